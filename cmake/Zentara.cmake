@@ -1,0 +1,37 @@
+# Shared build settings of every area library.
+
+set(ZENTARA_QT_PCH
+  <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QDate>
+  <QtCore/QDateTime> <QtCore/QHash> <QtCore/QVector> <QtCore/QDebug>
+  <vector> <string> <optional> <functional> <memory>)
+set(ZENTARA_GUI_PCH ${ZENTARA_QT_PCH}
+  <QtWidgets/QWidget> <QtWidgets/QDialog> <QtWidgets/QLabel> <QtWidgets/QLineEdit>
+  <QtWidgets/QPushButton> <QtWidgets/QComboBox> <QtWidgets/QTableView>
+  <QtSql/QSqlDatabase> <QtSql/QSqlQuery> <QtSql/QSqlError> <QtSql/QSqlRecord>)
+
+# zentara_library(<name> [GUI] SOURCES ... LIBS ...)
+function(zentara_library name)
+  cmake_parse_arguments(ZL "GUI" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ZL_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ZL_LIBS})
+  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  if(ZL_GUI)
+    target_precompile_headers(${name} PRIVATE ${ZENTARA_GUI_PCH})
+  else()
+    target_precompile_headers(${name} PRIVATE ${ZENTARA_QT_PCH})
+  endif()
+endfunction()
+
+# zentara_test(<name> SOURCES ... LIBS ...): one GoogleTest program, one CTest entry.
+# Test programs share one precompiled header so that adding a program stays cheap.
+function(zentara_test name)
+  cmake_parse_arguments(ZT "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ZT_SOURCES})
+  target_link_libraries(${name} PRIVATE ztest ${ZT_LIBS})
+  target_precompile_headers(${name} REUSE_FROM ztest_pch)
+  add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZENTARA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    TIMEOUT 900)
+endfunction()

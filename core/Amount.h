@@ -1,0 +1,84 @@
+#pragma once
+// Money as a 64-bit fixed-point number with four decimals.
+//
+// DECIMAL columns are read as text straight into an Amount and written back
+// from toSql(); a double never carries money. Every operation that can lose
+// digits names its rounding mode at the call.
+
+#include <QString>
+#include <QStringView>
+#include <compare>
+#include <cstdint>
+#include <optional>
+
+enum class RoundMode {
+    HalfUp,    // halves away from zero (the usual commercial rounding)
+    HalfEven,  // halves to the even neighbour (banker's rounding)
+    Down,      // toward zero (truncate)
+    Up,        // away from zero
+    Ceiling,   // toward +infinity
+    Floor,     // toward -infinity
+};
+
+// Divides n by d (d != 0) and rounds the quotient as asked. 128-bit so that
+// products of two amounts cannot overflow before the division.
+__int128 roundedDiv(__int128 n, __int128 d, RoundMode mode);
+
+class Amount {
+public:
+    static constexpr int64_t kScale = 10000;  // units per rupiah
+    static constexpr int kDecimals = 4;
+
+    constexpr Amount() = default;
+    static constexpr Amount fromUnits(int64_t units) { Amount a; a.units_ = units; return a; }
+    static Amount fromInt(int64_t whole);
+    // Plain decimal text as the server sends DECIMAL ("-1234.5", "12", ".5").
+    // Thousands separators "," are accepted and ignored. Digits beyond the
+    // fourth decimal are rounded half-even. nullopt for anything else.
+    static std::optional<Amount> parse(QStringView text);
+    // As parse(), but empty or invalid text is zero (a NULL column reads empty).
+    static Amount fromText(QStringView text);
+
+    constexpr int64_t units() const { return units_; }
+    bool isZero() const { return units_ == 0; }
+    bool isNegative() const { return units_ < 0; }
+
+    // "1234.5600" with `decimals` digits after the point (rounded half-up when
+    // fewer than four), no thousands separators: safe to paste into SQL.
+    QString toSql(int decimals = kDecimals) const;
+    // "1,234.56": thousands "," and decimal "." as every screen shows amounts.
+    QString toDisplay(int decimals = 2) const;
+    // Whole rupiah part, truncated toward zero.
+    int64_t wholePart() const { return units_ / kScale; }
+    // Only for engines that need floating-point functions (IRR and the like).
+    double toDouble() const { return static_cast<double>(units_) / kScale; }
+    static Amount fromDouble(double value, RoundMode mode = RoundMode::HalfUp);
+
+    // Rounds to a multiple of `step` (for example Amount::fromInt(100) for
+    // hundreds of rupiah, or fromUnits(100) for whole cents).
+    Amount roundTo(Amount step, RoundMode mode) const;
+    Amount roundToDecimals(int decimals, RoundMode mode) const;
+    // this * num / den, rounded once at the end.
+    Amount mulDiv(int64_t num, int64_t den, RoundMode mode) const;
+    // this * other (both amounts), rounded to four decimals.
+    Amount times(Amount other, RoundMode mode) const;
+    // this / other as an amount-scaled ratio (four decimals), rounded.
+    Amount dividedBy(Amount other, RoundMode mode) const;
+
+    Amount operator-() const;
+    Amount operator+(Amount o) const;
+    Amount operator-(Amount o) const;
+    Amount operator*(int64_t n) const;
+    Amount& operator+=(Amount o) { return *this = *this + o; }
+    Amount& operator-=(Amount o) { return *this = *this - o; }
+    Amount abs() const { return units_ < 0 ? -*this : *this; }
+
+    friend constexpr auto operator<=>(Amount, Amount) = default;
+    friend constexpr bool operator==(Amount, Amount) = default;
+
+private:
+    static Amount checked(__int128 units);
+    int64_t units_ = 0;
+};
+
+QString toString(Amount a);  // for test failure messages

@@ -1,0 +1,1 @@
+#include "core/DateUtils.h"

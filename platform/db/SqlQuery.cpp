@@ -1,0 +1,312 @@
+#include "platform/db/SqlQuery.h"
+
+#include "core/Amount.h"
+
+#include <QSqlRecord>
+#include <algorithm>
+
+namespace zdb {
+
+namespace {
+
+// Walks SQL text and calls `onCode` for every stretch outside quotes and
+// comments, so that macro and parameter markers inside literals stay text.
+template <typename F>
+QString rewriteOutsideLiterals(const QString& sql, F onCode)
+{
+    QString out;
+    out.reserve(sql.size());
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = sql[i];
+        if (c == u'\'' || c == u'"' || c == u'`') {
+            qsizetype j = i + 1;
+            while (j < n) {
+                if (sql[j] == u'\\' && c != u'`') { j += 2; continue; }
+                if (sql[j] == c) {
+                    if (j + 1 < n && sql[j + 1] == c) { j += 2; continue; }
+                    break;
+                }
+                ++j;
+            }
+            j = std::min(j + 1, n);
+            out += sql.mid(i, j - i);
+            i = j;
+        } else if (c == u'#' || (c == u'-' && i + 2 < n && sql[i + 1] == u'-' && sql[i + 2].isSpace())) {
+            qsizetype j = sql.indexOf(u'\n', i);
+            if (j < 0) j = n;
+            out += sql.mid(i, j - i);
+            i = j;
+        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
+            qsizetype j = sql.indexOf(QStringLiteral("*/"), i + 2);
+            j = j < 0 ? n : j + 2;
+            out += sql.mid(i, j - i);
+            i = j;
+        } else {
+            qsizetype j = i;
+            while (j < n) {
+                const QChar d = sql[j];
+                if (d == u'\'' || d == u'"' || d == u'`' || d == u'#') break;
+                if (d == u'-' && j + 2 < n && sql[j + 1] == u'-' && sql[j + 2].isSpace()) break;
+                if (d == u'/' && j + 1 < n && sql[j + 1] == u'*') break;
+                ++j;
+            }
+            if (j == i) { out += c; ++i; continue; }
+            out += onCode(sql.mid(i, j - i));
+            i = j;
+        }
+    }
+    return out;
+}
+
+bool isNameStart(QChar c) { return c.isLetter() || c == u'_'; }
+bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+
+}  // namespace
+
+QString expandMacros(const QString& sql, const QHash<QString, QString>& macros)
+{
+    return rewriteOutsideLiterals(sql, [&](const QString& code) {
+        QString out;
+        for (qsizetype i = 0; i < code.size();) {
+            if (code[i] == u'&' && i + 1 < code.size() && isNameStart(code[i + 1])
+                && (i == 0 || code[i - 1] != u'&')) {
+                qsizetype j = i + 1;
+                while (j < code.size() && isNameChar(code[j])) ++j;
+                out += macros.value(code.mid(i + 1, j - i - 1).toUpper());
+                i = j;
+            } else {
+                out += code[i++];
+            }
+        }
+        return out;
+    });
+}
+
+QString sqlLiteral(const QVariant& value, const std::function<QString(const QString&)>& quote)
+{
+    if (!value.isValid() || value.isNull())
+        return QStringLiteral("NULL");
+    if (value.metaType() == QMetaType::fromType<Amount>())
+        return value.value<Amount>().toSql();
+    switch (value.metaType().id()) {
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Long: case QMetaType::ULong: case QMetaType::Short: case QMetaType::UShort:
+        return value.toString();
+    case QMetaType::Double: return QString::number(value.toDouble(), 'g', 17);
+    case QMetaType::QDate: return u'\'' + value.toDate().toString(QStringLiteral("yyyy-MM-dd")) + u'\'';
+    case QMetaType::QDateTime:
+        return u'\'' + value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + u'\'';
+    case QMetaType::QTime: return u'\'' + value.toTime().toString(QStringLiteral("HH:mm:ss")) + u'\'';
+    default: return quote(value.toString());
+    }
+}
+
+QString bindParameters(const QString& sql, const QHash<QString, QVariant>& values,
+                       const std::function<QString(const QString&)>& quote, QString* missing)
+{
+    if (values.isEmpty())
+        return sql;
+    return rewriteOutsideLiterals(sql, [&](const QString& code) {
+        QString out;
+        for (qsizetype i = 0; i < code.size();) {
+            // ":name" but not "::" nor a time literal's "12:30".
+            if (code[i] == u':' && i + 1 < code.size() && isNameStart(code[i + 1])
+                && (i == 0 || (code[i - 1] != u':' && !code[i - 1].isLetterOrNumber()))) {
+                qsizetype j = i + 1;
+                while (j < code.size() && isNameChar(code[j])) ++j;
+                const QString name = code.mid(i + 1, j - i - 1);
+                auto it = values.constFind(name);
+                if (it == values.constEnd()) {
+                    if (missing && missing->isEmpty()) *missing = name;
+                    out += code.mid(i, j - i);
+                } else {
+                    out += sqlLiteral(*it, quote);
+                }
+                i = j;
+            } else {
+                out += code[i++];
+            }
+        }
+        return out;
+    });
+}
+
+SqlQuery::SqlQuery(SqlConnection* connection, QObject* parent) : QObject(parent), connection_(connection) {}
+
+SqlQuery::SqlQuery(SqlConnection* connection, const QString& sql, QObject* parent)
+    : QObject(parent), connection_(connection), sql_(sql) {}
+
+void SqlQuery::setSql(const QString& sql)
+{
+    close();
+    sql_ = sql;
+}
+
+void SqlQuery::setMacro(const QString& name, const QString& value)
+{
+    close();
+    macros_.insert(name.toUpper(), value);
+}
+
+void SqlQuery::bindValue(const QString& name, const QVariant& value)
+{
+    QString key = name;
+    if (key.startsWith(u':')) key.remove(0, 1);
+    params_.insert(key, value);
+}
+
+QString SqlQuery::finalSql() const
+{
+    const QString expanded = expandMacros(sql_, macros_);
+    if (params_.isEmpty() || !connection_)
+        return expanded;
+    return bindParameters(expanded, params_, [this](const QString& v) { return connection_->quote(v); });
+}
+
+bool SqlQuery::run(bool wantRows)
+{
+    close();
+    error_ = QSqlError();
+    if (!connection_) {
+        error_ = QSqlError(QStringLiteral("no connection"), QString(), QSqlError::ConnectionError);
+        return false;
+    }
+    QString missing;
+    const QString text = params_.isEmpty()
+        ? expandMacros(sql_, macros_)
+        : bindParameters(expandMacros(sql_, macros_), params_,
+                         [this](const QString& v) { return connection_->quote(v); }, &missing);
+    if (!missing.isEmpty()) {
+        error_ = QSqlError(QStringLiteral("parameter :%1 has no value").arg(missing), QString(),
+                           QSqlError::StatementError);
+        return false;
+    }
+    QStringList fields;
+    QVector<QVector<QVariant>> rows;
+    int affected = 0;
+    const bool ok = connection_->run(text, [&](QSqlQuery& q) {
+        affected = q.numRowsAffected();
+        if (!q.isSelect())
+            return true;
+        const QSqlRecord rec = q.record();
+        for (int i = 0; i < rec.count(); ++i)
+            fields << rec.fieldName(i);
+        while (q.next()) {
+            QVector<QVariant> row(rec.count());
+            for (int i = 0; i < rec.count(); ++i)
+                row[i] = q.value(i);
+            rows.push_back(std::move(row));
+        }
+        return !q.lastError().isValid();
+    });
+    if (!ok) {
+        error_ = connection_->lastError();
+        return false;
+    }
+    fields_ = fields;
+    rows_ = std::move(rows);
+    rowsAffected_ = affected;
+    row_ = 0;
+    active_ = wantRows;
+    if (wantRows)
+        emit opened();
+    return true;
+}
+
+bool SqlQuery::open() { return run(true); }
+
+void SqlQuery::openOrThrow()
+{
+    if (!open())
+        throw DbError(errorText(), error_.nativeErrorCode().toInt(), finalSql());
+}
+
+bool SqlQuery::exec() { return run(false); }
+
+void SqlQuery::close()
+{
+    const bool was = active_;
+    active_ = false;
+    fields_.clear();
+    rows_.clear();
+    row_ = 0;
+    if (was)
+        emit closed();
+}
+
+int SqlQuery::fieldIndex(const QString& name) const
+{
+    for (int i = 0; i < fields_.size(); ++i)
+        if (fields_[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariant SqlQuery::value(int row, int column) const
+{
+    if (row < 0 || row >= rows_.size() || column < 0 || column >= fields_.size())
+        return {};
+    return rows_[row][column];
+}
+
+QVariant SqlQuery::value(const QString& field) const
+{
+    const int col = fieldIndex(field);
+    if (col < 0)
+        throw DbError(QStringLiteral("Field '%1' not found").arg(field));
+    return value(row_, col);
+}
+
+QString SqlQuery::text(const QString& field) const
+{
+    const QVariant v = value(field);
+    if (v.metaType().id() == QMetaType::QDate)
+        return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    if (v.metaType().id() == QMetaType::QDateTime)
+        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return v.toString();
+}
+int SqlQuery::integer(const QString& field) const { return value(field).toInt(); }
+qint64 SqlQuery::int64(const QString& field) const { return value(field).toLongLong(); }
+double SqlQuery::number(const QString& field) const { return value(field).toDouble(); }
+Amount SqlQuery::amount(const QString& field) const { return Amount::fromText(value(field).toString()); }
+QDate SqlQuery::date(const QString& field) const
+{
+    const QVariant v = value(field);
+    if (v.metaType().id() == QMetaType::QDate) return v.toDate();
+    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
+    return QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+}
+QDateTime SqlQuery::dateTime(const QString& field) const
+{
+    const QVariant v = value(field);
+    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime();
+    if (v.metaType().id() == QMetaType::QDate) return v.toDate().startOfDay();
+    return QDateTime::fromString(v.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+bool SqlQuery::isNull(const QString& field) const { return value(field).isNull(); }
+
+void SqlQuery::sortRows(int column, bool ascending)
+{
+    if (column < 0 || column >= fields_.size())
+        return;
+    // DECIMAL columns arrive as text: compare them as numbers.
+    auto less = [column](const QVector<QVariant>& a, const QVector<QVariant>& b) {
+        const QVariant& x = a[column];
+        const QVariant& y = b[column];
+        if (x.isNull() != y.isNull()) return x.isNull();
+        bool okx = false, oky = false;
+        const double dx = x.toString().toDouble(&okx), dy = y.toString().toDouble(&oky);
+        if (okx && oky) return dx < dy;
+        return QVariant::compare(x, y) == QPartialOrdering::Less;
+    };
+    std::stable_sort(rows_.begin(), rows_.end(), [&](const QVector<QVariant>& a, const QVector<QVariant>& b) {
+        return ascending ? less(a, b) : less(b, a);
+    });
+    row_ = 0;
+}
+
+}  // namespace zdb

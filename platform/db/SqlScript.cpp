@@ -1,0 +1,107 @@
+#include "platform/db/SqlScript.h"
+
+#include <QRegularExpression>
+
+namespace zdb {
+
+ScriptResult runScript(SqlConnection& connection, const QString& script)
+{
+    ScriptResult result;
+    if (connection.inTransaction())
+        connection.rollback();
+    auto failed = [&]() {
+        const QSqlError e = connection.lastError();
+        result.error = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+        result.connectionLost = SqlConnection::isConnectionLost(e);
+        connection.rollback();
+        return result;
+    };
+    if (!connection.startTransaction())
+        return failed();
+    if (!connection.run(script))
+        return failed();
+    if (!connection.commit())
+        return failed();
+    result.ok = true;
+    return result;
+}
+
+QStringList splitStatements(const QString& script)
+{
+    QStringList out;
+    QString delimiter = QStringLiteral(";");
+    QString current;
+    const QString text = script;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    bool atLineStart = true;
+    static const QRegularExpression delimiterLine(QStringLiteral("^\\s*DELIMITER\\s+(\\S+)\\s*$"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    auto flush = [&]() {
+        const QString s = current.trimmed();
+        // Drop pieces that hold only comments.
+        QString probe = s;
+        probe.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption));
+        probe.remove(QRegularExpression(QStringLiteral("(^|\\n)\\s*(#|--)[^\\n]*")));
+        if (!probe.trimmed().isEmpty())
+            out << s;
+        current.clear();
+    };
+    while (i < n) {
+        if (atLineStart) {
+            qsizetype eol = text.indexOf(u'\n', i);
+            if (eol < 0) eol = n;
+            const auto m = delimiterLine.match(text.mid(i, eol - i));
+            if (m.hasMatch()) {
+                flush();
+                delimiter = m.captured(1);
+                i = eol + 1;
+                continue;
+            }
+        }
+        const QChar c = text[i];
+        atLineStart = false;
+        if (c == u'\'' || c == u'"' || c == u'`') {
+            qsizetype j = i + 1;
+            while (j < n) {
+                if (text[j] == u'\\' && c != u'`') { j += 2; continue; }
+                if (text[j] == c) {
+                    if (j + 1 < n && text[j + 1] == c) { j += 2; continue; }
+                    break;
+                }
+                ++j;
+            }
+            j = std::min(j + 1, n);
+            current += text.mid(i, j - i);
+            i = j;
+            continue;
+        }
+        if (c == u'#' || (c == u'-' && i + 2 < n && text[i + 1] == u'-' && text[i + 2].isSpace())) {
+            qsizetype j = text.indexOf(u'\n', i);
+            if (j < 0) j = n;
+            current += text.mid(i, j - i);
+            i = j;
+            continue;
+        }
+        if (c == u'/' && i + 1 < n && text[i + 1] == u'*') {
+            qsizetype j = text.indexOf(QStringLiteral("*/"), i + 2);
+            j = j < 0 ? n : j + 2;
+            current += text.mid(i, j - i);
+            i = j;
+            continue;
+        }
+        if (text.mid(i, delimiter.size()) == delimiter) {
+            flush();
+            i += delimiter.size();
+            continue;
+        }
+        current += c;
+        if (c == u'\n')
+            atLineStart = true;
+        ++i;
+    }
+    flush();
+    return out;
+}
+
+}  // namespace zdb

@@ -1,0 +1,53 @@
+#pragma once
+// Scripted answers for the headless tests: every ShowMsg, modal dialog and
+// file dialog of the program goes through core/Messages.h, whose hooks this
+// fixture installs. Answers are consumed in order; what was shown is kept.
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+
+namespace ztest {
+
+struct ShownMessage {
+    int kind;       // 1 information, 2 warning, 3 confirmation
+    QString text;
+};
+
+class ScriptedAnswers {
+public:
+    ScriptedAnswers();   // installs the hooks
+    ~ScriptedAnswers();  // removes them
+
+    // Answer of the next confirmation (kind 3): true = Yes. Without a scripted
+    // answer a confirmation is answered No (its default) and recorded.
+    void nextQuestion(bool yes);
+    // What the next modal dialog does: the callback gets the dialog before it
+    // would be shown and returns its result code (QDialog::Accepted / Rejected
+    // or a Tag-like value the caller reads). Without one, a modal dialog is
+    // rejected.
+    void nextModal(std::function<int(QDialog&)> handler);
+    // Next file-dialog answer (path, or empty for cancel).
+    void nextFileName(const QString& path);
+    // Next text prompt answer (PasswordQuery, input boxes); nullopt-like
+    // cancel when `accepted` is false.
+    void nextText(const QString& text, bool accepted = true);
+
+    const std::vector<ShownMessage>& messages() const { return messages_; }
+    QStringList messageTexts() const;
+    int questionsAsked() const { return questions_; }
+    bool anyMessageContains(const QString& part) const;
+    void clear();
+
+private:
+    std::deque<bool> questionAnswers_;
+    std::deque<std::function<int(QDialog&)>> modalHandlers_;
+    std::deque<QString> fileNames_;
+    std::deque<std::pair<QString, bool>> texts_;
+    std::vector<ShownMessage> messages_;
+    int questions_ = 0;
+};
+
+}  // namespace ztest
