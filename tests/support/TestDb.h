@@ -34,5 +34,7 @@ struct TestDb {
 
 // Creates the schemas on first use; later calls return the same set.
 TestDb& testDb();
+// Drops the schemas (called by the test main at exit).
+void shutdownTestDb();
 
 }  // namespace ztest

@@ -1,6 +1,8 @@
 // Entry point of every test program: a Qt application (offscreen under
 // ctest) around GoogleTest.
 #include <QApplication>
+#include "tests/support/TestDb.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -9,5 +11,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int rc = RUN_ALL_TESTS();
+    ztest::shutdownTestDb();
+    return rc;
 }

@@ -1,0 +1,240 @@
+#include "app/LoginQLN.h"
+
+#include "core/DataModule.h"
+#include "core/IniFile.h"
+#include "core/SystemInfo.h"
+#include "core/WuxosoftVAR.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+namespace {
+const QString kConfig = QStringLiteral("Configuration");
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, const QString& hint)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(hint);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit* edit(QWidget* parent, const char* name)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    return e;
+}
+}  // namespace
+
+Tfr_LoginQLN::Tfr_LoginQLN(QWidget* parent) : Tfr_template(parent)
+{
+    setObjectName(QStringLiteral("fr_LoginQLN"));
+    resize(294, 466);
+
+    auto* layout = new QVBoxLayout(this);
+    sPanel0 = new QWidget(this);
+    sPanel0->setObjectName(QStringLiteral("sPanel0"));
+    auto* panelLayout = new QHBoxLayout(sPanel0);
+    panelLayout->addWidget(new QLabel(QStringLiteral("Login"), sPanel0));
+    auto* hidePanel = button(sPanel0, "sSpeedButton1", QStringLiteral("x"), QString());
+    connect(hidePanel, &QPushButton::clicked, sPanel0, &QWidget::hide);
+    panelLayout->addWidget(hidePanel);
+    sPanel0->hide();
+    layout->addWidget(sPanel0);
+
+    ProgramIcon = new QLabel(this);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setAlignment(Qt::AlignCenter);
+    ProgramIcon->setMinimumHeight(120);
+    layout->addWidget(ProgramIcon);
+    ProductName = new QLabel(QStringLiteral("Zentara Online"), this);
+    ProductName->setObjectName(QStringLiteral("ProductName"));
+    ProductName->setAlignment(Qt::AlignCenter);
+    QFont f = ProductName->font();
+    f.setPointSize(f.pointSize() + 6);
+    f.setBold(true);
+    ProductName->setFont(f);
+    layout->addWidget(ProductName);
+    Version = new QLabel(this);
+    Version->setObjectName(QStringLiteral("Version"));
+    Version->setAlignment(Qt::AlignCenter);
+    layout->addWidget(Version);
+    lbl_bank = new QLabel(QStringLiteral("Bank Perekonomian Rakyat"), this);
+    lbl_bank->setObjectName(QStringLiteral("lbl_bank"));
+    lbl_bank->setAlignment(Qt::AlignCenter);
+    lbl_bank->hide();
+    layout->addWidget(lbl_bank);
+
+    auto* grid = new QGridLayout;
+    log_user = edit(this, "log_user");
+    connect(log_user, &QLineEdit::textEdited, this, [this](const QString& t) {
+        // The user-name field takes lower case only.
+        const int pos = log_user->cursorPosition();
+        log_user->setText(t.toLower());
+        log_user->setCursorPosition(pos);
+    });
+    log_password = edit(this, "log_password");
+    log_password->setEchoMode(QLineEdit::Password);
+    log_password->setToolTip(QStringLiteral("Password Case Sensitif"));
+    cb_db = new QComboBox(this);
+    cb_db->setObjectName(QStringLiteral("cb_db"));
+    log_server = edit(this, "log_server");
+    log_server->setReadOnly(true);
+    log_server->hide();
+    log_port = edit(this, "log_port");
+    log_port->setReadOnly(true);
+    log_port->hide();
+    grid->addWidget(new QLabel(QStringLiteral("User"), this), 0, 0);
+    grid->addWidget(log_user, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Password"), this), 1, 0);
+    grid->addWidget(log_password, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Koneksi"), this), 2, 0);
+    grid->addWidget(cb_db, 2, 1);
+    layout->addLayout(grid);
+    lbl_capslock = new QLabel(QStringLiteral("Caps lock is on"), this);
+    lbl_capslock->setObjectName(QStringLiteral("lbl_capslock"));
+    lbl_capslock->hide();
+    layout->addWidget(lbl_capslock);
+
+    auto* buttons = new QHBoxLayout;
+    bt_ok = button(this, "bt_ok", QStringLiteral("&Login"), QStringLiteral("Login"));
+    bt_cancel = button(this, "bt_cancel", QStringLiteral("&Batal"), QStringLiteral("Cancel"));
+    bt_config = button(this, "bt_config", QStringLiteral("Setting"), QStringLiteral("Setting"));
+    bt_config->hide();
+    bt_cek_update = button(this, "bt_cek_update", QStringLiteral("Update"), QStringLiteral("Check Update"));
+    bt_reset_password = button(this, "bt_reset_password", QStringLiteral("Reset"), QStringLiteral("Reset Password"));
+    for (QPushButton* b : {bt_ok, bt_cancel, bt_config, bt_cek_update, bt_reset_password})
+        buttons->addWidget(b);
+    layout->addLayout(buttons);
+    layout->addStretch();
+
+    pm_user = new QMenu(this);
+    pm_user->setObjectName(QStringLiteral("pm_user"));
+    pm_user->addAction(QStringLiteral("Reset Password"));
+    pm_user->addAction(QStringLiteral("Aktivasi User"));
+    connect(bt_reset_password, &QPushButton::clicked, this, [this] { pm_user->popup(QCursor::pos()); });
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1);
+    TimerCekIP = new QTimer(this);
+    TimerCekIP->setObjectName(QStringLiteral("TimerCekIP"));
+    TimerCekIP->setInterval(2000);
+
+    connect(cb_db, &QComboBox::activated, this, &Tfr_LoginQLN::cb_dbChange);
+    connect(bt_cancel, &QPushButton::clicked, this, &Tfr_LoginQLN::bt_cancelClick);
+    connect(bt_config, &QPushButton::clicked, this, &Tfr_LoginQLN::bt_configClick);
+    for (QLineEdit* e : {log_server, log_port, log_user, log_password})
+        connect(e, &QLineEdit::textChanged, this, &Tfr_LoginQLN::log_passwordChange);
+
+    FormCreate();
+}
+
+void Tfr_LoginQLN::FormCreate()
+{
+    Tfr_template::FormCreate();
+    if (!cb_db)
+        return;  // the base constructor's call, before the controls exist
+    Version->setText(QStringLiteral("Versi ") + GetAppVersion());
+    const QString dir = AppDir();
+    lbl_bank->setVisible(QFile::exists(dir + QStringLiteral("logoTRZLV.jpg")) || QFile::exists(dir + QStringLiteral("logo_qln.jpg")));
+
+    fillProfileList(true);
+    LoginFailCount = 0;
+
+    for (const char* logo : {"logoTRZLV.png", "logo_qln.jpg"}) {
+        const QString path = dir + QString::fromLatin1(logo);
+        if (QFile::exists(path)) {
+            ProgramIcon->setPixmap(QPixmap(path).scaled(240, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            break;
+        }
+    }
+    QApplication::setApplicationName(QStringLiteral("Zentara Online"));
+    const QString title = QStringLiteral("Zentara Online Ver.") + GetAppVersion();
+    setWindowTitle(title);
+    WriteIniString(IniFileName, kConfig, QStringLiteral("Location"), dir);
+    FormTitleFont = ReadIniString(IniFileName, kConfig, QStringLiteral("FontJudulForm"), QString());
+
+    CreateDataModule();
+    if (ReadIniString(IniFileName, kConfig, QStringLiteral("MonitorDB"), QStringLiteral("0")) == QStringLiteral("1"))
+        dm_qln1->setMonitorActive(true);
+    dm_qln1->MyCon2.settings().host = log_server->text();
+    log_passwordChange();
+}
+
+void Tfr_LoginQLN::fillProfileList(bool startUp)
+{
+    const ProfileList list = LoadProfileList(IniFileName, startUp);
+    cb_db->clear();
+    profileNumbers.clear();
+    for (const ProfileListEntry& e : list.entries) {
+        cb_db->addItem(e.caption);
+        profileNumbers << e.profileNumber;
+    }
+    cb_db->setCurrentIndex(list.selected);
+    showProfile(false);
+}
+
+void Tfr_LoginQLN::showProfile(bool startTimer)
+{
+    const int number = profileNumbers.value(cb_db->currentIndex(), 1);
+    const ConnectionProfile p = ReadConnectionProfile(IniFileName, number);
+    log_server->setText(p.Host);
+    log_port->setText(p.Port);
+    log_user->setText(p.User);
+    if (startTimer)
+        TimerCekIP->start();
+}
+
+void Tfr_LoginQLN::cb_dbChange() { showProfile(true); }
+
+void Tfr_LoginQLN::bt_configClick()
+{
+    // The program settings dialog arrives with the settings screens; until
+    // then the list is rebuilt from the file as it stands.
+    fillProfileList(false);
+}
+
+void Tfr_LoginQLN::log_passwordChange()
+{
+    const bool all = !log_server->text().trimmed().isEmpty() && !log_port->text().trimmed().isEmpty()
+        && !log_user->text().trimmed().isEmpty() && !log_password->text().trimmed().isEmpty();
+    bt_ok->setDefault(all);
+    bt_ok->setAutoDefault(all);
+}
+
+void Tfr_LoginQLN::bt_cancelClick() { close(); }
+
+void Tfr_LoginQLN::keyPressEvent(QKeyEvent* e)
+{
+    if (e->modifiers() & Qt::ControlModifier) {
+        if (e->key() == Qt::Key_F6) {
+            bt_config->setVisible(!bt_config->isVisible());
+            return;
+        }
+        if (e->key() == Qt::Key_F3) {
+            sPanel0->setVisible(!sPanel0->isVisible());
+            return;
+        }
+    }
+    // Enter presses OK only when every field is filled.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && bt_ok->isDefault()) {
+        bt_ok->click();
+        return;
+    }
+    Tfr_template::keyPressEvent(e);
+}
+
+void Tfr_LoginQLN::closeEvent(QCloseEvent* e)
+{
+    Tfr_template::closeEvent(e);
+    QApplication::quit();
+}

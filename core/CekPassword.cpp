@@ -1,0 +1,3 @@
+#include "core/CekPassword.h"
+// Filled in with the password dialogs.
+bool AskAuthoriserPassword() { return false; }

@@ -1,0 +1,214 @@
+#include "core/DataModule.h"
+
+#include "core/Cipher.h"
+#include "core/DateUtils.h"
+#include "core/IniFile.h"
+#include "core/SystemInfo.h"
+#include "core/WuxosoftVAR.h"
+
+#include <QDateTime>
+
+namespace {
+
+QString profileSection()
+{
+    return QStringLiteral("KONEKSI_%1").arg(ConnectionIndex + 1, 2, 10, QLatin1Char('0'));
+}
+
+QString deciphered(const QString& stored)
+{
+    return stored.trimmed().isEmpty() ? stored : DecryptText(stored);
+}
+
+void appendConnectionLog(const QString& line) { AppendTextLine(ConnectionLogFile(), line); }
+
+}  // namespace
+
+QString ConnectionLogFile() { return AppDir() + QStringLiteral("ZentaraOnline.err"); }
+
+QString LogStamp(const QDateTime& when)
+{
+    return LongDateId(when.date()) + u' ' + when.time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+Tdm_qln1* CreateDataModule()
+{
+    if (!dm_qln1)
+        dm_qln1 = new Tdm_qln1;
+    return dm_qln1;
+}
+
+Tdm_qln1::Tdm_qln1(QObject* parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("dm_qln1"));
+    MyCon2.beforeConnect = [this](zdb::SqlConnection& c) { MyCon2BeforeConnect(c); };
+    MyConReport.beforeConnect = [this](zdb::SqlConnection& c) { MyConReportBeforeConnect(c); };
+    MyCon2.onConnectionLost = [this](zdb::SqlConnection&) { MyCon2ConnectionLost(); };
+    MyConArsip.onConnectionLost = [this](zdb::SqlConnection&) { MyCon2ConnectionLost(); };
+    MyConReport.onConnectionLost = [this](zdb::SqlConnection&) { MyConReportConnectionLost(); };
+    MyCon2.onError = [this](zdb::SqlConnection&, const QString& m) { MyCon2Error(m); };
+    MyConArsip.onError = [this](zdb::SqlConnection&, const QString& m) { MyCon2Error(m); };
+    MyConReport.onError = [this](zdb::SqlConnection&, const QString& m) { MyConReportError(m); };
+    prepareLookups();
+}
+
+Tdm_qln1::~Tdm_qln1()
+{
+    if (dm_qln1 == this)
+        dm_qln1 = nullptr;
+}
+
+void Tdm_qln1::setMonitorActive(bool on)
+{
+    monitor_ = on;
+    auto keep = [](const QString& sql) { LastSql = sql; };
+    MyCon2.monitor = on ? std::function<void(const QString&)>(keep) : nullptr;
+    MyConReport.monitor = MyCon2.monitor;
+    MyConArsip.monitor = MyCon2.monitor;
+}
+
+void Tdm_qln1::MyCon2BeforeConnect(zdb::SqlConnection& c)
+{
+    if (ConnectionIndex < 0)
+        return;
+    const QString s = profileSection();
+    auto& cfg = c.settings();
+    cfg.host = ReadIniString(IniFileName, s, QStringLiteral("Host"), QStringLiteral("localhost"));
+    cfg.port = ReadIniString(IniFileName, s, QStringLiteral("Port"), QStringLiteral("3306")).toInt();
+    cfg.user = deciphered(ReadIniString(IniFileName, s, QStringLiteral("UserName"), QStringLiteral("root")));
+    cfg.password = deciphered(ReadIniString(IniFileName, s, QStringLiteral("Password"), QString()));
+    cfg.database = ReadIniString(IniFileName, s, QStringLiteral("DatabaseName"), QString());
+}
+
+void Tdm_qln1::MyConReportBeforeConnect(zdb::SqlConnection& c)
+{
+    if (ConnectionIndex < 0)
+        return;
+    const QString s = profileSection();
+    auto& cfg = c.settings();
+    cfg.host = ReadIniString(IniFileName, s, QStringLiteral("HostDRC"), QStringLiteral("localhost"));
+    cfg.port = ReadIniString(IniFileName, s, QStringLiteral("PortDRC"), QStringLiteral("3307")).toInt();
+    cfg.user = deciphered(ReadIniString(IniFileName, s, QStringLiteral("UserNameDRC"), QStringLiteral("root")));
+    cfg.password = deciphered(ReadIniString(IniFileName, s, QStringLiteral("PasswordDRC"), QString()));
+    cfg.database = ReadIniString(IniFileName, s, QStringLiteral("DatabaseNameDRC"), QString());
+}
+
+void Tdm_qln1::MyCon2ConnectionLost()
+{
+    appendConnectionLog(QStringLiteral("Connection Lost") + LogStamp(QDateTime::currentDateTime()));
+}
+
+void Tdm_qln1::MyConReportConnectionLost()
+{
+    appendConnectionLog(QStringLiteral("Connection Report Lost ") + LogStamp(QDateTime::currentDateTime()));
+}
+
+void Tdm_qln1::MyCon2Error(const QString& message)
+{
+    appendConnectionLog(message + LogStamp(QDateTime::currentDateTime()));
+}
+
+void Tdm_qln1::MyConReportError(const QString& message)
+{
+    appendConnectionLog(QStringLiteral("Report ") + message + LogStamp(QDateTime::currentDateTime()));
+}
+
+void Tdm_qln1::prepareLookups()
+{
+    const QString d = DbName.isEmpty() ? QString() : DbName + u'.';
+    auto list = [&](zdb::SqlQuery& q, const QString& table, const QString& code, const QString& name,
+                    const QString& tail = QString()) {
+        q.setSql(QStringLiteral("SELECT %2, %3, CONCAT(%2, ' - ', %3) AS deskripsi FROM %1%4 %5 ORDER BY %2")
+                     .arg(d, code, name, table, tail));
+    };
+    // Office lists: "*" stands for the consolidation of all offices.
+    MyQLapKodeKantor.setSql(QStringLiteral(
+        "SELECT '*' AS kode_kantor, '*' AS kode_cabang, 'Konsolidasi' AS nama_kantor, '' AS nama_database, "
+        "'* - Konsolidasi' AS deskripsi UNION ALL "
+        "SELECT * FROM (SELECT kode_kantor, kode_cabang, nama_kantor, nama_database, "
+        "CONCAT(kode_kantor, ' - ', nama_kantor) FROM %1app_kode_kantor &WHERE ORDER BY kode_kantor) k").arg(d));
+    MyQLapKodeKantorUser.setSql(QStringLiteral(
+        "SELECT '*' AS kode_kantor, '*' AS kode_cabang, 'Konsolidasi' AS nama_kantor, '' AS nama_database, "
+        "'* - Konsolidasi' AS deskripsi UNION ALL "
+        "SELECT * FROM (SELECT kode_kantor, kode_cabang, nama_kantor, nama_database, "
+        "CONCAT(kode_kantor, ' - ', nama_kantor) FROM %1app_kode_kantor ORDER BY kode_kantor) k").arg(d));
+    MyQkode_kantor.setSql(QStringLiteral(
+        "SELECT kode_kantor, kode_cabang, nama_kantor, kode_area, CONCAT(kode_kantor, ' - ', nama_kantor) AS deskripsi "
+        "FROM %1app_kode_kantor &WHERE ORDER BY kode_kantor").arg(d));
+    MyQCabang.setSql(QStringLiteral(
+        "SELECT kode_cabang, kode_kantor, nama_kantor, CONCAT(kode_kantor, ' - ', nama_kantor) AS deskripsi "
+        "FROM %1app_kode_kantor &WHERE ORDER BY kode_kantor").arg(d));
+    MyQLapKreProduk.setSql(QStringLiteral(
+        "SELECT '*' AS kode_produk, 'Semua' AS deskripsi_produk, '* - Semua' AS deskripsi UNION ALL "
+        "SELECT * FROM (SELECT kode_produk, deskripsi_produk, CONCAT(kode_produk, ' - ', deskripsi_produk) "
+        "FROM %1kre_produk ORDER BY kode_produk) p").arg(d));
+    list(MyQProduk, QStringLiteral("kre_produk"), QStringLiteral("kode_produk"), QStringLiteral("deskripsi_produk"),
+         QStringLiteral("&WHERE"));
+    list(MyQIntegrasi, QStringLiteral("kre_integrasi"), QStringLiteral("kode_integrasi"), QStringLiteral("deskripsi_integrasi"));
+    MyQKreIkatanAgunan.setSql(QStringLiteral(
+        "SELECT kode_ikatan_hukum, deskripsi_ikatan_hukum, persen_default, "
+        "CONCAT(kode_ikatan_hukum, ' - ', deskripsi_ikatan_hukum) AS deskripsi "
+        "FROM %1kre_kode_ikatan_hukum_agunan ORDER BY kode_ikatan_hukum").arg(d));
+    MyQKreJenisAgunan.setSql(QStringLiteral(
+        "SELECT kode_jenis_agunan, deskripsi_jenis_agunan, persen_default, "
+        "CONCAT(kode_jenis_agunan, ' - ', deskripsi_jenis_agunan) AS deskripsi "
+        "FROM %1kre_kode_jenis_agunan ORDER BY kode_jenis_agunan").arg(d));
+    list(MyQSumberDana, QStringLiteral("kre_sumber_dana"), QStringLiteral("kode_sumber_dana"), QStringLiteral("deskripsi_sumber_dana"));
+    MyQSatuanWaktu.setSql(QStringLiteral(
+        "SELECT kode_satuan_waktu, deskripsi_satuan_waktu, kode_satuan_bi, "
+        "CONCAT(kode_satuan_waktu, ' - ', deskripsi_satuan_waktu) AS deskripsi "
+        "FROM %1kre_kode_satuan_waktu ORDER BY kode_satuan_bi").arg(d));
+    list(MyQTypeKolek, QStringLiteral("kre_kode_type_kolek"), QStringLiteral("type_kolek"), QStringLiteral("deskripsi_type_kolek"),
+         QStringLiteral("WHERE flag_aktif=1"));
+    list(MyQTypeKredit, QStringLiteral("kre_kode_type"), QStringLiteral("type_kredit"), QStringLiteral("deskripsi_type_kredit"),
+         QStringLiteral("WHERE type_kredit IN (100,200,300,400,500,700,710,730,740,760,761,762,763,770,780)"));
+    list(MyQKreAsuransi, QStringLiteral("kre_kode_asuransi"), QStringLiteral("kode_asuransi"), QStringLiteral("deskripsi_asuransi"),
+         QStringLiteral("WHERE flg_aktif=1"));
+    list(MyQKreAsuransiJiwa, QStringLiteral("kre_kode_asuransi"), QStringLiteral("kode_asuransi"), QStringLiteral("deskripsi_asuransi"),
+         QStringLiteral("WHERE flg_aktif=1"));
+    MyQLapKodeGroup5.setSql(QStringLiteral(
+        "SELECT '*' AS kode_group5, 'Semua' AS deskripsi_group5, '* - Semua' AS deskripsi UNION ALL "
+        "SELECT * FROM (SELECT kode_group5, deskripsi_group5, CONCAT(kode_group5, ' - ', deskripsi_group5) "
+        "FROM %1kre_kode_group5 &WHERE ORDER BY kode_group5) g").arg(d));
+    MyQKreKodeTransaksi.setSql(QStringLiteral(
+        "SELECT kode_trans, deskripsi_trans, tob, CONCAT(kode_trans, ' - ', deskripsi_trans) AS deskripsi "
+        "FROM %1kre_kode_trans &WHERE &ORDER").arg(d));
+    MyQABAKodeTransaksi.setSql(QStringLiteral(
+        "SELECT kode_trans, deskripsi_trans, tob, CONCAT(kode_trans, ' - ', deskripsi_trans) AS deskripsi "
+        "FROM %1aba_kode_trans &WHERE &ORDER").arg(d));
+    MyQABAIntegrasi.setSql(QStringLiteral(
+        "SELECT kode_aba AS kode_integrasi, deskripsi_integrasi, CONCAT(kode_aba, ' - ', deskripsi_integrasi) AS deskripsi "
+        "FROM %1aba_integrasi ORDER BY kode_aba").arg(d));
+    list(MyQInvIntegrasi, QStringLiteral("inv_kode_integrasi"), QStringLiteral("kode_integrasi"), QStringLiteral("deskripsi_integrasi"),
+         QStringLiteral("WHERE flg_aktif=1"));
+    list(MyQInvGroup1, QStringLiteral("inv_kode_group1"), QStringLiteral("kode_group1"), QStringLiteral("deskripsi_group1"), QStringLiteral("WHERE flg_aktif=1"));
+    list(MyQInvGroup2, QStringLiteral("inv_kode_group2"), QStringLiteral("kode_group2"), QStringLiteral("deskripsi_group2"), QStringLiteral("WHERE flg_aktif=1"));
+    list(MyQInvGroup3, QStringLiteral("inv_kode_group3"), QStringLiteral("kode_group3"), QStringLiteral("deskripsi_group3"), QStringLiteral("WHERE flg_aktif=1"));
+    MyQInvSandiBI.setSql(QStringLiteral(
+        "SELECT sandi, CONCAT(IF(LEFT(sandi,1)='1','ATI - ','ATB - '), deskripsi, ' (', nama_sumber, ')') AS deskripsi "
+        "FROM %1lbi_fixaset2013 WHERE sandi_sumber <> 0 AND kode_kantor = &KODE_KANTOR &WHERE2 ORDER BY sandi").arg(d));
+    list(MyQCSSJenisIdentitas, QStringLiteral("css_kode_jenis_identitas"), QStringLiteral("jenis_id"), QStringLiteral("deskripsi_jenis_id"),
+         QStringLiteral("&WHERE"));
+    list(MyQCSSProvinsi, QStringLiteral("css_kode_propvinsi"), QStringLiteral("kode_propinsi"), QStringLiteral("deskripsi_propinsi"));
+    list(MyQCSSDati, QStringLiteral("css_kode_dati"), QStringLiteral("kode_dati"), QStringLiteral("deskripsi_dati"));
+    for (auto [q, n] : {std::pair{&MyQCSSGroup1, 1}, std::pair{&MyQCSSGroup2, 2}, std::pair{&MyQCSSGroup3, 3}})
+        list(*q, QStringLiteral("css_kode_group%1").arg(n), QStringLiteral("kode_group%1").arg(n),
+             QStringLiteral("deskripsi_group%1").arg(n));
+    for (auto [q, t] : {std::pair{&MyQCSSSumberPenghasilan, "css_sumber_penghasilan"},
+                        std::pair{&MyQCSSPemasukanPerBulan, "css_pemasukan_per_bulan"},
+                        std::pair{&MyQCSSFreqPemasukan, "css_frek_pemasukan_per_bulan"},
+                        std::pair{&MyQCSSPengeluaranPerBulan, "css_pengeluaran_per_bulan"},
+                        std::pair{&MyQCSSFreqPengeluaran, "css_frek_pengeluaran_per_bulan"},
+                        std::pair{&MyQCSSSumberDana, "css_sumber_dana_untuk_setoran"},
+                        std::pair{&MyQCSSJenisDebitur, "css_jenis_debitur"}})
+        list(*q, QString::fromLatin1(t), QStringLiteral("kode"), QStringLiteral("deskripsi"));
+    XMyQSIDGolDebitur.setSql(QStringLiteral(
+        "SELECT Desc1, Desc2, CONCAT(Desc1, ' - ', Desc2) AS deskripsi FROM %1sid_ref_gol_debitur ORDER BY Desc1").arg(d));
+    MyQDaftarOtorisasi.setSql(QStringLiteral(
+        "SELECT user_id, user, nama, kd_cabang, penerimaan, pengeluaran, penerimaan_ob, pengeluaran_ob, ip_address "
+        "FROM %1user &WHERE1 &WHERE2 &WHERE3 &HAVING ORDER BY nama").arg(d));
+    MyQUserInduk.setSql(QStringLiteral(
+        "SELECT user_id, user, nama FROM %1user WHERE flg_block='N' AND tgl_expired >= CURDATE() &WHERE2 ORDER BY user")
+                            .arg(d));
+    MyQLogo.setSql(QStringLiteral("SELECT logo FROM %1logo LIMIT 1").arg(d));
+}

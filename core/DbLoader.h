@@ -1,0 +1,30 @@
+#pragma once
+// Applies db/ (schema, routines, seed and, for the demo bank, demo) to the
+// schema set of a connection profile. Every file is written to be applied
+// again and again: tables are created when missing, routines replaced, seed
+// rows inserted only when absent.
+
+#include "platform/db/SqlConnection.h"
+
+#include <QHash>
+#include <QString>
+
+struct SchemaSet {
+    // Placeholder name (as written in the SQL files: ${DbName}) -> schema.
+    QHash<QString, QString> names;
+    // The schema set of the current session globals.
+    static SchemaSet fromGlobals();
+    // Fills the schema globals (DbName, DbAcc, ...) from the set.
+    void applyToGlobals() const;
+    QStringList distinctSchemas() const;
+};
+
+struct LoadResult {
+    bool ok = false;
+    QString error;  // file, statement and the server's message
+    int statements = 0;
+};
+
+// Replaces ${Name} placeholders by schema names.
+QString SubstituteSchemas(const QString& text, const SchemaSet& set);
+LoadResult LoadDatabase(zdb::SqlConnection& c, const QString& dbDir, const SchemaSet& set, bool withDemo);

@@ -1,0 +1,214 @@
+#include "core/FormTemplate.h"
+
+#include "core/IniFile.h"
+#include "core/Messages.h"
+#include "core/ParamTable.h"
+#include "core/Rights.h"
+#include "core/SystemInfo.h"
+#include "core/WuxosoftVAR.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+const char* kTag = "Tag";
+const QString kConfig = QStringLiteral("Configuration");
+
+bool isEditLike(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w)
+        || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QComboBox*>(w)
+        || qobject_cast<const QDoubleSpinBox*>(w);
+}
+}  // namespace
+
+QString LabelIniFile() { return AppDir() + QStringLiteral("label.ini"); }
+
+void MarkRequired(QWidget* w, bool required)
+{
+    w->setStyleSheet(required ? QStringLiteral("background-color: yellow;") : QString());
+}
+
+int Tfr_template::tagOf(const QObject* o) { return o ? o->property(kTag).toInt() : 0; }
+void Tfr_template::setTag(QObject* o, int tag) { o->setProperty(kTag, tag); }
+
+Tfr_template::Tfr_template(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("fr_template"));
+    setWindowTitle(QStringLiteral("Form Template"));
+    setAttribute(Qt::WA_DeleteOnClose, false);  // openers own and free their screens
+    lbl_view_only = new QLabel(QStringLiteral("View Only"), this);
+    lbl_view_only->setObjectName(QStringLiteral("lbl_view_only"));
+    lbl_view_only->hide();
+    FormCreate();
+}
+
+void Tfr_template::ApplyFormatSettings()
+{
+    IniFileName = AppDir() + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".ini");
+    // Month/day/year dates and "," thousands, "." decimals, whatever the
+    // workstation's regional settings say.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void Tfr_template::FormCreate()
+{
+    if (created_)
+        return;
+    created_ = true;
+    ApplyFormatSettings();
+    AppPath = AppDir();
+    QDir::setCurrent(AppPath);
+    QFile::remove(LabelIniFile());
+    GridOddFontColor = ReadIniString(IniFileName, kConfig, QStringLiteral("ColorGridOddFront"), QStringLiteral("0"));
+    GridOddBgColor = ReadIniString(IniFileName, kConfig, QStringLiteral("ColorGridOddBg"), QStringLiteral("15780518"));
+    GridSelFontColor = ReadIniString(IniFileName, kConfig, QStringLiteral("ColorGridSelectedFront"), QStringLiteral("16777215"));
+    GridSelBgColor = ReadIniString(IniFileName, kConfig, QStringLiteral("ColorGridSelectedBg"), QStringLiteral("16711680"));
+    GridStripeRows = ReadIniString(IniFileName, kConfig, QStringLiteral("ColorGridRow"), QStringLiteral("2"));
+    GridMinFontColor = ReadIniString(IniFileName, kConfig, QStringLiteral("ColorGridMinFront"), QStringLiteral("32768"));
+    GridMaxFontColor = ReadIniString(IniFileName, kConfig, QStringLiteral("ColorGridMaxFront"), QStringLiteral("255"));
+}
+
+void Tfr_template::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    AssignJudulEvent();
+    FormActivate();
+}
+
+void Tfr_template::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        // A default button under the focus still presses; elsewhere Enter
+        // moves on like Tab.
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget())) {
+            b->click();
+            return;
+        }
+        focusNextChild();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool Tfr_template::log_portKeyPress(QChar key)
+{
+    const QChar k = key.toUpper();
+    return k == QChar(8) || k == QChar(13) || k == QChar(27) || k == u'.' || (k >= u'0' && k <= u'9');
+}
+
+void Tfr_template::FormActivate()
+{
+    const bool viewOnly = !lbl_view_only->isEnabled();
+    const auto widgets = findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (!viewOnly) {
+            if (isEditLike(w) && tagOf(w) == 1)
+                MarkRequired(w, true);
+            continue;
+        }
+        if (auto* le = qobject_cast<QLineEdit*>(w)) le->setReadOnly(true);
+        else if (auto* te = qobject_cast<QTextEdit*>(w)) te->setReadOnly(true);
+        else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) pe->setReadOnly(true);
+        else if (auto* sb = qobject_cast<QDoubleSpinBox*>(w)) sb->setReadOnly(true);
+        else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QDateEdit*>(w)
+                 || qobject_cast<QToolButton*>(w))
+            w->setEnabled(false);
+        else if (qobject_cast<QPushButton*>(w)) {
+            static const QStringList keep{QStringLiteral("bt_batal"), QStringLiteral("bt_cancel"),
+                                          QStringLiteral("bt_keluar"), QStringLiteral("bt_close")};
+            w->setEnabled(keep.contains(w->objectName()));
+        }
+    }
+}
+
+bool Tfr_template::CheckRequiredFields()
+{
+    QString message;
+    const auto widgets = findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (tagOf(w) != 1)
+            continue;
+        const QString hint = w->toolTip();
+        QString line;
+        if (auto* le = qobject_cast<QLineEdit*>(w)) {
+            if (le->text().trimmed().isEmpty()) line = hint + QStringLiteral(" masih kosong !");
+        } else if (auto* te = qobject_cast<QPlainTextEdit*>(w)) {
+            if (te->toPlainText().trimmed().isEmpty()) line = hint + QStringLiteral(" masih kosong !");
+        } else if (auto* tx = qobject_cast<QTextEdit*>(w)) {
+            if (tx->toPlainText().trimmed().isEmpty()) line = hint + QStringLiteral(" masih kosong !");
+        } else if (auto* sb = qobject_cast<QDoubleSpinBox*>(w)) {
+            if (sb->value() == 0) line = hint + QStringLiteral(" ada yang masih 0 !");
+        } else if (auto* de = qobject_cast<QDateEdit*>(w)) {
+            if (!(de->date() > SystemDate)) line = hint + QStringLiteral(" belum diset atau sudah expired !");
+        } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+            if (cb->currentText().isEmpty()) line = hint + QStringLiteral(" masih kosong !");
+        }
+        if (line.isEmpty())
+            continue;
+        message += line + QStringLiteral("\r\n");
+        MarkRequired(w, true);
+        if (w->focusPolicy() != Qt::NoFocus && w->isEnabled())
+            w->setFocus();
+    }
+    if (message.isEmpty())
+        return true;
+    ShowMsg(2, message);
+    return false;
+}
+
+void Tfr_template::AssignJudulEvent()
+{
+    for (QLabel* l : findChildren<QLabel*>())
+        l->installEventFilter(this);
+}
+
+bool Tfr_template::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        if (me->button() == Qt::RightButton && qobject_cast<QLabel*>(watched)) {
+            judulMouseDown(static_cast<QWidget*>(watched));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Tfr_template::judulMouseDown(QWidget* control)
+{
+    if (!IsAdminUser(LoginUser))
+        return;
+    const QString section = objectName();
+    const QString name = control->objectName();
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        const QString caption = AskText(QStringLiteral("Change Caption"), QStringLiteral("Caption "), label->text())
+                                    .value_or(label->text());
+        label->setText(caption);
+        WriteIniString(LabelIniFile(), section, name, caption);
+        if (tagOf(label) == 1)
+            SetParam(name, caption);
+    }
+}

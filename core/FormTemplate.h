@@ -1,0 +1,54 @@
+#pragma once
+// Base dialog of every screen: program-wide formats, grid colours from the
+// settings file, Enter moves to the next control and Esc closes, required
+// inputs (property "Tag" 1) coloured and checked, a view-only mode, and the
+// administrator's run-time caption editor (right click on a label).
+
+#include <QDialog>
+#include <QLabel>
+
+class Tfr_template : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tfr_template(QWidget* parent = nullptr);
+
+    // Every control's Tag: 1 marks a required input. Stored as the dynamic
+    // property "Tag" so that any widget can carry it.
+    static int tagOf(const QObject* o);
+    static void setTag(QObject* o, int tag);
+    // The form's own Tag: the outcome of a modal dialog (2 confirmed, 3
+    // rejected, anything else cancelled) or a mode set by the opener.
+    int Tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+    QLabel* lbl_view_only = nullptr;  // enabled: normal; disabled: view only
+
+    // Appends to a message, for each empty required input, its hint and the
+    // reason; shows it as a warning and answers false when anything is missing.
+    bool CheckRequiredFields();
+    // Re-applies colours and the view-only mode (the platform's OnActivate).
+    virtual void FormActivate();
+
+    static void ApplyFormatSettings();
+    // Digit filter of numeric edits: Backspace, Enter, Esc, "." and digits pass.
+    static bool log_portKeyPress(QChar key);
+
+protected:
+    // Descendants call the base FormCreate first from their own.
+    virtual void FormCreate();
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void AssignJudulEvent();
+    void judulMouseDown(QWidget* control);
+
+private:
+    int tag_ = 0;
+    bool created_ = false;
+};
+
+// "label.ini" in the program folder: the caption editor's changes, deleted at
+// every screen creation.
+QString LabelIniFile();
+// Colour a required input yellow (or back to normal).
+void MarkRequired(QWidget* w, bool required);

@@ -1,0 +1,116 @@
+#include "core/Messages.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+MessageHooks& messageHooks()
+{
+    static MessageHooks hooks;
+    return hooks;
+}
+
+bool ShowMsg(int kind, const QString& text)
+{
+    if (kind < 1 || kind > 3)
+        return false;
+    if (messageHooks().showMsg)
+        return messageHooks().showMsg(kind, text);
+    QWidget* parent = QApplication::activeWindow();
+    switch (kind) {
+    case 1:
+        QApplication::beep();
+        QMessageBox::information(parent, QStringLiteral("Informasi"), text);
+        return true;
+    case 2:
+        QApplication::beep();
+        QMessageBox::warning(parent, QStringLiteral("Perhatian"), text);
+        return true;
+    default:
+        return QMessageBox::question(parent, QStringLiteral("Konfirmasi"), text,
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes;
+    }
+}
+
+int ExecModal(QDialog& dialog)
+{
+    if (messageHooks().execModal)
+        return messageHooks().execModal(dialog);
+    return dialog.exec();
+}
+
+QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
+{
+    if (messageHooks().fileName)
+        return messageHooks().fileName(caption, false);
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
+{
+    if (messageHooks().fileName)
+        return messageHooks().fileName(caption, true);
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+}
+
+std::optional<QString> AskText(const QString& caption, const QString& prompt, const QString& value, bool masked)
+{
+    if (messageHooks().text)
+        return messageHooks().text(caption, prompt, value);
+    bool ok = false;
+    const QString answer = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
+                                                 masked ? QLineEdit::Password : QLineEdit::Normal, value, &ok);
+    if (!ok)
+        return std::nullopt;
+    return answer;
+}
+
+bool PasswordQuery(const QString& caption, const QString& prompt, QString& value)
+{
+    if (messageHooks().text) {
+        const auto answer = messageHooks().text(caption, prompt, value);
+        if (!answer)
+            return false;
+        value = *answer;
+        return true;
+    }
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(caption);
+    // Laid out in units of the average character, as the prompt always was.
+    const QFontMetrics fm(dialog.font());
+    const int x = fm.averageCharWidth();
+    auto* label = new QLabel(prompt);
+    label->setWordWrap(true);
+    auto* edit = new QLineEdit(value);
+    edit->setObjectName(QStringLiteral("ed_password"));
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setMaxLength(255);
+    edit->selectAll();
+    auto* ok = new QPushButton(QStringLiteral("Ok"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Batal"));
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(label);
+    layout->addWidget(edit);
+    layout->addLayout(buttons);
+    dialog.setFixedWidth(45 * x);
+    if (ExecModal(dialog) != QDialog::Accepted)
+        return false;
+    value = edit->text();
+    return true;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The one road by which the program talks to the person at the screen:
+// message boxes, modal dialogs, file dialogs and text prompts. Headless tests
+// install hooks here and answer from a script; screens never know.
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// kind 1: "Informasi" (OK), kind 2: "Perhatian" (OK), kind 3: "Konfirmasi"
+// (Yes/No, No the default; true for Yes). Any other kind shows nothing and
+// gives false.
+bool ShowMsg(int kind, const QString& text);
+
+// Shows a dialog modally and returns its result code (QDialog::exec()).
+int ExecModal(QDialog& dialog);
+
+// File dialogs; an empty result means cancelled.
+QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
+QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
+
+// A one-line text prompt (the input boxes of the caption editor and the
+// like); nullopt when cancelled.
+std::optional<QString> AskText(const QString& caption, const QString& prompt, const QString& value,
+                               bool masked = false);
+
+// Modal masked prompt with "Ok" and "Batal"; true and the typed text in
+// `value` after "Ok".
+bool PasswordQuery(const QString& caption, const QString& prompt, QString& value);
+
+// Hooks of the headless harness. Each, when set, replaces the real dialog.
+struct MessageHooks {
+    std::function<bool(int kind, const QString& text)> showMsg;
+    std::function<int(QDialog& dialog)> execModal;
+    std::function<QString(const QString& caption, bool save)> fileName;
+    std::function<std::optional<QString>(const QString& caption, const QString& prompt, const QString& value)> text;
+};
+MessageHooks& messageHooks();

@@ -1,0 +1,7 @@
+#pragma once
+// The shared SQL and business routine library, in one include.
+#include "core/CekPassword.h"
+#include "core/ParamTable.h"
+#include "core/Rights.h"
+#include "core/SaveScript.h"
+#include "core/Statements.h"

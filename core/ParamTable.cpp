@@ -1,0 +1,117 @@
+#include "core/ParamTable.h"
+
+#include "core/DataModule.h"
+#include "core/Statements.h"
+#include "core/WuxosoftVAR.h"
+
+#include <QSqlRecord>
+
+namespace {
+
+QString upsertParam(const QString& key, const QString& value)
+{
+    return QStringLiteral("INSERT INTO %1.parameter SET `id`=%2,  `value`=%3 ON DUPLICATE KEY UPDATE  `value`=%3")
+        .arg(DbName, QuotedStr(key), QuotedStr(value));
+}
+
+const QString kDefaultClosing = QStringLiteral("30/09/2013");
+
+}  // namespace
+
+QString GetParam(const QString& key, const QString& defaultValue)
+{
+    CreateDataModule();
+    zdb::SqlQuery q(&dm_qln1->MyCon2,
+                    StatementPrefix() + QStringLiteral("SELECT `value` FROM %1.parameter WHERE id=%2").arg(DbName, QuotedStr(key)));
+    q.openOrThrow();
+    if (!q.isEmpty())
+        return q.value(0, 0).toString();
+    RunSQL(upsertParam(key, defaultValue));
+    return defaultValue;
+}
+
+QString GetSetting(const QString&, const QString& key, const QString& defaultValue)
+{
+    return GetParam(key, defaultValue);
+}
+
+bool SetParam(const QString& key, const QString& value)
+{
+    RunSQL(upsertParam(key, value));
+    return true;
+}
+
+QString NextCounter(const QString& name, bool store)
+{
+    if (!store) {
+        const QString next = GetSQLValue(
+            QStringLiteral("select nomor+1 as hasil from %1.counter where setting=%2").arg(DbAcc, QuotedStr(name)));
+        if (!next.trimmed().isEmpty())
+            return next.trimmed();
+        InsertRow(DbAcc + QStringLiteral(".counter"), QStringLiteral("setting,nomor"), QuotedStr(name) + QStringLiteral(",0"));
+        return QStringLiteral("1");
+    }
+    CreateDataModule();
+    return TakeCounter(dm_qln1->MyCon2, name);
+}
+
+QString TakeCounter(zdb::SqlConnection& c, const QString& name)
+{
+    // One round trip: the increment and the read of the number it produced,
+    // on the same session so LAST_INSERT_ID() is ours alone.
+    const QString sql = StatementPrefix()
+        + QStringLiteral("INSERT INTO %1.counter (setting, nomor) VALUES (%2, LAST_INSERT_ID(1)) "
+                         "ON DUPLICATE KEY UPDATE nomor = LAST_INSERT_ID(nomor + 1); SELECT LAST_INSERT_ID()")
+              .arg(DbAcc, c.quote(name));
+    QString number;
+    const bool ok = c.run(sql, [&](QSqlQuery& q) {
+        if (!q.nextResult() || !q.next())
+            return false;
+        number = q.value(0).toString();
+        return true;
+    });
+    if (!ok)
+        throw zdb::DbError(c.lastError().text(), 0, sql);
+    return number;
+}
+
+QDate ParseClosingDate(const QString& text)
+{
+    const int day = text.mid(0, 2).toInt();
+    const int month = text.mid(3, 2).toInt();
+    const int year = text.mid(6, 4).toInt();
+    const QDate d(year, month, day);
+    if (!d.isValid())
+        throw zdb::DbError(QStringLiteral("'%1' is not a valid date").arg(text));
+    return d;
+}
+
+QDate GetLastClosingDate(const QString& branch)
+{
+    return ParseClosingDate(GetParam(QStringLiteral("SYS_TANGGAL_TUTUP_TRANSAKSI") + branch, kDefaultClosing));
+}
+
+QDate GetLastMonthClosingDate(const QString& branch)
+{
+    return ParseClosingDate(GetParam(QStringLiteral("SYS_TANGGAL_TUTUP_TRANSAKSI_BULANAN") + branch, kDefaultClosing));
+}
+
+QDate GetLastCashClosingDate(const QString& office)
+{
+    return ParseClosingDate(GetParam(QStringLiteral("SYS_TANGGAL_TUTUP_KAS") + office, kDefaultClosing));
+}
+
+static QString officeColumn(const QString& column, const QString& office)
+{
+    return GetSQLValue(QStringLiteral("SELECT %1 FROM %2.app_kode_kantor WHERE kode_kantor=%3")
+                           .arg(column, DbName, QuotedStr(office)));
+}
+
+QString GetBranchOfOffice(const QString& office) { return officeColumn(QStringLiteral("kode_cabang"), office); }
+QString GetOfficeName(const QString& office) { return officeColumn(QStringLiteral("nama_kantor"), office); }
+QString GetOfficeSandi(const QString& office) { return officeColumn(QStringLiteral("sandi_cabang"), office); }
+
+QString GetHeadOfficeBranch()
+{
+    return GetSQLValue(QStringLiteral("SELECT kode_cabang FROM %1.app_kode_kantor WHERE sandi_cabang='001'").arg(DbName));
+}

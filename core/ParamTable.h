@@ -1,0 +1,33 @@
+#pragma once
+// Central settings (the `parameter` table), counters and the office look-ups
+// that turn an office into its branch. No cache: every read goes to the
+// server, so a change made elsewhere is seen at the next call.
+
+#include <QDate>
+#include <QString>
+
+// The stored value; a key without a row is inserted with the default, which
+// is returned. An existing row with an empty value reads empty.
+QString GetParam(const QString& key, const QString& defaultValue);
+QString GetSetting(const QString& group, const QString& key, const QString& defaultValue);
+bool SetParam(const QString& key, const QString& value);
+
+// The next number of a counter as text ("1" for a new counter). With the
+// store flag the number is taken atomically on the server, so two
+// workstations never receive the same number; without it the next number is
+// only read.
+QString NextCounter(const QString& name, bool store);
+// The atomic take of NextCounter on a given connection.
+namespace zdb { class SqlConnection; }
+QString TakeCounter(zdb::SqlConnection& c, const QString& name);
+
+QDate GetLastClosingDate(const QString& branch);
+QDate GetLastMonthClosingDate(const QString& branch);
+QDate GetLastCashClosingDate(const QString& office);
+// "dd/mm/yyyy" read by fixed positions; raises zdb::DbError when it is no date.
+QDate ParseClosingDate(const QString& text);
+
+QString GetBranchOfOffice(const QString& office);
+QString GetOfficeName(const QString& office);
+QString GetOfficeSandi(const QString& office);
+QString GetHeadOfficeBranch();

@@ -1,0 +1,44 @@
+#pragma once
+// Every business operation that changes more than one row is one script of
+// statements run in one transaction on the main connection. A failure rolls
+// everything back, appends the script to logbin.txt and asks whether to try
+// again.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace SaveQuestion {
+inline const QString Simpan = QStringLiteral("Proses Simpan Gagal...!, Coba lagi (Retry ");
+inline const QString Reset = QStringLiteral("Proses Reset Gagal...!, Coba lagi (Retry ");
+inline const QString Hapus = QStringLiteral("Proses hapus Gagal...!, Coba lagi (Retry ");
+inline const QString Kirim = QStringLiteral("Proses Kirim Gagal...!, Coba lagi (Retry ");
+inline const QString UpdatePassword = QStringLiteral("Proses Update Password Gagal...!, Coba lagi (Retry ");
+inline const QString AktivasiUser = QStringLiteral("Proses Aktivasi User QLN VXR Gagal...!, Coba lagi (Retry ");
+inline QString SimpanRek(const QString& account)
+{
+    return QStringLiteral("Proses Simpan untuk Rek ") + account + QStringLiteral(", Gagal...!, Coba lagi (Retry ");
+}
+inline QString PembatalanRek(const QString& account)
+{
+    return QStringLiteral("Proses Pembatalan untuk Rek ") + account + QStringLiteral(", Gagal...!, Coba lagi (Retry ");
+}
+inline QString ProsesRek(const QString& account)
+{
+    return QStringLiteral("Proses untuk Rek ") + account + QStringLiteral(", Gagal...!, Coba lagi (Retry ");
+}
+}  // namespace SaveQuestion
+
+struct SaveOptions {
+    QString question = SaveQuestion::Simpan;  // the routine adds the attempt number and ") ?"
+    bool errorFirst = false;                  // the server's message before the question
+    std::function<void(const QString& error)> onFailure;  // the screen's failure actions
+};
+
+// A new script: its first line "#" + LoginUser names the user in the
+// server's logs.
+QStringList NewScript();
+
+// Runs `script` in one transaction, retrying while the user answers Yes.
+// True when committed, false when the user gave up (nothing of it remains).
+bool SaveScriptWithRetry(const QStringList& script, const QString& formName, const SaveOptions& options = {});

@@ -1,0 +1,47 @@
+#pragma once
+// The lowest layer of the shared routine library: single statements, single
+// values, look-ups and the activity, error and print logs, all on the main
+// connection of the data module. Write routines never show a database
+// error: they return false and leave a wuxo_logbin row. Read routines raise
+// zdb::DbError to the caller.
+
+#include "platform/db/SqlConnection.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+class Amount;
+
+// Quotes a value for SQL on the main connection (connection-safe escaping).
+QString QuotedStr(const QString& value);
+// The comment line "#" + LoginUser that opens every statement sent, so the
+// server's logs name the user. Line breaks in the name are dropped: a name
+// must never end the comment and start a statement.
+QString StatementPrefix();
+
+bool RunSQL(const QString& statement);
+bool RunSQLNoLog(const QString& statement);            // raises zdb::DbError
+QString GetSQLValue(const QString& query);              // raises zdb::DbError
+QString GetArchiveSQLValue(const QString& query);       // raises zdb::DbError
+bool InsertRow(const QString& table, const QString& columns, const QString& values);
+bool UpdateRows(const QString& table, const QString& assignments, const QString& where);
+bool DeleteRowsConfirmed(const QString& table, const QString& where);
+
+QString LookupText(const QString& table, const QString& keyColumn, const QString& keyValue, const QString& column);
+double LookupFloat(const QString& table, const QString& keyColumn, const QString& keyValue, const QString& column);
+int LookupInt(const QString& table, const QString& keyColumn, const QString& keyValue, const QString& column);
+QDateTime LookupDate(const QString& table, const QString& keyColumn, const QString& keyValue, const QString& column);
+
+bool WriteUserLog(const QString& menuKey, bool add, const QString& text);
+bool WriteErrorLog(const QString& menuKey, const QString& text);
+int NextPrintNumber(const QString& menuKey, const QString& keyNo, const QString& userId, const QString& office,
+                    const QDate& periodStart, const QDate& periodEnd);
+bool WritePrintLog(const QString& menuKey, const QString& title, const QString& keyNo, const QString& userId,
+                   const QString& approverId, const QString& office, const QDate& periodStart, const QDate& periodEnd);
+bool WriteLogBinFile(const QString& text);
+QString LogBinFile();
+
+bool PrepareSharedTempTable(const QString& table, const QString& where, const QString& select, bool create);
+bool PrepareJournalTemp(const QString& journalId, bool create);
+QString PlainQuotes(const QString& text);

@@ -1,0 +1,63 @@
+-- Server routines that the client calls by name inside its statements.
+
+DELIMITER $$
+
+-- The server's date and time as text, so that every workstation stamps
+-- transactions with one clock.
+CREATE OR REPLACE FUNCTION ${DbName}.get_tgl() RETURNS VARCHAR(10)
+NOT DETERMINISTIC NO SQL
+RETURN DATE_FORMAT(CURRENT_DATE(), '%Y-%m-%d')$$
+
+CREATE OR REPLACE FUNCTION ${DbName}.get_jam() RETURNS VARCHAR(8)
+NOT DETERMINISTIC NO SQL
+RETURN DATE_FORMAT(CURRENT_TIME(), '%H:%i:%s')$$
+
+-- A new identifier, unique across every workstation and table: taken from
+-- one sequence, so two sessions never receive the same value.
+CREATE OR REPLACE FUNCTION ${DbName}.get_next_id() RETURNS BIGINT
+NOT DETERMINISTIC MODIFIES SQL DATA
+RETURN NEXTVAL(${DbName}.seq_next_id)$$
+
+-- The next free integer key of a table, taken atomically: the first call
+-- for a table starts one above its highest key recorded here (0 when new).
+CREATE OR REPLACE FUNCTION ${DbName}.get_auto_next_id(p_schema VARCHAR(64), p_table VARCHAR(64)) RETURNS BIGINT
+NOT DETERMINISTIC MODIFIES SQL DATA
+BEGIN
+  INSERT INTO ${DbName}.sys_auto_id (schema_name, table_name, last_id)
+    VALUES (p_schema, p_table, LAST_INSERT_ID(1))
+    ON DUPLICATE KEY UPDATE last_id = LAST_INSERT_ID(last_id + 1);
+  RETURN LAST_INSERT_ID();
+END$$
+
+-- "0" when the GL account has no sub-accounts.
+CREATE OR REPLACE FUNCTION ${DbName}.AccPerkiraanIsHaveSub(p_kode_perk VARCHAR(30)) RETURNS VARCHAR(1)
+NOT DETERMINISTIC READS SQL DATA
+RETURN IF(EXISTS(SELECT 1 FROM ${DbName}.perkiraan WHERE kode_induk = p_kode_perk AND kode_perk <> p_kode_perk), '1', '0')$$
+
+-- Savings balance on a date: deposits (100) less withdrawals (200).
+CREATE OR REPLACE FUNCTION ${DbName}.TabGetSaldoAkhir(p_rek VARCHAR(30), p_tgl DATE) RETURNS DECIMAL(20,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN (SELECT COALESCE(SUM(CASE my_kode_trans WHEN '100' THEN pokok WHEN '200' THEN -pokok ELSE 0 END), 0)
+          FROM ${DbName}.tabtrans WHERE no_rekening = p_rek AND tgl_trans <= p_tgl)$$
+
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_TabSetSaldoAkhir(p_rek VARCHAR(30))
+MODIFIES SQL DATA
+UPDATE ${DbName}.tabung SET saldo_akhir = ${DbName}.TabGetSaldoAkhir(p_rek, '9999-12-31') WHERE no_rekening = p_rek$$
+
+-- Deposit principal on a date: placements (100) less withdrawals (200).
+CREATE OR REPLACE FUNCTION ${DbName}.DepGetSaldoAkhir(p_rek VARCHAR(30), p_tgl DATE) RETURNS DECIMAL(20,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN (SELECT COALESCE(SUM(CASE my_kode_trans WHEN '100' THEN pokok_trans WHEN '200' THEN -pokok_trans ELSE 0 END), 0)
+          FROM ${DbName}.deptrans WHERE no_rekening = p_rek AND tgl_trans <= p_tgl)$$
+
+-- One page (50 users) of the user-by-menu matrix: a user's login name, name
+-- and group, and the keys of the menu items he holds.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_menu_user_matrix_limit(p_offset INT)
+READS SQL DATA
+SELECT u.`user`, u.nama, u.group_menu, GROUP_CONCAT(t.kd_menu ORDER BY t.kd_menu SEPARATOR ';') AS menu
+  FROM (SELECT `user`, nama, group_menu FROM ${DbName}.`user` ORDER BY `user` LIMIT 50 OFFSET p_offset) u
+  LEFT JOIN ${DbName}.trust t ON t.`user` = u.`user`
+ GROUP BY u.`user`, u.nama, u.group_menu
+ ORDER BY u.`user`$$
+
+DELIMITER ;

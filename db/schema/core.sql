@@ -1,0 +1,70 @@
+-- Core tables: central settings, counters, offices, institution, logs.
+-- Applied on every start: everything is created only when missing.
+
+CREATE TABLE IF NOT EXISTS ${DbName}.parameter (
+  id VARCHAR(100) NOT NULL PRIMARY KEY,
+  `value` TEXT NULL,
+  keterangan TEXT NULL
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS ${DbName}.counter (
+  setting VARCHAR(100) NOT NULL PRIMARY KEY,
+  nomor BIGINT NOT NULL DEFAULT 0
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Keys handed out by get_auto_next_id, one row per table.
+CREATE TABLE IF NOT EXISTS ${DbName}.sys_auto_id (
+  schema_name VARCHAR(64) NOT NULL,
+  table_name VARCHAR(64) NOT NULL,
+  last_id BIGINT NOT NULL,
+  PRIMARY KEY (schema_name, table_name)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE SEQUENCE IF NOT EXISTS ${DbName}.seq_next_id START WITH 1 INCREMENT BY 1 NOCACHE;
+
+CREATE TABLE IF NOT EXISTS ${DbName}.app_kode_kantor (
+  kode_kantor VARCHAR(10) NOT NULL PRIMARY KEY,
+  kode_cabang VARCHAR(10) NOT NULL,
+  nama_kantor VARCHAR(100) NOT NULL DEFAULT '',
+  sandi_cabang VARCHAR(10) NOT NULL DEFAULT '',
+  kode_area VARCHAR(10) NOT NULL DEFAULT '',
+  kode_region VARCHAR(10) NOT NULL DEFAULT '',
+  nama_database VARCHAR(64) NOT NULL DEFAULT '',
+  alamat VARCHAR(200) NOT NULL DEFAULT '',
+  kota VARCHAR(100) NOT NULL DEFAULT '',
+  KEY ix_cabang (kode_cabang)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS ${DbName}.setup (
+  kode_kantor VARCHAR(10) NOT NULL PRIMARY KEY,
+  nama VARCHAR(150) NOT NULL DEFAULT '',
+  alamat VARCHAR(200) NOT NULL DEFAULT '',
+  kota VARCHAR(100) NOT NULL DEFAULT '',
+  telp VARCHAR(50) NOT NULL DEFAULT '',
+  fax VARCHAR(50) NOT NULL DEFAULT ''
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS ${DbName}.wuxo_logbin (
+  id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  waktu VARCHAR(30) NULL,
+  source_bin LONGTEXT NULL,
+  AppVer VARCHAR(30) NULL,
+  error_msg TEXT NULL
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Archive databases that the archive screens open on demand; user and
+-- password are kept enciphered.
+CREATE TABLE IF NOT EXISTS ${DbName}.sys_koneksi_arsip (
+  id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  nama VARCHAR(100) NOT NULL DEFAULT '',
+  host VARCHAR(100) NOT NULL DEFAULT '',
+  port INT NOT NULL DEFAULT 3306,
+  nama_database VARCHAR(64) NOT NULL DEFAULT '',
+  user VARCHAR(200) NOT NULL DEFAULT '',
+  password VARCHAR(200) NOT NULL DEFAULT ''
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS ${DbName}.logo (
+  id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  logo LONGBLOB NULL
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

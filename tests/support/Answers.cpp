@@ -1,0 +1,75 @@
+#include "tests/support/Answers.h"
+
+#include "core/Messages.h"
+
+namespace ztest {
+
+ScriptedAnswers::ScriptedAnswers()
+{
+    MessageHooks& h = messageHooks();
+    h.showMsg = [this](int kind, const QString& text) {
+        messages_.push_back({kind, text});
+        if (kind != 3)
+            return true;
+        ++questions_;
+        if (questionAnswers_.empty())
+            return false;  // No is the default button
+        const bool yes = questionAnswers_.front();
+        questionAnswers_.pop_front();
+        return yes;
+    };
+    h.execModal = [this](QDialog& dialog) {
+        if (modalHandlers_.empty())
+            return int(QDialog::Rejected);
+        auto handler = std::move(modalHandlers_.front());
+        modalHandlers_.pop_front();
+        return handler(dialog);
+    };
+    h.fileName = [this](const QString&, bool) {
+        if (fileNames_.empty())
+            return QString();
+        const QString name = fileNames_.front();
+        fileNames_.pop_front();
+        return name;
+    };
+    h.text = [this](const QString&, const QString&, const QString&) -> std::optional<QString> {
+        if (texts_.empty())
+            return std::nullopt;
+        const auto [text, accepted] = texts_.front();
+        texts_.pop_front();
+        if (!accepted)
+            return std::nullopt;
+        return text;
+    };
+}
+
+ScriptedAnswers::~ScriptedAnswers() { messageHooks() = MessageHooks(); }
+
+void ScriptedAnswers::nextQuestion(bool yes) { questionAnswers_.push_back(yes); }
+void ScriptedAnswers::nextModal(std::function<int(QDialog&)> handler) { modalHandlers_.push_back(std::move(handler)); }
+void ScriptedAnswers::nextFileName(const QString& path) { fileNames_.push_back(path); }
+void ScriptedAnswers::nextText(const QString& text, bool accepted) { texts_.emplace_back(text, accepted); }
+
+QStringList ScriptedAnswers::messageTexts() const
+{
+    QStringList out;
+    for (const auto& m : messages_)
+        out << m.text;
+    return out;
+}
+
+bool ScriptedAnswers::anyMessageContains(const QString& part) const
+{
+    for (const auto& m : messages_)
+        if (m.text.contains(part))
+            return true;
+    return false;
+}
+
+void ScriptedAnswers::clear()
+{
+    messages_.clear();
+    questions_ = 0;
+}
+
+}  // namespace ztest

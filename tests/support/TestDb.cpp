@@ -1,0 +1,161 @@
+#include "tests/support/TestDb.h"
+
+#include "core/Cipher.h"
+#include "core/DataModule.h"
+#include "core/DbLoader.h"
+#include "core/IniFile.h"
+#include "core/SystemInfo.h"
+#include "core/WuxosoftVAR.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace ztest {
+
+namespace {
+
+std::unique_ptr<TestDb> g_db;
+std::unique_ptr<QTemporaryDir> g_dir;
+std::unique_ptr<zdb::SqlConnection> g_other;
+
+QString env(const char* name, const QString& fallback)
+{
+    const QString v = qEnvironmentVariable(name);
+    return v.isEmpty() ? fallback : v;
+}
+
+const char* const kSchemaKeys[][2] = {
+    {"DbName", "main"}, {"DbReport", "report"}, {"DbTemp", "temp"}, {"DbApolo", "apolo"},
+    {"DbLoanApp", "lombe"}, {"DbStaging", "cms"}, {"DbPartnerUnused", "fexo"}, {"DbLoanOrigination", "nuko"},
+    {"DbDepositOrigination", "beluta"}, {"DbCollection", "jutra"}, {"DbPaymentPoint", "boq"}, {"DbPartnerSe", "sevxr"}};
+
+const char* const kProfileKeys[][2] = {
+    {"DatabaseName", "DbName"}, {"DatabaseReport", "DbReport"}, {"DatabaseTemp", "DbTemp"},
+    {"DatabaseApolo", "DbApolo"}, {"DatabaseLombe", "DbLoanApp"}, {"DatabaseCMS", "DbStaging"},
+    {"DatabaseFEXO", "DbPartnerUnused"}, {"DatabaseNUKO", "DbLoanOrigination"},
+    {"DatabaseBELUTA", "DbDepositOrigination"}, {"DatabaseJUTRA", "DbCollection"}, {"DatabaseBOQ", "DbPaymentPoint"},
+    {"DatabaseSEVXR", "DbPartnerSe"}};
+
+void dropAll()
+{
+    if (!g_db)
+        return;
+    if (dm_qln1) {
+        for (const auto& k : kSchemaKeys)
+            dm_qln1->MyCon2.run(QStringLiteral("DROP DATABASE IF EXISTS `%1%2`").arg(g_db->prefix, QString::fromLatin1(k[1])));
+    }
+    g_other.reset();
+    delete dm_qln1;
+    g_db.reset();
+    g_dir.reset();
+}
+
+}  // namespace
+
+zdb::SqlConnection& TestDb::other()
+{
+    if (!g_other) {
+        g_other = std::make_unique<zdb::SqlConnection>(QStringLiteral("ztest_other"));
+        auto& s = g_other->settings();
+        s.host = host;
+        s.port = port;
+        s.user = user;
+        s.password = password;
+        s.database = mainSchema;
+        if (!g_other->connect())
+            ADD_FAILURE() << "second connection: " << g_other->lastError().text().toStdString();
+    }
+    return *g_other;
+}
+
+void TestDb::exec(const QString& sql)
+{
+    if (!dm_qln1->MyCon2.run(sql))
+        ADD_FAILURE() << "SQL failed: " << dm_qln1->MyCon2.lastError().text().toStdString() << "\n" << sql.toStdString();
+}
+
+QString TestDb::value(const QString& sql)
+{
+    zdb::SqlQuery q(&dm_qln1->MyCon2, sql);
+    if (!q.open()) {
+        ADD_FAILURE() << "SQL failed: " << q.errorText().toStdString() << "\n" << sql.toStdString();
+        return QString();
+    }
+    return q.isEmpty() ? QString() : q.value(0, 0).toString();
+}
+
+TestDb& testDb()
+{
+    if (g_db)
+        return *g_db;
+    g_db = std::make_unique<TestDb>();
+    TestDb& db = *g_db;
+    db.host = env("ZENTARA_TEST_HOST", QStringLiteral("127.0.0.1"));
+    db.port = env("ZENTARA_TEST_PORT", QStringLiteral("3306")).toInt();
+    db.user = env("ZENTARA_TEST_USER", QStringLiteral("root"));
+    db.password = qEnvironmentVariable("ZENTARA_TEST_PASSWORD");
+    db.prefix = QStringLiteral("zt%1_").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    db.mainSchema = db.prefix + QStringLiteral("main");
+
+    g_dir = std::make_unique<QTemporaryDir>();
+    db.appDir = g_dir->path() + u'/';
+    SetAppDirOverride(db.appDir);
+    IniFileName = db.appDir + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".ini");
+
+    SchemaSet set;
+    for (const auto& k : kSchemaKeys)
+        set.names.insert(QString::fromLatin1(k[0]), db.prefix + QString::fromLatin1(k[1]));
+    set.applyToGlobals();
+
+    const QString section = QStringLiteral("KONEKSI_01");
+    WriteIniString(IniFileName, section, QStringLiteral("Name"), QStringLiteral("Test"));
+    WriteIniString(IniFileName, section, QStringLiteral("Host"), db.host);
+    WriteIniString(IniFileName, section, QStringLiteral("Port"), QString::number(db.port));
+    WriteIniString(IniFileName, section, QStringLiteral("UserName"), EncryptText(db.user));
+    WriteIniString(IniFileName, section, QStringLiteral("Password"), EncryptText(db.password));
+    for (const auto& k : kProfileKeys)
+        WriteIniString(IniFileName, section, QString::fromLatin1(k[0]), set.names.value(QString::fromLatin1(k[1])));
+    WriteIniString(IniFileName, section, QStringLiteral("HostDRC"), db.host);
+    WriteIniString(IniFileName, section, QStringLiteral("PortDRC"), QString::number(db.port));
+    WriteIniString(IniFileName, section, QStringLiteral("UserNameDRC"), EncryptText(db.user));
+    WriteIniString(IniFileName, section, QStringLiteral("PasswordDRC"), EncryptText(db.password));
+    WriteIniString(IniFileName, section, QStringLiteral("DatabaseNameDRC"), db.mainSchema + QString());
+
+    ConnectionIndex = 0;
+    CreateDataModule();
+    // The schemas do not exist yet: connect without a default schema first.
+    dm_qln1->MyCon2.beforeConnect = nullptr;
+    auto& s = dm_qln1->MyCon2.settings();
+    s.host = db.host;
+    s.port = db.port;
+    s.user = db.user;
+    s.password = db.password;
+    s.database.clear();
+    if (!dm_qln1->MyCon2.connect()) {
+        ADD_FAILURE() << "cannot reach the test server: " << dm_qln1->MyCon2.lastError().text().toStdString();
+        return db;
+    }
+    const LoadResult r = LoadDatabase(dm_qln1->MyCon2, QStringLiteral(ZENTARA_SOURCE_DIR "/db"), set, false);
+    if (!r.ok)
+        ADD_FAILURE() << "loading db/: " << r.error.toStdString();
+    // From now on the data module works from the profile, as in the program.
+    dm_qln1->MyCon2.beforeConnect = [](zdb::SqlConnection& c) { dm_qln1->MyCon2BeforeConnect(c); };
+    dm_qln1->MyCon2.connect();
+    dm_qln1->prepareLookups();
+
+    LoginUser = QStringLiteral("admin");
+    LoginUserId = QStringLiteral("1");
+    LoginKodeKantor = QStringLiteral("001");
+    LoginKodeCabang = QStringLiteral("001");
+    SystemDate = QDate::currentDate();
+    return db;
+}
+
+void shutdownTestDb() { dropAll(); }
+
+}  // namespace ztest
