@@ -1,0 +1,259 @@
+#include "core/SystemInfo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHostAddress>
+#include <QNetworkInformation>
+#include <QNetworkInterface>
+#include <QPointer>
+#include <QScreen>
+#include <QSysInfo>
+#include <QTemporaryFile>
+#include <QWidget>
+
+#include <algorithm>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+QString& appDirOverride()
+{
+    static QString dir;
+    return dir;
+}
+
+QString withSlash(const QString& dir)
+{
+    return dir.endsWith(u'/') ? dir : dir + u'/';
+}
+
+// Notes the time of every key and mouse event delivered anywhere in the
+// program; it only watches and never consumes an event.
+class InputWatch : public QObject {
+public:
+    explicit InputWatch(QObject* parent) : QObject(parent) { last_.start(); }
+    qint64 idleMs() const { return last_.elapsed(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+            last_.restart();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QElapsedTimer last_;
+};
+
+QList<QHostAddress> ipv4Of(const QNetworkInterface& nic)
+{
+    QList<QHostAddress> found;
+    for (const QNetworkAddressEntry& entry : nic.addressEntries())
+        if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol)
+            found.append(entry.ip());
+    return found;
+}
+
+bool isUpNonLoopback(const QNetworkInterface& nic)
+{
+    const auto flags = nic.flags();
+    return flags.testFlag(QNetworkInterface::IsUp) && flags.testFlag(QNetworkInterface::IsRunning)
+           && !flags.testFlag(QNetworkInterface::IsLoopBack);
+}
+
+QRect screenRectOf(QWidget* window)
+{
+    return window->isWindow() ? window->frameGeometry()
+                              : QRect(window->mapToGlobal(QPoint(0, 0)), window->size());
+}
+
+}  // namespace
+
+QString AppDir()
+{
+    if (!appDirOverride().isEmpty())
+        return appDirOverride();
+    return withSlash(QCoreApplication::applicationDirPath());
+}
+
+void SetAppDirOverride(const QString& dir)
+{
+    appDirOverride() = dir.isEmpty() ? QString() : withSlash(dir);
+}
+
+QString GetAppVersion()
+{
+#ifdef ZENTARA_VERSION
+    return QStringLiteral(ZENTARA_VERSION);
+#else
+    return QString();
+#endif
+}
+
+QString TempFileName(const QString& extension)
+{
+    const QString suffix =
+        extension.isEmpty() || extension.startsWith(u'.') ? extension : u'.' + extension;
+    for (;;) {
+        QTemporaryFile reserve(QDir::tempPath() + QStringLiteral("/~XXXXXX.tmp"));
+        reserve.setAutoRemove(false);
+        if (!reserve.open())
+            return QString();
+        const QFileInfo info(reserve.fileName());
+        const QString name = info.path() + u'/' + info.completeBaseName() + suffix;
+        if (!QFile::exists(name))
+            return name;
+    }
+}
+
+bool AppendTextLine(const QString& file, const QString& line)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    const QByteArray bytes = line.toUtf8() + "\r\n";
+    if (f.write(bytes) != bytes.size())
+        return false;
+    f.close();
+    return f.error() == QFileDevice::NoError;
+}
+
+QString WinUserName()
+{
+    for (const char* variable : {"USER", "USERNAME"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (!name.isEmpty())
+            return name;
+    }
+    if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_name)
+        return QString::fromLocal8Bit(pw->pw_name);
+    return QString();
+}
+
+QString WinUserNameOrUnknown()
+{
+    const QString name = WinUserName();
+    return name.isEmpty() ? QStringLiteral("Unknown") : name;
+}
+
+QString ComputerName()
+{
+    return QSysInfo::machineHostName();
+}
+
+QString GetLocalIP()
+{
+    QHostAddress last;
+    for (const QNetworkInterface& nic : QNetworkInterface::allInterfaces()) {
+        const QList<QHostAddress> addresses = ipv4Of(nic);
+        if (addresses.isEmpty())
+            continue;
+        if (isUpNonLoopback(nic))
+            return addresses.first().toString();
+        last = addresses.last();
+    }
+    return last.isNull() ? QString() : last.toString();
+}
+
+bool IsInternetConnected()
+{
+    if (QNetworkInformation::instance() || QNetworkInformation::loadDefaultBackend()) {
+        const QNetworkInformation* info = QNetworkInformation::instance();
+        if (info && info->supports(QNetworkInformation::Feature::Reachability)
+            && info->reachability() != QNetworkInformation::Reachability::Unknown)
+            return info->reachability() == QNetworkInformation::Reachability::Online;
+    }
+    const auto nics = QNetworkInterface::allInterfaces();
+    return std::any_of(nics.cbegin(), nics.cend(), isUpNonLoopback);
+}
+
+bool IsInvalidIPv4(const QString& text)
+{
+    const QStringList parts = text.split(u'.');
+    if (parts.size() != 4)
+        return true;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString& part = parts[i];
+        if (part.isEmpty() || (i < 3 && part.size() > 3))
+            return true;
+        int value = 0;
+        for (QChar c : part) {
+            if (c < u'0' || c > u'9')
+                return true;
+            value = value * 10 + (c.unicode() - u'0');
+            if (value > 255)
+                return true;
+        }
+        if (part.startsWith(u'0') && (i == 0 || value != 0))
+            return true;
+    }
+    return false;
+}
+
+bool IsCtrlDown()
+{
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+}
+
+int IdleSeconds()
+{
+    // Owned by the application, so a QPointer: a later application (tests
+    // make several) gets a watch of its own.
+    static QPointer<InputWatch> watch;
+    if (!watch) {
+        if (!qApp)
+            return 0;
+        watch = new InputWatch(qApp);
+        qApp->installEventFilter(watch);
+    }
+    return int(watch->idleMs() / 1000);
+}
+
+QPixmap CaptureWindow(QWidget* window)
+{
+    if (!window)
+        return QPixmap();
+    QScreen* screen = window->screen();
+    if (!screen)
+        return QPixmap();
+    // grabWindow(0, ...) takes coordinates relative to the screen's origin.
+    const QRect rect = screenRectOf(window).translated(-screen->geometry().topLeft());
+    return screen->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height());
+}
+
+QPixmap CaptureDesktop()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->grabWindow(0) : QPixmap();
+}
+
+bool SaveDesktopJpeg(const QString& file)
+{
+    const QPixmap shot = CaptureDesktop();
+    return !shot.isNull() && shot.save(file, "JPG", 70);
+}
+
+bool SaveWindowJpeg(QWidget* window, const QString& file)
+{
+    const QPixmap shot = CaptureWindow(window);
+    return !shot.isNull() && shot.save(file, "JPG", 70);
+}
