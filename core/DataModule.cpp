@@ -10,16 +10,6 @@
 
 namespace {
 
-QString profileSection()
-{
-    return QStringLiteral("KONEKSI_%1").arg(ConnectionIndex + 1, 2, 10, QLatin1Char('0'));
-}
-
-QString deciphered(const QString& stored)
-{
-    return stored.trimmed().isEmpty() ? stored : DecryptText(stored);
-}
-
 void appendConnectionLog(const QString& line) { AppendTextLine(ConnectionLogFile(), line); }
 
 }  // namespace
@@ -71,26 +61,26 @@ void Tdm_qln1::MyCon2BeforeConnect(zdb::SqlConnection& c)
 {
     if (ConnectionIndex < 0)
         return;
-    const QString s = profileSection();
+    const ConnectionProfile p = ReadConnectionProfile(IniFileName, ConnectionIndex + 1);
     auto& cfg = c.settings();
-    cfg.host = ReadIniString(IniFileName, s, QStringLiteral("Host"), QStringLiteral("localhost"));
-    cfg.port = ReadIniString(IniFileName, s, QStringLiteral("Port"), QStringLiteral("3306")).toInt();
-    cfg.user = deciphered(ReadIniString(IniFileName, s, QStringLiteral("UserName"), QStringLiteral("root")));
-    cfg.password = deciphered(ReadIniString(IniFileName, s, QStringLiteral("Password"), QString()));
-    cfg.database = ReadIniString(IniFileName, s, QStringLiteral("DatabaseName"), QString());
+    cfg.host = p.Host;
+    cfg.port = p.Port.toInt();
+    cfg.user = p.UserName;
+    cfg.password = p.Password;
+    cfg.database = p.DatabaseName;
 }
 
 void Tdm_qln1::MyConReportBeforeConnect(zdb::SqlConnection& c)
 {
     if (ConnectionIndex < 0)
         return;
-    const QString s = profileSection();
+    const ConnectionProfile p = ReadConnectionProfile(IniFileName, ConnectionIndex + 1);
     auto& cfg = c.settings();
-    cfg.host = ReadIniString(IniFileName, s, QStringLiteral("HostDRC"), QStringLiteral("localhost"));
-    cfg.port = ReadIniString(IniFileName, s, QStringLiteral("PortDRC"), QStringLiteral("3307")).toInt();
-    cfg.user = deciphered(ReadIniString(IniFileName, s, QStringLiteral("UserNameDRC"), QStringLiteral("root")));
-    cfg.password = deciphered(ReadIniString(IniFileName, s, QStringLiteral("PasswordDRC"), QString()));
-    cfg.database = ReadIniString(IniFileName, s, QStringLiteral("DatabaseNameDRC"), QString());
+    cfg.host = p.HostDRC;
+    cfg.port = p.PortDRC.toInt();
+    cfg.user = p.UserNameDRC;
+    cfg.password = p.PasswordDRC;
+    cfg.database = p.DatabaseNameDRC;
 }
 
 void Tdm_qln1::MyCon2ConnectionLost()

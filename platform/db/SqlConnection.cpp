@@ -57,8 +57,8 @@ bool SqlConnection::openDatabase()
     db.setPassword(settings_.password);
     db.setDatabaseName(settings_.database);
     QStringList options;
-    options << QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(settings_.connectTimeoutSeconds)
-            << QStringLiteral("CLIENT_MULTI_STATEMENTS");
+    // The driver always asks for several statements per round trip.
+    options << QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(settings_.connectTimeoutSeconds);
     if (settings_.compress)
         options << QStringLiteral("CLIENT_COMPRESS");
     db.setConnectOptions(options.join(u';'));

@@ -1,0 +1,132 @@
+// Goal: settings read with defaults that persist, closing dates, office
+// look-ups, and counters that never hand one number to two workstations.
+#include "core/DataModule.h"
+#include "core/MyWuxLib.h"
+#include "core/WuxosoftVAR.h"
+#include "tests/support/Answers.h"
+#include "tests/support/TestDb.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+class ParamTable : public ::testing::Test {
+protected:
+    void SetUp() override { db = &ztest::testDb(); }
+    QString param(const QString& key)
+    {
+        return db->value(QStringLiteral("SELECT COALESCE(`value`, '<null>') FROM %1.parameter WHERE id='%2'").arg(DbName, key));
+    }
+    ztest::TestDb* db = nullptr;
+    ztest::ScriptedAnswers answers;
+};
+}  // namespace
+
+TEST_F(ParamTable, MissingKeyIsInsertedWithItsDefault)
+{
+    db->exec(QStringLiteral("DELETE FROM %1.parameter WHERE id='MAX_LIMIT_LAPORAN'").arg(DbName));
+    EXPECT_EQ(GetParam(QStringLiteral("MAX_LIMIT_LAPORAN"), QStringLiteral("2")), QStringLiteral("2"));
+    EXPECT_EQ(param(QStringLiteral("MAX_LIMIT_LAPORAN")), QStringLiteral("2"));
+    // An existing row wins over a different default.
+    EXPECT_EQ(GetParam(QStringLiteral("MAX_LIMIT_LAPORAN"), QStringLiteral("9")), QStringLiteral("2"));
+    EXPECT_EQ(GetSetting(QStringLiteral("any group"), QStringLiteral("MAX_LIMIT_LAPORAN"), QStringLiteral("9")), QStringLiteral("2"));
+}
+
+TEST_F(ParamTable, EmptyAndNullValuesReadEmptyAndAreNotRewritten)
+{
+    db->exec(QStringLiteral("REPLACE INTO %1.parameter (id, `value`) VALUES ('P_EMPTY', ''), ('P_NULL', NULL)").arg(DbName));
+    EXPECT_EQ(GetParam(QStringLiteral("P_EMPTY"), QStringLiteral("x")), QString());
+    EXPECT_EQ(GetParam(QStringLiteral("P_NULL"), QStringLiteral("x")), QString());
+    EXPECT_EQ(param(QStringLiteral("P_EMPTY")), QString());
+    EXPECT_EQ(param(QStringLiteral("P_NULL")), QStringLiteral("<null>"));
+    EXPECT_TRUE(SetParam(QStringLiteral("P_EMPTY"), QStringLiteral("now set")));
+    EXPECT_EQ(param(QStringLiteral("P_EMPTY")), QStringLiteral("now set"));
+}
+
+TEST_F(ParamTable, ClosingDates)
+{
+    EXPECT_EQ(GetLastClosingDate(QStringLiteral("777")), QDate(2013, 9, 30));
+    EXPECT_EQ(param(QStringLiteral("SYS_TANGGAL_TUTUP_TRANSAKSI777")), QStringLiteral("30/09/2013"));
+    SetParam(QStringLiteral("SYS_TANGGAL_TUTUP_TRANSAKSI_BULANAN777"), QStringLiteral("31/01/2024"));
+    EXPECT_EQ(GetLastMonthClosingDate(QStringLiteral("777")), QDate(2024, 1, 31));
+    SetParam(QStringLiteral("SYS_TANGGAL_TUTUP_KAS777"), QStringLiteral("2024-01-31"));
+    EXPECT_THROW(GetLastCashClosingDate(QStringLiteral("777")), zdb::DbError);
+}
+
+TEST_F(ParamTable, OfficeLookups)
+{
+    db->exec(QStringLiteral("INSERT IGNORE INTO %1.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor, sandi_cabang) "
+                            "VALUES ('011', '010', 'KAS PASAR', '101')").arg(DbName));
+    EXPECT_EQ(GetBranchOfOffice(QStringLiteral("011")), QStringLiteral("010"));
+    EXPECT_EQ(GetOfficeName(QStringLiteral("011")), QStringLiteral("KAS PASAR"));
+    EXPECT_EQ(GetOfficeSandi(QStringLiteral("011")), QStringLiteral("101"));
+    EXPECT_EQ(GetBranchOfOffice(QStringLiteral("999")), QString());
+    EXPECT_EQ(GetHeadOfficeBranch(), QStringLiteral("001"));
+}
+
+TEST_F(ParamTable, CounterPeekAndTake)
+{
+    EXPECT_EQ(NextCounter(QStringLiteral("NO_PELUNASAN_001"), false), QStringLiteral("1"));
+    EXPECT_EQ(db->value(QStringLiteral("SELECT nomor FROM %1.counter WHERE setting='NO_PELUNASAN_001'").arg(DbName)),
+              QStringLiteral("0"));
+    EXPECT_EQ(NextCounter(QStringLiteral("NO_PELUNASAN_001"), true), QStringLiteral("1"));
+    EXPECT_EQ(NextCounter(QStringLiteral("NO_PELUNASAN_001"), false), QStringLiteral("2"));
+    EXPECT_EQ(NextCounter(QStringLiteral("NO_PELUNASAN_001"), true), QStringLiteral("2"));
+    EXPECT_EQ(NextCounter(QStringLiteral("NEW_COUNTER"), true), QStringLiteral("1"));
+    EXPECT_EQ(db->value(QStringLiteral("SELECT nomor FROM %1.counter WHERE setting='NEW_COUNTER'").arg(DbName)),
+              QStringLiteral("1"));
+}
+
+TEST_F(ParamTable, CountersNeverHandOneNumberToTwoWorkstations)
+{
+    // Four workstations, each on its own connection, take numbers at once.
+    constexpr int kStations = 4, kTakes = 40;
+    std::vector<QStringList> taken(kStations);
+    std::vector<std::thread> threads;
+    const auto& base = dm_qln1->MyCon2.settings();
+    for (int s = 0; s < kStations; ++s) {
+        threads.emplace_back([&, s] {
+            zdb::SqlConnection c(QStringLiteral("station%1").arg(s));
+            c.settings() = base;
+            if (!c.connect())
+                return;
+            for (int i = 0; i < kTakes; ++i)
+                taken[s] << TakeCounter(c, QStringLiteral("RACE"));
+        });
+    }
+    for (auto& t : threads)
+        t.join();
+    QSet<QString> all;
+    int total = 0;
+    for (const auto& list : taken) {
+        total += list.size();
+        for (const QString& n : list)
+            all.insert(n);
+    }
+    EXPECT_EQ(total, kStations * kTakes);
+    EXPECT_EQ(all.size(), total);
+    EXPECT_TRUE(all.contains(QString::number(kStations * kTakes)));
+}
+
+TEST_F(ParamTable, ServerRoutines)
+{
+    EXPECT_EQ(GetSQLValue(QStringLiteral("SELECT %1.get_tgl()").arg(DbName)), QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(GetSQLValue(QStringLiteral("SELECT %1.get_jam()").arg(DbName)).size(), 8);
+    const qint64 a = GetSQLValue(QStringLiteral("SELECT %1.get_next_id()").arg(DbName)).toLongLong();
+    const qint64 b = GetSQLValue(QStringLiteral("SELECT %1.get_next_id()").arg(DbName)).toLongLong();
+    EXPECT_GT(b, a);
+    const QString sel = QStringLiteral("SELECT %1.get_auto_next_id('%1', 'flg_otorisasi')").arg(DbName);
+    const qint64 c = GetSQLValue(sel).toLongLong();
+    EXPECT_EQ(GetSQLValue(sel).toLongLong(), c + 1);
+    db->exec(QStringLiteral("INSERT IGNORE INTO %1.perkiraan (kode_perk, kode_induk, g_or_d) VALUES ('1', '', 'G'), ('101', '1', 'D')").arg(DbName));
+    EXPECT_EQ(GetSQLValue(QStringLiteral("SELECT %1.AccPerkiraanIsHaveSub('1')").arg(DbName)), QStringLiteral("1"));
+    EXPECT_EQ(GetSQLValue(QStringLiteral("SELECT %1.AccPerkiraanIsHaveSub('101')").arg(DbName)), QStringLiteral("0"));
+    db->exec(QStringLiteral("INSERT IGNORE INTO %1.tabung (no_rekening) VALUES ('T1')").arg(DbName));
+    db->exec(QStringLiteral("INSERT IGNORE INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, my_kode_trans, pokok) VALUES "
+                            "(1, '2024-01-02', 'T1', '100', 1000000.50), (2, '2024-01-05', 'T1', '200', 250000), "
+                            "(3, '2024-02-01', 'T1', '100', 10)").arg(DbName));
+    EXPECT_EQ(GetSQLValue(QStringLiteral("SELECT %1.TabGetSaldoAkhir('T1', '2024-01-31')").arg(DbName)), QStringLiteral("750000.50"));
+    ASSERT_TRUE(RunSQL(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir('T1')").arg(DbName)));
+    EXPECT_EQ(db->value(QStringLiteral("SELECT saldo_akhir FROM %1.tabung WHERE no_rekening='T1'").arg(DbName)), QStringLiteral("750010.50"));
+}
