@@ -1,0 +1,35 @@
+-- A small demo bank for the run command: two branches with a cash office,
+-- a teller, a supervisor and a customer-service user (their passwords are
+-- unusable until an administrator sets them), a few GL accounts and two
+-- savings accounts with their transactions.
+
+INSERT IGNORE INTO ${DbName}.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor, sandi_cabang, kode_area, kode_region, alamat, kota) VALUES
+ ('010', '010', 'CABANG CIMAHI', '010', '01', '01', 'Jl. Amir Machmud 12', 'Cimahi'),
+ ('011', '010', 'KAS PASAR ATAS', '011', '01', '01', 'Pasar Atas Blok B', 'Cimahi'),
+ ('020', '020', 'CABANG GARUT', '020', '02', '01', 'Jl. Ciledug 5', 'Garut');
+
+INSERT IGNORE INTO ${DbName}.`user` (`user`, user_id, nama, password, `level`, user_code, group_menu, jabatan, kd_cabang, kode_area, kode_perk_kas, flg_block, tgl_expired) VALUES
+ ('teller1', '11', 'SITI RAHAYU', '!', '0', '1', 'OPERASIONAL', 'TELLER', '010', '01', '1010101', 'N', '2099-12-31'),
+ ('spv1', '12', 'BUDI SANTOSO', '!', '0', '2', 'OPERASIONAL', 'KASIE OPERASIONAL', '010', '01', '', 'N', '2099-12-31'),
+ ('cs1', '13', 'DEWI LESTARI', '!', '0', '1', 'OPERASIONAL', 'CUSTOMER SERVICE', '010', '01', '', 'N', '2099-12-31');
+
+INSERT IGNORE INTO ${DbName}.perkiraan (kode_perk, nama_perk, kode_induk, `level`, g_or_d, dk) VALUES
+ ('1', 'AKTIVA', '', 1, 'G', 'D'),
+ ('101', 'KAS', '1', 2, 'G', 'D'),
+ ('1010101', 'KAS TELLER', '101', 3, 'D', 'D'),
+ ('1010102', 'KAS BESAR', '101', 3, 'D', 'D'),
+ ('2', 'PASIVA', '', 1, 'G', 'K'),
+ ('201', 'TABUNGAN', '2', 2, 'G', 'K'),
+ ('2010101', 'TABUNGAN UMUM', '201', 3, 'D', 'K');
+
+INSERT IGNORE INTO ${DbName}.tabung (no_rekening, nasabah_id, kode_kantor, kode_produk, status, verifikasi) VALUES
+ ('010.100001', '010.000001', '010', '01', 1, 1),
+ ('010.100002', '010.000002', '010', '01', 1, 1);
+
+INSERT IGNORE INTO ${DbName}.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, tob, userid, kode_kantor) VALUES
+ (1, '2026-11-02', '010.100001', '100', '100', 2500000, 'T', '11', '010'),
+ (2, '2026-11-20', '010.100001', '200', '200', 400000, 'T', '11', '010'),
+ (3, '2026-11-03', '010.100002', '100', '100', 750000, 'T', '11', '010');
+
+CALL ${DbName}.sp_TabSetSaldoAkhir('010.100001');
+CALL ${DbName}.sp_TabSetSaldoAkhir('010.100002');
