@@ -28,9 +28,13 @@ QStringList sqlFiles(const QString& dir)
 {
     QDir d(dir);
     QStringList files = d.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
-    // The core tables first: other areas refer to them.
-    if (files.removeOne(QStringLiteral("core.sql")))
-        files.prepend(QStringLiteral("core.sql"));
+    // Order: core.sql, then each area's own file (area.sql), then the files
+    // that extend other areas' tables (a name with "_", such as
+    // core_services.sql), so that an extension always finds its table.
+    std::stable_sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
+        auto rank = [](const QString& f) { return f == QStringLiteral("core.sql") ? 0 : f.contains(u'_') ? 2 : 1; };
+        return rank(a) < rank(b);
+    });
     for (QString& f : files)
         f = d.filePath(f);
     return files;

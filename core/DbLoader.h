@@ -2,7 +2,8 @@
 // Applies db/ (schema, routines, seed and, for the demo bank, demo) to the
 // schema set of a connection profile. Every file is written to be applied
 // again and again: tables are created when missing, routines replaced, seed
-// rows inserted only when absent.
+// rows inserted only when absent. In each folder core.sql comes first, then
+// the areas' own files, then files named with "_" that extend other areas.
 
 #include "platform/db/SqlConnection.h"
 

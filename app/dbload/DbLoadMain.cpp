@@ -68,6 +68,8 @@ int main(int argc, char** argv)
 
     CreateDataModule();
     auto& c = dm_qln1->MyCon2;
+    c.beforeConnect = nullptr;  // the schemas may not exist yet
+    c.settings().database.clear();
     c.settings().host = p.value(QStringLiteral("host"));
     c.settings().port = p.value(QStringLiteral("port")).toInt();
     c.settings().user = p.value(QStringLiteral("user"));
