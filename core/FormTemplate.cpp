@@ -197,6 +197,29 @@ bool Tfr_template::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void Tfr_template::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && (windowFlags() & Qt::FramelessWindowHint)) {
+        dragging_ = true;
+        dragOffset_ = e->globalPosition().toPoint() - frameGeometry().topLeft();
+    }
+    QDialog::mousePressEvent(e);
+}
+
+void Tfr_template::mouseMoveEvent(QMouseEvent* e)
+{
+    if (dragging_ && mayBeDragged_)
+        move(e->globalPosition().toPoint() - dragOffset_);
+    QDialog::mouseMoveEvent(e);
+}
+
+void Tfr_template::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        dragging_ = false;
+    QDialog::mouseReleaseEvent(e);
+}
+
 void Tfr_template::judulMouseDown(QWidget* control)
 {
     if (!IsAdminUser(LoginUser))

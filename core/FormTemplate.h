@@ -39,12 +39,19 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A borderless screen is dragged by its background.
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void AssignJudulEvent();
     void judulMouseDown(QWidget* control);
 
 private:
     int tag_ = 0;
     bool created_ = false;
+    bool dragging_ = false;
+    bool mayBeDragged_ = true;
+    QPoint dragOffset_;
 };
 
 // "label.ini" in the program folder: the caption editor's changes, deleted at
