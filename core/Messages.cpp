@@ -73,6 +73,12 @@ std::optional<QString> AskText(const QString& caption, const QString& prompt, co
     return answer;
 }
 
+QSize AvgCharSize(const QFontMetrics& metrics)
+{
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return QSize(metrics.horizontalAdvance(letters) / 52, metrics.height());
+}
+
 bool PasswordQuery(const QString& caption, const QString& prompt, QString& value)
 {
     if (messageHooks().text) {
@@ -85,8 +91,7 @@ bool PasswordQuery(const QString& caption, const QString& prompt, QString& value
     QDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(caption);
     // Laid out in units of the average character, as the prompt always was.
-    const QFontMetrics fm(dialog.font());
-    const int x = fm.averageCharWidth();
+    const int x = AvgCharSize(QFontMetrics(dialog.font())).width() / 4;
     auto* label = new QLabel(prompt);
     label->setWordWrap(true);
     auto* edit = new QLineEdit(value);
@@ -108,7 +113,7 @@ bool PasswordQuery(const QString& caption, const QString& prompt, QString& value
     layout->addWidget(label);
     layout->addWidget(edit);
     layout->addLayout(buttons);
-    dialog.setFixedWidth(45 * x);
+    dialog.setFixedWidth(180 * x);
     if (ExecModal(dialog) != QDialog::Accepted)
         return false;
     value = edit->text();

@@ -4,6 +4,8 @@
 // install hooks here and answer from a script; screens never know.
 
 #include <QDialog>
+#include <QFontMetrics>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -28,6 +30,10 @@ std::optional<QString> AskText(const QString& caption, const QString& prompt, co
 // Modal masked prompt with "Ok" and "Batal"; true and the typed text in
 // `value` after "Ok".
 bool PasswordQuery(const QString& caption, const QString& prompt, QString& value);
+
+// Average width of the letters A-Z and a-z and their height: the layout
+// unit of the small prompts.
+QSize AvgCharSize(const QFontMetrics& metrics);
 
 // Hooks of the headless harness. Each, when set, replaces the real dialog.
 struct MessageHooks {

@@ -2,6 +2,7 @@
 // administrator's caption editor behave as every screen relies on.
 #include "core/FormTemplate.h"
 #include "core/IniFile.h"
+#include "core/Messages.h"
 #include "core/MyWuxLib.h"
 #include "core/SystemInfo.h"
 #include "core/WuxosoftVAR.h"
@@ -117,4 +118,24 @@ TEST_F(FormTemplate, CaptionEditorIsForAdministratorsOnly)
     EXPECT_EQ(ReadIniString(LabelIniFile(), QStringLiteral("fr_Probe"), QStringLiteral("lbl_judul"), QString()),
               QStringLiteral("Judul Baru"));
     LoginUser = saved;
+}
+
+TEST(Prompts, PasswordQueryReturnsTheTypedTextOnlyAfterOk)
+{
+    ztest::ScriptedAnswers answers;
+    QString value = QStringLiteral("old");
+    answers.nextText(QStringLiteral("rahasia"));
+    EXPECT_TRUE(PasswordQuery(QStringLiteral("Password"), QStringLiteral("Masukkan password"), value));
+    EXPECT_EQ(value, QStringLiteral("rahasia"));
+    answers.nextText(QString(), false);
+    EXPECT_FALSE(PasswordQuery(QStringLiteral("Password"), QStringLiteral("Masukkan password"), value));
+    EXPECT_EQ(value, QStringLiteral("rahasia"));
+    // Unscripted confirmations answer No, the default button; other kinds show nothing.
+    EXPECT_FALSE(ShowMsg(3, QStringLiteral("Lanjut ?")));
+    EXPECT_TRUE(ShowMsg(1, QStringLiteral("Info")));
+    EXPECT_FALSE(ShowMsg(4, QStringLiteral("nothing")));
+    EXPECT_EQ(answers.messages().size(), 2u);
+    const QSize unit = AvgCharSize(QFontMetrics(QApplication::font()));
+    EXPECT_GT(unit.width(), 0);
+    EXPECT_GT(unit.height(), unit.width());
 }
