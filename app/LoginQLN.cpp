@@ -134,6 +134,8 @@ Tfr_LoginQLN::Tfr_LoginQLN(QWidget* parent) : Tfr_template(parent)
     connect(bt_config, &QPushButton::clicked, this, &Tfr_LoginQLN::bt_configClick);
     for (QLineEdit* e : {log_server, log_port, log_user, log_password})
         connect(e, &QLineEdit::textChanged, this, &Tfr_LoginQLN::log_passwordChange);
+    connect(log_password, &QLineEdit::editingFinished, lbl_capslock, &QWidget::hide);
+    log_password->installEventFilter(this);
 
     FormCreate();
 }
@@ -231,6 +233,19 @@ void Tfr_LoginQLN::keyPressEvent(QKeyEvent* e)
         return;
     }
     Tfr_template::keyPressEvent(e);
+}
+
+bool Tfr_LoginQLN::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt cannot ask the keyboard for Caps Lock: a letter typed into the
+    // password whose case disagrees with Shift tells it.
+    if (watched == log_password && event->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        const QString typed = k->text();
+        if (typed.size() == 1 && typed[0].isLetter())
+            lbl_capslock->setVisible(typed[0].isUpper() != bool(k->modifiers() & Qt::ShiftModifier));
+    }
+    return Tfr_template::eventFilter(watched, event);
 }
 
 void Tfr_LoginQLN::closeEvent(QCloseEvent* e)

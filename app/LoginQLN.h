@@ -51,6 +51,7 @@ protected:
     void FormCreate() override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fillProfileList(bool startUp);

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -102,6 +103,12 @@ TEST_F(Login, EnterLogsInOnlyWhenAllFieldsAreFilledAndCtrlF6TogglesSettings)
     EXPECT_FALSE(f.bt_config->isVisible());
     QTest::keyClick(&f, Qt::Key_F6, Qt::ControlModifier);
     EXPECT_TRUE(f.bt_config->isVisible());
+    // An upper-case letter without Shift means Caps Lock is on.
+    QTest::keyClick(f.log_password, Qt::Key_A, Qt::NoModifier);
+    EXPECT_FALSE(f.lbl_capslock->isVisibleTo(&f));
+    QKeyEvent caps(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("A"));
+    QApplication::sendEvent(f.log_password, &caps);
+    EXPECT_TRUE(f.lbl_capslock->isVisibleTo(&f));
     QTest::keyClick(&f, Qt::Key_F6, Qt::ControlModifier);
     EXPECT_FALSE(f.bt_config->isVisible());
 }
