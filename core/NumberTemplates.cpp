@@ -1,0 +1,154 @@
+#include "core/NumberTemplates.h"
+
+#include "core/DataModule.h"
+#include "core/DateUtils.h"
+#include "core/ParamTable.h"
+#include "core/Statements.h"
+#include "core/TextUtils.h"
+#include "core/WuxosoftVAR.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString kDefaultTemplate = QStringLiteral("###.[999999]");
+const QString kDefaultNasabahCondition = QStringLiteral("AND LOCATE(\"-\",nasabah_id)=0");
+
+// The fixed parts of a number shape go into LIKE: "%" and "_" in them must
+// match themselves, not any text.
+QString escapeLike(const QString& text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'%' || c == u'_')
+            out += u'\\';
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+QString ExpandTemplateTokens(const QString& numberTemplate, const QDate& date, const QString& office, const QString& extra)
+{
+    const QString year = QString::number(date.year()).rightJustified(4, u'0');
+    QString s = numberTemplate;
+    s = ReplaceFirst(s, QStringLiteral("###"), office);
+    s = ReplaceFirst(s, QStringLiteral("!!!"), RomanMonth(date.month()));
+    s = ReplaceFirst(s, QStringLiteral("MMM"), ZeroPad(date.month(), 2));
+    s = ReplaceFirst(s, QStringLiteral("***"), year);
+    s = ReplaceFirst(s, QStringLiteral("XXX"), extra);
+    s = ReplaceFirst(s, QStringLiteral("YYY"), year.right(2));
+    s = ReplaceFirst(s, QStringLiteral("OOO"), year.right(4));
+    return s;
+}
+
+RunningField FindRunningField(const QString& expanded)
+{
+    RunningField f;
+    const int open = expanded.indexOf(u'[');
+    const int close = expanded.indexOf(u']');
+    if (open < 0 || close < open)
+        return f;
+    f.position = open + 1;
+    f.width = close - open - 1;
+    f.prefix = expanded.left(open);
+    f.suffix = expanded.mid(close + 1, 50);
+    return f;
+}
+
+QString RunningFieldPattern(const RunningField& field)
+{
+    return escapeLike(field.prefix) + u'%' + escapeLike(field.suffix);
+}
+
+qint64 RunningPartValue(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || !IsDigits(t))
+        return 0;
+    bool ok = false;
+    const qint64 v = t.toLongLong(&ok);
+    return ok ? v : 0;
+}
+
+QString PutRunningNumber(const QString& expanded, const RunningField& field, qint64 number)
+{
+    if (!field.exists())
+        return expanded;
+    return expanded.left(field.position - 1) + ZeroPad(number, field.width) + expanded.mid(field.position + field.width + 1);
+}
+
+QString NasabahIdCondition(const QString& setting, zdb::SqlConnection& c)
+{
+    static const QRegularExpression term(
+        QStringLiteral("\\G\\s*AND\\s+LOCATE\\s*\\(\\s*(?:\"([^\"]*)\"|'([^']*)')\\s*,\\s*`?nasabah_id`?\\s*\\)\\s*=\\s*0\\s*"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString condition;
+    int at = 0;
+    while (at < setting.size()) {
+        const QRegularExpressionMatch m = term.match(setting, at);
+        if (!m.hasMatch() || m.capturedLength() == 0) {
+            if (IsBlank(setting.mid(at)))
+                break;
+            throw zdb::DbError(QStringLiteral("ADD_TEMPLATE_NASABAH_ID is not a supported condition: %1").arg(setting));
+        }
+        const QString text = m.captured(1).isNull() ? m.captured(2) : m.captured(1);
+        condition += QStringLiteral(" AND LOCATE(%1,nasabah_id)=0").arg(c.quote(text));
+        at = m.capturedEnd();
+    }
+    return condition;
+}
+
+QString TakeNumberFromTemplate(zdb::SqlConnection& c, const QString& table, const QString& column,
+                               const QString& numberTemplate, const QDate& date, const QString& office,
+                               const QString& extra, const QString& extraCondition)
+{
+    const QString expanded = ExpandTemplateTokens(numberTemplate, date, office, extra);
+    const RunningField field = FindRunningField(expanded);
+    if (!field.exists())
+        return expanded;  // nothing runs: the template is the number
+    const QString pattern = RunningFieldPattern(field);
+
+    // The running part is read at the bracket's position from the stored
+    // numbers of the same shape; the highest numeric value wins.
+    zdb::SqlQuery highest(&c, StatementPrefix()
+                                  + QStringLiteral("SELECT SUBSTR(%1,%2,%3) AS hasil FROM %4 WHERE %1 LIKE %5 %6 "
+                                                   "ORDER BY CAST(hasil AS SIGNED) DESC LIMIT 1")
+                                        .arg(column, QString::number(field.position), QString::number(field.width), table,
+                                             c.quote(pattern), extraCondition));
+    highest.openOrThrow();
+    const qint64 stored = highest.isEmpty() ? 0 : RunningPartValue(highest.value(0, 0).toString());
+
+    // One above both the highest stored number and the last one handed out
+    // for this shape, taken in one statement: a second workstation asking
+    // before the first saves waits for the row and gets the next number.
+    const QString take = StatementPrefix()
+        + QStringLiteral("INSERT INTO %1.sys_nomor_template (tabel, kolom, pola, nomor) VALUES (%2, %3, %4, LAST_INSERT_ID(%5 + 1)) "
+                         "ON DUPLICATE KEY UPDATE nomor = LAST_INSERT_ID(GREATEST(nomor, %5) + 1); SELECT LAST_INSERT_ID()")
+              .arg(DbName, c.quote(table), c.quote(column), c.quote(pattern), QString::number(stored));
+    qint64 number = 0;
+    const bool ok = c.run(take, [&](QSqlQuery& q) {
+        if (!q.nextResult() || !q.next())
+            return false;
+        number = q.value(0).toLongLong();
+        return true;
+    });
+    if (!ok)
+        throw zdb::DbError(c.lastError().text(), c.lastError().nativeErrorCode().toInt(), take);
+    return PutRunningNumber(expanded, field, number);
+}
+
+QString NextNumberFromTemplate(const QString& table, const QString& column, const QString& templateKey,
+                               const QDate& date, const QString& office, const QString& extra)
+{
+    QString numberTemplate = GetSetting(QString(), templateKey, kDefaultTemplate);
+    if (IsBlank(numberTemplate))
+        numberTemplate = kDefaultTemplate;
+    CreateDataModule();
+    zdb::SqlConnection& c = dm_qln1->MyCon2;
+    const QString extraCondition = table == QStringLiteral("nasabah")
+        ? NasabahIdCondition(GetSetting(QString(), QStringLiteral("ADD_TEMPLATE_NASABAH_ID"), kDefaultNasabahCondition), c)
+        : QString();
+    return TakeNumberFromTemplate(c, table, column, numberTemplate, date, office, extra, extraCondition);
+}

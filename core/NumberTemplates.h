@@ -1,0 +1,62 @@
+#pragma once
+// Account, customer, agreement, receipt and document numbers built from a
+// template kept as a setting. Tokens:
+//   "###" office code          "!!!" month in Roman numerals ("I".."XII")
+//   "MMM" month, two digits    "***" year, four digits
+//   "XXX" the caller's extra value (the product code of loan numbers)
+//   "YYY" last two digits of the year   "OOO" last four digits of the year
+//   "[" n nines "]"  the running number, n digits, zero-padded
+// Each token is replaced at its first occurrence only, in that order; every
+// other character is copied.
+//
+// The running number is one above the highest running part stored in the
+// numbered column among numbers of the same shape. It is taken atomically on
+// the server together with a record of the last number handed out for that
+// shape (sys_nomor_template), so two workstations asking before either saves
+// get different numbers; a proposal that is never saved leaves a gap.
+
+#include <QDate>
+#include <QString>
+
+namespace zdb { class SqlConnection; }
+
+// The template with its tokens replaced (the running field left as it is).
+QString ExpandTemplateTokens(const QString& numberTemplate, const QDate& date, const QString& office,
+                             const QString& extra);
+
+// The running-number field of an expanded template.
+struct RunningField {
+    int position = 0;  // 1-based position of the first "["; 0 when there is no field
+    int width = 0;     // characters between the first "[" and the first "]"
+    QString prefix;    // the text before the "["
+    QString suffix;    // the text after the "]", at most 50 characters
+    bool exists() const { return position > 0; }
+};
+RunningField FindRunningField(const QString& expanded);
+// The LIKE pattern of the numbers of this shape: prefix, "%", suffix, with
+// the LIKE wildcards of the fixed parts escaped.
+QString RunningFieldPattern(const RunningField& field);
+// A stored running part as a number: 0 when it is empty or not only digits.
+qint64 RunningPartValue(const QString& text);
+// The expanded template with its running field replaced by `number`,
+// zero-padded to the field's width; a longer number is written in full.
+QString PutRunningNumber(const QString& expanded, const RunningField& field, qint64 number);
+
+// The extra condition of ADD_TEMPLATE_NASABAH_ID, rebuilt from its parts:
+// blank, or one or more terms AND LOCATE("<text>",nasabah_id)=0. The setting
+// is text that the settings screens edit, so nothing else of it reaches SQL:
+// any other content raises zdb::DbError.
+QString NasabahIdCondition(const QString& setting, zdb::SqlConnection& c);
+
+// The next number for `column` of `table` (bare names, resolved in the
+// connection's schema) from the template under `templateKey` (default
+// "###.[999999]", also used when the setting is blank). Raises zdb::DbError.
+QString NextNumberFromTemplate(const QString& table, const QString& column, const QString& templateKey,
+                               const QDate& date, const QString& office, const QString& extra);
+
+// The same on a given connection with the template text and the extra
+// condition already resolved (another workstation, or a caller inside its
+// own transaction).
+QString TakeNumberFromTemplate(zdb::SqlConnection& c, const QString& table, const QString& column,
+                               const QString& numberTemplate, const QDate& date, const QString& office,
+                               const QString& extra, const QString& extraCondition);
