@@ -12,6 +12,9 @@
 
 using namespace loan::rules;
 
+// Amounts in failure messages as text.
+void PrintTo(const Amount& a, std::ostream* os) { *os << a.toSql().toStdString(); }
+
 namespace {
 
 QDate D(int y, int m, int d) { return QDate(y, m, d); }

@@ -15,6 +15,9 @@
 
 using namespace loan::rules;
 
+// Amounts in failure messages as text.
+void PrintTo(const Amount& a, std::ostream* os) { *os << a.toSql().toStdString(); }
+
 namespace {
 
 Amount A(const char* text) { return *Amount::parse(QString::fromLatin1(text)); }
