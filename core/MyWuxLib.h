@@ -20,3 +20,4 @@
 #include "core/GetSaldo.h"
 #include "core/GetFilterLapBI.h"
 #include "core/GetTglPeriode.h"
+#include "core/pickers/GridSettings.h"

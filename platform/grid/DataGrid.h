@@ -1,0 +1,123 @@
+#pragma once
+// The list grid of every browser and picker: a QTableView over a
+// zdb::SqlQuery with one look and one behaviour.
+//
+// - striped rows and selection colours (GridLook);
+// - whole-row selection that stays visible when the grid loses the focus;
+// - a hand pointer over the title row; a title click sorts by that column,
+//   a second click reverses it (the bold title marks the sort column);
+// - Ctrl+Delete is swallowed, so no row can be deleted from a list;
+// - characters typed in the grid go to the search box; Up and Down in the
+//   search box move through the list;
+// - the grid's current row is the query's current row, so a caller reads the
+//   chosen row's fields straight from the query.
+//
+// Usage:
+//     grid->setQuery(&MyQList);
+//     grid->setColumns({{"no_rekening", "No Rekening"}, {"nama_nasabah", "Nama Nasabah"}});
+//     grid->setLook(look);                       // colours from the settings
+//     grid->setSearchBox(Edit1, zgrid::DataGrid::Typing::Replace);
+//     grid->setSortMode(zgrid::DataGrid::SortMode::ServerOrder);  // ORDER macro + re-open
+//     MyQList.setMacro("WHERE", "WHERE " + zgrid::likeCondition("no_rekening", text, Prefix, quote));
+//     MyQList.setMacro("LIMIT", zgrid::limitClause(maxRows));
+//     MyQList.open();
+
+#include "platform/grid/GridSql.h"
+#include "platform/grid/QueryModel.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableView>
+
+namespace zgrid {
+
+class DataGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DataGrid(QWidget* parent = nullptr);
+
+    void setQuery(zdb::SqlQuery* query);
+    zdb::SqlQuery* query() const { return model_->query(); }
+    QueryModel* queryModel() const { return model_; }
+
+    void setColumns(const QVector<GridColumn>& columns);
+    void setColumnVisible(int column, bool visible);
+    void setTitle(int column, const QString& title) { model_->setTitle(column, title); }
+    QString fieldAt(int column) const { return model_->fieldAt(column); }
+
+    void setLook(const GridLook& look);
+    const GridLook& look() const { return look_; }
+
+    // Several rows may be selected (Ctrl/Shift click); off: one row.
+    void setMultiSelect(bool on);
+
+    // Where typed characters go. Replace: the search text becomes the typed
+    // character. Append: letters, digits, blanks and `extraChars` are added
+    // to the search text and Backspace removes its last character; other
+    // characters stay with the grid. Either way the search box then has the
+    // focus with the caret at its end.
+    enum class Typing { Replace, Append };
+    void setSearchBox(QLineEdit* box, Typing typing = Typing::Replace, const QString& extraChars = {});
+    QLineEdit* searchBox() const { return searchBox_; }
+
+    // Current row (0-based; -1 without rows), kept equal to the query's.
+    int currentRow() const;
+    void setCurrentRow(int row);
+    // Moves the current row by `delta`, staying inside the list; false when
+    // it could not move.
+    bool moveCurrent(int delta);
+    // Rows selected, in list order.
+    QList<int> selectedRows() const;
+    // Selects the current row when no row is selected.
+    void selectCurrentRowIfNone();
+
+    // Sorting by title click. The order text is "<field>" or "<field> DESC".
+    enum class SortMode {
+        Manual,       // only the signal; the owner re-runs its query
+        ServerOrder,  // the query's ORDER macro becomes the new order, the query is re-opened
+        InMemory,     // the rows held are sorted, no round trip
+    };
+    void setSortMode(SortMode mode) { sortMode_ = mode; }
+    QString orderText() const { return order_; }
+    void setOrderText(const QString& order) { order_ = order; }
+    int sortColumn() const { return sortColumn_; }
+    // Moves the bold title to `column` (the sort column's mark).
+    void setSortColumn(int column);
+    // What a click on the title of `column` does; answers the new order.
+    QString clickTitle(int column);
+
+signals:
+    void titleClicked(int column, const QString& order);
+    void rowDoubleClicked(int row);
+    void currentRowChanged(int row);
+    // Up/Down in the search box moved the list (pickers then make their
+    // choose button the default one).
+    void movedFromSearchBox();
+    // The query failed to re-open after a title click (ServerOrder); the
+    // previous order was put back.
+    void queryFailed(const QString& message);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void afterReset();
+    void applyPalette();
+
+    QueryModel* model_;
+    GridLook look_;
+    QPointer<QLineEdit> searchBox_;
+    Typing typing_ = Typing::Replace;
+    QString extraChars_;
+    SortMode sortMode_ = SortMode::Manual;
+    QString order_;
+    int sortColumn_ = -1;
+};
+
+// Sets a macro only when its text changes: setting a macro closes the
+// query, and a list should not empty itself for an assignment that changes
+// nothing. Answers whether it changed.
+bool setMacroIfChanged(zdb::SqlQuery& query, const QString& name, const QString& value);
+
+}  // namespace zgrid
