@@ -9,3 +9,4 @@
 #include "core/LedgerBalances.h"
 #include "core/Locks.h"
 #include "core/NumberTemplates.h"
+#include "core/pickers/GridSettings.h"
