@@ -1,0 +1,70 @@
+#include "core/SettingEmail.h"
+
+#include "core/Messages.h"
+#include "core/ParamTable.h"
+#include "core/TextUtils.h"
+
+#include <QRegularExpressionValidator>
+
+Tfr_SettingEmail::Tfr_SettingEmail(QWidget* parent)
+    : Tfr_InputDialog(parent, "fr_SettingEmail", QStringLiteral("Setting Email"))
+{
+    mail_server = addLineEdit("mail_server", QStringLiteral("Server"));
+    mail_from = addLineEdit("mail_from", QStringLiteral("Email From"));
+    mail_smtp_port = addLineEdit("mail_smtp_port", QStringLiteral("SMTP Port"));
+    mail_smtp_port->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), mail_smtp_port));
+    mail_username = addLineEdit("mail_username", QStringLiteral("SMTP Username"));
+    mail_password = addLineEdit("mail_password", QStringLiteral("SMTP Password"));
+    mail_password->setEchoMode(QLineEdit::Password);
+    mail_password->setPlaceholderText(QStringLiteral("(tidak diubah)"));
+    bt_save = addButton("bt_save", QStringLiteral("&Save"));
+    bt_close = addButton("bt_close", QStringLiteral("&Cancel"));
+    for (QLineEdit* e : {mail_server, mail_from, mail_smtp_port, mail_username, mail_password})
+        connect(e, &QLineEdit::textChanged, this, &Tfr_SettingEmail::mail_serverChange);
+    connect(bt_save, &QPushButton::clicked, this, &Tfr_SettingEmail::bt_saveClick);
+    connect(bt_close, &QPushButton::clicked, this, &Tfr_SettingEmail::reject);
+    fr_SettingEmail = this;
+}
+
+Tfr_SettingEmail::~Tfr_SettingEmail()
+{
+    if (fr_SettingEmail == this)
+        fr_SettingEmail = nullptr;
+}
+
+void Tfr_SettingEmail::mail_serverChange() { setTag(1); }
+
+void Tfr_SettingEmail::bt_saveClick() { confirm(); }
+
+void Tfr_SettingEmail::reject()
+{
+    if (Tag() == 1 && !ShowMsg(3, QStringLiteral("Batalkan perubahan data ?")))
+        return;
+    Tfr_InputDialog::reject();
+}
+
+bool EditEmailSettings(QWidget* parent)
+{
+    Tfr_SettingEmail dialog(parent);
+    dialog.mail_server->setText(GetParam(QStringLiteral("MAIL_HOST"), QString()));
+    dialog.mail_from->setText(GetParam(QStringLiteral("MAIL_FROM"), QString()));
+    dialog.mail_smtp_port->setText(GetParam(QStringLiteral("MAIL_SMTP_PORT"), QStringLiteral("587")));
+    dialog.mail_username->setText(GetParam(QStringLiteral("MAIL_SMTP_USERNAME"), QString()));
+    // The stored password stays where it is: the field is for a new one.
+    dialog.setTag(0);
+    ExecModal(dialog);
+    if (dialog.Tag() != 2)
+        return false;
+    SetParam(QStringLiteral("MAIL_HOST"), dialog.mail_server->text());
+    SetParam(QStringLiteral("MAIL_FROM"), dialog.mail_from->text());
+    SetParam(QStringLiteral("MAIL_SMTP_PORT"), dialog.mail_smtp_port->text());
+    SetParam(QStringLiteral("MAIL_SMTP_USERNAME"), dialog.mail_username->text());
+    if (!dialog.mail_password->text().isEmpty())
+        SetParam(QStringLiteral("MAIL_SMTP_PASSWORD"), ShiftCharsUp(dialog.mail_password->text(), MailPasswordShift));
+    return true;
+}
+
+QString StoredMailPassword()
+{
+    return ShiftCharsDown(GetParam(QStringLiteral("MAIL_SMTP_PASSWORD"), QString()), MailPasswordShift);
+}

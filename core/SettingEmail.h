@@ -1,0 +1,49 @@
+#pragma once
+// The e-mail settings dialog of the print preview and the authorisation
+// request form, and the one procedure by which both open it over the
+// parameter table.
+//
+// The SMTP password is never shown: its field starts blank, a blank field
+// on Save keeps the stored password, and a typed one is stored scrambled.
+
+#include "core/InputDialog.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+class Tfr_SettingEmail : public Tfr_InputDialog {
+    Q_OBJECT
+public:
+    explicit Tfr_SettingEmail(QWidget* parent = nullptr);
+    ~Tfr_SettingEmail() override;
+
+    QLineEdit* mail_server = nullptr;
+    QLineEdit* mail_from = nullptr;
+    QLineEdit* mail_smtp_port = nullptr;  // digits only
+    QLineEdit* mail_username = nullptr;
+    QLineEdit* mail_password = nullptr;   // masked
+    QPushButton* bt_save = nullptr;
+    QPushButton* bt_close = nullptr;
+
+public slots:
+    // Any change of the five fields: Tag 1 (changed since shown).
+    void mail_serverChange();
+    void bt_saveClick();
+    // Cancel, Esc and the close box: with unsaved changes (Tag 1) the user
+    // is asked "Batalkan perubahan data ?"; No keeps the dialog open.
+    void reject() override;
+};
+
+inline Tfr_SettingEmail* fr_SettingEmail = nullptr;
+
+// The character shift of the stored SMTP password (ShiftCharsUp on store,
+// ShiftCharsDown on use); the same for every reader and writer.
+inline constexpr int MailPasswordShift = 7;
+
+// Fills the dialog from MAIL_HOST, MAIL_FROM, MAIL_SMTP_PORT (default
+// "587") and MAIL_SMTP_USERNAME, shows it modally and, after Save, writes
+// the four back and the password when one was typed. True when saved.
+bool EditEmailSettings(QWidget* parent = nullptr);
+
+// MAIL_SMTP_PASSWORD unscrambled, as the SMTP client needs it.
+QString StoredMailPassword();
