@@ -1,0 +1,405 @@
+#include "platform/report/ReportEngine.h"
+
+#include "platform/db/SqlQuery.h"
+
+#include <QFontMetricsF>
+
+namespace zrep {
+
+namespace {
+
+struct DatasetRef {
+    QString name;
+    const zsheet::DataTable* table = nullptr;
+};
+
+// Reads for one band placement.
+class BandScope : public Scope {
+public:
+    const ReportTemplate* tmpl = nullptr;
+    const QHash<QString, QVariant>* params = nullptr;
+    DatasetRef detail;
+    const QVector<QPair<QString, zsheet::DataTable>>* datasets = nullptr;
+    int row = -1;
+    std::pair<int, int> range{0, 0};
+    int pageNumber = 0;
+    int pageCount = 0;
+    int rowInGroup = 0;
+
+    Value parameter(const QString& name) const override
+    {
+        auto it = params->constFind(name);
+        if (it == params->constEnd()) {
+            for (auto i = params->constBegin(); i != params->constEnd(); ++i)
+                if (i.key().compare(name, Qt::CaseInsensitive) == 0) { it = i; break; }
+        }
+        if (it != params->constEnd())
+            return Value::fromVariant(*it);
+        if (const ParameterDef* def = tmpl->parameter(name))
+            return Value::ofText(def->defaultValue);
+        return {};
+    }
+
+    Value column(const QString& dataset, const QString& name, int r) const override
+    {
+        const bool isDetail = dataset.isEmpty() || dataset.compare(detail.name, Qt::CaseInsensitive) == 0;
+        const zsheet::DataTable* table = isDetail ? detail.table : nullptr;
+        if (!isDetail) {
+            for (const auto& [n, t] : *datasets)
+                if (n.compare(dataset, Qt::CaseInsensitive) == 0) table = &t;
+            if (!table)
+                throw ReportError(QStringLiteral("no data set named %1").arg(dataset));
+        }
+        if (!table)
+            throw ReportError(QStringLiteral("column %1: the report has no data set").arg(name));
+        const int c = table->columnIndex(name);
+        if (c < 0)
+            throw ReportError(QStringLiteral("data set %1 has no column %2")
+                                  .arg(isDetail ? detail.name : dataset, name));
+        return Value::fromVariant(table->value(isDetail ? r : 0, c));
+    }
+
+    Value variable(const QString& name) const override
+    {
+        if (name.compare(QStringLiteral("PageNumber"), Qt::CaseInsensitive) == 0)
+            return Value::ofNumber(Amount::fromInt(pageNumber));
+        if (name.compare(QStringLiteral("PageCount"), Qt::CaseInsensitive) == 0)
+            return Value::ofNumber(Amount::fromInt(pageCount));
+        if (name.compare(QStringLiteral("RowNumber"), Qt::CaseInsensitive) == 0)
+            return Value::ofNumber(Amount::fromInt(rowInGroup));
+        return Value::ofNumber(Amount::fromInt(row + 1));  // RecordNumber
+    }
+
+    int currentRow() const override { return row; }
+    std::pair<int, int> totalRange() const override { return range; }
+};
+
+bool sameKey(const Value& a, const Value& b)
+{
+    if (a.kind != b.kind) {
+        // A DECIMAL key reads as text; the same value as a number is the same key.
+        const auto x = a.asNumber();
+        const auto y = b.asNumber();
+        return x && y && *x == *y;
+    }
+    return a.toText() == b.toText();
+}
+
+class Layout {
+public:
+    Layout(const ReportTemplate& t, BandScope base, int pageCount, const QVector<std::pair<int, int>>& knownPageRows)
+        : t_(t), base_(std::move(base)), pageCount_(pageCount), knownPageRows_(knownPageRows)
+    {
+        body_ = t.page.body();
+        const Band* footer = t.band(BandType::PageFooter);
+        limit_ = body_.bottom() - (footer ? footer->height : 0);
+    }
+
+    ReportPages run()
+    {
+        const zsheet::DataTable* table = base_.detail.table;
+        const int rows = table ? table->rowCount() : 0;
+        const int groups = int(t_.groups.size());
+
+        // Group keys of every row, then for each row the outermost group
+        // whose key changed there (groups for "none").
+        QVector<QVector<Value>> keys(groups);
+        for (int g = 0; g < groups; ++g) {
+            keys[g].resize(rows);
+            for (int r = 0; r < rows; ++r)
+                keys[g][r] = evaluate(t_.groups[g].key, r, {r, r + 1}, 0);
+        }
+        QVector<int> changed(rows, groups);
+        for (int r = 0; r < rows; ++r) {
+            if (r == 0) { changed[r] = 0; continue; }
+            for (int g = 0; g < groups; ++g)
+                if (!sameKey(keys[g][r], keys[g][r - 1])) { changed[r] = g; break; }
+        }
+        // End (exclusive) of the group of level g that starts at row r.
+        auto groupEnd = [&](int g, int r) {
+            int e = r + 1;
+            while (e < rows && changed[e] > g) ++e;
+            return e;
+        };
+
+        startPage(true);
+        placeIf(t_.band(BandType::Title), rows ? 0 : -1, {0, rows});
+        placePageHeader();
+
+        QVector<int> groupStart(groups, 0);
+        for (int r = 0; r < rows; ++r) {
+            const int level = changed[r];
+            if (r > 0)
+                for (int g = groups - 1; g >= level; --g)
+                    placeIf(t_.band(BandType::GroupFooter, t_.groups[g].name), r - 1, {groupStart[g], r});
+            for (int g = level; g < groups; ++g) {
+                groupStart[g] = r;
+                if (t_.groups[g].newPage && r > 0 && contentOnPage_)
+                    breakPage();
+                placeIf(t_.band(BandType::GroupHeader, t_.groups[g].name), r, {r, groupEnd(g, r)});
+            }
+            const int from = groups ? groupStart[groups - 1] : 0;
+            if (const Band* detail = t_.band(BandType::Detail)) {
+                place(*detail, r, {from, r + 1}, r - from + 1);
+                notePageRow(r);
+            }
+        }
+        if (rows > 0)
+            for (int g = groups - 1; g >= 0; --g)
+                placeIf(t_.band(BandType::GroupFooter, t_.groups[g].name), rows - 1, {groupStart[g], rows});
+        placeIf(t_.band(BandType::Summary), rows - 1, {0, rows});
+        finishPage();
+
+        ReportPages out;
+        out.name = t_.name;
+        out.description = t_.description;
+        out.page = t_.page;
+        out.pages = std::move(pages_);
+        return out;
+    }
+
+    const QVector<std::pair<int, int>>& pageRows() const { return pageRows_; }
+
+private:
+    Value evaluate(const Expression& e, int row, std::pair<int, int> range, int rowInGroup) const
+    {
+        BandScope s = base_;
+        s.row = row;
+        s.range = range;
+        s.pageNumber = int(pages_.size());
+        s.pageCount = pageCount_;
+        s.rowInGroup = rowInGroup;
+        return e.evaluate(s);
+    }
+
+    std::pair<int, int> currentPageRows() const
+    {
+        const int i = int(pages_.size()) - 1;
+        if (i < pageRows_.size() && pageRows_[i].first >= 0) return pageRows_[i];
+        if (i < knownPageRows_.size()) return knownPageRows_[i];
+        return {0, 0};
+    }
+
+    void notePageRow(int r)
+    {
+        auto& pr = pageRows_[pages_.size() - 1];
+        if (pr.first < 0) pr = {r, r + 1};
+        else pr.second = r + 1;
+    }
+
+    void startPage(bool first)
+    {
+        pages_.push_back(Page());
+        pageRows_.push_back({-1, -1});
+        y_ = body_.top();
+        contentOnPage_ = false;
+        if (!first)
+            placePageHeader();
+    }
+
+    void placePageHeader()
+    {
+        if (const Band* h = t_.band(BandType::PageHeader)) {
+            const auto rows = currentPageRows();
+            placeAt(*h, rows.first < rows.second ? rows.first : -1, rows, 0, y_);
+            y_ += measuredHeight_;
+        }
+    }
+
+    void finishPage()
+    {
+        if (const Band* f = t_.band(BandType::PageFooter)) {
+            const auto rows = currentPageRows();
+            placeAt(*f, rows.first < rows.second ? rows.second - 1 : -1, rows, 0, limit_);
+        }
+    }
+
+    void breakPage()
+    {
+        finishPage();
+        startPage(false);
+    }
+
+    void placeIf(const Band* band, int row, std::pair<int, int> range)
+    {
+        if (band) place(*band, row, range, 0);
+    }
+
+    void place(const Band& band, int row, std::pair<int, int> range, int rowInGroup)
+    {
+        QVector<PageItem> items = buildItems(band, row, range, rowInGroup);
+        // A band that does not fit goes to the next page, unless the page
+        // holds nothing yet (it would not fit on any page; it is cut instead).
+        if (y_ + measuredHeight_ > limit_ + 1e-6 && contentOnPage_) {
+            breakPage();
+            items = buildItems(band, row, range, rowInGroup);  // PageNumber changed
+        }
+        emitItems(items, y_);
+        y_ += measuredHeight_;
+        contentOnPage_ = true;
+    }
+
+    void placeAt(const Band& band, int row, std::pair<int, int> range, int rowInGroup, double y)
+    {
+        emitItems(buildItems(band, row, range, rowInGroup), y);
+    }
+
+    void emitItems(const QVector<PageItem>& items, double y)
+    {
+        for (PageItem item : items) {
+            item.rect.translate(body_.left(), y);
+            pages_.back().items.push_back(std::move(item));
+        }
+    }
+
+    // The band's items with their values, relative to the band's top-left;
+    // sets measuredHeight_ to the band's height after wrapped texts grew it.
+    QVector<PageItem> buildItems(const Band& band, int row, std::pair<int, int> range, int rowInGroup)
+    {
+        QVector<PageItem> out;
+        double height = band.height;
+        for (const ReportItem& src : band.items) {
+            PageItem item;
+            item.rect = src.rect;
+            item.fontFamily = src.fontFamily;
+            item.fontSize = src.fontSize;
+            item.bold = src.bold;
+            item.italic = src.italic;
+            item.underline = src.underline;
+            item.align = src.align;
+            item.wrap = src.wrap;
+            item.borders = src.borders;
+            item.lineWidth = src.lineWidth;
+            switch (src.kind) {
+            case ReportItem::Kind::Line: item.kind = PageItem::Kind::Line; break;
+            case ReportItem::Kind::Rect: item.kind = PageItem::Kind::Rect; break;
+            case ReportItem::Kind::Image: {
+                item.kind = PageItem::Kind::Image;
+                const Value v = evaluate(src.expr, row, range, rowInGroup);
+                if (v.kind == Value::Kind::Image) item.image = v.image;
+                break;
+            }
+            case ReportItem::Kind::Label:
+                item.text = src.text;
+                break;
+            case ReportItem::Kind::Field:
+                try {
+                    item.text = formatValue(evaluate(src.expr, row, range, rowInGroup), src.format);
+                } catch (const ReportError& e) {
+                    throw ReportError(QStringLiteral("line %1: %2").arg(src.line).arg(e.message()));
+                }
+                break;
+            }
+            if (item.wrap && !item.text.isEmpty()) {
+                const QFontMetricsF fm(reportFont(item.fontFamily, item.fontSize, item.bold, item.italic, item.underline));
+                const double innerWidth = std::max(0.0, item.rect.width() - 2 * kTextPaddingMm) * kUnitsPerMm;
+                const double needed =
+                    fm.boundingRect(QRectF(0, 0, innerWidth, 1e9), int(item.align | Qt::TextWordWrap), item.text).height()
+                    / kUnitsPerMm;
+                if (needed > item.rect.height()) {
+                    item.rect.setHeight(needed);
+                    height = std::max(height, item.rect.bottom());
+                }
+            }
+            out.push_back(std::move(item));
+        }
+        if (height > band.height) {
+            // Items that reach the band's bottom (cell frames, column rules)
+            // grow with it so that a table stays closed.
+            for (int i = 0; i < out.size(); ++i) {
+                const ReportItem& src = band.items[i];
+                if (src.kind != ReportItem::Kind::Line && src.rect.bottom() >= band.height - 0.01)
+                    out[i].rect.setBottom(height);
+                else if (src.kind == ReportItem::Kind::Line && src.rect.top() < 0.01 && src.rect.bottom() >= band.height - 0.01)
+                    out[i].rect.setBottom(height);
+            }
+        }
+        measuredHeight_ = height;
+        return out;
+    }
+
+    const ReportTemplate& t_;
+    BandScope base_;
+    int pageCount_;
+    const QVector<std::pair<int, int>>& knownPageRows_;
+    QRectF body_;
+    double limit_ = 0;
+    double y_ = 0;
+    double measuredHeight_ = 0;
+    bool contentOnPage_ = false;
+    QVector<Page> pages_;
+    QVector<std::pair<int, int>> pageRows_;
+};
+
+}  // namespace
+
+ReportEngine::ReportEngine(ReportTemplate reportTemplate) : template_(std::move(reportTemplate)) {}
+
+ReportEngine ReportEngine::fromFile(const QString& path) { return ReportEngine(ReportTemplate::load(path)); }
+
+void ReportEngine::setParameter(const QString& name, const QVariant& value) { parameters_.insert(name, value); }
+
+void ReportEngine::addDataset(const QString& name, zsheet::DataTable rows)
+{
+    for (auto& [n, t] : datasets_) {
+        if (n.compare(name, Qt::CaseInsensitive) == 0) {
+            t = std::move(rows);
+            return;
+        }
+    }
+    datasets_.push_back({name, std::move(rows)});
+}
+
+void ReportEngine::addDataset(const QString& name, const zdb::SqlQuery& query)
+{
+    addDataset(name, zsheet::DataTable::fromQuery(query));
+}
+
+ReportPages ReportEngine::render() const
+{
+    BandScope base;
+    base.tmpl = &template_;
+    base.params = &parameters_;
+    base.datasets = &datasets_;
+    if (!template_.dataset.isEmpty()) {
+        for (const auto& [n, t] : datasets_)
+            if (n.compare(template_.dataset, Qt::CaseInsensitive) == 0) base.detail = {n, &t};
+        if (!base.detail.table)
+            throw ReportError(QStringLiteral("report %1: data set %2 was not given").arg(template_.name, template_.dataset));
+    } else if (!datasets_.isEmpty()) {
+        base.detail = {datasets_.front().first, &datasets_.front().second};
+    } else if (template_.band(BandType::Detail) || !template_.groups.isEmpty()) {
+        throw ReportError(QStringLiteral("report %1 has a detail band but no data set was given").arg(template_.name));
+    }
+
+    // PageCount is only known once the pages are laid out: lay out once to
+    // count them and find each page's rows, then again with the numbers.
+    const QVector<std::pair<int, int>> none;
+    Layout first(template_, base, 0, none);
+    const ReportPages counted = first.run();
+    const QVector<std::pair<int, int>> pageRows = first.pageRows();
+    Layout second(template_, base, counted.pageCount(), pageRows);
+    return second.run();
+}
+
+bool ReportEngine::exportPdf(const QString& path, QString* error) const
+{
+    try {
+        return render().exportPdf(path, error);
+    } catch (const ReportError& e) {
+        if (error) *error = e.message();
+        return false;
+    }
+}
+
+bool ReportEngine::print(QPrinter& printer, const QVector<int>& pageNumbers, int copies, QString* error) const
+{
+    try {
+        return render().print(printer, pageNumbers, copies, error);
+    } catch (const ReportError& e) {
+        if (error) *error = e.message();
+        return false;
+    }
+}
+
+}  // namespace zrep

@@ -1,0 +1,212 @@
+#include "platform/report/ReportPages.h"
+
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace zrep {
+
+namespace {
+
+QRectF units(const QRectF& mm)
+{
+    return QRectF(mm.x() * kUnitsPerMm, mm.y() * kUnitsPerMm, mm.width() * kUnitsPerMm, mm.height() * kUnitsPerMm);
+}
+
+QPen pen(double widthMm)
+{
+    QPen p(Qt::black);
+    p.setWidthF(widthMm * kUnitsPerMm);
+    p.setCapStyle(Qt::SquareCap);
+    return p;
+}
+
+void paintItem(QPainter& p, const PageItem& item)
+{
+    const QRectF r = units(item.rect);
+    switch (item.kind) {
+    case PageItem::Kind::Line:
+        p.setPen(pen(item.lineWidth));
+        p.drawLine(r.topLeft(), r.bottomRight());
+        return;
+    case PageItem::Kind::Rect:
+        p.setPen(pen(item.lineWidth));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r);
+        return;
+    case PageItem::Kind::Image: {
+        if (item.image.isNull()) return;
+        QSizeF s = item.image.size();
+        s.scale(r.size(), Qt::KeepAspectRatio);
+        const QRectF box(r.x() + (r.width() - s.width()) / 2, r.y() + (r.height() - s.height()) / 2, s.width(), s.height());
+        p.drawImage(box, item.image);
+        return;
+    }
+    case PageItem::Kind::Text: break;
+    }
+    if (!item.text.isEmpty()) {
+        p.setPen(Qt::black);
+        p.setFont(reportFont(item.fontFamily, item.fontSize, item.bold, item.italic, item.underline));
+        const double pad = kTextPaddingMm * kUnitsPerMm;
+        const QRectF inner = r.adjusted(pad, 0, -pad, 0);
+        int flags = int(item.align);
+        if (item.wrap) flags |= Qt::TextWordWrap;
+        p.save();
+        p.setClipRect(r, Qt::IntersectClip);
+        p.drawText(inner, flags, item.text);
+        p.restore();
+    }
+    if (!item.borders.isEmpty()) {
+        p.setPen(pen(item.lineWidth));
+        if (item.borders.contains(u'L')) p.drawLine(r.topLeft(), r.bottomLeft());
+        if (item.borders.contains(u'T')) p.drawLine(r.topLeft(), r.topRight());
+        if (item.borders.contains(u'R')) p.drawLine(r.topRight(), r.bottomRight());
+        if (item.borders.contains(u'B')) p.drawLine(r.bottomLeft(), r.bottomRight());
+    }
+}
+
+QPageLayout pageLayout(const PageSetup& page)
+{
+    return QPageLayout(QPageSize(page.portraitSize, QPageSize::Millimeter),
+                       page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+bool setError(QString* error, const QString& why)
+{
+    if (error) *error = why;
+    return false;
+}
+
+}  // namespace
+
+QFont reportFont(const QString& family, double points, bool bold, bool italic, bool underline)
+{
+    QFont f(family);
+    // Pixel sizes in layout units: a point is 25.4 / 72 mm. A pixel size does
+    // not depend on the device's resolution, so preview, printer and PDF agree.
+    f.setPixelSize(std::max(1, int(std::lround(points * 25.4 / 72.0 * kUnitsPerMm))));
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+void ReportPages::paintPage(QPainter& painter, int index, const QRectF& target) const
+{
+    if (index < 0 || index >= pages.size())
+        return;
+    const QSizeF size = pageSize();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(target, Qt::white);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / (size.width() * kUnitsPerMm), target.height() / (size.height() * kUnitsPerMm));
+    for (const PageItem& item : pages[index].items)
+        paintItem(painter, item);
+    painter.restore();
+}
+
+QStringList ReportPages::pageTexts(int index) const
+{
+    QStringList out;
+    if (index < 0 || index >= pages.size())
+        return out;
+    for (const PageItem& item : pages[index].items)
+        if (item.kind == PageItem::Kind::Text && !item.text.isEmpty())
+            out << item.text;
+    return out;
+}
+
+bool ReportPages::exportPdf(const QString& path, QString* error) const
+{
+    if (pages.isEmpty())
+        return setError(error, QStringLiteral("the report has no pages"));
+    {
+        // QPdfWriter reports nothing useful when it cannot write; find out first.
+        QSaveFile probe(path);
+        if (!probe.open(QIODevice::WriteOnly))
+            return setError(error, QStringLiteral("%1: %2").arg(path, probe.errorString()));
+        probe.cancelWriting();
+    }
+    QPdfWriter writer(path);
+    writer.setPageLayout(pageLayout(page));
+    writer.setTitle(description.isEmpty() ? name : description);
+    writer.setCreator(QStringLiteral("Zentara Online"));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return setError(error, QStringLiteral("%1 cannot be written").arg(path));
+    const QRectF target(0, 0, writer.width(), writer.height());
+    for (int i = 0; i < pages.size(); ++i) {
+        if (i > 0) writer.newPage();
+        paintPage(painter, i, target);
+    }
+    if (!painter.end())
+        return setError(error, QStringLiteral("%1 could not be finished").arg(path));
+    return true;
+}
+
+bool ReportPages::print(QPrinter& printer, const QVector<int>& pageNumbers, int copies, QString* error) const
+{
+    if (pageNumbers.isEmpty() || copies < 1)
+        return setError(error, QStringLiteral("no page to print"));
+    for (int n : pageNumbers)
+        if (n < 1 || n > pages.size())
+            return setError(error, QStringLiteral("page %1 is not in the report").arg(n));
+    printer.setFullPage(true);
+    printer.setPageLayout(pageLayout(page));
+    printer.setCopyCount(1);  // copies are made here, so every driver gives the same result
+    printer.setDocName(description.isEmpty() ? name : description);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return setError(error, QStringLiteral("the printer \"%1\" cannot be used").arg(printer.printerName()));
+    const QRectF target(0, 0, printer.width(), printer.height());
+    bool first = true;
+    for (int c = 0; c < copies; ++c) {
+        for (int n : pageNumbers) {
+            if (!first && !printer.newPage()) {
+                painter.end();
+                return setError(error, QStringLiteral("the printer refused a new page"));
+            }
+            first = false;
+            paintPage(painter, n - 1, target);
+        }
+    }
+    if (!painter.end())
+        return setError(error, QStringLiteral("the print job could not be finished"));
+    return true;
+}
+
+std::optional<QVector<int>> pagesToPrint(int from, int to, const QString& selection, int pageCount)
+{
+    QVector<int> out;
+    if (selection.trimmed().isEmpty()) {
+        const int first = std::max(from, 1);
+        const int last = std::min(to, pageCount);
+        for (int n = first; n <= last; ++n) out << n;
+        return out;
+    }
+    static const QRegularExpression item(QStringLiteral("^\\s*(\\d+)\\s*(?:-\\s*(\\d+)\\s*)?$"));
+    for (const QString& part : selection.split(u',')) {
+        const QRegularExpressionMatch m = item.match(part);
+        if (!m.hasMatch())
+            return std::nullopt;
+        const int a = m.captured(1).toInt();
+        const int b = m.captured(2).isEmpty() ? a : m.captured(2).toInt();
+        if (b < a)
+            return std::nullopt;
+        for (int n = a; n <= b && n <= pageCount; ++n)
+            if (n >= 1) out << n;
+    }
+    return out;
+}
+
+}  // namespace zrep

@@ -1,0 +1,83 @@
+#pragma once
+// The rendered pages of a report: what the preview shows, the printer prints
+// and the PDF holds, drawn by one routine so the three are the same pages.
+//
+// Each page is a list of drawn items in millimetres from the page's top-left
+// corner. paintPage() scales them into any rectangle of any device: the
+// preview widget at its zoom, a QPrinter, a QPdfWriter.
+
+#include "platform/report/ReportTemplate.h"
+
+#include <QFont>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <optional>
+
+class QPainter;
+class QPrinter;
+
+namespace zrep {
+
+struct PageItem {
+    enum class Kind { Text, Line, Rect, Image };
+    Kind kind = Kind::Text;
+    QRectF rect;          // mm on the page; a line runs from topLeft to bottomRight
+    QString text;
+    QString fontFamily;
+    double fontSize = 8;  // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+    bool wrap = false;
+    QString borders;      // subset of "LTRB"
+    double lineWidth = 0.2;
+    QImage image;
+};
+
+struct Page {
+    QVector<PageItem> items;
+};
+
+class ReportPages {
+public:
+    QString name;          // the template's name
+    QString description;   // the template's description
+    PageSetup page;
+    QVector<Page> pages;
+
+    int pageCount() const { return int(pages.size()); }
+    QSizeF pageSize() const { return page.size(); }  // mm, as the page lies
+
+    // Draws page `index` (0-based) scaled into `target` (device coordinates
+    // of the painter), white paper included.
+    void paintPage(QPainter& painter, int index, const QRectF& target) const;
+    // The texts of a page in the order they were laid out.
+    QStringList pageTexts(int index) const;
+
+    // Writes every page to a PDF file. False with a reason.
+    bool exportPdf(const QString& path, QString* error = nullptr) const;
+    // Prints the given pages (1-based, in that order) `copies` times, each
+    // copy complete before the next (collated), on the printer as set up;
+    // page size and orientation come from the report. False with a reason.
+    bool print(QPrinter& printer, const QVector<int>& pageNumbers, int copies, QString* error = nullptr) const;
+};
+
+// Layout units: paintPage() draws in hundredths of a millimetre so that fonts
+// can be given as whole pixel sizes without visible rounding.
+constexpr double kUnitsPerMm = 100.0;
+// A font of `points` size in layout units.
+QFont reportFont(const QString& family, double points, bool bold, bool italic, bool underline);
+// Horizontal room between a text and the edges of its box, mm.
+constexpr double kTextPaddingMm = 0.5;
+
+// The pages to print from the print panel: the page selection when it is not
+// blank ("1,3,5", "1-3", "1-3,7"; pages beyond the report are left out),
+// else `from` to `to` (limited to the report). nullopt when the selection
+// cannot be read.
+std::optional<QVector<int>> pagesToPrint(int from, int to, const QString& selection, int pageCount);
+
+}  // namespace zrep

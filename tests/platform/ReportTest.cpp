@@ -1,0 +1,436 @@
+// Goal: report templates are read strictly (a fault names its line), values
+// are written with their formats to the cent, and the engine lays bands out
+// into the pages a reader expects: group headers and footers with exact
+// totals, running totals, page breaks where a band no longer fits, groups on
+// a new page, growing bands, page numbers "of N", and the same pages in a PDF
+// and on a printer. Method: small inline templates over hand-made rows whose
+// pages and totals were worked out by hand; PDFs read back with poppler.
+#include "platform/report/ReportEngine.h"
+
+#include <QDir>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// Readable failure messages.
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace zrep;
+
+namespace {
+
+QString sourceDir() { return QString::fromUtf8(qgetenv("ZENTARA_SOURCE_DIR")); }
+
+QString pdfText(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdfPages(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    p.waitForFinished(30000);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    for (const QString& line : out.split(u'\n'))
+        if (line.startsWith(QStringLiteral("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+// A template with every band. A4 portrait, margins 10: the body runs from
+// 10 to 287 mm; the page footer takes the last 10, so bands end by 277.
+QByteArray groupedTemplate(bool newPageGroups)
+{
+    return QStringLiteral(R"X(<report name="Uji" description="Uji kelompok" dataset="data" paper="A4"
+        margin-left="10" margin-top="10" margin-right="10" margin-bottom="10">
+  <parameter name="cJudul" default="Judul Bawaan"/>
+  <group name="kel" key="kelompok" new-page="%1"/>
+  <title height="20"><field x="0" y="0" w="190" h="10" expr="'Judul: ' &amp; $cJudul"/></title>
+  <page-header height="10"><label x="0" y="0" w="190" h="10" text="Kepala Halaman"/></page-header>
+  <group-header group="kel" height="10">
+    <field x="0" y="0" w="190" h="10" expr="'Kelompok ' &amp; kelompok &amp; ' isi ' &amp; count()"/>
+  </group-header>
+  <detail height="10">
+    <field x="0" y="0" w="190" h="10"
+           expr="'Baris ' &amp; RecordNumber &amp; ' no ' &amp; RowNumber &amp; ' berjalan ' &amp; format(sum(nilai), '#,##0.00')"/>
+  </detail>
+  <group-footer group="kel" height="10">
+    <field x="0" y="0" w="190" h="10"
+           expr="'Jumlah ' &amp; kelompok &amp; ': ' &amp; count() &amp; ' / ' &amp; format(sum(nilai), '#,##0.00')"/>
+  </group-footer>
+  <summary height="10">
+    <field x="0" y="0" w="190" h="10" expr="'Total: ' &amp; count() &amp; ' / ' &amp; format(sum(nilai), '#,##0.00')"/>
+  </summary>
+  <page-footer height="10">
+    <field x="0" y="0" w="190" h="10" expr="'Hal ' &amp; PageNumber &amp; '/' &amp; PageCount &amp; ' isi ' &amp; count()"/>
+  </page-footer>
+</report>)X")
+        .arg(newPageGroups ? QStringLiteral("true") : QStringLiteral("false"))
+        .toUtf8();
+}
+
+// Rows 1..30 in group A and 31..35 in group B; nilai of row i is i * 100 + 0.10,
+// as DECIMAL text, the way the server sends it.
+zsheet::DataTable groupedRows()
+{
+    zsheet::DataTable t;
+    t.addColumn(QStringLiteral("kelompok"));
+    t.addColumn(QStringLiteral("nilai"), zsheet::ColumnKind::Decimal);
+    for (int i = 1; i <= 35; ++i)
+        t.addRow({i <= 30 ? QStringLiteral("A") : QStringLiteral("B"), QStringLiteral("%1.10").arg(i * 100)});
+    return t;
+}
+
+ReportPages renderGrouped(bool newPageGroups)
+{
+    ReportEngine engine(ReportTemplate::parse(groupedTemplate(newPageGroups), QStringLiteral("uji.zrpt")));
+    engine.addDataset(QStringLiteral("data"), groupedRows());
+    return engine.render();
+}
+
+QStringList rowsOn(const ReportPages& pages, int index)
+{
+    QStringList rows;
+    for (const QString& t : pages.pageTexts(index))
+        if (t.startsWith(QStringLiteral("Baris "))) rows << t.section(u' ', 1, 1);
+    return rows;
+}
+
+}  // namespace
+
+TEST(ReportTemplate, WorkedExampleLoads)
+{
+    const ReportTemplate t = ReportTemplate::load(sourceDir() + QStringLiteral("/Report/ContohDaftarPerkiraan.zrpt"));
+    EXPECT_EQ(t.name, QStringLiteral("ContohDaftarPerkiraan"));
+    EXPECT_EQ(t.dataset, QStringLiteral("perkiraan"));
+    EXPECT_EQ(t.page.paper, QStringLiteral("A4"));
+    EXPECT_DOUBLE_EQ(t.page.body().width(), 185.0);
+    ASSERT_EQ(t.groups.size(), 1);
+    EXPECT_EQ(t.groups[0].name, QStringLiteral("jenis"));
+    for (BandType b : {BandType::Title, BandType::PageHeader, BandType::Detail, BandType::Summary, BandType::PageFooter})
+        EXPECT_NE(t.band(b), nullptr);
+    EXPECT_NE(t.band(BandType::GroupFooter, QStringLiteral("jenis")), nullptr);
+    ASSERT_NE(t.parameter(QStringLiteral("cJudul")), nullptr);
+    EXPECT_EQ(t.parameter(QStringLiteral("cJudul"))->defaultValue, QStringLiteral("DAFTAR PERKIRAAN"));
+}
+
+// Each fault is refused with the line it is on, so a template author finds it.
+TEST(ReportTemplate, FaultsAreRefusedWithTheirLine)
+{
+    struct Case {
+        const char* name;
+        const char* body;     // inside <report name="x">, starting on line 2
+        const char* message;  // part of the error
+        int line;
+    };
+    const Case cases[] = {
+        {"unknownElement", "<chart/>", "unknown element <chart>", 2},
+        {"unknownAttribute", "<detail height=\"5\" colour=\"red\"/>", "no attribute \"colour\"", 2},
+        {"undeclaredParameter", "<detail height=\"5\">\n<field x=\"0\" y=\"0\" w=\"10\" h=\"5\" expr=\"$cJudl\"/></detail>",
+         "parameter $cJudl is not declared", 3},
+        {"badExpression", "<detail height=\"5\">\n<field x=\"0\" y=\"0\" w=\"10\" h=\"5\" expr=\"sum(a\"/></detail>",
+         "\")\" expected", 3},
+        {"unknownFunction", "<detail height=\"5\"><field x=\"0\" y=\"0\" w=\"10\" h=\"5\" expr=\"avg(a)\"/></detail>",
+         "unknown function avg()", 2},
+        {"totalInTotal", "<detail height=\"5\"><field x=\"0\" y=\"0\" w=\"10\" h=\"5\" expr=\"sum(count())\"/></detail>",
+         "a total inside a total", 2},
+        {"undeclaredGroup", "<group-footer group=\"kel\" height=\"5\"/>", "group \"kel\" is not declared", 2},
+        {"beyondWidth", "<detail height=\"5\">\n\n<label x=\"150\" y=\"0\" w=\"50\" h=\"5\" text=\"x\"/></detail>",
+         "beyond the printable width of 190 mm", 4},
+        {"bandTwice", "<detail height=\"5\"/>\n<detail height=\"5\"/>", "<detail> appears twice", 3},
+        {"noHeight", "<summary/>", "needs \"height\"", 2},
+        {"badBorder", "<detail height=\"5\"><label x=\"0\" y=\"0\" w=\"5\" h=\"5\" border=\"X\"/></detail>", "border is", 2},
+    };
+    for (const Case& c : cases) {
+        const QByteArray xml = QByteArray("<report name=\"x\">\n") + c.body + "\n</report>";
+        try {
+            ReportTemplate::parse(xml, QStringLiteral("x.zrpt"));
+            ADD_FAILURE() << c.name << ": accepted";
+        } catch (const ReportError& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.message))) << c.name << ": " << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("x.zrpt line %1:").arg(c.line)))
+                << c.name << ": " << e.message().toStdString();
+        }
+    }
+    EXPECT_THROW(ReportTemplate::parse("<report name=\"x\" paper=\"A3\"/>"), ReportError);
+    EXPECT_THROW(ReportTemplate::parse("<laporan/>"), ReportError);
+    EXPECT_THROW(ReportTemplate::load(QStringLiteral("/nonexistent/x.zrpt")), ReportError);
+}
+
+TEST(ReportValue, NumberFormats)
+{
+    struct Case { const char* value; const char* format; const char* expected; };
+    const Case cases[] = {
+        {"1234567.891", "#,##0.00", "1,234,567.89"},
+        {"1234567.895", "#,##0.00", "1,234,567.90"},  // half-up at the cent
+        {"-1234.5", "#,##0.00", "-1,234.50"},
+        {"-1234.5", "#,##0.00;(#,##0.00)", "(1,234.50)"},
+        {"1234.5", "#,##0.00;(#,##0.00)", "1,234.50"},
+        {"-0.004", "#,##0.00", "0.00"},                // no "-0.00"
+        {"2.25", "0.0", "2.3"},
+        {"1500000", "Rp #,##0", "Rp 1,500,000"},
+        {"12.3456", "#,##0.0000", "12.3456"},
+        {"7", "0", "7"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(formatNumber(*Amount::parse(QString::fromLatin1(c.value)), QString::fromLatin1(c.format)),
+                  QString::fromLatin1(c.expected))
+            << c.value << " " << c.format;
+    // Text from a DECIMAL column is a number for a number format; other text stays.
+    EXPECT_EQ(formatValue(Value::ofText(QStringLiteral("1500.5")), QStringLiteral("#,##0.00")), QStringLiteral("1,500.50"));
+    EXPECT_EQ(formatValue(Value::ofText(QStringLiteral("0101")), QString()), QStringLiteral("0101"));
+    EXPECT_EQ(formatValue(Value::ofDate(QDate(2024, 2, 5)), QStringLiteral("dd-MM-yyyy")), QStringLiteral("05-02-2024"));
+    EXPECT_EQ(Value::ofDate(QDate(2024, 2, 5)).toText(), QStringLiteral("05/02/2024"));
+    EXPECT_EQ(Value::ofNumber(*Amount::parse(u"1234.5000")).toText(), QStringLiteral("1234.5"));
+}
+
+namespace {
+// One row of values and a parameter, for expressions on their own.
+struct RowScope : Scope {
+    QHash<QString, Value> columns;
+    Value parameter(const QString& name) const override
+    {
+        return name == u"cJudul" ? Value::ofText(QStringLiteral("Neraca")) : Value();
+    }
+    Value column(const QString&, const QString& name, int) const override
+    {
+        if (!columns.contains(name)) throw ReportError(QStringLiteral("no column ") + name);
+        return columns.value(name);
+    }
+    Value variable(const QString&) const override { return Value::ofNumber(Amount::fromInt(3)); }
+    int currentRow() const override { return 0; }
+    std::pair<int, int> totalRange() const override { return {0, 1}; }
+};
+}  // namespace
+
+TEST(ReportExpression, Evaluates)
+{
+    RowScope s;
+    s.columns.insert(QStringLiteral("debet"), Value::ofText(QStringLiteral("100.50")));   // DECIMAL as text
+    s.columns.insert(QStringLiteral("kredit"), Value::ofText(QStringLiteral("20.25")));
+    s.columns.insert(QStringLiteral("dk"), Value::ofText(QStringLiteral("K")));
+    s.columns.insert(QStringLiteral("kosong"), Value());
+    s.columns.insert(QStringLiteral("nama"), Value::ofText(QStringLiteral("Kas")));
+    struct Case { const char* expr; const char* expected; };
+    const Case cases[] = {
+        {"debet - kredit", "80.25"},
+        {"debet + kredit * 2", "141"},
+        {"if(dk = 'K', kredit - debet, debet - kredit)", "-80.25"},
+        {"debet + kosong", "100.5"},                   // null counts 0
+        {"debet / 0", ""},                              // no ratio of nothing
+        {"debet / 3", "33.5"},
+        {"'Rp ' & format(debet, '#,##0.00')", "Rp 100.50"},
+        {"upper(nama) & '-' & lower('AB') & trim('  x ')", "KAS-abx"},
+        {"$cJudul & ' hal ' & PageNumber", "Neraca hal 3"},
+        {"debet > 100 and not (dk = 'D')", "1"},
+        {"'010' = '10'", "0"},                          // two texts compare as texts
+        {"debet = 100.5", "1"},                         // a number on one side compares numbers
+        {"-(debet)", "-100.5"},
+        {"'it''s'", "it's"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Expression::parse(QString::fromLatin1(c.expr)).evaluate(s).toText(), QString::fromLatin1(c.expected))
+            << c.expr;
+    // Text where a number is needed, and a missing column, are faults of the report.
+    EXPECT_THROW(Expression::parse(QStringLiteral("nama + 1")).evaluate(s), ReportError);
+    EXPECT_THROW(Expression::parse(QStringLiteral("saldo")).evaluate(s), ReportError);
+    EXPECT_THROW(Expression::parse(QStringLiteral("'open")), ReportError);
+    EXPECT_THROW(Expression::parse(QStringLiteral("1 +")), ReportError);
+    EXPECT_EQ(Expression::parse(QStringLiteral("$a & $b & $a")).parameterNames(), (QStringList{"a", "b"}));
+}
+
+// 35 rows: group A rows 1..30, group B rows 31..35. Page 1: title 10..30,
+// page header 30..40, header A 40..50, rows at 50..260 (22 rows; row 23 would
+// end at 280 > 277). Page 2: page header 10..20, rows 23..30 up to 100,
+// footer A, header B, rows 31..35, footer B, summary: 190, on the page.
+TEST(ReportEngine, GroupsTotalsAndPageBreaks)
+{
+    const ReportPages pages = renderGrouped(false);
+    ASSERT_EQ(pages.pageCount(), 2);
+    const QStringList p1 = pages.pageTexts(0);
+    const QStringList p2 = pages.pageTexts(1);
+
+    EXPECT_EQ(p1.first(), QStringLiteral("Judul: Judul Bawaan"));  // the parameter's default
+    EXPECT_EQ(p1[1], QStringLiteral("Kepala Halaman"));
+    EXPECT_EQ(p1[2], QStringLiteral("Kelompok A isi 30"));          // header totals cover the whole group
+    EXPECT_EQ(rowsOn(pages, 0).size(), 22);
+    EXPECT_EQ(rowsOn(pages, 0).last(), QStringLiteral("22"));
+    EXPECT_FALSE(p2.join(u'|').contains(QStringLiteral("Judul:")));  // the title only once
+    EXPECT_EQ(p2.first(), QStringLiteral("Kepala Halaman"));
+    EXPECT_EQ(rowsOn(pages, 1).first(), QStringLiteral("23"));
+    EXPECT_EQ(rowsOn(pages, 1).size(), 13);
+
+    // 100 * (1 + ... + 30) + 30 * 0.10 = 46,503.00; 100 * (31 + ... + 35) + 0.50 = 16,500.50.
+    EXPECT_TRUE(p2.contains(QStringLiteral("Jumlah A: 30 / 46,503.00")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("Jumlah B: 5 / 16,500.50")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("Total: 35 / 63,003.50")));
+    // The running total restarts in each group: row 33 is the third of B.
+    EXPECT_TRUE(p2.contains(QStringLiteral("Baris 33 no 3 berjalan 9,600.30")));
+    // Page footers: the page count and the rows printed on each page.
+    EXPECT_EQ(p1.last(), QStringLiteral("Hal 1/2 isi 22"));
+    EXPECT_EQ(p2.last(), QStringLiteral("Hal 2/2 isi 13"));
+
+    // The footer sits at the bottom of the body, whatever is above it.
+    const PageItem& footer = pages.pages[1].items.last();
+    EXPECT_DOUBLE_EQ(footer.rect.top(), 277.0);
+    EXPECT_DOUBLE_EQ(footer.rect.left(), 10.0);
+}
+
+TEST(ReportEngine, GroupOnNewPage)
+{
+    const ReportPages pages = renderGrouped(true);
+    ASSERT_EQ(pages.pageCount(), 3);
+    const QStringList p3 = pages.pageTexts(2);
+    EXPECT_EQ(p3[0], QStringLiteral("Kepala Halaman"));
+    EXPECT_EQ(p3[1], QStringLiteral("Kelompok B isi 5"));
+    EXPECT_TRUE(pages.pageTexts(1).contains(QStringLiteral("Jumlah A: 30 / 46,503.00")));
+    EXPECT_EQ(pages.pageTexts(0).last(), QStringLiteral("Hal 1/3 isi 22"));
+}
+
+TEST(ReportEngine, WrappedTextGrowsItsBand)
+{
+    const QByteArray xml = R"X(<report name="w" dataset="d">
+  <detail height="5">
+    <field x="0" y="0" w="30" h="5" expr="nama" wrap="true" border="all"/>
+    <field x="30" y="0" w="20" h="5" expr="kode" border="all"/>
+  </detail>
+</report>)X";
+    zsheet::DataTable t;
+    t.addColumn(QStringLiteral("nama"));
+    t.addColumn(QStringLiteral("kode"));
+    t.addRow({QStringLiteral("Pendapatan bunga kredit modal kerja usaha mikro kecil dan menengah"), QStringLiteral("401")});
+    t.addRow({QStringLiteral("Kas"), QStringLiteral("101")});
+    ReportEngine engine(ReportTemplate::parse(xml));
+    engine.addDataset(QStringLiteral("d"), t);
+    const ReportPages pages = engine.render();
+    ASSERT_EQ(pages.pageCount(), 1);
+    const auto& items = pages.pages[0].items;
+    ASSERT_EQ(items.size(), 4);
+    const double grown = items[0].rect.height();
+    EXPECT_GT(grown, 5.0);                                     // more than one line
+    EXPECT_DOUBLE_EQ(items[1].rect.height(), grown);           // the neighbour cell keeps the row closed
+    EXPECT_DOUBLE_EQ(items[2].rect.top(), items[0].rect.top() + grown);  // the next row starts below
+    EXPECT_DOUBLE_EQ(items[2].rect.height(), 5.0);
+}
+
+TEST(ReportEngine, DataFaultsAreReported)
+{
+    const QByteArray xml = R"X(<report name="f" dataset="d">
+  <detail height="5"><field x="0" y="0" w="30" h="5" expr="saldo"/></detail>
+</report>)X";
+    zsheet::DataTable t;
+    t.addColumn(QStringLiteral("nama"));
+    t.addRow({QStringLiteral("Kas")});
+    ReportEngine engine(ReportTemplate::parse(xml));
+    EXPECT_THROW(engine.render(), ReportError);  // data set "d" not given
+    engine.addDataset(QStringLiteral("d"), t);
+    try {
+        engine.render();
+        ADD_FAILURE() << "a missing column rendered";
+    } catch (const ReportError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("line 2"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("no column saldo"))) << e.message().toStdString();
+    }
+    QString error;
+    EXPECT_FALSE(engine.exportPdf(QDir::temp().filePath(QStringLiteral("never.pdf")), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("saldo")));
+}
+
+TEST(ReportEngine, OtherDatasetsAndEmptyData)
+{
+    const QByteArray xml = R"X(<report name="o" dataset="baris">
+  <title height="10"><field x="0" y="0" w="100" h="10" expr="'Kantor ' &amp; kantor.nama_kantor"/></title>
+  <detail height="5"><field x="0" y="0" w="30" h="5" expr="nama"/></detail>
+  <summary height="5"><field x="0" y="0" w="100" h="5" expr="'Total ' &amp; count() &amp; ' ' &amp; sum(nilai)"/></summary>
+</report>)X";
+    zsheet::DataTable office;
+    office.addColumn(QStringLiteral("nama_kantor"));
+    office.addRow({QStringLiteral("Pusat")});
+    zsheet::DataTable rows;
+    rows.addColumn(QStringLiteral("nama"));
+    rows.addColumn(QStringLiteral("nilai"));
+    ReportEngine engine(ReportTemplate::parse(xml));
+    engine.addDataset(QStringLiteral("Kantor"), office);  // names match without regard to case
+    engine.addDataset(QStringLiteral("baris"), rows);
+    const ReportPages pages = engine.render();
+    ASSERT_EQ(pages.pageCount(), 1);
+    EXPECT_EQ(pages.pageTexts(0), (QStringList{"Kantor Pusat", "Total 0 0"}));
+}
+
+TEST(ReportPages, PageSelection)
+{
+    struct Case { int from; int to; const char* selection; int pageCount; std::optional<QVector<int>> expected; };
+    const Case cases[] = {
+        {1, 3, "", 5, QVector<int>{1, 2, 3}},
+        {2, 9, "", 4, QVector<int>{2, 3, 4}},
+        {0, 2, " ", 4, QVector<int>{1, 2}},
+        {1, 5, "1,3,5", 5, QVector<int>{1, 3, 5}},
+        {1, 5, "1-3", 5, QVector<int>{1, 2, 3}},
+        {1, 5, "4-9, 2", 5, QVector<int>{4, 5, 2}},
+        {1, 5, "7", 5, QVector<int>{}},
+        {1, 5, "3-1", 5, std::nullopt},
+        {1, 5, "a,b", 5, std::nullopt},
+        {1, 5, "1,,2", 5, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pagesToPrint(c.from, c.to, QString::fromLatin1(c.selection), c.pageCount), c.expected)
+            << c.selection << " " << c.from << "-" << c.to;
+}
+
+// The PDF and the printer get the pages the preview shows: the same texts on
+// the same pages, only the chosen pages, each copy complete in turn.
+TEST(ReportPages, PdfAndPrinterCarryThePages)
+{
+    const ReportPages pages = renderGrouped(true);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("uji.pdf"));
+    QString error;
+    ASSERT_TRUE(pages.exportPdf(pdf, &error)) << error.toStdString();
+    EXPECT_EQ(pdfPages(pdf), 3);
+    const QStringList pdfPagesText = pdfText(pdf).split(u'\f');
+    ASSERT_GE(pdfPagesText.size(), 3);
+    EXPECT_TRUE(pdfPagesText[0].contains(QStringLiteral("Judul: Judul Bawaan")));
+    EXPECT_TRUE(pdfPagesText[0].contains(QStringLiteral("Hal 1/3")));
+    EXPECT_TRUE(pdfPagesText[1].contains(QStringLiteral("Jumlah A: 30 / 46,503.00")));
+    EXPECT_TRUE(pdfPagesText[2].contains(QStringLiteral("Total: 35 / 63,003.50")));
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    printer.setOutputFileName(printed);
+    ASSERT_TRUE(pages.print(printer, {3, 1}, 2, &error)) << error.toStdString();
+    EXPECT_EQ(pdfPages(printed), 4);
+    const QStringList printedText = pdfText(printed).split(u'\f');
+    ASSERT_GE(printedText.size(), 4);
+    EXPECT_TRUE(printedText[0].contains(QStringLiteral("Hal 3/3")));
+    EXPECT_TRUE(printedText[1].contains(QStringLiteral("Hal 1/3")));
+    EXPECT_TRUE(printedText[2].contains(QStringLiteral("Hal 3/3")));
+    EXPECT_TRUE(printedText[3].contains(QStringLiteral("Hal 1/3")));
+
+    EXPECT_FALSE(pages.print(printer, {4}, 1, &error));  // no such page
+    EXPECT_FALSE(pages.exportPdf(dir.filePath(QStringLiteral("missing/uji.pdf")), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(ReportPages, LandscapeSizeAndPaint)
+{
+    const ReportTemplate t = ReportTemplate::parse(R"X(<report name="l" paper="Letter" orientation="landscape">
+  <title height="10"><label x="0" y="0" w="100" h="10" text="Lebar"/></title></report>)X");
+    EXPECT_DOUBLE_EQ(t.page.size().width(), 279.4);
+    EXPECT_DOUBLE_EQ(t.page.body().width(), 259.4);
+    const ReportPages pages = ReportEngine(t).render();
+    ASSERT_EQ(pages.pageCount(), 1);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("l.pdf"));
+    ASSERT_TRUE(pages.exportPdf(pdf));
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished(30000);
+    // 279.4 x 215.9 mm is 792 x 612 points.
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("792 x 612 pts")));
+}
