@@ -1,0 +1,172 @@
+#include "loan/LoanSchedule.h"
+
+#include "core/DataModule.h"
+#include "core/ParamTable.h"
+#include "core/WuxosoftVAR.h"
+#include "loan/StoreSql.h"
+
+#include <QSqlQuery>
+
+namespace loan {
+
+namespace {
+
+const QString kYes = QStringLiteral("YA");
+
+bool intSetting(const QString& key, const QString& defaultValue, bool blankIsZero, int64_t& out, QString& error)
+{
+    const QString text = GetParam(key, defaultValue).trimmed();
+    if (text.isEmpty() && blankIsZero) {
+        out = 0;
+        return true;
+    }
+    bool ok = false;
+    out = text.toLongLong(&ok);
+    if (!ok)
+        error = QStringLiteral("Setting %1 bukan angka: \"%2\"").arg(key, text);
+    return ok;
+}
+
+QString insertHead()
+{
+    return QStringLiteral("INSERT INTO %1 (no_rekening, tgl_trans, angsuran_ke, angsuran_pokok, angsuran_bunga, adm, "
+                          "jumlah, os_pokok) VALUES\n")
+        .arg(store::MainTable(QStringLiteral("kre_jadwal_angsuran")));
+}
+
+QStringList valueRows(zdb::SqlConnection& c, const std::vector<rules::JadwalAngsuranRow>& rows, const QString& no_rekening)
+{
+    const QString account = c.quote(no_rekening.isNull() ? QStringLiteral("") : no_rekening);
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(rows.size()));
+    for (const auto& r : rows)
+        out << QStringLiteral("(%1,%2,%3,%4,%5,%6,%7,%8)")
+                   .arg(account, store::Date(r.tgl_trans), QString::number(r.angsuran_ke), store::Num(r.angsuran_pokok),
+                        store::Num(r.angsuran_bunga), store::Num(r.adm), store::Num(r.jumlah), store::Num(r.os_pokok));
+    return out;
+}
+
+SavedSchedule buildAndWrite(zdb::SqlConnection& c, const rules::ScheduleInput& in, const QString& no_rekening,
+                            bool extended)
+{
+    SavedSchedule out;
+    if (!store::RequireTransaction(c, out.error))
+        return out;
+    rules::ScheduleSettings settings;
+    if (!ReadScheduleSettings(in.DisbursementDate, settings, out.error, &c))
+        return out;
+    rules::ScheduleResult built = extended ? rules::BuildLoanScheduleEx(in, settings) : rules::BuildLoanSchedule(in, settings);
+    if (!built.ok()) {
+        out.error = built.error;
+        return out;
+    }
+    if (!WriteLoanSchedule(c, built.rows, no_rekening, out.trans_ids, out.error))
+        return out;
+    out.rows = std::move(built.rows);
+    out.dayCountNote = built.dayCountNote;
+    return out;
+}
+
+}  // namespace
+
+bool ReadScheduleSettings(const QDate& from, rules::ScheduleSettings& s, QString& error, zdb::SqlConnection* connection)
+{
+    int64_t v = 0;
+    if (!intSetting(QStringLiteral("KRE_PEMBULATAN_PERHITUNGAN"), QStringLiteral("0"), true, s.KRE_PEMBULATAN_PERHITUNGAN, error)
+        || !intSetting(QStringLiteral("KRE_PEMBULATAN_PERHITUNGAN_DESIMAL"), QStringLiteral("0"), true, v, error))
+        return false;
+    s.KRE_PEMBULATAN_PERHITUNGAN_DESIMAL = static_cast<int>(v);
+    if (!intSetting(QStringLiteral("KRE_PEMBULATAN_PERHITUNGAN_1"), QStringLiteral("0"), true, s.KRE_PEMBULATAN_PERHITUNGAN_1, error)
+        || !intSetting(QStringLiteral("KRE_PEMBULATAN_PERHITUNGAN_2"), QStringLiteral("500"), true, s.KRE_PEMBULATAN_PERHITUNGAN_2, error))
+        return false;
+    s.KRE_PRODUK_KREDIT_LANTO = GetParam(QStringLiteral("KRE_PRODUK_KREDIT_LANTO"), QStringLiteral("71"));
+    s.SETTING_BUNGA_NOL_500 = GetParam(QStringLiteral("SETTING_BUNGA_NOL_500"), QStringLiteral("TIDAK")) == kYes;
+    s.KRE_SETTING_ANGSURAN_TETAP = GetParam(QStringLiteral("KRE_SETTING_ANGSURAN_TETAP"), kYes) == kYes;
+    s.TGL_REPLACE_PER25 = GetParam(QStringLiteral("TGL_REPLACE_PER25"), QStringLiteral("25"));
+    if (!intSetting(QStringLiteral("TGL_MAX_PER25"), QStringLiteral("25"), false, v, error))
+        return false;
+    s.TGL_MAX_PER25 = static_cast<int>(v);
+    s.SETTING_REPLACE_ALL_PER02 = GetParam(QStringLiteral("SETTING_REPLACE_ALL_PER02"), QStringLiteral("TIDAK")) == kYes;
+    if (!intSetting(QStringLiteral("TGL_REPLACE_ALL_PER25"), QStringLiteral("25"), false, v, error))
+        return false;
+    s.TGL_REPLACE_ALL_PER25 = static_cast<int>(v);
+    s.AKTIF_SKEMA_JT = GetParam(QStringLiteral("AKTIF_SKEMA_JT"), QStringLiteral("TIDAK")) == kYes;
+    for (int day = 26; day <= 31; ++day) {
+        if (!intSetting(QStringLiteral("TGL_REPLACE_PER%1").arg(day), QStringLiteral("%1").arg(day - 24, 2, 10, QLatin1Char('0')),
+                        false, v, error))
+            return false;
+        s.TGL_REPLACE_PER26_31[day - 26] = static_cast<int>(v);
+    }
+    s.SYS_TRANSAKSI_MINGGU = GetSetting(QStringLiteral("SYS"), QStringLiteral("SYS_TRANSAKSI_MINGGU"), kYes) != QStringLiteral("TIDAK");
+    s.SYS_TRANSAKSI_SABTU = GetSetting(QStringLiteral("SYS"), QStringLiteral("SYS_TRANSAKSI_SABTU"), kYes) != QStringLiteral("TIDAK");
+
+    zdb::SqlConnection& c = connection ? *connection : CreateDataModule()->MyCon2;
+    s.hari_libur_tolu.clear();
+    const bool ok = c.run(QStringLiteral("SELECT tgl FROM %1.hari_libur_tolu WHERE tgl >= %2")
+                              .arg(DbAcc, store::Date(from.isValid() ? from : QDate(1900, 1, 1))),
+                          [&](QSqlQuery& q) {
+                              while (q.next())
+                                  s.hari_libur_tolu.insert(q.value(0).toDate());
+                              return true;
+                          });
+    if (!ok)
+        error = QStringLiteral("Membaca hari libur program: ") + c.lastError().text();
+    return ok;
+}
+
+QString SavedSchedule::ResultText() const
+{
+    const QString ids = trans_ids.isEmpty() ? QStringLiteral("(0)") : u'(' + trans_ids.join(u',') + u')';
+    return ids + u';' + dayCountNote;
+}
+
+SavedSchedule BuildLoanSchedule(zdb::SqlConnection& c, const rules::ScheduleInput& in, const QString& no_rekening)
+{
+    return buildAndWrite(c, in, no_rekening, false);
+}
+
+SavedSchedule BuildLoanScheduleEx(zdb::SqlConnection& c, const rules::ScheduleInput& in, const QString& no_rekening)
+{
+    return buildAndWrite(c, in, no_rekening, true);
+}
+
+bool WriteLoanSchedule(zdb::SqlConnection& c, const std::vector<rules::JadwalAngsuranRow>& rows,
+                       const QString& no_rekening, QStringList& trans_ids, QString& error)
+{
+    trans_ids.clear();
+    if (!store::RequireTransaction(c, error))
+        return false;
+    // RETURNING hands back the identifiers of a multi-row insert in row order,
+    // whatever other sessions insert at the same time.
+    for (const QString& sql : store::MultiRowInsert(insertHead(), valueRows(c, rows, no_rekening))) {
+        QStringList ids;
+        const bool ok = c.run(sql + QStringLiteral("\nRETURNING trans_id"), [&](QSqlQuery& q) {
+            while (q.next())
+                ids << q.value(0).toString();
+            return true;
+        });
+        if (!ok) {
+            error = QStringLiteral("Jadwal angsuran tidak tersimpan: ") + c.lastError().text();
+            trans_ids.clear();
+            return false;
+        }
+        trans_ids << ids;
+    }
+    if (trans_ids.size() != static_cast<qsizetype>(rows.size())) {
+        error = QStringLiteral("Jadwal angsuran tidak tersimpan: %1 dari %2 baris tertulis").arg(trans_ids.size()).arg(rows.size());
+        trans_ids.clear();
+        return false;
+    }
+    return true;
+}
+
+QStringList ScheduleInsertSql(zdb::SqlConnection& c, const std::vector<rules::JadwalAngsuranRow>& rows,
+                              const QString& no_rekening)
+{
+    QStringList out = store::MultiRowInsert(insertHead(), valueRows(c, rows, no_rekening));
+    for (QString& s : out)
+        s += u';';
+    return out;
+}
+
+}  // namespace loan

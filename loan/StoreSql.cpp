@@ -1,0 +1,66 @@
+#include "loan/StoreSql.h"
+
+#include "core/DateUtils.h"
+#include "core/WuxosoftVAR.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+namespace loan::store {
+
+QString MainTable(const QString& table) { return DbName + u'.' + table; }
+
+std::optional<QString> WorkTable(const QString& qualified)
+{
+    static const QRegularExpression shape(QStringLiteral("^([A-Za-z0-9_]+)\\.([A-Za-z0-9_]+)$"));
+    const auto m = shape.match(qualified);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return QStringLiteral("`%1`.`%2`").arg(m.captured(1), m.captured(2));
+}
+
+QString Num(Amount a) { return a.toSql(2); }
+
+QString Date(const QDate& d) { return d.isValid() ? SqlDate(d) : QStringLiteral("NULL"); }
+
+bool RequireTransaction(zdb::SqlConnection& c, QString& error)
+{
+    if (c.inTransaction())
+        return true;
+    error = QStringLiteral("Penulisan jadwal harus berada di dalam transaksi penyimpanan (tidak ada transaksi terbuka)");
+    return false;
+}
+
+bool Run(zdb::SqlConnection& c, const QString& sql, const QString& what, QString& error)
+{
+    if (c.run(sql))
+        return true;
+    const QSqlError e = c.lastError();
+    error = what + QStringLiteral(": ") + (e.databaseText().isEmpty() ? e.text() : e.databaseText());
+    return false;
+}
+
+bool ReadInstalments(zdb::SqlConnection& c, const QString& sql, std::vector<rules::BilledInstalment>& rows,
+                     QString& error)
+{
+    rows.clear();
+    const bool ok = c.run(sql, [&](QSqlQuery& q) {
+        while (q.next())
+            rows.push_back({q.value(0).toInt(), q.value(1).toDate(), Amount::fromText(q.value(2).toString()),
+                            Amount::fromText(q.value(3).toString())});
+        return true;
+    });
+    if (!ok)
+        error = QStringLiteral("Membaca angsuran: ") + c.lastError().text();
+    return ok;
+}
+
+QStringList MultiRowInsert(const QString& head, const QStringList& valueRows, int perStatement)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < valueRows.size(); i += perStatement)
+        out << head + valueRows.mid(i, perStatement).join(QStringLiteral(",\n"));
+    return out;
+}
+
+}  // namespace loan::store

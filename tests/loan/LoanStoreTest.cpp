@@ -1,0 +1,347 @@
+// Goal: the loan engines' database layer writes what the engines computed,
+// only inside the caller's transaction, all or nothing; reads its settings
+// and holidays from the database; keeps typed text out of the statements;
+// and replaces only the loan's own rows of a work table. Runs against the
+// private test server.
+
+#include "core/DataModule.h"
+#include "core/WuxosoftVAR.h"
+#include "loan/EirStore.h"
+#include "loan/LoanSchedule.h"
+#include "platform/db/SqlScript.h"
+#include "tests/support/TestDb.h"
+
+#include <gtest/gtest.h>
+
+using namespace loan;
+
+// Amounts in failure messages as text.
+void PrintTo(const Amount& a, std::ostream* os) { *os << a.toSql().toStdString(); }
+
+namespace {
+
+Amount A(const char* text) { return *Amount::parse(QString::fromLatin1(text)); }
+Amount W(int64_t whole) { return Amount::fromInt(whole); }
+QDate D(int y, int m, int d) { return QDate(y, m, d); }
+
+class LoanStore : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db = &ztest::testDb();
+        c = &dm_qln1->MyCon2;
+        if (c->inTransaction())
+            c->rollback();
+        for (const char* t : {"kre_jadwal_angsuran", "kretrans", "hari_libur_tolu"})
+            db->exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(t)));
+        db->exec(QStringLiteral("DELETE FROM %1.parameter WHERE id LIKE 'KRE\\_%' OR id LIKE 'TGL\\_%' OR id LIKE 'SYS\\_TRANSAKSI%' "
+                                "OR id IN ('AKTIF_SKEMA_JT', 'SETTING_REPLACE_ALL_PER02', 'SETTING_BUNGA_NOL_500', "
+                                "'HITUNG_ESTIMASI_CKPN_BUNGA')").arg(DbName));
+    }
+    void TearDown() override
+    {
+        if (c->inTransaction())
+            c->rollback();
+    }
+
+    int count(const QString& tableAndWhere)
+    {
+        return db->value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tableAndWhere)).toInt();
+    }
+    QString schedule() const { return DbName + QStringLiteral(".kre_jadwal_angsuran"); }
+    QString workTable(const char* like, const char* name)
+    {
+        const QString t = DbTemp + u'.' + QString::fromLatin1(name);
+        db->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 LIKE %2.%3").arg(t, DbName, QString::fromLatin1(like)));
+        db->exec(QStringLiteral("DELETE FROM %1").arg(t));
+        return t;
+    }
+    void billed(const QString& account, int n, Amount pokok, Amount bunga, int firstId = 1)
+    {
+        for (int k = 1; k <= n; ++k)
+            db->exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, "
+                                    "pokok, bunga) VALUES (%2, '%3', '200', '%4', %5, %6, %7)")
+                         .arg(DbName, QString::number(firstId + k), account,
+                              D(2024, 2, 10).addMonths(k - 1).toString(Qt::ISODate), QString::number(k),
+                              pokok.toSql(2), bunga.toSql(2)));
+    }
+
+    static rules::ScheduleInput flatLoan()
+    {
+        rules::ScheduleInput in;
+        in.TypeCode = QStringLiteral("100");
+        in.TermUnit = QStringLiteral("B");
+        in.Principal = W(1200000);
+        in.AnnualRate = W(12);
+        in.InstalmentCount = 12;
+        in.DisbursementDate = D(2024, 1, 10);
+        in.BillingDay = 10;
+        return in;
+    }
+
+    ztest::TestDb* db = nullptr;
+    zdb::SqlConnection* c = nullptr;
+};
+
+TEST_F(LoanStore, ScheduleIsWrittenInsideTheCallersTransactionOnly)
+{
+    ASSERT_TRUE(c->startTransaction());
+    const SavedSchedule s = BuildLoanScheduleEx(*c, flatLoan(), QStringLiteral("0101000001"));
+    ASSERT_TRUE(s.ok()) << s.error.toStdString();
+    ASSERT_EQ(s.trans_ids.size(), 12);
+    EXPECT_TRUE(s.ResultText().startsWith(u'(' + s.trans_ids.first() + u','));
+    EXPECT_TRUE(s.ResultText().endsWith(s.trans_ids.last() + QStringLiteral(");")));
+    // Visible to the caller's transaction, with the identifiers handed back.
+    EXPECT_EQ(db->value(QStringLiteral("SELECT SUM(angsuran_pokok) FROM %1 WHERE trans_id IN (%2)")
+                            .arg(schedule(), s.trans_ids.join(u','))),
+              QStringLiteral("1200000.00"));
+    EXPECT_EQ(db->value(QStringLiteral("SELECT os_pokok FROM %1 WHERE trans_id = %2").arg(schedule(), s.trans_ids.last())),
+              QStringLiteral("0.00"));
+    EXPECT_EQ(db->value(QStringLiteral("SELECT tgl_trans FROM %1 WHERE trans_id = %2").arg(schedule(), s.trans_ids.first())),
+              QStringLiteral("2024-02-10"));
+    // Nothing was committed apart from the caller: its rollback leaves nothing.
+    ASSERT_TRUE(c->rollback());
+    EXPECT_EQ(count(schedule()), 0);
+
+    // Committed with the caller.
+    ASSERT_TRUE(c->startTransaction());
+    ASSERT_TRUE(BuildLoanSchedule(*c, flatLoan(), QStringLiteral("0101000001")).ok());
+    ASSERT_TRUE(c->commit());
+    EXPECT_EQ(count(schedule() + QStringLiteral(" WHERE no_rekening = '0101000001'")), 12);
+}
+
+TEST_F(LoanStore, WritingWithoutATransactionIsRefused)
+{
+    const SavedSchedule s = BuildLoanScheduleEx(*c, flatLoan(), QStringLiteral("0101000001"));
+    EXPECT_FALSE(s.ok());
+    EXPECT_TRUE(s.trans_ids.isEmpty());
+    EXPECT_EQ(count(schedule()), 0);
+}
+
+// A row the server refuses fails the whole schedule: the error says why, the
+// identifiers are not handed out, and the caller's rollback leaves no row —
+// never a schedule with a row missing and its principal moved elsewhere.
+TEST_F(LoanStore, ARowThatCannotBeWrittenFailsTheWholeSchedule)
+{
+    db->exec(QStringLiteral("CREATE OR REPLACE TRIGGER %1.kre_jadwal_refuse BEFORE INSERT ON %1.kre_jadwal_angsuran FOR EACH ROW "
+                            "BEGIN IF NEW.angsuran_ke = 2222 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'baris ditolak'; "
+                            "END IF; END").arg(DbName));
+    rules::ScheduleInput in = flatLoan();
+    in.InstalmentCount = 3000;  // two INSERTs: the first succeeds, the second fails
+    in.Principal = W(3000000000LL);
+    ASSERT_TRUE(c->startTransaction());
+    const SavedSchedule s = BuildLoanScheduleEx(*c, in, QStringLiteral("0101000002"));
+    EXPECT_FALSE(s.ok());
+    EXPECT_TRUE(s.error.contains(QStringLiteral("baris ditolak"))) << s.error.toStdString();
+    EXPECT_TRUE(s.trans_ids.isEmpty());
+    ASSERT_TRUE(c->rollback());
+    // (Dropped only now: DDL would commit the caller's transaction.)
+    db->exec(QStringLiteral("DROP TRIGGER %1.kre_jadwal_refuse").arg(DbName));
+    EXPECT_EQ(count(schedule()), 0);
+}
+
+TEST_F(LoanStore, StatementsForTheCallersScriptAndTypedTextStaysText)
+{
+    const auto built = rules::BuildLoanScheduleEx(flatLoan(), rules::ScheduleSettings());
+    ASSERT_TRUE(built.ok());
+    const QString account = QStringLiteral("O'Neil %1 \\x");
+    const QStringList sql = ScheduleInsertSql(*c, built.rows, account);
+    const zdb::ScriptResult r = zdb::runScript(*c, sql.join(u'\n'));
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(count(schedule() + QStringLiteral(" WHERE no_rekening = ") + c->quote(account)), 12);
+    EXPECT_EQ(db->value(QStringLiteral("SELECT SUM(angsuran_bunga) FROM %1").arg(schedule())), QStringLiteral("144000.00"));
+}
+
+TEST_F(LoanStore, SettingsAndHolidaysComeFromTheDatabase)
+{
+    db->exec(QStringLiteral("REPLACE INTO %1.parameter (id, `value`) VALUES ('KRE_PEMBULATAN_PERHITUNGAN', '1000'), "
+                            "('KRE_PEMBULATAN_PERHITUNGAN_DESIMAL', '-2')").arg(DbName));
+    db->exec(QStringLiteral("INSERT INTO %1.hari_libur_tolu (tgl) VALUES ('2024-03-25')").arg(DbAcc));
+    rules::ScheduleSettings s;
+    QString error;
+    ASSERT_TRUE(ReadScheduleSettings(D(2024, 3, 1), s, error)) << error.toStdString();
+    EXPECT_EQ(s.KRE_PEMBULATAN_PERHITUNGAN, 1000);
+    EXPECT_EQ(s.KRE_PEMBULATAN_PERHITUNGAN_DESIMAL, -2);
+    EXPECT_EQ(s.KRE_PEMBULATAN_PERHITUNGAN_2, 500);
+    EXPECT_EQ(s.TGL_REPLACE_PER26_31[2], 4);
+    EXPECT_TRUE(s.hari_libur_tolu.contains(D(2024, 3, 25)));
+    // Missing keys were added with their defaults.
+    EXPECT_EQ(db->value(QStringLiteral("SELECT `value` FROM %1.parameter WHERE id = 'TGL_REPLACE_PER31'").arg(DbName)),
+              QStringLiteral("07"));
+
+    // 12.3456 % with C = 1,000 and cents: the 113,000 instalment.
+    rules::ScheduleInput in = flatLoan();
+    in.AnnualRate = A("12.3456");
+    ASSERT_TRUE(c->startTransaction());
+    const SavedSchedule saved = BuildLoanSchedule(*c, in, QStringLiteral("R1"));
+    ASSERT_TRUE(saved.ok()) << saved.error.toStdString();
+    EXPECT_EQ(db->value(QStringLiteral("SELECT jumlah FROM %1 WHERE trans_id = %2").arg(schedule(), saved.trans_ids.first())),
+              QStringLiteral("113000.00"));
+    EXPECT_EQ(db->value(QStringLiteral("SELECT angsuran_pokok FROM %1 WHERE trans_id = %2").arg(schedule(), saved.trans_ids.last())),
+              QStringLiteral("92801.60"));
+    ASSERT_TRUE(c->rollback());
+
+    // The weekly cursor skips the programme holiday read from the table.
+    in = flatLoan();
+    in.TypeCode = QStringLiteral("700");
+    in.TermUnit = QStringLiteral("M");
+    in.DisbursementDate = D(2024, 3, 4);
+    in.BillingDay = 4;
+    in.InstalmentCount = 4;
+    ASSERT_TRUE(c->startTransaction());
+    const SavedSchedule weekly = BuildLoanSchedule(*c, in, QStringLiteral("R2"));
+    ASSERT_TRUE(weekly.ok()) << weekly.error.toStdString();
+    ASSERT_EQ(weekly.rows.size(), 4u);
+    EXPECT_EQ(weekly.rows[2].tgl_trans, D(2024, 4, 1));
+    ASSERT_TRUE(c->rollback());
+
+    db->exec(QStringLiteral("UPDATE %1.parameter SET `value` = 'seribu' WHERE id = 'KRE_PEMBULATAN_PERHITUNGAN'").arg(DbName));
+    EXPECT_FALSE(ReadScheduleSettings(D(2024, 3, 1), s, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("KRE_PEMBULATAN_PERHITUNGAN")));
+}
+
+TEST_F(LoanStore, EirTableReplacesOnlyTheLoansRows)
+{
+    const QString work = workTable("kre_jadwal_eir", "kre_jadwal_eir_t1");
+    billed(QStringLiteral("E1"), 6, W(1000000), W(60000));
+    db->exec(QStringLiteral("INSERT INTO %1 (no_rekening, my_kode_trans, angke) VALUES ('OTHER', 200, 1)").arg(work));
+    rules::EirInput in;
+    in.principal = W(6000000);
+    in.transactionCost = W(60000);
+    in.fees = W(240000);
+    in.contractRate = A("20.29");
+    in.term = 6;
+    in.disbursementDate = D(2024, 1, 10);
+    in.asOfDate = D(2024, 3, 20);
+    ASSERT_TRUE(c->startTransaction());
+    for (int run = 0; run < 2; ++run) {
+        const SavedEir s = BuildEirSchedule(*c, work, QStringLiteral("E1"), in);
+        ASSERT_TRUE(s.ok()) << s.error.toStdString();
+        EXPECT_EQ(s.schedule.unamortisedCost, A("25306.20"));
+    }
+    ASSERT_TRUE(c->commit());
+    EXPECT_EQ(count(work + QStringLiteral(" WHERE no_rekening = 'E1'")), 7);
+    EXPECT_EQ(count(work + QStringLiteral(" WHERE no_rekening = 'OTHER'")), 1);
+    EXPECT_EQ(db->value(QStringLiteral("SELECT SUM(amor_fee) FROM %1 WHERE no_rekening = 'E1'").arg(work)), QStringLiteral("240000.00"));
+    EXPECT_EQ(db->value(QStringLiteral("SELECT unamor_cost FROM %1 WHERE no_rekening = 'E1' AND angke = 2").arg(work)),
+              QStringLiteral("29387.31"));
+
+    // No yield in 0 .. 100 %: refused, the table keeps what it had.
+    in.fees = W(1000000);
+    in.transactionCost = Amount();
+    db->exec(QStringLiteral("UPDATE %1.kretrans SET bunga = 300000 WHERE no_rekening = 'E1'").arg(DbName));
+    ASSERT_TRUE(c->startTransaction());
+    const SavedEir refused = BuildEirSchedule(*c, work, QStringLiteral("E1"), in);
+    EXPECT_FALSE(refused.ok());
+    ASSERT_TRUE(c->rollback());
+    EXPECT_EQ(count(work + QStringLiteral(" WHERE no_rekening = 'E1'")), 7);
+
+    ASSERT_TRUE(c->startTransaction());
+    EXPECT_FALSE(BuildEirSchedule(*c, QStringLiteral("x; DROP TABLE y"), QStringLiteral("E1"), in).ok());
+    EXPECT_FALSE(BuildEirSchedule(*c, QStringLiteral("kre_jadwal_eir"), QStringLiteral("E1"), in).ok());
+    ASSERT_TRUE(c->rollback());
+}
+
+rules::CkpnInput flatCkpn()
+{
+    rules::CkpnInput in;
+    in.loanTypeCode = QStringLiteral("100");
+    in.principal = W(6000000);
+    in.netDisbursed = W(5850000);
+    in.provision = W(120000);
+    in.adminFee = W(60000);
+    in.transactionCost = W(30000);
+    in.billingDay = 10;
+    in.term = 6;
+    in.disbursementDate = D(2024, 1, 10);
+    return in;
+}
+
+TEST_F(LoanStore, CashFlowScheduleFromThePlanWritesBackIntoTheSchedule)
+{
+    const QString work = workTable("kre_jadwal_ckpn_individual", "kre_ckpn_plan_t1");
+    rules::ScheduleInput loanIn = flatLoan();
+    loanIn.Principal = W(6000000);
+    loanIn.InstalmentCount = 6;
+    ASSERT_TRUE(c->startTransaction());
+    ASSERT_TRUE(BuildLoanScheduleEx(*c, loanIn, QStringLiteral("P1")).ok());
+    const SavedCkpn s = BuildCkpnScheduleFromPlan(*c, work, QStringLiteral("P1"), flatCkpn());
+    ASSERT_TRUE(s.ok()) << s.error.toStdString();
+    ASSERT_TRUE(c->commit());
+    EXPECT_EQ(count(work + QStringLiteral(" WHERE no_rekening = 'P1' AND my_kode_trans = 200")), 7);
+    EXPECT_EQ(db->value(QStringLiteral("SELECT bunga_efektif FROM %1 WHERE no_rekening = 'P1' AND angsuran_ke = 1").arg(schedule())),
+              QStringLiteral("142843.64"));
+    EXPECT_EQ(db->value(QStringLiteral("SELECT CONCAT(provisi, '/', adm, '/', biaya, '/', komposisi_provisi) FROM %1 "
+                                       "WHERE no_rekening = 'P1' AND angsuran_ke = 2").arg(schedule())),
+              QStringLiteral("20000.00/10000.00/5000.00/80.00"));
+    EXPECT_EQ(db->value(QStringLiteral("SELECT SUM(eir_provisi) FROM %1 WHERE no_rekening = 'P1'").arg(schedule())),
+              QStringLiteral("120000.00"));
+    EXPECT_EQ(db->value(QStringLiteral("SELECT amortisasi_eir FROM %1 WHERE no_rekening = 'P1' AND angsuran_ke = 6").arg(schedule())),
+              QStringLiteral("-34734.16"));
+}
+
+TEST_F(LoanStore, RunningLoanWriteBackAndImpairmentModes)
+{
+    const QString work = workTable("kre_jadwal_ckpn_individual", "kre_ckpn_t1");
+    billed(QStringLiteral("K1"), 6, W(1000000), W(60000));
+    CkpnAssessment a;
+    a.lastPaidInstalment = 2;
+    a.estimatedInstalment = 4;
+    a.assessmentDate = D(2024, 4, 30);
+    a.maturityDate = D(2024, 7, 10);
+
+    ASSERT_TRUE(c->startTransaction());
+    const SavedCkpn impairment = BuildCkpnSchedule(*c, work, QStringLiteral("K1"), flatCkpn(), CkpnMode::Impairment, a);
+    ASSERT_TRUE(impairment.ok()) << impairment.error.toStdString();
+    ASSERT_TRUE(c->commit());
+    EXPECT_EQ(impairment.schedule.carryingAmount, W(3993292));
+    EXPECT_EQ(impairment.schedule.presentValue, W(3030800));
+    EXPECT_EQ(count(work + QStringLiteral(" WHERE no_rekening = 'K1' AND my_kode_trans = 300")), 7);
+    // The billed rows are left alone in this mode.
+    EXPECT_EQ(db->value(QStringLiteral("SELECT SUM(bunga_efektif) FROM %1.kretrans WHERE no_rekening = 'K1'").arg(DbName)),
+              QStringLiteral("0.00"));
+
+    // Principal only, read from the settings.
+    db->exec(QStringLiteral("REPLACE INTO %1.parameter (id, `value`) VALUES ('HITUNG_ESTIMASI_CKPN_BUNGA', 'TIDAK')").arg(DbName));
+    ASSERT_TRUE(c->startTransaction());
+    const SavedCkpn principalOnly = BuildCkpnSchedule(*c, work, QStringLiteral("K1"), flatCkpn(), CkpnMode::Impairment, a);
+    ASSERT_TRUE(c->commit());
+    EXPECT_EQ(principalOnly.schedule.presentValue, W(2859245));
+
+    ASSERT_TRUE(c->startTransaction());
+    const SavedCkpn back = BuildCkpnSchedule(*c, work, QStringLiteral("K1"), flatCkpn(), CkpnMode::WriteBack, a);
+    ASSERT_TRUE(back.ok()) << back.error.toStdString();
+    ASSERT_TRUE(c->commit());
+    // Rows of code 300 were replaced by this run's code-200 rows only.
+    EXPECT_EQ(count(work + QStringLiteral(" WHERE no_rekening = 'K1' AND my_kode_trans = 300")), 0);
+    EXPECT_EQ(db->value(QStringLiteral("SELECT CONCAT(bunga_efektif, '/', amortisasi_eir, '/', eir_provisi, '/', komposisi_adm) "
+                                       "FROM %1.kretrans WHERE no_rekening = 'K1' AND angsuran_ke = 1").arg(DbName)),
+              QStringLiteral("142843.64/82843.64/66274.91/40.00"));
+    EXPECT_EQ(back.schedule.sumProvisi, W(60000));  // 10 Feb, 10 Mar, 10 Apr
+}
+
+TEST_F(LoanStore, FeeSpreadStatementsRunInTheCallersScript)
+{
+    // A stand-in for the server function: the first instalment due after the
+    // date, one beyond the last when none is.
+    db->exec(QStringLiteral("CREATE OR REPLACE FUNCTION %1.get_next_angsuran(p_rek VARCHAR(25), p_tgl DATE) RETURNS INT "
+                            "READS SQL DATA RETURN (SELECT COALESCE(MIN(IF(tgl_trans > p_tgl, angsuran_ke, NULL)), "
+                            "MAX(angsuran_ke) + 1, 1) FROM %1.kretrans WHERE no_rekening = p_rek AND my_kode_trans = '200')")
+                 .arg(DbName));
+    billed(QStringLiteral("F1"), 6, W(1000000), W(100));
+    db->exec(QStringLiteral("UPDATE %1.kretrans SET bunga = (angsuran_ke - 3) * 100 WHERE no_rekening = 'F1' AND angsuran_ke > 3").arg(DbName));
+    const FeeSpreadStatements s = BuildFeeSpreadSql(*c, QStringLiteral("F1"), D(2024, 4, 20), Amount(), Amount(), W(600));
+    ASSERT_TRUE(s.ok()) << s.error.toStdString();
+    EXPECT_EQ(s.sql.count(QStringLiteral("UPDATE")), 3);
+    const zdb::ScriptResult r = zdb::runScript(*c, s.sql);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(db->value(QStringLiteral("SELECT GROUP_CONCAT(eir_biaya ORDER BY angsuran_ke) FROM %1.kretrans WHERE no_rekening = 'F1'")
+                            .arg(DbName)),
+              QStringLiteral("0.00,0.00,0.00,100.00,200.00,300.00"));
+    // Beyond the last instalment: nothing to spread.
+    const FeeSpreadStatements none = BuildFeeSpreadSql(*c, QStringLiteral("F1"), D(2025, 1, 1), W(100), Amount(), Amount());
+    ASSERT_TRUE(none.ok());
+    EXPECT_TRUE(none.sql.isEmpty());
+}
+
+}  // namespace
