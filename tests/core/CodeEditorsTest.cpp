@@ -25,6 +25,17 @@ namespace {
 
 QString table(const char* name) { return DbName + QStringLiteral(".") + QString::fromLatin1(name); }
 
+// What an opener sets after creating the editor (or one of its office lists).
+void setPick(const QString& pickTable, const char* key, const char* name, const char* caption,
+             const char* active = "flg_aktif")
+{
+    PickTable = pickTable;
+    PickKeyField = QString::fromLatin1(key);
+    PickNameField = QString::fromLatin1(name);
+    PickCaption = QString::fromLatin1(caption);
+    PickActiveField = QString::fromLatin1(active);
+}
+
 class CodeEditors : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -59,10 +70,7 @@ protected:
         auto f = std::make_unique<Tfr_TemplateMasterData>();
         f->setWindowTitle(QStringLiteral("Data Master Kre Kode Group 6"));
         f->bt_pilih->hide();
-        PickTable = table("kre_kode_group6");
-        PickKeyField = QStringLiteral("kode_group6");
-        PickNameField = QStringLiteral("deskripsi_group6");
-        PickCaption = QStringLiteral("Nama Kre Kode Group 6");
+        setPick(table("kre_kode_group6"), "kode_group6", "deskripsi_group6", "Nama Kre Kode Group 6");
         f->setTag(0);
         f->show();
         return f;
@@ -75,10 +83,7 @@ protected:
         f->bt_tambah->hide();
         f->bt_edit->hide();
         f->bt_pilih->show();
-        PickTable = table("kre_kode_group6");
-        PickKeyField = QStringLiteral("kode_group6");
-        PickNameField = QStringLiteral("deskripsi_group6");
-        PickCaption = QStringLiteral("Nama Kre Kode Group 6");
+        setPick(table("kre_kode_group6"), "kode_group6", "deskripsi_group6", "Nama Kre Kode Group 6");
         f->setTag(0);
         return f;
     }
@@ -268,11 +273,7 @@ TEST_F(CodeEditors, TheCallersConditionAndFlagColumnHold)
     // A table whose flag column is flag_aktif.
     fill("kre_kode_type_kolek", "('1', 'HARIAN', 1), ('2', 'MINGGUAN', 0)");
     auto g = std::make_unique<Tfr_TemplateMasterData>();
-    PickTable = table("kre_kode_type_kolek");
-    PickKeyField = QStringLiteral("KODE_TYPE_KOLEK");
-    PickNameField = QStringLiteral("DESKRIPSI_TYPE_KOLEK");
-    PickActiveField = QStringLiteral("flag_aktif");
-    PickCaption = QStringLiteral("Type Angsuran");
+    setPick(table("kre_kode_type_kolek"), "KODE_TYPE_KOLEK", "DESKRIPSI_TYPE_KOLEK", "Type Angsuran", "flag_aktif");
     g->show();
     EXPECT_TRUE(answers.messages().empty());
     EXPECT_EQ(codes(*g), QStringList{"1"});
@@ -280,11 +281,7 @@ TEST_F(CodeEditors, TheCallersConditionAndFlagColumnHold)
     // The address pickers set the whole condition themselves.
     fill("app_kabupaten", "('3201', '32', 'BOGOR', 1), ('3202', '32', 'SUKABUMI', 1), ('3301', '33', 'CILACAP', 1)");
     auto h = std::make_unique<Tfr_TemplateMasterData>();
-    PickTable = table("app_kabupaten");
-    PickKeyField = QStringLiteral("id_kabupaten");
-    PickNameField = QStringLiteral("nama_kabupaten");
-    PickActiveField = QStringLiteral("flag_aktif");
-    PickCaption = QStringLiteral("Kabupaten");
+    setPick(table("app_kabupaten"), "id_kabupaten", "nama_kabupaten", "Kabupaten", "flag_aktif");
     h->MyQMasterData.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE flag_aktif=1 AND id_provinsi=") + QuotedStr("32"));
     h->FormActivate();
     EXPECT_EQ(codes(*h), (QStringList{"3201", "3202"}));
@@ -299,10 +296,7 @@ TEST_F(CodeEditors, OfficePickersPutTheirFixedRowsFirst)
     f->bt_tambah->hide();
     f->bt_edit->hide();
     f->bt_pilih->show();
-    PickTable = table("app_kode_kantor");
-    PickKeyField = QStringLiteral("kode_kantor");
-    PickNameField = QStringLiteral("nama_kantor");
-    PickCaption = QStringLiteral("Nama Kantor");
+    setPick(table("app_kode_kantor"), "kode_kantor", "nama_kantor", "Nama Kantor");
     answers.nextModal([](QDialog& d) {
         auto& f = static_cast<Tfr_TemplateMasterData&>(d);
         d.show();
@@ -322,10 +316,7 @@ TEST_F(CodeEditors, OfficePickersPutTheirFixedRowsFirst)
 
     // Variant 3: "*" first, the search narrows the offices only.
     auto g = std::make_unique<Tfr_TemplateMasterData3>();
-    PickTable = table("app_kode_kantor");
-    PickKeyField = QStringLiteral("kode_kantor");
-    PickNameField = QStringLiteral("nama_kantor");
-    PickCaption = QStringLiteral("Nama Kantor");
+    setPick(table("app_kode_kantor"), "kode_kantor", "nama_kantor", "Nama Kantor");
     g->show();
     EXPECT_EQ(codes(*g), (QStringList{"*", "001", "002", "003"}));
     QTest::keyClicks(g->txt_search, QStringLiteral("pasar"));
@@ -355,10 +346,7 @@ TEST_F(CodeEditors, OfficersAreLoadedFromTheEmployeeList)
     fill("kre_kode_so", "");
     auto f = std::make_unique<Tfr_TemplateMasterData>();
     f->bt_pilih->hide();
-    PickTable = table("kre_kode_so");
-    PickKeyField = QStringLiteral("nik");
-    PickNameField = QStringLiteral("nama_so");
-    PickCaption = QStringLiteral("Nama Sales Officer");
+    setPick(table("kre_kode_so"), "nik", "nama_so", "Nama Sales Officer");
     f->show();
     QTest::mouseClick(f->bt_tambah, Qt::LeftButton);
     EXPECT_EQ(f->txt_kode->text(), "");  // never proposed
