@@ -283,7 +283,7 @@ private:
         if (align == u"center") h = Qt::AlignHCenter;
         else if (align == u"right") h = Qt::AlignRight;
         else if (align != u"left") fail(QStringLiteral("align is left, center or right, not \"%1\"").arg(align));
-        Qt::Alignment v = item.wrap ? Qt::AlignTop : Qt::AlignVCenter;
+        Qt::Alignment v = Qt::AlignVCenter;
         const QString valign = a.value(QStringLiteral("valign")).toLower();
         if (valign == u"top") v = Qt::AlignTop;
         else if (valign == u"middle") v = Qt::AlignVCenter;

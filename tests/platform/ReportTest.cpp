@@ -7,6 +7,8 @@
 // pages and totals were worked out by hand; PDFs read back with poppler.
 #include "platform/report/ReportEngine.h"
 
+#include "tests/platform/PdfText.h"
+
 #include <QDir>
 #include <QPrinter>
 #include <QProcess>
@@ -21,26 +23,6 @@ using namespace zrep;
 namespace {
 
 QString sourceDir() { return QString::fromUtf8(qgetenv("ZENTARA_SOURCE_DIR")); }
-
-QString pdfText(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pdfPages(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {path});
-    p.waitForFinished(30000);
-    const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    for (const QString& line : out.split(u'\n'))
-        if (line.startsWith(QStringLiteral("Pages:")))
-            return line.mid(6).trimmed().toInt();
-    return -1;
-}
 
 // A template with every band. A4 portrait, margins 10: the body runs from
 // 10 to 287 mm; the page footer takes the last 10, so bands end by 277.
@@ -391,8 +373,8 @@ TEST(ReportPages, PdfAndPrinterCarryThePages)
     const QString pdf = dir.filePath(QStringLiteral("uji.pdf"));
     QString error;
     ASSERT_TRUE(pages.exportPdf(pdf, &error)) << error.toStdString();
-    EXPECT_EQ(pdfPages(pdf), 3);
-    const QStringList pdfPagesText = pdfText(pdf).split(u'\f');
+    EXPECT_EQ(ztest::pdfPages(pdf), 3);
+    const QStringList pdfPagesText = ztest::pdfText(pdf).split(u'\f');
     ASSERT_GE(pdfPagesText.size(), 3);
     EXPECT_TRUE(pdfPagesText[0].contains(QStringLiteral("Judul: Judul Bawaan")));
     EXPECT_TRUE(pdfPagesText[0].contains(QStringLiteral("Hal 1/3")));
@@ -404,8 +386,8 @@ TEST(ReportPages, PdfAndPrinterCarryThePages)
     const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
     printer.setOutputFileName(printed);
     ASSERT_TRUE(pages.print(printer, {3, 1}, 2, &error)) << error.toStdString();
-    EXPECT_EQ(pdfPages(printed), 4);
-    const QStringList printedText = pdfText(printed).split(u'\f');
+    EXPECT_EQ(ztest::pdfPages(printed), 4);
+    const QStringList printedText = ztest::pdfText(printed).split(u'\f');
     ASSERT_GE(printedText.size(), 4);
     EXPECT_TRUE(printedText[0].contains(QStringLiteral("Hal 3/3")));
     EXPECT_TRUE(printedText[1].contains(QStringLiteral("Hal 1/3")));
@@ -428,9 +410,6 @@ TEST(ReportPages, LandscapeSizeAndPaint)
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("l.pdf"));
     ASSERT_TRUE(pages.exportPdf(pdf));
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {pdf});
-    p.waitForFinished(30000);
     // 279.4 x 215.9 mm is 792 x 612 points.
-    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("792 x 612 pts")));
+    EXPECT_TRUE(ztest::pdfInfo(pdf).contains(QStringLiteral("792 x 612 pts")));
 }

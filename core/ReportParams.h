@@ -1,0 +1,29 @@
+#pragma once
+// What every report screen does before it runs a report: find the template
+// in the program's Report folder and set the standard parameters from the
+// session (user, bank, business date, footer line).
+
+#include "platform/report/ReportEngine.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+// "<program folder>/Report/<fileName>".
+QString ReportFile(const QString& fileName);
+
+// The parameters set before every print:
+//   cNamaUser  the login user in upper case
+//   NamaPT     the bank's name
+//   AlamatPT1  address + ", " + city + ", " + phone and fax
+//   cKota      the bank's city
+//   cTglIndo   the business date as a long Indonesian date
+//   cFooter    cNamaUser + ", " + cTglIndo + " " + the time now (HH:mm:ss)
+//   cEnter     a line break (CR LF)
+QHash<QString, QVariant> StandardReportParameters();
+void SetStandardReportParameters(zrep::ReportEngine& engine);
+
+// Loads Report/<fileName> and sets the standard parameters; the screen then
+// sets its own (cJudul, cPeriode, ...) and adds its data. Raises
+// zrep::ReportError when the template is missing or faulty.
+zrep::ReportEngine PrepareReport(const QString& fileName);
