@@ -167,6 +167,7 @@ private:
             } else if (el == u"group") {
                 const auto g = attributes({QStringLiteral("name"), QStringLiteral("key"), QStringLiteral("new-page")});
                 GroupDef def;
+                def.line = int(r_.lineNumber());
                 def.name = g.value(QStringLiteral("name")).trimmed();
                 if (def.name.isEmpty()) fail(QStringLiteral("<group> needs a name"));
                 for (const GroupDef& other : t.groups)
@@ -312,7 +313,7 @@ private:
                 if (!t.parameter(p))
                     fail(QStringLiteral("parameter $%1 is not declared").arg(p), line);
         };
-        for (const GroupDef& g : t.groups) check(g.key, 0);
+        for (const GroupDef& g : t.groups) check(g.key, g.line);
         for (const Band& b : t.bands)
             for (const ReportItem& i : b.items) check(i.expr, i.line);
     }

@@ -29,7 +29,8 @@
 // landscape; margins margin-left/-top/-right/-bottom (default 10).
 //
 // Every expression is checked when the template is read; a parameter an
-// expression uses must be declared with <parameter>.
+// expression uses must be declared with <parameter>. Inside an XML attribute
+// the join operator & is written &amp; (and < as &lt;).
 
 #include "platform/report/Expression.h"
 
@@ -74,6 +75,7 @@ struct GroupDef {
     QString name;
     Expression key;
     bool newPage = false;  // each group after the first starts a new page
+    int line = 0;
 };
 
 struct ParameterDef {
