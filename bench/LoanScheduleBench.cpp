@@ -1,0 +1,211 @@
+// Instalment schedules: how many schedules of 36 and 360 instalments each
+// family builds per second in memory; and how many schedule rows per second
+// the writer stores for 10,000 loans (one call per loan inside one save
+// transaction, identifiers handed back) against the floor of plain multi-row
+// INSERTs of the same rows. The database part needs ZENTARA_TEST_HOST/PORT/
+// USER/PASSWORD (scripts/lib.sh start_db gives them) and is skipped without.
+#include "core/DataModule.h"
+#include "core/DbLoader.h"
+#include "core/WuxosoftVAR.h"
+#include "loan/LoanSchedule.h"
+#include "loan/rules/Schedule.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace {
+
+using namespace loan::rules;
+
+Amount A(const char* text) { return *Amount::parse(QString::fromLatin1(text)); }
+
+// One loan of each family, 50,000,000 at 18 % a year, monthly.
+ScheduleInput family(const char* type, int n)
+{
+    ScheduleInput in;
+    in.TypeCode = QString::fromLatin1(type);
+    in.TermUnit = QStringLiteral("B");
+    in.InstalmentCount = n;
+    in.Principal = A("50000000");
+    in.AnnualRate = A("18");
+    in.MarginAmount = A("9000000");
+    in.DisbursementDate = QDate(2024, 3, 14);
+    in.BillingDay = 14;
+    in.GracePeriods = 3;
+    in.Stage1Count = n / 3;
+    in.Stage2Count = n / 3;
+    in.Stage1Percent = A("40");
+    in.Stage2Percent = A("60");
+    in.Stage3Percent = A("150");
+    in.Stage2Rate = A("21");
+    in.Stage3Rate = A("24");
+    in.InstalmentPer = 3;
+    return in;
+}
+
+const char* kFamilies[] = {"100", "200", "300", "400", "500", "700", "710", "730",
+                           "740", "760", "761", "762", "763", "770", "780"};
+
+void BM_ScheduleInMemory(benchmark::State& state)
+{
+    const char* type = kFamilies[state.range(0)];
+    const ScheduleInput in = family(type, static_cast<int>(state.range(1)));
+    ScheduleSettings settings;
+    settings.KRE_PEMBULATAN_PERHITUNGAN = 100;
+    size_t rows = 0;
+    for (auto _ : state) {
+        const ScheduleResult r = BuildLoanScheduleEx(in, settings);
+        rows = r.rows.size();
+        benchmark::DoNotOptimize(r);
+    }
+    if (rows == 0)
+        state.SkipWithError("no rows");
+    state.SetLabel(type);
+    state.SetItemsProcessed(state.iterations());  // schedules per second
+}
+
+void familyArgs(benchmark::internal::Benchmark* b)
+{
+    for (int i = 0; i < static_cast<int>(std::size(kFamilies)); ++i)
+        for (int n : {36, 360})
+            b->Args({i, n});
+}
+BENCHMARK(BM_ScheduleInMemory)->Apply(familyArgs)->ArgNames({"type", "n"});
+
+// --- Writing to the database -------------------------------------------------
+
+constexpr int kLoans = 10000;
+bool g_ready = false;
+const QString kSchema = QStringLiteral("zbench_loan");
+std::vector<std::vector<JadwalAngsuranRow>> g_schedules;
+size_t g_rows = 0;
+
+bool run(const QString& sql)
+{
+    if (dm_qln1->MyCon2.run(sql))
+        return true;
+    std::fprintf(stderr, "%s\n", qPrintable(dm_qln1->MyCon2.lastError().text()));
+    return false;
+}
+
+bool prepare()
+{
+    if (qEnvironmentVariableIsEmpty("ZENTARA_TEST_PORT"))
+        return false;
+    CreateDataModule();
+    dm_qln1->MyCon2.beforeConnect = nullptr;  // no settings file here
+    auto& s = dm_qln1->MyCon2.settings();
+    s.host = qEnvironmentVariable("ZENTARA_TEST_HOST", QStringLiteral("127.0.0.1"));
+    s.port = qEnvironmentVariableIntValue("ZENTARA_TEST_PORT");
+    s.user = qEnvironmentVariable("ZENTARA_TEST_USER");
+    s.password = qEnvironmentVariable("ZENTARA_TEST_PASSWORD");
+    if (!dm_qln1->MyCon2.connect()) {
+        std::fprintf(stderr, "%s\n", qPrintable(dm_qln1->MyCon2.lastError().text()));
+        return false;
+    }
+    run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(kSchema));
+    SchemaSet set;
+    set.names.insert(QStringLiteral("DbName"), kSchema);
+    set.applyToGlobals();
+    const LoadResult r = LoadDatabase(dm_qln1->MyCon2, QStringLiteral(ZENTARA_BENCH_DB_DIR), set, false);
+    if (!r.ok) {
+        std::fprintf(stderr, "%s\n", qPrintable(r.error));
+        return false;
+    }
+    dm_qln1->MyCon2.settings().database = kSchema;
+    dm_qln1->MyCon2.disconnect();
+    dm_qln1->MyCon2.connect();
+    LoginUser = QStringLiteral("bench");
+    // 10,000 loans of the common families, 12 to 60 instalments.
+    const char* types[] = {"100", "200", "700", "760"};
+    for (int i = 0; i < kLoans; ++i) {
+        ScheduleInput in = family(types[i % 4], 12 + (i * 7) % 49);
+        in.Principal = Amount::fromInt(5000000 + (i % 97) * 250000);
+        g_schedules.push_back(BuildLoanScheduleEx(in, ScheduleSettings()).rows);
+        g_rows += g_schedules.back().size();
+    }
+    return true;
+}
+
+void emptyTable() { run(QStringLiteral("TRUNCATE TABLE %1.kre_jadwal_angsuran").arg(kSchema)); }
+
+// The writer as a save calls it: one loan at a time, identifiers back.
+void BM_WriteSchedules_Writer(benchmark::State& state)
+{
+    if (!g_ready) {
+        state.SkipWithError("no test server");
+        return;
+    }
+    auto& c = dm_qln1->MyCon2;
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyTable();
+        state.ResumeTiming();
+        c.startTransaction();
+        QStringList ids;
+        QString error;
+        for (int i = 0; i < kLoans; ++i)
+            if (!loan::WriteLoanSchedule(c, g_schedules[i], QStringLiteral("%1").arg(i, 10, 10, QLatin1Char('0')), ids, error)) {
+                state.SkipWithError(qPrintable(error));
+                break;
+            }
+        c.commit();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(g_rows));  // rows per second
+    state.counters["loans"] = kLoans;
+}
+BENCHMARK(BM_WriteSchedules_Writer)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The floor: the same rows in plain INSERTs of 2,000 rows, nothing read back.
+void BM_WriteSchedules_PlainMultiRowInsert(benchmark::State& state)
+{
+    if (!g_ready) {
+        state.SkipWithError("no test server");
+        return;
+    }
+    auto& c = dm_qln1->MyCon2;
+    QStringList statements;
+    QStringList values;
+    const QString head = QStringLiteral("INSERT INTO %1.kre_jadwal_angsuran (no_rekening, tgl_trans, angsuran_ke, angsuran_pokok, "
+                                        "angsuran_bunga, adm, jumlah, os_pokok) VALUES ").arg(kSchema);
+    for (int i = 0; i < kLoans; ++i)
+        for (const auto& r : g_schedules[i]) {
+            values << QStringLiteral("('%1','%2',%3,%4,%5,%6,%7,%8)")
+                          .arg(QStringLiteral("%1").arg(i, 10, 10, QLatin1Char('0')), r.tgl_trans.toString(Qt::ISODate),
+                               QString::number(r.angsuran_ke), r.angsuran_pokok.toSql(2), r.angsuran_bunga.toSql(2),
+                               r.adm.toSql(2), r.jumlah.toSql(2), r.os_pokok.toSql(2));
+            if (values.size() == 2000) {
+                statements << head + values.join(u',');
+                values.clear();
+            }
+        }
+    if (!values.isEmpty())
+        statements << head + values.join(u',');
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyTable();
+        state.ResumeTiming();
+        c.startTransaction();
+        for (const QString& sql : statements)
+            run(sql);
+        c.commit();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(g_rows));
+    state.counters["loans"] = kLoans;
+}
+BENCHMARK(BM_WriteSchedules_PlainMultiRowInsert)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    g_ready = prepare();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (g_ready)
+        run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(kSchema));
+    return 0;
+}
