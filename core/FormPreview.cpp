@@ -280,6 +280,10 @@ void Tfr_FormPreview::FormCreate()
         cb_printer->setCurrentIndex(index >= 1 && index < cb_printer->count() ? index : 0);
         printer_->setPrinterName(cb_printer->currentText());
     }
+    // The printer chosen here holds for this window only.
+    connect(cb_printer, &QComboBox::currentTextChanged, this, [this](const QString& name) {
+        if (!name.isEmpty()) printer_->setPrinterName(name);
+    });
 
     sb_first->setEnabled(false);
     sb_prev->setEnabled(false);
@@ -529,9 +533,6 @@ void Tfr_FormPreview::bt_printClick()
         return;
     }
     const int copies = std::max(1, page_copies->text().toInt());
-    // The printer chosen here holds for this window only.
-    if (cb_printer->count() > 0 && printer_->printerName() != cb_printer->currentText())
-        printer_->setPrinterName(cb_printer->currentText());
     QString error;
     if (!report_->print(*printer_, *pages, copies, &error)) {
         ShowMsg(2, QStringLiteral("Report gagal dicetak : ") + error);
