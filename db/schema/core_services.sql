@@ -33,12 +33,7 @@ CREATE TABLE IF NOT EXISTS ${DbName}.hari_libur (
   KEY ix_tgl (tgl)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
-CREATE TABLE IF NOT EXISTS ${DbName}.hari_libur_tolu (
-  id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
-  tgl DATE NOT NULL,
-  keterangan VARCHAR(50) NOT NULL DEFAULT '',
-  KEY ix_tgl (tgl)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+CREATE TABLE IF NOT EXISTS ${DbName}.hari_libur_tolu LIKE ${DbName}.hari_libur;
 
 -- The last running number handed out per numbered column and number shape
 -- (the template with the running field as "%"). A proposal takes one above
