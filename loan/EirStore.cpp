@@ -117,6 +117,15 @@ bool writeBack(zdb::SqlConnection& c, const QString& table, const QString& no_re
                       QStringLiteral("Menulis kembali amortisasi EIR"), error);
 }
 
+// What every writer does first: make sure it runs inside the caller's
+// transaction, check the work table's name, and read the source rows.
+bool begin(zdb::SqlConnection& c, const QString& workTable, const QString& sourceSql, QString& table,
+           std::vector<rules::BilledInstalment>& rows, QString& error)
+{
+    return store::RequireTransaction(c, error) && workTableOf(workTable, table, error)
+           && store::ReadInstalments(c, sourceSql, rows, error);
+}
+
 }  // namespace
 
 SavedEir BuildEirSchedule(zdb::SqlConnection& c, const QString& workTable, const QString& no_rekening,
@@ -124,10 +133,8 @@ SavedEir BuildEirSchedule(zdb::SqlConnection& c, const QString& workTable, const
 {
     SavedEir out;
     QString table;
-    if (!store::RequireTransaction(c, out.error) || !workTableOf(workTable, table, out.error))
-        return out;
     std::vector<rules::BilledInstalment> billed;
-    if (!store::ReadInstalments(c, billedRowsSql(c, no_rekening), billed, out.error))
+    if (!begin(c, workTable, billedRowsSql(c, no_rekening), table, billed, out.error))
         return out;
     out.schedule = rules::BuildEirSchedule(in, billed);
     if (!out.schedule.ok()) {
@@ -162,15 +169,13 @@ SavedCkpn BuildCkpnScheduleFromPlan(zdb::SqlConnection& c, const QString& workTa
 {
     SavedCkpn out;
     QString table;
-    if (!store::RequireTransaction(c, out.error) || !workTableOf(workTable, table, out.error))
-        return out;
     const QString schedule = store::MainTable(QStringLiteral("kre_jadwal_angsuran"));
     std::vector<rules::BilledInstalment> plan;
-    if (!store::ReadInstalments(c,
-                                QStringLiteral("SELECT angsuran_ke, tgl_trans, angsuran_pokok, angsuran_bunga FROM %1 "
-                                               "WHERE no_rekening = %2 ORDER BY angsuran_ke")
-                                    .arg(schedule, c.quote(no_rekening)),
-                                plan, out.error))
+    if (!begin(c, workTable,
+               QStringLiteral("SELECT angsuran_ke, tgl_trans, angsuran_pokok, angsuran_bunga FROM %1 "
+                              "WHERE no_rekening = %2 ORDER BY angsuran_ke")
+                   .arg(schedule, c.quote(no_rekening)),
+               table, plan, out.error))
         return out;
     out.schedule = rules::BuildCkpnScheduleFromPlan(in, plan);
     if (!out.schedule.ok()) {
@@ -187,10 +192,8 @@ SavedCkpn BuildCkpnSchedule(zdb::SqlConnection& c, const QString& workTable, con
 {
     SavedCkpn out;
     QString table;
-    if (!store::RequireTransaction(c, out.error) || !workTableOf(workTable, table, out.error))
-        return out;
     std::vector<rules::BilledInstalment> billed;
-    if (!store::ReadInstalments(c, billedRowsSql(c, no_rekening), billed, out.error))
+    if (!begin(c, workTable, billedRowsSql(c, no_rekening), table, billed, out.error))
         return out;
     std::optional<rules::ImpairmentInput> impairment;
     if (mode == CkpnMode::Impairment) {

@@ -5,39 +5,16 @@
 // flows, amounts in cents as the work table stores them) or by hand.
 
 #include "loan/rules/CkpnSchedule.h"
+#include "tests/loan/LoanTestSupport.h"
 
 #include <gtest/gtest.h>
 
 using namespace loan::rules;
-
-// Amounts in failure messages as text.
-void PrintTo(const Amount& a, std::ostream* os) { *os << a.toSql().toStdString(); }
+using namespace loantest;
 
 namespace {
 
-Amount A(const char* text) { return *Amount::parse(QString::fromLatin1(text)); }
-Amount W(int64_t whole) { return Amount::fromInt(whole); }
-QDate D(int y, int m, int d) { return QDate(y, m, d); }
-
 constexpr double kRate = 0.024417715997849698;  // IRR of -5,850,000 then 6 x 1,060,000
-
-// A six-month flat loan of 6,000,000 (1 % a month): provision 120,000,
-// administration 60,000, cost 30,000, so 5,850,000 is paid out.
-CkpnInput flatLoan()
-{
-    CkpnInput in;
-    in.loanTypeCode = QStringLiteral("100");
-    in.principal = W(6000000);
-    in.netDisbursed = W(5850000);
-    in.provision = W(120000);
-    in.adminFee = W(60000);
-    in.transactionCost = W(30000);
-    in.billingDay = 10;
-    in.term = 6;
-    in.rateType = 0;
-    in.disbursementDate = D(2024, 1, 10);
-    return in;
-}
 
 std::vector<BilledInstalment> sixRows()
 {
@@ -58,7 +35,7 @@ const JadwalCkpnRow* periodRow(const CkpnSchedule& s, int code, int angke)
 
 TEST(CkpnSchedule, FlatLoanAmortisesByCompositionWithinTheTotals)
 {
-    const CkpnSchedule s = BuildCkpnScheduleFromPlan(flatLoan(), sixRows());
+    const CkpnSchedule s = BuildCkpnScheduleFromPlan(FlatCkpnLoan(), sixRows());
     ASSERT_TRUE(s.ok()) << s.error.toStdString();
     EXPECT_NEAR(s.periodicRate, kRate, 1e-12);
     ASSERT_EQ(s.rows.size(), 7u);
@@ -126,7 +103,7 @@ TEST(CkpnSchedule, FlatLoanAmortisesByCompositionWithinTheTotals)
 
 TEST(CkpnSchedule, EffectiveRateLoanAmortisesInEqualShares)
 {
-    CkpnInput in = flatLoan();
+    CkpnInput in = FlatCkpnLoan();
     in.rateType = 1;
     in.provision = W(100000);
     const CkpnSchedule s = BuildCkpnScheduleFromPlan(in, sixRows());
@@ -146,7 +123,7 @@ TEST(CkpnSchedule, EffectiveRateLoanAmortisesInEqualShares)
 
 TEST(CkpnSchedule, NetShareZeroFollowsTheInterest)
 {
-    CkpnInput in = flatLoan();
+    CkpnInput in = FlatCkpnLoan();
     in.provision = W(20000);
     in.adminFee = W(10000);
     in.transactionCost = W(30000);
@@ -177,7 +154,7 @@ TEST(CkpnSchedule, BrokenFirstPeriodIsNettedWithTheOpeningFlow)
     std::vector<BilledInstalment> rows{{1, D(2024, 2, 4), Amount(), W(15000)}};
     for (int k = 2; k <= 7; ++k)
         rows.push_back({k, D(2024, 3, 4).addMonths(k - 2), W(1000000), W(60000)});
-    const CkpnSchedule s = BuildCkpnScheduleFromPlan(flatLoan(), rows);
+    const CkpnSchedule s = BuildCkpnScheduleFromPlan(FlatCkpnLoan(), rows);
     ASSERT_TRUE(s.ok()) << s.error.toStdString();
     EXPECT_NEAR(s.periodicRate, 0.025185111485086842, 1e-12);
     ASSERT_EQ(s.rows.size(), 8u);
@@ -198,7 +175,7 @@ TEST(CkpnSchedule, BrokenFirstPeriodIsNettedWithTheOpeningFlow)
 
 TEST(CkpnSchedule, SourceWithoutRowsWritesTheOpeningRowOnly)
 {
-    const CkpnSchedule s = BuildCkpnScheduleFromPlan(flatLoan(), {});
+    const CkpnSchedule s = BuildCkpnScheduleFromPlan(FlatCkpnLoan(), {});
     ASSERT_TRUE(s.ok());
     EXPECT_EQ(s.rows.size(), 1u);
     EXPECT_EQ(s.periodicRate, -1.0);
@@ -207,20 +184,20 @@ TEST(CkpnSchedule, SourceWithoutRowsWritesTheOpeningRowOnly)
 
 TEST(CkpnSchedule, RefusalsWriteNothing)
 {
-    CkpnInput noTerm = flatLoan();
+    CkpnInput noTerm = FlatCkpnLoan();
     noTerm.term = 0;
     EXPECT_FALSE(BuildCkpnScheduleFromPlan(noTerm, sixRows()).ok());
     auto beyond = sixRows();
     beyond.push_back({9, D(2024, 9, 10), W(1000), W(0)});
     beyond.push_back({10, D(2024, 10, 10), W(1000), W(0)});
-    const CkpnSchedule s = BuildCkpnScheduleFromPlan(flatLoan(), beyond);
+    const CkpnSchedule s = BuildCkpnScheduleFromPlan(FlatCkpnLoan(), beyond);
     EXPECT_FALSE(s.ok());
     EXPECT_TRUE(s.rows.empty());
     // Nothing received: a -100 % rate would amortise nonsense into the rows.
     auto nothing = sixRows();
     for (auto& r : nothing)
         r.pokok = r.bunga = Amount();
-    const CkpnSchedule z = BuildCkpnScheduleFromPlan(flatLoan(), nothing);
+    const CkpnSchedule z = BuildCkpnScheduleFromPlan(FlatCkpnLoan(), nothing);
     EXPECT_FALSE(z.ok());
     EXPECT_TRUE(z.error.startsWith(QStringLiteral("InternalRateOfReturn")));
 }
@@ -232,7 +209,7 @@ TEST(CkpnSchedule, BilledRowsWithoutPrincipalAndSumsToTheAssessmentDate)
     std::vector<BilledInstalment> billed{{1, D(2024, 2, 4), Amount(), W(15000)}};
     for (int k = 2; k <= 7; ++k)
         billed.push_back({k, D(2024, 3, 4).addMonths(k - 2), W(1000000), W(60000)});
-    const CkpnSchedule s = BuildCkpnSchedule(flatLoan(), billed, D(2024, 4, 30), std::nullopt);
+    const CkpnSchedule s = BuildCkpnSchedule(FlatCkpnLoan(), billed, D(2024, 4, 30), std::nullopt);
     ASSERT_TRUE(s.ok()) << s.error.toStdString();
     // Seven rows for a term of six: the six with principal are periods 1 .. 6.
     EXPECT_NEAR(s.periodicRate, kRate, 1e-12);
@@ -268,7 +245,7 @@ TEST_P(Impairment, ExpectedFlowsDiscountedAgainstTheCarryingAmount)
     imp.assessmentDate = c.afterMaturity ? D(2024, 8, 1) : D(2024, 4, 30);
     imp.flowWithInterest = c.withInterest;
     imp.roundingDigit = c.digit;
-    const CkpnSchedule s = BuildCkpnSchedule(flatLoan(), sixRows(), imp.assessmentDate, imp);
+    const CkpnSchedule s = BuildCkpnSchedule(FlatCkpnLoan(), sixRows(), imp.assessmentDate, imp);
     ASSERT_TRUE(s.ok()) << s.error.toStdString();
     EXPECT_EQ(s.carryingAmount, c.item3);
     EXPECT_EQ(s.presentValue, c.item4);
@@ -322,7 +299,7 @@ TEST(Impairment, FullyPaidLoanDoesNotCountItsLastInstalmentAgain)
     imp.estimatedInstalment = 7;
     imp.maturityDate = D(2024, 7, 10);
     imp.assessmentDate = D(2024, 7, 1);
-    const CkpnSchedule s = BuildCkpnSchedule(flatLoan(), sixRows(), imp.assessmentDate, imp);
+    const CkpnSchedule s = BuildCkpnSchedule(FlatCkpnLoan(), sixRows(), imp.assessmentDate, imp);
     ASSERT_TRUE(s.ok());
     EXPECT_EQ(s.presentValue, Amount());
     EXPECT_EQ(periodRow(s, 300, 6)->nilai_kini_arus_kas, Amount());

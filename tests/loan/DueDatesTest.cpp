@@ -5,19 +5,16 @@
 
 #include "loan/rules/DueDates.h"
 #include "loan/rules/Rounding.h"
+#include "tests/loan/LoanTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 using namespace loan::rules;
-
-// Amounts in failure messages as text.
-void PrintTo(const Amount& a, std::ostream* os) { *os << a.toSql().toStdString(); }
+using namespace loantest;
 
 namespace {
-
-QDate D(int y, int m, int d) { return QDate(y, m, d); }
 
 struct DueCase {
     const char* name;

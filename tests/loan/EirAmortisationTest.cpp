@@ -6,21 +6,16 @@
 // in cents as the table stores them).
 
 #include "loan/rules/EirAmortisation.h"
+#include "tests/loan/LoanTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
 using namespace loan::rules;
-
-// Amounts in failure messages as text.
-void PrintTo(const Amount& a, std::ostream* os) { *os << a.toSql().toStdString(); }
+using namespace loantest;
 
 namespace {
-
-Amount A(const char* text) { return *Amount::parse(QString::fromLatin1(text)); }
-Amount W(int64_t whole) { return Amount::fromInt(whole); }
-QDate D(int y, int m, int d) { return QDate(y, m, d); }
 
 struct EirRowExpected {
     int angke;

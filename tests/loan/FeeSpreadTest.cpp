@@ -3,20 +3,16 @@
 // so each amount is spread exactly. Worked by hand.
 
 #include "loan/rules/FeeSpread.h"
+#include "tests/loan/LoanTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
 using namespace loan::rules;
-
-// Amounts in failure messages as text.
-void PrintTo(const Amount& a, std::ostream* os) { *os << a.toSql().toStdString(); }
+using namespace loantest;
 
 namespace {
-
-Amount A(const char* text) { return *Amount::parse(QString::fromLatin1(text)); }
-Amount W(int64_t whole) { return Amount::fromInt(whole); }
 
 TEST(FeeSpread, InProportionToInterest)
 {

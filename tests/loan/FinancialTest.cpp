@@ -4,16 +4,14 @@
 
 #include "loan/rules/Financial.h"
 #include "loan/rules/Rounding.h"
+#include "tests/loan/LoanTestSupport.h"
 
 #include <gtest/gtest.h>
 
 using namespace loan::rules;
-
-// Amounts in failure messages as text.
-void PrintTo(const Amount& a, std::ostream* os) { *os << a.toSql().toStdString(); }
+using namespace loantest;
 
 namespace {
-Amount A(const char* text) { return *Amount::parse(QString::fromLatin1(text)); }
 }  // namespace
 
 TEST(RoundToDigit, HalvesGoToTheEvenNeighbour)

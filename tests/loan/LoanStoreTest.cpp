@@ -10,19 +10,14 @@
 #include "loan/LoanSchedule.h"
 #include "platform/db/SqlScript.h"
 #include "tests/support/TestDb.h"
+#include "tests/loan/LoanTestSupport.h"
 
 #include <gtest/gtest.h>
 
 using namespace loan;
-
-// Amounts in failure messages as text.
-void PrintTo(const Amount& a, std::ostream* os) { *os << a.toSql().toStdString(); }
+using namespace loantest;
 
 namespace {
-
-Amount A(const char* text) { return *Amount::parse(QString::fromLatin1(text)); }
-Amount W(int64_t whole) { return Amount::fromInt(whole); }
-QDate D(int y, int m, int d) { return QDate(y, m, d); }
 
 class LoanStore : public ::testing::Test {
 protected:
@@ -242,21 +237,6 @@ TEST_F(LoanStore, EirTableReplacesOnlyTheLoansRows)
     ASSERT_TRUE(c->rollback());
 }
 
-rules::CkpnInput flatCkpn()
-{
-    rules::CkpnInput in;
-    in.loanTypeCode = QStringLiteral("100");
-    in.principal = W(6000000);
-    in.netDisbursed = W(5850000);
-    in.provision = W(120000);
-    in.adminFee = W(60000);
-    in.transactionCost = W(30000);
-    in.billingDay = 10;
-    in.term = 6;
-    in.disbursementDate = D(2024, 1, 10);
-    return in;
-}
-
 TEST_F(LoanStore, CashFlowScheduleFromThePlanWritesBackIntoTheSchedule)
 {
     const QString work = workTable("kre_jadwal_ckpn_individual", "kre_ckpn_plan_t1");
@@ -265,7 +245,7 @@ TEST_F(LoanStore, CashFlowScheduleFromThePlanWritesBackIntoTheSchedule)
     loanIn.InstalmentCount = 6;
     ASSERT_TRUE(c->startTransaction());
     ASSERT_TRUE(BuildLoanScheduleEx(*c, loanIn, QStringLiteral("P1")).ok());
-    const SavedCkpn s = BuildCkpnScheduleFromPlan(*c, work, QStringLiteral("P1"), flatCkpn());
+    const SavedCkpn s = BuildCkpnScheduleFromPlan(*c, work, QStringLiteral("P1"), FlatCkpnLoan());
     ASSERT_TRUE(s.ok()) << s.error.toStdString();
     ASSERT_TRUE(c->commit());
     EXPECT_EQ(count(work + QStringLiteral(" WHERE no_rekening = 'P1' AND my_kode_trans = 200")), 7);
@@ -291,7 +271,7 @@ TEST_F(LoanStore, RunningLoanWriteBackAndImpairmentModes)
     a.maturityDate = D(2024, 7, 10);
 
     ASSERT_TRUE(c->startTransaction());
-    const SavedCkpn impairment = BuildCkpnSchedule(*c, work, QStringLiteral("K1"), flatCkpn(), CkpnMode::Impairment, a);
+    const SavedCkpn impairment = BuildCkpnSchedule(*c, work, QStringLiteral("K1"), FlatCkpnLoan(), CkpnMode::Impairment, a);
     ASSERT_TRUE(impairment.ok()) << impairment.error.toStdString();
     ASSERT_TRUE(c->commit());
     EXPECT_EQ(impairment.schedule.carryingAmount, W(3993292));
@@ -304,12 +284,12 @@ TEST_F(LoanStore, RunningLoanWriteBackAndImpairmentModes)
     // Principal only, read from the settings.
     db->exec(QStringLiteral("REPLACE INTO %1.parameter (id, `value`) VALUES ('HITUNG_ESTIMASI_CKPN_BUNGA', 'TIDAK')").arg(DbName));
     ASSERT_TRUE(c->startTransaction());
-    const SavedCkpn principalOnly = BuildCkpnSchedule(*c, work, QStringLiteral("K1"), flatCkpn(), CkpnMode::Impairment, a);
+    const SavedCkpn principalOnly = BuildCkpnSchedule(*c, work, QStringLiteral("K1"), FlatCkpnLoan(), CkpnMode::Impairment, a);
     ASSERT_TRUE(c->commit());
     EXPECT_EQ(principalOnly.schedule.presentValue, W(2859245));
 
     ASSERT_TRUE(c->startTransaction());
-    const SavedCkpn back = BuildCkpnSchedule(*c, work, QStringLiteral("K1"), flatCkpn(), CkpnMode::WriteBack, a);
+    const SavedCkpn back = BuildCkpnSchedule(*c, work, QStringLiteral("K1"), FlatCkpnLoan(), CkpnMode::WriteBack, a);
     ASSERT_TRUE(back.ok()) << back.error.toStdString();
     ASSERT_TRUE(c->commit());
     // Rows of code 300 were replaced by this run's code-200 rows only.

@@ -7,6 +7,7 @@
 // RATE in Python).
 
 #include "loan/rules/Schedule.h"
+#include "tests/loan/LoanTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,9 @@
 #include <random>
 
 using namespace loan::rules;
-
-// Amounts in failure messages as text.
-void PrintTo(const Amount& a, std::ostream* os) { *os << a.toSql().toStdString(); }
+using namespace loantest;
 
 namespace {
-
-Amount A(const char* text) { return *Amount::parse(QString::fromLatin1(text)); }
-Amount W(int64_t whole) { return Amount::fromInt(whole); }
-QDate D(int y, int m, int d) { return QDate(y, m, d); }
 
 struct ExpectedRow {
     QDate tgl_trans;
@@ -36,19 +31,6 @@ struct ScheduleCase {
     std::function<void(ScheduleInput&, ScheduleSettings&)> setup;
     std::function<std::vector<ExpectedRow>()> rows;
 };
-
-ScheduleInput loan(const char* type, const char* unit, const char* principal, const char* rate, int n)
-{
-    ScheduleInput in;
-    in.TypeCode = QString::fromLatin1(type);
-    in.TermUnit = QString::fromLatin1(unit);
-    in.Principal = A(principal);
-    in.AnnualRate = A(rate);
-    in.InstalmentCount = n;
-    in.DisbursementDate = D(2024, 1, 10);
-    in.BillingDay = 10;
-    return in;
-}
 
 std::vector<ExpectedRow> generate(int n, const std::function<ExpectedRow(int)>& row)
 {
@@ -87,7 +69,7 @@ TEST_P(ClassicSchedule, MatchesWorkedRows)
 const ScheduleCase kClassic[] = {
     // 1,200,000 at 12 % flat over 12 months: G = 144,000, K = 112,000, M = 12,000.
     {"flat100_month_plain", false,
-     [](ScheduleInput& in, ScheduleSettings&) { in = loan("100", "B", "1200000", "12", 12); in.AdminFee = W(5000); },
+     [](ScheduleInput& in, ScheduleSettings&) { in = Loan("100", "B", "1200000", "12", 12); in.AdminFee = W(5000); },
      [] { return generate(12, [](int k) {
          return ExpectedRow{D(2024, 2, 10).addMonths(k - 1), k, W(100000), W(12000), W(112000), W(1200000 - 100000 * k)}; }); }},
     // 12.3456 %: (P + G) / n = 112,345.60 becomes 113,000 with C = 1,000; the
@@ -95,7 +77,7 @@ const ScheduleCase kClassic[] = {
     // back from its principal while its interest keeps the total.
     {"flat100_unit1000_residue_keeps_total", false,
      [](ScheduleInput& in, ScheduleSettings& s) {
-         in = loan("100", "B", "1200000", "12.3456", 12);
+         in = Loan("100", "B", "1200000", "12.3456", 12);
          s.KRE_PEMBULATAN_PERHITUNGAN = 1000; s.KRE_PEMBULATAN_PERHITUNGAN_DESIMAL = -2;
      },
      [] { return generate(12, [](int k) {
@@ -105,7 +87,7 @@ const ScheduleCase kClassic[] = {
                             W(1200000) - A("100654.40") * k}; }); }},
     {"flat100_unit1000_residue_moves_total", false,
      [](ScheduleInput& in, ScheduleSettings& s) {
-         in = loan("100", "B", "1200000", "12.3456", 12);
+         in = Loan("100", "B", "1200000", "12.3456", 12);
          s.KRE_PEMBULATAN_PERHITUNGAN = 1000; s.KRE_PEMBULATAN_PERHITUNGAN_DESIMAL = -2;
          s.KRE_SETTING_ANGSURAN_TETAP = false;
      },
@@ -115,7 +97,7 @@ const ScheduleCase kClassic[] = {
          return ExpectedRow{D(2024, 2, 10).addMonths(k - 1), k, A("100654.40"), A("12345.60"), W(113000),
                             W(1200000) - A("100654.40") * k}; }); }},
     {"flat100_in_advance", false,
-     [](ScheduleInput& in, ScheduleSettings&) { in = loan("100", "B", "300000", "12", 3); in.InAdvance = true; },
+     [](ScheduleInput& in, ScheduleSettings&) { in = Loan("100", "B", "300000", "12", 3); in.InAdvance = true; },
      [] { return std::vector<ExpectedRow>{
          {D(2024, 1, 10), 1, W(100000), W(3000), W(103000), W(200000)},
          {D(2024, 2, 10), 2, W(100000), W(3000), W(103000), W(100000)},
@@ -124,12 +106,12 @@ const ScheduleCase kClassic[] = {
     // carry P / n = 100,005, M / 4 = 2,500 and a total with the share rounded
     // to hundreds (100,000), 5 below principal + interest.
     {"flat100_weekly_every_two_weeks", false,
-     [](ScheduleInput& in, ScheduleSettings&) { in = loan("100", "M", "1000050", "12", 10); in.WeekStep = 2; },
+     [](ScheduleInput& in, ScheduleSettings&) { in = Loan("100", "M", "1000050", "12", 10); in.WeekStep = 2; },
      [] { return generate(10, [](int k) {
          return ExpectedRow{D(2024, 1, 10).addDays(14 * k), k, W(100005), W(2500), W(102500), W(1000050 - 100005 * k)}; }); }},
     // Daily from a Saturday: K = 52,083, M = 2,083, M / 25 = 83.32 -> 83.
     {"flat100_daily_skips_sunday", false,
-     [](ScheduleInput& in, ScheduleSettings&) { in = loan("100", "H", "250000", "10", 5); in.DisbursementDate = D(2024, 3, 2); },
+     [](ScheduleInput& in, ScheduleSettings&) { in = Loan("100", "H", "250000", "10", 5); in.DisbursementDate = D(2024, 3, 2); },
      [] { return std::vector<ExpectedRow>{
          {D(2024, 3, 2), 1, W(50000), W(83), W(50083), W(200000)},
          {D(2024, 3, 4), 2, W(50000), W(83), W(50083), W(150000)},
@@ -139,21 +121,21 @@ const ScheduleCase kClassic[] = {
     // Equal principal 250,000 (250,012.5 to hundreds), interest 1 % of the
     // balance with halves to even; the 50 left over goes to the last row.
     {"declining200_half_even_and_residue", false,
-     [](ScheduleInput& in, ScheduleSettings&) { in = loan("200", "B", "1000050", "12", 4); },
+     [](ScheduleInput& in, ScheduleSettings&) { in = Loan("200", "B", "1000050", "12", 4); },
      [] { return std::vector<ExpectedRow>{
          {D(2024, 2, 10), 1, W(250000), W(10000), W(260000), W(750050)},
          {D(2024, 3, 10), 2, W(250000), W(7500), W(257500), W(500050)},
          {D(2024, 4, 10), 3, W(250000), W(5000), W(255000), W(250050)},
          {D(2024, 5, 10), 4, W(250050), W(2450), W(252500), W(0)}}; }},
     {"declining200_weekly_unit_still_monthly", false,
-     [](ScheduleInput& in, ScheduleSettings&) { in = loan("200", "M", "1000000", "0", 2); },
+     [](ScheduleInput& in, ScheduleSettings&) { in = Loan("200", "M", "1000000", "0", 2); },
      [] { return std::vector<ExpectedRow>{
          {D(2024, 2, 10), 1, W(500000), W(0), W(500000), W(500000)},
          {D(2024, 3, 10), 2, W(500000), W(0), W(500000), W(0)}}; }},
     // 12.1 % over 3 months: G / n = 10,083.33 -> 10,083 -> 10,500 with C = 500;
     // never corrected although the interest sum differs from G.
     {"interest_only300_unit500", false,
-     [](ScheduleInput& in, ScheduleSettings& s) { in = loan("300", "B", "1000000", "12.1", 3); s.KRE_PEMBULATAN_PERHITUNGAN = 500; },
+     [](ScheduleInput& in, ScheduleSettings& s) { in = Loan("300", "B", "1000000", "12.1", 3); s.KRE_PEMBULATAN_PERHITUNGAN = 500; },
      [] { return std::vector<ExpectedRow>{
          {D(2024, 2, 10), 1, W(0), W(10500), W(10500), W(1000000)},
          {D(2024, 3, 10), 2, W(0), W(10500), W(10500), W(1000000)},
@@ -161,7 +143,7 @@ const ScheduleCase kClassic[] = {
     // Margin 100,000 over 3: K = 366,667, M = 33,333; the 2 overshoot comes
     // off the last principal and, at rate 0, off its total.
     {"margin400_residue_at_zero_rate", false,
-     [](ScheduleInput& in, ScheduleSettings&) { in = loan("400", "B", "1000000", "0", 3); in.MarginAmount = W(100000); },
+     [](ScheduleInput& in, ScheduleSettings&) { in = Loan("400", "B", "1000000", "0", 3); in.MarginAmount = W(100000); },
      [] { return std::vector<ExpectedRow>{
          {D(2024, 2, 10), 1, W(333334), W(33333), W(366667), W(666666)},
          {D(2024, 3, 10), 2, W(333334), W(33333), W(366667), W(333332)},
@@ -169,7 +151,7 @@ const ScheduleCase kClassic[] = {
     // 10,000,000 at 12 %: one day is 3,333.33...; 33 days (31 + 2), 29, 31.
     {"daily500_base", false,
      [](ScheduleInput& in, ScheduleSettings&) {
-         in = loan("500", "B", "10000000", "12", 3); in.DisbursementDate = D(2024, 1, 15); in.BillingDay = 15;
+         in = Loan("500", "B", "10000000", "12", 3); in.DisbursementDate = D(2024, 1, 15); in.BillingDay = 15;
      },
      [] { return std::vector<ExpectedRow>{
          {D(2024, 2, 15), 1, W(0), W(110000), W(110000), W(10000000)},
@@ -177,7 +159,7 @@ const ScheduleCase kClassic[] = {
          {D(2024, 4, 15), 3, W(10000000), A("103333.33"), A("10103333.33"), W(0)}}; }},
     {"daily500_unit1000", false,
      [](ScheduleInput& in, ScheduleSettings& s) {
-         in = loan("500", "B", "10000000", "12", 3); in.DisbursementDate = D(2024, 1, 15); in.BillingDay = 15;
+         in = Loan("500", "B", "10000000", "12", 3); in.DisbursementDate = D(2024, 1, 15); in.BillingDay = 15;
          s.KRE_PEMBULATAN_PERHITUNGAN = 1000;
      },
      [] { return std::vector<ExpectedRow>{
@@ -188,7 +170,7 @@ const ScheduleCase kClassic[] = {
     // second 31 + 1.
     {"daily500_extended_in_advance_no_interest_setting", true,
      [](ScheduleInput& in, ScheduleSettings& s) {
-         in = loan("500", "B", "10000000", "12", 3); in.DisbursementDate = D(2024, 1, 15); in.InAdvance = true;
+         in = Loan("500", "B", "10000000", "12", 3); in.DisbursementDate = D(2024, 1, 15); in.InAdvance = true;
          s.SETTING_BUNGA_NOL_500 = true;
      },
      [] { return std::vector<ExpectedRow>{
@@ -197,7 +179,7 @@ const ScheduleCase kClassic[] = {
          {D(2024, 3, 15), 3, W(10000000), W(0), W(10000000), W(0)}}; }},
     // 700 over 12 months: K = 112,000 at the solved rate 1.7880987 % a month.
     {"level700_month", false,
-     [](ScheduleInput& in, ScheduleSettings&) { in = loan("700", "B", "1200000", "12", 12); },
+     [](ScheduleInput& in, ScheduleSettings&) { in = Loan("700", "B", "1200000", "12", 12); },
      [] {
          const int64_t p[] = {90543, 92162, 93810, 95487, 97195, 98933, 100702, 102502, 104335, 106201, 108100, 110030};
          const int64_t i[] = {21457, 19838, 18190, 16513, 14805, 13067, 11298, 9498, 7665, 5799, 3900, 1970};
@@ -210,7 +192,7 @@ const ScheduleCase kClassic[] = {
     // 4 April, then the regular rows from 4 May numbered 2 .. 13.
     {"level700_broken_first_period", true,
      [](ScheduleInput& in, ScheduleSettings& s) {
-         in = loan("700", "B", "1200000", "12", 12); in.DisbursementDate = D(2024, 3, 28); in.Day25Scheme = true;
+         in = Loan("700", "B", "1200000", "12", 12); in.DisbursementDate = D(2024, 3, 28); in.Day25Scheme = true;
          s.AKTIF_SKEMA_JT = true;
      },
      [] {
@@ -225,7 +207,7 @@ const ScheduleCase kClassic[] = {
     // 710 over 6: two rows of 1 % interest (10,000), then K = 250,000 +
     // 10,000 at the rate solved over 4 periods.
     {"level710_two_interest_only_months", false,
-     [](ScheduleInput& in, ScheduleSettings&) { in = loan("710", "B", "1000000", "12", 6); },
+     [](ScheduleInput& in, ScheduleSettings&) { in = Loan("710", "B", "1000000", "12", 6); },
      [] { return std::vector<ExpectedRow>{
          {D(2024, 2, 10), 1, W(0), W(10000), W(10000), W(1000000)},
          {D(2024, 3, 10), 2, W(0), W(10000), W(10000), W(1000000)},
@@ -235,18 +217,18 @@ const ScheduleCase kClassic[] = {
          {D(2024, 7, 10), 6, W(255938), W(4062), W(260000), W(0)}}; }},
     // 3 billion rupiah, far above 2^31: exact with C = 1,000.
     {"flat100_three_billion_unit1000", false,
-     [](ScheduleInput& in, ScheduleSettings& s) { in = loan("100", "B", "3000000000", "12", 12); s.KRE_PEMBULATAN_PERHITUNGAN = 1000; },
+     [](ScheduleInput& in, ScheduleSettings& s) { in = Loan("100", "B", "3000000000", "12", 12); s.KRE_PEMBULATAN_PERHITUNGAN = 1000; },
      [] { return generate(12, [](int k) {
          return ExpectedRow{D(2024, 2, 10).addMonths(k - 1), k, W(250000000), W(30000000), W(280000000),
                             W(3000000000LL - 250000000LL * k)}; }); }},
     {"unknown_type_writes_nothing", true,
-     [](ScheduleInput& in, ScheduleSettings&) { in = loan("999", "B", "1000000", "12", 12); },
+     [](ScheduleInput& in, ScheduleSettings&) { in = Loan("999", "B", "1000000", "12", 12); },
      [] { return std::vector<ExpectedRow>{}; }},
     {"flat100_yearly_unit_writes_nothing", false,
-     [](ScheduleInput& in, ScheduleSettings&) { in = loan("100", "T", "1000000", "12", 12); },
+     [](ScheduleInput& in, ScheduleSettings&) { in = Loan("100", "T", "1000000", "12", 12); },
      [] { return std::vector<ExpectedRow>{}; }},
     {"base_generator_has_no_staged_types", false,
-     [](ScheduleInput& in, ScheduleSettings&) { in = loan("760", "B", "1000000", "12", 12); },
+     [](ScheduleInput& in, ScheduleSettings&) { in = Loan("760", "B", "1000000", "12", 12); },
      [] { return std::vector<ExpectedRow>{}; }},
 };
 
@@ -255,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(Loan, ClassicSchedule, ::testing::ValuesIn(kClassic),
 
 TEST(Schedule500, DayCountNoteShowsTheUnroundedInterest)
 {
-    ScheduleInput in = loan("500", "B", "10000000", "12", 3);
+    ScheduleInput in = Loan("500", "B", "10000000", "12", 3);
     in.DisbursementDate = D(2024, 1, 15);
     in.BillingDay = 15;
     ScheduleSettings s;
@@ -265,19 +247,19 @@ TEST(Schedule500, DayCountNoteShowsTheUnroundedInterest)
               QStringLiteral("Hari : 33 Tanggal : 15 Januari 2024 s/d 15 Pebruari 2024  = 110,000.00\r\n"
                              "Hari : 29 Tanggal : 15 Pebruari 2024 s/d 15 Maret 2024  = 96,666.67\r\n"
                              "Hari : 31 Tanggal : 15 Maret 2024 s/d 15 April 2024  = 103,333.33\r\n"));
-    EXPECT_TRUE(BuildLoanSchedule(loan("100", "B", "1000000", "12", 3), s).dayCountNote.isEmpty());
+    EXPECT_TRUE(BuildLoanSchedule(Loan("100", "B", "1000000", "12", 3), s).dayCountNote.isEmpty());
 }
 
 TEST(ScheduleRefusals, BadParametersAreReportedAndWriteNothing)
 {
     ScheduleSettings s;
     struct Case { const char* name; ScheduleInput in; bool extended; } cases[] = {
-        {"no instalments", loan("100", "B", "1000000", "12", 0), false},
-        {"710 needs three", loan("710", "B", "1000000", "12", 2), false},
-        {"730 grace not below n", [] { auto in = loan("730", "B", "1000000", "12", 3); in.GracePeriods = 3; return in; }(), true},
-        {"740 stage 1 not below n", [] { auto in = loan("740", "B", "1000000", "12", 6); in.Stage1Count = 6; return in; }(), true},
-        {"780 no third stage", [] { auto in = loan("780", "B", "1000000", "12", 6); in.Stage1Count = 3; in.Stage2Count = 3; return in; }(), true},
-        {"763 zero weights", loan("763", "B", "1000000", "12", 6), true},
+        {"no instalments", Loan("100", "B", "1000000", "12", 0), false},
+        {"710 needs three", Loan("710", "B", "1000000", "12", 2), false},
+        {"730 grace not below n", [] { auto in = Loan("730", "B", "1000000", "12", 3); in.GracePeriods = 3; return in; }(), true},
+        {"740 stage 1 not below n", [] { auto in = Loan("740", "B", "1000000", "12", 6); in.Stage1Count = 6; return in; }(), true},
+        {"780 no third stage", [] { auto in = Loan("780", "B", "1000000", "12", 6); in.Stage1Count = 3; in.Stage2Count = 3; return in; }(), true},
+        {"763 zero weights", Loan("763", "B", "1000000", "12", 6), true},
     };
     for (const auto& c : cases) {
         const ScheduleResult r = c.extended ? BuildLoanScheduleEx(c.in, s) : BuildLoanSchedule(c.in, s);
@@ -286,7 +268,7 @@ TEST(ScheduleRefusals, BadParametersAreReportedAndWriteNothing)
         EXPECT_TRUE(r.rows.empty()) << c.name;
     }
     // The base generator stops on a first due date the month lacks.
-    ScheduleInput in = loan("100", "B", "1000000", "12", 12);
+    ScheduleInput in = Loan("100", "B", "1000000", "12", 12);
     in.Day25Scheme = true;
     in.DisbursementDate = D(2024, 2, 10);
     s.TGL_REPLACE_PER25 = QStringLiteral("30");

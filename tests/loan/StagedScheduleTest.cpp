@@ -5,20 +5,16 @@
 // from the stored sums).
 
 #include "loan/rules/Schedule.h"
+#include "tests/loan/LoanTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 using namespace loan::rules;
-
-// Amounts in failure messages as text.
-void PrintTo(const Amount& a, std::ostream* os) { *os << a.toSql().toStdString(); }
+using namespace loantest;
 
 namespace {
-
-Amount A(const char* text) { return *Amount::parse(QString::fromLatin1(text)); }
-QDate D(int y, int m, int d) { return QDate(y, m, d); }
 
 struct Row {
     int angsuran_ke;
@@ -31,19 +27,6 @@ struct StagedCase {
     std::function<QDate(int index)> date;  // due date of the index-th row (from 0)
     std::vector<Row> rows;
 };
-
-ScheduleInput loan(const char* type, const char* unit, const char* principal, const char* rate, int n)
-{
-    ScheduleInput in;
-    in.TypeCode = QString::fromLatin1(type);
-    in.TermUnit = QString::fromLatin1(unit);
-    in.Principal = A(principal);
-    in.AnnualRate = A(rate);
-    in.InstalmentCount = n;
-    in.DisbursementDate = D(2024, 1, 10);
-    in.BillingDay = 10;
-    return in;
-}
 
 auto monthlyFrom(QDate first) { return [first](int i) { return first.addMonths(i); }; }
 
@@ -74,7 +57,7 @@ const StagedCase kStaged[] = {
     // 12,000,000 at 18 % (1.5 % a month); unrounded amounts at two decimals.
     {"grace730_then_annuity",
      [](ScheduleInput& in, ScheduleSettings&) {
-         in = loan("730", "B", "12000000", "12", 15); in.GracePeriods = 3; in.Stage2Rate = A("18");
+         in = Loan("730", "B", "12000000", "12", 15); in.GracePeriods = 3; in.Stage2Rate = A("18");
      },
      monthlyFrom(D(2024, 2, 10)),
      {{1, A("0.00"), A("120000.00"), A("120000.00"), A("12000000.00")},
@@ -95,7 +78,7 @@ const StagedCase kStaged[] = {
     // Step 1 at 1 % a month down to the balloon of 50 %, step 2 at 2 %.
     {"two_steps740_monthly",
      [](ScheduleInput& in, ScheduleSettings&) {
-         in = loan("740", "B", "6000000", "12", 8); in.Stage1Count = 4; in.Stage2Percent = A("50"); in.Stage2Rate = A("24");
+         in = Loan("740", "B", "6000000", "12", 8); in.Stage1Count = 4; in.Stage2Percent = A("50"); in.Stage2Rate = A("24");
      },
      monthlyFrom(D(2024, 2, 10)),
      {{1, A("738843.28"), A("60000.00"), A("798843.28"), A("5261156.72")},
@@ -111,7 +94,7 @@ const StagedCase kStaged[] = {
     // 4 April before the annuity rows numbered 2 .. 7 from 4 May.
     {"annuity760_broken_first_period",
      [](ScheduleInput& in, ScheduleSettings& s) {
-         in = loan("760", "B", "6000000", "12", 6); in.DisbursementDate = D(2024, 3, 28); in.BillingDay = 4;
+         in = Loan("760", "B", "6000000", "12", 6); in.DisbursementDate = D(2024, 3, 28); in.BillingDay = 4;
          in.ProductCode = QStringLiteral("71"); s.KRE_PEMBULATAN_PERHITUNGAN_2 = 0;
      },
      [](int i) { return i == 0 ? D(2024, 4, 4) : D(2024, 5, 4).addMonths(i - 1); },
@@ -124,7 +107,7 @@ const StagedCase kStaged[] = {
       {7, A("1025040.00"), A("10250.00"), A("1035290.00"), A("0.00")}}},
     // In advance: the first row carries no interest and repays K.
     {"annuity761_in_advance",
-     [](ScheduleInput& in, ScheduleSettings&) { in = loan("761", "B", "6000000", "12", 6); in.InAdvance = true; },
+     [](ScheduleInput& in, ScheduleSettings&) { in = Loan("761", "B", "6000000", "12", 6); in.InAdvance = true; },
      monthlyFrom(D(2024, 1, 10)),
      {{1, A("1025040.00"), A("0.00"), A("1025040.00"), A("4974960.00")},
       {2, A("975290.00"), A("49750.00"), A("1025040.00"), A("3999670.00")},
@@ -134,7 +117,7 @@ const StagedCase kStaged[] = {
       {6, A("1014890.00"), A("10150.00"), A("1025040.00"), A("0.00")}}},
     // Two grace rows with the first-period interest of the full-term annuity.
     {"grace762_then_annuity_over_the_rest",
-     [](ScheduleInput& in, ScheduleSettings&) { in = loan("762", "B", "6000000", "12", 6); in.GracePeriods = 2; },
+     [](ScheduleInput& in, ScheduleSettings&) { in = Loan("762", "B", "6000000", "12", 6); in.GracePeriods = 2; },
      monthlyFrom(D(2024, 2, 10)),
      {{1, A("0.00"), A("60000.00"), A("60000.00"), A("6000000.00")},
       {2, A("0.00"), A("60000.00"), A("60000.00"), A("6000000.00")},
@@ -146,7 +129,7 @@ const StagedCase kStaged[] = {
     // instalments stand 1 : 2 : 3.
     {"weighted763_three_steps",
      [](ScheduleInput& in, ScheduleSettings&) {
-         in = loan("763", "B", "10000000", "12", 9); in.Stage1Count = 3; in.Stage2Count = 3;
+         in = Loan("763", "B", "10000000", "12", 9); in.Stage1Count = 3; in.Stage2Count = 3;
          in.Stage1Percent = A("50"); in.Stage2Percent = A("100"); in.Stage3Percent = A("150"); in.InstalmentPer = 3;
      },
      monthlyFrom(D(2024, 2, 10)),
@@ -163,7 +146,7 @@ const StagedCase kStaged[] = {
     // only accrue interest and the last row takes the principal left.
     {"weighted763_third_step_zero",
      [](ScheduleInput& in, ScheduleSettings&) {
-         in = loan("763", "B", "10000000", "12", 9); in.Stage1Count = 3; in.Stage2Count = 3;
+         in = Loan("763", "B", "10000000", "12", 9); in.Stage1Count = 3; in.Stage2Count = 3;
          in.Stage1Percent = A("50"); in.Stage2Percent = A("100"); in.Stage3Percent = A("150"); in.InstalmentPer = 2;
      },
      monthlyFrom(D(2024, 2, 10)),
@@ -180,7 +163,7 @@ const StagedCase kStaged[] = {
     // month's worth); row 6 leaves P2 = 7,200,000 for the annuity at 18 %.
     {"share770_then_annuity",
      [](ScheduleInput& in, ScheduleSettings&) {
-         in = loan("770", "B", "12000000", "12", 12); in.Stage1Count = 6; in.Stage1Percent = A("40");
+         in = Loan("770", "B", "12000000", "12", 12); in.Stage1Count = 6; in.Stage1Percent = A("40");
          in.Stage2Percent = A("60"); in.Stage2Rate = A("18"); in.InstalmentPer = 3;
      },
      monthlyFrom(D(2024, 2, 10)),
@@ -200,7 +183,7 @@ const StagedCase kStaged[] = {
     // second step runs over s2 = 4 rows, for its payment and its interest.
     {"three_steps780_weekly",
      [](ScheduleInput& in, ScheduleSettings&) {
-         in = loan("780", "M", "5200000", "10.4", 12); in.Stage1Count = 4; in.Stage2Count = 4;
+         in = Loan("780", "M", "5200000", "10.4", 12); in.Stage1Count = 4; in.Stage2Count = 4;
          in.Stage1Percent = A("30"); in.Stage2Percent = A("50"); in.Stage2Rate = A("15.6"); in.Stage3Rate = A("20.8");
      },
      [](int i) { return D(2024, 1, 17).addDays(7 * i); },
@@ -224,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Loan, StagedSchedule, ::testing::ValuesIn(kStaged),
 TEST(StagedSchedule, AnnuityTypesWriteZeroInstalmentsForWeeksAndDays)
 {
     ScheduleSettings s;
-    const ScheduleResult weekly = BuildLoanScheduleEx(loan("760", "M", "6000000", "12", 4), s);
+    const ScheduleResult weekly = BuildLoanScheduleEx(Loan("760", "M", "6000000", "12", 4), s);
     ASSERT_TRUE(weekly.ok());
     ASSERT_EQ(weekly.rows.size(), 4u);
     for (size_t i = 0; i + 1 < weekly.rows.size(); ++i) {
@@ -232,9 +215,9 @@ TEST(StagedSchedule, AnnuityTypesWriteZeroInstalmentsForWeeksAndDays)
         EXPECT_EQ(weekly.rows[i].angsuran_bunga, Amount());
     }
     // Units without rows for the staged types.
-    EXPECT_TRUE(BuildLoanScheduleEx(loan("770", "M", "6000000", "12", 4), s).rows.empty());
-    EXPECT_TRUE(BuildLoanScheduleEx(loan("740", "H", "6000000", "12", 4), s).rows.empty());
-    EXPECT_TRUE(BuildLoanScheduleEx(loan("761", "T", "6000000", "12", 4), s).rows.empty());
+    EXPECT_TRUE(BuildLoanScheduleEx(Loan("770", "M", "6000000", "12", 4), s).rows.empty());
+    EXPECT_TRUE(BuildLoanScheduleEx(Loan("740", "H", "6000000", "12", 4), s).rows.empty());
+    EXPECT_TRUE(BuildLoanScheduleEx(Loan("761", "T", "6000000", "12", 4), s).rows.empty());
 }
 
 TEST(StagedSchedule, ProgrammeProductTakesItsOwnRoundingUnit)
@@ -242,7 +225,7 @@ TEST(StagedSchedule, ProgrammeProductTakesItsOwnRoundingUnit)
     // The programme product rounds up to 500: K = PMT(1 %, 6, -6,000,000) =
     // 1,035,290.20 -> 1,035,290 -> 1,035,500.
     ScheduleSettings s;
-    ScheduleInput in = loan("760", "B", "6000000", "12", 6);
+    ScheduleInput in = Loan("760", "B", "6000000", "12", 6);
     in.ProductCode = QStringLiteral("71");
     const ScheduleResult r = BuildLoanScheduleEx(in, s);
     ASSERT_TRUE(r.ok());
