@@ -2,6 +2,7 @@
 // The shared SQL and business routine library, in one include.
 #include "core/CekPassword.h"
 #include "core/ParamTable.h"
+#include "core/ReportParams.h"
 #include "core/Rights.h"
 #include "core/SaveScript.h"
 #include "core/Statements.h"
