@@ -117,3 +117,26 @@ CREATE TABLE IF NOT EXISTS ${DbName}.kre_jadwal_ckpn_individual (
   PRIMARY KEY (ckpn_trans_id, no_rekening, angke),
   KEY ix_rekening (no_rekening)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The loan account master: the columns the shared routines and pickers
+-- read; the loan screens add theirs.
+CREATE TABLE IF NOT EXISTS ${DbName}.kredit (
+  no_rekening VARCHAR(25) NOT NULL PRIMARY KEY,
+  nasabah_id VARCHAR(30) NOT NULL DEFAULT '',
+  kode_kantor VARCHAR(10) NOT NULL DEFAULT '',
+  kode_produk VARCHAR(10) NOT NULL DEFAULT '',
+  kode_integrasi VARCHAR(10) NOT NULL DEFAULT '',
+  no_spk VARCHAR(50) NOT NULL DEFAULT '',
+  application_id VARCHAR(50) NULL,
+  type_kredit INT NOT NULL DEFAULT 100,
+  tgl_realisasi DATE NULL,
+  tgl_jatuh_tempo DATE NULL,
+  jml_pinjaman DECIMAL(20,2) NOT NULL DEFAULT 0,
+  jml_angsuran INT NOT NULL DEFAULT 0,
+  suku_bunga DECIMAL(10,4) NOT NULL DEFAULT 0,
+  saldo_akhir DECIMAL(20,2) NOT NULL DEFAULT 0,
+  status INT NOT NULL DEFAULT 1,
+  verifikasi INT NOT NULL DEFAULT 0,
+  UNIQUE KEY ux_spk (no_spk, no_rekening),
+  KEY ix_nasabah (nasabah_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
