@@ -137,6 +137,5 @@ CREATE TABLE IF NOT EXISTS ${DbName}.kredit (
   saldo_akhir DECIMAL(20,2) NOT NULL DEFAULT 0,
   status INT NOT NULL DEFAULT 1,
   verifikasi INT NOT NULL DEFAULT 0,
-  UNIQUE KEY ux_spk (no_spk, no_rekening),
   KEY ix_nasabah (nasabah_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -1,0 +1,84 @@
+-- Loan figures the client reads from the server: outstanding principal,
+-- arrears, quality class, the next instalment. Disbursements are the 1xx
+-- family of kretrans, payments the 3xx family; what is due comes from the
+-- instalment schedule.
+
+DELIMITER $$
+
+CREATE OR REPLACE FUNCTION ${DbName}.KreGetSaldoAkhir(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN (SELECT COALESCE(SUM(CASE WHEN my_kode_trans LIKE '1%' THEN pokok
+                                 WHEN my_kode_trans LIKE '3%' THEN -pokok ELSE 0 END), 0)
+          FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND tgl_trans <= p_tgl)$$
+
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreSetSaldoAkhir(p_rek VARCHAR(25))
+MODIFIES SQL DATA
+UPDATE ${DbName}.kredit SET saldo_akhir = ${DbName}.KreGetSaldoAkhir(p_rek, '9999-12-31') WHERE no_rekening = p_rek$$
+
+-- Principal and interest paid up to a date.
+CREATE OR REPLACE FUNCTION ${DbName}.kre_dibayar(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN (SELECT COALESCE(SUM(pokok + bunga), 0) FROM ${DbName}.kretrans
+         WHERE no_rekening = p_rek AND my_kode_trans LIKE '3%' AND tgl_trans <= p_tgl)$$
+
+-- Due date of the oldest instalment not covered by the payments up to the
+-- date (payments cover instalments in order); NULL when nothing is overdue.
+CREATE OR REPLACE FUNCTION ${DbName}.kre_tgl_tunggakan(p_rek VARCHAR(25), p_tgl DATE) RETURNS DATE
+NOT DETERMINISTIC READS SQL DATA
+RETURN (SELECT d.tgl_trans FROM (
+          SELECT j.tgl_trans, j.angsuran_ke,
+                 SUM(j.angsuran_pokok + j.angsuran_bunga) OVER (ORDER BY j.angsuran_ke) AS kumulatif
+            FROM ${DbName}.kre_jadwal_angsuran j
+           WHERE j.no_rekening = p_rek AND j.angsuran_ke > 0) d
+         WHERE d.tgl_trans <= p_tgl AND d.kumulatif > ${DbName}.kre_dibayar(p_rek, p_tgl)
+         ORDER BY d.angsuran_ke LIMIT 1)$$
+
+-- Quality class by days past due: current 1, up to 90 days 2, up to 180
+-- days 3, up to 360 days 4, beyond 5.
+CREATE OR REPLACE FUNCTION ${DbName}.get_kolek_bi(p_rek VARCHAR(25), p_tgl DATE) RETURNS INT
+NOT DETERMINISTIC READS SQL DATA
+BEGIN
+  DECLARE v_dpd INT DEFAULT COALESCE(DATEDIFF(p_tgl, ${DbName}.kre_tgl_tunggakan(p_rek, p_tgl)), 0);
+  RETURN CASE WHEN v_dpd <= 0 THEN 1 WHEN v_dpd <= 90 THEN 2 WHEN v_dpd <= 180 THEN 3
+              WHEN v_dpd <= 360 THEN 4 ELSE 5 END;
+END$$
+
+-- The day the loan became a loss (361 days past due), empty when it never did.
+CREATE OR REPLACE FUNCTION ${DbName}.get_tgl_macet(p_rek VARCHAR(25), p_tgl DATE) RETURNS VARCHAR(10)
+NOT DETERMINISTIC READS SQL DATA
+BEGIN
+  DECLARE v_oldest DATE DEFAULT ${DbName}.kre_tgl_tunggakan(p_rek, p_tgl);
+  IF v_oldest IS NULL OR DATEDIFF(p_tgl, v_oldest) <= 360 THEN
+    RETURN '';
+  END IF;
+  RETURN DATE_FORMAT(DATE_ADD(v_oldest, INTERVAL 361 DAY), '%Y-%m-%d');
+END$$
+
+-- The number of the next instalment: one above the instalments that the
+-- payments up to the date cover in full.
+CREATE OR REPLACE FUNCTION ${DbName}.get_next_angsuran(p_rek VARCHAR(25), p_tgl DATE) RETURNS INT
+NOT DETERMINISTIC READS SQL DATA
+RETURN 1 + (SELECT COUNT(*) FROM (
+              SELECT SUM(j.angsuran_pokok + j.angsuran_bunga) OVER (ORDER BY j.angsuran_ke) AS kumulatif
+                FROM ${DbName}.kre_jadwal_angsuran j
+               WHERE j.no_rekening = p_rek AND j.angsuran_ke > 0) d
+             WHERE d.kumulatif <= ${DbName}.kre_dibayar(p_rek, p_tgl))$$
+
+-- Arrears text: days past due; the start of the loan's current period (its
+-- latest disbursement) as 'yyyy-mm-dd'; the amount due and unpaid.
+CREATE OR REPLACE FUNCTION ${DbName}.get_ptab(p_rek VARCHAR(25), p_tgl DATE) RETURNS VARCHAR(100)
+NOT DETERMINISTIC READS SQL DATA
+BEGIN
+  DECLARE v_oldest DATE DEFAULT ${DbName}.kre_tgl_tunggakan(p_rek, p_tgl);
+  DECLARE v_mulai DATE;
+  DECLARE v_tagihan DECIMAL(20,2);
+  SELECT MAX(tgl_trans) INTO v_mulai FROM ${DbName}.kretrans
+   WHERE no_rekening = p_rek AND my_kode_trans LIKE '1%' AND tgl_trans <= p_tgl;
+  SELECT COALESCE(SUM(angsuran_pokok + angsuran_bunga), 0) INTO v_tagihan FROM ${DbName}.kre_jadwal_angsuran
+   WHERE no_rekening = p_rek AND angsuran_ke > 0 AND tgl_trans <= p_tgl;
+  RETURN CONCAT(COALESCE(DATEDIFF(p_tgl, v_oldest), 0), ';',
+                COALESCE(DATE_FORMAT(v_mulai, '%Y-%m-%d'), ''), ';',
+                GREATEST(v_tagihan - ${DbName}.kre_dibayar(p_rek, p_tgl), 0));
+END$$
+
+DELIMITER ;
