@@ -1,7 +1,7 @@
 -- Loan figures the client reads from the server: outstanding principal,
--- arrears, quality class, the next instalment. Disbursements are the 1xx
--- family of kretrans, payments the 3xx family; what is due comes from the
--- instalment schedule.
+-- arrears, quality class, the next instalment. In kretrans disbursements
+-- are the 1xx family, the billed instalments of the schedule the 2xx family
+-- and payments the 3xx family.
 
 DELIMITER $$
 
@@ -27,9 +27,9 @@ CREATE OR REPLACE FUNCTION ${DbName}.kre_tgl_tunggakan(p_rek VARCHAR(25), p_tgl 
 NOT DETERMINISTIC READS SQL DATA
 RETURN (SELECT d.tgl_trans FROM (
           SELECT j.tgl_trans, j.angsuran_ke,
-                 SUM(j.angsuran_pokok + j.angsuran_bunga) OVER (ORDER BY j.angsuran_ke) AS kumulatif
-            FROM ${DbName}.kre_jadwal_angsuran j
-           WHERE j.no_rekening = p_rek AND j.angsuran_ke > 0) d
+                 SUM(j.pokok + j.bunga) OVER (ORDER BY j.angsuran_ke) AS kumulatif
+            FROM ${DbName}.kretrans j
+           WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d
          WHERE d.tgl_trans <= p_tgl AND d.kumulatif > ${DbName}.kre_dibayar(p_rek, p_tgl)
          ORDER BY d.angsuran_ke LIMIT 1)$$
 
@@ -59,9 +59,9 @@ END$$
 CREATE OR REPLACE FUNCTION ${DbName}.get_next_angsuran(p_rek VARCHAR(25), p_tgl DATE) RETURNS INT
 NOT DETERMINISTIC READS SQL DATA
 RETURN 1 + (SELECT COUNT(*) FROM (
-              SELECT SUM(j.angsuran_pokok + j.angsuran_bunga) OVER (ORDER BY j.angsuran_ke) AS kumulatif
-                FROM ${DbName}.kre_jadwal_angsuran j
-               WHERE j.no_rekening = p_rek AND j.angsuran_ke > 0) d
+              SELECT SUM(j.pokok + j.bunga) OVER (ORDER BY j.angsuran_ke) AS kumulatif
+                FROM ${DbName}.kretrans j
+               WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d
              WHERE d.kumulatif <= ${DbName}.kre_dibayar(p_rek, p_tgl))$$
 
 -- Arrears text: days past due; the start of the loan's current period (its
@@ -74,8 +74,8 @@ BEGIN
   DECLARE v_tagihan DECIMAL(20,2);
   SELECT MAX(tgl_trans) INTO v_mulai FROM ${DbName}.kretrans
    WHERE no_rekening = p_rek AND my_kode_trans LIKE '1%' AND tgl_trans <= p_tgl;
-  SELECT COALESCE(SUM(angsuran_pokok + angsuran_bunga), 0) INTO v_tagihan FROM ${DbName}.kre_jadwal_angsuran
-   WHERE no_rekening = p_rek AND angsuran_ke > 0 AND tgl_trans <= p_tgl;
+  SELECT COALESCE(SUM(pokok + bunga), 0) INTO v_tagihan FROM ${DbName}.kretrans
+   WHERE no_rekening = p_rek AND my_kode_trans LIKE '2%' AND angsuran_ke > 0 AND tgl_trans <= p_tgl;
   RETURN CONCAT(COALESCE(DATEDIFF(p_tgl, v_oldest), 0), ';',
                 COALESCE(DATE_FORMAT(v_mulai, '%Y-%m-%d'), ''), ';',
                 GREATEST(v_tagihan - ${DbName}.kre_dibayar(p_rek, p_tgl), 0));

@@ -9,19 +9,19 @@
 namespace {
 
 // 3,000,000 over 3 months, due on the 10th, 1,000,000 principal and 30,000
-// interest each; the first instalment paid in full, the second only half.
+// interest each (the billed rows, code 200); the first instalment paid in
+// full, the second only half.
 class LoanRoutines : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         auto& db = ztest::testDb();
         db.exec(QStringLiteral("INSERT INTO %1.kredit (no_rekening, jml_pinjaman, tgl_realisasi) VALUES ('K1', 3000000, '2024-01-10')").arg(DbName));
-        db.exec(QStringLiteral("INSERT INTO %1.kre_jadwal_angsuran (no_rekening, tgl_trans, angsuran_ke, angsuran_pokok, angsuran_bunga) VALUES "
-                               "('K1', '2024-02-10', 1, 1000000, 30000), ('K1', '2024-03-10', 2, 1000000, 30000), "
-                               "('K1', '2024-04-10', 3, 1000000, 30000)").arg(DbName));
         db.exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) VALUES "
-                               "(1, 'K1', '100', '2024-01-10', 0, 3000000, 0), (2, 'K1', '300', '2024-02-09', 1, 1000000, 30000), "
-                               "(3, 'K1', '300', '2024-03-15', 2, 500000, 15000)").arg(DbName));
+                               "(1, 'K1', '100', '2024-01-10', 0, 3000000, 0), "
+                               "(11, 'K1', '200', '2024-02-10', 1, 1000000, 30000), (12, 'K1', '200', '2024-03-10', 2, 1000000, 30000), "
+                               "(13, 'K1', '200', '2024-04-10', 3, 1000000, 30000), "
+                               "(2, 'K1', '300', '2024-02-09', 1, 1000000, 30000), (3, 'K1', '300', '2024-03-15', 2, 500000, 15000)").arg(DbName));
     }
     QString call(const QString& fn, const QString& date)
     {
