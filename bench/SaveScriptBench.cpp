@@ -9,6 +9,8 @@
 #include "platform/db/SqlScript.h"
 
 #include <QCoreApplication>
+#include "bench/BenchDb.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -19,27 +21,8 @@ const QString kSchema = QStringLiteral("zbench_main");
 
 bool prepare()
 {
-    if (qEnvironmentVariableIsEmpty("ZENTARA_TEST_PORT"))
+    if (!OpenBenchSchema(kSchema))
         return false;
-    CreateDataModule();
-    dm_qln1->MyCon2.beforeConnect = nullptr;  // no settings file here
-    auto& s = dm_qln1->MyCon2.settings();
-    s.host = qEnvironmentVariable("ZENTARA_TEST_HOST", QStringLiteral("127.0.0.1"));
-    s.port = qEnvironmentVariableIntValue("ZENTARA_TEST_PORT");
-    s.user = qEnvironmentVariable("ZENTARA_TEST_USER");
-    s.password = qEnvironmentVariable("ZENTARA_TEST_PASSWORD");
-    if (!dm_qln1->MyCon2.connect()) {
-        std::fprintf(stderr, "%s\n", qPrintable(dm_qln1->MyCon2.lastError().text()));
-        return false;
-    }
-    SchemaSet set;
-    set.names.insert(QStringLiteral("DbName"), kSchema);
-    set.applyToGlobals();
-    const LoadResult r = LoadDatabase(dm_qln1->MyCon2, QStringLiteral(ZENTARA_BENCH_DB_DIR), set, false);
-    if (!r.ok) {
-        std::fprintf(stderr, "%s\n", qPrintable(r.error));
-        return false;
-    }
     return dm_qln1->MyCon2.run(QStringLiteral("CREATE TABLE IF NOT EXISTS %1.bench (id BIGINT PRIMARY KEY, txt VARCHAR(50), amt DECIMAL(20,2))").arg(kSchema));
 }
 
@@ -95,6 +78,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     if (dm_qln1)
-        dm_qln1->MyCon2.run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(kSchema));
+        DropBenchSchema(kSchema);
     return 0;
 }

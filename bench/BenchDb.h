@@ -1,0 +1,47 @@
+#pragma once
+// A fresh schema on the server named by ZENTARA_TEST_HOST/PORT/USER/PASSWORD
+// (scripts/lib.sh start_db gives them), with db/ loaded and the data
+// module's main connection on it. Benchmarks skip themselves without it.
+
+#include "core/DataModule.h"
+#include "core/DbLoader.h"
+#include "core/WuxosoftVAR.h"
+
+#include <cstdio>
+
+inline bool OpenBenchSchema(const QString& schema)
+{
+    if (qEnvironmentVariableIsEmpty("ZENTARA_TEST_PORT"))
+        return false;
+    CreateDataModule();
+    zdb::SqlConnection& c = dm_qln1->MyCon2;
+    c.beforeConnect = nullptr;  // no settings file here
+    auto& s = c.settings();
+    s.host = qEnvironmentVariable("ZENTARA_TEST_HOST", QStringLiteral("127.0.0.1"));
+    s.port = qEnvironmentVariableIntValue("ZENTARA_TEST_PORT");
+    s.user = qEnvironmentVariable("ZENTARA_TEST_USER");
+    s.password = qEnvironmentVariable("ZENTARA_TEST_PASSWORD");
+    s.database.clear();
+    if (!c.connect() || !c.run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(schema))) {
+        std::fprintf(stderr, "%s\n", qPrintable(c.lastError().text()));
+        return false;
+    }
+    SchemaSet set;
+    set.names.insert(QStringLiteral("DbName"), schema);
+    set.applyToGlobals();
+    const LoadResult r = LoadDatabase(c, QStringLiteral(ZENTARA_BENCH_DB_DIR), set, false);
+    if (!r.ok) {
+        std::fprintf(stderr, "%s\n", qPrintable(r.error));
+        return false;
+    }
+    s.database = schema;
+    c.disconnect();
+    LoginUser = QStringLiteral("bench");
+    return c.connect();
+}
+
+inline void DropBenchSchema(const QString& schema)
+{
+    if (dm_qln1)
+        dm_qln1->MyCon2.run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(schema));
+}
