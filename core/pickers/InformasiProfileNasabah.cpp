@@ -38,7 +38,8 @@ Tfr_InformasiProfileNasabah::Tfr_InformasiProfileNasabah(QWidget* parent)
     MyQFasilitasKredit.setSql(QStringLiteral(
         "SELECT kredit.no_rekening, IFNULL(kre_produk.deskripsi_produk, '') AS deskripsi_produk, kredit.tgl_realisasi, "
         "kredit.jml_angsuran, IFNULL(kre_kode_satuan_waktu.deskripsi_satuan_waktu, '') AS deskripsi_satuan_waktu, "
-        "kredit.tgl_jatuh_tempo, kredit.suku_bunga_per_tahun, kredit.pokok_saldo_akhir FROM %1.nasabah "
+        "kredit.tgl_jatuh_tempo, kredit.suku_bunga AS suku_bunga_per_tahun, kredit.saldo_akhir AS pokok_saldo_akhir "
+        "FROM %1.nasabah "
         "JOIN %1.kredit ON kredit.nasabah_id = nasabah.nasabah_id "
         "LEFT JOIN %1.kre_produk ON kre_produk.kode_produk = kredit.kode_produk "
         "LEFT JOIN %1.kre_kode_satuan_waktu ON kre_kode_satuan_waktu.kode_satuan_waktu = kredit.satuan_waktu_angsuran "

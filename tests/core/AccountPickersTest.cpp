@@ -67,6 +67,12 @@ protected:
              "saldo_akhir_pokok, jml_deposito) VALUES "
              "('D01', 'N001', 'N002', 'OR', 'B-01', 1, 1000, 1000), ('D02', 'N003', '', '', 'B-02', 1, 0, 500), "
              "('D03', 'N002', '', '', 'B-03', 0, 500, 500), ('D04', 'N005', '', '', 'X''9', 1, 700, 700)");
+        exec("INSERT INTO %1.kredit (no_rekening, nasabah_id, kode_kantor, tgl_realisasi, jml_pinjaman, jml_angsuran, "
+             "saldo_akhir, suku_bunga, verifikasi, application_id) VALUES "
+             "('KR-01', 'N001', '001', '2024-01-10', 5000, 12, 1000, 18, 1, 'A3'), "
+             "('KR-02', 'N002', '001', '2024-02-01', 2000, 6, 0, 12, 1, NULL), "
+             "('KR-03', 'N004', '001', '2024-03-01', 3000, 10, 500, 15, 0, NULL), "
+             "('KR.04', 'N005', '001', '2023-12-01', 1000, 5, 200, 20, 1, NULL)");
     }
 
     void SetUp() override { MaxLimitRow = QStringLiteral("25"); }
@@ -350,6 +356,162 @@ TEST_F(AccountPickers, TitleClicksReSortAndKeepTheOrderForTheNextUse)
     // The search keeps the order the user chose.
     f->Edit1->setText(QStringLiteral("N00"));
     EXPECT_EQ(column(f->MyQNasabah, "nasabah_id"), (QStringList{"N005", "N004", "N003", "N002", "N001"}));
+}
+
+// ---- loans -----------------------------------------------------------------
+
+// The loan picker as a disbursement screen opens it: its own filter in
+// WHERE2, the list opened by the caller.
+std::unique_ptr<Tfr_DaftarKredit> openLoanPicker()
+{
+    auto f = std::make_unique<Tfr_DaftarKredit>();
+    f->MyQKredit.setMacro(QStringLiteral("WHERE2"), QStringLiteral(" and verifikasi=1 and pokok_saldo_akhir > 0"));
+    f->chk_filter->setChecked(true);
+    EXPECT_TRUE(f->MyQKredit.open()) << f->MyQKredit.errorText().toStdString();
+    return f;
+}
+
+TEST_F(AccountPickers, LoanPickerEnterSearchesThenChooses)
+{
+    auto f = openLoanPicker();
+    EXPECT_EQ(column(f->MyQKredit, "no_rekening"), (QStringList{"KR-01", "KR.04"}));
+    answers.nextModal([](QDialog& d) {
+        auto& f = static_cast<Tfr_DaftarKredit&>(d);
+        d.show();
+        // Enter in an empty box searches and leaves the search button default.
+        f.Edit1->setFocus();
+        QTest::keyClick(f.Edit1, Qt::Key_Return);
+        EXPECT_EQ(f.MyQKredit.macro("WHERE"), "WHERE 0=0 ");
+        EXPECT_TRUE(f.bt_search->isDefault());
+        EXPECT_EQ(f.Tag(), 0);
+        // The newest disbursement first once searched.
+        EXPECT_EQ(column(f.MyQKredit, "no_rekening"), (QStringList{"KR-01", "KR.04"}));
+
+        // "-" and "." are typed into the search too; the number from its start.
+        f.DBGrid1->setFocus();
+        QTest::keyClicks(f.DBGrid1, QStringLiteral("kr."));
+        EXPECT_EQ(f.Edit1->text(), "kr.");
+        QTest::keyClick(f.Edit1, Qt::Key_Return);
+        EXPECT_EQ(column(f.MyQKredit, "no_rekening"), QStringList{"KR.04"});
+        EXPECT_TRUE(f.bt_Pilih->isDefault());
+        QTest::keyClick(f.DBGrid1, Qt::Key_Return);  // the second Enter chooses
+        return d.result();
+    });
+    ExecModal(*f);
+    ASSERT_EQ(f->Tag(), 2);
+    EXPECT_EQ(f->MyQKredit.text("no_rekening"), "KR.04");
+    EXPECT_EQ(f->MyQKredit.text("nama_nasabah"), "EKO PRASETYO");
+    EXPECT_EQ(f->MyQKredit.amount("pokok_saldo_akhir"), Amount::fromInt(200));
+    EXPECT_EQ(f->MyQKredit.text("no_hp"), "0815");
+}
+
+TEST_F(AccountPickers, LoanPickerFilterSwitchTakesTheCallersFilterOffAndBack)
+{
+    auto f = openLoanPicker();
+    f->show();
+    const QString callers = f->MyQKredit.macro("WHERE2");
+    f->chk_filter->setChecked(false);
+    EXPECT_EQ(f->MyQKredit.macro("WHERE2"), "");
+    EXPECT_EQ(column(f->MyQKredit, "no_rekening").size(), 4);
+    f->Edit1->setText(QStringLiteral("dewi\\"));  // names anywhere, a backslash as itself
+    QTest::mouseClick(f->bt_search, Qt::LeftButton);
+    EXPECT_EQ(column(f->MyQKredit, "no_rekening"), QStringList{"KR-03"});
+    f->chk_filter->setChecked(true);
+    EXPECT_EQ(f->MyQKredit.macro("WHERE2"), callers);
+    EXPECT_TRUE(f->MyQKredit.isEmpty());  // KR-03 is unverified
+    EXPECT_EQ(DaftarKreditFilter, "");
+}
+
+TEST_F(AccountPickers, DisbursementPickerPagesThroughTheList)
+{
+    exec("DELETE FROM %1.kretrans");
+    QStringList rows;
+    for (int i = 1; i <= 30; ++i)
+        rows << QStringLiteral("(%1, 'KR-01', '100', '2024-01-10', 'T%2', 'KR-01', 10, 5)")
+                    .arg(9000 + i).arg(i, 2, 10, QLatin1Char('0'));
+    rows << QStringLiteral("(9100, 'KR-02', '100', '2024-01-10', 'OTHER', 'KR-02', 0, 0)");
+    exec("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, keterangan, kode_kantor, "
+         "provisi, adm_lainnya) VALUES " + rows.join(u','));
+
+    auto f = std::make_unique<Tfr_DaftarKreditRealisasi>();
+    f->MyQKredit.setMacro(QStringLiteral("WHERE"),
+                          QStringLiteral("WHERE kretrans.my_kode_trans = '100' AND kretrans.no_rekening = ") + QuotedStr("KR-01"));
+    EXPECT_FALSE(f->sPanelSearch->isVisibleTo(f.get()));
+    EXPECT_EQ(f->bt_refresh, nullptr);
+    f->show();
+    EXPECT_EQ(f->MyQKredit.rowCount(), 25);
+    EXPECT_EQ(f->MyQKredit.text("keterangan"), "T30");  // keterangan descending
+
+    f->DBGrid1->setFocus();
+    f->DBGrid1->setCurrentRow(24);
+    QTest::keyClick(f->DBGrid1, Qt::Key_Down);  // past the last row: rows 26 to 30
+    EXPECT_EQ(column(f->MyQKredit, "keterangan"), (QStringList{"T05", "T04", "T03", "T02", "T01"}));
+    EXPECT_EQ(f->DBGrid1->currentRow(), 0);
+    EXPECT_EQ(DaftarKreditRealisasiOffset, 25);
+    QTest::keyClick(f->DBGrid1, Qt::Key_Down);
+    QTest::keyClick(f->DBGrid1, Qt::Key_Down);
+    EXPECT_EQ(f->MyQKredit.text("keterangan"), "T03");
+
+    f->DBGrid1->setCurrentRow(0);
+    QTest::keyClick(f->DBGrid1, Qt::Key_Up);    // before the first row: back to rows 1 to 25
+    EXPECT_EQ(DaftarKreditRealisasiOffset, 0);
+    EXPECT_EQ(f->MyQKredit.rowCount(), 25);
+    EXPECT_EQ(f->MyQKredit.text("keterangan"), "T06");  // standing on row 25
+    QTest::mouseClick(f->bt_Pilih, Qt::LeftButton);
+    EXPECT_EQ(f->Tag(), 2);
+    EXPECT_EQ(f->MyQKredit.text("kyd_id"), "9006");
+    EXPECT_EQ(f->MyQKredit.amount("provisi"), Amount::fromInt(10));
+}
+
+TEST_F(AccountPickers, MemoPickerShowsOpenApplicationsOfTheUsersOffice)
+{
+    exec("INSERT INTO %1.memo_ao_aplikasi (no_aplikasi, id_calon_debitur, nama_ao, kd_cabang, tgl_buat) VALUES "
+         "('A1', 'C1', 'AO SATU', '001', '2019-05-01 10:00:00'), ('A2', 'C2', 'AO DUA', '002', '2020-01-01 08:00:00'), "
+         "('A3', 'C3', 'AO SATU', '001', '2021-01-01 08:00:00'), ('A4', 'C4', 'AO SATU', '001', '2017-12-31 23:00:00')");
+    exec("INSERT INTO %1.memo_ao_data_calon_debitur VALUES ('C1', 'RINA O''HARA', 'JL. A'), ('C2', 'SITI', 'JL. B'), "
+         "('C3', 'TONO', 'JL. C'), ('C4', 'UDIN', 'JL. D')");
+    exec("INSERT INTO %1.`user` (`user`, user_id, nama, `level`, group_menu, kd_cabang) VALUES "
+         "('teller1', '70', 'TELLER', '3', 'TELLER', '001')");
+
+    // An administrator: every office; A3 is a loan already, A4 is too old.
+    auto f = std::make_unique<Tfr_DaftarMemoAO>();
+    f->show();
+    EXPECT_EQ(column(f->MyQMemo, "no_aplikasi"), (QStringList{"A1", "A2"}));
+    EXPECT_EQ(f->DBGrid1->queryModel()->displayText(0, 4), "01/05/2019 10:00");
+    f->Edit1->setText(QStringLiteral("o'h"));
+    EXPECT_EQ(column(f->MyQMemo, "no_aplikasi"), QStringList{"A1"});
+    f.reset();
+
+    // A teller outside the head-office groups: the own office only.
+    const QString user = LoginUser;
+    LoginUser = QStringLiteral("teller1");
+    LoginKodeKantor = QStringLiteral("002");
+    auto g = std::make_unique<Tfr_DaftarMemoAO>();
+    g->show();
+    EXPECT_EQ(column(g->MyQMemo, "no_aplikasi"), QStringList{"A2"});
+    QTest::mouseClick(g->bt_Pilih, Qt::LeftButton);
+    EXPECT_EQ(g->Tag(), 2);
+    EXPECT_EQ(g->MyQMemo.text("no_aplikasi"), "A2");
+    LoginUser = user;
+    LoginKodeKantor = QStringLiteral("001");
+}
+
+TEST_F(AccountPickers, CustomerProfileListsTheVerifiedAccountsOfOneCustomer)
+{
+    auto f = std::make_unique<Tfr_InformasiProfileNasabah>();
+    f->nm_nasabah->setText(QStringLiteral("andi o'neil"));
+    EXPECT_EQ(f->nm_nasabah->text(), "ANDI O'NEIL");
+    ASSERT_TRUE(f->OpenCustomer(QStringLiteral("N001")));
+    EXPECT_EQ(column(f->MyQFasilitasTabungan, "no_rekening"), (QStringList{"0101", "0104"}));
+    EXPECT_EQ(column(f->MyQFasilitasDeposito, "no_rekening"), QStringList{"D01"});
+    EXPECT_EQ(column(f->MyQFasilitasKredit, "no_rekening"), QStringList{"KR-01"});
+    EXPECT_EQ(f->DBGrid3->queryModel()->displayText(0, 7), "1,000.00");
+
+    ASSERT_TRUE(f->OpenCustomer(QStringLiteral("N001' OR '1'='1")));
+    EXPECT_TRUE(f->MyQFasilitasTabungan.isEmpty());
+    EXPECT_TRUE(f->MyQFasilitasKredit.isEmpty());
+    QTest::mouseClick(f->bt_close, Qt::LeftButton);
+    EXPECT_FALSE(f->MyQFasilitasDeposito.isActive());
 }
 
 }  // namespace
