@@ -34,3 +34,15 @@ zdb::SqlConnection* MainConnection()
 }
 
 bool MainConnectionUp() { return dm_qln1 && dm_qln1->MyCon2.isConnected(); }
+
+void KeepUpperCase(QLineEdit* box)
+{
+    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+        const QString upper = text.toUpper();
+        if (upper == text)
+            return;
+        const int caret = box->cursorPosition();
+        box->setText(upper);
+        box->setCursorPosition(caret);
+    });
+}

@@ -23,3 +23,5 @@ QString LikeText(const QString& column, const QString& text, zgrid::LikeMatch ma
 zdb::SqlConnection* MainConnection();
 // True when the main connection is up (the pickers' start-up test).
 bool MainConnectionUp();
+// Keeps a box's text in capitals, as typed or as set.
+void KeepUpperCase(QLineEdit* box);

@@ -54,10 +54,7 @@ Tfr_InformasiProfileNasabah::Tfr_InformasiProfileNasabah(QWidget* parent)
         auto* e = new QLineEdit(this);
         e->setObjectName(name);
         e->setReadOnly(true);
-        connect(e, &QLineEdit::textChanged, e, [e](const QString& t) {
-            if (t != t.toUpper())
-                e->setText(t.toUpper());
-        });
+        KeepUpperCase(e);
         return e;
     };
     nm_nasabah = readOnly(QStringLiteral("nm_nasabah"));

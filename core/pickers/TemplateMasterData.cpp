@@ -98,6 +98,8 @@ void Tfr_TemplateMasterData::buildLayout()
     lbl_nama->setObjectName(QStringLiteral("lbl_nama"));
     txt_nama = new QLineEdit(panel_edit);
     txt_nama->setObjectName(QStringLiteral("txt_nama"));
+    KeepUpperCase(txt_kode);
+    KeepUpperCase(txt_nama);
     chk_aktif = new QCheckBox(QStringLiteral("Aktif"), panel_edit);
     chk_aktif->setObjectName(QStringLiteral("chk_aktif"));
     bt_save = button(panel_edit, QStringLiteral("bt_save"), QStringLiteral("Save"));

@@ -137,11 +137,14 @@ TEST_F(CodeEditors, ACodeIsAddedEditedAndPicked)
     fill("kre_kode_group6", "('001', 'PERTANIAN', 1)");
     auto f = openEditor();
 
-    // Add: the name as typed, quotes, backslash and non-ASCII included.
+    // Add: the name as typed, in capitals; quotes, backslash and non-ASCII included.
     const QString name = QStringLiteral("O'REILLY \\ ÑANDÚ");
     QTest::mouseClick(f->bt_tambah, Qt::LeftButton);
     EXPECT_EQ(f->txt_kode->text(), "002");
-    f->txt_nama->setText(name);
+    f->txt_nama->setFocus();
+    QTest::keyClicks(f->txt_nama, QStringLiteral("o'reilly \\ "));
+    f->txt_nama->insert(QStringLiteral("ñandú"));  // beyond what the test keyboard types
+    EXPECT_EQ(f->txt_nama->text(), name);
     QTest::mouseClick(f->bt_save, Qt::LeftButton);
     EXPECT_TRUE(answers.anyMessageContains("Data telah tersimpan 1 record..."));
     EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(deskripsi_group6, '|', flg_aktif) FROM %1 WHERE kode_group6 = '002'")
