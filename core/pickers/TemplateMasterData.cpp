@@ -202,10 +202,7 @@ void Tfr_TemplateMasterData::FormActivate()
             + sql;
     }
     MyQMasterData.setSql(sql);
-    MyQMasterData.setMacro(QStringLiteral("NAMA_FIELD1"), s.keyField);
-    MyQMasterData.setMacro(QStringLiteral("NAMA_FIELD2"), s.nameField);
-    MyQMasterData.setMacro(QStringLiteral("NAMA_FIELD3"), s.activeField);
-    MyQMasterData.setMacro(QStringLiteral("NAMA_TABLE"), s.table);
+    setSourceMacros();
 
     if (!whereTaken_) {
         // The condition built at creation named the flag column of that
@@ -221,6 +218,15 @@ void Tfr_TemplateMasterData::FormActivate()
     }
     MyQMasterData.setMacro(QStringLiteral("WHERE"), whereBase_ + PickWhere);
     sortByFirstColumn();
+}
+
+void Tfr_TemplateMasterData::setSourceMacros()
+{
+    const CodeTableSource s = source();
+    MyQMasterData.setMacro(QStringLiteral("NAMA_FIELD1"), s.keyField);
+    MyQMasterData.setMacro(QStringLiteral("NAMA_FIELD2"), s.nameField);
+    MyQMasterData.setMacro(QStringLiteral("NAMA_FIELD3"), s.activeField);
+    MyQMasterData.setMacro(QStringLiteral("NAMA_TABLE"), s.table);
 }
 
 void Tfr_TemplateMasterData::sortByFirstColumn()

@@ -88,6 +88,9 @@ protected:
     void done(int result) override;
     void keyPressEvent(QKeyEvent* e) override;
 
+    // The table and column macros of the list from source(); the flag
+    // column too where the list has one.
+    void setSourceMacros();
     // Re-runs the list; a failure is shown and answers false.
     bool openList();
     // "ORDER BY" the fixed rows first, then PickOrder.

@@ -33,9 +33,7 @@ void Tfr_TemplateMasterData3::FormActivate()
     lbl_kode->setText(QStringLiteral("Kode"));
     lbl_nama->setText(PickCaption);
     PickOrder = PickKeyField + QStringLiteral(" DESC");
-    MyQMasterData.setMacro(QStringLiteral("NAMA_FIELD1"), PickKeyField);
-    MyQMasterData.setMacro(QStringLiteral("NAMA_FIELD2"), PickNameField);
-    MyQMasterData.setMacro(QStringLiteral("NAMA_TABLE"), PickTable);
+    setSourceMacros();
     sortByFirstColumn();
 }
 

@@ -49,9 +49,7 @@ void Tfr_TemplateMasterData4::FormActivate()
     DbGrid1->setTitle(1, Pick4Caption);
     MyQMasterData.setMacro(QStringLiteral("KODE"), Pick4AllKey);
     MyQMasterData.setMacro(QStringLiteral("NAMA"), Pick4AllName);
-    MyQMasterData.setMacro(QStringLiteral("NAMA_FIELD1"), Pick4KeyField);
-    MyQMasterData.setMacro(QStringLiteral("NAMA_FIELD2"), Pick4NameField);
-    MyQMasterData.setMacro(QStringLiteral("NAMA_TABLE"), Pick4Table);
+    setSourceMacros();
     PickOrder = Pick4KeyField + QStringLiteral(" DESC");
     sortByFirstColumn();
 }

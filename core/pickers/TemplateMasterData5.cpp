@@ -46,9 +46,7 @@ void Tfr_TemplateMasterData5::FormActivate()
     // The first title is the caller's (e.g. "NIK"); the second names the list.
     DbGrid1->setTitle(1, Pick5Caption);
     lbl_nama->setText(Pick5Caption);
-    MyQMasterData.setMacro(QStringLiteral("NAMA_FIELD1"), Pick5KeyField);
-    MyQMasterData.setMacro(QStringLiteral("NAMA_FIELD2"), Pick5NameField);
-    MyQMasterData.setMacro(QStringLiteral("NAMA_TABLE"), Pick5Table);
+    setSourceMacros();
     baseWhere_ = CodePickerBaseWhere(Pick5Table, Pick5Where);
     MyQMasterData.setMacro(QStringLiteral("WHERE"), baseWhere_);
     PickOrder = Pick5KeyField + QStringLiteral(" DESC");

@@ -40,9 +40,7 @@ void Tfr_TemplateMasterData6::FormActivate()
     Tfr_template::FormActivate();
     DbGrid1->setTitle(0, QStringLiteral("Kode"));
     DbGrid1->setTitle(1, Pick6Caption);
-    MyQMasterData.setMacro(QStringLiteral("NAMA_FIELD1"), Pick6KeyField);
-    MyQMasterData.setMacro(QStringLiteral("NAMA_FIELD2"), Pick6NameField);
-    MyQMasterData.setMacro(QStringLiteral("NAMA_TABLE"), Pick6Table);
+    setSourceMacros();
     PickOrder = QStringLiteral("kode DESC");
     baseWhere_ = CodePickerBaseWhere(Pick6Table, Pick6Where);
     MyQMasterData.setMacro(QStringLiteral("WHERE"), baseWhere_);
