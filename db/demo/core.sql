@@ -13,7 +13,7 @@ INSERT IGNORE INTO ${DbName}.`user` (`user`, user_id, nama, password, `level`, u
  ('spv1', '12', 'BUDI SANTOSO', '!', '0', '2', 'OPERASIONAL', 'KASIE OPERASIONAL', '010', '01', '', 'N', '2099-12-31'),
  ('cs1', '13', 'DEWI LESTARI', '!', '0', '1', 'OPERASIONAL', 'CUSTOMER SERVICE', '010', '01', '', 'N', '2099-12-31');
 
-INSERT IGNORE INTO ${DbName}.perkiraan (kode_perk, nama_perk, kode_induk, `level`, g_or_d, dk) VALUES
+INSERT IGNORE INTO ${DbName}.perkiraan (kode_perk, nama_perk, kode_induk, `level`, g_or_d, d_or_k) VALUES
  ('1', 'AKTIVA', '', 1, 'G', 'D'),
  ('101', 'KAS', '1', 2, 'G', 'D'),
  ('1010101', 'KAS TELLER', '101', 3, 'D', 'D'),

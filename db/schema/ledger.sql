@@ -7,7 +7,7 @@ CREATE TABLE IF NOT EXISTS ${DbName}.perkiraan (
   `level` INT NOT NULL DEFAULT 1,
   g_or_d CHAR(1) NOT NULL DEFAULT 'D',
   type_perk VARCHAR(20) NOT NULL DEFAULT '',
-  dk CHAR(1) NOT NULL DEFAULT 'D',
+  d_or_k CHAR(1) NOT NULL DEFAULT 'D',
   KEY ix_induk (kode_induk)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 

@@ -52,7 +52,7 @@ void loadAccounts()
         lines << QStringLiteral("(%1, 1, '%2', %3.25, %4)")
                      .arg(i).arg(QStringLiteral("1%1").arg(i, 3, 10, QLatin1Char('0'))).arg(i * 1000).arg(i * 10);
     }
-    db.exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, g_or_d, type_perk, dk) VALUES ").arg(DbName)
+    db.exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, g_or_d, type_perk, d_or_k) VALUES ").arg(DbName)
             + accounts.join(u','));
     db.exec(QStringLiteral("INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) VALUES ")
                 .arg(DbName)
@@ -62,10 +62,10 @@ void loadAccounts()
 QString accountsSql(const QString& where = QString())
 {
     return QStringLiteral(
-               "SELECT p.kode_perk, p.nama_perk, p.type_perk, p.dk, "
+               "SELECT p.kode_perk, p.nama_perk, p.type_perk, p.d_or_k, "
                "COALESCE(SUM(d.debet), 0) AS debet, COALESCE(SUM(d.kredit), 0) AS kredit "
                "FROM %1.perkiraan p LEFT JOIN %1.transaksi_detail d ON d.kode_perk = p.kode_perk "
-               "WHERE p.g_or_d = 'D' %2 GROUP BY p.kode_perk, p.nama_perk, p.type_perk, p.dk "
+               "WHERE p.g_or_d = 'D' %2 GROUP BY p.kode_perk, p.nama_perk, p.type_perk, p.d_or_k "
                "ORDER BY p.type_perk, p.kode_perk")
         .arg(DbName, where);
 }
@@ -261,7 +261,7 @@ TEST_F(FormPreview, ExportsXlsxAndReadsBack)
     EXPECT_EQ(s.cell(0, 0).toString(), QStringLiteral("PT BPR Contoh Sejahtera"));
     EXPECT_EQ(s.cell(1, 0).toString(), QStringLiteral("Daftar Perkiraan"));
     EXPECT_EQ(s.cell(2, 0).toString(), QStringLiteral("Per 29 Pebruari 2024"));
-    const QStringList captions = {"kode_perk", "nama_perk", "type_perk", "dk", "debet", "kredit"};
+    const QStringList captions = {"kode_perk", "nama_perk", "type_perk", "d_or_k", "debet", "kredit"};
     for (int c = 0; c < captions.size(); ++c)
         EXPECT_EQ(s.cell(3, c).toString(), captions[c]);
     EXPECT_EQ(s.rowCount(), 4 + 120);
