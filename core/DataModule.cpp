@@ -57,17 +57,25 @@ void Tdm_qln1::setMonitorActive(bool on)
     MyConArsip.monitor = MyCon2.monitor;
 }
 
+namespace {
+void applyProfile(zdb::SqlConnection& c, const QString& host, const QString& port, const QString& user,
+                  const QString& password, const QString& database)
+{
+    auto& cfg = c.settings();
+    cfg.host = host;
+    cfg.port = port.toInt();
+    cfg.user = user;
+    cfg.password = password;
+    cfg.database = database;
+}
+}  // namespace
+
 void Tdm_qln1::MyCon2BeforeConnect(zdb::SqlConnection& c)
 {
     if (ConnectionIndex < 0)
         return;
     const ConnectionProfile p = ReadConnectionProfile(IniFileName, ConnectionIndex + 1);
-    auto& cfg = c.settings();
-    cfg.host = p.Host;
-    cfg.port = p.Port.toInt();
-    cfg.user = p.UserName;
-    cfg.password = p.Password;
-    cfg.database = p.DatabaseName;
+    applyProfile(c, p.Host, p.Port, p.UserName, p.Password, p.DatabaseName);
 }
 
 void Tdm_qln1::MyConReportBeforeConnect(zdb::SqlConnection& c)
@@ -75,12 +83,7 @@ void Tdm_qln1::MyConReportBeforeConnect(zdb::SqlConnection& c)
     if (ConnectionIndex < 0)
         return;
     const ConnectionProfile p = ReadConnectionProfile(IniFileName, ConnectionIndex + 1);
-    auto& cfg = c.settings();
-    cfg.host = p.HostDRC;
-    cfg.port = p.PortDRC.toInt();
-    cfg.user = p.UserNameDRC;
-    cfg.password = p.PasswordDRC;
-    cfg.database = p.DatabaseNameDRC;
+    applyProfile(c, p.HostDRC, p.PortDRC, p.UserNameDRC, p.PasswordDRC, p.DatabaseNameDRC);
 }
 
 void Tdm_qln1::MyCon2ConnectionLost()
