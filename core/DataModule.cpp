@@ -115,26 +115,39 @@ void Tdm_qln1::prepareLookups()
                      .arg(d, code, name, table, tail));
     };
     // Office lists: "*" stands for the consolidation of all offices.
-    MyQLapKodeKantor.setSql(QStringLiteral(
-        "SELECT '*' AS kode_kantor, '*' AS kode_cabang, 'Konsolidasi' AS nama_kantor, '' AS nama_database, "
-        "'* - Konsolidasi' AS deskripsi UNION ALL "
-        "SELECT * FROM (SELECT kode_kantor, kode_cabang, nama_kantor, nama_database, "
-        "CONCAT(kode_kantor, ' - ', nama_kantor) FROM %1app_kode_kantor &WHERE ORDER BY kode_kantor) k").arg(d));
-    MyQLapKodeKantorUser.setSql(QStringLiteral(
-        "SELECT '*' AS kode_kantor, '*' AS kode_cabang, 'Konsolidasi' AS nama_kantor, '' AS nama_database, "
-        "'* - Konsolidasi' AS deskripsi UNION ALL "
-        "SELECT * FROM (SELECT kode_kantor, kode_cabang, nama_kantor, nama_database, "
-        "CONCAT(kode_kantor, ' - ', nama_kantor) FROM %1app_kode_kantor ORDER BY kode_kantor) k").arg(d));
+    auto offices = [&](zdb::SqlQuery& q, const QString& where) {
+        q.setSql(QStringLiteral(
+            "SELECT '*' AS kode_kantor, '*' AS kode_cabang, 'Konsolidasi' AS nama_kantor, '' AS nama_database, "
+            "'* - Konsolidasi' AS deskripsi UNION ALL "
+            "SELECT * FROM (SELECT kode_kantor, kode_cabang, nama_kantor, nama_database, "
+            "CONCAT(kode_kantor, ' - ', nama_kantor) FROM %1app_kode_kantor %2 ORDER BY kode_kantor) k").arg(d, where));
+    };
+    offices(MyQLapKodeKantor, QStringLiteral("&WHERE"));
+    offices(MyQLapKodeKantorUser, QString());
+    // Report filters: "*" stands for all codes.
+    auto withAll = [&](zdb::SqlQuery& q, const QString& table, const QString& code, const QString& name,
+                       const QString& where) {
+        q.setSql(QStringLiteral(
+            "SELECT '*' AS %2, 'Semua' AS %3, '* - Semua' AS deskripsi UNION ALL "
+            "SELECT * FROM (SELECT %2, %3, CONCAT(%2, ' - ', %3) FROM %1%4 %5 ORDER BY %2) p").arg(d, code, name, table, where));
+    };
+    withAll(MyQLapKreProduk, QStringLiteral("kre_produk"), QStringLiteral("kode_produk"), QStringLiteral("deskripsi_produk"), QString());
+    withAll(MyQLapKodeGroup5, QStringLiteral("kre_kode_group5"), QStringLiteral("kode_group5"), QStringLiteral("deskripsi_group5"),
+            QStringLiteral("&WHERE"));
+    // Transaction codes with their cash-or-transfer flag.
+    auto transCodes = [&](zdb::SqlQuery& q, const QString& table) {
+        q.setSql(QStringLiteral(
+            "SELECT kode_trans, deskripsi_trans, tob, CONCAT(kode_trans, ' - ', deskripsi_trans) AS deskripsi "
+            "FROM %1%2 &WHERE &ORDER").arg(d, table));
+    };
+    transCodes(MyQKreKodeTransaksi, QStringLiteral("kre_kode_trans"));
+    transCodes(MyQABAKodeTransaksi, QStringLiteral("aba_kode_trans"));
     MyQkode_kantor.setSql(QStringLiteral(
         "SELECT kode_kantor, kode_cabang, nama_kantor, kode_area, CONCAT(kode_kantor, ' - ', nama_kantor) AS deskripsi "
         "FROM %1app_kode_kantor &WHERE ORDER BY kode_kantor").arg(d));
     MyQCabang.setSql(QStringLiteral(
         "SELECT kode_cabang, kode_kantor, nama_kantor, CONCAT(kode_kantor, ' - ', nama_kantor) AS deskripsi "
         "FROM %1app_kode_kantor &WHERE ORDER BY kode_kantor").arg(d));
-    MyQLapKreProduk.setSql(QStringLiteral(
-        "SELECT '*' AS kode_produk, 'Semua' AS deskripsi_produk, '* - Semua' AS deskripsi UNION ALL "
-        "SELECT * FROM (SELECT kode_produk, deskripsi_produk, CONCAT(kode_produk, ' - ', deskripsi_produk) "
-        "FROM %1kre_produk ORDER BY kode_produk) p").arg(d));
     list(MyQProduk, QStringLiteral("kre_produk"), QStringLiteral("kode_produk"), QStringLiteral("deskripsi_produk"),
          QStringLiteral("&WHERE"));
     list(MyQIntegrasi, QStringLiteral("kre_integrasi"), QStringLiteral("kode_integrasi"), QStringLiteral("deskripsi_integrasi"));
@@ -159,16 +172,6 @@ void Tdm_qln1::prepareLookups()
          QStringLiteral("WHERE flg_aktif=1"));
     list(MyQKreAsuransiJiwa, QStringLiteral("kre_kode_asuransi"), QStringLiteral("kode_asuransi"), QStringLiteral("deskripsi_asuransi"),
          QStringLiteral("WHERE flg_aktif=1"));
-    MyQLapKodeGroup5.setSql(QStringLiteral(
-        "SELECT '*' AS kode_group5, 'Semua' AS deskripsi_group5, '* - Semua' AS deskripsi UNION ALL "
-        "SELECT * FROM (SELECT kode_group5, deskripsi_group5, CONCAT(kode_group5, ' - ', deskripsi_group5) "
-        "FROM %1kre_kode_group5 &WHERE ORDER BY kode_group5) g").arg(d));
-    MyQKreKodeTransaksi.setSql(QStringLiteral(
-        "SELECT kode_trans, deskripsi_trans, tob, CONCAT(kode_trans, ' - ', deskripsi_trans) AS deskripsi "
-        "FROM %1kre_kode_trans &WHERE &ORDER").arg(d));
-    MyQABAKodeTransaksi.setSql(QStringLiteral(
-        "SELECT kode_trans, deskripsi_trans, tob, CONCAT(kode_trans, ' - ', deskripsi_trans) AS deskripsi "
-        "FROM %1aba_kode_trans &WHERE &ORDER").arg(d));
     MyQABAIntegrasi.setSql(QStringLiteral(
         "SELECT kode_aba AS kode_integrasi, deskripsi_integrasi, CONCAT(kode_aba, ' - ', deskripsi_integrasi) AS deskripsi "
         "FROM %1aba_integrasi ORDER BY kode_aba").arg(d));
