@@ -1,7 +1,7 @@
 #pragma once
 // Amounts in Indonesian words, as printed on slips, agreements and receipts.
 
-#include "core/Amount.h"
+#include "platform/money/Amount.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // amounts with thousands separators. Callers set their own caption and read
 // amountFrom() / amountTo() when Tag is 2.
 
-#include "core/Amount.h"
+#include "platform/money/Amount.h"
 #include "core/InputDialog.h"
 
 #include <QLineEdit>

@@ -14,7 +14,7 @@
 // set-based statement however many accounts the list expands to. Database
 // errors are raised (zdb::DbError).
 
-#include "core/Amount.h"
+#include "platform/money/Amount.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "core/PreviewJurnalUmum.h"
 
-#include "core/Amount.h"
+#include "platform/money/Amount.h"
 #include "core/DataModule.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"

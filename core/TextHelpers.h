@@ -5,7 +5,7 @@
 // fallback of database values, whole amounts in Indonesian words and the
 // search for an open window by caption.
 
-#include "core/Amount.h"
+#include "platform/money/Amount.h"
 
 #include <QDate>
 #include <QString>

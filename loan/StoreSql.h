@@ -4,7 +4,7 @@
 // dates formatted here or through the connection's quoting; identifiers only
 // from the session's schema names or a validated work-table name.
 
-#include "core/Amount.h"
+#include "platform/money/Amount.h"
 #include "loan/rules/EirAmortisation.h"
 #include "platform/db/SqlConnection.h"
 

@@ -4,7 +4,7 @@
 // transaction cost minus fees), and one row per billed instalment with the
 // contractual and the effective interest and the net fee amortised.
 
-#include "core/Amount.h"
+#include "platform/money/Amount.h"
 
 #include <QDate>
 #include <QString>

@@ -2,7 +2,7 @@
 // Spreading provision, administration fee and transaction cost over a running
 // loan's billed instalments still to come, each in proportion to its interest.
 
-#include "core/Amount.h"
+#include "platform/money/Amount.h"
 
 #include <vector>
 

@@ -8,7 +8,7 @@
 // financial functions (PMT, IPMT, RATE) arrive as double and are brought to an
 // Amount at the edge.
 
-#include "core/Amount.h"
+#include "platform/money/Amount.h"
 
 #include <QString>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 // What the instalment schedule generator is given: the loan's terms (the
 // generator's parameters under their given names) and the settings it reads.
 
-#include "core/Amount.h"
+#include "platform/money/Amount.h"
 
 #include <QDate>
 #include <QSet>

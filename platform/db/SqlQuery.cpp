@@ -1,6 +1,6 @@
 #include "platform/db/SqlQuery.h"
 
-#include "core/Amount.h"
+#include "platform/money/Amount.h"
 
 #include <QSqlRecord>
 #include <algorithm>

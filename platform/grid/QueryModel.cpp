@@ -1,6 +1,6 @@
 #include "platform/grid/QueryModel.h"
 
-#include "core/Amount.h"
+#include "platform/money/Amount.h"
 
 #include <QFont>
 

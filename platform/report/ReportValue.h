@@ -6,7 +6,7 @@
 // DECIMAL columns arrive as text and count as numbers wherever a number is
 // needed (sum, arithmetic, a number format).
 
-#include "core/Amount.h"
+#include "platform/money/Amount.h"
 
 #include <QDateTime>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "platform/sheet/SheetExport.h"
 
-#include "core/Amount.h"
+#include "platform/money/Amount.h"
 
 #include <QDate>
 #include <QDateTime>

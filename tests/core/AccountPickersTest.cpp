@@ -14,7 +14,7 @@
 #include "core/pickers/DaftarTabungan.h"
 #include "core/pickers/InformasiProfileNasabah.h"
 
-#include "core/Amount.h"
+#include "platform/money/Amount.h"
 #include "core/DataModule.h"
 #include "core/Messages.h"
 #include "core/Statements.h"

@@ -3,7 +3,7 @@
 // as literals, the loans several tests start from, and amounts shown as text
 // in failure messages.
 
-#include "core/Amount.h"
+#include "platform/money/Amount.h"
 #include "loan/rules/CkpnSchedule.h"
 #include "loan/rules/ScheduleInput.h"
 

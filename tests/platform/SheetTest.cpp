@@ -9,7 +9,7 @@
 #include "platform/sheet/XlsxReader.h"
 #include "platform/sheet/ZipReader.h"
 
-#include "core/Amount.h"
+#include "platform/money/Amount.h"
 #include "core/DataModule.h"
 #include "core/WuxosoftVAR.h"
 #include "tests/support/TestDb.h"

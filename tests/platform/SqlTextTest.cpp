@@ -1,6 +1,6 @@
 // Goal: macro and parameter substitution and the statement splitter never
 // touch text inside literals or comments, and values always arrive quoted.
-#include "core/Amount.h"
+#include "platform/money/Amount.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/db/SqlScript.h"
 

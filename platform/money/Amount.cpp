@@ -1,4 +1,4 @@
-#include "core/Amount.h"
+#include "platform/money/Amount.h"
 
 #include <cmath>
 #include <limits>
