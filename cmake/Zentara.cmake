@@ -23,15 +23,31 @@ function(zentara_library name)
   endif()
 endfunction()
 
-# zentara_test(<name> SOURCES ... LIBS ...): one GoogleTest program, one CTest entry.
+# zentara_test(<name> SOURCES ... LIBS ...): one GoogleTest program; one CTest
+# entry per source file, filtered to the suites that file defines.
 # Test programs share one precompiled header so that adding a program stays cheap.
 function(zentara_test name)
   cmake_parse_arguments(ZT "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ZT_SOURCES})
   target_link_libraries(${name} PRIVATE ztest ${ZT_LIBS})
   target_precompile_headers(${name} REUSE_FROM ztest_pch)
-  add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZENTARA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    TIMEOUT 900)
+  foreach(src ${ZT_SOURCES})
+    get_filename_component(base ${src} NAME_WE)
+    string(REGEX REPLACE "Test$" "" base ${base})
+    file(STRINGS ${src} suite_lines REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\\( *[A-Za-z0-9_]+")
+    set(filters)
+    foreach(line ${suite_lines})
+      string(REGEX REPLACE "^[A-Z_]+\\( *([A-Za-z0-9_]+).*" "\\1" suite "${line}")
+      list(APPEND filters "${suite}.*" "*/${suite}.*")
+    endforeach()
+    list(REMOVE_DUPLICATES filters)
+    list(JOIN filters ":" filter)
+    if(NOT filter)
+      continue()
+    endif()
+    add_test(NAME ${name}_${base} COMMAND ${name} --gtest_color=no "--gtest_filter=${filter}")
+    set_tests_properties(${name}_${base} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZENTARA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+      TIMEOUT 900)
+  endforeach()
 endfunction()

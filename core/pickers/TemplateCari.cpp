@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kDesignedSql = QStringLiteral(
+const QString kTempCariDesignedSql = QStringLiteral(
     "select '' as id,'' as nama,'' as user,curdate() as tgl_buat, curdate() as tgl_use &WHERE &ORDER");
 
 void showRaised(const QString& message)
@@ -20,7 +20,7 @@ void showRaised(const QString& message)
 
 }  // namespace
 
-Tfr_TempCari::Tfr_TempCari(QWidget* parent) : Tfr_template(parent), MyQReff(MainConnection(), kDesignedSql)
+Tfr_TempCari::Tfr_TempCari(QWidget* parent) : Tfr_template(parent), MyQReff(MainConnection(), kTempCariDesignedSql)
 {
     setObjectName(QStringLiteral("fr_TempCari"));
     setWindowTitle(QStringLiteral("Search"));

@@ -18,7 +18,7 @@ namespace {
 
 // `urut` keeps the fixed rows (consolidation 0, head office 1) in front of
 // the codes (2) whatever the sort.
-const QString kDesignedSql = QStringLiteral(
+const QString kMasterDataDesignedSql = QStringLiteral(
     "SELECT &NAMA_FIELD1 as `kode`, &NAMA_FIELD2 as `nama`, &NAMA_FIELD3 as `flg_aktif`, 2 as `urut`\n"
     "FROM &NAMA_TABLE\n&WHERE\n&WHERE2\n&GROUPBY\n&ORDER\n&LIMIT");
 
@@ -39,13 +39,13 @@ Tfr_TemplateMasterData::Tfr_TemplateMasterData(QWidget* parent) : Tfr_TemplateMa
 }
 
 Tfr_TemplateMasterData::Tfr_TemplateMasterData(QWidget* parent, const QString& objectName)
-    : Tfr_template(parent), MyQMasterData(MainConnection(), kDesignedSql)
+    : Tfr_template(parent), MyQMasterData(MainConnection(), kMasterDataDesignedSql)
 {
     setObjectName(objectName);
     setWindowTitle(QStringLiteral("Master Data"));
     setSizeGripEnabled(true);
     MyQMasterData.setObjectName(QStringLiteral("MyQMasterData"));
-    designedSql_ = kDesignedSql;
+    designedSql_ = kMasterDataDesignedSql;
     buildLayout();
 }
 

@@ -30,7 +30,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "tests/support/Printers.h"
 
 namespace {
 

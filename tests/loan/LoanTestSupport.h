@@ -10,7 +10,7 @@
 #include <QDate>
 #include <ostream>
 
-inline void PrintTo(const Amount& a, std::ostream* os) { *os << a.toSql().toStdString(); }
+#include "tests/support/Printers.h"
 
 namespace loantest {
 

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 // Readable failure messages.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "tests/support/Printers.h"
 
 using namespace zrep;
 

@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 // Readable failure messages.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "tests/support/Printers.h"
 #include <zlib.h>
 
 using namespace zsheet;
