@@ -135,6 +135,7 @@ prepare_db_dirs() {
   local dir=$1 account=$2
   (umask 077 && mkdir -p "$dir/data" "$dir/run" "$dir/files")
   chmod -R go= "$dir/data" "$dir/run" "$dir/files"
+  chmod go= "$dir"/*.log 2>/dev/null || true  # logs of the earlier layout
   if [ "$(id -u)" = 0 ]; then
     ensure_db_account
     chmod 711 "$dir"
