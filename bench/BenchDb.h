@@ -2,6 +2,8 @@
 // A fresh schema on the server named by ZENTARA_TEST_HOST/PORT/USER/PASSWORD
 // (scripts/lib.sh start_db gives them), with db/ loaded and the data
 // module's main connection on it. Benchmarks skip themselves without it.
+// Their schemas are named "zbench_...": the server's account may create
+// schemas of that pattern (scripts/lib.sh).
 
 #include "core/DataModule.h"
 #include "core/DbLoader.h"

@@ -1,9 +1,11 @@
 #include "core/CekPassword.h"
 
 #include "core/Cipher.h"
+#include "core/DateUtils.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
 #include "core/Statements.h"
+#include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
 
 #include <QFrame>
@@ -47,6 +49,26 @@ void buildPasswordForm(Tfr_template* form, const QString& caption, const QString
 
 bool anyRow(const QString& countQuery) { return GetSQLValue(countQuery).trimmed() != QStringLiteral("0"); }
 
+// A blocked user, or one whose last permitted day lies before the business
+// date, approves nothing and unlocks nothing, whatever the password: a
+// blocked officer's password may be exactly what someone else has learnt.
+QString activeUserCondition()
+{
+    const QString today = SystemDate.isValid() ? SqlDate(SystemDate) : QStringLiteral("CURDATE()");
+    return QStringLiteral(" and flg_block='N' and (tgl_expired is null or tgl_expired>=%1)").arg(today);
+}
+
+// A blank password is refused before any digest is compared: the digest of
+// nothing would match a user stored without a password.
+bool blankPasswordRefused(Tfr_template* form, const QLineEdit* edit)
+{
+    if (!IsBlank(edit->text()))
+        return false;
+    ShowMsg(2, kWrongPassword);
+    form->done(QDialog::Accepted);
+    return true;
+}
+
 }  // namespace
 
 std::optional<QStringList> AuthoriserLevels(const QString& setting)
@@ -83,6 +105,8 @@ Tfr_CekPassword::~Tfr_CekPassword()
 
 void Tfr_CekPassword::bt_simpanClick()
 {
+    if (blankPasswordRefused(this, Edit1))
+        return;
     const QString digest = Md5Hex(Edit1->text().trimmed());
     const auto levels = AuthoriserLevels(GetParam(QStringLiteral("LEVEL_OTORISASI_BACKDATE"), QStringLiteral("1")));
     bool accepted = false;
@@ -90,8 +114,8 @@ void Tfr_CekPassword::bt_simpanClick()
         QStringList quoted;
         for (const QString& level : *levels)
             quoted << QuotedStr(level);
-        accepted = anyRow(QStringLiteral("select count(*) as hasil from %1.user where level in (%2) and password=%3")
-                              .arg(DbName, quoted.join(u','), QuotedStr(digest)));
+        accepted = anyRow(QStringLiteral("select count(*) as hasil from %1.user where level in (%2) and password=%3%4")
+                              .arg(DbName, quoted.join(u','), QuotedStr(digest), activeUserCondition()));
     }
     if (accepted)
         setTag(0);
@@ -117,11 +141,15 @@ Tfr_CekMyPassword::~Tfr_CekMyPassword()
 
 void Tfr_CekMyPassword::bt_simpanClick()
 {
+    if (blankPasswordRefused(this, Edit1))
+        return;
     const QString digest = QuotedStr(Md5Hex(Edit1->text().trimmed()));
+    const QString active = activeUserCondition();
     // Any administrator may unlock a locked workstation, besides its user.
-    if (anyRow(QStringLiteral("select count(*) as hasil from %1.user where level=1 and password=%2").arg(DbName, digest))
-        || anyRow(QStringLiteral("select count(*) as hasil from %1.user where user=%2 and password=%3")
-                      .arg(DbName, QuotedStr(LoginUser), digest)))
+    if (anyRow(QStringLiteral("select count(*) as hasil from %1.user where level=1 and password=%2%3")
+                   .arg(DbName, digest, active))
+        || anyRow(QStringLiteral("select count(*) as hasil from %1.user where user=%2 and password=%3%4")
+                      .arg(DbName, QuotedStr(LoginUser), digest, active)))
         setTag(0);
     else
         ShowMsg(2, kWrongPassword);

@@ -1,18 +1,27 @@
 #include "core/Cipher.h"
 
 #include "core/IniFile.h"
+#include "core/SystemInfo.h"
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
+
+constexpr int kKeyBytes = 32;
 
 constexpr int kNonceBytes = 12;
 constexpr int kTagBytes = 16;
@@ -54,15 +63,68 @@ QString Md5Hex(const QString& text)
         QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
 }
 
-QString CipherKeyFor(const QString& iniFile)
+QString CipherKeyFile(const QString& iniFile)
 {
-    // The default key password. A workstation that sets its own CipherKey
-    // must have its stored credentials entered again under the new one.
+    if (iniFile.isEmpty())
+        return AppDir() + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".key");
+    const QFileInfo ini(iniFile);
+    return ini.path() + u'/' + ini.completeBaseName() + QStringLiteral(".key");
+}
+
+namespace {
+
+// The key password in a key file; empty when the file is missing, cannot be
+// read or holds no whole key (one being written this very moment).
+QString readKeyFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    const QString key = QString::fromLatin1(f.read(4 * kKeyBytes)).trimmed();
+    if (key.size() < 2 * kKeyBytes)
+        return QString();
+    MakePrivateFile(path);  // a key file whose rights were widened by hand is narrowed again
+    return key;
+}
+
+// A new random key, written whole to a private file that is then linked
+// under the key file's name: link() fails when the name is taken, so two
+// programs starting at once agree on the one key that was linked first.
+QString makeKeyFile(const QString& path)
+{
+    QByteArray random(kKeyBytes, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(random.data()), kKeyBytes) != 1)
+        return QString();
+    QTemporaryFile temp(path + QStringLiteral(".XXXXXX"));  // owner-only from its creation
+    if (!temp.open())
+        return QString();
+    const QByteArray key = random.toHex();
+    if (temp.write(key + '\n') != key.size() + 1 || !temp.flush())
+        return QString();
+    const bool linked = ::link(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(path).constData()) == 0;
+    return linked ? QString::fromLatin1(key) : readKeyFile(path);
+}
+
+}  // namespace
+
+QString InstallationKey(const QString& iniFile)
+{
+    const QString path = CipherKeyFile(iniFile);
+    const QString key = readKeyFile(path);
+    return key.isEmpty() && !QFileInfo::exists(path) ? makeKeyFile(path) : key;
+}
+
+QString LegacyCipherKey(const QString& iniFile)
+{
     const QString builtIn = QStringLiteral("quvzot");
     return iniFile.isEmpty()
                ? builtIn
-               : ReadIniString(iniFile, QStringLiteral("Configuration"), QStringLiteral("CipherKey"),
-                               builtIn);
+               : ReadIniString(iniFile, QStringLiteral("Configuration"), QStringLiteral("CipherKey"), builtIn);
+}
+
+bool IsCipherText(const QString& text)
+{
+    return text.size() % 2 == 0 && text.size() > 2 * (kNonceBytes + kTagBytes) && isHex(text);
 }
 
 QString EncryptTextWithKey(const QString& text, const QString& keyPassword)
@@ -98,11 +160,9 @@ QString DecryptTextWithKey(const QString& hexText, const QString& keyPassword)
 {
     if (IsBlank(hexText))
         return hexText;
-    if (hexText.size() % 2 != 0 || !isHex(hexText))
+    if (!IsCipherText(hexText))
         return QString();
     const QByteArray data = QByteArray::fromHex(hexText.toLatin1());
-    if (data.size() <= kNonceBytes + kTagBytes)
-        return QString();
 
     const QByteArray key = keyFrom(keyPassword);
     const unsigned char* nonce = bytes(data);
@@ -128,10 +188,16 @@ QString DecryptTextWithKey(const QString& hexText, const QString& keyPassword)
 
 QString EncryptText(const QString& text)
 {
-    return EncryptTextWithKey(text, CipherKeyFor(IniFileName));
+    if (IsBlank(text))
+        return text;
+    const QString key = InstallationKey(IniFileName);
+    return key.isEmpty() ? QString() : EncryptTextWithKey(text, key);
 }
 
 QString DecryptText(const QString& hexText)
 {
-    return DecryptTextWithKey(hexText, CipherKeyFor(IniFileName));
+    if (IsBlank(hexText))
+        return hexText;
+    const QString key = InstallationKey(IniFileName);
+    return key.isEmpty() ? QString() : DecryptTextWithKey(hexText, key);
 }

@@ -8,9 +8,28 @@
 // which user passwords are stored; empty when no digest could be made.
 QString Md5Hex(const QString& text);
 
-// The cipher's key password: Configuration/CipherKey of that settings file,
-// or the program's long-standing key when the file sets none.
-QString CipherKeyFor(const QString& iniFile);
+// Each installation has its own key password, kept in a key file beside its
+// settings file and readable by its owner only, so that a copy of the
+// settings file alone (a backup, a support ticket) gives away no password.
+// The key file of the settings file `iniFile`: the same name ending in
+// ".key" (ZentaraOnline.key beside ZentaraOnline.ini); for an empty name,
+// that of the program's own settings file.
+QString CipherKeyFile(const QString& iniFile);
+
+// The installation's key password, from its key file. A missing key file is
+// made (a random key, owner-only); when it can be neither read nor made the
+// result is empty and nothing can be enciphered.
+QString InstallationKey(const QString& iniFile);
+
+// The key password of values written before installations had a key file:
+// the settings file's Configuration/CipherKey when it sets one, else the key
+// that used to be built into the program. Read only to migrate such values
+// to the installation key (ReadConnectionProfile does so).
+QString LegacyCipherKey(const QString& iniFile);
+
+// True when the text has the shape of an enciphered value (hex digits of a
+// nonce, at least one byte and a tag), whatever its key.
+bool IsCipherText(const QString& text);
 
 // AES-256-GCM over the text's UTF-8 bytes with a key made from the key
 // password by SHA-256, written as upper-case hex of nonce, cipher text and
@@ -21,6 +40,8 @@ QString CipherKeyFor(const QString& iniFile);
 QString EncryptTextWithKey(const QString& text, const QString& keyPassword);
 QString DecryptTextWithKey(const QString& hexText, const QString& keyPassword);
 
-// The same with the key password of the program's settings file (IniFileName).
+// The same with the installation key of the program's settings file
+// (IniFileName). EncryptText gives an empty text for a non-blank one when
+// there is no installation key: callers treat that as a failed write.
 QString EncryptText(const QString& text);
 QString DecryptText(const QString& hexText);

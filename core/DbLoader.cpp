@@ -86,9 +86,22 @@ QString SubstituteSchemas(const QString& text, const SchemaSet& set)
     return out;
 }
 
+QString DbFolderProblem(const QString& dbDir)
+{
+    if (dbDir.isEmpty() || !QDir(dbDir).exists())
+        return QStringLiteral("%1: no such folder").arg(dbDir);
+    const QString schemaDir = QDir(dbDir).filePath(QStringLiteral("schema"));
+    if (sqlFiles(schemaDir).isEmpty())
+        return QStringLiteral("%1: no .sql files").arg(schemaDir);
+    return QString();
+}
+
 LoadResult LoadDatabase(zdb::SqlConnection& c, const QString& dbDir, const SchemaSet& set, bool withDemo)
 {
     LoadResult r;
+    r.error = DbFolderProblem(dbDir);
+    if (!r.error.isEmpty())
+        return r;
     static const QRegularExpression safeName(QStringLiteral("^[A-Za-z0-9_]+$"));
     for (const QString& schema : set.distinctSchemas()) {
         if (!safeName.match(schema).hasMatch()) {

@@ -26,6 +26,11 @@ struct LoadResult {
     int statements = 0;
 };
 
+// Why dbDir cannot be loaded (no such folder, no schema files in it), or an
+// empty text when it can. LoadDatabase refuses such a folder before it
+// creates any schema: an empty bank would look like a loaded one.
+QString DbFolderProblem(const QString& dbDir);
+
 // Replaces ${Name} placeholders by schema names.
 QString SubstituteSchemas(const QString& text, const SchemaSet& set);
 LoadResult LoadDatabase(zdb::SqlConnection& c, const QString& dbDir, const SchemaSet& set, bool withDemo);

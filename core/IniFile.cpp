@@ -134,6 +134,11 @@ bool IniDocument::load(const QString& path)
 
 bool IniDocument::save(const QString& path) const
 {
+    // The file holds the database credentials: owner-only. QSaveFile gives
+    // the new file the rights of the one it replaces, so the file there is
+    // made private first, and a new one never exists with wider rights.
+    if (!MakePrivateFile(path))
+        return false;
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
@@ -362,21 +367,60 @@ ProfileList LoadProfileList(const QString& file, bool startUp)
     return list;
 }
 
+namespace {
+
+const char* const kSecretKeys[] = {"UserName", "Password", "UserNameDRC", "PasswordDRC"};
+
+// Values enciphered before the installation had its own key file are
+// rewritten under the installation key, and the key override that sat in
+// this very file is removed once nothing needs it. Without an installation
+// key (a folder the program cannot write) nothing changes: such values are
+// still read with the old key.
+void migrateSecrets(IniDocument& doc, const QString& installationKey, const QString& legacyKey)
+{
+    if (installationKey.isEmpty())
+        return;
+    for (int n = 1; n <= kProfileCount; ++n) {
+        const QString section = ProfileSection(n);
+        for (const char* key : kSecretKeys) {
+            const QString stored = doc.value(section, QLatin1String(key)).value_or(QString());
+            if (IsBlank(stored) || !DecryptTextWithKey(stored, installationKey).isEmpty())
+                continue;
+            const QString plain = DecryptTextWithKey(stored, legacyKey);
+            if (plain.isEmpty())
+                continue;  // not ours to read: left as it is
+            const QString again = EncryptTextWithKey(plain, installationKey);
+            if (!again.isEmpty())
+                doc.setValue(section, QLatin1String(key), again);
+        }
+    }
+    doc.removeKey(kConfiguration, QStringLiteral("CipherKey"));
+}
+
+}  // namespace
+
 ConnectionProfile ReadConnectionProfile(const QString& file, int profileNumber)
 {
     IniDocument doc;
-    if (!file.isEmpty())
-        doc.load(file);
+    const bool loaded = !file.isEmpty() && doc.load(file);
     const QString section = ProfileSection(profileNumber);
     auto read = [&](const char* key, const QString& defaultValue = QString()) {
         const QString stored = doc.value(section, QLatin1String(key)).value_or(QString());
         return stored.isEmpty() ? defaultValue : stored;
     };
+    const QString installationKey = loaded ? InstallationKey(file) : QString();
+    const QString legacyKey = LegacyCipherKey(file);
+    if (loaded) {
+        migrateSecrets(doc, installationKey, legacyKey);
+        saveIfChanged(doc, file);  // a failed rewrite is tried again at the next read
+    }
     // A missing enciphered key is taken as the plain default, not deciphered.
-    const QString cipherKey = CipherKeyFor(file);
     auto readSecret = [&](const char* key, const QString& defaultValue = QString()) {
         const QString stored = read(key);
-        return stored.isEmpty() ? defaultValue : DecryptTextWithKey(stored, cipherKey);
+        if (stored.isEmpty())
+            return defaultValue;
+        const QString plain = installationKey.isEmpty() ? QString() : DecryptTextWithKey(stored, installationKey);
+        return plain.isEmpty() && installationKey.isEmpty() ? DecryptTextWithKey(stored, legacyKey) : plain;
     };
     const QString localhost = QStringLiteral("localhost");
     const QString root = QStringLiteral("root");

@@ -4,7 +4,8 @@
 // plain text taken as written (no escapes, no quotes, no conversion) apart
 // from the blanks around them. Every routine opens the file, acts and closes
 // it again; a write replaces the file in one rename, and every line it does
-// not change keeps its bytes, comments, order and line endings.
+// not change keeps its bytes, comments, order and line endings. The file
+// holds credentials: a write leaves it readable by its owner only.
 
 #include <QList>
 #include <QString>
@@ -55,7 +56,10 @@ void DeleteObsoleteIniEntries(const QString& file);
 // One connection profile with the workstation defaults filled in. UserName,
 // Password and their replica twins are stored enciphered and come back
 // deciphered; a missing one is its plain default. DatabaseName and
-// DatabaseReport have no default here: each caller has its own.
+// DatabaseReport have no default here: each caller has its own. Values of
+// every profile still enciphered under the old key (LegacyCipherKey) are
+// rewritten under the installation key on the way, and
+// Configuration/CipherKey is removed.
 struct ConnectionProfile {
     QString Name;
     QString Host;            // "localhost"

@@ -1,8 +1,10 @@
 #include "core/SettingEmail.h"
 
+#include "core/Cipher.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
 #include "core/TextUtils.h"
+#include "core/WuxosoftVAR.h"
 
 #include <QRegularExpressionValidator>
 
@@ -59,12 +61,26 @@ bool EditEmailSettings(QWidget* parent)
     SetParam(QStringLiteral("MAIL_FROM"), dialog.mail_from->text());
     SetParam(QStringLiteral("MAIL_SMTP_PORT"), dialog.mail_smtp_port->text());
     SetParam(QStringLiteral("MAIL_SMTP_USERNAME"), dialog.mail_username->text());
-    if (!dialog.mail_password->text().isEmpty())
-        SetParam(QStringLiteral("MAIL_SMTP_PASSWORD"), ShiftCharsUp(dialog.mail_password->text(), MailPasswordShift));
+    if (!dialog.mail_password->text().isEmpty()) {
+        const QString enciphered = EncryptText(dialog.mail_password->text());
+        if (enciphered.isEmpty()) {
+            ShowMsg(2, QStringLiteral("%1: no installation key").arg(CipherKeyFile(IniFileName)));
+            return false;
+        }
+        SetParam(QStringLiteral("MAIL_SMTP_PASSWORD"), enciphered);
+    }
     return true;
 }
 
 QString StoredMailPassword()
 {
-    return ShiftCharsDown(GetParam(QStringLiteral("MAIL_SMTP_PASSWORD"), QString()), MailPasswordShift);
+    const QString stored = GetParam(QStringLiteral("MAIL_SMTP_PASSWORD"), QString());
+    if (IsBlank(stored) || IsCipherText(stored))
+        return DecryptText(stored);  // empty when enciphered under another installation's key
+    // Stored by the character shift, which anyone can undo: enciphered now.
+    const QString plain = ShiftCharsDown(stored, MailPasswordShift);
+    const QString enciphered = EncryptText(plain);
+    if (!enciphered.isEmpty())
+        SetParam(QStringLiteral("MAIL_SMTP_PASSWORD"), enciphered);
+    return plain;
 }

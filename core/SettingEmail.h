@@ -4,7 +4,9 @@
 // parameter table.
 //
 // The SMTP password is never shown: its field starts blank, a blank field
-// on Save keeps the stored password, and a typed one is stored scrambled.
+// on Save keeps the stored password, and a typed one is stored enciphered
+// with the installation key (core/Cipher.h). Workstations that share the
+// database share that key file to read it.
 
 #include "core/InputDialog.h"
 
@@ -36,8 +38,8 @@ public slots:
 
 inline Tfr_SettingEmail* fr_SettingEmail = nullptr;
 
-// The character shift of the stored SMTP password (ShiftCharsUp on store,
-// ShiftCharsDown on use); the same for every reader and writer.
+// The character shift under which the SMTP password used to be stored;
+// read only to encipher such a value.
 inline constexpr int MailPasswordShift = 7;
 
 // Fills the dialog from MAIL_HOST, MAIL_FROM, MAIL_SMTP_PORT (default
@@ -45,5 +47,7 @@ inline constexpr int MailPasswordShift = 7;
 // the four back and the password when one was typed. True when saved.
 bool EditEmailSettings(QWidget* parent = nullptr);
 
-// MAIL_SMTP_PASSWORD unscrambled, as the SMTP client needs it.
+// MAIL_SMTP_PASSWORD deciphered, as the SMTP client needs it; a value still
+// stored by the old character shift is read and stored enciphered instead.
+// Empty when the value is enciphered under a key this installation lacks.
 QString StoredMailPassword();

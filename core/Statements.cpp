@@ -3,6 +3,7 @@
 #include "core/CekPassword.h"
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
+#include "core/MaskSecrets.h"
 #include "core/Messages.h"
 #include "core/SystemInfo.h"
 #include "core/TextUtils.h"
@@ -73,7 +74,8 @@ bool RunSQL(const QString& statement)
     const QString error = cmd.errorText();
     const QString log = QStringLiteral("INSERT INTO %1.`wuxo_logbin` SET waktu=CONCAT(%1.get_tgl(),\" \",%1.get_jam()), "
                                        "source_bin=%2, AppVer=%3, error_msg=%4")
-                            .arg(DbName, c.quote(PlainQuotes(statement)), c.quote(GetAppVersion()), c.quote(error));
+                            .arg(DbName, c.quote(MaskSecrets(PlainQuotes(statement))), c.quote(GetAppVersion()),
+                                 c.quote(MaskSecrets(error)));
     cmd.setSql(log);
     if (!cmd.exec())
         throw zdb::DbError(cmd.errorText(), cmd.lastError().nativeErrorCode().toInt(), log);
@@ -186,9 +188,13 @@ QString LogBinFile() { return AppDir() + QStringLiteral("logbin.txt"); }
 
 bool WriteLogBinFile(const QString& text)
 {
+    // The scripts in it are the bank's data: the file is its user's alone,
+    // and the secrets in a script are masked before they reach it.
     const QString entry = GetAppVersion() + u'#'
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral("#\r\n") + text;
-    AppendTextLine(LogBinFile(), entry);
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral("#\r\n")
+        + MaskSecrets(text);
+    if (MakePrivateFile(LogBinFile()))
+        AppendTextLine(LogBinFile(), entry);
     return true;
 }
 

@@ -137,6 +137,21 @@ bool AppendTextLine(const QString& file, const QString& line)
     return f.error() == QFileDevice::NoError;
 }
 
+bool MakePrivateFile(const QString& file)
+{
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (QFileInfo::exists(file))
+        return !(QFile::permissions(file) & others) || QFile::setPermissions(file, ownerOnly);
+    QFile f(file);
+    // NewOnly: created with these rights by this call, or not at all. A file
+    // that another process made meanwhile is narrowed like any other.
+    if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly))
+        return true;
+    return QFileInfo::exists(file) && QFile::setPermissions(file, ownerOnly);
+}
+
 QString WinUserName()
 {
     for (const char* variable : {"USER", "USERNAME"}) {

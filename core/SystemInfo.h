@@ -23,6 +23,13 @@ QString TempFileName(const QString& extension);
 // False on any input/output error.
 bool AppendTextLine(const QString& file, const QString& line);
 
+// Makes the file readable and writable by its owner only: creates it empty
+// with those rights when missing (so it is never readable by others, not
+// even for a moment), narrows the rights of one that is there. For the files
+// that hold credentials or what a log must not show to other local users.
+// False when the file can be neither made nor narrowed.
+bool MakePrivateFile(const QString& file);
+
 // Login name of the process's user; empty, or "Unknown", when unknown.
 QString WinUserName();
 QString WinUserNameOrUnknown();

@@ -17,16 +17,58 @@ as_root() {
   if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+is_installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
+
+# Where Debian's maintainer scripts ask whether they may start a service.
+POLICY_RC_D=${ZENTARA_POLICY_RC_D:-/usr/sbin/policy-rc.d}
+
+# Runs the command while every service start is refused (policy-rc.d
+# answering 101): the server package would otherwise start the system's
+# MariaDB, and we run our own. A policy-rc.d that was there is put back
+# afterwards, whatever the outcome.
+without_service_starts() {
+  local saved="$POLICY_RC_D.zentara-saved" rc=0
+  if [ -e "$POLICY_RC_D" ]; then as_root mv "$POLICY_RC_D" "$saved"; fi
+  # shellcheck disable=SC2016
+  trap 'as_root rm -f "$POLICY_RC_D"; [ ! -e "'"$saved"'" ] || as_root mv "'"$saved"'" "$POLICY_RC_D"' EXIT INT TERM
+  printf '#!/bin/sh\n# Zentara Online set-up: no service starts while it installs packages.\nexit 101\n' \
+    | as_root tee "$POLICY_RC_D" >/dev/null
+  as_root chmod 755 "$POLICY_RC_D"
+  "$@" || rc=$?
+  as_root rm -f "$POLICY_RC_D"
+  if [ -e "$saved" ]; then as_root mv "$saved" "$POLICY_RC_D"; fi
+  trap - EXIT INT TERM
+  return "$rc"
+}
+
+# The server package enables the system's MariaDB service when it is
+# installed; nothing of ours uses it, so it stays off at boot as well.
+disable_system_server() {
+  if command -v deb-systemd-helper >/dev/null 2>&1; then
+    as_root deb-systemd-helper disable mariadb.service >/dev/null 2>&1 \
+      || echo "warning: could not disable mariadb.service" >&2
+  fi
+  if command -v update-rc.d >/dev/null 2>&1 && [ -e /etc/init.d/mariadb ]; then
+    as_root update-rc.d mariadb disable >/dev/null 2>&1 || echo "warning: could not disable /etc/init.d/mariadb" >&2
+  fi
+}
+
 install_packages() {
-  local missing=()
+  local missing=() server_was_installed=no
   for p in "${PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    is_installed "$p" || missing+=("$p")
   done
-  if [ "${#missing[@]}" -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    as_root apt-get update -qq
-    # The server package must not start a system service: we run our own.
-    as_root env DEBIAN_FRONTEND=noninteractive RUNLEVEL=1 apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  [ "${#missing[@]}" -gt 0 ] || return 0
+  is_installed mariadb-server && server_was_installed=yes
+  echo "Installing: ${missing[*]}"
+  as_root apt-get update -qq
+  without_service_starts as_root env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # A service that was there before is the machine's own: left as it is.
+  if [ "$server_was_installed" = no ] && is_installed mariadb-server; then
+    disable_system_server
   fi
 }
 
@@ -49,51 +91,153 @@ free_port() {
   echo "$p"
 }
 
-# start_db <dir>: a private MariaDB on 127.0.0.1 with its data under <dir>.
-# Writes <dir>/env with ZENTARA_DB_PORT, ZENTARA_DB_USER, ZENTARA_DB_PASSWORD.
-start_db() {
+# The private server never runs as root (it could then write any file of the
+# machine): when the scripts run as root it runs as a system account made
+# for it, otherwise as the invoking user.
+DB_SYSTEM_ACCOUNT=zentaradb
+
+db_account() {
+  if [ "$(id -u)" = 0 ]; then echo "$DB_SYSTEM_ACCOUNT"; else id -un; fi
+}
+
+# The server's administrator: root when the scripts run as root, else the
+# invoking user; either logs in through the socket, by the identity of the
+# local account (socket authentication), never by a password.
+db_admin() {
+  if [ "$(id -u)" = 0 ]; then echo root; else id -un; fi
+}
+
+# The schemas the program's account may use: the run script's, the test
+# harness's ("zt" + eight hex digits + "_", tests/support/TestDb.cpp) and the
+# benchmarks' (bench/BenchDb.h).
+DB_SCHEMA_PATTERNS=('zentara\_%' 'zt________\_%' 'zbench\_%')
+
+ensure_db_account() {
+  getent passwd "$DB_SYSTEM_ACCOUNT" >/dev/null && return 0
+  useradd --system --user-group --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin \
+    "$DB_SYSTEM_ACCOUNT"
+}
+
+# A server of the earlier layout (socket and pid beside data/, run as the
+# invoking user with a password-less root) is stopped, so that its data can
+# be taken over.
+stop_legacy_db() {
   local dir=$1
-  mkdir -p "$dir"
-  local sock="$dir/mysqld.sock"
-  if [ -f "$dir/env" ] && [ -S "$sock" ] && mariadb-admin --socket="$sock" -uroot ping >/dev/null 2>&1; then
+  if [ -S "$dir/mysqld.sock" ]; then
+    mariadb-admin --no-defaults --socket="$dir/mysqld.sock" -uroot shutdown >/dev/null 2>&1 || true
+    rm -f "$dir/mysqld.sock"
+  fi
+}
+
+# The folders of start_db, each the server account's alone; <dir> itself
+# lets that account pass through to them and shows it nothing else.
+prepare_db_dirs() {
+  local dir=$1 account=$2
+  (umask 077 && mkdir -p "$dir/data" "$dir/run" "$dir/files")
+  chmod -R go= "$dir/data" "$dir/run" "$dir/files"
+  chmod go= "$dir"/*.log 2>/dev/null || true  # logs of the earlier layout
+  if [ "$(id -u)" = 0 ]; then
+    ensure_db_account
+    chmod 711 "$dir"
+    chown -R "$account:" "$dir/data" "$dir/run" "$dir/files"
+    if ! runuser -u "$account" -- test -x "$dir/data"; then
+      echo "The database account '$account' cannot reach $dir: a folder above it is closed to other" \
+        "accounts. Put the project where other accounts may pass through its folders." >&2
+      return 1
+    fi
+  else
+    chmod 700 "$dir"
+  fi
+}
+
+# admin_sql <dir>: runs the SQL on standard input as the server's
+# administrator (statements on standard input: a password in them never
+# shows in the process list).
+admin_sql() {
+  mariadb --no-defaults --socket="$1/run/mysqld.sock" -u"$(db_admin)" --batch --skip-column-names
+}
+
+# start_db <dir> [first port]: a private MariaDB on 127.0.0.1 with all of it
+# under <dir>:
+#   data/   the databases          run/  socket, pid file, error log
+#   files/  the only folder the server may read files from or write files to
+#   env     ZENTARA_DB_PORT, ZENTARA_DB_USER, ZENTARA_DB_PASSWORD,
+#           ZENTARA_DB_SOCKET, ZENTARA_DB_ADMIN (readable by its owner only)
+# Files are created readable by their owner only. The program's account
+# (ZENTARA_DB_USER, over TCP with a new password at every start) has every
+# privilege on the schemas of DB_SCHEMA_PATTERNS and none beyond them.
+start_db() {
+  local dir=$1 account admin
+  account=$(db_account)
+  admin=$(db_admin)
+  local sock="$dir/run/mysqld.sock"
+  if [ -f "$dir/env" ] && [ -S "$sock" ] && mariadb-admin --no-defaults --socket="$sock" -u"$admin" ping >/dev/null 2>&1; then
     return 0
   fi
+  stop_legacy_db "$dir"
+  prepare_db_dirs "$dir" "$account"
+  local as_account=()
+  if [ "$(id -u)" = 0 ]; then as_account=(--user="$account"); fi
   local port
   port=$(free_port "${2:-33061}")
   if [ ! -d "$dir/data/mysql" ]; then
     # --force: a fresh machine may have no resolvable host name.
-    mariadb-install-db --no-defaults --user="$(id -un)" --datadir="$dir/data" --force --skip-name-resolve \
-      --auth-root-authentication-method=normal --skip-test-db >"$dir/install.log" 2>&1 \
-      || { cat "$dir/install.log"; return 1; }
+    (umask 077 && UMASK=0600 UMASK_DIR=0700 mariadb-install-db --no-defaults "${as_account[@]}" --datadir="$dir/data" \
+      --force --skip-name-resolve --auth-root-authentication-method=socket --auth-root-socket-user="$account" \
+      --skip-test-db >"$dir/install.log" 2>&1) || { cat "$dir/install.log"; return 1; }
+    if [ "$(id -u)" = 0 ]; then chown -R "$account:" "$dir/data"; fi
   fi
   # Small buffers: this is a private server for one workstation or one test run.
-  mariadbd --no-defaults --user="$(id -un)" --datadir="$dir/data" --socket="$sock" \
-    --port="$port" --bind-address=127.0.0.1 --skip-name-resolve --pid-file="$dir/mysqld.pid" \
-    --log-error="$dir/error.log" --innodb-buffer-pool-size=256M --innodb-log-file-size=64M \
+  (umask 077 && UMASK=0600 UMASK_DIR=0700 exec mariadbd --no-defaults "${as_account[@]}" --datadir="$dir/data" \
+    --socket="$sock" --port="$port" --bind-address=127.0.0.1 --skip-name-resolve --pid-file="$dir/run/mysqld.pid" \
+    --log-error="$dir/run/error.log" --secure-file-priv="$dir/files" \
+    --innodb-buffer-pool-size=256M --innodb-log-file-size=64M \
     --innodb-flush-log-at-trx-commit=2 --skip-log-bin --max-connections=500 \
-    --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci >/dev/null 2>&1 &
+    --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci >/dev/null 2>&1) &
   for _ in $(seq 1 120); do
-    mariadb-admin --socket="$sock" -uroot ping >/dev/null 2>&1 && break
+    mariadb-admin --no-defaults --socket="$sock" ping >/dev/null 2>&1 && break
     sleep 0.5
   done
-  mariadb-admin --socket="$sock" -uroot ping >/dev/null 2>&1 || { cat "$dir/error.log"; return 1; }
-  local password
+  mariadb-admin --no-defaults --socket="$sock" ping >/dev/null 2>&1 || { cat "$dir/run/error.log"; return 1; }
+  # A data folder of the earlier layout still has a password-less root:
+  # its administrator is made to log in by the socket like a new one.
+  local login=$admin
+  echo "SELECT 1;" | mariadb --no-defaults --socket="$sock" -u"$admin" >/dev/null 2>&1 || login=root
+  local extra_admin=
+  if [ "$admin" != root ]; then extra_admin="CREATE USER IF NOT EXISTS '$admin'@'localhost' IDENTIFIED VIA unix_socket;
+    GRANT ALL PRIVILEGES ON *.* TO '$admin'@'localhost' WITH GRANT OPTION;"; fi
+  local password grants=
   password=$(head -c 18 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 20)
-  mariadb --socket="$sock" -uroot -e "
-    CREATE USER IF NOT EXISTS 'zentara'@'127.0.0.1' IDENTIFIED BY '$password';
-    ALTER USER 'zentara'@'127.0.0.1' IDENTIFIED BY '$password';
-    GRANT ALL PRIVILEGES ON *.* TO 'zentara'@'127.0.0.1' WITH GRANT OPTION;
-    GRANT CONNECTION ADMIN ON *.* TO 'zentara'@'127.0.0.1';"
-  cat >"$dir/env" <<ENV
+  for pattern in "${DB_SCHEMA_PATTERNS[@]}"; do
+    grants+="GRANT ALL PRIVILEGES ON \`$pattern\`.* TO 'zentara'@'127.0.0.1';"$'\n'
+  done
+  mariadb --no-defaults --socket="$sock" -u"$login" <<SQL
+$extra_admin
+ALTER USER 'root'@'localhost' IDENTIFIED VIA unix_socket;
+CREATE USER IF NOT EXISTS 'zentara'@'127.0.0.1' IDENTIFIED BY '$password';
+ALTER USER 'zentara'@'127.0.0.1' IDENTIFIED BY '$password';
+REVOKE ALL PRIVILEGES, GRANT OPTION FROM 'zentara'@'127.0.0.1';
+$grants
+SQL
+  # Root from anywhere but the socket, and anonymous accounts, go.
+  echo "SELECT CONCAT('DROP USER ', QUOTE(user), '@', QUOTE(host), ';') FROM mysql.global_priv
+        WHERE (user = 'root' AND host <> 'localhost') OR user = '';" | admin_sql "$dir" | admin_sql "$dir"
+  (umask 077 && cat >"$dir/env" <<ENV
 ZENTARA_DB_PORT=$port
 ZENTARA_DB_USER=zentara
 ZENTARA_DB_PASSWORD=$password
 ZENTARA_DB_SOCKET=$sock
+ZENTARA_DB_ADMIN=$admin
 ENV
+  )
+  chmod 600 "$dir/env"
 }
 
 stop_db() {
   local dir=$1
-  [ -S "$dir/mysqld.sock" ] && mariadb-admin --socket="$dir/mysqld.sock" -uroot shutdown >/dev/null 2>&1 || true
+  stop_legacy_db "$dir"
+  if [ -S "$dir/run/mysqld.sock" ]; then
+    mariadb-admin --no-defaults --socket="$dir/run/mysqld.sock" -u"$(db_admin)" shutdown >/dev/null 2>&1 || true
+  fi
   rm -f "$dir/env"
 }

@@ -1,18 +1,24 @@
 // ZentaraDbLoad: writes a connection profile into a settings file and applies
 // db/ to that profile's schema set; used by scripts/run for the local demo
 // bank. The same loader serves the tests.
+//
+// Passwords never come on the command line, where every local user can read
+// them in the process list: the database password comes from
+// --password-file or the environment variable ZENTARA_DB_PASSWORD, the
+// administrator's from --admin-password-file.
 #include "core/Cipher.h"
+#include "core/DataModule.h"
 #include "core/DbLoader.h"
 #include "core/IniFile.h"
 #include "core/Statements.h"
-#include "core/Cipher.h"
-#include "core/DataModule.h"
+#include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
+#include <optional>
 
 namespace {
 const char* const kProfile[][3] = {
@@ -28,6 +34,44 @@ int fail(const QString& message)
     std::fprintf(stderr, "ZentaraDbLoad: %s\n", qPrintable(message));
     return 1;
 }
+
+// The first line of a password file, without the line end.
+std::optional<QString> readPasswordFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QString text = QString::fromUtf8(f.readAll());
+    text = text.left(text.indexOf(u'\n'));
+    if (text.endsWith(u'\r'))
+        text.chop(1);
+    return text;
+}
+
+// Writes the connection profile; the first failure is kept, so that a
+// settings file that cannot be written stops the loader before it loads.
+class ProfileWriter {
+public:
+    explicit ProfileWriter(const QString& section) : section_(section) {}
+    void put(const char* key, const QString& value)
+    {
+        if (error_.isEmpty() && !WriteIniString(IniFileName, section_, QString::fromLatin1(key), value))
+            error_ = QStringLiteral("%1: cannot write %2").arg(IniFileName, QString::fromLatin1(key));
+    }
+    void putSecret(const char* key, const QString& value)
+    {
+        const QString enciphered = EncryptText(value);
+        if (enciphered.isEmpty() && !value.isEmpty() && error_.isEmpty())
+            error_ = QStringLiteral("%1: no installation key to encipher %2").arg(CipherKeyFile(IniFileName),
+                                                                               QString::fromLatin1(key));
+        put(key, enciphered);
+    }
+    const QString& error() const { return error_; }
+
+private:
+    QString section_;
+    QString error_;
+};
 }  // namespace
 
 int main(int argc, char** argv)
@@ -35,58 +79,83 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QCommandLineParser p;
     p.addHelpOption();
-    for (const char* o : {"ini", "db", "host", "port", "user", "password", "schema-prefix", "admin-password-file"})
+    for (const char* o : {"ini", "db", "host", "port", "user", "password-file", "schema-prefix", "admin-password-file"})
         p.addOption(QCommandLineOption(QString::fromLatin1(o), QString::fromLatin1(o), QStringLiteral("value")));
     p.addOption(QCommandLineOption(QStringLiteral("demo"), QStringLiteral("load the demo bank too")));
     p.process(app);
 
+    // Everything is checked before anything is written or created.
     IniFileName = p.value(QStringLiteral("ini"));
+    if (IniFileName.isEmpty())
+        return fail(QStringLiteral("--ini is missing"));
+    const QString dbDir = p.value(QStringLiteral("db"));
+    if (const QString problem = DbFolderProblem(dbDir); !problem.isEmpty())
+        return fail(problem);
+    QString password = qEnvironmentVariable("ZENTARA_DB_PASSWORD");
+    if (p.isSet(QStringLiteral("password-file"))) {
+        const auto fromFile = readPasswordFile(p.value(QStringLiteral("password-file")));
+        if (!fromFile)
+            return fail(QStringLiteral("cannot read %1").arg(p.value(QStringLiteral("password-file"))));
+        password = *fromFile;
+    }
+    std::optional<QString> adminPassword;
+    if (const QString passFile = p.value(QStringLiteral("admin-password-file")); !passFile.isEmpty()) {
+        adminPassword = readPasswordFile(passFile);
+        if (!adminPassword)
+            return fail(QStringLiteral("cannot read %1").arg(passFile));
+        // A blank password would be stored as the digest of nothing, and
+        // the administrator could approve anything with an empty field.
+        if (IsBlank(*adminPassword))
+            return fail(QStringLiteral("%1: the administrator's password is blank").arg(passFile));
+    }
+
     const QString prefix = p.value(QStringLiteral("schema-prefix"));
+    const QString host = p.value(QStringLiteral("host"));
+    const QString port = p.value(QStringLiteral("port"));
+    const QString user = p.value(QStringLiteral("user"));
     const QString section = QStringLiteral("KONEKSI_01");
+    ProfileWriter profile(section);
     SchemaSet set;
     // The profile's own schema names win when the file already has them.
     if (ReadIniString(IniFileName, section, QStringLiteral("Name"), QString()).isEmpty())
-        WriteIniString(IniFileName, section, QStringLiteral("Name"), QStringLiteral("Lokal"));
+        profile.put("Name", QStringLiteral("Lokal"));
     for (const auto& k : kProfile) {
         QString schema = ReadIniString(IniFileName, section, QString::fromLatin1(k[0]), QString());
         if (schema.isEmpty()) {
             schema = prefix + QString::fromLatin1(k[2]);
-            WriteIniString(IniFileName, section, QString::fromLatin1(k[0]), schema);
+            profile.put(k[0], schema);
         }
         set.names.insert(QString::fromLatin1(k[1]), schema);
     }
-    WriteIniString(IniFileName, section, QStringLiteral("Host"), p.value(QStringLiteral("host")));
-    WriteIniString(IniFileName, section, QStringLiteral("Port"), p.value(QStringLiteral("port")));
-    WriteIniString(IniFileName, section, QStringLiteral("UserName"), EncryptText(p.value(QStringLiteral("user"))));
-    WriteIniString(IniFileName, section, QStringLiteral("Password"), EncryptText(p.value(QStringLiteral("password"))));
-    WriteIniString(IniFileName, section, QStringLiteral("HostDRC"), p.value(QStringLiteral("host")));
-    WriteIniString(IniFileName, section, QStringLiteral("PortDRC"), p.value(QStringLiteral("port")));
-    WriteIniString(IniFileName, section, QStringLiteral("UserNameDRC"), EncryptText(p.value(QStringLiteral("user"))));
-    WriteIniString(IniFileName, section, QStringLiteral("PasswordDRC"), EncryptText(p.value(QStringLiteral("password"))));
-    WriteIniString(IniFileName, section, QStringLiteral("DatabaseNameDRC"), set.names.value(QStringLiteral("DbName")));
+    profile.put("Host", host);
+    profile.put("Port", port);
+    profile.putSecret("UserName", user);
+    profile.putSecret("Password", password);
+    profile.put("HostDRC", host);
+    profile.put("PortDRC", port);
+    profile.putSecret("UserNameDRC", user);
+    profile.putSecret("PasswordDRC", password);
+    profile.put("DatabaseNameDRC", set.names.value(QStringLiteral("DbName")));
+    if (!profile.error().isEmpty())
+        return fail(profile.error());
     set.applyToGlobals();
 
     CreateDataModule();
     auto& c = dm_qln1->MyCon2;
     c.beforeConnect = nullptr;  // the schemas may not exist yet
     c.settings().database.clear();
-    c.settings().host = p.value(QStringLiteral("host"));
-    c.settings().port = p.value(QStringLiteral("port")).toInt();
-    c.settings().user = p.value(QStringLiteral("user"));
-    c.settings().password = p.value(QStringLiteral("password"));
+    c.settings().host = host;
+    c.settings().port = port.toInt();
+    c.settings().user = user;
+    c.settings().password = password;
     if (!c.connect())
         return fail(c.lastError().text());
-    const LoadResult r = LoadDatabase(c, p.value(QStringLiteral("db")), set, p.isSet(QStringLiteral("demo")));
+    const LoadResult r = LoadDatabase(c, dbDir, set, p.isSet(QStringLiteral("demo")));
     if (!r.ok)
         return fail(r.error);
-    const QString passFile = p.value(QStringLiteral("admin-password-file"));
-    if (!passFile.isEmpty()) {
-        QFile f(passFile);
-        if (!f.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("cannot read %1").arg(passFile));
-        const QString password = QString::fromUtf8(f.readAll()).trimmed();
+    if (adminPassword) {
         if (!c.run(QStringLiteral("UPDATE %1.`user` SET password=%2 WHERE `user`='admin'")
-                       .arg(DbName, c.quote(Md5Hex(password)))))
+                       .arg(DbName, c.quote(Md5Hex(adminPassword->trimmed())))))
             return fail(c.lastError().text());
     }
     std::printf("Loaded %d statements into %s\n", r.statements, qPrintable(DbName));

@@ -7,6 +7,7 @@
 #include "core/CekPassword.h"
 
 #include "core/Cipher.h"
+#include "core/DateUtils.h"
 #include "core/Messages.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
@@ -192,6 +193,50 @@ TEST_F(CekPassword, OwnPasswordDialogEscKeepsItLocked)
     });
     EXPECT_EQ(ExecModal(f), int(QDialog::Rejected));
     EXPECT_EQ(f.Tag(), 1);
+}
+
+// Goal: neither dialog takes a blank password, even when a user is stored
+// with the digest of an empty one, nor the password of a blocked user or of
+// one whose last permitted day (tgl_expired) lies before the business date.
+TEST_F(CekPassword, BlankBlockedAndExpiredAreRefused)
+{
+    auto& db = ztest::testDb();
+    const auto user = [&](const char* name, const char* id, const char* password, const char* block, const QString& expiry) {
+        db.exec(QStringLiteral("REPLACE INTO %1.`user` (`user`, user_id, `level`, password, flg_block, tgl_expired) "
+                               "VALUES ('%2', '%3', '1', '%4', '%5', %6)")
+                    .arg(DbName, QString::fromLatin1(name), QString::fromLatin1(id), Md5Hex(QString::fromLatin1(password)),
+                         QString::fromLatin1(block), expiry));
+    };
+    user("kosong", "40", "", "N", QStringLiteral("NULL"));  // what a blank admin password used to store
+    user("blokir", "41", "blokir-1", "Y", SqlDate(SystemDate.addDays(30)));
+    user("lewat", "42", "lewat-1", "N", SqlDate(SystemDate.addDays(-1)));
+    user("hariini", "43", "hariini-1", "N", SqlDate(SystemDate));  // its last day: still allowed
+    setLevels(QStringLiteral("1"));
+
+    struct Case { const char* password; bool accepted; };
+    const Case cases[] = {{"", false}, {"   ", false}, {"blokir-1", false}, {"lewat-1", false}, {"hariini-1", true}};
+    for (const Case& c : cases) {
+        ztest::ScriptedAnswers answers;
+        typeAndConfirm(answers, QString::fromUtf8(c.password));
+        EXPECT_EQ(AskAuthoriserPassword(), c.accepted) << "authoriser: '" << c.password << "'";
+        EXPECT_EQ(answers.anyMessageContains(QStringLiteral("Password salah !")), !c.accepted) << c.password;
+    }
+
+    // The lock: neither an administrator's password nor the user's own
+    // unlocks when its owner is blocked or expired, nor a blank one.
+    struct LockCase { const char* loginUser; const char* password; bool unlocked; };
+    const LockCase locks[] = {{"kosong", "", false},        {"blokir", "blokir-1", false}, {"lewat", "lewat-1", false},
+                              {"teller", "blokir-1", false}, {"teller", "lewat-1", false},  {"teller", "hariini-1", true}};
+    for (const LockCase& c : locks) {
+        LoginUser = QString::fromLatin1(c.loginUser);
+        ztest::ScriptedAnswers answers;
+        Tfr_CekMyPassword f;
+        f.setTag(1);
+        typeAndConfirm(answers, QString::fromUtf8(c.password));
+        ExecModal(f);
+        EXPECT_EQ(f.Tag(), c.unlocked ? 0 : 1) << c.loginUser << " / '" << c.password << "'";
+    }
+    db.exec(QStringLiteral("DELETE FROM %1.`user` WHERE user_id IN ('40', '41', '42', '43')").arg(DbName));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // Goal: stored credentials decipher to exactly what was enciphered, under
-// the key password of the settings file, and anything that is not such a
-// value (garbage, tampering, another key) deciphers to nothing, never to junk.
+// the installation's own key (a private key file beside the settings file,
+// made when missing), and anything that is not such a value (garbage,
+// tampering, another key, the key once built into the program) deciphers to
+// nothing, never to junk.
 #include "core/Cipher.h"
 #include "core/IniFile.h"
 #include "core/WuxosoftVAR.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -84,8 +87,8 @@ TEST(Cipher, UndecipherableTextGivesEmpty)
     EXPECT_EQ(DecryptTextWithKey(good, QStringLiteral("another")), QString());
 }
 
-// EncryptText / DecryptText take their key password from the settings file.
-class CipherKeySetting : public ::testing::Test {
+// EncryptText / DecryptText use the key file of the program's settings file.
+class InstallationKeyFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -95,34 +98,89 @@ protected:
     }
     void TearDown() override { IniFileName = saved_; }
 
+    QString keyPath() const { return dir_.filePath(QStringLiteral("ZentaraOnline.key")); }
+
     QTemporaryDir dir_;
     QString saved_;
 };
 
-TEST_F(CipherKeySetting, DefaultKeyWhenTheFileSetsNone)
-{
-    EXPECT_EQ(CipherKeyFor(IniFileName), kDefaultKey);
-    const QString hex = EncryptText(QStringLiteral("root"));
-    EXPECT_EQ(DecryptTextWithKey(hex, kDefaultKey), QStringLiteral("root"));
-    EXPECT_EQ(DecryptText(EncryptTextWithKey(QStringLiteral("sa"), kDefaultKey)),
-              QStringLiteral("sa"));
+const QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
-    IniFileName.clear();  // before any screen has set the file name
-    EXPECT_EQ(DecryptText(hex), QStringLiteral("root"));
+QFileDevice::Permissions modeOf(const QString& path)
+{
+    // Only the owner/group/other bits: Qt adds the current user's as well.
+    return QFile::permissions(path) & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                       | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                       | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
 }
 
-TEST_F(CipherKeySetting, ConfiguredKeyIsUsed)
+TEST_F(InstallationKeyFile, MadeOnFirstUseOwnerOnlyAndKept)
 {
-    ASSERT_TRUE(WriteIniString(IniFileName, QStringLiteral("Configuration"),
-                               QStringLiteral("CipherKey"), QStringLiteral("kunci-cabang-07")));
-    EXPECT_EQ(CipherKeyFor(IniFileName), QStringLiteral("kunci-cabang-07"));
-
+    EXPECT_EQ(CipherKeyFile(IniFileName), keyPath());
+    ASSERT_FALSE(QFile::exists(keyPath()));
     const QString hex = EncryptText(QStringLiteral("root"));
+    ASSERT_TRUE(QFile::exists(keyPath()));
+    EXPECT_EQ(modeOf(keyPath()), kOwnerOnly);
+    const QString key = InstallationKey(IniFileName);
+    EXPECT_TRUE(isUpperHex(key.toUpper()) && key.size() == 64) << key.toStdString();
     EXPECT_EQ(DecryptText(hex), QStringLiteral("root"));
-    EXPECT_EQ(DecryptTextWithKey(hex, QStringLiteral("kunci-cabang-07")), QStringLiteral("root"));
+    EXPECT_EQ(DecryptTextWithKey(hex, key), QStringLiteral("root"));
+    EXPECT_EQ(InstallationKey(IniFileName), key);  // read again, not made anew
+
+    // A key file whose rights were widened by hand is narrowed on its next use.
+    ASSERT_TRUE(QFile::setPermissions(keyPath(), kOwnerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    EXPECT_EQ(InstallationKey(IniFileName), key);
+    EXPECT_EQ(modeOf(keyPath()), kOwnerOnly);
+}
+
+TEST_F(InstallationKeyFile, TheBuiltInKeyNoLongerReadsOrWrites)
+{
+    const QString hex = EncryptText(QStringLiteral("root"));
     EXPECT_EQ(DecryptTextWithKey(hex, kDefaultKey), QString());
-    // A value enciphered under the default key no longer reads.
-    EXPECT_EQ(DecryptText(EncryptTextWithKey(QStringLiteral("root"), kDefaultKey)), QString());
+    EXPECT_EQ(DecryptText(EncryptTextWithKey(QStringLiteral("sa"), kDefaultKey)), QString());
+    // Nor does a key password set in the settings file, beside the values.
+    ASSERT_TRUE(WriteIniString(IniFileName, QStringLiteral("Configuration"), QStringLiteral("CipherKey"),
+                               QStringLiteral("kunci-cabang-07")));
+    EXPECT_EQ(DecryptText(EncryptTextWithKey(QStringLiteral("sa"), QStringLiteral("kunci-cabang-07"))), QString());
+    EXPECT_EQ(DecryptText(EncryptText(QStringLiteral("sa"))), QStringLiteral("sa"));
+    EXPECT_EQ(LegacyCipherKey(IniFileName), QStringLiteral("kunci-cabang-07"));
+    EXPECT_EQ(LegacyCipherKey(dir_.filePath(QStringLiteral("none.ini"))), kDefaultKey);
+}
+
+TEST_F(InstallationKeyFile, EachInstallationHasItsOwnKey)
+{
+    QTemporaryDir other;
+    const QString hex = EncryptText(QStringLiteral("root"));
+    IniFileName = other.filePath(QStringLiteral("ZentaraOnline.ini"));
+    EXPECT_NE(InstallationKey(IniFileName), InstallationKey(dir_.filePath(QStringLiteral("ZentaraOnline.ini"))));
+    EXPECT_EQ(DecryptText(hex), QString());
+}
+
+TEST_F(InstallationKeyFile, WithoutAKeyNothingIsEnciphered)
+{
+    IniFileName = dir_.filePath(QStringLiteral("no-such-folder/ZentaraOnline.ini"));
+    EXPECT_EQ(InstallationKey(IniFileName), QString());
+    EXPECT_EQ(EncryptText(QStringLiteral("root")), QString());  // a failure, never the plain text
+    EXPECT_EQ(EncryptText(QStringLiteral("  ")), QStringLiteral("  "));
+
+    // A key file cut short (one being written) is no key either.
+    QFile f(keyPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0123");
+    f.close();
+    IniFileName = dir_.filePath(QStringLiteral("ZentaraOnline.ini"));
+    EXPECT_EQ(InstallationKey(IniFileName), QString());
+    EXPECT_EQ(EncryptText(QStringLiteral("root")), QString());
+}
+
+TEST(CipherTextShape, OnlyHexOfNonceBodyAndTag)
+{
+    EXPECT_TRUE(IsCipherText(EncryptTextWithKey(QStringLiteral("x"), kDefaultKey)));
+    EXPECT_TRUE(IsCipherText(EncryptTextWithKey(QStringLiteral("x"), kDefaultKey).toLower()));
+    EXPECT_FALSE(IsCipherText(QString(56, u'A')));  // nonce and tag, nothing inside
+    EXPECT_FALSE(IsCipherText(QString(59, u'A')));
+    EXPECT_FALSE(IsCipherText(QString(58, u'G')));
+    EXPECT_FALSE(IsCipherText(QStringLiteral("Yhoh(hz")));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/SystemInfo.h"
 
 #include <QFile>
+#include <tuple>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -318,7 +319,7 @@ TEST_F(IniFile, ConnectionProfileDefaults)
 
 TEST_F(IniFile, ConnectionProfileStoredValues)
 {
-    const QString key = CipherKeyFor(path());
+    const QString key = InstallationKey(path());
     const QByteArray user = EncryptTextWithKey(QStringLiteral("teller"), key).toLatin1();
     const QByteArray pass = EncryptTextWithKey(QStringLiteral("s3cret;="), key).toLatin1();
     put("[KONEKSI_02]\r\nname=Cabang\r\nHOST=10.0.0.2\r\nPort=3310\r\nUserName=" + user
@@ -337,6 +338,57 @@ TEST_F(IniFile, ConnectionProfileStoredValues)
     EXPECT_EQ(ReadConnectionProfile(path(), 1).Host, QStringLiteral("localhost"));
     EXPECT_EQ(ProfileSection(2), QStringLiteral("KONEKSI_02"));
     EXPECT_EQ(ProfileSection(25), QStringLiteral("KONEKSI_25"));
+}
+
+// Goal: the file that holds the database credentials is its owner's alone,
+// from the moment it exists, and one that was readable by others is narrowed
+// at its next write.
+TEST_F(IniFile, SettingsFileIsOwnerOnly)
+{
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions modeBits = ownerOnly | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+        | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+        | QFileDevice::ExeOther;
+    ASSERT_TRUE(write("KONEKSI_01", "Name", QStringLiteral("Pusat")));
+    EXPECT_EQ(QFile::permissions(path()) & modeBits, ownerOnly);
+
+    ASSERT_TRUE(QFile::setPermissions(path(), ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_TRUE(write("KONEKSI_01", "Host", QStringLiteral("10.0.0.1")));
+    EXPECT_EQ(QFile::permissions(path()) & modeBits, ownerOnly);
+    EXPECT_EQ(read("KONEKSI_01", "Name"), QStringLiteral("Pusat"));
+}
+
+// Goal: credentials written under the key once built into the program, or
+// under a key password kept in the file itself, still read, and are
+// rewritten under the installation key at once; the in-file key goes.
+TEST_F(IniFile, OldEnciphermentsMoveToTheInstallationKey)
+{
+    const QString builtIn = QStringLiteral("quvzot");
+    const QByteArray oldUser = EncryptTextWithKey(QStringLiteral("teller"), builtIn).toLatin1();
+    const QByteArray oldPass = EncryptTextWithKey(QStringLiteral("s3cret"), builtIn).toLatin1();
+    put("[KONEKSI_01]\r\nName=Pusat\r\nUserName=" + oldUser + "\r\nPassword=" + oldPass
+        + "\r\n\r\n[KONEKSI_03]\r\nName=Cabang\r\nPasswordDRC=" + oldPass + "\r\n");
+    ConnectionProfile p = ReadConnectionProfile(path(), 1);
+    EXPECT_EQ(p.UserName, QStringLiteral("teller"));
+    EXPECT_EQ(p.Password, QStringLiteral("s3cret"));
+
+    const QString key = InstallationKey(path());
+    ASSERT_FALSE(key.isEmpty());
+    for (const auto& [section, name, plain] : {std::tuple{"KONEKSI_01", "UserName", "teller"},
+                                                std::tuple{"KONEKSI_01", "Password", "s3cret"},
+                                                std::tuple{"KONEKSI_03", "PasswordDRC", "s3cret"}}) {
+        const QString stored = read(section, name);
+        EXPECT_EQ(DecryptTextWithKey(stored, key), QString::fromLatin1(plain)) << section << name;
+        EXPECT_EQ(DecryptTextWithKey(stored, builtIn), QString()) << section << name;
+    }
+    EXPECT_EQ(ReadConnectionProfile(path(), 3).PasswordDRC, QStringLiteral("s3cret"));
+
+    // A key password that an earlier version let the file set.
+    put("[Configuration]\r\nCipherKey=kunci-07\r\n[KONEKSI_02]\r\nName=Kas\r\nPassword="
+        + EncryptTextWithKey(QStringLiteral("kas-pw"), QStringLiteral("kunci-07")).toLatin1() + "\r\n");
+    EXPECT_EQ(ReadConnectionProfile(path(), 2).Password, QStringLiteral("kas-pw"));
+    EXPECT_EQ(read("Configuration", "CipherKey"), QStringLiteral("<default>"));
+    EXPECT_EQ(DecryptTextWithKey(read("KONEKSI_02", "Password"), key), QStringLiteral("kas-pw"));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // Goal: the e-mail settings are edited without ever showing the stored SMTP
 // password: the password field starts blank, blank keeps the stored one, a
-// typed one is stored scrambled (never as typed) and read back for sending;
+// typed one is stored enciphered with the installation key (never as typed)
+// and read back for sending;
 // closing with unsaved changes asks first, closing without changes does
 // not. Method: the procedure opened as the preview and the request form
 // open it, the parameter rows checked afterwards.
 #include "core/SettingEmail.h"
 
+#include "core/Cipher.h"
 #include "core/Statements.h"
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
@@ -71,7 +73,7 @@ TEST_F(SettingEmail, ShowsStoredSettingsButNeverThePassword)
     EXPECT_EQ(StoredMailPassword(), QStringLiteral("Lama#Sekali"));
 }
 
-TEST_F(SettingEmail, TypedPasswordIsStoredScrambledAndReadBackForSending)
+TEST_F(SettingEmail, TypedPasswordIsStoredEncipheredAndReadBackForSending)
 {
     storeSettings();
     ztest::ScriptedAnswers answers;
@@ -82,9 +84,27 @@ TEST_F(SettingEmail, TypedPasswordIsStoredScrambledAndReadBackForSending)
     });
     EXPECT_TRUE(EditEmailSettings());
     const QString stored = get("MAIL_SMTP_PASSWORD");
-    EXPECT_FALSE(stored.isEmpty());
-    EXPECT_FALSE(stored.contains(QStringLiteral("Baru")));
+    EXPECT_TRUE(IsCipherText(stored)) << stored.toStdString();
+    EXPECT_EQ(DecryptText(stored), QStringLiteral("Baru!2024"));  // the installation key, not a shift anyone can undo
+    EXPECT_NE(ShiftCharsDown(stored, MailPasswordShift), QStringLiteral("Baru!2024"));
     EXPECT_EQ(StoredMailPassword(), QStringLiteral("Baru!2024"));
+}
+
+TEST_F(SettingEmail, ShiftedPasswordOfEarlierVersionsIsEncipheredWhenRead)
+{
+    storeSettings();  // "Lama#Sekali" stored by the character shift
+    EXPECT_EQ(StoredMailPassword(), QStringLiteral("Lama#Sekali"));
+    const QString stored = get("MAIL_SMTP_PASSWORD");
+    EXPECT_TRUE(IsCipherText(stored)) << stored.toStdString();
+    EXPECT_EQ(DecryptText(stored), QStringLiteral("Lama#Sekali"));
+    EXPECT_EQ(StoredMailPassword(), QStringLiteral("Lama#Sekali"));
+
+    // Enciphered under another installation's key: unreadable here, and left
+    // as it is for the installation that can read it.
+    const QString foreign = EncryptTextWithKey(QStringLiteral("milik-lain"), QStringLiteral("another installation"));
+    set("MAIL_SMTP_PASSWORD", foreign);
+    EXPECT_EQ(StoredMailPassword(), QString());
+    EXPECT_EQ(get("MAIL_SMTP_PASSWORD"), foreign);
 }
 
 TEST_F(SettingEmail, MissingSettingsStartWithTheirDefaults)

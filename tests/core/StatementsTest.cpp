@@ -1,6 +1,7 @@
 // Goal: the statement layer sends what was typed as data, never as SQL;
 // failures land in wuxo_logbin with nothing shown; a connection killed by
 // the server is logged and re-opened, and the next statement succeeds.
+#include "core/Cipher.h"
 #include "core/DataModule.h"
 #include "core/DbLoader.h"
 #include "core/MyWuxLib.h"
@@ -9,8 +10,10 @@
 #include "tests/support/Answers.h"
 #include "tests/support/TestDb.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -163,4 +166,60 @@ TEST_F(Statements, LoaderIsIdempotent)
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(db->value(QStringLiteral("SELECT `value` FROM %1.parameter WHERE id='MAX_LIMIT_LAPORAN'").arg(DbName)), QStringLiteral("7"));
     EXPECT_EQ(db->value(QStringLiteral("SELECT COUNT(*) FROM %1.`user` WHERE `user`='admin'").arg(DbName)), QStringLiteral("1"));
+}
+
+// Goal: a failed statement or script leaves no password, digest or code in
+// wuxo_logbin or logbin.txt, and logbin.txt is its user's alone.
+TEST_F(Statements, LogsKeepNoSecrets)
+{
+    const QString digest = Md5Hex(QStringLiteral("rahasia-99"));
+    EXPECT_FALSE(RunSQL(QStringLiteral("UPDATE %1.no_such_table SET password='%2' WHERE user='ani'").arg(DbName, digest)));
+    // A syntax error: the server's message quotes the statement from the error on.
+    EXPECT_FALSE(RunSQL(QStringLiteral("UPDATE %1.`user` SETT password='rahasia-99' WHERE user='ani'").arg(DbName)));
+    const QString logged = db->value(QStringLiteral("SELECT GROUP_CONCAT(source_bin, ' | ', error_msg SEPARATOR ' || ') "
+                                                    "FROM %1.wuxo_logbin").arg(DbName));
+    EXPECT_TRUE(logged.contains(QStringLiteral("SET password='***' WHERE user='ani'"))) << logged.toStdString();
+    EXPECT_TRUE(logged.contains(QStringLiteral("near 'password='***'"))) << logged.toStdString();
+    EXPECT_FALSE(logged.contains(digest)) << logged.toStdString();
+    EXPECT_FALSE(logged.contains(QStringLiteral("rahasia-99"))) << logged.toStdString();
+
+    QFile::remove(LogBinFile());
+    {
+        QFile widened(LogBinFile());  // as an earlier version left it
+        ASSERT_TRUE(widened.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(widened.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+    }
+    ASSERT_TRUE(WriteLogBinFile(QStringLiteral("/* admin :: fr_AddUser */\r\nUPDATE user SET password='%1';\r\n"
+                                               "INSERT INTO sys_pesan (id, pesan, fcm_token) VALUES ('9', 'Kode OTP Anda adalah 48213', 48213);")
+                                    .arg(digest)));
+    QFile f(LogBinFile());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("UPDATE user SET password='***';"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("VALUES ('9', 'Kode OTP Anda adalah ***', ***);"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(digest));
+    EXPECT_FALSE(text.contains(QStringLiteral("48213")));
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    EXPECT_FALSE(QFile::permissions(LogBinFile()) & others);
+}
+
+// Goal: a db/ folder that is missing or holds no schema is refused before
+// any schema is created (an empty bank would pass for a loaded one).
+TEST_F(Statements, LoaderRefusesAMissingOrEmptyFolder)
+{
+    QTemporaryDir empty;
+    ASSERT_TRUE(QDir(empty.path()).mkpath(QStringLiteral("schema")));
+    SchemaSet set;
+    const QString schema = db->prefix + QStringLiteral("refused");
+    set.names.insert(QStringLiteral("DbName"), schema);
+    for (const QString& folder : {empty.filePath(QStringLiteral("no-such-db")), empty.path(), QString()}) {
+        const LoadResult r = LoadDatabase(dm_qln1->MyCon2, folder, set, false);
+        EXPECT_FALSE(r.ok) << folder.toStdString();
+        EXPECT_FALSE(r.error.isEmpty()) << folder.toStdString();
+        EXPECT_EQ(db->value(QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME=%1")
+                                .arg(QuotedStr(schema))),
+                  QStringLiteral("0"))
+            << folder.toStdString();
+    }
+    EXPECT_EQ(DbFolderProblem(QStringLiteral(ZENTARA_SOURCE_DIR "/db")), QString());
 }

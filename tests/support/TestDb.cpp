@@ -99,6 +99,8 @@ TestDb& testDb()
     db.port = env("ZENTARA_TEST_PORT", QStringLiteral("3306")).toInt();
     db.user = env("ZENTARA_TEST_USER", QStringLiteral("root"));
     db.password = qEnvironmentVariable("ZENTARA_TEST_PASSWORD");
+    // "zt", eight hex digits, "_": the test server's account may create
+    // schemas of this pattern only (scripts/lib.sh).
     db.prefix = QStringLiteral("zt%1_").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     db.mainSchema = db.prefix + QStringLiteral("main");
 

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Goal: ZentaraDbLoad refuses, with a message and a non-zero exit and before
+# it creates any schema, a missing or empty db/ folder, a settings file it
+# cannot write, a blank administrator's password and a password on its
+# command line; a good run leaves the settings file and the key file
+# readable by their owner only, with no password in the clear.
+# Method: the loader run against the test server (ZENTARA_TEST_*) with
+# schemas of the test harness's pattern, checked with the mariadb client.
+set -uo pipefail
+loader=${1:?ZentaraDbLoad}
+src=${2:?source folder}
+if [ -z "${ZENTARA_TEST_PORT:-}" ]; then
+  echo "SKIP: no test server (run through scripts/test)"
+  exit 77
+fi
+work=$(mktemp -d)
+prefix="zt$(od -An -N4 -tx1 /dev/urandom | tr -d ' \n')_"
+cnf="$work/client.cnf"
+printf '[client]\npassword=%s\n' "$ZENTARA_TEST_PASSWORD" >"$cnf"
+sql() { mariadb --defaults-extra-file="$cnf" -h"$ZENTARA_TEST_HOST" -P"$ZENTARA_TEST_PORT" -u"$ZENTARA_TEST_USER" --batch --skip-column-names "$@"; }
+cleanup() {
+  for s in $(sql -e "SELECT schema_name FROM information_schema.schemata WHERE schema_name LIKE '${prefix//_/\\_}%'"); do
+    sql -e "DROP DATABASE \`$s\`"
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+schemas() { sql -e "SELECT COUNT(*) FROM information_schema.schemata WHERE schema_name LIKE '${prefix//_/\\_}%'"; }
+
+mkdir -p "$work/app" "$work/empty-db/schema"
+printf 'kunci-admin-1\n' >"$work/admin-password"
+printf '  \n' >"$work/blank-password"
+: >"$work/not-a-folder"
+# load <args...>: runs the loader with the database password in its environment.
+load() {
+  ZENTARA_DB_PASSWORD="$ZENTARA_TEST_PASSWORD" "$loader" --host "$ZENTARA_TEST_HOST" --port "$ZENTARA_TEST_PORT" \
+    --user "$ZENTARA_TEST_USER" --schema-prefix "$prefix" "$@" >"$work/out" 2>&1
+}
+# refused <what> <args...>
+refused() {
+  local what=$1; shift
+  if load "$@"; then fail "$what: exit 0: $(cat "$work/out")"; else pass "$what refused: $(head -n1 "$work/out")"; fi
+  [ "$(schemas)" = 0 ] || fail "$what: schemas were created"
+}
+
+refused "a missing db/ folder" --ini "$work/app/a.ini" --db "$work/no-such-db"
+[ ! -e "$work/app/a.ini" ] || fail "a settings file was written for a missing db/ folder"
+refused "an empty db/ folder" --ini "$work/app/a.ini" --db "$work/empty-db"
+refused "a settings file that cannot be written" --ini "$work/not-a-folder/ZentaraOnline.ini" --db "$src/db"
+refused "a blank administrator's password" --ini "$work/app/a.ini" --db "$src/db" --admin-password-file "$work/blank-password"
+refused "a password on the command line" --ini "$work/app/a.ini" --db "$src/db" --password "$ZENTARA_TEST_PASSWORD"
+
+if load --ini "$work/app/ZentaraOnline.ini" --db "$src/db" --admin-password-file "$work/admin-password"; then
+  pass "a complete run loads: $(tail -n1 "$work/out")"
+else
+  fail "a complete run failed: $(cat "$work/out")"
+fi
+for f in ZentaraOnline.ini ZentaraOnline.key; do
+  [ "$(stat -c %a "$work/app/$f" 2>/dev/null)" = 600 ] && pass "$f is 600" || fail "$f is $(stat -c %a "$work/app/$f" 2>&1)"
+done
+grep -q "$ZENTARA_TEST_PASSWORD" "$work/app/ZentaraOnline.ini" && fail "the database password is in the settings file"
+grep -qi "CipherKey" "$work/app/ZentaraOnline.ini" && fail "a key sits in the settings file"
+stored=$(sql -e "SELECT password FROM \`${prefix}main\`.\`user\` WHERE \`user\` = 'admin'")
+[ "$stored" = "$(printf 'kunci-admin-1' | md5sum | cut -d' ' -f1)" ] && pass "the administrator's password is set" \
+  || fail "administrator's password digest is '$stored'"
+
+echo "$failures failed"
+[ "$failures" = 0 ]
