@@ -129,10 +129,33 @@ stop_legacy_db() {
   fi
 }
 
+# db_home <dir>: where the server's folders live. Under <dir> when the
+# server's account can pass through every folder above it; a project kept
+# under a closed folder (such as root's home) keeps them instead under
+# /var/lib/zentaradb, in a folder named after <dir>, so that the server still
+# runs as its own account.
+db_home() {
+  local dir=$1 p
+  if [ "$(id -u)" = 0 ]; then
+    p=$(dirname "$dir")
+    while [ "$p" != / ] && [ -n "$p" ]; do
+      if [ -e "$p" ] && [ $(( 0$(stat -c %a "$p") & 1 )) = 0 ]; then
+        echo "/var/lib/zentaradb/$(printf %s "$dir" | sha1sum | cut -c1-16)"
+        return 0
+      fi
+      p=$(dirname "$p")
+    done
+  fi
+  echo "$dir"
+}
+
 # The folders of start_db, each the server account's alone; <dir> itself
 # lets that account pass through to them and shows it nothing else.
 prepare_db_dirs() {
   local dir=$1 account=$2
+  if [ "$dir" != "${dir#/var/lib/zentaradb/}" ]; then
+    mkdir -p /var/lib/zentaradb && chmod 711 /var/lib/zentaradb
+  fi
   (umask 077 && mkdir -p "$dir/data" "$dir/run" "$dir/files")
   chmod -R go= "$dir/data" "$dir/run" "$dir/files"
   chmod go= "$dir"/*.log 2>/dev/null || true  # logs of the earlier layout
@@ -154,7 +177,7 @@ prepare_db_dirs() {
 # administrator (statements on standard input: a password in them never
 # shows in the process list).
 admin_sql() {
-  mariadb --no-defaults --socket="$1/run/mysqld.sock" -u"$(db_admin)" --batch --skip-column-names
+  mariadb --no-defaults --socket="$(db_home "$1")/run/mysqld.sock" -u"$(db_admin)" --batch --skip-column-names
 }
 
 # start_db <dir> [first port]: a private MariaDB on 127.0.0.1 with all of it
@@ -167,30 +190,32 @@ admin_sql() {
 # (ZENTARA_DB_USER, over TCP with a new password at every start) has every
 # privilege on the schemas of DB_SCHEMA_PATTERNS and none beyond them.
 start_db() {
-  local dir=$1 account admin
+  local dir=$1 account admin home
   account=$(db_account)
   admin=$(db_admin)
-  local sock="$dir/run/mysqld.sock"
+  home=$(db_home "$dir")
+  mkdir -p "$dir"
+  local sock="$home/run/mysqld.sock"
   if [ -f "$dir/env" ] && [ -S "$sock" ] && mariadb-admin --no-defaults --socket="$sock" -u"$admin" ping >/dev/null 2>&1; then
     return 0
   fi
   stop_legacy_db "$dir"
-  prepare_db_dirs "$dir" "$account"
+  prepare_db_dirs "$home" "$account"
   local as_account=()
   if [ "$(id -u)" = 0 ]; then as_account=(--user="$account"); fi
   local port
   port=$(free_port "${2:-33061}")
-  if [ ! -d "$dir/data/mysql" ]; then
+  if [ ! -d "$home/data/mysql" ]; then
     # --force: a fresh machine may have no resolvable host name.
-    (umask 077 && UMASK=0600 UMASK_DIR=0700 mariadb-install-db --no-defaults "${as_account[@]}" --datadir="$dir/data" \
+    (umask 077 && UMASK=0600 UMASK_DIR=0700 mariadb-install-db --no-defaults "${as_account[@]}" --datadir="$home/data" \
       --force --skip-name-resolve --auth-root-authentication-method=socket --auth-root-socket-user="$account" \
-      --skip-test-db >"$dir/install.log" 2>&1) || { cat "$dir/install.log"; return 1; }
-    if [ "$(id -u)" = 0 ]; then chown -R "$account:" "$dir/data"; fi
+      --skip-test-db >"$home/run/install.log" 2>&1) || { cat "$home/run/install.log"; return 1; }
+    if [ "$(id -u)" = 0 ]; then chown -R "$account:" "$home/data"; fi
   fi
   # Small buffers: this is a private server for one workstation or one test run.
-  (umask 077 && UMASK=0600 UMASK_DIR=0700 exec mariadbd --no-defaults "${as_account[@]}" --datadir="$dir/data" \
-    --socket="$sock" --port="$port" --bind-address=127.0.0.1 --skip-name-resolve --pid-file="$dir/run/mysqld.pid" \
-    --log-error="$dir/run/error.log" --secure-file-priv="$dir/files" \
+  (umask 077 && UMASK=0600 UMASK_DIR=0700 exec mariadbd --no-defaults "${as_account[@]}" --datadir="$home/data" \
+    --socket="$sock" --port="$port" --bind-address=127.0.0.1 --skip-name-resolve --pid-file="$home/run/mysqld.pid" \
+    --log-error="$home/run/error.log" --secure-file-priv="$home/files" \
     --innodb-buffer-pool-size=256M --innodb-log-file-size=64M \
     --innodb-flush-log-at-trx-commit=2 --skip-log-bin --max-connections=500 \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci >/dev/null 2>&1) &
@@ -198,7 +223,7 @@ start_db() {
     mariadb-admin --no-defaults --socket="$sock" ping >/dev/null 2>&1 && break
     sleep 0.5
   done
-  mariadb-admin --no-defaults --socket="$sock" ping >/dev/null 2>&1 || { cat "$dir/run/error.log"; return 1; }
+  mariadb-admin --no-defaults --socket="$sock" ping >/dev/null 2>&1 || { cat "$home/run/error.log"; return 1; }
   # A data folder of the earlier layout still has a password-less root:
   # its administrator is made to log in by the socket like a new one.
   local login=$admin
@@ -228,6 +253,7 @@ ZENTARA_DB_USER=zentara
 ZENTARA_DB_PASSWORD=$password
 ZENTARA_DB_SOCKET=$sock
 ZENTARA_DB_ADMIN=$admin
+ZENTARA_DB_HOME=$home
 ENV
   )
   chmod 600 "$dir/env"
@@ -236,8 +262,10 @@ ENV
 stop_db() {
   local dir=$1
   stop_legacy_db "$dir"
-  if [ -S "$dir/run/mysqld.sock" ]; then
-    mariadb-admin --no-defaults --socket="$dir/run/mysqld.sock" -u"$(db_admin)" shutdown >/dev/null 2>&1 || true
+  local home
+  home=$(db_home "$dir")
+  if [ -S "$home/run/mysqld.sock" ]; then
+    mariadb-admin --no-defaults --socket="$home/run/mysqld.sock" -u"$(db_admin)" shutdown >/dev/null 2>&1 || true
   fi
   rm -f "$dir/env"
 }

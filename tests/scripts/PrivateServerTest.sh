@@ -13,8 +13,12 @@ if [ -z "$dir" ] || [ ! -f "$dir/env" ]; then
   echo "SKIP: no test server (run through scripts/test)"
   exit 77
 fi
+env_file="$dir/env"
 # shellcheck disable=SC1091
-source "$dir/env"
+source "$env_file"
+# The server's own folders (data/, run/, files/) may live outside the build
+# tree when the project sits under a closed folder.
+dir=${ZENTARA_DB_HOME:-$dir}
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
@@ -31,7 +35,7 @@ refused() {
 for d in data run files; do
   [ "$(mode "$dir/$d")" = 700 ] && pass "$d/ is 700" || fail "$d/ is $(mode "$dir/$d"), not 700"
 done
-[ "$(mode "$dir/env")" = 600 ] && pass "env is 600" || fail "env is $(mode "$dir/env")"
+[ "$(mode "$env_file")" = 600 ] && pass "env is 600" || fail "env is $(mode "$env_file")"
 open_files=$(find "$dir/data" "$dir/run" -type f -perm /077 | head -5)
 [ -z "$open_files" ] && pass "no database file is open to group or others" || fail "files open to others: $open_files"
 [ -n "$(find "$dir/data" -type f -name '*.ibd' | head -1)" ] || fail "no table files found under data/ (wrong folder?)"
