@@ -1,28 +1,63 @@
 #include "platform/db/SqlScript.h"
 
+#include "platform/db/SqlText.h"
+
 #include <QRegularExpression>
 
 namespace zdb {
 
+namespace {
+
+QString errorTextOf(const QSqlError& e) { return e.databaseText().isEmpty() ? e.text() : e.databaseText(); }
+
+const QString kJoinSavepoint = QStringLiteral("zentara_script");
+
+}  // namespace
+
 ScriptResult runScript(SqlConnection& connection, const QString& script)
 {
     ScriptResult result;
-    if (connection.inTransaction())
-        connection.rollback();
-    auto failed = [&]() {
-        const QSqlError e = connection.lastError();
-        result.error = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-        result.connectionLost = SqlConnection::isConnectionLost(e);
-        connection.rollback();
+    const bool joined = connection.inTransaction();
+    QString batch;
+    batch.reserve(script.size() + 48);
+    batch += joined ? QStringLiteral("SAVEPOINT ") + kJoinSavepoint + QStringLiteral(";\r\n")
+                    : QStringLiteral("START TRANSACTION;\r\n");
+    batch += script;
+    // The COMMIT goes after the script's last statement: straight on when that
+    // statement ends with its ";", behind a ";" of its own otherwise.
+    batch += sqltext::endsWithTerminator(script) ? QStringLiteral("\r\nCOMMIT") : QStringLiteral("\r\n;COMMIT");
+    const bool wasConnected = connection.isConnected();
+    if (connection.run(batch)) {
+        connection.inTransaction_ = false;
+        result.ok = true;
         return result;
-    };
-    if (!connection.startTransaction())
-        return failed();
-    if (!connection.run(script))
-        return failed();
-    if (!connection.commit())
-        return failed();
-    result.ok = true;
+    }
+    const QSqlError e = connection.lastError();
+    result.error = errorTextOf(e);
+    if (SqlConnection::isConnectionLost(e) || (wasConnected && !connection.isConnected())) {
+        // Whatever the session held open went with it (or will, once the
+        // lost session has been ended on the server).
+        result.connectionLost = true;
+        result.callersTransactionLost = joined;
+        connection.inTransaction_ = false;
+        return result;
+    }
+    if (!connection.isConnected()) {
+        // No connection could be opened: nothing was sent.
+        result.callersTransactionLost = joined;
+        connection.inTransaction_ = false;
+        return result;
+    }
+    // A statement failed; the statements after it and the COMMIT did not run.
+    if (joined) {
+        if (connection.run(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kJoinSavepoint))
+            return result;  // the caller's transaction is open with its own work
+        // The savepoint is gone: the server rolled the whole transaction back.
+        result.callersTransactionLost = true;
+    }
+    connection.inTransaction_ = false;
+    if (!connection.run(QStringLiteral("ROLLBACK")) && !SqlConnection::isConnectionLost(connection.lastError()))
+        connection.disconnect();  // closing the session rolls back what it held
     return result;
 }
 
