@@ -62,6 +62,7 @@ TokenState lookUpSaveToken(zdb::SqlConnection& c, const QString& token, QString&
 // the save was committed, and its unique key refuses a second commit of the
 // same save.
 struct SaveRun {
+    explicit SaveRun(zdb::SqlConnection& connection) : c(connection) {}
     zdb::SqlConnection& c;
     QString batch;
     QString token;
@@ -133,7 +134,7 @@ bool SaveScriptWithRetry(const QStringList& script, const QString& formName, con
     CreateDataModule();
     zdb::SqlConnection& con = dm_qln1->MyCon2;
     const QString text = script.join(QStringLiteral("\r\n"));
-    SaveRun run{con};
+    SaveRun run(con);
     run.token = newSaveToken();
     run.joined = con.inTransaction();
     run.batch = QStringLiteral("INSERT INTO %1 (token) VALUES ('%2');\r\n").arg(saveTokenTable(), run.token) + text;

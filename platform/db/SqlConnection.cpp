@@ -81,6 +81,8 @@ bool SqlConnection::isRepeatable(const QString& sql)
         return false;
     for (const QString& s : statements) {
         const QString word = firstKeyword(s);
+        if (word == QLatin1String("START") || word == QLatin1String("BEGIN"))
+            continue;  // opening a transaction on the new session changes nothing
         if (word != QLatin1String("SELECT") && word != QLatin1String("SHOW") && word != QLatin1String("DESCRIBE")
             && word != QLatin1String("DESC") && word != QLatin1String("EXPLAIN"))
             return false;
@@ -330,7 +332,9 @@ bool SqlConnection::rollback()
     inTransaction_ = false;
     if (!isConnected())
         return true;  // nothing to roll back: the server dropped it with the session
-    return run(QStringLiteral("ROLLBACK"));
+    // A lost session takes its transaction with it (ended on the server at
+    // the reconnect): rolled back all the same.
+    return run(QStringLiteral("ROLLBACK")) || isConnectionLost(lastError_);
 }
 
 }  // namespace zdb

@@ -112,7 +112,7 @@ public:
 
     static bool isConnectionLost(const QSqlError& e);
     // True when every statement of `sql` only reads (SELECT, SHOW, DESCRIBE,
-    // EXPLAIN), so sending it again changes nothing. (A SELECT of a function
+    // EXPLAIN) or opens a transaction, so sending it again changes nothing. (A SELECT of a function
     // that draws a number draws another one: a gap in the numbers, never a
     // booking applied twice.)
     static bool isRepeatable(const QString& sql);

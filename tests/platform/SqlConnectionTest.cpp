@@ -123,6 +123,7 @@ TEST(ReadOnlyStatements, OnlyReadsAreRepeatable)
     EXPECT_FALSE(zdb::SqlConnection::isRepeatable(QStringLiteral("-- select\nDELETE FROM t")));
     EXPECT_FALSE(zdb::SqlConnection::isRepeatable(QStringLiteral("/*!40000 DELETE FROM t */")));
     EXPECT_FALSE(zdb::SqlConnection::isRepeatable(QStringLiteral("SELECT * FROM t INTO OUTFILE '/tmp/x'")));
+    EXPECT_TRUE(zdb::SqlConnection::isRepeatable(QStringLiteral("START TRANSACTION")));
     EXPECT_FALSE(zdb::SqlConnection::isRepeatable(QStringLiteral("START TRANSACTION; SELECT 1; COMMIT")));
 }
 
