@@ -1,6 +1,7 @@
 #include "platform/db/SqlConnection.h"
 
 #include "platform/db/SqlScript.h"
+#include "platform/db/SqlText.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -29,32 +30,31 @@ constexpr int kLostSessionWaitMs = 15000;
 constexpr int kLostSessionPollMs = 20;
 
 // The first word of a statement, past blanks and comments; empty when the
-// statement opens with an executable comment (/*! ... */), which may hide
-// anything.
+// statement opens with a literal or with an executable comment (/*! ... */),
+// which may hide anything.
 QString firstKeyword(const QString& statement)
 {
-    qsizetype i = 0;
-    const qsizetype n = statement.size();
-    while (i < n) {
-        const QChar c = statement[i];
-        if (c.isSpace()) {
-            ++i;
-        } else if (c == u'#' || (c == u'-' && i + 2 < n && statement[i + 1] == u'-' && statement[i + 2].isSpace())) {
-            const qsizetype eol = statement.indexOf(u'\n', i);
-            i = eol < 0 ? n : eol + 1;
-        } else if (c == u'/' && i + 1 < n && statement[i + 1] == u'*') {
-            if (i + 2 < n && statement[i + 2] == u'!')
-                return QString();
-            const qsizetype end = statement.indexOf(QStringLiteral("*/"), i + 2);
-            i = end < 0 ? n : end + 2;
-        } else {
-            break;
-        }
-    }
-    qsizetype j = i;
-    while (j < n && statement[j].isLetter())
-        ++j;
-    return statement.mid(i, j - i).toUpper();
+    QString word;
+    bool decided = false;
+    sqltext::walk(
+        statement,
+        [&](const QString& code) {
+            const QString t = code.trimmed();
+            if (decided || t.isEmpty())
+                return;
+            decided = true;
+            qsizetype j = 0;
+            while (j < t.size() && t[j].isLetter())
+                ++j;
+            word = t.left(j).toUpper();
+        },
+        [&](const QString& other) {
+            const bool plainComment = other.startsWith(u'#') || other.startsWith(QLatin1String("--"))
+                || (other.startsWith(QLatin1String("/*")) && !other.startsWith(QLatin1String("/*!")));
+            if (!plainComment)
+                decided = true;
+        });
+    return word;
 }
 }  // namespace
 

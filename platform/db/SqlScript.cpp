@@ -67,8 +67,6 @@ QStringList splitStatements(const QString& script)
     QString delimiter = QStringLiteral(";");
     QString current;
     const QString text = script;
-    const qsizetype n = text.size();
-    qsizetype i = 0;
     bool atLineStart = true;
     static const QRegularExpression delimiterLine(QStringLiteral("^\\s*DELIMITER\\s+(\\S+)\\s*$"),
                                                   QRegularExpression::CaseInsensitiveOption);
@@ -82,59 +80,38 @@ QStringList splitStatements(const QString& script)
             out << s;
         current.clear();
     };
-    while (i < n) {
-        if (atLineStart) {
-            qsizetype eol = text.indexOf(u'\n', i);
-            if (eol < 0) eol = n;
-            const auto m = delimiterLine.match(text.mid(i, eol - i));
-            if (m.hasMatch()) {
-                flush();
-                delimiter = m.captured(1);
-                i = eol + 1;
-                continue;
-            }
-        }
-        const QChar c = text[i];
-        atLineStart = false;
-        if (c == u'\'' || c == u'"' || c == u'`') {
-            qsizetype j = i + 1;
-            while (j < n) {
-                if (text[j] == u'\\' && c != u'`') { j += 2; continue; }
-                if (text[j] == c) {
-                    if (j + 1 < n && text[j + 1] == c) { j += 2; continue; }
-                    break;
+    sqltext::walk(
+        text,
+        [&](const QString& code) {
+            const qsizetype n = code.size();
+            qsizetype i = 0;
+            while (i < n) {
+                if (atLineStart) {
+                    qsizetype eol = code.indexOf(u'\n', i);
+                    if (eol < 0) eol = n;
+                    const auto m = delimiterLine.match(code.mid(i, eol - i));
+                    if (m.hasMatch()) {
+                        flush();
+                        delimiter = m.captured(1);
+                        i = eol + 1;
+                        continue;
+                    }
                 }
-                ++j;
+                atLineStart = false;
+                if (code.mid(i, delimiter.size()) == delimiter) {
+                    flush();
+                    i += delimiter.size();
+                    continue;
+                }
+                const QChar c = code[i++];
+                current += c;
+                atLineStart = c == u'\n';
             }
-            j = std::min(j + 1, n);
-            current += text.mid(i, j - i);
-            i = j;
-            continue;
-        }
-        if (c == u'#' || (c == u'-' && i + 2 < n && text[i + 1] == u'-' && text[i + 2].isSpace())) {
-            qsizetype j = text.indexOf(u'\n', i);
-            if (j < 0) j = n;
-            current += text.mid(i, j - i);
-            i = j;
-            continue;
-        }
-        if (c == u'/' && i + 1 < n && text[i + 1] == u'*') {
-            qsizetype j = text.indexOf(QStringLiteral("*/"), i + 2);
-            j = j < 0 ? n : j + 2;
-            current += text.mid(i, j - i);
-            i = j;
-            continue;
-        }
-        if (text.mid(i, delimiter.size()) == delimiter) {
-            flush();
-            i += delimiter.size();
-            continue;
-        }
-        current += c;
-        if (c == u'\n')
-            atLineStart = true;
-        ++i;
-    }
+        },
+        [&](const QString& literalOrComment) {
+            current += literalOrComment;
+            atLineStart = false;
+        });
     flush();
     return out;
 }

@@ -144,11 +144,7 @@ TEST_F(Locks, ConcurrentTakersGetEachKeyOnce)
     for (int w = 0; w < kWorkers; ++w) {
         workers.emplace_back([&, w] {
             zdb::SqlConnection c(QStringLiteral("lock_worker_%1").arg(w));
-            c.settings().host = info.host;
-            c.settings().port = info.port;
-            c.settings().user = info.user;
-            c.settings().password = info.password;
-            c.settings().database = info.mainSchema;
+            info.configure(c);
             const LockSession s{&c, info.mainSchema, QStringLiteral("9%1").arg(w), kToday};
             for (int k = 0; k < kKeys; ++k) {
                 try {
@@ -238,11 +234,7 @@ TEST_F(Locks, CopiesStartingTogetherAtTheLimitLetOnlyOneThrough)
     for (int i = 0; i < kCopies; ++i) {
         copies.emplace_back([&, i] {
             zdb::SqlConnection c(QStringLiteral("login_copy_%1").arg(i));
-            c.settings().host = info.host;
-            c.settings().port = info.port;
-            c.settings().user = info.user;
-            c.settings().password = info.password;
-            c.settings().database = info.mainSchema;
+            info.configure(c);
             const bool connected = c.connect();
             {
                 std::unique_lock lock(guard);

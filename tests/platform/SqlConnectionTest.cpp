@@ -36,13 +36,10 @@ QString firstValueOn(zdb::SqlConnection& c, const QString& sql)
 // A connection of its own on the test schema, directly or through a proxy.
 void pointAt(zdb::SqlConnection& c, const ztest::TestDb& db, int port)
 {
-    auto& s = c.settings();
-    s.host = QStringLiteral("127.0.0.1");
-    s.port = port;
-    s.user = db.user;
-    s.password = db.password;
-    s.database = db.mainSchema;
-    s.compress = port == db.port;  // the proxy reads statements: plain protocol through it
+    db.configure(c);
+    c.settings().host = QStringLiteral("127.0.0.1");
+    c.settings().port = port;
+    c.settings().compress = port == db.port;  // the proxy reads statements: plain protocol through it
 }
 
 class LostConnection : public ::testing::Test {
