@@ -134,6 +134,23 @@ TEST_F(SaveScript, AFailedSaveLeavesNoTransactionOpen)
     EXPECT_EQ(count(), QStringLiteral("0"));
 }
 
+TEST_F(SaveScript, TokensOlderThanADayArePurged)
+{
+    // Each save leaves its token; the old ones go now and then (within a
+    // thousand saves), the recent ones stay for a look-up after a lost
+    // connection.
+    db->exec(QStringLiteral("INSERT INTO %1.sys_save_token (token, waktu) VALUES "
+                            "('old', NOW() - INTERVAL 2 DAY), ('recent', NOW() - INTERVAL 1 HOUR)").arg(DbName));
+    QStringList s = NewScript();
+    s << QStringLiteral("DO 0;");
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(SaveScriptWithRetry(s, QStringLiteral("fr_Probe")));
+    EXPECT_EQ(db->value(QStringLiteral("SELECT GROUP_CONCAT(token ORDER BY token) FROM %1.sys_save_token "
+                                       "WHERE token IN ('old', 'recent')").arg(DbName)),
+              QStringLiteral("recent"));
+    EXPECT_GE(db->value(QStringLiteral("SELECT COUNT(*) FROM %1.sys_save_token").arg(DbName)).toInt(), 1000);
+}
+
 TEST_F(SaveScript, ConnectionKilledBeforeTheSaveIsReopenedAndTheScriptRuns)
 {
     const QString id = GetSQLValue(QStringLiteral("SELECT CONNECTION_ID()"));
