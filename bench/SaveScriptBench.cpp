@@ -1,7 +1,9 @@
-// Round trips and time of one save: a 10-statement script in one
-// transaction against the local server, and amounts of the same work sent
-// statement by statement for comparison. Needs ZENTARA_TEST_HOST/PORT/USER/
-// PASSWORD (scripts/lib.sh start_db gives them); skipped without.
+// Time, round trips and client CPU of one save: a 10-statement script
+// through SaveScriptWithRetry against the local server, beside the same ten
+// statements sent one by one inside a transaction. A save should cost no
+// more than that plain transaction plus one round trip. Needs
+// ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh start_db gives them);
+// skipped without.
 #include "core/DataModule.h"
 #include "core/DbLoader.h"
 #include "core/MyWuxLib.h"
@@ -13,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -41,16 +44,47 @@ qint64 questions(zdb::SqlConnection& c)
     return q.value(0, 1).toLongLong();
 }
 
+double processCpuMicroseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
+
+// Counts the round trips of the main connection (its monitor sees each text
+// sent) and the client's CPU while a benchmark runs.
+class SaveCost {
+public:
+    explicit SaveCost(zdb::SqlConnection& c) : c_(c), before_(questions(c)), cpuBefore_(processCpuMicroseconds())
+    {
+        c_.monitor = [this](const QString&) { ++roundTrips_; };
+    }
+    void report(benchmark::State& state)
+    {
+        const double cpu = processCpuMicroseconds() - cpuBefore_;
+        c_.monitor = nullptr;
+        const double saves = double(state.iterations());
+        // The look-up of Questions itself is one statement.
+        state.counters["server_statements_per_save"] = double(questions(c_) - before_ - 1) / saves;
+        state.counters["round_trips_per_save"] = double(roundTrips_) / saves;
+        state.counters["client_cpu_us_per_save"] = cpu / saves;
+    }
+
+private:
+    zdb::SqlConnection& c_;
+    qint64 before_;
+    double cpuBefore_;
+    qint64 roundTrips_ = 0;
+};
+
 void BM_SaveScriptWithRetry10(benchmark::State& state)
 {
     if (!g_ready) { state.SkipWithError("no test server"); return; }
     static qint64 next = 1;
-    auto& c = dm_qln1->MyCon2;
-    const qint64 before = questions(c);
+    SaveCost cost(dm_qln1->MyCon2);
     for (auto _ : state)
         SaveScriptWithRetry(tenStatements(next), QStringLiteral("bench"));
-    // START TRANSACTION, the script, COMMIT: three round trips per save.
-    state.counters["server_statements_per_save"] = double(questions(c) - before - 1) / double(state.iterations());
+    cost.report(state);
 }
 BENCHMARK(BM_SaveScriptWithRetry10)->Unit(benchmark::kMicrosecond);
 
@@ -59,6 +93,7 @@ void BM_TenSingleStatementsInTransaction(benchmark::State& state)
     if (!g_ready) { state.SkipWithError("no test server"); return; }
     static qint64 next = 10'000'000;
     auto& c = dm_qln1->MyCon2;
+    SaveCost cost(c);
     for (auto _ : state) {
         const QStringList s = tenStatements(next);
         c.startTransaction();
@@ -66,6 +101,7 @@ void BM_TenSingleStatementsInTransaction(benchmark::State& state)
             c.run(s[i]);
         c.commit();
     }
+    cost.report(state);
 }
 BENCHMARK(BM_TenSingleStatementsInTransaction)->Unit(benchmark::kMicrosecond);
 

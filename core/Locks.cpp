@@ -9,6 +9,7 @@
 #include "core/SystemInfo.h"
 #include "core/WuxosoftVAR.h"
 
+#include <QCryptographicHash>
 #include <QThread>
 
 namespace {
@@ -32,10 +33,46 @@ QString readValue(const LockSession& s, const QString& sql)
 
 QString upperWinUser() { return WinUserNameOrUnknown().trimmed().toUpper(); }
 
-QString nowText() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+// An empty limit setting counts as one copy; one that is no whole number
+// (mistyped in the settings editor) counts as the setting's default instead
+// of refusing every login.
+int limitFromSetting(const QString& value, int defaultLimit)
+{
+    const QString v = value.trimmed();
+    if (v.isEmpty())
+        return 1;
+    bool ok = false;
+    const int limit = v.toInt(&ok);
+    return ok ? limit : defaultLimit;
+}
 
-// An empty limit setting counts as one copy.
-int limitFromSetting(const QString& value) { return value.trimmed().isEmpty() ? 1 : value.trimmed().toInt(); }
+int limitSetting(const char* key, int defaultLimit)
+{
+    return limitFromSetting(GetParam(QString::fromLatin1(key), QString::number(defaultLimit)), defaultLimit);
+}
+
+// A server-wide lock that serialises the registrations of one login key, so
+// that the count and the insert act as one step (the server releases it if
+// the session dies).
+class LoginRegistrationLock {
+public:
+    LoginRegistrationLock(const LockSession& s, const QString& loginKey) : s_(s)
+    {
+        const QByteArray id = (s.schema + u'|' + loginKey).toUtf8();
+        name_ = s.connection->quote(QStringLiteral("zentara_login_")
+                                    + QString::fromLatin1(QCryptographicHash::hash(id, QCryptographicHash::Md5).toHex()));
+        // Another copy of this login holds it only for its count and insert.
+        if (readValue(s_, QStringLiteral("SELECT GET_LOCK(%1, 30)").arg(name_)) != QStringLiteral("1"))
+            throw zdb::DbError(QStringLiteral("login registration of %1 is busy").arg(loginKey));
+    }
+    ~LoginRegistrationLock() { s_.connection->run(QStringLiteral("DO RELEASE_LOCK(%1)").arg(name_)); }
+    LoginRegistrationLock(const LoginRegistrationLock&) = delete;
+    LoginRegistrationLock& operator=(const LoginRegistrationLock&) = delete;
+
+private:
+    const LockSession& s_;
+    QString name_;
+};
 
 }  // namespace
 
@@ -128,27 +165,39 @@ void ShowLockHolderWarning(const QString& key)
     ShowMsg(2, QStringLiteral("User ") + name + QStringLiteral(" sedang mengakses nomor tersebut, harap menunggu sampai terminal lain selesai..."));
 }
 
+PcLoginTake RegisterPcLogin(const LockSession& s, const QString& loginKey, const PcIdentity& pc, int limit,
+                            const QDateTime& when)
+{
+    zdb::SqlConnection& c = *s.connection;
+    const LoginRegistrationLock lock(s, loginKey);
+    const QString count = readValue(
+        s, QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.daftar_dblock WHERE key_name=%2  AND computer_user=%3  "
+                          "AND DATE(waktu)=%4")
+               .arg(s.schema, c.quote(loginKey), c.quote(pc.computerUser), SqlDate(s.businessDate)));
+    if (count.trimmed().toInt() >= limit)
+        return PcLoginTake::LimitReached;
+    const bool inserted = write(s, QStringLiteral("INSERT INTO %1.`daftar_dblock` (`id`,`key_name`,`status`,`user_id`,`waktu`,    "
+                                   "`computer_name`, `computer_ip`, `computer_user`) VALUES ( NULL, %2, 'Y', %3, %4, %5, %6, %7)")
+                        .arg(s.schema, c.quote(loginKey), c.quote(s.userId), c.quote(when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
+                             c.quote(pc.computerName), c.quote(pc.computerIp), c.quote(pc.computerUser)));
+    return inserted ? PcLoginTake::Registered : PcLoginTake::Failed;
+}
+
 bool CheckPcLoginLimit(const QString& loginKey)
 {
-    const QString winUser = upperWinUser();
-    const QString count = GetSQLValue(
-        QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.daftar_dblock WHERE key_name=%2  AND computer_user=%3  "
-                       "AND DATE(waktu)=%4")
-            .arg(DbName, QuotedStr(loginKey), QuotedStr(winUser), SqlDate(SystemDate)));
     int limit = 0;
     if (UserInitial != QStringLiteral("HO"))
-        limit = limitFromSetting(GetParam(QStringLiteral("MAX_LIMIT_PC"), QStringLiteral("2")));
+        limit = limitSetting("MAX_LIMIT_PC", 2);
     else if (IsUserInGroup(LoginUser, QStringLiteral("ACCOUNTING")))
-        limit = limitFromSetting(GetParam(QStringLiteral("MAX_LIMIT_PC_ACCOUNTING"), QStringLiteral("5")));
+        limit = limitSetting("MAX_LIMIT_PC_ACCOUNTING", 5);
     else
-        limit = limitFromSetting(GetParam(QStringLiteral("MAX_LIMIT_PC_HO"), QStringLiteral("5")));
-    if (count.trimmed().toInt() >= limit)
-        return true;
-    RunSQL(QStringLiteral("INSERT INTO %1.`daftar_dblock` (`id`,`key_name`,`status`,`user_id`,`waktu`,    `computer_name`, "
-                          "`computer_ip`, `computer_user`) VALUES ( NULL, %2, 'Y', %3, %4, %5, %6, %7)")
-               .arg(DbName, QuotedStr(loginKey), QuotedStr(LoginUserId), QuotedStr(nowText()), QuotedStr(ComputerName()),
-                    QuotedStr(GetLocalIP()), QuotedStr(winUser)));
-    return false;
+        limit = limitSetting("MAX_LIMIT_PC_HO", 5);
+    LockSession s = CurrentLockSession();
+    s.schema = DbName;
+    const PcIdentity pc{ComputerName(), GetLocalIP(), upperWinUser()};
+    // An insert the server refused (logged in wuxo_logbin) does not stop the
+    // login: only the limit does.
+    return RegisterPcLogin(s, loginKey, pc, limit, QDateTime::currentDateTime()) == PcLoginTake::LimitReached;
 }
 
 bool ReleasePcLogin(const QString& loginKey)

@@ -37,7 +37,9 @@ void ShowLockHolderWarning(const QString& key);
 // Registers this running copy of the program under the login key ("LOGIN_" +
 // upper-case login name). True when the limit of copies for this Windows
 // account on the business date is already reached (nothing registered);
-// false when this copy was registered.
+// false when this copy was registered. Copies starting together are counted
+// one after the other, so at the limit only one of them gets through. A
+// limit setting that is no whole number counts as its default.
 bool CheckPcLoginLimit(const QString& loginKey);
 // Removes one registration of this workstation for the login key.
 bool ReleasePcLogin(const QString& loginKey);
@@ -61,3 +63,17 @@ bool IsRecordFreeFor(const LockSession& session, const QString& key);
 // key the insert is refused by the server (HeldByOther). Failed when a
 // statement failed (on the main connection it is logged in wuxo_logbin).
 LockTake TakeRecordLock(const LockSession& session, const QString& key, const QDateTime& when);
+
+// The workstation that a login registration names.
+struct PcIdentity {
+    QString computerName;
+    QString computerIp;
+    QString computerUser;  // Windows user name, trimmed, upper case
+};
+enum class PcLoginTake { Registered, LimitReached, Failed };
+// The count and the registration of CheckPcLoginLimit for one session (its
+// schema holds daftar_dblock) and a given limit, as one step: a server lock
+// per login key makes concurrent copies take turns. Failed when the insert
+// was refused. Raises zdb::DbError when the count cannot be read.
+PcLoginTake RegisterPcLogin(const LockSession& session, const QString& loginKey, const PcIdentity& pc, int limit,
+                            const QDateTime& when);

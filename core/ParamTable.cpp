@@ -26,8 +26,13 @@ QString GetParam(const QString& key, const QString& defaultValue)
     q.openOrThrow();
     if (!q.isEmpty())
         return q.value(0, 0).toString();
-    RunSQL(upsertParam(key, defaultValue));
-    return defaultValue;
+    // Insert the default only while the key is still absent: another
+    // workstation may have saved a value since the read, and that value
+    // stays and is what we return.
+    RunSQL(QStringLiteral("INSERT INTO %1.parameter SET `id`=%2,  `value`=%3 ON DUPLICATE KEY UPDATE `id`=`id`")
+               .arg(DbName, QuotedStr(key), QuotedStr(defaultValue)));
+    q.openOrThrow();
+    return q.isEmpty() ? defaultValue : q.value(0, 0).toString();
 }
 
 QString GetSetting(const QString&, const QString& key, const QString& defaultValue)
@@ -37,8 +42,7 @@ QString GetSetting(const QString&, const QString& key, const QString& defaultVal
 
 bool SetParam(const QString& key, const QString& value)
 {
-    RunSQL(upsertParam(key, value));
-    return true;
+    return RunSQL(upsertParam(key, value));
 }
 
 QString NextCounter(const QString& name, bool store)

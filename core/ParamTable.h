@@ -7,9 +7,12 @@
 #include <QString>
 
 // The stored value; a key without a row is inserted with the default, which
-// is returned. An existing row with an empty value reads empty.
+// is returned. An existing row with an empty value reads empty. A value that
+// another workstation saves meanwhile is never overwritten by the default.
 QString GetParam(const QString& key, const QString& defaultValue);
 QString GetSetting(const QString& group, const QString& key, const QString& defaultValue);
+// Inserts or replaces the value. False when the server refused it (logged
+// in wuxo_logbin), such as a value too long for the column.
 bool SetParam(const QString& key, const QString& value);
 
 // The next number of a counter as text ("1" for a new counter). With the

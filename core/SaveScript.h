@@ -39,6 +39,19 @@ struct SaveOptions {
 // server's logs.
 QStringList NewScript();
 
-// Runs `script` in one transaction, retrying while the user answers Yes.
-// True when committed, false when the user gave up (nothing of it remains).
+// Runs `script` in one transaction in one round trip, retrying while the
+// user answers Yes. True when committed, false when the user gave up
+// (nothing of it remains).
+//
+// A save is applied exactly once or reported as failed, never twice: it
+// writes a token of its own in its transaction, and after a lost connection
+// nothing is run again until the token shows whether the server committed
+// the lost attempt.
+//
+// A caller that holds a transaction open on the main connection (writers
+// that must run inside the save, such as the loan schedule) has it joined:
+// its work and the script are committed together. A failed attempt leaves
+// the caller's work in its open transaction; when the caller's transaction
+// itself is lost (with the connection), the routine reports the failure
+// without asking to retry, since the script alone must not be saved.
 bool SaveScriptWithRetry(const QStringList& script, const QString& formName, const SaveOptions& options = {});

@@ -57,19 +57,22 @@ bool EditEmailSettings(QWidget* parent)
     ExecModal(dialog);
     if (dialog.Tag() != 2)
         return false;
-    SetParam(QStringLiteral("MAIL_HOST"), dialog.mail_server->text());
-    SetParam(QStringLiteral("MAIL_FROM"), dialog.mail_from->text());
-    SetParam(QStringLiteral("MAIL_SMTP_PORT"), dialog.mail_smtp_port->text());
-    SetParam(QStringLiteral("MAIL_SMTP_USERNAME"), dialog.mail_username->text());
+    bool saved = SetParam(QStringLiteral("MAIL_HOST"), dialog.mail_server->text());
+    saved = SetParam(QStringLiteral("MAIL_FROM"), dialog.mail_from->text()) && saved;
+    saved = SetParam(QStringLiteral("MAIL_SMTP_PORT"), dialog.mail_smtp_port->text()) && saved;
+    saved = SetParam(QStringLiteral("MAIL_SMTP_USERNAME"), dialog.mail_username->text()) && saved;
     if (!dialog.mail_password->text().isEmpty()) {
         const QString enciphered = EncryptText(dialog.mail_password->text());
         if (enciphered.isEmpty()) {
             ShowMsg(2, QStringLiteral("%1: no installation key").arg(CipherKeyFile(IniFileName)));
             return false;
         }
-        SetParam(QStringLiteral("MAIL_SMTP_PASSWORD"), enciphered);
+        saved = SetParam(QStringLiteral("MAIL_SMTP_PASSWORD"), enciphered) && saved;
     }
-    return true;
+    // A refused write is not a save: the user must not leave believing it stored.
+    if (!saved)
+        ShowMsg(2, QStringLiteral("Maaf, Data Gagal tersimpan...!"));
+    return saved;
 }
 
 QString StoredMailPassword()

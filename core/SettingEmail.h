@@ -44,7 +44,9 @@ inline constexpr int MailPasswordShift = 7;
 
 // Fills the dialog from MAIL_HOST, MAIL_FROM, MAIL_SMTP_PORT (default
 // "587") and MAIL_SMTP_USERNAME, shows it modally and, after Save, writes
-// the four back and the password when one was typed. True when saved.
+// the four back and the password when one was typed. True when saved; a
+// write the server refused shows "Maaf, Data Gagal tersimpan...!" and gives
+// false.
 bool EditEmailSettings(QWidget* parent = nullptr);
 
 // MAIL_SMTP_PASSWORD deciphered, as the SMTP client needs it; a value still

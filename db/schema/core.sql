@@ -22,6 +22,15 @@ CREATE TABLE IF NOT EXISTS ${DbName}.sys_auto_id (
 
 CREATE SEQUENCE IF NOT EXISTS ${DbName}.seq_next_id START WITH 1 INCREMENT BY 1 NOCACHE;
 
+-- One row per committed save, written in the save's own transaction: after a
+-- lost connection it tells whether the server committed the save, so that a
+-- save is never applied twice. Rows older than a day are purged now and then.
+CREATE TABLE IF NOT EXISTS ${DbName}.sys_save_token (
+  token CHAR(32) NOT NULL PRIMARY KEY,
+  waktu DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
+  KEY ix_waktu (waktu)
+) ENGINE=InnoDB DEFAULT CHARSET=ascii;
+
 CREATE TABLE IF NOT EXISTS ${DbName}.app_kode_kantor (
   kode_kantor VARCHAR(10) NOT NULL PRIMARY KEY,
   kode_cabang VARCHAR(10) NOT NULL,

@@ -1,7 +1,10 @@
 #include "platform/db/SqlConnection.h"
 
-#include <QSqlDriver>
-#include <QSqlField>
+#include "platform/db/SqlScript.h"
+#include "platform/db/SqlText.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
 
 namespace zdb {
 
@@ -20,6 +23,39 @@ bool lostCode(int code)
         return false;
     }
 }
+
+// How long a reconnect waits for the killed old session to leave the server
+// (a long transaction takes a while to roll back).
+constexpr int kLostSessionWaitMs = 15000;
+constexpr int kLostSessionPollMs = 20;
+
+// The first word of a statement, past blanks and comments; empty when the
+// statement opens with a literal or with an executable comment (/*! ... */),
+// which may hide anything.
+QString firstKeyword(const QString& statement)
+{
+    QString word;
+    bool decided = false;
+    sqltext::walk(
+        statement,
+        [&](const QString& code) {
+            const QString t = code.trimmed();
+            if (decided || t.isEmpty())
+                return;
+            decided = true;
+            qsizetype j = 0;
+            while (j < t.size() && t[j].isLetter())
+                ++j;
+            word = t.left(j).toUpper();
+        },
+        [&](const QString& other) {
+            const bool plainComment = other.startsWith(u'#') || other.startsWith(QLatin1String("--"))
+                || (other.startsWith(QLatin1String("/*")) && !other.startsWith(QLatin1String("/*!")));
+            if (!plainComment)
+                decided = true;
+        });
+    return word;
+}
 }  // namespace
 
 SqlConnection::SqlConnection(QString name) : name_(std::move(name)) {}
@@ -36,6 +72,26 @@ QSqlDatabase SqlConnection::database() const { return QSqlDatabase::database(nam
 bool SqlConnection::isConnectionLost(const QSqlError& e)
 {
     return e.isValid() && lostCode(e.nativeErrorCode().toInt());
+}
+
+bool SqlConnection::isRepeatable(const QString& sql)
+{
+    const QStringList statements = splitStatements(sql);
+    if (statements.isEmpty())
+        return false;
+    for (const QString& s : statements) {
+        const QString word = firstKeyword(s);
+        if (word == QLatin1String("START") || word == QLatin1String("BEGIN"))
+            continue;  // opening a transaction on the new session changes nothing
+        if (word != QLatin1String("SELECT") && word != QLatin1String("SHOW") && word != QLatin1String("DESCRIBE")
+            && word != QLatin1String("DESC") && word != QLatin1String("EXPLAIN"))
+            return false;
+        // A SELECT that writes a file is not a plain read.
+        if (s.contains(QLatin1String("OUTFILE"), Qt::CaseInsensitive)
+            || s.contains(QLatin1String("DUMPFILE"), Qt::CaseInsensitive))
+            return false;
+    }
+    return true;
 }
 
 bool SqlConnection::isConnected() const
@@ -65,12 +121,38 @@ bool SqlConnection::openDatabase()
     // DECIMAL columns arrive as text, never through double.
     db.setNumericalPrecisionPolicy(QSql::HighPrecision);
     inTransaction_ = false;
+    connectionId_ = 0;
+    sessionHost_.clear();
     if (!db.open()) {
         fail(db.lastError());
         return false;
     }
+    if (!startSession()) {
+        const QSqlError e = lastError_;
+        db.close();
+        fail(e);
+        return false;
+    }
     lastError_ = QSqlError();
+    endLostSession();
     return true;
+}
+
+bool SqlConnection::startSession()
+{
+    // One round trip: our SQL mode and character set (quote() escapes for
+    // exactly these), and the session's identity for endLostSession().
+    const QString sql = QStringLiteral(
+        "SET SESSION sql_mode='%1', NAMES utf8mb4; "
+        "SELECT ID, HOST FROM information_schema.PROCESSLIST WHERE ID = CONNECTION_ID()")
+                            .arg(QLatin1String(kSessionSqlMode));
+    return runOnce(sql, [this](QSqlQuery& q) {
+        if (!q.nextResult() || !q.next())
+            return false;
+        connectionId_ = q.value(0).toLongLong();
+        sessionHost_ = q.value(1).toString();
+        return connectionId_ > 0;
+    });
 }
 
 bool SqlConnection::connect() { return openDatabase(); }
@@ -82,6 +164,8 @@ void SqlConnection::disconnect()
         db.close();
     }
     inTransaction_ = false;
+    connectionId_ = 0;
+    sessionHost_.clear();
 }
 
 void SqlConnection::fail(const QSqlError& e)
@@ -91,33 +175,30 @@ void SqlConnection::fail(const QSqlError& e)
         onError(*this, e.databaseText().isEmpty() ? e.text() : e.databaseText());
 }
 
-QString SqlConnection::quote(const QString& value)
+QString SqlConnection::quote(const QString& value) const
 {
     if (value.isNull())
         return QStringLiteral("NULL");
-    if (!isConnected())
-        connect();
-    QSqlField field(QStringLiteral("v"), QMetaType(QMetaType::QString));
-    field.setValue(value);
-    if (isConnected())
-        return database().driver()->formatValue(field);
-    // Without a connection nothing can be sent anyway; escape by the rules of
-    // the server's default (no NO_BACKSLASH_ESCAPES) mode.
+    // The escapes of the server's string literals with backslash escapes on
+    // (our SQL mode) in utf8mb4, where no character's bytes can hide a quote
+    // or a backslash: what the client library's escaping does, locally.
     QString escaped;
     escaped.reserve(value.size() + 2);
+    escaped += u'\'';
     for (QChar c : value) {
         switch (c.unicode()) {
-        case 0: escaped += QStringLiteral("\\0"); break;
-        case '\n': escaped += QStringLiteral("\\n"); break;
-        case '\r': escaped += QStringLiteral("\\r"); break;
-        case 26: escaped += QStringLiteral("\\Z"); break;
-        case '\\': escaped += QStringLiteral("\\\\"); break;
-        case '\'': escaped += QStringLiteral("\\'"); break;
-        case '"': escaped += QStringLiteral("\\\""); break;
+        case 0: escaped += QLatin1String("\\0"); break;
+        case '\n': escaped += QLatin1String("\\n"); break;
+        case '\r': escaped += QLatin1String("\\r"); break;
+        case 26: escaped += QLatin1String("\\Z"); break;
+        case '\\': escaped += QLatin1String("\\\\"); break;
+        case '\'': escaped += QLatin1String("\\'"); break;
+        case '"': escaped += QLatin1String("\\\""); break;
         default: escaped += c;
         }
     }
-    return u'\'' + escaped + u'\'';
+    escaped += u'\'';
+    return escaped;
 }
 
 bool SqlConnection::runOnce(const QString& sql, const std::function<bool(QSqlQuery&)>& consume)
@@ -145,6 +226,18 @@ bool SqlConnection::runOnce(const QString& sql, const std::function<bool(QSqlQue
     return true;
 }
 
+void SqlConnection::connectionBroke()
+{
+    // Remember the broken session until it is known to have ended on the server.
+    if (connectionId_ > 0) {
+        lostConnectionId_ = connectionId_;
+        lostSessionHost_ = sessionHost_;
+    }
+    connectionId_ = 0;
+    if (onConnectionLost)
+        onConnectionLost(*this);
+}
+
 bool SqlConnection::run(const QString& sql, const std::function<bool(QSqlQuery&)>& consume)
 {
     if (!isConnected() && !connect())
@@ -157,12 +250,17 @@ bool SqlConnection::run(const QString& sql, const std::function<bool(QSqlQuery&)
         return false;
     }
     const bool hadTransaction = inTransaction_;
-    if (onConnectionLost)
-        onConnectionLost(*this);
-    if (!openDatabase())
+    connectionBroke();
+    if (!openDatabase()) {
+        // What the caller needs to know is that its statement was lost; the
+        // failed reconnect has been reported to onError.
+        lastError_ = first;
         return false;
-    if (hadTransaction) {
-        // The server rolled the open transaction back with the session.
+    }
+    // A transaction went with the session (the caller must start again); a
+    // write may have been applied before the reply was lost: sending it
+    // again could apply it twice, so only reads are repeated.
+    if (hadTransaction || !isRepeatable(sql)) {
         fail(first);
         return false;
     }
@@ -170,6 +268,47 @@ bool SqlConnection::run(const QString& sql, const std::function<bool(QSqlQuery&)
         return true;
     fail(lastError_);
     return false;
+}
+
+bool SqlConnection::endLostSession()
+{
+    if (lostConnectionId_ <= 0)
+        return true;
+    if (!isConnected())
+        return false;
+    const QString id = QString::number(lostConnectionId_);
+    // Only that very session: the same id and the same client address. After
+    // a server restart the id may belong to somebody else's session.
+    const QString match = QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = %1 AND HOST = %2")
+                              .arg(id, quote(lostSessionHost_));
+    auto count = [&](const QString& sql, bool& ok) {
+        qint64 n = -1;
+        ok = runOnce(sql, [&](QSqlQuery& q) {
+            if (!q.next())
+                return false;
+            n = q.value(0).toLongLong();
+            return true;
+        });
+        return n;
+    };
+    bool ok = false;
+    if (count(match, ok) > 0) {
+        // Refused when the session ended in the meantime (unknown thread id):
+        // the process list says so below.
+        runOnce(QStringLiteral("KILL CONNECTION ") + id, {});
+        QDeadlineTimer deadline(kLostSessionWaitMs);
+        while (count(match, ok) != 0) {
+            if (!ok || deadline.hasExpired())
+                return false;
+            QThread::msleep(kLostSessionPollMs);
+        }
+    } else if (!ok) {
+        return false;
+    }
+    lostConnectionId_ = 0;
+    lostSessionHost_.clear();
+    lastError_ = QSqlError();
+    return true;
 }
 
 bool SqlConnection::startTransaction()
@@ -193,7 +332,9 @@ bool SqlConnection::rollback()
     inTransaction_ = false;
     if (!isConnected())
         return true;  // nothing to roll back: the server dropped it with the session
-    return run(QStringLiteral("ROLLBACK"));
+    // A lost session takes its transaction with it (ended on the server at
+    // the reconnect): rolled back all the same.
+    return run(QStringLiteral("ROLLBACK")) || isConnectionLost(lastError_);
 }
 
 }  // namespace zdb

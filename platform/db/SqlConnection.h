@@ -1,7 +1,7 @@
 #pragma once
 // One MariaDB connection over Qt's MySQL driver: compressed protocol,
-// several statements per round trip, reconnect-and-re-execute after a lost
-// connection, connection-safe quoting and a statement monitor.
+// several statements per round trip, reconnection after a lost connection,
+// connection-safe quoting and a statement monitor.
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -11,6 +11,10 @@
 #include <stdexcept>
 
 namespace zdb {
+
+struct ScriptResult;
+class SqlConnection;
+ScriptResult runScript(SqlConnection& connection, const QString& script);
 
 // A database error raised to the caller (read routines, scripts' callers).
 class DbError : public std::runtime_error {
@@ -36,6 +40,13 @@ struct ConnectionSettings {
     bool compress = true;
 };
 
+// The SQL mode every session runs under, whatever the server's default: a
+// value that does not fit its column, an invalid or zero date and a division
+// by zero in a write are errors, never a silently changed value. Backslash
+// escapes stay on, which quote() relies on.
+inline constexpr char kSessionSqlMode[] =
+    "STRICT_ALL_TABLES,NO_ZERO_IN_DATE,NO_ZERO_DATE,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION";
+
 class SqlConnection {
 public:
     explicit SqlConnection(QString name);
@@ -55,25 +66,33 @@ public:
     std::function<void(SqlConnection&, const QString& message)> onError;
     // Called when the connection was found lost, before it reconnects.
     std::function<void(SqlConnection&)> onConnectionLost;
-    // Statement monitor: called with every statement text executed while on.
+    // Statement monitor: called with the text of every round trip sent while on.
     std::function<void(const QString& sql)> monitor;
 
-    bool connect();          // false and lastError() when the server refused
+    // Opens the session with our SQL mode and character set. A session lost
+    // before is ended on the server first (see endLostSession). False and
+    // lastError() when the server refused.
+    bool connect();
     void disconnect();
     bool isConnected() const;
     QSqlError lastError() const { return lastError_; }
     QSqlDatabase database() const;
+    // The server's id of the current session (0 when not connected).
+    qint64 connectionId() const { return connectionId_; }
 
-    // Connection-safe quoting: the value in single quotes, escaped by the
-    // client library for this connection's character set. NULL for a null
-    // QString. Connects first when needed.
-    QString quote(const QString& value);
+    // Connection-safe quoting: the value in single quotes, escaped for the
+    // session's character set (utf8mb4) and SQL mode, both set at connect,
+    // so the escaping is exact without asking the server. NULL for a null
+    // QString. Never connects and never waits.
+    QString quote(const QString& value) const;
 
     // Runs one round trip of SQL text (one or several statements) and hands
     // the query to `consume` while its results are pending. A statement that
-    // fails because the connection was lost is logged, the connection is
-    // re-opened and the text run once more, unless a transaction was open
-    // (its work is gone on the server, so the caller must start again).
+    // fails because the connection was lost is logged and the connection
+    // re-opened; the text is sent once more only when that cannot apply
+    // anything twice: outside a transaction, and only reads (see
+    // isRepeatable). Otherwise the failure is reported: the statement may or
+    // may not have been applied before the connection broke.
     // Returns false with lastError() on failure.
     bool run(const QString& sql, const std::function<bool(QSqlQuery&)>& consume = {});
 
@@ -83,17 +102,42 @@ public:
     bool commit();
     bool rollback();
 
+    // After a lost connection the server may still run the old session (its
+    // last statement, even its COMMIT, may still be on the way). This kills
+    // that session (a user may kill his own sessions) and waits until it has
+    // left the process list, so that it can no longer change anything. True
+    // when no lost session is left; false when it could not be made sure
+    // (it is tried again at the next call or connect).
+    bool endLostSession();
+
     static bool isConnectionLost(const QSqlError& e);
+    // True when every statement of `sql` only reads (SELECT, SHOW, DESCRIBE,
+    // EXPLAIN) or opens a transaction, so sending it again changes nothing. (A SELECT of a function
+    // that draws a number draws another one: a gap in the numbers, never a
+    // booking applied twice.)
+    static bool isRepeatable(const QString& sql);
 
 private:
+    // Scripts end or join transactions inside one round trip.
+    friend ScriptResult runScript(SqlConnection& connection, const QString& script);
+
     bool openDatabase();
+    bool startSession();
     bool runOnce(const QString& sql, const std::function<bool(QSqlQuery&)>& consume);
     void fail(const QSqlError& e);
+    void connectionBroke();
 
     QString name_;
     ConnectionSettings settings_;
     QSqlError lastError_;
     bool inTransaction_ = false;
+    // The session as the server's process list shows it: id and client
+    // address (host:port), which tells it apart from a later session that
+    // got the same id after a server restart.
+    qint64 connectionId_ = 0;
+    QString sessionHost_;
+    qint64 lostConnectionId_ = 0;
+    QString lostSessionHost_;
 };
 
 }  // namespace zdb

@@ -1,5 +1,6 @@
 #include "platform/db/SqlQuery.h"
 
+#include "platform/db/SqlText.h"
 #include "platform/money/Amount.h"
 
 #include <QSqlRecord>
@@ -9,54 +10,16 @@ namespace zdb {
 
 namespace {
 
-// Walks SQL text and calls `onCode` for every stretch outside quotes and
-// comments, so that macro and parameter markers inside literals stay text.
+// Calls `onCode` for every stretch outside quotes and comments and keeps
+// the rest as it is, so that macro and parameter markers inside literals
+// stay text.
 template <typename F>
 QString rewriteOutsideLiterals(const QString& sql, F onCode)
 {
     QString out;
     out.reserve(sql.size());
-    const qsizetype n = sql.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = sql[i];
-        if (c == u'\'' || c == u'"' || c == u'`') {
-            qsizetype j = i + 1;
-            while (j < n) {
-                if (sql[j] == u'\\' && c != u'`') { j += 2; continue; }
-                if (sql[j] == c) {
-                    if (j + 1 < n && sql[j + 1] == c) { j += 2; continue; }
-                    break;
-                }
-                ++j;
-            }
-            j = std::min(j + 1, n);
-            out += sql.mid(i, j - i);
-            i = j;
-        } else if (c == u'#' || (c == u'-' && i + 2 < n && sql[i + 1] == u'-' && sql[i + 2].isSpace())) {
-            qsizetype j = sql.indexOf(u'\n', i);
-            if (j < 0) j = n;
-            out += sql.mid(i, j - i);
-            i = j;
-        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
-            qsizetype j = sql.indexOf(QStringLiteral("*/"), i + 2);
-            j = j < 0 ? n : j + 2;
-            out += sql.mid(i, j - i);
-            i = j;
-        } else {
-            qsizetype j = i;
-            while (j < n) {
-                const QChar d = sql[j];
-                if (d == u'\'' || d == u'"' || d == u'`' || d == u'#') break;
-                if (d == u'-' && j + 2 < n && sql[j + 1] == u'-' && sql[j + 2].isSpace()) break;
-                if (d == u'/' && j + 1 < n && sql[j + 1] == u'*') break;
-                ++j;
-            }
-            if (j == i) { out += c; ++i; continue; }
-            out += onCode(sql.mid(i, j - i));
-            i = j;
-        }
-    }
+    sqltext::walk(
+        sql, [&](const QString& code) { out += onCode(code); }, [&](const QString& other) { out += other; });
     return out;
 }
 

@@ -12,6 +12,8 @@
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -142,11 +144,7 @@ TEST_F(Locks, ConcurrentTakersGetEachKeyOnce)
     for (int w = 0; w < kWorkers; ++w) {
         workers.emplace_back([&, w] {
             zdb::SqlConnection c(QStringLiteral("lock_worker_%1").arg(w));
-            c.settings().host = info.host;
-            c.settings().port = info.port;
-            c.settings().user = info.user;
-            c.settings().password = info.password;
-            c.settings().database = info.mainSchema;
+            info.configure(c);
             const LockSession s{&c, info.mainSchema, QStringLiteral("9%1").arg(w), kToday};
             for (int k = 0; k < kKeys; ++k) {
                 try {
@@ -208,9 +206,69 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LimitCase{"branchDefault", "", "CS", {}, 2},
                       LimitCase{"branchOwnLimit", "KC", "CS", {{"MAX_LIMIT_PC", "3"}}, 3},
                       LimitCase{"branchEmptyLimitIsOne", "", "CS", {{"MAX_LIMIT_PC", ""}}, 1},
+                      LimitCase{"branchMalformedLimitIsTheDefault", "", "CS", {{"MAX_LIMIT_PC", "dua"}}, 2},
+                      LimitCase{"headOfficeMalformedLimitIsTheDefault", "HO", "IT", {{"MAX_LIMIT_PC_HO", "5 PC"}}, 5},
                       LimitCase{"headOfficeAccounting", "HO", "ACCOUNTING", {{"MAX_LIMIT_PC_HO", "4"}}, 5},
                       LimitCase{"headOfficeOther", "HO", "IT", {{"MAX_LIMIT_PC_HO", "4"}}, 4}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Locks, CopiesStartingTogetherAtTheLimitLetOnlyOneThrough)
+{
+    // One copy already runs; the limit is two. Six more copies of the same
+    // login on the same Windows account start at the same instant, each on
+    // its own connection: exactly one of them may register.
+    constexpr int kCopies = 6;
+    const QDate today = QDate::currentDate();
+    const ztest::TestDb& info = *db;
+    const PcIdentity pc{QStringLiteral("PC-KASIR"), QStringLiteral("10.0.0.7"), QStringLiteral("KASIR")};
+    const LockSession first{&db->other(), DbName, QStringLiteral("1"), today};
+    ASSERT_EQ(RegisterPcLogin(first, QStringLiteral("LOGIN_ADMIN"), pc, 2, QDateTime::currentDateTime()), PcLoginTake::Registered);
+
+    std::mutex guard;
+    std::condition_variable start;
+    int ready = 0;
+    bool go = false;
+    std::vector<PcLoginTake> results;
+    QStringList errors;
+    std::vector<std::thread> copies;
+    for (int i = 0; i < kCopies; ++i) {
+        copies.emplace_back([&, i] {
+            zdb::SqlConnection c(QStringLiteral("login_copy_%1").arg(i));
+            info.configure(c);
+            const bool connected = c.connect();
+            {
+                std::unique_lock lock(guard);
+                ++ready;
+                start.notify_all();
+                start.wait(lock, [&] { return go; });
+            }
+            if (!connected)
+                return;
+            try {
+                const PcLoginTake t = RegisterPcLogin(LockSession{&c, info.mainSchema, QStringLiteral("1"), today},
+                                                      QStringLiteral("LOGIN_ADMIN"), pc, 2, QDateTime::currentDateTime());
+                const std::lock_guard lock(guard);
+                results.push_back(t);
+            } catch (const zdb::DbError& e) {
+                const std::lock_guard lock(guard);
+                errors << e.message();
+            }
+        });
+    }
+    {
+        std::unique_lock lock(guard);
+        start.wait(lock, [&] { return ready == kCopies; });
+        go = true;
+        start.notify_all();
+    }
+    for (auto& t : copies)
+        t.join();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(int(results.size()), kCopies);
+    EXPECT_EQ(std::count(results.begin(), results.end(), PcLoginTake::Registered), 1);
+    EXPECT_EQ(std::count(results.begin(), results.end(), PcLoginTake::LimitReached), kCopies - 1);
+    EXPECT_EQ(count(QStringLiteral("key_name='LOGIN_ADMIN' AND computer_user='KASIR'")), QStringLiteral("2"));
+}
 
 TEST_F(Locks, ReleaseRemovesOneRegistrationOfThisWorkstation)
 {

@@ -7,7 +7,9 @@
 #include "tests/support/TestDb.h"
 
 #include <QSet>
+#include <QThread>
 #include <gtest/gtest.h>
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -129,4 +131,42 @@ TEST_F(ParamTable, ServerRoutines)
     EXPECT_EQ(GetSQLValue(QStringLiteral("SELECT %1.TabGetSaldoAkhir('T1', '2024-01-31')").arg(DbName)), QStringLiteral("750000.50"));
     ASSERT_TRUE(RunSQL(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir('T1')").arg(DbName)));
     EXPECT_EQ(db->value(QStringLiteral("SELECT saldo_akhir FROM %1.tabung WHERE no_rekening='T1'").arg(DbName)), QStringLiteral("750010.50"));
+}
+
+TEST_F(ParamTable, GetParamRacingASaveKeepsTheSavedValue)
+{
+    // Another workstation saves the key (its transaction still open) just
+    // after our read found it missing; our insert of the default waits for
+    // it and must not overwrite what it saved.
+    db->exec(QStringLiteral("DELETE FROM %1.parameter WHERE id='P_RACE'").arg(DbName));
+    const auto base = dm_qln1->MyCon2.settings();
+    std::atomic<bool> holding{false};
+    std::thread other([&] {
+        zdb::SqlConnection c(QStringLiteral("param_race_station"));
+        c.settings() = base;
+        if (!c.connect() || !c.startTransaction()
+            || !c.run(QStringLiteral("INSERT INTO %1.parameter (id, `value`) VALUES ('P_RACE', 'disimpan')").arg(DbName))) {
+            holding = true;
+            return;
+        }
+        holding = true;
+        QThread::msleep(400);
+        c.commit();
+    });
+    while (!holding)
+        QThread::msleep(5);
+    EXPECT_EQ(GetParam(QStringLiteral("P_RACE"), QStringLiteral("bawaan")), QStringLiteral("disimpan"));
+    other.join();
+    EXPECT_EQ(param(QStringLiteral("P_RACE")), QStringLiteral("disimpan"));
+}
+
+TEST_F(ParamTable, RefusedWriteIsReportedAndChangesNothing)
+{
+    db->exec(QStringLiteral("DELETE FROM %1.wuxo_logbin").arg(DbName));
+    ASSERT_TRUE(SetParam(QStringLiteral("P_LONG"), QStringLiteral("pendek")));
+    // Too long for the column: refused by the server, never cut short.
+    EXPECT_FALSE(SetParam(QStringLiteral("P_LONG"), QString(70000, u'x')));
+    EXPECT_EQ(param(QStringLiteral("P_LONG")), QStringLiteral("pendek"));
+    EXPECT_EQ(db->value(QStringLiteral("SELECT COUNT(*) FROM %1.wuxo_logbin WHERE error_msg LIKE '%too long%'").arg(DbName)),
+              QStringLiteral("1"));
 }

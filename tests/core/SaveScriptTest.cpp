@@ -1,9 +1,14 @@
-// Goal: a save script is all or nothing; every failed attempt is written to
-// logbin.txt whole and the retry question counts 0, 1, ...
+// Goal: a save script is all or nothing and is applied exactly once, even
+// when the connection breaks around its commit; a transaction the caller
+// holds open is saved with it, never discarded; every failed attempt is
+// written to logbin.txt whole and the retry question counts 0, 1, ...
+// Method: the main connection on the private server, for lost connections
+// through a proxy that loses the save's request or its reply.
 #include "core/DataModule.h"
 #include "core/MyWuxLib.h"
 #include "core/WuxosoftVAR.h"
 #include "tests/support/Answers.h"
+#include "tests/support/FaultProxy.h"
 #include "tests/support/TestDb.h"
 
 #include <QFile>
@@ -94,15 +99,56 @@ TEST_F(SaveScript, ErrorFirstWordingAndRetrySucceeding)
     EXPECT_TRUE(q.startsWith(QStringLiteral("Duplicate"))) << q.toStdString();
 }
 
-TEST_F(SaveScript, OpenTransactionLeftByAnEarlierErrorIsRolledBack)
+TEST_F(SaveScript, CallersOpenTransactionIsSavedWithTheScriptNeverDiscarded)
 {
+    // A writer that must run inside the save (the loan schedule) leaves its
+    // rows in the caller's open transaction; the save commits them with the
+    // script, and a failed attempt keeps them for the retry.
     auto& con = dm_qln1->MyCon2;
+    db->exec(QStringLiteral("INSERT INTO %1.probe VALUES (9, 'blocker')").arg(DbName));
     ASSERT_TRUE(con.startTransaction());
-    ASSERT_TRUE(con.run(QStringLiteral("INSERT INTO %1.probe VALUES (5, 'stray')").arg(DbName)));
-    const QStringList s = threeStatements(QStringLiteral("DELETE FROM %1.probe WHERE id=99;").arg(DbName));
-    EXPECT_TRUE(SaveScriptWithRetry(s, QStringLiteral("fr_Probe")));
-    EXPECT_EQ(db->value(QStringLiteral("SELECT COUNT(*) FROM %1.probe WHERE id=5").arg(DbName)), QStringLiteral("0"));
-    EXPECT_EQ(count(), QStringLiteral("2"));
+    ASSERT_TRUE(con.run(QStringLiteral("INSERT INTO %1.probe VALUES (5, 'written by the caller')").arg(DbName)));
+    const QStringList s = threeStatements(QStringLiteral("INSERT INTO %1.probe VALUES (9, 'again');").arg(DbName));
+    SaveOptions o;
+    o.onFailure = [&](const QString&) {
+        EXPECT_TRUE(con.inTransaction());
+        EXPECT_TRUE(con.run(QStringLiteral("DELETE FROM %1.probe WHERE id=9").arg(DbName)));
+    };
+    answers.nextQuestion(true);
+    EXPECT_TRUE(SaveScriptWithRetry(s, QStringLiteral("fr_Probe"), o));
+    EXPECT_EQ(answers.questionsAsked(), 1);
+    EXPECT_FALSE(con.inTransaction());
+    zdb::SqlQuery q(&db->other(), QStringLiteral("SELECT GROUP_CONCAT(id ORDER BY id) FROM %1.probe").arg(DbName));
+    ASSERT_TRUE(q.open());
+    EXPECT_EQ(q.value(0, 0).toString(), QStringLiteral("1,2,5,9"));
+}
+
+TEST_F(SaveScript, AFailedSaveLeavesNoTransactionOpen)
+{
+    // Nothing of ours stays open for a later save to find (and commit or
+    // discard): the retry starts clean.
+    const QStringList s = threeStatements(QStringLiteral("INSERT INTO %1.probe VALUES (1, 'duplicate key');").arg(DbName));
+    EXPECT_FALSE(SaveScriptWithRetry(s, QStringLiteral("fr_Probe")));
+    EXPECT_FALSE(dm_qln1->MyCon2.inTransaction());
+    EXPECT_EQ(GetSQLValue(QStringLiteral("SELECT @@in_transaction")), QStringLiteral("0"));
+    EXPECT_EQ(count(), QStringLiteral("0"));
+}
+
+TEST_F(SaveScript, TokensOlderThanADayArePurged)
+{
+    // Each save leaves its token; the old ones go now and then (within a
+    // thousand saves), the recent ones stay for a look-up after a lost
+    // connection.
+    db->exec(QStringLiteral("INSERT INTO %1.sys_save_token (token, waktu) VALUES "
+                            "('old', NOW() - INTERVAL 2 DAY), ('recent', NOW() - INTERVAL 1 HOUR)").arg(DbName));
+    QStringList s = NewScript();
+    s << QStringLiteral("DO 0;");
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(SaveScriptWithRetry(s, QStringLiteral("fr_Probe")));
+    EXPECT_EQ(db->value(QStringLiteral("SELECT GROUP_CONCAT(token ORDER BY token) FROM %1.sys_save_token "
+                                       "WHERE token IN ('old', 'recent')").arg(DbName)),
+              QStringLiteral("recent"));
+    EXPECT_GE(db->value(QStringLiteral("SELECT COUNT(*) FROM %1.sys_save_token").arg(DbName)).toInt(), 1000);
 }
 
 TEST_F(SaveScript, ConnectionKilledBeforeTheSaveIsReopenedAndTheScriptRuns)
@@ -114,3 +160,134 @@ TEST_F(SaveScript, ConnectionKilledBeforeTheSaveIsReopenedAndTheScriptRuns)
     EXPECT_EQ(count(), QStringLiteral("2"));
     EXPECT_EQ(answers.questionsAsked(), 0);
 }
+
+namespace {
+
+using ztest::FaultProxy;
+
+// The main connection through a fault proxy for one test, and back.
+class MainConnectionThroughProxy {
+public:
+    explicit MainConnectionThroughProxy(FaultProxy& proxy)
+    {
+        zdb::SqlConnection& c = dm_qln1->MyCon2;
+        c.beforeConnect = [&proxy](zdb::SqlConnection& c) {
+            dm_qln1->MyCon2BeforeConnect(c);
+            c.settings().host = QStringLiteral("127.0.0.1");
+            c.settings().port = proxy.port();
+            c.settings().compress = false;  // the proxy reads the statements
+        };
+        EXPECT_TRUE(c.connect());
+    }
+    ~MainConnectionThroughProxy()
+    {
+        zdb::SqlConnection& c = dm_qln1->MyCon2;
+        c.beforeConnect = [](zdb::SqlConnection& c) { dm_qln1->MyCon2BeforeConnect(c); };
+        c.settings().compress = true;
+        EXPECT_TRUE(c.connect());
+    }
+};
+
+class LostSave : public SaveScript {
+protected:
+    void SetUp() override
+    {
+        SaveScript::SetUp();
+        db->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1.saldo_probe (no_rek VARCHAR(20) PRIMARY KEY, "
+                                "saldo DECIMAL(20,2) NOT NULL)").arg(DbName));
+        db->exec(QStringLiteral("REPLACE INTO %1.saldo_probe VALUES ('A1', 100)").arg(DbName));
+        db->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1.jurnal_probe (id INT AUTO_INCREMENT PRIMARY KEY, "
+                                "no_rek VARCHAR(20), jumlah DECIMAL(20,2), ket VARCHAR(50))").arg(DbName));
+        db->exec(QStringLiteral("DELETE FROM %1.jurnal_probe").arg(DbName));
+        proxy = std::make_unique<FaultProxy>(db->host, db->port);
+    }
+    // One save: balance + 50 and one journal row.
+    QStringList deposit() const
+    {
+        QStringList s = NewScript();
+        s << QStringLiteral("UPDATE %1.saldo_probe SET saldo = saldo + 50 WHERE no_rek='A1';").arg(DbName)
+          << QStringLiteral("INSERT INTO %1.jurnal_probe (no_rek, jumlah, ket) VALUES ('A1', 50, 'setoran');").arg(DbName);
+        return s;
+    }
+    QString saldo() { return db->value(QStringLiteral("SELECT saldo FROM %1.saldo_probe WHERE no_rek='A1'").arg(DbName)); }
+    QString journalRows() { return db->value(QStringLiteral("SELECT COUNT(*) FROM %1.jurnal_probe").arg(DbName)); }
+    QString sessions(qint64 id)
+    {
+        return db->value(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = %1").arg(id));
+    }
+    std::unique_ptr<FaultProxy> proxy;
+};
+
+struct LostSaveCase {
+    const char* name;
+    FaultProxy::Loss loss;
+    bool serverSessionLingers;  // only the client's side of the network broke
+};
+
+class LostSaveOnce : public LostSave, public ::testing::WithParamInterface<LostSaveCase> {};
+
+// The reply to the save's one round trip (its COMMIT included) is lost, or
+// its request is: the save is applied exactly once and reported as saved,
+// without asking the user anything.
+TEST_P(LostSaveOnce, IsAppliedExactlyOnce)
+{
+    const LostSaveCase& c = GetParam();
+    MainConnectionThroughProxy through(*proxy);
+    const qint64 lostSession = dm_qln1->MyCon2.connectionId();
+    proxy->loseNext(QStringLiteral("saldo = saldo + 50"), c.loss, c.serverSessionLingers);
+    EXPECT_TRUE(SaveScriptWithRetry(deposit(), QStringLiteral("fr_Probe")));
+    EXPECT_EQ(proxy->losses(), 1);
+    EXPECT_EQ(saldo(), QStringLiteral("150.00"));
+    EXPECT_EQ(journalRows(), QStringLiteral("1"));
+    EXPECT_EQ(answers.questionsAsked(), 0);
+    EXPECT_TRUE(logBin().isEmpty());
+    EXPECT_EQ(sessions(lostSession), QStringLiteral("0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveScript, LostSaveOnce,
+    ::testing::Values(LostSaveCase{"replyLost", FaultProxy::Loss::Reply, false},
+                      LostSaveCase{"replyLostServerSessionLingers", FaultProxy::Loss::Reply, true},
+                      LostSaveCase{"requestLost", FaultProxy::Loss::Request, false},
+                      LostSaveCase{"requestLostServerSessionLingers", FaultProxy::Loss::Request, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct JoinedLostCase {
+    const char* name;
+    FaultProxy::Loss loss;
+    bool saved;
+    const char* saldo;
+    const char* journalRows;  // the caller's row and the script's
+};
+
+class LostSaveOfACallersTransaction : public LostSave, public ::testing::WithParamInterface<JoinedLostCase> {};
+
+// The save joined the caller's open transaction and the connection broke:
+// committed together (reply lost) is a save; lost before the server had it,
+// the caller's work is gone too, so the script alone is not saved and no
+// retry is offered.
+TEST_P(LostSaveOfACallersTransaction, IsSavedWholeOrNotAtAll)
+{
+    const JoinedLostCase& c = GetParam();
+    MainConnectionThroughProxy through(*proxy);
+    zdb::SqlConnection& con = dm_qln1->MyCon2;
+    ASSERT_TRUE(con.startTransaction());
+    ASSERT_TRUE(con.run(QStringLiteral("INSERT INTO %1.jurnal_probe (no_rek, jumlah, ket) VALUES ('A1', 0, 'caller')").arg(DbName)));
+    proxy->loseNext(QStringLiteral("saldo = saldo + 50"), c.loss);
+    QStringList failures;
+    SaveOptions o;
+    o.onFailure = [&](const QString& e) { failures << e; };
+    EXPECT_EQ(SaveScriptWithRetry(deposit(), QStringLiteral("fr_Probe"), o), c.saved);
+    EXPECT_FALSE(con.inTransaction());
+    EXPECT_EQ(saldo(), QString::fromLatin1(c.saldo));
+    EXPECT_EQ(journalRows(), QString::fromLatin1(c.journalRows));
+    EXPECT_EQ(answers.questionsAsked(), 0);
+    EXPECT_EQ(failures.size(), c.saved ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveScript, LostSaveOfACallersTransaction,
+                         ::testing::Values(JoinedLostCase{"replyLost", FaultProxy::Loss::Reply, true, "150.00", "2"},
+                                           JoinedLostCase{"requestLost", FaultProxy::Loss::Request, false, "100.00", "0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

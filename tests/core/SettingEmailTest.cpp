@@ -167,3 +167,20 @@ TEST_F(SettingEmail, PortTakesDigitsOnly)
 }
 
 }  // namespace
+
+TEST_F(SettingEmail, AWriteTheServerRefusesIsShownNotReportedAsSaved)
+{
+    storeSettings();
+    ztest::ScriptedAnswers answers;
+    answers.nextModal([](QDialog& d) {
+        auto& f = static_cast<Tfr_SettingEmail&>(d);
+        // 30,000 three-byte characters: too long for the settings column.
+        f.mail_from->setText(QString(30000, QChar(0x20AC)));
+        f.mail_server->setText(QStringLiteral("mail.bank.co.id"));
+        QTest::mouseClick(f.bt_save, Qt::LeftButton);
+        return f.result();
+    });
+    EXPECT_FALSE(EditEmailSettings());
+    EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Maaf, Data Gagal tersimpan...!")});
+    EXPECT_EQ(get("MAIL_FROM"), QStringLiteral("laporan@bank.co.id"));
+}

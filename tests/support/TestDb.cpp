@@ -57,16 +57,21 @@ void dropAll()
 
 }  // namespace
 
+void TestDb::configure(zdb::SqlConnection& c) const
+{
+    auto& s = c.settings();
+    s.host = host;
+    s.port = port;
+    s.user = user;
+    s.password = password;
+    s.database = mainSchema;
+}
+
 zdb::SqlConnection& TestDb::other()
 {
     if (!g_other) {
         g_other = std::make_unique<zdb::SqlConnection>(QStringLiteral("ztest_other"));
-        auto& s = g_other->settings();
-        s.host = host;
-        s.port = port;
-        s.user = user;
-        s.password = password;
-        s.database = mainSchema;
+        configure(*g_other);
         if (!g_other->connect())
             ADD_FAILURE() << "second connection: " << g_other->lastError().text().toStdString();
     }

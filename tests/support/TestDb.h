@@ -26,6 +26,9 @@ struct TestDb {
     // A second, independent connection to the same main schema (another
     // workstation), created on first use.
     zdb::SqlConnection& other();
+    // Sets a connection of the test's own (a workstation on a thread of its
+    // own, say) to the test server and the main schema.
+    void configure(zdb::SqlConnection& c) const;
     // Runs SQL on the main connection of dm_qln1; fails the test on error.
     void exec(const QString& sql);
     // First column of the first row, as text (empty when no row).

@@ -1,0 +1,46 @@
+#pragma once
+// A TCP proxy on 127.0.0.1 in front of the test server that loses one chosen
+// request or its reply, as a broken network does, so that the tests can see
+// what the program does when it cannot know whether the server applied a
+// statement.
+//
+// It reads the client-server protocol to find statements, so the program's
+// connection through it must have the compressed protocol off (no TLS is
+// negotiated on the test server). Point a connection at port() and arm it
+// with loseNext(); everything else passes through unchanged.
+
+#include <QString>
+
+#include <memory>
+
+namespace ztest {
+
+class FaultProxy {
+public:
+    enum class Loss {
+        Request,  // the request never reaches the server
+        Reply,    // the server runs the request; its whole reply is thrown away
+    };
+
+    FaultProxy(const QString& serverHost, int serverPort);
+    ~FaultProxy();
+    FaultProxy(const FaultProxy&) = delete;
+    FaultProxy& operator=(const FaultProxy&) = delete;
+
+    int port() const;
+
+    // The next statement whose text contains `needle` suffers `loss`, and the
+    // client's connection is cut right there. With `keepServerSession` the
+    // server's side of the connection stays open (only the client's side of
+    // the network broke): the server keeps the old session until it is
+    // killed or the proxy goes away.
+    void loseNext(const QString& needle, Loss loss, bool keepServerSession = false);
+    // How many requests or replies have been lost so far.
+    int losses() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace ztest
