@@ -49,7 +49,8 @@ AuthorisationRequestForm::AuthorisationRequestForm(QWidget* parent, const char* 
     alasan = new QPlainTextEdit(this);
     alasan->setObjectName(QStringLiteral("alasan"));
     alasan->setTabChangesFocus(false);
-    alasan->setMinimumHeight(70);
+    alasan->setMinimumHeight(64);
+    alasan->setMaximumHeight(96);
     Label2->setBuddy(alasan);
     if (protocol_.reasonCaption.isEmpty()) {
         // Only a rejection's reason appears here, when one comes.
