@@ -30,19 +30,13 @@ AuthorisationRequestForm::AuthorisationRequestForm(QWidget* parent, const char* 
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
     MyQDaftarOtorisasi.setObjectName(QStringLiteral("MyQDaftarOtorisasi"));
-    MyQDaftarOtorisasi.setSql(AuthoriserListSql());
-
-    Label1 = new QLabel(QStringLiteral("Nama User Otorisator"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    cb_otorisator = new QComboBox(this);
-    cb_otorisator->setObjectName(QStringLiteral("cb_otorisator"));
-    cb_otorisator->setToolTip(QStringLiteral("Nama User Otorisator"));
-    cb_otorisator->setMinimumWidth(220);
-    setTag(cb_otorisator, 1);
-    Label1->setBuddy(cb_otorisator);
-    bt_refresh = new QPushButton(QStringLiteral("Refresh"), this);
-    bt_refresh->setObjectName(QStringLiteral("bt_refresh"));
+    const AuthoriserChoice choice = MakeAuthoriserChoice(this);
+    Label1 = choice.Label1;
+    cb_otorisator = choice.cb_otorisator;
+    bt_refresh = choice.bt_refresh;
     bt_refresh->setToolTip(QStringLiteral("Klik untuk mengupdate daftar"));
+    Label3 = choice.Label3;
+    status = choice.status;
 
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -62,30 +56,9 @@ AuthorisationRequestForm::AuthorisationRequestForm(QWidget* parent, const char* 
         setTag(alasan, 1);
     }
 
-    Label3 = new QLabel(QStringLiteral("Status Otorisasi"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    status = new QLineEdit(this);
-    status->setObjectName(QStringLiteral("status"));
-    status->setReadOnly(true);
-    status->setFocusPolicy(Qt::NoFocus);
-    QFont big = status->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.5);
-    status->setFont(big);
-    status->setAlignment(Qt::AlignCenter);
-    Label3->setBuddy(status);
-
-    bt_save = new QPushButton(QStringLiteral("Kirim"), this);
-    bt_save->setObjectName(QStringLiteral("bt_save"));
-    bt_save->setToolTip(QStringLiteral("Kirim Otorisasi"));
-    bt_otorisasi = new QPushButton(QStringLiteral("Otorisasi"), this);
-    bt_otorisasi->setObjectName(QStringLiteral("bt_otorisasi"));
-    bt_otorisasi->setToolTip(QStringLiteral("Otorisasi Langsung"));
-    bt_close = new QPushButton(QStringLiteral("Batal"), this);
-    bt_close->setObjectName(QStringLiteral("bt_close"));
-    bt_close->setToolTip(QStringLiteral("Batalkan Otorisasi"));
-    for (QPushButton* b : {bt_refresh, bt_save, bt_otorisasi, bt_close})
-        b->setAutoDefault(false);
+    bt_save = MakeFormButton(this, "bt_save", QStringLiteral("Kirim"), QStringLiteral("Kirim Otorisasi"));
+    bt_otorisasi = MakeFormButton(this, "bt_otorisasi", QStringLiteral("Otorisasi"), QStringLiteral("Otorisasi Langsung"));
+    bt_close = MakeFormButton(this, "bt_close", QStringLiteral("Batal"), QStringLiteral("Batalkan Otorisasi"));
 
     auto* grid = new QGridLayout;
     grid->addWidget(Label1, 0, 0);
@@ -145,8 +118,7 @@ void AuthorisationRequestForm::FormActivate()
     } else if (const auto mode = flagMode()) {
         in.mode = *mode;
     } else {
-        ShowMsg(2, QStringLiteral("Maaf, Transaksi tidak dapat dilanjutkan..!\n"
-                                  "penerimaan/pengeluaran melebihi wewenang otoritas user !"));
+        ShowMsg(2, AuthorityExceededWarning);
         in.requestKey = *vars_.modul;
         in.tob = *vars_.tob;
         in.excludeUserId = excludedUserId();
@@ -170,8 +142,7 @@ void AuthorisationRequestForm::cb_otorisatorClick()
 
 void AuthorisationRequestForm::Button1Click()
 {
-    MyQDaftarOtorisasi.openOrThrow();
-    FillAuthoriserCombo(cb_otorisator, MyQDaftarOtorisasi);
+    RefreshAuthoriserList(cb_otorisator, MyQDaftarOtorisasi);
     cb_otorisatorClick();
 }
 

@@ -1,5 +1,6 @@
 #include "security/AuthoriserList.h"
 
+#include "core/FormTemplate.h"
 #include "core/Rights.h"
 #include "core/WuxosoftVAR.h"
 #include "platform/money/Amount.h"
@@ -27,6 +28,50 @@ void OpenAuthoriserList(zdb::SqlQuery& list, const AuthoriserFilter& filter)
     list.setMacro(QStringLiteral("WHERE3"), QString());
     list.setMacro(QStringLiteral("HAVING"), QString());
     list.openOrThrow();
+}
+
+void RefreshAuthoriserList(QComboBox* combo, zdb::SqlQuery& list)
+{
+    if (list.sql().isEmpty())
+        list.setSql(AuthoriserListSql());
+    list.openOrThrow();
+    FillAuthoriserCombo(combo, list);
+}
+
+AuthoriserChoice MakeAuthoriserChoice(QWidget* form)
+{
+    AuthoriserChoice c;
+    c.Label1 = new QLabel(QStringLiteral("Nama User Otorisator"), form);
+    c.Label1->setObjectName(QStringLiteral("Label1"));
+    c.cb_otorisator = new QComboBox(form);
+    c.cb_otorisator->setObjectName(QStringLiteral("cb_otorisator"));
+    c.cb_otorisator->setToolTip(QStringLiteral("Nama User Otorisator"));
+    c.cb_otorisator->setMinimumWidth(220);
+    Tfr_template::setTag(c.cb_otorisator, 1);
+    c.Label1->setBuddy(c.cb_otorisator);
+    c.bt_refresh = MakeFormButton(form, "bt_refresh", QStringLiteral("Refresh"));
+    c.Label3 = new QLabel(QStringLiteral("Status Otorisasi"), form);
+    c.Label3->setObjectName(QStringLiteral("Label3"));
+    c.status = new QLineEdit(form);
+    c.status->setObjectName(QStringLiteral("status"));
+    c.status->setReadOnly(true);
+    c.status->setFocusPolicy(Qt::NoFocus);
+    c.status->setAlignment(Qt::AlignCenter);
+    QFont big = c.status->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.5);
+    c.status->setFont(big);
+    c.Label3->setBuddy(c.status);
+    return c;
+}
+
+QPushButton* MakeFormButton(QWidget* form, const char* name, const QString& caption, const QString& hint)
+{
+    auto* b = new QPushButton(caption, form);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(hint);
+    b->setAutoDefault(false);
+    return b;
 }
 
 void FillAuthoriserCombo(QComboBox* combo, zdb::SqlQuery& list)

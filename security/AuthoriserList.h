@@ -8,8 +8,15 @@
 #include "security/AuthorisationRules.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
+
+// Why the request form opened: shown when its list is built for the
+// request's own kind and limit.
+inline const QString AuthorityExceededWarning = QStringLiteral(
+    "Maaf, Transaksi tidak dapat dilanjutkan..!\npenerimaan/pengeluaran melebihi wewenang otoritas user !");
 
 // The list's text (schema DbName) with the macros WHERE1, WHERE2, WHERE3
 // and HAVING; ordered by the login name.
@@ -17,6 +24,25 @@ QString AuthoriserListSql();
 // Puts the conditions into the macros and (re)opens the list. Raises
 // zdb::DbError.
 void OpenAuthoriserList(zdb::SqlQuery& list, const AuthoriserFilter& filter);
+
+// Re-runs the list with the conditions it has and fills the combo again.
+void RefreshAuthoriserList(QComboBox* combo, zdb::SqlQuery& list);
+
+// The controls every request form shows: "Nama User Otorisator" with its
+// combo (required) and Refresh, and the status line "Status Otorisasi" in
+// large bold type. Created on `form`; the form lays them out.
+struct AuthoriserChoice {
+    QLabel* Label1 = nullptr;
+    QComboBox* cb_otorisator = nullptr;
+    QPushButton* bt_refresh = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* status = nullptr;
+};
+AuthoriserChoice MakeAuthoriserChoice(QWidget* form);
+
+// A push button of the security screens: its component name, caption and
+// hint; Enter on another control never presses it by default.
+QPushButton* MakeFormButton(QWidget* form, const char* name, const QString& caption, const QString& hint = QString());
 
 // Fills the combo from the list (shown: user_name, item data: user_id).
 // The authoriser chosen before stays chosen when he is still listed;

@@ -4,6 +4,7 @@
 #include "core/Messages.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "security/AuthoriserList.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -53,27 +54,14 @@ Tfr_EnrollFingerURU::Tfr_EnrollFingerURU(QWidget* owner, const QString&, QObject
     sMemo1->setObjectName(QStringLiteral("sMemo1"));
     sMemo1->setReadOnly(true);
 
-    bt_start = new QPushButton(QStringLiteral("Start"), this);
-    bt_start->setObjectName(QStringLiteral("bt_start"));
-    bt_stop = new QPushButton(QStringLiteral("Stop"), this);
-    bt_stop->setObjectName(QStringLiteral("bt_stop"));
+    bt_start = MakeFormButton(this, "bt_start", QStringLiteral("Start"));
+    bt_stop = MakeFormButton(this, "bt_stop", QStringLiteral("Stop"));
     bt_stop->setEnabled(false);
-    bt_reset = new QPushButton(QStringLiteral("Reset"), this);
-    bt_reset->setObjectName(QStringLiteral("bt_reset"));
-    bt_reset->setToolTip(QStringLiteral("Reset Data"));
-    sGauge1 = new QProgressBar(this);
-    sGauge1->setObjectName(QStringLiteral("sGauge1"));
-    sGauge1->setRange(0, FingerGaugeMaximum);
-    sGauge1->setFormat(QStringLiteral("%p%"));
-    sGauge1->setStyleSheet(QStringLiteral("QProgressBar::chunk { background-color: navy; }"));
-    sGauge1->hide();
-    bt_save = new QPushButton(QStringLiteral("Save"), this);
-    bt_save->setObjectName(QStringLiteral("bt_save"));
+    bt_reset = MakeFormButton(this, "bt_reset", QStringLiteral("Reset"), QStringLiteral("Reset Data"));
+    sGauge1 = MakeFingerGauge(this);
+    bt_save = MakeFormButton(this, "bt_save", QStringLiteral("Save"));
     bt_save->setEnabled(false);
-    bt_close = new QPushButton(QStringLiteral("Close"), this);
-    bt_close->setObjectName(QStringLiteral("bt_close"));
-    for (QPushButton* b : {bt_start, bt_stop, bt_reset, bt_save, bt_close})
-        b->setAutoDefault(false);
+    bt_close = MakeFormButton(this, "bt_close", QStringLiteral("Close"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(Label1);
@@ -235,7 +223,7 @@ void Tfr_EnrollFingerURU::gaugeMoved(int position)
 
 void Tfr_EnrollFingerURU::failed(const QString& operation, int code)
 {
-    const QString text = operation + u' ' + (engine_ ? engine_->errorMessage(code) : QString::number(code));
+    const QString text = EngineFailureText(operation, engine_.get(), code);
     setTag(0);
     endLoop();
     ShowMsg(2, text);

@@ -11,6 +11,22 @@ QString FingerDatabasePassword()
     return GetParam(QStringLiteral("FINGER_DB_PASSWORD"), QStringLiteral("ZOF"));
 }
 
+QProgressBar* MakeFingerGauge(QWidget* parent)
+{
+    auto* gauge = new QProgressBar(parent);
+    gauge->setObjectName(QStringLiteral("sGauge1"));
+    gauge->setRange(0, FingerGaugeMaximum);
+    gauge->setFormat(QStringLiteral("%p%"));
+    gauge->setStyleSheet(QStringLiteral("QProgressBar::chunk { background-color: navy; }"));
+    gauge->hide();
+    return gauge;
+}
+
+QString EngineFailureText(const QString& operation, const zfp::FingerprintEngine* engine, int code)
+{
+    return operation + u' ' + (engine ? engine->errorMessage(code) : QString::number(code));
+}
+
 FingerWorker::FingerWorker(Job job, std::function<void(const FingerScanResult&)> report)
     : job_(std::move(job)), report_(std::move(report))
 {

@@ -12,6 +12,7 @@
 #include "platform/fingerprint/FingerprintEngine.h"
 
 #include <QByteArray>
+#include <QProgressBar>
 #include <QString>
 #include <QTemporaryDir>
 #include <QThread>
@@ -35,6 +36,12 @@ inline const QString FingerUserStoreFile = QStringLiteral("DBUser.ini");
 // The password of the template database: the setting FINGER_DB_PASSWORD
 // (the same for enrolment and verification, or templates no longer open).
 QString FingerDatabasePassword();
+
+// The gauge of a fingerprint screen: navy, in percent, hidden until a
+// finger is awaited.
+QProgressBar* MakeFingerGauge(QWidget* parent);
+// "Verification failed." and the like, followed by the engine's text.
+QString EngineFailureText(const QString& operation, const zfp::FingerprintEngine* engine, int code);
 
 // The outcome of one enrol or verify call.
 struct FingerScanResult {

@@ -6,6 +6,7 @@
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "security/AuthorisationRules.h"
+#include "security/AuthoriserList.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -41,14 +42,9 @@ Tfr_KonfirmasiOtorisasi::Tfr_KonfirmasiOtorisasi(QWidget* parent) : Tfr_template
     alasan->setFixedHeight(64);
     Label1->setBuddy(alasan);
 
-    bt_tolak = new QPushButton(QStringLiteral("Ditolak"), this);
-    bt_tolak->setObjectName(QStringLiteral("bt_tolak"));
-    bt_save = new QPushButton(QStringLiteral("Confirm"), this);
-    bt_save->setObjectName(QStringLiteral("bt_save"));
-    bt_close = new QPushButton(kCloseCaption, this);
-    bt_close->setObjectName(QStringLiteral("bt_close"));
-    for (QPushButton* b : {bt_tolak, bt_save, bt_close})
-        b->setAutoDefault(false);
+    bt_tolak = MakeFormButton(this, "bt_tolak", QStringLiteral("Ditolak"));
+    bt_save = MakeFormButton(this, "bt_save", QStringLiteral("Confirm"));
+    bt_close = MakeFormButton(this, "bt_close", kCloseCaption);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

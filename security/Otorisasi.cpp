@@ -17,10 +17,8 @@ Tfr_Otorisasi::Tfr_Otorisasi(QWidget* parent)
 {
     limits = new AuthoriserLimitsBox(this);
     detailLayout()->addWidget(limits, 0, 0);
-    bt_setting_email = new QPushButton(QStringLiteral("Setting Email"), this);
-    bt_setting_email->setObjectName(QStringLiteral("bt_setting_email"));
-    bt_setting_email->setToolTip(QStringLiteral("Setting Parameter Email"));
-    bt_setting_email->setAutoDefault(false);
+    bt_setting_email = MakeFormButton(this, "bt_setting_email", QStringLiteral("Setting Email"),
+                                      QStringLiteral("Setting Parameter Email"));
     // The mail settings hold the SMTP login: only administrators reach them.
     bt_setting_email->setEnabled(IsAdminUser(LoginUser));
     leftButtonLayout()->addWidget(bt_setting_email);

@@ -25,45 +25,17 @@ Tfr_OtorisasiFinger::Tfr_OtorisasiFinger(QWidget* owner, const QString&, QObject
     setObjectName(QStringLiteral("fr_OtorisasiFinger"));
     setWindowTitle(QStringLiteral("Form Permintaan Otorisasi By Finger Print"));
     MyQDaftarOtorisasi.setObjectName(QStringLiteral("MyQDaftarOtorisasi"));
-    MyQDaftarOtorisasi.setSql(AuthoriserListSql());
-
-    Label1 = new QLabel(QStringLiteral("Nama User Otorisator"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    cb_otorisator = new QComboBox(this);
-    cb_otorisator->setObjectName(QStringLiteral("cb_otorisator"));
-    cb_otorisator->setToolTip(QStringLiteral("Nama User Otorisator"));
-    cb_otorisator->setMinimumWidth(220);
-    setTag(cb_otorisator, 1);
-    Label1->setBuddy(cb_otorisator);
-    bt_refresh = new QPushButton(QStringLiteral("Refresh"), this);
-    bt_refresh->setObjectName(QStringLiteral("bt_refresh"));
+    const AuthoriserChoice choice = MakeAuthoriserChoice(this);
+    Label1 = choice.Label1;
+    cb_otorisator = choice.cb_otorisator;
+    bt_refresh = choice.bt_refresh;
+    Label3 = choice.Label3;
+    status = choice.status;
     limits = new AuthoriserLimitsBox(this);
-    Label3 = new QLabel(QStringLiteral("Status Otorisasi"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    status = new QLineEdit(this);
-    status->setObjectName(QStringLiteral("status"));
-    status->setReadOnly(true);
-    status->setFocusPolicy(Qt::NoFocus);
-    status->setAlignment(Qt::AlignCenter);
-    QFont big = status->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.5);
-    status->setFont(big);
 
-    bt_finger = new QPushButton(QStringLiteral("Finger"), this);
-    bt_finger->setObjectName(QStringLiteral("bt_finger"));
-    bt_finger->setToolTip(QStringLiteral("Otorisasi Langsung By Finger"));
-    bt_close = new QPushButton(QStringLiteral("Batal"), this);
-    bt_close->setObjectName(QStringLiteral("bt_close"));
-    bt_close->setToolTip(QStringLiteral("Batalkan Otorisasi"));
-    for (QPushButton* b : {bt_refresh, bt_finger, bt_close})
-        b->setAutoDefault(false);
-    sGauge1 = new QProgressBar(this);
-    sGauge1->setObjectName(QStringLiteral("sGauge1"));
-    sGauge1->setRange(0, FingerGaugeMaximum);
-    sGauge1->setFormat(QStringLiteral("%p%"));
-    sGauge1->setStyleSheet(QStringLiteral("QProgressBar::chunk { background-color: navy; }"));
-    sGauge1->hide();
+    bt_finger = MakeFormButton(this, "bt_finger", QStringLiteral("Finger"), QStringLiteral("Otorisasi Langsung By Finger"));
+    bt_close = MakeFormButton(this, "bt_close", QStringLiteral("Batal"), QStringLiteral("Batalkan Otorisasi"));
+    sGauge1 = MakeFingerGauge(this);
 
     auto* grid = new QGridLayout;
     grid->addWidget(Label1, 0, 0);
@@ -108,8 +80,7 @@ Tfr_OtorisasiFinger::~Tfr_OtorisasiFinger()
 void Tfr_OtorisasiFinger::FormActivate()
 {
     Tfr_template::FormActivate();
-    ShowMsg(2, QStringLiteral("Maaf, Transaksi tidak dapat dilanjutkan..!\n"
-                              "penerimaan/pengeluaran melebihi wewenang otoritas user !"));
+    ShowMsg(2, AuthorityExceededWarning);
     FingerMaxAmount = GetParam(QStringLiteral("TAA_MAX_FINGER_PRINT") + LoginKodeKantor, QStringLiteral("30000000"));
     AuthoriserFilterInput in;
     in.requestKey = FingerModul;
@@ -133,8 +104,7 @@ void Tfr_OtorisasiFinger::cb_otorisatorClick()
 
 void Tfr_OtorisasiFinger::bt_refreshClick()
 {
-    MyQDaftarOtorisasi.openOrThrow();
-    FillAuthoriserCombo(cb_otorisator, MyQDaftarOtorisasi);
+    RefreshAuthoriserList(cb_otorisator, MyQDaftarOtorisasi);
     cb_otorisatorClick();
     FingerUserId = QStringLiteral("0");
 }
@@ -279,7 +249,7 @@ void Tfr_OtorisasiFinger::nextFinger()
 
 void Tfr_OtorisasiFinger::failAttempt(const QString& operation, int code)
 {
-    const QString text = operation + u' ' + (engine_ ? engine_->errorMessage(code) : QString::number(code));
+    const QString text = EngineFailureText(operation, engine_.get(), code);
     attemptRunning_ = false;
     releaseEngine();
     setTag(0);

@@ -180,8 +180,7 @@ int FileFingerprintEngine::uninitialize()
     if (!initialised_)
         return ErrNotInitialised;
     if (scanning_) {
-        cancelRequested_ = true;
-        wake_.notify_all();
+        cancelScanLocked();
         wake_.wait(lock, [this] { return !scanning_; });
     }
     initialised_ = false;
@@ -283,11 +282,9 @@ int FileFingerprintEngine::verify(int userId, int timeoutMs, VerifyResult& resul
     QByteArray enrolled;
     {
         std::lock_guard lock(mutex_);
-        if (!initialised_)
-            return ErrNotInitialised;
-        const int i = indexOf(userId);
+        const int i = userIndexLocked(userId);
         if (i < 0)
-            return ErrUnknownUser;
+            return i;
         enrolled = users_[i].templ;
     }
     if (const int rc = beginScan(); rc != Ok)
@@ -305,19 +302,26 @@ int FileFingerprintEngine::cancel()
     std::lock_guard lock(mutex_);
     if (!initialised_)
         return ErrNotInitialised;
-    if (scanning_) {
-        cancelRequested_ = true;
-        wake_.notify_all();
-    }
+    cancelScanLocked();
     return Ok;
 }
 
-int FileFingerprintEngine::indexOf(int userId) const
+void FileFingerprintEngine::cancelScanLocked()
 {
+    if (!scanning_)
+        return;
+    cancelRequested_ = true;
+    wake_.notify_all();
+}
+
+int FileFingerprintEngine::userIndexLocked(int userId) const
+{
+    if (!initialised_)
+        return ErrNotInitialised;
     for (int i = 0; i < users_.size(); ++i)
         if (users_[i].id == userId)
             return i;
-    return -1;
+    return ErrUnknownUser;
 }
 
 int FileFingerprintEngine::userCount() const
@@ -329,10 +333,7 @@ int FileFingerprintEngine::userCount() const
 int FileFingerprintEngine::userIndexById(int userId) const
 {
     std::lock_guard lock(mutex_);
-    if (!initialised_)
-        return ErrNotInitialised;
-    const int i = indexOf(userId);
-    return i < 0 ? ErrUnknownUser : i;
+    return userIndexLocked(userId);
 }
 
 int FileFingerprintEngine::userIdAt(int index) const
@@ -348,11 +349,9 @@ int FileFingerprintEngine::userIdAt(int index) const
 int FileFingerprintEngine::userImage(int userId, QImage& image) const
 {
     std::lock_guard lock(mutex_);
-    if (!initialised_)
-        return ErrNotInitialised;
-    const int i = indexOf(userId);
+    const int i = userIndexLocked(userId);
     if (i < 0)
-        return ErrUnknownUser;
+        return i;
     image = QImage::fromData(users_[i].png, "PNG");
     return Ok;
 }

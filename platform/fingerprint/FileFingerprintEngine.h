@@ -66,7 +66,10 @@ private:
     int scan(int timeoutMs, const std::atomic_bool* stop, QByteArray& sample);
     int beginScan();
     void endScan();
-    int indexOf(int userId) const;
+    // With the mutex held: the user's index, or the error code.
+    int userIndexLocked(int userId) const;
+    // With the mutex held: a waiting scan returns ScanCancelled.
+    void cancelScanLocked();
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
