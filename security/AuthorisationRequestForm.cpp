@@ -107,6 +107,10 @@ AuthorisationRequestForm::~AuthorisationRequestForm() { Timer1->stop(); }
 void AuthorisationRequestForm::FormActivate()
 {
     Tfr_template::FormActivate();
+    // Shown again while waiting (restored from the task bar): the request and
+    // its id stay as they are, or its answer would never be read.
+    if (Tag() == 1)
+        return;
     AuthoriserFilterInput in;
     in.dbName = DbName;
     in.kodeKantor = LoginKodeKantor;

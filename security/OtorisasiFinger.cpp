@@ -80,6 +80,8 @@ Tfr_OtorisasiFinger::~Tfr_OtorisasiFinger()
 void Tfr_OtorisasiFinger::FormActivate()
 {
     Tfr_template::FormActivate();
+    if (Tag() == 1)
+        return;  // shown again while a finger is awaited: the attempt goes on
     ShowMsg(2, AuthorityExceededWarning);
     FingerMaxAmount = GetParam(QStringLiteral("TAA_MAX_FINGER_PRINT") + LoginKodeKantor, QStringLiteral("30000000"));
     AuthoriserFilterInput in;

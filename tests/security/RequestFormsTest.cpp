@@ -108,6 +108,12 @@ TEST_F(RequestForms, SentRequestApprovedAtTheAuthorisersWorkstation)
         f.Timer1Timer();  // no answer yet: the poll goes on
         EXPECT_EQ(f.Tag(), 1);
         EXPECT_TRUE(f.Timer1->isActive());
+        // Hidden and shown again while waiting (minimised and restored): the
+        // request is still the one polled.
+        d.hide();
+        d.show();
+        EXPECT_EQ(OtorisasiId, id);
+        EXPECT_FALSE(f.cb_otorisator->isEnabled());
 
         answerFromOtherWorkstation(id, RequestApproved);
         f.Timer1Timer();
