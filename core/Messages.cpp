@@ -19,6 +19,15 @@ MessageHooks& messageHooks()
 
 bool ShowMsg(int kind, const QString& text)
 {
+    static const QString captions[] = {QStringLiteral("Informasi"), QStringLiteral("Perhatian"),
+                                       QStringLiteral("Konfirmasi")};
+    if (kind < 1 || kind > 3)
+        return false;
+    return ShowMsgTitled(kind, captions[kind - 1], text);
+}
+
+bool ShowMsgTitled(int kind, const QString& caption, const QString& text)
+{
     if (kind < 1 || kind > 3)
         return false;
     if (messageHooks().showMsg)
@@ -27,15 +36,14 @@ bool ShowMsg(int kind, const QString& text)
     switch (kind) {
     case 1:
         QApplication::beep();
-        QMessageBox::information(parent, QStringLiteral("Informasi"), text);
+        QMessageBox::information(parent, caption, text);
         return true;
     case 2:
         QApplication::beep();
-        QMessageBox::warning(parent, QStringLiteral("Perhatian"), text);
+        QMessageBox::warning(parent, caption, text);
         return true;
     default:
-        return QMessageBox::question(parent, QStringLiteral("Konfirmasi"), text,
-                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes;
     }
 }

@@ -14,6 +14,9 @@
 // (Yes/No, No the default; true for Yes). Any other kind shows nothing and
 // gives false.
 bool ShowMsg(int kind, const QString& text);
+// The same box under a caption of the caller's own (the few messages whose
+// title names the failure, such as "Salah Password").
+bool ShowMsgTitled(int kind, const QString& caption, const QString& text);
 
 // Shows a dialog modally and returns its result code (QDialog::exec()).
 int ExecModal(QDialog& dialog);

@@ -103,3 +103,31 @@ CREATE TABLE IF NOT EXISTS ${DbName}.log_report_cetak (
   waktu TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
   KEY ix_print (kd_menu, key_no, userid, kode_kantor)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Authorisation requests and their answers (also the authorisation log).
+-- The id is reserved with get_auto_next_id before the insert; the primary
+-- key makes an id taken twice fail on the server instead of mixing two
+-- requests' answers. otorisasi: 0 open, 1 approved, 2 rejected, 9 no response.
+CREATE TABLE IF NOT EXISTS ${DbName}.flg_otorisasi (
+  id BIGINT NOT NULL PRIMARY KEY,
+  user_id VARCHAR(20) NOT NULL DEFAULT '',
+  modul VARCHAR(50) NOT NULL DEFAULT '',
+  id_modul VARCHAR(100) NULL,
+  ip VARCHAR(50) NOT NULL DEFAULT '',
+  pesan TEXT NULL,
+  subject VARCHAR(255) NOT NULL DEFAULT '',
+  tgl DATE NULL,
+  jam VARCHAR(8) NULL,
+  otorisasi CHAR(1) NOT NULL DEFAULT '0',
+  keterangan TEXT NULL,
+  waktu_otorisasi DATETIME NULL,
+  KEY ix_waiting (user_id, tgl, otorisasi)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Enrolled fingers of a user: the engine's template database and the
+-- finger labels, as whole files.
+CREATE TABLE IF NOT EXISTS ${DbName}.user_finger (
+  user_id VARCHAR(20) NOT NULL PRIMARY KEY,
+  scan_finger LONGBLOB NULL,
+  scan_text TEXT NULL
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

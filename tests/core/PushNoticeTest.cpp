@@ -10,60 +10,13 @@
 #include "core/SystemInfo.h"
 #include "core/WuxosoftVAR.h"
 #include "tests/support/Answers.h"
+#include "tests/support/FormPostServer.h"
 #include "tests/support/TestDb.h"
 
-#include <QTcpServer>
-#include <QTcpSocket>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Records each request (head and body) and answers with `status`, or keeps
-// the connection open without a word when `status` is 0.
-class PushServer : public QObject {
-public:
-    int status = 200;
-    QList<QByteArray> heads;
-    QList<QByteArray> bodies;
-
-    PushServer()
-    {
-        server_.listen(QHostAddress::LocalHost, 0);
-        connect(&server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* s = server_.nextPendingConnection())
-                connect(s, &QTcpSocket::readyRead, this, [this, s] { read(s); });
-        });
-    }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1/notif").arg(server_.serverPort()); }
-    void close() { server_.close(); }
-
-private:
-    void read(QTcpSocket* s)
-    {
-        QByteArray& buffer = buffers_[s];
-        buffer += s->readAll();
-        const qsizetype end = buffer.indexOf("\r\n\r\n");
-        if (end < 0)
-            return;
-        const QByteArray head = buffer.left(end);
-        qsizetype length = 0;
-        for (const QByteArray& line : head.split('\n'))
-            if (line.toLower().startsWith("content-length:"))
-                length = line.mid(15).trimmed().toLongLong();
-        if (buffer.size() < end + 4 + length)
-            return;
-        heads << head;
-        bodies << buffer.mid(end + 4, length);
-        buffers_.remove(s);
-        if (status == 0)
-            return;
-        s->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
-        s->disconnectFromHost();
-    }
-
-    QTcpServer server_;
-    QHash<QTcpSocket*, QByteArray> buffers_;
-};
 
 class PushNotice : public ::testing::Test {
 protected:
@@ -86,7 +39,7 @@ protected:
                                  .arg(DbName, QuotedStr(url)));
     }
 
-    PushServer server;
+    ztest::FormPostServer server;
 };
 
 TEST_F(PushNotice, PostsTokenAndFixedFieldsAfterTheCallersFields)

@@ -1,0 +1,89 @@
+#include "security/SecurityMenu.h"
+
+#include "core/DateUtils.h"
+#include "core/MenuCommands.h"
+#include "core/Messages.h"
+#include "core/ParamTable.h"
+#include "core/Statements.h"
+#include "core/SystemInfo.h"
+#include "core/WuxosoftVAR.h"
+#include "security/EnrollFingerURU.h"
+#include "security/OtorisasiCetak.h"
+
+namespace {
+
+QString officeFingerSwitch() { return QStringLiteral("MODUL_FINGER_PRINT") + LoginKodeKantor; }
+
+MenuCommand ownFingerprintCommand()
+{
+    MenuCommand c;
+    c.item = QStringLiteral("Mfr_RekamSidikJari");
+    c.screenName = QStringLiteral("fr_EnrollFingerURU");
+    c.rightCheck = false;
+    c.precheck = [] {
+        if (GetParam(QStringLiteral("MODUL_FINGER_PRINT"), QStringLiteral("YA")) == QStringLiteral("YA"))
+            return true;
+        ShowMsg(2, QStringLiteral("Modul Finger Print belum diaktifkan...!"));
+        return false;
+    };
+    c.create = [](QWidget* owner) -> QDialog* {
+        return new Tfr_EnrollFingerURU(owner, AppDir() + QStringLiteral("DBUserTemp.ini"), nullptr);
+    };
+    c.prepare = [](QDialog& screen) {
+        auto& f = static_cast<Tfr_EnrollFingerURU&>(screen);
+        f.user_id->setText(LoginUserId);
+        f.nama_user->setText(GetSQLValue(QStringLiteral("SELECT nama FROM %1.`user` WHERE `user_id`=%2")
+                                             .arg(DbName, QuotedStr(LoginUserId))));
+    };
+    return c;
+}
+
+MenuCommand fingerprintOffCommand()
+{
+    MenuCommand c;
+    c.item = QStringLiteral("Mfr_NonAktifFingerPrint");
+    c.screenName = QStringLiteral("fr_OtorisasiCetak");
+    c.rightCheck = false;
+    c.precheck = [] {
+        if (GetParam(officeFingerSwitch(), QStringLiteral("TIDAK")) == QStringLiteral("YA"))
+            return true;
+        ShowMsg(2, QStringLiteral("Modul Finger Print sudah dinon-aktifkan...!"));
+        return false;
+    };
+    c.create = [](QWidget* owner) -> QDialog* { return new Tfr_OtorisasiCetak(owner); };
+    c.prepare = [](QDialog& screen) {
+        auto& f = static_cast<Tfr_OtorisasiCetak&>(screen);
+        CetakNominal = Amount();
+        CetakTob = QStringLiteral("O");
+        CetakBackDateLogin = false;
+        CetakModul = QStringLiteral("NON_AKTIF_FINGER_PRINT");
+        f.setWindowTitle(QStringLiteral("Permintaan Non Aktifkan Modul Finger Print"));
+        f.Label2->setText(QStringLiteral("Alasan"));
+        f.alasan->setToolTip(QStringLiteral("Alasan"));
+        const QString today = LongDateId(SystemDate);
+        CetakSubject = QStringLiteral("Permintaan Non Aktifkan Modul Finger Print Tanggal ") + today;
+        CetakPesan = QStringList{QStringLiteral("Transaksi=") + f.windowTitle(), QStringLiteral("Tanggal System=") + today,
+                                 QStringLiteral("Nama User=") + LoginUser.toUpper(),
+                                 QStringLiteral("Kode Kantor=") + LoginKodeKantor.toUpper()}
+                         .join(QStringLiteral("\r\n"));
+    };
+    c.finished = [](QDialog& screen) {
+        auto& f = static_cast<Tfr_OtorisasiCetak&>(screen);
+        if (f.Tag() != 2)
+            return;  // refused or withdrawn: the module stays on, nothing is logged
+        const QString approver = f.MyQDaftarOtorisasi.text(QStringLiteral("user_id"));
+        SetParam(officeFingerSwitch(), QStringLiteral("TIDAK"));
+        WriteUserLog(QStringLiteral("fr_menu"), true,
+                     QStringLiteral("Non Aktifkan Modul Finger Tgl System ") + LongDateId(SystemDate)
+                         + QStringLiteral(" User ID Otorisator ") + approver);
+    };
+    return c;
+}
+
+}  // namespace
+
+void RegisterSecurityMenuCommands()
+{
+    RegisterMenuCommand(ownFingerprintCommand());
+    RegisterMenuCommand(fingerprintOffCommand());
+}
