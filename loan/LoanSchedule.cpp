@@ -53,7 +53,7 @@ SavedSchedule buildAndWrite(zdb::SqlConnection& c, const rules::ScheduleInput& i
     if (!store::RequireTransaction(c, out.error))
         return out;
     rules::ScheduleSettings settings;
-    if (!ReadScheduleSettings(in.DisbursementDate, settings, out.error, &c))
+    if (!ReadScheduleSettings(settings, out.error, &c))
         return out;
     rules::ScheduleResult built = extended ? rules::BuildLoanScheduleEx(in, settings) : rules::BuildLoanSchedule(in, settings);
     if (!built.ok()) {
@@ -69,7 +69,7 @@ SavedSchedule buildAndWrite(zdb::SqlConnection& c, const rules::ScheduleInput& i
 
 }  // namespace
 
-bool ReadScheduleSettings(const QDate& from, rules::ScheduleSettings& s, QString& error, zdb::SqlConnection* connection)
+bool ReadScheduleSettings(rules::ScheduleSettings& s, QString& error, zdb::SqlConnection* connection)
 {
     int64_t v = 0;
     if (!intSetting(QStringLiteral("KRE_PEMBULATAN_PERHITUNGAN"), QStringLiteral("0"), true, s.KRE_PEMBULATAN_PERHITUNGAN, error)
@@ -102,8 +102,7 @@ bool ReadScheduleSettings(const QDate& from, rules::ScheduleSettings& s, QString
 
     zdb::SqlConnection& c = connection ? *connection : CreateDataModule()->MyCon2;
     s.hari_libur_tolu.clear();
-    const bool ok = c.run(QStringLiteral("SELECT tgl FROM %1.hari_libur_tolu WHERE tgl >= %2")
-                              .arg(DbAcc, store::Date(from.isValid() ? from : QDate(1900, 1, 1))),
+    const bool ok = c.run(QStringLiteral("SELECT tgl FROM %1.hari_libur_tolu").arg(DbAcc),
                           [&](QSqlQuery& q) {
                               while (q.next())
                                   s.hari_libur_tolu.insert(q.value(0).toDate());

@@ -18,11 +18,12 @@
 namespace loan {
 
 // The generator's settings (missing keys are added with their defaults) and
-// the dates of hari_libur_tolu from `from` on. False with the reason when a
-// numeric setting holds something else than a number; a blank rounding
-// setting counts as 0.
-bool ReadScheduleSettings(const QDate& from, rules::ScheduleSettings& settings, QString& error,
-                          zdb::SqlConnection* connection = nullptr);
+// every date of hari_libur_tolu: the weekly cursor can start weeks before the
+// disbursement (an anchor early in the month, negative grace periods), so no
+// lower bound would be safe, and the programme's days off are few. False with
+// the reason when a numeric setting holds something else than a number; a
+// blank rounding setting counts as 0.
+bool ReadScheduleSettings(rules::ScheduleSettings& settings, QString& error, zdb::SqlConnection* connection = nullptr);
 
 struct SavedSchedule {
     std::vector<rules::JadwalAngsuranRow> rows;

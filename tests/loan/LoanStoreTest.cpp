@@ -154,7 +154,7 @@ TEST_F(LoanStore, SettingsAndHolidaysComeFromTheDatabase)
     db->exec(QStringLiteral("INSERT INTO %1.hari_libur_tolu (tgl) VALUES ('2024-03-25')").arg(DbAcc));
     rules::ScheduleSettings s;
     QString error;
-    ASSERT_TRUE(ReadScheduleSettings(D(2024, 3, 1), s, error)) << error.toStdString();
+    ASSERT_TRUE(ReadScheduleSettings(s, error)) << error.toStdString();
     EXPECT_EQ(s.KRE_PEMBULATAN_PERHITUNGAN, 1000);
     EXPECT_EQ(s.KRE_PEMBULATAN_PERHITUNGAN_DESIMAL, -2);
     EXPECT_EQ(s.KRE_PEMBULATAN_PERHITUNGAN_2, 500);
@@ -191,8 +191,29 @@ TEST_F(LoanStore, SettingsAndHolidaysComeFromTheDatabase)
     ASSERT_TRUE(c->rollback());
 
     db->exec(QStringLiteral("UPDATE %1.parameter SET `value` = 'seribu' WHERE id = 'KRE_PEMBULATAN_PERHITUNGAN'").arg(DbName));
-    EXPECT_FALSE(ReadScheduleSettings(D(2024, 3, 1), s, error));
+    EXPECT_FALSE(ReadScheduleSettings(s, error));
     EXPECT_TRUE(error.contains(QStringLiteral("KRE_PEMBULATAN_PERHITUNGAN")));
+}
+
+// The weekly cursor starts from the billing day of the disbursement month,
+// which can lie weeks before the disbursement: a programme holiday there must
+// move the row like any other.
+TEST_F(LoanStore, WeeklyCursorSeesHolidaysBeforeTheDisbursement)
+{
+    db->exec(QStringLiteral("INSERT INTO %1.hari_libur_tolu (tgl) VALUES ('2024-03-11')").arg(DbAcc));
+    rules::ScheduleInput in = flatLoan();
+    in.TypeCode = QStringLiteral("700");
+    in.TermUnit = QStringLiteral("M");
+    in.DisbursementDate = D(2024, 3, 20);
+    in.BillingDay = 4;  // anchor 4 March; the first cursor date is 11 March
+    in.InstalmentCount = 4;
+    ASSERT_TRUE(c->startTransaction());
+    const SavedSchedule weekly = BuildLoanScheduleEx(*c, in, QStringLiteral("R3"));
+    ASSERT_TRUE(weekly.ok()) << weekly.error.toStdString();
+    ASSERT_EQ(weekly.rows.size(), 4u);
+    EXPECT_EQ(weekly.rows[0].tgl_trans, D(2024, 3, 18));
+    EXPECT_EQ(weekly.rows[3].tgl_trans, D(2024, 4, 8));
+    ASSERT_TRUE(c->rollback());
 }
 
 TEST_F(LoanStore, EirTableReplacesOnlyTheLoansRows)
