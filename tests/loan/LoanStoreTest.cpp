@@ -51,13 +51,15 @@ protected:
         db->exec(QStringLiteral("DELETE FROM %1").arg(t));
         return t;
     }
-    void billed(const QString& account, int n, Amount pokok, Amount bunga, int firstId = 1)
+    // n billed rows due monthly from 10 February 2024, numbered from
+    // firstNumber (2 for a staged schedule with a broken first period).
+    void billed(const QString& account, int n, Amount pokok, Amount bunga, int firstId = 1, int firstNumber = 1)
     {
         for (int k = 1; k <= n; ++k)
             db->exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, "
                                     "pokok, bunga) VALUES (%2, '%3', '200', '%4', %5, %6, %7)")
                          .arg(DbName, QString::number(firstId + k), account,
-                              D(2024, 2, 10).addMonths(k - 1).toString(Qt::ISODate), QString::number(k),
+                              D(2024, 2, 10).addMonths(k - 1).toString(Qt::ISODate), QString::number(firstNumber + k - 1),
                               pokok.toSql(2), bunga.toSql(2)));
     }
 
@@ -321,28 +323,45 @@ TEST_F(LoanStore, RunningLoanWriteBackAndImpairmentModes)
     EXPECT_EQ(back.schedule.sumProvisi, W(60000));  // 10 Feb, 10 Mar, 10 Apr
 }
 
+// The spread starts at the next instalment as the shipped server function
+// get_next_angsuran reads it from the payments.
 TEST_F(LoanStore, FeeSpreadStatementsRunInTheCallersScript)
 {
-    // A stand-in for the server function: the first instalment due after the
-    // date, one beyond the last when none is.
-    db->exec(QStringLiteral("CREATE OR REPLACE FUNCTION %1.get_next_angsuran(p_rek VARCHAR(25), p_tgl DATE) RETURNS INT "
-                            "READS SQL DATA RETURN (SELECT COALESCE(MIN(IF(tgl_trans > p_tgl, angsuran_ke, NULL)), "
-                            "MAX(angsuran_ke) + 1, 1) FROM %1.kretrans WHERE no_rekening = p_rek AND my_kode_trans = '200')")
-                 .arg(DbName));
     billed(QStringLiteral("F1"), 6, W(1000000), W(100));
     db->exec(QStringLiteral("UPDATE %1.kretrans SET bunga = (angsuran_ke - 3) * 100 WHERE no_rekening = 'F1' AND angsuran_ke > 3").arg(DbName));
+    // Instalments 1 .. 3 paid in full (1,000,100 each) by 20 April.
+    db->exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
+                            "VALUES (101, 'F1', '300', '2024-04-10', 3, 3000000, 300)").arg(DbName));
+    EXPECT_EQ(db->value(QStringLiteral("SELECT %1.get_next_angsuran('F1', '2024-04-20')").arg(DbName)), QStringLiteral("4"));
     const FeeSpreadStatements s = BuildFeeSpreadSql(*c, QStringLiteral("F1"), D(2024, 4, 20), Amount(), Amount(), W(600));
     ASSERT_TRUE(s.ok()) << s.error.toStdString();
     EXPECT_EQ(s.sql.count(QStringLiteral("UPDATE")), 3);
     const zdb::ScriptResult r = zdb::runScript(*c, s.sql);
     ASSERT_TRUE(r.ok) << r.error.toStdString();
-    EXPECT_EQ(db->value(QStringLiteral("SELECT GROUP_CONCAT(eir_biaya ORDER BY angsuran_ke) FROM %1.kretrans WHERE no_rekening = 'F1'")
-                            .arg(DbName)),
+    EXPECT_EQ(db->value(QStringLiteral("SELECT GROUP_CONCAT(eir_biaya ORDER BY angsuran_ke) FROM %1.kretrans "
+                                       "WHERE no_rekening = 'F1' AND my_kode_trans = '200'").arg(DbName)),
               QStringLiteral("0.00,0.00,0.00,100.00,200.00,300.00"));
-    // Beyond the last instalment: nothing to spread.
+    // Everything paid: nothing is left to spread over.
+    db->exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
+                            "VALUES (102, 'F1', '300', '2024-07-10', 6, 3000000, 600)").arg(DbName));
+    EXPECT_EQ(db->value(QStringLiteral("SELECT %1.get_next_angsuran('F1', '2025-01-01')").arg(DbName)), QStringLiteral("7"));
     const FeeSpreadStatements none = BuildFeeSpreadSql(*c, QStringLiteral("F1"), D(2025, 1, 1), W(100), Amount(), Amount());
     ASSERT_TRUE(none.ok());
     EXPECT_TRUE(none.sql.isEmpty());
+
+    // A staged schedule with a broken first period numbers its instalments
+    // 2 .. 7: after two paid the next is number 4, and the paid number 3 is
+    // left alone.
+    billed(QStringLiteral("F2"), 6, W(1000000), W(100), 300, 2);
+    db->exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
+                            "VALUES (201, 'F2', '300', '2024-03-10', 3, 2000000, 200)").arg(DbName));
+    EXPECT_EQ(db->value(QStringLiteral("SELECT %1.get_next_angsuran('F2', '2024-03-20')").arg(DbName)), QStringLiteral("4"));
+    const FeeSpreadStatements staged = BuildFeeSpreadSql(*c, QStringLiteral("F2"), D(2024, 3, 20), Amount(), Amount(), W(400));
+    ASSERT_TRUE(staged.ok()) << staged.error.toStdString();
+    ASSERT_TRUE(zdb::runScript(*c, staged.sql).ok);
+    EXPECT_EQ(db->value(QStringLiteral("SELECT GROUP_CONCAT(eir_biaya ORDER BY angsuran_ke) FROM %1.kretrans "
+                                       "WHERE no_rekening = 'F2' AND my_kode_trans = '200'").arg(DbName)),
+              QStringLiteral("0.00,0.00,100.00,100.00,100.00,100.00"));
 }
 
 }  // namespace
