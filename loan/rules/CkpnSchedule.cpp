@@ -23,6 +23,11 @@ constexpr int kComponents = 3;
 
 bool principalAtMaturity(const QString& type) { return type == QLatin1String("300") || type == QLatin1String("500"); }
 
+// The compositions go into DECIMAL(10,2) columns (komposisi_* of the schedule,
+// the billed rows and the work table).
+const Amount kMaxComposition = Amount::fromUnits(9'999'999'999 * (Amount::kScale / 100));
+const char* const kComponentNames[] = {"provisi", "administrasi", "biaya transaksi"};
+
 struct Engine {
     const CkpnInput& in;
     int n = 0;
@@ -48,6 +53,16 @@ struct Engine {
         for (int c = 0; c < kComponents; ++c)
             if (netShare.sign() != 0 && shares[c].sign() != 0)
                 compositions[c] = (shares[c] * 100).over(netShare);
+        // With provision and administration fee close to the cost the net
+        // share is a few rupiah and a composition runs into millions of
+        // percent: refused rather than written over its column.
+        const Amount roundsOver = kMaxComposition + Amount::fromUnits(Amount::kScale / 200);  // + 0.005
+        for (int c = 0; c < kComponents; ++c)
+            if ((compositions[c] - roundsOver).sign() >= 0 || (compositions[c] + roundsOver).sign() <= 0)
+                throw RuleError(QStringLiteral("Komposisi amortisasi EIR tidak dapat dihitung: provisi %1 dan administrasi %2 "
+                                               "hampir sama dengan biaya transaksi %3 (komposisi %4 melebihi %5%)")
+                                    .arg(in.provision.toDisplay(), in.adminFee.toDisplay(), in.transactionCost.toDisplay(),
+                                         QLatin1String(kComponentNames[c]), kMaxComposition.toDisplay()));
         const QDate d = in.disbursementDate;
         openingDate = QDate(d.year(), d.month(), in.billingDay);
         if (!openingDate.isValid())
