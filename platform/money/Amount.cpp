@@ -1,30 +1,54 @@
 #include "platform/money/Amount.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+
+namespace {
+
+// The rounding of a quotient q with remainder r (same sign as n, r != 0) by
+// a positive divisor d: whether |q| moves one step away from zero.
+template <typename Int>
+bool roundsAway(Int q, Int r, Int d, bool negative, RoundMode mode)
+{
+    const Int twice = (r < 0 ? -r : r) * 2;
+    switch (mode) {
+    case RoundMode::Down: return false;
+    case RoundMode::Up: return true;
+    case RoundMode::Ceiling: return !negative;
+    case RoundMode::Floor: return negative;
+    case RoundMode::HalfUp: return twice >= d;
+    case RoundMode::HalfEven: return twice > d || (twice == d && (q % 2 != 0));
+    }
+    return false;
+}
+
+constexpr __int128 kInt62 = __int128(1) << 62;
+
+}  // namespace
 
 __int128 roundedDiv(__int128 n, __int128 d, RoundMode mode)
 {
     if (d == 0)
         throw std::domain_error("division of an amount by zero");
     if (d < 0) { n = -n; d = -d; }
+    const bool negative = n < 0;
+    // Amounts and their products with small factors mostly fit in 64 bits,
+    // where division is a single instruction; 128-bit division is a library
+    // call several times slower. Below 2^62 twice the remainder cannot
+    // overflow either.
+    if (n > -kInt62 && n < kInt62 && d < kInt62) {
+        const int64_t n64 = static_cast<int64_t>(n), d64 = static_cast<int64_t>(d);
+        int64_t q = n64 / d64;
+        const int64_t r = n64 % d64;
+        if (r != 0 && roundsAway(q, r, d64, negative, mode))
+            q += negative ? -1 : 1;
+        return q;
+    }
     __int128 q = n / d;
     const __int128 r = n % d;  // same sign as n
-    if (r == 0)
-        return q;
-    const bool negative = n < 0;
-    const __int128 twice = (r < 0 ? -r : r) * 2;
-    bool away = false;  // move |q| one step away from zero
-    switch (mode) {
-    case RoundMode::Down: away = false; break;
-    case RoundMode::Up: away = true; break;
-    case RoundMode::Ceiling: away = !negative; break;
-    case RoundMode::Floor: away = negative; break;
-    case RoundMode::HalfUp: away = twice >= d; break;
-    case RoundMode::HalfEven: away = twice > d || (twice == d && (q % 2 != 0)); break;
-    }
-    if (away)
+    if (r != 0 && roundsAway(q, r, d, negative, mode))
         q += negative ? -1 : 1;
     return q;
 }
@@ -105,20 +129,42 @@ Amount Amount::fromDouble(double value, RoundMode mode)
     return exact->roundToDecimals(kDecimals, mode);
 }
 
+int Amount::toChars(char* out, int decimals) const
+{
+    decimals = std::clamp(decimals, 0, kDecimals);
+    const Amount r = decimals < kDecimals ? roundToDecimals(decimals, RoundMode::HalfUp) : *this;
+    // The magnitude unsigned: the most negative amount has no positive twin.
+    const uint64_t magnitude = r.units_ < 0 ? 0 - static_cast<uint64_t>(r.units_) : static_cast<uint64_t>(r.units_);
+    uint64_t whole = magnitude / kScale;
+    uint64_t fraction = magnitude % kScale;
+    char* p = out;
+    if (r.units_ < 0)
+        *p++ = '-';
+    char digits[20];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    while (count > 0)
+        *p++ = digits[--count];
+    if (decimals > 0) {
+        char four[kDecimals];
+        for (int i = kDecimals - 1; i >= 0; --i, fraction /= 10)
+            four[i] = static_cast<char>('0' + fraction % 10);
+        *p++ = '.';
+        for (int i = 0; i < decimals; ++i)
+            *p++ = four[i];
+    }
+    return static_cast<int>(p - out);
+}
+
 QString Amount::toSql(int decimals) const
 {
-    const Amount r = decimals < kDecimals ? roundToDecimals(decimals, RoundMode::HalfUp) : *this;
-    const __int128 u = r.units_;
-    const __int128 mag = u < 0 ? -u : u;
-    const int64_t whole = static_cast<int64_t>(mag / kScale);
-    int64_t frac = static_cast<int64_t>(mag % kScale);
-    QString out = (u < 0 ? QStringLiteral("-") : QString()) + QString::number(whole);
-    if (decimals > 0) {
-        QString f = QStringLiteral("%1").arg(frac, kDecimals, 10, QLatin1Char('0'));
-        out += u'.' + f.left(std::min(decimals, kDecimals));
-        for (int k = kDecimals; k < decimals; ++k)
-            out += u'0';
-    }
+    char text[kMaxChars];
+    QString out = QString::fromLatin1(text, toChars(text, decimals));
+    for (int k = kDecimals; k < decimals; ++k)
+        out += u'0';
     return out;
 }
 

@@ -46,6 +46,11 @@ public:
     // "1234.5600" with `decimals` digits after the point (rounded half-up when
     // fewer than four), no thousands separators: safe to paste into SQL.
     QString toSql(int decimals = kDecimals) const;
+    // The same text (decimals 0 .. 4) written into `out`, which has room for
+    // kMaxChars, without allocating: for statements of many thousand values.
+    // Returns the number of characters written.
+    static constexpr int kMaxChars = 26;
+    int toChars(char* out, int decimals = kDecimals) const;
     // "1,234.56": thousands "," and decimal "." as every screen shows amounts.
     QString toDisplay(int decimals = 2) const;
     // Whole rupiah part, truncated toward zero.
