@@ -137,6 +137,62 @@ TEST_F(LoanStore, ARowThatCannotBeWrittenFailsTheWholeSchedule)
     EXPECT_EQ(count(schedule()), 0);
 }
 
+// A save of many loans writes all their rows in few statements: the rows of
+// several loans share a statement and a loan's rows can span two, and every
+// loan gets back exactly its own identifiers, in row order.
+TEST_F(LoanStore, ManyLoansInFewStatementsEachGetsItsOwnIdentifiers)
+{
+    rules::ScheduleInput longLoan = flatLoan();
+    longLoan.InstalmentCount = 1500;
+    longLoan.Principal = W(1500000000LL);
+    const auto twelve = rules::BuildLoanScheduleEx(flatLoan(), rules::ScheduleSettings()).rows;
+    const auto many = rules::BuildLoanScheduleEx(longLoan, rules::ScheduleSettings()).rows;
+    const std::vector<rules::JadwalAngsuranRow> none;
+    const std::vector<ScheduleToWrite> loans{{QStringLiteral("M1"), &twelve}, {QStringLiteral("M2"), &none},
+                                             {QStringLiteral("M3"), &many}, {QStringLiteral("M4"), &many},
+                                             {QStringLiteral("O'M5"), &twelve}};
+    int statements = 0;
+    c->monitor = [&](const QString& sql) { statements += sql.startsWith(QStringLiteral("INSERT")) ? 1 : 0; };
+    ASSERT_TRUE(c->startTransaction());
+    std::vector<QStringList> ids;
+    QString error;
+    ASSERT_TRUE(WriteLoanSchedules(*c, loans, ids, error)) << error.toStdString();
+    c->monitor = nullptr;
+    EXPECT_EQ(statements, 2);  // 3,024 rows
+    ASSERT_EQ(ids.size(), loans.size());
+    for (size_t i = 0; i < loans.size(); ++i) {
+        ASSERT_EQ(static_cast<size_t>(ids[i].size()), loans[i].rows->size()) << i;
+        if (ids[i].isEmpty())
+            continue;
+        // Each identifier is the loan's row of that place.
+        EXPECT_EQ(db->value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE trans_id IN (%2) AND no_rekening = %3")
+                                .arg(schedule(), ids[i].join(u','), c->quote(loans[i].no_rekening))),
+                  QString::number(ids[i].size()));
+        EXPECT_EQ(db->value(QStringLiteral("SELECT GROUP_CONCAT(angsuran_ke ORDER BY FIELD(trans_id, %2)) FROM %1 WHERE trans_id IN (%2)")
+                                .arg(schedule(), ids[i].join(u','))),
+                  db->value(QStringLiteral("SELECT GROUP_CONCAT(angsuran_ke ORDER BY trans_id) FROM %1 WHERE no_rekening = %2")
+                                .arg(schedule(), c->quote(loans[i].no_rekening))));
+    }
+    EXPECT_EQ(db->value(QStringLiteral("SELECT SUM(angsuran_pokok) FROM %1 WHERE no_rekening = 'M4'").arg(schedule())),
+              QStringLiteral("1500000000.00"));
+    ASSERT_TRUE(c->rollback());
+
+    // A row refused in the second statement: nothing is handed back.
+    db->exec(QStringLiteral("CREATE OR REPLACE TRIGGER %1.kre_jadwal_refuse BEFORE INSERT ON %1.kre_jadwal_angsuran FOR EACH ROW "
+                            "BEGIN IF NEW.no_rekening = 'M4' AND NEW.angsuran_ke = 1400 THEN SIGNAL SQLSTATE '45000' "
+                            "SET MESSAGE_TEXT = 'baris ditolak'; END IF; END").arg(DbName));
+    ASSERT_TRUE(c->startTransaction());
+    EXPECT_FALSE(WriteLoanSchedules(*c, loans, ids, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("baris ditolak"))) << error.toStdString();
+    for (const QStringList& loanIds : ids)
+        EXPECT_TRUE(loanIds.isEmpty());
+    ASSERT_TRUE(c->rollback());
+    db->exec(QStringLiteral("DROP TRIGGER %1.kre_jadwal_refuse").arg(DbName));
+    // Outside a transaction nothing is written.
+    EXPECT_FALSE(WriteLoanSchedules(*c, loans, ids, error));
+    EXPECT_EQ(count(schedule()), 0);
+}
+
 TEST_F(LoanStore, StatementsForTheCallersScriptAndTypedTextStaysText)
 {
     const auto built = rules::BuildLoanScheduleEx(flatLoan(), rules::ScheduleSettings());
