@@ -206,16 +206,26 @@ void ScheduleBuilder::type500()
 {
     G = R() > Amount() ? Fraction(P()).times(R()) / 100 : Fraction();
     QDate previous = in.DisbursementDate;
+    constexpr qsizetype kNoteLineChars = 72;
+    result.dayCountNote.reserve(n() * kNoteLineChars);
     for (int k = 1; k <= n(); ++k) {
         const QDate c = dates.PeriodEnd500(k);
         const int a = k == 1 ? (in.InAdvance ? 1 : 2) : 0;
         const int b = (k == 2 && in.InAdvance) ? 1 : 0;
         const int days = static_cast<int>(std::abs(previous.daysTo(c))) + a + b;
         const Fraction Kx = R() > Amount() ? Fraction(P()).times(R()) * days / 36000 : Fraction();
-        result.dayCountNote += QStringLiteral("Hari : %1 Tanggal : %2 s/d %3  = %4\r\n")
-                                   .arg(days)
-                                   .arg(LongDateId(previous), LongDateId(c),
-                                        Kx.rounded(RoundMode::HalfUp, 100).toDisplay(2));
+        // "Hari : <days> Tanggal : <from> s/d <to>  = <interest>", appended in
+        // pieces to the one note.
+        QString& note = result.dayCountNote;
+        note += QLatin1StringView("Hari : ");
+        note += QString::number(days);
+        note += QLatin1StringView(" Tanggal : ");
+        note += LongDateId(previous);
+        note += QLatin1StringView(" s/d ");
+        note += LongDateId(c);
+        note += QLatin1StringView("  = ");
+        note += Kx.rounded(RoundMode::HalfUp, 100).toDisplay(2);
+        note += QLatin1StringView("\r\n");
         const Amount M = Stored(ceil(Kx));
         const Amount pokok = k == n() ? P() : Amount();
         const Amount bunga = s.SETTING_BUNGA_NOL_500 ? Amount() : M;

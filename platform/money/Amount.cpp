@@ -170,16 +170,28 @@ QString Amount::toSql(int decimals) const
 
 QString Amount::toDisplay(int decimals) const
 {
-    QString plain = toSql(decimals);
-    const bool negative = plain.startsWith(u'-');
-    if (negative)
-        plain.remove(0, 1);
-    const qsizetype point = plain.indexOf(u'.');
-    QString whole = point < 0 ? plain : plain.left(point);
-    const QString rest = point < 0 ? QString() : plain.mid(point);
-    for (qsizetype pos = whole.size() - 3; pos > 0; pos -= 3)
-        whole.insert(pos, u',');
-    return (negative ? QStringLiteral("-") : QString()) + whole + rest;
+    char plain[kMaxChars];
+    const int length = toChars(plain, decimals);
+    const int sign = plain[0] == '-' ? 1 : 0;
+    int wholeDigits = sign;
+    while (wholeDigits < length && plain[wholeDigits] != '.')
+        ++wholeDigits;
+    wholeDigits -= sign;
+    char text[kMaxChars + 8];  // at most six separators in nineteen digits
+    int n = 0;
+    if (sign)
+        text[n++] = '-';
+    for (int i = 0; i < wholeDigits; ++i) {
+        if (i > 0 && (wholeDigits - i) % 3 == 0)
+            text[n++] = ',';
+        text[n++] = plain[sign + i];
+    }
+    for (int i = sign + wholeDigits; i < length; ++i)
+        text[n++] = plain[i];
+    QString out = QString::fromLatin1(text, n);
+    for (int k = kDecimals; k < decimals; ++k)
+        out += u'0';
+    return out;
 }
 
 Amount Amount::roundTo(Amount step, RoundMode mode) const

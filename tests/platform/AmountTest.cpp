@@ -34,6 +34,23 @@ TEST(AmountText, WrittenWithoutAllocatingAsToSqlReadsIt)
     EXPECT_EQ(Amount::fromUnits(12345).toSql(6), QStringLiteral("1.234500"));
 }
 
+TEST(AmountText, DisplayGroupsThousands)
+{
+    struct Case { int64_t units; int decimals; const char* text; };
+    const Case cases[] = {
+        {12345678, 2, "1,234.57"},
+        {-12345670000, 2, "-1,234,567.00"},
+        {9990000, 0, "999"},
+        {10000000, 0, "1,000"},
+        {-49, 2, "0.00"},
+        {std::numeric_limits<int64_t>::max(), 4, "922,337,203,685,477.5807"},
+        {std::numeric_limits<int64_t>::min(), 4, "-922,337,203,685,477.5808"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Amount::fromUnits(c.units).toDisplay(c.decimals).toStdString(), c.text) << c.units;
+    EXPECT_EQ(Amount::fromUnits(12345000).toDisplay(5), QStringLiteral("1,234.50000"));
+}
+
 // The 64-bit shortcut gives what the 128-bit division gives, for every mode.
 TEST(AmountText, RoundedDivisionAgreesAcrossTheFastPath)
 {
