@@ -100,44 +100,12 @@ RupiahCents RupiahCents::fromAmount(Amount amount)
 
 std::optional<RupiahCents> RupiahCents::parse(QStringView text)
 {
-    text = text.trimmed();
-    qsizetype i = 0;
-    if (!text.isEmpty() && (text[0] == u'-' || text[0] == u'+'))
-        ++i;
-    int64_t rupiah = 0;
-    int cents = 0;
-    int fractionDigits = 0;
-    bool roundUp = false;
-    bool seenPoint = false, seenDigit = false;
-    for (; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u',' && !seenPoint)
-            continue;
-        if (c == u'.' && !seenPoint) {
-            seenPoint = true;
-            continue;
-        }
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        seenDigit = true;
-        const int digit = c.unicode() - u'0';
-        if (!seenPoint) {
-            rupiah = rupiah * 10 + digit;
-            if (rupiah > kMaxRupiah)
-                return std::nullopt;
-        } else if (fractionDigits < 2) {
-            cents = cents * 10 + digit;
-            ++fractionDigits;
-        } else if (fractionDigits == 2) {
-            roundUp = digit >= 5;  // half-up: the third decimal alone decides
-            ++fractionDigits;
-        }
-    }
-    if (!seenDigit)
+    const auto parts = DecimalText::parse(text, 2, kMaxRupiah);
+    if (!parts)
         return std::nullopt;
-    if (fractionDigits == 1)
-        cents *= 10;
-    if (roundUp && ++cents == 100) {
+    int64_t rupiah = parts->whole;
+    int cents = static_cast<int>(parts->fraction);
+    if (parts->nextDigit >= 5 && ++cents == 100) {  // half-up: the third decimal alone decides
         cents = 0;
         ++rupiah;
     }

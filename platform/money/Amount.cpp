@@ -62,53 +62,62 @@ Amount Amount::checked(__int128 units)
 
 Amount Amount::fromInt(int64_t whole) { return checked(static_cast<__int128>(whole) * kScale); }
 
-std::optional<Amount> Amount::parse(QStringView text)
+std::optional<DecimalText> DecimalText::parse(QStringView text, int fractionDigits, int64_t maxWhole)
 {
     text = text.trimmed();
     if (text.isEmpty())
         return std::nullopt;
-    bool negative = false;
+    DecimalText out;
     qsizetype i = 0;
     if (text[0] == u'-' || text[0] == u'+') {
-        negative = text[0] == u'-';
+        out.negative = text[0] == u'-';
         ++i;
     }
-    __int128 whole = 0;
-    __int128 frac = 0;     // scaled to 10^digits
-    int fracDigits = 0;
+    int seenFraction = 0;
     bool seenPoint = false, seenDigit = false;
-    int roundDigit = -1;   // first digit beyond the fourth decimal
-    bool stickyBeyond = false;
     for (; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == u',' && !seenPoint)
             continue;
-        if (c == u'.' && !seenPoint) { seenPoint = true; continue; }
+        if (c == u'.' && !seenPoint) {
+            seenPoint = true;
+            continue;
+        }
         if (c < u'0' || c > u'9')
             return std::nullopt;
         seenDigit = true;
         const int digit = c.unicode() - u'0';
         if (!seenPoint) {
-            whole = whole * 10 + digit;
-            if (whole > (__int128)std::numeric_limits<int64_t>::max())
+            if (out.whole > (maxWhole - digit) / 10)
                 return std::nullopt;
-        } else if (fracDigits < kDecimals) {
-            frac = frac * 10 + digit;
-            ++fracDigits;
-        } else if (roundDigit < 0) {
-            roundDigit = digit;
+            out.whole = out.whole * 10 + digit;
+        } else if (seenFraction < fractionDigits) {
+            out.fraction = out.fraction * 10 + digit;
+            ++seenFraction;
+        } else if (seenFraction == fractionDigits) {
+            out.nextDigit = digit;
+            ++seenFraction;
         } else if (digit != 0) {
-            stickyBeyond = true;
+            out.nonZeroBeyond = true;
         }
     }
     if (!seenDigit)
         return std::nullopt;
-    for (int k = fracDigits; k < kDecimals; ++k)
-        frac *= 10;
-    __int128 units = whole * kScale + frac;
-    if (roundDigit > 5 || (roundDigit == 5 && (stickyBeyond || units % 2 != 0)))
+    for (; seenFraction < fractionDigits; ++seenFraction)
+        out.fraction *= 10;
+    return out;
+}
+
+std::optional<Amount> Amount::parse(QStringView text)
+{
+    const auto parts = DecimalText::parse(text, kDecimals, std::numeric_limits<int64_t>::max());
+    if (!parts)
+        return std::nullopt;
+    // Digits beyond the fourth decimal round half-even.
+    __int128 units = static_cast<__int128>(parts->whole) * kScale + parts->fraction;
+    if (parts->nextDigit > 5 || (parts->nextDigit == 5 && (parts->nonZeroBeyond || units % 2 != 0)))
         ++units;
-    if (negative)
+    if (parts->negative)
         units = -units;
     if (units > std::numeric_limits<int64_t>::max() || units < std::numeric_limits<int64_t>::min())
         return std::nullopt;

@@ -51,6 +51,32 @@ TEST(AmountText, DisplayGroupsThousands)
     EXPECT_EQ(Amount::fromUnits(12345000).toDisplay(5), QStringLiteral("1,234.50000"));
 }
 
+TEST(AmountText, ServerTextIsReadExactly)
+{
+    struct Case { const char* text; bool valid; int64_t units; };
+    const Case cases[] = {
+        {"1,234.5", true, 12345000},
+        {" -0.00005 ", true, 0},           // half-even beyond the fourth decimal
+        {"0.00015", true, 2},
+        {"0.000150001", true, 2},
+        {"0.000250001", true, 3},
+        {"+.5", true, 5000},
+        {"922337203685477.5807", true, std::numeric_limits<int64_t>::max()},
+        {"922337203685477.5808", false, 0},
+        {"99999999999999999999", false, 0},
+        {"12.3.4", false, 0},
+        {"1.2,3", false, 0},
+        {"-", false, 0},
+        {"", false, 0},
+    };
+    for (const Case& c : cases) {
+        const auto a = Amount::parse(QString::fromLatin1(c.text));
+        ASSERT_EQ(a.has_value(), c.valid) << c.text;
+        if (a)
+            EXPECT_EQ(a->units(), c.units) << c.text;
+    }
+}
+
 // The 64-bit shortcut gives what the 128-bit division gives, for every mode.
 TEST(AmountText, RoundedDivisionAgreesAcrossTheFastPath)
 {
