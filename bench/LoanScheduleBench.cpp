@@ -1,9 +1,11 @@
-// Instalment schedules: how many schedules of 36 and 360 instalments each
-// family builds per second in memory; and how many schedule rows per second
-// the writer stores for 10,000 loans (one call per loan inside one save
-// transaction, identifiers handed back) against the floor of plain multi-row
-// INSERTs of the same rows. The database part needs ZENTARA_TEST_HOST/PORT/
-// USER/PASSWORD (scripts/lib.sh start_db gives them) and is skipped without.
+// Instalment schedules: how many rows per second each family builds in
+// memory (schedules of 36 and 360 instalments, with the time a schedule
+// takes); and how many schedule rows per second are stored for 10,000 loans
+// inside one save transaction, identifiers handed back: by the writer called
+// once per loan, by the writer of many loans at once, and the floor of plain
+// 2,000-row INSERTs of the same rows prepared beforehand, nothing read back.
+// The database part needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD
+// (scripts/lib.sh start_db gives them) and is skipped without.
 #include "core/DataModule.h"
 #include "core/DbLoader.h"
 #include "core/WuxosoftVAR.h"
@@ -64,7 +66,9 @@ void BM_ScheduleInMemory(benchmark::State& state)
     if (rows == 0)
         state.SkipWithError("no rows");
     state.SetLabel(type);
-    state.SetItemsProcessed(state.iterations());  // schedules per second
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(rows));  // rows per second
+    state.counters["time_per_schedule"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                             benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void familyArgs(benchmark::internal::Benchmark* b)
@@ -134,6 +138,33 @@ void BM_WriteSchedules_Writer(benchmark::State& state)
     state.counters["loans"] = kLoans;
 }
 BENCHMARK(BM_WriteSchedules_Writer)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The writer of many loans: every loan's rows in one call.
+void BM_WriteSchedules_ManyLoans(benchmark::State& state)
+{
+    if (!g_ready) {
+        state.SkipWithError("no test server");
+        return;
+    }
+    auto& c = dm_qln1->MyCon2;
+    std::vector<loan::ScheduleToWrite> loans;
+    for (int i = 0; i < kLoans; ++i)
+        loans.push_back({QStringLiteral("%1").arg(i, 10, 10, QLatin1Char('0')), &g_schedules[i]});
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyTable();
+        state.ResumeTiming();
+        c.startTransaction();
+        std::vector<QStringList> ids;
+        QString error;
+        if (!loan::WriteLoanSchedules(c, loans, ids, error))
+            state.SkipWithError(qPrintable(error));
+        c.commit();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(g_rows));  // rows per second
+    state.counters["loans"] = kLoans;
+}
+BENCHMARK(BM_WriteSchedules_ManyLoans)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The floor: the same rows in plain INSERTs of 2,000 rows, nothing read back.
 void BM_WriteSchedules_PlainMultiRowInsert(benchmark::State& state)

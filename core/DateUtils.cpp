@@ -48,8 +48,23 @@ QString LongDateId(const QDate& date)
 {
     if (!date.isValid())
         return QString();
-    return date.toString(QStringLiteral("dd")) + u' ' + MonthNameId(date) + u' '
-           + date.toString(QStringLiteral("yyyy"));
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 1 || year > 9999)  // the calendar's own text for the far past and future
+        return date.toString(QStringLiteral("dd")) + u' ' + MonthNameId(date) + u' '
+               + date.toString(QStringLiteral("yyyy"));
+    // One allocation: schedules write this for every row of their notes.
+    char text[24];
+    int n = 0;
+    text[n++] = static_cast<char>('0' + day / 10);
+    text[n++] = static_cast<char>('0' + day % 10);
+    text[n++] = ' ';
+    for (const char* c = kMonthNames[month - 1]; *c; ++c)
+        text[n++] = *c;
+    text[n++] = ' ';
+    for (int divisor = 1000; divisor > 0; divisor /= 10)
+        text[n++] = static_cast<char>('0' + year / divisor % 10);
+    return QString::fromLatin1(text, n);
 }
 
 QString RomanMonth(int month)

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QWidget>
-#include <array>
 #include <stdexcept>
 
 namespace {
@@ -27,13 +26,6 @@ int requiredNumberAt(const QString& text, int from, int count)
         conversionError(QStringLiteral("'%1' is not a valid integer value").arg(part));
     return value;
 }
-
-const std::array<const char*, 10> kUnits = {"",      "satu",  "dua",     "tiga",    "empat",
-                                            "lima",  "enam",  "tujuh",   "delapan", "sembilan"};
-// From the highest group of three digits down; the last group has no name.
-const std::array<const char*, 5> kGroups = {"trilyun", "milyar", "juta", "ribu", ""};
-
-QString unit(int digit) { return QString::fromLatin1(kUnits[digit]); }
 
 }  // namespace
 
@@ -99,43 +91,6 @@ QString StripSeparators(const QString& text)
 QVariant VarNvl(const QVariant& value, const QVariant& fallback)
 {
     return !value.isValid() || value.isNull() ? fallback : value;
-}
-
-QString WholeNumberToWords(Amount amount)
-{
-    // Cents are rounded first, so 999.995 is worded as one thousand.
-    const int64_t whole = amount.abs().roundToDecimals(2, RoundMode::HalfUp).wholePart();
-    if (whole == 0)
-        return QString();
-    const QString digits = QString::number(whole).rightJustified(15, u'0');
-    QString out;
-    for (int g = 0; g < 5; ++g) {
-        const int h = digits[g * 3].digitValue();
-        const int t = digits[g * 3 + 1].digitValue();
-        const int u = digits[g * 3 + 2].digitValue();
-        if (h == 0 && t == 0 && u == 0)
-            continue;
-        QString words;
-        if (h == 1)
-            words += QStringLiteral("seratus ");
-        else if (h > 1)
-            words += unit(h) + QStringLiteral(" ratus ");
-        if (t == 1)
-            words += u == 0 ? QStringLiteral("sepuluh ") : u == 1 ? QStringLiteral("sebelas ") : unit(u) + QStringLiteral(" belas ");
-        else if (t > 1)
-            words += unit(t) + QStringLiteral(" puluh ");
-        if (t != 1) {
-            const bool thousandsAlone = g == 3 && h == 0 && t == 0;  // "seribu", not "satu ribu"
-            if (u == 1)
-                words += thousandsAlone ? QStringLiteral("se") : QStringLiteral("satu ");
-            else if (u > 1)
-                words += unit(u) + u' ';
-        }
-        out += words + QString::fromLatin1(kGroups[g]) + u' ';
-    }
-    while (out.endsWith(u' '))
-        out.chop(1);
-    return out;
 }
 
 QWidget* FindWindowByCaption(const QString& captionPart)

@@ -2,10 +2,11 @@
 // Small helpers of the shared routine library that several screens need:
 // date texts of import files and settings, the letter form of account codes
 // used with the partner bank's virtual accounts, separator removal, NULL
-// fallback of database values, whole amounts in Indonesian words and the
-// search for an open window by caption.
+// fallback of database values, whole amounts in Indonesian words
+// (WholeNumberToWords, with the other words routines in core/AmountWords.h)
+// and the search for an open window by caption.
 
-#include "platform/money/Amount.h"
+#include "core/AmountWords.h"
 
 #include <QDate>
 #include <QString>
@@ -36,12 +37,6 @@ QString StripSeparators(const QString& text);
 
 // The value unless it is NULL (or invalid), else the fallback.
 QVariant VarNvl(const QVariant& value, const QVariant& fallback);
-
-// The whole part of the amount (after rounding to cents, half-up) in
-// Indonesian words without a currency: 11500 is "sebelas ribu lima ratus",
-// 1001 "seribu satu"; 0 gives empty text. A negative amount is worded by its
-// size.
-QString WholeNumberToWords(Amount amount);
 
 // The first top-level window of the program whose caption (its first 255
 // characters) contains the text; nullptr when there is none or the text is

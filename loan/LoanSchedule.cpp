@@ -34,16 +34,46 @@ QString insertHead()
         .arg(store::MainTable(QStringLiteral("kre_jadwal_angsuran")));
 }
 
-QStringList valueRows(zdb::SqlConnection& c, const std::vector<rules::JadwalAngsuranRow>& rows, const QString& no_rekening)
+// Builds the multi-row INSERTs of the loans' rows, the rows of several loans
+// packed into one statement, and hands each full statement and its row count
+// to `done` (false stops). Values are appended as they are formatted; no text
+// is made per value or per row.
+template <typename Done>
+bool forEachInsert(zdb::SqlConnection& c, const std::vector<ScheduleToWrite>& loans, Done done)
 {
-    const QString account = c.quote(no_rekening.isNull() ? QStringLiteral("") : no_rekening);
-    QStringList out;
-    out.reserve(static_cast<qsizetype>(rows.size()));
-    for (const auto& r : rows)
-        out << QStringLiteral("(%1,%2,%3,%4,%5,%6,%7,%8)")
-                   .arg(account, store::Date(r.tgl_trans), QString::number(r.angsuran_ke), store::Num(r.angsuran_pokok),
-                        store::Num(r.angsuran_bunga), store::Num(r.adm), store::Num(r.jumlah), store::Num(r.os_pokok));
-    return out;
+    const QString head = insertHead();
+    constexpr qsizetype kCharsPerRow = 120;
+    QString sql;
+    int rowsInSql = 0;
+    for (const ScheduleToWrite& loan : loans) {
+        const QString account = c.quote(loan.no_rekening.isNull() ? QStringLiteral("") : loan.no_rekening);
+        for (const rules::JadwalAngsuranRow& r : *loan.rows) {
+            if (rowsInSql == 0) {
+                sql.clear();
+                sql.reserve(head.size() + store::kRowsPerInsert * kCharsPerRow);
+                sql += head;
+            } else {
+                sql += QLatin1StringView(",\n");
+            }
+            sql += u'(';
+            sql += account;
+            sql += u',';
+            store::AppendDate(sql, r.tgl_trans);
+            sql += u',';
+            store::AppendInt(sql, r.angsuran_ke);
+            for (const Amount a : {r.angsuran_pokok, r.angsuran_bunga, r.adm, r.jumlah, r.os_pokok}) {
+                sql += u',';
+                store::AppendNum(sql, a);
+            }
+            sql += u')';
+            if (++rowsInSql == store::kRowsPerInsert) {
+                if (!done(sql, rowsInSql))
+                    return false;
+                rowsInSql = 0;
+            }
+        }
+    }
+    return rowsInSql == 0 || done(sql, rowsInSql);
 }
 
 SavedSchedule buildAndWrite(zdb::SqlConnection& c, const rules::ScheduleInput& in, const QString& no_rekening,
@@ -53,7 +83,7 @@ SavedSchedule buildAndWrite(zdb::SqlConnection& c, const rules::ScheduleInput& i
     if (!store::RequireTransaction(c, out.error))
         return out;
     rules::ScheduleSettings settings;
-    if (!ReadScheduleSettings(in.DisbursementDate, settings, out.error, &c))
+    if (!ReadScheduleSettings(settings, out.error, &c))
         return out;
     rules::ScheduleResult built = extended ? rules::BuildLoanScheduleEx(in, settings) : rules::BuildLoanSchedule(in, settings);
     if (!built.ok()) {
@@ -69,7 +99,7 @@ SavedSchedule buildAndWrite(zdb::SqlConnection& c, const rules::ScheduleInput& i
 
 }  // namespace
 
-bool ReadScheduleSettings(const QDate& from, rules::ScheduleSettings& s, QString& error, zdb::SqlConnection* connection)
+bool ReadScheduleSettings(rules::ScheduleSettings& s, QString& error, zdb::SqlConnection* connection)
 {
     int64_t v = 0;
     if (!intSetting(QStringLiteral("KRE_PEMBULATAN_PERHITUNGAN"), QStringLiteral("0"), true, s.KRE_PEMBULATAN_PERHITUNGAN, error)
@@ -102,8 +132,7 @@ bool ReadScheduleSettings(const QDate& from, rules::ScheduleSettings& s, QString
 
     zdb::SqlConnection& c = connection ? *connection : CreateDataModule()->MyCon2;
     s.hari_libur_tolu.clear();
-    const bool ok = c.run(QStringLiteral("SELECT tgl FROM %1.hari_libur_tolu WHERE tgl >= %2")
-                              .arg(DbAcc, store::Date(from.isValid() ? from : QDate(1900, 1, 1))),
+    const bool ok = c.run(QStringLiteral("SELECT tgl FROM %1.hari_libur_tolu").arg(DbAcc),
                           [&](QSqlQuery& q) {
                               while (q.next())
                                   s.hari_libur_tolu.insert(q.value(0).toDate());
@@ -133,39 +162,66 @@ SavedSchedule BuildLoanScheduleEx(zdb::SqlConnection& c, const rules::ScheduleIn
 bool WriteLoanSchedule(zdb::SqlConnection& c, const std::vector<rules::JadwalAngsuranRow>& rows,
                        const QString& no_rekening, QStringList& trans_ids, QString& error)
 {
-    trans_ids.clear();
+    std::vector<QStringList> ids;
+    const bool ok = WriteLoanSchedules(c, {ScheduleToWrite{no_rekening, &rows}}, ids, error);
+    trans_ids = ok ? std::move(ids.front()) : QStringList();
+    return ok;
+}
+
+bool WriteLoanSchedules(zdb::SqlConnection& c, const std::vector<ScheduleToWrite>& loans,
+                        std::vector<QStringList>& trans_ids, QString& error)
+{
+    trans_ids.assign(loans.size(), QStringList());
     if (!store::RequireTransaction(c, error))
         return false;
-    // RETURNING hands back the identifiers of a multi-row insert in row order,
-    // whatever other sessions insert at the same time.
-    for (const QString& sql : store::MultiRowInsert(insertHead(), valueRows(c, rows, no_rekening))) {
-        QStringList ids;
-        const bool ok = c.run(sql + QStringLiteral("\nRETURNING trans_id"), [&](QSqlQuery& q) {
-            while (q.next())
-                ids << q.value(0).toString();
-            return true;
-        });
-        if (!ok) {
+    for (size_t i = 0; i < loans.size(); ++i)
+        trans_ids[i].reserve(static_cast<qsizetype>(loans[i].rows->size()));
+    // The identifiers come back in row order, and the rows are in loan order:
+    // a cursor over the loans hands each identifier to its loan.
+    size_t loan = 0;
+    auto take = [&](const QString& id) {
+        while (loan < loans.size() && static_cast<size_t>(trans_ids[loan].size()) == loans[loan].rows->size())
+            ++loan;
+        if (loan == loans.size())
+            return false;
+        trans_ids[loan] << id;
+        return true;
+    };
+    const bool ok = forEachInsert(c, loans, [&](QString& sql, int rows) {
+        // RETURNING hands back the identifiers of a multi-row insert in row
+        // order, whatever other sessions insert at the same time.
+        sql += QLatin1StringView("\nRETURNING trans_id");
+        int returned = 0;
+        bool extra = false;
+        if (!c.run(sql, [&](QSqlQuery& q) {
+                while (q.next()) {
+                    extra = extra || !take(q.value(0).toString());
+                    ++returned;
+                }
+                return true;
+            })) {
             error = QStringLiteral("Jadwal angsuran tidak tersimpan: ") + c.lastError().text();
-            trans_ids.clear();
             return false;
         }
-        trans_ids << ids;
-    }
-    if (trans_ids.size() != static_cast<qsizetype>(rows.size())) {
-        error = QStringLiteral("Jadwal angsuran tidak tersimpan: %1 dari %2 baris tertulis").arg(trans_ids.size()).arg(rows.size());
-        trans_ids.clear();
-        return false;
-    }
-    return true;
+        if (returned != rows || extra) {
+            error = QStringLiteral("Jadwal angsuran tidak tersimpan: %1 dari %2 baris tertulis").arg(returned).arg(rows);
+            return false;
+        }
+        return true;
+    });
+    if (!ok)
+        trans_ids.assign(loans.size(), QStringList());
+    return ok;
 }
 
 QStringList ScheduleInsertSql(zdb::SqlConnection& c, const std::vector<rules::JadwalAngsuranRow>& rows,
                               const QString& no_rekening)
 {
-    QStringList out = store::MultiRowInsert(insertHead(), valueRows(c, rows, no_rekening));
-    for (QString& s : out)
-        s += u';';
+    QStringList out;
+    forEachInsert(c, {ScheduleToWrite{no_rekening, &rows}}, [&](const QString& sql, int) {
+        out << sql + u';';
+        return true;
+    });
     return out;
 }
 

@@ -14,15 +14,17 @@
 #include "platform/db/SqlConnection.h"
 
 #include <QStringList>
+#include <vector>
 
 namespace loan {
 
 // The generator's settings (missing keys are added with their defaults) and
-// the dates of hari_libur_tolu from `from` on. False with the reason when a
-// numeric setting holds something else than a number; a blank rounding
-// setting counts as 0.
-bool ReadScheduleSettings(const QDate& from, rules::ScheduleSettings& settings, QString& error,
-                          zdb::SqlConnection* connection = nullptr);
+// every date of hari_libur_tolu: the weekly cursor can start weeks before the
+// disbursement (an anchor early in the month, negative grace periods), so no
+// lower bound would be safe, and the programme's days off are few. False with
+// the reason when a numeric setting holds something else than a number; a
+// blank rounding setting counts as 0.
+bool ReadScheduleSettings(rules::ScheduleSettings& settings, QString& error, zdb::SqlConnection* connection = nullptr);
 
 struct SavedSchedule {
     std::vector<rules::JadwalAngsuranRow> rows;
@@ -44,6 +46,20 @@ SavedSchedule BuildLoanScheduleEx(zdb::SqlConnection& c, const rules::ScheduleIn
 // hands back their identifiers.
 bool WriteLoanSchedule(zdb::SqlConnection& c, const std::vector<rules::JadwalAngsuranRow>& rows,
                        const QString& no_rekening, QStringList& trans_ids, QString& error);
+
+// One loan's rows for WriteLoanSchedules (the rows stay the caller's).
+struct ScheduleToWrite {
+    QString no_rekening;
+    const std::vector<rules::JadwalAngsuranRow>* rows = nullptr;
+};
+
+// The same for many loans at once, as a save of many loans writes them: the
+// rows of all loans go in multi-row INSERTs of 2,000 rows, loans packed
+// together, one round trip per statement instead of one per loan.
+// trans_ids[i] gets loan i's identifiers in row order. On failure nothing is
+// handed back and the caller rolls back.
+bool WriteLoanSchedules(zdb::SqlConnection& c, const std::vector<ScheduleToWrite>& loans,
+                        std::vector<QStringList>& trans_ids, QString& error);
 
 // The same rows as statements for the caller's own save script.
 QStringList ScheduleInsertSql(zdb::SqlConnection& c, const std::vector<rules::JadwalAngsuranRow>& rows,

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
+#include <charconv>
+
 namespace loan::store {
 
 QString MainTable(const QString& table) { return DbName + u'.' + table; }
@@ -22,6 +24,35 @@ std::optional<QString> WorkTable(const QString& qualified)
 QString Num(Amount a) { return a.toSql(2); }
 
 QString Date(const QDate& d) { return d.isValid() ? SqlDate(d) : QStringLiteral("NULL"); }
+
+void AppendNum(QString& sql, Amount a)
+{
+    char text[Amount::kMaxChars];
+    sql.append(QLatin1StringView(text, a.toChars(text, 2)));
+}
+
+void AppendDate(QString& sql, const QDate& d)
+{
+    int year = 0, month = 0, day = 0;
+    d.getDate(&year, &month, &day);
+    if (!d.isValid() || year < 1 || year > 9999) {
+        sql += Date(d);  // NULL, or a year SqlDate writes its own way
+        return;
+    }
+    const char text[] = {'\'',
+                         static_cast<char>('0' + year / 1000), static_cast<char>('0' + year / 100 % 10),
+                         static_cast<char>('0' + year / 10 % 10), static_cast<char>('0' + year % 10), '-',
+                         static_cast<char>('0' + month / 10), static_cast<char>('0' + month % 10), '-',
+                         static_cast<char>('0' + day / 10), static_cast<char>('0' + day % 10), '\''};
+    sql.append(QLatin1StringView(text, sizeof text));
+}
+
+void AppendInt(QString& sql, int64_t value)
+{
+    char text[24];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    sql.append(QLatin1StringView(text, end - text));
+}
 
 bool RequireTransaction(zdb::SqlConnection& c, QString& error)
 {

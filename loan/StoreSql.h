@@ -23,6 +23,11 @@ std::optional<QString> WorkTable(const QString& qualified);
 
 QString Num(Amount a);       // "1234.56": the two decimals the tables store
 QString Date(const QDate& d);  // 'yyyy-mm-dd' or NULL
+// The same appended to a statement of many rows, with no text allocated per
+// value.
+void AppendNum(QString& sql, Amount a);
+void AppendDate(QString& sql, const QDate& d);
+void AppendInt(QString& sql, int64_t value);
 
 // The writers run inside the caller's save transaction and never commit:
 // refused (with the reason in `error`) when the connection has none open.
@@ -34,7 +39,11 @@ bool Run(zdb::SqlConnection& c, const QString& sql, const QString& what, QString
 bool ReadInstalments(zdb::SqlConnection& c, const QString& sql, std::vector<rules::BilledInstalment>& rows,
                      QString& error);
 
+// Rows of one multi-row INSERT: statements of about a quarter megabyte, well
+// within the server's packet limit, and few round trips.
+constexpr int kRowsPerInsert = 2000;
+
 // Joins rows of VALUES (...) into INSERT statements of at most `perStatement` rows.
-QStringList MultiRowInsert(const QString& head, const QStringList& valueRows, int perStatement = 2000);
+QStringList MultiRowInsert(const QString& head, const QStringList& valueRows, int perStatement = kRowsPerInsert);
 
 }  // namespace loan::store

@@ -54,15 +54,25 @@ BEGIN
   RETURN DATE_FORMAT(DATE_ADD(v_oldest, INTERVAL 361 DAY), '%Y-%m-%d');
 END$$
 
--- The number of the next instalment: one above the instalments that the
--- payments up to the date cover in full.
+-- The number of the next instalment: the number of the first instalment
+-- that the payments up to the date do not cover in full (payments cover
+-- instalments in order); one above the last when they cover all, 1 for a
+-- loan without instalments. Numbers, not a count: a staged schedule with a
+-- broken first period numbers its instalments from 2.
 CREATE OR REPLACE FUNCTION ${DbName}.get_next_angsuran(p_rek VARCHAR(25), p_tgl DATE) RETURNS INT
 NOT DETERMINISTIC READS SQL DATA
-RETURN 1 + (SELECT COUNT(*) FROM (
-              SELECT SUM(j.pokok + j.bunga) OVER (ORDER BY j.angsuran_ke) AS kumulatif
-                FROM ${DbName}.kretrans j
-               WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d
-             WHERE d.kumulatif <= ${DbName}.kre_dibayar(p_rek, p_tgl))$$
+BEGIN
+  DECLARE v_dibayar DECIMAL(20,2) DEFAULT ${DbName}.kre_dibayar(p_rek, p_tgl);
+  RETURN COALESCE(
+    (SELECT MIN(d.angsuran_ke) FROM (
+       SELECT j.angsuran_ke, SUM(j.pokok + j.bunga) OVER (ORDER BY j.angsuran_ke) AS kumulatif
+         FROM ${DbName}.kretrans j
+        WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d
+      WHERE d.kumulatif > v_dibayar),
+    (SELECT MAX(j.angsuran_ke) + 1 FROM ${DbName}.kretrans j
+      WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0),
+    1);
+END$$
 
 -- Arrears text: days past due; the start of the loan's current period (its
 -- latest disbursement) as 'yyyy-mm-dd'; the amount due and unpaid.

@@ -13,9 +13,20 @@ namespace loan::rules {
 namespace {
 
 enum Component { Provisi, Adm, Biaya };
+
+// A source row and its place (from 1) among all the loan's rows in order.
+struct SourceRow {
+    BilledInstalment row;
+    int place = 0;
+};
 constexpr int kComponents = 3;
 
 bool principalAtMaturity(const QString& type) { return type == QLatin1String("300") || type == QLatin1String("500"); }
+
+// The compositions go into DECIMAL(10,2) columns (komposisi_* of the schedule,
+// the billed rows and the work table).
+const Amount kMaxComposition = Amount::fromUnits(9'999'999'999 * (Amount::kScale / 100));
+const char* const kComponentNames[] = {"provisi", "administrasi", "biaya transaksi"};
 
 struct Engine {
     const CkpnInput& in;
@@ -42,6 +53,16 @@ struct Engine {
         for (int c = 0; c < kComponents; ++c)
             if (netShare.sign() != 0 && shares[c].sign() != 0)
                 compositions[c] = (shares[c] * 100).over(netShare);
+        // With provision and administration fee close to the cost the net
+        // share is a few rupiah and a composition runs into millions of
+        // percent: refused rather than written over its column.
+        const Amount roundsOver = kMaxComposition + Amount::fromUnits(Amount::kScale / 200);  // + 0.005
+        for (int c = 0; c < kComponents; ++c)
+            if ((compositions[c] - roundsOver).sign() >= 0 || (compositions[c] + roundsOver).sign() <= 0)
+                throw RuleError(QStringLiteral("Komposisi amortisasi EIR tidak dapat dihitung: provisi %1 dan administrasi %2 "
+                                               "hampir sama dengan biaya transaksi %3 (komposisi %4 melebihi %5%)")
+                                    .arg(in.provision.toDisplay(), in.adminFee.toDisplay(), in.transactionCost.toDisplay(),
+                                         QLatin1String(kComponentNames[c]), kMaxComposition.toDisplay()));
         const QDate d = in.disbursementDate;
         openingDate = QDate(d.year(), d.month(), in.billingDay);
         if (!openingDate.isValid())
@@ -51,17 +72,20 @@ struct Engine {
 
     Amount storedShare(int c) const { return Stored(shares[c]); }
 
-    // Period index of a source row: its own number when the loan repays at
-    // maturity or the source has exactly n rows, else one less (a source with
-    // a broken-first-period row counts from 0).
-    int periodOf(int angsuranKe, int sourceCount) const
+    // Period index of a source row from its place among all the loan's rows
+    // (1 for the first): the place itself when the loan repays at maturity or
+    // the source has exactly n rows, else one less (a source with a
+    // broken-first-period row counts from 0). The place, not the row's own
+    // number: the staged types with a broken first period number their n
+    // rows from 2, and their first row is period 1 all the same.
+    int periodOf(int place, int sourceCount) const
     {
         if (principalAtMaturity(in.loanTypeCode) || sourceCount == n)
-            return angsuranKe;
-        return angsuranKe - 1;
+            return place;
+        return place - 1;
     }
 
-    void firstPass(const std::vector<BilledInstalment>& source, int sourceCount)
+    void firstPass(const std::vector<SourceRow>& source, int sourceCount)
     {
         JadwalCkpnRow opening;
         opening.no_trans = 1;
@@ -79,12 +103,10 @@ struct Engine {
         Amount outstanding = in.principal;
         std::array<Amount, kComponents> remaining = totals;
         std::array<Amount, kComponents> storedSum{};
-        for (const BilledInstalment& b : source) {
-            const int k = periodOf(b.angsuran_ke, sourceCount);
+        for (const auto& [b, place] : source) {
+            const int k = periodOf(place, sourceCount);
             if (k < 0 || k > n)
                 throw RuleError(QStringLiteral("Angsuran ke-%1 di luar jangka waktu %2 angsuran").arg(b.angsuran_ke).arg(n));
-            if (k >= 1 && rowOfPeriod.count(k))
-                throw RuleError(QStringLiteral("Angsuran ke-%1 tercatat lebih dari sekali").arg(b.angsuran_ke));
             const Amount flow = b.pokok + b.bunga;
             outstanding -= b.pokok;
             JadwalCkpnRow r;
@@ -234,7 +256,7 @@ struct Engine {
 
     // The expected instalments from B onward discounted at the periodic rate,
     // against the carrying amount after instalment A.
-    void impairment(const std::vector<BilledInstalment>& source, const ImpairmentInput& imp, CkpnSchedule& out)
+    void impairment(const std::vector<SourceRow>& source, const ImpairmentInput& imp, CkpnSchedule& out)
     {
         const int A = imp.lastPaidInstalment;
         const int B = imp.estimatedInstalment;
@@ -254,7 +276,10 @@ struct Engine {
         // A loan that paid nothing is worth, on the books, what was paid out.
         Amount item3 = A == 0 ? RoundToDigit(in.netDisbursed, imp.roundingDigit) : Amount();
         Amount item4;
-        for (const BilledInstalment& b : source) {
+        // The last instalment is the loan's last row, whatever its number: a
+        // schedule with a broken first period runs to n + 1.
+        const int last = source.empty() ? 0 : source.back().row.angsuran_ke;
+        for (const auto& [b, place] : source) {
             const int k = b.angsuran_ke;
             const Amount full = imp.flowWithInterest ? b.pokok + b.bunga : b.pokok;
             auto discounted = [&] {
@@ -271,7 +296,7 @@ struct Engine {
             // The last instalment still to come always counts unless B lies
             // before A or the loan is past maturity; a paid one is not counted
             // again.
-            if (k == n && k > A) {
+            if (k == last && k > A) {
                 if (B < A || afterMaturity) {
                     expected = presentValue = Amount();
                 } else {
@@ -326,10 +351,13 @@ CkpnSchedule run(const CkpnInput& in, const std::vector<BilledInstalment>& all, 
 {
     try {
         const std::vector<BilledInstalment> sorted = ordered(all);
-        std::vector<BilledInstalment> source;
-        for (const auto& b : sorted)
-            if (!onlyWithPrincipal || principalAtMaturity(in.loanTypeCode) || b.pokok > Amount())
-                source.push_back(b);
+        std::vector<SourceRow> source;
+        for (size_t i = 0; i < sorted.size(); ++i) {
+            if (i > 0 && sorted[i].angsuran_ke == sorted[i - 1].angsuran_ke)
+                throw RuleError(QStringLiteral("Angsuran ke-%1 tercatat lebih dari sekali").arg(sorted[i].angsuran_ke));
+            if (!onlyWithPrincipal || principalAtMaturity(in.loanTypeCode) || sorted[i].pokok > Amount())
+                source.push_back({sorted[i], static_cast<int>(i) + 1});
+        }
         Engine e(in);
         e.firstPass(source, static_cast<int>(sorted.size()));
         e.solveRate(!source.empty());

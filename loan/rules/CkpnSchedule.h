@@ -28,6 +28,8 @@ struct CkpnInput {
     QDate disbursementDate;
 };
 
+// A and B are instalment numbers as the rows carry them; the last
+// instalment is the loan's last row.
 struct ImpairmentInput {
     int lastPaidInstalment = 0;    // A
     int estimatedInstalment = 0;   // B: from here the customer is expected to pay again
@@ -76,6 +78,12 @@ struct CkpnSchedule {
     QString error;                     // a refusal: nothing is to be written
     bool ok() const { return error.isEmpty(); }
 };
+
+// The source rows are taken in the order of their numbers, and a row's
+// period is its place among them: 1 .. n, or 0 .. n when the source has one
+// row more than the term (the broken first period before period 1). Their
+// own numbers need not start at 1 (a staged type with a broken first period
+// numbers its rows 2 .. n + 1); two rows with one number are refused.
 
 // A loan being set up: `plan` holds all its schedule rows.
 CkpnSchedule BuildCkpnScheduleFromPlan(const CkpnInput& in, const std::vector<BilledInstalment>& plan);

@@ -2,6 +2,8 @@
 
 #include "loan/rules/Rounding.h"
 
+#include <algorithm>
+
 namespace loan::rules {
 
 namespace {
@@ -46,6 +48,29 @@ bool isOneOf(const QString& v, std::initializer_list<const char*> list)
 
 }  // namespace
 
+// AddMonths on the calendar parts: the same day m months later, or the last
+// day of that month when it is shorter. QDate::addMonths gives the same date
+// but takes its date apart and builds the result through the calendar's
+// conversions; a schedule takes this step for every row.
+QDate DueDateCalculator::addMonths(const Parts& from, int months)
+{
+    const int index = from.year * 12 + (from.month - 1) + months;
+    const int year = index >= 0 ? index / 12 : (index - 11) / 12;
+    const int month = index - year * 12 + 1;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    const int last = month == 2 && leap ? 29 : kDays[month - 1];
+    const int day = std::min(from.day, last);
+    // Julian day of a proleptic Gregorian date (days from civil).
+    const int y = month <= 2 ? year - 1 : year;
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yearOfEra = y - era * 400;
+    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    constexpr qint64 kJulianDayOfEpoch = 2440588;  // 1970-01-01
+    return QDate::fromJulianDay(qint64(era) * 146097 + dayOfEra - 719468 + kJulianDayOfEpoch);
+}
+
 bool ScheduleSettings::IsProgrammeHoliday(const QDate& date) const
 {
     if (date.dayOfWeek() == Qt::Sunday && !SYS_TRANSAKSI_MINGGU)
@@ -78,6 +103,7 @@ DueDateCalculator::DueDateCalculator(const ScheduleInput& in, const ScheduleSett
         } else {
             F_ = disb;
         }
+        chooseRowRule();
         return;
     }
     const bool lateDay25 = in.Day25Scheme && day >= 25 && !isOneOf(in.ProductCode, {"04", "53"})
@@ -99,15 +125,14 @@ DueDateCalculator::DueDateCalculator(const ScheduleInput& in, const ScheduleSett
     } else {
         F_ = dayOrMonthEnd(next, day);
     }
+    chooseRowRule();
 }
 
 QDate DueDateCalculator::Anchor(int k) const
 {
-    const QDate disb = in_.DisbursementDate;
     if (in_.InAdvance && k == 1)
-        return disb;
-    const QDate a(disb.year(), disb.month(), billingDay_);
-    return a.isValid() ? a : disb;
+        return in_.DisbursementDate;
+    return anchor_;
 }
 
 QDate DueDateCalculator::PeriodEnd500(int k) const
@@ -117,12 +142,12 @@ QDate DueDateCalculator::PeriodEnd500(int k) const
     if (in_.InAdvance && k == 1)
         return disb;
     if (extended_)
-        return disb.addMonths((in_.InAdvance ? k - 1 : k) + g);
-    const QDate next = disb.addMonths(1);
+        return addMonths(disbursementParts_, (in_.InAdvance ? k - 1 : k) + g);
+    const QDate next = addMonths(disbursementParts_, 1);
     QDate anchor(next.year(), next.month(), billingDay_);
     if (!anchor.isValid())
         anchor = next;
-    return anchor.addMonths((in_.InAdvance ? k - 2 : k - 1) + g);
+    return addMonths(Parts(anchor), (in_.InAdvance ? k - 2 : k - 1) + g);
 }
 
 QDate DueDateCalculator::dailySkippingSundays(int k)
@@ -155,39 +180,72 @@ QDate DueDateCalculator::weeklyCursor(int k)
     return cursor_;
 }
 
-QDate DueDateCalculator::RowDate(int k)
+void DueDateCalculator::chooseRowRule()
 {
+    const QDate disb = in_.DisbursementDate;
+    // The anchor: day BillingDay of the disbursement month when the calendar
+    // has it (no month-end fallback), else the disbursement date.
+    const QDate a(disb.year(), disb.month(), billingDay_);
+    anchor_ = a.isValid() ? a : disb;
+    anchorParts_ = Parts(anchor_);
+    fParts_ = Parts(F_);
+    disbursementParts_ = Parts(disb);
+
     const QString& type = in_.TypeCode;
     const QString& unit = in_.TermUnit;
     const bool d25 = in_.Day25Scheme;
     const int g = in_.GracePeriods;
-    const int a = in_.InAdvance ? k - 1 : k;
     const int e = this->e();
+    auto months = [&](int fromF, int fromAnchor) {
+        rule_ = d25 ? RowRule::MonthsFromF : RowRule::MonthsFromAnchor;
+        offset_ = d25 ? fromF : fromAnchor;
+    };
+    auto days = [&](int fromF, int fromAnchor) {
+        rule_ = d25 ? RowRule::DaysFromF : RowRule::DaysFromAnchor;
+        offset_ = d25 ? fromF : fromAnchor;
+    };
+    // F offsets count from k - 1; "late back" is one month less in advance.
+    const int lateBack = in_.InAdvance ? -1 : 0;
 
     if (type == QLatin1String("100") && unit == QLatin1String("M"))
-        return in_.DisbursementDate.addDays(7LL * a * in_.WeekStep);
-    if (type == QLatin1String("100") && unit == QLatin1String("H"))
-        return dailySkippingSundays(k);
-    if (isOneOf(type, {"100", "200", "300", "400", "710"}))
-        return d25 ? F_.addMonths(k - 1) : Anchor(k).addMonths(a + g);
-    if (type == QLatin1String("500"))
-        return d25 ? F_.addMonths(k - 1) : PeriodEnd500(k);
-    if (type == QLatin1String("730"))
-        return d25 ? F_.addMonths(k - 1) : Anchor(k).addMonths(a);
-    if (unit == QLatin1String("M"))
-        return weeklyCursor(k);
-    const int lateBack = in_.InAdvance ? k - 2 : k - 1;
-    if (unit == QLatin1String("H")) {
-        if (type == QLatin1String("762"))
-            return d25 ? F_.addDays(e + k - 1) : Anchor(k).addDays(a + e);
-        return d25 ? F_.addDays(e + k - 1) : Anchor(k).addDays(a + g + e);
+        rule_ = RowRule::Weekly100;
+    else if (type == QLatin1String("100") && unit == QLatin1String("H"))
+        rule_ = RowRule::Daily100;
+    else if (isOneOf(type, {"100", "200", "300", "400", "710"}))
+        months(0, g);
+    else if (type == QLatin1String("500")) {
+        months(0, 0);
+        if (!d25)
+            rule_ = RowRule::PeriodEnd500;
+    } else if (type == QLatin1String("730"))
+        months(0, 0);
+    else if (unit == QLatin1String("M"))
+        rule_ = RowRule::WeeklyCursor;
+    else if (unit == QLatin1String("H"))
+        days(e, type == QLatin1String("762") ? e : g + e);
+    else if (isOneOf(type, {"761", "763"}))
+        months(lateBack, g + e);
+    else if (type == QLatin1String("762"))
+        months(lateBack, e);
+    else  // 700, 740, 760, 770, 780
+        months(e, g + e);
+}
+
+QDate DueDateCalculator::RowDate(int k)
+{
+    const int a = in_.InAdvance ? k - 1 : k;
+    switch (rule_) {
+    case RowRule::MonthsFromF: return addMonths(fParts_, k - 1 + offset_);
+    case RowRule::MonthsFromAnchor:
+        return addMonths(in_.InAdvance && k == 1 ? disbursementParts_ : anchorParts_, a + offset_);
+    case RowRule::DaysFromF: return F_.addDays(k - 1 + offset_);
+    case RowRule::DaysFromAnchor: return Anchor(k).addDays(a + offset_);
+    case RowRule::PeriodEnd500: return PeriodEnd500(k);
+    case RowRule::Weekly100: return in_.DisbursementDate.addDays(7LL * a * in_.WeekStep);
+    case RowRule::Daily100: return dailySkippingSundays(k);
+    case RowRule::WeeklyCursor: return weeklyCursor(k);
     }
-    if (isOneOf(type, {"761", "763"}))
-        return d25 ? F_.addMonths(lateBack) : Anchor(k).addMonths(a + g + e);
-    if (type == QLatin1String("762"))
-        return d25 ? F_.addMonths(lateBack) : Anchor(k).addMonths(a + e);
-    // 700, 740, 760, 770, 780
-    return d25 ? F_.addMonths(e + k - 1) : Anchor(k).addMonths(a + g + e);
+    return {};
 }
 
 }  // namespace loan::rules

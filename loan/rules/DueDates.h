@@ -31,6 +31,27 @@ public:
     QDate RowDate(int k);
 
 private:
+    // How the rows of this schedule are dated, fixed once per schedule from
+    // its type, unit and scheme (rows are dated by the hundred thousand in a
+    // batch; the type and unit texts are not compared again per row).
+    enum class RowRule {
+        MonthsFromF,       // AddMonths(F, k - 1 + offset)
+        MonthsFromAnchor,  // AddMonths(A_k, a + offset)
+        DaysFromF,         // AddDays(F, k - 1 + offset)
+        DaysFromAnchor,    // AddDays(A_k, a + offset)
+        PeriodEnd500,
+        Weekly100,
+        Daily100,
+        WeeklyCursor,
+    };
+    // A date as calendar parts, so that a row's month arithmetic does not
+    // first take its base date apart again.
+    struct Parts {
+        int year = 0, month = 0, day = 0;
+        explicit Parts(const QDate& d = {}) { d.getDate(&year, &month, &day); }
+    };
+    static QDate addMonths(const Parts& from, int months);
+    void chooseRowRule();
     QDate weeklyCursor(int k);
     QDate dailySkippingSundays(int k);
 
@@ -40,6 +61,10 @@ private:
     QDate F_;
     bool E_ = false;
     int billingDay_ = 0;
+    RowRule rule_ = RowRule::MonthsFromAnchor;
+    int offset_ = 0;
+    QDate anchor_;       // A_k for every k but the first row paid in advance
+    Parts anchorParts_, fParts_, disbursementParts_;
     QDate cursor_;       // weekly cursor W
     int sundays_ = 0;    // daily counter S
 };

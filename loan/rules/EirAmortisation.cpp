@@ -2,6 +2,7 @@
 
 #include "loan/rules/Rounding.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace loan::rules {
@@ -44,6 +45,23 @@ double residual(double ratePercent, double opening, const std::vector<Period>& p
 
 // The proportional part of an amortised total that falls to one component.
 Amount share(Amount component, Amount total, Amount net) { return Stored(Fraction(total).times(component).over(net)); }
+
+// The split by the unamortised net gives each row the same part of cost and
+// of fee as of the net, so a row that amortises more than the whole net would
+// amortise more than the whole cost or fee. With fees close to the cost the
+// net is a few rupiah, every row's margins outweigh it, and the split runs
+// into amounts far beyond cost and fee (an unamortised cost of -915,009 on a
+// cost of 100,001 after the first row): such a table is refused, not stored.
+void requireWithinAmount(const char* what, Amount amortised, Amount amount, int angke, const EirInput& in)
+{
+    if (amortised.abs() <= amount.abs())
+        return;
+    throw RuleError(QStringLiteral("Amortisasi EIR tidak dapat dibagi: provisi dan administrasi %1 hampir sama dengan "
+                                   "biaya transaksi %2 (angsuran ke-%3 akan mengamortisasi %4 %5, melebihi seluruhnya %6)")
+                        .arg(in.fees.toDisplay(), in.transactionCost.toDisplay())
+                        .arg(angke)
+                        .arg(QLatin1String(what), amortised.toDisplay(), amount.toDisplay()));
+}
 
 }  // namespace
 
@@ -98,6 +116,12 @@ EirSchedule BuildEirSchedule(const EirInput& in, const std::vector<BilledInstalm
         Amount unCost = in.transactionCost;
         Amount unFee = in.fees;
         const bool type500 = in.loanTypeCode == QLatin1String("500");
+        // Equal fees and cost leave no net to split by: every row's share of
+        // cost and fee would be a rounding difference divided by zero.
+        if (!type500 && in.fees > Amount() && in.fees == in.transactionCost && billed.size() > 1)
+            throw RuleError(QStringLiteral("Amortisasi EIR tidak dapat dibagi: provisi dan administrasi %1 sama dengan "
+                                           "biaya transaksi (tidak ada selisih untuk dibagi)")
+                                .arg(in.fees.toDisplay()));
         int cycle = 0;
         for (size_t i = 0; i < billed.size(); ++i) {
             const bool last = i + 1 == billed.size();
@@ -146,6 +170,10 @@ EirSchedule BuildEirSchedule(const EirInput& in, const std::vector<BilledInstalm
             else
                 row.amor_fee = Stored(Fraction(in.fees) / in.term);
 
+            if (costShared && !last)
+                requireWithinAmount("biaya transaksi", row.amor_cost, in.transactionCost, row.angke, in);
+            if (feeShared && !last)
+                requireWithinAmount("provisi dan administrasi", row.amor_fee, in.fees, row.angke, in);
             unNet -= row.amor_total;
             unCost -= row.amor_cost;
             unFee -= row.amor_fee;

@@ -58,6 +58,10 @@ struct EirSchedule {
 // is searched by bisection between 0 and 100 % a year (at most 100 steps,
 // until the final carrying amount is within 0.1 of zero); a yield outside that
 // bracket, or no convergence, is a refusal with its reason, never a silent 0.
+// The net fee amortised in a row is split between cost and fee in proportion
+// to what is left of each; when fees and cost are so close that a row would
+// amortise more than the whole cost or the whole fee, the table is refused
+// with that reason.
 // A loan without billed rows gets only the opening row (amounts 0, yield 0).
 EirSchedule BuildEirSchedule(const EirInput& in, const std::vector<BilledInstalment>& billed);
 

@@ -1,8 +1,8 @@
 #include "loan/rules/Rounding.h"
 
-#include <cfenv>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace loan::rules {
 
@@ -24,17 +24,42 @@ __int128 add(__int128 a, __int128 b)
     return r;
 }
 
+// Binary gcd: shifts and subtractions only. Euclid's remainders on 128-bit
+// values are library calls, and the exact arithmetic of a schedule reduces a
+// fraction at nearly every step.
+unsigned __int128 binaryGcd(unsigned __int128 a, unsigned __int128 b)
+{
+    if (a == 0) return b;
+    if (b == 0) return a;
+    auto zeros = [](unsigned __int128 v) {
+        const auto low = static_cast<uint64_t>(v);
+        return low != 0 ? __builtin_ctzll(low) : 64 + __builtin_ctzll(static_cast<uint64_t>(v >> 64));
+    };
+    const int shift = zeros(a | b);
+    a >>= zeros(a);
+    do {
+        b >>= zeros(b);
+        if (a > b) {
+            const unsigned __int128 t = a;
+            a = b;
+            b = t;
+        }
+        b -= a;
+    } while (b != 0);
+    return a << shift;
+}
+
 __int128 gcd(__int128 a, __int128 b)
 {
-    if (a < 0) a = -a;
-    if (b < 0) b = -b;
-    while (b != 0) {
-        const __int128 t = a % b;
-        a = b;
-        b = t;
-    }
-    return a;
+    const auto ua = static_cast<unsigned __int128>(a < 0 ? -a : a);
+    const auto ub = static_cast<unsigned __int128>(b < 0 ? -b : b);
+    if ((ua >> 64) == 0 && (ub >> 64) == 0)
+        return static_cast<__int128>(std::gcd(static_cast<uint64_t>(ua), static_cast<uint64_t>(ub)));
+    return static_cast<__int128>(binaryGcd(ua, ub));
 }
+
+constexpr __int128 kReduceFrom = __int128(1) << 56;
+constexpr int64_t kUnitsPerCent = Amount::kScale / 100;
 
 __int128 pow10(int e)
 {
@@ -61,11 +86,27 @@ Fraction Fraction::of(__int128 num, __int128 den)
         num = -num;
         den = -den;
     }
-    const __int128 g = gcd(num, den);
     Fraction f;
-    f.num_ = g > 1 ? num / g : num;
-    f.den_ = g > 1 ? den / g : den;
+    f.num_ = num;
+    f.den_ = den;
+    // Reduced only once a term grows large: below 2^56 no operation can
+    // overflow 128 bits (the widest, times and over, multiply two terms and
+    // the Amount scale), and a schedule row would otherwise pay for a gcd at
+    // nearly every step.
+    if (num > -kReduceFrom && num < kReduceFrom && den < kReduceFrom)
+        return f;
+    const __int128 g = gcd(num, den);
+    if (g > 1) {
+        f.num_ = num / g;
+        f.den_ = den / g;
+    }
     return f;
+}
+
+bool Fraction::equals(Amount a) const
+{
+    __int128 scaled;
+    return !__builtin_mul_overflow(static_cast<__int128>(a.units()), den_, &scaled) && scaled == num_;
 }
 
 Fraction Fraction::operator+(const Fraction& o) const
@@ -129,14 +170,16 @@ Amount RoundToDigit(Amount x, int d) { return RoundToDigit(Fraction(x), d); }
 
 double RoundToDigit(double x, int d)
 {
-    // nearbyint rounds in the current mode, which is round-to-nearest with
-    // ties to even unless someone changed it; make sure of it.
-    const int previous = std::fegetround();
-    std::fesetround(FE_TONEAREST);
     const double p = std::pow(10.0, d);
-    const double r = std::nearbyint(x / p) * p;
-    std::fesetround(previous);
-    return r;
+    const double y = x / p;
+    // Halves to even, whatever rounding mode is set: the distance to the
+    // floor is exact in double, so a tie is seen as one.
+    const double below = std::floor(y);
+    const double distance = y - below;
+    double r = below;
+    if (distance > 0.5 || (distance == 0.5 && std::fmod(below, 2.0) != 0.0))
+        r = below + 1.0;
+    return r * p;
 }
 
 Amount CeilToUnit(Amount x, int64_t unit)
@@ -149,7 +192,13 @@ Amount CeilToUnit(Amount x, int64_t unit)
     return toAmount(mul(mul(unit, r > 0 ? q + 1 : q), Amount::kScale));
 }
 
-Amount Stored(Amount x) { return x.roundToDecimals(kStoredDecimals, RoundMode::HalfUp); }
+Amount Stored(Amount x)
+{
+    // Most values are stored already (sums and differences of stored values).
+    if (x.units() % kUnitsPerCent == 0)
+        return x;
+    return x.roundToDecimals(kStoredDecimals, RoundMode::HalfUp);
+}
 
 Amount Stored(const Fraction& x)
 {
@@ -162,21 +211,27 @@ Amount FromDouble(double x, int decimals, RoundMode mode)
         throw std::domain_error("amount from a non-finite number");
     if (decimals < 0 || decimals > Amount::kDecimals)
         throw std::domain_error("decimals out of range");
-    // The shortest correctly rounded text with ten decimals, then one
-    // rounding to the digits asked for.
-    constexpr int kTextDecimals = 10;
-    const QString text = QString::number(x, 'f', kTextDecimals);
-    __int128 v = 0;
-    bool negative = false;
-    for (QChar c : text) {
-        if (c == u'-')
-            negative = true;
-        else if (c.isDigit())
-            v = add(mul(v, 10), c.unicode() - u'0');
-    }
-    if (negative)
-        v = -v;
-    const __int128 q = roundedDiv(v, pow10(kTextDecimals - decimals), mode);
+    // The value correctly rounded to ten decimals (halves away from zero, as
+    // a fixed-point text of the double reads), then one rounding to the
+    // digits asked for. Exact integer arithmetic on x = mantissa x 2^exponent,
+    // no text in between.
+    constexpr int kTenDecimals = 10;
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(x), &exponent);
+    const __int128 mantissa = static_cast<int64_t>(std::ldexp(fraction, 53));  // exact: 53 bits
+    exponent -= 53;
+    const __int128 scaled = mul(mantissa, pow10(kTenDecimals));
+    __int128 tenDecimals = 0;
+    if (exponent >= 0) {
+        if (exponent > 126 - 87)  // beyond every amount
+            throw std::overflow_error("amount out of range");
+        tenDecimals = mul(scaled, __int128(1) << exponent);
+    } else if (exponent > -127) {
+        tenDecimals = roundedDiv(scaled, __int128(1) << -exponent, RoundMode::HalfUp);
+    }  // else below 2^-74: zero at ten decimals
+    if (x < 0)
+        tenDecimals = -tenDecimals;
+    const __int128 q = roundedDiv(tenDecimals, pow10(kTenDecimals - decimals), mode);
     return toAmount(mul(q, pow10(Amount::kDecimals - decimals)));
 }
 

@@ -26,8 +26,9 @@ private:
     QString text_;
 };
 
-// num / den Amount units, den > 0, kept reduced. Every operation checks for
-// 128-bit overflow and raises std::overflow_error rather than wrap.
+// num / den Amount units, den > 0 (reduced once the terms grow large). Every
+// operation checks for 128-bit overflow and raises std::overflow_error rather
+// than wrap.
 class Fraction {
 public:
     Fraction() = default;
@@ -49,7 +50,7 @@ public:
     Fraction over(const Fraction& divisor) const;
 
     int sign() const { return num_ > 0 ? 1 : (num_ < 0 ? -1 : 0); }
-    bool equals(Amount a) const { return den_ == 1 && num_ == a.units(); }
+    bool equals(Amount a) const;
     // Rounded once to a multiple of `stepUnits` Amount units.
     Amount rounded(RoundMode mode, int64_t stepUnits = 1) const;
     double toDouble() const;

@@ -20,6 +20,8 @@ void requireAtLeast(int value, int minimum, const QString& what)
 ScheduleBuilder::ScheduleBuilder(const ScheduleInput& input, const ScheduleSettings& settings, bool ext)
     : in(input), s(settings), extended(ext), dates(input, settings, ext)
 {
+    if (in.TermUnit.size() == 1 && (in.TermUnit[0] == u'B' || in.TermUnit[0] == u'M' || in.TermUnit[0] == u'H'))
+        unit_ = static_cast<char>(in.TermUnit[0].unicode());
     if (!extended) {
         C = s.KRE_PEMBULATAN_PERHITUNGAN;
         D = s.KRE_PEMBULATAN_PERHITUNGAN_DESIMAL;
@@ -110,6 +112,7 @@ void ScheduleBuilder::run()
     requireAtLeast(n(), 1, QStringLiteral("Jumlah masa angsuran"));
     if (n() > kMaxInstalments)
         throw RuleError(QStringLiteral("Jumlah masa angsuran melebihi %1 !").arg(kMaxInstalments));
+    result.rows.reserve(static_cast<size_t>(n()) + 1);  // n rows and a broken first period
     const QString& t = in.TypeCode;
     if (t == QLatin1String("100")) type100();
     else if (t == QLatin1String("200")) type200();
@@ -143,15 +146,15 @@ void ScheduleBuilder::type100()
     Amount t = P();
     G = total;
     for (int k = 1; k <= n(); ++k) {
-        if (unit("B")) {
+        if (unit('B')) {
             t = t - (K - M);
             row(k, dates.RowDate(k), K - M, M, K, t);
-        } else if (unit("M") || unit("H")) {
+        } else if (unit('M') || unit('H')) {
             // The outstanding falls by the principal the row carries; taking
             // the monthly K - M instead drifts away from it by the rounding
             // (by up to C per row), and the last row would not close.
             t = t - share;
-            const Amount part = rd(Fraction(M) / (unit("M") ? 4 : 25));
+            const Amount part = rd(Fraction(M) / (unit('M') ? 4 : 25));
             row(k, dates.RowDate(k), share, part, part + shareHundreds, t);
         }
     }
@@ -203,16 +206,26 @@ void ScheduleBuilder::type500()
 {
     G = R() > Amount() ? Fraction(P()).times(R()) / 100 : Fraction();
     QDate previous = in.DisbursementDate;
+    constexpr qsizetype kNoteLineChars = 72;
+    result.dayCountNote.reserve(n() * kNoteLineChars);
     for (int k = 1; k <= n(); ++k) {
         const QDate c = dates.PeriodEnd500(k);
         const int a = k == 1 ? (in.InAdvance ? 1 : 2) : 0;
         const int b = (k == 2 && in.InAdvance) ? 1 : 0;
         const int days = static_cast<int>(std::abs(previous.daysTo(c))) + a + b;
         const Fraction Kx = R() > Amount() ? Fraction(P()).times(R()) * days / 36000 : Fraction();
-        result.dayCountNote += QStringLiteral("Hari : %1 Tanggal : %2 s/d %3  = %4\r\n")
-                                   .arg(days)
-                                   .arg(LongDateId(previous), LongDateId(c),
-                                        Kx.rounded(RoundMode::HalfUp, 100).toDisplay(2));
+        // "Hari : <days> Tanggal : <from> s/d <to>  = <interest>", appended in
+        // pieces to the one note.
+        QString& note = result.dayCountNote;
+        note += QLatin1StringView("Hari : ");
+        note += QString::number(days);
+        note += QLatin1StringView(" Tanggal : ");
+        note += LongDateId(previous);
+        note += QLatin1StringView(" s/d ");
+        note += LongDateId(c);
+        note += QLatin1StringView("  = ");
+        note += Kx.rounded(RoundMode::HalfUp, 100).toDisplay(2);
+        note += QLatin1StringView("\r\n");
         const Amount M = Stored(ceil(Kx));
         const Amount pokok = k == n() ? P() : Amount();
         const Amount bunga = s.SETTING_BUNGA_NOL_500 ? Amount() : M;
@@ -226,11 +239,11 @@ void ScheduleBuilder::type500()
 void ScheduleBuilder::type700()
 {
     numberedPlusE = true;
-    if (!unit("B") && !unit("M") && !unit("H"))
+    if (!unit('B') && !unit('M') && !unit('H'))
         return;
-    G = unit("B") ? flatInterest(R(), n(), P()) : flatInterest(R(), 12, P());
+    G = unit('B') ? flatInterest(R(), n(), P()) : flatInterest(R(), 12, P());
     Amount K = rd((Fraction(P()) + G) / n());
-    if (unit("B") || (!extended && unit("M")))
+    if (unit('B') || (!extended && unit('M')))
         K = ceil(K);
     K = Stored(K);
     const PeriodRate q = solvedRate(n(), K, P(), R(), true);
@@ -279,9 +292,9 @@ void ScheduleBuilder::residueCorrection()
     const Amount sumP = SumPokok(rows);
     const Amount sumB = SumBunga(rows);
     Fraction expected = G;
-    if (unit("M"))
+    if (unit('M'))
         expected = expected / 4;
-    else if (unit("H"))
+    else if (unit('H'))
         expected = expected / 25;
     if (sumP == P() && expected.equals(sumB))
         return;

@@ -48,7 +48,8 @@ public:
     int n() const { return in.InstalmentCount; }
     Amount P() const { return in.Principal; }
     Amount R() const { return in.AnnualRate; }
-    bool unit(const char* u) const { return in.TermUnit == QLatin1String(u); }
+    // The term unit, compared once per schedule, not per row.
+    bool unit(char u) const { return unit_ == u; }
 
     Amount rd(const Fraction& x) const { return RoundToDigit(x, D); }
     Amount rd(double x) const { return FromDouble(RoundToDigit(x, D), Amount::kDecimals, RoundMode::HalfEven); }
@@ -72,6 +73,7 @@ public:
     void brokenPeriodRow(Amount M);
 
 private:
+    char unit_ = 0;  // 'B', 'M', 'H', or 0 for any other code
     void classic();
     void type100();
     void type200();

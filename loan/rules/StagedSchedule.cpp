@@ -42,12 +42,12 @@ void ScheduleBuilder::type730()
 void ScheduleBuilder::type740()
 {
     numberedPlusE = true;
-    if (!unit("B") && !unit("M"))
+    if (!unit('B') && !unit('M'))
         return;
     const int s1 = in.Stage1Count;
     requireAtLeast(s1, 1, QStringLiteral("Jumlah angsuran tahap 1"));
     requireAtLeast(n(), s1 + 1, QStringLiteral("Jumlah masa angsuran type 740 (tahap 1 + 1)"));
-    const double per = unit("B") ? 1200 : 5200;
+    const double per = unit('B') ? 1200 : 5200;
     const double r1 = R().toDouble() / per;
     const double r2 = in.Stage2Rate.toDouble() / per;
     const double p = P().toDouble();
@@ -69,10 +69,10 @@ void ScheduleBuilder::type740()
 void ScheduleBuilder::type760()
 {
     numberedPlusE = true;
-    if (!unit("B") && !unit("M") && !unit("H"))
+    if (!unit('B') && !unit('M') && !unit('H'))
         return;
     Amount K;
-    if (unit("B")) {
+    if (unit('B')) {
         K = Stored(ceil(rd(PMT(R().toDouble() / 1200, n(), -P().toDouble(), 0))));
         G = flatInterest(R(), n(), P());
     }
@@ -91,12 +91,12 @@ void ScheduleBuilder::type760()
 void ScheduleBuilder::type761()
 {
     numberedPlusE = true;
-    if (!unit("B") && !unit("M") && !unit("H"))
+    if (!unit('B') && !unit('M') && !unit('H'))
         return;
     const double r = R().toDouble() / 1200;
     const double p = P().toDouble();
     Amount K;
-    if (unit("B") && R() > Amount())
+    if (unit('B') && R() > Amount())
         K = Stored(ceil(rd(PMT(r, n(), -p, 0, in.InAdvance))));
     Amount t = P();
     for (int k = 1; k <= n(); ++k) {
@@ -112,14 +112,14 @@ void ScheduleBuilder::type761()
 void ScheduleBuilder::type762()
 {
     numberedPlusE = true;
-    if (!unit("B") && !unit("M") && !unit("H"))
+    if (!unit('B') && !unit('M') && !unit('H'))
         return;
     const int g = in.GracePeriods;
     requireAtLeast(n(), g + 1, QStringLiteral("Jumlah masa angsuran type 762 (masa tenggang + 1)"));
     const double r = R().toDouble() / 1200;
     const double p = P().toDouble();
     Amount K;
-    if (unit("B") && R() > Amount())
+    if (unit('B') && R() > Amount())
         K = Stored(ceil(rd(PMT(r, n() - g, -p, 0, in.InAdvance))));
     Amount t = P();
     for (int k = 1; k <= n(); ++k) {
@@ -142,7 +142,7 @@ void ScheduleBuilder::type762()
 void ScheduleBuilder::type763()
 {
     numberedPlusE = true;
-    if (!unit("B") && !unit("M") && !unit("H"))
+    if (!unit('B') && !unit('M') && !unit('H'))
         return;
     const int s1 = in.Stage1Count;
     const int s2 = in.Stage2Count;
@@ -165,7 +165,7 @@ void ScheduleBuilder::type763()
         throw RuleError(QStringLiteral("Faktor angsuran bertahap type 763 bernilai 0 (persentase tahap kosong)"));
     const Amount X = FromDouble(RoundToDigit(P().toDouble() / factor, -2), Amount::kDecimals, RoundMode::HalfEven);
     Amount K1, K2, K3;
-    if (unit("B") && R() > Amount()) {
+    if (unit('B') && R() > Amount()) {
         K1 = Stored(ceil(rd(Fraction(X).times(in.Stage1Percent) / 100)));
         K2 = Stored(ceil(rd(Fraction(X).times(in.Stage2Percent) / 100)));
         if (in.InstalmentPer == 3 && s3 > 0)
@@ -191,7 +191,7 @@ void ScheduleBuilder::type763()
 void ScheduleBuilder::type770()
 {
     numberedPlusE = true;
-    if (!unit("B"))
+    if (!unit('B'))
         return;
     const int s1 = in.Stage1Count;
     requireAtLeast(s1, 1, QStringLiteral("Jumlah angsuran tahap 1"));
@@ -235,7 +235,7 @@ void ScheduleBuilder::type770()
 void ScheduleBuilder::type780()
 {
     numberedPlusE = true;
-    if (!unit("B") && !unit("M"))
+    if (!unit('B') && !unit('M'))
         return;
     const int s1 = in.Stage1Count;
     const int s2 = in.Stage2Count;
@@ -249,7 +249,7 @@ void ScheduleBuilder::type780()
     const double p = P().toDouble();
     const double b2 = B2f.toDouble();
     const double b3 = (B2f - P2).toDouble();
-    const double per = unit("B") ? 1200 : 5200;
+    const double per = unit('B') ? 1200 : 5200;
     const double r1 = R().toDouble() / per;
     const double r2 = in.Stage2Rate.toDouble() / per;
     const double r3 = in.Stage3Rate.toDouble() / per;

@@ -1,30 +1,54 @@
 #include "platform/money/Amount.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+
+namespace {
+
+// The rounding of a quotient q with remainder r (same sign as n, r != 0) by
+// a positive divisor d: whether |q| moves one step away from zero.
+template <typename Int>
+bool roundsAway(Int q, Int r, Int d, bool negative, RoundMode mode)
+{
+    const Int twice = (r < 0 ? -r : r) * 2;
+    switch (mode) {
+    case RoundMode::Down: return false;
+    case RoundMode::Up: return true;
+    case RoundMode::Ceiling: return !negative;
+    case RoundMode::Floor: return negative;
+    case RoundMode::HalfUp: return twice >= d;
+    case RoundMode::HalfEven: return twice > d || (twice == d && (q % 2 != 0));
+    }
+    return false;
+}
+
+constexpr __int128 kInt62 = __int128(1) << 62;
+
+}  // namespace
 
 __int128 roundedDiv(__int128 n, __int128 d, RoundMode mode)
 {
     if (d == 0)
         throw std::domain_error("division of an amount by zero");
     if (d < 0) { n = -n; d = -d; }
+    const bool negative = n < 0;
+    // Amounts and their products with small factors mostly fit in 64 bits,
+    // where division is a single instruction; 128-bit division is a library
+    // call several times slower. Below 2^62 twice the remainder cannot
+    // overflow either.
+    if (n > -kInt62 && n < kInt62 && d < kInt62) {
+        const int64_t n64 = static_cast<int64_t>(n), d64 = static_cast<int64_t>(d);
+        int64_t q = n64 / d64;
+        const int64_t r = n64 % d64;
+        if (r != 0 && roundsAway(q, r, d64, negative, mode))
+            q += negative ? -1 : 1;
+        return q;
+    }
     __int128 q = n / d;
     const __int128 r = n % d;  // same sign as n
-    if (r == 0)
-        return q;
-    const bool negative = n < 0;
-    const __int128 twice = (r < 0 ? -r : r) * 2;
-    bool away = false;  // move |q| one step away from zero
-    switch (mode) {
-    case RoundMode::Down: away = false; break;
-    case RoundMode::Up: away = true; break;
-    case RoundMode::Ceiling: away = !negative; break;
-    case RoundMode::Floor: away = negative; break;
-    case RoundMode::HalfUp: away = twice >= d; break;
-    case RoundMode::HalfEven: away = twice > d || (twice == d && (q % 2 != 0)); break;
-    }
-    if (away)
+    if (r != 0 && roundsAway(q, r, d, negative, mode))
         q += negative ? -1 : 1;
     return q;
 }
@@ -38,53 +62,62 @@ Amount Amount::checked(__int128 units)
 
 Amount Amount::fromInt(int64_t whole) { return checked(static_cast<__int128>(whole) * kScale); }
 
-std::optional<Amount> Amount::parse(QStringView text)
+std::optional<DecimalText> DecimalText::parse(QStringView text, int fractionDigits, int64_t maxWhole)
 {
     text = text.trimmed();
     if (text.isEmpty())
         return std::nullopt;
-    bool negative = false;
+    DecimalText out;
     qsizetype i = 0;
     if (text[0] == u'-' || text[0] == u'+') {
-        negative = text[0] == u'-';
+        out.negative = text[0] == u'-';
         ++i;
     }
-    __int128 whole = 0;
-    __int128 frac = 0;     // scaled to 10^digits
-    int fracDigits = 0;
+    int seenFraction = 0;
     bool seenPoint = false, seenDigit = false;
-    int roundDigit = -1;   // first digit beyond the fourth decimal
-    bool stickyBeyond = false;
     for (; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == u',' && !seenPoint)
             continue;
-        if (c == u'.' && !seenPoint) { seenPoint = true; continue; }
+        if (c == u'.' && !seenPoint) {
+            seenPoint = true;
+            continue;
+        }
         if (c < u'0' || c > u'9')
             return std::nullopt;
         seenDigit = true;
         const int digit = c.unicode() - u'0';
         if (!seenPoint) {
-            whole = whole * 10 + digit;
-            if (whole > (__int128)std::numeric_limits<int64_t>::max())
+            if (out.whole > (maxWhole - digit) / 10)
                 return std::nullopt;
-        } else if (fracDigits < kDecimals) {
-            frac = frac * 10 + digit;
-            ++fracDigits;
-        } else if (roundDigit < 0) {
-            roundDigit = digit;
+            out.whole = out.whole * 10 + digit;
+        } else if (seenFraction < fractionDigits) {
+            out.fraction = out.fraction * 10 + digit;
+            ++seenFraction;
+        } else if (seenFraction == fractionDigits) {
+            out.nextDigit = digit;
+            ++seenFraction;
         } else if (digit != 0) {
-            stickyBeyond = true;
+            out.nonZeroBeyond = true;
         }
     }
     if (!seenDigit)
         return std::nullopt;
-    for (int k = fracDigits; k < kDecimals; ++k)
-        frac *= 10;
-    __int128 units = whole * kScale + frac;
-    if (roundDigit > 5 || (roundDigit == 5 && (stickyBeyond || units % 2 != 0)))
+    for (; seenFraction < fractionDigits; ++seenFraction)
+        out.fraction *= 10;
+    return out;
+}
+
+std::optional<Amount> Amount::parse(QStringView text)
+{
+    const auto parts = DecimalText::parse(text, kDecimals, std::numeric_limits<int64_t>::max());
+    if (!parts)
+        return std::nullopt;
+    // Digits beyond the fourth decimal round half-even.
+    __int128 units = static_cast<__int128>(parts->whole) * kScale + parts->fraction;
+    if (parts->nextDigit > 5 || (parts->nextDigit == 5 && (parts->nonZeroBeyond || units % 2 != 0)))
         ++units;
-    if (negative)
+    if (parts->negative)
         units = -units;
     if (units > std::numeric_limits<int64_t>::max() || units < std::numeric_limits<int64_t>::min())
         return std::nullopt;
@@ -105,35 +138,69 @@ Amount Amount::fromDouble(double value, RoundMode mode)
     return exact->roundToDecimals(kDecimals, mode);
 }
 
+int Amount::toChars(char* out, int decimals) const
+{
+    decimals = std::clamp(decimals, 0, kDecimals);
+    const Amount r = decimals < kDecimals ? roundToDecimals(decimals, RoundMode::HalfUp) : *this;
+    // The magnitude unsigned: the most negative amount has no positive twin.
+    const uint64_t magnitude = r.units_ < 0 ? 0 - static_cast<uint64_t>(r.units_) : static_cast<uint64_t>(r.units_);
+    uint64_t whole = magnitude / kScale;
+    uint64_t fraction = magnitude % kScale;
+    char* p = out;
+    if (r.units_ < 0)
+        *p++ = '-';
+    char digits[20];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    while (count > 0)
+        *p++ = digits[--count];
+    if (decimals > 0) {
+        char four[kDecimals];
+        for (int i = kDecimals - 1; i >= 0; --i, fraction /= 10)
+            four[i] = static_cast<char>('0' + fraction % 10);
+        *p++ = '.';
+        for (int i = 0; i < decimals; ++i)
+            *p++ = four[i];
+    }
+    return static_cast<int>(p - out);
+}
+
 QString Amount::toSql(int decimals) const
 {
-    const Amount r = decimals < kDecimals ? roundToDecimals(decimals, RoundMode::HalfUp) : *this;
-    const __int128 u = r.units_;
-    const __int128 mag = u < 0 ? -u : u;
-    const int64_t whole = static_cast<int64_t>(mag / kScale);
-    int64_t frac = static_cast<int64_t>(mag % kScale);
-    QString out = (u < 0 ? QStringLiteral("-") : QString()) + QString::number(whole);
-    if (decimals > 0) {
-        QString f = QStringLiteral("%1").arg(frac, kDecimals, 10, QLatin1Char('0'));
-        out += u'.' + f.left(std::min(decimals, kDecimals));
-        for (int k = kDecimals; k < decimals; ++k)
-            out += u'0';
-    }
+    char text[kMaxChars];
+    QString out = QString::fromLatin1(text, toChars(text, decimals));
+    for (int k = kDecimals; k < decimals; ++k)
+        out += u'0';
     return out;
 }
 
 QString Amount::toDisplay(int decimals) const
 {
-    QString plain = toSql(decimals);
-    const bool negative = plain.startsWith(u'-');
-    if (negative)
-        plain.remove(0, 1);
-    const qsizetype point = plain.indexOf(u'.');
-    QString whole = point < 0 ? plain : plain.left(point);
-    const QString rest = point < 0 ? QString() : plain.mid(point);
-    for (qsizetype pos = whole.size() - 3; pos > 0; pos -= 3)
-        whole.insert(pos, u',');
-    return (negative ? QStringLiteral("-") : QString()) + whole + rest;
+    char plain[kMaxChars];
+    const int length = toChars(plain, decimals);
+    const int sign = plain[0] == '-' ? 1 : 0;
+    int wholeDigits = sign;
+    while (wholeDigits < length && plain[wholeDigits] != '.')
+        ++wholeDigits;
+    wholeDigits -= sign;
+    char text[kMaxChars + 8];  // at most six separators in nineteen digits
+    int n = 0;
+    if (sign)
+        text[n++] = '-';
+    for (int i = 0; i < wholeDigits; ++i) {
+        if (i > 0 && (wholeDigits - i) % 3 == 0)
+            text[n++] = ',';
+        text[n++] = plain[sign + i];
+    }
+    for (int i = sign + wholeDigits; i < length; ++i)
+        text[n++] = plain[i];
+    QString out = QString::fromLatin1(text, n);
+    for (int k = kDecimals; k < decimals; ++k)
+        out += u'0';
+    return out;
 }
 
 Amount Amount::roundTo(Amount step, RoundMode mode) const

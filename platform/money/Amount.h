@@ -24,6 +24,20 @@ enum class RoundMode {
 // products of two amounts cannot overflow before the division.
 __int128 roundedDiv(__int128 n, __int128 d, RoundMode mode);
 
+// Plain decimal text as the server sends DECIMAL ("-1234.5", "12", ".5",
+// thousands separators "," before the point ignored), taken apart for a
+// reader that rounds it its own way: the whole part, the first
+// `fractionDigits` decimals, the decimal after them and whether any later one
+// is not zero. nullopt for anything else or a whole part above `maxWhole`.
+struct DecimalText {
+    bool negative = false;
+    int64_t whole = 0;
+    int64_t fraction = 0;     // the first fractionDigits decimals, padded with zeros
+    int nextDigit = 0;        // the decimal after them, 0 when there is none
+    bool nonZeroBeyond = false;
+    static std::optional<DecimalText> parse(QStringView text, int fractionDigits, int64_t maxWhole);
+};
+
 class Amount {
 public:
     static constexpr int64_t kScale = 10000;  // units per rupiah
@@ -46,6 +60,11 @@ public:
     // "1234.5600" with `decimals` digits after the point (rounded half-up when
     // fewer than four), no thousands separators: safe to paste into SQL.
     QString toSql(int decimals = kDecimals) const;
+    // The same text (decimals 0 .. 4) written into `out`, which has room for
+    // kMaxChars, without allocating: for statements of many thousand values.
+    // Returns the number of characters written.
+    static constexpr int kMaxChars = 26;
+    int toChars(char* out, int decimals = kDecimals) const;
     // "1,234.56": thousands "," and decimal "." as every screen shows amounts.
     QString toDisplay(int decimals = 2) const;
     // Whole rupiah part, truncated toward zero.

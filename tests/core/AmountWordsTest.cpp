@@ -1,7 +1,8 @@
 // Goal: amounts in words read as a bank clerk writes them on a slip. Every
 // expected text below was worked out by hand from the word rules (groups of
 // three digits, "se-" for one hundred and one thousand, "rupiah" only with
-// the currency flag, cents after "koma" or before "sen").
+// the currency flag, cents after "koma" or before "sen"). Each case is read
+// both ways in: as an Amount and as the server's decimal text.
 #include "core/AmountWords.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +20,14 @@ class AmountWords : public ::testing::TestWithParam<WordsCase> {};
 TEST_P(AmountWords, MatchesHandWorkedText)
 {
     const WordsCase& c = GetParam();
-    const auto amount = Amount::parse(QString::fromLatin1(c.amount));
+    const QString text = QString::fromLatin1(c.amount);
+    const auto amount = Amount::parse(text);
     ASSERT_TRUE(amount.has_value()) << c.amount;
     EXPECT_EQ(AmountToWords(*amount, c.currency), QString::fromLatin1(c.expected))
         << c.amount << (c.currency ? " with currency" : " without currency");
+    const auto parts = RupiahCents::parse(text);
+    ASSERT_TRUE(parts.has_value()) << c.amount;
+    EXPECT_EQ(AmountToWords(*parts, c.currency), QString::fromLatin1(c.expected)) << c.amount << " as text";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,5 +85,90 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{"0.0049", false, "Nol"},
         WordsCase{"12.995", true, "Tiga belas rupiah"},
         WordsCase{"999.999", false, "Seribu"}));
+
+// The words cover every amount below 10^15 rupiah, also those beyond what
+// an Amount holds (its whole part ends at 922,337,203,685,477): such amounts
+// come in as the server's decimal text.
+TEST(AmountWordsRange, AmountsBeyondAnAmountComeInAsText)
+{
+    struct Case {
+        const char* text;
+        const char* withCurrency;
+        const char* withoutCurrency;
+        const char* whole;
+    };
+    const Case cases[] = {
+        {"999999999999999.99",
+         "Sembilan ratus sembilan puluh sembilan triliun sembilan ratus sembilan puluh sembilan milyar sembilan "
+         "ratus sembilan puluh sembilan juta sembilan ratus sembilan puluh sembilan ribu sembilan ratus sembilan "
+         "puluh sembilan rupiah sembilan puluh sembilan sen",
+         "Sembilan ratus sembilan puluh sembilan triliun sembilan ratus sembilan puluh sembilan milyar sembilan "
+         "ratus sembilan puluh sembilan juta sembilan ratus sembilan puluh sembilan ribu sembilan ratus sembilan "
+         "puluh sembilan koma sembilan puluh sembilan",
+         "sembilan ratus sembilan puluh sembilan trilyun sembilan ratus sembilan puluh sembilan milyar sembilan "
+         "ratus sembilan puluh sembilan juta sembilan ratus sembilan puluh sembilan ribu sembilan ratus sembilan "
+         "puluh sembilan"},
+        // One rupiah beyond the largest whole Amount.
+        {"922337203685478",
+         "Sembilan ratus dua puluh dua triliun tiga ratus tiga puluh tujuh milyar dua ratus tiga juta enam ratus "
+         "delapan puluh lima ribu empat ratus tujuh puluh delapan rupiah",
+         "Sembilan ratus dua puluh dua triliun tiga ratus tiga puluh tujuh milyar dua ratus tiga juta enam ratus "
+         "delapan puluh lima ribu empat ratus tujuh puluh delapan",
+         "sembilan ratus dua puluh dua trilyun tiga ratus tiga puluh tujuh milyar dua ratus tiga juta enam ratus "
+         "delapan puluh lima ribu empat ratus tujuh puluh delapan"},
+        // Separators as a report prints them; a thousand inside a large
+        // amount is "satu ribu" here and "seribu" in the library's words.
+        {"1,000,000,001,000.10", "Satu triliun satu ribu rupiah sepuluh sen", "Satu triliun satu ribu koma sepuluh",
+         "satu trilyun seribu"},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        const auto parts = RupiahCents::parse(text);
+        ASSERT_TRUE(parts.has_value()) << c.text;
+        EXPECT_EQ(AmountToWords(*parts, true), QString::fromLatin1(c.withCurrency)) << c.text;
+        EXPECT_EQ(AmountToWords(*parts, false), QString::fromLatin1(c.withoutCurrency)) << c.text;
+        EXPECT_EQ(WholeNumberToWords(*parts), QString::fromLatin1(c.whole)) << c.text;
+    }
+    EXPECT_FALSE(Amount::parse(u"999999999999999.99").has_value());  // why the text way in exists
+}
+
+TEST(AmountWordsRange, TextIsReadToWholeCentsWithinTheRange)
+{
+    struct Case {
+        const char* text;
+        bool valid;
+        int64_t rupiah;
+        int cents;
+    };
+    const Case cases[] = {
+        {"12.5", true, 12, 50},
+        {".05", true, 0, 5},
+        {"  7  ", true, 7, 0},
+        {"-1500.25", true, 1500, 25},       // worded by its size
+        {"12.994999", true, 12, 99},        // only the third decimal decides, half-up
+        {"12.995", true, 13, 0},
+        {"999999999999999.994", true, 999999999999999, 99},
+        {"999999999999999.995", false, 0, 0},  // rounds to 10^15
+        {"1000000000000000", false, 0, 0},
+        {"99999999999999999999", false, 0, 0},
+        {"", false, 0, 0},
+        {"-", false, 0, 0},
+        {"1.2.3", false, 0, 0},
+        {"12a", false, 0, 0},
+        {"1e5", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const auto parts = RupiahCents::parse(QString::fromLatin1(c.text));
+        ASSERT_EQ(parts.has_value(), c.valid) << c.text;
+        if (!parts)
+            continue;
+        EXPECT_EQ(parts->rupiah(), c.rupiah) << c.text;
+        EXPECT_EQ(parts->cents(), c.cents) << c.text;
+    }
+    EXPECT_FALSE(RupiahCents::of(RupiahCents::kMaxRupiah + 1, 0).has_value());
+    EXPECT_FALSE(RupiahCents::of(1, 100).has_value());
+    EXPECT_FALSE(RupiahCents::of(-1, 0).has_value());
+    ASSERT_TRUE(RupiahCents::of(RupiahCents::kMaxRupiah, 99).has_value());
+}
 
 }  // namespace

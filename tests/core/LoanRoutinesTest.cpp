@@ -2,6 +2,7 @@
 // class, next instalment, loss date) agree with a hand-worked loan.
 #include "core/MyWuxLib.h"
 #include "core/WuxosoftVAR.h"
+#include "tests/support/Printers.h"
 #include "tests/support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -54,4 +55,20 @@ TEST_F(LoanRoutines, FiguresOnDates)
     ASSERT_TRUE(RunSQL(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir('K1')").arg(DbName)));
     EXPECT_EQ(ztest::testDb().value(QStringLiteral("SELECT saldo_akhir FROM %1.kredit WHERE no_rekening='K1'").arg(DbName)),
               QStringLiteral("1500000.00"));
+}
+
+// A staged schedule with a broken first period numbers its instalments from
+// 2: the next instalment is a number of the schedule, not a count of rows.
+TEST_F(LoanRoutines, NextInstalmentIsANumberOfTheSchedule)
+{
+    auto& db = ztest::testDb();
+    db.exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) VALUES "
+                           "(21, 'K2', '200', '2024-03-04', 2, 500000, 10000), (22, 'K2', '200', '2024-04-04', 3, 500000, 5000), "
+                           "(23, 'K2', '300', '2024-03-04', 2, 500000, 10000)").arg(DbName));
+    EXPECT_EQ(GetSQLValue(QStringLiteral("SELECT %1.get_next_angsuran('K2', '2024-03-01')").arg(DbName)), QStringLiteral("2"));
+    EXPECT_EQ(GetSQLValue(QStringLiteral("SELECT %1.get_next_angsuran('K2', '2024-03-05')").arg(DbName)), QStringLiteral("3"));
+    EXPECT_EQ(GetSQLValue(QStringLiteral("SELECT %1.get_next_angsuran('NONE', '2024-03-05')").arg(DbName)), QStringLiteral("1"));
+    db.exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) VALUES "
+                           "(24, 'K2', '300', '2024-04-04', 3, 500000, 5000)").arg(DbName));
+    EXPECT_EQ(GetSQLValue(QStringLiteral("SELECT %1.get_next_angsuran('K2', '2024-04-05')").arg(DbName)), QStringLiteral("4"));
 }

@@ -202,6 +202,28 @@ TEST(CkpnSchedule, RefusalsWriteNothing)
     EXPECT_TRUE(z.error.startsWith(QStringLiteral("InternalRateOfReturn")));
 }
 
+// Provision close to the cost: the net share is a few rupiah and the
+// compositions run to millions of percent. Kept as long as the column holds
+// them (the limits of the amortisation keep the amounts within the totals);
+// beyond that refused, never written over the column.
+TEST(CkpnSchedule, CompositionsBeyondTheirColumnAreRefused)
+{
+    CkpnInput in = FlatCkpnLoan();
+    in.provision = W(100000);
+    in.adminFee = Amount();
+    in.transactionCost = W(100001);
+    const CkpnSchedule kept = BuildCkpnScheduleFromPlan(in, sixRows());
+    ASSERT_TRUE(kept.ok()) << kept.error.toStdString();
+    EXPECT_EQ(kept.writeBack.front().komposisi_provisi, W(-10000000));
+    EXPECT_EQ(kept.writeBack.front().komposisi_biaya, W(-10000100));
+
+    in.transactionCost = A("100000.01");
+    const CkpnSchedule refused = BuildCkpnScheduleFromPlan(in, sixRows());
+    EXPECT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.error.contains(QStringLiteral("hampir sama"))) << refused.error.toStdString();
+    EXPECT_TRUE(refused.rows.empty());
+}
+
 // Running loan: rows without principal count in the number of rows but carry
 // no flow; the sums of the result stop at the assessment date.
 TEST(CkpnSchedule, BilledRowsWithoutPrincipalAndSumsToTheAssessmentDate)

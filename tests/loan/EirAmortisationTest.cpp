@@ -218,9 +218,35 @@ TEST(EirAmortisation, YieldOutsideTheBracketIsRefused)
     EXPECT_TRUE(s.rows.empty());
 }
 
-// Properties over generated loans: the last row closes the balance, the
-// carrying amount and every unamortised amount; the amortised amounts add up
-// to the fee, the cost and the net fee.
+// With fees close to the cost the split of each row's net amortisation
+// between cost and fee by what is left of each multiplies a few rupiah of
+// rounding into amounts far beyond either (an unamortised cost of -915,009
+// on a cost of 100,001 after the first row): refused with its reason,
+// nothing to store.
+TEST(EirAmortisation, FeesCloseToTheCostAreRefusedNotSplit)
+{
+    struct Case { Amount cost, fees; };
+    for (const Case& c : {Case{W(100001), W(100000)}, Case{W(100000), W(100000)}, Case{W(100000), W(100001)}}) {
+        const EirSchedule s = BuildEirSchedule(sixMonthLoan(c.cost, c.fees), monthly(6, W(1000000), W(60000)));
+        EXPECT_FALSE(s.ok()) << toString(c.cost).toStdString() << " / " << toString(c.fees).toStdString();
+        EXPECT_TRUE(s.error.startsWith(QStringLiteral("Amortisasi EIR tidak dapat dibagi"))) << s.error.toStdString();
+        EXPECT_TRUE(s.rows.empty());
+    }
+    // Far enough apart the split stays within cost and fee on every row.
+    const EirSchedule s = BuildEirSchedule(sixMonthLoan(W(100000), W(150000)), monthly(6, W(1000000), W(60000)));
+    ASSERT_TRUE(s.ok()) << s.error.toStdString();
+    for (const auto& r : s.rows) {
+        EXPECT_GE(r.unamor_cost, Amount());
+        EXPECT_LE(r.unamor_cost, W(100000));
+        EXPECT_GE(r.unamor_fee, Amount());
+        EXPECT_LE(r.unamor_fee, W(150000));
+    }
+}
+
+// Properties over generated loans billed at their contract rate: the last
+// row closes the balance, the carrying amount and every unamortised amount;
+// the amortised amounts add up to the fee, the cost and the net fee; no row
+// amortises more than the whole cost or fee.
 TEST(EirAmortisation, AmortisedAmountsSumToFeeAndCost)
 {
     std::mt19937_64 rng(7);
@@ -228,27 +254,40 @@ TEST(EirAmortisation, AmortisedAmountsSumToFeeAndCost)
     for (int i = 0; i < 500; ++i) {
         const int n = 3 + static_cast<int>(rng() % 58);
         const Amount principal = W(1000000 + static_cast<int64_t>(rng() % 5000000000ULL));
-        const Amount flatPerMonth = principal.mulDiv(5 + static_cast<int64_t>(rng() % 20), 1000, RoundMode::HalfUp);
-        std::vector<BilledInstalment> billed;
-        const Amount share = principal.mulDiv(1, n, RoundMode::Down).roundToDecimals(2, RoundMode::Down);
-        for (int k = 1; k <= n; ++k)
-            billed.push_back({k, D(2024, 1, 25).addMonths(k), k == n ? principal - share * (n - 1) : share, flatPerMonth});
+        const Amount rate = Amount::fromUnits(100000 + static_cast<int64_t>(rng() % 300000));  // 10 .. 40 % a year
         EirInput in;
         in.principal = principal;
         in.transactionCost = principal.mulDiv(static_cast<int64_t>(rng() % 30), 1000, RoundMode::HalfUp);
         in.fees = principal.mulDiv(static_cast<int64_t>(rng() % 40), 1000, RoundMode::HalfUp);
-        in.contractRate = Amount::fromUnits(100000 + static_cast<int64_t>(rng() % 300000));
+        in.contractRate = rate;
         in.term = n;
         in.disbursementDate = D(2024, 1, 25);
         in.asOfDate = D(2024, 6, 30);
         in.loanTypeCode = rng() % 5 == 0 ? QStringLiteral("500") : QStringLiteral("200");
-        if (in.loanTypeCode == QLatin1String("500"))
-            for (auto& b : billed)
-                b.pokok = Amount();
+        // Equal principal parts (none before maturity for type 500), each
+        // row's interest the contract rate on the balance before it, in cents.
+        const bool atMaturity = in.loanTypeCode == QLatin1String("500");
+        const Amount share = principal.mulDiv(1, n, RoundMode::Down).roundToDecimals(2, RoundMode::Down);
+        std::vector<BilledInstalment> billed;
+        Amount balance = principal;
+        for (int k = 1; k <= n; ++k) {
+            const Amount pokok = atMaturity ? Amount() : (k == n ? principal - share * (n - 1) : share);
+            billed.push_back({k, D(2024, 1, 25).addMonths(k), pokok,
+                              balance.times(rate, RoundMode::HalfUp).mulDiv(1, 1200, RoundMode::HalfUp).roundToDecimals(2, RoundMode::HalfUp)});
+            balance -= pokok;
+        }
         const EirSchedule s = BuildEirSchedule(in, billed);
-        if (!s.ok())
-            continue;  // a yield outside the bracket; refused and said so
+        if (!s.ok()) {
+            // A yield outside the bracket, or fees equal to the cost: refused and said so.
+            EXPECT_TRUE(s.error.contains(QStringLiteral("Suku bunga efektif")) || in.fees == in.transactionCost)
+                << s.error.toStdString();
+            continue;
+        }
         ++checked;
+        for (size_t r = 1; r + 1 < s.rows.size(); ++r) {
+            EXPECT_LE(s.rows[r].amor_cost.abs(), in.transactionCost);
+            EXPECT_LE(s.rows[r].amor_fee.abs(), in.fees);
+        }
         Amount total, cost, fee;
         for (const auto& r : s.rows) {
             total += r.amor_total;

@@ -51,13 +51,15 @@ protected:
         db->exec(QStringLiteral("DELETE FROM %1").arg(t));
         return t;
     }
-    void billed(const QString& account, int n, Amount pokok, Amount bunga, int firstId = 1)
+    // n billed rows due monthly from 10 February 2024, numbered from
+    // firstNumber (2 for a staged schedule with a broken first period).
+    void billed(const QString& account, int n, Amount pokok, Amount bunga, int firstId = 1, int firstNumber = 1)
     {
         for (int k = 1; k <= n; ++k)
             db->exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, "
                                     "pokok, bunga) VALUES (%2, '%3', '200', '%4', %5, %6, %7)")
                          .arg(DbName, QString::number(firstId + k), account,
-                              D(2024, 2, 10).addMonths(k - 1).toString(Qt::ISODate), QString::number(k),
+                              D(2024, 2, 10).addMonths(k - 1).toString(Qt::ISODate), QString::number(firstNumber + k - 1),
                               pokok.toSql(2), bunga.toSql(2)));
     }
 
@@ -135,6 +137,62 @@ TEST_F(LoanStore, ARowThatCannotBeWrittenFailsTheWholeSchedule)
     EXPECT_EQ(count(schedule()), 0);
 }
 
+// A save of many loans writes all their rows in few statements: the rows of
+// several loans share a statement and a loan's rows can span two, and every
+// loan gets back exactly its own identifiers, in row order.
+TEST_F(LoanStore, ManyLoansInFewStatementsEachGetsItsOwnIdentifiers)
+{
+    rules::ScheduleInput longLoan = flatLoan();
+    longLoan.InstalmentCount = 1500;
+    longLoan.Principal = W(1500000000LL);
+    const auto twelve = rules::BuildLoanScheduleEx(flatLoan(), rules::ScheduleSettings()).rows;
+    const auto many = rules::BuildLoanScheduleEx(longLoan, rules::ScheduleSettings()).rows;
+    const std::vector<rules::JadwalAngsuranRow> none;
+    const std::vector<ScheduleToWrite> loans{{QStringLiteral("M1"), &twelve}, {QStringLiteral("M2"), &none},
+                                             {QStringLiteral("M3"), &many}, {QStringLiteral("M4"), &many},
+                                             {QStringLiteral("O'M5"), &twelve}};
+    int statements = 0;
+    c->monitor = [&](const QString& sql) { statements += sql.startsWith(QStringLiteral("INSERT")) ? 1 : 0; };
+    ASSERT_TRUE(c->startTransaction());
+    std::vector<QStringList> ids;
+    QString error;
+    ASSERT_TRUE(WriteLoanSchedules(*c, loans, ids, error)) << error.toStdString();
+    c->monitor = nullptr;
+    EXPECT_EQ(statements, 2);  // 3,024 rows
+    ASSERT_EQ(ids.size(), loans.size());
+    for (size_t i = 0; i < loans.size(); ++i) {
+        ASSERT_EQ(static_cast<size_t>(ids[i].size()), loans[i].rows->size()) << i;
+        if (ids[i].isEmpty())
+            continue;
+        // Each identifier is the loan's row of that place.
+        EXPECT_EQ(db->value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE trans_id IN (%2) AND no_rekening = %3")
+                                .arg(schedule(), ids[i].join(u','), c->quote(loans[i].no_rekening))),
+                  QString::number(ids[i].size()));
+        EXPECT_EQ(db->value(QStringLiteral("SELECT GROUP_CONCAT(angsuran_ke ORDER BY FIELD(trans_id, %2)) FROM %1 WHERE trans_id IN (%2)")
+                                .arg(schedule(), ids[i].join(u','))),
+                  db->value(QStringLiteral("SELECT GROUP_CONCAT(angsuran_ke ORDER BY trans_id) FROM %1 WHERE no_rekening = %2")
+                                .arg(schedule(), c->quote(loans[i].no_rekening))));
+    }
+    EXPECT_EQ(db->value(QStringLiteral("SELECT SUM(angsuran_pokok) FROM %1 WHERE no_rekening = 'M4'").arg(schedule())),
+              QStringLiteral("1500000000.00"));
+    ASSERT_TRUE(c->rollback());
+
+    // A row refused in the second statement: nothing is handed back.
+    db->exec(QStringLiteral("CREATE OR REPLACE TRIGGER %1.kre_jadwal_refuse BEFORE INSERT ON %1.kre_jadwal_angsuran FOR EACH ROW "
+                            "BEGIN IF NEW.no_rekening = 'M4' AND NEW.angsuran_ke = 1400 THEN SIGNAL SQLSTATE '45000' "
+                            "SET MESSAGE_TEXT = 'baris ditolak'; END IF; END").arg(DbName));
+    ASSERT_TRUE(c->startTransaction());
+    EXPECT_FALSE(WriteLoanSchedules(*c, loans, ids, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("baris ditolak"))) << error.toStdString();
+    for (const QStringList& loanIds : ids)
+        EXPECT_TRUE(loanIds.isEmpty());
+    ASSERT_TRUE(c->rollback());
+    db->exec(QStringLiteral("DROP TRIGGER %1.kre_jadwal_refuse").arg(DbName));
+    // Outside a transaction nothing is written.
+    EXPECT_FALSE(WriteLoanSchedules(*c, loans, ids, error));
+    EXPECT_EQ(count(schedule()), 0);
+}
+
 TEST_F(LoanStore, StatementsForTheCallersScriptAndTypedTextStaysText)
 {
     const auto built = rules::BuildLoanScheduleEx(flatLoan(), rules::ScheduleSettings());
@@ -154,7 +212,7 @@ TEST_F(LoanStore, SettingsAndHolidaysComeFromTheDatabase)
     db->exec(QStringLiteral("INSERT INTO %1.hari_libur_tolu (tgl) VALUES ('2024-03-25')").arg(DbAcc));
     rules::ScheduleSettings s;
     QString error;
-    ASSERT_TRUE(ReadScheduleSettings(D(2024, 3, 1), s, error)) << error.toStdString();
+    ASSERT_TRUE(ReadScheduleSettings(s, error)) << error.toStdString();
     EXPECT_EQ(s.KRE_PEMBULATAN_PERHITUNGAN, 1000);
     EXPECT_EQ(s.KRE_PEMBULATAN_PERHITUNGAN_DESIMAL, -2);
     EXPECT_EQ(s.KRE_PEMBULATAN_PERHITUNGAN_2, 500);
@@ -191,8 +249,29 @@ TEST_F(LoanStore, SettingsAndHolidaysComeFromTheDatabase)
     ASSERT_TRUE(c->rollback());
 
     db->exec(QStringLiteral("UPDATE %1.parameter SET `value` = 'seribu' WHERE id = 'KRE_PEMBULATAN_PERHITUNGAN'").arg(DbName));
-    EXPECT_FALSE(ReadScheduleSettings(D(2024, 3, 1), s, error));
+    EXPECT_FALSE(ReadScheduleSettings(s, error));
     EXPECT_TRUE(error.contains(QStringLiteral("KRE_PEMBULATAN_PERHITUNGAN")));
+}
+
+// The weekly cursor starts from the billing day of the disbursement month,
+// which can lie weeks before the disbursement: a programme holiday there must
+// move the row like any other.
+TEST_F(LoanStore, WeeklyCursorSeesHolidaysBeforeTheDisbursement)
+{
+    db->exec(QStringLiteral("INSERT INTO %1.hari_libur_tolu (tgl) VALUES ('2024-03-11')").arg(DbAcc));
+    rules::ScheduleInput in = flatLoan();
+    in.TypeCode = QStringLiteral("700");
+    in.TermUnit = QStringLiteral("M");
+    in.DisbursementDate = D(2024, 3, 20);
+    in.BillingDay = 4;  // anchor 4 March; the first cursor date is 11 March
+    in.InstalmentCount = 4;
+    ASSERT_TRUE(c->startTransaction());
+    const SavedSchedule weekly = BuildLoanScheduleEx(*c, in, QStringLiteral("R3"));
+    ASSERT_TRUE(weekly.ok()) << weekly.error.toStdString();
+    ASSERT_EQ(weekly.rows.size(), 4u);
+    EXPECT_EQ(weekly.rows[0].tgl_trans, D(2024, 3, 18));
+    EXPECT_EQ(weekly.rows[3].tgl_trans, D(2024, 4, 8));
+    ASSERT_TRUE(c->rollback());
 }
 
 TEST_F(LoanStore, EirTableReplacesOnlyTheLoansRows)
@@ -300,28 +379,45 @@ TEST_F(LoanStore, RunningLoanWriteBackAndImpairmentModes)
     EXPECT_EQ(back.schedule.sumProvisi, W(60000));  // 10 Feb, 10 Mar, 10 Apr
 }
 
+// The spread starts at the next instalment as the shipped server function
+// get_next_angsuran reads it from the payments.
 TEST_F(LoanStore, FeeSpreadStatementsRunInTheCallersScript)
 {
-    // A stand-in for the server function: the first instalment due after the
-    // date, one beyond the last when none is.
-    db->exec(QStringLiteral("CREATE OR REPLACE FUNCTION %1.get_next_angsuran(p_rek VARCHAR(25), p_tgl DATE) RETURNS INT "
-                            "READS SQL DATA RETURN (SELECT COALESCE(MIN(IF(tgl_trans > p_tgl, angsuran_ke, NULL)), "
-                            "MAX(angsuran_ke) + 1, 1) FROM %1.kretrans WHERE no_rekening = p_rek AND my_kode_trans = '200')")
-                 .arg(DbName));
     billed(QStringLiteral("F1"), 6, W(1000000), W(100));
     db->exec(QStringLiteral("UPDATE %1.kretrans SET bunga = (angsuran_ke - 3) * 100 WHERE no_rekening = 'F1' AND angsuran_ke > 3").arg(DbName));
+    // Instalments 1 .. 3 paid in full (1,000,100 each) by 20 April.
+    db->exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
+                            "VALUES (101, 'F1', '300', '2024-04-10', 3, 3000000, 300)").arg(DbName));
+    EXPECT_EQ(db->value(QStringLiteral("SELECT %1.get_next_angsuran('F1', '2024-04-20')").arg(DbName)), QStringLiteral("4"));
     const FeeSpreadStatements s = BuildFeeSpreadSql(*c, QStringLiteral("F1"), D(2024, 4, 20), Amount(), Amount(), W(600));
     ASSERT_TRUE(s.ok()) << s.error.toStdString();
     EXPECT_EQ(s.sql.count(QStringLiteral("UPDATE")), 3);
     const zdb::ScriptResult r = zdb::runScript(*c, s.sql);
     ASSERT_TRUE(r.ok) << r.error.toStdString();
-    EXPECT_EQ(db->value(QStringLiteral("SELECT GROUP_CONCAT(eir_biaya ORDER BY angsuran_ke) FROM %1.kretrans WHERE no_rekening = 'F1'")
-                            .arg(DbName)),
+    EXPECT_EQ(db->value(QStringLiteral("SELECT GROUP_CONCAT(eir_biaya ORDER BY angsuran_ke) FROM %1.kretrans "
+                                       "WHERE no_rekening = 'F1' AND my_kode_trans = '200'").arg(DbName)),
               QStringLiteral("0.00,0.00,0.00,100.00,200.00,300.00"));
-    // Beyond the last instalment: nothing to spread.
+    // Everything paid: nothing is left to spread over.
+    db->exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
+                            "VALUES (102, 'F1', '300', '2024-07-10', 6, 3000000, 600)").arg(DbName));
+    EXPECT_EQ(db->value(QStringLiteral("SELECT %1.get_next_angsuran('F1', '2025-01-01')").arg(DbName)), QStringLiteral("7"));
     const FeeSpreadStatements none = BuildFeeSpreadSql(*c, QStringLiteral("F1"), D(2025, 1, 1), W(100), Amount(), Amount());
     ASSERT_TRUE(none.ok());
     EXPECT_TRUE(none.sql.isEmpty());
+
+    // A staged schedule with a broken first period numbers its instalments
+    // 2 .. 7: after two paid the next is number 4, and the paid number 3 is
+    // left alone.
+    billed(QStringLiteral("F2"), 6, W(1000000), W(100), 300, 2);
+    db->exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
+                            "VALUES (201, 'F2', '300', '2024-03-10', 3, 2000000, 200)").arg(DbName));
+    EXPECT_EQ(db->value(QStringLiteral("SELECT %1.get_next_angsuran('F2', '2024-03-20')").arg(DbName)), QStringLiteral("4"));
+    const FeeSpreadStatements staged = BuildFeeSpreadSql(*c, QStringLiteral("F2"), D(2024, 3, 20), Amount(), Amount(), W(400));
+    ASSERT_TRUE(staged.ok()) << staged.error.toStdString();
+    ASSERT_TRUE(zdb::runScript(*c, staged.sql).ok);
+    EXPECT_EQ(db->value(QStringLiteral("SELECT GROUP_CONCAT(eir_biaya ORDER BY angsuran_ke) FROM %1.kretrans "
+                                       "WHERE no_rekening = 'F2' AND my_kode_trans = '200'").arg(DbName)),
+              QStringLiteral("0.00,0.00,100.00,100.00,100.00,100.00"));
 }
 
 }  // namespace
