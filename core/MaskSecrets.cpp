@@ -266,9 +266,10 @@ QString maskOneTimeCodes(QString s)
                                          QRegularExpression::CaseInsensitiveOption);
     // The approval code and the temporary password of the self-service
     // e-mails: the value after its caption, up to a blank, a quote or an
-    // escaped line end.
+    // escaped line end. No word boundary before the caption: in a statement
+    // it follows an escaped line end ("\nKode").
     static const QRegularExpression handedOver(
-        QStringLiteral("(\\b(?:Kode Persetujuan Anda|Password Sementara Anda)\\s*:\\s*)[^\\s'\"\\\\]+"),
+        QStringLiteral("((?:Kode Persetujuan Anda|Password Sementara Anda)\\s*:\\s*)[^\\s'\"\\\\]+"),
         QRegularExpression::CaseInsensitiveOption);
     s.replace(code, QStringLiteral("\\1") + kMaskedSecret);
     return s.replace(handedOver, QStringLiteral("\\1") + kMaskedSecret);
