@@ -57,6 +57,8 @@ Tfr_LoginQLN::Tfr_LoginQLN(QWidget* parent) : Tfr_template(parent)
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setAlignment(Qt::AlignCenter);
     ProgramIcon->setMinimumHeight(120);
+    ProgramIcon->hide();  // until a logo file is found
+    layout->addStretch();
     layout->addWidget(ProgramIcon);
     ProductName = new QLabel(QStringLiteral("Zentara Online"), this);
     ProductName->setObjectName(QStringLiteral("ProductName"));
@@ -166,6 +168,7 @@ void Tfr_LoginQLN::FormCreate()
         const QString path = dir + QString::fromLatin1(logo);
         if (QFile::exists(path)) {
             ProgramIcon->setPixmap(QPixmap(path).scaled(240, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            ProgramIcon->show();
             break;
         }
     }

@@ -23,6 +23,7 @@ QLineEdit* selfServiceEdit(QWidget* form, const char* name, const QString& hint)
     auto* e = new QLineEdit(form);
     e->setObjectName(QString::fromLatin1(name));
     e->setToolTip(hint);
+    e->setMinimumWidth(e->fontMetrics().averageCharWidth() * 32);  // a whole e-mail address
     return e;
 }
 
