@@ -17,6 +17,7 @@
 namespace {
 
 using namespace logintest;
+using sectest::userColumn;
 
 class LoginChecks : public ::testing::Test {
 protected:
@@ -33,12 +34,6 @@ protected:
         fr_menu = nullptr;
         sectest::restoreSession();
     }
-    QString userColumn(const char* user, const char* column)
-    {
-        return db->value(QStringLiteral("SELECT %1 FROM %2.`user` WHERE `user`='%3'")
-                             .arg(QString::fromLatin1(column), DbName, QString::fromLatin1(user)));
-    }
-
     ztest::TestDb* db = nullptr;
     ztest::ScriptedAnswers answers;
 };
@@ -97,8 +92,8 @@ TEST_F(LoginChecks, TheThirdWrongPasswordBlocksTheNameTypedLast)
     submit(f);
     EXPECT_EQ(answers.messageTexts(), (QStringList{WrongPasswordMessage(1), WrongPasswordMessage(2), WrongPasswordMessage(3)}));
     EXPECT_TRUE(f.programEnded());
-    EXPECT_EQ(userColumn("spv1", "flg_block"), QStringLiteral("Y"));
-    EXPECT_EQ(userColumn("teller1", "flg_block"), QStringLiteral("N"));
+    EXPECT_EQ(userColumn(QStringLiteral("spv1"), "flg_block"), QStringLiteral("Y"));
+    EXPECT_EQ(userColumn(QStringLiteral("teller1"), "flg_block"), QStringLiteral("N"));
     const QStringList log = userLog(QStringLiteral("fr_LoginQLN"));
     ASSERT_EQ(log.size(), 3);
     EXPECT_TRUE(log[0].startsWith(QStringLiteral("Login Failed, ke : 1 : teller1 Tanggal System : ")));
@@ -144,7 +139,7 @@ TEST_F(LoginChecks, RightPasswordLeadsToTheSessionAndTheMenu)
     EXPECT_TRUE(AuthoriserProfile.isEmpty());  // a teller answers no requests
     EXPECT_EQ(CompanyName, QStringLiteral("PT BPR ZENTARA"));
     EXPECT_EQ(CompanyPhoneFax, QStringLiteral("Telp. 022-000000"));
-    EXPECT_EQ(userColumn("teller1", "flag"), QStringLiteral("1"));
+    EXPECT_EQ(userColumn(QStringLiteral("teller1"), "flag"), QStringLiteral("1"));
     EXPECT_TRUE(userLog(QStringLiteral("fr_LoginQLN")).value(0).startsWith(QStringLiteral("Login Sukses : teller1 Tanggal System : ")));
     EXPECT_TRUE(userLog(QStringLiteral("fr_GetSystemDate")).value(0).startsWith(QStringLiteral("Login Tgl System Sukses : teller1")));
     // The version the bank expects rises to the running one.

@@ -21,6 +21,7 @@
 namespace {
 
 using sectest::click;
+using sectest::userColumn;
 
 class SelfService : public ::testing::Test {
 protected:
@@ -66,12 +67,6 @@ protected:
     {
         return QRegularExpression(QStringLiteral("Kode Persetujuan Anda : ([0-9]+)\r\n")).match(pesan).captured(1);
     }
-    QString userColumn(const char* user, const char* column)
-    {
-        return db->value(QStringLiteral("SELECT %1 FROM %2.`user` WHERE `user`='%3'")
-                             .arg(QString::fromLatin1(column), DbName, QString::fromLatin1(user)));
-    }
-
     ztest::TestDb* db = nullptr;
     ztest::ScriptedAnswers answers;
 };
@@ -125,10 +120,10 @@ TEST_F(SelfService, UnlockWithTheEmailedCode)
     EXPECT_FALSE(f.Timer1->isActive());
 
     f.kode_persetujuan->setText(code + QStringLiteral("9"));
-    EXPECT_EQ(userColumn("blokir", "flg_block"), QStringLiteral("Y"));
+    EXPECT_EQ(userColumn(QStringLiteral("blokir"), "flg_block"), QStringLiteral("Y"));
     answers.clear();
     f.kode_persetujuan->setText(QStringLiteral(" ") + code + QStringLiteral(" "));
-    EXPECT_EQ(userColumn("blokir", "flg_block"), QStringLiteral("N"));
+    EXPECT_EQ(userColumn(QStringLiteral("blokir"), "flg_block"), QStringLiteral("N"));
     EXPECT_EQ(f.Tag(), 2);
     EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Proses Aktivasi User QLN VXR Berhasil, Silahkan login kembali...")});
     EXPECT_FALSE(f.kode_persetujuan->isEnabled());
@@ -211,7 +206,7 @@ TEST_F(SelfService, ResetSendsATemporaryPasswordThatIsAlreadyExpired)
     const QString temporary =
         QRegularExpression(QStringLiteral("   Password Sementara Anda : (BPZ[0-9]+)\r\n")).match(sent[1].pesan).captured(1);
     ASSERT_FALSE(temporary.isEmpty()) << sent[1].pesan.toStdString();
-    EXPECT_EQ(userColumn("teller", "password"), Md5Hex(temporary));
+    EXPECT_EQ(userColumn(QStringLiteral("teller"), "password"), Md5Hex(temporary));
     // Before a login no business date exists: the history row counts as
     // expired from the start, so the next login asks for a new password.
     EXPECT_EQ(db->value(QStringLiteral("SELECT CONCAT(password, '@', tgl_expired) FROM %1.user_password WHERE `user`='teller'")
@@ -235,7 +230,7 @@ TEST_F(SelfService, FailedSendsLeaveNoSecretInTheLog)
     EXPECT_EQ(answers.questionsAsked(), 1);
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses Update Password Gagal...!, Coba lagi (Retry 0) ?")));
     EXPECT_NE(f.Tag(), 2);
-    EXPECT_EQ(userColumn("teller", "password"), Md5Hex(sectest::password(QStringLiteral("teller"))));
+    EXPECT_EQ(userColumn(QStringLiteral("teller"), "password"), Md5Hex(sectest::password(QStringLiteral("teller"))));
 
     // A failed send of a new code, once "Kirim" is back.
     f.ResendCountdown = 0;

@@ -21,6 +21,7 @@
 namespace {
 
 using sectest::click;
+using sectest::userColumn;
 
 const QString kStrong = QStringLiteral("Baru-2024");
 
@@ -75,11 +76,6 @@ protected:
         f.alamat_email->setText(name + QStringLiteral("@bprzentara.co.id"));
         f.cb_atasan->setCurrentIndex(f.cb_atasan->findText(QStringLiteral("SUPERVISOR SATU")));
         f.cb_group_menu->setCurrentIndex(f.cb_group_menu->findText(QStringLiteral("TELLER")));
-    }
-    QString userColumn(const QString& user, const char* column)
-    {
-        return db->value(QStringLiteral("SELECT %1 FROM %2.`user` WHERE `user`=%3")
-                             .arg(QString::fromLatin1(column), DbName, QuotedStr(user)));
     }
     QString historyRows(const QString& user)
     {
