@@ -1,8 +1,11 @@
 #include "app/LoginQLN.h"
 
 #include "core/DataModule.h"
+#include "core/DbLoader.h"
 #include "core/IniFile.h"
+#include "core/Statements.h"
 #include "core/SystemInfo.h"
+#include "core/TextHelpers.h"
 #include "core/WuxosoftVAR.h"
 
 #include <QApplication>
@@ -54,6 +57,8 @@ Tfr_LoginQLN::Tfr_LoginQLN(QWidget* parent) : Tfr_template(parent)
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setAlignment(Qt::AlignCenter);
     ProgramIcon->setMinimumHeight(120);
+    ProgramIcon->hide();  // until a logo file is found
+    layout->addStretch();
     layout->addWidget(ProgramIcon);
     ProductName = new QLabel(QStringLiteral("Zentara Online"), this);
     ProductName->setObjectName(QStringLiteral("ProductName"));
@@ -75,12 +80,7 @@ Tfr_LoginQLN::Tfr_LoginQLN(QWidget* parent) : Tfr_template(parent)
 
     auto* grid = new QGridLayout;
     log_user = edit(this, "log_user");
-    connect(log_user, &QLineEdit::textEdited, this, [this](const QString& t) {
-        // The user-name field takes lower case only.
-        const int pos = log_user->cursorPosition();
-        log_user->setText(t.toLower());
-        log_user->setCursorPosition(pos);
-    });
+    ForceLetterCase(log_user, LetterCase::Lower);
     log_password = edit(this, "log_password");
     log_password->setEchoMode(QLineEdit::Password);
     log_password->setToolTip(QStringLiteral("Password Case Sensitif"));
@@ -118,9 +118,13 @@ Tfr_LoginQLN::Tfr_LoginQLN(QWidget* parent) : Tfr_template(parent)
 
     pm_user = new QMenu(this);
     pm_user->setObjectName(QStringLiteral("pm_user"));
-    pm_user->addAction(QStringLiteral("Reset Password"));
-    pm_user->addAction(QStringLiteral("Aktivasi User"));
+    pm_reset_password = pm_user->addAction(QStringLiteral("Reset Password"));
+    pm_reset_password->setObjectName(QStringLiteral("pm_reset_password"));
+    pm_aktivasi_user = pm_user->addAction(QStringLiteral("Aktivasi User"));
+    pm_aktivasi_user->setObjectName(QStringLiteral("pm_aktivasi_user"));
     connect(bt_reset_password, &QPushButton::clicked, this, [this] { pm_user->popup(QCursor::pos()); });
+    connect(pm_reset_password, &QAction::triggered, this, &Tfr_LoginQLN::pm_reset_passwordClick);
+    connect(pm_aktivasi_user, &QAction::triggered, this, &Tfr_LoginQLN::pm_aktivasi_userClick);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -128,6 +132,12 @@ Tfr_LoginQLN::Tfr_LoginQLN(QWidget* parent) : Tfr_template(parent)
     TimerCekIP = new QTimer(this);
     TimerCekIP->setObjectName(QStringLiteral("TimerCekIP"));
     TimerCekIP->setInterval(2000);
+    connect(Timer1, &QTimer::timeout, this, &Tfr_LoginQLN::Timer1Timer);
+    connect(TimerCekIP, &QTimer::timeout, this, &Tfr_LoginQLN::TimerCekIPTimer);
+    TrayIcon1 = new QSystemTrayIcon(this);
+    TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
+    connect(bt_ok, &QPushButton::clicked, this, &Tfr_LoginQLN::bt_okClick);
+    connect(bt_cek_update, &QPushButton::clicked, this, &Tfr_LoginQLN::bt_cek_updateClick);
 
     connect(cb_db, &QComboBox::activated, this, &Tfr_LoginQLN::cb_dbChange);
     connect(bt_cancel, &QPushButton::clicked, this, &Tfr_LoginQLN::bt_cancelClick);
@@ -149,6 +159,8 @@ void Tfr_LoginQLN::FormCreate()
     const QString dir = AppDir();
     lbl_bank->setVisible(QFile::exists(dir + QStringLiteral("logoTRZLV.jpg")) || QFile::exists(dir + QStringLiteral("logo_qln.jpg")));
 
+    skinName_ = ReadIniString(IniFileName, kConfig, QStringLiteral("Skin"), QStringLiteral("WLM (internal)"));
+    skinActive_ = ReadIniString(IniFileName, kConfig, QStringLiteral("SkinAktif"), QStringLiteral("0"));
     fillProfileList(true);
     LoginFailCount = 0;
 
@@ -156,6 +168,7 @@ void Tfr_LoginQLN::FormCreate()
         const QString path = dir + QString::fromLatin1(logo);
         if (QFile::exists(path)) {
             ProgramIcon->setPixmap(QPixmap(path).scaled(240, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            ProgramIcon->show();
             break;
         }
     }
@@ -185,10 +198,11 @@ void Tfr_LoginQLN::fillProfileList(bool startUp)
     showProfile(false);
 }
 
+int Tfr_LoginQLN::chosenProfile() const { return profileNumbers.value(cb_db->currentIndex(), 1); }
+
 void Tfr_LoginQLN::showProfile(bool startTimer)
 {
-    const int number = profileNumbers.value(cb_db->currentIndex(), 1);
-    const ConnectionProfile p = ReadConnectionProfile(IniFileName, number);
+    const ConnectionProfile p = ReadConnectionProfile(IniFileName, chosenProfile());
     log_server->setText(p.Host);
     log_port->setText(p.Port);
     log_user->setText(p.User);
@@ -214,6 +228,55 @@ void Tfr_LoginQLN::log_passwordChange()
 }
 
 void Tfr_LoginQLN::bt_cancelClick() { close(); }
+
+void Tfr_LoginQLN::FormActivate()
+{
+    Tfr_template::FormActivate();
+    if (log_user->text().trimmed().isEmpty())
+        log_user->setFocus();
+    else if (log_password->text().trimmed().isEmpty())
+        log_password->setFocus();
+    TimerCekIP->start();
+}
+
+void Tfr_LoginQLN::applyProfileSchemas(const QString& mainDefault, const QString& reportDefault)
+{
+    const ConnectionProfile p = ReadConnectionProfile(IniFileName, chosenProfile());
+    auto orDefault = [](const QString& value, const QString& fallback) { return value.isEmpty() ? fallback : value; };
+    SchemaSet set;
+    set.names = {{QStringLiteral("DbName"), orDefault(p.DatabaseName, mainDefault)},
+                 {QStringLiteral("DbReport"), orDefault(p.DatabaseReport, reportDefault)},
+                 {QStringLiteral("DbTemp"), p.DatabaseTemp},
+                 {QStringLiteral("DbApolo"), p.DatabaseApolo},
+                 {QStringLiteral("DbLoanApp"), p.DatabaseLombe},
+                 {QStringLiteral("DbStaging"), p.DatabaseCMS},
+                 {QStringLiteral("DbPartnerUnused"), p.DatabaseFEXO},
+                 {QStringLiteral("DbLoanOrigination"), p.DatabaseNUKO},
+                 {QStringLiteral("DbDepositOrigination"), p.DatabaseBELUTA},
+                 {QStringLiteral("DbCollection"), p.DatabaseJUTRA},
+                 {QStringLiteral("DbPaymentPoint"), p.DatabaseBOQ},
+                 {QStringLiteral("DbPartnerSe"), p.DatabaseSEVXR}};
+    set.applyToGlobals();
+    dm_qln1->MyCon2.settings().database = DbName;
+    dm_qln1->prepareLookups();
+}
+
+void Tfr_LoginQLN::showBalloon(const QString& text)
+{
+    lastBalloon_ = text;
+    TrayIcon1->setVisible(true);
+    TrayIcon1->showMessage(QStringLiteral("Update Status :"), text);
+}
+
+void Tfr_LoginQLN::Timer1Timer()
+{
+    // A notice window that the first connection attempt may raise would
+    // stop the start-up behind it.
+    if (dm_qln1->MyCon2.isConnected())
+        return;
+    if (QWidget* w = FindWindowByCaption(QStringLiteral("Information")))
+        w->close();
+}
 
 void Tfr_LoginQLN::keyPressEvent(QKeyEvent* e)
 {

@@ -24,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
@@ -45,6 +46,23 @@ QString LabelIniFile() { return AppDir() + QStringLiteral("label.ini"); }
 void MarkRequired(QWidget* w, bool required)
 {
     w->setStyleSheet(required ? QStringLiteral("background-color: yellow;") : QString());
+}
+
+void ForceLetterCase(QLineEdit* edit, LetterCase letterCase)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, letterCase](const QString& text) {
+        const QString forced = letterCase == LetterCase::Lower ? text.toLower() : text.toUpper();
+        if (forced == text)
+            return;
+        const int pos = edit->cursorPosition();
+        edit->setText(forced);
+        edit->setCursorPosition(pos);
+    });
+}
+
+void AcceptDigitsOnly(QLineEdit* edit)
+{
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
 }
 
 int Tfr_template::tagOf(const QObject* o) { return o ? o->property(kTag).toInt() : 0; }

@@ -59,3 +59,11 @@ private:
 QString LabelIniFile();
 // Colour a required input yellow (or back to normal).
 void MarkRequired(QWidget* w, bool required);
+
+class QLineEdit;
+// An edit whose letters are kept in one case as they are typed (the
+// lower-case login names, the upper-case full names).
+enum class LetterCase { Lower, Upper };
+void ForceLetterCase(QLineEdit* edit, LetterCase letterCase);
+// An edit that takes digits only (staff numbers, codes).
+void AcceptDigitsOnly(QLineEdit* edit);

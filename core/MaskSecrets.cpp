@@ -264,7 +264,15 @@ QString maskOneTimeCodes(QString s)
     // "Kode OTP Anda adalah 48213": the code in the text of its SMS.
     static const QRegularExpression code(QStringLiteral("(\\bOTP\\b[^0-9\\r\\n]{0,40}?)[0-9]{3,}"),
                                          QRegularExpression::CaseInsensitiveOption);
-    return s.replace(code, QStringLiteral("\\1") + kMaskedSecret);
+    // The approval code and the temporary password of the self-service
+    // e-mails: the value after its caption, up to a blank, a quote or an
+    // escaped line end. No word boundary before the caption: in a statement
+    // it follows an escaped line end ("\nKode").
+    static const QRegularExpression handedOver(
+        QStringLiteral("((?:Kode Persetujuan Anda|Password Sementara Anda)\\s*:\\s*)[^\\s'\"\\\\]+"),
+        QRegularExpression::CaseInsensitiveOption);
+    s.replace(code, QStringLiteral("\\1") + kMaskedSecret);
+    return s.replace(handedOver, QStringLiteral("\\1") + kMaskedSecret);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ inline const QString kMaskedSecret = QStringLiteral("***");
 // - runs of 32 or more hexadecimal digits: password digests and the
 //   enciphered settings values;
 // - the digits that follow "OTP" in a message text (the SMS of a one-time
-//   code).
+//   code), and the value after "Kode Persetujuan Anda :" and "Password
+//   Sementara Anda :" (the e-mails of an approval code and of a temporary
+//   password).
 // Masking may hide a harmless value too; it never leaves one of these.
 QString MaskSecrets(const QString& text);

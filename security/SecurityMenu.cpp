@@ -7,6 +7,7 @@
 #include "core/Statements.h"
 #include "core/SystemInfo.h"
 #include "core/WuxosoftVAR.h"
+#include "security/AddUser.h"
 #include "security/EnrollFingerURU.h"
 #include "security/OtorisasiCetak.h"
 
@@ -80,10 +81,29 @@ MenuCommand fingerprintOffCommand()
     return c;
 }
 
+// The user's own password change: the user entry in its own-password mode.
+MenuCommand ownPasswordCommand()
+{
+    MenuCommand c;
+    c.item = QStringLiteral("Mfr_GantiPassword");
+    c.screenName = QStringLiteral("fr_AddUser");
+    c.rightCheck = false;
+    c.create = [](QWidget* owner) -> QDialog* { return new Tfr_AddUser(owner); };
+    c.prepare = [](QDialog& screen) { static_cast<Tfr_AddUser&>(screen).FillForOwnPasswordChange(); };
+    c.finished = [](QDialog& screen) {
+        if (static_cast<Tfr_AddUser&>(screen).Tag() == 2)
+            ShowMsg(1, QStringLiteral("Change password berhasil !"));
+        else
+            ShowMsg(2, QStringLiteral("Change password dibatalkan !"));
+    };
+    return c;
+}
+
 }  // namespace
 
 void RegisterSecurityMenuCommands()
 {
+    RegisterMenuCommand(ownPasswordCommand());
     RegisterMenuCommand(ownFingerprintCommand());
     RegisterMenuCommand(fingerprintOffCommand());
 }

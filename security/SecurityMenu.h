@@ -1,7 +1,8 @@
 #pragma once
 // The main-menu commands whose screens live in security/: the user's own
-// fingerprint recording ("Perekaman Sidik Jari") and switching the
-// fingerprint module off for the office ("Non Aktifkan Modul Finger
-// Print"). Called once by the program at start-up, and by the tests.
+// password change, the user's own fingerprint recording ("Perekaman Sidik
+// Jari") and switching the fingerprint module off for the office ("Non
+// Aktifkan Modul Finger Print"). Called once by the program at start-up,
+// and by the tests.
 
 void RegisterSecurityMenuCommands();

@@ -154,8 +154,15 @@ int main(int argc, char** argv)
     if (!r.ok)
         return fail(r.error);
     if (adminPassword) {
-        if (!c.run(QStringLiteral("UPDATE %1.`user` SET password=%2 WHERE `user`='admin'")
-                       .arg(DbName, c.quote(Md5Hex(adminPassword->trimmed())))))
+        const QString hash = c.quote(Md5Hex(adminPassword->trimmed()));
+        // The password enters the history too, so that the first login is
+        // not sent to change it at once; it lasts three months, as an own
+        // new password does.
+        if (!c.run(QStringLiteral("UPDATE %1.`user` SET password=%2 WHERE `user`='admin'").arg(DbName, hash))
+            || !c.run(QStringLiteral("INSERT INTO %1.user_password (`user`, password, tgl_expired) "
+                                     "SELECT 'admin', %2, CURDATE() + INTERVAL 3 MONTH FROM DUAL WHERE NOT EXISTS "
+                                     "(SELECT 1 FROM %1.user_password WHERE `user`='admin' AND password=%2)")
+                          .arg(DbName, hash)))
             return fail(c.lastError().text());
     }
     std::printf("Loaded %d statements into %s\n", r.statements, qPrintable(DbName));

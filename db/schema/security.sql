@@ -131,3 +131,34 @@ CREATE TABLE IF NOT EXISTS ${DbName}.user_finger (
   scan_finger LONGBLOB NULL,
   scan_text TEXT NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The user entry's columns beyond the ones above: user group, location
+-- (the office again), working hours, and the logged-in flag that the login
+-- sets with the workstation's address.
+ALTER TABLE ${DbName}.`user` ADD COLUMN IF NOT EXISTS divisi_id VARCHAR(12) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.`user` ADD COLUMN IF NOT EXISTS id_lokasi VARCHAR(10) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.`user` ADD COLUMN IF NOT EXISTS jam_masuk TIME NULL;
+ALTER TABLE ${DbName}.`user` ADD COLUMN IF NOT EXISTS jam_keluar TIME NULL;
+ALTER TABLE ${DbName}.`user` ADD COLUMN IF NOT EXISTS flag INT NOT NULL DEFAULT 0;
+
+-- Positions offered by the user entry: those the bank's users hold.
+CREATE OR REPLACE VIEW ${DbName}.view_jabatan AS
+  SELECT DISTINCT jabatan AS nama FROM ${DbName}.`user` WHERE jabatan <> '';
+
+-- The message queue: e-mails, SMS and phone notices that a service outside
+-- the program sends. flg_aktif 1: waiting to be sent.
+CREATE TABLE IF NOT EXISTS ${DbName}.sys_pesan (
+  id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  user_id VARCHAR(20) NOT NULL DEFAULT '',
+  waktu DATETIME NULL,
+  subject VARCHAR(255) NOT NULL DEFAULT '',
+  pesan TEXT NULL,
+  email_to VARCHAR(500) NOT NULL DEFAULT '',
+  no_hp VARCHAR(30) NOT NULL DEFAULT '',
+  token VARCHAR(255) NOT NULL DEFAULT '',
+  via_email CHAR(1) NOT NULL DEFAULT '0',
+  via_sms CHAR(1) NOT NULL DEFAULT '0',
+  via_android CHAR(1) NOT NULL DEFAULT '0',
+  flg_aktif INT NOT NULL DEFAULT 1,
+  KEY ix_aktif (flg_aktif)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -25,4 +25,7 @@ INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
  ('FILE_RAVE', 'WuxoQLNTRZLV.rav', 'Berkas proyek laporan'),
  ('SYS_TANGGAL_TUTUP_TRANSAKSI001', '30/09/2013', 'Tanggal tutup hari terakhir'),
  ('SYS_TANGGAL_TUTUP_TRANSAKSI_BULANAN001', '30/09/2013', 'Tanggal tutup bulan terakhir'),
- ('SYS_TANGGAL_TUTUP_KAS001', '30/09/2013', 'Tanggal tutup kas terakhir');
+ ('SYS_TANGGAL_TUTUP_KAS001', '30/09/2013', 'Tanggal tutup kas terakhir'),
+ ('MAINTENANCE', 'TIDAK', 'Sistem sedang dalam pemeliharaan'),
+ ('CEK_LAST_VERSION', 'YA', 'Login memeriksa versi program'),
+ ('LAST_VERSION', '1.0.0.0', 'Versi program yang diharapkan; naik ke versi terbaru yang login');

@@ -3,6 +3,7 @@
 // as the notice services of the authorisation requests expect them.
 
 #include <QByteArray>
+#include <QList>
 #include <QStringList>
 #include <QUrl>
 
@@ -16,5 +17,27 @@ QByteArray formEncode(const QStringList& fields);
 // takes no user input, at most `timeoutMs`. True when the server answered
 // without an error status; the answer's body is not used.
 bool postForm(const QUrl& url, const QStringList& fields, int timeoutMs);
+
+// A file sent as one part of a multipart form.
+struct FormFile {
+    QString name;         // the field's name
+    QString path;         // the file to send
+    QString contentType;  // the part's content type
+};
+
+struct PostAnswer {
+    bool ok = false;      // the server answered without an error status
+    QByteArray body;
+    QString error;        // why not, when not ok
+};
+
+// Posts "name=value" fields and files as multipart/form-data (the e-mail
+// gateway's form) and waits as postForm does. A file that cannot be read
+// fails the post before anything is sent.
+PostAnswer postMultipartForm(const QUrl& url, const QStringList& fields, const QList<FormFile>& files, int timeoutMs);
+
+// Fetches the address with GET and waits as postForm does; `ok` when the
+// server answered without an error status, with the answer's body.
+PostAnswer httpGet(const QUrl& url, int timeoutMs);
 
 }  // namespace znet

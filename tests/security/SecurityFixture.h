@@ -115,6 +115,13 @@ inline void click(QObject& parent, const char* button)
     QTest::mouseClick(child<QPushButton>(parent, button), Qt::LeftButton);
 }
 
+// A column of a user's row, as text (empty when there is no such user).
+inline QString userColumn(const QString& user, const char* column)
+{
+    return ztest::testDb().value(QStringLiteral("SELECT %1 FROM %2.`user` WHERE `user`=%3")
+                                     .arg(QString::fromLatin1(column), DbName, QuotedStr(user)));
+}
+
 inline QString requestColumn(const QString& id, const char* column)
 {
     return ztest::testDb().value(QStringLiteral("SELECT %1 FROM %2.flg_otorisasi WHERE id=%3")

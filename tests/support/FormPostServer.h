@@ -1,7 +1,8 @@
 #pragma once
-// A small HTTP server on 127.0.0.1 standing in for the notice services: it
-// records each request (head and body) and answers with `status`, or keeps
-// the connection open without a word when `status` is 0.
+// A small HTTP server on 127.0.0.1 standing in for the notice services, the
+// e-mail gateway and the address look-up page: it records each request
+// (head and body) and answers with `status` and `answer`, or keeps the
+// connection open without a word when `status` is 0.
 
 #include <QHash>
 #include <QHostAddress>
@@ -15,6 +16,7 @@ namespace ztest {
 class FormPostServer : public QObject {
 public:
     int status = 200;
+    QByteArray answer = "ok";
     QList<QByteArray> heads;
     QList<QByteArray> bodies;
 
@@ -55,7 +57,8 @@ private:
         buffers_.remove(s);
         if (status == 0)
             return;
-        s->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+        s->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: " + QByteArray::number(answer.size())
+                 + "\r\nConnection: close\r\n\r\n" + answer);
         s->disconnectFromHost();
     }
 
