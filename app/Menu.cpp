@@ -121,8 +121,7 @@ Tfr_menu::Tfr_menu(QWidget* parent)
 {
     setObjectName(QStringLiteral("fr_menu"));
     setWindowTitle(QStringLiteral("Menu Utama"));
-    if (!fr_menu)
-        fr_menu = this;
+    fr_menu = this;
     buildLayout();
     FormCreate();
     qApp->installEventFilter(this);
@@ -149,6 +148,8 @@ void Tfr_menu::buildLayout()
         for (QAction* a : MainMenu1->findChildren<QAction*>())
             if (a->text() == skin)
                 a->setCheckable(true);
+    // Thirteen top menus fit the window's width with a compact spacing.
+    MainMenu1->setStyleSheet(QStringLiteral("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 3px 4px; }"));
     layout->setMenuBar(MainMenu1);
 
     auto* body = new QHBoxLayout;
@@ -365,7 +366,7 @@ void Tfr_menu::disableLeavesWithoutCommand()
 {
     for (QAction* a : MainMenu1->findChildren<QAction*>())
         if (!a->menu() && !a->isSeparator() && !FindMenuCommand(a->objectName()))
-            a->setEnabled(false);
+            SetMenuItemEnabled(a, false);
 }
 
 // ---- form behaviour -------------------------------------------------------

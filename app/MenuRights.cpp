@@ -1,5 +1,7 @@
 #include "app/MenuRights.h"
 
+#include "app/MenuTree.h"
+
 #include "core/DataModule.h"
 #include "core/FormTemplate.h"
 #include "core/ParamTable.h"
@@ -20,7 +22,7 @@ QList<QAction*> childItems(const QAction* item)
     return item->menu() ? item->menu()->actions() : QList<QAction*>();
 }
 
-bool offeredNow(const QAction* item) { return item->isEnabled() && item->isVisible(); }
+bool offeredNow(const QAction* item) { return item->isVisible() && MenuItemEnabled(item); }
 
 QString joinPath(const QStringList& hints) { return hints.join(QStringLiteral(" - ")); }
 
@@ -43,20 +45,20 @@ public:
         const bool refresh = walk_ == MenuRightsWalk::Refresh;
         for (QAction* top : bar.actions()) {
             if (refresh) {
-                if (hideMode_ && top->isEnabled())
+                if (hideMode_ && MenuItemEnabled(top))
                     top->setVisible(true);
                 if (!hideMode_ && top->isVisible())
-                    top->setEnabled(true);
+                    SetMenuItemEnabled(top, true);
             }
-            const QString topHint = top->statusTip();
+            const QString topHint = MenuItemDesignHint(top);
             int offered = 0;
             const QList<QAction*> items = childItems(top);
             for (QAction* item : items) {
                 if (refresh)
                     item->setVisible(true);
                 if (!item->isSeparator() && Tfr_template::tagOf(item) == 0)
-                    decide(*item, {topHint, item->statusTip()}, 1);
-                const QString itemHint = item->statusTip();
+                    decide(*item, {topHint, MenuItemDesignHint(item)}, 1);
+                const QString itemHint = MenuItemDesignHint(item);
                 int subOffered = 0;
                 const QList<QAction*> subs = childItems(item);
                 for (QAction* sub : subs) {
@@ -65,7 +67,7 @@ public:
                     if (sub->isSeparator())
                         continue;
                     if (Tfr_template::tagOf(sub) == 0) {
-                        decide(*sub, {topHint, itemHint, sub->statusTip()}, 2);
+                        decide(*sub, {topHint, itemHint, MenuItemDesignHint(sub)}, 2);
                         if (offeredNow(sub))
                             ++subOffered;
                     } else {
@@ -130,11 +132,11 @@ private:
             CheckMenuRight(LoginUser, key, pathName, false, 0, QString(), 0);
         }
         if (allowed)
-            item.setEnabled(true);
+            SetMenuItemEnabled(&item, true);
         else if (hideMode_)
             item.setVisible(false);
         else
-            item.setEnabled(false);
+            SetMenuItemEnabled(&item, false);
         const int limit = walk_ == MenuRightsWalk::Refresh ? 100 : 200;
         QString caption = shown;
         for (int i = 0; i < depth; ++i)
@@ -187,8 +189,9 @@ void RebuildMenuRegister(QMenuBar& bar)
     for (int i = 0; i < tops.size(); ++i) {
         QAction* top = tops[i];
         const int topTag = Tfr_template::tagOf(top);
+        const QString topHint = MenuItemDesignHint(top);
         if (!top->isSeparator() && topTag == 1)
-            registerItem(*top, top->statusTip(), 1, orderCode(i) + QStringLiteral("0000"), 1);
+            registerItem(*top, topHint, 1, orderCode(i) + QStringLiteral("0000"), 1);
         int offered = 0;
         const QList<QAction*> items = childItems(top);
         for (int j = 0; j < items.size(); ++j) {
@@ -196,7 +199,7 @@ void RebuildMenuRegister(QMenuBar& bar)
             if (item->isSeparator())
                 continue;
             const int itemTag = Tfr_template::tagOf(item);
-            const QString itemPath = joinPath({top->statusTip(), item->statusTip()});
+            const QString itemPath = joinPath({topHint, MenuItemDesignHint(item)});
             registerItem(*item, itemPath, 2, orderCode(i, j), itemTag);
             int subOffered = 0;
             const QList<QAction*> subs = childItems(item);
@@ -204,7 +207,7 @@ void RebuildMenuRegister(QMenuBar& bar)
                 QAction* sub = subs[k];
                 if (sub->isSeparator())
                     continue;
-                const QString subPath = joinPath({top->statusTip(), item->statusTip(), sub->statusTip()});
+                const QString subPath = joinPath({topHint, MenuItemDesignHint(item), MenuItemDesignHint(sub)});
                 registerItem(*sub, subPath, 3, orderCode(i, j, k), Tfr_template::tagOf(sub));
                 if (offeredNow(sub))
                     ++subOffered;
@@ -221,7 +224,7 @@ void RebuildMenuRegister(QMenuBar& bar)
             }
         }
         if (offered == 0 && topTag == 1 && !items.isEmpty()) {
-            registerItem(*top, top->statusTip(), 1, orderCode(i) + QStringLiteral("0000"), 1);
+            registerItem(*top, topHint, 1, orderCode(i) + QStringLiteral("0000"), 1);
             top->setVisible(false);
         }
     }

@@ -506,6 +506,16 @@ QStringList MainMenuCommandLeaves()
     return leaves;
 }
 
+bool MenuItemEnabled(const QAction* item) { return item->property("Enabled").toBool(); }
+
+QString MenuItemDesignHint(const QAction* item) { return item->property("designHint").toString(); }
+
+void SetMenuItemEnabled(QAction* item, bool enabled)
+{
+    item->setProperty("Enabled", enabled);
+    item->setEnabled(enabled);
+}
+
 void BuildMainMenu(QMenuBar& bar, const std::function<void(QAction*)>& leafTriggered)
 {
     const auto& tree = MainMenuTree();
@@ -531,10 +541,12 @@ void BuildMainMenu(QMenuBar& bar, const std::function<void(QAction*)>& leafTrigg
                 QObject::connect(action, &QAction::triggered, action, [leafTriggered, action] { leafTriggered(action); });
         }
         action->setObjectName(QString::fromLatin1(e.name));
-        action->setStatusTip(e.hint ? QString::fromLatin1(e.hint) : caption);
+        const QString hint = e.hint ? QString::fromLatin1(e.hint) : caption;
+        action->setStatusTip(hint);
+        action->setProperty("designHint", hint);
         Tfr_template::setTag(action, (e.flags & kMenuTag1) ? 1 : 0);
         action->setVisible(!(e.flags & kMenuHidden));
-        action->setEnabled(!(e.flags & kMenuDisabled));
+        SetMenuItemEnabled(action, !(e.flags & kMenuDisabled));
         if (e.shortcut)
             action->setShortcut(QKeySequence(QString::fromLatin1(e.shortcut)));
     }

@@ -39,6 +39,18 @@ const std::vector<MenuTreeEntry>& MainMenuTree();
 // without kMenuNoCommand), in menu order.
 QStringList MainMenuCommandLeaves();
 
+// An item's own enabled state. Qt reports an invisible action as disabled
+// whatever it was set to; the rights walk reads the state the item keeps
+// while hidden, so it is kept beside Qt's (which follows it whenever the
+// item is visible).
+bool MenuItemEnabled(const QAction* item);
+void SetMenuItemEnabled(QAction* item, bool enabled);
+
+// The hint the item was built with. The rights walk and the rebuild replace
+// an item's hint by the name they show; path names are made from these, so
+// that a second walk names an item as the first did.
+QString MenuItemDesignHint(const QAction* item);
+
 // Builds the tree into the menu bar: a QMenu per top menu and submenu, a
 // QAction per leaf. Every item is a QAction named after its component (for
 // a menu, its menuAction()), carrying its caption as text, its hint as

@@ -1,7 +1,9 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 standing in for the notice services: it
 // records each request (head and body) and answers with `status`, or keeps
-// the connection open without a word when `status` is 0.
+// the connection open without a word when `status` is 0. A GET of a path
+// held in `files` answers with that file (200), of any other path with 404:
+// the update server of the program's updater.
 
 #include <QHash>
 #include <QHostAddress>
@@ -17,6 +19,7 @@ public:
     int status = 200;
     QList<QByteArray> heads;
     QList<QByteArray> bodies;
+    QHash<QByteArray, QByteArray> files;  // path ("/upload/x.zip") -> content
 
     // Port 0: any free port.
     explicit FormPostServer(quint16 port = 0)
@@ -55,7 +58,15 @@ private:
         buffers_.remove(s);
         if (status == 0)
             return;
-        s->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+        if (head.startsWith("GET ")) {
+            const QByteArray path = head.mid(4, head.indexOf(' ', 4) - 4);
+            const auto file = files.constFind(path);
+            const QByteArray body = file == files.constEnd() ? QByteArray("not found") : file.value();
+            s->write("HTTP/1.1 " + QByteArray(file == files.constEnd() ? "404" : "200") + " X\r\nContent-Length: "
+                     + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        } else {
+            s->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+        }
         s->disconnectFromHost();
     }
 
