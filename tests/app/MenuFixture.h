@@ -9,6 +9,7 @@
 #include "app/Menu.h"
 #include "app/MenuCommandTable.h"
 #include "app/MenuTree.h"
+#include "app/Skins.h"
 #include "core/IniFile.h"
 #include "core/MenuCommands.h"
 #include "core/Statements.h"
@@ -50,10 +51,16 @@ protected:
         SystemDate = QDate::currentDate();
         SessionSeconds = 0;
         BackDateMode = false;
+        // The workstation's own settings as a fresh install has them; the
+        // screen lock far away, so that a long test run never locks.
+        for (const char* key : {"SkinAktif", "BackGroundAktif", "NotifikasiAktif"})
+            setIni(key, QStringLiteral("0"));
+        setIni("ScreenTimeOut", QStringLiteral("99999"));
     }
     void TearDown() override
     {
         menu.reset();
+        SetSkinEngineActive(false);
         DelegatorUserId.clear();
         LevelUpUserId.clear();
         AuthoriserProfile.clear();
