@@ -179,6 +179,11 @@ bool UnpackUpdate(const QString& zipFile, const QString& folder, QString* error)
             return false;
         }
     }
+    // A damaged member refuses the whole package before anything is
+    // written: an installer must never run over half an update.
+    for (const auto& [name, path] : members)
+        if (!zip.read(name, error))
+            return false;
     for (const auto& [name, path] : members) {
         const auto data = zip.read(name, error);
         if (!data)

@@ -60,8 +60,8 @@ private:
 QString UpdateFilePath(const QString& folder, const QString& name);
 
 // Unpacks every member of the zip file into `folder`. Refuses (false with a
-// reason, nothing written) an archive that cannot be read, that is damaged,
-// or any of whose member names would leave the folder.
+// reason, nothing written) an archive that cannot be read, any of whose
+// members is damaged, or any of whose member names would leave the folder.
 bool UnpackUpdate(const QString& zipFile, const QString& folder, QString* error);
 
 // The file's SHA-256 as lower-case hex; empty when it cannot be read.

@@ -380,4 +380,13 @@ TEST_F(ProgramUpdate, APackageMemberCannotLeaveTheUpdateFolder)
     EXPECT_TRUE(error.contains(QStringLiteral("../escaped.txt")));
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("escaped.txt")));
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("update/ok.txt")));  // nothing written at all
+
+    // A damaged member refuses the whole package.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QByteArray damaged = ztest::storedZip({{"ok.txt", "fine"}, {"broken.txt", "isi rusak"}});
+    damaged.replace("isi rusak", "isi RUSAK");
+    f.write(damaged);
+    f.close();
+    EXPECT_FALSE(UnpackUpdate(zip, folder + QStringLiteral("update"), &error));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("update/ok.txt")));
 }
