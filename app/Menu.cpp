@@ -19,6 +19,7 @@
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
 #include "security/AuthorisationPoll.h"
+#include "security/AuthoriserList.h"
 
 #include <QApplication>
 #include <QFile>
@@ -87,13 +88,11 @@ private:
     QPixmap picture_;
 };
 
+// The hint shows in the status bar as well.
 QPushButton* sideButton(QWidget* parent, const char* name, const QString& caption, const QString& hint)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(hint);
+    QPushButton* b = MakeFormButton(parent, name, caption, hint);
     b->setStatusTip(hint);
-    b->setAutoDefault(false);
     return b;
 }
 

@@ -20,9 +20,14 @@ bool isLocalHost(const QString& host)
     return !a.isNull() && a.isLoopback();
 }
 
-long tlsPolicy(bool login, const QString& host)
+void setCurlLogin(CURL* c, const QString& host, const QString& user, const QString& password)
 {
-    return long(login && !isLocalHost(host) ? CURLUSESSL_ALL : CURLUSESSL_TRY);
+    const bool login = !user.isEmpty();
+    curl_easy_setopt(c, CURLOPT_USE_SSL, long(login && !isLocalHost(host) ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    if (login) {
+        curl_easy_setopt(c, CURLOPT_USERNAME, user.toUtf8().constData());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, password.toUtf8().constData());
+    }
 }
 
 QString urlHostPart(const QString& host) { return host.contains(u':') ? u'[' + host + u']' : host; }

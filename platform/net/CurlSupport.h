@@ -21,10 +21,11 @@ struct SlistDeleter {
 // "localhost" or a loopback address: a server on this machine.
 bool isLocalHost(const QString& host);
 
-// A password must not cross the network in the clear: with a login, TLS is
+// Sets the login of a transfer (none for an empty user) and its TLS rule: a
+// password must not cross the network in the clear, so with a login TLS is
 // required except for a server on this machine; without one it is used when
-// the server offers it.
-long tlsPolicy(bool login, const QString& host);
+// the server offers it. curl keeps its own copies of the texts.
+void setCurlLogin(CURL* c, const QString& host, const QString& user, const QString& password);
 
 // "host" or "[v6 address]" as a URL's host part.
 QString urlHostPart(const QString& host);

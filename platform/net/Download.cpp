@@ -134,14 +134,7 @@ DownloadResult ftpDownload(const FtpSettings& settings, const QString& folder, c
                             + QString::number(settings.port > 0 ? settings.port : 21) + u'/' + path)
                                .toUtf8();
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    const bool login = !settings.user.isEmpty();
-    curl_easy_setopt(c, CURLOPT_USE_SSL, tlsPolicy(login, host));
-    const QByteArray user = settings.user.toUtf8();
-    const QByteArray password = settings.password.toUtf8();
-    if (login) {
-        curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
-    }
+    setCurlLogin(c, host, settings.user, settings.password);
     const long timeout = long(settings.timeoutSeconds > 0 ? settings.timeoutSeconds : 120);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, timeout);
     curl_easy_setopt(c, CURLOPT_FTP_RESPONSE_TIMEOUT, timeout);

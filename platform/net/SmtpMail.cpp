@@ -111,14 +111,7 @@ SendResult sendMail(const SmtpSettings& settings, const MailMessage& message)
                             + u':' + QString::number(port))
                                .toUtf8();
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    const bool login = !settings.user.isEmpty();
-    curl_easy_setopt(c, CURLOPT_USE_SSL, tlsPolicy(login, host));
-    const QByteArray user = settings.user.toUtf8();
-    const QByteArray password = settings.password.toUtf8();
-    if (login) {
-        curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
-    }
+    setCurlLogin(c, host, settings.user, settings.password);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(kConnectTimeoutSeconds));
     curl_easy_setopt(c, CURLOPT_TIMEOUT, long(settings.timeoutSeconds > 0 ? settings.timeoutSeconds : 60));
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);

@@ -48,14 +48,7 @@ protected:
     }
     QString request(const char* toUserId, const char* modul, const QString& pesan)
     {
-        const QString id = db->value(QStringLiteral("SELECT %1.get_auto_next_id(%2, 'flg_otorisasi')").arg(DbName, QuotedStr(DbAcc)));
-        zdb::SqlConnection& other = db->other();
-        EXPECT_TRUE(other.run(QStringLiteral("INSERT INTO %1.flg_otorisasi (id, user_id, modul, pesan, tgl, otorisasi) "
-                                             "VALUES (%2, %3, %4, %5, %6, '0')")
-                                  .arg(DbName, other.quote(id), other.quote(QString::fromLatin1(toUserId)),
-                                       other.quote(QString::fromLatin1(modul)), other.quote(pesan),
-                                       other.quote(SystemDate.toString(Qt::ISODate)))));
-        return id;
+        return sectest::requestFromOtherWorkstation(toUserId, modul, pesan, SystemDate);
     }
 };
 
