@@ -53,9 +53,9 @@ QPalette paletteOf(const SkinLook& s)
         p.setColor(role, text);
     p.setColor(QPalette::Highlight, QColor(s.highlight));
     p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::Disabled, QPalette::WindowText, text.darker(s.dark ? 170 : 60));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, text.darker(s.dark ? 170 : 60));
-    p.setColor(QPalette::Disabled, QPalette::Text, text.darker(s.dark ? 170 : 60));
+    const QColor greyed = s.dark ? QColor(0x808080) : QColor(0x9a9a9a);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(QPalette::Disabled, role, greyed);
     return p;
 }
 
