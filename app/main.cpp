@@ -1,6 +1,8 @@
 // Zentara Online: the program starts with the login form as its only window.
 #include "app/LoginQLN.h"
+#include "app/MenuCommandTable.h"
 
+#include "core/DataModule.h"
 #include "core/Messages.h"
 #include "platform/db/SqlConnection.h"
 
@@ -30,9 +32,12 @@ int main(int argc, char** argv)
 {
     Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zentara Online"));
+    RegisterAllMenuCommands();
     fr_LoginQLN = new Tfr_LoginQLN;
     fr_LoginQLN->show();
     const int rc = app.exec();
     delete fr_LoginQLN;
+    delete dm_qln1;
+    dm_qln1 = nullptr;
     return rc;
 }

@@ -13,8 +13,9 @@ namespace {
 // of its period, both ends included.
 QString onBusinessDate() { return SqlDate(SystemDate) + QStringLiteral(" BETWEEN tgl_mulai AND tgl_akhir"); }
 
-// The user ids whose rights the login user holds on the business date.
-QString rightHolderIds()
+}  // namespace
+
+QString RightHolderIdsSql()
 {
     const QString own = QStringLiteral(" SELECT %1 AS from_user_id ").arg(QuotedStr(LoginUserId));
     const QString delegators = QStringLiteral(" SELECT from_user_id FROM %1.user_delegasi WHERE user_id=%2 AND %3")
@@ -31,6 +32,8 @@ QString rightHolderIds()
         return delegators;  // a stand-in works with the delegator's rights only
     return own;
 }
+
+namespace {
 
 bool dataModuleExists() { return dm_qln1 != nullptr; }
 
@@ -67,7 +70,7 @@ bool CheckMenuRight(const QString& loginName, const QString& menuKey, const QStr
     const QString rights = GetSQLValue(
         QStringLiteral("select count(*) as hasil from %1.trust where user IN (SELECT `user` FROM %1.`user` WHERE user_id IN ( "
                        "%2      )) and kd_menu=%3")
-            .arg(DbSecurity, rightHolderIds(), QuotedStr(menuKey)));
+            .arg(DbSecurity, RightHolderIdsSql(), QuotedStr(menuKey)));
     if (rights.trimmed() != QStringLiteral("0") && !rights.trimmed().isEmpty()) {
         const bool viaDelegation = delegated.toInt() > 0;
         WriteUserLog(menuKey, true, viaDelegation ? caption + QStringLiteral(" (Delegeasi)") : caption);

@@ -1,14 +1,12 @@
 #include "platform/net/SmtpMail.h"
 
+#include "platform/net/CurlSupport.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QHostAddress>
-
-#include <curl/curl.h>
 
 #include <memory>
-#include <mutex>
 
 namespace znet {
 
@@ -16,20 +14,6 @@ namespace {
 
 constexpr int kSmtpsPort = 465;
 constexpr int kConnectTimeoutSeconds = 20;
-
-void initCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-bool isLocalHost(const QString& host)
-{
-    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress a(host);
-    return !a.isNull() && a.isLoopback();
-}
 
 // A header value on one line: a CR or LF would end the header and let the
 // text add headers of its own.
@@ -84,12 +68,6 @@ bool isSendableAddress(const QString& a)
     return true;
 }
 
-struct CurlDeleter {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
-};
-struct SlistDeleter {
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
-};
 struct MimeDeleter {
     void operator()(curl_mime* m) const { curl_mime_free(m); }
 };
@@ -129,20 +107,11 @@ SendResult sendMail(const SmtpSettings& settings, const MailMessage& message)
 
     const int port = settings.port > 0 ? settings.port : 587;
     const QString host = settings.host.trimmed();
-    const QString hostPart = host.contains(u':') ? u'[' + host + u']' : host;
-    const QByteArray url = ((port == kSmtpsPort ? QStringLiteral("smtps://") : QStringLiteral("smtp://")) + hostPart
+    const QByteArray url = ((port == kSmtpsPort ? QStringLiteral("smtps://") : QStringLiteral("smtp://")) + urlHostPart(host)
                             + u':' + QString::number(port))
                                .toUtf8();
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    const bool login = !settings.user.isEmpty();
-    curl_easy_setopt(c, CURLOPT_USE_SSL,
-                     long(login && !isLocalHost(host) ? CURLUSESSL_ALL : CURLUSESSL_TRY));
-    const QByteArray user = settings.user.toUtf8();
-    const QByteArray password = settings.password.toUtf8();
-    if (login) {
-        curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
-    }
+    setCurlLogin(c, host, settings.user, settings.password);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(kConnectTimeoutSeconds));
     curl_easy_setopt(c, CURLOPT_TIMEOUT, long(settings.timeoutSeconds > 0 ? settings.timeoutSeconds : 60));
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
@@ -190,10 +159,8 @@ SendResult sendMail(const SmtpSettings& settings, const MailMessage& message)
     char errorBuffer[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
     const CURLcode rc = curl_easy_perform(c);
-    if (rc != CURLE_OK) {
-        const QString detail = QString::fromUtf8(errorBuffer).trimmed();
-        return failure(detail.isEmpty() ? QString::fromUtf8(curl_easy_strerror(rc)) : detail);
-    }
+    if (rc != CURLE_OK)
+        return failure(curlFailureText(rc, errorBuffer));
     return SendResult{true, {}};
 }
 

@@ -12,6 +12,7 @@
 #include "platform/money/Amount.h"
 #include "core/DataModule.h"
 #include "core/WuxosoftVAR.h"
+#include "tests/support/StoredZip.h"
 #include "tests/support/TestDb.h"
 
 #include <QFile>
@@ -21,7 +22,6 @@
 
 // Readable failure messages.
 #include "tests/support/Printers.h"
-#include <zlib.h>
 
 using namespace zsheet;
 
@@ -41,30 +41,6 @@ DataTable sampleTable()
     t.addRow({QStringLiteral("0020"), QVariant(), QVariant::fromValue(*Amount::parse(u"-250.5")), qlonglong(7),
               QStringLiteral("2023-12-31"), QVariant()});
     return t;
-}
-
-QByteArray le16(quint16 v) { return QByteArray(1, char(v & 0xff)) + char(v >> 8); }
-QByteArray le32(quint32 v) { return le16(quint16(v & 0xffff)) + le16(quint16(v >> 16)); }
-
-// A zip archive of stored (uncompressed) members, as some tools write them.
-QByteArray storedZip(const QList<QPair<QByteArray, QByteArray>>& members, bool breakCrc = false)
-{
-    QByteArray out, directory;
-    for (const auto& [name, data] : members) {
-        quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size())));
-        if (breakCrc) crc ^= 1;
-        const quint32 offset = quint32(out.size());
-        out += le32(0x04034b50) + le16(20) + le16(0) + le16(0) + le16(0) + le16(0) + le32(crc) + le32(data.size())
-             + le32(data.size()) + le16(name.size()) + le16(0) + name + data;
-        directory += le32(0x02014b50) + le16(20) + le16(20) + le16(0) + le16(0) + le16(0) + le16(0) + le32(crc)
-                   + le32(data.size()) + le32(data.size()) + le16(name.size()) + le16(0) + le16(0) + le16(0) + le16(0)
-                   + le32(0) + le32(offset) + name;
-    }
-    const quint32 dirOffset = quint32(out.size());
-    out += directory;
-    out += le32(0x06054b50) + le16(0) + le16(0) + le16(members.size()) + le16(members.size())
-         + le32(directory.size()) + le32(dirOffset) + le16(0);
-    return out;
 }
 
 }  // namespace
@@ -206,17 +182,17 @@ TEST(ZipReader, StoredMembersAndDamage)
     const QByteArray a = "<a>satu</a>";
     ZipReader zip;
     QString error;
-    ASSERT_TRUE(zip.openData(storedZip({{"a.xml", a}, {"dir/b.txt", "dua"}}), &error)) << error.toStdString();
+    ASSERT_TRUE(zip.openData(ztest::storedZip({{"a.xml", a}, {"dir/b.txt", "dua"}}), &error)) << error.toStdString();
     EXPECT_EQ(zip.names(), (QStringList{"a.xml", "dir/b.txt"}));
     EXPECT_EQ(zip.read(QStringLiteral("a.xml")).value_or(QByteArray()), a);
     EXPECT_EQ(zip.read(QStringLiteral("dir/b.txt")).value_or(QByteArray()), QByteArray("dua"));
     EXPECT_FALSE(zip.read(QStringLiteral("c.txt"), &error));
 
-    ASSERT_TRUE(zip.openData(storedZip({{"a.xml", a}}, true), &error));
+    ASSERT_TRUE(zip.openData(ztest::storedZip({{"a.xml", a}}, true), &error));
     EXPECT_FALSE(zip.read(QStringLiteral("a.xml"), &error));
     EXPECT_TRUE(error.contains(QStringLiteral("CRC"))) << error.toStdString();
 
-    QByteArray cut = storedZip({{"a.xml", a}});
+    QByteArray cut = ztest::storedZip({{"a.xml", a}});
     EXPECT_FALSE(zip.openData(cut.left(cut.size() - 30), &error));      // end record gone
     EXPECT_FALSE(zip.openData(QByteArray("PK not really a zip"), &error));
 
@@ -224,7 +200,7 @@ TEST(ZipReader, StoredMembersAndDamage)
     const QString notBook = dir.filePath(QStringLiteral("bukan.xlsx"));
     QFile f(notBook);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(storedZip({{"a.xml", a}}));
+    f.write(ztest::storedZip({{"a.xml", a}}));
     f.close();
     EXPECT_FALSE(readXlsx(notBook, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("workbook.xml"))) << error.toStdString();

@@ -136,14 +136,7 @@ protected:
     // A request from the teller's workstation.
     QString ask(const char* toUserId, const char* modul, const QString& pesan, const QDate& date = QDate::currentDate())
     {
-        const QString id = db->value(QStringLiteral("SELECT %1.get_auto_next_id(%2, 'flg_otorisasi')").arg(DbName, QuotedStr(DbAcc)));
-        zdb::SqlConnection& other = db->other();
-        EXPECT_TRUE(other.run(QStringLiteral("INSERT INTO %1.flg_otorisasi (id, user_id, modul, pesan, tgl, otorisasi) "
-                                             "VALUES (%2, %3, %4, %5, %6, '0')")
-                                  .arg(DbName, other.quote(id), other.quote(QString::fromLatin1(toUserId)),
-                                       other.quote(QString::fromLatin1(modul)), other.quote(pesan),
-                                       other.quote(date.toString(Qt::ISODate)))));
-        return id;
+        return sectest::requestFromOtherWorkstation(toUserId, modul, pesan, date);
     }
     // Scripts the approver's dialog: the button and the password.
     void answerDialog(const char* button, const QString& typed, const QString& reason = QString(),

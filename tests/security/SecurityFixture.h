@@ -122,6 +122,21 @@ inline QString userColumn(const QString& user, const char* column)
                                      .arg(QString::fromLatin1(column), DbName, QuotedStr(user)));
 }
 
+// A request for the authoriser `toUserId`, written by the teller's
+// workstation (the second connection).
+inline QString requestFromOtherWorkstation(const char* toUserId, const char* modul, const QString& pesan, const QDate& date)
+{
+    auto& db = ztest::testDb();
+    const QString id = db.value(QStringLiteral("SELECT %1.get_auto_next_id(%2, 'flg_otorisasi')").arg(DbName, QuotedStr(DbAcc)));
+    zdb::SqlConnection& other = db.other();
+    EXPECT_TRUE(other.run(QStringLiteral("INSERT INTO %1.flg_otorisasi (id, user_id, modul, pesan, tgl, otorisasi) "
+                                         "VALUES (%2, %3, %4, %5, %6, '0')")
+                              .arg(DbName, other.quote(id), other.quote(QString::fromLatin1(toUserId)),
+                                   other.quote(QString::fromLatin1(modul)), other.quote(pesan),
+                                   other.quote(date.toString(Qt::ISODate)))));
+    return id;
+}
+
 inline QString requestColumn(const QString& id, const char* column)
 {
     return ztest::testDb().value(QStringLiteral("SELECT %1 FROM %2.flg_otorisasi WHERE id=%3")

@@ -1,8 +1,10 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 standing in for the notice services, the
-// e-mail gateway and the address look-up page: it records each request
-// (head and body) and answers with `status` and `answer`, or keeps the
-// connection open without a word when `status` is 0.
+// e-mail gateway, the address look-up page and the program's update server:
+// it records each request (head and body) and answers with `status` and
+// `answer`, or keeps the connection open without a word when `status` is 0.
+// While `files` holds any, a GET of a path held there answers with that file
+// (200) and of any other path with 404.
 
 #include <QHash>
 #include <QHostAddress>
@@ -19,6 +21,7 @@ public:
     QByteArray answer = "ok";
     QList<QByteArray> heads;
     QList<QByteArray> bodies;
+    QHash<QByteArray, QByteArray> files;  // path ("/upload/x.zip") -> content
 
     // Port 0: any free port.
     explicit FormPostServer(quint16 port = 0)
@@ -57,8 +60,16 @@ private:
         buffers_.remove(s);
         if (status == 0)
             return;
-        s->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: " + QByteArray::number(answer.size())
-                 + "\r\nConnection: close\r\n\r\n" + answer);
+        if (head.startsWith("GET ") && !files.isEmpty()) {
+            const QByteArray path = head.mid(4, head.indexOf(' ', 4) - 4);
+            const auto file = files.constFind(path);
+            const QByteArray body = file == files.constEnd() ? QByteArray("not found") : file.value();
+            s->write("HTTP/1.1 " + QByteArray(file == files.constEnd() ? "404" : "200") + " X\r\nContent-Length: "
+                     + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        } else {
+            s->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: " + QByteArray::number(answer.size())
+                     + "\r\nConnection: close\r\n\r\n" + answer);
+        }
         s->disconnectFromHost();
     }
 

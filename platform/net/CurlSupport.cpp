@@ -1,0 +1,41 @@
+#include "platform/net/CurlSupport.h"
+
+#include <QHostAddress>
+
+#include <mutex>
+
+namespace znet {
+
+void initCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool isLocalHost(const QString& host)
+{
+    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress a(host);
+    return !a.isNull() && a.isLoopback();
+}
+
+void setCurlLogin(CURL* c, const QString& host, const QString& user, const QString& password)
+{
+    const bool login = !user.isEmpty();
+    curl_easy_setopt(c, CURLOPT_USE_SSL, long(login && !isLocalHost(host) ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    if (login) {
+        curl_easy_setopt(c, CURLOPT_USERNAME, user.toUtf8().constData());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, password.toUtf8().constData());
+    }
+}
+
+QString urlHostPart(const QString& host) { return host.contains(u':') ? u'[' + host + u']' : host; }
+
+QString curlFailureText(CURLcode rc, const char* errorBuffer)
+{
+    const QString detail = QString::fromUtf8(errorBuffer).trimmed();
+    return detail.isEmpty() ? QString::fromUtf8(curl_easy_strerror(rc)) : detail;
+}
+
+}  // namespace znet

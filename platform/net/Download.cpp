@@ -1,0 +1,169 @@
+#include "platform/net/Download.h"
+
+#include "platform/net/CurlSupport.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+
+#include <memory>
+
+namespace znet {
+
+namespace {
+
+DownloadResult downloadFailure(const QString& why) { return DownloadResult{false, why, 0}; }
+
+struct FtpTransfer {
+    QSaveFile* out = nullptr;
+    qint64 written = 0;
+    bool writeFailed = false;
+    const TransferProgress* progress = nullptr;
+    const std::function<void(qint64)>* sizeKnown = nullptr;
+    qint64 announced = -1;
+};
+
+size_t ftpWrite(char* data, size_t size, size_t count, void* user)
+{
+    auto* t = static_cast<FtpTransfer*>(user);
+    const qint64 n = qint64(size * count);
+    if (t->out->write(data, n) != n) {
+        t->writeFailed = true;
+        return 0;  // curl stops the transfer
+    }
+    t->written += n;
+    return size_t(n);
+}
+
+int ftpProgress(void* user, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t)
+{
+    auto* t = static_cast<FtpTransfer*>(user);
+    if (total > 0 && t->announced != total) {
+        t->announced = total;
+        if (*t->sizeKnown)
+            (*t->sizeKnown)(qint64(total));
+    }
+    if (*t->progress)
+        (*t->progress)(qint64(received), qint64(total));
+    return 0;
+}
+
+// One path segment of an FTP URL: percent-encoded, so that a "/" or "?" in
+// a name cannot point the request elsewhere.
+QString ftpSegments(const QString& path)
+{
+    QStringList out;
+    for (const QString& part : path.split(u'/', Qt::SkipEmptyParts))
+        out << QString::fromLatin1(QUrl::toPercentEncoding(part));
+    return out.join(u'/');
+}
+
+}  // namespace
+
+DownloadResult httpDownload(const QUrl& url, const QString& file, int timeoutMs, const TransferProgress& progress)
+{
+    if (!url.isValid() || url.host().isEmpty()
+        || (url.scheme() != QStringLiteral("http") && url.scheme() != QStringLiteral("https")))
+        return downloadFailure(QStringLiteral("invalid address \"%1\"").arg(url.toString()));
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return downloadFailure(QStringLiteral("cannot write %1: %2").arg(file, out.errorString()));
+
+    QNetworkAccessManager http;
+    QNetworkRequest request{url};
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setTransferTimeout(timeoutMs);
+    std::unique_ptr<QNetworkReply> reply(http.get(request));
+    bool writeFailed = false;
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&] {
+        const QByteArray chunk = reply->readAll();
+        if (out.write(chunk) != chunk.size())
+            writeFailed = true;
+    });
+    if (progress)
+        QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
+                         [&](qint64 received, qint64 total) { progress(received, std::max<qint64>(total, 0)); });
+    QEventLoop wait;
+    QObject::connect(reply.get(), &QNetworkReply::finished, &wait, &QEventLoop::quit);
+    if (!reply->isFinished())
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    const QByteArray rest = reply->readAll();
+    if (out.write(rest) != rest.size())
+        writeFailed = true;
+    if (reply->error() != QNetworkReply::NoError) {
+        out.cancelWriting();
+        return downloadFailure(reply->errorString());
+    }
+    if (writeFailed) {
+        out.cancelWriting();
+        return downloadFailure(QStringLiteral("cannot write %1").arg(file));
+    }
+    const qint64 size = out.size();
+    if (!out.commit())
+        return downloadFailure(QStringLiteral("cannot write %1: %2").arg(file, out.errorString()));
+    return DownloadResult{true, {}, size};
+}
+
+DownloadResult ftpDownload(const FtpSettings& settings, const QString& folder, const QString& name, const QString& file,
+                           const TransferProgress& progress, const std::function<void(qint64)>& sizeKnown)
+{
+    const QString host = settings.host.trimmed();
+    if (host.isEmpty() || host.contains(u'/') || host.contains(u'@') || host.contains(u' '))
+        return downloadFailure(QStringLiteral("invalid FTP server \"%1\"").arg(host));
+    if (name.isEmpty() || name.contains(u'/'))
+        return downloadFailure(QStringLiteral("invalid file name \"%1\"").arg(name));
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return downloadFailure(QStringLiteral("cannot write %1: %2").arg(file, out.errorString()));
+
+    initCurlOnce();
+    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl)
+        return downloadFailure(QStringLiteral("FTP client could not start"));
+    CURL* c = curl.get();
+    QString path = ftpSegments(folder);
+    if (!path.isEmpty())
+        path += u'/';
+    path += ftpSegments(name);
+    const QByteArray url = (QStringLiteral("ftp://") + urlHostPart(host) + u':'
+                            + QString::number(settings.port > 0 ? settings.port : 21) + u'/' + path)
+                               .toUtf8();
+    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    setCurlLogin(c, host, settings.user, settings.password);
+    const long timeout = long(settings.timeoutSeconds > 0 ? settings.timeoutSeconds : 120);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, timeout);
+    curl_easy_setopt(c, CURLOPT_FTP_RESPONSE_TIMEOUT, timeout);
+    // A transfer below 1 byte a second for the whole limit has stalled.
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, timeout);
+    curl_easy_setopt(c, CURLOPT_FTP_USE_EPSV, 0L);  // passive mode, as PASV
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+
+    FtpTransfer t;
+    t.out = &out;
+    t.progress = &progress;
+    t.sizeKnown = &sizeKnown;
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, ftpWrite);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, ftpProgress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
+    const CURLcode rc = curl_easy_perform(c);
+    if (rc != CURLE_OK || t.writeFailed) {
+        out.cancelWriting();
+        return downloadFailure(t.writeFailed ? QStringLiteral("cannot write %1").arg(file) : curlFailureText(rc, errorBuffer));
+    }
+    if (!out.commit())
+        return downloadFailure(QStringLiteral("cannot write %1: %2").arg(file, out.errorString()));
+    return DownloadResult{true, {}, t.written};
+}
+
+}  // namespace znet
