@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <functional>
 
 class Tfr_template : public QDialog {
     Q_OBJECT
@@ -59,3 +60,8 @@ private:
 QString LabelIniFile();
 // Colour a required input yellow (or back to normal).
 void MarkRequired(QWidget* w, bool required);
+// A field's Exit event: `handler` runs whenever `control` hands the focus to
+// another control of its window (Tab, a click, setFocus elsewhere), whether
+// or not its text changed; not when the whole window loses the focus (a
+// message box, another window).
+void OnExit(QWidget* control, std::function<void()> handler);
