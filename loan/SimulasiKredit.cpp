@@ -570,16 +570,26 @@ StageFields Tfr_SimulasiKredit::readStages() const
 
 void Tfr_SimulasiKredit::showStages(const StageFields& f)
 {
-    simSetAmount(persen_pokok1, f.share1);
-    simSetAmount(persen_pokok2, f.share2);
-    simSetAmount(persen_pokok3, f.share3);
-    simSetWhole(jml_angsuran1, f.count1);
-    simSetWhole(jml_angsuran2, f.count2);
-    simSetWhole(jml_angsuran3, f.count3);
-    simSetWhole(jml_angsuran_per, f.stages);
-    simSetAmount(jml_pinjaman1, f.principal1);
-    simSetAmount(jml_pinjaman2, f.principal2);
-    simSetAmount(jml_pinjaman3, f.principal3);
+    // A field whose number stays is left as it is: the share or count being
+    // typed keeps its text (and its caret) while the others follow it.
+    auto amount = [](QLineEdit* e, Amount a) {
+        if (simAmountOf(e) != a || e->text().isEmpty())
+            simSetAmount(e, a);
+    };
+    auto whole = [](QLineEdit* e, int n) {
+        if (simWholeOf(e) != n || e->text().isEmpty())
+            simSetWhole(e, n);
+    };
+    amount(persen_pokok1, f.share1);
+    amount(persen_pokok2, f.share2);
+    amount(persen_pokok3, f.share3);
+    whole(jml_angsuran1, f.count1);
+    whole(jml_angsuran2, f.count2);
+    whole(jml_angsuran3, f.count3);
+    whole(jml_angsuran_per, f.stages);
+    amount(jml_pinjaman1, f.principal1);
+    amount(jml_pinjaman2, f.principal2);
+    amount(jml_pinjaman3, f.principal3);
 }
 
 void Tfr_SimulasiKredit::cb_typekreditClick()
@@ -638,12 +648,7 @@ void Tfr_SimulasiKredit::persen_pokok1Change()
 {
     StageFields f = readStages();
     FollowShares(typeCode(), simAmountOf(jml_pinjaman), f);
-    // Only the dependent fields change: the share being typed keeps its text.
-    QLineEdit* typing = qobject_cast<QLineEdit*>(focusWidget());
-    const QString kept = typing ? typing->text() : QString();
     showStages(f);
-    if (typing && (typing == persen_pokok1 || typing == persen_pokok2 || typing == persen_pokok3))
-        typing->setText(kept);
 }
 
 DueDaySettings Tfr_SimulasiKredit::readDueDaySettings() const
