@@ -31,6 +31,8 @@ Tfr_EntryDefinisiIntegrasiKredit::Tfr_EntryDefinisiIntegrasiKredit(QWidget* pare
     nama_integrasi = newLineEdit(this, QStringLiteral("nama_integrasi"), QStringLiteral("Deskripsi Integrasi"), 40);
     setTag(kode_integrasi, 1);
     setTag(nama_integrasi, 1);
+    kode_integrasi->setMaximumWidth(80);
+    nama_integrasi->setMinimumWidth(260);
 
     auto* left = new QGridLayout;
     auto* right = new QGridLayout;
@@ -40,6 +42,7 @@ Tfr_EntryDefinisiIntegrasiKredit::Tfr_EntryDefinisiIntegrasiKredit(QWidget* pare
     for (int i = 0; i < int(roles.size()); ++i) {
         const IntegrationRole& role = roles[i];
         auto* edit = newLineEdit(this, role.field, QString(), kRoleFieldWidth);
+        edit->setMinimumWidth(130);
         auto* picker = pickerButton(this, QStringLiteral("bt_") + role.field);
         const bool inLeft = i < kLeftColumnRoles;
         roleLabels.push_back(addFieldRow(inLeft ? left : right, inLeft ? i + 2 : i - kLeftColumnRoles, 0, role.label,

@@ -254,7 +254,8 @@ void Tfr_SimulasiKredit::buildControls()
     rateGrid->setRowStretch(8, 1);
 
     // Stages of the staged types, shown by the type.
-    auto* stageBox = new QGroupBox(QStringLiteral("Tahapan"), this);
+    stageBox_ = new QGroupBox(QStringLiteral("Tahapan"), this);
+    auto* stageBox = stageBox_;
     auto* stageGrid = new QGridLayout(stageBox);
     jml_suku_bunga2 = simNumberField(this, "jml_suku_bunga2");
     jml_suku_bunga2->setToolTip(QStringLiteral("Suku Bunga Tahap 2"));
@@ -385,6 +386,8 @@ void Tfr_SimulasiKredit::buildControls()
         connect(e, &QLineEdit::editingFinished, e, [e] { simSetAmount(e, simAmountOf(e)); });
     for (QLineEdit* e : {jml_pinjaman, jml_markup, jml_nominal_angsuran})
         connect(e, &QLineEdit::editingFinished, e, [e] { simSetAmount(e, simAmountOf(e)); });
+    for (QLineEdit* e : {jml_persen_provisi, jml_persen_adm, jml_persen_biaya})
+        connect(e, &QLineEdit::editingFinished, e, [e] { simSetAmount(e, simAmountOf(e), 4); });
 
     connect(cb_produk, &QComboBox::activated, this, &Tfr_SimulasiKredit::cb_produkClick);
     connect(chk_produk, &QCheckBox::clicked, this, &Tfr_SimulasiKredit::chk_produkClick);
@@ -423,6 +426,8 @@ void Tfr_SimulasiKredit::buildControls()
     simSetRate(jml_suku_bunga, 24);
     simSetRate(jml_suku_bunga_annuitas, 0);
     jml_suku_bunga_annuitas->setReadOnly(true);
+    simSetRate(jml_suku_bunga2, 0);
+    simSetRate(jml_suku_bunga3, 0);
     SimRate = 24;
     simSetAmount(jml_markup, Amount());
     jml_markup->setEnabled(false);
@@ -438,6 +443,7 @@ void Tfr_SimulasiKredit::buildControls()
                                                       jml_angsuran_per, jml_pinjaman1, jml_pinjaman2, jml_pinjaman3})
         setShown(w, false);
     jml_angsuran_per->setReadOnly(true);
+    stageBox_->hide();
 }
 
 std::vector<QLineEdit*> Tfr_SimulasiKredit::deductionFields() const
@@ -622,6 +628,7 @@ void Tfr_SimulasiKredit::cb_typekreditClick()
     showStages(c.fields);
     simSetWhole(grace_periode, c.gracePeriods);
     rd_annuitas->setEnabled(c.annuityModeEnabled);
+    stageBox_->setVisible(c.stage2RateShown || c.shareShown[0] || c.stagesShown);
     markChanged();
     // The grace periods changed with the type: the maturity follows.
     jml_angsuranChange();

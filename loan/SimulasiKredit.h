@@ -167,5 +167,6 @@ private:
     bool activated_ = false;
     // The caption beside each field, shown and hidden with it.
     QHash<QWidget*, QLabel*> captions_;
+    QGroupBox* stageBox_ = nullptr;  // the stage fields, shown for the staged types
     void setShown(QWidget* field, bool shown);
 };
