@@ -71,11 +71,6 @@ void Tfr_DefinisiIntegrasiKredit::bt_editClick()
 
 void Tfr_DefinisiIntegrasiKredit::bt_deleteClick()
 {
-    if (refuseEmpty())
-        return;
-    const QString code = QuotedStr(MyQDefinisiIntegrasi.text(QStringLiteral("kode_integrasi")));
-    const QString usedBy = QStringLiteral("FROM %1.kredit WHERE kode_integrasi = %2").arg(DbName, code);
-    deleteGuarded(QStringLiteral("SELECT COUNT(*) ") + usedBy,
-                  QStringLiteral("DELETE FROM %1.kre_integrasi WHERE kode_integrasi = %2 AND NOT EXISTS (SELECT 1 %3);")
-                      .arg(DbName, code, usedBy));
+    // The code's deduction groups and lines stay.
+    deleteUnlessLoansUseIt(QStringLiteral("kre_integrasi"), QStringLiteral("kode_integrasi"));
 }

@@ -87,11 +87,5 @@ void Tfr_DefinisiProdukKredit::bt_editClick()
 
 void Tfr_DefinisiProdukKredit::bt_deleteClick()
 {
-    if (refuseEmpty())
-        return;
-    const QString code = QuotedStr(MyQDefinisiProduk.text(QStringLiteral("kode_produk")));
-    const QString usedBy = QStringLiteral("FROM %1.kredit WHERE kode_produk = %2").arg(DbName, code);
-    deleteGuarded(QStringLiteral("SELECT COUNT(*) ") + usedBy,
-                  QStringLiteral("DELETE FROM %1.kre_produk WHERE kode_produk = %2 AND NOT EXISTS (SELECT 1 %3);")
-                      .arg(DbName, code, usedBy));
+    deleteUnlessLoansUseIt(QStringLiteral("kre_produk"), QStringLiteral("kode_produk"));
 }

@@ -133,16 +133,7 @@ void Tfr_EntryDefinisiIntegrasiKredit::bt_saveClick()
 
 bool Tfr_EntryDefinisiIntegrasiKredit::kode_integrasiExit()
 {
-    const QString code = kode_integrasi->text();
-    if (IsBlank(code))
-        return true;
-    const QString count = GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.kre_integrasi WHERE kode_integrasi = %2")
-                                          .arg(DbName, QuotedStr(code)));
-    if (count == u"0")
-        return true;
-    ShowMsg(2, kode_integrasi->toolTip() + QStringLiteral(" tersebut sudah ada"));
-    kode_integrasi->setFocus();
-    return false;
+    return !RefuseExistingCode(kode_integrasi, QStringLiteral("kre_integrasi"), QStringLiteral("kode_integrasi"));
 }
 
 void Tfr_EntryDefinisiIntegrasiKredit::roleExit(int i)

@@ -84,16 +84,7 @@ void Tfr_EntryDefinisiProdukKredit::bt_saveClick()
 
 bool Tfr_EntryDefinisiProdukKredit::kode_produkExit()
 {
-    const QString code = kode_produk->text();
-    if (IsBlank(code))
-        return true;
-    const QString count = GetSQLValue(
-        QStringLiteral("SELECT COUNT(*) FROM %1.kre_produk WHERE kode_produk = %2").arg(DbName, QuotedStr(code)));
-    if (count == u"0")
-        return true;
-    ShowMsg(2, kode_produk->toolTip() + QStringLiteral(" tersebut sudah ada"));
-    kode_produk->setFocus();
-    return false;
+    return !RefuseExistingCode(kode_produk, QStringLiteral("kre_produk"), QStringLiteral("kode_produk"));
 }
 
 void Tfr_EntryDefinisiProdukKredit::sBitBtn1Click()

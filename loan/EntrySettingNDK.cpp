@@ -89,13 +89,9 @@ void Tfr_EntrySettingNDK::bt_saveClick()
 
 void Tfr_EntrySettingNDK::kode_perk_ndkExit()
 {
-    const QString code = kode_perk_ndk->text();
-    if (!code.trimmed().isEmpty() && !DetailAccountExists(code)) {
-        ShowMsg(2, QStringLiteral("Kode perkiraan tersebut tidak ada atau bukan perkiraan detail...!"));
-        kode_perk_ndk->setFocus();
+    if (RefuseNonDetailAccount(kode_perk_ndk))
         return;
-    }
-    nama_perk_ndk->setText(AccountName(code));
+    nama_perk_ndk->setText(AccountName(kode_perk_ndk->text()));
 }
 
 void Tfr_EntrySettingNDK::bt_kode_perk_potongan1Click()

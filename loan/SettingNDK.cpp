@@ -170,11 +170,8 @@ void Tfr_SettingNDK::kode_perk_groupExit()
     if (code.trimmed() == loan::rules::kSavingsModule) {
         nama_perk_group->setText(kSavingsModuleName);
     } else {
-        if (!code.trimmed().isEmpty() && !DetailAccountExists(code)) {
-            ShowMsg(2, QStringLiteral("Kode perkiraan tersebut tidak ada atau bukan perkiraan detail...!"));
-            kode_perk_group->setFocus();
+        if (RefuseNonDetailAccount(kode_perk_group))
             return;
-        }
         nama_perk_group->setText(AccountName(code));
     }
     markChanged();

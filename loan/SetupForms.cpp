@@ -3,6 +3,7 @@
 #include "core/Messages.h"
 #include "core/SaveScript.h"
 #include "core/Statements.h"
+#include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/DaftarPerkiraan.h"
 #include "core/pickers/GridSettings.h"
@@ -200,15 +201,19 @@ bool DefinitionList::refuseEmpty()
     return true;
 }
 
-void DefinitionList::deleteGuarded(const QString& guardSql, const QString& deleteSql)
+void DefinitionList::deleteUnlessLoansUseIt(const QString& table, const QString& keyColumn)
 {
     if (refuseEmpty())
         return;
     const int row = DBGrid1->currentRow();
-    if (GetSQLValue(guardSql).toLongLong() > 0) {
+    const QString key = QuotedStr(list_.text(keyColumn));
+    const QString usedBy = QStringLiteral("FROM %1.kredit WHERE %2 = %3").arg(DbName, keyColumn, key);
+    if (GetSQLValue(QStringLiteral("SELECT COUNT(*) ") + usedBy).toLongLong() > 0) {
         ShowMsg(2, QStringLiteral("Maaf, Tidak dapat menghapus data, data masih digunakan oleh tabel lain!"));
     } else if (ShowMsg(3, QStringLiteral("Yakin data ingin dihapus ?"))) {
-        SaveStatement(deleteSql, objectName(), true);
+        SaveStatement(QStringLiteral("DELETE FROM %1.%2 WHERE %3 = %4 AND NOT EXISTS (SELECT 1 %5);")
+                          .arg(DbName, table, keyColumn, key, usedBy),
+                      objectName(), true);
     }
     refresh();
     if (row >= 0 && !list_.isEmpty())
@@ -249,6 +254,28 @@ QLineEdit* newLineEdit(QWidget* parent, const QString& objectName, const QString
     if (maxLength > 0)
         e->setMaxLength(maxLength);
     return e;
+}
+
+bool RefuseExistingCode(QLineEdit* code, const QString& table, const QString& column)
+{
+    if (IsBlank(code->text()))
+        return false;
+    const QString count = GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.%2 WHERE %3 = %4")
+                                          .arg(DbName, table, column, QuotedStr(code->text())));
+    if (count == u"0")
+        return false;
+    ShowMsg(2, code->toolTip() + QStringLiteral(" tersebut sudah ada"));
+    code->setFocus();
+    return true;
+}
+
+bool RefuseNonDetailAccount(QLineEdit* account)
+{
+    if (IsBlank(account->text()) || DetailAccountExists(account->text()))
+        return false;
+    ShowMsg(2, QStringLiteral("Kode perkiraan tersebut tidak ada atau bukan perkiraan detail...!"));
+    account->setFocus();
+    return true;
 }
 
 std::optional<PickedAccount> PickAccount(QWidget* parent)

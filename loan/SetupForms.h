@@ -98,10 +98,11 @@ protected:
     void refresh() { bt_searchClick(); }
     // "Maaf, tdak ada data...!" on an empty list.
     bool refuseEmpty();
-    // The delete of the current row: refused while `guardSql` (a count)
-    // finds rows that use it, asked "Yakin data ingin dihapus ?", then
-    // `deleteSql` run as a save; the list is re-read either way.
-    void deleteGuarded(const QString& guardSql, const QString& deleteSql);
+    // The delete of the current row, whose `keyColumn` names it in `table`
+    // and in the loans (kredit): refused while a loan uses it, asked "Yakin
+    // data ingin dihapus ?", then deleted as a save (still only while no loan
+    // uses it); the list is re-read either way.
+    void deleteUnlessLoansUseIt(const QString& table, const QString& keyColumn);
 
     zdb::SqlQuery list_;
 
@@ -118,6 +119,15 @@ QLabel* addFieldRow(QGridLayout* grid, int row, int column, const QString& capti
                     QWidget* extra = nullptr);
 QToolButton* pickerButton(QWidget* parent, const QString& objectName);
 QLineEdit* newLineEdit(QWidget* parent, const QString& objectName, const QString& hint, int maxLength = 0);
+
+// The duplicate check of a new code typed in `code` (its hint names it in
+// the warning): false, after "<hint> tersebut sudah ada" and with the focus
+// back on the code, when `table` already has it in `column`.
+bool RefuseExistingCode(QLineEdit* code, const QString& table, const QString& column);
+// The detail-account check of an account field: false, after the warning and
+// with the focus back on the field, when a code is typed that is not a
+// detail account of the chart.
+bool RefuseNonDetailAccount(QLineEdit* account);
 
 // The chart of accounts as the set-up dialogs consult it (values quoted on
 // the main connection).

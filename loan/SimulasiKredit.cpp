@@ -707,47 +707,23 @@ void Tfr_SimulasiKredit::jml_provisiChange()
                                               simAmountOf(jml_nominal_angsuran)));
 }
 
-void Tfr_SimulasiKredit::jml_provisiExit()
+void Tfr_SimulasiKredit::feeLeft(QLineEdit* amount, QLineEdit* percent, bool percentTyped)
 {
-    simSetAmount(jml_persen_provisi, PercentOfFee(simAmountOf(jml_pinjaman), simAmountOf(jml_provisi)), 4);
+    const Amount principal = simAmountOf(jml_pinjaman);
+    if (percentTyped)
+        simSetAmount(amount, FeeOfPercent(principal, simAmountOf(percent)));
+    else
+        simSetAmount(percent, PercentOfFee(principal, simAmountOf(amount)), 4);
     markChanged();
     jml_provisiChange();
 }
 
-void Tfr_SimulasiKredit::jml_persen_provisiExit()
-{
-    simSetAmount(jml_provisi, FeeOfPercent(simAmountOf(jml_pinjaman), simAmountOf(jml_persen_provisi)));
-    markChanged();
-    jml_provisiChange();
-}
-
-void Tfr_SimulasiKredit::jml_admExit()
-{
-    simSetAmount(jml_persen_adm, PercentOfFee(simAmountOf(jml_pinjaman), simAmountOf(jml_adm)), 4);
-    markChanged();
-    jml_provisiChange();
-}
-
-void Tfr_SimulasiKredit::jml_persen_admExit()
-{
-    simSetAmount(jml_adm, FeeOfPercent(simAmountOf(jml_pinjaman), simAmountOf(jml_persen_adm)));
-    markChanged();
-    jml_provisiChange();
-}
-
-void Tfr_SimulasiKredit::jml_biaya_transaksiExit()
-{
-    simSetAmount(jml_persen_biaya, PercentOfFee(simAmountOf(jml_pinjaman), simAmountOf(jml_biaya_transaksi)), 4);
-    markChanged();
-    jml_provisiChange();
-}
-
-void Tfr_SimulasiKredit::jml_persen_biayaExit()
-{
-    simSetAmount(jml_biaya_transaksi, FeeOfPercent(simAmountOf(jml_pinjaman), simAmountOf(jml_persen_biaya)));
-    markChanged();
-    jml_provisiChange();
-}
+void Tfr_SimulasiKredit::jml_provisiExit() { feeLeft(jml_provisi, jml_persen_provisi, false); }
+void Tfr_SimulasiKredit::jml_persen_provisiExit() { feeLeft(jml_provisi, jml_persen_provisi, true); }
+void Tfr_SimulasiKredit::jml_admExit() { feeLeft(jml_adm, jml_persen_adm, false); }
+void Tfr_SimulasiKredit::jml_persen_admExit() { feeLeft(jml_adm, jml_persen_adm, true); }
+void Tfr_SimulasiKredit::jml_biaya_transaksiExit() { feeLeft(jml_biaya_transaksi, jml_persen_biaya, false); }
+void Tfr_SimulasiKredit::jml_persen_biayaExit() { feeLeft(jml_biaya_transaksi, jml_persen_biaya, true); }
 
 void Tfr_SimulasiKredit::bt_potonganClick() { panel_potongan->setVisible(!panel_potongan->isVisible()); }
 

@@ -162,6 +162,8 @@ private:
     QString typeCode() const;
     QString termUnit() const;
     void markChanged() { changed_ = true; }
+    // A fee amount or percentage left: the other one follows the principal.
+    void feeLeft(QLineEdit* amount, QLineEdit* percent, bool percentTyped);
 
     bool changed_ = false;
     bool activated_ = false;

@@ -298,24 +298,28 @@ EngineCall EngineCallFor(const SimulationInput& in, bool AKTIF_SKEMA_JT, const Q
         s.Stage2Count = f.count2;
     };
 
+    // The stage arguments of the staged types are the same in and out of
+    // the day-25 group.
+    auto stagedType = [&] {
+        if (!typeIs(type, {"730", "740", "770", "780"}))
+            return false;
+        stage2();
+        if (type == u"730")
+            return true;
+        twoStages();
+        if (type == u"770")
+            s.InstalmentPer = f.stages;
+        else if (type == u"780")
+            thirdStage();
+        return true;
+    };
+
     if (day25) {
         s.Day25Scheme = true;
-        if (type == u"730") {
-            stage2();
-        } else if (type == u"740") {
-            stage2();
-            twoStages();
-        } else if (type == u"700" && in.productCode == u"53") {
+        if (type == u"700" && in.productCode == u"53")
             s.ProductCode = in.productCode;
-        } else if (type == u"770") {
-            stage2();
-            twoStages();
-            s.InstalmentPer = f.stages;
-        } else if (type == u"780") {
-            stage2();
-            twoStages();
-            thirdStage();
-        }
+        else
+            stagedType();
         return call;
     }
     if (type == u"760" && in.productCode == u"56") {
@@ -335,17 +339,9 @@ EngineCall EngineCallFor(const SimulationInput& in, bool AKTIF_SKEMA_JT, const Q
         s.Stage3Percent = f.share3;
         s.Stage2Count = f.count2;
         s.ProductCode = in.productCode;
-    } else if (type == u"770") {
-        stage2();
-        twoStages();
-        s.InstalmentPer = f.stages;
-    } else if (type == u"780") {
-        stage2();
-        twoStages();
-        thirdStage();
-    } else {
-        // "730" and "740" always fall in the day-25 group; every other type
-        // passes the stage-2 rate.
+    } else if (!stagedType()) {
+        // Every other type passes the stage-2 rate ("730" and "740" always
+        // fall in the day-25 group).
         stage2();
     }
     return call;
