@@ -2,6 +2,7 @@
 
 #include "app/AppMenuCommands.h"
 #include "app/Menu.h"
+#include "loan/LoanMenu.h"
 #include "core/DataModule.h"
 #include "core/MenuCommands.h"
 #include "core/Messages.h"
@@ -143,4 +144,5 @@ void RegisterAllMenuCommands()
     registerInertCommands();
     RegisterSecurityMenuCommands();
     RegisterAppMenuCommands();
+    RegisterLoanMenuCommands();
 }

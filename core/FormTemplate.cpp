@@ -253,3 +253,29 @@ void Tfr_template::judulMouseDown(QWidget* control)
             SetParam(name, caption);
     }
 }
+
+namespace {
+class ExitWatcher : public QObject {
+public:
+    ExitWatcher(QWidget* control, std::function<void()> handler) : QObject(control), handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                handler_();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> handler_;
+};
+}  // namespace
+
+void OnExit(QWidget* control, std::function<void()> handler)
+{
+    control->installEventFilter(new ExitWatcher(control, std::move(handler)));
+}

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <functional>
 
 class Tfr_template : public QDialog {
     Q_OBJECT
@@ -67,3 +68,8 @@ enum class LetterCase { Lower, Upper };
 void ForceLetterCase(QLineEdit* edit, LetterCase letterCase);
 // An edit that takes digits only (staff numbers, codes).
 void AcceptDigitsOnly(QLineEdit* edit);
+// A field's Exit event: `handler` runs whenever `control` hands the focus to
+// another control of its window (Tab, a click, setFocus elsewhere), whether
+// or not its text changed; not when the whole window loses the focus (a
+// message box, another window).
+void OnExit(QWidget* control, std::function<void()> handler);

@@ -4,7 +4,6 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 
-#include <QKeyEvent>
 
 using zgrid::CellFormat;
 
@@ -37,7 +36,7 @@ Tfr_DaftarKreditRealisasi::Tfr_DaftarKreditRealisasi(QWidget* parent)
                 {QStringLiteral("trans_id_source"), QStringLiteral("ID Source")},
                 {QStringLiteral("kode_kantor"), QStringLiteral("Kode Kantor")}});
 
-    DBGrid1->installEventFilter(this);
+    pager_ = new GridPager(DBGrid1, MyQKredit, DaftarKreditRealisasiOffset, [this] { return openList(); });
     FormCreate();
 }
 
@@ -51,6 +50,7 @@ void Tfr_DaftarKreditRealisasi::FormCreate()
     DBGrid1->setSortColumn(0);
     DaftarKreditRealisasiOffset = 0;
     DaftarKreditRealisasiPageSize = MaxLimitRows();
+    pager_->pageSize = DaftarKreditRealisasiPageSize;
     MyQKredit.setMacro(QStringLiteral("LIMIT"), MaxLimitClause());
 }
 
@@ -59,45 +59,5 @@ void Tfr_DaftarKreditRealisasi::FormActivate()
     Tfr_template::FormActivate();
     DaftarKreditRealisasiOffset = 0;
     MyQKredit.setMacro(QStringLiteral("ORDER"), orderClause());
-    loadPage(0, false);
+    pager_->load(0);
 }
-
-void Tfr_DaftarKreditRealisasi::loadPage(int offset, bool standOnLast)
-{
-    DaftarKreditRealisasiOffset = offset;
-    MyQKredit.setMacro(QStringLiteral("LIMIT"), zgrid::limitClause(DaftarKreditRealisasiPageSize, offset));
-    if (!openList())
-        return;
-    if (standOnLast)
-        DBGrid1->setCurrentRow(qMin(MaxLimitRows(), MyQKredit.rowCount()) - 1);
-    else
-        DBGrid1->setCurrentRow(0);
-}
-
-bool Tfr_DaftarKreditRealisasi::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        const int rows = MyQKredit.rowCount();
-        const int row = DBGrid1->currentRow();
-        const bool down = key == Qt::Key_Down || key == Qt::Key_PageDown;
-        const bool up = key == Qt::Key_Up || key == Qt::Key_PageUp;
-        // Past the last row of a full page: the next page, on its first row.
-        if (down && rows > 0 && row == rows - 1 && rows >= MaxLimitRows()) {
-            const int previous = DaftarKreditRealisasiOffset;
-            loadPage(previous + rows, false);
-            // A full last page has no next one: stay where the list was
-            // rather than on an empty page with no way back.
-            if (MyQKredit.isActive() && MyQKredit.isEmpty())
-                loadPage(previous, true);
-            return true;
-        }
-        // Before the first row of a later page: the previous page, on its last row.
-        if (up && row == 0 && DaftarKreditRealisasiOffset > 0) {
-            loadPage(qMax(0, DaftarKreditRealisasiOffset - MaxLimitRows()), true);
-            return true;
-        }
-    }
-    return ListPicker::eventFilter(watched, event);
-}
-

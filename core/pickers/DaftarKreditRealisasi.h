@@ -5,6 +5,7 @@
 // next page, moving up past the first row the previous one. On Tag 2 the
 // caller reads kyd_id (and the other fields) from MyQKredit.
 
+#include "core/pickers/GridPager.h"
 #include "core/pickers/ListPicker.h"
 
 class Tfr_DaftarKreditRealisasi : public ListPicker {
@@ -18,10 +19,9 @@ public:
 
 protected:
     void FormCreate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void loadPage(int offset, bool standOnLast);
+    GridPager* pager_ = nullptr;
 };
 
 inline QString DaftarKreditRealisasiOrder;

@@ -92,3 +92,24 @@ BEGIN
 END$$
 
 DELIMITER ;
+
+DELIMITER $$
+
+-- The next free identifier of a table, taken atomically (two sessions never
+-- receive the same one): one above both the last one handed out and, for
+-- the tables listed, the highest identifier the table holds, so rows
+-- written by other means are never collided with.
+CREATE OR REPLACE FUNCTION ${DbName}.get_db_next_id(p_schema VARCHAR(64), p_table VARCHAR(64)) RETURNS BIGINT
+NOT DETERMINISTIC MODIFIES SQL DATA
+BEGIN
+  DECLARE v_highest BIGINT DEFAULT 0;
+  IF p_table = 'kre_ndk_detail' THEN
+    SELECT COALESCE(MAX(ndk_id), 0) INTO v_highest FROM ${DbName}.kre_ndk_detail;
+  END IF;
+  INSERT INTO ${DbName}.sys_auto_id (schema_name, table_name, last_id)
+    VALUES (p_schema, p_table, LAST_INSERT_ID(v_highest + 1))
+    ON DUPLICATE KEY UPDATE last_id = LAST_INSERT_ID(GREATEST(last_id, v_highest) + 1);
+  RETURN LAST_INSERT_ID();
+END$$
+
+DELIMITER ;

@@ -43,3 +43,35 @@ INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
  ('TGL_REPLACE_PER30', '06', 'Tanggal tagih pencairan tanggal 30'),
  ('TGL_REPLACE_PER31', '07', 'Tanggal tagih pencairan tanggal 31'),
  ('HITUNG_ESTIMASI_CKPN_BUNGA', 'YA', 'Estimasi arus kas CKPN termasuk bunga');
+
+-- Captions of the fees and the twelve disbursement deductions on the loan
+-- screens, the GL-integration dialog and the simulation.
+INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
+ ('NAMA_KRE_POT_1', 'Ass Motor', 'Nama potongan kredit 1'),
+ ('NAMA_KRE_POT_2', 'Ass Mobil', 'Nama potongan kredit 2'),
+ ('NAMA_KRE_POT_3', 'Fiducia', 'Nama potongan kredit 3'),
+ ('NAMA_KRE_POT_4', 'Ass Rumah', 'Nama potongan kredit 4'),
+ ('NAMA_KRE_POT_5', 'Ass Jiwa', 'Nama potongan kredit 5'),
+ ('NAMA_KRE_POT_6', 'Potongan 6', 'Nama potongan kredit 6'),
+ ('NAMA_KRE_POT_7', 'Potongan 7', 'Nama potongan kredit 7'),
+ ('NAMA_KRE_POT_8', 'Potongan 8', 'Nama potongan kredit 8'),
+ ('NAMA_KRE_POT_9', 'Potongan 9', 'Nama potongan kredit 9'),
+ ('NAMA_KRE_POT_10', 'Potongan 10', 'Nama potongan kredit 10'),
+ ('NAMA_KRE_POT_11', 'Potongan 11', 'Nama potongan kredit 11'),
+ ('NAMA_KRE_POT_12', 'Potongan 12', 'Nama potongan kredit 12'),
+ ('NAMA_KRE_POT_PROVISI', 'Provisi', 'Nama potongan provisi'),
+ ('NAMA_KRE_POT_ADM', 'Adm', 'Nama potongan administrasi'),
+ ('NAMA_KRE_POT_MATERAI', 'Materai', 'Nama potongan materai'),
+ ('NAMA_KRE_POT_NOTARIS', 'Notaris', 'Nama potongan notaris'),
+ ('NAMA_KRE_POT_FOTO', 'Foto', 'Nama potongan foto'),
+ ('NAMA_KRE_POT_BIAYA_TRANSAKSI', 'Biaya Transaksi', 'Nama biaya transaksi'),
+ ('NAMA_KRE_POT_TAB_WAJIB', 'Tab. Wajib', 'Nama potongan tabungan wajib'),
+ ('NAMA_KRE_PEND_ADM', 'Pend. Adm', 'Nama pendapatan administrasi'),
+ ('NAMA_KRE_PEND_PROVISI', 'Pend. Provisi', 'Nama pendapatan provisi'),
+ ('SETTING_NDK_AKTIF', 'YA', 'Potongan pencairan dirinci per group NDK'),
+ ('LABEL_KREDIT', 'Kredit', 'Sebutan kredit pada layar'),
+ ('KODE_PRODUK_PER25', '04', 'Produk dengan tanggal tagih skema tanggal 25'),
+ -- The simulation reads the end-of-month rule under this key, the
+ -- schedule engine and the loan entry under SETTING_REPLACE_ALL_PER02:
+ -- both start alike.
+ ('SETTING_REPLACE_ALL_PER25', 'TIDAK', 'Aturan pencairan akhir bulan untuk semua pinjaman (simulasi)');

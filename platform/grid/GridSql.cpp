@@ -8,6 +8,10 @@ QString likePattern(const QString& text, LikeMatch match)
 {
     QString body = text;
     body.replace(u'\\', QStringLiteral("\\\\"));
+    if (match == LikeMatch::ContainsLiteral) {
+        body.replace(u'%', QStringLiteral("\\%"));
+        body.replace(u'_', QStringLiteral("\\_"));
+    }
     return match == LikeMatch::Prefix ? body + u'%' : u'%' + body + u'%';
 }
 

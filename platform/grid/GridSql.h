@@ -15,13 +15,15 @@ namespace zgrid {
 using QuoteFn = std::function<QString(const QString&)>;
 
 enum class LikeMatch {
-    Prefix,    // "text%": numbers and codes from their start
-    Contains,  // "%text%": names anywhere
+    Prefix,           // "text%": numbers and codes from their start
+    Contains,         // "%text%": names anywhere
+    ContainsLiteral,  // "%text%" with a typed "%" or "_" standing for itself
 };
 
 // The LIKE pattern (not yet quoted) for a typed text. The backslash is the
 // escape character of LIKE, so a typed backslash is doubled to stand for
-// itself; "%" and "_" stay wildcards, as users type them on purpose.
+// itself; "%" and "_" stay wildcards, as users type them on purpose, except
+// in ContainsLiteral, which escapes them too.
 QString likePattern(const QString& text, LikeMatch match);
 // "<column> LIKE '<quoted pattern>'". `column` comes from program code.
 QString likeCondition(const QString& column, const QString& text, LikeMatch match, const QuoteFn& quote);

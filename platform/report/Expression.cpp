@@ -319,9 +319,9 @@ public:
         case Op::Concat: return Value::ofText(eval(*n.args[0], row).toText() + eval(*n.args[1], row).toText());
         case Op::Equal: case Op::NotEqual: case Op::Less: case Op::Greater: case Op::LessEqual: case Op::GreaterEqual:
             return Value::ofBool(compare(n.op, eval(*n.args[0], row), eval(*n.args[1], row)));
-        case Op::And: return Value::ofBool(truthy(eval(*n.args[0], row)) && truthy(eval(*n.args[1], row)));
-        case Op::Or: return Value::ofBool(truthy(eval(*n.args[0], row)) || truthy(eval(*n.args[1], row)));
-        case Op::Not: return Value::ofBool(!truthy(eval(*n.args[0], row)));
+        case Op::And: return Value::ofBool(eval(*n.args[0], row).truthy() && eval(*n.args[1], row).truthy());
+        case Op::Or: return Value::ofBool(eval(*n.args[0], row).truthy() || eval(*n.args[1], row).truthy());
+        case Op::Not: return Value::ofBool(!eval(*n.args[0], row).truthy());
         case Op::Sum: {
             const auto [first, last] = scope_.totalRange();
             Amount total;
@@ -339,7 +339,7 @@ public:
                 if (!eval(*n.args[0], r).isNull()) ++count;
             return Value::ofNumber(Amount::fromInt(count));
         }
-        case Op::If: return truthy(eval(*n.args[0], row)) ? eval(*n.args[1], row) : eval(*n.args[2], row);
+        case Op::If: return eval(*n.args[0], row).truthy() ? eval(*n.args[1], row) : eval(*n.args[2], row);
         case Op::Upper: return textOrNull(eval(*n.args[0], row), [](const QString& s) { return s.toUpper(); });
         case Op::Lower: return textOrNull(eval(*n.args[0], row), [](const QString& s) { return s.toLower(); });
         case Op::Trim: return textOrNull(eval(*n.args[0], row), [](const QString& s) { return s.trimmed(); });
@@ -376,16 +376,6 @@ private:
         }
     }
 
-    static bool truthy(const Value& v)
-    {
-        switch (v.kind) {
-        case Value::Kind::Null: return false;
-        case Value::Kind::Bool: return v.flag;
-        case Value::Kind::Number: return !v.number.isZero();
-        case Value::Kind::Text: return !v.text.isEmpty();
-        default: return true;
-        }
-    }
 
     static bool compare(Op op, const Value& a, const Value& b)
     {

@@ -225,8 +225,19 @@ private:
         if (band) place(*band, row, range, 0);
     }
 
+    // A band with a print-if condition that does not hold takes no room.
+    bool printed(const Band& band, int row, std::pair<int, int> range, int rowInGroup)
+    {
+        if (band.printIf.isEmpty() || evaluate(band.printIf, row, range, rowInGroup).truthy())
+            return true;
+        measuredHeight_ = 0;
+        return false;
+    }
+
     void place(const Band& band, int row, std::pair<int, int> range, int rowInGroup)
     {
+        if (!printed(band, row, range, rowInGroup))
+            return;
         QVector<PageItem> items = buildItems(band, row, range, rowInGroup);
         // A band that does not fit goes to the next page, unless the page
         // holds nothing yet (it would not fit on any page; it is cut instead).
@@ -241,6 +252,8 @@ private:
 
     void placeAt(const Band& band, int row, std::pair<int, int> range, int rowInGroup, double y)
     {
+        if (!printed(band, row, range, rowInGroup))
+            return;
         emitItems(buildItems(band, row, range, rowInGroup), y);
     }
 

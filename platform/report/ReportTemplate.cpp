@@ -198,9 +198,11 @@ private:
         band.type = type;
         band.line = int(r_.lineNumber());
         const bool grouped = type == BandType::GroupHeader || type == BandType::GroupFooter;
-        const auto a = grouped ? attributes({QStringLiteral("height"), QStringLiteral("group")})
-                               : attributes({QStringLiteral("height")});
+        const auto a = grouped ? attributes({QStringLiteral("height"), QStringLiteral("group"), QStringLiteral("print-if")})
+                               : attributes({QStringLiteral("height"), QStringLiteral("print-if")});
         band.height = number(a, QStringLiteral("height"), 0, true);
+        if (a.contains(QStringLiteral("print-if")))
+            band.printIf = expression(a.value(QStringLiteral("print-if")));
         if (band.height <= 0 || band.height > t.page.body().height())
             fail(QStringLiteral("band height must be above 0 and fit the page"));
         if (grouped) {
@@ -314,8 +316,10 @@ private:
                     fail(QStringLiteral("parameter $%1 is not declared").arg(p), line);
         };
         for (const GroupDef& g : t.groups) check(g.key, g.line);
-        for (const Band& b : t.bands)
+        for (const Band& b : t.bands) {
+            check(b.printIf, b.line);
             for (const ReportItem& i : b.items) check(i.expr, i.line);
+        }
     }
 
     QXmlStreamReader r_;

@@ -15,6 +15,9 @@
 //     <summary height="8">       once, after the last row
 //     <page-footer height="8">   bottom of every page
 //   </report>
+// Any band may carry print-if="expression": the band is left out (takes no
+// room) where the expression is false, null, zero or empty, say a block that
+// a parameter switches on (print-if="$flg_potongan = 'Y'").
 //
 // Band contents:
 //   <label x y w h text="..."/>                   fixed text
@@ -67,6 +70,7 @@ struct Band {
     BandType type = BandType::Detail;
     QString group;        // group headers and footers
     double height = 0;    // mm; a band with wrapping fields may grow
+    Expression printIf;   // empty: always printed
     QVector<ReportItem> items;
     int line = 0;
 };

@@ -157,4 +157,15 @@ QString formatValue(const Value& value, const QString& format)
     }
 }
 
+bool Value::truthy() const
+{
+    switch (kind) {
+    case Kind::Null: return false;
+    case Kind::Bool: return flag;
+    case Kind::Number: return !number.isZero();
+    case Kind::Text: return !text.isEmpty();
+    default: return true;
+    }
+}
+
 }  // namespace zrep

@@ -48,6 +48,8 @@ struct Value {
     static Value fromVariant(const QVariant& v);
 
     bool isNull() const { return kind == Kind::Null; }
+    // As a condition: false for null, false, zero and empty text.
+    bool truthy() const;
     // Number, or text that reads as a plain decimal number ("1234.50",
     // "-3", "1,234.5"); nullopt otherwise.
     std::optional<Amount> asNumber() const;

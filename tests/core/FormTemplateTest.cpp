@@ -101,6 +101,27 @@ TEST_F(FormTemplate, EnterMovesOnAndEscCloses)
     EXPECT_FALSE(Tfr_template::log_portKeyPress(u'a'));
 }
 
+TEST_F(FormTemplate, ExitRunsWhenTheFocusMovesOnNotWhenTheWindowLosesIt)
+{
+    Probe f;
+    int exits = 0;
+    OnExit(f.ed_nama, [&] { ++exits; });
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.ed_nama->setFocus();
+    QTest::keyClick(f.ed_nama, Qt::Key_Tab);  // unchanged text: the check still runs
+    EXPECT_EQ(QApplication::focusWidget(), f.ed_opsional);
+    EXPECT_EQ(exits, 1);
+    for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason);  // a message box or another window
+        QApplication::sendEvent(f.ed_nama, &out);
+    }
+    EXPECT_EQ(exits, 1);
+    f.ed_nama->setFocus();
+    f.ed_opsional->setFocus();
+    EXPECT_EQ(exits, 2);
+}
+
 TEST_F(FormTemplate, CaptionEditorIsForAdministratorsOnly)
 {
     WriteIniString(LabelIniFile(), QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"));

@@ -123,6 +123,12 @@ TEST_F(Grid, TypedTextFindsExactlyItsRowsWhateverItHolds)
     EXPECT_EQ(matching("kode", "00", LikeMatch::Prefix), (QStringList{"001", "002", "003", "004", "005"}));
     EXPECT_EQ(matching("nama", "bd", LikeMatch::Contains), QStringList{"005"});
     EXPECT_TRUE(matching("nama", "bd", LikeMatch::Prefix).isEmpty());
+    // Wildcards typed on purpose match anything; as literal text only themselves.
+    EXPECT_EQ(matching("nama", "_", LikeMatch::Contains).size(), 6);
+    EXPECT_EQ(matching("nama", "0%", LikeMatch::ContainsLiteral), QStringList{"004"});
+    EXPECT_TRUE(matching("nama", "_", LikeMatch::ContainsLiteral).isEmpty());
+    EXPECT_TRUE(matching("nama", "%", LikeMatch::Contains).size() == 6);
+    EXPECT_EQ(matching("nama", "a\\b", LikeMatch::ContainsLiteral), QStringList{"002"});
     // Hostile text is only text: it matches nothing and changes nothing.
     EXPECT_TRUE(matching("nama", "x' OR '1'='1", LikeMatch::Contains).isEmpty());
     EXPECT_TRUE(matching("nama", "x'; DELETE FROM grid_rows; -- ", LikeMatch::Contains).isEmpty());

@@ -344,6 +344,42 @@ TEST(ReportEngine, OtherDatasetsAndEmptyData)
     EXPECT_EQ(pages.pageTexts(0), (QStringList{"Kantor Pusat", "Total 0 0"}));
 }
 
+TEST(ReportEngine, BandsLeftOutByTheirConditionTakeNoRoom)
+{
+    const QByteArray xml = R"X(<report name="p" dataset="d">
+  <parameter name="flg"/>
+  <title height="10" print-if="$flg = 'Y'"><label x="0" y="0" w="50" h="10" text="Rincian"/></title>
+  <detail height="5" print-if="nilai &lt;&gt; 0"><field x="0" y="0" w="30" h="5" expr="nama"/></detail>
+  <summary height="5"><field x="0" y="0" w="100" h="5" expr="'Total ' &amp; count()"/></summary>
+</report>)X";
+    zsheet::DataTable t;
+    t.addColumn(QStringLiteral("nama"));
+    t.addColumn(QStringLiteral("nilai"));
+    t.addRow({QStringLiteral("Kas"), QStringLiteral("10.00")});
+    t.addRow({QStringLiteral("Bank"), QStringLiteral("0.00")});
+    t.addRow({QStringLiteral("Giro"), QStringLiteral("5")});
+    ReportEngine engine(ReportTemplate::parse(xml));
+    engine.addDataset(QStringLiteral("d"), t);
+    for (const char* flg : {"Y", "N"}) {
+        engine.setParameter(QStringLiteral("flg"), QString::fromLatin1(flg));
+        const ReportPages pages = engine.render();
+        ASSERT_EQ(pages.pageCount(), 1);
+        const bool shown = QByteArray(flg) == "Y";
+        const QStringList expected = shown ? QStringList{"Rincian", "Kas", "Giro", "Total 3"}
+                                           : QStringList{"Kas", "Giro", "Total 3"};
+        EXPECT_EQ(pages.pageTexts(0), expected) << flg;
+        // The rows move up by the title's height when it is left out, and
+        // the row left out leaves no gap.
+        const auto& items = pages.pages[0].items;
+        const double top = items[shown ? 1 : 0].rect.top();
+        EXPECT_DOUBLE_EQ(top, shown ? 20.0 : 10.0) << flg;
+        EXPECT_DOUBLE_EQ(items[shown ? 2 : 1].rect.top(), top + 5.0) << flg;
+    }
+    // The condition's parameters are checked like any other.
+    EXPECT_THROW(ReportTemplate::parse(R"X(<report name="q"><title height="5" print-if="$nope = 1"/></report>)X"),
+                 ReportError);
+}
+
 TEST(ReportPages, PageSelection)
 {
     struct Case { int from; int to; const char* selection; int pageCount; std::optional<QVector<int>> expected; };

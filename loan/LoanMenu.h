@@ -1,0 +1,8 @@
+#pragma once
+// The main-menu commands whose screens live in loan/: Kredit > Master
+// Kredit > "Definisi Integrasi Kredit" and "Definisi Produk Kredit", and
+// CS > "Simulasi Kredit". Each checks its menu right, opens its screen
+// modally and frees it. Called once by the program at start-up, and by the
+// tests.
+
+void RegisterLoanMenuCommands();
