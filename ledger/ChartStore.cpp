@@ -1,5 +1,6 @@
 #include "ledger/ChartStore.h"
 
+#include "core/Messages.h"
 #include "core/SaveScript.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
@@ -28,12 +29,22 @@ QStringList AccountClasses()
 
 QString AccountInUse(const QString& kode_perk)
 {
-    return GetSQLValue(QStringLiteral("SELECT %1.AccPerkiraanDipakai(%2) AS hasil").arg(DbName, QuotedStr(kode_perk)));
+    try {
+        return GetSQLValue(QStringLiteral("SELECT %1.AccPerkiraanDipakai(%2) AS hasil").arg(DbName, QuotedStr(kode_perk)));
+    } catch (const zdb::DbError& e) {
+        return e.message();  // unknown counts as in use: nothing is changed
+    }
 }
 
 bool InsertAccount(const AccountEntry& a, const QString& formName)
 {
-    const QString id = GetSQLValue(QStringLiteral("select %1.get_next_id() as hasil").arg(DbName));
+    QString id;
+    try {
+        id = GetSQLValue(QStringLiteral("select %1.get_next_id() as hasil").arg(DbName));
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return false;
+    }
     const QStringList values{QuotedStr(a.nama_perk),       QuotedStr(a.kode_perk),   QuotedStr(a.kode_alternatif),
                              QuotedStr(a.kode_konsolidasi), QuotedStr(a.kode_induk), QString::number(a.level_perk),
                              QuotedStr(a.g_or_d),           QuotedStr(a.d_or_k),     QStringLiteral("0"),

@@ -27,11 +27,12 @@ struct AccountEntry {
 QStringList AccountClasses();
 
 // Why the account cannot change its code or leave the chart (journal
-// lines, sub-accounts or settings name it); empty when nothing does. Raises
-// zdb::DbError.
+// lines, sub-accounts or settings name it, or the question failed: the
+// server's message); empty when nothing does.
 QString AccountInUse(const QString& kode_perk);
 
-// A new account with a new identifier and zero balances.
+// A new account with a new identifier and zero balances. Failures are
+// shown; false.
 bool InsertAccount(const AccountEntry& a, const QString& formName);
 // Changes the account whose id_perk is `id_perk`.
 bool UpdateAccount(const QString& id_perk, const AccountEntry& a, const QString& formName);

@@ -1,6 +1,7 @@
 #include "ledger/JournalStore.h"
 
 #include "core/DataModule.h"
+#include "core/DateUtils.h"
 #include "core/Messages.h"
 #include "core/SaveScript.h"
 #include "core/Statements.h"
@@ -21,8 +22,6 @@ QString quotedOrNull(const QVariant& value)
 {
     return value.isNull() ? QStringLiteral("null") : QuotedStr(value.toString());
 }
-
-QString sqlDate(const QDate& d) { return QuotedStr(d.toString(QStringLiteral("yyyy-MM-dd"))); }
 
 // Statements are put together by concatenation: a value typed by a user is
 // never run through QString::arg() again, where a "%1" in it would be
@@ -61,7 +60,7 @@ QString auditStatement(const JournalRef& j, const Approval& a, const QDate& busi
                        QStringLiteral("tgl_trans"), QStringLiteral("kode_kantor"), QStringLiteral("user_id"),
                        QStringLiteral("keterangan"), QStringLiteral("alasan"), QStringLiteral("otorisasi"),
                        QStringLiteral("jam"), QStringLiteral("ip_add")},
-                      {QuotedStr(j.trans_id), QuotedStr(kManualModule), sqlDate(businessDate), sqlDate(j.tgl_trans),
+                      {QuotedStr(j.trans_id), QuotedStr(kManualModule), SqlDate(businessDate), SqlDate(j.tgl_trans),
                        QuotedStr(j.kode_kantor), QuotedStr(LoginUserId), QuotedStr(what + j.uraian), QuotedStr(a.alasan),
                        QuotedStr(a.otorisasi), DbAcc + QStringLiteral(".get_jam()"), QuotedStr(GetLocalIP())})
         + u';';
@@ -83,7 +82,7 @@ QString VoucherHeaderStatement(const VoucherHeader& h)
                               QStringLiteral("is_bank"),         QStringLiteral("kode_kantor"),
                               QStringLiteral("waktu"),           QStringLiteral("cost_center")};
     const QStringList values{QuotedStr(h.trans_id),      QuotedStr(h.kode_jurnal), QuotedStr(h.no_bukti),
-                             sqlDate(h.tgl_trans),       QuotedStr(h.uraian),      QuotedStr(kManualModule),
+                             SqlDate(h.tgl_trans),       QuotedStr(h.uraian),      QuotedStr(kManualModule),
                              QStringLiteral("null"),     QuotedStr(LoginUserId),   QStringLiteral("null"),
                              QuotedStr(h.kode_kantor),   ServerRecordingTime(),    QuotedStr(h.cost_center)};
     return insertInto(DbName + QStringLiteral(".transaksi_master"), columns, values)
@@ -182,7 +181,7 @@ std::optional<QStringList> MirrorJournalScript(const JournalRef& j, const Approv
                           QStringLiteral("kode_kantor"), QStringLiteral("waktu"), QStringLiteral("cost_center"),
                           QStringLiteral("transfer")},
                          {newId, QuotedStr(code), QuotedStr(header.text(QStringLiteral("no_bukti"))),
-                          sqlDate(businessDate), QuotedStr(QStringLiteral("Koreksi ") + header.text(QStringLiteral("uraian"))),
+                          SqlDate(businessDate), QuotedStr(QStringLiteral("Koreksi ") + header.text(QStringLiteral("uraian"))),
                           QuotedStr(header.text(QStringLiteral("modul_id_source"))),
                           quotedOrNull(header.value(QStringLiteral("trans_id_source"))), QuotedStr(LoginUserId),
                           quotedOrNull(header.value(QStringLiteral("is_bank"))),

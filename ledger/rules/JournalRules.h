@@ -14,6 +14,12 @@
 
 namespace ledger::rules {
 
+// What a user may type into the journal's and the chart's text columns.
+constexpr int NoBuktiWidth = 20;
+constexpr int UraianWidth = 110;
+constexpr int KodePerkWidth = 20;
+constexpr int NamaPerkWidth = 50;
+
 // One line of a journal (transaksi_detail).
 struct JournalLine {
     qint64 trans_id = 0;

@@ -9,6 +9,8 @@
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "platform/db/SqlQuery.h"
+#include "security/AuthorisationRequestForm.h"
+#include "tests/support/Answers.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TestDb.h"
 
@@ -105,6 +107,7 @@ struct Person {
     const char* level;
     const char* group;
     const char* kinds;
+    const char* limit = "999999999999";
 };
 
 inline const Person kPeople[] = {
@@ -112,6 +115,8 @@ inline const Person kPeople[] = {
     {"kas2", "502", "PETUGAS KAS DUA", "1", "001", "0", "OPERASIONAL", ""},
     {"cab10", "503", "PETUGAS CABANG", "1", "010", "0", "OPERASIONAL", ""},
     {"spvgl", "601", "SUPERVISOR AKUNTANSI", "3", "001", "0", "OPERASIONAL", "BATAL_TRANSAKSI_GL"},
+    // Approves transfers up to 400,000 only.
+    {"spvkecil", "602", "SUPERVISOR KECIL", "3", "001", "0", "OPERASIONAL", "BATAL_TRANSAKSI_GL", "400000"},
 };
 
 // Offices, people, settings and the chart; idempotent.
@@ -126,10 +131,11 @@ inline void loadLedgerBank()
     for (const Person& p : kPeople) {
         d.exec(QStringLiteral("REPLACE INTO %1.`user` (`user`, user_id, nama, password, `level`, user_code, group_menu, "
                               "kd_cabang, pengeluaran, pengeluaran_ob, flg_block, tgl_expired) VALUES (%2, %3, %4, %5, %6, "
-                              "%7, %8, %9, 999999999999, 999999999999, 'N', DATE_ADD(CURDATE(), INTERVAL 1 YEAR))")
+                              "%7, %8, %9, %10, %10, 'N', DATE_ADD(CURDATE(), INTERVAL 1 YEAR))")
                    .arg(DbName, QuotedStr(p.user), QuotedStr(p.user_id), QuotedStr(p.nama),
                         QuotedStr(Md5Hex(QStringLiteral("pw-") + p.user)), QuotedStr(p.level), QuotedStr(p.user_code),
-                        QuotedStr(p.group), QuotedStr(p.kd_cabang)));
+                        QuotedStr(p.group), QuotedStr(p.kd_cabang))
+                   .arg(QString::fromLatin1(p.limit)));
         d.exec(QStringLiteral("DELETE FROM %1.user_otorisasi WHERE `user`=%2").arg(DbName, QuotedStr(p.user)));
         for (const QString& kind : QString::fromLatin1(p.kinds).split(u';', Qt::SkipEmptyParts))
             d.exec(QStringLiteral("INSERT INTO %1.user_otorisasi (`user`, jenis) VALUES (%2, %3)")
@@ -251,6 +257,45 @@ T* child(QObject& parent, const char* name)
 inline void click(QObject& parent, const char* button)
 {
     QTest::mouseClick(child<QPushButton>(parent, button), Qt::LeftButton);
+}
+
+// Scripts an authorisation request answered at this workstation: the
+// requester chooses `authoriser`, types the reason, and the authoriser
+// approves with his password. What the request showed is kept in `seen`.
+struct SeenRequest {
+    QString caption;
+    QStringList authorisers;
+};
+inline void approveHere(ztest::ScriptedAnswers& answers, const char* authoriser, const QString& reason,
+                        SeenRequest* seen = nullptr)
+{
+    answers.nextModal([authoriser, reason, seen](QDialog& d) {
+        d.show();
+        auto& f = static_cast<AuthorisationRequestForm&>(d);
+        if (seen) {
+            seen->caption = f.windowTitle();
+            for (int i = 0; i < f.cb_otorisator->count(); ++i)
+                seen->authorisers << f.cb_otorisator->itemText(i);
+        }
+        const int i = f.cb_otorisator->findText(QString::fromLatin1(authoriser));
+        EXPECT_GE(i, 0) << authoriser;
+        f.cb_otorisator->setCurrentIndex(i);
+        f.alasan->setPlainText(reason);
+        click(d, "bt_otorisasi");
+        click(d, "bt_close");
+        return d.result();
+    });
+    answers.nextModal([&answers, authoriser](QDialog& d) {
+        answers.nextText(QStringLiteral("pw-") + QString::fromLatin1(authoriser));
+        click(d, "bt_save");
+        return d.result();
+    });
+}
+
+// Scripts a request that is withdrawn without an answer.
+inline void refuseRequest(ztest::ScriptedAnswers& answers)
+{
+    answers.nextModal([](QDialog& d) { return int(QDialog::Rejected); });
 }
 
 }  // namespace ledgertest
