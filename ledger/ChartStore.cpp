@@ -18,6 +18,15 @@ bool runChartScript(const QString& statement, const QString& formName, const QSt
     return SaveScriptWithRetry(script, formName, SaveOptions{question, true, {}});
 }
 
+// The account's row locked first: every journal line written takes the same
+// row (its totals), so a posting cannot slip in between the test below and
+// the change.
+QString lockAccount(const QString& column, const QString& key)
+{
+    return QStringLiteral("SELECT kode_perk FROM ") + chartTable() + QStringLiteral(" WHERE ") + column + u'='
+        + QuotedStr(key) + QStringLiteral(" FOR UPDATE;");
+}
+
 }  // namespace
 
 QStringList AccountClasses()
@@ -71,17 +80,22 @@ bool UpdateAccount(const QString& id_perk, const AccountEntry& a, const QString&
         QStringLiteral("g_or_d=") + QuotedStr(a.g_or_d),
         QStringLiteral("d_or_k=") + QuotedStr(a.d_or_k),
         QStringLiteral("type_perk=") + QuotedStr(a.type_perk)};
-    return runChartScript(QStringLiteral("UPDATE ") + chartTable() + QStringLiteral(" SET ")
-                              + assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE id_perk=")
-                              + QuotedStr(id_perk),
-                          formName, SaveQuestion::Simpan);
+    QStringList script = NewScript();
+    script << lockAccount(QStringLiteral("id_perk"), id_perk)
+           << QStringLiteral("UPDATE ") + chartTable() + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "))
+                  + QStringLiteral(" WHERE id_perk=") + QuotedStr(id_perk) + QStringLiteral(" AND (kode_perk=")
+                  + QuotedStr(a.kode_perk) + QStringLiteral(" OR ") + DbName
+                  + QStringLiteral(".AccPerkiraanDipakai(kode_perk)='');");
+    return SaveScriptWithRetry(script, formName, SaveOptions{SaveQuestion::Simpan, true, {}});
 }
 
 bool DeleteAccount(const QString& kode_perk, const QString& formName)
 {
-    return runChartScript(QStringLiteral("DELETE FROM ") + chartTable() + QStringLiteral(" WHERE kode_perk=")
-                              + QuotedStr(kode_perk),
-                          formName, SaveQuestion::Hapus);
+    QStringList script = NewScript();
+    script << lockAccount(QStringLiteral("kode_perk"), kode_perk)
+           << QStringLiteral("DELETE FROM ") + chartTable() + QStringLiteral(" WHERE kode_perk=") + QuotedStr(kode_perk)
+                  + QStringLiteral(" AND ") + DbName + QStringLiteral(".AccPerkiraanDipakai(kode_perk)='';");
+    return SaveScriptWithRetry(script, formName, SaveOptions{SaveQuestion::Hapus, true, {}});
 }
 
 QStringList RepostingScript(const QStringList& detailAccounts)

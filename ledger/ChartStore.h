@@ -34,8 +34,10 @@ QString AccountInUse(const QString& kode_perk);
 // A new account with a new identifier and zero balances. Failures are
 // shown; false.
 bool InsertAccount(const AccountEntry& a, const QString& formName);
-// Changes the account whose id_perk is `id_perk`.
+// Changes the account whose id_perk is `id_perk`; a new code only while
+// nothing names the old one (AccountInUse), else the row stays as it was.
 bool UpdateAccount(const QString& id_perk, const AccountEntry& a, const QString& formName);
+// Deletes the account while nothing names it, else leaves it.
 bool DeleteAccount(const QString& kode_perk, const QString& formName);
 
 // The reposting script: every top-level account's id_induk back to 0, the

@@ -55,9 +55,9 @@ BEGIN
   DELETE FROM ${DbName}.transaksi_detail WHERE master_id = OLD.trans_id;
 END$$
 
--- Accounts a posting must be able to find: an account keeps its code, and
--- stays in the chart, while journal lines, sub-accounts or settings
--- (KODE_PERK_... keys) name it.
+-- Why an account must keep its code and stay in the chart: journal lines,
+-- sub-accounts or settings (KODE_PERK_... keys) name it. Empty when nothing
+-- does. The chart's edit and delete statements carry it in their condition.
 CREATE OR REPLACE FUNCTION ${DbName}.AccPerkiraanDipakai(p_kode_perk VARCHAR(30)) RETURNS VARCHAR(200)
 NOT DETERMINISTIC READS SQL DATA
 BEGIN
@@ -71,25 +71,6 @@ BEGIN
     RETURN CONCAT('Maaf, perkiraan ', p_kode_perk, ' masih dipakai di setting parameter...!');
   END IF;
   RETURN '';
-END$$
-
-CREATE OR REPLACE TRIGGER ${DbName}.perkiraan_bd BEFORE DELETE ON ${DbName}.perkiraan FOR EACH ROW
-BEGIN
-  DECLARE v_alasan VARCHAR(200) DEFAULT ${DbName}.AccPerkiraanDipakai(OLD.kode_perk);
-  IF v_alasan <> '' THEN
-    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
-  END IF;
-END$$
-
-CREATE OR REPLACE TRIGGER ${DbName}.perkiraan_bu BEFORE UPDATE ON ${DbName}.perkiraan FOR EACH ROW
-BEGIN
-  DECLARE v_alasan VARCHAR(200) DEFAULT '';
-  IF NEW.kode_perk <> OLD.kode_perk THEN
-    SET v_alasan = ${DbName}.AccPerkiraanDipakai(OLD.kode_perk);
-    IF v_alasan <> '' THEN
-      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
-    END IF;
-  END IF;
 END$$
 
 -- A new account without an identifier of its own gets one, so that an

@@ -54,6 +54,18 @@ protected:
 
 QString nextId() { return value(QStringLiteral("SELECT %1.get_next_id()").arg(DbName)); }
 
+// An account as the entry dialog would give it back unchanged.
+ledger::AccountEntry storedEntry(const QString& idPerk)
+{
+    zdb::SqlQuery q(&dm_qln1->MyCon2, QStringLiteral("SELECT * FROM %1.perkiraan WHERE id_perk=%2").arg(DbName, idPerk));
+    q.openOrThrow();
+    return {q.text(QStringLiteral("nama_perk")),        q.text(QStringLiteral("kode_perk")),
+            q.text(QStringLiteral("kode_alternatif")),  q.text(QStringLiteral("kode_konsolidasi")),
+            q.text(QStringLiteral("kode_induk")),       q.text(QStringLiteral("id_induk")),
+            q.integer(QStringLiteral("level_perk")),    q.text(QStringLiteral("g_or_d")),
+            q.text(QStringLiteral("d_or_k")),           q.text(QStringLiteral("type_perk"))};
+}
+
 JournalLine voucherLine(const char* code, const char* debet, const char* kredit, const char* text)
 {
     return {nextId().toLongLong(), QString::fromLatin1(code), QString(), Amount::fromText(QString::fromLatin1(debet)),
@@ -212,19 +224,21 @@ TEST_F(JournalStore, AnAccountTheLedgerNamesKeepsItsCodeAndItsPlace)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kode);
         EXPECT_THAT(ledger::AccountInUse(QString::fromLatin1(c.kode)).toStdString(), ::testing::HasSubstr(c.reason));
-        // The database refuses whatever the client checked.
-        zdb::SqlConnection& other = db().other();
-        EXPECT_FALSE(other.run(QStringLiteral("DELETE FROM %1.perkiraan WHERE kode_perk=%2").arg(DbName, QuotedStr(c.kode))));
-        EXPECT_THAT(other.lastError().databaseText().toStdString(), ::testing::HasSubstr(c.reason));
-        EXPECT_FALSE(other.run(QStringLiteral("UPDATE %1.perkiraan SET kode_perk='X9' WHERE kode_perk=%2").arg(DbName, QuotedStr(c.kode))));
-        // Its name may still change.
-        EXPECT_TRUE(other.run(QStringLiteral("UPDATE %1.perkiraan SET nama_perk='BARU' WHERE kode_perk=%2").arg(DbName, QuotedStr(c.kode))));
+        // The statements themselves leave such an account, whatever was
+        // checked before them; its name may still change.
+        const QString idPerk = value(QStringLiteral("SELECT id_perk FROM %1.perkiraan WHERE kode_perk=%2").arg(DbName, QuotedStr(c.kode)));
+        const QString before = rows(QStringLiteral("SELECT * FROM %1.perkiraan WHERE id_perk=%2").arg(DbName, idPerk)).join(u'\n');
+        EXPECT_TRUE(ledger::DeleteAccount(QString::fromLatin1(c.kode), QStringLiteral("fr_Test")));
+        ledger::AccountEntry e = storedEntry(idPerk);
+        e.kode_perk = QStringLiteral("X9");
+        EXPECT_TRUE(ledger::UpdateAccount(idPerk, e, QStringLiteral("fr_Test")));
+        EXPECT_EQ(rows(QStringLiteral("SELECT * FROM %1.perkiraan WHERE id_perk=%2").arg(DbName, idPerk)).join(u'\n'), before);
+        e = storedEntry(idPerk);
+        e.nama_perk = QStringLiteral("BARU");
+        EXPECT_TRUE(ledger::UpdateAccount(idPerk, e, QStringLiteral("fr_Test")));
+        EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(kode_perk, ' ', nama_perk) FROM %1.perkiraan WHERE id_perk=%2").arg(DbName, idPerk)),
+                  QString::fromLatin1(c.kode) + QStringLiteral(" BARU"));
     }
-    // A failing delete is reported with the server's reason.
-    answers.nextQuestion(false);
-    EXPECT_FALSE(ledger::DeleteAccount(QStringLiteral("5010101"), QStringLiteral("fr_Test")));
-    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Maaf, perkiraan 5010101 sudah dipakai dalam jurnal...!")));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.perkiraan WHERE kode_perk='5010101'").arg(DbName)), "1");
 
     // A free account may change its code and leave.
     EXPECT_EQ(ledger::AccountInUse(QStringLiteral("1050101")), QString());
