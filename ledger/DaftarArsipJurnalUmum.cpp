@@ -91,10 +91,8 @@ std::optional<ledger::Approval> Tfr_DaftarArsipJurnalUmum::askApproval(const led
 
 void Tfr_DaftarArsipJurnalUmum::bt_deleteClick()
 {
-    if (!HasJournal()) {
-        ShowMsg(2, QStringLiteral("Maaf, tidak ada data...!"));
+    if (!journalChosen())
         return;
-    }
     const ledger::JournalRef j = selectedJournal();
     const QString moduleMessage = j.trans_id_source.trimmed().isEmpty()
         ? QString()
@@ -124,10 +122,8 @@ void Tfr_DaftarArsipJurnalUmum::bt_deleteClick()
 
 void Tfr_DaftarArsipJurnalUmum::bt_editClick()
 {
-    if (!HasJournal()) {
-        ShowMsg(2, QStringLiteral("Maaf, tidak ada data...!"));
+    if (!journalChosen())
         return;
-    }
     const ledger::JournalRef j = selectedJournal();
     const QString moduleMessage = j.modul_id_source == QStringLiteral("GL")
         ? QString()

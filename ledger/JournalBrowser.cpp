@@ -103,7 +103,9 @@ JournalBrowser::JournalBrowser(QWidget* parent, const QString& objectName, const
                          {QStringLiteral("cost_center"), QStringLiteral("Cost Center")}});
     DBGrid1->setSortMode(zgrid::DataGrid::SortMode::ServerOrder);
     DBGrid1->setSortColumn(0);
-    DBGrid1->setColumnWidth(4, 280);
+    const int widths[] = {80, 85, 75, 110, 260, 90, 100, 60, 80, 80};
+    for (int i = 0; i < int(std::size(widths)); ++i)
+        DBGrid1->setColumnWidth(i, widths[i]);
     DBGrid2 = new zgrid::DataGrid(splitter);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     DBGrid2->setQuery(&MyQDetail);
@@ -196,6 +198,14 @@ void JournalBrowser::SetOffice(const QString& office)
 }
 
 QString JournalBrowser::ChosenOffice() const { return cb_kantor->currentData().toString(); }
+
+bool JournalBrowser::journalChosen()
+{
+    if (HasJournal())
+        return true;
+    ShowMsg(2, QStringLiteral("Maaf, tidak ada data...!"));
+    return false;
+}
 
 QString JournalBrowser::JournalText(const char* field) const
 {

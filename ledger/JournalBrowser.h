@@ -72,6 +72,8 @@ protected:
     void BuildOfficeList();
     QString JournalText(const char* field) const;
     bool HasJournal() const { return !MyQJurnal.isEmpty() && !MyQJurnal.eof(); }
+    // A journal is selected; otherwise the warning and false.
+    bool journalChosen();
 
 private:
     QString officeCondition(const QString& column) const;

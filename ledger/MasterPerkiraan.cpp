@@ -57,8 +57,9 @@ Tfr_MasterPerkiraan::Tfr_MasterPerkiraan(QWidget* parent)
                 {QStringLiteral("d_or_k"), QStringLiteral("D/K")},
                 {QStringLiteral("g_or_d"), QStringLiteral("G/D")},
                 {QStringLiteral("level_perk"), QStringLiteral("Level")}});
-    DBGrid1->setColumnWidth(0, 110);
-    DBGrid1->setColumnWidth(1, 300);
+    const int widths[] = {110, 300, 110, 110, 100, 130, 40, 40, 45};
+    for (int i = 0; i < int(std::size(widths)); ++i)
+        DBGrid1->setColumnWidth(i, widths[i]);
     resize(1000, 560);
     Edit1->installEventFilter(this);
 
@@ -171,6 +172,20 @@ bool Tfr_MasterPerkiraan::eventFilter(QObject* watched, QEvent* event)
     return ListPicker::eventFilter(watched, event);
 }
 
+bool Tfr_MasterPerkiraan::runEntryDialog(Tfr_EntryMasterPerkiraan& dialog)
+{
+    // Parent, level, sides and class from the selected row.
+    dialog.SetParent(rowText("kode_induk"));
+    dialog.e_level->setValue(rowText("level_perk").toInt());
+    dialog.SelectItem(dialog.cbb_g_or_d, rowText("g_or_d"));
+    dialog.SelectItem(dialog.cbb_d_or_k, rowText("d_or_k"));
+    dialog.SelectItem(dialog.e_type, rowText("type_perk"));
+    // Filling the fields marked the dialog changed.
+    dialog.setTag(0);
+    ExecModal(dialog);
+    return dialog.Tag() == 2;
+}
+
 void Tfr_MasterPerkiraan::bt_insertClick()
 {
     auto dialog = std::make_unique<Tfr_EntryMasterPerkiraan>(this);
@@ -180,14 +195,7 @@ void Tfr_MasterPerkiraan::bt_insertClick()
     const QString parent = rowText("kode_induk");
     for (QLineEdit* e : {dialog->e_kode_perk, dialog->e_kode_alternatif, dialog->e_kode_konsolidasi})
         e->setText(parent + QStringLiteral("XX"));
-    dialog->SetParent(parent);
-    dialog->e_level->setValue(rowText("level_perk").toInt());
-    dialog->SelectItem(dialog->cbb_g_or_d, rowText("g_or_d"));
-    dialog->SelectItem(dialog->cbb_d_or_k, rowText("d_or_k"));
-    dialog->SelectItem(dialog->e_type, rowText("type_perk"));
-    dialog->setTag(0);
-    ExecModal(*dialog);
-    if (dialog->Tag() != 2)
+    if (!runEntryDialog(*dialog))
         return;
     const ledger::AccountEntry entry = dialog->Entry();
     if (ledger::InsertAccount(entry, objectName()))
@@ -221,14 +229,7 @@ void Tfr_MasterPerkiraan::bt_editClick()
     dialog->e_kode_perk->setText(code);
     dialog->e_kode_alternatif->setText(rowText("kode_alternatif"));
     dialog->e_kode_konsolidasi->setText(rowText("kode_konsolidasi"));
-    dialog->SetParent(rowText("kode_induk"));
-    dialog->e_level->setValue(rowText("level_perk").toInt());
-    dialog->SelectItem(dialog->cbb_g_or_d, rowText("g_or_d"));
-    dialog->SelectItem(dialog->cbb_d_or_k, rowText("d_or_k"));
-    dialog->SelectItem(dialog->e_type, rowText("type_perk"));
-    dialog->setTag(0);
-    ExecModal(*dialog);
-    if (dialog->Tag() != 2)
+    if (!runEntryDialog(*dialog))
         return;
     const ledger::AccountEntry entry = dialog->Entry();
     if (entry.kode_perk != code) {

@@ -12,6 +12,8 @@
 
 #include <QProgressBar>
 
+class Tfr_EntryMasterPerkiraan;
+
 class Tfr_MasterPerkiraan : public ListPicker {
     Q_OBJECT
 public:
@@ -51,6 +53,9 @@ private:
     // (letter case ignored).
     bool locatePrefix(const QString& field, const QString& text);
     QString rowText(const char* field) const;
+    // Shows the entry dialog filled from the selected row (its codes and
+    // name set by the caller); true when it was saved.
+    bool runEntryDialog(Tfr_EntryMasterPerkiraan& dialog);
     // Re-reads the list and stays on the account of `code` while it is there.
     void refreshAt(const QString& code);
     bool mayChangeChart_ = false;

@@ -40,10 +40,8 @@ void Tfr_RecycleBinTransaksiMaster::tgl1Change()
 
 void Tfr_RecycleBinTransaksiMaster::bt_restoreClick()
 {
-    if (!HasJournal()) {
-        ShowMsg(2, QStringLiteral("Maaf, tidak ada data...!"));
+    if (!journalChosen())
         return;
-    }
     const QString id = JournalText("trans_id");
     try {
         if (ledger::JournalExists(id)) {

@@ -355,56 +355,48 @@ void Tfr_TransaksiJurnalUmum::ProposeNoBukti()
     }
 }
 
-void Tfr_TransaksiJurnalUmum::bt_SearchJurnalClick()
+bool Tfr_TransaksiJurnalUmum::pickCode(const CodePick& pick, QLineEdit* code, QLineEdit* name)
 {
     Tfr_TemplateMasterData picker(this);
-    picker.setWindowTitle(QStringLiteral("Data Master Kode Jurnal"));
-    PickTable = DbName + QStringLiteral(".acc_kode_jurnal");
-    PickKeyField = QStringLiteral("kode_jurnal");
-    PickNameField = QStringLiteral("deskripsi_jurnal");
+    picker.setWindowTitle(pick.caption);
+    PickTable = DbName + u'.' + pick.table;
+    PickKeyField = pick.keyField;
+    PickNameField = pick.nameField;
     PickActiveField = QStringLiteral("flg_aktif");
-    PickCaption = QStringLiteral("Deskripsi");
-    PickWhere = QStringLiteral(" AND type_jurnal <> 'sys'");
+    PickCaption = pick.nameTitle;
+    PickWhere = pick.where;
     picker.bt_tambah->hide();
     picker.bt_edit->hide();
     picker.bt_pilih->show();
     picker.chk_filter_aktif->setChecked(false);
-    if (!KodeJurnal1->text().isEmpty())
-        picker.txt_search->setText(pickerPreset(KodeJurnal1->text(), DeskripsiJurnal->text()));
+    if (!pick.presetWhenFilled->text().isEmpty())
+        picker.txt_search->setText(pickerPreset(code->text(), name->text()));
     picker.setTag(0);
     ExecModal(picker);
     if (picker.Tag() != 2)
-        return;
-    KodeJurnal1->setText(picker.MyQMasterData.text(QStringLiteral("kode")));
-    DeskripsiJurnal->setText(picker.MyQMasterData.text(QStringLiteral("nama")));
+        return false;
+    code->setText(picker.MyQMasterData.text(QStringLiteral("kode")));
+    name->setText(picker.MyQMasterData.text(QStringLiteral("nama")));
     ProposeNoBukti();
     setTag(1);
+    return true;
+}
+
+void Tfr_TransaksiJurnalUmum::bt_SearchJurnalClick()
+{
+    pickCode({QStringLiteral("Data Master Kode Jurnal"), QStringLiteral("acc_kode_jurnal"), QStringLiteral("kode_jurnal"),
+              QStringLiteral("deskripsi_jurnal"), QStringLiteral("Deskripsi"), QStringLiteral(" AND type_jurnal <> 'sys'"),
+              KodeJurnal1},
+             KodeJurnal1, DeskripsiJurnal);
 }
 
 void Tfr_TransaksiJurnalUmum::bt_SearchClick()
 {
-    Tfr_TemplateMasterData picker(this);
-    picker.setWindowTitle(QStringLiteral("Data Master Kantor"));
-    PickTable = DbName + QStringLiteral(".app_kode_kantor");
-    PickKeyField = QStringLiteral("kode_kantor");
-    PickNameField = QStringLiteral("nama_kantor");
-    PickActiveField = QStringLiteral("flg_aktif");
-    PickCaption = QStringLiteral("Nama Kantor");
-    PickWhere = privilegedUser() ? QString() : QStringLiteral(" AND kode_cabang=") + QuotedStr(LoginKodeCabang);
-    picker.bt_tambah->hide();
-    picker.bt_edit->hide();
-    picker.bt_pilih->show();
-    picker.chk_filter_aktif->setChecked(false);
-    if (!kodekantor->text().isEmpty())
-        picker.txt_search->setText(pickerPreset(kodekantor->text(), deskripsi->text()));
-    picker.setTag(0);
-    ExecModal(picker);
-    if (picker.Tag() != 2)
-        return;
-    kodekantor->setText(picker.MyQMasterData.text(QStringLiteral("kode")));
-    deskripsi->setText(picker.MyQMasterData.text(QStringLiteral("nama")));
-    ProposeNoBukti();
-    setTag(1);
+    // Users outside the head office's groups pick among their branch's offices.
+    pickCode({QStringLiteral("Data Master Kantor"), QStringLiteral("app_kode_kantor"), QStringLiteral("kode_kantor"),
+              QStringLiteral("nama_kantor"), QStringLiteral("Nama Kantor"),
+              privilegedUser() ? QString() : QStringLiteral(" AND kode_cabang=") + QuotedStr(LoginKodeCabang), kodekantor},
+             kodekantor, deskripsi);
 }
 
 void Tfr_TransaksiJurnalUmum::sBitBtn1Click()

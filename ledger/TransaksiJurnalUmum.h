@@ -106,6 +106,17 @@ private:
     // The journal the list handed over for correction.
     void takeOverJournal(QDialog& list);
     void saveFailed();
+    // A code picked from a code table into a code field and its name field.
+    struct CodePick {
+        QString caption;
+        QString table;
+        QString keyField;
+        QString nameField;
+        QString nameTitle;
+        QString where;             // " AND ..." or empty
+        QLineEdit* presetWhenFilled;  // the search is preset when this field holds a code
+    };
+    bool pickCode(const CodePick& pick, QLineEdit* code, QLineEdit* name);
 
     QString journalId_;
     ledger::rules::Side pending_ = ledger::rules::Side::Debet;

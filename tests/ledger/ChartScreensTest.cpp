@@ -20,40 +20,18 @@ using namespace ledgertest;
 
 namespace {
 
-class ChartScreens : public ::testing::Test {
+class ChartScreens : public LedgerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        loadLedgerBank();
-        installReportTemplates();
-        RegisterLedgerMenuCommands();
-    }
     void SetUp() override
     {
-        resetLedger();
-        exec(QStringLiteral("DELETE FROM %1.trust WHERE `user` IN ('akt1', 'kas2')").arg(DbName));
+        LedgerTest::SetUp();
         setParam(QStringLiteral("APP_INITIAL_LEMBAGA"), QStringLiteral("QLN VXR"));
-        loginAs("akt1", "001", "001");
         grant("akt1", "fr_MasterPerkiraan");
-        SystemDate = QDate(2024, 3, 15);
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(ledgerFaults(), QStringList());
-        restoreSession();
     }
     // Opens the browser as the menu does and runs `body` on it.
     void withChart(const std::function<void(Tfr_MasterPerkiraan&)>& body)
     {
-        bool shown = false;
-        answers.nextModal([&](QDialog& d) {
-            shown = true;
-            d.show();
-            body(static_cast<Tfr_MasterPerkiraan&>(d));
-            return int(QDialog::Accepted);
-        });
-        RunMenuCommand(QStringLiteral("Mfr_MasterPerkiraan"), QStringLiteral("Data Master Perkiraan"));
-        EXPECT_TRUE(shown);
+        runFromMenu(answers, "Mfr_MasterPerkiraan", "Data Master Perkiraan", body);
     }
     static void selectCode(Tfr_MasterPerkiraan& f, const char* code)
     {
@@ -70,7 +48,6 @@ protected:
         return value(QStringLiteral("SELECT %1 FROM %2.perkiraan WHERE kode_perk=%3")
                          .arg(QString::fromLatin1(field), DbName, QuotedStr(code)));
     }
-    ztest::ScriptedAnswers answers;
 };
 
 }  // namespace

@@ -18,20 +18,11 @@ using namespace ledgertest;
 
 namespace {
 
-class JournalList : public ::testing::Test {
+class JournalList : public LedgerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        loadLedgerBank();
-        RegisterLedgerMenuCommands();
-    }
     void SetUp() override
     {
-        resetLedger();
-        exec(QStringLiteral("DELETE FROM %1.trust WHERE `user` IN ('akt1', 'kas2', 'cab10')").arg(DbName));
-        exec(QStringLiteral("DELETE FROM %1.flg_otorisasi").arg(DbName));
-        loginAs("akt1", "001", "001");
-        SystemDate = QDate(2024, 3, 15);
+        LedgerTest::SetUp();
         ArsipJurnalTgl1 = ArsipJurnalTgl2 = QDate();
         ArsipJurnalNoBukti.clear();
         current = postJournal(QStringLiteral("GL"), QStringLiteral("JU"), QDate(2024, 3, 4), QStringLiteral("001"),
@@ -48,11 +39,6 @@ protected:
         cashOffice = postJournal(QStringLiteral("GL"), QStringLiteral("JU"), QDate(2024, 3, 7), QStringLiteral("002"),
                                  QStringLiteral("Biaya kas pasar"), {{"5010101", "500", "0"}, {"1010101", "0", "500"}});
         exec(QStringLiteral("UPDATE %1.transaksi_master SET cost_center='010' WHERE trans_id=%2").arg(DbName).arg(cashOffice));
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(ledgerFaults(), QStringList());
-        restoreSession();
     }
     // The journal list as the voucher screen opens it: a chooser with Edit
     // and Delete, over the whole first quarter.
@@ -92,7 +78,6 @@ protected:
         return out.join(u',');
     }
     static QString auditRows() { return rows(QStringLiteral("SELECT keterangan, alasan, otorisasi FROM %1.audit_trans").arg(DbName)).join(u'\n'); }
-    ztest::ScriptedAnswers answers;
     qint64 current = 0, earlier = 0, savings = 0, branch = 0, cashOffice = 0;
 };
 

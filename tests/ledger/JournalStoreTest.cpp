@@ -19,20 +19,8 @@ using ledger::rules::JournalLine;
 
 namespace {
 
-class JournalStore : public ::testing::Test {
+class JournalStore : public LedgerTest {
 protected:
-    static void SetUpTestSuite() { loadLedgerBank(); }
-    void SetUp() override
-    {
-        resetLedger();
-        loginAs("akt1", "001", "001");
-        SystemDate = QDate(2024, 3, 15);
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(ledgerFaults(), QStringList());
-        restoreSession();
-    }
     static QString journalRow(const QString& table, qint64 id)
     {
         return rows(QStringLiteral("SELECT * FROM %1.%2 WHERE trans_id=%3").arg(DbName, table).arg(id)).join(u'\n');
@@ -49,7 +37,6 @@ protected:
                 q.text(QStringLiteral("uraian")), q.text(QStringLiteral("kode_kantor")),
                 q.text(QStringLiteral("modul_id_source")), q.text(QStringLiteral("trans_id_source"))};
     }
-    ztest::ScriptedAnswers answers;
 };
 
 QString nextId() { return value(QStringLiteral("SELECT %1.get_next_id()").arg(DbName)); }

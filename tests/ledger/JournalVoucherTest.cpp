@@ -26,47 +26,24 @@ using ledger::JournalLinesModel;
 
 namespace {
 
-class JournalVoucher : public ::testing::Test {
+class JournalVoucher : public LedgerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        loadLedgerBank();
-        installReportTemplates();
-        RegisterLedgerMenuCommands();
-    }
     void SetUp() override
     {
-        resetLedger();
-        exec(QStringLiteral("DELETE FROM %1.trust WHERE `user` IN ('akt1', 'kas2')").arg(DbName));
-        exec(QStringLiteral("DELETE FROM %1.flg_otorisasi").arg(DbName));
+        LedgerTest::SetUp();
         setParam(QStringLiteral("ACC_CETAK_KUITANSI_KHUSUS"), QStringLiteral("YA"));
         setParam(QStringLiteral("APP_TEMPLATE_NO_KUITANSI"), QString());
         setParam(QStringLiteral("SETTING_VALIDASI_JURNAL"), QStringLiteral("TIDAK"));
         setParam(QStringLiteral("MODUL_ABA"), QStringLiteral("YA"));
         setParam(QStringLiteral("LIMIT_KODE_PERK_TRANS"), QString());
-        loginAs("akt1", "001", "001");
         grant("akt1", "fr_TransaksiJurnalUmum");
         grant("kas2", "fr_TransaksiJurnalUmum");
-        SystemDate = QDate(2024, 3, 15);
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(ledgerFaults(), QStringList());
-        restoreSession();
     }
 
     // Opens the voucher as the menu does and runs `body` on it.
     void withVoucher(const std::function<void(Tfr_TransaksiJurnalUmum&)>& body)
     {
-        bool shown = false;
-        answers.nextModal([&](QDialog& d) {
-            shown = true;
-            d.show();
-            body(static_cast<Tfr_TransaksiJurnalUmum&>(d));
-            return int(QDialog::Accepted);
-        });
-        RunMenuCommand(QStringLiteral("Mfr_TransaksiJurnalUmum"), QStringLiteral("Pencatatan Jurnal Umum"));
-        EXPECT_TRUE(shown);
+        runFromMenu(answers, "Mfr_TransaksiJurnalUmum", "Pencatatan Jurnal Umum", body);
     }
     // Types into a cell's editor and presses Enter, as a user does.
     static void typeCell(Tfr_TransaksiJurnalUmum& f, int row, int column, const QString& text, bool enter = true)
@@ -100,7 +77,6 @@ protected:
                               QuotedStr(QStringLiteral("TempTD_JRNL") + id)))
             == QStringLiteral("2");
     }
-    ztest::ScriptedAnswers answers;
 };
 
 }  // namespace

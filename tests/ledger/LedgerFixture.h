@@ -6,10 +6,13 @@
 
 #include "core/Cipher.h"
 #include "core/DataModule.h"
+#include "core/MenuCommands.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "ledger/LedgerMenu.h"
 #include "platform/db/SqlQuery.h"
 #include "security/AuthorisationRequestForm.h"
+#include "tests/security/SecurityFixture.h"
 #include "tests/support/Answers.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TestDb.h"
@@ -73,10 +76,13 @@ inline QStringList rows(const QString& sql)
     return out;
 }
 
-inline void setParam(const QString& key, const QString& v)
-{
-    exec(QStringLiteral("REPLACE INTO %1.parameter (id, `value`) VALUES (%2, %3)").arg(DbName, QuotedStr(key), QuotedStr(v)));
-}
+// The session, the settings and the widgets as the authorisation tests
+// handle them.
+using sectest::child;
+using sectest::click;
+using sectest::loginAs;
+using sectest::restoreSession;
+using sectest::setParam;
 
 // Empties the journal, its recycle bin and the cancellation records and
 // loads the chart afresh with zero totals.
@@ -142,23 +148,6 @@ inline void loadLedgerBank()
                        .arg(DbName, QuotedStr(p.user), QuotedStr(kind)));
     }
     resetLedger();
-}
-
-inline void loginAs(const char* user, const char* office, const char* branch)
-{
-    LoginUser = QString::fromLatin1(user);
-    LoginUserId = value(QStringLiteral("SELECT user_id FROM %1.`user` WHERE `user`=%2").arg(DbName, QuotedStr(LoginUser)));
-    LoginKodeKantor = QString::fromLatin1(office);
-    LoginKodeCabang = QString::fromLatin1(branch);
-}
-
-inline void restoreSession()
-{
-    LoginUser = QStringLiteral("admin");
-    LoginUserId = QStringLiteral("1");
-    LoginKodeKantor = QStringLiteral("001");
-    LoginKodeCabang = QStringLiteral("001");
-    SystemDate = QDate::currentDate();
 }
 
 // Grants a menu right (or the key of a single button) to a user.
@@ -246,17 +235,48 @@ inline void installReportTemplates()
     }
 }
 
-template <typename T>
-T* child(QObject& parent, const char* name)
-{
-    T* w = parent.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
+// The fixture of the ledger's suites: the bank loaded once, a fresh ledger
+// for every test with the accounting user logged in on 15 March 2024 and
+// no rights or requests left from earlier tests; after every test the
+// ledger's invariants.
+class LedgerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        loadLedgerBank();
+        installReportTemplates();
+        RegisterLedgerMenuCommands();
+    }
+    void SetUp() override
+    {
+        resetLedger();
+        exec(QStringLiteral("DELETE FROM %1.trust WHERE `user` IN ('akt1', 'kas2', 'cab10')").arg(DbName));
+        exec(QStringLiteral("DELETE FROM %1.flg_otorisasi").arg(DbName));
+        loginAs("akt1", "001", "001");
+        SystemDate = QDate(2024, 3, 15);
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(ledgerFaults(), QStringList());
+        restoreSession();
+    }
+    ztest::ScriptedAnswers answers;
+};
 
-inline void click(QObject& parent, const char* button)
+// Opens a screen as the main menu does and runs `body` on it, shown.
+template <typename Screen>
+void runFromMenu(ztest::ScriptedAnswers& answers, const char* item, const char* caption,
+                 const std::function<void(Screen&)>& body)
 {
-    QTest::mouseClick(child<QPushButton>(parent, button), Qt::LeftButton);
+    bool shown = false;
+    answers.nextModal([&](QDialog& d) {
+        shown = true;
+        d.show();
+        body(static_cast<Screen&>(d));
+        return int(QDialog::Accepted);
+    });
+    RunMenuCommand(QString::fromLatin1(item), QString::fromLatin1(caption));
+    EXPECT_TRUE(shown) << item;
 }
 
 // Scripts an authorisation request answered at this workstation: the
