@@ -1,5 +1,7 @@
 #include "ledger/JournalLinesGrid.h"
 
+#include "platform/grid/DataGrid.h"
+
 #include <QFont>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -202,6 +204,13 @@ JournalGrid::JournalGrid(QWidget* parent) : QTableView(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     horizontalHeader()->setStretchLastSection(true);
+}
+
+void JournalGrid::setLook(const zgrid::GridLook& look)
+{
+    if (auto* lines = qobject_cast<JournalLinesModel*>(model()))
+        lines->setLook(look);
+    zgrid::applySelectionColors(this, look);
 }
 
 void JournalGrid::commitEdit()

@@ -69,6 +69,8 @@ public:
     void editCell(int row, int column);
     void setCurrentCell(int row, int column);
     QWidget* editor() const { return editor_; }
+    // The session's stripes (through the model) and selection colours.
+    void setLook(const zgrid::GridLook& look);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -202,7 +202,7 @@ void Tfr_TransaksiJurnalUmum::FormCreate()
 {
     Tfr_template::FormCreate();
     SqlBatch.clear();
-    MyQJurnalUmum->setLook(SessionGridLook());
+    DBGrid1->setLook(SessionGridLook());
     if (!JurnalUmumArsipTgl1.isValid())
         JurnalUmumArsipTgl1 = SystemDate;
     if (!JurnalUmumArsipTgl2.isValid())

@@ -258,6 +258,11 @@ TEST_F(JournalVoucher, AnotherCostCentreNeedsAnApprovalAtACashOffice)
                 offered << p.MyQMasterData.value(row, 0).toString();
             offered.sort();
             EXPECT_EQ(offered, (QStringList{"001", "002", "HO"}));
+            // A search stays inside the branch.
+            p.txt_search->setText(QStringLiteral("CABANG"));
+            EXPECT_EQ(p.MyQMasterData.rowCount(), 1);  // the head-office row only
+            p.txt_search->setText(QString());
+            p.bt_searchClick();
             for (int row = 0; row < p.MyQMasterData.rowCount(); ++row)
                 if (p.MyQMasterData.value(row, 0).toString() == QStringLiteral("001"))
                     p.DbGrid1->setCurrentRow(row);
