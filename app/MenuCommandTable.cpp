@@ -2,6 +2,7 @@
 
 #include "app/AppMenuCommands.h"
 #include "app/Menu.h"
+#include "ledger/LedgerMenu.h"
 #include "loan/LoanMenu.h"
 #include "core/DataModule.h"
 #include "core/MenuCommands.h"
@@ -145,4 +146,5 @@ void RegisterAllMenuCommands()
     RegisterSecurityMenuCommands();
     RegisterAppMenuCommands();
     RegisterLoanMenuCommands();
+    RegisterLedgerMenuCommands();
 }

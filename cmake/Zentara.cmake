@@ -31,6 +31,8 @@ function(zentara_test name)
   add_executable(${name} ${ZT_SOURCES})
   target_link_libraries(${name} PRIVATE ztest ${ZT_LIBS})
   target_precompile_headers(${name} REUSE_FROM ztest_pch)
+  # Unity batches put several files' anonymous-namespace fixtures in one unit.
+  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   foreach(src ${ZT_SOURCES})
     get_filename_component(base ${src} NAME_WE)
     string(REGEX REPLACE "Test$" "" base ${base})

@@ -97,6 +97,12 @@ inline QString ArsipApprovedCount;
 inline QString ArsipTempTable;
 inline uint8_t ArsipMaxDays = 0;
 
+// The menu's memory of the journal archive commands' filter (period and
+// voucher-number text), kept while the program runs.
+inline QDate ArsipJurnalTgl1;
+inline QDate ArsipJurnalTgl2;
+inline QString ArsipJurnalNoBukti;
+
 // Code-picker and code-table-editor parameters, set by the caller.
 inline QString PickTable;
 inline QString PickKeyField;

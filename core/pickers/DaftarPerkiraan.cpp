@@ -30,8 +30,8 @@ Tfr_DaftarPerkiraan::Tfr_DaftarPerkiraan(QWidget* parent)
         "'' AS type_perk, 0 AS saldo_akhir, '' AS d_or_k, '' AS g_or_d, 0 AS level_perk, 0 AS id_induk, "
         "0 AS saldo_awal, 0 AS saldo_kredit, 0 AS saldo_debet, '' AS kode_induk, 0 AS id_perk, '' AS nm_perk "
         "UNION ALL "
-        "SELECT kode_perk, LEFT(CONCAT(REPEAT(' ', 4 * `level`), nama_perk), 255), kode_alternatif, kode_konsolidasi, "
-        "type_perk, saldo_akhir, d_or_k, g_or_d, `level`, id_induk, saldo_awal, saldo_kredit, saldo_debet, kode_induk, "
+        "SELECT kode_perk, LEFT(CONCAT(REPEAT(' ', 4 * level_perk), nama_perk), 255), kode_alternatif, kode_konsolidasi, "
+        "type_perk, saldo_akhir, d_or_k, g_or_d, level_perk, id_induk, saldo_awal, saldo_kredit, saldo_debet, kode_induk, "
         "id_perk, nama_perk FROM %1.perkiraan &WHERE &WHERE2 &ORDER &LIMIT").arg(DbName));
 
     bt_pilih = addButton(QStringLiteral("bt_pilih"), QStringLiteral("Pilih"));

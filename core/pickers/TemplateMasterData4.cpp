@@ -50,13 +50,19 @@ void Tfr_TemplateMasterData4::FormActivate()
     MyQMasterData.setMacro(QStringLiteral("KODE"), Pick4AllKey);
     MyQMasterData.setMacro(QStringLiteral("NAMA"), Pick4AllName);
     setSourceMacros();
+    // A filter the caller set (the offices of one branch) stays under every
+    // search.
+    if (!callerWhereTaken_) {
+        callerWhere_ = MyQMasterData.macro(QStringLiteral("WHERE"));
+        callerWhereTaken_ = true;
+    }
     PickOrder = Pick4KeyField + QStringLiteral(" DESC");
     sortByFirstColumn();
 }
 
 void Tfr_TemplateMasterData4::bt_searchClick()
 {
-    MyQMasterData.setMacro(QStringLiteral("WHERE"), withSearch(QString(), source()));
+    MyQMasterData.setMacro(QStringLiteral("WHERE"), withSearch(callerWhere_, source()));
     openList();
 }
 

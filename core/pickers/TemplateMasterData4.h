@@ -22,6 +22,10 @@ protected:
     void FormCreate() override;
     CodeTableSource source() const override;
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QString callerWhere_;
+    bool callerWhereTaken_ = false;
 };
 
 // Set by the caller after creating the form; identifiers and SQL

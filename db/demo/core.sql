@@ -13,14 +13,19 @@ INSERT IGNORE INTO ${DbName}.`user` (`user`, user_id, nama, password, `level`, u
  ('spv1', '12', 'BUDI SANTOSO', '!', '0', '2', 'OPERASIONAL', 'KASIE OPERASIONAL', '010', '01', '', 'N', '2099-12-31'),
  ('cs1', '13', 'DEWI LESTARI', '!', '0', '1', 'OPERASIONAL', 'CUSTOMER SERVICE', '010', '01', '', 'N', '2099-12-31');
 
-INSERT IGNORE INTO ${DbName}.perkiraan (kode_perk, nama_perk, kode_induk, `level`, g_or_d, d_or_k) VALUES
- ('1', 'AKTIVA', '', 1, 'G', 'D'),
- ('101', 'KAS', '1', 2, 'G', 'D'),
- ('1010101', 'KAS TELLER', '101', 3, 'D', 'D'),
- ('1010102', 'KAS BESAR', '101', 3, 'D', 'D'),
- ('2', 'PASIVA', '', 1, 'G', 'K'),
- ('201', 'TABUNGAN', '2', 2, 'G', 'K'),
- ('2010101', 'TABUNGAN UMUM', '201', 3, 'D', 'K');
+INSERT IGNORE INTO ${DbName}.perkiraan (kode_perk, nama_perk, kode_alternatif, kode_konsolidasi, kode_induk, level_perk, g_or_d, d_or_k, type_perk) VALUES
+ ('1', 'AKTIVA', '1', '1', '', 0, 'G', 'D', 'HARTA'),
+ ('101', 'KAS', '101', '101', '1', 1, 'G', 'D', 'HARTA'),
+ ('1010101', 'KAS TELLER', '1010101', '1010101', '101', 2, 'D', 'D', 'HARTA'),
+ ('1010102', 'KAS BESAR', '1010102', '1010102', '101', 2, 'D', 'D', 'HARTA'),
+ ('2', 'PASIVA', '2', '2', '', 0, 'G', 'K', 'KEWAJIBAN'),
+ ('201', 'TABUNGAN', '201', '201', '2', 1, 'G', 'K', 'KEWAJIBAN'),
+ ('2010101', 'TABUNGAN UMUM', '2010101', '2010101', '201', 2, 'D', 'K', 'KEWAJIBAN'),
+ ('5', 'BIAYA', '5', '5', '', 0, 'G', 'D', 'BIAYA'),
+ ('501', 'BIAYA OPERASIONAL', '501', '501', '5', 1, 'G', 'D', 'BIAYA'),
+ ('5010101', 'BIAYA ALAT TULIS KANTOR', '5010101', '5010101', '501', 2, 'D', 'D', 'BIAYA');
+UPDATE ${DbName}.perkiraan c JOIN ${DbName}.perkiraan p ON p.kode_perk = c.kode_induk SET c.id_induk = p.id_perk
+ WHERE c.id_induk = 0;
 
 INSERT IGNORE INTO ${DbName}.tabung (no_rekening, nasabah_id, kode_kantor, kode_produk, status, verifikasi) VALUES
  ('010.100001', '010.000001', '010', '01', 1, 1),

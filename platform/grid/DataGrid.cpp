@@ -59,15 +59,17 @@ void DataGrid::setLook(const GridLook& look)
     applyPalette();
 }
 
-void DataGrid::applyPalette()
+void DataGrid::applyPalette() { applySelectionColors(this, look_); }
+
+void applySelectionColors(QWidget* view, const GridLook& look)
 {
     // The selection keeps its colours when the grid loses the focus.
-    QPalette p = palette();
+    QPalette p = view->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(group, QPalette::Highlight, look_.selectedBackground);
-        p.setColor(group, QPalette::HighlightedText, look_.selectedFont);
+        p.setColor(group, QPalette::Highlight, look.selectedBackground);
+        p.setColor(group, QPalette::HighlightedText, look.selectedFont);
     }
-    setPalette(p);
+    view->setPalette(p);
 }
 
 void DataGrid::setMultiSelect(bool on)

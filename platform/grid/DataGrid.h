@@ -115,6 +115,10 @@ private:
     int sortColumn_ = -1;
 };
 
+// The look's selection colours on any item view, kept when it loses the
+// focus.
+void applySelectionColors(QWidget* view, const GridLook& look);
+
 // Sets a macro only when its text changes: setting a macro closes the
 // query, and a list should not empty itself for an assignment that changes
 // nothing. Answers whether it changed.

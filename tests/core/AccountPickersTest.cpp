@@ -60,7 +60,7 @@ protected:
              "('0101', 'N001', '001', 1, 1, -500, 0), ('0102', 'N002', '001', 1, 0, 1000, 0), "
              "('0103', 'N003', '001', 3, 1, 200, 0), ('0104', 'N001', '001', 1, 1, 1500, 100), "
              "('0205', 'N004', '001', 1, 1, 300, 0), ('0206', 'N005', '001', 1, 1, 0, 0)");
-        exec("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, `level`, g_or_d, kode_alternatif) VALUES "
+        exec("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, kode_alternatif) VALUES "
              "('1', 'ASET', '', 0, 'G', ''), ('101', 'KAS', '1', 1, 'D', ''), ('102', 'BANK O''HARA', '1', 1, 'D', 'ALT9'), "
              "('2', 'KEWAJIBAN', '', 0, 'G', ''), ('201', 'TABUNGAN', '2', 1, 'D', '')");
         exec("INSERT INTO %1.deposito (no_rekening, nasabah_id, nasabah_id_join, type_join, no_alternatif, verifikasi, "

@@ -36,7 +36,7 @@ protected:
         auto& db = ztest::testDb();
         RegisterLoanMenuCommands();
         db.exec(sql("DELETE FROM %1.perkiraan"));
-        db.exec(sql("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, `level`, g_or_d) VALUES "
+        db.exec(sql("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d) VALUES "
                     "('1', 'ASET', '', 0, 'G'), ('101', 'KAS', '1', 1, 'D'), ('102', 'BANK', '1', 1, 'D'), "
                     "('2', 'KEWAJIBAN', '', 0, 'G'), ('201', 'TITIPAN ASURANSI', '2', 1, 'D')"));
     }

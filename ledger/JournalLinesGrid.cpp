@@ -1,0 +1,263 @@
+#include "ledger/JournalLinesGrid.h"
+
+#include "platform/grid/DataGrid.h"
+
+#include <QFont>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+namespace ledger {
+
+namespace {
+
+bool isAmountColumn(int column) { return column == JournalLinesModel::Debet || column == JournalLinesModel::Kredit; }
+
+}  // namespace
+
+JournalLinesModel::JournalLinesModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+std::vector<rules::JournalLine> JournalLinesModel::lines() const
+{
+    std::vector<rules::JournalLine> out;
+    for (const rules::JournalLine& r : rows_)
+        if (isLine(r))
+            out.push_back(r);
+    return out;
+}
+
+void JournalLinesModel::setRows(std::vector<rules::JournalLine> rows)
+{
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+void JournalLinesModel::setRow(int row, const rules::JournalLine& line)
+{
+    if (row < 0 || row >= int(rows_.size()))
+        return;
+    rows_[size_t(row)] = line;
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
+void JournalLinesModel::appendEmptyRow()
+{
+    const int row = int(rows_.size());
+    beginInsertRows({}, row, row);
+    rows_.push_back({});
+    endInsertRows();
+}
+
+void JournalLinesModel::removeRowAt(int row)
+{
+    if (row < 0 || row >= int(rows_.size()))
+        return;
+    beginRemoveRows({}, row, row);
+    rows_.erase(rows_.begin() + row);
+    endRemoveRows();
+}
+
+int JournalLinesModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+
+int JournalLinesModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QVariant JournalLinesModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= int(rows_.size()))
+        return {};
+    const rules::JournalLine& r = rows_[size_t(index.row())];
+    const bool striped = look_.stripeRows > 0 && (index.row() + 1) % look_.stripeRows == 0;
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        switch (index.column()) {
+        case KodePerk: return r.kode_perk;
+        case NamaPerk: return r.nama_perk;
+        case Debet:
+        case Kredit: {
+            if (!isLine(r))
+                return QString();
+            const Amount a = index.column() == Debet ? r.debet : r.kredit;
+            // Shown "#,#0.00", edited "#0.00".
+            return role == Qt::EditRole ? a.toSql(2) : a.toDisplay(2);
+        }
+        case Keterangan: return r.keterangan;
+        }
+        return {};
+    case Qt::TextAlignmentRole:
+        return isAmountColumn(index.column()) ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+    case Qt::BackgroundRole:
+        return striped ? QVariant(look_.oddBackground) : QVariant();
+    case Qt::ForegroundRole:
+        return striped ? QVariant(look_.oddFont) : QVariant();
+    }
+    return {};
+}
+
+bool JournalLinesModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || index.row() >= int(rows_.size()))
+        return false;
+    const int row = index.row();
+    rules::JournalLine& r = rows_[size_t(row)];
+    switch (index.column()) {
+    case KodePerk:
+        emit codeEntered(row, value.toString().trimmed());
+        return true;
+    case Debet:
+    case Kredit: {
+        if (!isLine(r))
+            return false;
+        const std::optional<Amount> a = Amount::parse(value.toString().trimmed().isEmpty() ? QStringLiteral("0") : value.toString());
+        if (!a || a->isNegative())
+            return false;
+        const Amount cents = a->roundToDecimals(2, RoundMode::HalfUp);
+        if (index.column() == Debet) {
+            r.debet = cents;
+            rules::KeepOneSide(r, rules::Side::Debet);
+        } else {
+            r.kredit = cents;
+            rules::KeepOneSide(r, rules::Side::Kredit);
+        }
+        emit dataChanged(this->index(row, Debet), this->index(row, Kredit));
+        emit lineChanged(row);
+        return true;
+    }
+    case Keterangan:
+        r.keterangan = value.toString().left(rules::UraianWidth);
+        emit dataChanged(index, index);
+        if (isLine(r))
+            emit lineChanged(row);
+        return true;
+    }
+    return false;
+}
+
+Qt::ItemFlags JournalLinesModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() != NamaPerk)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+QVariant JournalLinesModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    static const char* titles[] = {"Kode Perkiraan", "Nama Perkiraan", "Debet", "Kredit", "Keterangan"};
+    return section >= 0 && section < ColumnCount ? QString::fromLatin1(titles[section]) : QString();
+}
+
+// Cell editors that limit what is typed (a code's width, amounts with two
+// decimals) and hand the screen's keys to the grid.
+class JournalCellDelegate : public QStyledItemDelegate {
+public:
+    explicit JournalCellDelegate(JournalGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        auto* e = new QLineEdit(parent);
+        e->setObjectName(QStringLiteral("editor"));
+        e->setFrame(false);
+        if (index.column() == JournalLinesModel::KodePerk)
+            e->setMaxLength(rules::KodePerkWidth);
+        else if (index.column() == JournalLinesModel::Keterangan)
+            e->setMaxLength(rules::UraianWidth);
+        else if (isAmountColumn(index.column())) {
+            e->setAlignment(Qt::AlignRight);
+            e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,15}(\\.\\d{0,2})?")), e));
+        }
+        grid_->editor_ = e;
+        return e;
+    }
+
+    void commitAndClose(QWidget* editor)
+    {
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            auto* editor = qobject_cast<QWidget*>(object);
+            if (editor && grid_->editorKey(editor, static_cast<QKeyEvent*>(event)))
+                return true;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    JournalGrid* grid_;
+};
+
+JournalGrid::JournalGrid(QWidget* parent) : QTableView(parent)
+{
+    setItemDelegate(new JournalCellDelegate(this));
+    // F2 belongs to the account picker: editing starts by typing or a double click.
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    horizontalHeader()->setStretchLastSection(true);
+}
+
+void JournalGrid::setLook(const zgrid::GridLook& look)
+{
+    if (auto* lines = qobject_cast<JournalLinesModel*>(model()))
+        lines->setLook(look);
+    zgrid::applySelectionColors(this, look);
+}
+
+void JournalGrid::commitEdit()
+{
+    if (editor_)
+        static_cast<JournalCellDelegate*>(itemDelegate())->commitAndClose(editor_);
+}
+
+void JournalGrid::setCurrentCell(int row, int column)
+{
+    if (!model() || row < 0 || row >= model()->rowCount())
+        return;
+    setCurrentIndex(model()->index(row, column));
+}
+
+void JournalGrid::editCell(int row, int column)
+{
+    setCurrentCell(row, column);
+    if (model() && row >= 0 && row < model()->rowCount())
+        edit(model()->index(row, column));
+}
+
+bool JournalGrid::editorKey(QWidget* editor, QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F2:
+    case Qt::Key_F4:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        break;
+    default:
+        return false;
+    }
+    static_cast<JournalCellDelegate*>(itemDelegate())->commitAndClose(editor);
+    if (onKey && onKey(e))
+        return true;
+    QTableView::keyPressEvent(e);
+    return true;
+}
+
+void JournalGrid::keyPressEvent(QKeyEvent* e)
+{
+    if (onKey && onKey(e))
+        return;
+    QTableView::keyPressEvent(e);
+}
+
+}  // namespace ledger

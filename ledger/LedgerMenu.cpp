@@ -1,0 +1,97 @@
+#include "ledger/LedgerMenu.h"
+
+#include "core/MenuCommands.h"
+#include "core/Messages.h"
+#include "core/ParamTable.h"
+#include "core/WuxosoftVAR.h"
+#include "ledger/DaftarArsipJurnalUmum.h"
+#include "ledger/MasterPerkiraan.h"
+#include "ledger/RecycleBinTransaksiMaster.h"
+#include "ledger/TransaksiJurnalUmum.h"
+
+namespace {
+
+// The archive commands start on the business date and then keep the period
+// and text of the last list left with Tag 2 or 3.
+void presetArchiveFilter(JournalBrowser& list)
+{
+    if (!ArsipJurnalTgl1.isValid())
+        ArsipJurnalTgl1 = SystemDate;
+    if (!ArsipJurnalTgl2.isValid())
+        ArsipJurnalTgl2 = SystemDate;
+    list.tgl1->setDate(ArsipJurnalTgl1);
+    list.tgl2->setDate(ArsipJurnalTgl2);
+    list.no_bukti->setText(ArsipJurnalNoBukti);
+}
+
+void rememberArchiveFilter(QDialog& screen)
+{
+    auto& list = static_cast<JournalBrowser&>(screen);
+    if (list.Tag() != 2 && list.Tag() != 3)
+        return;
+    ArsipJurnalTgl1 = list.tgl1->date();
+    ArsipJurnalTgl2 = list.tgl2->date();
+    ArsipJurnalNoBukti = list.no_bukti->text();
+}
+
+MenuCommand chartCommand()
+{
+    MenuCommand c;
+    c.item = QStringLiteral("Mfr_MasterPerkiraan");
+    c.precheck = [] {
+        if (GetParam(QStringLiteral("APP_INITIAL_LEMBAGA"), QStringLiteral("QLN VXR")) == QStringLiteral("QLN VXR"))
+            return true;
+        ShowMsg(2, QStringLiteral("Maaf, Menu ini hanya bisa digunakan QLN VXR"));
+        return false;
+    };
+    c.create = [](QWidget* owner) -> QDialog* { return new Tfr_MasterPerkiraan(owner); };
+    c.prepare = [](QDialog& screen) { static_cast<Tfr_MasterPerkiraan&>(screen).setTag(1); };
+    return c;
+}
+
+MenuCommand voucherCommand()
+{
+    MenuCommand c;
+    c.item = QStringLiteral("Mfr_TransaksiJurnalUmum");
+    c.registeredName = QStringLiteral("Transaksi Pencatatan Jurnal Umum");
+    c.create = [](QWidget* owner) -> QDialog* { return new Tfr_TransaksiJurnalUmum(owner); };
+    return c;
+}
+
+MenuCommand journalListCommand()
+{
+    MenuCommand c;
+    c.item = QStringLiteral("Mfr_DaftarArsipJurnalUmum");
+    c.create = [](QWidget* owner) -> QDialog* { return new Tfr_DaftarArsipJurnalUmum(owner); };
+    c.prepare = [](QDialog& screen) {
+        auto& list = static_cast<Tfr_DaftarArsipJurnalUmum&>(screen);
+        presetArchiveFilter(list);
+        list.bt_filterClick();
+        // From the menu the list only shows: corrections and cancellations
+        // start from the voucher screen.
+        list.bt_edit->hide();
+        list.bt_delete->hide();
+    };
+    c.finished = rememberArchiveFilter;
+    return c;
+}
+
+MenuCommand recycleBinCommand()
+{
+    MenuCommand c;
+    c.item = QStringLiteral("Mfr_RecycleBinTransaksiMaster");
+    c.create = [](QWidget* owner) -> QDialog* { return new Tfr_RecycleBinTransaksiMaster(owner); };
+    c.prepare = [](QDialog& screen) { presetArchiveFilter(static_cast<JournalBrowser&>(screen)); };
+    c.finished = rememberArchiveFilter;
+    return c;
+}
+
+}  // namespace
+
+void RegisterLedgerMenuCommands()
+{
+    RegisterMenuCommand(chartCommand());
+    RegisterMenuCommand(voucherCommand());
+    RegisterMenuCommand(journalListCommand());
+    RegisterMenuCommand(recycleBinCommand());
+}
