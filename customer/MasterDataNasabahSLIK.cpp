@@ -303,8 +303,14 @@ QString Tfr_MasterDataNasabahSLIK::currentId() const
 
 void Tfr_MasterDataNasabahSLIK::reloadList()
 {
-    if (!MyQNasabah.open())
+    // A refresh stays on the customer it stood on.
+    const QString current = currentId();
+    if (!MyQNasabah.open()) {
         ShowMsg(2, MyQNasabah.errorText());
+        return;
+    }
+    if (!current.isEmpty())
+        locate(current);
 }
 
 void Tfr_MasterDataNasabahSLIK::bt_searchClick()
@@ -326,7 +332,8 @@ void Tfr_MasterDataNasabahSLIK::bt_searchClick()
         where = QStringLiteral("WHERE (") + tests.join(QStringLiteral(" or ")) + QStringLiteral(") AND ") + kind;
     }
     MyQNasabah.setMacro(QStringLiteral("WHERE"), where);
-    reloadList();
+    if (!MyQNasabah.open())
+        ShowMsg(2, MyQNasabah.errorText());
     if (Tag() == 1 && !text.isEmpty()) {
         const int col = MyQNasabah.fieldIndex(sortField);
         for (int r = 0; col >= 0 && r < MyQNasabah.rowCount(); ++r)
@@ -578,15 +585,20 @@ void Tfr_MasterDataNasabahSLIK::bt_insertClick()
         return;
     auto dialog = std::make_unique<Tfr_EntryMasterDataNasabahIndividu>(this);
     Tfr_EntryMasterDataNasabahIndividu& d = *dialog;
-    presetNewIndividual(d, nextNumber());
+    const QString proposed = nextNumber();
+    presetNewIndividual(d, proposed);
     d.setTag(0);
     ExecModal(d);
     if (d.Tag() == 2) {
-        // The number is taken again at acceptance: another workstation may
-        // have stored the one the dialog showed.
+        // The number is settled at acceptance. The proposed number is this
+        // workstation's alone (numbers are handed out once), so it is kept
+        // while nobody has stored it; a typed or meanwhile stored number is
+        // replaced by the next one.
         const QString shownNumber = d.nasabah_id->text();
         customer::IndividualCustomer c = d.readCustomer();
-        c.nasabah_id = nextNumber();
+        const bool free = GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah WHERE nasabah_id=%2")
+                                          .arg(DbName, QuotedStr(shownNumber))) == QStringLiteral("0");
+        c.nasabah_id = shownNumber == proposed && free ? proposed : nextNumber();
         d.nasabah_id->setText(c.nasabah_id);
         WriteUserLog(kFormName, true,
                      QStringLiteral("Entry Master Data Nasabah : Verifikasi=") + d.cb_verifikasi->currentText()
@@ -727,17 +739,6 @@ void Tfr_MasterDataNasabahSLIK::loadIndividual(Tfr_EntryMasterDataNasabahIndivid
             o->kode_pos->setText(text("kodepos"));
             continue;
         }
-        o->alamat->setText(at(p + QStringLiteral("alamat")));
-        o->rt->setText(at(p + QStringLiteral("rt")));
-        o->rw->setText(at(p + QStringLiteral("rw")));
-        o->kelurahan->setText(at(p + QStringLiteral("desa")));
-        o->kecamatan->setText(at(p + QStringLiteral("kecamatan")));
-        entryui::SelectKey(o->cb_kotamadya, at(p + QStringLiteral("kota_kab")));
-        entryui::SelectKey(o->cb_provinsi, at(p + QStringLiteral("propinsi")));
-        o->telp1->setText(at(p + QStringLiteral("telpon")));
-        o->telp2->setText(at(p + QStringLiteral("hp")));
-        o->fax->setText(at(p + QStringLiteral("fax")));
-        o->kode_pos->setText(at(p + QStringLiteral("kodepos")));
         b->alamat1->setText(at(p + QStringLiteral("alamat")));
         b->rt1->setText(at(p + QStringLiteral("rt")));
         b->rw1->setText(at(p + QStringLiteral("rw")));
@@ -753,6 +754,18 @@ void Tfr_MasterDataNasabahSLIK::loadIndividual(Tfr_EntryMasterDataNasabahIndivid
         b->nm_kotakab->setText(at(p + QStringLiteral("nama_kabupaten")));
         b->kode_provinsi->setText(at(p + QStringLiteral("id_provinsi")));
         b->nm_provinsi->setText(at(p + QStringLiteral("nama_provinsi")));
+        // The free-text copy after the block, whose change handlers copy into it.
+        o->alamat->setText(at(p + QStringLiteral("alamat")));
+        o->rt->setText(at(p + QStringLiteral("rt")));
+        o->rw->setText(at(p + QStringLiteral("rw")));
+        o->kelurahan->setText(at(p + QStringLiteral("desa")));
+        o->kecamatan->setText(at(p + QStringLiteral("kecamatan")));
+        entryui::SelectKey(o->cb_kotamadya, at(p + QStringLiteral("kota_kab")));
+        entryui::SelectKey(o->cb_provinsi, at(p + QStringLiteral("propinsi")));
+        o->telp1->setText(at(p + QStringLiteral("telpon")));
+        o->telp2->setText(at(p + QStringLiteral("hp")));
+        o->fax->setText(at(p + QStringLiteral("fax")));
+        o->kode_pos->setText(at(p + QStringLiteral("kodepos")));
     }
 
     // 5. The customer row (after the addresses: it sets the main address
