@@ -15,6 +15,8 @@
 
 using namespace custtest;
 
+class CustomerEntry : public CustomerScreens {};
+
 namespace {
 
 QString writePicture(const QString& name, QSize size)
@@ -73,7 +75,7 @@ QString column(const char* table, const char* col, const QString& id = QStringLi
 
 }  // namespace
 
-TEST_F(CustomerScreens, InsertStoresEveryFieldAndTheEditShowsItBack)
+TEST_F(CustomerEntry, InsertStoresEveryFieldAndTheEditShowsItBack)
 {
     const QString picture = writePicture(QStringLiteral("ktp_uji.jpg"), QSize(1024, 768));
     customer::IndividualCustomer entered;
@@ -214,7 +216,7 @@ TEST_F(CustomerScreens, InsertStoresEveryFieldAndTheEditShowsItBack)
     EXPECT_EQ(valueMain(QStringLiteral("SELECT COUNT(*) FROM %1.daftar_dblock WHERE status='Y'")), "0");
 }
 
-TEST_F(CustomerScreens, ANumberTakenAtTheSameMomentMakesTheSaveTakeTheNext)
+TEST_F(CustomerEntry, ANumberTakenAtTheSameMomentMakesTheSaveTakeTheNext)
 {
     // Another workstation stores the number this one has just taken, right
     // after it was taken (the moment the user log is written).
@@ -252,7 +254,7 @@ TEST_F(CustomerScreens, ANumberTakenAtTheSameMomentMakesTheSaveTakeTheNext)
     EXPECT_EQ(answers.questionsAsked(), 0);
 }
 
-TEST_F(CustomerScreens, AFailedInsertLeavesNothingOfTheCustomer)
+TEST_F(CustomerEntry, AFailedInsertLeavesNothingOfTheCustomer)
 {
     execMain(QStringLiteral(
         "CREATE OR REPLACE TRIGGER %1.tr_uji_gagal BEFORE INSERT ON %1.nasabah_cdd_edd FOR EACH ROW "
@@ -290,7 +292,7 @@ TEST_F(CustomerScreens, AFailedInsertLeavesNothingOfTheCustomer)
               "0");
 }
 
-TEST_F(CustomerScreens, DuplicateIdentityNumberIsRefusedTheOwnIsNot)
+TEST_F(CustomerEntry, DuplicateIdentityNumberIsRefusedTheOwnIsNot)
 {
     addCustomer(QStringLiteral(".000050"), QStringLiteral("ORANG LAIN"), QStringLiteral("3273010503900001"));
     withBrowser([&](Tfr_MasterDataNasabahSLIK& f) {
@@ -309,7 +311,7 @@ TEST_F(CustomerScreens, DuplicateIdentityNumberIsRefusedTheOwnIsNot)
     EXPECT_EQ(valueMain(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah")), "1");
 }
 
-TEST_F(CustomerScreens, QQNameRefusedWhicheverPageShows)
+TEST_F(CustomerEntry, QQNameRefusedWhicheverPageShows)
 {
     withBrowser([&](Tfr_MasterDataNasabahSLIK& f) {
         answers.nextModal([&](QDialog& dlg) {
@@ -331,7 +333,7 @@ TEST_F(CustomerScreens, QQNameRefusedWhicheverPageShows)
     EXPECT_EQ(valueMain(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah")), "0");
 }
 
-TEST_F(CustomerScreens, AddressWithItsRegionsAndMissingEmailAreRefused)
+TEST_F(CustomerEntry, AddressWithItsRegionsAndMissingEmailAreRefused)
 {
     withBrowser([&](Tfr_MasterDataNasabahSLIK& f) {
         answers.nextModal([&](QDialog& dlg) {
@@ -362,7 +364,7 @@ TEST_F(CustomerScreens, AddressWithItsRegionsAndMissingEmailAreRefused)
     });
 }
 
-TEST_F(CustomerScreens, WatchListHitIsSavedOnlyAfterReleaseAtBothLevels)
+TEST_F(CustomerEntry, WatchListHitIsSavedOnlyAfterReleaseAtBothLevels)
 {
     execMain(QStringLiteral("INSERT INTO %1.dttot_individu (id, referensi, jenis, nama) VALUES (9, 'DTTOT/09', 'ORANG', 'BUDI SANTOSO BIN AHMAD')"));
     execMain(QStringLiteral("INSERT INTO %1.dttot_alias (master_id, nama_alias) VALUES (9, 'ABU BUDI'), (9, 'BUDI A')"));
@@ -419,7 +421,7 @@ TEST_F(CustomerScreens, WatchListHitIsSavedOnlyAfterReleaseAtBothLevels)
     EXPECT_EQ(valueMain(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah")), "1");
 }
 
-TEST_F(CustomerScreens, TwoLevelsOfReleaseAreTwoPeople)
+TEST_F(CustomerEntry, TwoLevelsOfReleaseAreTwoPeople)
 {
     execMain(QStringLiteral("INSERT INTO %1.dttot_individu (id, referensi, jenis, nama) VALUES (9, 'DTTOT/09', 'ORANG', 'BUDI SANTOSO')"));
     withBrowser([&](Tfr_MasterDataNasabahSLIK& f) {

@@ -112,6 +112,25 @@ protected:
     static void fillIndividual(Tfr_EntryMasterDataNasabahIndividu& d, const Person& p = Person())
     {
         d.cb_status_nikah->setCurrentIndex(0);  // single: no family page
+        chooseKey(d, "cb_kantor", QStringLiteral("001"));
+        chooseKey(d, "cb_identitas", QStringLiteral("1"));
+        chooseKey(d, "cb_pekerjaan", QStringLiteral("01"));
+        chooseKey(d, "cb_pendidikan", QStringLiteral("05"));
+        chooseKey(d, "cb_warganegara", QStringLiteral("01"));
+        for (const char* box : {"cb_sumber_penghasilan", "cb_pemasukan_perbulan", "cb_freq_pemasukan", "cb_pengeluaran_perbulan",
+                                "cb_freq_pengeluaran", "cb_sumber_dana_setoran"})
+            chooseKey(d, box, QStringLiteral("1"));
+        chooseKey(d, "cb_jenis_debitur", QStringLiteral("0"));
+        d.cb_alamat_legal->setCurrentText(QStringLiteral("KTP"));
+        d.cb_alamat_tagih->setCurrentText(QStringLiteral("SURAT"));
+        d.cb_agama->setCurrentText(QStringLiteral("ISLAM"));
+        d.cb_jenis_kelamin->setCurrentText(QStringLiteral("L"));
+        type(d, "slik_kode_hub_ljk", QStringLiteral("N"));
+        d.slik_kode_hub_ljkExit();
+        type(d, "slik_kode_gol_debitur", QStringLiteral("S14"));
+        d.slik_kode_gol_debiturExit();
+        type(d, "slik_kode_negara", QStringLiteral("ID"));
+        d.slik_kode_negaraExit();
         type(d, "nm_nasabah", p.name);
         type(d, "nm_alias", QStringLiteral("BUDI"));
         type(d, "gelar1", QStringLiteral("H"));
