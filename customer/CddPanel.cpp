@@ -112,8 +112,16 @@ CddPanel::CddPanel(QWidget* parent, QVBoxLayout* layout) : QObject(parent)
     QWidget* texts[9] = {no_identitas_cdd, lokasi_usaha, bidang_usaha, nilai_transaksi, kegiatan_usaha,
                          struktur_kepemilikkan, informasilain, produk_jasa, termasuk_DTTOT};
     const auto lists = levelLists();
+    // Long captions wrap, so that the level lists always stay in view.
+    auto caption = [](const QString& text, QWidget* parent) {
+        auto* l = new QLabel(text, parent);
+        l->setWordWrap(true);
+        l->setMinimumWidth(240);
+        l->setMaximumWidth(300);
+        return l;
+    };
     for (int i = 0; i < 9; ++i) {
-        grid->addWidget(new QLabel(QString::fromLatin1(kFactors[i].label), cdd), i, 0);
+        grid->addWidget(caption(QString::fromLatin1(kFactors[i].label), cdd), i, 0);
         grid->addWidget(texts[i], i, 1);
         grid->addWidget(lists[i], i, 2);
         // The hint of each level is the bank's wording of it.
@@ -129,15 +137,15 @@ CddPanel::CddPanel(QWidget* parent, QVBoxLayout* layout) : QObject(parent)
     penghasilan_tambahan = Edit(edd, "penghasilan_tambahan", QStringLiteral("Apakah Anda memiliki  penghasilan tambahan ?  Sebutkan !"));
     int row = 0;
     for (QLineEdit* e : {lama_tinggal, detail_pekerjaan, penghasilan_tambahan}) {
-        eg->addWidget(new QLabel(e->toolTip(), edd), row, 0);
+        eg->addWidget(caption(e->toolTip(), edd), row, 0);
         eg->addWidget(e, row++, 1, 1, 2);
     }
-    auto question = [&](const char* boxName, const char* textName, const QString& caption, const QString& yesCaption,
-                         QCheckBox*& box, QLineEdit*& text) {
+    auto question = [&](const char* boxName, const char* textName, const QString& question, const QString& yesCaption,
+                        QCheckBox*& box, QLineEdit*& text) {
         box = Check(edd, boxName, QStringLiteral("Tidak"));
-        text = Edit(edd, textName, caption);
+        text = Edit(edd, textName, question);
         text->setReadOnly(true);
-        eg->addWidget(new QLabel(caption, edd), row, 0);
+        eg->addWidget(caption(question, edd), row, 0);
         eg->addWidget(box, row, 1);
         eg->addWidget(text, row++, 2);
         connect(box, &QCheckBox::toggled, this, [this, box, text, yesCaption](bool on) {
@@ -154,7 +162,7 @@ CddPanel::CddPanel(QWidget* parent, QVBoxLayout* layout) : QObject(parent)
              QStringLiteral("Apakah anda punya hubungan kekeluargaan dengan pihak Luar Negeri?"), QStringLiteral("Ya, Negara"),
              chkhub_keluarga_luar_negeri_nilai, hub_keluarga_luar_negeri);
     catatan = Memo(edd, "catatan", QStringLiteral("Catatan Petugas"));
-    eg->addWidget(new QLabel(QStringLiteral("Catatan Petugas"), edd), row, 0);
+    eg->addWidget(caption(QStringLiteral("Catatan Petugas"), edd), row, 0);
     eg->addWidget(catatan, row, 1, 1, 2);
     eg->setColumnStretch(2, 1);
 

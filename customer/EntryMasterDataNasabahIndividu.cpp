@@ -50,8 +50,17 @@ public:
             grid_->addWidget(new QLabel(label, grid_->parentWidget()), row_, column_);
         auto* box = new QHBoxLayout;
         box->setContentsMargins(0, 0, 0, 0);
-        for (QWidget* w : inputs)
-            box->addWidget(w, qobject_cast<QLineEdit*>(w) && !static_cast<QLineEdit*>(w)->isReadOnly() ? 1 : 0);
+        // Inputs of a limited width keep it; the others share the row.
+        bool stretched = false;
+        for (QWidget* w : inputs) {
+            const bool grows = w->maximumWidth() == QWIDGETSIZE_MAX
+                && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QDateEdit*>(w)
+                    || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QGroupBox*>(w) || qobject_cast<QDoubleSpinBox*>(w));
+            box->addWidget(w, grows ? 1 : 0);
+            stretched = stretched || grows;
+        }
+        if (!stretched)
+            box->addStretch(1);
         grid_->addLayout(box, row_++, column_ + 1);
     }
     void add(const QString& label, QWidget* input) { add(label, {input}); }
@@ -220,8 +229,13 @@ void Tfr_EntryMasterDataNasabahIndividu::FormCreate()
 
 void Tfr_EntryMasterDataNasabahIndividu::buildDataPokok(QWidget* page)
 {
-    auto* grid = new QGridLayout(page);
-    Rows left(grid, 0), right(grid, 2);
+    // The person on the left, the two scans on the right.
+    auto* outer = new QHBoxLayout(page);
+    auto* grid = new QGridLayout;
+    auto* pictures = new QVBoxLayout;
+    outer->addLayout(grid, 3);
+    outer->addLayout(pictures, 2);
+    Rows left(grid, 0);
     cb_kantor = Lookup(page, "cb_kantor", QStringLiteral("Kode Kantor"), true);
     tgl_register = DateBox(page, "tgl_register", QStringLiteral("Tanggal Register"));
     tgl_register->setEnabled(false);
@@ -286,14 +300,21 @@ void Tfr_EntryMasterDataNasabahIndividu::buildDataPokok(QWidget* page)
         view->setObjectName(QString::fromLatin1(name));
         view->setToolTip(hint);
         view->setMinimumSize(260, 160);
-        view->setStyleSheet(QStringLiteral("background: #f0f0f0;"));
+        view->setStyleSheet(QStringLiteral("background: white; border: 1px solid #a0a0a0;"));
+        view->setAttribute(Qt::WA_StyledBackground);
         view->installEventFilter(this);
         change = Button(page, changeName, QStringLiteral("Change"));
         remove = Button(page, removeName, QStringLiteral("Remove"));
         size = new QLabel(QStringLiteral("Ukuran :"), page);
         size->setObjectName(QString::fromLatin1(sizeName));
-        right.add(QString(), view);
-        right.add(QString(), {change, remove, size});
+        auto* caption = new QLabel(hint.section(QStringLiteral(" ::"), 0, 0), page);
+        auto* buttons = new QHBoxLayout;
+        buttons->addWidget(change);
+        buttons->addWidget(remove);
+        buttons->addWidget(size, 1);
+        pictures->addWidget(caption);
+        pictures->addWidget(view, 1);
+        pictures->addLayout(buttons);
     };
     picture("scan_ktp", QStringLiteral("Scan KTP/ID :: Double Klik untuk memperbesar"), scan_ktp, bt_ganti_ktp,
             bt_hapus_ktp, label_ukuran_ktp, "bt_ganti_ktp", "bt_hapus_ktp", "label_ukuran_ktp");
@@ -301,6 +322,7 @@ void Tfr_EntryMasterDataNasabahIndividu::buildDataPokok(QWidget* page)
             bt_ganti_ttd, bt_hapus_ttd, label_ukuran_ttd, "bt_ganti_ttd", "bt_hapus_ttd", "label_ukuran_ttd");
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(20, 1);
+    pictures->addStretch(1);
 
     FilterKeys(nm_nasabah, custrules::KeyFilter::Name);
     for (QLineEdit* e : {tempat_lahir, nm_gadis_ibu_kandung})
@@ -744,8 +766,10 @@ OldAddressInputs Tfr_EntryMasterDataNasabahIndividu::buildOldAddress(QWidget* pa
     o.alamat = edit("alamat");
     o.rt = edit("rt");
     o.rw = edit("rw");
-    o.rt->setMaxLength(4);
-    o.rw->setMaxLength(4);
+    for (QLineEdit* e : {o.rt, o.rw}) {
+        e->setMaxLength(4);
+        e->setMaximumWidth(60);
+    }
     o.kelurahan = edit("kelurahan");
     o.kecamatan = edit("kecamatan");
     o.cb_kotamadya = Lookup(parent, kotaName.toLatin1().constData());

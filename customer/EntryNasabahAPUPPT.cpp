@@ -22,7 +22,7 @@ Tfr_EntryNasabahAPUPPT::Tfr_EntryNasabahAPUPPT(QWidget* parent) : Tfr_template(p
     bottom->addWidget(bt_save);
     bottom->addWidget(bt_cancel);
     layout->addLayout(bottom);
-    resize(900, 640);
+    resize(900, 780);
     connect(bt_save, &QPushButton::clicked, this, &Tfr_EntryNasabahAPUPPT::bt_saveClick);
     connect(bt_cancel, &QPushButton::clicked, this, &Tfr_EntryNasabahAPUPPT::bt_cancelClick);
     fr_EntryNasabahAPUPPT = this;
