@@ -1570,139 +1570,111 @@ void Tfr_EntryMasterDataNasabahIndividu::reloadHeirs()
     MyQTempWaris.open();
 }
 
-void Tfr_EntryMasterDataNasabahIndividu::bt_insert_anakClick()
+bool Tfr_EntryMasterDataNasabahIndividu::writeFamilyRow(const QString& table, const char* key, const QString& id,
+                                                        const QString& assignments)
 {
+    const QString t = ScratchTableIdentifier(table);
+    if (id.isEmpty())
+        return RunSQL(QStringLiteral("INSERT INTO %1 SET %2").arg(t, assignments));
+    return RunSQL(QStringLiteral("UPDATE %1 SET %2 WHERE %3=%4").arg(t, assignments, QString::fromLatin1(key), QuotedStr(id)));
+}
+
+void Tfr_EntryMasterDataNasabahIndividu::familyRowDone(bool heirs, bool written, bool report)
+{
+    if (heirs) {
+        reloadHeirs();
+        NasWarisChanged = true;
+    } else {
+        reloadChildren();
+        NasAnakChanged = true;
+    }
+    if (report)
+        ShowMsg(1, written ? QStringLiteral("Data berhasil di simpan...") : QStringLiteral("Data gagal di simpan...!"));
+    markChanged();
+}
+
+void Tfr_EntryMasterDataNasabahIndividu::editChild(bool existing)
+{
+    if (existing && MyQTempAnak.isEmpty()) {
+        ShowMsg(2, kEntryEmptyList);
+        return;
+    }
     Tfr_EntryNasabahAnak d(this);
-    d.setWindowTitle(QStringLiteral("Tambah Data Anak Nasabah"));
+    d.setWindowTitle(existing ? QStringLiteral("Koreksi Data Anak Nasabah") : QStringLiteral("Tambah Data Anak Nasabah"));
     d.nama_anak->setMaxLength(100);
     d.tgl_lahir_anak->setDate(SystemDate);
+    if (existing) {
+        d.nama_anak->setText(MyQTempAnak.text(QStringLiteral("nama_anak")));
+        const QDate born = MyQTempAnak.date(QStringLiteral("tgl_lahir_anak"));
+        d.tgl_lahir_anak->setDate(born.isValid() ? born : SystemDate);
+    }
     d.setTag(0);
     ExecModal(d);
-    bool ok = false;
+    bool written = false;
     if (d.Tag() == 2)
-        ok = RunSQL(QStringLiteral("INSERT INTO %1 (nasabah_id, nama_anak, tgl_lahir_anak) VALUES (%2, %3, %4)")
-                        .arg(ScratchTableIdentifier(NasTempAnakTable), QuotedStr(nasabah_id->text()),
-                             QuotedStr(d.nama_anak->text()),
-                             sqlOrNull(custrules::DateOrNone(d.tgl_lahir_anak->date(), SystemDate))));
-    reloadChildren();
-    ShowMsg(1, ok ? QStringLiteral("Data berhasil di simpan...") : QStringLiteral("Data gagal di simpan...!"));
-    NasAnakChanged = true;
-    markChanged();
+        written = writeFamilyRow(NasTempAnakTable, "anak_id", existing ? MyQTempAnak.text(QStringLiteral("anak_id")) : QString(),
+                                 QStringLiteral("nasabah_id=%1, nama_anak=%2, tgl_lahir_anak=%3")
+                                     .arg(QuotedStr(nasabah_id->text()), QuotedStr(d.nama_anak->text()),
+                                          sqlOrNull(custrules::DateOrNone(d.tgl_lahir_anak->date(), SystemDate))));
+    familyRowDone(false, written, true);
 }
 
-void Tfr_EntryMasterDataNasabahIndividu::bt_edit_anakClick()
+void Tfr_EntryMasterDataNasabahIndividu::editHeir(bool existing)
 {
-    if (MyQTempAnak.isEmpty()) {
+    if (existing && MyQTempWaris.isEmpty()) {
         ShowMsg(2, kEntryEmptyList);
         return;
     }
-    Tfr_EntryNasabahAnak d(this);
-    d.setWindowTitle(QStringLiteral("Koreksi Data Anak Nasabah"));
-    d.nama_anak->setMaxLength(100);
-    d.nama_anak->setText(MyQTempAnak.text(QStringLiteral("nama_anak")));
-    const QDate born = MyQTempAnak.date(QStringLiteral("tgl_lahir_anak"));
-    d.tgl_lahir_anak->setDate(born.isValid() ? born : SystemDate);
-    d.setTag(0);
-    ExecModal(d);
-    bool ok = false;
-    if (d.Tag() == 2)
-        ok = RunSQL(QStringLiteral("UPDATE %1 SET nasabah_id=%2, nama_anak=%3, tgl_lahir_anak=%4 WHERE anak_id=%5")
-                        .arg(ScratchTableIdentifier(NasTempAnakTable), QuotedStr(nasabah_id->text()),
-                             QuotedStr(d.nama_anak->text()),
-                             sqlOrNull(custrules::DateOrNone(d.tgl_lahir_anak->date(), SystemDate)),
-                             QuotedStr(MyQTempAnak.text(QStringLiteral("anak_id")))));
-    reloadChildren();
-    ShowMsg(1, ok ? QStringLiteral("Data berhasil di simpan...") : QStringLiteral("Data gagal di simpan...!"));
-    NasAnakChanged = true;
-    markChanged();
-}
-
-void Tfr_EntryMasterDataNasabahIndividu::bt_delete_anakClick()
-{
-    if (MyQTempAnak.isEmpty()) {
-        ShowMsg(2, kEntryEmptyList);
-        return;
-    }
-    if (ShowMsg(3, QStringLiteral("Anda sudah yakin menghapus data ini ?")))
-        RunSQL(QStringLiteral("DELETE FROM %1 WHERE anak_id=%2")
-                   .arg(ScratchTableIdentifier(NasTempAnakTable), QuotedStr(MyQTempAnak.text(QStringLiteral("anak_id")))));
-    reloadChildren();
-    NasAnakChanged = true;
-    markChanged();
-}
-
-void Tfr_EntryMasterDataNasabahIndividu::bt_insert_warisClick()
-{
     Tfr_EntryNasabahAhliWaris d(this);
-    d.setWindowTitle(QStringLiteral("Tambah Data Ahli Waris Nasabah"));
+    d.setWindowTitle(existing ? QStringLiteral("Koreksi Data Ahli Waris Nasabah") : QStringLiteral("Tambah Data Ahli Waris Nasabah"));
     d.nm_ahli_waris->setMaxLength(40);
     d.hubungan_ahli_waris->setMaxLength(20);
     d.alamat_ahli_waris->setMaxLength(100);
     d.jenis_kelamin_ahli_waris->setCurrentIndex(0);
     d.tgl_lahir_ahli_waris->setDate(SystemDate);
+    if (existing) {
+        d.nm_ahli_waris->setText(MyQTempWaris.text(QStringLiteral("waris_nama")));
+        SelectItem(d.jenis_kelamin_ahli_waris, MyQTempWaris.text(QStringLiteral("waris_sex")));
+        const QDate born = MyQTempWaris.date(QStringLiteral("waris_tgl_lahir"));
+        d.tgl_lahir_ahli_waris->setDate(born.isValid() ? born : SystemDate);
+        d.hubungan_ahli_waris->setText(MyQTempWaris.text(QStringLiteral("waris_hub")));
+        d.alamat_ahli_waris->setText(MyQTempWaris.text(QStringLiteral("waris_alamat")));
+    }
     d.setTag(0);
     ExecModal(d);
-    bool ok = false;
+    bool written = false;
     if (d.Tag() == 2)
-        ok = RunSQL(QStringLiteral("INSERT INTO %1 (nasabah_id, waris_nama, waris_sex, waris_tgl_lahir, waris_hub, waris_alamat) "
-                                   "VALUES (%2, %3, %4, %5, %6, %7)")
-                        .arg(ScratchTableIdentifier(NasTempWarisTable), QuotedStr(nasabah_id->text()),
-                             QuotedStr(d.nm_ahli_waris->text()), QuotedStr(d.jenis_kelamin_ahli_waris->currentText()),
-                             sqlOrNull(custrules::DateOrNone(d.tgl_lahir_ahli_waris->date(), SystemDate)),
-                             QuotedStr(d.hubungan_ahli_waris->text()), QuotedStr(d.alamat_ahli_waris->text())));
-    reloadHeirs();
-    ShowMsg(1, ok ? QStringLiteral("Data berhasil di simpan...") : QStringLiteral("Data gagal di simpan...!"));
-    NasWarisChanged = true;
-    markChanged();
+        written = writeFamilyRow(
+            NasTempWarisTable, "waris_id", existing ? MyQTempWaris.text(QStringLiteral("waris_id")) : QString(),
+            QStringLiteral("nasabah_id=%1, waris_nama=%2, waris_sex=%3, waris_tgl_lahir=%4, waris_hub=%5, waris_alamat=%6")
+                .arg(QuotedStr(nasabah_id->text()), QuotedStr(d.nm_ahli_waris->text()),
+                     QuotedStr(d.jenis_kelamin_ahli_waris->currentText()),
+                     sqlOrNull(custrules::DateOrNone(d.tgl_lahir_ahli_waris->date(), SystemDate)),
+                     QuotedStr(d.hubungan_ahli_waris->text()), QuotedStr(d.alamat_ahli_waris->text())));
+    familyRowDone(true, written, true);
 }
 
-void Tfr_EntryMasterDataNasabahIndividu::bt_edit_warisClick()
+void Tfr_EntryMasterDataNasabahIndividu::deleteFamilyRow(bool heirs)
 {
-    if (MyQTempWaris.isEmpty()) {
+    zdb::SqlQuery& list = heirs ? MyQTempWaris : MyQTempAnak;
+    if (list.isEmpty()) {
         ShowMsg(2, kEntryEmptyList);
         return;
     }
-    Tfr_EntryNasabahAhliWaris d(this);
-    d.setWindowTitle(QStringLiteral("Koreksi Data Ahli Waris Nasabah"));
-    d.nm_ahli_waris->setMaxLength(40);
-    d.hubungan_ahli_waris->setMaxLength(20);
-    d.alamat_ahli_waris->setMaxLength(100);
-    d.nm_ahli_waris->setText(MyQTempWaris.text(QStringLiteral("waris_nama")));
-    SelectItem(d.jenis_kelamin_ahli_waris, MyQTempWaris.text(QStringLiteral("waris_sex")));
-    const QDate born = MyQTempWaris.date(QStringLiteral("waris_tgl_lahir"));
-    d.tgl_lahir_ahli_waris->setDate(born.isValid() ? born : SystemDate);
-    d.hubungan_ahli_waris->setText(MyQTempWaris.text(QStringLiteral("waris_hub")));
-    d.alamat_ahli_waris->setText(MyQTempWaris.text(QStringLiteral("waris_alamat")));
-    d.setTag(0);
-    ExecModal(d);
-    bool ok = false;
-    if (d.Tag() == 2)
-        ok = RunSQL(QStringLiteral("UPDATE %1 SET nasabah_id=%2, waris_nama=%3, waris_sex=%4, waris_tgl_lahir=%5, "
-                                   "waris_hub=%6, waris_alamat=%7 WHERE waris_id=%8")
-                        .arg(ScratchTableIdentifier(NasTempWarisTable), QuotedStr(nasabah_id->text()),
-                             QuotedStr(d.nm_ahli_waris->text()), QuotedStr(d.jenis_kelamin_ahli_waris->currentText()),
-                             sqlOrNull(custrules::DateOrNone(d.tgl_lahir_ahli_waris->date(), SystemDate)),
-                             QuotedStr(d.hubungan_ahli_waris->text()), QuotedStr(d.alamat_ahli_waris->text()),
-                             QuotedStr(MyQTempWaris.text(QStringLiteral("waris_id")))));
-    reloadHeirs();
-    ShowMsg(1, ok ? QStringLiteral("Data berhasil di simpan...") : QStringLiteral("Data gagal di simpan...!"));
-    NasWarisChanged = true;
-    markChanged();
-}
-
-void Tfr_EntryMasterDataNasabahIndividu::bt_delete_warisClick()
-{
-    if (MyQTempWaris.isEmpty()) {
-        ShowMsg(2, kEntryEmptyList);
-        return;
-    }
+    const char* key = heirs ? "waris_id" : "anak_id";
     if (ShowMsg(3, QStringLiteral("Anda sudah yakin menghapus data ini ?")))
-        RunSQL(QStringLiteral("DELETE FROM %1 WHERE waris_id=%2")
-                   .arg(ScratchTableIdentifier(NasTempWarisTable), QuotedStr(MyQTempWaris.text(QStringLiteral("waris_id")))));
-    reloadHeirs();
-    NasWarisChanged = true;
-    markChanged();
+        RunSQL(QStringLiteral("DELETE FROM %1 WHERE %2=%3")
+                   .arg(ScratchTableIdentifier(heirs ? NasTempWarisTable : NasTempAnakTable), QString::fromLatin1(key),
+                        QuotedStr(list.text(QString::fromLatin1(key)))));
+    familyRowDone(heirs, true, false);
 }
+
+void Tfr_EntryMasterDataNasabahIndividu::bt_insert_anakClick() { editChild(false); }
+void Tfr_EntryMasterDataNasabahIndividu::bt_edit_anakClick() { editChild(true); }
+void Tfr_EntryMasterDataNasabahIndividu::bt_delete_anakClick() { deleteFamilyRow(false); }
+void Tfr_EntryMasterDataNasabahIndividu::bt_insert_warisClick() { editHeir(false); }
+void Tfr_EntryMasterDataNasabahIndividu::bt_edit_warisClick() { editHeir(true); }
+void Tfr_EntryMasterDataNasabahIndividu::bt_delete_warisClick() { deleteFamilyRow(true); }
 
 // ---------------------------------------------------------------- the record
 

@@ -226,6 +226,13 @@ private:
     void createScratchTables();
     void reloadChildren();
     void reloadHeirs();
+    // Children and heirs in their scratch tables: a row written (an insert
+    // when `id` is empty), the list re-read and the dialog changed.
+    bool writeFamilyRow(const QString& table, const char* key, const QString& id, const QString& assignments);
+    void familyRowDone(bool heirs, bool written, bool report);
+    void editChild(bool existing);
+    void editHeir(bool existing);
+    void deleteFamilyRow(bool heirs);
     void setAgeAndBirth();
     bool typedChanges() const;
     bool saveEnabled() const { return bt_save->isEnabled(); }

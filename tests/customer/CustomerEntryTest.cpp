@@ -8,7 +8,6 @@
 // read back from the test schema.
 #include "tests/customer/CustomerScreenFixture.h"
 
-#include "customer/FamilyDialogs.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -116,15 +115,7 @@ TEST_F(CustomerEntry, InsertStoresEveryFieldAndTheEditShowsItBack)
             emit d.cdd->produk_jasa->activated(1);
             type(d, "nm_alias", QStringLiteral("O'NEIL"));
 
-            answers.nextModal([](QDialog& c) {
-                auto& child = static_cast<Tfr_EntryNasabahAnak&>(c);
-                EXPECT_EQ(child.windowTitle(), "Tambah Data Anak Nasabah");
-                child.nama_anak->setText(QStringLiteral("ANAK PERTAMA"));
-                child.tgl_lahir_anak->setDate(QDate(2016, 7, 1));
-                child.bt_save->click();
-                return c.result();
-            });
-            press(d, "bt_insert_anak");
+            addChild(d, QStringLiteral("ANAK PERTAMA"), QDate(2016, 7, 1));
             // An heir whose birth date was left at the business date has none.
             answers.nextModal([](QDialog& h) {
                 auto& heir = static_cast<Tfr_EntryNasabahAhliWaris&>(h);
@@ -229,13 +220,7 @@ TEST_F(CustomerEntry, ANumberTakenAtTheSameMomentMakesTheSaveTakeTheNext)
         answers.nextModal([&](QDialog& dlg) {
             auto& d = static_cast<Tfr_EntryMasterDataNasabahIndividu&>(dlg);
             fillIndividual(d);
-            answers.nextModal([](QDialog& c) {
-                auto& child = static_cast<Tfr_EntryNasabahAnak&>(c);
-                child.nama_anak->setText(QStringLiteral("ANAK"));
-                child.bt_save->click();
-                return c.result();
-            });
-            press(d, "bt_insert_anak");
+            addChild(d, QStringLiteral("ANAK"));
             press(d, "bt_save");
             return d.result();
         });
@@ -266,13 +251,7 @@ TEST_F(CustomerEntry, AFailedInsertLeavesNothingOfTheCustomer)
             Person p;
             p.name = QStringLiteral("GAGAL SIMPAN");
             fillIndividual(d, p);
-            answers.nextModal([](QDialog& c) {
-                auto& child = static_cast<Tfr_EntryNasabahAnak&>(c);
-                child.nama_anak->setText(QStringLiteral("ANAK"));
-                child.bt_save->click();
-                return c.result();
-            });
-            press(d, "bt_insert_anak");
+            addChild(d, QStringLiteral("ANAK"));
             answers.nextFileName(picture);
             press(d, "bt_ganti_ttd");
             press(d, "bt_save");
@@ -295,72 +274,59 @@ TEST_F(CustomerEntry, AFailedInsertLeavesNothingOfTheCustomer)
 TEST_F(CustomerEntry, DuplicateIdentityNumberIsRefusedTheOwnIsNot)
 {
     addCustomer(QStringLiteral(".000050"), QStringLiteral("ORANG LAIN"), QStringLiteral("3273010503900001"));
-    withBrowser([&](Tfr_MasterDataNasabahSLIK& f) {
-        answers.nextModal([&](QDialog& dlg) {
-            auto& d = static_cast<Tfr_EntryMasterDataNasabahIndividu&>(dlg);
-            fillIndividual(d);
-            answers.clear();
-            press(d, "bt_save");
-            EXPECT_NE(d.Tag(), 2);
-            EXPECT_TRUE(answers.messageTexts().contains(
-                QStringLiteral("No Identitas tersebut kemungkinan sudah ada dalam system...!,\r\n silahkan di cek kembali...!")));
-            return int(QDialog::Rejected);
-        });
-        press(f, "bt_insert");
+    withEntry([&](Tfr_EntryMasterDataNasabahIndividu& d) {
+        fillIndividual(d);
+        answers.clear();
+        press(d, "bt_save");
+        EXPECT_NE(d.Tag(), 2);
+        EXPECT_TRUE(answers.messageTexts().contains(
+            QStringLiteral("No Identitas tersebut kemungkinan sudah ada dalam system...!,\r\n silahkan di cek kembali...!")));
+        return int(QDialog::Rejected);
     });
     EXPECT_EQ(valueMain(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah")), "1");
 }
 
 TEST_F(CustomerEntry, QQNameRefusedWhicheverPageShows)
 {
-    withBrowser([&](Tfr_MasterDataNasabahSLIK& f) {
-        answers.nextModal([&](QDialog& dlg) {
-            auto& d = static_cast<Tfr_EntryMasterDataNasabahIndividu&>(dlg);
-            dlg.show();
-            Person p;
-            p.name = QStringLiteral("BUDI QQ SITI");
-            fillIndividual(d, p);
-            d.sPageControl1->setCurrentIndex(6);
-            answers.clear();
-            press(d, "bt_save");
-            EXPECT_NE(d.Tag(), 2);
-            EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Nama Nasabah tidak boleh menggunakan QQ...!")));
-            EXPECT_EQ(d.sPageControl1->currentIndex(), 0);
-            return int(QDialog::Rejected);
-        });
-        press(f, "bt_insert");
+    withEntry([&](Tfr_EntryMasterDataNasabahIndividu& d) {
+        Person p;
+        p.name = QStringLiteral("BUDI QQ SITI");
+        fillIndividual(d, p);
+        d.sPageControl1->setCurrentIndex(6);
+        answers.clear();
+        press(d, "bt_save");
+        EXPECT_NE(d.Tag(), 2);
+        EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Nama Nasabah tidak boleh menggunakan QQ...!")));
+        EXPECT_EQ(d.sPageControl1->currentIndex(), 0);
+        return int(QDialog::Rejected);
     });
     EXPECT_EQ(valueMain(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah")), "0");
 }
 
 TEST_F(CustomerEntry, AddressWithItsRegionsAndMissingEmailAreRefused)
 {
-    withBrowser([&](Tfr_MasterDataNasabahSLIK& f) {
-        answers.nextModal([&](QDialog& dlg) {
-            auto& d = static_cast<Tfr_EntryMasterDataNasabahIndividu&>(dlg);
-            Person p;
-            p.street = QStringLiteral("JL. MAWAR RT 01 RW 02");
-            fillIndividual(d, p);
-            answers.clear();
-            press(d, "bt_save");
-            EXPECT_EQ(answers.messageTexts().last(),
-                      "Periksa kembali di Tab Alamat Lama penulisan Alamat KTP, RT, RW, KELURAHAN, KECAMATAN dan KAB/KOTA harap "
-                      "dipisahkan...!");
-            type(d, "ktp_alamat1", QStringLiteral("JL. MAWAR NO. 5"));
-            type(d, "surat_alamat1", QStringLiteral("JL. MAWAR NO. 5"));
-            type(d, "kantor_alamat1", QStringLiteral("JL. SETIABUDI NO. 1"));
-            type(d, "surat_email", QString());
-            press(d, "bt_save");
-            EXPECT_EQ(answers.messageTexts().last(), "Periksa kembali penulisan Alamat Email, Format tidak sesuai");
-            EXPECT_NE(d.Tag(), 2);
-            type(d, "surat_email", QStringLiteral("budi@mail.com"));
-            type(d, "nm_gadis_ibu_kandung", QString());
-            press(d, "bt_save");
-            EXPECT_TRUE(answers.messageTexts().last().contains(QStringLiteral("Nama Ibu Kandung masih kosong !")));
-            EXPECT_NE(d.Tag(), 2);
-            return int(QDialog::Rejected);
-        });
-        press(f, "bt_insert");
+    withEntry([&](Tfr_EntryMasterDataNasabahIndividu& d) {
+        Person p;
+        p.street = QStringLiteral("JL. MAWAR RT 01 RW 02");
+        fillIndividual(d, p);
+        answers.clear();
+        press(d, "bt_save");
+        EXPECT_EQ(answers.messageTexts().last(),
+                  "Periksa kembali di Tab Alamat Lama penulisan Alamat KTP, RT, RW, KELURAHAN, KECAMATAN dan KAB/KOTA harap "
+                  "dipisahkan...!");
+        type(d, "ktp_alamat1", QStringLiteral("JL. MAWAR NO. 5"));
+        type(d, "surat_alamat1", QStringLiteral("JL. MAWAR NO. 5"));
+        type(d, "kantor_alamat1", QStringLiteral("JL. SETIABUDI NO. 1"));
+        type(d, "surat_email", QString());
+        press(d, "bt_save");
+        EXPECT_EQ(answers.messageTexts().last(), "Periksa kembali penulisan Alamat Email, Format tidak sesuai");
+        EXPECT_NE(d.Tag(), 2);
+        type(d, "surat_email", QStringLiteral("budi@mail.com"));
+        type(d, "nm_gadis_ibu_kandung", QString());
+        press(d, "bt_save");
+        EXPECT_TRUE(answers.messageTexts().last().contains(QStringLiteral("Nama Ibu Kandung masih kosong !")));
+        EXPECT_NE(d.Tag(), 2);
+        return int(QDialog::Rejected);
     });
 }
 
@@ -369,54 +335,46 @@ TEST_F(CustomerEntry, WatchListHitIsSavedOnlyAfterReleaseAtBothLevels)
     execMain(QStringLiteral("INSERT INTO %1.dttot_individu (id, referensi, jenis, nama) VALUES (9, 'DTTOT/09', 'ORANG', 'BUDI SANTOSO BIN AHMAD')"));
     execMain(QStringLiteral("INSERT INTO %1.dttot_alias (master_id, nama_alias) VALUES (9, 'ABU BUDI'), (9, 'BUDI A')"));
     // Refused at the staff level: no second request, nothing saved.
-    withBrowser([&](Tfr_MasterDataNasabahSLIK& f) {
-        answers.nextModal([&](QDialog& dlg) {
-            auto& d = static_cast<Tfr_EntryMasterDataNasabahIndividu&>(dlg);
-            fillIndividual(d);
-            answers.clear();
-            answers.nextModal([&](QDialog& r) {
-                EXPECT_EQ(r.windowTitle(), "Permintaan Otorisasi Nasabah Release DTTOT Level Staff");
-                EXPECT_EQ(CetakModul, "DTTOT");
-                return approveRelease(r, "staff1", false);
-            });
-            press(d, "bt_save");
-            EXPECT_NE(d.Tag(), 2);
-            return int(QDialog::Rejected);
+    withEntry([&](Tfr_EntryMasterDataNasabahIndividu& d) {
+        fillIndividual(d);
+        answers.clear();
+        answers.nextModal([&](QDialog& r) {
+            EXPECT_EQ(r.windowTitle(), "Permintaan Otorisasi Nasabah Release DTTOT Level Staff");
+            EXPECT_EQ(CetakModul, "DTTOT");
+            return approveRelease(r, "staff1", false);
         });
-        press(f, "bt_insert");
+        press(d, "bt_save");
+        EXPECT_NE(d.Tag(), 2);
+        return int(QDialog::Rejected);
     });
     EXPECT_EQ(valueMain(QStringLiteral("SELECT COUNT(*) FROM %1.flg_otorisasi")), "1");
     EXPECT_EQ(valueMain(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah")), "0");
 
     // Approved by the staff and then by the department head: saved.
-    withBrowser([&](Tfr_MasterDataNasabahSLIK& f) {
-        answers.nextModal([&](QDialog& dlg) {
-            auto& d = static_cast<Tfr_EntryMasterDataNasabahIndividu&>(dlg);
-            fillIndividual(d);
-            answers.clear();
-            answers.nextModal([&](QDialog& r) {
-                const QString today = LongDateId(SystemDate);
-                EXPECT_EQ(CetakSubject, QStringLiteral("Release DTTOT Tanggal ") + today);
-                EXPECT_EQ(CetakPesan, QStringLiteral("Transaksi=Permintaan Otorisasi Nasabah Release DTTOT Level Staff\r\n"
-                                                     "Tanggal System=") + today
-                                          + QStringLiteral("\r\nNama Nasabah=BUDI SANTOSO\r\nNo.Reff DTTOT=DTTOT/09\r\n"
-                                                           "Jenis DTTOT=ORANG\r\nNama DTTOT=BUDI SANTOSO BIN AHMAD\r\n"
-                                                           "Nama Alias DTTOT=ABU BUDI,BUDI A\r\nNama Negatif List=\r\n"
-                                                           "Nama Black List=\r\nNama User=CS1"));
-                return approveRelease(r, "staff1");
-            });
-            answers.nextModal([&](QDialog& r) {
-                EXPECT_EQ(r.windowTitle(), "Permintaan Otorisasi Nasabah Release DTTOT Level Dept Head");
-                EXPECT_EQ(CetakModul, "DTTOT2");
-                return approveRelease(r, "dephead");
-            });
-            press(d, "bt_save");
-            EXPECT_EQ(d.Tag(), 2);
-            EXPECT_TRUE(answers.messageTexts().contains(
-                QStringLiteral("Maaf, Nasabah tersebut masuk dalam Daftar Terduga Teroris dan Organisasi Terlarang (DTTOT)...!")));
-            return d.result();
+    withEntry([&](Tfr_EntryMasterDataNasabahIndividu& d) {
+        fillIndividual(d);
+        answers.clear();
+        answers.nextModal([&](QDialog& r) {
+            const QString today = LongDateId(SystemDate);
+            EXPECT_EQ(CetakSubject, QStringLiteral("Release DTTOT Tanggal ") + today);
+            EXPECT_EQ(CetakPesan, QStringLiteral("Transaksi=Permintaan Otorisasi Nasabah Release DTTOT Level Staff\r\n"
+                                                 "Tanggal System=") + today
+                                      + QStringLiteral("\r\nNama Nasabah=BUDI SANTOSO\r\nNo.Reff DTTOT=DTTOT/09\r\n"
+                                                       "Jenis DTTOT=ORANG\r\nNama DTTOT=BUDI SANTOSO BIN AHMAD\r\n"
+                                                       "Nama Alias DTTOT=ABU BUDI,BUDI A\r\nNama Negatif List=\r\n"
+                                                       "Nama Black List=\r\nNama User=CS1"));
+            return approveRelease(r, "staff1");
         });
-        press(f, "bt_insert");
+        answers.nextModal([&](QDialog& r) {
+            EXPECT_EQ(r.windowTitle(), "Permintaan Otorisasi Nasabah Release DTTOT Level Dept Head");
+            EXPECT_EQ(CetakModul, "DTTOT2");
+            return approveRelease(r, "dephead");
+        });
+        press(d, "bt_save");
+        EXPECT_EQ(d.Tag(), 2);
+        EXPECT_TRUE(answers.messageTexts().contains(
+            QStringLiteral("Maaf, Nasabah tersebut masuk dalam Daftar Terduga Teroris dan Organisasi Terlarang (DTTOT)...!")));
+        return d.result();
     });
     EXPECT_EQ(valueMain(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah")), "1");
 }
@@ -424,17 +382,13 @@ TEST_F(CustomerEntry, WatchListHitIsSavedOnlyAfterReleaseAtBothLevels)
 TEST_F(CustomerEntry, TwoLevelsOfReleaseAreTwoPeople)
 {
     execMain(QStringLiteral("INSERT INTO %1.dttot_individu (id, referensi, jenis, nama) VALUES (9, 'DTTOT/09', 'ORANG', 'BUDI SANTOSO')"));
-    withBrowser([&](Tfr_MasterDataNasabahSLIK& f) {
-        answers.nextModal([&](QDialog& dlg) {
-            auto& d = static_cast<Tfr_EntryMasterDataNasabahIndividu&>(dlg);
-            fillIndividual(d);
-            answers.nextModal([&](QDialog& r) { return approveRelease(r, "dephead"); });
-            answers.nextModal([&](QDialog& r) { return approveRelease(r, "dephead"); });
-            press(d, "bt_save");
-            EXPECT_NE(d.Tag(), 2);
-            return int(QDialog::Rejected);
-        });
-        press(f, "bt_insert");
+    withEntry([&](Tfr_EntryMasterDataNasabahIndividu& d) {
+        fillIndividual(d);
+        answers.nextModal([&](QDialog& r) { return approveRelease(r, "dephead"); });
+        answers.nextModal([&](QDialog& r) { return approveRelease(r, "dephead"); });
+        press(d, "bt_save");
+        EXPECT_NE(d.Tag(), 2);
+        return int(QDialog::Rejected);
     });
     EXPECT_EQ(valueMain(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah")), "0");
 }

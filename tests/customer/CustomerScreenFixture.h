@@ -9,6 +9,7 @@
 #include "core/Messages.h"
 #include "customer/CustomerMenu.h"
 #include "customer/EntryMasterDataNasabahIndividu.h"
+#include "customer/FamilyDialogs.h"
 #include "customer/MasterDataNasabahSLIK.h"
 #include "security/AuthorisationRequest.h"
 #include "security/OtorisasiCetak.h"
@@ -204,6 +205,34 @@ protected:
             return int(QDialog::Rejected);
         });
         RunMenuCommand(item, QStringLiteral("Data Master Nasabah SLIK"));
+    }
+
+    // Runs `steps` on a new customer's entry dialog, opened by the browser's
+    // Insert; the dialog's result is what the steps return.
+    void withEntry(const std::function<int(Tfr_EntryMasterDataNasabahIndividu&)>& steps)
+    {
+        withBrowser([&](Tfr_MasterDataNasabahSLIK& f) {
+            answers.nextModal([&](QDialog& dlg) {
+                auto& d = static_cast<Tfr_EntryMasterDataNasabahIndividu&>(dlg);
+                dlg.show();
+                return steps(d);
+            });
+            press(f, "bt_insert");
+        });
+    }
+
+    // Adds a child through the child dialog.
+    void addChild(Tfr_EntryMasterDataNasabahIndividu& d, const QString& name, const QDate& born = QDate())
+    {
+        answers.nextModal([name, born](QDialog& c) {
+            auto& child = static_cast<Tfr_EntryNasabahAnak&>(c);
+            child.nama_anak->setText(name);
+            if (born.isValid())
+                child.tgl_lahir_anak->setDate(born);
+            child.bt_save->click();
+            return c.result();
+        });
+        press(d, "bt_insert_anak");
     }
 
     ztest::ScriptedAnswers answers;

@@ -7,26 +7,10 @@
 #include "tests/customer/CustomerScreenFixture.h"
 
 #include "core/pickers/TemplateMasterData.h"
-#include "customer/FamilyDialogs.h"
 
 using namespace custtest;
 
-class EntryRules : public CustomerScreens {
-protected:
-    // Runs `steps` on a new customer's entry dialog; the dialog's result is
-    // what the steps return.
-    void withEntry(const std::function<int(Tfr_EntryMasterDataNasabahIndividu&)>& steps)
-    {
-        withBrowser([&](Tfr_MasterDataNasabahSLIK& f) {
-            answers.nextModal([&](QDialog& dlg) {
-                auto& d = static_cast<Tfr_EntryMasterDataNasabahIndividu&>(dlg);
-                dlg.show();
-                return steps(d);
-            });
-            press(f, "bt_insert");
-        });
-    }
-};
+class EntryRules : public CustomerScreens {};
 
 TEST_F(EntryRules, MaritalStatusDecidesTheFamilyPage)
 {
@@ -185,13 +169,7 @@ TEST_F(EntryRules, ChildrenListAndClosingWithChanges)
         answers.clear();
         press(d, "bt_edit_anak");
         EXPECT_EQ(answers.messageTexts(), QStringList{"Data Masih Kosong !"});
-        answers.nextModal([](QDialog& c) {
-            auto& child = static_cast<Tfr_EntryNasabahAnak&>(c);
-            child.nama_anak->setText(QStringLiteral("ANAK"));
-            child.bt_save->click();
-            return c.result();
-        });
-        press(d, "bt_insert_anak");
+        addChild(d, QStringLiteral("ANAK"));
         answers.nextModal([](QDialog& c) {
             auto& child = static_cast<Tfr_EntryNasabahAnak&>(c);
             EXPECT_EQ(child.windowTitle(), "Koreksi Data Anak Nasabah");
