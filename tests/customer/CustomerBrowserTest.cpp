@@ -8,7 +8,11 @@
 
 #include "core/Locks.h"
 #include "core/pickers/InformasiProfileNasabah.h"
+#include "core/FormPreview.h"
 #include "customer/DaftarHistoryNasabah.h"
+
+#include <QDir>
+#include <QFile>
 
 using namespace custtest;
 
@@ -292,6 +296,20 @@ TEST_F(CustomerBrowser, HistoryAndFacilitiesOfTheSelectedCustomer)
             h.e_cari->setText(QStringLiteral("S"));
             press(h, "bt_proses");
             EXPECT_EQ(h.MyQNasabah.rowCount(), 1);
+            // Printing orders the list by the change date, whatever its sort.
+            QDir().mkpath(ztest::testDb().appDir + QStringLiteral("Report"));
+            QFile::copy(QStringLiteral(ZENTARA_SOURCE_DIR "/Report/RVHistoryNasabah.zrpt"),
+                        ztest::testDb().appDir + QStringLiteral("Report/RVHistoryNasabah.zrpt"));
+            QStringList printed;
+            answers.nextModal([&](QDialog& p) {
+                printed = static_cast<Tfr_FormPreview&>(p).Report()->pageTexts(0);
+                return int(QDialog::Rejected);
+            });
+            press(h, "bt_Pilih");
+            EXPECT_EQ(h.MyQNasabah.macro(QStringLiteral("ORDER")), " ORDER by tgl_update");
+            EXPECT_TRUE(printed.contains(QStringLiteral(": .000001"))) << printed.join(u'|').toStdString();
+            EXPECT_TRUE(printed.contains(QStringLiteral("BUDI S")));
+            EXPECT_TRUE(printed.contains(QStringLiteral("Dicetak oleh cs1, Tanggal ") + LongDateId(SystemDate)));
             return int(QDialog::Rejected);
         });
         press(f, "bt_history");
