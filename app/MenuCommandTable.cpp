@@ -2,6 +2,7 @@
 
 #include "app/AppMenuCommands.h"
 #include "app/Menu.h"
+#include "customer/CustomerMenu.h"
 #include "ledger/LedgerMenu.h"
 #include "loan/LoanMenu.h"
 #include "core/DataModule.h"
@@ -147,4 +148,5 @@ void RegisterAllMenuCommands()
     RegisterAppMenuCommands();
     RegisterLoanMenuCommands();
     RegisterLedgerMenuCommands();
+    RegisterCustomerMenuCommands();
 }

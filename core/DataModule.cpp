@@ -183,21 +183,25 @@ void Tdm_qln1::prepareLookups()
     MyQInvSandiBI.setSql(QStringLiteral(
         "SELECT sandi, CONCAT(IF(LEFT(sandi,1)='1','ATI - ','ATB - '), deskripsi, ' (', nama_sumber, ')') AS deskripsi "
         "FROM %1lbi_fixaset2013 WHERE sandi_sumber <> 0 AND kode_kantor = &KODE_KANTOR &WHERE2 ORDER BY sandi").arg(d));
-    list(MyQCSSJenisIdentitas, QStringLiteral("css_kode_jenis_identitas"), QStringLiteral("jenis_id"), QStringLiteral("deskripsi_jenis_id"),
+    list(MyQCSSJenisIdentitas, QStringLiteral("css_kode_jenis_identitas"), QStringLiteral("jenis_id"), QStringLiteral("nama_identitas"),
          QStringLiteral("&WHERE"));
-    list(MyQCSSProvinsi, QStringLiteral("css_kode_propvinsi"), QStringLiteral("kode_propinsi"), QStringLiteral("deskripsi_propinsi"));
-    list(MyQCSSDati, QStringLiteral("css_kode_dati"), QStringLiteral("kode_dati"), QStringLiteral("deskripsi_dati"));
+    list(MyQCSSProvinsi, QStringLiteral("css_kode_propvinsi"), QStringLiteral("kode_provinsi"), QStringLiteral("nama_provinsi"));
+    list(MyQCSSDati, QStringLiteral("css_kode_dati"), QStringLiteral("kode_dati"), QStringLiteral("deskripsi_kode_dati"));
     for (auto [q, n] : {std::pair{&MyQCSSGroup1, 1}, std::pair{&MyQCSSGroup2, 2}, std::pair{&MyQCSSGroup3, 3}})
         list(*q, QStringLiteral("css_kode_group%1").arg(n), QStringLiteral("kode_group%1").arg(n),
              QStringLiteral("deskripsi_group%1").arg(n));
-    for (auto [q, t] : {std::pair{&MyQCSSSumberPenghasilan, "css_sumber_penghasilan"},
-                        std::pair{&MyQCSSPemasukanPerBulan, "css_pemasukan_per_bulan"},
-                        std::pair{&MyQCSSFreqPemasukan, "css_frek_pemasukan_per_bulan"},
-                        std::pair{&MyQCSSPengeluaranPerBulan, "css_pengeluaran_per_bulan"},
-                        std::pair{&MyQCSSFreqPengeluaran, "css_frek_pengeluaran_per_bulan"},
-                        std::pair{&MyQCSSSumberDana, "css_sumber_dana_untuk_setoran"},
-                        std::pair{&MyQCSSJenisDebitur, "css_jenis_debitur"}})
-        list(*q, QString::fromLatin1(t), QStringLiteral("kode"), QStringLiteral("deskripsi"));
+    // The customer's financial profile: code kode_<stem>, description desk_<stem>.
+    for (auto [q, stem] : {std::pair{&MyQCSSSumberPenghasilan, "sumber_penghasilan"},
+                           std::pair{&MyQCSSPemasukanPerBulan, "pemasukan_per_bulan"},
+                           std::pair{&MyQCSSFreqPemasukan, "frek_pemasukan_per_bulan"},
+                           std::pair{&MyQCSSPengeluaranPerBulan, "pengeluaran_per_bulan"},
+                           std::pair{&MyQCSSFreqPengeluaran, "frek_pengeluaran_per_bulan"},
+                           std::pair{&MyQCSSSumberDana, "sumber_dana_untuk_setoran"}}) {
+        const QString s = QString::fromLatin1(stem);
+        list(*q, QStringLiteral("css_") + s, QStringLiteral("kode_") + s, QStringLiteral("desk_") + s);
+    }
+    list(MyQCSSJenisDebitur, QStringLiteral("css_jenis_debitur"), QStringLiteral("kode_jenis_debitur"),
+         QStringLiteral("deskripsi_jenis_debitur"));
     XMyQSIDGolDebitur.setSql(QStringLiteral(
         "SELECT Desc1, Desc2, CONCAT(Desc1, ' - ', Desc2) AS deskripsi FROM %1sid_ref_gol_debitur ORDER BY Desc1").arg(d));
     MyQDaftarOtorisasi.setSql(QStringLiteral(
@@ -206,5 +210,6 @@ void Tdm_qln1::prepareLookups()
     MyQUserInduk.setSql(QStringLiteral(
         "SELECT user_id, user, nama FROM %1user WHERE flg_block='N' AND tgl_expired >= CURDATE() &WHERE2 ORDER BY user")
                             .arg(d));
+    MyQTempNasabah.setSql(QStringLiteral("SELECT * FROM %1vzent_nasabah nasabah &WHERE &ORDER &LIMIT").arg(d));
     MyQLogo.setSql(QStringLiteral("SELECT logo FROM %1logo LIMIT 1").arg(d));
 }

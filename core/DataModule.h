@@ -23,6 +23,10 @@ public:
     zdb::SqlQuery MyCommand2{&MyConReport};
     zdb::SqlQuery MyQuery1{&MyCon2}, MyQuery2{&MyCon2}, MyQuery3{&MyCon2}, MyQuery4{&MyCon2};
     zdb::SqlQuery MyQueryTemp{&MyCon2}, MyQueryDump{&MyCon2};
+    // One customer as the customer screens read it (the view vzent_nasabah,
+    // WHERE macro "WHERE nasabah_id=<quoted id>"), and the tables that hold
+    // customer numbers (the SQL is the caller's).
+    zdb::SqlQuery MyQTempNasabah{&MyCon2}, MyQTableList{&MyCon2};
     zdb::SqlQuery MyQtempReport1{&MyConReport}, MyQtempReport2{&MyConReport};
 
     // Shared look-up lists (code, " - ", description), filled by the screens'

@@ -6,6 +6,7 @@
 #include "core/Statements.h"
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
+#include "platform/grid/GridSql.h"
 
 #include <QRegularExpression>
 
@@ -13,19 +14,6 @@ namespace {
 
 const QString kDefaultTemplate = QStringLiteral("###.[999999]");
 const QString kDefaultNasabahCondition = QStringLiteral("AND LOCATE(\"-\",nasabah_id)=0");
-
-// The fixed parts of a number shape go into LIKE: "%" and "_" in them must
-// match themselves, not any text.
-QString escapeLike(const QString& text)
-{
-    QString out;
-    for (const QChar c : text) {
-        if (c == u'\\' || c == u'%' || c == u'_')
-            out += u'\\';
-        out += c;
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -59,7 +47,8 @@ RunningField FindRunningField(const QString& expanded)
 
 QString RunningFieldPattern(const RunningField& field)
 {
-    return escapeLike(field.prefix) + u'%' + escapeLike(field.suffix);
+    // The fixed parts go into LIKE: "%" and "_" in them must match themselves.
+    return zgrid::likeLiteral(field.prefix) + u'%' + zgrid::likeLiteral(field.suffix);
 }
 
 qint64 RunningPartValue(const QString& text)

@@ -16,6 +16,9 @@ namespace {
 // saves: a token is only looked at right after its own save lost its
 // connection, so a day's rows are plenty.
 constexpr int kSavesBetweenTokenPurges = 1000;
+// Rounds of SaveOptions::mend per save: a number taken twice in a row is
+// rare; a mend that keeps failing is a fault, and the user is asked.
+constexpr int kMaxMends = 5;
 
 QString saveTokenTable() { return DbName + QStringLiteral(".sys_save_token"); }
 
@@ -133,20 +136,33 @@ bool SaveScriptWithRetry(const QStringList& script, const QString& formName, con
 {
     CreateDataModule();
     zdb::SqlConnection& con = dm_qln1->MyCon2;
-    const QString text = script.join(QStringLiteral("\r\n"));
+    QStringList current = script;
+    QString text = current.join(QStringLiteral("\r\n"));
     SaveRun run(con);
     run.token = newSaveToken();
     run.joined = con.inTransaction();
-    run.batch = QStringLiteral("INSERT INTO %1 (token) VALUES ('%2');\r\n").arg(saveTokenTable(), run.token) + text;
+    auto setBatch = [&] {
+        run.batch = QStringLiteral("INSERT INTO %1 (token) VALUES ('%2');\r\n").arg(saveTokenTable(), run.token) + text;
+    };
+    setBatch();
     RetrySave = true;
     RetryCount = 0;
     bool committed = false;
+    int mends = 0;
     while (RetrySave) {
         const SaveAttempt a = attemptSave(run);
         if (a.committed) {
             RetrySave = false;
             committed = true;
             break;
+        }
+        // Only an attempt that certainly left nothing (no lost connection
+        // still unresolved, the caller's transaction intact) may be mended.
+        if (options.mend && !a.final && !run.unresolved && mends < kMaxMends && options.mend(run.error, current)) {
+            ++mends;
+            text = current.join(QStringLiteral("\r\n"));
+            setBatch();
+            continue;
         }
         WriteLogBinFile(QStringLiteral("/* ") + LoginUser + QStringLiteral(" :: ") + formName + QStringLiteral(" :: \r\n")
                         + run.error + LogStamp(QDateTime::currentDateTime()) + QStringLiteral(" :: Retry Time = ")

@@ -65,21 +65,26 @@ QString StatementPrefix()
 
 bool RunSQL(const QString& statement)
 {
-    zdb::SqlConnection& c = mainConnection();
     CreateDataModule();
     zdb::SqlQuery& cmd = dm_qln1->MyCommand1;
     cmd.setSql(StatementPrefix() + statement);
     if (cmd.exec())
         return true;
-    const QString error = cmd.errorText();
+    LogFailedStatement(statement, cmd.errorText());
+    return false;
+}
+
+void LogFailedStatement(const QString& statement, const QString& error)
+{
+    zdb::SqlConnection& c = mainConnection();
     const QString log = QStringLiteral("INSERT INTO %1.`wuxo_logbin` SET waktu=CONCAT(%1.get_tgl(),\" \",%1.get_jam()), "
                                        "source_bin=%2, AppVer=%3, error_msg=%4")
                             .arg(DbName, c.quote(MaskSecrets(PlainQuotes(statement))), c.quote(GetAppVersion()),
                                  c.quote(MaskSecrets(error)));
+    zdb::SqlQuery& cmd = dm_qln1->MyCommand1;
     cmd.setSql(log);
     if (!cmd.exec())
         throw zdb::DbError(cmd.errorText(), cmd.lastError().nativeErrorCode().toInt(), log);
-    return false;
 }
 
 bool RunSQLNoLog(const QString& statement)

@@ -21,6 +21,9 @@ QString QuotedStr(const QString& value);
 QString StatementPrefix();
 
 bool RunSQL(const QString& statement);
+// The wuxo_logbin row of a statement the server refused (what RunSQL writes
+// on a failure); raises zdb::DbError when even that row cannot be written.
+void LogFailedStatement(const QString& statement, const QString& error);
 bool RunSQLNoLog(const QString& statement);            // raises zdb::DbError
 QString GetSQLValue(const QString& query);              // raises zdb::DbError
 QString GetArchiveSQLValue(const QString& query);       // raises zdb::DbError

@@ -45,8 +45,8 @@ Tfr_DaftarNasabah::Tfr_DaftarNasabah(QWidget* parent)
     MyQNasabah.setObjectName(QStringLiteral("MyQNasabah"));
     MyQNasabah.setSql(QStringLiteral(
         "SELECT nasabah.nasabah_id, nasabah.nama_nasabah, %2, nasabah.alamat2, nasabah.desa, nasabah.kecamatan, "
-        "nasabah.kota_kab, nasabah.kodepos, nasabah.din, nasabah.no_id, nasabah.jenis_kelamin, nasabah.tempat_lahir, "
-        "nasabah.tgl_lahir, nasabah.nama_suami_atau_istri, nasabah.tgl_register, nasabah.kode_kantor, "
+        "nasabah.kota_kab, nasabah.kodepos, nasabah.din, nasabah.no_id, nasabah.jenis_kelamin, nasabah.tempatlahir, "
+        "nasabah.tgllahir, nasabah.nama_suami_atau_istri, nasabah.tgl_register, nasabah.kode_kantor, "
         "nasabah.verifikasi, nasabah.flag_backlist, nasabah.ket_backlist "
         "FROM %1.nasabah LEFT JOIN %1.nasabah_alamat na ON na.nasabah_id = nasabah.nasabah_id "
         "&WHERE &ORDER &LIMIT").arg(DbName, addressColumns()));

@@ -348,6 +348,12 @@ CREATE TABLE IF NOT EXISTS ${DbName}.app_kelurahan (
   KEY ix_kecamatan (id_provinsi, id_kabupaten, id_kecamatan)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
+-- The regulator's codes of a province and a regency, and a village's postal
+-- code: the customer addresses store them beside the region identifiers.
+ALTER TABLE ${DbName}.app_provinsi ADD COLUMN IF NOT EXISTS kode_provinsi VARCHAR(20) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.app_kabupaten ADD COLUMN IF NOT EXISTS sandi_dati2 VARCHAR(20) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.app_kelurahan ADD COLUMN IF NOT EXISTS kode_pos VARCHAR(10) NOT NULL DEFAULT '';
+
 -- Support tables listed by the support-table picker.
 CREATE TABLE IF NOT EXISTS ${DbName}.sys_tabel_support (
   db VARCHAR(64) NOT NULL,
@@ -374,59 +380,6 @@ ALTER TABLE ${DbName}.app_kode_kantor ADD COLUMN IF NOT EXISTS nama_internal VAR
 -- Archive connections as the archive screens pick them.
 ALTER TABLE ${DbName}.sys_koneksi_arsip ADD COLUMN IF NOT EXISTS deskripsi VARCHAR(150) NOT NULL DEFAULT '';
 ALTER TABLE ${DbName}.sys_koneksi_arsip ADD COLUMN IF NOT EXISTS flg_aktif TINYINT NOT NULL DEFAULT 1;
-
--- Customers: the columns the customer pickers show and hand back. The
--- address, telephone and mobile number a picker shows come from
--- nasabah_alamat when the customer has a row there, chosen by alamat_legal.
-CREATE TABLE IF NOT EXISTS ${DbName}.nasabah (
-  nasabah_id VARCHAR(30) NOT NULL PRIMARY KEY,
-  nama_nasabah VARCHAR(150) NOT NULL DEFAULT ''
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
-ALTER TABLE ${DbName}.nasabah ADD COLUMN IF NOT EXISTS alamat VARCHAR(255) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah ADD COLUMN IF NOT EXISTS alamat2 VARCHAR(255) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah ADD COLUMN IF NOT EXISTS desa VARCHAR(100) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah ADD COLUMN IF NOT EXISTS kecamatan VARCHAR(100) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah ADD COLUMN IF NOT EXISTS kota_kab VARCHAR(100) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah ADD COLUMN IF NOT EXISTS kodepos VARCHAR(10) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah ADD COLUMN IF NOT EXISTS telpon VARCHAR(30) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah ADD COLUMN IF NOT EXISTS hp VARCHAR(30) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah ADD COLUMN IF NOT EXISTS alamat_legal VARCHAR(10) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah ADD COLUMN IF NOT EXISTS din VARCHAR(50) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah ADD COLUMN IF NOT EXISTS no_id VARCHAR(50) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah ADD COLUMN IF NOT EXISTS jenis_kelamin CHAR(1) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah ADD COLUMN IF NOT EXISTS tempat_lahir VARCHAR(100) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah ADD COLUMN IF NOT EXISTS tgl_lahir DATE NULL;
-ALTER TABLE ${DbName}.nasabah ADD COLUMN IF NOT EXISTS nama_suami_atau_istri VARCHAR(150) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah ADD COLUMN IF NOT EXISTS tgl_register DATE NULL;
-ALTER TABLE ${DbName}.nasabah ADD COLUMN IF NOT EXISTS kode_kantor VARCHAR(10) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah ADD COLUMN IF NOT EXISTS verifikasi CHAR(1) NOT NULL DEFAULT '0';
-ALTER TABLE ${DbName}.nasabah ADD COLUMN IF NOT EXISTS flag_backlist INT NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.nasabah ADD COLUMN IF NOT EXISTS ket_backlist VARCHAR(255) NOT NULL DEFAULT '';
-
-CREATE TABLE IF NOT EXISTS ${DbName}.nasabah_alamat (
-  nasabah_id VARCHAR(30) NOT NULL PRIMARY KEY
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
-ALTER TABLE ${DbName}.nasabah_alamat ADD COLUMN IF NOT EXISTS ktp_alamat VARCHAR(255) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah_alamat ADD COLUMN IF NOT EXISTS ktp_rt VARCHAR(5) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah_alamat ADD COLUMN IF NOT EXISTS ktp_rw VARCHAR(5) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah_alamat ADD COLUMN IF NOT EXISTS ktp_telpon VARCHAR(30) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah_alamat ADD COLUMN IF NOT EXISTS ktp_hp VARCHAR(30) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah_alamat ADD COLUMN IF NOT EXISTS surat_alamat VARCHAR(255) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah_alamat ADD COLUMN IF NOT EXISTS surat_rt VARCHAR(5) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah_alamat ADD COLUMN IF NOT EXISTS surat_rw VARCHAR(5) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah_alamat ADD COLUMN IF NOT EXISTS surat_telpon VARCHAR(30) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah_alamat ADD COLUMN IF NOT EXISTS surat_hp VARCHAR(30) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah_alamat ADD COLUMN IF NOT EXISTS kerja_alamat VARCHAR(255) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah_alamat ADD COLUMN IF NOT EXISTS kerja_rt VARCHAR(5) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah_alamat ADD COLUMN IF NOT EXISTS kerja_rw VARCHAR(5) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah_alamat ADD COLUMN IF NOT EXISTS kerja_telpon VARCHAR(30) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah_alamat ADD COLUMN IF NOT EXISTS kerja_hp VARCHAR(30) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah_alamat ADD COLUMN IF NOT EXISTS lain_alamat VARCHAR(255) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah_alamat ADD COLUMN IF NOT EXISTS lain_desa VARCHAR(100) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah_alamat ADD COLUMN IF NOT EXISTS lain_kecamatan VARCHAR(100) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah_alamat ADD COLUMN IF NOT EXISTS lain_kode_pos VARCHAR(10) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah_alamat ADD COLUMN IF NOT EXISTS lain_telpon VARCHAR(30) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.nasabah_alamat ADD COLUMN IF NOT EXISTS lain_hp VARCHAR(30) NOT NULL DEFAULT '';
 
 -- Savings accounts: what the savings picker and the customer profile show.
 ALTER TABLE ${DbName}.tabung ADD COLUMN IF NOT EXISTS no_alternatif VARCHAR(30) NOT NULL DEFAULT '';

@@ -15,6 +15,18 @@ QString likePattern(const QString& text, LikeMatch match)
     return match == LikeMatch::Prefix ? body + u'%' : u'%' + body + u'%';
 }
 
+QString likeLiteral(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'%' || c == u'_')
+            out += u'\\';
+        out += c;
+    }
+    return out;
+}
+
 QString likeCondition(const QString& column, const QString& text, LikeMatch match, const QuoteFn& quote)
 {
     return column + QStringLiteral(" LIKE ") + quote(likePattern(text, match));

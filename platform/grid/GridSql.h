@@ -25,6 +25,10 @@ enum class LikeMatch {
 // itself; "%" and "_" stay wildcards, as users type them on purpose, except
 // in ContainsLiteral, which escapes them too.
 QString likePattern(const QString& text, LikeMatch match);
+// The text as a LIKE pattern that matches exactly that text: "\\", "%" and
+// "_" escaped (the backslash is LIKE's escape character). For searches
+// whose wildcards are the program's, never the user's.
+QString likeLiteral(const QString& text);
 // "<column> LIKE '<quoted pattern>'". `column` comes from program code.
 QString likeCondition(const QString& column, const QString& text, LikeMatch match, const QuoteFn& quote);
 

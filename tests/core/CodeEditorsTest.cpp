@@ -282,7 +282,7 @@ TEST_F(CodeEditors, TheCallersConditionAndFlagColumnHold)
     EXPECT_EQ(codes(*g), QStringList{"1"});
 
     // The address pickers set the whole condition themselves.
-    fill("app_kabupaten", "('3201', '32', 'BOGOR', 1), ('3202', '32', 'SUKABUMI', 1), ('3301', '33', 'CILACAP', 1)");
+    fill("app_kabupaten", "('3201', '32', 'BOGOR', 1, '0102'), ('3202', '32', 'SUKABUMI', 1, '0103'), ('3301', '33', 'CILACAP', 1, '0901')");
     auto h = std::make_unique<Tfr_TemplateMasterData>();
     setPick(table("app_kabupaten"), "id_kabupaten", "nama_kabupaten", "Kabupaten", "flag_aktif");
     h->MyQMasterData.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE flag_aktif=1 AND id_provinsi=") + QuotedStr("32"));

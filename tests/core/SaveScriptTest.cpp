@@ -99,6 +99,34 @@ TEST_F(SaveScript, ErrorFirstWordingAndRetrySucceeding)
     EXPECT_TRUE(q.startsWith(QStringLiteral("Duplicate"))) << q.toStdString();
 }
 
+TEST_F(SaveScript, AFailureTheScreenCanMendRunsAgainWithoutAQuestion)
+{
+    // Another workstation holds the key this save wanted: the screen takes
+    // the next one itself, and the user is asked nothing.
+    db->exec(QStringLiteral("INSERT INTO %1.probe VALUES (1, 'lain')").arg(DbName));
+    QStringList s = NewScript();
+    s << QStringLiteral("INSERT INTO %1.probe VALUES (1, 'saya');").arg(DbName);
+    int mends = 0;
+    SaveOptions o;
+    o.mend = [&](const QString& error, QStringList& script) {
+        ++mends;
+        EXPECT_TRUE(error.contains(QStringLiteral("Duplicate")));
+        script = NewScript();
+        script << QStringLiteral("INSERT INTO %1.probe VALUES (%2, 'saya');").arg(DbName).arg(mends + 1);
+        return true;
+    };
+    EXPECT_TRUE(SaveScriptWithRetry(s, QStringLiteral("fr_Probe"), o));
+    EXPECT_EQ(mends, 1);
+    EXPECT_EQ(answers.questionsAsked(), 0);
+    EXPECT_EQ(db->value(QStringLiteral("SELECT txt FROM %1.probe WHERE id=1").arg(DbName)), QStringLiteral("lain"));
+    EXPECT_EQ(db->value(QStringLiteral("SELECT txt FROM %1.probe WHERE id=2").arg(DbName)), QStringLiteral("saya"));
+
+    // A failure it cannot mend is asked about as ever.
+    o.mend = [](const QString&, QStringList&) { return false; };
+    EXPECT_FALSE(SaveScriptWithRetry(s, QStringLiteral("fr_Probe"), o));
+    EXPECT_EQ(answers.questionsAsked(), 1);
+}
+
 TEST_F(SaveScript, CallersOpenTransactionIsSavedWithTheScriptNeverDiscarded)
 {
     // A writer that must run inside the save (the loan schedule) leaves its

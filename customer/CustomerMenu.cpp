@@ -1,0 +1,50 @@
+#include "customer/CustomerMenu.h"
+
+#include "core/MenuCommands.h"
+#include "customer/MasterDataNasabahSLIK.h"
+#include "customer/SettingNasabah.h"
+
+namespace {
+
+MenuCommand browserCommand(const char* item, bool verification)
+{
+    MenuCommand c;
+    c.item = QString::fromLatin1(item);
+    c.screenName = QStringLiteral("fr_MasterDataNasabahSLIK");
+    c.create = [](QWidget* owner) -> QDialog* { return new Tfr_MasterDataNasabahSLIK(owner); };
+    c.prepare = [verification](QDialog& screen) {
+        auto& f = static_cast<Tfr_MasterDataNasabahSLIK&>(screen);
+        if (!verification) {
+            f.setWindowTitle(QStringLiteral("Data Master Nasabah"));
+            f.bt_verifikasi->hide();
+            return;
+        }
+        // Unverified customers only; a checker verifies, nobody enters or
+        // changes here, whatever his rights.
+        f.MyQNasabah.setMacro(QStringLiteral("HAVING"), QStringLiteral("HAVING verifikasi=0"));
+        f.setWindowTitle(QStringLiteral("Verifikasi Data Master Nasabah"));
+        f.bt_insert->hide();
+        f.bt_edit->hide();
+        f.bt_delete->hide();
+        f.bt_verifikasi->show();
+    };
+    return c;
+}
+
+MenuCommand settingsCommand()
+{
+    MenuCommand c;
+    c.item = QStringLiteral("Mfr_SettingNasabah");
+    c.registeredName = QStringLiteral("Setting Parameter Nasabah");
+    c.create = [](QWidget* owner) -> QDialog* { return new Tfr_SettingNasabah(owner); };
+    return c;
+}
+
+}  // namespace
+
+void RegisterCustomerMenuCommands()
+{
+    RegisterMenuCommand(browserCommand("Mfr_MasterDataNasabahSLIK", false));
+    RegisterMenuCommand(browserCommand("Mfr_VerifikasiDataNasabahSLIK", true));
+    RegisterMenuCommand(settingsCommand());
+}

@@ -1,0 +1,1122 @@
+#include "customer/MasterDataNasabahSLIK.h"
+
+#include "core/DataModule.h"
+#include "core/DateUtils.h"
+#include "core/FormPreview.h"
+#include "core/Locks.h"
+#include "core/Messages.h"
+#include "core/NumberTemplates.h"
+#include "core/ParamTable.h"
+#include "core/ReportParams.h"
+#include "core/Rights.h"
+#include "core/SaveScript.h"
+#include "core/Statements.h"
+#include "core/TextUtils.h"
+#include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
+#include "core/pickers/InformasiProfileNasabah.h"
+#include "customer/CustomerChecks.h"
+#include "customer/CustomerRecord.h"
+#include "customer/DaftarHistoryNasabah.h"
+#include "customer/EntryMasterDataNasabahIndividu.h"
+#include "customer/EntryNasabahAPUPPT.h"
+#include "customer/SettingNasabah.h"
+#include "customer/rules/RiskRules.h"
+#include "platform/db/SqlScript.h"
+#include "platform/grid/GridSql.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kFormName = QStringLiteral("fr_MasterDataNasabahSLIK");
+const QString kBrowserEmptyList = QStringLiteral("Data Masih Kosong !");
+const QString kSudahVerifikasiKoreksi = QStringLiteral("Data sudah di Verifikasi, tidak dapat di Koreksi !");
+const QString kSudahVerifikasiHapus = QStringLiteral("Data sudah di Verifikasi, tidak dapat di Hapus !");
+
+bool verificationIsAutomatic()
+{
+    return GetSetting(QStringLiteral("CSS"), QStringLiteral("CSS_VERIFIKASI_DATA"), QString()) == QStringLiteral("OTOMATIS");
+}
+
+// Releases a record lock on every way out of an operation.
+class HeldLock {
+public:
+    explicit HeldLock(QString key) : key_(std::move(key)) {}
+    ~HeldLock() { UnlockRecord(key_); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+private:
+    QString key_;
+};
+
+QString lockKey(const QString& nasabahId) { return QStringLiteral("NAS") + nasabahId; }
+
+// The regulator codes of the regency and province chosen in a block.
+void fillRegionCodes(customer::AddressBlock& b)
+{
+    b.kota_kab_code = GetSQLValue(QStringLiteral("select sandi_dati2 from %1.app_kabupaten where id_kabupaten=%2")
+                                      .arg(DbName, QuotedStr(b.kode_kotakab)));
+    b.propinsi_code = GetSQLValue(QStringLiteral("select kode_provinsi from %1.app_provinsi where id_provinsi=%2")
+                                      .arg(DbName, QuotedStr(b.kode_provinsi)));
+}
+
+QString quoteMain(const QString& text) { return QuotedStr(text); }
+
+// Backquoted identifier of a name the server itself listed.
+QString identifier(const QString& name)
+{
+    QString n = name;
+    return u'`' + n.replace(u'`', QStringLiteral("``")) + u'`';
+}
+
+QString occupationDescription(const QString& kodeGroup1)
+{
+    return GetSQLValue(QStringLiteral("select DESKRIPSI_GROUP1 as hasil from %1.css_kode_group1  where kode_group1 =%2")
+                           .arg(DbName, QuotedStr(kodeGroup1)));
+}
+
+}  // namespace
+
+Tfr_MasterDataNasabahSLIK::Tfr_MasterDataNasabahSLIK(QWidget* parent)
+    : Tfr_template(parent), MyQNasabah(MainConnection()), MyQCDDEDD(MainConnection()), MyQTempNasabahApolo(MainConnection())
+{
+    setObjectName(kFormName);
+    setWindowTitle(QStringLiteral("Master Data Nasabah"));
+    setSizeGripEnabled(true);
+    MyQNasabah.setObjectName(QStringLiteral("MyQNasabah"));
+    QStringList children, heirs;
+    for (int i = 1; i <= 7; ++i)
+        children << QStringLiteral("nama_anak%1, tgl_lahir_anak%1").arg(i);
+    for (const char* p : {"waris_", "waris2_", "waris3_"})
+        heirs << QStringLiteral("%1nama, %1alamat, %1tgl_lahir, %1sex, %1hub").arg(QString::fromLatin1(p));
+    MyQNasabah.setSql(StatementPrefix()
+                      + QStringLiteral("SELECT nasabah_id, nama_nasabah, alamat, verifikasi, din, kode_kantor, tgl_register, "
+                                       "telpon, hp, %2, %3 FROM %1.nasabah &WHERE &HAVING &ORDER &LIMIT")
+                            .arg(DbName, children.join(QStringLiteral(", ")), heirs.join(QStringLiteral(", "))));
+    MyQCDDEDD.setObjectName(QStringLiteral("MyQCDDEDD"));
+    MyQCDDEDD.setSql(StatementPrefix() + QStringLiteral("SELECT * FROM %1.nasabah_cdd_edd &WHERE").arg(DbName));
+    MyQTempNasabahApolo.setObjectName(QStringLiteral("MyQTempNasabahApolo"));
+    MyQTempNasabahApolo.setSql(StatementPrefix()
+                               + QStringLiteral("SELECT nasabah_id, nama_terkait, no_identitas, alamat_terkait, jenis_terkait, "
+                                                "hubungan_terkait FROM %1.apolo_f0005_nasabah &WHERE")
+                                     .arg(DbName));
+
+    auto* header = new QWidget(this);
+    header->setObjectName(QStringLiteral("sPanel0"));
+    header->setAutoFillBackground(true);
+    header->setStyleSheet(QStringLiteral("#sPanel0 { background-color: #1f4e9a; } #sPanel0 QLabel { color: white; }"));
+    lbl_judul = new QLabel(QStringLiteral("Master Data Nasabah"), header);
+    lbl_judul->setObjectName(QStringLiteral("lbl_judul"));
+    QFont bold = lbl_judul->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 3);
+    lbl_judul->setFont(bold);
+    lbl_keterangan = new QLabel(QStringLiteral(
+        "Form Aplikasi ini digunakan untuk mengelola Data Nasabah, Nasabah akan mendapatkan Nasabah ID tunggal dan Data "
+        "yang telah dimasukkan akan melalui Verifikasi Data Oleh Head/Spv Operasional agar dapat diakses dari modul "
+        "Tabungan, Deposito dan Kredit"), header);
+    lbl_keterangan->setObjectName(QStringLiteral("lbl_keterangan"));
+    lbl_keterangan->setWordWrap(true);
+    sb_logo = new QToolButton(header);
+    sb_logo->setObjectName(QStringLiteral("sb_logo"));
+    sb_logo->setToolTip(QStringLiteral("Search"));
+    sb_logo->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    auto* headerGrid = new QGridLayout(header);
+    headerGrid->addWidget(lbl_judul, 0, 0);
+    headerGrid->addWidget(sb_logo, 0, 1, Qt::AlignRight);
+    headerGrid->addWidget(lbl_keterangan, 1, 0, 1, 2);
+
+    sPanelSearch = new QWidget(this);
+    sPanelSearch->setObjectName(QStringLiteral("sPanelSearch"));
+    Edit1 = new QLineEdit(sPanelSearch);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    bt_search = new QPushButton(QStringLiteral("Search"), sPanelSearch);
+    bt_search->setObjectName(QStringLiteral("bt_search"));
+    bt_search->setAutoDefault(false);
+    bt_debitur_perorangan = new QToolButton(sPanelSearch);
+    bt_debitur_perorangan->setObjectName(QStringLiteral("bt_debitur_perorangan"));
+    bt_debitur_perorangan->setText(QStringLiteral("Debitur Perorangan"));
+    bt_debitur_perorangan->setToolTip(QStringLiteral("Debitur Perorangan"));
+    bt_debitur_perorangan->setCheckable(true);
+    bt_debitur_perorangan->setChecked(true);
+    auto* searchRow = new QHBoxLayout(sPanelSearch);
+    searchRow->setContentsMargins(0, 0, 0, 0);
+    searchRow->addWidget(new QLabel(QStringLiteral("Search"), sPanelSearch));
+    searchRow->addWidget(Edit1, 1);
+    searchRow->addWidget(bt_search);
+    searchRow->addWidget(bt_debitur_perorangan);
+
+    DBGrid1 = new zgrid::DataGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setQuery(&MyQNasabah);
+    DBGrid1->setColumns({{QStringLiteral("nasabah_id"), QStringLiteral("Nasabah ID")},
+                         {QStringLiteral("nama_nasabah"), QStringLiteral("Nama Nasabah")},
+                         {QStringLiteral("alamat"), QStringLiteral("Alamat")},
+                         {QStringLiteral("verifikasi"), QStringLiteral("Verifikasi")},
+                         {QStringLiteral("din"), QStringLiteral("DIN")},
+                         {QStringLiteral("kode_kantor"), QStringLiteral("Kode Kantor")},
+                         {QStringLiteral("tgl_register"), QStringLiteral("Tgl Register")}});
+    DBGrid1->setMultiSelect(true);
+    DBGrid1->setSearchBox(Edit1, zgrid::DataGrid::Typing::Append, QStringLiteral(" -."));
+    DBGrid1->setSortMode(zgrid::DataGrid::SortMode::Manual);
+    ApplySessionLook(DBGrid1);
+    DBGrid1->setColumnWidth(1, 260);
+    DBGrid1->setColumnWidth(2, 300);
+
+    auto* bottom = new QWidget(this);
+    bottom->setObjectName(QStringLiteral("PanelBottom"));
+    auto* buttons = new QHBoxLayout(bottom);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    auto button = [&](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, bottom);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        return b;
+    };
+    bt_refresh = button("bt_refresh", QStringLiteral("Refresh"));
+    bt_APU_PPT = button("bt_APU_PPT", QStringLiteral("APU-PPT"));
+    bt_history = button("bt_history", QStringLiteral("History"));
+    bt_sid = button("bt_sid", QStringLiteral("SID-SLIK"));
+    bt_info = button("bt_info", QStringLiteral("Info Profile"));
+    bt_info->setToolTip(QStringLiteral("Informasi Nasabah"));
+    bt_apolo = button("bt_apolo", QStringLiteral("Apolo"));
+    bt_cell = button("bt_cell", QStringLiteral("Cell Mode"));
+    bt_verifikasi_upload_ktp_kctt = button("bt_verifikasi_upload_ktp_kctt", QStringLiteral("Verifikasi Upload KTP dan KCTT"));
+    bt_upload_ktp_kctt = button("bt_upload_ktp_kctt", QStringLiteral("Upload KTP dan KCTT"));
+    buttons->addStretch(1);
+    bt_verifikasi = button("bt_verifikasi", QStringLiteral("Verifikasi"));
+    bt_view = button("bt_view", QStringLiteral("View"));
+    bt_view->setToolTip(QStringLiteral("View"));
+    bt_insert = button("bt_insert", QStringLiteral("Insert"));
+    bt_edit = button("bt_edit", QStringLiteral("Edit"));
+    bt_delete = button("bt_delete", QStringLiteral("Delete"));
+    bt_close = button("bt_close", QStringLiteral("Close"));
+    // Design visibility: the right-controlled buttons hidden, "SID-SLIK" shown.
+    for (QPushButton* b : {bt_verifikasi_upload_ktp_kctt, bt_upload_ktp_kctt, bt_verifikasi, bt_view, bt_insert, bt_edit,
+                           bt_delete})
+        b->hide();
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    e1 = PopupMenu1->addAction(QStringLiteral("Edit APU-PPT"));
+    e1->setObjectName(QStringLiteral("e1"));
+    l1 = PopupMenu1->addAction(QStringLiteral("Laporan APU-PPT"));
+    l1->setObjectName(QStringLiteral("l1"));
+    for (QPushButton* b : {bt_APU_PPT, bt_upload_ktp_kctt, bt_verifikasi_upload_ktp_kctt}) {
+        b->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(b, &QWidget::customContextMenuRequested, this, [this] { PopupMenu1->popup(QCursor::pos()); });
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(header);
+    layout->addWidget(sPanelSearch);
+    layout->addWidget(DBGrid1, 1);
+    layout->addWidget(bottom);
+    resize(1100, 600);
+    lastWidth_ = width();
+
+    connect(bt_search, &QPushButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_searchClick);
+    connect(Edit1, &QLineEdit::textChanged, this, &Tfr_MasterDataNasabahSLIK::Edit1Change);
+    connect(Edit1, &QLineEdit::returnPressed, this, &Tfr_MasterDataNasabahSLIK::bt_searchClick);
+    connect(bt_debitur_perorangan, &QToolButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_debitur_peroranganClick);
+    connect(DBGrid1, &zgrid::DataGrid::rowDoubleClicked, this, &Tfr_MasterDataNasabahSLIK::DBGrid1DblClick);
+    connect(DBGrid1, &zgrid::DataGrid::titleClicked, this, &Tfr_MasterDataNasabahSLIK::DBGrid1TitleClick);
+    connect(sb_logo, &QToolButton::clicked, this, &Tfr_MasterDataNasabahSLIK::sb_logoClick);
+    connect(bt_refresh, &QPushButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_refreshClick);
+    connect(bt_APU_PPT, &QPushButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_APU_PPTClick);
+    connect(bt_history, &QPushButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_historyClick);
+    connect(bt_info, &QPushButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_infoClick);
+    connect(bt_cell, &QPushButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_cellClick);
+    connect(bt_insert, &QPushButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_insertClick);
+    connect(bt_edit, &QPushButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_editClick);
+    connect(bt_delete, &QPushButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_deleteClick);
+    connect(bt_close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(e1, &QAction::triggered, this, &Tfr_MasterDataNasabahSLIK::e1Click);
+    connect(l1, &QAction::triggered, this, &Tfr_MasterDataNasabahSLIK::l1Click);
+    FormCreate();
+    fr_MasterDataNasabahSLIK = this;
+}
+
+Tfr_MasterDataNasabahSLIK::~Tfr_MasterDataNasabahSLIK()
+{
+    if (fr_MasterDataNasabahSLIK == this)
+        fr_MasterDataNasabahSLIK = nullptr;
+}
+
+void Tfr_MasterDataNasabahSLIK::FormCreate()
+{
+    Tfr_template::FormCreate();
+    if (!bt_close)
+        return;  // the base constructor's run, before the controls exist
+    if (!MainConnectionUp()) {
+        ShowMsg(1, QStringLiteral("Koneksi dengan Database Server Gagal, Hubungi Bagian IT !"));
+        return;
+    }
+    sort_ = DBGrid1->fieldAt(0);
+    DBGrid1->setOrderText(sort_);
+    DBGrid1->setSortColumn(0);
+    const std::pair<const char*, const char*> rights[] = {
+        {"fr_EditDataSIDNasabah", "Wewenang Edit Data SID Nasabah"},
+        {"fr_UpdateKTPdanKCTTNasabah", "Upload KTP dan KCCT"},
+        {"fr_VerifikasiUpdateKTPdanKCTTNasabah", "Verifikasi Upload KTP dan KCCT"},
+        {"fr_InsertMasterDataNasabahSLIK", "Insert Data Master Nasabah SLIK"},
+        {"fr_EditMasterDataNasabahSLIK", "Edit Data Master Nasabah SLIK"},
+        {"fr_DeleteMasterDataNasabahSLIK", "Delete Data Master Nasabah SLIK"},
+        {"fr_ViewMasterDataNasabahSLIK", "View Data Master Nasabah SLIK"},
+    };
+    QPushButton* buttons[] = {bt_sid, bt_upload_ktp_kctt, bt_verifikasi_upload_ktp_kctt, bt_insert, bt_edit, bt_delete, bt_view};
+    for (int i = 0; i < 7; ++i) {
+        const bool allowed = CheckMenuRight(LoginUser, QString::fromLatin1(rights[i].first),
+                                            QString::fromLatin1(rights[i].second), false);
+        if (i == 0)
+            buttons[i]->setVisible(allowed);
+        else if (allowed)
+            buttons[i]->show();
+    }
+}
+
+void Tfr_MasterDataNasabahSLIK::FormActivate()
+{
+    Tfr_template::FormActivate();
+    bt_searchClick();
+}
+
+// ---------------------------------------------------------------- list
+
+bool Tfr_MasterDataNasabahSLIK::individualList() const { return bt_debitur_perorangan->isChecked(); }
+
+bool Tfr_MasterDataNasabahSLIK::listEmpty() const { return !MyQNasabah.isActive() || MyQNasabah.isEmpty(); }
+
+QString Tfr_MasterDataNasabahSLIK::currentId() const
+{
+    return listEmpty() ? QString() : MyQNasabah.text(QStringLiteral("nasabah_id"));
+}
+
+void Tfr_MasterDataNasabahSLIK::reloadList()
+{
+    // A refresh stays on the customer it stood on.
+    const QString current = currentId();
+    if (!MyQNasabah.open()) {
+        ShowMsg(2, MyQNasabah.errorText());
+        return;
+    }
+    if (!current.isEmpty())
+        locate(current);
+}
+
+void Tfr_MasterDataNasabahSLIK::bt_searchClick()
+{
+    const QString kind = individualList() ? QStringLiteral("jenis_debitur=\"0\"") : QStringLiteral("jenis_debitur=\"1\"");
+    const QString text = Edit1->text().trimmed();
+    const QString sortField = zgrid::orderField(sort_);
+    QString where;
+    if (text.isEmpty()) {
+        where = QStringLiteral("WHERE ") + kind;
+    } else {
+        // The typed text is searched for as written: "%" and "_" in it are
+        // no wildcards.
+        const QString pattern = QuotedStr(u'%' + zgrid::likeLiteral(text) + u'%');
+        QStringList tests;
+        for (const QString& field : {sortField, QStringLiteral("nasabah_id"), QStringLiteral("nama_nasabah")})
+            if (zgrid::isColumnName(field))
+                tests << field + QStringLiteral(" LIKE ") + pattern;
+        where = QStringLiteral("WHERE (") + tests.join(QStringLiteral(" or ")) + QStringLiteral(") AND ") + kind;
+    }
+    MyQNasabah.setMacro(QStringLiteral("WHERE"), where);
+    if (!MyQNasabah.open())
+        ShowMsg(2, MyQNasabah.errorText());
+    if (Tag() == 1 && !text.isEmpty()) {
+        const int col = MyQNasabah.fieldIndex(sortField);
+        for (int r = 0; col >= 0 && r < MyQNasabah.rowCount(); ++r)
+            if (MyQNasabah.value(r, col).toString().compare(text, Qt::CaseInsensitive) == 0) {
+                DBGrid1->setCurrentRow(r);
+                break;
+            }
+    }
+}
+
+void Tfr_MasterDataNasabahSLIK::bt_refreshClick()
+{
+    MyQNasabah.setMacro(QStringLiteral("HAVING"), QString());
+    reloadList();
+}
+
+void Tfr_MasterDataNasabahSLIK::bt_debitur_peroranganClick() { bt_searchClick(); }
+
+void Tfr_MasterDataNasabahSLIK::Edit1Change()
+{
+    const QString text = Edit1->text().trimmed();
+    if (text.isEmpty() || text.size() > 5)
+        bt_searchClick();
+}
+
+void Tfr_MasterDataNasabahSLIK::DBGrid1DblClick()
+{
+    if (bt_edit->isVisible())
+        bt_editClick();
+    else if (bt_verifikasi->isVisible())
+        bt_verifikasi->click();
+}
+
+void Tfr_MasterDataNasabahSLIK::DBGrid1TitleClick(int column, const QString& order)
+{
+    Q_UNUSED(column);
+    sort_ = order;
+    MyQNasabah.setMacro(QStringLiteral("ORDER"), zgrid::orderByClause(sort_));
+    reloadList();
+}
+
+void Tfr_MasterDataNasabahSLIK::sb_logoClick() { sPanelSearch->setVisible(!sPanelSearch->isVisible()); }
+
+void Tfr_MasterDataNasabahSLIK::bt_cellClick()
+{
+    // Row mode selects whole rows (several at once); cell mode single cells.
+    const bool rowMode = DBGrid1->selectionBehavior() == QAbstractItemView::SelectRows;
+    DBGrid1->setSelectionBehavior(rowMode ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+    DBGrid1->setMultiSelect(!rowMode);
+}
+
+void Tfr_MasterDataNasabahSLIK::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F11) {
+        if (IsUserInGroup(LoginUser, QStringLiteral("IT"))) {
+            Tfr_SettingNasabah settings(this);
+            ExecModal(settings);
+        }
+        return;
+    }
+    Tfr_template::keyPressEvent(e);
+}
+
+void Tfr_MasterDataNasabahSLIK::resizeEvent(QResizeEvent* e)
+{
+    Tfr_template::resizeEvent(e);
+    // "Nama Nasabah" and "Alamat" take the change of width, half each.
+    const int half = (width() - lastWidth_) / 2;
+    lastWidth_ = width();
+    if (half == 0 || !DBGrid1)
+        return;
+    for (int c : {1, 2})
+        DBGrid1->setColumnWidth(c, std::max(20, DBGrid1->columnWidth(c) + half));
+}
+
+void Tfr_MasterDataNasabahSLIK::locate(const QString& nasabahId)
+{
+    const int col = MyQNasabah.fieldIndex(QStringLiteral("nasabah_id"));
+    for (int r = 0; col >= 0 && r < MyQNasabah.rowCount(); ++r)
+        if (MyQNasabah.value(r, col).toString().startsWith(nasabahId, Qt::CaseInsensitive)) {
+            DBGrid1->setCurrentRow(r);
+            return;
+        }
+}
+
+bool Tfr_MasterDataNasabahSLIK::lockCustomer(const QString& key)
+{
+    if (LockRecord(key, 3))
+        return true;
+    ShowLockHolderWarning(key);
+    return false;
+}
+
+void Tfr_MasterDataNasabahSLIK::openCustomerQueries(const QString& nasabahId)
+{
+    const QString where = QStringLiteral("WHERE nasabah_id=") + QuotedStr(nasabahId);
+    for (zdb::SqlQuery* q : {&dm_qln1->MyQTempNasabah, &MyQCDDEDD, &MyQTempNasabahApolo}) {
+        q->setMacro(QStringLiteral("WHERE"), where);
+        q->openOrThrow();
+    }
+}
+
+// ---------------------------------------------------------------- insert and edit
+
+void Tfr_MasterDataNasabahSLIK::applyFieldWidths(Tfr_EntryMasterDataNasabahIndividu& d)
+{
+    // Each input takes the width of the column it is stored in, as the server
+    // declares it.
+    zdb::SqlQuery q(MainConnection(), StatementPrefix()
+                                          + QStringLiteral("SELECT table_name, column_name, character_maximum_length FROM "
+                                                           "information_schema.COLUMNS WHERE table_schema=:schema AND table_name "
+                                                           "IN ('nasabah', 'nasabah_alamat', 'apolo_f0005_nasabah')"));
+    q.bindValue(QStringLiteral("schema"), DbName);
+    q.openOrThrow();
+    QHash<QString, int> width;
+    for (int r = 0; r < q.rowCount(); ++r)
+        width.insert(q.value(r, 0).toString() + u'.' + q.value(r, 1).toString(), q.value(r, 2).toInt());
+    auto set = [&](QLineEdit* e, const char* column) {
+        const int w = width.value(QString::fromLatin1(column));
+        if (w > 0)
+            e->setMaxLength(w);
+    };
+    set(d.gelar1, "nasabah.gelar1");
+    set(d.gelar2, "nasabah.gelar2");
+    set(d.nm_nasabah, "nasabah.nama_nasabah");
+    set(d.nm_alias, "nasabah.nama_alias");
+    set(d.tempat_lahir, "nasabah.tempatlahir");
+    set(d.no_identitas, "nasabah.no_id");
+    set(d.nm_gadis_ibu_kandung, "nasabah.nama_ibu_kandung");
+    set(d.nm_kantor, "nasabah.nama_kantor");
+    set(d.nm_istansi, "nasabah.nama_instansi");
+    set(d.no_telp_kantor, "nasabah.telpon_kantor");
+    set(d.surat_email, "nasabah.email");
+    set(d.email_kantor, "nasabah.email_kantor");
+    set(d.keterangan_kantor, "nasabah.keterangan");
+    set(d.tujuan_pembukaan_rekening, "nasabah.tujuan_pembukaan_rekening_tab");
+    set(d.tujuan_penggunaan_dana, "nasabah.tujuan_penggunaan_dana");
+    set(d.no_rekening_bank, "nasabah.no_rek_bank");
+    set(d.slik_kode_negara, "nasabah.negara_domisili");
+    set(d.perusahaan_debitur, "nasabah.tempat_bekerja");
+    set(d.no_passport, "nasabah.no_paspor");
+    set(d.keterangan_perorangan, "nasabah.ket_status");
+    set(d.npwp_perorangan, "nasabah.npwp");
+    set(d.slik_kode_gelar, "nasabah.slik_kode_gelar");
+    set(d.slik_kode_pekerjaan, "nasabah.slik_kode_pekerjaan");
+    set(d.slik_kode_hub_ljk, "nasabah.slik_kode_hub_ljk");
+    set(d.slik_kode_gol_debitur, "nasabah.slik_kode_gol_debitur");
+    set(d.slik_kode_sektor_ekonomi, "nasabah.slik_kode_bidang_usaha");
+    set(d.no_kk, "nasabah.no_kk");
+    set(d.nm_pasangan, "nasabah.nama_suami_atau_istri");
+    set(d.hobi_pasangan, "nasabah.hobi");
+    set(d.no_id_pasangan, "nasabah.no_identitas_suami_atau_istri");
+    set(d.sandi_jenis_pihak_terkait, "apolo_f0005_nasabah.jenis_terkait");
+    set(d.sandi_hubungan_pihak_terkait, "apolo_f0005_nasabah.hubungan_terkait");
+    d.nasabah_id->setMaxLength(20);
+    const std::tuple<AddressInputs*, OldAddressInputs*, const char*> blocks[] = {
+        {&d.ktp, &d.ktp_lama, "ktp_"}, {&d.surat, &d.surat_lama, "surat_"}, {&d.kantor, &d.kantor_lama, "kerja_"}};
+    for (const auto& [b, o, prefix] : blocks) {
+        auto col = [&](const char* c) {
+            static thread_local QByteArray name;
+            name = "nasabah_alamat." + QByteArray(prefix) + c;
+            return name.constData();
+        };
+        set(b->alamat1, col("alamat"));
+        set(o->alamat, col("alamat"));
+        set(b->telp3, col("telpon"));
+        set(o->telp1, col("telpon"));
+        set(b->telp4, col("hp"));
+        set(o->telp2, col("hp"));
+        set(b->fax1, col("fax"));
+        set(o->fax, col("fax"));
+        set(b->kode_pos1, col("kodepos"));
+        set(o->kode_pos, col("kodepos"));
+        set(o->kelurahan, col("desa"));
+        set(o->kecamatan, col("kecamatan"));
+    }
+    set(d.alamat, "nasabah_alamat.lain_alamat");
+    set(d.kelurahan, "nasabah_alamat.lain_desa");
+    set(d.kecamatan, "nasabah_alamat.lain_kecamatan");
+    set(d.no_telp1, "nasabah_alamat.lain_telpon");
+    set(d.no_telp2, "nasabah_alamat.lain_hp");
+    set(d.kode_pos, "nasabah_alamat.lain_kode_pos");
+}
+
+void Tfr_MasterDataNasabahSLIK::presetNewIndividual(Tfr_EntryMasterDataNasabahIndividu& d, const QString& number)
+{
+    auto setting = [](const char* key) { return GetSetting(QStringLiteral("CSS"), QString::fromLatin1(key), QString()); };
+    d.sLabelCaption->setText(QStringLiteral("Entry Data Master Nasabah Individu"));
+    d.setWindowTitle(QString());
+    d.cb_verifikasi->setCurrentText(verificationIsAutomatic() ? QStringLiteral("1") : QStringLiteral("0"));
+    d.cb_verifikasi->setEnabled(false);
+    applyFieldWidths(d);
+    d.nasabah_id->setText(number);
+    d.nasabah_id->setReadOnly(setting("CSS_ENTRY_NASABAH_NASABAH_ID_READ_ONLY") == QStringLiteral("YA"));
+    entryui::SelectKey(d.cb_kantor, LoginKodeKantor);
+    d.tgl_register->setDate(SystemDate);
+    d.tgl_register->setEnabled(false);
+    d.cdd->tglcddedd->setDate(SystemDate);
+    for (auto* l : d.cdd->levelLists())
+        l->select(0);
+    auto firstCode = [](const char* table, const char* column) {
+        return GetSQLValue(QStringLiteral("SELECT %2 FROM %1.%3 LIMIT 1").arg(DbName, QString::fromLatin1(column),
+                                                                           QString::fromLatin1(table)));
+    };
+    d.cdd->bidang_usaha->setText(firstCode("css_kode_group1", "DESKRIPSI_GROUP1"));
+    d.cb_jenis_kelamin->setCurrentText(QStringLiteral("L"));
+    for (QDateEdit* date : {d.tgl_lahir, d.tgl_expired_identitas, d.tgl_lahir_pasangan, d.tgl_nikah_pasangan})
+        date->setDate(SystemDate);
+    entryui::SelectKey(d.cb_identitas,
+                       GetSQLValue(QStringLiteral("SELECT jenis_id FROM %1.css_kode_jenis_identitas WHERE nama_identitas=%2")
+                                       .arg(DbName, QuotedStr(setting("CSS_SETTING_KODE_JENIS_ID_DEFAULT")))));
+    entryui::SelectItem(d.cb_agama, setting("CSS_SETTING_AGAMA_DEFAULT"));
+    d.cb_status_nikah->setCurrentIndex(1);
+    d.cb_status_nikahChange();
+    d.cb_alamat_legal->setCurrentText(QStringLiteral("KTP"));
+    d.cb_alamat_tagih->setCurrentText(QStringLiteral("SURAT"));
+    entryui::SelectKey(d.cb_kotamadya, setting("CSS_SETTING_KODE_KAB_DEFAULT"));
+    entryui::SelectKey(d.cb_provinsi, setting("CSS_SETTING_KODE_PROPINSI_DEFAULT"));
+    entryui::SelectKey(d.cb_pekerjaan, firstCode("css_kode_group1", "kode_group1"));
+    entryui::SelectKey(d.cb_pendidikan, firstCode("css_kode_group3", "kode_group3"));
+    entryui::SelectKey(d.cb_warganegara, firstCode("css_kode_group2", "kode_group2"));
+    entryui::SelectKey(d.cb_sumber_penghasilan, setting("CSS_SETTING_SUMBER_PENGHASILAN_DEFAULT"));
+    entryui::SelectKey(d.cb_pemasukan_perbulan, setting("CSS_SETTING_PEMASUKAN_PERBULAN_DEFAULT"));
+    entryui::SelectKey(d.cb_freq_pemasukan, setting("CSS_SETTING_FREQ_PEMASUKAN_DEFAULT"));
+    entryui::SelectKey(d.cb_pengeluaran_perbulan, setting("CSS_SETTING_PENGELUARAN_PERBULAN_DEFAULT"));
+    entryui::SelectKey(d.cb_freq_pengeluaran, setting("CSS_SETTING_FREQ_PENGELUARAN_DEFAULT"));
+    entryui::SelectKey(d.cb_sumber_dana_setoran, setting("CSS_SETTING_SUMBER_DANA_SETORAN_DEFAULT"));
+    d.slik_kode_negara->setText(setting("CSS_SETTING_NEGARA_DEBITUR_DEFAULT"));
+    d.slik_kode_negaraExit();
+    entryui::SelectKey(d.cb_jenis_debitur, setting("CSS_SETTING_JENIS_DEBITUR_DEFAULT"));
+    for (QLineEdit* e : {d.slik_kode_gelar, d.slik_kode_pekerjaan, d.slik_kode_sektor_ekonomi, d.npwp_perorangan})
+        e->clear();
+    d.slik_kode_hub_ljk->setText(QStringLiteral("N"));
+    d.slik_kode_hub_ljkExit();
+    d.slik_kode_gol_debitur->setText(QStringLiteral("S14"));
+    d.slik_kode_gol_debiturExit();
+}
+
+void Tfr_MasterDataNasabahSLIK::bt_insertClick()
+{
+    GetSetting(QStringLiteral("CSS"), QStringLiteral("CSS_TEMPLATE_NASABAH_ID"), QStringLiteral("###.[999999]"));
+    auto nextNumber = [] {
+        return NextNumberFromTemplate(QStringLiteral("nasabah"), QStringLiteral("nasabah_id"),
+                                      QStringLiteral("CSS_TEMPLATE_NASABAH_ID"), SystemDate, QString(), QString());
+    };
+    // Corporate customers are entered in their own dialog, which this
+    // browser does not open yet.
+    if (!individualList())
+        return;
+    auto dialog = std::make_unique<Tfr_EntryMasterDataNasabahIndividu>(this);
+    Tfr_EntryMasterDataNasabahIndividu& d = *dialog;
+    const QString proposed = nextNumber();
+    presetNewIndividual(d, proposed);
+    d.setTag(0);
+    ExecModal(d);
+    if (d.Tag() == 2) {
+        // The number is settled at acceptance. The proposed number is this
+        // workstation's alone (numbers are handed out once), so it is kept
+        // while nobody has stored it; a typed or meanwhile stored number is
+        // replaced by the next one.
+        const QString shownNumber = d.nasabah_id->text();
+        customer::IndividualCustomer c = d.readCustomer();
+        const bool free = GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah WHERE nasabah_id=%2")
+                                          .arg(DbName, QuotedStr(shownNumber))) == QStringLiteral("0");
+        c.nasabah_id = shownNumber == proposed && free ? proposed : nextNumber();
+        d.nasabah_id->setText(c.nasabah_id);
+        WriteUserLog(kFormName, true,
+                     QStringLiteral("Entry Master Data Nasabah : Verifikasi=") + d.cb_verifikasi->currentText()
+                         + QStringLiteral(", Nasabah id=") + c.nasabah_id + QStringLiteral(", Nama Nasabah=") + d.nm_nasabah->text());
+        for (customer::AddressBlock* b : {&c.ktp, &c.surat, &c.kantor})
+            fillRegionCodes(*b);
+        const bool children = NasAnakChanged;
+        const bool heirs = NasWarisChanged;
+        // Everything of the new customer in one transaction: a failed save
+        // leaves no part of it behind.
+        auto script = [&](const QString& number) {
+            c.nasabah_id = number;
+            QStringList s = NewScript();
+            s << customer::CustomerRowStatement(c, customer::SaveKind::Insert, DbName, SystemDate, LoginUserId, quoteMain)
+              << customer::AddressStatement(c, DbName, quoteMain)
+              << customer::CddStatement(number, c.nm_nasabah, c.kode_kantor, c.cdd, DbName, quoteMain)
+              << customer::RelatedPartyStatement(c, DbName, quoteMain);
+            if (children)
+                s << CustomerDetailStatements(CustomerDetail::Children, number, NasTempAnakTable, shownNumber);
+            if (heirs)
+                s << CustomerDetailStatements(CustomerDetail::Heirs, number, NasTempWarisTable, shownNumber);
+            // A new customer gets a scan only from a picture chosen now.
+            if (!c.ktpScan.newJpeg.isEmpty() && !d.scan_ktp->picture().isNull())
+                s << customer::ScanStatement(number, QStringLiteral("scan_ktp"), {c.ktpScan.newJpeg, false}, DbName, quoteMain);
+            if (!c.ttdScan.newJpeg.isEmpty() && !d.scan_ttd->picture().isNull())
+                s << customer::ScanStatement(number, QStringLiteral("scan_tanda_tangan"), {c.ttdScan.newJpeg, false}, DbName,
+                                             quoteMain);
+            return s;
+        };
+        SaveOptions o;
+        o.question = SaveQuestion::Reset;
+        o.errorFirst = true;
+        // A number that another workstation stored meanwhile is never
+        // overwritten: the save takes the next one.
+        o.mend = [&](const QString&, QStringList& s) {
+            if (GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah WHERE nasabah_id=%2")
+                                .arg(DbName, QuotedStr(c.nasabah_id))) == QStringLiteral("0"))
+                return false;
+            s = script(nextNumber());
+            d.nasabah_id->setText(c.nasabah_id);
+            return true;
+        };
+        SaveScriptWithRetry(script(c.nasabah_id), kFormName, o);
+        bt_searchClick();
+        locate(c.nasabah_id);
+    }
+    d.dropScratchTables();
+    dialog.reset();
+    dm_qln1->MyQTempNasabah.close();
+    reloadList();
+}
+
+void Tfr_MasterDataNasabahSLIK::loadIndividual(Tfr_EntryMasterDataNasabahIndividu& d, const QString& id)
+{
+    zdb::SqlQuery& n = dm_qln1->MyQTempNasabah;
+    auto text = [&](const char* column) { return n.text(QString::fromLatin1(column)); };
+    auto dateOr = [&](const char* column) {
+        const QDate v = n.date(QString::fromLatin1(column));
+        return v.isValid() ? v : SystemDate;
+    };
+    d.nasabah_id->setText(id);
+
+    // 1. Due diligence.
+    d.cdd->loadStored(&MyQCDDEDD, MyQCDDEDD.isEmpty() ? occupationDescription(text("kode_group1")) : QString(), SystemDate);
+
+    // 2, 3. Children and heirs: the stored rows, or those of the older
+    // columns when none is stored yet (a first child without a name: none).
+    const QString quotedId = QuotedStr(id);
+    const QString anak = ScratchTableIdentifier(NasTempAnakTable);
+    const QString waris = ScratchTableIdentifier(NasTempWarisTable);
+    auto oldDate = [&](const QString& column) {
+        const QDate v = n.date(column);
+        return customer::DateOrNull(v.isValid() ? std::optional<QDate>(v) : std::nullopt);
+    };
+    if (GetSQLValue(QStringLiteral("select count(*) as hasil from %1.nasabah_anak where nasabah_id=%2").arg(DbName, quotedId))
+        == QStringLiteral("0")) {
+        QStringList rows;
+        if (!IsBlank(text("nama_anak1")))
+            for (int i = 1; i <= 7; ++i) {
+                const QString nama = n.text(QStringLiteral("nama_anak%1").arg(i));
+                if (!IsBlank(nama))
+                    rows << QStringLiteral("(%1, %2, %3)").arg(quotedId, QuotedStr(nama), oldDate(QStringLiteral("tgl_lahir_anak%1").arg(i)));
+            }
+        if (!rows.isEmpty())
+            RunSQL(QStringLiteral("INSERT INTO %1 (nasabah_id, nama_anak, tgl_lahir_anak) VALUES %2").arg(anak, rows.join(u',')));
+    } else {
+        RunSQL(QStringLiteral("INSERT INTO %1 SELECT `anak_id`, `nasabah_id`, `nama_anak`, `tgl_lahir_anak` FROM %2.`nasabah_anak` "
+                              "WHERE `nasabah_id`=%3")
+                   .arg(anak, DbName, quotedId));
+    }
+    if (GetSQLValue(QStringLiteral("select count(*) as hasil from %1.nasabah_waris where nasabah_id=%2").arg(DbName, quotedId))
+        == QStringLiteral("0")) {
+        QStringList rows;
+        for (const char* p : {"waris_", "waris2_", "waris3_"}) {
+            const QString prefix = QString::fromLatin1(p);
+            const QString nama = n.text(prefix + QStringLiteral("nama"));
+            if (!IsBlank(nama))
+                rows << QStringLiteral("(%1, %2, %3, %4, %5, %6)")
+                            .arg(quotedId, QuotedStr(nama), QuotedStr(n.text(prefix + QStringLiteral("sex"))),
+                                 oldDate(prefix + QStringLiteral("tgl_lahir")), QuotedStr(n.text(prefix + QStringLiteral("hub"))),
+                                 QuotedStr(n.text(prefix + QStringLiteral("alamat"))));
+        }
+        if (!rows.isEmpty())
+            RunSQL(QStringLiteral("INSERT INTO %1 (nasabah_id, waris_nama, waris_sex, waris_tgl_lahir, waris_hub, waris_alamat) "
+                                  "VALUES %2")
+                       .arg(waris, rows.join(u',')));
+    } else {
+        RunSQL(QStringLiteral("INSERT INTO %1 SELECT `waris_id`, `nasabah_id`, `waris_nama`, `waris_sex`, `waris_tgl_lahir`, "
+                              "`waris_hub`, `waris_alamat` FROM %2.`nasabah_waris` WHERE `nasabah_id`=%3")
+                   .arg(waris, DbName, quotedId));
+    }
+    d.MyQTempAnak.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE nasabah_id=") + quotedId);
+    d.MyQTempAnak.open();
+    d.MyQTempWaris.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE nasabah_id=") + quotedId);
+    d.MyQTempWaris.open();
+
+    // 4. Addresses.
+    zdb::SqlQuery& a = dm_qln1->MyQueryTemp;
+    a.setSql(StatementPrefix() + QStringLiteral("SELECT * FROM %1.nasabah_alamat WHERE nasabah_id=%2").arg(DbName, quotedId));
+    a.openOrThrow();
+    const bool hasAddress = !a.isEmpty();
+    auto at = [&](const QString& column) { return hasAddress ? a.text(column) : QString(); };
+    const std::tuple<AddressInputs*, OldAddressInputs*, QString> blocks[] = {
+        {&d.ktp, &d.ktp_lama, QStringLiteral("ktp_")},
+        {&d.surat, &d.surat_lama, QStringLiteral("surat_")},
+        {&d.kantor, &d.kantor_lama, QStringLiteral("kerja_")}};
+    for (const auto& [b, o, p] : blocks) {
+        const bool oldLayout = p == QStringLiteral("ktp_") && text("alamat_legal") == QStringLiteral("LAIN")
+            && IsBlank(at(QStringLiteral("ktp_alamat")));
+        if (oldLayout) {
+            o->alamat->setText(text("alamat") + text("alamat2"));
+            o->kelurahan->setText(text("desa"));
+            o->kecamatan->setText(text("kecamatan"));
+            entryui::SelectKey(o->cb_kotamadya, text("kota_kab"));
+            entryui::SelectKey(o->cb_provinsi, text("propinsi"));
+            o->telp1->setText(text("kode_area") + text("telpon"));
+            o->telp2->setText(text("hp"));
+            o->kode_pos->setText(text("kodepos"));
+            continue;
+        }
+        b->alamat1->setText(at(p + QStringLiteral("alamat")));
+        b->rt1->setText(at(p + QStringLiteral("rt")));
+        b->rw1->setText(at(p + QStringLiteral("rw")));
+        b->nm_kelurahan->setText(at(p + QStringLiteral("desa")));
+        b->nm_kecamatan->setText(at(p + QStringLiteral("kecamatan")));
+        b->telp3->setText(at(p + QStringLiteral("telpon")));
+        b->telp4->setText(at(p + QStringLiteral("hp")));
+        b->fax1->setText(at(p + QStringLiteral("fax")));
+        b->kode_pos1->setText(at(p + QStringLiteral("kodepos")));
+        b->kode_kelurahan->setText(at(p + QStringLiteral("id_kelurahan")));
+        b->kode_kecamatan->setText(at(p + QStringLiteral("id_kecamatan")));
+        b->kode_kotakab->setText(at(p + QStringLiteral("id_kabupaten")));
+        b->nm_kotakab->setText(at(p + QStringLiteral("nama_kabupaten")));
+        b->kode_provinsi->setText(at(p + QStringLiteral("id_provinsi")));
+        b->nm_provinsi->setText(at(p + QStringLiteral("nama_provinsi")));
+        // The free-text copy after the block, whose change handlers copy into it.
+        o->alamat->setText(at(p + QStringLiteral("alamat")));
+        o->rt->setText(at(p + QStringLiteral("rt")));
+        o->rw->setText(at(p + QStringLiteral("rw")));
+        o->kelurahan->setText(at(p + QStringLiteral("desa")));
+        o->kecamatan->setText(at(p + QStringLiteral("kecamatan")));
+        entryui::SelectKey(o->cb_kotamadya, at(p + QStringLiteral("kota_kab")));
+        entryui::SelectKey(o->cb_provinsi, at(p + QStringLiteral("propinsi")));
+        o->telp1->setText(at(p + QStringLiteral("telpon")));
+        o->telp2->setText(at(p + QStringLiteral("hp")));
+        o->fax->setText(at(p + QStringLiteral("fax")));
+        o->kode_pos->setText(at(p + QStringLiteral("kodepos")));
+    }
+
+    // 5. The customer row (after the addresses: it sets the main address
+    // fields that their change handlers may have filled).
+    entryui::SelectKey(d.cb_kantor, text("kode_kantor"));
+    d.tgl_register->setDate(dateOr("tgl_register"));
+    d.gelar1->setText(text("gelar1"));
+    d.gelar2->setText(text("gelar2"));
+    d.nm_nasabah->setText(text("nama_nasabah"));
+    d.nm_alias->setText(text("nama_alias"));
+    d.cb_jenis_kelamin->setCurrentText(text("jenis_kelamin"));
+    d.tempat_lahir->setText(text("tempatlahir"));
+    d.tgl_lahir->setDate(dateOr("tgllahir"));
+    entryui::SelectKey(d.cb_identitas, text("jenis_id"));
+    d.no_identitas->setText(text("no_id"));
+    d.chk_ktp_seumur_hidup->setChecked(text("flag_masa_berlaku").trimmed() == QStringLiteral("1"));
+    d.tgl_expired_identitas->setEnabled(!d.chk_ktp_seumur_hidup->isChecked());
+    d.tgl_expired_identitas->setDate(dateOr("masa_berlaku_ktp"));
+    d.cb_agama->setCurrentIndex(d.cb_agama->findText(text("kode_agama")));
+    d.cb_status_nikah->setCurrentIndex(d.cb_status_nikah->findText(text("status_marital")));
+    d.cb_status_nikahChange();
+    d.nm_gadis_ibu_kandung->setText(text("nama_ibu_kandung"));
+    d.cb_alamat_legal->setCurrentIndex(d.cb_alamat_legal->findText(text("alamat_legal")));
+    d.cb_alamat_tagih->setCurrentIndex(d.cb_alamat_tagih->findText(text("alamat_tagih")));
+    d.alamat->setText(text("alamat") + text("alamat2"));
+    d.kelurahan->setText(text("desa"));
+    d.kecamatan->setText(text("kecamatan"));
+    entryui::SelectKey(d.cb_kotamadya, text("kota_kab"));
+    entryui::SelectKey(d.cb_provinsi, text("propinsi"));
+    d.kode_pos->setText(text("kodepos"));
+    d.no_telp1->setText(text("kode_area") + text("telpon"));
+    d.no_telp2->setText(text("hp"));
+    entryui::SelectKey(d.cb_pekerjaan, text("kode_group1"));
+    entryui::SelectKey(d.cb_pendidikan, text("kode_group3"));
+    entryui::SelectKey(d.cb_warganegara, text("kode_group2"));
+    d.chk_black_list->setChecked(text("flag_backlist") == QStringLiteral("1"));
+    d.ket_black_list->setPlainText(text("ket_backlist"));
+    d.ket_warning_black_list->setPlainText(text("ket_warning"));
+    d.surat_email->setText(text("email"));
+    d.nm_kantor->setText(text("nama_kantor"));
+    d.nm_istansi->setText(text("nama_instansi"));
+    d.no_telp_kantor->setText(text("telpon_kantor"));
+    d.email_kantor->setText(text("email_kantor"));
+    d.keterangan_kantor->setText(text("keterangan"));
+    d.tujuan_pembukaan_rekening->setText(text("tujuan_pembukaan_rekening_tab"));
+    d.jml_penghasilan_utama->setValue(n.amount(QStringLiteral("penghasilan_utama")).toDouble());
+    entryui::SelectKey(d.cb_sumber_penghasilan, text("kode_sumber_penghasilan"));
+    entryui::SelectKey(d.cb_pemasukan_perbulan, text("kode_pemasukan_per_bulan"));
+    entryui::SelectKey(d.cb_freq_pemasukan, text("kode_frek_pemasukan_per_bulan"));
+    entryui::SelectKey(d.cb_pengeluaran_perbulan, text("kode_pengeluaran_per_bulan"));
+    entryui::SelectKey(d.cb_freq_pengeluaran, text("kode_frek_pengeluaran_per_bulan"));
+    entryui::SelectKey(d.cb_sumber_dana_setoran, text("kode_sumber_dana_untuk_setoran"));
+    d.tujuan_penggunaan_dana->setText(text("tujuan_penggunaan_dana"));
+    d.no_rekening_bank->setText(text("no_rek_bank"));
+    // The country of domicile is stored in negara_domisili; loaded from
+    // there so that an edit keeps what the insert stored.
+    d.slik_kode_negara->setText(text("negara_domisili"));
+    d.slik_kode_negaraExit();
+    d.perusahaan_debitur->setText(text("tempat_bekerja"));
+    entryui::SelectItem(d.cb_melanggar_BMPK, text("langgar_bmpk"));
+    entryui::SelectItem(d.cb_melampaui_BMPK, text("lampaui_bmpk"));
+    entryui::SelectKey(d.cb_jenis_debitur, text("jenis_debitur"));
+    d.no_passport->setText(text("no_paspor"));
+    d.keterangan_perorangan->setText(text("ket_status"));
+    d.npwp_perorangan->setText(text("npwp"));
+    d.slik_kode_gelar->setText(text("slik_kode_gelar"));
+    d.slik_kode_gelarExit();
+    d.slik_kode_pekerjaan->setText(text("slik_kode_pekerjaan"));
+    d.slik_kode_pekerjaanExit();
+    d.slik_kode_hub_ljk->setText(text("slik_kode_hub_ljk"));
+    d.slik_kode_hub_ljkExit();
+    d.slik_kode_gol_debitur->setText(text("slik_kode_gol_debitur"));
+    d.slik_kode_gol_debiturExit();
+    d.slik_kode_sektor_ekonomi->setText(text("slik_kode_bidang_usaha"));
+    d.slik_kode_sektor_ekonomiExit();
+    const bool related = MyQTempNasabahApolo.isActive() && !MyQTempNasabahApolo.isEmpty();
+    d.sandi_jenis_pihak_terkait->setText(related ? MyQTempNasabahApolo.text(QStringLiteral("jenis_terkait")) : QString());
+    d.sandi_jenis_pihak_terkaitExit();
+    d.sandi_hubungan_pihak_terkait->setText(related ? MyQTempNasabahApolo.text(QStringLiteral("hubungan_terkait")) : QString());
+    d.sandi_hubungan_pihak_terkaitExit();
+    d.no_kk->setText(text("no_kk"));
+    d.nm_pasangan->setText(text("nama_suami_atau_istri"));
+    d.hobi_pasangan->setText(text("hobi"));
+    d.no_id_pasangan->setText(text("no_identitas_suami_atau_istri"));
+    d.tgl_lahir_pasangan->setDate(dateOr("tgl_lahir_suami_atau_istri"));
+    d.tgl_nikah_pasangan->setDate(dateOr("tgl_pernikahan_suami_atau_istri"));
+    d.jml_tanggungan->setValue(n.integer(QStringLiteral("jumlah_tanggungan")));
+    d.cb_janji_pisah_harta->setCurrentIndex(text("janji_pisah_harta") == QStringLiteral("Y") ? 0 : 1);
+
+    // 6. The stored scans, straight from the database into the pictures.
+    zdb::SqlQuery scans(MainConnection(), StatementPrefix()
+                                              + QStringLiteral("SELECT scan_ktp, scan_tanda_tangan FROM %1.nasabah_image "
+                                                               "WHERE nasabah_id=%2")
+                                                    .arg(DbName, quotedId));
+    scans.openOrThrow();
+    d.showStoredScan(d.scan_ktp, scans.isEmpty() ? QByteArray() : scans.value(QStringLiteral("scan_ktp")).toByteArray());
+    d.showStoredScan(d.scan_ttd,
+                     scans.isEmpty() ? QByteArray() : scans.value(QStringLiteral("scan_tanda_tangan")).toByteArray());
+}
+
+void Tfr_MasterDataNasabahSLIK::bt_editClick()
+{
+    if (listEmpty()) {
+        ShowMsg(2, kBrowserEmptyList);
+        return;
+    }
+    const QString id = currentId();
+    const QString verified = MyQNasabah.text(QStringLiteral("verifikasi"));
+    const QString key = lockKey(id);
+    if (!lockCustomer(key))
+        return;
+    HeldLock held(key);
+    openCustomerQueries(id);
+    // Corporate customers are changed in their own dialog, which this
+    // browser does not open yet.
+    if (!individualList())
+        return;
+    auto dialog = std::make_unique<Tfr_EntryMasterDataNasabahIndividu>(this);
+    Tfr_EntryMasterDataNasabahIndividu& d = *dialog;
+    d.sLabelCaption->setText(bt_edit->text() + QStringLiteral(" Data Master Nasabah Individu"));
+    d.setWindowTitle(QString());
+    d.cb_verifikasi->setEnabled(false);
+    d.nasabah_id->setEnabled(false);
+    const bool automatic = verificationIsAutomatic();
+    if (!automatic && verified == QStringLiteral("1")) {
+        ShowMsg(2, kSudahVerifikasiKoreksi);
+        d.lbl_view_only->setEnabled(false);
+        d.FormActivate();
+        d.lbl_view_only->setEnabled(true);
+        d.bt_save->setEnabled(false);
+        d.bt_cancel->setEnabled(true);
+    }
+    d.cb_verifikasi->setCurrentText(automatic ? QStringLiteral("1") : dm_qln1->MyQTempNasabah.text(QStringLiteral("verifikasi")));
+    applyFieldWidths(d);
+    loadIndividual(d, id);
+    d.setTag(0);
+    ExecModal(d);
+    if (d.Tag() == 2) {
+        WriteUserLog(kFormName, true,
+                     QStringLiteral("Edit Master Data Nasabah : Verifikasi=") + d.cb_verifikasi->currentText()
+                         + QStringLiteral(", Nasabah id=") + id + QStringLiteral(", Nama Nasabah=") + d.nm_nasabah->text());
+        customer::IndividualCustomer c = d.readCustomer();
+        for (customer::AddressBlock* b : {&c.ktp, &c.surat, &c.kantor})
+            fillRegionCodes(*b);
+        // The whole change in one transaction, children, heirs and scans
+        // included: a failed save changes nothing.
+        QStringList s = NewScript();
+        s << customer::CustomerRowStatement(c, customer::SaveKind::Edit, DbName, SystemDate, LoginUserId, quoteMain)
+          << customer::CddStatement(c.nasabah_id, c.nm_nasabah, c.kode_kantor, c.cdd, DbName, quoteMain)
+          << customer::AddressStatement(c, DbName, quoteMain);
+        if (!d.MyQTempAnak.isEmpty())
+            NasAnakChanged = true;
+        if (NasAnakChanged)
+            s << CustomerDetailStatements(CustomerDetail::Children, c.nasabah_id, NasTempAnakTable, c.nasabah_id);
+        if (NasWarisChanged)
+            s << CustomerDetailStatements(CustomerDetail::Heirs, c.nasabah_id, NasTempWarisTable, c.nasabah_id);
+        for (const auto& [column, scan] : {std::pair{QStringLiteral("scan_ktp"), c.ktpScan},
+                                           std::pair{QStringLiteral("scan_tanda_tangan"), c.ttdScan}}) {
+            const QString statement = customer::ScanStatement(c.nasabah_id, column, scan, DbName, quoteMain);
+            if (!statement.isEmpty())
+                s << statement;
+        }
+        SaveOptions o;
+        o.question = SaveQuestion::Reset;
+        o.errorFirst = true;
+        SaveScriptWithRetry(s, kFormName, o);
+        UnlockRecord(key);
+        bt_searchClick();
+        locate(d.nasabah_id->text());
+    }
+    d.dropScratchTables();
+    dialog.reset();
+    dm_qln1->MyQTempNasabah.close();
+    reloadList();
+}
+
+// ---------------------------------------------------------------- delete
+
+void Tfr_MasterDataNasabahSLIK::bt_deleteClick()
+{
+    if (listEmpty()) {
+        ShowMsg(2, kBrowserEmptyList);
+        return;
+    }
+    const QString id = currentId();
+    if (!verificationIsAutomatic() && MyQNasabah.text(QStringLiteral("verifikasi")) == QStringLiteral("1")) {
+        ShowMsg(2, kSudahVerifikasiHapus);
+        return;
+    }
+    const QString key = lockKey(id);
+    if (!lockCustomer(key))
+        return;
+    HeldLock held(key);
+    const QString quotedId = QuotedStr(id);
+    auto inUse = [&](const QString& schema, const QString& table, const QString& extra) {
+        const QString where = identifier(schema) + u'.' + identifier(table);
+        if (GetSQLValue(QStringLiteral("select count(*) as hasil from %1 where nasabah_id=%2%3").arg(where, quotedId, extra))
+            .toLongLong() <= 0)
+            return false;
+        ShowMsg(2, QStringLiteral("Data sudah dipakai oleh system (") + where + QStringLiteral("), tidak dapat dihapus...!"));
+        return true;
+    };
+    for (const char* table : {"tabung", "deposito", "kredit"})
+        if (inUse(DbName, QString::fromLatin1(table), QString()))
+            return;
+    zdb::SqlQuery& tables = dm_qln1->MyQTableList;
+    tables.setSql(StatementPrefix()
+                  + QStringLiteral("SELECT table_schema, table_name, column_name, character_maximum_length FROM %1.vzent_nasabah_id")
+                        .arg(DbName));
+    tables.openOrThrow();
+    for (int r = 0; r < tables.rowCount(); ++r) {
+        const QString table = tables.value(r, 1).toString();
+        // Daily snapshots: only today's rows keep a customer.
+        const bool snapshot = table == QStringLiteral("kre_nominatif") || table == QStringLiteral("tab_nominatif");
+        if (inUse(tables.value(r, 0).toString(), table,
+                  snapshot ? QStringLiteral(" AND tgl_laporan=") + SqlDate(SystemDate) : QString()))
+            return;
+        QApplication::processEvents();
+    }
+    if (!ShowMsg(3, QStringLiteral("Anda sudah yakin menghapus data ini ?")))
+        return;
+    WriteUserLog(kFormName, true,
+                 QStringLiteral("Delete Master Data Nasabah : Verifikasi=") + MyQNasabah.text(QStringLiteral("verifikasi"))
+                     + QStringLiteral(", Nasabah id=") + id + QStringLiteral(", Nama Nasabah=")
+                     + MyQNasabah.text(QStringLiteral("nama_nasabah")));
+    // The customer and every row that belongs to it, in one transaction.
+    QStringList script;
+    for (const char* table : {"nasabah", "nasabah_alamat", "nasabah_anak", "nasabah_waris", "nasabah_cdd_edd", "nasabah_image",
+                              "apolo_f0005_nasabah", "nasabah_laporan_keuangan", "nasabah_pengurus_pemilik"})
+        script << QStringLiteral("DELETE FROM %1.%2 WHERE nasabah_id=%3;").arg(DbName, QString::fromLatin1(table), quotedId);
+    const QString text = script.join(QStringLiteral("\r\n"));
+    const zdb::ScriptResult result = zdb::runScript(*MainConnection(), StatementPrefix() + text);
+    if (!result.ok) {
+        LogFailedStatement(text, result.error);
+        const int first = result.error.indexOf(u'\'');
+        const int last = result.error.lastIndexOf(u'\'');
+        const QString part = first >= 0 && last > first ? result.error.mid(first + 1, last - first - 1) : result.error;
+        ShowMsg(2, part + QStringLiteral("dihapus !"));
+        return;
+    }
+    UnlockRecord(key);
+    dm_qln1->MyQTempNasabah.close();
+    reloadList();
+}
+
+// ---------------------------------------------------------------- history, facilities
+
+void Tfr_MasterDataNasabahSLIK::bt_historyClick()
+{
+    Tfr_DaftarHistoryNasabah history(this);
+    history.eNasabahID->setText(currentId());
+    history.eNasabahIDExit();
+    WriteUserLog(kFormName, true,
+                 QStringLiteral("View History Master Data Nasabah : Verifikasi=")
+                     + (listEmpty() ? QString() : MyQNasabah.text(QStringLiteral("verifikasi"))) + QStringLiteral(", Nasabah id=")
+                     + currentId() + QStringLiteral(", Nama Nasabah=")
+                     + (listEmpty() ? QString() : MyQNasabah.text(QStringLiteral("nama_nasabah"))));
+    ExecModal(history);
+}
+
+void Tfr_MasterDataNasabahSLIK::bt_infoClick()
+{
+    if (listEmpty()) {
+        ShowMsg(2, QStringLiteral("Maaf, Data Masih Kosong !"));
+        return;
+    }
+    Tfr_InformasiProfileNasabah info(this);
+    if (!info.OpenCustomer(currentId()))
+        return;
+    info.nm_nasabah->setText(MyQNasabah.text(QStringLiteral("nama_nasabah")));
+    info.alamat->setPlainText(MyQNasabah.text(QStringLiteral("alamat")));
+    info.no_telp->setText(MyQNasabah.text(QStringLiteral("telpon")));
+    info.no_hp->setText(MyQNasabah.text(QStringLiteral("hp")));
+    WriteUserLog(kFormName, true,
+                 QStringLiteral("View Info Profile Master Data Nasabah : Verifikasi=") + MyQNasabah.text(QStringLiteral("verifikasi"))
+                     + QStringLiteral(", Nasabah id=") + currentId() + QStringLiteral(", Nama Nasabah=")
+                     + MyQNasabah.text(QStringLiteral("nama_nasabah")));
+    ExecModal(info);
+}
+
+// ---------------------------------------------------------------- risk profile
+
+void Tfr_MasterDataNasabahSLIK::bt_APU_PPTClick() { PopupMenu1->popup(QCursor::pos()); }
+
+void Tfr_MasterDataNasabahSLIK::e1Click()
+{
+    if (listEmpty()) {
+        ShowMsg(2, kBrowserEmptyList);
+        return;
+    }
+    const QString id = currentId();
+    const QString name = MyQNasabah.text(QStringLiteral("nama_nasabah"));
+    const QString key = lockKey(id);
+    if (!lockCustomer(key))
+        return;
+    HeldLock held(key);
+    if (ShowMsg(3, QStringLiteral("Apakah anda ingin Proses Ulang CDD/EDD an ") + name + QStringLiteral(" ini ?")))
+        RunSQL(QStringLiteral("CALL %1.sp_get_nasabah_cdd(%2, %3)").arg(DbName, QuotedStr(id), SqlDate(SystemDate)));
+    openCustomerQueries(id);
+    zdb::SqlQuery& n = dm_qln1->MyQTempNasabah;
+    Tfr_EntryNasabahAPUPPT d(this);
+    d.sLabelNasabahID->setText(id + QStringLiteral(" - ") + n.text(QStringLiteral("nama_nasabah")));
+    d.cdd->loadStored(&MyQCDDEDD, MyQCDDEDD.isEmpty() ? occupationDescription(n.text(QStringLiteral("kode_group1"))) : QString(),
+                      SystemDate);
+    d.setTag(0);
+    ExecModal(d);
+    if (d.Tag() == 2) {
+        QStringList s = NewScript();
+        s << customer::CddStatement(id, n.text(QStringLiteral("nama_nasabah")), n.text(QStringLiteral("kode_kantor")),
+                                    d.cdd->read(), DbName, quoteMain);
+        SaveScriptWithRetry(s, kFormName);
+    }
+    n.close();
+}
+
+void Tfr_MasterDataNasabahSLIK::l1Click()
+{
+    if (listEmpty()) {
+        ShowMsg(2, kBrowserEmptyList);
+        return;
+    }
+    const QString id = currentId();
+    openCustomerQueries(id);
+    const QString name = dm_qln1->MyQTempNasabah.text(QStringLiteral("nama_nasabah"));
+    WriteUserLog(kFormName, true,
+                 QStringLiteral("APU-PPT Periode ") + LongDateId(SystemDate) + QStringLiteral(" s/d ") + LongDateId(SystemDate)
+                     + QStringLiteral(" Nasabah ID ") + id + QStringLiteral(" Nama Nasabah ") + name);
+    try {
+        // The layout beside the program when there is one, else our own.
+        const QString file = ReportFile(QStringLiteral("LapAPUPPTNasabah.zrpt"));
+        zrep::ReportEngine engine = zrep::ReportEngine::fromFile(
+            QFile::exists(file) ? file : QStringLiteral(":/customer/LapAPUPPTNasabah.zrpt"));
+        SetStandardReportParameters(engine);
+        std::array<int, 7> levels{};
+        static const char* const columns[7] = {"no_identitas_nilai", "lokasi_usaha_nilai", "bidang_usaha_nilai",
+                                               "nilai_transaksi_nilai", "kegiatan_usaha_nilai", "struktur_kepemilikkan_nilai",
+                                               "informasilain_nilai"};
+        for (int i = 0; i < 7; ++i)
+            levels[i] = MyQCDDEDD.isEmpty() ? 0 : MyQCDDEDD.integer(QString::fromLatin1(columns[i]));
+        const auto average = custrules::AverageOfProfile(levels);
+        engine.setParameter(QStringLiteral("cNilaiRata"), average ? average->text() : QString());
+        engine.setParameter(QStringLiteral("cKelas"), average ? QString(QChar::fromLatin1(average->riskClass)) : QString());
+        engine.addDataset(QStringLiteral("cdd"), MyQCDDEDD);
+        auto* preview = Tfr_FormPreview::Obtain(true);
+        preview->setWindowTitle(QStringLiteral("Print Preview - Laporan APU-PPT"));
+        preview->MyQTempExport2 = &MyQCDDEDD;
+        if (preview->RunReport(engine))
+            preview->ShowModalPreview();
+        delete preview;
+    } catch (const std::exception& e) {
+        ShowMsg(2, QString::fromUtf8(e.what()));
+    }
+    dm_qln1->MyQTempNasabah.close();
+}

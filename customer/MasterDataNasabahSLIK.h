@@ -1,0 +1,99 @@
+#pragma once
+// "Master Data Nasabah": the one screen from which customers are listed,
+// searched and sorted, inserted, changed, deleted, shown with their
+// facilities and history, and have their anti-money-laundering risk profile
+// corrected and printed. Opened by the main menu in the normal mode or in
+// the verification mode (unverified customers only, no insert, edit or
+// delete). Each button that changes a customer is shown only to users
+// holding its right; the operations on a stored customer hold its record
+// lock "NAS" + customer number.
+
+#include "core/FormTemplate.h"
+#include "platform/db/SqlQuery.h"
+#include "platform/grid/DataGrid.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+class Tfr_EntryMasterDataNasabahIndividu;
+
+class Tfr_MasterDataNasabahSLIK : public Tfr_template {
+    Q_OBJECT
+public:
+    explicit Tfr_MasterDataNasabahSLIK(QWidget* parent = nullptr);
+    ~Tfr_MasterDataNasabahSLIK() override;
+
+    // Header and search panel.
+    QLabel* lbl_judul = nullptr;
+    QLabel* lbl_keterangan = nullptr;
+    QToolButton* sb_logo = nullptr;
+    QWidget* sPanelSearch = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* bt_search = nullptr;
+    QToolButton* bt_debitur_perorangan = nullptr;  // down: individual customers
+    zgrid::DataGrid* DBGrid1 = nullptr;
+
+    // Bottom panel.
+    QPushButton *bt_refresh = nullptr, *bt_APU_PPT = nullptr, *bt_history = nullptr, *bt_sid = nullptr;
+    QPushButton *bt_info = nullptr, *bt_apolo = nullptr, *bt_cell = nullptr;
+    QPushButton *bt_verifikasi_upload_ktp_kctt = nullptr, *bt_upload_ktp_kctt = nullptr;
+    QPushButton *bt_verifikasi = nullptr, *bt_view = nullptr, *bt_insert = nullptr, *bt_edit = nullptr;
+    QPushButton *bt_delete = nullptr, *bt_close = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction *e1 = nullptr, *l1 = nullptr, *bt_desainapuppt = nullptr;
+
+    // The list, the customer's due-diligence row and related-party row.
+    zdb::SqlQuery MyQNasabah;
+    zdb::SqlQuery MyQCDDEDD;
+    zdb::SqlQuery MyQTempNasabahApolo;
+
+    // The sort expression: a field of the grid, or the field + " DESC".
+    QString SortExpression() const { return sort_; }
+
+    void FormActivate() override;
+
+public slots:
+    void bt_searchClick();
+    void bt_refreshClick();
+    void bt_debitur_peroranganClick();
+    void Edit1Change();
+    void DBGrid1DblClick();
+    void DBGrid1TitleClick(int column, const QString& order);
+    void sb_logoClick();
+    void bt_cellClick();
+    void bt_APU_PPTClick();
+    void bt_historyClick();
+    void bt_infoClick();
+    void bt_insertClick();
+    void bt_editClick();
+    void bt_deleteClick();
+    void e1Click();
+    void l1Click();
+
+protected:
+    void FormCreate() override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    bool individualList() const;
+    bool listEmpty() const;
+    QString currentId() const;
+    // Takes the customer's lock, or shows who holds it and answers false.
+    bool lockCustomer(const QString& key);
+    void locate(const QString& nasabahId);
+    void reloadList();
+    void openCustomerQueries(const QString& nasabahId);
+    void loadIndividual(Tfr_EntryMasterDataNasabahIndividu& dialog, const QString& nasabahId);
+    void applyFieldWidths(Tfr_EntryMasterDataNasabahIndividu& dialog);
+    void presetNewIndividual(Tfr_EntryMasterDataNasabahIndividu& dialog, const QString& number);
+
+    QString sort_;
+    int lastWidth_ = 0;
+};
+
+inline Tfr_MasterDataNasabahSLIK* fr_MasterDataNasabahSLIK = nullptr;

@@ -1,0 +1,42 @@
+#pragma once
+// The anti-money-laundering risk profile: levels R, M, T of the nine
+// due-diligence factors (stored 1, 2, 3), the answers of the server's
+// profile functions, and the overall class of the printed profile sheet.
+
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace custrules {
+
+// The level lists' items and what a stored value selects: 1..3 select
+// "R", "M", "T"; anything else selects nothing (an unscored factor).
+inline const char* const kRiskItems[] = {"R", "M", "T"};
+std::optional<int> RiskItemOfStored(int stored);  // 0..2
+// What a level list stores: its selected item + 1, or 0 when none is selected.
+int StoredOfRiskItem(int item);
+// Yes/no answers of the enhanced questions: 1 yes, 2 no.
+inline int StoredOfYesNo(bool yes) { return yes ? 1 : 2; }
+
+// A profile function's answer "<level>;<description>". The level is the
+// text before the first ";" and must be 1, 2 or 3; the description is the
+// rest (the whole text when there is no ";").
+struct CddAnswer {
+    int level = 0;  // 0: the answer names no level
+    QString description;
+};
+std::optional<CddAnswer> ParseCddAnswer(const QString& answer);
+
+// The profile sheet judges the first seven factors together: their average
+// printed with two decimals, classed R up to 1.40, M up to 2.30, T above,
+// on the printed (rounded) value.
+struct ProfileAverage {
+    int hundredths = 0;  // the average in hundredths, rounded half-up
+    char riskClass = 'R';
+    QString text() const;  // "1.43"
+};
+// None when a factor is not scored (a stored level outside 1..3): no
+// average can be claimed then.
+std::optional<ProfileAverage> AverageOfProfile(const std::array<int, 7>& levels);
+
+}  // namespace custrules

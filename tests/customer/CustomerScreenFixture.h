@@ -1,0 +1,243 @@
+#pragma once
+// The customer screens as a customer-service officer uses them: logged in
+// as "cs1" with the rights of the browser's buttons, regions and codes in
+// place, authorisers for the watch-list release, and the customer entry
+// filled field by field with a valid individual.
+
+#include "core/DateUtils.h"
+#include "core/MenuCommands.h"
+#include "core/Messages.h"
+#include "customer/CustomerMenu.h"
+#include "customer/EntryMasterDataNasabahIndividu.h"
+#include "customer/FamilyDialogs.h"
+#include "customer/MasterDataNasabahSLIK.h"
+#include "security/AuthorisationRequest.h"
+#include "security/OtorisasiCetak.h"
+#include "tests/customer/CustomerTestSupport.h"
+#include "tests/support/Answers.h"
+
+#include <QTimer>
+
+namespace custtest {
+
+template <typename T>
+T* child(QObject& parent, const char* name)
+{
+    T* w = parent.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+inline void type(QObject& form, const char* name, const QString& text) { child<QLineEdit>(form, name)->setText(text); }
+inline void press(QObject& form, const char* name) { child<QAbstractButton>(form, name)->click(); }
+inline void chooseKey(QObject& form, const char* name, const QString& key)
+{
+    QComboBox* box = child<QComboBox>(form, name);
+    box->setCurrentIndex(box->findData(key));
+    EXPECT_GE(box->currentIndex(), 0) << name << " " << key.toStdString();
+}
+
+// What a valid individual customer is entered with.
+struct Person {
+    QString name = QStringLiteral("BUDI SANTOSO");
+    QString nik = QStringLiteral("3273010503900001");
+    QDate birth = QDate(1990, 3, 5);
+    QString phone = QStringLiteral("081234567890");
+    QString street = QStringLiteral("JL. MAWAR NO. 5");
+};
+
+class CustomerScreens : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ztest::testDb();
+        RegisterCustomerMenuCommands();
+        loadRegions();
+        auto user = [](const char* login, const char* id, const char* name, const char* code, const char* level,
+                       const char* group) {
+            exec(QStringLiteral("REPLACE INTO %1.`user` (`user`, user_id, nama, password, `level`, user_code, group_menu, "
+                                "kd_cabang, flg_block, tgl_expired, ip_address) VALUES (%2, %3, %4, '!', %5, %6, %7, '001', 'N', "
+                                "DATE_ADD(CURDATE(), INTERVAL 1 YEAR), '10.0.0.1')")
+                     .arg(DbName, QuotedStr(QString::fromLatin1(login)), QuotedStr(QString::fromLatin1(id)),
+                          QuotedStr(QString::fromLatin1(name)), QuotedStr(QString::fromLatin1(level)),
+                          QuotedStr(QString::fromLatin1(code)), QuotedStr(QString::fromLatin1(group))));
+        };
+        user("cs1", "501", "DEWI LESTARI", "1", "0", "OPERASIONAL");
+        user("cs2", "502", "RINA MARLINA", "1", "0", "OPERASIONAL");
+        user("staff1", "401", "STAF KEPATUHAN", "2", "0", "OPERASIONAL");
+        user("dephead", "402", "KEPALA DIVISI KEPATUHAN", "3", "0", "OPERASIONAL");
+        execMain(QStringLiteral("DELETE FROM %1.user_otorisasi WHERE `user` IN ('staff1', 'dephead')"));
+        execMain(QStringLiteral("INSERT INTO %1.user_otorisasi (`user`, jenis) VALUES ('staff1', 'DTTOT'), ('dephead', 'DTTOT'), "
+                                "('dephead', 'DTTOT2')"));
+        for (const char* right : {"fr_MasterDataNasabahSLIK", "fr_InsertMasterDataNasabahSLIK", "fr_EditMasterDataNasabahSLIK",
+                                  "fr_DeleteMasterDataNasabahSLIK", "fr_ViewMasterDataNasabahSLIK"})
+            for (const char* who : {"cs1", "cs2"})
+                exec(QStringLiteral("REPLACE INTO %1.trust VALUES (%2, %3)")
+                         .arg(DbName, QuotedStr(QString::fromLatin1(who)), QuotedStr(QString::fromLatin1(right))));
+    }
+
+    void SetUp() override
+    {
+        clearCustomers();
+        execMain(QStringLiteral("DELETE FROM %1.flg_otorisasi"));
+        execMain(QStringLiteral("DELETE FROM %1.user_log"));
+        execMain(QStringLiteral("DELETE FROM %1.wuxo_logbin"));
+        for (const char* k : {"CEK_DTTOT", "CEK_NEGATIF_LIST", "CEK_BLACK_LIST", "CEK_JUDI_ONLINE", "CEK_NASABAH_TELP",
+                              "VALIDASI_NASABAH"})
+            setParam(QString::fromLatin1(k), QStringLiteral("YA"));
+        setParam(QStringLiteral("CSS_VERIFIKASI_DATA"), QStringLiteral("MANUAL"));
+        setParam(QStringLiteral("CSS_TEMPLATE_NASABAH_ID"), QStringLiteral("###.[999999]"));
+        saved_ = {LoginUser, LoginUserId, LoginKodeKantor, LoginKodeCabang};
+        savedDate_ = SystemDate;
+        loginAs("cs1", "501");
+        SystemDate = QDate(2024, 3, 11);
+    }
+    void TearDown() override
+    {
+        LoginUser = saved_[0];
+        LoginUserId = saved_[1];
+        LoginKodeKantor = saved_[2];
+        LoginKodeCabang = saved_[3];
+        SystemDate = savedDate_;
+    }
+
+    static void loginAs(const char* user, const char* id)
+    {
+        LoginUser = QString::fromLatin1(user);
+        LoginUserId = QString::fromLatin1(id);
+        LoginKodeKantor = QStringLiteral("001");
+        LoginKodeCabang = QStringLiteral("001");
+    }
+
+    // Fills every input the entry asks for, as an officer would.
+    static void fillIndividual(Tfr_EntryMasterDataNasabahIndividu& d, const Person& p = Person())
+    {
+        d.cb_status_nikah->setCurrentIndex(0);  // single: no family page
+        chooseKey(d, "cb_kantor", QStringLiteral("001"));
+        chooseKey(d, "cb_identitas", QStringLiteral("1"));
+        chooseKey(d, "cb_pekerjaan", QStringLiteral("01"));
+        chooseKey(d, "cb_pendidikan", QStringLiteral("05"));
+        chooseKey(d, "cb_warganegara", QStringLiteral("01"));
+        for (const char* box : {"cb_sumber_penghasilan", "cb_pemasukan_perbulan", "cb_freq_pemasukan", "cb_pengeluaran_perbulan",
+                                "cb_freq_pengeluaran", "cb_sumber_dana_setoran"})
+            chooseKey(d, box, QStringLiteral("1"));
+        chooseKey(d, "cb_jenis_debitur", QStringLiteral("0"));
+        d.cb_alamat_legal->setCurrentText(QStringLiteral("KTP"));
+        d.cb_alamat_tagih->setCurrentText(QStringLiteral("SURAT"));
+        d.cb_agama->setCurrentText(QStringLiteral("ISLAM"));
+        d.cb_jenis_kelamin->setCurrentText(QStringLiteral("L"));
+        type(d, "slik_kode_hub_ljk", QStringLiteral("N"));
+        d.slik_kode_hub_ljkExit();
+        type(d, "slik_kode_gol_debitur", QStringLiteral("S14"));
+        d.slik_kode_gol_debiturExit();
+        type(d, "slik_kode_negara", QStringLiteral("ID"));
+        d.slik_kode_negaraExit();
+        type(d, "nm_nasabah", p.name);
+        type(d, "nm_alias", QStringLiteral("BUDI"));
+        type(d, "gelar1", QStringLiteral("H"));
+        type(d, "gelar2", QStringLiteral("SE"));
+        type(d, "tempat_lahir", QStringLiteral("BANDUNG"));
+        d.tgl_lahir->setDate(p.birth);
+        type(d, "no_identitas", p.nik);
+        d.tgl_expired_identitas->setDate(QDate(2030, 1, 31));
+        type(d, "nm_gadis_ibu_kandung", QStringLiteral("SITI AMINAH"));
+        type(d, "ktp_alamat1", p.street);
+        type(d, "ktp_rt1", QStringLiteral("001"));
+        type(d, "ktp_rw1", QStringLiteral("002"));
+        type(d, "ktp_kode_provinsi", QStringLiteral("32"));
+        type(d, "ktp_nm_provinsi", QStringLiteral("JAWA BARAT"));
+        type(d, "ktp_kode_kotakab", QStringLiteral("3273"));
+        type(d, "ktp_nm_kotakab", QStringLiteral("KOTA BANDUNG"));
+        type(d, "ktp_kode_kecamatan", QStringLiteral("327301"));
+        type(d, "ktp_nm_kecamatan", QStringLiteral("SUKASARI"));
+        type(d, "ktp_kode_kelurahan", QStringLiteral("3273011001"));
+        type(d, "ktp_nm_kelurahan", QStringLiteral("GEGERKALONG"));
+        type(d, "ktp_telp3", p.phone);
+        type(d, "ktp_kode_pos1", QStringLiteral("40153"));
+        d.MenuItem1->trigger();  // domicile as on the identity card
+        d.MenuItem3->trigger();  // work address likewise
+        type(d, "kantor_alamat1", QStringLiteral("JL. SETIABUDI NO. 1"));
+        type(d, "surat_email", QStringLiteral("budi@mail.com"));
+        type(d, "nm_kantor", QStringLiteral("PT MAJU JAYA"));
+        type(d, "nm_istansi", QStringLiteral("SWASTA"));
+        type(d, "no_telp_kantor", QStringLiteral("0222000000"));
+        type(d, "email_kantor", QStringLiteral("budi@maju.co.id"));
+        type(d, "tujuan_pembukaan_rekening", QStringLiteral("TABUNGAN"));
+        d.jml_penghasilan_utama->setValue(125000000.5);
+        type(d, "tujuan_penggunaan_dana", QStringLiteral("KEBUTUHAN SEHARI-HARI"));
+        type(d, "slik_kode_gelar", QStringLiteral("02"));
+        d.slik_kode_gelarExit();
+        type(d, "slik_kode_pekerjaan", QStringLiteral("001"));
+        d.slik_kode_pekerjaanExit();
+        type(d, "slik_kode_sektor_ekonomi", QStringLiteral("009000"));
+        d.slik_kode_sektor_ekonomiExit();
+        type(d, "perusahaan_debitur", QStringLiteral("PT MAJU JAYA"));
+        d.no_identitasExit();
+    }
+
+    // Approves the release request on the form as the given authoriser,
+    // answering from his workstation.
+    static int approveRelease(QDialog& dialog, const char* authoriser, bool approve = true)
+    {
+        auto& f = static_cast<Tfr_OtorisasiCetak&>(dialog);
+        dialog.show();
+        const int i = f.cb_otorisator->findText(QString::fromLatin1(authoriser));
+        EXPECT_GE(i, 0) << authoriser;
+        f.cb_otorisator->setCurrentIndex(i);
+        f.alasan->setPlainText(QStringLiteral("nama sama, orang berbeda"));
+        f.bt_save->click();
+        zdb::SqlConnection& other = ztest::testDb().other();
+        EXPECT_TRUE(other.run(QStringLiteral("UPDATE %1.flg_otorisasi SET otorisasi=%2 WHERE id=%3")
+                                  .arg(DbName, other.quote(approve ? RequestApproved : RequestRejected), other.quote(CetakId))));
+        f.Timer1Timer();
+        f.bt_close->click();
+        return dialog.result();
+    }
+
+    // Opens the browser from the menu and runs `steps` on it while it is shown.
+    void withBrowser(const std::function<void(Tfr_MasterDataNasabahSLIK&)>& steps,
+                     const QString& item = QStringLiteral("Mfr_MasterDataNasabahSLIK"))
+    {
+        answers.nextModal([&](QDialog& d) {
+            auto& f = static_cast<Tfr_MasterDataNasabahSLIK&>(d);
+            d.show();
+            steps(f);
+            return int(QDialog::Rejected);
+        });
+        RunMenuCommand(item, QStringLiteral("Data Master Nasabah SLIK"));
+    }
+
+    // Runs `steps` on a new customer's entry dialog, opened by the browser's
+    // Insert; the dialog's result is what the steps return.
+    void withEntry(const std::function<int(Tfr_EntryMasterDataNasabahIndividu&)>& steps)
+    {
+        withBrowser([&](Tfr_MasterDataNasabahSLIK& f) {
+            answers.nextModal([&](QDialog& dlg) {
+                auto& d = static_cast<Tfr_EntryMasterDataNasabahIndividu&>(dlg);
+                dlg.show();
+                return steps(d);
+            });
+            press(f, "bt_insert");
+        });
+    }
+
+    // Adds a child through the child dialog.
+    void addChild(Tfr_EntryMasterDataNasabahIndividu& d, const QString& name, const QDate& born = QDate())
+    {
+        answers.nextModal([name, born](QDialog& c) {
+            auto& child = static_cast<Tfr_EntryNasabahAnak&>(c);
+            child.nama_anak->setText(name);
+            if (born.isValid())
+                child.tgl_lahir_anak->setDate(born);
+            child.bt_save->click();
+            return c.result();
+        });
+        press(d, "bt_insert_anak");
+    }
+
+    ztest::ScriptedAnswers answers;
+    QStringList saved_;
+    QDate savedDate_;
+};
+
+}  // namespace custtest
