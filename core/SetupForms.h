@@ -1,8 +1,9 @@
 #pragma once
-// What the loan set-up screens share: the definition list (a grid over one
-// query with a search box, title sort, Insert / Edit / Delete / Close) and
-// the entry dialog that only collects and checks (its change flag in the
-// form's Tag: 0 untouched, 1 changed, 2 saved).
+// What the product and integration set-up screens of the areas share: the
+// definition list (a grid over one query with a search box, title sort,
+// Insert / Edit / Delete / Close) and the entry dialog that only collects
+// and checks (its change flag in the form's Tag: 0 untouched, 1 changed,
+// 2 saved).
 
 #include "core/FormTemplate.h"
 #include "core/pickers/GridPager.h"
@@ -21,14 +22,14 @@ class QGridLayout;
 
 // An entry dialog: leaving it changed asks "Keluar dan Batalkan perubahan
 // data ?"; a successful check closes it with Tag 2.
-class LoanEntryDialog : public Tfr_template {
+class SetupEntryDialog : public Tfr_template {
     Q_OBJECT
 public slots:
     // "&Cancel" / "Batal": closes (asking first when changed).
     void bt_closeClick() { reject(); }
 
 protected:
-    LoanEntryDialog(QWidget* parent, const QString& objectName, const QString& caption);
+    SetupEntryDialog(QWidget* parent, const QString& objectName, const QString& caption);
 
     // A field's change: the flag becomes 1 (never back from 2).
     void markChanged();
@@ -98,11 +99,17 @@ protected:
     void refresh() { bt_searchClick(); }
     // "Maaf, tdak ada data...!" on an empty list.
     bool refuseEmpty();
-    // The delete of the current row, whose `keyColumn` names it in `table`
-    // and in the loans (kredit): refused while a loan uses it, asked "Yakin
-    // data ingin dihapus ?", then deleted as a save (still only while no loan
-    // uses it); the list is re-read either way.
-    void deleteUnlessLoansUseIt(const QString& table, const QString& keyColumn);
+    // A table and the column in it that holds the current row's key.
+    struct KeyedTable {
+        QString table;   // bare name in DbName
+        QString column;
+    };
+    // The delete of the current row (its key is the list's `keyField`): refused
+    // while a row of `users` holds the key ("Maaf, Tidak dapat menghapus
+    // data, data masih digunakan oleh tabel lain!"), asked "Yakin data ingin
+    // dihapus ?", then the rows of `rows` are deleted in one save, each still
+    // only while no user holds the key; the list is re-read either way.
+    void deleteUnlessUsed(const QVector<KeyedTable>& rows, const QVector<KeyedTable>& users, const QString& keyField);
 
     zdb::SqlQuery list_;
 
