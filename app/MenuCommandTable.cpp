@@ -3,6 +3,7 @@
 #include "app/AppMenuCommands.h"
 #include "app/Menu.h"
 #include "customer/CustomerMenu.h"
+#include "deposit/DepositMenu.h"
 #include "ledger/LedgerMenu.h"
 #include "loan/LoanMenu.h"
 #include "core/DataModule.h"
@@ -149,4 +150,5 @@ void RegisterAllMenuCommands()
     RegisterLoanMenuCommands();
     RegisterLedgerMenuCommands();
     RegisterCustomerMenuCommands();
+    RegisterDepositMenuCommands();
 }

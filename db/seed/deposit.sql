@@ -1,0 +1,55 @@
+-- The deposit transaction codes, the regulator codes the deposit forms
+-- propose, and the settings the deposit screens read with their defaults.
+-- Rows already present stay.
+
+INSERT IGNORE INTO ${DbName}.dep_kode_trans (kode_trans, deskripsi_trans, tob) VALUES
+ ('100', 'SETORAN DEPOSITO TUNAI', 'T'),
+ ('101', 'SETORAN DEPOSITO DARI TABUNGAN', 'O'),
+ ('102', 'SETORAN DEPOSITO LEWAT COA', 'O'),
+ ('104', 'BUNGA DEPOSITO KE POKOK', 'O'),
+ ('200', 'PENARIKAN DEPOSITO TUNAI', 'T'),
+ ('201', 'PENARIKAN DEPOSITO KE TABUNGAN', 'O'),
+ ('202', 'PENARIKAN DEPOSITO LEWAT COA', 'O'),
+ ('300', 'PENGAMBILAN BUNGA DEPOSITO TUNAI', 'T'),
+ ('301', 'PENGAMBILAN BUNGA DEPOSITO KE TABUNGAN', 'O'),
+ ('302', 'PENGAMBILAN BUNGA DEPOSITO LEWAT COA', 'O'),
+ ('304', 'BUNGA DEPOSITO DIAMBIL KE POKOK', 'O'),
+ ('500', 'BUNGA DAN PAJAK AKHIR BULAN', 'O'),
+ ('501', 'KOREKSI BUNGA DAN PAJAK AKHIR BULAN', 'O');
+
+INSERT IGNORE INTO ${DbApolo}.apolo_ref_hub_dengan_bank (id, sandi, hub_dengan_bank, selectable) VALUES
+ (1, '10', 'TERKAIT DENGAN BANK', 1),
+ (2, '20', 'TIDAK TERKAIT DENGAN BANK', 1);
+INSERT IGNORE INTO ${DbApolo}.apolo_ref_gol_pihak_lawan (id, sandi, gol_pihak_lawan, selectable) VALUES
+ (1, '700', 'BANK PERKREDITAN RAKYAT', 1),
+ (2, '800', 'BANK UMUM', 1),
+ (3, '870', 'PERSEORANGAN', 0),
+ (4, '874', 'PEGAWAI', 1),
+ (5, '875', 'BUKAN PEGAWAI', 1),
+ (6, '876', 'BADAN USAHA', 1);
+INSERT IGNORE INTO ${DbApolo}.apolo_ref_alasan_blokir (id, sandi, alasan_blokir, selectable) VALUES
+ (1, '01', 'DIJAMINKAN PADA BANK PELAPOR', 1),
+ (2, '02', 'DIJAMINKAN PADA BANK LAIN', 1),
+ (3, '03', 'PERINTAH PENGADILAN', 1),
+ (4, '99', 'LAINNYA', 1);
+INSERT IGNORE INTO ${DbApolo}.apolo_ref_simpanan_dari_bank_lain (id, sandi, simpanan_dari_bank_lain, selectable) VALUES
+ (1, '01', 'TABUNGAN', 1),
+ (2, '02', 'DEPOSITO', 1);
+
+INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
+ ('DEP_TEMPLATE_NO_REKENING', '###.[999999]', 'Template nomor rekening deposito'),
+ ('DEP_ENTRY_NO_REKENING_READ_ONLY', 'YA', 'YA: nomor rekening deposito usulan tidak dapat diubah'),
+ ('DEP_KODE_INTEGRASI_KODE_PRODUK', 'YA', 'YA: kode integrasi deposito mengikuti kode produk'),
+ ('DEP_VERIFIKASI_REKENING', '', 'OTOMATIS: rekening deposito baru langsung terverifikasi'),
+ ('DEP_VERIFIKASI_TRANSAKSI', 'OTOMATIS', 'OTOMATIS: transaksi deposito langsung terverifikasi dan dijurnal'),
+ ('DEP_TRANSAKSI_ACCRUAL', 'YA', 'YA: bunga deposito dicadangkan (BMHD) tiap akhir bulan'),
+ ('LOCK_DEPOSITO_LIVE', 'Y', 'Y: rekening deposito yang sudah ada setoran tidak dapat dikoreksi'),
+ ('DEP_APOLO_HUB_DENGAN_BANK_DEFAULT', '20', 'Sandi hubungan dengan bank usulan'),
+ ('DEP_APOLO_GOL_NASABAH_DEFAULT', '875', 'Sandi golongan nasabah usulan'),
+ ('DEP_APOLO_SANDI_DATI2_DEFAULT', '', 'Sandi kab./kota lokasi nasabah usulan'),
+ ('DEP_APOLO_ALASAN_DIBLOKIR_DEFAULT', '99', 'Sandi alasan diblokir usulan'),
+ ('DEP_APOLO_JENIS_BANK_DEFAULT', '700', 'Sandi jenis bank usulan (ABP)'),
+ ('DEP_APOLO_SANDI_BANK_DEFAULT', '', 'Sandi bank usulan (ABP)'),
+ ('DEP_CETAK_ULANG_VALIDASI', 'YA', 'YA: validasi transaksi deposito dapat dicetak ulang'),
+ ('SHOW_SALDO_DEP_TELLER', 'YA', 'YA: daftar deposito menampilkan nominal dan saldo'),
+ ('MAIL_OTORISASI_NOMINAL', '100000000', 'Nominal transaksi terotorisasi yang dilaporkan ke MAIL_OTORISASI_TO');
