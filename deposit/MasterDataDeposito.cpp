@@ -280,8 +280,13 @@ void Tfr_MasterDataDeposito::FormCreate()
         ShowMsg(1, QStringLiteral("Koneksi dengan Database Server Gagal, Hubungi Bagian IT !"));
         return;
     }
-    const QString branchHead = GetSQLValue(
-        QStringLiteral("SELECT nama_pimpinan FROM %1.app_kode_kantor WHERE kode_cabang=%2 LIMIT 1").arg(DbName, QuotedStr(LoginKodeCabang)));
+    QString branchHead;
+    try {
+        branchHead = GetSQLValue(QStringLiteral("SELECT nama_pimpinan FROM %1.app_kode_kantor WHERE kode_cabang=%2 LIMIT 1")
+                                     .arg(DbName, QuotedStr(LoginKodeCabang)));
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
     if (!IsAdminUser(LoginUser) && !IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM")))
         MyQLapKodeKantor.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE kode_cabang=") + QuotedStr(LoginKodeCabang));
     if (MyQLapKodeKantor.open()) {
@@ -723,7 +728,9 @@ void Tfr_MasterDataDeposito::bt_editClick()
     if (refuseEmpty())
         return;
     const QString account = currentAccount();
-    bool readOnly = !bt_insert->isVisible();
+    // The view-only master shows every account read-only, verified or not.
+    const bool previewOnly = !bt_insert->isVisible();
+    bool readOnly = previewOnly;
     if (!readOnly && placementLocked(account)) {
         ShowMsg(2, QStringLiteral("Maaf, Data sudah ada transaksi, dan tidak dapat dikoreksi...!"));
         readOnly = true;
@@ -742,7 +749,7 @@ void Tfr_MasterDataDeposito::bt_editClick()
     const bool otomatis = GetSetting(QStringLiteral("DEP"), QStringLiteral("DEP_VERIFIKASI_REKENING"), QString()) == kOtomatis;
     setMaxLengths(*d, true);
     fillDialog(*d, false);
-    if (verified && (readOnly || !otomatis)) {
+    if (previewOnly || (verified && (readOnly || !otomatis))) {
         if (!readOnly)
             ShowMsg(2, QStringLiteral("Data sudah di Verifikasi, tidak dapat dikoreksi...!"));
         d->bt_save->setEnabled(false);

@@ -1,6 +1,9 @@
 -- Time deposits: products and their GL integration, accounts, their
 -- transactions, fee accruals and regulator rows.
 
+-- The branch head's name that deposit certificates can be signed with.
+ALTER TABLE ${DbName}.app_kode_kantor ADD COLUMN IF NOT EXISTS nama_pimpinan VARCHAR(100) NOT NULL DEFAULT '';
+
 -- One row per deposit account. Its balances are never kept by hand: they
 -- are derived from the account's deptrans rows (DepositBalanceStatement).
 CREATE TABLE IF NOT EXISTS ${DbName}.deposito (

@@ -24,6 +24,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -159,11 +161,22 @@ inline QString unbalancedJournals()
                                 "HAVING SUM(d.debet) <> SUM(d.kredit)) x"));
 }
 
+// The validation line's template where the program looks for it.
+inline void installValidationTemplate()
+{
+    const QString name = QStringLiteral("RvValidasiDeposito.zrpt");
+    const QString to = ztest::testDb().appDir + QStringLiteral("Report");
+    QDir().mkpath(to);
+    QFile::remove(to + u'/' + name);
+    QFile::copy(QString::fromUtf8(qgetenv("ZENTARA_SOURCE_DIR")) + QStringLiteral("/Report/") + name, to + u'/' + name);
+}
+
 class DepositDb : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         ztest::testDb();
+        installValidationTemplate();
         RegisterDepositMenuCommands();
         exec(QStringLiteral("REPLACE INTO $DB.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor, sandi_cabang) VALUES "
                             "('001', '001', 'KANTOR PUSAT', '600'), ('003', '001', 'KAS PASAR', '603'), "
@@ -219,7 +232,7 @@ protected:
         user("staff1", "605", "STAF KEPATUHAN", "2", "", "0", "");
         user("dephead", "606", "KEPALA KEPATUHAN", "3", "", "0", "");
         exec(QStringLiteral("DELETE FROM $DB.user_otorisasi WHERE `user` IN ('otor1', 'staff1', 'dephead')"));
-        exec(QStringLiteral("INSERT INTO $DB.user_otorisasi (`user`, jenis) VALUES ('otor1', 'TRANSAKSI_DEP'), "
+        exec(QStringLiteral("INSERT INTO $DB.user_otorisasi (`user`, jenis) VALUES ('otor1', 'TRANSAKSI_DEP'), ('otor1', 'BACK_DATE'), "
                             "('staff1', 'DTTOT'), ('dephead', 'DTTOT'), ('dephead', 'DTTOT2')"));
         for (const char* who : {"tlr1", "cs1", "spv1"})
             for (const char* right : {"fr_DefinisiProdukDeposito", "fr_MasterDataDeposito", "fr_MasterDataDepositoPreviewOnly",
@@ -262,6 +275,7 @@ protected:
         setParam(QStringLiteral("DEP_VERIFIKASI_REKENING"), QString());
         setParam(QStringLiteral("DEP_TEMPLATE_NO_REKENING"), QStringLiteral("###.[999999]"));
         setParam(QStringLiteral("LOCK_DEPOSITO_LIVE"), QStringLiteral("Y"));
+        setParam(QStringLiteral("DEP_ENTRY_NO_REKENING_READ_ONLY"), QStringLiteral("YA"));
         setParam(QStringLiteral("SYS_AKTIF_TUTUP_KAS"), QStringLiteral("TIDAK"));
         setParam(QStringLiteral("MAIL_OTORISASI_TO"), QStringLiteral("audit@bank.id"));
         for (const char* k : {"CEK_DTTOT", "CEK_NEGATIF_LIST", "CEK_BLACK_LIST", "CEK_JUDI_ONLINE"})
@@ -306,6 +320,25 @@ protected:
         zdb::SqlConnection& other = ztest::testDb().other();
         EXPECT_TRUE(other.run(QStringLiteral("UPDATE %1.flg_otorisasi SET otorisasi=%2 WHERE id=%3")
                                   .arg(DbName, other.quote(yes ? RequestApproved : RequestRejected), other.quote(OtorisasiId))));
+        f.Timer1Timer();
+        f.bt_close->click();
+        return dialog.result();
+    }
+
+    // Answers the watch-list release request on the form as the given
+    // authoriser, from his workstation.
+    static int approveRelease(QDialog& dialog, const char* authoriser, bool yes = true)
+    {
+        auto& f = static_cast<Tfr_OtorisasiCetak&>(dialog);
+        dialog.show();
+        const int i = f.cb_otorisator->findText(QString::fromLatin1(authoriser));
+        EXPECT_GE(i, 0) << authoriser;
+        f.cb_otorisator->setCurrentIndex(i);
+        f.alasan->setPlainText(QStringLiteral("nama sama, orang berbeda"));
+        f.bt_save->click();
+        zdb::SqlConnection& other = ztest::testDb().other();
+        EXPECT_TRUE(other.run(QStringLiteral("UPDATE %1.flg_otorisasi SET otorisasi=%2 WHERE id=%3")
+                                  .arg(DbName, other.quote(yes ? RequestApproved : RequestRejected), other.quote(CetakId))));
         f.Timer1Timer();
         f.bt_close->click();
         return dialog.result();
