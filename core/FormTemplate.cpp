@@ -45,7 +45,11 @@ QString LabelIniFile() { return AppDir() + QStringLiteral("label.ini"); }
 
 void MarkRequired(QWidget* w, bool required)
 {
-    w->setStyleSheet(required ? QStringLiteral("background-color: yellow;") : QString());
+    // A drop-down list's popup would inherit a bare rule and hide its
+    // selection in yellow: the rule names the box itself.
+    const QString yellow = qobject_cast<QComboBox*>(w) ? QStringLiteral("QComboBox { background-color: yellow; }")
+                                                       : QStringLiteral("background-color: yellow;");
+    w->setStyleSheet(required ? yellow : QString());
 }
 
 void ForceLetterCase(QLineEdit* edit, LetterCase letterCase)

@@ -42,6 +42,8 @@ Tfr_DefinisiProdukDeposito::Tfr_DefinisiProdukDeposito(QWidget* parent) : Defini
 {
     MyQDefinisiProduk.setObjectName(QStringLiteral("MyQDefinisiProduk"));
     DBGrid1->setColumnWidth(1, 260);
+    DBGrid1->setColumnWidth(4, 150);
+    resize(920, 460);
 }
 
 bool Tfr_DefinisiProdukDeposito::writeProduct(const Tfr_EntryDefinisiProdukDeposito& f, bool inserting)

@@ -116,6 +116,7 @@ Tfr_EntryMasterDataDeposito::CodeTableField Tfr_EntryMasterDataDeposito::makeCod
 {
     CodeTableField f;
     f.code = entryui::Edit(page, code, hint, false, entryui::TextCase::Upper);
+    f.code->setMinimumWidth(70);
     f.code->setMaximumWidth(110);
     f.button = entryui::PickButton(page, button);
     f.name = readOnlyName(page, name, hint);
@@ -349,6 +350,7 @@ void Tfr_EntryMasterDataDeposito::buildGroupingPage()
         groupGrid->addLayout(box, r, 1);
         ++r;
     }
+    groupGrid->setRowStretch(r, 1);
     kode_group4.label->setText(QStringLiteral("Funding Officer"));
     kode_group5.label->setText(QStringLiteral("Mitra Deposito"));
     kode_group6.label->setText(QStringLiteral("Sumber Aplikasi"));
@@ -390,7 +392,8 @@ void Tfr_EntryMasterDataDeposito::buildGroupingPage()
     for (const auto& c : codes) {
         *c.field = MakeRegulatorCodeField(apolo, QString::fromLatin1(c.name), QString::fromLatin1(c.hint), *c.table);
         RegulatorCodeField& f = *c.field;
-        f.code->setMaximumWidth(90);
+        f.code->setFixedWidth(60);
+        f.name->setMinimumWidth(180);
         if (c.required)
             setTag(f.code, 1);
         apoloGrid->addWidget(new QLabel(QString::fromLatin1(c.label), apolo), r, 0);
@@ -403,8 +406,11 @@ void Tfr_EntryMasterDataDeposito::buildGroupingPage()
         OnExit(f.code, [this, exit = c.exit] { (this->*exit)(); });
         connect(f.button, &QToolButton::clicked, this, [this, &f] { pickRegulator(f); });
     }
-    sandi_jenis_bank.code->setEnabled(false);
-    sandi_bank.code->setEnabled(false);
+    apoloGrid->setRowStretch(r, 1);
+    for (const RegulatorCodeField* f : {&sandi_jenis_bank, &sandi_bank}) {
+        f->code->setEnabled(false);
+        f->button->setEnabled(false);
+    }
 
     auto* layout = new QHBoxLayout(p);
     layout->addWidget(groups, 1);
@@ -773,9 +779,11 @@ void Tfr_EntryMasterDataDeposito::chk_ABPClick()
         entryui::SetRequired(kd_perk, true);
         for (const RegulatorCodeField* f : {&sandi_jenis_bank, &sandi_bank}) {
             f->code->setEnabled(true);
+            f->button->setEnabled(true);
             entryui::SetRequired(f->code, true);
         }
         sandi_gol_nasabah.code->setEnabled(false);
+        sandi_gol_nasabah.button->setEnabled(false);
         entryui::SetRequired(sandi_gol_nasabah.code, false);
         sandi_gol_nasabah.code->clear();
         sandi_gol_nasabah.name->clear();
@@ -785,9 +793,11 @@ void Tfr_EntryMasterDataDeposito::chk_ABPClick()
     entryui::SetRequired(kd_perk, false);
     for (const RegulatorCodeField* f : {&sandi_jenis_bank, &sandi_bank}) {
         f->code->setEnabled(false);
+        f->button->setEnabled(false);
         entryui::SetRequired(f->code, false);
     }
     sandi_gol_nasabah.code->setEnabled(true);
+    sandi_gol_nasabah.button->setEnabled(true);
     entryui::SetRequired(sandi_gol_nasabah.code, true);
     sandi_gol_nasabah.code->setText(GetParam(QStringLiteral("DEP_APOLO_GOL_NASABAH_DEFAULT"), QStringLiteral("875")));
     sandi_gol_nasabahExit();

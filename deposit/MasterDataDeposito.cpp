@@ -123,7 +123,8 @@ Tfr_MasterDataDeposito::Tfr_MasterDataDeposito(QWidget* parent)
                        "&WHERE &HAVING &ORDER &LIMIT")
             .arg(DbName, addressExpression()));
     MyQLapKodeKantor.setSql(QStringLiteral("SELECT kode_kantor, CONCAT(kode_kantor, ' - ', nama_kantor) AS nama_kantor, "
-                                           "nama_database FROM %1.app_kode_kantor &WHERE ORDER BY kode_kantor")
+                                           "nama_database, CONCAT(kode_kantor, ' - ', nama_kantor) AS deskripsi "
+                                           "FROM %1.app_kode_kantor &WHERE ORDER BY kode_kantor")
                                 .arg(DbName));
     MyQTempDeposito.setSql(QStringLiteral("SELECT * FROM %1.deposito WHERE no_rekening = :rek").arg(DbName));
     MyQTempApolo.setSql(QStringLiteral("SELECT * FROM %1.apolo_f1200_deposito WHERE no_rekening = :rek").arg(DbName));

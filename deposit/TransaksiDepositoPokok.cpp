@@ -136,6 +136,7 @@ void Tfr_TransaksiDepositoPokok::buildControls()
     jml_adm_penutupan = entryui::Number(p, "jml_adm_penutupan", 2, QStringLiteral("Jumlah Adm"));
     jml_bunga_break = entryui::Number(p, "jml_bunga_break", 2, QStringLiteral("Bunga Break"));
     jml_bunga_break->setRange(0, 100);
+    jml_bunga_break->setSuffix(QStringLiteral(" %"));
     label_bunga_break = new QLabel(QStringLiteral("Bunga Break"), p);
     label_bunga_break->setObjectName(QStringLiteral("label_bunga_break"));
     bunga_break = readOnlyAmount(p, "bunga_break");
