@@ -2,8 +2,10 @@
 
 #include "core/MenuCommands.h"
 #include "core/ParamTable.h"
+#include "savings/BatalTransaksiTabungan.h"
 #include "savings/DefinisiProdukTabungan.h"
 #include "savings/MasterDataTabungan.h"
+#include "savings/TransaksiTabungan.h"
 
 namespace {
 
@@ -70,4 +72,6 @@ void RegisterSavingsMenuCommands()
     RegisterMenuCommand(browserCommand("Mfr_MasterDataTabungan", BrowserMode::Master));
     RegisterMenuCommand(browserCommand("Mfr_MasterDataTabunganPreviewOnly", BrowserMode::PreviewOnly));
     RegisterMenuCommand(browserCommand("Mfr_VerifikasiDataTabungan", BrowserMode::Verification));
+    RegisterMenuCommand(screenCommand<Tfr_TransaksiTabungan>("Mfr_TransaksiTabungan"));
+    RegisterMenuCommand(screenCommand<Tfr_BatalTransaksiTabungan>("Mfr_BatalTransaksiTabungan"));
 }

@@ -339,3 +339,18 @@ CREATE TABLE IF NOT EXISTS ${DbName}.nasabah_titipan (
   penarikan_tabungan DECIMAL(20,2) NOT NULL DEFAULT 0,
   KEY ix_titipan_tab (modul_id_source, tabtrans_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Cash withdrawal requests of the deposit-origination system: a teller's
+-- cash withdrawal takes its amounts from the open request (status 1) of
+-- the account and closes it (status 3).
+CREATE TABLE IF NOT EXISTS ${DbDepositOrigination}.pengajuan_penarikan_tab_tunai (
+  id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  no_rekening_tab VARCHAR(30) NOT NULL,
+  nominal_pengajuan DECIMAL(20,2) NOT NULL DEFAULT 0,
+  jml_adm_penutupan DECIMAL(20,2) NOT NULL DEFAULT 0,
+  jml_selisih_penutupan DECIMAL(20,2) NOT NULL DEFAULT 0,
+  flag_penutupan_tab VARCHAR(1) NOT NULL DEFAULT '0',
+  keterangan VARCHAR(250) NOT NULL DEFAULT '',
+  status INT NOT NULL DEFAULT 1,
+  KEY ix_pengajuan_rek (no_rekening_tab, status)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
