@@ -75,6 +75,7 @@ inline const Person kSavingsPeople[] = {
 };
 
 inline QString q(const QString& text) { return QuotedStr(text); }
+inline Amount rupiah(const char* text) { return Amount::fromText(QString::fromLatin1(text)); }
 
 // The savings of the bank afresh: accounts, movements, blocks, journals,
 // requests and settings of the previous test are gone.

@@ -14,8 +14,6 @@ using savingsui::AmountOf;
 
 namespace {
 
-Amount rupiah(const char* text) { return Amount::fromText(QString::fromLatin1(text)); }
-
 void chooseCode(Tfr_TransaksiTabungan& f, const char* kode)
 {
     f.cb_kode_transaksi->setCurrentIndex(f.cb_kode_transaksi->findData(QString::fromLatin1(kode)));
