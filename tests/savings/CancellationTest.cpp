@@ -188,8 +188,9 @@ TEST_F(SavingsCancellation, TwoWithdrawalsAtTheSameMomentNeverBothPass)
 
     zdb::SqlConnection& here = dm_qln1->MyCon2;
     ASSERT_TRUE(here.startTransaction());
-    const zdb::ScriptResult mine = zdb::runScript(here, firstScript);
-    ASSERT_TRUE(mine.ok) << mine.error.toStdString();
+    // The first save's statements run; its COMMIT waits until the second
+    // teller is under way.
+    ASSERT_TRUE(here.run(firstScript)) << here.lastError().text().toStdString();
 
     zdb::ScriptResult theirs;
     std::atomic<bool> finished{false};
@@ -201,7 +202,7 @@ TEST_F(SavingsCancellation, TwoWithdrawalsAtTheSameMomentNeverBothPass)
         finished = true;
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    EXPECT_FALSE(finished) << "the second withdrawal did not wait for the first";
+    EXPECT_FALSE(finished) << "the second withdrawal did not wait for the first: " << theirs.error.toStdString();
     ASSERT_TRUE(here.commit());
     otherTeller.join();
 
