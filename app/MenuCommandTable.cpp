@@ -6,6 +6,7 @@
 #include "deposit/DepositMenu.h"
 #include "ledger/LedgerMenu.h"
 #include "loan/LoanMenu.h"
+#include "savings/SavingsMenu.h"
 #include "core/DataModule.h"
 #include "core/MenuCommands.h"
 #include "core/Messages.h"
@@ -150,5 +151,6 @@ void RegisterAllMenuCommands()
     RegisterLoanMenuCommands();
     RegisterLedgerMenuCommands();
     RegisterCustomerMenuCommands();
+    RegisterSavingsMenuCommands();
     RegisterDepositMenuCommands();
 }

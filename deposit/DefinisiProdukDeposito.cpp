@@ -134,6 +134,5 @@ void Tfr_DefinisiProdukDeposito::bt_deleteClick()
     deleteUnlessUsed({{QStringLiteral("dep_produk"), QStringLiteral("kode_produk")},
                       {QStringLiteral("dep_integrasi"), QStringLiteral("kode_integrasi")}},
                      {{QStringLiteral("deposito"), QStringLiteral("kode_produk")},
-                      {QStringLiteral("deposito"), QStringLiteral("kode_integrasi")}},
-                     QStringLiteral("kode_produk"));
+                      {QStringLiteral("deposito"), QStringLiteral("kode_integrasi")}});
 }

@@ -6,7 +6,7 @@
 // definition of the same code are written together in one save; a product
 // that any deposit uses, as product or as integration code, is not deleted.
 
-#include "core/SetupForms.h"
+#include "core/DefinitionForms.h"
 
 class Tfr_EntryDefinisiProdukDeposito;
 

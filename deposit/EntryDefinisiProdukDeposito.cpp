@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 Tfr_EntryDefinisiProdukDeposito::Tfr_EntryDefinisiProdukDeposito(QWidget* parent)
-    : SetupEntryDialog(parent, QStringLiteral("fr_EntryDefinisiProdukDeposito"), QStringLiteral("Tambah / Koreksi Data"))
+    : DefinitionEntryDialog(parent, QStringLiteral("fr_EntryDefinisiProdukDeposito"), QStringLiteral("Tambah / Koreksi Data"))
 {
     kode_produk = newLineEdit(this, QStringLiteral("kode_produk"), QStringLiteral("Kode Produk"));
     nama_produk = newLineEdit(this, QStringLiteral("nama_produk"), QStringLiteral("Deskripsi Produk"));

@@ -4,13 +4,13 @@
 // each posting role that the product screen keeps. It only collects and
 // checks (Tag 0 untouched, 1 changed, 2 saved); the list writes the rows.
 
-#include "core/SetupForms.h"
+#include "core/DefinitionForms.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <vector>
 
-class Tfr_EntryDefinisiProdukDeposito : public SetupEntryDialog {
+class Tfr_EntryDefinisiProdukDeposito : public DefinitionEntryDialog {
     Q_OBJECT
 public:
     explicit Tfr_EntryDefinisiProdukDeposito(QWidget* parent = nullptr);

@@ -4,7 +4,7 @@
 #include "core/Messages.h"
 #include "core/NumberTemplates.h"
 #include "core/ParamTable.h"
-#include "core/SetupForms.h"
+#include "core/DefinitionForms.h"
 #include "core/Statements.h"
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
@@ -22,7 +22,6 @@
 #include <QVBoxLayout>
 #include <memory>
 
-using namespace deposit;
 
 namespace {
 
@@ -368,30 +367,35 @@ void Tfr_EntryMasterDataDeposito::buildGroupingPage()
     auto* apolo = new QGroupBox(QStringLiteral("APOLO"), p);
     auto* apoloGrid = new QGridLayout(apolo);
     const struct {
-        RegulatorCodeField* field;
+        RegulatorField* field;
         const char* name;
         const char* label;
         const char* hint;
-        const RegulatorCodeTable* table;
+        const savingsui::RegulatorTable* table;
         bool required;
         bool (Tfr_EntryMasterDataDeposito::*exit)();
     } codes[] = {
-        {&sandi_gol_nasabah, "sandi_gol_nasabah", "Golongan Nasabah", "Golongan Nasabah", &regtables::GolPihakLawan, true,
+        {&sandi_gol_nasabah, "sandi_gol_nasabah", "Golongan Nasabah", "Golongan Nasabah", &savingsui::kGolPihakLawan, true,
          &Tfr_EntryMasterDataDeposito::sandi_gol_nasabahExit},
-        {&sandi_hub_dengan_bank, "sandi_hub_dengan_bank", "Hubungan dengan Bank", "Hubungan dengan Bank", &regtables::HubDenganBank,
+        {&sandi_hub_dengan_bank, "sandi_hub_dengan_bank", "Hubungan dengan Bank", "Hubungan dengan Bank", &savingsui::kHubDenganBank,
          true, &Tfr_EntryMasterDataDeposito::sandi_hub_dengan_bankExit},
-        {&sandi_kota_kab, "sandi_kota_kab", "Lokasi Nasabah", "Sandi Kab./Kota Lokasi Nasabah", &regtables::KotaKab, true,
+        {&sandi_kota_kab, "sandi_kota_kab", "Lokasi Nasabah", "Sandi Kab./Kota Lokasi Nasabah", &savingsui::kKotaKab, true,
          &Tfr_EntryMasterDataDeposito::sandi_kota_kabExit},
-        {&sandi_alasan_diblokir, "sandi_alasan_diblokir", "Alasan Diblokir", "Alasan Diblokir", &regtables::AlasanBlokir, false,
+        {&sandi_alasan_diblokir, "sandi_alasan_diblokir", "Alasan Diblokir", "Alasan Diblokir", &savingsui::kAlasanBlokir, false,
          &Tfr_EntryMasterDataDeposito::sandi_alasan_diblokirExit},
-        {&sandi_jenis_bank, "sandi_jenis_bank", "Jenis Bank", "Sandi Jenis Bank", &regtables::GolPihakLawan, false,
+        {&sandi_jenis_bank, "sandi_jenis_bank", "Jenis Bank", "Sandi Jenis Bank", &savingsui::kGolPihakLawan, false,
          &Tfr_EntryMasterDataDeposito::sandi_jenis_bankExit},
-        {&sandi_bank, "sandi_bank", "Bank", "Sandi Bank", &regtables::SandiBank, false, &Tfr_EntryMasterDataDeposito::sandi_bankExit},
+        {&sandi_bank, "sandi_bank", "Bank", "Sandi Bank", &savingsui::kSandiBank, false, &Tfr_EntryMasterDataDeposito::sandi_bankExit},
     };
     r = 0;
     for (const auto& c : codes) {
-        *c.field = MakeRegulatorCodeField(apolo, QString::fromLatin1(c.name), QString::fromLatin1(c.hint), *c.table);
-        RegulatorCodeField& f = *c.field;
+        const QByteArray nameBox = QByteArray("nm_") + c.name;
+        const QByteArray pick = QByteArray("bt_") + c.name;
+        const savingsui::CodeField made =
+            savingsui::MakeCodeField(apolo, c.name, nameBox.constData(), pick.constData(), QString::fromLatin1(c.hint));
+        KeepUpperCase(made.code);
+        *c.field = RegulatorField{made.code, made.pick, made.name, *c.table};
+        RegulatorField& f = *c.field;
         f.code->setFixedWidth(60);
         f.name->setMinimumWidth(180);
         if (c.required)
@@ -407,7 +411,7 @@ void Tfr_EntryMasterDataDeposito::buildGroupingPage()
         connect(f.button, &QToolButton::clicked, this, [this, &f] { pickRegulator(f); });
     }
     apoloGrid->setRowStretch(r, 1);
-    for (const RegulatorCodeField* f : {&sandi_jenis_bank, &sandi_bank}) {
+    for (const RegulatorField* f : {&sandi_jenis_bank, &sandi_bank}) {
         f->code->setEnabled(false);
         f->button->setEnabled(false);
     }
@@ -540,14 +544,14 @@ void Tfr_EntryMasterDataDeposito::pickCode(const CodeTableField& f)
     markChanged();
 }
 
-bool Tfr_EntryMasterDataDeposito::regulatorExit(const RegulatorCodeField& f)
+bool Tfr_EntryMasterDataDeposito::regulatorExit(const RegulatorField& f)
 {
-    return ExitRegulatorCode(f, f.code->toolTip() + QStringLiteral(" tersebut tidak ada"));
+    return savingsui::CheckRegulatorCode(f.field(), f.table, f.code->toolTip() + QStringLiteral(" tersebut tidak ada"), this);
 }
 
-void Tfr_EntryMasterDataDeposito::pickRegulator(const RegulatorCodeField& f)
+void Tfr_EntryMasterDataDeposito::pickRegulator(const RegulatorField& f)
 {
-    if (PickIntoField(this, f))
+    if (savingsui::PickRegulatorCode(f.field(), f.table, this))
         markChanged();
 }
 
@@ -586,7 +590,7 @@ void Tfr_EntryMasterDataDeposito::cb_produkClick()
 
 void Tfr_EntryMasterDataDeposito::jml_jangka_waktuChange()
 {
-    tgl_jt_tempo->setDate(rules::MaturityDate(tgl_valuta->date(), qRound(jml_jangka_waktu->value())));
+    tgl_jt_tempo->setDate(deposit::rules::MaturityDate(tgl_valuta->date(), qRound(jml_jangka_waktu->value())));
 }
 
 bool Tfr_EntryMasterDataDeposito::no_rekeningExit()
@@ -777,7 +781,7 @@ void Tfr_EntryMasterDataDeposito::chk_ABPClick()
         jml_pph->setValue(0);
         entryui::SetRequired(jml_pph, false);
         entryui::SetRequired(kd_perk, true);
-        for (const RegulatorCodeField* f : {&sandi_jenis_bank, &sandi_bank}) {
+        for (const RegulatorField* f : {&sandi_jenis_bank, &sandi_bank}) {
             f->code->setEnabled(true);
             f->button->setEnabled(true);
             entryui::SetRequired(f->code, true);
@@ -791,7 +795,7 @@ void Tfr_EntryMasterDataDeposito::chk_ABPClick()
     }
     entryui::SetRequired(jml_pph, true);
     entryui::SetRequired(kd_perk, false);
-    for (const RegulatorCodeField* f : {&sandi_jenis_bank, &sandi_bank}) {
+    for (const RegulatorField* f : {&sandi_jenis_bank, &sandi_bank}) {
         f->code->setEnabled(false);
         f->button->setEnabled(false);
         entryui::SetRequired(f->code, false);

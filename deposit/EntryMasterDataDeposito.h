@@ -11,7 +11,7 @@
 // accepted.
 
 #include "core/FormTemplate.h"
-#include "deposit/RegulatorCodes.h"
+#include "savings/RegulatorCodes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,6 +45,16 @@ public:
         QString keyField;
         QString nameField;
         QString noun;       // of the picker's caption
+    };
+
+    // A regulator code with its "..." picker, its name and the code table it
+    // is checked against (the savings dialogs' code fields).
+    struct RegulatorField {
+        QLineEdit* code = nullptr;
+        QToolButton* button = nullptr;
+        QLineEdit* name = nullptr;
+        savingsui::RegulatorTable table{};
+        savingsui::CodeField field() const { return {code, name, button}; }
     };
 
     // Header and footer.
@@ -113,12 +123,12 @@ public:
     CodeTableField kode_group4;
     CodeTableField kode_group5;
     CodeTableField kode_group6;
-    deposit::RegulatorCodeField sandi_gol_nasabah;
-    deposit::RegulatorCodeField sandi_hub_dengan_bank;
-    deposit::RegulatorCodeField sandi_kota_kab;
-    deposit::RegulatorCodeField sandi_alasan_diblokir;
-    deposit::RegulatorCodeField sandi_jenis_bank;
-    deposit::RegulatorCodeField sandi_bank;
+    RegulatorField sandi_gol_nasabah;
+    RegulatorField sandi_hub_dengan_bank;
+    RegulatorField sandi_kota_kab;
+    RegulatorField sandi_alasan_diblokir;
+    RegulatorField sandi_jenis_bank;
+    RegulatorField sandi_bank;
 
     // The number the dialog proposed last (empty when none): a save that
     // finds it taken meanwhile by another workstation takes the next one.
@@ -189,8 +199,8 @@ private:
                                  const QString& nameField, const QString& noun);
     bool codeExit(const CodeTableField& f);
     void pickCode(const CodeTableField& f);
-    bool regulatorExit(const deposit::RegulatorCodeField& f);
-    void pickRegulator(const deposit::RegulatorCodeField& f);
+    bool regulatorExit(const RegulatorField& f);
+    void pickRegulator(const RegulatorField& f);
     void applyGroup6Rule();
     void markChanged();
     // What a customer must be to hold a deposit: free of another user's

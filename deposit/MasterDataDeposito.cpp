@@ -16,7 +16,7 @@
 #include "deposit/AmountFields.h"
 #include "deposit/DepositAccountStore.h"
 #include "deposit/EntryFormApolo1200.h"
-#include "deposit/EntryFormApolo1300.h"
+#include "savings/EntryFormApolo.h"
 #include "deposit/EntryMasterDataDeposito.h"
 #include "deposit/PerubahanDataDeposito.h"
 
@@ -667,7 +667,7 @@ void Tfr_MasterDataDeposito::bt_insertClick()
     d->status->setText(statusText(5));
     setMaxLengths(*d, false);
     const struct {
-        deposit::RegulatorCodeField* field;
+        Tfr_EntryMasterDataDeposito::RegulatorField* field;
         const char* setting;
         const char* defaultValue;
         bool (Tfr_EntryMasterDataDeposito::*exit)();
@@ -948,62 +948,54 @@ void Tfr_MasterDataDeposito::bt_ApoloClick()
     auto stored = [](const zdb::SqlQuery& q, const char* column) {
         return q.isEmpty() ? QString() : q.text(QString::fromLatin1(column)).trimmed();
     };
+    auto code = [](const savingsui::CodeField& f) { return f.code->text().trimmed(); };
+    const QString missing = QStringLiteral("Kode sandi tersebut tidak ada");
     bool saved = false;
     if (!g.abp) {
         auto f = std::make_unique<Tfr_EntryFormApolo1200>(this);
-        f->sandi_hub_dengan_bank.code->setMaxLength(2);
-        f->sandi_gol_nasabah.code->setMaxLength(3);
-        f->sandi_kota_kab.code->setMaxLength(4);
-        f->sandi_alasan_diblokir.code->setMaxLength(2);
-        f->sandi_hub_dengan_bank.code->setText(stored(MyQTempApolo, "hubungan_bank"));
-        f->sandi_hub_dengan_bankExit();
-        f->sandi_gol_nasabah.code->setText(stored(MyQTempApolo, "golongan_nasabah"));
-        f->sandi_gol_nasabahExit();
-        f->sandi_kota_kab.code->setText(stored(MyQTempApolo, "lokasi_nasabah"));
-        f->sandi_kota_kabExit();
-        f->jml_nominal_blokir->setValue(blocked.toDouble());
-        f->sandi_alasan_diblokir.code->setText(stored(MyQTempApolo, "alasan_blokir"));
-        f->sandi_alasan_diblokirExit();
+        f->sandi_hub_dengan_bank->setText(stored(MyQTempApolo, "hubungan_bank"));
+        f->sandi_gol_nasabah->setText(stored(MyQTempApolo, "golongan_nasabah"));
+        f->sandi_kota_kab->setText(stored(MyQTempApolo, "lokasi_nasabah"));
+        f->sandi_alasan_diblokir->setText(stored(MyQTempApolo, "alasan_blokir"));
+        savingsui::SetAmount(f->jml_nominal_blokir, blocked);
+        savingsui::CheckRegulatorCode(f->hubDenganBank, savingsui::kHubDenganBank, missing, f.get());
+        savingsui::CheckRegulatorCode(f->golNasabah, savingsui::kGolPihakLawan, missing, f.get());
+        savingsui::CheckRegulatorCode(f->kotaKab, savingsui::kKotaKab, missing, f.get());
+        savingsui::CheckRegulatorCode(f->alasanDiblokir, savingsui::kAlasanBlokir, missing, f.get());
         f->setTag(0);
         ExecModal(*f);
         if (f->Tag() == 2) {
-            g.hubungan_bank = f->sandi_hub_dengan_bank.code->text().trimmed();
-            g.golongan_nasabah = f->sandi_gol_nasabah.code->text().trimmed();
-            g.lokasi = f->sandi_kota_kab.code->text().trimmed();
-            g.alasan_blokir = f->sandi_alasan_diblokir.code->text().trimmed();
-            g.nominal_diblokir = Amount::parse(f->jml_nominal_blokir->cleanText()).value_or(Amount());
+            g.hubungan_bank = code(f->hubDenganBank);
+            g.golongan_nasabah = code(f->golNasabah);
+            g.lokasi = code(f->kotaKab);
+            g.alasan_blokir = code(f->alasanDiblokir);
+            g.nominal_diblokir = savingsui::AmountOf(f->jml_nominal_blokir);
             saved = true;
         }
     } else {
         auto f = std::make_unique<Tfr_EntryFormApolo1300>(this);
-        f->sandi_jenis_bank.code->setMaxLength(3);
-        f->sandi_bank.code->setMaxLength(6);
-        f->sandi_lokasi_bank.code->setMaxLength(4);
-        f->sandi_simpanan_bank_lain.code->setMaxLength(2);
-        f->sandi_hub_dengan_bank.code->setMaxLength(2);
-        f->sandi_alasan_diblokir.code->setMaxLength(50);
-        f->sandi_jenis_bank.code->setText(stored(MyQTempApolo1, "jenis_bank"));
-        f->sandi_jenis_bankExit();
-        f->sandi_bank.code->setText(stored(MyQTempApolo1, "sandi_bank"));
-        f->sandi_bankExit();
-        f->sandi_lokasi_bank.code->setText(stored(MyQTempApolo1, "lokasi_bank"));
-        f->sandi_lokasi_bankExit();
-        f->sandi_simpanan_bank_lain.code->setText(stored(MyQTempApolo1, "jenis"));
-        f->sandi_simpanan_bank_lainExit();
-        f->sandi_hub_dengan_bank.code->setText(stored(MyQTempApolo1, "hubungan_bank"));
-        f->sandi_hub_dengan_bankExit();
-        f->jml_nominal_blokir->setValue(blocked.toDouble());
-        f->sandi_alasan_diblokir.code->setText(stored(MyQTempApolo1, "alasan_diblokir"));
-        f->sandi_alasan_diblokirExit();
+        f->sandi_jenis_bank->setText(stored(MyQTempApolo1, "jenis_bank"));
+        f->sandi_bank->setText(stored(MyQTempApolo1, "sandi_bank"));
+        f->sandi_lokasi_bank->setText(stored(MyQTempApolo1, "lokasi_bank"));
+        f->sandi_simpanan_bank_lain->setText(stored(MyQTempApolo1, "jenis"));
+        f->sandi_hub_dengan_bank->setText(stored(MyQTempApolo1, "hubungan_bank"));
+        f->sandi_alasan_diblokir->setText(stored(MyQTempApolo1, "alasan_diblokir"));
+        savingsui::SetAmount(f->jml_nominal_blokir, blocked);
+        savingsui::CheckRegulatorCode(f->jenisBank, savingsui::kGolPihakLawan, missing, f.get());
+        savingsui::CheckRegulatorCode(f->sandiBank, savingsui::kSandiBank, missing, f.get());
+        savingsui::CheckRegulatorCode(f->lokasiBank, savingsui::kKotaKab, missing, f.get());
+        savingsui::CheckRegulatorCode(f->simpananBankLain, savingsui::kSimpananBankLain, missing, f.get());
+        savingsui::CheckRegulatorCode(f->hubDenganBank, savingsui::kHubDenganBank, missing, f.get());
+        savingsui::CheckRegulatorCode(f->alasanDiblokir, savingsui::kAlasanBlokir, missing, f.get());
         f->setTag(0);
         ExecModal(*f);
         if (f->Tag() == 2) {
-            g.jenis_bank = f->sandi_jenis_bank.code->text().trimmed();
-            g.sandi_bank = f->sandi_bank.code->text().trimmed();
-            g.lokasi = f->sandi_lokasi_bank.code->text().trimmed();
-            g.hubungan_bank = f->sandi_hub_dengan_bank.code->text().trimmed();
-            g.alasan_blokir = f->sandi_alasan_diblokir.code->text().trimmed();
-            g.nominal_diblokir = Amount::parse(f->jml_nominal_blokir->cleanText()).value_or(Amount());
+            g.jenis_bank = code(f->jenisBank);
+            g.sandi_bank = code(f->sandiBank);
+            g.lokasi = code(f->lokasiBank);
+            g.hubungan_bank = code(f->hubDenganBank);
+            g.alasan_blokir = code(f->alasanDiblokir);
+            g.nominal_diblokir = savingsui::AmountOf(f->jml_nominal_blokir);
             saved = true;
         }
     }

@@ -8,6 +8,7 @@
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
+#include "savings/TellerStore.h"
 
 namespace deposit {
 
@@ -164,17 +165,28 @@ PostingSetup LookupPostingSetup(const PrincipalPosting& p, const QString& teller
     return s;
 }
 
-QStringList SavingsLegStatements(const SavingsRow& row)
+QStringList SavingsLegStatements(const SavingsRow& row, const QString& jam, const QString& ip_add)
 {
-    return {QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, pokok, keterangan, "
-                           "verifikasi, userid, modul_id_source, trans_id_source, tob, posted_to_gl, kode_perk_ob, kode_kantor, "
-                           "sandi_trans, kuitansi) VALUES (%2, %3, %4, %5, %6, %7, %8, %9, %10, 'DEP', %11, %12, 0, '', %13, '', %14);")
-                .arg(DbName, QString::number(row.tabtrans_id), SqlDate(row.tgl_trans), text(row.no_rekening),
-                     text(QString::number(row.my_kode_trans)), text(row.kode_trans), money(row.pokok), text(row.keterangan),
-                     text(row.verifikasi))
-                .arg(text(row.userid), QString::number(row.trans_id_source), text(row.tob), text(row.kode_kantor),
-                     text(row.kuitansi)),
-            QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, text(row.no_rekening))};
+    // The savings row as the savings area writes its rows, pointing back at
+    // the deposit row; then the account's balance from its rows.
+    savings::rules::TabtransRow t;
+    t.tabtrans_id = row.tabtrans_id;
+    t.tgl_trans = row.tgl_trans;
+    t.no_rekening = row.no_rekening;
+    t.kode_trans = row.kode_trans;
+    t.my_kode_trans = QString::number(row.my_kode_trans);
+    t.pokok = row.pokok;
+    t.kuitansi = row.kuitansi;
+    t.userid = row.userid;
+    t.keterangan = row.keterangan;
+    t.verifikasi = row.verifikasi;
+    t.modul_id_source = QStringLiteral("DEP");
+    t.trans_id_source = row.trans_id_source;
+    t.tob = row.tob;
+    t.kode_kantor = row.kode_kantor;
+    t.jam = QTime::fromString(jam, QStringLiteral("HH:mm:ss"));
+    t.ip_add = ip_add;
+    return {savings::TabtransInsert(t), QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, text(row.no_rekening))};
 }
 
 QStringList PrincipalRowStatements(const PrincipalRows& rows)
@@ -191,7 +203,7 @@ QStringList PrincipalRowStatements(const PrincipalRows& rows)
     if (!rows.journals.empty() && rows.main.verifikasi == u"1")
         out << journalStatements(rows.journals[next++]);
     if (rows.savings)
-        out << SavingsLegStatements(*rows.savings);
+        out << SavingsLegStatements(*rows.savings, rows.main.jam, rows.main.ip_add);
     for (; next < rows.journals.size(); ++next)
         out << journalStatements(rows.journals[next]);
     if (rows.fee)

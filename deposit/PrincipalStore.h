@@ -32,9 +32,10 @@ rules::PostingSetup LookupPostingSetup(const rules::PrincipalPosting& p, const Q
 // The statements that write the rows, in the order of the posting.
 QStringList PrincipalRowStatements(const rules::PrincipalRows& rows);
 
-// The savings leg of a deposit posting: the savings row and the recomputed
-// balance of its savings account.
-QStringList SavingsLegStatements(const rules::SavingsRow& row);
+// The savings leg of a deposit posting: the savings row (written as the
+// savings area writes its rows) and the recomputed balance of its savings
+// account.
+QStringList SavingsLegStatements(const rules::SavingsRow& row, const QString& jam, const QString& ip_add);
 
 // The notice of an authorised posting (sys_pesan).
 QString AuthorisationNoticeStatement(const QString& no_rekening, const QString& text, const QString& recipients);

@@ -11,7 +11,7 @@
 #include "core/PreviewKTPTTD.h"
 #include "core/ReportParams.h"
 #include "core/SaveScript.h"
-#include "core/SetupForms.h"
+#include "core/DefinitionForms.h"
 #include "core/Statements.h"
 #include "core/SystemInfo.h"
 #include "core/TextUtils.h"
@@ -873,7 +873,7 @@ bool Tfr_TransaksiDepositoPokok::saveGuards(bool& datesDiffer, Amount& tellerLim
             return false;
         }
         zdb::SqlQuery t(MainConnection(), StatementPrefix()
-                                              + QStringLiteral("SELECT t.saldo_akhir, t.saldo_blokir, t.saldo_minimum, t.adm_per_bln, "
+                                              + QStringLiteral("SELECT t.saldo_akhir, t.saldo_blokir, t.minimum, t.adm_per_bln, "
                                                                "t.saldo_jam_kredit, IFNULL(TRIM(p.g_or_d), '') AS g_or_d "
                                                                "FROM %1.tabung t LEFT JOIN %1.tab_integrasi i ON i.kode_integrasi = "
                                                                "t.kode_integrasi LEFT JOIN %1.perkiraan p ON p.kode_perk = "
@@ -887,7 +887,7 @@ bool Tfr_TransaksiDepositoPokok::saveGuards(bool& datesDiffer, Amount& tellerLim
         }
         if (code == u"101") {
             const rules::SavingsState s{t.amount(QStringLiteral("saldo_akhir")), t.amount(QStringLiteral("saldo_blokir")),
-                                        t.amount(QStringLiteral("saldo_minimum")), t.amount(QStringLiteral("adm_per_bln")),
+                                        t.amount(QStringLiteral("minimum")), t.amount(QStringLiteral("adm_per_bln")),
                                         t.amount(QStringLiteral("saldo_jam_kredit"))};
             if (!rules::SavingsCovers(s, AmountOf(jml_total_terima))) {
                 ShowMsg(2, QStringLiteral("Jumlah Saldo Tabungan tidak cukup untuk melakukan transaksi, Transaksi tidak dapat "

@@ -25,7 +25,7 @@ bool ndkGroupsActive() { return GetParam(QStringLiteral("SETTING_NDK_AKTIF"), QS
 }  // namespace
 
 Tfr_EntryDefinisiIntegrasiKredit::Tfr_EntryDefinisiIntegrasiKredit(QWidget* parent)
-    : SetupEntryDialog(parent, QStringLiteral("fr_EntryDefinisiIntegrasiKredit"), QStringLiteral("Tambah / Koreksi Data"))
+    : DefinitionEntryDialog(parent, QStringLiteral("fr_EntryDefinisiIntegrasiKredit"), QStringLiteral("Tambah / Koreksi Data"))
 {
     kode_integrasi = newLineEdit(this, QStringLiteral("kode_integrasi"), QStringLiteral("Kode Integrasi"), 5);
     nama_integrasi = newLineEdit(this, QStringLiteral("nama_integrasi"), QStringLiteral("Deskripsi Integrasi"), 40);
@@ -84,7 +84,7 @@ Tfr_EntryDefinisiIntegrasiKredit::Tfr_EntryDefinisiIntegrasiKredit(QWidget* pare
 
 void Tfr_EntryDefinisiIntegrasiKredit::FormCreate()
 {
-    SetupEntryDialog::FormCreate();
+    DefinitionEntryDialog::FormCreate();
     const auto& roles = IntegrationRoles();
     for (size_t i = 0; i < roles.size(); ++i) {
         if (!roles[i].labelSetting.isEmpty())

@@ -3,50 +3,41 @@
 -- demo customers: one verified and placed, one waiting for verification.
 
 INSERT IGNORE INTO ${DbName}.perkiraan (kode_perk, nama_perk, kode_alternatif, kode_konsolidasi, kode_induk, level_perk, g_or_d, d_or_k, type_perk) VALUES
- ('202', 'DEPOSITO', '202', '202', '2', 1, 'G', 'K', 'KEWAJIBAN'),
- ('2020101', 'DEPOSITO BERJANGKA', '2020101', '2020101', '202', 2, 'D', 'K', 'KEWAJIBAN'),
- ('2020102', 'DEPOSITO ANTAR BANK PASIVA', '2020102', '2020102', '202', 2, 'D', 'K', 'KEWAJIBAN'),
- ('203', 'KEWAJIBAN SEGERA', '203', '203', '2', 1, 'G', 'K', 'KEWAJIBAN'),
- ('2030101', 'BUNGA DEPOSITO YMH DIBAYAR', '2030101', '2030101', '203', 2, 'D', 'K', 'KEWAJIBAN'),
- ('2030102', 'PAJAK BUNGA DEPOSITO', '2030102', '2030102', '203', 2, 'D', 'K', 'KEWAJIBAN'),
+ ('203', 'DEPOSITO', '203', '203', '2', 1, 'G', 'K', 'KEWAJIBAN'),
+ ('2030101', 'DEPOSITO BERJANGKA', '2030101', '2030101', '203', 2, 'D', 'K', 'KEWAJIBAN'),
+ ('2030102', 'DEPOSITO ANTAR BANK PASIVA', '2030102', '2030102', '203', 2, 'D', 'K', 'KEWAJIBAN'),
+ ('204', 'KEWAJIBAN DEPOSITO', '204', '204', '2', 1, 'G', 'K', 'KEWAJIBAN'),
+ ('2040101', 'BUNGA DEPOSITO YMH DIBAYAR', '2040101', '2040101', '204', 2, 'D', 'K', 'KEWAJIBAN'),
+ ('2040102', 'PAJAK BUNGA DEPOSITO', '2040102', '2040102', '204', 2, 'D', 'K', 'KEWAJIBAN'),
  ('212', 'ANTAR KANTOR', '212', '212', '2', 1, 'G', 'K', 'KEWAJIBAN'),
  ('21201', 'ANTAR KANTOR PASIVA', '21201', '21201', '212', 2, 'D', 'K', 'KEWAJIBAN'),
  ('4', 'PENDAPATAN', '4', '4', '', 0, 'G', 'K', 'PENDAPATAN'),
  ('401', 'PENDAPATAN OPERASIONAL', '401', '401', '4', 1, 'G', 'K', 'PENDAPATAN'),
- ('4010101', 'PENDAPATAN ADMINISTRASI DEPOSITO', '4010101', '4010101', '401', 2, 'D', 'K', 'PENDAPATAN'),
+ ('4010103', 'PENDAPATAN ADMINISTRASI DEPOSITO', '4010103', '4010103', '401', 2, 'D', 'K', 'PENDAPATAN'),
  ('502', 'BIAYA BUNGA', '502', '502', '5', 1, 'G', 'D', 'BIAYA'),
- ('5020101', 'BIAYA BUNGA DEPOSITO', '5020101', '5020101', '502', 2, 'D', 'D', 'BIAYA'),
- ('5020102', 'BIAYA TRANSAKSI DEPOSITO', '5020102', '5020102', '502', 2, 'D', 'D', 'BIAYA'),
- ('5020103', 'BIAYA INSENTIF DEPOSITO', '5020103', '5020103', '502', 2, 'D', 'D', 'BIAYA');
+ ('5020102', 'BIAYA BUNGA DEPOSITO', '5020102', '5020102', '502', 2, 'D', 'D', 'BIAYA'),
+ ('503', 'BIAYA DEPOSITO', '503', '503', '5', 1, 'G', 'D', 'BIAYA'),
+ ('5030101', 'BIAYA TRANSAKSI DEPOSITO', '5030101', '5030101', '503', 2, 'D', 'D', 'BIAYA'),
+ ('5030102', 'BIAYA INSENTIF DEPOSITO', '5030102', '5030102', '503', 2, 'D', 'D', 'BIAYA');
 UPDATE ${DbName}.perkiraan c JOIN ${DbName}.perkiraan p ON p.kode_perk = c.kode_induk SET c.id_induk = p.id_perk
  WHERE c.id_induk = 0;
 
 INSERT IGNORE INTO ${DbName}.dep_produk (kode_produk, deskripsi_produk, suku_bunga_default, pph_default, jkw_default,
   methode_hitung_bunga, min_kena_pajak, kode_perk_kas, kode_perk_hutang_pokok, kode_perk_hutang_bunga, kode_perk_biaya_bunga,
   kode_perk_pajak_bunga, kode_perk_pend_adm, flg_aktif) VALUES
- ('D03', 'DEPOSITO 3 BULAN', 5.25, 20, 3, 'BLN', 7500000, '1010101', '2020101', '2030101', '5020101', '2030102', '4010101', 1),
- ('D12', 'DEPOSITO 12 BULAN', 6, 20, 12, 'BLN', 7500000, '1010101', '2020101', '2030101', '5020101', '2030102', '4010101', 1);
+ ('D03', 'DEPOSITO 3 BULAN', 5.25, 20, 3, 'BLN', 7500000, '1010101', '2030101', '2040101', '5020102', '2040102', '4010103', 1),
+ ('D12', 'DEPOSITO 12 BULAN', 6, 20, 12, 'BLN', 7500000, '1010101', '2030101', '2040101', '5020102', '2040102', '4010103', 1);
 INSERT IGNORE INTO ${DbName}.dep_integrasi (kode_integrasi, deskripsi_integrasi, kode_perk_kas, kode_perk_hutang_pokok,
   kode_perk_hutang_bunga, kode_perk_biaya_bunga, kode_perk_pajak_bunga, kode_perk_pend_adm, kode_perk_biaya_transaksi,
   kode_perk_biaya_insentif) VALUES
- ('D03', 'DEPOSITO 3 BULAN', '1010101', '2020101', '2030101', '5020101', '2030102', '4010101', '5020102', '5020103'),
- ('D12', 'DEPOSITO 12 BULAN', '1010101', '2020101', '2030101', '5020101', '2030102', '4010101', '5020102', '5020103');
-
--- The savings accounts' liability account, for transfers between a
--- deposit and savings.
-INSERT IGNORE INTO ${DbName}.tab_integrasi (kode_integrasi, deskripsi_integrasi, kode_perk_hutang_pokok) VALUES
- ('01', 'TABUNGAN UMUM', '2010101');
-UPDATE ${DbName}.tabung SET kode_integrasi = '01' WHERE kode_integrasi = '';
+ ('D03', 'DEPOSITO 3 BULAN', '1010101', '2030101', '2040101', '5020102', '2040102', '4010103', '5030101', '5030102'),
+ ('D12', 'DEPOSITO 12 BULAN', '1010101', '2030101', '2040101', '5020102', '2040102', '4010103', '5030101', '5030102');
 
 INSERT IGNORE INTO ${DbName}.dep_kode_group1 (kode_group1, deskripsi_group1) VALUES ('01', 'CIMAHI'), ('02', 'GARUT');
 INSERT IGNORE INTO ${DbName}.dep_kode_group4 (nik, nama_fo) VALUES ('FO01', 'ANDI PRATAMA');
 INSERT IGNORE INTO ${DbName}.dep_kode_group5 (kode_group5, deskripsi_group5) VALUES ('M01', 'KOPERASI MITRA SEJAHTERA');
 INSERT IGNORE INTO ${DbName}.dep_kode_group6 (kode_group6, deskripsi_group6) VALUES
  ('001', 'DATANG SENDIRI'), ('002', 'REFERENSI NASABAH'), ('003', 'MITRA DEPOSITO');
-INSERT IGNORE INTO ${DbApolo}.apolo_ref_kotakab (id, sandi, nama_kotakab, selectable) VALUES
- (1, '0195', 'KOTA CIMAHI', 1), (2, '0105', 'KAB. GARUT', 1), (3, '0191', 'KOTA BANDUNG', 1);
-INSERT IGNORE INTO ${DbApolo}.apolo_ref_sandi_bank (id, sandi, nama_ljk, selectable) VALUES
- (1, '600001', 'PT BPR MITRA ARTHA', 1), (2, '600002', 'PT BPR SEJAHTERA', 1);
 
 INSERT IGNORE INTO ${DbName}.deposito (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_integrasi, tgl_registrasi,
   tgl_mulai, jkw, tgl_jt, jml_deposito, suku_bunga, persen_pph, harian_or_bulanan, tabung_or_titipan, aro,
@@ -78,7 +69,7 @@ SELECT ${DbName}.get_next_id(), m.trans_id, '1010101', 10000000, 0 FROM ${DbName
  WHERE m.modul_id_source = 'DEP' AND m.no_bukti = '010.000001'
    AND NOT EXISTS (SELECT 1 FROM ${DbName}.transaksi_detail d WHERE d.master_id = m.trans_id);
 INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit)
-SELECT ${DbName}.get_next_id(), m.trans_id, '2020101', 0, 10000000 FROM ${DbName}.transaksi_master m
+SELECT ${DbName}.get_next_id(), m.trans_id, '2030101', 0, 10000000 FROM ${DbName}.transaksi_master m
  WHERE m.modul_id_source = 'DEP' AND m.no_bukti = '010.000001'
    AND (SELECT COUNT(*) FROM ${DbName}.transaksi_detail d WHERE d.master_id = m.trans_id) = 1;
 UPDATE ${DbName}.deposito d SET d.saldo_akhir_pokok = ${DbName}.DepGetSaldoAkhir(d.no_rekening, '9999-12-31'),

@@ -94,7 +94,7 @@ BEGIN
   END IF;
 
   IF p_kode_trans = '101' THEN
-    SELECT saldo_blokir + saldo_minimum + adm_per_bln + saldo_jam_kredit INTO v_tahan
+    SELECT COALESCE(saldo_blokir, 0) + minimum + adm_per_bln + saldo_jam_kredit INTO v_tahan
       FROM ${DbName}.tabung WHERE no_rekening = p_norek_tab FOR UPDATE;
     SET v_saldo = ${DbName}.TabGetSaldoAkhir(p_norek_tab, '9999-12-31');
     IF v_tahan IS NULL OR v_tahan > v_saldo - p_total THEN

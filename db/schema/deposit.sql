@@ -239,9 +239,10 @@ CREATE TABLE IF NOT EXISTS ${DbName}.dep_accru_fee (
   KEY ix_rek (no_rekening, my_kode_trans)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
--- The regulator's rows: form 1200 lists the customer deposits, form 1300
--- the funds other banks hold with the bank (the savings master writes its
--- interbank savings accounts there too).
+-- The regulator's row of a customer deposit (form 1200). A deposit placed
+-- by another bank has its row in the form 1300 table of the savings schema
+-- (apolo_f1300_simpanan_bank_lain), beside the savings of other banks; the
+-- code tables of both forms are the savings schema's too.
 CREATE TABLE IF NOT EXISTS ${DbName}.apolo_f1200_deposito (
   kode_kantor VARCHAR(3) NOT NULL DEFAULT '',
   nasabah_id VARCHAR(20) NOT NULL DEFAULT '',
@@ -258,51 +259,4 @@ CREATE TABLE IF NOT EXISTS ${DbName}.apolo_f1200_deposito (
   biaya_transaksi_belum_amortisasi DECIMAL(20,2) NOT NULL DEFAULT 0,
   jumlah DECIMAL(20,2) NOT NULL DEFAULT 0,
   UNIQUE KEY ux_rekening (no_rekening)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
-
-CREATE TABLE IF NOT EXISTS ${DbName}.apolo_f1300_simpanan_bank_lain (
-  sandi_kantor VARCHAR(3) NOT NULL DEFAULT '',
-  nasabah_id VARCHAR(20) NOT NULL DEFAULT '',
-  no_rekening VARCHAR(25) NOT NULL,
-  jenis_bank VARCHAR(3) NOT NULL DEFAULT '',
-  sandi_bank VARCHAR(6) NOT NULL DEFAULT '',
-  lokasi_bank VARCHAR(4) NOT NULL DEFAULT '',
-  jenis VARCHAR(2) NOT NULL DEFAULT '',
-  hubungan_bank VARCHAR(2) NOT NULL DEFAULT '',
-  jangka_waktu_mulai DATE NULL,
-  jangka_waktu_jatuh_tempo DATE NULL,
-  suku_bunga DECIMAL(9,4) NOT NULL DEFAULT 0,
-  nominal DECIMAL(20,2) NOT NULL DEFAULT 0,
-  nominal_diblokir DECIMAL(20,2) NOT NULL DEFAULT 0,
-  alasan_diblokir VARCHAR(50) NOT NULL DEFAULT '',
-  biaya_transaksi_belum_diamortisasi DECIMAL(20,2) NOT NULL DEFAULT 0,
-  jumlah DECIMAL(20,2) NOT NULL DEFAULT 0,
-  UNIQUE KEY ux_rekening (no_rekening)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
-
--- The regulator application's code tables that the deposit forms pick
--- from; only rows with selectable 1 are valid codes.
-CREATE TABLE IF NOT EXISTS ${DbApolo}.apolo_ref_alasan_blokir (
-  id INT NOT NULL PRIMARY KEY, sandi VARCHAR(2) NOT NULL, alasan_blokir VARCHAR(150) NOT NULL DEFAULT '',
-  selectable TINYINT NOT NULL DEFAULT 1, KEY ix_sandi (sandi)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
-CREATE TABLE IF NOT EXISTS ${DbApolo}.apolo_ref_sandi_bank (
-  id INT NOT NULL PRIMARY KEY, sandi VARCHAR(6) NOT NULL, nama_ljk VARCHAR(150) NOT NULL DEFAULT '',
-  selectable TINYINT NOT NULL DEFAULT 1, KEY ix_sandi (sandi)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
-CREATE TABLE IF NOT EXISTS ${DbApolo}.apolo_ref_gol_pihak_lawan (
-  id INT NOT NULL PRIMARY KEY, sandi VARCHAR(3) NOT NULL, gol_pihak_lawan VARCHAR(150) NOT NULL DEFAULT '',
-  selectable TINYINT NOT NULL DEFAULT 1, KEY ix_sandi (sandi)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
-CREATE TABLE IF NOT EXISTS ${DbApolo}.apolo_ref_hub_dengan_bank (
-  id INT NOT NULL PRIMARY KEY, sandi VARCHAR(2) NOT NULL, hub_dengan_bank VARCHAR(150) NOT NULL DEFAULT '',
-  selectable TINYINT NOT NULL DEFAULT 1, KEY ix_sandi (sandi)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
-CREATE TABLE IF NOT EXISTS ${DbApolo}.apolo_ref_kotakab (
-  id INT NOT NULL PRIMARY KEY, sandi VARCHAR(4) NOT NULL, nama_kotakab VARCHAR(150) NOT NULL DEFAULT '',
-  selectable TINYINT NOT NULL DEFAULT 1, KEY ix_sandi (sandi)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
-CREATE TABLE IF NOT EXISTS ${DbApolo}.apolo_ref_simpanan_dari_bank_lain (
-  id INT NOT NULL PRIMARY KEY, sandi VARCHAR(2) NOT NULL, simpanan_dari_bank_lain VARCHAR(150) NOT NULL DEFAULT '',
-  selectable TINYINT NOT NULL DEFAULT 1, KEY ix_sandi (sandi)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -1,5 +1,5 @@
--- The deposit transaction codes, the regulator codes the deposit forms
--- propose, and the settings the deposit screens read with their defaults.
+-- The deposit transaction codes, the regulator code the deposit dialog
+-- proposes beside the savings schema's, and the settings the deposit screens read with their defaults.
 -- Rows already present stay.
 
 INSERT IGNORE INTO ${DbName}.dep_kode_trans (kode_trans, deskripsi_trans, tob) VALUES
@@ -17,24 +17,9 @@ INSERT IGNORE INTO ${DbName}.dep_kode_trans (kode_trans, deskripsi_trans, tob) V
  ('500', 'BUNGA DAN PAJAK AKHIR BULAN', 'O'),
  ('501', 'KOREKSI BUNGA DAN PAJAK AKHIR BULAN', 'O');
 
-INSERT IGNORE INTO ${DbApolo}.apolo_ref_hub_dengan_bank (id, sandi, hub_dengan_bank, selectable) VALUES
- (1, '10', 'TERKAIT DENGAN BANK', 1),
- (2, '20', 'TIDAK TERKAIT DENGAN BANK', 1);
-INSERT IGNORE INTO ${DbApolo}.apolo_ref_gol_pihak_lawan (id, sandi, gol_pihak_lawan, selectable) VALUES
- (1, '700', 'BANK PERKREDITAN RAKYAT', 1),
- (2, '800', 'BANK UMUM', 1),
- (3, '870', 'PERSEORANGAN', 0),
- (4, '874', 'PEGAWAI', 1),
- (5, '875', 'BUKAN PEGAWAI', 1),
- (6, '876', 'BADAN USAHA', 1);
-INSERT IGNORE INTO ${DbApolo}.apolo_ref_alasan_blokir (id, sandi, alasan_blokir, selectable) VALUES
- (1, '01', 'DIJAMINKAN PADA BANK PELAPOR', 1),
- (2, '02', 'DIJAMINKAN PADA BANK LAIN', 1),
- (3, '03', 'PERINTAH PENGADILAN', 1),
- (4, '99', 'LAINNYA', 1);
-INSERT IGNORE INTO ${DbApolo}.apolo_ref_simpanan_dari_bank_lain (id, sandi, simpanan_dari_bank_lain, selectable) VALUES
- (1, '01', 'TABUNGAN', 1),
- (2, '02', 'DEPOSITO', 1);
+-- The bank kind the dialog proposes for a deposit of another bank.
+INSERT IGNORE INTO ${DbApolo}.apolo_ref_gol_pihak_lawan (sandi, gol_pihak_lawan, selectable) VALUES
+ ('700', 'BPR (Jenis Bank)', 1);
 
 INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
  ('DEP_TEMPLATE_NO_REKENING', '###.[999999]', 'Template nomor rekening deposito'),

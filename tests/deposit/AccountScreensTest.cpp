@@ -409,9 +409,9 @@ TEST_F(AccountScreens, RegulatorCodesOfAPledgedDepositAreBlockedForItsNominal)
         answers.nextModal([&](QDialog& dlg) {
             auto& a = static_cast<Tfr_EntryFormApolo1200&>(dlg);
             dlg.show();
-            EXPECT_EQ(a.jml_nominal_blokir->value(), 10000000);
-            EXPECT_EQ(Tfr_template::tagOf(a.sandi_alasan_diblokir.code), 1);
-            EXPECT_EQ(a.sandi_gol_nasabah.name->text(), QStringLiteral("BUKAN PEGAWAI"));
+            EXPECT_EQ(savingsui::AmountOf(a.jml_nominal_blokir), Amount::parse(QStringLiteral("10000000")).value());
+            EXPECT_EQ(Tfr_template::tagOf(a.sandi_alasan_diblokir), 1);
+            EXPECT_EQ(a.golNasabah.name->text(), QStringLiteral("BUKAN PEGAWAI"));
             press(a, "bt_save");  // the reason is still missing
             EXPECT_NE(a.Tag(), 2);
             type(a, "sandi_gol_nasabah", QStringLiteral("870"));  // not selectable

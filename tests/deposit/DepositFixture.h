@@ -209,12 +209,18 @@ protected:
         exec(QStringLiteral("REPLACE INTO $DB.dep_kode_group6 (kode_group6, deskripsi_group6) VALUES ('001', 'WALK IN'), "
                             "('003', 'MITRA')"));
         exec(QStringLiteral("REPLACE INTO $DB.dep_kode_group5 (kode_group5, deskripsi_group5) VALUES ('M01', 'MITRA SATU')"));
-        exec(QStringLiteral("REPLACE INTO ${DbApolo}.apolo_ref_kotakab (id, sandi, nama_kotakab, selectable) VALUES "
-                            "(1, '0191', 'KOTA BANDUNG', 1), (2, '0102', 'KAB. BANDUNG', 0)")
-                 .replace(QStringLiteral("${DbApolo}"), DbApolo));
-        exec(QStringLiteral("REPLACE INTO ${DbApolo}.apolo_ref_sandi_bank (id, sandi, nama_ljk, selectable) VALUES "
-                            "(1, '600001', 'BPR MITRA', 1)")
-                 .replace(QStringLiteral("${DbApolo}"), DbApolo));
+        // The regulator codes the tests type, whatever the seeds hold.
+        auto codes = [](const char* table, const char* column, const char* rows) {
+            exec(QStringLiteral("INSERT INTO %1.%2 (sandi, %3, selectable) VALUES %4 ON DUPLICATE KEY UPDATE %3 = VALUES(%3), "
+                                "selectable = VALUES(selectable)")
+                     .arg(DbApolo, QString::fromLatin1(table), QString::fromLatin1(column), QString::fromLatin1(rows)));
+        };
+        codes("apolo_ref_kotakab", "nama_kotakab", "('0191', 'KOTA BANDUNG', 1), ('0102', 'KAB. BANDUNG', 0)");
+        codes("apolo_ref_sandi_bank", "nama_ljk", "('600001', 'BPR MITRA', 1)");
+        codes("apolo_ref_gol_pihak_lawan", "gol_pihak_lawan",
+              "('875', 'BUKAN PEGAWAI', 1), ('874', 'PEGAWAI', 1), ('870', 'PERSEORANGAN', 0)");
+        codes("apolo_ref_hub_dengan_bank", "hub_dengan_bank", "('20', 'TIDAK TERKAIT DENGAN BANK', 1)");
+        codes("apolo_ref_alasan_blokir", "alasan_blokir", "('01', 'DIJAMINKAN PADA BANK PELAPOR', 1), ('99', 'LAINNYA', 1)");
         auto user = [](const char* login, const char* id, const char* name, const char* code, const char* kas, const char* limit,
                        const char* email) {
             exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, password, `level`, user_code, group_menu, kd_cabang, "

@@ -2,8 +2,8 @@
 // What the product and integration set-up screens of the areas share: the
 // definition list (a grid over one query with a search box, title sort,
 // Insert / Edit / Delete / Close) and the entry dialog that only collects
-// and checks (its change flag in the form's Tag: 0 untouched, 1 changed,
-// 2 saved).
+// and checks (its change flag in the form's Tag: 0 untouched, 1 changed, 2
+// saved).
 
 #include "core/FormTemplate.h"
 #include "core/pickers/GridPager.h"
@@ -22,14 +22,14 @@ class QGridLayout;
 
 // An entry dialog: leaving it changed asks "Keluar dan Batalkan perubahan
 // data ?"; a successful check closes it with Tag 2.
-class SetupEntryDialog : public Tfr_template {
+class DefinitionEntryDialog : public Tfr_template {
     Q_OBJECT
 public slots:
     // "&Cancel" / "Batal": closes (asking first when changed).
     void bt_closeClick() { reject(); }
 
 protected:
-    SetupEntryDialog(QWidget* parent, const QString& objectName, const QString& caption);
+    DefinitionEntryDialog(QWidget* parent, const QString& objectName, const QString& caption);
 
     // A field's change: the flag becomes 1 (never back from 2).
     void markChanged();
@@ -52,7 +52,8 @@ bool ShowUntilWritten(Tfr_template& dialog, const std::function<bool()>& write);
 // the current sort column and the description column with the typed text
 // (bound, its LIKE wildcards standing for themselves); a title click sorts
 // by that column (a second click descending) and makes it the search
-// column; characters typed in the grid go to the search box.
+// column; characters typed in the grid go to the search box (added to it,
+// or replacing it where the list's setup says so).
 class DefinitionList : public Tfr_template {
     Q_OBJECT
 public:
@@ -89,6 +90,12 @@ public:
         QString descriptionColumn;  // searched beside the sort column
         QString activeColumn;       // qualified flag column; empty: no "Flag Aktif"
         bool paged = false;         // pages of MaxLimitRow rows
+        zgrid::DataGrid::Typing typing = zgrid::DataGrid::Typing::Append;
+    };
+    // A table and the column that holds a definition's code.
+    struct CodeColumn {
+        QString table;
+        QString column;
     };
 
 protected:
@@ -99,17 +106,12 @@ protected:
     void refresh() { bt_searchClick(); }
     // "Maaf, tdak ada data...!" on an empty list.
     bool refuseEmpty();
-    // A table and the column in it that holds the current row's key.
-    struct KeyedTable {
-        QString table;   // bare name in DbName
-        QString column;
-    };
-    // The delete of the current row (its key is the list's `keyField`): refused
-    // while a row of `users` holds the key ("Maaf, Tidak dapat menghapus
-    // data, data masih digunakan oleh tabel lain!"), asked "Yakin data ingin
-    // dihapus ?", then the rows of `rows` are deleted in one save, each still
-    // only while no user holds the key; the list is re-read either way.
-    void deleteUnlessUsed(const QVector<KeyedTable>& rows, const QVector<KeyedTable>& users, const QString& keyField);
+    // The delete of the current row's code (the list's column of the first
+    // of `rows`) from every table of `rows`: refused while a row of `usedBy`
+    // holds the code, asked "Yakin data ingin dihapus ?", then deleted as one
+    // save (each delete still only while nothing uses the code); the list is
+    // re-read either way.
+    void deleteUnlessUsed(const QVector<CodeColumn>& rows, const QVector<CodeColumn>& usedBy);
 
     zdb::SqlQuery list_;
 

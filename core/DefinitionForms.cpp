@@ -1,4 +1,4 @@
-#include "core/SetupForms.h"
+#include "core/DefinitionForms.h"
 
 #include "core/Messages.h"
 #include "core/SaveScript.h"
@@ -13,26 +13,26 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-SetupEntryDialog::SetupEntryDialog(QWidget* parent, const QString& objectName, const QString& caption)
+DefinitionEntryDialog::DefinitionEntryDialog(QWidget* parent, const QString& objectName, const QString& caption)
     : Tfr_template(parent)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
 }
 
-void SetupEntryDialog::markChanged()
+void DefinitionEntryDialog::markChanged()
 {
     if (Tag() != 2)
         setTag(1);
 }
 
-void SetupEntryDialog::closeSaved()
+void DefinitionEntryDialog::closeSaved()
 {
     setTag(2);
     accept();
 }
 
-void SetupEntryDialog::done(int result)
+void DefinitionEntryDialog::done(int result)
 {
     if (Tag() == 1 && !ShowMsg(3, QStringLiteral("Keluar dan Batalkan perubahan data ?")))
         return;
@@ -98,7 +98,7 @@ DefinitionList::DefinitionList(QWidget* parent, const Setup& setup)
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setQuery(&list_);
     DBGrid1->setColumns(setup.columns);
-    DBGrid1->setSearchBox(txt_search, zgrid::DataGrid::Typing::Append);
+    DBGrid1->setSearchBox(txt_search, setup.typing);
     DBGrid1->setSortMode(zgrid::DataGrid::SortMode::ServerOrder);
     connect(DBGrid1, &zgrid::DataGrid::titleClicked, this, &DefinitionList::DBGrid1TitleClick);
     connect(DBGrid1, &zgrid::DataGrid::queryFailed, this, [](const QString& message) { ShowMsg(2, message); });
@@ -201,23 +201,23 @@ bool DefinitionList::refuseEmpty()
     return true;
 }
 
-void DefinitionList::deleteUnlessUsed(const QVector<KeyedTable>& rows, const QVector<KeyedTable>& users,
-                                      const QString& keyField)
+void DefinitionList::deleteUnlessUsed(const QVector<CodeColumn>& rows, const QVector<CodeColumn>& usedBy)
 {
     if (refuseEmpty())
         return;
     const int row = DBGrid1->currentRow();
-    const QString key = QuotedStr(list_.text(keyField));
-    QStringList usedBy;
-    for (const KeyedTable& u : users)
-        usedBy << QStringLiteral("EXISTS (SELECT 1 FROM %1.%2 WHERE %3 = %4)").arg(DbName, u.table, u.column, key);
-    const QString inUse = usedBy.join(QStringLiteral(" OR "));
+    const QString key = QuotedStr(list_.text(rows.value(0).column));
+    QStringList uses;
+    for (const CodeColumn& u : usedBy)
+        uses << QStringLiteral("EXISTS (SELECT 1 FROM %1.%2 WHERE %3 = %4)").arg(DbName, u.table, u.column, key);
+    const QString inUse = uses.isEmpty() ? QStringLiteral("0") : uses.join(QStringLiteral(" OR "));
     if (GetSQLValue(QStringLiteral("SELECT ") + inUse) != QStringLiteral("0")) {
         ShowMsg(2, QStringLiteral("Maaf, Tidak dapat menghapus data, data masih digunakan oleh tabel lain!"));
     } else if (ShowMsg(3, QStringLiteral("Yakin data ingin dihapus ?"))) {
         QStringList script = NewScript();
-        for (const KeyedTable& r : rows)
-            script << QStringLiteral("DELETE FROM %1.%2 WHERE %3 = %4 AND NOT (%5);").arg(DbName, r.table, r.column, key, inUse);
+        for (const CodeColumn& r : rows)
+            script << QStringLiteral("DELETE FROM %1.%2 WHERE %3 = %4 AND NOT (%5);")
+                          .arg(DbName, r.table, r.column, key, inUse);
         SaveOptions options;
         options.question = SaveQuestion::Hapus;
         options.errorFirst = true;
