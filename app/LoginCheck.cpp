@@ -4,6 +4,7 @@
 #include "app/LoginQLN.h"
 #include "app/LoginRules.h"
 #include "app/Menu.h"
+#include "app/Skins.h"
 
 #include "core/Cipher.h"
 #include "core/DataModule.h"
@@ -398,7 +399,9 @@ void Tfr_LoginQLN::runSession()
     ExecModal(*fr_menu);
     delete fr_menu;
     fr_menu = nullptr;
-    WriteIniString(IniFileName, kLoginConfig, QStringLiteral("Skin"), skinName_);
-    WriteIniString(IniFileName, kLoginConfig, QStringLiteral("SkinAktif"), skinActive_);
+    // The look as the session leaves it (the menu's skin items may have
+    // changed it), for the next start.
+    WriteIniString(IniFileName, kLoginConfig, QStringLiteral("Skin"), CurrentSkinName());
+    WriteIniString(IniFileName, kLoginConfig, QStringLiteral("SkinAktif"), SkinEngineActive() ? QStringLiteral("1") : QStringLiteral("0"));
     endProgram();
 }

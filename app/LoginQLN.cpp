@@ -1,5 +1,7 @@
 #include "app/LoginQLN.h"
 
+#include "app/Skins.h"
+
 #include "core/DataModule.h"
 #include "core/DbLoader.h"
 #include "core/IniFile.h"
@@ -161,6 +163,9 @@ void Tfr_LoginQLN::FormCreate()
 
     skinName_ = ReadIniString(IniFileName, kConfig, QStringLiteral("Skin"), QStringLiteral("WLM (internal)"));
     skinActive_ = ReadIniString(IniFileName, kConfig, QStringLiteral("SkinAktif"), QStringLiteral("0"));
+    // The workstation's look from the start, so the login form wears it too.
+    SetSkinName(SkinOfStoredName(skinName_));
+    SetSkinEngineActive(skinActive_ == QStringLiteral("1"));
     fillProfileList(true);
     LoginFailCount = 0;
 
@@ -173,8 +178,8 @@ void Tfr_LoginQLN::FormCreate()
         }
     }
     QApplication::setApplicationName(QStringLiteral("Zentara Online"));
-    const QString title = QStringLiteral("Zentara Online Ver.") + GetAppVersion();
-    setWindowTitle(title);
+    ApplicationTitle = QApplication::applicationName() + QStringLiteral(" Ver.") + GetAppVersion();
+    setWindowTitle(ApplicationTitle);
     WriteIniString(IniFileName, kConfig, QStringLiteral("Location"), dir);
     FormTitleFont = ReadIniString(IniFileName, kConfig, QStringLiteral("FontJudulForm"), QString());
 

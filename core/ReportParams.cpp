@@ -40,3 +40,8 @@ zrep::ReportEngine PrepareReport(const QString& fileName)
     SetStandardReportParameters(engine);
     return engine;
 }
+
+void SetReportMemo(zrep::ReportEngine& report, const QString& memoName, const QString& text)
+{
+    report.reportTemplate().setLabelText(memoName, text);
+}

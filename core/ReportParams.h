@@ -27,3 +27,8 @@ void SetStandardReportParameters(zrep::ReportEngine& engine);
 // sets its own (cJudul, cPeriode, ...) and adds its data. Raises
 // zrep::ReportError when the template is missing or faulty.
 zrep::ReportEngine PrepareReport(const QString& fileName);
+
+// Sets the text of the report's label of that name (the text elements a
+// screen fills before printing: certificate and advice fields). Nothing
+// happens when the report has no label of that name.
+void SetReportMemo(zrep::ReportEngine& report, const QString& memoName, const QString& text);

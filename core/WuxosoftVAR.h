@@ -29,6 +29,9 @@ inline QString AuthoriserProfile;
 inline QString OtorisasiAndroid;
 inline QDate PasswordExpiry;
 inline QString AppVersion;
+// "Zentara Online Ver." + the program's version, set at start: captions,
+// the mail agent and the "sent with" line of the program's mails.
+inline QString ApplicationTitle;
 inline QString RunningVersion;
 inline QString PublicIP;
 inline int ConnectionIndex = 0;
