@@ -1,5 +1,6 @@
 #include "app/LoginQLN.h"
 
+#include "app/ProgramSetting.h"
 #include "app/Skins.h"
 
 #include "core/DataModule.h"
@@ -219,8 +220,11 @@ void Tfr_LoginQLN::cb_dbChange() { showProfile(true); }
 
 void Tfr_LoginQLN::bt_configClick()
 {
-    // The program settings dialog arrives with the settings screens; until
-    // then the list is rebuilt from the file as it stands.
+    // Workstation set-up comes before any login, so no right is asked:
+    // reaching the button (Ctrl+F6) is the check.
+    Tfr_ProgramSetting* dialog = fr_ProgramSetting ? fr_ProgramSetting : new Tfr_ProgramSetting(this);
+    ExecModal(*dialog);
+    delete dialog;
     fillProfileList(false);
 }
 

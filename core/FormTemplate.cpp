@@ -99,6 +99,11 @@ void Tfr_template::FormCreate()
     AppPath = AppDir();
     QDir::setCurrent(AppPath);
     QFile::remove(LabelIniFile());
+    ReadGridColourSettings();
+}
+
+void ReadGridColourSettings()
+{
     GridOddFontColor = ReadIniString(IniFileName, kConfig, QStringLiteral("ColorGridOddFront"), QStringLiteral("0"));
     GridOddBgColor = ReadIniString(IniFileName, kConfig, QStringLiteral("ColorGridOddBg"), QStringLiteral("15780518"));
     GridSelFontColor = ReadIniString(IniFileName, kConfig, QStringLiteral("ColorGridSelectedFront"), QStringLiteral("16777215"));

@@ -57,6 +57,9 @@ private:
 // "label.ini" in the program folder: the caption editor's changes, deleted at
 // every screen creation.
 QString LabelIniFile();
+// The seven grid-colour keys of the settings file's Configuration into the
+// Grid* globals, each with its default.
+void ReadGridColourSettings();
 // Colour a required input yellow (or back to normal).
 void MarkRequired(QWidget* w, bool required);
 
