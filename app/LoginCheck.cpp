@@ -12,6 +12,7 @@
 #include "core/IniFile.h"
 #include "core/LedgerBalances.h"
 #include "core/Locks.h"
+#include "core/ReportParams.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
 #include "core/PushNotice.h"
@@ -368,23 +369,7 @@ void Tfr_LoginQLN::loadDelegation()
 
 void Tfr_LoginQLN::loadInstitution()
 {
-    const QString select = QStringLiteral(
-        "SELECT nama, alamat, kota, CONCAT(IF(telp<>'', CONCAT('Telp. ', telp), ''), IF(fax<>'', CONCAT(', Fax. ', fax), '')) "
-        "AS telp_fax FROM %1.setup ").arg(DbName);
-    auto read = [&](const QString& tail) {
-        zdb::SqlQuery q(&dm_qln1->MyCon2, StatementPrefix() + select + tail);
-        q.openOrThrow();
-        if (q.isEmpty())
-            return;
-        CompanyName = q.text(QStringLiteral("nama"));
-        CompanyAddress = q.text(QStringLiteral("alamat"));
-        CompanyCity = q.text(QStringLiteral("kota"));
-        CompanyPhoneFax = q.text(QStringLiteral("telp_fax"));
-    };
-    if (!LoginKodeKantor.isEmpty())
-        read(QStringLiteral("WHERE kode_kantor=%1 LIMIT 1").arg(QuotedStr(LoginKodeKantor)));
-    if (CompanyName.isEmpty())
-        read(QStringLiteral("LIMIT 1"));
+    LoadCompanyIdentity(LoginKodeKantor, true);
 }
 
 void Tfr_LoginQLN::runSession()

@@ -137,4 +137,7 @@ inline double UnblockAmount = 0;
 inline QString AbssBatchName;
 inline double AbssBatchTotal = 0;
 inline QString AbssMoveScratch;
+// The key prefix the global parameter editor shows when the ledger's module
+// check opens it ("KODE_PERK_TAB", "KODE_PERK_KRE", ...).
+inline QString ParameterGlobalPreset;
 inline bool InterestReportDone = false;

@@ -476,3 +476,9 @@ ALTER TABLE ${DbName}.perkiraan ADD COLUMN IF NOT EXISTS saldo_awal DECIMAL(20,2
 ALTER TABLE ${DbName}.perkiraan ADD COLUMN IF NOT EXISTS saldo_debet DECIMAL(20,2) NOT NULL DEFAULT 0;
 ALTER TABLE ${DbName}.perkiraan ADD COLUMN IF NOT EXISTS saldo_kredit DECIMAL(20,2) NOT NULL DEFAULT 0;
 ALTER TABLE ${DbName}.perkiraan ADD COLUMN IF NOT EXISTS saldo_akhir DECIMAL(20,2) NOT NULL DEFAULT 0;
+
+-- The code tables that the support-table editor may open, by name.
+CREATE TABLE IF NOT EXISTS ${DbName}.sys_daftar_tabel_kode (
+  NAMA_TABEL VARCHAR(30) NOT NULL PRIMARY KEY,
+  KETERANGAN VARCHAR(100) NOT NULL DEFAULT ''
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
