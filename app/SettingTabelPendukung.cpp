@@ -158,6 +158,8 @@ void Tfr_SettingTabelPendukung::cb_tabelClick()
     for (QPushButton* b : {bt_insert, bt_edit, bt_delete})
         b->setEnabled(editable);
     DBGrid1->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    if (MyQTablePendukung->rowCount() > 0)
+        DBGrid1->setCurrentIndex(MyQTablePendukung->index(0, 0));
 }
 
 void Tfr_SettingTabelPendukung::showEditBar(bool shown)
@@ -218,7 +220,8 @@ void Tfr_SettingTabelPendukung::bt_deleteClick()
     const int row = DBGrid1->currentIndex().row();
     if (row < 0 || !ShowMsg(3, QStringLiteral("Hapus Data ini ?")))
         return;
-    MyQTablePendukung->deleteRow(row);
+    if (MyQTablePendukung->deleteRow(row) && MyQTablePendukung->rowCount() > 0)
+        DBGrid1->setCurrentIndex(MyQTablePendukung->index(qMin(row, MyQTablePendukung->rowCount() - 1), 0));
 }
 
 void Tfr_SettingTabelPendukung::currentRowChanged(const QModelIndex& current, const QModelIndex& previous)

@@ -100,6 +100,9 @@ void Tfr_MasterDataFundingOfficer::bt_tambahClick()
     txt_no_hp->clear();
     Tfr_TemplateMasterData::bt_tambahClick();
     txt_nama->setMaxLength(kOfficerNameWidth);  // a loaded employee's whole name
+    // A new officer is active, as a new code of any other table is: an
+    // inactive one would be missing from the deposit screens' pickers.
+    chk_aktif->setChecked(true);
 }
 
 void Tfr_MasterDataFundingOfficer::bt_editClick()
