@@ -10,6 +10,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -53,6 +54,8 @@ void Tfr_MasterHariLibur::buildLayout()
     dbgrd1->setSearchBox(e_cari, zgrid::DataGrid::Typing::Replace);
     dbgrd1->setSortMode(zgrid::DataGrid::SortMode::Manual);
     ApplySessionLook(dbgrd1);
+    dbgrd1->setColumnWidth(0, 110);
+    dbgrd1->horizontalHeader()->setStretchLastSection(true);
 
     pnl1 = new QWidget(this);
     pnl1->setObjectName(QStringLiteral("pnl1"));

@@ -61,6 +61,9 @@ void Tfr_SettingKeyScreen::buildLayout(int rowsPerColumn)
         case SettingInput::List: {
             auto* list = new QComboBox(box);
             list->addItems(SettingItems(row));
+            // Long items (the quality-class rules) must not stretch the screen.
+            list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            list->setMinimumContentsLength(22);
             w = list;
             break;
         }

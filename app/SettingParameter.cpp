@@ -101,6 +101,7 @@ void Tfr_SettingParameter::buildLayout()
     kode_perk_laba->setReadOnly(true);
     bt_search_kd_perk = new QPushButton(QStringLiteral("..."), this);
     named(bt_search_kd_perk, "bt_search_kd_perk");
+    bt_search_kd_perk->setFixedWidth(32);
     tgl_tutup_kas = dateEdit("tgl_tutup_kas");
     jam_mulai_eom = timeEdit("jam_mulai_eom");
     tgl_eom = dateEdit("tgl_eom");

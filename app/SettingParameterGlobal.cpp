@@ -11,6 +11,7 @@
 #include "core/pickers/GridSettings.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -72,6 +73,9 @@ void Tfr_SettingParameterGlobal::buildLayout()
                          {QStringLiteral("keterangan"), QStringLiteral("keterangan")}});
     DBGrid1->setSearchBox(Edit1, zgrid::DataGrid::Typing::Append);
     ApplySessionLook(DBGrid1);
+    DBGrid1->setColumnWidth(0, 300);
+    DBGrid1->setColumnWidth(1, 200);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
 
     bt_insert = parameterButton(this, "bt_insert", QStringLiteral("Insert"));
     bt_edit = parameterButton(this, "bt_edit", QStringLiteral("Edit"));

@@ -43,6 +43,7 @@ Tfr_SettingPerpanjangWaktu::Tfr_SettingPerpanjangWaktu(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
+    resize(420, 130);
     connect(bt_save, &QPushButton::clicked, this, &Tfr_SettingPerpanjangWaktu::bt_saveClick);
     connect(bt_close, &QPushButton::clicked, this, &Tfr_SettingPerpanjangWaktu::reject);
     connect(jam_tutup_transaksi, &QTimeEdit::timeChanged, this, &Tfr_SettingPerpanjangWaktu::jam_tutup_transaksiChange);

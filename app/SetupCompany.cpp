@@ -125,7 +125,11 @@ void Tfr_SetupCompany::loadRow()
     q.openOrThrow();
     kd_cabang->setText(LoginKodeKantor);
     nm_pt->setText(q.text(QStringLiteral("nama")));
-    alamat_pt->setPlainText(q.text(QStringLiteral("alamat")));
+    {
+        // The stored address as it is: only what is typed goes to capitals.
+        const QSignalBlocker block(alamat_pt);
+        alamat_pt->setPlainText(q.text(QStringLiteral("alamat")));
+    }
     kota_pt->setText(q.text(QStringLiteral("kota")));
     kelurahan_pt->setText(q.text(QStringLiteral("kelurahan")));
     kecamatan_pt->setText(q.text(QStringLiteral("kecamatan")));

@@ -107,6 +107,7 @@ void Tfr_TemplateMasterData::buildLayout()
     bt_close = button(panel_edit, QStringLiteral("bt_close"), QStringLiteral("Cancel"));
     bt_close->setToolTip(QStringLiteral("Batal"));
     bt_load = button(panel_edit, QStringLiteral("bt_load"), QStringLiteral("..."));
+    bt_load->setFixedWidth(32);
     bt_load->hide();
     auto* edit = new QHBoxLayout(panel_edit);
     edit->setContentsMargins(0, 0, 0, 0);
