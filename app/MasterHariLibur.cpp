@@ -32,15 +32,9 @@ Tfr_MasterHariLibur::~Tfr_MasterHariLibur()
 
 void Tfr_MasterHariLibur::buildLayout()
 {
-    auto button = [this](QWidget* parent, const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, parent);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
     e_cari = new QLineEdit(this);
     e_cari->setObjectName(QStringLiteral("e_cari"));
-    bt_cari = button(this, "bt_cari", QStringLiteral("Search"));
+    bt_cari = ScreenButton(this, "bt_cari", QStringLiteral("Search"));
     auto* search = new QHBoxLayout;
     search->addWidget(new QLabel(QStringLiteral("Search"), this));
     search->addWidget(e_cari, 1);
@@ -67,26 +61,19 @@ void Tfr_MasterHariLibur::buildLayout()
     keterangan->setObjectName(QStringLiteral("keterangan"));
     keterangan->setMaxLength(50);
     ForceLetterCase(keterangan, LetterCase::Upper);
-    bt_save = button(pnl1, "bt_save", QStringLiteral("&Simpan"));
-    bt_close = button(pnl1, "bt_close", QStringLiteral("&Batal"));
+    bt_save = ScreenButton(pnl1, "bt_save", QStringLiteral("&Simpan"));
+    bt_close = ScreenButton(pnl1, "bt_close", QStringLiteral("&Batal"));
     auto* entry = new QFormLayout(pnl1);
     entry->addRow(QStringLiteral("Tanggal"), tgl_libur);
     entry->addRow(QStringLiteral("Keterangan"), keterangan);
-    auto* entryButtons = new QHBoxLayout;
-    entryButtons->addStretch();
-    entryButtons->addWidget(bt_save);
-    entryButtons->addWidget(bt_close);
-    entry->addRow(entryButtons);
+    entry->addRow(ButtonRow({bt_save, bt_close}));
     pnl1->hide();
 
-    bt_insert = button(this, "bt_insert", QStringLiteral("Insert"));
-    bt_edit = button(this, "bt_edit", QStringLiteral("Edit"));
-    bt_delete = button(this, "bt_delete", QStringLiteral("Delete"));
-    bt_keluar = button(this, "bt_keluar", QStringLiteral("Keluar"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {bt_insert, bt_edit, bt_delete, bt_keluar})
-        buttons->addWidget(b);
+    bt_insert = ScreenButton(this, "bt_insert", QStringLiteral("Insert"));
+    bt_edit = ScreenButton(this, "bt_edit", QStringLiteral("Edit"));
+    bt_delete = ScreenButton(this, "bt_delete", QStringLiteral("Delete"));
+    bt_keluar = ScreenButton(this, "bt_keluar", QStringLiteral("Keluar"));
+    QHBoxLayout* buttons = ButtonRow({bt_insert, bt_edit, bt_delete, bt_keluar});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(search);

@@ -28,14 +28,6 @@ QLineEdit* programSettingEdit(QWidget* parent, const char* name, bool readOnly =
     return e;
 }
 
-QPushButton* programSettingButton(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 }  // namespace
 
 ColorBox::ColorBox(QWidget* parent) : QPushButton(parent)
@@ -140,9 +132,9 @@ void Tfr_ProgramSetting::buildLayout()
     con_host_id = programSettingEdit(profiles, "con_host_id", true);
     con_ip_vpn = programSettingEdit(profiles, "con_ip_vpn", true);
     con_db_report = programSettingEdit(profiles, "con_db_report", true);
-    bt_new = programSettingButton(profiles, "bt_new", QStringLiteral("New"));
-    bt_edit = programSettingButton(profiles, "bt_edit", QStringLiteral("Edit"));
-    bt_delete = programSettingButton(profiles, "bt_delete", QStringLiteral("Delete"));
+    bt_new = ScreenButton(profiles, "bt_new", QStringLiteral("New"));
+    bt_edit = ScreenButton(profiles, "bt_edit", QStringLiteral("Edit"));
+    bt_delete = ScreenButton(profiles, "bt_delete", QStringLiteral("Delete"));
     auto* choose = new QHBoxLayout;
     choose->addWidget(cb_backup_db, 1);
     choose->addWidget(bt_new);
@@ -156,12 +148,9 @@ void Tfr_ProgramSetting::buildLayout()
     pg->addRow(QStringLiteral("Host IP VPN"), con_ip_vpn);
     pg->addRow(QStringLiteral("Database Report Name"), con_db_report);
 
-    bt_ok = programSettingButton(this, "bt_ok", QStringLiteral("Save"));
-    bt_cancel = programSettingButton(this, "bt_cancel", QStringLiteral("Cancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(bt_ok);
-    buttons->addWidget(bt_cancel);
+    bt_ok = ScreenButton(this, "bt_ok", QStringLiteral("Save"));
+    bt_cancel = ScreenButton(this, "bt_cancel", QStringLiteral("Cancel"));
+    QHBoxLayout* buttons = ButtonRow({bt_ok, bt_cancel});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(colours);

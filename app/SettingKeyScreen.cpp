@@ -93,16 +93,9 @@ void Tfr_SettingKeyScreen::buildLayout(int rowsPerColumn)
         if (auto* c = qobject_cast<QVBoxLayout*>(columns->itemAt(i)->layout()))
             c->addStretch();
 
-    bt_simpan = new QPushButton(QStringLiteral("Simpan"), this);
-    bt_simpan->setObjectName(QStringLiteral("bt_simpan"));
-    bt_batal = new QPushButton(QStringLiteral("Batal"), this);
-    bt_batal->setObjectName(QStringLiteral("bt_batal"));
-    buttons_ = new QHBoxLayout;
-    buttons_->addStretch();
-    for (QPushButton* b : {bt_simpan, bt_batal}) {
-        b->setAutoDefault(false);
-        buttons_->addWidget(b);
-    }
+    bt_simpan = ScreenButton(this, "bt_simpan", QStringLiteral("Simpan"));
+    bt_batal = ScreenButton(this, "bt_batal", QStringLiteral("Batal"));
+    buttons_ = ButtonRow({bt_simpan, bt_batal});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addLayout(buttons_);
@@ -112,9 +105,7 @@ void Tfr_SettingKeyScreen::buildLayout(int rowsPerColumn)
 
 QPushButton* Tfr_SettingKeyScreen::addButton(const char* name, const QString& caption)
 {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
+    QPushButton* b = ScreenButton(this, name, caption);
     buttons_->insertWidget(buttons_->count() - 2, b);
     return b;
 }

@@ -99,8 +99,7 @@ void Tfr_SettingParameter::buildLayout()
     kode_perk_laba = new QLineEdit(this);
     named(kode_perk_laba, "kode_perk_laba");
     kode_perk_laba->setReadOnly(true);
-    bt_search_kd_perk = new QPushButton(QStringLiteral("..."), this);
-    named(bt_search_kd_perk, "bt_search_kd_perk");
+    bt_search_kd_perk = ScreenButton(this, "bt_search_kd_perk", QStringLiteral("..."));
     bt_search_kd_perk->setFixedWidth(32);
     tgl_tutup_kas = dateEdit("tgl_tutup_kas");
     jam_mulai_eom = timeEdit("jam_mulai_eom");
@@ -131,16 +130,9 @@ void Tfr_SettingParameter::buildLayout()
     eomForm->addRow(QStringLiteral("Tanggal EOM Terakhir"), tgl_eom);
     eomForm->addRow(QStringLiteral("Aktifkan EOM Otomatis"), cb_EOM_otomatis);
 
-    bt_save = new QPushButton(QStringLiteral("&Save"), this);
-    named(bt_save, "bt_save");
-    bt_close = new QPushButton(QStringLiteral("&Close"), this);
-    named(bt_close, "bt_close");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {bt_save, bt_close}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
+    bt_save = ScreenButton(this, "bt_save", QStringLiteral("&Save"));
+    bt_close = ScreenButton(this, "bt_close", QStringLiteral("&Close"));
+    QHBoxLayout* buttons = ButtonRow({bt_save, bt_close});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(eom);

@@ -18,14 +18,6 @@
 
 namespace {
 
-QPushButton* parameterButton(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLineEdit* parameterEdit(QWidget* parent, const char* name)
 {
     auto* e = new QLineEdit(parent);
@@ -57,7 +49,7 @@ void Tfr_SettingParameterGlobal::buildLayout()
     sPanel2 = new QWidget(this);
     sPanel2->setObjectName(QStringLiteral("sPanel2"));
     Edit1 = parameterEdit(sPanel2, "Edit1");
-    bt_search = parameterButton(sPanel2, "bt_search", QStringLiteral("Search"));
+    bt_search = ScreenButton(sPanel2, "bt_search", QStringLiteral("Search"));
     bt_search->setDefault(true);
     auto* top = new QHBoxLayout(sPanel2);
     top->setContentsMargins(0, 0, 0, 0);
@@ -77,14 +69,11 @@ void Tfr_SettingParameterGlobal::buildLayout()
     DBGrid1->setColumnWidth(1, 200);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
 
-    bt_insert = parameterButton(this, "bt_insert", QStringLiteral("Insert"));
-    bt_edit = parameterButton(this, "bt_edit", QStringLiteral("Edit"));
-    bt_delete = parameterButton(this, "bt_delete", QStringLiteral("Delete"));
-    bt_close = parameterButton(this, "bt_close", QStringLiteral("Close"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {bt_insert, bt_edit, bt_delete, bt_close})
-        buttons->addWidget(b);
+    bt_insert = ScreenButton(this, "bt_insert", QStringLiteral("Insert"));
+    bt_edit = ScreenButton(this, "bt_edit", QStringLiteral("Edit"));
+    bt_delete = ScreenButton(this, "bt_delete", QStringLiteral("Delete"));
+    bt_close = ScreenButton(this, "bt_close", QStringLiteral("Close"));
+    QHBoxLayout* buttons = ButtonRow({bt_insert, bt_edit, bt_delete, bt_close});
 
     panel_edit = new QWidget(this);
     panel_edit->setObjectName(QStringLiteral("panel_edit"));
@@ -92,8 +81,8 @@ void Tfr_SettingParameterGlobal::buildLayout()
     keyvalue = parameterEdit(panel_edit, "keyvalue");
     keyvalue->setToolTip(QStringLiteral("F2: pilih kode perkiraan"));
     keterangan = parameterEdit(panel_edit, "keterangan");
-    bt_save = parameterButton(panel_edit, "bt_save", QStringLiteral("Save"));
-    bt_cancel = parameterButton(panel_edit, "bt_cancel", QStringLiteral("Cancel"));
+    bt_save = ScreenButton(panel_edit, "bt_save", QStringLiteral("Save"));
+    bt_cancel = ScreenButton(panel_edit, "bt_cancel", QStringLiteral("Cancel"));
     auto* edit = new QHBoxLayout(panel_edit);
     edit->setContentsMargins(0, 0, 0, 0);
     edit->addWidget(new QLabel(QStringLiteral("Key ID"), panel_edit));
@@ -177,8 +166,9 @@ void Tfr_SettingParameterGlobal::showPanel(bool shown)
     DBGrid1->setEnabled(!shown);
 }
 
-void Tfr_SettingParameterGlobal::setLengthsFromColumns()
+bool Tfr_SettingParameterGlobal::setLengthsFromColumns()
 {
+    try {
     // Each edit takes what its column holds (a TEXT column more than an
     // edit line can, so the edit's own limit).
     for (QLineEdit* e : {keyid, keyvalue, keterangan}) {
@@ -189,16 +179,17 @@ void Tfr_SettingParameterGlobal::setLengthsFromColumns()
         const qint64 n = size.toLongLong();
         e->setMaxLength(n > 0 && n < 32767 ? int(n) : 32767);
     }
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return false;
+    }
+    return true;
 }
 
 void Tfr_SettingParameterGlobal::bt_insertClick()
 {
-    try {
-        setLengthsFromColumns();
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
+    if (!setLengthsFromColumns())
         return;
-    }
     showPanel(true);
     keyid->clear();
     keyvalue->clear();
@@ -210,12 +201,8 @@ void Tfr_SettingParameterGlobal::bt_editClick()
 {
     if (!MyQParameter.isActive() || MyQParameter.isEmpty())
         return;
-    try {
-        setLengthsFromColumns();
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
+    if (!setLengthsFromColumns())
         return;
-    }
     showPanel(true);
     keyid->setText(MyQParameter.text(QStringLiteral("id")));
     keyvalue->setText(MyQParameter.text(QStringLiteral("value")));

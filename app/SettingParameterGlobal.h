@@ -58,7 +58,8 @@ protected:
 private:
     void buildLayout();
     void showPanel(bool shown);
-    void setLengthsFromColumns();
+    // Each edit takes what its column holds; false after the message.
+    bool setLengthsFromColumns();
     bool reopen();
 };
 

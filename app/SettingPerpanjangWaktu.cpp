@@ -27,19 +27,12 @@ Tfr_SettingPerpanjangWaktu::Tfr_SettingPerpanjangWaktu(QWidget* parent)
     jam_tutup_transaksi->setObjectName(QStringLiteral("jam_tutup_transaksi"));
     jam_tutup_transaksi->setDisplayFormat(QStringLiteral("HH:mm"));
     jam_tutup_transaksi->setToolTip(QStringLiteral("Jam Tutup Transaksi"));
-    bt_save = new QPushButton(QStringLiteral("&Save"), this);
-    bt_save->setObjectName(QStringLiteral("bt_save"));
-    bt_close = new QPushButton(QStringLiteral("&Close"), this);
-    bt_close->setObjectName(QStringLiteral("bt_close"));
+    bt_save = ScreenButton(this, "bt_save", QStringLiteral("&Save"));
+    bt_close = ScreenButton(this, "bt_close", QStringLiteral("&Close"));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Kode Kantor"), cb_kantor);
     form->addRow(QStringLiteral("Jam Tutup Transaksi (Hari Ini)"), jam_tutup_transaksi);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {bt_save, bt_close}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
+    QHBoxLayout* buttons = ButtonRow({bt_save, bt_close});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);

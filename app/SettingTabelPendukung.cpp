@@ -30,12 +30,6 @@ Tfr_SettingTabelPendukung::~Tfr_SettingTabelPendukung()
 
 void Tfr_SettingTabelPendukung::buildLayout()
 {
-    auto button = [this](QWidget* parent, const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, parent);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
     cb_tabel = new QComboBox(this);
     cb_tabel->setObjectName(QStringLiteral("cb_tabel"));
     cb_tabel->setMaxVisibleItems(15);
@@ -69,19 +63,16 @@ void Tfr_SettingTabelPendukung::buildLayout()
     palette.setColor(QPalette::HighlightedText, look.selectedFont);
     DBGrid1->setPalette(palette);
 
-    bt_insert = button(this, "bt_insert", QStringLiteral("Insert"));
-    bt_edit = button(this, "bt_edit", QStringLiteral("Edit"));
-    bt_delete = button(this, "bt_delete", QStringLiteral("Delete"));
-    bt_close = button(this, "bt_close", QStringLiteral("Close"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {bt_insert, bt_edit, bt_delete, bt_close})
-        buttons->addWidget(b);
+    bt_insert = ScreenButton(this, "bt_insert", QStringLiteral("Insert"));
+    bt_edit = ScreenButton(this, "bt_edit", QStringLiteral("Edit"));
+    bt_delete = ScreenButton(this, "bt_delete", QStringLiteral("Delete"));
+    bt_close = ScreenButton(this, "bt_close", QStringLiteral("Close"));
+    QHBoxLayout* buttons = ButtonRow({bt_insert, bt_edit, bt_delete, bt_close});
 
     panel_edit = new QWidget(this);
     panel_edit->setObjectName(QStringLiteral("panel_edit"));
-    bt_save = button(panel_edit, "bt_save", QStringLiteral("Save"));
-    bt_cancel = button(panel_edit, "bt_cancel", QStringLiteral("Cancel"));
+    bt_save = ScreenButton(panel_edit, "bt_save", QStringLiteral("Save"));
+    bt_cancel = ScreenButton(panel_edit, "bt_cancel", QStringLiteral("Cancel"));
     auto* edit = new QHBoxLayout(panel_edit);
     edit->setContentsMargins(0, 0, 0, 0);
     edit->addStretch();

@@ -81,16 +81,9 @@ void Tfr_SetupCompany::buildLayout()
     npwp_pt = edit("npwp_pt", QStringLiteral("N.P.W.P"), LetterCase::Upper);
     website_pt = edit("website_pt", QStringLiteral("Website"), LetterCase::Lower);
 
-    bt_ok = new QPushButton(QStringLiteral("&Save"), this);
-    bt_ok->setObjectName(QStringLiteral("bt_ok"));
-    bt_cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    bt_cancel->setObjectName(QStringLiteral("bt_cancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {bt_ok, bt_cancel}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
+    bt_ok = ScreenButton(this, "bt_ok", QStringLiteral("&Save"));
+    bt_cancel = ScreenButton(this, "bt_cancel", QStringLiteral("&Cancel"));
+    QHBoxLayout* buttons = ButtonRow({bt_ok, bt_cancel});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
