@@ -160,3 +160,19 @@ TEST_F(HourExtension, OtherUsersExtendOnlyTheirOwnBranch)
     EXPECT_TRUE(g.cb_kantor->isEnabled());
     EXPECT_EQ(g.cb_kantor->findData(QStringLiteral("002")), -1);  // branches only
 }
+
+TEST_F(HourExtension, AnApprovedChangeTheServerRefusesIsReportedNotAnnounced)
+{
+    SystemDate = QDate(2024, 3, 15);
+    db->exec(QStringLiteral("CREATE TRIGGER %1.zt_refuse_parameter BEFORE UPDATE ON %1.parameter FOR EACH ROW "
+                            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'parameter terkunci'").arg(DbName));
+    answerRequest(RequestApproved);
+    extendTo(QTime(20, 0));  // the retry question answered No
+    db->exec(QStringLiteral("DROP TRIGGER %1.zt_refuse_parameter").arg(DbName));
+    EXPECT_TRUE(answers.messageTexts().last().startsWith(QStringLiteral("Proses Simpan Gagal...!")));
+    EXPECT_FALSE(answers.anyMessageContains(QStringLiteral("Proses Update berhasil")));
+    EXPECT_FALSE(closedAfterSave);
+    EXPECT_EQ(param("LOCK_JAM_MULAI001"), QStringLiteral("16:00"));
+    EXPECT_EQ(db->value(QStringLiteral("SELECT COUNT(*) FROM %1.user_log WHERE kd_menu='fr_SettingPerpanjangWaktu'").arg(DbName)),
+              QStringLiteral("0"));
+}

@@ -15,6 +15,7 @@
 #include "core/MenuCommands.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "core/pickers/DaftarPerkiraan.h"
 #include "tests/app/MenuFixture.h"
 
 #include <QTest>
@@ -303,4 +304,32 @@ TEST_F(ParameterEditors, EndOfDayOpensTheBranchScreenOnlyWithItsRight)
     });
     RunMenuCommand(QStringLiteral("Mfr_SettingParameter"), QStringLiteral("Parameter"));
     EXPECT_TRUE(seen.isEmpty());
+}
+
+TEST_F(ParameterEditors, F2AppendsChosenAccountsSeparatedBySemicolons)
+{
+    db->exec(QStringLiteral("INSERT IGNORE INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, g_or_d) VALUES "
+                            "('1', 'ASET', '', 'G'), ('101', 'KAS', '1', 'D'), ('102', 'GIRO BANK', '1', 'D')").arg(DbName));
+    Tfr_SettingParameterGlobal f;
+    f.show();
+    f.bt_insert->click();
+    auto choose = [&](const char* code) {
+        answers.nextModal([code](QDialog& d) {
+            auto& picker = static_cast<Tfr_DaftarPerkiraan&>(d);
+            picker.show();
+            EXPECT_EQ(picker.Tag(), 1);  // header accounts may be chosen
+            for (int r = 0; r < picker.MyQDaftarPerkiraan.rowCount(); ++r)
+                if (picker.MyQDaftarPerkiraan.value(r, picker.MyQDaftarPerkiraan.fieldIndex(QStringLiteral("kode_perk"))).toString()
+                    == QString::fromLatin1(code))
+                    picker.DBGrid1->setCurrentRow(r);
+            picker.bt_pilih->click();
+            return d.result();
+        });
+        QTest::keyClick(f.keyvalue, Qt::Key_F2);
+    };
+    choose("101");
+    EXPECT_EQ(f.keyvalue->text(), QStringLiteral("101"));
+    choose("1");
+    EXPECT_EQ(f.keyvalue->text(), QStringLiteral("101;1"));
+    EXPECT_EQ(f.Tag(), 1);
 }
