@@ -55,9 +55,10 @@ Tfr_MasterDataFundingOfficer::Tfr_MasterDataFundingOfficer(QWidget* parent)
     bt_delete->setAutoDefault(false);
     if (auto* bottom = qobject_cast<QBoxLayout*>(panel_bottom->layout()))
         bottom->insertWidget(bottom->indexOf(bt_keluar), bt_delete);
-    txt_nama->setMinimumWidth(200);
-    txt_email->setMinimumWidth(170);
-    txt_no_hp->setMinimumWidth(110);
+    txt_kode->setMinimumWidth(80);
+    txt_nama->setMinimumWidth(170);
+    txt_email->setMinimumWidth(150);
+    txt_no_hp->setMinimumWidth(100);
     resize(900, 460);
     connect(bt_delete, &QPushButton::clicked, this, &Tfr_MasterDataFundingOfficer::bt_deleteClick);
     // Typing a contact marks the panel as changed, as the name does.
