@@ -4,6 +4,7 @@
 #include "app/LoginQLN.h"
 #include "app/LoginRules.h"
 #include "app/Menu.h"
+#include "app/Skins.h"
 
 #include "core/Cipher.h"
 #include "core/DataModule.h"
@@ -11,6 +12,7 @@
 #include "core/IniFile.h"
 #include "core/LedgerBalances.h"
 #include "core/Locks.h"
+#include "core/ReportParams.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
 #include "core/PushNotice.h"
@@ -367,23 +369,7 @@ void Tfr_LoginQLN::loadDelegation()
 
 void Tfr_LoginQLN::loadInstitution()
 {
-    const QString select = QStringLiteral(
-        "SELECT nama, alamat, kota, CONCAT(IF(telp<>'', CONCAT('Telp. ', telp), ''), IF(fax<>'', CONCAT(', Fax. ', fax), '')) "
-        "AS telp_fax FROM %1.setup ").arg(DbName);
-    auto read = [&](const QString& tail) {
-        zdb::SqlQuery q(&dm_qln1->MyCon2, StatementPrefix() + select + tail);
-        q.openOrThrow();
-        if (q.isEmpty())
-            return;
-        CompanyName = q.text(QStringLiteral("nama"));
-        CompanyAddress = q.text(QStringLiteral("alamat"));
-        CompanyCity = q.text(QStringLiteral("kota"));
-        CompanyPhoneFax = q.text(QStringLiteral("telp_fax"));
-    };
-    if (!LoginKodeKantor.isEmpty())
-        read(QStringLiteral("WHERE kode_kantor=%1 LIMIT 1").arg(QuotedStr(LoginKodeKantor)));
-    if (CompanyName.isEmpty())
-        read(QStringLiteral("LIMIT 1"));
+    LoadCompanyIdentity(LoginKodeKantor, true);
 }
 
 void Tfr_LoginQLN::runSession()
@@ -398,7 +384,9 @@ void Tfr_LoginQLN::runSession()
     ExecModal(*fr_menu);
     delete fr_menu;
     fr_menu = nullptr;
-    WriteIniString(IniFileName, kLoginConfig, QStringLiteral("Skin"), skinName_);
-    WriteIniString(IniFileName, kLoginConfig, QStringLiteral("SkinAktif"), skinActive_);
+    // The look as the session leaves it (the menu's skin items may have
+    // changed it), for the next start.
+    WriteIniString(IniFileName, kLoginConfig, QStringLiteral("Skin"), CurrentSkinName());
+    WriteIniString(IniFileName, kLoginConfig, QStringLiteral("SkinAktif"), SkinEngineActive() ? QStringLiteral("1") : QStringLiteral("0"));
     endProgram();
 }

@@ -1,5 +1,8 @@
 #include "app/LoginQLN.h"
 
+#include "app/ProgramSetting.h"
+#include "app/Skins.h"
+
 #include "core/DataModule.h"
 #include "core/DbLoader.h"
 #include "core/IniFile.h"
@@ -161,6 +164,9 @@ void Tfr_LoginQLN::FormCreate()
 
     skinName_ = ReadIniString(IniFileName, kConfig, QStringLiteral("Skin"), QStringLiteral("WLM (internal)"));
     skinActive_ = ReadIniString(IniFileName, kConfig, QStringLiteral("SkinAktif"), QStringLiteral("0"));
+    // The workstation's look from the start, so the login form wears it too.
+    SetSkinName(SkinOfStoredName(skinName_));
+    SetSkinEngineActive(skinActive_ == QStringLiteral("1"));
     fillProfileList(true);
     LoginFailCount = 0;
 
@@ -173,8 +179,8 @@ void Tfr_LoginQLN::FormCreate()
         }
     }
     QApplication::setApplicationName(QStringLiteral("Zentara Online"));
-    const QString title = QStringLiteral("Zentara Online Ver.") + GetAppVersion();
-    setWindowTitle(title);
+    ApplicationTitle = QApplication::applicationName() + QStringLiteral(" Ver.") + GetAppVersion();
+    setWindowTitle(ApplicationTitle);
     WriteIniString(IniFileName, kConfig, QStringLiteral("Location"), dir);
     FormTitleFont = ReadIniString(IniFileName, kConfig, QStringLiteral("FontJudulForm"), QString());
 
@@ -214,8 +220,11 @@ void Tfr_LoginQLN::cb_dbChange() { showProfile(true); }
 
 void Tfr_LoginQLN::bt_configClick()
 {
-    // The program settings dialog arrives with the settings screens; until
-    // then the list is rebuilt from the file as it stands.
+    // Workstation set-up comes before any login, so no right is asked:
+    // reaching the button (Ctrl+F6) is the check.
+    Tfr_ProgramSetting* dialog = fr_ProgramSetting ? fr_ProgramSetting : new Tfr_ProgramSetting(this);
+    ExecModal(*dialog);
+    delete dialog;
     fillProfileList(false);
 }
 

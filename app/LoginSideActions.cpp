@@ -154,7 +154,7 @@ void Tfr_LoginQLN::SendErrorLogMail()
         fields << QStringLiteral("pesan=ERROR LOG") + kSideBreak + QStringLiteral("Tanggal : ") + date + kSideBreak
                 + QStringLiteral("Jam     : ") + GetSQLValue(QStringLiteral("SELECT %1.get_jam()").arg(DbName)) + kSideBreak
                 + QStringLiteral("Cabang  : ") + LoginKodeKantor + kSideBreak + kSideBreak + QStringLiteral("User : ") + LoginUser
-                + kSideBreak + QStringLiteral("Email ini dikirim menggunakan ") + windowTitle() + kSideBreak;
+                + kSideBreak + QStringLiteral("Email ini dikirim menggunakan ") + ApplicationTitle + kSideBreak;
         znet::postMultipartForm(QUrl(HostKirimEmail), fields,
                                 {{QStringLiteral("attach1"), dated, QStringLiteral("application/x-www-form-urlencoded")}},
                                 kSideRequestMs);

@@ -333,7 +333,7 @@ void Tfr_menu::SetupAfterLogin(const QString& filterOtorisasi)
 {
     FilterOtorisasi = filterOtorisasi;
     label_perusahaan->setText(QStringList{CompanyName, CompanyAddress, CompanyCity, CompanyPhoneFax}.join(u'\n'));
-    setWindowTitle(QApplication::applicationName() + QStringLiteral(" - ") + CompanyName);
+    setWindowTitle(ApplicationTitle + QStringLiteral(" - ") + CompanyName);
     StatusPanels[0]->setText(QStringLiteral("Db : ") + DbAcc);
     StatusPanels[1]->setText(QStringLiteral("User : ") + LoginUser + QStringLiteral(", Tgl : ") + statusDate(SystemDate));
     Timer2->start();

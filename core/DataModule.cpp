@@ -114,13 +114,16 @@ void Tdm_qln1::prepareLookups()
         q.setSql(QStringLiteral("SELECT %2, %3, CONCAT(%2, ' - ', %3) AS deskripsi FROM %1%4 %5 ORDER BY %2")
                      .arg(d, code, name, table, tail));
     };
-    // Office lists: "*" stands for the consolidation of all offices.
+    // Office lists: "*" stands for the consolidation of all offices. The
+    // order is the outer query's: the server may drop an ORDER BY inside a
+    // derived table or a part of a UNION.
     auto offices = [&](zdb::SqlQuery& q, const QString& where) {
         q.setSql(QStringLiteral(
-            "SELECT '*' AS kode_kantor, '*' AS kode_cabang, 'Konsolidasi' AS nama_kantor, '' AS nama_database, "
+            "SELECT * FROM (SELECT '*' AS kode_kantor, '*' AS kode_cabang, 'Konsolidasi' AS nama_kantor, '' AS nama_database, "
             "'* - Konsolidasi' AS deskripsi UNION ALL "
-            "SELECT * FROM (SELECT kode_kantor, kode_cabang, nama_kantor, nama_database, "
-            "CONCAT(kode_kantor, ' - ', nama_kantor) FROM %1app_kode_kantor %2 ORDER BY kode_kantor) k").arg(d, where));
+            "SELECT kode_kantor, kode_cabang, nama_kantor, nama_database, "
+            "CONCAT(kode_kantor, ' - ', nama_kantor) FROM %1app_kode_kantor %2) k "
+            "ORDER BY k.kode_kantor <> '*', k.kode_kantor").arg(d, where));
     };
     offices(MyQLapKodeKantor, QStringLiteral("&WHERE"));
     offices(MyQLapKodeKantorUser, QString());
@@ -128,8 +131,8 @@ void Tdm_qln1::prepareLookups()
     auto withAll = [&](zdb::SqlQuery& q, const QString& table, const QString& code, const QString& name,
                        const QString& where) {
         q.setSql(QStringLiteral(
-            "SELECT '*' AS %2, 'Semua' AS %3, '* - Semua' AS deskripsi UNION ALL "
-            "SELECT * FROM (SELECT %2, %3, CONCAT(%2, ' - ', %3) FROM %1%4 %5 ORDER BY %2) p").arg(d, code, name, table, where));
+            "SELECT * FROM (SELECT '*' AS %2, 'Semua' AS %3, '* - Semua' AS deskripsi UNION ALL "
+            "SELECT %2, %3, CONCAT(%2, ' - ', %3) FROM %1%4 %5) p ORDER BY p.%2 <> '*', p.%2").arg(d, code, name, table, where));
     };
     withAll(MyQLapKreProduk, QStringLiteral("kre_produk"), QStringLiteral("kode_produk"), QStringLiteral("deskripsi_produk"), QString());
     withAll(MyQLapKodeGroup5, QStringLiteral("kre_kode_group5"), QStringLiteral("kode_group5"), QStringLiteral("deskripsi_group5"),
@@ -212,4 +215,30 @@ void Tdm_qln1::prepareLookups()
                             .arg(d));
     MyQTempNasabah.setSql(QStringLiteral("SELECT * FROM %1vzent_nasabah nasabah &WHERE &ORDER &LIMIT").arg(d));
     MyQLogo.setSql(QStringLiteral("SELECT logo FROM %1logo LIMIT 1").arg(d));
+
+    auto record = [&](zdb::SqlQuery& q, const QString& from, const QString& macros) {
+        q.setSql(QStringLiteral("SELECT * FROM %1%2 %3").arg(d, from, macros));
+    };
+    const QString whereOrderLimit = QStringLiteral("&WHERE &ORDER &LIMIT");
+    const QString withHaving = QStringLiteral("&WHERE &HAVING &ORDER &LIMIT");
+    record(MyQTmpKredit, QStringLiteral("vzent_master_kredit"), whereOrderLimit);
+    record(MyQTempKredit, QStringLiteral("kredit"), whereOrderLimit);
+    MyQTempKredit.setMacro(QStringLiteral("LIMIT"), QStringLiteral("LIMIT 1"));
+    record(MyQTempTabungan, QStringLiteral("tabung"), withHaving);
+    record(MyQTempDeposito, QStringLiteral("deposito"), withHaving);
+    record(MyQTempABA, QStringLiteral("aba"), whereOrderLimit);
+    record(MyQTempABPPinjaman, QStringLiteral("abp"), withHaving);
+    record(MyQSLIKKredit, QStringLiteral("slik_kredit"), whereOrderLimit);
+    record(MyQSLIKAgunan, QStringLiteral("slik_agunan"), whereOrderLimit);
+    // The agreement view reads the account from the session variable.
+    MyQTempSPK.setSql(QStringLiteral("SELECT &NO_REKENING INTO @pv_no_rekening; SELECT * FROM %1vzent_kredit_spk &WHERE")
+                          .arg(d));
+    record(MyQTempJadwalAngsuranSPK, QStringLiteral("kretrans"), whereOrderLimit);
+    // The tables whose rows keep a customer in use.
+    MyQTableList.setSql(QStringLiteral(
+        "SELECT TABLE_NAME AS nama_tabel FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = '%1' "
+        "AND COLUMN_NAME = 'nasabah_id' AND TABLE_NAME NOT IN ('migrasinasabah', 'nasabah_history', 'nasabah_old', "
+        "'nasabah_sid', 'tabung', 'deposito', 'kredit', 'nasabah') AND TABLE_NAME NOT LIKE 'myt%' ORDER BY TABLE_NAME")
+                            .arg(QString(DbName).replace(u'\'', QStringLiteral("''"))));
+    record(MyQTTD, QStringLiteral("img_tanda_tangan"), whereOrderLimit);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/db/SqlConnection.h"
 #include "platform/db/SqlQuery.h"
+#include "platform/db/SqlTransfer.h"
 
 #include <QObject>
 
@@ -43,6 +44,17 @@ public:
         MyQCSSPemasukanPerBulan{&MyCon2}, MyQCSSFreqPemasukan{&MyCon2}, MyQCSSPengeluaranPerBulan{&MyCon2},
         MyQCSSFreqPengeluaran{&MyCon2}, MyQCSSSumberDana{&MyCon2}, MyQCSSJenisDebitur{&MyCon2},
         XMyQSIDGolDebitur{&MyCon2}, MyQDaftarOtorisasi{&MyCon2}, MyQUserInduk{&MyCon2}, MyQLogo{&MyCon2};
+
+    // Record templates: one record (or a few) of a table or view, chosen by
+    // the screens through the WHERE (and HAVING, ORDER, LIMIT) macros.
+    zdb::SqlQuery MyQTmpKredit{&MyCon2}, MyQTempKredit{&MyCon2}, MyQTempTabungan{&MyCon2}, MyQTempDeposito{&MyCon2},
+        MyQTempABA{&MyCon2}, MyQTempABPPinjaman{&MyCon2}, MyQSLIKKredit{&MyCon2},
+        MyQSLIKAgunan{&MyCon2}, MyQTempSPK{&MyCon2}, MyQTempJadwalAngsuranSPK{&MyCon2}, MyQTTD{&MyCon2};
+
+    // Script, backup and bulk-load objects on the main connection.
+    zdb::SqlScriptObject MyScript1{&MyCon2};
+    zdb::SqlBackup MyBackup1{&MyCon2};
+    zdb::SqlLoader MyLoader1{&MyCon2};
 
     // Statement monitor: while on, every executed statement lands in LastSql.
     void setMonitorActive(bool on);

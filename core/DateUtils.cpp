@@ -79,3 +79,22 @@ QString SecondsToHMS(qint64 seconds)
     auto two = [](quint64 v) { return QString::number(v).rightJustified(2, u'0'); };
     return sign + two(total / 3600) + u':' + two(total / 60 % 60) + u':' + two(total % 60);
 }
+
+QString DateToStr(const QDate& date) { return date.toString(QString::fromLatin1(kShortDateFormat)); }
+
+QDate StrToDate(const QString& text)
+{
+    const QString t = text.trimmed();
+    const QDate exact = QDate::fromString(t, QString::fromLatin1(kShortDateFormat));
+    return exact.isValid() ? exact : QDate::fromString(t, QStringLiteral("M/d/yyyy"));
+}
+
+QDate SettingTextToDate(const QString& text)
+{
+    const QStringList parts = text.trimmed().split(u'/');
+    if (parts.size() != 3)
+        return QDate();
+    return StrToDate(parts[1] + u'/' + parts[0] + u'/' + parts[2]);
+}
+
+QString DateToSettingText(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }

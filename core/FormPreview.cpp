@@ -702,7 +702,7 @@ void Tfr_FormPreview::bt_email_nowClick()
         ShowMsg(2, QStringLiteral("File pdf gagal dibuat : ") + error);
         return;
     }
-    const QString appTitle = QGuiApplication::applicationDisplayName();
+    const QString appTitle = ApplicationTitle;
     const QString preset = ReportTitle() + u' ' + exportTitle_[0];
     // Like an input box, Cancel keeps the proposed subject.
     const QString subject = AskText(QStringLiteral("Email Subject :"), QStringLiteral("Subject"), preset).value_or(preset);

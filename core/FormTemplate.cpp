@@ -6,6 +6,7 @@
 #include "core/Rights.h"
 #include "core/SystemInfo.h"
 #include "core/WuxosoftVAR.h"
+#include "platform/grid/DataGrid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -42,6 +44,23 @@ bool isEditLike(const QWidget* w)
 }  // namespace
 
 QString LabelIniFile() { return AppDir() + QStringLiteral("label.ini"); }
+
+QPushButton* ScreenButton(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* b : buttons)
+        row->addWidget(b);
+    return row;
+}
 
 void MarkRequired(QWidget* w, bool required)
 {
@@ -86,8 +105,10 @@ Tfr_template::Tfr_template(QWidget* parent) : QDialog(parent)
 void Tfr_template::ApplyFormatSettings()
 {
     IniFileName = AppDir() + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".ini");
-    // Month/day/year dates and "," thousands, "." decimals, whatever the
-    // workstation's regional settings say.
+    // "," thousands and "." decimals whatever the workstation's regional
+    // settings say; dates are written and read in kShortDateFormat
+    // (DateToStr, StrToDate), never in the locale's own short form, whose
+    // year has two digits.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
@@ -100,6 +121,11 @@ void Tfr_template::FormCreate()
     AppPath = AppDir();
     QDir::setCurrent(AppPath);
     QFile::remove(LabelIniFile());
+    ReadGridColourSettings();
+}
+
+void ReadGridColourSettings()
+{
     GridOddFontColor = ReadIniString(IniFileName, kConfig, QStringLiteral("ColorGridOddFront"), QStringLiteral("0"));
     GridOddBgColor = ReadIniString(IniFileName, kConfig, QStringLiteral("ColorGridOddBg"), QStringLiteral("15780518"));
     GridSelFontColor = ReadIniString(IniFileName, kConfig, QStringLiteral("ColorGridSelectedFront"), QStringLiteral("16777215"));
@@ -201,19 +227,57 @@ bool Tfr_template::CheckRequiredFields()
     return false;
 }
 
+namespace {
+// The controls whose captions, tags, hints or column titles the
+// administrator may change at run time.
+bool isCaptionEditable(const QObject* o)
+{
+    return qobject_cast<const QLabel*>(o) || qobject_cast<const QLineEdit*>(o) || qobject_cast<const QDoubleSpinBox*>(o)
+        || qobject_cast<const QComboBox*>(o) || qobject_cast<const QTableView*>(o);
+}
+
+// A grid receives its mouse in its viewport and its title row.
+QWidget* editedControl(QObject* watched)
+{
+    auto* w = qobject_cast<QWidget*>(watched);
+    for (int up = 0; w && up < 3; ++up, w = w->parentWidget())
+        if (isCaptionEditable(w))
+            return w;
+    return nullptr;
+}
+}  // namespace
+
 void Tfr_template::AssignJudulEvent()
 {
-    for (QLabel* l : findChildren<QLabel*>())
-        l->installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!isCaptionEditable(w))
+            continue;
+        w->installEventFilter(this);
+        if (auto* view = qobject_cast<QTableView*>(w)) {
+            view->viewport()->installEventFilter(this);
+            view->horizontalHeader()->viewport()->installEventFilter(this);
+        }
+    }
 }
 
 bool Tfr_template::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
-        auto* me = static_cast<QMouseEvent*>(event);
-        if (me->button() == Qt::RightButton && qobject_cast<QLabel*>(watched)) {
-            judulMouseDown(static_cast<QWidget*>(watched));
-            return true;
+    const bool rightPress = event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+    if (rightPress || event->type() == QEvent::ContextMenu) {
+        if (QWidget* control = editedControl(watched)) {
+            if (qobject_cast<QLabel*>(control)) {
+                if (rightPress)
+                    judulMouseDown(control);
+                return true;
+            }
+            // Other controls keep their own context menu for everybody but
+            // the administrator.
+            if (IsAdminUser(LoginUser)) {
+                if (rightPress)
+                    judulMouseDown(control);
+                return true;
+            }
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -248,6 +312,7 @@ void Tfr_template::judulMouseDown(QWidget* control)
         return;
     const QString section = objectName();
     const QString name = control->objectName();
+    // A cancelled prompt keeps the old value, which is stored again.
     if (auto* label = qobject_cast<QLabel*>(control)) {
         const QString caption = AskText(QStringLiteral("Change Caption"), QStringLiteral("Caption "), label->text())
                                     .value_or(label->text());
@@ -255,7 +320,41 @@ void Tfr_template::judulMouseDown(QWidget* control)
         WriteIniString(LabelIniFile(), section, name, caption);
         if (tagOf(label) == 1)
             SetParam(name, caption);
+        return;
     }
+    if (auto* grid = qobject_cast<QTableView*>(control)) {
+        QAbstractItemModel* model = grid->model();
+        if (!model)
+            return;
+        auto* dataGrid = qobject_cast<zgrid::DataGrid*>(grid);
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QString title = model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+            const QString field = dataGrid ? dataGrid->fieldAt(column) : title;
+            const QString caption = AskText(QStringLiteral("Change Caption"), QStringLiteral("Caption "), title).value_or(title);
+            WriteIniString(LabelIniFile(), section, QStringLiteral("grid_") + field, caption);
+            if (dataGrid)
+                dataGrid->setTitle(column, caption);
+            else
+                model->setHeaderData(column, Qt::Horizontal, caption, Qt::DisplayRole);
+        }
+        return;
+    }
+    // Edits, amount edits and look-up lists: their tag, then their hint.
+    const QString oldTag = QString::number(tagOf(control));
+    const QString tagText = AskText(QStringLiteral("Change Tag"), QStringLiteral("Tag "), oldTag).value_or(oldTag);
+    bool isNumber = false;
+    const int tag = tagText.trimmed().toInt(&isNumber);
+    if (!isNumber) {
+        // A tag is a whole number: a wrong answer ends the editing.
+        ShowMsg(2, QStringLiteral("'") + tagText + QStringLiteral("' is not a valid integer value"));
+        return;
+    }
+    WriteIniString(LabelIniFile(), section, QStringLiteral("tag_") + name, QString::number(tag));
+    setTag(control, tag);
+    const QString hint = AskText(QStringLiteral("Change Hint"), QStringLiteral("Hint "), control->toolTip())
+                             .value_or(control->toolTip());
+    WriteIniString(LabelIniFile(), section, QStringLiteral("hint_") + name, hint);
+    control->setToolTip(hint);
 }
 
 namespace {

@@ -58,10 +58,21 @@ private:
 // "label.ini" in the program folder: the caption editor's changes, deleted at
 // every screen creation.
 QString LabelIniFile();
+// The seven grid-colour keys of the settings file's Configuration into the
+// Grid* globals, each with its default.
+void ReadGridColourSettings();
 // Colour a required input yellow (or back to normal).
 void MarkRequired(QWidget* w, bool required);
 
+class QHBoxLayout;
 class QLineEdit;
+class QPushButton;
+// A screen's button under its given name. It never becomes the default
+// button by taking the focus: Enter moves on, as everywhere on a screen.
+QPushButton* ScreenButton(QWidget* parent, const char* name, const QString& caption);
+// The buttons in a row at the right.
+QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons);
+
 // An edit whose letters are kept in one case as they are typed (the
 // lower-case login names, the upper-case full names).
 enum class LetterCase { Lower, Upper };

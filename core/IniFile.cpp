@@ -5,6 +5,7 @@
 #include "core/TextUtils.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -29,6 +30,10 @@ public:
     void setValue(const QString& section, const QString& key, const QString& value);
     void removeKey(const QString& section, const QString& key);
     void removeSection(const QString& section);
+    // The keys and values of a section in file order.
+    QList<QPair<QString, QString>> entries(const QString& section) const;
+    // Names of every section, in file order.
+    QStringList sections() const;
 
 private:
     struct Line {
@@ -242,6 +247,27 @@ void IniDocument::removeSection(const QString& section)
     }
 }
 
+QList<QPair<QString, QString>> IniDocument::entries(const QString& section) const
+{
+    QList<QPair<QString, QString>> out;
+    for (qsizetype header : headersOf(section))
+        for (qsizetype i = header + 1, end = endOf(header); i < end; ++i)
+            if (!lines_[i].key.isEmpty()) {
+                const QString s = decode(lines_[i].text);
+                out.append({lines_[i].key, trimBlanks(s.mid(s.indexOf(u'=') + 1))});
+            }
+    return out;
+}
+
+QStringList IniDocument::sections() const
+{
+    QStringList out;
+    for (const Line& line : lines_)
+        if (line.isHeader)
+            out << line.section;
+    return out;
+}
+
 // A line break or NUL in a name or value would end the line early and let the
 // rest be read as further keys or sections.
 bool breaksLine(const QString& s)
@@ -365,6 +391,31 @@ ProfileList LoadProfileList(const QString& file, bool startUp)
     if (ok && wanted >= 0 && wanted < list.entries.size())
         list.selected = wanted;
     return list;
+}
+
+bool RemoveProfile(const QString& file, int profileNumber)
+{
+    IniDocument doc;
+    if (file.isEmpty() || !doc.load(file))
+        return !file.isEmpty() && !QFile::exists(file);
+    // The highest profile section in the file, whatever its number.
+    static const QRegularExpression profileHeader(QStringLiteral("^KONEKSI_(\\d+)$"), QRegularExpression::CaseInsensitiveOption);
+    int last = profileNumber;
+    for (const QString& section : doc.sections()) {
+        const QRegularExpressionMatch m = profileHeader.match(section);
+        if (m.hasMatch())
+            last = qMax(last, m.captured(1).toInt());
+    }
+    // Each later profile moves down whole: a profile never ends up with
+    // keys of its neighbour.
+    for (int n = profileNumber; n < last; ++n) {
+        const auto moved = doc.entries(ProfileSection(n + 1));
+        doc.removeSection(ProfileSection(n));
+        for (const auto& [key, value] : moved)
+            doc.setValue(ProfileSection(n), key, value);
+    }
+    doc.removeSection(ProfileSection(last));
+    return saveIfChanged(doc, file);
 }
 
 namespace {

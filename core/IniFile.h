@@ -48,6 +48,12 @@ struct ProfileList {
 // else the first entry.
 ProfileList LoadProfileList(const QString& file, bool startUp);
 
+// Removes connection profile `profileNumber`: every later profile section
+// (up to the highest one in the file) moves one number down with all its
+// keys, and the last section is erased; the file is written once. True when
+// written (or nothing was there).
+bool RemoveProfile(const QString& file, int profileNumber);
+
 // Removes what earlier versions of the program left behind: WUXO_SYS in every
 // profile section and in Configuration, Configuration's DatabaseName and
 // Host, and the whole SID section.

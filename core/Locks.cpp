@@ -172,14 +172,19 @@ PcLoginTake RegisterPcLogin(const LockSession& s, const QString& loginKey, const
     const LoginRegistrationLock lock(s, loginKey);
     const QString count = readValue(
         s, QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.daftar_dblock WHERE key_name=%2  AND computer_user=%3  "
-                          "AND DATE(waktu)=%4")
+                          "AND tgl_sistem=%4")
                .arg(s.schema, c.quote(loginKey), c.quote(pc.computerUser), SqlDate(s.businessDate)));
     if (count.trimmed().toInt() >= limit)
         return PcLoginTake::LimitReached;
+    // The registration carries the business date it counts on: the
+    // workstation's clock (waktu) differs from it whenever the business
+    // date is not today, and a count on the clock's date would then never
+    // see the copies already running.
     const bool inserted = write(s, QStringLiteral("INSERT INTO %1.`daftar_dblock` (`id`,`key_name`,`status`,`user_id`,`waktu`,    "
-                                   "`computer_name`, `computer_ip`, `computer_user`) VALUES ( NULL, %2, 'Y', %3, %4, %5, %6, %7)")
+                                   "`computer_name`, `computer_ip`, `computer_user`, `tgl_sistem`) "
+                                   "VALUES ( NULL, %2, 'Y', %3, %4, %5, %6, %7, %8)")
                         .arg(s.schema, c.quote(loginKey), c.quote(s.userId), c.quote(when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
-                             c.quote(pc.computerName), c.quote(pc.computerIp), c.quote(pc.computerUser)));
+                             c.quote(pc.computerName), c.quote(pc.computerIp), c.quote(pc.computerUser), SqlDate(s.businessDate)));
     return inserted ? PcLoginTake::Registered : PcLoginTake::Failed;
 }
 

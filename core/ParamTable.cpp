@@ -6,13 +6,13 @@
 
 #include <QSqlRecord>
 
-namespace {
-
-QString upsertParam(const QString& key, const QString& value)
+QString SetParamStatement(const QString& key, const QString& value)
 {
     return QStringLiteral("INSERT INTO %1.parameter SET `id`=%2,  `value`=%3 ON DUPLICATE KEY UPDATE  `value`=%3")
         .arg(DbName, QuotedStr(key), QuotedStr(value));
 }
+
+namespace {
 
 const QString kDefaultClosing = QStringLiteral("30/09/2013");
 
@@ -42,7 +42,7 @@ QString GetSetting(const QString&, const QString& key, const QString& defaultVal
 
 bool SetParam(const QString& key, const QString& value)
 {
-    return RunSQL(upsertParam(key, value));
+    return RunSQL(SetParamStatement(key, value));
 }
 
 QString NextCounter(const QString& name, bool store)

@@ -1,6 +1,8 @@
 #include "core/ReportParams.h"
 
+#include "core/DataModule.h"
 #include "core/DateUtils.h"
+#include "core/Statements.h"
 #include "core/SystemInfo.h"
 #include "core/WuxosoftVAR.h"
 
@@ -39,4 +41,30 @@ zrep::ReportEngine PrepareReport(const QString& fileName)
     zrep::ReportEngine engine = zrep::ReportEngine::fromFile(ReportFile(fileName));
     SetStandardReportParameters(engine);
     return engine;
+}
+
+void SetReportMemo(zrep::ReportEngine& report, const QString& memoName, const QString& text)
+{
+    report.reportTemplate().setLabelText(memoName, text);
+}
+
+bool LoadCompanyIdentity(const QString& office, bool orFirstRow)
+{
+    const QString select = QStringLiteral(
+        "SELECT nama, alamat, kota, CONCAT(IF(telp<>'', CONCAT('Telp. ', telp), ''), IF(fax<>'', CONCAT(', Fax. ', fax), '')) "
+        "AS telp_fax FROM %1.setup ").arg(DbName);
+    auto read = [&](const QString& tail) {
+        zdb::SqlQuery q(&CreateDataModule()->MyCon2, StatementPrefix() + select + tail);
+        q.openOrThrow();
+        if (q.isEmpty())
+            return false;
+        CompanyName = q.text(QStringLiteral("nama"));
+        CompanyAddress = q.text(QStringLiteral("alamat"));
+        CompanyCity = q.text(QStringLiteral("kota"));
+        CompanyPhoneFax = q.text(QStringLiteral("telp_fax"));
+        return true;
+    };
+    if (!office.isEmpty() && read(QStringLiteral("WHERE cabang_id=%1 LIMIT 1").arg(QuotedStr(office))))
+        return true;
+    return orFirstRow && read(QStringLiteral("LIMIT 1"));
 }

@@ -27,3 +27,16 @@ void SetStandardReportParameters(zrep::ReportEngine& engine);
 // sets its own (cJudul, cPeriode, ...) and adds its data. Raises
 // zrep::ReportError when the template is missing or faulty.
 zrep::ReportEngine PrepareReport(const QString& fileName);
+
+// Sets the text of the report's label of that name (the text elements a
+// screen fills before printing: certificate and advice fields). Nothing
+// happens when the report has no label of that name.
+void SetReportMemo(zrep::ReportEngine& report, const QString& memoName, const QString& text);
+
+// The institution's identity that report and letter headers print
+// (CompanyName, CompanyAddress, CompanyCity, CompanyPhoneFax) from the
+// office's `setup` row; with `orFirstRow`, from the first row when the
+// office has none (the login's fallback). False, globals unchanged, when no
+// row was found. The phone line is "Telp. " + phone and ", Fax. " + fax,
+// each only when not empty. Raises zdb::DbError.
+bool LoadCompanyIdentity(const QString& office, bool orFirstRow);

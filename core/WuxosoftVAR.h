@@ -29,6 +29,9 @@ inline QString AuthoriserProfile;
 inline QString OtorisasiAndroid;
 inline QDate PasswordExpiry;
 inline QString AppVersion;
+// "Zentara Online Ver." + the program's version, set at start: captions,
+// the mail agent and the "sent with" line of the program's mails.
+inline QString ApplicationTitle;
 inline QString RunningVersion;
 inline QString PublicIP;
 inline int ConnectionIndex = 0;
@@ -140,4 +143,7 @@ inline double UnblockAmount = 0;
 inline QString AbssBatchName;
 inline double AbssBatchTotal = 0;
 inline QString AbssMoveScratch;
+// The key prefix the global parameter editor shows when the ledger's module
+// check opens it ("KODE_PERK_TAB", "KODE_PERK_KRE", ...).
+inline QString ParameterGlobalPreset;
 inline bool InterestReportDone = false;

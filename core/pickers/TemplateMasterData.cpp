@@ -107,6 +107,7 @@ void Tfr_TemplateMasterData::buildLayout()
     bt_close = button(panel_edit, QStringLiteral("bt_close"), QStringLiteral("Cancel"));
     bt_close->setToolTip(QStringLiteral("Batal"));
     bt_load = button(panel_edit, QStringLiteral("bt_load"), QStringLiteral("..."));
+    bt_load->setFixedWidth(32);
     bt_load->hide();
     auto* edit = new QHBoxLayout(panel_edit);
     edit->setContentsMargins(0, 0, 0, 0);
@@ -392,20 +393,7 @@ void Tfr_TemplateMasterData::bt_saveClick()
         return;
     }
     const bool adding = PickMode == QStringLiteral("1");
-    const QString flag = QuotedStr(chk_aktif->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    const bool withFlag = !s.activeField.isEmpty();
-    QString sql;
-    if (adding) {
-        sql = QStringLiteral("INSERT INTO ") + s.table + QStringLiteral(" (") + s.keyField + u',' + s.nameField
-            + (withFlag ? u',' + s.activeField : QString()) + QStringLiteral(") VALUES ( ") + QuotedStr(txt_kode->text())
-            + QStringLiteral(", ") + QuotedStr(txt_nama->text()) + (withFlag ? QStringLiteral(", ") + flag : QString())
-            + u')';
-    } else {
-        sql = QStringLiteral("UPDATE ") + s.table + QStringLiteral(" SET ") + s.keyField + u'=' + QuotedStr(txt_kode->text())
-            + u',' + s.nameField + u'=' + QuotedStr(txt_nama->text())
-            + (withFlag ? u',' + s.activeField + u'=' + flag : QString()) + QStringLiteral(" WHERE ") + s.keyField + u'='
-            + QuotedStr(editedKode_);
-    }
+    const QString sql = saveStatement(adding, s, editedKode_);
     // Alone on the main connection, without the comment line and the
     // statement log of the shared routines.
     zdb::SqlQuery& cmd = CreateDataModule()->MyCommand1;
@@ -427,6 +415,21 @@ void Tfr_TemplateMasterData::bt_saveClick()
     locateName(txt_search->text());
     setEditing(false);
     setTag(0);
+}
+
+QString Tfr_TemplateMasterData::saveStatement(bool adding, const CodeTableSource& s, const QString& editedKode) const
+{
+    const QString flag = QuotedStr(chk_aktif->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    const bool withFlag = !s.activeField.isEmpty();
+    if (adding)
+        return QStringLiteral("INSERT INTO ") + s.table + QStringLiteral(" (") + s.keyField + u',' + s.nameField
+            + (withFlag ? u',' + s.activeField : QString()) + QStringLiteral(") VALUES ( ") + QuotedStr(txt_kode->text())
+            + QStringLiteral(", ") + QuotedStr(txt_nama->text()) + (withFlag ? QStringLiteral(", ") + flag : QString())
+            + u')';
+    return QStringLiteral("UPDATE ") + s.table + QStringLiteral(" SET ") + s.keyField + u'=' + QuotedStr(txt_kode->text())
+        + u',' + s.nameField + u'=' + QuotedStr(txt_nama->text())
+        + (withFlag ? u',' + s.activeField + u'=' + flag : QString()) + QStringLiteral(" WHERE ") + s.keyField + u'='
+        + QuotedStr(editedKode);
 }
 
 void Tfr_TemplateMasterData::locateName(const QString& text)

@@ -69,8 +69,8 @@ public slots:
     virtual void chk_filter_aktifClick();
     void DbGrid1TitleClick(int column, const QString& order);
     void DbGrid1DblClick();
-    void bt_tambahClick();
-    void bt_editClick();
+    virtual void bt_tambahClick();
+    virtual void bt_editClick();
     void bt_saveClick();
     void bt_closeClick();
     void bt_loadClick();
@@ -101,7 +101,12 @@ protected:
     QString withSearch(const QString& baseWhere, const CodeTableSource& s) const;
     // Moves the list to the first row whose name begins with `text`.
     void locateName(const QString& text);
-    void setEditing(bool editing);
+    virtual void setEditing(bool editing);
+    // The insert (adding) or update of the edited row, values quoted.
+    virtual QString saveStatement(bool adding, const CodeTableSource& s, const QString& editedKode) const;
+    // The list's statement before the fixed rows are put in front of it
+    // (members of the family with more columns).
+    void setDesignedSql(const QString& sql) { designedSql_ = sql; }
     // Keys of the pick-only members: Enter presses the search button when it
     // is the default one; Esc does nothing.
     bool pickOnlyKey(QKeyEvent* e);

@@ -18,14 +18,29 @@ CREATE OR REPLACE FUNCTION ${DbName}.get_next_id() RETURNS BIGINT
 NOT DETERMINISTIC MODIFIES SQL DATA
 RETURN NEXTVAL(${DbName}.seq_next_id)$$
 
--- The next free integer key of a table, taken atomically: the first call
--- for a table starts one above its highest key recorded here (0 when new).
+-- The next free integer key of a table, taken atomically, and above every
+-- key the table already holds: rows written with keys of their own (imports,
+-- the asset register's migration rows, repairs by hand) must never be handed
+-- out again. The tables whose keys come from here are named below (a
+-- function cannot read a table by a name it is given); any other table's
+-- highest key is read from its AUTO_INCREMENT counter when it has one.
 CREATE OR REPLACE FUNCTION ${DbName}.get_auto_next_id(p_schema VARCHAR(64), p_table VARCHAR(64)) RETURNS BIGINT
 NOT DETERMINISTIC MODIFIES SQL DATA
 BEGIN
+  DECLARE v_highest BIGINT DEFAULT 0;
+  IF p_schema = '${DbName}' AND p_table = 'flg_otorisasi' THEN
+    SELECT COALESCE(MAX(id), 0) INTO v_highest FROM ${DbName}.flg_otorisasi;
+  ELSEIF p_schema = '${DbName}' AND p_table = 'invtrans' THEN
+    SELECT COALESCE(MAX(invtrans_id), 0) INTO v_highest FROM ${DbName}.invtrans;
+  ELSE
+    SELECT COALESCE(MAX(`AUTO_INCREMENT`) - 1, 0) INTO v_highest
+      FROM information_schema.`TABLES` WHERE TABLE_SCHEMA = p_schema AND TABLE_NAME = p_table;
+  END IF;
+  -- The row of the table is locked by the upsert, so concurrent callers
+  -- take turns and each gets its own number.
   INSERT INTO ${DbName}.sys_auto_id (schema_name, table_name, last_id)
-    VALUES (p_schema, p_table, LAST_INSERT_ID(1))
-    ON DUPLICATE KEY UPDATE last_id = LAST_INSERT_ID(last_id + 1);
+    VALUES (p_schema, p_table, LAST_INSERT_ID(v_highest + 1))
+    ON DUPLICATE KEY UPDATE last_id = LAST_INSERT_ID(GREATEST(last_id, v_highest) + 1);
   RETURN LAST_INSERT_ID();
 END$$
 
@@ -43,6 +58,24 @@ RETURN (SELECT COALESCE(SUM(CASE my_kode_trans WHEN '100' THEN pokok WHEN '200' 
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_TabSetSaldoAkhir(p_rek VARCHAR(30))
 MODIFIES SQL DATA
 UPDATE ${DbName}.tabung SET saldo_akhir = ${DbName}.TabGetSaldoAkhir(p_rek, '9999-12-31') WHERE no_rekening = p_rek$$
+
+-- An asset's stored balances recomputed from its transactions, so running
+-- it again changes nothing: the book value is family 100 less families 200
+-- and 300, leaving out the transfer codes 105 and 305; the accumulated
+-- depreciation is the monthly charges (family 200) and the depreciation
+-- taken over at migration (code 109 in family 300).
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_INVSetSaldoAkhir(p_inventaris_id VARCHAR(20))
+MODIFIES SQL DATA
+UPDATE ${DbName}.inventaris i
+   SET i.nilai_buku = (SELECT COALESCE(SUM(CASE WHEN t.my_kode_trans BETWEEN 100 AND 199 THEN t.pokok
+                                                WHEN t.my_kode_trans BETWEEN 200 AND 399 THEN -t.pokok ELSE 0 END), 0)
+                         FROM ${DbName}.invtrans t
+                        WHERE t.inventaris_id = p_inventaris_id AND t.kode_trans NOT IN ('105', '305')),
+       i.akumulasi_penyusutan = (SELECT COALESCE(SUM(t.pokok), 0) FROM ${DbName}.invtrans t
+                                  WHERE t.inventaris_id = p_inventaris_id
+                                    AND (t.my_kode_trans BETWEEN 200 AND 299
+                                         OR (t.kode_trans = '109' AND t.my_kode_trans BETWEEN 300 AND 399)))
+ WHERE i.inventaris_id = p_inventaris_id$$
 
 -- Deposit principal on a date: the rows of family 1 (placements, interest
 -- added to the principal) less those of family 2 (withdrawals, breaks).

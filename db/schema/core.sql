@@ -44,13 +44,23 @@ CREATE TABLE IF NOT EXISTS ${DbName}.app_kode_kantor (
   KEY ix_cabang (kode_cabang)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
+-- The identity of each office (cabang_id is the office code), printed in
+-- the header of every report and letter.
 CREATE TABLE IF NOT EXISTS ${DbName}.setup (
-  kode_kantor VARCHAR(10) NOT NULL PRIMARY KEY,
+  cabang_id VARCHAR(10) NOT NULL PRIMARY KEY,
   nama VARCHAR(150) NOT NULL DEFAULT '',
   alamat VARCHAR(200) NOT NULL DEFAULT '',
   kota VARCHAR(100) NOT NULL DEFAULT '',
+  kelurahan VARCHAR(50) NOT NULL DEFAULT '',
+  kecamatan VARCHAR(50) NOT NULL DEFAULT '',
+  propinsi VARCHAR(100) NOT NULL DEFAULT '',
+  negara VARCHAR(100) NOT NULL DEFAULT '',
+  kd_pos VARCHAR(10) NOT NULL DEFAULT '',
   telp VARCHAR(50) NOT NULL DEFAULT '',
-  fax VARCHAR(50) NOT NULL DEFAULT ''
+  fax VARCHAR(50) NOT NULL DEFAULT '',
+  email VARCHAR(100) NOT NULL DEFAULT '',
+  npwp VARCHAR(30) NOT NULL DEFAULT '',
+  website VARCHAR(100) NOT NULL DEFAULT ''
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE IF NOT EXISTS ${DbName}.wuxo_logbin (

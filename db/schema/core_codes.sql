@@ -55,11 +55,16 @@ CREATE TABLE IF NOT EXISTS ${DbName}.dep_kode_group3 (
   flg_aktif TINYINT NOT NULL DEFAULT 1
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
+-- Funding officers: staff number, name, and how to reach them.
 CREATE TABLE IF NOT EXISTS ${DbName}.dep_kode_group4 (
   nik VARCHAR(20) NOT NULL PRIMARY KEY,
   nama_fo VARCHAR(150) NOT NULL DEFAULT '',
+  email VARCHAR(50) NOT NULL DEFAULT '',
+  no_hp VARCHAR(50) NOT NULL DEFAULT '',
   flg_aktif TINYINT NOT NULL DEFAULT 1
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+ALTER TABLE ${DbName}.dep_kode_group4 ADD COLUMN IF NOT EXISTS email VARCHAR(50) NOT NULL DEFAULT '' AFTER nama_fo;
+ALTER TABLE ${DbName}.dep_kode_group4 ADD COLUMN IF NOT EXISTS no_hp VARCHAR(50) NOT NULL DEFAULT '' AFTER email;
 
 CREATE TABLE IF NOT EXISTS ${DbName}.dep_kode_group5 (
   kode_group5 VARCHAR(20) NOT NULL PRIMARY KEY,
@@ -428,3 +433,9 @@ ALTER TABLE ${DbName}.perkiraan ADD COLUMN IF NOT EXISTS saldo_awal DECIMAL(20,2
 ALTER TABLE ${DbName}.perkiraan ADD COLUMN IF NOT EXISTS saldo_debet DECIMAL(20,2) NOT NULL DEFAULT 0;
 ALTER TABLE ${DbName}.perkiraan ADD COLUMN IF NOT EXISTS saldo_kredit DECIMAL(20,2) NOT NULL DEFAULT 0;
 ALTER TABLE ${DbName}.perkiraan ADD COLUMN IF NOT EXISTS saldo_akhir DECIMAL(20,2) NOT NULL DEFAULT 0;
+
+-- The code tables that the support-table editor may open, by name.
+CREATE TABLE IF NOT EXISTS ${DbName}.sys_daftar_tabel_kode (
+  NAMA_TABEL VARCHAR(30) NOT NULL PRIMARY KEY,
+  KETERANGAN VARCHAR(100) NOT NULL DEFAULT ''
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -2,13 +2,13 @@
 -- numbers of the number templates, and the stored trial balance that GL
 -- balances start from.
 
--- Record locks and login registrations share one table. A record lock
--- carries the business date it was taken on (tgl_sistem); a login
--- registration leaves it NULL. kunci_aktif is the key of a held record lock
--- and NULL otherwise, so the unique key lets exactly one row hold a key on a
--- business date: a second workstation's insert fails on the server instead
--- of both passing a count and both writing. Released rows ("N") and login
--- registrations (several copies per key) are not constrained.
+-- Record locks and login registrations share one table. Both carry the
+-- business date they count on (tgl_sistem); a login registration also names
+-- its workstation (computer_user). kunci_aktif is the key of a held record
+-- lock and NULL otherwise, so the unique key lets exactly one row hold a key
+-- on a business date: a second workstation's insert fails on the server
+-- instead of both passing a count and both writing. Released rows ("N") and
+-- login registrations (several copies per key) are not constrained.
 CREATE TABLE IF NOT EXISTS ${DbName}.daftar_dblock (
   id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   key_name VARCHAR(100) NOT NULL,
@@ -19,7 +19,7 @@ CREATE TABLE IF NOT EXISTS ${DbName}.daftar_dblock (
   computer_ip VARCHAR(50) NULL,
   computer_user VARCHAR(100) NULL,
   tgl_sistem DATE NULL,
-  kunci_aktif VARCHAR(100) AS (IF(`status` = 'Y' AND tgl_sistem IS NOT NULL, key_name, NULL)) PERSISTENT,
+  kunci_aktif VARCHAR(100) AS (IF(`status` = 'Y' AND tgl_sistem IS NOT NULL AND computer_user IS NULL, key_name, NULL)) PERSISTENT,
   UNIQUE KEY ux_kunci_aktif (kunci_aktif, tgl_sistem),
   KEY ix_key_waktu (key_name, waktu)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
@@ -69,4 +69,16 @@ CREATE TABLE IF NOT EXISTS ${DbName}.neraca_saldo (
   create_by VARCHAR(20) NOT NULL DEFAULT '',
   PRIMARY KEY (kode_perk, tgl_laporan, kode_kantor),
   KEY ix_tgl_kantor (tgl_laporan, kode_kantor)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Day-closing entries: the end-of-day run's and the manual ones the branch
+-- parameter screen writes on every save (tipe "MANUAL").
+CREATE TABLE IF NOT EXISTS ${DbName}.log_tutup_hari (
+  id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  kode_kantor VARCHAR(10) NOT NULL DEFAULT '',
+  tipe VARCHAR(20) NOT NULL DEFAULT '',
+  tgl_pembukuan DATE NULL,
+  tgl_proses DATETIME NULL,
+  userid VARCHAR(20) NOT NULL DEFAULT '',
+  KEY ix_kantor_tgl (kode_kantor, tgl_pembukuan)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -5,7 +5,7 @@
 INSERT IGNORE INTO ${DbName}.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor, sandi_cabang, kode_area, kode_region)
 VALUES ('001', '001', 'KANTOR PUSAT', '001', '01', '01');
 
-INSERT IGNORE INTO ${DbName}.setup (kode_kantor, nama, alamat, kota, telp, fax)
+INSERT IGNORE INTO ${DbName}.setup (cabang_id, nama, alamat, kota, telp, fax)
 VALUES ('001', 'PT BPR ZENTARA', 'Jl. Merdeka No. 1', 'Bandung', '022-000000', '');
 
 -- The administrator has no usable password until one is set (the run script

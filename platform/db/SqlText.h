@@ -72,4 +72,15 @@ inline bool endsWithTerminator(const QString& sql)
     return last.isNull() || last == u';';
 }
 
+// An identifier (table or column name) as SQL text: in backquotes, a
+// backquote inside doubled, so no name can end the identifier and start
+// code. A name with a dot stays one identifier: qualify with
+// quoteIdentifier(schema) + '.' + quoteIdentifier(table).
+inline QString quoteIdentifier(const QString& name)
+{
+    QString quoted = name;
+    quoted.replace(QStringLiteral("`"), QStringLiteral("``"));
+    return u'`' + quoted + u'`';
+}
+
 }  // namespace zdb::sqltext

@@ -16,6 +16,11 @@ QColor GridLook::fromWindowsColor(const QString& decimal, const QColor& fallback
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }
 
+QString GridLook::toWindowsColor(const QColor& color)
+{
+    return QString::number((qlonglong(color.blue()) << 16) | (qlonglong(color.green()) << 8) | qlonglong(color.red()));
+}
+
 QueryModel::QueryModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void QueryModel::setQuery(zdb::SqlQuery* query)

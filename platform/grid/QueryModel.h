@@ -40,6 +40,8 @@ struct GridLook {
     // A Windows colour number, the decimal text of 0x00BBGGRR, as a colour;
     // `fallback` when the text is not such a number.
     static QColor fromWindowsColor(const QString& decimal, const QColor& fallback);
+    // The colour as that decimal text.
+    static QString toWindowsColor(const QColor& color);
 };
 
 class QueryModel : public QAbstractTableModel {

@@ -45,6 +45,7 @@ public:
     static ReportEngine fromFile(const QString& path);
 
     const ReportTemplate& reportTemplate() const { return template_; }
+    ReportTemplate& reportTemplate() { return template_; }
 
     // Parameters the template does not declare are kept and ignored, so a
     // caller may set the standard set on every report.

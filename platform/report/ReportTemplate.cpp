@@ -240,8 +240,9 @@ private:
         QHash<QString, QString> a;
         if (el == u"label") {
             item.kind = ReportItem::Kind::Label;
-            a = attributes(textAttributes + QStringList{QStringLiteral("text")});
+            a = attributes(textAttributes + QStringList{QStringLiteral("text"), QStringLiteral("name")});
             item.text = a.value(QStringLiteral("text"));
+            item.name = a.value(QStringLiteral("name")).trimmed();
         } else if (el == u"field") {
             item.kind = ReportItem::Kind::Field;
             a = attributes(textAttributes + QStringList{QStringLiteral("expr"), QStringLiteral("format")});
@@ -347,6 +348,19 @@ const Band* ReportTemplate::band(BandType type, const QString& group) const
         if (b.type == type && b.group == group)
             return &b;
     return nullptr;
+}
+
+bool ReportTemplate::setLabelText(const QString& labelName, const QString& text)
+{
+    bool found = false;
+    for (Band& b : bands)
+        for (ReportItem& item : b.items)
+            if (item.kind == ReportItem::Kind::Label && !item.name.isEmpty()
+                && item.name.compare(labelName, Qt::CaseInsensitive) == 0) {
+                item.text = text;
+                found = true;
+            }
+    return found;
 }
 
 const ParameterDef* ReportTemplate::parameter(const QString& name) const

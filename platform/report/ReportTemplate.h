@@ -20,7 +20,7 @@
 // a parameter switches on (print-if="$flg_potongan = 'Y'").
 //
 // Band contents:
-//   <label x y w h text="..."/>                   fixed text
+//   <label x y w h text="..." name="..."/>        fixed text; a named one a screen may set
 //   <field x y w h expr="..." format="#,##0.00"/> an expression (see Expression.h)
 //   <line x1 y1 x2 y2 width="0.2"/>               a line
 //   <rect x y w h width="0.2"/>                   a frame
@@ -52,6 +52,7 @@ struct ReportItem {
     Kind kind = Kind::Label;
     QRectF rect;          // mm, relative to the band; a line runs from topLeft to bottomRight
     QString text;         // label
+    QString name;         // label: the name by which a screen sets its text (SetReportMemo)
     Expression expr;      // field, image
     QString format;
     QString fontFamily;
@@ -115,6 +116,9 @@ public:
     QVector<Band> bands;
 
     const Band* band(BandType type, const QString& group = QString()) const;
+    // Sets the text of every label of that name (compared without regard to
+    // case); false when the template has no such label.
+    bool setLabelText(const QString& labelName, const QString& text);
     const ParameterDef* parameter(const QString& name) const;
 };
 

@@ -2,6 +2,7 @@
 // "KONEKSI_01 Empty" without one), shows the chosen profile's server, port
 // and user, and lets Enter log in only when every field is filled.
 #include "app/LoginQLN.h"
+#include "app/Skins.h"
 #include "core/DataModule.h"
 #include "core/IniFile.h"
 #include "core/SystemInfo.h"
@@ -111,4 +112,37 @@ TEST_F(Login, EnterLogsInOnlyWhenAllFieldsAreFilledAndCtrlF6TogglesSettings)
     EXPECT_TRUE(f.lbl_capslock->isVisibleTo(&f));
     QTest::keyClick(&f, Qt::Key_F6, Qt::ControlModifier);
     EXPECT_FALSE(f.bt_config->isVisible());
+}
+
+TEST_F(Login, SettingButtonOpensTheProgramSettingsAndReloadsTheProfiles)
+{
+    write(QStringLiteral("KONEKSI_01"), QStringLiteral("Name"), QStringLiteral("Pusat"));
+    Tfr_LoginQLN f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Zentara Online Ver.") + GetAppVersion());
+    EXPECT_EQ(ApplicationTitle, f.windowTitle());
+    QString shown;
+    answers.nextModal([&](QDialog& d) {
+        shown = d.objectName();
+        // A profile added in the dialog (as its New button stores one).
+        WriteIniString(IniFileName, QStringLiteral("KONEKSI_02"), QStringLiteral("Name"), QStringLiteral("CABANG"));
+        return int(QDialog::Rejected);
+    });
+    f.bt_config->click();
+    EXPECT_EQ(shown, QStringLiteral("fr_ProgramSetting"));
+    ASSERT_EQ(f.cb_db->count(), 2);
+    EXPECT_EQ(f.cb_db->itemText(1), QStringLiteral("CABANG"));
+}
+
+TEST_F(Login, TheStoredSkinIsWornFromTheStart)
+{
+    write(QStringLiteral("Configuration"), QStringLiteral("Skin"), QStringLiteral("Black Box (internal)"));
+    write(QStringLiteral("Configuration"), QStringLiteral("SkinAktif"), QStringLiteral("1"));
+    {
+        Tfr_LoginQLN f;
+        EXPECT_TRUE(SkinEngineActive());
+        EXPECT_EQ(CurrentSkinName(), QStringLiteral("Black Box (internal)"));
+    }
+    write(QStringLiteral("Configuration"), QStringLiteral("SkinAktif"), QStringLiteral("0"));
+    Tfr_LoginQLN g;
+    EXPECT_FALSE(SkinEngineActive());
 }

@@ -28,3 +28,44 @@ TEST(DataModule, SharedLookupListsOpen)
     ASSERT_TRUE(dm.MyQLapKodeKantor.open());
     EXPECT_EQ(dm.MyQLapKodeKantor.rowCount(), 1);  // only the consolidation row
 }
+
+TEST(DataModule, AllRowComesFirstWhateverTheCodes)
+{
+    // The "*" row is put first by the list's own order, not by where the
+    // server happens to leave the parts of a union: codes that sort before
+    // "*" (a "#" or "!" prefix) come after it, the rest in code order.
+    auto& db = ztest::testDb();
+    Tdm_qln1& dm = *dm_qln1;
+    db.exec(QStringLiteral("INSERT INTO %1.kre_produk (kode_produk, deskripsi_produk) VALUES "
+                           "('B2', 'BETA'), ('#01', 'PAGAR'), ('A1', 'ALFA')").arg(DbName));
+    db.exec(QStringLiteral("INSERT INTO %1.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor) VALUES "
+                           "('!09', '!09', 'SERU'), ('009', '001', 'KAS SEMBILAN')").arg(DbName));
+    auto codes = [](zdb::SqlQuery& q, const char* field) {
+        EXPECT_TRUE(q.open()) << q.errorText().toStdString();
+        QStringList out;
+        for (int r = 0; r < q.rowCount(); ++r)
+            out << q.value(r, q.fieldIndex(QString::fromLatin1(field))).toString();
+        return out;
+    };
+    EXPECT_EQ(codes(dm.MyQLapKreProduk, "kode_produk"), (QStringList{"*", "#01", "A1", "B2"}));
+    dm.MyQLapKodeKantor.setMacro(QStringLiteral("WHERE"), QString());
+    EXPECT_EQ(codes(dm.MyQLapKodeKantor, "kode_kantor"), (QStringList{"*", "!09", "001", "009"}));
+    db.exec(QStringLiteral("DELETE FROM %1.kre_produk WHERE kode_produk IN ('B2', '#01', 'A1')").arg(DbName));
+    db.exec(QStringLiteral("DELETE FROM %1.app_kode_kantor WHERE kode_kantor IN ('!09', '009')").arg(DbName));
+}
+
+TEST(DataModule, RecordTemplatesReadOneRecordByTheirMacros)
+{
+    auto& db = ztest::testDb();
+    Tdm_qln1& dm = *dm_qln1;
+    db.exec(QStringLiteral("INSERT IGNORE INTO %1.kredit (no_rekening) VALUES ('K-TPL-1'), ('K-TPL-2')").arg(DbName));
+    dm.MyQTempKredit.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE no_rekening LIKE 'K-TPL-%'"));
+    ASSERT_TRUE(dm.MyQTempKredit.open()) << dm.MyQTempKredit.errorText().toStdString();
+    EXPECT_EQ(dm.MyQTempKredit.rowCount(), 1);  // one row as designed
+    for (zdb::SqlQuery* q : {&dm.MyQTempTabungan, &dm.MyQTempDeposito, &dm.MyQTempNasabah, &dm.MyQTempJadwalAngsuranSPK}) {
+        q->setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE 1=0"));
+        EXPECT_TRUE(q->open()) << q->sql().toStdString() << ": " << q->errorText().toStdString();
+        EXPECT_TRUE(q->isEmpty());
+    }
+    db.exec(QStringLiteral("DELETE FROM %1.kredit WHERE no_rekening LIKE 'K-TPL-%'").arg(DbName));
+}

@@ -61,3 +61,26 @@ TEST(DateUtils, SecondsToHMSKeepsCountingHours)
 }
 
 }  // namespace
+
+TEST(DateUtils, ShortDateFormRoundTrip)
+{
+    struct Case { const char* name; QDate date; const char* shortForm; const char* settingForm; };
+    const Case cases[] = {
+        {"single digits padded", QDate(2024, 2, 5), "02/05/2024", "05/02/2024"},
+        {"leap day", QDate(2020, 2, 29), "02/29/2020", "29/02/2020"},
+        {"year end", QDate(2023, 12, 31), "12/31/2023", "31/12/2023"},
+        {"four-digit year before 2000", QDate(1999, 1, 31), "01/31/1999", "31/01/1999"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DateToStr(c.date), QString::fromLatin1(c.shortForm)) << c.name;
+        EXPECT_EQ(StrToDate(DateToStr(c.date)), c.date) << c.name;
+        EXPECT_EQ(DateToSettingText(c.date), QString::fromLatin1(c.settingForm)) << c.name;
+        EXPECT_EQ(SettingTextToDate(DateToSettingText(c.date)), c.date) << c.name;
+    }
+    EXPECT_EQ(StrToDate(QStringLiteral("2/5/2024")), QDate(2024, 2, 5));
+    // Not dates: the two-digit year of the locale's own form, an empty
+    // setting, a day and month that do not exist.
+    EXPECT_FALSE(StrToDate(QStringLiteral("2/5/24")).isValid());
+    EXPECT_FALSE(SettingTextToDate(QString()).isValid());
+    EXPECT_FALSE(SettingTextToDate(QStringLiteral("31/02/2024")).isValid());
+}

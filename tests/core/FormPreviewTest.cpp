@@ -492,3 +492,18 @@ TEST(ReportParams, StandardParameters)
     LoginUser = login;
     SystemDate = date;
 }
+
+TEST(ReportParams, SetReportMemoFillsTheNamedTextOnly)
+{
+    const QByteArray xml = R"X(<report name="advis">
+  <title height="20">
+    <label x="0" y="0" w="60" h="5" name="mNama" text="(nama)"/>
+    <label x="0" y="5" w="60" h="5" name="MNAMA" text="(nama lagi)"/>
+    <label x="0" y="10" w="60" h="5" text="Tetap"/>
+  </title>
+</report>)X";
+    zrep::ReportEngine report(zrep::ReportTemplate::parse(xml));
+    SetReportMemo(report, QStringLiteral("mnama"), QStringLiteral("BUDI"));
+    SetReportMemo(report, QStringLiteral("mTidakAda"), QStringLiteral("X"));  // no such label: nothing happens
+    EXPECT_EQ(report.render().pageTexts(0), (QStringList{"BUDI", "BUDI", "Tetap"}));
+}

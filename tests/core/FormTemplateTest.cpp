@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -138,6 +140,52 @@ TEST_F(FormTemplate, CaptionEditorIsForAdministratorsOnly)
     EXPECT_EQ(f.judul->text(), QStringLiteral("Judul Baru"));
     EXPECT_EQ(ReadIniString(LabelIniFile(), QStringLiteral("fr_Probe"), QStringLiteral("lbl_judul"), QString()),
               QStringLiteral("Judul Baru"));
+    LoginUser = saved;
+}
+
+TEST_F(FormTemplate, CaptionEditorChangesTagsHintsAndGridTitles)
+{
+    Probe f;
+    auto* grid = new QTableView(&f);
+    grid->setObjectName(QStringLiteral("DBGrid1"));
+    auto* model = new QStandardItemModel(1, 2, grid);
+    model->setHorizontalHeaderLabels({QStringLiteral("kode"), QStringLiteral("nama")});
+    grid->setModel(model);
+    f.layout()->addWidget(grid);
+    f.show();
+    const QString saved = LoginUser;
+    LoginUser = QStringLiteral("admin");
+    const QString section = QStringLiteral("fr_Probe");
+
+    // An edit: first its tag, then its hint.
+    answers.nextText(QStringLiteral("0"));
+    answers.nextText(QStringLiteral("Nama Nasabah"));
+    QTest::mouseClick(f.ed_nama, Qt::RightButton);
+    EXPECT_EQ(Tfr_template::tagOf(f.ed_nama), 0);
+    EXPECT_EQ(f.ed_nama->toolTip(), QStringLiteral("Nama Nasabah"));
+    EXPECT_EQ(ReadIniString(LabelIniFile(), section, QStringLiteral("tag_ed_nama"), QString()), QStringLiteral("0"));
+    EXPECT_EQ(ReadIniString(LabelIniFile(), section, QStringLiteral("hint_ed_nama"), QString()), QStringLiteral("Nama Nasabah"));
+
+    // A tag that is no number ends the editing: the hint is not asked (the
+    // next answer goes to the next prompt, the grid's first title).
+    answers.nextText(QStringLiteral("satu"));
+    QTest::mouseClick(f.ed_opsional, Qt::RightButton);
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("'satu' is not a valid integer value")));
+    EXPECT_EQ(Tfr_template::tagOf(f.ed_opsional), 0);
+
+    // A grid: every column title in turn; a cancelled prompt keeps the title.
+    answers.nextText(QStringLiteral("Kode Kantor"));
+    answers.nextText(QString(), false);
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Kode Kantor"));
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("nama"));
+    EXPECT_EQ(ReadIniString(LabelIniFile(), section, QStringLiteral("grid_kode"), QString()), QStringLiteral("Kode Kantor"));
+    EXPECT_EQ(ReadIniString(LabelIniFile(), section, QStringLiteral("grid_nama"), QString()), QStringLiteral("nama"));
+
+    // Nobody else changes anything.
+    LoginUser = QStringLiteral("teller_nobody");
+    QTest::mouseClick(f.ed_nama, Qt::RightButton);
+    EXPECT_EQ(f.ed_nama->toolTip(), QStringLiteral("Nama Nasabah"));
     LoginUser = saved;
 }
 

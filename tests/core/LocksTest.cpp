@@ -187,11 +187,11 @@ TEST_P(PcLoginLimit, CountsCopiesOfTheBusinessDay)
     for (const auto& [key, value] : c.settings)
         setParam(QString::fromLatin1(key), QString::fromLatin1(value));
     const QString loginKey = QStringLiteral("LOGIN_ADMIN");
-    // Registrations carry the workstation's date: the business date is today here.
     SystemDate = QDate::currentDate();
     // A copy of yesterday that was never released does not count.
-    db->exec(QStringLiteral("INSERT INTO %1.daftar_dblock (key_name, status, user_id, waktu, computer_name, computer_ip, computer_user) "
-                            "VALUES ('LOGIN_ADMIN', 'Y', '1', CURDATE() - INTERVAL 1 DAY + INTERVAL 10 HOUR, 'PC', '10.0.0.1', '%2')")
+    db->exec(QStringLiteral("INSERT INTO %1.daftar_dblock (key_name, status, user_id, waktu, computer_name, computer_ip, computer_user, "
+                            "tgl_sistem) VALUES ('LOGIN_ADMIN', 'Y', '1', CURDATE() - INTERVAL 1 DAY + INTERVAL 10 HOUR, 'PC', "
+                            "'10.0.0.1', '%2', CURDATE() - INTERVAL 1 DAY)")
                  .arg(DbName, WinUserNameOrUnknown().trimmed().toUpper()));
     for (int i = 0; i < c.copies; ++i)
         EXPECT_FALSE(CheckPcLoginLimit(loginKey)) << "copy " << i + 1;
@@ -211,6 +211,26 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"headOfficeAccounting", "HO", "ACCOUNTING", {{"MAX_LIMIT_PC_HO", "4"}}, 5},
                       LimitCase{"headOfficeOther", "HO", "IT", {{"MAX_LIMIT_PC_HO", "4"}}, 4}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Locks, LoginLimitCountsOnABackDatedBusinessDate)
+{
+    // A session back-dated by the authoriser runs on a business date that is
+    // not the workstation's: its copies must still count against each other.
+    UserInitial.clear();
+    db->exec(QStringLiteral("UPDATE %1.`user` SET group_menu='CS' WHERE `user`='admin'").arg(DbName));
+    setParam(QStringLiteral("MAX_LIMIT_PC"), QStringLiteral("2"));
+    SystemDate = QDate::currentDate().addDays(-3);
+    const QString loginKey = QStringLiteral("LOGIN_ADMIN");
+    EXPECT_FALSE(CheckPcLoginLimit(loginKey));
+    EXPECT_FALSE(CheckPcLoginLimit(loginKey));
+    EXPECT_TRUE(CheckPcLoginLimit(loginKey));
+    EXPECT_EQ(count(QStringLiteral("key_name='LOGIN_ADMIN' AND tgl_sistem=CURDATE() - INTERVAL 3 DAY")), QStringLiteral("2"));
+    // Today's business date starts its own count.
+    SystemDate = QDate::currentDate();
+    EXPECT_FALSE(CheckPcLoginLimit(loginKey));
+    // Two registrations on a day never collide with a record lock of that key.
+    EXPECT_TRUE(LockRecord(loginKey, 1));
+}
 
 TEST_F(Locks, CopiesStartingTogetherAtTheLimitLetOnlyOneThrough)
 {

@@ -133,6 +133,60 @@ TEST_F(ParamTable, ServerRoutines)
     EXPECT_EQ(db->value(QStringLiteral("SELECT saldo_akhir FROM %1.tabung WHERE no_rekening='T1'").arg(DbName)), QStringLiteral("750010.50"));
 }
 
+TEST_F(ParamTable, AutoNextIdStaysAboveKeysWrittenByHand)
+{
+    // Rows inserted with keys of their own (a repair, an import) must never
+    // be handed out again, whether the counter of the table is new or old.
+    auto next = [](const char* table) {
+        return GetSQLValue(QStringLiteral("SELECT %1.get_auto_next_id('%1', '%2')").arg(DbName, QString::fromLatin1(table)))
+            .toLongLong();
+    };
+    db->exec(QStringLiteral("DELETE FROM %1.sys_auto_id WHERE table_name IN ('flg_otorisasi', 'invtrans')").arg(DbName));
+    db->exec(QStringLiteral("INSERT INTO %1.flg_otorisasi (id, user_id) VALUES (5000, 'x')").arg(DbName));
+    EXPECT_EQ(next("flg_otorisasi"), 5001);  // a counter new to the table
+    db->exec(QStringLiteral("INSERT INTO %1.flg_otorisasi (id, user_id) VALUES (7000, 'x')").arg(DbName));
+    EXPECT_EQ(next("flg_otorisasi"), 7001);  // an existing counter jumps over the row
+    EXPECT_EQ(next("flg_otorisasi"), 7002);
+    db->exec(QStringLiteral("INSERT INTO %1.invtrans (invtrans_id, tgl_trans, inventaris_id) VALUES (41, '2024-01-02', 'A')").arg(DbName));
+    EXPECT_EQ(next("invtrans"), 42);
+    // A table with an AUTO_INCREMENT key: above its counter.
+    db->exec(QStringLiteral("INSERT INTO %1.hari_libur (id, tgl, keterangan) VALUES (900, '2024-12-25', 'NATAL')").arg(DbName));
+    EXPECT_EQ(next("hari_libur"), 901);
+    db->exec(QStringLiteral("DELETE FROM %1.flg_otorisasi WHERE user_id='x'").arg(DbName));
+    db->exec(QStringLiteral("DELETE FROM %1.invtrans").arg(DbName));
+    db->exec(QStringLiteral("DELETE FROM %1.hari_libur WHERE id=900").arg(DbName));
+}
+
+TEST_F(ParamTable, AssetBalanceFollowsItsTransactionsAndRunsAgainUnchanged)
+{
+    db->exec(QStringLiteral("DELETE FROM %1.invtrans").arg(DbName));
+    db->exec(QStringLiteral("REPLACE INTO %1.inventaris (inventaris_id, nilai_perolehan, nilai_buku, akumulasi_penyusutan) "
+                            "VALUES ('001.000001', 12000000, 99, 99), ('001.000002', 500, 500, 0)").arg(DbName));
+    // Migration pair (109/100 cost, 109/300 depreciation taken over), two
+    // monthly charges, a transfer out and back in (no effect), a part sale.
+    db->exec(QStringLiteral("INSERT INTO %1.invtrans (invtrans_id, tgl_trans, inventaris_id, kode_trans, my_kode_trans, pokok) VALUES "
+                            "(1, '2024-01-01', '001.000001', '109', 100, 12000000.00), "
+                            "(2, '2024-01-01', '001.000001', '109', 300, 3000000.00), "
+                            "(3, '2024-01-31', '001.000001', '200', 200, 250000.25), "
+                            "(4, '2024-02-29', '001.000001', '200', 200, 250000.25), "
+                            "(5, '2024-03-05', '001.000001', '305', 300, 8499999.50), "
+                            "(6, '2024-03-05', '001.000001', '105', 100, 8499999.50), "
+                            "(7, '2024-03-20', '001.000001', '303', 300, 1000000.00), "
+                            "(8, '2024-03-20', '001.000002', '200', 200, 100.00)").arg(DbName));
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(RunSQL(QStringLiteral("CALL %1.sp_INVSetSaldoAkhir('001.000001')").arg(DbName)));
+        EXPECT_EQ(db->value(QStringLiteral("SELECT nilai_buku FROM %1.inventaris WHERE inventaris_id='001.000001'").arg(DbName)),
+                  QStringLiteral("7499999.50")) << "run " << run;
+        EXPECT_EQ(db->value(QStringLiteral("SELECT akumulasi_penyusutan FROM %1.inventaris WHERE inventaris_id='001.000001'")
+                                .arg(DbName)),
+                  QStringLiteral("3500000.50")) << "run " << run;
+    }
+    // Only the named asset is touched.
+    EXPECT_EQ(db->value(QStringLiteral("SELECT nilai_buku FROM %1.inventaris WHERE inventaris_id='001.000002'").arg(DbName)),
+              QStringLiteral("500.00"));
+    db->exec(QStringLiteral("DELETE FROM %1.invtrans").arg(DbName));
+}
+
 TEST_F(ParamTable, GetParamRacingASaveKeepsTheSavedValue)
 {
     // Another workstation saves the key (its transaction still open) just

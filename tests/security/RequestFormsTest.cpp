@@ -399,19 +399,25 @@ TEST_F(RequestForms, RequestThatCouldNotBeWrittenIsReportedAndNotAwaited)
         click(d, "bt_save");
         const QString taken = OtorisasiId;
         click(d, "bt_close");
-        // An outside client took the next id behind the reserving routine's back.
-        db->exec(QStringLiteral("INSERT INTO %1.flg_otorisasi (id, user_id, modul, otorisasi) VALUES (%2 + 1, '999', 'CUTI', '0')")
-                     .arg(DbName, taken));
+        // The server refuses the request row.
+        db->exec(QStringLiteral("CREATE TRIGGER %1.zt_refuse_request BEFORE INSERT ON %1.flg_otorisasi FOR EACH ROW "
+                                "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'tabel penuh'").arg(DbName));
         answers.clear();
         click(d, "bt_save");
+        db->exec(QStringLiteral("DROP TRIGGER %1.zt_refuse_request").arg(DbName));
         EXPECT_EQ(answers.messageTexts(), QStringList{RequestNotSavedMessage});
         EXPECT_EQ(f.Tag(), 0);
         EXPECT_FALSE(f.Timer1->isActive());
-        EXPECT_EQ(requestColumn(QString::number(taken.toLongLong() + 1), "user_id"), QStringLiteral("999"));
-        // The next send takes the next free id and waits as usual.
+        // An outside client took the next ids behind the reserving routine's
+        // back: the next send goes past them and waits as usual.
+        const qint64 outside = taken.toLongLong() + 5;
+        db->exec(QStringLiteral("INSERT INTO %1.flg_otorisasi (id, user_id, modul, otorisasi) VALUES (%2, '999', 'CUTI', '0')")
+                     .arg(DbName).arg(outside));
         click(d, "bt_save");
         EXPECT_EQ(f.Tag(), 1);
+        EXPECT_GT(OtorisasiId.toLongLong(), outside);
         EXPECT_EQ(requestColumn(OtorisasiId, "user_id"), QStringLiteral("201"));
+        EXPECT_EQ(requestColumn(QString::number(outside), "user_id"), QStringLiteral("999"));
         click(d, "bt_close");
         return d.result();
     });
