@@ -45,3 +45,6 @@ INSERT INTO ${DbName}.user_otorisasi (`user`, jenis)
 SELECT u.`user`, j.jenis FROM (SELECT 'admin' AS `user` UNION ALL SELECT 'spv1') u
   CROSS JOIN (SELECT 'TRANSAKSI_TAB' AS jenis UNION ALL SELECT 'BATAL_TRANSAKSI_TAB' UNION ALL SELECT 'VERIFIKASI_OTP') j
  WHERE NOT EXISTS (SELECT 1 FROM ${DbName}.user_otorisasi o WHERE o.`user` = u.`user` AND o.jenis = j.jenis);
+
+-- The demo proposes teller receipt numbers from the receipt template.
+UPDATE ${DbName}.parameter SET `value` = 'YA' WHERE id = 'TAB_CETAK_KUITANSI_KHUSUS';

@@ -22,11 +22,8 @@ INSERT IGNORE INTO ${DbApolo}.apolo_ref_gol_pihak_lawan (sandi, gol_pihak_lawan,
  ('700', 'BPR (Jenis Bank)', 1);
 
 INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
- ('DEP_TEMPLATE_NO_REKENING', '###.[999999]', 'Template nomor rekening deposito'),
  ('DEP_ENTRY_NO_REKENING_READ_ONLY', 'YA', 'YA: nomor rekening deposito usulan tidak dapat diubah'),
  ('DEP_KODE_INTEGRASI_KODE_PRODUK', 'YA', 'YA: kode integrasi deposito mengikuti kode produk'),
- ('DEP_VERIFIKASI_REKENING', '', 'OTOMATIS: rekening deposito baru langsung terverifikasi'),
- ('DEP_VERIFIKASI_TRANSAKSI', 'OTOMATIS', 'OTOMATIS: transaksi deposito langsung terverifikasi dan dijurnal'),
  ('DEP_TRANSAKSI_ACCRUAL', 'YA', 'YA: bunga deposito dicadangkan (BMHD) tiap akhir bulan'),
  ('LOCK_DEPOSITO_LIVE', 'Y', 'Y: rekening deposito yang sudah ada setoran tidak dapat dikoreksi'),
  ('DEP_APOLO_HUB_DENGAN_BANK_DEFAULT', '20', 'Sandi hubungan dengan bank usulan'),
@@ -35,6 +32,5 @@ INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
  ('DEP_APOLO_ALASAN_DIBLOKIR_DEFAULT', '99', 'Sandi alasan diblokir usulan'),
  ('DEP_APOLO_JENIS_BANK_DEFAULT', '700', 'Sandi jenis bank usulan (ABP)'),
  ('DEP_APOLO_SANDI_BANK_DEFAULT', '', 'Sandi bank usulan (ABP)'),
- ('DEP_CETAK_ULANG_VALIDASI', 'YA', 'YA: validasi transaksi deposito dapat dicetak ulang'),
  ('SHOW_SALDO_DEP_TELLER', 'YA', 'YA: daftar deposito menampilkan nominal dan saldo'),
  ('MAIL_OTORISASI_NOMINAL', '100000000', 'Nominal transaksi terotorisasi yang dilaporkan ke MAIL_OTORISASI_TO');
