@@ -192,6 +192,25 @@ void Tfr_template::FormActivate()
     }
 }
 
+bool Tfr_template::FieldsEdited() const
+{
+    for (const QLineEdit* e : findChildren<QLineEdit*>())
+        if (e->isModified())
+            return true;
+    for (const QTextEdit* e : findChildren<QTextEdit*>())
+        if (e->document()->isModified())
+            return true;
+    for (const QPlainTextEdit* e : findChildren<QPlainTextEdit*>())
+        if (e->document()->isModified())
+            return true;
+    return false;
+}
+
+bool Tfr_template::ConfirmDiscardChanges()
+{
+    return Tag() != 1 || ShowMsg(3, QStringLiteral("Batalkan Perubahan Data ?"));
+}
+
 bool Tfr_template::CheckRequiredFields()
 {
     QString message;

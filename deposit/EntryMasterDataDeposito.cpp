@@ -848,16 +848,14 @@ void Tfr_EntryMasterDataDeposito::bt_saveClick()
 
 void Tfr_EntryMasterDataDeposito::bt_cancelClick()
 {
-    // Typing in any field counts as a change (also inside the number inputs).
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        if (e->isModified())
-            markChanged();
+    if (FieldsEdited())
+        markChanged();
     reject();
 }
 
 void Tfr_EntryMasterDataDeposito::done(int result)
 {
-    if (Tag() == 1 && !ShowMsg(3, QStringLiteral("Batalkan Perubahan Data ?")))
+    if (!ConfirmDiscardChanges())
         return;
     Tfr_template::done(result);
 }

@@ -949,7 +949,17 @@ void Tfr_MasterDataDeposito::bt_ApoloClick()
         return q.isEmpty() ? QString() : q.text(QString::fromLatin1(column)).trimmed();
     };
     auto code = [](const savingsui::CodeField& f) { return f.code->text().trimmed(); };
-    const QString missing = QStringLiteral("Kode sandi tersebut tidak ada");
+    // The form shown with its codes checked; on Save the blocked amount taken.
+    auto ask = [&](RegulatorFormDialog& f) {
+        savingsui::SetAmount(f.jml_nominal_blokir, blocked);
+        f.checkCodes();
+        f.setTag(0);
+        ExecModal(f);
+        if (f.Tag() != 2)
+            return false;
+        g.nominal_diblokir = savingsui::AmountOf(f.jml_nominal_blokir);
+        return true;
+    };
     bool saved = false;
     if (!g.abp) {
         auto f = std::make_unique<Tfr_EntryFormApolo1200>(this);
@@ -957,20 +967,12 @@ void Tfr_MasterDataDeposito::bt_ApoloClick()
         f->sandi_gol_nasabah->setText(stored(MyQTempApolo, "golongan_nasabah"));
         f->sandi_kota_kab->setText(stored(MyQTempApolo, "lokasi_nasabah"));
         f->sandi_alasan_diblokir->setText(stored(MyQTempApolo, "alasan_blokir"));
-        savingsui::SetAmount(f->jml_nominal_blokir, blocked);
-        savingsui::CheckRegulatorCode(f->hubDenganBank, savingsui::kHubDenganBank, missing, f.get());
-        savingsui::CheckRegulatorCode(f->golNasabah, savingsui::kGolPihakLawan, missing, f.get());
-        savingsui::CheckRegulatorCode(f->kotaKab, savingsui::kKotaKab, missing, f.get());
-        savingsui::CheckRegulatorCode(f->alasanDiblokir, savingsui::kAlasanBlokir, missing, f.get());
-        f->setTag(0);
-        ExecModal(*f);
-        if (f->Tag() == 2) {
+        saved = ask(*f);
+        if (saved) {
             g.hubungan_bank = code(f->hubDenganBank);
             g.golongan_nasabah = code(f->golNasabah);
             g.lokasi = code(f->kotaKab);
             g.alasan_blokir = code(f->alasanDiblokir);
-            g.nominal_diblokir = savingsui::AmountOf(f->jml_nominal_blokir);
-            saved = true;
         }
     } else {
         auto f = std::make_unique<Tfr_EntryFormApolo1300>(this);
@@ -980,23 +982,13 @@ void Tfr_MasterDataDeposito::bt_ApoloClick()
         f->sandi_simpanan_bank_lain->setText(stored(MyQTempApolo1, "jenis"));
         f->sandi_hub_dengan_bank->setText(stored(MyQTempApolo1, "hubungan_bank"));
         f->sandi_alasan_diblokir->setText(stored(MyQTempApolo1, "alasan_diblokir"));
-        savingsui::SetAmount(f->jml_nominal_blokir, blocked);
-        savingsui::CheckRegulatorCode(f->jenisBank, savingsui::kGolPihakLawan, missing, f.get());
-        savingsui::CheckRegulatorCode(f->sandiBank, savingsui::kSandiBank, missing, f.get());
-        savingsui::CheckRegulatorCode(f->lokasiBank, savingsui::kKotaKab, missing, f.get());
-        savingsui::CheckRegulatorCode(f->simpananBankLain, savingsui::kSimpananBankLain, missing, f.get());
-        savingsui::CheckRegulatorCode(f->hubDenganBank, savingsui::kHubDenganBank, missing, f.get());
-        savingsui::CheckRegulatorCode(f->alasanDiblokir, savingsui::kAlasanBlokir, missing, f.get());
-        f->setTag(0);
-        ExecModal(*f);
-        if (f->Tag() == 2) {
+        saved = ask(*f);
+        if (saved) {
             g.jenis_bank = code(f->jenisBank);
             g.sandi_bank = code(f->sandiBank);
             g.lokasi = code(f->lokasiBank);
             g.hubungan_bank = code(f->hubDenganBank);
             g.alasan_blokir = code(f->alasanDiblokir);
-            g.nominal_diblokir = savingsui::AmountOf(f->jml_nominal_blokir);
-            saved = true;
         }
     }
     if (saved)

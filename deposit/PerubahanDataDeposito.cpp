@@ -74,7 +74,7 @@ void Tfr_PerubahanDataDeposito::bt_saveClick()
 
 void Tfr_PerubahanDataDeposito::done(int result)
 {
-    if (Tag() == 1 && !ShowMsg(3, QStringLiteral("Batalkan Perubahan Data ?")))
+    if (!ConfirmDiscardChanges())
         return;
     Tfr_template::done(result);
 }

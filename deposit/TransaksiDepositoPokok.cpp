@@ -330,17 +330,14 @@ bool Tfr_TransaksiDepositoPokok::beforeMaturity() const { return rules::IsBreak(
 
 void Tfr_TransaksiDepositoPokok::bt_cancelClick()
 {
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        if (e->isModified())
-            setTag(1);
-    if (keterangan->document()->isModified())
+    if (FieldsEdited())
         setTag(1);
     reject();
 }
 
 void Tfr_TransaksiDepositoPokok::done(int result)
 {
-    if (Tag() == 1 && !ShowMsg(3, QStringLiteral("Batalkan Perubahan Data ?")))
+    if (!ConfirmDiscardChanges())
         return;
     Tfr_template::done(result);
 }
