@@ -9,21 +9,12 @@
 
 namespace {
 
-template <typename Screen>
-MenuCommand screenCommand(const char* item)
-{
-    MenuCommand c;
-    c.item = QString::fromLatin1(item);
-    c.create = [](QWidget* owner) -> QDialog* { return new Screen(owner); };
-    return c;
-}
-
 // The browser's mode: the accounts it lists, its caption and its buttons.
 enum class MasterMode { Full, PreviewOnly, Verification };
 
 MenuCommand masterCommand(const char* item, MasterMode mode)
 {
-    MenuCommand c = screenCommand<Tfr_MasterDataDeposito>(item);
+    MenuCommand c = ScreenMenuCommand<Tfr_MasterDataDeposito>(item);
     c.screenName = QStringLiteral("fr_MasterDataDeposito");
     c.prepare = [mode](QDialog& screen) {
         auto& f = static_cast<Tfr_MasterDataDeposito&>(screen);
@@ -57,9 +48,9 @@ MenuCommand masterCommand(const char* item, MasterMode mode)
 
 void RegisterDepositMenuCommands()
 {
-    RegisterMenuCommand(screenCommand<Tfr_DefinisiProdukDeposito>("Mfr_DefinisiProdukDeposito"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_DefinisiProdukDeposito>("Mfr_DefinisiProdukDeposito"));
     RegisterMenuCommand(masterCommand("Mfr_MasterDataDeposito", MasterMode::Full));
     RegisterMenuCommand(masterCommand("Mfr_MasterDataDepositoPreviewOnly", MasterMode::PreviewOnly));
     RegisterMenuCommand(masterCommand("Mfr_VerifikasiDataDeposito", MasterMode::Verification));
-    RegisterMenuCommand(screenCommand<Tfr_TransaksiDepositoPokok>("Mfr_TransaksiDepositoPokok"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiDepositoPokok>("Mfr_TransaksiDepositoPokok"));
 }

@@ -638,7 +638,17 @@ std::optional<Tfr_EntryMasterDataDeposito::CustomerRow> Tfr_EntryMasterDataDepos
         return refuse(picked ? QStringLiteral("Nasabah ID tersebut masuk dalam daftar hitam / black list...!")
                              : QStringLiteral("Nasabah tersebut masuk dalam daftar hitam / black list...!"),
                       field);
-    return CustomerRow{q.text(QStringLiteral("nama_nasabah")), q.text(QStringLiteral("alamat"))};
+    return CustomerRow{id, q.text(QStringLiteral("nama_nasabah")), q.text(QStringLiteral("alamat"))};
+}
+
+std::optional<Tfr_EntryMasterDataDeposito::CustomerRow> Tfr_EntryMasterDataDeposito::pickCustomer(QLineEdit* field)
+{
+    Tfr_DaftarNasabah picker(this);
+    picker.setTag(0);
+    ExecModal(picker);
+    if (picker.Tag() != 2 || picker.MyQNasabah.isEmpty())
+        return std::nullopt;
+    return acceptCustomer(picker.MyQNasabah.text(QStringLiteral("nasabah_id")), true, field);
 }
 
 void Tfr_EntryMasterDataDeposito::nasabah_idExit()
@@ -658,16 +668,10 @@ void Tfr_EntryMasterDataDeposito::nasabah_idExit()
 
 void Tfr_EntryMasterDataDeposito::bt_search_nasabahClick()
 {
-    Tfr_DaftarNasabah picker(this);
-    picker.setTag(0);
-    ExecModal(picker);
-    if (picker.Tag() != 2 || picker.MyQNasabah.isEmpty())
-        return;
-    const QString id = picker.MyQNasabah.text(QStringLiteral("nasabah_id"));
-    const auto c = acceptCustomer(id, true, nasabah_id);
+    const auto c = pickCustomer(nasabah_id);
     if (!c)
         return;
-    nasabah_id->setText(id);
+    nasabah_id->setText(c->nasabah_id);
     nm_nasabah->setText(c->nama_nasabah);
     alamat->setText(c->alamat);
     markChanged();
@@ -695,15 +699,10 @@ void Tfr_EntryMasterDataDeposito::nasabah_id2Exit()
 
 void Tfr_EntryMasterDataDeposito::bt_search_nasabah2Click()
 {
-    Tfr_DaftarNasabah picker(this);
-    picker.setTag(0);
-    ExecModal(picker);
-    if (picker.Tag() != 2 || picker.MyQNasabah.isEmpty())
-        return;
-    const QString id = picker.MyQNasabah.text(QStringLiteral("nasabah_id"));
-    const auto c = acceptCustomer(id, true, nasabah_id2);
+    const auto c = pickCustomer(nasabah_id2);
     if (!c)
         return;
+    const QString& id = c->nasabah_id;
     if (IsBlank(nasabah_id->text())) {
         ShowMsg(2, QStringLiteral("Nasabah ID Utama masih kosong...!"));
         if (isVisible())

@@ -207,10 +207,13 @@ private:
     // lock, existing (typed ids), verified, not blacklisted. The message
     // texts of a picked id differ from a typed one's.
     struct CustomerRow {
+        QString nasabah_id;
         QString nama_nasabah;
         QString alamat;
     };
     std::optional<CustomerRow> acceptCustomer(const QString& id, bool picked, QLineEdit* field);
+    // The customer picker for `field`; the chosen customer once accepted.
+    std::optional<CustomerRow> pickCustomer(QLineEdit* field);
     QString proposedNumber_;
 };
 

@@ -17,6 +17,7 @@
 #include "deposit/DepositAccountStore.h"
 #include "deposit/EntryFormApolo1200.h"
 #include "savings/EntryFormApolo.h"
+#include "savings/EntryMasterDataTabungan.h"
 #include "deposit/EntryMasterDataDeposito.h"
 #include "deposit/PerubahanDataDeposito.h"
 
@@ -52,19 +53,6 @@ QString addressExpression()
                           "WHEN ns.alamat_legal = 'KANTOR' THEN %3 "
                           "ELSE CONCAT_WS(' ', na.lain_alamat, na.lain_desa, na.lain_kecamatan, na.lain_kode_pos) END")
         .arg(block(QStringLiteral("ktp")), block(QStringLiteral("surat")), block(QStringLiteral("kerja")));
-}
-
-QString statusText(int status)
-{
-    switch (status) {
-    case 0: return QStringLiteral("Rekening Belum Aktif");
-    case 1: return QStringLiteral("Rekening Aktif");
-    case 2: return QStringLiteral("Rekening Non Aktif");
-    case 3: return QStringLiteral("Rekening Tutup");
-    case 4: return QStringLiteral("Rekening ??");
-    case 5: return QStringLiteral("Rekening Baru");
-    default: return QString();
-    }
 }
 
 QString plainCaption(const QPushButton* b) { return b->text().remove(u'&'); }
@@ -591,7 +579,7 @@ void Tfr_MasterDataDeposito::fillDialog(Tfr_EntryMasterDataDeposito& d, bool ver
     d.cb_bunga_tiap_bulan->setCurrentIndex(t.integer(QStringLiteral("tabung_or_titipan")) - 1);
     d.cb_pokok_tiap_bulan->setCurrentIndex(t.integer(QStringLiteral("aro")) - 1);
     d.jml_saldo_akhir->setValue(t.amount(QStringLiteral("saldo_akhir_pokok")).toDouble());
-    d.status->setText(statusText(t.integer(QStringLiteral("status_aktif"))));
+    d.status->setText(Tfr_EntryMasterDataTabungan::StatusLabel(t.integer(QStringLiteral("status_aktif"))));
     Tfr_EntryMasterDataDeposito::CodeTableField* groups[] = {&d.kode_group1, &d.kode_group2, &d.kode_group3,
                                                              &d.kode_group4, &d.kode_group5, &d.kode_group6};
     for (int i = 0; i < 6; ++i)
@@ -664,7 +652,7 @@ void Tfr_MasterDataDeposito::bt_insertClick()
     d->kode_group1Exit();
     d->kode_group3.code->setText(GetSQLValue(QStringLiteral("select kode_group3 as hasil from %1.dep_kode_group3 limit 1").arg(DbName)));
     d->kode_group3Exit();
-    d->status->setText(statusText(5));
+    d->status->setText(Tfr_EntryMasterDataTabungan::StatusLabel(5));
     setMaxLengths(*d, false);
     const struct {
         Tfr_EntryMasterDataDeposito::RegulatorField* field;

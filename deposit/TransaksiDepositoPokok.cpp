@@ -424,6 +424,26 @@ void Tfr_TransaksiDepositoPokok::cb_kode_transaksiClick()
 
 // ------------------------------------------------------------ account load
 
+Tfr_TransaksiDepositoPokok::DepositRow Tfr_TransaksiDepositoPokok::depositRowOf(const zdb::SqlQuery& q)
+{
+    DepositRow r;
+    r.no_rekening = q.text(QStringLiteral("no_rekening"));
+    r.kode_produk = q.text(QStringLiteral("kode_produk"));
+    r.nasabah_id = q.text(QStringLiteral("nasabah_id"));
+    r.nama_nasabah = q.text(QStringLiteral("nama_nasabah"));
+    r.alamat = q.text(QStringLiteral("alamat"));
+    r.no_alternatif = q.text(QStringLiteral("no_alternatif"));
+    r.no_rek_jam_kredit = q.text(QStringLiteral("no_rek_jam_kredit"));
+    r.suku_bunga = q.amount(QStringLiteral("suku_bunga"));
+    r.saldo_akhir_pokok = q.amount(QStringLiteral("saldo_akhir_pokok"));
+    r.saldo_akhir_bunga = q.amount(QStringLiteral("saldo_akhir_bunga"));
+    r.saldo_akhir_pajak = q.amount(QStringLiteral("saldo_akhir_pajak"));
+    r.jml_deposito = q.amount(QStringLiteral("jml_deposito"));
+    r.tgl_registrasi = q.date(QStringLiteral("tgl_registrasi"));
+    r.tgl_jt = q.date(QStringLiteral("tgl_jt"));
+    return r;
+}
+
 void Tfr_TransaksiDepositoPokok::fillDeposit(const DepositRow& r)
 {
     no_rekening->setText(r.no_rekening);
@@ -513,21 +533,7 @@ void Tfr_TransaksiDepositoPokok::no_rekeningExit()
         refuse(QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!"));
         return;
     }
-    DepositRow r;
-    r.no_rekening = account;
-    r.kode_produk = q.text(QStringLiteral("kode_produk"));
-    r.nasabah_id = q.text(QStringLiteral("nasabah_id"));
-    r.nama_nasabah = q.text(QStringLiteral("nama_nasabah"));
-    r.alamat = q.text(QStringLiteral("alamat"));
-    r.no_alternatif = q.text(QStringLiteral("no_alternatif"));
-    r.no_rek_jam_kredit = q.text(QStringLiteral("no_rek_jam_kredit"));
-    r.suku_bunga = q.amount(QStringLiteral("suku_bunga"));
-    r.saldo_akhir_pokok = q.amount(QStringLiteral("saldo_akhir_pokok"));
-    r.saldo_akhir_bunga = q.amount(QStringLiteral("saldo_akhir_bunga"));
-    r.saldo_akhir_pajak = q.amount(QStringLiteral("saldo_akhir_pajak"));
-    r.tgl_registrasi = q.date(QStringLiteral("tgl_registrasi"));
-    r.tgl_jt = q.date(QStringLiteral("tgl_jt"));
-    fillDeposit(r);
+    fillDeposit(depositRowOf(q));
     if (rules::CounterOf(kodeTransaksi()) == rules::Counter::Savings) {
         no_rek_sumber_tujuan->setText(q.text(QStringLiteral("no_rekening_tabungan")));
         no_rek_sumber_tujuanExit();
@@ -555,21 +561,7 @@ void Tfr_TransaksiDepositoPokok::bt_search_rek_depositoClick()
         ShowMsg(2, QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!"));
         return;
     }
-    DepositRow r;
-    r.no_rekening = q.text(QStringLiteral("no_rekening"));
-    r.kode_produk = q.text(QStringLiteral("kode_produk"));
-    r.nasabah_id = q.text(QStringLiteral("nasabah_id"));
-    r.nama_nasabah = q.text(QStringLiteral("nama_nasabah"));
-    r.alamat = q.text(QStringLiteral("alamat"));
-    r.no_alternatif = q.text(QStringLiteral("no_alternatif"));
-    r.no_rek_jam_kredit = q.text(QStringLiteral("no_rek_jam_kredit"));
-    r.suku_bunga = q.amount(QStringLiteral("suku_bunga"));
-    r.saldo_akhir_pokok = q.amount(QStringLiteral("saldo_akhir_pokok"));
-    r.saldo_akhir_bunga = q.amount(QStringLiteral("saldo_akhir_bunga"));
-    r.saldo_akhir_pajak = q.amount(QStringLiteral("saldo_akhir_pajak"));
-    r.jml_deposito = q.amount(QStringLiteral("jml_deposito"));
-    r.tgl_registrasi = q.date(QStringLiteral("tgl_registrasi"));
-    r.tgl_jt = q.date(QStringLiteral("tgl_jt"));
+    const DepositRow r = depositRowOf(q);
     picker.reset();
     fillDeposit(r);
     // A cash placement takes the contracted amount; the others are typed.
@@ -1096,15 +1088,7 @@ void Tfr_TransaksiDepositoPokok::bt_validasiClick()
         + QStringLiteral("Teller : ") + LoginUser.toUpper() + QStringLiteral("  Tgl : ")
         + tgl_transaksi->date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  Jam : ") + jam_.toString(QStringLiteral("HH:mm:ss"));
     try {
-        zrep::ReportEngine engine = PrepareReport(QStringLiteral("RvValidasiDeposito.zrpt"));
-        engine.setParameter(QStringLiteral("cKetValidasi"), text);
-        auto preview = std::make_unique<Tfr_FormPreview>(this);
-        preview->setWindowTitle(QStringLiteral("Print Preview - ") + windowTitle());
-        if (preview->RunReport(engine)) {
-            QApplication::restoreOverrideCursor();
-            preview->ShowModalPreview();
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        }
+        PreviewValidation(this, text);
     } catch (const zrep::ReportError& e) {
         ShowMsg(2, e.message());
     }

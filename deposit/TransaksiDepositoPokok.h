@@ -124,6 +124,9 @@ private:
         Amount suku_bunga, saldo_akhir_pokok, saldo_akhir_bunga, saldo_akhir_pajak, jml_deposito;
         QDate tgl_registrasi, tgl_jt;
     };
+    // The row of the account of a deposit query (its columns and the
+    // customer's name and address).
+    static DepositRow depositRowOf(const zdb::SqlQuery& q);
     void fillDeposit(const DepositRow& r);
     // The withdrawal part of a load: principal paid out, pledge, the
     // interest of the break or the extra days. False after a refusal.

@@ -179,19 +179,7 @@ protected:
     // answering from his workstation.
     static int approveRelease(QDialog& dialog, const char* authoriser, bool approve = true)
     {
-        auto& f = static_cast<Tfr_OtorisasiCetak&>(dialog);
-        dialog.show();
-        const int i = f.cb_otorisator->findText(QString::fromLatin1(authoriser));
-        EXPECT_GE(i, 0) << authoriser;
-        f.cb_otorisator->setCurrentIndex(i);
-        f.alasan->setPlainText(QStringLiteral("nama sama, orang berbeda"));
-        f.bt_save->click();
-        zdb::SqlConnection& other = ztest::testDb().other();
-        EXPECT_TRUE(other.run(QStringLiteral("UPDATE %1.flg_otorisasi SET otorisasi=%2 WHERE id=%3")
-                                  .arg(DbName, other.quote(approve ? RequestApproved : RequestRejected), other.quote(CetakId))));
-        f.Timer1Timer();
-        f.bt_close->click();
-        return dialog.result();
+        return custtest::AnswerReleaseRequest(dialog, authoriser, approve);
     }
 
     // Opens the browser from the menu and runs `steps` on it while it is shown.

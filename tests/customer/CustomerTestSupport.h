@@ -6,6 +6,8 @@
 #include "core/DataModule.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "security/AuthorisationRequest.h"
+#include "security/OtorisasiCetak.h"
 #include "tests/support/TestDb.h"
 
 #include <QString>
@@ -58,6 +60,25 @@ inline void loadRegions()
     exec(QStringLiteral("REPLACE INTO %1.app_kelurahan (id_kelurahan, id_provinsi, id_kabupaten, id_kecamatan, nama_kelurahan, "
                         "flag_aktif, kode_pos) VALUES ('3273011001', '32', '3273', '327301', 'GEGERKALONG', 1, '40153')").arg(DbName));
     exec(QStringLiteral("UPDATE %1.app_kode_kantor SET sandi_kota_kab='0191' WHERE kode_kantor='001'").arg(DbName));
+}
+
+// Answers the watch-list release request on the form as the given
+// authoriser, from his workstation.
+inline int AnswerReleaseRequest(QDialog& dialog, const char* authoriser, bool approve = true)
+{
+    auto& f = static_cast<Tfr_OtorisasiCetak&>(dialog);
+    dialog.show();
+    const int i = f.cb_otorisator->findText(QString::fromLatin1(authoriser));
+    EXPECT_GE(i, 0) << authoriser;
+    f.cb_otorisator->setCurrentIndex(i);
+    f.alasan->setPlainText(QStringLiteral("nama sama, orang berbeda"));
+    f.bt_save->click();
+    zdb::SqlConnection& other = ztest::testDb().other();
+    EXPECT_TRUE(other.run(QStringLiteral("UPDATE %1.flg_otorisasi SET otorisasi=%2 WHERE id=%3")
+                              .arg(DbName, other.quote(approve ? RequestApproved : RequestRejected), other.quote(CetakId))));
+    f.Timer1Timer();
+    f.bt_close->click();
+    return dialog.result();
 }
 
 }  // namespace custtest

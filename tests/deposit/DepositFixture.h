@@ -18,6 +18,7 @@
 #include "security/AuthorisationRequest.h"
 #include "security/Otorisasi.h"
 #include "security/OtorisasiCetak.h"
+#include "tests/customer/CustomerTestSupport.h"
 #include "tests/support/Answers.h"
 #include "tests/support/TestDb.h"
 
@@ -335,19 +336,7 @@ protected:
     // authoriser, from his workstation.
     static int approveRelease(QDialog& dialog, const char* authoriser, bool yes = true)
     {
-        auto& f = static_cast<Tfr_OtorisasiCetak&>(dialog);
-        dialog.show();
-        const int i = f.cb_otorisator->findText(QString::fromLatin1(authoriser));
-        EXPECT_GE(i, 0) << authoriser;
-        f.cb_otorisator->setCurrentIndex(i);
-        f.alasan->setPlainText(QStringLiteral("nama sama, orang berbeda"));
-        f.bt_save->click();
-        zdb::SqlConnection& other = ztest::testDb().other();
-        EXPECT_TRUE(other.run(QStringLiteral("UPDATE %1.flg_otorisasi SET otorisasi=%2 WHERE id=%3")
-                                  .arg(DbName, other.quote(yes ? RequestApproved : RequestRejected), other.quote(CetakId))));
-        f.Timer1Timer();
-        f.bt_close->click();
-        return dialog.result();
+        return custtest::AnswerReleaseRequest(dialog, authoriser, yes);
     }
 
     ztest::ScriptedAnswers answers;
