@@ -77,18 +77,12 @@ Tfr_EntryDefinisiProdukDeposito::Tfr_EntryDefinisiProdukDeposito(QWidget* parent
     }
     grid->setColumnStretch(1, 1);
 
-    bt_save = new QPushButton(QStringLiteral("&Save"), this);
-    bt_save->setObjectName(QStringLiteral("bt_save"));
-    bt_close = new QPushButton(QStringLiteral("&Cancel"), this);
-    bt_close->setObjectName(QStringLiteral("bt_close"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(bt_save);
-    buttons->addWidget(bt_close);
+    bt_save = ScreenButton(this, "bt_save", QStringLiteral("&Save"));
+    bt_close = ScreenButton(this, "bt_close", QStringLiteral("&Cancel"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addStretch(1);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow({bt_save, bt_close}));
     resize(520, 520);
 
     for (QLineEdit* e : {kode_produk, nama_produk})

@@ -442,6 +442,30 @@ void Tfr_MasterDataDeposito::closeAccount()
         q->close();
 }
 
+bool Tfr_MasterDataDeposito::openAccount(const QString& account)
+{
+    if (!lockAccount(account))
+        return false;
+    if (loadAccount(account))
+        return true;
+    unlockAccount(account);
+    return false;
+}
+
+void Tfr_MasterDataDeposito::finishAccount(const QString& account)
+{
+    unlockAccount(account);
+    closeAccount();
+    bt_searchClick();
+    locate(account);
+}
+
+QString Tfr_MasterDataDeposito::correctionLog(const QString& account, const QString& name) const
+{
+    return UserLogStatement(kMasterFormName, QStringLiteral("Koreksi Deposito nomor=") + account + QStringLiteral(" nama=") + name)
+        + u';';
+}
+
 bool Tfr_MasterDataDeposito::save(const QStringList& statements, const QString& account)
 {
     QStringList script = NewScript();
@@ -724,12 +748,8 @@ void Tfr_MasterDataDeposito::bt_editClick()
         ShowMsg(2, QStringLiteral("Maaf, Data sudah ada transaksi, dan tidak dapat dikoreksi...!"));
         readOnly = true;
     }
-    if (!lockAccount(account))
+    if (!openAccount(account))
         return;
-    if (!loadAccount(account)) {
-        unlockAccount(account);
-        return;
-    }
     auto d = std::make_unique<Tfr_EntryMasterDataDeposito>(this);
     d->sLabelCaption->setText(plainCaption(bt_edit) + QStringLiteral(" Data Master Deposito"));
     d->setWindowTitle(QString());
@@ -751,18 +771,13 @@ void Tfr_MasterDataDeposito::bt_editClick()
         r.no_rekening = account;
         r.status_aktif = MyQTempDeposito.integer(QStringLiteral("status_aktif"));
         const QString officeCode = RegulatorOfficeCode(entryui::KeyOf(cb_kantor));
-        save({UserLogStatement(kMasterFormName, QStringLiteral("Koreksi Deposito nomor=") + account + QStringLiteral(" nama=")
-                                              + d->nm_nasabah->text())
-                  + u';',
+        save({correctionLog(account, d->nm_nasabah->text()),
               UpdateAccountStatement(r),
               RegulatorRowStatement(regulatorRowOf(r, *d, officeCode, amountOfBalance(*d)), RegulatorWrite::AccountEdit)},
              account);
     }
-    unlockAccount(account);
     d.reset();
-    closeAccount();
-    bt_searchClick();
-    locate(account);
+    finishAccount(account);
 }
 
 // ------------------------------------------------------------ verification
@@ -775,12 +790,8 @@ void Tfr_MasterDataDeposito::bt_verifikasiClick()
     const bool locked = placementLocked(account);
     if (locked)
         ShowMsg(2, QStringLiteral("Maaf, Data sudah ada transaksi, dan tidak dapat dikoreksi...!"));
-    if (!lockAccount(account))
+    if (!openAccount(account))
         return;
-    if (!loadAccount(account)) {
-        unlockAccount(account);
-        return;
-    }
     const bool verified = MyQTempDeposito.text(QStringLiteral("verifikasi")).trimmed() == u"1";
     // Maker and checker are two people: whoever entered the account does not
     // verify it.
@@ -820,18 +831,13 @@ void Tfr_MasterDataDeposito::bt_verifikasiClick()
     ExecModal(*d);
     if (d->Tag() == 2) {
         const QString value = d->cb_verifikasi->currentText() == u"1" ? QStringLiteral("1") : QStringLiteral("0");
-        save({UserLogStatement(kMasterFormName, QStringLiteral("Koreksi Deposito nomor=") + account + QStringLiteral(" nama=")
-                                              + d->nm_nasabah->text())
-                  + u';',
+        save({correctionLog(account, d->nm_nasabah->text()),
               QStringLiteral("UPDATE %1.deposito SET VERIFIKASI = %2 WHERE NO_REKENING = %3;")
                   .arg(DbName, QuotedStr(value), QuotedStr(account))},
              account);
     }
-    unlockAccount(account);
     d.reset();
-    closeAccount();
-    bt_searchClick();
-    locate(account);
+    finishAccount(account);
 }
 
 // ------------------------------------------------------------ deletion
@@ -992,12 +998,8 @@ void Tfr_MasterDataDeposito::bt_edit_keteranganClick()
     if (refuseEmpty())
         return;
     const QString account = currentAccount();
-    if (!lockAccount(account))
+    if (!openAccount(account))
         return;
-    if (!loadAccount(account)) {
-        unlockAccount(account);
-        return;
-    }
     const zdb::SqlQuery& t = MyQTempDeposito;
     auto d = std::make_unique<Tfr_PerubahanDataDeposito>(this);
     d->setWindowTitle(QStringLiteral("Perubahan Data Master Deposito"));
@@ -1029,11 +1031,8 @@ void Tfr_MasterDataDeposito::bt_edit_keteranganClick()
                                QuotedStr(account))},
                      account);
     }
-    unlockAccount(account);
     d.reset();
-    closeAccount();
-    bt_searchClick();
-    locate(account);
+    finishAccount(account);
     if (saved)
         ShowMsg(1, QStringLiteral("Data sudah disimpan..."));
 }

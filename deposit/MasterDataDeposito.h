@@ -99,6 +99,12 @@ private:
     // Loads the account and its regulator rows.
     bool loadAccount(const QString& account);
     void closeAccount();
+    // The lock taken and the account loaded; on a failure nothing is held.
+    bool openAccount(const QString& account);
+    // The lock given back, the account closed, the list refreshed on it.
+    void finishAccount(const QString& account);
+    // The user-log statement of a change to the account.
+    QString correctionLog(const QString& account, const QString& name) const;
     // Puts the loaded account into the dialog (edit and verification).
     void fillDialog(Tfr_EntryMasterDataDeposito& d, bool verification);
     void setMaxLengths(Tfr_EntryMasterDataDeposito& d, bool withJoint);

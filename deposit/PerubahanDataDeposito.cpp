@@ -44,13 +44,9 @@ Tfr_PerubahanDataDeposito::Tfr_PerubahanDataDeposito(QWidget* parent) : Tfr_temp
     grid->addWidget(new QLabel(QStringLiteral("Keterangan Tambahan"), this), 5, 0, Qt::AlignTop);
     grid->addWidget(keterangan, 5, 1, 1, 2);
     grid->setColumnStretch(2, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(bt_save);
-    buttons->addWidget(bt_cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow({bt_save, bt_cancel}));
     resize(560, 300);
 
     connect(keterangan, &QPlainTextEdit::textChanged, this, &Tfr_PerubahanDataDeposito::keteranganChange);

@@ -44,6 +44,19 @@ protected:
         return p;
     }
 
+    // A deposit of 10,000,000 placed on `registered` and the posting that
+    // takes the whole principal out (interest and total left to the test).
+    PrincipalPosting placedAndWithdrawn(const QDate& registered)
+    {
+        Deposit d;
+        d.registered = registered;
+        addDeposit(d);
+        addPrincipalRow(d.no_rekening, 100, QStringLiteral("10000000"), d.registered);
+        PrincipalPosting p = posting("200");
+        p.amounts.nominal = p.amounts.penarikan = Amt("10000000");
+        return p;
+    }
+
     // Posts as the save does; the deptrans id of the main row, or 0.
     qint64 post(const PrincipalPosting& p, QString* refusal = nullptr)
     {
@@ -296,12 +309,7 @@ TEST_F(PrincipalStore, WithoutAutomaticVerificationOnlyTheRowsAreWritten)
 TEST_F(PrincipalStore, AnEmptyRoleOfTheDefinitionRefusesBeforeAnythingIsWritten)
 {
     exec(QStringLiteral("UPDATE $DB.dep_integrasi SET kode_perk_pajak_bunga='' WHERE kode_integrasi='D12'"));
-    Deposit d;
-    d.registered = QDate(2023, 4, 15);
-    addDeposit(d);
-    addPrincipalRow(d.no_rekening, 100, QStringLiteral("10000000"), d.registered);
-    PrincipalPosting p = posting("200");
-    p.amounts.nominal = p.amounts.penarikan = Amt("10000000");
+    PrincipalPosting p = placedAndWithdrawn(QDate(2023, 4, 15));
     p.amounts.bunga_break = Amt("24658");
     p.amounts.pajak_break = Amt("4931");
     p.total = TransactionTotal(false, true, p.amounts);
@@ -316,12 +324,7 @@ TEST_F(PrincipalStore, AnEmptyRoleOfTheDefinitionRefusesBeforeAnythingIsWritten)
 // saved: the script's own check on the locked deposit refuses it.
 TEST_F(PrincipalStore, TwoWithdrawalsOfOneDepositOnlyOneSucceeds)
 {
-    Deposit d;
-    d.registered = QDate(2023, 3, 15);
-    addDeposit(d);
-    addPrincipalRow(d.no_rekening, 100, QStringLiteral("10000000"), d.registered);
-    PrincipalPosting p = posting("200");
-    p.amounts.nominal = p.amounts.penarikan = Amt("10000000");
+    PrincipalPosting p = placedAndWithdrawn(QDate(2023, 3, 15));
     p.total = Amt("10000000");
     QStringList first = NewScript(), second = NewScript();
     ASSERT_FALSE(BuildPrincipalScript(p, KodePerkKas, first).refusal);
@@ -339,12 +342,7 @@ TEST_F(PrincipalStore, TwoWithdrawalsOfOneDepositOnlyOneSucceeds)
 // waits for the deposit's lock and is refused once the other commits.
 TEST_F(PrincipalStore, ASaveWaitsForAConcurrentPostingOnTheSameDeposit)
 {
-    Deposit d;
-    d.registered = QDate(2023, 3, 15);
-    addDeposit(d);
-    addPrincipalRow(d.no_rekening, 100, QStringLiteral("10000000"), d.registered);
-    PrincipalPosting p = posting("200");
-    p.amounts.nominal = p.amounts.penarikan = Amt("10000000");
+    PrincipalPosting p = placedAndWithdrawn(QDate(2023, 3, 15));
     p.total = Amt("10000000");
     QStringList mine = NewScript(), theirs;
     ASSERT_FALSE(BuildPrincipalScript(p, KodePerkKas, mine).refusal);
@@ -374,12 +372,7 @@ TEST_F(PrincipalStore, ASaveWaitsForAConcurrentPostingOnTheSameDeposit)
 
 TEST_F(PrincipalStore, PledgeAndClosingTimeAreCheckedAgainInsideTheSave)
 {
-    Deposit d;
-    d.registered = QDate(2023, 3, 15);
-    addDeposit(d);
-    addPrincipalRow(d.no_rekening, 100, QStringLiteral("10000000"), d.registered);
-    PrincipalPosting p = posting("200");
-    p.amounts.nominal = p.amounts.penarikan = Amt("10000000");
+    PrincipalPosting p = placedAndWithdrawn(QDate(2023, 3, 15));
     p.total = Amt("10000000");
     // Pledged meanwhile for a loan with an outstanding balance.
     exec(QStringLiteral("INSERT INTO $DB.kredit (no_rekening, nasabah_id) VALUES ('001.300001', '001.000001')"));
