@@ -40,16 +40,7 @@ inline QString value(const QString& sql) { return ztest::testDb().value(QString(
 // Rows of a query as "a|b|c" texts ("$DB" is the main schema).
 inline QStringList rows(const QString& sql)
 {
-    zdb::SqlQuery q(&dm_qln1->MyCon2, QString(sql).replace(QStringLiteral("$DB"), DbName));
-    q.openOrThrow();
-    QStringList out;
-    for (q.first(); !q.eof(); q.next()) {
-        QStringList cells;
-        for (int i = 0; i < q.fieldCount(); ++i)
-            cells << q.value(q.recNo(), i).toString();
-        out << cells.join(u'|');
-    }
-    return out;
+    return ztest::testDb().rows(QString(sql).replace(QStringLiteral("$DB"), DbName));
 }
 
 inline void setParam(const QString& key, const QString& v)
