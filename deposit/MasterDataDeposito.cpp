@@ -237,6 +237,7 @@ Tfr_MasterDataDeposito::Tfr_MasterDataDeposito(QWidget* parent)
     connect(Edit1, &QLineEdit::textChanged, this, &Tfr_MasterDataDeposito::Edit1Change);
     connect(bt_refresh, &QPushButton::clicked, this, &Tfr_MasterDataDeposito::bt_refreshClick);
     connect(bt_cell, &QPushButton::clicked, this, &Tfr_MasterDataDeposito::bt_cellClick);
+    DBGrid1->installEventFilter(this);
     connect(bt_close, &QPushButton::clicked, this, &Tfr_MasterDataDeposito::bt_closeClick);
     connect(bt_insert, &QPushButton::clicked, this, &Tfr_MasterDataDeposito::bt_insertClick);
     connect(bt_edit, &QPushButton::clicked, this, &Tfr_MasterDataDeposito::bt_editClick);
@@ -352,13 +353,14 @@ void Tfr_MasterDataDeposito::bt_cellClick()
     // with Ctrl+C); the grid stays read-only in both modes.
     cellMode_ = !cellMode_;
     DBGrid1->setSelectionBehavior(cellMode_ ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(cellMode_ ? QAbstractItemView::ExtendedSelection : QAbstractItemView::ExtendedSelection);
+    DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
-void Tfr_MasterDataDeposito::keyPressEvent(QKeyEvent* e)
+bool Tfr_MasterDataDeposito::eventFilter(QObject* watched, QEvent* event)
 {
-    if (e->matches(QKeySequence::Copy) && DBGrid1->hasFocus()) {
+    if (watched == DBGrid1 && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         // The selected cells as text, one line per row, tabs between cells.
         QModelIndexList cells = DBGrid1->selectionModel()->selectedIndexes();
         std::sort(cells.begin(), cells.end());
@@ -371,9 +373,9 @@ void Tfr_MasterDataDeposito::keyPressEvent(QKeyEvent* e)
             row = i.row();
         }
         QApplication::clipboard()->setText(text);
-        return;
+        return true;
     }
-    Tfr_template::keyPressEvent(e);
+    return Tfr_template::eventFilter(watched, event);
 }
 
 void Tfr_MasterDataDeposito::resizeEvent(QResizeEvent* e)

@@ -85,7 +85,9 @@ public slots:
 protected:
     void FormCreate() override;
     void resizeEvent(QResizeEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    // Ctrl+C on the grid copies every selected cell (the grid alone would
+    // copy only the current one).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool refuseEmpty();

@@ -16,6 +16,8 @@
 #include "deposit/PerubahanDataDeposito.h"
 #include "tests/deposit/DepositFixture.h"
 
+#include <QClipboard>
+
 using namespace deptest;
 
 namespace {
@@ -286,6 +288,30 @@ TEST_F(AccountScreens, ThePreviewOnlyMasterOpensEveryAccountReadOnly)
         press(f, "bt_edit");
     });
     EXPECT_EQ(answers.questionsAsked(), 0);
+}
+
+TEST_F(AccountScreens, CellModeSelectsCellsForCopyingAndEditsNothing)
+{
+    Deposit dep;
+    addDeposit(dep);
+    withMaster("Mfr_MasterDataDeposito", [&](Tfr_MasterDataDeposito& f) {
+        select(f, dep.no_rekening);
+        press(f, "bt_cell");
+        EXPECT_EQ(f.DBGrid1->selectionBehavior(), QAbstractItemView::SelectItems);
+        EXPECT_EQ(f.DBGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
+        auto* model = f.DBGrid1->model();
+        const QModelIndex number = model->index(f.DBGrid1->currentIndex().row(), 0);
+        f.DBGrid1->selectionModel()->select(number, QItemSelectionModel::ClearAndSelect);
+        f.DBGrid1->selectionModel()->select(number.siblingAtColumn(2), QItemSelectionModel::Select);
+        f.DBGrid1->setFocus();
+        QApplication::clipboard()->clear();
+        QTest::keyClick(f.DBGrid1, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), dep.no_rekening + u'\t' + model->index(number.row(), 2).data().toString());
+        EXPECT_FALSE(model->flags(number) & Qt::ItemIsEditable);
+        press(f, "bt_cell");
+        EXPECT_EQ(f.DBGrid1->selectionBehavior(), QAbstractItemView::SelectRows);
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT no_rekening FROM $DB.deposito")), QStringList{dep.no_rekening});
 }
 
 TEST_F(AccountScreens, EditOfAnAccountWithAPlacementIsViewOnly)
