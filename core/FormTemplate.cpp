@@ -64,10 +64,13 @@ QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons)
 
 void MarkRequired(QWidget* w, bool required)
 {
-    // A drop-down list's popup would inherit a bare rule and hide its
-    // selection in yellow: the rule names the box itself.
-    const QString yellow = qobject_cast<QComboBox*>(w) ? QStringLiteral("QComboBox { background-color: yellow; }")
-                                                       : QStringLiteral("background-color: yellow;");
+    // A drop-down list paints its popup's selection in the box's background
+    // colour unless the rule names the selection colours: they stay the
+    // ordinary ones.
+    const QString yellow = qobject_cast<QComboBox*>(w)
+        ? QStringLiteral("QComboBox { background-color: yellow; selection-background-color: palette(highlight); "
+                         "selection-color: palette(highlighted-text); }")
+        : QStringLiteral("background-color: yellow;");
     w->setStyleSheet(required ? yellow : QString());
 }
 

@@ -672,6 +672,7 @@ void Tfr_MasterDataDeposito::bt_insertClick()
     d->cb_verifikasi->setEnabled(false);
     d->cb_verifikasi->setCurrentIndex(otomatis ? 1 : 0);
     d->kode_kantor.code->setText(LoginKodeKantor);
+    d->kode_kantorExit();
     d->tgl_register->setDate(SystemDate);
     d->tgl_valuta->setDate(SystemDate);
     d->kode_group1.code->setText(GetSQLValue(QStringLiteral("select kode_group1 as hasil from %1.dep_kode_group1 limit 1").arg(DbName)));
