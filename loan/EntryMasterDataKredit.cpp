@@ -744,11 +744,27 @@ void Tfr_EntryMasterDataKredit::refresh(const QString& name)
             MarkRequired(m, x.tag == 1 && !x.readOnly);
             break;
         }
-        case FieldKind::Date: static_cast<QDateEdit*>(w)->setDate(x.date.isValid() ? x.date : QDate(1900, 1, 1)); break;
-        case FieldKind::Check: static_cast<QCheckBox*>(w)->setChecked(x.checked); break;
-        case FieldKind::Choice: static_cast<QComboBox*>(w)->setCurrentIndex(x.index); break;
-        case FieldKind::Label: static_cast<QLabel*>(w)->setText(x.text); break;
-        case FieldKind::Button: static_cast<QAbstractButton*>(w)->setText(x.text); break;
+        case FieldKind::Date:
+            if (auto* d = qobject_cast<QDateEdit*>(w))
+                d->setDate(x.date.isValid() ? x.date : QDate(1900, 1, 1));
+            break;
+        case FieldKind::Check:
+            // A state-only field may stand for a group box (GroupBox10).
+            if (auto* c = qobject_cast<QCheckBox*>(w))
+                c->setChecked(x.checked);
+            break;
+        case FieldKind::Choice:
+            if (auto* c = qobject_cast<QComboBox*>(w))
+                c->setCurrentIndex(x.index);
+            break;
+        case FieldKind::Label:
+            if (auto* l = qobject_cast<QLabel*>(w))
+                l->setText(x.text);
+            break;
+        case FieldKind::Button:
+            if (auto* b = qobject_cast<QAbstractButton*>(w))
+                b->setText(x.text);
+            break;
         }
     }
     syncing_ = wasSyncing;

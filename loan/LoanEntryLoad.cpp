@@ -352,6 +352,13 @@ void LoanEntry::loadStored(const BrowserRow& row, LoadPurpose purpose)
 
     if (const auto& hook = SatelliteHooks(LoanSatellite::Slik).loadStored)
         hook(*this, row);
+    // The collateral list: the office's records bound to this loan.
+    RunSQL(QStringLiteral("INSERT INTO %1 SELECT * FROM %2.kre_agunan WHERE agunan_id <> '' AND kode_kantor=%3 AND "
+                          "no_rekening_agunan=%4")
+               .arg(KreTempAgunanTable, DbName, Q(col("kode_kantor")), acc));
+    MyQDaftarAgunan.setMacro(QStringLiteral("WHERE"), QString());
+    MyQDaftarAgunan.setMacro(QStringLiteral("ORDER"), QStringLiteral("ORDER BY agunan_id"));
+    MyQDaftarAgunan.open();
     if (const auto& hook = SatelliteHooks(LoanSatellite::Collateral).loadStored)
         hook(*this, row);
 

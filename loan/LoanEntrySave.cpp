@@ -533,6 +533,25 @@ bool LoanEntry::runSaveChecks()
         focus(first);
         return false;
     }
+    // The pledges are checked again under lock when they are written; this
+    // look keeps the form open on a pledge that cannot be taken.
+    {
+        zdb::SqlConnection& c = dm_qln1->MyCon2;
+        if (!c.inTransaction() && c.startTransaction()) {
+            QString pledgeRefusal;
+            try {
+                const std::vector<Pledge> previous =
+                    EntryMode == 1 ? std::vector<Pledge>() : StoredPledges(c, account, false);
+                pledgeRefusal = CheckPledges(c, previous, formPledges(*this));
+            } catch (const zdb::DbError&) {
+                c.rollback();
+                throw;
+            }
+            c.rollback();
+            if (!pledgeRefusal.isEmpty())
+                return refuse(pledgeRefusal, "tab_datajaminan");
+        }
+    }
     if (!IsBlank(KreAgunanId1)
         && GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.kredit WHERE agunan_id1=%2 AND no_rekening<>%3 AND nasabah_id<>%4")
                            .arg(DbName, Q(KreAgunanId1), Q(account), id))
