@@ -199,6 +199,9 @@ void LoanEntry::loadStored(const BrowserRow& row, LoadPurpose purpose)
     kd_sumberdanaExit();
     put("nasabah_id", col("nasabah_id"));
     put("nm_nasabah", row.nama_nasabah);
+    // The save screens the loan's own customer, by name and identity number.
+    KreCustomerIdNo = LookupText(DbName + QStringLiteral(".nasabah"), QStringLiteral("nasabah_id"), col("nasabah_id"),
+                                 QStringLiteral("no_id"));
     put("alamat", row.alamat);
     put("no_spk", col("no_spk"));
     put("no_alternatif", col("no_alternatif"));

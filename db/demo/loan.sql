@@ -24,3 +24,9 @@ UPDATE ${DbName}.parameter SET `value` = '600001' WHERE id = 'SLIK_KODE_LJK' AND
 INSERT IGNORE INTO ${DbName}.deposito (no_rekening, nasabah_id, kode_kantor, status, saldo_akhir, kode_produk,
   tgl_registrasi, tgl_mulai, tgl_jt, jkw, jml_deposito, suku_bunga, verifikasi, saldo_akhir_pokok) VALUES
  ('010.300001', '010.000001', '010', 1, 0, '01', '2026-11-02', '2026-11-02', '2027-11-02', 12, 20000000, 5, 1, 20000000);
+
+-- A new loan starts with these codes filled in.
+INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
+ ('KRE_TYPE_KOLEK_DEFAULT', '1', 'Type kolektibilitas pinjaman baru'),
+ ('KRE_KODE_SUMBER_DANA_DEFAULT', '01', 'Sumber dana pinjaman baru'),
+ ('KRE_TYPE_KREDIT_DEFAULT', '100', 'Type angsuran pinjaman baru');
