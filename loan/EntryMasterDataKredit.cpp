@@ -63,6 +63,20 @@ const EntryPicker* entryPicker(const QString& codeField)
     return nullptr;
 }
 
+// Code fields are picked or typed codes of a few characters.
+bool isCodeField(const QString& name)
+{
+    return name.startsWith(QStringLiteral("kd_")) || name.startsWith(QStringLiteral("sandi_"))
+        || name == u"kode_jenis_agunan" || name == u"kode_ikatan_agunan"
+        || (name.startsWith(QStringLiteral("slik_")) && !name.startsWith(QStringLiteral("slik_nm_"))
+            && name != u"slik_keterangan");
+}
+
+bool isAccountField(const QString& name)
+{
+    return name.startsWith(QStringLiteral("no_rek_")) || name == u"status_no_rekening" || name == u"nasabah_id";
+}
+
 // A number as the form shows it: thousands separated, at its decimals.
 QString shownNumber(const EntryField& x)
 {
@@ -78,7 +92,7 @@ Tfr_EntryMasterDataKredit::Tfr_EntryMasterDataKredit(QWidget* parent)
 {
     setObjectName(QStringLiteral("fr_EntryMasterDataKredit"));
     setWindowTitle(QStringLiteral("Entry Master Data Kredit"));
-    resize(900, 694);
+    resize(1060, 694);
     model.releaseWatchListHit = [this](const QString& name) { return ReleaseScreeningHit(this, name); };
     buildLayout();
     connect(&model, &loan::LoanEntry::fieldChanged, this, &Tfr_EntryMasterDataKredit::refresh);
@@ -211,15 +225,30 @@ void Tfr_EntryMasterDataKredit::addRow(QGridLayout* grid, int row, int column, c
     grid->addWidget(label, row, column * 2);
     auto* line = new QHBoxLayout;
     line->setSpacing(4);
+    bool anyWide = false;
     for (const QString& f : fields) {
         QWidget* w = makeControl(f, host);
         const FieldKind kind = model.field(f).kind;
-        const bool wide = kind == FieldKind::Text || kind == FieldKind::Memo;
-        line->addWidget(w, wide ? 1 : 0);
-        if (kind == FieldKind::Number || kind == FieldKind::Date)
+        bool wide = kind == FieldKind::Text || kind == FieldKind::Memo;
+        if (kind == FieldKind::Number) {
             w->setMinimumWidth(110);
+            w->setMaximumWidth(150);
+        } else if (kind == FieldKind::Date) {
+            w->setMinimumWidth(110);
+            w->setMaximumWidth(130);
+        } else if (isCodeField(f)) {
+            // A code is short; its description beside it takes the room.
+            w->setMaximumWidth(70);
+            wide = false;
+        } else if (isAccountField(f)) {
+            w->setMinimumWidth(120);
+            w->setMaximumWidth(170);
+            wide = false;
+        }
+        line->addWidget(w, wide ? 1 : 0);
+        anyWide = anyWide || wide;
     }
-    if (fields.size() == 1 && model.field(fields.first()).kind != FieldKind::Text && model.field(fields.first()).kind != FieldKind::Memo)
+    if (!anyWide)
         line->addStretch(1);
     grid->addLayout(line, row, column * 2 + 1);
     if (!fields.isEmpty() && !caption.startsWith(u'@'))
@@ -264,8 +293,12 @@ void Tfr_EntryMasterDataKredit::buildLayout()
     auto gridOf = [](QGroupBox* g) { return static_cast<QGridLayout*>(g->layout()); };
     auto rows = [&](QGroupBox* g, int column, const std::vector<std::pair<QString, QStringList>>& list) {
         int r = 0;
+        QGridLayout* grid = gridOf(g);
         for (const auto& [cap, fields] : list)
-            addRow(gridOf(g), r++, column, cap, fields);
+            addRow(grid, r++, column, cap, fields);
+        // The rows stay together at the top; the fields take the width.
+        grid->setRowStretch(std::max(r, grid->rowCount()), 1);
+        grid->setColumnStretch(column * 2 + 1, 1);
     };
     using L = QStringList;
 
@@ -391,6 +424,8 @@ void Tfr_EntryMasterDataKredit::buildLayout()
                          {QStringLiteral("jumlah"), QStringLiteral("Jumlah Angsuran"), zgrid::CellFormat::Amount},
                          {QStringLiteral("adm"), QStringLiteral("Adm"), zgrid::CellFormat::Amount}});
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int c = 2; c <= 5; ++c)
+        DBGrid1->setColumnWidth(c, 130);
     DBGrid1->setSortMode(zgrid::DataGrid::SortMode::Manual);
     DBGrid1->setOrderText(QStringLiteral("tgl_trans"));
     ApplySessionLook(DBGrid1);
@@ -733,7 +768,10 @@ void Tfr_EntryMasterDataKredit::refresh(const QString& name)
             const QString shown = x.kind == FieldKind::Number ? shownNumber(x) : x.text;
             if (!(e->hasFocus() && e->isModified()) && e->text() != shown)
                 e->setText(shown);
-            MarkRequired(e, x.tag == 1 && !x.readOnly);
+            // A long text is read from its start.
+            if (!e->hasFocus())
+                e->setCursorPosition(0);
+            MarkRequired(e, x.tag == 1 && !model.viewOnly());
             break;
         }
         case FieldKind::Memo: {
@@ -741,7 +779,7 @@ void Tfr_EntryMasterDataKredit::refresh(const QString& name)
             m->setReadOnly(x.readOnly);
             if (m->toPlainText() != x.text && !m->hasFocus())
                 m->setPlainText(x.text);
-            MarkRequired(m, x.tag == 1 && !x.readOnly);
+            MarkRequired(m, x.tag == 1 && !model.viewOnly());
             break;
         }
         case FieldKind::Date:

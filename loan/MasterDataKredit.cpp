@@ -167,6 +167,8 @@ Tfr_MasterDataKredit::Tfr_MasterDataKredit(QWidget* parent)
     ApplySessionLook(DBGrid1);
     DBGrid1->setColumnWidth(2, 220);
     DBGrid1->setColumnWidth(3, 300);
+    for (int c : {4, 7, 9})
+        DBGrid1->setColumnWidth(c, 130);
     pager_ = new GridPager(DBGrid1, MyQKredit, offset_, [this] {
         if (MyQKredit.open())
             return true;

@@ -30,3 +30,8 @@ INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
  ('KRE_TYPE_KOLEK_DEFAULT', '1', 'Type kolektibilitas pinjaman baru'),
  ('KRE_KODE_SUMBER_DANA_DEFAULT', '01', 'Sumber dana pinjaman baru'),
  ('KRE_TYPE_KREDIT_DEFAULT', '100', 'Type angsuran pinjaman baru');
+
+-- The demo bank keeps its disbursement deductions per loan, not per
+-- cost-note group.
+INSERT IGNORE INTO ${DbName}.sistem (jenis, tanggal, keterangan) VALUES
+ ('TGL_NDK', '2099-12-31', 'Tanggal mulai nota debet kredit');
