@@ -306,6 +306,11 @@ private:
     void previousLoanFigures(const QString& account);
     bool savingsExit(const QString& field, const QString& nameField, const QString& balanceField);
     bool depositExit(const QString& field, const QString& nameField, const QString& balanceField);
+    // A savings or deposit account typed into a link field: it must exist
+    // and be verified and not closed (nor inactive, where so refused); its
+    // holder's name and balance are shown.
+    bool accountLinkExit(const QString& field, const QString& nameField, const QString& balanceField, const QString& sql,
+                         bool inactiveRefused);
     // 10.111
     bool runSaveChecks();
     QStringList NewLoanScript(const QString& account) const;

@@ -230,32 +230,11 @@ void LoanEntry::tunggakan_bunga_no_rek_oldChange()
 
 bool LoanEntry::savingsExit(const QString& fieldName, const QString& nameField, const QString& balanceField)
 {
-    const QString account = text(fieldName).trimmed();
-    if (account.isEmpty())
-        return true;
-    const QString hint = field(fieldName).hint;
-    const auto q = linksRow(QStringLiteral("SELECT t.verifikasi, t.status, t.saldo_akhir, IFNULL(n.nama_nasabah,'') AS nama_nasabah "
-                                           "FROM %1.tabung t LEFT JOIN %1.nasabah n ON n.nasabah_id = t.nasabah_id "
-                                           "WHERE t.no_rekening=:id"),
-                            account);
-    QString refusal;
-    if (q->isEmpty())
-        refusal = hint + QStringLiteral(" tersebut tidak ada");
-    else if (q->text(QStringLiteral("verifikasi")).trimmed() != u"1")
-        refusal = hint + QStringLiteral(" tersebut belum di verifikasi...!");
-    else if (q->text(QStringLiteral("status")).trimmed() == u"2")
-        refusal = hint + QStringLiteral(" tersebut sudah tidak aktif...!");
-    else if (q->text(QStringLiteral("status")).trimmed() == u"3")
-        refusal = hint + QStringLiteral(" tersebut sudah ditutup...!");
-    if (!refusal.isEmpty()) {
-        ShowMsg(2, refusal);
-        focus(fieldName);
-        return false;
-    }
-    setText(nameField, q->text(QStringLiteral("nama_nasabah")));
-    if (!balanceField.isEmpty())
-        setAmount(balanceField, q->amount(QStringLiteral("saldo_akhir")));
-    return true;
+    return accountLinkExit(fieldName, nameField, balanceField,
+                           QStringLiteral("SELECT t.verifikasi, t.status, t.saldo_akhir AS saldo, IFNULL(n.nama_nasabah,'') AS "
+                                          "nama_nasabah FROM %1.tabung t LEFT JOIN %1.nasabah n ON n.nasabah_id = t.nasabah_id "
+                                          "WHERE t.no_rekening=:id"),
+                           true);
 }
 
 void LoanEntry::no_rek_tabExit()
@@ -294,21 +273,31 @@ void LoanEntry::savingsPicked(bool compulsory, const QString& account, const QSt
 
 bool LoanEntry::depositExit(const QString& fieldName, const QString& nameField, const QString& balanceField)
 {
+    // An inactive deposit still secures a loan; a closed one secures nothing.
+    return accountLinkExit(fieldName, nameField, balanceField,
+                           QStringLiteral("SELECT d.verifikasi, d.status_aktif AS status, d.jml_deposito AS saldo, "
+                                          "IFNULL(n.nama_nasabah,'') AS nama_nasabah FROM %1.deposito d LEFT JOIN %1.nasabah n "
+                                          "ON n.nasabah_id = d.nasabah_id WHERE d.no_rekening=:id"),
+                           false);
+}
+
+bool LoanEntry::accountLinkExit(const QString& fieldName, const QString& nameField, const QString& balanceField,
+                                const QString& sql, bool inactiveRefused)
+{
     const QString account = text(fieldName).trimmed();
     if (account.isEmpty())
         return true;
     const QString hint = field(fieldName).hint;
-    const auto q = linksRow(QStringLiteral("SELECT d.verifikasi, d.status_aktif, d.jml_deposito, IFNULL(n.nama_nasabah,'') AS "
-                                           "nama_nasabah FROM %1.deposito d LEFT JOIN %1.nasabah n ON n.nasabah_id = "
-                                           "d.nasabah_id WHERE d.no_rekening=:id"),
-                            account);
+    const auto q = linksRow(sql, account);
+    const QString status = q->isEmpty() ? QString() : q->text(QStringLiteral("status")).trimmed();
     QString refusal;
     if (q->isEmpty())
         refusal = hint + QStringLiteral(" tersebut tidak ada");
     else if (q->text(QStringLiteral("verifikasi")).trimmed() != u"1")
         refusal = hint + QStringLiteral(" tersebut belum di verifikasi...!");
-    else if (q->text(QStringLiteral("status_aktif")).trimmed() == u"3")
-        // A closed deposit secures nothing.
+    else if (inactiveRefused && status == u"2")
+        refusal = hint + QStringLiteral(" tersebut sudah tidak aktif...!");
+    else if (status == u"3")
         refusal = hint + QStringLiteral(" tersebut sudah ditutup...!");
     if (!refusal.isEmpty()) {
         ShowMsg(2, refusal);
@@ -316,7 +305,8 @@ bool LoanEntry::depositExit(const QString& fieldName, const QString& nameField, 
         return false;
     }
     setText(nameField, q->text(QStringLiteral("nama_nasabah")));
-    setAmount(balanceField, q->amount(QStringLiteral("jml_deposito")));
+    if (!balanceField.isEmpty())
+        setAmount(balanceField, q->amount(QStringLiteral("saldo")));
     return true;
 }
 

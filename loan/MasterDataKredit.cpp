@@ -10,6 +10,7 @@
 #include "core/SaveScript.h"
 #include "core/Statements.h"
 #include "core/TextUtils.h"
+#include "core/TitleBanner.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridPager.h"
 #include "core/pickers/GridSettings.h"
@@ -18,7 +19,6 @@
 #include "loan/EntryMasterDataKredit.h"
 #include "loan/LoanLiens.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QResizeEvent>
@@ -91,29 +91,14 @@ Tfr_MasterDataKredit::Tfr_MasterDataKredit(QWidget* parent)
                                       "&WHERE &HAVING &ORDER &LIMIT")
                            .arg(DbName, loan::LegalAddressSql(QStringLiteral("ns"))));
 
-    auto* header = new QWidget(this);
-    header->setObjectName(QStringLiteral("sPanel0"));
-    header->setAutoFillBackground(true);
-    header->setStyleSheet(QStringLiteral("#sPanel0 { background-color: #1f4e9a; } #sPanel0 QLabel { color: white; }"));
-    sLabelCaption = new QLabel(QStringLiteral("Master Data Kredit"), header);
-    sLabelCaption->setObjectName(QStringLiteral("sLabelCaption"));
-    QFont bold = sLabelCaption->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 3);
-    sLabelCaption->setFont(bold);
-    sLabelFX2 = new QLabel(QStringLiteral(
-        "Form Aplikasi ini digunakan untuk mengelola Data Rekening Kredit, Data yang telah dimasukkan akan melalui "
-        "Verifikasi Data Oleh Head Operasional agar dapat ditransaksikan/diakses dari modul lain"), header);
-    sLabelFX2->setObjectName(QStringLiteral("sLabelFX2"));
-    sLabelFX2->setWordWrap(true);
-    sb_logo = new QToolButton(header);
-    sb_logo->setObjectName(QStringLiteral("sb_logo"));
-    sb_logo->setToolTip(QStringLiteral("Search"));
-    sb_logo->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    auto* headerGrid = new QGridLayout(header);
-    headerGrid->addWidget(sLabelCaption, 0, 0);
-    headerGrid->addWidget(sb_logo, 0, 1, Qt::AlignRight);
-    headerGrid->addWidget(sLabelFX2, 1, 0, 1, 2);
+    const TitleBanner banner = MakeTitleBanner(
+        this, QStringLiteral("sLabelCaption"), QStringLiteral("Master Data Kredit"), QStringLiteral("sLabelFX2"),
+        QStringLiteral("Form Aplikasi ini digunakan untuk mengelola Data Rekening Kredit, Data yang telah dimasukkan akan "
+                       "melalui Verifikasi Data Oleh Head Operasional agar dapat ditransaksikan/diakses dari modul lain"));
+    QWidget* header = banner.panel;
+    sLabelCaption = banner.caption;
+    sLabelFX2 = banner.note;
+    sb_logo = banner.logo;
 
     sPanelSearch = new QWidget(this);
     sPanelSearch->setObjectName(QStringLiteral("sPanelSearch"));
@@ -285,6 +270,14 @@ void Tfr_MasterDataKredit::FormActivate()
 
 bool Tfr_MasterDataKredit::listEmpty() const { return !MyQKredit.isActive() || MyQKredit.isEmpty(); }
 
+bool Tfr_MasterDataKredit::refusedAsEmpty() const
+{
+    if (!listEmpty())
+        return false;
+    ShowMsg(2, QStringLiteral("Data Masih Kosong !"));
+    return true;
+}
+
 loan::BrowserRow Tfr_MasterDataKredit::currentRow() const
 {
     loan::BrowserRow r;
@@ -436,11 +429,12 @@ bool Tfr_MasterDataKredit::lockLoan(const QString& key)
     return false;
 }
 
-bool Tfr_MasterDataKredit::disbursed(const QString& account) const
+bool Tfr_MasterDataKredit::liveLocked(const QString& account) const
 {
     return GetSQLValue(QStringLiteral("select count(*) as hasil from %1.kretrans where no_rekening=%2 and my_kode_trans=100")
                            .arg(DbName, QuotedStr(account)))
-        != u"0";
+            != u"0"
+        && GetParam(QStringLiteral("LOCK_KREDIT_LIVE"), QStringLiteral("Y")) == u"Y";
 }
 
 std::unique_ptr<Tfr_EntryMasterDataKredit> Tfr_MasterDataKredit::openStored(const loan::BrowserRow& row,
@@ -488,15 +482,12 @@ void Tfr_MasterDataKredit::bt_insertClick()
 
 void Tfr_MasterDataKredit::bt_editClick()
 {
-    if (listEmpty()) {
-        ShowMsg(2, QStringLiteral("Data Masih Kosong !"));
+    if (refusedAsEmpty())
         return;
-    }
     const loan::BrowserRow row = currentRow();
     const bool previewOnly = bt_insert->isHidden();
     bool quiet = previewOnly;
-    if (!previewOnly && disbursed(row.no_rekening)
-        && GetParam(QStringLiteral("LOCK_KREDIT_LIVE"), QStringLiteral("Y")) == u"Y") {
+    if (!previewOnly && liveLocked(row.no_rekening)) {
         ShowMsg(2, QStringLiteral("Maaf, Data sudah Go Live (Cair), dan tidak dapat dikoreksi...!"));
         quiet = true;
     }
@@ -595,12 +586,10 @@ void Tfr_MasterDataKredit::bt_editClick()
 
 void Tfr_MasterDataKredit::bt_deleteClick()
 {
-    if (listEmpty()) {
-        ShowMsg(2, QStringLiteral("Data Masih Kosong !"));
+    if (refusedAsEmpty())
         return;
-    }
     const loan::BrowserRow row = currentRow();
-    if (disbursed(row.no_rekening) && GetParam(QStringLiteral("LOCK_KREDIT_LIVE"), QStringLiteral("Y")) == u"Y") {
+    if (liveLocked(row.no_rekening)) {
         ShowMsg(2, QStringLiteral("Maaf, Data sudah Go Live (Cair), dan tidak dapat dihapus...!"));
         return;
     }
@@ -663,13 +652,11 @@ void Tfr_MasterDataKredit::bt_deleteClick()
 
 void Tfr_MasterDataKredit::bt_verifikasiClick()
 {
-    if (listEmpty()) {
-        ShowMsg(2, QStringLiteral("Data Masih Kosong !"));
+    if (refusedAsEmpty())
         return;
-    }
     const loan::BrowserRow row = currentRow();
     bool live = false;
-    if (disbursed(row.no_rekening) && GetParam(QStringLiteral("LOCK_KREDIT_LIVE"), QStringLiteral("Y")) == u"Y") {
+    if (liveLocked(row.no_rekening)) {
         ShowMsg(2, QStringLiteral("Maaf, Data sudah Go Live (Cair), dan tidak dapat dikoreksi...!"));
         live = true;
     }
@@ -766,10 +753,8 @@ void Tfr_MasterDataKredit::bt_verifikasiClick()
 
 void Tfr_MasterDataKredit::bt_repostingClick()
 {
-    if (listEmpty()) {
-        ShowMsg(2, QStringLiteral("Data Masih Kosong !"));
+    if (refusedAsEmpty())
         return;
-    }
     DBGrid1->selectCurrentRowIfNone();
     if (!ShowMsg(3, QStringLiteral("Reposting Saldo Rekening yang terpilih ?")))
         return;

@@ -83,11 +83,14 @@ protected:
 
 private:
     bool listEmpty() const;
+    // An empty list: says so and answers true.
+    bool refusedAsEmpty() const;
     // The current row as the entry form is loaded from it.
     loan::BrowserRow currentRow() const;
     // Takes the loan's lock, or shows who holds it and answers false.
     bool lockLoan(const QString& key);
-    bool disbursed(const QString& account) const;
+    // The loan has been disbursed and the bank locks a disbursed loan.
+    bool liveLocked(const QString& account) const;
     void locate(const QString& account);
     // Opens the entry form for a stored loan: created, captioned, loaded.
     std::unique_ptr<Tfr_EntryMasterDataKredit> openStored(const loan::BrowserRow& row, loan::LoadPurpose purpose,

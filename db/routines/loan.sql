@@ -118,20 +118,21 @@ DELIMITER $$
 
 -- Arrears of a loan on a date, from its bills (2xx) due up to the date and
 -- its payments (3xx) up to the date: what was billed and not paid, never
--- below 0.
-CREATE OR REPLACE FUNCTION ${DbName}.get_tunggakan_pokok_value(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
+-- below 0; principal for p_bagian 'P', interest for any other value.
+CREATE OR REPLACE FUNCTION ${DbName}.get_tunggakan_bagian(p_rek VARCHAR(25), p_tgl DATE, p_bagian CHAR(1)) RETURNS DECIMAL(20,2)
 NOT DETERMINISTIC READS SQL DATA
 RETURN GREATEST(
-  (SELECT COALESCE(SUM(CASE WHEN my_kode_trans LIKE '2%' AND angsuran_ke > 0 THEN pokok
-                            WHEN my_kode_trans LIKE '3%' THEN -pokok ELSE 0 END), 0)
+  (SELECT COALESCE(SUM(CASE WHEN my_kode_trans LIKE '2%' AND angsuran_ke > 0 THEN IF(p_bagian = 'P', pokok, bunga)
+                            WHEN my_kode_trans LIKE '3%' THEN -IF(p_bagian = 'P', pokok, bunga) ELSE 0 END), 0)
      FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND tgl_trans <= p_tgl), 0)$$
+
+CREATE OR REPLACE FUNCTION ${DbName}.get_tunggakan_pokok_value(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN ${DbName}.get_tunggakan_bagian(p_rek, p_tgl, 'P')$$
 
 CREATE OR REPLACE FUNCTION ${DbName}.get_tunggakan_bunga_value(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
 NOT DETERMINISTIC READS SQL DATA
-RETURN GREATEST(
-  (SELECT COALESCE(SUM(CASE WHEN my_kode_trans LIKE '2%' AND angsuran_ke > 0 THEN bunga
-                            WHEN my_kode_trans LIKE '3%' THEN -bunga ELSE 0 END), 0)
-     FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND tgl_trans <= p_tgl), 0)$$
+RETURN ${DbName}.get_tunggakan_bagian(p_rek, p_tgl, 'B')$$
 
 -- Penalties booked on the loan (the 6xx family) up to the date.
 CREATE OR REPLACE FUNCTION ${DbName}.get_total_denda(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
