@@ -107,44 +107,6 @@ QString ScratchTableIdentifier(const QString& name)
     return QStringLiteral("`%1`.`%2`").arg(m.captured(1), m.captured(2));
 }
 
-bool ScreenCustomer(const QString& name, const QString& identityNumber)
-{
-    if (IsBlank(name))
-        return false;
-    // The name is looked for as typed: a "%" or "_" in it is no wildcard.
-    const QVariant pattern = u'%' + zgrid::likeLiteral(name.trimmed()) + u'%';
-    struct List {
-        const char* setting;
-        QString sql;
-        const char* message;
-    };
-    const List lists[] = {
-        {"CEK_DTTOT", QStringLiteral("SELECT 1 FROM %1.dttot_individu WHERE nama LIKE :pola LIMIT 1"),
-         "Maaf, Nasabah tersebut masuk dalam Daftar Terduga Teroris dan Organisasi Terlarang (DTTOT)...!"},
-        {"CEK_NEGATIF_LIST",
-         QStringLiteral("SELECT 1 FROM %1.daftar_negatiflist WHERE ktp_no_id=:no_id AND ktp_nama_nasabah LIKE :pola LIMIT 1"),
-         "Maaf, Nasabah tersebut masuk dalam Daftar Negatif List Nasabah...!"},
-        {"CEK_BLACK_LIST",
-         QStringLiteral("SELECT 1 FROM %1.daftar_blacklist WHERE no_id=:no_id AND nama_nasabah LIKE :pola LIMIT 1"),
-         "Maaf, Nasabah tersebut masuk dalam Daftar Black List Nasabah...!"},
-        {"CEK_JUDI_ONLINE",
-         QStringLiteral("SELECT 1 FROM %1.dttot_judi_online WHERE nik=:no_id AND atas_nama_rekening LIKE :pola LIMIT 1"),
-         "Maaf, Nasabah tersebut masuk dalam Daftar Judi Online...!"},
-    };
-    for (const List& l : lists) {
-        if (!switchedOn(l.setting))
-            continue;
-        QHash<QString, QVariant> values{{QStringLiteral("pola"), pattern}};
-        if (l.sql.contains(QStringLiteral(":no_id")))
-            values.insert(QStringLiteral("no_id"), identityNumber.isNull() ? QString(QStringLiteral("")) : identityNumber);
-        if (anyRow(l.sql.arg(DbName), values)) {
-            ShowMsg(2, QString::fromLatin1(l.message));
-            return true;
-        }
-    }
-    return false;
-}
-
 bool IsPhoneRejected(const QString& customerId, const QString& number)
 {
     if (IsBlank(customerId) || IsBlank(number))

@@ -16,7 +16,7 @@
 #include "customer/rules/ContactRules.h"
 #include "customer/rules/RecordRules.h"
 #include "platform/grid/GridSql.h"
-#include "security/OtorisasiCetak.h"
+#include "security/ScreeningRelease.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -1281,77 +1281,6 @@ void Tfr_EntryMasterDataNasabahIndividu::surat_emailExit()
 
 // ---------------------------------------------------------------- Simpan
 
-bool Tfr_EntryMasterDataNasabahIndividu::releaseScreeningHit()
-{
-    const QString name = nm_nasabah->text().trimmed();
-    const QVariant pattern = u'%' + zgrid::likeLiteral(name) + u'%';
-    // The first hit of each list, read with the name bound.
-    auto first = [&](const QString& sql) {
-        zdb::SqlQuery q(MainConnection(), StatementPrefix() + sql.arg(DbName));
-        q.bindValue(QStringLiteral("pola"), pattern);
-        q.openOrThrow();
-        QStringList row;
-        for (int c = 0; !q.isEmpty() && c < q.fieldCount(); ++c)
-            row << q.value(0, c).toString();
-        return row;
-    };
-    const QStringList dttot = first(QStringLiteral("SELECT id, referensi, jenis, nama FROM %1.dttot_individu WHERE nama LIKE :pola LIMIT 1"));
-    const QString id = dttot.value(0);
-    auto text = [&](int field) { return dttot.value(field); };
-    QString aliases;
-    if (!id.isEmpty())
-        aliases = GetSQLValue(QStringLiteral("SELECT GROUP_CONCAT(nama_alias) FROM %1.dttot_alias WHERE master_id=%2")
-                                  .arg(DbName, QuotedStr(id)));
-    const QString negative =
-        first(QStringLiteral("SELECT ktp_nama_nasabah FROM %1.daftar_negatiflist WHERE ktp_nama_nasabah LIKE :pola LIMIT 1")).value(0);
-    const QString black =
-        first(QStringLiteral("SELECT nama_nasabah FROM %1.daftar_blacklist WHERE nama_nasabah LIKE :pola LIMIT 1")).value(0);
-    const QString today = LongDateId(SystemDate);
-
-    QString firstApprover;
-    const struct Level {
-        const char* modul;
-        const char* caption;
-    } levels[] = {{"DTTOT", "Permintaan Otorisasi Nasabah Release DTTOT Level Staff"},
-                  {"DTTOT2", "Permintaan Otorisasi Nasabah Release DTTOT Level Dept Head"}};
-    for (const Level& level : levels) {
-        auto form = std::make_unique<Tfr_OtorisasiCetak>(this);
-        form->setWindowTitle(QString::fromLatin1(level.caption));
-        form->Label2->setText(QStringLiteral("Alasan Release DTTOT"));
-        form->alasan->setToolTip(QStringLiteral("Alasan Release DTTOT"));
-        CetakNominal = Amount();
-        CetakTob = QStringLiteral("O");
-        CetakModul = QString::fromLatin1(level.modul);
-        CetakSubject = QStringLiteral("Release DTTOT Tanggal ") + today;
-        CetakPesan = QStringList{QStringLiteral("Transaksi=") + form->windowTitle(),
-                                 QStringLiteral("Tanggal System=") + today,
-                                 QStringLiteral("Nama Nasabah=") + name.toUpper(),
-                                 QStringLiteral("No.Reff DTTOT=") + text(1).toUpper(),
-                                 QStringLiteral("Jenis DTTOT=") + text(2).toUpper(),
-                                 QStringLiteral("Nama DTTOT=") + text(3).toUpper(),
-                                 QStringLiteral("Nama Alias DTTOT=") + aliases.toUpper(),
-                                 QStringLiteral("Nama Negatif List=")
-                                     + negative.toUpper(),
-                                 QStringLiteral("Nama Black List=")
-                                     + black.toUpper(),
-                                 QStringLiteral("Nama User=") + LoginUser.toUpper()}
-                         .join(QStringLiteral("\r\n"));
-        form->setTag(0);
-        ExecModal(*form);
-        if (form->Tag() != 2)
-            return false;
-        // Two levels mean two people: the second release is not the
-        // first approver's again.
-        if (firstApprover.isEmpty()) {
-            firstApprover = CetakUserId;
-        } else if (CetakUserId == firstApprover) {
-            ShowMsg(2, QStringLiteral("Otorisasi Level Dept Head harus oleh user yang berbeda dengan Level Staff...!"));
-            return false;
-        }
-    }
-    return true;
-}
-
 bool Tfr_EntryMasterDataNasabahIndividu::addressFormatValid()
 {
     const std::pair<QLineEdit*, const char*> fields[] = {
@@ -1406,7 +1335,7 @@ void Tfr_EntryMasterDataNasabahIndividu::bt_saveClick()
     }
     nameExit(true);
     npwpExit();
-    if (ScreenCustomer(nm_nasabah->text(), no_identitas->text()) && !releaseScreeningHit())
+    if (ScreenCustomer(nm_nasabah->text(), no_identitas->text()) && !ReleaseScreeningHit(this, nm_nasabah->text()))
         return;
     const bool verifying = cb_verifikasi->isEnabled();
     if (!verifying) {

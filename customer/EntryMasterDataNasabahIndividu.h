@@ -219,7 +219,6 @@ private:
     void takeNewNumber();
     bool nameExit(bool fromSave);
     bool npwpExit();
-    bool releaseScreeningHit();
     bool addressFormatValid();
     void changeScan(PictureView* view, QLabel* sizeLabel, QByteArray& target);
     void removeScan(PictureView* view, QByteArray& target);
