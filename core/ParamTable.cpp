@@ -45,6 +45,8 @@ bool SetParam(const QString& key, const QString& value)
     return RunSQL(upsertParam(key, value));
 }
 
+QString SetParamStatement(const QString& key, const QString& value) { return upsertParam(key, value) + u';'; }
+
 QString NextCounter(const QString& name, bool store)
 {
     if (!store) {

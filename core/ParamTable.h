@@ -14,6 +14,9 @@ QString GetSetting(const QString& group, const QString& key, const QString& defa
 // Inserts or replaces the value. False when the server refused it (logged
 // in wuxo_logbin), such as a value too long for the column.
 bool SetParam(const QString& key, const QString& value);
+// The statement SetParam runs, for a save script that writes settings
+// together with other rows in one transaction.
+QString SetParamStatement(const QString& key, const QString& value);
 
 // The next number of a counter as text ("1" for a new counter). With the
 // store flag the number is taken atomically on the server, so two

@@ -5,7 +5,11 @@
 #include "core/ParamTable.h"
 #include "core/WuxosoftVAR.h"
 #include "ledger/DaftarArsipJurnalUmum.h"
+#include "ledger/EodPanel.h"
 #include "ledger/MasterPerkiraan.h"
+#include "ledger/MonitorEOD.h"
+#include "ledger/ProsesTutupHari.h"
+#include "ledger/ProsesTutupHariKas.h"
 #include "ledger/RecycleBinTransaksiMaster.h"
 #include "ledger/TransaksiJurnalUmum.h"
 
@@ -86,10 +90,28 @@ MenuCommand recycleBinCommand()
     return c;
 }
 
+// A screen the menu creates, shows modally and frees, registered under
+// `registeredName`.
+MenuCommand plainCommand(const char* item, const char* registeredName, std::function<QDialog*(QWidget*)> create)
+{
+    MenuCommand c;
+    c.item = QString::fromLatin1(item);
+    c.registeredName = QString::fromLatin1(registeredName);
+    c.create = std::move(create);
+    return c;
+}
+
 }  // namespace
 
 void RegisterLedgerMenuCommands()
 {
+    RegisterMenuCommand(plainCommand("Mfr_ProsesTutupHari", "Proses Tutup Hari",
+                                     [](QWidget* owner) -> QDialog* { return new Tfr_ProsesTutupHari(owner); }));
+    RegisterMenuCommand(plainCommand("Mfr_ProsesTutupHariKas", "Proses Tutup Hari Kantor Kas",
+                                     [](QWidget* owner) -> QDialog* { return new Tfr_ProsesTutupHariKas(owner); }));
+    RegisterMenuCommand(plainCommand("Mfr_MonitorEOD", "Monitor EOD",
+                                     [](QWidget* owner) -> QDialog* { return new Tfr_MonitorEOD(owner); }));
+    ledger::eod::RegisterSettingParameterCommands();
     RegisterMenuCommand(chartCommand());
     RegisterMenuCommand(voucherCommand());
     RegisterMenuCommand(journalListCommand());
