@@ -4,13 +4,17 @@
 #include "core/Messages.h"
 #include "core/ParamTable.h"
 #include "core/WuxosoftVAR.h"
+
+#include <memory>
 #include "ledger/DaftarArsipJurnalUmum.h"
+#include "ledger/DoubleEntrySystem.h"
 #include "ledger/EodPanel.h"
 #include "ledger/MasterPerkiraan.h"
 #include "ledger/MonitorEOD.h"
 #include "ledger/ProsesTutupHari.h"
 #include "ledger/ProsesTutupHariKas.h"
 #include "ledger/RecycleBinTransaksiMaster.h"
+#include "ledger/TransaksiDoubeEntry.h"
 #include "ledger/TransaksiJurnalUmum.h"
 
 namespace {
@@ -101,10 +105,44 @@ MenuCommand plainCommand(const char* item, const char* registeredName, std::func
     return c;
 }
 
+// The double-entry requests: offices whose AKTIF_MENU_DES_NEW_ + office is
+// "YA" use the browser (maker and checker), the others the direct entry.
+MenuCommand doubleEntryCommand()
+{
+    auto now = std::make_shared<MenuCommand>();
+    MenuCommand c;
+    c.item = QStringLiteral("Mfr_TransaksiDoubeEntry");
+    c.resolve = [now, item = c.item]() -> const MenuCommand* {
+        bool browser = false;
+        try {
+            browser = GetParam(QStringLiteral("AKTIF_MENU_DES_NEW_") + LoginKodeKantor, QStringLiteral("TIDAK"))
+                == QStringLiteral("YA");
+        } catch (const zdb::DbError& e) {
+            ShowMsg(2, e.message());
+        }
+        *now = MenuCommand{};
+        now->item = item;
+        if (browser) {
+            now->menuKey = QStringLiteral("fr_DoubleEntrySystem");
+            now->registeredName = QStringLiteral("Double Entry System");
+            now->screenName = QStringLiteral("fr_DoubleEntrySystem");
+            now->create = [](QWidget* owner) -> QDialog* { return new Tfr_DoubleEntrySystem(owner); };
+        } else {
+            now->menuKey = QStringLiteral("fr_TransaksiDoubeEntry");
+            now->registeredName = QStringLiteral("Transaksi Double Entry System");
+            now->screenName = QStringLiteral("fr_TransaksiDoubeEntry");
+            now->create = [](QWidget* owner) -> QDialog* { return new Tfr_TransaksiDoubeEntry(owner); };
+        }
+        return now.get();
+    };
+    return c;
+}
+
 }  // namespace
 
 void RegisterLedgerMenuCommands()
 {
+    RegisterMenuCommand(doubleEntryCommand());
     RegisterMenuCommand(plainCommand("Mfr_ProsesTutupHari", "Proses Tutup Hari",
                                      [](QWidget* owner) -> QDialog* { return new Tfr_ProsesTutupHari(owner); }));
     RegisterMenuCommand(plainCommand("Mfr_ProsesTutupHariKas", "Proses Tutup Hari Kantor Kas",

@@ -175,3 +175,8 @@ CREATE TABLE IF NOT EXISTS ${DbName}.log_tutup_hari (
   userid VARCHAR(20) NOT NULL DEFAULT '',
   KEY ix_tgl_kantor (tgl_pembukuan, kode_kantor)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The server's preview journals of double-entry requests that are not
+-- posted yet (modul_id_source "DES", trans_id_source the request id).
+CREATE TABLE IF NOT EXISTS ${DbName}.transaksi_master_temp LIKE ${DbName}.transaksi_master;
+CREATE TABLE IF NOT EXISTS ${DbName}.transaksi_detail_temp LIKE ${DbName}.transaksi_detail;
