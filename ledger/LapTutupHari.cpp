@@ -177,7 +177,7 @@ void Tfr_LapTutupHari::bt_SearchkantorClick()
     PickTable = DbName + QStringLiteral(".app_kode_kantor");
     PickKeyField = QStringLiteral("kode_kantor");
     PickNameField = QStringLiteral("nama_kantor");
-    PickActiveField.clear();
+    PickActiveField = QStringLiteral("flg_aktif");
     PickCaption = QStringLiteral("Keterangan");
     const bool everyOffice = privilegedUser();
     PickWhere = everyOffice ? QString() : QStringLiteral(" AND kode_cabang=") + QuotedStr(LoginKodeCabang);
