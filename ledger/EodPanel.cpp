@@ -163,6 +163,10 @@ void OpenSettingParameter(bool withRightCheck)
 void RegisterSettingParameterCommands()
 {
     for (const auto& [item, withRightCheck] : {std::pair{kSettingFromEod, true}, std::pair{kSettingFromKas, false}}) {
+        // The settings screens may register the panel's command themselves:
+        // theirs is kept.
+        if (FindMenuCommand(item))
+            continue;
         auto now = std::make_shared<MenuCommand>();
         MenuCommand c;
         c.item = item;

@@ -56,11 +56,14 @@ void WarnLockHeld(const QString& key, const QString& activity);
 // gangguan koneksi...coba lagi ?". True for Yes.
 bool AskRetryAfter(const zdb::DbError& e);
 
-// Opens the settings editor (the menu's "Parameter" command) modally; with
-// the right check of "fr_SettingParameterEOD". Nothing happens while the
-// program has no such command.
+// Opens the settings editor modally through the menu's command table:
+// "Mfr_SettingParameterEOD" (the right check of "fr_SettingParameterEOD",
+// "Setting Parameter EOD") from the head office's panel,
+// "Mfr_SettingParameterKas" (no right check) from the cash office's. Both
+// take the editor of the command "Mfr_SettingParameter" at the click;
+// nothing happens while the program has no such command.
 void OpenSettingParameter(bool withRightCheck);
-// The commands that open it from the panels, registered with the ledger's.
+// Registers those two commands, unless a command of that name is there.
 void RegisterSettingParameterCommands();
 
 // While a check runs the panel's controls are off, so that nothing starts

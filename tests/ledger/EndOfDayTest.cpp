@@ -292,3 +292,52 @@ TEST_F(EndOfDayRefusals, DeclinedAndBackDatedClosings)
 }
 
 }  // namespace
+
+namespace {
+
+// "Setting Parameter" opens the menu's settings editor, on the head office's
+// panel under the right "fr_SettingParameterEOD", on the cash office's
+// without; with no editor in the program it does nothing.
+TEST_F(EndOfDayRefusals, SettingParameterOpensTheSettingsEditor)
+{
+    withPanel([&](Tfr_ProsesTutupHari& f) {
+        EXPECT_TRUE(f.bt_setting->isVisibleTo(&f));  // accounting may set the parameters
+        answers.clear();
+        click(f, "bt_setting");
+        EXPECT_TRUE(answers.messages().empty());
+    });
+    auto created = std::make_shared<int>(0);
+    MenuCommand editor;
+    editor.item = QStringLiteral("Mfr_SettingParameter");
+    editor.create = [created](QWidget* owner) -> QDialog* {
+        ++*created;
+        return new QDialog(owner);
+    };
+    RegisterMenuCommand(editor);
+    QStringList opened;
+    auto expectEditor = [&] {
+        answers.nextModal([&](QDialog& d) {
+            opened << d.objectName();
+            return int(QDialog::Rejected);
+        });
+    };
+    withPanel([&](Tfr_ProsesTutupHari& f) { click(f, "bt_setting"); });
+    EXPECT_EQ(*created, 0);  // no right yet
+    grant("akt1", "fr_SettingParameterEOD");
+    withPanel([&](Tfr_ProsesTutupHari& f) {
+        expectEditor();
+        click(f, "bt_setting");
+    });
+    EXPECT_EQ(opened, QStringList{QStringLiteral("fr_SettingParameter")});
+    exec(QStringLiteral("DELETE FROM %1.trust WHERE kd_menu='fr_SettingParameterEOD'").arg(DbName));
+    withCashPanel([&](Tfr_ProsesTutupHariKas& f) {
+        expectEditor();
+        click(f, "bt_setting");
+    });
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("fr_SettingParameter"), QStringLiteral("fr_SettingParameter")}));
+    EXPECT_EQ(*created, 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT nm_menu FROM %1.menu WHERE kd_menu='fr_SettingParameterEOD'").arg(DbName)),
+              QStringLiteral("Setting Parameter EOD"));
+}
+
+}  // namespace
