@@ -47,6 +47,8 @@ DoubleEntryForm::DoubleEntryForm(QWidget* parent, const QString& objectName, con
     jml_nominal->setObjectName(QStringLiteral("jml_nominal"));
     jml_nominal->setToolTip(QStringLiteral("Jumlah Nominal"));
     jml_nominal->setAlignment(Qt::AlignRight);
+    // Required (and never 0: the save checks that first).
+    setTag(jml_nominal, 1);
     tgl_transaksi = new QDateEdit(this);
     tgl_transaksi->setObjectName(QStringLiteral("tgl_transaksi"));
     tgl_transaksi->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -186,7 +186,6 @@ void Tfr_LapTutupHari::bt_SearchkantorClick()
     picker.bt_edit->hide();
     picker.bt_pilih->show();
     picker.chk_filter_aktif->setChecked(false);
-    picker.DbGrid1->setTitle(0, QStringLiteral("Kode AO"));
     picker.setTag(0);
     ExecModal(picker);
     MasterDataWithConsolidation = false;
