@@ -7,6 +7,7 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/DaftarPerkiraan.h"
 #include "core/pickers/GridSettings.h"
+#include "security/AuthoriserList.h"
 #include "security/OtorisasiCetak.h"
 
 #include <QGridLayout>
@@ -65,9 +66,7 @@ DoubleEntryForm::DoubleEntryForm(QWidget* parent, const QString& objectName, con
     kode_perk = new QLineEdit(this);
     kode_perk->setObjectName(QStringLiteral("kode_perk"));
     kode_perk->setToolTip(QStringLiteral("Kode Perkiraan"));
-    bt_search_kode_perk = new QPushButton(QStringLiteral("..."), this);
-    bt_search_kode_perk->setObjectName(QStringLiteral("bt_search_kode_perk"));
-    bt_search_kode_perk->setAutoDefault(false);
+    bt_search_kode_perk = MakeFormButton(this, "bt_search_kode_perk", QStringLiteral("..."));
     bt_search_kode_perk->setFixedWidth(32);
     nama_perk = new QLineEdit(this);
     nama_perk->setObjectName(QStringLiteral("nama_perk"));

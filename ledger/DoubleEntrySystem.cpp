@@ -7,6 +7,7 @@
 #include "core/SaveScript.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "security/AuthoriserList.h"
 #include "core/pickers/GridSettings.h"
 #include "ledger/TransaksiDoubeEntryNew.h"
 #include "ledger/verifikasiDoubleEntrySystem.h"
@@ -91,14 +92,8 @@ Tfr_DoubleEntrySystem::Tfr_DoubleEntrySystem(QWidget* parent)
     cb_kantor->setMinimumWidth(240);
     txt_search = new QLineEdit(this);
     txt_search->setObjectName(QStringLiteral("txt_search"));
-    auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    bt_search = button("bt_search", QStringLiteral("Cari"));
-    bt_cell = button("bt_cell", QStringLiteral("Cell Mode"));
+    bt_search = MakeFormButton(this, "bt_search", QStringLiteral("Cari"));
+    bt_cell = MakeFormButton(this, "bt_cell", QStringLiteral("Cell Mode"));
     bt_cell->setCheckable(true);
 
     DBGrid1 = new zgrid::DataGrid(this);
@@ -124,13 +119,13 @@ Tfr_DoubleEntrySystem::Tfr_DoubleEntrySystem(QWidget* parent)
         return zgrid::QueryModel::RowColors{QColor(Qt::yellow), QColor(Qt::black)};
     });
 
-    bt_insert = button("bt_insert", QStringLiteral("Insert"));
-    bt_edit = button("bt_edit", QStringLiteral("Edit"));
-    bt_delete = button("bt_delete", QStringLiteral("Delete"));
-    bt_view = button("bt_view", QStringLiteral("View"));
-    bt_verifikasi = button("bt_verifikasi", QStringLiteral("Verifikasi"));
-    bt_refresh = button("bt_refresh", QStringLiteral("Refresh"));
-    bt_close = button("bt_close", QStringLiteral("Close"));
+    bt_insert = MakeFormButton(this, "bt_insert", QStringLiteral("Insert"));
+    bt_edit = MakeFormButton(this, "bt_edit", QStringLiteral("Edit"));
+    bt_delete = MakeFormButton(this, "bt_delete", QStringLiteral("Delete"));
+    bt_view = MakeFormButton(this, "bt_view", QStringLiteral("View"));
+    bt_verifikasi = MakeFormButton(this, "bt_verifikasi", QStringLiteral("Verifikasi"));
+    bt_refresh = MakeFormButton(this, "bt_refresh", QStringLiteral("Refresh"));
+    bt_close = MakeFormButton(this, "bt_close", QStringLiteral("Close"));
 
     auto* filter = new QHBoxLayout;
     filter->addWidget(new QLabel(QStringLiteral("Kode Kantor"), this));

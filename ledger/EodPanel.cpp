@@ -6,11 +6,13 @@
 #include "core/MenuCommands.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
+#include "core/Rights.h"
 #include "core/SaveScript.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "ledger/EodNotices.h"
 #include "platform/db/SqlQuery.h"
+#include "security/AuthoriserList.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -98,14 +100,6 @@ QPushButton* RefreshButton(QWidget* parent, const QString& name)
     b->setToolTip(QStringLiteral("Klik disini untuk memperbaharui data"));
     b->setAutoDefault(false);
     b->setFixedWidth(28);
-    return b;
-}
-
-QPushButton* PanelButton(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
     return b;
 }
 
@@ -226,13 +220,13 @@ EodPanelForm::EodPanelForm(QWidget* parent, const QString& objectName, const QSt
     sGauge1 = new QProgressBar(this);
     sGauge1->setObjectName(QStringLiteral("sGauge1"));
     sGauge1->hide();
-    bt_cek = eod::PanelButton(this, "bt_cek", QStringLiteral("Cek All"));
-    bt_email_it = eod::PanelButton(this, "bt_email_it", QStringLiteral("Email to IT"));
+    bt_cek = MakeFormButton(this, "bt_cek", QStringLiteral("Cek All"));
+    bt_email_it = MakeFormButton(this, "bt_email_it", QStringLiteral("Email to IT"));
     bt_email_it->setToolTip(QStringLiteral("Email Form ini ke IT Support"));
-    bt_setting = eod::PanelButton(this, "bt_setting", QStringLiteral("Setting Parameter"));
-    bt_proses = eod::PanelButton(this, "bt_proses", QStringLiteral("Proses"));
+    bt_setting = MakeFormButton(this, "bt_setting", QStringLiteral("Setting Parameter"));
+    bt_proses = MakeFormButton(this, "bt_proses", QStringLiteral("Proses"));
     bt_proses->setEnabled(false);
-    bt_batal = eod::PanelButton(this, "bt_batal", QStringLiteral("Batal"));
+    bt_batal = MakeFormButton(this, "bt_batal", QStringLiteral("Batal"));
     connect(bt_batal, &QPushButton::clicked, this, &EodPanelForm::bt_batalClick);
     // Another office or date needs a check of its own before a closing.
     connect(cb_kantor, &QComboBox::activated, this, &EodPanelForm::disableProses);
@@ -274,6 +268,24 @@ void EodPanelForm::disableProses()
 {
     bt_proses->setEnabled(false);
     passedFor_.reset();
+}
+
+bool EodPanelForm::SetUpOffices(zdb::SqlQuery& list, const QString& groups, const QString& whereAll,
+                                const QString& ownOffice, const QString& office)
+{
+    bool all = false;
+    try {
+        all = IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, groups);
+        eod::FillOfficeList(cb_kantor, list, all ? whereAll : QStringLiteral("WHERE kode_kantor=") + QuotedStr(ownOffice), all,
+                            office);
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+    cb_kantor->setEnabled(all);
+    tgl_tutup_hari->setEnabled(all);
+    tgl_tutup_hari->setDate(SystemDate);
+    disableProses();
+    return all;
 }
 
 bool EodPanelForm::passedForCurrent() const

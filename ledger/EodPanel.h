@@ -33,7 +33,6 @@ QDateEdit* DateField(QWidget* parent);
 QLineEdit* AmountField(QWidget* parent, const QString& name);
 // The small button beside a figure that computes it afresh.
 QPushButton* RefreshButton(QWidget* parent, const QString& name);
-QPushButton* PanelButton(QWidget* parent, const char* name, const QString& caption);
 
 // An amount as the panels show it ("#,#0.00").
 void ShowAmount(QLineEdit* field, const Amount& amount);
@@ -129,6 +128,13 @@ protected:
     // The rows under the banner, the figures' own part and the buttons.
     void arrange(QLayout* top, QLayout* figures, QWidget* progressExtra = nullptr);
     void disableProses();
+    // The office list and the date as the panel opens: every office that
+    // `whereAll` lists, "*" first, for an administrator or a member of
+    // `groups`; otherwise `ownOffice` alone, with the list and the date
+    // fixed. `office` is chosen, the date is the business date, "Proses" is
+    // off. Whether the user sees every office; a database error is shown.
+    bool SetUpOffices(zdb::SqlQuery& list, const QString& groups, const QString& whereAll, const QString& ownOffice,
+                      const QString& office);
     // Runs one figure; after a database error asks whether to try again.
     // False when the user gave up.
     bool figure(const std::function<void()>& compute, const std::function<void()>& show);

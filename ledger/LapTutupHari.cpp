@@ -10,6 +10,7 @@
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/TemplateMasterData.h"
 #include "platform/report/ReportTemplate.h"
+#include "security/AuthoriserList.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -50,9 +51,7 @@ Tfr_LapTutupHari::Tfr_LapTutupHari(QWidget* parent) : Tfr_template(parent), MyQL
     Deskripsikantor = new QLineEdit(this);
     Deskripsikantor->setObjectName(QStringLiteral("Deskripsikantor"));
     Deskripsikantor->setReadOnly(true);
-    bt_Searchkantor = new QPushButton(QStringLiteral("..."), this);
-    bt_Searchkantor->setObjectName(QStringLiteral("bt_Searchkantor"));
-    bt_Searchkantor->setAutoDefault(false);
+    bt_Searchkantor = MakeFormButton(this, "bt_Searchkantor", QStringLiteral("..."));
     bt_Searchkantor->setFixedWidth(32);
     flg_konsolidasi = new QCheckBox(QStringLiteral("Konsolidasi Cabang/Kas"), this);
     flg_konsolidasi->setObjectName(QStringLiteral("flg_konsolidasi"));
@@ -64,12 +63,8 @@ Tfr_LapTutupHari::Tfr_LapTutupHari(QWidget* parent) : Tfr_template(parent), MyQL
     cb_user_id = new QComboBox(this);
     cb_user_id->setObjectName(QStringLiteral("cb_user_id"));
     cb_user_id->setMinimumWidth(260);
-    bt_cetak = new QPushButton(QStringLiteral("Cetak"), this);
-    bt_cetak->setObjectName(QStringLiteral("bt_cetak"));
-    bt_cetak->setAutoDefault(false);
-    bt_keluar = new QPushButton(QStringLiteral("Keluar"), this);
-    bt_keluar->setObjectName(QStringLiteral("bt_keluar"));
-    bt_keluar->setAutoDefault(false);
+    bt_cetak = MakeFormButton(this, "bt_cetak", QStringLiteral("Cetak"));
+    bt_keluar = MakeFormButton(this, "bt_keluar", QStringLiteral("Keluar"));
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Periode"), this), 0, 0);

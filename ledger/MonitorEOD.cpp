@@ -5,6 +5,7 @@
 #include "core/ParamTable.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "security/AuthoriserList.h"
 #include "core/pickers/GridSettings.h"
 #include "ledger/LapTutupHari.h"
 #include "ledger/rules/EodRules.h"
@@ -41,15 +42,9 @@ Tfr_MonitorEOD::Tfr_MonitorEOD(QWidget* parent) : Tfr_template(parent), MyQEOD(M
     lb_belum_eod->setObjectName(QStringLiteral("lb_belum_eod"));
     lb_sudah_eod = new QLabel(this);
     lb_sudah_eod->setObjectName(QStringLiteral("lb_sudah_eod"));
-    auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    bt_refresh = button("bt_refresh", QStringLiteral("Refresh"));
-    bt_report = button("bt_report", QStringLiteral("Report EOD"));
-    bt_close = button("bt_close", QStringLiteral("Close"));
+    bt_refresh = MakeFormButton(this, "bt_refresh", QStringLiteral("Refresh"));
+    bt_report = MakeFormButton(this, "bt_report", QStringLiteral("Report EOD"));
+    bt_close = MakeFormButton(this, "bt_close", QStringLiteral("Close"));
     auto* counters = new QHBoxLayout;
     counters->addWidget(lb_belum_eod);
     counters->addStretch(1);

@@ -11,6 +11,7 @@
 #include "core/pickers/GridSettings.h"
 #include "ledger/EodNotices.h"
 #include "ledger/MonitorEOD.h"
+#include "security/AuthoriserList.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -161,7 +162,7 @@ Tfr_ProsesTutupHari::Tfr_ProsesTutupHari(QWidget* parent)
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(1000);
-    bt_monitorEOD = ledger::eod::PanelButton(this, "bt_monitorEOD", QStringLiteral("Monitor EOD"));
+    bt_monitorEOD = MakeFormButton(this, "bt_monitorEOD", QStringLiteral("Monitor EOD"));
     arrange(top, middle, durations);
     buttonsLayout_->insertWidget(3, bt_monitorEOD);
 
@@ -196,21 +197,13 @@ void Tfr_ProsesTutupHari::FormCreate()
         return;  // the base constructor's call, before the controls exist
     try {
         eomOtomatis_ = GetSetting(QStringLiteral("SYS"), QStringLiteral("SYS_AKTIF_EOM_OTOMATIS"), QStringLiteral("TIDAK"));
-        const bool allBranches =
-            IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT;AOM"));
-        ledger::eod::FillOfficeList(cb_kantor, MyQKodeKantor,
-                                    allBranches ? QStringLiteral("WHERE kode_kantor=kode_cabang")
-                                                : QStringLiteral("WHERE kode_kantor=") + QuotedStr(LoginKodeCabang),
-                                    allBranches, GetBranchOfOffice(LoginKodeKantor));
-        cb_kantor->setEnabled(allBranches);
-        tgl_tutup_hari->setEnabled(allBranches);
+        SetUpOffices(MyQKodeKantor, QStringLiteral("IT;ACCOUNTING;PUSAT;AOM"), QStringLiteral("WHERE kode_kantor=kode_cabang"),
+                     LoginKodeCabang, GetBranchOfOffice(LoginKodeKantor));
         bt_setting->setVisible(IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;")));
         bt_monitorEOD->setVisible(IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT")));
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
-    tgl_tutup_hari->setDate(SystemDate);
-    disableProses();
 }
 
 EodMode Tfr_ProsesTutupHari::mode() const { return chk_cara_cepat->isChecked() ? EodMode::Quick : EodMode::Full; }

@@ -101,21 +101,9 @@ void Tfr_ProsesTutupHariKas::FormCreate()
     Tfr_template::FormCreate();
     if (!jml_kas_teller)
         return;  // the base constructor's call, before the controls exist
-    try {
-        const bool allOffices =
-            IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM"));
-        ledger::eod::FillOfficeList(cb_kantor, MyQLapKodeKantor,
-                                    allOffices ? QStringLiteral("WHERE kode_kantor<>kode_cabang")
-                                               : QStringLiteral("WHERE kode_kantor=") + QuotedStr(LoginKodeKantor),
-                                    allOffices, LoginKodeKantor);
-        cb_kantor->setEnabled(allOffices);
-        tgl_tutup_hari->setEnabled(allOffices);
-        bt_setting->setVisible(allOffices);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
-    tgl_tutup_hari->setDate(SystemDate);
-    disableProses();
+    const bool allOffices = SetUpOffices(MyQLapKodeKantor, QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM"),
+                                         QStringLiteral("WHERE kode_kantor<>kode_cabang"), LoginKodeKantor, LoginKodeKantor);
+    bt_setting->setVisible(allOffices);
 }
 
 void Tfr_ProsesTutupHariKas::showFigures()

@@ -4,6 +4,7 @@
 #include "core/SaveScript.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "security/AuthoriserList.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,15 +15,9 @@ Tfr_TransaksiDoubeEntry::Tfr_TransaksiDoubeEntry(QWidget* parent)
 {
     auto* grid = new QGridLayout;
     placeFields(grid, 0);
-    auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    bt_reset = button("bt_reset", QStringLiteral("Reset"));
-    bt_save = button("bt_save", QStringLiteral("&Save"));
-    bt_cancel = button("bt_cancel", QStringLiteral("Cancel"));
+    bt_reset = MakeFormButton(this, "bt_reset", QStringLiteral("Reset"));
+    bt_save = MakeFormButton(this, "bt_save", QStringLiteral("&Save"));
+    bt_cancel = MakeFormButton(this, "bt_cancel", QStringLiteral("Cancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(bt_reset);
     buttons->addStretch(1);

@@ -4,6 +4,7 @@
 #include "core/Rights.h"
 #include "core/WuxosoftVAR.h"
 #include "ledger/rules/DoubleEntryRules.h"
+#include "security/AuthoriserList.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -44,12 +45,8 @@ Tfr_TransaksiDoubeEntryNew::Tfr_TransaksiDoubeEntryNew(QWidget* parent)
     status->addWidget(keterangan_verifikasi, 2, 1);
     grp_statusverifikasi->hide();
 
-    bt_save = new QPushButton(QStringLiteral("&Save"), this);
-    bt_save->setObjectName(QStringLiteral("bt_save"));
-    bt_save->setAutoDefault(false);
-    bt_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    bt_cancel->setObjectName(QStringLiteral("bt_cancel"));
-    bt_cancel->setAutoDefault(false);
+    bt_save = MakeFormButton(this, "bt_save", QStringLiteral("&Save"));
+    bt_cancel = MakeFormButton(this, "bt_cancel", QStringLiteral("Cancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(bt_save);

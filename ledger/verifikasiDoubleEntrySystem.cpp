@@ -5,6 +5,7 @@
 #include "core/SaveScript.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "security/AuthoriserList.h"
 #include "core/pickers/GridSettings.h"
 #include "ledger/DoubleEntryStore.h"
 #include "ledger/DoubleEntrySystem.h"
@@ -51,15 +52,9 @@ Tfr_verifikasiDoubleEntrySystem::Tfr_verifikasiDoubleEntrySystem(QWidget* parent
     // The ticks belong to rows by position: the list keeps its order.
     DBGrid1->queryModel()->setCheckable(true);
 
-    auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    bt_proses = button("bt_proses", QStringLiteral("Proses"));
-    bt_refresh = button("bt_refresh", QStringLiteral("Refresh"));
-    bt_close = button("bt_close", QStringLiteral("Close"));
+    bt_proses = MakeFormButton(this, "bt_proses", QStringLiteral("Proses"));
+    bt_refresh = MakeFormButton(this, "bt_refresh", QStringLiteral("Refresh"));
+    bt_close = MakeFormButton(this, "bt_close", QStringLiteral("Close"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(bt_proses);
     buttons->addWidget(bt_refresh);

@@ -47,28 +47,33 @@ QString DesLogText(const QString& lead, const DesEntry& e)
         + QStringLiteral(", jml_nominal=") + e.jml_nominal.toDisplay(2) + QStringLiteral(", kode_perk=") + e.kode_perk;
 }
 
-QStringList DesEntryAuthorisationLines(const QString& caption, const DesEntry& e, const QString& loginUser)
+namespace {
+
+QStringList authorisationLines(const QString& transaction, const QString& code, const QString& officeLabel,
+                               const DesEntry& e, const QString& loginUser)
 {
-    return {QStringLiteral("Transaksi=Otorisasi TRANSAKSI DOUBLE ENTRY ") + caption,
+    return {QStringLiteral("Transaksi=") + transaction,
             QStringLiteral("Tanggal=") + LongDateId(e.tgl_trans),
-            QStringLiteral("Kode Tranaksi=") + e.kode_trans_text,
+            QStringLiteral("Kode Tranaksi=") + code,
             QStringLiteral("No. Bukti=") + e.no_bukti,
             QStringLiteral("Keterangan=") + e.keterangan,
-            QStringLiteral("Kode Kantor=") + e.kode_kantor,
+            officeLabel + e.kode_kantor,
             QStringLiteral("Jumlah=") + e.jml_nominal.toDisplay(2),
             QStringLiteral("Nama Pengguna=") + loginUser.toUpper()};
 }
 
+}  // namespace
+
+QStringList DesEntryAuthorisationLines(const QString& caption, const DesEntry& e, const QString& loginUser)
+{
+    return authorisationLines(QStringLiteral("Otorisasi TRANSAKSI DOUBLE ENTRY ") + caption, e.kode_trans_text,
+                              QStringLiteral("Kode Kantor="), e, loginUser);
+}
+
 QStringList DesDeleteAuthorisationLines(const QString& caption, const DesEntry& e, const QString& loginUser)
 {
-    return {QStringLiteral("Transaksi=Otorisasi HAPUS TRANSAKSI DES ") + caption,
-            QStringLiteral("Tanggal=") + LongDateId(e.tgl_trans),
-            QStringLiteral("Kode Tranaksi=") + e.kode_trans,
-            QStringLiteral("No. Bukti=") + e.no_bukti,
-            QStringLiteral("Keterangan=") + e.keterangan,
-            QStringLiteral("Kode Kantor Tujuan=") + e.kode_kantor,
-            QStringLiteral("Jumlah=") + e.jml_nominal.toDisplay(2),
-            QStringLiteral("Nama Pengguna=") + loginUser.toUpper()};
+    return authorisationLines(QStringLiteral("Otorisasi HAPUS TRANSAKSI DES ") + caption, e.kode_trans,
+                              QStringLiteral("Kode Kantor Tujuan="), e, loginUser);
 }
 
 }  // namespace ledger::rules
