@@ -27,14 +27,6 @@ const QString kSchema = QStringLiteral("zbench_eod");
 const QDate kDate(2024, 12, 31);
 constexpr int kAccounts = 100'000;
 
-bool run(const QString& sql)
-{
-    if (dm_qln1->MyCon2.run(sql))
-        return true;
-    std::fprintf(stderr, "%s\n%s\n", qPrintable(dm_qln1->MyCon2.lastError().text()), qPrintable(sql));
-    return false;
-}
-
 // Accounts alternate between the branch's two offices; dates spread over
 // the year. Each product's journal is one line per office and month, so the
 // ledger agrees with the listing.
@@ -85,7 +77,7 @@ bool prepare()
     for (QString s : sql) {
         s.replace(QStringLiteral("{s}"), kSchema).replace(QStringLiteral("{o}"), office);
         s.replace(QStringLiteral("{n}"), n).replace(QStringLiteral("{d}"), day);
-        if (!run(s))
+        if (!RunBenchSql(s))
             return false;
     }
     // The ledger: per product the listing's total in one journal per office.
@@ -100,7 +92,7 @@ bool prepare()
     for (const Booking& b : bookings) {
         for (const char* o : {"001", "002"}) {
             const QString amount = QStringLiteral("%1 * %2").arg(QString::fromLatin1(b.amountPerAccount)).arg(kAccounts / 2);
-            if (!run(QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, tgl_trans, kode_kantor) "
+            if (!RunBenchSql(QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, tgl_trans, kode_kantor) "
                                     "VALUES (%2, 'JU', '2024-06-30', '%3');"
                                     "INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) VALUES "
                                     "(%4, %2, '%5', %7, 0), (%6, %2, '%8', 0, %7)")
@@ -115,7 +107,7 @@ bool prepare()
             ++id;
         }
     }
-    if (!run(QStringLiteral("ANALYZE TABLE %1.tabtrans, %1.tabung, %1.deptrans, %1.deposito, %1.kretrans, %1.kredit, "
+    if (!RunBenchSql(QStringLiteral("ANALYZE TABLE %1.tabtrans, %1.tabung, %1.deptrans, %1.deposito, %1.kretrans, %1.kredit, "
                             "%1.abatrans, %1.aba, %1.invtrans, %1.inventaris, %1.transaksi_detail, %1.transaksi_master")
                  .arg(kSchema)))
         return false;
