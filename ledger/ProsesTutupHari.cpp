@@ -428,7 +428,10 @@ bool Tfr_ProsesTutupHari::computeFigures(const QString& branch, const QDate& dat
     if (!messageList.isEmpty() && !ShowMsg(3, messageList + QStringLiteral(", Lanjutkan Cek EOD ?")))
         return stopEarly();
 
-    auto step = [&](const std::function<void()>& compute) {
+    // The gauge names the figure it is on.
+    auto step = [&](const std::function<void()>& compute, const QString& what) {
+        sGauge1->setFormat(what + QStringLiteral("  %p%"));
+        LetWindowBreathe();
         if (!figure(compute))
             return false;
         sGauge1->setValue(sGauge1->value() + kGaugeStep);
@@ -436,19 +439,21 @@ bool Tfr_ProsesTutupHari::computeFigures(const QString& branch, const QDate& dat
         return true;
     };
     for (const PassFigure& f : kPassOrder) {
-        const bool done = f.ledger ? step([&] { figures_.neracaOf(f.row) = src.neraca(f.row); })
-                                   : step([&] { figures_.nominatifOf(f.row) = src.nominatif(f.row); });
+        const QString what = (f.ledger ? QStringLiteral("Neraca ") : QStringLiteral("Nominatif "))
+            + QString::fromLatin1(RowInfo(f.row).caption);
+        const bool done = f.ledger ? step([&] { figures_.neracaOf(f.row) = src.neraca(f.row); }, what)
+                                   : step([&] { figures_.nominatifOf(f.row) = src.nominatif(f.row); }, what);
         if (!done)
             return stopEarly();
     }
     balanceStartedAt_.start();
     Timer1->start();
-    const bool balanceSheet = step([&] { figures_.aktiva = src.aktiva(); }) && step([&] {
+    const bool balanceSheet = step([&] { figures_.aktiva = src.aktiva(); }, QStringLiteral("Neraca Aktiva")) && step([&] {
         const EodFigureSource::Pasiva p = src.pasiva();
         figures_.pasiva = p.pasiva;
         figures_.pendapatan = p.pendapatan;
         figures_.biaya = p.biaya;
-    });
+    }, QStringLiteral("Neraca Pasiva"));
     Timer1->stop();
     Timer2->stop();
     if (!balanceSheet)

@@ -23,11 +23,11 @@ const QString kKasMenuKey = QStringLiteral("fr_ProsesTutupHariKas");
 }
 
 const Tfr_ProsesTutupHariKas::Position Tfr_ProsesTutupHariKas::kPositions[5] = {
-    {"KODE_PERK_RAB_TABUNGAN", "2130503", false, &CashOfficeFigures::rabTabungan},
-    {"KODE_PERK_RAB_DEPOSITO", "2130501", false, &CashOfficeFigures::rabDeposito},
-    {"KODE_PERK_RAB_KREDIT", "2130502", false, &CashOfficeFigures::rabKredit},
-    {"KODE_PERK_RAB_LAINNYA", "2130599", false, &CashOfficeFigures::rabLainnya},
-    {"KODE_PERK_KAS_TELLER", "10102", true, &CashOfficeFigures::kasTeller},
+    {"Saldo RAB Tabungan", "KODE_PERK_RAB_TABUNGAN", "2130503", false, &CashOfficeFigures::rabTabungan},
+    {"Saldo RAB Deposito", "KODE_PERK_RAB_DEPOSITO", "2130501", false, &CashOfficeFigures::rabDeposito},
+    {"Saldo RAB Kredit", "KODE_PERK_RAB_KREDIT", "2130502", false, &CashOfficeFigures::rabKredit},
+    {"Saldo RAB Lainnya", "KODE_PERK_RAB_LAINNYA", "2130599", false, &CashOfficeFigures::rabLainnya},
+    {"Saldo Kas Teller", "KODE_PERK_KAS_TELLER", "10102", true, &CashOfficeFigures::kasTeller},
 };
 
 Tfr_ProsesTutupHariKas::Tfr_ProsesTutupHariKas(QWidget* parent)
@@ -164,6 +164,7 @@ bool Tfr_ProsesTutupHariKas::runPass(const QString& office, const QDate& date)
     // Every position the closing depends on is computed, not only teller
     // cash: a suspense account left open must stop the closing too.
     for (const Position& p : kPositions) {
+        sGauge1->setFormat(QString::fromLatin1(p.caption) + QStringLiteral("  %v/%m"));
         if (!computePosition(p))
             return false;
         sGauge1->setValue(sGauge1->value() + 1);

@@ -49,6 +49,7 @@ protected:
 private:
     // One position: its setting's accounts as a balance of the office.
     struct Position {
+        const char* caption;
         const char* setting;
         const char* accounts;  // the setting's default
         bool perOffice;        // the setting's key ends with the office code
