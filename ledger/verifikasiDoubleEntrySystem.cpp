@@ -51,6 +51,9 @@ Tfr_verifikasiDoubleEntrySystem::Tfr_verifikasiDoubleEntrySystem(QWidget* parent
                          {QStringLiteral("aksi"), QStringLiteral("Aksi")}});
     // The ticks belong to rows by position: the list keeps its order.
     DBGrid1->queryModel()->setCheckable(true);
+    const int widths[] = {100, 190, 110, 140, 110, 110, 80, 200, 60, 65, 150, 100, 50};
+    for (int i = 0; i < int(std::size(widths)); ++i)
+        DBGrid1->setColumnWidth(i, widths[i]);
 
     bt_proses = MakeFormButton(this, "bt_proses", QStringLiteral("Proses"));
     bt_refresh = MakeFormButton(this, "bt_refresh", QStringLiteral("Refresh"));
