@@ -26,3 +26,5 @@ CREATE TABLE IF NOT EXISTS ${DbName}.tabtrans (
   kode_kantor VARCHAR(10) NOT NULL DEFAULT '',
   KEY ix_rek_tgl (no_rekening, tgl_trans)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE INDEX IF NOT EXISTS ix_kantor ON ${DbName}.tabung (kode_kantor);
