@@ -142,6 +142,8 @@ Tfr_MasterDataTabungan::Tfr_MasterDataTabungan(QWidget* parent)
     DBGrid1->setSortMode(zgrid::DataGrid::SortMode::ServerOrder);
     DBGrid1->setItemDelegate(new Form1100Delegate(DBGrid1, &MyQTabungan));
     DBGrid1->setMultiSelect(true);
+    DBGrid1->setColumnWidth(2, 220);
+    DBGrid1->setColumnWidth(3, 260);
     sGauge1 = new QProgressBar(this);
     sGauge1->setObjectName(QStringLiteral("sGauge1"));
     sGauge1->hide();
