@@ -150,9 +150,7 @@ Tfr_MasterDataTabungan::Tfr_MasterDataTabungan(QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     auto button = [&](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
+        QPushButton* b = savingsui::Button(this, name, caption);
         buttons->addWidget(b);
         return b;
     };
