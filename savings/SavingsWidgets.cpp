@@ -54,6 +54,8 @@ CodeField MakeCodeField(QWidget* parent, const char* codeName, const char* nameN
 QWidget* Row(QWidget* parent, std::initializer_list<std::pair<QWidget*, int>> items)
 {
     auto* w = new QWidget(parent);
+    // A form layout hands spare height to rows that may grow; a row of line edits must not.
+    w->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(2);
