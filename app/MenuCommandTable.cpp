@@ -5,6 +5,7 @@
 #include "customer/CustomerMenu.h"
 #include "ledger/LedgerMenu.h"
 #include "loan/LoanMenu.h"
+#include "savings/SavingsMenu.h"
 #include "core/DataModule.h"
 #include "core/MenuCommands.h"
 #include "core/Messages.h"
@@ -149,4 +150,5 @@ void RegisterAllMenuCommands()
     RegisterLoanMenuCommands();
     RegisterLedgerMenuCommands();
     RegisterCustomerMenuCommands();
+    RegisterSavingsMenuCommands();
 }

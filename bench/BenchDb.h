@@ -28,8 +28,12 @@ inline bool OpenBenchSchema(const QString& schema)
         std::fprintf(stderr, "%s\n", qPrintable(c.lastError().text()));
         return false;
     }
+    // Every schema of the profile is the bench schema: the areas' files
+    // name the regulator and partner schemas too.
     SchemaSet set;
-    set.names.insert(QStringLiteral("DbName"), schema);
+    for (const char* name : {"DbName", "DbReport", "DbTemp", "DbApolo", "DbLoanApp", "DbStaging", "DbPartnerUnused",
+                             "DbLoanOrigination", "DbDepositOrigination", "DbCollection", "DbPaymentPoint", "DbPartnerSe"})
+        set.names.insert(QString::fromLatin1(name), schema);
     set.applyToGlobals();
     const LoadResult r = LoadDatabase(c, QStringLiteral(ZENTARA_BENCH_DB_DIR), set, false);
     if (!r.ok) {

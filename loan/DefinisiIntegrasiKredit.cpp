@@ -72,5 +72,5 @@ void Tfr_DefinisiIntegrasiKredit::bt_editClick()
 void Tfr_DefinisiIntegrasiKredit::bt_deleteClick()
 {
     // The code's deduction groups and lines stay.
-    deleteUnlessLoansUseIt(QStringLiteral("kre_integrasi"), QStringLiteral("kode_integrasi"));
+    deleteUnlessUsed({{QStringLiteral("kre_integrasi"), QStringLiteral("kode_integrasi")}}, {{QStringLiteral("kredit"), QStringLiteral("kode_integrasi")}});
 }

@@ -4,7 +4,7 @@
 // (loan/EntryDefinisiIntegrasiKredit.h). A code that a loan uses is not
 // deleted; its deduction groups stay when it is.
 
-#include "loan/SetupForms.h"
+#include "core/DefinitionForms.h"
 
 class Tfr_DefinisiIntegrasiKredit : public DefinitionList {
     Q_OBJECT

@@ -87,5 +87,5 @@ void Tfr_DefinisiProdukKredit::bt_editClick()
 
 void Tfr_DefinisiProdukKredit::bt_deleteClick()
 {
-    deleteUnlessLoansUseIt(QStringLiteral("kre_produk"), QStringLiteral("kode_produk"));
+    deleteUnlessUsed({{QStringLiteral("kre_produk"), QStringLiteral("kode_produk")}}, {{QStringLiteral("kredit"), QStringLiteral("kode_produk")}});
 }

@@ -5,7 +5,7 @@
 // (loan/EntryDefinisiProdukKredit.h). A product that a loan uses is not
 // deleted.
 
-#include "loan/SetupForms.h"
+#include "core/DefinitionForms.h"
 
 class Tfr_DefinisiProdukKredit : public DefinitionList {
     Q_OBJECT

@@ -25,7 +25,7 @@ bool ndkGroupsActive() { return GetParam(QStringLiteral("SETTING_NDK_AKTIF"), QS
 }  // namespace
 
 Tfr_EntryDefinisiIntegrasiKredit::Tfr_EntryDefinisiIntegrasiKredit(QWidget* parent)
-    : LoanEntryDialog(parent, QStringLiteral("fr_EntryDefinisiIntegrasiKredit"), QStringLiteral("Tambah / Koreksi Data"))
+    : DefinitionEntryDialog(parent, QStringLiteral("fr_EntryDefinisiIntegrasiKredit"), QStringLiteral("Tambah / Koreksi Data"))
 {
     kode_integrasi = newLineEdit(this, QStringLiteral("kode_integrasi"), QStringLiteral("Kode Integrasi"), 5);
     nama_integrasi = newLineEdit(this, QStringLiteral("nama_integrasi"), QStringLiteral("Deskripsi Integrasi"), 40);
@@ -58,21 +58,9 @@ Tfr_EntryDefinisiIntegrasiKredit::Tfr_EntryDefinisiIntegrasiKredit(QWidget* pare
     left->setRowStretch(kLeftColumnRoles + 2, 1);
     right->setRowStretch(int(roles.size()) - kLeftColumnRoles, 1);
 
-    bt_save = new QPushButton(QStringLiteral("&Save"), this);
-    bt_save->setObjectName(QStringLiteral("bt_save"));
-    bt_close = new QPushButton(QStringLiteral("&Cancel"), this);
-    bt_close->setObjectName(QStringLiteral("bt_close"));
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left, 1);
-    columns->addSpacing(16);
-    columns->addLayout(right, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(bt_save);
-    buttons->addWidget(bt_close);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
-    layout->addLayout(buttons);
+    const EntryButtons entryButtons = LayOutEntryColumns(this, left, right, "bt_close");
+    bt_save = entryButtons.save;
+    bt_close = entryButtons.cancel;
 
     connect(kode_integrasi, &QLineEdit::textChanged, this, [this] { markChanged(); });
     connect(nama_integrasi, &QLineEdit::textChanged, this, [this] { markChanged(); });
@@ -84,7 +72,7 @@ Tfr_EntryDefinisiIntegrasiKredit::Tfr_EntryDefinisiIntegrasiKredit(QWidget* pare
 
 void Tfr_EntryDefinisiIntegrasiKredit::FormCreate()
 {
-    LoanEntryDialog::FormCreate();
+    DefinitionEntryDialog::FormCreate();
     const auto& roles = IntegrationRoles();
     for (size_t i = 0; i < roles.size(); ++i) {
         if (!roles[i].labelSetting.isEmpty())

@@ -6,11 +6,11 @@
 // "YA" a deduction's picker opens its deduction group (loan/SettingNDK.h),
 // whose row this dialog writes when the group is saved.
 
-#include "loan/SetupForms.h"
+#include "core/DefinitionForms.h"
 
 #include <vector>
 
-class Tfr_EntryDefinisiIntegrasiKredit : public LoanEntryDialog {
+class Tfr_EntryDefinisiIntegrasiKredit : public DefinitionEntryDialog {
     Q_OBJECT
 public:
     explicit Tfr_EntryDefinisiIntegrasiKredit(QWidget* parent = nullptr);

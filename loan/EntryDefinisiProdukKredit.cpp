@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 Tfr_EntryDefinisiProdukKredit::Tfr_EntryDefinisiProdukKredit(QWidget* parent)
-    : LoanEntryDialog(parent, QStringLiteral("fr_EntryDefinisiProdukKredit"), QStringLiteral("Tambah / Koreksi Data"))
+    : DefinitionEntryDialog(parent, QStringLiteral("fr_EntryDefinisiProdukKredit"), QStringLiteral("Tambah / Koreksi Data"))
 {
     kode_produk = newLineEdit(this, QStringLiteral("kode_produk"), QStringLiteral("Kode Produk"), 5);
     chk_aktif = new QCheckBox(QStringLiteral("Aktif"), this);

@@ -3,9 +3,9 @@
 // the default instalment type (picked from kre_kode_type). It only collects
 // and checks; the list (loan/DefinisiProdukKredit.h) writes the row.
 
-#include "loan/SetupForms.h"
+#include "core/DefinitionForms.h"
 
-class Tfr_EntryDefinisiProdukKredit : public LoanEntryDialog {
+class Tfr_EntryDefinisiProdukKredit : public DefinitionEntryDialog {
     Q_OBJECT
 public:
     explicit Tfr_EntryDefinisiProdukKredit(QWidget* parent = nullptr);

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 Tfr_EntrySettingNDK::Tfr_EntrySettingNDK(QWidget* parent)
-    : LoanEntryDialog(parent, QStringLiteral("fr_EntrySettingNDK"), QStringLiteral("Entry Setting NDK"))
+    : DefinitionEntryDialog(parent, QStringLiteral("fr_EntrySettingNDK"), QStringLiteral("Entry Setting NDK"))
 {
     ndk_id = newLineEdit(this, QStringLiteral("ndk_id"), QStringLiteral("NDK ID"));
     ndk_id->setReadOnly(true);

@@ -4,11 +4,11 @@
 // whether its amount goes into the block list. Opened by the group editor
 // (loan/SettingNDK.h), which writes the line.
 
-#include "loan/SetupForms.h"
+#include "core/DefinitionForms.h"
 
 #include <QComboBox>
 
-class Tfr_EntrySettingNDK : public LoanEntryDialog {
+class Tfr_EntrySettingNDK : public DefinitionEntryDialog {
     Q_OBJECT
 public:
     explicit Tfr_EntrySettingNDK(QWidget* parent = nullptr);

@@ -16,7 +16,7 @@ const QString kSavingsModuleName = QStringLiteral("Modul Tabungan");
 }  // namespace
 
 Tfr_SettingNDK::Tfr_SettingNDK(QWidget* parent)
-    : LoanEntryDialog(parent, QStringLiteral("fr_SettingNDK"), QStringLiteral("Setting NDK")),
+    : DefinitionEntryDialog(parent, QStringLiteral("fr_SettingNDK"), QStringLiteral("Setting NDK")),
       MyQSettingNDK(MainConnection())
 {
     MyQSettingNDK.setObjectName(QStringLiteral("MyQSettingNDK"));

@@ -8,9 +8,9 @@
 // the editor is open: they stay whatever happens to the group or the
 // integration dialog afterwards.
 
-#include "loan/SetupForms.h"
+#include "core/DefinitionForms.h"
 
-class Tfr_SettingNDK : public LoanEntryDialog {
+class Tfr_SettingNDK : public DefinitionEntryDialog {
     Q_OBJECT
 public:
     explicit Tfr_SettingNDK(QWidget* parent = nullptr);

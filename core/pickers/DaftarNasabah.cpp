@@ -9,34 +9,42 @@
 
 namespace {
 
-// Address, telephone and mobile number: from nasabah when the customer has
-// no nasabah_alamat row; otherwise from the address that alamat_legal names
-// (KTP, SURAT, KANTOR, anything else: the other address).
+// One column of the customer's legal address: from nasabah when the
+// customer has no nasabah_alamat row; otherwise from the address that
+// alamat_legal names (KTP, SURAT, KANTOR, anything else: the other address).
+QString legalAddressColumn(const QString& c, const QString& a, const QString& none, const QString& ktp,
+                           const QString& surat, const QString& kerja, const QString& lain)
+{
+    return QStringLiteral("CASE WHEN %7.nasabah_id IS NULL THEN %1 WHEN %6.alamat_legal = 'KTP' THEN %2 "
+                          "WHEN %6.alamat_legal = 'SURAT' THEN %3 WHEN %6.alamat_legal = 'KANTOR' THEN %4 ELSE %5 END")
+        .arg(none, ktp, surat, kerja, lain, c, a);
+}
+
 QString addressColumns()
 {
-    auto street = [](const QString& p) {
-        return QStringLiteral("CONCAT(na.%1_alamat, ' RT.', na.%1_rt, ' RW.', na.%1_rw)").arg(p);
-    };
-    auto pick = [](const QString& none, const QString& ktp, const QString& surat, const QString& kerja,
-                   const QString& lain, const QString& name) {
-        return QStringLiteral("CASE WHEN na.nasabah_id IS NULL THEN %1 WHEN nasabah.alamat_legal = 'KTP' THEN %2 "
-                              "WHEN nasabah.alamat_legal = 'SURAT' THEN %3 WHEN nasabah.alamat_legal = 'KANTOR' THEN %4 "
-                              "ELSE %5 END AS %6")
-            .arg(none, ktp, surat, kerja, lain, name);
-    };
-    return pick(QStringLiteral("CONCAT_WS(' ', nasabah.alamat, nasabah.desa, nasabah.kecamatan, nasabah.kodepos)"),
-                street(QStringLiteral("ktp")), street(QStringLiteral("surat")), street(QStringLiteral("kerja")),
-                QStringLiteral("CONCAT_WS(' ', na.lain_alamat, na.lain_desa, na.lain_kecamatan, na.lain_kode_pos)"),
-                QStringLiteral("alamat"))
-        + QStringLiteral(", ")
-        + pick(QStringLiteral("nasabah.telpon"), QStringLiteral("na.ktp_telpon"), QStringLiteral("na.surat_telpon"),
-               QStringLiteral("na.kerja_telpon"), QStringLiteral("na.lain_telpon"), QStringLiteral("telpon"))
-        + QStringLiteral(", ")
-        + pick(QStringLiteral("nasabah.hp"), QStringLiteral("na.ktp_hp"), QStringLiteral("na.surat_hp"),
-               QStringLiteral("na.kerja_hp"), QStringLiteral("na.lain_hp"), QStringLiteral("hp"));
+    const QString n = QStringLiteral("nasabah"), a = QStringLiteral("na");
+    return CustomerAddressExpression(n, a) + QStringLiteral(" AS alamat, ")
+        + legalAddressColumn(n, a, QStringLiteral("nasabah.telpon"), QStringLiteral("na.ktp_telpon"),
+                             QStringLiteral("na.surat_telpon"), QStringLiteral("na.kerja_telpon"),
+                             QStringLiteral("na.lain_telpon"))
+        + QStringLiteral(" AS telpon, ")
+        + legalAddressColumn(n, a, QStringLiteral("nasabah.hp"), QStringLiteral("na.ktp_hp"), QStringLiteral("na.surat_hp"),
+                             QStringLiteral("na.kerja_hp"), QStringLiteral("na.lain_hp"))
+        + QStringLiteral(" AS hp");
 }
 
 }  // namespace
+
+QString CustomerAddressExpression(const QString& c, const QString& a)
+{
+    auto street = [&a](const QString& p) {
+        return QStringLiteral("CONCAT(%2.%1_alamat, ' RT.', %2.%1_rt, ' RW.', %2.%1_rw)").arg(p, a);
+    };
+    return legalAddressColumn(c, a, QStringLiteral("CONCAT_WS(' ', %1.alamat, %1.desa, %1.kecamatan, %1.kodepos)").arg(c),
+                              street(QStringLiteral("ktp")), street(QStringLiteral("surat")), street(QStringLiteral("kerja")),
+                              QStringLiteral("CONCAT_WS(' ', %1.lain_alamat, %1.lain_desa, %1.lain_kecamatan, %1.lain_kode_pos)")
+                                  .arg(a));
+}
 
 Tfr_DaftarNasabah::Tfr_DaftarNasabah(QWidget* parent)
     : ListPicker(parent, DaftarNasabahOrder, QStringLiteral("fr_DaftarNasabah"),

@@ -34,4 +34,10 @@ protected:
 
 inline QString DaftarNasabahOrder;
 
+// The display address of a customer (alias `c` of nasabah) with its address
+// row (alias `a` of nasabah_alamat, left-joined): its own columns without an
+// address row, else the street, RT and RW of the block its alamat_legal
+// names (KTP, SURAT, KANTOR), else the other address.
+QString CustomerAddressExpression(const QString& c, const QString& a);
+
 inline Tfr_DaftarNasabah* fr_DaftarNasabah = nullptr;

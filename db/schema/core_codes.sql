@@ -393,14 +393,13 @@ ALTER TABLE ${DbName}.tabung ADD COLUMN IF NOT EXISTS tgl_register DATE NULL;
 ALTER TABLE ${DbName}.tabung ADD COLUMN IF NOT EXISTS tgl_jt DATE NULL;
 ALTER TABLE ${DbName}.tabung ADD COLUMN IF NOT EXISTS suku_bunga DECIMAL(9,4) NOT NULL DEFAULT 0;
 ALTER TABLE ${DbName}.tabung ADD COLUMN IF NOT EXISTS saldo_blokir DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.tabung ADD COLUMN IF NOT EXISTS saldo_minimum DECIMAL(20,2) NOT NULL DEFAULT 0;
 ALTER TABLE ${DbName}.tabung ADD COLUMN IF NOT EXISTS adm_per_bln DECIMAL(20,2) NOT NULL DEFAULT 0;
 ALTER TABLE ${DbName}.tabung ADD COLUMN IF NOT EXISTS no_rek_jam_kredit VARCHAR(30) NOT NULL DEFAULT '';
 ALTER TABLE ${DbName}.tabung ADD COLUMN IF NOT EXISTS saldo_jam_kredit DECIMAL(20,2) NOT NULL DEFAULT 0;
 
 CREATE OR REPLACE VIEW ${DbName}.vzent_daftar_tabungan AS
 SELECT t.no_rekening, IFNULL(n.nama_nasabah, '') AS nama_nasabah, IFNULL(n.alamat, '') AS alamat, t.kode_kantor,
-       t.saldo_akhir, t.saldo_blokir, t.saldo_minimum, t.adm_per_bln, t.no_rek_jam_kredit, t.saldo_jam_kredit,
+       t.saldo_akhir, IFNULL(t.saldo_blokir, 0) AS saldo_blokir, t.minimum AS saldo_minimum, t.adm_per_bln, t.no_rek_jam_kredit, t.saldo_jam_kredit,
        t.status, t.kode_produk, t.no_alternatif, t.nasabah_id, t.kode_group1, t.tgl_register, t.tgl_jt, t.verifikasi
 FROM ${DbName}.tabung t
 LEFT JOIN ${DbName}.nasabah n ON n.nasabah_id = t.nasabah_id;

@@ -162,7 +162,7 @@ TEST_F(MenuCommandTable, AnItemWithoutItsScreenIsGreyedAndInert)
     openMenu().SetupAfterLogin(QString());
     int modals = 0;
     answers.nextModal([&](QDialog&) { ++modals; return int(QDialog::Rejected); });
-    for (const char* name : {"Mfr_TransaksiTabungan", "Mfr_About", "K1"}) {
+    for (const char* name : {"Mfr_TransaksiGantiBukuTabungan", "Mfr_About", "K1"}) {
         EXPECT_FALSE(MenuItemEnabled(item(name))) << name;
         item(name)->trigger();
     }
@@ -173,7 +173,7 @@ TEST_F(MenuCommandTable, AnItemWithoutItsScreenIsGreyedAndInert)
     EXPECT_TRUE(offered("Mfr_RefreshMenu"));
     // A refresh greys them again.
     RunMenuCommand(QStringLiteral("Mfr_RefreshMenu"), QStringLiteral("Refresh Menu"), menu.get());
-    EXPECT_FALSE(MenuItemEnabled(item("Mfr_TransaksiTabungan")));
+    EXPECT_FALSE(MenuItemEnabled(item("Mfr_TransaksiGantiBukuTabungan")));
     EXPECT_TRUE(offered("Mfr_TabKodeGroup1"));
     EXPECT_TRUE(offered("Mfr_RebuildMenu"));
 }

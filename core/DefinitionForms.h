@@ -1,8 +1,9 @@
 #pragma once
-// What the loan set-up screens share: the definition list (a grid over one
-// query with a search box, title sort, Insert / Edit / Delete / Close) and
-// the entry dialog that only collects and checks (its change flag in the
-// form's Tag: 0 untouched, 1 changed, 2 saved).
+// What the product and integration set-up screens of the areas share: the
+// definition list (a grid over one query with a search box, title sort,
+// Insert / Edit / Delete / Close) and the entry dialog that only collects
+// and checks (its change flag in the form's Tag: 0 untouched, 1 changed, 2
+// saved).
 
 #include "core/FormTemplate.h"
 #include "core/pickers/GridPager.h"
@@ -21,14 +22,14 @@ class QGridLayout;
 
 // An entry dialog: leaving it changed asks "Keluar dan Batalkan perubahan
 // data ?"; a successful check closes it with Tag 2.
-class LoanEntryDialog : public Tfr_template {
+class DefinitionEntryDialog : public Tfr_template {
     Q_OBJECT
 public slots:
     // "&Cancel" / "Batal": closes (asking first when changed).
     void bt_closeClick() { reject(); }
 
 protected:
-    LoanEntryDialog(QWidget* parent, const QString& objectName, const QString& caption);
+    DefinitionEntryDialog(QWidget* parent, const QString& objectName, const QString& caption);
 
     // A field's change: the flag becomes 1 (never back from 2).
     void markChanged();
@@ -36,6 +37,14 @@ protected:
     void closeSaved();
     void done(int result) override;
 };
+
+// The two columns of an entry dialog's fields over its "&Save" and
+// "&Cancel" buttons (named bt_save and `cancelName`), which it creates.
+struct EntryButtons {
+    QPushButton* save = nullptr;
+    QPushButton* cancel = nullptr;
+};
+EntryButtons LayOutEntryColumns(QDialog* dialog, QLayout* left, QLayout* right, const char* cancelName);
 
 // Runs one statement as a save (one transaction, exactly once, the
 // server's reason shown with the retry question); `deleting` asks the
@@ -51,7 +60,8 @@ bool ShowUntilWritten(Tfr_template& dialog, const std::function<bool()>& write);
 // the current sort column and the description column with the typed text
 // (bound, its LIKE wildcards standing for themselves); a title click sorts
 // by that column (a second click descending) and makes it the search
-// column; characters typed in the grid go to the search box.
+// column; characters typed in the grid go to the search box (added to it,
+// or replacing it where the list's setup says so).
 class DefinitionList : public Tfr_template {
     Q_OBJECT
 public:
@@ -88,6 +98,12 @@ public:
         QString descriptionColumn;  // searched beside the sort column
         QString activeColumn;       // qualified flag column; empty: no "Flag Aktif"
         bool paged = false;         // pages of MaxLimitRow rows
+        zgrid::DataGrid::Typing typing = zgrid::DataGrid::Typing::Append;
+    };
+    // A table and the column that holds a definition's code.
+    struct CodeColumn {
+        QString table;
+        QString column;
     };
 
 protected:
@@ -98,11 +114,12 @@ protected:
     void refresh() { bt_searchClick(); }
     // "Maaf, tdak ada data...!" on an empty list.
     bool refuseEmpty();
-    // The delete of the current row, whose `keyColumn` names it in `table`
-    // and in the loans (kredit): refused while a loan uses it, asked "Yakin
-    // data ingin dihapus ?", then deleted as a save (still only while no loan
-    // uses it); the list is re-read either way.
-    void deleteUnlessLoansUseIt(const QString& table, const QString& keyColumn);
+    // The delete of the current row's code (the list's column of the first
+    // of `rows`) from every table of `rows`: refused while a row of `usedBy`
+    // holds the code, asked "Yakin data ingin dihapus ?", then deleted as one
+    // save (each delete still only while nothing uses the code); the list is
+    // re-read either way.
+    void deleteUnlessUsed(const QVector<CodeColumn>& rows, const QVector<CodeColumn>& usedBy);
 
     zdb::SqlQuery list_;
 

@@ -1,4 +1,4 @@
-#include "loan/SetupForms.h"
+#include "core/DefinitionForms.h"
 
 #include "core/Messages.h"
 #include "core/SaveScript.h"
@@ -13,30 +13,51 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-LoanEntryDialog::LoanEntryDialog(QWidget* parent, const QString& objectName, const QString& caption)
+DefinitionEntryDialog::DefinitionEntryDialog(QWidget* parent, const QString& objectName, const QString& caption)
     : Tfr_template(parent)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
 }
 
-void LoanEntryDialog::markChanged()
+void DefinitionEntryDialog::markChanged()
 {
     if (Tag() != 2)
         setTag(1);
 }
 
-void LoanEntryDialog::closeSaved()
+void DefinitionEntryDialog::closeSaved()
 {
     setTag(2);
     accept();
 }
 
-void LoanEntryDialog::done(int result)
+void DefinitionEntryDialog::done(int result)
 {
     if (Tag() == 1 && !ShowMsg(3, QStringLiteral("Keluar dan Batalkan perubahan data ?")))
         return;
     Tfr_template::done(result);
+}
+
+EntryButtons LayOutEntryColumns(QDialog* dialog, QLayout* left, QLayout* right, const char* cancelName)
+{
+    EntryButtons b;
+    b.save = new QPushButton(QStringLiteral("&Save"), dialog);
+    b.save->setObjectName(QStringLiteral("bt_save"));
+    b.cancel = new QPushButton(QStringLiteral("&Cancel"), dialog);
+    b.cancel->setObjectName(QString::fromLatin1(cancelName));
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addSpacing(16);
+    columns->addLayout(right, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(b.save);
+    buttons->addWidget(b.cancel);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addLayout(columns);
+    layout->addLayout(buttons);
+    return b;
 }
 
 bool SaveStatement(const QString& statement, const QString& formName, bool deleting)
@@ -98,7 +119,7 @@ DefinitionList::DefinitionList(QWidget* parent, const Setup& setup)
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setQuery(&list_);
     DBGrid1->setColumns(setup.columns);
-    DBGrid1->setSearchBox(txt_search, zgrid::DataGrid::Typing::Append);
+    DBGrid1->setSearchBox(txt_search, setup.typing);
     DBGrid1->setSortMode(zgrid::DataGrid::SortMode::ServerOrder);
     connect(DBGrid1, &zgrid::DataGrid::titleClicked, this, &DefinitionList::DBGrid1TitleClick);
     connect(DBGrid1, &zgrid::DataGrid::queryFailed, this, [](const QString& message) { ShowMsg(2, message); });
@@ -201,19 +222,27 @@ bool DefinitionList::refuseEmpty()
     return true;
 }
 
-void DefinitionList::deleteUnlessLoansUseIt(const QString& table, const QString& keyColumn)
+void DefinitionList::deleteUnlessUsed(const QVector<CodeColumn>& rows, const QVector<CodeColumn>& usedBy)
 {
     if (refuseEmpty())
         return;
     const int row = DBGrid1->currentRow();
-    const QString key = QuotedStr(list_.text(keyColumn));
-    const QString usedBy = QStringLiteral("FROM %1.kredit WHERE %2 = %3").arg(DbName, keyColumn, key);
-    if (GetSQLValue(QStringLiteral("SELECT COUNT(*) ") + usedBy).toLongLong() > 0) {
+    const QString key = QuotedStr(list_.text(rows.value(0).column));
+    QStringList uses;
+    for (const CodeColumn& u : usedBy)
+        uses << QStringLiteral("EXISTS (SELECT 1 FROM %1.%2 WHERE %3 = %4)").arg(DbName, u.table, u.column, key);
+    const QString inUse = uses.isEmpty() ? QStringLiteral("0") : uses.join(QStringLiteral(" OR "));
+    if (GetSQLValue(QStringLiteral("SELECT ") + inUse) != QStringLiteral("0")) {
         ShowMsg(2, QStringLiteral("Maaf, Tidak dapat menghapus data, data masih digunakan oleh tabel lain!"));
     } else if (ShowMsg(3, QStringLiteral("Yakin data ingin dihapus ?"))) {
-        SaveStatement(QStringLiteral("DELETE FROM %1.%2 WHERE %3 = %4 AND NOT EXISTS (SELECT 1 %5);")
-                          .arg(DbName, table, keyColumn, key, usedBy),
-                      objectName(), true);
+        QStringList script = NewScript();
+        for (const CodeColumn& r : rows)
+            script << QStringLiteral("DELETE FROM %1.%2 WHERE %3 = %4 AND NOT (%5);")
+                          .arg(DbName, r.table, r.column, key, inUse);
+        SaveOptions options;
+        options.question = SaveQuestion::Hapus;
+        options.errorFirst = true;
+        SaveScriptWithRetry(script, objectName(), options);
     }
     refresh();
     if (row >= 0 && !list_.isEmpty())

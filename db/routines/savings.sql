@@ -1,0 +1,151 @@
+-- The savings routines: the journal of one savings row and the balance
+-- guard of the saves that take money out of an account.
+
+DELIMITER $$
+
+-- The journal of one savings row, from the GL integration row its account
+-- names (tab_integrasi) and the teller's cash account (user.kode_perk_kas):
+--   100 cash deposit        D cash                 K savings (+ K adm income: collection fee)
+--   102 deposit via GL      D the row's GL account K savings (+ K adm income: collection fee)
+--   200 cash withdrawal     D savings              K cash
+--   202 withdrawal via GL   D savings              K the row's GL account
+--   204 transfer            D savings              K the counter account's savings
+--   208 closing fee ("09")  D savings              K closing-fee income
+--   208 rounding ("10")     D savings              K KODE_PERK_SELISIH_PENUTUPAN_TABUNGAN, else adm income
+--   101 interest            D interest expense     K savings
+--   201 interest tax        D savings              K tax payable
+--   205 monthly fee         D savings              K adm income
+-- A row that belongs to another savings row (modul_id_source "TAB": a
+-- transfer's counter row, a reversing row) has no journal of its own: its
+-- money moves in the journal of the row it belongs to, or in the mirror
+-- journal of its cancellation. The writer (sp_posting_jurnal_tulis)
+-- refuses an unbalanced journal and accounts that are not detail accounts,
+-- and rewrites a journal posted before in place.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_tab(p_modul VARCHAR(10), p_tabtrans_id BIGINT)
+MODIFIES SQL DATA
+posting: BEGIN
+  DECLARE v_found INT DEFAULT 0;
+  DECLARE v_rek, v_rek_vs, v_kode_perk_ob, v_kantor, v_kantor_rek, v_kantor_vs VARCHAR(30);
+  DECLARE v_kode, v_sandi, v_modul VARCHAR(10);
+  DECLARE v_kuitansi VARCHAR(50);
+  DECLARE v_ket VARCHAR(255);
+  DECLARE v_userid VARCHAR(20);
+  DECLARE v_tgl DATE;
+  DECLARE v_pokok, v_adm DECIMAL(20,2);
+  DECLARE v_tabungan, v_tabungan_vs, v_kas, v_pend_adm, v_pend_tutup, v_biaya_bunga, v_pajak, v_selisih VARCHAR(30);
+  DECLARE v_alasan VARCHAR(200);
+
+  SELECT COUNT(*) INTO v_found FROM ${DbName}.tabtrans WHERE tabtrans_id = p_tabtrans_id;
+  IF v_found = 0 THEN
+    SET v_alasan = CONCAT('Transaksi tabungan ', p_tabtrans_id, ' tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  SELECT t.no_rekening, t.no_rekening_vs, t.kode_perk_ob, t.kode_kantor, t.kode_trans, t.sandi_trans,
+         IFNULL(t.modul_id_source, ''), t.kuitansi, t.keterangan, t.userid, t.tgl_trans, t.pokok, t.adm,
+         IFNULL(b.kode_kantor, t.kode_kantor), IFNULL(i.kode_perk_hutang_pokok, ''), IFNULL(i.kode_perk_pend_adm, ''),
+         IFNULL(i.kode_perk_pend_penutupan, ''), IFNULL(i.kode_perk_biaya_bunga, ''), IFNULL(i.kode_perk_pajak_bunga, '')
+    INTO v_rek, v_rek_vs, v_kode_perk_ob, v_kantor, v_kode, v_sandi, v_modul, v_kuitansi, v_ket, v_userid, v_tgl,
+         v_pokok, v_adm, v_kantor_rek, v_tabungan, v_pend_adm, v_pend_tutup, v_biaya_bunga, v_pajak
+    FROM ${DbName}.tabtrans t
+    LEFT JOIN ${DbName}.tabung b ON b.no_rekening = t.no_rekening
+    LEFT JOIN ${DbName}.tab_integrasi i ON i.kode_integrasi = b.kode_integrasi
+   WHERE t.tabtrans_id = p_tabtrans_id;
+  IF v_modul <> '' THEN
+    LEAVE posting;
+  END IF;
+  SET v_kas = IFNULL((SELECT kode_perk_kas FROM ${DbName}.`user` WHERE user_id = v_userid LIMIT 1), '');
+
+  CALL ${DbName}.sp_posting_jurnal_mulai();
+  CASE v_kode
+    WHEN '100' THEN
+      INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+      VALUES (v_kas, v_pokok + v_adm, 0, v_ket, v_kantor), (v_tabungan, 0, v_pokok, v_ket, v_kantor_rek);
+    WHEN '102' THEN
+      INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+      VALUES (v_kode_perk_ob, v_pokok + v_adm, 0, v_ket, v_kantor), (v_tabungan, 0, v_pokok, v_ket, v_kantor_rek);
+    WHEN '200' THEN
+      INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+      VALUES (v_tabungan, v_pokok, 0, v_ket, v_kantor_rek), (v_kas, 0, v_pokok, v_ket, v_kantor);
+    WHEN '202' THEN
+      INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+      VALUES (v_tabungan, v_pokok, 0, v_ket, v_kantor_rek), (v_kode_perk_ob, 0, v_pokok, v_ket, v_kantor);
+    WHEN '204' THEN
+      SELECT IFNULL(b.kode_kantor, ''), IFNULL(i.kode_perk_hutang_pokok, '') INTO v_kantor_vs, v_tabungan_vs
+        FROM ${DbName}.tabung b LEFT JOIN ${DbName}.tab_integrasi i ON i.kode_integrasi = b.kode_integrasi
+       WHERE b.no_rekening = v_rek_vs;
+      INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+      VALUES (v_tabungan, v_pokok, 0, v_ket, v_kantor_rek), (IFNULL(v_tabungan_vs, ''), 0, v_pokok, v_ket, IFNULL(v_kantor_vs, ''));
+    WHEN '208' THEN
+      IF v_sandi = '10' THEN
+        SET v_selisih = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter
+                                 WHERE id = 'KODE_PERK_SELISIH_PENUTUPAN_TABUNGAN'), '');
+        IF v_selisih = '' THEN
+          SET v_selisih = v_pend_adm;
+        END IF;
+      ELSE
+        SET v_selisih = v_pend_tutup;
+      END IF;
+      INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+      VALUES (v_tabungan, v_pokok, 0, v_ket, v_kantor_rek), (v_selisih, 0, v_pokok, v_ket, v_kantor);
+    WHEN '101' THEN
+      INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+      VALUES (v_biaya_bunga, v_pokok, 0, v_ket, v_kantor_rek), (v_tabungan, 0, v_pokok, v_ket, v_kantor_rek);
+    WHEN '201' THEN
+      INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+      VALUES (v_tabungan, v_pokok, 0, v_ket, v_kantor_rek), (v_pajak, 0, v_pokok, v_ket, v_kantor_rek);
+    WHEN '205' THEN
+      INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+      VALUES (v_tabungan, v_pokok, 0, v_ket, v_kantor_rek), (v_pend_adm, 0, v_pokok, v_ket, v_kantor_rek);
+    ELSE
+      SET v_alasan = CONCAT('Kode transaksi tabungan ', v_kode, ' tidak dapat diposting...!');
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END CASE;
+  -- The collection fee of a deposit is the bank's income.
+  IF v_kode IN ('100', '102') AND v_adm > 0 THEN
+    INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+    VALUES (v_pend_adm, 0, v_adm, CONCAT('Biaya Tagih ', v_ket), v_kantor);
+  END IF;
+  CALL ${DbName}.sp_posting_jurnal_tulis(p_modul, p_tabtrans_id, 'TAB', v_kuitansi, v_tgl, v_ket, v_userid, v_kantor,
+                                         @zentara_posting_tab_id);
+END$$
+
+-- The guard of every save that takes money out of a savings account (a
+-- withdrawal, a transfer, a closing, the cancellation of a deposit). It
+-- locks the account row first, so that two such saves of one account run
+-- one after the other: the second one reads the balance the first one left
+-- (a locking read sees the latest committed rows whatever snapshot the
+-- transaction holds), and two withdrawals can never both pass on one
+-- balance. Refuses when the balance at the date less `p_keluar` would fall
+-- below what must stay on the account:
+--   p_cadangan 0: nothing (a cancellation may take the balance to 0);
+--   p_cadangan 1: blocked + minimum balance + pledged for a loan;
+--   p_cadangan 2: blocked + pledged (a closing; no minimum balance).
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_TabKunciSaldo(p_rek VARCHAR(30), p_tgl DATE, p_keluar DECIMAL(20,2),
+                                                       p_cadangan TINYINT)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_found INT DEFAULT 0;
+  DECLARE v_blokir, v_minimum, v_jaminan, v_saldo, v_tahan DECIMAL(20,2) DEFAULT 0;
+  DECLARE v_alasan VARCHAR(200);
+  SELECT COUNT(*), IFNULL(MAX(IFNULL(saldo_blokir, 0)), 0), IFNULL(MAX(minimum), 0), IFNULL(MAX(saldo_jam_kredit), 0)
+    INTO v_found, v_blokir, v_minimum, v_jaminan
+    FROM ${DbName}.tabung WHERE no_rekening = p_rek FOR UPDATE;
+  IF v_found = 0 THEN
+    SET v_alasan = CONCAT('No Rekening ', p_rek, ' tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  SELECT COALESCE(SUM(CASE my_kode_trans WHEN '100' THEN pokok WHEN '200' THEN -pokok ELSE 0 END), 0) INTO v_saldo
+    FROM ${DbName}.tabtrans WHERE no_rekening = p_rek AND tgl_trans <= p_tgl LOCK IN SHARE MODE;
+  SET v_tahan = CASE p_cadangan WHEN 1 THEN v_blokir + v_minimum + v_jaminan
+                                WHEN 2 THEN v_blokir + v_jaminan ELSE 0 END;
+  IF v_saldo - p_keluar < v_tahan THEN
+    IF p_cadangan = 0 THEN
+      SIGNAL SQLSTATE '45000'
+        SET MESSAGE_TEXT = 'Maaf, Transaksi tidak dapat dibatalkan, karena saldo saat ini < jumlah transaksi yang dibatalkan...!';
+    END IF;
+    SIGNAL SQLSTATE '45000'
+      SET MESSAGE_TEXT = 'Jumlah Saldo Tabungan tidak cukup untuk melakukan transaksi, Transaksi tidak dapat dilanjutkan !';
+  END IF;
+END$$
+
+DELIMITER ;

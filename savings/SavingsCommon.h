@@ -1,0 +1,39 @@
+#pragma once
+// What several savings screens share: the office list a user may choose
+// from, the account's record lock held for the length of an operation, and
+// the live-account rule.
+
+#include <QString>
+
+class QComboBox;
+
+namespace savingsui {
+
+// Every office for administrators and users of one of `allOfficeGroups`
+// (";"-separated menu groups), the offices of the user's branch for anyone
+// else; each shown as the code, " - " and the name, the user's office
+// chosen. A failing read is raised (zdb::DbError).
+void FillOfficeList(QComboBox* box, const QString& allOfficeGroups);
+QString ChosenOffice(const QComboBox* box);
+
+// The record lock "TAB" + account number, taken with three tries one
+// second apart and released when the holder goes out of scope. held() is
+// false (after the warning naming the holder) when another user has it.
+class AccountLock {
+public:
+    explicit AccountLock(const QString& no_rekening);
+    ~AccountLock();
+    AccountLock(const AccountLock&) = delete;
+    AccountLock& operator=(const AccountLock&) = delete;
+    bool held() const { return held_; }
+
+private:
+    QString key_;
+    bool held_ = false;
+};
+
+// An account is live once it has a cash deposit (my_kode_trans 100) while
+// LOCK_TABUNGAN_LIVE is "Y": it can no longer be changed or deleted.
+bool IsLiveAccount(const QString& no_rekening);
+
+}  // namespace savingsui

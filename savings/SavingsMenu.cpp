@@ -1,0 +1,77 @@
+#include "savings/SavingsMenu.h"
+
+#include "core/MenuCommands.h"
+#include "core/ParamTable.h"
+#include "savings/BatalTransaksiTabungan.h"
+#include "savings/DefinisiProdukTabungan.h"
+#include "savings/MasterDataTabungan.h"
+#include "savings/TransaksiTabungan.h"
+
+namespace {
+
+template <typename Screen>
+MenuCommand screenCommand(const char* item)
+{
+    MenuCommand c;
+    c.item = QString::fromLatin1(item);
+    c.create = [](QWidget* owner) -> QDialog* { return new Screen(owner); };
+    return c;
+}
+
+enum class BrowserMode { Master, PreviewOnly, Verification };
+
+// The account browser in one of its three modes: its row filter (HAVING),
+// banner and buttons. With TAB_FILTER_NON_AKTIF "YA" dormant and closed
+// accounts stay out of every mode.
+MenuCommand browserCommand(const char* item, BrowserMode mode)
+{
+    MenuCommand c;
+    c.item = QString::fromLatin1(item);
+    c.screenName = QStringLiteral("fr_MasterDataTabungan");
+    c.create = [](QWidget* owner) -> QDialog* { return new Tfr_MasterDataTabungan(owner); };
+    c.prepare = [mode](QDialog& screen) {
+        auto& f = static_cast<Tfr_MasterDataTabungan&>(screen);
+        const bool activeOnly = GetSetting(QStringLiteral("TAB"), QStringLiteral("TAB_FILTER_NON_AKTIF"), QStringLiteral("YA"))
+            == QStringLiteral("YA");
+        QString having;
+        switch (mode) {
+        case BrowserMode::Master:
+            // Every account the office keeps, so that a new unverified one
+            // is listed after its insert whatever the switch says.
+            having = activeOnly ? QStringLiteral("HAVING status NOT IN (2,3) ") : QString();
+            break;
+        case BrowserMode::PreviewOnly:
+            having = activeOnly ? QStringLiteral("HAVING status NOT IN (2,3) AND tb.verifikasi=1")
+                                : QStringLiteral("HAVING tb.verifikasi=1");
+            break;
+        case BrowserMode::Verification:
+            having = activeOnly ? QStringLiteral("HAVING status NOT IN (2,3) AND tb.verifikasi=0")
+                                : QStringLiteral("HAVING tb.verifikasi=0");
+            break;
+        }
+        f.MyQTabungan.setMacro(QStringLiteral("HAVING"), having);
+        const QString banner = mode == BrowserMode::Verification ? QStringLiteral("Verifikasi Data Master Tabungan")
+                                                                 : QStringLiteral("Data Master Tabungan");
+        f.lbl_judul->setText(banner);
+        f.bt_print->hide();
+        f.bt_reposting->setVisible(mode == BrowserMode::Master);
+        f.bt_insert->setVisible(mode == BrowserMode::Master);
+        f.bt_delete->setVisible(mode == BrowserMode::Master);
+        f.bt_edit->setVisible(mode != BrowserMode::Verification);
+        f.bt_edit->setText(mode == BrowserMode::PreviewOnly ? QStringLiteral("View") : QStringLiteral("Edit"));
+        f.bt_verifikasi->setVisible(mode == BrowserMode::Verification);
+    };
+    return c;
+}
+
+}  // namespace
+
+void RegisterSavingsMenuCommands()
+{
+    RegisterMenuCommand(screenCommand<Tfr_DefinisiProdukTabungan>("Mfr_DefinisiProdukTabungan"));
+    RegisterMenuCommand(browserCommand("Mfr_MasterDataTabungan", BrowserMode::Master));
+    RegisterMenuCommand(browserCommand("Mfr_MasterDataTabunganPreviewOnly", BrowserMode::PreviewOnly));
+    RegisterMenuCommand(browserCommand("Mfr_VerifikasiDataTabungan", BrowserMode::Verification));
+    RegisterMenuCommand(screenCommand<Tfr_TransaksiTabungan>("Mfr_TransaksiTabungan"));
+    RegisterMenuCommand(screenCommand<Tfr_BatalTransaksiTabungan>("Mfr_BatalTransaksiTabungan"));
+}

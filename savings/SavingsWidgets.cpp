@@ -1,0 +1,83 @@
+#include "savings/SavingsWidgets.h"
+
+#include <QHBoxLayout>
+
+namespace savingsui {
+
+QLineEdit* AmountEdit(QWidget* parent, const char* name, const QString& hint)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    if (!hint.isEmpty())
+        e->setToolTip(hint);
+    e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    e->setText(Amount().toDisplay(2));
+    QObject::connect(e, &QLineEdit::editingFinished, e, [e] {
+        if (const auto a = Amount::parse(e->text().trimmed()); a && e->text() != a->toDisplay(2))
+            e->setText(a->toDisplay(2));
+    });
+    return e;
+}
+
+Amount AmountOf(const QLineEdit* edit) { return edit ? Amount::fromText(edit->text().trimmed()) : Amount(); }
+
+void SetAmount(QLineEdit* edit, Amount value) { edit->setText(value.toDisplay(2)); }
+
+QLineEdit* ShownEdit(QWidget* parent, const char* name, const QString& hint)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    if (!hint.isEmpty())
+        e->setToolTip(hint);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+CodeField MakeCodeField(QWidget* parent, const char* codeName, const char* nameName, const char* pickName,
+                        const QString& hint, int maxLength)
+{
+    CodeField f;
+    f.code = new QLineEdit(parent);
+    f.code->setObjectName(QString::fromLatin1(codeName));
+    f.code->setToolTip(hint);
+    if (maxLength > 0)
+        f.code->setMaxLength(maxLength);
+    f.name = ShownEdit(parent, nameName);
+    f.pick = new QToolButton(parent);
+    f.pick->setObjectName(QString::fromLatin1(pickName));
+    f.pick->setText(QStringLiteral("..."));
+    f.pick->setFocusPolicy(Qt::NoFocus);
+    return f;
+}
+
+QWidget* Row(QWidget* parent, std::initializer_list<std::pair<QWidget*, int>> items)
+{
+    auto* w = new QWidget(parent);
+    // A form layout hands spare height to rows that may grow; a row of line edits must not.
+    w->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(2);
+    for (const auto& [item, stretch] : items) {
+        item->setParent(w);
+        h->addWidget(item, stretch);
+    }
+    return w;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption)
+{
+    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QWidget* CodeRow(QWidget* parent, const CodeField& f, int codeWidth)
+{
+    f.code->setFixedWidth(codeWidth);
+    return Row(parent, {{f.code, 0}, {f.pick, 0}, {f.name, 1}});
+}
+
+}  // namespace savingsui

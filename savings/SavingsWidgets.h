@@ -1,0 +1,38 @@
+#pragma once
+// The inputs the savings screens are built from: amount fields that show
+// "#,#0.00" and are read as Amount (never through a double), and a code
+// field with its name box and picker button.
+
+#include "platform/money/Amount.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace savingsui {
+
+// An amount field: right-aligned, re-shown as "#,#0.00" when the user leaves
+// it; blank or unreadable text reads 0.
+QLineEdit* AmountEdit(QWidget* parent, const char* name, const QString& hint = {});
+Amount AmountOf(const QLineEdit* edit);
+void SetAmount(QLineEdit* edit, Amount value);
+
+// A read-only box that shows a value the screen fills.
+QLineEdit* ShownEdit(QWidget* parent, const char* name, const QString& hint = {});
+
+// A code, its name box (read-only) and its "..." picker.
+struct CodeField {
+    QLineEdit* code = nullptr;
+    QLineEdit* name = nullptr;
+    QToolButton* pick = nullptr;
+};
+CodeField MakeCodeField(QWidget* parent, const char* codeName, const char* nameName, const char* pickName,
+                        const QString& hint, int maxLength = 0);
+// Widgets side by side in one row, each with its stretch.
+QWidget* Row(QWidget* parent, std::initializer_list<std::pair<QWidget*, int>> items);
+// A push button of a screen's button row, named and captioned.
+QPushButton* Button(QWidget* parent, const char* name, const char* caption);
+// The code box, its name box and picker in one row.
+QWidget* CodeRow(QWidget* parent, const CodeField& f, int codeWidth = 70);
+
+}  // namespace savingsui

@@ -1,0 +1,53 @@
+#pragma once
+// The statements of a teller's savings transaction: the identifiers and
+// the server time it takes (one round trip), the GL accounts its journals
+// use, and its save script. The script is one transaction: the balance
+// guard of a save that takes money out (the account row locked, so two
+// withdrawals of one account never both pass), the receipt card, the
+// block, the rows, the account's status, the withdrawal request, the
+// notice, then the balances recomputed and the journals posted, so that a
+// booked transaction always has its balance and its journal.
+
+#include "savings/rules/TellerRules.h"
+
+#include <QStringList>
+
+namespace savings {
+
+// What the save takes from the server before it builds its script.
+struct TellerStart {
+    QTime jam;                  // get_jam(): the time of the save
+    rules::RowIds ids;          // get_next_id() for each row the save writes
+    bool firstRowOfAccount = false;
+};
+// One round trip. Raises zdb::DbError.
+TellerStart TakeTellerStart(const rules::TellerSave& s);
+
+// The GL accounts of the journals of the account (and of the counter
+// account of a transfer), the teller's cash account and the rounding
+// account. Raises zdb::DbError.
+rules::PostingAccounts ReadPostingAccounts(const QString& no_rekening, const QString& no_rekening_vs,
+                                           const QString& kodePerkKas);
+
+// The parts of the script beside the rows.
+struct TellerExtras {
+    QString cardNumber;        // a receipt card found available (deposits)
+    QString cardLoanAccount;   // the loan account of the card
+    QString tellerName;        // user.nama of the login user
+    bool block = false;        // the deposit goes on the block list
+    QString blockText;
+    bool closeWithdrawalRequest = false;  // AKTIF_MODUL_TAB_PENARIKAN_TUNAI
+    QString noticeRecipients;  // empty: no notice
+    QString noticeSubject;
+    QString noticeBody;
+};
+
+// The tabtrans insert of one row.
+QString TabtransInsert(const rules::TabtransRow& row);
+// The whole script, first line "#" + login user.
+QStringList TellerScript(const rules::TellerSave& s, const TellerStart& start, const TellerExtras& x);
+// Runs it as a save with retry; the question names the account. True when
+// committed.
+bool RunTellerScript(const QStringList& script, const QString& formName, const QString& no_rekening);
+
+}  // namespace savings
