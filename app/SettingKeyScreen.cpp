@@ -184,7 +184,7 @@ void Tfr_SettingKeyScreen::bt_simpanClick()
     // keeps the later value.
     QStringList script = NewScript();
     for (const SettingKey& row : keys_)
-        script << SetParamStatement(QString::fromLatin1(row.key), valueOf(row)) + u';';
+        script << SetParamStatement(QString::fromLatin1(row.key), valueOf(row));
     if (!SaveScriptWithRetry(script, objectName()))
         return;  // the retry question told the failure: the entries stay
     setTag(2);

@@ -278,7 +278,7 @@ void Tfr_SettingParameter::bt_saveClick()
     };
     QStringList script = NewScript();
     for (const auto& [key, value] : values)
-        script << SetParamStatement(key, value) + u';';
+        script << SetParamStatement(key, value);
     // Every save leaves a manual day-closing entry, changed date or not.
     script << QStringLiteral("INSERT INTO %1.log_tutup_hari (kode_kantor, tipe, tgl_pembukuan, tgl_proses, userid) "
                              "VALUES (%2, 'MANUAL', %3, NOW(), %4);")

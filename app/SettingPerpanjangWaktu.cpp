@@ -122,7 +122,7 @@ void Tfr_SettingPerpanjangWaktu::bt_saveClick()
     const QString key = ClosingTimeKey(SystemDate, b);
     const QString time = jam_tutup_transaksi->time().toString(QStringLiteral("HH:mm"));
     QStringList script = NewScript();
-    script << SetParamStatement(key, time) + u';';
+    script << SetParamStatement(key, time);
     if (!SaveScriptWithRetry(script, objectName()))
         return;  // the retry question told the failure: nothing was changed
     WriteUserLog(objectName(), true,

@@ -46,6 +46,16 @@ inline bool OpenBenchSchema(const QString& schema)
     return c.connect();
 }
 
+// Runs a statement of a benchmark's set-up on the main connection; the
+// server's message and the statement on stderr when it fails.
+inline bool RunBenchSql(const QString& sql)
+{
+    if (dm_qln1->MyCon2.run(sql))
+        return true;
+    std::fprintf(stderr, "%s\n%s\n", qPrintable(dm_qln1->MyCon2.lastError().text()), qPrintable(sql));
+    return false;
+}
+
 inline void DropBenchSchema(const QString& schema)
 {
     if (dm_qln1)

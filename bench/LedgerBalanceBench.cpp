@@ -24,14 +24,6 @@ const QDate kDate(2024, 12, 31);
 const QString kAllAccounts = QStringLiteral("1;2;3;4;5");
 constexpr int kLines = 1'000'000;
 
-bool run(const QString& sql)
-{
-    if (dm_qln1->MyCon2.run(sql))
-        return true;
-    std::fprintf(stderr, "%s\n%s\n", qPrintable(dm_qln1->MyCon2.lastError().text()), qPrintable(sql));
-    return false;
-}
-
 bool prepare()
 {
     if (!OpenBenchSchema(kSchema))
@@ -42,7 +34,7 @@ bool prepare()
     t.start();
     // Generated set-based from the server's sequence tables: four offices in
     // turn, two lines per journal over one year.
-    const bool ok = run(QStringLiteral(
+    const bool ok = RunBenchSql(QStringLiteral(
                             "INSERT IGNORE INTO %1.app_kode_kantor (kode_kantor, kode_cabang) VALUES ('002','001'), ('003','001'), ('004','004');"
                             "INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, g_or_d, type_perk, d_or_k) "
                             "SELECT h.seq, 'INDUK', '', 'G', ELT(h.seq, 'HARTA', 'KEWAJIBAN', 'MODAL', 'PENDAPATAN', 'BIAYA'), "
@@ -52,18 +44,18 @@ bool prepare()
                             "ELT(h.seq, 'HARTA', 'KEWAJIBAN', 'MODAL', 'PENDAPATAN', 'BIAYA'), IF(h.seq IN (1, 5), 'D', 'K') "
                             "FROM seq_1_to_5 h JOIN seq_1_to_20 n")
                         .arg(kSchema))
-        && run(QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, tgl_trans, kode_kantor) "
+        && RunBenchSql(QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, tgl_trans, kode_kantor) "
                               "SELECT seq, IF(MOD(seq, 50000) = 0, 'CLS', 'UMUM'), DATE '2024-01-01' + INTERVAL MOD(seq, 366) DAY, "
                               "LPAD(1 + MOD(seq, 4), 3, '0') FROM seq_1_to_%2")
                    .arg(kSchema)
                    .arg(kLines / 2))
-        && run(QStringLiteral("INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) "
+        && RunBenchSql(QStringLiteral("INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) "
                               "SELECT seq, (seq + 1) DIV 2, CONCAT(1 + MOD(CRC32(seq), 5), LPAD(1 + MOD(CRC32(seq) DIV 5, 20), 3, '0')), "
                               "IF(MOD(seq, 2) = 1, MOD(seq * 37, 100000) * 100 + 0.50, 0), "
                               "IF(MOD(seq, 2) = 0, MOD(seq * 37, 100000) * 100 + 0.50, 0) FROM seq_1_to_%2")
                    .arg(kSchema)
                    .arg(kLines))
-        && run(QStringLiteral("ANALYZE TABLE %1.transaksi_master, %1.transaksi_detail, %1.perkiraan").arg(kSchema));
+        && RunBenchSql(QStringLiteral("ANALYZE TABLE %1.transaksi_master, %1.transaksi_detail, %1.perkiraan").arg(kSchema));
     std::fprintf(stderr, "generated %d journal lines in %.1f s\n", kLines, double(t.elapsed()) / 1000.0);
     return ok;
 }

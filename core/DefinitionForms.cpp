@@ -39,6 +39,27 @@ void DefinitionEntryDialog::done(int result)
     Tfr_template::done(result);
 }
 
+EntryButtons LayOutEntryColumns(QDialog* dialog, QLayout* left, QLayout* right, const char* cancelName)
+{
+    EntryButtons b;
+    b.save = new QPushButton(QStringLiteral("&Save"), dialog);
+    b.save->setObjectName(QStringLiteral("bt_save"));
+    b.cancel = new QPushButton(QStringLiteral("&Cancel"), dialog);
+    b.cancel->setObjectName(QString::fromLatin1(cancelName));
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addSpacing(16);
+    columns->addLayout(right, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(b.save);
+    buttons->addWidget(b.cancel);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addLayout(columns);
+    layout->addLayout(buttons);
+    return b;
+}
+
 bool SaveStatement(const QString& statement, const QString& formName, bool deleting)
 {
     QStringList script = NewScript();

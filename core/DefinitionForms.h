@@ -38,6 +38,14 @@ protected:
     void done(int result) override;
 };
 
+// The two columns of an entry dialog's fields over its "&Save" and
+// "&Cancel" buttons (named bt_save and `cancelName`), which it creates.
+struct EntryButtons {
+    QPushButton* save = nullptr;
+    QPushButton* cancel = nullptr;
+};
+EntryButtons LayOutEntryColumns(QDialog* dialog, QLayout* left, QLayout* right, const char* cancelName);
+
 // Runs one statement as a save (one transaction, exactly once, the
 // server's reason shown with the retry question); `deleting` asks the
 // question of a failed delete.

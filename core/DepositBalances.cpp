@@ -41,9 +41,3 @@ Amount DepositBalanceAt(const QString& no_rekening, const QDate& date)
     return Amount::fromText(
         GetSQLValue(QStringLiteral("SELECT %1.DepGetSaldoAkhir(%2, %3)").arg(DbName, QuotedStr(no_rekening), SqlDate(date))));
 }
-
-Amount LoanBalanceAt(const QString& no_rekening, const QDate& date)
-{
-    return Amount::fromText(
-        GetSQLValue(QStringLiteral("SELECT %1.KreGetSaldoAkhir(%2, %3)").arg(DbName, QuotedStr(no_rekening), SqlDate(date))));
-}

@@ -2,8 +2,7 @@
 // The balances of a time deposit: the stored balance columns of `deposito`
 // are never kept by hand but derived from the account's `deptrans` rows,
 // whose family FLOOR(my_kode_trans/100) gives the sign (1 adds, 2
-// subtracts, any other family counts in no balance). Also the balance of a
-// loan on a date, which decides whether a pledged deposit may be paid out.
+// subtracts, any other family counts in no balance).
 
 #include "platform/money/Amount.h"
 
@@ -30,7 +29,3 @@ bool RecalcDepositBalance(const QString& no_rekening);
 // Principal of the deposit on `date` (server function DepGetSaldoAkhir);
 // 0 when there is none. Raises zdb::DbError.
 Amount DepositBalanceAt(const QString& no_rekening, const QDate& date);
-
-// Outstanding principal of a loan on `date` (server function
-// KreGetSaldoAkhir); 0 when there is none. Raises zdb::DbError.
-Amount LoanBalanceAt(const QString& no_rekening, const QDate& date);

@@ -8,7 +8,7 @@
 
 QString SetParamStatement(const QString& key, const QString& value)
 {
-    return QStringLiteral("INSERT INTO %1.parameter SET `id`=%2,  `value`=%3 ON DUPLICATE KEY UPDATE  `value`=%3")
+    return QStringLiteral("INSERT INTO %1.parameter SET `id`=%2,  `value`=%3 ON DUPLICATE KEY UPDATE  `value`=%3;")
         .arg(DbName, QuotedStr(key), QuotedStr(value));
 }
 
@@ -42,8 +42,11 @@ QString GetSetting(const QString&, const QString& key, const QString& defaultVal
 
 bool SetParam(const QString& key, const QString& value)
 {
-    return RunSQL(SetParamStatement(key, value));
+    QString statement = SetParamStatement(key, value);
+    statement.chop(1);
+    return RunSQL(statement);
 }
+
 
 QString NextCounter(const QString& name, bool store)
 {

@@ -14,8 +14,8 @@ QString GetSetting(const QString& group, const QString& key, const QString& defa
 // Inserts or replaces the value. False when the server refused it (logged
 // in wuxo_logbin), such as a value too long for the column.
 bool SetParam(const QString& key, const QString& value);
-// SetParam's statement, for a save script that writes several settings in
-// one transaction (no ";" at its end).
+// SetParam's statement with its ";", for a save script that writes settings
+// together with other rows in one transaction.
 QString SetParamStatement(const QString& key, const QString& value);
 
 // The next number of a counter as text ("1" for a new counter). With the

@@ -8,23 +8,11 @@
 // reads raise zdb::DbError. Values reach SQL bound; the watch lists are
 // searched for the typed name as written, never as a pattern of its own.
 
+#include "core/CustomerScreening.h"
+
 #include <QString>
 #include <QStringList>
 
-class QWidget;
-
-// True at the first watch list (switched on by its setting, default "YA")
-// that holds the person, after that list's warning: the terrorist list by
-// name (CEK_DTTOT), the negative list (CEK_NEGATIF_LIST), the blacklist
-// (CEK_BLACK_LIST) and the online-gambling list (CEK_JUDI_ONLINE) by
-// identity number and name. False for a blank name.
-bool ScreenCustomer(const QString& name, const QString& identityNumber);
-
-// The release of a watch-list hit: two requests for a written reason, first
-// to the staff level (request key "DTTOT") and then to the department head
-// ("DTTOT2"), each naming the hits of the lists; the second must be
-// approved by another person than the first. True when both approved.
-bool ReleaseScreeningHit(QWidget* parent, const QString& name);
 
 // True when the number is refused (after a warning): while CEK_NASABAH_TELP
 // is "YA", a number not in the local mobile form, or one that another

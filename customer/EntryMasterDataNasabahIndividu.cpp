@@ -16,7 +16,7 @@
 #include "customer/rules/ContactRules.h"
 #include "customer/rules/RecordRules.h"
 #include "platform/grid/GridSql.h"
-#include "security/OtorisasiCetak.h"
+#include "security/ScreeningRelease.h"
 
 #include <QBuffer>
 #include <QDateTime>

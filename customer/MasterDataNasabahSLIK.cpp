@@ -12,6 +12,7 @@
 #include "core/SaveScript.h"
 #include "core/Statements.h"
 #include "core/TextUtils.h"
+#include "core/TitleBanner.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/InformasiProfileNasabah.h"
@@ -27,7 +28,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -109,30 +109,15 @@ Tfr_MasterDataNasabahSLIK::Tfr_MasterDataNasabahSLIK(QWidget* parent)
                                                 "hubungan_terkait FROM %1.apolo_f0005_nasabah &WHERE")
                                      .arg(DbName));
 
-    auto* header = new QWidget(this);
-    header->setObjectName(QStringLiteral("sPanel0"));
-    header->setAutoFillBackground(true);
-    header->setStyleSheet(QStringLiteral("#sPanel0 { background-color: #1f4e9a; } #sPanel0 QLabel { color: white; }"));
-    lbl_judul = new QLabel(QStringLiteral("Master Data Nasabah"), header);
-    lbl_judul->setObjectName(QStringLiteral("lbl_judul"));
-    QFont bold = lbl_judul->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 3);
-    lbl_judul->setFont(bold);
-    lbl_keterangan = new QLabel(QStringLiteral(
-        "Form Aplikasi ini digunakan untuk mengelola Data Nasabah, Nasabah akan mendapatkan Nasabah ID tunggal dan Data "
-        "yang telah dimasukkan akan melalui Verifikasi Data Oleh Head/Spv Operasional agar dapat diakses dari modul "
-        "Tabungan, Deposito dan Kredit"), header);
-    lbl_keterangan->setObjectName(QStringLiteral("lbl_keterangan"));
-    lbl_keterangan->setWordWrap(true);
-    sb_logo = new QToolButton(header);
-    sb_logo->setObjectName(QStringLiteral("sb_logo"));
-    sb_logo->setToolTip(QStringLiteral("Search"));
-    sb_logo->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    auto* headerGrid = new QGridLayout(header);
-    headerGrid->addWidget(lbl_judul, 0, 0);
-    headerGrid->addWidget(sb_logo, 0, 1, Qt::AlignRight);
-    headerGrid->addWidget(lbl_keterangan, 1, 0, 1, 2);
+    const TitleBanner banner = MakeTitleBanner(
+        this, QStringLiteral("lbl_judul"), QStringLiteral("Master Data Nasabah"), QStringLiteral("lbl_keterangan"),
+        QStringLiteral("Form Aplikasi ini digunakan untuk mengelola Data Nasabah, Nasabah akan mendapatkan Nasabah ID "
+                       "tunggal dan Data yang telah dimasukkan akan melalui Verifikasi Data Oleh Head/Spv Operasional agar "
+                       "dapat diakses dari modul Tabungan, Deposito dan Kredit"));
+    QWidget* header = banner.panel;
+    lbl_judul = banner.caption;
+    lbl_keterangan = banner.note;
+    sb_logo = banner.logo;
 
     sPanelSearch = new QWidget(this);
     sPanelSearch->setObjectName(QStringLiteral("sPanelSearch"));

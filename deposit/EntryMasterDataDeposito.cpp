@@ -1,10 +1,10 @@
 #include "deposit/EntryMasterDataDeposito.h"
 
+#include "core/DefinitionForms.h"
 #include "core/Locks.h"
 #include "core/Messages.h"
 #include "core/NumberTemplates.h"
 #include "core/ParamTable.h"
-#include "core/DefinitionForms.h"
 #include "core/Statements.h"
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
@@ -15,6 +15,7 @@
 #include "customer/CustomerChecks.h"
 #include "customer/EntryWidgets.h"
 #include "deposit/rules/DepositRules.h"
+#include "security/ScreeningRelease.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

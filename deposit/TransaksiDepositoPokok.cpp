@@ -5,6 +5,7 @@
 #include "core/DepositBalances.h"
 #include "core/FormPreview.h"
 #include "core/Guards.h"
+#include "core/LoanBalances.h"
 #include "core/Messages.h"
 #include "core/NumberTemplates.h"
 #include "core/ParamTable.h"

@@ -4,9 +4,17 @@
 #include "core/Messages.h"
 #include "core/ParamTable.h"
 #include "core/WuxosoftVAR.h"
+
+#include <memory>
 #include "ledger/DaftarArsipJurnalUmum.h"
+#include "ledger/DoubleEntrySystem.h"
+#include "ledger/EodPanel.h"
 #include "ledger/MasterPerkiraan.h"
+#include "ledger/MonitorEOD.h"
+#include "ledger/ProsesTutupHari.h"
+#include "ledger/ProsesTutupHariKas.h"
 #include "ledger/RecycleBinTransaksiMaster.h"
+#include "ledger/TransaksiDoubeEntry.h"
 #include "ledger/TransaksiJurnalUmum.h"
 
 namespace {
@@ -86,10 +94,62 @@ MenuCommand recycleBinCommand()
     return c;
 }
 
+// A screen the menu creates, shows modally and frees, registered under
+// `registeredName`.
+MenuCommand plainCommand(const char* item, const char* registeredName, std::function<QDialog*(QWidget*)> create)
+{
+    MenuCommand c;
+    c.item = QString::fromLatin1(item);
+    c.registeredName = QString::fromLatin1(registeredName);
+    c.create = std::move(create);
+    return c;
+}
+
+// The double-entry requests: offices whose AKTIF_MENU_DES_NEW_ + office is
+// "YA" use the browser (maker and checker), the others the direct entry.
+MenuCommand doubleEntryCommand()
+{
+    auto now = std::make_shared<MenuCommand>();
+    MenuCommand c;
+    c.item = QStringLiteral("Mfr_TransaksiDoubeEntry");
+    c.resolve = [now, item = c.item]() -> const MenuCommand* {
+        bool browser = false;
+        try {
+            browser = GetParam(QStringLiteral("AKTIF_MENU_DES_NEW_") + LoginKodeKantor, QStringLiteral("TIDAK"))
+                == QStringLiteral("YA");
+        } catch (const zdb::DbError& e) {
+            ShowMsg(2, e.message());
+        }
+        *now = MenuCommand{};
+        now->item = item;
+        if (browser) {
+            now->menuKey = QStringLiteral("fr_DoubleEntrySystem");
+            now->registeredName = QStringLiteral("Double Entry System");
+            now->screenName = QStringLiteral("fr_DoubleEntrySystem");
+            now->create = [](QWidget* owner) -> QDialog* { return new Tfr_DoubleEntrySystem(owner); };
+        } else {
+            now->menuKey = QStringLiteral("fr_TransaksiDoubeEntry");
+            now->registeredName = QStringLiteral("Transaksi Double Entry System");
+            now->screenName = QStringLiteral("fr_TransaksiDoubeEntry");
+            now->create = [](QWidget* owner) -> QDialog* { return new Tfr_TransaksiDoubeEntry(owner); };
+        }
+        return now.get();
+    };
+    return c;
+}
+
 }  // namespace
 
 void RegisterLedgerMenuCommands()
 {
+    RegisterMenuCommand(doubleEntryCommand());
+    RegisterMenuCommand(plainCommand("Mfr_ProsesTutupHari", "Proses Tutup Hari",
+                                     [](QWidget* owner) -> QDialog* { return new Tfr_ProsesTutupHari(owner); }));
+    RegisterMenuCommand(plainCommand("Mfr_ProsesTutupHariKas", "Proses Tutup Hari Kantor Kas",
+                                     [](QWidget* owner) -> QDialog* { return new Tfr_ProsesTutupHariKas(owner); }));
+    RegisterMenuCommand(plainCommand("Mfr_MonitorEOD", "Monitor EOD",
+                                     [](QWidget* owner) -> QDialog* { return new Tfr_MonitorEOD(owner); }));
+    ledger::eod::RegisterSettingParameterCommands();
     RegisterMenuCommand(chartCommand());
     RegisterMenuCommand(voucherCommand());
     RegisterMenuCommand(journalListCommand());

@@ -58,21 +58,9 @@ Tfr_EntryDefinisiIntegrasiKredit::Tfr_EntryDefinisiIntegrasiKredit(QWidget* pare
     left->setRowStretch(kLeftColumnRoles + 2, 1);
     right->setRowStretch(int(roles.size()) - kLeftColumnRoles, 1);
 
-    bt_save = new QPushButton(QStringLiteral("&Save"), this);
-    bt_save->setObjectName(QStringLiteral("bt_save"));
-    bt_close = new QPushButton(QStringLiteral("&Cancel"), this);
-    bt_close->setObjectName(QStringLiteral("bt_close"));
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left, 1);
-    columns->addSpacing(16);
-    columns->addLayout(right, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(bt_save);
-    buttons->addWidget(bt_close);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
-    layout->addLayout(buttons);
+    const EntryButtons entryButtons = LayOutEntryColumns(this, left, right, "bt_close");
+    bt_save = entryButtons.save;
+    bt_close = entryButtons.cancel;
 
     connect(kode_integrasi, &QLineEdit::textChanged, this, [this] { markChanged(); });
     connect(nama_integrasi, &QLineEdit::textChanged, this, [this] { markChanged(); });

@@ -3,7 +3,55 @@
 #include "core/MenuCommands.h"
 #include "loan/DefinisiIntegrasiKredit.h"
 #include "loan/DefinisiProdukKredit.h"
+#include "loan/MasterDataKredit.h"
 #include "loan/SimulasiKredit.h"
+
+#include <QAction>
+
+namespace {
+
+enum class LoanBrowser { Work, PreviewOnly, Verification };
+
+// "Data Master Kredit" in its three configurations: one browser, different
+// buttons.
+MenuCommand loanBrowserCommand(const char* item, const char* registeredName, LoanBrowser kind)
+{
+    MenuCommand c = ScreenMenuCommand<Tfr_MasterDataKredit>(item);
+    c.registeredName = QString::fromLatin1(registeredName);
+    c.screenName = QStringLiteral("fr_MasterDataKredit");
+    c.prepare = [kind](QDialog& screen) {
+        auto& f = static_cast<Tfr_MasterDataKredit&>(screen);
+        f.setWindowTitle(QString());
+        QPushButton* workButtons[] = {f.bt_bi, f.bt_keterangan, f.bt_reposting, f.bt_insert, f.bt_delete, f.bt_pyad};
+        if (kind == LoanBrowser::Verification) {
+            // Unverified loans only; the checker verifies, nobody changes.
+            f.MyQKredit.setMacro(QStringLiteral("HAVING"), QStringLiteral("HAVING kr.verifikasi=0"));
+            f.sLabelCaption->setText(QStringLiteral("Verifikasi Data Master Kredit"));
+            for (QPushButton* b : workButtons)
+                b->hide();
+            f.bt_edit->hide();
+            f.bt_verifikasi->show();
+            return;
+        }
+        f.sLabelCaption->setText(QStringLiteral("Data Master Kredit"));
+        // The history button follows the main menu's own history item.
+        if (QWidget* menu = f.parentWidget())
+            if (auto* history = menu->findChild<QAction*>(QStringLiteral("Mfr_LapRiwayatKredit"))) {
+                f.MenuRiwayatKredit->setEnabled(history->isEnabled());
+                f.MenuRiwayatKredit->setVisible(history->isVisible());
+            }
+        const bool work = kind == LoanBrowser::Work;
+        for (QPushButton* b : workButtons)
+            b->setVisible(work);
+        f.bt_edit->show();
+        f.bt_edit->setText(work ? QStringLiteral("Edit") : QStringLiteral("View"));
+        f.bt_edit->setToolTip(f.bt_edit->text());
+        f.bt_verifikasi->hide();
+    };
+    return c;
+}
+
+}  // namespace
 
 void RegisterLoanMenuCommands()
 {
@@ -11,4 +59,9 @@ void RegisterLoanMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_DefinisiProdukKredit>("Mfr_DefinisiProdukKredit"));
     // The simulation checks its right like every other item (fr_SimulasiKredit).
     RegisterMenuCommand(ScreenMenuCommand<Tfr_SimulasiKredit>("Mfr_SimulasiKredit"));
+    RegisterMenuCommand(loanBrowserCommand("Mfr_MasterDataKredit", "Data Master Kredit", LoanBrowser::Work));
+    RegisterMenuCommand(loanBrowserCommand("Mfr_MasterDataKreditPreviewOnly", "Data Master Kredit (Preview Only)",
+                                           LoanBrowser::PreviewOnly));
+    RegisterMenuCommand(loanBrowserCommand("Mfr_VerifikasiDataKredit", "Verifikasi Data Master Kredit",
+                                           LoanBrowser::Verification));
 }

@@ -104,12 +104,7 @@ Tfr_BatalTransaksiTabungan::Tfr_BatalTransaksiTabungan(QWidget* parent) : Tfr_te
     sGauge1 = new QProgressBar(this);
     sGauge1->setObjectName(QStringLiteral("sGauge1"));
     sGauge1->hide();
-    auto button = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
+    auto button = [this](const char* name, const char* caption) { return savingsui::Button(this, name, caption); };
     bt_refresh = button("bt_refresh", "Refresh");
     bt_preview = button("bt_preview", "Preview Jurnal");
     bt_batal = button("bt_batal", "Batal Transaksi");

@@ -106,21 +106,9 @@ Tfr_EntryDefinisiProdukTabungan::Tfr_EntryDefinisiProdukTabungan(QWidget* parent
     }
     right->setRowStretch(GlColumns().size(), 1);
 
-    bt_save = new QPushButton(QStringLiteral("&Save"), this);
-    bt_save->setObjectName(QStringLiteral("bt_save"));
-    bt_cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    bt_cancel->setObjectName(QStringLiteral("bt_cancel"));
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left, 1);
-    columns->addSpacing(16);
-    columns->addLayout(right, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(bt_save);
-    buttons->addWidget(bt_cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
-    layout->addLayout(buttons);
+    const EntryButtons entryButtons = LayOutEntryColumns(this, left, right, "bt_cancel");
+    bt_save = entryButtons.save;
+    bt_cancel = entryButtons.cancel;
 
     for (QLineEdit* e : findChildren<QLineEdit*>())
         connect(e, &QLineEdit::textChanged, this, [this] { markChanged(); });

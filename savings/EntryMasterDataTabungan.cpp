@@ -200,17 +200,7 @@ Tfr_EntryMasterDataTabungan::Tfr_EntryMasterDataTabungan(QWidget* parent) : Tfr_
     nm_rek_pemb->setEnabled(false);
     jml_saldo_dijaminkan = AmountEdit(page2, "jml_saldo_dijaminkan");
     jml_saldo_dijaminkan->setEnabled(false);
-    auto row = [](QWidget* parent, std::initializer_list<std::pair<QWidget*, int>> items) {
-        auto* w = new QWidget(parent);
-        auto* h = new QHBoxLayout(w);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(2);
-        for (const auto& [item, stretch] : items) {
-            item->setParent(w);
-            h->addWidget(item, stretch);
-        }
-        return w;
-    };
+    const auto row = savingsui::Row;
     auto* form2 = new QFormLayout;
     form2->addRow(QStringLiteral("Nasabah ID"), row(page2, {{nasabah_id, 0}, {bt_search_nasabah, 0}, {nm_nasabah, 1}}));
     form2->addRow(QStringLiteral("Alamat"), alamat);
@@ -642,29 +632,21 @@ void Tfr_EntryMasterDataTabungan::nasabah_id2Exit()
         acceptCustomer(nasabah_id2->text().trimmed(), false, true);
 }
 
-void Tfr_EntryMasterDataTabungan::bt_search_nasabahClick()
+void Tfr_EntryMasterDataTabungan::pickCustomer(bool joint)
 {
     auto picker = std::make_unique<Tfr_DaftarNasabah>(this);
     picker->setTag(0);
     ExecModal(*picker);
     if (picker->Tag() != 2)
         return;
+    // Read before the picker goes, whatever the checks then say.
     const QString id = picker->MyQNasabah.text(QStringLiteral("nasabah_id"));
     picker.reset();
-    acceptCustomer(id, true, false);
+    acceptCustomer(id, true, joint);
 }
 
-void Tfr_EntryMasterDataTabungan::bt_search_nasabah2Click()
-{
-    auto picker = std::make_unique<Tfr_DaftarNasabah>(this);
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
-        return;
-    const QString id = picker->MyQNasabah.text(QStringLiteral("nasabah_id"));
-    picker.reset();
-    acceptCustomer(id, true, true);
-}
+void Tfr_EntryMasterDataTabungan::bt_search_nasabahClick() { pickCustomer(false); }
+void Tfr_EntryMasterDataTabungan::bt_search_nasabah2Click() { pickCustomer(true); }
 
 void Tfr_EntryMasterDataTabungan::cb_type_joinChange()
 {

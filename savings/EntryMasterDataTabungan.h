@@ -146,6 +146,7 @@ private:
     void pickRegulator(const savingsui::CodeField& f, const savingsui::RegulatorTable& t);
     // The customer checks of a typed or picked id; false after the refusal.
     bool acceptCustomer(const QString& id, bool picked, bool joint);
+    void pickCustomer(bool joint);
     void markChanged();
     QString groupLabel(int n) const;
 

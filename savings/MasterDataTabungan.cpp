@@ -142,15 +142,15 @@ Tfr_MasterDataTabungan::Tfr_MasterDataTabungan(QWidget* parent)
     DBGrid1->setSortMode(zgrid::DataGrid::SortMode::ServerOrder);
     DBGrid1->setItemDelegate(new Form1100Delegate(DBGrid1, &MyQTabungan));
     DBGrid1->setMultiSelect(true);
+    DBGrid1->setColumnWidth(2, 220);
+    DBGrid1->setColumnWidth(3, 260);
     sGauge1 = new QProgressBar(this);
     sGauge1->setObjectName(QStringLiteral("sGauge1"));
     sGauge1->hide();
 
     auto* buttons = new QHBoxLayout;
     auto button = [&](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
+        QPushButton* b = savingsui::Button(this, name, caption);
         buttons->addWidget(b);
         return b;
     };

@@ -51,20 +51,33 @@ CodeField MakeCodeField(QWidget* parent, const char* codeName, const char* nameN
     return f;
 }
 
-QWidget* CodeRow(QWidget* parent, const CodeField& f, int codeWidth)
+QWidget* Row(QWidget* parent, std::initializer_list<std::pair<QWidget*, int>> items)
 {
-    auto* row = new QWidget(parent);
-    auto* h = new QHBoxLayout(row);
+    auto* w = new QWidget(parent);
+    // A form layout hands spare height to rows that may grow; a row of line edits must not.
+    w->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(2);
-    f.code->setParent(row);
-    f.name->setParent(row);
-    f.pick->setParent(row);
+    for (const auto& [item, stretch] : items) {
+        item->setParent(w);
+        h->addWidget(item, stretch);
+    }
+    return w;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption)
+{
+    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QWidget* CodeRow(QWidget* parent, const CodeField& f, int codeWidth)
+{
     f.code->setFixedWidth(codeWidth);
-    h->addWidget(f.code);
-    h->addWidget(f.pick);
-    h->addWidget(f.name, 1);
-    return row;
+    return Row(parent, {{f.code, 0}, {f.pick, 0}, {f.name, 1}});
 }
 
 }  // namespace savingsui

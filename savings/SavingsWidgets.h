@@ -6,6 +6,7 @@
 #include "platform/money/Amount.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace savingsui {
@@ -27,6 +28,10 @@ struct CodeField {
 };
 CodeField MakeCodeField(QWidget* parent, const char* codeName, const char* nameName, const char* pickName,
                         const QString& hint, int maxLength = 0);
+// Widgets side by side in one row, each with its stretch.
+QWidget* Row(QWidget* parent, std::initializer_list<std::pair<QWidget*, int>> items);
+// A push button of a screen's button row, named and captioned.
+QPushButton* Button(QWidget* parent, const char* name, const char* caption);
 // The code box, its name box and picker in one row.
 QWidget* CodeRow(QWidget* parent, const CodeField& f, int codeWidth = 70);
 

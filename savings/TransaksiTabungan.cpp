@@ -55,19 +55,6 @@ QToolButton* pick(QWidget* parent, const char* name)
     return b;
 }
 
-QWidget* line(QWidget* parent, std::initializer_list<std::pair<QWidget*, int>> items)
-{
-    auto* w = new QWidget(parent);
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(2);
-    for (const auto& [item, stretch] : items) {
-        item->setParent(w);
-        h->addWidget(item, stretch);
-    }
-    return w;
-}
-
 bool yes(const QString& key, const char* defaultValue)
 {
     return GetParam(key, QString::fromLatin1(defaultValue)) == QStringLiteral("YA");
@@ -118,7 +105,7 @@ Tfr_TransaksiTabungan::Tfr_TransaksiTabungan(QWidget* parent) : Tfr_template(par
     accountForm->addWidget(new QLabel(QStringLiteral("Kode Transaksi"), gb_rekening), r, 0);
     accountForm->addWidget(cb_kode_transaksi, r++, 1, 1, 3);
     accountForm->addWidget(new QLabel(QStringLiteral("No. Rekening"), gb_rekening), r, 0);
-    accountForm->addWidget(line(gb_rekening, {{no_rekening, 1}, {bt_search_rek_tabungan, 0}, {bt_search_rek_tabkredit, 0}}), r,
+    accountForm->addWidget(savingsui::Row(gb_rekening, {{no_rekening, 1}, {bt_search_rek_tabungan, 0}, {bt_search_rek_tabkredit, 0}}), r,
                            1);
     accountForm->addWidget(new QLabel(QStringLiteral("No. Alternatif"), gb_rekening), r, 2);
     accountForm->addWidget(no_alternatif, r++, 3);
@@ -127,7 +114,7 @@ Tfr_TransaksiTabungan::Tfr_TransaksiTabungan(QWidget* parent) : Tfr_template(par
     accountForm->addWidget(lbl_kode_group1, r, 2);
     accountForm->addWidget(kode_group1, r++, 3);
     accountForm->addWidget(new QLabel(QStringLiteral("Nasabah"), gb_rekening), r, 0);
-    accountForm->addWidget(line(gb_rekening, {{nasabah_id, 1}, {nm_nasabah, 3}}), r, 1, 1, 2);
+    accountForm->addWidget(savingsui::Row(gb_rekening, {{nasabah_id, 1}, {nm_nasabah, 3}}), r, 1, 1, 2);
     accountForm->addWidget(bt_foto_ttd, r++, 3);
     accountForm->addWidget(new QLabel(QStringLiteral("Alamat"), gb_rekening), r, 0);
     accountForm->addWidget(alamat_nasabah, r++, 1, 1, 3);
@@ -205,7 +192,7 @@ Tfr_TransaksiTabungan::Tfr_TransaksiTabungan(QWidget* parent) : Tfr_template(par
     txForm->addRow(QStringLiteral("No. Kuitansi"), no_kwitansi);
     txForm->addRow(QStringLiteral("Sandi Transaksi"), cb_sandi_transaksi);
     txForm->addRow(QStringLiteral("No. BSS"), no_bss);
-    txForm->addRow(QStringLiteral("Kolektor"), line(gb_transaksi, {{nm_group3, 1}, {bt_group3, 0}}));
+    txForm->addRow(QStringLiteral("Kolektor"), savingsui::Row(gb_transaksi, {{nm_group3, 1}, {bt_group3, 0}}));
     txForm->addRow(QStringLiteral("No. Rek. Kredit"), no_rek_kredit);
     txForm->addRow(QStringLiteral("Keterangan"), keterangan);
     txForm->addRow(chk_tutup_transaksi);
@@ -238,9 +225,7 @@ Tfr_TransaksiTabungan::Tfr_TransaksiTabungan(QWidget* parent) : Tfr_template(par
 
     auto* buttons = new QHBoxLayout;
     auto button = [&](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
+        QPushButton* b = savingsui::Button(this, name, caption);
         buttons->addWidget(b);
         return b;
     };

@@ -1,10 +1,10 @@
 #include "core/pickers/DaftarNasabah.h"
 
 #include "core/Messages.h"
+#include "core/TitleBanner.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 
-#include <QGridLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -59,29 +59,15 @@ Tfr_DaftarNasabah::Tfr_DaftarNasabah(QWidget* parent)
         "FROM %1.nasabah LEFT JOIN %1.nasabah_alamat na ON na.nasabah_id = nasabah.nasabah_id "
         "&WHERE &ORDER &LIMIT").arg(DbName, addressColumns()));
 
-    sPanel0 = new QWidget(this);
-    sPanel0->setObjectName(QStringLiteral("sPanel0"));
-    sPanel0->setAutoFillBackground(true);
-    sPanel0->setStyleSheet(QStringLiteral("#sPanel0 { background-color: #1f4e9a; } QLabel { color: white; }"));
-    lbl_judul = new QLabel(QStringLiteral("Daftar Data Master Nasabah"), sPanel0);
-    lbl_judul->setObjectName(QStringLiteral("lbl_judul"));
-    QFont bold = lbl_judul->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 2);
-    lbl_judul->setFont(bold);
-    sb_logo = new QToolButton(sPanel0);
-    sb_logo->setObjectName(QStringLiteral("sb_logo"));
-    sb_logo->setToolTip(QStringLiteral("Search"));
-    sb_logo->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    lbl_keterangan = new QLabel(QStringLiteral(
-        "Form Aplikasi ini adalah Daftar Data Master Nasabah dari seluruh Kantor Cabang/Kas, yang sudah "
-        "menggunakan Single ID sesuai dengan ketentuan BI/OJK"), sPanel0);
-    lbl_keterangan->setObjectName(QStringLiteral("lbl_keterangan"));
-    lbl_keterangan->setWordWrap(true);
-    auto* header = new QGridLayout(sPanel0);
-    header->addWidget(lbl_judul, 0, 0);
-    header->addWidget(sb_logo, 0, 1, Qt::AlignRight);
-    header->addWidget(lbl_keterangan, 1, 0, 1, 2);
+    const TitleBanner banner = MakeTitleBanner(
+        this, QStringLiteral("lbl_judul"), QStringLiteral("Daftar Data Master Nasabah"), QStringLiteral("lbl_keterangan"),
+        QStringLiteral("Form Aplikasi ini adalah Daftar Data Master Nasabah dari seluruh Kantor Cabang/Kas, yang sudah "
+                       "menggunakan Single ID sesuai dengan ketentuan BI/OJK"),
+        2);
+    sPanel0 = banner.panel;
+    lbl_judul = banner.caption;
+    lbl_keterangan = banner.note;
+    sb_logo = banner.logo;
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, sPanel0);
 
     addPickButtons();

@@ -1,6 +1,9 @@
 -- Demo deposits: two products with their GL integration, the deposit GL
--- accounts, the codes the account dialog asks for, and two accounts of the
--- demo customers: one verified and placed, one waiting for verification.
+-- accounts, the codes the account dialog asks for, and three accounts of
+-- the demo customers: two verified and placed in cash (the second one the
+-- deposit the demo loan takes as collateral), their cash taken from the
+-- teller to the vault at the end of the day so that the branch's day
+-- balances, and one waiting for verification.
 
 INSERT IGNORE INTO ${DbName}.perkiraan (kode_perk, nama_perk, kode_alternatif, kode_konsolidasi, kode_induk, level_perk, g_or_d, d_or_k, type_perk) VALUES
  ('203', 'DEPOSITO', '203', '203', '2', 1, 'G', 'K', 'KEWAJIBAN'),
@@ -46,32 +49,52 @@ INSERT IGNORE INTO ${DbName}.deposito (no_rekening, nasabah_id, kode_kantor, kod
  ('010.000001', '010.000001', '010', 'D12', 'D12', '2026-11-02', '2026-11-02', 12, '2027-11-02', 10000000, 6, 20, 'B', 2, 1,
   '010.100001', '01', 'FO01', '001', '2', '1', 5, '13', 'BLT-0001'),
  ('010.000002', '010.000002', '010', 'D03', 'D03', '2026-11-03', '2026-11-03', 3, '2027-02-03', 5000000, 5.25, 20, 'B', 1, 3,
-  '', '01', 'FO01', '001', '2', '0', 5, '13', 'BLT-0002');
+  '', '01', 'FO01', '001', '2', '0', 5, '13', 'BLT-0002'),
+ ('010.300001', '010.000001', '010', 'D12', 'D12', '2026-11-02', '2026-11-02', 12, '2027-11-02', 20000000, 5, 20, 'B', 2, 1,
+  '010.100001', '01', 'FO01', '001', '2', '1', 5, '13', 'BLT-0003');
 INSERT IGNORE INTO ${DbName}.apolo_f1200_deposito (kode_kantor, nasabah_id, no_rekening, hubungan_bank, golongan_nasabah,
   lokasi_nasabah, tgl_mulai, tgl_jatuh_tempo, suku_bunga, nominal, alasan_blokir, jumlah) VALUES
  ('010', '010.000001', '010.000001', '20', '875', '0195', '2026-11-02', '2027-11-02', 6, 10000000, '99', 10000000),
- ('010', '010.000002', '010.000002', '20', '875', '0195', '2026-11-03', '2027-02-03', 5.25, 5000000, '99', 0);
+ ('010', '010.000002', '010.000002', '20', '875', '0195', '2026-11-03', '2027-02-03', 5.25, 5000000, '99', 0),
+ ('010', '010.000001', '010.300001', '20', '875', '0195', '2026-11-02', '2027-11-02', 5, 20000000, '99', 20000000);
 
--- The placement of the first account, with its journal.
+-- The placements, each with its journal.
 INSERT INTO ${DbName}.deptrans (deptrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, kuitansi, pokok_trans,
   keterangan, verifikasi, userid, tob, kode_kantor, jam)
-SELECT ${DbName}.get_next_id(), '2026-11-02', '010.000001', '100', '100', '010.000001', 10000000,
-       'SETORAN DEPOSITO TUNAI an: 010.000001 AGUS SETIAWAN', '1', '11', 'T', '010', '09:15:00'
-  FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM ${DbName}.deptrans WHERE no_rekening = '010.000001');
+SELECT ${DbName}.get_next_id(), '2026-11-02', d.no_rekening, '100', '100', d.no_rekening, d.jml_deposito,
+       CONCAT('SETORAN DEPOSITO TUNAI an: ', d.no_rekening, ' AGUS SETIAWAN'), '1', '11', 'T', '010', '09:15:00'
+  FROM ${DbName}.deposito d
+ WHERE d.no_rekening IN ('010.000001', '010.300001')
+   AND NOT EXISTS (SELECT 1 FROM ${DbName}.deptrans t WHERE t.no_rekening = d.no_rekening);
 INSERT INTO ${DbName}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, trans_id_source,
   userid, kode_kantor, waktu)
 SELECT ${DbName}.get_next_id(), 'DEP', t.kuitansi, t.tgl_trans, t.keterangan, 'DEP', t.deptrans_id, t.userid, t.kode_kantor,
        '2026-11-02 09:15:00'
-  FROM ${DbName}.deptrans t WHERE t.no_rekening = '010.000001' AND t.my_kode_trans = '100'
+  FROM ${DbName}.deptrans t WHERE t.no_rekening IN ('010.000001', '010.300001') AND t.my_kode_trans = '100'
    AND NOT EXISTS (SELECT 1 FROM ${DbName}.transaksi_master m WHERE m.modul_id_source = 'DEP' AND m.trans_id_source = t.deptrans_id);
 INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit)
-SELECT ${DbName}.get_next_id(), m.trans_id, '1010101', 10000000, 0 FROM ${DbName}.transaksi_master m
- WHERE m.modul_id_source = 'DEP' AND m.no_bukti = '010.000001'
+SELECT ${DbName}.get_next_id(), m.trans_id, l.kode_perk, IF(l.debet, t.pokok_trans, 0), IF(l.debet, 0, t.pokok_trans)
+  FROM ${DbName}.transaksi_master m JOIN ${DbName}.deptrans t ON t.deptrans_id = m.trans_id_source
+  JOIN (SELECT '1010101' AS kode_perk, 1 AS debet UNION ALL SELECT '2030101', 0) l
+ WHERE m.modul_id_source = 'DEP' AND t.no_rekening IN ('010.000001', '010.300001')
    AND NOT EXISTS (SELECT 1 FROM ${DbName}.transaksi_detail d WHERE d.master_id = m.trans_id);
-INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit)
-SELECT ${DbName}.get_next_id(), m.trans_id, '2030101', 0, 10000000 FROM ${DbName}.transaksi_master m
- WHERE m.modul_id_source = 'DEP' AND m.no_bukti = '010.000001'
-   AND (SELECT COUNT(*) FROM ${DbName}.transaksi_detail d WHERE d.master_id = m.trans_id) = 1;
 UPDATE ${DbName}.deposito d SET d.saldo_akhir_pokok = ${DbName}.DepGetSaldoAkhir(d.no_rekening, '9999-12-31'),
   d.status_aktif = IF(${DbName}.DepGetSaldoAkhir(d.no_rekening, '9999-12-31') = 0, 5, 1)
- WHERE d.no_rekening IN ('010.000001', '010.000002');
+ WHERE d.no_rekening IN ('010.000001', '010.000002', '010.300001');
+
+-- The teller's cash of the placements goes to the vault that evening.
+INSERT INTO ${DbName}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, trans_id_source,
+  userid, kode_kantor, waktu)
+SELECT ${DbName}.get_next_id(), 'JU', '010.DEP0001', '2026-11-02', 'Kas teller ke khasanah', 'GL', NULL, '11', '010',
+       '2026-11-02 16:30:00'
+  FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM ${DbName}.transaksi_master m WHERE m.no_bukti = '010.DEP0001');
+INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, keterangan)
+SELECT ${DbName}.get_next_id(), m.trans_id, l.kode_perk, IF(l.debet, 30000000, 0), IF(l.debet, 0, 30000000),
+       'Kas teller ke khasanah'
+  FROM ${DbName}.transaksi_master m JOIN (SELECT '1010102' AS kode_perk, 1 AS debet UNION ALL SELECT '1010101', 0) l
+ WHERE m.no_bukti = '010.DEP0001' AND NOT EXISTS (SELECT 1 FROM ${DbName}.transaksi_detail d WHERE d.master_id = m.trans_id);
+
+-- The ledger accounts the end-of-day check compares the deposit listings with.
+INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
+ ('KODE_PERK_DEP', '203', 'Perkiraan deposito (cek EOD)'),
+ ('KODE_PERK_BMHD', '2040101', 'Perkiraan bunga deposito YMH dibayar (cek EOD)');

@@ -46,5 +46,8 @@ SELECT u.`user`, j.jenis FROM (SELECT 'admin' AS `user` UNION ALL SELECT 'spv1')
   CROSS JOIN (SELECT 'TRANSAKSI_TAB' AS jenis UNION ALL SELECT 'BATAL_TRANSAKSI_TAB' UNION ALL SELECT 'VERIFIKASI_OTP') j
  WHERE NOT EXISTS (SELECT 1 FROM ${DbName}.user_otorisasi o WHERE o.`user` = u.`user` AND o.jenis = j.jenis);
 
--- The demo proposes teller receipt numbers from the receipt template.
-UPDATE ${DbName}.parameter SET `value` = 'YA' WHERE id = 'TAB_CETAK_KUITANSI_KHUSUS';
+-- The demo bank numbers its savings accounts and receipts from templates.
+INSERT INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
+ ('TAB_TEMPLATE_NO_REKENING', '###.[999999]', 'Template nomor rekening tabungan'),
+ ('TAB_CETAK_KUITANSI_KHUSUS', 'YA', 'YA: nomor kuitansi tabungan diusulkan dari template')
+ON DUPLICATE KEY UPDATE `value` = IF(`value` = '', VALUES(`value`), `value`);

@@ -179,4 +179,271 @@ BEGIN
   END IF;
 END$$
 
+-- End of day. The nominative functions give, for a branch ("*": every
+-- office) and the end of a date, the total of one product's listing over
+-- the accounts of the branch's offices; the third argument is accepted and
+-- plays no part. Each is one set-based statement and gives 0 for a product
+-- without rows. The panel's full mode runs the same sums from the client.
+
+-- No transactions on the date: a Sunday while SYS_TRANSAKSI_MINGGU is
+-- "TIDAK", a Saturday while SYS_TRANSAKSI_SABTU is "TIDAK", otherwise a
+-- date listed in hari_libur (the client's holiday test, on the server).
+CREATE OR REPLACE FUNCTION ${DbName}.EodHariLibur(p_tgl DATE) RETURNS TINYINT
+NOT DETERMINISTIC READS SQL DATA
+RETURN (DAYOFWEEK(p_tgl) = 1 AND COALESCE((SELECT `value` FROM ${DbName}.parameter
+                                           WHERE id = 'SYS_TRANSAKSI_MINGGU'), 'YA') = 'TIDAK')
+    OR (DAYOFWEEK(p_tgl) = 7 AND COALESCE((SELECT `value` FROM ${DbName}.parameter
+                                           WHERE id = 'SYS_TRANSAKSI_SABTU'), 'YA') = 'TIDAK')
+    OR EXISTS (SELECT 1 FROM ${DbName}.hari_libur WHERE tgl = p_tgl)$$
+
+CREATE OR REPLACE FUNCTION ${DbName}.TabGetSaldoNominatif(p_cabang VARCHAR(10), p_tgl DATE, p_flag INT)
+RETURNS DECIMAL(22,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN (SELECT COALESCE(SUM(CASE t.my_kode_trans WHEN '100' THEN t.pokok WHEN '200' THEN -t.pokok ELSE 0 END), 0)
+          FROM ${DbName}.tabung a JOIN ${DbName}.tabtrans t ON t.no_rekening = a.no_rekening
+         WHERE t.tgl_trans <= p_tgl AND (p_cabang = '*' OR a.kode_kantor IN
+                 (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang)))$$
+
+-- Principal of verified deposits registered by the date: placements (100)
+-- less withdrawals (200); abp 1 for the deposits of other banks.
+CREATE OR REPLACE FUNCTION ${DbName}.EodDepositoPokok(p_cabang VARCHAR(10), p_tgl DATE, p_abp INT)
+RETURNS DECIMAL(22,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN (SELECT COALESCE(SUM(CASE t.my_kode_trans WHEN '100' THEN t.pokok_trans WHEN '200' THEN -t.pokok_trans
+                                 ELSE 0 END), 0)
+          FROM ${DbName}.deposito d JOIN ${DbName}.deptrans t ON t.no_rekening = d.no_rekening
+         WHERE d.verifikasi = 1 AND d.abp = p_abp AND d.tgl_registrasi <= p_tgl AND t.tgl_trans <= p_tgl
+           AND (p_cabang = '*' OR d.kode_kantor IN
+                 (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang)))$$
+
+CREATE OR REPLACE FUNCTION ${DbName}.DepGetSaldoNominatif(p_cabang VARCHAR(10), p_tgl DATE, p_flag INT)
+RETURNS DECIMAL(22,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN ${DbName}.EodDepositoPokok(p_cabang, p_tgl, 0)$$
+
+CREATE OR REPLACE FUNCTION ${DbName}.ABPGetSaldoNominatif(p_cabang VARCHAR(10), p_tgl DATE, p_flag INT)
+RETURNS DECIMAL(22,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN ${DbName}.EodDepositoPokok(p_cabang, p_tgl, 1)$$
+
+-- Deposit interest accrued as payable and not yet settled. The month-end
+-- accrual rows (100) of a month are looked at up to the month's end, and
+-- when the date and the days off after it reach the month's last day, up
+-- to the end of the next month; settlements (200) count up to the date
+-- (respectively the last day off).
+CREATE OR REPLACE FUNCTION ${DbName}.EodDepositoBMHD(p_cabang VARCHAR(10), p_tgl DATE, p_abp INT)
+RETURNS DECIMAL(22,2)
+NOT DETERMINISTIC READS SQL DATA
+BEGIN
+  DECLARE v_m INT DEFAULT IF(DAYOFWEEK(p_tgl) = 7, 1, 0);
+  DECLARE v_akhir DATE;
+  DECLARE v_bunga_sampai DATE;
+  DECLARE v_bayar_sampai DATE;
+  DECLARE v_registrasi DATE;
+  WHILE ${DbName}.EodHariLibur(p_tgl + INTERVAL (v_m + 1) DAY) DO
+    SET v_m = v_m + 1;
+    IF DAYOFWEEK(p_tgl + INTERVAL (v_m + 1) DAY) = 1 THEN
+      SET v_m = v_m + 1;
+    END IF;
+  END WHILE;
+  SET v_akhir = p_tgl + INTERVAL v_m DAY;
+  IF v_akhir = LAST_DAY(v_akhir) THEN
+    SET v_bunga_sampai = LAST_DAY(v_akhir + INTERVAL 1 MONTH);
+    SET v_bayar_sampai = v_akhir;
+    SET v_registrasi = v_akhir + INTERVAL 1 MONTH;
+  ELSE
+    SET v_bunga_sampai = LAST_DAY(p_tgl + INTERVAL 1 DAY);
+    SET v_bayar_sampai = p_tgl;
+    SET v_registrasi = p_tgl;
+  END IF;
+  RETURN (SELECT COALESCE(SUM(CASE WHEN t.my_kode_trans = '100' AND t.tgl_trans <= v_bunga_sampai
+                                   THEN t.bunga_trans - t.bunga_trans_bmhd
+                                   WHEN t.my_kode_trans = '200' AND t.tgl_trans <= v_bayar_sampai
+                                   THEN -(t.bunga_trans - t.bunga_trans_bmhd) ELSE 0 END), 0)
+            FROM ${DbName}.deposito d JOIN ${DbName}.deptrans t ON t.no_rekening = d.no_rekening
+           WHERE d.verifikasi = 1 AND d.abp = p_abp AND d.tgl_registrasi <= v_registrasi
+             AND (p_cabang = '*' OR d.kode_kantor IN
+                 (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang)));
+END$$
+
+CREATE OR REPLACE FUNCTION ${DbName}.BMHDGetSaldoNominatif(p_cabang VARCHAR(10), p_tgl DATE, p_flag INT)
+RETURNS DECIMAL(22,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN ${DbName}.EodDepositoBMHD(p_cabang, p_tgl, 0)$$
+
+CREATE OR REPLACE FUNCTION ${DbName}.BMHDABPGetSaldoNominatif(p_cabang VARCHAR(10), p_tgl DATE, p_flag INT)
+RETURNS DECIMAL(22,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN ${DbName}.EodDepositoBMHD(p_cabang, p_tgl, 1)$$
+
+-- Outstanding principal of the verified loans disbursed by the date:
+-- disbursements (1xx) less payments (3xx), as KreGetSaldoAkhir counts it.
+CREATE OR REPLACE FUNCTION ${DbName}.KreGetSaldoNominatif(p_cabang VARCHAR(10), p_tgl DATE, p_flag INT)
+RETURNS DECIMAL(22,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN (SELECT COALESCE(SUM(CASE WHEN t.my_kode_trans LIKE '1%' THEN t.pokok
+                                 WHEN t.my_kode_trans LIKE '3%' THEN -t.pokok ELSE 0 END), 0)
+          FROM ${DbName}.kredit k JOIN ${DbName}.kretrans t ON t.no_rekening = k.no_rekening
+         WHERE k.verifikasi = 1 AND k.tgl_realisasi <= p_tgl AND t.tgl_trans <= p_tgl
+           AND (p_cabang = '*' OR k.kode_kantor IN
+                 (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang)))$$
+
+-- Unamortised loan fees (1: provision, 2: administration, 3: transaction
+-- cost) of the loans above the amortisation limit
+-- KRE_BATAS_TU_PROVISI_MASUK_PENDAPATAN_BI (the limit is 0 for the product
+-- KRE_KODE_PRODUK_TOLU): family 1xx less family 2xx.
+CREATE OR REPLACE FUNCTION ${DbName}.EodKreditFee(p_cabang VARCHAR(10), p_tgl DATE, p_jenis INT)
+RETURNS DECIMAL(22,2)
+NOT DETERMINISTIC READS SQL DATA
+BEGIN
+  DECLARE v_batas DECIMAL(22,2) DEFAULT COALESCE((SELECT CAST(`value` AS DECIMAL(22,2)) FROM ${DbName}.parameter
+                                                  WHERE id = 'KRE_BATAS_TU_PROVISI_MASUK_PENDAPATAN_BI'), 5000000);
+  DECLARE v_tolu VARCHAR(100) DEFAULT COALESCE((SELECT TRIM(`value`) FROM ${DbName}.parameter
+                                                WHERE id = 'KRE_KODE_PRODUK_TOLU'), '');
+  RETURN (SELECT COALESCE(SUM(IF(FLOOR(f.my_kode_trans / 100) = 1, 1, -1)
+                              * CASE p_jenis WHEN 1 THEN f.provisi WHEN 2 THEN f.adm_lainnya ELSE f.biaya END), 0)
+            FROM ${DbName}.kredit k JOIN ${DbName}.kre_accru_kyd f ON f.no_rekening = k.no_rekening
+           WHERE f.tgl_trans <= p_tgl AND FLOOR(f.my_kode_trans / 100) IN (1, 2)
+             AND k.jml_pinjaman > IF(v_tolu <> '' AND k.kode_produk = v_tolu, 0, v_batas)
+             AND (p_cabang = '*' OR k.kode_kantor IN
+                 (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang)));
+END$$
+
+CREATE OR REPLACE FUNCTION ${DbName}.ProvisiGetSaldoNominatif(p_cabang VARCHAR(10), p_tgl DATE, p_flag INT)
+RETURNS DECIMAL(22,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN ${DbName}.EodKreditFee(p_cabang, p_tgl, 1)$$
+
+CREATE OR REPLACE FUNCTION ${DbName}.AdmGetSaldoNominatif(p_cabang VARCHAR(10), p_tgl DATE, p_flag INT)
+RETURNS DECIMAL(22,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN ${DbName}.EodKreditFee(p_cabang, p_tgl, 2)$$
+
+CREATE OR REPLACE FUNCTION ${DbName}.BiayaGetSaldoNominatif(p_cabang VARCHAR(10), p_tgl DATE, p_flag INT)
+RETURNS DECIMAL(22,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN ${DbName}.EodKreditFee(p_cabang, p_tgl, 3)$$
+
+-- Accrued loan interest (bunga of 400 less 500), written-off principal
+-- (pokok of 800 less 900) and foreclosed collateral (the 7xx rows of the
+-- loans marked ayda: code 385 less codes 700, 710 and 711).
+CREATE OR REPLACE FUNCTION ${DbName}.PYADGetSaldoNominatif(p_cabang VARCHAR(10), p_tgl DATE, p_flag INT)
+RETURNS DECIMAL(22,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN (SELECT COALESCE(SUM(CASE t.my_kode_trans WHEN '400' THEN t.bunga WHEN '500' THEN -t.bunga ELSE 0 END), 0)
+          FROM ${DbName}.kredit k JOIN ${DbName}.kretrans t ON t.no_rekening = k.no_rekening
+         WHERE k.verifikasi = 1 AND k.tgl_realisasi <= p_tgl AND t.tgl_trans <= p_tgl
+           AND (p_cabang = '*' OR k.kode_kantor IN
+                 (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang)))$$
+
+CREATE OR REPLACE FUNCTION ${DbName}.DebiusGetSaldoNominatif(p_cabang VARCHAR(10), p_tgl DATE, p_flag INT)
+RETURNS DECIMAL(22,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN (SELECT COALESCE(SUM(CASE t.my_kode_trans WHEN '800' THEN t.pokok WHEN '900' THEN -t.pokok ELSE 0 END), 0)
+          FROM ${DbName}.kredit k JOIN ${DbName}.kretrans t ON t.no_rekening = k.no_rekening
+         WHERE k.verifikasi = 1 AND k.tgl_realisasi <= p_tgl AND t.tgl_trans <= p_tgl
+           AND (p_cabang = '*' OR k.kode_kantor IN
+                 (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang)))$$
+
+CREATE OR REPLACE FUNCTION ${DbName}.AydaGetSaldoNominatif(p_cabang VARCHAR(10), p_tgl DATE, p_flag INT)
+RETURNS DECIMAL(22,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN (SELECT COALESCE(SUM(CASE WHEN t.kode_trans = '385' THEN t.pokok
+                                 WHEN t.kode_trans IN ('700', '710', '711') THEN -t.pokok ELSE 0 END), 0)
+          FROM ${DbName}.kredit k JOIN ${DbName}.kretrans t ON t.no_rekening = k.no_rekening
+         WHERE k.verifikasi = 1 AND k.ayda = 1 AND k.tgl_realisasi <= p_tgl AND t.tgl_trans <= p_tgl
+           AND t.my_kode_trans = '700' AND (p_cabang = '*' OR k.kode_kantor IN
+                 (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang)))$$
+
+-- Placements with other banks: the three pockets of 100 less those of 200.
+CREATE OR REPLACE FUNCTION ${DbName}.ABAGetSaldoNominatif(p_cabang VARCHAR(10), p_tgl DATE, p_flag INT)
+RETURNS DECIMAL(22,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN (SELECT COALESCE(SUM(CASE t.my_kode_trans WHEN '100' THEN t.giro_pokok + t.tab_pokok + t.dep_pokok
+                                 WHEN '200' THEN -(t.giro_pokok + t.tab_pokok + t.dep_pokok) ELSE 0 END), 0)
+          FROM ${DbName}.aba a JOIN ${DbName}.abatrans t ON t.no_rekening = a.no_rekening
+         WHERE a.verifikasi = 1 AND t.tgl_trans <= p_tgl
+           AND (p_cabang <> '*' OR a.tgl_mulai <= p_tgl)
+           AND (p_cabang = '*' OR a.kode_kantor IN
+                 (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang)))$$
+
+-- Book value of the verified fixed assets acquired by the date.
+CREATE OR REPLACE FUNCTION ${DbName}.ATIGetSaldoNominatif(p_cabang VARCHAR(10), p_tgl DATE, p_flag INT)
+RETURNS DECIMAL(22,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN (SELECT COALESCE(SUM(CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN t.pokok WHEN 2 THEN -t.pokok
+                                 WHEN 3 THEN -t.pokok ELSE 0 END), 0)
+          FROM ${DbName}.inventaris i JOIN ${DbName}.invtrans t ON t.inventaris_id = i.inventaris_id
+         WHERE i.verifikasi = 1 AND i.tanggal_perolehan <= p_tgl AND t.tgl_trans <= p_tgl
+           AND t.kode_trans NOT IN ('105', '305')
+           AND (p_cabang = '*' OR i.kode_kantor IN
+                 (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang)))$$
+
+-- Inter-office payables of every office of the branch.
+CREATE OR REPLACE FUNCTION ${DbName}.HAKGetSaldoNominatif(p_cabang VARCHAR(10), p_tgl DATE, p_flag INT)
+RETURNS DECIMAL(22,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN (SELECT COALESCE(SUM(h.jumlah), 0) FROM ${DbName}.haktrans h
+         WHERE h.tgl_trans <= p_tgl AND (p_cabang = '*' OR h.kode_kantor IN
+                 (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang)))$$
+
+-- The ledger side of the inter-office payables: the debits of the branch's
+-- "HAK" journals on its inter-office accounts (KODE_PERK_AKA_ + the head
+-- office's branch); for the head office's own branch the accounts under
+-- "112".
+CREATE OR REPLACE FUNCTION ${DbName}.HAKGetSaldoNeraca(p_cabang VARCHAR(10), p_tgl DATE, p_flag INT)
+RETURNS DECIMAL(22,2)
+NOT DETERMINISTIC READS SQL DATA
+BEGIN
+  DECLARE v_pusat VARCHAR(10) DEFAULT (SELECT kode_cabang FROM ${DbName}.app_kode_kantor WHERE sandi_cabang = '001'
+                                        LIMIT 1);
+  DECLARE v_akun TEXT DEFAULT REPLACE(COALESCE((SELECT `value` FROM ${DbName}.parameter
+                                                WHERE id = CONCAT('KODE_PERK_AKA_', COALESCE(v_pusat, ''))), ''), ';', ',');
+  RETURN (SELECT COALESCE(SUM(d.debet), 0)
+            FROM ${DbName}.transaksi_master m JOIN ${DbName}.transaksi_detail d ON d.master_id = m.trans_id
+           WHERE m.kode_kantor = p_cabang AND m.tgl_trans <= p_tgl AND m.modul_id_source = 'HAK'
+             AND IF(p_cabang = v_pusat, d.kode_perk LIKE '112%', FIND_IN_SET(d.kode_perk, v_akun) > 0));
+END$$
+
+-- Loan-loss allowances and deferred interest of restructured loans: their
+-- listings belong to modules whose tables are not in this database yet, so
+-- both read 0 until those modules replace these functions.
+CREATE OR REPLACE FUNCTION ${DbName}.PPAPDBGetSaldoNominatif(p_cabang VARCHAR(10), p_tgl DATE, p_flag INT)
+RETURNS DECIMAL(22,2)
+NO SQL
+RETURN 0$$
+
+CREATE OR REPLACE FUNCTION ${DbName}.KreGetSaldoNominatifPBYD(p_cabang VARCHAR(10), p_tgl DATE, p_flag INT)
+RETURNS DECIMAL(22,2)
+NO SQL
+RETURN 0$$
+
+-- The ledger balance at the end of the date of a ';'-list of GL accounts
+-- for the offices of a branch ("*" or empty: every office). An item with
+-- sub-accounts stands for every detail account under it; each line counts
+-- in its account's normal direction.
+CREATE OR REPLACE FUNCTION ${DbName}.AccGetSaldoAkhirKantorByTanggal(p_perk TEXT, p_tgl DATE, p_cabang VARCHAR(10))
+RETURNS DECIMAL(22,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN (WITH RECURSIVE item (kode, sisa) AS (
+          SELECT TRIM(SUBSTRING_INDEX(p_perk, ';', 1)),
+                 IF(LOCATE(';', p_perk) > 0, SUBSTRING(p_perk, LOCATE(';', p_perk) + 1), NULL)
+          UNION ALL
+          SELECT TRIM(SUBSTRING_INDEX(sisa, ';', 1)),
+                 IF(LOCATE(';', sisa) > 0, SUBSTRING(sisa, LOCATE(';', sisa) + 1), NULL)
+            FROM item WHERE sisa IS NOT NULL),
+        akun AS (
+          SELECT p.kode_perk, p.d_or_k FROM item i JOIN ${DbName}.perkiraan p ON p.kode_perk = i.kode
+           WHERE i.kode <> '' AND ${DbName}.AccPerkiraanIsHaveSub(i.kode) = '0'
+          UNION ALL
+          SELECT p.kode_perk, p.d_or_k FROM item i
+            JOIN ${DbName}.perkiraan p ON p.kode_perk LIKE CONCAT(i.kode, '%') AND p.g_or_d = 'D'
+           WHERE i.kode <> '' AND ${DbName}.AccPerkiraanIsHaveSub(i.kode) <> '0')
+        SELECT COALESCE(SUM(IF(a.d_or_k = 'D', d.debet - d.kredit, d.kredit - d.debet)), 0)
+          FROM akun a JOIN ${DbName}.transaksi_detail d ON d.kode_perk = a.kode_perk
+          JOIN ${DbName}.transaksi_master m ON m.trans_id = d.master_id
+         WHERE m.tgl_trans <= p_tgl
+           AND (p_cabang = '' OR (p_cabang = '*' OR m.kode_kantor IN
+                 (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang))))$$
+
 DELIMITER ;

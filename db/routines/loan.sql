@@ -113,3 +113,53 @@ BEGIN
 END$$
 
 DELIMITER ;
+
+DELIMITER $$
+
+-- Arrears of a loan on a date, from its bills (2xx) due up to the date and
+-- its payments (3xx) up to the date: what was billed and not paid, never
+-- below 0; principal for p_bagian 'P', interest for any other value.
+CREATE OR REPLACE FUNCTION ${DbName}.get_tunggakan_bagian(p_rek VARCHAR(25), p_tgl DATE, p_bagian CHAR(1)) RETURNS DECIMAL(20,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN GREATEST(
+  (SELECT COALESCE(SUM(CASE WHEN my_kode_trans LIKE '2%' AND angsuran_ke > 0 THEN IF(p_bagian = 'P', pokok, bunga)
+                            WHEN my_kode_trans LIKE '3%' THEN -IF(p_bagian = 'P', pokok, bunga) ELSE 0 END), 0)
+     FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND tgl_trans <= p_tgl), 0)$$
+
+CREATE OR REPLACE FUNCTION ${DbName}.get_tunggakan_pokok_value(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN ${DbName}.get_tunggakan_bagian(p_rek, p_tgl, 'P')$$
+
+CREATE OR REPLACE FUNCTION ${DbName}.get_tunggakan_bunga_value(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN ${DbName}.get_tunggakan_bagian(p_rek, p_tgl, 'B')$$
+
+-- Penalties booked on the loan (the 6xx family) up to the date.
+CREATE OR REPLACE FUNCTION ${DbName}.get_total_denda(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN (SELECT COALESCE(SUM(pokok), 0) FROM ${DbName}.kretrans
+         WHERE no_rekening = p_rek AND my_kode_trans LIKE '6%' AND tgl_trans <= p_tgl)$$
+
+-- Days past due of the oldest instalment not covered by the payments.
+CREATE OR REPLACE FUNCTION ${DbName}.get_tunggakan_hari(p_rek VARCHAR(25), p_tgl DATE) RETURNS INT
+NOT DETERMINISTIC READS SQL DATA
+RETURN GREATEST(COALESCE(DATEDIFF(p_tgl, ${DbName}.kre_tgl_tunggakan(p_rek, p_tgl)), 0), 0)$$
+
+-- The number of instalments due up to the date whose principal (p_bagian
+-- 'P') or interest (any other value) the payments do not cover in full;
+-- payments cover instalments in order.
+CREATE OR REPLACE FUNCTION ${DbName}.get_ft_tunggakan(p_rek VARCHAR(25), p_tgl DATE, p_bagian CHAR(1)) RETURNS INT
+NOT DETERMINISTIC READS SQL DATA
+BEGIN
+  DECLARE v_dibayar DECIMAL(20,2);
+  SELECT COALESCE(SUM(IF(p_bagian = 'P', pokok, bunga)), 0) INTO v_dibayar FROM ${DbName}.kretrans
+   WHERE no_rekening = p_rek AND my_kode_trans LIKE '3%' AND tgl_trans <= p_tgl;
+  RETURN (SELECT COUNT(*) FROM (
+            SELECT j.tgl_trans, IF(p_bagian = 'P', j.pokok, j.bunga) AS bagian,
+                   SUM(IF(p_bagian = 'P', j.pokok, j.bunga)) OVER (ORDER BY j.angsuran_ke) AS kumulatif
+              FROM ${DbName}.kretrans j
+             WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d
+          WHERE d.tgl_trans <= p_tgl AND d.bagian > 0 AND d.kumulatif > v_dibayar);
+END$$
+
+DELIMITER ;

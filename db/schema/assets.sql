@@ -34,7 +34,8 @@ CREATE TABLE IF NOT EXISTS ${DbName}.inventaris (
   cost_center VARCHAR(4) NOT NULL DEFAULT '',
   lokasi VARCHAR(4) NOT NULL DEFAULT '',
   tanggal_serah_terima DATE NULL,
-  user_pengguna VARCHAR(25) NOT NULL DEFAULT ''
+  user_pengguna VARCHAR(25) NOT NULL DEFAULT '',
+  KEY ix_kantor (kode_kantor)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- One row per movement of an asset's value. The family (my_kode_trans) says

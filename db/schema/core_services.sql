@@ -71,14 +71,3 @@ CREATE TABLE IF NOT EXISTS ${DbName}.neraca_saldo (
   KEY ix_tgl_kantor (tgl_laporan, kode_kantor)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
--- Day-closing entries: the end-of-day run's and the manual ones the branch
--- parameter screen writes on every save (tipe "MANUAL").
-CREATE TABLE IF NOT EXISTS ${DbName}.log_tutup_hari (
-  id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
-  kode_kantor VARCHAR(10) NOT NULL DEFAULT '',
-  tipe VARCHAR(20) NOT NULL DEFAULT '',
-  tgl_pembukuan DATE NULL,
-  tgl_proses DATETIME NULL,
-  userid VARCHAR(20) NOT NULL DEFAULT '',
-  KEY ix_kantor_tgl (kode_kantor, tgl_pembukuan)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -120,3 +120,63 @@ CREATE TABLE IF NOT EXISTS ${DbName}.acc_kode_jurnal (
   flg_aktif TINYINT NOT NULL DEFAULT 1
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 ALTER TABLE ${DbName}.acc_kode_jurnal ADD COLUMN IF NOT EXISTS type_jurnal VARCHAR(10) NOT NULL DEFAULT '';
+
+-- Double-entry requests ("DES"): a one-amount entry an office raises
+-- against a GL account. status 0 Waiting, 1 Done, 2 Return, 3 Reject;
+-- a new request names no status and waits. The user columns hold user ids
+-- (the maker, the approving authoriser, the checker, the last editor).
+CREATE TABLE IF NOT EXISTS ${DbName}.destrans (
+  destrans_id BIGINT NOT NULL PRIMARY KEY,
+  kode_trans VARCHAR(3) NOT NULL DEFAULT '',
+  kode_sandi VARCHAR(3) NOT NULL DEFAULT '',
+  kode_kantor VARCHAR(10) NOT NULL DEFAULT '',
+  tgl_trans DATE NOT NULL,
+  no_bukti VARCHAR(30) NOT NULL DEFAULT '',
+  jml_nominal DECIMAL(20,2) NOT NULL DEFAULT 0,
+  kode_perk VARCHAR(30) NOT NULL DEFAULT '',
+  keterangan VARCHAR(250) NOT NULL DEFAULT '',
+  create_date DATETIME NULL,
+  create_by VARCHAR(20) NOT NULL DEFAULT '',
+  otorisasi VARCHAR(20) NOT NULL DEFAULT '0',
+  `status` SMALLINT NOT NULL DEFAULT 0,
+  keterangan_status VARCHAR(250) NOT NULL DEFAULT '',
+  user_id_verif VARCHAR(20) NOT NULL DEFAULT '',
+  update_by VARCHAR(20) NOT NULL DEFAULT '',
+  last_update TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP ON UPDATE CURRENT_TIMESTAMP,
+  UNIQUE KEY ux_bukti (kode_kantor, no_bukti),
+  KEY ix_tgl_status (tgl_trans, `status`)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The request's transaction codes and their sub-codes. tob "T" makes the
+-- authorisation compare the authoriser's cash limit, anything else his
+-- transfer limit.
+CREATE TABLE IF NOT EXISTS ${DbName}.des_kode_trans (
+  kode_trans VARCHAR(3) NOT NULL PRIMARY KEY,
+  tob CHAR(1) NOT NULL DEFAULT 'O',
+  deskripsi_trans VARCHAR(50) NOT NULL DEFAULT ''
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS ${DbName}.des_kode_sandi (
+  kode_trans VARCHAR(3) NOT NULL,
+  kode_sandi VARCHAR(3) NOT NULL,
+  deskripsi_sandi VARCHAR(50) NOT NULL DEFAULT '',
+  PRIMARY KEY (kode_trans, kode_sandi)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- One row per closing of a branch's day: "OTOMATIS" from the end-of-day
+-- panel, "MANUAL" from the closing-date settings. tgl_pembukuan is the
+-- first day of the closed range; userid the closing user's id.
+CREATE TABLE IF NOT EXISTS ${DbName}.log_tutup_hari (
+  id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  kode_kantor VARCHAR(10) NOT NULL DEFAULT '',
+  tipe VARCHAR(20) NOT NULL DEFAULT '',
+  tgl_pembukuan DATE NOT NULL,
+  tgl_proses DATETIME NULL,
+  userid VARCHAR(20) NOT NULL DEFAULT '',
+  KEY ix_tgl_kantor (tgl_pembukuan, kode_kantor)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The server's preview journals of double-entry requests that are not
+-- posted yet (modul_id_source "DES", trans_id_source the request id).
+CREATE TABLE IF NOT EXISTS ${DbName}.transaksi_master_temp LIKE ${DbName}.transaksi_master;
+CREATE TABLE IF NOT EXISTS ${DbName}.transaksi_detail_temp LIKE ${DbName}.transaksi_detail;

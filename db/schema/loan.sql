@@ -276,3 +276,27 @@ CREATE TABLE IF NOT EXISTS ${DbName}.kre_kode_satuan_waktu (
   flg_aktif TINYINT NOT NULL DEFAULT 1
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 ALTER TABLE ${DbName}.kre_kode_satuan_waktu ADD COLUMN IF NOT EXISTS kode_satuan_bi VARCHAR(10) NOT NULL DEFAULT '';
+
+-- What the end-of-day check reads of a loan: whether its collateral was
+-- taken over (ayda 1), and of a transaction its transaction code (the
+-- foreclosure codes of the 7xx family).
+ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS ayda TINYINT NOT NULL DEFAULT 0;
+ALTER TABLE ${DbName}.kretrans ADD COLUMN IF NOT EXISTS kode_trans VARCHAR(10) NOT NULL DEFAULT '';
+CREATE INDEX IF NOT EXISTS ix_kantor ON ${DbName}.kredit (kode_kantor);
+
+-- Deferred loan fees: one row per disbursement (family 1xx) carrying the
+-- fees booked on the deferral accounts, and the amortisation rows (family
+-- 2xx) that move them into income. What is left of the three is the
+-- unamortised balance the end-of-day check compares with the ledger.
+CREATE TABLE IF NOT EXISTS ${DbName}.kre_accru_kyd (
+  id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  no_rekening VARCHAR(25) NOT NULL,
+  tgl_trans DATE NOT NULL,
+  my_kode_trans VARCHAR(10) NOT NULL DEFAULT '',
+  provisi DECIMAL(20,2) NOT NULL DEFAULT 0,
+  adm_lainnya DECIMAL(20,2) NOT NULL DEFAULT 0,
+  biaya DECIMAL(20,2) NOT NULL DEFAULT 0,
+  modul_id_source VARCHAR(10) NOT NULL DEFAULT '',
+  trans_id_source VARCHAR(50) NULL,
+  KEY ix_rekening_tgl (no_rekening, tgl_trans)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -79,6 +79,8 @@ CREATE TABLE IF NOT EXISTS ${DbName}.tabtrans (
   KEY ix_rek_tgl (no_rekening, tgl_trans)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
+CREATE INDEX IF NOT EXISTS ix_kantor ON ${DbName}.tabung (kode_kantor);
+
 ALTER TABLE ${DbName}.tabtrans
   ADD COLUMN IF NOT EXISTS adm DECIMAL(20,2) NOT NULL DEFAULT 0,
   ADD COLUMN IF NOT EXISTS modul_id_source VARCHAR(3) NULL DEFAULT NULL,

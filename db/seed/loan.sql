@@ -75,3 +75,9 @@ INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
  -- schedule engine and the loan entry under SETTING_REPLACE_ALL_PER02:
  -- both start alike.
  ('SETTING_REPLACE_ALL_PER25', 'TIDAK', 'Aturan pencairan akhir bulan untuk semua pinjaman (simulasi)');
+
+-- The bank's own SLIK reporting-institution code is the bank's: every
+-- installation stores its code here (the loan entry takes it as a new
+-- loan's source of funds); a fresh installation starts without one.
+INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
+ ('SLIK_KODE_LJK', '', 'Kode pelapor SLIK bank ini');

@@ -56,11 +56,9 @@ INSERT IGNORE INTO ${DbApolo}.apolo_ref_simpanan_dari_bank_lain (sandi, simpanan
  ('01', 'Giro', 1), ('02', 'Tabungan', 1), ('03', 'Deposito', 1);
 
 INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
- ('TAB_TEMPLATE_NO_REKENING', '', 'Template nomor rekening tabungan (kosong: ###.[999999])'),
  ('TAB_VERIFIKASI_REKENING', '', 'OTOMATIS: rekening tabungan baru langsung terverifikasi'),
  ('TAB_VERIFIKASI_TRANSAKSI', 'OTOMATIS', 'OTOMATIS: transaksi tabungan langsung terverifikasi'),
  ('TAB_FILTER_NON_AKTIF', 'YA', 'YA: daftar rekening tanpa rekening non aktif dan tutup'),
- ('TAB_CETAK_KUITANSI_KHUSUS', '', 'YA: nomor kuitansi tabungan diusulkan dari template'),
  ('APP_TEMPLATE_NO_KUITANSI_TABUNGAN', '###.[999999]', 'Template nomor kuitansi tabungan'),
  ('TAB_PEMBULATAN_PERHITUNGAN', '100', 'Satuan pembulatan penarikan penutupan'),
  ('KODE_PERK_SELISIH_PENUTUPAN_TABUNGAN', '', 'Perkiraan selisih penutupan (kosong: pendapatan adm)'),

@@ -102,6 +102,13 @@ void QueryModel::setLook(const GridLook& look)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
+void QueryModel::setRowColors(std::function<std::optional<RowColors>(int row)> colors)
+{
+    rowColors_ = std::move(colors);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
 void QueryModel::setCheckable(bool on)
 {
     beginResetModel();
@@ -173,6 +180,10 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || !query_ || index.row() >= query_->rowCount() || index.column() >= columns_.size())
         return {};
     const bool striped = look_.stripeRows > 0 && (index.row() + 1) % look_.stripeRows == 0;
+    if (rowColors_ && (role == Qt::BackgroundRole || role == Qt::ForegroundRole)) {
+        if (const auto colors = rowColors_(index.row()))
+            return role == Qt::BackgroundRole ? colors->background : colors->font;
+    }
     switch (role) {
     case Qt::DisplayRole:
         return displayText(index.row(), index.column());

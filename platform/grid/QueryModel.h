@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QSet>
 #include <QVector>
+#include <functional>
+#include <optional>
 
 namespace zgrid {
 
@@ -65,6 +67,14 @@ public:
 
     void setLook(const GridLook& look);
 
+    // Colours of a row that take the place of the look's (browsers that mark
+    // rows by their state); nullopt keeps the look.
+    struct RowColors {
+        QColor background;
+        QColor font;
+    };
+    void setRowColors(std::function<std::optional<RowColors>(int row)> colors);
+
     // A check box in the first column of every row (multi-select pickers).
     void setCheckable(bool on);
     bool isCheckable() const { return checkable_; }
@@ -92,6 +102,7 @@ private:
     bool ownColumns_ = false;
     QSet<int> boldTitles_;
     GridLook look_;
+    std::function<std::optional<RowColors>(int row)> rowColors_;
     bool checkable_ = false;
     QSet<int> checked_;
 };

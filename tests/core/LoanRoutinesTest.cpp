@@ -1,5 +1,6 @@
 // Goal: the server's loan figures (outstanding principal, arrears, quality
 // class, next instalment, loss date) agree with a hand-worked loan.
+#include "core/LoanBalances.h"
 #include "core/MyWuxLib.h"
 #include "core/WuxosoftVAR.h"
 #include "tests/support/Printers.h"
@@ -71,4 +72,43 @@ TEST_F(LoanRoutines, NextInstalmentIsANumberOfTheSchedule)
     db.exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) VALUES "
                            "(24, 'K2', '300', '2024-04-04', 3, 500000, 5000)").arg(DbName));
     EXPECT_EQ(GetSQLValue(QStringLiteral("SELECT %1.get_next_angsuran('K2', '2024-04-05')").arg(DbName)), QStringLiteral("4"));
+}
+
+// Arrears from the bills and payments: what was billed up to the date and
+// not paid, how many instalments are short, since how many days.
+TEST_F(LoanRoutines, ArrearsFromBillsAndPayments)
+{
+    struct Case { const char* date; const char* pokok; const char* bunga; const char* ftPokok; const char* ftBunga; const char* hari; };
+    const Case cases[] = {
+        {"2024-02-10", "0.00", "0.00", "0", "0", "0"},
+        {"2024-03-15", "500000.00", "15000.00", "1", "1", "5"},
+        {"2024-06-09", "1500000.00", "45000.00", "2", "2", "91"},
+    };
+    for (const Case& c : cases) {
+        const QString d = QString::fromLatin1(c.date);
+        EXPECT_EQ(call(QStringLiteral("get_tunggakan_pokok_value"), d), QString::fromLatin1(c.pokok)) << c.date;
+        EXPECT_EQ(call(QStringLiteral("get_tunggakan_bunga_value"), d), QString::fromLatin1(c.bunga)) << c.date;
+        EXPECT_EQ(GetSQLValue(QStringLiteral("SELECT %1.get_ft_tunggakan('K1', '%2', 'P')").arg(DbName, d)), QString::fromLatin1(c.ftPokok))
+            << c.date;
+        EXPECT_EQ(GetSQLValue(QStringLiteral("SELECT %1.get_ft_tunggakan('K1', '%2', 'B')").arg(DbName, d)), QString::fromLatin1(c.ftBunga))
+            << c.date;
+        EXPECT_EQ(call(QStringLiteral("get_tunggakan_hari"), d), QString::fromLatin1(c.hari)) << c.date;
+        EXPECT_EQ(call(QStringLiteral("get_total_denda"), d), QStringLiteral("0.00")) << c.date;
+    }
+}
+
+// The interest accrued up to a date: the current instalment's interest pro
+// rata from the billing day, or the billed interest not yet paid.
+TEST_F(LoanRoutines, InterestAccrual)
+{
+    EXPECT_EQ(LoanAccrualProRata(Amount::fromInt(300000), 30, 5, 20), Amount::fromInt(160000));
+    // A billing day after the date counts from the date itself: one day.
+    EXPECT_EQ(LoanAccrualProRata(Amount::fromInt(300000), 30, 5, 3), Amount::fromInt(10000));
+    // K1 bills on the 10th (its disbursement day); the instalment of 10
+    // April carries 30,000 interest.
+    EXPECT_EQ(LoanInterestAccrual(QStringLiteral("K1"), false, QDate(2024, 3, 20)), *Amount::parse(u"10645.1613"));
+    EXPECT_EQ(LoanInterestAccrual(QStringLiteral("K1"), true, QDate(2024, 3, 20)), Amount::fromInt(15000));
+    // Nothing is billed after the loan's last instalment month.
+    EXPECT_EQ(LoanInterestAccrual(QStringLiteral("K9"), false, QDate(2024, 3, 20)), Amount());
+    EXPECT_EQ(LoanBalanceAt(QStringLiteral("K1"), QDate(2024, 3, 15)), Amount::fromInt(1500000));
 }

@@ -17,6 +17,7 @@
 #include "ledger/LedgerMenu.h"
 #include "ledger/TransaksiJurnalUmum.h"
 #include "tests/ledger/LedgerFixture.h"
+#include "tests/ledger/VoucherSteps.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -44,27 +45,6 @@ protected:
     void withVoucher(const std::function<void(Tfr_TransaksiJurnalUmum&)>& body)
     {
         runFromMenu(answers, "Mfr_TransaksiJurnalUmum", "Pencatatan Jurnal Umum", body);
-    }
-    // Types into a cell's editor and presses Enter, as a user does.
-    static void typeCell(Tfr_TransaksiJurnalUmum& f, int row, int column, const QString& text, bool enter = true)
-    {
-        f.DBGrid1->commitEdit();
-        f.DBGrid1->editCell(row, column);
-        auto* editor = qobject_cast<QLineEdit*>(f.DBGrid1->editor());
-        ASSERT_NE(editor, nullptr) << row << "," << column;
-        editor->setText(text);
-        if (enter)
-            QTest::keyClick(editor, Qt::Key_Return);
-    }
-    // A whole line: its account, then its amount on the side it belongs
-    // (the other side is left as proposed), its text and Enter to the next.
-    static void typeLine(Tfr_TransaksiJurnalUmum& f, const char* code, int amountColumn, const char* amount, const char* text)
-    {
-        const int row = f.MyQJurnalUmum->rowCount() - 1;
-        typeCell(f, row, JournalLinesModel::KodePerk, QString::fromLatin1(code));
-        if (amount)
-            typeCell(f, row, amountColumn, QString::fromLatin1(amount));
-        typeCell(f, row, JournalLinesModel::Keterangan, QString::fromLatin1(text));
     }
     static QString cell(Tfr_TransaksiJurnalUmum& f, int row, int column)
     {

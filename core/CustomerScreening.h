@@ -1,0 +1,15 @@
+#pragma once
+// The watch-list screening that every screen entering a customer, or opening
+// an account or a loan for one, runs: is the person on the terrorist list,
+// the negative list, the blacklist or the online-gambling list. The reads
+// raise zdb::DbError; the typed name is looked for as written, never as a
+// pattern of its own (values reach SQL bound).
+
+#include <QString>
+
+// True at the first watch list (switched on by its setting, default "YA")
+// that holds the person, after that list's warning: the terrorist list by
+// name (CEK_DTTOT), the negative list (CEK_NEGATIF_LIST), the blacklist
+// (CEK_BLACK_LIST) and the online-gambling list (CEK_JUDI_ONLINE) by
+// identity number and name. False for a blank name.
+bool ScreenCustomer(const QString& name, const QString& identityNumber);

@@ -1,0 +1,58 @@
+#include "core/LoanBalances.h"
+
+#include "core/DateUtils.h"
+#include "core/Statements.h"
+#include "core/WuxosoftVAR.h"
+
+Amount LoanBalanceAt(const QString& account, const QDate& date)
+{
+    return Amount::fromText(
+        GetSQLValue(QStringLiteral("SELECT %1.KreGetSaldoAkhir(%2, %3) AS hasil").arg(DbName, QuotedStr(account), SqlDate(date))));
+}
+
+Amount LoanAccrualProRata(Amount interest, int daysInMonth, int billingDay, int day)
+{
+    if (daysInMonth <= 0)
+        return Amount();
+    const int from = day < billingDay ? day : billingDay;
+    return interest.mulDiv(day - from + 1, daysInMonth, RoundMode::HalfEven);
+}
+
+Amount LoanInterestAccrual(const QString& account, bool arrears, const QDate& date)
+{
+    const QString rek = QuotedStr(account);
+    const QString row = QStringLiteral("SELECT %1 AS hasil FROM %2.kredit WHERE no_rekening=%3");
+    const QDate realisasi = QDate::fromString(GetSQLValue(row.arg(QStringLiteral("tgl_realisasi"), DbName, rek)), Qt::ISODate);
+    int billingDay = GetSQLValue(row.arg(QStringLiteral("tgl_tagihan"), DbName, rek)).toInt();
+    if (billingDay <= 0)
+        billingDay = realisasi.isValid() ? realisasi.day() : date.day();
+
+    // The instalment whose interest is accruing: the latest one billed up to
+    // the end of the month after the date.
+    const QDate nextMonthEnd = date.addMonths(1);
+    const QDate horizon(nextMonthEnd.year(), nextMonthEnd.month(), nextMonthEnd.daysInMonth());
+    const Amount interest = Amount::fromText(
+        GetSQLValue(QStringLiteral("SELECT bunga as hasil from %1.kretrans WHERE no_rekening=%2 and tgl_trans <= %3 "
+                                   "and my_kode_trans=200 order by tgl_trans desc limit 1")
+                        .arg(DbName, rek, SqlDate(horizon))));
+    if (interest <= Amount())
+        return Amount();
+
+    const bool disbursedThisMonth =
+        realisasi.isValid() && realisasi.year() == date.year() && realisasi.month() == date.month();
+    if (arrears) {
+        if (disbursedThisMonth)
+            return Amount();
+        const Amount unpaid = Amount::fromText(GetSQLValue(
+            QStringLiteral("SELECT sum(if(my_kode_trans=200,bunga,0))-sum(if(my_kode_trans=300,bunga,0)) as hasil from "
+                           "%1.kretrans WHERE no_rekening=%2 and tgl_trans <= %3 and my_kode_trans in (200,300)")
+                .arg(DbName, rek, SqlDate(date))));
+        return unpaid > Amount() ? unpaid : Amount();
+    }
+    return LoanAccrualProRata(interest, date.daysInMonth(), billingDay, date.day());
+}
+
+bool RecalcLoanBalance(const QString& account)
+{
+    return RunSQL(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2)").arg(DbName, QuotedStr(account)));
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The loan figures that every loan screen asks the server for: a loan's
+// outstanding principal on a date, its interest accrued up to a date, and
+// the recomputation of its stored balances. Database errors are raised
+// (zdb::DbError), except by RecalcLoanBalance, which logs like RunSQL.
+
+#include "platform/money/Amount.h"
+
+#include <QDate>
+#include <QString>
+
+// The outstanding principal on a date (KreGetSaldoAkhir); 0 when the server
+// answers nothing.
+Amount LoanBalanceAt(const QString& account, const QDate& date);
+
+// Without the arrears flag: the interest of the current instalment accrued
+// pro rata from the billing day to the day of `date`. With it: the billed
+// interest not yet paid up to `date` (0 for a loan disbursed in the month of
+// `date`). 0 when the loan has no billed interest by the end of the month
+// after `date`.
+Amount LoanInterestAccrual(const QString& account, bool arrears, const QDate& date);
+
+// The pro-rata part: interest / daysInMonth x (day - billingDay + 1), where
+// a billing day after `day` counts from `day` itself (one day). Four
+// decimals, halves to even.
+Amount LoanAccrualProRata(Amount interest, int daysInMonth, int billingDay, int day);
+
+// Recomputes the loan's stored balances (sp_KreSetSaldoAkhir); the result of
+// the statement, a failure logged.
+bool RecalcLoanBalance(const QString& account);

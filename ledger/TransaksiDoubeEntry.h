@@ -1,0 +1,28 @@
+#pragma once
+// "Transaksi Double Entry System": the direct entry of a double-entry
+// request for offices that do not use the browser. An authorised save
+// records the request as Done at once.
+
+#include "ledger/DoubleEntryForm.h"
+
+class Tfr_TransaksiDoubeEntry : public ledger::DoubleEntryForm {
+    Q_OBJECT
+public:
+    explicit Tfr_TransaksiDoubeEntry(QWidget* parent = nullptr);
+    ~Tfr_TransaksiDoubeEntry() override;
+
+    QPushButton* bt_save = nullptr;
+    QPushButton* bt_cancel = nullptr;
+    QPushButton* bt_reset = nullptr;
+
+public slots:
+    void bt_saveClick();
+    void bt_cancelClick();
+    void bt_resetClick();
+
+protected:
+    void FormCreate() override;
+    void done(int result) override;
+};
+
+inline Tfr_TransaksiDoubeEntry* fr_TransaksiDoubeEntry = nullptr;

@@ -1,0 +1,343 @@
+#pragma once
+// The loan entry without widgets: every input of the nine-page loan entry
+// form as a field (its text at the field's own precision and within its
+// limits, visible, enabled, read-only and required states, its hint), the
+// form's flags and work tables, and the form's handlers as operations. The
+// screen Tfr_EntryMasterDataKredit is its view: it shows the fields, passes
+// the user's typing and the pickers' choices in, and follows the model's
+// requests (focus, page, close). The partner-loan screens drive the same
+// model.
+//
+// As on the form, writing a value that changes a field's text runs that
+// field's change handler, so the computations cascade; exit handlers run
+// when the view reports that a field was left, or when a caller calls them
+// after presetting a code. Every statement is sent on the main connection;
+// values reach SQL through the connection's quoting or as formatted numbers
+// and dates.
+
+#include "platform/db/SqlQuery.h"
+#include "platform/money/Amount.h"
+
+#include <QDate>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace loan {
+
+enum class FieldKind { Text, Memo, Number, Date, Check, Choice, Label, Button };
+
+struct EntryField {
+    QString name;
+    FieldKind kind = FieldKind::Text;
+    QString text;       // text, number (plain, at its decimals), choice (current item), label caption
+    QDate date;
+    bool checked = false;
+    int index = -1;     // choice
+    QStringList items;  // choice
+    int decimals = 2;   // number
+    std::optional<Amount> low, high;
+    bool visible = true;
+    bool enabled = true;
+    bool readOnly = false;
+    int tag = 0;        // 1: required
+    QString hint;
+    int maxLength = 0;
+    bool upperCase = false;
+    bool modified = false;  // typed by the user since the form was set up
+};
+
+// Where a loaded loan was opened from, and what the opener may do with it.
+enum class LoadPurpose { Change, View, Verification };
+
+// The browser row a loan is loaded from.
+struct BrowserRow {
+    QString no_rekening;
+    QString nama_nasabah;
+    QString alamat;
+    QString verifikasi;
+    QDate tgl_realisasi;
+    QString kode_kantor;
+    Amount pokok_saldo_akhir;
+};
+
+class LoanEntry;
+
+// The pages that later work fills in (collateral, cost notes, pari passu,
+// groups, SLIK, APOLO) each keep one set of hooks: their part of the new
+// loan's defaults, of a stored loan's load, of the checks before a save,
+// and of the save's script. Unset hooks do nothing.
+enum class LoanSatellite { Collateral, CostNotes, PariPassu, Groups, Slik, Apolo };
+struct LoanSatelliteHooks {
+    std::function<void(LoanEntry&)> presetNewLoan;
+    std::function<void(LoanEntry&, const BrowserRow&)> loadStored;
+    std::function<void(LoanEntry&)> beforeSave;
+    // Statements for the save script of the loan `account` (new or changed).
+    std::function<QStringList(const LoanEntry&, const QString& account, bool newLoan)> statements;
+    // Statements that remove the page's rows of a deleted loan.
+    std::function<QStringList(const QString& account)> deleteStatements;
+};
+LoanSatelliteHooks& SatelliteHooks(LoanSatellite satellite);
+
+class LoanEntry : public QObject {
+    Q_OBJECT
+public:
+    explicit LoanEntry(QObject* parent = nullptr);
+    ~LoanEntry() override;
+
+    static constexpr const char* kFormName = "fr_EntryMasterDataKredit";
+
+    // ---- Fields ----
+    bool has(const QString& name) const { return fields_.contains(name); }
+    const EntryField& field(const QString& name) const;
+    const QStringList& fieldNames() const { return order_; }
+
+    QString text(const QString& name) const;
+    Amount amount(const QString& name) const;
+    double number(const QString& name) const;
+    int whole(const QString& name) const;  // the whole part of a number
+    QDate date(const QString& name) const;
+    bool checked(const QString& name) const;
+    int index(const QString& name) const;
+    // The code of a field that shows code " - " description: the text before
+    // the first " - ", empty when there is none.
+    QString codeOf(const QString& name) const;
+
+    // Program writes: the value is kept as the field keeps it; a changed text
+    // runs the field's change handler.
+    void setText(const QString& name, const QString& value);
+    void setAmount(const QString& name, Amount value);
+    void setNumber(const QString& name, double value);
+    void setDate(const QString& name, const QDate& value);
+    void setChecked(const QString& name, bool value);
+    void setIndex(const QString& name, int value);
+    void setItemText(const QString& name, const QString& item);  // selects the item of that text (-1 when none)
+
+    void setVisible(const QString& name, bool visible);
+    void setEnabled(const QString& name, bool enabled);
+    void setReadOnly(const QString& name, bool readOnly);
+    void setRequired(const QString& name, bool required);
+    void setHint(const QString& name, const QString& hint);
+    void setMaxLength(const QString& name, int length);
+
+    // The user's input through the view (marks the field modified, then as
+    // a program write).
+    void userInput(const QString& name, const QString& text);
+    void userDate(const QString& name, const QDate& value);
+    void userChecked(const QString& name, bool value);
+    void userIndex(const QString& name, int value);
+
+    // ---- Form state ----
+    int Tag = 0;               // 0 set by the opener, 1 changed, 2 accepted
+    int KreLoadedFlag = 1;
+    int KreScheduleGenerated = 0;
+    int KreNdkChanged = 0;
+    int KreParipasuChanged = 0;
+    QString KreTempTable, KreTempAgunanTable, KreTempNdkTable, KreTempAmorEirTable;
+    QString KreScheduleIdList;
+    QString KreAgunanId1, KreAgunanId2, KreAgunanId3, KreAgunanId4, KreAgunanId5;
+    QString KreCustomerIdNo;
+    // The form is showing (handlers that act only on a shown form, focus).
+    bool showing = false;
+    // The stored status of a loaded loan, written back by a change.
+    int storedStatus = 0;
+    // The account number that the product's template proposed on this form.
+    QString proposedAccount;
+    // The user's answer to a watch-list hit at the save: true when both
+    // authorisers released the person. Set by the view (the release asks
+    // authorisers through dialogs); without it a hit refuses the save.
+    std::function<bool(const QString& name)> releaseWatchListHit;
+
+    zdb::SqlQuery MyQJadwalAngsuran;
+    zdb::SqlQuery MyQKreParipasu;
+    zdb::SqlQuery MyQDaftarAgunan;
+
+    // ---- 10.101 frame ----
+    void FormCreate();
+    void FormActivate();
+    void PageControl1Change(const QString& page);
+    void no_rekeningChange();
+    void no_rekeningExit();
+    void status_no_rekeningExit();
+    void UpdateConversionRate();
+    void bt_cancelClick();
+    bool FormCloseQuery();  // false: stay open
+    void FormClose();
+    // Drops the work tables (the opener, after the form closed).
+    void DropWorkTables();
+    bool createFailed() const { return createFailed_; }
+
+    // ---- 10.103 new loan ----
+    void presetNewLoan();
+
+    // ---- 10.150 codes, product, type, integration ----
+    void kd_produkExit();
+    void kd_integrasiExit();
+    void kd_typekreditExit();
+    void kd_typekolekExit();
+    void kd_satuanwaktuExit();
+    void kd_sumberdanaExit();
+    void kd_kantorExit();
+    void kd_kreasuransiExit();
+    void kd_kreasuransi_jiwaExit();
+    void kode_jenis_agunanExit();
+    void kode_ikatan_agunanExit();
+    // A picker's choice for a code field (code and description); runs the
+    // field's follow-up.
+    void codePicked(const QString& codeField, const QString& code, const QString& description);
+    void cb_produkClick();
+    void cb_integrasiClick();
+    void cb_typekreditClick();
+    // The office picker's extra condition for this user (" AND ..." or empty).
+    static QString OfficePickerCondition();
+
+    // ---- 10.151 figures ----
+    void jml_pinjamanChange();
+    void feeAmountChange();
+    void jml_provisiExit();
+    void jml_admExit();
+    void jml_biaya_transaksiExit();
+    void jml_persen_provisiExit();
+    void jml_persen_admExit();
+    void jml_persen_biayaExit();
+    void jml_markupChange();
+    void jml_angsuranChange();
+    void jml_angsuran1Change();
+    void persen_pokok1Change();
+    void jml_jkw_asuransiChange();
+    void jml_jkw_asuransi_jiwaChange();
+    void tgl_cairChange();
+    void tgl_cairExit();
+
+    // ---- 10.152 links ----
+    void nasabah_idExit();
+    // The customer picker's row.
+    struct PickedCustomer {
+        QString nasabah_id, nama_nasabah, no_id, alamat, alamat2, desa, kecamatan, kota_kab, jenis_kelamin,
+            nama_suami_atau_istri, verifikasi, ket_backlist;
+        int flag_backlist = 0;
+    };
+    void customerPicked(const PickedCustomer& c);
+    void cb_status_kreditChange();
+    // The loan picker's extra condition for the previous loan.
+    QString PreviousLoanPickerCondition() const;
+    void previousLoanPicked(const QString& account, const QString& name, const QString& verifikasi);
+    void tunggakan_bunga_no_rek_oldChange();
+    void no_rek_tabExit();
+    void no_rek_tab_wajibExit();
+    void savingsPicked(bool compulsory, const QString& account, const QString& name, Amount balance,
+                       const QString& verifikasi, int status);
+    void no_rek_depositoExit();
+    void no_rek_deposito2Exit();
+    void depositPicked(bool second, const QString& account, const QString& name, Amount principal,
+                       const QString& verifikasi);
+
+    // ---- 10.140 schedule ----
+    void bt_reset_jadwalClick();
+    // Re-reads the working schedule and its totals.
+    void MyQJadwalAngsuranAfterRefresh();
+    // A click on a schedule column's title: that column ascending, or
+    // descending when it was the ascending order already.
+    void DBGrid1TitleClick(const QString& column);
+    const QString& scheduleOrder() const { return scheduleOrder_; }
+
+    // ---- 10.111 save ----
+    void bt_saveClick();
+
+    // ---- 10.120 load ----
+    // Loads a stored loan (the loan row, the work tables, the working
+    // schedule, the status page). The opener has taken the loan's lock.
+    void loadStored(const BrowserRow& row, LoadPurpose purpose);
+    // The form as a loan that may only be looked at: every input read-only,
+    // every button but "Batal" disabled, the collateral list still viewable.
+    void MakeViewOnly();
+    bool viewOnly() const { return viewOnly_; }
+    // The statements of a confirmed change (after the save's checks), for
+    // the opener's script: liens, the loan row, bills after a reset, working
+    // rows, pari passu and cost notes when changed, the satellites' rows.
+    QStringList ChangeStatements(const BrowserRow& row) const;
+    // The statements of a loaded loan's schedule reset: the bills, the
+    // working and amortisation rows (10.141's part of the change).
+    QStringList ScheduleStatements(const QString& account, bool newLoan) const;
+
+    // The loan row's columns from the fields: "column=literal" pairs.
+    QStringList LoanRowAssignments(bool newLoan) const;
+    // Quoting on the main connection.
+    static QString Q(const QString& text);
+
+signals:
+    void fieldChanged(const QString& name);
+    void focusRequested(const QString& name);
+    void pageRequested(const QString& page);
+    void closeRequested();
+    void scheduleReloaded();
+
+private:
+    EntryField& f(const QString& name);
+    void add(EntryField field);
+    void defineFields();
+    void changed(const QString& name, bool valueChanged);
+    void runChangeHandler(const QString& name);
+    void focus(const QString& name);
+    void markChanged() { Tag = 1; }
+    // A value in a field of `decimals` decimals as its text.
+    QString numberText(const EntryField& field, Amount value) const;
+
+    // 10.101
+    QString workTableName(const QString& prefix) const;
+    void applyConversionDisplay();
+    // 10.150
+    bool codeExit(const QString& codeField);
+    void followUp(const QString& codeField);
+    void applyDay25Rule();
+    void proposeNumbers();
+    void fillNdkTable();
+    // 10.151
+    void sharesAndPortions();
+    void stepCounts();
+    void maturityByPeriodUnit();
+    // 10.152
+    void acceptCustomer(const QString& id, const QString& name, const QString& idNo, const QString& spouse,
+                        const QString& spouseAddress, const QString& spouseIdNo, const QString& gender);
+    void previousLoanFigures(const QString& account);
+    bool savingsExit(const QString& field, const QString& nameField, const QString& balanceField);
+    bool depositExit(const QString& field, const QString& nameField, const QString& balanceField);
+    // A savings or deposit account typed into a link field: it must exist
+    // and be verified and not closed (nor inactive, where so refused); its
+    // holder's name and balance are shown.
+    bool accountLinkExit(const QString& field, const QString& nameField, const QString& balanceField, const QString& sql,
+                         bool inactiveRefused);
+    // 10.111
+    bool runSaveChecks();
+    QStringList NewLoanScript(const QString& account) const;
+    bool saveNewLoan();
+    QStringList PariPassuStatements(const QString& account, bool newLoan) const;
+    QStringList NdkStatements(const QString& account, bool newLoan) const;
+    // 10.120
+    void loadStatusPage(const BrowserRow& row);
+    void loadWorkingSchedule(const QString& account);
+
+    QHash<QString, EntryField> fields_;
+    QStringList order_;
+    QHash<QString, void (LoanEntry::*)()> changeHandlers_;
+    bool createFailed_ = false;
+    bool loading_ = false;
+    bool viewOnly_ = false;  // a stored loan is being loaded: no number is proposed
+    QString scheduleAccount_;  // the account the working schedule rows were built under
+    int handlerDepth_ = 0;
+    QString scheduleOrder_ = QStringLiteral("tgl_trans");
+};
+
+// The customer's address as the loan screens show it: the address that the
+// customer's alamat_legal names in nasabah_alamat (alias `na`, left-joined),
+// else the customer row's own address. `n` is the alias of nasabah.
+QString LegalAddressSql(const QString& n);
+
+// The twelve deduction fields in the order of their deduction groups.
+const QStringList& DeductionFields();
+
+}  // namespace loan

@@ -1,0 +1,171 @@
+// Goal: operations see which branches have closed: the monitor lists every
+// branch with its last closed day, counts those that closed today and
+// those that did not, and paints the late ones red; the closing log report
+// prints the closings of a period for an office, a branch with its cash
+// offices, a type and a user, and exports them. Method: closing dates and
+// log rows written straight into the tables, the monitor opened from the
+// menu, the report's print preview answered by script and its export read
+// back from the workbook.
+#include "core/FormPreview.h"
+#include "core/Guards.h"
+#include "core/pickers/TemplateMasterData.h"
+#include "ledger/LapTutupHari.h"
+#include "ledger/MonitorEOD.h"
+#include "platform/sheet/XlsxReader.h"
+#include "tests/ledger/EodFixture.h"
+
+using namespace eodtest;
+
+namespace {
+
+class MonitorEod : public EodTest {
+protected:
+    void SetUp() override
+    {
+        EodTest::SetUp();
+        grant("akt1", "fr_MonitorEOD");
+    }
+    static QString rowsOf(Tfr_MonitorEOD& f)
+    {
+        QStringList out;
+        for (int r = 0; r < f.MyQEOD.rowCount(); ++r)
+            out << f.DBGrid1->queryModel()->displayText(r, 0) + u'|' + f.DBGrid1->queryModel()->displayText(r, 2)
+                    + (f.RowLate(r) ? QStringLiteral("|late") : QString());
+        return out.join(u';');
+    }
+};
+
+TEST_F(MonitorEod, CountsAndMarksTheBranchesThatClosed)
+{
+    const QDate today = QDate::currentDate();
+    const int run = ledger::rules::HolidayRun(today, IsHoliday);
+    const QString expected = closingText(ledger::rules::MonitorCounterDate(today, today, run));
+    const QString painted = closingText(ledger::rules::MonitorPaintDate(today, run));
+    setParam(QStringLiteral("SYS_TANGGAL_TUTUP_TRANSAKSI001"), expected);
+    setParam(QStringLiteral("SYS_TANGGAL_TUTUP_TRANSAKSI010"), QStringLiteral("01/01/2024"));
+    runFromMenu<Tfr_MonitorEOD>(answers, "Mfr_MonitorEOD", "Monitor EOD", [&](Tfr_MonitorEOD& f) {
+        // One row per branch: the cash office's own closing date is no row.
+        EXPECT_EQ(rowsOf(f), QStringLiteral("001|") + expected + (expected == painted ? QString() : QStringLiteral("|late"))
+                                 + QStringLiteral(";010|01/01/2024|late"));
+        EXPECT_EQ(f.lb_sudah_eod->text(), QStringLiteral("Done EOD 1"));
+        EXPECT_EQ(f.lb_belum_eod->text(), QStringLiteral("Not EOD 1"));
+
+        // A branch without a closing date has no row; Refresh reads again.
+        exec(QStringLiteral("DELETE FROM %1.parameter WHERE id='SYS_TANGGAL_TUTUP_TRANSAKSI010'").arg(DbName));
+        click(f, "bt_refresh");
+        EXPECT_EQ(f.MyQEOD.rowCount(), 1);
+        EXPECT_EQ(f.lb_belum_eod->text(), QStringLiteral("Not EOD 0"));
+    });
+    // Office codes shorter than the setting says: nothing matches.
+    setParam(QStringLiteral("PANJANG_KODE_KANTOR"), QStringLiteral("2"));
+    Tfr_MonitorEOD f;
+    EXPECT_EQ(f.MyQEOD.rowCount(), 0);
+}
+
+class ClosingLogReport : public EodTest {
+protected:
+    void SetUp() override
+    {
+        EodTest::SetUp();
+        installReportTemplates();
+        exec(QStringLiteral("INSERT INTO %1.log_tutup_hari (kode_kantor, tipe, tgl_pembukuan, tgl_proses, userid) VALUES "
+                            "('001', 'OTOMATIS', '2024-03-04', '2024-03-04 17:00:00', '501'), "
+                            "('002', 'OTOMATIS', '2024-03-05', '2024-03-05 16:30:00', '502'), "
+                            "('001', 'MANUAL', '2024-03-05', '2024-03-06 08:00:00', '601'), "
+                            "('010', 'OTOMATIS', '2024-03-05', '2024-03-05 18:00:00', '503')")
+                 .arg(DbName));
+    }
+    // Prints and answers the preview; the rows and the subtitle printed.
+    QStringList print(Tfr_LapTutupHari& f, QString* subtitle = nullptr, const std::function<void(Tfr_FormPreview&)>& inPreview = {})
+    {
+        QStringList printed;
+        answers.nextModal([&](QDialog& d) {
+            auto& preview = static_cast<Tfr_FormPreview&>(d);
+            EXPECT_GT(preview.PageCount(), 0);
+            for (int r = 0; r < f.MyQLapEOD.rowCount(); ++r)
+                printed << f.MyQLapEOD.value(r, f.MyQLapEOD.fieldIndex(QStringLiteral("kode_kantor"))).toString() + u'|'
+                        + f.MyQLapEOD.value(r, f.MyQLapEOD.fieldIndex(QStringLiteral("tipe"))).toString() + u'|'
+                        + f.MyQLapEOD.value(r, f.MyQLapEOD.fieldIndex(QStringLiteral("userid"))).toString();
+            if (inPreview)
+                inPreview(preview);
+            return int(QDialog::Rejected);
+        });
+        click(f, "bt_cetak");
+        if (subtitle)
+            *subtitle = f.Subtitle();
+        return printed;
+    }
+};
+
+TEST_F(ClosingLogReport, FiltersByOfficeBranchTypeAndUser)
+{
+    Tfr_LapTutupHari f;
+    f.show();
+    f.tgl1->setDate(QDate(2024, 3, 1));
+    f.tgl2->setDate(QDate(2024, 3, 31));
+    // The head office is a branch: consolidated with its cash office.
+    EXPECT_TRUE(f.flg_konsolidasi->isEnabled());
+    EXPECT_TRUE(f.flg_konsolidasi->isChecked());
+    QString subtitle;
+    EXPECT_EQ(print(f, &subtitle),
+              (QStringList{QStringLiteral("001|OTOMATIS|akt1"), QStringLiteral("001|MANUAL|spvgl"), QStringLiteral("002|OTOMATIS|kas2")}));
+    EXPECT_EQ(subtitle, QStringLiteral("001 - KANTOR PUSAT, Konsolidasi"));
+    EXPECT_EQ(f.MyQLapEOD.isActive(), false);  // the list closes after the preview
+
+    f.flg_konsolidasi->setChecked(false);
+    f.cb_jenis_transaksi->setCurrentText(QStringLiteral("MANUAL"));
+    EXPECT_EQ(print(f, &subtitle), QStringList{QStringLiteral("001|MANUAL|spvgl")});
+    EXPECT_EQ(subtitle, QStringLiteral("001 - KANTOR PUSAT,Jenis Transaksi : MANUAL"));
+
+    f.cb_jenis_transaksi->setCurrentText(QStringLiteral("ALL"));
+    f.cb_user_id->setCurrentIndex(f.cb_user_id->findData(QStringLiteral("akt1")));
+    EXPECT_EQ(print(f, &subtitle), QStringList{QStringLiteral("001|OTOMATIS|akt1")});
+    EXPECT_EQ(subtitle, QStringLiteral("001 - KANTOR PUSAT,User ID : AKUNTANSI SATU - 501"));
+
+    f.tgl1->setDate(QDate(2024, 4, 1));
+    f.tgl2->setDate(QDate(2024, 4, 30));
+    answers.clear();
+    click(f, "bt_cetak");
+    EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Maaf, Tidak ada data !")});
+    EXPECT_TRUE(f.bt_cetak->isEnabled());
+}
+
+TEST_F(ClosingLogReport, CashOfficeCannotBeConsolidatedAndTheExportWritesOneSheet)
+{
+    Tfr_LapTutupHari f;
+    f.show();
+    f.tgl1->setDate(QDate(2024, 3, 1));
+    f.tgl2->setDate(QDate(2024, 3, 31));
+    answers.nextModal([](QDialog& d) {
+        auto& picker = static_cast<Tfr_TemplateMasterData&>(d);
+        d.show();
+        for (int row = 0; row < picker.MyQMasterData.rowCount(); ++row)
+            if (picker.MyQMasterData.value(row, 0).toString() == QStringLiteral("002"))
+                picker.DbGrid1->setCurrentRow(row);
+        click(d, "bt_pilih");
+        return d.result();
+    });
+    click(f, "bt_Searchkantor");
+    EXPECT_EQ(f.kodekantor->text(), QStringLiteral("002"));
+    EXPECT_EQ(f.Deskripsikantor->text(), QStringLiteral("KAS PASAR"));
+    EXPECT_FALSE(f.flg_konsolidasi->isEnabled());
+    EXPECT_FALSE(f.flg_konsolidasi->isChecked());
+
+    const QString file = db().appDir + QStringLiteral("laporan_eod.xlsx");
+    QFile::remove(file);
+    const QStringList printed = print(f, nullptr, [&](Tfr_FormPreview& preview) {
+        EXPECT_TRUE(preview.bt_export_xls2->isVisibleTo(&preview));
+        answers.nextQuestion(true);
+        answers.nextFileName(file);
+        click(preview, "bt_export_xls2");
+    });
+    EXPECT_EQ(printed, QStringList{QStringLiteral("002|OTOMATIS|kas2")});
+    ASSERT_TRUE(QFile::exists(file));
+    const auto book = zsheet::readXlsx(file);
+    ASSERT_TRUE(book.has_value());
+    ASSERT_EQ(book->sheets.size(), 1);
+    EXPECT_EQ(book->sheets[0].name, QStringLiteral("Laporan EOD"));
+    QFile::remove(file);
+}
+
+}  // namespace
