@@ -8,6 +8,7 @@
 #include "core/WuxosoftVAR.h"
 #include "security/AuthorisationRequest.h"
 #include "security/OtorisasiCetak.h"
+#include "tests/security/SecurityFixture.h"
 #include "tests/support/TestDb.h"
 
 #include <QString>
@@ -66,19 +67,8 @@ inline void loadRegions()
 // authoriser, from his workstation.
 inline int AnswerReleaseRequest(QDialog& dialog, const char* authoriser, bool approve = true)
 {
-    auto& f = static_cast<Tfr_OtorisasiCetak&>(dialog);
-    dialog.show();
-    const int i = f.cb_otorisator->findText(QString::fromLatin1(authoriser));
-    EXPECT_GE(i, 0) << authoriser;
-    f.cb_otorisator->setCurrentIndex(i);
-    f.alasan->setPlainText(QStringLiteral("nama sama, orang berbeda"));
-    f.bt_save->click();
-    zdb::SqlConnection& other = ztest::testDb().other();
-    EXPECT_TRUE(other.run(QStringLiteral("UPDATE %1.flg_otorisasi SET otorisasi=%2 WHERE id=%3")
-                              .arg(DbName, other.quote(approve ? RequestApproved : RequestRejected), other.quote(CetakId))));
-    f.Timer1Timer();
-    f.bt_close->click();
-    return dialog.result();
+    return sectest::answerFromAuthorisersWorkstation(dialog, authoriser, QStringLiteral("nama sama, orang berbeda"), CetakId,
+                                                     approve);
 }
 
 }  // namespace custtest
