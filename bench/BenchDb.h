@@ -9,7 +9,11 @@
 #include "core/DbLoader.h"
 #include "core/WuxosoftVAR.h"
 
+#include <benchmark/benchmark.h>
+#include <QCoreApplication>
+
 #include <cstdio>
+#include <functional>
 
 inline bool OpenBenchSchema(const QString& schema)
 {
@@ -60,4 +64,18 @@ inline void DropBenchSchema(const QString& schema)
 {
     if (dm_qln1)
         dm_qln1->MyCon2.run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(schema));
+}
+
+// The main of a benchmark on its own schema: the set-up once (its result
+// tells the benchmarks whether to skip), the benchmarks, the schema dropped.
+inline int RunDbBenchmarks(int argc, char** argv, const QString& schema, bool& ready,
+                           const std::function<bool()>& prepare)
+{
+    QCoreApplication app(argc, argv);
+    ready = prepare();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    DropBenchSchema(schema);
+    return 0;
 }

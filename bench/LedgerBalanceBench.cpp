@@ -116,11 +116,5 @@ BENCHMARK(BM_GLBalance_AccountByAccount)->Unit(benchmark::kMillisecond)->Iterati
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    g_ready = prepare();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    if (dm_qln1)
-        DropBenchSchema(kSchema);
-    return 0;
+    return RunDbBenchmarks(argc, argv, kSchema, g_ready, prepare);
 }

@@ -209,12 +209,5 @@ BENCHMARK(BM_WriteSchedules_PlainMultiRowInsert)->Unit(benchmark::kMillisecond)-
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    g_ready = prepare();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (g_ready)
-        DropBenchSchema(kSchema);
-    return 0;
+    return RunDbBenchmarks(argc, argv, kSchema, g_ready, prepare);
 }

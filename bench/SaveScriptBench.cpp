@@ -109,11 +109,5 @@ BENCHMARK(BM_TenSingleStatementsInTransaction)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    g_ready = prepare();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    if (dm_qln1)
-        DropBenchSchema(kSchema);
-    return 0;
+    return RunDbBenchmarks(argc, argv, kSchema, g_ready, prepare);
 }

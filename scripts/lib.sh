@@ -75,7 +75,7 @@ install_packages() {
 build() {
   local start
   start=$(date +%s)
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${ZENTARA_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${ZENTARA_BUILD_TYPE:-Quick}" >/dev/null
   cmake --build "$BUILD" -j "$(nproc)"
   BUILD_SECONDS=$(( $(date +%s) - start ))
   echo "Build took $BUILD_SECONDS s on $(nproc) cores"
