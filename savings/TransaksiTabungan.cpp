@@ -21,7 +21,6 @@
 #include "platform/db/SqlQuery.h"
 #include "savings/SavingsWidgets.h"
 
-#include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -880,58 +879,13 @@ void Tfr_TransaksiTabungan::no_bssExit()
 
 void Tfr_TransaksiTabungan::bt_group3Click()
 {
-    const QString noun = GetParam(QStringLiteral("NAMA_KRE_KODE_GROUP3"), QStringLiteral("Kre Kode Group 3"));
-    auto picker = std::make_unique<Tfr_TemplateMasterData>(this);
-    PickTable = DbName + QStringLiteral(".kre_kode_group3");
-    PickKeyField = QStringLiteral("kode_group3");
-    PickNameField = QStringLiteral("deskripsi_group3");
-    PickActiveField.clear();
-    PickCaption = QStringLiteral("Nama ") + noun;
-    picker->setWindowTitle(QStringLiteral("Data Master ") + noun);
-    picker->bt_tambah->hide();
-    picker->bt_edit->hide();
-    picker->bt_pilih->show();
-    picker->txt_search->setText(nm_group3->text().section(QStringLiteral(" - "), 0, 0));
-    picker->txt_searchChange();
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() == 2)
-        nm_group3->setText(picker->MyQMasterData.text(QStringLiteral("kode")) + QStringLiteral(" - ")
-                           + picker->MyQMasterData.text(QStringLiteral("nama")));
+    if (const auto chosen = PickCollector(this, nm_group3->text()))
+        nm_group3->setText(*chosen);
 }
 
 // ---------------------------------------------------------------- photo and exit
 
-void Tfr_TransaksiTabungan::bt_foto_ttdClick()
-{
-    if (IsBlank(nasabah_id->text()))
-        return;
-    zdb::SqlQuery q(MainConnection(), StatementPrefix()
-                                          + QStringLiteral("SELECT scan_ktp, scan_tanda_tangan FROM %1.nasabah_image "
-                                                           "WHERE nasabah_id = :id")
-                                                .arg(DbName));
-    q.bindValue(QStringLiteral(":id"), nasabah_id->text().trimmed());
-    if (!q.open()) {
-        ShowMsg(2, q.errorText());
-        return;
-    }
-    auto preview = std::make_unique<Tfr_PreviewKTPTTD>(this);
-    auto show = [&](const char* column, PictureView* view) {
-        if (q.isEmpty() || q.isNull(QString::fromLatin1(column)))
-            return;
-        const QString file = TempFileName(QStringLiteral(".jpg"));
-        QFile out(file);
-        if (out.open(QIODevice::WriteOnly)) {
-            out.write(q.value(QString::fromLatin1(column)).toByteArray());
-            out.close();
-            view->loadFromFile(file);
-        }
-        QFile::remove(file);
-    };
-    show("scan_ktp", preview->myktp);
-    show("scan_tanda_tangan", preview->myttd);
-    ExecModal(*preview);
-}
+void Tfr_TransaksiTabungan::bt_foto_ttdClick() { ShowCustomerScans(this, nasabah_id->text()); }
 
 void Tfr_TransaksiTabungan::bt_cancelClick()
 {
