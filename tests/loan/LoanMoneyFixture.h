@@ -7,10 +7,12 @@
 // loan ready to disburse on the business date, a collector's receipt card,
 // the loan authoriser and the settings at the values the tests start from.
 
+#include "core/DateUtils.h"
 #include "loan/InstalmentStore.h"
 #include "loan/LoanMenu.h"
 #include "loan/TransaksiAngsuranKredit.h"
 #include "loan/TransaksiRealisasiKredit.h"
+#include "savings/SavingsWidgets.h"
 #include "tests/savings/SavingsFixture.h"
 
 #include <QComboBox>
