@@ -26,10 +26,8 @@ namespace {
 template <typename Screen>
 MenuCommand screenCommand(const char* item, const char* registeredName)
 {
-    MenuCommand c;
-    c.item = QString::fromLatin1(item);
+    MenuCommand c = ScreenMenuCommand<Screen>(item);
     c.registeredName = QString::fromLatin1(registeredName);
-    c.create = [](QWidget* owner) -> QDialog* { return new Screen(owner); };
     return c;
 }
 

@@ -3,6 +3,7 @@
 #include "app/AppMenuCommands.h"
 #include "app/Menu.h"
 #include "customer/CustomerMenu.h"
+#include "deposit/DepositMenu.h"
 #include "ledger/LedgerMenu.h"
 #include "loan/LoanMenu.h"
 #include "savings/SavingsMenu.h"
@@ -151,4 +152,5 @@ void RegisterAllMenuCommands()
     RegisterLedgerMenuCommands();
     RegisterCustomerMenuCommands();
     RegisterSavingsMenuCommands();
+    RegisterDepositMenuCommands();
 }

@@ -36,6 +36,9 @@ function(zentara_test name)
   foreach(src ${ZT_SOURCES})
     get_filename_component(base ${src} NAME_WE)
     string(REGEX REPLACE "Test$" "" base ${base})
+    # The suites a file defines are read at configure time: editing the file
+    # configures again, so a new suite is never left out.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src})
     file(STRINGS ${src} suite_lines REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\\( *[A-Za-z0-9_]+")
     set(filters)
     foreach(line ${suite_lines})

@@ -42,6 +42,26 @@ QStringList sqlFiles(const QString& dir)
 
 }  // namespace
 
+QStringList CoalesceAlterStatements(const QStringList& statements)
+{
+    // "ALTER TABLE <name> ADD …", leading comment lines allowed.
+    static const QRegularExpression addClause(
+        QStringLiteral("^(?:\\s*(?:--[^\\n]*|#[^\\n]*)\\n)*\\s*ALTER\\s+TABLE\\s+(\\S+)\\s+(ADD\\s.*)$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    QStringList out;
+    QString lastTable;
+    for (const QString& statement : statements) {
+        const auto m = addClause.match(statement);
+        if (m.hasMatch() && !lastTable.isEmpty() && m.captured(1).compare(lastTable, Qt::CaseInsensitive) == 0) {
+            out.last() += QStringLiteral(",\n") + m.captured(2);
+            continue;
+        }
+        out << statement;
+        lastTable = m.hasMatch() ? m.captured(1) : QString();
+    }
+    return out;
+}
+
 SchemaSet SchemaSet::fromGlobals()
 {
     SchemaSet s;
@@ -124,7 +144,9 @@ LoadResult LoadDatabase(zdb::SqlConnection& c, const QString& dbDir, const Schem
                 return r;
             }
             const QString text = SubstituteSchemas(QString::fromUtf8(f.readAll()), set);
-            for (const QString& statement : zdb::splitStatements(text)) {
+            // Each ALTER of a table rewrites its definition: the columns one
+            // file adds to a table one by one go to the server as one ALTER.
+            for (const QString& statement : CoalesceAlterStatements(zdb::splitStatements(text))) {
                 if (!c.run(statement)) {
                     r.error = QStringLiteral("%1: %2\n%3").arg(path, c.lastError().text(), statement.left(400));
                     return r;

@@ -31,6 +31,11 @@ struct LoadResult {
 // creates any schema: an empty bank would look like a loaded one.
 QString DbFolderProblem(const QString& dbDir);
 
+// Joins runs of consecutive "ALTER TABLE t ADD …" statements on the same
+// table into one ALTER with their clauses in order (same effect, one
+// definition rewrite instead of one per clause).
+QStringList CoalesceAlterStatements(const QStringList& statements);
+
 // Replaces ${Name} placeholders by schema names.
 QString SubstituteSchemas(const QString& text, const SchemaSet& set);
 LoadResult LoadDatabase(zdb::SqlConnection& c, const QString& dbDir, const SchemaSet& set, bool withDemo);

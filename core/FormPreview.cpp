@@ -4,6 +4,7 @@
 #include "core/IniFile.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
+#include "core/ReportParams.h"
 #include "core/Rights.h"
 #include "core/SettingEmail.h"
 #include "core/Statements.h"
@@ -763,4 +764,22 @@ void Tfr_FormPreview::done(int result)
 {
     clearExtraExports();  // Esc and the modal end do not pass closeEvent
     Tfr_template::done(result);
+}
+
+void ShowReportModally(QWidget* owner, const zrep::ReportEngine& engine)
+{
+    Tfr_FormPreview preview(owner);
+    preview.setWindowTitle(QStringLiteral("Print Preview - ") + owner->windowTitle());
+    if (preview.RunReport(engine)) {
+        QApplication::restoreOverrideCursor();
+        preview.ShowModalPreview();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+}
+
+void PreviewValidation(QWidget* owner, const QString& text)
+{
+    zrep::ReportEngine engine = PrepareReport(QStringLiteral("RvValidasiDeposito.zrpt"));
+    engine.setParameter(QStringLiteral("cKetValidasi"), text);
+    ShowReportModally(owner, engine);
 }

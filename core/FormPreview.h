@@ -182,3 +182,11 @@ inline QString PreviewExportTitle3;
 
 // The user-log key of a printed report.
 inline const QString ReportPrintLogKey = QStringLiteral("Cetak Report ");
+
+// The engine's report in a new preview captioned "Print Preview - " and the
+// owner's caption, shown modally; the wait cursor the caller set is lifted
+// while the preview shows.
+void ShowReportModally(QWidget* owner, const zrep::ReportEngine& engine);
+// A teller's validation line (the text of the validation report) shown so.
+// Raises zrep::ReportError when the template cannot be read.
+void PreviewValidation(QWidget* owner, const QString& text);

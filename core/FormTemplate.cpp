@@ -64,7 +64,14 @@ QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons)
 
 void MarkRequired(QWidget* w, bool required)
 {
-    w->setStyleSheet(required ? QStringLiteral("background-color: yellow;") : QString());
+    // A drop-down list paints its popup's selection in the box's background
+    // colour unless the rule names the selection colours: they stay the
+    // ordinary ones.
+    const QString yellow = qobject_cast<QComboBox*>(w)
+        ? QStringLiteral("QComboBox { background-color: yellow; selection-background-color: palette(highlight); "
+                         "selection-color: palette(highlighted-text); }")
+        : QStringLiteral("background-color: yellow;");
+    w->setStyleSheet(required ? yellow : QString());
 }
 
 void ForceLetterCase(QLineEdit* edit, LetterCase letterCase)
@@ -186,6 +193,25 @@ void Tfr_template::FormActivate()
             w->setEnabled(keep.contains(w->objectName()));
         }
     }
+}
+
+bool Tfr_template::FieldsEdited() const
+{
+    for (const QLineEdit* e : findChildren<QLineEdit*>())
+        if (e->isModified())
+            return true;
+    for (const QTextEdit* e : findChildren<QTextEdit*>())
+        if (e->document()->isModified())
+            return true;
+    for (const QPlainTextEdit* e : findChildren<QPlainTextEdit*>())
+        if (e->document()->isModified())
+            return true;
+    return false;
+}
+
+bool Tfr_template::ConfirmDiscardChanges()
+{
+    return Tag() != 1 || ShowMsg(3, QStringLiteral("Batalkan Perubahan Data ?"));
 }
 
 bool Tfr_template::CheckRequiredFields()

@@ -24,6 +24,13 @@ public:
 
     QLabel* lbl_view_only = nullptr;  // enabled: normal; disabled: view only
 
+    // Whether the user typed in any of the screen's text inputs (also those
+    // inside number inputs) since they were filled.
+    bool FieldsEdited() const;
+    // A screen closing with unsaved changes (Tag 1) asks "Batalkan Perubahan
+    // Data ?"; false when the user keeps it open.
+    bool ConfirmDiscardChanges();
+
     // Appends to a message, for each empty required input, its hint and the
     // reason; shows it as a warning and answers false when anything is missing.
     bool CheckRequiredFields();

@@ -53,6 +53,17 @@ struct MenuCommand {
     std::function<const MenuCommand*()> resolve;
 };
 
+// The command of an item that opens a new `Screen` by the rules (menu key
+// and component name from the item name).
+template <typename Screen>
+MenuCommand ScreenMenuCommand(const char* item)
+{
+    MenuCommand c;
+    c.item = QString::fromLatin1(item);
+    c.create = [](QWidget* owner) -> QDialog* { return new Screen(owner); };
+    return c;
+}
+
 // Registers (or replaces) the command of `command.item`.
 void RegisterMenuCommand(MenuCommand command);
 const MenuCommand* FindMenuCommand(const QString& item);

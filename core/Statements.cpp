@@ -155,10 +155,15 @@ bool WriteUserLog(const QString& menuKey, bool add, const QString& text)
     if (!add)
         return RunSQL(QStringLiteral("DELETE FROM %1.user_log WHERE user=%2 AND kd_menu=%3")
                           .arg(DbSecurity, QuotedStr(LoginUser), QuotedStr(menuKey)));
-    return RunSQL(QStringLiteral("INSERT INTO %1.user_log (user, kd_menu, waktu, ket, AppVer, ip) "
-                                 "VALUES (%2, %3, NOW(), %4, %5, %6)")
-                      .arg(DbSecurity, QuotedStr(LoginUser), QuotedStr(menuKey), quotedOrNull(text),
-                           QuotedStr(GetAppVersion()), QuotedStr(GetLocalIP())));
+    return RunSQL(UserLogStatement(menuKey, text));
+}
+
+QString UserLogStatement(const QString& menuKey, const QString& text)
+{
+    return QStringLiteral("INSERT INTO %1.user_log (user, kd_menu, waktu, ket, AppVer, ip) "
+                          "VALUES (%2, %3, NOW(), %4, %5, %6)")
+        .arg(DbSecurity, QuotedStr(LoginUser), QuotedStr(menuKey), quotedOrNull(text), QuotedStr(GetAppVersion()),
+             QuotedStr(GetLocalIP()));
 }
 
 bool WriteErrorLog(const QString& menuKey, const QString& text)

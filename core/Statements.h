@@ -37,6 +37,9 @@ int LookupInt(const QString& table, const QString& keyColumn, const QString& key
 QDateTime LookupDate(const QString& table, const QString& keyColumn, const QString& keyValue, const QString& column);
 
 bool WriteUserLog(const QString& menuKey, bool add, const QString& text);
+// The insert of one user_log row, for a save that logs inside its own
+// transaction (the row then stands or falls with the change it records).
+QString UserLogStatement(const QString& menuKey, const QString& text);
 bool WriteErrorLog(const QString& menuKey, const QString& text);
 int NextPrintNumber(const QString& menuKey, const QString& keyNo, const QString& userId, const QString& office,
                     const QDate& periodStart, const QDate& periodEnd);

@@ -761,15 +761,7 @@ void Tfr_TransaksiJurnalUmum::bt_validasiClick()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bt_validasi->setEnabled(false);
     try {
-        zrep::ReportEngine engine = PrepareReport(QStringLiteral("RvValidasiDeposito.zrpt"));
-        engine.setParameter(QStringLiteral("cKetValidasi"), validationText_);
-        auto preview = std::make_unique<Tfr_FormPreview>(this);
-        preview->setWindowTitle(QStringLiteral("Print Preview - ") + windowTitle());
-        if (preview->RunReport(engine)) {
-            QApplication::restoreOverrideCursor();
-            preview->ShowModalPreview();
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        }
+        PreviewValidation(this, validationText_);
     } catch (const zrep::ReportError& e) {
         ShowMsg(2, e.message());
     }

@@ -12,22 +12,13 @@
 
 namespace {
 
-template <typename Screen>
-MenuCommand screenCommand(const char* item)
-{
-    MenuCommand c;
-    c.item = QString::fromLatin1(item);
-    c.create = [](QWidget* owner) -> QDialog* { return new Screen(owner); };
-    return c;
-}
-
 enum class LoanBrowser { Work, PreviewOnly, Verification };
 
 // "Data Master Kredit" in its three configurations: one browser, different
 // buttons.
 MenuCommand loanBrowserCommand(const char* item, const char* registeredName, LoanBrowser kind)
 {
-    MenuCommand c = screenCommand<Tfr_MasterDataKredit>(item);
+    MenuCommand c = ScreenMenuCommand<Tfr_MasterDataKredit>(item);
     c.registeredName = QString::fromLatin1(registeredName);
     c.screenName = QStringLiteral("fr_MasterDataKredit");
     c.prepare = [kind](QDialog& screen) {
@@ -66,10 +57,10 @@ MenuCommand loanBrowserCommand(const char* item, const char* registeredName, Loa
 
 void RegisterLoanMenuCommands()
 {
-    RegisterMenuCommand(screenCommand<Tfr_DefinisiIntegrasiKredit>("Mfr_DefinisiIntegrasiKredit"));
-    RegisterMenuCommand(screenCommand<Tfr_DefinisiProdukKredit>("Mfr_DefinisiProdukKredit"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_DefinisiIntegrasiKredit>("Mfr_DefinisiIntegrasiKredit"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_DefinisiProdukKredit>("Mfr_DefinisiProdukKredit"));
     // The simulation checks its right like every other item (fr_SimulasiKredit).
-    RegisterMenuCommand(screenCommand<Tfr_SimulasiKredit>("Mfr_SimulasiKredit"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_SimulasiKredit>("Mfr_SimulasiKredit"));
     RegisterMenuCommand(loanBrowserCommand("Mfr_MasterDataKredit", "Data Master Kredit", LoanBrowser::Work));
     RegisterMenuCommand(loanBrowserCommand("Mfr_MasterDataKreditPreviewOnly", "Data Master Kredit (Preview Only)",
                                            LoanBrowser::PreviewOnly));

@@ -169,9 +169,7 @@ Tfr_MasterDataKredit::Tfr_MasterDataKredit(QWidget* parent)
     auto* buttons = new QHBoxLayout(bottom);
     buttons->setContentsMargins(0, 0, 0, 0);
     auto button = [&](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, bottom);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
+        QPushButton* b = ScreenButton(bottom, name, caption);
         buttons->addWidget(b);
         return b;
     };

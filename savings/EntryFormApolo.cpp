@@ -45,6 +45,12 @@ savingsui::CodeField RegulatorFormDialog::addCode(const char* field, const char*
     return f;
 }
 
+void RegulatorFormDialog::checkCodes()
+{
+    for (const auto& [f, table] : codes_)
+        savingsui::CheckRegulatorCode(f, table, QStringLiteral("Kode sandi tersebut tidak ada"), this);
+}
+
 void RegulatorFormDialog::finishLayout(const QString& groupCaption)
 {
     form_->addRow(QStringLiteral("Nominal Diblokir/Dijaminkan"), jml_nominal_blokir);

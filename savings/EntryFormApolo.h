@@ -18,6 +18,10 @@ public:
     QPushButton* bt_save = nullptr;
     QPushButton* bt_cancel = nullptr;
 
+    // Every code of the form checked against its table, as on leaving its
+    // field: the name boxes filled, an unknown code reported.
+    void checkCodes();
+
 public slots:
     void bt_saveClick();
     void bt_cancelClick() { reject(); }

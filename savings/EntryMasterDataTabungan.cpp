@@ -390,7 +390,7 @@ void Tfr_EntryMasterDataTabungan::showEvent(QShowEvent* e)
 
 void Tfr_EntryMasterDataTabungan::done(int result)
 {
-    if (Tag() == 1 && !ShowMsg(3, QStringLiteral("Batalkan Perubahan Data ?")))
+    if (!ConfirmDiscardChanges())
         return;
     Tfr_template::done(result);
 }
@@ -727,8 +727,7 @@ void Tfr_EntryMasterDataTabungan::bt_saveClick()
 
 void Tfr_EntryMasterDataTabungan::bt_cancelClick()
 {
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        if (e->isModified())
-            markChanged();
+    if (FieldsEdited())
+        markChanged();
     reject();
 }

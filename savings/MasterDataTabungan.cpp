@@ -706,7 +706,6 @@ void Tfr_MasterDataTabungan::bt_apoloClick()
     const QString jatuhTempo = dateOrNull(stored->isNull(QStringLiteral("tgl_jt")) ? QDate() : stored->date(QStringLiteral("tgl_jt")));
     const QString rate = stored->amount(QStringLiteral("suku_bunga")).toSql();
     const QString balance = stored->amount(QStringLiteral("saldo_akhir")).toSql();
-    const QString missing = QStringLiteral("Kode sandi tersebut tidak ada");
     auto code = [](const savingsui::CodeField& f) { return QuotedStr(f.code->text().trimmed()); };
 
     if (stored->integer(QStringLiteral("abp")) != 1) {
@@ -724,11 +723,7 @@ void Tfr_MasterDataTabungan::bt_apoloClick()
         f->sandi_gol_nasabah->setText(value("golongan_nasabah", "TAB_APOLO_GOL_NASABAH_DEFAULT", "875"));
         f->sandi_kota_kab->setText(value("lokasi_nasabah", "TAB_APOLO_SANDI_DATI2_DEFAULT", ""));
         f->sandi_alasan_diblokir->setText(value("alasan_blokir", "TAB_APOLO_ALASAN_DIBLOKIR_DEFAULT", "99"));
-        savingsui::CheckRegulatorCode(f->jenisTabungan, savingsui::kJenisTabungan, missing, f.get());
-        savingsui::CheckRegulatorCode(f->hubDenganBank, savingsui::kHubDenganBank, missing, f.get());
-        savingsui::CheckRegulatorCode(f->golNasabah, savingsui::kGolPihakLawan, missing, f.get());
-        savingsui::CheckRegulatorCode(f->kotaKab, savingsui::kKotaKab, missing, f.get());
-        savingsui::CheckRegulatorCode(f->alasanDiblokir, savingsui::kAlasanBlokir, missing, f.get());
+        f->checkCodes();
         f->setTag(0);
         ExecModal(*f);
         if (f->Tag() != 2)
@@ -761,12 +756,7 @@ void Tfr_MasterDataTabungan::bt_apoloClick()
     f->sandi_simpanan_bank_lain->setText(value("jenis"));
     f->sandi_hub_dengan_bank->setText(value("hubungan_bank"));
     f->sandi_alasan_diblokir->setText(value("alasan_diblokir"));
-    savingsui::CheckRegulatorCode(f->jenisBank, savingsui::kGolPihakLawan, missing, f.get());
-    savingsui::CheckRegulatorCode(f->sandiBank, savingsui::kSandiBank, missing, f.get());
-    savingsui::CheckRegulatorCode(f->lokasiBank, savingsui::kKotaKab, missing, f.get());
-    savingsui::CheckRegulatorCode(f->simpananBankLain, savingsui::kSimpananBankLain, missing, f.get());
-    savingsui::CheckRegulatorCode(f->hubDenganBank, savingsui::kHubDenganBank, missing, f.get());
-    savingsui::CheckRegulatorCode(f->alasanDiblokir, savingsui::kAlasanBlokir, missing, f.get());
+    f->checkCodes();
     SetAmount(f->jml_nominal_blokir, blocked);
     f->setTag(0);
     ExecModal(*f);

@@ -9,15 +9,6 @@
 
 namespace {
 
-template <typename Screen>
-MenuCommand screenCommand(const char* item)
-{
-    MenuCommand c;
-    c.item = QString::fromLatin1(item);
-    c.create = [](QWidget* owner) -> QDialog* { return new Screen(owner); };
-    return c;
-}
-
 enum class BrowserMode { Master, PreviewOnly, Verification };
 
 // The account browser in one of its three modes: its row filter (HAVING),
@@ -25,10 +16,8 @@ enum class BrowserMode { Master, PreviewOnly, Verification };
 // accounts stay out of every mode.
 MenuCommand browserCommand(const char* item, BrowserMode mode)
 {
-    MenuCommand c;
-    c.item = QString::fromLatin1(item);
+    MenuCommand c = ScreenMenuCommand<Tfr_MasterDataTabungan>(item);
     c.screenName = QStringLiteral("fr_MasterDataTabungan");
-    c.create = [](QWidget* owner) -> QDialog* { return new Tfr_MasterDataTabungan(owner); };
     c.prepare = [mode](QDialog& screen) {
         auto& f = static_cast<Tfr_MasterDataTabungan&>(screen);
         const bool activeOnly = GetSetting(QStringLiteral("TAB"), QStringLiteral("TAB_FILTER_NON_AKTIF"), QStringLiteral("YA"))
@@ -68,10 +57,10 @@ MenuCommand browserCommand(const char* item, BrowserMode mode)
 
 void RegisterSavingsMenuCommands()
 {
-    RegisterMenuCommand(screenCommand<Tfr_DefinisiProdukTabungan>("Mfr_DefinisiProdukTabungan"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_DefinisiProdukTabungan>("Mfr_DefinisiProdukTabungan"));
     RegisterMenuCommand(browserCommand("Mfr_MasterDataTabungan", BrowserMode::Master));
     RegisterMenuCommand(browserCommand("Mfr_MasterDataTabunganPreviewOnly", BrowserMode::PreviewOnly));
     RegisterMenuCommand(browserCommand("Mfr_VerifikasiDataTabungan", BrowserMode::Verification));
-    RegisterMenuCommand(screenCommand<Tfr_TransaksiTabungan>("Mfr_TransaksiTabungan"));
-    RegisterMenuCommand(screenCommand<Tfr_BatalTransaksiTabungan>("Mfr_BatalTransaksiTabungan"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiTabungan>("Mfr_TransaksiTabungan"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BatalTransaksiTabungan>("Mfr_BatalTransaksiTabungan"));
 }

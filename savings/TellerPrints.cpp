@@ -24,18 +24,6 @@ namespace {
 
 const QString kTellerPrintForm = QStringLiteral("fr_TransaksiTabungan");
 
-// The report in the preview (which prints, saves and mails it).
-void previewReport(QWidget* owner, zrep::ReportEngine& engine)
-{
-    auto preview = std::make_unique<Tfr_FormPreview>(owner);
-    preview->setWindowTitle(QStringLiteral("Print Preview - ") + owner->windowTitle());
-    if (preview->RunReport(engine)) {
-        QApplication::restoreOverrideCursor();
-        preview->ShowModalPreview();
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-}
-
 }  // namespace
 
 rules::ValidationFacts Tfr_TransaksiTabungan::validationFacts() const
@@ -119,9 +107,7 @@ void Tfr_TransaksiTabungan::bt_validasiClick()
         const QString text = validationBlock(rules::ValidationUse::Validation, &missing);
         if (!missing) {
             lastPrintText_ = text;
-            zrep::ReportEngine engine = PrepareReport(QStringLiteral("RvValidasiDeposito.zrpt"));
-            engine.setParameter(QStringLiteral("cKetValidasi"), text);
-            previewReport(this, engine);
+            PreviewValidation(this, text);
         }
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
@@ -151,7 +137,7 @@ void Tfr_TransaksiTabungan::bt_slipClick()
         engine.setParameter(QStringLiteral("cLabelTransaksi"), lastSlipTitle_);
         engine.setParameter(QStringLiteral("cTeller"), QStringLiteral("( ") + LoginUser.toUpper() + QStringLiteral(" )"));
         engine.setParameter(QStringLiteral("cPemohon"), QStringLiteral("( ") + nm_nasabah->text() + QStringLiteral(" )"));
-        previewReport(this, engine);
+        ShowReportModally(this, engine);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     } catch (const zrep::ReportError& e) {
@@ -197,7 +183,7 @@ void Tfr_TransaksiTabungan::bt_slip_pemindahbukuanClick()
         engine.setParameter(QStringLiteral("NomorTelpHp"), QString());
         engine.setParameter(QStringLiteral("SumberDana"), QString());
         engine.setParameter(QStringLiteral("TujuanTransaksi"), QString());
-        previewReport(this, engine);
+        ShowReportModally(this, engine);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     } catch (const zrep::ReportError& e) {

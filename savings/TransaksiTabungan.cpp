@@ -889,17 +889,14 @@ void Tfr_TransaksiTabungan::bt_foto_ttdClick() { ShowCustomerScans(this, nasabah
 
 void Tfr_TransaksiTabungan::bt_cancelClick()
 {
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        if (e->isModified())
-            setTag(1);
-    if (keterangan->document()->isModified())
+    if (FieldsEdited())
         setTag(1);
     reject();
 }
 
 void Tfr_TransaksiTabungan::done(int result)
 {
-    if (Tag() == 1 && !ShowMsg(3, QStringLiteral("Batalkan Perubahan Data ?")))
+    if (!ConfirmDiscardChanges())
         return;
     Tfr_template::done(result);
 }

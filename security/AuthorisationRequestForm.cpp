@@ -104,6 +104,13 @@ AuthorisationRequestForm::AuthorisationRequestForm(QWidget* parent, const char* 
 
 AuthorisationRequestForm::~AuthorisationRequestForm() { Timer1->stop(); }
 
+void AuthorisationRequestForm::setVisible(bool visible)
+{
+    if (visible)
+        SizeBeforeFirstShow(this);
+    Tfr_template::setVisible(visible);
+}
+
 void AuthorisationRequestForm::FormActivate()
 {
     Tfr_template::FormActivate();

@@ -51,6 +51,8 @@ public:
     // Builds the list's conditions from the request variables, shows why an
     // authoriser is needed and opens the list; the request id starts at "0".
     void FormActivate() override;
+    // Sized by its layout before it is first shown (SizeBeforeFirstShow).
+    void setVisible(bool visible) override;
 
 public slots:
     void cb_otorisatorClick();

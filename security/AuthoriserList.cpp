@@ -65,6 +65,12 @@ AuthoriserChoice MakeAuthoriserChoice(QWidget* form)
     return c;
 }
 
+void SizeBeforeFirstShow(QWidget* form)
+{
+    if (!form->testAttribute(Qt::WA_WState_Created) && !form->testAttribute(Qt::WA_Resized))
+        form->adjustSize();
+}
+
 QPushButton* MakeFormButton(QWidget* form, const char* name, const QString& caption, const QString& hint)
 {
     auto* b = new QPushButton(caption, form);

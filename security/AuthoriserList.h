@@ -44,6 +44,14 @@ AuthoriserChoice MakeAuthoriserChoice(QWidget* form);
 // hint; Enter on another control never presses it by default.
 QPushButton* MakeFormButton(QWidget* form, const char* name, const QString& caption, const QString& hint = QString());
 
+// Gives a request form the size its layout asks for before its window is
+// first created. The forms show their warning while they are being shown
+// (from their activation): the message box's event loop then delivers the
+// window system's report of the window as it was created, and without a
+// window manager the form would shrink back to that 100x30 pixels. Called
+// by the forms' setVisible; a form sized by its opener keeps that size.
+void SizeBeforeFirstShow(QWidget* form);
+
 // Fills the combo from the list (shown: user_name, item data: user_id).
 // The authoriser chosen before stays chosen when he is still listed;
 // otherwise nothing is chosen.

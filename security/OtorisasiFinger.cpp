@@ -77,6 +77,13 @@ Tfr_OtorisasiFinger::~Tfr_OtorisasiFinger()
         fr_OtorisasiFinger = nullptr;
 }
 
+void Tfr_OtorisasiFinger::setVisible(bool visible)
+{
+    if (visible)
+        SizeBeforeFirstShow(this);
+    Tfr_template::setVisible(visible);
+}
+
 void Tfr_OtorisasiFinger::FormActivate()
 {
     Tfr_template::FormActivate();

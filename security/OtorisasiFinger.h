@@ -56,6 +56,8 @@ public:
     zdb::SqlQuery MyQDaftarOtorisasi;
 
     void FormActivate() override;
+    // Sized by its layout before it is first shown (SizeBeforeFirstShow).
+    void setVisible(bool visible) override;
 
 public slots:
     void cb_otorisatorClick();

@@ -77,10 +77,11 @@ UPDATE ${DbName}.inventaris i
                                          OR (t.kode_trans = '109' AND t.my_kode_trans BETWEEN 300 AND 399)))
  WHERE i.inventaris_id = p_inventaris_id$$
 
--- Deposit principal on a date: placements (100) less withdrawals (200).
+-- Deposit principal on a date: the rows of family 1 (placements, interest
+-- added to the principal) less those of family 2 (withdrawals, breaks).
 CREATE OR REPLACE FUNCTION ${DbName}.DepGetSaldoAkhir(p_rek VARCHAR(30), p_tgl DATE) RETURNS DECIMAL(20,2)
 NOT DETERMINISTIC READS SQL DATA
-RETURN (SELECT COALESCE(SUM(CASE my_kode_trans WHEN '100' THEN pokok_trans WHEN '200' THEN -pokok_trans ELSE 0 END), 0)
+RETURN (SELECT COALESCE(SUM(CASE FLOOR(my_kode_trans / 100) WHEN 1 THEN pokok_trans WHEN 2 THEN -pokok_trans ELSE 0 END), 0)
           FROM ${DbName}.deptrans WHERE no_rekening = p_rek AND tgl_trans <= p_tgl)$$
 
 -- One page (50 users) of the user-by-menu matrix: a user's login name, name

@@ -1,24 +1,35 @@
 // Goal: a whole business day at the bank works end to end on the demo
-// bank, the way its people work it: the administrator logs in through the
-// login form and picks the business date, accounting posts a manual
-// voucher, operations check the branches' days (every product listing
-// against its ledger accounts, the positions that must be zero, the
-// balance sheet) and close the head office's day; the business date moves
-// on, every journal balances and every savings balance equals its rows.
-// This is the acceptance path that later modules extend: the customer and
-// savings steps (register a customer, open a savings account, deposit cash,
-// withdraw part of it) join the day where it says so, through their screens.
+// bank, the way its people work it. The administrator logs in through the
+// login form, picks the business date and works every desk of the day:
+// customer service registers a customer and opens a savings account for
+// him, which is verified; the teller takes his cash deposit and pays out
+// part of it again, each under the supervisor's authorisation (once with
+// the supervisor's password at the teller's desk, once answered from the
+// supervisor's own workstation); accounting posts a manual voucher and
+// takes the teller's cash into the vault; operations check the branches'
+// days (every product listing against its ledger accounts, the positions
+// that must be zero, the balance sheet) and close the head office's day.
+// The business date moves on, every journal balances, every savings and
+// deposit balance equals its rows, and the new account's deposit and withdrawal
+// each have their journal. This is the acceptance path that later modules
+// extend.
 // Method: a fresh demo database, the login form and the main menu as the
 // program builds them, every screen reached through its menu item and
-// answered by script.
+// answered by script. The customer's verification is the one step written
+// straight into the database: the customer browser has no verification
+// screen yet.
 #include "app/LoginQLN.h"
 #include "app/Menu.h"
 #include "app/MenuCommandTable.h"
 #include "core/DbLoader.h"
+#include "core/ParamTable.h"
 #include "ledger/ProsesTutupHari.h"
+#include "security/Otorisasi.h"
 #include "tests/app/LoginFixture.h"
+#include "tests/customer/CustomerScreenFixture.h"
 #include "tests/ledger/LedgerFixture.h"
 #include "tests/ledger/VoucherSteps.h"
+#include "tests/savings/SavingsFixture.h"
 
 #include <QAction>
 
@@ -30,6 +41,25 @@ using ledger::JournalLinesModel;
 // The demo bank's savings were booked in November 2026; the day checked and
 // closed is the first working day after them.
 const QDate kDay(2026, 12, 1);
+
+// The day's new customer, living in the demo bank's town.
+custtest::Person newCustomer()
+{
+    custtest::Person p;
+    p.name = QStringLiteral("DODI PERMANA");
+    p.nik = QStringLiteral("3277011407880003");
+    p.birth = QDate(1988, 7, 14);
+    p.phone = QStringLiteral("081221000003");
+    p.street = QStringLiteral("JL. SUKARAJA NO. 8");
+    p.kotakab = QStringLiteral("3277");
+    p.nm_kotakab = QStringLiteral("KOTA CIMAHI");
+    p.kecamatan = QStringLiteral("327701");
+    p.nm_kecamatan = QStringLiteral("CIMAHI SELATAN");
+    p.kelurahan = QStringLiteral("3277011001");
+    p.nm_kelurahan = QStringLiteral("MELONG");
+    p.kode_pos = QStringLiteral("40534");
+    return p;
+}
 
 class DayAtTheBank : public ::testing::Test {
 protected:
@@ -47,6 +77,10 @@ protected:
         }
         // The closing's mail goes nowhere on this machine.
         sectest::setParam(QStringLiteral("HOST_KIRIM_EMAIL"), QStringLiteral("http://127.0.0.1:1/email"));
+        // Any hour of the clock is a banking hour here: the test runs at
+        // whatever time the machine has.
+        for (const char* key : {"UNLOCK_JAM_TRANSAKSI001", "LOCK_JAM_TRANSAKSI001", "LOCK_JAM_TRANSAKSI_SABTU001"})
+            sectest::setParam(QString::fromLatin1(key), QStringLiteral("T"));
         db.exec(QStringLiteral("DELETE FROM %1.log_tutup_hari").arg(DbName));
         RegisterAllMenuCommands();
     }
@@ -74,13 +108,99 @@ protected:
         EXPECT_TRUE(opened) << item << ": " << answers.messageTexts().join(u'|').toStdString();
     }
 
-    void postVoucher()
+    // Customer service registers the day's customer through the browser's
+    // Insert; the number he got.
+    QString registerCustomer()
+    {
+        QString number;
+        useMenu<Tfr_MasterDataNasabahSLIK>("Mfr_MasterDataNasabahSLIK", [&](Tfr_MasterDataNasabahSLIK& browser) {
+            answers.nextModal([&](QDialog& d) {
+                d.show();
+                auto& entry = static_cast<Tfr_EntryMasterDataNasabahIndividu&>(d);
+                custtest::fillIndividual(entry, newCustomer());
+                custtest::press(entry, "bt_save");
+                EXPECT_EQ(entry.Tag(), 2) << answers.messageTexts().join(u'|').toStdString();
+                return d.result();
+            });
+            custtest::press(browser, "bt_insert");
+            number = browser.MyQNasabah.text(QStringLiteral("nasabah_id"));
+        });
+        return number;
+    }
+
+    // The checker's verification of the new customer, from his workstation.
+    // The customer browser has no verification screen yet: the flag is set
+    // as that screen sets it.
+    static void customerVerifiedElsewhere(const QString& id)
+    {
+        zdb::SqlConnection& other = ztest::testDb().other();
+        EXPECT_TRUE(other.run(QStringLiteral("UPDATE %1.nasabah SET verifikasi=1 WHERE nasabah_id=%2").arg(DbName, other.quote(id))));
+    }
+
+    // A savings account for the customer; verified from the verification
+    // list when the bank verifies new accounts by hand. Its number.
+    QString openSavingsAccount(const QString& customer)
+    {
+        QString account;
+        useMenu<Tfr_MasterDataTabungan>("Mfr_MasterDataTabungan", [&](Tfr_MasterDataTabungan& list) {
+            account = savtest::insertAccount(answers, list, customer, "0195");
+        });
+        EXPECT_EQ(savtest::value(QStringLiteral("SELECT CONCAT_WS('|', nasabah_id, kode_kantor, status, verifikasi) FROM %1.tabung "
+                                                "WHERE no_rekening=%2")
+                                     .arg(DbName, QuotedStr(account))),
+                  customer + QStringLiteral("|001|5|0"));
+        if (GetParam(QStringLiteral("TAB_VERIFIKASI_REKENING"), QString()) != QStringLiteral("OTOMATIS"))
+            useMenu<Tfr_MasterDataTabungan>("Mfr_VerifikasiDataTabungan", [&](Tfr_MasterDataTabungan& list) {
+                savtest::verifyAccount(answers, list, account);
+            });
+        EXPECT_EQ(savtest::value(QStringLiteral("SELECT verifikasi FROM %1.tabung WHERE no_rekening=%2").arg(DbName, QuotedStr(account))),
+                  QStringLiteral("1"));
+        return account;
+    }
+
+    // The teller takes a cash deposit; the supervisor approves it with his
+    // password at the teller's desk. The savings row's id.
+    qint64 depositCash(const QString& account, const char* amount)
+    {
+        qint64 id = 0;
+        useMenu<Tfr_TransaksiTabungan>("Mfr_TransaksiTabungan", [&](Tfr_TransaksiTabungan& f) {
+            savtest::type(f, "no_rekening", account);
+            EXPECT_EQ(f.nm_nasabah->text(), newCustomer().name);
+            savtest::type(f, "jml_setoran", QString::fromLatin1(amount));
+            savtest::saveApproved(answers, f, "setoran tunai", "spv1");
+            id = f.LastTabtransId();
+        });
+        return id;
+    }
+
+    // The teller pays cash out; the supervisor answers the request from his
+    // own workstation. The savings row's id.
+    qint64 withdrawCash(const QString& account, const char* amount)
+    {
+        qint64 id = 0;
+        useMenu<Tfr_TransaksiTabungan>("Mfr_TransaksiTabungan", [&](Tfr_TransaksiTabungan& f) {
+            savtest::chooseCode(f, "200");
+            savtest::type(f, "no_rekening", account);
+            savtest::type(f, "jml_penarikan", QString::fromLatin1(amount));
+            answers.nextQuestion(true);
+            answers.nextModal([](QDialog& d) {
+                return sectest::answerFromAuthorisersWorkstation(d, "spv1", QString(), OtorisasiId);
+            });
+            savtest::click(f, "bt_save");
+            id = f.LastTabtransId();
+        });
+        return id;
+    }
+
+    // A general journal voucher of one debit and one credit line.
+    void postVoucher(const char* reference, const char* description, const char* debit, const char* credit,
+                     const char* amount, const char* lineText)
     {
         useMenu<Tfr_TransaksiJurnalUmum>("Mfr_TransaksiJurnalUmum", [&](Tfr_TransaksiJurnalUmum& v) {
-            v.no_referensi->setText(QStringLiteral("BKK-001/XII/2026"));
-            v.keterangan->setText(QStringLiteral("Beli alat tulis kantor"));
-            ledgertest::typeLine(v, "5010101", JournalLinesModel::Debet, "150000", "alat tulis");
-            ledgertest::typeCell(v, 1, JournalLinesModel::KodePerk, QStringLiteral("1010102"));
+            v.no_referensi->setText(QString::fromLatin1(reference));
+            v.keterangan->setText(QString::fromLatin1(description));
+            ledgertest::typeLine(v, debit, JournalLinesModel::Debet, amount, lineText);
+            ledgertest::typeCell(v, 1, JournalLinesModel::KodePerk, QString::fromLatin1(credit));
             answers.nextQuestion(true);
             sectest::click(v, "bt_save");
         });
@@ -90,28 +210,36 @@ protected:
     {
         useMenu<Tfr_ProsesTutupHari>("Mfr_ProsesTutupHari", [&](Tfr_ProsesTutupHari& p) {
             using ledger::rules::EodRow;
-            // The branch that holds the demo savings: its listing and its
-            // ledger agree, nothing is left in the teller's cash.
+            // The branch that holds the demo savings and the demo deposit:
+            // its listings and its ledger agree, nothing is left in the
+            // teller's cash.
             p.cb_kantor->setCurrentIndex(p.cb_kantor->findData(QStringLiteral("010")));
             answers.nextQuestion(true);
             sectest::click(p, "bt_cek");
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("2,850,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("2,850,000.00"));
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
             EXPECT_EQ(p.jml_kas_teller->text(), QStringLiteral("0.00"));
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("12,850,000.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("12,850,000.00"));
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("42,850,000.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("42,850,000.00"));
             EXPECT_TRUE(p.bt_proses->isEnabled());
 
-            // The head office's own day, with the voucher of the morning.
+            // The head office's own day: the new account's savings in the
+            // listing and in the ledger, the teller's cash in the vault, the
+            // voucher's expense.
             p.cb_kantor->setCurrentIndex(p.cb_kantor->findData(QStringLiteral("001")));
             Q_EMIT p.cb_kantor->activated(p.cb_kantor->currentIndex());
             EXPECT_FALSE(p.bt_proses->isEnabled());
             answers.nextQuestion(true);
             sectest::click(p, "bt_cek");
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("600,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("600,000.00"));
+            EXPECT_EQ(p.jml_kas_teller->text(), QStringLiteral("0.00"));
             EXPECT_EQ(p.jml_biaya->text(), QStringLiteral("150,000.00"));
             EXPECT_EQ(p.jml_laba_rugi->text(), QStringLiteral("-150,000.00"));
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("9,850,000.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("9,850,000.00"));
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("10,450,000.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("10,450,000.00"));
             ASSERT_TRUE(p.bt_proses->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
             answers.nextQuestion(true);
             sectest::click(p, "bt_proses");
@@ -128,12 +256,23 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
     typeLogin(login, QStringLiteral("admin"), sectest::password(QStringLiteral("admin")));
     confirmDate(answers, kDay);
     bool workedTheDay = false;
+    QString account;
+    qint64 deposit = 0;
+    qint64 withdrawal = 0;
     closeMenu(answers, [&] {
         workedTheDay = true;
         EXPECT_EQ(SystemDate, kDay);
-        // Here the customer and savings steps join the day: register a
-        // customer, open a savings account, deposit cash, withdraw part of it.
-        postVoucher();
+        const QString customer = registerCustomer();
+        ASSERT_FALSE(customer.isEmpty());
+        customerVerifiedElsewhere(customer);
+        account = openSavingsAccount(customer);
+        ASSERT_FALSE(account.isEmpty());
+        deposit = depositCash(account, "1000000");
+        ASSERT_NE(deposit, 0) << answers.messageTexts().join(u'|').toStdString();
+        withdrawal = withdrawCash(account, "400000");
+        ASSERT_NE(withdrawal, 0) << answers.messageTexts().join(u'|').toStdString();
+        postVoucher("BKK-001/XII/2026", "Beli alat tulis kantor", "5010101", "1010102", "150000", "alat tulis");
+        postVoucher("BKM-001/XII/2026", "Setor kas teller ke khasanah", "1010102", "1010101", "600000", "kas teller");
         checkAndClose();
         EXPECT_EQ(SystemDate, kDay.addDays(1));
     });
@@ -147,11 +286,25 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
                                       "AND tgl_pembukuan='2026-12-01'")
                            .arg(DbName)),
               QStringLiteral("1"));
-    // The voucher is in the ledger, and every journal balances.
+    // The vouchers are in the ledger, and every journal balances.
     EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE kode_kantor='001' AND tgl_trans='2026-12-01' "
                                       "AND modul_id_source='GL'")
                            .arg(DbName)),
-              QStringLiteral("1"));
+              QStringLiteral("2"));
+    // The deposit and the withdrawal: the teller's rows, each authorised by
+    // the supervisor, and each posted its own journal.
+    EXPECT_EQ(db.value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(' ', tabtrans_id, kode_trans, pokok, userid, otorisasi) "
+                                      "ORDER BY tabtrans_id SEPARATOR '|') FROM %1.tabtrans WHERE no_rekening=%2")
+                           .arg(DbName, QuotedStr(account))),
+              QStringLiteral("%1 100 1000000.00 1 201|%2 200 400000.00 1 201").arg(deposit).arg(withdrawal));
+    EXPECT_EQ(savtest::journalOf(deposit),
+              (QStringList{QStringLiteral("1010101 D 1000000.00"), QStringLiteral("2010101 K 1000000.00")}));
+    EXPECT_EQ(savtest::journalOf(withdrawal),
+              (QStringList{QStringLiteral("2010101 D 400000.00"), QStringLiteral("1010101 K 400000.00")}));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', saldo_akhir, %1.TabGetSaldoAkhir(no_rekening, '9999-12-31')) "
+                                      "FROM %1.tabung WHERE no_rekening=%2")
+                           .arg(DbName, QuotedStr(account))),
+              QStringLiteral("600000.00|600000.00"));
     EXPECT_EQ(ledgertest::ledgerFaults(), QStringList());
     // Every savings account's balance is the sum of its rows.
     EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM %1.tabung WHERE saldo_akhir <> %1.TabGetSaldoAkhir(no_rekening, "
@@ -159,6 +312,11 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
                            .arg(DbName)),
               QStringLiteral("0"));
     EXPECT_GT(db.value(QStringLiteral("SELECT COUNT(*) FROM %1.tabung").arg(DbName)).toInt(), 0);
+    // And every deposit's principal the sum of its rows.
+    EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM %1.deposito WHERE saldo_akhir_pokok <> %1.DepGetSaldoAkhir(no_rekening, "
+                                      "'9999-12-31')")
+                           .arg(DbName)),
+              QStringLiteral("0"));
 }
 
 }  // namespace

@@ -223,3 +223,33 @@ TEST_F(Statements, LoaderRefusesAMissingOrEmptyFolder)
     }
     EXPECT_EQ(DbFolderProblem(QStringLiteral(ZENTARA_SOURCE_DIR "/db")), QString());
 }
+
+// Goal: the loader sends a file's column-by-column extensions of one table
+// as one ALTER, in their order, and leaves every other statement alone.
+TEST(LoaderAlters, ConsecutiveAddsOfOneTableBecomeOneAlter)
+{
+    struct Case {
+        const char* name;
+        QStringList in;
+        QStringList out;
+    };
+    const std::vector<Case> cases{
+        {"sameTable",
+         {"ALTER TABLE s.t ADD COLUMN IF NOT EXISTS a INT", "ALTER TABLE s.t ADD COLUMN IF NOT EXISTS b INT AFTER a",
+          "alter table S.T add index ix (a)"},
+         {"ALTER TABLE s.t ADD COLUMN IF NOT EXISTS a INT,\nADD COLUMN IF NOT EXISTS b INT AFTER a,\nadd index ix (a)"}},
+        {"otherTableBreaksTheRun",
+         {"ALTER TABLE s.t ADD a INT", "ALTER TABLE s.u ADD b INT", "ALTER TABLE s.t ADD c INT"},
+         {"ALTER TABLE s.t ADD a INT", "ALTER TABLE s.u ADD b INT", "ALTER TABLE s.t ADD c INT"}},
+        {"otherStatementsStay",
+         {"CREATE TABLE s.t (a INT)", "ALTER TABLE s.t ADD b INT", "ALTER TABLE s.t RENAME COLUMN a TO z",
+          "ALTER TABLE s.t ADD c INT", "INSERT INTO s.t VALUES (1, 2, 3)"},
+         {"CREATE TABLE s.t (a INT)", "ALTER TABLE s.t ADD b INT", "ALTER TABLE s.t RENAME COLUMN a TO z",
+          "ALTER TABLE s.t ADD c INT", "INSERT INTO s.t VALUES (1, 2, 3)"}},
+        {"leadingComment",
+         {"-- the first\nALTER TABLE s.t ADD a INT", "# the second\nALTER TABLE s.t ADD b INT"},
+         {"-- the first\nALTER TABLE s.t ADD a INT,\nADD b INT"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CoalesceAlterStatements(c.in), c.out) << c.name;
+}

@@ -14,6 +14,7 @@
 #include "security/AuthorisationRequest.h"
 #include "security/OtorisasiCetak.h"
 #include "tests/customer/CustomerTestSupport.h"
+#include "tests/security/SecurityFixture.h"
 #include "tests/support/Answers.h"
 
 #include <QTimer>
@@ -44,7 +45,79 @@ struct Person {
     QDate birth = QDate(1990, 3, 5);
     QString phone = QStringLiteral("081234567890");
     QString street = QStringLiteral("JL. MAWAR NO. 5");
+    // The identity card's region (codes and names) and post code.
+    QString provinsi = QStringLiteral("32"), nm_provinsi = QStringLiteral("JAWA BARAT");
+    QString kotakab = QStringLiteral("3273"), nm_kotakab = QStringLiteral("KOTA BANDUNG");
+    QString kecamatan = QStringLiteral("327301"), nm_kecamatan = QStringLiteral("SUKASARI");
+    QString kelurahan = QStringLiteral("3273011001"), nm_kelurahan = QStringLiteral("GEGERKALONG");
+    QString kode_pos = QStringLiteral("40153");
 };
+
+// Fills every input the entry asks for, as an officer would.
+inline void fillIndividual(Tfr_EntryMasterDataNasabahIndividu& d, const Person& p = Person())
+{
+    d.cb_status_nikah->setCurrentIndex(0);  // single: no family page
+    chooseKey(d, "cb_kantor", QStringLiteral("001"));
+    chooseKey(d, "cb_identitas", QStringLiteral("1"));
+    chooseKey(d, "cb_pekerjaan", QStringLiteral("01"));
+    chooseKey(d, "cb_pendidikan", QStringLiteral("05"));
+    chooseKey(d, "cb_warganegara", QStringLiteral("01"));
+    for (const char* box : {"cb_sumber_penghasilan", "cb_pemasukan_perbulan", "cb_freq_pemasukan", "cb_pengeluaran_perbulan",
+                            "cb_freq_pengeluaran", "cb_sumber_dana_setoran"})
+        chooseKey(d, box, QStringLiteral("1"));
+    chooseKey(d, "cb_jenis_debitur", QStringLiteral("0"));
+    d.cb_alamat_legal->setCurrentText(QStringLiteral("KTP"));
+    d.cb_alamat_tagih->setCurrentText(QStringLiteral("SURAT"));
+    d.cb_agama->setCurrentText(QStringLiteral("ISLAM"));
+    d.cb_jenis_kelamin->setCurrentText(QStringLiteral("L"));
+    type(d, "slik_kode_hub_ljk", QStringLiteral("N"));
+    d.slik_kode_hub_ljkExit();
+    type(d, "slik_kode_gol_debitur", QStringLiteral("S14"));
+    d.slik_kode_gol_debiturExit();
+    type(d, "slik_kode_negara", QStringLiteral("ID"));
+    d.slik_kode_negaraExit();
+    type(d, "nm_nasabah", p.name);
+    type(d, "nm_alias", QStringLiteral("BUDI"));
+    type(d, "gelar1", QStringLiteral("H"));
+    type(d, "gelar2", QStringLiteral("SE"));
+    type(d, "tempat_lahir", QStringLiteral("BANDUNG"));
+    d.tgl_lahir->setDate(p.birth);
+    type(d, "no_identitas", p.nik);
+    d.tgl_expired_identitas->setDate(QDate(2030, 1, 31));
+    type(d, "nm_gadis_ibu_kandung", QStringLiteral("SITI AMINAH"));
+    type(d, "ktp_alamat1", p.street);
+    type(d, "ktp_rt1", QStringLiteral("001"));
+    type(d, "ktp_rw1", QStringLiteral("002"));
+    type(d, "ktp_kode_provinsi", p.provinsi);
+    type(d, "ktp_nm_provinsi", p.nm_provinsi);
+    type(d, "ktp_kode_kotakab", p.kotakab);
+    type(d, "ktp_nm_kotakab", p.nm_kotakab);
+    type(d, "ktp_kode_kecamatan", p.kecamatan);
+    type(d, "ktp_nm_kecamatan", p.nm_kecamatan);
+    type(d, "ktp_kode_kelurahan", p.kelurahan);
+    type(d, "ktp_nm_kelurahan", p.nm_kelurahan);
+    type(d, "ktp_telp3", p.phone);
+    type(d, "ktp_kode_pos1", p.kode_pos);
+    d.MenuItem1->trigger();  // domicile as on the identity card
+    d.MenuItem3->trigger();  // work address likewise
+    type(d, "kantor_alamat1", QStringLiteral("JL. SETIABUDI NO. 1"));
+    type(d, "surat_email", QStringLiteral("budi@mail.com"));
+    type(d, "nm_kantor", QStringLiteral("PT MAJU JAYA"));
+    type(d, "nm_istansi", QStringLiteral("SWASTA"));
+    type(d, "no_telp_kantor", QStringLiteral("0222000000"));
+    type(d, "email_kantor", QStringLiteral("budi@maju.co.id"));
+    type(d, "tujuan_pembukaan_rekening", QStringLiteral("TABUNGAN"));
+    d.jml_penghasilan_utama->setValue(125000000.5);
+    type(d, "tujuan_penggunaan_dana", QStringLiteral("KEBUTUHAN SEHARI-HARI"));
+    type(d, "slik_kode_gelar", QStringLiteral("02"));
+    d.slik_kode_gelarExit();
+    type(d, "slik_kode_pekerjaan", QStringLiteral("001"));
+    d.slik_kode_pekerjaanExit();
+    type(d, "slik_kode_sektor_ekonomi", QStringLiteral("009000"));
+    d.slik_kode_sektor_ekonomiExit();
+    type(d, "perusahaan_debitur", QStringLiteral("PT MAJU JAYA"));
+    d.no_identitasExit();
+}
 
 class CustomerScreens : public ::testing::Test {
 protected:
@@ -109,89 +182,11 @@ protected:
         LoginKodeCabang = QStringLiteral("001");
     }
 
-    // Fills every input the entry asks for, as an officer would.
-    static void fillIndividual(Tfr_EntryMasterDataNasabahIndividu& d, const Person& p = Person())
-    {
-        d.cb_status_nikah->setCurrentIndex(0);  // single: no family page
-        chooseKey(d, "cb_kantor", QStringLiteral("001"));
-        chooseKey(d, "cb_identitas", QStringLiteral("1"));
-        chooseKey(d, "cb_pekerjaan", QStringLiteral("01"));
-        chooseKey(d, "cb_pendidikan", QStringLiteral("05"));
-        chooseKey(d, "cb_warganegara", QStringLiteral("01"));
-        for (const char* box : {"cb_sumber_penghasilan", "cb_pemasukan_perbulan", "cb_freq_pemasukan", "cb_pengeluaran_perbulan",
-                                "cb_freq_pengeluaran", "cb_sumber_dana_setoran"})
-            chooseKey(d, box, QStringLiteral("1"));
-        chooseKey(d, "cb_jenis_debitur", QStringLiteral("0"));
-        d.cb_alamat_legal->setCurrentText(QStringLiteral("KTP"));
-        d.cb_alamat_tagih->setCurrentText(QStringLiteral("SURAT"));
-        d.cb_agama->setCurrentText(QStringLiteral("ISLAM"));
-        d.cb_jenis_kelamin->setCurrentText(QStringLiteral("L"));
-        type(d, "slik_kode_hub_ljk", QStringLiteral("N"));
-        d.slik_kode_hub_ljkExit();
-        type(d, "slik_kode_gol_debitur", QStringLiteral("S14"));
-        d.slik_kode_gol_debiturExit();
-        type(d, "slik_kode_negara", QStringLiteral("ID"));
-        d.slik_kode_negaraExit();
-        type(d, "nm_nasabah", p.name);
-        type(d, "nm_alias", QStringLiteral("BUDI"));
-        type(d, "gelar1", QStringLiteral("H"));
-        type(d, "gelar2", QStringLiteral("SE"));
-        type(d, "tempat_lahir", QStringLiteral("BANDUNG"));
-        d.tgl_lahir->setDate(p.birth);
-        type(d, "no_identitas", p.nik);
-        d.tgl_expired_identitas->setDate(QDate(2030, 1, 31));
-        type(d, "nm_gadis_ibu_kandung", QStringLiteral("SITI AMINAH"));
-        type(d, "ktp_alamat1", p.street);
-        type(d, "ktp_rt1", QStringLiteral("001"));
-        type(d, "ktp_rw1", QStringLiteral("002"));
-        type(d, "ktp_kode_provinsi", QStringLiteral("32"));
-        type(d, "ktp_nm_provinsi", QStringLiteral("JAWA BARAT"));
-        type(d, "ktp_kode_kotakab", QStringLiteral("3273"));
-        type(d, "ktp_nm_kotakab", QStringLiteral("KOTA BANDUNG"));
-        type(d, "ktp_kode_kecamatan", QStringLiteral("327301"));
-        type(d, "ktp_nm_kecamatan", QStringLiteral("SUKASARI"));
-        type(d, "ktp_kode_kelurahan", QStringLiteral("3273011001"));
-        type(d, "ktp_nm_kelurahan", QStringLiteral("GEGERKALONG"));
-        type(d, "ktp_telp3", p.phone);
-        type(d, "ktp_kode_pos1", QStringLiteral("40153"));
-        d.MenuItem1->trigger();  // domicile as on the identity card
-        d.MenuItem3->trigger();  // work address likewise
-        type(d, "kantor_alamat1", QStringLiteral("JL. SETIABUDI NO. 1"));
-        type(d, "surat_email", QStringLiteral("budi@mail.com"));
-        type(d, "nm_kantor", QStringLiteral("PT MAJU JAYA"));
-        type(d, "nm_istansi", QStringLiteral("SWASTA"));
-        type(d, "no_telp_kantor", QStringLiteral("0222000000"));
-        type(d, "email_kantor", QStringLiteral("budi@maju.co.id"));
-        type(d, "tujuan_pembukaan_rekening", QStringLiteral("TABUNGAN"));
-        d.jml_penghasilan_utama->setValue(125000000.5);
-        type(d, "tujuan_penggunaan_dana", QStringLiteral("KEBUTUHAN SEHARI-HARI"));
-        type(d, "slik_kode_gelar", QStringLiteral("02"));
-        d.slik_kode_gelarExit();
-        type(d, "slik_kode_pekerjaan", QStringLiteral("001"));
-        d.slik_kode_pekerjaanExit();
-        type(d, "slik_kode_sektor_ekonomi", QStringLiteral("009000"));
-        d.slik_kode_sektor_ekonomiExit();
-        type(d, "perusahaan_debitur", QStringLiteral("PT MAJU JAYA"));
-        d.no_identitasExit();
-    }
-
     // Approves the release request on the form as the given authoriser,
     // answering from his workstation.
     static int approveRelease(QDialog& dialog, const char* authoriser, bool approve = true)
     {
-        auto& f = static_cast<Tfr_OtorisasiCetak&>(dialog);
-        dialog.show();
-        const int i = f.cb_otorisator->findText(QString::fromLatin1(authoriser));
-        EXPECT_GE(i, 0) << authoriser;
-        f.cb_otorisator->setCurrentIndex(i);
-        f.alasan->setPlainText(QStringLiteral("nama sama, orang berbeda"));
-        f.bt_save->click();
-        zdb::SqlConnection& other = ztest::testDb().other();
-        EXPECT_TRUE(other.run(QStringLiteral("UPDATE %1.flg_otorisasi SET otorisasi=%2 WHERE id=%3")
-                                  .arg(DbName, other.quote(approve ? RequestApproved : RequestRejected), other.quote(CetakId))));
-        f.Timer1Timer();
-        f.bt_close->click();
-        return dialog.result();
+        return custtest::AnswerReleaseRequest(dialog, authoriser, approve);
     }
 
     // Opens the browser from the menu and runs `steps` on it while it is shown.

@@ -6,6 +6,9 @@
 #include "core/DataModule.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "security/AuthorisationRequest.h"
+#include "security/OtorisasiCetak.h"
+#include "tests/security/SecurityFixture.h"
 #include "tests/support/TestDb.h"
 
 #include <QString>
@@ -58,6 +61,14 @@ inline void loadRegions()
     exec(QStringLiteral("REPLACE INTO %1.app_kelurahan (id_kelurahan, id_provinsi, id_kabupaten, id_kecamatan, nama_kelurahan, "
                         "flag_aktif, kode_pos) VALUES ('3273011001', '32', '3273', '327301', 'GEGERKALONG', 1, '40153')").arg(DbName));
     exec(QStringLiteral("UPDATE %1.app_kode_kantor SET sandi_kota_kab='0191' WHERE kode_kantor='001'").arg(DbName));
+}
+
+// Answers the watch-list release request on the form as the given
+// authoriser, from his workstation.
+inline int AnswerReleaseRequest(QDialog& dialog, const char* authoriser, bool approve = true)
+{
+    return sectest::answerFromAuthorisersWorkstation(dialog, authoriser, QStringLiteral("nama sama, orang berbeda"), CetakId,
+                                                     approve);
 }
 
 }  // namespace custtest

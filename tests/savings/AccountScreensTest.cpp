@@ -27,16 +27,6 @@ protected:
     }
 };
 
-void standOn(zgrid::DataGrid* grid, zdb::SqlQuery& list, const char* field, const QString& key)
-{
-    for (int r = 0; r < list.rowCount(); ++r)
-        if (list.value(r, list.fieldIndex(QString::fromLatin1(field))).toString() == key) {
-            grid->setCurrentRow(r);
-            return;
-        }
-    ADD_FAILURE() << "no row " << key.toStdString();
-}
-
 // Edits product "01" changing its monthly fee to 3,000; the push question
 // answered `push`.
 void editMonthlyFee(ztest::ScriptedAnswers& answers, bool push)
@@ -117,25 +107,16 @@ TEST_F(SavingsAccounts, NewAccountIsNumberedFromTheTemplateWithItsRegulatorRow)
     setParam(QStringLiteral("TAB_ENTRY_NO_REKENING_READ_ONLY"), QStringLiteral("TIDAK"));
     auto enter = [&](const QString& typedNumber, const char* customer, const QString& proposed) {
         runFromMenu<Tfr_MasterDataTabungan>(answers, "Mfr_MasterDataTabungan", [&](Tfr_MasterDataTabungan& list) {
-            answers.nextModal([&](QDialog& d) {
-                d.show();
-                auto& f = static_cast<Tfr_EntryMasterDataTabungan&>(d);
-                EXPECT_EQ(f.kode_kantor->text(), QStringLiteral("001"));
-                EXPECT_EQ(f.sandi_gol_nasabah->text(), QStringLiteral("875"));
-                type(f, "kode_produk", QStringLiteral("01"));
-                EXPECT_EQ(f.no_rekening->text(), proposed);
-                EXPECT_EQ(f.kode_integrasi->text(), QStringLiteral("01"));
-                if (!typedNumber.isEmpty())
-                    type(f, "no_rekening", typedNumber);
-                type(f, "nasabah_id", QString::fromLatin1(customer));
-                type(f, "no_seri_buku", QStringLiteral("BK-9"));
-                type(f, "sandi_kota_kab", QStringLiteral("0191"));
-                click(f, "bt_save");
-                EXPECT_EQ(f.Tag(), 2);
-                return d.result();
-            });
-            click(list, "bt_insert");
-            const QString stored = typedNumber.isEmpty() ? proposed : typedNumber;
+            const QString stored =
+                insertAccount(answers, list, QString::fromLatin1(customer), "0191", [&](Tfr_EntryMasterDataTabungan& f) {
+                    EXPECT_EQ(f.kode_kantor->text(), QStringLiteral("001"));
+                    EXPECT_EQ(f.sandi_gol_nasabah->text(), QStringLiteral("875"));
+                    EXPECT_EQ(f.no_rekening->text(), proposed);
+                    EXPECT_EQ(f.kode_integrasi->text(), QStringLiteral("01"));
+                    if (!typedNumber.isEmpty())
+                        type(f, "no_rekening", typedNumber);
+                });
+            EXPECT_EQ(stored, typedNumber.isEmpty() ? proposed : typedNumber);
             EXPECT_EQ(list.DBGrid1->currentRow(), list.RowOf(stored));
         });
     };
@@ -169,17 +150,10 @@ TEST_F(SavingsAccounts, VerificationAndTheLiveAccountRule)
     runFromMenu<Tfr_MasterDataTabungan>(answers, "Mfr_VerifikasiDataTabungan", [&](Tfr_MasterDataTabungan& list) {
         EXPECT_FALSE(list.bt_insert->isVisibleTo(&list));
         EXPECT_EQ(list.MyQTabungan.rowCount(), 1);  // only the unverified account
-        standOn(list.DBGrid1, list.MyQTabungan, "no_rekening", QStringLiteral("001.000106"));
-        answers.nextModal([](QDialog& d) {
-            d.show();
-            auto& f = static_cast<Tfr_EntryMasterDataTabungan&>(d);
+        verifyAccount(answers, list, QStringLiteral("001.000106"), [](Tfr_EntryMasterDataTabungan& f) {
             EXPECT_TRUE(f.cb_verifikasi->isEnabled());
             EXPECT_FALSE(f.nasabah_id->isEnabled() && !f.nasabah_id->isReadOnly());
-            f.cb_verifikasi->setCurrentText(QStringLiteral("1"));
-            click(f, "bt_save");
-            return d.result();
         });
-        click(list, "bt_verifikasi");
     });
     EXPECT_EQ(value(QStringLiteral("SELECT verifikasi FROM %1.tabung WHERE no_rekening='001.000106'").arg(DbName)), "1");
     // An account with a cash deposit can no longer be deleted.

@@ -7,7 +7,10 @@
 
 #include "core/MenuCommands.h"
 #include "core/SavingsBalances.h"
+#include "savings/EntryMasterDataTabungan.h"
+#include "savings/MasterDataTabungan.h"
 #include "savings/SavingsMenu.h"
+#include "savings/TransaksiTabungan.h"
 #include "savings/rules/TellerRules.h"
 #include "tests/ledger/LedgerFixture.h"
 #include "tests/loan/LoanScreenSupport.h"
@@ -209,6 +212,78 @@ template <typename Screen>
 void runFromMenu(ztest::ScriptedAnswers& answers, const char* item, const std::function<void(Screen&)>& body)
 {
     ledgertest::runFromMenu<Screen>(answers, item, "", body);
+}
+
+// Makes the list's row whose `field` holds `key` the current one.
+inline void standOn(zgrid::DataGrid* grid, zdb::SqlQuery& list, const char* field, const QString& key)
+{
+    for (int r = 0; r < list.rowCount(); ++r)
+        if (list.value(r, list.fieldIndex(QString::fromLatin1(field))).toString() == key) {
+            grid->setCurrentRow(r);
+            return;
+        }
+    ADD_FAILURE() << "no row " << key.toStdString();
+}
+
+// A new account through the account browser's Insert: product "01", then
+// `afterProduct` (checks, a number typed over the proposed one), the
+// customer, the passbook and the regency's code; saved. The account's
+// number as the dialog held it.
+inline QString insertAccount(ztest::ScriptedAnswers& answers, Tfr_MasterDataTabungan& list, const QString& customer,
+                             const char* regency, const std::function<void(Tfr_EntryMasterDataTabungan&)>& afterProduct = {})
+{
+    QString number;
+    answers.nextModal([&](QDialog& d) {
+        d.show();
+        auto& f = static_cast<Tfr_EntryMasterDataTabungan&>(d);
+        type(f, "kode_produk", QStringLiteral("01"));
+        if (afterProduct)
+            afterProduct(f);
+        type(f, "nasabah_id", customer);
+        type(f, "no_seri_buku", QStringLiteral("BK-9"));
+        type(f, "sandi_kota_kab", QString::fromLatin1(regency));
+        click(f, "bt_save");
+        EXPECT_EQ(f.Tag(), 2) << answers.messageTexts().join(QStringLiteral(" // ")).toStdString();
+        number = f.no_rekening->text().trimmed();
+        return d.result();
+    });
+    click(list, "bt_insert");
+    return number;
+}
+
+// Verifies an account from the verification list: its row, the entry
+// dialog (seen first by `look`), verification "1", saved.
+inline void verifyAccount(ztest::ScriptedAnswers& answers, Tfr_MasterDataTabungan& list, const QString& account,
+                          const std::function<void(Tfr_EntryMasterDataTabungan&)>& look = {})
+{
+    standOn(list.DBGrid1, list.MyQTabungan, "no_rekening", account);
+    answers.nextModal([&](QDialog& d) {
+        d.show();
+        auto& f = static_cast<Tfr_EntryMasterDataTabungan&>(d);
+        if (look)
+            look(f);
+        f.cb_verifikasi->setCurrentText(QStringLiteral("1"));
+        click(f, "bt_save");
+        return d.result();
+    });
+    click(list, "bt_verifikasi");
+}
+
+// The teller's transaction code, chosen as from the list.
+inline void chooseCode(Tfr_TransaksiTabungan& f, const char* kode)
+{
+    f.cb_kode_transaksi->setCurrentIndex(f.cb_kode_transaksi->findData(QString::fromLatin1(kode)));
+    ASSERT_GE(f.cb_kode_transaksi->currentIndex(), 0) << kode;
+    f.cb_kode_transaksiClick();
+}
+
+// "Simpan" confirmed and approved by the authoriser at this workstation.
+inline void saveApproved(ztest::ScriptedAnswers& answers, Tfr_TransaksiTabungan& f, const char* reason = "setuju",
+                         const char* authoriser = "spvtab")
+{
+    answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+    approveHere(answers, authoriser, QString::fromLatin1(reason));
+    click(f, "bt_save");
 }
 
 }  // namespace savtest

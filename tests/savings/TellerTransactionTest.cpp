@@ -14,24 +14,9 @@ using savingsui::AmountOf;
 
 namespace {
 
-void chooseCode(Tfr_TransaksiTabungan& f, const char* kode)
-{
-    f.cb_kode_transaksi->setCurrentIndex(f.cb_kode_transaksi->findData(QString::fromLatin1(kode)));
-    ASSERT_GE(f.cb_kode_transaksi->currentIndex(), 0) << kode;
-    f.cb_kode_transaksiClick();
-}
-
 void withTeller(ztest::ScriptedAnswers& answers, const std::function<void(Tfr_TransaksiTabungan&)>& body)
 {
     runFromMenu<Tfr_TransaksiTabungan>(answers, "Mfr_TransaksiTabungan", body);
-}
-
-// "Simpan" confirmed and approved by the supervisor at this workstation.
-void saveApproved(ztest::ScriptedAnswers& answers, Tfr_TransaksiTabungan& f, const char* reason = "setuju")
-{
-    answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
-    approveHere(answers, "spvtab", QString::fromLatin1(reason));
-    click(f, "bt_save");
 }
 
 QString rowOf(qint64 id, const char* columns)

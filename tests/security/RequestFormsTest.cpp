@@ -14,6 +14,7 @@
 #include "security/Otorisasi.h"
 #include "security/OtorisasiBatalTransaksi.h"
 #include "security/OtorisasiCetak.h"
+#include "security/OtorisasiFinger.h"
 #include "security/SecurityMenu.h"
 #include "core/MenuCommands.h"
 #include "core/DateUtils.h"
@@ -130,6 +131,52 @@ TEST_F(RequestForms, SentRequestApprovedAtTheAuthorisersWorkstation)
     EXPECT_EQ(OtorisasiUserId, QStringLiteral("201"));
     EXPECT_EQ(OtorisasiUserName, QStringLiteral("spv1"));
     EXPECT_EQ(answers.messageTexts(), QStringList{kLimitWarning});
+}
+
+// The size a form had when its window was created (the first time its
+// native window id was set).
+class SizeAtCreation : public QObject {
+public:
+    QSize size;
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::WinIdChange && !size.isValid())
+            size = static_cast<QWidget*>(watched)->size();
+        return false;
+    }
+};
+
+// The request forms show their warning while they are being shown; the
+// window must already be created at its layout's size then, or the window
+// system's report of the creation shrinks it to 100x30 pixels (seen without
+// a window manager).
+TEST_F(RequestForms, FormsAreCreatedAtTheirLayoutsSize)
+{
+    QDialog owner;
+    const std::pair<const char*, std::function<std::unique_ptr<QDialog>()>> forms[] = {
+        {"fr_Otorisasi", [&] { return std::make_unique<Tfr_Otorisasi>(&owner); }},
+        {"fr_OtorisasiCetak", [&] { return std::make_unique<Tfr_OtorisasiCetak>(&owner); }},
+        {"fr_OtorisasiBatalTransaksi", [&] { return std::make_unique<Tfr_OtorisasiBatalTransaksi>(&owner); }},
+        {"fr_OtorisasiFinger", [&] { return std::make_unique<Tfr_OtorisasiFinger>(&owner); }},
+    };
+    for (const auto& [name, make] : forms) {
+        setWithdrawalRequest();
+        const std::unique_ptr<QDialog> form = make();
+        SizeAtCreation created;
+        form->installEventFilter(&created);
+        answers.clear();
+        QSize shown;
+        answers.nextModal([&](QDialog& d) {
+            d.show();
+            shown = d.size();
+            return int(QDialog::Rejected);
+        });
+        ExecModal(*form);
+        EXPECT_FALSE(answers.messageTexts().isEmpty()) << name;  // its warning was shown
+        EXPECT_GE(created.size.width(), form->minimumSizeHint().width()) << name;
+        EXPECT_GE(created.size.height(), form->minimumSizeHint().height()) << name;
+        EXPECT_TRUE(shown == created.size) << name;
+    }
 }
 
 TEST_F(RequestForms, RejectionShowsTheReasonAndANewSendTakesANewId)

@@ -9,6 +9,8 @@
 #include "core/SystemInfo.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "security/AuthorisationRequest.h"
+#include "security/AuthorisationRequestForm.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TestDb.h"
 
@@ -135,6 +137,29 @@ inline QString requestFromOtherWorkstation(const char* toUserId, const char* mod
                                    other.quote(QString::fromLatin1(modul)), other.quote(pesan),
                                    other.quote(date.toString(Qt::ISODate)))));
     return id;
+}
+
+// A request form answered from the authoriser's own workstation: the
+// requester chooses `authoriser`, types the reason and sends; the answer is
+// written into the request's row (`requestId`: the form's request variable,
+// OtorisasiId, CetakId...) through the second connection, the form's next
+// poll reads it and the requester goes on. The dialog's result.
+inline int answerFromAuthorisersWorkstation(QDialog& dialog, const char* authoriser, const QString& reason,
+                                            const QString& requestId, bool approve = true)
+{
+    auto& f = static_cast<AuthorisationRequestForm&>(dialog);
+    dialog.show();
+    const int i = f.cb_otorisator->findText(QString::fromLatin1(authoriser));
+    EXPECT_GE(i, 0) << authoriser;
+    f.cb_otorisator->setCurrentIndex(i);
+    f.alasan->setPlainText(reason);
+    f.bt_save->click();
+    zdb::SqlConnection& other = ztest::testDb().other();
+    EXPECT_TRUE(other.run(QStringLiteral("UPDATE %1.flg_otorisasi SET otorisasi=%2 WHERE id=%3")
+                              .arg(DbName, other.quote(approve ? RequestApproved : RequestRejected), other.quote(requestId))));
+    f.Timer1Timer();
+    f.bt_close->click();
+    return dialog.result();
 }
 
 inline QString requestColumn(const QString& id, const char* column)

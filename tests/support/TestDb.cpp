@@ -94,6 +94,23 @@ QString TestDb::value(const QString& sql)
     return q.isEmpty() ? QString() : q.value(0, 0).toString();
 }
 
+QStringList TestDb::rows(const QString& sql)
+{
+    zdb::SqlQuery q(&dm_qln1->MyCon2, sql);
+    if (!q.open()) {
+        ADD_FAILURE() << "SQL failed: " << q.errorText().toStdString() << "\n" << sql.toStdString();
+        return {};
+    }
+    QStringList out;
+    for (q.first(); !q.eof(); q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            cells << q.value(q.recNo(), i).toString();
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
 TestDb& testDb()
 {
     if (g_db)

@@ -12,6 +12,7 @@
 #include "platform/db/SqlConnection.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace ztest {
 
@@ -33,6 +34,8 @@ struct TestDb {
     void exec(const QString& sql);
     // First column of the first row, as text (empty when no row).
     QString value(const QString& sql);
+    // Every row as text, one string per row with "|" between columns.
+    QStringList rows(const QString& sql);
 };
 
 // Creates the schemas on first use; later calls return the same set.

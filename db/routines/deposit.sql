@@ -1,0 +1,107 @@
+-- Server routines of the deposit postings: the reversal of an account's
+-- accrued interest payable of the month, and the checks a principal
+-- transaction repeats inside its own transaction, on the locked deposit.
+
+DELIMITER $$
+
+-- A withdrawal or break first writes a row that reverses the month's
+-- accrued interest payable ("BMHD") that the break or extra-days interest
+-- replaces; this procedure, called right after that row with its id, marks
+-- the month's accruals of the account as settled: what remained of them
+-- (sisa_bunga_bmhd) becomes 0, so no later payment or month-end run takes
+-- them up again. Rows of other accounts and months stay as they are.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_reverse_bmhd_rekening(p_id BIGINT)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_rek VARCHAR(30);
+  DECLARE v_tgl DATE;
+  SELECT no_rekening, tgl_trans INTO v_rek, v_tgl FROM ${DbName}.deptrans WHERE deptrans_id = p_id;
+  IF v_rek IS NOT NULL THEN
+    UPDATE ${DbName}.deptrans
+       SET sisa_bunga_bmhd = 0
+     WHERE no_rekening = v_rek
+       AND tgl_trans BETWEEN DATE_FORMAT(v_tgl, '%Y-%m-01') AND LAST_DAY(v_tgl)
+       AND FLOOR(my_kode_trans / 100) = 1
+       AND deptrans_id <> p_id;
+  END IF;
+END$$
+
+-- The checks of a principal transaction that must hold when it is
+-- committed, not only when the teller's screen looked: run as the first
+-- statement of the save, it locks the deposit row (and the savings row of a
+-- placement from savings) until the commit, so a second teller's posting on
+-- the same deposit waits and then sees the first one's rows.
+--   - the deposit exists and is verified;
+--   - a placement finds no principal yet; a withdrawal finds exactly the
+--     principal the screen pays out;
+--   - a withdrawal of a deposit pledged for a loan with an outstanding
+--     balance on the business date is refused;
+--   - the branch's closing time (LOCK_JAM_MULAI[_SABTU] + branch while its
+--     switch is "Y") has not passed on the server's clock;
+--   - a placement from savings leaves the savings balance above what is
+--     blocked, the minimum, the monthly fee and the pledged amount.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_dep_cek_transaksi_pokok(
+  p_rek VARCHAR(30), p_kode_trans VARCHAR(3), p_tgl DATE, p_pokok DECIMAL(20,2), p_norek_tab VARCHAR(30),
+  p_total DECIMAL(20,2), p_kode_kantor VARCHAR(10))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_verifikasi CHAR(1);
+  DECLARE v_jaminan VARCHAR(30);
+  DECLARE v_pokok DECIMAL(20,2);
+  DECLARE v_cabang VARCHAR(10);
+  DECLARE v_sabtu VARCHAR(10) DEFAULT '';
+  DECLARE v_kunci VARCHAR(10);
+  DECLARE v_jam VARCHAR(20);
+  DECLARE v_saldo DECIMAL(20,2);
+  DECLARE v_tahan DECIMAL(20,2);
+  DECLARE v_alasan VARCHAR(255);
+
+  SELECT verifikasi, no_rek_jam_kredit INTO v_verifikasi, v_jaminan
+    FROM ${DbName}.deposito WHERE no_rekening = p_rek FOR UPDATE;
+  IF v_verifikasi IS NULL THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No Rekening tersebut tidak ada';
+  END IF;
+  IF v_verifikasi <> '1' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Rekening tersebut belum di verifikasi...!';
+  END IF;
+
+  SET v_pokok = ${DbName}.DepGetSaldoAkhir(p_rek, '9999-12-31');
+  IF LEFT(p_kode_trans, 1) = '1' AND v_pokok <> 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Jumlah nominal > 0, rekening ini sudah ditransaksikan...!';
+  END IF;
+  IF LEFT(p_kode_trans, 1) = '2' THEN
+    IF v_pokok <= 0 OR v_pokok <> p_pokok THEN
+      SIGNAL SQLSTATE '45000'
+        SET MESSAGE_TEXT = 'Saldo pokok deposito sudah berubah, Transaksi tidak dapat dilanjutkan...!';
+    END IF;
+    IF IFNULL(v_jaminan, '') <> '' AND ${DbName}.KreGetSaldoAkhir(v_jaminan, p_tgl) > 0 THEN
+      SET v_alasan = CONCAT('Deposito tidak dapat ditransaksikan karena dijaminkan untuk kredit nomor ', v_jaminan, '...!');
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+    END IF;
+  END IF;
+
+  SET v_cabang = IFNULL((SELECT kode_cabang FROM ${DbName}.app_kode_kantor WHERE kode_kantor = p_kode_kantor), '');
+  IF DAYOFWEEK(p_tgl) = 7 THEN
+    SET v_sabtu = '_SABTU';
+  END IF;
+  SET v_kunci = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter
+                         WHERE id = CONCAT('LOCK_JAM_TRANSAKSI', v_sabtu, v_cabang)), 'Y');
+  SET v_jam = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter
+                       WHERE id = CONCAT('LOCK_JAM_MULAI', v_sabtu, v_cabang)), '18:00');
+  IF v_kunci = 'Y' AND CURTIME() >= TIME(v_jam) THEN
+    SIGNAL SQLSTATE '45000'
+      SET MESSAGE_TEXT = 'Maaf, Anda telah melewati batas waktu transaksi harian, Transaksi tidak dapat dilanjutkan...!';
+  END IF;
+
+  IF p_kode_trans = '101' THEN
+    SELECT COALESCE(saldo_blokir, 0) + minimum + adm_per_bln + saldo_jam_kredit INTO v_tahan
+      FROM ${DbName}.tabung WHERE no_rekening = p_norek_tab FOR UPDATE;
+    SET v_saldo = ${DbName}.TabGetSaldoAkhir(p_norek_tab, '9999-12-31');
+    IF v_tahan IS NULL OR v_tahan > v_saldo - p_total THEN
+      SIGNAL SQLSTATE '45000'
+        SET MESSAGE_TEXT = 'Jumlah Saldo Tabungan tidak cukup untuk melakukan transaksi, Transaksi tidak dapat dilanjutkan !';
+    END IF;
+  END IF;
+END$$
+
+DELIMITER ;

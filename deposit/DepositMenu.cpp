@@ -1,0 +1,56 @@
+#include "deposit/DepositMenu.h"
+
+#include "core/DateUtils.h"
+#include "core/MenuCommands.h"
+#include "core/WuxosoftVAR.h"
+#include "deposit/DefinisiProdukDeposito.h"
+#include "deposit/MasterDataDeposito.h"
+#include "deposit/TransaksiDepositoPokok.h"
+
+namespace {
+
+// The browser's mode: the accounts it lists, its caption and its buttons.
+enum class MasterMode { Full, PreviewOnly, Verification };
+
+MenuCommand masterCommand(const char* item, MasterMode mode)
+{
+    MenuCommand c = ScreenMenuCommand<Tfr_MasterDataDeposito>(item);
+    c.screenName = QStringLiteral("fr_MasterDataDeposito");
+    c.prepare = [mode](QDialog& screen) {
+        auto& f = static_cast<Tfr_MasterDataDeposito&>(screen);
+        // The master modes list the verified accounts of the business date
+        // that wait for their placement; verification lists the unverified.
+        f.MyQDeposito.setMacro(QStringLiteral("HAVING"),
+                               mode == MasterMode::Verification
+                                   ? QStringLiteral("HAVING dp.verifikasi=0")
+                                   : QStringLiteral("HAVING dp.verifikasi=1 AND (saldo_akhir_pokok = 0 OR saldo_akhir_pokok IS NULL) "
+                                                    "AND tgl_mulai = ")
+                                         + SqlDate(SystemDate));
+        const bool full = mode == MasterMode::Full;
+        const bool verification = mode == MasterMode::Verification;
+        f.setWindowTitle(verification ? QStringLiteral("Verifikasi Data Master Deposito") : QStringLiteral("Data Master Deposito"));
+        f.lbl_judul->setText(f.windowTitle());
+        for (QWidget* w : std::initializer_list<QWidget*>{f.bt_reposting, f.bt_insert, f.bt_delete, f.bt_print})
+            w->setVisible(full);
+        f.bt_edit->setVisible(!verification);
+        if (mode == MasterMode::PreviewOnly) {
+            f.bt_edit->setText(QStringLiteral("&View"));
+            f.bt_edit_keterangan->hide();
+        }
+        f.bt_verifikasi->setVisible(verification);
+        f.Label1->setVisible(!verification);
+        f.cb_tanda_tangan->setVisible(!verification);
+    };
+    return c;
+}
+
+}  // namespace
+
+void RegisterDepositMenuCommands()
+{
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_DefinisiProdukDeposito>("Mfr_DefinisiProdukDeposito"));
+    RegisterMenuCommand(masterCommand("Mfr_MasterDataDeposito", MasterMode::Full));
+    RegisterMenuCommand(masterCommand("Mfr_MasterDataDepositoPreviewOnly", MasterMode::PreviewOnly));
+    RegisterMenuCommand(masterCommand("Mfr_VerifikasiDataDeposito", MasterMode::Verification));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiDepositoPokok>("Mfr_TransaksiDepositoPokok"));
+}

@@ -1,0 +1,254 @@
+#include "deposit/PrincipalStore.h"
+
+#include "core/DataModule.h"
+#include "core/DateUtils.h"
+#include "core/DepositBalances.h"
+#include "core/ParamTable.h"
+#include "core/Statements.h"
+#include "core/TextUtils.h"
+#include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
+#include "savings/TellerStore.h"
+
+namespace deposit {
+
+using namespace rules;
+
+namespace {
+
+QString text(const QString& value) { return QuotedStr(value); }
+QString money(Amount a) { return a.toSql(2); }
+QString rate(Amount a) { return a.toSql(4); }
+
+QString deptransStatement(const DeptransRow& r)
+{
+    return QStringLiteral(
+               "INSERT INTO %1.deptrans (deptrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, pokok_trans, bunga_trans, "
+               "pajak_trans, suku_bunga_break, bunga_break, pajak_break, adm_trans, keterangan, verifikasi, userid, kode_trans, tob, "
+               "norek_tabungan, kode_perk_ob, kode_kantor, otorisasi, counter_sign, reverse_rrp, sisa_pajak, sisa_bunga, "
+               "sisa_bunga_bmhd, bunga_trans_bmhd, jam, ip_add) VALUES (")
+               .arg(DbName)
+        + QStringList{QString::number(r.deptrans_id), SqlDate(r.tgl_trans), text(r.no_rekening), QString::number(r.my_kode_trans),
+                      text(r.kuitansi), money(r.pokok_trans), money(r.bunga_trans), money(r.pajak_trans), rate(r.suku_bunga_break),
+                      money(r.bunga_break), money(r.pajak_break), money(r.adm_trans), text(r.keterangan), text(r.verifikasi),
+                      text(r.userid), text(r.kode_trans), text(r.tob), text(r.norek_tabungan), text(r.kode_perk_ob),
+                      text(r.kode_kantor), text(r.otorisasi), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                      QStringLiteral("0"), QStringLiteral("0"), money(r.bunga_trans_bmhd), text(r.jam), text(r.ip_add)}
+              .join(QStringLiteral(", "))
+        + QStringLiteral(");");
+}
+
+QStringList journalStatements(const JournalRow& j)
+{
+    QStringList out;
+    out << QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, "
+                          "trans_id_source, userid, kode_kantor, waktu) VALUES (%2, 'DEP', %3, %4, %5, 'DEP', %6, %7, %8, "
+                          "CONCAT(%9.get_tgl(), ' ', %9.get_jam()));")
+               .arg(DbName, QString::number(j.trans_id), text(j.no_bukti), SqlDate(j.tgl_trans), text(j.uraian),
+                    text(QString::number(j.trans_id_source)), text(j.userid), text(j.kode_kantor), DbAcc);
+    QStringList lines;
+    for (const auto& l : j.lines)
+        lines << QStringLiteral("(%1, %2, %3, %4, %5)")
+                     .arg(QString::number(l.trans_id), QString::number(j.trans_id), text(l.kode_perk), money(l.debet),
+                          money(l.kredit));
+    if (!lines.isEmpty())
+        out << QStringLiteral("INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) VALUES ").arg(DbName)
+                   + lines.join(QStringLiteral(", ")) + u';';
+    return out;
+}
+
+QString feeStatement(const FeeRow& f)
+{
+    return QStringLiteral("INSERT INTO %1.`dep_accru_fee` (`tgl_trans`, `tgl_mulai`, `jkw`, `tgl_jt`, `no_rekening`, `kode_kantor`, "
+                          "`my_kode_trans`, `fee_dep`, `fee_saldo`, `trans_id_source`, `userid`, `keterangan`) VALUES (")
+               .arg(DbName)
+        + QStringList{SqlDate(f.tgl_trans), SqlDate(f.tgl_mulai), text(QString::number(f.jkw)), SqlDate(f.tgl_jt),
+                      text(f.no_rekening), text(f.kode_kantor), text(QStringLiteral("100")), text(money(f.fee)),
+                      text(money(f.fee)), text(QString::number(f.trans_id_source)), text(f.userid), text(f.keterangan)}
+              .join(QStringLiteral(", "))
+        + QStringLiteral(");");
+}
+
+QString branchOf(const QString& office) { return GetBranchOfOffice(office).trimmed(); }
+
+}  // namespace
+
+QString DepositInterOfficeAccount(const QString& branch)
+{
+    return GetParam(InterOfficeAccountKey(branch), DefaultInterOfficeAccount).trimmed();
+}
+
+Amount MonthBmhd(const QString& no_rekening, const QDate& date)
+{
+    const QDate first(date.year(), date.month(), 1);
+    const QDate last(date.year(), date.month(), date.daysInMonth());
+    return Amount::fromText(GetSQLValue(
+        QStringLiteral("select sum(if(floor(my_kode_trans/100)=1,bunga_trans_bmhd,0)) -  "
+                       "sum(if(floor(my_kode_trans/100)=2,bunga_trans_bmhd,0)) as hasil from %1.deptrans where no_rekening=%2 "
+                       "and tgl_trans between %3 and %4")
+            .arg(DbName, QuotedStr(no_rekening), SqlDate(first), SqlDate(last))));
+}
+
+QVector<qint64> TakeIds(int count)
+{
+    zdb::SqlQuery q(MainConnection(), StatementPrefix()
+                                          + QStringLiteral("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
+                                                           "SELECT %1.get_next_id() AS id FROM n")
+                                                .arg(DbName, QString::number(count)));
+    q.openOrThrow();
+    QVector<qint64> ids;
+    for (int r = 0; r < q.rowCount(); ++r)
+        ids << q.value(r, 0).toLongLong();
+    return ids;
+}
+
+PostingSetup LookupPostingSetup(const PrincipalPosting& p, const QString& tellerCash)
+{
+    PostingSetup s;
+    zdb::SqlQuery d(MainConnection(), StatementPrefix()
+                                          + QStringLiteral("SELECT dp.kode_kantor, dp.tgl_registrasi, dp.tgl_jt, dp.jkw, dp.abp, "
+                                                           "dp.kode_perk_abp, dp.biaya_transaksi, dp.biaya_cashback, "
+                                                           "i.kode_perk_hutang_pokok, i.kode_perk_hutang_bunga, i.kode_perk_biaya_bunga, "
+                                                           "i.kode_perk_pajak_bunga, i.kode_perk_pend_adm, i.kode_perk_biaya_transaksi, "
+                                                           "i.kode_perk_biaya_insentif FROM %1.deposito dp "
+                                                           "LEFT JOIN %1.dep_integrasi i ON i.kode_integrasi = dp.kode_integrasi "
+                                                           "WHERE dp.no_rekening = :rek")
+                                                .arg(DbName));
+    d.bindValue(QStringLiteral("rek"), p.no_rekening);
+    d.openOrThrow();
+    if (d.isEmpty())
+        throw zdb::DbError(QStringLiteral("No Rekening tersebut tidak ada"));
+    auto t = [&](const char* c) { return d.text(QString::fromLatin1(c)).trimmed(); };
+    s.depositOffice = t("kode_kantor");
+    s.tgl_registrasi = d.date(QStringLiteral("tgl_registrasi"));
+    s.tgl_jt = d.date(QStringLiteral("tgl_jt"));
+    s.jkw = d.integer(QStringLiteral("jkw"));
+    s.feeTotal = d.amount(QStringLiteral("biaya_transaksi")) + d.amount(QStringLiteral("biaya_cashback"));
+    // A deposit placed by another bank keeps its principal on its own account.
+    s.principal = d.integer(QStringLiteral("abp")) == 1 ? t("kode_perk_abp") : t("kode_perk_hutang_pokok");
+    s.hutangBunga = t("kode_perk_hutang_bunga");
+    s.biayaBunga = t("kode_perk_biaya_bunga");
+    s.pajakBunga = t("kode_perk_pajak_bunga");
+    s.pendAdm = t("kode_perk_pend_adm");
+    s.biayaTransaksi = t("kode_perk_biaya_transaksi");
+    s.biayaInsentif = t("kode_perk_biaya_insentif");
+    switch (CounterOf(p.kode_trans)) {
+    case Counter::Cash: s.counter = tellerCash.trimmed(); break;
+    case Counter::Savings:
+        s.counter = GetSQLValue(QStringLiteral("SELECT i.kode_perk_hutang_pokok FROM %1.tabung t JOIN %1.tab_integrasi i "
+                                               "ON i.kode_integrasi = t.kode_integrasi WHERE t.no_rekening = %2")
+                                    .arg(DbName, QuotedStr(p.norek_tabungan)))
+                        .trimmed();
+        break;
+    default: s.counter = p.kode_perk_ob.trimmed(); break;
+    }
+    s.depositBranch = branchOf(s.depositOffice);
+    s.userOfficeBranch = branchOf(p.kode_kantor);
+    s.userBranch = branchOf(s.userOfficeBranch);
+    if (!p.norek_tabungan.trimmed().isEmpty())
+        s.savingsBranch = branchOf(LookupText(DbName + QStringLiteral(".tabung"), QStringLiteral("no_rekening"),
+                                              p.norek_tabungan.trimmed(), QStringLiteral("kode_kantor")));
+    const bool interOffice = s.depositBranch != s.userBranch || (!s.savingsBranch.isEmpty() && s.savingsBranch != s.userBranch);
+    if (interOffice) {
+        s.akaDeposit = DepositInterOfficeAccount(s.depositBranch);
+        if (!s.savingsBranch.isEmpty())
+            s.akaSavings = DepositInterOfficeAccount(s.savingsBranch);
+    }
+    if (p.amounts.bunga > Amount() && p.accrual)
+        s.bmhd = MonthBmhd(p.no_rekening, p.tgl_trans);
+    if (IsPlacementCode(p.kode_trans) && s.feeTotal > Amount())
+        s.feeRowExists = GetSQLValue(QStringLiteral("select count(*) as hasil from %1.dep_accru_fee where my_kode_trans=100 and "
+                                                    "no_rekening=%2")
+                                         .arg(DbName, QuotedStr(p.no_rekening)))
+                             .toLongLong()
+            > 0;
+    return s;
+}
+
+QStringList SavingsLegStatements(const SavingsRow& row, const QString& jam, const QString& ip_add)
+{
+    // The savings row as the savings area writes its rows, pointing back at
+    // the deposit row; then the account's balance from its rows.
+    savings::rules::TabtransRow t;
+    t.tabtrans_id = row.tabtrans_id;
+    t.tgl_trans = row.tgl_trans;
+    t.no_rekening = row.no_rekening;
+    t.kode_trans = row.kode_trans;
+    t.my_kode_trans = QString::number(row.my_kode_trans);
+    t.pokok = row.pokok;
+    t.kuitansi = row.kuitansi;
+    t.userid = row.userid;
+    t.keterangan = row.keterangan;
+    t.verifikasi = row.verifikasi;
+    t.modul_id_source = QStringLiteral("DEP");
+    t.trans_id_source = row.trans_id_source;
+    t.tob = row.tob;
+    t.kode_kantor = row.kode_kantor;
+    t.jam = QTime::fromString(jam, QStringLiteral("HH:mm:ss"));
+    t.ip_add = ip_add;
+    return {savings::TabtransInsert(t), QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, text(row.no_rekening))};
+}
+
+QStringList PrincipalRowStatements(const PrincipalRows& rows)
+{
+    QStringList out;
+    if (rows.reversal) {
+        out << deptransStatement(*rows.reversal);
+        out << QStringLiteral("CALL %1.sp_reverse_bmhd_rekening(%2);").arg(DbName, QString::number(rows.reversal->deptrans_id));
+    }
+    out << deptransStatement(rows.main);
+    // The main journal (written for a verified posting) comes before the
+    // savings row, the inter-office journal after it.
+    size_t next = 0;
+    if (!rows.journals.empty() && rows.main.verifikasi == u"1")
+        out << journalStatements(rows.journals[next++]);
+    if (rows.savings)
+        out << SavingsLegStatements(*rows.savings, rows.main.jam, rows.main.ip_add);
+    for (; next < rows.journals.size(); ++next)
+        out << journalStatements(rows.journals[next]);
+    if (rows.fee)
+        out << feeStatement(*rows.fee);
+    return out;
+}
+
+QString AuthorisationNoticeStatement(const QString& no_rekening, const QString& text, const QString& recipients)
+{
+    return QStringLiteral("INSERT INTO %1.`sys_pesan`  (`user_id`, `waktu`, `subject`, `pesan`, `email_to`, `via_email`, `flg_aktif`) "
+                          "VALUES ('0', NOW(), %2, %3, %4, 1, 1);")
+        .arg(DbName, QuotedStr(QStringLiteral("Laporan Hasil Otorisasi Transaksi No.Rek : ") + no_rekening), QuotedStr(text),
+             QuotedStr(recipients));
+}
+
+QString PrincipalCheckStatement(const PrincipalPosting& p)
+{
+    return QStringLiteral("CALL %1.sp_dep_cek_transaksi_pokok(%2, %3, %4, %5, %6, %7, %8);")
+        .arg(DbName, QuotedStr(p.no_rekening), QuotedStr(p.kode_trans), SqlDate(p.tgl_trans), money(p.amounts.penarikan),
+             QuotedStr(p.norek_tabungan), money(p.total), QuotedStr(p.kode_kantor));
+}
+
+PrincipalScript BuildPrincipalScript(const PrincipalPosting& p, const QString& tellerCash, QStringList& batch,
+                                     const QString& notice)
+{
+    PrincipalScript out;
+    const PostingSetup setup = LookupPostingSetup(p, tellerCash);
+    const QVector<qint64> ids = TakeIds(MaxIdsPerPosting);
+    int used = 0;
+    const PrincipalBuild built = BuildPrincipalRows(p, setup, [&]() -> qint64 {
+        if (used >= ids.size())
+            throw zdb::DbError(QStringLiteral("get_next_id(): too few identifiers"));
+        return ids[used++];
+    });
+    if (built.refusal) {
+        out.refusal = built.refusal;
+        return out;
+    }
+    batch << PrincipalCheckStatement(p);
+    batch << PrincipalRowStatements(built.rows);
+    if (!notice.isEmpty())
+        batch << notice;
+    batch << DepositBalanceStatement(p.no_rekening, p.tgl_trans) + u';';
+    out.deptrans_id = built.rows.main.deptrans_id;
+    return out;
+}
+
+}  // namespace deposit

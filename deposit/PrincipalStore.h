@@ -1,0 +1,59 @@
+#pragma once
+// The statements of a principal transaction: what the save looks up for the
+// posting (accounts by role, branches, the month's accrued interest, the
+// fee row), the rows of deposit/rules/PrincipalPosting turned into the
+// statements of one save script, and the checks that script repeats on the
+// locked deposit before it writes anything.
+
+#include "deposit/rules/PrincipalPosting.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace deposit {
+
+// "KODE_PERK_AKA_" + branch, default "21201" (stored when missing).
+QString DepositInterOfficeAccount(const QString& branch);
+
+// The account's accrued interest payable of the month of `date`: family 1
+// less family 2 of bunga_trans_bmhd. Raises zdb::DbError.
+Amount MonthBmhd(const QString& no_rekening, const QDate& date);
+
+// New identifiers from get_next_id(), taken in one round trip before the
+// save's transaction. Raises zdb::DbError.
+QVector<qint64> TakeIds(int count);
+
+// What the posting of `p` needs from the database. `tellerCash` is the
+// teller's cash account (the counter account of codes 100 and 200). Raises
+// zdb::DbError.
+rules::PostingSetup LookupPostingSetup(const rules::PrincipalPosting& p, const QString& tellerCash);
+
+// The statements that write the rows, in the order of the posting.
+QStringList PrincipalRowStatements(const rules::PrincipalRows& rows);
+
+// The savings leg of a deposit posting: the savings row (written as the
+// savings area writes its rows) and the recomputed balance of its savings
+// account.
+QStringList SavingsLegStatements(const rules::SavingsRow& row, const QString& jam, const QString& ip_add);
+
+// The notice of an authorised posting (sys_pesan).
+QString AuthorisationNoticeStatement(const QString& no_rekening, const QString& text, const QString& recipients);
+
+// The checks the save repeats inside its transaction (the first statement
+// of the script; it locks the deposit row until the commit).
+QString PrincipalCheckStatement(const rules::PrincipalPosting& p);
+
+struct PrincipalScript {
+    std::optional<QString> refusal;  // nothing was appended
+    qint64 deptrans_id = 0;
+};
+// Appends the statements of one posting to `batch`: the checks, the rows,
+// the notice (when `notice` is given) and the recomputed balances of the
+// deposit. Refuses, appending nothing, a posting whose journal has a line
+// without an account or does not balance. Raises zdb::DbError when a
+// look-up fails.
+PrincipalScript BuildPrincipalScript(const rules::PrincipalPosting& p, const QString& tellerCash, QStringList& batch,
+                                     const QString& notice = {});
+
+}  // namespace deposit

@@ -1,0 +1,1099 @@
+#include "deposit/TransaksiDepositoPokok.h"
+
+#include "core/DataModule.h"
+#include "core/DateUtils.h"
+#include "core/DepositBalances.h"
+#include "core/FormPreview.h"
+#include "core/Guards.h"
+#include "core/LoanBalances.h"
+#include "core/Messages.h"
+#include "core/NumberTemplates.h"
+#include "core/ParamTable.h"
+#include "core/PreviewKTPTTD.h"
+#include "core/ReportParams.h"
+#include "core/SaveScript.h"
+#include "core/DefinitionForms.h"
+#include "core/Statements.h"
+#include "core/SystemInfo.h"
+#include "core/TextUtils.h"
+#include "core/WuxosoftVAR.h"
+#include "core/pickers/DaftarDeposito.h"
+#include "core/pickers/DaftarPerkiraan.h"
+#include "core/pickers/DaftarTabungan.h"
+#include "core/pickers/GridSettings.h"
+#include "customer/EntryWidgets.h"
+#include "deposit/AmountFields.h"
+#include "deposit/PrincipalStore.h"
+#include "security/Otorisasi.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <memory>
+
+using namespace deposit;
+
+namespace {
+
+const QString kPrincipalFormName = QStringLiteral("fr_TransaksiDepositoPokok");
+const QString kApplicationTitle = QStringLiteral("Zentara Online");
+
+
+QDoubleSpinBox* readOnlyAmount(QWidget* parent, const char* name, const QString& hint = {})
+{
+    QDoubleSpinBox* n = entryui::Number(parent, name, 2, hint);
+    n->setReadOnly(true);
+    n->setMinimumWidth(150);
+    return n;
+}
+
+QLineEdit* readOnlyText(QWidget* parent, const char* name)
+{
+    QLineEdit* e = entryui::Edit(parent, name);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+void row(QGridLayout* grid, int r, const QString& caption, std::initializer_list<QWidget*> controls, int column = 0)
+{
+    grid->addWidget(new QLabel(caption, grid->parentWidget()), r, column);
+    auto* box = new QHBoxLayout;
+    box->setSpacing(3);
+    for (QWidget* w : controls)
+        box->addWidget(w, qobject_cast<QLineEdit*>(w) ? 1 : 0);
+    grid->addLayout(box, r, column + 1);
+}
+
+// "#,#0.00" as the request and the validation line write amounts.
+QString display(Amount a) { return a.toDisplay(2); }
+
+}  // namespace
+
+Tfr_TransaksiDepositoPokok::Tfr_TransaksiDepositoPokok(QWidget* parent)
+    : Tfr_template(parent), MyQDepKodeTransaksi(MainConnection())
+{
+    setObjectName(kPrincipalFormName);
+    setWindowTitle(QStringLiteral("Transaksi Deposito Pokok"));
+    fr_TransaksiDepositoPokok = this;
+    MyQDepKodeTransaksi.setObjectName(QStringLiteral("MyQDepKodeTransaksi"));
+    MyQDepKodeTransaksi.setSql(QStringLiteral("SELECT kode_trans, CONCAT(kode_trans,' - ',deskripsi_trans) AS nm_trans, tob "
+                                              "FROM %1.dep_kode_trans &WHERE &ORDER")
+                                   .arg(DbName));
+    buildControls();
+    FormCreate();
+}
+
+void Tfr_TransaksiDepositoPokok::buildControls()
+{
+    grp_jenis_transaksi = new QGroupBox(QStringLiteral("Jenis Transaksi"), this);
+    grp_jenis_transaksi->setObjectName(QStringLiteral("grp_jenis_transaksi"));
+    cb_kode_transaksi = entryui::Lookup(grp_jenis_transaksi, "cb_kode_transaksi", QStringLiteral("Jenis Transaksi"), true);
+    auto* g0 = new QHBoxLayout(grp_jenis_transaksi);
+    g0->addWidget(cb_kode_transaksi, 1);
+
+    grp_data_rekening = new QGroupBox(QStringLiteral("Data Rekening"), this);
+    grp_data_rekening->setObjectName(QStringLiteral("grp_data_rekening"));
+    QWidget* p = grp_data_rekening;
+    no_rekening = entryui::Edit(p, "no_rekening", QStringLiteral("No Rekening"), true);
+    bt_search_rek_deposito = entryui::PickButton(p, "bt_search_rek_deposito");
+    nm_produk = readOnlyText(p, "nm_produk");
+    jml_suku_bunga = readOnlyAmount(p, "jml_suku_bunga");
+    jml_suku_bunga->setSuffix(QStringLiteral(" %"));
+    nasabah_id = readOnlyText(p, "nasabah_id");
+    nm_nasabah = readOnlyText(p, "nm_nasabah");
+    alamat_nasabah = readOnlyText(p, "alamat_nasabah");
+    bt_foto_ttd = entryui::Button(p, "bt_foto_ttd", QStringLiteral("Photo dan TTD"));
+    tgl_register = entryui::DateBox(p, "tgl_register");
+    tgl_jt_tempo = entryui::DateBox(p, "tgl_jt_tempo");
+    tgl_register->setEnabled(false);
+    tgl_jt_tempo->setEnabled(false);
+    No_bilyet = readOnlyText(p, "No_bilyet");
+    jml_nominal = readOnlyAmount(p, "jml_nominal");
+    jml_bunga = readOnlyAmount(p, "jml_bunga");
+    jml_pajak = readOnlyAmount(p, "jml_pajak");
+    auto* g1 = new QGridLayout(p);
+    row(g1, 0, QStringLiteral("No. Rekening"), {no_rekening, bt_search_rek_deposito});
+    row(g1, 1, QStringLiteral("Produk"), {nm_produk});
+    row(g1, 2, QStringLiteral("Suku Bunga"), {jml_suku_bunga});
+    row(g1, 3, QStringLiteral("Nasabah"), {nasabah_id, nm_nasabah});
+    row(g1, 4, QStringLiteral("Alamat"), {alamat_nasabah, bt_foto_ttd});
+    row(g1, 5, QStringLiteral("Tgl Register"), {tgl_register});
+    row(g1, 6, QStringLiteral("Tgl Jt. Tempo"), {tgl_jt_tempo});
+    row(g1, 7, QStringLiteral("No. Bilyet"), {No_bilyet});
+    row(g1, 8, QStringLiteral("Nominal"), {jml_nominal});
+    row(g1, 9, QStringLiteral("Bunga"), {jml_bunga});
+    row(g1, 10, QStringLiteral("Pajak"), {jml_pajak});
+    g1->setRowStretch(11, 1);
+
+    grp_data_transaksi = new QGroupBox(QStringLiteral("Data Transaksi"), this);
+    grp_data_transaksi->setObjectName(QStringLiteral("grp_data_transaksi"));
+    p = grp_data_transaksi;
+    tgl_transaksi = entryui::DateBox(p, "tgl_transaksi");
+    no_kwitansi = entryui::Edit(p, "no_kwitansi", QStringLiteral("No. Kwitansi"));
+    jml_setoran = entryui::Number(p, "jml_setoran", 2, QStringLiteral("Jumlah Setoran"));
+    jml_penarikan = entryui::Number(p, "jml_penarikan", 2, QStringLiteral("Jumlah Penarikan"));
+    jml_adm_penutupan = entryui::Number(p, "jml_adm_penutupan", 2, QStringLiteral("Jumlah Adm"));
+    jml_bunga_break = entryui::Number(p, "jml_bunga_break", 2, QStringLiteral("Bunga Break"));
+    jml_bunga_break->setRange(0, 100);
+    jml_bunga_break->setSuffix(QStringLiteral(" %"));
+    label_bunga_break = new QLabel(QStringLiteral("Bunga Break"), p);
+    label_bunga_break->setObjectName(QStringLiteral("label_bunga_break"));
+    bunga_break = readOnlyAmount(p, "bunga_break");
+    label_pajak_break = new QLabel(QStringLiteral("Pajak Break"), p);
+    label_pajak_break->setObjectName(QStringLiteral("label_pajak_break"));
+    pajak_break = readOnlyAmount(p, "pajak_break");
+    jml_hari = new QSpinBox(p);
+    jml_hari->setObjectName(QStringLiteral("jml_hari"));
+    jml_hari->setReadOnly(true);
+    jml_hari->setRange(0, 100000);
+    jml_hari->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    bt_break = entryui::Button(p, "bt_break", QStringLiteral("Break Deposito"));
+    bt_add_bunga = entryui::Button(p, "bt_add_bunga", QStringLiteral("Tambah Bunga"));
+    bt_break->hide();
+    bt_add_bunga->hide();
+    keterangan = entryui::Memo(p, "keterangan", QStringLiteral("Keterangan"));
+    jml_total_terima = readOnlyAmount(p, "jml_total_terima", QStringLiteral("Total"));
+    setTag(jml_total_terima, 1);
+    jml_saldo_transaksi = readOnlyAmount(p, "jml_saldo_transaksi");
+    Check_Bunga_Normal = entryui::Check(p, "Check_Bunga_Normal", QStringLiteral("Bunga Normal"));
+    Check_Bunga_Normal->setEnabled(false);
+    for (QDoubleSpinBox* n : {jml_setoran, jml_penarikan, jml_adm_penutupan, jml_bunga_break})
+        n->setMinimumWidth(150);
+    auto* g2 = new QGridLayout(p);
+    row(g2, 0, QStringLiteral("Tgl Transaksi"), {tgl_transaksi});
+    row(g2, 1, QStringLiteral("No. Kwitansi"), {no_kwitansi});
+    row(g2, 2, QStringLiteral("Jumlah Setoran"), {jml_setoran});
+    row(g2, 3, QStringLiteral("Jumlah Penarikan"), {jml_penarikan});
+    row(g2, 4, QStringLiteral("Jumlah Adm"), {jml_adm_penutupan});
+    row(g2, 5, QStringLiteral("Bunga Break"), {jml_bunga_break, Check_Bunga_Normal});
+    g2->addWidget(label_bunga_break, 6, 0);
+    g2->addWidget(bunga_break, 6, 1);
+    g2->addWidget(label_pajak_break, 7, 0);
+    g2->addWidget(pajak_break, 7, 1);
+    row(g2, 8, QStringLiteral("Jumlah Hari"), {jml_hari});
+    row(g2, 9, QStringLiteral("Keterangan"), {keterangan});
+    row(g2, 10, QStringLiteral("Total"), {jml_total_terima});
+    row(g2, 11, QStringLiteral("Saldo Setelah Transaksi"), {jml_saldo_transaksi});
+
+    pn_rek_tab = new QWidget(this);
+    pn_rek_tab->setObjectName(QStringLiteral("pn_rek_tab"));
+    grp_rek_tujuan = new QGroupBox(QStringLiteral("OB Ke Rekening Tabungan"), pn_rek_tab);
+    grp_rek_tujuan->setObjectName(QStringLiteral("grp_rek_tujuan"));
+    no_rek_sumber_tujuan = entryui::Edit(grp_rek_tujuan, "no_rek_sumber_tujuan", QStringLiteral("No Rekening Tabungan"));
+    bt_search_rek_sumber_tujuan = entryui::PickButton(grp_rek_tujuan, "bt_search_rek_sumber_tujuan");
+    nm_rek_sumber_tujuan = readOnlyText(grp_rek_tujuan, "nm_rek_sumber_tujuan");
+    lbl22 = new QLabel(QStringLiteral("Saldo Simpanan"), grp_rek_tujuan);
+    lbl22->setObjectName(QStringLiteral("lbl22"));
+    jml_saldo_simpanan = readOnlyAmount(grp_rek_tujuan, "jml_saldo_simpanan");
+    auto* g3 = new QHBoxLayout(grp_rek_tujuan);
+    g3->addWidget(no_rek_sumber_tujuan);
+    g3->addWidget(bt_search_rek_sumber_tujuan);
+    g3->addWidget(nm_rek_sumber_tujuan, 1);
+    g3->addWidget(lbl22);
+    g3->addWidget(jml_saldo_simpanan);
+    (new QVBoxLayout(pn_rek_tab))->addWidget(grp_rek_tujuan);
+
+    pn_COA = new QWidget(this);
+    pn_COA->setObjectName(QStringLiteral("pn_COA"));
+    grp_rek_coa = new QGroupBox(QStringLiteral("Kode Perkiraan (COA)"), pn_COA);
+    grp_rek_coa->setObjectName(QStringLiteral("grp_rek_coa"));
+    no_rek_coa = entryui::Edit(grp_rek_coa, "no_rek_coa", QStringLiteral("Kode Perkiraan"));
+    bt_search_rek_coa = entryui::PickButton(grp_rek_coa, "bt_search_rek_coa");
+    nm_rek_coa = readOnlyText(grp_rek_coa, "nm_rek_coa");
+    auto* g4 = new QHBoxLayout(grp_rek_coa);
+    g4->addWidget(no_rek_coa);
+    g4->addWidget(bt_search_rek_coa);
+    g4->addWidget(nm_rek_coa, 1);
+    (new QVBoxLayout(pn_COA))->addWidget(grp_rek_coa);
+
+    bt_reset = entryui::Button(this, "bt_reset", QStringLiteral("Reset Form"));
+    bt_validasi = entryui::Button(this, "bt_validasi", QStringLiteral("Validasi"));
+    bt_save = entryui::Button(this, "bt_save", QStringLiteral("Simpan"));
+    bt_cancel = entryui::Button(this, "bt_cancel", QStringLiteral("Keluar"));
+    for (QPushButton* b : {bt_reset, bt_validasi, bt_save, bt_cancel})
+        b->setAutoDefault(false);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(grp_data_rekening, 1);
+    columns->addWidget(grp_data_transaksi, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(bt_reset);
+    buttons->addStretch(1);
+    buttons->addWidget(bt_validasi);
+    buttons->addWidget(bt_save);
+    buttons->addWidget(bt_cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(grp_jenis_transaksi);
+    layout->addLayout(columns, 1);
+    layout->addWidget(pn_rek_tab);
+    layout->addWidget(pn_COA);
+    layout->addLayout(buttons);
+    resize(980, 560);
+
+    connect(cb_kode_transaksi, &QComboBox::activated, this, &Tfr_TransaksiDepositoPokok::cb_kode_transaksiClick);
+    OnExit(no_rekening, [this] { no_rekeningExit(); });
+    connect(bt_search_rek_deposito, &QToolButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_search_rek_depositoClick);
+    for (QDoubleSpinBox* n : {jml_setoran, jml_penarikan, jml_adm_penutupan, bunga_break, pajak_break})
+        connect(n, &QDoubleSpinBox::valueChanged, this, &Tfr_TransaksiDepositoPokok::jml_setoranChange);
+    connect(bt_break, &QPushButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_breakClick);
+    connect(bt_add_bunga, &QPushButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_add_bungaClick);
+    OnExit(jml_bunga_break, [this] { jml_bunga_breakExit(); });
+    connect(Check_Bunga_Normal, &QCheckBox::clicked, this, &Tfr_TransaksiDepositoPokok::Check_Bunga_NormalClick);
+    OnExit(no_rek_sumber_tujuan, [this] { no_rek_sumber_tujuanExit(); });
+    connect(bt_search_rek_sumber_tujuan, &QToolButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_search_rek_sumber_tujuanClick);
+    OnExit(no_rek_coa, [this] { no_rek_coaExit(); });
+    connect(bt_search_rek_coa, &QToolButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_search_rek_coaClick);
+    connect(bt_foto_ttd, &QPushButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_foto_ttdClick);
+    connect(bt_reset, &QPushButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_resetClick);
+    connect(bt_validasi, &QPushButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_validasiClick);
+    connect(bt_save, &QPushButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_saveClick);
+    connect(bt_cancel, &QPushButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_cancelClick);
+}
+
+// ------------------------------------------------------------ creation, reset
+
+void Tfr_TransaksiDepositoPokok::FormCreate()
+{
+    Tfr_template::FormCreate();
+    if (!cb_kode_transaksi)
+        return;  // the base constructor's run, before the controls exist
+    MyQDepKodeTransaksi.setMacro(QStringLiteral("WHERE"),
+                                 QStringLiteral("WHERE kode_trans IN ('100', '101', '102', '200', '201', '202')"));
+    MyQDepKodeTransaksi.setMacro(QStringLiteral("ORDER"), QStringLiteral("ORDER BY kode_trans"));
+    if (MyQDepKodeTransaksi.open()) {
+        cb_kode_transaksi->clear();
+        for (int r = 0; r < MyQDepKodeTransaksi.rowCount(); ++r)
+            cb_kode_transaksi->addItem(MyQDepKodeTransaksi.value(r, 1).toString(), MyQDepKodeTransaksi.value(r, 0).toString());
+    } else {
+        ShowMsg(2, MyQDepKodeTransaksi.errorText());
+    }
+    for (QWidget* g : std::initializer_list<QWidget*>{grp_jenis_transaksi, grp_data_rekening, grp_data_transaksi, grp_rek_tujuan,
+                                                      grp_rek_coa})
+        g->setEnabled(true);
+    bt_validasi->setEnabled(false);
+    bt_save->setEnabled(false);
+    entryui::SelectKey(cb_kode_transaksi, QStringLiteral("100"));
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        if (!e->parent() || !qobject_cast<QAbstractSpinBox*>(e->parent()))
+            e->clear();
+    for (QDoubleSpinBox* n : findChildren<QDoubleSpinBox*>())
+        n->setValue(0);
+    jml_hari->setValue(0);
+    keterangan->clear();
+    for (QDateEdit* d : {tgl_register, tgl_jt_tempo, tgl_transaksi})
+        d->setDate(SystemDate);
+    // A posting is always dated on the business date.
+    tgl_transaksi->setEnabled(false);
+    bunga_break->setEnabled(false);
+    pajak_break->setEnabled(false);
+    bunga_break->setMaximum(99999999999.99);
+    pajak_break->setMaximum(99999999999.99);
+    Check_Bunga_Normal->setChecked(false);
+    Check_Bunga_Normal->setEnabled(false);
+    pledgeLoan_.clear();
+    try {
+        jam_ = ServerTimeOfDay();
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+    accrual_ = GetParam(QStringLiteral("DEP_TRANSAKSI_ACCRUAL"), QStringLiteral("YA"));
+    verifikasiTransaksi_ = GetParam(QStringLiteral("DEP_VERIFIKASI_TRANSAKSI"), QStringLiteral("OTOMATIS"));
+    pn_rek_tab->hide();
+    pn_COA->hide();
+    const bool showSavings = GetParam(QStringLiteral("SHOW_SALDO_TAB_TELLER"), QStringLiteral("YA")) == u"YA";
+    lbl22->setVisible(showSavings);
+    jml_saldo_simpanan->setVisible(showSavings);
+    setTag(0);
+}
+
+void Tfr_TransaksiDepositoPokok::FormActivate()
+{
+    Tfr_template::FormActivate();
+    cb_kode_transaksiClick();
+}
+
+QString Tfr_TransaksiDepositoPokok::kodeTransaksi() const { return entryui::KeyOf(cb_kode_transaksi); }
+
+QString Tfr_TransaksiDepositoPokok::codeText() const { return cb_kode_transaksi->currentText(); }
+
+QString Tfr_TransaksiDepositoPokok::codeTob() const
+{
+    for (int r = 0; r < MyQDepKodeTransaksi.rowCount(); ++r)
+        if (MyQDepKodeTransaksi.value(r, 0).toString() == kodeTransaksi())
+            return MyQDepKodeTransaksi.value(r, 2).toString().trimmed();
+    return QString();
+}
+
+bool Tfr_TransaksiDepositoPokok::placement() const { return rules::IsPlacementCode(kodeTransaksi()); }
+bool Tfr_TransaksiDepositoPokok::withdrawal() const { return rules::IsWithdrawalCode(kodeTransaksi()); }
+bool Tfr_TransaksiDepositoPokok::beforeMaturity() const { return rules::IsBreak(tgl_transaksi->date(), tgl_jt_tempo->date()); }
+
+void Tfr_TransaksiDepositoPokok::bt_cancelClick()
+{
+    if (FieldsEdited())
+        setTag(1);
+    reject();
+}
+
+void Tfr_TransaksiDepositoPokok::done(int result)
+{
+    if (!ConfirmDiscardChanges())
+        return;
+    Tfr_template::done(result);
+}
+
+// ------------------------------------------------------------ layout by code
+
+void Tfr_TransaksiDepositoPokok::proposeReceiptNumber()
+{
+    if (GetSetting(QStringLiteral("DEP"), QStringLiteral("DEP_CETAK_KUITANSI_KHUSUS"), QString()) != u"YA")
+        return;
+    QString numberTemplate = GetSetting(QStringLiteral("APP"), QStringLiteral("APP_TEMPLATE_NO_KUITANSI_DEPOSITO"), QString());
+    if (IsBlank(numberTemplate))
+        numberTemplate = QStringLiteral("###.[999999]");
+    // The receipt after the office's last one; only read, never reserved
+    // (a receipt number is not a key).
+    const QString expanded = ExpandTemplateTokens(numberTemplate, tgl_transaksi->date(), LoginKodeKantor.trimmed(), QString());
+    const RunningField field = FindRunningField(expanded);
+    if (!field.exists()) {
+        no_kwitansi->setText(expanded);
+        return;
+    }
+    zdb::SqlQuery q(MainConnection(), StatementPrefix()
+                                          + QStringLiteral("select SUBSTR(kuitansi, %2, %3) as hasil from %1.deptrans where "
+                                                           "modul_id_source is null and kuitansi like :pola order by kuitansi desc limit 1")
+                                                .arg(DbName, QString::number(field.position), QString::number(field.width)));
+    q.bindValue(QStringLiteral("pola"), RunningFieldPattern(field));
+    if (!q.open()) {
+        ShowMsg(2, q.errorText());
+        return;
+    }
+    const qint64 last = q.isEmpty() ? 0 : RunningPartValue(q.value(0, 0).toString());
+    no_kwitansi->setText(PutRunningNumber(expanded, field, last + 1));
+}
+
+void Tfr_TransaksiDepositoPokok::setDescription()
+{
+    const QString description = LookupText(DbName + QStringLiteral(".dep_kode_trans"), QStringLiteral("kode_trans"), kodeTransaksi(),
+                                           QStringLiteral("deskripsi_trans"));
+    keterangan->setPlainText(description + QStringLiteral(" an: ") + no_rekening->text().trimmed() + u' ' + nm_nasabah->text());
+}
+
+void Tfr_TransaksiDepositoPokok::cb_kode_transaksiClick()
+{
+    proposeReceiptNumber();
+    const QString code = kodeTransaksi();
+    const bool out = rules::IsWithdrawalCode(code);
+    const rules::Counter counter = rules::CounterOf(code);
+    jml_penarikan->setEnabled(out);
+    jml_setoran->setEnabled(!out);
+    if (out) {
+        jml_penarikan->setReadOnly(true);
+        SetAmount(jml_penarikan, AmountOf(jml_nominal));
+        jml_setoran->setValue(0);
+    } else {
+        jml_penarikan->setValue(0);
+    }
+    jml_adm_penutupan->setEnabled(out);
+    bt_break->setEnabled(out);
+    const QString account = no_rekening->text().trimmed();
+    pn_rek_tab->setVisible(counter == rules::Counter::Savings);
+    if (counter == rules::Counter::Savings) {
+        no_rek_sumber_tujuan->setText(LookupText(DbName + QStringLiteral(".deposito"), QStringLiteral("no_rekening"), account,
+                                                 QStringLiteral("no_rekening_tabungan")));
+        no_rek_sumber_tujuanExit();
+    } else {
+        no_rek_sumber_tujuan->clear();
+        nm_rek_sumber_tujuan->clear();
+        jml_saldo_simpanan->setValue(0);
+    }
+    pn_COA->setVisible(counter == rules::Counter::GLAccount);
+    if (counter == rules::Counter::GLAccount) {
+        no_rek_coa->setText(code == u"102" ? GetSetting(QStringLiteral("TAB"), QStringLiteral("TAB_TRANSAKSI_OB_LEWAT_COA"), QString())
+                                           : GetSetting(QStringLiteral("DEP"), QStringLiteral("DEP_TRANSAKSI_OB_LEWAT_COA"), QString()));
+        nm_rek_coa->setText(AccountName(no_rek_coa->text()));
+    } else {
+        no_rek_coa->clear();
+        nm_rek_coa->clear();
+    }
+    if (!account.isEmpty()) {
+        setDescription();
+        setTag(1);
+    }
+}
+
+// ------------------------------------------------------------ account load
+
+Tfr_TransaksiDepositoPokok::DepositRow Tfr_TransaksiDepositoPokok::depositRowOf(const zdb::SqlQuery& q)
+{
+    DepositRow r;
+    r.no_rekening = q.text(QStringLiteral("no_rekening"));
+    r.kode_produk = q.text(QStringLiteral("kode_produk"));
+    r.nasabah_id = q.text(QStringLiteral("nasabah_id"));
+    r.nama_nasabah = q.text(QStringLiteral("nama_nasabah"));
+    r.alamat = q.text(QStringLiteral("alamat"));
+    r.no_alternatif = q.text(QStringLiteral("no_alternatif"));
+    r.no_rek_jam_kredit = q.text(QStringLiteral("no_rek_jam_kredit"));
+    r.suku_bunga = q.amount(QStringLiteral("suku_bunga"));
+    r.saldo_akhir_pokok = q.amount(QStringLiteral("saldo_akhir_pokok"));
+    r.saldo_akhir_bunga = q.amount(QStringLiteral("saldo_akhir_bunga"));
+    r.saldo_akhir_pajak = q.amount(QStringLiteral("saldo_akhir_pajak"));
+    r.jml_deposito = q.amount(QStringLiteral("jml_deposito"));
+    r.tgl_registrasi = q.date(QStringLiteral("tgl_registrasi"));
+    r.tgl_jt = q.date(QStringLiteral("tgl_jt"));
+    return r;
+}
+
+void Tfr_TransaksiDepositoPokok::fillDeposit(const DepositRow& r)
+{
+    no_rekening->setText(r.no_rekening);
+    nm_produk->setText(LookupText(DbName + QStringLiteral(".dep_produk"), QStringLiteral("kode_produk"), r.kode_produk,
+                                  QStringLiteral("deskripsi_produk")));
+    SetAmount(jml_suku_bunga, r.suku_bunga);
+    SetAmount(jml_bunga_break, r.suku_bunga);
+    nasabah_id->setText(r.nasabah_id);
+    nm_nasabah->setText(r.nama_nasabah);
+    alamat_nasabah->setText(r.alamat);
+    tgl_register->setDate(r.tgl_registrasi);
+    tgl_jt_tempo->setDate(r.tgl_jt);
+    SetAmount(jml_nominal, r.saldo_akhir_pokok);
+    SetAmount(jml_bunga, r.saldo_akhir_bunga);
+    SetAmount(jml_pajak, r.saldo_akhir_pajak);
+    No_bilyet->setText(r.no_alternatif);
+    pledgeLoan_ = r.no_rek_jam_kredit.trimmed();
+    setDescription();
+}
+
+bool Tfr_TransaksiDepositoPokok::pledgeRefused(const QString& loan)
+{
+    if (loan.isEmpty() || !(LoanBalanceAt(loan, tgl_transaksi->date()) > Amount()))
+        return false;
+    ShowMsg(2, QStringLiteral("Deposito tidak dapat ditransaksikan karena dijaminkan untuk kredit nomor ") + loan + QStringLiteral("...!"));
+    return true;
+}
+
+bool Tfr_TransaksiDepositoPokok::prepareWithdrawal(const QString& pledgeLoan, bool fromPicker)
+{
+    SetAmount(jml_penarikan, AmountOf(jml_nominal));
+    jml_penarikan->setReadOnly(true);
+    if (pledgeRefused(pledgeLoan))
+        return false;
+    if (fromPicker) {
+        Check_Bunga_Normal->setChecked(false);
+        Check_Bunga_Normal->setEnabled(false);
+    }
+    SetAmount(jml_bunga_break, AmountOf(jml_suku_bunga));
+    if (beforeMaturity()) {
+        bt_breakClick();
+        if (fromPicker)
+            Check_Bunga_Normal->setEnabled(true);
+        ShowMsg(1, QStringLiteral("Deposito belum jatuh tempo..."));
+    } else {
+        bt_add_bungaClick();
+        ShowMsg(1, QStringLiteral("Deposito telah jatuh tempo..."));
+    }
+    return true;
+}
+
+void Tfr_TransaksiDepositoPokok::no_rekeningExit()
+{
+    const QString account = no_rekening->text().trimmed();
+    if (account.isEmpty()) {
+        jml_setoranChange();
+        cb_kode_transaksiClick();
+        return;
+    }
+    auto refuse = [&](const QString& message) {
+        ShowMsg(2, message);
+        if (isVisible())
+            no_rekening->setFocus();
+    };
+    if (GetSQLValue(QStringLiteral("select count(*) as hasil from %1.deposito where no_rekening=%2").arg(DbName, QuotedStr(account)))
+        == QStringLiteral("0")) {
+        refuse(QStringLiteral("No Rekening tersebut tidak ada"));
+        return;
+    }
+    if (placement()
+        && GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.deptrans WHERE my_kode_trans=100 and no_rekening=%2")
+                           .arg(DbName, QuotedStr(account)))
+                   .toLongLong()
+               > 2) {
+        refuse(QStringLiteral("No Rekening tersebut sudah melakukan transaksi setoran...!"));
+        return;
+    }
+    zdb::SqlQuery q(MainConnection(), StatementPrefix()
+                                          + QStringLiteral("SELECT dp.*, IFNULL(ns.nama_nasabah, '') AS nama_nasabah, "
+                                                           "IFNULL(ns.alamat, '') AS alamat FROM %1.deposito dp "
+                                                           "LEFT JOIN %1.nasabah ns ON ns.nasabah_id = dp.nasabah_id "
+                                                           "WHERE dp.no_rekening = :rek")
+                                                .arg(DbName));
+    q.bindValue(QStringLiteral("rek"), account);
+    q.openOrThrow();
+    if (q.text(QStringLiteral("verifikasi")).trimmed() != u"1") {
+        refuse(QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!"));
+        return;
+    }
+    fillDeposit(depositRowOf(q));
+    if (rules::CounterOf(kodeTransaksi()) == rules::Counter::Savings) {
+        no_rek_sumber_tujuan->setText(q.text(QStringLiteral("no_rekening_tabungan")));
+        no_rek_sumber_tujuanExit();
+    }
+    if (withdrawal() && !prepareWithdrawal(pledgeLoan_, false))
+        return;
+    applyTransactionHours();
+    jml_setoranChange();
+    cb_kode_transaksiClick();
+}
+
+void Tfr_TransaksiDepositoPokok::bt_search_rek_depositoClick()
+{
+    auto picker = std::make_unique<Tfr_DaftarDeposito>(this);
+    picker->MyQDeposito.setMacro(QStringLiteral("WHERE2"),
+                                 placement() ? QStringLiteral(" and ((deposito.tgl_registrasi=") + SqlDate(tgl_transaksi->date())
+                                                   + QStringLiteral(") and (deposito.saldo_akhir_pokok = 0))")
+                                             : QStringLiteral(" and (deposito.saldo_akhir_pokok > 0) "));
+    picker->setTag(0);
+    ExecModal(*picker);
+    if (picker->Tag() != 2 || picker->MyQDeposito.isEmpty())
+        return;
+    const zdb::SqlQuery& q = picker->MyQDeposito;
+    if (q.text(QStringLiteral("verifikasi")).trimmed() != u"1") {
+        ShowMsg(2, QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!"));
+        return;
+    }
+    const DepositRow r = depositRowOf(q);
+    picker.reset();
+    fillDeposit(r);
+    // A cash placement takes the contracted amount; the others are typed.
+    if (kodeTransaksi() == u"100")
+        SetAmount(jml_setoran, r.jml_deposito);
+    if (rules::CounterOf(kodeTransaksi()) == rules::Counter::Savings) {
+        no_rek_sumber_tujuan->setText(LookupText(DbName + QStringLiteral(".deposito"), QStringLiteral("no_rekening"), r.no_rekening,
+                                                 QStringLiteral("no_rekening_tabungan")));
+        no_rek_sumber_tujuanExit();
+    }
+    if (placement()
+        && GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.deptrans WHERE my_kode_trans=100 and no_rekening=%2")
+                           .arg(DbName, QuotedStr(r.no_rekening)))
+                   .toLongLong()
+               > 2) {
+        ShowMsg(2, QStringLiteral("No Rekening tersebut sudah melakukan transaksi setoran...!"));
+        if (isVisible())
+            no_rekening->setFocus();
+        return;
+    }
+    if (withdrawal() && !prepareWithdrawal(pledgeLoan_, true))
+        return;
+    setDescription();
+    setTag(1);
+    applyTransactionHours();
+    jml_setoranChange();
+    cb_kode_transaksiClick();
+}
+
+void Tfr_TransaksiDepositoPokok::applyTransactionHours()
+{
+    // The closing time of the day against the form's transaction time (taken
+    // at creation, reset and each save); the save checks the server's clock
+    // again inside its transaction.
+    const QString branch = GetBranchOfOffice(LoginKodeKantor);
+    const bool saturday = tgl_transaksi->date().dayOfWeek() == Qt::Saturday;
+    const QString suffix = saturday ? QStringLiteral("_SABTU") : QString();
+    const QString on = GetParam(QStringLiteral("LOCK_JAM_TRANSAKSI") + suffix + branch, QStringLiteral("Y"));
+    if (on != u"Y") {
+        bt_save->setEnabled(true);
+        return;
+    }
+    const QTime closing = QTime::fromString(GetParam(QStringLiteral("LOCK_JAM_MULAI") + suffix + branch, QStringLiteral("18:00")).trimmed(),
+                                            QStringLiteral("H:mm"));
+    if (closing.isValid() && jam_ >= closing) {
+        bt_save->setEnabled(false);
+        ShowMsg(2, QStringLiteral("Maaf, Anda telah melewati batas waktu transaksi harian, Transaksi tidak dapat dilanjutkan...!"));
+        return;
+    }
+    bt_save->setEnabled(true);
+}
+
+// ------------------------------------------------------------ interest
+
+rules::InterestInput Tfr_TransaksiDepositoPokok::interestInput()
+{
+    const QString account = no_rekening->text().trimmed();
+    const QString table = DbName + QStringLiteral(".deposito");
+    rules::InterestInput in;
+    in.registered = LookupDate(table, QStringLiteral("no_rekening"), account, QStringLiteral("tgl_registrasi")).date();
+    in.maturity = LookupDate(table, QStringLiteral("no_rekening"), account, QStringLiteral("tgl_jt")).date();
+    in.transaction = tgl_transaksi->date();
+    in.nominal = AmountOf(jml_nominal);
+    in.ratePercent = AmountOf(jml_bunga_break);
+    in.interestBalance = AmountOf(jml_bunga);
+    in.taxBalance = AmountOf(jml_pajak);
+    in.normalInterest = Check_Bunga_Normal->isChecked();
+    const QString customer = nasabah_id->text().trimmed();
+    in.customerBalances = Amount::fromText(GetSQLValue(
+        QStringLiteral("select sum(saldo_akhir) as hasil from (select no_rekening, 'DEP' AS type_rek, saldo_akhir_pokok AS saldo_akhir "
+                       "from %1.deposito where nasabah_id=%2 union all select no_rekening, 'DEP' AS type_rek, saldo_akhir "
+                       "from %1.tabung where nasabah_id=%2) xx")
+            .arg(DbName, QuotedStr(customer))));
+    const QString product = LookupText(table, QStringLiteral("no_rekening"), account, QStringLiteral("kode_produk"));
+    in.taxThreshold = Amount::fromText(
+        LookupText(DbName + QStringLiteral(".dep_produk"), QStringLiteral("kode_produk"), product, QStringLiteral("min_kena_pajak")));
+    in.taxPercent = Amount::fromText(LookupText(table, QStringLiteral("no_rekening"), account, QStringLiteral("persen_pph")));
+    return in;
+}
+
+void Tfr_TransaksiDepositoPokok::applyInterest(const std::optional<rules::InterestFigures>& f, bool isBreak)
+{
+    if (!f)
+        return;
+    const Amount interestBalance = AmountOf(jml_bunga);
+    const Amount taxBalance = AmountOf(jml_pajak);
+    jml_hari->setValue(f->days);
+    label_bunga_break->setText(isBreak ? QStringLiteral("Bunga Break") : QStringLiteral("Bunga Adjs"));
+    bunga_break->setEnabled(true);
+    bunga_break->setMaximum(isBreak && interestBalance > Amount() ? interestBalance.toDouble() : 99999999999.99);
+    SetAmount(bunga_break, f->interest);
+    label_pajak_break->setText(isBreak ? QStringLiteral("Pajak Break") : QStringLiteral("Pajak Adjs"));
+    pajak_break->setValue(0);
+    if (f->taxApplies) {
+        pajak_break->setEnabled(true);
+        pajak_break->setMaximum(taxBalance > Amount() ? taxBalance.toDouble() : 99999999999.99);
+        SetAmount(pajak_break, f->tax);
+    }
+}
+
+void Tfr_TransaksiDepositoPokok::bt_breakClick()
+{
+    if (no_rekening->text().trimmed().isEmpty())
+        return;
+    applyInterest(rules::BreakInterest(interestInput()), true);
+}
+
+void Tfr_TransaksiDepositoPokok::bt_add_bungaClick()
+{
+    if (no_rekening->text().trimmed().isEmpty())
+        return;
+    applyInterest(rules::ExtraDaysInterest(interestInput()), false);
+}
+
+void Tfr_TransaksiDepositoPokok::jml_bunga_breakExit()
+{
+    if (beforeMaturity())
+        bt_breakClick();
+    else
+        bt_add_bungaClick();
+}
+
+void Tfr_TransaksiDepositoPokok::Check_Bunga_NormalClick()
+{
+    SetAmount(jml_bunga_break, AmountOf(jml_suku_bunga));
+    bt_breakClick();
+}
+
+void Tfr_TransaksiDepositoPokok::jml_setoranChange()
+{
+    rules::PrincipalAmounts a;
+    a.nominal = AmountOf(jml_nominal);
+    a.setoran = AmountOf(jml_setoran);
+    a.penarikan = AmountOf(jml_penarikan);
+    a.bunga = AmountOf(jml_bunga);
+    a.pajak = AmountOf(jml_pajak);
+    a.bunga_break = AmountOf(bunga_break);
+    a.pajak_break = AmountOf(pajak_break);
+    a.adm = AmountOf(jml_adm_penutupan);
+    const bool isPlacement = jml_setoran->isEnabled();
+    if (isPlacement || withdrawal())
+        SetAmount(jml_total_terima, rules::TransactionTotal(isPlacement, beforeMaturity(), a));
+    SetAmount(jml_saldo_transaksi, rules::BalanceAfter(isPlacement, a));
+}
+
+// ------------------------------------------------------------ savings and GL
+
+void Tfr_TransaksiDepositoPokok::no_rek_sumber_tujuanExit()
+{
+    const QString account = no_rek_sumber_tujuan->text().trimmed();
+    if (account.isEmpty())
+        return;
+    if (GetSQLValue(QStringLiteral("select count(*) as hasil from %1.tabung where no_rekening=%2").arg(DbName, QuotedStr(account)))
+        == QStringLiteral("0")) {
+        ShowMsg(2, QStringLiteral("No Rekening tersebut tidak ada"));
+        if (isVisible())
+            no_rek_sumber_tujuan->setFocus();
+        return;
+    }
+    const QString owner = LookupText(DbName + QStringLiteral(".tabung"), QStringLiteral("no_rekening"), account,
+                                     QStringLiteral("nasabah_id"));
+    nm_rek_sumber_tujuan->setText(LookupText(DbName + QStringLiteral(".nasabah"), QStringLiteral("nasabah_id"), owner,
+                                             QStringLiteral("nama_nasabah")));
+    SetAmount(jml_saldo_simpanan, Amount::fromText(LookupText(DbName + QStringLiteral(".tabung"), QStringLiteral("no_rekening"),
+                                                              account, QStringLiteral("saldo_akhir"))));
+}
+
+void Tfr_TransaksiDepositoPokok::bt_search_rek_sumber_tujuanClick()
+{
+    Tfr_DaftarTabungan picker(this);
+    picker.setTag(0);
+    ExecModal(picker);
+    if (picker.Tag() != 2 || picker.MyQTabung.isEmpty())
+        return;
+    no_rek_sumber_tujuan->setText(picker.MyQTabung.text(QStringLiteral("no_rekening")));
+    nm_rek_sumber_tujuan->setText(picker.MyQTabung.text(QStringLiteral("nama_nasabah")));
+    SetAmount(jml_saldo_simpanan, picker.MyQTabung.amount(QStringLiteral("saldo_akhir")));
+    setTag(1);
+}
+
+void Tfr_TransaksiDepositoPokok::no_rek_coaExit()
+{
+    const QString account = no_rek_coa->text().trimmed();
+    if (account.isEmpty())
+        return;
+    const QString restriction =
+        GetParam(QStringLiteral("LIMIT_KODE_PERK_TRANS"), QString()) == u"YA"
+            ? QStringLiteral(" AND kode_perk IN (SELECT kode_perk FROM %1.app_kode_perk_limit WHERE modul='DEP')").arg(DbName)
+            : QStringLiteral(" AND g_or_d <> 'G'");
+    if (GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.perkiraan WHERE kode_perk=%2").arg(DbName, QuotedStr(account))
+                    + restriction)
+        == QStringLiteral("0")) {
+        ShowMsg(2, QStringLiteral("Kode Perkiraan tersebut tidak ada atau berada di Level General...!"));
+        if (isVisible())
+            no_rek_coa->setFocus();
+        return;
+    }
+    nm_rek_coa->setText(AccountName(account));
+}
+
+void Tfr_TransaksiDepositoPokok::bt_search_rek_coaClick()
+{
+    Tfr_DaftarPerkiraan picker(this);
+    if (GetParam(QStringLiteral("LIMIT_KODE_PERK_TRANS"), QString()) == u"YA")
+        picker.MyQDaftarPerkiraan.setMacro(
+            QStringLiteral("WHERE2"),
+            QStringLiteral(" AND kode_perk IN (SELECT kode_perk FROM %1.app_kode_perk_limit WHERE modul='DEP')").arg(DbName));
+    picker.setTag(0);
+    ExecModal(picker);
+    if (picker.Tag() != 2 || picker.MyQDaftarPerkiraan.isEmpty())
+        return;
+    no_rek_coa->setText(picker.MyQDaftarPerkiraan.text(QStringLiteral("kode_perk")));
+    nm_rek_coa->setText(picker.MyQDaftarPerkiraan.text(QStringLiteral("nama_perk")).trimmed());
+    setTag(1);
+}
+
+void Tfr_TransaksiDepositoPokok::bt_foto_ttdClick()
+{
+    const QString customer = nasabah_id->text().trimmed();
+    if (customer.isEmpty())
+        return;
+    zdb::SqlQuery q(MainConnection(), StatementPrefix()
+                                          + QStringLiteral("SELECT `scan_ktp`, `scan_tanda_tangan` FROM %1.`nasabah_image` "
+                                                           "WHERE `nasabah_id`=:id")
+                                                .arg(DbName));
+    q.bindValue(QStringLiteral("id"), customer);
+    if (!q.open()) {
+        ShowMsg(2, q.errorText());
+        return;
+    }
+    if (q.isEmpty())
+        return;
+    Tfr_PreviewKTPTTD viewer(this);
+    QPixmap picture;
+    if (!q.isNull(QStringLiteral("scan_ktp")) && picture.loadFromData(q.value(QStringLiteral("scan_ktp")).toByteArray()))
+        viewer.myktp->setPicture(picture);
+    if (!q.isNull(QStringLiteral("scan_tanda_tangan"))
+        && picture.loadFromData(q.value(QStringLiteral("scan_tanda_tangan")).toByteArray()))
+        viewer.myttd->setPicture(picture);
+    ExecModal(viewer);
+}
+
+// ------------------------------------------------------------ save
+
+bool Tfr_TransaksiDepositoPokok::saveGuards(bool& datesDiffer, Amount& tellerLimit)
+{
+    const QString code = kodeTransaksi();
+    const QString account = no_rekening->text().trimmed();
+    const rules::Counter counter = rules::CounterOf(code);
+    if (CheckCashClosingState(LoginKodeKantor, 1, 2))
+        return false;
+    if (IsBlank(KodePerkKas) && counter == rules::Counter::Cash) {
+        ShowMsg(2, QStringLiteral("Untuk transaksi tunai, user anda harus memiliki kode perkiraan kas...!"));
+        return false;
+    }
+    if (withdrawal()
+        && pledgeRefused(LookupText(DbName + QStringLiteral(".deposito"), QStringLiteral("no_rekening"), account,
+                                    QStringLiteral("no_rek_jam_kredit"))
+                             .trimmed()))
+        return false;
+    const QString depositOffice = GetSQLValue(
+        QStringLiteral("select kode_kantor from %1.deposito where no_rekening=%2").arg(DbName, QuotedStr(account)));
+    if (GetBranchOfOffice(depositOffice) != GetBranchOfOffice(GetBranchOfOffice(LoginKodeKantor))
+        && !ShowMsg(3, QStringLiteral("Nomor Rekening tersebut berbeda dengan kantor anda, lanjutkan ?")))
+        return false;
+    if (placement() && AmountOf(jml_nominal) > Amount()) {
+        ShowMsg(2, QStringLiteral("Jumlah nominal > 0, rekening ini sudah ditransaksikan...!"));
+        return false;
+    }
+    if (!(AmountOf(jml_total_terima) > Amount())) {
+        ShowMsg(2, QStringLiteral("Jumlah setoran/penarikan masih nol...!"));
+        return false;
+    }
+    if (withdrawal() && beforeMaturity()
+        && !ShowMsg(3, QStringLiteral("Tanggal Jt. Tempo tidak sama dengan Tanggal Transaksi, Lanjutkan ?")))
+        return false;
+    if (counter == rules::Counter::GLAccount) {
+        if (IsBlank(no_rek_coa->text())) {
+            ShowMsg(2, QStringLiteral("Maaf, Kode Perkiraan harus di isi...!"));
+            if (isVisible())
+                no_rek_coa->setFocus();
+            return false;
+        }
+        if (LookupText(DbName + QStringLiteral(".perkiraan"), QStringLiteral("kode_perk"), no_rek_coa->text().trimmed(),
+                       QStringLiteral("g_or_d"))
+                .trimmed()
+            != u"D") {
+            ShowMsg(2, QStringLiteral("Definisi Kode Perkiraan OB ada di Level General, Transaksi tidak dapat dilanjutkan !"));
+            return false;
+        }
+    }
+    if (counter == rules::Counter::Savings) {
+        const QString savings = no_rek_sumber_tujuan->text().trimmed();
+        if (savings.isEmpty()) {
+            ShowMsg(2, QStringLiteral("Maaf, No Rekening harus di isi...!"));
+            if (isVisible())
+                no_rek_sumber_tujuan->setFocus();
+            return false;
+        }
+        zdb::SqlQuery t(MainConnection(), StatementPrefix()
+                                              + QStringLiteral("SELECT t.saldo_akhir, t.saldo_blokir, t.minimum, t.adm_per_bln, "
+                                                               "t.saldo_jam_kredit, IFNULL(TRIM(p.g_or_d), '') AS g_or_d "
+                                                               "FROM %1.tabung t LEFT JOIN %1.tab_integrasi i ON i.kode_integrasi = "
+                                                               "t.kode_integrasi LEFT JOIN %1.perkiraan p ON p.kode_perk = "
+                                                               "i.kode_perk_hutang_pokok WHERE t.no_rekening = :rek")
+                                                    .arg(DbName));
+        t.bindValue(QStringLiteral("rek"), savings);
+        t.openOrThrow();
+        if (t.isEmpty() || t.text(QStringLiteral("g_or_d")) != u"D") {
+            ShowMsg(2, QStringLiteral("Definisi Kode Perkiraan Tabungan ada di Level General, Transaksi tidak dapat dilanjutkan !"));
+            return false;
+        }
+        if (code == u"101") {
+            const rules::SavingsState s{t.amount(QStringLiteral("saldo_akhir")), t.amount(QStringLiteral("saldo_blokir")),
+                                        t.amount(QStringLiteral("minimum")), t.amount(QStringLiteral("adm_per_bln")),
+                                        t.amount(QStringLiteral("saldo_jam_kredit"))};
+            if (!rules::SavingsCovers(s, AmountOf(jml_total_terima))) {
+                ShowMsg(2, QStringLiteral("Jumlah Saldo Tabungan tidak cukup untuk melakukan transaksi, Transaksi tidak dapat "
+                                          "dilanjutkan !"));
+                return false;
+            }
+        }
+    }
+    if (!CheckRequiredFields())
+        return false;
+    if (placement() && SqlDate(tgl_register->date()) != SqlDate(tgl_transaksi->date())) {
+        ShowMsg(2, QStringLiteral("Tanggal Register tidak sama dengan Tanggal Transaksi !"));
+        datesDiffer = true;
+    }
+    auto isDetail = [](const QString& kode_perk) {
+        return LookupText(DbName + QStringLiteral(".perkiraan"), QStringLiteral("kode_perk"), kode_perk, QStringLiteral("g_or_d"))
+                   .trimmed()
+            == u"D";
+    };
+    if (counter == rules::Counter::Cash && !isDetail(KodePerkKas.trimmed())) {
+        ShowMsg(2, QStringLiteral("Definisi Kode Perkiraan Kas ada di Level General, Transaksi tidak dapat dilanjutkan !"));
+        return false;
+    }
+    const QString principal = GetSQLValue(
+        QStringLiteral("SELECT IF(dp.abp = 1, dp.kode_perk_abp, i.kode_perk_hutang_pokok) FROM %1.deposito dp LEFT JOIN "
+                       "%1.dep_integrasi i ON i.kode_integrasi = dp.kode_integrasi WHERE dp.no_rekening = %2")
+            .arg(DbName, QuotedStr(account)));
+    if (!isDetail(principal.trimmed())) {
+        ShowMsg(2, QStringLiteral("Definisi Kode Perkiraan Pokok Deposito ada di Level General, Transaksi tidak dapat dilanjutkan !"));
+        return false;
+    }
+    if (withdrawal()) {
+        const QString column = codeTob() == u"T" ? QStringLiteral("pengeluaran") : QStringLiteral("pengeluaran_ob");
+        tellerLimit = Amount::fromText(
+            GetSQLValue(QStringLiteral("select %1 as hasil from %2.user where user_id=%3").arg(column, DbUser, QuotedStr(LoginUserId))));
+    }
+    return ShowMsg(3, QStringLiteral("Pastikan pengisian data sudah benar, simpan data ?"));
+}
+
+QString Tfr_TransaksiDepositoPokok::requestText(bool withRegisterDate) const
+{
+    QStringList lines{QStringLiteral("Transaksi=") + codeText()};
+    if (withRegisterDate)
+        lines << QStringLiteral("Tanggal Register=") + LongDateId(tgl_register->date());
+    lines << QStringLiteral("Tanggal Transaksi=") + LongDateId(tgl_transaksi->date())
+          << QStringLiteral("No. Rekening=") + no_rekening->text().trimmed() << QStringLiteral("Nama Nasabah=") + nm_nasabah->text()
+          << QStringLiteral("Alamat=") + alamat_nasabah->text()
+          << QStringLiteral("Jumlah Pokok=") + display(AmountOf(jml_setoran) + AmountOf(jml_penarikan))
+          << QStringLiteral("Jumlah Bunga=") + display(AmountOf(jml_bunga)) << QStringLiteral("Jumlah Pajak=") + display(AmountOf(jml_pajak))
+          << QStringLiteral("Suku Bunga Adj/Break=") + display(AmountOf(jml_bunga_break))
+          << QStringLiteral("Jumlah Bunga Adj/Break=") + display(AmountOf(bunga_break))
+          << QStringLiteral("Jumlah Pajak Adj/Break=") + display(AmountOf(pajak_break))
+          << QStringLiteral("Jumlah Adm=") + display(AmountOf(jml_adm_penutupan))
+          << QStringLiteral("Keterangan=") + keterangan->toPlainText() << QStringLiteral("Nama Teller=") + LoginUser.toUpper();
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+bool Tfr_TransaksiDepositoPokok::authorise(bool datesDiffer, Amount tellerLimit, QString& approver, QString& noticeText)
+{
+    approver = QStringLiteral("0");
+    const rules::AuthorisationNeeds needs = rules::AuthorisationNeeded(
+        BackDateMode, placement(), datesDiffer, AmountOf(jml_total_terima), withdrawal() ? std::optional(tellerLimit) : std::nullopt);
+    auto ask = [&](bool withRegisterDate) {
+        auto form = std::make_unique<Tfr_Otorisasi>(this);
+        OtorisasiNominal = AmountOf(jml_total_terima);
+        OtorisasiTob = codeTob();
+        OtorisasiModul = QStringLiteral("TRANSAKSI_DEP");
+        OtorisasiBackDate = BackDateMode;
+        OtorisasiSubject = codeText() + QStringLiteral(" a/n:") + nm_nasabah->text();
+        OtorisasiPesan = requestText(withRegisterDate);
+        form->setTag(0);
+        ExecModal(*form);
+        if (form->Tag() != 2)
+            return false;
+        if (IsBlank(OtorisasiUserId)) {
+            ShowMsg(2, QStringLiteral("User ID otorisator kosong harap hubungi IT Support...!"));
+            return false;
+        }
+        approver = OtorisasiUserId;
+        noticeText = OtorisasiPesan + QStringLiteral("\r\nNama Otorisator=") + OtorisasiUserName;
+        return true;
+    };
+    if (needs.first) {
+        if (placement() && datesDiffer)
+            ShowMsg(2, QStringLiteral("Maaf, Transaksi Beda Tanggal Register <> Tanggal Transaksi membutuhkan otorisasi..!"));
+        if (!ask(true))
+            return false;
+    }
+    if (needs.second && !ask(false))
+        return false;
+    return true;
+}
+
+QString Tfr_TransaksiDepositoPokok::transactionLog() const
+{
+    const QString side = codeText().startsWith(u'1') ? QStringLiteral("Sumber") : QStringLiteral("Tujuan");
+    return codeText() + QStringLiteral(", Rek Dep. ") + side + QStringLiteral(" : ") + no_rek_sumber_tujuan->text()
+        + QStringLiteral(", COA ") + side + QStringLiteral(" : ") + no_rek_coa->text() + QStringLiteral(", Tanggal : ")
+        + LongDateId(tgl_transaksi->date()) + QStringLiteral(", No Rekening : ") + no_rekening->text().trimmed()
+        + QStringLiteral(", Nama Nasabah : ") + nm_nasabah->text() + QStringLiteral(", Jumlah : ")
+        + AmountOf(jml_total_terima).toSql(2);
+}
+
+void Tfr_TransaksiDepositoPokok::bt_saveClick()
+{
+    bool datesDiffer = false;
+    Amount tellerLimit;
+    QString approver;
+    QString noticeText;
+    try {
+        if (!saveGuards(datesDiffer, tellerLimit) || !authorise(datesDiffer, tellerLimit, approver, noticeText))
+            return;
+        jam_ = ServerTimeOfDay();
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return;
+    }
+    const QString account = no_rekening->text().trimmed();
+    const rules::Counter counter = rules::CounterOf(kodeTransaksi());
+    rules::PrincipalPosting p;
+    p.kode_trans = kodeTransaksi();
+    p.tob = codeTob();
+    p.no_rekening = account;
+    p.tgl_trans = tgl_transaksi->date();
+    p.jam = jam_.toString(QStringLiteral("HH:mm:ss"));
+    p.kuitansi = no_kwitansi->text().trimmed();
+    p.keterangan = keterangan->toPlainText();
+    p.amounts.nominal = AmountOf(jml_nominal);
+    p.amounts.setoran = AmountOf(jml_setoran);
+    p.amounts.penarikan = AmountOf(jml_penarikan);
+    p.amounts.bunga = AmountOf(jml_bunga);
+    p.amounts.pajak = AmountOf(jml_pajak);
+    p.amounts.bunga_break = AmountOf(bunga_break);
+    p.amounts.pajak_break = AmountOf(pajak_break);
+    p.amounts.adm = AmountOf(jml_adm_penutupan);
+    p.suku_bunga_break = AmountOf(jml_bunga_break);
+    p.total = AmountOf(jml_total_terima);
+    p.bungaNormal = Check_Bunga_Normal->isChecked();
+    p.norek_tabungan = counter == rules::Counter::Savings ? no_rek_sumber_tujuan->text().trimmed() : QString();
+    p.kode_perk_ob = counter == rules::Counter::GLAccount ? no_rek_coa->text().trimmed() : QString();
+    p.otorisasi = approver;
+    p.verifikasiOtomatis = verifikasiTransaksi_ == u"OTOMATIS";
+    p.accrual = accrual_ == u"YA";
+    p.userid = LoginUserId;
+    p.kode_kantor = LoginKodeKantor;
+    p.ip_add = GetLocalIP();
+
+    SqlBatch = NewScript();
+    QString notice;
+    if (approver != u"0") {
+        const QString recipients = rules::NoticeRecipients(
+            GetSQLValue(QStringLiteral("SELECT email from %1.`user` where user_id=%2").arg(DbName, QuotedStr(approver))), p.total,
+            GetParam(QStringLiteral("MAIL_OTORISASI_NOMINAL"), QStringLiteral("100000000")),
+            GetParam(QStringLiteral("MAIL_OTORISASI_TO"), QString()));
+        if (!recipients.isEmpty())
+            notice = AuthorisationNoticeStatement(account,
+                                                  noticeText + QStringLiteral("\r\n\r\nUser : ") + LoginUser
+                                                      + QStringLiteral("\r\nEmail ini dikirim menggunakan ") + kApplicationTitle,
+                                                  recipients);
+    }
+    PrincipalScript built;
+    try {
+        built = BuildPrincipalScript(p, KodePerkKas, SqlBatch, notice);
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        SqlBatch.clear();
+        return;
+    }
+    if (built.refusal) {
+        ShowMsg(2, *built.refusal);
+        SqlBatch.clear();
+        return;
+    }
+    for (QWidget* g : std::initializer_list<QWidget*>{grp_jenis_transaksi, grp_data_rekening, grp_data_transaksi, grp_rek_tujuan,
+                                                      grp_rek_coa, bt_save})
+        g->setEnabled(false);
+    WriteUserLog(kPrincipalFormName, true, transactionLog());
+    SaveOptions options;
+    options.question = SaveQuestion::SimpanRek(account);
+    options.errorFirst = true;
+    options.onFailure = [this](const QString&) { bt_validasi->setEnabled(false); };
+    const bool committed = SaveScriptWithRetry(SqlBatch, kPrincipalFormName, options);
+    SqlBatch.clear();
+    lastCodeText_ = codeText();
+    lastAccount_ = account;
+    lastName_ = nm_nasabah->text();
+    lastSavings_ = no_rek_sumber_tujuan->text();
+    lastCoa_ = no_rek_coa->text();
+    lastTotal_ = p.total;
+    afterSave(committed);
+    // Whatever the outcome the balances follow the rows.
+    RecalcDepositBalance(account);
+    if (!p.norek_tabungan.isEmpty())
+        RunSQL(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2)").arg(DbName, QuotedStr(p.norek_tabungan)));
+    setTag(1);
+}
+
+void Tfr_TransaksiDepositoPokok::afterSave(bool committed) { bt_validasi->setEnabled(committed); }
+
+void Tfr_TransaksiDepositoPokok::bt_validasiClick()
+{
+    WriteUserLog(kPrincipalFormName, true,
+                 QStringLiteral("Cetak Validasi ") + lastCodeText_ + u',' + lastSavings_ + u',' + lastCoa_ + u','
+                     + LongDateId(tgl_transaksi->date()) + u',' + lastAccount_ + u',' + lastName_ + u',' + lastTotal_.toSql(2));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bt_validasi->setEnabled(false);
+    const QString text = QStringLiteral("Rek. Deposito : ") + lastAccount_ + QStringLiteral("  Nama : ") + lastName_
+        + QStringLiteral("\r\n") + lastCodeText_ + QStringLiteral("  Rp. ") + display(lastTotal_) + QStringLiteral("\r\n")
+        + QStringLiteral("Teller : ") + LoginUser.toUpper() + QStringLiteral("  Tgl : ")
+        + tgl_transaksi->date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  Jam : ") + jam_.toString(QStringLiteral("HH:mm:ss"));
+    try {
+        PreviewValidation(this, text);
+    } catch (const zrep::ReportError& e) {
+        ShowMsg(2, e.message());
+    }
+    QApplication::restoreOverrideCursor();
+    bt_validasi->setEnabled(GetSetting(QStringLiteral("DEP"), QStringLiteral("DEP_CETAK_ULANG_VALIDASI"), QStringLiteral("YA")) == u"YA");
+    setTag(0);
+}

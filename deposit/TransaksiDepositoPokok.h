@@ -1,0 +1,166 @@
+#pragma once
+// The teller's screen for the principal of a time deposit: the placement of
+// a new deposit (in cash, from the customer's savings, through a GL
+// account) and the withdrawal of the whole principal at or after maturity,
+// or as an early break before it, with the break or extra-days interest and
+// its tax.
+//
+// The save checks the teller's cash closing and cash account, the pledge,
+// the office, the amounts, the accounts of the journal and the savings
+// balance, asks for confirmation and, when needed, for an authoriser's
+// approval ("TRANSAKSI_DEP"); it then writes the posting in one transaction,
+// which first locks the deposit and checks its balance, pledge and the
+// closing time again on the server, and offers the validation line.
+
+#include "core/FormTemplate.h"
+#include "deposit/rules/DepositRules.h"
+#include "platform/db/SqlQuery.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTime>
+#include <QToolButton>
+
+class Tfr_TransaksiDepositoPokok : public Tfr_template {
+    Q_OBJECT
+public:
+    explicit Tfr_TransaksiDepositoPokok(QWidget* parent = nullptr);
+
+    QGroupBox* grp_jenis_transaksi = nullptr;
+    QComboBox* cb_kode_transaksi = nullptr;
+    QGroupBox* grp_data_rekening = nullptr;
+    QLineEdit* no_rekening = nullptr;
+    QToolButton* bt_search_rek_deposito = nullptr;
+    QLineEdit* nm_produk = nullptr;
+    QDoubleSpinBox* jml_suku_bunga = nullptr;
+    QLineEdit* nasabah_id = nullptr;
+    QLineEdit* nm_nasabah = nullptr;
+    QLineEdit* alamat_nasabah = nullptr;
+    QPushButton* bt_foto_ttd = nullptr;
+    QDateEdit* tgl_register = nullptr;
+    QDateEdit* tgl_jt_tempo = nullptr;
+    QLineEdit* No_bilyet = nullptr;
+    QDoubleSpinBox* jml_nominal = nullptr;
+    QDoubleSpinBox* jml_bunga = nullptr;
+    QDoubleSpinBox* jml_pajak = nullptr;
+    QGroupBox* grp_data_transaksi = nullptr;
+    QDateEdit* tgl_transaksi = nullptr;
+    QLineEdit* no_kwitansi = nullptr;
+    QDoubleSpinBox* jml_setoran = nullptr;
+    QDoubleSpinBox* jml_penarikan = nullptr;
+    QDoubleSpinBox* jml_adm_penutupan = nullptr;
+    QDoubleSpinBox* jml_bunga_break = nullptr;
+    QLabel* label_bunga_break = nullptr;
+    QDoubleSpinBox* bunga_break = nullptr;
+    QLabel* label_pajak_break = nullptr;
+    QDoubleSpinBox* pajak_break = nullptr;
+    QSpinBox* jml_hari = nullptr;
+    QPushButton* bt_break = nullptr;
+    QPushButton* bt_add_bunga = nullptr;
+    QPlainTextEdit* keterangan = nullptr;
+    QDoubleSpinBox* jml_total_terima = nullptr;
+    QDoubleSpinBox* jml_saldo_transaksi = nullptr;
+    QCheckBox* Check_Bunga_Normal = nullptr;
+    QWidget* pn_rek_tab = nullptr;
+    QGroupBox* grp_rek_tujuan = nullptr;
+    QLineEdit* no_rek_sumber_tujuan = nullptr;
+    QToolButton* bt_search_rek_sumber_tujuan = nullptr;
+    QLineEdit* nm_rek_sumber_tujuan = nullptr;
+    QLabel* lbl22 = nullptr;
+    QDoubleSpinBox* jml_saldo_simpanan = nullptr;
+    QWidget* pn_COA = nullptr;
+    QGroupBox* grp_rek_coa = nullptr;
+    QLineEdit* no_rek_coa = nullptr;
+    QToolButton* bt_search_rek_coa = nullptr;
+    QLineEdit* nm_rek_coa = nullptr;
+    QPushButton* bt_reset = nullptr;
+    QPushButton* bt_validasi = nullptr;
+    QPushButton* bt_save = nullptr;
+    QPushButton* bt_cancel = nullptr;
+
+    zdb::SqlQuery MyQDepKodeTransaksi;
+
+    // The code chosen ("100" ... "202").
+    QString kodeTransaksi() const;
+    void FormActivate() override;
+
+public slots:
+    void FormCreate() override;
+    void bt_resetClick() { FormCreate(); }
+    void bt_cancelClick();
+    void cb_kode_transaksiClick();
+    void no_rekeningExit();
+    void bt_search_rek_depositoClick();
+    void jml_setoranChange();
+    void bt_breakClick();
+    void bt_add_bungaClick();
+    void jml_bunga_breakExit();
+    void Check_Bunga_NormalClick();
+    void no_rek_sumber_tujuanExit();
+    void bt_search_rek_sumber_tujuanClick();
+    void no_rek_coaExit();
+    void bt_search_rek_coaClick();
+    void bt_foto_ttdClick();
+    void bt_saveClick();
+    void bt_validasiClick();
+
+protected:
+    // FormCloseQuery: a changed screen asks "Batalkan Perubahan Data ?".
+    void done(int result) override;
+
+private:
+    void buildControls();
+    // The fields of a deposit as its row and the picker's row give them.
+    struct DepositRow {
+        QString no_rekening, kode_produk, nasabah_id, nama_nasabah, alamat, no_alternatif, no_rek_jam_kredit, verifikasi;
+        Amount suku_bunga, saldo_akhir_pokok, saldo_akhir_bunga, saldo_akhir_pajak, jml_deposito;
+        QDate tgl_registrasi, tgl_jt;
+    };
+    // The row of the account of a deposit query (its columns and the
+    // customer's name and address).
+    static DepositRow depositRowOf(const zdb::SqlQuery& q);
+    void fillDeposit(const DepositRow& r);
+    // The withdrawal part of a load: principal paid out, pledge, the
+    // interest of the break or the extra days. False after a refusal.
+    bool prepareWithdrawal(const QString& pledgeLoan, bool fromPicker);
+    bool pledgeRefused(const QString& loan);
+    void setDescription();
+    void proposeReceiptNumber();
+    void applyTransactionHours();
+    deposit::rules::InterestInput interestInput();
+    void applyInterest(const std::optional<deposit::rules::InterestFigures>& f, bool isBreak);
+    // The code's description and cash-or-transfer kind.
+    QString codeText() const;
+    QString codeTob() const;
+    bool placement() const;
+    bool withdrawal() const;
+    bool beforeMaturity() const;
+    // The guards of the save, in order; false after a refusal.
+    bool saveGuards(bool& datesDiffer, Amount& tellerLimit);
+    // The approvals; false when declined or not given.
+    bool authorise(bool datesDiffer, Amount tellerLimit, QString& approver, QString& noticeText);
+    QString requestText(bool withRegisterDate) const;
+    QString transactionLog() const;
+    void afterSave(bool committed);
+
+    QTime jam_;                 // the transaction time of the form
+    QString accrual_;           // DEP_TRANSAKSI_ACCRUAL
+    QString verifikasiTransaksi_;  // DEP_VERIFIKASI_TRANSAKSI
+    QString pledgeLoan_;
+    QString lastCodeText_;      // the code and account of the last saved posting
+    QString lastAccount_;
+    QString lastName_;
+    QString lastSavings_;
+    QString lastCoa_;
+    Amount lastTotal_;
+};
+
+inline Tfr_TransaksiDepositoPokok* fr_TransaksiDepositoPokok = nullptr;

@@ -1,0 +1,274 @@
+#include "deposit/rules/PrincipalPosting.h"
+
+namespace deposit::rules {
+
+namespace {
+
+using ledger::rules::JournalLine;
+
+// Collects the lines of the journals and remembers the first line that has
+// no account, naming its role.
+class JournalBuilder {
+public:
+    explicit JournalBuilder(const std::function<qint64()>& nextId) : nextId_(nextId) {}
+
+    void debit(JournalRow& j, const QString& role, const QString& account, Amount amount)
+    {
+        add(j, role, account, amount, Amount());
+    }
+    void credit(JournalRow& j, const QString& role, const QString& account, Amount amount)
+    {
+        add(j, role, account, Amount(), amount);
+    }
+    const std::optional<QString>& refusal() const { return refusal_; }
+
+private:
+    void add(JournalRow& j, const QString& role, const QString& account, Amount debet, Amount kredit)
+    {
+        if (account.trimmed().isEmpty() && !refusal_)
+            refusal_ = QStringLiteral("Definisi Kode Perkiraan ") + role
+                + QStringLiteral(" belum diisi, Transaksi tidak dapat dilanjutkan !");
+        JournalLine l;
+        l.trans_id = nextId_();
+        l.kode_perk = account.trimmed();
+        l.debet = debet;
+        l.kredit = kredit;
+        j.lines.push_back(l);
+    }
+
+    const std::function<qint64()>& nextId_;
+    std::optional<QString> refusal_;
+};
+
+const QString kPokok = QStringLiteral("Pokok Deposito");
+const QString kHutangBunga = QStringLiteral("Bunga YMH Dibayar");
+const QString kBiayaBunga = QStringLiteral("Biaya Bunga Deposito");
+const QString kPajak = QStringLiteral("Pajak Bunga");
+const QString kAdm = QStringLiteral("Pendapatan Adm");
+const QString kBiayaTransaksi = QStringLiteral("Biaya Transaksi");
+const QString kBiayaInsentif = QStringLiteral("Biaya Insentif");
+const QString kAka = QStringLiteral("Antar Kantor");
+
+QString counterRole(const QString& kode_trans)
+{
+    switch (CounterOf(kode_trans)) {
+    case Counter::Cash: return QStringLiteral("Kas");
+    case Counter::Savings: return QStringLiteral("Tabungan");
+    default: return QStringLiteral("OB");
+    }
+}
+
+DeptransRow rowBase(const PrincipalPosting& p, const QString& verifikasi)
+{
+    DeptransRow r;
+    r.tgl_trans = p.tgl_trans;
+    r.no_rekening = p.no_rekening;
+    r.kuitansi = p.kuitansi;
+    r.verifikasi = verifikasi;
+    r.userid = p.userid;
+    r.kode_trans = p.kode_trans;
+    r.tob = p.tob;
+    r.norek_tabungan = p.norek_tabungan;
+    r.kode_perk_ob = p.kode_perk_ob;
+    r.kode_kantor = p.kode_kantor;
+    r.otorisasi = p.otorisasi;
+    r.jam = p.jam;
+    r.ip_add = p.ip_add;
+    return r;
+}
+
+JournalRow journalBase(const PrincipalPosting& p, qint64 source, const QString& office, qint64 id)
+{
+    JournalRow j;
+    j.trans_id = id;
+    j.no_bukti = p.kuitansi;
+    j.tgl_trans = p.tgl_trans;
+    j.uraian = p.keterangan;
+    j.trans_id_source = source;
+    j.userid = p.userid;
+    j.kode_kantor = office;
+    return j;
+}
+
+}  // namespace
+
+PrincipalBuild BuildPrincipalRows(const PrincipalPosting& p, const PostingSetup& s, const std::function<qint64()>& nextId)
+{
+    PrincipalBuild out;
+    PrincipalRows& rows = out.rows;
+    const bool placement = IsPlacementCode(p.kode_trans);
+    const bool withdrawal = IsWithdrawalCode(p.kode_trans);
+    const bool before = IsBreak(p.tgl_trans, s.tgl_jt);
+    const QString verifikasi = p.verifikasiOtomatis ? QStringLiteral("1") : QStringLiteral("0");
+    const PrincipalAmounts& a = p.amounts;
+    const Amount principal = a.setoran + a.penarikan;
+    const Amount I = a.bunga, T = a.pajak, BI = a.bunga_break, BT = a.pajak_break, B = s.bmhd;
+    const Amount total = p.total;
+
+    // 1. The reversal of the month's accrued interest that the break or the
+    //    extra days replace.
+    if (withdrawal && !BI.isZero() && !(B - BI).isZero()) {
+        DeptransRow r = rowBase(p, verifikasi);
+        r.deptrans_id = nextId();
+        r.my_kode_trans = 200;
+        r.keterangan = QStringLiteral("Reverse ") + p.keterangan;
+        r.bunga_trans_bmhd = B - BI;
+        rows.reversal = r;
+    }
+
+    // 2. The main row.
+    DeptransRow& m = rows.main;
+    m = rowBase(p, verifikasi);
+    m.deptrans_id = nextId();
+    m.my_kode_trans = FamilyOf(p.kode_trans);
+    m.pokok_trans = principal;
+    m.bunga_trans = I + (before ? BI : Amount());
+    m.pajak_trans = T + (before ? BT : Amount());
+    m.suku_bunga_break = p.suku_bunga_break;
+    m.bunga_break = BI;
+    m.pajak_break = BT;
+    m.adm_trans = a.adm;
+    m.keterangan = p.keterangan;
+    m.bunga_trans_bmhd = (!before && !p.bungaNormal) ? B + BI : B;
+    const qint64 source = m.deptrans_id;
+
+    const bool depositElsewhere = s.depositBranch != s.userBranch;
+    const bool savingsElsewhere = !s.savingsBranch.isEmpty() && s.savingsBranch != s.userBranch;
+    JournalBuilder jb(nextId);
+    const QString counterName = counterRole(p.kode_trans);
+
+    // 3. The main journal, only for a posting verified as it is written.
+    if (p.verifikasiOtomatis) {
+        JournalRow j = journalBase(p, source, depositElsewhere ? s.depositOffice : p.kode_kantor, nextId());
+        if (withdrawal)
+            jb.debit(j, kPokok, s.principal, principal);
+        if (placement) {
+            if (depositElsewhere)
+                jb.debit(j, kAka, s.akaDeposit, total);
+            else if (savingsElsewhere)
+                jb.debit(j, kAka, s.akaSavings, total);
+            else
+                jb.debit(j, counterName, s.counter, total);
+        }
+        if (withdrawal) {
+            if (depositElsewhere) {
+                jb.credit(j, kAka, s.akaDeposit, total);
+            } else if (savingsElsewhere) {
+                jb.credit(j, kAka, s.akaSavings, total);
+            } else if (BI > Amount()) {
+                jb.credit(j, counterName, s.counter, BI - BT);
+                jb.credit(j, counterName, s.counter, total - (BI - BT));
+            } else {
+                jb.credit(j, counterName, s.counter, total);
+            }
+            if (before) {
+                if (I > Amount() || BI > Amount()) {
+                    if (p.accrual) {
+                        if (BI > Amount())
+                            jb.debit(j, kBiayaBunga, s.biayaBunga, BI);
+                        if (I > B) {
+                            jb.debit(j, kHutangBunga, s.hutangBunga, I - B);
+                            jb.credit(j, kBiayaBunga, s.biayaBunga, I - B);
+                        }
+                    } else if (BI > Amount()) {
+                        // Without accrual nothing was booked as payable: the
+                        // whole break interest is this month's expense, which
+                        // is what balances the principal against the total,
+                        // the tax and the fee.
+                        jb.debit(j, kBiayaBunga, s.biayaBunga, BI);
+                    }
+                }
+                if (BT > Amount())
+                    jb.credit(j, kPajak, s.pajakBunga, BT);
+            } else {
+                if (I + BI > Amount()) {
+                    if (I > Amount() && p.accrual) {
+                        if (BI + B > Amount())
+                            jb.debit(j, kBiayaBunga, s.biayaBunga, BI + B);
+                        if (I > B)
+                            jb.debit(j, kHutangBunga, s.hutangBunga, I - B);
+                    } else {
+                        jb.debit(j, kBiayaBunga, s.biayaBunga, BI + I);
+                    }
+                }
+                if (T + BT > Amount())
+                    jb.credit(j, kPajak, s.pajakBunga, T + BT);
+            }
+        }
+        if (placement)
+            jb.credit(j, kPokok, s.principal, total);
+        if (a.adm > Amount())
+            jb.credit(j, kAdm, s.pendAdm, a.adm);
+        rows.journals.push_back(j);
+    }
+
+    // 4. The savings row: money into savings on a withdrawal, out of it on a
+    //    placement.
+    if (!p.norek_tabungan.trimmed().isEmpty()) {
+        SavingsRow t;
+        t.tabtrans_id = nextId();
+        t.tgl_trans = p.tgl_trans;
+        t.no_rekening = p.norek_tabungan.trimmed();
+        t.my_kode_trans = withdrawal ? 100 : 200;
+        t.kode_trans = withdrawal ? QStringLiteral("120") : QStringLiteral("220");
+        t.pokok = total;
+        t.keterangan = p.keterangan;
+        t.verifikasi = verifikasi;
+        t.userid = p.userid;
+        t.trans_id_source = source;
+        t.tob = p.tob;
+        t.kode_kantor = p.kode_kantor;
+        t.kuitansi = p.kuitansi;
+        rows.savings = t;
+    }
+
+    // 5. The inter-office journal, whatever the verification.
+    if (depositElsewhere || savingsElsewhere) {
+        JournalRow j = journalBase(p, source, depositElsewhere ? s.userOfficeBranch : s.savingsBranch, nextId());
+        if (placement) {
+            jb.debit(j, counterName, s.counter, a.setoran);
+            jb.credit(j, kAka, s.akaDeposit, a.setoran);
+        } else {
+            jb.debit(j, kAka, s.akaDeposit, total);
+            jb.credit(j, counterName, s.counter, total);
+        }
+        rows.journals.push_back(j);
+    }
+
+    // 6. The fee of a first placement: its accrual row and its two lines,
+    //    once, on the journal written last (or a journal of their own when
+    //    the posting writes none).
+    if (placement && s.feeTotal > Amount() && !s.feeRowExists) {
+        FeeRow f;
+        f.tgl_trans = p.tgl_trans;
+        f.tgl_mulai = s.tgl_registrasi;
+        f.jkw = s.jkw;
+        f.tgl_jt = s.tgl_jt;
+        f.no_rekening = p.no_rekening;
+        f.kode_kantor = s.depositOffice;
+        f.fee = s.feeTotal;
+        f.trans_id_source = source;
+        f.userid = p.userid;
+        f.keterangan = p.keterangan;
+        rows.fee = f;
+        if (rows.journals.empty())
+            rows.journals.push_back(journalBase(p, source, depositElsewhere ? s.depositOffice : p.kode_kantor, nextId()));
+        JournalRow& last = rows.journals.back();
+        jb.debit(last, kBiayaTransaksi, s.biayaTransaksi, s.feeTotal);
+        jb.credit(last, kBiayaInsentif, s.biayaInsentif, s.feeTotal);
+    }
+
+    if (jb.refusal()) {
+        out.refusal = jb.refusal();
+        return out;
+    }
+    for (const JournalRow& j : rows.journals) {
+        if (const auto refused = ledger::rules::CheckJournalBalance(QStringLiteral("DEP"), j.lines)) {
+            out.refusal = *refused;
+            return out;
+        }
+    }
+    return out;
+}
+
+}  // namespace deposit::rules

@@ -1,0 +1,437 @@
+// Goal: every principal code (100-102, 200-202) posted against the database
+// through the script builder and the save: the deposit rows, the journal
+// lines (debit = credit), the inter-office journal when branches differ,
+// the savings row with its balance, the fee row and journal once, the
+// balances derived from the rows, the reversal of the month's accrual, and
+// the refusals the script's own checks make on the locked deposit.
+// Method: deposits and earlier rows are written straight into the tables;
+// the posting is what the save of the screen hands to the builder.
+
+#include "core/DepositBalances.h"
+#include "core/SaveScript.h"
+#include "deposit/PrincipalStore.h"
+#include "tests/deposit/DepositFixture.h"
+
+#include <future>
+#include <thread>
+
+using namespace deptest;
+using namespace deposit;
+using namespace deposit::rules;
+
+namespace {
+
+Amount Amt(const char* text) { return Amount::fromText(QString::fromLatin1(text)); }
+
+class PrincipalStore : public DepositDb {
+protected:
+    PrincipalPosting posting(const char* code, const QString& account = QStringLiteral("001.000101"))
+    {
+        PrincipalPosting p;
+        p.kode_trans = QString::fromLatin1(code);
+        p.tob = p.kode_trans.endsWith(u'0') ? QStringLiteral("T") : QStringLiteral("O");
+        p.no_rekening = account;
+        p.tgl_trans = SystemDate;
+        p.jam = QStringLiteral("10:00:00");
+        p.kuitansi = QStringLiteral("001.000001");
+        p.keterangan = QStringLiteral("TRANSAKSI ") + p.kode_trans;
+        p.userid = LoginUserId;
+        p.kode_kantor = LoginKodeKantor;
+        if (CounterOf(p.kode_trans) == Counter::Savings)
+            p.norek_tabungan = QStringLiteral("001.100001");
+        if (CounterOf(p.kode_trans) == Counter::GLAccount)
+            p.kode_perk_ob = QStringLiteral("1050101");
+        return p;
+    }
+
+    // A deposit of 10,000,000 placed on `registered` and the posting that
+    // takes the whole principal out (interest and total left to the test).
+    PrincipalPosting placedAndWithdrawn(const QDate& registered)
+    {
+        Deposit d;
+        d.registered = registered;
+        addDeposit(d);
+        addPrincipalRow(d.no_rekening, 100, QStringLiteral("10000000"), d.registered);
+        PrincipalPosting p = posting("200");
+        p.amounts.nominal = p.amounts.penarikan = Amt("10000000");
+        return p;
+    }
+
+    // Posts as the save does; the deptrans id of the main row, or 0.
+    qint64 post(const PrincipalPosting& p, QString* refusal = nullptr)
+    {
+        QStringList batch = NewScript();
+        const PrincipalScript s = BuildPrincipalScript(p, KodePerkKas, batch);
+        if (s.refusal) {
+            if (refusal)
+                *refusal = *s.refusal;
+            return 0;
+        }
+        return save(batch) ? s.deptrans_id : 0;
+    }
+
+    // Runs a script as the screen's save does (the server's reason first in
+    // the retry question).
+    static bool save(const QStringList& batch)
+    {
+        SaveOptions o;
+        o.errorFirst = true;
+        return SaveScriptWithRetry(batch, QStringLiteral("fr_TransaksiDepositoPokok"), o);
+    }
+
+    qint64 place(const char* code, const char* amount = "10000000")
+    {
+        PrincipalPosting p = posting(code);
+        p.amounts.setoran = Amt(amount);
+        p.total = Amt(amount);
+        return post(p);
+    }
+
+    QString balance(const char* column, const QString& account = QStringLiteral("001.000101"))
+    {
+        return value(QStringLiteral("SELECT %1 FROM $DB.deposito WHERE no_rekening=%2").arg(QString::fromLatin1(column), QuotedStr(account)));
+    }
+};
+
+struct PlacementCase {
+    const char* name;
+    const char* code;
+    QStringList journal;
+    bool savingsRow;
+};
+
+class PrincipalPlacement : public PrincipalStore, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(PrincipalPlacement, WritesTheRowJournalAndSavingsRow)
+{
+    const PlacementCase& c = GetParam();
+    addDeposit(Deposit{});
+    const qint64 id = place(c.code);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(rows(QStringLiteral("SELECT kode_trans, my_kode_trans, pokok_trans, verifikasi, kuitansi, otorisasi FROM $DB.deptrans")),
+              QStringList{QString::fromLatin1(c.code) + QStringLiteral("|100|10000000.00|1|001.000001|0")});
+    EXPECT_EQ(journalsOf(QString::number(id)), c.journal);
+    EXPECT_EQ(unbalancedJournals(), "0");
+    EXPECT_EQ(balance("saldo_akhir_pokok"), "10000000.00");
+    EXPECT_EQ(balance("status_aktif"), "1");
+    const QStringList savings = rows(QStringLiteral("SELECT no_rekening, my_kode_trans, kode_trans, pokok, modul_id_source, "
+                                                    "trans_id_source FROM $DB.tabtrans WHERE modul_id_source='DEP'"));
+    if (c.savingsRow) {
+        EXPECT_EQ(savings, QStringList{QStringLiteral("001.100001|200|220|10000000.00|DEP|") + QString::number(id)});
+        EXPECT_EQ(value(QStringLiteral("SELECT saldo_akhir FROM $DB.tabung WHERE no_rekening='001.100001'")), "40000000.00");
+    } else {
+        EXPECT_TRUE(savings.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, PrincipalPlacement,
+    ::testing::Values(PlacementCase{"cash_100", "100", {"001: D 1010101 10,000,000, K 2020101 10,000,000"}, false},
+                      PlacementCase{"savings_101", "101", {"001: D 2010101 10,000,000, K 2020101 10,000,000"}, true},
+                      PlacementCase{"gl_102", "102", {"001: D 1050101 10,000,000, K 2020101 10,000,000"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct WithdrawalCase {
+    const char* name;
+    const char* code;
+    QDate registered;   // maturity is twelve months later
+    const char* interest;
+    const char* tax;
+    const char* bmhd;
+    const char* bi;
+    const char* bt;
+    bool before;
+    const char* total;
+    QStringList journal;
+};
+
+class PrincipalWithdrawal : public PrincipalStore, public ::testing::WithParamInterface<WithdrawalCase> {};
+
+TEST_P(PrincipalWithdrawal, PaysTheWholePrincipalWithInterestAndTax)
+{
+    const WithdrawalCase& c = GetParam();
+    Deposit d;
+    d.registered = c.registered;
+    addDeposit(d);
+    addPrincipalRow(d.no_rekening, 100, QStringLiteral("10000000"), c.registered);
+    addPrincipalRow(d.no_rekening, 100, QStringLiteral("0"), QDate(2024, 3, 1), QString::fromLatin1(c.interest),
+                    QString::fromLatin1(c.tax), QString::fromLatin1(c.bmhd));
+    ASSERT_TRUE(RecalcDepositBalance(d.no_rekening));
+    EXPECT_EQ(balance("saldo_akhir_bunga"), QString::fromLatin1(c.interest) + QStringLiteral(".00"));
+
+    PrincipalPosting p = posting(c.code);
+    p.amounts.nominal = Amt("10000000");
+    p.amounts.penarikan = Amt("10000000");
+    p.amounts.bunga = Amt(c.interest);
+    p.amounts.pajak = Amt(c.tax);
+    p.amounts.bunga_break = Amt(c.bi);
+    p.amounts.pajak_break = Amt(c.bt);
+    p.total = TransactionTotal(false, c.before, p.amounts);
+    EXPECT_EQ(p.total, Amt(c.total));
+    const qint64 id = post(p);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(journalsOf(QString::number(id)), c.journal);
+    EXPECT_EQ(unbalancedJournals(), "0");
+    EXPECT_EQ(balance("saldo_akhir_pokok"), "0.00");
+    EXPECT_EQ(balance("status_aktif"), "3");
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(pokok_trans, '|', bunga_trans, '|', pajak_trans) FROM $DB.deptrans WHERE "
+                                   "deptrans_id=%1")
+                        .arg(id)),
+              QStringLiteral("10000000.00|%1|%2")
+                  .arg((Amt(c.interest) + (c.before ? Amt(c.bi) : Amount())).toSql(2), (Amt(c.tax) + (c.before ? Amt(c.bt) : Amount())).toSql(2)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, PrincipalWithdrawal,
+    ::testing::Values(
+        // Broken a month before maturity in cash; the month's accrual of
+        // 20,000 is below the interest balance of 30,000.
+        WithdrawalCase{"break_cash_200", "200", QDate(2023, 4, 15), "30000", "6000", "20000", "24658", "4931", true, "10019727",
+                       {"001: D 2020101 10,000,000, K 1010101 19,727, K 1010101 10,000,000, D 5010101 24,658, D 2030101 10,000, "
+                        "K 5010101 10,000, K 2040101 4,931"}},
+        // On the maturity day to savings: no extra days, interest and tax of the month paid.
+        WithdrawalCase{"maturity_savings_201", "201", QDate(2023, 3, 15), "30000", "6000", "30000", "0", "0", false, "10024000",
+                       {"001: D 2020101 10,000,000, K 2010101 10,024,000, D 5010101 30,000, K 2040101 6,000"}},
+        // Fourteen days after maturity through a GL account: extra-days interest.
+        WithdrawalCase{"after_maturity_gl_202", "202", QDate(2023, 3, 1), "30000", "6000", "30000", "23014", "4602", false,
+                       "10042412",
+                       {"001: D 2020101 10,000,000, K 1050101 18,412, K 1050101 10,024,000, D 5010101 53,014, K 2040101 10,602"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrincipalStore, BreakReversesTheMonthsAccrualAndSettlesIt)
+{
+    Deposit d;
+    d.registered = QDate(2023, 4, 15);
+    addDeposit(d);
+    addPrincipalRow(d.no_rekening, 100, QStringLiteral("10000000"), d.registered);
+    addPrincipalRow(d.no_rekening, 100, QStringLiteral("0"), QDate(2024, 3, 1), QStringLiteral("30000"), QStringLiteral("6000"),
+                    QStringLiteral("20000"));
+    exec(QStringLiteral("UPDATE $DB.deptrans SET sisa_bunga_bmhd = 20000"));
+    ASSERT_TRUE(RecalcDepositBalance(d.no_rekening));
+    EXPECT_EQ(MonthBmhd(d.no_rekening, SystemDate), Amt("20000"));
+    PrincipalPosting p = posting("200");
+    p.amounts.nominal = p.amounts.penarikan = Amt("10000000");
+    p.amounts.bunga = Amt("30000");
+    p.amounts.pajak = Amt("6000");
+    p.amounts.bunga_break = Amt("24658");
+    p.amounts.pajak_break = Amt("4931");
+    p.total = TransactionTotal(false, true, p.amounts);
+    ASSERT_GT(post(p), 0);
+    EXPECT_EQ(rows(QStringLiteral("SELECT my_kode_trans, pokok_trans, bunga_trans_bmhd, keterangan FROM $DB.deptrans WHERE "
+                                  "keterangan LIKE 'Reverse%'")),
+              QStringList{"200|0.00|-4658.00|Reverse TRANSAKSI 200"});
+    // The month's accrual rows are settled; the reversal and the payment are not accruals.
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.deptrans WHERE FLOOR(my_kode_trans/100)=1 AND sisa_bunga_bmhd<>0 "
+                                   "AND tgl_trans >= '2024-03-01'")),
+              "0");
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.deptrans WHERE FLOOR(my_kode_trans/100)=1 AND sisa_bunga_bmhd<>0")), "1");
+}
+
+TEST_F(PrincipalStore, FeeIsAccruedWithItsJournalOnlyOnTheFirstPlacement)
+{
+    Deposit d;
+    d.biaya = QStringLiteral("100000");
+    d.cashback = QStringLiteral("50000");
+    addDeposit(d);
+    const qint64 first = place("100", "5000000");
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(rows(QStringLiteral("SELECT no_rekening, kode_kantor, my_kode_trans, fee_dep, fee_saldo, trans_id_source, jkw, "
+                                  "tgl_mulai, tgl_jt FROM $DB.dep_accru_fee")),
+              QStringList{QStringLiteral("001.000101|001|100|150000.00|150000.00|%1|12|2024-03-15|2025-03-15").arg(first)});
+    EXPECT_EQ(journalsOf(QString::number(first)),
+              QStringList{"001: D 1010101 5,000,000, K 2020101 5,000,000, D 5010102 150,000, K 5010103 150,000"});
+    // A second placement (topping up after a full withdrawal) adds neither.
+    PrincipalPosting w = posting("200");
+    w.amounts.nominal = w.amounts.penarikan = Amt("5000000");
+    w.total = Amt("5000000");
+    exec(QStringLiteral("UPDATE $DB.deposito SET tgl_jt='2024-03-15'"));
+    ASSERT_GT(post(w), 0);
+    const qint64 second = place("100", "5000000");
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.dep_accru_fee")), "1");
+    EXPECT_EQ(journalsOf(QString::number(second)), QStringList{"001: D 1010101 5,000,000, K 2020101 5,000,000"});
+    EXPECT_EQ(unbalancedJournals(), "0");
+}
+
+TEST_F(PrincipalStore, DepositOfAnotherBranchWritesTheInterOfficeJournal)
+{
+    Deposit d;
+    d.no_rekening = QStringLiteral("002.000101");
+    d.kode_kantor = QStringLiteral("002");
+    addDeposit(d);
+    PrincipalPosting p = posting("100", d.no_rekening);
+    p.amounts.setoran = p.total = Amt("10000000");
+    const qint64 id = post(p);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(journalsOf(QString::number(id)),
+              (QStringList{"002: D 2120102 10,000,000, K 2020101 10,000,000", "001: D 1010101 10,000,000, K 2120102 10,000,000"}));
+    EXPECT_EQ(unbalancedJournals(), "0");
+}
+
+TEST_F(PrincipalStore, CashOfficeUserPostsInItsBranchAndSavingsOfAnotherBranchCrossBoth)
+{
+    loginAs("tlr1", "601", "1010101", "003");
+    addDeposit(Deposit{});
+    PrincipalPosting p = posting("101");
+    p.norek_tabungan = QStringLiteral("002.100001");
+    p.amounts.setoran = p.total = Amt("10000000");
+    const qint64 id = post(p);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(journalsOf(QString::number(id)),
+              (QStringList{"003: D 2120102 10,000,000, K 2020101 10,000,000", "002: D 2010101 10,000,000, K 21201 10,000,000"}));
+    EXPECT_EQ(value(QStringLiteral("SELECT saldo_akhir FROM $DB.tabung WHERE no_rekening='002.100001'")), "20000000.00");
+}
+
+TEST_F(PrincipalStore, DepositOfAnotherBankPostsItsPrincipalOnItsOwnAccount)
+{
+    Deposit d;
+    d.abp = 1;
+    d.kode_perk_abp = QStringLiteral("2020102");
+    addDeposit(d);
+    const qint64 id = place("100");
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(journalsOf(QString::number(id)), QStringList{"001: D 1010101 10,000,000, K 2020102 10,000,000"});
+}
+
+TEST_F(PrincipalStore, WithoutAutomaticVerificationOnlyTheRowsAreWritten)
+{
+    addDeposit(Deposit{});
+    PrincipalPosting p = posting("101");
+    p.verifikasiOtomatis = false;
+    p.amounts.setoran = p.total = Amt("10000000");
+    const qint64 id = post(p);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT verifikasi FROM $DB.deptrans WHERE deptrans_id=%1").arg(id)), "0");
+    EXPECT_EQ(value(QStringLiteral("SELECT verifikasi FROM $DB.tabtrans WHERE trans_id_source=%1").arg(id)), "0");
+    EXPECT_TRUE(journalsOf(QString::number(id)).isEmpty());
+}
+
+TEST_F(PrincipalStore, AnEmptyRoleOfTheDefinitionRefusesBeforeAnythingIsWritten)
+{
+    exec(QStringLiteral("UPDATE $DB.dep_integrasi SET kode_perk_pajak_bunga='' WHERE kode_integrasi='D12'"));
+    PrincipalPosting p = placedAndWithdrawn(QDate(2023, 4, 15));
+    p.amounts.bunga_break = Amt("24658");
+    p.amounts.pajak_break = Amt("4931");
+    p.total = TransactionTotal(false, true, p.amounts);
+    QString refusal;
+    EXPECT_EQ(post(p, &refusal), 0);
+    EXPECT_EQ(refusal, QStringLiteral("Definisi Kode Perkiraan Pajak Bunga belum diisi, Transaksi tidak dapat dilanjutkan !"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.deptrans")), "1");
+    exec(QStringLiteral("UPDATE $DB.dep_integrasi SET kode_perk_pajak_bunga='2040101' WHERE kode_integrasi='D12'"));
+}
+
+// The second of two tellers who both loaded the deposit before either
+// saved: the script's own check on the locked deposit refuses it.
+TEST_F(PrincipalStore, TwoWithdrawalsOfOneDepositOnlyOneSucceeds)
+{
+    PrincipalPosting p = placedAndWithdrawn(QDate(2023, 3, 15));
+    p.total = Amt("10000000");
+    QStringList first = NewScript(), second = NewScript();
+    ASSERT_FALSE(BuildPrincipalScript(p, KodePerkKas, first).refusal);
+    ASSERT_FALSE(BuildPrincipalScript(p, KodePerkKas, second).refusal);
+    EXPECT_TRUE(save(first));
+    answers.nextQuestion(false);  // no retry
+    EXPECT_FALSE(save(second));
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Saldo pokok deposito sudah berubah")));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.deptrans WHERE my_kode_trans='200'")), "1");
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_master")), "1");
+    EXPECT_EQ(balance("saldo_akhir_pokok"), "0.00");
+}
+
+// The same race with the other teller's transaction still open: the save
+// waits for the deposit's lock and is refused once the other commits.
+TEST_F(PrincipalStore, ASaveWaitsForAConcurrentPostingOnTheSameDeposit)
+{
+    PrincipalPosting p = placedAndWithdrawn(QDate(2023, 3, 15));
+    p.total = Amt("10000000");
+    QStringList mine = NewScript(), theirs;
+    ASSERT_FALSE(BuildPrincipalScript(p, KodePerkKas, mine).refusal);
+    ASSERT_FALSE(BuildPrincipalScript(p, KodePerkKas, theirs).refusal);
+    // The other workstation, on a thread and connection of its own: its
+    // posting holds the deposit's lock and commits a moment later.
+    std::promise<bool> holding;
+    std::thread other([&] {
+        zdb::SqlConnection c(QStringLiteral("ztest_deposit_race"));
+        ztest::testDb().configure(c);
+        bool ok = c.connect() && c.run(QStringLiteral("START TRANSACTION"));
+        for (const QString& s : theirs)
+            ok = ok && c.run(s);
+        holding.set_value(ok);
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        c.run(ok ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+        c.disconnect();
+    });
+    ASSERT_TRUE(holding.get_future().get());
+    answers.nextQuestion(false);
+    const bool saved = save(mine);
+    other.join();
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Saldo pokok deposito sudah berubah")));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.deptrans WHERE my_kode_trans='200'")), "1");
+}
+
+TEST_F(PrincipalStore, PledgeAndClosingTimeAreCheckedAgainInsideTheSave)
+{
+    PrincipalPosting p = placedAndWithdrawn(QDate(2023, 3, 15));
+    p.total = Amt("10000000");
+    // Pledged meanwhile for a loan with an outstanding balance.
+    exec(QStringLiteral("INSERT INTO $DB.kredit (no_rekening, nasabah_id) VALUES ('001.300001', '001.000001')"));
+    exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, pokok) VALUES "
+                        "(1, '001.300001', '100', '2024-01-10', 5000000)"));
+    QStringList batch = NewScript();
+    ASSERT_FALSE(BuildPrincipalScript(p, KodePerkKas, batch).refusal);
+    exec(QStringLiteral("UPDATE $DB.deposito SET no_rek_jam_kredit='001.300001', saldo_jam_kredit=10000000"));
+    answers.nextQuestion(false);
+    EXPECT_FALSE(save(batch));
+    EXPECT_TRUE(answers.anyMessageContains(
+        QStringLiteral("Deposito tidak dapat ditransaksikan karena dijaminkan untuk kredit nomor 001.300001...!")));
+    // The loan paid off: the pledge no longer holds the deposit; but the
+    // branch has closed for the day by the server's clock.
+    exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, pokok) VALUES "
+                        "(2, '001.300001', '300', '2024-03-01', 5000000)"));
+    setParam(QStringLiteral("LOCK_JAM_TRANSAKSI001"), QStringLiteral("Y"));
+    setParam(QStringLiteral("LOCK_JAM_MULAI001"), QStringLiteral("00:00"));
+    answers.clear();
+    answers.nextQuestion(false);
+    EXPECT_FALSE(save(batch));
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Maaf, Anda telah melewati batas waktu transaksi harian")));
+    setParam(QStringLiteral("LOCK_JAM_TRANSAKSI001"), QStringLiteral("N"));
+    EXPECT_TRUE(save(batch));
+    EXPECT_EQ(balance("saldo_akhir_pokok"), "0.00");
+}
+
+TEST_F(PrincipalStore, APlacementFromSavingsIsCheckedAgainstTheLockedSavingsBalance)
+{
+    addDeposit(Deposit{});
+    PrincipalPosting p = posting("101");
+    p.amounts.setoran = p.total = Amt("45000000");
+    QStringList batch = NewScript();
+    ASSERT_FALSE(BuildPrincipalScript(p, KodePerkKas, batch).refusal);
+    // Blocked meanwhile: 50,000,000 - 45,000,000 keeps less than 6,000,000.
+    exec(QStringLiteral("UPDATE $DB.tabung SET saldo_blokir = 6000000 WHERE no_rekening='001.100001'"));
+    answers.nextQuestion(false);
+    EXPECT_FALSE(save(batch));
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Jumlah Saldo Tabungan tidak cukup untuk melakukan transaksi")));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.deptrans")), "0");
+}
+
+TEST_F(PrincipalStore, BalancesOfTheMonthComeFromTheRowsOfTheBusinessMonth)
+{
+    addDeposit(Deposit{});
+    addPrincipalRow(QStringLiteral("001.000101"), 100, QStringLiteral("10000000"), QDate(2024, 1, 15));
+    addPrincipalRow(QStringLiteral("001.000101"), 100, QStringLiteral("0"), QDate(2024, 2, 15), QStringLiteral("50000"),
+                    QStringLiteral("10000"));
+    addPrincipalRow(QStringLiteral("001.000101"), 100, QStringLiteral("0"), QDate(2024, 3, 15), QStringLiteral("40000"),
+                    QStringLiteral("8000"), QStringLiteral("12000"));
+    addPrincipalRow(QStringLiteral("001.000101"), 200, QStringLiteral("0"), QDate(2024, 3, 15), QStringLiteral("15000"),
+                    QStringLiteral("3000"));
+    addPrincipalRow(QStringLiteral("001.000101"), 500, QStringLiteral("99"), QDate(2024, 3, 15), QStringLiteral("99"));
+    ASSERT_TRUE(RecalcDepositBalance(QStringLiteral("001.000101")));
+    EXPECT_EQ(rows(QStringLiteral("SELECT saldo_akhir_pokok, saldo_akhir_bunga, saldo_akhir_pajak, saldo_akhir_bunga_bmhd, status_aktif "
+                                  "FROM $DB.deposito")),
+              QStringList{"10000000.00|25000.00|5000.00|12000.00|1"});
+    EXPECT_EQ(DepositBalanceAt(QStringLiteral("001.000101"), QDate(2024, 1, 14)), Amt("0"));
+    EXPECT_EQ(DepositBalanceAt(QStringLiteral("001.000101"), QDate(2024, 3, 31)), Amt("10000000"));
+}
+
+}  // namespace
