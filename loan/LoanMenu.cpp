@@ -67,8 +67,8 @@ void RegisterLoanMenuCommands()
     RegisterMenuCommand(loanBrowserCommand("Mfr_VerifikasiDataKredit", "Verifikasi Data Master Kredit",
                                            LoanBrowser::Verification));
     // Teller > Teller Kredit.
-    RegisterMenuCommand(screenCommand<Tfr_TransaksiAngsuranKredit>("Mfr_TransaksiAngsuranKredit"));
-    MenuCommand disbursement = screenCommand<Tfr_TransaksiRealisasiKredit>("Mfr_TransaksiRealisasiKredit");
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiAngsuranKredit>("Mfr_TransaksiAngsuranKredit"));
+    MenuCommand disbursement = ScreenMenuCommand<Tfr_TransaksiRealisasiKredit>("Mfr_TransaksiRealisasiKredit");
     // The item's caption ends with a blank; the right is registered without it.
     disbursement.registeredName = QStringLiteral("Transaksi Kredit - Realisasi");
     RegisterMenuCommand(disbursement);
