@@ -74,6 +74,8 @@ UPDATE ${DbName}.kre_integrasi SET kode_perk_kredit = '1030101', kode_perk_bunga
        kode_perk_titipan_biaya_trans = '2030103'
  WHERE kode_integrasi = '01' AND kode_perk_kredit = '';
 INSERT IGNORE INTO ${DbName}.kre_kode_group3 (kode_group3, deskripsi_group3) VALUES ('15', 'KOLEKTOR PASAR');
+INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
+ ('KODE_PERK_KRE', '103', 'Perkiraan kredit yang diberikan (cek EOD)');
 
 -- Two loans for the teller: a running loan of 3,000,000 disbursed on
 -- 2 November 2026 into its savings account, with three monthly bills of
