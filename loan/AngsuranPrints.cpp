@@ -20,8 +20,12 @@ namespace {
 
 const QString kPrintForm = QStringLiteral("fr_TransaksiAngsuranKredit");
 
-void previewInstalmentReport(QWidget* owner, zrep::ReportEngine& engine)
+// The print previewed; its parameters kept in `shown` for the prints' tests.
+void previewInstalmentReport(QWidget* owner, zrep::ReportEngine& engine, QHash<QString, QVariant>& shown)
 {
+    shown.clear();
+    for (const zrep::ParameterDef& p : engine.reportTemplate().parameters)
+        shown.insert(p.name, engine.parameter(p.name));
     auto preview = std::make_unique<Tfr_FormPreview>(owner);
     preview->setWindowTitle(QStringLiteral("Print Preview - ") + owner->windowTitle());
     if (preview->RunReport(engine)) {
@@ -58,10 +62,7 @@ void Tfr_TransaksiAngsuranKredit::bt_validasiClick()
         v.jam = timeOfDay_;
         v.keterangan = keterangan->text();
         zrep::ReportEngine engine = loan::InstalmentValidationReport(v);
-        lastPrint_.clear();
-        for (const zrep::ParameterDef& p : engine.reportTemplate().parameters)
-            lastPrint_.insert(p.name, engine.parameter(p.name));
-        previewInstalmentReport(this, engine);
+        previewInstalmentReport(this, engine, lastPrint_);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     } catch (const zrep::ReportError& e) {
@@ -98,10 +99,7 @@ void Tfr_TransaksiAngsuranKredit::bt_print_bsaClick()
         r.parts = parts();
         r.total = amountOf(jml_setoran_all);
         zrep::ReportEngine engine = loan::CollectorReceiptReport(r);
-        lastPrint_.clear();
-        for (const zrep::ParameterDef& p : engine.reportTemplate().parameters)
-            lastPrint_.insert(p.name, engine.parameter(p.name));
-        previewInstalmentReport(this, engine);
+        previewInstalmentReport(this, engine, lastPrint_);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     } catch (const zrep::ReportError& e) {

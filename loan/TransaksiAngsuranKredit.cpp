@@ -37,23 +37,7 @@ const QString kPaymentForm = QStringLiteral("fr_TransaksiAngsuranKredit");
 constexpr int kHeightCash = 570;
 constexpr int kHeightTransfer = 622;
 
-QDateEdit* paymentDate(QWidget* parent, const char* name)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setEnabled(false);
-    return d;
-}
 
-QToolButton* paymentPick(QWidget* parent, const char* name)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
 
 bool settingYes(const QString& key, const char* defaultValue)
 {
@@ -98,7 +82,7 @@ Tfr_TransaksiAngsuranKredit::Tfr_TransaksiAngsuranKredit(QWidget* parent) : Tfr_
     no_rekening->setToolTip(QStringLiteral("No Rekening"));
     no_rekening->setMaxLength(25);
     setTag(no_rekening, 1);
-    bt_search_rek = paymentPick(grp_data_rekening, "bt_search_rek");
+    bt_search_rek = savingsui::PickButton(grp_data_rekening, "bt_search_rek");
     nm_produk = ShownEdit(grp_data_rekening, "nm_produk");
     nasabah_id = ShownEdit(grp_data_rekening, "nasabah_id");
     nm_nasabah = ShownEdit(grp_data_rekening, "nm_nasabah");
@@ -109,8 +93,8 @@ Tfr_TransaksiAngsuranKredit::Tfr_TransaksiAngsuranKredit(QWidget* parent) : Tfr_
     jml_angsuran = ShownEdit(grp_data_rekening, "jml_angsuran");
     jml_angsuran->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     type_kredit = ShownEdit(grp_data_rekening, "type_kredit");
-    tgl_realisasi = paymentDate(grp_data_rekening, "tgl_realisasi");
-    tgl_jt_tempo = paymentDate(grp_data_rekening, "tgl_jt_tempo");
+    tgl_realisasi = savingsui::ShownDate(grp_data_rekening, "tgl_realisasi");
+    tgl_jt_tempo = savingsui::ShownDate(grp_data_rekening, "tgl_jt_tempo");
     jml_sisa_pinjaman = AmountEdit(grp_data_rekening, "jml_sisa_pinjaman");
     jml_sisa_pinjaman->setReadOnly(true);
     Label1 = new QLabel(QStringLiteral("Kre Kode Group 3"), grp_data_rekening);
@@ -178,8 +162,8 @@ Tfr_TransaksiAngsuranKredit::Tfr_TransaksiAngsuranKredit(QWidget* parent) : Tfr_
     jml_setor_disc_angsuran = AmountEdit(g, "jml_setor_disc_angsuran");
     jml_setor_disc_pokok = AmountEdit(g, "jml_setor_disc_pokok");
     jml_setor_disc_bunga = AmountEdit(g, "jml_setor_disc_bunga");
-    tgl_transaksi = paymentDate(g, "tgl_transaksi");
-    tgl_transfer = paymentDate(g, "tgl_transfer");
+    tgl_transaksi = savingsui::ShownDate(g, "tgl_transaksi");
+    tgl_transfer = savingsui::ShownDate(g, "tgl_transfer");
     no_kwitansi = new QLineEdit(g);
     no_kwitansi->setObjectName(QStringLiteral("no_kwitansi"));
     no_kwitansi->setToolTip(QStringLiteral("No. Kuitansi"));
@@ -201,7 +185,7 @@ Tfr_TransaksiAngsuranKredit::Tfr_TransaksiAngsuranKredit(QWidget* parent) : Tfr_
     AcceptDigitsOnly(no_bss);
     nm_group3 = ShownEdit(g, "nm_group3", QStringLiteral("Kolektor"));
     KeepUpperCase(nm_group3);
-    bt_group3 = paymentPick(g, "bt_group3");
+    bt_group3 = savingsui::PickButton(g, "bt_group3");
     bt_get_denda = ScreenButton(g, "bt_get_denda", QStringLiteral("Hitung Denda"));
     bt_get_penalty = ScreenButton(g, "bt_get_penalty", QStringLiteral("Hitung Penalty"));
     bt_get_denda->hide();
@@ -246,7 +230,7 @@ Tfr_TransaksiAngsuranKredit::Tfr_TransaksiAngsuranKredit(QWidget* parent) : Tfr_
     no_rek_coa->setToolTip(QStringLiteral("Kode Perkiraan"));
     no_rek_coa->setMaxLength(20);
     nm_rek_coa = ShownEdit(grp_rek_coa, "nm_rek_coa");
-    bt_search_rek_coa = paymentPick(grp_rek_coa, "bt_search_rek_coa");
+    bt_search_rek_coa = savingsui::PickButton(grp_rek_coa, "bt_search_rek_coa");
     auto* coa = new QHBoxLayout(grp_rek_coa);
     coa->addWidget(no_rek_coa);
     coa->addWidget(bt_search_rek_coa);
@@ -264,7 +248,7 @@ Tfr_TransaksiAngsuranKredit::Tfr_TransaksiAngsuranKredit(QWidget* parent) : Tfr_
     no_rek_sumber_tujuan->setToolTip(QStringLiteral("No Rekening Tabungan"));
     no_rek_sumber_tujuan->setMaxLength(25);
     nm_rek_sumber_tujuan = ShownEdit(grp_rek_tujuan, "nm_rek_sumber_tujuan");
-    bt_search_rek_sumber_tujuan = paymentPick(grp_rek_tujuan, "bt_search_rek_sumber_tujuan");
+    bt_search_rek_sumber_tujuan = savingsui::PickButton(grp_rek_tujuan, "bt_search_rek_sumber_tujuan");
     jml_saldo_simpanan = AmountEdit(grp_rek_tujuan, "jml_saldo_simpanan");
     jml_saldo_simpanan->setReadOnly(true);
     lbl22 = new QLabel(QStringLiteral("Saldo Simpanan"), grp_rek_tujuan);

@@ -75,23 +75,7 @@ QLineEdit* disbursementEdit(QWidget* parent, const char* name, const QString& hi
     return e;
 }
 
-QToolButton* disbursementPick(QWidget* parent, const char* name)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
 
-QDateEdit* disbursementDate(QWidget* parent, const char* name)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setEnabled(false);
-    return d;
-}
 
 QString threshold(const char* key) { return GetParam(QString::fromLatin1(key), QString::fromLatin1(kThresholdDefault)); }
 
@@ -108,18 +92,18 @@ Tfr_TransaksiRealisasiKredit::Tfr_TransaksiRealisasiKredit(QWidget* parent) : Tf
     kd_transaksi = disbursementEdit(sPanel1, "kd_transaksi", QStringLiteral("Kode Transaksi"));
     kd_transaksi->setReadOnly(true);
     setTag(kd_transaksi, 1);
-    bt_transaksi = disbursementPick(sPanel1, "bt_transaksi");
+    bt_transaksi = savingsui::PickButton(sPanel1, "bt_transaksi");
     nm_transaksi = ShownEdit(sPanel1, "nm_transaksi");
     nasabah_id = ShownEdit(sPanel1, "nasabah_id", QStringLiteral("Nasabah ID"));
     nm_nasabah = ShownEdit(sPanel1, "nm_nasabah");
     no_rekening = disbursementEdit(sPanel1, "no_rekening", QStringLiteral("Nomor Rekening"));
     no_rekening->setEnabled(false);
     setTag(no_rekening, 1);
-    bt_search_rek_kredit = disbursementPick(sPanel1, "bt_search_rek_kredit");
+    bt_search_rek_kredit = savingsui::PickButton(sPanel1, "bt_search_rek_kredit");
     kd_typekredit = disbursementEdit(sPanel1, "kd_typekredit", QStringLiteral("Type Angsuran"));
     kd_typekredit->setReadOnly(true);
     setTag(kd_typekredit, 1);
-    bt_typekredit = disbursementPick(sPanel1, "bt_typekredit");
+    bt_typekredit = savingsui::PickButton(sPanel1, "bt_typekredit");
     bt_typekredit->setEnabled(false);
     nm_typekredit = ShownEdit(sPanel1, "nm_typekredit");
     auto* top = new QGridLayout(sPanel1);
@@ -141,21 +125,21 @@ Tfr_TransaksiRealisasiKredit::Tfr_TransaksiRealisasiKredit(QWidget* parent) : Tf
     jml_pinjaman->setReadOnly(true);
     jml_pencairan = AmountEdit(sPanel2, "jml_pencairan", QStringLiteral("Jumlah Pencairan"));
     jml_pencairan->setReadOnly(true);
-    tgl_pk = disbursementDate(sPanel2, "tgl_pk");
-    tgl_realisasi = disbursementDate(sPanel2, "tgl_realisasi");
+    tgl_pk = savingsui::ShownDate(sPanel2, "tgl_pk");
+    tgl_realisasi = savingsui::ShownDate(sPanel2, "tgl_realisasi");
     no_rek_coa_d = ShownEdit(sPanel2, "no_rek_coa_d");
     nm_rek_coa_d = ShownEdit(sPanel2, "nm_rek_coa_d");
     no_rek_coa_k = ShownEdit(sPanel2, "no_rek_coa_k");
     nm_rek_coa_k = ShownEdit(sPanel2, "nm_rek_coa_k");
     application_id = disbursementEdit(sPanel2, "application_id", QStringLiteral("Application ID"));
     application_id->setEnabled(false);
-    bt_search_memoAO = disbursementPick(sPanel2, "bt_search_memoAO");
+    bt_search_memoAO = savingsui::PickButton(sPanel2, "bt_search_memoAO");
     no_rek_tab = ShownEdit(sPanel2, "no_rek_tab");
     nm_rek_tab = ShownEdit(sPanel2, "nm_rek_tab");
     no_rek_coa = disbursementEdit(sPanel2, "no_rek_coa", QStringLiteral("Kode Perk (COA)"));
     no_rek_coa->setMaxLength(20);
     setTag(no_rek_coa, 1);
-    bt_search_rek_coa = disbursementPick(sPanel2, "bt_search_rek_coa");
+    bt_search_rek_coa = savingsui::PickButton(sPanel2, "bt_search_rek_coa");
     nm_rek_coa = ShownEdit(sPanel2, "nm_rek_coa");
     for (QLineEdit* e : {no_rek_coa_d, nm_rek_coa_d, no_rek_coa_k, nm_rek_coa_k, no_rek_tab, nm_rek_tab, nm_rek_coa})
         setTag(e, 1);
