@@ -145,9 +145,12 @@ Tfr_TransaksiAngsuranKredit::Tfr_TransaksiAngsuranKredit(QWidget* parent) : Tfr_
     jml_setelah_transaksi->setReadOnly(true);
     bt_get_pelunasan = ScreenButton(grp_setoran, "bt_get_pelunasan", QStringLiteral("Pelunasan"));
     bt_get_pelunasan->setToolTip(QStringLiteral("Klik Tombol ini Jika Melakukan Pelunasan"));
-    auto* payment = new QFormLayout(grp_setoran);
-    payment->addRow(QStringLiteral("Total Setoran"), savingsui::Row(grp_setoran, {{jml_setoran_all, 1}, {bt_get_pelunasan, 0}}));
-    payment->addRow(QStringLiteral("Sisa Pokok"), jml_setelah_transaksi);
+    auto* payment = new QHBoxLayout(grp_setoran);
+    payment->addWidget(new QLabel(QStringLiteral("Total Setoran"), grp_setoran));
+    payment->addWidget(jml_setoran_all, 2);
+    payment->addWidget(bt_get_pelunasan);
+    payment->addWidget(new QLabel(QStringLiteral("Sisa Pokok"), grp_setoran));
+    payment->addWidget(jml_setelah_transaksi, 1);
 
     grp_rincian_transaksi = new QGroupBox(QStringLiteral("Rincian Transaksi"), this);
     grp_rincian_transaksi->setObjectName(QStringLiteral("grp_rincian_transaksi"));
@@ -197,10 +200,13 @@ Tfr_TransaksiAngsuranKredit::Tfr_TransaksiAngsuranKredit(QWidget* parent) : Tfr_
         {"Tabungan Wajib", jml_setor_tab},   {"Biaya Tagih", jml_setor_biaya_tagih},
         {"Disc Denda", jml_setor_disc_denda}, {"Disc Angsuran", jml_setor_disc_angsuran},
         {"Disc Pokok", jml_setor_disc_pokok}, {"Disc Bunga", jml_setor_disc_bunga}};
+    // The amounts in two columns of five, beside the payment's facts: the
+    // screen fits a 768-pixel-high display.
     r = 0;
     for (const auto& [caption, w] : left) {
-        detail->addWidget(new QLabel(QString::fromLatin1(caption), g), r, 0);
-        detail->addWidget(w, r++, 1);
+        const int column = r < 5 ? 0 : 2;
+        detail->addWidget(new QLabel(QString::fromLatin1(caption), g), r % 5, column);
+        detail->addWidget(w, r++ % 5, column + 1);
     }
     const std::pair<const char*, QWidget*> right[] = {
         {"Tgl Transaksi", tgl_transaksi},
@@ -213,13 +219,14 @@ Tfr_TransaksiAngsuranKredit::Tfr_TransaksiAngsuranKredit(QWidget* parent) : Tfr_
         {"Keterangan", keterangan}};
     r = 0;
     for (const auto& [caption, w] : right) {
-        detail->addWidget(new QLabel(QString::fromLatin1(caption), g), r, 2);
-        detail->addWidget(w, r++, 3);
+        detail->addWidget(new QLabel(QString::fromLatin1(caption), g), r, 4);
+        detail->addWidget(w, r++, 5);
     }
-    detail->addWidget(bt_get_denda, r, 2);
-    detail->addWidget(bt_get_penalty, r, 3);
+    detail->addWidget(bt_get_denda, r, 4);
+    detail->addWidget(bt_get_penalty, r, 5);
     detail->setColumnStretch(1, 1);
-    detail->setColumnStretch(3, 2);
+    detail->setColumnStretch(3, 1);
+    detail->setColumnStretch(5, 2);
 
     panel_coa = new QWidget(this);
     panel_coa->setObjectName(QStringLiteral("panel_coa"));
@@ -291,6 +298,14 @@ Tfr_TransaksiAngsuranKredit::Tfr_TransaksiAngsuranKredit(QWidget* parent) : Tfr_
     layout->addWidget(panel_coa);
     layout->addWidget(panel_tabungan);
     layout->addLayout(buttons);
+    // Tight rows and margins.
+    layout->setSpacing(4);
+    layout->setContentsMargins(8, 6, 8, 6);
+    for (QGroupBox* box : findChildren<QGroupBox*>())
+        if (QLayout* inner = box->layout()) {
+            inner->setSpacing(3);
+            inner->setContentsMargins(6, 3, 6, 3);
+        }
 
     connect(cb_kode_transaksi, &QComboBox::activated, this, &Tfr_TransaksiAngsuranKredit::cb_kode_transaksiClick);
     OnExit(no_rekening, [this] { no_rekeningExit(); });

@@ -36,12 +36,16 @@ INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
 INSERT IGNORE INTO ${DbName}.sistem (jenis, tanggal, keterangan) VALUES
  ('TGL_NDK', '2099-12-31', 'Tanggal mulai nota debet kredit');
 
--- The loan accounts of the demo chart and the GL roles of integration "01".
+-- The loan and inter-office accounts of the demo chart and the GL roles of integration "01".
 INSERT IGNORE INTO ${DbName}.perkiraan (kode_perk, nama_perk, kode_alternatif, kode_konsolidasi, kode_induk, level_perk, g_or_d, d_or_k, type_perk) VALUES
  ('103', 'KREDIT YANG DIBERIKAN', '103', '103', '1', 1, 'G', 'D', 'HARTA'),
  ('1030101', 'KREDIT YANG DIBERIKAN', '1030101', '1030101', '103', 2, 'D', 'D', 'HARTA'),
  ('1030102', 'BUNGA YANG AKAN DITERIMA', '1030102', '1030102', '103', 2, 'D', 'D', 'HARTA'),
  ('1030103', 'BIAYA TRANSAKSI DITANGGUHKAN', '1030103', '1030103', '103', 2, 'D', 'D', 'HARTA'),
+ ('112', 'ANTAR KANTOR AKTIVA', '112', '112', '1', 1, 'G', 'D', 'HARTA'),
+ ('11201', 'ANTAR KANTOR AKTIVA', '11201', '11201', '112', 2, 'D', 'D', 'HARTA'),
+ ('212', 'ANTAR KANTOR PASIVA', '212', '212', '2', 1, 'G', 'K', 'KEWAJIBAN'),
+ ('21201', 'ANTAR KANTOR PASIVA', '21201', '21201', '212', 2, 'D', 'K', 'KEWAJIBAN'),
  ('203', 'KEWAJIBAN KREDIT', '203', '203', '2', 1, 'G', 'K', 'KEWAJIBAN'),
  ('2030101', 'PROVISI DITANGGUHKAN', '2030101', '2030101', '203', 2, 'D', 'K', 'KEWAJIBAN'),
  ('2030102', 'ADMINISTRASI DITANGGUHKAN', '2030102', '2030102', '203', 2, 'D', 'K', 'KEWAJIBAN'),
@@ -115,3 +119,17 @@ SELECT u.`user`, j.jenis FROM (SELECT 'admin' AS `user` UNION ALL SELECT 'spv1')
   CROSS JOIN (SELECT 'TRANSAKSI_KRE' AS jenis UNION ALL SELECT 'VERIFIKASI_REALISASI') j
  WHERE NOT EXISTS (SELECT 1 FROM ${DbName}.user_otorisasi o WHERE o.`user` = u.`user` AND o.jenis = j.jenis);
 SELECT SETVAL(${DbName}.seq_next_id, 911000);
+
+-- The demo bank verifies its loan payments and disbursements as they are
+-- booked: the vouchers of a disbursement are written with it, and the
+-- validation line and collector receipt print at once.
+INSERT INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
+ ('KRE_VERIFIKASI_TRANSAKSI_ANGSURAN', 'OTOMATIS', 'Verifikasi angsuran kredit'),
+ ('KRE_VERIFIKASI_TRANSAKSI_REALISASI', 'OTOMATIS', 'Verifikasi realisasi kredit')
+ON DUPLICATE KEY UPDATE `value` = IF(`value` = '', VALUES(`value`), `value`);
+
+-- The borrowers' identity card and signature on file (plain placeholder
+-- images): a loan is disbursed only to a customer whose scans are kept.
+INSERT IGNORE INTO ${DbName}.nasabah_image (nasabah_id, scan_ktp, scan_tanda_tangan) VALUES
+ ('010.000001', 0x89504E470D0A1A0A0000000D49484452000000100000000A080200000032DC49CB000000144944415478DA633871E70349886154C3D0D40000C6809C903A5367E00000000049454E44AE426082, 0x89504E470D0A1A0A0000000D49484452000000100000000A080200000032DC49CB000000124944415478DA63F845226018D53034350000B7EAD4D0472159370000000049454E44AE426082),
+ ('010.000002', 0x89504E470D0A1A0A0000000D49484452000000100000000A080200000032DC49CB000000144944415478DA633871E70349886154C3D0D40000C6809C903A5367E00000000049454E44AE426082, 0x89504E470D0A1A0A0000000D49484452000000100000000A080200000032DC49CB000000124944415478DA63F845226018D53034350000B7EAD4D0472159370000000049454E44AE426082);
