@@ -1,5 +1,7 @@
 #include "savings/SavingsWidgets.h"
 
+#include <QPalette>
+
 #include <QHBoxLayout>
 
 namespace savingsui {
@@ -54,6 +56,11 @@ QDateEdit* ShownDate(QWidget* parent, const char* name)
     d->setObjectName(QString::fromLatin1(name));
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setEnabled(false);
+    // A date the screen sets is shown plainly, never as a selection to type over.
+    QPalette plain = d->palette();
+    plain.setColor(QPalette::Disabled, QPalette::Highlight, plain.color(QPalette::Disabled, QPalette::Base));
+    plain.setColor(QPalette::Disabled, QPalette::HighlightedText, plain.color(QPalette::Disabled, QPalette::Text));
+    d->setPalette(plain);
     return d;
 }
 
