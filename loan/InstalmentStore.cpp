@@ -1,6 +1,8 @@
 #include "loan/InstalmentStore.h"
 
+#include "core/DataModule.h"
 #include "core/DateUtils.h"
+#include "core/NumberTemplates.h"
 #include "core/ParamTable.h"
 #include "core/QueueRows.h"
 #include "core/SaveScript.h"
@@ -177,6 +179,17 @@ rules::PaymentAccounts ReadPaymentAccounts(const QString& kode_integrasi, const 
             a.tabungan = s.text(QStringLiteral("kode_perk_hutang_pokok")).trimmed();
     }
     return a;
+}
+
+QString ProposedLoanReceipt(const QString& condition)
+{
+    QString numberTemplate = GetParam(QStringLiteral("APP_TEMPLATE_NO_KUITANSI_KREDIT"), QString());
+    if (IsBlank(numberTemplate))
+        numberTemplate = QStringLiteral("###.[999999]");
+    CreateDataModule();
+    // Receipts of operator rows only: derived rows repeat their source's.
+    return TakeNumberFromTemplate(dm_qln1->MyCon2, QStringLiteral("kretrans"), QStringLiteral("kuitansi"), numberTemplate,
+                                  SystemDate, LoginKodeKantor, QString(), QStringLiteral(" AND modul_id_source IS NULL") + condition);
 }
 
 PaymentStart TakePaymentStart()

@@ -73,6 +73,12 @@ struct PaymentStart {
 };
 PaymentStart TakePaymentStart();
 
+// The next receipt number of the loan's template APP_TEMPLATE_NO_KUITANSI_KREDIT
+// (blank: "###.[999999]") among the kretrans rows written by an operator
+// (not derived from another module's row) that also meet `condition`
+// (" AND ..." or empty). Raises zdb::DbError.
+QString ProposedLoanReceipt(const QString& condition);
+
 // The parts of the script beside the rows.
 struct PaymentExtras {
     bool accrualShare = false;   // KRE_TRANSAKSI_ACCRUAL and KRE_ACCRUAL_PER_REKENING "YA"

@@ -498,14 +498,7 @@ void Tfr_TransaksiAngsuranKredit::proposeReceipt()
                 rules::CashReceiptNumber(serverDate, GetSetting(QStringLiteral("KRE"), QStringLiteral("NPKT"), QStringLiteral("0"))));
             return;
         }
-        QString numberTemplate = GetParam(QStringLiteral("APP_TEMPLATE_NO_KUITANSI_KREDIT"), QString());
-        if (IsBlank(numberTemplate))
-            numberTemplate = QStringLiteral("###.[999999]");
-        CreateDataModule();
-        // Receipts of operator rows only: derived rows repeat their source's.
-        no_kwitansi->setText(TakeNumberFromTemplate(dm_qln1->MyCon2, QStringLiteral("kretrans"), QStringLiteral("kuitansi"),
-                                                    numberTemplate, SystemDate, LoginKodeKantor, QString(),
-                                                    QStringLiteral(" AND modul_id_source IS NULL AND my_kode_trans = '300'")));
+        no_kwitansi->setText(loan::ProposedLoanReceipt(QStringLiteral(" AND my_kode_trans = '300'")));
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }

@@ -16,6 +16,7 @@
 #include "core/pickers/DaftarPerkiraan.h"
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/TemplateMasterData.h"
+#include "loan/InstalmentStore.h"
 #include "platform/db/SqlQuery.h"
 #include "savings/SavingsWidgets.h"
 
@@ -76,6 +77,26 @@ QLineEdit* disbursementEdit(QWidget* parent, const char* name, const QString& hi
 }
 
 
+
+// The name of the typed code from its table into `name`; a code the table
+// does not hold is refused with the field's hint and the focus goes back.
+// False for a blank or refused code.
+bool showCodeName(QLineEdit* code, QLineEdit* name, const char* table, const char* keyColumn, const char* nameColumn)
+{
+    const QString c = code->text().trimmed();
+    if (c.isEmpty())
+        return false;
+    const QString where = QStringLiteral(" from %1.%2 where %3=%4")
+                              .arg(DbName, QString::fromLatin1(table), QString::fromLatin1(keyColumn), QuotedStr(c));
+    if (GetSQLValue(QStringLiteral("select count(*) as hasil") + where) == u"0") {
+        ShowMsg(2, code->toolTip() + QStringLiteral(" tersebut tidak ada"));
+        if (code->window()->isVisible())
+            code->setFocus();
+        return false;
+    }
+    name->setText(GetSQLValue(QStringLiteral("select %1 as hasil").arg(QString::fromLatin1(nameColumn)) + where));
+    return true;
+}
 
 QString threshold(const char* key) { return GetParam(QString::fromLatin1(key), QString::fromLatin1(kThresholdDefault)); }
 
@@ -314,13 +335,7 @@ void Tfr_TransaksiRealisasiKredit::proposeReceipt()
 {
     if (GetParam(QStringLiteral("KRE_CETAK_KUITANSI_KHUSUS"), QString()) != u"YA")
         return;
-    QString numberTemplate = GetParam(QStringLiteral("APP_TEMPLATE_NO_KUITANSI_KREDIT"), QString());
-    if (IsBlank(numberTemplate))
-        numberTemplate = QStringLiteral("###.[999999]");
-    CreateDataModule();
-    no_kuitansi->setText(TakeNumberFromTemplate(dm_qln1->MyCon2, QStringLiteral("kretrans"), QStringLiteral("kuitansi"),
-                                                numberTemplate, SystemDate, LoginKodeKantor, QString(),
-                                                QStringLiteral(" AND modul_id_source IS NULL")));
+    no_kuitansi->setText(loan::ProposedLoanReceipt(QString()));
 }
 
 void Tfr_TransaksiRealisasiKredit::bt_transaksiClick()
@@ -360,38 +375,17 @@ void Tfr_TransaksiRealisasiKredit::bt_transaksiClick()
 
 void Tfr_TransaksiRealisasiKredit::kd_transaksiExit()
 {
-    const QString c = kd_transaksi->text().trimmed();
-    if (c.isEmpty())
+    if (!showCodeName(kd_transaksi, nm_transaksi, "kre_kode_trans", "kode_trans", "deskripsi_trans"))
         return;
-    if (GetSQLValue(QStringLiteral("select count(*) as hasil from %1.kre_kode_trans where KODE_TRANS=%2").arg(DbName, QuotedStr(c)))
-        == u"0") {
-        ShowMsg(2, kd_transaksi->toolTip() + QStringLiteral(" tersebut tidak ada"));
-        if (isVisible())
-            kd_transaksi->setFocus();
-        return;
-    }
-    nm_transaksi->setText(
-        GetSQLValue(QStringLiteral("select deskripsi_trans as hasil from %1.kre_kode_trans where kode_trans=%2").arg(DbName, QuotedStr(c))));
-    RealisasiTob = GetSQLValue(QStringLiteral("select tob as hasil from %1.kre_kode_trans where kode_trans=%2").arg(DbName, QuotedStr(c)))
+    RealisasiTob = GetSQLValue(QStringLiteral("select tob as hasil from %1.kre_kode_trans where kode_trans=%2")
+                                   .arg(DbName, QuotedStr(kd_transaksi->text().trimmed())))
                        .trimmed();
 }
 
 void Tfr_TransaksiRealisasiKredit::kd_typekreditExit()
 {
-    const QString t = kd_typekredit->text().trimmed();
-    if (t.isEmpty())
-        return;
-    if (GetSQLValue(QStringLiteral("select count(*) as hasil from %1.kre_kode_type where KODE_TYPE_KREDIT=%2").arg(DbName, QuotedStr(t)))
-        == u"0") {
-        ShowMsg(2, kd_typekredit->toolTip() + QStringLiteral(" tersebut tidak ada"));
-        if (isVisible())
-            kd_typekredit->setFocus();
-        return;
-    }
-    nm_typekredit->setText(GetSQLValue(QStringLiteral("select DESKRIPSI_TYPE_KREDIT as hasil from %1.kre_kode_type where "
-                                                      "KODE_TYPE_KREDIT=%2")
-                                           .arg(DbName, QuotedStr(t))));
-    setTag(1);
+    if (showCodeName(kd_typekredit, nm_typekredit, "kre_kode_type", "KODE_TYPE_KREDIT", "DESKRIPSI_TYPE_KREDIT"))
+        setTag(1);
 }
 
 // The credit side of the chosen code: the customer's savings (110) or a GL
