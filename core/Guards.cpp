@@ -59,11 +59,6 @@ bool isDayOff(const QDate& date, const QString& holidayTable)
 bool CheckTransactionHours(const QString& branch, const QTime& timeOfDay, const QDate& date)
 {
     const QString openSwitch = GetParam(QStringLiteral("UNLOCK_JAM_TRANSAKSI") + branch, kYes);
-    const QString closeSwitch = GetParam(QStringLiteral("LOCK_JAM_TRANSAKSI") + branch, kYes);
-    const QString closeSwitchSaturday = GetParam(QStringLiteral("LOCK_JAM_TRANSAKSI_SABTU") + branch, kYes);
-    const QString closeTime = GetParam(QStringLiteral("LOCK_JAM_MULAI") + branch, QStringLiteral("18:00"));
-    const QString closeTimeSaturday = GetParam(QStringLiteral("LOCK_JAM_MULAI_SABTU") + branch, QStringLiteral("18:00"));
-
     if (openSwitch == kYes) {
         const QTime opening = parseTime(GetParam(QStringLiteral("UNLOCK_JAM_MULAI") + branch, QStringLiteral("08:00")));
         if (timeOfDay < opening) {
@@ -71,6 +66,15 @@ bool CheckTransactionHours(const QString& branch, const QTime& timeOfDay, const 
             return false;
         }
     }
+    return CheckClosingTime(branch, timeOfDay, date);
+}
+
+bool CheckClosingTime(const QString& branch, const QTime& timeOfDay, const QDate& date)
+{
+    const QString closeSwitch = GetParam(QStringLiteral("LOCK_JAM_TRANSAKSI") + branch, kYes);
+    const QString closeSwitchSaturday = GetParam(QStringLiteral("LOCK_JAM_TRANSAKSI_SABTU") + branch, kYes);
+    const QString closeTime = GetParam(QStringLiteral("LOCK_JAM_MULAI") + branch, QStringLiteral("18:00"));
+    const QString closeTimeSaturday = GetParam(QStringLiteral("LOCK_JAM_MULAI_SABTU") + branch, QStringLiteral("18:00"));
     // Saturday has its own closing switch and time; Sunday follows the weekdays.
     const bool saturday = date.dayOfWeek() == Qt::Saturday;
     if ((saturday ? closeSwitchSaturday : closeSwitch) != kYes)

@@ -14,6 +14,8 @@
 // a Saturday) is outside; each bound is enforced only while its switch is
 // "Y". A time setting that is no time raises zdb::DbError.
 bool CheckTransactionHours(const QString& branch, const QTime& timeOfDay, const QDate& date);
+// The closing half alone (a screen that books after opening hours as well).
+bool CheckClosingTime(const QString& branch, const QTime& timeOfDay, const QDate& date);
 
 // The server's time of day (get_jam()): every workstation is held to the one
 // clock. Raises zdb::DbError.

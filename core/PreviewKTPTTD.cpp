@@ -1,5 +1,16 @@
 #include "core/PreviewKTPTTD.h"
 
+#include "core/Messages.h"
+#include "core/Statements.h"
+#include "core/SystemInfo.h"
+#include "core/TextUtils.h"
+#include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
+#include "platform/db/SqlQuery.h"
+
+#include <QFile>
+#include <memory>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -117,4 +128,36 @@ bool Tfr_PreviewKTPTTD::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return Tfr_template::eventFilter(watched, event);
+}
+
+void ShowCustomerScans(QWidget* owner, const QString& nasabah_id)
+{
+    if (IsBlank(nasabah_id))
+        return;
+    zdb::SqlQuery q(MainConnection(), StatementPrefix()
+                                          + QStringLiteral("SELECT scan_ktp, scan_tanda_tangan FROM %1.nasabah_image "
+                                                           "WHERE nasabah_id = :id")
+                                                .arg(DbName));
+    q.bindValue(QStringLiteral(":id"), nasabah_id.trimmed());
+    if (!q.open()) {
+        ShowMsg(2, q.errorText());
+        return;
+    }
+    auto preview = std::make_unique<Tfr_PreviewKTPTTD>(owner);
+    // Each scan passes through a temporary picture file, deleted at once.
+    auto show = [&](const char* column, PictureView* view) {
+        if (q.isEmpty() || q.isNull(QString::fromLatin1(column)))
+            return;
+        const QString file = TempFileName(QStringLiteral(".jpg"));
+        QFile out(file);
+        if (out.open(QIODevice::WriteOnly)) {
+            out.write(q.value(QString::fromLatin1(column)).toByteArray());
+            out.close();
+            view->loadFromFile(file);
+        }
+        QFile::remove(file);
+    };
+    show("scan_ktp", preview->myktp);
+    show("scan_tanda_tangan", preview->myttd);
+    ExecModal(*preview);
 }

@@ -5,6 +5,8 @@
 #include "loan/DefinisiProdukKredit.h"
 #include "loan/MasterDataKredit.h"
 #include "loan/SimulasiKredit.h"
+#include "loan/TransaksiAngsuranKredit.h"
+#include "loan/TransaksiRealisasiKredit.h"
 
 #include <QAction>
 
@@ -64,4 +66,10 @@ void RegisterLoanMenuCommands()
                                            LoanBrowser::PreviewOnly));
     RegisterMenuCommand(loanBrowserCommand("Mfr_VerifikasiDataKredit", "Verifikasi Data Master Kredit",
                                            LoanBrowser::Verification));
+    // Teller > Teller Kredit.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiAngsuranKredit>("Mfr_TransaksiAngsuranKredit"));
+    MenuCommand disbursement = ScreenMenuCommand<Tfr_TransaksiRealisasiKredit>("Mfr_TransaksiRealisasiKredit");
+    // The item's caption ends with a blank; the right is registered without it.
+    disbursement.registeredName = QStringLiteral("Transaksi Kredit - Realisasi");
+    RegisterMenuCommand(disbursement);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The main-menu commands whose screens live in loan/: Kredit > Master
 // Kredit > "Definisi Integrasi Kredit" and "Definisi Produk Kredit", CS >
-// "Simulasi Kredit", and "Data Master Kredit" in its three configurations
-// (work, preview only, verification). Each checks its menu right, opens its screen
+// "Simulasi Kredit", "Data Master Kredit" in its three configurations
+// (work, preview only, verification), and Teller > Teller Kredit's
+// instalment payment and disbursement. Each checks its menu right, opens its screen
 // modally and frees it. Called once by the program at start-up, and by the
 // tests.
 

@@ -1,5 +1,7 @@
 #include "savings/SavingsWidgets.h"
 
+#include <QPalette>
+
 #include <QHBoxLayout>
 
 namespace savingsui {
@@ -44,11 +46,31 @@ CodeField MakeCodeField(QWidget* parent, const char* codeName, const char* nameN
     if (maxLength > 0)
         f.code->setMaxLength(maxLength);
     f.name = ShownEdit(parent, nameName);
-    f.pick = new QToolButton(parent);
-    f.pick->setObjectName(QString::fromLatin1(pickName));
-    f.pick->setText(QStringLiteral("..."));
-    f.pick->setFocusPolicy(Qt::NoFocus);
+    f.pick = PickButton(parent, pickName);
     return f;
+}
+
+QDateEdit* ShownDate(QWidget* parent, const char* name)
+{
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(QString::fromLatin1(name));
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setEnabled(false);
+    // A date the screen sets is shown plainly, never as a selection to type over.
+    QPalette plain = d->palette();
+    plain.setColor(QPalette::Disabled, QPalette::Highlight, plain.color(QPalette::Disabled, QPalette::Base));
+    plain.setColor(QPalette::Disabled, QPalette::HighlightedText, plain.color(QPalette::Disabled, QPalette::Text));
+    d->setPalette(plain);
+    return d;
+}
+
+QToolButton* PickButton(QWidget* parent, const char* name)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(QStringLiteral("..."));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
 }
 
 QWidget* Row(QWidget* parent, std::initializer_list<std::pair<QWidget*, int>> items)

@@ -5,6 +5,7 @@
 
 #include "platform/money/Amount.h"
 
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -19,6 +20,11 @@ void SetAmount(QLineEdit* edit, Amount value);
 
 // A read-only box that shows a value the screen fills.
 QLineEdit* ShownEdit(QWidget* parent, const char* name, const QString& hint = {});
+
+// A date the screen fills and shows as dd/MM/yyyy, not typed by the user.
+QDateEdit* ShownDate(QWidget* parent, const char* name);
+// A "..." picker button, left out of the tab order.
+QToolButton* PickButton(QWidget* parent, const char* name);
 
 // A code, its name box (read-only) and its "..." picker.
 struct CodeField {

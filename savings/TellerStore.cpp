@@ -2,6 +2,7 @@
 
 #include "core/DateUtils.h"
 #include "core/ParamTable.h"
+#include "core/QueueRows.h"
 #include "core/SaveScript.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
@@ -72,6 +73,16 @@ rules::PostingAccounts ReadPostingAccounts(const QString& no_rekening, const QSt
     return a;
 }
 
+QStringList CardUseStatements(const QString& userid, const QString& tellerName, Amount nominal, const QString& no_rekening,
+                              const QDate& valueDate, const QString& cardNumber)
+{
+    return {QStringLiteral("SELECT %1, %2 INTO @user_id, @nama_teller;")
+                .arg(QuotedStr(userid), QuotedStr(userid + QStringLiteral(" - ") + tellerName)),
+            QStringLiteral("UPDATE %1.bss SET nominal=%2, status_kartu='5', no_rekening=%3, value_date=%4, "
+                           "last_update=NOW() WHERE status_kartu='3' AND kartu_number=%5;")
+                .arg(DbName, nominal.toSql(), QuotedStr(no_rekening), SqlDate(valueDate), QuotedStr(cardNumber))};
+}
+
 QString TabtransInsert(const TabtransRow& r)
 {
     QStringList columns{QStringLiteral("tabtrans_id"), QStringLiteral("tgl_trans"),    QStringLiteral("no_rekening"),
@@ -110,14 +121,8 @@ QStringList TellerScript(const TellerSave& s, const TellerStart& start, const Te
     const QString account = QuotedStr(s.no_rekening);
     const bool deposit = rules::IsDepositCode(s.kode_trans);
     QStringList script = NewScript();
-    if (s.total > Amount() && deposit && !x.cardNumber.isEmpty()) {
-        script << QStringLiteral("SELECT %1, %2 INTO @user_id, @nama_teller;")
-                      .arg(QuotedStr(s.userid), QuotedStr(s.userid + QStringLiteral(" - ") + x.tellerName))
-               << QStringLiteral("UPDATE %1.bss SET nominal=%2, status_kartu='5', no_rekening=%3, value_date=%4, "
-                                 "last_update=NOW() WHERE status_kartu='3' AND kartu_number=%5;")
-                      .arg(DbName, s.total.toSql(), QuotedStr(x.cardLoanAccount), SqlDate(s.tgl_trans),
-                           QuotedStr(x.cardNumber));
-    }
+    if (s.total > Amount() && deposit && !x.cardNumber.isEmpty())
+        script << CardUseStatements(s.userid, x.tellerName, s.total, x.cardLoanAccount, s.tgl_trans, x.cardNumber);
     // Money leaving the account: the account row is locked and the balance
     // checked again inside this transaction (sp_TabKunciSaldo), so another
     // teller's withdrawal of the same account waits and then sees this one.
@@ -149,9 +154,7 @@ QStringList TellerScript(const TellerSave& s, const TellerStart& start, const Te
                                  "status=1 AND no_rekening_tab=%3;")
                       .arg(DbDepositOrigination, s.total.toSql(), account);
     if (!x.noticeRecipients.isEmpty())
-        script << QStringLiteral("INSERT INTO %1.sys_pesan (user_id, waktu, subject, pesan, email_to, via_email, flg_aktif) "
-                                 "VALUES ('0', NOW(), %2, %3, %4, '1', 1);")
-                      .arg(DbName, QuotedStr(x.noticeSubject), QuotedStr(x.noticeBody), QuotedStr(x.noticeRecipients));
+        script << NoticeRowInsert(x.noticeSubject, x.noticeBody, x.noticeRecipients);
     // The balances and journals in the same transaction: a transaction is
     // booked with them or not at all, and a declined retry leaves nothing to
     // recompute or post.

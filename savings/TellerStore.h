@@ -42,6 +42,11 @@ struct TellerExtras {
     QString noticeBody;
 };
 
+// A collector's receipt card (BSS) used for `nominal` paid into
+// `no_rekening` on `valueDate`: the card still issued ("3") becomes used
+// ("5"); the teller is named in the session's variables first.
+QStringList CardUseStatements(const QString& userid, const QString& tellerName, Amount nominal, const QString& no_rekening,
+                              const QDate& valueDate, const QString& cardNumber);
 // The tabtrans insert of one row.
 QString TabtransInsert(const rules::TabtransRow& row);
 // The whole script, first line "#" + login user.

@@ -21,7 +21,6 @@
 #include "platform/db/SqlQuery.h"
 #include "savings/SavingsWidgets.h"
 
-#include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -37,23 +36,7 @@ namespace {
 const QString kTellerForm = QStringLiteral("fr_TransaksiTabungan");
 const char* const kDefaultReceiptTemplate = "###.[999999]";
 
-QDateEdit* dateBox(QWidget* parent, const char* name)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setEnabled(false);
-    return d;
-}
 
-QToolButton* pick(QWidget* parent, const char* name)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
 
 bool yes(const QString& key, const char* defaultValue)
 {
@@ -79,9 +62,9 @@ Tfr_TransaksiTabungan::Tfr_TransaksiTabungan(QWidget* parent) : Tfr_template(par
     no_rekening->setToolTip(QStringLiteral("No Rekening"));
     no_rekening->setMaxLength(20);
     setTag(no_rekening, 1);
-    bt_search_rek_tabungan = pick(gb_rekening, "bt_search_rek_tabungan");
+    bt_search_rek_tabungan = savingsui::PickButton(gb_rekening, "bt_search_rek_tabungan");
     bt_search_rek_tabungan->setToolTip(QStringLiteral("Daftar Rekening Tabungan"));
-    bt_search_rek_tabkredit = pick(gb_rekening, "bt_search_rek_tabkredit");
+    bt_search_rek_tabkredit = savingsui::PickButton(gb_rekening, "bt_search_rek_tabkredit");
     bt_search_rek_tabkredit->setText(QStringLiteral("Kredit"));
     bt_search_rek_tabkredit->setToolTip(QStringLiteral("Daftar Rekening Kredit"));
     nm_produk = ShownEdit(gb_rekening, "nm_produk");
@@ -90,8 +73,8 @@ Tfr_TransaksiTabungan::Tfr_TransaksiTabungan(QWidget* parent) : Tfr_template(par
     nasabah_id = ShownEdit(gb_rekening, "nasabah_id");
     nm_nasabah = ShownEdit(gb_rekening, "nm_nasabah");
     alamat_nasabah = ShownEdit(gb_rekening, "alamat_nasabah");
-    tgl_register = dateBox(gb_rekening, "tgl_register");
-    tgl_jt_tempo = dateBox(gb_rekening, "tgl_jt_tempo");
+    tgl_register = savingsui::ShownDate(gb_rekening, "tgl_register");
+    tgl_jt_tempo = savingsui::ShownDate(gb_rekening, "tgl_jt_tempo");
     jml_saldo = ShownEdit(gb_rekening, "jml_saldo");
     jml_saldo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lbl_kode_group1 = new QLabel(QStringLiteral("Tab Kode Group 1"), gb_rekening);
@@ -136,7 +119,7 @@ Tfr_TransaksiTabungan::Tfr_TransaksiTabungan(QWidget* parent) : Tfr_template(par
     jml_saldo_simpanan = ShownEdit(pn_rek_tab, "jml_saldo_simpanan");
     jml_saldo_simpanan->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lbl_saldo_simpanan = new QLabel(QStringLiteral("Saldo"), pn_rek_tab);
-    bt_search_rek_sumber_tujuan = pick(pn_rek_tab, "bt_search_rek_sumber_tujuan");
+    bt_search_rek_sumber_tujuan = savingsui::PickButton(pn_rek_tab, "bt_search_rek_sumber_tujuan");
     auto* counterRow = new QHBoxLayout(pn_rek_tab);
     counterRow->setContentsMargins(0, 0, 0, 0);
     counterRow->addWidget(new QLabel(QStringLiteral("Rek. Tujuan"), pn_rek_tab));
@@ -152,7 +135,7 @@ Tfr_TransaksiTabungan::Tfr_TransaksiTabungan(QWidget* parent) : Tfr_template(par
     no_rek_coa->setToolTip(QStringLiteral("Kode Perkiraan"));
     no_rek_coa->setMaxLength(20);
     nm_rek_coa = ShownEdit(pn_COA, "nm_rek_coa");
-    bt_search_rek_coa = pick(pn_COA, "bt_search_rek_coa");
+    bt_search_rek_coa = savingsui::PickButton(pn_COA, "bt_search_rek_coa");
     auto* coaRow = new QHBoxLayout(pn_COA);
     coaRow->setContentsMargins(0, 0, 0, 0);
     coaRow->addWidget(new QLabel(QStringLiteral("Kode Perkiraan"), pn_COA));
@@ -163,7 +146,7 @@ Tfr_TransaksiTabungan::Tfr_TransaksiTabungan(QWidget* parent) : Tfr_template(par
     // The transaction.
     gb_transaksi = new QGroupBox(QStringLiteral("Transaksi"), this);
     gb_transaksi->setObjectName(QStringLiteral("gb_transaksi"));
-    tgl_transaksi = dateBox(gb_transaksi, "tgl_transaksi");
+    tgl_transaksi = savingsui::ShownDate(gb_transaksi, "tgl_transaksi");
     no_kwitansi = new QLineEdit(gb_transaksi);
     no_kwitansi->setObjectName(QStringLiteral("no_kwitansi"));
     no_kwitansi->setToolTip(QStringLiteral("No. Kuitansi"));
@@ -183,7 +166,7 @@ Tfr_TransaksiTabungan::Tfr_TransaksiTabungan(QWidget* parent) : Tfr_template(par
     no_bss->setMaxLength(25);
     KeepUpperCase(no_bss);
     nm_group3 = ShownEdit(gb_transaksi, "nm_group3");
-    bt_group3 = pick(gb_transaksi, "bt_group3");
+    bt_group3 = savingsui::PickButton(gb_transaksi, "bt_group3");
     no_rek_kredit = new QLineEdit(gb_transaksi);
     no_rek_kredit->setObjectName(QStringLiteral("no_rek_kredit"));
     no_rek_kredit->setToolTip(QStringLiteral("No. Rekening Kredit"));
@@ -880,58 +863,13 @@ void Tfr_TransaksiTabungan::no_bssExit()
 
 void Tfr_TransaksiTabungan::bt_group3Click()
 {
-    const QString noun = GetParam(QStringLiteral("NAMA_KRE_KODE_GROUP3"), QStringLiteral("Kre Kode Group 3"));
-    auto picker = std::make_unique<Tfr_TemplateMasterData>(this);
-    PickTable = DbName + QStringLiteral(".kre_kode_group3");
-    PickKeyField = QStringLiteral("kode_group3");
-    PickNameField = QStringLiteral("deskripsi_group3");
-    PickActiveField.clear();
-    PickCaption = QStringLiteral("Nama ") + noun;
-    picker->setWindowTitle(QStringLiteral("Data Master ") + noun);
-    picker->bt_tambah->hide();
-    picker->bt_edit->hide();
-    picker->bt_pilih->show();
-    picker->txt_search->setText(nm_group3->text().section(QStringLiteral(" - "), 0, 0));
-    picker->txt_searchChange();
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() == 2)
-        nm_group3->setText(picker->MyQMasterData.text(QStringLiteral("kode")) + QStringLiteral(" - ")
-                           + picker->MyQMasterData.text(QStringLiteral("nama")));
+    if (const auto chosen = PickCollector(this, nm_group3->text()))
+        nm_group3->setText(*chosen);
 }
 
 // ---------------------------------------------------------------- photo and exit
 
-void Tfr_TransaksiTabungan::bt_foto_ttdClick()
-{
-    if (IsBlank(nasabah_id->text()))
-        return;
-    zdb::SqlQuery q(MainConnection(), StatementPrefix()
-                                          + QStringLiteral("SELECT scan_ktp, scan_tanda_tangan FROM %1.nasabah_image "
-                                                           "WHERE nasabah_id = :id")
-                                                .arg(DbName));
-    q.bindValue(QStringLiteral(":id"), nasabah_id->text().trimmed());
-    if (!q.open()) {
-        ShowMsg(2, q.errorText());
-        return;
-    }
-    auto preview = std::make_unique<Tfr_PreviewKTPTTD>(this);
-    auto show = [&](const char* column, PictureView* view) {
-        if (q.isEmpty() || q.isNull(QString::fromLatin1(column)))
-            return;
-        const QString file = TempFileName(QStringLiteral(".jpg"));
-        QFile out(file);
-        if (out.open(QIODevice::WriteOnly)) {
-            out.write(q.value(QString::fromLatin1(column)).toByteArray());
-            out.close();
-            view->loadFromFile(file);
-        }
-        QFile::remove(file);
-    };
-    show("scan_ktp", preview->myktp);
-    show("scan_tanda_tangan", preview->myttd);
-    ExecModal(*preview);
-}
+void Tfr_TransaksiTabungan::bt_foto_ttdClick() { ShowCustomerScans(this, nasabah_id->text()); }
 
 void Tfr_TransaksiTabungan::bt_cancelClick()
 {

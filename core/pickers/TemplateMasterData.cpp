@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 
@@ -517,3 +518,26 @@ bool Tfr_TemplateMasterData::pickOnlyKey(QKeyEvent* e)
     }
     return false;
 }
+
+std::optional<QString> PickCollector(QWidget* owner, const QString& current)
+{
+    const QString noun = GetParam(QStringLiteral("NAMA_KRE_KODE_GROUP3"), QStringLiteral("Kre Kode Group 3"));
+    auto picker = std::make_unique<Tfr_TemplateMasterData>(owner);
+    PickTable = DbName + QStringLiteral(".kre_kode_group3");
+    PickKeyField = QStringLiteral("kode_group3");
+    PickNameField = QStringLiteral("deskripsi_group3");
+    PickActiveField.clear();
+    PickCaption = QStringLiteral("Nama ") + noun;
+    picker->setWindowTitle(QStringLiteral("Data Master ") + noun);
+    picker->bt_tambah->hide();
+    picker->bt_edit->hide();
+    picker->bt_pilih->show();
+    picker->txt_search->setText(current.section(QStringLiteral(" - "), 0, 0));
+    picker->txt_searchChange();
+    picker->setTag(0);
+    ExecModal(*picker);
+    if (picker->Tag() != 2)
+        return std::nullopt;
+    return picker->MyQMasterData.text(QStringLiteral("kode")) + QStringLiteral(" - ") + picker->MyQMasterData.text(QStringLiteral("nama"));
+}
+

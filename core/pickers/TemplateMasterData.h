@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 // The table, columns and noun a member of the family works on.
 struct CodeTableSource {
@@ -126,3 +127,11 @@ inline bool MasterDataWithHeadOffice = false;
 inline bool MasterDataWithConsolidation = false;
 
 inline Tfr_TemplateMasterData* fr_TemplateMasterData = nullptr;
+
+// The collector picker of the teller screens: the collector codes
+// (kre_kode_group3) under the bank's noun for them (NAMA_KRE_KODE_GROUP3),
+// only the choose button shown, the search preset with the code part of
+// `current` ("code - name"). The choice as "code - name"; nullopt when
+// nothing was chosen.
+std::optional<QString> PickCollector(QWidget* owner, const QString& current);
+

@@ -134,11 +134,50 @@ CREATE OR REPLACE FUNCTION ${DbName}.get_tunggakan_bunga_value(p_rek VARCHAR(25)
 NOT DETERMINISTIC READS SQL DATA
 RETURN ${DbName}.get_tunggakan_bagian(p_rek, p_tgl, 'B')$$
 
--- Penalties booked on the loan (the 6xx family) up to the date.
+-- The penalty due on a date: penalties booked on the loan (the 6xx family
+-- and the penalty of the bills due) less the penalties paid and waived by
+-- payments, never below 0. As it is read it refills the loan's schedule in
+-- the session's work table `test`: one row per instalment with what the
+-- payments up to the date have paid of it (payments settle instalments in
+-- order, principal and interest each on their own). `test` is a temporary
+-- table, so every workstation sees its own rows only.
 CREATE OR REPLACE FUNCTION ${DbName}.get_total_denda(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
-NOT DETERMINISTIC READS SQL DATA
-RETURN (SELECT COALESCE(SUM(pokok), 0) FROM ${DbName}.kretrans
-         WHERE no_rekening = p_rek AND my_kode_trans LIKE '6%' AND tgl_trans <= p_tgl)$$
+NOT DETERMINISTIC MODIFIES SQL DATA
+BEGIN
+  DECLARE v_pokok, v_bunga, v_denda, v_dibayar DECIMAL(20,2) DEFAULT 0;
+  CREATE TEMPORARY TABLE IF NOT EXISTS ${DbName}.test (
+    no_rekening VARCHAR(25) NOT NULL,
+    angke INT NOT NULL DEFAULT 0,
+    tgl_jt_tempo DATE NULL,
+    pokok DECIMAL(20,2) NOT NULL DEFAULT 0,
+    bunga DECIMAL(20,2) NOT NULL DEFAULT 0,
+    byr_pokok DECIMAL(20,2) NOT NULL DEFAULT 0,
+    byr_bunga DECIMAL(20,2) NOT NULL DEFAULT 0,
+    denda DECIMAL(20,2) NOT NULL DEFAULT 0,
+    byr_denda DECIMAL(20,2) NOT NULL DEFAULT 0,
+    KEY ix_rekening (no_rekening, angke)
+  ) ENGINE=MEMORY;
+  DELETE FROM ${DbName}.test WHERE no_rekening = p_rek;
+  SELECT COALESCE(SUM(pokok), 0), COALESCE(SUM(bunga), 0), COALESCE(SUM(denda + disc_denda), 0)
+    INTO v_pokok, v_bunga, v_dibayar
+    FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND my_kode_trans LIKE '3%' AND tgl_trans <= p_tgl;
+  INSERT INTO ${DbName}.test (no_rekening, angke, tgl_jt_tempo, pokok, bunga, byr_pokok, byr_bunga, denda, byr_denda)
+  SELECT p_rek, d.angsuran_ke, d.tgl_trans, d.pokok, d.bunga,
+         LEAST(d.pokok, GREATEST(v_pokok - (d.kum_pokok - d.pokok), 0)),
+         LEAST(d.bunga, GREATEST(v_bunga - (d.kum_bunga - d.bunga), 0)),
+         d.denda, LEAST(d.denda, GREATEST(v_dibayar - (d.kum_denda - d.denda), 0))
+    FROM (SELECT j.angsuran_ke, j.tgl_trans, j.pokok, j.bunga, j.denda,
+                 SUM(j.pokok) OVER (ORDER BY j.angsuran_ke, j.tgl_trans, j.kretrans_id) AS kum_pokok,
+                 SUM(j.bunga) OVER (ORDER BY j.angsuran_ke, j.tgl_trans, j.kretrans_id) AS kum_bunga,
+                 SUM(j.denda) OVER (ORDER BY j.angsuran_ke, j.tgl_trans, j.kretrans_id) AS kum_denda
+            FROM ${DbName}.kretrans j
+           WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d;
+  SELECT COALESCE(SUM(CASE WHEN my_kode_trans LIKE '6%' THEN pokok
+                           WHEN my_kode_trans LIKE '2%' AND angsuran_ke > 0 THEN denda ELSE 0 END), 0)
+    INTO v_denda
+    FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND tgl_trans <= p_tgl;
+  RETURN GREATEST(v_denda - v_dibayar, 0);
+END$$
 
 -- Days past due of the oldest instalment not covered by the payments.
 CREATE OR REPLACE FUNCTION ${DbName}.get_tunggakan_hari(p_rek VARCHAR(25), p_tgl DATE) RETURNS INT
@@ -160,6 +199,257 @@ BEGIN
               FROM ${DbName}.kretrans j
              WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d
           WHERE d.tgl_trans <= p_tgl AND d.bagian > 0 AND d.kumulatif > v_dibayar);
+END$$
+
+DELIMITER ;
+
+DELIMITER $$
+
+-- Principal (p_bagian 'P') or interest (any other value) still billed in
+-- the month that ends on the date: what the bills due up to it ask and the
+-- payments have not paid.
+CREATE OR REPLACE FUNCTION ${DbName}.get_os_tagihan_pokok(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN ${DbName}.get_tunggakan_bagian(p_rek, p_tgl, 'P')$$
+
+CREATE OR REPLACE FUNCTION ${DbName}.get_os_tagihan_bunga(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN ${DbName}.get_tunggakan_bagian(p_rek, p_tgl, 'B')$$
+
+-- "0" when a payment of principal and interest follows the schedule: with
+-- it, the principal and the interest paid so far both end on the same
+-- instalment (payments settle instalments in order); "1" otherwise.
+CREATE OR REPLACE FUNCTION ${DbName}.get_valid_angsuran(p_rek VARCHAR(25), p_pokok DECIMAL(20,2), p_bunga DECIMAL(20,2))
+RETURNS VARCHAR(1)
+NOT DETERMINISTIC READS SQL DATA
+BEGIN
+  DECLARE v_pokok, v_bunga DECIMAL(20,2) DEFAULT 0;
+  IF p_pokok = 0 AND p_bunga = 0 THEN
+    RETURN '0';
+  END IF;
+  SELECT COALESCE(SUM(pokok), 0), COALESCE(SUM(bunga), 0) INTO v_pokok, v_bunga
+    FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND my_kode_trans LIKE '3%';
+  RETURN IF(EXISTS (SELECT 1 FROM (
+                      SELECT SUM(j.pokok) OVER (ORDER BY j.angsuran_ke, j.tgl_trans, j.kretrans_id) AS kum_pokok,
+                             SUM(j.bunga) OVER (ORDER BY j.angsuran_ke, j.tgl_trans, j.kretrans_id) AS kum_bunga
+                        FROM ${DbName}.kretrans j
+                       WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d
+                     WHERE d.kum_pokok = v_pokok + p_pokok AND d.kum_bunga = v_bunga + p_bunga), '0', '1');
+END$$
+
+-- The guard of an instalment payment, the first statement of its save: it
+-- locks the loan row, so that two payments of one loan run one after the
+-- other and the second one sees the first, and re-reads the bills and
+-- payments with locking reads. It refuses a principal above the principal
+-- outstanding, an interest above the interest billed and not paid (a credit
+-- line, type 500, bills no interest ahead), and an instalment that the
+-- payments have already settled; two tellers can never pay the same bill.
+-- Leaves the principal outstanding before the payment in @kre_sisa_pokok.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciAngsuran(p_rek VARCHAR(25), p_pokok DECIMAL(20,2),
+                                                          p_bunga DECIMAL(20,2), p_angsuran_ke INT)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_found INT DEFAULT 0;
+  DECLARE v_type VARCHAR(10);
+  DECLARE v_cair, v_bayar_pokok, v_bayar_bunga, v_tagih_bunga DECIMAL(20,2) DEFAULT 0;
+  DECLARE v_next INT;
+  DECLARE v_alasan VARCHAR(200);
+  SELECT COUNT(*), MAX(type_kredit) INTO v_found, v_type FROM ${DbName}.kredit WHERE no_rekening = p_rek FOR UPDATE;
+  IF v_found = 0 THEN
+    SET v_alasan = CONCAT('No Rekening ', p_rek, ' tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  SELECT COALESCE(SUM(IF(my_kode_trans LIKE '1%', pokok, 0)), 0),
+         COALESCE(SUM(IF(my_kode_trans LIKE '3%', pokok, 0)), 0),
+         COALESCE(SUM(IF(my_kode_trans LIKE '3%', bunga, 0)), 0),
+         COALESCE(SUM(IF(my_kode_trans LIKE '2%' AND angsuran_ke > 0, bunga, 0)), 0)
+    INTO v_cair, v_bayar_pokok, v_bayar_bunga, v_tagih_bunga
+    FROM ${DbName}.kretrans WHERE no_rekening = p_rek LOCK IN SHARE MODE;
+  SET @kre_sisa_pokok = v_cair - v_bayar_pokok;
+  IF p_pokok > @kre_sisa_pokok THEN
+    SET v_alasan = CONCAT('Maaf, Jumlah setoran pokok melebihi sisa pokok pinjaman (', @kre_sisa_pokok, ')...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  IF v_type <> '500' AND p_bunga > v_tagih_bunga - v_bayar_bunga THEN
+    SET v_alasan = CONCAT('Maaf, Jumlah setoran bunga melebihi sisa tagihan bunga (', v_tagih_bunga - v_bayar_bunga, ')...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  IF p_angsuran_ke > 0 THEN
+    SET v_next = ${DbName}.get_next_angsuran(p_rek, '9999-12-31');
+    IF p_angsuran_ke < v_next THEN
+      SET v_alasan = CONCAT('Maaf, Angsuran ke ', p_angsuran_ke, ' sudah dibayar...!');
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+    END IF;
+  END IF;
+END$$
+
+-- The guard of a disbursement, the first statement of its save: it locks
+-- the loan row, so that two disbursements of one loan run one after the
+-- other, and refuses a loan already disbursed while p_kunci_live is 1 (its
+-- LOCK_KREDIT_LIVE), unless it is a credit line (p_rekening_koran 1),
+-- which may be drawn again up to its plafond.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciRealisasi(p_rek VARCHAR(25), p_pokok DECIMAL(20,2), p_kunci_live TINYINT,
+                                                           p_rekening_koran TINYINT)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_found INT DEFAULT 0;
+  DECLARE v_plafond, v_cair, v_sisa DECIMAL(20,2) DEFAULT 0;
+  DECLARE v_alasan VARCHAR(200);
+  SELECT COUNT(*), IFNULL(MAX(jml_pinjaman), 0) INTO v_found, v_plafond FROM ${DbName}.kredit
+   WHERE no_rekening = p_rek FOR UPDATE;
+  IF v_found = 0 THEN
+    SET v_alasan = CONCAT('No Rekening ', p_rek, ' tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  SELECT COALESCE(SUM(IF(my_kode_trans = '100', pokok, 0)), 0),
+         COALESCE(SUM(CASE WHEN my_kode_trans LIKE '1%' THEN pokok WHEN my_kode_trans LIKE '3%' THEN -pokok ELSE 0 END), 0)
+    INTO v_cair, v_sisa
+    FROM ${DbName}.kretrans WHERE no_rekening = p_rek LOCK IN SHARE MODE;
+  IF p_rekening_koran = 0 AND p_kunci_live = 1 AND v_cair <> 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Data sudah Go Live (Cair), dan tidak dapat ditransaksikan kembali...!';
+  END IF;
+  IF p_rekening_koran = 1 AND v_sisa + p_pokok > v_plafond THEN
+    SET v_alasan = CONCAT('Maaf, Jumlah pencairan melebihi sisa plafond (', v_plafond - v_sisa, ')...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+END$$
+
+-- The part of the interest paid that settles interest already accrued: the
+-- accruals (4xx) of the month before the payment's month less the
+-- reversals (5xx) of the payment's month up to its date that rows before
+-- it made (trans_id_source below its id; a reversal without a source counts
+-- as made before), at most the interest paid and never below 0. The
+-- payment's save reads it after its guard has locked the loan.
+CREATE OR REPLACE FUNCTION ${DbName}.kre_bunga_yad_angsuran(p_rek VARCHAR(25), p_tgl DATE, p_id BIGINT,
+                                                            p_bunga DECIMAL(20,2)) RETURNS DECIMAL(20,2)
+NOT DETERMINISTIC READS SQL DATA
+BEGIN
+  DECLARE v_awal DATE DEFAULT p_tgl - INTERVAL (DAY(p_tgl) - 1) DAY;
+  DECLARE v_accrual DECIMAL(20,2) DEFAULT 0;
+  SELECT COALESCE(SUM(CASE WHEN my_kode_trans LIKE '4%' AND tgl_trans >= v_awal - INTERVAL 1 MONTH AND tgl_trans < v_awal
+                           THEN bunga
+                           WHEN my_kode_trans LIKE '5%' AND tgl_trans >= v_awal AND tgl_trans <= p_tgl
+                                AND IFNULL(trans_id_source, 0) < p_id THEN -bunga ELSE 0 END), 0)
+    INTO v_accrual
+    FROM ${DbName}.kretrans
+   WHERE no_rekening = p_rek AND tgl_trans >= v_awal - INTERVAL 1 MONTH AND tgl_trans <= p_tgl
+     AND (my_kode_trans LIKE '4%' OR my_kode_trans LIKE '5%');
+  RETURN LEAST(GREATEST(v_accrual, 0), p_bunga);
+END$$
+
+-- The journal of a loan payment row (the 3xx family), written through the
+-- ledger's writer, inside the payment's own transaction:
+--   D the money received: the teller's cash (300), the paying account's
+--     savings liability (310) or the row's GL account (320)
+--   D each discount: penalty (kode_perk_disc_denda), instalment
+--     (KODE_PERK_BIAYA_POTONGAN_ANGSURAN), principal and interest
+--     (kode_perk_diskon)
+--   K principal (kode_perk_kredit), interest (kode_perk_bunga) less its
+--     accrued share (kode_perk_bunga_yad), penalty (kode_perk_denda),
+--     early-payoff penalty (KRE_KODE_PERK_PINALTY + integration code),
+--     compulsory savings (kode_perk_tawab), collection fee
+--     (kode_perk_adm_lainnya1)
+--   a discount credited to savings (a "102" row of the payment): D the
+--     instalment discount account, K that account's savings liability.
+-- Lines of 0 are left out; the writer refuses a journal that does not
+-- balance or names an account that is not a detail account, and rewrites a
+-- journal posted before in place. Rows derived from another row have no
+-- journal of their own.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_aka_kre(p_modul VARCHAR(10), p_kretrans_id BIGINT)
+MODIFIES SQL DATA
+posting: BEGIN
+  DECLARE v_found INT DEFAULT 0;
+  DECLARE v_rek, v_rek_tab, v_ob, v_kantor, v_kantor_rek, v_integrasi, v_userid VARCHAR(30);
+  DECLARE v_kode, v_modul, v_my_kode VARCHAR(10);
+  DECLARE v_kuitansi VARCHAR(50);
+  DECLARE v_ket VARCHAR(255);
+  DECLARE v_tgl DATE;
+  DECLARE v_pokok, v_bunga, v_bunga_yad, v_denda, v_adm, v_adm1, v_tab, v_disc_denda, v_discount, v_disc_pokok,
+          v_disc_bunga, v_total, v_disc_tab, v_nol DECIMAL(20,2) DEFAULT 0;
+  DECLARE v_kas, v_tabungan, v_tab_disc, v_kredit, v_perk_bunga, v_perk_yad, v_perk_denda, v_pinalty, v_tawab, v_adm_tagih,
+          v_perk_disc_denda, v_perk_discount, v_perk_diskon VARCHAR(30) DEFAULT '';
+  DECLARE v_alasan VARCHAR(200);
+
+  SELECT COUNT(*) INTO v_found FROM ${DbName}.kretrans WHERE kretrans_id = p_kretrans_id;
+  IF v_found = 0 THEN
+    SET v_alasan = CONCAT('Transaksi kredit ', p_kretrans_id, ' tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  SELECT t.no_rekening, t.no_rekening_tabungan, t.kode_perk_ob, t.kode_kantor, t.kode_trans, t.my_kode_trans,
+         IFNULL(t.modul_id_source, ''), t.kuitansi, t.keterangan, t.userid, t.tgl_trans, t.pokok, t.bunga, t.bunga_yad,
+         t.denda, t.adm_lainnya, t.adm_lainnya1, t.tabungan, t.disc_denda, t.discount, t.disc_pokok, t.disc_bunga,
+         IFNULL(k.kode_kantor, t.kode_kantor), IFNULL(k.kode_integrasi, ''), IFNULL(i.kode_perk_kredit, ''),
+         IFNULL(i.kode_perk_bunga, ''), IFNULL(i.kode_perk_bunga_yad, ''), IFNULL(i.kode_perk_denda, ''),
+         IFNULL(i.kode_perk_tawab, ''), IFNULL(i.kode_perk_adm_lainnya1, ''), IFNULL(i.kode_perk_disc_denda, ''),
+         IFNULL(i.kode_perk_diskon, '')
+    INTO v_rek, v_rek_tab, v_ob, v_kantor, v_kode, v_my_kode, v_modul, v_kuitansi, v_ket, v_userid, v_tgl, v_pokok,
+         v_bunga, v_bunga_yad, v_denda, v_adm, v_adm1, v_tab, v_disc_denda, v_discount, v_disc_pokok, v_disc_bunga,
+         v_kantor_rek, v_integrasi, v_kredit, v_perk_bunga, v_perk_yad, v_perk_denda, v_tawab, v_adm_tagih,
+         v_perk_disc_denda, v_perk_diskon
+    FROM ${DbName}.kretrans t
+    LEFT JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
+    LEFT JOIN ${DbName}.kre_integrasi i ON i.kode_integrasi = k.kode_integrasi
+   WHERE t.kretrans_id = p_kretrans_id;
+  IF v_modul <> '' THEN
+    LEAVE posting;
+  END IF;
+  IF FLOOR(v_my_kode / 100) <> 3 THEN
+    SET v_alasan = CONCAT('Kode transaksi kredit ', v_my_kode, ' tidak dapat diposting...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  SET v_disc_denda = LEAST(v_disc_denda, GREATEST(v_denda, 0));
+  SET v_total = v_pokok + v_bunga + v_denda + v_adm + v_tab + v_adm1 - v_disc_denda - v_discount - v_disc_pokok - v_disc_bunga;
+  SET v_kas = IFNULL((SELECT kode_perk_kas FROM ${DbName}.`user` WHERE user_id = v_userid LIMIT 1), '');
+  SET v_tabungan = IFNULL((SELECT i.kode_perk_hutang_pokok FROM ${DbName}.tabung b
+                             JOIN ${DbName}.tab_integrasi i ON i.kode_integrasi = b.kode_integrasi
+                            WHERE b.no_rekening = v_rek_tab), '');
+  SET v_pinalty = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter
+                           WHERE id = CONCAT('KRE_KODE_PERK_PINALTY', v_integrasi)), '401010302');
+  SET v_perk_discount = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter
+                                 WHERE id = 'KODE_PERK_BIAYA_POTONGAN_ANGSURAN'), '5019909');
+  SELECT COALESCE(SUM(d.pokok), 0), IFNULL(MAX(i.kode_perk_hutang_pokok), '') INTO v_disc_tab, v_tab_disc
+    FROM ${DbName}.tabtrans d
+    LEFT JOIN ${DbName}.tabung b ON b.no_rekening = d.no_rekening
+    LEFT JOIN ${DbName}.tab_integrasi i ON i.kode_integrasi = b.kode_integrasi
+   WHERE d.modul_id_source = 'KRE' AND d.trans_id_source = p_kretrans_id AND d.kode_trans = '102';
+
+  CALL ${DbName}.sp_posting_jurnal_mulai();
+  INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+  SELECT l.kode_perk, l.debet, l.kredit, v_ket, l.kantor FROM (
+    SELECT 1 AS urut, CASE v_kode WHEN '310' THEN v_tabungan WHEN '320' THEN v_ob ELSE v_kas END AS kode_perk,
+           v_total AS debet, v_nol AS kredit, v_kantor AS kantor
+    UNION ALL SELECT 2, v_perk_disc_denda, v_disc_denda, v_nol, v_kantor_rek
+    UNION ALL SELECT 3, v_perk_discount, v_discount, v_nol, v_kantor_rek
+    UNION ALL SELECT 4, v_perk_diskon, v_disc_pokok, v_nol, v_kantor_rek
+    UNION ALL SELECT 5, v_perk_diskon, v_disc_bunga, v_nol, v_kantor_rek
+    UNION ALL SELECT 6, v_kredit, v_nol, v_pokok, v_kantor_rek
+    UNION ALL SELECT 7, v_perk_bunga, v_nol, v_bunga - v_bunga_yad, v_kantor_rek
+    UNION ALL SELECT 8, v_perk_yad, v_nol, v_bunga_yad, v_kantor_rek
+    UNION ALL SELECT 9, v_perk_denda, v_nol, v_denda, v_kantor_rek
+    UNION ALL SELECT 10, v_pinalty, v_nol, v_adm, v_kantor_rek
+    UNION ALL SELECT 11, v_tawab, v_nol, v_tab, v_kantor_rek
+    UNION ALL SELECT 12, v_adm_tagih, v_nol, v_adm1, v_kantor_rek
+    UNION ALL SELECT 13, v_perk_discount, v_disc_tab, v_nol, v_kantor_rek
+    UNION ALL SELECT 14, v_tab_disc, v_nol, v_disc_tab, v_kantor_rek) l
+   WHERE l.debet <> 0 OR l.kredit <> 0
+   ORDER BY l.urut;
+  CALL ${DbName}.sp_posting_jurnal_tulis(p_modul, p_kretrans_id, 'KRE', v_kuitansi, v_tgl, v_ket, v_userid, v_kantor,
+                                         @zentara_posting_kre_id);
+END$$
+
+-- The loans of the group-lending programme (KRE_KODE_INTEGRASI_TOLU) post
+-- their payments with the same legs.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_aka_kre2(p_modul VARCHAR(10), p_kretrans_id BIGINT)
+MODIFIES SQL DATA
+CALL ${DbName}.sp_posting_jurnal_aka_kre(p_modul, p_kretrans_id)$$
+
+-- Queued by every disbursement ("KRR") for the runner: the deferred
+-- interest of a restructured loan. This database keeps no restructuring
+-- (its listing reads 0, KreGetSaldoNominatifPBYD), so there is nothing to
+-- post yet; the module that brings restructuring replaces this body.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_pyad_restruktur(p_modul VARCHAR(10), p_kretrans_id BIGINT)
+NO SQL
+BEGIN
 END$$
 
 DELIMITER ;

@@ -81,3 +81,43 @@ INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
 -- loan's source of funds); a fresh installation starts without one.
 INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
  ('SLIK_KODE_LJK', '', 'Kode pelapor SLIK bank ini');
+
+-- The codes of the teller's loan money: disbursement to savings or through
+-- a GL account, instalment in cash, from savings or through a GL account.
+INSERT IGNORE INTO ${DbName}.kre_kode_trans (kode_trans, deskripsi_trans, tob) VALUES
+ ('110', 'Pencairan Kredit ke Tabungan', 'O'),
+ ('120', 'Pencairan Kredit via Kode Perkiraan', 'O'),
+ ('300', 'Angsuran Kredit Tunai', 'T'),
+ ('310', 'Angsuran Kredit dari Tabungan', 'O'),
+ ('320', 'Angsuran Kredit via Kode Perkiraan', 'O');
+
+-- The savings codes of the savings legs of loan transactions, with the
+-- report code their rows take.
+INSERT IGNORE INTO ${DbName}.tab_kode_trans (kode_trans, deskripsi_trans, tob) VALUES
+ ('110', 'Pencairan Kredit', 'O'),
+ ('111', 'Setoran Tabungan Wajib / Blokir Kredit', 'O'),
+ ('210', 'Potongan Pencairan Kredit', 'O'),
+ ('211', 'Angsuran Kredit dari Tabungan', 'O');
+UPDATE ${DbName}.tab_kode_trans SET sandi_trans_default = '03'
+ WHERE kode_trans IN ('110', '111', '102', '104') AND sandi_trans_default = '';
+UPDATE ${DbName}.tab_kode_trans SET sandi_trans_default = '04'
+ WHERE kode_trans IN ('210', '211', '202', '204') AND sandi_trans_default = '';
+
+-- The settings of the instalment and disbursement screens, each with the
+-- default its reader uses.
+INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
+ ('MODUL_BSS', 'YA', 'Kartu BSS kolektor dipakai pada angsuran'),
+ ('MODUL_WAIVE', 'YA', 'YA: diskon angsuran hanya lewat modul waive'),
+ ('NPKT', '0', 'Nomor kuitansi tunai kredit (angka)'),
+ ('KRE_ACCRUAL_PER_REKENING', 'TIDAK', 'Bagian accrual dari bunga angsuran per rekening'),
+ ('KRE_KODE_INTEGRASI_TOLU', '06', 'Kode integrasi kredit program kelompok'),
+ ('BYPASS_KOLEKTIBILITAS_ANGSURAN_POKOK', '4', 'Kolektibilitas mulai pelunasan sebagian bebas jadwal'),
+ ('KODE_PERK_BIAYA_POTONGAN_ANGSURAN', '5019909', 'Perkiraan biaya potongan angsuran'),
+ ('TGL_DISABLE_DISC_ANGSURAN', '04/01/2015', 'Pencairan mulai tanggal ini tanpa diskon angsuran'),
+ ('SHOW_SALDO_TAB_TELLER', 'YA', 'Saldo tabungan tampil di layar teller'),
+ ('KRE_BATAS_TU_PROVISI_MASUK_PENDAPATAN_BI', '5000000', 'Plafond di atasnya provisi ditangguhkan'),
+ ('KRE_BATAS_ADM_MASUK_PENDAPATAN_BI', '5000000', 'Plafond di atasnya administrasi ditangguhkan'),
+ ('KRE_BATAS_BIAYA_MASUK_PENDAPATAN_BI', '5000000', 'Plafond di atasnya biaya transaksi ditangguhkan'),
+ ('LOCK_KREDIT_LIVE', 'Y', 'Y: pinjaman yang sudah cair tidak dapat dicairkan lagi'),
+ ('KODE_PERK_HUTANG_NOTARIS', '20113', 'Perkiraan hutang notaris'),
+ ('KODE_PERK_PENDAPATAN_NOTARIS', '40203', 'Perkiraan pendapatan notaris');

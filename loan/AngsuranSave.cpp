@@ -1,0 +1,316 @@
+// "Simpan" of the instalment screen: the checks in their order, the
+// authoriser, then the payment, its savings legs, balances and journal in
+// one transaction whose first statement locks the loan.
+
+#include "core/DateUtils.h"
+#include "core/Messages.h"
+#include "core/ParamTable.h"
+#include "core/SavingsBalances.h"
+#include "core/Statements.h"
+#include "core/SystemInfo.h"
+#include "core/pickers/GridSettings.h"
+#include "platform/db/SqlQuery.h"
+#include "core/TextUtils.h"
+#include "core/WuxosoftVAR.h"
+#include "loan/TransaksiAngsuranKredit.h"
+#include "savings/rules/TellerRules.h"
+#include "security/Otorisasi.h"
+
+#include <limits>
+#include <memory>
+
+namespace rules = loan::rules;
+
+namespace {
+
+const QString kSaveForm = QStringLiteral("fr_TransaksiAngsuranKredit");
+
+bool isDetail(const QString& kode_perk)
+{
+    return !IsBlank(kode_perk)
+        && GetSQLValue(QStringLiteral("SELECT TRIM(g_or_d) AS hasil FROM %1.perkiraan WHERE kode_perk = %2")
+                           .arg(DbName, QuotedStr(kode_perk.trimmed())))
+               == u"D";
+}
+
+bool refuseGeneral(const QString& kode_perk, const char* what)
+{
+    if (isDetail(kode_perk))
+        return false;
+    ShowMsg(2, QStringLiteral("Definisi Kode Perkiraan %1 ada di Level General, Transaksi tidak dapat dilanjutkan !")
+                   .arg(QString::fromLatin1(what)));
+    return true;
+}
+
+}  // namespace
+
+void Tfr_TransaksiAngsuranKredit::bt_saveClick()
+{
+    try {
+        const QString c = code();
+        const QString account = no_rekening->text().trimmed();
+        const rules::PaymentParts p = parts();
+        const Amount total = amountOf(jml_setoran_all);
+        // C1
+        bool allZero = total.isZero();
+        for (Amount a : {p.pokok, p.bunga, p.denda, p.adm, p.tab, p.biaya_tagih, p.disc_denda, p.disc_angsuran})
+            allZero = allZero && a.isZero();
+        if (allZero) {
+            ShowMsg(2, QStringLiteral("Maaf, Jumlah setoran masih nol...!"));
+            return;
+        }
+        if (c.isEmpty()) {
+            ShowMsg(2, QStringLiteral("Kode Transaksi belum dipilih...!"));
+            return;
+        }
+        if (loanBranch_ != userBranch_) {
+            ShowMsg(2, QStringLiteral("Maaf Kode Cabang Asal Tabungan berbeda dengan Cabang Anda, Transaksi tidak dapat dilanjutkan !"));
+            return;
+        }
+        if (c == rules::KodeTunai && IsBlank(KodePerkKas)) {
+            ShowMsg(2, QStringLiteral("Untuk transaksi tunai, user anda harus memiliki kode perkiraan kas...!"));
+            return;
+        }
+        if (modulBss_)
+            checkCard();
+        // C6: more than this month's bills only with an authoriser.
+        bool forced = false;
+        const QString type = type_kredit->text().section(QStringLiteral(" - "), 0, 0).trimmed();
+        if (type != u"300" && type != u"500") {
+            const QDate monthEnd(SystemDate.year(), SystemDate.month(), SystemDate.daysInMonth());
+            const QString args = QStringLiteral("(%1, %2) AS hasil").arg(QuotedStr(account), SqlDate(monthEnd));
+            const Amount osPokok = Amount::fromText(GetSQLValue(QStringLiteral("SELECT %1.get_os_tagihan_pokok").arg(DbName) + args));
+            const Amount osBunga = Amount::fromText(GetSQLValue(QStringLiteral("SELECT %1.get_os_tagihan_bunga").arg(DbName) + args));
+            if (amountOf(jml_pelunasan_pokok).isZero() && amountOf(jml_pelunasan_bunga).isZero()
+                && (p.pokok > osPokok || p.bunga > osBunga)) {
+                ShowMsg(2, QStringLiteral("Pembayaran Angsuran Pokok+Bunga tidak boleh melebihi Tagihan Pokok+Bunga bulan ini...!"));
+                if (!ShowMsg(3, QStringLiteral("Lanjutkan Transaksi dengan Otorisasi ?")))
+                    return;
+                forced = true;
+            }
+        }
+        // C7: a partial payoff below the bypass class follows the schedule.
+        QString bypass = GetParam(QStringLiteral("BYPASS_KOLEKTIBILITAS_ANGSURAN_POKOK"), QStringLiteral("4")).trimmed();
+        if (bypass.isEmpty() || !IsDigits(bypass))
+            bypass = QStringLiteral("4");
+        const Amount payoffPokok = amountOf(jml_pelunasan_pokok);
+        if (payoffPokok > Amount() && payoffPokok != p.pokok && cb_kolek->currentIndex() + 1 < bypass.toInt()
+            && GetSQLValue(QStringLiteral("SELECT %1.get_valid_angsuran(%2, %3, %4) AS hasil")
+                               .arg(DbName, QuotedStr(account), p.pokok.toSql(2), p.bunga.toSql(2)))
+                   != u"0") {
+            ShowMsg(2, QStringLiteral("Maaf, Jumlah setoran pelunasan pokok/bunga yang dimasukkan tidak sesuai dengan jadwal...!"));
+            return;
+        }
+        // C8, C9: the counter side.
+        if (c == rules::KodeCoa) {
+            if (IsBlank(no_rek_coa->text())) {
+                ShowMsg(2, QStringLiteral("Maaf, Kode Perkiraan harus di isi...!"));
+                no_rek_coa->setFocus();
+                return;
+            }
+            if (refuseGeneral(no_rek_coa->text(), "OB"))
+                return;
+        }
+        const QString paying = c == rules::KodeTabungan ? no_rek_sumber_tujuan->text().trimmed() : QString();
+        const rules::PaymentAccounts accounts = loan::ReadPaymentAccounts(loan_.kode_integrasi, paying, KodePerkKas);
+        if (c == rules::KodeTabungan) {
+            if (paying.isEmpty()) {
+                ShowMsg(2, QStringLiteral("Maaf, No Rekening harus di isi...!"));
+                no_rek_sumber_tujuan->setFocus();
+                return;
+            }
+            if (refuseGeneral(accounts.tabungan, "Tabungan"))
+                return;
+            zdb::SqlQuery reserve(MainConnection(), StatementPrefix()
+                                                        + QStringLiteral("SELECT IFNULL(saldo_blokir, 0) + minimum + saldo_jam_kredit "
+                                                                         "AS tahan FROM %1.tabung WHERE no_rekening = :rek")
+                                                              .arg(DbName));
+            reserve.bindValue(QStringLiteral(":rek"), paying);
+            reserve.openOrThrow();
+            const Amount held = reserve.isEmpty() ? Amount() : reserve.amount(QStringLiteral("tahan"));
+            if (SavingsBalanceAt(paying, SystemDate) - total < held) {
+                ShowMsg(2, QStringLiteral("Jumlah Saldo Tabungan tidak cukup untuk melakukan transaksi, Transaksi tidak dapat dilanjutkan !"));
+                return;
+            }
+        }
+        if (!CheckRequiredFields())
+            return;
+        if (c == rules::KodeTunai && refuseGeneral(KodePerkKas, "Kas"))
+            return;
+        // C12: every role with an amount has its account.
+        struct Role {
+            QString account;
+            Amount amount;
+            const char* text;
+            bool question;
+        };
+        const Role roles[] = {
+            {accounts.kredit, p.pokok, "Kode perkiraan pokok belum didefinisikan !", false},
+            {accounts.bunga, p.bunga, "Kode perkiraan bunga belum didefinisikan !", false},
+            {accounts.denda, p.denda, "Kode perkiraan denda belum didefinisikan !", false},
+            {accounts.pinalty, p.adm, "Kode perkiraan pendapatan pinalty belum didefinisikan !", false},
+            {accounts.tawab, p.tab, "Kode perkiraan tabungan belum didefinisikan !", false},
+            {accounts.adm_lainnya1, p.biaya_tagih, "Kode perkiraan biaya tagih belum didefinisikan !", false},
+            {accounts.disc_denda, p.disc_denda, "Kode perkiraan disc denda belum didefinisikan !, lanjutkan ?", true},
+            {accounts.disc_angsuran, p.disc_angsuran, "Kode perkiraan disc angsuran belum didefinisikan !, lanjutkan ?", true}};
+        for (const Role& role : roles) {
+            if (!role.account.isEmpty() || role.amount.isZero())
+                continue;
+            if (!role.question) {
+                ShowMsg(2, QString::fromLatin1(role.text));
+                return;
+            }
+            if (!ShowMsg(3, QString::fromLatin1(role.text)))
+                return;
+        }
+
+        // The payment as the save writes it, its journal checked in memory
+        // before anything is sent: a role without an account (a discount
+        // passed on above included) cannot be booked.
+        rules::PaymentRow row;
+        row.tgl_trans = tgl_transaksi->date();
+        row.no_rekening = account;
+        row.kode_trans = c;
+        row.kuitansi = no_kwitansi->text().trimmed();
+        row.no_bss = no_bss->text().trimmed();
+        row.angsuran_ke = angsuran_ke->value();
+        row.parts = p;
+        row.parts.disc_denda = rules::CappedPenaltyDiscount(p);
+        row.keterangan = keterangan->text();
+        row.verified = GetSetting(QStringLiteral("KRE"), QStringLiteral("KRE_VERIFIKASI_TRANSAKSI_ANGSURAN"), QString()) == u"OTOMATIS";
+        row.userid = LoginUserId;
+        row.no_rekening_tabungan = paying;
+        row.tob = codeTob();
+        row.accrual = GetParam(QStringLiteral("KRE_TRANSAKSI_ACCRUAL"), QStringLiteral("YA")) == u"YA";
+        row.kolek = cb_kolek->currentIndex() + 1;
+        row.kode_kantor = LoginKodeKantor;
+        row.kode_perk_ob = c == rules::KodeCoa ? no_rek_coa->text().trimmed() : QString();
+        row.kode_kolektor = nm_group3->text().section(QStringLiteral(" - "), 0, 0).trimmed();
+        row.tgl_transfer = tgl_transfer->date();
+        row.ip_add = GetLocalIP();
+        const bool accrualShare = row.accrual && GetParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), QStringLiteral("TIDAK")) == u"YA";
+        if (accrualShare) {
+            const QDate monthStart(row.tgl_trans.year(), row.tgl_trans.month(), 1);
+            row.bunga_yad = rules::AccrualShare(loan::ReadAccrualRows(account, monthStart.addMonths(-1), SystemDate), row.tgl_trans,
+                                                std::numeric_limits<qint64>::max(), p.bunga);
+        }
+        rules::SavingsLegFacts legs;
+        legs.norek_tawab = loan_.norek_tawab;
+        legs.kode_kantor_tawab = LookupText(DbName + QStringLiteral(".tabung"), QStringLiteral("no_rekening"), loan_.norek_tawab,
+                                            QStringLiteral("kode_kantor"));
+        legs.tawabDefined = !accounts.tawab.isEmpty();
+        legs.paying_account = paying;
+        legs.kode_kantor_paying = LookupText(DbName + QStringLiteral(".tabung"), QStringLiteral("no_rekening"), paying,
+                                             QStringLiteral("kode_kantor"));
+        legs.nama_nasabah = nm_nasabah->text();
+        if (rules::NeedsTawabLeg(row, legs) && IsBlank(legs.norek_tawab)) {
+            ShowMsg(2, QStringLiteral("No. rekening tabungan belum didefinisikan...!"));
+            return;
+        }
+        const auto lines = rules::PaymentJournal(row, accounts, rules::NeedsDiscountLeg(row, legs));
+        if (const auto missing = rules::MissingJournalAccount(lines)) {
+            ShowMsg(2, *missing);
+            return;
+        }
+        if (const auto refusal = ledger::rules::CheckJournalBalance(QStringLiteral("KRE"), lines)) {
+            ShowMsg(2, *refusal);
+            return;
+        }
+        // C13
+        if (BackDateMode && SystemDate <= GetLastMonthClosingDate(LoginKodeCabang)) {
+            ShowMsg(2, QStringLiteral("Anda tidak diperbolehkan transaksinya dibawah periode bulan berjalan, silahkan menggunakan "
+                                      "modul khusus koreksi transaksi...!"));
+            return;
+        }
+        const Amount limit = Amount::fromText(
+            GetSQLValue(QStringLiteral("SELECT pengeluaran AS hasil FROM %1.`user` WHERE user_id = %2").arg(DbUser, QuotedStr(LoginUserId))));
+        if (!ShowMsg(3, QStringLiteral("Pastikan pengisian data sudah benar, simpan data ?")))
+            return;
+
+        // C16, A1 to A5: the back date, a forced request or cash beyond the
+        // teller's limit; a transfer's amount needs no authoriser.
+        approverId_ = QStringLiteral("0");
+        approverName_.clear();
+        QString noticeText;
+        if (BackDateMode || forced || (row.tob == u"T" && total > limit)) {
+            rules::RequestFacts request;
+            request.codeText = codeText();
+            request.kode_trans = c;
+            request.tgl_transaksi = row.tgl_trans;
+            request.tgl_transfer = row.tgl_transfer;
+            request.no_rekening = account;
+            request.nama = nm_nasabah->text();
+            request.alamat = loan_.alamat;
+            request.angsuran_ke = row.angsuran_ke;
+            request.parts = p;
+            request.total = total;
+            request.keterangan = row.keterangan;
+            request.teller = LoginUser;
+            auto form = std::make_unique<Tfr_Otorisasi>(this);
+            OtorisasiNominal = total;
+            OtorisasiTob = row.tob;
+            OtorisasiBackDate = forced;
+            OtorisasiModul = QStringLiteral("TRANSAKSI_KRE");
+            OtorisasiSubject = codeText() + QStringLiteral(" a/n:") + nm_nasabah->text();
+            OtorisasiPesan = rules::PaymentRequestText(request);
+            form->setTag(0);
+            ExecModal(*form);
+            if (form->Tag() != 2)
+                return;
+            const QString approverName = OtorisasiUserName;
+            noticeText = OtorisasiPesan;
+            form.reset();
+            if (IsBlank(OtorisasiUserId)) {
+                ShowMsg(2, QStringLiteral("User ID otorisator kosong harap hubungi IT Support...!"));
+                return;
+            }
+            approverId_ = OtorisasiUserId;
+            approverName_ = approverName;
+            row.otorisasi = approverId_;
+        }
+
+        setGroupsEnabled(false);
+        bt_jadwal->setEnabled(false);
+        bt_save->setEnabled(false);
+        loan::PaymentExtras extras;
+        extras.accrualShare = accrualShare;
+        if (modulBss_ && (c == rules::KodeTunai || c == rules::KodeCoa) && !cardNumber_.isEmpty()) {
+            extras.cardNumber = cardNumber_;
+            extras.tellerName = GetSQLValue(
+                QStringLiteral("SELECT nama AS hasil FROM %1.`user` WHERE user_id = %2").arg(DbSecurity, QuotedStr(LoginUserId)));
+        }
+        extras.payoff = payoffPokok > Amount() && payoffPokok == p.pokok;
+        const QString programme = GetParam(QStringLiteral("KRE_KODE_INTEGRASI_TOLU"), QStringLiteral("06"));
+        extras.programmeJournal = loan_.kode_integrasi == programme;
+        extras.programmePayoff = extras.programmeJournal && p.pokok == amountOf(jml_sisa_pinjaman);
+        if (!row.otorisasi.isEmpty()) {
+            const QString email = GetSQLValue(
+                QStringLiteral("SELECT email AS hasil FROM %1.`user` WHERE user_id=%2").arg(DbName, QuotedStr(approverId_)));
+            extras.noticeRecipients = savings::rules::NoticeRecipients(
+                email, GetParam(QStringLiteral("MAIL_OTORISASI_NOMINAL"), QStringLiteral("100000000")),
+                GetParam(QStringLiteral("MAIL_OTORISASI_TO"), QString()), total);
+            extras.noticeSubject = rules::NoticeSubjectPrefix + account;
+            extras.noticeBody = rules::AuthorisationNoticeBody(noticeText, approverName_, LoginUser);
+        }
+        WriteUserLog(kSaveForm, true, activityText(QString()));
+        const loan::PaymentStart start = loan::TakePaymentStart();
+        timeOfDay_ = start.jam;
+        const QStringList script = loan::PaymentScript(row, legs, start, extras);
+        const bool committed = loan::RunPaymentScript(script, kSaveForm, [this](const QString&) {
+            bt_save->setEnabled(true);
+            bt_validasi->setEnabled(false);
+            bt_print_bsa->setEnabled(false);
+        });
+        bt_print_bsa->setEnabled(false);
+        if (committed) {
+            lastKretransId_ = start.kretrans_id;
+            if (row.verified) {
+                bt_validasi->setEnabled(true);
+                bt_print_bsa->setEnabled(c == rules::KodeTunai);
+            }
+        }
+        setTag(1);
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+}

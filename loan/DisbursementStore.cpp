@@ -1,0 +1,321 @@
+#include "loan/DisbursementStore.h"
+
+#include "core/DateUtils.h"
+#include "core/QueueRows.h"
+#include "core/SaveScript.h"
+#include "core/Statements.h"
+#include "core/TextUtils.h"
+#include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
+#include "platform/db/SqlQuery.h"
+#include "savings/TellerStore.h"
+
+namespace loan {
+
+namespace {
+
+void openKeyed(zdb::SqlQuery& q, const QString& sql, const QString& key)
+{
+    q.setConnection(MainConnection());
+    q.setSql(StatementPrefix() + sql);
+    q.bindValue(QStringLiteral(":key"), key);
+    q.openOrThrow();
+}
+
+const char* const kIntegrationRoles[] = {
+    "kode_perk_kredit",        "kode_perk_provisi",          "kode_perk_pend_provisi",   "kode_perk_materai",
+    "kode_perk_premi",         "kode_perk_notariel",         "kode_perk_adm_lainnya",    "kode_perk_pend_adm_lainnya",
+    "kode_perk_potongan1",     "kode_perk_potongan2",        "kode_perk_potongan3",      "kode_perk_potongan4",
+    "kode_perk_potongan5",     "kode_perk_potongan6",        "kode_perk_potongan7",      "kode_perk_potongan8",
+    "kode_perk_potongan9",     "kode_perk_potongan10",       "kode_perk_potongan11",     "kode_perk_potongan12",
+    "kode_perk_biaya_trans",   "kode_perk_biaya_trans_accru", "kode_perk_titipan_biaya_trans"};
+
+}  // namespace
+
+DisbursementLoan ReadDisbursementLoan(const QString& no_rekening)
+{
+    zdb::SqlQuery q;
+    openKeyed(q,
+              QStringLiteral("SELECT k.no_rekening, k.kode_kantor, k.kode_produk, k.kode_integrasi, k.nasabah_id, "
+                             "IFNULL(n.alamat, '') AS alamat, k.type_kredit, k.verifikasi, k.jml_pinjaman, k.jml_angsuran, "
+                             "IFNULL(s.deskripsi_satuan_waktu, '') AS satuan, k.tgl_realisasi, k.tgl_jatuh_tempo, "
+                             "k.saldo_akhir AS pokok_saldo_akhir, k.norek_tabungan, k.norek_tawab, IFNULL(k.application_id, '') "
+                             "AS application_id, k.jenis_agunan, k.jml_pendapatan_notaris FROM %1.kredit k "
+                             "LEFT JOIN %1.nasabah n ON n.nasabah_id = k.nasabah_id "
+                             "LEFT JOIN %1.kre_kode_satuan_waktu s ON s.kode_satuan_waktu = k.satuan_waktu_angsuran "
+                             "WHERE k.no_rekening = :key")
+                  .arg(DbName),
+              no_rekening);
+    DisbursementLoan l;
+    if (q.isEmpty())
+        return l;
+    l.found = true;
+    l.no_rekening = q.text(QStringLiteral("no_rekening"));
+    l.kode_kantor = q.text(QStringLiteral("kode_kantor")).trimmed();
+    l.kode_produk = q.text(QStringLiteral("kode_produk")).trimmed();
+    l.kode_integrasi = q.text(QStringLiteral("kode_integrasi")).trimmed();
+    l.nasabah_id = q.text(QStringLiteral("nasabah_id"));
+    l.alamat = q.text(QStringLiteral("alamat"));
+    l.type_kredit = q.text(QStringLiteral("type_kredit")).trimmed();
+    l.verifikasi = q.text(QStringLiteral("verifikasi")).trimmed();
+    l.jml_pinjaman = q.amount(QStringLiteral("jml_pinjaman"));
+    l.jml_angsuran = q.integer(QStringLiteral("jml_angsuran"));
+    l.satuanWaktu = q.text(QStringLiteral("satuan"));
+    l.tgl_realisasi = q.date(QStringLiteral("tgl_realisasi"));
+    l.tgl_jatuh_tempo = q.date(QStringLiteral("tgl_jatuh_tempo"));
+    l.pokok_saldo_akhir = q.amount(QStringLiteral("pokok_saldo_akhir"));
+    l.norek_tabungan = q.text(QStringLiteral("norek_tabungan")).trimmed();
+    l.norek_tawab = q.text(QStringLiteral("norek_tawab")).trimmed();
+    l.application_id = q.text(QStringLiteral("application_id")).trimmed();
+    l.jenis_agunan = q.text(QStringLiteral("jenis_agunan")).trimmed();
+    l.jml_pendapatan_notaris = q.amount(QStringLiteral("jml_pendapatan_notaris"));
+    return l;
+}
+
+QHash<QString, QString> ReadLoanIntegration(const QString& kode_integrasi)
+{
+    QStringList columns;
+    for (const char* c : kIntegrationRoles)
+        columns << QString::fromLatin1(c);
+    zdb::SqlQuery q;
+    openKeyed(q,
+              QStringLiteral("SELECT %2 FROM %1.kre_integrasi WHERE kode_integrasi = :key")
+                  .arg(DbName, columns.join(QStringLiteral(", "))),
+              kode_integrasi);
+    QHash<QString, QString> roles;
+    for (const QString& c : columns)
+        roles.insert(c, q.isEmpty() ? QString() : q.text(c).trimmed());
+    return roles;
+}
+
+QString SavingsLiabilityOf(const QString& savingsAccount)
+{
+    if (IsBlank(savingsAccount))
+        return QString();
+    return GetSQLValue(QStringLiteral("select kode_perk_hutang_pokok as hasil from %1.tab_integrasi where kode_integrasi=( "
+                                      " select kode_integrasi from %1.tabung where no_rekening=%2)")
+                           .arg(DbName, QuotedStr(savingsAccount.trimmed())))
+        .trimmed();
+}
+
+QString SavingsHolderName(const QString& savingsAccount)
+{
+    if (IsBlank(savingsAccount))
+        return QString();
+    return GetSQLValue(QStringLiteral("select nama_nasabah as hasil from %1.nasabah where nasabah_id=(select nasabah_id from "
+                                      "%1.tabung where no_rekening=%2)")
+                           .arg(DbName, QuotedStr(savingsAccount.trimmed())));
+}
+
+std::array<DeductionGroup, 12> ReadDeductionGroups(const QString& no_rekening, const QString& kode_integrasi)
+{
+    std::array<DeductionGroup, 12> groups;
+    QStringList codes;
+    for (int i = 1; i <= 12; ++i)
+        codes << QuotedStr(rules::DeductionGroupCode(kode_integrasi, i));
+    zdb::SqlQuery q;
+    openKeyed(q,
+              QStringLiteral("SELECT ntr.kode_group_ndk, ngr.kode_perk_group, ngr.keterangan_group, SUM(ntr.jumlah) AS total, "
+                             "ngr.is_blokir FROM %1.kre_ndk_trans ntr LEFT JOIN %1.kre_ndk_group ngr ON "
+                             "ngr.kode_group_ndk = ntr.kode_group_ndk WHERE ntr.no_rekening = :key AND ntr.kode_group_ndk IN "
+                             "(%2) GROUP BY ntr.kode_group_ndk, ngr.kode_perk_group, ngr.keterangan_group, ngr.is_blokir")
+                  .arg(DbName, codes.join(u',')),
+              no_rekening);
+    for (q.first(); !q.eof(); q.next()) {
+        const QString code = q.text(QStringLiteral("kode_group_ndk"));
+        for (int i = 1; i <= 12; ++i)
+            if (code == rules::DeductionGroupCode(kode_integrasi, i)) {
+                DeductionGroup& g = groups[size_t(i - 1)];
+                g.found = true;
+                g.caption = q.text(QStringLiteral("keterangan_group"));
+                g.total = q.amount(QStringLiteral("total"));
+                g.account = q.text(QStringLiteral("kode_perk_group")).trimmed();
+                g.is_blokir = q.text(QStringLiteral("is_blokir")).trimmed();
+            }
+    }
+    return groups;
+}
+
+QStringList AccountsNotDetail(const QStringList& accounts)
+{
+    QStringList quoted;
+    for (const QString& a : accounts)
+        quoted << QuotedStr(a);
+    if (quoted.isEmpty())
+        return {};
+    QStringList detail;
+    zdb::SqlQuery q(MainConnection(), StatementPrefix()
+                                          + QStringLiteral("SELECT kode_perk FROM %1.perkiraan WHERE g_or_d = 'D' AND kode_perk IN (%2)")
+                                                .arg(DbName, quoted.join(u',')));
+    q.openOrThrow();
+    for (q.first(); !q.eof(); q.next())
+        detail << q.text(QStringLiteral("kode_perk"));
+    QStringList bad;
+    for (const QString& a : accounts)
+        if (!detail.contains(a) && !bad.contains(a))
+            bad << a;
+    return bad;
+}
+
+std::function<QString(const QString&)> SavingsReportCodes()
+{
+    QHash<QString, QString> codes;
+    zdb::SqlQuery q(MainConnection(),
+                    StatementPrefix() + QStringLiteral("SELECT kode_trans, sandi_trans_default FROM %1.tab_kode_trans").arg(DbName));
+    q.openOrThrow();
+    for (q.first(); !q.eof(); q.next())
+        codes.insert(q.text(QStringLiteral("kode_trans")).trimmed(), q.text(QStringLiteral("sandi_trans_default")).trimmed());
+    return [codes](const QString& kode_trans) { return codes.value(kode_trans.trimmed()); };
+}
+
+DisbursementIds TakeDisbursementIds(int count)
+{
+    QStringList columns{QStringLiteral("%1.get_jam() AS jam").arg(DbName), QStringLiteral("%1.get_next_id() AS id").arg(DbName)};
+    for (int i = 0; i < count; ++i)
+        columns << QStringLiteral("%1.get_next_id() AS id%2").arg(DbName).arg(i);
+    zdb::SqlQuery q(MainConnection(), StatementPrefix() + QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")));
+    q.openOrThrow();
+    DisbursementIds ids;
+    ids.jam = QTime::fromString(q.text(QStringLiteral("jam")), QStringLiteral("HH:mm:ss"));
+    ids.kretrans_id = q.int64(QStringLiteral("id"));
+    for (int i = 0; i < count; ++i)
+        ids.rest << q.int64(QStringLiteral("id%1").arg(i));
+    return ids;
+}
+
+int IdentifiersNeeded(const DisbursementPost& post, const std::function<QString(const QString&)>& sandiOf)
+{
+    int savingsRows = int(rules::DisbursementSavingsRows(post.d, [] { return qint64(0); }, sandiOf).size());
+    if (!post.d.verified)
+        return savingsRows;
+    return savingsRows + int(post.journal.vouchers.size()) + int(post.journal.insurance.size())
+        + (post.journal.notary ? 1 : 0);
+}
+
+QStringList DisbursementScript(const DisbursementPost& post, const DisbursementIds& ids,
+                               const std::function<QString(const QString&)>& sandiOf)
+{
+    rules::Disbursement d = post.d;
+    d.jam = ids.jam;
+    int next = 0;
+    auto nextId = [&ids, &next]() { return next < ids.rest.size() ? ids.rest[next++] : qint64(0); };
+    const QString id = QString::number(ids.kretrans_id);
+    const QString account = QuotedStr(d.no_rekening);
+    const QString v = d.verified ? QStringLiteral("1") : QStringLiteral("0");
+    QStringList script = NewScript();
+    // The loan locked and its disbursements re-read first: a second teller
+    // disbursing the same loan waits here and is then refused.
+    script << QStringLiteral("CALL %1.sp_KreKunciRealisasi(%2, %3, %4, %5);")
+                  .arg(DbName, account, d.jml_pencairan.toSql(), post.lockLive ? QStringLiteral("1") : QStringLiteral("0"),
+                       post.creditLine ? QStringLiteral("1") : QStringLiteral("0"));
+
+    QStringList columns{QStringLiteral("kretrans_id"), QStringLiteral("tgl_trans"), QStringLiteral("no_rekening"),
+                        QStringLiteral("my_kode_trans"), QStringLiteral("kuitansi"), QStringLiteral("pokok"),
+                        QStringLiteral("provisi"), QStringLiteral("materai"), QStringLiteral("premi"),
+                        QStringLiteral("notariel"), QStringLiteral("adm_lainnya"), QStringLiteral("tabungan"),
+                        QStringLiteral("keterangan"), QStringLiteral("verifikasi"), QStringLiteral("userid")};
+    QStringList values{id, SqlDate(d.tgl_trans), account, QStringLiteral("'100'"), QuotedStr(d.no_kuitansi), d.jml_pencairan.toSql()};
+    for (int slot = 0; slot < 6; ++slot)
+        values << d.deductions[size_t(slot)].amount.toSql();
+    values << QuotedStr(d.keterangan) << v << QuotedStr(d.userid);
+    if (!post.otorisasi.isEmpty()) {
+        columns << QStringLiteral("otorisasi");
+        values << QString::number(post.otorisasi.toLongLong());
+    }
+    columns << QStringLiteral("kode_trans") << QStringLiteral("tob") << QStringLiteral("kode_perk_ob")
+            << QStringLiteral("no_rekening_tabungan") << QStringLiteral("kode_kantor") << QStringLiteral("posted_to_gl")
+            << QStringLiteral("rek_tab_premi") << QStringLiteral("rek_tab_notariel");
+    values << QuotedStr(d.kd_transaksi) << QuotedStr(d.tob) << QuotedStr(d.no_rek_coa) << QuotedStr(d.no_rek_tab)
+           << QuotedStr(d.kode_kantor) << v << QStringLiteral("''") << QStringLiteral("''");
+    for (int i = 1; i <= 12; ++i) {
+        columns << QStringLiteral("potongan%1").arg(i);
+        values << d.deductions[size_t(rules::SlotPotongan1 + i - 1)].amount.toSql();
+    }
+    columns << QStringLiteral("biaya_transaksi");
+    values << d.jml_biaya_transaksi.toSql();
+    for (int i = 1; i <= 4; ++i) {
+        columns << QStringLiteral("rek_tab_potongan%1").arg(i);
+        values << QStringLiteral("''");
+    }
+    columns << QStringLiteral("jam") << QStringLiteral("ip_add");
+    values << SqlTime(d.jam) << QuotedStr(d.ip_add);
+    script << QStringLiteral("INSERT INTO %1.kretrans (%2) VALUES (%3);")
+                  .arg(DbName, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+
+    script << JobRowInsert(QStringLiteral("KRR"),
+                           QStringLiteral("CALL %1.sp_posting_pyad_restruktur(\"KRR\", %2)").arg(DbName, id));
+    if (post.applicationIdEnabled)
+        script << QStringLiteral("UPDATE %1.kredit SET application_id=%2 WHERE no_rekening=%3;")
+                      .arg(DbName, QuotedStr(post.application_id), account);
+    const rules::FeeDeferral& f = post.deferred;
+    script << QStringLiteral("INSERT INTO %1.kre_accru_kyd (tgl_trans, jkw, tgl_jt, no_rekening, my_kode_trans, provisi, "
+                             "provisi_saldo, adm_lainnya, adm_saldo, adm_lainnya1, adm1_saldo, biaya, biaya_saldo, provisi_amr, "
+                             "adm_amr, adm1_amr, biaya_amr, trans_id_source, trans_id_hapus, userid, keterangan, TRANSFER, "
+                             "kode_kantor) VALUES (%2, %3, %4, %5, '100', %6, %6, %7, %7, 0, 0, %8, %8, 0, 0, 0, 0, %9, %9, "
+                             "%10, %11, 0, %12);")
+                  .arg(DbName, SqlDate(d.tgl_trans), QString::number(post.jml_angsuran),
+                       post.tgl_jatuh_tempo.isValid() ? SqlDate(post.tgl_jatuh_tempo) : QStringLiteral("NULL"), account,
+                       f.provisi.toSql(), f.adm_lainnya.toSql(), f.biaya.toSql(), QuotedStr(id))
+                  .arg(QuotedStr(d.userid), QuotedStr(d.keterangan), QuotedStr(d.kode_kantor));
+
+    if (d.verified) {
+        for (const rules::Voucher& voucher : post.journal.vouchers) {
+            const QString master = QString::number(nextId());
+            script << QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, "
+                                     "modul_id_source, trans_id_source, userid, kode_kantor, cost_center, waktu) VALUES (%2, "
+                                     "'KRE', %3, %4, %5, 'KRE', %6, %7, %8, %9, CONCAT(%10.get_tgl(), ' ', %10.get_jam()));")
+                          .arg(DbName, QuotedStr(master), QuotedStr(d.no_kuitansi), SqlDate(d.tgl_trans),
+                               QuotedStr(voucher.uraian), QuotedStr(id), QuotedStr(d.userid), QuotedStr(voucher.kode_kantor),
+                               QuotedStr(post.cost_center))
+                          .arg(DbAcc);
+            QStringList legs;
+            for (const ledger::rules::JournalLine& l : voucher.legs)
+                legs << QStringLiteral("(%1.get_next_id(), %2, %3, %4, %5)")
+                            .arg(DbName, master, QuotedStr(l.kode_perk), l.debet.toSql(), l.kredit.toSql());
+            if (!legs.isEmpty())
+                script << QStringLiteral("INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) VALUES %2;")
+                              .arg(DbName, legs.join(QStringLiteral(", ")));
+        }
+        for (const rules::InsuranceRow& r : post.journal.insurance)
+            script << QStringLiteral("INSERT INTO %1.asstrans (kreass_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, "
+                                     "kuitansi, pokok, keterangan, userid, kode_kantor, trans_id_source, jenis, kode_perk_ass) "
+                                     "VALUES (%2, %3, %4, 100, %5, %6, %7, %8, %9, %10, %11, %12, %13);")
+                          .arg(DbName, QString::number(nextId()), SqlDate(d.tgl_trans), account, QuotedStr(d.kd_transaksi),
+                               QuotedStr(d.no_kuitansi), r.pokok.toSql(), QuotedStr(d.keterangan), QuotedStr(d.userid))
+                          .arg(QuotedStr(post.loanOffice), id, QuotedStr(r.jenis), QuotedStr(r.kode_perk_ass));
+        if (post.journal.notary) {
+            const rules::NotaryRow& n = *post.journal.notary;
+            script << QStringLiteral("INSERT INTO %1.notaris_trans (krenotaris_id, tgl_trans, no_rekening, my_kode_trans, "
+                                     "kode_trans, kuitansi, pokok, fee, keterangan, userid, kode_kantor, trans_id_source, kode_perk) "
+                                     "VALUES (%2, %3, %4, 100, %5, %6, %7, %8, %9, %10, %11, %12, %13);")
+                          .arg(DbName, QString::number(nextId()), SqlDate(d.tgl_trans), account, QuotedStr(d.kd_transaksi),
+                               QuotedStr(d.no_kuitansi), n.pokok.toSql(), n.fee.toSql(), QuotedStr(d.keterangan))
+                          .arg(QuotedStr(d.userid), QuotedStr(post.loanOffice), id, QuotedStr(n.kode_perk));
+        }
+    }
+
+    QStringList savingsAccounts;
+    for (rules::DisbursementSavingsRow s : rules::DisbursementSavingsRows(d, nextId, sandiOf)) {
+        s.row.trans_id_source = ids.kretrans_id;
+        script << savings::TabtransInsert(s.row);
+        if (!savingsAccounts.contains(s.row.no_rekening))
+            savingsAccounts << s.row.no_rekening;
+        if (s.hold)
+            script << QStringLiteral("INSERT INTO %1.tab_blokir_titipan (no_rekening, tgl_masuk, keterangan, jumlah, `user`, "
+                                     "kode_trans, otorisator) VALUES (%2, %3, %4, %5, %6, 'VIA_KREDIT', '');")
+                          .arg(DbName, QuotedStr(s.row.no_rekening), SqlDate(d.tgl_trans), QuotedStr(s.row.keterangan),
+                               s.row.pokok.toSql(), QuotedStr(post.blockUser))
+                   << QStringLiteral("update %1.tabung set saldo_blokir=IFNULL(saldo_blokir,0)+%2 where no_rekening=%3;")
+                          .arg(DbName, s.row.pokok.toSql(), QuotedStr(s.row.no_rekening));
+    }
+    if (!post.noticeRecipients.isEmpty())
+        script << NoticeRowInsert(post.noticeSubject, post.noticeBody, post.noticeRecipients);
+    // The balances from the rows, in the same transaction: the savings
+    // balance is never moved by hand.
+    script << QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2);").arg(DbName, account);
+    for (const QString& s : savingsAccounts)
+        script << QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(s));
+    return script;
+}
+
+}  // namespace loan

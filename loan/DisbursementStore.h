@@ -1,0 +1,102 @@
+#pragma once
+// The statements of a loan disbursement: what the screen reads of the loan,
+// its integration code, its deduction groups and its savings accounts, and
+// the save script. The script is one transaction: the guard that locks the
+// loan and refuses a second disbursement (or a draw beyond a credit line's
+// plafond), the loan transaction row, the queued job, the application id,
+// the fee deferral, the journal vouchers with their insurance and notary
+// rows (when the disbursement is verified on entry), the savings rows with
+// the hold of a held deduction, the notice, and the balances recomputed.
+
+#include "loan/rules/DisbursementRules.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace loan {
+
+// The loan as the disbursement reads it besides the picker's row.
+struct DisbursementLoan {
+    bool found = false;
+    QString no_rekening;
+    QString kode_kantor;
+    QString kode_produk;
+    QString kode_integrasi;
+    QString nasabah_id;
+    QString alamat;
+    QString type_kredit;
+    QString verifikasi;
+    Amount jml_pinjaman;
+    int jml_angsuran = 0;
+    QString satuanWaktu;   // the description of its term unit
+    QDate tgl_realisasi;
+    QDate tgl_jatuh_tempo;
+    Amount pokok_saldo_akhir;
+    QString norek_tabungan;
+    QString norek_tawab;
+    QString application_id;
+    QString jenis_agunan;
+    Amount jml_pendapatan_notaris;
+};
+// Raises zdb::DbError.
+DisbursementLoan ReadDisbursementLoan(const QString& no_rekening);
+
+// The GL roles of an integration code (kre_integrasi), by column name.
+QHash<QString, QString> ReadLoanIntegration(const QString& kode_integrasi);
+// The savings liability account of a savings account's product, and the
+// name of its holder.
+QString SavingsLiabilityOf(const QString& savingsAccount);
+QString SavingsHolderName(const QString& savingsAccount);
+
+// A deduction group of the loan (kre_ndk_trans by group code).
+struct DeductionGroup {
+    bool found = false;
+    QString caption;
+    Amount total;
+    QString account;
+    QString is_blokir;
+};
+// The twelve groups of the loan under its integration code, in order.
+std::array<DeductionGroup, 12> ReadDeductionGroups(const QString& no_rekening, const QString& kode_integrasi);
+
+// The accounts among `accounts` that are not detail accounts of the chart.
+QStringList AccountsNotDetail(const QStringList& accounts);
+
+// What the posting adds to the disbursement for its script.
+struct DisbursementPost {
+    rules::Disbursement d;
+    rules::DisbursementJournal journal;   // written only when d.verified
+    QString cost_center;                  // RealisasiKodeKantor
+    QString loanOffice;                   // RealisasiKodeKantor (insurance and notary rows)
+    rules::FeeDeferral deferred;
+    int jml_angsuran = 0;
+    QDate tgl_jatuh_tempo;
+    QString otorisasi;                    // the approver; empty without an approval
+    bool applicationIdEnabled = false;
+    QString application_id;
+    bool lockLive = true;                 // LOCK_KREDIT_LIVE "Y"
+    bool creditLine = false;              // type_kredit "500"
+    Amount jml_pinjaman;
+    QString blockUser;                    // LoginUser, for the hold row
+    QString noticeRecipients;             // empty: no notice
+    QString noticeSubject;
+    QString noticeBody;
+};
+
+// The identifiers and the time the save takes in one round trip: one for
+// the loan row and as many as its other rows need.
+struct DisbursementIds {
+    QTime jam;
+    qint64 kretrans_id = 0;
+    QList<qint64> rest;
+};
+DisbursementIds TakeDisbursementIds(int count);
+// How many identifiers besides the loan row's the script needs.
+int IdentifiersNeeded(const DisbursementPost& post, const std::function<QString(const QString&)>& sandiOf);
+
+QStringList DisbursementScript(const DisbursementPost& post, const DisbursementIds& ids,
+                               const std::function<QString(const QString&)>& sandiOf);
+// The report code a savings code takes (tab_kode_trans.sandi_trans_default).
+std::function<QString(const QString&)> SavingsReportCodes();
+
+}  // namespace loan

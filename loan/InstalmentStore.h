@@ -1,0 +1,104 @@
+#pragma once
+// The statements of an instalment payment: what the screen reads of a loan
+// (its row, its bills and payments, its open schedule, its accruals, the GL
+// accounts of its journal), the identifiers and server time the save takes
+// in one round trip, and the save script. The script is one transaction:
+// the guard that locks the loan and re-reads its bills (sp_KreKunciAngsuran),
+// the balance guard of a paying savings account, the payment row with its
+// accrued-interest share and the reversal of that share, the receipt card,
+// the payoff marks, the savings legs and the notice; then the balances
+// recomputed and the journal posted. A booked payment always has its
+// balances and its journal; a failing journal takes the payment with it.
+
+#include "loan/rules/PaymentPosting.h"
+
+#include <QStringList>
+
+namespace loan {
+
+// The loan as the payment screen loads it.
+struct PaymentLoan {
+    bool found = false;
+    QString no_rekening;
+    QString verifikasi;
+    QString debius;
+    QString ayda;
+    QString hapus_tagih;
+    QString kode_kantor;
+    QString kode_produk;
+    QString deskripsi_produk;
+    QString nasabah_id;
+    QString nama_nasabah;
+    QString alamat;
+    Amount jml_pinjaman;
+    double jml_angsuran = 0;
+    QString type_kredit;
+    QString deskripsi_type_kredit;
+    QDate tgl_realisasi;
+    QDate tgl_jatuh_tempo;
+    Amount pokok_saldo_akhir;
+    QString kode_group3;
+    QString deskripsi_group3;
+    QString norek_tabungan;
+    QString norek_tawab;
+    QString kode_integrasi;
+    QString jenis_agunan;
+};
+// Raises zdb::DbError.
+PaymentLoan ReadPaymentLoan(const QString& no_rekening);
+
+// The loan's bills and payments (families 2 and 3), for the arrears.
+std::vector<rules::KreMovement> ReadBillsAndPayments(const QString& no_rekening);
+// The accruals (4xx) and their reversals (5xx) dated from `from` to `to`.
+std::vector<rules::KreMovement> ReadAccrualRows(const QString& no_rekening, const QDate& from, const QDate& to);
+// The loan's schedule refreshed on the server (get_total_denda of the date,
+// whose answer, the penalty due, is returned), then its open lines from
+// the session's work table, in due-date order.
+Amount RefreshSchedule(const QString& no_rekening, const QDate& date);
+std::vector<rules::ScheduleLine> ReadOpenScheduleLines(const QString& no_rekening);
+
+// The GL accounts of the loan's integration code (and of the paying savings
+// account), the teller's cash account and the settings' accounts.
+rules::PaymentAccounts ReadPaymentAccounts(const QString& kode_integrasi, const QString& payingAccount,
+                                           const QString& kodePerkKas);
+
+// What the save takes from the server in one round trip before it builds
+// its script: the time, the payment's identifier, the identifier of its
+// accrual reversal and one for each savings leg it may write.
+struct PaymentStart {
+    QTime jam;
+    qint64 kretrans_id = 0;
+    qint64 reversal_id = 0;
+    rules::SavingsLegIds legs;
+};
+PaymentStart TakePaymentStart();
+
+// The next receipt number of the loan's template APP_TEMPLATE_NO_KUITANSI_KREDIT
+// (blank: "###.[999999]") among the kretrans rows written by an operator
+// (not derived from another module's row) that also meet `condition`
+// (" AND ..." or empty). Raises zdb::DbError.
+QString ProposedLoanReceipt(const QString& condition);
+
+// The parts of the script beside the rows.
+struct PaymentExtras {
+    bool accrualShare = false;   // KRE_TRANSAKSI_ACCRUAL and KRE_ACCRUAL_PER_REKENING "YA"
+    QString cardNumber;          // the accepted BSS card (300 and 320 with MODUL_BSS "YA")
+    QString tellerName;
+    bool payoff = false;         // S3: kredit.tgl_lunas
+    bool programmePayoff = false;  // S4: the programme's application paid off
+    bool programmeJournal = false; // sp_posting_jurnal_aka_kre2
+    QString noticeRecipients;    // empty: no notice
+    QString noticeSubject;
+    QString noticeBody;
+};
+// The kretrans insert of the payment row; pelunasan and bunga_yad are taken
+// from the guard's and the share's session variables.
+QString PaymentRowInsert(const rules::PaymentRow& p);
+QStringList PaymentScript(const rules::PaymentRow& p, const rules::SavingsLegFacts& legs, const PaymentStart& start,
+                          const PaymentExtras& x);
+// Runs it as a save with retry, the server's reason before the question;
+// `onFailure` is the screen's part of a failed attempt. True when committed.
+bool RunPaymentScript(const QStringList& script, const QString& formName,
+                      const std::function<void(const QString&)>& onFailure = {});
+
+}  // namespace loan

@@ -1,0 +1,414 @@
+// Goal: an instalment paid on the screen is booked as the bank needs it: the
+// loan row of the payment, the savings legs, the collector's card, the
+// balances and a balanced journal, all or nothing; cash above the teller's
+// limit waits for an authoriser; a savings account that cannot cover the
+// payment is refused; two tellers can never pay the same bill; and the
+// accrued-interest share the screen works out is the server's.
+// Method: the teller opens the screen from the menu, loads the running loan
+// (three bills of 1,000,000 + 30,000, the first due on the business date)
+// and pays; the rows are read back; the ledger's invariants are checked
+// after every test.
+#include "loan/rules/InstalmentRules.h"
+#include "platform/db/SqlScript.h"
+#include "tests/loan/LoanMoneyFixture.h"
+
+#include <QSpinBox>
+#include <atomic>
+#include <thread>
+
+using namespace loanmoney;
+using loantest::child;
+using loantest::click;
+using loantest::type;
+namespace lr = loan::rules;
+
+namespace {
+
+using PaymentScreen = Tfr_TransaksiAngsuranKredit;
+
+void openPayment(ztest::ScriptedAnswers& answers, const std::function<void(PaymentScreen&)>& body)
+{
+    savtest::runFromMenu<PaymentScreen>(answers, "Mfr_TransaksiAngsuranKredit", body);
+}
+
+void chooseCode(PaymentScreen& f, const QString& code)
+{
+    f.cb_kode_transaksi->setCurrentIndex(f.cb_kode_transaksi->findData(code));
+    f.cb_kode_transaksiClick();
+}
+
+// Loads the running loan and types the total the teller receives.
+void loadAndType(PaymentScreen& f, const char* total)
+{
+    type(f, "no_rekening", kRunningLoan);
+    type(f, "jml_setoran_all", QString::fromLatin1(total));
+}
+
+void save(ztest::ScriptedAnswers& answers, PaymentScreen& f)
+{
+    answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+    ASSERT_TRUE(f.bt_save->isEnabled());
+    click(f, "bt_save");
+}
+
+QString paymentField(const char* column)
+{
+    return value(QStringLiteral("SELECT %2 FROM %1.kretrans WHERE no_rekening=%3 AND my_kode_trans='300'")
+                     .arg(DbName, QString::fromLatin1(column), q(kRunningLoan)));
+}
+
+qint64 paymentId()
+{
+    return value(QStringLiteral("SELECT kretrans_id FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='300'")
+                     .arg(DbName, q(kRunningLoan)))
+        .toLongLong();
+}
+
+int paymentCount()
+{
+    return value(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='300'")
+                     .arg(DbName, q(kRunningLoan)))
+        .toInt();
+}
+
+class InstalmentPayment : public LoanMoneyTest {};
+
+}  // namespace
+
+TEST_F(InstalmentPayment, LoadShowsArrearsBillAndTheSplitOfTheTotal)
+{
+    openPayment(answers, [&](PaymentScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        EXPECT_EQ(f.nm_nasabah->text(), QStringLiteral("ANI SURYANI"));
+        EXPECT_EQ(f.cb_kolek->currentText(), QStringLiteral("L"));
+        EXPECT_EQ(f.grp_tunggakan->title(), QStringLiteral("Tunggakan s/d 15 Mar 2024"));
+        EXPECT_EQ(savingsui::AmountOf(f.jml_tunggakan_pokok), rupiah("1000000"));
+        EXPECT_EQ(savingsui::AmountOf(f.jml_tagihan_bunga), rupiah("30000"));
+        // Arrears and bill proposed, split as the save will post them.
+        EXPECT_EQ(savingsui::AmountOf(f.jml_setoran_all), rupiah("2060000"));
+        EXPECT_EQ(savingsui::AmountOf(f.jml_setor_pokok), rupiah("2000000"));
+        EXPECT_EQ(savingsui::AmountOf(f.jml_setelah_transaksi), rupiah("1000000"));
+        EXPECT_EQ(f.angsuran_ke->value(), 1);  // the next instalment of the schedule
+        EXPECT_TRUE(f.bt_save->isEnabled());
+        type(f, "jml_setoran_all", QStringLiteral("500000"));
+        // The oldest line's interest fits: its whole principal is taken.
+        EXPECT_EQ(savingsui::AmountOf(f.jml_setor_pokok), rupiah("1000000"));
+        EXPECT_EQ(savingsui::AmountOf(f.jml_setor_bunga), Amount());
+        EXPECT_EQ(savingsui::AmountOf(f.jml_setoran_all), rupiah("1000000"));
+    });
+    EXPECT_EQ(paymentCount(), 0);
+}
+
+TEST_F(InstalmentPayment, CashPaymentBooksTheRowCardBalanceAndJournal)
+{
+    openPayment(answers, [&](PaymentScreen& f) {
+        chooseCode(f, lr::KodeTunai);
+        loadAndType(f, "1030000");
+        type(f, "no_bss", QStringLiteral("7000001"));
+        EXPECT_EQ(f.nm_group3->text(), QStringLiteral("15 - KOLEKTOR PASAR"));
+        save(answers, f);
+        EXPECT_TRUE(f.bt_validasi->isEnabled());
+        EXPECT_TRUE(f.bt_print_bsa->isEnabled());
+        EXPECT_FALSE(f.grp_rincian_transaksi->isEnabled());
+    });
+    EXPECT_EQ(paymentCount(), 1);
+    const QString row = rows(QStringLiteral("SELECT pokok, bunga, kode_trans, tob, verifikasi, posted_to_gl, pelunasan, angsuran_ke, "
+                                            "kolek, no_bss, kode_kolektor, IFNULL(otorisasi, 'none'), kode_kantor, userid, "
+                                            "IFNULL(modul_id_source, 'none') FROM %1.kretrans WHERE my_kode_trans='300'")
+                                 .arg(DbName))
+                            .value(0);
+    EXPECT_EQ(row, QStringLiteral("1000000.00|30000.00|300|T|1|1|T|1|1|7000001|15|none|001|701|none"));
+    EXPECT_TRUE(paymentField("kuitansi").startsWith(QStringLiteral("11")));
+    EXPECT_EQ(rows(QStringLiteral("SELECT status_kartu, nominal, no_rekening, value_date FROM %1.bss WHERE kartu_number='7000001'")
+                       .arg(DbName)),
+              QStringList{QStringLiteral("5|1030000.00|001.K00001|2024-03-15")});
+    EXPECT_EQ(loanBalance(kRunningLoan), rupiah("2000000"));
+    EXPECT_EQ(loanJournal(paymentId()),
+              (QStringList{"1010101 D 1030000.00", "1030101 K 1000000.00", "4020101 K 30000.00"}));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.sys_pesan").arg(DbName)), QStringLiteral("0"));
+}
+
+TEST_F(InstalmentPayment, FromSavingsDebitsThePayingAccount)
+{
+    openPayment(answers, [&](PaymentScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        chooseCode(f, lr::KodeTabungan);
+        EXPECT_EQ(f.no_rek_sumber_tujuan->text(), QStringLiteral("001.000103"));
+        EXPECT_EQ(savingsui::AmountOf(f.jml_saldo_simpanan), rupiah("1234567"));
+        type(f, "jml_setoran_all", QStringLiteral("1030000"));
+        save(answers, f);
+        EXPECT_FALSE(f.bt_print_bsa->isEnabled());
+    });
+    const qint64 id = paymentId();
+    EXPECT_EQ(paymentField("no_rekening_tabungan"), QStringLiteral("001.000103"));
+    EXPECT_EQ(paymentField("tgl_transfer"), QStringLiteral("2024-03-15"));
+    EXPECT_EQ(paymentField("tob"), QStringLiteral("O"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT no_rekening, my_kode_trans, kode_trans, pokok, modul_id_source, trans_id_source FROM "
+                                  "%1.tabtrans WHERE modul_id_source='KRE'")
+                       .arg(DbName)),
+              QStringList{QStringLiteral("001.000103|200|211|1030000.00|KRE|%1").arg(id)});
+    EXPECT_EQ(balanceOf(QStringLiteral("001.000103")), rupiah("204567"));
+    EXPECT_EQ(loanJournal(id), (QStringList{"2010101 D 1030000.00", "1030101 K 1000000.00", "4020101 K 30000.00"}));
+}
+
+TEST_F(InstalmentPayment, ThroughAGlAccountWithTheLoansCard)
+{
+    openPayment(answers, [&](PaymentScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        chooseCode(f, lr::KodeCoa);
+        type(f, "no_rek_coa", QStringLiteral("1050101"));
+        EXPECT_EQ(f.nm_rek_coa->text(), QStringLiteral("GIRO BANK LAIN"));
+        type(f, "no_bss", QStringLiteral("7000001"));  // issued, but not for this loan
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("bukan untuk fasilitas kredit ini")));
+        type(f, "no_bss", QStringLiteral("7000003"));
+        type(f, "jml_setoran_all", QStringLiteral("1030000"));
+        save(answers, f);
+    });
+    EXPECT_EQ(paymentField("kode_perk_ob"), QStringLiteral("1050101"));
+    EXPECT_EQ(loanJournal(paymentId()), (QStringList{"1050101 D 1030000.00", "1030101 K 1000000.00", "4020101 K 30000.00"}));
+    EXPECT_EQ(value(QStringLiteral("SELECT status_kartu FROM %1.bss WHERE kartu_number='7000003'").arg(DbName)), QStringLiteral("5"));
+}
+
+TEST_F(InstalmentPayment, SavingsThatCannotCoverThePaymentAreRefused)
+{
+    exec(QStringLiteral("UPDATE %1.kredit SET norek_tabungan='001.000102' WHERE no_rekening=%2").arg(DbName, q(kRunningLoan)));
+    openPayment(answers, [&](PaymentScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        chooseCode(f, lr::KodeTabungan);
+        type(f, "jml_setoran_all", QStringLiteral("1030000"));
+        click(f, "bt_save");
+    });
+    EXPECT_TRUE(answers.anyMessageContains(
+        QStringLiteral("Jumlah Saldo Tabungan tidak cukup untuk melakukan transaksi, Transaksi tidak dapat dilanjutkan !")));
+    EXPECT_EQ(paymentCount(), 0);
+    EXPECT_EQ(balanceOf(QStringLiteral("001.000102")), rupiah("250000"));
+}
+
+TEST_F(InstalmentPayment, CashAboveTheLimitWaitsForTheAuthoriserAndSendsANotice)
+{
+    exec(QStringLiteral("UPDATE %1.`user` SET pengeluaran = 500000 WHERE `user`='tel1'").arg(DbName));
+    savtest::setParam(QStringLiteral("MAIL_OTORISASI_NOMINAL"), QStringLiteral("1030000"));
+    // Refused: nothing is written.
+    openPayment(answers, [&](PaymentScreen& f) {
+        loadAndType(f, "1030000");
+        answers.nextQuestion(true);
+        ledgertest::refuseRequest(answers);
+        click(f, "bt_save");
+    });
+    EXPECT_EQ(paymentCount(), 0);
+    // Approved: the approver on the row and a notice to him and, the amount
+    // reaching MAIL_OTORISASI_NOMINAL, to the board.
+    openPayment(answers, [&](PaymentScreen& f) {
+        loadAndType(f, "1030000");
+        answers.nextQuestion(true);
+        approveHere(answers, "spvkre", QStringLiteral("angsuran nasabah"));
+        click(f, "bt_save");
+        EXPECT_EQ(f.ApproverName(), QStringLiteral("SUPERVISOR KREDIT"));
+    });
+    EXPECT_EQ(paymentField("otorisasi"), QStringLiteral("721"));
+    const QStringList notice = rows(QStringLiteral("SELECT user_id, subject, email_to, via_email, flg_aktif FROM %1.sys_pesan").arg(DbName));
+    EXPECT_EQ(notice, QStringList{QStringLiteral("0|Laporan Hasil Otorisasi Transaksi No.Rek : 001.K00001|kredit@bank.test, "
+                                                 "direksi@bank.test|1|1")});
+    const QString body = value(QStringLiteral("SELECT pesan FROM %1.sys_pesan").arg(DbName));
+    EXPECT_TRUE(body.startsWith(QStringLiteral("Transaksi=300 - Angsuran Kredit Tunai\r\n"))) << body.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("\r\nNama Otorisator=SUPERVISOR KREDIT\r\n\r\nUser : tel1\r\n")));
+    EXPECT_TRUE(body.endsWith(QStringLiteral("Email ini dikirim menggunakan Zentara Online")));
+}
+
+TEST_F(InstalmentPayment, MoreThanThisMonthsBillNeedsAnAuthoriser)
+{
+    openPayment(answers, [&](PaymentScreen& f) {
+        loadAndType(f, "2060000");
+        answers.nextQuestion(false);  // "Lanjutkan Transaksi dengan Otorisasi ?"
+        click(f, "bt_save");
+    });
+    EXPECT_TRUE(answers.anyMessageContains(
+        QStringLiteral("Pembayaran Angsuran Pokok+Bunga tidak boleh melebihi Tagihan Pokok+Bunga bulan ini...!")));
+    EXPECT_EQ(paymentCount(), 0);
+}
+
+TEST_F(InstalmentPayment, PayoffMarksTheLoanPaidWithItsPenalty)
+{
+    openPayment(answers, [&](PaymentScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        click(f, "bt_get_pelunasan");
+        EXPECT_EQ(savingsui::AmountOf(f.jml_pelunasan_pokok), rupiah("3000000"));
+        EXPECT_EQ(savingsui::AmountOf(f.jml_pelunasan_bunga), rupiah("60000"));
+        EXPECT_EQ(savingsui::AmountOf(f.jml_pelunasan_adm), rupiah("150000"));
+        EXPECT_EQ(savingsui::AmountOf(f.jml_setoran_all), rupiah("3210000"));
+        save(answers, f);
+    });
+    EXPECT_EQ(paymentField("pelunasan"), QStringLiteral("Y"));
+    EXPECT_EQ(value(QStringLiteral("SELECT tgl_lunas FROM %1.kredit WHERE no_rekening=%2").arg(DbName, q(kRunningLoan))),
+              QStringLiteral("2024-03-15"));
+    EXPECT_EQ(loanBalance(kRunningLoan), Amount());
+    EXPECT_EQ(loanJournal(paymentId()), (QStringList{"1010101 D 3210000.00", "1030101 K 3000000.00", "4020101 K 60000.00",
+                                                     "401010302 K 150000.00"}));
+}
+
+TEST_F(InstalmentPayment, CompulsorySavingsGoToTheLoansSavingsAccount)
+{
+    exec(QStringLiteral("UPDATE %1.kredit SET norek_tawab='001.000104' WHERE no_rekening=%2").arg(DbName, q(kRunningLoan)));
+    openPayment(answers, [&](PaymentScreen& f) {
+        loadAndType(f, "1030000");
+        type(f, "jml_setor_tab", QStringLiteral("50000"));
+        EXPECT_EQ(savingsui::AmountOf(f.jml_setoran_all), rupiah("1080000"));
+        save(answers, f);
+    });
+    const qint64 id = paymentId();
+    EXPECT_EQ(rows(QStringLiteral("SELECT no_rekening, my_kode_trans, kode_trans, pokok, tob FROM %1.tabtrans WHERE "
+                                  "modul_id_source='KRE' AND trans_id_source=%2")
+                       .arg(DbName)
+                       .arg(id)),
+              QStringList{QStringLiteral("001.000104|100|111|50000.00|O")});
+    EXPECT_EQ(balanceOf(QStringLiteral("001.000104")), rupiah("550000"));
+    EXPECT_EQ(loanJournal(id), (QStringList{"1010101 D 1080000.00", "1030101 K 1000000.00", "4020101 K 30000.00",
+                                            "2010101 K 50000.00"}));
+}
+
+TEST_F(InstalmentPayment, AJournalThatCannotBePostedTakesThePaymentWithIt)
+{
+    // A general account as the interest role: the server's writer refuses
+    // the journal inside the payment's transaction.
+    exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_bunga='402' WHERE kode_integrasi='01'").arg(DbName));
+    openPayment(answers, [&](PaymentScreen& f) {
+        loadAndType(f, "1030000");
+        type(f, "no_bss", QStringLiteral("7000001"));
+        answers.nextQuestion(true);
+        answers.nextQuestion(false);  // no retry
+        click(f, "bt_save");
+        EXPECT_TRUE(f.bt_save->isEnabled());
+        EXPECT_FALSE(f.bt_validasi->isEnabled());
+    });
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Baris jurnal dengan perkiraan 402 tidak dapat diposting")));
+    EXPECT_EQ(paymentCount(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT status_kartu FROM %1.bss WHERE kartu_number='7000001'").arg(DbName)), QStringLiteral("3"));
+    EXPECT_EQ(loanBalance(kRunningLoan), rupiah("3000000"));
+}
+
+// Two tellers pay the last open bill at the same moment, each on his own
+// workstation: the loan's lock lets one through, the other is refused.
+TEST_F(InstalmentPayment, TwoConcurrentPaymentsOfTheLastBillOnlyOneSucceeds)
+{
+    for (int i = 1; i <= 2; ++i)
+        exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, angsuran_ke, "
+                            "pokok, bunga) VALUES (%1.get_next_id(), %2, '300', '300', '2024-03-15', %3, 1000000, 30000)")
+                 .arg(DbName, q(kRunningLoan))
+                 .arg(i));
+    exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2)").arg(DbName, q(kRunningLoan)));
+    lr::PaymentRow p;
+    p.tgl_trans = savtest::kBusinessDate;
+    p.no_rekening = kRunningLoan;
+    p.kode_trans = lr::KodeTunai;
+    p.tob = QStringLiteral("T");
+    p.angsuran_ke = 3;
+    p.parts.pokok = rupiah("1000000");
+    p.parts.bunga = rupiah("30000");
+    p.verified = true;
+    p.userid = LoginUserId;
+    p.kode_kantor = LoginKodeKantor;
+    QStringList scripts;
+    for (int i = 0; i < 2; ++i)
+        scripts << loan::PaymentScript(p, {}, loan::TakePaymentStart(), {}).join(QStringLiteral("\r\n"));
+
+    // A third workstation holds the loan first, so both payments queue on
+    // its lock and then race.
+    zdb::SqlConnection& holder = ztest::testDb().other();
+    ASSERT_TRUE(holder.run(QStringLiteral("START TRANSACTION")));
+    ASSERT_TRUE(holder.run(QStringLiteral("SELECT * FROM %1.kredit WHERE no_rekening=%2 FOR UPDATE").arg(DbName, q(kRunningLoan))));
+    std::atomic<int> committed{0};
+    QStringList errors[2];
+    std::vector<std::thread> tellers;
+    for (int i = 0; i < 2; ++i)
+        tellers.emplace_back([&, i] {
+            zdb::SqlConnection c(QStringLiteral("teller%1").arg(i));
+            ztest::testDb().configure(c);
+            if (!c.connect())
+                return;
+            const zdb::ScriptResult r = zdb::runScript(c, scripts[i]);
+            if (r.ok)
+                ++committed;
+            else
+                errors[i] << r.error;
+            c.disconnect();
+        });
+    QThread::msleep(300);
+    ASSERT_TRUE(holder.run(QStringLiteral("COMMIT")));
+    for (std::thread& t : tellers)
+        t.join();
+    EXPECT_EQ(committed.load(), 1);
+    const QString refusal = (errors[0] + errors[1]).join(u' ');
+    EXPECT_TRUE(refusal.contains(QStringLiteral("melebihi sisa pokok pinjaman")) || refusal.contains(QStringLiteral("sudah dibayar")))
+        << refusal.toStdString();
+    EXPECT_EQ(paymentCount(), 3);
+    EXPECT_EQ(loanBalance(kRunningLoan), Amount());
+}
+
+// The share of the interest that settles accrued interest, worked out by
+// the screen in memory and by the server inside the save, agree.
+TEST_F(InstalmentPayment, AccrualShareMatchesTheServer)
+{
+    struct Row {
+        const char* tgl;
+        const char* code;
+        const char* bunga;
+        qint64 source;
+    };
+    const Row accruals[] = {{"2024-01-31", "400", "20000", 0},   {"2024-02-29", "400", "25000", 0},
+                            {"2024-03-05", "500", "10000", 100}, {"2024-03-10", "500", "4000", 900},
+                            {"2024-03-31", "400", "26000", 0},   {"2024-04-02", "500", "1000", 50}};
+    for (const Row& r : accruals)
+        exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, bunga, modul_id_source, "
+                            "trans_id_source) VALUES (%1.get_next_id(), %2, %3, %4, %5, IF(%6 = 0, NULL, 'KRE'), NULLIF(%6, 0))")
+                 .arg(DbName, q(kRunningLoan), q(QString::fromLatin1(r.code)), q(QString::fromLatin1(r.tgl)),
+                      QString::fromLatin1(r.bunga))
+                 .arg(r.source));
+    struct Case {
+        QDate tgl;
+        qint64 id;
+        const char* bunga;
+        const char* share;
+    };
+    const Case cases[] = {
+        {QDate(2024, 3, 15), 500, "30000", "15000"},    // 25,000 accrued less 10,000 reversed before
+        {QDate(2024, 3, 15), 1000, "30000", "11000"},   // the later reversal came before this payment too
+        {QDate(2024, 3, 15), 500, "12000", "12000"},    // at most the interest paid
+        {QDate(2024, 3, 15), 50, "30000", "25000"},     // reversals of later rows do not count
+        {QDate(2024, 3, 4), 500, "30000", "25000"},     // nor reversals after the payment's date
+        {QDate(2024, 4, 20), 500, "30000", "25000"},    // March's accrual less April's reversal (source 50)
+        {QDate(2024, 2, 10), 500, "30000", "20000"},
+        {QDate(2024, 6, 1), 500, "30000", "0"},
+    };
+    for (const Case& c : cases) {
+        const QDate monthStart(c.tgl.year(), c.tgl.month(), 1);
+        const Amount memory = lr::AccrualShare(loan::ReadAccrualRows(kRunningLoan, monthStart.addMonths(-1), c.tgl), c.tgl, c.id,
+                                               rupiah(c.bunga));
+        const Amount server = Amount::fromText(value(QStringLiteral("SELECT %1.kre_bunga_yad_angsuran(%2, %3, %4, %5)")
+                                                         .arg(DbName, q(kRunningLoan), SqlDate(c.tgl), QString::number(c.id),
+                                                              QString::fromLatin1(c.bunga))));
+        EXPECT_EQ(memory, rupiah(c.share)) << c.tgl.toString(Qt::ISODate).toStdString() << " " << c.id;
+        EXPECT_EQ(server, memory) << c.tgl.toString(Qt::ISODate).toStdString() << " " << c.id;
+    }
+}
+
+// With the share on, the payment reverses the accrued interest it settles,
+// and its journal credits the accrued-interest account with it.
+TEST_F(InstalmentPayment, AccruedInterestSettledIsReversedWithThePayment)
+{
+    savtest::setParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), QStringLiteral("YA"));
+    exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, bunga) VALUES "
+                        "(%1.get_next_id(), %2, '400', '2024-02-29', 12000)")
+             .arg(DbName, q(kRunningLoan)));
+    openPayment(answers, [&](PaymentScreen& f) {
+        loadAndType(f, "1030000");
+        save(answers, f);
+    });
+    const qint64 id = paymentId();
+    EXPECT_EQ(paymentField("bunga_yad"), QStringLiteral("12000.00"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT my_kode_trans, bunga, modul_id_source, trans_id_source, posted_to_gl FROM %1.kretrans "
+                                  "WHERE my_kode_trans='500'")
+                       .arg(DbName)),
+              QStringList{QStringLiteral("500|12000.00|KRE|%1|1").arg(id)});
+    EXPECT_EQ(loanJournal(id), (QStringList{"1010101 D 1030000.00", "1030101 K 1000000.00", "4020101 K 18000.00",
+                                            "1030102 K 12000.00"}));
+}
