@@ -51,7 +51,7 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
         const QString account = no_rekening->text().trimmed();
         const rules::PaymentParts p = parts();
         const Amount total = amountOf(jml_setoran_all);
-        // C1
+        // Nothing to pay.
         bool allZero = total.isZero();
         for (Amount a : {p.pokok, p.bunga, p.denda, p.adm, p.tab, p.biaya_tagih, p.disc_denda, p.disc_angsuran})
             allZero = allZero && a.isZero();
@@ -73,7 +73,7 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
         }
         if (modulBss_)
             checkCard();
-        // C6: more than this month's bills only with an authoriser.
+        // More than this month's bills only with an authoriser.
         bool forced = false;
         const QString type = type_kredit->text().section(QStringLiteral(" - "), 0, 0).trimmed();
         if (type != u"300" && type != u"500") {
@@ -89,7 +89,7 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
                 forced = true;
             }
         }
-        // C7: a partial payoff below the bypass class follows the schedule.
+        // A partial payoff below the bypass class follows the schedule.
         QString bypass = GetParam(QStringLiteral("BYPASS_KOLEKTIBILITAS_ANGSURAN_POKOK"), QStringLiteral("4")).trimmed();
         if (bypass.isEmpty() || !IsDigits(bypass))
             bypass = QStringLiteral("4");
@@ -101,7 +101,7 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
             ShowMsg(2, QStringLiteral("Maaf, Jumlah setoran pelunasan pokok/bunga yang dimasukkan tidak sesuai dengan jadwal...!"));
             return;
         }
-        // C8, C9: the counter side.
+        // The counter side.
         if (c == rules::KodeCoa) {
             if (IsBlank(no_rek_coa->text())) {
                 ShowMsg(2, QStringLiteral("Maaf, Kode Perkiraan harus di isi...!"));
@@ -137,7 +137,7 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
             return;
         if (c == rules::KodeTunai && refuseGeneral(KodePerkKas, "Kas"))
             return;
-        // C12: every role with an amount has its account.
+        // Every role with an amount has its account.
         struct Role {
             QString account;
             Amount amount;
@@ -216,7 +216,7 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
             ShowMsg(2, *refusal);
             return;
         }
-        // C13
+        // A back date inside a closed month.
         if (BackDateMode && SystemDate <= GetLastMonthClosingDate(LoginKodeCabang)) {
             ShowMsg(2, QStringLiteral("Anda tidak diperbolehkan transaksinya dibawah periode bulan berjalan, silahkan menggunakan "
                                       "modul khusus koreksi transaksi...!"));
@@ -227,7 +227,7 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
         if (!ShowMsg(3, QStringLiteral("Pastikan pengisian data sudah benar, simpan data ?")))
             return;
 
-        // C16, A1 to A5: the back date, a forced request or cash beyond the
+        // The back date, a forced request or cash beyond the
         // teller's limit; a transfer's amount needs no authoriser.
         approverId_ = QStringLiteral("0");
         approverName_.clear();

@@ -84,8 +84,8 @@ struct PaymentExtras {
     bool accrualShare = false;   // KRE_TRANSAKSI_ACCRUAL and KRE_ACCRUAL_PER_REKENING "YA"
     QString cardNumber;          // the accepted BSS card (300 and 320 with MODUL_BSS "YA")
     QString tellerName;
-    bool payoff = false;         // S3: kredit.tgl_lunas
-    bool programmePayoff = false;  // S4: the programme's application paid off
+    bool payoff = false;         // kredit.tgl_lunas set
+    bool programmePayoff = false;  // the programme's application paid off
     bool programmeJournal = false; // sp_posting_jurnal_aka_kre2
     QString noticeRecipients;    // empty: no notice
     QString noticeSubject;

@@ -156,7 +156,7 @@ public:
     zdb::SqlQuery MyQKreParipasu;
     zdb::SqlQuery MyQDaftarAgunan;
 
-    // ---- 10.101 frame ----
+    // ---- frame ----
     void FormCreate();
     void FormActivate();
     void PageControl1Change(const QString& page);
@@ -171,10 +171,10 @@ public:
     void DropWorkTables();
     bool createFailed() const { return createFailed_; }
 
-    // ---- 10.103 new loan ----
+    // ---- new loan ----
     void presetNewLoan();
 
-    // ---- 10.150 codes, product, type, integration ----
+    // ---- codes, product, type, integration ----
     void kd_produkExit();
     void kd_integrasiExit();
     void kd_typekreditExit();
@@ -195,7 +195,7 @@ public:
     // The office picker's extra condition for this user (" AND ..." or empty).
     static QString OfficePickerCondition();
 
-    // ---- 10.151 figures ----
+    // ---- figures ----
     void jml_pinjamanChange();
     void feeAmountChange();
     void jml_provisiExit();
@@ -213,7 +213,7 @@ public:
     void tgl_cairChange();
     void tgl_cairExit();
 
-    // ---- 10.152 links ----
+    // ---- links ----
     void nasabah_idExit();
     // The customer picker's row.
     struct PickedCustomer {
@@ -236,7 +236,7 @@ public:
     void depositPicked(bool second, const QString& account, const QString& name, Amount principal,
                        const QString& verifikasi);
 
-    // ---- 10.140 schedule ----
+    // ---- schedule ----
     void bt_reset_jadwalClick();
     // Re-reads the working schedule and its totals.
     void MyQJadwalAngsuranAfterRefresh();
@@ -245,10 +245,10 @@ public:
     void DBGrid1TitleClick(const QString& column);
     const QString& scheduleOrder() const { return scheduleOrder_; }
 
-    // ---- 10.111 save ----
+    // ---- save ----
     void bt_saveClick();
 
-    // ---- 10.120 load ----
+    // ---- load ----
     // Loads a stored loan (the loan row, the work tables, the working
     // schedule, the status page). The opener has taken the loan's lock.
     void loadStored(const BrowserRow& row, LoadPurpose purpose);
@@ -261,7 +261,7 @@ public:
     // rows, pari passu and cost notes when changed, the satellites' rows.
     QStringList ChangeStatements(const BrowserRow& row) const;
     // The statements of a loaded loan's schedule reset: the bills, the
-    // working and amortisation rows (10.141's part of the change).
+    // working and amortisation rows (the schedule reset's part of the change).
     QStringList ScheduleStatements(const QString& account, bool newLoan) const;
 
     // The loan row's columns from the fields: "column=literal" pairs.
@@ -287,20 +287,20 @@ private:
     // A value in a field of `decimals` decimals as its text.
     QString numberText(const EntryField& field, Amount value) const;
 
-    // 10.101
+    // frame
     QString workTableName(const QString& prefix) const;
     void applyConversionDisplay();
-    // 10.150
+    // codes, product, type, integration
     bool codeExit(const QString& codeField);
     void followUp(const QString& codeField);
     void applyDay25Rule();
     void proposeNumbers();
     void fillNdkTable();
-    // 10.151
+    // figures
     void sharesAndPortions();
     void stepCounts();
     void maturityByPeriodUnit();
-    // 10.152
+    // links
     void acceptCustomer(const QString& id, const QString& name, const QString& idNo, const QString& spouse,
                         const QString& spouseAddress, const QString& spouseIdNo, const QString& gender);
     void previousLoanFigures(const QString& account);
@@ -311,13 +311,13 @@ private:
     // holder's name and balance are shown.
     bool accountLinkExit(const QString& field, const QString& nameField, const QString& balanceField, const QString& sql,
                          bool inactiveRefused);
-    // 10.111
+    // save
     bool runSaveChecks();
     QStringList NewLoanScript(const QString& account) const;
     bool saveNewLoan();
     QStringList PariPassuStatements(const QString& account, bool newLoan) const;
     QStringList NdkStatements(const QString& account, bool newLoan) const;
-    // 10.120
+    // load
     void loadStatusPage(const BrowserRow& row);
     void loadWorkingSchedule(const QString& account);
 

@@ -133,8 +133,8 @@ private:
     void proposeReceipt();
     void setPanels(int height);
     void setGroupsEnabled(bool enabled);
-    // The loan's facts onto the screen and the figures of its bills (L8 to
-    // L18); `fromPicker` takes the picker's variant.
+    // The loan's facts onto the screen and the figures of its bills;
+    // `fromPicker` takes the picker's variant.
     void showLoan(const loan::PaymentLoan& l, bool fromPicker);
     void showFigures();
     void setHints();

@@ -100,12 +100,12 @@ private:
     void setAmount(QLineEdit* e, Amount a);
     void setAccount(QLineEdit* account, QLineEdit* name, const QString& kode_perk);
     void proposeReceipt();
-    // Steps L15 to L17: the fixed slots, the numbered deductions, the cost.
+    // The fixed slots, the numbered deductions, the cost.
     void fillSlots(const QHash<QString, QString>& roles);
     void setEditability(bool onLoad);
     void showNet(Amount base);
     bool accountsComplete() const;
-    // The checks of a loaded loan (step L20), all of them, each disabling
+    // The checks of a loaded loan, all of them, each disabling
     // "Ok, Proses" with its warning.
     void runChecks(bool closingTime);
     void showCodeSide();

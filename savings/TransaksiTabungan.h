@@ -130,7 +130,7 @@ private:
     void setInputEnabled(bool enabled);
     void setPanels();
     void setMemo();
-    // The account's facts onto the screen (steps 7 and 8 of an entry).
+    // The account's facts onto the screen once its number is entered.
     void showAccount();
     bool loadAccount(const QString& account, bool askBranch);
     void applyWithdrawalRequest();

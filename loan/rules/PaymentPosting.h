@@ -23,7 +23,7 @@ inline const QString KodeCoa = QStringLiteral("320");
 // my_kode_trans of a code: its first character followed by "00".
 QString MyKodeTrans(const QString& kode_trans);
 
-// The payment row (S1), one field per column it fills.
+// The payment row, one field per column it fills.
 struct PaymentRow {
     qint64 kretrans_id = 0;
     QDate tgl_trans;
@@ -64,17 +64,17 @@ struct SavingsLegFacts {
     QString nama_nasabah;
 };
 struct SavingsLegIds {
-    qint64 tawab = 0;     // S5
-    qint64 debit = 0;     // S6
-    qint64 discount = 0;  // S7
+    qint64 tawab = 0;     // compulsory savings
+    qint64 debit = 0;     // the paying account's debit
+    qint64 discount = 0;  // the discount credited back
 };
 // Which legs a payment writes.
 bool NeedsTawabLeg(const PaymentRow& p, const SavingsLegFacts& f);
 bool NeedsDebitLeg(const PaymentRow& p, const SavingsLegFacts& f);
 bool NeedsDiscountLeg(const PaymentRow& p, const SavingsLegFacts& f);
-// The legs in the order the script writes them: S5 the compulsory savings
-// credited to the loan's compulsory-savings account (100 / "111"); S6 the
-// total debited from the paying account (200 / "211"); S7, after S6 of a
+// The legs in the order the script writes them: the compulsory savings
+// credited to the loan's compulsory-savings account (100 / "111"); the
+// total debited from the paying account (200 / "211"); after it, for a
 // cash payment, the instalment discount credited back to that account (100
 // / "102", report code "05"). Each is a row of the loan payment ("KRE").
 std::vector<savings::rules::TabtransRow> PaymentSavingsRows(const PaymentRow& p, const SavingsLegFacts& f,

@@ -28,7 +28,7 @@ protected:
                                "('04', 'Ñandú Niaga'), ('05', 'Abc Mikro')").arg(DbName));
     }
 
-    // Steps 1 to 5 of the caller contract of a product filter.
+    // Opened as a report screen opens a product filter.
     static std::unique_ptr<Tfr_TempCari> openAsReportScreen()
     {
         auto f = std::make_unique<Tfr_TempCari>();
