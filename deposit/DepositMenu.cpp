@@ -3,7 +3,9 @@
 #include "core/DateUtils.h"
 #include "core/MenuCommands.h"
 #include "core/WuxosoftVAR.h"
+#include "deposit/BungaDeposito.h"
 #include "deposit/DefinisiProdukDeposito.h"
+#include "deposit/LaporanBMHDDeposito.h"
 #include "deposit/MasterDataDeposito.h"
 #include "deposit/TransaksiDepositoPokok.h"
 
@@ -53,4 +55,6 @@ void RegisterDepositMenuCommands()
     RegisterMenuCommand(masterCommand("Mfr_MasterDataDepositoPreviewOnly", MasterMode::PreviewOnly));
     RegisterMenuCommand(masterCommand("Mfr_VerifikasiDataDeposito", MasterMode::Verification));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiDepositoPokok>("Mfr_TransaksiDepositoPokok"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BungaDeposito>("Mfr_BungaDeposito"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_LaporanBMHDDeposito>("Mfr_LaporanBMHDDeposito"));
 }

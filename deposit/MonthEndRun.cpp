@@ -199,7 +199,8 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
     // Second pass, batch by batch in account order.
     progress.step(QStringLiteral("Menghitung bunga, pajak dan accrual"), result.deposits);
     const QString remark = MonthEndRemark(period);
-    QString after;
+    // Keyset paging by account number, from before the first one.
+    QString after = QStringLiteral("");
     int done = 0;
     for (;;) {
         const QVector<RunAccount> batch = readBatch(c, r, condition, after);
