@@ -1,0 +1,123 @@
+#pragma once
+// The teller pays out a time deposit's monthly interest net of tax: in
+// cash ("300"), to a savings account ("301") or through a GL account
+// ("302"). The save checks the cash closing, the accounts, the office and
+// the teller's limit, asks for confirmation and, when needed, an
+// authoriser ("TRANSAKSI_DEP"); its transaction first locks the deposit and
+// reads the month's interest again, so the same interest is never paid
+// twice. A matured automatic roll-over is then handed to the roll-over
+// dialog.
+//
+// Tfr_TransaksiDepositoBungaPokok adds the interest to the principal
+// instead ("304"); it shares this screen and differs where noted.
+
+#include "core/FormTemplate.h"
+#include "platform/db/SqlQuery.h"
+#include "platform/money/Amount.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTime>
+#include <QToolButton>
+
+class Tfr_TransaksiDepositoBunga : public Tfr_template {
+    Q_OBJECT
+public:
+    explicit Tfr_TransaksiDepositoBunga(QWidget* parent = nullptr) : Tfr_TransaksiDepositoBunga(parent, false) {}
+
+    QGroupBox* grp_jenis_transaksi = nullptr;
+    QComboBox* cb_kode_transaksi = nullptr;
+    QGroupBox* grp_data_rekening = nullptr;
+    QLineEdit* no_rekening = nullptr;
+    QToolButton* bt_search_rek_deposito = nullptr;
+    QLineEdit* nm_produk = nullptr;
+    QDoubleSpinBox* jml_suku_bunga = nullptr;
+    QLineEdit* nasabah_id = nullptr;
+    QLineEdit* nm_nasabah = nullptr;
+    QLineEdit* alamat_nasabah = nullptr;
+    QPushButton* bt_foto_ttd = nullptr;
+    QDateEdit* tgl_register = nullptr;
+    QDateEdit* tgl_jt_tempo = nullptr;
+    QLineEdit* No_bilyet = nullptr;
+    QDoubleSpinBox* jml_nominal = nullptr;
+    QDoubleSpinBox* jml_bunga = nullptr;
+    QDoubleSpinBox* jml_pajak = nullptr;
+    QGroupBox* grp_data_transaksi = nullptr;
+    QDateEdit* tgl_transaksi = nullptr;
+    QLineEdit* no_kwitansi = nullptr;
+    QDoubleSpinBox* jml_penarikan = nullptr;
+    QDoubleSpinBox* jml_adm_penutupan = nullptr;
+    QPushButton* bt_hitung_bunga = nullptr;
+    QDoubleSpinBox* jml_total_terima = nullptr;
+    QPlainTextEdit* keterangan = nullptr;
+    QDoubleSpinBox* jml_saldo_transaksi = nullptr;
+    QWidget* pn_rek_tab = nullptr;
+    QGroupBox* grp_rek_tujuan = nullptr;
+    QLineEdit* no_rek_sumber_tujuan = nullptr;
+    QToolButton* bt_search_rek_sumber_tujuan = nullptr;
+    QLineEdit* nm_rek_sumber_tujuan = nullptr;
+    QLabel* lbl22 = nullptr;
+    QDoubleSpinBox* jml_saldo_simpanan = nullptr;
+    QWidget* pn_COA = nullptr;
+    QGroupBox* grp_rek_coa = nullptr;
+    QLineEdit* no_rek_coa = nullptr;
+    QToolButton* bt_search_rek_coa = nullptr;
+    QLineEdit* nm_rek_coa = nullptr;
+    QPushButton* bt_reset = nullptr;
+    QPushButton* bt_rollover = nullptr;
+    QPushButton* bt_validasi = nullptr;
+    QPushButton* bt_save = nullptr;
+    QPushButton* bt_cancel = nullptr;
+
+    zdb::SqlQuery MyQDepKodeTransaksi;
+
+    QString kodeTransaksi() const;
+    void FormActivate() override;
+
+public slots:
+    void FormCreate() override;
+    void bt_resetClick() { FormCreate(); }
+    void bt_cancelClick();
+    void cb_kode_transaksiClick();
+    void no_rekeningExit();
+    void bt_search_rek_depositoClick();
+    void jml_pajakChange();
+    void bt_hitung_bungaClick();
+    void no_rek_sumber_tujuanExit();
+    void bt_search_rek_sumber_tujuanClick();
+    void no_rek_coaExit();
+    void bt_search_rek_coaClick();
+    void bt_foto_ttdClick();
+    void bt_saveClick();
+    void bt_validasiClick();
+    void bt_rolloverClick();
+
+protected:
+    Tfr_TransaksiDepositoBunga(QWidget* parent, bool toPrincipal);
+    void done(int result) override;
+
+private:
+    void buildControls();
+    void fillFromRow(const zdb::SqlQuery& q);
+    void setDescription();
+    QString codeText() const;
+    QString codeTob() const;
+    bool saveGuards(Amount& tellerLimit);
+    bool authorise(Amount tellerLimit, QString& approver, QString& noticeText);
+
+    const bool toPrincipal_;
+    QTime jam_;
+    QString accrual_;
+    QString verifikasiTransaksi_;
+    Amount loadedInterest_;   // the month's interest not yet paid, as loaded
+    QString lastCodeText_, lastAccount_, lastName_, lastSavings_, lastCoa_;
+    Amount lastTotal_;
+};
+
+inline Tfr_TransaksiDepositoBunga* fr_TransaksiDepositoBunga = nullptr;
