@@ -6,6 +6,7 @@
 #include "core/ReportParams.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/report/ReportEngine.h"
 

@@ -3,6 +3,8 @@
 #include "core/DateUtils.h"
 #include "core/MenuCommands.h"
 #include "core/WuxosoftVAR.h"
+#include "deposit/BatalTransaksiDeposito.h"
+#include "deposit/BrowseTransaksiDeposito.h"
 #include "deposit/BungaDeposito.h"
 #include "deposit/DefinisiProdukDeposito.h"
 #include "deposit/LaporanBMHDDeposito.h"
@@ -61,6 +63,8 @@ void RegisterDepositMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiDepositoBunga>("Mfr_TransaksiDepositoBunga"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiDepositoBungaPokok>("Mfr_TransaksiDepositoBungaPokok"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiPerpanjanganDeposito2>("Mfr_TransaksiPerpanjanganDeposito2"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiDeposito>("Mfr_BrowseTransaksiDeposito"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BatalTransaksiDeposito>("Mfr_BatalTransaksiDeposito"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BungaDeposito>("Mfr_BungaDeposito"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LaporanBMHDDeposito>("Mfr_LaporanBMHDDeposito"));
 }

@@ -5,6 +5,7 @@
 #include "core/Rights.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
 #include "core/pickers/TemplateMasterData4.h"
 #include "customer/EntryWidgets.h"
 #include "deposit/AccruedInterestReport.h"

@@ -5,6 +5,7 @@
 #include "core/SaveScript.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
 #include "core/pickers/DaftarDeposito.h"
 #include "customer/EntryWidgets.h"
 #include "deposit/AmountFields.h"
