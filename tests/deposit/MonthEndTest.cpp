@@ -9,7 +9,9 @@
 
 #include "core/GetTglPeriode.h"
 #include "core/GetTglTransaksi.h"
+#include "core/FormPreview.h"
 #include "deposit/BungaDeposito.h"
+#include "deposit/LaporanBMHDDeposito.h"
 #include "deposit/rules/MonthEndRules.h"
 #include "tests/deposit/DepositFixture.h"
 
@@ -267,3 +269,71 @@ TEST_F(MonthEndRun, FailureLeavesNoHalfRun)
 }
 
 }  // namespace
+
+namespace {
+
+void installAccruedInterestTemplate()
+{
+    const QString name = QStringLiteral("RptLapBungaDepositoTRZLV.zrpt");
+    const QString to = ztest::testDb().appDir + QStringLiteral("Report");
+    QDir().mkpath(to);
+    QFile::remove(to + u'/' + name);
+    QFile::copy(QString::fromUtf8(qgetenv("ZENTARA_SOURCE_DIR")) + QStringLiteral("/Report/") + name, to + u'/' + name);
+}
+
+// The rows of the report query as "account|interest|tax|accrual|cash".
+QStringList accruedRows(zdb::SqlQuery& q)
+{
+    QStringList out;
+    for (int r = 0; r < q.rowCount(); ++r) {
+        q.setRecNo(r);
+        out << QStringList{q.text(QStringLiteral("no_rekening")), q.amount(QStringLiteral("saldo_akhir_bunga")).toSql(2),
+                           q.amount(QStringLiteral("saldo_akhir_pajak")).toSql(2), q.amount(QStringLiteral("saldo_bunga_yad")).toSql(2),
+                           q.amount(QStringLiteral("saldo_akhir_bunga_bmhd")).toSql(2)}
+                   .join(u'|');
+    }
+    return out;
+}
+
+}  // namespace
+
+// Both prints of the accrued interest split a month-end row the same way:
+// "Accrual" the part accrued in the business month, "Cash" the rest.
+TEST_F(MonthEndRun, BothPrintsSplitTheInterestTheSameWay)
+{
+    installAccruedInterestTemplate();
+    SystemDate = QDate(2024, 3, 15);
+    placed("001.000101", "10000000");
+    addPrincipalRow(QStringLiteral("001.000101"), 100, QStringLiteral("0"), QDate(2024, 3, 15), QStringLiteral("49315"),
+                    QStringLiteral("9863"), QStringLiteral("24658"));
+    exec(QStringLiteral("UPDATE $DB.deptrans SET kode_trans='500' WHERE tgl_trans='2024-03-15'"));
+    const QStringList expected{QStringLiteral("001.000101|49315.00|9863.00|24657.00|24658.00")};
+    answers.nextModal([&](QDialog& d) {
+        auto& f = static_cast<Tfr_LaporanBMHDDeposito&>(d);
+        d.show();
+        EXPECT_EQ(f.tgl2->date(), QDate(2024, 2, 29));
+        answers.nextQuestion(true);  // "Cetak Hasil Perhitungan Bunga Transaksi tanggal ..."
+        press(f, "bt_cetak");
+        EXPECT_EQ(accruedRows(f.MyQLapBungaDeposito), expected);
+        EXPECT_NE(fr_FormPreview.data(), nullptr);
+        if (fr_FormPreview) {
+            EXPECT_GE(fr_FormPreview->PageCount(), 1);
+            delete fr_FormPreview.data();
+        }
+        return int(QDialog::Rejected);
+    });
+    RunMenuCommand(QStringLiteral("Mfr_LaporanBMHDDeposito"), QStringLiteral("BMHD Deposito"));
+    withScreen([&](Tfr_BungaDeposito& f) {
+        answers.nextModal([](QDialog& d) {
+            auto& t = static_cast<Tfr_GetTglTransaksi&>(d);
+            t.tgl1->setDate(QDate(2024, 2, 29));
+            t.bt_ok->click();
+            return d.result();
+        });
+        answers.nextQuestion(true);
+        press(f, "bt_cetak");
+        EXPECT_EQ(accruedRows(f.MyQLapBungaDeposito), expected);
+        if (fr_FormPreview)
+            delete fr_FormPreview.data();
+    });
+}
