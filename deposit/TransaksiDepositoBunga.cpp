@@ -36,13 +36,11 @@ QString interestDisplay(Amount a) { return a.toDisplay(2); }
 }  // namespace
 
 Tfr_TransaksiDepositoBunga::Tfr_TransaksiDepositoBunga(QWidget* parent, bool toPrincipal)
-    : Tfr_template(parent), MyQDepKodeTransaksi(MainConnection()), toPrincipal_(toPrincipal)
+    : DepositTellerScreen(parent,
+                          toPrincipal ? QStringLiteral("fr_TransaksiDepositoBungaPokok") : QStringLiteral("fr_TransaksiDepositoBunga"),
+                          toPrincipal ? QStringLiteral("Transaksi Deposito Bunga ke Pokok") : QStringLiteral("Transaksi Deposito Bunga")),
+      toPrincipal_(toPrincipal)
 {
-    setObjectName(toPrincipal ? QStringLiteral("fr_TransaksiDepositoBungaPokok") : QStringLiteral("fr_TransaksiDepositoBunga"));
-    setWindowTitle(toPrincipal ? QStringLiteral("Transaksi Deposito Bunga ke Pokok") : QStringLiteral("Transaksi Deposito Bunga"));
-    MyQDepKodeTransaksi.setSql(QStringLiteral("SELECT kode_trans, CONCAT(kode_trans,' - ',deskripsi_trans) AS nm_trans, tob FROM "
-                                              "%1.dep_kode_trans &WHERE &ORDER")
-                                   .arg(DbName));
     buildControls();
     FormCreate();
     if (!toPrincipal)
@@ -51,47 +49,12 @@ Tfr_TransaksiDepositoBunga::Tfr_TransaksiDepositoBunga(QWidget* parent, bool toP
 
 void Tfr_TransaksiDepositoBunga::buildControls()
 {
-    grp_jenis_transaksi = new QGroupBox(QStringLiteral("Jenis Transaksi"), this);
-    cb_kode_transaksi = entryui::Lookup(grp_jenis_transaksi, "cb_kode_transaksi", QStringLiteral("Kode Transaksi"), true);
-    auto* g0 = new QGridLayout(grp_jenis_transaksi);
-    FormRow(g0, 0, QStringLiteral("Kode Transaksi"), {cb_kode_transaksi});
-
-    grp_data_rekening = new QGroupBox(QStringLiteral("Data Rekening"), this);
-    QWidget* p = grp_data_rekening;
-    no_rekening = entryui::Edit(p, "no_rekening", QStringLiteral("No Rekening"), true);
-    bt_search_rek_deposito = entryui::PickButton(p, "bt_search_rek_deposito");
-    nm_produk = ReadOnlyText(p, "nm_produk");
-    jml_suku_bunga = ReadOnlyAmount(p, "jml_suku_bunga");
-    jml_suku_bunga->setSuffix(QStringLiteral(" %"));
-    nasabah_id = ReadOnlyText(p, "nasabah_id");
-    nm_nasabah = ReadOnlyText(p, "nm_nasabah");
-    alamat_nasabah = ReadOnlyText(p, "alamat_nasabah");
-    bt_foto_ttd = entryui::Button(p, "bt_foto_ttd", QStringLiteral("Photo dan TTD"));
-    tgl_register = entryui::DateBox(p, "tgl_register");
-    tgl_jt_tempo = entryui::DateBox(p, "tgl_jt_tempo");
-    tgl_register->setEnabled(false);
-    tgl_jt_tempo->setEnabled(false);
-    No_bilyet = ReadOnlyText(p, "No_bilyet");
-    jml_nominal = ReadOnlyAmount(p, "jml_nominal");
-    jml_bunga = ReadOnlyAmount(p, "jml_bunga");
-    jml_pajak = ReadOnlyAmount(p, "jml_pajak");
+    buildDepositBoxes();
     // Interest to principal: the tax may be changed by the teller.
     jml_pajak->setReadOnly(!toPrincipal_);
-    auto* g1 = new QGridLayout(p);
-    FormRow(g1, 0, QStringLiteral("Nomor Rekening"), {no_rekening, bt_search_rek_deposito});
-    FormRow(g1, 1, QStringLiteral("Produk"), {nm_produk});
-    FormRow(g1, 2, QStringLiteral("Suku Bunga"), {jml_suku_bunga});
-    FormRow(g1, 3, QStringLiteral("Nasabah ID"), {nasabah_id, nm_nasabah});
-    FormRow(g1, 4, QStringLiteral("Alamat"), {alamat_nasabah, bt_foto_ttd});
-    FormRow(g1, 5, QStringLiteral("Tanggal Register"), {tgl_register});
-    FormRow(g1, 6, QStringLiteral("Jt. Tempo"), {tgl_jt_tempo});
-    FormRow(g1, 7, QStringLiteral("No. Bilyet"), {No_bilyet});
-    FormRow(g1, 8, QStringLiteral("Nominal"), {jml_nominal});
-    FormRow(g1, 9, QStringLiteral("Bunga"), {jml_bunga});
-    FormRow(g1, 10, QStringLiteral("Pajak"), {jml_pajak});
 
     grp_data_transaksi = new QGroupBox(QStringLiteral("Data Transaksi"), this);
-    p = grp_data_transaksi;
+    QWidget* p = grp_data_transaksi;
     tgl_transaksi = entryui::DateBox(p, "tgl_transaksi");
     no_kwitansi = entryui::Edit(p, "no_kwitansi", QStringLiteral("No. Kwitansi"));
     jml_penarikan = ReadOnlyAmount(p, "jml_penarikan");
@@ -147,9 +110,7 @@ void Tfr_TransaksiDepositoBunga::buildControls()
     bt_reset = ScreenButton(this, "bt_reset", QStringLiteral("Reset Form"));
     bt_rollover = ScreenButton(this, "bt_rollover", QStringLiteral("Roll Over"));
     bt_rollover->hide();
-    bt_validasi = ScreenButton(this, "bt_validasi", QStringLiteral("Validasi"));
     bt_save = ScreenButton(this, "bt_save", QStringLiteral("Simpan"));
-    bt_cancel = ScreenButton(this, "bt_cancel", QStringLiteral("Keluar"));
 
     auto* columns = new QHBoxLayout;
     columns->addWidget(grp_data_rekening, 1);
@@ -178,12 +139,10 @@ void Tfr_TransaksiDepositoBunga::buildControls()
     connect(bt_search_rek_sumber_tujuan, &QToolButton::clicked, this, &Tfr_TransaksiDepositoBunga::bt_search_rek_sumber_tujuanClick);
     OnExit(no_rek_coa, [this] { no_rek_coaExit(); });
     connect(bt_search_rek_coa, &QToolButton::clicked, this, &Tfr_TransaksiDepositoBunga::bt_search_rek_coaClick);
-    connect(bt_foto_ttd, &QPushButton::clicked, this, &Tfr_TransaksiDepositoBunga::bt_foto_ttdClick);
     connect(bt_reset, &QPushButton::clicked, this, &Tfr_TransaksiDepositoBunga::bt_resetClick);
     connect(bt_rollover, &QPushButton::clicked, this, &Tfr_TransaksiDepositoBunga::bt_rolloverClick);
     connect(bt_validasi, &QPushButton::clicked, this, &Tfr_TransaksiDepositoBunga::bt_validasiClick);
     connect(bt_save, &QPushButton::clicked, this, &Tfr_TransaksiDepositoBunga::bt_saveClick);
-    connect(bt_cancel, &QPushButton::clicked, this, &Tfr_TransaksiDepositoBunga::bt_cancelClick);
 }
 
 void Tfr_TransaksiDepositoBunga::FormCreate()
@@ -191,16 +150,8 @@ void Tfr_TransaksiDepositoBunga::FormCreate()
     Tfr_template::FormCreate();
     if (!cb_kode_transaksi)
         return;  // the base constructor's call, before the controls exist
-    MyQDepKodeTransaksi.setMacro(QStringLiteral("WHERE"), toPrincipal_ ? QStringLiteral("WHERE kode_trans='304'")
-                                                                       : QStringLiteral("WHERE kode_trans IN ('300', '301', '302')"));
-    MyQDepKodeTransaksi.setMacro(QStringLiteral("ORDER"), QStringLiteral("ORDER BY kode_trans"));
-    if (MyQDepKodeTransaksi.open()) {
-        cb_kode_transaksi->clear();
-        for (int r = 0; r < MyQDepKodeTransaksi.rowCount(); ++r)
-            cb_kode_transaksi->addItem(MyQDepKodeTransaksi.value(r, 1).toString(), MyQDepKodeTransaksi.value(r, 0).toString());
-    } else {
-        ShowMsg(2, MyQDepKodeTransaksi.errorText());
-    }
+    openCodes(toPrincipal_ ? QStringLiteral("WHERE kode_trans='304'") : QStringLiteral("WHERE kode_trans IN ('300', '301', '302')"),
+              toPrincipal_ ? QStringLiteral("304") : QStringLiteral("300"));
     if (toPrincipal_)
         no_kwitansi->clear();
     else
@@ -210,7 +161,6 @@ void Tfr_TransaksiDepositoBunga::FormCreate()
     bt_validasi->setEnabled(false);
     bt_save->setEnabled(false);
     bt_rollover->setEnabled(!toPrincipal_);
-    entryui::SelectKey(cb_kode_transaksi, toPrincipal_ ? QStringLiteral("304") : QStringLiteral("300"));
     for (QLineEdit* e : {no_rekening, nm_produk, nasabah_id, nm_nasabah, alamat_nasabah, No_bilyet, no_rek_sumber_tujuan,
                          nm_rek_sumber_tujuan, no_rek_coa, nm_rek_coa})
         e->clear();
@@ -245,32 +195,6 @@ void Tfr_TransaksiDepositoBunga::FormActivate()
 {
     Tfr_template::FormActivate();
     cb_kode_transaksiClick();
-}
-
-QString Tfr_TransaksiDepositoBunga::kodeTransaksi() const { return entryui::KeyOf(cb_kode_transaksi); }
-
-QString Tfr_TransaksiDepositoBunga::codeText() const { return cb_kode_transaksi->currentText(); }
-
-QString Tfr_TransaksiDepositoBunga::codeTob() const
-{
-    for (int r = 0; r < MyQDepKodeTransaksi.rowCount(); ++r)
-        if (MyQDepKodeTransaksi.value(r, 0).toString() == kodeTransaksi())
-            return MyQDepKodeTransaksi.value(r, 2).toString().trimmed();
-    return QString();
-}
-
-void Tfr_TransaksiDepositoBunga::bt_cancelClick()
-{
-    if (FieldsEdited())
-        setTag(1);
-    reject();
-}
-
-void Tfr_TransaksiDepositoBunga::done(int result)
-{
-    if (!ConfirmDiscardChanges())
-        return;
-    Tfr_template::done(result);
 }
 
 void Tfr_TransaksiDepositoBunga::setDescription()
@@ -495,7 +419,6 @@ void Tfr_TransaksiDepositoBunga::bt_search_rek_coaClick()
         setTag(1);
 }
 
-void Tfr_TransaksiDepositoBunga::bt_foto_ttdClick() { ShowCustomerImages(this, nasabah_id->text()); }
 
 bool Tfr_TransaksiDepositoBunga::saveGuards(Amount& tellerLimit)
 {
@@ -726,14 +649,7 @@ void Tfr_TransaksiDepositoBunga::bt_rolloverClick()
 
 void Tfr_TransaksiDepositoBunga::bt_validasiClick()
 {
-    WriteUserLog(objectName(), true,
-                 QStringLiteral("Cetak Validasi ") + lastCodeText_
-                     + (toPrincipal_ ? QString() : u',' + lastSavings_ + u',' + lastCoa_) + u',' + LongDateId(tgl_transaksi->date())
-                     + u',' + lastAccount_ + u',' + lastName_ + u',' + lastTotal_.toSql(2));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    bt_validasi->setEnabled(false);
-    PrintValidationLine(this, {lastAccount_, lastName_, lastCodeText_, lastTotal_, tgl_transaksi->date(), jam_});
-    QApplication::restoreOverrideCursor();
-    bt_validasi->setEnabled(GetSetting(QStringLiteral("DEP"), QStringLiteral("DEP_CETAK_ULANG_VALIDASI"), QStringLiteral("YA")) == u"YA");
-    setTag(0);
+    printValidation(lastCodeText_ + (toPrincipal_ ? QString() : u',' + lastSavings_ + u',' + lastCoa_) + u','
+                        + LongDateId(tgl_transaksi->date()) + u',' + lastAccount_ + u',' + lastName_ + u',' + lastTotal_.toSql(2),
+                    {lastAccount_, lastName_, lastCodeText_, lastTotal_, tgl_transaksi->date(), jam_});
 }

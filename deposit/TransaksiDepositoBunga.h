@@ -11,7 +11,7 @@
 // Tfr_TransaksiDepositoBungaPokok adds the interest to the principal
 // instead ("304"); it shares this screen and differs where noted.
 
-#include "core/FormTemplate.h"
+#include "deposit/DepositTellerScreen.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/money/Amount.h"
 
@@ -26,28 +26,11 @@
 #include <QTime>
 #include <QToolButton>
 
-class Tfr_TransaksiDepositoBunga : public Tfr_template {
+class Tfr_TransaksiDepositoBunga : public DepositTellerScreen {
     Q_OBJECT
 public:
     explicit Tfr_TransaksiDepositoBunga(QWidget* parent = nullptr) : Tfr_TransaksiDepositoBunga(parent, false) {}
 
-    QGroupBox* grp_jenis_transaksi = nullptr;
-    QComboBox* cb_kode_transaksi = nullptr;
-    QGroupBox* grp_data_rekening = nullptr;
-    QLineEdit* no_rekening = nullptr;
-    QToolButton* bt_search_rek_deposito = nullptr;
-    QLineEdit* nm_produk = nullptr;
-    QDoubleSpinBox* jml_suku_bunga = nullptr;
-    QLineEdit* nasabah_id = nullptr;
-    QLineEdit* nm_nasabah = nullptr;
-    QLineEdit* alamat_nasabah = nullptr;
-    QPushButton* bt_foto_ttd = nullptr;
-    QDateEdit* tgl_register = nullptr;
-    QDateEdit* tgl_jt_tempo = nullptr;
-    QLineEdit* No_bilyet = nullptr;
-    QDoubleSpinBox* jml_nominal = nullptr;
-    QDoubleSpinBox* jml_bunga = nullptr;
-    QDoubleSpinBox* jml_pajak = nullptr;
     QGroupBox* grp_data_transaksi = nullptr;
     QDateEdit* tgl_transaksi = nullptr;
     QLineEdit* no_kwitansi = nullptr;
@@ -71,19 +54,13 @@ public:
     QLineEdit* nm_rek_coa = nullptr;
     QPushButton* bt_reset = nullptr;
     QPushButton* bt_rollover = nullptr;
-    QPushButton* bt_validasi = nullptr;
     QPushButton* bt_save = nullptr;
-    QPushButton* bt_cancel = nullptr;
 
-    zdb::SqlQuery MyQDepKodeTransaksi;
-
-    QString kodeTransaksi() const;
     void FormActivate() override;
 
 public slots:
     void FormCreate() override;
     void bt_resetClick() { FormCreate(); }
-    void bt_cancelClick();
     void cb_kode_transaksiClick();
     void no_rekeningExit();
     void bt_search_rek_depositoClick();
@@ -93,21 +70,17 @@ public slots:
     void bt_search_rek_sumber_tujuanClick();
     void no_rek_coaExit();
     void bt_search_rek_coaClick();
-    void bt_foto_ttdClick();
     void bt_saveClick();
     void bt_validasiClick();
     void bt_rolloverClick();
 
 protected:
     Tfr_TransaksiDepositoBunga(QWidget* parent, bool toPrincipal);
-    void done(int result) override;
 
 private:
     void buildControls();
     void fillFromRow(const zdb::SqlQuery& q);
     void setDescription();
-    QString codeText() const;
-    QString codeTob() const;
     bool saveGuards(Amount& tellerLimit);
     bool authorise(Amount tellerLimit, QString& approver, QString& noticeText);
 

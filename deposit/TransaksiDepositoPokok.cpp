@@ -40,64 +40,20 @@ QString display(Amount a) { return a.toDisplay(2); }
 }  // namespace
 
 Tfr_TransaksiDepositoPokok::Tfr_TransaksiDepositoPokok(QWidget* parent)
-    : Tfr_template(parent), MyQDepKodeTransaksi(MainConnection())
+    : DepositTellerScreen(parent, kPrincipalFormName, QStringLiteral("Transaksi Deposito Pokok"))
 {
-    setObjectName(kPrincipalFormName);
-    setWindowTitle(QStringLiteral("Transaksi Deposito Pokok"));
     fr_TransaksiDepositoPokok = this;
-    MyQDepKodeTransaksi.setObjectName(QStringLiteral("MyQDepKodeTransaksi"));
-    MyQDepKodeTransaksi.setSql(QStringLiteral("SELECT kode_trans, CONCAT(kode_trans,' - ',deskripsi_trans) AS nm_trans, tob "
-                                              "FROM %1.dep_kode_trans &WHERE &ORDER")
-                                   .arg(DbName));
     buildControls();
     FormCreate();
 }
 
 void Tfr_TransaksiDepositoPokok::buildControls()
 {
-    grp_jenis_transaksi = new QGroupBox(QStringLiteral("Jenis Transaksi"), this);
-    grp_jenis_transaksi->setObjectName(QStringLiteral("grp_jenis_transaksi"));
-    cb_kode_transaksi = entryui::Lookup(grp_jenis_transaksi, "cb_kode_transaksi", QStringLiteral("Jenis Transaksi"), true);
-    auto* g0 = new QHBoxLayout(grp_jenis_transaksi);
-    g0->addWidget(cb_kode_transaksi, 1);
-
-    grp_data_rekening = new QGroupBox(QStringLiteral("Data Rekening"), this);
-    grp_data_rekening->setObjectName(QStringLiteral("grp_data_rekening"));
-    QWidget* p = grp_data_rekening;
-    no_rekening = entryui::Edit(p, "no_rekening", QStringLiteral("No Rekening"), true);
-    bt_search_rek_deposito = entryui::PickButton(p, "bt_search_rek_deposito");
-    nm_produk = ReadOnlyText(p, "nm_produk");
-    jml_suku_bunga = ReadOnlyAmount(p, "jml_suku_bunga");
-    jml_suku_bunga->setSuffix(QStringLiteral(" %"));
-    nasabah_id = ReadOnlyText(p, "nasabah_id");
-    nm_nasabah = ReadOnlyText(p, "nm_nasabah");
-    alamat_nasabah = ReadOnlyText(p, "alamat_nasabah");
-    bt_foto_ttd = entryui::Button(p, "bt_foto_ttd", QStringLiteral("Photo dan TTD"));
-    tgl_register = entryui::DateBox(p, "tgl_register");
-    tgl_jt_tempo = entryui::DateBox(p, "tgl_jt_tempo");
-    tgl_register->setEnabled(false);
-    tgl_jt_tempo->setEnabled(false);
-    No_bilyet = ReadOnlyText(p, "No_bilyet");
-    jml_nominal = ReadOnlyAmount(p, "jml_nominal");
-    jml_bunga = ReadOnlyAmount(p, "jml_bunga");
-    jml_pajak = ReadOnlyAmount(p, "jml_pajak");
-    auto* g1 = new QGridLayout(p);
-    FormRow(g1, 0, QStringLiteral("No. Rekening"), {no_rekening, bt_search_rek_deposito});
-    FormRow(g1, 1, QStringLiteral("Produk"), {nm_produk});
-    FormRow(g1, 2, QStringLiteral("Suku Bunga"), {jml_suku_bunga});
-    FormRow(g1, 3, QStringLiteral("Nasabah"), {nasabah_id, nm_nasabah});
-    FormRow(g1, 4, QStringLiteral("Alamat"), {alamat_nasabah, bt_foto_ttd});
-    FormRow(g1, 5, QStringLiteral("Tgl Register"), {tgl_register});
-    FormRow(g1, 6, QStringLiteral("Tgl Jt. Tempo"), {tgl_jt_tempo});
-    FormRow(g1, 7, QStringLiteral("No. Bilyet"), {No_bilyet});
-    FormRow(g1, 8, QStringLiteral("Nominal"), {jml_nominal});
-    FormRow(g1, 9, QStringLiteral("Bunga"), {jml_bunga});
-    FormRow(g1, 10, QStringLiteral("Pajak"), {jml_pajak});
-    g1->setRowStretch(11, 1);
+    buildDepositBoxes();
 
     grp_data_transaksi = new QGroupBox(QStringLiteral("Data Transaksi"), this);
     grp_data_transaksi->setObjectName(QStringLiteral("grp_data_transaksi"));
-    p = grp_data_transaksi;
+    QWidget* p = grp_data_transaksi;
     tgl_transaksi = entryui::DateBox(p, "tgl_transaksi");
     no_kwitansi = entryui::Edit(p, "no_kwitansi", QStringLiteral("No. Kwitansi"));
     jml_setoran = entryui::Number(p, "jml_setoran", 2, QStringLiteral("Jumlah Setoran"));
@@ -177,9 +133,7 @@ void Tfr_TransaksiDepositoPokok::buildControls()
     (new QVBoxLayout(pn_COA))->addWidget(grp_rek_coa);
 
     bt_reset = entryui::Button(this, "bt_reset", QStringLiteral("Reset Form"));
-    bt_validasi = entryui::Button(this, "bt_validasi", QStringLiteral("Validasi"));
     bt_save = entryui::Button(this, "bt_save", QStringLiteral("Simpan"));
-    bt_cancel = entryui::Button(this, "bt_cancel", QStringLiteral("Keluar"));
     for (QPushButton* b : {bt_reset, bt_validasi, bt_save, bt_cancel})
         b->setAutoDefault(false);
     auto* columns = new QHBoxLayout;
@@ -212,11 +166,9 @@ void Tfr_TransaksiDepositoPokok::buildControls()
     connect(bt_search_rek_sumber_tujuan, &QToolButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_search_rek_sumber_tujuanClick);
     OnExit(no_rek_coa, [this] { no_rek_coaExit(); });
     connect(bt_search_rek_coa, &QToolButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_search_rek_coaClick);
-    connect(bt_foto_ttd, &QPushButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_foto_ttdClick);
     connect(bt_reset, &QPushButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_resetClick);
     connect(bt_validasi, &QPushButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_validasiClick);
     connect(bt_save, &QPushButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_saveClick);
-    connect(bt_cancel, &QPushButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_cancelClick);
 }
 
 // ------------------------------------------------------------ creation, reset
@@ -226,22 +178,12 @@ void Tfr_TransaksiDepositoPokok::FormCreate()
     Tfr_template::FormCreate();
     if (!cb_kode_transaksi)
         return;  // the base constructor's run, before the controls exist
-    MyQDepKodeTransaksi.setMacro(QStringLiteral("WHERE"),
-                                 QStringLiteral("WHERE kode_trans IN ('100', '101', '102', '200', '201', '202')"));
-    MyQDepKodeTransaksi.setMacro(QStringLiteral("ORDER"), QStringLiteral("ORDER BY kode_trans"));
-    if (MyQDepKodeTransaksi.open()) {
-        cb_kode_transaksi->clear();
-        for (int r = 0; r < MyQDepKodeTransaksi.rowCount(); ++r)
-            cb_kode_transaksi->addItem(MyQDepKodeTransaksi.value(r, 1).toString(), MyQDepKodeTransaksi.value(r, 0).toString());
-    } else {
-        ShowMsg(2, MyQDepKodeTransaksi.errorText());
-    }
+    openCodes(QStringLiteral("WHERE kode_trans IN ('100', '101', '102', '200', '201', '202')"), QStringLiteral("100"));
     for (QWidget* g : std::initializer_list<QWidget*>{grp_jenis_transaksi, grp_data_rekening, grp_data_transaksi, grp_rek_tujuan,
                                                       grp_rek_coa})
         g->setEnabled(true);
     bt_validasi->setEnabled(false);
     bt_save->setEnabled(false);
-    entryui::SelectKey(cb_kode_transaksi, QStringLiteral("100"));
     for (QLineEdit* e : findChildren<QLineEdit*>())
         if (!e->parent() || !qobject_cast<QAbstractSpinBox*>(e->parent()))
             e->clear();
@@ -281,35 +223,9 @@ void Tfr_TransaksiDepositoPokok::FormActivate()
     cb_kode_transaksiClick();
 }
 
-QString Tfr_TransaksiDepositoPokok::kodeTransaksi() const { return entryui::KeyOf(cb_kode_transaksi); }
-
-QString Tfr_TransaksiDepositoPokok::codeText() const { return cb_kode_transaksi->currentText(); }
-
-QString Tfr_TransaksiDepositoPokok::codeTob() const
-{
-    for (int r = 0; r < MyQDepKodeTransaksi.rowCount(); ++r)
-        if (MyQDepKodeTransaksi.value(r, 0).toString() == kodeTransaksi())
-            return MyQDepKodeTransaksi.value(r, 2).toString().trimmed();
-    return QString();
-}
-
 bool Tfr_TransaksiDepositoPokok::placement() const { return rules::IsPlacementCode(kodeTransaksi()); }
 bool Tfr_TransaksiDepositoPokok::withdrawal() const { return rules::IsWithdrawalCode(kodeTransaksi()); }
 bool Tfr_TransaksiDepositoPokok::beforeMaturity() const { return rules::IsBreak(tgl_transaksi->date(), tgl_jt_tempo->date()); }
-
-void Tfr_TransaksiDepositoPokok::bt_cancelClick()
-{
-    if (FieldsEdited())
-        setTag(1);
-    reject();
-}
-
-void Tfr_TransaksiDepositoPokok::done(int result)
-{
-    if (!ConfirmDiscardChanges())
-        return;
-    Tfr_template::done(result);
-}
 
 // ------------------------------------------------------------ layout by code
 
@@ -651,7 +567,6 @@ void Tfr_TransaksiDepositoPokok::bt_search_rek_coaClick()
         setTag(1);
 }
 
-void Tfr_TransaksiDepositoPokok::bt_foto_ttdClick() { ShowCustomerImages(this, nasabah_id->text()); }
 
 // ------------------------------------------------------------ save
 
@@ -908,13 +823,7 @@ void Tfr_TransaksiDepositoPokok::afterSave(bool committed) { bt_validasi->setEna
 
 void Tfr_TransaksiDepositoPokok::bt_validasiClick()
 {
-    WriteUserLog(kPrincipalFormName, true,
-                 QStringLiteral("Cetak Validasi ") + lastCodeText_ + u',' + lastSavings_ + u',' + lastCoa_ + u','
-                     + LongDateId(tgl_transaksi->date()) + u',' + lastAccount_ + u',' + lastName_ + u',' + lastTotal_.toSql(2));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    bt_validasi->setEnabled(false);
-    PrintValidationLine(this, {lastAccount_, lastName_, lastCodeText_, lastTotal_, tgl_transaksi->date(), jam_});
-    QApplication::restoreOverrideCursor();
-    bt_validasi->setEnabled(GetSetting(QStringLiteral("DEP"), QStringLiteral("DEP_CETAK_ULANG_VALIDASI"), QStringLiteral("YA")) == u"YA");
-    setTag(0);
+    printValidation(lastCodeText_ + u',' + lastSavings_ + u',' + lastCoa_ + u',' + LongDateId(tgl_transaksi->date()) + u','
+                        + lastAccount_ + u',' + lastName_ + u',' + lastTotal_.toSql(2),
+                    {lastAccount_, lastName_, lastCodeText_, lastTotal_, tgl_transaksi->date(), jam_});
 }
