@@ -56,10 +56,10 @@ bool prepare()
     QElapsedTimer t;
     t.start();
     const QStringList sql = {
-        QStringLiteral("INSERT INTO {s}.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor) VALUES ('001', '001', 'PUSAT'), "
+        QStringLiteral("REPLACE INTO {s}.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor) VALUES ('001', '001', 'PUSAT'), "
                        "('002', '001', 'KAS')"),
-        QStringLiteral("INSERT INTO {s}.dep_produk (kode_produk, deskripsi_produk, min_kena_pajak) VALUES ('D12', 'DEPOSITO', 7500000)"),
-        QStringLiteral("INSERT INTO {s}.dep_integrasi (kode_integrasi, deskripsi_integrasi, kode_perk_hutang_bunga, kode_perk_biaya_bunga) "
+        QStringLiteral("REPLACE INTO {s}.dep_produk (kode_produk, deskripsi_produk, min_kena_pajak) VALUES ('D12', 'DEPOSITO', 7500000)"),
+        QStringLiteral("REPLACE INTO {s}.dep_integrasi (kode_integrasi, deskripsi_integrasi, kode_perk_hutang_bunga, kode_perk_biaya_bunga) "
                        "VALUES ('D12', 'DEPOSITO', '2030101', '5010101')"),
         QStringLiteral("INSERT INTO {s}.deposito (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_integrasi, tgl_registrasi, "
                        "tgl_mulai, jkw, tgl_jt, suku_bunga, persen_pph, verifikasi, status_aktif) SELECT LPAD(seq, 8, '0'), "

@@ -101,11 +101,11 @@ QVector<qint64> TakeIds(zdb::SqlConnection& connection, int count)
     if (count <= 0)
         return ids;
     ids.reserve(count);
-    // One round trip however many: a recursive row source of `count` rows,
-    // each drawing its number from the sequence.
+    // One round trip however many: the server's sequence table of `count`
+    // rows, each drawing its number (a recursive row source would stop at
+    // the server's recursion depth, 1000 rows by default).
     zdb::SqlQuery q(&connection, StatementPrefix()
-                                     + QStringLiteral("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
-                                                      "SELECT %1.get_next_id() AS id FROM n")
+                                     + QStringLiteral("SELECT %1.get_next_id() AS id FROM %1.seq_1_to_%2")
                                            .arg(DbName, QString::number(count)));
     q.openOrThrow();
     for (int r = 0; r < q.rowCount(); ++r)

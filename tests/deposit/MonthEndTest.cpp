@@ -12,6 +12,7 @@
 #include "core/FormPreview.h"
 #include "deposit/BungaDeposito.h"
 #include "deposit/LaporanBMHDDeposito.h"
+#include "deposit/PrincipalStore.h"
 #include "deposit/rules/MonthEndRules.h"
 #include "tests/deposit/DepositFixture.h"
 
@@ -336,4 +337,13 @@ TEST_F(MonthEndRun, BothPrintsSplitTheInterestTheSameWay)
         if (fr_FormPreview)
             delete fr_FormPreview.data();
     });
+}
+
+// A batch of the run takes several thousand identifiers in one round trip,
+// more than a recursive row source of the server gives (1000).
+TEST_F(MonthEndRun, IdentifiersComeInBatchesAboveAThousand)
+{
+    const QVector<qint64> ids = deposit::TakeIds(2500);
+    ASSERT_EQ(ids.size(), 2500);
+    EXPECT_EQ(QSet<qint64>(ids.begin(), ids.end()).size(), 2500);
 }
