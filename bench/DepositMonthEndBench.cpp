@@ -67,7 +67,7 @@ bool prepare()
                        "DATE '2023-01-01' + INTERVAL MOD(seq * 7, 365) DAY, DATE '2024-04-01' + INTERVAL MOD(seq, 30) DAY, 12, "
                        "DATE '2025-04-01', 5 + MOD(seq, 4) * 0.25, 20, '1', 1 FROM seq_1_to_{n}"),
         QStringLiteral("INSERT INTO {s}.deptrans (deptrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok_trans) "
-                       "SELECT seq, DATE '2024-01-02', LPAD(seq, 8, '0'), '100', 100, 1000000 * (1 + MOD(seq, 20)) FROM seq_1_to_{n}"),
+                       "SELECT 900000000 + seq, DATE '2024-01-02', LPAD(seq, 8, '0'), '100', 100, 1000000 * (1 + MOD(seq, 20)) FROM seq_1_to_{n}"),
         QStringLiteral("INSERT INTO {s}.tabung (no_rekening, nasabah_id, kode_kantor, saldo_efektif_bln_ini, verifikasi) "
                        "SELECT CONCAT('T', LPAD(seq, 7, '0')), LPAD(seq, 7, '0'), '001', 1000000 * MOD(seq, 10), 1 "
                        "FROM seq_1_to_{n} WHERE seq <= {n} DIV 2"),

@@ -84,7 +84,8 @@ QVector<RunAccount> readBatch(zdb::SqlConnection& c, const MonthEndRequest& r, c
 {
     // The customer's total counts every deposit and savings account of his,
     // each with its effective balance as it stands: this branch's were all
-    // written by the first pass.
+    // written by the first pass. The batch's accounts are chosen first (k),
+    // so the sums are worked out for its rows only.
     zdb::SqlQuery q(&c, StatementPrefix()
                             + QStringLiteral(
                                   "SELECT d.no_rekening, d.nasabah_id, d.kode_kantor, d.tgl_registrasi, d.tgl_mulai, d.suku_bunga, "
@@ -96,10 +97,11 @@ QVector<RunAccount> readBatch(zdb::SqlConnection& c, const MonthEndRequest& r, c
                                   "AS total_nasabah, "
                                   "(SELECT h.suku_bunga_baru FROM %1.dep_history_perpanjangan h WHERE h.no_rekening = d.no_rekening AND "
                                   "h.tgl_jt_lama BETWEEN %2 AND %3 ORDER BY h.tgl_perpanjangan DESC, h.id DESC LIMIT 1) AS rate_baru "
-                                  "FROM %1.deposito d LEFT JOIN %1.dep_produk p ON p.kode_produk = d.kode_produk "
+                                  "FROM (SELECT d.no_rekening FROM %1.deposito d WHERE %4 AND d.no_rekening > %5 "
+                                  "ORDER BY d.no_rekening LIMIT %6) k JOIN %1.deposito d ON d.no_rekening = k.no_rekening "
+                                  "LEFT JOIN %1.dep_produk p ON p.kode_produk = d.kode_produk "
                                   "LEFT JOIN %1.dep_integrasi i ON i.kode_integrasi = d.kode_integrasi "
-                                  "LEFT JOIN %1.nasabah ns ON ns.nasabah_id = d.nasabah_id "
-                                  "WHERE %4 AND d.no_rekening > %5 ORDER BY d.no_rekening LIMIT %6")
+                                  "LEFT JOIN %1.nasabah ns ON ns.nasabah_id = d.nasabah_id ORDER BY d.no_rekening")
                                   .arg(DbName, SqlDate(r.period.monthStart), SqlDate(r.period.monthEnd), condition, c.quote(after),
                                        QString::number(r.batchSize)));
     q.openOrThrow();
