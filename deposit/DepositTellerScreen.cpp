@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 
 using namespace deposit;
 
@@ -70,6 +71,61 @@ void DepositTellerScreen::buildDepositBoxes()
     bt_cancel = entryui::Button(this, "bt_cancel", QStringLiteral("Keluar"));
     connect(bt_foto_ttd, &QPushButton::clicked, this, &DepositTellerScreen::bt_foto_ttdClick);
     connect(bt_cancel, &QPushButton::clicked, this, &DepositTellerScreen::bt_cancelClick);
+}
+
+void DepositTellerScreen::buildTransferBoxes()
+{
+    pn_rek_tab = new QWidget(this);
+    pn_rek_tab->setObjectName(QStringLiteral("pn_rek_tab"));
+    grp_rek_tujuan = new QGroupBox(QStringLiteral("OB Ke Rekening Tabungan"), pn_rek_tab);
+    grp_rek_tujuan->setObjectName(QStringLiteral("grp_rek_tujuan"));
+    no_rek_sumber_tujuan = entryui::Edit(grp_rek_tujuan, "no_rek_sumber_tujuan", QStringLiteral("No Rekening Tabungan"));
+    bt_search_rek_sumber_tujuan = entryui::PickButton(grp_rek_tujuan, "bt_search_rek_sumber_tujuan");
+    nm_rek_sumber_tujuan = ReadOnlyText(grp_rek_tujuan, "nm_rek_sumber_tujuan");
+    lbl22 = new QLabel(QStringLiteral("Saldo Simpanan"), grp_rek_tujuan);
+    lbl22->setObjectName(QStringLiteral("lbl22"));
+    jml_saldo_simpanan = ReadOnlyAmount(grp_rek_tujuan, "jml_saldo_simpanan");
+    auto* g3 = new QHBoxLayout(grp_rek_tujuan);
+    g3->addWidget(no_rek_sumber_tujuan);
+    g3->addWidget(bt_search_rek_sumber_tujuan);
+    g3->addWidget(nm_rek_sumber_tujuan, 1);
+    g3->addWidget(lbl22);
+    g3->addWidget(jml_saldo_simpanan);
+    (new QVBoxLayout(pn_rek_tab))->addWidget(grp_rek_tujuan);
+
+    pn_COA = new QWidget(this);
+    pn_COA->setObjectName(QStringLiteral("pn_COA"));
+    grp_rek_coa = new QGroupBox(QStringLiteral("Kode Perkiraan (COA)"), pn_COA);
+    grp_rek_coa->setObjectName(QStringLiteral("grp_rek_coa"));
+    no_rek_coa = entryui::Edit(grp_rek_coa, "no_rek_coa", QStringLiteral("Kode Perkiraan"));
+    bt_search_rek_coa = entryui::PickButton(grp_rek_coa, "bt_search_rek_coa");
+    nm_rek_coa = ReadOnlyText(grp_rek_coa, "nm_rek_coa");
+    auto* g4 = new QHBoxLayout(grp_rek_coa);
+    g4->addWidget(no_rek_coa);
+    g4->addWidget(bt_search_rek_coa);
+    g4->addWidget(nm_rek_coa, 1);
+    (new QVBoxLayout(pn_COA))->addWidget(grp_rek_coa);
+
+    OnExit(no_rek_sumber_tujuan, [this] { no_rek_sumber_tujuanExit(); });
+    connect(bt_search_rek_sumber_tujuan, &QToolButton::clicked, this, &DepositTellerScreen::bt_search_rek_sumber_tujuanClick);
+    OnExit(no_rek_coa, [this] { no_rek_coaExit(); });
+    connect(bt_search_rek_coa, &QToolButton::clicked, this, &DepositTellerScreen::bt_search_rek_coaClick);
+}
+
+void DepositTellerScreen::no_rek_sumber_tujuanExit() { SavingsAccountExit(no_rek_sumber_tujuan, nm_rek_sumber_tujuan, jml_saldo_simpanan); }
+
+void DepositTellerScreen::bt_search_rek_sumber_tujuanClick()
+{
+    if (PickSavingsAccount(this, no_rek_sumber_tujuan, nm_rek_sumber_tujuan, jml_saldo_simpanan))
+        setTag(1);
+}
+
+void DepositTellerScreen::no_rek_coaExit() { CoaExit(no_rek_coa, nm_rek_coa); }
+
+void DepositTellerScreen::bt_search_rek_coaClick()
+{
+    if (PickCoa(this, no_rek_coa, nm_rek_coa))
+        setTag(1);
 }
 
 void DepositTellerScreen::openCodes(const QString& where, const QString& initial)

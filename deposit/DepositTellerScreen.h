@@ -12,6 +12,7 @@
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -38,6 +39,20 @@ public:
     QDoubleSpinBox* jml_pajak = nullptr;
     QPushButton* bt_validasi = nullptr;
     QPushButton* bt_cancel = nullptr;
+    // The savings account of a transfer to or from savings, and the GL
+    // account of a transfer through the ledger.
+    QWidget* pn_rek_tab = nullptr;
+    QGroupBox* grp_rek_tujuan = nullptr;
+    QLineEdit* no_rek_sumber_tujuan = nullptr;
+    QToolButton* bt_search_rek_sumber_tujuan = nullptr;
+    QLineEdit* nm_rek_sumber_tujuan = nullptr;
+    QLabel* lbl22 = nullptr;
+    QDoubleSpinBox* jml_saldo_simpanan = nullptr;
+    QWidget* pn_COA = nullptr;
+    QGroupBox* grp_rek_coa = nullptr;
+    QLineEdit* no_rek_coa = nullptr;
+    QToolButton* bt_search_rek_coa = nullptr;
+    QLineEdit* nm_rek_coa = nullptr;
 
     zdb::SqlQuery MyQDepKodeTransaksi;
 
@@ -47,6 +62,10 @@ public:
 public slots:
     void bt_cancelClick();
     void bt_foto_ttdClick();
+    void no_rek_sumber_tujuanExit();
+    void bt_search_rek_sumber_tujuanClick();
+    void no_rek_coaExit();
+    void bt_search_rek_coaClick();
 
 protected:
     DepositTellerScreen(QWidget* parent, const QString& name, const QString& caption);
@@ -56,6 +75,9 @@ protected:
     // Creates the boxes "Jenis Transaksi" and "Data Rekening", and the
     // buttons "Validasi" and "Keluar".
     void buildDepositBoxes();
+    // Creates the savings box "OB Ke Rekening Tabungan" and the GL box
+    // "Kode Perkiraan (COA)" on their panels.
+    void buildTransferBoxes();
     // Fills the code list with the codes of `where` and chooses `initial`.
     void openCodes(const QString& where, const QString& initial);
     // The code's text in the list and its cash-or-transfer kind.

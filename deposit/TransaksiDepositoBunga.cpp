@@ -80,32 +80,7 @@ void Tfr_TransaksiDepositoBunga::buildControls()
     FormRow(g2, 5, QStringLiteral("Keterangan"), {keterangan});
     FormRow(g2, 6, QStringLiteral("Saldo Setelah Transaksi"), {jml_saldo_transaksi});
 
-    pn_rek_tab = new QWidget(this);
-    pn_rek_tab->setObjectName(QStringLiteral("pn_rek_tab"));
-    grp_rek_tujuan = new QGroupBox(QStringLiteral("OB Ke Rekening Tabungan"), pn_rek_tab);
-    no_rek_sumber_tujuan = entryui::Edit(grp_rek_tujuan, "no_rek_sumber_tujuan");
-    bt_search_rek_sumber_tujuan = entryui::PickButton(grp_rek_tujuan, "bt_search_rek_sumber_tujuan");
-    nm_rek_sumber_tujuan = ReadOnlyText(grp_rek_tujuan, "nm_rek_sumber_tujuan");
-    lbl22 = new QLabel(QStringLiteral("Saldo Simpanan"), grp_rek_tujuan);
-    lbl22->setObjectName(QStringLiteral("lbl22"));
-    jml_saldo_simpanan = ReadOnlyAmount(grp_rek_tujuan, "jml_saldo_simpanan");
-    auto* g3 = new QHBoxLayout(grp_rek_tujuan);
-    for (QWidget* w : std::initializer_list<QWidget*>{no_rek_sumber_tujuan, bt_search_rek_sumber_tujuan, nm_rek_sumber_tujuan, lbl22,
-                                                      jml_saldo_simpanan})
-        g3->addWidget(w);
-    (new QVBoxLayout(pn_rek_tab))->addWidget(grp_rek_tujuan);
-
-    pn_COA = new QWidget(this);
-    pn_COA->setObjectName(QStringLiteral("pn_COA"));
-    grp_rek_coa = new QGroupBox(QStringLiteral("Kode Perkiraan (COA)"), pn_COA);
-    no_rek_coa = entryui::Edit(grp_rek_coa, "no_rek_coa");
-    bt_search_rek_coa = entryui::PickButton(grp_rek_coa, "bt_search_rek_coa");
-    nm_rek_coa = entryui::Edit(grp_rek_coa, "nm_rek_coa");
-    nm_rek_coa->setEnabled(false);
-    auto* g4 = new QHBoxLayout(grp_rek_coa);
-    for (QWidget* w : std::initializer_list<QWidget*>{no_rek_coa, bt_search_rek_coa, nm_rek_coa})
-        g4->addWidget(w);
-    (new QVBoxLayout(pn_COA))->addWidget(grp_rek_coa);
+    buildTransferBoxes();
 
     bt_reset = ScreenButton(this, "bt_reset", QStringLiteral("Reset Form"));
     bt_rollover = ScreenButton(this, "bt_rollover", QStringLiteral("Roll Over"));
@@ -135,10 +110,6 @@ void Tfr_TransaksiDepositoBunga::buildControls()
     for (QDoubleSpinBox* n : {jml_pajak, jml_adm_penutupan, jml_penarikan})
         connect(n, &QDoubleSpinBox::valueChanged, this, &Tfr_TransaksiDepositoBunga::jml_pajakChange);
     connect(bt_hitung_bunga, &QPushButton::clicked, this, &Tfr_TransaksiDepositoBunga::bt_hitung_bungaClick);
-    OnExit(no_rek_sumber_tujuan, [this] { no_rek_sumber_tujuanExit(); });
-    connect(bt_search_rek_sumber_tujuan, &QToolButton::clicked, this, &Tfr_TransaksiDepositoBunga::bt_search_rek_sumber_tujuanClick);
-    OnExit(no_rek_coa, [this] { no_rek_coaExit(); });
-    connect(bt_search_rek_coa, &QToolButton::clicked, this, &Tfr_TransaksiDepositoBunga::bt_search_rek_coaClick);
     connect(bt_reset, &QPushButton::clicked, this, &Tfr_TransaksiDepositoBunga::bt_resetClick);
     connect(bt_rollover, &QPushButton::clicked, this, &Tfr_TransaksiDepositoBunga::bt_rolloverClick);
     connect(bt_validasi, &QPushButton::clicked, this, &Tfr_TransaksiDepositoBunga::bt_validasiClick);
@@ -398,25 +369,6 @@ void Tfr_TransaksiDepositoBunga::bt_hitung_bungaClick()
         ShowMsg(2, e.message());
     }
     jml_pajakChange();
-}
-
-void Tfr_TransaksiDepositoBunga::no_rek_sumber_tujuanExit()
-{
-    SavingsAccountExit(no_rek_sumber_tujuan, nm_rek_sumber_tujuan, jml_saldo_simpanan);
-}
-
-void Tfr_TransaksiDepositoBunga::bt_search_rek_sumber_tujuanClick()
-{
-    if (PickSavingsAccount(this, no_rek_sumber_tujuan, nm_rek_sumber_tujuan, jml_saldo_simpanan))
-        setTag(1);
-}
-
-void Tfr_TransaksiDepositoBunga::no_rek_coaExit() { CoaExit(no_rek_coa, nm_rek_coa); }
-
-void Tfr_TransaksiDepositoBunga::bt_search_rek_coaClick()
-{
-    if (PickCoa(this, no_rek_coa, nm_rek_coa))
-        setTag(1);
 }
 
 

@@ -101,36 +101,7 @@ void Tfr_TransaksiDepositoPokok::buildControls()
     FormRow(g2, 10, QStringLiteral("Total"), {jml_total_terima});
     FormRow(g2, 11, QStringLiteral("Saldo Setelah Transaksi"), {jml_saldo_transaksi});
 
-    pn_rek_tab = new QWidget(this);
-    pn_rek_tab->setObjectName(QStringLiteral("pn_rek_tab"));
-    grp_rek_tujuan = new QGroupBox(QStringLiteral("OB Ke Rekening Tabungan"), pn_rek_tab);
-    grp_rek_tujuan->setObjectName(QStringLiteral("grp_rek_tujuan"));
-    no_rek_sumber_tujuan = entryui::Edit(grp_rek_tujuan, "no_rek_sumber_tujuan", QStringLiteral("No Rekening Tabungan"));
-    bt_search_rek_sumber_tujuan = entryui::PickButton(grp_rek_tujuan, "bt_search_rek_sumber_tujuan");
-    nm_rek_sumber_tujuan = ReadOnlyText(grp_rek_tujuan, "nm_rek_sumber_tujuan");
-    lbl22 = new QLabel(QStringLiteral("Saldo Simpanan"), grp_rek_tujuan);
-    lbl22->setObjectName(QStringLiteral("lbl22"));
-    jml_saldo_simpanan = ReadOnlyAmount(grp_rek_tujuan, "jml_saldo_simpanan");
-    auto* g3 = new QHBoxLayout(grp_rek_tujuan);
-    g3->addWidget(no_rek_sumber_tujuan);
-    g3->addWidget(bt_search_rek_sumber_tujuan);
-    g3->addWidget(nm_rek_sumber_tujuan, 1);
-    g3->addWidget(lbl22);
-    g3->addWidget(jml_saldo_simpanan);
-    (new QVBoxLayout(pn_rek_tab))->addWidget(grp_rek_tujuan);
-
-    pn_COA = new QWidget(this);
-    pn_COA->setObjectName(QStringLiteral("pn_COA"));
-    grp_rek_coa = new QGroupBox(QStringLiteral("Kode Perkiraan (COA)"), pn_COA);
-    grp_rek_coa->setObjectName(QStringLiteral("grp_rek_coa"));
-    no_rek_coa = entryui::Edit(grp_rek_coa, "no_rek_coa", QStringLiteral("Kode Perkiraan"));
-    bt_search_rek_coa = entryui::PickButton(grp_rek_coa, "bt_search_rek_coa");
-    nm_rek_coa = ReadOnlyText(grp_rek_coa, "nm_rek_coa");
-    auto* g4 = new QHBoxLayout(grp_rek_coa);
-    g4->addWidget(no_rek_coa);
-    g4->addWidget(bt_search_rek_coa);
-    g4->addWidget(nm_rek_coa, 1);
-    (new QVBoxLayout(pn_COA))->addWidget(grp_rek_coa);
+    buildTransferBoxes();
 
     bt_reset = entryui::Button(this, "bt_reset", QStringLiteral("Reset Form"));
     bt_save = entryui::Button(this, "bt_save", QStringLiteral("Simpan"));
@@ -162,10 +133,6 @@ void Tfr_TransaksiDepositoPokok::buildControls()
     connect(bt_add_bunga, &QPushButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_add_bungaClick);
     OnExit(jml_bunga_break, [this] { jml_bunga_breakExit(); });
     connect(Check_Bunga_Normal, &QCheckBox::clicked, this, &Tfr_TransaksiDepositoPokok::Check_Bunga_NormalClick);
-    OnExit(no_rek_sumber_tujuan, [this] { no_rek_sumber_tujuanExit(); });
-    connect(bt_search_rek_sumber_tujuan, &QToolButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_search_rek_sumber_tujuanClick);
-    OnExit(no_rek_coa, [this] { no_rek_coaExit(); });
-    connect(bt_search_rek_coa, &QToolButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_search_rek_coaClick);
     connect(bt_reset, &QPushButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_resetClick);
     connect(bt_validasi, &QPushButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_validasiClick);
     connect(bt_save, &QPushButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_saveClick);
@@ -550,22 +517,6 @@ void Tfr_TransaksiDepositoPokok::jml_setoranChange()
 }
 
 // ------------------------------------------------------------ savings and GL
-
-void Tfr_TransaksiDepositoPokok::no_rek_sumber_tujuanExit() { SavingsAccountExit(no_rek_sumber_tujuan, nm_rek_sumber_tujuan, jml_saldo_simpanan); }
-
-void Tfr_TransaksiDepositoPokok::bt_search_rek_sumber_tujuanClick()
-{
-    if (PickSavingsAccount(this, no_rek_sumber_tujuan, nm_rek_sumber_tujuan, jml_saldo_simpanan))
-        setTag(1);
-}
-
-void Tfr_TransaksiDepositoPokok::no_rek_coaExit() { CoaExit(no_rek_coa, nm_rek_coa); }
-
-void Tfr_TransaksiDepositoPokok::bt_search_rek_coaClick()
-{
-    if (PickCoa(this, no_rek_coa, nm_rek_coa))
-        setTag(1);
-}
 
 
 // ------------------------------------------------------------ save

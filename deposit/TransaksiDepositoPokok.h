@@ -52,18 +52,6 @@ public:
     QDoubleSpinBox* jml_total_terima = nullptr;
     QDoubleSpinBox* jml_saldo_transaksi = nullptr;
     QCheckBox* Check_Bunga_Normal = nullptr;
-    QWidget* pn_rek_tab = nullptr;
-    QGroupBox* grp_rek_tujuan = nullptr;
-    QLineEdit* no_rek_sumber_tujuan = nullptr;
-    QToolButton* bt_search_rek_sumber_tujuan = nullptr;
-    QLineEdit* nm_rek_sumber_tujuan = nullptr;
-    QLabel* lbl22 = nullptr;
-    QDoubleSpinBox* jml_saldo_simpanan = nullptr;
-    QWidget* pn_COA = nullptr;
-    QGroupBox* grp_rek_coa = nullptr;
-    QLineEdit* no_rek_coa = nullptr;
-    QToolButton* bt_search_rek_coa = nullptr;
-    QLineEdit* nm_rek_coa = nullptr;
     QPushButton* bt_reset = nullptr;
     QPushButton* bt_save = nullptr;
 
@@ -80,10 +68,6 @@ public slots:
     void bt_add_bungaClick();
     void jml_bunga_breakExit();
     void Check_Bunga_NormalClick();
-    void no_rek_sumber_tujuanExit();
-    void bt_search_rek_sumber_tujuanClick();
-    void no_rek_coaExit();
-    void bt_search_rek_coaClick();
     void bt_saveClick();
     void bt_validasiClick();
 
