@@ -37,22 +37,11 @@ void Tfr_BatalTransaksiDeposito::FormCreate()
 
 void Tfr_BatalTransaksiDeposito::bt_batalClick()
 {
-    if (!MyQBrowseDeposito.isActive() || MyQBrowseDeposito.isEmpty() || DBGrid1->currentRow() < 0) {
-        ShowMsg(2, QStringLiteral("Maaf, Tidak ada data !"));
-        return;
-    }
     const int row = DBGrid1->currentRow();
-    StoredRow stored;
-    try {
-        if (const auto refusal = rules::CancelRefusal(ReadRowFacts(idAt(row)))) {
-            ShowMsg(2, *refusal);
-            return;
-        }
-        stored = ReadStoredRow(idAt(row));
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
+    const std::optional<StoredRow> found = currentRowPassing(&rules::CancelRefusal);
+    if (!found)
         return;
-    }
+    const StoredRow& stored = *found;
     // One transaction at a time.
     DBGrid1->clearSelection();
     DBGrid1->setCurrentRow(row);

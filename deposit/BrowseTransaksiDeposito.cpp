@@ -48,23 +48,13 @@ void Tfr_BrowseTransaksiDeposito::bt_cellClick()
 
 void Tfr_BrowseTransaksiDeposito::bt_deleteClick()
 {
-    if (!MyQBrowseDeposito.isActive() || MyQBrowseDeposito.isEmpty() || DBGrid1->currentRow() < 0) {
-        ShowMsg(2, QStringLiteral("Maaf, Tidak ada data !"));
-        return;
-    }
     const int row = DBGrid1->currentRow();
     const int selected = std::max<int>(1, int(DBGrid1->selectedRows().size()));
-    StoredRow stored;
-    try {
-        if (const auto refusal = rules::DeleteRefusal(ReadRowFacts(idAt(row)), SystemDate, BackDateMode, selected)) {
-            ShowMsg(2, *refusal);
-            return;
-        }
-        stored = ReadStoredRow(idAt(row));
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
+    const std::optional<StoredRow> found =
+        currentRowPassing([selected](const rules::RowFacts& f) { return rules::DeleteRefusal(f, SystemDate, BackDateMode, selected); });
+    if (!found)
         return;
-    }
+    const StoredRow& stored = *found;
     const QList<int> rows = chosenRows();
     if (!ShowMsg(3, QStringLiteral("Hapus Transaksi yang dipilih (%1 record) ?").arg(rows.size())))
         return;

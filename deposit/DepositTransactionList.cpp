@@ -195,6 +195,26 @@ QString DepositTransactionList::textAt(int row, const char* field) const
     return MyQBrowseDeposito.value(row, MyQBrowseDeposito.fieldIndex(QString::fromLatin1(field))).toString();
 }
 
+std::optional<deposit::rules::StoredRow> DepositTransactionList::currentRowPassing(
+    const std::function<std::optional<QString>(const deposit::rules::RowFacts&)>& guard)
+{
+    if (!MyQBrowseDeposito.isActive() || MyQBrowseDeposito.isEmpty() || DBGrid1->currentRow() < 0) {
+        ShowMsg(2, kNoRowsListed);
+        return std::nullopt;
+    }
+    const qint64 id = idAt(DBGrid1->currentRow());
+    try {
+        if (const auto refusal = guard(deposit::ReadRowFacts(id))) {
+            ShowMsg(2, *refusal);
+            return std::nullopt;
+        }
+        return deposit::ReadStoredRow(id);
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return std::nullopt;
+    }
+}
+
 QList<int> DepositTransactionList::chosenRows()
 {
     DBGrid1->selectCurrentRowIfNone();

@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <functional>
 #include <optional>
 
 class DepositTransactionList : public Tfr_template {
@@ -51,6 +52,10 @@ protected:
     // The deptrans id of a listed row.
     qint64 idAt(int row) const;
     QString textAt(int row, const char* field) const;
+    // The current row as stored when `guard` does not refuse it; otherwise
+    // (and without rows) nothing, after the warning.
+    std::optional<deposit::rules::StoredRow> currentRowPassing(
+        const std::function<std::optional<QString>(const deposit::rules::RowFacts&)>& guard);
     // The rows to act on: the selection, or the current row when none.
     QList<int> chosenRows();
     // Shows the "Batal" request for `modul`; the approval when granted.
