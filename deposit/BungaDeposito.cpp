@@ -71,7 +71,10 @@ void Tfr_BungaDeposito::buildControls()
                          {QStringLiteral("saldo_bunga_yad"), QStringLiteral("Accrual"), zgrid::CellFormat::Amount},
                          {QStringLiteral("saldo_akhir_bunga_bmhd"), QStringLiteral("Cash"), zgrid::CellFormat::Amount}});
     DBGrid1->setToolTip(QStringLiteral("Proses Hitung Bunga Deposito :\r\n1. Isi No. Bukti\r\n2. Klik Tombol Hitung Bunga\r\n3. Selesai"));
+    DBGrid1->setColumnWidth(1, 260);
     jml_nasabah = ReadOnlyText(this, "jml_nasabah");
+    jml_nasabah->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    jml_nasabah->setMaximumWidth(150);
     jml_deposito = ReadOnlyAmount(this, "jml_deposito");
     jml_bunga_yad = ReadOnlyAmount(this, "jml_bunga_yad");
     jml_bunga = ReadOnlyAmount(this, "jml_bunga");
