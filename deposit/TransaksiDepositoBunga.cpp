@@ -57,6 +57,8 @@ void Tfr_TransaksiDepositoBunga::buildControls()
     QWidget* p = grp_data_transaksi;
     tgl_transaksi = entryui::DateBox(p, "tgl_transaksi");
     no_kwitansi = entryui::Edit(p, "no_kwitansi", QStringLiteral("No. Kwitansi"));
+    // The collector is shown only; the payment does not store it.
+    cb_kode_kolektor = entryui::Lookup(p, "cb_kode_kolektor", QStringLiteral("Kolektor"));
     jml_penarikan = ReadOnlyAmount(p, "jml_penarikan");
     jml_adm_penutupan = entryui::Number(p, "jml_adm_penutupan", 2, QStringLiteral("Jumlah Adm"));
     jml_adm_penutupan->setMaximum(99999999999.99);
@@ -73,7 +75,7 @@ void Tfr_TransaksiDepositoBunga::buildControls()
     jml_saldo_transaksi->setMinimum(-99999999999.99);
     auto* g2 = new QGridLayout(p);
     FormRow(g2, 0, QStringLiteral("Tanggal Transaksi"), {tgl_transaksi});
-    FormRow(g2, 1, QStringLiteral("No. Kwitansi"), {no_kwitansi});
+    FormRow(g2, 1, QStringLiteral("No. Kwitansi"), {no_kwitansi, cb_kode_kolektor});
     FormRow(g2, 2, QStringLiteral("Jumlah Penarikan"), {jml_penarikan});
     FormRow(g2, 3, QStringLiteral("Jumlah Adm"), {jml_adm_penutupan, bt_hitung_bunga});
     FormRow(g2, 4, QStringLiteral("Total"), {jml_total_terima});
@@ -129,6 +131,15 @@ void Tfr_TransaksiDepositoBunga::FormCreate()
         ProposeDepositReceipt(no_kwitansi, SystemDate);
     for (QWidget* g : std::initializer_list<QWidget*>{grp_jenis_transaksi, grp_data_rekening, grp_data_transaksi})
         g->setEnabled(true);
+    zdb::SqlQuery MyQKreKolektor(MainConnection(),
+                                 QStringLiteral("SELECT kode_group3 AS kode_kolektor, CONCAT(kode_group3,' - ',deskripsi_group3) AS "
+                                                "deskripsi FROM %1.kre_kode_group3 WHERE flg_aktif=1 ORDER BY kode_kolektor")
+                                     .arg(DbName));
+    try {
+        entryui::FillLookup(cb_kode_kolektor, MyQKreKolektor);
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
     bt_validasi->setEnabled(false);
     bt_save->setEnabled(false);
     bt_rollover->setEnabled(!toPrincipal_);

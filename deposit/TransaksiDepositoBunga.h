@@ -34,6 +34,7 @@ public:
     QGroupBox* grp_data_transaksi = nullptr;
     QDateEdit* tgl_transaksi = nullptr;
     QLineEdit* no_kwitansi = nullptr;
+    QComboBox* cb_kode_kolektor = nullptr;
     QDoubleSpinBox* jml_penarikan = nullptr;
     QDoubleSpinBox* jml_adm_penutupan = nullptr;
     QPushButton* bt_hitung_bunga = nullptr;
