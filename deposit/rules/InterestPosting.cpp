@@ -104,23 +104,8 @@ InterestBuild BuildInterestRows(const InterestPosting& p, const PostingSetup& s,
         rows.journals.push_back(j);
     }
 
-    if (!toPrincipal && !p.norek_tabungan.trimmed().isEmpty()) {
-        SavingsRow t;
-        t.tabtrans_id = nextId();
-        t.tgl_trans = p.tgl_trans;
-        t.no_rekening = p.norek_tabungan.trimmed();
-        t.my_kode_trans = 100;
-        t.kode_trans = QStringLiteral("120");
-        t.pokok = p.total;
-        t.keterangan = p.keterangan;
-        t.verifikasi = verifikasi;
-        t.userid = p.userid;
-        t.trans_id_source = source;
-        t.tob = p.tob;
-        t.kode_kantor = p.kode_kantor;
-        t.kuitansi = p.kuitansi;
-        rows.savings = t;
-    }
+    if (!toPrincipal && !p.norek_tabungan.trimmed().isEmpty())
+        rows.savings = SavingsLeg(p, nextId(), true, p.total, verifikasi, source);
 
     // Across branches the user's branch (or the savings account's) moves
     // the money against the deposit branch's inter-office account, whatever

@@ -146,23 +146,8 @@ PrincipalBuild BuildPrincipalRows(const PrincipalPosting& p, const PostingSetup&
 
     // 4. The savings row: money into savings on a withdrawal, out of it on a
     //    placement.
-    if (!p.norek_tabungan.trimmed().isEmpty()) {
-        SavingsRow t;
-        t.tabtrans_id = nextId();
-        t.tgl_trans = p.tgl_trans;
-        t.no_rekening = p.norek_tabungan.trimmed();
-        t.my_kode_trans = withdrawal ? 100 : 200;
-        t.kode_trans = withdrawal ? QStringLiteral("120") : QStringLiteral("220");
-        t.pokok = total;
-        t.keterangan = p.keterangan;
-        t.verifikasi = verifikasi;
-        t.userid = p.userid;
-        t.trans_id_source = source;
-        t.tob = p.tob;
-        t.kode_kantor = p.kode_kantor;
-        t.kuitansi = p.kuitansi;
-        rows.savings = t;
-    }
+    if (!p.norek_tabungan.trimmed().isEmpty())
+        rows.savings = SavingsLeg(p, nextId(), withdrawal, total, verifikasi, source);
 
     // 5. The inter-office journal, whatever the verification.
     if (depositElsewhere || savingsElsewhere) {
