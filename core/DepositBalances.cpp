@@ -4,34 +4,40 @@
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 
-QString DepositBalanceStatement(const QString& no_rekening, const QDate& businessDate)
+QString DepositBalancesStatement(const QString& accountsCondition, const QDate& businessDate)
 {
     const QDate first(businessDate.year(), businessDate.month(), 1);
     const QDate last(businessDate.year(), businessDate.month(), businessDate.daysInMonth());
-    const QString account = QuotedStr(no_rekening);
-    // r: each row with its sign and whether it lies in the business month;
-    // t: the sums. A closed account (principal 0 and at least one row) keeps
-    // no negative interest or tax of the month.
+    // r: each row of the chosen accounts with its sign and whether it lies
+    // in the business month; t: the sums per account (none for an account
+    // without rows). A closed account (principal 0 and at least one row)
+    // keeps no negative interest or tax of the month.
     return QStringLiteral(
-               "UPDATE %1.deposito d CROSS JOIN ("
-               "SELECT COUNT(*) AS n, COALESCE(SUM(s * COALESCE(pokok_trans, 0)), 0) AS pokok, "
+               "UPDATE %1.deposito d LEFT JOIN ("
+               "SELECT no_rekening, COUNT(*) AS n, COALESCE(SUM(s * COALESCE(pokok_trans, 0)), 0) AS pokok, "
                "COALESCE(SUM(IF(bln, s * COALESCE(bunga_trans, 0), 0)), 0) AS bunga, "
                "COALESCE(SUM(IF(bln, s * COALESCE(pajak_trans, 0), 0)), 0) AS pajak, "
                "COALESCE(SUM(s * COALESCE(titipan_trans, 0)), 0) AS titipan, "
                "COALESCE(SUM(s * COALESCE(titipan_pokok_trans, 0)), 0) AS titipan_pokok, "
                "COALESCE(SUM(s * COALESCE(titipan_pajak_trans, 0)), 0) AS titipan_pajak, "
                "COALESCE(SUM(IF(bln, s * COALESCE(bunga_trans_bmhd, 0), 0)), 0) AS bmhd "
-               "FROM (SELECT CASE FLOOR(my_kode_trans / 100) WHEN 1 THEN 1 WHEN 2 THEN -1 ELSE 0 END AS s, "
-               "tgl_trans BETWEEN %3 AND %4 AS bln, pokok_trans, bunga_trans, pajak_trans, titipan_trans, "
-               "titipan_pokok_trans, titipan_pajak_trans, bunga_trans_bmhd "
-               "FROM %1.deptrans WHERE no_rekening = %2) r) t "
-               "SET d.saldo_akhir_pokok = t.pokok, d.status_aktif = IF(t.pokok = 0 AND t.n > 0, 3, 1), "
-               "d.saldo_akhir_bunga = IF(t.pokok = 0 AND t.n > 0 AND t.bunga < 0, 0, t.bunga), "
-               "d.saldo_akhir_pajak = IF(t.pokok = 0 AND t.n > 0 AND t.pajak < 0, 0, t.pajak), "
-               "d.saldo_akhir_titipan = t.titipan, d.saldo_akhir_titipan_pokok = t.titipan_pokok, "
-               "d.saldo_akhir_titipan_pajak = t.titipan_pajak, d.saldo_akhir_bunga_bmhd = t.bmhd "
-               "WHERE d.no_rekening = %2")
-        .arg(DbName, account, SqlDate(first), SqlDate(last));
+               "FROM (SELECT x.no_rekening, CASE FLOOR(x.my_kode_trans / 100) WHEN 1 THEN 1 WHEN 2 THEN -1 ELSE 0 END AS s, "
+               "x.tgl_trans BETWEEN %3 AND %4 AS bln, x.pokok_trans, x.bunga_trans, x.pajak_trans, x.titipan_trans, "
+               "x.titipan_pokok_trans, x.titipan_pajak_trans, x.bunga_trans_bmhd "
+               "FROM %1.deptrans x JOIN %1.deposito d ON d.no_rekening = x.no_rekening WHERE %2) r "
+               "GROUP BY no_rekening) t ON t.no_rekening = d.no_rekening "
+               "SET d.saldo_akhir_pokok = COALESCE(t.pokok, 0), d.status_aktif = IF(COALESCE(t.pokok, 0) = 0 AND t.n > 0, 3, 1), "
+               "d.saldo_akhir_bunga = IF(COALESCE(t.pokok, 0) = 0 AND t.n > 0 AND t.bunga < 0, 0, COALESCE(t.bunga, 0)), "
+               "d.saldo_akhir_pajak = IF(COALESCE(t.pokok, 0) = 0 AND t.n > 0 AND t.pajak < 0, 0, COALESCE(t.pajak, 0)), "
+               "d.saldo_akhir_titipan = COALESCE(t.titipan, 0), d.saldo_akhir_titipan_pokok = COALESCE(t.titipan_pokok, 0), "
+               "d.saldo_akhir_titipan_pajak = COALESCE(t.titipan_pajak, 0), d.saldo_akhir_bunga_bmhd = COALESCE(t.bmhd, 0) "
+               "WHERE %2")
+        .arg(DbName, accountsCondition, SqlDate(first), SqlDate(last));
+}
+
+QString DepositBalanceStatement(const QString& no_rekening, const QDate& businessDate)
+{
+    return DepositBalancesStatement(QStringLiteral("d.no_rekening = ") + QuotedStr(no_rekening), businessDate);
 }
 
 bool RecalcDepositBalance(const QString& no_rekening) { return RunSQL(DepositBalanceStatement(no_rekening, SystemDate)); }

@@ -21,6 +21,10 @@
 // One statement, so the columns never disagree with each other; a save that
 // writes rows appends it to its own script.
 QString DepositBalanceStatement(const QString& no_rekening, const QDate& businessDate);
+// The same for every account that `accountsCondition` (an SQL condition on
+// deposito under the alias d, built by the caller from fixed text and
+// quoted values) selects, in one statement: a run over a branch.
+QString DepositBalancesStatement(const QString& accountsCondition, const QDate& businessDate);
 
 // Runs DepositBalanceStatement for the business date SystemDate. False when
 // the server refused it (logged in wuxo_logbin).

@@ -183,3 +183,19 @@ bool SaveScriptWithRetry(const QStringList& script, const QString& formName, con
         purgeOldSaveTokens(con);
     return committed;
 }
+
+bool CommitScriptOnce(zdb::SqlConnection& connection, const QStringList& script, QString& error)
+{
+    SaveRun run(connection);
+    run.token = newSaveToken();
+    run.joined = connection.inTransaction();
+    run.batch = QStringLiteral("INSERT INTO %1 (token) VALUES ('%2');\r\n").arg(saveTokenTable(), run.token)
+        + script.join(QStringLiteral("\r\n"));
+    const SaveAttempt a = attemptSave(run);
+    if (!a.committed) {
+        error = run.error;
+        if (connection.inTransaction())
+            connection.rollback();
+    }
+    return a.committed;
+}

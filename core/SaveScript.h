@@ -60,3 +60,12 @@ QStringList NewScript();
 // itself is lost (with the connection), the routine reports the failure
 // without asking to retry, since the script alone must not be saved.
 bool SaveScriptWithRetry(const QStringList& script, const QString& formName, const SaveOptions& options = {});
+
+// The end of a long run that holds its own transaction open on a connection
+// of its own (a worker thread's): runs `script` as the last part of that
+// transaction and commits both, exactly once, as SaveScriptWithRetry does:
+// after a lost connection the save's token tells whether the commit landed.
+// No question and no retry: true when committed; otherwise false with the
+// server's message in `error`, and nothing of the run remains.
+namespace zdb { class SqlConnection; }
+bool CommitScriptOnce(zdb::SqlConnection& connection, const QStringList& script, QString& error);

@@ -3,9 +3,16 @@
 #include "core/DateUtils.h"
 #include "core/MenuCommands.h"
 #include "core/WuxosoftVAR.h"
+#include "deposit/BatalTransaksiDeposito.h"
+#include "deposit/BrowseTransaksiDeposito.h"
+#include "deposit/BungaDeposito.h"
 #include "deposit/DefinisiProdukDeposito.h"
+#include "deposit/LaporanBMHDDeposito.h"
 #include "deposit/MasterDataDeposito.h"
+#include "deposit/TransaksiDepositoBunga.h"
+#include "deposit/TransaksiDepositoBungaPokok.h"
 #include "deposit/TransaksiDepositoPokok.h"
+#include "deposit/TransaksiPerpanjanganDeposito2.h"
 
 namespace {
 
@@ -53,4 +60,11 @@ void RegisterDepositMenuCommands()
     RegisterMenuCommand(masterCommand("Mfr_MasterDataDepositoPreviewOnly", MasterMode::PreviewOnly));
     RegisterMenuCommand(masterCommand("Mfr_VerifikasiDataDeposito", MasterMode::Verification));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiDepositoPokok>("Mfr_TransaksiDepositoPokok"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiDepositoBunga>("Mfr_TransaksiDepositoBunga"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiDepositoBungaPokok>("Mfr_TransaksiDepositoBungaPokok"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiPerpanjanganDeposito2>("Mfr_TransaksiPerpanjanganDeposito2"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiDeposito>("Mfr_BrowseTransaksiDeposito"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BatalTransaksiDeposito>("Mfr_BatalTransaksiDeposito"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BungaDeposito>("Mfr_BungaDeposito"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_LaporanBMHDDeposito>("Mfr_LaporanBMHDDeposito"));
 }

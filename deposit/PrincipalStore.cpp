@@ -10,6 +10,8 @@
 #include "core/pickers/GridSettings.h"
 #include "savings/TellerStore.h"
 
+#include <functional>
+
 namespace deposit {
 
 using namespace rules;
@@ -19,26 +21,34 @@ namespace {
 QString text(const QString& value) { return QuotedStr(value); }
 QString money(Amount a) { return a.toSql(2); }
 QString rate(Amount a) { return a.toSql(4); }
+QString nullableText(const QString& value) { return value.isEmpty() ? QStringLiteral("NULL") : text(value); }
 
-QString deptransStatement(const DeptransRow& r)
+QString branchOf(const QString& office) { return GetBranchOfOffice(office).trimmed(); }
+
+}  // namespace
+
+QString DeptransStatement(const DeptransRow& r)
 {
     return QStringLiteral(
                "INSERT INTO %1.deptrans (deptrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, pokok_trans, bunga_trans, "
                "pajak_trans, suku_bunga_break, bunga_break, pajak_break, adm_trans, keterangan, verifikasi, userid, kode_trans, tob, "
                "norek_tabungan, kode_perk_ob, kode_kantor, otorisasi, counter_sign, reverse_rrp, sisa_pajak, sisa_bunga, "
-               "sisa_bunga_bmhd, bunga_trans_bmhd, jam, ip_add) VALUES (")
+               "sisa_bunga_bmhd, bunga_trans_bmhd, jam, ip_add, modul_id_source, trans_id_source, posted_to_gl) VALUES (")
                .arg(DbName)
         + QStringList{QString::number(r.deptrans_id), SqlDate(r.tgl_trans), text(r.no_rekening), QString::number(r.my_kode_trans),
                       text(r.kuitansi), money(r.pokok_trans), money(r.bunga_trans), money(r.pajak_trans), rate(r.suku_bunga_break),
                       money(r.bunga_break), money(r.pajak_break), money(r.adm_trans), text(r.keterangan), text(r.verifikasi),
                       text(r.userid), text(r.kode_trans), text(r.tob), text(r.norek_tabungan), text(r.kode_perk_ob),
                       text(r.kode_kantor), text(r.otorisasi), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                      QStringLiteral("0"), QStringLiteral("0"), money(r.bunga_trans_bmhd), text(r.jam), text(r.ip_add)}
+                      QStringLiteral("0"), QStringLiteral("0"), money(r.bunga_trans_bmhd), nullableText(r.jam), text(r.ip_add),
+                      nullableText(r.modul_id_source),
+                      r.trans_id_source ? QString::number(r.trans_id_source) : QStringLiteral("NULL"),
+                      QString::number(r.posted_to_gl)}
               .join(QStringLiteral(", "))
         + QStringLiteral(");");
 }
 
-QStringList journalStatements(const JournalRow& j)
+QStringList JournalStatements(const JournalRow& j)
 {
     QStringList out;
     out << QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, "
@@ -57,7 +67,7 @@ QStringList journalStatements(const JournalRow& j)
     return out;
 }
 
-QString feeStatement(const FeeRow& f)
+QString FeeStatement(const FeeRow& f)
 {
     return QStringLiteral("INSERT INTO %1.`dep_accru_fee` (`tgl_trans`, `tgl_mulai`, `jkw`, `tgl_jt`, `no_rekening`, `kode_kantor`, "
                           "`my_kode_trans`, `fee_dep`, `fee_saldo`, `trans_id_source`, `userid`, `keterangan`) VALUES (")
@@ -68,10 +78,6 @@ QString feeStatement(const FeeRow& f)
               .join(QStringLiteral(", "))
         + QStringLiteral(");");
 }
-
-QString branchOf(const QString& office) { return GetBranchOfOffice(office).trimmed(); }
-
-}  // namespace
 
 QString DepositInterOfficeAccount(const QString& branch)
 {
@@ -89,20 +95,38 @@ Amount MonthBmhd(const QString& no_rekening, const QDate& date)
             .arg(DbName, QuotedStr(no_rekening), SqlDate(first), SqlDate(last))));
 }
 
-QVector<qint64> TakeIds(int count)
+QVector<qint64> TakeIds(zdb::SqlConnection& connection, int count)
 {
-    zdb::SqlQuery q(MainConnection(), StatementPrefix()
-                                          + QStringLiteral("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
-                                                           "SELECT %1.get_next_id() AS id FROM n")
-                                                .arg(DbName, QString::number(count)));
-    q.openOrThrow();
     QVector<qint64> ids;
+    if (count <= 0)
+        return ids;
+    ids.reserve(count);
+    // One round trip however many: the server's sequence table of `count`
+    // rows, each drawing its number (a recursive row source would stop at
+    // the server's recursion depth, 1000 rows by default).
+    zdb::SqlQuery q(&connection, StatementPrefix()
+                                     + QStringLiteral("SELECT %1.get_next_id() AS id FROM %1.seq_1_to_%2")
+                                           .arg(DbName, QString::number(count)));
+    q.openOrThrow();
     for (int r = 0; r < q.rowCount(); ++r)
         ids << q.value(r, 0).toLongLong();
+    if (ids.size() != count)
+        throw zdb::DbError(QStringLiteral("get_next_id(): %1 of %2 identifiers").arg(ids.size()).arg(count));
     return ids;
 }
 
-PostingSetup LookupPostingSetup(const PrincipalPosting& p, const QString& tellerCash)
+QVector<qint64> TakeIds(int count) { return TakeIds(*MainConnection(), count); }
+
+IdSupply::IdSupply(QVector<qint64> ids) : ids_(std::move(ids)) {}
+
+qint64 IdSupply::operator()()
+{
+    if (used_ >= ids_.size())
+        throw zdb::DbError(QStringLiteral("get_next_id(): too few identifiers"));
+    return ids_[used_++];
+}
+
+PostingSetup LookupPostingAccounts(const PostingParties& p)
 {
     PostingSetup s;
     zdb::SqlQuery d(MainConnection(), StatementPrefix()
@@ -133,7 +157,8 @@ PostingSetup LookupPostingSetup(const PrincipalPosting& p, const QString& teller
     s.biayaTransaksi = t("kode_perk_biaya_transaksi");
     s.biayaInsentif = t("kode_perk_biaya_insentif");
     switch (CounterOf(p.kode_trans)) {
-    case Counter::Cash: s.counter = tellerCash.trimmed(); break;
+    case Counter::Cash: s.counter = p.tellerCash.trimmed(); break;
+    case Counter::Principal: s.counter = s.principal; break;
     case Counter::Savings:
         s.counter = GetSQLValue(QStringLiteral("SELECT i.kode_perk_hutang_pokok FROM %1.tabung t JOIN %1.tab_integrasi i "
                                                "ON i.kode_integrasi = t.kode_integrasi WHERE t.no_rekening = %2")
@@ -143,7 +168,7 @@ PostingSetup LookupPostingSetup(const PrincipalPosting& p, const QString& teller
     default: s.counter = p.kode_perk_ob.trimmed(); break;
     }
     s.depositBranch = branchOf(s.depositOffice);
-    s.userOfficeBranch = branchOf(p.kode_kantor);
+    s.userOfficeBranch = branchOf(p.userOffice);
     s.userBranch = branchOf(s.userOfficeBranch);
     if (!p.norek_tabungan.trimmed().isEmpty())
         s.savingsBranch = branchOf(LookupText(DbName + QStringLiteral(".tabung"), QStringLiteral("no_rekening"),
@@ -154,6 +179,12 @@ PostingSetup LookupPostingSetup(const PrincipalPosting& p, const QString& teller
         if (!s.savingsBranch.isEmpty())
             s.akaSavings = DepositInterOfficeAccount(s.savingsBranch);
     }
+    return s;
+}
+
+PostingSetup LookupPostingSetup(const PrincipalPosting& p, const QString& tellerCash)
+{
+    PostingSetup s = LookupPostingAccounts({p.kode_trans, p.no_rekening, p.norek_tabungan, p.kode_perk_ob, p.kode_kantor, tellerCash});
     if (p.amounts.bunga > Amount() && p.accrual)
         s.bmhd = MonthBmhd(p.no_rekening, p.tgl_trans);
     if (IsPlacementCode(p.kode_trans) && s.feeTotal > Amount())
@@ -193,21 +224,21 @@ QStringList PrincipalRowStatements(const PrincipalRows& rows)
 {
     QStringList out;
     if (rows.reversal) {
-        out << deptransStatement(*rows.reversal);
+        out << DeptransStatement(*rows.reversal);
         out << QStringLiteral("CALL %1.sp_reverse_bmhd_rekening(%2);").arg(DbName, QString::number(rows.reversal->deptrans_id));
     }
-    out << deptransStatement(rows.main);
+    out << DeptransStatement(rows.main);
     // The main journal (written for a verified posting) comes before the
     // savings row, the inter-office journal after it.
     size_t next = 0;
     if (!rows.journals.empty() && rows.main.verifikasi == u"1")
-        out << journalStatements(rows.journals[next++]);
+        out << JournalStatements(rows.journals[next++]);
     if (rows.savings)
         out << SavingsLegStatements(*rows.savings, rows.main.jam, rows.main.ip_add);
     for (; next < rows.journals.size(); ++next)
-        out << journalStatements(rows.journals[next]);
+        out << JournalStatements(rows.journals[next]);
     if (rows.fee)
-        out << feeStatement(*rows.fee);
+        out << FeeStatement(*rows.fee);
     return out;
 }
 
@@ -231,13 +262,8 @@ PrincipalScript BuildPrincipalScript(const PrincipalPosting& p, const QString& t
 {
     PrincipalScript out;
     const PostingSetup setup = LookupPostingSetup(p, tellerCash);
-    const QVector<qint64> ids = TakeIds(MaxIdsPerPosting);
-    int used = 0;
-    const PrincipalBuild built = BuildPrincipalRows(p, setup, [&]() -> qint64 {
-        if (used >= ids.size())
-            throw zdb::DbError(QStringLiteral("get_next_id(): too few identifiers"));
-        return ids[used++];
-    });
+    IdSupply ids(TakeIds(MaxIdsPerPosting));
+    const PrincipalBuild built = BuildPrincipalRows(p, setup, std::ref(ids));
     if (built.refusal) {
         out.refusal = built.refusal;
         return out;

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVector>
 
+namespace zdb { class SqlConnection; }
+
 namespace deposit {
 
 // "KODE_PERK_AKA_" + branch, default "21201" (stored when missing).
@@ -21,13 +23,49 @@ QString DepositInterOfficeAccount(const QString& branch);
 Amount MonthBmhd(const QString& no_rekening, const QDate& date);
 
 // New identifiers from get_next_id(), taken in one round trip before the
-// save's transaction. Raises zdb::DbError.
-QVector<qint64> TakeIds(int count);
-
-// What the posting of `p` needs from the database. `tellerCash` is the
-// teller's cash account (the counter account of codes 100 and 200). Raises
+// save's transaction (on the main connection, or on the one given). Raises
 // zdb::DbError.
+QVector<qint64> TakeIds(int count);
+QVector<qint64> TakeIds(zdb::SqlConnection& connection, int count);
+
+// Hands out identifiers taken beforehand, one per call, to a builder;
+// raises zdb::DbError when they run out.
+class IdSupply {
+public:
+    explicit IdSupply(QVector<qint64> ids);
+    qint64 operator()();
+
+private:
+    QVector<qint64> ids_;
+    int used_ = 0;
+};
+
+// Who a posting involves: its code, the deposit, the savings account or GL
+// account given, the office of the user who posts, and his cash account
+// (the counter account of the cash codes).
+struct PostingParties {
+    QString kode_trans;
+    QString no_rekening;
+    QString norek_tabungan;
+    QString kode_perk_ob;
+    QString userOffice;
+    QString tellerCash;
+};
+// The deposit's dates and fees, the GL accounts of every role, the counter
+// account of the code, the branches and their inter-office accounts.
+// Raises zdb::DbError.
+rules::PostingSetup LookupPostingAccounts(const PostingParties& p);
+
+// What the posting of `p` needs from the database: the accounts, the
+// month's accrued interest payable in use (B) and whether the deposit's fee
+// row exists. `tellerCash` is the teller's cash account (the counter
+// account of codes 100 and 200). Raises zdb::DbError.
 rules::PostingSetup LookupPostingSetup(const rules::PrincipalPosting& p, const QString& tellerCash);
+
+// The statements of single rows and journals.
+QString DeptransStatement(const rules::DeptransRow& r);
+QStringList JournalStatements(const rules::JournalRow& j);
+QString FeeStatement(const rules::FeeRow& f);
 
 // The statements that write the rows, in the order of the posting.
 QStringList PrincipalRowStatements(const rules::PrincipalRows& rows);

@@ -7,9 +7,7 @@
 #include "core/Guards.h"
 #include "core/LoanBalances.h"
 #include "core/Messages.h"
-#include "core/NumberTemplates.h"
 #include "core/ParamTable.h"
-#include "core/PreviewKTPTTD.h"
 #include "core/ReportParams.h"
 #include "core/SaveScript.h"
 #include "core/DefinitionForms.h"
@@ -18,12 +16,11 @@
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/DaftarDeposito.h"
-#include "core/pickers/DaftarPerkiraan.h"
-#include "core/pickers/DaftarTabungan.h"
 #include "core/pickers/GridSettings.h"
 #include "customer/EntryWidgets.h"
 #include "deposit/AmountFields.h"
 #include "deposit/PrincipalStore.h"
+#include "deposit/TellerSteps.h"
 #include "security/Otorisasi.h"
 
 #include <QApplication>
@@ -37,99 +34,26 @@ using namespace deposit;
 namespace {
 
 const QString kPrincipalFormName = QStringLiteral("fr_TransaksiDepositoPokok");
-const QString kApplicationTitle = QStringLiteral("Zentara Online");
-
-
-QDoubleSpinBox* readOnlyAmount(QWidget* parent, const char* name, const QString& hint = {})
-{
-    QDoubleSpinBox* n = entryui::Number(parent, name, 2, hint);
-    n->setReadOnly(true);
-    n->setMinimumWidth(150);
-    return n;
-}
-
-QLineEdit* readOnlyText(QWidget* parent, const char* name)
-{
-    QLineEdit* e = entryui::Edit(parent, name);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
-void row(QGridLayout* grid, int r, const QString& caption, std::initializer_list<QWidget*> controls, int column = 0)
-{
-    grid->addWidget(new QLabel(caption, grid->parentWidget()), r, column);
-    auto* box = new QHBoxLayout;
-    box->setSpacing(3);
-    for (QWidget* w : controls)
-        box->addWidget(w, qobject_cast<QLineEdit*>(w) ? 1 : 0);
-    grid->addLayout(box, r, column + 1);
-}
-
 // "#,#0.00" as the request and the validation line write amounts.
 QString display(Amount a) { return a.toDisplay(2); }
 
 }  // namespace
 
 Tfr_TransaksiDepositoPokok::Tfr_TransaksiDepositoPokok(QWidget* parent)
-    : Tfr_template(parent), MyQDepKodeTransaksi(MainConnection())
+    : DepositTellerScreen(parent, kPrincipalFormName, QStringLiteral("Transaksi Deposito Pokok"))
 {
-    setObjectName(kPrincipalFormName);
-    setWindowTitle(QStringLiteral("Transaksi Deposito Pokok"));
     fr_TransaksiDepositoPokok = this;
-    MyQDepKodeTransaksi.setObjectName(QStringLiteral("MyQDepKodeTransaksi"));
-    MyQDepKodeTransaksi.setSql(QStringLiteral("SELECT kode_trans, CONCAT(kode_trans,' - ',deskripsi_trans) AS nm_trans, tob "
-                                              "FROM %1.dep_kode_trans &WHERE &ORDER")
-                                   .arg(DbName));
     buildControls();
     FormCreate();
 }
 
 void Tfr_TransaksiDepositoPokok::buildControls()
 {
-    grp_jenis_transaksi = new QGroupBox(QStringLiteral("Jenis Transaksi"), this);
-    grp_jenis_transaksi->setObjectName(QStringLiteral("grp_jenis_transaksi"));
-    cb_kode_transaksi = entryui::Lookup(grp_jenis_transaksi, "cb_kode_transaksi", QStringLiteral("Jenis Transaksi"), true);
-    auto* g0 = new QHBoxLayout(grp_jenis_transaksi);
-    g0->addWidget(cb_kode_transaksi, 1);
-
-    grp_data_rekening = new QGroupBox(QStringLiteral("Data Rekening"), this);
-    grp_data_rekening->setObjectName(QStringLiteral("grp_data_rekening"));
-    QWidget* p = grp_data_rekening;
-    no_rekening = entryui::Edit(p, "no_rekening", QStringLiteral("No Rekening"), true);
-    bt_search_rek_deposito = entryui::PickButton(p, "bt_search_rek_deposito");
-    nm_produk = readOnlyText(p, "nm_produk");
-    jml_suku_bunga = readOnlyAmount(p, "jml_suku_bunga");
-    jml_suku_bunga->setSuffix(QStringLiteral(" %"));
-    nasabah_id = readOnlyText(p, "nasabah_id");
-    nm_nasabah = readOnlyText(p, "nm_nasabah");
-    alamat_nasabah = readOnlyText(p, "alamat_nasabah");
-    bt_foto_ttd = entryui::Button(p, "bt_foto_ttd", QStringLiteral("Photo dan TTD"));
-    tgl_register = entryui::DateBox(p, "tgl_register");
-    tgl_jt_tempo = entryui::DateBox(p, "tgl_jt_tempo");
-    tgl_register->setEnabled(false);
-    tgl_jt_tempo->setEnabled(false);
-    No_bilyet = readOnlyText(p, "No_bilyet");
-    jml_nominal = readOnlyAmount(p, "jml_nominal");
-    jml_bunga = readOnlyAmount(p, "jml_bunga");
-    jml_pajak = readOnlyAmount(p, "jml_pajak");
-    auto* g1 = new QGridLayout(p);
-    row(g1, 0, QStringLiteral("No. Rekening"), {no_rekening, bt_search_rek_deposito});
-    row(g1, 1, QStringLiteral("Produk"), {nm_produk});
-    row(g1, 2, QStringLiteral("Suku Bunga"), {jml_suku_bunga});
-    row(g1, 3, QStringLiteral("Nasabah"), {nasabah_id, nm_nasabah});
-    row(g1, 4, QStringLiteral("Alamat"), {alamat_nasabah, bt_foto_ttd});
-    row(g1, 5, QStringLiteral("Tgl Register"), {tgl_register});
-    row(g1, 6, QStringLiteral("Tgl Jt. Tempo"), {tgl_jt_tempo});
-    row(g1, 7, QStringLiteral("No. Bilyet"), {No_bilyet});
-    row(g1, 8, QStringLiteral("Nominal"), {jml_nominal});
-    row(g1, 9, QStringLiteral("Bunga"), {jml_bunga});
-    row(g1, 10, QStringLiteral("Pajak"), {jml_pajak});
-    g1->setRowStretch(11, 1);
+    buildDepositBoxes();
 
     grp_data_transaksi = new QGroupBox(QStringLiteral("Data Transaksi"), this);
     grp_data_transaksi->setObjectName(QStringLiteral("grp_data_transaksi"));
-    p = grp_data_transaksi;
+    QWidget* p = grp_data_transaksi;
     tgl_transaksi = entryui::DateBox(p, "tgl_transaksi");
     no_kwitansi = entryui::Edit(p, "no_kwitansi", QStringLiteral("No. Kwitansi"));
     jml_setoran = entryui::Number(p, "jml_setoran", 2, QStringLiteral("Jumlah Setoran"));
@@ -140,10 +64,10 @@ void Tfr_TransaksiDepositoPokok::buildControls()
     jml_bunga_break->setSuffix(QStringLiteral(" %"));
     label_bunga_break = new QLabel(QStringLiteral("Bunga Break"), p);
     label_bunga_break->setObjectName(QStringLiteral("label_bunga_break"));
-    bunga_break = readOnlyAmount(p, "bunga_break");
+    bunga_break = ReadOnlyAmount(p, "bunga_break");
     label_pajak_break = new QLabel(QStringLiteral("Pajak Break"), p);
     label_pajak_break->setObjectName(QStringLiteral("label_pajak_break"));
-    pajak_break = readOnlyAmount(p, "pajak_break");
+    pajak_break = ReadOnlyAmount(p, "pajak_break");
     jml_hari = new QSpinBox(p);
     jml_hari->setObjectName(QStringLiteral("jml_hari"));
     jml_hari->setReadOnly(true);
@@ -154,64 +78,33 @@ void Tfr_TransaksiDepositoPokok::buildControls()
     bt_break->hide();
     bt_add_bunga->hide();
     keterangan = entryui::Memo(p, "keterangan", QStringLiteral("Keterangan"));
-    jml_total_terima = readOnlyAmount(p, "jml_total_terima", QStringLiteral("Total"));
+    jml_total_terima = ReadOnlyAmount(p, "jml_total_terima", QStringLiteral("Total"));
     setTag(jml_total_terima, 1);
-    jml_saldo_transaksi = readOnlyAmount(p, "jml_saldo_transaksi");
+    jml_saldo_transaksi = ReadOnlyAmount(p, "jml_saldo_transaksi");
     Check_Bunga_Normal = entryui::Check(p, "Check_Bunga_Normal", QStringLiteral("Bunga Normal"));
     Check_Bunga_Normal->setEnabled(false);
     for (QDoubleSpinBox* n : {jml_setoran, jml_penarikan, jml_adm_penutupan, jml_bunga_break})
         n->setMinimumWidth(150);
     auto* g2 = new QGridLayout(p);
-    row(g2, 0, QStringLiteral("Tgl Transaksi"), {tgl_transaksi});
-    row(g2, 1, QStringLiteral("No. Kwitansi"), {no_kwitansi});
-    row(g2, 2, QStringLiteral("Jumlah Setoran"), {jml_setoran});
-    row(g2, 3, QStringLiteral("Jumlah Penarikan"), {jml_penarikan});
-    row(g2, 4, QStringLiteral("Jumlah Adm"), {jml_adm_penutupan});
-    row(g2, 5, QStringLiteral("Bunga Break"), {jml_bunga_break, Check_Bunga_Normal});
+    FormRow(g2, 0, QStringLiteral("Tgl Transaksi"), {tgl_transaksi});
+    FormRow(g2, 1, QStringLiteral("No. Kwitansi"), {no_kwitansi});
+    FormRow(g2, 2, QStringLiteral("Jumlah Setoran"), {jml_setoran});
+    FormRow(g2, 3, QStringLiteral("Jumlah Penarikan"), {jml_penarikan});
+    FormRow(g2, 4, QStringLiteral("Jumlah Adm"), {jml_adm_penutupan});
+    FormRow(g2, 5, QStringLiteral("Bunga Break"), {jml_bunga_break, Check_Bunga_Normal});
     g2->addWidget(label_bunga_break, 6, 0);
     g2->addWidget(bunga_break, 6, 1);
     g2->addWidget(label_pajak_break, 7, 0);
     g2->addWidget(pajak_break, 7, 1);
-    row(g2, 8, QStringLiteral("Jumlah Hari"), {jml_hari});
-    row(g2, 9, QStringLiteral("Keterangan"), {keterangan});
-    row(g2, 10, QStringLiteral("Total"), {jml_total_terima});
-    row(g2, 11, QStringLiteral("Saldo Setelah Transaksi"), {jml_saldo_transaksi});
+    FormRow(g2, 8, QStringLiteral("Jumlah Hari"), {jml_hari});
+    FormRow(g2, 9, QStringLiteral("Keterangan"), {keterangan});
+    FormRow(g2, 10, QStringLiteral("Total"), {jml_total_terima});
+    FormRow(g2, 11, QStringLiteral("Saldo Setelah Transaksi"), {jml_saldo_transaksi});
 
-    pn_rek_tab = new QWidget(this);
-    pn_rek_tab->setObjectName(QStringLiteral("pn_rek_tab"));
-    grp_rek_tujuan = new QGroupBox(QStringLiteral("OB Ke Rekening Tabungan"), pn_rek_tab);
-    grp_rek_tujuan->setObjectName(QStringLiteral("grp_rek_tujuan"));
-    no_rek_sumber_tujuan = entryui::Edit(grp_rek_tujuan, "no_rek_sumber_tujuan", QStringLiteral("No Rekening Tabungan"));
-    bt_search_rek_sumber_tujuan = entryui::PickButton(grp_rek_tujuan, "bt_search_rek_sumber_tujuan");
-    nm_rek_sumber_tujuan = readOnlyText(grp_rek_tujuan, "nm_rek_sumber_tujuan");
-    lbl22 = new QLabel(QStringLiteral("Saldo Simpanan"), grp_rek_tujuan);
-    lbl22->setObjectName(QStringLiteral("lbl22"));
-    jml_saldo_simpanan = readOnlyAmount(grp_rek_tujuan, "jml_saldo_simpanan");
-    auto* g3 = new QHBoxLayout(grp_rek_tujuan);
-    g3->addWidget(no_rek_sumber_tujuan);
-    g3->addWidget(bt_search_rek_sumber_tujuan);
-    g3->addWidget(nm_rek_sumber_tujuan, 1);
-    g3->addWidget(lbl22);
-    g3->addWidget(jml_saldo_simpanan);
-    (new QVBoxLayout(pn_rek_tab))->addWidget(grp_rek_tujuan);
-
-    pn_COA = new QWidget(this);
-    pn_COA->setObjectName(QStringLiteral("pn_COA"));
-    grp_rek_coa = new QGroupBox(QStringLiteral("Kode Perkiraan (COA)"), pn_COA);
-    grp_rek_coa->setObjectName(QStringLiteral("grp_rek_coa"));
-    no_rek_coa = entryui::Edit(grp_rek_coa, "no_rek_coa", QStringLiteral("Kode Perkiraan"));
-    bt_search_rek_coa = entryui::PickButton(grp_rek_coa, "bt_search_rek_coa");
-    nm_rek_coa = readOnlyText(grp_rek_coa, "nm_rek_coa");
-    auto* g4 = new QHBoxLayout(grp_rek_coa);
-    g4->addWidget(no_rek_coa);
-    g4->addWidget(bt_search_rek_coa);
-    g4->addWidget(nm_rek_coa, 1);
-    (new QVBoxLayout(pn_COA))->addWidget(grp_rek_coa);
+    buildTransferBoxes();
 
     bt_reset = entryui::Button(this, "bt_reset", QStringLiteral("Reset Form"));
-    bt_validasi = entryui::Button(this, "bt_validasi", QStringLiteral("Validasi"));
     bt_save = entryui::Button(this, "bt_save", QStringLiteral("Simpan"));
-    bt_cancel = entryui::Button(this, "bt_cancel", QStringLiteral("Keluar"));
     for (QPushButton* b : {bt_reset, bt_validasi, bt_save, bt_cancel})
         b->setAutoDefault(false);
     auto* columns = new QHBoxLayout;
@@ -240,15 +133,9 @@ void Tfr_TransaksiDepositoPokok::buildControls()
     connect(bt_add_bunga, &QPushButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_add_bungaClick);
     OnExit(jml_bunga_break, [this] { jml_bunga_breakExit(); });
     connect(Check_Bunga_Normal, &QCheckBox::clicked, this, &Tfr_TransaksiDepositoPokok::Check_Bunga_NormalClick);
-    OnExit(no_rek_sumber_tujuan, [this] { no_rek_sumber_tujuanExit(); });
-    connect(bt_search_rek_sumber_tujuan, &QToolButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_search_rek_sumber_tujuanClick);
-    OnExit(no_rek_coa, [this] { no_rek_coaExit(); });
-    connect(bt_search_rek_coa, &QToolButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_search_rek_coaClick);
-    connect(bt_foto_ttd, &QPushButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_foto_ttdClick);
     connect(bt_reset, &QPushButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_resetClick);
     connect(bt_validasi, &QPushButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_validasiClick);
     connect(bt_save, &QPushButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_saveClick);
-    connect(bt_cancel, &QPushButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_cancelClick);
 }
 
 // ------------------------------------------------------------ creation, reset
@@ -258,22 +145,12 @@ void Tfr_TransaksiDepositoPokok::FormCreate()
     Tfr_template::FormCreate();
     if (!cb_kode_transaksi)
         return;  // the base constructor's run, before the controls exist
-    MyQDepKodeTransaksi.setMacro(QStringLiteral("WHERE"),
-                                 QStringLiteral("WHERE kode_trans IN ('100', '101', '102', '200', '201', '202')"));
-    MyQDepKodeTransaksi.setMacro(QStringLiteral("ORDER"), QStringLiteral("ORDER BY kode_trans"));
-    if (MyQDepKodeTransaksi.open()) {
-        cb_kode_transaksi->clear();
-        for (int r = 0; r < MyQDepKodeTransaksi.rowCount(); ++r)
-            cb_kode_transaksi->addItem(MyQDepKodeTransaksi.value(r, 1).toString(), MyQDepKodeTransaksi.value(r, 0).toString());
-    } else {
-        ShowMsg(2, MyQDepKodeTransaksi.errorText());
-    }
+    openCodes(QStringLiteral("WHERE kode_trans IN ('100', '101', '102', '200', '201', '202')"), QStringLiteral("100"));
     for (QWidget* g : std::initializer_list<QWidget*>{grp_jenis_transaksi, grp_data_rekening, grp_data_transaksi, grp_rek_tujuan,
                                                       grp_rek_coa})
         g->setEnabled(true);
     bt_validasi->setEnabled(false);
     bt_save->setEnabled(false);
-    entryui::SelectKey(cb_kode_transaksi, QStringLiteral("100"));
     for (QLineEdit* e : findChildren<QLineEdit*>())
         if (!e->parent() || !qobject_cast<QAbstractSpinBox*>(e->parent()))
             e->clear();
@@ -313,71 +190,18 @@ void Tfr_TransaksiDepositoPokok::FormActivate()
     cb_kode_transaksiClick();
 }
 
-QString Tfr_TransaksiDepositoPokok::kodeTransaksi() const { return entryui::KeyOf(cb_kode_transaksi); }
-
-QString Tfr_TransaksiDepositoPokok::codeText() const { return cb_kode_transaksi->currentText(); }
-
-QString Tfr_TransaksiDepositoPokok::codeTob() const
-{
-    for (int r = 0; r < MyQDepKodeTransaksi.rowCount(); ++r)
-        if (MyQDepKodeTransaksi.value(r, 0).toString() == kodeTransaksi())
-            return MyQDepKodeTransaksi.value(r, 2).toString().trimmed();
-    return QString();
-}
-
 bool Tfr_TransaksiDepositoPokok::placement() const { return rules::IsPlacementCode(kodeTransaksi()); }
 bool Tfr_TransaksiDepositoPokok::withdrawal() const { return rules::IsWithdrawalCode(kodeTransaksi()); }
 bool Tfr_TransaksiDepositoPokok::beforeMaturity() const { return rules::IsBreak(tgl_transaksi->date(), tgl_jt_tempo->date()); }
 
-void Tfr_TransaksiDepositoPokok::bt_cancelClick()
-{
-    if (FieldsEdited())
-        setTag(1);
-    reject();
-}
-
-void Tfr_TransaksiDepositoPokok::done(int result)
-{
-    if (!ConfirmDiscardChanges())
-        return;
-    Tfr_template::done(result);
-}
-
 // ------------------------------------------------------------ layout by code
 
-void Tfr_TransaksiDepositoPokok::proposeReceiptNumber()
-{
-    if (GetSetting(QStringLiteral("DEP"), QStringLiteral("DEP_CETAK_KUITANSI_KHUSUS"), QString()) != u"YA")
-        return;
-    QString numberTemplate = GetSetting(QStringLiteral("APP"), QStringLiteral("APP_TEMPLATE_NO_KUITANSI_DEPOSITO"), QString());
-    if (IsBlank(numberTemplate))
-        numberTemplate = QStringLiteral("###.[999999]");
-    // The receipt after the office's last one; only read, never reserved
-    // (a receipt number is not a key).
-    const QString expanded = ExpandTemplateTokens(numberTemplate, tgl_transaksi->date(), LoginKodeKantor.trimmed(), QString());
-    const RunningField field = FindRunningField(expanded);
-    if (!field.exists()) {
-        no_kwitansi->setText(expanded);
-        return;
-    }
-    zdb::SqlQuery q(MainConnection(), StatementPrefix()
-                                          + QStringLiteral("select SUBSTR(kuitansi, %2, %3) as hasil from %1.deptrans where "
-                                                           "modul_id_source is null and kuitansi like :pola order by kuitansi desc limit 1")
-                                                .arg(DbName, QString::number(field.position), QString::number(field.width)));
-    q.bindValue(QStringLiteral("pola"), RunningFieldPattern(field));
-    if (!q.open()) {
-        ShowMsg(2, q.errorText());
-        return;
-    }
-    const qint64 last = q.isEmpty() ? 0 : RunningPartValue(q.value(0, 0).toString());
-    no_kwitansi->setText(PutRunningNumber(expanded, field, last + 1));
-}
+void Tfr_TransaksiDepositoPokok::proposeReceiptNumber() { ProposeDepositReceipt(no_kwitansi, tgl_transaksi->date()); }
 
 void Tfr_TransaksiDepositoPokok::setDescription()
 {
-    const QString description = LookupText(DbName + QStringLiteral(".dep_kode_trans"), QStringLiteral("kode_trans"), kodeTransaksi(),
-                                           QStringLiteral("deskripsi_trans"));
-    keterangan->setPlainText(description + QStringLiteral(" an: ") + no_rekening->text().trimmed() + u' ' + nm_nasabah->text());
+    keterangan->setPlainText(DepositCodeDescription(kodeTransaksi()) + QStringLiteral(" an: ") + no_rekening->text().trimmed() + u' '
+                             + nm_nasabah->text());
 }
 
 void Tfr_TransaksiDepositoPokok::cb_kode_transaksiClick()
@@ -594,25 +418,9 @@ void Tfr_TransaksiDepositoPokok::bt_search_rek_depositoClick()
 
 void Tfr_TransaksiDepositoPokok::applyTransactionHours()
 {
-    // The closing time of the day against the form's transaction time (taken
-    // at creation, reset and each save); the save checks the server's clock
-    // again inside its transaction.
-    const QString branch = GetBranchOfOffice(LoginKodeKantor);
-    const bool saturday = tgl_transaksi->date().dayOfWeek() == Qt::Saturday;
-    const QString suffix = saturday ? QStringLiteral("_SABTU") : QString();
-    const QString on = GetParam(QStringLiteral("LOCK_JAM_TRANSAKSI") + suffix + branch, QStringLiteral("Y"));
-    if (on != u"Y") {
-        bt_save->setEnabled(true);
-        return;
-    }
-    const QTime closing = QTime::fromString(GetParam(QStringLiteral("LOCK_JAM_MULAI") + suffix + branch, QStringLiteral("18:00")).trimmed(),
-                                            QStringLiteral("H:mm"));
-    if (closing.isValid() && jam_ >= closing) {
-        bt_save->setEnabled(false);
-        ShowMsg(2, QStringLiteral("Maaf, Anda telah melewati batas waktu transaksi harian, Transaksi tidak dapat dilanjutkan...!"));
-        return;
-    }
-    bt_save->setEnabled(true);
+    // Against the form's transaction time (taken at creation, reset and each
+    // save).
+    bt_save->setEnabled(WithinClosingTime(tgl_transaksi->date(), jam_));
 }
 
 // ------------------------------------------------------------ interest
@@ -710,100 +518,6 @@ void Tfr_TransaksiDepositoPokok::jml_setoranChange()
 
 // ------------------------------------------------------------ savings and GL
 
-void Tfr_TransaksiDepositoPokok::no_rek_sumber_tujuanExit()
-{
-    const QString account = no_rek_sumber_tujuan->text().trimmed();
-    if (account.isEmpty())
-        return;
-    if (GetSQLValue(QStringLiteral("select count(*) as hasil from %1.tabung where no_rekening=%2").arg(DbName, QuotedStr(account)))
-        == QStringLiteral("0")) {
-        ShowMsg(2, QStringLiteral("No Rekening tersebut tidak ada"));
-        if (isVisible())
-            no_rek_sumber_tujuan->setFocus();
-        return;
-    }
-    const QString owner = LookupText(DbName + QStringLiteral(".tabung"), QStringLiteral("no_rekening"), account,
-                                     QStringLiteral("nasabah_id"));
-    nm_rek_sumber_tujuan->setText(LookupText(DbName + QStringLiteral(".nasabah"), QStringLiteral("nasabah_id"), owner,
-                                             QStringLiteral("nama_nasabah")));
-    SetAmount(jml_saldo_simpanan, Amount::fromText(LookupText(DbName + QStringLiteral(".tabung"), QStringLiteral("no_rekening"),
-                                                              account, QStringLiteral("saldo_akhir"))));
-}
-
-void Tfr_TransaksiDepositoPokok::bt_search_rek_sumber_tujuanClick()
-{
-    Tfr_DaftarTabungan picker(this);
-    picker.setTag(0);
-    ExecModal(picker);
-    if (picker.Tag() != 2 || picker.MyQTabung.isEmpty())
-        return;
-    no_rek_sumber_tujuan->setText(picker.MyQTabung.text(QStringLiteral("no_rekening")));
-    nm_rek_sumber_tujuan->setText(picker.MyQTabung.text(QStringLiteral("nama_nasabah")));
-    SetAmount(jml_saldo_simpanan, picker.MyQTabung.amount(QStringLiteral("saldo_akhir")));
-    setTag(1);
-}
-
-void Tfr_TransaksiDepositoPokok::no_rek_coaExit()
-{
-    const QString account = no_rek_coa->text().trimmed();
-    if (account.isEmpty())
-        return;
-    const QString restriction =
-        GetParam(QStringLiteral("LIMIT_KODE_PERK_TRANS"), QString()) == u"YA"
-            ? QStringLiteral(" AND kode_perk IN (SELECT kode_perk FROM %1.app_kode_perk_limit WHERE modul='DEP')").arg(DbName)
-            : QStringLiteral(" AND g_or_d <> 'G'");
-    if (GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.perkiraan WHERE kode_perk=%2").arg(DbName, QuotedStr(account))
-                    + restriction)
-        == QStringLiteral("0")) {
-        ShowMsg(2, QStringLiteral("Kode Perkiraan tersebut tidak ada atau berada di Level General...!"));
-        if (isVisible())
-            no_rek_coa->setFocus();
-        return;
-    }
-    nm_rek_coa->setText(AccountName(account));
-}
-
-void Tfr_TransaksiDepositoPokok::bt_search_rek_coaClick()
-{
-    Tfr_DaftarPerkiraan picker(this);
-    if (GetParam(QStringLiteral("LIMIT_KODE_PERK_TRANS"), QString()) == u"YA")
-        picker.MyQDaftarPerkiraan.setMacro(
-            QStringLiteral("WHERE2"),
-            QStringLiteral(" AND kode_perk IN (SELECT kode_perk FROM %1.app_kode_perk_limit WHERE modul='DEP')").arg(DbName));
-    picker.setTag(0);
-    ExecModal(picker);
-    if (picker.Tag() != 2 || picker.MyQDaftarPerkiraan.isEmpty())
-        return;
-    no_rek_coa->setText(picker.MyQDaftarPerkiraan.text(QStringLiteral("kode_perk")));
-    nm_rek_coa->setText(picker.MyQDaftarPerkiraan.text(QStringLiteral("nama_perk")).trimmed());
-    setTag(1);
-}
-
-void Tfr_TransaksiDepositoPokok::bt_foto_ttdClick()
-{
-    const QString customer = nasabah_id->text().trimmed();
-    if (customer.isEmpty())
-        return;
-    zdb::SqlQuery q(MainConnection(), StatementPrefix()
-                                          + QStringLiteral("SELECT `scan_ktp`, `scan_tanda_tangan` FROM %1.`nasabah_image` "
-                                                           "WHERE `nasabah_id`=:id")
-                                                .arg(DbName));
-    q.bindValue(QStringLiteral("id"), customer);
-    if (!q.open()) {
-        ShowMsg(2, q.errorText());
-        return;
-    }
-    if (q.isEmpty())
-        return;
-    Tfr_PreviewKTPTTD viewer(this);
-    QPixmap picture;
-    if (!q.isNull(QStringLiteral("scan_ktp")) && picture.loadFromData(q.value(QStringLiteral("scan_ktp")).toByteArray()))
-        viewer.myktp->setPicture(picture);
-    if (!q.isNull(QStringLiteral("scan_tanda_tangan"))
-        && picture.loadFromData(q.value(QStringLiteral("scan_tanda_tangan")).toByteArray()))
-        viewer.myttd->setPicture(picture);
-    ExecModal(viewer);
-}
 
 // ------------------------------------------------------------ save
 
@@ -892,12 +606,7 @@ bool Tfr_TransaksiDepositoPokok::saveGuards(bool& datesDiffer, Amount& tellerLim
         ShowMsg(2, QStringLiteral("Tanggal Register tidak sama dengan Tanggal Transaksi !"));
         datesDiffer = true;
     }
-    auto isDetail = [](const QString& kode_perk) {
-        return LookupText(DbName + QStringLiteral(".perkiraan"), QStringLiteral("kode_perk"), kode_perk, QStringLiteral("g_or_d"))
-                   .trimmed()
-            == u"D";
-    };
-    if (counter == rules::Counter::Cash && !isDetail(KodePerkKas.trimmed())) {
+    if (counter == rules::Counter::Cash && !IsDetailAccount(KodePerkKas)) {
         ShowMsg(2, QStringLiteral("Definisi Kode Perkiraan Kas ada di Level General, Transaksi tidak dapat dilanjutkan !"));
         return false;
     }
@@ -905,15 +614,12 @@ bool Tfr_TransaksiDepositoPokok::saveGuards(bool& datesDiffer, Amount& tellerLim
         QStringLiteral("SELECT IF(dp.abp = 1, dp.kode_perk_abp, i.kode_perk_hutang_pokok) FROM %1.deposito dp LEFT JOIN "
                        "%1.dep_integrasi i ON i.kode_integrasi = dp.kode_integrasi WHERE dp.no_rekening = %2")
             .arg(DbName, QuotedStr(account)));
-    if (!isDetail(principal.trimmed())) {
+    if (!IsDetailAccount(principal)) {
         ShowMsg(2, QStringLiteral("Definisi Kode Perkiraan Pokok Deposito ada di Level General, Transaksi tidak dapat dilanjutkan !"));
         return false;
     }
-    if (withdrawal()) {
-        const QString column = codeTob() == u"T" ? QStringLiteral("pengeluaran") : QStringLiteral("pengeluaran_ob");
-        tellerLimit = Amount::fromText(
-            GetSQLValue(QStringLiteral("select %1 as hasil from %2.user where user_id=%3").arg(column, DbUser, QuotedStr(LoginUserId))));
-    }
+    if (withdrawal())
+        tellerLimit = TellerLimit(codeTob());
     return ShowMsg(3, QStringLiteral("Pastikan pengisian data sudah benar, simpan data ?"));
 }
 
@@ -1026,18 +732,7 @@ void Tfr_TransaksiDepositoPokok::bt_saveClick()
     p.ip_add = GetLocalIP();
 
     SqlBatch = NewScript();
-    QString notice;
-    if (approver != u"0") {
-        const QString recipients = rules::NoticeRecipients(
-            GetSQLValue(QStringLiteral("SELECT email from %1.`user` where user_id=%2").arg(DbName, QuotedStr(approver))), p.total,
-            GetParam(QStringLiteral("MAIL_OTORISASI_NOMINAL"), QStringLiteral("100000000")),
-            GetParam(QStringLiteral("MAIL_OTORISASI_TO"), QString()));
-        if (!recipients.isEmpty())
-            notice = AuthorisationNoticeStatement(account,
-                                                  noticeText + QStringLiteral("\r\n\r\nUser : ") + LoginUser
-                                                      + QStringLiteral("\r\nEmail ini dikirim menggunakan ") + kApplicationTitle,
-                                                  recipients);
-    }
+    const QString notice = approver != u"0" ? AuthorisationNotice(account, approver, p.total, noticeText) : QString();
     PrincipalScript built;
     try {
         built = BuildPrincipalScript(p, KodePerkKas, SqlBatch, notice);
@@ -1079,21 +774,7 @@ void Tfr_TransaksiDepositoPokok::afterSave(bool committed) { bt_validasi->setEna
 
 void Tfr_TransaksiDepositoPokok::bt_validasiClick()
 {
-    WriteUserLog(kPrincipalFormName, true,
-                 QStringLiteral("Cetak Validasi ") + lastCodeText_ + u',' + lastSavings_ + u',' + lastCoa_ + u','
-                     + LongDateId(tgl_transaksi->date()) + u',' + lastAccount_ + u',' + lastName_ + u',' + lastTotal_.toSql(2));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    bt_validasi->setEnabled(false);
-    const QString text = QStringLiteral("Rek. Deposito : ") + lastAccount_ + QStringLiteral("  Nama : ") + lastName_
-        + QStringLiteral("\r\n") + lastCodeText_ + QStringLiteral("  Rp. ") + display(lastTotal_) + QStringLiteral("\r\n")
-        + QStringLiteral("Teller : ") + LoginUser.toUpper() + QStringLiteral("  Tgl : ")
-        + tgl_transaksi->date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  Jam : ") + jam_.toString(QStringLiteral("HH:mm:ss"));
-    try {
-        PreviewValidation(this, text);
-    } catch (const zrep::ReportError& e) {
-        ShowMsg(2, e.message());
-    }
-    QApplication::restoreOverrideCursor();
-    bt_validasi->setEnabled(GetSetting(QStringLiteral("DEP"), QStringLiteral("DEP_CETAK_ULANG_VALIDASI"), QStringLiteral("YA")) == u"YA");
-    setTag(0);
+    printValidation(lastCodeText_ + u',' + lastSavings_ + u',' + lastCoa_ + u',' + LongDateId(tgl_transaksi->date()) + u','
+                        + lastAccount_ + u',' + lastName_ + u',' + lastTotal_.toSql(2),
+                    {lastAccount_, lastName_, lastCodeText_, lastTotal_, tgl_transaksi->date(), jam_});
 }

@@ -12,7 +12,7 @@
 // which first locks the deposit and checks its balance, pledge and the
 // closing time again on the server, and offers the validation line.
 
-#include "core/FormTemplate.h"
+#include "deposit/DepositTellerScreen.h"
 #include "deposit/rules/DepositRules.h"
 #include "platform/db/SqlQuery.h"
 
@@ -29,28 +29,11 @@
 #include <QTime>
 #include <QToolButton>
 
-class Tfr_TransaksiDepositoPokok : public Tfr_template {
+class Tfr_TransaksiDepositoPokok : public DepositTellerScreen {
     Q_OBJECT
 public:
     explicit Tfr_TransaksiDepositoPokok(QWidget* parent = nullptr);
 
-    QGroupBox* grp_jenis_transaksi = nullptr;
-    QComboBox* cb_kode_transaksi = nullptr;
-    QGroupBox* grp_data_rekening = nullptr;
-    QLineEdit* no_rekening = nullptr;
-    QToolButton* bt_search_rek_deposito = nullptr;
-    QLineEdit* nm_produk = nullptr;
-    QDoubleSpinBox* jml_suku_bunga = nullptr;
-    QLineEdit* nasabah_id = nullptr;
-    QLineEdit* nm_nasabah = nullptr;
-    QLineEdit* alamat_nasabah = nullptr;
-    QPushButton* bt_foto_ttd = nullptr;
-    QDateEdit* tgl_register = nullptr;
-    QDateEdit* tgl_jt_tempo = nullptr;
-    QLineEdit* No_bilyet = nullptr;
-    QDoubleSpinBox* jml_nominal = nullptr;
-    QDoubleSpinBox* jml_bunga = nullptr;
-    QDoubleSpinBox* jml_pajak = nullptr;
     QGroupBox* grp_data_transaksi = nullptr;
     QDateEdit* tgl_transaksi = nullptr;
     QLineEdit* no_kwitansi = nullptr;
@@ -69,33 +52,14 @@ public:
     QDoubleSpinBox* jml_total_terima = nullptr;
     QDoubleSpinBox* jml_saldo_transaksi = nullptr;
     QCheckBox* Check_Bunga_Normal = nullptr;
-    QWidget* pn_rek_tab = nullptr;
-    QGroupBox* grp_rek_tujuan = nullptr;
-    QLineEdit* no_rek_sumber_tujuan = nullptr;
-    QToolButton* bt_search_rek_sumber_tujuan = nullptr;
-    QLineEdit* nm_rek_sumber_tujuan = nullptr;
-    QLabel* lbl22 = nullptr;
-    QDoubleSpinBox* jml_saldo_simpanan = nullptr;
-    QWidget* pn_COA = nullptr;
-    QGroupBox* grp_rek_coa = nullptr;
-    QLineEdit* no_rek_coa = nullptr;
-    QToolButton* bt_search_rek_coa = nullptr;
-    QLineEdit* nm_rek_coa = nullptr;
     QPushButton* bt_reset = nullptr;
-    QPushButton* bt_validasi = nullptr;
     QPushButton* bt_save = nullptr;
-    QPushButton* bt_cancel = nullptr;
 
-    zdb::SqlQuery MyQDepKodeTransaksi;
-
-    // The code chosen ("100" ... "202").
-    QString kodeTransaksi() const;
     void FormActivate() override;
 
 public slots:
     void FormCreate() override;
     void bt_resetClick() { FormCreate(); }
-    void bt_cancelClick();
     void cb_kode_transaksiClick();
     void no_rekeningExit();
     void bt_search_rek_depositoClick();
@@ -104,17 +68,8 @@ public slots:
     void bt_add_bungaClick();
     void jml_bunga_breakExit();
     void Check_Bunga_NormalClick();
-    void no_rek_sumber_tujuanExit();
-    void bt_search_rek_sumber_tujuanClick();
-    void no_rek_coaExit();
-    void bt_search_rek_coaClick();
-    void bt_foto_ttdClick();
     void bt_saveClick();
     void bt_validasiClick();
-
-protected:
-    // FormCloseQuery: a changed screen asks "Batalkan Perubahan Data ?".
-    void done(int result) override;
 
 private:
     void buildControls();
@@ -137,9 +92,6 @@ private:
     void applyTransactionHours();
     deposit::rules::InterestInput interestInput();
     void applyInterest(const std::optional<deposit::rules::InterestFigures>& f, bool isBreak);
-    // The code's description and cash-or-transfer kind.
-    QString codeText() const;
-    QString codeTob() const;
     bool placement() const;
     bool withdrawal() const;
     bool beforeMaturity() const;

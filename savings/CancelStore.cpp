@@ -11,42 +11,68 @@
 
 namespace savings {
 
-namespace {
-
-// INSERT ... SELECT of the reversing row of `sourceId`: the row copied with
-// a new id, the business date, its amounts negated, "Koreksi " before its
-// description, "TAB" and the row it belongs to, its report code, the
-// approver, the time and address of this cancellation.
-QString reversalStatement(qint64 sourceId, qint64 newId, qint64 belongsTo, const QString& sandi, const CancelRequest& r)
+QString SavingsReversalStatement(qint64 sourceId, const SavingsReversal& v)
 {
     QStringList values;
     for (const QString& c : rules::ReversalColumns()) {
         if (c == u"tabtrans_id")
-            values << QString::number(newId);
+            values << QString::number(v.newId);
         else if (c == u"tgl_trans")
-            values << SqlDate(r.businessDate);
+            values << SqlDate(v.businessDate);
         else if (c == u"pokok" || c == u"adm" || c == u"adm_penutupan" || c == u"titipan_bunga")
             values << u'-' + c;
         else if (c == u"keterangan")
             values << QStringLiteral("LEFT(CONCAT('Koreksi ', keterangan), 255)");
         else if (c == u"modul_id_source")
-            values << QStringLiteral("'TAB'");
+            values << QuotedStr(v.module);
         else if (c == u"trans_id_source")
-            values << QString::number(belongsTo);
+            values << QString::number(v.belongsTo);
         else if (c == u"sandi_trans")
-            values << QuotedStr(sandi);
+            values << QuotedStr(v.sandi);
         else if (c == u"otorisasi")
-            values << QuotedStr(r.otorisasi);
+            values << QuotedStr(v.otorisasi);
         else if (c == u"jam")
             values << DbName + QStringLiteral(".get_jam()");
         else if (c == u"ip_add")
-            values << QuotedStr(r.ip_add);
+            values << QuotedStr(v.ip_add);
         else
             values << c;
     }
     return QStringLiteral("INSERT INTO %1.tabtrans (%2) SELECT %3 FROM %1.tabtrans WHERE tabtrans_id = %4;")
         .arg(DbName, rules::ReversalColumns().join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
              QString::number(sourceId));
+}
+
+QStringList MirrorJournalStatements(const QStringList& journalIds, const QString& module, qint64 reversalId,
+                                    const QString& keterangan, const QDate& businessDate, const QString& userId)
+{
+    QStringList script;
+    const QString uraian = QuotedStr((QStringLiteral("Koreksi ") + keterangan).left(255));
+    for (int n = 0; n < journalIds.size(); ++n) {
+        const QString master = QStringLiteral("@zentara_batal_%1_%2").arg(module.toLower()).arg(n);
+        const QString journal = QuotedStr(journalIds[n]);
+        script << QStringLiteral("SET %1 = %2.get_next_id();").arg(master, DbName)
+               << QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, "
+                                 "modul_id_source, trans_id_source, userid, is_bank, kode_kantor, transfer, waktu) SELECT %2, "
+                                 "kode_jurnal, no_bukti, %3, %4, modul_id_source, %5, %6, is_bank, kode_kantor, transfer, "
+                                 "CONCAT(%1.get_tgl(), ' ', %1.get_jam()) FROM %1.transaksi_master WHERE trans_id = %7;")
+                      .arg(DbName, master, SqlDate(businessDate), uraian, QuotedStr(QString::number(reversalId)),
+                           QuotedStr(userId), journal)
+               << QStringLiteral("INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, keterangan, "
+                                 "kode_kantor_detail) SELECT %1.get_next_id(), %2, kode_perk, kredit, debet, keterangan, "
+                                 "kode_kantor_detail FROM %1.transaksi_detail WHERE master_id = %3 ORDER BY trans_id DESC;")
+                      .arg(DbName, master, journal);
+    }
+    return script;
+}
+
+namespace {
+
+// The reversing row of a savings cancellation: "TAB", the approver, the
+// time and address of this cancellation.
+QString reversalStatement(qint64 sourceId, qint64 newId, qint64 belongsTo, const QString& sandi, const CancelRequest& r)
+{
+    return SavingsReversalStatement(sourceId, {newId, belongsTo, QStringLiteral("TAB"), sandi, r.otorisasi, r.businessDate, r.ip_add});
 }
 
 }  // namespace
@@ -114,22 +140,7 @@ QStringList CancellationScript(const CancelRequest& r, const CancelPlan& p)
                        QuotedStr(r.userId), QuotedStr(QStringLiteral("Pembatalan ") + r.keterangan), QuotedStr(r.alasan),
                        QuotedStr(r.otorisasi), QuotedStr(r.ip_add));
     script << reversalStatement(r.tabtrans_id, p.reversalId, r.tabtrans_id, rules::ReversalSandi(r.my_kode_trans), r);
-    const QString uraian = QuotedStr((QStringLiteral("Koreksi ") + r.keterangan).left(255));
-    for (int n = 0; n < p.journalIds.size(); ++n) {
-        const QString master = QStringLiteral("@zentara_batal_tab_%1").arg(n);
-        const QString journal = QuotedStr(p.journalIds[n]);
-        script << QStringLiteral("SET %1 = %2.get_next_id();").arg(master, DbName)
-               << QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, "
-                                 "modul_id_source, trans_id_source, userid, is_bank, kode_kantor, transfer, waktu) SELECT %2, "
-                                 "kode_jurnal, no_bukti, %3, %4, modul_id_source, %5, %6, is_bank, kode_kantor, transfer, "
-                                 "CONCAT(%1.get_tgl(), ' ', %1.get_jam()) FROM %1.transaksi_master WHERE trans_id = %7;")
-                      .arg(DbName, master, SqlDate(r.businessDate), uraian, QuotedStr(QString::number(p.reversalId)),
-                           QuotedStr(r.userId), journal)
-               << QStringLiteral("INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, keterangan, "
-                                 "kode_kantor_detail) SELECT %1.get_next_id(), %2, kode_perk, kredit, debet, keterangan, "
-                                 "kode_kantor_detail FROM %1.transaksi_detail WHERE master_id = %3 ORDER BY trans_id DESC;")
-                      .arg(DbName, master, journal);
-    }
+    script << MirrorJournalStatements(p.journalIds, QStringLiteral("TAB"), p.reversalId, r.keterangan, r.businessDate, r.userId);
     if (p.counterRowId)
         script << reversalStatement(p.counterRowId, p.counterReversalId, r.tabtrans_id,
                                     rules::CounterReversalSandi(r.my_kode_trans), r);

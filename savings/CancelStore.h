@@ -48,4 +48,26 @@ struct CancelPlan {
 CancelPlan PlanCancellation(const CancelRequest& r, const QString& no_rekening_vs);
 QStringList CancellationScript(const CancelRequest& r, const CancelPlan& p);
 
+// The reversing row of a savings row (of this module's cancellation, or of
+// another module's that generated it): the row copied with a new id, the
+// business date, its amounts negated, "Koreksi " before its description,
+// the module and the row it belongs to, its report code, the approver, the
+// time and the address of the cancellation.
+struct SavingsReversal {
+    qint64 newId = 0;
+    qint64 belongsTo = 0;
+    QString module;     // "TAB", "DEP"
+    QString sandi;
+    QString otorisasi;
+    QDate businessDate;
+    QString ip_add;
+};
+QString SavingsReversalStatement(qint64 sourceId, const SavingsReversal& v);
+
+// A mirror of each journal (`journalIds`) with debit and credit exchanged,
+// dated on the business date, "Koreksi " + `keterangan` as its description
+// and the reversing row `reversalId` as its source.
+QStringList MirrorJournalStatements(const QStringList& journalIds, const QString& module, qint64 reversalId,
+                                    const QString& keterangan, const QDate& businessDate, const QString& userId);
+
 }  // namespace savings

@@ -1,6 +1,7 @@
 -- Server routines of the deposit postings: the reversal of an account's
--- accrued interest payable of the month, and the checks a principal
--- transaction repeats inside its own transaction, on the locked deposit.
+-- accrued interest payable of the month, and the checks that a principal
+-- transaction, an interest payment and a roll-over repeat inside their own
+-- transaction, on the locked deposit.
 
 DELIMITER $$
 
@@ -26,6 +27,31 @@ BEGIN
   END IF;
 END$$
 
+-- The branch's closing time of the day (LOCK_JAM_MULAI[_SABTU] + branch
+-- while its switch LOCK_JAM_TRANSAKSI[_SABTU] + branch is "Y") must not have
+-- passed on the server's clock: a screen that was loaded before the closing
+-- time cannot save after it.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_dep_cek_jam_transaksi(p_tgl DATE, p_kode_kantor VARCHAR(10))
+READS SQL DATA
+BEGIN
+  DECLARE v_cabang VARCHAR(10);
+  DECLARE v_sabtu VARCHAR(10) DEFAULT '';
+  DECLARE v_kunci VARCHAR(10);
+  DECLARE v_jam VARCHAR(20);
+  SET v_cabang = IFNULL((SELECT kode_cabang FROM ${DbName}.app_kode_kantor WHERE kode_kantor = p_kode_kantor), '');
+  IF DAYOFWEEK(p_tgl) = 7 THEN
+    SET v_sabtu = '_SABTU';
+  END IF;
+  SET v_kunci = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter
+                         WHERE id = CONCAT('LOCK_JAM_TRANSAKSI', v_sabtu, v_cabang)), 'Y');
+  SET v_jam = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter
+                       WHERE id = CONCAT('LOCK_JAM_MULAI', v_sabtu, v_cabang)), '18:00');
+  IF v_kunci = 'Y' AND CURTIME() >= TIME(v_jam) THEN
+    SIGNAL SQLSTATE '45000'
+      SET MESSAGE_TEXT = 'Maaf, Anda telah melewati batas waktu transaksi harian, Transaksi tidak dapat dilanjutkan...!';
+  END IF;
+END$$
+
 -- The checks of a principal transaction that must hold when it is
 -- committed, not only when the teller's screen looked: run as the first
 -- statement of the save, it locks the deposit row (and the savings row of a
@@ -48,10 +74,6 @@ BEGIN
   DECLARE v_verifikasi CHAR(1);
   DECLARE v_jaminan VARCHAR(30);
   DECLARE v_pokok DECIMAL(20,2);
-  DECLARE v_cabang VARCHAR(10);
-  DECLARE v_sabtu VARCHAR(10) DEFAULT '';
-  DECLARE v_kunci VARCHAR(10);
-  DECLARE v_jam VARCHAR(20);
   DECLARE v_saldo DECIMAL(20,2);
   DECLARE v_tahan DECIMAL(20,2);
   DECLARE v_alasan VARCHAR(255);
@@ -80,18 +102,7 @@ BEGIN
     END IF;
   END IF;
 
-  SET v_cabang = IFNULL((SELECT kode_cabang FROM ${DbName}.app_kode_kantor WHERE kode_kantor = p_kode_kantor), '');
-  IF DAYOFWEEK(p_tgl) = 7 THEN
-    SET v_sabtu = '_SABTU';
-  END IF;
-  SET v_kunci = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter
-                         WHERE id = CONCAT('LOCK_JAM_TRANSAKSI', v_sabtu, v_cabang)), 'Y');
-  SET v_jam = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter
-                       WHERE id = CONCAT('LOCK_JAM_MULAI', v_sabtu, v_cabang)), '18:00');
-  IF v_kunci = 'Y' AND CURTIME() >= TIME(v_jam) THEN
-    SIGNAL SQLSTATE '45000'
-      SET MESSAGE_TEXT = 'Maaf, Anda telah melewati batas waktu transaksi harian, Transaksi tidak dapat dilanjutkan...!';
-  END IF;
+  CALL ${DbName}.sp_dep_cek_jam_transaksi(p_tgl, p_kode_kantor);
 
   IF p_kode_trans = '101' THEN
     SELECT COALESCE(saldo_blokir, 0) + minimum + adm_per_bln + saldo_jam_kredit INTO v_tahan
@@ -101,6 +112,64 @@ BEGIN
       SIGNAL SQLSTATE '45000'
         SET MESSAGE_TEXT = 'Jumlah Saldo Tabungan tidak cukup untuk melakukan transaksi, Transaksi tidak dapat dilanjutkan !';
     END IF;
+  END IF;
+END$$
+
+-- The checks of an interest payment (paid out, or added to the principal),
+-- run as the first statement of its save: it locks the deposit row until
+-- the commit and reads the month's interest and its accrued part again
+-- from the rows, so a second teller paying the same interest waits and is
+-- then refused instead of paying it twice.
+--   - the deposit exists and is verified;
+--   - the month's interest not yet paid (family 1 less family 2 of the
+--     rows dated in the month of the payment) is what the screen pays from;
+--   - the month's accrued interest payable (bunga_trans_bmhd of the
+--     month's family-1 rows) is what the journal was built with;
+--   - the branch's closing time has not passed on the server's clock.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_dep_cek_transaksi_bunga(
+  p_rek VARCHAR(30), p_tgl DATE, p_bunga DECIMAL(20,2), p_bmhd DECIMAL(20,2), p_kode_kantor VARCHAR(10))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_verifikasi CHAR(1);
+  DECLARE v_bunga DECIMAL(20,2);
+  DECLARE v_bmhd DECIMAL(20,2);
+
+  SELECT verifikasi INTO v_verifikasi FROM ${DbName}.deposito WHERE no_rekening = p_rek FOR UPDATE;
+  IF v_verifikasi IS NULL THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No Rekening tersebut tidak ada';
+  END IF;
+  IF v_verifikasi <> '1' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Rekening tersebut belum di verifikasi...!';
+  END IF;
+
+  SELECT COALESCE(SUM(CASE FLOOR(my_kode_trans / 100) WHEN 1 THEN bunga_trans WHEN 2 THEN -bunga_trans ELSE 0 END), 0),
+         COALESCE(SUM(IF(FLOOR(my_kode_trans / 100) = 1, bunga_trans_bmhd, 0)), 0)
+    INTO v_bunga, v_bmhd
+    FROM ${DbName}.deptrans
+   WHERE no_rekening = p_rek AND tgl_trans BETWEEN DATE_FORMAT(p_tgl, '%Y-%m-01') AND LAST_DAY(p_tgl);
+  IF v_bunga <> p_bunga OR v_bmhd <> p_bmhd THEN
+    SIGNAL SQLSTATE '45000'
+      SET MESSAGE_TEXT = 'Saldo bunga deposito sudah berubah, Transaksi tidak dapat dilanjutkan...!';
+  END IF;
+
+  CALL ${DbName}.sp_dep_cek_jam_transaksi(p_tgl, p_kode_kantor);
+END$$
+
+-- The check of a roll-over, run as the first statement of its save: it
+-- locks the deposit row until the commit, so of two roll-overs of one
+-- deposit in one month the second waits and then finds the first one's
+-- history row.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_dep_cek_perpanjangan(p_rek VARCHAR(30), p_tgl DATE)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_rek VARCHAR(30);
+  SELECT no_rekening INTO v_rek FROM ${DbName}.deposito WHERE no_rekening = p_rek FOR UPDATE;
+  IF v_rek IS NULL THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Rekening tersebut tidak ada';
+  END IF;
+  IF EXISTS (SELECT 1 FROM ${DbName}.dep_history_perpanjangan
+              WHERE no_rekening = p_rek AND tgl_perpanjangan BETWEEN DATE_FORMAT(p_tgl, '%Y-%m-01') AND LAST_DAY(p_tgl)) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Proses perpanjangan sudah dilakukan...!';
   END IF;
 END$$
 

@@ -260,3 +260,30 @@ CREATE TABLE IF NOT EXISTS ${DbName}.apolo_f1200_deposito (
   jumlah DECIMAL(20,2) NOT NULL DEFAULT 0,
   UNIQUE KEY ux_rekening (no_rekening)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- One row per roll-over of a deposit with its values before and after it
+-- ("lama", "baru"); a deposit is rolled over at most once in a calendar
+-- month. Cancelling the roll-over puts the "lama" values back from here.
+CREATE TABLE IF NOT EXISTS ${DbName}.dep_history_perpanjangan (
+  id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  no_rekening VARCHAR(30) NOT NULL,
+  tgl_perpanjangan DATE NOT NULL,
+  perpanjangan_ke INT NOT NULL DEFAULT 0,
+  point DECIMAL(20,2) NOT NULL DEFAULT 0,
+  tgl_registrasi_lama DATE NULL,
+  jkw_lama INT NOT NULL DEFAULT 0,
+  tgl_jt_lama DATE NULL,
+  tgl_registrasi_baru DATE NULL,
+  jkw_baru INT NOT NULL DEFAULT 0,
+  tgl_jt_baru DATE NULL,
+  keterangan VARCHAR(250) NOT NULL DEFAULT '',
+  suku_bunga_lama DECIMAL(9,4) NOT NULL DEFAULT 0,
+  suku_bunga_baru DECIMAL(9,4) NOT NULL DEFAULT 0,
+  kode_kantor VARCHAR(10) NOT NULL DEFAULT '',
+  userid VARCHAR(20) NOT NULL DEFAULT '',
+  KEY ix_rek_tgl (no_rekening, tgl_perpanjangan),
+  KEY ix_rek_jt_lama (no_rekening, tgl_jt_lama)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The month-end run reads a branch's deposits by office and registration.
+CREATE INDEX IF NOT EXISTS ix_kode_trans_tgl ON ${DbName}.deptrans (kode_trans, tgl_trans);

@@ -29,12 +29,14 @@ int FamilyOf(const QString& kode_trans) { return kode_trans.left(1).toInt() * 10
 
 Counter CounterOf(const QString& kode_trans)
 {
-    if (kode_trans == u"100" || kode_trans == u"200")
+    if (kode_trans == u"100" || kode_trans == u"200" || kode_trans == u"300")
         return Counter::Cash;
-    if (kode_trans == u"101" || kode_trans == u"201")
+    if (kode_trans == u"101" || kode_trans == u"201" || kode_trans == u"301")
         return Counter::Savings;
-    if (kode_trans == u"102" || kode_trans == u"202")
+    if (kode_trans == u"102" || kode_trans == u"202" || kode_trans == u"302")
         return Counter::GLAccount;
+    if (kode_trans == u"304")
+        return Counter::Principal;
     return Counter::None;
 }
 

@@ -32,8 +32,10 @@ bool IsPlacementCode(const QString& kode_trans);
 bool IsWithdrawalCode(const QString& kode_trans);
 // The family code of a principal row: the code's first digit and "00".
 int FamilyOf(const QString& kode_trans);
-// 100 and 200: cash; 101 and 201: to or from savings; 102 and 202: a GL account.
-enum class Counter { Cash, Savings, GLAccount, None };
+// The counter account of a code's money: 100, 200 and 300 cash; 101, 201
+// and 301 to or from savings; 102, 202 and 302 a GL account; 304 (interest
+// added to the principal) the deposit's own principal account.
+enum class Counter { Cash, Savings, GLAccount, Principal, None };
 Counter CounterOf(const QString& kode_trans);
 
 // What the interest of a withdrawal is computed from.

@@ -1,62 +1,12 @@
 #include "deposit/rules/PrincipalPosting.h"
 
+#include "deposit/rules/PostingLegs.h"
+
 namespace deposit::rules {
 
 namespace {
 
-using ledger::rules::JournalLine;
-
-// Collects the lines of the journals and remembers the first line that has
-// no account, naming its role.
-class JournalBuilder {
-public:
-    explicit JournalBuilder(const std::function<qint64()>& nextId) : nextId_(nextId) {}
-
-    void debit(JournalRow& j, const QString& role, const QString& account, Amount amount)
-    {
-        add(j, role, account, amount, Amount());
-    }
-    void credit(JournalRow& j, const QString& role, const QString& account, Amount amount)
-    {
-        add(j, role, account, Amount(), amount);
-    }
-    const std::optional<QString>& refusal() const { return refusal_; }
-
-private:
-    void add(JournalRow& j, const QString& role, const QString& account, Amount debet, Amount kredit)
-    {
-        if (account.trimmed().isEmpty() && !refusal_)
-            refusal_ = QStringLiteral("Definisi Kode Perkiraan ") + role
-                + QStringLiteral(" belum diisi, Transaksi tidak dapat dilanjutkan !");
-        JournalLine l;
-        l.trans_id = nextId_();
-        l.kode_perk = account.trimmed();
-        l.debet = debet;
-        l.kredit = kredit;
-        j.lines.push_back(l);
-    }
-
-    const std::function<qint64()>& nextId_;
-    std::optional<QString> refusal_;
-};
-
-const QString kPokok = QStringLiteral("Pokok Deposito");
-const QString kHutangBunga = QStringLiteral("Bunga YMH Dibayar");
-const QString kBiayaBunga = QStringLiteral("Biaya Bunga Deposito");
-const QString kPajak = QStringLiteral("Pajak Bunga");
-const QString kAdm = QStringLiteral("Pendapatan Adm");
-const QString kBiayaTransaksi = QStringLiteral("Biaya Transaksi");
-const QString kBiayaInsentif = QStringLiteral("Biaya Insentif");
-const QString kAka = QStringLiteral("Antar Kantor");
-
-QString counterRole(const QString& kode_trans)
-{
-    switch (CounterOf(kode_trans)) {
-    case Counter::Cash: return QStringLiteral("Kas");
-    case Counter::Savings: return QStringLiteral("Tabungan");
-    default: return QStringLiteral("OB");
-    }
-}
+using namespace legs;
 
 DeptransRow rowBase(const PrincipalPosting& p, const QString& verifikasi)
 {
@@ -77,17 +27,9 @@ DeptransRow rowBase(const PrincipalPosting& p, const QString& verifikasi)
     return r;
 }
 
-JournalRow journalBase(const PrincipalPosting& p, qint64 source, const QString& office, qint64 id)
+JournalRow newJournal(const PrincipalPosting& p, qint64 source, const QString& office, qint64 id)
 {
-    JournalRow j;
-    j.trans_id = id;
-    j.no_bukti = p.kuitansi;
-    j.tgl_trans = p.tgl_trans;
-    j.uraian = p.keterangan;
-    j.trans_id_source = source;
-    j.userid = p.userid;
-    j.kode_kantor = office;
-    return j;
+    return NewJournal(id, p.kuitansi, p.tgl_trans, p.keterangan, source, p.userid, office);
 }
 
 }  // namespace
@@ -132,14 +74,14 @@ PrincipalBuild BuildPrincipalRows(const PrincipalPosting& p, const PostingSetup&
     m.bunga_trans_bmhd = (!before && !p.bungaNormal) ? B + BI : B;
     const qint64 source = m.deptrans_id;
 
-    const bool depositElsewhere = s.depositBranch != s.userBranch;
-    const bool savingsElsewhere = !s.savingsBranch.isEmpty() && s.savingsBranch != s.userBranch;
+    const bool depositElsewhere = DepositElsewhere(s);
+    const bool savingsElsewhere = SavingsElsewhere(s);
     JournalBuilder jb(nextId);
-    const QString counterName = counterRole(p.kode_trans);
+    const QString counterName = CounterRole(p.kode_trans);
 
     // 3. The main journal, only for a posting verified as it is written.
     if (p.verifikasiOtomatis) {
-        JournalRow j = journalBase(p, source, depositElsewhere ? s.depositOffice : p.kode_kantor, nextId());
+        JournalRow j = newJournal(p, source, depositElsewhere ? s.depositOffice : p.kode_kantor, nextId());
         if (withdrawal)
             jb.debit(j, kPokok, s.principal, principal);
         if (placement) {
@@ -204,27 +146,12 @@ PrincipalBuild BuildPrincipalRows(const PrincipalPosting& p, const PostingSetup&
 
     // 4. The savings row: money into savings on a withdrawal, out of it on a
     //    placement.
-    if (!p.norek_tabungan.trimmed().isEmpty()) {
-        SavingsRow t;
-        t.tabtrans_id = nextId();
-        t.tgl_trans = p.tgl_trans;
-        t.no_rekening = p.norek_tabungan.trimmed();
-        t.my_kode_trans = withdrawal ? 100 : 200;
-        t.kode_trans = withdrawal ? QStringLiteral("120") : QStringLiteral("220");
-        t.pokok = total;
-        t.keterangan = p.keterangan;
-        t.verifikasi = verifikasi;
-        t.userid = p.userid;
-        t.trans_id_source = source;
-        t.tob = p.tob;
-        t.kode_kantor = p.kode_kantor;
-        t.kuitansi = p.kuitansi;
-        rows.savings = t;
-    }
+    if (!p.norek_tabungan.trimmed().isEmpty())
+        rows.savings = SavingsLeg(p, nextId(), withdrawal, total, verifikasi, source);
 
     // 5. The inter-office journal, whatever the verification.
     if (depositElsewhere || savingsElsewhere) {
-        JournalRow j = journalBase(p, source, depositElsewhere ? s.userOfficeBranch : s.savingsBranch, nextId());
+        JournalRow j = newJournal(p, source, depositElsewhere ? s.userOfficeBranch : s.savingsBranch, nextId());
         if (placement) {
             jb.debit(j, counterName, s.counter, a.setoran);
             jb.credit(j, kAka, s.akaDeposit, a.setoran);
@@ -252,22 +179,13 @@ PrincipalBuild BuildPrincipalRows(const PrincipalPosting& p, const PostingSetup&
         f.keterangan = p.keterangan;
         rows.fee = f;
         if (rows.journals.empty())
-            rows.journals.push_back(journalBase(p, source, depositElsewhere ? s.depositOffice : p.kode_kantor, nextId()));
+            rows.journals.push_back(newJournal(p, source, depositElsewhere ? s.depositOffice : p.kode_kantor, nextId()));
         JournalRow& last = rows.journals.back();
         jb.debit(last, kBiayaTransaksi, s.biayaTransaksi, s.feeTotal);
         jb.credit(last, kBiayaInsentif, s.biayaInsentif, s.feeTotal);
     }
 
-    if (jb.refusal()) {
-        out.refusal = jb.refusal();
-        return out;
-    }
-    for (const JournalRow& j : rows.journals) {
-        if (const auto refused = ledger::rules::CheckJournalBalance(QStringLiteral("DEP"), j.lines)) {
-            out.refusal = *refused;
-            return out;
-        }
-    }
+    out.refusal = jb.check(rows.journals);
     return out;
 }
 

@@ -1,0 +1,349 @@
+// Goal: the month-end interest of a branch's time deposits. The per-account
+// rule against figures worked by hand (interest, tax at the threshold, the
+// due day built in the registration's year, the accrued days); the run from
+// the screen, set-based on a worker: one customer's two deposits taxed the
+// same whatever their order, the accrual journals balanced, the closing
+// time written only by a run that goes ahead, a second run refused until
+// paid out, and the cancellation that restores balances and removes the
+// rows and journals.
+
+#include "core/GetTglPeriode.h"
+#include "core/GetTglTransaksi.h"
+#include "core/FormPreview.h"
+#include "deposit/BungaDeposito.h"
+#include "deposit/LaporanBMHDDeposito.h"
+#include "deposit/PrincipalStore.h"
+#include "deposit/rules/MonthEndRules.h"
+#include "tests/deposit/DepositFixture.h"
+
+using namespace deptest;
+using namespace deposit::rules;
+
+namespace {
+
+Amount meA(const char* text) { return Amount::fromText(QString::fromLatin1(text)); }
+
+struct MonthEndCase {
+    const char* name;
+    QDate businessDate;
+    QDate registered;
+    QDate valueDate;
+    const char* customerTotal;
+    const char* interest;
+    const char* tax;
+    const char* accrual;
+    QDate payment;
+};
+
+class MonthEndRule : public ::testing::TestWithParam<MonthEndCase> {};
+
+TEST_P(MonthEndRule, GivesInterestTaxAccrualAndPaymentDate)
+{
+    const MonthEndCase& c = GetParam();
+    MonthEndAccount a;
+    a.principal = meA("10000000");
+    a.suku_bunga = meA("6");
+    a.persen_pph = meA("20");
+    a.taxThreshold = meA("7500000");
+    a.customerTotal = meA(c.customerTotal);
+    a.tgl_registrasi = c.registered;
+    a.tgl_mulai = c.valueDate;
+    const MonthEndFigures f = MonthEndFiguresOf(MonthEndPeriodOf(c.businessDate), a, true);
+    EXPECT_EQ(f.interest, meA(c.interest));
+    EXPECT_EQ(f.tax, meA(c.tax));
+    EXPECT_EQ(f.accrual, meA(c.accrual));
+    EXPECT_EQ(f.bmhd(), f.interest - f.accrual);
+    EXPECT_EQ(f.paymentDate, c.payment);
+}
+
+// April 2024 has 30 days: I = round(6 x 10,000,000 / 100 x 30 / 365) =
+// 49,315 and K = floor(9,863.0); February 2024 has 29: I = 47,671.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MonthEndRule,
+    ::testing::Values(
+        MonthEndCase{"at_threshold_taxed", QDate(2024, 4, 30), QDate(2024, 1, 15), QDate(2024, 4, 1), "7500000", "49315", "9863",
+                     "49315", QDate(2024, 5, 15)},
+        MonthEndCase{"below_threshold_untaxed", QDate(2024, 4, 30), QDate(2024, 1, 15), QDate(2024, 4, 1), "7499999.99", "49315",
+                     "0", "49315", QDate(2024, 5, 15)},
+        MonthEndCase{"jan31_in_april_takes_30th", QDate(2024, 4, 30), QDate(2024, 1, 31), QDate(2024, 4, 16), "8000000", "49315",
+                     "9863", "24658", QDate(2024, 5, 30)},
+        MonthEndCase{"jan31_in_february_leap_year", QDate(2024, 2, 29), QDate(2024, 1, 31), QDate(2024, 1, 31), "8000000", "47671",
+                     "9534", "0", QDate(2024, 3, 29)},
+        MonthEndCase{"nov30_2023_in_february_uses_registration_year", QDate(2024, 2, 29), QDate(2023, 11, 30),
+                     QDate(2024, 2, 1), "8000000", "47671", "9534", "47671", QDate(2024, 3, 28)},
+        MonthEndCase{"registered_in_business_month_keeps_its_day", QDate(2024, 4, 30), QDate(2024, 4, 10), QDate(2024, 4, 10),
+                     "8000000", "49315", "9863", "34521", QDate(2024, 5, 10)},
+        MonthEndCase{"value_date_31st_in_30_day_month_accrues_nothing", QDate(2024, 4, 30), QDate(2024, 1, 15), QDate(2024, 3, 31),
+                     "8000000", "49315", "9863", "0", QDate(2024, 5, 15)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MonthEndRuleExtras, AccrualUsesTheRolledOverRateAndNoPrincipalWritesNothing)
+{
+    MonthEndAccount a;
+    a.principal = meA("10000000");
+    a.suku_bunga = meA("6");
+    a.rolledOverRate = meA("3");
+    a.tgl_registrasi = QDate(2024, 1, 1);
+    a.tgl_mulai = QDate(2024, 4, 1);
+    const MonthEndFigures f = MonthEndFiguresOf(MonthEndPeriodOf(QDate(2024, 4, 30)), a, true);
+    EXPECT_EQ(f.interest, meA("49315"));
+    EXPECT_EQ(f.accrual, meA("24658"));
+    EXPECT_EQ(MonthEndFiguresOf(MonthEndPeriodOf(QDate(2024, 4, 30)), a, false).accrual, Amount());
+    a.principal = Amount();
+    EXPECT_FALSE(MonthEndFiguresOf(MonthEndPeriodOf(QDate(2024, 4, 30)), a, true).writesRow());
+    EXPECT_TRUE(IsWholeMonth(QDate(2024, 5, 1), QDate(2024, 5, 31)));
+    EXPECT_FALSE(IsWholeMonth(QDate(2024, 5, 2), QDate(2024, 5, 31)));
+    EXPECT_FALSE(IsWholeMonth(QDate(2024, 5, 1), QDate(2024, 6, 30)));
+    EXPECT_EQ(MonthEndRemark(MonthEndPeriodOf(QDate(2024, 4, 30))), QStringLiteral("Bunga Periode 01-05-2024-31-05-2024"));
+}
+
+class MonthEndRun : public DepositDb {
+protected:
+    void SetUp() override
+    {
+        DepositDb::SetUp();
+        SystemDate = QDate(2024, 4, 30);
+        exec(QStringLiteral("UPDATE $DB.tabung SET saldo_efektif_bln_ini = 0"));
+        exec(QStringLiteral("DELETE FROM $DB.dep_history_perpanjangan"));
+        exec(QStringLiteral("DELETE FROM $DB.parameter WHERE id LIKE 'LOCK_JAM_MULAI%'"));
+        for (const char* right : {"fr_BungaDeposito", "fr_LaporanBMHDDeposito"})
+            exec(QStringLiteral("REPLACE INTO $DB.trust VALUES ('tlr1', %1)").arg(QuotedStr(QString::fromLatin1(right))));
+    }
+
+    // A deposit of the customer placed on 15 January 2024.
+    static void placed(const char* account, const char* nominal, const char* customer = "001.000001")
+    {
+        Deposit d;
+        d.no_rekening = QString::fromLatin1(account);
+        d.nasabah_id = QString::fromLatin1(customer);
+        d.registered = QDate(2024, 1, 15);
+        d.nominal = QString::fromLatin1(nominal);
+        addDeposit(d);
+        addPrincipalRow(d.no_rekening, 100, d.nominal, d.registered);
+    }
+
+    // Opens the screen and runs `steps` on it.
+    void withScreen(const std::function<void(Tfr_BungaDeposito&)>& steps)
+    {
+        answers.nextModal([&](QDialog& d) {
+            d.show();
+            steps(static_cast<Tfr_BungaDeposito&>(d));
+            return int(QDialog::Rejected);
+        });
+        RunMenuCommand(QStringLiteral("Mfr_BungaDeposito"), QStringLiteral("Proses Hitung Bunga Deposito"));
+    }
+
+    // "Hitung Bunga" with the period and posting date accepted.
+    void run(Tfr_BungaDeposito& f, const QString& voucher = QStringLiteral("BM-0424"))
+    {
+        f.no_kuitansi->setText(voucher);
+        answers.nextModal([](QDialog& d) {
+            auto& p = static_cast<Tfr_GetTglPeriode&>(d);
+            EXPECT_EQ(p.tgl1->date(), QDate(2024, 5, 1));
+            EXPECT_EQ(p.tgl2->date(), QDate(2024, 5, 31));
+            p.bt_ok->click();
+            return d.result();
+        });
+        answers.nextModal([](QDialog& d) {
+            auto& t = static_cast<Tfr_GetTglTransaksi&>(d);
+            EXPECT_EQ(t.tgl1->date(), QDate(2024, 4, 30));
+            t.bt_ok->click();
+            return d.result();
+        });
+        answers.nextQuestion(true);  // "Proses Perhitungan Bunga Periode ..."
+        press(f, "bt_hitung");
+    }
+
+    void cancel(Tfr_BungaDeposito& f)
+    {
+        answers.nextQuestion(true);  // "Jalankan Proses Pembatalan Deposito sekarang ?"
+        answers.nextModal([](QDialog& d) {
+            static_cast<Tfr_GetTglTransaksi&>(d).bt_ok->click();
+            return d.result();
+        });
+        answers.nextQuestion(true);  // "Proses Pembatalan Perhitungan Bunga Transaksi tanggal ..."
+        press(f, "bt_batal_overbooking");
+    }
+
+    static QStringList interestRows()
+    {
+        return rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, kode_trans, my_kode_trans, tgl_trans, bunga_trans, pajak_trans, "
+                                   "bunga_trans_bmhd, keterangan) FROM $DB.deptrans WHERE kode_trans = '500' ORDER BY no_rekening"));
+    }
+};
+
+// Two deposits of one customer reach the threshold only together: whichever
+// is read first, both are taxed, because every effective balance is written
+// before any tax is decided.
+TEST_F(MonthEndRun, OneCustomersDepositsAreTaxedTheSameInEitherOrder)
+{
+    for (bool smallFirst : {true, false}) {
+        SCOPED_TRACE(smallFirst ? "small first" : "large first");
+        exec(QStringLiteral("DELETE FROM $DB.deposito"));
+        exec(QStringLiteral("DELETE FROM $DB.deptrans"));
+        exec(QStringLiteral("DELETE FROM $DB.transaksi_master"));
+        placed("001.000101", smallFirst ? "3000000" : "5000000");
+        placed("001.000102", smallFirst ? "5000000" : "3000000");
+        withScreen([&](Tfr_BungaDeposito& f) {
+            run(f);
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses perhitungan bunga deposito selesai..."));
+            EXPECT_EQ(f.MyQBungaDeposito.rowCount(), 2);
+            EXPECT_FALSE(f.sGauge1->isVisible());
+        });
+        // 3,000,000: I = 14,795, K = 2,959; 5,000,000: I = 24,658, K = 4,931;
+        // value date 15 January: 16 accrued days of April (7,890 and 13,151).
+        const QString three = QStringLiteral("14795.00|2959.00|6905.00");
+        const QString five = QStringLiteral("24658.00|4931.00|11507.00");
+        EXPECT_EQ(interestRows(),
+                  QStringList({QStringLiteral("001.000101|500|100|2024-05-15|") + (smallFirst ? three : five)
+                                   + QStringLiteral("|Bunga Periode 01-05-2024-31-05-2024"),
+                               QStringLiteral("001.000102|500|100|2024-05-15|") + (smallFirst ? five : three)
+                                   + QStringLiteral("|Bunga Periode 01-05-2024-31-05-2024")}));
+        EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('/', saldo_efektif_bln_ini, saldo_akhir_bunga, saldo_akhir_pajak, "
+                                       "saldo_akhir_bunga_bmhd) ORDER BY no_rekening) FROM $DB.deposito")),
+                  smallFirst ? "3000000.00/14795.00/2959.00/6905.00,5000000.00/24658.00/4931.00/11507.00"
+                             : "5000000.00/24658.00/4931.00/11507.00,3000000.00/14795.00/2959.00/6905.00");
+    }
+    // The accrual journals: dated on the posting date, one per deposit,
+    // interest expense against interest payable, balanced.
+    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(DISTINCT CONCAT_WS('|', tgl_trans, no_bukti, kode_jurnal)) FROM "
+                                   "$DB.transaksi_master")),
+              "2024-04-30|BM-0424|DEP");
+    const QString id = value(QStringLiteral("SELECT deptrans_id FROM $DB.deptrans WHERE kode_trans='500' AND no_rekening='001.000102'"));
+    EXPECT_EQ(journalsOf(id), QStringList({QStringLiteral("001: D 5010101 7,890, K 2030101 7,890")}));
+    EXPECT_EQ(unbalancedJournals(), "0");
+    // The run went ahead: the day's closing time of the branch is written.
+    EXPECT_NE(value(QStringLiteral("SELECT `value` FROM $DB.parameter WHERE id='LOCK_JAM_MULAI001'")), QString());
+}
+
+TEST_F(MonthEndRun, SecondRunIsRefusedUntilCancelledAndTheCancellationRestoresEverything)
+{
+    placed("001.000101", "10000000");
+    addPrincipalRow(QStringLiteral("001.000101"), 100, QStringLiteral("0"), QDate(2024, 4, 5), QStringLiteral("1000"),
+                    QStringLiteral("200"));
+    exec(QStringLiteral("UPDATE $DB.deposito SET saldo_akhir_bunga = 1000, saldo_akhir_pajak = 200"));
+    withScreen([&](Tfr_BungaDeposito& f) {
+        // The business month's own interest not paid out yet.
+        run(f);
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Masih Ada Bunga Deposito Yang Belum di OB !!!"));
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.parameter WHERE id='LOCK_JAM_MULAI001'")), "0");
+        EXPECT_TRUE(interestRows().isEmpty());
+        exec(QStringLiteral("UPDATE $DB.deposito SET saldo_akhir_bunga = 0, saldo_akhir_pajak = 0"));
+
+        run(f);
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses perhitungan bunga deposito selesai..."));
+        EXPECT_EQ(interestRows().size(), 1);
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_master")), "1");
+        run(f);
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Masih Ada Bunga Deposito Yang Belum di OB !!!"));
+        EXPECT_EQ(interestRows().size(), 1);
+
+        cancel(f);
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses pembatalan bunga deposito selesai..."));
+        EXPECT_TRUE(interestRows().isEmpty());
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_master")), "0");
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_detail")), "0");
+        // The balances are the business month's rows again.
+        EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('/', saldo_akhir_pokok, saldo_akhir_bunga, saldo_akhir_pajak, "
+                                       "saldo_akhir_bunga_bmhd) FROM $DB.deposito")),
+                  "10000000.00/1000.00/200.00/0.00");
+        cancel(f);
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Tidak ada data Over Booking Bunga dan Pajak Deposito....!"));
+    });
+}
+
+// A product without the accounts of the accrual journal stops the run with
+// its reason; nothing of it remains.
+TEST_F(MonthEndRun, FailureLeavesNoHalfRun)
+{
+    placed("001.000101", "10000000");
+    placed("001.000102", "10000000");
+    exec(QStringLiteral("UPDATE $DB.deposito SET kode_integrasi = 'XX' WHERE no_rekening = '001.000102'"));
+    withScreen([&](Tfr_BungaDeposito& f) {
+        run(f);
+        EXPECT_TRUE(answers.messageTexts().last().contains(QStringLiteral("001.000102"))) << answers.messageTexts().last().toStdString();
+    });
+    EXPECT_TRUE(interestRows().isEmpty());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_master")), "0");
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.parameter WHERE id='LOCK_JAM_MULAI001'")), "0");
+    EXPECT_EQ(value(QStringLiteral("SELECT SUM(saldo_efektif_bln_ini) FROM $DB.deposito")), "0.00");
+}
+
+}  // namespace
+
+namespace {
+
+void installAccruedInterestTemplate()
+{
+    const QString name = QStringLiteral("RptLapBungaDepositoTRZLV.zrpt");
+    const QString to = ztest::testDb().appDir + QStringLiteral("Report");
+    QDir().mkpath(to);
+    QFile::remove(to + u'/' + name);
+    QFile::copy(QString::fromUtf8(qgetenv("ZENTARA_SOURCE_DIR")) + QStringLiteral("/Report/") + name, to + u'/' + name);
+}
+
+// The rows of the report query as "account|interest|tax|accrual|cash".
+QStringList accruedRows(zdb::SqlQuery& q)
+{
+    QStringList out;
+    for (int r = 0; r < q.rowCount(); ++r) {
+        q.setRecNo(r);
+        out << QStringList{q.text(QStringLiteral("no_rekening")), q.amount(QStringLiteral("saldo_akhir_bunga")).toSql(2),
+                           q.amount(QStringLiteral("saldo_akhir_pajak")).toSql(2), q.amount(QStringLiteral("saldo_bunga_yad")).toSql(2),
+                           q.amount(QStringLiteral("saldo_akhir_bunga_bmhd")).toSql(2)}
+                   .join(u'|');
+    }
+    return out;
+}
+
+}  // namespace
+
+// Both prints of the accrued interest split a month-end row the same way:
+// "Accrual" the part accrued in the business month, "Cash" the rest.
+TEST_F(MonthEndRun, BothPrintsSplitTheInterestTheSameWay)
+{
+    installAccruedInterestTemplate();
+    SystemDate = QDate(2024, 3, 15);
+    placed("001.000101", "10000000");
+    addPrincipalRow(QStringLiteral("001.000101"), 100, QStringLiteral("0"), QDate(2024, 3, 15), QStringLiteral("49315"),
+                    QStringLiteral("9863"), QStringLiteral("24658"));
+    exec(QStringLiteral("UPDATE $DB.deptrans SET kode_trans='500' WHERE tgl_trans='2024-03-15'"));
+    const QStringList expected{QStringLiteral("001.000101|49315.00|9863.00|24657.00|24658.00")};
+    answers.nextModal([&](QDialog& d) {
+        auto& f = static_cast<Tfr_LaporanBMHDDeposito&>(d);
+        d.show();
+        EXPECT_EQ(f.tgl2->date(), QDate(2024, 2, 29));
+        answers.nextQuestion(true);  // "Cetak Hasil Perhitungan Bunga Transaksi tanggal ..."
+        press(f, "bt_cetak");
+        EXPECT_EQ(accruedRows(f.MyQLapBungaDeposito), expected);
+        EXPECT_NE(fr_FormPreview.data(), nullptr);
+        if (fr_FormPreview) {
+            EXPECT_GE(fr_FormPreview->PageCount(), 1);
+            delete fr_FormPreview.data();
+        }
+        return int(QDialog::Rejected);
+    });
+    RunMenuCommand(QStringLiteral("Mfr_LaporanBMHDDeposito"), QStringLiteral("BMHD Deposito"));
+    withScreen([&](Tfr_BungaDeposito& f) {
+        answers.nextModal([](QDialog& d) {
+            auto& t = static_cast<Tfr_GetTglTransaksi&>(d);
+            t.tgl1->setDate(QDate(2024, 2, 29));
+            t.bt_ok->click();
+            return d.result();
+        });
+        answers.nextQuestion(true);
+        press(f, "bt_cetak");
+        EXPECT_EQ(accruedRows(f.MyQLapBungaDeposito), expected);
+        if (fr_FormPreview)
+            delete fr_FormPreview.data();
+    });
+}
+
+// A batch of the run takes several thousand identifiers in one round trip,
+// more than a recursive row source of the server gives (1000).
+TEST_F(MonthEndRun, IdentifiersComeInBatchesAboveAThousand)
+{
+    const QVector<qint64> ids = deposit::TakeIds(2500);
+    ASSERT_EQ(ids.size(), 2500);
+    EXPECT_EQ(QSet<qint64>(ids.begin(), ids.end()).size(), 2500);
+}
