@@ -404,36 +404,6 @@ SELECT t.no_rekening, IFNULL(n.nama_nasabah, '') AS nama_nasabah, IFNULL(n.alama
 FROM ${DbName}.tabung t
 LEFT JOIN ${DbName}.nasabah n ON n.nasabah_id = t.nasabah_id;
 
--- Time deposits: what the deposit picker and the customer profile show; a
--- deposit may have a joint holder (nasabah_id_join) of a kind (type_join).
-ALTER TABLE ${DbName}.deposito ADD COLUMN IF NOT EXISTS no_alternatif VARCHAR(30) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.deposito ADD COLUMN IF NOT EXISTS nasabah_id_join VARCHAR(30) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.deposito ADD COLUMN IF NOT EXISTS type_join VARCHAR(20) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.deposito ADD COLUMN IF NOT EXISTS nama_kuasa VARCHAR(150) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.deposito ADD COLUMN IF NOT EXISTS kode_produk VARCHAR(10) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.deposito ADD COLUMN IF NOT EXISTS tgl_registrasi DATE NULL;
-ALTER TABLE ${DbName}.deposito ADD COLUMN IF NOT EXISTS tgl_mulai DATE NULL;
-ALTER TABLE ${DbName}.deposito ADD COLUMN IF NOT EXISTS tgl_jt DATE NULL;
-ALTER TABLE ${DbName}.deposito ADD COLUMN IF NOT EXISTS jkw INT NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.deposito ADD COLUMN IF NOT EXISTS jml_deposito DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.deposito ADD COLUMN IF NOT EXISTS suku_bunga DECIMAL(9,4) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.deposito ADD COLUMN IF NOT EXISTS persen_pph DECIMAL(9,4) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.deposito ADD COLUMN IF NOT EXISTS verifikasi INT NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.deposito ADD COLUMN IF NOT EXISTS saldo_akhir_pokok DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.deposito ADD COLUMN IF NOT EXISTS saldo_akhir_bunga DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.deposito ADD COLUMN IF NOT EXISTS saldo_akhir_pajak DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.deposito ADD COLUMN IF NOT EXISTS no_rek_jam_kredit VARCHAR(30) NOT NULL DEFAULT '';
-
--- Chart of accounts: what the GL picker shows and hands back.
-ALTER TABLE ${DbName}.perkiraan ADD COLUMN IF NOT EXISTS kode_alternatif VARCHAR(30) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.perkiraan ADD COLUMN IF NOT EXISTS kode_konsolidasi VARCHAR(30) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.perkiraan ADD COLUMN IF NOT EXISTS id_perk INT NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.perkiraan ADD COLUMN IF NOT EXISTS id_induk INT NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.perkiraan ADD COLUMN IF NOT EXISTS saldo_awal DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.perkiraan ADD COLUMN IF NOT EXISTS saldo_debet DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.perkiraan ADD COLUMN IF NOT EXISTS saldo_kredit DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.perkiraan ADD COLUMN IF NOT EXISTS saldo_akhir DECIMAL(20,2) NOT NULL DEFAULT 0;
-
 -- The code tables that the support-table editor may open, by name.
 CREATE TABLE IF NOT EXISTS ${DbName}.sys_daftar_tabel_kode (
   NAMA_TABEL VARCHAR(30) NOT NULL PRIMARY KEY,

@@ -215,8 +215,8 @@ ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS flg_annuitas INT NOT NULL 
 ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS jml_angsuran_per DECIMAL(10,4) NOT NULL DEFAULT 0;
 ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS jml_eir DECIMAL(14,7) NOT NULL DEFAULT 0;
 
--- The columns the loan pickers read (their own file adds them too): the
--- view below must see them.
+-- The columns the loan pickers read; the view below and the pickers' view
+-- (zz_pickers_loan.sql, loaded after this file) must see them.
 ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS no_alternatif VARCHAR(30) NOT NULL DEFAULT '';
 ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS kode_group1 VARCHAR(20) NOT NULL DEFAULT '';
 ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS kode_group2 VARCHAR(20) NOT NULL DEFAULT '';

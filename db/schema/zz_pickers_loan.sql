@@ -1,44 +1,7 @@
--- What the loan pickers read of the loan tables: the loan master's
--- columns that the loan picker hands back, the disbursement columns of the
--- loan transactions, the loan officers' memos, and the loan picker's view.
--- Loaded after the loan area's own file; its tables are only extended here.
-
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS no_alternatif VARCHAR(30) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS kode_group1 VARCHAR(20) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS kode_group2 VARCHAR(20) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS kode_group3 VARCHAR(20) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS kode_group4 VARCHAR(20) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS saldo_bunga_yad DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS saldo_akhir_debius DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS provisi DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS tabungan DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS materai DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS premi DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS notariel DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS adm_lainnya DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS adm_per_bln DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS potongan1 DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS potongan2 DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS potongan3 DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS potongan4 DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS potongan5 DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS potongan6 DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS potongan7 DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS potongan8 DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS potongan9 DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS potongan10 DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS potongan11 DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS potongan12 DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS biaya_transaksi DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS potongan_tabungan DECIMAL(20,2) NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS norek_tawab VARCHAR(30) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS norek_tabungan VARCHAR(30) NOT NULL DEFAULT '';
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS is_advance INT NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS debius INT NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS tgl_lunas DATE NULL;
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS ayda INT NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS hapus_tagih INT NOT NULL DEFAULT 0;
-ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS satuan_waktu_angsuran VARCHAR(10) NOT NULL DEFAULT '';
+-- What the loan pickers read of the loan tables: the disbursement columns
+-- of the loan transactions, the loan officers' memos, and the loan picker's
+-- view. Loaded after the loan area's files (zz_loan_master.sql adds the loan
+-- master's columns the picker hands back); its tables are only extended here.
 
 ALTER TABLE ${DbName}.kretrans ADD COLUMN IF NOT EXISTS keterangan VARCHAR(255) NOT NULL DEFAULT '';
 ALTER TABLE ${DbName}.kretrans ADD COLUMN IF NOT EXISTS provisi DECIMAL(20,2) NOT NULL DEFAULT 0;
