@@ -140,18 +140,20 @@ bool IsPhoneRejected(const QString& customerId, const QString& number)
 
 bool CheckCustomerScans(const QString& customerId)
 {
-    const QHash<QString, QVariant> id{{QStringLiteral("id"), customerId}};
-    const bool ktp = anyRow(
-        QStringLiteral("SELECT 1 FROM %1.nasabah_image WHERE nasabah_id=:id AND scan_ktp IS NOT NULL").arg(DbName), id);
-    const bool ttd = anyRow(
-        QStringLiteral("SELECT 1 FROM %1.nasabah_image WHERE nasabah_id=:id AND scan_tanda_tangan IS NOT NULL").arg(DbName),
-        id);
-    zdb::SqlQuery kind(&connection(), StatementPrefix()
-                                          + QStringLiteral("SELECT jenis_debitur FROM %1.nasabah WHERE nasabah_id=:id").arg(DbName));
+    zdb::SqlQuery kind(
+        &connection(),
+        StatementPrefix()
+            + QStringLiteral("SELECT n.jenis_debitur, "
+                             "EXISTS(SELECT 1 FROM %1.nasabah_image i WHERE i.nasabah_id=n.nasabah_id AND i.scan_ktp IS NOT NULL) "
+                             "AS ktp, EXISTS(SELECT 1 FROM %1.nasabah_image i WHERE i.nasabah_id=n.nasabah_id "
+                             "AND i.scan_tanda_tangan IS NOT NULL) AS ttd FROM %1.nasabah n WHERE n.nasabah_id=:id")
+                  .arg(DbName));
     kind.bindValue(QStringLiteral("id"), customerId);
     kind.openOrThrow();
     if (kind.isEmpty() || kind.text(QStringLiteral("jenis_debitur")) != QStringLiteral("0"))
         return true;
+    const bool ktp = kind.integer(QStringLiteral("ktp")) != 0;
+    const bool ttd = kind.integer(QStringLiteral("ttd")) != 0;
     if (!ktp)
         ShowMsg(2, QStringLiteral("Maaf, Nasabah tersebut belum memiliki scan KTP, harap lengkapi terlebih dahulu...!"));
     if (!ttd)

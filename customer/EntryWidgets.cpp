@@ -112,9 +112,7 @@ QCheckBox* Check(QWidget* parent, const char* name, const QString& caption)
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption)
 {
-    auto* b = named(new QPushButton(caption, parent), name, QString());
-    b->setAutoDefault(false);
-    return b;
+    return ScreenButton(parent, name, caption);
 }
 
 QToolButton* PickButton(QWidget* parent, const char* name)

@@ -26,7 +26,6 @@
 #include "platform/db/SqlScript.h"
 #include "platform/grid/GridSql.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -943,17 +942,18 @@ void Tfr_MasterDataNasabahSLIK::bt_deleteClick()
         return;
     HeldLock held(key);
     const QString quotedId = QuotedStr(id);
-    auto inUse = [&](const QString& schema, const QString& table, const QString& extra) {
-        const QString where = identifier(schema) + u'.' + identifier(table);
-        if (GetSQLValue(QStringLiteral("select count(*) as hasil from %1 where nasabah_id=%2%3").arg(where, quotedId, extra))
-            .toLongLong() <= 0)
-            return false;
-        ShowMsg(2, QStringLiteral("Data sudah dipakai oleh system (") + where + QStringLiteral("), tidak dapat dihapus...!"));
-        return true;
+    // Every table that may keep the customer, the accounts first; one
+    // statement finds the first that holds a row of the customer.
+    QStringList used;
+    QStringList probes;
+    auto probe = [&](const QString& schema, const QString& table, const QString& extra) {
+        used << identifier(schema) + u'.' + identifier(table);
+        probes << QStringLiteral("SELECT ") + QString::number(probes.size())
+                      + QStringLiteral(" AS n FROM DUAL WHERE EXISTS(SELECT 1 FROM ") + used.last()
+                      + QStringLiteral(" WHERE nasabah_id=") + quotedId + extra + u')';
     };
     for (const char* table : {"tabung", "deposito", "kredit"})
-        if (inUse(DbName, QString::fromLatin1(table), QString()))
-            return;
+        probe(DbName, QString::fromLatin1(table), QString());
     zdb::SqlQuery& tables = dm_qln1->MyQTableList;
     tables.setSql(StatementPrefix()
                   + QStringLiteral("SELECT table_schema, table_name, column_name, character_maximum_length FROM %1.vzent_nasabah_id")
@@ -963,10 +963,15 @@ void Tfr_MasterDataNasabahSLIK::bt_deleteClick()
         const QString table = tables.value(r, 1).toString();
         // Daily snapshots: only today's rows keep a customer.
         const bool snapshot = table == QStringLiteral("kre_nominatif") || table == QStringLiteral("tab_nominatif");
-        if (inUse(tables.value(r, 0).toString(), table,
-                  snapshot ? QStringLiteral(" AND tgl_laporan=") + SqlDate(SystemDate) : QString()))
-            return;
-        QApplication::processEvents();
+        probe(tables.value(r, 0).toString(), table,
+              snapshot ? QStringLiteral(" AND tgl_laporan=") + SqlDate(SystemDate) : QString());
+    }
+    const QString first = GetSQLValue(QStringLiteral("SELECT n AS hasil FROM (") + probes.join(QStringLiteral(" UNION ALL "))
+                                      + QStringLiteral(") p ORDER BY n LIMIT 1"));
+    if (!first.isEmpty()) {
+        ShowMsg(2, QStringLiteral("Data sudah dipakai oleh system (") + used.value(first.toInt())
+                       + QStringLiteral("), tidak dapat dihapus...!"));
+        return;
     }
     if (!ShowMsg(3, QStringLiteral("Anda sudah yakin menghapus data ini ?")))
         return;

@@ -6,6 +6,9 @@
 
 namespace ledger {
 
+// Each statement fills its placeholders in one arg() pass: a later pass
+// would also replace a "%10" typed into a value already put in.
+
 QString NextDesId()
 {
     return GetSQLValue(QStringLiteral("SELECT %1.get_auto_next_id(%2, 'destrans') AS hasil").arg(DbName, QuotedStr(DbName)));
@@ -19,9 +22,8 @@ QString InsertDesStatement(const DesRequest& r, std::optional<rules::DesStatus> 
                           "%7, %8, %9, %10, %11, NOW(), %12, %13%14);")
         .arg(DbName, status ? QStringLiteral(", `status`") : QString(), QuotedStr(r.destrans_id), QuotedStr(e.kode_trans),
              QuotedStr(r.kode_sandi), QuotedStr(e.kode_kantor), SqlDate(e.tgl_trans), QuotedStr(e.no_bukti),
-             e.jml_nominal.toSql(2))
-        .arg(QuotedStr(e.kode_perk), QuotedStr(e.keterangan), QuotedStr(LoginUserId), QuotedStr(r.otorisasi),
-             status ? QStringLiteral(", %1").arg(int(*status)) : QString());
+             e.jml_nominal.toSql(2), QuotedStr(e.kode_perk), QuotedStr(e.keterangan), QuotedStr(LoginUserId),
+             QuotedStr(r.otorisasi), status ? QStringLiteral(", %1").arg(int(*status)) : QString());
 }
 
 QString UpdateDesStatement(const DesRequest& r)
@@ -31,8 +33,8 @@ QString UpdateDesStatement(const DesRequest& r)
                           "jml_nominal=%7, kode_perk=%8, keterangan=%9, update_by=%10, otorisasi=%11, `status`=0 "
                           "WHERE destrans_id=%12;")
         .arg(DbName, QuotedStr(e.kode_trans), QuotedStr(r.kode_sandi), QuotedStr(e.kode_kantor), SqlDate(e.tgl_trans),
-             QuotedStr(e.no_bukti), e.jml_nominal.toSql(2), QuotedStr(e.kode_perk), QuotedStr(e.keterangan))
-        .arg(QuotedStr(LoginUserId), QuotedStr(r.otorisasi), QuotedStr(r.destrans_id));
+             QuotedStr(e.no_bukti), e.jml_nominal.toSql(2), QuotedStr(e.kode_perk), QuotedStr(e.keterangan),
+             QuotedStr(LoginUserId), QuotedStr(r.otorisasi), QuotedStr(r.destrans_id));
 }
 
 QString VerifyDesStatement(const QString& destransId, int status, const QString& note, const QString& checkerId)

@@ -126,13 +126,14 @@ QStringList VoucherScript(const VoucherHeader& h, const std::vector<rules::Journ
     return script;
 }
 
-std::vector<rules::JournalLine> ReadJournalLines(const QString& transId)
+std::vector<rules::JournalLine> ReadJournalLines(const QString& transId, const QString& linesTable)
 {
     const auto read = journalQuery(
         QStringLiteral("SELECT td.trans_id, td.kode_perk, IFNULL(pk.nama_perk, '') AS nama_perk, td.debet, td.kredit, "
-                       "td.keterangan FROM %1.transaksi_detail td LEFT JOIN %1.perkiraan pk ON pk.kode_perk=td.kode_perk "
-                       "WHERE td.master_id=%2 ORDER BY IF(td.kredit=0,0,1), td.trans_id")
-            .arg(DbName, QuotedStr(transId)));
+                       "td.keterangan FROM %1 td LEFT JOIN %2.perkiraan pk ON pk.kode_perk=td.kode_perk "
+                       "WHERE td.master_id=%3 ORDER BY IF(td.kredit=0,0,1), td.trans_id")
+            .arg(linesTable.isEmpty() ? DbName + QStringLiteral(".transaksi_detail") : linesTable, DbName,
+                 QuotedStr(transId)));
     zdb::SqlQuery& q = *read;
     std::vector<rules::JournalLine> lines;
     for (q.first(); !q.eof(); q.next())

@@ -45,9 +45,10 @@ QString RemoveDeletedLinesStatement(const QString& masterId, const std::vector<r
 // given) and the removal of deleted lines.
 QStringList VoucherScript(const VoucherHeader& h, const std::vector<rules::JournalLine>& lines);
 
-// The lines of a stored journal, debit lines first, with the accounts' names.
+// The lines of a stored journal, debit lines first, with the accounts' names;
+// read from `linesTable` (a working copy of the lines) when one is named.
 // Raises zdb::DbError.
-std::vector<rules::JournalLine> ReadJournalLines(const QString& transId);
+std::vector<rules::JournalLine> ReadJournalLines(const QString& transId, const QString& linesTable = QString());
 
 // What the journal list knows of the journal it cancels or corrects.
 struct JournalRef {

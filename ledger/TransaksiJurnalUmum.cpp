@@ -804,18 +804,7 @@ void Tfr_TransaksiJurnalUmum::takeOverJournal(QDialog& dialog)
     holding_ = true;
     std::vector<JournalLine> lines;
     try {
-        zdb::SqlQuery q(MainConnection(),
-                        StatementPrefix()
-                            + QStringLiteral("SELECT td.trans_id, td.kode_perk, IFNULL(pk.nama_perk, '') AS nama_perk, td.debet, "
-                                             "td.kredit, td.keterangan FROM %1 td LEFT JOIN %2.perkiraan pk "
-                                             "ON pk.kode_perk=td.kode_perk WHERE td.master_id=%3 "
-                                             "ORDER BY IF(td.kredit=0,0,1), td.trans_id")
-                                  .arg(workingLines(id), DbName, QuotedStr(id)));
-        q.openOrThrow();
-        for (q.first(); !q.eof(); q.next())
-            lines.push_back({q.int64(QStringLiteral("trans_id")), q.text(QStringLiteral("kode_perk")),
-                             q.text(QStringLiteral("nama_perk")), q.amount(QStringLiteral("debet")),
-                             q.amount(QStringLiteral("kredit")), q.text(QStringLiteral("keterangan"))});
+        lines = ledger::ReadJournalLines(id, workingLines(id));
         DeskripsiJurnal->setText(GetSQLValue(QStringLiteral("SELECT deskripsi_jurnal FROM %1.acc_kode_jurnal WHERE kode_jurnal=%2")
                                                  .arg(DbName, QuotedStr(list.MyQJurnal.text(QStringLiteral("kode_jurnal"))))));
         deskripsi->setText(officeName(list.MyQJurnal.text(QStringLiteral("kode_kantor"))));

@@ -73,10 +73,8 @@ void SizeBeforeFirstShow(QWidget* form)
 
 QPushButton* MakeFormButton(QWidget* form, const char* name, const QString& caption, const QString& hint)
 {
-    auto* b = new QPushButton(caption, form);
-    b->setObjectName(QString::fromLatin1(name));
+    QPushButton* b = ScreenButton(form, name, caption);
     b->setToolTip(hint);
-    b->setAutoDefault(false);
     return b;
 }
 

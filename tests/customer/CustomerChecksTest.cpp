@@ -110,6 +110,12 @@ TEST_F(CustomerChecks, IndividualsNeedBothScans)
     answers.clear();
     EXPECT_TRUE(CheckCustomerScans(QStringLiteral("P1")));
     EXPECT_TRUE(answers.messages().empty());
+    // One scan of the two is not enough: the missing one is named.
+    addCustomer(QStringLiteral("P2"), QStringLiteral("ORANG DUA"));
+    execMain(QStringLiteral("INSERT INTO %1.nasabah_image (nasabah_id, scan_tanda_tangan) VALUES ('P2', 0x02)"));
+    EXPECT_FALSE(CheckCustomerScans(QStringLiteral("P2")));
+    EXPECT_EQ(answers.messageTexts(),
+              QStringList{QStringLiteral("Maaf, Nasabah tersebut belum memiliki scan KTP, harap lengkapi terlebih dahulu...!")});
 }
 
 TEST_F(CustomerChecks, ChildrenCopiedInGroupsOfFiveAllOrNothing)

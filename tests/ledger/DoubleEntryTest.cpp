@@ -7,6 +7,8 @@
 // and a usable account. Method: the menu's command opened as maker and as
 // checker, the entry dialog and the authorisation requests answered by
 // script, the request rows and the user log read afterwards.
+#include "core/Statements.h"
+#include "ledger/DoubleEntryStore.h"
 #include "ledger/DoubleEntrySystem.h"
 #include "ledger/TransaksiDoubeEntry.h"
 #include "ledger/TransaksiDoubeEntryNew.h"
@@ -254,6 +256,25 @@ TEST_F(DoubleEntry, OfficesWithoutTheBrowserRecordRequestsDoneAtOnce)
     });
     EXPECT_EQ(rows(QStringLiteral("SELECT `status`, kode_trans, kode_perk, jml_nominal, otorisasi FROM %1.destrans").arg(DbName)),
               QStringList{QStringLiteral("1|101|1010102|75000.00|601")});
+}
+
+// Typed text that looks like a placeholder is stored as typed, on insert
+// and on edit alike.
+TEST_F(DoubleEntry, TypedPlaceholdersAreStoredAsTyped)
+{
+    ledger::DesRequest r;
+    r.destrans_id = QStringLiteral("77");
+    r.entry = {QStringLiteral("100"), QString(), QDate(2024, 3, 15), QStringLiteral("%10"),
+               QStringLiteral("%10 %11 %12 %13 %14'"), QStringLiteral("001"), Amount::fromText(QStringLiteral("1000")),
+               QStringLiteral("1010102")};
+    ASSERT_TRUE(RunSQL(ledger::InsertDesStatement(r, ledger::rules::DesStatus::Done)));
+    const QString stored = QStringLiteral("SELECT no_bukti, keterangan, kode_perk, otorisasi FROM %1.destrans").arg(DbName);
+    EXPECT_EQ(rows(stored), QStringList{QStringLiteral("%10|%10 %11 %12 %13 %14'|1010102|0")});
+
+    r.entry.no_bukti = QStringLiteral("%11");
+    r.entry.keterangan = QStringLiteral("%10 %12'");
+    ASSERT_TRUE(RunSQL(ledger::UpdateDesStatement(r)));
+    EXPECT_EQ(rows(stored), QStringList{QStringLiteral("%11|%10 %12'|1010102|0")});
 }
 
 }  // namespace
