@@ -101,6 +101,13 @@ QString SavingsHolderName(const QString& savingsAccount)
                            .arg(DbName, QuotedStr(savingsAccount.trimmed())));
 }
 
+QDate DeductionGroupsStart()
+{
+    return LookupDate(DbName + QStringLiteral(".sistem"), QStringLiteral("jenis"), QStringLiteral("TGL_NDK"),
+                      QStringLiteral("tanggal"))
+        .date();
+}
+
 std::array<DeductionGroup, 12> ReadDeductionGroups(const QString& no_rekening, const QString& kode_integrasi)
 {
     std::array<DeductionGroup, 12> groups;

@@ -1,5 +1,7 @@
 #include "loan/LoanEntry.h"
 
+#include "loan/DisbursementStore.h"
+
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
 #include "core/LoanBalances.h"
@@ -687,9 +689,7 @@ void LoanEntry::FormCreate()
 
     const bool asetDokumen = GetParam(QStringLiteral("MODUL_ASET_DOKUMEN"), kYa) == kYa;
     f(QStringLiteral("bt_koreksi_agunan")).text = asetDokumen ? QStringLiteral("View") : QStringLiteral("Koreksi");
-    const QDate ndk = LookupDate(DbName + QStringLiteral(".sistem"), QStringLiteral("jenis"), QStringLiteral("TGL_NDK"),
-                                 QStringLiteral("tanggal"))
-                          .date();
+    const QDate ndk = DeductionGroupsStart();
     setVisible(QStringLiteral("bt_koreksi_agunan"), ndk > date(QStringLiteral("tgl_cair")) || !asetDokumen);
     if (GetParam(QStringLiteral("SHOW_SALDO_TAB_TELLER"), kYa) == kYa) {
         setVisible(QStringLiteral("LabelSaldoTabungan"), false);
@@ -976,9 +976,7 @@ void LoanEntry::presetNewLoan()
     setAmount(QStringLiteral("jml_rekomendasi_ca"), Amount());
     setText(QStringLiteral("ket_rekomendasi_ca"), QString());
 
-    const QDate ndk = LookupDate(DbName + QStringLiteral(".sistem"), QStringLiteral("jenis"), QStringLiteral("TGL_NDK"),
-                                 QStringLiteral("tanggal"))
-                          .date();
+    const QDate ndk = DeductionGroupsStart();
     if (ndk <= SystemDate && GetParam(QStringLiteral("SETTING_NDK_AKTIF"), kYa) == kYa) {
         for (const QString& d : DeductionFields())
             setReadOnly(d, true);
@@ -1203,9 +1201,7 @@ void LoanEntry::cb_produkClick()
 
 void LoanEntry::cb_integrasiClick()
 {
-    const QDate ndk = LookupDate(DbName + QStringLiteral(".sistem"), QStringLiteral("jenis"), QStringLiteral("TGL_NDK"),
-                                 QStringLiteral("tanggal"))
-                          .date();
+    const QDate ndk = DeductionGroupsStart();
     if (ndk > date(QStringLiteral("tgl_cair")))
         return;
     if (GetParam(QStringLiteral("SETTING_NDK_AKTIF"), kYa) != kYa)

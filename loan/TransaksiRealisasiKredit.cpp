@@ -437,9 +437,7 @@ void Tfr_TransaksiRealisasiKredit::cb_kode_transaksiClick()
 
 bool Tfr_TransaksiRealisasiKredit::groupsInForce() const
 {
-    const QDate start = LookupDate(DbName + QStringLiteral(".sistem"), QStringLiteral("jenis"), QStringLiteral("TGL_NDK"),
-                                   QStringLiteral("tanggal"))
-                            .date();
+    const QDate start = loan::DeductionGroupsStart();
     return rules::DeductionGroupsInForce(GetParam(QStringLiteral("SETTING_NDK_AKTIF"), QStringLiteral("YA")), start,
                                          loan_.tgl_realisasi);
 }
