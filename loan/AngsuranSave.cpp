@@ -3,6 +3,7 @@
 // one transaction whose first statement locks the loan.
 
 #include "core/DateUtils.h"
+#include "core/DefinitionForms.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
 #include "core/SavingsBalances.h"
@@ -25,17 +26,9 @@ namespace {
 
 const QString kSaveForm = QStringLiteral("fr_TransaksiAngsuranKredit");
 
-bool isDetail(const QString& kode_perk)
-{
-    return !IsBlank(kode_perk)
-        && GetSQLValue(QStringLiteral("SELECT TRIM(g_or_d) AS hasil FROM %1.perkiraan WHERE kode_perk = %2")
-                           .arg(DbName, QuotedStr(kode_perk.trimmed())))
-               == u"D";
-}
-
 bool refuseGeneral(const QString& kode_perk, const char* what)
 {
-    if (isDetail(kode_perk))
+    if (!IsBlank(kode_perk) && DetailAccountExists(kode_perk.trimmed()))
         return false;
     ShowMsg(2, QStringLiteral("Definisi Kode Perkiraan %1 ada di Level General, Transaksi tidak dapat dilanjutkan !")
                    .arg(QString::fromLatin1(what)));

@@ -1,5 +1,7 @@
 #include "loan/DisbursementStore.h"
 
+#include "loan/StoreSql.h"
+
 #include "core/DateUtils.h"
 #include "core/QueueRows.h"
 #include "core/SaveScript.h"
@@ -14,14 +16,6 @@ namespace loan {
 
 namespace {
 
-void openKeyed(zdb::SqlQuery& q, const QString& sql, const QString& key)
-{
-    q.setConnection(MainConnection());
-    q.setSql(StatementPrefix() + sql);
-    q.bindValue(QStringLiteral(":key"), key);
-    q.openOrThrow();
-}
-
 const char* const kIntegrationRoles[] = {
     "kode_perk_kredit",        "kode_perk_provisi",          "kode_perk_pend_provisi",   "kode_perk_materai",
     "kode_perk_premi",         "kode_perk_notariel",         "kode_perk_adm_lainnya",    "kode_perk_pend_adm_lainnya",
@@ -35,17 +29,17 @@ const char* const kIntegrationRoles[] = {
 DisbursementLoan ReadDisbursementLoan(const QString& no_rekening)
 {
     zdb::SqlQuery q;
-    openKeyed(q,
-              QStringLiteral("SELECT k.no_rekening, k.kode_kantor, k.kode_produk, k.kode_integrasi, k.nasabah_id, "
-                             "IFNULL(n.alamat, '') AS alamat, k.type_kredit, k.verifikasi, k.jml_pinjaman, k.jml_angsuran, "
-                             "IFNULL(s.deskripsi_satuan_waktu, '') AS satuan, k.tgl_realisasi, k.tgl_jatuh_tempo, "
-                             "k.saldo_akhir AS pokok_saldo_akhir, k.norek_tabungan, k.norek_tawab, IFNULL(k.application_id, '') "
-                             "AS application_id, k.jenis_agunan, k.jml_pendapatan_notaris FROM %1.kredit k "
-                             "LEFT JOIN %1.nasabah n ON n.nasabah_id = k.nasabah_id "
-                             "LEFT JOIN %1.kre_kode_satuan_waktu s ON s.kode_satuan_waktu = k.satuan_waktu_angsuran "
-                             "WHERE k.no_rekening = :key")
-                  .arg(DbName),
-              no_rekening);
+    store::OpenKeyed(q,
+                     QStringLiteral("SELECT k.no_rekening, k.kode_kantor, k.kode_produk, k.kode_integrasi, k.nasabah_id, "
+                                    "IFNULL(n.alamat, '') AS alamat, k.type_kredit, k.verifikasi, k.jml_pinjaman, k.jml_angsuran, "
+                                    "IFNULL(s.deskripsi_satuan_waktu, '') AS satuan, k.tgl_realisasi, k.tgl_jatuh_tempo, "
+                                    "k.saldo_akhir AS pokok_saldo_akhir, k.norek_tabungan, k.norek_tawab, IFNULL(k.application_id, '') "
+                                    "AS application_id, k.jenis_agunan, k.jml_pendapatan_notaris FROM %1.kredit k "
+                                    "LEFT JOIN %1.nasabah n ON n.nasabah_id = k.nasabah_id "
+                                    "LEFT JOIN %1.kre_kode_satuan_waktu s ON s.kode_satuan_waktu = k.satuan_waktu_angsuran "
+                                    "WHERE k.no_rekening = :key")
+                         .arg(DbName),
+                     no_rekening);
     DisbursementLoan l;
     if (q.isEmpty())
         return l;
@@ -78,10 +72,10 @@ QHash<QString, QString> ReadLoanIntegration(const QString& kode_integrasi)
     for (const char* c : kIntegrationRoles)
         columns << QString::fromLatin1(c);
     zdb::SqlQuery q;
-    openKeyed(q,
-              QStringLiteral("SELECT %2 FROM %1.kre_integrasi WHERE kode_integrasi = :key")
-                  .arg(DbName, columns.join(QStringLiteral(", "))),
-              kode_integrasi);
+    store::OpenKeyed(q,
+                     QStringLiteral("SELECT %2 FROM %1.kre_integrasi WHERE kode_integrasi = :key")
+                         .arg(DbName, columns.join(QStringLiteral(", "))),
+                     kode_integrasi);
     QHash<QString, QString> roles;
     for (const QString& c : columns)
         roles.insert(c, q.isEmpty() ? QString() : q.text(c).trimmed());
@@ -107,6 +101,13 @@ QString SavingsHolderName(const QString& savingsAccount)
                            .arg(DbName, QuotedStr(savingsAccount.trimmed())));
 }
 
+QDate DeductionGroupsStart()
+{
+    return LookupDate(DbName + QStringLiteral(".sistem"), QStringLiteral("jenis"), QStringLiteral("TGL_NDK"),
+                      QStringLiteral("tanggal"))
+        .date();
+}
+
 std::array<DeductionGroup, 12> ReadDeductionGroups(const QString& no_rekening, const QString& kode_integrasi)
 {
     std::array<DeductionGroup, 12> groups;
@@ -114,13 +115,13 @@ std::array<DeductionGroup, 12> ReadDeductionGroups(const QString& no_rekening, c
     for (int i = 1; i <= 12; ++i)
         codes << QuotedStr(rules::DeductionGroupCode(kode_integrasi, i));
     zdb::SqlQuery q;
-    openKeyed(q,
-              QStringLiteral("SELECT ntr.kode_group_ndk, ngr.kode_perk_group, ngr.keterangan_group, SUM(ntr.jumlah) AS total, "
-                             "ngr.is_blokir FROM %1.kre_ndk_trans ntr LEFT JOIN %1.kre_ndk_group ngr ON "
-                             "ngr.kode_group_ndk = ntr.kode_group_ndk WHERE ntr.no_rekening = :key AND ntr.kode_group_ndk IN "
-                             "(%2) GROUP BY ntr.kode_group_ndk, ngr.kode_perk_group, ngr.keterangan_group, ngr.is_blokir")
-                  .arg(DbName, codes.join(u',')),
-              no_rekening);
+    store::OpenKeyed(q,
+                     QStringLiteral("SELECT ntr.kode_group_ndk, ngr.kode_perk_group, ngr.keterangan_group, SUM(ntr.jumlah) AS total, "
+                                    "ngr.is_blokir FROM %1.kre_ndk_trans ntr LEFT JOIN %1.kre_ndk_group ngr ON "
+                                    "ngr.kode_group_ndk = ntr.kode_group_ndk WHERE ntr.no_rekening = :key AND ntr.kode_group_ndk IN "
+                                    "(%2) GROUP BY ntr.kode_group_ndk, ngr.kode_perk_group, ngr.keterangan_group, ngr.is_blokir")
+                         .arg(DbName, codes.join(u',')),
+                     no_rekening);
     for (q.first(); !q.eof(); q.next()) {
         const QString code = q.text(QStringLiteral("kode_group_ndk"));
         for (int i = 1; i <= 12; ++i)

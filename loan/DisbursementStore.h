@@ -56,6 +56,9 @@ struct DeductionGroup {
     QString account;
     QString is_blokir;
 };
+// The date the deduction groups start from (TGL_NDK in sistem); invalid
+// when it is not set.
+QDate DeductionGroupsStart();
 // The twelve groups of the loan under its integration code, in order.
 std::array<DeductionGroup, 12> ReadDeductionGroups(const QString& no_rekening, const QString& kode_integrasi);
 

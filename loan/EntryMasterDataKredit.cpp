@@ -30,39 +30,6 @@ using loan::FieldKind;
 
 namespace {
 
-// The code fields' pickers: table, key, description, active flag and noun.
-struct EntryPicker {
-    const char* codeField;
-    const char* table;
-    const char* key;
-    const char* description;
-    const char* active;
-    const char* noun;
-};
-
-const EntryPicker kEntryPickers[] = {
-    {"kd_produk", "kre_produk", "kode_produk", "DESKRIPSI_PRODUK", "flg_aktif", "Kredit Produk"},
-    {"kd_integrasi", "kre_integrasi", "kode_integrasi", "DESKRIPSI_INTEGRASI", "flg_aktif", "Kredit Integrasi"},
-    {"kd_typekredit", "kre_kode_type", "KODE_TYPE_KREDIT", "DESKRIPSI_TYPE_KREDIT", "flg_aktif", "Type Angsuran"},
-    {"kd_typekolek", "kre_kode_type_kolek", "KODE_TYPE_KOLEK", "DESKRIPSI_TYPE_KOLEK", "flag_aktif", "Type Kolektibilitas"},
-    {"kd_satuanwaktu", "kre_kode_satuan_waktu", "KODE_SATUAN_WAKTU", "DESKRIPSI_SATUAN_WAKTU", "flg_aktif", "Satuan Waktu"},
-    {"kd_sumberdana", "kre_sumber_dana", "KODE_SUMBER_DANA", "DESKRIPSI_SUMBER_DANA", "flg_aktif", "Sumber Dana"},
-    {"kd_kantor", "app_kode_kantor", "kode_kantor", "nama_kantor", "flg_aktif", "Area Kerja"},
-    {"kd_kreasuransi", "kre_kode_asuransi", "KODE_ASURANSI", "DESKRIPSI_ASURANSI", "flg_aktif", "Asuransi"},
-    {"kd_kreasuransi_jiwa", "kre_kode_asuransi", "KODE_ASURANSI", "DESKRIPSI_ASURANSI", "flg_aktif", "Asuransi"},
-    {"kode_jenis_agunan", "kre_kode_jenis_agunan", "kode_jenis_agunan", "deskripsi_jenis_agunan", "flg_aktif", "Jenis Agunan"},
-    {"kode_ikatan_agunan", "kre_kode_ikatan_hukum_agunan", "kode_ikatan_hukum", "deskripsi_ikatan_hukum", "flg_aktif",
-     "Ikatan Agunan"},
-};
-
-const EntryPicker* entryPicker(const QString& codeField)
-{
-    for (const EntryPicker& p : kEntryPickers)
-        if (codeField == QLatin1StringView(p.codeField))
-            return &p;
-    return nullptr;
-}
-
 // Code fields are picked or typed codes of a few characters.
 bool isCodeField(const QString& name)
 {
@@ -868,7 +835,7 @@ void Tfr_EntryMasterDataKredit::done(int result)
 
 void Tfr_EntryMasterDataKredit::pickCode(const QString& codeField)
 {
-    const EntryPicker* p = entryPicker(codeField);
+    const loan::EntryCodeSource* p = loan::FindEntryCodeSource(codeField);
     if (!p)
         return;
     const QString noun = QString::fromLatin1(p->noun);
@@ -884,8 +851,7 @@ void Tfr_EntryMasterDataKredit::pickCode(const QString& codeField)
     PickCaption = codeField == u"kd_sumberdana" ? QStringLiteral("Sumber Data") : noun;
     PickWhere = codeField == u"kd_kantor" ? loan::LoanEntry::OfficePickerCondition() : QString();
     picker.setTag(0);
-    const QString nameField = codeField.startsWith(QStringLiteral("kd_")) ? QStringLiteral("nm_") + codeField.mid(3)
-                                                                           : QStringLiteral("nm_") + codeField.mid(5);
+    const QString nameField = QString::fromLatin1(p->nameField);
     const QString description = model.has(nameField) ? model.text(nameField) : QString();
     if (!IsBlank(description)) {
         // The picker searches only once it is shown and its list is set up;

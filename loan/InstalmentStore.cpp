@@ -1,5 +1,8 @@
 #include "loan/InstalmentStore.h"
 
+#include "loan/DisbursementStore.h"
+#include "loan/StoreSql.h"
+
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
 #include "core/NumberTemplates.h"
@@ -16,15 +19,6 @@
 namespace loan {
 
 namespace {
-
-// Opens `sql` on the main connection with its :rek bound to `key`.
-void openBound(zdb::SqlQuery& q, const QString& sql, const QString& key)
-{
-    q.setConnection(MainConnection());
-    q.setSql(StatementPrefix() + sql);
-    q.bindValue(QStringLiteral(":rek"), key);
-    q.openOrThrow();
-}
 
 std::vector<rules::KreMovement> movements(zdb::SqlQuery& q)
 {
@@ -52,19 +46,19 @@ const char* const kMovementColumns =
 PaymentLoan ReadPaymentLoan(const QString& no_rekening)
 {
     zdb::SqlQuery q;
-    openBound(q, 
-        QStringLiteral("SELECT k.no_rekening, k.verifikasi, k.debius, k.ayda, k.hapus_tagih, k.kode_kantor, k.kode_produk, "
-                       "IFNULL(p.deskripsi_produk, '') AS deskripsi_produk, k.nasabah_id, IFNULL(n.nama_nasabah, '') AS "
-                       "nama_nasabah, IFNULL(n.alamat, '') AS alamat, k.jml_pinjaman, k.jml_angsuran, k.type_kredit, "
-                       "IFNULL(t.deskripsi_type_kredit, '') AS deskripsi_type_kredit, k.tgl_realisasi, k.tgl_jatuh_tempo, "
-                       "k.saldo_akhir AS pokok_saldo_akhir, k.kode_group3, IFNULL(g.deskripsi_group3, '') AS "
-                       "deskripsi_group3, k.norek_tabungan, k.norek_tawab, k.kode_integrasi, k.jenis_agunan "
-                       "FROM %1.kredit k LEFT JOIN %1.kre_produk p ON p.kode_produk = k.kode_produk "
-                       "LEFT JOIN %1.kre_kode_type t ON t.kode_type_kredit = k.type_kredit "
-                       "LEFT JOIN %1.kre_kode_group3 g ON g.kode_group3 = k.kode_group3 "
-                       "LEFT JOIN %1.nasabah n ON n.nasabah_id = k.nasabah_id WHERE k.no_rekening = :rek")
-            .arg(DbName),
-        no_rekening);
+    store::OpenKeyed(q,
+                     QStringLiteral("SELECT k.no_rekening, k.verifikasi, k.debius, k.ayda, k.hapus_tagih, k.kode_kantor, k.kode_produk, "
+                                    "IFNULL(p.deskripsi_produk, '') AS deskripsi_produk, k.nasabah_id, IFNULL(n.nama_nasabah, '') AS "
+                                    "nama_nasabah, IFNULL(n.alamat, '') AS alamat, k.jml_pinjaman, k.jml_angsuran, k.type_kredit, "
+                                    "IFNULL(t.deskripsi_type_kredit, '') AS deskripsi_type_kredit, k.tgl_realisasi, k.tgl_jatuh_tempo, "
+                                    "k.saldo_akhir AS pokok_saldo_akhir, k.kode_group3, IFNULL(g.deskripsi_group3, '') AS "
+                                    "deskripsi_group3, k.norek_tabungan, k.norek_tawab, k.kode_integrasi, k.jenis_agunan "
+                                    "FROM %1.kredit k LEFT JOIN %1.kre_produk p ON p.kode_produk = k.kode_produk "
+                                    "LEFT JOIN %1.kre_kode_type t ON t.kode_type_kredit = k.type_kredit "
+                                    "LEFT JOIN %1.kre_kode_group3 g ON g.kode_group3 = k.kode_group3 "
+                                    "LEFT JOIN %1.nasabah n ON n.nasabah_id = k.nasabah_id WHERE k.no_rekening = :key")
+                         .arg(DbName),
+                     no_rekening);
     PaymentLoan l;
     if (q.isEmpty())
         return l;
@@ -99,22 +93,22 @@ PaymentLoan ReadPaymentLoan(const QString& no_rekening)
 std::vector<rules::KreMovement> ReadBillsAndPayments(const QString& no_rekening)
 {
     zdb::SqlQuery q;
-    openBound(q, QStringLiteral("SELECT %2 FROM %1.kretrans WHERE no_rekening = :rek AND "
-                                               "(my_kode_trans LIKE '2%' OR my_kode_trans LIKE '3%') "
-                                               "ORDER BY tgl_trans, kretrans_id")
-                                    .arg(DbName, QString::fromLatin1(kMovementColumns)),
-                                no_rekening);
+    store::OpenKeyed(q, QStringLiteral("SELECT %2 FROM %1.kretrans WHERE no_rekening = :key AND "
+                                       "(my_kode_trans LIKE '2%' OR my_kode_trans LIKE '3%') "
+                                       "ORDER BY tgl_trans, kretrans_id")
+                            .arg(DbName, QString::fromLatin1(kMovementColumns)),
+                        no_rekening);
     return movements(q);
 }
 
 std::vector<rules::KreMovement> ReadAccrualRows(const QString& no_rekening, const QDate& from, const QDate& to)
 {
     zdb::SqlQuery q;
-    openBound(q, QStringLiteral("SELECT %2 FROM %1.kretrans WHERE no_rekening = :rek AND "
-                                               "(my_kode_trans LIKE '4%' OR my_kode_trans LIKE '5%') AND tgl_trans BETWEEN "
-                                               "%3 AND %4 ORDER BY tgl_trans, kretrans_id")
-                                    .arg(DbName, QString::fromLatin1(kMovementColumns), SqlDate(from), SqlDate(to)),
-                                no_rekening);
+    store::OpenKeyed(q, QStringLiteral("SELECT %2 FROM %1.kretrans WHERE no_rekening = :key AND "
+                                       "(my_kode_trans LIKE '4%' OR my_kode_trans LIKE '5%') AND tgl_trans BETWEEN "
+                                       "%3 AND %4 ORDER BY tgl_trans, kretrans_id")
+                            .arg(DbName, QString::fromLatin1(kMovementColumns), SqlDate(from), SqlDate(to)),
+                        no_rekening);
     return movements(q);
 }
 
@@ -127,11 +121,11 @@ Amount RefreshSchedule(const QString& no_rekening, const QDate& date)
 std::vector<rules::ScheduleLine> ReadOpenScheduleLines(const QString& no_rekening)
 {
     zdb::SqlQuery q;
-    openBound(q, QStringLiteral("SELECT angke, tgl_jt_tempo, pokok, byr_pokok, bunga, byr_bunga FROM %1.test "
-                                               "WHERE no_rekening = :rek AND ((pokok - byr_pokok > 0) OR (bunga - byr_bunga > 0)) "
-                                               "ORDER BY tgl_jt_tempo, angke")
-                                    .arg(DbName),
-                                no_rekening);
+    store::OpenKeyed(q, QStringLiteral("SELECT angke, tgl_jt_tempo, pokok, byr_pokok, bunga, byr_bunga FROM %1.test "
+                                       "WHERE no_rekening = :key AND ((pokok - byr_pokok > 0) OR (bunga - byr_bunga > 0)) "
+                                       "ORDER BY tgl_jt_tempo, angke")
+                            .arg(DbName),
+                        no_rekening);
     std::vector<rules::ScheduleLine> lines;
     for (q.first(); !q.eof(); q.next()) {
         rules::ScheduleLine l;
@@ -152,11 +146,11 @@ rules::PaymentAccounts ReadPaymentAccounts(const QString& kode_integrasi, const 
     rules::PaymentAccounts a;
     a.kas = kodePerkKas.trimmed();
     zdb::SqlQuery q;
-    openBound(q, QStringLiteral("SELECT kode_perk_kredit, kode_perk_bunga, kode_perk_bunga_yad, kode_perk_denda, "
-                                               "kode_perk_tawab, kode_perk_adm_lainnya1, kode_perk_disc_denda, kode_perk_diskon "
-                                               "FROM %1.kre_integrasi WHERE kode_integrasi = :rek")
-                                    .arg(DbName),
-                                kode_integrasi);
+    store::OpenKeyed(q, QStringLiteral("SELECT kode_perk_kredit, kode_perk_bunga, kode_perk_bunga_yad, kode_perk_denda, "
+                                       "kode_perk_tawab, kode_perk_adm_lainnya1, kode_perk_disc_denda, kode_perk_diskon "
+                                       "FROM %1.kre_integrasi WHERE kode_integrasi = :key")
+                            .arg(DbName),
+                        kode_integrasi);
     if (!q.isEmpty()) {
         a.kredit = q.text(QStringLiteral("kode_perk_kredit")).trimmed();
         a.bunga = q.text(QStringLiteral("kode_perk_bunga")).trimmed();
@@ -169,15 +163,7 @@ rules::PaymentAccounts ReadPaymentAccounts(const QString& kode_integrasi, const 
     }
     a.pinalty = GetParam(QStringLiteral("KRE_KODE_PERK_PINALTY") + kode_integrasi, QStringLiteral("401010302")).trimmed();
     a.disc_angsuran = GetParam(QStringLiteral("KODE_PERK_BIAYA_POTONGAN_ANGSURAN"), QStringLiteral("5019909")).trimmed();
-    if (!IsBlank(payingAccount)) {
-        zdb::SqlQuery s;
-    openBound(s, QStringLiteral("SELECT i.kode_perk_hutang_pokok FROM %1.tabung b JOIN %1.tab_integrasi i "
-                                                   "ON i.kode_integrasi = b.kode_integrasi WHERE b.no_rekening = :rek")
-                                        .arg(DbName),
-                                    payingAccount.trimmed());
-        if (!s.isEmpty())
-            a.tabungan = s.text(QStringLiteral("kode_perk_hutang_pokok")).trimmed();
-    }
+    a.tabungan = SavingsLiabilityOf(payingAccount);
     return a;
 }
 

@@ -1,5 +1,7 @@
 #include "loan/LoanEntry.h"
 
+#include "loan/DisbursementStore.h"
+
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
 #include "core/LoanBalances.h"
@@ -687,9 +689,7 @@ void LoanEntry::FormCreate()
 
     const bool asetDokumen = GetParam(QStringLiteral("MODUL_ASET_DOKUMEN"), kYa) == kYa;
     f(QStringLiteral("bt_koreksi_agunan")).text = asetDokumen ? QStringLiteral("View") : QStringLiteral("Koreksi");
-    const QDate ndk = LookupDate(DbName + QStringLiteral(".sistem"), QStringLiteral("jenis"), QStringLiteral("TGL_NDK"),
-                                 QStringLiteral("tanggal"))
-                          .date();
+    const QDate ndk = DeductionGroupsStart();
     setVisible(QStringLiteral("bt_koreksi_agunan"), ndk > date(QStringLiteral("tgl_cair")) || !asetDokumen);
     if (GetParam(QStringLiteral("SHOW_SALDO_TAB_TELLER"), kYa) == kYa) {
         setVisible(QStringLiteral("LabelSaldoTabungan"), false);
@@ -976,9 +976,7 @@ void LoanEntry::presetNewLoan()
     setAmount(QStringLiteral("jml_rekomendasi_ca"), Amount());
     setText(QStringLiteral("ket_rekomendasi_ca"), QString());
 
-    const QDate ndk = LookupDate(DbName + QStringLiteral(".sistem"), QStringLiteral("jenis"), QStringLiteral("TGL_NDK"),
-                                 QStringLiteral("tanggal"))
-                          .date();
+    const QDate ndk = DeductionGroupsStart();
     if (ndk <= SystemDate && GetParam(QStringLiteral("SETTING_NDK_AKTIF"), kYa) == kYa) {
         for (const QString& d : DeductionFields())
             setReadOnly(d, true);
@@ -1023,29 +1021,32 @@ void LoanEntry::presetNewLoan()
 
 namespace {
 
-struct EntryCodeSource {
-    const char* codeField;
-    const char* nameField;
-    const char* table;
-    const char* key;
-    const char* description;
-};
-
 const EntryCodeSource kEntryCodes[] = {
-    {"kd_produk", "nm_produk", "kre_produk", "kode_produk", "DESKRIPSI_PRODUK"},
-    {"kd_integrasi", "nm_integrasi", "kre_integrasi", "kode_integrasi", "DESKRIPSI_INTEGRASI"},
-    {"kd_typekredit", "nm_typekredit", "kre_kode_type", "KODE_TYPE_KREDIT", "DESKRIPSI_TYPE_KREDIT"},
-    {"kd_typekolek", "nm_typekolek", "kre_kode_type_kolek", "KODE_TYPE_KOLEK", "DESKRIPSI_TYPE_KOLEK"},
-    {"kd_satuanwaktu", "nm_satuanwaktu", "kre_kode_satuan_waktu", "KODE_SATUAN_WAKTU", "DESKRIPSI_SATUAN_WAKTU"},
-    {"kd_sumberdana", "nm_sumberdana", "kre_sumber_dana", "KODE_SUMBER_DANA", "DESKRIPSI_SUMBER_DANA"},
-    {"kd_kantor", "nm_kantor", "app_kode_kantor", "kode_kantor", "nama_kantor"},
-    {"kd_kreasuransi", "nm_kreasuransi", "kre_kode_asuransi", "KODE_ASURANSI", "DESKRIPSI_ASURANSI"},
-    {"kd_kreasuransi_jiwa", "nm_kreasuransi_jiwa", "kre_kode_asuransi", "KODE_ASURANSI", "DESKRIPSI_ASURANSI"},
-    {"kode_jenis_agunan", "nm_jenis_agunan", "kre_kode_jenis_agunan", "kode_jenis_agunan", "deskripsi_jenis_agunan"},
-    {"kode_ikatan_agunan", "nm_ikatan_agunan", "kre_kode_ikatan_hukum_agunan", "kode_ikatan_hukum", "deskripsi_ikatan_hukum"},
+    {"kd_produk", "nm_produk", "kre_produk", "kode_produk", "DESKRIPSI_PRODUK", "flg_aktif", "Kredit Produk"},
+    {"kd_integrasi", "nm_integrasi", "kre_integrasi", "kode_integrasi", "DESKRIPSI_INTEGRASI", "flg_aktif",
+     "Kredit Integrasi"},
+    {"kd_typekredit", "nm_typekredit", "kre_kode_type", "KODE_TYPE_KREDIT", "DESKRIPSI_TYPE_KREDIT", "flg_aktif",
+     "Type Angsuran"},
+    {"kd_typekolek", "nm_typekolek", "kre_kode_type_kolek", "KODE_TYPE_KOLEK", "DESKRIPSI_TYPE_KOLEK", "flag_aktif",
+     "Type Kolektibilitas"},
+    {"kd_satuanwaktu", "nm_satuanwaktu", "kre_kode_satuan_waktu", "KODE_SATUAN_WAKTU", "DESKRIPSI_SATUAN_WAKTU",
+     "flg_aktif", "Satuan Waktu"},
+    {"kd_sumberdana", "nm_sumberdana", "kre_sumber_dana", "KODE_SUMBER_DANA", "DESKRIPSI_SUMBER_DANA", "flg_aktif",
+     "Sumber Dana"},
+    {"kd_kantor", "nm_kantor", "app_kode_kantor", "kode_kantor", "nama_kantor", "flg_aktif", "Area Kerja"},
+    {"kd_kreasuransi", "nm_kreasuransi", "kre_kode_asuransi", "KODE_ASURANSI", "DESKRIPSI_ASURANSI", "flg_aktif",
+     "Asuransi"},
+    {"kd_kreasuransi_jiwa", "nm_kreasuransi_jiwa", "kre_kode_asuransi", "KODE_ASURANSI", "DESKRIPSI_ASURANSI",
+     "flg_aktif", "Asuransi"},
+    {"kode_jenis_agunan", "nm_jenis_agunan", "kre_kode_jenis_agunan", "kode_jenis_agunan", "deskripsi_jenis_agunan",
+     "flg_aktif", "Jenis Agunan"},
+    {"kode_ikatan_agunan", "nm_ikatan_agunan", "kre_kode_ikatan_hukum_agunan", "kode_ikatan_hukum",
+     "deskripsi_ikatan_hukum", "flg_aktif", "Ikatan Agunan"},
 };
 
-const EntryCodeSource* entryCodeSource(const QString& codeField)
+}  // namespace
+
+const EntryCodeSource* FindEntryCodeSource(const QString& codeField)
 {
     for (const EntryCodeSource& s : kEntryCodes)
         if (codeField == QLatin1StringView(s.codeField))
@@ -1053,11 +1054,9 @@ const EntryCodeSource* entryCodeSource(const QString& codeField)
     return nullptr;
 }
 
-}  // namespace
-
 bool LoanEntry::codeExit(const QString& codeField)
 {
-    const EntryCodeSource* s = entryCodeSource(codeField);
+    const EntryCodeSource* s = FindEntryCodeSource(codeField);
     const QString code = text(codeField);
     if (!IsBlank(code)) {
         const QString table = DbName + u'.' + QString::fromLatin1(s->table);
@@ -1105,7 +1104,7 @@ LOAN_ENTRY_CODE_EXIT(kode_ikatan_agunanExit, "kode_ikatan_agunan")
 
 void LoanEntry::codePicked(const QString& codeField, const QString& code, const QString& description)
 {
-    const EntryCodeSource* s = entryCodeSource(codeField);
+    const EntryCodeSource* s = FindEntryCodeSource(codeField);
     if (!s)
         return;
     setText(QString::fromLatin1(s->nameField), description);
@@ -1202,9 +1201,7 @@ void LoanEntry::cb_produkClick()
 
 void LoanEntry::cb_integrasiClick()
 {
-    const QDate ndk = LookupDate(DbName + QStringLiteral(".sistem"), QStringLiteral("jenis"), QStringLiteral("TGL_NDK"),
-                                 QStringLiteral("tanggal"))
-                          .date();
+    const QDate ndk = DeductionGroupsStart();
     if (ndk > date(QStringLiteral("tgl_cair")))
         return;
     if (GetParam(QStringLiteral("SETTING_NDK_AKTIF"), kYa) != kYa)

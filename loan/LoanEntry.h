@@ -51,6 +51,21 @@ struct EntryField {
     bool modified = false;  // typed by the user since the form was set up
 };
 
+// A code field of the entry: the master table its code is checked against
+// and picked from, the field that shows the code's description, and the
+// picker's active flag and caption.
+struct EntryCodeSource {
+    const char* codeField;
+    const char* nameField;
+    const char* table;
+    const char* key;
+    const char* description;
+    const char* active;
+    const char* noun;
+};
+// nullptr for a field that is not one of the entry's code fields.
+const EntryCodeSource* FindEntryCodeSource(const QString& codeField);
+
 // Where a loaded loan was opened from, and what the opener may do with it.
 enum class LoadPurpose { Change, View, Verification };
 

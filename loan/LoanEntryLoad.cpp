@@ -11,6 +11,7 @@
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
 #include "loan/LoanEntry.h"
+#include "loan/DisbursementStore.h"
 
 namespace loan {
 
@@ -271,9 +272,7 @@ void LoanEntry::loadStored(const BrowserRow& row, LoadPurpose purpose)
         setText(DeductionFields()[i], k.text(QStringLiteral("potongan%1").arg(i + 1)));
 
     // Cost notes of a loan disbursed from their start date on.
-    const QDate ndk = LookupDate(DbName + QStringLiteral(".sistem"), QStringLiteral("jenis"), QStringLiteral("TGL_NDK"),
-                                 QStringLiteral("tanggal"))
-                          .date();
+    const QDate ndk = DeductionGroupsStart();
     if (ndk <= row.tgl_realisasi && GetParam(QStringLiteral("SETTING_NDK_AKTIF"), kLoadYa) == kLoadYa) {
         for (const QString& d : DeductionFields())
             setReadOnly(d, true);

@@ -154,9 +154,7 @@ void Tfr_TransaksiRealisasiKredit::bt_prosesClick()
         };
         facts.hutangNotaris = GetParam(QStringLiteral("KODE_PERK_HUTANG_NOTARIS"), QStringLiteral("20113")).trimmed();
         facts.pendapatanNotaris = GetParam(QStringLiteral("KODE_PERK_PENDAPATAN_NOTARIS"), QStringLiteral("40203")).trimmed();
-        const QDate ndk = LookupDate(DbName + QStringLiteral(".sistem"), QStringLiteral("jenis"), QStringLiteral("TGL_NDK"),
-                                     QStringLiteral("tanggal"))
-                              .date();
+        const QDate ndk = loan::DeductionGroupsStart();
         facts.notaryByGroups = rules::DeductionGroupsInForce(GetParam(QStringLiteral("SETTING_NDK_AKTIF"), QStringLiteral("YA")), ndk,
                                                              tgl_pk->date());
         facts.fee = Amount::fromText(

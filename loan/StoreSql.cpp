@@ -1,7 +1,10 @@
 #include "loan/StoreSql.h"
 
 #include "core/DateUtils.h"
+#include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
+#include "platform/db/SqlQuery.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -52,6 +55,14 @@ void AppendInt(QString& sql, int64_t value)
     char text[24];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
     sql.append(QLatin1StringView(text, end - text));
+}
+
+void OpenKeyed(zdb::SqlQuery& q, const QString& sql, const QString& key)
+{
+    q.setConnection(MainConnection());
+    q.setSql(StatementPrefix() + sql);
+    q.bindValue(QStringLiteral(":key"), key);
+    q.openOrThrow();
 }
 
 bool RequireTransaction(zdb::SqlConnection& c, QString& error)

@@ -13,6 +13,10 @@
 #include <optional>
 #include <vector>
 
+namespace zdb {
+class SqlQuery;
+}
+
 namespace loan::store {
 
 // "<DbName>.<table>".
@@ -28,6 +32,10 @@ QString Date(const QDate& d);  // 'yyyy-mm-dd' or NULL
 void AppendNum(QString& sql, Amount a);
 void AppendDate(QString& sql, const QDate& d);
 void AppendInt(QString& sql, int64_t value);
+
+// Opens `sql` (after the session's statement prefix) on the main connection
+// with its :key bound to `key`. Raises zdb::DbError.
+void OpenKeyed(zdb::SqlQuery& q, const QString& sql, const QString& key);
 
 // The writers run inside the caller's save transaction and never commit:
 // refused (with the reason in `error`) when the connection has none open.

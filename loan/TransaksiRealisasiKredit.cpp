@@ -437,9 +437,7 @@ void Tfr_TransaksiRealisasiKredit::cb_kode_transaksiClick()
 
 bool Tfr_TransaksiRealisasiKredit::groupsInForce() const
 {
-    const QDate start = LookupDate(DbName + QStringLiteral(".sistem"), QStringLiteral("jenis"), QStringLiteral("TGL_NDK"),
-                                   QStringLiteral("tanggal"))
-                            .date();
+    const QDate start = loan::DeductionGroupsStart();
     return rules::DeductionGroupsInForce(GetParam(QStringLiteral("SETTING_NDK_AKTIF"), QStringLiteral("YA")), start,
                                          loan_.tgl_realisasi);
 }
@@ -500,9 +498,7 @@ void Tfr_TransaksiRealisasiKredit::bt_search_rek_kreditClick()
                                                          "no_rekening=%2 and my_kode_trans=100")
                                               .arg(DbName, QuotedStr(account))))
                  .isZero()
-            && GetSQLValue(QStringLiteral("select count(*) as hasil from %1.kredit where no_rekening=%2 and type_kredit<>'500'")
-                               .arg(DbName, QuotedStr(account)))
-                   != u"0"
+            && loan_.found && loan_.type_kredit != u"500"
             && GetParam(QStringLiteral("LOCK_KREDIT_LIVE"), QStringLiteral("Y")) == u"Y") {
             ShowMsg(2, QStringLiteral("Maaf, Data sudah Go Live (Cair), dan tidak dapat ditransaksikan kembali...!"));
             return;
