@@ -164,8 +164,7 @@ void Tfr_LoginQLN::login()
     LoginEmail = row.text(QStringLiteral("email"));
     KodePerkKas = row.text(QStringLiteral("kode_perk_kas"));
     KodePerkKasUtama = row.text(QStringLiteral("kode_perk_kas_utama"));
-    LoginKodeCabang = GetSQLValue(QStringLiteral("SELECT kode_cabang FROM %1.app_kode_kantor WHERE kode_kantor=%2")
-                                      .arg(DbName, QuotedStr(LoginKodeKantor)));
+    LoginKodeCabang = GetBranchOfOffice(LoginKodeKantor);
     LoginKodeRegion = GetSQLValue(QStringLiteral("SELECT kode_region FROM %1.app_kode_kantor WHERE kode_kantor=%2")
                                       .arg(DbName, QuotedStr(LoginKodeKantor)));
     if (row.text(QStringLiteral("flg_block")) == QStringLiteral("Y")) {

@@ -34,10 +34,7 @@ inline bool OpenBenchSchema(const QString& schema)
     }
     // Every schema of the profile is the bench schema: the areas' files
     // name the regulator and partner schemas too.
-    SchemaSet set;
-    for (const char* name : {"DbName", "DbReport", "DbTemp", "DbApolo", "DbLoanApp", "DbStaging", "DbPartnerUnused",
-                             "DbLoanOrigination", "DbDepositOrigination", "DbCollection", "DbPaymentPoint", "DbPartnerSe"})
-        set.names.insert(QString::fromLatin1(name), schema);
+    const SchemaSet set = SchemaSet::allIn(schema);
     set.applyToGlobals();
     const LoadResult r = LoadDatabase(c, QStringLiteral(ZENTARA_BENCH_DB_DIR), set, false);
     if (!r.ok) {

@@ -70,6 +70,14 @@ SchemaSet SchemaSet::fromGlobals()
     return s;
 }
 
+SchemaSet SchemaSet::allIn(const QString& schema)
+{
+    SchemaSet s;
+    for (const Global& g : globals())
+        s.names.insert(QString::fromLatin1(g.placeholder), schema);
+    return s;
+}
+
 void SchemaSet::applyToGlobals() const
 {
     for (const Global& g : globals())

@@ -15,6 +15,8 @@ struct SchemaSet {
     QHash<QString, QString> names;
     // The schema set of the current session globals.
     static SchemaSet fromGlobals();
+    // Every placeholder naming the one schema (a benchmark's bank).
+    static SchemaSet allIn(const QString& schema);
     // Fills the schema globals (DbName, DbAcc, ...) from the set.
     void applyToGlobals() const;
     QStringList distinctSchemas() const;

@@ -29,8 +29,6 @@ QString newSaveToken()
     return QStringLiteral("%1%2").arg(bits[0], 16, 16, QLatin1Char('0')).arg(bits[1], 16, 16, QLatin1Char('0'));
 }
 
-QString errorTextOf(const QSqlError& e) { return e.databaseText().isEmpty() ? e.text() : e.databaseText(); }
-
 enum class TokenState { Present, Absent, Unknown };
 
 // Whether the save that wrote `token` was committed. The lost session is
@@ -41,7 +39,7 @@ TokenState lookUpSaveToken(zdb::SqlConnection& c, const QString& token, QString&
 {
     if ((!c.isConnected() && !c.connect()) || !c.endLostSession()) {
         if (c.lastError().isValid())
-            error = errorTextOf(c.lastError());
+            error = zdb::errorMessage(c.lastError());
         return TokenState::Unknown;
     }
     qint64 rows = -1;
@@ -54,7 +52,7 @@ TokenState lookUpSaveToken(zdb::SqlConnection& c, const QString& token, QString&
                               return true;
                           });
     if (!ok) {
-        error = errorTextOf(c.lastError());
+        error = zdb::errorMessage(c.lastError());
         return TokenState::Unknown;
     }
     return rows > 0 ? TokenState::Present : TokenState::Absent;
@@ -65,11 +63,19 @@ TokenState lookUpSaveToken(zdb::SqlConnection& c, const QString& token, QString&
 // the save was committed, and its unique key refuses a second commit of the
 // same save.
 struct SaveRun {
-    explicit SaveRun(zdb::SqlConnection& connection) : c(connection) {}
+    explicit SaveRun(zdb::SqlConnection& connection)
+        : c(connection), token(newSaveToken()), joined(connection.inTransaction())
+    {
+    }
+    // The script behind the insert of the token.
+    void setScript(const QString& text)
+    {
+        batch = QStringLiteral("INSERT INTO %1 (token) VALUES ('%2');\r\n").arg(saveTokenTable(), token) + text;
+    }
     zdb::SqlConnection& c;
     QString batch;
-    QString token;
-    bool joined = false;      // the save joined a transaction its caller holds open
+    const QString token;
+    const bool joined;        // the save joined a transaction its caller holds open
     bool unresolved = false;  // an attempt may have been committed: look before running again
     bool everLost = false;
     QString error;
@@ -139,12 +145,7 @@ bool SaveScriptWithRetry(const QStringList& script, const QString& formName, con
     QStringList current = script;
     QString text = current.join(QStringLiteral("\r\n"));
     SaveRun run(con);
-    run.token = newSaveToken();
-    run.joined = con.inTransaction();
-    auto setBatch = [&] {
-        run.batch = QStringLiteral("INSERT INTO %1 (token) VALUES ('%2');\r\n").arg(saveTokenTable(), run.token) + text;
-    };
-    setBatch();
+    run.setScript(text);
     RetrySave = true;
     RetryCount = 0;
     bool committed = false;
@@ -161,7 +162,7 @@ bool SaveScriptWithRetry(const QStringList& script, const QString& formName, con
         if (options.mend && !a.final && !run.unresolved && mends < kMaxMends && options.mend(run.error, current)) {
             ++mends;
             text = current.join(QStringLiteral("\r\n"));
-            setBatch();
+            run.setScript(text);
             continue;
         }
         WriteLogBinFile(QStringLiteral("/* ") + LoginUser + QStringLiteral(" :: ") + formName + QStringLiteral(" :: \r\n")
@@ -187,10 +188,7 @@ bool SaveScriptWithRetry(const QStringList& script, const QString& formName, con
 bool CommitScriptOnce(zdb::SqlConnection& connection, const QStringList& script, QString& error)
 {
     SaveRun run(connection);
-    run.token = newSaveToken();
-    run.joined = connection.inTransaction();
-    run.batch = QStringLiteral("INSERT INTO %1 (token) VALUES ('%2');\r\n").arg(saveTokenTable(), run.token)
-        + script.join(QStringLiteral("\r\n"));
+    run.setScript(script.join(QStringLiteral("\r\n")));
     const SaveAttempt a = attemptSave(run);
     if (!a.committed) {
         error = run.error;

@@ -172,7 +172,7 @@ void SqlConnection::fail(const QSqlError& e)
 {
     lastError_ = e;
     if (onError)
-        onError(*this, e.databaseText().isEmpty() ? e.text() : e.databaseText());
+        onError(*this, errorMessage(e));
 }
 
 QString SqlConnection::quote(const QString& value) const

@@ -30,6 +30,10 @@ private:
     QString sql_;
 };
 
+// The server's message of an error (the driver's text when the server gave
+// none): what callers show and log.
+inline QString errorMessage(const QSqlError& e) { return e.databaseText().isEmpty() ? e.text() : e.databaseText(); }
+
 struct ConnectionSettings {
     QString host = QStringLiteral("localhost");
     int port = 3306;

@@ -58,7 +58,7 @@ public:
     bool exec();
     void close();
     bool isActive() const { return active_; }
-    QString errorText() const { return error_.databaseText().isEmpty() ? error_.text() : error_.databaseText(); }
+    QString errorText() const { return errorMessage(error_); }
     QSqlError lastError() const { return error_; }
     int numRowsAffected() const { return rowsAffected_; }
 

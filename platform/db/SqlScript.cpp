@@ -8,8 +8,6 @@ namespace zdb {
 
 namespace {
 
-QString errorTextOf(const QSqlError& e) { return e.databaseText().isEmpty() ? e.text() : e.databaseText(); }
-
 const QString kJoinSavepoint = QStringLiteral("zentara_script");
 
 }  // namespace
@@ -33,7 +31,7 @@ ScriptResult runScript(SqlConnection& connection, const QString& script)
         return result;
     }
     const QSqlError e = connection.lastError();
-    result.error = errorTextOf(e);
+    result.error = errorMessage(e);
     if (SqlConnection::isConnectionLost(e) || (wasConnected && !connection.isConnected())) {
         // Whatever the session held open went with it (or will, once the
         // lost session has been ended on the server).

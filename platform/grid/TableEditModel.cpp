@@ -97,8 +97,7 @@ bool TableEditModel::write(const QString& statement)
         return writer_(prefix_ + statement, &error_);
     if (connection_->run(prefix_ + statement))
         return true;
-    const QSqlError e = connection_->lastError();
-    error_ = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    error_ = zdb::errorMessage(connection_->lastError());
     return false;
 }
 

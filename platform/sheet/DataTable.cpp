@@ -132,7 +132,7 @@ DataTable DataTable::fetch(zdb::SqlConnection& connection, const QString& sql)
     });
     if (!ok) {
         const QSqlError e = connection.lastError();
-        throw zdb::DbError(e.databaseText().isEmpty() ? e.text() : e.databaseText(),
+        throw zdb::DbError(zdb::errorMessage(e),
                            e.nativeErrorCode().toInt(), sql);
     }
     return t;
