@@ -8,6 +8,7 @@
 #include "core/DataModule.h"
 #include "core/DbLoader.h"
 #include "core/WuxosoftVAR.h"
+#include "platform/db/SqlQuery.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
@@ -55,6 +56,15 @@ inline bool RunBenchSql(const QString& sql)
         return true;
     std::fprintf(stderr, "%s\n%s\n", qPrintable(dm_qln1->MyCon2.lastError().text()), qPrintable(sql));
     return false;
+}
+
+// The statements the server has taken on this connection so far: a
+// benchmark's statements per save are the difference around its loop.
+inline qint64 ServerStatementCount(zdb::SqlConnection& c)
+{
+    zdb::SqlQuery q(&c, QStringLiteral("SHOW SESSION STATUS LIKE 'Questions'"));
+    q.open();
+    return q.value(0, 1).toLongLong();
 }
 
 inline void DropBenchSchema(const QString& schema)

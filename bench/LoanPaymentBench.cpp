@@ -94,13 +94,6 @@ bool prepare()
         && insertLoans(QStringLiteral("S"), kSingleLoans) && insertLoans(QStringLiteral("B"), kBatchLoans);
 }
 
-qint64 questions(zdb::SqlConnection& c)
-{
-    zdb::SqlQuery q(&c, QStringLiteral("SHOW SESSION STATUS LIKE 'Questions'"));
-    q.open();
-    return q.value(0, 1).toLongLong();
-}
-
 QString loanNumber(const char* prefix, int i)
 {
     return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(i, 8, 10, QLatin1Char('0'));
@@ -149,7 +142,7 @@ void BM_InstalmentSaveToJournal(benchmark::State& state)
         return;
     }
     zdb::SqlConnection& c = dm_qln1->MyCon2;
-    const qint64 before = questions(c);
+    const qint64 before = ServerStatementCount(c);
     qint64 roundTrips = 0;
     qsizetype scriptStatements = 0;
     int next = 1;
@@ -164,7 +157,7 @@ void BM_InstalmentSaveToJournal(benchmark::State& state)
     const double saves = double(state.iterations());
     // The look-up of Questions itself is one statement.
     state.counters["round_trips_per_payment"] = double(roundTrips) / saves;
-    state.counters["server_statements_per_payment"] = double(questions(c) - before - 1) / saves;
+    state.counters["server_statements_per_payment"] = double(ServerStatementCount(c) - before - 1) / saves;
     state.counters["script_statements"] = double(scriptStatements);
     std::printf("instalment payment: %.2f round trips from save to journal, %lld statements in its script\n",
                 double(roundTrips) / saves, static_cast<long long>(scriptStatements));

@@ -37,13 +37,6 @@ QStringList tenStatements(qint64& next)
     return script;
 }
 
-qint64 questions(zdb::SqlConnection& c)
-{
-    zdb::SqlQuery q(&c, QStringLiteral("SHOW SESSION STATUS LIKE 'Questions'"));
-    q.open();
-    return q.value(0, 1).toLongLong();
-}
-
 double processCpuMicroseconds()
 {
     timespec t{};
@@ -55,7 +48,7 @@ double processCpuMicroseconds()
 // sent) and the client's CPU while a benchmark runs.
 class SaveCost {
 public:
-    explicit SaveCost(zdb::SqlConnection& c) : c_(c), before_(questions(c)), cpuBefore_(processCpuMicroseconds())
+    explicit SaveCost(zdb::SqlConnection& c) : c_(c), before_(ServerStatementCount(c)), cpuBefore_(processCpuMicroseconds())
     {
         c_.monitor = [this](const QString&) { ++roundTrips_; };
     }
@@ -65,7 +58,7 @@ public:
         c_.monitor = nullptr;
         const double saves = double(state.iterations());
         // The look-up of Questions itself is one statement.
-        state.counters["server_statements_per_save"] = double(questions(c_) - before_ - 1) / saves;
+        state.counters["server_statements_per_save"] = double(ServerStatementCount(c_) - before_ - 1) / saves;
         state.counters["round_trips_per_save"] = double(roundTrips_) / saves;
         state.counters["client_cpu_us_per_save"] = cpu / saves;
     }

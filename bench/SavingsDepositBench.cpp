@@ -62,13 +62,6 @@ bool prepare()
                    .arg(kSchema, kAccount));
 }
 
-qint64 questions(zdb::SqlConnection& c)
-{
-    zdb::SqlQuery q(&c, QStringLiteral("SHOW SESSION STATUS LIKE 'Questions'"));
-    q.open();
-    return q.value(0, 1).toLongLong();
-}
-
 savings::rules::TellerSave deposit()
 {
     savings::rules::TellerSave s;
@@ -94,7 +87,7 @@ void BM_TellerDepositSaveToJournal(benchmark::State& state)
         return;
     }
     zdb::SqlConnection& c = dm_qln1->MyCon2;
-    const qint64 before = questions(c);
+    const qint64 before = ServerStatementCount(c);
     qint64 roundTrips = 0;
     qint64 scriptStatements = 0;
     c.monitor = [&](const QString&) { ++roundTrips; };
@@ -112,7 +105,7 @@ void BM_TellerDepositSaveToJournal(benchmark::State& state)
     const double saves = double(state.iterations());
     // The look-up of Questions itself is one statement.
     state.counters["round_trips_per_deposit"] = double(roundTrips) / saves;
-    state.counters["server_statements_per_deposit"] = double(questions(c) - before - 1) / saves;
+    state.counters["server_statements_per_deposit"] = double(ServerStatementCount(c) - before - 1) / saves;
     state.counters["script_statements"] = double(scriptStatements);
     std::printf("teller deposit: %.2f round trips from save to journal, %lld statements in its script\n",
                 double(roundTrips) / saves, static_cast<long long>(scriptStatements));

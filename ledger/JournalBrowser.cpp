@@ -2,6 +2,7 @@
 
 #include "core/DateUtils.h"
 #include "core/Messages.h"
+#include "core/ParamTable.h"
 #include "core/Rights.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
@@ -223,7 +224,7 @@ QString JournalBrowser::officeCondition(const QString& column) const
     // of the first office.
     const QString branch = office == QStringLiteral("HO")
         ? GetSQLValue(QStringLiteral("SELECT kode_cabang FROM %1.app_kode_kantor ORDER BY kode_kantor LIMIT 1").arg(DbName))
-        : GetSQLValue(QStringLiteral("SELECT kode_cabang FROM %1.app_kode_kantor WHERE kode_kantor=%2").arg(DbName, QuotedStr(office)));
+        : GetBranchOfOffice(office);
     return QStringLiteral(" AND ") + column + QStringLiteral(" IN (SELECT kode_kantor FROM ") + DbName
         + QStringLiteral(".app_kode_kantor WHERE kode_cabang=") + QuotedStr(branch) + u')';
 }

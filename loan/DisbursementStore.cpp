@@ -256,8 +256,8 @@ QStringList DisbursementScript(const DisbursementPost& post, const DisbursementI
                              "%10, %11, 0, %12);")
                   .arg(DbName, SqlDate(d.tgl_trans), QString::number(post.jml_angsuran),
                        post.tgl_jatuh_tempo.isValid() ? SqlDate(post.tgl_jatuh_tempo) : QStringLiteral("NULL"), account,
-                       f.provisi.toSql(), f.adm_lainnya.toSql(), f.biaya.toSql(), QuotedStr(id))
-                  .arg(QuotedStr(d.userid), QuotedStr(d.keterangan), QuotedStr(d.kode_kantor));
+                       f.provisi.toSql(), f.adm_lainnya.toSql(), f.biaya.toSql(), QuotedStr(id),
+                       QuotedStr(d.userid), QuotedStr(d.keterangan), QuotedStr(d.kode_kantor));
 
     if (d.verified) {
         for (const rules::Voucher& voucher : post.journal.vouchers) {
@@ -267,8 +267,7 @@ QStringList DisbursementScript(const DisbursementPost& post, const DisbursementI
                                      "'KRE', %3, %4, %5, 'KRE', %6, %7, %8, %9, CONCAT(%10.get_tgl(), ' ', %10.get_jam()));")
                           .arg(DbName, QuotedStr(master), QuotedStr(d.no_kuitansi), SqlDate(d.tgl_trans),
                                QuotedStr(voucher.uraian), QuotedStr(id), QuotedStr(d.userid), QuotedStr(voucher.kode_kantor),
-                               QuotedStr(post.cost_center))
-                          .arg(DbAcc);
+                               QuotedStr(post.cost_center), DbAcc);
             QStringList legs;
             for (const ledger::rules::JournalLine& l : voucher.legs)
                 legs << QStringLiteral("(%1.get_next_id(), %2, %3, %4, %5)")
@@ -282,16 +281,16 @@ QStringList DisbursementScript(const DisbursementPost& post, const DisbursementI
                                      "kuitansi, pokok, keterangan, userid, kode_kantor, trans_id_source, jenis, kode_perk_ass) "
                                      "VALUES (%2, %3, %4, 100, %5, %6, %7, %8, %9, %10, %11, %12, %13);")
                           .arg(DbName, QString::number(nextId()), SqlDate(d.tgl_trans), account, QuotedStr(d.kd_transaksi),
-                               QuotedStr(d.no_kuitansi), r.pokok.toSql(), QuotedStr(d.keterangan), QuotedStr(d.userid))
-                          .arg(QuotedStr(post.loanOffice), id, QuotedStr(r.jenis), QuotedStr(r.kode_perk_ass));
+                               QuotedStr(d.no_kuitansi), r.pokok.toSql(), QuotedStr(d.keterangan), QuotedStr(d.userid),
+                               QuotedStr(post.loanOffice), id, QuotedStr(r.jenis), QuotedStr(r.kode_perk_ass));
         if (post.journal.notary) {
             const rules::NotaryRow& n = *post.journal.notary;
             script << QStringLiteral("INSERT INTO %1.notaris_trans (krenotaris_id, tgl_trans, no_rekening, my_kode_trans, "
                                      "kode_trans, kuitansi, pokok, fee, keterangan, userid, kode_kantor, trans_id_source, kode_perk) "
                                      "VALUES (%2, %3, %4, 100, %5, %6, %7, %8, %9, %10, %11, %12, %13);")
                           .arg(DbName, QString::number(nextId()), SqlDate(d.tgl_trans), account, QuotedStr(d.kd_transaksi),
-                               QuotedStr(d.no_kuitansi), n.pokok.toSql(), n.fee.toSql(), QuotedStr(d.keterangan))
-                          .arg(QuotedStr(d.userid), QuotedStr(post.loanOffice), id, QuotedStr(n.kode_perk));
+                               QuotedStr(d.no_kuitansi), n.pokok.toSql(), n.fee.toSql(), QuotedStr(d.keterangan),
+                               QuotedStr(d.userid), QuotedStr(post.loanOffice), id, QuotedStr(n.kode_perk));
         }
     }
 

@@ -270,8 +270,8 @@ QStringList PaymentScript(const rules::PaymentRow& p, const rules::SavingsLegFac
                              "WHERE @kre_bunga_yad > 0;")
                   .arg(DbName, QString::number(start.reversal_id), SqlDate(row.tgl_trans), account, QuotedStr(row.kuitansi),
                        QString::number(row.angsuran_ke), QuotedStr(rules::AccrualReversalText(row.no_rekening, legs.nama_nasabah)),
-                       row.verified ? QStringLiteral("1") : QStringLiteral("0"), QuotedStr(row.userid))
-                  .arg(QuotedStr(QString::number(row.kolek)), QuotedStr(row.kode_kantor), QString::number(row.kretrans_id),
+                       row.verified ? QStringLiteral("1") : QStringLiteral("0"), QuotedStr(row.userid),
+                       QuotedStr(QString::number(row.kolek)), QuotedStr(row.kode_kantor), QString::number(row.kretrans_id),
                        SqlTime(row.jam), QuotedStr(row.ip_add));
     if (!x.cardNumber.isEmpty())
         script << savings::CardUseStatements(row.userid, x.tellerName, row.total(), row.no_rekening, row.tgl_trans, x.cardNumber);

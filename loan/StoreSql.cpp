@@ -77,8 +77,7 @@ bool Run(zdb::SqlConnection& c, const QString& sql, const QString& what, QString
 {
     if (c.run(sql))
         return true;
-    const QSqlError e = c.lastError();
-    error = what + QStringLiteral(": ") + (e.databaseText().isEmpty() ? e.text() : e.databaseText());
+    error = what + QStringLiteral(": ") + zdb::errorMessage(c.lastError());
     return false;
 }
 

@@ -483,8 +483,7 @@ void Tfr_TransaksiRealisasiKredit::bt_search_rek_kreditClick()
         // loan's group must not reach this one.
         RealisasiBlokirGroup3.clear();
         RealisasiKodeKantor = office;
-        RealisasiKodeCabang = GetSQLValue(
-            QStringLiteral("SELECT kode_cabang FROM %1.app_kode_kantor WHERE kode_kantor = %2").arg(DbName, QuotedStr(office)));
+        RealisasiKodeCabang = GetBranchOfOffice(office);
         loan_ = loan::ReadDisbursementLoan(account);
         no_rekening->setText(account);
         nasabah_id->setText(customer);

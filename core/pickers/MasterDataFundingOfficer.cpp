@@ -130,8 +130,8 @@ QString Tfr_MasterDataFundingOfficer::saveStatement(bool adding, const CodeTable
                  QuotedStr(txt_no_hp->text()), flag);
     return QStringLiteral("UPDATE %1 SET %2=%3,%4=%5,%6=%7,%8=%9,%10=%11 WHERE %2=%12")
         .arg(s.table, s.keyField, QuotedStr(txt_kode->text()), s.nameField, QuotedStr(txt_nama->text()), PickExtraField1,
-             QuotedStr(txt_email->text()), PickExtraField2, QuotedStr(txt_no_hp->text()))
-        .arg(s.activeField, flag, QuotedStr(editedKode));
+             QuotedStr(txt_email->text()), PickExtraField2, QuotedStr(txt_no_hp->text()), s.activeField, flag,
+             QuotedStr(editedKode));
 }
 
 void Tfr_MasterDataFundingOfficer::bt_deleteClick()

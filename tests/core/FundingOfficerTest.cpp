@@ -118,6 +118,21 @@ TEST_F(FundingOfficers, OfficersComeFromTheEmployeeList)
     EXPECT_EQ(rows(), QStringLiteral("F001|RINA M|Rina.M@Bpr.co.id|0812ABC|0"));
 }
 
+TEST_F(FundingOfficers, TypedPlaceholdersAreStoredAsTyped)
+{
+    // "%1" typed into a name must stay text: it is never read as a place
+    // for another value of the statement.
+    db->exec(QStringLiteral("INSERT INTO %1.dep_kode_group4 (nik, nama_fo, email, no_hp, flg_aktif) "
+                            "VALUES ('F002', 'SANDI', '', '', '1')").arg(DbName));
+    auto f = open();
+    f->bt_editClick();
+    f->txt_nama->setText(QStringLiteral("SANDI %1 %2 '%3"));
+    f->txt_email->setText(QStringLiteral("s%9@bpr.co.id"));
+    f->bt_save->click();
+    EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Data telah terupdate 1 record..."));
+    EXPECT_EQ(rows(), QStringLiteral("F002|SANDI %1 %2 '%3|s%9@bpr.co.id||1"));
+}
+
 TEST_F(FundingOfficers, DeleteAsksAndReports)
 {
     db->exec(QStringLiteral("INSERT INTO %1.dep_kode_group4 (nik, nama_fo, email, no_hp, flg_aktif) VALUES "

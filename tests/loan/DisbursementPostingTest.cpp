@@ -163,6 +163,22 @@ TEST_F(DisbursementPosting, BooksTheLoanRowJobDeferralJournalAndSavings)
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Maaf, Data sudah Go Live (Cair), dan tidak dapat ditransaksikan kembali...!")));
 }
 
+TEST_F(DisbursementPosting, TypedPlaceholdersInTheRemarkAreStoredAsTyped)
+{
+    // "%1" typed into the remark stays text in every row that carries it.
+    const QString remark = QStringLiteral("Cair %1 %2 '%3");
+    withDeductions();
+    openDisbursement(answers, [&](DisbursementScreen& f) {
+        loadLoan(answers, f);
+        f.keterangan->setText(remark);
+        process(answers, f);
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses penyimpanan berhasil...")));
+    });
+    for (const char* table : {"kre_accru_kyd", "asstrans", "notaris_trans"})
+        EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT keterangan FROM %1.%2").arg(DbName, QLatin1String(table))), QStringList{remark})
+            << table;
+}
+
 TEST_F(DisbursementPosting, SavingsAtAnotherBranchBalanceEveryVoucher)
 {
     exec(QStringLiteral("UPDATE %1.kredit SET norek_tabungan='010.000201', provisi=100000, materai=6000 WHERE no_rekening=%2")

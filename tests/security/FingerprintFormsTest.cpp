@@ -29,6 +29,12 @@ protected:
     void SetUp() override
     {
         db = &ztest::testDb();
+        // The engine's private folders are looked for in a temporary folder
+        // of this test's own: other test programs running at the same time
+        // make and remove theirs in the system's.
+        ASSERT_TRUE(ownTemp.isValid());
+        savedTmpdir = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(ownTemp.path()));
         ASSERT_TRUE(scannerRoot.isValid());
         zfp::setScannerRoot(scannerRoot.path());
         QDir().mkpath(scanner());
@@ -44,6 +50,10 @@ protected:
     void TearDown() override
     {
         EXPECT_EQ(leftoverFolders(), leftBefore) << "the engine's private files stayed behind";
+        if (savedTmpdir.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", savedTmpdir);
         zfp::setScannerRoot(QString());
         sectest::restoreSession();
     }
@@ -106,6 +116,8 @@ protected:
     }
     static bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 10000); }
 
+    QTemporaryDir ownTemp;
+    QByteArray savedTmpdir;
     QTemporaryDir scannerRoot;
     ztest::TestDb* db = nullptr;
     ztest::ScriptedAnswers answers;
