@@ -7,6 +7,7 @@
 #include "core/NumberTemplates.h"
 #include "core/ParamTable.h"
 #include "core/PreviewKTPTTD.h"
+#include "core/QueueRows.h"
 #include "core/Statements.h"
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
@@ -16,6 +17,7 @@
 #include "deposit/PrincipalStore.h"
 #include "deposit/rules/DepositRules.h"
 #include "customer/EntryWidgets.h"
+#include "savings/rules/TellerRules.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -223,16 +225,16 @@ Amount TellerLimit(const QString& tob)
 
 QString AuthorisationNotice(const QString& no_rekening, const QString& approver, Amount total, const QString& noticeText)
 {
-    const QString recipients = rules::NoticeRecipients(
-        GetSQLValue(QStringLiteral("SELECT email from %1.`user` where user_id=%2").arg(DbName, QuotedStr(approver))), total,
+    const QString recipients = savings::rules::NoticeRecipients(
+        GetSQLValue(QStringLiteral("SELECT email from %1.`user` where user_id=%2").arg(DbName, QuotedStr(approver))),
         GetParam(QStringLiteral("MAIL_OTORISASI_NOMINAL"), QStringLiteral("100000000")),
-        GetParam(QStringLiteral("MAIL_OTORISASI_TO"), QString()));
+        GetParam(QStringLiteral("MAIL_OTORISASI_TO"), QString()), total);
     if (recipients.isEmpty())
         return QString();
-    return AuthorisationNoticeStatement(no_rekening,
-                                        noticeText + QStringLiteral("\r\n\r\nUser : ") + LoginUser
-                                            + QStringLiteral("\r\nEmail ini dikirim menggunakan ") + kApplicationTitle,
-                                        recipients);
+    return NoticeRowInsert(QStringLiteral("Laporan Hasil Otorisasi Transaksi No.Rek : ") + no_rekening,
+                           noticeText + QStringLiteral("\r\n\r\nUser : ") + LoginUser
+                               + QStringLiteral("\r\nEmail ini dikirim menggunakan ") + kApplicationTitle,
+                           recipients);
 }
 
 bool PrintValidationLine(QWidget* owner, const ValidationLine& v)
