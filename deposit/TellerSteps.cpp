@@ -3,6 +3,7 @@
 #include "core/DataModule.h"
 #include "core/DefinitionForms.h"
 #include "core/FormPreview.h"
+#include "core/Guards.h"
 #include "core/Messages.h"
 #include "core/NumberTemplates.h"
 #include "core/ParamTable.h"
@@ -104,17 +105,12 @@ void ProposeDepositReceipt(QLineEdit* no_kwitansi, const QDate& date)
 bool WithinClosingTime(const QDate& date, const QTime& serverTime)
 {
     // The save checks the server's clock again inside its transaction.
-    const QString branch = GetBranchOfOffice(LoginKodeKantor);
-    const QString suffix = date.dayOfWeek() == Qt::Saturday ? QStringLiteral("_SABTU") : QString();
-    if (GetParam(QStringLiteral("LOCK_JAM_TRANSAKSI") + suffix + branch, QStringLiteral("Y")) != u"Y")
-        return true;
-    const QTime closing = QTime::fromString(GetParam(QStringLiteral("LOCK_JAM_MULAI") + suffix + branch, QStringLiteral("18:00")).trimmed(),
-                                            QStringLiteral("H:mm"));
-    if (closing.isValid() && serverTime >= closing) {
-        ShowMsg(2, QStringLiteral("Maaf, Anda telah melewati batas waktu transaksi harian, Transaksi tidak dapat dilanjutkan...!"));
+    try {
+        return CheckClosingTime(GetBranchOfOffice(LoginKodeKantor), serverTime, date);
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());  // a closing time that is no time
         return false;
     }
-    return true;
 }
 
 void ShowCustomerImages(QWidget* owner, const QString& nasabah_id)
