@@ -27,14 +27,6 @@ bool g_ready = false;
 const QString kSchema = QStringLiteral("zbench_savings");
 const QString kAccount = QStringLiteral("001.000001");
 
-bool run(const QString& sql)
-{
-    if (dm_qln1->MyCon2.run(sql))
-        return true;
-    std::fprintf(stderr, "%s\n%s\n", qPrintable(dm_qln1->MyCon2.lastError().text()), qPrintable(sql));
-    return false;
-}
-
 // A branch with a teller, the chart's cash and savings accounts, product
 // "01" with its integration row and one open account.
 bool prepare()
@@ -49,15 +41,15 @@ bool prepare()
         std::fprintf(stderr, "%s\n", qPrintable(text));
         return false;
     };
-    return run(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, g_or_d, d_or_k) VALUES "
+    return RunBenchSql(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, g_or_d, d_or_k) VALUES "
                               "('1010101', 'KAS TELLER', 'D', 'D'), ('2010101', 'TABUNGAN UMUM', 'D', 'K')")
                    .arg(kSchema))
-        && run(QStringLiteral("INSERT INTO %1.`user` (`user`, user_id, nama, password, kode_perk_kas) VALUES "
+        && RunBenchSql(QStringLiteral("INSERT INTO %1.`user` (`user`, user_id, nama, password, kode_perk_kas) VALUES "
                               "('bench', '701', 'TELLER', '!', '1010101')")
                    .arg(kSchema))
-        && run(QStringLiteral("INSERT INTO %1.tab_integrasi (kode_integrasi, kode_perk_hutang_pokok) VALUES ('01', '2010101')")
+        && RunBenchSql(QStringLiteral("INSERT INTO %1.tab_integrasi (kode_integrasi, kode_perk_hutang_pokok) VALUES ('01', '2010101')")
                    .arg(kSchema))
-        && run(QStringLiteral("INSERT INTO %1.tabung (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_integrasi, status, "
+        && RunBenchSql(QStringLiteral("INSERT INTO %1.tabung (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_integrasi, status, "
                               "verifikasi) VALUES ('%2', 'N1', '001', '01', '01', 1, 1)")
                    .arg(kSchema, kAccount));
 }

@@ -209,9 +209,4 @@ QString RegulatorRowStatement(const RegulatorRow& r, RegulatorWrite write)
         .arg(DbName, table, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), updateFromValues(updated));
 }
 
-QString RegulatorOfficeCode(const QString& office)
-{
-    return GetSQLValue(QStringLiteral("select sandi_cabang from %1.app_kode_kantor where kode_kantor=%2").arg(DbName, QuotedStr(office)));
-}
-
 }  // namespace deposit

@@ -65,7 +65,7 @@ QString UpdateAccountStatement(const AccountRecord& r);
 // The regulator row of an account.
 struct RegulatorRow {
     bool abp = false;            // form 1300 instead of 1200
-    QString officeCode;          // app_kode_kantor.sandi_cabang
+    QString officeCode;          // GetOfficeSandi of the account's office
     QString nasabah_id;
     QString no_rekening;
     QString hubungan_bank;
@@ -87,8 +87,5 @@ enum class RegulatorWrite {
     CodesOnly,      // every column; an existing row takes the codes, office, holder and dates
 };
 QString RegulatorRowStatement(const RegulatorRow& r, RegulatorWrite write);
-
-// The regulator office code of an office. Raises zdb::DbError.
-QString RegulatorOfficeCode(const QString& office);
 
 }  // namespace deposit

@@ -707,7 +707,7 @@ void Tfr_MasterDataDeposito::bt_insertClick()
     AccountRecord r = ReadAccountRecord(*d);
     r.status_aktif = 5;
     r.userid = LoginUserId;
-    const QString officeCode = RegulatorOfficeCode(entryui::KeyOf(cb_kantor));
+    const QString officeCode = GetOfficeSandi(entryui::KeyOf(cb_kantor));
     auto script = [&](const AccountRecord& record) {
         return QStringList{UserLogStatement(kMasterFormName, QStringLiteral("Tambah Deposito nomor=") + record.no_rekening
                                                            + QStringLiteral(" nama=") + d->nm_nasabah->text())
@@ -773,7 +773,7 @@ void Tfr_MasterDataDeposito::bt_editClick()
         AccountRecord r = ReadAccountRecord(*d);
         r.no_rekening = account;
         r.status_aktif = MyQTempDeposito.integer(QStringLiteral("status_aktif"));
-        const QString officeCode = RegulatorOfficeCode(entryui::KeyOf(cb_kantor));
+        const QString officeCode = GetOfficeSandi(entryui::KeyOf(cb_kantor));
         save({correctionLog(account, d->nm_nasabah->text()),
               UpdateAccountStatement(r),
               RegulatorRowStatement(regulatorRowOf(r, *d, officeCode, amountOfBalance(*d)), RegulatorWrite::AccountEdit)},
@@ -928,7 +928,7 @@ void Tfr_MasterDataDeposito::bt_ApoloClick()
     if (!loadAccount(account))
         return;
     const zdb::SqlQuery& t = MyQTempDeposito;
-    const QString officeCode = RegulatorOfficeCode(t.text(QStringLiteral("kode_kantor")));
+    const QString officeCode = GetOfficeSandi(t.text(QStringLiteral("kode_kantor")));
     // A deposit pledged for a loan is blocked for its whole nominal.
     const Amount blocked = IsBlank(t.text(QStringLiteral("no_rek_jam_kredit"))) ? Amount() : t.amount(QStringLiteral("jml_deposito"));
     RegulatorRow g;

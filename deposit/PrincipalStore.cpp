@@ -242,14 +242,6 @@ QStringList PrincipalRowStatements(const PrincipalRows& rows)
     return out;
 }
 
-QString AuthorisationNoticeStatement(const QString& no_rekening, const QString& text, const QString& recipients)
-{
-    return QStringLiteral("INSERT INTO %1.`sys_pesan`  (`user_id`, `waktu`, `subject`, `pesan`, `email_to`, `via_email`, `flg_aktif`) "
-                          "VALUES ('0', NOW(), %2, %3, %4, 1, 1);")
-        .arg(DbName, QuotedStr(QStringLiteral("Laporan Hasil Otorisasi Transaksi No.Rek : ") + no_rekening), QuotedStr(text),
-             QuotedStr(recipients));
-}
-
 QString PrincipalCheckStatement(const PrincipalPosting& p)
 {
     return QStringLiteral("CALL %1.sp_dep_cek_transaksi_pokok(%2, %3, %4, %5, %6, %7, %8);")

@@ -75,9 +75,6 @@ QStringList PrincipalRowStatements(const rules::PrincipalRows& rows);
 // account.
 QStringList SavingsLegStatements(const rules::SavingsRow& row, const QString& jam, const QString& ip_add);
 
-// The notice of an authorised posting (sys_pesan).
-QString AuthorisationNoticeStatement(const QString& no_rekening, const QString& text, const QString& recipients);
-
 // The checks the save repeats inside its transaction (the first statement
 // of the script; it locks the deposit row until the commit).
 QString PrincipalCheckStatement(const rules::PrincipalPosting& p);

@@ -3,10 +3,12 @@
 #include "core/DataModule.h"
 #include "core/DefinitionForms.h"
 #include "core/FormPreview.h"
+#include "core/Guards.h"
 #include "core/Messages.h"
 #include "core/NumberTemplates.h"
 #include "core/ParamTable.h"
 #include "core/PreviewKTPTTD.h"
+#include "core/QueueRows.h"
 #include "core/Statements.h"
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
@@ -16,6 +18,7 @@
 #include "deposit/PrincipalStore.h"
 #include "deposit/rules/DepositRules.h"
 #include "customer/EntryWidgets.h"
+#include "savings/rules/TellerRules.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -102,17 +105,12 @@ void ProposeDepositReceipt(QLineEdit* no_kwitansi, const QDate& date)
 bool WithinClosingTime(const QDate& date, const QTime& serverTime)
 {
     // The save checks the server's clock again inside its transaction.
-    const QString branch = GetBranchOfOffice(LoginKodeKantor);
-    const QString suffix = date.dayOfWeek() == Qt::Saturday ? QStringLiteral("_SABTU") : QString();
-    if (GetParam(QStringLiteral("LOCK_JAM_TRANSAKSI") + suffix + branch, QStringLiteral("Y")) != u"Y")
-        return true;
-    const QTime closing = QTime::fromString(GetParam(QStringLiteral("LOCK_JAM_MULAI") + suffix + branch, QStringLiteral("18:00")).trimmed(),
-                                            QStringLiteral("H:mm"));
-    if (closing.isValid() && serverTime >= closing) {
-        ShowMsg(2, QStringLiteral("Maaf, Anda telah melewati batas waktu transaksi harian, Transaksi tidak dapat dilanjutkan...!"));
+    try {
+        return CheckClosingTime(GetBranchOfOffice(LoginKodeKantor), serverTime, date);
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());  // a closing time that is no time
         return false;
     }
-    return true;
 }
 
 void ShowCustomerImages(QWidget* owner, const QString& nasabah_id)
@@ -223,16 +221,16 @@ Amount TellerLimit(const QString& tob)
 
 QString AuthorisationNotice(const QString& no_rekening, const QString& approver, Amount total, const QString& noticeText)
 {
-    const QString recipients = rules::NoticeRecipients(
-        GetSQLValue(QStringLiteral("SELECT email from %1.`user` where user_id=%2").arg(DbName, QuotedStr(approver))), total,
+    const QString recipients = savings::rules::NoticeRecipients(
+        GetSQLValue(QStringLiteral("SELECT email from %1.`user` where user_id=%2").arg(DbName, QuotedStr(approver))),
         GetParam(QStringLiteral("MAIL_OTORISASI_NOMINAL"), QStringLiteral("100000000")),
-        GetParam(QStringLiteral("MAIL_OTORISASI_TO"), QString()));
+        GetParam(QStringLiteral("MAIL_OTORISASI_TO"), QString()), total);
     if (recipients.isEmpty())
         return QString();
-    return AuthorisationNoticeStatement(no_rekening,
-                                        noticeText + QStringLiteral("\r\n\r\nUser : ") + LoginUser
-                                            + QStringLiteral("\r\nEmail ini dikirim menggunakan ") + kApplicationTitle,
-                                        recipients);
+    return NoticeRowInsert(QStringLiteral("Laporan Hasil Otorisasi Transaksi No.Rek : ") + no_rekening,
+                           noticeText + QStringLiteral("\r\n\r\nUser : ") + LoginUser
+                               + QStringLiteral("\r\nEmail ini dikirim menggunakan ") + kApplicationTitle,
+                           recipients);
 }
 
 bool PrintValidationLine(QWidget* owner, const ValidationLine& v)

@@ -31,9 +31,10 @@ void FormRow(QGridLayout* grid, int row, const QString& caption, std::initialize
 // `no_kwitansi`; otherwise the field keeps what it holds.
 void ProposeDepositReceipt(QLineEdit* no_kwitansi, const QDate& date);
 
-// The branch's closing time of `date` (the "_SABTU" keys on a Saturday)
+// The closing time of the login office's branch on `date` (CheckClosingTime)
 // against the screen's server time: false after the warning once it has
-// passed while its switch is "Y"; true otherwise.
+// passed while its switch is "Y", or when the setting is no time; true
+// otherwise.
 bool WithinClosingTime(const QDate& date, const QTime& serverTime);
 
 // The customer's identity-card and signature pictures in the viewer.

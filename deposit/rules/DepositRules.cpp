@@ -130,15 +130,6 @@ AuthorisationNeeds AuthorisationNeeded(bool backDate, bool placement, bool dates
     return n;
 }
 
-QString NoticeRecipients(const QString& authoriserEmail, Amount total, const QString& threshold, const QString& extraTo)
-{
-    QString to = authoriserEmail.trimmed();
-    const Amount limit = Amount::fromText(threshold.trimmed().isEmpty() ? QStringLiteral("0") : threshold.trimmed());
-    if (total >= limit && !extraTo.trimmed().isEmpty())
-        to = to.isEmpty() ? extraTo.trimmed() : to + QStringLiteral(", ") + extraTo.trimmed();
-    return to;
-}
-
 QString InterOfficeAccountKey(const QString& branch) { return QStringLiteral("KODE_PERK_AKA_") + branch; }
 
 }  // namespace deposit::rules

@@ -125,11 +125,6 @@ struct AuthorisationNeeds {
 AuthorisationNeeds AuthorisationNeeded(bool backDate, bool placement, bool datesDiffer, Amount total,
                                        std::optional<Amount> tellerLimit);
 
-// The recipients of the notice of an authorised posting: the authoriser's
-// address, and from the threshold on (empty counts as 0) the addresses of
-// MAIL_OTORISASI_TO after ", ". Empty: no notice.
-QString NoticeRecipients(const QString& authoriserEmail, Amount total, const QString& threshold, const QString& extraTo);
-
 // The inter-office account of a branch: the setting "KODE_PERK_AKA_" + the
 // branch, default "21201".
 QString InterOfficeAccountKey(const QString& branch);

@@ -107,9 +107,10 @@ ApprovalRoute RouteOfApproval(const ApprovalFacts& f);
 // TAA_MAX_FINGER_PRINT as an amount; its default 30,000,000 when it is no number.
 Amount FingerMaximum(const QString& setting);
 
-// The recipients of the notice of an authorised withdrawal: the approver's
-// address, then MAIL_OTORISASI_TO when MAIL_OTORISASI_NOMINAL (empty: 0)
-// is not above the total. Empty: no notice.
+// The recipients of the notice of an authorised posting (a savings
+// withdrawal, a deposit or loan transaction): the approver's address, then
+// MAIL_OTORISASI_TO when MAIL_OTORISASI_NOMINAL (empty: 0) is not above the
+// total. Empty: no notice.
 QString NoticeRecipients(const QString& approverEmail, const QString& mailNominalSetting, const QString& mailTo,
                          Amount total);
 

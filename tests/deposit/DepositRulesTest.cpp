@@ -3,7 +3,7 @@
 // even and tax with the fraction dropped, the break interest's last
 // interest date, days and caps, the extra days after maturity, the tax
 // threshold just below and at its value, the totals, the savings check and
-// the authorisation and notice rules at their edges.
+// the authorisation rules at their edges.
 
 #include "deposit/rules/DepositRules.h"
 
@@ -206,18 +206,6 @@ TEST(DepositAuthorisation, RequestsByBackDateRegistrationAndTellerLimit)
     needs = AuthorisationNeeded(true, true, false, A("99"), std::nullopt);
     EXPECT_TRUE(needs.first);
     EXPECT_TRUE(needs.second);
-}
-
-TEST(DepositAuthorisation, NoticeGoesToTheAuthoriserAndFromTheThresholdOnToTheList)
-{
-    const QString list = QStringLiteral("audit@bank.id");
-    EXPECT_EQ(NoticeRecipients(QStringLiteral("spv@bank.id"), A("100000000"), QStringLiteral("100000000"), list),
-              QStringLiteral("spv@bank.id, audit@bank.id"));
-    EXPECT_EQ(NoticeRecipients(QStringLiteral("spv@bank.id"), A("99999999"), QStringLiteral("100000000"), list),
-              QStringLiteral("spv@bank.id"));
-    EXPECT_EQ(NoticeRecipients(QString(), A("99999999"), QStringLiteral("100000000"), list), QString());
-    EXPECT_EQ(NoticeRecipients(QString(), A("100000000"), QStringLiteral("100000000"), list), list);
-    EXPECT_EQ(NoticeRecipients(QString(), A("1"), QString(), list), list);  // an empty threshold counts as 0
 }
 
 }  // namespace

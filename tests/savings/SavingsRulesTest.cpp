@@ -174,6 +174,19 @@ TEST(SavingsApprovalRoute, NoticeRecipients)
     EXPECT_EQ(NoticeRecipients(QString(), QStringLiteral("100"), QString(), rp("1000")), QString());
 }
 
+// The deposit teller's notices go by the same rule.
+TEST(SavingsApprovalRoute, NoticeGoesToTheAuthoriserAndFromTheThresholdOnToTheList)
+{
+    const QString list = QStringLiteral("audit@bank.id");
+    const QString threshold = QStringLiteral("100000000");
+    EXPECT_EQ(NoticeRecipients(QStringLiteral("spv@bank.id"), threshold, list, rp("100000000")),
+              QStringLiteral("spv@bank.id, audit@bank.id"));
+    EXPECT_EQ(NoticeRecipients(QStringLiteral("spv@bank.id"), threshold, list, rp("99999999")), QStringLiteral("spv@bank.id"));
+    EXPECT_EQ(NoticeRecipients(QString(), threshold, list, rp("99999999")), QString());
+    EXPECT_EQ(NoticeRecipients(QString(), threshold, list, rp("100000000")), list);
+    EXPECT_EQ(NoticeRecipients(QString(), QString(), list, rp("1")), list);  // an empty threshold counts as 0
+}
+
 TEST(SavingsTellerRows, ClosingWritesFeeRoundingAndMain)
 {
     const auto rows = TellerRows(closingSave(), RowIds{11, 12, 13, 0});
