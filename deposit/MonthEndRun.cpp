@@ -20,8 +20,7 @@ const QString kSourceDep = QStringLiteral("DEP");
 void exec(zdb::SqlConnection& c, const QString& sql)
 {
     if (!c.run(StatementPrefix() + sql))
-        throw zdb::DbError(c.lastError().databaseText().isEmpty() ? c.lastError().text() : c.lastError().databaseText(),
-                           c.lastError().nativeErrorCode().toInt(), sql);
+        throw zdb::DbError(zdb::errorMessage(c.lastError()), c.lastError().nativeErrorCode().toInt(), sql);
 }
 
 int count(zdb::SqlConnection& c, const QString& sql)

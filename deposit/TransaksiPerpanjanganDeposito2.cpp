@@ -387,8 +387,8 @@ void Tfr_TransaksiPerpanjanganDeposito2::bt_saveClick()
                   .arg(DbName, QuotedStr(account), SqlDate(tgl_transaksi->date()), QString::number(perpanjangan_ke->value()),
                        QString::number(akumulasi_point->value()), SqlDate(tgl_valuta_tarakhir->date()),
                        QString::number(jkw_terakhir->value()), SqlDate(tgl_jt_tempo_terakhir->date()),
-                       QString::number(jkw_baru->value()))
-                  .arg(SqlDate(tgl_jt_tempo_baru->date()), QuotedStr(keterangan->toPlainText()), AmountOf(suku_bunga_terakhir).toSql(4),
+                       QString::number(jkw_baru->value()),
+                       SqlDate(tgl_jt_tempo_baru->date()), QuotedStr(keterangan->toPlainText()), AmountOf(suku_bunga_terakhir).toSql(4),
                        AmountOf(suku_bunga_baru).toSql(4), QuotedStr(LoginKodeKantor), QuotedStr(LoginUserId))
            << QStringLiteral("UPDATE %1.deposito  SET tgl_mulai =%2, point=%3, roll_over_ke=%4, jkw=%5, tgl_jt=%6, suku_bunga=%7 "
                              "WHERE no_rekening=%8;")
