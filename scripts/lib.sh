@@ -72,13 +72,19 @@ install_packages() {
   fi
 }
 
+# How many compilers and tests run at once: every core, unless
+# ZENTARA_JOBS says fewer (several builds sharing one machine).
+build_jobs() {
+  echo "${ZENTARA_JOBS:-$(nproc)}"
+}
+
 build() {
   local start
   start=$(date +%s)
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${ZENTARA_BUILD_TYPE:-Quick}" >/dev/null
-  cmake --build "$BUILD" -j "$(nproc)"
+  cmake --build "$BUILD" -j "$(build_jobs)"
   BUILD_SECONDS=$(( $(date +%s) - start ))
-  echo "Build took $BUILD_SECONDS s on $(nproc) cores"
+  echo "Build took $BUILD_SECONDS s on $(build_jobs) cores"
 }
 
 port_is_free() {
