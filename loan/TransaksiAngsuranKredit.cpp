@@ -731,8 +731,17 @@ void Tfr_TransaksiAngsuranKredit::showFigures()
     setAmount(jml_tagihan_bunga, bills_.tagihan.bunga);
     setAmount(jml_tagihan_denda, bills_.tagihan.denda);
     setAmount(jml_tagihan_adm, bills_.tagihan.adm);
+    // The proposal: the arrears split over the open schedule, then what
+    // that took plus the current bill split again.
     setAmount(jml_setoran_all, bills_.tunggakan.total() + bills_.tagihan.total());
-    jml_setoran_allExit();
+    if (!splitAllowed())
+        return;
+    try {
+        loan::RefreshSchedule(loan_.no_rekening, tgl_transaksi->date());
+        showSplit(rules::ProposedPayment(loan::ReadOpenScheduleLines(loan_.no_rekening), bills_));
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
 }
 
 void Tfr_TransaksiAngsuranKredit::checkHours()
@@ -743,24 +752,32 @@ void Tfr_TransaksiAngsuranKredit::checkHours()
 
 // ---------------------------------------------------------------- amounts
 
+bool Tfr_TransaksiAngsuranKredit::splitAllowed() const
+{
+    return loan_.found && jml_setoran_all->isEnabled() && grp_setoran->isEnabled();
+}
+
+void Tfr_TransaksiAngsuranKredit::showSplit(const rules::SplitResult& split)
+{
+    for (QLineEdit* e : {jml_setor_tab, jml_setor_biaya_tagih, jml_setor_disc_denda, jml_setor_disc_angsuran, jml_setor_pokok,
+                         jml_setor_bunga, jml_setor_denda, jml_setor_adm})
+        setAmount(e, Amount());
+    setAmount(jml_setor_pokok, split.pokok);
+    setAmount(jml_setor_bunga, split.bunga);
+    if (split.angsuran_ke)
+        angsuran_ke->setValue(*split.angsuran_ke);
+    recomputeTotal();
+}
+
 void Tfr_TransaksiAngsuranKredit::jml_setoran_allExit()
 {
-    if (!loan_.found || !jml_setoran_all->isEnabled() || !grp_setoran->isEnabled())
+    if (!splitAllowed())
         return;
     try {
         // The schedule as the payments stand now: the split must not take
         // what another teller has just paid.
         loan::RefreshSchedule(loan_.no_rekening, tgl_transaksi->date());
-        const rules::SplitResult split =
-            rules::SplitPayment(loan::ReadOpenScheduleLines(loan_.no_rekening), amountOf(jml_setoran_all));
-        for (QLineEdit* e : {jml_setor_tab, jml_setor_biaya_tagih, jml_setor_disc_denda, jml_setor_disc_angsuran, jml_setor_pokok,
-                             jml_setor_bunga, jml_setor_denda, jml_setor_adm})
-            setAmount(e, Amount());
-        setAmount(jml_setor_pokok, split.pokok);
-        setAmount(jml_setor_bunga, split.bunga);
-        if (split.angsuran_ke)
-            angsuran_ke->setValue(*split.angsuran_ke);
-        recomputeTotal();
+        showSplit(rules::SplitPayment(loan::ReadOpenScheduleLines(loan_.no_rekening), amountOf(jml_setoran_all)));
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }

@@ -317,9 +317,10 @@ END$$
 -- The part of the interest paid that settles interest already accrued: the
 -- accruals (4xx) of the month before the payment's month less the
 -- reversals (5xx) of the payment's month up to its date that rows before
--- it made (trans_id_source below its id; a reversal without a source counts
--- as made before), at most the interest paid and never below 0. The
--- payment's save reads it after its guard has locked the loan.
+-- it made (trans_id_source below its id; a reversal derived from no row,
+-- such as the month-end run's, is none of them), at most the interest paid
+-- and never below 0. The payment's save reads it after its guard has
+-- locked the loan.
 CREATE OR REPLACE FUNCTION ${DbName}.kre_bunga_yad_angsuran(p_rek VARCHAR(25), p_tgl DATE, p_id BIGINT,
                                                             p_bunga DECIMAL(20,2)) RETURNS DECIMAL(20,2)
 NOT DETERMINISTIC READS SQL DATA
@@ -329,7 +330,7 @@ BEGIN
   SELECT COALESCE(SUM(CASE WHEN my_kode_trans LIKE '4%' AND tgl_trans >= v_awal - INTERVAL 1 MONTH AND tgl_trans < v_awal
                            THEN bunga
                            WHEN my_kode_trans LIKE '5%' AND tgl_trans >= v_awal AND tgl_trans <= p_tgl
-                                AND IFNULL(trans_id_source, 0) < p_id THEN -bunga ELSE 0 END), 0)
+                                AND trans_id_source < p_id THEN -bunga ELSE 0 END), 0)
     INTO v_accrual
     FROM ${DbName}.kretrans
    WHERE no_rekening = p_rek AND tgl_trans >= v_awal - INTERVAL 1 MONTH AND tgl_trans <= p_tgl

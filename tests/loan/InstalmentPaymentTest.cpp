@@ -356,7 +356,10 @@ TEST_F(InstalmentPayment, AccrualShareMatchesTheServer)
     };
     const Row accruals[] = {{"2024-01-31", "400", "20000", 0},   {"2024-02-29", "400", "25000", 0},
                             {"2024-03-05", "500", "10000", 100}, {"2024-03-10", "500", "4000", 900},
-                            {"2024-03-31", "400", "26000", 0},   {"2024-04-02", "500", "1000", 50}};
+                            {"2024-03-31", "400", "26000", 0},   {"2024-04-02", "500", "1000", 50},
+                            // A reversal derived from no payment (the month-end run's): it
+                            // is not one that an earlier payment made, and changes no case.
+                            {"2024-03-08", "500", "100000", 0}};
     for (const Row& r : accruals)
         exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, bunga, modul_id_source, "
                             "trans_id_source) VALUES (%1.get_next_id(), %2, %3, %4, %5, IF(%6 = 0, NULL, 'KRE'), NULLIF(%6, 0))")
@@ -396,8 +399,10 @@ TEST_F(InstalmentPayment, AccrualShareMatchesTheServer)
 TEST_F(InstalmentPayment, AccruedInterestSettledIsReversedWithThePayment)
 {
     savtest::setParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), QStringLiteral("YA"));
+    // February's accrual, and a reversal of the month that no payment made:
+    // only reversals of earlier payments reduce what a payment settles.
     exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, bunga) VALUES "
-                        "(%1.get_next_id(), %2, '400', '2024-02-29', 12000)")
+                        "(%1.get_next_id(), %2, '400', '2024-02-29', 12000), (%1.get_next_id(), %2, '500', '2024-03-01', 10000)")
              .arg(DbName, q(kRunningLoan)));
     openPayment(answers, [&](PaymentScreen& f) {
         loadAndType(f, "1030000");
@@ -406,7 +411,7 @@ TEST_F(InstalmentPayment, AccruedInterestSettledIsReversedWithThePayment)
     const qint64 id = paymentId();
     EXPECT_EQ(paymentField("bunga_yad"), QStringLiteral("12000.00"));
     EXPECT_EQ(rows(QStringLiteral("SELECT my_kode_trans, bunga, modul_id_source, trans_id_source, posted_to_gl FROM %1.kretrans "
-                                  "WHERE my_kode_trans='500'")
+                                  "WHERE my_kode_trans='500' AND trans_id_source IS NOT NULL")
                        .arg(DbName)),
               QStringList{QStringLiteral("500|12000.00|KRE|%1|1").arg(id)});
     EXPECT_EQ(loanJournal(id), (QStringList{"1010101 D 1030000.00", "1030101 K 1000000.00", "4020101 K 18000.00",
