@@ -47,7 +47,7 @@ bool isAccountField(const QString& name)
 // A number as the form shows it: thousands separated, at its decimals.
 QString shownNumber(const EntryField& x)
 {
-    if (x.decimals > Amount::kDecimals)
+    if (x.decimals > Amount::kDecimals || x.text.trimmed().isEmpty())
         return x.text;
     return Amount::fromText(x.text).toDisplay(x.decimals);
 }
