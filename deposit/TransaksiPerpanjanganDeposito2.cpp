@@ -15,6 +15,7 @@
 #include "security/OtorisasiCetak.h"
 
 #include <QGridLayout>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 using namespace deposit;
@@ -196,9 +197,16 @@ bool Tfr_TransaksiPerpanjanganDeposito2::loadDeposit(const QString& account, boo
                                                       "WHERE no_rekening=%2")
                                            .arg(DbName, QuotedStr(account)))
                                .toInt();
+        // The corrected date moves the new maturity only where the load
+        // says so (the picker's, below): the typed account keeps the
+        // maturity proposed from the old one. The date stays within the
+        // business month the field is limited to.
+        const QSignalBlocker quiet(tgl_transaksi);
         tgl_transaksi->setDate(rules::RegistrationDayRollDate(tgl_register->date(), months));
     }
     keterangan->setPlainText(QStringLiteral("Perpanjangan Deposito  an: ") + account + u' ' + nm_nasabah->text());
+    if (fromPicker)
+        jkw_baruChange();
     return true;
 }
 
