@@ -1093,9 +1093,10 @@ void Tfr_MasterDataNasabahSLIK::l1Click()
                                                "informasilain_nilai"};
         for (int i = 0; i < 7; ++i)
             levels[i] = MyQCDDEDD.isEmpty() ? 0 : MyQCDDEDD.integer(QString::fromLatin1(columns[i]));
-        const auto average = custrules::AverageOfProfile(levels);
-        engine.setParameter(QStringLiteral("cNilaiRata"), average ? average->text() : QString());
-        engine.setParameter(QStringLiteral("cKelas"), average ? QString(QChar::fromLatin1(average->riskClass)) : QString());
+        const custrules::ProfileAverage average = custrules::AverageOfProfile(levels);
+        engine.setParameter(QStringLiteral("cNilaiRata"), average.text());
+        engine.setParameter(QStringLiteral("cKelas"),
+                            average.riskClass ? QString(QChar::fromLatin1(*average.riskClass)) : QString());
         engine.addDataset(QStringLiteral("cdd"), MyQCDDEDD);
         auto* preview = Tfr_FormPreview::Obtain(true);
         preview->setWindowTitle(QStringLiteral("Print Preview - Laporan APU-PPT"));
