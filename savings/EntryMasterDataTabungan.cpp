@@ -541,7 +541,7 @@ void Tfr_EntryMasterDataTabungan::cb_produkClick()
             for (int tries = 0; tries < 1000; ++tries) {
                 candidate = TakeNumberFromTemplate(c, QStringLiteral("tabung"), QStringLiteral("no_rekening"),
                                                    numberTemplate, tgl_register->date(), kode_kantor->text().trimmed(),
-                                                   product, onlyTemplateMade);
+                                                   product, onlyTemplateMade, SavingsAccountReading());
                 if (GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.tabung WHERE no_rekening = %2")
                                     .arg(DbName, QuotedStr(candidate)))
                     == u"0")

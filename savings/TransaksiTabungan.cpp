@@ -389,7 +389,8 @@ QString Tfr_TransaksiTabungan::proposeReceipt()
     // Receipts of rows booked in savings itself; the rows of other savings
     // rows (modul_id_source "TAB") repeat their main row's receipt.
     return TakeNumberFromTemplate(dm_qln1->MyCon2, QStringLiteral("tabtrans"), QStringLiteral("kuitansi"), numberTemplate,
-                                  SystemDate, LoginKodeKantor, QString(), QStringLiteral(" AND modul_id_source IS NULL"));
+                                  SystemDate, LoginKodeKantor, QString(), QStringLiteral(" AND modul_id_source IS NULL"),
+                                  SavingsReceiptReading());
 }
 
 void Tfr_TransaksiTabungan::bt_resetClick()
