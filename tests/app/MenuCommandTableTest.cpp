@@ -9,6 +9,8 @@
 #include "core/pickers/TemplateMasterData.h"
 #include "tests/app/MenuFixture.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 
 namespace {
@@ -176,4 +178,22 @@ TEST_F(MenuCommandTable, AnItemWithoutItsScreenIsGreyedAndInert)
     EXPECT_FALSE(MenuItemEnabled(item("Mfr_TransaksiGantiBukuTabungan")));
     EXPECT_TRUE(offered("Mfr_TabKodeGroup1"));
     EXPECT_TRUE(offered("Mfr_RebuildMenu"));
+
+    // A submenu none of whose items has its screen disappears, even for the
+    // administrator; one with a screen under it stays.
+    int emptied = 0;
+    for (QAction* top : menu->MainMenu1->actions())
+        for (QAction* header : top->menu()->actions()) {
+            if (!header->menu() || Tfr_template::tagOf(header) != 1)
+                continue;
+            bool anyScreen = false;
+            for (const QAction* leaf : header->menu()->actions())
+                anyScreen = anyScreen || (!leaf->isSeparator() && FindMenuCommand(leaf->objectName()));
+            if (!anyScreen) {
+                ++emptied;
+                EXPECT_FALSE(header->isVisible()) << header->objectName().toStdString();
+            }
+        }
+    EXPECT_GT(emptied, 0);
+    EXPECT_TRUE(offered("MQLNfr_TellerTabungan"));
 }
