@@ -11,6 +11,8 @@
 #include "deposit/TransaksiDepositoPokok.h"
 #include "tests/deposit/DepositFixture.h"
 
+#include <QRegularExpression>
+
 using namespace deptest;
 
 namespace {
@@ -66,14 +68,25 @@ TEST_F(PrincipalScreen, CashPlacementIsSavedAndItsValidationLinePrinted)
         EXPECT_TRUE(f.bt_validasi->isEnabled());
         EXPECT_FALSE(f.grp_data_rekening->isEnabled());
         QString printed;
+        QStringList lines;
         answers.nextModal([&](QDialog& d) {
             auto& preview = static_cast<Tfr_FormPreview&>(d);
             printed = preview.windowTitle();
             EXPECT_EQ(preview.PageCount(), 1);
+            lines = preview.Report()->pageTexts(0);
             return int(QDialog::Rejected);
         });
         press(f, "bt_validasi");
         EXPECT_EQ(printed, QStringLiteral("Print Preview - Transaksi Deposito Pokok"));
+        // The validation line as printed: account and name, the code with the
+        // total, the teller with the date and the screen's server time.
+        const QString line = lines.join(u'|').replace(QStringLiteral("\r\n"), QStringLiteral("|"));
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Rek\\. Deposito : 001\\.000101  Nama : BUDI SANTOSO\\|"
+                                                      "100 - SETORAN DEPOSITO TUNAI  Rp\\. 10,000,000\\.00\\|"
+                                                      "Teller : TLR1  Tgl : 15/03/2024  Jam : \\d\\d:\\d\\d:\\d\\d$"))
+                        .match(line)
+                        .hasMatch())
+            << line.toStdString();
         EXPECT_TRUE(f.bt_validasi->isEnabled());  // DEP_CETAK_ULANG_VALIDASI "YA"
     });
     EXPECT_EQ(mainRow("kode_trans, my_kode_trans, pokok_trans, tob, otorisasi, kode_kantor"), "100|100|10000000.00|T|0|001");
