@@ -72,6 +72,7 @@ Tfr_DroppingKas::Tfr_DroppingKas(QWidget* parent) : Tfr_template(parent)
     kindRow->addWidget(rd_dropping_kas_teller);
     kindRow->addWidget(rd_setoran_kas_utama);
     gb_jenis_transaksi->setEnabled(false);
+    gb_jenis_transaksi->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     rdg_pilihan_kas = new QGroupBox(QStringLiteral("Pilihan Kas"), this);
     rdg_pilihan_kas->setObjectName(QStringLiteral("rdg_pilihan_kas"));
@@ -83,8 +84,10 @@ Tfr_DroppingKas::Tfr_DroppingKas(QWidget* parent) : Tfr_template(parent)
     choiceRow->addWidget(rd_kas_teller);
     choiceRow->addWidget(rd_kas_kecil);
     rd_kas_teller->setChecked(true);
+    rdg_pilihan_kas->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     auto* gb_data = new QGroupBox(this);
+    gb_data->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     jml_setoran = savingsui::AmountEdit(gb_data, "jml_setoran", QStringLiteral("Jumlah Setoran"));
     tgl_trans = savingsui::ShownDate(gb_data, "tgl_trans");
     no_bukti = new QLineEdit(gb_data);
@@ -152,7 +155,7 @@ Tfr_DroppingKas::Tfr_DroppingKas(QWidget* parent) : Tfr_template(parent)
     connect(bt_simpan, &QPushButton::clicked, this, &Tfr_DroppingKas::bt_simpanClick);
     connect(bt_cetak, &QPushButton::clicked, this, &Tfr_DroppingKas::bt_cetakClick);
     connect(bt_keluar, &QPushButton::clicked, this, &Tfr_DroppingKas::bt_keluarClick);
-    resize(620, 600);
+    resize(620, 540);
     FormCreate();
     creating_ = false;
     fr_DroppingKas = this;
@@ -365,7 +368,7 @@ void Tfr_DroppingKas::bt_simpanClick()
             // A close needs no amount: it is stored alone.
             if (closing && saveCloseOnly()) {
                 bt_simpan->setEnabled(false);
-                setTag(1);
+                setTag(0);
             }
             return;
         }
@@ -398,8 +401,11 @@ void Tfr_DroppingKas::bt_simpanClick()
                 ShowMsg(1, QStringLiteral("Proses Tutup Kas Teller Berhasil...!"));
             ShowMsg(1, QStringLiteral("Proses Simpan Berhasil...!"));
             bt_cetak->setEnabled(true);
+            // Saved: closing the screen loses nothing.
+            setTag(0);
+        } else {
+            setTag(1);
         }
-        setTag(1);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
@@ -421,13 +427,18 @@ void Tfr_DroppingKas::bt_cetakClick()
         engine.setParameter(QStringLiteral("cTglIndo"), LongDateId(tgl_trans->date()));
         engine.setParameter(QStringLiteral("cDibuat"), GetUserFullName(LoginUserId).toUpper());
         engine.addDataset(QStringLiteral("RvDroppingKas"), MyQDroppingKas);
-        Tfr_FormPreview* preview = Tfr_FormPreview::Obtain();
-        preview->setWindowTitle(QStringLiteral("Print Preview - ") + windowTitle());
-        preview->MyQTempExport2 = &MyQDroppingKas;
-        preview->bt_export_xls->hide();
-        preview->bt_export_xls2->show();
-        if (preview->RunReport(engine))
-            preview->ShowNonModal();
+        // The preview belongs to this screen: a window of its own beside a
+        // modal screen would take no input until the screen is closed.
+        Tfr_FormPreview preview(this);
+        preview.setWindowTitle(QStringLiteral("Print Preview - ") + windowTitle());
+        preview.MyQTempExport2 = &MyQDroppingKas;
+        preview.bt_export_xls->hide();
+        preview.bt_export_xls2->show();
+        if (preview.RunReport(engine)) {
+            QApplication::restoreOverrideCursor();
+            preview.ShowModalPreview();
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        }
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     } catch (const zrep::ReportError& e) {

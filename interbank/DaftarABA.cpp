@@ -38,6 +38,9 @@ Tfr_DaftarABA::Tfr_DaftarABA(QWidget* parent)
                 {QStringLiteral("jkw"), QStringLiteral("JKW")},
                 {QStringLiteral("tgl_jt"), QStringLiteral("Tgl Jatuh Tempo")},
                 {QStringLiteral("verifikasi"), QStringLiteral("Verifikasi")}});
+    DBGrid1->setColumnWidth(0, 120);
+    DBGrid1->setColumnWidth(1, 220);
+    DBGrid1->setColumnWidth(2, 240);
     connect(bt_search, &QPushButton::clicked, this, &Tfr_DaftarABA::bt_searchClick);
     FormCreate();
 }

@@ -292,7 +292,7 @@ rules::Amounts Tfr_TransaksiABA::amounts() const
 
 void Tfr_TransaksiABA::setGroupsEnabled(bool enabled)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{gb_kode, gb_rekening, gb_jumlah, gb_coa, gb_tujuan})
+    for (QWidget* w : std::initializer_list<QWidget*>{gb_kode, gb_rekening, gb_jumlah, gb_coa, gb_tujuan, keterangan})
         w->setEnabled(enabled);
 }
 
@@ -895,7 +895,9 @@ void Tfr_TransaksiABA::bt_saveClick()
             bt_validasi->setEnabled(false);
         };
         const bool saved = SaveScriptWithRetry(interbank::PlacementScript(p, build.rows, extras), kForm, options);
-        setTag(1);
+        // Saved, closing the screen loses nothing; given up, the typing is
+        // still on the screen.
+        setTag(saved ? 0 : 1);
         if (!saved) {
             setGroupsEnabled(true);
             return;
@@ -904,6 +906,10 @@ void Tfr_TransaksiABA::bt_saveClick()
             lastAbatransId_ = row->abatrans_id;
             no_kwitansi->setText(row->kuitansi);
         }
+        // What was typed is saved: leaving the screen asks nothing.
+        for (QLineEdit* e : findChildren<QLineEdit*>())
+            e->setModified(false);
+        keterangan->document()->setModified(false);
         bt_validasi->setEnabled(true);
         ShowMsg(1, QStringLiteral("Proses penyimpanan berhasil..."));
     } catch (const zdb::DbError& e) {

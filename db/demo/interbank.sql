@@ -29,3 +29,12 @@ INSERT IGNORE INTO ${DbName}.aba (no_rekening, nama_bank, alamat, kode_kantor, k
   '2026-11-01', '2026-11-01', 0, '2026-11-01', '1050101', 2, 1, 1, 1),
  ('001.01.000002', 'BANK RAKYAT NASIONAL', 'Jl. Asia Afrika 57 Bandung', '001', '01', '30', '700', '002',
   '2026-11-01', '2026-11-01', 3, '2027-02-01', '1050103', 5.5, 1, 1, 1);
+
+-- The demo bank's supervisors approve placement transactions, and the
+-- receipts are numbered from the template.
+INSERT INTO ${DbName}.user_otorisasi (`user`, jenis)
+SELECT u.`user`, 'TRANSAKSI_ABA' FROM (SELECT 'admin' AS `user` UNION ALL SELECT 'spv1') u
+ WHERE NOT EXISTS (SELECT 1 FROM ${DbName}.user_otorisasi o WHERE o.`user` = u.`user` AND o.jenis = 'TRANSAKSI_ABA');
+INSERT INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
+ ('ABA_CETAK_KUITANSI_KHUSUS', 'YA', 'YA: nomor kuitansi transaksi ABA diusulkan dari template')
+ON DUPLICATE KEY UPDATE `value` = IF(`value` = '', VALUES(`value`), `value`);
