@@ -265,26 +265,9 @@ void Tfr_DroppingKas::chk_tutup_kasClick() { bt_simpan->setEnabled(chk_tutup_kas
 
 // ---------------------------------------------------------------- office
 
-void Tfr_DroppingKas::kode_kantorExit()
-{
-    try {
-        ShowOfficeName(kode_kantor, nm_kantor);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
-}
+void Tfr_DroppingKas::kode_kantorExit() { ShowOfficeName(kode_kantor, nm_kantor); }
 
-void Tfr_DroppingKas::bt_kode_kantorClick()
-{
-    try {
-        if (const auto picked = PickTransactionOffice(this)) {
-            kode_kantor->setText(picked->kode);
-            nm_kantor->setText(picked->nama);
-        }
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
-}
+void Tfr_DroppingKas::bt_kode_kantorClick() { PickTransactionOffice(this, kode_kantor, nm_kantor); }
 
 // ---------------------------------------------------------------- save
 

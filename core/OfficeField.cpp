@@ -9,7 +9,7 @@
 
 #include <QLineEdit>
 
-std::optional<PickedOffice> PickTransactionOffice(QWidget* parent)
+void PickTransactionOffice(QWidget* parent, QLineEdit* code, QLineEdit* name)
 {
     Tfr_TemplateMasterData picker(parent);
     picker.setWindowTitle(QStringLiteral("Data Master Kode Kantor"));
@@ -21,7 +21,13 @@ std::optional<PickedOffice> PickTransactionOffice(QWidget* parent)
     PickNameField = QStringLiteral("nama_kantor");
     PickActiveField = QStringLiteral("flg_aktif");
     PickCaption = QStringLiteral("Nama Kantor");
-    const bool everyOffice = IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT;AOM"));
+    bool everyOffice = false;
+    try {
+        everyOffice = IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT;AOM"));
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return;
+    }
     PickWhere = everyOffice ? QString() : QStringLiteral(" AND kode_cabang=") + QuotedStr(LoginKodeCabang);
     MasterDataWithHeadOffice = true;
     picker.setTag(0);
@@ -29,8 +35,9 @@ std::optional<PickedOffice> PickTransactionOffice(QWidget* parent)
     MasterDataWithHeadOffice = false;
     PickWhere.clear();
     if (picker.Tag() != 2)
-        return std::nullopt;
-    return PickedOffice{picker.MyQMasterData.text(QStringLiteral("kode")), picker.MyQMasterData.text(QStringLiteral("nama"))};
+        return;
+    code->setText(picker.MyQMasterData.text(QStringLiteral("kode")));
+    name->setText(picker.MyQMasterData.text(QStringLiteral("nama")));
 }
 
 bool OfficeExists(const QString& code)
@@ -50,13 +57,18 @@ bool ShowOfficeName(QLineEdit* code, QLineEdit* name)
         name->setText(QStringLiteral("Konsolidasi"));
         return true;
     }
-    if (!OfficeExists(office)) {
-        ShowMsg(2, code->toolTip() + QStringLiteral(" tersebut tidak ada"));
-        if (code->isVisible())
-            code->setFocus();
+    try {
+        if (!OfficeExists(office)) {
+            ShowMsg(2, code->toolTip() + QStringLiteral(" tersebut tidak ada"));
+            if (code->isVisible())
+                code->setFocus();
+            return false;
+        }
+        name->setText(LookupText(DbName + QStringLiteral(".app_kode_kantor"), QStringLiteral("kode_kantor"), office,
+                                 QStringLiteral("nama_kantor")));
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
         return false;
     }
-    name->setText(LookupText(DbName + QStringLiteral(".app_kode_kantor"), QStringLiteral("kode_kantor"), office,
-                             QStringLiteral("nama_kantor")));
     return true;
 }

@@ -448,26 +448,9 @@ void Tfr_TransaksiABA::KlikKode_TransaksiClick()
 
 // ---------------------------------------------------------------- office
 
-void Tfr_TransaksiABA::kode_kantorExit()
-{
-    try {
-        ShowOfficeName(kode_kantor, nm_kantor);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
-}
+void Tfr_TransaksiABA::kode_kantorExit() { ShowOfficeName(kode_kantor, nm_kantor); }
 
-void Tfr_TransaksiABA::bt_kode_kantorClick()
-{
-    try {
-        if (const auto picked = PickTransactionOffice(this)) {
-            kode_kantor->setText(picked->kode);
-            nm_kantor->setText(picked->nama);
-        }
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
-}
+void Tfr_TransaksiABA::bt_kode_kantorClick() { PickTransactionOffice(this, kode_kantor, nm_kantor); }
 
 // ---------------------------------------------------------------- the placement
 
