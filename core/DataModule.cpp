@@ -176,7 +176,7 @@ void Tdm_qln1::prepareLookups()
     list(MyQKreAsuransiJiwa, QStringLiteral("kre_kode_asuransi"), QStringLiteral("kode_asuransi"), QStringLiteral("deskripsi_asuransi"),
          QStringLiteral("WHERE flg_aktif=1"));
     MyQABAIntegrasi.setSql(QStringLiteral(
-        "SELECT kode_aba AS kode_integrasi, deskripsi_integrasi, CONCAT(kode_aba, ' - ', deskripsi_integrasi) AS deskripsi "
+        "SELECT kode_aba AS kode_integrasi, deskripsi_aba, CONCAT(kode_aba, ' - ', deskripsi_aba) AS nm_integrasi "
         "FROM %1aba_integrasi ORDER BY kode_aba").arg(d));
     list(MyQInvIntegrasi, QStringLiteral("inv_kode_integrasi"), QStringLiteral("kode_integrasi"), QStringLiteral("deskripsi_integrasi"),
          QStringLiteral("WHERE flg_aktif=1"));

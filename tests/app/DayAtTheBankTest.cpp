@@ -2,16 +2,19 @@
 // bank, the way its people work it. The administrator logs in through the
 // login form, picks the business date and works every desk of the day:
 // customer service registers a customer and opens a savings account for
-// him, which is verified; the teller takes his cash deposit and pays out
-// part of it again, each under the supervisor's authorisation (once with
-// the supervisor's password at the teller's desk, once answered from the
-// supervisor's own workstation); accounting posts a manual voucher and
-// takes the teller's cash into the vault; operations check the branches'
+// him, which is verified; the teller takes his opening cash from the main
+// vault with a note-and-coin count, takes the customer's cash deposit and
+// pays out part of it again, each under the supervisor's authorisation
+// (once with the supervisor's password at the teller's desk, once answered
+// from the supervisor's own workstation); accounting posts a manual voucher
+// and takes the teller's cash into the vault; the teller returns what is
+// left to the vault, counted, and closes his cash for the day; operations
+// check the branches'
 // days (every product listing against its ledger accounts, the positions
 // that must be zero, the balance sheet) and close the head office's day.
 // The business date moves on, every journal balances, every savings and
-// deposit balance equals its rows, and the new account's deposit and withdrawal
-// each have their journal. This is the acceptance path that later modules
+// deposit balance equals its rows, the new account's deposit and withdrawal
+// each have their journal, and so do the cash drop and return. This is the acceptance path that later modules
 // extend.
 // Method: a fresh demo database, the login form and the main menu as the
 // program builds them, every screen reached through its menu item and
@@ -21,6 +24,7 @@
 #include "app/LoginQLN.h"
 #include "app/Menu.h"
 #include "app/MenuCommandTable.h"
+#include "cash/DroppingKas.h"
 #include "core/DbLoader.h"
 #include "core/ParamTable.h"
 #include "ledger/ProsesTutupHari.h"
@@ -81,6 +85,11 @@ protected:
         // whatever time the machine has.
         for (const char* key : {"UNLOCK_JAM_TRANSAKSI001", "LOCK_JAM_TRANSAKSI001", "LOCK_JAM_TRANSAKSI_SABTU001"})
             sectest::setParam(QString::fromLatin1(key), QStringLiteral("T"));
+        // The bank closes its tellers' cash every day, and the day is not
+        // closed before. Branch 010's teller did no cash work today and has
+        // closed his cash already.
+        sectest::setParam(QStringLiteral("SYS_AKTIF_TUTUP_KAS"), QStringLiteral("YA"));
+        sectest::setParam(QStringLiteral("SYS_TANGGAL_TUTUP_KAS010"), closingText(kDay));
         db.exec(QStringLiteral("DELETE FROM %1.log_tutup_hari").arg(DbName));
         RegisterAllMenuCommands();
     }
@@ -192,6 +201,24 @@ protected:
         return id;
     }
 
+    // Cash between the main vault and the teller, counted in notes of
+    // 100,000; a return can close the teller's cash for the day.
+    void moveCash(const char* item, const char* amount, const char* notes, bool closing)
+    {
+        useMenu<Tfr_DroppingKas>(item, [&](Tfr_DroppingKas& f) {
+            savtest::type(f, "jml_setoran", QString::fromLatin1(amount));
+            savtest::type(f, "c100000", QString::fromLatin1(notes));
+            if (closing)
+                savtest::click(f, "chk_tutup_kas");
+            ASSERT_TRUE(f.bt_simpan->isEnabled()) << f.cTotal->text().toStdString();
+            if (closing)
+                answers.nextQuestion(true);  // " Apakah anda yakin akan Tutup Kas Teller?"
+            answers.nextQuestion(true);      // "Yakin menyimpan data ?"
+            savtest::click(f, "bt_simpan");
+            EXPECT_EQ(answers.messages().back().text, QStringLiteral("Proses Simpan Berhasil...!"));
+        });
+    }
+
     // A general journal voucher of one debit and one credit line.
     void postVoucher(const char* reference, const char* description, const char* debit, const char* credit,
                      const char* amount, const char* lineText)
@@ -262,6 +289,9 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
     closeMenu(answers, [&] {
         workedTheDay = true;
         EXPECT_EQ(SystemDate, kDay);
+        // The teller's opening cash from the vault (the head office also
+        // offers petty cash; this is the teller's).
+        moveCash("Mfr_DroppingKas", "500000", "5", false);
         const QString customer = registerCustomer();
         ASSERT_FALSE(customer.isEmpty());
         customerVerifiedElsewhere(customer);
@@ -273,6 +303,9 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         ASSERT_NE(withdrawal, 0) << answers.messageTexts().join(u'|').toStdString();
         postVoucher("BKK-001/XII/2026", "Beli alat tulis kantor", "5010101", "1010102", "150000", "alat tulis");
         postVoucher("BKM-001/XII/2026", "Setor kas teller ke khasanah", "1010102", "1010101", "600000", "kas teller");
+        // What the teller still holds goes back to the vault, and his cash
+        // is closed for the day.
+        moveCash("Mfr_PengembalianKas", "500000", "5", true);
         checkAndClose();
         EXPECT_EQ(SystemDate, kDay.addDays(1));
     });
@@ -288,9 +321,21 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
               QStringLiteral("1"));
     // The vouchers are in the ledger, and every journal balances.
     EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE kode_kantor='001' AND tgl_trans='2026-12-01' "
-                                      "AND modul_id_source='GL'")
+                                      "AND modul_id_source='GL' AND kode_jurnal NOT IN ('DRP', 'STR')")
                            .arg(DbName)),
               QStringLiteral("2"));
+    // The cash drop and the return, each with its journal between the
+    // teller's cash and the vault, and the teller's cash closed for the day.
+    EXPECT_EQ(db.rows(QStringLiteral("SELECT CONCAT_WS(' ', k.jenis_transaksi, k.jumlah, m.kode_jurnal, "
+                                     "GROUP_CONCAT(CONCAT(d.kode_perk, IF(d.debet > 0, ' D', ' K')) ORDER BY d.trans_id)) "
+                                     "FROM %1.dropping_kas k JOIN %1.transaksi_master m ON m.modul_id_source = 'GL' "
+                                     "AND m.trans_id_source = k.id JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
+                                     "WHERE k.tgl_trans = '2026-12-01' GROUP BY k.id ORDER BY k.id")
+                          .arg(DbName)),
+              (QStringList{QStringLiteral("1 500000.00 DRP 1010101 D,1010102 K"),
+                           QStringLiteral("2 500000.00 STR 1010102 D,1010101 K")}));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT `value` FROM %1.parameter WHERE id='SYS_TANGGAL_TUTUP_KAS001'").arg(DbName)),
+              QStringLiteral("01/12/2026"));
     // The deposit and the withdrawal: the teller's rows, each authorised by
     // the supervisor, and each posted its own journal.
     EXPECT_EQ(db.value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(' ', tabtrans_id, kode_trans, pokok, userid, otorisasi) "
