@@ -2,6 +2,7 @@
 
 #include "app/AppMenuCommands.h"
 #include "app/Menu.h"
+#include "assets/AssetsMenu.h"
 #include "customer/CustomerMenu.h"
 #include "deposit/DepositMenu.h"
 #include "ledger/LedgerMenu.h"
@@ -153,4 +154,5 @@ void RegisterAllMenuCommands()
     RegisterCustomerMenuCommands();
     RegisterSavingsMenuCommands();
     RegisterDepositMenuCommands();
+    RegisterAssetsMenuCommands();
 }
