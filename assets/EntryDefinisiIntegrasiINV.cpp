@@ -42,17 +42,17 @@ Tfr_EntryDefinisiIntegrasiINV::Tfr_EntryDefinisiIntegrasiINV(QWidget* parent)
         edit->setMinimumWidth(130);
         *a.field = edit;
         auto* picker = pickerButton(this, QStringLiteral("bt_") + QString::fromLatin1(a.name));
-        // The cash and cost accounts under the code and name, the other six
-        // in the right column.
-        const bool inLeft = row < 2;
-        addFieldRow(inLeft ? left : right, inLeft ? row + 2 : row - 2, 0, QString::fromLatin1(a.label), edit, picker);
+        // The cash, cost and depreciation accounts under the code and name,
+        // the gains and losses in the right column.
+        const bool inLeft = row < 3;
+        addFieldRow(inLeft ? left : right, inLeft ? row + 2 : row - 3, 0, QString::fromLatin1(a.label), edit, picker);
         ++row;
         connect(edit, &QLineEdit::textChanged, this, [this] { markChanged(); });
         OnExit(edit, [this, edit] { accountExit(edit); });
         connect(picker, &QToolButton::clicked, this, [this, edit] { pickAccount(edit); });
     }
-    left->setRowStretch(4, 1);
-    right->setRowStretch(6, 1);
+    left->setRowStretch(5, 1);
+    right->setRowStretch(5, 1);
 
     const EntryButtons entryButtons = LayOutEntryColumns(this, left, right, "bt_close");
     bt_save = entryButtons.save;
@@ -63,7 +63,7 @@ Tfr_EntryDefinisiIntegrasiINV::Tfr_EntryDefinisiIntegrasiINV(QWidget* parent)
     OnExit(kode_integrasi, [this] { kode_integrasiExit(); });
     connect(bt_save, &QPushButton::clicked, this, &Tfr_EntryDefinisiIntegrasiINV::bt_saveClick);
     connect(bt_close, &QPushButton::clicked, this, &Tfr_EntryDefinisiIntegrasiINV::bt_closeClick);
-    resize(860, 260);
+    resize(860, 240);
     FormCreate();
 }
 

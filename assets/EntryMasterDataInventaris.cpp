@@ -47,6 +47,8 @@ QLineEdit* shownAmount(QWidget* parent, const char* name, const QString& hint = 
 QWidget* row(QWidget* parent, std::initializer_list<std::pair<QWidget*, int>> items)
 {
     auto* w = new QWidget(parent);
+    // A grid hands spare height to rows that may grow; a row of edits must not.
+    w->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* box = new QHBoxLayout(w);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(3);
@@ -179,6 +181,7 @@ Tfr_EntryMasterDataInventaris::Tfr_EntryMasterDataInventaris(QWidget* parent) : 
     addRow(grid, r++, 2, QStringLiteral("Lokasi "), row(p, {{kode_kantor, 0}, {bt_kode_kantor, 0}, {nm_kantor, 1}}));
     addRow(grid, r++, 2, QStringLiteral("User Pengguna"), row(p, {{kode_Pengguna, 0}, {bt_kode_Pengguna, 0}, {nm_Pengguna, 1}}));
     addRow(grid, r++, 2, QStringLiteral("Tanggal Serah Terima"), tanggal_serah_terima);
+    grid->setRowStretch(std::max(l, r), 1);
     grid->setColumnStretch(1, 3);
     grid->setColumnStretch(3, 2);
     grid->setColumnMinimumWidth(1, 300);
@@ -195,7 +198,7 @@ Tfr_EntryMasterDataInventaris::Tfr_EntryMasterDataInventaris(QWidget* parent) : 
     layout->addLayout(header);
     layout->addWidget(panel_data, 1);
     layout->addLayout(ButtonRow({bt_save, bt_cancel}));
-    resize(1040, 560);
+    resize(1040, 530);
 
     for (QComboBox* c : {cb_integrasi, cb_kantor, cb_invgroup1, cb_invgroup2, cb_invgroup3})
         connect(c, &QComboBox::activated, this, &Tfr_EntryMasterDataInventaris::cb_integrasiClick);
@@ -572,7 +575,9 @@ void Tfr_EntryMasterDataInventaris::bt_saveClick()
         ShowMsg(2, *refusal);
         return;
     }
-    if (cost() > bookValue()
+    // Asked only where the book value is typed: a verification or a change
+    // of user writes no migration.
+    if (!jml_saldo_akhir->isReadOnly() && cost() > bookValue()
         && !ShowMsg(3, QStringLiteral("Jumlah Nilai Buku berbeda dengan Nilai Perolehan, \r\nAkan dijadikan Saldo Migrasi..., lanjutkan ?")))
         return;
     if (!CheckRequiredFields())

@@ -127,10 +127,9 @@ Tfr_MasterDataInventaris::Tfr_MasterDataInventaris(QWidget* parent)
     DBGrid1->setMultiSelect(true);
     DBGrid1->setSearchBox(Edit1, zgrid::DataGrid::Typing::Replace);
     DBGrid1->setSortMode(zgrid::DataGrid::SortMode::ServerOrder);
-    DBGrid1->setColumnWidth(0, 140);
-    DBGrid1->setColumnWidth(1, 300);
-    DBGrid1->setColumnWidth(3, 140);
-    DBGrid1->setColumnWidth(6, 140);
+    for (auto [column, width] : {std::pair{0, 120}, std::pair{1, 290}, std::pair{2, 95}, std::pair{3, 130}, std::pair{4, 110},
+                                 std::pair{5, 100}, std::pair{6, 130}, std::pair{7, 70}, std::pair{8, 60}})
+        DBGrid1->setColumnWidth(column, width);
     sGauge1 = new QProgressBar(this);
     sGauge1->setObjectName(QStringLiteral("sGauge1"));
     sGauge1->hide();
@@ -176,9 +175,14 @@ Tfr_MasterDataInventaris::Tfr_MasterDataInventaris(QWidget* parent)
     connect(bt_edit, &QPushButton::clicked, this, &Tfr_MasterDataInventaris::bt_editClick);
     connect(bt_delete, &QPushButton::clicked, this, &Tfr_MasterDataInventaris::bt_deleteClick);
     connect(bt_close, &QPushButton::clicked, this, &Tfr_MasterDataInventaris::bt_closeClick);
+    // A double click opens the asset the way the mode's own button does:
+    // the correction in the register, the verification in the list of the
+    // unverified.
     connect(DBGrid1, &zgrid::DataGrid::rowDoubleClicked, this, [this](int) {
         if (bt_edit->isVisible())
             bt_editClick();
+        else if (bt_verifikasi->isVisible())
+            bt_verifikasiClick();
     });
     connect(DBGrid1, &zgrid::DataGrid::titleClicked, this, [this](int, const QString& order) { sortOrder_ = order; });
     connect(DBGrid1, &zgrid::DataGrid::queryFailed, this, [](const QString& message) { ShowMsg(2, message); });

@@ -2,7 +2,8 @@
 -- accumulated depreciation under 111, as the end-of-day check reads them),
 -- the seven integration definitions that match the regulator's codes, the
 -- code tables the asset dialog asks for and the regulator's fixed-asset
--- codes of each branch. No asset is registered: the register starts empty.
+-- codes of each branch, and staff numbers for the demo's staff. No asset is
+-- registered: the register starts empty.
 
 INSERT IGNORE INTO ${DbName}.perkiraan (kode_perk, nama_perk, kode_alternatif, kode_konsolidasi, kode_induk, level_perk, g_or_d, d_or_k, type_perk) VALUES
  ('110', 'AKTIVA TETAP DAN INVENTARIS', '110', '110', '1', 1, 'G', 'D', 'HARTA'),
@@ -73,3 +74,6 @@ SELECT k.kode_cabang, c.sandi, c.keterangan, c.nama_sumber, c.sandi_sumber
              UNION ALL SELECT '211', 'Perangkat Lunak', 'Lisensi', 2
              UNION ALL SELECT '220', 'Aset Tidak Berwujud Lainnya', 'Pembelian', 1
              UNION ALL SELECT '221', 'Aset Tidak Berwujud Lainnya', 'Lisensi', 2) c;
+
+-- The demo staff get staff numbers, so that assets can be handed to them.
+UPDATE ${DbName}.`user` SET nik = CONCAT('K', LPAD(user_id, 4, '0')) WHERE nik = '';

@@ -1,5 +1,8 @@
 -- The asset transaction codes and the settings the fixed-asset register
--- reads, each with the default its screens use. Rows already present stay.
+-- reads, each with the default its screens use. The group names are set
+-- here because the menu's code-table editors and the asset dialog would
+-- each put a default of their own ("Kode Group 1", "Inv Kode Group 1"):
+-- whichever read the key first would decide. Rows already present stay.
 
 INSERT IGNORE INTO ${DbName}.inv_kode_trans (kode_trans, deskripsi_trans, tob) VALUES
  ('103', 'PEMBELIAN INVENTARIS TUNAI', 'T'),
@@ -28,4 +31,7 @@ INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
  ('INV_NAMA_KANTOR_00', 'Kantor Pusat Cabang Utama', 'Nama kantor 00 pada daftar cost center inventaris'),
  ('NAMA_INV_JENIS', 'Jenis Inventaris', 'Nama kode jenis inventaris'),
  ('NAMA_INV_MERK', 'Merk Inventaris', 'Nama kode merk inventaris'),
- ('NAMA_INV_TYPE', 'Type Inventaris', 'Nama kode type inventaris');
+ ('NAMA_INV_TYPE', 'Type Inventaris', 'Nama kode type inventaris'),
+ ('NAMA_INV_KODE_GROUP1', 'Kode Group 1', 'Nama kode group 1 inventaris'),
+ ('NAMA_INV_KODE_GROUP2', 'Kode Group 2', 'Nama kode group 2 inventaris'),
+ ('NAMA_INV_KODE_GROUP3', 'Kode Group 3', 'Nama kode group 3 inventaris');

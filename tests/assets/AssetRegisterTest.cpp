@@ -436,8 +436,9 @@ TEST_F(AssetRegister, AnAssetHeldByAnotherUserIsNotOpened)
 TEST_F(AssetRegister, TheCheckerVerifiesWhatTheMakerEntered)
 {
     setParam(QStringLiteral("INV_VERIFIKASI_REKENING"), QStringLiteral("MANUAL"));
+    // Taken over with a book value below its cost.
     addAsset(Asset{QStringLiteral("01.000101"), QStringLiteral("LAPTOP"), QStringLiteral("01"), QStringLiteral("01"),
-                   QStringLiteral("12000000"), QStringLiteral("12000000"), QStringLiteral("0")});
+                   QStringLiteral("12000000"), QStringLiteral("9000000"), QStringLiteral("0")});
     addAsset(Asset{QStringLiteral("01.000102"), QStringLiteral("MEJA")});
     auto verify = [&](const char* choice, int unverified, const std::function<void(Tfr_EntryMasterDataInventaris&)>& check) {
         withRegister("Mfr_VerifikasiMasterDataInventaris", [&](Tfr_MasterDataInventaris& f) {
@@ -468,6 +469,7 @@ TEST_F(AssetRegister, TheCheckerVerifiesWhatTheMakerEntered)
     loginAs("chk1", "22");
     verify("1", 1, [](Tfr_EntryMasterDataInventaris& d) { EXPECT_TRUE(d.cb_verifikasi->isEnabled()); });
     EXPECT_EQ(asset(QStringLiteral("01.000101"), "verifikasi"), "1");
+    // No question about the migration: the checker changes no figure.
     EXPECT_TRUE(answers.messageTexts().isEmpty()) << answers.messageTexts().join(u'|').toStdString();
 
     // Verified under manual verification: both warnings, nothing to save;
@@ -608,6 +610,38 @@ TEST_F(AssetRegister, RepostingBringsTheBalancesInLineWithTheRows)
               "30000030.00|5000005.00|25000025.00|2500002.00|30000024.00");
     EXPECT_EQ(answers.messageTexts().last(), "Proses Reposting Saldo Nilai Buku 1 rekening, telah selesai...");
     EXPECT_EQ(AssetBookValueAt(QStringLiteral("01.000101"), QDate(2024, 1, 31)).toSql(2), "27500027.50");
+    // A move to another office and back changes no value.
+    addMovement(QStringLiteral("01.000101"), QDate(2024, 3, 1), "305", 300, "25000025");
+    addMovement(QStringLiteral("01.000101"), QDate(2024, 3, 1), "105", 100, "25000025");
+    EXPECT_EQ(AssetBookValueAt(QStringLiteral("01.000101"), QDate(2024, 3, 1)).toSql(2), "25000025.00");
+    EXPECT_TRUE(RecalcAssetBalance(QStringLiteral("01.000101")));
+    EXPECT_EQ(asset(QStringLiteral("01.000101"), "nilai_perolehan, nilai_buku"), "30000030.00|25000025.00");
+}
+
+TEST_F(AssetRegister, TheSearchKeepsToTheOfficesAndTakesItsTextAsTyped)
+{
+    addAsset(Asset{QStringLiteral("01.000101"), QStringLiteral("RAK 100% JATI")});
+    addAsset(Asset{QStringLiteral("01.000102"), QStringLiteral("RAK 1000 BESI")});
+    addAsset(Asset{QStringLiteral("05.000101"), QStringLiteral("RAK 100% GARUT"), QStringLiteral("05"), QStringLiteral("05")});
+    // Owned by branch 05, its cost centre the head office: listed under HO.
+    addAsset(Asset{QStringLiteral("05.000102"), QStringLiteral("RAK 100% PUSAT"), QStringLiteral("05"), QStringLiteral("HO")});
+    withRegister("Mfr_MasterDataInventaris", [&](Tfr_MasterDataInventaris& f) {
+        auto listed = [&] {
+            QStringList out;
+            for (int r = 0; r < f.MyQInventaris.rowCount(); ++r)
+                out << f.MyQInventaris.value(r, 0).toString().trimmed();
+            return out;
+        };
+        EXPECT_EQ(listed(), (QStringList{"01.000101", "01.000102"}));
+        f.Edit1->setText(QStringLiteral("100%"));
+        f.bt_searchClick();
+        EXPECT_EQ(listed(), QStringList{"01.000101"});
+        choose(f.cb_cost_center, QStringLiteral("HO"));
+        EXPECT_EQ(listed(), (QStringList{"01.000101", "05.000102"}));
+        f.Edit1->setText(QStringLiteral("' OR ''='"));
+        f.bt_searchClick();
+        EXPECT_TRUE(listed().isEmpty());
+    });
 }
 
 // ------------------------------------------------------------ delete
