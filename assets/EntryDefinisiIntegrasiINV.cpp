@@ -93,28 +93,12 @@ bool Tfr_EntryDefinisiIntegrasiINV::kode_integrasiExit()
     return false;
 }
 
-bool Tfr_EntryDefinisiIntegrasiINV::accountExit(QLineEdit* field)
-{
-    // Only existence is tested here, header accounts included; the picker is
-    // what keeps header accounts out.
-    if (!IsBlank(field->text()) && !AccountExists(field->text().trimmed())) {
-        ShowMsg(2, QStringLiteral("Kode perkiraan tersebut tidak ada"));
-        if (field->isVisible())
-            field->setFocus();
-        return false;
-    }
-    field->setToolTip(AccountName(field->text().trimmed()));
-    return true;
-}
+bool Tfr_EntryDefinisiIntegrasiINV::accountExit(QLineEdit* field) { return CheckAccountField(field); }
 
 void Tfr_EntryDefinisiIntegrasiINV::pickAccount(QLineEdit* field)
 {
-    const auto picked = PickAccount(this);
-    if (!picked)
-        return;
-    field->setText(picked->kode_perk);
-    field->setToolTip(picked->nama_perk.trimmed());
-    markChanged();
+    if (PickAccountInto(this, field))
+        markChanged();
 }
 
 void Tfr_EntryDefinisiIntegrasiINV::bt_saveClick()

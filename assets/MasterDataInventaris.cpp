@@ -277,8 +277,16 @@ bool Tfr_MasterDataInventaris::refuseEmpty()
 
 QString Tfr_MasterDataInventaris::currentAsset() const { return MyQInventaris.text(QStringLiteral("inventaris_id")).trimmed(); }
 
-bool Tfr_MasterDataInventaris::openAsset(const QString& id)
+bool Tfr_MasterDataInventaris::openAsset(const QString& id, rules::Activity* activity)
 {
+    if (activity) {
+        try {
+            *activity = ReadActivity(id, SystemDate);
+        } catch (const zdb::DbError& e) {
+            ShowMsg(2, e.message());
+            return false;
+        }
+    }
     if (!LockRecord(lockKey(id), 3)) {
         ShowLockHolderWarning(lockKey(id));
         return false;
@@ -433,13 +441,7 @@ void Tfr_MasterDataInventaris::bt_editClick()
         return;
     const QString id = currentAsset();
     rules::Activity activity;
-    try {
-        activity = ReadActivity(id, SystemDate);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-        return;
-    }
-    if (!openAsset(id))
+    if (!openAsset(id, &activity))
         return;
     const bool manual = manualVerification();
     const bool verified = MyQTempInventaris.text(QStringLiteral("verifikasi")).trimmed() == u"1";
@@ -476,13 +478,7 @@ void Tfr_MasterDataInventaris::bt_verifikasiClick()
         return;
     const QString id = currentAsset();
     rules::Activity activity;
-    try {
-        activity = ReadActivity(id, SystemDate);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-        return;
-    }
-    if (!openAsset(id))
+    if (!openAsset(id, &activity))
         return;
     const QString stored = MyQTempInventaris.text(QStringLiteral("verifikasi")).trimmed();
     const rules::GuardResult guard = rules::CheckVerification(activity, lockLive(), manualVerification(), stored == u"1",
@@ -563,101 +559,85 @@ void Tfr_MasterDataInventaris::bt_edit_userClick()
 
 // ------------------------------------------------------------ label and balances
 
-void Tfr_MasterDataInventaris::bt_fix_labelClick()
+bool Tfr_MasterDataInventaris::workMarkedRows(const QString& question, const std::function<QString(int row)>& work,
+                                              const QString& doneMessage, const QString& failurePrefix)
 {
     if (refuseEmpty())
-        return;
+        return false;
     if (!rules::IsActive(MyQInventaris.text(QStringLiteral("status")))) {
         ShowMsg(2, rules::kRefusedInactive);
-        return;
+        return false;
     }
     DBGrid1->selectCurrentRowIfNone();
     const QList<int> rows = DBGrid1->selectedRows();
-    if (!ShowMsg(3, QStringLiteral("Proses Fix Label / Kode Inventaris untuk ") + QString::number(rows.size())
-                        + QStringLiteral(" data yang terpilih ?")))
-        return;
+    auto counted = [&](const QString& text) { return text.contains(u"%1") ? text.arg(rows.size()) : text; };
+    if (!ShowMsg(3, counted(question)))
+        return false;
     const QString current = currentAsset();
-    const bool composed = rules::UsesComposedLabel(GetParam(QStringLiteral("SETTING_LABEL_INVENTARIS"), QString()));
-    struct Unlabelled {
-        QString id, office, group1, group2, group3;
-        QDate acquired;
-    };
-    QVector<Unlabelled> todo;
-    auto cell = [this](int r, const char* column) {
-        return MyQInventaris.value(r, MyQInventaris.fieldIndex(QString::fromLatin1(column))).toString().trimmed();
-    };
-    for (int r : rows) {
-        if (!cell(r, "kode_inventaris").isEmpty())
-            continue;  // a label once given stays
-        todo.push_back({cell(r, "inventaris_id"), cell(r, "kode_kantor"), cell(r, "kode_group1"), cell(r, "kode_group2"),
-                        cell(r, "kode_group3"),
-                        MyQInventaris.value(r, MyQInventaris.fieldIndex(QStringLiteral("tanggal_perolehan"))).toDate()});
-    }
     sGauge1->setRange(0, int(rows.size()));
     sGauge1->setValue(0);
     sGauge1->show();
     QStringList failed;
-    for (const Unlabelled& u : todo) {
+    // The list is re-read only after the last row: the row numbers stay valid.
+    for (int r : rows) {
         sGauge1->setValue(sGauge1->value() + 1);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QString label;
-        try {
-            // Each label counts from what is stored, so the template labels
-            // of the marked rows follow one another.
-            label = composed ? rules::ComposedLabel(u.office, u.group1, u.group2, u.group3, u.acquired, u.id)
-                             : NextNumberFromTemplate(QStringLiteral("inventaris"), QStringLiteral("kode_inventaris"),
-                                                      QStringLiteral("INV_TEMPLATE_LABEL"), u.acquired, u.office, QString());
-        } catch (const zdb::DbError& e) {
-            failed << u.id + QStringLiteral(" (") + e.message() + u')';
-            continue;
-        }
-        if (!RunSQL(LabelStatement(u.id, label)))
-            failed << u.id;
+        const QString failure = work(r);
+        if (!failure.isEmpty())
+            failed << failure;
     }
-    sGauge1->setValue(int(rows.size()));
     bt_searchClick();
     locate(current);
-    ShowMsg(1, QStringLiteral("Proses Fix Label ") + QString::number(rows.size()) + QStringLiteral(" data, telah selesai..."));
+    ShowMsg(1, counted(doneMessage));
     if (!failed.isEmpty())
-        ShowMsg(2, QStringLiteral("Fix Label gagal untuk inventaris: ") + failed.join(QStringLiteral(", ")));
+        ShowMsg(2, failurePrefix + failed.join(QStringLiteral(", ")));
     DBGrid1->clearSelection();
     sGauge1->hide();
+    return true;
+}
+
+void Tfr_MasterDataInventaris::bt_fix_labelClick()
+{
+    const bool composed = rules::UsesComposedLabel(GetParam(QStringLiteral("SETTING_LABEL_INVENTARIS"), QString()));
+    auto cell = [this](int r, const char* column) {
+        return MyQInventaris.value(r, MyQInventaris.fieldIndex(QString::fromLatin1(column)));
+    };
+    workMarkedRows(
+        QStringLiteral("Proses Fix Label / Kode Inventaris untuk %1 data yang terpilih ?"),
+        [&](int r) {
+            if (!cell(r, "kode_inventaris").toString().trimmed().isEmpty())
+                return QString();  // a label once given stays
+            const QString id = cell(r, "inventaris_id").toString().trimmed();
+            const QString office = cell(r, "kode_kantor").toString().trimmed();
+            const QDate acquired = cell(r, "tanggal_perolehan").toDate();
+            QString label;
+            try {
+                // Each label counts from what is stored, so the template
+                // labels of the marked rows follow one another.
+                label = composed ? rules::ComposedLabel(office, cell(r, "kode_group1").toString().trimmed(),
+                                                        cell(r, "kode_group2").toString().trimmed(),
+                                                        cell(r, "kode_group3").toString().trimmed(), acquired, id)
+                                 : NextNumberFromTemplate(QStringLiteral("inventaris"), QStringLiteral("kode_inventaris"),
+                                                          QStringLiteral("INV_TEMPLATE_LABEL"), acquired, office, QString());
+            } catch (const zdb::DbError& e) {
+                return id + QStringLiteral(" (") + e.message() + u')';
+            }
+            return RunSQL(LabelStatement(id, label)) ? QString() : id;
+        },
+        QStringLiteral("Proses Fix Label %1 data, telah selesai..."), QStringLiteral("Fix Label gagal untuk inventaris: "));
 }
 
 void Tfr_MasterDataInventaris::bt_repostingClick()
 {
-    if (refuseEmpty())
-        return;
-    if (!rules::IsActive(MyQInventaris.text(QStringLiteral("status")))) {
-        ShowMsg(2, rules::kRefusedInactive);
-        return;
-    }
-    DBGrid1->selectCurrentRowIfNone();
-    if (!ShowMsg(3, QStringLiteral("Reposting Saldo Nilai Buku Inventaris yang terpilih ?")))
-        return;
-    const QString current = currentAsset();
-    QStringList ids;
     const int column = MyQInventaris.fieldIndex(QStringLiteral("inventaris_id"));
-    for (int r : DBGrid1->selectedRows())
-        ids << MyQInventaris.value(r, column).toString().trimmed();
-    sGauge1->setRange(0, int(ids.size()));
-    sGauge1->setValue(0);
-    sGauge1->show();
-    QStringList failed;
-    for (const QString& id : ids) {
-        sGauge1->setValue(sGauge1->value() + 1);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (!RecalcAssetBalance(id))
-            failed << id;
-    }
-    bt_searchClick();
-    locate(current);
-    ShowMsg(1, QStringLiteral("Proses Reposting Saldo Nilai Buku ") + QString::number(ids.size())
-                   + QStringLiteral(" rekening, telah selesai..."));
-    if (!failed.isEmpty())
-        ShowMsg(2, QStringLiteral("Reposting saldo gagal untuk inventaris: ") + failed.join(QStringLiteral(", ")));
-    DBGrid1->clearSelection();
-    sGauge1->hide();
+    workMarkedRows(
+        QStringLiteral("Reposting Saldo Nilai Buku Inventaris yang terpilih ?"),
+        [&](int r) {
+            const QString id = MyQInventaris.value(r, column).toString().trimmed();
+            return RecalcAssetBalance(id) ? QString() : id;
+        },
+        QStringLiteral("Proses Reposting Saldo Nilai Buku %1 rekening, telah selesai..."),
+        QStringLiteral("Reposting saldo gagal untuk inventaris: "));
 }
 
 // ------------------------------------------------------------ delete

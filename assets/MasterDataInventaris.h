@@ -13,6 +13,7 @@
 // dialog is open. A failure is reported and the dialog opens again with
 // what was typed.
 
+#include "assets/rules/AssetRules.h"
 #include "core/FormTemplate.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <functional>
 
 class Tfr_EntryMasterDataInventaris;
 
@@ -73,8 +75,16 @@ protected:
 private:
     bool refuseEmpty();
     QString currentAsset() const;
-    // The record lock taken (or its holder shown) and the asset read afresh.
-    bool openAsset(const QString& id);
+    // The asset's movements counted (into `activity` when given), its record
+    // lock taken (or its holder shown) and the asset read afresh.
+    bool openAsset(const QString& id, assets::rules::Activity* activity = nullptr);
+    // Fix Label and the reposting: `work` on each marked row (the current
+    // one when none is marked) after `question` ("%1" the number of rows),
+    // answering what went wrong ("" when nothing did); the progress bar
+    // follows the rows; then the list is re-read and `doneMessage` shown.
+    // The current asset must be active.
+    bool workMarkedRows(const QString& question, const std::function<QString(int row)>& work, const QString& doneMessage,
+                        const QString& failurePrefix);
     void closeAsset(const QString& id);
     void fillDialog(Tfr_EntryMasterDataInventaris& d);
     bool save(const QStringList& statements, const QString& id, bool deleting = false);
