@@ -317,6 +317,17 @@ bool Tfr_MasterDataInventaris::save(const QStringList& statements, const QString
     return SaveScriptWithRetry(script, kFormName, options);
 }
 
+void Tfr_MasterDataInventaris::showGuarded(Tfr_EntryMasterDataInventaris& d, bool maySave, const std::function<bool()>& write)
+{
+    if (maySave) {
+        ShowUntilWritten(d, write);
+        return;
+    }
+    d.makeViewOnly();
+    d.setTag(0);
+    ExecModal(d);
+}
+
 void Tfr_MasterDataInventaris::locate(const QString& id)
 {
     const int column = MyQInventaris.fieldIndex(QStringLiteral("inventaris_id"));
@@ -455,18 +466,12 @@ void Tfr_MasterDataInventaris::bt_editClick()
     // Under automatic verification a correction stores the asset verified.
     d.cb_verifikasi->setCurrentText(manual ? MyQTempInventaris.text(QStringLiteral("verifikasi")).trimmed() : QStringLiteral("1"));
     d.setAmountsEditable(guard.maySave && rules::AmountsEditable(activity));
-    if (!guard.maySave) {
-        d.makeViewOnly();
-        d.setTag(0);
-        ExecModal(d);
-    } else {
-        ShowUntilWritten(d, [&] {
-            const AssetRecord r = ReadAssetRecord(d);
-            QStringList statements{GuardStatement(id, AssetAction::Correction, guardContext()), UpdateAssetStatement(r)};
-            statements << MigrationStatements(r, d.bookValue(), migrationContext());
-            return save(statements, id);
-        });
-    }
+    showGuarded(d, guard.maySave, [&] {
+        const AssetRecord r = ReadAssetRecord(d);
+        QStringList statements{GuardStatement(id, AssetAction::Correction, guardContext()), UpdateAssetStatement(r)};
+        statements << MigrationStatements(r, d.bookValue(), migrationContext());
+        return save(statements, id);
+    });
     closeAsset(id);
 }
 
@@ -493,17 +498,11 @@ void Tfr_MasterDataInventaris::bt_verifikasiClick()
     d.cb_verifikasi->setCurrentText(stored);
     d.cb_verifikasi->setEnabled(true);
     d.panel_data->setEnabled(false);
-    if (!guard.maySave) {
-        d.makeViewOnly();
-        d.setTag(0);
-        ExecModal(d);
-    } else {
-        ShowUntilWritten(d, [&] {
-            return save({GuardStatement(id, AssetAction::Verification, guardContext()),
-                         VerificationStatement(id, d.cb_verifikasi->currentText())},
-                        id);
-        });
-    }
+    showGuarded(d, guard.maySave, [&] {
+        return save({GuardStatement(id, AssetAction::Verification, guardContext()),
+                     VerificationStatement(id, d.cb_verifikasi->currentText())},
+                    id);
+    });
     closeAsset(id);
 }
 

@@ -88,6 +88,9 @@ private:
     void closeAsset(const QString& id);
     void fillDialog(Tfr_EntryMasterDataInventaris& d);
     bool save(const QStringList& statements, const QString& id, bool deleting = false);
+    // The dialog for entry until `write` succeeds or the user cancels, or
+    // view-only when the guard refused the change.
+    void showGuarded(Tfr_EntryMasterDataInventaris& d, bool maySave, const std::function<bool()>& write);
     void locate(const QString& id);
     bool insertAsset(Tfr_EntryMasterDataInventaris& d);
     QString sortOrder_;
