@@ -533,7 +533,22 @@ TEST_F(AssetRegister, EditUserMovesTheAssetAndKeepsAHistoryRow)
                                   "tanggal_serah_terima, keterangan) FROM $DB.inventaris_history")),
               QStringList{"01.000101|LAPTOP KANTOR|12000000.00|12000000.00|0.00|0.00|1|02|K031|2024-03-14|DIPINJAM CABANG"});
 
+    // The right is the one of the moment of saving: taken away while the
+    // dialog is open, the change is refused.
+    withRegister("Mfr_MasterDataInventaris", [&](Tfr_MasterDataInventaris& f) {
+        onAsset(f, QStringLiteral("01.000101"), "bt_edit_user", [&](Tfr_EntryMasterDataInventaris& d) {
+            setParam(QStringLiteral("EDIT_USER_INVENTARIS"), QStringLiteral("12"));
+            d.tanggal_serah_terima->setDate(QDate(2024, 3, 15));
+            answers.nextModal([](QDialog&) { return int(QDialog::Rejected); });
+            return save(d);
+        });
+    });
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Maaf, anda tidak berhak mengubah User Pengguna dan Lokasi Inventaris...!")));
+    EXPECT_EQ(asset(QStringLiteral("01.000101"), "tanggal_serah_terima"), "2024-03-14");
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.inventaris_history")), "1");
+
     // A written-off asset keeps its user.
+    setParam(QStringLiteral("EDIT_USER_INVENTARIS"), QStringLiteral("21"));
     exec(QStringLiteral("UPDATE $DB.inventaris SET `status` = '2'"));
     withRegister("Mfr_MasterDataInventaris", [&](Tfr_MasterDataInventaris& f) {
         select(f, QStringLiteral("01.000101"));
