@@ -184,8 +184,9 @@ void Tdm_qln1::prepareLookups()
     list(MyQInvGroup2, QStringLiteral("inv_kode_group2"), QStringLiteral("kode_group2"), QStringLiteral("deskripsi_group2"), QStringLiteral("WHERE flg_aktif=1"));
     list(MyQInvGroup3, QStringLiteral("inv_kode_group3"), QStringLiteral("kode_group3"), QStringLiteral("deskripsi_group3"), QStringLiteral("WHERE flg_aktif=1"));
     MyQInvSandiBI.setSql(QStringLiteral(
-        "SELECT sandi, CONCAT(IF(LEFT(sandi,1)='1','ATI - ','ATB - '), deskripsi, ' (', nama_sumber, ')') AS deskripsi "
-        "FROM %1lbi_fixaset2013 WHERE sandi_sumber <> 0 AND kode_kantor = &KODE_KANTOR &WHERE2 ORDER BY sandi").arg(d));
+        "SELECT sandi, CONCAT(sandi, ' - ', IF(LEFT(sandi,1)='1','ATI - ','ATB - '), keterangan, ' (', nama_sumber, ')') "
+        "AS deskripsi FROM %1lbi_fixaset2013 WHERE sandi_sumber <> 0 AND kode_kantor = &KODE_KANTOR &WHERE2 ORDER BY sandi")
+                              .arg(d));
     list(MyQCSSJenisIdentitas, QStringLiteral("css_kode_jenis_identitas"), QStringLiteral("jenis_id"), QStringLiteral("nama_identitas"),
          QStringLiteral("&WHERE"));
     list(MyQCSSProvinsi, QStringLiteral("css_kode_propvinsi"), QStringLiteral("kode_provinsi"), QStringLiteral("nama_provinsi"));

@@ -120,26 +120,12 @@ bool Tfr_EntryDefinisiProdukDeposito::kode_produkExit()
     return false;
 }
 
-bool Tfr_EntryDefinisiProdukDeposito::accountExit(QLineEdit* field)
-{
-    if (!IsBlank(field->text()) && !AccountExists(field->text().trimmed())) {
-        ShowMsg(2, QStringLiteral("Kode perkiraan tersebut tidak ada"));
-        if (field->isVisible())
-            field->setFocus();
-        return false;
-    }
-    field->setToolTip(AccountName(field->text()));
-    return true;
-}
+bool Tfr_EntryDefinisiProdukDeposito::accountExit(QLineEdit* field) { return CheckAccountField(field); }
 
 void Tfr_EntryDefinisiProdukDeposito::pickAccount(QLineEdit* field)
 {
-    const auto picked = PickAccount(this);
-    if (!picked)
-        return;
-    field->setText(picked->kode_perk);
-    field->setToolTip(picked->nama_perk.trimmed());
-    markChanged();
+    if (PickAccountInto(this, field))
+        markChanged();
 }
 
 void Tfr_EntryDefinisiProdukDeposito::bt_saveClick()

@@ -199,25 +199,10 @@ bool Tfr_EntryDefinisiProdukTabungan::kode_produkExit()
     return false;
 }
 
-bool Tfr_EntryDefinisiProdukTabungan::glExit(int index)
-{
-    QLineEdit* field = glFields[index];
-    if (IsBlank(field->text()))
-        return true;
-    if (!AccountExists(field->text())) {
-        ShowMsg(2, QStringLiteral("Kode perkiraan tersebut tidak ada"));
-        field->setFocus();
-        return false;
-    }
-    field->setToolTip(AccountName(field->text()));
-    return true;
-}
+bool Tfr_EntryDefinisiProdukTabungan::glExit(int index) { return CheckAccountField(glFields[index]); }
 
 void Tfr_EntryDefinisiProdukTabungan::glPickClick(int index)
 {
-    if (const auto picked = PickAccount(this)) {
-        glFields[index]->setText(picked->kode_perk);
-        glFields[index]->setToolTip(picked->nama_perk.trimmed());
+    if (PickAccountInto(this, glFields[index]))
         markChanged();
-    }
 }

@@ -6,10 +6,11 @@
 // vault with a note-and-coin count, takes the customer's cash deposit and
 // pays out part of it again, each under the supervisor's authorisation
 // (once with the supervisor's password at the teller's desk, once answered
-// from the supervisor's own workstation); accounting posts a manual voucher
-// and takes the teller's cash into the vault; the teller returns what is
-// left to the vault, counted, and closes his cash for the day; operations
-// check the branches'
+// from the supervisor's own workstation); accounting posts a manual voucher,
+// takes the teller's cash into the vault and registers the laptop bought
+// for customer service as a fixed asset; the teller returns what is left to
+// the vault, counted, and closes his cash for the day; operations check the
+// branches'
 // days (every product listing against its ledger accounts, the positions
 // that must be zero, the balance sheet) and close the head office's day.
 // The business date moves on, every journal balances, every savings and
@@ -24,6 +25,8 @@
 #include "app/LoginQLN.h"
 #include "app/Menu.h"
 #include "app/MenuCommandTable.h"
+#include "assets/EntryMasterDataInventaris.h"
+#include "assets/MasterDataInventaris.h"
 #include "cash/DroppingKas.h"
 #include "core/DbLoader.h"
 #include "core/ParamTable.h"
@@ -36,6 +39,7 @@
 #include "tests/savings/SavingsFixture.h"
 
 #include <QAction>
+#include <QTest>
 
 namespace {
 
@@ -233,6 +237,37 @@ protected:
         });
     }
 
+    // Accounting registers the laptop bought for customer service: its
+    // number and label come from the templates, its monthly charge from its
+    // cost and life. The number it got.
+    QString registerAsset()
+    {
+        QString number;
+        useMenu<Tfr_MasterDataInventaris>("Mfr_MasterDataInventaris", [&](Tfr_MasterDataInventaris& list) {
+            answers.nextModal([&](QDialog& d) {
+                d.show();
+                auto& e = static_cast<Tfr_EntryMasterDataInventaris&>(d);
+                auto choose = [](QComboBox* box, const char* key) {
+                    box->setCurrentIndex(box->findData(QString::fromLatin1(key)));
+                    EXPECT_GE(box->currentIndex(), 0) << key;
+                    emit box->activated(box->currentIndex());
+                };
+                choose(e.cb_integrasi, "04");
+                e.nama_inventaris->setText(QStringLiteral("LAPTOP CUSTOMER SERVICE"));
+                choose(e.cb_sandi_bi, "140");
+                e.jml_nilai_perolehan->selectAll();
+                QTest::keyClicks(e.jml_nilai_perolehan, QStringLiteral("9000000"));
+                e.jml_usia_pemakaian->setValue(36);
+                sectest::click(e, "bt_save");
+                EXPECT_EQ(e.Tag(), 2) << answers.messageTexts().join(u'|').toStdString();
+                number = e.no_inventaris->text();
+                return d.result();
+            });
+            sectest::click(list, "bt_insert");
+        });
+        return number;
+    }
+
     void checkAndClose()
     {
         useMenu<Tfr_ProsesTutupHari>("Mfr_ProsesTutupHari", [&](Tfr_ProsesTutupHari& p) {
@@ -286,6 +321,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
     QString account;
     qint64 deposit = 0;
     qint64 withdrawal = 0;
+    QString asset;
     closeMenu(answers, [&] {
         workedTheDay = true;
         EXPECT_EQ(SystemDate, kDay);
@@ -303,6 +339,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         ASSERT_NE(withdrawal, 0) << answers.messageTexts().join(u'|').toStdString();
         postVoucher("BKK-001/XII/2026", "Beli alat tulis kantor", "5010101", "1010102", "150000", "alat tulis");
         postVoucher("BKM-001/XII/2026", "Setor kas teller ke khasanah", "1010102", "1010101", "600000", "kas teller");
+        asset = registerAsset();
         // What the teller still holds goes back to the vault, and his cash
         // is closed for the day.
         moveCash("Mfr_PengembalianKas", "500000", "5", true);
@@ -351,6 +388,15 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
                            .arg(DbName, QuotedStr(account))),
               QStringLiteral("600000.00|600000.00"));
     EXPECT_EQ(ledgertest::ledgerFaults(), QStringList());
+    // The asset: registered verified in the head office with its charges,
+    // not yet bought (no movement), so no branch's listing changed.
+    EXPECT_EQ(asset, QStringLiteral("001.000001"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', kode_inventaris, kode_integrasi, sandi_bi, nilai_perolehan, usia_pemakaian, "
+                                      "tanggal_habis_buku, penyusutan_per_bulan, nilai_buku, verifikasi, kode_kantor) "
+                                      "FROM %1.inventaris WHERE inventaris_id = %2")
+                           .arg(DbName, QuotedStr(asset))),
+              QStringLiteral("001.000001|04|140|9000000.00|36|2029-11-01|250000.00|9000000.00|1|001"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM %1.invtrans").arg(DbName)), QStringLiteral("0"));
     // Every savings account's balance is the sum of its rows.
     EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM %1.tabung WHERE saldo_akhir <> %1.TabGetSaldoAkhir(no_rekening, "
                                       "'9999-12-31')")
