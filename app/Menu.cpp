@@ -123,6 +123,9 @@ Tfr_menu::Tfr_menu(QWidget* parent)
     fr_menu = this;
     buildLayout();
     FormCreate();
+    // The main window takes the whole screen, the screens open over it.
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    setWindowState(windowState() | Qt::WindowMaximized);
     qApp->installEventFilter(this);
 }
 

@@ -266,6 +266,9 @@ void Tfr_TransaksiDepositoBunga::no_rekeningExit()
 {
     const QString account = no_rekening->text().trimmed();
     if (account.isEmpty()) {
+        // Interest to principal guards its hours on a blank account too.
+        if (toPrincipal_)
+            bt_save->setEnabled(WithinTransactionHours(tgl_transaksi->date(), jam_));
         jml_pajakChange();
         cb_kode_transaksiClick();
         return;
@@ -292,7 +295,7 @@ void Tfr_TransaksiDepositoBunga::no_rekeningExit()
         return;
     }
     setDescription();
-    bt_save->setEnabled(WithinClosingTime(tgl_transaksi->date(), jam_));
+    bt_save->setEnabled(WithinTransactionHours(tgl_transaksi->date(), jam_));
     jml_pajakChange();
     cb_kode_transaksiClick();
 }
@@ -327,7 +330,7 @@ void Tfr_TransaksiDepositoBunga::bt_search_rek_depositoClick()
         ShowMsg(2, QStringLiteral("Deposito tersebut sudah jatuh tempo !"));
     setDescription();
     setTag(1);
-    bt_save->setEnabled(WithinClosingTime(tgl_transaksi->date(), jam_));
+    bt_save->setEnabled(WithinTransactionHours(tgl_transaksi->date(), jam_));
     jml_pajakChange();
     cb_kode_transaksiClick();
 }

@@ -738,7 +738,7 @@ void Tfr_TransaksiAngsuranKredit::showFigures()
 void Tfr_TransaksiAngsuranKredit::checkHours()
 {
     timeOfDay_ = ServerTimeOfDay();
-    bt_save->setEnabled(CheckTransactionHours(userBranch_, timeOfDay_, tgl_transaksi->date()));
+    bt_save->setEnabled(CheckTellerHours(tgl_transaksi->date(), timeOfDay_));
 }
 
 // ---------------------------------------------------------------- amounts

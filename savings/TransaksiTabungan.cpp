@@ -607,8 +607,7 @@ void Tfr_TransaksiTabungan::showAccount()
     bool inHours = false;
     try {
         saveTime_ = ServerTimeOfDay();
-        inHours = CheckTransactionHours(account_.userBranch.isEmpty() ? LoginKodeCabang : account_.userBranch, saveTime_,
-                                        SystemDate);
+        inHours = CheckTellerHours(SystemDate, saveTime_);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
