@@ -123,9 +123,7 @@ Tfr_menu::Tfr_menu(QWidget* parent)
     fr_menu = this;
     buildLayout();
     FormCreate();
-    // The main window takes the whole screen, the screens open over it.
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    setWindowState(windowState() | Qt::WindowMaximized);
     qApp->installEventFilter(this);
 }
 
@@ -322,7 +320,9 @@ void Tfr_menu::FormCreate()
 
 void Tfr_menu::FormActivate()
 {
-    if (menuSetting(QStringLiteral("ShowMaximize"), QStringLiteral("False")) == QStringLiteral("True"))
+    // The main window takes the whole screen, the screens open over it,
+    // until the user leaves it smaller (written when the menu closes).
+    if (menuSetting(QStringLiteral("ShowMaximize"), QStringLiteral("True")) == QStringLiteral("True"))
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 

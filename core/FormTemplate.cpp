@@ -244,6 +244,16 @@ bool Tfr_template::FieldsEdited() const
     return false;
 }
 
+void Tfr_template::MarkFieldsFilled()
+{
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        e->setModified(false);
+    for (QTextEdit* e : findChildren<QTextEdit*>())
+        e->document()->setModified(false);
+    for (QPlainTextEdit* e : findChildren<QPlainTextEdit*>())
+        e->document()->setModified(false);
+}
+
 bool Tfr_template::ConfirmDiscardChanges()
 {
     return Tag() != 1 || ShowMsg(3, QStringLiteral("Batalkan Perubahan Data ?"));

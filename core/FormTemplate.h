@@ -27,6 +27,10 @@ public:
     // Whether the user typed in any of the screen's text inputs (also those
     // inside number inputs) since they were filled.
     bool FieldsEdited() const;
+    // The inputs as they are now count as filled, not typed: a screen calls
+    // it after loading a record, so that closing asks about what the user
+    // typed afterwards only.
+    void MarkFieldsFilled();
     // A screen closing with unsaved changes (Tag 1) asks "Batalkan Perubahan
     // Data ?"; false when the user keeps it open.
     bool ConfirmDiscardChanges();

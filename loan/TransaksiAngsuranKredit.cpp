@@ -696,6 +696,7 @@ void Tfr_TransaksiAngsuranKredit::showLoan(const loan::PaymentLoan& l, bool from
     keterangan->setText(QStringLiteral("Angsuran Ke ") + QString::number(angsuran_ke->value()) + QStringLiteral(", No Rek: ")
                         + l.no_rekening + QStringLiteral(", ") + l.nama_nasabah);
     setTag(1);
+    MarkFieldsFilled();
     for (QPushButton* b : {bt_get_denda, bt_get_penalty, bt_get_pelunasan, bt_riwayat, bt_jadwal})
         b->setEnabled(true);
     checkHours();
@@ -1002,6 +1003,9 @@ void Tfr_TransaksiAngsuranKredit::bt_cancelClick()
 
 void Tfr_TransaksiAngsuranKredit::done(int result)
 {
+    // A loaded loan alone is no change: only what was typed after it.
+    if (Tag() == 1 && !FieldsEdited())
+        setTag(0);
     if (Tag() == 1 && !ShowMsg(3, QStringLiteral("Batalkan Perubahan Data ?")))
         return;
     Tfr_template::done(result);

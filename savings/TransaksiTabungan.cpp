@@ -604,6 +604,7 @@ void Tfr_TransaksiTabungan::showAccount()
 {
     setMemo();
     setTag(1);
+    MarkFieldsFilled();
     bool inHours = false;
     try {
         saveTime_ = ServerTimeOfDay();
@@ -879,6 +880,9 @@ void Tfr_TransaksiTabungan::bt_cancelClick()
 
 void Tfr_TransaksiTabungan::done(int result)
 {
+    // A loaded account alone is no change: only what was typed after it.
+    if (Tag() == 1 && !FieldsEdited())
+        setTag(0);
     if (!ConfirmDiscardChanges())
         return;
     Tfr_template::done(result);

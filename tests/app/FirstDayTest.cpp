@@ -19,6 +19,7 @@
 #include "core/DateTyping.h"
 #include "core/DbLoader.h"
 #include "core/FormTemplate.h"
+#include "core/IniFile.h"
 #include "core/Guards.h"
 #include "core/MenuCommands.h"
 #include "core/Messages.h"
@@ -401,8 +402,12 @@ TEST_F(FirstDay, MessageBoxesAnswerInIndonesianAndThePasswordPromptFitsItsTitle)
 
 TEST_F(FirstDay, TheMainWindowOpensMaximised)
 {
+    // A workstation that never closed the menu smaller.
+    WriteIniString(IniFileName, QStringLiteral("Configuration"), QStringLiteral("ShowMaximize"), QString());
     Tfr_menu menu;
+    menu.show();
     EXPECT_TRUE(menu.windowState() & Qt::WindowMaximized);
+    menu.hide();
 }
 
 }  // namespace
