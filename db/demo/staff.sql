@@ -22,6 +22,25 @@ SELECT 'spv1', j.jenis FROM (SELECT 'TRANSAKSI_DEP' AS jenis UNION ALL SELECT 'B
                              UNION ALL SELECT 'BATAL_TRANSAKSI_TAB') j
  WHERE NOT EXISTS (SELECT 1 FROM ${DbName}.user_otorisasi o WHERE o.`user` = 'spv1' AND o.jenis = j.jenis);
 
+-- The register of the menu items granted below, under the names the menu
+-- shows (an item a user holds is offered once it is registered).
+INSERT IGNORE INTO ${DbName}.menu (kd_menu, nm_menu) VALUES
+ ('fr_TransaksiTabungan', 'Transaksi Tabungan'), ('fr_TransaksiDepositoPokok', 'Transaksi Deposito Pokok'),
+ ('fr_TransaksiDepositoBunga', 'Transaksi Deposito Bunga'),
+ ('fr_TransaksiDepositoBungaPokok', 'Transaksi Deposito Bunga ke Pokok'),
+ ('fr_TransaksiPerpanjanganDeposito2', 'Perpanjangan Deposito'),
+ ('fr_TransaksiAngsuranKredit', 'Transaksi Kredit - Angsuran'),
+ ('fr_TransaksiRealisasiKredit', 'Transaksi Kredit - Realisasi'),
+ ('fr_MasterDataNasabahSLIK', 'Data Master Nasabah SLIK'), ('fr_MasterDataTabungan', 'Data Master Tabungan'),
+ ('fr_SimulasiKredit', 'Simulasi Kredit'), ('fr_VerifikasiDataNasabahSLIK', 'Verifikasi Data Master Nasabah SLIK'),
+ ('fr_VerifikasiDataTabungan', 'Verifikasi Data Master Tabungan'),
+ ('fr_VerifikasiDataDeposito', 'Verifikasi Data Master Deposito'),
+ ('fr_VerifikasiDataKredit', 'Verifikasi Data Master Kredit'),
+ ('fr_BatalTransaksiTabungan', 'Pembatalan Transaksi Tabungan'),
+ ('fr_BatalTransaksiDeposito', 'Pembatalan Transaksi Deposito'), ('fr_MasterDataDeposito', 'Data Master Deposito'),
+ ('fr_MasterDataKredit', 'Data Master Kredit'), ('fr_BrowseTransaksiDeposito', 'Browse Transaksi Deposito'),
+ ('fr_MonitorEOD', 'Monitor EOD');
+
 -- The teller's screens: the counter's transactions and the customer and
 -- savings account browsers of customer service.
 INSERT IGNORE INTO ${DbName}.trust (`user`, kd_menu)
