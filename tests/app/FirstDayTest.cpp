@@ -27,6 +27,7 @@
 #include "deposit/EntryMasterDataDeposito.h"
 #include "deposit/TransaksiDepositoBungaPokok.h"
 #include "loan/EntryMasterDataKredit.h"
+#include "loan/TransaksiRealisasiKredit.h"
 #include "platform/grid/DataGrid.h"
 #include "savings/EntryMasterDataTabungan.h"
 #include "tests/security/SecurityFixture.h"
@@ -274,6 +275,36 @@ TEST_F(FirstDay, InterestToPrincipalGuardsItsHoursOnABlankAccount)
     db().exec(QStringLiteral("DELETE FROM %1.parameter WHERE id IN ('LOCK_JAM_TRANSAKSI001', 'LOCK_JAM_MULAI001', "
                              "'UNLOCK_JAM_TRANSAKSI001')")
                   .arg(DbName));
+}
+
+TEST_F(FirstDay, ATypedLoanNumberIsKeptAndCheckedAsThePickersChoiceIs)
+{
+    // The demo's loan ready to disburse is dated the day it was loaded.
+    SystemDate = QDate::currentDate();
+    Tfr_TransaksiRealisasiKredit f;
+    f.show();
+    ASSERT_TRUE(f.no_rekening->isEnabled());
+    struct Case {
+        const char* typed;
+        const char* refusal;  // null: loaded
+    };
+    const Case cases[] = {
+        {"001.999999", "No Rekening tersebut tidak ada"},
+        {"001.200001", "Nomor Rekening tersebut tidak dapat dicairkan...!"},  // running already
+        {"001.200002", nullptr},
+    };
+    for (const Case& c : cases) {
+        answers.clear();
+        f.no_rekening->setText(QString::fromLatin1(c.typed));
+        f.no_rekeningExit();
+        EXPECT_EQ(f.no_rekening->text(), QString::fromLatin1(c.typed)) << c.typed;  // kept as typed
+        if (c.refusal) {
+            EXPECT_TRUE(answers.anyMessageContains(QString::fromLatin1(c.refusal))) << c.typed;
+            EXPECT_TRUE(f.nasabah_id->text().isEmpty()) << c.typed;
+        } else {
+            EXPECT_EQ(f.nasabah_id->text(), QStringLiteral("010.000002")) << answers.messageTexts().join(u'|').toStdString();
+        }
+    }
 }
 
 // A screen with one date field, as every screen has them.
