@@ -298,6 +298,7 @@ void Tfr_TransaksiDepositoBunga::no_rekeningExit()
     bt_save->setEnabled(WithinTransactionHours(tgl_transaksi->date(), jam_));
     jml_pajakChange();
     cb_kode_transaksiClick();
+    MarkFieldsFilled();
 }
 
 void Tfr_TransaksiDepositoBunga::bt_search_rek_depositoClick()
@@ -333,6 +334,7 @@ void Tfr_TransaksiDepositoBunga::bt_search_rek_depositoClick()
     bt_save->setEnabled(WithinTransactionHours(tgl_transaksi->date(), jam_));
     jml_pajakChange();
     cb_kode_transaksiClick();
+    MarkFieldsFilled();
 }
 
 void Tfr_TransaksiDepositoBunga::jml_pajakChange()
@@ -578,6 +580,8 @@ void Tfr_TransaksiDepositoBunga::bt_saveClick()
         SqlBatch.clear();
     }
     bt_validasi->setEnabled(committed);
+    if (committed)
+        MarkFieldsFilled();
     lastCodeText_ = codeText();
     lastAccount_ = account;
     lastName_ = nm_nasabah->text();

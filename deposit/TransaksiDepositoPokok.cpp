@@ -413,6 +413,7 @@ void Tfr_TransaksiDepositoPokok::bt_search_rek_depositoClick()
     setTag(1);
     applyTransactionHours();
     jml_setoranChange();
+    MarkFieldsFilled();
     cb_kode_transaksiClick();
 }
 
@@ -774,8 +775,10 @@ void Tfr_TransaksiDepositoPokok::afterSave(bool committed)
 {
     bt_validasi->setEnabled(committed);
     // The teller is told that the posting stands before he prints it.
-    if (committed)
+    if (committed) {
+        MarkFieldsFilled();
         ShowMsg(1, QStringLiteral("Proses penyimpanan berhasil..."));
+    }
 }
 
 void Tfr_TransaksiDepositoPokok::bt_validasiClick()

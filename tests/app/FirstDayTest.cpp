@@ -30,6 +30,7 @@
 #include "loan/TransaksiRealisasiKredit.h"
 #include "platform/grid/DataGrid.h"
 #include "savings/EntryMasterDataTabungan.h"
+#include "savings/TransaksiTabungan.h"
 #include "tests/security/SecurityFixture.h"
 #include "tests/support/Answers.h"
 
@@ -304,6 +305,27 @@ TEST_F(FirstDay, ATypedLoanNumberIsKeptAndCheckedAsThePickersChoiceIs)
         } else {
             EXPECT_EQ(f.nasabah_id->text(), QStringLiteral("010.000002")) << answers.messageTexts().join(u'|').toStdString();
         }
+    }
+}
+
+TEST_F(FirstDay, ClosingAsksOnlyAboutWhatWasTypedAfterTheLoad)
+{
+    sectest::loginAs("admin", "010", "010");
+    for (const bool typed : {false, true}) {
+        answers.clear();
+        Tfr_TransaksiTabungan f;
+        f.show();
+        f.no_rekening->setText(QStringLiteral("010.100001"));
+        f.no_rekening->setModified(true);  // as typed
+        f.no_rekeningExit();
+        ASSERT_EQ(f.nm_nasabah->text(), QStringLiteral("AGUS SETIAWAN")) << answers.messageTexts().join(u'|').toStdString();
+        if (typed) {
+            f.jml_setoran->setText(QStringLiteral("50,000.00"));
+            f.jml_setoran->setModified(true);
+        }
+        answers.clear();
+        f.bt_cancel->click();
+        EXPECT_EQ(answers.anyMessageContains(QStringLiteral("Batalkan Perubahan Data ?")), typed) << typed;
     }
 }
 
