@@ -163,6 +163,10 @@ void DepositTellerScreen::bt_cancelClick()
 
 void DepositTellerScreen::done(int result)
 {
+    // A loaded account alone, or a saved posting, is no change: only what
+    // was typed after it.
+    if (Tag() == 1 && !FieldsEdited())
+        setTag(0);
     if (!ConfirmDiscardChanges())
         return;
     Tfr_template::done(result);

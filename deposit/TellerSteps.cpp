@@ -102,15 +102,12 @@ void ProposeDepositReceipt(QLineEdit* no_kwitansi, const QDate& date)
     no_kwitansi->setText(PutRunningNumber(expanded, field, last + 1));
 }
 
-bool WithinClosingTime(const QDate& date, const QTime& serverTime)
+bool WithinTransactionHours(const QDate& date, const QTime& serverTime)
 {
-    // The save checks the server's clock again inside its transaction.
-    try {
-        return CheckClosingTime(GetBranchOfOffice(LoginKodeKantor), serverTime, date);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());  // a closing time that is no time
-        return false;
-    }
+    // The save checks the closing hour on the server's clock again inside
+    // its transaction. A form without a time of its own (a failed read)
+    // reads the server's time now.
+    return CheckTellerHours(date, serverTime);
 }
 
 void ShowCustomerImages(QWidget* owner, const QString& nasabah_id)

@@ -31,11 +31,10 @@ void FormRow(QGridLayout* grid, int row, const QString& caption, std::initialize
 // `no_kwitansi`; otherwise the field keeps what it holds.
 void ProposeDepositReceipt(QLineEdit* no_kwitansi, const QDate& date);
 
-// The closing time of the login office's branch on `date` (CheckClosingTime)
-// against the screen's server time: false after the warning once it has
-// passed while its switch is "Y", or when the setting is no time; true
-// otherwise.
-bool WithinClosingTime(const QDate& date, const QTime& serverTime);
+// The teller hours of the login office's branch on `date` (CheckTellerHours:
+// opening and closing hour) against the screen's server time: false after
+// the warning outside them, or when a setting is no time; true otherwise.
+bool WithinTransactionHours(const QDate& date, const QTime& serverTime);
 
 // The customer's identity-card and signature pictures in the viewer.
 void ShowCustomerImages(QWidget* owner, const QString& nasabah_id);

@@ -266,6 +266,9 @@ void Tfr_TransaksiDepositoBunga::no_rekeningExit()
 {
     const QString account = no_rekening->text().trimmed();
     if (account.isEmpty()) {
+        // Interest to principal guards its hours on a blank account too.
+        if (toPrincipal_)
+            bt_save->setEnabled(WithinTransactionHours(tgl_transaksi->date(), jam_));
         jml_pajakChange();
         cb_kode_transaksiClick();
         return;
@@ -292,9 +295,10 @@ void Tfr_TransaksiDepositoBunga::no_rekeningExit()
         return;
     }
     setDescription();
-    bt_save->setEnabled(WithinClosingTime(tgl_transaksi->date(), jam_));
+    bt_save->setEnabled(WithinTransactionHours(tgl_transaksi->date(), jam_));
     jml_pajakChange();
     cb_kode_transaksiClick();
+    MarkFieldsFilled();
 }
 
 void Tfr_TransaksiDepositoBunga::bt_search_rek_depositoClick()
@@ -327,9 +331,10 @@ void Tfr_TransaksiDepositoBunga::bt_search_rek_depositoClick()
         ShowMsg(2, QStringLiteral("Deposito tersebut sudah jatuh tempo !"));
     setDescription();
     setTag(1);
-    bt_save->setEnabled(WithinClosingTime(tgl_transaksi->date(), jam_));
+    bt_save->setEnabled(WithinTransactionHours(tgl_transaksi->date(), jam_));
     jml_pajakChange();
     cb_kode_transaksiClick();
+    MarkFieldsFilled();
 }
 
 void Tfr_TransaksiDepositoBunga::jml_pajakChange()
@@ -575,6 +580,8 @@ void Tfr_TransaksiDepositoBunga::bt_saveClick()
         SqlBatch.clear();
     }
     bt_validasi->setEnabled(committed);
+    if (committed)
+        MarkFieldsFilled();
     lastCodeText_ = codeText();
     lastAccount_ = account;
     lastName_ = nm_nasabah->text();

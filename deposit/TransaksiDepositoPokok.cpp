@@ -413,6 +413,7 @@ void Tfr_TransaksiDepositoPokok::bt_search_rek_depositoClick()
     setTag(1);
     applyTransactionHours();
     jml_setoranChange();
+    MarkFieldsFilled();
     cb_kode_transaksiClick();
 }
 
@@ -420,7 +421,7 @@ void Tfr_TransaksiDepositoPokok::applyTransactionHours()
 {
     // Against the form's transaction time (taken at creation, reset and each
     // save).
-    bt_save->setEnabled(WithinClosingTime(tgl_transaksi->date(), jam_));
+    bt_save->setEnabled(WithinTransactionHours(tgl_transaksi->date(), jam_));
 }
 
 // ------------------------------------------------------------ interest
@@ -770,7 +771,15 @@ void Tfr_TransaksiDepositoPokok::bt_saveClick()
     setTag(1);
 }
 
-void Tfr_TransaksiDepositoPokok::afterSave(bool committed) { bt_validasi->setEnabled(committed); }
+void Tfr_TransaksiDepositoPokok::afterSave(bool committed)
+{
+    bt_validasi->setEnabled(committed);
+    // The teller is told that the posting stands before he prints it.
+    if (committed) {
+        MarkFieldsFilled();
+        ShowMsg(1, QStringLiteral("Proses penyimpanan berhasil..."));
+    }
+}
 
 void Tfr_TransaksiDepositoPokok::bt_validasiClick()
 {

@@ -16,6 +16,7 @@
 
 #include <QGridLayout>
 #include <QSignalBlocker>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 using namespace deposit;
@@ -115,8 +116,12 @@ void Tfr_TransaksiPerpanjanganDeposito2::buildControls()
     bt_cancel = ScreenButton(this, "bt_cancel", QStringLiteral("Keluar"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grp_data_rekening);
-    layout->addWidget(grp_history);
-    layout->addWidget(grp_data_transaksi);
+    // Before and after side by side: stacked, the screen is taller than
+    // the workstation's.
+    auto* terms = new QHBoxLayout;
+    terms->addWidget(grp_history, 1);
+    terms->addWidget(grp_data_transaksi, 1);
+    layout->addLayout(terms);
     layout->addLayout(ButtonRow({bt_save, bt_cancel}));
 
     OnExit(no_rekening, [this] { no_rekeningExit(); });

@@ -302,6 +302,7 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
         });
         bt_print_bsa->setEnabled(false);
         if (committed) {
+            MarkFieldsFilled();  // saved: closing asks nothing
             lastKretransId_ = start.kretrans_id;
             if (row.verified) {
                 bt_validasi->setEnabled(true);

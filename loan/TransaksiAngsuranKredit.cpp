@@ -696,6 +696,7 @@ void Tfr_TransaksiAngsuranKredit::showLoan(const loan::PaymentLoan& l, bool from
     keterangan->setText(QStringLiteral("Angsuran Ke ") + QString::number(angsuran_ke->value()) + QStringLiteral(", No Rek: ")
                         + l.no_rekening + QStringLiteral(", ") + l.nama_nasabah);
     setTag(1);
+    MarkFieldsFilled();
     for (QPushButton* b : {bt_get_denda, bt_get_penalty, bt_get_pelunasan, bt_riwayat, bt_jadwal})
         b->setEnabled(true);
     checkHours();
@@ -747,7 +748,7 @@ void Tfr_TransaksiAngsuranKredit::showFigures()
 void Tfr_TransaksiAngsuranKredit::checkHours()
 {
     timeOfDay_ = ServerTimeOfDay();
-    bt_save->setEnabled(CheckTransactionHours(userBranch_, timeOfDay_, tgl_transaksi->date()));
+    bt_save->setEnabled(CheckTellerHours(tgl_transaksi->date(), timeOfDay_));
 }
 
 // ---------------------------------------------------------------- amounts
@@ -1019,6 +1020,9 @@ void Tfr_TransaksiAngsuranKredit::bt_cancelClick()
 
 void Tfr_TransaksiAngsuranKredit::done(int result)
 {
+    // A loaded loan alone is no change: only what was typed after it.
+    if (Tag() == 1 && !FieldsEdited())
+        setTag(0);
     if (Tag() == 1 && !ShowMsg(3, QStringLiteral("Batalkan Perubahan Data ?")))
         return;
     Tfr_template::done(result);

@@ -295,6 +295,7 @@ void Tfr_TransaksiTabungan::bt_saveClick()
         bt_slip->setEnabled(true);
         bt_slip_pemindahbukuan->setEnabled(c == u"204");
         setTag(1);
+        MarkFieldsFilled();  // saved: closing asks nothing
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
