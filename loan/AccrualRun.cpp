@@ -142,7 +142,7 @@ int writeGroupJournals(zdb::SqlConnection& c, const AccrualPost& r, const QStrin
                          .arg(DbName, master, c.quote(l.kode_perk), l.debet.toSql(2), l.kredit.toSql(2), c.quote(office));
     }
     if (!gone.isEmpty())
-        Exec(c, QStringLiteral("DELETE FROM %1.transaksi_master WHERE tgl_trans = %2 AND kode_jurnal = 'KRE' AND modul_id_source IS NULL "
+        Exec(c, QStringLiteral("DELETE FROM %1.transaksi_master WHERE tgl_trans = %2 AND kode_jurnal = 'KRE' AND modul_id_source = '' "
                                "AND (uraian, kode_kantor) IN (%3)")
                     .arg(DbName, pyadDate(r.D), gone.join(u',')));
     if (masters.isEmpty())
@@ -506,7 +506,7 @@ int CancelAccruals(zdb::SqlConnection& c, const AccrualCancel& r, WorkProgress& 
     Exec(c, QStringLiteral("DELETE m FROM %1.transaksi_master m JOIN (SELECT DISTINCT CONCAT(%2, IFNULL(i.deskripsi_integrasi, '')) AS uraian, "
                            "k.kode_kantor FROM %1.kretrans t JOIN %1.kredit k ON k.no_rekening = t.no_rekening LEFT JOIN %1.kre_integrasi i "
                            "ON i.kode_integrasi = k.kode_integrasi WHERE %3) g ON m.uraian = g.uraian AND m.kode_kantor = g.kode_kantor "
-                           "WHERE m.tgl_trans = %4 AND m.kode_jurnal = 'KRE' AND m.modul_id_source IS NULL")
+                           "WHERE m.tgl_trans = %4 AND m.kode_jurnal = 'KRE' AND m.modul_id_source = ''")
                 .arg(DbName, c.quote(text), rowsOfDate, pyadDate(r.D)));
     Exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_pyad_batal AS SELECT t.kretrans_id, t.no_rekening FROM "
                            "%1.kretrans t JOIN %1.kredit k ON k.no_rekening = t.no_rekening WHERE %2")
