@@ -280,7 +280,12 @@ void Tfr_TransaksiAmortisasiProvisi::showTotals(const QDate& date)
         savingsui::SetAmount(field, MyQTotal.amount(QString::fromLatin1(column)));
 }
 
-void Tfr_TransaksiAmortisasiProvisi::chk_saldo_minusClick() { refreshList(listDate_.isValid() ? listDate_ : tgl2->date()); }
+void Tfr_TransaksiAmortisasiProvisi::chk_saldo_minusClick()
+{
+    // Narrowing the grid keeps "Proses Transaksi" as it was; the posting
+    // writes the whole computed set whatever the grid shows.
+    refreshList(listDate_.isValid() ? listDate_ : tgl2->date(), bt_proses_transaksi->isEnabled());
+}
 
 // ---------------------------------------------------------------- processes
 
