@@ -168,7 +168,6 @@ void Tfr_TransaksiDepositoPokok::FormCreate()
     pajak_break->setMaximum(99999999999.99);
     Check_Bunga_Normal->setChecked(false);
     Check_Bunga_Normal->setEnabled(false);
-    pledgeLoan_.clear();
     try {
         jam_ = ServerTimeOfDay();
     } catch (const zdb::DbError& e) {
@@ -258,7 +257,6 @@ Tfr_TransaksiDepositoPokok::DepositRow Tfr_TransaksiDepositoPokok::depositRowOf(
     r.nama_nasabah = q.text(QStringLiteral("nama_nasabah"));
     r.alamat = q.text(QStringLiteral("alamat"));
     r.no_alternatif = q.text(QStringLiteral("no_alternatif"));
-    r.no_rek_jam_kredit = q.text(QStringLiteral("no_rek_jam_kredit"));
     r.suku_bunga = q.amount(QStringLiteral("suku_bunga"));
     r.saldo_akhir_pokok = q.amount(QStringLiteral("saldo_akhir_pokok"));
     r.saldo_akhir_bunga = q.amount(QStringLiteral("saldo_akhir_bunga"));
@@ -285,23 +283,23 @@ void Tfr_TransaksiDepositoPokok::fillDeposit(const DepositRow& r)
     SetAmount(jml_bunga, r.saldo_akhir_bunga);
     SetAmount(jml_pajak, r.saldo_akhir_pajak);
     No_bilyet->setText(r.no_alternatif);
-    pledgeLoan_ = r.no_rek_jam_kredit.trimmed();
     setDescription();
 }
 
-bool Tfr_TransaksiDepositoPokok::pledgeRefused(const QString& loan)
+bool Tfr_TransaksiDepositoPokok::pledgeRefused()
 {
-    if (loan.isEmpty() || !(LoanBalanceAt(loan, tgl_transaksi->date()) > Amount()))
+    const QString loan = PledgingLoanWithBalance(no_rekening->text().trimmed(), tgl_transaksi->date());
+    if (loan.isEmpty())
         return false;
     ShowMsg(2, QStringLiteral("Deposito tidak dapat ditransaksikan karena dijaminkan untuk kredit nomor ") + loan + QStringLiteral("...!"));
     return true;
 }
 
-bool Tfr_TransaksiDepositoPokok::prepareWithdrawal(const QString& pledgeLoan, bool fromPicker)
+bool Tfr_TransaksiDepositoPokok::prepareWithdrawal(bool fromPicker)
 {
     SetAmount(jml_penarikan, AmountOf(jml_nominal));
     jml_penarikan->setReadOnly(true);
-    if (pledgeRefused(pledgeLoan))
+    if (pledgeRefused())
         return false;
     if (fromPicker) {
         Check_Bunga_Normal->setChecked(false);
@@ -363,7 +361,7 @@ void Tfr_TransaksiDepositoPokok::no_rekeningExit()
         no_rek_sumber_tujuan->setText(q.text(QStringLiteral("no_rekening_tabungan")));
         no_rek_sumber_tujuanExit();
     }
-    if (withdrawal() && !prepareWithdrawal(pledgeLoan_, false))
+    if (withdrawal() && !prepareWithdrawal(false))
         return;
     applyTransactionHours();
     jml_setoranChange();
@@ -407,7 +405,7 @@ void Tfr_TransaksiDepositoPokok::bt_search_rek_depositoClick()
             no_rekening->setFocus();
         return;
     }
-    if (withdrawal() && !prepareWithdrawal(pledgeLoan_, true))
+    if (withdrawal() && !prepareWithdrawal(true))
         return;
     setDescription();
     setTag(1);
@@ -532,10 +530,7 @@ bool Tfr_TransaksiDepositoPokok::saveGuards(bool& datesDiffer, Amount& tellerLim
         ShowMsg(2, QStringLiteral("Untuk transaksi tunai, user anda harus memiliki kode perkiraan kas...!"));
         return false;
     }
-    if (withdrawal()
-        && pledgeRefused(LookupText(DbName + QStringLiteral(".deposito"), QStringLiteral("no_rekening"), account,
-                                    QStringLiteral("no_rek_jam_kredit"))
-                             .trimmed()))
+    if (withdrawal() && pledgeRefused())
         return false;
     const QString depositOffice = GetSQLValue(
         QStringLiteral("select kode_kantor from %1.deposito where no_rekening=%2").arg(DbName, QuotedStr(account)));

@@ -75,7 +75,7 @@ private:
     void buildControls();
     // The fields of a deposit as its row and the picker's row give them.
     struct DepositRow {
-        QString no_rekening, kode_produk, nasabah_id, nama_nasabah, alamat, no_alternatif, no_rek_jam_kredit, verifikasi;
+        QString no_rekening, kode_produk, nasabah_id, nama_nasabah, alamat, no_alternatif, verifikasi;
         Amount suku_bunga, saldo_akhir_pokok, saldo_akhir_bunga, saldo_akhir_pajak, jml_deposito;
         QDate tgl_registrasi, tgl_jt;
     };
@@ -85,8 +85,10 @@ private:
     void fillDeposit(const DepositRow& r);
     // The withdrawal part of a load: principal paid out, pledge, the
     // interest of the break or the extra days. False after a refusal.
-    bool prepareWithdrawal(const QString& pledgeLoan, bool fromPicker);
-    bool pledgeRefused(const QString& loan);
+    bool prepareWithdrawal(bool fromPicker);
+    // A loan pledging the deposit still has principal outstanding: refused
+    // with its number.
+    bool pledgeRefused();
     void setDescription();
     void proposeReceiptNumber();
     void applyTransactionHours();
@@ -106,7 +108,6 @@ private:
     QTime jam_;                 // the transaction time of the form
     QString accrual_;           // DEP_TRANSAKSI_ACCRUAL
     QString verifikasiTransaksi_;  // DEP_VERIFIKASI_TRANSAKSI
-    QString pledgeLoan_;
     QString lastCodeText_;      // the code and account of the last saved posting
     QString lastAccount_;
     QString lastName_;

@@ -115,9 +115,14 @@ TEST_F(PrincipalScreen, BreakShowsItsInterestAndTaxAndPaysTheTotal)
 TEST_F(PrincipalScreen, APledgedDepositIsRefusedWhileItsLoanHasABalance)
 {
     placed(QDate(2023, 3, 15));
-    exec(QStringLiteral("UPDATE $DB.deposito SET no_rek_jam_kredit='001.300001', saldo_jam_kredit=10000000"));
+    // Loan 001.300001 pledged the deposit first; 001.300002, already paid
+    // off, pledged it last and is the loan the deposit names.
+    exec(QStringLiteral("INSERT INTO $DB.kredit (no_rekening, nasabah_id, norek_deposito) VALUES "
+                        "('001.300001', '001.000001', '001.000101'), ('001.300002', '001.000001', '001.000101')"));
+    exec(QStringLiteral("UPDATE $DB.deposito SET no_rek_jam_kredit='001.300002', saldo_jam_kredit=10000000"));
     exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, pokok) VALUES "
-                        "(1, '001.300001', '100', '2024-01-10', 5000000)"));
+                        "(1, '001.300001', '100', '2024-01-10', 5000000), (3, '001.300002', '100', '2024-01-10', 1000000), "
+                        "(4, '001.300002', '300', '2024-02-10', 1000000)"));
     withScreen([&](Tfr_TransaksiDepositoPokok& f) {
         chooseKey(f.cb_kode_transaksi, QStringLiteral("200"));
         type(f, "no_rekening", QStringLiteral("001.000101"));
