@@ -362,7 +362,8 @@ CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_aka_kre(p_modul VARCHAR(
 MODIFIES SQL DATA
 posting: BEGIN
   DECLARE v_found INT DEFAULT 0;
-  DECLARE v_rek, v_rek_tab, v_ob, v_kantor, v_kantor_rek, v_kantor_tab, v_kantor_disc, v_integrasi, v_userid VARCHAR(30);
+  DECLARE v_rek, v_rek_tab, v_ob, v_kantor, v_kantor_rek, v_kantor_tab, v_kantor_tawab, v_kantor_disc, v_integrasi,
+          v_userid VARCHAR(30);
   DECLARE v_kode, v_modul, v_my_kode VARCHAR(10);
   DECLARE v_kuitansi VARCHAR(50);
   DECLARE v_ket VARCHAR(255);
@@ -408,6 +409,9 @@ posting: BEGIN
                             WHERE b.no_rekening = v_rek_tab), '');
   -- The savings legs stand in the books of the savings account's office.
   SET v_kantor_tab = IFNULL((SELECT kode_kantor FROM ${DbName}.tabung WHERE no_rekening = v_rek_tab), v_kantor);
+  SET v_kantor_tawab = IFNULL((SELECT b.kode_kantor FROM ${DbName}.kredit k
+                                 JOIN ${DbName}.tabung b ON b.no_rekening = k.norek_tawab
+                                WHERE k.no_rekening = v_rek), v_kantor_rek);
   SET v_pinalty = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter
                            WHERE id = CONCAT('KRE_KODE_PERK_PINALTY', v_integrasi)), '401010302');
   SET v_perk_discount = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter
@@ -433,7 +437,7 @@ posting: BEGIN
     UNION ALL SELECT 8, v_perk_yad, v_nol, v_bunga_yad, v_kantor_rek
     UNION ALL SELECT 9, v_perk_denda, v_nol, v_denda, v_kantor_rek
     UNION ALL SELECT 10, v_pinalty, v_nol, v_adm, v_kantor_rek
-    UNION ALL SELECT 11, v_tawab, v_nol, v_tab, v_kantor_rek
+    UNION ALL SELECT 11, v_tawab, v_nol, v_tab, v_kantor_tawab
     UNION ALL SELECT 12, v_adm_tagih, v_nol, v_adm1, v_kantor_rek
     UNION ALL SELECT 13, v_perk_discount, v_disc_tab, v_nol, v_kantor_rek
     UNION ALL SELECT 14, v_tab_disc, v_nol, v_disc_tab, v_kantor_disc) l
