@@ -206,10 +206,9 @@ void Tfr_TransaksiTabungan::bt_saveClick()
         const QString subject = codeText() + QStringLiteral(" a/n:") + s.nama_nasabah;
         bool authorised = false;
         if (rules::NeedsApproval(approval)) {
-            // The request form tells the teller why it opens (the back date, or
-            // the amount beyond his authority); the fingerprint form does not.
+            // Either form tells the teller why it opens (the back date, or the
+            // amount beyond his authority) when it is shown: not once more here.
             if (rules::RouteOfApproval(approval) == rules::ApprovalRoute::Fingerprint) {
-                ShowMsg(2, AuthorityExceededWarning);
                 auto form = std::make_unique<Tfr_OtorisasiFinger>(this, AppDir() + QStringLiteral("DBUserTemp.ini"), nullptr);
                 FingerNominal = figures.total;
                 FingerTob = s.tob;

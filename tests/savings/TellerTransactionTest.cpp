@@ -7,6 +7,7 @@
 #include "savings/SavingsWidgets.h"
 #include "savings/TransaksiTabungan.h"
 #include "savings/KodeOTP.h"
+#include "security/AuthoriserList.h"
 #include "tests/savings/SavingsFixture.h"
 
 using namespace savtest;
@@ -375,4 +376,27 @@ TEST_F(TellerTransaction, ACustomerOfAnotherBranchIsServedAndBothBranchesBalance
     EXPECT_EQ(balanceOf(other), rupiah("1000000"));
     EXPECT_EQ(unbooked("001"), unbooked001);
     EXPECT_EQ(unbooked("010"), unbooked010);
+}
+
+// Goal: on the fingerprint route the teller is told once why an authoriser
+// must approve, by the fingerprint form, not by the save beforehand too.
+TEST_F(TellerTransaction, TheFingerprintRouteWarnsOfTheAuthorityOnce)
+{
+    setParam(QStringLiteral("MODUL_FINGER_PRINT001"), QStringLiteral("YA"));
+    withTeller(answers, [&](Tfr_TransaksiTabungan& f) {
+        chooseCode(f, "200");
+        type(f, "no_rekening", QStringLiteral("001.000101"));
+        type(f, "jml_penarikan", QStringLiteral("100000"));
+        bool fingerprintForm = false;
+        answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+        answers.nextModal([&](QDialog& d) {
+            fingerprintForm = d.objectName() == QStringLiteral("fr_OtorisasiFinger");
+            d.show();
+            return int(QDialog::Rejected);
+        });
+        click(f, "bt_save");
+        EXPECT_TRUE(fingerprintForm);
+        EXPECT_EQ(answers.messageTexts().count(AuthorityExceededWarning), 1) << answers.messageTexts().join(QStringLiteral(" // ")).toStdString();
+        EXPECT_EQ(f.LastTabtransId(), 0);
+    });
 }
