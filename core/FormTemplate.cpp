@@ -1,5 +1,6 @@
 #include "core/FormTemplate.h"
 
+#include "core/AmountInput.h"
 #include "core/IniFile.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
@@ -216,6 +217,10 @@ bool Tfr_template::ConfirmDiscardChanges()
 
 bool Tfr_template::CheckRequiredFields()
 {
+    // An amount typed so that it cannot be read is refused first, with its
+    // own message: it must never count as 0 or as a guess.
+    if (!ConfirmAmountFields(this))
+        return false;
     QString message;
     const auto widgets = findChildren<QWidget*>();
     for (QWidget* w : widgets) {
@@ -223,7 +228,9 @@ bool Tfr_template::CheckRequiredFields()
             continue;
         const QString hint = w->toolTip();
         QString line;
-        if (auto* le = qobject_cast<QLineEdit*>(w)) {
+        if (auto* am = qobject_cast<AmountInput*>(w)) {
+            if (am->amount().isZero()) line = hint + QStringLiteral(" ada yang masih 0 !");
+        } else if (auto* le = qobject_cast<QLineEdit*>(w)) {
             if (le->text().trimmed().isEmpty()) line = hint + QStringLiteral(" masih kosong !");
         } else if (auto* te = qobject_cast<QPlainTextEdit*>(w)) {
             if (te->toPlainText().trimmed().isEmpty()) line = hint + QStringLiteral(" masih kosong !");

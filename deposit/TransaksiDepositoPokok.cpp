@@ -1,5 +1,6 @@
 #include "deposit/TransaksiDepositoPokok.h"
 
+#include "core/AmountInput.h"
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
 #include "core/DepositBalances.h"
@@ -56,9 +57,9 @@ void Tfr_TransaksiDepositoPokok::buildControls()
     QWidget* p = grp_data_transaksi;
     tgl_transaksi = entryui::DateBox(p, "tgl_transaksi");
     no_kwitansi = entryui::Edit(p, "no_kwitansi", QStringLiteral("No. Kwitansi"));
-    jml_setoran = entryui::Number(p, "jml_setoran", 2, QStringLiteral("Jumlah Setoran"));
-    jml_penarikan = entryui::Number(p, "jml_penarikan", 2, QStringLiteral("Jumlah Penarikan"));
-    jml_adm_penutupan = entryui::Number(p, "jml_adm_penutupan", 2, QStringLiteral("Jumlah Adm"));
+    jml_setoran = new AmountInput(p, QStringLiteral("jml_setoran"), QStringLiteral("Jumlah Setoran"));
+    jml_penarikan = new AmountInput(p, QStringLiteral("jml_penarikan"), QStringLiteral("Jumlah Penarikan"));
+    jml_adm_penutupan = new AmountInput(p, QStringLiteral("jml_adm_penutupan"), QStringLiteral("Jumlah Adm"));
     jml_bunga_break = entryui::Number(p, "jml_bunga_break", 2, QStringLiteral("Bunga Break"));
     jml_bunga_break->setRange(0, 100);
     jml_bunga_break->setSuffix(QStringLiteral(" %"));
@@ -83,7 +84,7 @@ void Tfr_TransaksiDepositoPokok::buildControls()
     jml_saldo_transaksi = ReadOnlyAmount(p, "jml_saldo_transaksi");
     Check_Bunga_Normal = entryui::Check(p, "Check_Bunga_Normal", QStringLiteral("Bunga Normal"));
     Check_Bunga_Normal->setEnabled(false);
-    for (QDoubleSpinBox* n : {jml_setoran, jml_penarikan, jml_adm_penutupan, jml_bunga_break})
+    for (QWidget* n : std::initializer_list<QWidget*>{jml_setoran, jml_penarikan, jml_adm_penutupan, jml_bunga_break})
         n->setMinimumWidth(150);
     auto* g2 = new QGridLayout(p);
     FormRow(g2, 0, QStringLiteral("Tgl Transaksi"), {tgl_transaksi});
@@ -127,8 +128,8 @@ void Tfr_TransaksiDepositoPokok::buildControls()
     connect(cb_kode_transaksi, &QComboBox::activated, this, &Tfr_TransaksiDepositoPokok::cb_kode_transaksiClick);
     OnExit(no_rekening, [this] { no_rekeningExit(); });
     connect(bt_search_rek_deposito, &QToolButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_search_rek_depositoClick);
-    for (QDoubleSpinBox* n : {jml_setoran, jml_penarikan, jml_adm_penutupan, bunga_break, pajak_break})
-        connect(n, &QDoubleSpinBox::valueChanged, this, &Tfr_TransaksiDepositoPokok::jml_setoranChange);
+    for (AmountInput* n : {jml_setoran, jml_penarikan, jml_adm_penutupan, bunga_break, pajak_break})
+        connect(n, &AmountInput::amountChanged, this, &Tfr_TransaksiDepositoPokok::jml_setoranChange);
     connect(bt_break, &QPushButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_breakClick);
     connect(bt_add_bunga, &QPushButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_add_bungaClick);
     OnExit(jml_bunga_break, [this] { jml_bunga_breakExit(); });
@@ -156,6 +157,8 @@ void Tfr_TransaksiDepositoPokok::FormCreate()
             e->clear();
     for (QDoubleSpinBox* n : findChildren<QDoubleSpinBox*>())
         n->setValue(0);
+    for (AmountInput* a : findChildren<AmountInput*>())
+        a->setAmount(Amount());
     jml_hari->setValue(0);
     keterangan->clear();
     for (QDateEdit* d : {tgl_register, tgl_jt_tempo, tgl_transaksi})
@@ -164,8 +167,6 @@ void Tfr_TransaksiDepositoPokok::FormCreate()
     tgl_transaksi->setEnabled(false);
     bunga_break->setEnabled(false);
     pajak_break->setEnabled(false);
-    bunga_break->setMaximum(99999999999.99);
-    pajak_break->setMaximum(99999999999.99);
     Check_Bunga_Normal->setChecked(false);
     Check_Bunga_Normal->setEnabled(false);
     try {
@@ -214,9 +215,9 @@ void Tfr_TransaksiDepositoPokok::cb_kode_transaksiClick()
     if (out) {
         jml_penarikan->setReadOnly(true);
         SetAmount(jml_penarikan, AmountOf(jml_nominal));
-        jml_setoran->setValue(0);
+        SetAmount(jml_setoran, Amount());
     } else {
-        jml_penarikan->setValue(0);
+        SetAmount(jml_penarikan, Amount());
     }
     jml_adm_penutupan->setEnabled(out);
     bt_break->setEnabled(out);
@@ -229,7 +230,7 @@ void Tfr_TransaksiDepositoPokok::cb_kode_transaksiClick()
     } else {
         no_rek_sumber_tujuan->clear();
         nm_rek_sumber_tujuan->clear();
-        jml_saldo_simpanan->setValue(0);
+        SetAmount(jml_saldo_simpanan, Amount());
     }
     pn_COA->setVisible(counter == rules::Counter::GLAccount);
     if (counter == rules::Counter::GLAccount) {
@@ -453,18 +454,15 @@ void Tfr_TransaksiDepositoPokok::applyInterest(const std::optional<rules::Intere
 {
     if (!f)
         return;
-    const Amount interestBalance = AmountOf(jml_bunga);
-    const Amount taxBalance = AmountOf(jml_pajak);
     jml_hari->setValue(f->days);
     label_bunga_break->setText(isBreak ? QStringLiteral("Bunga Break") : QStringLiteral("Bunga Adjs"));
     bunga_break->setEnabled(true);
-    bunga_break->setMaximum(isBreak && interestBalance > Amount() ? interestBalance.toDouble() : 99999999999.99);
+    // The rules have capped the interest and its tax at their balances.
     SetAmount(bunga_break, f->interest);
     label_pajak_break->setText(isBreak ? QStringLiteral("Pajak Break") : QStringLiteral("Pajak Adjs"));
-    pajak_break->setValue(0);
+    SetAmount(pajak_break, Amount());
     if (f->taxApplies) {
         pajak_break->setEnabled(true);
-        pajak_break->setMaximum(taxBalance > Amount() ? taxBalance.toDouble() : 99999999999.99);
         SetAmount(pajak_break, f->tax);
     }
 }
@@ -521,6 +519,9 @@ void Tfr_TransaksiDepositoPokok::jml_setoranChange()
 
 bool Tfr_TransaksiDepositoPokok::saveGuards(bool& datesDiffer, Amount& tellerLimit)
 {
+    // An amount typed so that it cannot be read stops the save first.
+    if (!ConfirmAmountFields(this))
+        return false;
     const QString code = kodeTransaksi();
     const QString account = no_rekening->text().trimmed();
     const rules::Counter counter = rules::CounterOf(code);

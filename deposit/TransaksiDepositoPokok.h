@@ -12,6 +12,7 @@
 // which first locks the deposit and checks its balance, pledge and the
 // closing time again on the server, and offers the validation line.
 
+#include "core/AmountInput.h"
 #include "deposit/DepositTellerScreen.h"
 #include "deposit/rules/DepositRules.h"
 #include "platform/db/SqlQuery.h"
@@ -37,20 +38,20 @@ public:
     QGroupBox* grp_data_transaksi = nullptr;
     QDateEdit* tgl_transaksi = nullptr;
     QLineEdit* no_kwitansi = nullptr;
-    QDoubleSpinBox* jml_setoran = nullptr;
-    QDoubleSpinBox* jml_penarikan = nullptr;
-    QDoubleSpinBox* jml_adm_penutupan = nullptr;
+    AmountInput* jml_setoran = nullptr;
+    AmountInput* jml_penarikan = nullptr;
+    AmountInput* jml_adm_penutupan = nullptr;
     QDoubleSpinBox* jml_bunga_break = nullptr;
     QLabel* label_bunga_break = nullptr;
-    QDoubleSpinBox* bunga_break = nullptr;
+    AmountInput* bunga_break = nullptr;
     QLabel* label_pajak_break = nullptr;
-    QDoubleSpinBox* pajak_break = nullptr;
+    AmountInput* pajak_break = nullptr;
     QSpinBox* jml_hari = nullptr;
     QPushButton* bt_break = nullptr;
     QPushButton* bt_add_bunga = nullptr;
     QPlainTextEdit* keterangan = nullptr;
-    QDoubleSpinBox* jml_total_terima = nullptr;
-    QDoubleSpinBox* jml_saldo_transaksi = nullptr;
+    AmountInput* jml_total_terima = nullptr;
+    AmountInput* jml_saldo_transaksi = nullptr;
     QCheckBox* Check_Bunga_Normal = nullptr;
     QPushButton* bt_reset = nullptr;
     QPushButton* bt_save = nullptr;

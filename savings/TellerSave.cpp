@@ -3,6 +3,7 @@
 // journals in one transaction.
 
 #include "core/AddMemo.h"
+#include "core/AmountInput.h"
 #include "core/DateUtils.h"
 #include "core/Guards.h"
 #include "core/Messages.h"
@@ -52,6 +53,9 @@ bool refuseUnlessDetail(const QString& kode_perk, const char* what)
 void Tfr_TransaksiTabungan::bt_saveClick()
 {
     try {
+        // An amount typed so that it cannot be read stops the save first.
+        if (!ConfirmAmountFields(this))
+            return;
         const QString c = code();
         const QString account = no_rekening->text().trimmed();
         const bool closing = chk_tutup_transaksi->isChecked();

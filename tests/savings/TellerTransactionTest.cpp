@@ -400,3 +400,51 @@ TEST_F(TellerTransaction, TheFingerprintRouteWarnsOfTheAuthorityOnce)
         EXPECT_EQ(f.LastTabtransId(), 0);
     });
 }
+
+// Goal: the amount typed is the amount booked, or nothing is booked and the
+// teller is told why, naming the field: a text that could be read two ways
+// is refused, never guessed ("250,00" was booked as 25,000.00), and letters
+// are refused, not dropped ("12abc" was taken as 0).
+TEST_F(TellerTransaction, ATypedDepositIsBookedAsShownOrRefusedWithTheReason)
+{
+    struct Case {
+        const char* typed;
+        const char* booked;   // nullptr: refused
+        const char* reason;
+    } cases[] = {{"250,000", "250000", nullptr},
+                 {"1,500.50", "1500.50", nullptr},
+                 {"250,00", nullptr, "Setoran tidak dapat dibaca: \"250,00\", tanda \",\" adalah pemisah ribuan"},
+                 {"1,5", nullptr, "Setoran tidak dapat dibaca: \"1,5\""},
+                 {"12abc", nullptr, "Setoran tidak dapat dibaca: \"12abc\" memuat huruf"},
+                 {"1e6", nullptr, "Setoran tidak dapat dibaca: \"1e6\" memuat huruf"},
+                 {"-5000", nullptr, "Setoran tidak boleh negatif"},
+                 {"12345678901234567890", nullptr, "Setoran terlalu besar"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString before = value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans").arg(DbName));
+        answers.clear();
+        withTeller(answers, [&](Tfr_TransaksiTabungan& f) {
+            type(f, "no_rekening", QStringLiteral("001.000101"));
+            type(f, "jml_setoran", QString::fromLatin1(c.typed));
+            if (c.booked) {
+                // Shown back in the display format before the question.
+                EXPECT_EQ(f.jml_setoran->text(), rupiah(c.booked).toDisplay(2));
+                saveApproved(answers, f);
+                EXPECT_NE(f.LastTabtransId(), 0) << answers.messageTexts().join(QStringLiteral(" // ")).toStdString();
+                EXPECT_EQ(rowOf(f.LastTabtransId(), "pokok"), rupiah(c.booked).toSql(2));
+                return;
+            }
+            EXPECT_TRUE(answers.anyMessageContains(QString::fromLatin1(c.reason)))
+                << answers.messageTexts().join(QStringLiteral(" // ")).toStdString();
+            EXPECT_EQ(f.jml_setoran->text(), QString::fromLatin1(c.typed));
+            answers.clear();
+            click(f, "bt_save");
+            EXPECT_TRUE(answers.anyMessageContains(QString::fromLatin1(c.reason)));
+            EXPECT_FALSE(answers.anyMessageContains(QStringLiteral("Jumlah yang diterima masil nol")));
+            EXPECT_EQ(answers.questionsAsked(), 0);
+            EXPECT_EQ(f.LastTabtransId(), 0);
+        });
+        if (!c.booked)
+            EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans").arg(DbName)), before);
+    }
+}
