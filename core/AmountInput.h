@@ -34,6 +34,7 @@ public:
     int decimals() const { return decimals_; }
     // How messages name the field: its caption, else its hint, else its name.
     QString caption() const;
+    void setCaption(const QString& caption) { caption_ = caption; }
 
     // The amount the field shows; 0 while it is blank or its text cannot be
     // read (a save refuses such a field before it reads any amount).

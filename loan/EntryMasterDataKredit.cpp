@@ -234,6 +234,9 @@ void Tfr_EntryMasterDataKredit::addRow(QGridLayout* grid, int row, int column, c
             w->setMaximumWidth(170);
             wide = false;
         }
+        // An amount without a hint of its own is named by its row's caption.
+        if (auto* amount = qobject_cast<AmountInput*>(w); amount && model.field(f).hint.isEmpty() && !caption.startsWith(u'@'))
+            amount->setCaption(caption);
         line->addWidget(w, wide ? 1 : 0);
         anyWide = anyWide || wide;
     }
