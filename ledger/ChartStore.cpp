@@ -70,17 +70,6 @@ QString namedBy(const IntegrationTable& t, const QString& code)
         .arg(DbName, identifier(t.table), code, t.columns.join(QStringLiteral(", ")));
 }
 
-// The condition under which the statement may take the account `code` out
-// of the chart or change its code: nothing names it, neither the ledger and
-// the settings (AccPerkiraanDipakai) nor a definition table.
-QString freeCondition(const QString& code)
-{
-    QStringList free{DbName + QStringLiteral(".AccPerkiraanDipakai(") + code + QStringLiteral(")=''")};
-    for (const IntegrationTable& t : integrationTables())
-        free << QStringLiteral("NOT ") + namedBy(t, code);
-    return u'(' + free.join(QStringLiteral(" AND ")) + u')';
-}
-
 // The ledger settings the end of day reads are taken with their defaults,
 // stored when missing (as the end of day's own reading stores them), so an
 // account that only a default names counts as named.
@@ -88,6 +77,25 @@ void storeLedgerSettingDefaults()
 {
     for (rules::EodRow row : rules::AllEodRows)
         EodFigureSource::LedgerAccounts(row);
+}
+
+// The condition under which a statement may take the chart's row out or
+// change its code: nothing names its kode_perk, neither the ledger and the
+// settings (AccPerkiraanDipakai) nor a definition table. Empty after a
+// failure, which is shown.
+QString freeCondition()
+{
+    const QString code = QStringLiteral("kode_perk");
+    try {
+        storeLedgerSettingDefaults();
+        QStringList free{DbName + QStringLiteral(".AccPerkiraanDipakai(") + code + QStringLiteral(")=''")};
+        for (const IntegrationTable& t : integrationTables())
+            free << QStringLiteral("NOT ") + namedBy(t, code);
+        return u'(' + free.join(QStringLiteral(" AND ")) + u')';
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return QString();
+    }
 }
 
 }  // namespace
@@ -150,14 +158,9 @@ bool UpdateAccount(const QString& id_perk, const AccountEntry& a, const QString&
         QStringLiteral("g_or_d=") + QuotedStr(a.g_or_d),
         QStringLiteral("d_or_k=") + QuotedStr(a.d_or_k),
         QStringLiteral("type_perk=") + QuotedStr(a.type_perk)};
-    QString free;
-    try {
-        storeLedgerSettingDefaults();
-        free = freeCondition(QStringLiteral("kode_perk"));
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
+    const QString free = freeCondition();
+    if (free.isEmpty())
         return false;
-    }
     QStringList script = NewScript();
     script << lockAccount(QStringLiteral("id_perk"), id_perk)
            << QStringLiteral("UPDATE ") + chartTable() + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "))
@@ -168,14 +171,9 @@ bool UpdateAccount(const QString& id_perk, const AccountEntry& a, const QString&
 
 bool DeleteAccount(const QString& kode_perk, const QString& formName)
 {
-    QString free;
-    try {
-        storeLedgerSettingDefaults();
-        free = freeCondition(QStringLiteral("kode_perk"));
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
+    const QString free = freeCondition();
+    if (free.isEmpty())
         return false;
-    }
     QStringList script = NewScript();
     script << lockAccount(QStringLiteral("kode_perk"), kode_perk)
            << QStringLiteral("DELETE FROM ") + chartTable() + QStringLiteral(" WHERE kode_perk=") + QuotedStr(kode_perk)

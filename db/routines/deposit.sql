@@ -52,6 +52,29 @@ BEGIN
   END IF;
 END$$
 
+-- The month's interest of a deposit (family 1 less family 2 of bunga_trans
+-- of the rows dated in the month of the date) and its part in
+-- bunga_trans_bmhd (family 1 only, or family 1 less family 2 when p_net is
+-- 1) must still be what a posting was built with; otherwise the posting is
+-- refused: interest paid or accrued meanwhile is never paid again.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_dep_cek_bunga_bulan(p_rek VARCHAR(30), p_tgl DATE, p_bunga DECIMAL(20,2),
+                                                             p_bmhd DECIMAL(20,2), p_net TINYINT)
+READS SQL DATA
+BEGIN
+  DECLARE v_bunga DECIMAL(20,2);
+  DECLARE v_bmhd DECIMAL(20,2);
+  SELECT COALESCE(SUM(CASE FLOOR(my_kode_trans / 100) WHEN 1 THEN bunga_trans WHEN 2 THEN -bunga_trans ELSE 0 END), 0),
+         COALESCE(SUM(CASE FLOOR(my_kode_trans / 100) WHEN 1 THEN bunga_trans_bmhd
+                                                      WHEN 2 THEN IF(p_net = 1, -bunga_trans_bmhd, 0) ELSE 0 END), 0)
+    INTO v_bunga, v_bmhd
+    FROM ${DbName}.deptrans
+   WHERE no_rekening = p_rek AND tgl_trans BETWEEN DATE_FORMAT(p_tgl, '%Y-%m-01') AND LAST_DAY(p_tgl);
+  IF v_bunga <> p_bunga OR v_bmhd <> p_bmhd THEN
+    SIGNAL SQLSTATE '45000'
+      SET MESSAGE_TEXT = 'Saldo bunga deposito sudah berubah, Transaksi tidak dapat dilanjutkan...!';
+  END IF;
+END$$
+
 -- The first loan (by number) pledging the deposit that still has principal
 -- outstanding on the date, empty when none. A deposit may back several
 -- loans: every loan that names it as its first or second pledged deposit
@@ -92,8 +115,6 @@ BEGIN
   DECLARE v_verifikasi CHAR(1);
   DECLARE v_jaminan VARCHAR(30);
   DECLARE v_pokok DECIMAL(20,2);
-  DECLARE v_bunga DECIMAL(20,2);
-  DECLARE v_bmhd DECIMAL(20,2);
   DECLARE v_saldo DECIMAL(20,2);
   DECLARE v_tahan DECIMAL(20,2);
   DECLARE v_alasan VARCHAR(255);
@@ -116,16 +137,7 @@ BEGIN
       SIGNAL SQLSTATE '45000'
         SET MESSAGE_TEXT = 'Saldo pokok deposito sudah berubah, Transaksi tidak dapat dilanjutkan...!';
     END IF;
-    SELECT COALESCE(SUM(CASE FLOOR(my_kode_trans / 100) WHEN 1 THEN bunga_trans WHEN 2 THEN -bunga_trans ELSE 0 END), 0),
-           COALESCE(SUM(CASE FLOOR(my_kode_trans / 100) WHEN 1 THEN bunga_trans_bmhd WHEN 2 THEN -bunga_trans_bmhd
-                             ELSE 0 END), 0)
-      INTO v_bunga, v_bmhd
-      FROM ${DbName}.deptrans
-     WHERE no_rekening = p_rek AND tgl_trans BETWEEN DATE_FORMAT(p_tgl, '%Y-%m-01') AND LAST_DAY(p_tgl);
-    IF v_bunga <> p_bunga OR v_bmhd <> p_bmhd THEN
-      SIGNAL SQLSTATE '45000'
-        SET MESSAGE_TEXT = 'Saldo bunga deposito sudah berubah, Transaksi tidak dapat dilanjutkan...!';
-    END IF;
+    CALL ${DbName}.sp_dep_cek_bunga_bulan(p_rek, p_tgl, p_bunga, p_bmhd, 1);
     SET v_jaminan = ${DbName}.DepKreditJaminanAktif(p_rek, p_tgl);
     IF v_jaminan <> '' THEN
       SET v_alasan = CONCAT('Deposito tidak dapat ditransaksikan karena dijaminkan untuk kredit nomor ', v_jaminan, '...!');
@@ -162,8 +174,6 @@ CREATE OR REPLACE PROCEDURE ${DbName}.sp_dep_cek_transaksi_bunga(
 MODIFIES SQL DATA
 BEGIN
   DECLARE v_verifikasi CHAR(1);
-  DECLARE v_bunga DECIMAL(20,2);
-  DECLARE v_bmhd DECIMAL(20,2);
 
   SELECT verifikasi INTO v_verifikasi FROM ${DbName}.deposito WHERE no_rekening = p_rek FOR UPDATE;
   IF v_verifikasi IS NULL THEN
@@ -173,15 +183,7 @@ BEGIN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Rekening tersebut belum di verifikasi...!';
   END IF;
 
-  SELECT COALESCE(SUM(CASE FLOOR(my_kode_trans / 100) WHEN 1 THEN bunga_trans WHEN 2 THEN -bunga_trans ELSE 0 END), 0),
-         COALESCE(SUM(IF(FLOOR(my_kode_trans / 100) = 1, bunga_trans_bmhd, 0)), 0)
-    INTO v_bunga, v_bmhd
-    FROM ${DbName}.deptrans
-   WHERE no_rekening = p_rek AND tgl_trans BETWEEN DATE_FORMAT(p_tgl, '%Y-%m-01') AND LAST_DAY(p_tgl);
-  IF v_bunga <> p_bunga OR v_bmhd <> p_bmhd THEN
-    SIGNAL SQLSTATE '45000'
-      SET MESSAGE_TEXT = 'Saldo bunga deposito sudah berubah, Transaksi tidak dapat dilanjutkan...!';
-  END IF;
+  CALL ${DbName}.sp_dep_cek_bunga_bulan(p_rek, p_tgl, p_bunga, p_bmhd, 0);
 
   CALL ${DbName}.sp_dep_cek_jam_transaksi(p_tgl, p_kode_kantor);
 END$$

@@ -141,6 +141,15 @@ protected:
         ADD_FAILURE() << "row " << id << " not listed";
     }
 
+    // Selects the listed rows of the browser.
+    static void selectRows(Tfr_BrowseTransaksiDeposito& f, const QList<qint64>& ids)
+    {
+        for (int r = 0; r < f.MyQBrowseDeposito.rowCount(); ++r)
+            if (ids.contains(f.MyQBrowseDeposito.value(r, f.MyQBrowseDeposito.fieldIndex(QStringLiteral("deptrans_id"))).toLongLong()))
+                f.DBGrid1->selectionModel()->select(f.DBGrid1->model()->index(r, 0),
+                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
     // Accounts of the deposit journals whose debits and credits do not net
     // to zero over all journals.
     static QString unsettledAccounts()
@@ -217,12 +226,7 @@ TEST_F(TransactionActions, RepostingRebuildsTheJournalsLineForLineAndKeepsThe104
     ASSERT_EQ(before.size(), 2);
     withScreen<Tfr_BrowseTransaksiDeposito>("Mfr_BrowseTransaksiDeposito", [&](Tfr_BrowseTransaksiDeposito& f) {
         // Both rows selected: each meets the guards.
-        for (int r = 0; r < f.MyQBrowseDeposito.rowCount(); ++r) {
-            const qint64 id = f.MyQBrowseDeposito.value(r, f.MyQBrowseDeposito.fieldIndex(QStringLiteral("deptrans_id"))).toLongLong();
-            if (id == placement || id == toPrincipal)
-                f.DBGrid1->selectionModel()->select(f.DBGrid1->model()->index(r, 0),
-                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        }
+        selectRows(f, {placement, toPrincipal});
         goTo(f, placement);
         answers.nextQuestion(true);  // "Posting Transaksi yang dipilih (2 record) ?"
         approveRequest(QStringLiteral("jurnal ulang"));
@@ -307,12 +311,7 @@ TEST_F(TransactionActions, RepostingWritesEveryRowsJournalsAsAFreshPostingDoes)
     EXPECT_TRUE(journalsOf(QString::number(unverified)).isEmpty());
 
     withScreen<Tfr_BrowseTransaksiDeposito>("Mfr_BrowseTransaksiDeposito", [&](Tfr_BrowseTransaksiDeposito& f) {
-        for (int r = 0; r < f.MyQBrowseDeposito.rowCount(); ++r) {
-            const qint64 id = f.MyQBrowseDeposito.value(r, f.MyQBrowseDeposito.fieldIndex(QStringLiteral("deptrans_id"))).toLongLong();
-            if (id == broken || id == matured || id == unverified)
-                f.DBGrid1->selectionModel()->select(f.DBGrid1->model()->index(r, 0),
-                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        }
+        selectRows(f, {broken, matured, unverified});
         goTo(f, broken);
         answers.nextQuestion(true);  // "Posting Transaksi yang dipilih (3 record) ?"
         approveRequest(QStringLiteral("jurnal ulang"));

@@ -202,12 +202,26 @@ TEST_F(JournalStore, AnAccountTheLedgerNamesKeepsItsCodeAndItsPlace)
     postJournal(QStringLiteral("GL"), QStringLiteral("JU"), QDate(2024, 3, 1), QStringLiteral("001"), QStringLiteral("a"),
                 {{"5010101", "10", "0"}, {"1010101", "0", "10"}});
     setParam(QStringLiteral("KODE_PERK_AKA_010"), QStringLiteral("1010102"));
+    // A setting names an account also as one item of a list, or only by the
+    // default of an end-of-day setting not stored yet; a GL integration
+    // definition names it in any of its account columns.
+    setParam(QStringLiteral("KODE_PERK_TAB"), QStringLiteral("2019999; 2010101"));
+    exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
+                        "('1070201', 'PROVISI DITANGGUHKAN', '1', 1, 'D', 'D')")
+             .arg(DbName));
+    exec(QStringLiteral("DELETE FROM %1.tab_integrasi WHERE kode_integrasi='T9'").arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.tab_integrasi (kode_integrasi, deskripsi_integrasi, kode_perk_pend_adm) VALUES "
+                        "('T9', 'UJI', '4010101')")
+             .arg(DbName));
     struct Case {
         const char* kode;
         const char* reason;
     } cases[] = {{"5010101", "sudah dipakai dalam jurnal"},
                  {"501", "masih mempunyai sub perkiraan"},
-                 {"1010102", "masih dipakai di setting parameter"}};
+                 {"1010102", "masih dipakai di setting parameter KODE_PERK_AKA_010"},
+                 {"2010101", "masih dipakai di setting parameter KODE_PERK_TAB"},
+                 {"1070201", "masih dipakai di setting parameter KODE_PERK_KRE_PROVISI"},
+                 {"4010101", "masih dipakai di definisi integrasi tab_integrasi"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kode);
         EXPECT_THAT(ledger::AccountInUse(QString::fromLatin1(c.kode)).toStdString(), ::testing::HasSubstr(c.reason));
@@ -226,6 +240,7 @@ TEST_F(JournalStore, AnAccountTheLedgerNamesKeepsItsCodeAndItsPlace)
         EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(kode_perk, ' ', nama_perk) FROM %1.perkiraan WHERE id_perk=%2").arg(DbName, idPerk)),
                   QString::fromLatin1(c.kode) + QStringLiteral(" BARU"));
     }
+    exec(QStringLiteral("DELETE FROM %1.tab_integrasi WHERE kode_integrasi='T9'").arg(DbName));
 
     // A free account may change its code and leave.
     EXPECT_EQ(ledger::AccountInUse(QStringLiteral("1050101")), QString());
@@ -237,40 +252,6 @@ TEST_F(JournalStore, AnAccountTheLedgerNamesKeepsItsCodeAndItsPlace)
     EXPECT_TRUE(ledger::UpdateAccount(idPerk, e, QStringLiteral("fr_Test")));
     EXPECT_EQ(value(QStringLiteral("SELECT kode_perk FROM %1.perkiraan WHERE id_perk=%2").arg(DbName, idPerk)), "1050199");
     EXPECT_TRUE(ledger::DeleteAccount(QStringLiteral("1050199"), QStringLiteral("fr_Test")));
-}
-
-// Goal: an account that any setting names, as its value or one item of a
-// list, or only through the default of an end-of-day setting not stored
-// yet, or that a GL integration definition names, keeps its code and its
-// place, with the reason.
-TEST_F(JournalStore, AnAccountASettingListOrADefinitionNamesStays)
-{
-    exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
-                        "('1070201', 'PROVISI DITANGGUHKAN', '1', 1, 'D', 'D')")
-             .arg(DbName));
-    setParam(QStringLiteral("KODE_PERK_TAB"), QStringLiteral("2019999; 2010101"));
-    exec(QStringLiteral("DELETE FROM %1.tab_integrasi WHERE kode_integrasi='T9'").arg(DbName));
-    exec(QStringLiteral("INSERT INTO %1.tab_integrasi (kode_integrasi, deskripsi_integrasi, kode_perk_pend_adm) VALUES "
-                        "('T9', 'UJI', '4010101')")
-             .arg(DbName));
-    struct Case {
-        const char* kode;
-        const char* reason;
-    } cases[] = {{"2010101", "masih dipakai di setting parameter KODE_PERK_TAB"},
-                 {"1070201", "masih dipakai di setting parameter KODE_PERK_KRE_PROVISI"},
-                 {"4010101", "masih dipakai di definisi integrasi tab_integrasi"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.kode);
-        EXPECT_THAT(ledger::AccountInUse(QString::fromLatin1(c.kode)).toStdString(), ::testing::HasSubstr(c.reason));
-        const QString idPerk = value(QStringLiteral("SELECT id_perk FROM %1.perkiraan WHERE kode_perk=%2").arg(DbName, QuotedStr(c.kode)));
-        EXPECT_TRUE(ledger::DeleteAccount(QString::fromLatin1(c.kode), QStringLiteral("fr_Test")));
-        ledger::AccountEntry e = storedEntry(idPerk);
-        e.kode_perk = QStringLiteral("X9");
-        EXPECT_TRUE(ledger::UpdateAccount(idPerk, e, QStringLiteral("fr_Test")));
-        EXPECT_EQ(value(QStringLiteral("SELECT kode_perk FROM %1.perkiraan WHERE id_perk=%2").arg(DbName, idPerk)),
-                  QString::fromLatin1(c.kode));
-    }
-    exec(QStringLiteral("DELETE FROM %1.tab_integrasi WHERE kode_integrasi='T9'").arg(DbName));
 }
 
 TEST_F(JournalStore, NewAccountsEachGetTheirOwnIdentifier)
