@@ -15,7 +15,10 @@
 // that must be zero, the balance sheet) and close the head office's day.
 // The business date moves on, every journal balances, every savings and
 // deposit balance equals its rows, the new account's deposit and withdrawal
-// each have their journal, and so do the cash drop and return. This is the acceptance path that later modules
+// each have their journal, and so do the cash drop and return. The teller
+// also serves a customer of branch 010: the cash stays in the head office's
+// books, the savings go to the branch's, and both branches' checks still
+// pass. This is the acceptance path that later modules
 // extend.
 // Method: a fresh demo database, the login form and the main menu as the
 // program builds them, every screen reached through its menu item and
@@ -172,14 +175,21 @@ protected:
     }
 
     // The teller takes a cash deposit; the supervisor approves it with his
-    // password at the teller's desk. The savings row's id.
-    qint64 depositCash(const QString& account, const char* amount)
+    // password at the teller's desk. An account of another branch is
+    // served after the teller has confirmed it, on entry and at the save.
+    // The savings row's id.
+    qint64 depositCash(const QString& account, const char* amount, bool otherBranch = false)
     {
         qint64 id = 0;
         useMenu<Tfr_TransaksiTabungan>("Mfr_TransaksiTabungan", [&](Tfr_TransaksiTabungan& f) {
+            if (otherBranch)
+                answers.nextQuestion(true);  // "Nomor Rekening tersebut berbeda dengan kantor anda, lanjutkan ?"
             savtest::type(f, "no_rekening", account);
-            EXPECT_EQ(f.nm_nasabah->text(), newCustomer().name);
+            if (!otherBranch)
+                EXPECT_EQ(f.nm_nasabah->text(), newCustomer().name);
             savtest::type(f, "jml_setoran", QString::fromLatin1(amount));
+            if (otherBranch)
+                answers.nextQuestion(true);  // asked again at the save
             savtest::saveApproved(answers, f, "setoran tunai", "spv1");
             id = f.LastTabtransId();
         });
@@ -278,8 +288,10 @@ protected:
             p.cb_kantor->setCurrentIndex(p.cb_kantor->findData(QStringLiteral("010")));
             answers.nextQuestion(true);
             sectest::click(p, "bt_cek");
-            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("2,850,000.00"));
-            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("2,850,000.00"));
+            // The head office's teller took 500,000 for one of its
+            // customers: in the branch's listing and in its ledger.
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("3,350,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("3,350,000.00"));
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
             EXPECT_EQ(p.jml_kas_teller->text(), QStringLiteral("0.00"));
@@ -300,8 +312,8 @@ protected:
             EXPECT_EQ(p.jml_kas_teller->text(), QStringLiteral("0.00"));
             EXPECT_EQ(p.jml_biaya->text(), QStringLiteral("150,000.00"));
             EXPECT_EQ(p.jml_laba_rugi->text(), QStringLiteral("-150,000.00"));
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("10,450,000.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("10,450,000.00"));
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("10,950,000.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("10,950,000.00"));
             ASSERT_TRUE(p.bt_proses->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
             answers.nextQuestion(true);
             sectest::click(p, "bt_proses");
@@ -322,6 +334,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
     qint64 deposit = 0;
     qint64 withdrawal = 0;
     QString asset;
+    qint64 otherBranch = 0;
     closeMenu(answers, [&] {
         workedTheDay = true;
         EXPECT_EQ(SystemDate, kDay);
@@ -337,8 +350,10 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         ASSERT_NE(deposit, 0) << answers.messageTexts().join(u'|').toStdString();
         withdrawal = withdrawCash(account, "400000");
         ASSERT_NE(withdrawal, 0) << answers.messageTexts().join(u'|').toStdString();
+        otherBranch = depositCash(QStringLiteral("010.100002"), "500000", true);
+        ASSERT_NE(otherBranch, 0) << answers.messageTexts().join(u'|').toStdString();
         postVoucher("BKK-001/XII/2026", "Beli alat tulis kantor", "5010101", "1010102", "150000", "alat tulis");
-        postVoucher("BKM-001/XII/2026", "Setor kas teller ke khasanah", "1010102", "1010101", "600000", "kas teller");
+        postVoucher("BKM-001/XII/2026", "Setor kas teller ke khasanah", "1010102", "1010101", "1100000", "kas teller");
         asset = registerAsset();
         // What the teller still holds goes back to the vault, and his cash
         // is closed for the day.
@@ -383,6 +398,15 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
               (QStringList{QStringLiteral("1010101 D 1000000.00"), QStringLiteral("2010101 K 1000000.00")}));
     EXPECT_EQ(savtest::journalOf(withdrawal),
               (QStringList{QStringLiteral("2010101 D 400000.00"), QStringLiteral("1010101 K 400000.00")}));
+    // The deposit at branch 010: the cash in the head office's books, the
+    // savings in the branch's, each journal balanced on the inter-office
+    // account.
+    EXPECT_EQ(db.value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(m.kode_kantor, ' ', d.kode_perk, IF(d.debet > 0, ' D ', ' K '), "
+                                      "d.debet + d.kredit) ORDER BY m.kode_kantor, d.trans_id SEPARATOR ', ') FROM %1.transaksi_master m "
+                                      "JOIN %1.transaksi_detail d ON d.master_id = m.trans_id WHERE m.modul_id_source = 'TAB' AND "
+                                      "m.trans_id_source = %2")
+                           .arg(DbName, QuotedStr(QString::number(otherBranch)))),
+              QStringLiteral("001 1010101 D 500000.00, 001 21201 K 500000.00, 010 2010101 K 500000.00, 010 21201 D 500000.00"));
     EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', saldo_akhir, %1.TabGetSaldoAkhir(no_rekening, '9999-12-31')) "
                                       "FROM %1.tabung WHERE no_rekening=%2")
                            .arg(DbName, QuotedStr(account))),
