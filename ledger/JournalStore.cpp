@@ -75,21 +75,29 @@ QString ServerRecordingTime()
 
 QString VoucherHeaderStatement(const VoucherHeader& h)
 {
-    const QStringList columns{QStringLiteral("trans_id"),        QStringLiteral("kode_jurnal"),
-                              QStringLiteral("no_bukti"),        QStringLiteral("tgl_trans"),
-                              QStringLiteral("uraian"),          QStringLiteral("modul_id_source"),
-                              QStringLiteral("trans_id_source"), QStringLiteral("userid"),
-                              QStringLiteral("is_bank"),         QStringLiteral("kode_kantor"),
-                              QStringLiteral("waktu"),           QStringLiteral("cost_center")};
-    const QStringList values{QuotedStr(h.trans_id),      QuotedStr(h.kode_jurnal), QuotedStr(h.no_bukti),
-                             SqlDate(h.tgl_trans),       QuotedStr(h.uraian),      QuotedStr(kManualModule),
-                             QStringLiteral("null"),     QuotedStr(LoginUserId),   QStringLiteral("null"),
-                             QuotedStr(h.kode_kantor),   ServerRecordingTime(),    QuotedStr(h.cost_center)};
+    QStringList columns{QStringLiteral("trans_id"),        QStringLiteral("kode_jurnal"),
+                        QStringLiteral("no_bukti"),        QStringLiteral("tgl_trans"),
+                        QStringLiteral("uraian"),          QStringLiteral("modul_id_source"),
+                        QStringLiteral("trans_id_source"), QStringLiteral("userid"),
+                        QStringLiteral("is_bank"),         QStringLiteral("kode_kantor"),
+                        QStringLiteral("waktu")};
+    QStringList values{QuotedStr(h.trans_id),      QuotedStr(h.kode_jurnal), QuotedStr(h.no_bukti),
+                       SqlDate(h.tgl_trans),       QuotedStr(h.uraian),      QuotedStr(kManualModule),
+                       QStringLiteral("null"),     QuotedStr(LoginUserId),   QStringLiteral("null"),
+                       QuotedStr(h.kode_kantor),   ServerRecordingTime()};
+    QStringList updated{QStringLiteral("kode_jurnal"), QStringLiteral("no_bukti"), QStringLiteral("tgl_trans"),
+                        QStringLiteral("uraian"), QStringLiteral("kode_kantor")};
+    if (h.withCostCenter) {
+        columns << QStringLiteral("cost_center");
+        values << QuotedStr(h.cost_center);
+        updated << QStringLiteral("cost_center");
+    }
+    if (!h.otorisasi.isEmpty()) {
+        columns << QStringLiteral("otorisasi");
+        values << QuotedStr(h.otorisasi);
+    }
     return insertInto(DbName + QStringLiteral(".transaksi_master"), columns, values)
-        + onDuplicateUpdate(columns, values,
-                            {QStringLiteral("kode_jurnal"), QStringLiteral("no_bukti"), QStringLiteral("tgl_trans"),
-                             QStringLiteral("uraian"), QStringLiteral("kode_kantor"), QStringLiteral("cost_center")})
-        + u';';
+        + onDuplicateUpdate(columns, values, updated) + u';';
 }
 
 QString JournalLineStatement(const QString& masterId, const rules::JournalLine& line)

@@ -26,6 +26,10 @@ struct VoucherHeader {
     QString uraian;
     QString kode_kantor;
     QString cost_center;
+    // The cash vouchers write no cost centre (readers then take the
+    // journal's office); the special voucher writes its approver.
+    bool withCostCenter = true;
+    QString otorisasi;
 };
 
 // "CONCAT(get_tgl(), ' ', get_jam())" in the journal's schema: a journal's
@@ -33,8 +37,8 @@ struct VoucherHeader {
 QString ServerRecordingTime();
 
 // The header statement: insert, or on a journal saved before replace the
-// voucher's own values (userid, waktu and the source columns stay those of
-// the first save).
+// voucher's own values (userid, waktu, otorisasi and the source columns stay
+// those of the first save).
 QString VoucherHeaderStatement(const VoucherHeader& h);
 // One line: insert, or replace its account, amounts and text in place.
 QString JournalLineStatement(const QString& masterId, const rules::JournalLine& line);

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include "ledger/DaftarArsipJurnalUmum.h"
+#include "ledger/DefinisiTransaksiJurnalKhusus.h"
 #include "ledger/DoubleEntrySystem.h"
 #include "ledger/EodPanel.h"
 #include "ledger/MasterPerkiraan.h"
@@ -15,6 +16,7 @@
 #include "ledger/ProsesTutupHariKas.h"
 #include "ledger/RecycleBinTransaksiMaster.h"
 #include "ledger/TransaksiDoubeEntry.h"
+#include "ledger/TransaksiJurnalKhusus.h"
 #include "ledger/TransaksiJurnalUmum.h"
 
 namespace {
@@ -154,4 +156,9 @@ void RegisterLedgerMenuCommands()
     RegisterMenuCommand(voucherCommand());
     RegisterMenuCommand(journalListCommand());
     RegisterMenuCommand(recycleBinCommand());
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_DefinisiTransaksiJurnalKhusus>("Mfr_DefinisiTransaksiJurnalKhusus"));
+    RegisterMenuCommand(plainCommand("Mfr_TransaksiJurnalKhusus", "Transaksi Pencatatan Jurnal Khusus",
+                                     [](QWidget* owner) -> QDialog* { return new Tfr_TransaksiJurnalKhusus(owner); }));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiJurnalKhususKK>("Mfr_TransaksiJurnalKhususKK"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiJurnalKhususKM>("Mfr_TransaksiJurnalKhususKM"));
 }
