@@ -14,6 +14,7 @@
 #include "ledger/MonitorEOD.h"
 #include "ledger/ProsesTutupHari.h"
 #include "ledger/ProsesTutupHariKas.h"
+#include "ledger/ProsesTutupTahun.h"
 #include "ledger/RecycleBinTransaksiMaster.h"
 #include "ledger/TransaksiDoubeEntry.h"
 #include "ledger/TransaksiJurnalKhusus.h"
@@ -161,4 +162,5 @@ void RegisterLedgerMenuCommands()
                                      [](QWidget* owner) -> QDialog* { return new Tfr_TransaksiJurnalKhusus(owner); }));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiJurnalKhususKK>("Mfr_TransaksiJurnalKhususKK"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiJurnalKhususKM>("Mfr_TransaksiJurnalKhususKM"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_ProsesTutupTahun>("Mfr_ProsesTutupTahun"));
 }

@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
 #include "core/pickers/TemplateMasterData.h"
 #include "ledger/LedgerWidgets.h"
 #include "ledger/rules/SpecialJournalRules.h"
