@@ -10,6 +10,8 @@
 #include "ledger/DefinisiTransaksiJurnalKhusus.h"
 #include "ledger/DoubleEntrySystem.h"
 #include "ledger/EodPanel.h"
+#include "ledger/FormEditKeteranganTransaksi.h"
+#include "ledger/FormEditVoucher.h"
 #include "ledger/MasterPerkiraan.h"
 #include "ledger/MonitorEOD.h"
 #include "ledger/ProsesTutupHari.h"
@@ -163,4 +165,6 @@ void RegisterLedgerMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiJurnalKhususKK>("Mfr_TransaksiJurnalKhususKK"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiJurnalKhususKM>("Mfr_TransaksiJurnalKhususKM"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_ProsesTutupTahun>("Mfr_ProsesTutupTahun"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_edit_voucher>("Mfr_edit_voucher"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_edit_keterangan_transaksi>("Mfr_edit_keterangan_transaksi"));
 }

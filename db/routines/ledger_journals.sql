@@ -23,6 +23,33 @@ BEGIN
   END IF;
 END$$
 
+-- The first statement of a correction of a posted journal's voucher number
+-- or description: takes the journal's row for the transaction and refuses
+-- when the journal no longer is as the user found it (its date, its old
+-- number or its old description, each when given) or when its office is
+-- not one of the user's branch (when a branch is given). A refused
+-- correction writes nothing.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_acc_kunci_koreksi_jurnal(p_trans_id VARCHAR(50), p_tgl DATE,
+                                                                  p_no_bukti VARCHAR(50), p_uraian VARCHAR(255),
+                                                                  p_cabang VARCHAR(10))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_n INT;
+  SELECT COUNT(*) INTO v_n FROM (
+    SELECT trans_id FROM ${DbName}.transaksi_master
+     WHERE trans_id = p_trans_id
+       AND (p_tgl IS NULL OR tgl_trans = p_tgl)
+       AND (p_no_bukti IS NULL OR no_bukti = p_no_bukti)
+       AND (p_uraian IS NULL OR uraian = p_uraian)
+       AND (p_cabang IS NULL OR kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor
+                                                 WHERE kode_cabang = p_cabang))
+       FOR UPDATE) j;
+  IF v_n = 0 THEN
+    SIGNAL SQLSTATE '45000'
+      SET MESSAGE_TEXT = 'Data jurnal sudah berubah atau bukan milik cabang anda, data tidak diubah...!';
+  END IF;
+END$$
+
 -- A setting's value ('' when the key has no row).
 CREATE OR REPLACE FUNCTION ${DbName}.acc_setting(p_id VARCHAR(100)) RETURNS VARCHAR(1000)
 NOT DETERMINISTIC READS SQL DATA

@@ -20,7 +20,7 @@ using namespace ledgertest;
 
 namespace {
 
-const QDate kYearEnd(2024, 12, 31);
+const QDate kClosingDate(2024, 12, 31);
 
 class YearEnd : public LedgerTest {
 protected:
@@ -69,7 +69,7 @@ TEST_F(YearEnd, IncomeAndExpenseGoToRetainedEarningsInOneJournal)
 
     close([&](Tfr_ProsesTutupTahun& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Proses Tutup Transaksi Tahun Berjalan"));
-        EXPECT_EQ(f.tgl_tutup_hari->date(), kYearEnd);
+        EXPECT_EQ(f.tgl_tutup_hari->date(), kClosingDate);
         EXPECT_EQ(f.cb_kantor->currentData().toString(), QStringLiteral("001"));
         // Only the bank-wide key was set: opening copied it to the branch's.
         EXPECT_EQ(f.kode_perkiraan_laba_ditahan->text(), QStringLiteral("3102"));
@@ -107,7 +107,7 @@ TEST_F(YearEnd, BalancesStartFromTheStoredSnapshotAndABranchWithoutBalancesGetsA
     postJournal("GL", "JU", QDate(2024, 11, 5), "001", "fee", {{"1010101", "600", "0"}, {"4010101", "0", "600"}});
     postJournal("GL", "JU", QDate(2024, 12, 5), "001", "fee", {{"1010101", "400", "0"}, {"4010101", "0", "400"}});
     auto& c = dm_qln1->MyCon2;
-    const auto balances = ledger::ReadClosingBalances(c, QStringLiteral("001"), kYearEnd);
+    const auto balances = ledger::ReadClosingBalances(c, QStringLiteral("001"), kClosingDate);
     std::map<QString, Amount> byAccount;
     for (const auto& b : balances)
         byAccount[b.kode_perk] = b.saldo;
@@ -133,12 +133,12 @@ TEST_F(YearEnd, TwoClosingsAtOnceLeaveOneJournal)
     postJournal("GL", "JU", QDate(2024, 3, 1), "001", "fee", {{"1010101", "1000", "0"}, {"4010101", "0", "1000"}});
     auto& c = dm_qln1->MyCon2;
     // Both workstations found no closing and built their scripts.
-    ASSERT_FALSE(ledger::ClosingExists(c, QStringLiteral("001"), kYearEnd));
-    const auto lines = ledger::rules::ClosingLines(ledger::ReadClosingBalances(c, QStringLiteral("001"), kYearEnd),
+    ASSERT_FALSE(ledger::ClosingExists(c, QStringLiteral("001"), kClosingDate));
+    const auto lines = ledger::rules::ClosingLines(ledger::ReadClosingBalances(c, QStringLiteral("001"), kClosingDate),
                                                    QStringLiteral("3102"));
     QStringList scripts[2];
     for (QStringList& s : scripts)
-        s = ledger::ClosingScript(value(QStringLiteral("SELECT %1.get_next_id()").arg(DbName)), QStringLiteral("001"), kYearEnd,
+        s = ledger::ClosingScript(value(QStringLiteral("SELECT %1.get_next_id()").arg(DbName)), QStringLiteral("001"), kClosingDate,
                                   QStringLiteral("501"), lines);
     zdb::ScriptResult results[2];
     std::thread runs[2];
