@@ -3,6 +3,7 @@
 #include "core/DataModule.h"
 #include "core/Messages.h"
 #include "core/SaveScript.h"
+#include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "ledger/JournalCorrection.h"

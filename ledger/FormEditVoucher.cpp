@@ -4,6 +4,7 @@
 #include "core/DateUtils.h"
 #include "core/Messages.h"
 #include "core/SaveScript.h"
+#include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "ledger/JournalCorrection.h"

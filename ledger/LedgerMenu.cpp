@@ -6,6 +6,7 @@
 #include "core/WuxosoftVAR.h"
 
 #include <memory>
+#include "ledger/CekModulTransaksi.h"
 #include "ledger/DaftarArsipJurnalUmum.h"
 #include "ledger/DefinisiTransaksiJurnalKhusus.h"
 #include "ledger/DoubleEntrySystem.h"
@@ -167,4 +168,5 @@ void RegisterLedgerMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_ProsesTutupTahun>("Mfr_ProsesTutupTahun"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_edit_voucher>("Mfr_edit_voucher"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_edit_keterangan_transaksi>("Mfr_edit_keterangan_transaksi"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_CekModulTransaksi>("Mfr_CekModulTransaksi"));
 }

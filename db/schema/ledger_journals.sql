@@ -258,3 +258,7 @@ CREATE TABLE IF NOT EXISTS ${DbName}.kre_biaya_pengurusan (
   KEY ix_rekening (no_rekening),
   KEY ix_sumber (trans_id_source)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The loan fee deferrals that an incentive payment made name that payment's
+-- transaction (the module check finds the payment's journal by it).
+ALTER TABLE ${DbName}.kre_accru_kyd ADD COLUMN IF NOT EXISTS transfer BIGINT NULL DEFAULT NULL;
