@@ -6,6 +6,7 @@
 #include "core/WuxosoftVAR.h"
 
 #include <memory>
+#include "ledger/BrowseTransaksiJurnalGaji.h"
 #include "ledger/CekModulTransaksi.h"
 #include "ledger/DaftarArsipJurnalUmum.h"
 #include "ledger/DefinisiTransaksiJurnalKhusus.h"
@@ -20,6 +21,7 @@
 #include "ledger/ProsesTutupTahun.h"
 #include "ledger/RecycleBinTransaksiMaster.h"
 #include "ledger/TransaksiDoubeEntry.h"
+#include "ledger/TransaksiJurnalGaji.h"
 #include "ledger/TransaksiJurnalKhusus.h"
 #include "ledger/TransaksiJurnalUmum.h"
 
@@ -169,4 +171,6 @@ void RegisterLedgerMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_edit_voucher>("Mfr_edit_voucher"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_edit_keterangan_transaksi>("Mfr_edit_keterangan_transaksi"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_CekModulTransaksi>("Mfr_CekModulTransaksi"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiJurnalGaji>("Mfr_TransaksiJurnalGaji"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiJurnalGaji>("Mfr_BrowseTransaksiJurnalGaji"));
 }

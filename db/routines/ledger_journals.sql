@@ -77,7 +77,20 @@ BEGIN
   DECLARE v_user VARCHAR(20);
   DECLARE v_gp, v_tunj, v_pot, v_cash, v_transfer DECIMAL(22,2);
   DECLARE v_alasan VARCHAR(200);
+  DECLARE v_own_transaction INT DEFAULT 0;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF v_own_transaction = 1 THEN
+      ROLLBACK;
+    END IF;
+    RESIGNAL;
+  END;
 
+  -- The line's lock must last until its journal is written.
+  IF @@in_transaction = 0 THEN
+    SET v_own_transaction = 1;
+    START TRANSACTION;
+  END IF;
   SELECT id, tgl, no_bukti, kode_kantor, LEFT(CONCAT(uraian, ' ', keterangan), 255), user_id, gp,
          tunj_makan + tunj_transport + tunj_komunikasi + tunj_jabatan + tunj_penempatan + tunj_lembur + tunj_keahlian
            + tunj_lain,
@@ -103,6 +116,9 @@ BEGIN
    ORDER BY l.urut;
   CALL ${DbName}.sp_posting_jurnal_tulis(p_modul, p_id, 'PYL', v_bukti, v_tgl, v_uraian, v_user, v_kantor,
                                          @zentara_posting_pyl_id);
+  IF v_own_transaction = 1 THEN
+    COMMIT;
+  END IF;
 END$$
 
 -- The journal of one office's share of the income-tax estimate
@@ -122,7 +138,19 @@ BEGIN
   DECLARE v_uraian VARCHAR(255);
   DECLARE v_biaya, v_hutang VARCHAR(30);
   DECLARE v_alasan VARCHAR(200);
+  DECLARE v_own_transaction INT DEFAULT 0;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF v_own_transaction = 1 THEN
+      ROLLBACK;
+    END IF;
+    RESIGNAL;
+  END;
 
+  IF @@in_transaction = 0 THEN
+    SET v_own_transaction = 1;
+    START TRANSACTION;
+  END IF;
   SELECT id, tgl_laporan, kode_kantor, taksiran_pajak INTO v_found, v_tgl, v_kantor, v_jumlah
     FROM ${DbName}.taksiran_pajak WHERE id = p_id FOR UPDATE;
   IF v_found IS NULL THEN
@@ -141,6 +169,9 @@ BEGIN
       (IF(v_jumlah > 0, v_hutang, v_biaya), 0, ABS(v_jumlah), v_uraian, v_kantor);
     CALL ${DbName}.sp_posting_jurnal_tulis(p_modul, p_id, 'PTP', CONCAT('PTP-', p_id), v_tgl, v_uraian, '0', v_kantor,
                                            @zentara_posting_ptp_id);
+  END IF;
+  IF v_own_transaction = 1 THEN
+    COMMIT;
   END IF;
 END$$
 
