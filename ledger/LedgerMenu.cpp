@@ -21,6 +21,7 @@
 #include "ledger/ProsesTutupTahun.h"
 #include "ledger/RecycleBinTransaksiMaster.h"
 #include "ledger/TransaksiDoubeEntry.h"
+#include "ledger/TaksiranPajakPenghasilan.h"
 #include "ledger/TransaksiJurnalGaji.h"
 #include "ledger/TransaksiJurnalKhusus.h"
 #include "ledger/TransaksiJurnalUmum.h"
@@ -173,4 +174,8 @@ void RegisterLedgerMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_CekModulTransaksi>("Mfr_CekModulTransaksi"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiJurnalGaji>("Mfr_TransaksiJurnalGaji"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiJurnalGaji>("Mfr_BrowseTransaksiJurnalGaji"));
+    // The estimate screen opens on the month's figures.
+    MenuCommand tax = ScreenMenuCommand<Tfr_TaksiranPajakPenghasilan>("Mfr_TaksiranPajakPenghasilan");
+    tax.prepare = [](QDialog& screen) { static_cast<Tfr_TaksiranPajakPenghasilan&>(screen).bt_refreshClick(); };
+    RegisterMenuCommand(tax);
 }
