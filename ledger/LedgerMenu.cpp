@@ -14,6 +14,7 @@
 #include "ledger/EodPanel.h"
 #include "ledger/FormEditKeteranganTransaksi.h"
 #include "ledger/FormEditVoucher.h"
+#include "ledger/LapInternalAccounting.h"
 #include "ledger/MasterPerkiraan.h"
 #include "ledger/MonitorEOD.h"
 #include "ledger/ProsesTutupHari.h"
@@ -178,4 +179,5 @@ void RegisterLedgerMenuCommands()
     MenuCommand tax = ScreenMenuCommand<Tfr_TaksiranPajakPenghasilan>("Mfr_TaksiranPajakPenghasilan");
     tax.prepare = [](QDialog& screen) { static_cast<Tfr_TaksiranPajakPenghasilan&>(screen).bt_refreshClick(); };
     RegisterMenuCommand(tax);
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_LapInternalAccounting>("Mfr_LapInternalAccounting"));
 }
