@@ -109,3 +109,11 @@ INSERT IGNORE INTO ${DbName}.acc_laporan_internal (id, id_induk, no_urut, deskri
  (3, 0, 3, 'BIAYA BUNGA', '', 1, 'T', 'ALR'),
  (4, 3, 4, 'Bunga tabungan', '5020101', 1, 'D', 'ALR'),
  (5, 3, 5, 'Bunga deposito', '5020102', 1, 'D', 'ALR');
+
+-- The demo's supervisors approve special journals and the postings of
+-- payroll lines and tax shares.
+INSERT INTO ${DbName}.user_otorisasi (`user`, jenis)
+SELECT u.`user`, j.jenis FROM (SELECT 'admin' AS `user` UNION ALL SELECT 'spv1') u
+  CROSS JOIN (SELECT 'TRANSAKSI_JK' AS jenis UNION ALL SELECT 'REPOSTING_JURNAL_KRE') j
+ WHERE EXISTS (SELECT 1 FROM ${DbName}.`user` x WHERE x.`user` = u.`user`)
+   AND NOT EXISTS (SELECT 1 FROM ${DbName}.user_otorisasi o WHERE o.`user` = u.`user` AND o.jenis = j.jenis);
