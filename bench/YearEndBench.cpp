@@ -70,6 +70,8 @@ bool prepare()
         QStringLiteral("INSERT INTO {s}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) SELECT 20000000 + seq, seq, "
                        "'1010101', IF(seq % 2 = 0, 1000 + seq % 50000, 0), IF(seq % 2 = 0, 0, 1000 + seq % 50000) "
                        "FROM seq_1_to_%1").arg(n),
+        // New ids (the closing journal's) come after the loaded ones.
+        QStringLiteral("SELECT SETVAL({s}.seq_next_id, 30000000)"),
         QStringLiteral("ANALYZE TABLE {s}.transaksi_master, {s}.transaksi_detail, {s}.neraca_saldo"),
         QStringLiteral("CREATE TABLE {s}.bench_closing (kode_perk VARCHAR(30), debet DECIMAL(22,2), kredit DECIMAL(22,2))"),
     };

@@ -12,6 +12,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QHeaderView>
 #include <QVBoxLayout>
 
 namespace {
@@ -46,6 +47,7 @@ Tfr_BrowseTransaksiJurnalGaji::Tfr_BrowseTransaksiJurnalGaji(QWidget* parent) : 
     DBGrid1->setMultiSelect(true);
     DBGrid1->setSortMode(zgrid::DataGrid::SortMode::ServerOrder);
     DBGrid1->setLook(SessionGridLook());
+    DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     nm_filter = new QLineEdit(this);
     nm_filter->setObjectName(QStringLiteral("nm_filter"));
@@ -159,17 +161,9 @@ void Tfr_BrowseTransaksiJurnalGaji::bt_posting_jurnalClick()
     for (int r : selected)
         rows.push_back({q.value(r, q.fieldIndex(QStringLiteral("id"))).toString(),
                         q.value(r, q.fieldIndex(QStringLiteral("tgl"))).toDate()});
-    try {
-        // Every selected line is checked, not only the current one.
-        const QStringList refusals = ledger::PostingRefusals(kPayrollModule, rows, SystemDate);
-        if (!refusals.isEmpty()) {
-            ShowMsg(2, refusals.join(QStringLiteral("\r\n")));
-            return;
-        }
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
+    // Every selected line is checked, not only the current one.
+    if (!ledger::MayPostRows(kPayrollModule, rows, SystemDate))
         return;
-    }
     if (!ShowMsg(3, QStringLiteral("Posting Transaksi yang dipilih (") + QString::number(rows.size()) + QStringLiteral(" record) ?")))
         return;
     const QString keterangan = q.text(QStringLiteral("keterangan"));

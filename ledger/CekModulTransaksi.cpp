@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QSplitter>
+#include <QHeaderView>
 #include <QVBoxLayout>
 
 using ledger::rules::CheckModule;
@@ -81,8 +82,10 @@ Tfr_CekModulTransaksi::Tfr_CekModulTransaksi(QWidget* parent) : Tfr_template(par
                          {QStringLiteral("debet"), QStringLiteral("Debet"), zgrid::CellFormat::Amount},
                          {QStringLiteral("kredit"), QStringLiteral("Kredit"), zgrid::CellFormat::Amount},
                          {QStringLiteral("total"), QStringLiteral("Total"), zgrid::CellFormat::Amount}});
-    for (zgrid::DataGrid* g : {DBGrid1, DBGrid2})
+    for (zgrid::DataGrid* g : {DBGrid1, DBGrid2}) {
         g->setLook(SessionGridLook());
+        g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    }
 
     auto* top = new QGridLayout;
     top->addWidget(new QLabel(QStringLiteral("Transaksi"), this), 0, 0);

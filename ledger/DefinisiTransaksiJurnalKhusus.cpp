@@ -7,6 +7,7 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/DaftarPerkiraan.h"
 #include "core/pickers/GridSettings.h"
+#include "ledger/JournalStore.h"
 #include "ledger/LedgerWidgets.h"
 #include "ledger/rules/SpecialJournalRules.h"
 #include "platform/db/SqlQuery.h"
@@ -232,22 +233,10 @@ void Tfr_DefinisiTransaksiJurnalKhusus::cb_nama_transaksiExit()
         return;
     ledger::rules::SpecialDefinition d;
     try {
-        zdb::SqlQuery q(MainConnection(), StatementPrefix()
-                                              + QStringLiteral("SELECT * FROM %1.acc_definisi_jurnal_khusus WHERE "
-                                                               "DESKRIPSI_TRANSAKSI = %2")
-                                                    .arg(DbName, QuotedStr(found)));
-        q.openOrThrow();
-        if (q.isEmpty())
+        const auto stored = ledger::ReadSpecialDefinition(found);
+        if (!stored)
             return;
-        d.kode_jurnal = q.text(QStringLiteral("kode_jurnal"));
-        d.nominal_transaksi = q.amount(QStringLiteral("nominal_transaksi"));
-        d.keterangan = q.text(QStringLiteral("keterangan"));
-        for (int n = 1; n <= ledger::rules::DefinitionLineSlots; ++n) {
-            auto& slot = d.numbered[size_t(n - 1)];
-            slot.kode_perk = q.text(QStringLiteral("kode_perk%1").arg(n)).trimmed();
-            slot.debet = q.amount(QStringLiteral("debet%1").arg(n));
-            slot.kredit = q.amount(QStringLiteral("kredit%1").arg(n));
-        }
+        d = *stored;
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
         return;
@@ -285,20 +274,8 @@ void Tfr_DefinisiTransaksiJurnalKhusus::MyQJurnalKhususAfterInsert()
 
 void Tfr_DefinisiTransaksiJurnalKhusus::postLines()
 {
-    if (!holding_)
-        return;
-    RunSQL(QStringLiteral("DELETE FROM ") + workingLines() + QStringLiteral(" WHERE master_id=") + QuotedStr(journalId_));
-    QStringList values;
-    for (const JournalLine& l : MyQJurnalKhusus->lines())
-        values << u'('
-                + QStringList{QString::number(l.trans_id), QuotedStr(journalId_), QuotedStr(l.kode_perk), l.debet.toSql(2),
-                              l.kredit.toSql(2), QuotedStr(l.keterangan)}
-                      .join(QStringLiteral(", "))
-                + u')';
-    if (!values.isEmpty())
-        RunSQL(QStringLiteral("INSERT INTO ") + workingLines()
-               + QStringLiteral(" (trans_id, master_id, kode_perk, debet, kredit, keterangan) VALUES ")
-               + values.join(QStringLiteral(", ")));
+    if (holding_)
+        ledger::WriteWorkingLines(workingLines(), journalId_, MyQJurnalKhusus->lines());
 }
 
 bool Tfr_DefinisiTransaksiJurnalKhusus::takeAccount(int row, const QString& code)

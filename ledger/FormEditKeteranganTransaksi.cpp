@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QHeaderView>
 #include <QVBoxLayout>
 
 Tfr_edit_keterangan_transaksi::Tfr_edit_keterangan_transaksi(QWidget* parent) : Tfr_template(parent)
@@ -55,6 +56,7 @@ Tfr_edit_keterangan_transaksi::Tfr_edit_keterangan_transaksi(QWidget* parent) : 
                          {QStringLiteral("userid"), QStringLiteral("User")},
                          {QStringLiteral("id"), QStringLiteral("Source ID")}});
     DBGrid1->setLook(SessionGridLook());
+    DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     auto* search = new QGridLayout;
     search->addWidget(new QLabel(QStringLiteral("Tanggal"), this), 0, 0);

@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QHeaderView>
 #include <QVBoxLayout>
 
 namespace {
@@ -64,8 +65,10 @@ Tfr_edit_voucher::Tfr_edit_voucher(QWidget* parent) : Tfr_template(parent)
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     DBGrid2->setQuery(&MyQVoucher_edit);
     DBGrid2->setColumns(kVoucherColumns);
-    for (zgrid::DataGrid* g : {DBGrid1, DBGrid2})
+    for (zgrid::DataGrid* g : {DBGrid1, DBGrid2}) {
         g->setLook(SessionGridLook());
+        g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    }
 
     auto* search = new QGridLayout;
     search->addWidget(new QLabel(QStringLiteral("No Voucher Lama"), this), 0, 0);

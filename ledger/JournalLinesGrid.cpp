@@ -114,6 +114,10 @@ bool JournalLinesModel::setData(const QModelIndex& index, const QVariant& value,
         if (!a || a->isNegative())
             return false;
         const Amount cents = a->roundToDecimals(2, RoundMode::HalfUp);
+        // An editor left without a change changes nothing (closing the
+        // screen from a cell still in edit is no change to the voucher).
+        if (cents == (index.column() == Debet ? r.debet : r.kredit))
+            return true;
         if (index.column() == Debet) {
             r.debet = cents;
             if (oneSidePerLine_)

@@ -134,6 +134,43 @@ QStringList VoucherScript(const VoucherHeader& h, const std::vector<rules::Journ
     return script;
 }
 
+void WriteWorkingLines(const QString& linesTable, const QString& masterId, const std::vector<rules::JournalLine>& lines)
+{
+    RunSQL(QStringLiteral("DELETE FROM ") + linesTable + QStringLiteral(" WHERE master_id=") + QuotedStr(masterId));
+    QStringList values;
+    for (const rules::JournalLine& l : lines)
+        values << u'('
+                + QStringList{QString::number(l.trans_id), QuotedStr(masterId), QuotedStr(l.kode_perk), l.debet.toSql(2),
+                              l.kredit.toSql(2), QuotedStr(l.keterangan)}
+                      .join(QStringLiteral(", "))
+                + u')';
+    if (!values.isEmpty())
+        RunSQL(QStringLiteral("INSERT INTO ") + linesTable
+               + QStringLiteral(" (trans_id, master_id, kode_perk, debet, kredit, keterangan) VALUES ")
+               + values.join(QStringLiteral(", ")));
+}
+
+std::optional<rules::SpecialDefinition> ReadSpecialDefinition(const QString& name)
+{
+    const auto read = journalQuery(QStringLiteral("SELECT * FROM %1.acc_definisi_jurnal_khusus WHERE DESKRIPSI_TRANSAKSI = %2")
+                                       .arg(DbName, QuotedStr(name)));
+    const zdb::SqlQuery& q = *read;
+    if (q.isEmpty())
+        return std::nullopt;
+    rules::SpecialDefinition d;
+    d.deskripsi_transaksi = q.text(QStringLiteral("deskripsi_transaksi"));
+    d.kode_jurnal = q.text(QStringLiteral("kode_jurnal"));
+    d.nominal_transaksi = q.amount(QStringLiteral("nominal_transaksi"));
+    d.keterangan = q.text(QStringLiteral("keterangan"));
+    for (int n = 1; n <= rules::DefinitionLineSlots; ++n) {
+        auto& slot = d.numbered[size_t(n - 1)];
+        slot.kode_perk = q.text(QStringLiteral("kode_perk%1").arg(n)).trimmed();
+        slot.debet = q.amount(QStringLiteral("debet%1").arg(n));
+        slot.kredit = q.amount(QStringLiteral("kredit%1").arg(n));
+    }
+    return d;
+}
+
 std::vector<rules::JournalLine> ReadJournalLines(const QString& transId, const QString& linesTable)
 {
     const auto read = journalQuery(

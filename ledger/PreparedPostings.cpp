@@ -48,6 +48,19 @@ QStringList PostingRefusals(const QString& modul, const std::vector<PreparedRow>
     return refusals;
 }
 
+bool MayPostRows(const QString& modul, const std::vector<PreparedRow>& rows, const QDate& businessDate)
+{
+    try {
+        const QStringList refusals = PostingRefusals(modul, rows, businessDate);
+        if (refusals.isEmpty())
+            return true;
+        ShowMsg(2, refusals.join(QStringLiteral("\r\n")));
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+    return false;
+}
+
 bool ApproveReposting(QWidget* owner, const QString& subject, const QStringList& text)
 {
     auto request = std::make_unique<Tfr_OtorisasiBatalTransaksi>(owner);

@@ -26,6 +26,9 @@ void PreviewModuleJournal(QWidget* owner, const QString& modul, const QString& i
 // naming every row it refuses; empty when all may be posted. Raises
 // zdb::DbError.
 QStringList PostingRefusals(const QString& modul, const std::vector<PreparedRow>& rows, const QDate& businessDate);
+// Whether every row may be posted; false after the refusals (or the
+// server's reason) were shown.
+bool MayPostRows(const QString& modul, const std::vector<PreparedRow>& rows, const QDate& businessDate);
 
 // Asks the authoriser's approval of a posting; true when approved.
 bool ApproveReposting(QWidget* owner, const QString& subject, const QStringList& text);

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QHeaderView>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -38,6 +39,7 @@ Tfr_SettingFormLapInternalAkuntansi::Tfr_SettingFormLapInternalAkuntansi(QWidget
                          {QStringLiteral("type"), QStringLiteral("Type")},
                          {QStringLiteral("jenis_form"), QStringLiteral("Jenis Form")}});
     DBGrid1->setLook(SessionGridLook());
+    DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     kode_perk = new QLineEdit(this);
     kode_perk->setObjectName(QStringLiteral("kode_perk"));
     kode_perk->setMaxLength(1000);

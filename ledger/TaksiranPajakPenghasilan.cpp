@@ -64,6 +64,7 @@ Tfr_TaksiranPajakPenghasilan::Tfr_TaksiranPajakPenghasilan(QWidget* parent) : Tf
                            {QStringLiteral("taksiran_pajak"), QStringLiteral("Pembagian Taksiran Pajak"), zgrid::CellFormat::Amount},
                            {QStringLiteral("last_update"), QStringLiteral("Last Update"), zgrid::CellFormat::DateTime}});
     DBGridEh1->setLook(SessionGridLook());
+    DBGridEh1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     DBVertGridEh1 = new QTableWidget(int(std::size(kMasterRows)), 1, this);
     DBVertGridEh1->setObjectName(QStringLiteral("DBVertGridEh1"));
     DBVertGridEh1->horizontalHeader()->hide();
@@ -198,17 +199,8 @@ void Tfr_TaksiranPajakPenghasilan::bt_postingjurnalClick()
         ShowMsg(2, QStringLiteral("Maaf, Tidak ada data !"));
         return;
     }
-    try {
-        const QStringList refusals = ledger::PostingRefusals(
-            kTaxModule, {{q.text(QStringLiteral("id")), q.date(QStringLiteral("tgl_laporan"))}}, SystemDate);
-        if (!refusals.isEmpty()) {
-            ShowMsg(2, refusals.join(QStringLiteral("\r\n")));
-            return;
-        }
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
+    if (!ledger::MayPostRows(kTaxModule, {{q.text(QStringLiteral("id")), q.date(QStringLiteral("tgl_laporan"))}}, SystemDate))
         return;
-    }
     const QStringList text{QStringLiteral("Transaksi=Posting Jurnal Pembagian Taksiran Pajak"),
                            QStringLiteral("Tanggal Transaksi=") + LongDateId(q.date(QStringLiteral("tgl_laporan"))),
                            QStringLiteral("Kode Kantor=") + q.text(QStringLiteral("kode_kantor")),
@@ -241,16 +233,8 @@ void Tfr_TaksiranPajakPenghasilan::bt_prosesjurnalClick()
     for (int r = 0; r < q.rowCount(); ++r)
         rows.push_back({q.value(r, q.fieldIndex(QStringLiteral("id"))).toString(),
                         q.value(r, q.fieldIndex(QStringLiteral("tgl_laporan"))).toDate()});
-    try {
-        const QStringList refusals = ledger::PostingRefusals(kTaxModule, rows, SystemDate);
-        if (!refusals.isEmpty()) {
-            ShowMsg(2, refusals.join(QStringLiteral("\r\n")));
-            return;
-        }
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
+    if (!ledger::MayPostRows(kTaxModule, rows, SystemDate))
         return;
-    }
     const QStringList text{QStringLiteral("Transaksi=Posting Jurnal Pembagian Taksiran Pajak Semua Kantor"),
                            QStringLiteral("Tanggal Transaksi=") + LongDateId(ReportDate()),
                            QStringLiteral("Jumlah Kantor=") + QString::number(rows.size()),

@@ -154,7 +154,12 @@ void Tfr_TransaksiJurnalGaji::refreshGrid()
 
 int Tfr_TransaksiJurnalGaji::stagedRows()
 {
-    return GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM ") + staging_).toInt();
+    try {
+        return GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM ") + staging_).toInt();
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return -1;
+    }
 }
 
 void Tfr_TransaksiJurnalGaji::bt_openClick()
@@ -224,13 +229,9 @@ void Tfr_TransaksiJurnalGaji::bt_saveClick()
         return;
     if (!CheckRequiredFields())
         return;
-    int count = 0;
-    try {
-        count = stagedRows();
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
+    const int count = stagedRows();
+    if (count < 0)
         return;
-    }
     WriteUserLog(objectName(), true,
                  windowTitle() + u',' + LongDateId(tgl_transaksi->date()) + QStringLiteral(", Jml Rec : ") + QString::number(count));
     if (count == 0) {
@@ -310,13 +311,9 @@ void Tfr_TransaksiJurnalGaji::bt_resetClick()
         return;
     if (!ShowMsg(3, QStringLiteral("Reset dan Hapus SEMUA data ini ?")))
         return;
-    int count = 0;
-    try {
-        count = stagedRows();
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
+    const int count = stagedRows();
+    if (count < 0)
         return;
-    }
     WriteUserLog(objectName(), true,
                  QStringLiteral("Hapus ") + windowTitle() + u',' + LongDateId(tgl_transaksi->date())
                      + QStringLiteral(", Jml Rec : ") + QString::number(count) + QStringLiteral(", "));

@@ -56,6 +56,7 @@ protected:
 
 private:
     void refreshGrid();
+    // The number of staged rows; -1 after the server's reason was shown.
     int stagedRows();
 
     QString staging_;

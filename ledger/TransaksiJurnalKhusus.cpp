@@ -7,6 +7,7 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/TemplateMasterData.h"
+#include "ledger/JournalStore.h"
 #include "ledger/LedgerWidgets.h"
 #include "ledger/rules/SpecialJournalRules.h"
 #include "platform/db/SqlQuery.h"
@@ -131,22 +132,10 @@ bool Tfr_TransaksiJurnalKhusus::loadDefinition(const QString& name)
         return false;
     ledger::rules::SpecialDefinition d;
     try {
-        zdb::SqlQuery q(MainConnection(), StatementPrefix()
-                                              + QStringLiteral("SELECT * FROM %1.acc_definisi_jurnal_khusus WHERE "
-                                                               "DESKRIPSI_TRANSAKSI = %2")
-                                                    .arg(DbName, QuotedStr(name)));
-        q.openOrThrow();
-        if (q.isEmpty())
+        const auto stored = ledger::ReadSpecialDefinition(name);
+        if (!stored)
             return false;
-        d.kode_jurnal = q.text(QStringLiteral("kode_jurnal"));
-        d.nominal_transaksi = q.amount(QStringLiteral("nominal_transaksi"));
-        d.keterangan = q.text(QStringLiteral("keterangan"));
-        for (int n = 1; n <= ledger::rules::DefinitionLineSlots; ++n) {
-            auto& slot = d.numbered[size_t(n - 1)];
-            slot.kode_perk = q.text(QStringLiteral("kode_perk%1").arg(n)).trimmed();
-            slot.debet = q.amount(QStringLiteral("debet%1").arg(n));
-            slot.kredit = q.amount(QStringLiteral("kredit%1").arg(n));
-        }
+        d = *stored;
         KodeJurnal1->setText(d.kode_jurnal);
         DeskripsiJurnal->setText(GetSQLValue(QStringLiteral("SELECT deskripsi_jurnal FROM %1.acc_kode_jurnal WHERE kode_jurnal=%2")
                                                  .arg(DbName, QuotedStr(d.kode_jurnal))));
@@ -210,26 +199,9 @@ bool Tfr_TransaksiJurnalKhusus::checkEntries()
 
 bool Tfr_TransaksiJurnalKhusus::approveSave(const ledger::rules::JournalTotals& totals, QString& approver)
 {
-    auto request = std::make_unique<Tfr_OtorisasiBatalTransaksi>(this);
-    request->setWindowTitle(QStringLiteral("Permintaan Otorisasi Jurnal karena berbeda cost center"));
-    request->alasan->setToolTip(QStringLiteral("Keterangan"));
-    request->Label2->setText(QStringLiteral("Keterangan"));
-    BatalNominal = ledger::AmountOfField(jml_transaksi).value_or(Amount());
-    BatalTob = QStringLiteral("O");
-    BatalBackDate = false;
-    BatalModul = QStringLiteral("TRANSAKSI_JK");
-    BatalSubject = QStringLiteral("Transaksi Jurnal berbeda cost center ") + keterangan->text();
-    BatalPesan = QStringList{QStringLiteral("Transaksi=Transaksi Jurnal berbeda cost center"),
-                             QStringLiteral("Tanggal Transaksi=") + LongDateId(tgl_transaksi->date()),
-                             QStringLiteral("Deskripsi=") + keterangan->text(),
-                             QStringLiteral("Jumlah=") + totals.debet.toDisplay(2),
-                             QStringLiteral("Nama User=") + LoginUser.toUpper()}
-                     .join(QStringLiteral("\r\n"));
-    ExecModal(*request);
-    if (request->Tag() != 2)
-        return false;
-    approver = request->MyQDaftarOtorisasi.text(QStringLiteral("user_id"));
-    return true;
+    // Every special journal is approved, and the journal keeps its approver.
+    return requestApproval(QStringLiteral("TRANSAKSI_JK"), ledger::AmountOfField(jml_transaksi).value_or(Amount()), totals,
+                           approver);
 }
 
 bool Tfr_TransaksiJurnalKhusus::DBGrid1KeyDown(QKeyEvent* e)

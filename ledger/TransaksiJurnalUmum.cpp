@@ -468,20 +468,8 @@ void Tfr_TransaksiJurnalUmum::no_referensiChange() { setTag(1); }
 
 void Tfr_TransaksiJurnalUmum::postLines()
 {
-    if (!holding_)
-        return;
-    RunSQL(QStringLiteral("DELETE FROM ") + workingLines(journalId_) + QStringLiteral(" WHERE master_id=") + QuotedStr(journalId_));
-    QStringList values;
-    for (const JournalLine& l : MyQJurnalUmum->lines())
-        values << u'('
-                + QStringList{QString::number(l.trans_id), QuotedStr(journalId_), QuotedStr(l.kode_perk), l.debet.toSql(2),
-                              l.kredit.toSql(2), QuotedStr(l.keterangan)}
-                      .join(QStringLiteral(", "))
-                + u')';
-    if (!values.isEmpty())
-        RunSQL(QStringLiteral("INSERT INTO ") + workingLines(journalId_)
-               + QStringLiteral(" (trans_id, master_id, kode_perk, debet, kredit, keterangan) VALUES ")
-               + values.join(QStringLiteral(", ")));
+    if (holding_)
+        ledger::WriteWorkingLines(workingLines(journalId_), journalId_, MyQJurnalUmum->lines());
 }
 
 bool Tfr_TransaksiJurnalUmum::takeAccount(int row, const QString& code, bool picked)
@@ -695,13 +683,22 @@ bool Tfr_TransaksiJurnalUmum::approveSave(const ledger::rules::JournalTotals& to
         return true;
     ShowMsg(2, QStringLiteral("Anda melakukan transaksi berbeda dengan cost center anda, diperlukan otorisasi "
                               "head/supervisor...!"));
+    // The general voucher does not record its approver.
+    QString unused;
+    return requestApproval(QStringLiteral("BATAL_TRANSAKSI_GL"), totals.debet, totals, unused);
+}
+
+bool Tfr_TransaksiJurnalUmum::requestApproval(const QString& requestKey, Amount nominal,
+                                               const ledger::rules::JournalTotals& totals, QString& approver)
+{
     auto request = std::make_unique<Tfr_OtorisasiBatalTransaksi>(this);
     request->setWindowTitle(QStringLiteral("Permintaan Otorisasi Jurnal karena berbeda cost center"));
     request->alasan->setToolTip(QStringLiteral("Keterangan"));
     request->Label2->setText(QStringLiteral("Keterangan"));
-    BatalNominal = totals.debet;
+    BatalNominal = nominal;
     BatalTob = QStringLiteral("O");
-    BatalModul = QStringLiteral("BATAL_TRANSAKSI_GL");
+    BatalBackDate = false;
+    BatalModul = requestKey;
     BatalSubject = QStringLiteral("Transaksi Jurnal berbeda cost center ") + keterangan->text();
     BatalPesan = QStringList{QStringLiteral("Transaksi=Transaksi Jurnal berbeda cost center"),
                              QStringLiteral("Tanggal Transaksi=") + LongDateId(tgl_transaksi->date()),
@@ -710,7 +707,10 @@ bool Tfr_TransaksiJurnalUmum::approveSave(const ledger::rules::JournalTotals& to
                              QStringLiteral("Nama User=") + LoginUser.toUpper()}
                      .join(QStringLiteral("\r\n"));
     ExecModal(*request);
-    return request->Tag() == 2;
+    if (request->Tag() != 2)
+        return false;
+    approver = request->MyQDaftarOtorisasi.text(QStringLiteral("user_id"));
+    return true;
 }
 
 void Tfr_TransaksiJurnalUmum::bt_saveClick()

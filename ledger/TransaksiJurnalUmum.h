@@ -118,6 +118,11 @@ protected:
     // save. `approver` receives the approving user's id when the journal
     // records it.
     virtual bool approveSave(const ledger::rules::JournalTotals& totals, QString& approver);
+    // Asks an authoriser's approval of this journal under `requestKey`
+    // (the cost-centre request form and text); true when approved, with
+    // the approver's user id in `approver`.
+    bool requestApproval(const QString& requestKey, Amount nominal, const ledger::rules::JournalTotals& totals,
+                         QString& approver);
     // A style's own input checks after the required fields; false after
     // its warning.
     virtual bool checkEntries() { return true; }
