@@ -120,12 +120,18 @@ bool JournalLinesModel::setData(const QModelIndex& index, const QVariant& value,
             return false;
         }
         const Amount cents = a.amount;
+        // An editor left without a change changes nothing (closing the
+        // screen from a cell still in edit is no change to the voucher).
+        if (cents == (index.column() == Debet ? r.debet : r.kredit))
+            return true;
         if (index.column() == Debet) {
             r.debet = cents;
-            rules::KeepOneSide(r, rules::Side::Debet);
+            if (oneSidePerLine_)
+                rules::KeepOneSide(r, rules::Side::Debet);
         } else {
             r.kredit = cents;
-            rules::KeepOneSide(r, rules::Side::Kredit);
+            if (oneSidePerLine_)
+                rules::KeepOneSide(r, rules::Side::Kredit);
         }
         emit dataChanged(this->index(row, Debet), this->index(row, Kredit));
         emit lineChanged(row);
@@ -144,7 +150,9 @@ bool JournalLinesModel::setData(const QModelIndex& index, const QVariant& value,
 Qt::ItemFlags JournalLinesModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() != NamaPerk)
+    const bool accountLocked =
+        index.column() == KodePerk && (!accountsEditable_ || (firstAccountLocked_ && index.row() == 0));
+    if (index.column() != NamaPerk && !accountLocked)
         f |= Qt::ItemIsEditable;
     return f;
 }
