@@ -281,6 +281,7 @@ protected:
             sectest::click(list, "bt_insert");
         });
         return number;
+    }
 
     // A special voucher from the demo's definition "BIAYA ATK" (supplies
     // out of the vault), its amount typed, approved by the supervisor.
