@@ -1,6 +1,7 @@
 #include "core/FormTemplate.h"
 
 #include "core/DateTyping.h"
+#include "core/AmountInput.h"
 #include "core/IniFile.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
@@ -286,6 +287,10 @@ QString FieldCaption(const QWidget* w)
 
 bool Tfr_template::CheckRequiredFields()
 {
+    // An amount typed so that it cannot be read is refused first, with its
+    // own message: it must never count as 0 or as a guess.
+    if (!ConfirmAmountFields(this))
+        return false;
     QString message;
     QWidget* first = nullptr;
     const auto widgets = findChildren<QWidget*>();
@@ -294,7 +299,9 @@ bool Tfr_template::CheckRequiredFields()
             continue;
         const QString hint = FieldCaption(w);
         QString line;
-        if (auto* le = qobject_cast<QLineEdit*>(w)) {
+        if (auto* am = qobject_cast<AmountInput*>(w)) {
+            if (am->amount().isZero()) line = hint + QStringLiteral(" ada yang masih 0 !");
+        } else if (auto* le = qobject_cast<QLineEdit*>(w)) {
             if (le->text().trimmed().isEmpty()) line = hint + QStringLiteral(" masih kosong !");
         } else if (auto* te = qobject_cast<QPlainTextEdit*>(w)) {
             if (te->toPlainText().trimmed().isEmpty()) line = hint + QStringLiteral(" masih kosong !");

@@ -35,8 +35,10 @@ public:
     // Data ?"; false when the user keeps it open.
     bool ConfirmDiscardChanges();
 
-    // Appends to a message, for each empty required input, its hint and the
-    // reason; shows it as a warning and answers false when anything is missing.
+    // First the amount fields the user can type into must read (their own
+    // message, ConfirmAmountFields); then appends to a message, for each
+    // empty required input (an amount field of 0), its hint and the reason;
+    // shows it as a warning and answers false when anything is missing.
     bool CheckRequiredFields();
     // Re-applies colours and the view-only mode (the platform's OnActivate).
     virtual void FormActivate();

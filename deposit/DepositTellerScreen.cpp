@@ -39,7 +39,7 @@ void DepositTellerScreen::buildDepositBoxes()
     no_rekening = entryui::Edit(p, "no_rekening", QStringLiteral("No Rekening"), true);
     bt_search_rek_deposito = entryui::PickButton(p, "bt_search_rek_deposito");
     nm_produk = ReadOnlyText(p, "nm_produk");
-    jml_suku_bunga = ReadOnlyAmount(p, "jml_suku_bunga");
+    jml_suku_bunga = ReadOnlyRate(p, "jml_suku_bunga");
     jml_suku_bunga->setSuffix(QStringLiteral(" %"));
     nasabah_id = ReadOnlyText(p, "nasabah_id");
     nm_nasabah = ReadOnlyText(p, "nm_nasabah");

@@ -48,9 +48,17 @@ bool coaLimited() { return GetParam(QStringLiteral("LIMIT_KODE_PERK_TRANS"), QSt
 
 }  // namespace
 
-QDoubleSpinBox* ReadOnlyAmount(QWidget* parent, const char* name, const QString& hint)
+AmountInput* ReadOnlyAmount(QWidget* parent, const char* name, const QString& hint)
 {
-    QDoubleSpinBox* n = entryui::Number(parent, name, 2, hint);
+    auto* n = new AmountInput(parent, QString::fromLatin1(name), hint);
+    n->setReadOnly(true);
+    n->setMinimumWidth(150);
+    return n;
+}
+
+QDoubleSpinBox* ReadOnlyRate(QWidget* parent, const char* name)
+{
+    QDoubleSpinBox* n = entryui::Number(parent, name, 2);
     n->setReadOnly(true);
     n->setMinimumWidth(150);
     return n;
@@ -136,7 +144,7 @@ void ShowCustomerImages(QWidget* owner, const QString& nasabah_id)
     ExecModal(viewer);
 }
 
-void SavingsAccountExit(QLineEdit* account, QLineEdit* holder, QDoubleSpinBox* balance)
+void SavingsAccountExit(QLineEdit* account, QLineEdit* holder, AmountInput* balance)
 {
     const QString number = account->text().trimmed();
     if (number.isEmpty())
@@ -153,7 +161,7 @@ void SavingsAccountExit(QLineEdit* account, QLineEdit* holder, QDoubleSpinBox* b
     SetAmount(balance, Amount::fromText(LookupText(table, QStringLiteral("no_rekening"), number, QStringLiteral("saldo_akhir"))));
 }
 
-bool PickSavingsAccount(QWidget* owner, QLineEdit* account, QLineEdit* holder, QDoubleSpinBox* balance)
+bool PickSavingsAccount(QWidget* owner, QLineEdit* account, QLineEdit* holder, AmountInput* balance)
 {
     Tfr_DaftarTabungan picker(owner);
     picker.setTag(0);

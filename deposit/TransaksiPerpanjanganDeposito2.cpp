@@ -86,7 +86,7 @@ void Tfr_TransaksiPerpanjanganDeposito2::buildControls()
     jkw_terakhir->setReadOnly(true);
     tgl_jt_tempo_terakhir = entryui::DateBox(p, "tgl_jt_tempo_terakhir");
     tgl_jt_tempo_terakhir->setEnabled(false);
-    suku_bunga_terakhir = ReadOnlyAmount(p, "suku_bunga_terakhir");
+    suku_bunga_terakhir = ReadOnlyRate(p, "suku_bunga_terakhir");
     auto* g2 = new QGridLayout(p);
     FormRow(g2, 0, QStringLiteral("Tgl Valuta Terakhir"), {tgl_valuta_tarakhir});
     FormRow(g2, 1, QStringLiteral("Jk Waktu"), {jkw_terakhir});
@@ -145,7 +145,9 @@ void Tfr_TransaksiPerpanjanganDeposito2::FormCreate()
     for (QDateEdit* d : {tgl_register, tgl_jt_tempo, tgl_valuta_tarakhir, tgl_jt_tempo_terakhir, tgl_transaksi, tgl_jt_tempo_baru})
         d->setDate(SystemDate);
     tgl_transaksi->setMaximumDate(QDate(SystemDate.year(), SystemDate.month(), SystemDate.daysInMonth()));
-    for (QDoubleSpinBox* n : {jml_nominal, jml_bunga, jml_pajak, suku_bunga_terakhir, suku_bunga_baru})
+    for (AmountInput* n : {jml_nominal, jml_bunga, jml_pajak})
+        n->setAmount(Amount());
+    for (QDoubleSpinBox* n : {suku_bunga_terakhir, suku_bunga_baru})
         n->setValue(0);
     for (QSpinBox* n : {jkw_terakhir, jkw_baru, perpanjangan_ke, akumulasi_point})
         n->setValue(0);
@@ -290,8 +292,8 @@ void Tfr_TransaksiPerpanjanganDeposito2::handOver(const HandOver& h)
     tgl_register->setDate(h.tgl_register);
     tgl_jt_tempo->setDate(h.tgl_jt_tempo);
     SetAmount(jml_nominal, q.amount(QStringLiteral("saldo_akhir_pokok")));
-    jml_bunga->setValue(0);
-    jml_pajak->setValue(0);
+    jml_bunga->setAmount(Amount());
+    jml_pajak->setAmount(Amount());
     tgl_valuta_tarakhir->setDate(q.date(QStringLiteral("tgl_mulai")));
     jkw_terakhir->setValue(q.integer(QStringLiteral("jkw")));
     tgl_jt_tempo_terakhir->setDate(h.tgl_jt_tempo);
