@@ -4,8 +4,9 @@
 // per-loan rule computes, the 400/500 rows and the group journals written
 // set-based behind the branch lock) against the same rows and journal lines
 // written by set-based statements alone (INSERT ... SELECT over grouped
-// joins) into reference tables. The output gives both times, the program's round
-// trips and whether every row and line is equal. Needs ZENTARA_TEST_HOST/
+// joins) into reference tables, which run first, on the month as
+// generated. The output gives both times, the program's round trips and
+// whether every row and line is equal. Needs ZENTARA_TEST_HOST/
 // PORT/USER/PASSWORD (scripts/lib.sh start_db gives them); skipped without.
 // ZENTARA_BENCH_LOANS makes the branch smaller for a quick look.
 #include "bench/BenchDb.h"
@@ -124,59 +125,6 @@ double g_programMs = 0;
 double g_setMs = 0;
 qint64 g_roundTrips = 0;
 
-// Reverses last month's accrual and forms April's, as the screen's four
-// steps do, with one journal per product group and office.
-void programRun(zdb::SqlConnection& c)
-{
-    const QString work = *loan::AccrualWorkTable(QStringLiteral("bench"), QDateTime(QDate(2024, 4, 30), QTime(23, 0)));
-    loan::DropAccrualWorkTable(c, work);
-    loan::CreateAccrualWorkTable(c, work);
-    WorkProgress progress(nullptr);
-    const loan::AccrualCompute compute{work, QStringLiteral("001"), kBusinessDate, kBusinessDate, QString()};
-    loan::AccrualPost post;
-    post.workTable = work;
-    post.branch = QStringLiteral("001");
-    post.D = kBusinessDate;
-    post.no_bukti = QStringLiteral("PYAD-BENCH");
-    post.userid = LoginUserId;
-    post.mode = loan::rules::AccrualJournalMode::PerGroup;
-    loan::ComputeAccrualBalances(c, compute, progress);
-    post.formation = false;
-    loan::PostAccruals(c, post, progress);
-    loan::ComputeAccrualBudget(c, compute, progress);
-    post.formation = true;
-    loan::PostAccruals(c, post, progress);
-    loan::DropAccrualWorkTable(c, work);
-}
-
-void BM_ProgramRun(benchmark::State& state)
-{
-    if (!g_ready) { state.SkipWithError("no test server"); return; }
-    zdb::SqlConnection& c = dm_qln1->MyCon2;
-    for (auto _ : state) {
-        state.PauseTiming();
-        resetRun();
-        state.ResumeTiming();
-        qint64 trips = 0;
-        c.monitor = [&trips](const QString&) { ++trips; };
-        QElapsedTimer t;
-        t.start();
-        try {
-            programRun(c);
-        } catch (const zdb::DbError& e) {
-            c.monitor = nullptr;
-            state.SkipWithError(qPrintable(e.message()));
-            return;
-        }
-        g_programMs = double(t.elapsed());
-        c.monitor = nullptr;
-        g_roundTrips = trips;
-    }
-    state.counters["loans"] = g_loans;
-    state.counters["round_trips"] = double(g_roundTrips);
-}
-BENCHMARK(BM_ProgramRun)->Unit(benchmark::kMillisecond)->Iterations(1);
-
 // a / b (both whole, not negative) to the whole number, halves to even.
 QString halfEven(const QString& a, const QString& b)
 {
@@ -245,6 +193,59 @@ void BM_SetBasedRun(benchmark::State& state)
         setBasedRun();
         g_setMs = double(t.elapsed());
     }
+}
+BENCHMARK(BM_SetBasedRun)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Reverses last month's accrual and forms April's, as the screen's four
+// steps do, with one journal per product group and office.
+void programRun(zdb::SqlConnection& c)
+{
+    const QString work = *loan::AccrualWorkTable(QStringLiteral("bench"), QDateTime(QDate(2024, 4, 30), QTime(23, 0)));
+    loan::DropAccrualWorkTable(c, work);
+    loan::CreateAccrualWorkTable(c, work);
+    WorkProgress progress(nullptr);
+    const loan::AccrualCompute compute{work, QStringLiteral("001"), kBusinessDate, kBusinessDate, QString()};
+    loan::AccrualPost post;
+    post.workTable = work;
+    post.branch = QStringLiteral("001");
+    post.D = kBusinessDate;
+    post.no_bukti = QStringLiteral("PYAD-BENCH");
+    post.userid = LoginUserId;
+    post.mode = loan::rules::AccrualJournalMode::PerGroup;
+    loan::ComputeAccrualBalances(c, compute, progress);
+    post.formation = false;
+    loan::PostAccruals(c, post, progress);
+    loan::ComputeAccrualBudget(c, compute, progress);
+    post.formation = true;
+    loan::PostAccruals(c, post, progress);
+    loan::DropAccrualWorkTable(c, work);
+}
+
+void BM_ProgramRun(benchmark::State& state)
+{
+    if (!g_ready) { state.SkipWithError("no test server"); return; }
+    zdb::SqlConnection& c = dm_qln1->MyCon2;
+    for (auto _ : state) {
+        state.PauseTiming();
+        resetRun();
+        state.ResumeTiming();
+        qint64 trips = 0;
+        c.monitor = [&trips](const QString&) { ++trips; };
+        QElapsedTimer t;
+        t.start();
+        try {
+            programRun(c);
+        } catch (const zdb::DbError& e) {
+            c.monitor = nullptr;
+            state.SkipWithError(qPrintable(e.message()));
+            return;
+        }
+        g_programMs = double(t.elapsed());
+        c.monitor = nullptr;
+        g_roundTrips = trips;
+    }
+    state.counters["loans"] = g_loans;
+    state.counters["round_trips"] = double(g_roundTrips);
     // The program's rows and group journal lines against the reference.
     const QString rowsDiffer = single(QStringLiteral(
         "SELECT COUNT(*) FROM (SELECT r.no_rekening FROM {s}.ref_pyad r LEFT JOIN {s}.kretrans t ON t.no_rekening = r.no_rekening AND "
@@ -272,7 +273,7 @@ void BM_SetBasedRun(benchmark::State& state)
     if (!equal)
         state.SkipWithError("rows or journal lines differ");
 }
-BENCHMARK(BM_SetBasedRun)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ProgramRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

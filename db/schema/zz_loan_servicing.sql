@@ -140,4 +140,7 @@ CREATE TABLE IF NOT EXISTS ${DbLoanApp}.waive_pelunasan (
   waive_nominal DECIMAL(20,2) NOT NULL DEFAULT 0,
   KEY ix_rekening (no_rekening, status_app)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
-CREATE TABLE IF NOT EXISTS ${DbLoanOrigination}.waive_pelunasan LIKE ${DbLoanApp}.waive_pelunasan;
+-- A profile may keep both systems in one schema (the benchmarks do): the
+-- table is then there already, and LIKE on itself is an error.
+EXECUTE IMMEDIATE IF('${DbLoanOrigination}' = '${DbLoanApp}', 'DO 0',
+  'CREATE TABLE IF NOT EXISTS ${DbLoanOrigination}.waive_pelunasan LIKE ${DbLoanApp}.waive_pelunasan');
