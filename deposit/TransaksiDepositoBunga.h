@@ -11,6 +11,7 @@
 // Tfr_TransaksiDepositoBungaPokok adds the interest to the principal
 // instead ("304"); it shares this screen and differs where noted.
 
+#include "core/SaveScript.h"
 #include "deposit/DepositTellerScreen.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/money/Amount.h"
@@ -49,7 +50,7 @@ public:
 
 public slots:
     void FormCreate() override;
-    void bt_resetClick() { FormCreate(); }
+    void bt_resetClick();
     void cb_kode_transaksiClick();
     void no_rekeningExit();
     void bt_search_rek_depositoClick();
@@ -76,6 +77,11 @@ private:
     Amount loadedInterest_;   // the month's interest not yet paid, as loaded
     QString lastCodeText_, lastAccount_, lastName_, lastSavings_, lastCoa_;
     Amount lastTotal_;
+    // What "Simpan" does after its save (or with none to run).
+    void saved(SaveOutcome outcome);
+    // The save of the payment on screen, kept until its outcome is known
+    // (core/SaveScript.h).
+    SaveAction save_{QStringLiteral("fr_TransaksiDepositoBunga")};
 };
 
 inline Tfr_TransaksiDepositoBunga* fr_TransaksiDepositoBunga = nullptr;

@@ -12,6 +12,7 @@
 // which first locks the deposit and checks its balance, pledge and the
 // closing time again on the server, and offers the validation line.
 
+#include "core/SaveScript.h"
 #include "deposit/DepositTellerScreen.h"
 #include "deposit/rules/DepositRules.h"
 #include "platform/db/SqlQuery.h"
@@ -59,7 +60,7 @@ public:
 
 public slots:
     void FormCreate() override;
-    void bt_resetClick() { FormCreate(); }
+    void bt_resetClick();
     void cb_kode_transaksiClick();
     void no_rekeningExit();
     void bt_search_rek_depositoClick();
@@ -101,7 +102,8 @@ private:
     bool authorise(bool datesDiffer, Amount tellerLimit, QString& approver, QString& noticeText);
     QString requestText(bool withRegisterDate) const;
     QString transactionLog() const;
-    void afterSave(bool committed);
+    // What "Simpan" does with the outcome of its save.
+    void saved(SaveOutcome outcome);
 
     QTime jam_;                 // the transaction time of the form
     QString accrual_;           // DEP_TRANSAKSI_ACCRUAL
@@ -113,6 +115,10 @@ private:
     QString lastSavings_;
     QString lastCoa_;
     Amount lastTotal_;
+    // The save of the posting on screen, kept until its outcome is known
+    // (core/SaveScript.h).
+    SaveAction save_{QStringLiteral("fr_TransaksiDepositoPokok")};
+    QString savingSavingsAccount_;  // the savings account the posting moves
 };
 
 inline Tfr_TransaksiDepositoPokok* fr_TransaksiDepositoPokok = nullptr;

@@ -152,11 +152,39 @@ BEGIN
     SET v_own_transaction = 1;
     START TRANSACTION;
   END IF;
+  -- The lines' accounts locked first, in the order of their codes: the
+  -- lines' triggers change them, and two journals taking them in the order
+  -- of their lines (a deposit: cash, then savings; a withdrawal: savings,
+  -- then cash) would deadlock. A posting that writes several journals locks
+  -- all of their accounts before the first one; here they are already held.
+  BEGIN
+    DECLARE v_done INT DEFAULT 0;
+    DECLARE v_perk VARCHAR(30);
+    DECLARE c_perk CURSOR FOR SELECT DISTINCT kode_perk FROM tmp_posting_jurnal ORDER BY kode_perk;
+    DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_done = 1;
+    OPEN c_perk;
+    kunci: LOOP
+      FETCH c_perk INTO v_perk;
+      IF v_done = 1 THEN
+        LEAVE kunci;
+      END IF;
+      SELECT COUNT(*) INTO v_lines FROM ${DbName}.perkiraan WHERE kode_perk = v_perk FOR UPDATE;
+    END LOOP;
+    CLOSE c_perk;
+  END;
   SET p_trans_id = NULL;
   IF p_trans_id_source IS NOT NULL AND p_trans_id_source <> '' THEN
+    -- A plain read, then the journal found locked by its key: a locking
+    -- search would also lock the gap at the end of the index, where every
+    -- new journal of the module goes, and two postings would deadlock on
+    -- their inserts. The posting has locked the source row's account
+    -- before anything else, so no other posting of that row runs meanwhile.
     SELECT trans_id INTO p_trans_id FROM ${DbName}.transaksi_master
      WHERE modul_id_source = p_modul AND trans_id_source = p_trans_id_source
-     ORDER BY trans_id LIMIT 1 FOR UPDATE;
+     ORDER BY trans_id LIMIT 1;
+    IF p_trans_id IS NOT NULL THEN
+      SELECT trans_id INTO p_trans_id FROM ${DbName}.transaksi_master WHERE trans_id = p_trans_id FOR UPDATE;
+    END IF;
   END IF;
   IF p_trans_id IS NULL THEN
     SET p_trans_id = ${DbName}.get_next_id();

@@ -51,7 +51,9 @@ refused "a missing db/ folder" --ini "$work/app/a.ini" --db "$work/no-such-db"
 refused "an empty db/ folder" --ini "$work/app/a.ini" --db "$work/empty-db"
 refused "a settings file that cannot be written" --ini "$work/not-a-folder/ZentaraOnline.ini" --db "$src/db"
 refused "a blank administrator's password" --ini "$work/app/a.ini" --db "$src/db" --admin-password-file "$work/blank-password"
-refused "a password on the command line" --ini "$work/app/a.ini" --db "$src/db" --password "$ZENTARA_TEST_PASSWORD"
+# Any password will do to see the refusal: the real one would show in the
+# process list for as long as the loader runs.
+refused "a password on the command line" --ini "$work/app/a.ini" --db "$src/db" --password "not-the-password"
 
 if load --ini "$work/app/ZentaraOnline.ini" --db "$src/db" --admin-password-file "$work/admin-password"; then
   pass "a complete run loads: $(tail -n1 "$work/out")"
