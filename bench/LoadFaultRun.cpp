@@ -24,6 +24,7 @@
 // tests/scripts/LoadFaultRun.sh runs a small version as a test. Options:
 //   --tellers N --postings M --accounts K --loss P --seed S
 //   --faults-only   only the runs with faults (the test)
+//   --phases savings,loans   which of the two to run
 // The server: ZENTARA_TEST_HOST/PORT/USER/PASSWORD; its pid file in
 // ZENTARA_LOADFAULT_PIDFILE (without it the server is not killed).
 #include "core/DataModule.h"
@@ -52,6 +53,8 @@
 #include <fcntl.h>
 #include <map>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <cerrno>
 #include <unistd.h>
 
 namespace {
@@ -162,7 +165,7 @@ bool prepareBank(zdb::SqlConnection& c, const Options& o)
         || !sql(c, QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, "
                                   "tob, kuitansi, keterangan, userid, kode_kantor, modul_id_source) SELECT %1.get_next_id(), "
                                   "'2024-03-01', CONCAT('001.1', LPAD(seq, 5, '0')), '100', '100', %3, 'T', 'AWAL', 'Saldo awal', "
-                                  "'800', '001', 'AWAL' FROM %1.seq_0_to_%2").arg(d).arg(o.accounts - 1).arg(kOpening.toSql()))
+                                  "'800', '001', 'MIG' FROM %1.seq_0_to_%2").arg(d).arg(o.accounts - 1).arg(kOpening.toSql()))
         || !sql(c, QStringLiteral("UPDATE %1.tabung SET saldo_akhir = %1.TabGetSaldoAkhir(no_rekening, '9999-12-31')").arg(d))
         || !sql(c, QStringLiteral("INSERT INTO %1.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_integrasi, "
                                   "type_kredit, tgl_realisasi, tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, status, "
@@ -171,7 +174,7 @@ bool prepareBank(zdb::SqlConnection& c, const Options& o)
                                   "FROM %1.seq_0_to_%2").arg(d).arg(o.accounts - 1).arg(kOpening.toSql()))
         || !sql(c, QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, pokok, "
                                   "verifikasi, modul_id_source) SELECT %1.get_next_id(), CONCAT('001.2', LPAD(seq, 5, '0')), '100', "
-                                  "'110', '2024-02-15', %3, 1, 'AWAL' FROM %1.seq_0_to_%2").arg(d).arg(o.accounts - 1).arg(kOpening.toSql()))
+                                  "'110', '2024-02-15', %3, 1, 'MIG' FROM %1.seq_0_to_%2").arg(d).arg(o.accounts - 1).arg(kOpening.toSql()))
         || !sql(c, QStringLiteral("UPDATE %1.kredit SET saldo_akhir = %1.KreGetSaldoAkhir(no_rekening, '9999-12-31')").arg(d)))
         return false;
     return true;
@@ -435,7 +438,9 @@ bool killAndRestart(const QString& pidFile, int port)
     if (argv.isEmpty() || program.isEmpty())
         return false;
     ::kill(pid, SIGKILL);
-    while (QFile::exists(QStringLiteral("/proc/%1/cmdline").arg(pid)))
+    // Gone, or (a server this run started before) reaped here: a child
+    // that is not waited for stays in the process table.
+    while (waitpid(pid, nullptr, WNOHANG) != pid && !(::kill(pid, 0) != 0 && errno == ESRCH))
         QThread::msleep(20);
     const pid_t child = fork();
     if (child == 0) {
@@ -631,14 +636,17 @@ int coordinatorMain(const QStringList& a)
                 o.tellers, o.postings, o.accounts, o.loss * 100);
     std::vector<Figures> all;
     int run = 0;
-    for (const QString phase : {QStringLiteral("savings"), QStringLiteral("loans")}) {
+    const QStringList phases = arg(a, QStringLiteral("--phases"), QStringLiteral("savings,loans")).split(u',');
+    for (const QString& phase : phases) {
         if (!o.faultsOnly) {
             all.push_back(runOnce(c, o, phase, QString::number(++run), true, false));
             all.push_back(runOnce(c, o, phase, QString::number(++run), false, false));
         }
         all.push_back(runOnce(c, o, phase, QString::number(++run), false, true));
-        printFigures(all);
+        std::printf("%s done\n", qPrintable(phase));
+        std::fflush(stdout);
     }
+    printFigures(all);
     c.run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(kSchema));
     bool sound = true;
     for (const Figures& f : all)

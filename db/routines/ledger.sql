@@ -138,25 +138,17 @@ BEGIN
                           ', kredit ', v_kredit, ')...!');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
-  SET v_bad = (SELECT t.kode_perk FROM tmp_posting_jurnal t
-                 LEFT JOIN ${DbName}.perkiraan p ON p.kode_perk = t.kode_perk
-                WHERE p.kode_perk IS NULL OR p.g_or_d <> 'D' OR t.debet < 0 OR t.kredit < 0
-                   OR (t.debet <> 0 AND t.kredit <> 0)
-                ORDER BY t.urut LIMIT 1);
-  IF v_bad IS NOT NULL THEN
-    SET v_alasan = CONCAT('Baris jurnal dengan perkiraan ', v_bad, ' tidak dapat diposting...!');
-    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
-  END IF;
-
   IF @@in_transaction = 0 THEN
     SET v_own_transaction = 1;
     START TRANSACTION;
   END IF;
-  -- The lines' accounts locked first, in the order of their codes: the
-  -- lines' triggers change them, and two journals taking them in the order
-  -- of their lines (a deposit: cash, then savings; a withdrawal: savings,
-  -- then cash) would deadlock. A posting that writes several journals locks
-  -- all of their accounts before the first one; here they are already held.
+  -- The lines' accounts locked first, in the order of their codes, before
+  -- anything reads them: the lines' triggers change them, and two journals
+  -- taking them in the order of their lines (a deposit: cash, then savings;
+  -- a withdrawal: savings, then cash), or reading them first (a shared lock
+  -- that both then want to raise), would deadlock. A posting that writes
+  -- several journals locks all of their accounts before the first one;
+  -- here they are already held.
   BEGIN
     DECLARE v_done INT DEFAULT 0;
     DECLARE v_perk VARCHAR(30);
@@ -172,6 +164,16 @@ BEGIN
     END LOOP;
     CLOSE c_perk;
   END;
+  SET v_bad = (SELECT t.kode_perk FROM tmp_posting_jurnal t
+                 LEFT JOIN ${DbName}.perkiraan p ON p.kode_perk = t.kode_perk
+                WHERE p.kode_perk IS NULL OR p.g_or_d <> 'D' OR t.debet < 0 OR t.kredit < 0
+                   OR (t.debet <> 0 AND t.kredit <> 0)
+                ORDER BY t.urut LIMIT 1);
+  IF v_bad IS NOT NULL THEN
+    SET v_alasan = CONCAT('Baris jurnal dengan perkiraan ', v_bad, ' tidak dapat diposting...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+
   SET p_trans_id = NULL;
   IF p_trans_id_source IS NOT NULL AND p_trans_id_source <> '' THEN
     -- A plain read, then the journal found locked by its key: a locking
