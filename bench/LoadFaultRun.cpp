@@ -61,7 +61,7 @@ namespace {
 
 const QString kSchema = QStringLiteral("zbench_loadfault");
 const QDate kDate(2024, 3, 15);
-const Amount kOpening = Amount::fromInt(1000000000);
+const Amount kOpening = Amount::fromInt(1000000000000LL);
 
 struct Options {
     int tellers = 50;
@@ -325,7 +325,7 @@ SaveOutcome postPlacement(Teller& t, Kind kind, const QString& marker, int n, QR
     p.keterangan = QStringLiteral("Beban ") + marker;
     p.userid = LoginUserId;
     p.kode_kantor = LoginKodeKantor;
-    p.amounts.setoran = Amount::fromInt(10000000);
+    p.amounts.setoran = Amount::fromInt(1000000);
     p.total = p.amounts.setoran;
     p.otorisasi = QStringLiteral("0");
     p.verifikasiOtomatis = true;

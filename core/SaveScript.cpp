@@ -140,11 +140,11 @@ struct SaveEngine {
     const SaveOptions& options;
     bool interactive;
     bool& unresolved;  // an attempt may have been committed: look before running again
+    bool joined;       // the first attempt joined a transaction its caller held open
     QString error;
 
     SaveOutcome drive()
     {
-        const bool joined = c.inTransaction();
         QString batch = tokenBatch(token, script);
         RetrySave = true;
         RetryCount = 0;
@@ -288,6 +288,7 @@ SaveOutcome SaveAction::run(const QStringList& script, const SaveOptions& option
     token_ = newSaveToken();
     script_ = script;
     options_ = options;
+    joinedCaller_ = (connection_ ? *connection_ : mainConnection()).inTransaction();
     return drive();
 }
 
@@ -295,6 +296,9 @@ SaveOutcome SaveAction::resume()
 {
     if (!pending_)
         return SaveOutcome::NotSaved;
+    // A mend belongs to the press that built the script (it may refer to
+    // what that press had at hand): a later press only asks and resends.
+    options_.mend = nullptr;
     return drive();
 }
 
@@ -302,7 +306,7 @@ SaveOutcome SaveAction::drive()
 {
     zdb::SqlConnection& c = connection_ ? *connection_ : mainConnection();
     bool unresolved = pending_;
-    SaveEngine engine{c, formName_, token_, script_, options_, true, unresolved, {}};
+    SaveEngine engine{c, formName_, token_, script_, options_, true, unresolved, joinedCaller_, {}};
     const SaveOutcome outcome = engine.drive();
     pending_ = outcome == SaveOutcome::Unknown;
     if (!pending_)
@@ -322,7 +326,7 @@ bool CommitScriptOnce(zdb::SqlConnection& connection, const QStringList& script,
     const QString token = newSaveToken();
     const SaveOptions options;
     bool unresolved = false;
-    SaveEngine engine{connection, QString(), token, text, options, false, unresolved, {}};
+    SaveEngine engine{connection, QString(), token, text, options, false, unresolved, connection.inTransaction(), {}};
     const SaveOutcome outcome = engine.drive();
     if (outcome != SaveOutcome::Saved) {
         error = engine.error;

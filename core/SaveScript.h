@@ -141,7 +141,11 @@ public:
     // `script` is ignored and this is resume().
     SaveOutcome run(const QStringList& script, const SaveOptions& options = {});
     // The next press while pending(): looks the token up again; when the
-    // earlier attempt was not committed, the same script runs again.
+    // earlier attempt was not committed, the same script runs again (not a
+    // script that had joined its caller's transaction: the caller's work
+    // went with the lost session, and the outcome is NotSaved). A caller
+    // that holds a transaction open meanwhile rolls it back itself when the
+    // outcome is Saved.
     SaveOutcome resume();
     // An earlier run's outcome is not known: the token and script are kept.
     bool pending() const { return pending_; }
@@ -156,6 +160,7 @@ private:
     QString token_;
     QStringList script_;
     SaveOptions options_;
+    bool joinedCaller_ = false;  // the script joined its caller's transaction
     bool pending_ = false;
 };
 

@@ -11,6 +11,7 @@
 // roll-over, filled by them (HandOver); it answers Tag 2 when saved.
 
 #include "core/FormTemplate.h"
+#include "core/SaveScript.h"
 #include "platform/money/Amount.h"
 
 #include <QDateEdit>
@@ -83,6 +84,9 @@ private:
     bool loadDeposit(const QString& account, bool fromPicker);
     QString requestText() const;
     bool authorised();
+    // The save of the roll-over on screen, kept until its outcome is known
+    // (core/SaveScript.h).
+    SaveAction save_{QStringLiteral("fr_TransaksiPerpanjanganDeposito2")};
 };
 
 inline Tfr_TransaksiPerpanjanganDeposito2* fr_TransaksiPerpanjanganDeposito2 = nullptr;

@@ -15,6 +15,7 @@
 // asks first), 2 saved or being saved.
 
 #include "core/FormTemplate.h"
+#include "core/SaveScript.h"
 #include "ledger/JournalLinesGrid.h"
 #include "ledger/JournalStore.h"
 #include "platform/db/SqlQuery.h"
@@ -106,6 +107,8 @@ private:
     // The journal the list handed over for correction.
     void takeOverJournal(QDialog& list);
     void saveFailed();
+    // What "Simpan" does with the outcome of its save.
+    void saved(SaveOutcome outcome);
     // A code picked from a code table into a code field and its name field.
     struct CodePick {
         QString caption;
@@ -125,6 +128,10 @@ private:
     QString validationText_;
     int accountTakenRow_ = -1;
     int accountRefusedRow_ = -1;
+    // The save of the voucher on screen, kept until its outcome is known
+    // (core/SaveScript.h), with the journal it writes.
+    SaveAction save_{QStringLiteral("fr_TransaksiJurnalUmum")};
+    QString savingTransId_;
 };
 
 inline Tfr_TransaksiJurnalUmum* fr_TransaksiJurnalUmum = nullptr;
