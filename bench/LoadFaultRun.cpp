@@ -48,6 +48,7 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -187,7 +188,7 @@ bool prepareDeposits(zdb::SqlConnection& c, const Options& o, int run)
     return sql(c, QStringLiteral("INSERT INTO %1.deposito (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_integrasi, "
                                  "tgl_registrasi, tgl_mulai, jkw, tgl_jt, jml_deposito, suku_bunga, persen_pph, verifikasi, userid, "
                                  "abp, status_aktif) SELECT CONCAT('3', LPAD(%4, 2, '0'), '.', LPAD(t.seq, 2, '0'), LPAD(n.seq, 4, '0')), "
-                                 "'001.N1', '001', 'D12', 'D12', '2024-03-15', '2024-03-15', 12, '2025-03-15', 10000000, 6, 20, '1', "
+                                 "'001.N1', '001', 'D12', 'D12', '2024-03-15', '2024-03-15', 12, '2025-03-15', 1000000, 6, 20, '1', "
                                  "'800', 0, 5 FROM %1.seq_0_to_%2 t JOIN %1.seq_0_to_%3 n")
                           .arg(kSchema)
                           .arg(o.tellers - 1)
@@ -364,12 +365,17 @@ int tellerMain(const QStringList& a)
     LoginKodeCabang = QStringLiteral("001");
     KodePerkKas = tellerCash(t.id);
     SystemDate = kDate;
-    // The teller answers the retry question Yes a good many times (the
-    // network keeps breaking); the other messages he reads and goes on.
+    // The teller answers the retry question Yes a good many times while the
+    // failure is the network's or the server's (it keeps breaking); a refusal
+    // of the bank's rules he takes as final. Other messages he reads and
+    // goes on.
     messageHooks().showMsg = [&t](int kind, const QString& text) {
         if (kind != 3)
             return true;
-        if (t.answersLeft-- > 0) {
+        static const char* const transient[] = {"server", "connect", "Lost", "gone away", "Deadlock", "Lock wait"};
+        const bool worthRetrying = std::any_of(std::begin(transient), std::end(transient),
+                                               [&](const char* w) { return text.contains(QLatin1String(w)); });
+        if (worthRetrying && t.answersLeft-- > 0) {
             QThread::msleep(200);
             return true;
         }
@@ -594,14 +600,18 @@ Figures runOnce(zdb::SqlConnection& c, const Options& o, const QString& phase, c
     return fig;
 }
 
-void printFigures(const std::vector<Figures>& all)
+void printHeader()
 {
     std::printf("\n%-30s %9s %7s %7s %8s %5s %8s %13s %11s %9s %10s %11s\n", "run", "attempted", "saved", "failed", "unknown",
                 "lost", "doubled", "stored+failed", "unbalanced", "bal.off", "deadlocks", "postings/s");
-    for (const Figures& f : all)
-        std::printf("%-30s %9d %7d %7d %8d %5d %8d %13d %11d %9d %10lld %11.1f\n", qPrintable(f.name), f.attempted, f.saved,
-                    f.failed, f.unknown, f.lost, f.doubled, f.storedFailed, f.unbalanced, f.balancesOff,
-                    static_cast<long long>(f.deadlocks), f.perSecond);
+    std::fflush(stdout);
+}
+
+void printFigures(const Figures& f)
+{
+    std::printf("%-30s %9d %7d %7d %8d %5d %8d %13d %11d %9d %10lld %11.1f\n", qPrintable(f.name), f.attempted, f.saved,
+                f.failed, f.unknown, f.lost, f.doubled, f.storedFailed, f.unbalanced, f.balancesOff,
+                static_cast<long long>(f.deadlocks), f.perSecond);
     std::fflush(stdout);
 }
 
@@ -636,17 +646,19 @@ int coordinatorMain(const QStringList& a)
                 o.tellers, o.postings, o.accounts, o.loss * 100);
     std::vector<Figures> all;
     int run = 0;
+    printHeader();
     const QStringList phases = arg(a, QStringLiteral("--phases"), QStringLiteral("savings,loans")).split(u',');
     for (const QString& phase : phases) {
+        auto one = [&](bool plain, bool faults) {
+            all.push_back(runOnce(c, o, phase, QString::number(++run), plain, faults));
+            printFigures(all.back());
+        };
         if (!o.faultsOnly) {
-            all.push_back(runOnce(c, o, phase, QString::number(++run), true, false));
-            all.push_back(runOnce(c, o, phase, QString::number(++run), false, false));
+            one(true, false);
+            one(false, false);
         }
-        all.push_back(runOnce(c, o, phase, QString::number(++run), false, true));
-        std::printf("%s done\n", qPrintable(phase));
-        std::fflush(stdout);
+        one(false, true);
     }
-    printFigures(all);
     c.run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(kSchema));
     bool sound = true;
     for (const Figures& f : all)
