@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
 namespace {
 
@@ -154,16 +155,8 @@ struct SaveEngine {
         bool everLost = unresolved;
         for (;;) {
             if (unresolved) {
-                switch (lookUpSaveToken(c, token, options.lookUpSeconds, interactive, error)) {
-                case TokenState::Present: return saved();
-                case TokenState::Unknown:
-                    if (interactive)
-                        ShowMsg(2, SaveUnknownText(options.lookUpSeconds));
-                    else
-                        error = SaveUnknownText(options.lookUpSeconds);
-                    return SaveOutcome::Unknown;
-                case TokenState::Absent: unresolved = false; break;
-                }
+                if (const auto settled = settle())
+                    return *settled;
                 if (joined) {
                     // The caller's work went with the lost session; the
                     // script alone must not be saved.
@@ -182,16 +175,8 @@ struct SaveEngine {
                 if (++runsAfterLoss <= kMaxRunsAfterLoss)
                     continue;
                 // The look-up first: the question below must be true.
-                switch (lookUpSaveToken(c, token, options.lookUpSeconds, interactive, error)) {
-                case TokenState::Present: return saved();
-                case TokenState::Unknown:
-                    if (interactive)
-                        ShowMsg(2, SaveUnknownText(options.lookUpSeconds));
-                    else
-                        error = SaveUnknownText(options.lookUpSeconds);
-                    return SaveOutcome::Unknown;
-                case TokenState::Absent: unresolved = false; break;
-                }
+                if (const auto settled = settle())
+                    return *settled;
             } else if (everLost && r.error.contains(token)) {
                 // The token's unique key refused it: an earlier attempt whose
                 // reply was lost was committed after all.
@@ -223,6 +208,25 @@ struct SaveEngine {
             runsAfterLoss = 0;
             deadlocks = 0;
         }
+    }
+
+    // Whether a lost attempt was committed: Saved, or Unknown when the
+    // server could not be asked (the user told so); nothing when it was not
+    // committed.
+    std::optional<SaveOutcome> settle()
+    {
+        switch (lookUpSaveToken(c, token, options.lookUpSeconds, interactive, error)) {
+        case TokenState::Present: return saved();
+        case TokenState::Unknown:
+            if (interactive)
+                ShowMsg(2, SaveUnknownText(options.lookUpSeconds));
+            else
+                error = SaveUnknownText(options.lookUpSeconds);
+            return SaveOutcome::Unknown;
+        case TokenState::Absent: break;
+        }
+        unresolved = false;
+        return std::nullopt;
     }
 
     SaveOutcome saved()

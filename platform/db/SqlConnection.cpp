@@ -155,7 +155,8 @@ void SqlConnection::refuseLocalFiles(const QSqlDatabase& db)
     // workstation's user can read with LOAD DATA LOCAL INFILE. Switched off
     // on the session's handle, so the library refuses such a request.
     const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "MYSQL*") != 0)
+    // The driver names the handle's type by the client library's struct.
+    if (!handle.isValid() || (qstrcmp(handle.typeName(), "MYSQL*") != 0 && qstrcmp(handle.typeName(), "st_mysql*") != 0))
         return;
     MYSQL* mysql = *static_cast<MYSQL* const*>(handle.constData());
     if (!mysql)
