@@ -147,8 +147,12 @@ struct SaveEngine {
     SaveOutcome drive()
     {
         QString batch = tokenBatch(token, script);
-        RetrySave = true;
-        RetryCount = 0;
+        // The session's retry state belongs to the window's saves; a worker
+        // thread's commit leaves it alone.
+        if (interactive) {
+            RetrySave = true;
+            RetryCount = 0;
+        }
         int mends = 0;
         int deadlocks = 0;
         int runsAfterLoss = 0;
@@ -231,15 +235,20 @@ struct SaveEngine {
 
     SaveOutcome saved()
     {
-        RetrySave = false;
         unresolved = false;
-        if (interactive)
+        if (interactive) {
+            RetrySave = false;
             purgeOldSaveTokens(c);
+        }
         return SaveOutcome::Saved;
     }
 
+    // A failed attempt: logged (the window's saves; a worker's run reports
+    // its failure to its caller) and the screen's failure actions run.
     void failed(bool final)
     {
+        if (!interactive)
+            return;
         WriteLogBinFile(QStringLiteral("/* ") + LoginUser + QStringLiteral(" :: ") + formName + QStringLiteral(" :: \r\n") + error
                         + LogStamp(QDateTime::currentDateTime()) + QStringLiteral(" :: Retry Time = ")
                         + QString::number(RetryCount) + QStringLiteral(" */\r\n") + script.join(QStringLiteral("\r\n")));

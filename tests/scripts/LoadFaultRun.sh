@@ -24,7 +24,18 @@ cleanup() {
   rm -rf "$(db_home "$work/db")" "$work"
 }
 trap cleanup EXIT
-if ! start_db "$work/db" $(( ${ZENTARA_TEST_PORT_BASE:-33161} + 50 )) >"$work/start.log" 2>&1; then
+# A server's first start may fail on a busy machine (its bootstrap shares
+# /tmp with every other one): one more try from scratch.
+started=no
+for _ in 1 2; do
+  if start_db "$work/db" $(( ${ZENTARA_TEST_PORT_BASE:-33161} + 50 )) >"$work/start.log" 2>&1; then
+    started=yes
+    break
+  fi
+  stop_db "$work/db"
+  rm -rf "$(db_home "$work/db")" "$work/db"
+done
+if [ "$started" != yes ]; then
   cat "$work/start.log"
   exit 1
 fi
