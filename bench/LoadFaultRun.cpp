@@ -386,6 +386,10 @@ int tellerMain(const QStringList& a)
     CreateDataModule();
     zdb::SqlConnection& c = dm_qln1->MyCon2;
     configure(c, arg(a, QStringLiteral("--port")).toInt(), kSchema);
+    // A reply that never comes (the network keeps the connection but loses
+    // what travels on it) ends as a lost connection after a minute, longer
+    // than any lock wait the server lets a statement make.
+    c.settings().readTimeoutSeconds = 60;
     while (!c.connect())
         QThread::msleep(200);
     if (!prepare([&] { t.postingAccounts = savings::ReadPostingAccounts(savingsAccount(0), savingsAccount(1), KodePerkKas); }))
