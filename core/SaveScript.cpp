@@ -259,7 +259,7 @@ struct SaveEngine {
     }
 };
 
-zdb::SqlConnection& mainConnection()
+zdb::SqlConnection& saveConnection()
 {
     CreateDataModule();
     return dm_qln1->MyCon2;
@@ -301,7 +301,7 @@ SaveOutcome SaveAction::run(const QStringList& script, const SaveOptions& option
     token_ = newSaveToken();
     script_ = script;
     options_ = options;
-    joinedCaller_ = (connection_ ? *connection_ : mainConnection()).inTransaction();
+    joinedCaller_ = (connection_ ? *connection_ : saveConnection()).inTransaction();
     return drive();
 }
 
@@ -317,7 +317,7 @@ SaveOutcome SaveAction::resume()
 
 SaveOutcome SaveAction::drive()
 {
-    zdb::SqlConnection& c = connection_ ? *connection_ : mainConnection();
+    zdb::SqlConnection& c = connection_ ? *connection_ : saveConnection();
     bool unresolved = pending_;
     SaveEngine engine{c, formName_, token_, script_, options_, true, unresolved, joinedCaller_, {}};
     const SaveOutcome outcome = engine.drive();

@@ -82,8 +82,9 @@ QStringList PrincipalRowStatements(const rules::PrincipalRows& rows);
 QStringList SavingsLegStatements(const rules::SavingsRow& row, const QString& jam, const QString& ip_add);
 
 // The checks the save repeats inside its transaction (right after the
-// account locks; the deposit row stays locked until the commit).
-QString PrincipalCheckStatement(const rules::PrincipalPosting& p);
+// account locks; the deposit row stays locked until the commit), among them
+// the month's interest the screen loaded and the accrued part `s` read.
+QString PrincipalCheckStatement(const rules::PrincipalPosting& p, const rules::PostingSetup& s);
 
 struct PrincipalScript {
     std::optional<QString> refusal;  // nothing was appended

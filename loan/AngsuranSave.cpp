@@ -3,7 +3,9 @@
 // one transaction whose first statement locks the loan.
 
 #include "core/DateUtils.h"
+#include "core/AmountInput.h"
 #include "core/DefinitionForms.h"
+#include "core/Guards.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
 #include "core/SavingsBalances.h"
@@ -17,7 +19,6 @@
 #include "savings/rules/TellerRules.h"
 #include "security/Otorisasi.h"
 
-#include <limits>
 #include <memory>
 
 namespace rules = loan::rules;
@@ -46,6 +47,9 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
         return;
     }
     try {
+        // An amount typed so that it cannot be read stops the save first.
+        if (!ConfirmAmountFields(this))
+            return;
         const QString c = code();
         const QString account = no_rekening->text().trimmed();
         const rules::PaymentParts p = parts();
@@ -187,11 +191,16 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
         row.kode_kolektor = nm_group3->text().section(QStringLiteral(" - "), 0, 0).trimmed();
         row.tgl_transfer = tgl_transfer->date();
         row.ip_add = GetLocalIP();
+        // The payment's identifiers are drawn here, before its journal is
+        // checked: the accrued-interest share counts the reversals of the
+        // rows written before this payment, by its own id. An id not used
+        // by a refused or withdrawn payment is only a gap.
+        loan::PaymentStart start = loan::TakePaymentStart();
         const bool accrualShare = row.accrual && GetParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), QStringLiteral("TIDAK")) == u"YA";
         if (accrualShare) {
             const QDate monthStart(row.tgl_trans.year(), row.tgl_trans.month(), 1);
             row.bunga_yad = rules::AccrualShare(loan::ReadAccrualRows(account, monthStart.addMonths(-1), SystemDate), row.tgl_trans,
-                                                std::numeric_limits<qint64>::max(), p.bunga);
+                                                start.kretrans_id, p.bunga);
         }
         rules::SavingsLegFacts legs;
         legs.norek_tawab = loan_.norek_tawab;
@@ -292,7 +301,8 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
             extras.noticeBody = rules::AuthorisationNoticeBody(noticeText, approverName_, LoginUser);
         }
         WriteUserLog(kSaveForm, true, activityText(QString()));
-        const loan::PaymentStart start = loan::TakePaymentStart();
+        // The time of the row is the server's after the authorisation.
+        start.jam = ServerTimeOfDay();
         timeOfDay_ = start.jam;
         const QStringList script = loan::PaymentScript(row, legs, start, extras);
         savingKretransId_ = start.kretrans_id;
@@ -314,6 +324,7 @@ void Tfr_TransaksiAngsuranKredit::saved(SaveOutcome outcome)
     bt_validasi->setEnabled(false);
     switch (outcome) {
     case SaveOutcome::Saved:
+        MarkFieldsFilled();  // saved: closing asks nothing
         lastKretransId_ = savingKretransId_;
         bt_save->setEnabled(false);
         if (savingVerified_) {

@@ -3,6 +3,7 @@
 // journals in one transaction.
 
 #include "core/AddMemo.h"
+#include "core/AmountInput.h"
 #include "core/DateUtils.h"
 #include "core/Guards.h"
 #include "core/Messages.h"
@@ -58,6 +59,9 @@ void Tfr_TransaksiTabungan::bt_saveClick()
         return;
     }
     try {
+        // An amount typed so that it cannot be read stops the save first.
+        if (!ConfirmAmountFields(this))
+            return;
         const QString c = code();
         const QString account = no_rekening->text().trimmed();
         const bool closing = chk_tutup_transaksi->isChecked();
@@ -212,10 +216,9 @@ void Tfr_TransaksiTabungan::bt_saveClick()
         const QString subject = codeText() + QStringLiteral(" a/n:") + s.nama_nasabah;
         bool authorised = false;
         if (rules::NeedsApproval(approval)) {
-            // The request form tells the teller why it opens (the back date, or
-            // the amount beyond his authority); the fingerprint form does not.
+            // Either form tells the teller why it opens (the back date, or the
+            // amount beyond his authority) when it is shown: not once more here.
             if (rules::RouteOfApproval(approval) == rules::ApprovalRoute::Fingerprint) {
-                ShowMsg(2, AuthorityExceededWarning);
                 auto form = std::make_unique<Tfr_OtorisasiFinger>(this, AppDir() + QStringLiteral("DBUserTemp.ini"), nullptr);
                 FingerNominal = figures.total;
                 FingerTob = s.tob;
@@ -309,6 +312,7 @@ void Tfr_TransaksiTabungan::saved(SaveOutcome outcome)
         bt_slip->setEnabled(true);
         bt_slip_pemindahbukuan->setEnabled(savingCode_ == u"204");
         setTag(1);
+        MarkFieldsFilled();  // saved: closing asks nothing
         return;
     case SaveOutcome::NotSaved:
         // Abandoned: nothing was written; only Reset or Exit lead on.
