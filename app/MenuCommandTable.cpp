@@ -6,6 +6,7 @@
 #include "deposit/DepositMenu.h"
 #include "ledger/LedgerMenu.h"
 #include "loan/LoanMenu.h"
+#include "reports/menu/ReportsMenu.h"
 #include "savings/SavingsMenu.h"
 #include "core/DataModule.h"
 #include "core/MenuCommands.h"
@@ -153,4 +154,5 @@ void RegisterAllMenuCommands()
     RegisterCustomerMenuCommands();
     RegisterSavingsMenuCommands();
     RegisterDepositMenuCommands();
+    RegisterReportsMenuCommands();
 }
