@@ -280,8 +280,11 @@ protected:
     // The screen's own part of a print: read its choices, ask its dialogs,
     // read its rows. nullopt stops the print (a message, if any, was shown).
     virtual std::optional<ReportRun> gatherRun(Output output) = 0;
+public:
     // The template the designer opens (the one the print would use).
     virtual QString designerTemplate() const { return QString(); }
+
+protected:
     // The print-count key (printLimit screens).
     virtual PrintKey printKey() const;
     // The end date the cash-close lock checks (tgl2 by default).

@@ -271,9 +271,13 @@ std::optional<ReportRun> Tfr_LapNominatifKredit::gatherRun(Output output)
         {QStringLiteral("MemoCFooter"), user + QStringLiteral(", ") + today + u' ' + QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))},
         {QStringLiteral("MemoCNamaPT"), QString()},
     };
+    // The layouts read the texts as parameters or as named labels; the
+    // recap page's have the suffix "2".
     for (auto it = memos.constBegin(); it != memos.constEnd(); ++it) {
-        run.memos.insert(it.key(), it.value());
-        run.memos.insert(it.key() + u'2', it.value());  // the recap page's
+        for (const QString& name : {it.key(), it.key() + u'2'}) {
+            run.memos.insert(name, it.value());
+            run.parameters.insert(name, it.value());
+        }
     }
     return run;
 }

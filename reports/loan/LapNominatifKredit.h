@@ -37,11 +37,12 @@ public:
     const QString& description() const { return description_; }
 
     static const ReportConfig& Config();
+    // The layout of the current choices (the designer opens it).
+    QString designerTemplate() const override;
 
 protected:
     void FormCreate() override;
     std::optional<ReportRun> gatherRun(Output output) override;
-    QString designerTemplate() const override;
 
 private:
     // The print's dialogs: periods, ranges, term and rate; false when the
