@@ -976,7 +976,14 @@ std::optional<zdb::ConnectionSettings> Tfr_ReportFrame::readConnection(bool onMa
     if (onMain || !config_.readOnReplica || !dm_qln1)
         return main.settings();
     zdb::SqlConnection& replica = dm_qln1->MyConReport;
-    if (!replica.isConnected() && !replica.connect()) {
+    // Up when it answers now: a session that was open before the replica
+    // stopped answers nothing.
+    bool up = replica.isConnected() || replica.connect();
+    if (up) {
+        zdb::SqlQuery probe(&replica, QStringLiteral("SELECT 1"));
+        up = probe.open();
+    }
+    if (!up) {
         if (!ShowMsg(3, QStringLiteral("Server laporan (replika) tidak dapat dihubungi :\n%1\n\n"
                                        "Lanjutkan dengan membaca data dari server utama ?")
                             .arg(zdb::errorMessage(replica.lastError()))))
