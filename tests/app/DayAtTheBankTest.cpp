@@ -6,7 +6,8 @@
 // part of it again, each under the supervisor's authorisation (once with
 // the supervisor's password at the teller's desk, once answered from the
 // supervisor's own workstation); accounting posts a manual voucher and
-// takes the teller's cash into the vault; operations check the branches'
+// takes the teller's cash into the vault; the loan officer prints the loan
+// portfolio, whose outstanding is the loans' own; operations check the branches'
 // days (every product listing against its ledger accounts, the positions
 // that must be zero, the balance sheet) and close the head office's day.
 // The business date moves on, every journal balances, every savings and
@@ -24,6 +25,7 @@
 #include "core/DbLoader.h"
 #include "core/ParamTable.h"
 #include "ledger/ProsesTutupHari.h"
+#include "reports/loan/LapNominatifKredit.h"
 #include "security/Otorisasi.h"
 #include "tests/app/LoginFixture.h"
 #include "tests/customer/CustomerScreenFixture.h"
@@ -32,6 +34,8 @@
 #include "tests/savings/SavingsFixture.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -82,6 +86,11 @@ protected:
         for (const char* key : {"UNLOCK_JAM_TRANSAKSI001", "LOCK_JAM_TRANSAKSI001", "LOCK_JAM_TRANSAKSI_SABTU001"})
             sectest::setParam(QString::fromLatin1(key), QStringLiteral("T"));
         db.exec(QStringLiteral("DELETE FROM %1.log_tutup_hari").arg(DbName));
+        // The report templates beside the program, as the installation has them.
+        const QDir templates(QStringLiteral(ZENTARA_SOURCE_DIR "/Report"));
+        QDir().mkpath(db.appDir + QStringLiteral("Report"));
+        for (const QString& t : templates.entryList({QStringLiteral("*.zrpt")}, QDir::Files))
+            QFile::copy(templates.filePath(t), db.appDir + QStringLiteral("Report/") + t);
         RegisterAllMenuCommands();
     }
     void TearDown() override
@@ -206,6 +215,44 @@ protected:
         });
     }
 
+    // The loan officer prints "Nominatif Kredit" for the whole bank at the
+    // business date (a screen beside the menu), every filter dialog left as
+    // it comes; the listing's total outstanding, in the frame's rows.
+    Amount printLoanPortfolio()
+    {
+        QAction* action = fr_menu->MenuItem(QStringLiteral("Mfr_LapNominatifKredit"));
+        if (!action) {
+            ADD_FAILURE() << "no Nominatif Kredit item";
+            return Amount();
+        }
+        action->trigger();
+        Tfr_LapNominatifKredit* f = fr_LapNominatifKredit;
+        if (!f) {
+            ADD_FAILURE() << answers.messageTexts().join(u'|').toStdString();
+            return Amount();
+        }
+        f->cb_cabang->setCurrentIndex(f->cb_cabang->findData(QStringLiteral("*")));
+        f->cb_cabangClick();
+        for (int dialog = 0; dialog < 4; ++dialog)
+            answers.nextModal([](QDialog& d) {
+                for (auto* ok : d.findChildren<QPushButton*>(QStringLiteral("bt_ok")))
+                    ok->click();
+                return 0;
+            });
+        answers.nextText(QStringLiteral("0"));
+        answers.nextText(QStringLiteral("0"));
+        f->bt_cetak->click();
+        Amount total;
+        const auto& rows = f->MyQLapNominatifKredit();
+        for (int r = 0; r < rows.rowCount(); ++r)
+            total = total + Amount::fromText(rows.text(r, rows.columnIndex(QStringLiteral("baki_debet"))));
+        EXPECT_NE(f->lastPreview(), nullptr);
+        if (f->lastPreview())
+            f->lastPreview()->close();
+        f->close();
+        return total;
+    }
+
     void checkAndClose()
     {
         useMenu<Tfr_ProsesTutupHari>("Mfr_ProsesTutupHari", [&](Tfr_ProsesTutupHari& p) {
@@ -273,6 +320,11 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         ASSERT_NE(withdrawal, 0) << answers.messageTexts().join(u'|').toStdString();
         postVoucher("BKK-001/XII/2026", "Beli alat tulis kantor", "5010101", "1010102", "150000", "alat tulis");
         postVoucher("BKM-001/XII/2026", "Setor kas teller ke khasanah", "1010102", "1010101", "600000", "kas teller");
+        // The demo bank's running loan: what the server says it owes.
+        const Amount portfolio = printLoanPortfolio();
+        EXPECT_EQ(portfolio, Amount::fromInt(3000000));
+        EXPECT_EQ(portfolio.toSql(2), ztest::testDb().value(QStringLiteral(
+            "SELECT SUM(%1.KreGetSaldoAkhir(no_rekening, '2026-12-01')) FROM %1.kredit WHERE verifikasi=1").arg(DbName)));
         checkAndClose();
         EXPECT_EQ(SystemDate, kDay.addDays(1));
     });
