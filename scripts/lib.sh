@@ -347,12 +347,10 @@ ALTER USER 'root'@'localhost' IDENTIFIED VIA unix_socket;
 SQL
   echo "SELECT CONCAT('DROP USER ', QUOTE(user), '@', QUOTE(host), ';') FROM mysql.global_priv
         WHERE (user = 'root' AND host <> 'localhost') OR user = '';" | admin_sql "$dir" | admin_sql "$dir"
-  if [ "$fresh" = yes ]; then
-    replica_seed "$primary" "$dir" || return 1
-  fi
-  # The program's account as on the primary. Statements of the primary
-  # that change it later (a new password at its next start) reach the
-  # replica through the log.
+  # The program's account as on the primary (before the copy: its views
+  # and routines name it as their definer). Statements of the primary that
+  # change it later (a new password at its next start) reach the replica
+  # through the log.
   local grants=
   for pattern in "${DB_SCHEMA_PATTERNS[@]}"; do
     grants+="GRANT ALL PRIVILEGES ON \`$pattern\`.* TO '$puser'@'127.0.0.1';"$'\n'
@@ -364,6 +362,9 @@ ALTER USER '$puser'@'127.0.0.1' IDENTIFIED BY '$ppass';
 REVOKE ALL PRIVILEGES, GRANT OPTION FROM '$puser'@'127.0.0.1';
 $grants
 SQL
+  if [ "$fresh" = yes ]; then
+    replica_seed "$primary" "$dir" || return 1
+  fi
   (umask 077 && cat >"$dir/env" <<ENV
 ZENTARA_DB_PORT=$port
 ZENTARA_DB_USER=$puser
