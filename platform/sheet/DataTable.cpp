@@ -4,8 +4,11 @@
 #include "platform/db/SqlQuery.h"
 #include "platform/money/Amount.h"
 
+#include <QSqlDriver>
 #include <QSqlField>
 #include <QSqlRecord>
+
+#include <mysql.h>
 
 #include <cstring>
 #include <vector>
@@ -157,6 +160,22 @@ struct DataTable::Cells {
         }
         c.tags.append(tag);
         c.payload.push_back(p);
+    }
+
+    // Cells straight from the server's text protocol, without a QVariant.
+    void putRaw(ColumnCells& c, char tag, qint64 p)
+    {
+        c.tags.append(tag);
+        c.payload.push_back(p);
+    }
+    void putUtf8(ColumnCells& c, const char* data, qint64 length)
+    {
+        if (length > kMaxTextLength) {
+            put(c, QString::fromUtf8(data, int(length)));
+            return;
+        }
+        putRaw(c, Text, (qint64(c.text.size()) << 24) | length);
+        c.text.append(data, int(length));
     }
 
     QString textOf(const ColumnCells& c, qint64 p) const
@@ -325,9 +344,185 @@ DataTable DataTable::fromQuery(const zdb::SqlQuery& query)
     return t;
 }
 
+namespace {
+
+// The session's MariaDB handle under the Qt driver, to read a result row by
+// row as the server sends it (the driver keeps a whole result in memory
+// before handing out its first row).
+MYSQL* nativeHandle(zdb::SqlConnection& c)
+{
+    if (!c.isConnected() && !c.connect())
+        return nullptr;
+    const QVariant h = c.database().driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "MYSQL*") != 0)
+        return nullptr;
+    return *static_cast<MYSQL* const*>(h.constData());
+}
+
+int digits(const char* p, int n)
+{
+    int v = 0;
+    for (int i = 0; i < n; ++i) v = v * 10 + (p[i] - '0');
+    return v;
+}
+
+Column columnOfNative(const MYSQL_FIELD& f)
+{
+    Column c;
+    c.name = QString::fromUtf8(f.name, int(f.name_length));
+    switch (f.type) {
+    case MYSQL_TYPE_TINY: case MYSQL_TYPE_SHORT: case MYSQL_TYPE_LONG: case MYSQL_TYPE_INT24:
+    case MYSQL_TYPE_LONGLONG: case MYSQL_TYPE_YEAR:
+        c.kind = ColumnKind::Integer; break;
+    case MYSQL_TYPE_FLOAT: case MYSQL_TYPE_DOUBLE:
+        c.kind = ColumnKind::Decimal; break;
+    case MYSQL_TYPE_DECIMAL: case MYSQL_TYPE_NEWDECIMAL:
+        // As the driver gives them under its high-precision policy: text
+        // that reads as a number (DataTable's convention for DECIMAL).
+        c.kind = ColumnKind::Text; break;
+    case MYSQL_TYPE_DATE: case MYSQL_TYPE_NEWDATE:
+        c.kind = ColumnKind::Date; break;
+    case MYSQL_TYPE_DATETIME: case MYSQL_TYPE_TIMESTAMP:
+        c.kind = ColumnKind::DateTime; break;
+    case MYSQL_TYPE_TIME:
+        c.kind = ColumnKind::Time; break;
+    case MYSQL_TYPE_TINY_BLOB: case MYSQL_TYPE_MEDIUM_BLOB: case MYSQL_TYPE_LONG_BLOB: case MYSQL_TYPE_BLOB:
+        c.kind = ColumnKind::Memo; break;
+    default:
+        c.kind = ColumnKind::Text;
+        if (f.length > 0) c.size = int(f.length / kBytesPerChar);
+    }
+    return c;
+}
+
+}  // namespace
+
+DataTable DataTable::fetchStreamed(zdb::SqlConnection& connection, const QString& sql,
+                                   const std::function<bool(int)>& progress, int progressStep, bool* used)
+{
+    *used = false;
+    MYSQL* m = nativeHandle(connection);
+    if (!m || connection.inTransaction())
+        return DataTable();
+    *used = true;
+    if (connection.monitor)
+        connection.monitor(sql);
+    const QByteArray text = sql.toUtf8();
+    auto fail = [&](const char* what) -> DataTable {
+        const QString message = QString::fromUtf8(mysql_error(m));
+        const int code = int(mysql_errno(m));
+        // The rest of a text of several statements is read and dropped, so
+        // that the session can go on.
+        while (mysql_more_results(m) && mysql_next_result(m) == 0)
+            if (MYSQL_RES* r = mysql_use_result(m)) mysql_free_result(r);
+        if (connection.onError)
+            connection.onError(connection, message);
+        throw zdb::DbError(message.isEmpty() ? QString::fromLatin1(what) : message, code, sql);
+    };
+    if (mysql_real_query(m, text.constData(), (unsigned long)text.size()) != 0)
+        return fail("query failed");
+    DataTable t;
+    bool cancelled = false;
+    for (;;) {
+        MYSQL_RES* res = mysql_use_result(m);
+        if (res) {
+            t = DataTable();
+            const unsigned n = mysql_num_fields(res);
+            MYSQL_FIELD* fields = mysql_fetch_fields(res);
+            for (unsigned i = 0; i < n; ++i) {
+                const Column c = columnOfNative(fields[i]);
+                t.addColumn(c.name, c.kind, c.size);
+            }
+            Cells& cells = *t.cells_;
+            int rows = 0;
+            while (MYSQL_ROW row = mysql_fetch_row(res)) {
+                const unsigned long* lengths = mysql_fetch_lengths(res);
+                for (unsigned i = 0; i < n; ++i) {
+                    Cells::ColumnCells& col = cells.columns[i];
+                    const char* v = row[i];
+                    const qint64 len = qint64(lengths[i]);
+                    if (!v) { cells.putRaw(col, Null, 0); continue; }
+                    const MYSQL_FIELD& f = fields[i];
+                    switch (f.type) {
+                    case MYSQL_TYPE_TINY: case MYSQL_TYPE_SHORT: case MYSQL_TYPE_LONG: case MYSQL_TYPE_INT24:
+                    case MYSQL_TYPE_YEAR: {
+                        const qlonglong x = QByteArray::fromRawData(v, int(len)).toLongLong();
+                        cells.putRaw(col, (f.flags & UNSIGNED_FLAG) ? UInt : Int, x);
+                        break;
+                    }
+                    case MYSQL_TYPE_LONGLONG:
+                        if (f.flags & UNSIGNED_FLAG)
+                            cells.put(col, QVariant(QByteArray::fromRawData(v, int(len)).toULongLong()));
+                        else
+                            cells.putRaw(col, LongLong, QByteArray::fromRawData(v, int(len)).toLongLong());
+                        break;
+                    case MYSQL_TYPE_FLOAT: case MYSQL_TYPE_DOUBLE:
+                        cells.put(col, QVariant(QByteArray::fromRawData(v, int(len)).toDouble()));
+                        break;
+                    case MYSQL_TYPE_DATE: case MYSQL_TYPE_NEWDATE: {
+                        const QDate d = len >= 10 ? QDate(digits(v, 4), digits(v + 5, 2), digits(v + 8, 2)) : QDate();
+                        cells.putRaw(col, d.isValid() ? Date : Null, d.isValid() ? d.toJulianDay() : 0);
+                        break;
+                    }
+                    case MYSQL_TYPE_DATETIME: case MYSQL_TYPE_TIMESTAMP: {
+                        const QDate d = len >= 19 ? QDate(digits(v, 4), digits(v + 5, 2), digits(v + 8, 2)) : QDate();
+                        const QTime tm = len >= 19 ? QTime(digits(v + 11, 2), digits(v + 14, 2), digits(v + 17, 2)) : QTime();
+                        if (d.isValid() && tm.isValid())
+                            cells.putRaw(col, LocalDateTime, (d.toJulianDay() << 32) | qint64(tm.msecsSinceStartOfDay()));
+                        else
+                            cells.putRaw(col, Null, 0);
+                        break;
+                    }
+                    case MYSQL_TYPE_TIME:
+                        cells.put(col, QVariant(QTime::fromString(QString::fromLatin1(v, int(len)), QStringLiteral("HH:mm:ss"))));
+                        break;
+                    case MYSQL_TYPE_TINY_BLOB: case MYSQL_TYPE_MEDIUM_BLOB: case MYSQL_TYPE_LONG_BLOB: case MYSQL_TYPE_BLOB:
+                        if (f.charsetnr == 63) {  // binary
+                            cells.put(col, QVariant(QByteArray(v, int(len))));
+                            break;
+                        }
+                        cells.putUtf8(col, v, len);
+                        break;
+                    default:
+                        cells.putUtf8(col, v, len);
+                    }
+                }
+                ++cells.rows;
+                if (progress && ++rows % std::max(1, progressStep) == 0 && !progress(rows)) {
+                    cancelled = true;
+                    break;
+                }
+            }
+            const bool broken = !cancelled && mysql_errno(m) != 0;
+            mysql_free_result(res);  // a cancelled read: the rest is read and dropped here
+            if (broken)
+                return fail("reading the rows failed");
+            if (cancelled) {
+                while (mysql_more_results(m) && mysql_next_result(m) == 0)
+                    if (MYSQL_RES* r = mysql_use_result(m)) mysql_free_result(r);
+                throw zdb::DbError(QStringLiteral("cancelled"), kCancelled, sql);
+            }
+        } else if (mysql_field_count(m) != 0) {
+            return fail("no result");
+        }
+        const int next = mysql_next_result(m);
+        if (next > 0)
+            return fail("a statement failed");
+        if (next < 0)
+            break;
+    }
+    return t;
+}
+
 DataTable DataTable::fetch(zdb::SqlConnection& connection, const QString& sql,
                            const std::function<bool(int)>& progress, int progressStep)
 {
+    // Rows as the server sends them where the driver lets us; the driver's
+    // own road (which reconnects after a lost connection) otherwise.
+    bool streamed = false;
+    DataTable s = fetchStreamed(connection, sql, progress, progressStep, &streamed);
+    if (streamed)
+        return s;
     DataTable t;
     bool cancelled = false;
     const bool ok = connection.run(sql, [&](QSqlQuery& q) {

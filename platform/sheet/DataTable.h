@@ -98,6 +98,8 @@ public:
     static constexpr int kCancelled = -1;
 
 private:
+    static DataTable fetchStreamed(zdb::SqlConnection& connection, const QString& sql,
+                                   const std::function<bool(int rows)>& progress, int progressStep, bool* used);
     struct Cells;
     void detach();
     std::shared_ptr<Cells> cells_;

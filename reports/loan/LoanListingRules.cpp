@@ -26,8 +26,12 @@ Fragment listingFragments(const ListingFilter& f, const Fragment& office, const 
                          .arg(alias, f.loanFrom.toSql(), f.loanTo.toSql());
     if (!f.term.isZero())
         out.condition += QStringLiteral(" and %1jml_angsuran=%2").arg(alias, f.term.toSql());
+    // The loan keeps its yearly rate in suku_bunga; the view names it
+    // suku_bunga_per_tahun.
     if (!f.rate.isZero())
-        out.condition += QStringLiteral(" and %1suku_bunga_per_tahun=%2").arg(alias, f.rate.toSql());
+        out.condition += QStringLiteral(" and %1=%2")
+                             .arg(alias.isEmpty() ? QStringLiteral("suku_bunga_per_tahun") : alias + QStringLiteral("suku_bunga"),
+                                  f.rate.toSql());
     if (f.related == 1) {
         out.condition += QStringLiteral(" and %1kode_keterkaitan=1").arg(alias);
         out.description += QStringLiteral(", Terkait");
@@ -89,14 +93,14 @@ QString stagingSourceSql(const QString& dbName, const ListingFilter& f, const QS
                "kr.bi_sektor_ekonomi, kr.bi_jenis_penggunaan, kr.kode_group1, kr.kode_group2, kr.kode_group3, "
                "kr.kode_group4, kr.kode_group5, kr.kode_group6, kr.kode_so, kr.premi, kr.notariel, kr.materai, "
                "kr.kode_chanelling, kr.kode_produk, kr.kode_asuransi, kr.nilai_asuransi, kr.kode_integrasi, "
-               "kr.tgl_realisasi, kr.jml_angsuran, kr.tgl_jatuh_tempo, kr.type_kredit, kr.suku_bunga_per_tahun, "
+               "kr.tgl_realisasi, kr.jml_angsuran, kr.tgl_jatuh_tempo, kr.type_kredit, kr.suku_bunga AS suku_bunga_per_tahun, "
                "kr.jml_pinjaman, kr.provisi, kr.adm_lainnya, kr.biaya_transaksi, kr.agunan_id1, kr.agunan_id2, "
                "kr.agunan_id3, kr.agunan_id4, kr.agunan_id5, kr.jenis_agunan, kr.ikatan_agunan, kr.nilai_taksasi_agunan, "
                "kr.nilai_njop_agunan, kr.tgl_lunas, ns.nasabah_id, ns.no_id, ns.telpon, ns.hp, ns.nama_nasabah, "
                "ns.kode_agama, ns.tgllahir, "
                "CONCAT(IFNULL(ns.alamat, ''), ' KEC.', IFNULL(ns.kecamatan, ''), ' ', IFNULL(dt.deskripsi_kode_dati, '')) "
                "AS alamat, curdate() AS last_payment, '' AS jaminan, '' AS janji_bayar "
-               "FROM %1.vzent_master_kredit kr "
+               "FROM %1.kredit kr "
                "LEFT JOIN %1.nasabah ns ON ns.nasabah_id = kr.nasabah_id "
                "LEFT JOIN %1.css_kode_dati dt ON dt.kode_dati = ns.kota_kab "
                "where kr.verifikasi=1 and kr.tgl_realisasi <= %2 and kr.verifikasi=1 %3  %4 group by kr.no_rekening ")
