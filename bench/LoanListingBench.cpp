@@ -8,7 +8,8 @@
 // staging path (loan by loan into a work table) over the 10,000 loans of
 // one cash office, against the view path over the same office.
 // Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh start_db gives
-// them); skipped without. ZENTARA_BENCH_LOANS sets the number of loans.
+// them); skipped without. ZENTARA_BENCH_LOANS sets the number of loans;
+// ZENTARA_BENCH_KEEP keeps the generated schema for a look afterwards.
 #include "bench/BenchDb.h"
 #include "core/DateUtils.h"
 #include "core/ReportParams.h"
@@ -269,6 +270,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    DropBenchSchema(kSchema);
+    if (qEnvironmentVariableIsEmpty("ZENTARA_BENCH_KEEP"))
+        DropBenchSchema(kSchema);
     return 0;
 }

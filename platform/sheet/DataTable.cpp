@@ -354,7 +354,8 @@ MYSQL* nativeHandle(zdb::SqlConnection& c)
     if (!c.isConnected() && !c.connect())
         return nullptr;
     const QVariant h = c.database().driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "MYSQL*") != 0)
+    // The driver's handle is a MYSQL*, whichever name its type got.
+    if (!h.isValid() || (qstrcmp(h.typeName(), "MYSQL*") != 0 && qstrcmp(h.typeName(), "st_mysql*") != 0))
         return nullptr;
     return *static_cast<MYSQL* const*>(h.constData());
 }

@@ -174,12 +174,13 @@ void Tfr_ReportFrame::buildControls()
 
     buttons_ = new QHBoxLayout;
     buttons_->addWidget(chk_multi_window);
-    buttons_->addWidget(lbl_sumber_data, 1);
+    buttons_->addStretch(1);
     for (QPushButton* b : {bt_cetak, bt_cetak2, bt_design, bt_export, bt_keluar})
         buttons_->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid_);
     layout->addStretch(1);
+    layout->addWidget(lbl_sumber_data);
     layout->addWidget(sGauge1);
     layout->addLayout(buttons_);
 
@@ -882,6 +883,10 @@ void Tfr_ReportFrame::showRun(Output output, const ReportRun& run)
 
     PreviewExportTitle = run.description;
     Tfr_FormPreview* preview = Tfr_FormPreview::Obtain(layout || chk_multi_window->isChecked());
+    // The preview outlives this screen but must answer while the main menu
+    // (this screen's owner) waits modally: it becomes a window of the owner.
+    if (QWidget* owner = parentWidget(); owner && preview->parentWidget() != owner)
+        preview->setParent(owner, preview->windowFlags() | Qt::Window);
     preview->setWindowTitle(QStringLiteral("Print Preview - ") + windowTitle());
     if (layout) {
         for (QWidget* b : {static_cast<QWidget*>(preview->bt_export_xls), static_cast<QWidget*>(preview->bt_export_xlsx),

@@ -140,6 +140,7 @@ bool Tfr_LapNominatifKredit::askFilters(ListingFilter& f)
     auto askPeriod = [&](const QString& caption, const char* from, const char* to) -> std::optional<std::optional<std::pair<QDate, QDate>>> {
         Tfr_GetTglPeriode dialog(this);
         dialog.setWindowTitle(caption);
+        dialog.setMinimumWidth(320);  // room for the caption
         if (!periods.isNull(QString::fromLatin1(from)))
             dialog.tgl1->setDate(periods.date(QString::fromLatin1(from)));
         if (!periods.isNull(QString::fromLatin1(to)))
@@ -165,6 +166,7 @@ bool Tfr_LapNominatifKredit::askFilters(ListingFilter& f)
     auto askRange = [&](const QString& caption, Amount& from, Amount& to) {
         Tfr_GetSaldo dialog(this);
         dialog.setWindowTitle(caption);
+        dialog.setMinimumWidth(320);
         ExecModal(dialog);
         if (dialog.Tag() != 2)
             return false;

@@ -142,8 +142,10 @@ int StageLoans(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& progr
             const Amount a = Amount::parse(figures.text(QString::fromLatin1(field)).trimmed()).value_or(Amount());
             return a.isNegative() ? QStringLiteral("0") : quote(a.toSql(2));
         };
+        // A code without a name reads as an empty name, as LookupText gives it.
         auto name = [&](const char* table, const char* key, const char* field, const char* column) {
-            return quote(names.name(table, key, source.text(QString::fromLatin1(field)), column));
+            const QString n = names.name(table, key, source.text(QString::fromLatin1(field)), column);
+            return n.isEmpty() ? QStringLiteral("''") : quote(n);
         };
         const QString promise = firstValue(c, QStringLiteral("select keterangan from %1.janji_bayar  where no_rekening=%2 "
                                                              "order by tgl desc limit 1").arg(db, quote(account)));
