@@ -626,17 +626,12 @@ void Tfr_FormPreview::runSheetExport(const SheetExportJob& job)
         ShowMsg(2, QStringLiteral("Maaf, Script Query masih kosong !, Export tidak dapat diproses...!"));
         return;
     }
-    QString file = AskSaveFileName(this, QStringLiteral("Save Export Files"), job.fileName,
-                                   QStringLiteral("Excel Files (*.xls);;Microsoft Excel Workbook (*.xlsx);;XML Files (*.xml)"));
+    bool xml = false;
+    const QString file = AskSheetFileName(this, job.fileName,
+                                          QStringLiteral("Excel Files (*.xls);;Microsoft Excel Workbook (*.xlsx);;XML Files (*.xml)"), &xml);
     if (file.isEmpty())
         return;
-    const QString suffix = QFileInfo(file).suffix().toLower();
-    const bool xml = suffix == u"xml";
-    if (suffix == u"xls")
-        file += u'x';
-    else if (!xml && suffix != u"xlsx")
-        file += QStringLiteral(".xlsx");
-    writeExport(file, {{job.sheetTitle, job.headerLines, job.rows, true}}, xml);
+    WriteSheetExport(file, {{job.sheetTitle, job.headerLines, job.rows, true}}, xml);
 }
 
 std::optional<zsheet::DataTable> Tfr_FormPreview::exportRows(zdb::SqlQuery* query, bool required)
@@ -666,16 +661,10 @@ void Tfr_FormPreview::bt_export_xls2Click()
     auto first = ownRows_[0] ? ownRows_[0] : exportRows(MyQTempExport2, true);
     if (!first)
         return;
-    QString file = AskSaveFileName(this, QStringLiteral("Save Export Files"), QString(),
-                                   QStringLiteral("Microsoft Excel Workbook (*.xlsx);;XML Files (*.xml)"));
+    bool xml = false;
+    const QString file = AskSheetFileName(this, QString(), QStringLiteral("Microsoft Excel Workbook (*.xlsx);;XML Files (*.xml)"), &xml);
     if (file.isEmpty())
         return;
-    const QString suffix = QFileInfo(file).suffix().toLower();
-    const bool xml = suffix == u"xml";
-    if (suffix == u"xls")
-        file += u'x';
-    else if (!xml && suffix != u"xlsx")
-        file += QStringLiteral(".xlsx");
 
     const QString title = ReportTitle();
     QVector<zsheet::SheetExport> sheets;
@@ -697,7 +686,7 @@ void Tfr_FormPreview::bt_export_xls2Click()
         sheets.push_back({title + QStringLiteral("_%1").arg(i + 2), {CompanyName, title, exportTitle_[i + 1]},
                           std::move(*rows), false});
     }
-    writeExport(file, sheets, xml);
+    WriteSheetExport(file, sheets, xml);
 }
 
 void Tfr_FormPreview::bt_export_xlsxClick()
@@ -714,10 +703,24 @@ void Tfr_FormPreview::bt_export_xlsxClick()
         return;
     file = standardSaveName(file, QStringLiteral("xlsx"));
     const QString title = ReportTitle();
-    writeExport(file, {{title, {CompanyName, title, exportTitle_[0]}, std::move(*rows), false}}, false);
+    WriteSheetExport(file, {{title, {CompanyName, title, exportTitle_[0]}, std::move(*rows), false}}, false);
 }
 
-void Tfr_FormPreview::writeExport(const QString& file, const QVector<zsheet::SheetExport>& sheets, bool xml)
+QString AskSheetFileName(QWidget* parent, const QString& name, const QString& filter, bool* xml)
+{
+    QString file = AskSaveFileName(parent, QStringLiteral("Save Export Files"), name, filter);
+    if (file.isEmpty())
+        return file;
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    *xml = suffix == u"xml";
+    if (suffix == u"xls")
+        file += u'x';
+    else if (!*xml && suffix != u"xlsx")
+        file += QStringLiteral(".xlsx");
+    return file;
+}
+
+void WriteSheetExport(const QString& file, const QVector<zsheet::SheetExport>& sheets, bool xml)
 {
     QString error;
     const bool ok = xml ? zsheet::writeSpreadsheetXml(file, sheets, &error)

@@ -186,7 +186,6 @@ private:
     std::optional<zsheet::DataTable> exportRows(zdb::SqlQuery* query, bool required);
     QString standardSaveName(const QString& fileName, const QString& suffix) const;
     // Writes the sheets as XLSX (or Excel XML), says so and opens the file.
-    void writeExport(const QString& file, const QVector<zsheet::SheetExport>& sheets, bool xml);
 
     void runSheetExport(const SheetExportJob& job);
 
@@ -215,6 +214,14 @@ inline const QString ReportPrintLogKey = QStringLiteral("Cetak Report ");
 // owner's caption, shown modally; the wait cursor the caller set is lifted
 // while the preview shows.
 void ShowReportModally(QWidget* owner, const zrep::ReportEngine& engine);
+// The file an export is written to, asked with the given filter: an ".xls"
+// name becomes ".xlsx" (there is no writer of the old binary format), a name
+// without a known ending gets ".xlsx"; *xml tells whether the user chose an
+// Excel XML spreadsheet. Empty when the user cancelled.
+QString AskSheetFileName(QWidget* parent, const QString& name, const QString& filter, bool* xml);
+// The sheets written to the file (XLSX, or Excel XML when xml), the outcome
+// told to the user and the finished file opened.
+void WriteSheetExport(const QString& file, const QVector<zsheet::SheetExport>& sheets, bool xml);
 // A teller's validation line (the text of the validation report) shown so.
 // Raises zrep::ReportError when the template cannot be read.
 void PreviewValidation(QWidget* owner, const QString& text);

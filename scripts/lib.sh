@@ -287,9 +287,11 @@ db_binlog_args() {
     "--log-bin-trust-function-creators=1"
 }
 
-# start_replica_db <primary dir> <replica dir> [first port]: the replica of
-# the server that start_db <primary dir> runs, with all of it under <replica
-# dir> as for start_db, and its own env (ZENTARA_DB_PORT and the rest). It
+# start_replica_db <primary dir> <replica dir> [first port] [schemas]: the
+# replica of the server that start_db <primary dir> runs, with all of it
+# under <replica dir> as for start_db, and its own env (ZENTARA_DB_PORT and
+# the rest); given schemas (a LIKE pattern), it follows only those (a test
+# run's replica: see scripts/test). It
 # runs read-only: the program's account (the primary's, same name and
 # password) may read the project's schemas and change nothing. A new replica
 # starts from a consistent copy of the project's schemas and the GTID
@@ -298,7 +300,7 @@ db_binlog_args() {
 # at every start) lives on the primary; its password stays in the replica's
 # env and its master.info, both its owner's alone.
 start_replica_db() {
-  local primary=$1 dir=$2 account admin home phome
+  local primary=$1 dir=$2 only=${4:-} account admin home phome
   account=$(db_account)
   admin=$(db_admin)
   home=$(db_home "$dir")
@@ -317,6 +319,11 @@ start_replica_db() {
   prepare_db_dirs "$home" "$account"
   local as_account=()
   if [ "$(id -u)" = 0 ]; then as_account=(--user="$account"); fi
+  # Only some schemas: their tables by the filter, and the routines of the
+  # others and the calls of their routines (which the filter does not catch)
+  # skipped for want of their schema, table or routine.
+  local follow=()
+  if [ -n "$only" ]; then follow=(--replicate-wild-do-table="$only.%" --slave-skip-errors=1049,1146,1305); fi
   local port fresh=no
   port=$(free_port "${3:-33071}")
   if [ ! -d "$home/data/mysql" ]; then
@@ -331,7 +338,8 @@ start_replica_db() {
     --log-error="$home/run/error.log" --secure-file-priv="$home/files" \
     --innodb-buffer-pool-size=256M --innodb-log-file-size=64M \
     --innodb-flush-log-at-trx-commit=2 --skip-log-bin --max-connections=500 \
-    --server-id=2 --read-only=ON --skip-slave-start --relay-log="$home/run/relay" \
+    --server-id=2 --read-only=ON --skip-slave-start --relay-log="$home/run/relay" --local-infile=0 \
+    "${follow[@]}" \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci >/dev/null 2>&1) &
   for _ in $(seq 1 120); do
     mariadb-admin --no-defaults --socket="$sock" ping >/dev/null 2>&1 && break

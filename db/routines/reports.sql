@@ -56,19 +56,12 @@ RETURN GREATEST(COALESCE((SELECT jml_angsuran FROM ${DbName}.kredit WHERE no_rek
                 - (SELECT COUNT(*) FROM ${DbName}.kretrans
                     WHERE no_rekening = p_rek AND my_kode_trans LIKE '2%' AND angsuran_ke > 0 AND tgl_trans <= p_tgl), 0)$$
 
--- The short descriptions of the loan's collateral: the five records the
--- loan names, in that order, then those that name the loan, joined by "; ".
+-- The short descriptions of the loan's collateral, as view_jaminan_rekening
+-- gives them ('' when it has none). The server pushes the account into the
+-- view's grouping, so one loan's records are read, not all.
 CREATE OR REPLACE FUNCTION ${DbName}.get_jaminan_rekening(p_rek VARCHAR(25)) RETURNS VARCHAR(1000)
 NOT DETERMINISTIC READS SQL DATA
-RETURN (SELECT IFNULL(LEFT(GROUP_CONCAT(a.deskripsi ORDER BY a.urut, a.agunan_id SEPARATOR '; '), 1000), '')
-          FROM (SELECT ka.agunan_id, ka.deskripsi_ringkas AS deskripsi,
-                       CASE ka.agunan_id WHEN k2.agunan_id1 THEN 1 WHEN k2.agunan_id2 THEN 2 WHEN k2.agunan_id3 THEN 3
-                                         WHEN k2.agunan_id4 THEN 4 WHEN k2.agunan_id5 THEN 5 ELSE 6 END AS urut
-                  FROM ${DbName}.kredit k2
-                  JOIN ${DbName}.kre_agunan ka
-                    ON ka.agunan_id IN (k2.agunan_id1, k2.agunan_id2, k2.agunan_id3, k2.agunan_id4, k2.agunan_id5)
-                    OR ka.no_rekening_agunan = k2.no_rekening
-                 WHERE k2.no_rekening = p_rek AND ka.deskripsi_ringkas <> '') a)$$
+RETURN IFNULL((SELECT deskripsi FROM ${DbName}.view_jaminan_rekening WHERE no_rekening = p_rek), '')$$
 
 -- The report period of a report view, handed over by the session that reads
 -- it: the screen sets @pv_per_tgl (and @pv_tgl_akhir, the end of a period)
@@ -90,6 +83,20 @@ RETURN CAST(COALESCE(@pv_tgl_akhir, @pv_per_tgl) AS DATE)$$
 
 DELIMITER ;
 
+-- The short descriptions of each loan's collateral: the five records the loan
+-- names, in that order, then those that name the loan, joined by "; ".
+CREATE OR REPLACE VIEW ${DbName}.view_jaminan_rekening AS
+SELECT a.no_rekening, LEFT(GROUP_CONCAT(a.deskripsi ORDER BY a.urut, a.agunan_id SEPARATOR '; '), 1000) AS deskripsi
+  FROM (SELECT k2.no_rekening, ka.agunan_id, ka.deskripsi_ringkas AS deskripsi,
+               CASE ka.agunan_id WHEN k2.agunan_id1 THEN 1 WHEN k2.agunan_id2 THEN 2 WHEN k2.agunan_id3 THEN 3
+                                 WHEN k2.agunan_id4 THEN 4 WHEN k2.agunan_id5 THEN 5 ELSE 6 END AS urut
+          FROM ${DbName}.kredit k2
+          JOIN ${DbName}.kre_agunan ka
+            ON ka.agunan_id IN (k2.agunan_id1, k2.agunan_id2, k2.agunan_id3, k2.agunan_id4, k2.agunan_id5)
+            OR ka.no_rekening_agunan = k2.no_rekening
+         WHERE ka.deskripsi_ringkas <> '') a
+ GROUP BY a.no_rekening;
+
 -- The loan listing at the report date @pv_per_tgl: one row per loan that has
 -- a transaction on or before the date (a loan without one has no figures and
 -- is not listed, as in the listing computed loan by loan), with the 141
@@ -109,7 +116,7 @@ DELIMITER ;
 --   ft_angsuran             get_tunggakan: instalments due and not covered
 --   kolek_bi, kolek_internal get_kolek_bi (by days past due), get_kolek (by
 --                           instalments past due)
---   deskripsi_agunan        get_jaminan_rekening
+--   deskripsi_agunan        view_jaminan_rekening (get_jaminan_rekening)
 -- A loan of type 300 takes its dates, term, rate, amount, arrears and
 -- extensions from get_ptab, as the loan-by-loan path does.
 CREATE OR REPLACE VIEW ${DbName}.view_report_kre_nominatif AS
@@ -331,14 +338,4 @@ LEFT JOIN ${DbName}.kre_produk pr ON pr.kode_produk = kr.kode_produk
 LEFT JOIN (SELECT j1.no_rekening, j1.keterangan FROM ${DbName}.janji_bayar j1
              JOIN (SELECT no_rekening, MAX(tgl) AS tgl FROM ${DbName}.janji_bayar GROUP BY no_rekening) j2
                ON j2.no_rekening = j1.no_rekening AND j2.tgl = j1.tgl) jb ON jb.no_rekening = kr.no_rekening
--- The collateral descriptions of the loan, as get_jaminan_rekening gives them.
-LEFT JOIN (SELECT a.no_rekening, LEFT(GROUP_CONCAT(a.deskripsi ORDER BY a.urut, a.agunan_id SEPARATOR '; '), 1000) AS deskripsi
-             FROM (SELECT k2.no_rekening, ka.agunan_id, ka.deskripsi_ringkas AS deskripsi,
-                          CASE ka.agunan_id WHEN k2.agunan_id1 THEN 1 WHEN k2.agunan_id2 THEN 2 WHEN k2.agunan_id3 THEN 3
-                                            WHEN k2.agunan_id4 THEN 4 WHEN k2.agunan_id5 THEN 5 ELSE 6 END AS urut
-                     FROM ${DbName}.kredit k2
-                     JOIN ${DbName}.kre_agunan ka
-                       ON ka.agunan_id IN (k2.agunan_id1, k2.agunan_id2, k2.agunan_id3, k2.agunan_id4, k2.agunan_id5)
-                       OR ka.no_rekening_agunan = k2.no_rekening
-                    WHERE ka.deskripsi_ringkas <> '') a
-            GROUP BY a.no_rekening) ag ON ag.no_rekening = kr.no_rekening;
+LEFT JOIN ${DbName}.view_jaminan_rekening ag ON ag.no_rekening = kr.no_rekening;

@@ -376,11 +376,10 @@ Column columnOfNative(const MYSQL_FIELD& f)
     case MYSQL_TYPE_LONGLONG: case MYSQL_TYPE_YEAR:
         c.kind = ColumnKind::Integer; break;
     case MYSQL_TYPE_FLOAT: case MYSQL_TYPE_DOUBLE:
-        c.kind = ColumnKind::Decimal; break;
     case MYSQL_TYPE_DECIMAL: case MYSQL_TYPE_NEWDECIMAL:
-        // As the driver gives them under its high-precision policy: text
-        // that reads as a number (DataTable's convention for DECIMAL).
-        c.kind = ColumnKind::Text; break;
+        // A DECIMAL column is a number column whose cells hold the exact
+        // text, as the driver gives them under its high-precision policy.
+        c.kind = ColumnKind::Decimal; break;
     case MYSQL_TYPE_DATE: case MYSQL_TYPE_NEWDATE:
         c.kind = ColumnKind::Date; break;
     case MYSQL_TYPE_DATETIME: case MYSQL_TYPE_TIMESTAMP:

@@ -21,12 +21,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QStandardPaths>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -440,7 +438,7 @@ void Tfr_ReportFrame::cb_kantorClick()
     flg_konsolidasi->setEnabled(branch);
 }
 
-void Tfr_ReportFrame::bt_SearchCabangClick()
+bool Tfr_ReportFrame::pickOffice(const QString& keyField, const QString& where, QLineEdit* name, QLineEdit* code)
 {
     auto picker = std::make_unique<Tfr_TemplateMasterData4>(this);
     picker->setWindowTitle(QStringLiteral("Data Master ") + QStringLiteral("Nama Kantor "));
@@ -450,19 +448,25 @@ void Tfr_ReportFrame::bt_SearchCabangClick()
     picker->chk_filter_aktif->setChecked(false);
     Pick4Caption = QStringLiteral("Keterangan");
     Pick4Table = DbName + QStringLiteral(".app_kode_kantor");
-    Pick4KeyField = QStringLiteral("kode_cabang");
+    Pick4KeyField = keyField;
     Pick4NameField = QStringLiteral("nama_kantor");
     Pick4AllKey = QStringLiteral(" \"*\" ");
     Pick4AllName = QStringLiteral(" \"") + config_.allName + QStringLiteral("\" ");
-    picker->MyQMasterData.setMacro(
-        QStringLiteral("WHERE"),
-        zreport::branchListWhere(config_.branchList, user_, DbName, [](const QString& v) { return QuotedStr(v); }));
+    picker->MyQMasterData.setMacro(QStringLiteral("WHERE"), where);
     picker->setTag(0);
     ExecModal(*picker);
-    if (picker->Tag() == 2) {
-        DeskripsiCabang->setText(picker->MyQMasterData.text(QStringLiteral("nama")));
-        kodecabang->setText(picker->MyQMasterData.text(QStringLiteral("kode")));
-    }
+    if (picker->Tag() != 2)
+        return false;
+    name->setText(picker->MyQMasterData.text(QStringLiteral("nama")));
+    code->setText(picker->MyQMasterData.text(QStringLiteral("kode")));
+    return true;
+}
+
+void Tfr_ReportFrame::bt_SearchCabangClick()
+{
+    pickOffice(QStringLiteral("kode_cabang"),
+               zreport::branchListWhere(config_.branchList, user_, DbName, [](const QString& v) { return QuotedStr(v); }),
+               DeskripsiCabang, kodecabang);
     // Whether or not a row was taken, the area follows the office.
     const bool all = kodecabang->text() == kAll;
     bt_SearchKodeArea->setEnabled(!all);
@@ -503,27 +507,10 @@ void Tfr_ReportFrame::bt_SearchKodeAreaClick()
 
 void Tfr_ReportFrame::bt_SearchTransaksiClick()
 {
-    auto picker = std::make_unique<Tfr_TemplateMasterData4>(this);
-    picker->setWindowTitle(QStringLiteral("Data Master ") + QStringLiteral("Nama Kantor "));
-    picker->bt_tambah->hide();
-    picker->bt_edit->hide();
-    picker->bt_pilih->show();
-    picker->chk_filter_aktif->setChecked(false);
-    Pick4Caption = QStringLiteral("Keterangan");
-    Pick4Table = DbName + QStringLiteral(".app_kode_kantor");
-    Pick4KeyField = QStringLiteral("kode_kantor");
-    Pick4NameField = QStringLiteral("nama_kantor");
-    Pick4AllKey = QStringLiteral(" \"*\" ");
-    Pick4AllName = QStringLiteral(" \"") + config_.allName + QStringLiteral("\" ");
-    picker->MyQMasterData.setMacro(QStringLiteral("WHERE"),
-                                   zreport::officeListWhere(user_, DbName, [](const QString& v) { return QuotedStr(v); }));
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() == 2) {
-        Deskripsi->setText(picker->MyQMasterData.text(QStringLiteral("nama")));
-        kodekantor->setText(picker->MyQMasterData.text(QStringLiteral("kode")));
+    if (pickOffice(QStringLiteral("kode_kantor"),
+                   zreport::officeListWhere(user_, DbName, [](const QString& v) { return QuotedStr(v); }), Deskripsi,
+                   kodekantor))
         RefreshKodeKantor();
-    }
 }
 
 void Tfr_ReportFrame::RefreshKodeCabang()
@@ -951,27 +938,14 @@ void Tfr_ReportFrame::bt_exportClick()
         ShowMsg(2, QStringLiteral("Tidak terdapat data !"));
         return;
     }
-    QString file = AskSaveFileName(this, QStringLiteral("Save Export Files"), QString(),
-                                   QStringLiteral("Excel Files (*.xls);;Microsoft Excel Workbook (*.xlsx);;XML Files (*.xml)"));
+    bool xml = false;
+    const QString file = AskSheetFileName(this, QString(),
+                                          QStringLiteral("Excel Files (*.xls);;Microsoft Excel Workbook (*.xlsx);;XML Files (*.xml)"), &xml);
     if (file.isEmpty())
         return;
-    const QString suffix = QFileInfo(file).suffix().toLower();
-    const bool xml = suffix == u"xml";
-    if (suffix == u"xls")
-        file += u'x';
-    else if (!xml && suffix != u"xlsx")
-        file += QStringLiteral(".xlsx");
     const QString title = config_.simpleExportTitle.isEmpty() ? windowTitle() : config_.simpleExportTitle;
     const QVector<zsheet::SheetExport> sheets{{captionPart(windowTitle()), {title, run->description}, run->rows, false}};
-    QString error;
-    const bool ok = xml ? zsheet::writeSpreadsheetXml(file, sheets, &error)
-                        : zsheet::writeXlsx(file, sheets, zsheet::ExportStyle(), &error);
-    if (!ok) {
-        ShowMsg(2, QStringLiteral("Export tidak dapat diproses : ") + error);
-        return;
-    }
-    ShowMsg(1, QStringLiteral("Data telah berhasil di export ke file ") + file);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    WriteSheetExport(file, sheets, xml);
 }
 
 std::optional<zdb::ConnectionSettings> Tfr_ReportFrame::readConnection(bool onMain)

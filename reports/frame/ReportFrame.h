@@ -322,6 +322,9 @@ private:
     void openOfficeLists();
     void fillCombo(QComboBox* combo, zdb::SqlQuery& list, const QString& keyField, const QString& textField);
     void rangeCheckClick(RangeControls& r);
+    // The office picker over app_kode_kantor keyed by keyField (with "*" for
+    // all); a taken row fills name and code. False when nothing was taken.
+    bool pickOffice(const QString& keyField, const QString& where, QLineEdit* name, QLineEdit* code);
     void rangePick(RangeControls& r, bool first);
     void createWorkTables();
     void print(Output output, QPushButton* pressed);

@@ -8,7 +8,8 @@
 // (ZENTARA_TEST_REPLICA_PORT); the report connection of the settings file
 // pointed at it, at a proxy that then goes away (the replica stopped), or
 // at it with its applying thread stopped by its administrator (behind).
-// Skipped without a replica.
+// The test run's replica follows only schemas marked "feed", which this
+// file's test entry uses (tests/CMakeLists.txt). Skipped without a replica.
 #include "core/IniFile.h"
 #include "core/ParamTable.h"
 #include "reports/loan/LapNominatifKredit.h"
@@ -52,6 +53,9 @@ protected:
         ReportsDb::SetUp();
         if (replicaPort() <= 0)
             GTEST_SKIP() << "no report replica (run through scripts/test)";
+        // The fixture's schemas and loans on the replica before the test.
+        const QString pos = ztest::testDb().value(QStringLiteral("SELECT @@gtid_binlog_pos"));
+        replicaAdmin(QStringLiteral("SELECT MASTER_GTID_WAIT('%1', 120)").arg(pos));
     }
     void TearDown() override
     {

@@ -38,11 +38,12 @@ status=$(echo "SHOW SLAVE STATUS\G" | admin)
 echo "$status" | grep -q "Slave_IO_Running: Yes" && echo "$status" | grep -q "Slave_SQL_Running: Yes" \
   && pass "the replica follows the server" || fail "the replica does not follow: $(echo "$status" | grep -E 'Running|Error')"
 
-schema="zt$(head -c 4 /dev/urandom | od -An -tx1 | tr -d ' \n')_repl"
+# Marked "feed": the test run's replica follows only such schemas (scripts/test).
+schema="ztfeed$(head -c 2 /dev/urandom | od -An -tx1 | tr -d ' \n')_repl"
 on "$pport" -e "CREATE DATABASE $schema; CREATE TABLE $schema.t (id INT PRIMARY KEY); INSERT INTO $schema.t VALUES (7);" \
   || fail "the program's account cannot write on the server"
 seen=
-for _ in $(seq 1 40); do
+for _ in $(seq 1 120); do
   seen=$(on "$ZENTARA_DB_PORT" -e "SELECT id FROM $schema.t" 2>/dev/null) && [ "$seen" = 7 ] && break
   sleep 0.25
 done
