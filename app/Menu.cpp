@@ -123,6 +123,7 @@ Tfr_menu::Tfr_menu(QWidget* parent)
     fr_menu = this;
     buildLayout();
     FormCreate();
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     qApp->installEventFilter(this);
 }
 
@@ -319,7 +320,9 @@ void Tfr_menu::FormCreate()
 
 void Tfr_menu::FormActivate()
 {
-    if (menuSetting(QStringLiteral("ShowMaximize"), QStringLiteral("False")) == QStringLiteral("True"))
+    // The main window takes the whole screen, the screens open over it,
+    // until the user leaves it smaller (written when the menu closes).
+    if (menuSetting(QStringLiteral("ShowMaximize"), QStringLiteral("True")) == QStringLiteral("True"))
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -332,15 +335,17 @@ void Tfr_menu::showEvent(QShowEvent* e)
 void Tfr_menu::SetupAfterLogin(const QString& filterOtorisasi)
 {
     FilterOtorisasi = filterOtorisasi;
-    label_perusahaan->setText(QStringList{CompanyName, CompanyAddress, CompanyCity, CompanyPhoneFax}.join(u'\n'));
+    label_perusahaan->setText(CompanyName + u'\n' + CompanyAddress + u' ' + CompanyCity + u'\n' + CompanyPhoneFax);
     setWindowTitle(ApplicationTitle + QStringLiteral(" - ") + CompanyName);
-    StatusPanels[0]->setText(QStringLiteral("Db : ") + DbAcc);
-    StatusPanels[1]->setText(QStringLiteral("User : ") + LoginUser + QStringLiteral(", Tgl : ") + statusDate(SystemDate));
+    // Until the first status tick: the schema and the server of the login.
+    CreateDataModule();
+    StatusPanels[0]->setText(QStringLiteral("Database : ") + DbName);
+    StatusPanels[1]->setText(QStringLiteral("User : ") + LoginUser);
+    StatusPanels[3]->setText(QStringLiteral("Host : ") + dm_qln1->MyCon2.settings().host);
     Timer2->start();
     if (!IsBlank(AuthoriserProfile))
         chk_otorisasi->setChecked(true);
-    ApplyMenuRights(*MainMenu1, MenuRightsWalk::Login);
-    disableLeavesWithoutCommand();
+    ApplyMenuRights(*MainMenu1, MenuRightsWalk::Login, leafRuns);
 }
 
 void Tfr_menu::StartUpdateTimer(bool manual)
@@ -360,6 +365,8 @@ void Tfr_menu::runLeaf(QAction* item)
         item->setChecked(!item->isChecked());
     RunMenuCommand(item->objectName(), item->text(), this);
 }
+
+bool Tfr_menu::leafRuns(const QAction& item) { return FindMenuCommand(item.objectName()) != nullptr; }
 
 void Tfr_menu::disableLeavesWithoutCommand()
 {
@@ -617,8 +624,7 @@ void Tfr_menu::Mfr_keluarClick() { close(); }
 
 void Tfr_menu::Mfr_RefreshMenuClick()
 {
-    ApplyMenuRights(*MainMenu1, MenuRightsWalk::Refresh);
-    disableLeavesWithoutCommand();
+    ApplyMenuRights(*MainMenu1, MenuRightsWalk::Refresh, leafRuns);
 }
 
 void Tfr_menu::Mfr_RebuildMenuClick()

@@ -147,8 +147,11 @@ protected:
 private:
     void buildLayout();
     void runLeaf(QAction* item);
-    // After a rights walk: the leaves whose screens are not in the program
-    // yet are offered greyed.
+    // A leaf whose screen is in the program: the rights walk greys the
+    // others, and a submenu left with nothing usable disappears.
+    static bool leafRuns(const QAction& item);
+    // After the register's rebuild: the leaves whose screens are not in the
+    // program yet are offered greyed.
     void disableLeavesWithoutCommand();
     void showStatus();
     void followBusinessDate();

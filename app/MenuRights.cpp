@@ -34,7 +34,7 @@ struct RegisteredMenu {
 
 class RightsWalker {
 public:
-    explicit RightsWalker(MenuRightsWalk walk) : walk_(walk) {}
+    RightsWalker(MenuRightsWalk walk, MenuLeafRuns runs) : walk_(walk), runs_(std::move(runs)) {}
 
     void run(QMenuBar& bar)
     {
@@ -58,6 +58,7 @@ public:
                     item->setVisible(true);
                 if (!item->isSeparator() && Tfr_template::tagOf(item) == 0)
                     decide(*item, {topHint, MenuItemDesignHint(item)}, 1);
+                greyWithoutScreen(*item);
                 const QString itemHint = MenuItemDesignHint(item);
                 int subOffered = 0;
                 const QList<QAction*> subs = childItems(item);
@@ -68,9 +69,9 @@ public:
                         continue;
                     if (Tfr_template::tagOf(sub) == 0) {
                         decide(*sub, {topHint, itemHint, MenuItemDesignHint(sub)}, 2);
-                        if (offeredNow(sub))
+                        if (!greyWithoutScreen(*sub) && offeredNow(sub))
                             ++subOffered;
-                    } else {
+                    } else if (!greyWithoutScreen(*sub)) {
                         ++subOffered;
                     }
                 }
@@ -85,6 +86,16 @@ public:
     }
 
 private:
+    // A leaf without its screen is greyed, whatever the rights gave it;
+    // true when it was.
+    bool greyWithoutScreen(QAction& item) const
+    {
+        if (!runs_ || item.isSeparator() || item.menu() || runs_(item))
+            return false;
+        SetMenuItemEnabled(&item, false);
+        return true;
+    }
+
     void readRights()
     {
         const QString sql = StatementPrefix()
@@ -146,6 +157,7 @@ private:
     }
 
     MenuRightsWalk walk_;
+    MenuLeafRuns runs_;
     bool hideMode_ = true;
     bool admin_ = false;
     QHash<QString, RegisteredMenu> rights_;
@@ -178,9 +190,9 @@ QString CaptionWithoutPath(const QString& name, int limit)
     return name.mid(dash + 2, limit);
 }
 
-void ApplyMenuRights(QMenuBar& bar, MenuRightsWalk walk)
+void ApplyMenuRights(QMenuBar& bar, MenuRightsWalk walk, const MenuLeafRuns& runs)
 {
-    RightsWalker(walk).run(bar);
+    RightsWalker(walk, runs).run(bar);
 }
 
 void RebuildMenuRegister(QMenuBar& bar)

@@ -9,9 +9,12 @@
 // administrator holds every registered key). Setting VISIBLE_MENU_DISABLE
 // "YA" hides what is not offered, any other value only disables it. A
 // submenu header or top menu with Tag 1 disappears when nothing under it is
-// offered.
+// offered. A leaf whose screen is not in the program is greyed whatever the
+// rights and offers nothing: a submenu all of whose items end greyed
+// disappears as well.
 
 #include <QString>
+#include <functional>
 
 class QAction;
 class QMenuBar;
@@ -27,9 +30,13 @@ enum class MenuRightsWalk {
     Login,
 };
 
-// Applies the rights. A failing rights query raises zdb::DbError and leaves
-// the menu as it was.
-void ApplyMenuRights(QMenuBar& bar, MenuRightsWalk walk);
+// Whether a leaf (an item without sub-items) runs a command here.
+using MenuLeafRuns = std::function<bool(const QAction&)>;
+
+// Applies the rights; `runs`, when given, tells the leaves that run a
+// command from those greyed for want of their screen. A failing rights
+// query raises zdb::DbError and leaves the menu as it was.
+void ApplyMenuRights(QMenuBar& bar, MenuRightsWalk walk, const MenuLeafRuns& runs = {});
 
 // "Rebuild Menu": registers every item with its level (1 top menu, 2 item,
 // 3 submenu item), its order code (two digits per position) and its public

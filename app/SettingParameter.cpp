@@ -203,9 +203,10 @@ void Tfr_SettingParameter::loadBranch()
     const QDate lastClosing = GetLastClosingDate(b);
     tgl_eod->setMinimumDate(lastClosing);
     tgl_eod->setDate(lastClosing);
-    const QDate lastCash = GetLastCashClosingDate(b);
-    tgl_tutup_kas->setMinimumDate(qMin(lastClosing, lastCash));
-    tgl_tutup_kas->setDate(lastCash);
+    // The cash closing is never set below the last closing date: a cash
+    // closing date stored below it shows as that date.
+    tgl_tutup_kas->setMinimumDate(lastClosing);
+    tgl_tutup_kas->setDate(GetLastCashClosingDate(b));
     cb_TutupTransaksi->setCurrentIndex(cb_TutupTransaksi->findText(GetParam(QStringLiteral("SYS_AKTIF_TUTUP_TRANSAKSI"), QString())));
     QString account = GetParam(QStringLiteral("ACC_KODE_PERK_LABA_TAHUN_LALU") + b, QString());
     if (IsBlank(account)) {

@@ -10,6 +10,7 @@
 #include "core/SystemInfo.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
+#include "security/AuthoriserList.h"
 #include "security/OtorisasiCetak.h"
 
 #include <QFormLayout>
@@ -105,8 +106,11 @@ bool Tfr_SettingPerpanjangWaktu::approved()
     ExecModal(*request);
     const bool ok = request->Tag() == 2;
     if (ok) {
-        PerpanjangApproverId = CetakUserId;
-        PerpanjangApproverName = CetakUserName;
+        // The authoriser as the request form lists him: his user id and
+        // user name (the log names him by login, not by his full name).
+        FollowAuthoriserChoice(request->cb_otorisator, request->MyQDaftarOtorisasi);
+        PerpanjangApproverId = request->MyQDaftarOtorisasi.text(QStringLiteral("user_id"));
+        PerpanjangApproverName = request->MyQDaftarOtorisasi.text(QStringLiteral("user_name"));
     }
     delete request;
     return ok;

@@ -55,10 +55,10 @@ void Tfr_SettingTabelPendukung::buildLayout()
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                              | QAbstractItemView::AnyKeyPressed);
+    // Every GridStripeRows-th row in the odd-row colours, as in every list grid.
     const zgrid::GridLook look = SessionGridLook();
-    DBGrid1->setAlternatingRowColors(look.stripeRows == 2);
+    MyQTablePendukung->setLook(look);
     QPalette palette = DBGrid1->palette();
-    palette.setColor(QPalette::AlternateBase, look.oddBackground);
     palette.setColor(QPalette::Highlight, look.selectedBackground);
     palette.setColor(QPalette::HighlightedText, look.selectedFont);
     DBGrid1->setPalette(palette);

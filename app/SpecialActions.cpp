@@ -35,6 +35,14 @@ QString SleepingConnectionAccount()
     return setting.isEmpty() ? CreateDataModule()->MyCon2.settings().user : setting;
 }
 
+void KillIdleConnections(const QList<ServerProcess>& processes)
+{
+    for (qint64 id : IdleConnectionsToKill(processes, SleepingConnectionAccount(), DbName)) {
+        RunSQL(QStringLiteral("KILL ") + QString::number(id));  // a refusal is logged; the walk goes on
+        QCoreApplication::processEvents();
+    }
+}
+
 namespace {
 
 // The branch offices (a cash office's code differs from its branch's) for
@@ -108,10 +116,7 @@ void killSleepingConnections()
         p.seconds = list.value(r, list.fieldIndex(QStringLiteral("Time"))).toLongLong();
         processes << p;
     }
-    for (qint64 id : IdleConnectionsToKill(processes, SleepingConnectionAccount(), DbName)) {
-        RunSQL(QStringLiteral("KILL ") + QString::number(id));  // a refusal is logged; the walk goes on
-        QCoreApplication::processEvents();
-    }
+    KillIdleConnections(processes);
     ShowMsg(1, QStringLiteral("Proses Selesai...!"));
 }
 

@@ -30,5 +30,10 @@ QList<qint64> IdleConnectionsToKill(const QList<ServerProcess>& processes, const
 // session's main connection, under which every workstation connects.
 QString SleepingConnectionAccount();
 
+// Kills, on the main connection, the connections of `processes` that
+// IdleConnectionsToKill picks for SleepingConnectionAccount() on the main
+// schema, one KILL each; a refused KILL is logged and the walk goes on.
+void KillIdleConnections(const QList<ServerProcess>& processes);
+
 // Registers Mfr_BatalProsesTutupTahun and Mfr_ClearSleepUser.
 void RegisterSpecialMenuActions();

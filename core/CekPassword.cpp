@@ -49,15 +49,6 @@ void buildPasswordForm(Tfr_template* form, const QString& caption, const QString
 
 bool anyRow(const QString& countQuery) { return GetSQLValue(countQuery).trimmed() != QStringLiteral("0"); }
 
-// A blocked user, or one whose last permitted day lies before the business
-// date, approves nothing and unlocks nothing, whatever the password: a
-// blocked officer's password may be exactly what someone else has learnt.
-QString activeUserCondition()
-{
-    const QString today = SystemDate.isValid() ? SqlDate(SystemDate) : QStringLiteral("CURDATE()");
-    return QStringLiteral(" and flg_block='N' and (tgl_expired is null or tgl_expired>=%1)").arg(today);
-}
-
 // A blank password is refused before any digest is compared: the digest of
 // nothing would match a user stored without a password.
 bool blankPasswordRefused(Tfr_template* form, const QLineEdit* edit)
@@ -70,6 +61,12 @@ bool blankPasswordRefused(Tfr_template* form, const QLineEdit* edit)
 }
 
 }  // namespace
+
+QString ActiveUserCondition()
+{
+    const QString today = SystemDate.isValid() ? SqlDate(SystemDate) : QStringLiteral("CURDATE()");
+    return QStringLiteral(" and flg_block='N' and tgl_expired>%1").arg(today);
+}
 
 std::optional<QStringList> AuthoriserLevels(const QString& setting)
 {
@@ -115,7 +112,7 @@ void Tfr_CekPassword::bt_simpanClick()
         for (const QString& level : *levels)
             quoted << QuotedStr(level);
         accepted = anyRow(QStringLiteral("select count(*) as hasil from %1.user where level in (%2) and password=%3%4")
-                              .arg(DbName, quoted.join(u','), QuotedStr(digest), activeUserCondition()));
+                              .arg(DbName, quoted.join(u','), QuotedStr(digest), ActiveUserCondition()));
     }
     if (accepted)
         setTag(0);
@@ -144,7 +141,7 @@ void Tfr_CekMyPassword::bt_simpanClick()
     if (blankPasswordRefused(this, Edit1))
         return;
     const QString digest = QuotedStr(Md5Hex(Edit1->text().trimmed()));
-    const QString active = activeUserCondition();
+    const QString active = ActiveUserCondition();
     // Any administrator may unlock a locked workstation, besides its user.
     if (anyRow(QStringLiteral("select count(*) as hasil from %1.user where level=1 and password=%2%3")
                    .arg(DbName, digest, active))

@@ -49,6 +49,13 @@ public slots:
 inline Tfr_CekPassword* fr_CekPassword = nullptr;
 inline Tfr_CekMyPassword* fr_CekMyPassword = nullptr;
 
+// The condition (" and ...") of a user row that may still approve or
+// unlock, for every authoriser dialog alike: not blocked, and his last
+// permitted day (tgl_expired) after the business date, as the login counts
+// it; an empty tgl_expired counts as expired, as at the login. A blocked or
+// expired officer's password may be exactly what someone else has learnt.
+QString ActiveUserCondition();
+
 // The user levels of the setting LEVEL_OTORISASI_BACKDATE ("1", "1,2",
 // "'1','2'"): comma-separated, blanks around items ignored, each item
 // digits only, optionally in single or double quotes. nullopt when the

@@ -19,16 +19,42 @@ const QString kDefaultNasabahCondition = QStringLiteral("AND LOCATE(\"-\",nasaba
 
 QString ExpandTemplateTokens(const QString& numberTemplate, const QDate& date, const QString& office, const QString& extra)
 {
+    return ExpandTemplateTokens(numberTemplate, date, office, extra, QStringList());
+}
+
+QString ExpandTemplateTokens(const QString& numberTemplate, const QDate& date, const QString& office, const QString& extra,
+                             const QStringList& tokens)
+{
     const QString year = QString::number(date.year()).rightJustified(4, u'0');
+    const std::pair<QString, QString> replacements[] = {
+        {QStringLiteral("###"), office},         {QStringLiteral("!!!"), RomanMonth(date.month())},
+        {QStringLiteral("MMM"), ZeroPad(date.month(), 2)}, {QStringLiteral("***"), year},
+        {QStringLiteral("XXX"), extra},          {QStringLiteral("YYY"), year.right(2)},
+        {QStringLiteral("OOO"), year.right(4)}};
     QString s = numberTemplate;
-    s = ReplaceFirst(s, QStringLiteral("###"), office);
-    s = ReplaceFirst(s, QStringLiteral("!!!"), RomanMonth(date.month()));
-    s = ReplaceFirst(s, QStringLiteral("MMM"), ZeroPad(date.month(), 2));
-    s = ReplaceFirst(s, QStringLiteral("***"), year);
-    s = ReplaceFirst(s, QStringLiteral("XXX"), extra);
-    s = ReplaceFirst(s, QStringLiteral("YYY"), year.right(2));
-    s = ReplaceFirst(s, QStringLiteral("OOO"), year.right(4));
+    for (const auto& [token, value] : replacements)
+        if (tokens.isEmpty() || tokens.contains(token))
+            s = ReplaceFirst(s, token, value);
     return s;
+}
+
+NumberReading SavingsAccountReading()
+{
+    NumberReading r;
+    r.tokens = {QStringLiteral("###"), QStringLiteral("!!!"), QStringLiteral("***"), QStringLiteral("XXX")};
+    r.textOrder = true;
+    r.readToClosingBracket = true;
+    r.prefixOnly = true;
+    return r;
+}
+
+NumberReading SavingsReceiptReading()
+{
+    NumberReading r;
+    r.tokens = {QStringLiteral("###"), QStringLiteral("!!!"), QStringLiteral("***")};
+    r.textOrder = true;
+    r.prefixOnly = true;
+    return r;
 }
 
 RunningField FindRunningField(const QString& expanded)
@@ -91,21 +117,25 @@ QString NasabahIdCondition(const QString& setting, zdb::SqlConnection& c)
 
 QString TakeNumberFromTemplate(zdb::SqlConnection& c, const QString& table, const QString& column,
                                const QString& numberTemplate, const QDate& date, const QString& office,
-                               const QString& extra, const QString& extraCondition)
+                               const QString& extra, const QString& extraCondition, const NumberReading& reading)
 {
-    const QString expanded = ExpandTemplateTokens(numberTemplate, date, office, extra);
+    const QString expanded = ExpandTemplateTokens(numberTemplate, date, office, extra, reading.tokens);
     const RunningField field = FindRunningField(expanded);
     if (!field.exists())
         return expanded;  // nothing runs: the template is the number
-    const QString pattern = RunningFieldPattern(field);
+    const QString pattern =
+        reading.prefixOnly ? zgrid::likeLiteral(field.prefix) + u'%' : RunningFieldPattern(field);
 
     // The running part is read at the bracket's position from the stored
-    // numbers of the same shape; the highest numeric value wins.
+    // numbers of the same shape; by default the highest numeric value wins,
+    // a reading in text order takes the highest number as text.
+    const int length = reading.readToClosingBracket ? field.position + field.width - 1 : field.width;
+    const QString order = reading.textOrder ? column + QStringLiteral(" DESC") : QStringLiteral("CAST(hasil AS SIGNED) DESC");
     zdb::SqlQuery highest(&c, StatementPrefix()
                                   + QStringLiteral("SELECT SUBSTR(%1,%2,%3) AS hasil FROM %4 WHERE %1 LIKE %5 %6 "
-                                                   "ORDER BY CAST(hasil AS SIGNED) DESC LIMIT 1")
-                                        .arg(column, QString::number(field.position), QString::number(field.width), table,
-                                             c.quote(pattern), extraCondition));
+                                                   "ORDER BY %7 LIMIT 1")
+                                        .arg(column, QString::number(field.position), QString::number(length), table,
+                                             c.quote(pattern), extraCondition, order));
     highest.openOrThrow();
     const qint64 stored = highest.isEmpty() ? 0 : RunningPartValue(highest.value(0, 0).toString());
 

@@ -17,12 +17,16 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace zdb { class SqlConnection; }
 
 // The template with its tokens replaced (the running field left as it is).
 QString ExpandTemplateTokens(const QString& numberTemplate, const QDate& date, const QString& office,
                              const QString& extra);
+// The same with only the tokens listed replaced, in the fixed order above.
+QString ExpandTemplateTokens(const QString& numberTemplate, const QDate& date, const QString& office,
+                             const QString& extra, const QStringList& tokens);
 
 // The running-number field of an expanded template.
 struct RunningField {
@@ -54,9 +58,29 @@ QString NasabahIdCondition(const QString& setting, zdb::SqlConnection& c);
 QString NextNumberFromTemplate(const QString& table, const QString& column, const QString& templateKey,
                                const QDate& date, const QString& office, const QString& extra);
 
+// How a numbering finds the highest number in use, where its screen reads
+// it otherwise than the default: every token replaced, the numbers of the
+// same prefix and suffix, the running part read at the field's width and
+// the highest running part taken as a number.
+struct NumberReading {
+    QStringList tokens;                 // the tokens replaced; empty: all
+    bool textOrder = false;             // the highest stored number in text order
+    bool readToClosingBracket = false;  // read (position of "]") - 2 characters from the field, not its width
+    bool prefixOnly = false;            // numbers matched on the prefix alone
+};
+// The savings account numbers: office, Roman month, year and product
+// replaced; the numbers of the prefix, the highest in text order, its
+// running part read from the field's position for the position of "]" less
+// 2 characters (with the default template, up to the number's end).
+NumberReading SavingsAccountReading();
+// The savings receipts: office, Roman month and year replaced; the receipts
+// of the prefix, the highest in text order, the running part at its width.
+NumberReading SavingsReceiptReading();
+
 // The same on a given connection with the template text and the extra
 // condition already resolved (another workstation, or a caller inside its
 // own transaction).
 QString TakeNumberFromTemplate(zdb::SqlConnection& c, const QString& table, const QString& column,
                                const QString& numberTemplate, const QDate& date, const QString& office,
-                               const QString& extra, const QString& extraCondition);
+                               const QString& extra, const QString& extraCondition,
+                               const NumberReading& reading = NumberReading());

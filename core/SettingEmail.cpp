@@ -18,7 +18,6 @@ Tfr_SettingEmail::Tfr_SettingEmail(QWidget* parent)
     mail_username = addLineEdit("mail_username", QStringLiteral("SMTP Username"));
     mail_password = addLineEdit("mail_password", QStringLiteral("SMTP Password"));
     mail_password->setEchoMode(QLineEdit::Password);
-    mail_password->setPlaceholderText(QStringLiteral("(tidak diubah)"));
     bt_save = addButton("bt_save", QStringLiteral("&Save"));
     bt_close = addButton("bt_close", QStringLiteral("&Cancel"));
     for (QLineEdit* e : {mail_server, mail_from, mail_smtp_port, mail_username, mail_password})
@@ -52,7 +51,10 @@ bool EditEmailSettings(QWidget* parent)
     dialog.mail_from->setText(GetParam(QStringLiteral("MAIL_FROM"), QString()));
     dialog.mail_smtp_port->setText(GetParam(QStringLiteral("MAIL_SMTP_PORT"), QStringLiteral("587")));
     dialog.mail_username->setText(GetParam(QStringLiteral("MAIL_SMTP_USERNAME"), QString()));
-    // The stored password stays where it is: the field is for a new one.
+    // The stored password in the masked field, never shown: left as it is
+    // it is stored again, cleared it is stored empty.
+    const QString shownPassword = StoredMailPassword();
+    dialog.mail_password->setText(shownPassword);
     dialog.setTag(0);
     ExecModal(dialog);
     if (dialog.Tag() != 2)
@@ -61,13 +63,19 @@ bool EditEmailSettings(QWidget* parent)
     saved = SetParam(QStringLiteral("MAIL_FROM"), dialog.mail_from->text()) && saved;
     saved = SetParam(QStringLiteral("MAIL_SMTP_PORT"), dialog.mail_smtp_port->text()) && saved;
     saved = SetParam(QStringLiteral("MAIL_SMTP_USERNAME"), dialog.mail_username->text()) && saved;
-    if (!dialog.mail_password->text().isEmpty()) {
-        const QString enciphered = EncryptText(dialog.mail_password->text());
-        if (enciphered.isEmpty()) {
-            ShowMsg(2, QStringLiteral("%1: no installation key").arg(CipherKeyFile(IniFileName)));
-            return false;
+    // A password left as it was stays as stored (one enciphered under
+    // another installation's key too); a cleared one is stored empty, a new
+    // one only enciphered.
+    if (dialog.mail_password->text() != shownPassword) {
+        QString stored;
+        if (!dialog.mail_password->text().isEmpty()) {
+            stored = EncryptText(dialog.mail_password->text());
+            if (stored.isEmpty()) {
+                ShowMsg(2, QStringLiteral("%1: no installation key").arg(CipherKeyFile(IniFileName)));
+                return false;
+            }
         }
-        saved = SetParam(QStringLiteral("MAIL_SMTP_PASSWORD"), enciphered) && saved;
+        saved = SetParam(QStringLiteral("MAIL_SMTP_PASSWORD"), stored) && saved;
     }
     // A refused write is not a save: the user must not leave believing it stored.
     if (!saved)

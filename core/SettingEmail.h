@@ -3,10 +3,11 @@
 // request form, and the one procedure by which both open it over the
 // parameter table.
 //
-// The SMTP password is never shown: its field starts blank, a blank field
-// on Save keeps the stored password, and a typed one is stored enciphered
-// with the installation key (core/Cipher.h). Workstations that share the
-// database share that key file to read it.
+// The SMTP password is never shown: its masked field holds the stored
+// password; left as it is, the stored value stays; cleared, the password
+// is stored empty; a new one is stored enciphered with the installation key
+// (core/Cipher.h). Workstations that share the database share that key file
+// to read it.
 
 #include "core/InputDialog.h"
 
@@ -43,8 +44,8 @@ inline Tfr_SettingEmail* fr_SettingEmail = nullptr;
 inline constexpr int MailPasswordShift = 7;
 
 // Fills the dialog from MAIL_HOST, MAIL_FROM, MAIL_SMTP_PORT (default
-// "587") and MAIL_SMTP_USERNAME, shows it modally and, after Save, writes
-// the four back and the password when one was typed. True when saved; a
+// "587"), MAIL_SMTP_USERNAME and the password, shows it modally and, after
+// Save, writes the four back and the password when it was changed. True when saved; a
 // write the server refused shows "Maaf, Data Gagal tersimpan...!" and gives
 // false.
 bool EditEmailSettings(QWidget* parent = nullptr);

@@ -3,7 +3,9 @@
 // one transaction whose first statement locks the loan.
 
 #include "core/DateUtils.h"
+#include "core/AmountInput.h"
 #include "core/DefinitionForms.h"
+#include "core/Guards.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
 #include "core/SavingsBalances.h"
@@ -17,7 +19,6 @@
 #include "savings/rules/TellerRules.h"
 #include "security/Otorisasi.h"
 
-#include <limits>
 #include <memory>
 
 namespace rules = loan::rules;
@@ -40,6 +41,9 @@ bool refuseGeneral(const QString& kode_perk, const char* what)
 void Tfr_TransaksiAngsuranKredit::bt_saveClick()
 {
     try {
+        // An amount typed so that it cannot be read stops the save first.
+        if (!ConfirmAmountFields(this))
+            return;
         const QString c = code();
         const QString account = no_rekening->text().trimmed();
         const rules::PaymentParts p = parts();
@@ -181,11 +185,16 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
         row.kode_kolektor = nm_group3->text().section(QStringLiteral(" - "), 0, 0).trimmed();
         row.tgl_transfer = tgl_transfer->date();
         row.ip_add = GetLocalIP();
+        // The payment's identifiers are drawn here, before its journal is
+        // checked: the accrued-interest share counts the reversals of the
+        // rows written before this payment, by its own id. An id not used
+        // by a refused or withdrawn payment is only a gap.
+        loan::PaymentStart start = loan::TakePaymentStart();
         const bool accrualShare = row.accrual && GetParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), QStringLiteral("TIDAK")) == u"YA";
         if (accrualShare) {
             const QDate monthStart(row.tgl_trans.year(), row.tgl_trans.month(), 1);
             row.bunga_yad = rules::AccrualShare(loan::ReadAccrualRows(account, monthStart.addMonths(-1), SystemDate), row.tgl_trans,
-                                                std::numeric_limits<qint64>::max(), p.bunga);
+                                                start.kretrans_id, p.bunga);
         }
         rules::SavingsLegFacts legs;
         legs.norek_tawab = loan_.norek_tawab;
@@ -286,7 +295,8 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
             extras.noticeBody = rules::AuthorisationNoticeBody(noticeText, approverName_, LoginUser);
         }
         WriteUserLog(kSaveForm, true, activityText(QString()));
-        const loan::PaymentStart start = loan::TakePaymentStart();
+        // The time of the row is the server's after the authorisation.
+        start.jam = ServerTimeOfDay();
         timeOfDay_ = start.jam;
         const QStringList script = loan::PaymentScript(row, legs, start, extras);
         const bool committed = loan::RunPaymentScript(script, kSaveForm, [this](const QString&) {
@@ -296,6 +306,7 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
         });
         bt_print_bsa->setEnabled(false);
         if (committed) {
+            MarkFieldsFilled();  // saved: closing asks nothing
             lastKretransId_ = start.kretrans_id;
             if (row.verified) {
                 bt_validasi->setEnabled(true);

@@ -32,14 +32,15 @@ std::vector<rules::KreMovement> movements(zdb::SqlQuery& q)
         m.bunga = q.amount(QStringLiteral("bunga"));
         m.denda = q.amount(QStringLiteral("denda"));
         m.adm_lainnya = q.amount(QStringLiteral("adm_lainnya"));
-        m.trans_id_source = q.int64(QStringLiteral("trans_id_source"));
+        if (!q.isNull(QStringLiteral("trans_id_source")))
+            m.trans_id_source = q.int64(QStringLiteral("trans_id_source"));
         rows.push_back(m);
     }
     return rows;
 }
 
 const char* const kMovementColumns =
-    "tgl_trans, my_kode_trans, angsuran_ke, pokok, bunga, denda, adm_lainnya, IFNULL(trans_id_source, 0) AS trans_id_source";
+    "tgl_trans, my_kode_trans, angsuran_ke, pokok, bunga, denda, adm_lainnya, trans_id_source";
 
 }  // namespace
 

@@ -545,7 +545,11 @@ void LoanEntry::setText(const QString& name, const QString& value)
 {
     EntryField& x = f(name);
     QString v = value;
-    if (x.kind == FieldKind::Number) {
+    // A cleared number stays blank: the handlers that stop on a blank value
+    // (the converted rate) must see it as the user left it, not as 0.
+    if (x.kind == FieldKind::Number && value.trimmed().isEmpty()) {
+        v.clear();
+    } else if (x.kind == FieldKind::Number) {
         const std::optional<Amount> a = Amount::parse(QString(value).remove(u',').trimmed());
         if (x.decimals > Amount::kDecimals) {
             v = QString::number(rules::AtPrecision(QString(value).remove(u',').toDouble(), x.decimals), 'f', x.decimals);
@@ -570,7 +574,11 @@ void LoanEntry::setAmount(const QString& name, Amount value) { setText(name, val
 
 void LoanEntry::setNumber(const QString& name, double value)
 {
-    setText(name, QString::number(value, 'f', std::max(field(name).decimals, Amount::kDecimals)));
+    // Rounded once, to the field's own places: 8.464980 at two places is
+    // 8.46, where going through four places first would give 8.4650 and
+    // then 8.47.
+    const int places = field(name).decimals;
+    setText(name, QString::number(rules::AtPrecision(value, places), 'f', places));
 }
 
 void LoanEntry::setDate(const QString& name, const QDate& value)

@@ -456,16 +456,21 @@ bool LoanEntry::runSaveChecks()
     if (EntryMode == 1 && KreScheduleGenerated != 1)
         return refuse(QStringLiteral("Jadwal Angsuran belum dibuat...!"), "tab_jadwalangsuran");
     const QString product = text(QStringLiteral("kd_produk")).trimmed();
-    const QString maxDay = GetParam(QStringLiteral("TGL_MAX_PER25"), QStringLiteral("25")).trimmed();
-    bool numeric = false;
-    const int maxPer25 = maxDay.toInt(&numeric);
-    if (!numeric)
-        return refuse(QStringLiteral("'%1' is not a valid integer value").arg(maxDay));
-    if (!rules::ScheduleRowCountFits(whole(QStringLiteral("jml_rec")), whole(QStringLiteral("jml_angsuran")), product,
-                                     date(QStringLiteral("tgl_cair")).day(), maxPer25,
-                                     GetParam(QStringLiteral("KRE_SKIP_CEK_PRODUK_KREDIT"), QStringLiteral("53_04")),
-                                     GetParam(QStringLiteral("KRE_PRODUK_KREDIT_LANTO"), QStringLiteral("71"))))
-        return refuse(QStringLiteral("Jumlah Jadwal Angsuran tidak sama dengan Jumlah Angsuran...!"), "tab_jadwalangsuran");
+    // The programme product's rows are not counted, so the day from which
+    // one more row is expected is not read for it either: a setting that is
+    // no number refuses only the loans whose rows it counts.
+    const QString programme = GetParam(QStringLiteral("KRE_PRODUK_KREDIT_LANTO"), QStringLiteral("71"));
+    if (product != programme) {
+        const QString maxDay = GetParam(QStringLiteral("TGL_MAX_PER25"), QStringLiteral("25")).trimmed();
+        bool numeric = false;
+        const int maxPer25 = maxDay.toInt(&numeric);
+        if (!numeric)
+            return refuse(QStringLiteral("'%1' is not a valid integer value").arg(maxDay));
+        if (!rules::ScheduleRowCountFits(whole(QStringLiteral("jml_rec")), whole(QStringLiteral("jml_angsuran")), product,
+                                         date(QStringLiteral("tgl_cair")).day(), maxPer25,
+                                         GetParam(QStringLiteral("KRE_SKIP_CEK_PRODUK_KREDIT"), QStringLiteral("53_04")), programme))
+            return refuse(QStringLiteral("Jumlah Jadwal Angsuran tidak sama dengan Jumlah Angsuran...!"), "tab_jadwalangsuran");
+    }
     GetParam(QStringLiteral("KRE_SKIP_CEK_TYPE_KREDIT"), QStringLiteral("730_740_760_770_780"));
     if (amount(QStringLiteral("jml_pokok")) != amount(QStringLiteral("jml_pinjaman")))
         return refuse(QStringLiteral("Jumlah Pokok Angsuran tidak sama dengan Jumlah Pinjaman...!"), "tab_jadwalangsuran");

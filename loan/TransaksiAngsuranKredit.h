@@ -140,6 +140,10 @@ private:
     void setHints();
     void checkHours();
     void recomputeTotal();
+    // The split of a total may run: a loan is loaded and the total is open.
+    bool splitAllowed() const;
+    // The split of a total shown in the payment's parts.
+    void showSplit(const loan::rules::SplitResult& split);
     // The collector card of the typed number: false after its warning.
     bool checkCard();
     void sameDayWarning();

@@ -444,7 +444,6 @@ void Tfr_EntryMasterDataTabungan::pickCode(const CodeField& f, const CodeTable& 
     PickTable = DbName + u'.' + QString::fromLatin1(t.table);
     PickKeyField = QString::fromLatin1(t.key);
     PickNameField = QString::fromLatin1(t.description);
-    PickActiveField.clear();
     PickCaption = QStringLiteral("Nama ") + noun;
     picker->setWindowTitle(QStringLiteral("Data Master ") + noun);
     picker->bt_tambah->hide();
@@ -541,7 +540,7 @@ void Tfr_EntryMasterDataTabungan::cb_produkClick()
             for (int tries = 0; tries < 1000; ++tries) {
                 candidate = TakeNumberFromTemplate(c, QStringLiteral("tabung"), QStringLiteral("no_rekening"),
                                                    numberTemplate, tgl_register->date(), kode_kantor->text().trimmed(),
-                                                   product, onlyTemplateMade);
+                                                   product, onlyTemplateMade, SavingsAccountReading());
                 if (GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.tabung WHERE no_rekening = %2")
                                     .arg(DbName, QuotedStr(candidate)))
                     == u"0")

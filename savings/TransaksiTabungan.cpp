@@ -389,7 +389,8 @@ QString Tfr_TransaksiTabungan::proposeReceipt()
     // Receipts of rows booked in savings itself; the rows of other savings
     // rows (modul_id_source "TAB") repeat their main row's receipt.
     return TakeNumberFromTemplate(dm_qln1->MyCon2, QStringLiteral("tabtrans"), QStringLiteral("kuitansi"), numberTemplate,
-                                  SystemDate, LoginKodeKantor, QString(), QStringLiteral(" AND modul_id_source IS NULL"));
+                                  SystemDate, LoginKodeKantor, QString(), QStringLiteral(" AND modul_id_source IS NULL"),
+                                  SavingsReceiptReading());
 }
 
 void Tfr_TransaksiTabungan::bt_resetClick()
@@ -604,11 +605,11 @@ void Tfr_TransaksiTabungan::showAccount()
 {
     setMemo();
     setTag(1);
+    MarkFieldsFilled();
     bool inHours = false;
     try {
         saveTime_ = ServerTimeOfDay();
-        inHours = CheckTransactionHours(account_.userBranch.isEmpty() ? LoginKodeCabang : account_.userBranch, saveTime_,
-                                        SystemDate);
+        inHours = CheckTellerHours(SystemDate, saveTime_);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
@@ -880,6 +881,9 @@ void Tfr_TransaksiTabungan::bt_cancelClick()
 
 void Tfr_TransaksiTabungan::done(int result)
 {
+    // A loaded account alone is no change: only what was typed after it.
+    if (Tag() == 1 && !FieldsEdited())
+        setTag(0);
     if (!ConfirmDiscardChanges())
         return;
     Tfr_template::done(result);

@@ -1,5 +1,6 @@
 #include "security/KonfirmasiOtorisasi.h"
 
+#include "core/CekPassword.h"
 #include "core/Cipher.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
@@ -109,9 +110,8 @@ void Tfr_KonfirmasiOtorisasi::answer(int answerTag)
                                                    : QStringLiteral("user_id=%1").arg(QuotedStr(KonfirmasiUserId));
     const QString matches = typed.isEmpty()
         ? QStringLiteral("0")
-        : GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.`user` WHERE password=%2 AND %3 "
-                                     "AND flg_block='N' AND tgl_expired > CURDATE()")
-                          .arg(DbSecurity, QuotedStr(Md5Hex(typed)), who));
+        : GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.`user` WHERE password=%2 AND %3%4")
+                          .arg(DbSecurity, QuotedStr(Md5Hex(typed)), who, ActiveUserCondition()));
     if (matches.trimmed() == QStringLiteral("1"))
         setTag(answerTag);
     else

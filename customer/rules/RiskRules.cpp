@@ -31,19 +31,21 @@ QString ProfileAverage::text() const
     return QString::number(hundredths / 100) + u'.' + ZeroPad(hundredths % 100, 2);
 }
 
-std::optional<ProfileAverage> AverageOfProfile(const std::array<int, 7>& levels)
+ProfileAverage AverageOfProfile(const std::array<int, 7>& levels)
 {
     int sum = 0;
-    for (int l : levels) {
-        if (l < 1 || l > 3)
-            return std::nullopt;
-        sum += l;
-    }
+    for (int l : levels)
+        sum += RiskItemOfStored(l) ? l : 0;
     // sum / 7 in hundredths, rounded half-up (a seventh never ends in an
     // exact half, so the rounding mode cannot change a class).
     ProfileAverage a;
     a.hundredths = (sum * 100 * 2 + 7) / 14;
-    a.riskClass = a.hundredths <= 140 ? 'R' : a.hundredths <= 230 ? 'M' : 'T';
+    if (a.hundredths >= 100 && a.hundredths <= 140)
+        a.riskClass = 'R';
+    else if (a.hundredths >= 141 && a.hundredths <= 230)
+        a.riskClass = 'M';
+    else if (a.hundredths >= 231 && a.hundredths <= 300)
+        a.riskClass = 'T';
     return a;
 }
 

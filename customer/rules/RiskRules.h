@@ -27,16 +27,17 @@ struct CddAnswer {
 };
 std::optional<CddAnswer> ParseCddAnswer(const QString& answer);
 
-// The profile sheet judges the first seven factors together: their average
-// printed with two decimals, classed R up to 1.40, M up to 2.30, T above,
-// on the printed (rounded) value.
+// The profile sheet judges the first seven factors together: the sum of
+// their levels divided by 7, a factor with no level selected (stored
+// outside 1..3) counting 0, printed with two decimals; its class is the
+// band that holds the printed (rounded) value: R 1.00 - 1.40, M 1.41 -
+// 2.30, T 2.31 - 3.00. An average below 1.00 (a factor left unscored) lies
+// in no band and ticks no class.
 struct ProfileAverage {
     int hundredths = 0;  // the average in hundredths, rounded half-up
-    char riskClass = 'R';
+    std::optional<char> riskClass;
     QString text() const;  // "1.43"
 };
-// None when a factor is not scored (a stored level outside 1..3): no
-// average can be claimed then.
-std::optional<ProfileAverage> AverageOfProfile(const std::array<int, 7>& levels);
+ProfileAverage AverageOfProfile(const std::array<int, 7>& levels);
 
 }  // namespace custrules

@@ -23,18 +23,15 @@ void addRow(FourFigures& f, const KreMovement& r, int sign)
     f.adm += r.adm_lainnya * sign;
 }
 
-// The arrears of one column after the payments made since: they settle the
-// arrears first, then the bill; an amount paid ahead (negative arrears)
-// settles the bill too.
+// The arrears of one column are taken as settled only when they are above
+// 0 and the payments of the bill's month cover them; what those payments
+// left over then reduces the bill.
 void settle(Amount& arrears, Amount& bill, Amount paidSince)
 {
-    Amount credit = paidSince + (arrears < Amount() ? -arrears : Amount());
-    Amount open = arrears > Amount() ? arrears : Amount();
-    const Amount cover = std::min(open, credit);
-    open -= cover;
-    credit -= cover;
-    arrears = open;
-    bill = bill > credit ? bill - credit : Amount();
+    if (arrears > Amount() && arrears <= paidSince) {
+        bill -= paidSince - arrears;
+        arrears = Amount();
+    }
 }
 
 }  // namespace
@@ -82,6 +79,15 @@ ArrearsAndBill ComputeArrearsAndBill(const std::vector<KreMovement>& rows, const
     out.tagihanCaption = QStringLiteral("Tagihan Ke ") + QString::number(out.angsuran_ke) + QStringLiteral(" : ")
         + CaptionDate(out.arrearsDate.addDays(1)) + QStringLiteral(" s/d ") + CaptionDate(windowEnd);
     return out;
+}
+
+SplitResult ProposedPayment(const std::vector<ScheduleLine>& openLines, const ArrearsAndBill& ab)
+{
+    const SplitResult arrears = SplitPayment(openLines, ab.tunggakan.total());
+    SplitResult bill = SplitPayment(openLines, arrears.pokok + arrears.bunga + ab.tagihan.total());
+    if (!bill.angsuran_ke)
+        bill.angsuran_ke = arrears.angsuran_ke;
+    return bill;
 }
 
 SplitResult SplitPayment(const std::vector<ScheduleLine>& openLines, Amount typedTotal)
@@ -145,7 +151,7 @@ Amount AccrualShare(const std::vector<KreMovement>& accrualRows, const QDate& tg
         if (r.family() == 4 && r.tgl_trans >= previousMonthStart && r.tgl_trans < monthStart)
             accrued += r.bunga;
         else if (r.family() == 5 && r.tgl_trans >= monthStart && r.tgl_trans <= tgl_transaksi
-                 && r.trans_id_source < paymentId)
+                 && r.trans_id_source && *r.trans_id_source < paymentId)
             accrued -= r.bunga;
     }
     Amount share = accrued > Amount() ? accrued : Amount();

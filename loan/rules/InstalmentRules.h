@@ -24,7 +24,7 @@ struct KreMovement {
     Amount bunga;
     Amount denda;
     Amount adm_lainnya;
-    qint64 trans_id_source = 0;
+    std::optional<qint64> trans_id_source;  // none: the row derives from no other row
     int family() const { return my_kode_trans / 100; }
 };
 
@@ -55,10 +55,15 @@ struct ArrearsAndBill {
     QString tunggakanCaption;  // "Tunggakan s/d dd MMM yyyy"
     QString tagihanCaption;    // "Tagihan Ke n : dd MMM yyyy s/d dd MMM yyyy"
 };
-// The arrears up to the arrears date and the bill of the month after it.
-// Payments made after the arrears date (and any paid ahead of the bills)
-// settle the arrears first and then the current bill, column by column;
-// neither figure goes below 0.
+// The arrears up to the arrears date and the bill of the month after it,
+// column by column: the arrears are the bills less the payments dated up to
+// the arrears date (below 0 when paid ahead); the bill is what falls due in
+// the month after. Only when the arrears of a column are above 0 and the
+// payments of that month cover them are they taken as settled: the arrears
+// become 0 and the bill is reduced by what those payments left over. A
+// payment that covers only part of the arrears changes neither figure, and
+// arrears paid ahead do not reduce the bill: the proposal over the open
+// schedule (ProposedPayment) takes what has been paid into account.
 ArrearsAndBill ComputeArrearsAndBill(const std::vector<KreMovement>& rows, const QDate& tgl_transaksi,
                                      const QDate& tgl_realisasi);
 
@@ -88,6 +93,12 @@ struct SplitResult {
 // left), then its unpaid interest when what is left covers it. What no line
 // takes is dropped.
 SplitResult SplitPayment(const std::vector<ScheduleLine>& openLines, Amount typedTotal);
+
+// What the screen proposes when a loan is loaded, in two steps: the sum of
+// the four arrears split over the open lines, then what that took plus the
+// four figures of the current bill split again. The total proposed is the
+// principal and interest of the second split.
+SplitResult ProposedPayment(const std::vector<ScheduleLine>& openLines, const ArrearsAndBill& ab);
 
 // ---- The payment's parts
 
@@ -125,8 +136,9 @@ FourFigures PayoffFigures(Amount outstanding, const ArrearsAndBill& ab, Amount d
 // The part of the interest paid that settles interest already accrued: the
 // accruals (4xx) of the month before the transaction's month less the
 // reversals (5xx) from the first of the transaction's month up to the
-// transaction that earlier payments (trans_id_source below `paymentId`)
-// made, at most the interest paid and never below 0.
+// transaction that earlier payments made (trans_id_source below the new
+// payment's own id `paymentId`; a reversal derived from no row is none of
+// them), at most the interest paid and never below 0.
 Amount AccrualShare(const std::vector<KreMovement>& accrualRows, const QDate& tgl_transaksi, qint64 paymentId,
                     Amount bungaPaid);
 

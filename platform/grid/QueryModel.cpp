@@ -179,7 +179,7 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || !query_ || index.row() >= query_->rowCount() || index.column() >= columns_.size())
         return {};
-    const bool striped = look_.stripeRows > 0 && (index.row() + 1) % look_.stripeRows == 0;
+    const bool striped = look_.striped(index.row());
     if (rowColors_ && (role == Qt::BackgroundRole || role == Qt::ForegroundRole)) {
         if (const auto colors = rowColors_(index.row()))
             return role == Qt::BackgroundRole ? colors->background : colors->font;

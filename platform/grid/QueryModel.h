@@ -39,6 +39,9 @@ struct GridLook {
     QColor selectedFont{Qt::white};
     QColor selectedBackground{Qt::blue};
 
+    // Row `row` (0-based) is drawn in the odd-row colours.
+    bool striped(int row) const { return stripeRows > 0 && (row + 1) % stripeRows == 0; }
+
     // A Windows colour number, the decimal text of 0x00BBGGRR, as a colour;
     // `fallback` when the text is not such a number.
     static QColor fromWindowsColor(const QString& decimal, const QColor& fallback);

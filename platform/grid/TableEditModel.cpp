@@ -213,7 +213,14 @@ int TableEditModel::columnCount(const QModelIndex& parent) const { return parent
 
 QVariant TableEditModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rows_.size() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid() || index.row() >= rows_.size())
+        return {};
+    if (role == Qt::BackgroundRole || role == Qt::ForegroundRole) {
+        if (!look_.striped(index.row()))
+            return {};
+        return role == Qt::BackgroundRole ? QVariant(look_.oddBackground) : QVariant(look_.oddFont);
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     const QVariant v = index.row() == pending_ ? edited_[index.column()] : rows_[index.row()][index.column()];
     return v.isNull() ? QVariant() : QVariant(v.toString());

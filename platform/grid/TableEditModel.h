@@ -14,6 +14,7 @@
 // through the connection's quoting.
 
 #include "platform/db/SqlConnection.h"
+#include "platform/grid/QueryModel.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -33,6 +34,8 @@ public:
     void setWriter(Writer writer) { writer_ = std::move(writer); }
     // Put in front of every statement sent (the program's comment line).
     void setStatementPrefix(const QString& prefix) { prefix_ = prefix; }
+    // The list grids' look: every stripeRows-th row in the odd-row colours.
+    void setLook(const GridLook& look) { look_ = look; }
 
     // Reads schema.table whole, columns in the table's order. False with
     // errorText() (the model is then empty).
@@ -76,6 +79,7 @@ private:
     zdb::SqlConnection* connection_;
     Writer writer_;
     QString prefix_;
+    GridLook look_{0};  // no stripes until a look is given
     QString schema_, table_;
     bool open_ = false;
     QString error_;

@@ -116,7 +116,8 @@ TEST_F(HourExtension, SaturdayWritesTheSaturdayClosingTime)
     EXPECT_TRUE(closedAfterSave);
     const QString log = db->value(QStringLiteral("SELECT ket FROM %1.user_log WHERE kd_menu='fr_SettingPerpanjangWaktu'").arg(DbName));
     EXPECT_TRUE(log.startsWith(QStringLiteral("Parameter LOCK_JAM_MULAI_SABTU001, Jam : 19:30, IP : "))) << log.toStdString();
-    EXPECT_TRUE(log.endsWith(QStringLiteral(", Otorisasi : SUPERVISOR SATU"))) << log.toStdString();
+    // The authoriser by his user name in the request form's list, not his full name.
+    EXPECT_TRUE(log.endsWith(QStringLiteral(", Otorisasi : spv1"))) << log.toStdString();
     EXPECT_EQ(PerpanjangApproverId, QStringLiteral("201"));
     // The guard now lets the branch work on until the new time.
     EXPECT_TRUE(CheckTransactionHours(QStringLiteral("001"), QTime(19, 0), SystemDate));

@@ -116,6 +116,35 @@ TEST_F(MenuRights, HeldKeysOfferTheirItemsAndTheirHeaders)
     EXPECT_FALSE(shown("Mfr_TransaksiTabungan"));
 }
 
+// A leaf whose screen is not in the program is greyed whatever the rights;
+// a submenu all of whose items end greyed disappears, in either mode.
+TEST_F(MenuRights, SubmenuWithEveryItemGreyedDisappears)
+{
+    registerTree();
+    grant("kasir", {"fr_TransaksiTitipanNasabah", "fr_LapTitipanNasabah", "fr_TransaksiTabungan"});
+    const MenuLeafRuns titipanWithoutScreens = [](const QAction& a) {
+        return a.objectName() != QStringLiteral("Mfr_TransaksiTitipanNasabah")
+            && a.objectName() != QStringLiteral("Mfr_LapTitipanNasabah");
+    };
+    for (const char* mode : {"YA", "TIDAK"}) {
+        SCOPED_TRACE(mode);
+        sectest::setParam(QStringLiteral("VISIBLE_MENU_DISABLE"), QString::fromLatin1(mode));
+        sectest::loginAs("kasir", "001", "001");
+        ApplyMenuRights(bar, MenuRightsWalk::Refresh);
+        EXPECT_TRUE(usable("MQLNfr_TellerTitipan"));  // its items have their screens
+        ApplyMenuRights(bar, MenuRightsWalk::Refresh, titipanWithoutScreens);
+        EXPECT_FALSE(MenuItemEnabled(at("Mfr_TransaksiTitipanNasabah")));
+        EXPECT_FALSE(shown("MQLNfr_TellerTitipan"));
+        EXPECT_TRUE(usable("Mfr_TransaksiTabungan"));  // its neighbours stay
+        EXPECT_TRUE(shown("Mfr_QLNTeller"));
+        // The administrator too: rights cannot give a leaf its screen.
+        sectest::loginAs("admin", "001", "001");
+        ApplyMenuRights(bar, MenuRightsWalk::Refresh, titipanWithoutScreens);
+        EXPECT_FALSE(shown("MQLNfr_TellerTitipan"));
+        EXPECT_TRUE(usable("MQLNfr_TellerTabungan"));
+    }
+}
+
 TEST_F(MenuRights, DelegationGivesTheDelegatorsRightsOnlyOnItsDays)
 {
     registerTree();

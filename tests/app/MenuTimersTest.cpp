@@ -149,8 +149,17 @@ TEST_F(MenuTimers, StatusBarSessionClockAndHourlyUpdateCheck)
     KodePerkKas = QStringLiteral("101");
     NamaPerkKas = QStringLiteral("KAS TELLER");
     SystemDate = QDate(2024, 3, 15);
+    CompanyName = QStringLiteral("BPR SEJAHTERA");
+    CompanyAddress = QStringLiteral("JL. MERDEKA 1");
+    CompanyCity = QStringLiteral("BANDUNG");
+    CompanyPhoneFax = QStringLiteral("Telp. 022-123");
     openMenu().SetupAfterLogin(DefaultAuthorisationFilter);
     EXPECT_TRUE(menu->Timer2->isActive());
+    // As the login leaves them, until the first tick.
+    EXPECT_EQ(menu->label_perusahaan->text(), QStringLiteral("BPR SEJAHTERA\nJL. MERDEKA 1 BANDUNG\nTelp. 022-123"));
+    EXPECT_EQ(menu->StatusPanels[0]->text(), QStringLiteral("Database : ") + DbName);
+    EXPECT_EQ(menu->StatusPanels[1]->text(), QStringLiteral("User : teller"));
+    EXPECT_EQ(menu->StatusPanels[3]->text(), QStringLiteral("Host : ") + dm_qln1->MyCon2.settings().host);
     menu->Timer2Timer();
     EXPECT_EQ(menu->StatusPanels[0]->text(), QStringLiteral("Db : ") + DbAcc);
     EXPECT_EQ(menu->StatusPanels[1]->text(), QStringLiteral("User : teller, Tgl : 15 Mar 2024"));

@@ -123,12 +123,16 @@ TEST(MainMenuTree, NamesAreUniqueAndEveryLeafIsListedOnce)
 
 // The list of leaves whose screens are not in the program yet. An area that
 // registers a command removes its item from the list file in the same
-// change; a new leaf comes with its command or goes on the list.
+// change. The menu's leaves are counted, and the list is never longer than
+// when this check was written: a leaf without its screen cannot be added,
+// neither to the menu nor to the list.
 TEST(MainMenuTree, LeavesWithoutScreenListOnlyShrinks)
 {
     RegisterAllMenuCommands();
     const QStringList leaves = MainMenuCommandLeaves();
     const QStringList listed = listedLeavesWithoutScreen();
+    EXPECT_EQ(leaves.size(), 429) << "the menu's leaves changed: a new leaf comes with its screen";
+    EXPECT_LE(listed.size(), 324) << "LeavesWithoutScreen.txt grew: a leaf without its screen was added";
     QStringList missing;
     for (const QString& leaf : leaves) {
         const bool hasCommand = FindMenuCommand(leaf) != nullptr;

@@ -202,6 +202,7 @@ TEST_F(ParameterEditors, BranchScreenShowsAndSavesOneBranch)
     sectest::setParam(QStringLiteral("SYS_TANGGAL_TUTUP_KAS001"), QStringLiteral("14/03/2024"));
     sectest::setParam(QStringLiteral("SYS_TANGGAL_TUTUP_TRANSAKSI_BULANAN001"), QStringLiteral("29/02/2024"));
     sectest::setParam(QStringLiteral("SYS_TANGGAL_TUTUP_TRANSAKSI010"), QStringLiteral("13/03/2024"));
+    sectest::setParam(QStringLiteral("SYS_TANGGAL_TUTUP_KAS010"), QStringLiteral("11/03/2024"));
     sectest::setParam(QStringLiteral("LOCK_JAM_MULAI_SABTU010"), QStringLiteral("12:30"));
 
     Tfr_SettingParameter f;
@@ -227,6 +228,12 @@ TEST_F(ParameterEditors, BranchScreenShowsAndSavesOneBranch)
     f.cb_kantorClick();
     EXPECT_EQ(f.jam_tutup_transaksi2->time(), QTime(12, 30));
     EXPECT_EQ(f.tgl_eod->date(), QDate(2024, 3, 13));
+    // The cash closing cannot lie below the last closing date: the 11th
+    // stored shows as the 13th, and an earlier date is not taken.
+    EXPECT_EQ(f.tgl_tutup_kas->minimumDate(), QDate(2024, 3, 13));
+    EXPECT_EQ(f.tgl_tutup_kas->date(), QDate(2024, 3, 13));
+    f.tgl_tutup_kas->setDate(QDate(2024, 3, 12));
+    EXPECT_EQ(f.tgl_tutup_kas->date(), QDate(2024, 3, 13));
     EXPECT_EQ(f.Tag(), 0);
 
     // Saturday's switch off, a later closing hour, a later closing date.
@@ -245,6 +252,7 @@ TEST_F(ParameterEditors, BranchScreenShowsAndSavesOneBranch)
     EXPECT_EQ(param("LOCK_JAM_MULAI010"), QStringLiteral("19:15"));
     EXPECT_EQ(param("UNLOCK_JAM_MULAI010"), QStringLiteral("08:00"));
     EXPECT_EQ(param("SYS_TANGGAL_TUTUP_TRANSAKSI010"), QStringLiteral("15/03/2024"));
+    EXPECT_EQ(param("SYS_TANGGAL_TUTUP_KAS010"), QStringLiteral("13/03/2024"));
     EXPECT_EQ(param("SYS_TANGGAL_EOM_OTOMATIS010"), f.tgl_eom->date().toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(param("SP2"), QStringLiteral("20"));
     EXPECT_EQ(db->value(QStringLiteral("SELECT CONCAT(kode_kantor, '|', tipe, '|', tgl_pembukuan, '|', userid) "

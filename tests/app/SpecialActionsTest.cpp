@@ -17,6 +17,9 @@
 #include "security/GetKodeKantor.h"
 #include "tests/app/MenuFixture.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 namespace {
 
 TEST(IdleConnections, OnlyTheProgramsLongIdleConnectionsOnItsSchema)
@@ -164,4 +167,31 @@ TEST_F(SpecialActions, SweepSparesShortIdleTimesAndOtherAccounts)
     answers.clear();
     RunMenuCommand(QStringLiteral("Mfr_ClearSleepUser"), QStringLiteral("Clear Sleep User"));
     EXPECT_EQ(answers.messageTexts(), QStringList{"Jalankan Proses ?"});
+}
+
+// The kill itself, on connections this test opened: the one its process
+// line shows idle for 3001 seconds is killed on the server, the one idle
+// for 10 seconds and the program's own connection live on.
+TEST_F(SpecialActions, SweepKillsTheLongIdleConnection)
+{
+    zdb::SqlConnection idle(QStringLiteral("sweep_idle")), brief(QStringLiteral("sweep_brief"));
+    for (zdb::SqlConnection* c : {&idle, &brief}) {
+        db->configure(*c);
+        ASSERT_TRUE(c->connect());
+    }
+    const QString account = SleepingConnectionAccount();
+    const QString logged = db->value(QStringLiteral("SELECT COUNT(*) FROM %1.wuxo_logbin").arg(DbName));
+    KillIdleConnections({{idle.connectionId(), account, DbName, kIdleConnectionSeconds + 1},
+                         {brief.connectionId(), account, DbName, 10}});
+    const auto alive = [&](qint64 id) {
+        return db->value(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID=%1").arg(id));
+    };
+    // The server ends a killed connection at its next step: waited for.
+    QDeadlineTimer deadline(5000);
+    while (alive(idle.connectionId()) != QStringLiteral("0") && !deadline.hasExpired())
+        QThread::msleep(20);
+    EXPECT_EQ(alive(idle.connectionId()), QStringLiteral("0"));
+    EXPECT_EQ(alive(brief.connectionId()), QStringLiteral("1"));
+    EXPECT_TRUE(dm_qln1->MyCon2.isConnected());
+    EXPECT_EQ(db->value(QStringLiteral("SELECT COUNT(*) FROM %1.wuxo_logbin").arg(DbName)), logged);  // no KILL refused
 }

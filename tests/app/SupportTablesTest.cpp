@@ -5,11 +5,14 @@
 // edit. Method: listed tables on the test bank, the screen driven through
 // its list, grid and buttons, questions answered from a script.
 #include "app/SettingTabelPendukung.h"
+#include "core/FormTemplate.h"
+#include "core/IniFile.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "tests/security/SecurityFixture.h"
 #include "tests/support/Answers.h"
 
+#include <QColor>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +51,28 @@ protected:
 };
 
 }  // namespace
+
+// The grid stripes every GridStripeRows-th row, as every list grid does:
+// with 3, the third and the sixth row.
+TEST_F(SupportTables, GridStripesEveryNthRow)
+{
+    db->exec(QStringLiteral("INSERT INTO %1.zt_kode_hobi VALUES ('03', 'A'), ('04', 'B'), ('05', 'C'), ('06', 'D')").arg(DbName));
+    // The workstation's settings file, which every screen's creation reads.
+    const QString savedRows = ReadIniString(IniFileName, QStringLiteral("Configuration"), QStringLiteral("ColorGridRow"), QString());
+    WriteIniString(IniFileName, QStringLiteral("Configuration"), QStringLiteral("ColorGridRow"), QStringLiteral("3"));
+    Tfr_SettingTabelPendukung f;
+    choose(f, QStringLiteral("zt_kode_hobi"));
+    ASSERT_EQ(f.MyQTablePendukung->rowCount(), 6);
+    QList<int> striped;
+    for (int row = 0; row < 6; ++row)
+        if (f.MyQTablePendukung->index(row, 1).data(Qt::BackgroundRole).isValid())
+            striped << row + 1;
+    EXPECT_EQ(striped, (QList<int>{3, 6}));
+    EXPECT_EQ(f.MyQTablePendukung->index(2, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(0xa6, 0xca, 0xf0));
+    WriteIniString(IniFileName, QStringLiteral("Configuration"), QStringLiteral("ColorGridRow"),
+                   savedRows.isEmpty() ? QStringLiteral("2") : savedRows);
+    ReadGridColourSettings();
+}
 
 TEST_F(SupportTables, ListedTablesAreEditedInPlace)
 {

@@ -25,7 +25,8 @@ protected:
     {
         auto& db = ztest::testDb();
         const auto user = [&](const char* name, const char* id, const char* level, const char* password) {
-            db.exec(QStringLiteral("REPLACE INTO %1.`user` (`user`, user_id, `level`, password) VALUES ('%2', '%3', '%4', '%5')")
+            db.exec(QStringLiteral("REPLACE INTO %1.`user` (`user`, user_id, `level`, password, flg_block, tgl_expired) "
+                                   "VALUES ('%2', '%3', '%4', '%5', 'N', '2099-12-31')")
                         .arg(DbName, QString::fromLatin1(name), QString::fromLatin1(id), QString::fromLatin1(level),
                              Md5Hex(QString::fromLatin1(password))));
         };
@@ -197,7 +198,8 @@ TEST_F(CekPassword, OwnPasswordDialogEscKeepsItLocked)
 
 // Goal: neither dialog takes a blank password, even when a user is stored
 // with the digest of an empty one, nor the password of a blocked user or of
-// one whose last permitted day (tgl_expired) lies before the business date.
+// an expired one: expired on the business date of his tgl_expired and
+// after, or without any tgl_expired, as the login counts it.
 TEST_F(CekPassword, BlankBlockedAndExpiredAreRefused)
 {
     auto& db = ztest::testDb();
@@ -210,11 +212,14 @@ TEST_F(CekPassword, BlankBlockedAndExpiredAreRefused)
     user("kosong", "40", "", "N", QStringLiteral("NULL"));  // what a blank admin password used to store
     user("blokir", "41", "blokir-1", "Y", SqlDate(SystemDate.addDays(30)));
     user("lewat", "42", "lewat-1", "N", SqlDate(SystemDate.addDays(-1)));
-    user("hariini", "43", "hariini-1", "N", SqlDate(SystemDate));  // its last day: still allowed
+    user("hariini", "43", "hariini-1", "N", SqlDate(SystemDate));  // expires on the business date
+    user("besok", "44", "besok-1", "N", SqlDate(SystemDate.addDays(1)));
+    user("tanpa", "45", "tanpa-1", "N", QStringLiteral("NULL"));  // no expiry date: expired, as at the login
     setLevels(QStringLiteral("1"));
 
     struct Case { const char* password; bool accepted; };
-    const Case cases[] = {{"", false}, {"   ", false}, {"blokir-1", false}, {"lewat-1", false}, {"hariini-1", true}};
+    const Case cases[] = {{"", false},         {"   ", false},        {"blokir-1", false}, {"lewat-1", false},
+                          {"hariini-1", false}, {"tanpa-1", false},   {"besok-1", true}};
     for (const Case& c : cases) {
         ztest::ScriptedAnswers answers;
         typeAndConfirm(answers, QString::fromUtf8(c.password));
@@ -226,7 +231,8 @@ TEST_F(CekPassword, BlankBlockedAndExpiredAreRefused)
     // unlocks when its owner is blocked or expired, nor a blank one.
     struct LockCase { const char* loginUser; const char* password; bool unlocked; };
     const LockCase locks[] = {{"kosong", "", false},        {"blokir", "blokir-1", false}, {"lewat", "lewat-1", false},
-                              {"teller", "blokir-1", false}, {"teller", "lewat-1", false},  {"teller", "hariini-1", true}};
+                              {"teller", "blokir-1", false}, {"teller", "lewat-1", false},  {"teller", "hariini-1", false},
+                              {"teller", "besok-1", true}};
     for (const LockCase& c : locks) {
         LoginUser = QString::fromLatin1(c.loginUser);
         ztest::ScriptedAnswers answers;
@@ -236,7 +242,7 @@ TEST_F(CekPassword, BlankBlockedAndExpiredAreRefused)
         ExecModal(f);
         EXPECT_EQ(f.Tag(), c.unlocked ? 0 : 1) << c.loginUser << " / '" << c.password << "'";
     }
-    db.exec(QStringLiteral("DELETE FROM %1.`user` WHERE user_id IN ('40', '41', '42', '43')").arg(DbName));
+    db.exec(QStringLiteral("DELETE FROM %1.`user` WHERE user_id IN ('40', '41', '42', '43', '44', '45')").arg(DbName));
 }
 
 }  // namespace

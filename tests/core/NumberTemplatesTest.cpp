@@ -180,6 +180,64 @@ TEST_F(NumberFromTemplate, OverflowBlankTemplateAndNonDigitParts)
     EXPECT_EQ(next(QStringLiteral("UJI_GARIS"), QString()), QStringLiteral("KRE_005"));
 }
 
+// The savings numbers read the highest number in use as their screens read
+// it: the stored numbers of the prefix compared as text, the account's
+// running part read from the "[" for (position of "]") - 2 characters.
+struct SavingsReadingCase {
+    const char* name;
+    bool account;  // the account's reading, else the receipt's
+    const char* numberTemplate;
+    const char* office;
+    std::vector<const char*> stored;
+    const char* next;
+};
+
+class SavingsReading : public NumberFromTemplate, public ::testing::WithParamInterface<SavingsReadingCase> {};
+
+TEST_P(SavingsReading, HighestAsTheScreenReadsIt)
+{
+    const SavingsReadingCase& c = GetParam();
+    QStringList stored;
+    for (const char* n : c.stored)
+        stored << QString::fromLatin1(n);
+    store(QStringLiteral("nomor_uji"), stored);
+    EXPECT_EQ(TakeNumberFromTemplate(dm_qln1->MyCon2, QStringLiteral("nomor_uji"), QStringLiteral("nomor"),
+                                     QString::fromLatin1(c.numberTemplate), kMarch2024, QString::fromLatin1(c.office),
+                                     QStringLiteral("K1"), QString(), c.account ? SavingsAccountReading() : SavingsReceiptReading()),
+              QString::fromLatin1(c.next));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Savings, SavingsReading,
+    ::testing::Values(
+        // Office 01, the highest template-made number 01.000123: 01.000124.
+        SavingsReadingCase{"accountExample", true, "###.[999999]", "01", {"01.000123"}, "01.000124"},
+        // In text order "01.99" is above "01.000123"; its running part, read
+        // for 11 - 2 = 9 characters from position 4, is 99.
+        SavingsReadingCase{"accountTextOrder", true, "###.[999999]", "01", {"01.000123", "01.99"}, "01.000100"},
+        // A longer number typed by hand: 9 characters from position 4 read
+        // 0001234 whole, not its first six digits.
+        SavingsReadingCase{"accountReadsToTheEnd", true, "###.[999999]", "03", {"03.000123", "03.0001234"}, "03.001235"},
+        // The product (XXX) is part of an account number.
+        SavingsReadingCase{"accountProduct", true, "###.XXX.[9999]", "04", {"04.K1.0041"}, "04.K1.0042"},
+        // Office 001, the highest receipt 001.000041: 001.000042.
+        SavingsReadingCase{"receiptExample", false, "###.[999999]", "001", {"001.000041", "001.000009"}, "001.000042"},
+        // The receipts of the prefix, whatever follows the field: the
+        // highest as text is 005.0009/X, so the next is 10.
+        SavingsReadingCase{"receiptPrefixOnly", false, "###.[9999]/T", "005", {"005.0007/T", "005.0009/X"}, "005.0010/T"},
+        // "XXX" is no receipt token: it stays as written.
+        SavingsReadingCase{"receiptKeepsXXX", false, "###.XXX.[99]", "006", {}, "006.XXX.01"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TemplateTokensOfSavings, OnlyTheTokensTheirScreensReplace)
+{
+    const QString tmpl = QStringLiteral("###/!!!/***/XXX/MMM/YYY/OOO-[99]");
+    EXPECT_EQ(ExpandTemplateTokens(tmpl, kMarch2024, QStringLiteral("001"), QStringLiteral("K1"), SavingsReceiptReading().tokens),
+              QStringLiteral("001/III/2024/XXX/MMM/YYY/OOO-[99]"));
+    EXPECT_EQ(ExpandTemplateTokens(tmpl, kMarch2024, QStringLiteral("001"), QStringLiteral("K1"), SavingsAccountReading().tokens),
+              QStringLiteral("001/III/2024/K1/MMM/YYY/OOO-[99]"));
+}
+
 TEST_F(NumberFromTemplate, CustomerIdsWithHyphenAreLeftOut)
 {
     store(QStringLiteral("nasabah"), {QStringLiteral("001.000041"), QStringLiteral("001.000099-1")});

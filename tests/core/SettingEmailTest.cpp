@@ -1,7 +1,7 @@
 // Goal: the e-mail settings are edited without ever showing the stored SMTP
-// password: the password field starts blank, blank keeps the stored one, a
-// typed one is stored enciphered with the installation key (never as typed)
-// and read back for sending;
+// password: its field is masked, left as it is it keeps the stored one,
+// cleared it stores an empty password, a typed one is stored enciphered with
+// the installation key (never as typed) and read back for sending;
 // closing with unsaved changes asks first, closing without changes does
 // not. Method: the procedure opened as the preview and the request form
 // open it, the parameter rows checked afterwards.
@@ -60,8 +60,8 @@ TEST_F(SettingEmail, ShowsStoredSettingsButNeverThePassword)
         EXPECT_EQ(f.mail_from->text(), QStringLiteral("laporan@bank.co.id"));
         EXPECT_EQ(f.mail_smtp_port->text(), QStringLiteral("465"));
         EXPECT_EQ(f.mail_username->text(), QStringLiteral("laporan"));
-        EXPECT_EQ(f.mail_password->text(), QString());
         EXPECT_EQ(f.mail_password->echoMode(), QLineEdit::Password);
+        EXPECT_FALSE(f.mail_password->displayText().contains(QStringLiteral("Lama")));
         f.mail_server->setText(QStringLiteral("mail.bank.co.id"));
         QTest::mouseClick(f.bt_save, Qt::LeftButton);
         return f.result();
@@ -69,8 +69,24 @@ TEST_F(SettingEmail, ShowsStoredSettingsButNeverThePassword)
     EXPECT_TRUE(EditEmailSettings());
     EXPECT_EQ(get("MAIL_HOST"), QStringLiteral("mail.bank.co.id"));
     EXPECT_EQ(get("MAIL_SMTP_PORT"), QStringLiteral("465"));
-    // Left blank: the stored password is kept.
+    // Left as it was: the stored password is kept, enciphered.
     EXPECT_EQ(StoredMailPassword(), QStringLiteral("Lama#Sekali"));
+    EXPECT_TRUE(IsCipherText(get("MAIL_SMTP_PASSWORD")));
+}
+
+TEST_F(SettingEmail, ClearedPasswordIsStoredEmpty)
+{
+    storeSettings();
+    ztest::ScriptedAnswers answers;
+    answers.nextModal([](QDialog& d) {
+        field(d, "mail_password")->clear();
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("bt_save")), Qt::LeftButton);
+        return d.result();
+    });
+    EXPECT_TRUE(EditEmailSettings());
+    EXPECT_EQ(get("MAIL_SMTP_PASSWORD"), QString());
+    EXPECT_EQ(StoredMailPassword(), QString());
+    EXPECT_EQ(get("MAIL_HOST"), QStringLiteral("smtp.bank.co.id"));
 }
 
 TEST_F(SettingEmail, TypedPasswordIsStoredEncipheredAndReadBackForSending)
@@ -78,6 +94,7 @@ TEST_F(SettingEmail, TypedPasswordIsStoredEncipheredAndReadBackForSending)
     storeSettings();
     ztest::ScriptedAnswers answers;
     answers.nextModal([](QDialog& d) {
+        field(d, "mail_password")->clear();
         QTest::keyClicks(field(d, "mail_password"), QStringLiteral("Baru!2024"));
         QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("bt_save")), Qt::LeftButton);
         return d.result();

@@ -13,7 +13,7 @@ struct AverageCase {
     const char* name;
     std::array<int, 7> levels;
     const char* printed;
-    char riskClass;
+    char riskClass;  // 0: no band holds the average
 };
 }  // namespace
 
@@ -21,10 +21,9 @@ class ProfileClass : public ::testing::TestWithParam<AverageCase> {};
 TEST_P(ProfileClass, AverageOfTheSevenFactors)
 {
     const AverageCase& c = GetParam();
-    const auto a = AverageOfProfile(c.levels);
-    ASSERT_TRUE(a.has_value());
-    EXPECT_EQ(a->text(), c.printed);
-    EXPECT_EQ(a->riskClass, c.riskClass);
+    const ProfileAverage a = AverageOfProfile(c.levels);
+    EXPECT_EQ(a.text(), c.printed);
+    EXPECT_EQ(a.riskClass.value_or(0), c.riskClass);
 }
 INSTANTIATE_TEST_SUITE_P(
     Risk, ProfileClass,
@@ -33,14 +32,17 @@ INSTANTIATE_TEST_SUITE_P(
                       AverageCase{"sum_10", {1, 1, 2, 1, 2, 1, 2}, "1.43", 'M'},
                       AverageCase{"sum_16", {1, 2, 2, 2, 3, 3, 3}, "2.29", 'M'},
                       AverageCase{"sum_17", {2, 2, 2, 2, 3, 3, 3}, "2.43", 'T'},
-                      AverageCase{"all_high", {3, 3, 3, 3, 3, 3, 3}, "3.00", 'T'}),
+                      AverageCase{"all_high", {3, 3, 3, 3, 3, 3, 3}, "3.00", 'T'},
+                      // A factor with no level counts 0 in the sum, still divided by 7:
+                      // 18 / 7 = 2.571 prints 2.57, T; 12 / 7 = 1.714 prints 1.71, M.
+                      AverageCase{"unscored_sum_18", {3, 3, 0, 3, 3, 3, 3}, "2.57", 'T'},
+                      AverageCase{"unscored_sum_12", {2, 0, 2, 2, 2, 2, 2}, "1.71", 'M'},
+                      // 6 / 7 = 0.857 prints 0.86: below every band, no class ticked.
+                      AverageCase{"unscored_sum_6", {1, 1, 0, 1, 1, 1, 1}, "0.86", 0},
+                      // A stored level outside 1..3 selects nothing: it counts 0 too.
+                      AverageCase{"stored_4_counts_0", {1, 1, 4, 1, 1, 1, 1}, "0.86", 0},
+                      AverageCase{"none_scored", {0, 0, 0, 0, 0, 0, 0}, "0.00", 0}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(ProfileClass, AnUnscoredFactorGivesNoAverage)
-{
-    EXPECT_FALSE(AverageOfProfile({1, 1, 0, 1, 1, 1, 1}).has_value());
-    EXPECT_FALSE(AverageOfProfile({1, 1, 4, 1, 1, 1, 1}).has_value());
-}
 
 TEST(RiskLevels, StoredOutsideOneToThreeChoosesNothing)
 {

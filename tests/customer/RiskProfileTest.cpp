@@ -140,6 +140,27 @@ TEST_F(RiskProfile, RiskProfileSheetPrintsTheAverageAndClass)
                   + QStringLiteral(" Nasabah ID .000001 Nama Nasabah BUDI SANTOSO"));
 }
 
+// A factor left unscored counts 0: six factors at T and one at nothing
+// print 18 / 7 = 2.57, and the class box T is ticked.
+TEST_F(RiskProfile, UnscoredFactorCountsZeroInTheAverage)
+{
+    addScoredCustomer();
+    execMain(QStringLiteral(
+        "INSERT INTO %1.nasabah_cdd_edd (nasabah_id, nama_nasabah, kode_kantor, tglcddedd, no_identitas, no_identitas_nilai, "
+        "lokasi_usaha_nilai, bidang_usaha_nilai, nilai_transaksi_nilai, kegiatan_usaha_nilai, struktur_kepemilikkan_nilai, "
+        "informasilain_nilai) VALUES ('.000001', 'BUDI SANTOSO', '001', '2024-03-11', 'KTP BERLAKU', 3, 3, 0, 3, 3, 3, 3)"));
+    QStringList printed;
+    withBrowser([&](Tfr_MasterDataNasabahSLIK& f) {
+        answers.nextModal([&](QDialog& dlg) {
+            printed = static_cast<Tfr_FormPreview&>(dlg).Report()->pageTexts(0);
+            return int(QDialog::Rejected);
+        });
+        f.l1->trigger();
+    });
+    // The average, then its class boxes R, M, T in reading order: only T's ticked.
+    EXPECT_TRUE(printed.join(u'|').contains(QStringLiteral("|2.57|R|M|X|T|R|1,00 - 1,40|"))) << printed.join(u'|').toStdString();
+}
+
 TEST_F(RiskProfile, SettingsAreWrittenOnlyWhenConfirmed)
 {
     setParam(QStringLiteral("CSS_VERIFIKASI_DATA"), QStringLiteral("MANUAL"));

@@ -130,6 +130,40 @@ TEST_F(RolloverScreen, OnMaturityAtTheOldRateNeedsNoAuthoriserAndOnlyOncePerMont
     });
 }
 
+// A deposit registered on 31 January 2024 for one month, rolled over once
+// (29 February to 29 March): typed on 15 March, its roll-over date is
+// corrected to the registration's day, 31 January + (1 + 1) months =
+// 31 March, while the new maturity stays the one proposed from the old
+// maturity, 29 March + 1 month = 29 April. The date stays in the business
+// month.
+TEST_F(RolloverScreen, TypedAccountKeepsTheMaturityProposedBeforeTheDayCorrection)
+{
+    Deposit d;
+    d.no_rekening = QStringLiteral("001.000103");
+    d.registered = QDate(2024, 1, 31);
+    d.jkw = 1;
+    addDeposit(d);
+    addPrincipalRow(d.no_rekening, 100, d.nominal, d.registered);
+    exec(QStringLiteral("UPDATE $DB.deposito SET tgl_mulai='2024-02-29', tgl_jt='2024-03-29', roll_over_ke=1, point=1 "
+                        "WHERE no_rekening='001.000103'"));
+    exec(QStringLiteral("INSERT INTO $DB.dep_history_perpanjangan (no_rekening, tgl_perpanjangan, perpanjangan_ke, point, "
+                        "tgl_registrasi_lama, jkw_lama, tgl_jt_lama, tgl_registrasi_baru, jkw_baru, tgl_jt_baru, keterangan, "
+                        "suku_bunga_lama, suku_bunga_baru, kode_kantor, userid) VALUES ('001.000103', '2024-02-29', 1, 1, "
+                        "'2024-01-31', 1, '2024-02-29', '2024-02-29', 1, '2024-03-29', '', 6, 6, '001', '601')"));
+    withScreen([&](Tfr_TransaksiPerpanjanganDeposito2& f) {
+        type(f, "no_rekening", QStringLiteral("001.000103"));
+        EXPECT_TRUE(f.bt_save->isEnabled());
+        EXPECT_EQ(f.tgl_jt_tempo_terakhir->date(), QDate(2024, 3, 29));
+        EXPECT_EQ(f.tgl_transaksi->date(), QDate(2024, 3, 31));
+        EXPECT_EQ(f.tgl_jt_tempo_baru->date(), QDate(2024, 4, 29));
+        EXPECT_EQ(f.tgl_transaksi->maximumDate(), QDate(2024, 3, 31));
+        EXPECT_EQ(f.perpanjangan_ke->value(), 2);
+        // A date typed afterwards moves the maturity again.
+        f.tgl_transaksi->setDate(QDate(2024, 3, 30));
+        EXPECT_EQ(f.tgl_jt_tempo_baru->date(), QDate(2024, 4, 30));
+    });
+}
+
 TEST_F(RolloverScreen, NewRateNeedsTheAuthoriser)
 {
     for (bool approve : {false, true}) {

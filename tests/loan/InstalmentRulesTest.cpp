@@ -86,17 +86,25 @@ INSTANTIATE_TEST_SUITE_P(
         // A month without a bill after the schedule: everything unpaid is arrears.
         ArrearsCase{"afterTheSchedule", D(2024, 6, 10), {instalmentPayment(D(2024, 3, 15), 1, "1000000", "30000")},
                     D(2024, 6, 9), "2000000", "60000", "0", "0", 0},
-        // Paid since the arrears date: the arrears are settled first.
+        // Paid since the arrears date, exactly the arrears: they are settled
+        // and the bill stays whole (reduced by 1,000,000 - 1,000,000 = 0).
         ArrearsCase{"paidAfterTheBill", D(2024, 3, 20), {instalmentPayment(D(2024, 3, 20), 1, "1000000", "30000")},
                     D(2024, 3, 15), "0", "0", "1000000", "30000", 2},
-        // Part of the arrears paid since: what is left of them stays.
+        // Paid since beyond the arrears: the bill is reduced by what is left
+        // over, 1,500,000 - 1,000,000 = 500,000 and 45,000 - 30,000 = 15,000.
+        ArrearsCase{"paidBeyondTheArrears", D(2024, 3, 20), {instalmentPayment(D(2024, 3, 18), 2, "1500000", "45000")},
+                    D(2024, 3, 15), "0", "0", "500000", "15000", 2},
+        // Part of the arrears paid since: the payment does not cover them, so
+        // neither figure changes (bills 2,000,000 less the 1,000,000 paid by
+        // the 15th; the April payment of 500,000 is left to the split).
         ArrearsCase{"partlyPaidArrears", D(2024, 4, 20),
                     {instalmentPayment(D(2024, 3, 15), 1, "1000000", "30000"),
                      instalmentPayment(D(2024, 4, 18), 2, "500000", "15000")},
-                    D(2024, 4, 15), "500000", "15000", "1000000", "30000", 3},
-        // Paid ahead of the bill: the current bill is settled.
+                    D(2024, 4, 15), "1000000", "30000", "1000000", "30000", 3},
+        // Paid ahead of the bill: the arrears are below 0 and the bill of the
+        // month is shown whole.
         ArrearsCase{"paidAhead", D(2024, 3, 10), {instalmentPayment(D(2024, 3, 1), 1, "1000000", "30000")}, D(2024, 3, 9),
-                    "0", "0", "0", "0", 1}),
+                    "-1000000", "-30000", "1000000", "30000", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InstalmentArrearsCaptions, NameTheDatesOfTheWindows)
@@ -173,6 +181,57 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"noOpenLines", {}, "1030000", "0", "0", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- The proposal on loading: arrears first, then the current bill
+
+ArrearsAndBill arrearsAndBill(const char* tunggakanPokok, const char* tunggakanBunga, const char* tagihanPokok,
+                              const char* tagihanBunga)
+{
+    ArrearsAndBill ab;
+    ab.tunggakan.pokok = A(tunggakanPokok);
+    ab.tunggakan.bunga = A(tunggakanBunga);
+    ab.tagihan.pokok = A(tagihanPokok);
+    ab.tagihan.bunga = A(tagihanBunga);
+    return ab;
+}
+
+struct ProposalCase {
+    const char* name;
+    ArrearsAndBill ab;
+    std::vector<ScheduleLine> lines;
+    const char* pokok;
+    const char* bunga;
+    int angsuranKe;
+};
+
+class InstalmentProposal : public ::testing::TestWithParam<ProposalCase> {};
+
+TEST_P(InstalmentProposal, SplitsTheArrearsThenAddsTheBill)
+{
+    const ProposalCase& c = GetParam();
+    const SplitResult r = ProposedPayment(c.lines, c.ab);
+    EXPECT_EQ(r.pokok, A(c.pokok));
+    EXPECT_EQ(r.bunga, A(c.bunga));
+    EXPECT_EQ(r.angsuran_ke.value_or(0), c.angsuranKe);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loan, InstalmentProposal,
+    ::testing::Values(
+        // 1,030,000 of arrears take line 1; 1,030,000 + 1,030,000 take lines 1 and 2.
+        ProposalCase{"arrearsAndBill", arrearsAndBill("1000000", "30000", "1000000", "30000"), kThreeOpenLines, "2000000",
+                     "60000", 2},
+        // 30,000 of interest arrears reach line 1's interest and take its whole
+        // principal (1,000,000); 1,000,000 + 30,000 then take line 1 whole. A
+        // single split of 60,000 would have proposed 1,000,000 alone.
+        ProposalCase{"interestArrearsTakeTheWholeLine", arrearsAndBill("0", "30000", "0", "30000"), kThreeOpenLines, "1000000",
+                     "30000", 1},
+        // Everything due paid ahead: the arrears (-1,030,000) take nothing, the
+        // month's bill of 1,030,000 takes the next open line.
+        ProposalCase{"paidAheadProposesTheNextLine", arrearsAndBill("-1000000", "-30000", "1000000", "30000"),
+                     {openLine(2), openLine(3)}, "1000000", "30000", 2},
+        ProposalCase{"nothingOpen", arrearsAndBill("0", "0", "1000000", "30000"), {}, "0", "0", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Totals, payoff, receipt, texts
 
 TEST(InstalmentTotal, DiscountsLessThePenaltyDiscountCappedAtThePenalty)
@@ -213,6 +272,56 @@ TEST(InstalmentPayoff, PenaltyIsAPercentOfTheOutstandingToTheCent)
     EXPECT_EQ(f.bunga, W(60000));
     EXPECT_EQ(f.denda, W(7000));
     EXPECT_EQ(f.adm, W(101500));
+}
+
+// The accrued-interest share of a payment of 15 March 2024, id 900, paying
+// 150,000 of interest, over February's accrual of 120,000.
+KreMovement accrualRow(QDate date, int code, const char* bunga, std::optional<qint64> source)
+{
+    KreMovement m;
+    m.tgl_trans = date;
+    m.my_kode_trans = code;
+    m.bunga = A(bunga);
+    m.trans_id_source = source;
+    return m;
+}
+
+struct AccrualCase {
+    const char* name;
+    std::vector<KreMovement> reversals;
+    const char* share;
+};
+
+class InstalmentAccrual : public ::testing::TestWithParam<AccrualCase> {};
+
+TEST_P(InstalmentAccrual, FebruarysAccrualLessWhatEarlierPaymentsReversed)
+{
+    const AccrualCase& c = GetParam();
+    std::vector<KreMovement> rows{accrualRow(D(2024, 2, 29), 400, "120000", std::nullopt)};
+    rows.insert(rows.end(), c.reversals.begin(), c.reversals.end());
+    EXPECT_EQ(AccrualShare(rows, D(2024, 3, 15), 900, W(150000)), A(c.share));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loan, InstalmentAccrual,
+    ::testing::Values(
+        AccrualCase{"nothingReversed", {}, "120000"},
+        // 120,000 - 100,000 reversed by payment 850 on the 5th.
+        AccrualCase{"reversedByAnEarlierPayment", {accrualRow(D(2024, 3, 5), 500, "100000", 850)}, "20000"},
+        // A reversal that derives from no row is none of an earlier payment's.
+        AccrualCase{"reversalWithoutASource", {accrualRow(D(2024, 3, 5), 500, "100000", std::nullopt)}, "120000"},
+        // Made by a row after this payment (id 950): not before it.
+        AccrualCase{"reversedByALaterRow", {accrualRow(D(2024, 3, 5), 500, "100000", 950)}, "120000"},
+        // After the payment's date, or in February: outside the window.
+        AccrualCase{"reversedAfterThePayment", {accrualRow(D(2024, 3, 16), 500, "100000", 850)}, "120000"},
+        // Everything reversed: nothing is left to settle.
+        AccrualCase{"allReversed", {accrualRow(D(2024, 3, 1), 500, "130000", 850)}, "0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InstalmentAccrual, AtMostTheInterestPaid)
+{
+    const std::vector<KreMovement> rows{accrualRow(D(2024, 2, 29), 400, "120000", std::nullopt)};
+    EXPECT_EQ(AccrualShare(rows, D(2024, 3, 15), 900, W(30000)), W(30000));
 }
 
 TEST(InstalmentReceipt, CashNumberFromTheServerDateAndADigitsOnlyCounter)

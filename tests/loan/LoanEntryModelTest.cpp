@@ -124,6 +124,56 @@ TEST_F(LoanEntryModel, FeeFieldsFollowEachOtherAtTheirPrecision)
     m->DropWorkTables();
 }
 
+// A computed number is rounded once, to its field's places; a number the
+// user clears stays blank, and the converted rate stops on a blank rate.
+TEST_F(LoanEntryModel, NumbersRoundOnceAndABlankStaysBlank)
+{
+    auto m = newLoan();
+    m->setIndex(QStringLiteral("cb_typesukubunga"), 1);  // EFEKTIF: the flat rate is shown beside it
+    m->userInput(QStringLiteral("jml_angsuran"), QStringLiteral("12"));
+    m->setText(QStringLiteral("kd_satuanwaktu"), QStringLiteral("B"));
+    // 4.92 % a year over 12 months: i = 0.0041, the level payment of 100 is
+    // 100 x i / (1 - 1.0041^-12) = 8.5570825..., and 12 x 8.5570825 - 100 =
+    // 2.68499... at two places is 2.68 (through four places, 2.6850, it
+    // would become 2.69).
+    m->userInput(QStringLiteral("jml_suku_bunga"), QStringLiteral("4.92"));
+    EXPECT_EQ(m->text(QStringLiteral("jml_suku_bunga_konversi")), QStringLiteral("2.68"));
+    m->setNumber(QStringLiteral("jml_suku_bunga_konversi"), 8.464980);
+    EXPECT_EQ(m->text(QStringLiteral("jml_suku_bunga_konversi")), QStringLiteral("8.46"));
+    // The rate cleared: blank, and the converted rate keeps its value.
+    m->userInput(QStringLiteral("jml_suku_bunga"), QString());
+    EXPECT_EQ(m->text(QStringLiteral("jml_suku_bunga")), QString());
+    EXPECT_EQ(m->text(QStringLiteral("jml_suku_bunga_konversi")), QStringLiteral("8.46"));
+    // A rate of 0 is a rate: the level payment is 100 / 12 and nothing is converted above it.
+    m->userInput(QStringLiteral("jml_suku_bunga"), QStringLiteral("0"));
+    EXPECT_EQ(m->text(QStringLiteral("jml_suku_bunga_konversi")), QStringLiteral("0.00"));
+    m->DropWorkTables();
+}
+
+// The programme product counts no schedule rows, so the day setting of the
+// row count is not read for it: a day setting that is no number refuses the
+// save of other products only.
+TEST_F(LoanEntryModel, UnreadableDaySettingRefusesOnlyLoansWhoseRowsAreCounted)
+{
+    auto m = newLoan();
+    fill(*m);
+    setParam("TGL_MAX_PER25", "dua lima");
+    m->bt_saveClick();
+    EXPECT_NE(m->Tag, 2);
+    EXPECT_TRUE(answers->anyMessageContains(QStringLiteral("'dua lima' is not a valid integer value")))
+        << answers->messageTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(count(S("SELECT COUNT(*) FROM %1.kredit")), 0);
+    m->DropWorkTables();
+
+    setParam("TGL_MAX_PER25", "25");
+    setParam("KRE_PRODUK_KREDIT_LANTO", "01");  // the product fill() takes
+    const QString account = saveNewLoan("LN1", [&](loan::LoanEntry&) { setParam("TGL_MAX_PER25", "dua lima"); });
+    EXPECT_FALSE(account.isEmpty());
+    EXPECT_EQ(count(S("SELECT COUNT(*) FROM %1.kredit")), 1);
+    setParam("TGL_MAX_PER25", "25");
+    setParam("KRE_PRODUK_KREDIT_LANTO", "71");
+}
+
 TEST_F(LoanEntryModel, CustomerLinksRefuseWhatCannotBeLent)
 {
     auto m = newLoan();

@@ -69,6 +69,29 @@ TEST_F(Approver, OnlyTheNamedAuthorisersPasswordAnswers)
     EXPECT_EQ(d.Tag(), 0);
 }
 
+// The approver's dialog counts expiry as the authoriser-password dialog and
+// the login do: on the business date, not the server's, and a user without
+// an expiry date is expired.
+TEST_F(Approver, ExpiryIsCountedOnTheBusinessDate)
+{
+    sectest::loginAs("teller", "002", "001");
+    const auto answers201 = [&](const QDate& businessDate) {
+        SystemDate = businessDate;
+        Tfr_KonfirmasiOtorisasi d;
+        KonfirmasiUserId = QStringLiteral("201");
+        answers.clear();
+        return answerWith(d, QStringLiteral("pw-spv1"));
+    };
+    const QDate expiry = QDate::fromString(
+        db->value(QStringLiteral("SELECT tgl_expired FROM %1.`user` WHERE user_id='201'").arg(DbName)), Qt::ISODate);
+    EXPECT_EQ(answers201(expiry.addDays(-1)), 2);
+    EXPECT_EQ(answers201(expiry), 0);  // his last day is the one before
+    db->exec(QStringLiteral("UPDATE %1.`user` SET tgl_expired=NULL WHERE user_id='201'").arg(DbName));
+    EXPECT_EQ(answers201(expiry.addDays(-1)), 0);
+    db->exec(QStringLiteral("UPDATE %1.`user` SET tgl_expired=%2 WHERE user_id='201'").arg(DbName, QuotedStr(expiry.toString(Qt::ISODate))));
+    sectest::restoreSession();
+}
+
 TEST_F(Approver, RejectionWithoutReasonCounts)
 {
     sectest::loginAs("spv1", "001", "001");

@@ -532,7 +532,7 @@ TEST_F(RequestForms, EmailSettingsAreForAdministratorsOnly)
     bool opened = false;
     answers.nextModal([&](QDialog& d) {
         opened = d.objectName() == QStringLiteral("fr_SettingEmail");
-        EXPECT_TRUE(static_cast<Tfr_SettingEmail&>(d).mail_password->text().isEmpty());
+        EXPECT_EQ(static_cast<Tfr_SettingEmail&>(d).mail_password->echoMode(), QLineEdit::Password);  // never shown
         return int(QDialog::Rejected);
     });
     sectest::click(admin, "bt_setting_email");
