@@ -186,6 +186,40 @@ admin_sql() {
   mariadb --no-defaults --socket="$(db_home "$1")/run/mysqld.sock" -u"$(db_admin)" --batch --skip-column-names
 }
 
+# launch_db_server <home> <socket> <port> [mariadbd options]: installs the
+# data folder under <home> when it is new, starts the server on it in the
+# background with the settings every private server here shares and the
+# caller's options, and waits until it answers.
+launch_db_server() {
+  local home=$1 sock=$2 port=$3 account
+  shift 3
+  account=$(db_account)
+  local as_account=()
+  if [ "$(id -u)" = 0 ]; then as_account=(--user="$account"); fi
+  if [ ! -d "$home/data/mysql" ]; then
+    # --force: a fresh machine may have no resolvable host name.
+    (umask 077 && UMASK=0600 UMASK_DIR=0700 mariadb-install-db --no-defaults "${as_account[@]}" --datadir="$home/data" \
+      --force --skip-name-resolve --auth-root-authentication-method=socket --auth-root-socket-user="$account" \
+      --skip-test-db >"$home/run/install.log" 2>&1) || { cat "$home/run/install.log"; return 1; }
+    if [ "$(id -u)" = 0 ]; then chown -R "$account:" "$home/data"; fi
+  fi
+  # Small buffers: this is a private server for one workstation or one test run.
+  # Its temporary tables go to its own folder, not the machine's shared /tmp,
+  # where other programs' clean-ups could take them from under a statement.
+  (umask 077 && UMASK=0600 UMASK_DIR=0700 exec mariadbd --no-defaults "${as_account[@]}" --datadir="$home/data" \
+    --socket="$sock" --port="$port" --bind-address=127.0.0.1 --skip-name-resolve --pid-file="$home/run/mysqld.pid" \
+    --tmpdir="$home/run" \
+    --log-error="$home/run/error.log" --secure-file-priv="$home/files" \
+    --innodb-buffer-pool-size=256M --innodb-log-file-size=64M \
+    --innodb-flush-log-at-trx-commit=2 --max-connections=500 \
+    --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci "$@" >/dev/null 2>&1) &
+  for _ in $(seq 1 120); do
+    mariadb-admin --no-defaults --socket="$sock" ping >/dev/null 2>&1 && break
+    sleep 0.5
+  done
+  mariadb-admin --no-defaults --socket="$sock" ping >/dev/null 2>&1 || { cat "$home/run/error.log"; return 1; }
+}
+
 # start_db <dir> [first port]: a private MariaDB on 127.0.0.1 with all of it
 # under <dir>:
 #   data/   the databases          run/  socket, pid file, error log
@@ -207,32 +241,10 @@ start_db() {
   fi
   stop_legacy_db "$dir"
   prepare_db_dirs "$home" "$account"
-  local as_account=()
-  if [ "$(id -u)" = 0 ]; then as_account=(--user="$account"); fi
   local port
   port=$(free_port "${2:-33061}")
-  if [ ! -d "$home/data/mysql" ]; then
-    # --force: a fresh machine may have no resolvable host name.
-    (umask 077 && UMASK=0600 UMASK_DIR=0700 mariadb-install-db --no-defaults "${as_account[@]}" --datadir="$home/data" \
-      --force --skip-name-resolve --auth-root-authentication-method=socket --auth-root-socket-user="$account" \
-      --skip-test-db >"$home/run/install.log" 2>&1) || { cat "$home/run/install.log"; return 1; }
-    if [ "$(id -u)" = 0 ]; then chown -R "$account:" "$home/data"; fi
-  fi
-  # Small buffers: this is a private server for one workstation or one test run.
-  # Its temporary tables go to its own folder, not the machine's shared /tmp,
-  # where other programs' clean-ups could take them from under a statement.
-  (umask 077 && UMASK=0600 UMASK_DIR=0700 exec mariadbd --no-defaults "${as_account[@]}" --datadir="$home/data" \
-    --socket="$sock" --port="$port" --bind-address=127.0.0.1 --skip-name-resolve --pid-file="$home/run/mysqld.pid" \
-    --tmpdir="$home/run" \
-    --log-error="$home/run/error.log" --secure-file-priv="$home/files" \
-    --innodb-buffer-pool-size=256M --innodb-log-file-size=64M \
-    --innodb-flush-log-at-trx-commit=2 $(db_binlog_args "$home") --max-connections=500 \
-    --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci >/dev/null 2>&1) &
-  for _ in $(seq 1 120); do
-    mariadb-admin --no-defaults --socket="$sock" ping >/dev/null 2>&1 && break
-    sleep 0.5
-  done
-  mariadb-admin --no-defaults --socket="$sock" ping >/dev/null 2>&1 || { cat "$home/run/error.log"; return 1; }
+  # shellcheck disable=SC2046
+  launch_db_server "$home" "$sock" "$port" $(db_binlog_args "$home") || return 1
   # A data folder of the earlier layout still has a password-less root:
   # its administrator is made to log in by the socket like a new one.
   local login=$admin
@@ -320,8 +332,6 @@ start_replica_db() {
     return $?
   fi
   prepare_db_dirs "$home" "$account"
-  local as_account=()
-  if [ "$(id -u)" = 0 ]; then as_account=(--user="$account"); fi
   # Only some schemas: their tables by the filter, and the routines of the
   # others and the calls of their routines (which the filter does not catch)
   # skipped for want of their schema, table or routine.
@@ -329,26 +339,9 @@ start_replica_db() {
   if [ -n "$only" ]; then follow=(--replicate-wild-do-table="$only.%" --slave-skip-errors=1049,1146,1305); fi
   local port fresh=no
   port=$(free_port "${3:-33071}")
-  if [ ! -d "$home/data/mysql" ]; then
-    fresh=yes
-    (umask 077 && UMASK=0600 UMASK_DIR=0700 mariadb-install-db --no-defaults "${as_account[@]}" --datadir="$home/data" \
-      --force --skip-name-resolve --auth-root-authentication-method=socket --auth-root-socket-user="$account" \
-      --skip-test-db >"$home/run/install.log" 2>&1) || { cat "$home/run/install.log"; return 1; }
-    if [ "$(id -u)" = 0 ]; then chown -R "$account:" "$home/data"; fi
-  fi
-  (umask 077 && UMASK=0600 UMASK_DIR=0700 exec mariadbd --no-defaults "${as_account[@]}" --datadir="$home/data" \
-    --socket="$sock" --port="$port" --bind-address=127.0.0.1 --skip-name-resolve --pid-file="$home/run/mysqld.pid" \
-    --log-error="$home/run/error.log" --secure-file-priv="$home/files" \
-    --innodb-buffer-pool-size=256M --innodb-log-file-size=64M \
-    --innodb-flush-log-at-trx-commit=2 --skip-log-bin --max-connections=500 \
-    --server-id=2 --read-only=ON --skip-slave-start --relay-log="$home/run/relay" --local-infile=0 \
-    "${follow[@]}" \
-    --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci >/dev/null 2>&1) &
-  for _ in $(seq 1 120); do
-    mariadb-admin --no-defaults --socket="$sock" ping >/dev/null 2>&1 && break
-    sleep 0.5
-  done
-  mariadb-admin --no-defaults --socket="$sock" ping >/dev/null 2>&1 || { cat "$home/run/error.log"; return 1; }
+  if [ ! -d "$home/data/mysql" ]; then fresh=yes; fi
+  launch_db_server "$home" "$sock" "$port" --skip-log-bin --server-id=2 --read-only=ON --skip-slave-start \
+    --relay-log="$home/run/relay" --local-infile=0 "${follow[@]}" || return 1
   local extra_admin=
   if [ "$admin" != root ]; then extra_admin="CREATE USER IF NOT EXISTS '$admin'@'localhost' IDENTIFIED VIA unix_socket;
     GRANT ALL PRIVILEGES ON *.* TO '$admin'@'localhost' WITH GRANT OPTION;"; fi
