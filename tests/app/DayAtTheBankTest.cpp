@@ -462,8 +462,6 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         ASSERT_NE(withdrawal, 0) << answers.messageTexts().join(u'|').toStdString();
         otherBranch = depositCash(QStringLiteral("010.100002"), "500000", true);
         ASSERT_NE(otherBranch, 0) << answers.messageTexts().join(u'|').toStdString();
-        payoff = payOffLoan(QStringLiteral("001.200001"));
-        ASSERT_NE(payoff, 0) << answers.messageTexts().join(u'|').toStdString();
         postVoucher("BKK-001/XII/2026", "Beli alat tulis kantor", "5010101", "1010102", "150000", "alat tulis");
         postVoucher("BKM-001/XII/2026", "Setor kas teller ke khasanah", "1010102", "1010101", "1100000", "kas teller");
         postSpecialVoucher("JK-001/XII/2026", "50,000.00");
@@ -473,6 +471,9 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         EXPECT_EQ(portfolio, Amount::fromInt(3000000));
         EXPECT_EQ(portfolio.toSql(2), ztest::testDb().value(QStringLiteral(
             "SELECT SUM(%1.KreGetSaldoAkhir(no_rekening, '2026-12-01')) FROM %1.kredit WHERE verifikasi=1").arg(DbName)));
+        // Later that day the borrower pays the running loan off in cash.
+        payoff = payOffLoan(QStringLiteral("001.200001"));
+        ASSERT_NE(payoff, 0) << answers.messageTexts().join(u'|').toStdString();
         // What the teller still holds goes back to the vault, and his cash
         // is closed for the day.
         moveCash("Mfr_PengembalianKas", "3650000", "36", true, "1");
