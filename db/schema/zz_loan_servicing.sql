@@ -57,6 +57,12 @@ CREATE TABLE IF NOT EXISTS ${DbName}.kre_biaya_pengurusan (
   KEY ix_rekening (no_rekening),
   KEY ix_sumber (trans_id_source)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+-- The ledger's module check may have created the table first, without
+-- the kind of cost and its account.
+ALTER TABLE ${DbName}.kre_biaya_pengurusan
+  ADD COLUMN IF NOT EXISTS jenis VARCHAR(50) NOT NULL DEFAULT '',
+  ADD COLUMN IF NOT EXISTS kode_perk_biaya VARCHAR(20) NOT NULL DEFAULT '',
+  ADD COLUMN IF NOT EXISTS last_update TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP ON UPDATE CURRENT_TIMESTAMP;
 
 CREATE TABLE IF NOT EXISTS ${DbName}.jenis_pengurusan (
   jenis_pengurusan VARCHAR(50) NOT NULL PRIMARY KEY,
