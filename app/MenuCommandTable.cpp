@@ -3,6 +3,7 @@
 #include "app/AppMenuCommands.h"
 #include "app/Menu.h"
 #include "cash/CashMenu.h"
+#include "channels/ChannelsMenu.h"
 #include "customer/CustomerMenu.h"
 #include "deposit/DepositMenu.h"
 #include "interbank/InterbankMenu.h"
@@ -157,4 +158,5 @@ void RegisterAllMenuCommands()
     RegisterDepositMenuCommands();
     RegisterCashMenuCommands();
     RegisterInterbankMenuCommands();
+    RegisterChannelsMenuCommands();
 }
