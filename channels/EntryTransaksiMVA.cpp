@@ -64,6 +64,8 @@ Tfr_EntryTransaksiMVA::Tfr_EntryTransaksiMVA(QWidget* parent) : Tfr_template(par
     keterangan->setObjectName(QStringLiteral("keterangan"));
     keterangan->setToolTip(QStringLiteral("Keterangan"));
     keterangan->setFixedHeight(44);
+    tgl_transaksi->setFixedWidth(120);
+    no_bukti->setFixedWidth(240);
     auto* header = new QFormLayout(gb_header);
     header->addRow(QStringLiteral("Tanggal"), tgl_transaksi);
     header->addRow(QStringLiteral("No. Bukti"), no_bukti);
@@ -121,6 +123,9 @@ Tfr_EntryTransaksiMVA::Tfr_EntryTransaksiMVA(QWidget* parent) : Tfr_template(par
     lst_tidak_diimpor->setSelectionBehavior(QAbstractItemView::SelectRows);
     lst_tidak_diimpor->verticalHeader()->hide();
     lst_tidak_diimpor->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    lst_tidak_diimpor->setColumnWidth(0, 60);
+    lst_tidak_diimpor->setColumnWidth(2, 130);
+    lst_tidak_diimpor->setColumnWidth(3, 260);
     lst_tidak_diimpor->setFixedHeight(110);
 
     sGauge1 = new QProgressBar(this);
@@ -259,7 +264,7 @@ bool Tfr_EntryTransaksiMVA::importFile(const QString& path)
     const zsheet::SheetCells& sheet = book->sheets.front();
     const int v = version();
     const rules::BankAccount bank = bankAccount();
-    setBusy(true, sheet.rowCount());
+    setBusy(true, sheet.rowCount() - 1);
     int notImported = 0;
     try {
         // The first row is the statement's heading.
@@ -302,11 +307,12 @@ bool Tfr_EntryTransaksiMVA::importFile(const QString& path)
         ShowMsg(2, e.message());
         return false;
     }
+    // The lines are shown before the message that the import is done.
+    setBusy(false);
+    refreshList();
     ShowMsg(1, QStringLiteral("Proses Import Selesai..."));
     if (notImported > 0)
         ShowMsg(2, QStringLiteral("Ada %1 baris yang tidak diimport, lihat daftar Baris yang tidak diimport...!").arg(notImported));
-    setBusy(false);
-    refreshList();
     return true;
 }
 
