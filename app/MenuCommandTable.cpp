@@ -4,6 +4,7 @@
 #include "app/Menu.h"
 #include "cash/CashMenu.h"
 #include "channels/ChannelsMenu.h"
+#include "assets/AssetsMenu.h"
 #include "customer/CustomerMenu.h"
 #include "deposit/DepositMenu.h"
 #include "interbank/InterbankMenu.h"
@@ -159,4 +160,5 @@ void RegisterAllMenuCommands()
     RegisterCashMenuCommands();
     RegisterInterbankMenuCommands();
     RegisterChannelsMenuCommands();
+    RegisterAssetsMenuCommands();
 }
