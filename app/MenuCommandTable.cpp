@@ -3,6 +3,7 @@
 #include "app/AppMenuCommands.h"
 #include "app/Menu.h"
 #include "cash/CashMenu.h"
+#include "channels/ChannelsMenu.h"
 #include "assets/AssetsMenu.h"
 #include "customer/CustomerMenu.h"
 #include "deposit/DepositMenu.h"
@@ -159,6 +160,7 @@ void RegisterAllMenuCommands()
     RegisterDepositMenuCommands();
     RegisterCashMenuCommands();
     RegisterInterbankMenuCommands();
+    RegisterChannelsMenuCommands();
     RegisterAssetsMenuCommands();
     RegisterReportsMenuCommands();
 }
