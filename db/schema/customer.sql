@@ -336,14 +336,14 @@ CREATE TABLE IF NOT EXISTS ${DbName}.nasabah_pengurus_pemilik (
   nama_pengurus VARCHAR(150) NOT NULL DEFAULT '',
   jenis_kelamin VARCHAR(1) NOT NULL DEFAULT '',
   alamat VARCHAR(300) NOT NULL DEFAULT '',
-  id_kelurahan INT NULL,
+  id_kelurahan BIGINT NULL,
   kelurahan VARCHAR(150) NOT NULL DEFAULT '',
-  id_kecamatan INT NULL,
+  id_kecamatan BIGINT NULL,
   kecamatan VARCHAR(150) NOT NULL DEFAULT '',
-  id_kabupaten INT NULL,
+  id_kabupaten BIGINT NULL,
   kabupaten VARCHAR(150) NOT NULL DEFAULT '',
   kode_sandi_kab VARCHAR(4) NOT NULL DEFAULT '',
-  id_provinsi INT NULL,
+  id_provinsi BIGINT NULL,
   provinsi VARCHAR(150) NOT NULL DEFAULT '',
   kode_sandi_prov VARCHAR(4) NOT NULL DEFAULT '',
   rt VARCHAR(3) NOT NULL DEFAULT '',
@@ -359,8 +359,11 @@ CREATE TABLE IF NOT EXISTS ${DbName}.nasabah_pengurus_pemilik (
   KEY ix_nasabah (nasabah_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
--- A share of 100 percent is written "100.00": six characters.
-ALTER TABLE ${DbName}.nasabah_pengurus_pemilik MODIFY pangsa_kepemilikan VARCHAR(6) NOT NULL DEFAULT '';
+-- A share of 100 percent is written "100.00": six characters. Village
+-- identifiers have ten digits.
+ALTER TABLE ${DbName}.nasabah_pengurus_pemilik MODIFY pangsa_kepemilikan VARCHAR(6) NOT NULL DEFAULT '',
+  MODIFY id_kelurahan BIGINT NULL, MODIFY id_kecamatan BIGINT NULL, MODIFY id_kabupaten BIGINT NULL,
+  MODIFY id_provinsi BIGINT NULL;
 
 -- Earlier versions of a customer's identity data, kept by the server when
 -- they change (trigger in routines/customer.sql); the program only reads it.
