@@ -67,22 +67,43 @@ Tfr_Informasi::~Tfr_Informasi()
         fr_Informasi = nullptr;
 }
 
-void Tfr_Informasi::bt_prosesClick()
+custrules::ActiveCustomerInfo Tfr_Informasi::ReadActiveCustomers()
 {
     using custrules::ActiveProduct;
+    custrules::ActiveCustomerInfo info;
+    info.customers.count = GetSQLValue(custrules::ActiveCustomerCountSql(DbName)).toLongLong();
+    info.customers.oldest = personOf(custrules::ActiveCustomerEdgeSql(DbName, false));
+    info.customers.newest = personOf(custrules::ActiveCustomerEdgeSql(DbName, true));
+    for (int p = 0; p < 3; ++p) {
+        const auto product = static_cast<ActiveProduct>(p);
+        info.products[p].count = GetSQLValue(custrules::ActiveAccountCountSql(product, DbName)).toLongLong();
+        info.products[p].oldest = personOf(custrules::ActiveAccountEdgeSql(product, DbName, false));
+        info.products[p].newest = personOf(custrules::ActiveAccountEdgeSql(product, DbName, true));
+    }
+    return info;
+}
+
+custrules::ActiveCustomerInfo Tfr_Informasi::ReadActiveCustomersGrouped()
+{
+    zdb::SqlQuery q(MainConnection(), StatementPrefix() + custrules::ActiveCustomersGroupedSql(DbName));
+    q.openOrThrow();
+    custrules::ActiveCustomerInfo info;
+    for (q.first(); !q.eof(); q.next()) {
+        const int group = q.integer(QStringLiteral("grup"));
+        custrules::ActiveGroup& g = group == 0 ? info.customers : info.products[group - 1];
+        g.count = q.int64(QStringLiteral("jumlah"));
+        for (const auto& [prefix, person] : {std::pair{QStringLiteral("tua_"), &g.oldest}, std::pair{QStringLiteral("muda_"), &g.newest}})
+            *person = {q.text(prefix + QStringLiteral("nasabah_id")), q.text(prefix + QStringLiteral("nama_nasabah")),
+                       q.text(prefix + QStringLiteral("alamat")), q.text(prefix + QStringLiteral("tgl_masuk"))};
+    }
+    return info;
+}
+
+void Tfr_Informasi::bt_prosesClick()
+{
     sMemo1->clear();
     try {
-        custrules::ActiveCustomerInfo info;
-        info.customers.count = GetSQLValue(custrules::ActiveCustomerCountSql(DbName)).toLongLong();
-        info.customers.oldest = personOf(custrules::ActiveCustomerEdgeSql(DbName, false));
-        info.customers.newest = personOf(custrules::ActiveCustomerEdgeSql(DbName, true));
-        for (int p = 0; p < 3; ++p) {
-            const auto product = static_cast<ActiveProduct>(p);
-            info.products[p].count = GetSQLValue(custrules::ActiveAccountCountSql(product, DbName)).toLongLong();
-            info.products[p].oldest = personOf(custrules::ActiveAccountEdgeSql(product, DbName, false));
-            info.products[p].newest = personOf(custrules::ActiveAccountEdgeSql(product, DbName, true));
-        }
-        info_ = info;
+        info_ = ReadActiveCustomers();
         sMemo1->setPlainText(custrules::ActiveCustomerLines(info_).join(u'\n'));
         if (!MySQLQuery2.open()) {
             ShowMsg(2, MySQLQuery2.errorText());

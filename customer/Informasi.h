@@ -30,6 +30,12 @@ public:
     // The chart's bars, label and value, as shown.
     QList<std::pair<QString, double>> ChartBars() const;
 
+    // What the screen's statements find, one statement per line of the
+    // memo; and the same in one grouped pass (the benchmark compares them).
+    // Raise zdb::DbError.
+    static custrules::ActiveCustomerInfo ReadActiveCustomers();
+    static custrules::ActiveCustomerInfo ReadActiveCustomersGrouped();
+
 public slots:
     void bt_prosesClick();
 
