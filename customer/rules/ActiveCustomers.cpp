@@ -93,7 +93,7 @@ QString ActiveCustomersGroupedSql(const QString& schema)
     // same pass that counts the group.
     const QString key = QStringLiteral("CONCAT(IFNULL(DATE_FORMAT(tgl, '%Y%m%d'), '00000000'), nasabah_id)");
     auto edge = [&](const QString& prefix, const QString& column) {
-        return QStringLiteral("%1.nasabah_id AS %2nasabah_id, %1.nama_nasabah AS %2nama_nasabah, %1.alamat AS %2alamat, "
+        return QStringLiteral("SUBSTRING(g.%3, 9) AS %2nasabah_id, %1.nama_nasabah AS %2nama_nasabah, %1.alamat AS %2alamat, "
                               "DATE_FORMAT(STR_TO_DATE(NULLIF(LEFT(g.%3, 8), '00000000'), '%Y%m%d'), %4) AS %2tgl_masuk")
             .arg(prefix.left(1), prefix, column, kDateFormat);
     };
