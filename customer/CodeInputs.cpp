@@ -168,14 +168,14 @@ QString RegencyCode(const QString& regencyId)
 {
     return firstValue(QStringLiteral("SELECT sandi_dati2 FROM %1.app_kabupaten WHERE id_kabupaten=:id").arg(DbName),
                       {{QStringLiteral("id"), regencyId}})
-        .value_or(QString());
+        .value_or(QStringLiteral(""));
 }
 
 QString ProvinceCode(const QString& provinceId)
 {
     return firstValue(QStringLiteral("SELECT kode_provinsi FROM %1.app_provinsi WHERE id_provinsi=:id").arg(DbName),
                       {{QStringLiteral("id"), provinceId}})
-        .value_or(QString());
+        .value_or(QStringLiteral(""));
 }
 
 }  // namespace entryui

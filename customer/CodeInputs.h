@@ -44,6 +44,9 @@ bool PickRegion(QWidget* owner, const RegionInputs& r, int level);
 // known; a blank one passes.
 bool CheckRegion(QWidget* dialog, const RegionInputs& r, int level);
 
+// A text as a bound value: an empty input is the empty text, never NULL.
+inline QString TextValue(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
+
 // The regulator codes of a regency and of a province identifier
 // (sandi_dati2, kode_provinsi); empty when none matches.
 QString RegencyCode(const QString& regencyId);

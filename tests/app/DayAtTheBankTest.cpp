@@ -1,8 +1,9 @@
 // Goal: a whole business day at the bank works end to end on the demo
 // bank, the way its people work it. The administrator logs in through the
 // login form, picks the business date and works every desk of the day:
-// customer service registers a customer and opens a savings account for
-// him, which is verified; the teller takes his cash deposit and pays out
+// customer service registers a customer and a company with its officer and
+// financial statement, which the supervisor verifies at his own desk, and
+// opens a savings account for the customer, which is verified; the teller takes his cash deposit and pays out
 // part of it again, each under the supervisor's authorisation (once with
 // the supervisor's password at the teller's desk, once answered from the
 // supervisor's own workstation); accounting posts a manual voucher and
@@ -15,9 +16,8 @@
 // extend.
 // Method: a fresh demo database, the login form and the main menu as the
 // program builds them, every screen reached through its menu item and
-// answered by script. The customer's verification is the one step written
-// straight into the database: the customer browser has no verification
-// screen yet.
+// answered by script; the supervisor's verifications run in his own
+// session.
 #include "app/LoginQLN.h"
 #include "app/Menu.h"
 #include "app/MenuCommandTable.h"
@@ -82,6 +82,8 @@ protected:
         for (const char* key : {"UNLOCK_JAM_TRANSAKSI001", "LOCK_JAM_TRANSAKSI001", "LOCK_JAM_TRANSAKSI_SABTU001"})
             sectest::setParam(QString::fromLatin1(key), QStringLiteral("T"));
         db.exec(QStringLiteral("DELETE FROM %1.log_tutup_hari").arg(DbName));
+        // The supervisor verifies customers.
+        db.exec(QStringLiteral("REPLACE INTO %1.trust VALUES ('spv1', 'fr_VerifikasiDataNasabahSLIK')").arg(DbSecurity));
         RegisterAllMenuCommands();
     }
     void TearDown() override
@@ -128,13 +130,85 @@ protected:
         return number;
     }
 
-    // The checker's verification of the new customer, from his workstation.
-    // The customer browser has no verification screen yet: the flag is set
-    // as that screen sets it.
-    static void customerVerifiedElsewhere(const QString& id)
+    // Customer service registers the day's company with its owner and its
+    // financial statement; the number it got.
+    QString registerCompany()
     {
-        zdb::SqlConnection& other = ztest::testDb().other();
-        EXPECT_TRUE(other.run(QStringLiteral("UPDATE %1.nasabah SET verifikasi=1 WHERE nasabah_id=%2").arg(DbName, other.quote(id))));
+        QString number;
+        useMenu<Tfr_MasterDataNasabahSLIK>("Mfr_MasterDataNasabahSLIK", [&](Tfr_MasterDataNasabahSLIK& browser) {
+            custtest::press(browser, "bt_debitur_perorangan");
+            answers.nextModal([&](QDialog& d) {
+                d.show();
+                auto& entry = static_cast<Tfr_EntryMasterDataNasabahBadanUsaha&>(d);
+                custtest::Company c;
+                c.name = QStringLiteral("CV SUKARAJA MANDIRI");
+                c.npwp = QStringLiteral("0277123456789000");
+                custtest::fillCorporate(entry, c);
+                // The company lives in the demo bank's town.
+                custtest::type(entry, "kode_kotakab", newCustomer().kotakab);
+                custtest::type(entry, "nm_kotakab", newCustomer().nm_kotakab);
+                custtest::type(entry, "kode_kecamatan", newCustomer().kecamatan);
+                custtest::type(entry, "kecamatan", newCustomer().nm_kecamatan);
+                custtest::type(entry, "kode_kelurahan", newCustomer().kelurahan);
+                custtest::type(entry, "kelurahan", newCustomer().nm_kelurahan);
+                custtest::type(entry, "kode_pos", newCustomer().kode_pos);
+                answers.nextModal([](QDialog& o) {
+                    auto& officer = static_cast<Tfr_EntryDataPengurusBadanUsaha&>(o);
+                    custtest::Officer owner;
+                    owner.identity = newCustomer().nik;
+                    owner.name = newCustomer().name;
+                    owner.share = 100;
+                    custtest::fillOfficer(officer, owner);
+                    officer.kode_kotakab->setText(newCustomer().kotakab);
+                    officer.kode_kotakabExit();
+                    officer.kode_kecamatan->setText(newCustomer().kecamatan);
+                    officer.kode_kecamatanExit();
+                    officer.kode_kelurahan->setText(newCustomer().kelurahan);
+                    officer.kode_kelurahanExit();
+                    officer.bt_save->click();
+                    return officer.result();
+                });
+                custtest::press(entry, "bt_insert_pengurus");
+                entry.figures[0]->setValue(250000000);   // assets
+                entry.figures[19]->setValue(150000000);  // equity
+                custtest::press(entry, "bt_save");
+                EXPECT_EQ(entry.Tag(), 2) << answers.messageTexts().join(u'|').toStdString();
+                return d.result();
+            });
+            custtest::press(browser, "bt_insert");
+            number = browser.MyQNasabah.text(QStringLiteral("nasabah_id"));
+        });
+        return number;
+    }
+
+    // The supervisor verifies a customer at his own desk: the verification
+    // list in his session, the customer's dialog confirmed with "1".
+    void verifiedBySupervisor(const QString& id, bool corporate)
+    {
+        const QString user = LoginUser, userId = LoginUserId;
+        LoginUser = QStringLiteral("spv1");
+        LoginUserId = QStringLiteral("201");
+        useMenu<Tfr_MasterDataNasabahSLIK>("Mfr_VerifikasiDataNasabahSLIK", [&](Tfr_MasterDataNasabahSLIK& list) {
+            if (corporate)
+                custtest::press(list, "bt_debitur_perorangan");
+            const int column = list.MyQNasabah.fieldIndex(QStringLiteral("nasabah_id"));
+            for (int r = 0; r < list.MyQNasabah.rowCount(); ++r)
+                if (list.MyQNasabah.value(r, column).toString() == id)
+                    list.DBGrid1->setCurrentRow(r);
+            ASSERT_EQ(list.MyQNasabah.text(QStringLiteral("nasabah_id")), id);
+            answers.nextModal([&](QDialog& d) {
+                QComboBox* flag = d.findChild<QComboBox*>(QStringLiteral("cb_verifikasi"));
+                flag->setCurrentText(QStringLiteral("1"));
+                custtest::press(d, "bt_save");
+                return d.result();
+            });
+            custtest::press(list, "bt_verifikasi");
+        });
+        LoginUser = user;
+        LoginUserId = userId;
+        EXPECT_EQ(savtest::value(QStringLiteral("SELECT verifikasi FROM %1.nasabah WHERE nasabah_id=%2").arg(DbName, QuotedStr(id))),
+                  QStringLiteral("1"))
+            << answers.messageTexts().join(u'|').toStdString();
     }
 
     // A savings account for the customer; verified from the verification
@@ -257,6 +331,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
     confirmDate(answers, kDay);
     bool workedTheDay = false;
     QString account;
+    QString company;
     qint64 deposit = 0;
     qint64 withdrawal = 0;
     closeMenu(answers, [&] {
@@ -264,7 +339,10 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         EXPECT_EQ(SystemDate, kDay);
         const QString customer = registerCustomer();
         ASSERT_FALSE(customer.isEmpty());
-        customerVerifiedElsewhere(customer);
+        verifiedBySupervisor(customer, false);
+        company = registerCompany();
+        ASSERT_FALSE(company.isEmpty());
+        verifiedBySupervisor(company, true);
         account = openSavingsAccount(customer);
         ASSERT_FALSE(account.isEmpty());
         deposit = depositCash(account, "1000000");
@@ -286,6 +364,24 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
                                       "AND tgl_pembukuan='2026-12-01'")
                            .arg(DbName)),
               QStringLiteral("1"));
+    // The company entered by customer service and verified by the
+    // supervisor, with its owner and financial statement.
+    EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', jenis_debitur, verifikasi, userid, nama_nasabah) FROM %1.nasabah "
+                                      "WHERE nasabah_id=%2")
+                           .arg(DbName, QuotedStr(company))),
+              QStringLiteral("1|1|1|CV SUKARAJA MANDIRI"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), MAX(pangsa_kepemilikan), MAX(kode_sandi_kab)) FROM "
+                                      "%1.nasabah_pengurus_pemilik "
+                                      "WHERE nasabah_id=%2")
+                           .arg(DbName, QuotedStr(company))),
+              QStringLiteral("1|100.00|0195"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', aset, ekuitas) FROM %1.nasabah_laporan_keuangan WHERE nasabah_id=%2")
+                           .arg(DbName, QuotedStr(company))),
+              QStringLiteral("250000000.00|150000000.00"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM %1.user_log WHERE `user`='spv1' AND ket LIKE 'Verifikasi Master Data "
+                                      "Nasabah : Verifikasi=1%'")
+                           .arg(DbName)),
+              QStringLiteral("2"));
     // The vouchers are in the ledger, and every journal balances.
     EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE kode_kantor='001' AND tgl_trans='2026-12-01' "
                                       "AND modul_id_source='GL'")
