@@ -48,7 +48,7 @@ bool prepare()
                        "tgl_jatuh_tempo, tgl_realisasi) "
                        "SELECT CONCAT('K', seq), CONCAT('.', LPAD(1 + MOD(seq * 19, {c}), 7, '0')), '001', IF(MOD(seq, 30) = 5, 0, 1), "
                        "IF(MOD(seq, 4) = 1, 0, 5000000), IF(MOD(seq, 8) = 1, 500, 100), "
-                       "CURDATE() + INTERVAL (MOD(seq, 720) - 360) DAY, DATE '2012-01-01' + INTERVAL MOD(seq * 5, 4000) DAY "
+                       "CURDATE() + INTERVAL (CAST(MOD(seq, 720) AS SIGNED) - 360) DAY, DATE '2012-01-01' + INTERVAL MOD(seq * 5, 4000) DAY "
                        "FROM seq_1_to_{l}"),
     };
     for (QString s : sql) {
@@ -60,26 +60,42 @@ bool prepare()
     }
     if (!RunBenchSql(QStringLiteral("ANALYZE TABLE %1.nasabah, %1.tabung, %1.deposito, %1.kredit").arg(kSchema)))
         return false;
+    // The sets of customers are kept in memory, as a server sized for these
+    // volumes would (the private server's defaults would spill them to disk).
+    if (!RunBenchSql(QStringLiteral("SET SESSION tmp_table_size = 1073741824, max_heap_table_size = 1073741824")))
+        return false;
     std::fprintf(stderr, "generated %d customers, %d savings, %d deposits, %d loans in %.1f s\n", kCustomers, kSavings, kDeposits,
                  kLoans, double(t.elapsed()) / 1000.0);
     return true;
 }
 
+// What each way found, compared after the runs.
+custrules::ActiveCustomerInfo g_screen, g_grouped;
+qint64 g_screenMs = 0, g_groupedMs = 0;
+
 void BM_ScreenStatements(benchmark::State& state)
 {
     if (!g_ready) { state.SkipWithError("no test server"); return; }
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Tfr_Informasi::ReadActiveCustomers());
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        g_screen = Tfr_Informasi::ReadActiveCustomers();
+        g_screenMs = t.elapsed();
+    }
 }
-BENCHMARK(BM_ScreenStatements)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScreenStatements)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_OneGroupedPass(benchmark::State& state)
 {
     if (!g_ready) { state.SkipWithError("no test server"); return; }
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Tfr_Informasi::ReadActiveCustomersGrouped());
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        g_grouped = Tfr_Informasi::ReadActiveCustomersGrouped();
+        g_groupedMs = t.elapsed();
+    }
 }
-BENCHMARK(BM_OneGroupedPass)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OneGroupedPass)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void printGroup(const char* name, const custrules::ActiveGroup& g)
 {
@@ -88,21 +104,15 @@ void printGroup(const char* name, const custrules::ActiveGroup& g)
                  qPrintable(g.newest.tgl_masuk));
 }
 
-// One timed run of each and whether they agree.
+// The two runs' times and whether they agree.
 void compare()
 {
-    QElapsedTimer t;
-    t.start();
-    const custrules::ActiveCustomerInfo screen = Tfr_Informasi::ReadActiveCustomers();
-    const qint64 screenMs = t.restart();
-    const custrules::ActiveCustomerInfo grouped = Tfr_Informasi::ReadActiveCustomersGrouped();
-    const qint64 groupedMs = t.elapsed();
-    std::fprintf(stderr, "screen statements: %lld ms, one grouped pass: %lld ms, results %s\n", static_cast<long long>(screenMs),
-                 static_cast<long long>(groupedMs), screen == grouped ? "equal" : "DIFFERENT");
-    printGroup("customers", screen.customers);
-    printGroup("savings", screen.products[0]);
-    printGroup("deposits", screen.products[1]);
-    printGroup("loans", screen.products[2]);
+    std::fprintf(stderr, "screen statements: %lld ms, one grouped pass: %lld ms, results %s\n", static_cast<long long>(g_screenMs),
+                 static_cast<long long>(g_groupedMs), g_screen == g_grouped ? "equal" : "DIFFERENT");
+    printGroup("customers", g_screen.customers);
+    printGroup("savings", g_screen.products[0]);
+    printGroup("deposits", g_screen.products[1]);
+    printGroup("loans", g_screen.products[2]);
 }
 
 }  // namespace
@@ -114,7 +124,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (g_ready)
+    if (g_ready && g_screenMs + g_groupedMs > 0)
         compare();
     DropBenchSchema(kSchema);
     return 0;

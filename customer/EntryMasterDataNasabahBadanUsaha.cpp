@@ -236,9 +236,10 @@ void Tfr_EntryMasterDataNasabahBadanUsaha::buildDataPokok(QWidget* page)
     connect(cb_kantor, &QComboBox::activated, this, [this] { cb_kantorClick(); });
     for (QLineEdit* e : {nasabah_id, nama_badan_usaha, no_akte_terakhir_badan_usaha})
         connect(e, &QLineEdit::textChanged, this, [this] { updateNasabahLabel(); });
-    connect(no_akte_badan_usaha, &QLineEdit::textChanged, this, [this] {
+    connect(no_akte_badan_usaha, &QLineEdit::textChanged, this, [this](const QString& founding) {
         no_akte_terakhir_badan_usaha->setText(
-            custrules::LastDeedNumberAfter(no_akte_badan_usaha->text(), no_akte_terakhir_badan_usaha->text()));
+            custrules::LastDeedNumberAfter(foundingDeed_, founding, no_akte_terakhir_badan_usaha->text()));
+        foundingDeed_ = founding;
     });
     connect(tgl_akte_badan_usaha, &QDateEdit::dateChanged, this, [this] { tgl_akte_badan_usahaChange(); });
     OnExit(nasabah_id, [this] { nasabah_idExit(); });

@@ -156,6 +156,8 @@ private:
     void editOfficer(bool existing);
     bool saveEnabled() const { return bt_save->isEnabled(); }
     void showPage(int page);
+
+    QString foundingDeed_;  // the founding deed number before its last change
 };
 
 // Unit state shared with the callers while a dialog exists.

@@ -33,9 +33,9 @@ bool RatingInstitutionRequired(const QString& rating) { return !rating.trimmed()
 
 bool RelatedPartyCodesRequired(const QString& relationCode) { return relationCode != QStringLiteral("N"); }
 
-QString LastDeedNumberAfter(const QString& foundingNumber, const QString& lastNumber)
+QString LastDeedNumberAfter(const QString& previousFounding, const QString& foundingNumber, const QString& lastNumber)
 {
-    return lastNumber.trimmed().isEmpty() ? foundingNumber : lastNumber;
+    return lastNumber.trimmed().isEmpty() || lastNumber == previousFounding ? foundingNumber : lastNumber;
 }
 
 bool LastDeedDateFollows(const QString& foundingNumber, const QString& lastNumber) { return foundingNumber == lastNumber; }

@@ -28,9 +28,11 @@ bool RatingInstitutionRequired(const QString& rating);
 // the bank (any relation code but "N").
 bool RelatedPartyCodesRequired(const QString& relationCode);
 
-// The last-amendment deed follows the founding deed: a blank last number
-// takes the founding number ...
-QString LastDeedNumberAfter(const QString& foundingNumber, const QString& lastNumber);
+// The last-amendment deed follows the founding deed: a last number that is
+// blank, or still the founding number as it was before this change, takes
+// the new founding number (so typing the founding number letter by letter
+// carries all of it over) ...
+QString LastDeedNumberAfter(const QString& previousFounding, const QString& foundingNumber, const QString& lastNumber);
 // ... and while the two numbers are one deed, the last date is the founding
 // date.
 bool LastDeedDateFollows(const QString& foundingNumber, const QString& lastNumber);

@@ -456,3 +456,20 @@ TEST_F(CorporateEntry, CancellingAsksOnlyAfterAChange)
     });
     EXPECT_EQ(valueMain(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah")), "0");
 }
+
+TEST_F(CorporateEntry, TheFoundingDeedTypedLetterByLetterIsTheLastDeedUntilOneIsTyped)
+{
+    withCorporateEntry([&](Tfr_EntryMasterDataNasabahBadanUsaha& d) {
+        QTest::keyClicks(d.no_akte_badan_usaha, QStringLiteral("AKTA-9"));
+        EXPECT_EQ(d.no_akte_terakhir_badan_usaha->text(), "AKTA-9");
+        d.tgl_akte_badan_usaha->setDate(QDate(2015, 2, 1));
+        EXPECT_EQ(d.tgl_akte_perubahan_badan_usaha->date(), QDate(2015, 2, 1));
+        d.no_akte_terakhir_badan_usaha->setText(QStringLiteral("B-1"));
+        QTest::keyClicks(d.no_akte_badan_usaha, QStringLiteral("0"));
+        EXPECT_EQ(d.no_akte_terakhir_badan_usaha->text(), "B-1");
+        d.tgl_akte_badan_usaha->setDate(QDate(2016, 3, 1));
+        EXPECT_EQ(d.tgl_akte_perubahan_badan_usaha->date(), QDate(2015, 2, 1));
+        answers.nextQuestion(true);
+        return int(QDialog::Rejected);
+    });
+}

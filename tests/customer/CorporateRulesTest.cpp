@@ -84,8 +84,12 @@ TEST(CorporateInputs, RatingRelationAndDeedsFollowWhatIsTyped)
     EXPECT_FALSE(RelatedPartyCodesRequired(QStringLiteral("N")));
     EXPECT_TRUE(RelatedPartyCodesRequired(QStringLiteral("T")));
     EXPECT_TRUE(RelatedPartyCodesRequired(QString()));
-    EXPECT_EQ(LastDeedNumberAfter(QStringLiteral("A-1"), QString()), "A-1");
-    EXPECT_EQ(LastDeedNumberAfter(QStringLiteral("A-1"), QStringLiteral("B-7")), "B-7");
+    EXPECT_EQ(LastDeedNumberAfter(QString(), QStringLiteral("A"), QString()), "A");
+    // Typed letter by letter, the whole founding number is carried over.
+    EXPECT_EQ(LastDeedNumberAfter(QStringLiteral("A"), QStringLiteral("A-"), QStringLiteral("A")), "A-");
+    EXPECT_EQ(LastDeedNumberAfter(QStringLiteral("A-"), QStringLiteral("A-1"), QStringLiteral("A-")), "A-1");
+    // A last deed of its own is kept.
+    EXPECT_EQ(LastDeedNumberAfter(QStringLiteral("A-"), QStringLiteral("A-1"), QStringLiteral("B-7")), "B-7");
     EXPECT_TRUE(LastDeedDateFollows(QStringLiteral("A-1"), QStringLiteral("A-1")));
     EXPECT_FALSE(LastDeedDateFollows(QStringLiteral("A-1"), QStringLiteral("B-7")));
     // The list keeps a share in six characters at most.
