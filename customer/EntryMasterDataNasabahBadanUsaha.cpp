@@ -236,7 +236,12 @@ void Tfr_EntryMasterDataNasabahBadanUsaha::buildDataPokok(QWidget* page)
     connect(cb_kantor, &QComboBox::activated, this, [this] { cb_kantorClick(); });
     for (QLineEdit* e : {nasabah_id, nama_badan_usaha, no_akte_terakhir_badan_usaha})
         connect(e, &QLineEdit::textChanged, this, [this] { updateNasabahLabel(); });
-    connect(no_akte_badan_usaha, &QLineEdit::textChanged, this, [this](const QString& founding) {
+    connect(no_akte_badan_usaha, &QLineEdit::textChanged, this, [this] {
+        // The text as it stands (the capitals rule rewrites it while its
+        // change is still being announced).
+        const QString founding = no_akte_badan_usaha->text();
+        if (founding == foundingDeed_)
+            return;
         no_akte_terakhir_badan_usaha->setText(
             custrules::LastDeedNumberAfter(foundingDeed_, founding, no_akte_terakhir_badan_usaha->text()));
         foundingDeed_ = founding;

@@ -460,7 +460,9 @@ TEST_F(CorporateEntry, CancellingAsksOnlyAfterAChange)
 TEST_F(CorporateEntry, TheFoundingDeedTypedLetterByLetterIsTheLastDeedUntilOneIsTyped)
 {
     withCorporateEntry([&](Tfr_EntryMasterDataNasabahBadanUsaha& d) {
-        QTest::keyClicks(d.no_akte_badan_usaha, QStringLiteral("AKTA-9"));
+        // Typed in small letters, kept in capitals.
+        QTest::keyClicks(d.no_akte_badan_usaha, QStringLiteral("akta-9"));
+        EXPECT_EQ(d.no_akte_badan_usaha->text(), "AKTA-9");
         EXPECT_EQ(d.no_akte_terakhir_badan_usaha->text(), "AKTA-9");
         d.tgl_akte_badan_usaha->setDate(QDate(2015, 2, 1));
         EXPECT_EQ(d.tgl_akte_perubahan_badan_usaha->date(), QDate(2015, 2, 1));
