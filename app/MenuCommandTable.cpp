@@ -2,8 +2,11 @@
 
 #include "app/AppMenuCommands.h"
 #include "app/Menu.h"
+#include "cash/CashMenu.h"
+#include "assets/AssetsMenu.h"
 #include "customer/CustomerMenu.h"
 #include "deposit/DepositMenu.h"
+#include "interbank/InterbankMenu.h"
 #include "ledger/LedgerMenu.h"
 #include "loan/LoanMenu.h"
 #include "savings/SavingsMenu.h"
@@ -153,4 +156,7 @@ void RegisterAllMenuCommands()
     RegisterCustomerMenuCommands();
     RegisterSavingsMenuCommands();
     RegisterDepositMenuCommands();
+    RegisterCashMenuCommands();
+    RegisterInterbankMenuCommands();
+    RegisterAssetsMenuCommands();
 }

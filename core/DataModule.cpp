@@ -59,9 +59,10 @@ void Tdm_qln1::setMonitorActive(bool on)
 
 namespace {
 void applyProfile(zdb::SqlConnection& c, const QString& host, const QString& port, const QString& user,
-                  const QString& password, const QString& database)
+                  const QString& password, const QString& database, const QString& timeZone)
 {
     auto& cfg = c.settings();
+    cfg.timeZone = timeZone;
     cfg.host = host;
     cfg.port = port.toInt();
     cfg.user = user;
@@ -75,7 +76,7 @@ void Tdm_qln1::MyCon2BeforeConnect(zdb::SqlConnection& c)
     if (ConnectionIndex < 0)
         return;
     const ConnectionProfile p = ReadConnectionProfile(IniFileName, ConnectionIndex + 1);
-    applyProfile(c, p.Host, p.Port, p.UserName, p.Password, p.DatabaseName);
+    applyProfile(c, p.Host, p.Port, p.UserName, p.Password, p.DatabaseName, p.TimeZone);
 }
 
 void Tdm_qln1::MyConReportBeforeConnect(zdb::SqlConnection& c)
@@ -83,7 +84,7 @@ void Tdm_qln1::MyConReportBeforeConnect(zdb::SqlConnection& c)
     if (ConnectionIndex < 0)
         return;
     const ConnectionProfile p = ReadConnectionProfile(IniFileName, ConnectionIndex + 1);
-    applyProfile(c, p.HostDRC, p.PortDRC, p.UserNameDRC, p.PasswordDRC, p.DatabaseNameDRC);
+    applyProfile(c, p.HostDRC, p.PortDRC, p.UserNameDRC, p.PasswordDRC, p.DatabaseNameDRC, p.TimeZone);
 }
 
 void Tdm_qln1::MyCon2ConnectionLost()
@@ -176,7 +177,7 @@ void Tdm_qln1::prepareLookups()
     list(MyQKreAsuransiJiwa, QStringLiteral("kre_kode_asuransi"), QStringLiteral("kode_asuransi"), QStringLiteral("deskripsi_asuransi"),
          QStringLiteral("WHERE flg_aktif=1"));
     MyQABAIntegrasi.setSql(QStringLiteral(
-        "SELECT kode_aba AS kode_integrasi, deskripsi_integrasi, CONCAT(kode_aba, ' - ', deskripsi_integrasi) AS deskripsi "
+        "SELECT kode_aba AS kode_integrasi, deskripsi_aba, CONCAT(kode_aba, ' - ', deskripsi_aba) AS nm_integrasi "
         "FROM %1aba_integrasi ORDER BY kode_aba").arg(d));
     list(MyQInvIntegrasi, QStringLiteral("inv_kode_integrasi"), QStringLiteral("kode_integrasi"), QStringLiteral("deskripsi_integrasi"),
          QStringLiteral("WHERE flg_aktif=1"));
@@ -184,8 +185,9 @@ void Tdm_qln1::prepareLookups()
     list(MyQInvGroup2, QStringLiteral("inv_kode_group2"), QStringLiteral("kode_group2"), QStringLiteral("deskripsi_group2"), QStringLiteral("WHERE flg_aktif=1"));
     list(MyQInvGroup3, QStringLiteral("inv_kode_group3"), QStringLiteral("kode_group3"), QStringLiteral("deskripsi_group3"), QStringLiteral("WHERE flg_aktif=1"));
     MyQInvSandiBI.setSql(QStringLiteral(
-        "SELECT sandi, CONCAT(IF(LEFT(sandi,1)='1','ATI - ','ATB - '), deskripsi, ' (', nama_sumber, ')') AS deskripsi "
-        "FROM %1lbi_fixaset2013 WHERE sandi_sumber <> 0 AND kode_kantor = &KODE_KANTOR &WHERE2 ORDER BY sandi").arg(d));
+        "SELECT sandi, CONCAT(sandi, ' - ', IF(LEFT(sandi,1)='1','ATI - ','ATB - '), keterangan, ' (', nama_sumber, ')') "
+        "AS deskripsi FROM %1lbi_fixaset2013 WHERE sandi_sumber <> 0 AND kode_kantor = &KODE_KANTOR &WHERE2 ORDER BY sandi")
+                              .arg(d));
     list(MyQCSSJenisIdentitas, QStringLiteral("css_kode_jenis_identitas"), QStringLiteral("jenis_id"), QStringLiteral("nama_identitas"),
          QStringLiteral("&WHERE"));
     list(MyQCSSProvinsi, QStringLiteral("css_kode_propvinsi"), QStringLiteral("kode_provinsi"), QStringLiteral("nama_provinsi"));

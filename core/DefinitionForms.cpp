@@ -318,6 +318,28 @@ std::optional<PickedAccount> PickAccount(QWidget* parent)
                          picker.MyQDaftarPerkiraan.text(QStringLiteral("nama_perk"))};
 }
 
+bool CheckAccountField(QLineEdit* field)
+{
+    if (!IsBlank(field->text()) && !AccountExists(field->text().trimmed())) {
+        ShowMsg(2, QStringLiteral("Kode perkiraan tersebut tidak ada"));
+        if (field->isVisible())
+            field->setFocus();
+        return false;
+    }
+    field->setToolTip(AccountName(field->text().trimmed()));
+    return true;
+}
+
+bool PickAccountInto(QWidget* parent, QLineEdit* field)
+{
+    const auto picked = PickAccount(parent);
+    if (!picked)
+        return false;
+    field->setText(picked->kode_perk);
+    field->setToolTip(picked->nama_perk.trimmed());
+    return true;
+}
+
 bool AccountExists(const QString& kode_perk)
 {
     return GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.perkiraan WHERE kode_perk = %2")

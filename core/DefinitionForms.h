@@ -155,6 +155,15 @@ struct PickedAccount {
 // The GL account picker (it refuses header accounts); nullopt when nothing
 // was chosen.
 std::optional<PickedAccount> PickAccount(QWidget* parent);
+// An account field of a set-up dialog left by the user: a typed code that
+// is not in the chart is refused with "Kode perkiraan tersebut tidak ada"
+// and the focus goes back to it (only existence is tested: the picker is
+// what keeps header accounts out); otherwise the account's name becomes the
+// field's hint. False when refused.
+bool CheckAccountField(QLineEdit* field);
+// The account picker for a field: the chosen code into it, its name into
+// the hint. False when nothing was chosen.
+bool PickAccountInto(QWidget* parent, QLineEdit* field);
 // Any account of the chart with this code / a detail account ("D").
 bool AccountExists(const QString& kode_perk);
 bool DetailAccountExists(const QString& kode_perk);

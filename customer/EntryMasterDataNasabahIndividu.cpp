@@ -1208,12 +1208,14 @@ void Tfr_EntryMasterDataNasabahIndividu::bt_saveClick()
     if (!verifying) {
         if (!addressFormatValid())
             return;
+        // What is missing first: an empty e-mail is a missing field, not a
+        // wrong format.
+        if (!CheckRequiredFields())
+            return;
         if (!custrules::IsValidEmail(surat_email->text())) {
             ShowMsg(2, custrules::kEmailMessage);
             return;
         }
-        if (!CheckRequiredFields())
-            return;
     }
     if (!NasSaveAllowed)
         return;

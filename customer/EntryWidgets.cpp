@@ -203,8 +203,13 @@ void KeepLowerCase(QLineEdit* box)
 
 void FormRows::add(const QString& label, std::initializer_list<QWidget*> inputs)
 {
-    if (!label.isEmpty())
-        grid_->addWidget(new QLabel(label, grid_->parentWidget()), row_, column_);
+    if (!label.isEmpty()) {
+        auto* caption = new QLabel(label, grid_->parentWidget());
+        // The label names its input in the required-field messages.
+        if (inputs.size() > 0)
+            caption->setBuddy(*inputs.begin());
+        grid_->addWidget(caption, row_, column_);
+    }
     auto* box = new QHBoxLayout;
     box->setContentsMargins(0, 0, 0, 0);
     bool stretched = false;

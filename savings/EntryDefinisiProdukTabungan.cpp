@@ -1,5 +1,6 @@
 #include "savings/EntryDefinisiProdukTabungan.h"
 
+#include "core/AmountInput.h"
 #include "core/Messages.h"
 #include "core/Statements.h"
 #include "core/TextUtils.h"
@@ -174,6 +175,8 @@ void Tfr_EntryDefinisiProdukTabungan::LoadProduct(const zdb::SqlQuery& row)
 
 void Tfr_EntryDefinisiProdukTabungan::bt_saveClick()
 {
+    if (!ConfirmAmountFields(this))
+        return;
     if (kode_produk->isEnabled() && !kode_produkExit())
         return;
     for (QLineEdit* required : {kode_produk, nama_produk}) {
@@ -199,25 +202,10 @@ bool Tfr_EntryDefinisiProdukTabungan::kode_produkExit()
     return false;
 }
 
-bool Tfr_EntryDefinisiProdukTabungan::glExit(int index)
-{
-    QLineEdit* field = glFields[index];
-    if (IsBlank(field->text()))
-        return true;
-    if (!AccountExists(field->text())) {
-        ShowMsg(2, QStringLiteral("Kode perkiraan tersebut tidak ada"));
-        field->setFocus();
-        return false;
-    }
-    field->setToolTip(AccountName(field->text()));
-    return true;
-}
+bool Tfr_EntryDefinisiProdukTabungan::glExit(int index) { return CheckAccountField(glFields[index]); }
 
 void Tfr_EntryDefinisiProdukTabungan::glPickClick(int index)
 {
-    if (const auto picked = PickAccount(this)) {
-        glFields[index]->setText(picked->kode_perk);
-        glFields[index]->setToolTip(picked->nama_perk.trimmed());
+    if (PickAccountInto(this, glFields[index]))
         markChanged();
-    }
 }

@@ -59,24 +59,6 @@ CREATE OR REPLACE PROCEDURE ${DbName}.sp_TabSetSaldoAkhir(p_rek VARCHAR(30))
 MODIFIES SQL DATA
 UPDATE ${DbName}.tabung SET saldo_akhir = ${DbName}.TabGetSaldoAkhir(p_rek, '9999-12-31') WHERE no_rekening = p_rek$$
 
--- An asset's stored balances recomputed from its transactions, so running
--- it again changes nothing: the book value is family 100 less families 200
--- and 300, leaving out the transfer codes 105 and 305; the accumulated
--- depreciation is the monthly charges (family 200) and the depreciation
--- taken over at migration (code 109 in family 300).
-CREATE OR REPLACE PROCEDURE ${DbName}.sp_INVSetSaldoAkhir(p_inventaris_id VARCHAR(20))
-MODIFIES SQL DATA
-UPDATE ${DbName}.inventaris i
-   SET i.nilai_buku = (SELECT COALESCE(SUM(CASE WHEN t.my_kode_trans BETWEEN 100 AND 199 THEN t.pokok
-                                                WHEN t.my_kode_trans BETWEEN 200 AND 399 THEN -t.pokok ELSE 0 END), 0)
-                         FROM ${DbName}.invtrans t
-                        WHERE t.inventaris_id = p_inventaris_id AND t.kode_trans NOT IN ('105', '305')),
-       i.akumulasi_penyusutan = (SELECT COALESCE(SUM(t.pokok), 0) FROM ${DbName}.invtrans t
-                                  WHERE t.inventaris_id = p_inventaris_id
-                                    AND (t.my_kode_trans BETWEEN 200 AND 299
-                                         OR (t.kode_trans = '109' AND t.my_kode_trans BETWEEN 300 AND 399)))
- WHERE i.inventaris_id = p_inventaris_id$$
-
 -- Deposit principal on a date: the rows of family 1 (placements, interest
 -- added to the principal) less those of family 2 (withdrawals, breaks).
 CREATE OR REPLACE FUNCTION ${DbName}.DepGetSaldoAkhir(p_rek VARCHAR(30), p_tgl DATE) RETURNS DECIMAL(20,2)

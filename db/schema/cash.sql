@@ -19,3 +19,33 @@ CREATE TABLE IF NOT EXISTS ${DbName}.haktrans (
   create_date DATETIME NULL,
   KEY ix_kantor_tgl (kode_kantor, tgl_trans)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Cash moved between an office's main vault and its tellers, one row per
+-- saved movement: jenis_transaksi 1 a drop to a teller's cash, 2 a return
+-- to the main vault, 3 a drop to petty cash (head office). The key comes
+-- from the table's own counter inside the save's transaction, so two
+-- tellers saving at the same moment never share a number.
+CREATE TABLE IF NOT EXISTS ${DbName}.dropping_kas (
+  id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  jenis_transaksi SMALLINT NOT NULL,
+  tgl_trans DATE NOT NULL,
+  no_bukti VARCHAR(30) NOT NULL DEFAULT '',
+  jumlah DECIMAL(20,2) NOT NULL DEFAULT 0,
+  user_id VARCHAR(20) NOT NULL DEFAULT '',
+  kode_kantor VARCHAR(10) NOT NULL DEFAULT '',
+  last_created TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
+  KEY ix_kantor_tgl (kode_kantor, tgl_trans)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The denominations a teller counts, in display order: notes ("KERTAS")
+-- and coins ("LOGAM"); the 1,000 note and the 1,000 coin are two rows. The
+-- count screens copy it into a working table of their own and fill in
+-- jumlah (the count) and total (count times face value) there.
+CREATE TABLE IF NOT EXISTS ${DbName}.rincian_kasir (
+  id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  `type` CHAR(6) NOT NULL,
+  pecahan VARCHAR(10) NOT NULL,
+  jumlah DECIMAL(20,0) NOT NULL DEFAULT 0,
+  total DECIMAL(20,2) NOT NULL DEFAULT 0,
+  UNIQUE KEY ux_pecahan (`type`, pecahan)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -3,16 +3,24 @@
 // login form, picks the business date and works every desk of the day:
 // customer service registers a customer and a company with its officer and
 // financial statement, which the supervisor verifies at his own desk, and
-// opens a savings account for the customer, which is verified; the teller takes his cash deposit and pays out
-// part of it again, each under the supervisor's authorisation (once with
-// the supervisor's password at the teller's desk, once answered from the
-// supervisor's own workstation); accounting posts a manual voucher and
-// takes the teller's cash into the vault; operations check the branches'
+// opens a savings account for the customer, which is verified; the teller
+// takes his opening cash from the main vault with a note-and-coin count,
+// takes the customer's cash deposit and pays out part of it again, each
+// under the supervisor's authorisation (once with the supervisor's password
+// at the teller's desk, once answered from the supervisor's own
+// workstation); accounting posts a manual voucher, takes the teller's cash
+// into the vault, pays office supplies with a special voucher from its
+// definition, approved by the supervisor, and registers the laptop bought
+// for customer service as a fixed asset; the teller returns what is left to
+// the vault, counted, and closes his cash for the day; operations check the branches'
 // days (every product listing against its ledger accounts, the positions
 // that must be zero, the balance sheet) and close the head office's day.
 // The business date moves on, every journal balances, every savings and
-// deposit balance equals its rows, and the new account's deposit and withdrawal
-// each have their journal. This is the acceptance path that later modules
+// deposit balance equals its rows, the new account's deposit and withdrawal
+// each have their journal, and so do the cash drop and return. The teller
+// also serves a customer of branch 010: the cash stays in the head office's
+// books, the savings go to the branch's, and both branches' checks still
+// pass. This is the acceptance path that later modules
 // extend.
 // Method: a fresh demo database, the login form and the main menu as the
 // program builds them, every screen reached through its menu item and
@@ -21,9 +29,14 @@
 #include "app/LoginQLN.h"
 #include "app/Menu.h"
 #include "app/MenuCommandTable.h"
+#include "assets/EntryMasterDataInventaris.h"
+#include "assets/MasterDataInventaris.h"
+#include "cash/DroppingKas.h"
 #include "core/DbLoader.h"
 #include "core/ParamTable.h"
 #include "ledger/ProsesTutupHari.h"
+#include "ledger/TransaksiJurnalKhusus.h"
+#include "core/pickers/TemplateMasterData.h"
 #include "security/Otorisasi.h"
 #include "tests/app/LoginFixture.h"
 #include "tests/customer/CustomerScreenFixture.h"
@@ -32,6 +45,7 @@
 #include "tests/savings/SavingsFixture.h"
 
 #include <QAction>
+#include <QTest>
 
 namespace {
 
@@ -81,9 +95,16 @@ protected:
         // whatever time the machine has.
         for (const char* key : {"UNLOCK_JAM_TRANSAKSI001", "LOCK_JAM_TRANSAKSI001", "LOCK_JAM_TRANSAKSI_SABTU001"})
             sectest::setParam(QString::fromLatin1(key), QStringLiteral("T"));
+        // The bank closes its tellers' cash every day, and the day is not
+        // closed before. Branch 010's teller did no cash work today and has
+        // closed his cash already.
+        sectest::setParam(QStringLiteral("SYS_AKTIF_TUTUP_KAS"), QStringLiteral("YA"));
+        sectest::setParam(QStringLiteral("SYS_TANGGAL_TUTUP_KAS010"), closingText(kDay));
         db.exec(QStringLiteral("DELETE FROM %1.log_tutup_hari").arg(DbName));
         // The supervisor verifies customers.
         db.exec(QStringLiteral("REPLACE INTO %1.trust VALUES ('spv1', 'fr_VerifikasiDataNasabahSLIK')").arg(DbSecurity));
+        // The supervisor approves special journals too.
+        db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'TRANSAKSI_JK')").arg(DbName));
         RegisterAllMenuCommands();
     }
     void TearDown() override
@@ -233,14 +254,21 @@ protected:
     }
 
     // The teller takes a cash deposit; the supervisor approves it with his
-    // password at the teller's desk. The savings row's id.
-    qint64 depositCash(const QString& account, const char* amount)
+    // password at the teller's desk. An account of another branch is
+    // served after the teller has confirmed it, on entry and at the save.
+    // The savings row's id.
+    qint64 depositCash(const QString& account, const char* amount, bool otherBranch = false)
     {
         qint64 id = 0;
         useMenu<Tfr_TransaksiTabungan>("Mfr_TransaksiTabungan", [&](Tfr_TransaksiTabungan& f) {
+            if (otherBranch)
+                answers.nextQuestion(true);  // "Nomor Rekening tersebut berbeda dengan kantor anda, lanjutkan ?"
             savtest::type(f, "no_rekening", account);
-            EXPECT_EQ(f.nm_nasabah->text(), newCustomer().name);
+            if (!otherBranch)
+                EXPECT_EQ(f.nm_nasabah->text(), newCustomer().name);
             savtest::type(f, "jml_setoran", QString::fromLatin1(amount));
+            if (otherBranch)
+                answers.nextQuestion(true);  // asked again at the save
             savtest::saveApproved(answers, f, "setoran tunai", "spv1");
             id = f.LastTabtransId();
         });
@@ -266,6 +294,24 @@ protected:
         return id;
     }
 
+    // Cash between the main vault and the teller, counted in notes of
+    // 100,000; a return can close the teller's cash for the day.
+    void moveCash(const char* item, const char* amount, const char* notes, bool closing)
+    {
+        useMenu<Tfr_DroppingKas>(item, [&](Tfr_DroppingKas& f) {
+            savtest::type(f, "jml_setoran", QString::fromLatin1(amount));
+            savtest::type(f, "c100000", QString::fromLatin1(notes));
+            if (closing)
+                savtest::click(f, "chk_tutup_kas");
+            ASSERT_TRUE(f.bt_simpan->isEnabled()) << f.cTotal->text().toStdString();
+            if (closing)
+                answers.nextQuestion(true);  // " Apakah anda yakin akan Tutup Kas Teller?"
+            answers.nextQuestion(true);      // "Yakin menyimpan data ?"
+            savtest::click(f, "bt_simpan");
+            EXPECT_EQ(answers.messages().back().text, QStringLiteral("Proses Simpan Berhasil...!"));
+        });
+    }
+
     // A general journal voucher of one debit and one credit line.
     void postVoucher(const char* reference, const char* description, const char* debit, const char* credit,
                      const char* amount, const char* lineText)
@@ -280,6 +326,64 @@ protected:
         });
     }
 
+    // Accounting registers the laptop bought for customer service: its
+    // number and label come from the templates, its monthly charge from its
+    // cost and life. The number it got.
+    QString registerAsset()
+    {
+        QString number;
+        useMenu<Tfr_MasterDataInventaris>("Mfr_MasterDataInventaris", [&](Tfr_MasterDataInventaris& list) {
+            answers.nextModal([&](QDialog& d) {
+                d.show();
+                auto& e = static_cast<Tfr_EntryMasterDataInventaris&>(d);
+                auto choose = [](QComboBox* box, const char* key) {
+                    box->setCurrentIndex(box->findData(QString::fromLatin1(key)));
+                    EXPECT_GE(box->currentIndex(), 0) << key;
+                    emit box->activated(box->currentIndex());
+                };
+                choose(e.cb_integrasi, "04");
+                e.nama_inventaris->setText(QStringLiteral("LAPTOP CUSTOMER SERVICE"));
+                choose(e.cb_sandi_bi, "140");
+                e.jml_nilai_perolehan->selectAll();
+                QTest::keyClicks(e.jml_nilai_perolehan, QStringLiteral("9000000"));
+                e.jml_usia_pemakaian->setValue(36);
+                sectest::click(e, "bt_save");
+                EXPECT_EQ(e.Tag(), 2) << answers.messageTexts().join(u'|').toStdString();
+                number = e.no_inventaris->text();
+                return d.result();
+            });
+            sectest::click(list, "bt_insert");
+        });
+        return number;
+    }
+
+    // A special voucher from the demo's definition "BIAYA ATK" (supplies
+    // out of the vault), its amount typed, approved by the supervisor.
+    void postSpecialVoucher(const char* reference, const char* amount)
+    {
+        useMenu<Tfr_TransaksiJurnalKhusus>("Mfr_TransaksiJurnalKhusus", [&](Tfr_TransaksiJurnalKhusus& v) {
+            answers.nextModal([](QDialog& d) {
+                d.show();
+                auto& picker = static_cast<Tfr_TemplateMasterData&>(d);
+                const int column = picker.MyQMasterData.fieldIndex(QStringLiteral("nama"));
+                for (int row = 0; row < picker.MyQMasterData.rowCount(); ++row)
+                    if (picker.MyQMasterData.value(row, column).toString() == QStringLiteral("BIAYA ATK"))
+                        picker.DbGrid1->setCurrentRow(row);
+                sectest::click(d, "bt_pilih");
+                return d.result();
+            });
+            sectest::click(v, "btSearchTransaksi");
+            EXPECT_EQ(v.MyQJurnalUmum->lines().size(), 2u);
+            v.no_referensi->setText(QString::fromLatin1(reference));
+            v.jml_transaksi->setText(QString::fromLatin1(amount));
+            v.jml_transaksiChange();
+            answers.nextQuestion(true);
+            ledgertest::approveHere(answers, "spv1", QStringLiteral("atk kantor"));
+            sectest::click(v, "bt_save");
+            EXPECT_TRUE(v.bt_validasi->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
+        });
+    }
+
     void checkAndClose()
     {
         useMenu<Tfr_ProsesTutupHari>("Mfr_ProsesTutupHari", [&](Tfr_ProsesTutupHari& p) {
@@ -290,8 +394,10 @@ protected:
             p.cb_kantor->setCurrentIndex(p.cb_kantor->findData(QStringLiteral("010")));
             answers.nextQuestion(true);
             sectest::click(p, "bt_cek");
-            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("2,850,000.00"));
-            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("2,850,000.00"));
+            // The head office's teller took 500,000 for one of its
+            // customers: in the branch's listing and in its ledger.
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("3,350,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("3,350,000.00"));
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
             EXPECT_EQ(p.jml_kas_teller->text(), QStringLiteral("0.00"));
@@ -301,7 +407,7 @@ protected:
 
             // The head office's own day: the new account's savings in the
             // listing and in the ledger, the teller's cash in the vault, the
-            // voucher's expense.
+            // vouchers' expense.
             p.cb_kantor->setCurrentIndex(p.cb_kantor->findData(QStringLiteral("001")));
             Q_EMIT p.cb_kantor->activated(p.cb_kantor->currentIndex());
             EXPECT_FALSE(p.bt_proses->isEnabled());
@@ -310,10 +416,10 @@ protected:
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("600,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("600,000.00"));
             EXPECT_EQ(p.jml_kas_teller->text(), QStringLiteral("0.00"));
-            EXPECT_EQ(p.jml_biaya->text(), QStringLiteral("150,000.00"));
-            EXPECT_EQ(p.jml_laba_rugi->text(), QStringLiteral("-150,000.00"));
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("10,450,000.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("10,450,000.00"));
+            EXPECT_EQ(p.jml_biaya->text(), QStringLiteral("200,000.00"));
+            EXPECT_EQ(p.jml_laba_rugi->text(), QStringLiteral("-200,000.00"));
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("10,900,000.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("10,900,000.00"));
             ASSERT_TRUE(p.bt_proses->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
             answers.nextQuestion(true);
             sectest::click(p, "bt_proses");
@@ -334,9 +440,14 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
     QString company;
     qint64 deposit = 0;
     qint64 withdrawal = 0;
+    QString asset;
+    qint64 otherBranch = 0;
     closeMenu(answers, [&] {
         workedTheDay = true;
         EXPECT_EQ(SystemDate, kDay);
+        // The teller's opening cash from the vault (the head office also
+        // offers petty cash; this is the teller's).
+        moveCash("Mfr_DroppingKas", "500000", "5", false);
         const QString customer = registerCustomer();
         ASSERT_FALSE(customer.isEmpty());
         verifiedBySupervisor(customer, false);
@@ -349,8 +460,15 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         ASSERT_NE(deposit, 0) << answers.messageTexts().join(u'|').toStdString();
         withdrawal = withdrawCash(account, "400000");
         ASSERT_NE(withdrawal, 0) << answers.messageTexts().join(u'|').toStdString();
+        otherBranch = depositCash(QStringLiteral("010.100002"), "500000", true);
+        ASSERT_NE(otherBranch, 0) << answers.messageTexts().join(u'|').toStdString();
         postVoucher("BKK-001/XII/2026", "Beli alat tulis kantor", "5010101", "1010102", "150000", "alat tulis");
-        postVoucher("BKM-001/XII/2026", "Setor kas teller ke khasanah", "1010102", "1010101", "600000", "kas teller");
+        postVoucher("BKM-001/XII/2026", "Setor kas teller ke khasanah", "1010102", "1010101", "1100000", "kas teller");
+        postSpecialVoucher("JK-001/XII/2026", "50,000.00");
+        asset = registerAsset();
+        // What the teller still holds goes back to the vault, and his cash
+        // is closed for the day.
+        moveCash("Mfr_PengembalianKas", "500000", "5", true);
         checkAndClose();
         EXPECT_EQ(SystemDate, kDay.addDays(1));
     });
@@ -382,11 +500,29 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
                                       "Nasabah : Verifikasi=1%'")
                            .arg(DbName)),
               QStringLiteral("2"));
-    // The vouchers are in the ledger, and every journal balances.
+    // The vouchers are in the ledger, and every journal balances; the
+    // special voucher records its approver.
     EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE kode_kantor='001' AND tgl_trans='2026-12-01' "
-                                      "AND modul_id_source='GL'")
+                                      "AND modul_id_source='GL' AND kode_jurnal NOT IN ('DRP', 'STR')")
                            .arg(DbName)),
-              QStringLiteral("2"));
+              QStringLiteral("3"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', m.otorisasi, SUM(d.debet), SUM(d.kredit)) FROM %1.transaksi_master m "
+                                      "JOIN %1.transaksi_detail d ON d.master_id = m.trans_id WHERE m.no_bukti='JK-001/XII/2026' "
+                                      "GROUP BY m.trans_id")
+                           .arg(DbName)),
+              QStringLiteral("201|50000.00|50000.00"));
+    // The cash drop and the return, each with its journal between the
+    // teller's cash and the vault, and the teller's cash closed for the day.
+    EXPECT_EQ(db.rows(QStringLiteral("SELECT CONCAT_WS(' ', k.jenis_transaksi, k.jumlah, m.kode_jurnal, "
+                                     "GROUP_CONCAT(CONCAT(d.kode_perk, IF(d.debet > 0, ' D', ' K')) ORDER BY d.trans_id)) "
+                                     "FROM %1.dropping_kas k JOIN %1.transaksi_master m ON m.modul_id_source = 'GL' "
+                                     "AND m.trans_id_source = k.id JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
+                                     "WHERE k.tgl_trans = '2026-12-01' GROUP BY k.id ORDER BY k.id")
+                          .arg(DbName)),
+              (QStringList{QStringLiteral("1 500000.00 DRP 1010101 D,1010102 K"),
+                           QStringLiteral("2 500000.00 STR 1010102 D,1010101 K")}));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT `value` FROM %1.parameter WHERE id='SYS_TANGGAL_TUTUP_KAS001'").arg(DbName)),
+              QStringLiteral("01/12/2026"));
     // The deposit and the withdrawal: the teller's rows, each authorised by
     // the supervisor, and each posted its own journal.
     EXPECT_EQ(db.value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(' ', tabtrans_id, kode_trans, pokok, userid, otorisasi) "
@@ -397,11 +533,29 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
               (QStringList{QStringLiteral("1010101 D 1000000.00"), QStringLiteral("2010101 K 1000000.00")}));
     EXPECT_EQ(savtest::journalOf(withdrawal),
               (QStringList{QStringLiteral("2010101 D 400000.00"), QStringLiteral("1010101 K 400000.00")}));
+    // The deposit at branch 010: the cash in the head office's books, the
+    // savings in the branch's, each journal balanced on the inter-office
+    // account.
+    EXPECT_EQ(db.value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(m.kode_kantor, ' ', d.kode_perk, IF(d.debet > 0, ' D ', ' K '), "
+                                      "d.debet + d.kredit) ORDER BY m.kode_kantor, d.trans_id SEPARATOR ', ') FROM %1.transaksi_master m "
+                                      "JOIN %1.transaksi_detail d ON d.master_id = m.trans_id WHERE m.modul_id_source = 'TAB' AND "
+                                      "m.trans_id_source = %2")
+                           .arg(DbName, QuotedStr(QString::number(otherBranch)))),
+              QStringLiteral("001 1010101 D 500000.00, 001 21201 K 500000.00, 010 2010101 K 500000.00, 010 21201 D 500000.00"));
     EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', saldo_akhir, %1.TabGetSaldoAkhir(no_rekening, '9999-12-31')) "
                                       "FROM %1.tabung WHERE no_rekening=%2")
                            .arg(DbName, QuotedStr(account))),
               QStringLiteral("600000.00|600000.00"));
     EXPECT_EQ(ledgertest::ledgerFaults(), QStringList());
+    // The asset: registered verified in the head office with its charges,
+    // not yet bought (no movement), so no branch's listing changed.
+    EXPECT_EQ(asset, QStringLiteral("001.000001"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', kode_inventaris, kode_integrasi, sandi_bi, nilai_perolehan, usia_pemakaian, "
+                                      "tanggal_habis_buku, penyusutan_per_bulan, nilai_buku, verifikasi, kode_kantor) "
+                                      "FROM %1.inventaris WHERE inventaris_id = %2")
+                           .arg(DbName, QuotedStr(asset))),
+              QStringLiteral("001.000001|04|140|9000000.00|36|2029-11-01|250000.00|9000000.00|1|001"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM %1.invtrans").arg(DbName)), QStringLiteral("0"));
     // Every savings account's balance is the sum of its rows.
     EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM %1.tabung WHERE saldo_akhir <> %1.TabGetSaldoAkhir(no_rekening, "
                                       "'9999-12-31')")

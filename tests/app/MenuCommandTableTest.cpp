@@ -74,7 +74,9 @@ TEST_F(MenuCommandTable, RefusedCommandOpensNothing)
 
 TEST_F(MenuCommandTable, CodeTableItemsOpenTheEditorOnTheirTable)
 {
-    grant("kasir", {"fr_TabKodeGroup1", "fr_KreKodeGroup6", "fr_KreAsetMerkKendaraan", "fr_MasterINVMerk", "fr_MasterJenisCAB"});
+    grant("kasir", {"fr_TabKodeGroup1", "fr_KreKodeGroup6", "fr_KreAsetMerkKendaraan", "fr_MasterINVMerk", "fr_MasterJenisCAB",
+                    "fr_MasterINVJenis", "fr_MasterINVType", "fr_MasterINVStatus", "fr_MasterINVKodeGroup1",
+                    "fr_MasterINVKodeGroup2", "fr_MasterINVKodeGroup3"});
     struct Case {
         const char* item;
         const char* title;
@@ -94,6 +96,15 @@ TEST_F(MenuCommandTable, CodeTableItemsOpenTheEditorOnTheirTable)
         {"Mfr_MasterMerkKendaraan", "Data Master Merk Kendaraan", "jaminan_merk_kendaraan", "kd_merk", "nm_merk",
          "Nama Merk Kendaraan", false},
         {"Mfr_MasterINVMerk", "Data Master Merk Inventaris", "inv_merk", "merk_id", "nama", "Nama Merk Inventaris", false},
+        {"Mfr_MasterINVJenis", "Data Master Jenis Inventaris", "inv_jenis", "jenis_id", "nama", "Nama Jenis Inventaris", false},
+        {"Mfr_MasterINVType", "Data Master Type Inventaris", "inv_type", "type_id", "nama", "Nama Type Inventaris", false},
+        {"Mfr_MasterINVStatus", "Data Master Status Inventaris", "inv_status", "status_id", "nama", "Nama Status Inventaris", false},
+        {"Mfr_MasterINVKodeGroup1", "Data Master Kode Group 1", "inv_kode_group1", "kode_group1", "deskripsi_group1",
+         "Nama Kode Group 1", false},
+        {"Mfr_MasterINVKodeGroup2", "Data Master Kode Group 2", "inv_kode_group2", "kode_group2", "deskripsi_group2",
+         "Nama Kode Group 2", false},
+        {"Mfr_MasterINVKodeGroup3", "Data Master Kode Group 3", "inv_kode_group3", "kode_group3", "deskripsi_group3",
+         "Nama Kode Group 3", false},
         {"Mfr_MasterJenisCAB", "Data Master Jenis Transaksi Cadangan, Amortisasi dan Biaya", "acc_kode_cadamor", "kode_trans",
          "keterangan", "Nama Jenis CAB", false},
     };

@@ -9,6 +9,7 @@
 #include "core/WuxosoftVAR.h"
 #include "tests/support/Answers.h"
 #include "tests/support/FaultProxy.h"
+#include "tests/support/ProxiedMainConnection.h"
 #include "tests/support/TestDb.h"
 
 #include <QFile>
@@ -193,28 +194,7 @@ namespace {
 
 using ztest::FaultProxy;
 
-// The main connection through a fault proxy for one test, and back.
-class MainConnectionThroughProxy {
-public:
-    explicit MainConnectionThroughProxy(FaultProxy& proxy)
-    {
-        zdb::SqlConnection& c = dm_qln1->MyCon2;
-        c.beforeConnect = [&proxy](zdb::SqlConnection& c) {
-            dm_qln1->MyCon2BeforeConnect(c);
-            c.settings().host = QStringLiteral("127.0.0.1");
-            c.settings().port = proxy.port();
-            c.settings().compress = false;  // the proxy reads the statements
-        };
-        EXPECT_TRUE(c.connect());
-    }
-    ~MainConnectionThroughProxy()
-    {
-        zdb::SqlConnection& c = dm_qln1->MyCon2;
-        c.beforeConnect = [](zdb::SqlConnection& c) { dm_qln1->MyCon2BeforeConnect(c); };
-        c.settings().compress = true;
-        EXPECT_TRUE(c.connect());
-    }
-};
+using ztest::MainConnectionThroughProxy;
 
 class LostSave : public SaveScript {
 protected:

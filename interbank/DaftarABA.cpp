@@ -1,0 +1,100 @@
+#include "interbank/DaftarABA.h"
+
+#include "core/Messages.h"
+#include "core/ParamTable.h"
+#include "core/Rights.h"
+#include "core/Statements.h"
+#include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
+
+using zgrid::CellFormat;
+
+Tfr_DaftarABA::Tfr_DaftarABA(QWidget* parent)
+    : ListPicker(parent, DaftarABAOrder, QStringLiteral("fr_DaftarABA"), QStringLiteral("Daftar Rekening ABA"))
+{
+    MyQABA.setObjectName(QStringLiteral("MyQABA"));
+    MyQABA.setSql(QStringLiteral(
+        "SELECT no_rekening, nama_bank, alamat, kode_kantor, saldo_akhir_pokok, suku_bunga, bunga_bln_ini, pajak_bln_ini, "
+        "adm_bln_ini, status, kode_integrasi, no_alternatif, sandi_bank, sandi_qln, tgl_mulai, jkw, tgl_jt, verifikasi "
+        "FROM %1.aba &WHERE &ORDER &LIMIT").arg(DbName));
+    addPickButtons();
+    setChooseButton(bt_Pilih);
+    setDefaultButton(bt_search);
+    setColumns({{QStringLiteral("no_rekening"), QStringLiteral("No. Rekening")},
+                {QStringLiteral("nama_bank"), QStringLiteral("Nama Bank")},
+                {QStringLiteral("alamat"), QStringLiteral("Alamat")},
+                {QStringLiteral("kode_kantor"), QStringLiteral("Kantor")},
+                {QStringLiteral("saldo_akhir_pokok"), QStringLiteral("Saldo Pokok"), CellFormat::Amount},
+                {QStringLiteral("suku_bunga"), QStringLiteral("Suku Bunga"), CellFormat::Amount},
+                {QStringLiteral("bunga_bln_ini"), QStringLiteral("Bunga Bln Ini"), CellFormat::Amount},
+                {QStringLiteral("pajak_bln_ini"), QStringLiteral("Pajak Bln Ini"), CellFormat::Amount},
+                {QStringLiteral("adm_bln_ini"), QStringLiteral("Adm Bln Ini"), CellFormat::Amount},
+                {QStringLiteral("status"), QStringLiteral("Status")},
+                {QStringLiteral("kode_integrasi"), QStringLiteral("Kode Integrasi")},
+                {QStringLiteral("no_alternatif"), QStringLiteral("No. Alternatif")},
+                {QStringLiteral("sandi_bank"), QStringLiteral("Sandi Bank")},
+                {QStringLiteral("sandi_qln"), QStringLiteral("Sandi QLN")},
+                {QStringLiteral("tgl_mulai"), QStringLiteral("Tgl Mulai")},
+                {QStringLiteral("jkw"), QStringLiteral("JKW")},
+                {QStringLiteral("tgl_jt"), QStringLiteral("Tgl Jatuh Tempo")},
+                {QStringLiteral("verifikasi"), QStringLiteral("Verifikasi")}});
+    DBGrid1->setColumnWidth(0, 120);
+    DBGrid1->setColumnWidth(1, 220);
+    DBGrid1->setColumnWidth(2, 240);
+    connect(bt_search, &QPushButton::clicked, this, &Tfr_DaftarABA::bt_searchClick);
+    FormCreate();
+}
+
+void Tfr_DaftarABA::FormCreate()
+{
+    Tfr_template::FormCreate();
+    if (!connectionUp())
+        return;
+    DaftarABAOrder = QStringLiteral("no_rekening");
+    DBGrid1->setOrderText(DaftarABAOrder);
+    DBGrid1->setSortColumn(0);
+}
+
+void Tfr_DaftarABA::FormActivate()
+{
+    Tfr_template::FormActivate();
+    bt_searchClick();
+}
+
+void Tfr_DaftarABA::bt_searchClick()
+{
+    QStringList where;
+    try {
+        if (GetParam(QStringLiteral("ABA_FILTER_NON_AKTIF"), QStringLiteral("YA")) == u"YA")
+            where << QStringLiteral("status NOT IN (2, 3)");
+        if (!IsAdminUser(LoginUser) && !IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT")))
+            where << QStringLiteral("kode_kantor = ") + QuotedStr(LoginKodeKantor);
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return;
+    }
+    const QString text = searchText();
+    if (!text.isEmpty())
+        where << QStringLiteral("(") + LikeText(QStringLiteral("no_rekening"), text, zgrid::LikeMatch::Contains)
+                + QStringLiteral(" OR ") + LikeText(QStringLiteral("nama_bank"), text, zgrid::LikeMatch::Contains)
+                + QStringLiteral(" OR ") + LikeText(QStringLiteral("alamat"), text, zgrid::LikeMatch::Contains) + u')';
+    MyQABA.setMacro(QStringLiteral("WHERE"), where.isEmpty() ? QString() : QStringLiteral("WHERE ") + where.join(QStringLiteral(" AND ")));
+    MyQABA.setMacro(QStringLiteral("LIMIT"), MaxLimitClause());
+    MyQABA.setMacro(QStringLiteral("ORDER"), orderClause());
+    finishSearch(text);
+}
+
+void Tfr_DaftarABA::bt_PilihClick()
+{
+    if (!MyQABA.hasField(QStringLiteral("verifikasi")) || MyQABA.isEmpty()
+        || MyQABA.text(QStringLiteral("verifikasi")).trimmed() != u"1") {
+        ShowMsg(2, QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!"));
+        return;
+    }
+    if (MyQABA.integer(QStringLiteral("status")) == 3) {
+        ShowMsg(2, QStringLiteral("Maaf, Rekening tersebut sudah ditutup... !"));
+        return;
+    }
+    setTag(2);
+    accept();
+}
