@@ -11,6 +11,8 @@
 #include "customer/EntryMasterDataNasabahIndividu.h"
 #include "customer/rules/CorporateRecord.h"
 
+#include <functional>
+
 namespace {
 
 // The declared widths of the text columns of main-schema tables, as
@@ -250,6 +252,19 @@ void loadIndividual(Tfr_EntryMasterDataNasabahIndividu& d, const QString& id, co
                      scans.isEmpty() ? QByteArray() : scans.value(QStringLiteral("scan_tanda_tangan")).toByteArray());
 }
 
+// Limits an input to the width of its "table.column" (unknown columns leave
+// it as it is).
+std::function<void(QLineEdit*, const char*)> entryWidthSetter()
+{
+    const QHash<QString, int> width = columnWidths({QStringLiteral("nasabah"), QStringLiteral("nasabah_alamat"),
+                                                    QStringLiteral("apolo_f0005_nasabah")});
+    return [width](QLineEdit* e, const char* column) {
+        const int w = width.value(QString::fromLatin1(column));
+        if (w > 0)
+            e->setMaxLength(w);
+    };
+}
+
 }  // namespace
 
 QString OccupationDescription(const QString& kodeGroup1)
@@ -260,13 +275,7 @@ QString OccupationDescription(const QString& kodeGroup1)
 
 void ApplyEntryFieldWidths(Tfr_EntryMasterDataNasabahIndividu& d)
 {
-    const QHash<QString, int> width = columnWidths({QStringLiteral("nasabah"), QStringLiteral("nasabah_alamat"),
-                                                    QStringLiteral("apolo_f0005_nasabah")});
-    auto set = [&](QLineEdit* e, const char* column) {
-        const int w = width.value(QString::fromLatin1(column));
-        if (w > 0)
-            e->setMaxLength(w);
-    };
+    const auto set = entryWidthSetter();
     set(d.gelar1, "nasabah.gelar1");
     set(d.gelar2, "nasabah.gelar2");
     set(d.nm_nasabah, "nasabah.nama_nasabah");
@@ -331,13 +340,7 @@ void ApplyEntryFieldWidths(Tfr_EntryMasterDataNasabahIndividu& d)
 
 void ApplyEntryFieldWidths(Tfr_EntryMasterDataNasabahBadanUsaha& d)
 {
-    const QHash<QString, int> width = columnWidths({QStringLiteral("nasabah"), QStringLiteral("nasabah_alamat"),
-                                                    QStringLiteral("apolo_f0005_nasabah")});
-    auto set = [&](QLineEdit* e, const char* column) {
-        const int w = width.value(QString::fromLatin1(column));
-        if (w > 0)
-            e->setMaxLength(w);
-    };
+    const auto set = entryWidthSetter();
     set(d.npwp_badan_usaha, "nasabah.npwp");
     set(d.nama_badan_usaha, "nasabah.nama_nasabah");
     set(d.kode_jenis_badan_usaha, "nasabah.status_gelar");

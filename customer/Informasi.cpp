@@ -140,7 +140,9 @@ void Tfr_Informasi::fillChart()
     chart->addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
     auto* values = new QValueAxis;
-    values->setRange(0, highest > 0 ? highest * 1.1 : 1);
+    const custrules::CountAxis scale = custrules::CountAxisFor(highest);
+    values->setRange(0, static_cast<double>(scale.top));
+    values->setTickCount(scale.ticks);
     values->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(values, Qt::AlignLeft);
     series->attachAxis(values);

@@ -130,6 +130,12 @@ FlagWrite writeVerification(const QString& id, const QString& seen, const QStrin
     }
     return FlagWrite::Written;
 }
+QString nextCustomerNumber()
+{
+    return NextNumberFromTemplate(QStringLiteral("nasabah"), QStringLiteral("nasabah_id"),
+                                  QStringLiteral("CSS_TEMPLATE_NASABAH_ID"), SystemDate, QString(), QString());
+}
+
 }  // namespace
 
 Tfr_MasterDataNasabahSLIK::Tfr_MasterDataNasabahSLIK(QWidget* parent)
@@ -535,17 +541,13 @@ void Tfr_MasterDataNasabahSLIK::presetNewIndividual(Tfr_EntryMasterDataNasabahIn
 void Tfr_MasterDataNasabahSLIK::bt_insertClick()
 {
     GetSetting(QStringLiteral("CSS"), QStringLiteral("CSS_TEMPLATE_NASABAH_ID"), QStringLiteral("###.[999999]"));
-    auto nextNumber = [] {
-        return NextNumberFromTemplate(QStringLiteral("nasabah"), QStringLiteral("nasabah_id"),
-                                      QStringLiteral("CSS_TEMPLATE_NASABAH_ID"), SystemDate, QString(), QString());
-    };
     if (!individualList()) {
         insertCorporate();
         return;
     }
     auto dialog = std::make_unique<Tfr_EntryMasterDataNasabahIndividu>(this);
     Tfr_EntryMasterDataNasabahIndividu& d = *dialog;
-    const QString proposed = nextNumber();
+    const QString proposed = nextCustomerNumber();
     presetNewIndividual(d, proposed);
     d.setTag(0);
     ExecModal(d);
@@ -558,7 +560,7 @@ void Tfr_MasterDataNasabahSLIK::bt_insertClick()
         customer::IndividualCustomer c = d.readCustomer();
         const bool free = GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah WHERE nasabah_id=%2")
                                           .arg(DbName, QuotedStr(shownNumber))) == QStringLiteral("0");
-        c.nasabah_id = shownNumber == proposed && free ? proposed : nextNumber();
+        c.nasabah_id = shownNumber == proposed && free ? proposed : nextCustomerNumber();
         d.nasabah_id->setText(c.nasabah_id);
         WriteUserLog(kFormName, true,
                      QStringLiteral("Entry Master Data Nasabah : Verifikasi=") + d.cb_verifikasi->currentText()
@@ -588,22 +590,7 @@ void Tfr_MasterDataNasabahSLIK::bt_insertClick()
                                              quoteMain);
             return s;
         };
-        SaveOptions o;
-        o.question = SaveQuestion::Reset;
-        o.errorFirst = true;
-        // A number that another workstation stored meanwhile is never
-        // overwritten: the save takes the next one.
-        o.mend = [&](const QString&, QStringList& s) {
-            if (GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah WHERE nasabah_id=%2")
-                                .arg(DbName, QuotedStr(c.nasabah_id))) == QStringLiteral("0"))
-                return false;
-            s = script(nextNumber());
-            d.nasabah_id->setText(c.nasabah_id);
-            return true;
-        };
-        SaveScriptWithRetry(script(c.nasabah_id), kFormName, o);
-        bt_searchClick();
-        locate(c.nasabah_id);
+        saveNewCustomer(script, c.nasabah_id, d.nasabah_id);
     }
     d.dropScratchTables();
     dialog.reset();
@@ -725,15 +712,33 @@ void Tfr_MasterDataNasabahSLIK::presetNewCorporate(Tfr_EntryMasterDataNasabahBad
     d.slik_kode_lembaga_pemeringkatExit();
 }
 
+void Tfr_MasterDataNasabahSLIK::saveNewCustomer(const std::function<QStringList(const QString&)>& script, const QString& number,
+                                                QLineEdit* shown)
+{
+    SaveOptions o;
+    o.question = SaveQuestion::Reset;
+    o.errorFirst = true;
+    // A number that another workstation stored meanwhile is never
+    // overwritten: the save takes the next one (the script keeps the number
+    // it was made with in `number`).
+    o.mend = [&](const QString&, QStringList& s) {
+        if (GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah WHERE nasabah_id=%2").arg(DbName, QuotedStr(number)))
+            == QStringLiteral("0"))
+            return false;
+        s = script(nextCustomerNumber());
+        shown->setText(number);
+        return true;
+    };
+    SaveScriptWithRetry(script(number), kFormName, o);
+    bt_searchClick();
+    locate(number);
+}
+
 void Tfr_MasterDataNasabahSLIK::insertCorporate()
 {
-    auto nextNumber = [] {
-        return NextNumberFromTemplate(QStringLiteral("nasabah"), QStringLiteral("nasabah_id"),
-                                      QStringLiteral("CSS_TEMPLATE_NASABAH_ID"), SystemDate, QString(), QString());
-    };
     auto dialog = std::make_unique<Tfr_EntryMasterDataNasabahBadanUsaha>(this);
     Tfr_EntryMasterDataNasabahBadanUsaha& d = *dialog;
-    const QString proposed = nextNumber();
+    const QString proposed = nextCustomerNumber();
     presetNewCorporate(d, proposed);
     d.setTag(0);
     ExecModal(d);
@@ -744,7 +749,7 @@ void Tfr_MasterDataNasabahSLIK::insertCorporate()
         const customer::CddAnswers cdd = d.cdd->read();
         const bool free = GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah WHERE nasabah_id=%2")
                                           .arg(DbName, QuotedStr(shownNumber))) == QStringLiteral("0");
-        c.nasabah_id = shownNumber == proposed && free ? proposed : nextNumber();
+        c.nasabah_id = shownNumber == proposed && free ? proposed : nextCustomerNumber();
         d.nasabah_id->setText(c.nasabah_id);
         WriteUserLog(kFormName, true,
                      QStringLiteral("Entry Master Data Nasabah Badan Usaha : Verifikasi=") + d.cb_verifikasi->currentText()
@@ -767,22 +772,7 @@ void Tfr_MasterDataNasabahSLIK::insertCorporate()
             s << bound(custrules::FinancialStatementStatement(c, LoginKodeKantor, DbName));
             return s;
         };
-        SaveOptions o;
-        o.question = SaveQuestion::Reset;
-        o.errorFirst = true;
-        // A number that another workstation stored meanwhile is never
-        // overwritten: the save takes the next one.
-        o.mend = [&](const QString&, QStringList& s) {
-            if (GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah WHERE nasabah_id=%2")
-                                .arg(DbName, QuotedStr(c.nasabah_id))) == QStringLiteral("0"))
-                return false;
-            s = script(nextNumber());
-            d.nasabah_id->setText(c.nasabah_id);
-            return true;
-        };
-        SaveScriptWithRetry(script(c.nasabah_id), kFormName, o);
-        bt_searchClick();
-        locate(c.nasabah_id);
+        saveNewCustomer(script, c.nasabah_id, d.nasabah_id);
     }
     dialog.reset();
     dm_qln1->MyQTempNasabah.close();

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+#include <functional>
 
 class Tfr_EntryMasterDataNasabahIndividu;
 class Tfr_EntryMasterDataNasabahBadanUsaha;
@@ -98,6 +99,9 @@ private:
     void presetNewIndividual(Tfr_EntryMasterDataNasabahIndividu& dialog, const QString& number);
     void presetNewCorporate(Tfr_EntryMasterDataNasabahBadanUsaha& dialog, const QString& number);
     void insertCorporate();
+    // Saves a new customer's script in one transaction; `number` is the
+    // customer number the script last made, `shown` the dialog's input.
+    void saveNewCustomer(const std::function<QStringList(const QString&)>& script, const QString& number, QLineEdit* shown);
     void editCorporate(const QString& nasabahId, const QString& verified, const QString& key);
     void openForCheck(bool verify);
     static void viewOnly(Tfr_template& dialog);

@@ -11,6 +11,7 @@
 #include "security/Otorisasi.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -63,6 +64,8 @@ Tfr_TransaksiBlackList::Tfr_TransaksiBlackList(QWidget* parent) : Tfr_template(p
     DBGrid1->setColumnWidth(0, 110);
     DBGrid1->setColumnWidth(1, 240);
     DBGrid1->setColumnWidth(2, 280);
+    // The reason is the column read most: it takes the rest of the width.
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
     bt_insert = ScreenButton(this, "bt_insert", QStringLiteral("&Insert"));
     bt_delete = ScreenButton(this, "bt_delete", QStringLiteral("&Delete"));
     bt_close = ScreenButton(this, "bt_close", QStringLiteral("&Close"));

@@ -1,5 +1,8 @@
 #include "customer/rules/ActiveCustomers.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace custrules {
 
 namespace {
@@ -131,6 +134,18 @@ QStringList ActiveCustomerLines(const ActiveCustomerInfo& info)
         person(lines, info.products[p].newest);
     }
     return lines;
+}
+
+CountAxis CountAxisFor(double highest)
+{
+    const double wanted = std::max(1.0, highest * 1.1);
+    for (qint64 power = 1;; power *= 10)
+        for (const int m : {1, 2, 5}) {
+            const qint64 step = power * m;
+            const auto steps = static_cast<qint64>(std::ceil(wanted / static_cast<double>(step)));
+            if (steps <= 5)
+                return CountAxis{step * steps, static_cast<int>(steps) + 1};
+        }
 }
 
 }  // namespace custrules

@@ -55,6 +55,17 @@ QString ActiveChartSql(const QString& schema);
 // prefixes "tua_" and "muda_".
 QString ActiveCustomersGroupedSql(const QString& schema);
 
+// The chart's count axis: from 0 to `top` with `ticks` tick marks, every
+// step between them a whole number (1, 2 or 5 times a power of ten) and at
+// most five steps, so that counts labelled as whole numbers sit on their
+// marks. The top leaves a tenth of room above the highest bar.
+struct CountAxis {
+    qint64 top = 1;
+    int ticks = 2;
+    bool operator==(const CountAxis&) const = default;
+};
+CountAxis CountAxisFor(double highest);
+
 // The memo's lines: each block closed by an empty line.
 QStringList ActiveCustomerLines(const ActiveCustomerInfo& info);
 

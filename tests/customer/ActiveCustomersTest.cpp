@@ -118,3 +118,16 @@ TEST_F(ActiveCustomers, OldestAndNewestAreNamedAndTheBarsShowTheCounts)
     // One grouped pass finds the same.
     EXPECT_EQ(Tfr_Informasi::ReadActiveCustomersGrouped(), info);
 }
+
+// The count axis labels whole numbers, so every tick must fall on one (a
+// range of 0..2.2 in five ticks labelled 0, 0, 1, 1, 2 misled the reader).
+TEST(ActiveCustomersChart, TheCountAxisStepsByWholeNumbers)
+{
+    const struct {
+        double highest;
+        custrules::CountAxis axis;
+    } cases[] = {{0, {1, 2}}, {1, {2, 3}}, {2, {3, 4}}, {4, {5, 6}}, {10, {15, 4}}, {37, {50, 6}}, {1000, {1500, 4}},
+                 {600000, {800000, 5}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(custrules::CountAxisFor(c.highest), c.axis) << c.highest;
+}
