@@ -4,6 +4,7 @@
 #include "app/Menu.h"
 #include "cash/CashMenu.h"
 #include "assets/AssetsMenu.h"
+#include "collateral/CollateralMenu.h"
 #include "customer/CustomerMenu.h"
 #include "deposit/DepositMenu.h"
 #include "interbank/InterbankMenu.h"
@@ -159,4 +160,5 @@ void RegisterAllMenuCommands()
     RegisterCashMenuCommands();
     RegisterInterbankMenuCommands();
     RegisterAssetsMenuCommands();
+    RegisterCollateralMenuCommands();
 }
