@@ -498,8 +498,12 @@ void Tfr_EntryAgunanKredit::bt_saveClick()
         return;
     }
     const bool isNew = newRecord();
+    // A typed id already in use is refused here; a proposed one is taken
+    // on the unique key inside the save, which draws the next one when
+    // another workstation has saved it meanwhile.
+    const bool proposed = isNew && nextId_ && r.agunan_id == proposedId_;
     try {
-        if (isNew && IdTaken(r.agunan_id)) {
+        if (isNew && !proposed && IdTaken(r.agunan_id)) {
             ShowMsg(2, QStringLiteral("Agunan ID tersebut sudah ada...!"));
             if (isVisible())
                 agunan_id->setFocus();

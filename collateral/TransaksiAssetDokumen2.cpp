@@ -230,7 +230,7 @@ void Tfr_TransaksiAssetDokumen2::createWorkTables()
     TableTempAD = PerUserTableName(QStringLiteral("MyTAD"));
     TableTempADSLIK = PerUserTableName(QStringLiteral("MyTADSLIK"));
     TableTempADAPOLO = PerUserTableName(QStringLiteral("MyTADAPOLO"));
-    const QString options = QStringLiteral(" ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci");
+    const QString options = QStringLiteral(" ENGINE=InnoDB DEFAULT CHARSET=utf8mb4");
     const struct {
         QString* name;
         QString definition;

@@ -162,7 +162,7 @@ CREATE TABLE IF NOT EXISTS ${DbName}.kre_agunan (
   PRIMARY KEY (kode_kantor, agunan_id),
   UNIQUE KEY uk_agunan_id (agunan_id),
   KEY ix_rekening (no_rekening_agunan)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- A document package: its current number (nomor) changes with every
 -- movement, its entry number (no_reff) never does. New rows take their id
@@ -194,7 +194,7 @@ CREATE TABLE IF NOT EXISTS ${DbName}.jaminan_header (
   UNIQUE KEY uk_no_reff (no_reff),
   KEY ix_nomor (nomor),
   KEY ix_kantor_status (kode_kantor, `status`)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- The documents of a package, one row each.
 CREATE TABLE IF NOT EXISTS ${DbName}.jaminan_dokument (
@@ -305,7 +305,7 @@ CREATE TABLE IF NOT EXISTS ${DbName}.jaminan_dokument (
   lokasi_penyimpanan VARCHAR(10) NULL,
   KEY ix_no_reff (no_reff),
   KEY ix_agunan (agunan_id)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- The documents of a package as they were lent out, one row per document
 -- per lending; the rows stay after the return.
@@ -338,7 +338,7 @@ CREATE TABLE IF NOT EXISTS ${DbName}.jaminan_history (
   jenis_pengurusan CHAR(50) NULL,
   KEY ix_reff_status (kode_kantor, no_reff, `status`),
   KEY ix_id (id)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- One row per printed receipt of a package number in a state.
 CREATE TABLE IF NOT EXISTS ${DbName}.flg_cetak (
@@ -348,7 +348,7 @@ CREATE TABLE IF NOT EXISTS ${DbName}.flg_cetak (
   flag INT NOT NULL DEFAULT 1,
   `user` VARCHAR(50) NOT NULL DEFAULT '',
   UNIQUE KEY uk_nomor_setting (nomor, setting)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- The regulator's collateral rows that the loan save and the custody saves
 -- point at a loan (the SLIK collateral segment and APOLO form 0601).
@@ -382,7 +382,7 @@ CREATE TABLE IF NOT EXISTS ${DbName}.slik_agunan (
   kode_kantor_cabang CHAR(3) NOT NULL DEFAULT '',
   operasi_data CHAR(1) NOT NULL DEFAULT 'C',
   PRIMARY KEY (kode_register_agunan, no_rekening, cif)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE IF NOT EXISTS ${DbName}.apolo_f0601_agunan (
   sandi_kantor CHAR(3) NOT NULL DEFAULT '',
@@ -397,4 +397,4 @@ CREATE TABLE IF NOT EXISTS ${DbName}.apolo_f0601_agunan (
   nilai_diperhitungkan_likuid DECIMAL(15,2) DEFAULT 0.00,
   nilai_diperhitungkan_nonlikuid DECIMAL(15,2) DEFAULT 0.00,
   PRIMARY KEY (no_agunan, no_rekening)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
