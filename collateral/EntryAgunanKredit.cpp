@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTextCursor>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
@@ -40,6 +41,23 @@ void fillCodes(QComboBox* box, const QString& sql)
         const QString code = q.text(QStringLiteral("kode")).trimmed();
         box->addItem(code + QStringLiteral(" - ") + q.text(QStringLiteral("nama")), code);
         box->setItemData(box->count() - 1, q.text(QStringLiteral("persen")), Qt::UserRole + 1);
+    }
+}
+
+// A page of captioned inputs in two columns side by side.
+using Captioned = std::pair<const char*, QWidget*>;
+void twoColumns(QWidget* page, std::initializer_list<Captioned> left, std::initializer_list<Captioned> right)
+{
+    auto* grid = new QGridLayout(page);
+    int column = 0;
+    for (const auto& side : {left, right}) {
+        int row = 0;
+        for (const auto& [caption, input] : side) {
+            grid->addWidget(new QLabel(QString::fromLatin1(caption), page), row, column);
+            grid->addWidget(input, row++, column + 1);
+        }
+        grid->setColumnStretch(column + 1, 1);
+        column += 2;
     }
 }
 
@@ -124,22 +142,12 @@ Tfr_EntryAgunanKredit::Tfr_EntryAgunanKredit(QWidget* parent) : Tfr_template(par
     no_ajb = text(s, "no_ajb", QStringLiteral("No AJB"));
     nama_ppat = text(s, "nama_ppat", QStringLiteral("Nama PPAT"));
     pl_bangunan = text(s, "pl_bangunan", QStringLiteral("P L Bangunan"));
-    auto* certificate = new QGridLayout(s);
-    const std::pair<const char*, QWidget*> certLeft[] = {
-        {"Jenis Sertifikat", jenis_sertifikat}, {"No Sertifikat", no_shm_shgb}, {"Nama Pemilik", nm_sertifikat},
-        {"No. Surat Ukur", no_surat_ukur},      {"Tanggal Sertifikat", tgl_sertifikat}, {"Kota", kota_sertifikat},
-        {"Kelurahan", kelurahan_sertifikat},    {"Kecamatan", kecamatan_sertifikat}};
-    const std::pair<const char*, QWidget*> certRight[] = {
-        {"Luas Tanah", luas_tanah}, {"No KOHIR", no_kohir}, {"No PERSIL", no_persil},   {"Batas Tanah", batas_tanah},
-        {"Tanggal AJB", tgl_ajb},   {"No AJB", no_ajb},     {"Nama PPAT", nama_ppat}, {"P L Bangunan", pl_bangunan}};
-    for (int i = 0; i < 8; ++i) {
-        certificate->addWidget(new QLabel(QString::fromLatin1(certLeft[i].first), s), i, 0);
-        certificate->addWidget(certLeft[i].second, i, 1);
-        certificate->addWidget(new QLabel(QString::fromLatin1(certRight[i].first), s), i, 2);
-        certificate->addWidget(certRight[i].second, i, 3);
-    }
-    certificate->setColumnStretch(1, 1);
-    certificate->setColumnStretch(3, 1);
+    twoColumns(s,
+               {{"Jenis Sertifikat", jenis_sertifikat}, {"No Sertifikat", no_shm_shgb}, {"Nama Pemilik", nm_sertifikat},
+                {"No. Surat Ukur", no_surat_ukur}, {"Tanggal Sertifikat", tgl_sertifikat}, {"Kota", kota_sertifikat},
+                {"Kelurahan", kelurahan_sertifikat}, {"Kecamatan", kecamatan_sertifikat}},
+               {{"Luas Tanah", luas_tanah}, {"No KOHIR", no_kohir}, {"No PERSIL", no_persil}, {"Batas Tanah", batas_tanah},
+                {"Tanggal AJB", tgl_ajb}, {"No AJB", no_ajb}, {"Nama PPAT", nama_ppat}, {"P L Bangunan", pl_bangunan}});
     PageControl1->addTab(tab_sertifikat, QStringLiteral("Data Sertifikat"));
 
     tab_bpkb = new QWidget(PageControl1);
@@ -149,6 +157,17 @@ Tfr_EntryAgunanKredit::Tfr_EntryAgunanKredit(QWidget* parent) : Tfr_template(par
     nm_bpkb = text(v, "nm_bpkb", QStringLiteral("Nama Pemilik"));
     alamat_bpkb = entryui::Memo(v, "alamat_bpkb", QStringLiteral("Alamat"));
     alamat_bpkb->setMaximumHeight(48);
+    // Upper case as it is typed, like every other text of the record.
+    connect(alamat_bpkb, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = alamat_bpkb->toPlainText();
+        if (text == text.toUpper())
+            return;
+        const int at = alamat_bpkb->textCursor().position();
+        alamat_bpkb->setPlainText(text.toUpper());
+        QTextCursor c = alamat_bpkb->textCursor();
+        c.setPosition(std::min(at, int(text.size())));
+        alamat_bpkb->setTextCursor(c);
+    });
     merk_kendaraan = text(v, "merk_kendaraan", QStringLiteral("Merk / Type"));
     jenis_kendaraan = text(v, "jenis_kendaraan", QStringLiteral("Jenis Kendaraan"));
     no_rangka = text(v, "no_rangka", QStringLiteral("No. Rangka"));
@@ -162,23 +181,11 @@ Tfr_EntryAgunanKredit::Tfr_EntryAgunanKredit(QWidget* parent) : Tfr_template(par
     tgl_exp_pajak = entryui::DateBox(v, "tgl_exp_pajak", QStringLiteral("Tgl. Exp Pajak"));
     jml_roda = text(v, "jml_roda", QStringLiteral("Jumlah Roda"));
     AcceptDigitsOnly(jml_roda);
-    auto* vehicle = new QGridLayout(v);
-    const std::pair<const char*, QWidget*> vehLeft[] = {{"No. BPKB", no_bpkb},          {"Nama Pemilik", nm_bpkb},
-                                                        {"Alamat", alamat_bpkb},        {"Merk / Type", merk_kendaraan},
-                                                        {"Jenis Kendaraan", jenis_kendaraan}, {"No. Rangka", no_rangka},
-                                                        {"No. Mesin", no_mesin}};
-    const std::pair<const char*, QWidget*> vehRight[] = {{"Warna", warna},           {"Tahun Pembuatan", tahun_kendaraan},
-                                                         {"No. Polisi", no_polisi},  {"No. STNK", no_stnk},
-                                                         {"Tgl. Exp STNK", tgl_exp_stnk}, {"Tgl. Exp Pajak", tgl_exp_pajak},
-                                                         {"Jumlah Roda", jml_roda}};
-    for (int i = 0; i < 7; ++i) {
-        vehicle->addWidget(new QLabel(QString::fromLatin1(vehLeft[i].first), v), i, 0);
-        vehicle->addWidget(vehLeft[i].second, i, 1);
-        vehicle->addWidget(new QLabel(QString::fromLatin1(vehRight[i].first), v), i, 2);
-        vehicle->addWidget(vehRight[i].second, i, 3);
-    }
-    vehicle->setColumnStretch(1, 1);
-    vehicle->setColumnStretch(3, 1);
+    twoColumns(v,
+               {{"No. BPKB", no_bpkb}, {"Nama Pemilik", nm_bpkb}, {"Alamat", alamat_bpkb}, {"Merk / Type", merk_kendaraan},
+                {"Jenis Kendaraan", jenis_kendaraan}, {"No. Rangka", no_rangka}, {"No. Mesin", no_mesin}},
+               {{"Warna", warna}, {"Tahun Pembuatan", tahun_kendaraan}, {"No. Polisi", no_polisi}, {"No. STNK", no_stnk},
+                {"Tgl. Exp STNK", tgl_exp_stnk}, {"Tgl. Exp Pajak", tgl_exp_pajak}, {"Jumlah Roda", jml_roda}});
     PageControl1->addTab(tab_bpkb, QStringLiteral("Data BPKB"));
 
     bt_save = ScreenButton(this, "bt_save", QStringLiteral("Simpan"));

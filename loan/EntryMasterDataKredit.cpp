@@ -514,6 +514,8 @@ void Tfr_EntryMasterDataKredit::buildLayout()
                          {QStringLiteral("no_rekening_agunan"), QStringLiteral("No. Rekening")},
                          {QStringLiteral("nilai_agunan"), QStringLiteral("Nilai Agunan"), zgrid::CellFormat::Amount}});
     DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (auto [column, width] : {std::pair{0, 110}, std::pair{1, 520}, std::pair{2, 120}, std::pair{3, 140}})
+        DBGrid4->setColumnWidth(column, width);
     ApplySessionLook(DBGrid4);
     gridOf(g10)->addWidget(DBGrid4, 1, 0, 1, 2);
     p6->layout()->addWidget(g10);

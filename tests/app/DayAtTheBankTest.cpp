@@ -8,7 +8,10 @@
 // (once with the supervisor's password at the teller's desk, once answered
 // from the supervisor's own workstation); accounting posts a manual voucher,
 // takes the teller's cash into the vault and registers the laptop bought
-// for customer service as a fixed asset; the teller returns what is left to
+// for customer service as a fixed asset; the loan officer records the
+// motorcycle title the running loan's borrower brings as further collateral
+// and finds it among the loan's collateral in the loan browser; the teller
+// returns what is left to
 // the vault, counted, and closes his cash for the day; operations check the
 // branches'
 // days (every product listing against its ledger accounts, the positions
@@ -28,9 +31,13 @@
 #include "assets/EntryMasterDataInventaris.h"
 #include "assets/MasterDataInventaris.h"
 #include "cash/DroppingKas.h"
+#include "collateral/EntryAgunanKredit.h"
+#include "collateral/MasterDataAgunan.h"
 #include "core/DbLoader.h"
 #include "core/ParamTable.h"
 #include "ledger/ProsesTutupHari.h"
+#include "loan/EntryMasterDataKredit.h"
+#include "loan/MasterDataKredit.h"
 #include "security/Otorisasi.h"
 #include "tests/app/LoginFixture.h"
 #include "tests/customer/CustomerScreenFixture.h"
@@ -268,6 +275,71 @@ protected:
         return number;
     }
 
+    // The loan officer records the running loan's further collateral, a
+    // motorcycle title, in the collateral master (the demo bank verifies new
+    // records at once), then opens the loan from the loan browser: the loan
+    // is live, so it opens for viewing, and its collateral page lists the
+    // vault's land certificate and the new title, which "View" shows
+    // read-only. The id the record got.
+    QString addCollateral()
+    {
+        const QString loan = QStringLiteral("001.200001");
+        QString id;
+        useMenu<Tfr_MasterDataAgunan>("Mfr_MasterDataAgunan", [&](Tfr_MasterDataAgunan& master) {
+            answers.nextModal([&](QDialog& d) {
+                d.show();
+                auto& e = static_cast<Tfr_EntryAgunanKredit&>(d);
+                id = e.agunan_id->text();
+                savtest::type(e, "no_rekening", loan);
+                EXPECT_EQ(e.nm_nasabah->text(), QStringLiteral("AGUS SETIAWAN"));
+                e.cb_krejenisagunan->setCurrentIndex(e.cb_krejenisagunan->findData(QStringLiteral("5")));
+                e.cb_kreikatanagunan->setCurrentIndex(e.cb_kreikatanagunan->findData(QStringLiteral("f")));
+                e.cb_kreikatanagunanClick();
+                savtest::type(e, "no_bpkb", QStringLiteral("N-0917332"));
+                savtest::type(e, "nm_bpkb", QStringLiteral("AGUS SETIAWAN"));
+                savtest::type(e, "jenis_kendaraan", QStringLiteral("SEPEDA MOTOR"));
+                savtest::type(e, "merk_kendaraan", QStringLiteral("HONDA VARIO 125"));
+                savtest::type(e, "jml_roda", QStringLiteral("2"));
+                savtest::type(e, "tahun_kendaraan", QStringLiteral("2022"));
+                savtest::type(e, "no_polisi", QStringLiteral("D 4512 UBA"));
+                savtest::type(e, "jml_taksasi_agunan", QStringLiteral("12000000"));
+                sectest::click(e, "bt_save");
+                EXPECT_EQ(e.Tag(), 2) << answers.messageTexts().join(u'|').toStdString();
+                return d.result();
+            });
+            sectest::click(master, "bt_insert");
+        });
+        useMenu<Tfr_MasterDataKredit>("Mfr_MasterDataKredit", [&](Tfr_MasterDataKredit& browser) {
+            const int col = browser.MyQKredit.fieldIndex(QStringLiteral("no_rekening"));
+            for (int r = 0; r < browser.MyQKredit.rowCount(); ++r)
+                if (browser.MyQKredit.value(r, col).toString() == loan)
+                    browser.DBGrid1->setCurrentRow(r);
+            answers.nextModal([&](QDialog& d) {
+                d.show();
+                auto& f = static_cast<Tfr_EntryMasterDataKredit&>(d);
+                zdb::SqlQuery& list = f.model.MyQDaftarAgunan;
+                EXPECT_EQ(list.rowCount(), 2);
+                for (list.first(); !list.eof(); list.next())
+                    if (list.text(QStringLiteral("agunan_id")) == id)
+                        break;
+                EXPECT_EQ(list.text(QStringLiteral("agunan_id")), id);
+                answers.nextModal([&](QDialog& view) {
+                    view.show();
+                    auto& e = static_cast<Tfr_EntryAgunanKredit&>(view);
+                    EXPECT_EQ(e.agunan_id->text(), id);
+                    EXPECT_EQ(e.no_bpkb->text(), QStringLiteral("N-0917332"));
+                    EXPECT_FALSE(e.bt_save->isEnabled());
+                    return int(QDialog::Rejected);
+                });
+                f.PageControl1->setCurrentWidget(f.findChild<QWidget*>(QStringLiteral("tab_dataagunan")));
+                sectest::click(f, "bt_koreksi_agunan");
+                return int(QDialog::Rejected);
+            });
+            browser.bt_editClick();
+        });
+        return id;
+    }
+
     void checkAndClose()
     {
         useMenu<Tfr_ProsesTutupHari>("Mfr_ProsesTutupHari", [&](Tfr_ProsesTutupHari& p) {
@@ -322,6 +394,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
     qint64 deposit = 0;
     qint64 withdrawal = 0;
     QString asset;
+    QString collateral;
     closeMenu(answers, [&] {
         workedTheDay = true;
         EXPECT_EQ(SystemDate, kDay);
@@ -340,6 +413,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         postVoucher("BKK-001/XII/2026", "Beli alat tulis kantor", "5010101", "1010102", "150000", "alat tulis");
         postVoucher("BKM-001/XII/2026", "Setor kas teller ke khasanah", "1010102", "1010101", "600000", "kas teller");
         asset = registerAsset();
+        collateral = addCollateral();
         // What the teller still holds goes back to the vault, and his cash
         // is closed for the day.
         moveCash("Mfr_PengembalianKas", "500000", "5", true);
@@ -397,6 +471,18 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
                            .arg(DbName, QuotedStr(asset))),
               QStringLiteral("001.000001|04|140|9000000.00|36|2029-11-01|250000.00|9000000.00|1|001"));
     EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM %1.invtrans").arg(DbName)), QStringLiteral("0"));
+    // The collateral record: the head office's next id, verified, bound to
+    // the running loan; it moves no money, and the loan's slots stay as the
+    // loan was saved.
+    EXPECT_EQ(collateral, QStringLiteral("001.000002"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', kode_kantor, verifikasi, no_rekening_agunan, kend_no_bpkb, "
+                                      "jenis_agunan_detail, ikatan_agunan_detail, persen_dijaminkan_detail, nilai_taksasi_detail) "
+                                      "FROM %1.kre_agunan WHERE agunan_id = %2")
+                           .arg(DbName, QuotedStr(collateral))),
+              QStringLiteral("001|1|001.200001|N-0917332|5|f|80.00|12000000.00"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', agunan_id1, agunan_id2) FROM %1.kredit WHERE no_rekening='001.200001'")
+                           .arg(DbName)),
+              QStringLiteral("001.000001|"));
     // Every savings account's balance is the sum of its rows.
     EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM %1.tabung WHERE saldo_akhir <> %1.TabGetSaldoAkhir(no_rekening, "
                                       "'9999-12-31')")

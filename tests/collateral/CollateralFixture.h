@@ -14,6 +14,7 @@
 #include "core/Messages.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "tests/loan/LoanScreenSupport.h"
 #include "tests/support/Answers.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TestDb.h"
@@ -38,34 +39,11 @@ inline void setParam(const QString& key, const QString& v)
     exec(QStringLiteral("REPLACE INTO $DB.parameter (id, `value`) VALUES (%1, %2)").arg(q(key), q(v)));
 }
 
-template <typename T = QWidget>
-T* child(QObject& parent, const char* name)
-{
-    T* w = parent.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
+using loantest::child;
+using loantest::leave;
+using loantest::type;
 
-inline void leave(QWidget* field)
-{
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(field, &out);
-}
-
-// Types over the field's text as keystrokes, then leaves it.
-inline void type(QObject& form, const char* name, const QString& text)
-{
-    QLineEdit* e = child<QLineEdit>(form, name);
-    e->setFocus();
-    e->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(e, Qt::Key_Delete);
-    else
-        QTest::keyClicks(e, text);
-    leave(e);
-}
-
-inline void press(QObject& form, const char* name) { child<QAbstractButton>(form, name)->click(); }
+inline void press(QWidget& form, const char* name) { child<QAbstractButton>(form, name)->click(); }
 
 // A collateral record as the entry dialog stores it (a vehicle title).
 struct Record {

@@ -155,6 +155,33 @@ TEST_F(CollateralMaster, ACorrectionKeepsTheIdAndTheStoredFlag)
               QStringLiteral("0"));
 }
 
+// The server cannot take the record (another workstation holds the table
+// longer than the server waits): the failure is reported, nothing is
+// stored, and the dialog stays open rather than answer "saved".
+TEST_F(CollateralMaster, ASaveTheServerRefusesIsReportedAndNeverSaved)
+{
+    ztest::testDb().exec(QStringLiteral("SET SESSION lock_wait_timeout=1"));
+    zdb::SqlConnection& other = ztest::testDb().other();
+    runFromMenu<Master>("Mfr_MasterDataAgunan", [&](Master& m) {
+        nextEntry([&](Entry& e) {
+            type(e, "no_bpkb", QStringLiteral("B-1"));
+            ASSERT_TRUE(other.run(QStringLiteral("LOCK TABLES %1.kre_agunan WRITE").arg(DbName)));
+            answers.nextQuestion(false);  // no retry
+            press(e, "bt_save");
+            EXPECT_TRUE(other.run(QStringLiteral("UNLOCK TABLES")));
+            EXPECT_NE(e.Tag(), 2);
+            EXPECT_TRUE(e.isVisible());
+            e.setTag(0);
+            e.reject();
+        });
+        press(m, "bt_insert");
+    });
+    ztest::testDb().exec(QStringLiteral("SET SESSION lock_wait_timeout=DEFAULT"));
+    EXPECT_EQ(answers.questionsAsked(), 1);
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses Simpan Gagal")));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kre_agunan")), QStringLiteral("0"));
+}
+
 // With records verified at once a verified record may be deleted, but it
 // is never corrected.
 TEST_F(CollateralMaster, AVerifiedRecordOpensViewOnlyAndIsDeletedOnlyUnderOtomatis)

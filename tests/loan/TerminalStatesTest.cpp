@@ -184,3 +184,45 @@ TEST_F(DerivedBalances, TheForeclosedAssetRepostingFollowsTheSales)
 }
 
 }  // namespace
+
+namespace {
+
+// The write-off's guard on the server, whatever the screen showed: each
+// state that ends a loan's ordinary life, no principal left, or an amount
+// other than the principal outstanding is refused under the loan's lock.
+class WriteOffGuard : public LoanMoneyTest {};
+
+TEST_F(WriteOffGuard, RefusesUnderTheLockWhatCannotBeWrittenOff)
+{
+    struct Case {
+        const char* name;
+        const char* change;  // applied to the running loan, or nullptr
+        const char* account;
+        const char* amount;
+        const char* refusal;  // nullptr: accepted
+    };
+    const Case cases[] = {
+        {"live", nullptr, "001.K00001", "3000000", nullptr},
+        {"unverified", "verifikasi=0", "001.K00001", "3000000", "belum di verifikasi"},
+        {"writtenOff", "debius=1", "001.K00001", "3000000", "sudah di write off"},
+        {"foreclosed", "ayda=1", "001.K00001", "3000000", "sudah di AYDA"},
+        {"claimCancelled", "hapus_tagih=1", "001.K00001", "3000000", "sudah di Hapus Tagih"},
+        {"notThePrincipal", nullptr, "001.K00001", "1000000", "tidak sesuai dengan jumlah baki debet"},
+        {"noPrincipalLeft", nullptr, "001.K00002", "0", "tidak mempunyai sisa pokok pinjaman"},
+        {"unknown", nullptr, "001.X99999", "1", "tidak ada"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("UPDATE %1.kredit SET verifikasi=1, debius=0, ayda=0, hapus_tagih=0").arg(DbName));
+        if (c.change)
+            exec(QStringLiteral("UPDATE %1.kredit SET %2 WHERE no_rekening='001.K00001'").arg(DbName, QString::fromLatin1(c.change)));
+        zdb::SqlConnection& officer = ztest::testDb().other();
+        const bool ok = officer.run(QStringLiteral("CALL %1.sp_KreKunciWriteOff(%2, %3)")
+                                        .arg(DbName, q(QString::fromLatin1(c.account)), QString::fromLatin1(c.amount)));
+        EXPECT_EQ(ok, c.refusal == nullptr);
+        if (c.refusal)
+            EXPECT_TRUE(officer.lastError().text().contains(QString::fromLatin1(c.refusal))) << officer.lastError().text().toStdString();
+    }
+}
+
+}  // namespace

@@ -12,14 +12,11 @@
 #include "core/LedgerBalances.h"
 #include "loan/TransaksiKreditWriteOff.h"
 #include "loan/WriteOffStore.h"
-#include "platform/db/SqlScript.h"
 #include "tests/loan/LoanMoneyFixture.h"
 #include "tests/support/ProxiedMainConnection.h"
 
 #include <QComboBox>
 #include <QSpinBox>
-#include <atomic>
-#include <thread>
 
 using namespace loanmoney;
 using loantest::click;
@@ -282,34 +279,9 @@ TEST_F(WriteOff, TwoConcurrentWriteOffsOfOneLoanOnlyOneSucceeds)
         w.jam = start.jam;
         scripts << loan::WriteOffScript(w, j, columns).join(QStringLiteral("\r\n"));
     }
-    // A third workstation holds the loan first, so both write-offs queue on
-    // its lock and then race.
-    zdb::SqlConnection& holder = ztest::testDb().other();
-    ASSERT_TRUE(holder.run(QStringLiteral("START TRANSACTION")));
-    ASSERT_TRUE(holder.run(QStringLiteral("SELECT * FROM %1.kredit WHERE no_rekening=%2 FOR UPDATE").arg(DbName, q(kRunningLoan))));
-    std::atomic<int> committed{0};
-    QStringList errors[2];
-    std::vector<std::thread> officers;
-    for (int i = 0; i < 2; ++i)
-        officers.emplace_back([&, i] {
-            zdb::SqlConnection c(QStringLiteral("officer%1").arg(i));
-            ztest::testDb().configure(c);
-            if (!c.connect())
-                return;
-            const zdb::ScriptResult r = zdb::runScript(c, scripts[i]);
-            if (r.ok)
-                ++committed;
-            else
-                errors[i] << r.error;
-            c.disconnect();
-        });
-    QThread::msleep(300);
-    ASSERT_TRUE(holder.run(QStringLiteral("COMMIT")));
-    for (std::thread& t : officers)
-        t.join();
-    EXPECT_EQ(committed.load(), 1);
-    EXPECT_TRUE((errors[0] + errors[1]).join(u' ').contains(QStringLiteral("sudah di write off")))
-        << (errors[0] + errors[1]).join(u' ').toStdString();
+    const RaceOutcome race = raceOnLoan(kRunningLoan, scripts);
+    EXPECT_EQ(race.committed, 1);
+    EXPECT_TRUE(race.errors.join(u' ').contains(QStringLiteral("sudah di write off"))) << race.errors.join(u' ').toStdString();
     EXPECT_EQ(writeOffRows(kRunningLoan).size(), 2);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.daftar_blacklist").arg(DbName)), QStringLiteral("1"));
     EXPECT_EQ(journalCount(), 1);
