@@ -123,6 +123,7 @@ Tfr_menu::Tfr_menu(QWidget* parent)
     fr_menu = this;
     buildLayout();
     FormCreate();
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     qApp->installEventFilter(this);
 }
 
@@ -319,7 +320,9 @@ void Tfr_menu::FormCreate()
 
 void Tfr_menu::FormActivate()
 {
-    if (menuSetting(QStringLiteral("ShowMaximize"), QStringLiteral("False")) == QStringLiteral("True"))
+    // The main window takes the whole screen, the screens open over it,
+    // until the user leaves it smaller (written when the menu closes).
+    if (menuSetting(QStringLiteral("ShowMaximize"), QStringLiteral("True")) == QStringLiteral("True"))
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 

@@ -44,7 +44,10 @@ void Tfr_SettingKeyScreen::buildLayout(int rowsPerColumn)
     QString currentGroup;
     for (const SettingKey& row : keys_) {
         const QString group = QString::fromLatin1(row.group);
-        if (!box || group != currentGroup) {
+        // A group longer than a column goes on in a box of the next column:
+        // one long column makes the screen taller than the workstation's.
+        const bool columnFull = rowsInColumn >= rowsPerColumn && !row.sameRow;
+        if (!box || group != currentGroup || columnFull) {
             if (!column || rowsInColumn >= rowsPerColumn) {
                 column = new QVBoxLayout;
                 columns->addLayout(column);

@@ -32,6 +32,7 @@ int main(int argc, char** argv)
 {
     Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zentara Online"));
+    InstallIndonesianButtonTexts();
     RegisterAllMenuCommands();
     fr_LoginQLN = new Tfr_LoginQLN;
     fr_LoginQLN->show();

@@ -59,9 +59,10 @@ void Tdm_qln1::setMonitorActive(bool on)
 
 namespace {
 void applyProfile(zdb::SqlConnection& c, const QString& host, const QString& port, const QString& user,
-                  const QString& password, const QString& database)
+                  const QString& password, const QString& database, const QString& timeZone)
 {
     auto& cfg = c.settings();
+    cfg.timeZone = timeZone;
     cfg.host = host;
     cfg.port = port.toInt();
     cfg.user = user;
@@ -75,7 +76,7 @@ void Tdm_qln1::MyCon2BeforeConnect(zdb::SqlConnection& c)
     if (ConnectionIndex < 0)
         return;
     const ConnectionProfile p = ReadConnectionProfile(IniFileName, ConnectionIndex + 1);
-    applyProfile(c, p.Host, p.Port, p.UserName, p.Password, p.DatabaseName);
+    applyProfile(c, p.Host, p.Port, p.UserName, p.Password, p.DatabaseName, p.TimeZone);
 }
 
 void Tdm_qln1::MyConReportBeforeConnect(zdb::SqlConnection& c)
@@ -83,7 +84,7 @@ void Tdm_qln1::MyConReportBeforeConnect(zdb::SqlConnection& c)
     if (ConnectionIndex < 0)
         return;
     const ConnectionProfile p = ReadConnectionProfile(IniFileName, ConnectionIndex + 1);
-    applyProfile(c, p.HostDRC, p.PortDRC, p.UserNameDRC, p.PasswordDRC, p.DatabaseNameDRC);
+    applyProfile(c, p.HostDRC, p.PortDRC, p.UserNameDRC, p.PasswordDRC, p.DatabaseNameDRC, p.TimeZone);
 }
 
 void Tdm_qln1::MyCon2ConnectionLost()

@@ -1,5 +1,7 @@
 #include "core/FormTemplate.h"
 
+#include "core/DateTyping.h"
+#include "core/AmountInput.h"
 #include "core/IniFile.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
@@ -18,6 +20,8 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -27,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
@@ -138,6 +143,37 @@ void ReadGridColourSettings()
     GridMaxFontColor = ReadIniString(IniFileName, kConfig, QStringLiteral("ColorGridMaxFront"), QStringLiteral("255"));
 }
 
+QSize Tfr_template::LargestScreenSize(const QWidget* window)
+{
+    // Frame: the title bar and the borders a window manager adds.
+    const QSize frame(8, 32);
+    QSize largest = QSize(1366, 768) - frame;
+    if (QGuiApplication::platformName() != QLatin1String("offscreen") && window && window->screen())
+        largest = largest.boundedTo(window->screen()->availableGeometry().size() - frame);
+    return largest;
+}
+
+void Tfr_template::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        for (QDateEdit* d : findChildren<QDateEdit*>())
+            InstallDateTyping(d);
+        // A screen whose own title was left empty names itself by its
+        // caption label, never only by the program's name.
+        const QString title = windowTitle().trimmed();
+        if (title.isEmpty() || title == QLatin1String("Form Template")) {
+            const auto* caption = findChild<QLabel*>(QStringLiteral("sLabelCaption"));
+            if (caption && !caption->text().trimmed().isEmpty())
+                setWindowTitle(caption->text().trimmed());
+        }
+        const QSize largest = LargestScreenSize(this);
+        const QSize wanted = testAttribute(Qt::WA_Resized) ? size() : sizeHint().expandedTo(minimumSizeHint());
+        if (wanted.width() > largest.width() || wanted.height() > largest.height())
+            resize(wanted.boundedTo(largest));
+    }
+    QDialog::setVisible(visible);
+}
+
 void Tfr_template::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
@@ -209,21 +245,63 @@ bool Tfr_template::FieldsEdited() const
     return false;
 }
 
+void Tfr_template::MarkFieldsFilled()
+{
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        e->setModified(false);
+    for (QTextEdit* e : findChildren<QTextEdit*>())
+        e->document()->setModified(false);
+    for (QPlainTextEdit* e : findChildren<QPlainTextEdit*>())
+        e->document()->setModified(false);
+}
+
 bool Tfr_template::ConfirmDiscardChanges()
 {
     return Tag() != 1 || ShowMsg(3, QStringLiteral("Batalkan Perubahan Data ?"));
 }
 
+QString FieldCaption(const QWidget* w)
+{
+    if (!w)
+        return QString();
+    const QString hint = w->toolTip().trimmed();
+    if (!hint.isEmpty())
+        return hint;
+    auto clean = [](QString text) {
+        text.remove(u'&');
+        text = text.trimmed();
+        while (text.endsWith(u':'))
+            text.chop(1);
+        return text.trimmed();
+    };
+    const QWidget* window = w->window();
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->buddy() == w && !clean(label->text()).isEmpty())
+            return clean(label->text());
+    for (const QFormLayout* form : window->findChildren<QFormLayout*>())
+        if (const auto* label = qobject_cast<const QLabel*>(form->labelForField(const_cast<QWidget*>(w))))
+            if (!clean(label->text()).isEmpty())
+                return clean(label->text());
+    return w->objectName();
+}
+
 bool Tfr_template::CheckRequiredFields()
 {
+    // An amount typed so that it cannot be read is refused first, with its
+    // own message: it must never count as 0 or as a guess.
+    if (!ConfirmAmountFields(this))
+        return false;
     QString message;
+    QWidget* first = nullptr;
     const auto widgets = findChildren<QWidget*>();
     for (QWidget* w : widgets) {
         if (tagOf(w) != 1)
             continue;
-        const QString hint = w->toolTip();
+        const QString hint = FieldCaption(w);
         QString line;
-        if (auto* le = qobject_cast<QLineEdit*>(w)) {
+        if (auto* am = qobject_cast<AmountInput*>(w)) {
+            if (am->amount().isZero()) line = hint + QStringLiteral(" ada yang masih 0 !");
+        } else if (auto* le = qobject_cast<QLineEdit*>(w)) {
             if (le->text().trimmed().isEmpty()) line = hint + QStringLiteral(" masih kosong !");
         } else if (auto* te = qobject_cast<QPlainTextEdit*>(w)) {
             if (te->toPlainText().trimmed().isEmpty()) line = hint + QStringLiteral(" masih kosong !");
@@ -240,11 +318,16 @@ bool Tfr_template::CheckRequiredFields()
             continue;
         message += line + QStringLiteral("\r\n");
         MarkRequired(w, true);
-        if (w->focusPolicy() != Qt::NoFocus && w->isEnabled())
-            w->setFocus();
+        if (!first && w->focusPolicy() != Qt::NoFocus && w->isEnabled())
+            first = w;
     }
     if (message.isEmpty())
         return true;
+    // The focus goes to the first missing input only: handing it on from
+    // input to input would run each one's leaving check (an e-mail format
+    // warning before the list of what is missing).
+    if (first)
+        first->setFocus();
     ShowMsg(2, message);
     return false;
 }

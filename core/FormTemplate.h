@@ -27,17 +27,31 @@ public:
     // Whether the user typed in any of the screen's text inputs (also those
     // inside number inputs) since they were filled.
     bool FieldsEdited() const;
+    // The inputs as they are now count as filled, not typed: a screen calls
+    // it after loading a record, so that closing asks about what the user
+    // typed afterwards only.
+    void MarkFieldsFilled();
     // A screen closing with unsaved changes (Tag 1) asks "Batalkan Perubahan
     // Data ?"; false when the user keeps it open.
     bool ConfirmDiscardChanges();
 
-    // Appends to a message, for each empty required input, its hint and the
-    // reason; shows it as a warning and answers false when anything is missing.
+    // First the amount fields the user can type into must read (their own
+    // message, ConfirmAmountFields); then appends to a message, for each
+    // empty required input (an amount field of 0), its hint and the reason;
+    // shows it as a warning and answers false when anything is missing.
     bool CheckRequiredFields();
     // Re-applies colours and the view-only mode (the platform's OnActivate).
     virtual void FormActivate();
 
     static void ApplyFormatSettings();
+    // The largest window the bank's workstations show whole: 1366 by 768
+    // pixels less the window frame (and less what the screen itself keeps
+    // for its task bar, on a real screen).
+    static QSize LargestScreenSize(const QWidget* window);
+    // A first showing fits that size, takes its title from its caption
+    // label when it has none of its own, and puts its date fields under the
+    // typed-date rule.
+    void setVisible(bool visible) override;
     // Digit filter of numeric edits: Backspace, Enter, Esc, "." and digits pass.
     static bool log_portKeyPress(QChar key);
 
@@ -70,6 +84,10 @@ QString LabelIniFile();
 void ReadGridColourSettings();
 // Colour a required input yellow (or back to normal).
 void MarkRequired(QWidget* w, bool required);
+// The name of an input in messages: its hint, else the caption of its label
+// (the label whose buddy it is, or its row's label in a form layout), else
+// its control name.
+QString FieldCaption(const QWidget* w);
 
 class QHBoxLayout;
 class QLineEdit;

@@ -96,6 +96,19 @@ QTime ServerTimeOfDay()
 
 bool CheckTransactionHoursNow() { return CheckTransactionHours(LoginKodeCabang, ServerTimeOfDay(), SystemDate); }
 
+bool CheckTellerHours(const QDate& date, const QTime& serverTime)
+{
+    try {
+        QString branch = GetBranchOfOffice(LoginKodeKantor).trimmed();
+        if (branch.isEmpty())
+            branch = LoginKodeCabang;
+        return CheckTransactionHours(branch, serverTime.isValid() ? serverTime : ServerTimeOfDay(), date);
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return false;
+    }
+}
+
 bool CheckCashClosingState(const QString& office, int mode, int messageKind, const QDate& date)
 {
     if (GetParam(QStringLiteral("SYS_AKTIF_TUTUP_KAS"), QStringLiteral("TIDAK")) != QStringLiteral("YA") || IsBlank(office))

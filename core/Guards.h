@@ -23,6 +23,14 @@ QTime ServerTimeOfDay();
 // The callers' usual question: the login's branch, the server's time, the
 // business date.
 bool CheckTransactionHoursNow();
+// The one hours check of every teller screen (savings, deposits, loan
+// payments and disbursements): the opening and the closing hour of the
+// login office's branch (CheckTransactionHours) on `date`, against
+// `serverTime`, or the server's time of day now when none is given. The
+// server's session runs in the bank's time zone, so the hours are the
+// bank's whatever the machines' clocks. A setting or a time that cannot be
+// read is shown and refuses.
+bool CheckTellerHours(const QDate& date, const QTime& serverTime = QTime());
 
 // Teller cash closing of an office against `date` (an invalid date stands
 // for the business date). False without a message while SYS_AKTIF_TUTUP_KAS

@@ -483,6 +483,7 @@ ConnectionProfile ReadConnectionProfile(const QString& file, int profileNumber)
     p.UserName = readSecret("UserName", root);
     p.Password = readSecret("Password");
     p.DatabaseName = read("DatabaseName");
+    p.TimeZone = read("TimeZone", QStringLiteral("Asia/Jakarta"));
     p.DatabaseReport = read("DatabaseReport");
     p.DatabaseTemp = read("DatabaseTemp", QStringLiteral("test"));
     p.DatabaseApolo = read("DatabaseApolo", QStringLiteral("Vidiv2"));

@@ -93,6 +93,7 @@ struct ConnectionProfile {
     QString HostVPN;
     QString Online;          // "N"
     QString User;            // the login user of the workstation, or "Unknown"
+    QString TimeZone;        // the bank's time zone of the session's clock, "Asia/Jakarta"
 };
 
 ConnectionProfile ReadConnectionProfile(const QString& file, int profileNumber);

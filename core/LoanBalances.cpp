@@ -10,6 +10,12 @@ Amount LoanBalanceAt(const QString& account, const QDate& date)
         GetSQLValue(QStringLiteral("SELECT %1.KreGetSaldoAkhir(%2, %3) AS hasil").arg(DbName, QuotedStr(account), SqlDate(date))));
 }
 
+QString PledgingLoanWithBalance(const QString& deposit, const QDate& date)
+{
+    return GetSQLValue(QStringLiteral("SELECT %1.DepKreditJaminanAktif(%2, %3) AS hasil").arg(DbName, QuotedStr(deposit), SqlDate(date)))
+        .trimmed();
+}
+
 Amount LoanAccrualProRata(Amount interest, int daysInMonth, int billingDay, int day)
 {
     if (daysInMonth <= 0)

@@ -14,6 +14,13 @@
 // answers nothing.
 Amount LoanBalanceAt(const QString& account, const QDate& date);
 
+// The first loan (by number) pledging the deposit that still has principal
+// outstanding on `date`; empty when none. A deposit may back several loans:
+// every loan that names it as its first or second pledged deposit counts,
+// as does the loan the deposit itself names (no_rek_jam_kredit); the
+// server's DepKreditJaminanAktif, which the save's own check calls too.
+QString PledgingLoanWithBalance(const QString& deposit, const QDate& date);
+
 // Without the arrears flag: the interest of the current instalment accrued
 // pro rata from the billing day to the day of `date`. With it: the billed
 // interest not yet paid up to `date` (0 for a loan disbursed in the month of

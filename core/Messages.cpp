@@ -1,6 +1,9 @@
 #include "core/Messages.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QPointer>
+#include <QTranslator>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -10,6 +13,37 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+// Answers the toolkit's own texts of the standard buttons.
+class ButtonTexts : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (qstrcmp(context, "QPlatformTheme") != 0 && qstrcmp(context, "QDialogButtonBox") != 0
+            && qstrcmp(context, "QMessageBox") != 0)
+            return QString();
+        static const QHash<QByteArray, QString> texts{
+            {"OK", QStringLiteral("OK")},         {"&OK", QStringLiteral("&OK")},
+            {"Yes", QStringLiteral("Ya")},        {"&Yes", QStringLiteral("&Ya")},
+            {"No", QStringLiteral("Tidak")},      {"&No", QStringLiteral("&Tidak")},
+            {"Cancel", QStringLiteral("Batal")},  {"&Cancel", QStringLiteral("&Batal")},
+        };
+        return texts.value(QByteArray(sourceText));
+    }
+};
+}  // namespace
+
+void InstallIndonesianButtonTexts()
+{
+    static QPointer<ButtonTexts> texts;
+    if (texts || !QCoreApplication::instance())
+        return;
+    texts = new ButtonTexts;
+    texts->setParent(QCoreApplication::instance());
+    QCoreApplication::installTranslator(texts);
+}
 
 MessageHooks& messageHooks()
 {
@@ -98,8 +132,10 @@ bool PasswordQuery(const QString& caption, const QString& prompt, QString& value
     }
     QDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(caption);
-    // Laid out in units of the average character, as the prompt always was.
-    const int x = AvgCharSize(QFontMetrics(dialog.font())).width() / 4;
+    // Laid out in units of the average character, as the prompt always was:
+    // 180 quarter-characters wide (never rounded down to whole pixels per
+    // unit, which left a dialog too narrow for its own title).
+    const int averageWidth = AvgCharSize(QFontMetrics(dialog.font())).width();
     auto* label = new QLabel(prompt);
     label->setWordWrap(true);
     auto* edit = new QLineEdit(value);
@@ -121,7 +157,9 @@ bool PasswordQuery(const QString& caption, const QString& prompt, QString& value
     layout->addWidget(label);
     layout->addWidget(edit);
     layout->addLayout(buttons);
-    dialog.setFixedWidth(180 * x);
+    // Wide enough for its title too, with room for the frame's buttons.
+    const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(caption) + 120;
+    dialog.setFixedWidth(qMax(180 * averageWidth / 4, titleWidth));
     if (ExecModal(dialog) != QDialog::Accepted)
         return false;
     value = edit->text();

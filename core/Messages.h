@@ -10,6 +10,11 @@
 #include <functional>
 #include <optional>
 
+// The standard buttons of every message box and small dialog read in
+// Indonesian ("Ya", "Tidak", "Batal", "OK"): the one place that names them,
+// installed once by the program at start.
+void InstallIndonesianButtonTexts();
+
 // kind 1: "Informasi" (OK), kind 2: "Perhatian" (OK), kind 3: "Konfirmasi"
 // (Yes/No, No the default; true for Yes). Any other kind shows nothing and
 // gives false.

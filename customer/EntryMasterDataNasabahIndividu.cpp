@@ -46,8 +46,13 @@ public:
     explicit Rows(QGridLayout* grid, int column = 0) : grid_(grid), column_(column) {}
     void add(const QString& label, std::initializer_list<QWidget*> inputs)
     {
-        if (!label.isEmpty())
-            grid_->addWidget(new QLabel(label, grid_->parentWidget()), row_, column_);
+        if (!label.isEmpty()) {
+            auto* caption = new QLabel(label, grid_->parentWidget());
+            // The label names its input in the required-field messages.
+            if (inputs.size() > 0)
+                caption->setBuddy(*inputs.begin());
+            grid_->addWidget(caption, row_, column_);
+        }
         auto* box = new QHBoxLayout;
         box->setContentsMargins(0, 0, 0, 0);
         // Inputs of a limited width keep it; the others share the row.
@@ -1341,12 +1346,14 @@ void Tfr_EntryMasterDataNasabahIndividu::bt_saveClick()
     if (!verifying) {
         if (!addressFormatValid())
             return;
+        // What is missing first: an empty e-mail is a missing field, not a
+        // wrong format.
+        if (!CheckRequiredFields())
+            return;
         if (!custrules::IsValidEmail(surat_email->text())) {
             ShowMsg(2, custrules::kEmailMessage);
             return;
         }
-        if (!CheckRequiredFields())
-            return;
     }
     if (!NasSaveAllowed)
         return;

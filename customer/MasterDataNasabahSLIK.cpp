@@ -157,8 +157,12 @@ Tfr_MasterDataNasabahSLIK::Tfr_MasterDataNasabahSLIK(QWidget* parent)
 
     auto* bottom = new QWidget(this);
     bottom->setObjectName(QStringLiteral("PanelBottom"));
-    auto* buttons = new QHBoxLayout(bottom);
-    buttons->setContentsMargins(0, 0, 0, 0);
+    // Two rows, the tools above the record actions: in one row the buttons
+    // an administrator sees make the screen wider than the workstation's.
+    auto* rows = new QVBoxLayout(bottom);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* buttons = new QHBoxLayout;
+    rows->addLayout(buttons);
     auto button = [&](const char* name, const QString& caption) {
         QPushButton* b = ScreenButton(bottom, name, caption);
         buttons->addWidget(b);
@@ -174,6 +178,9 @@ Tfr_MasterDataNasabahSLIK::Tfr_MasterDataNasabahSLIK(QWidget* parent)
     bt_cell = button("bt_cell", QStringLiteral("Cell Mode"));
     bt_verifikasi_upload_ktp_kctt = button("bt_verifikasi_upload_ktp_kctt", QStringLiteral("Verifikasi Upload KTP dan KCTT"));
     bt_upload_ktp_kctt = button("bt_upload_ktp_kctt", QStringLiteral("Upload KTP dan KCTT"));
+    buttons->addStretch(1);
+    buttons = new QHBoxLayout;
+    rows->addLayout(buttons);
     buttons->addStretch(1);
     bt_verifikasi = button("bt_verifikasi", QStringLiteral("Verifikasi"));
     bt_view = button("bt_view", QStringLiteral("View"));

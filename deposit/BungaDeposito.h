@@ -9,6 +9,7 @@
 // answering; the branch's closing time of the day is written with the run's
 // commit, never by a run that does not go ahead.
 
+#include "core/AmountInput.h"
 #include "core/FormTemplate.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
@@ -31,10 +32,10 @@ public:
     QLineEdit* Edit1 = nullptr;
     QPushButton* bt_search = nullptr;
     QLineEdit* jml_nasabah = nullptr;
-    QDoubleSpinBox* jml_deposito = nullptr;
-    QDoubleSpinBox* jml_bunga_yad = nullptr;
-    QDoubleSpinBox* jml_bunga = nullptr;
-    QDoubleSpinBox* jml_pajak = nullptr;
+    AmountInput* jml_deposito = nullptr;
+    AmountInput* jml_bunga_yad = nullptr;
+    AmountInput* jml_bunga = nullptr;
+    AmountInput* jml_pajak = nullptr;
     QWidget* sPanel1 = nullptr;
     QPushButton* bt_hitung = nullptr;
     QPushButton* bt_batal_overbooking = nullptr;

@@ -28,6 +28,7 @@ DefinitionList::Setup productListSetup()
 }
 
 QString numberText(const QDoubleSpinBox* box) { return deposit::AmountOf(box).toSql(); }
+QString numberText(const AmountInput* field) { return field->amount().toSql(); }
 
 void prepareDialog(Tfr_EntryDefinisiProdukDeposito& f, const QString& caption)
 {
@@ -114,7 +115,7 @@ void Tfr_DefinisiProdukDeposito::bt_editClick()
     f.suku_bunga->setValue(MyQDefinisiProduk.amount(QStringLiteral("SUKU_BUNGA_DEFAULT")).toDouble());
     f.pph->setValue(MyQDefinisiProduk.amount(QStringLiteral("PPH_DEFAULT")).toDouble());
     f.jangka_waktu->setValue(MyQDefinisiProduk.integer(QStringLiteral("JKW_DEFAULT")));
-    f.min_kena_pajak->setValue(MyQDefinisiProduk.amount(QStringLiteral("min_kena_pajak")).toDouble());
+    f.min_kena_pajak->setAmount(MyQDefinisiProduk.amount(QStringLiteral("min_kena_pajak")));
     f.chk_aktif->setChecked(MyQDefinisiProduk.integer(QStringLiteral("flg_aktif")) == 1);
     f.cb_metode_hitung_bunga->setCurrentIndex(
         f.cb_metode_hitung_bunga->findText(MyQDefinisiProduk.text(QStringLiteral("methode_hitung_bunga")).trimmed()));

@@ -39,7 +39,7 @@ void DepositTellerScreen::buildDepositBoxes()
     no_rekening = entryui::Edit(p, "no_rekening", QStringLiteral("No Rekening"), true);
     bt_search_rek_deposito = entryui::PickButton(p, "bt_search_rek_deposito");
     nm_produk = ReadOnlyText(p, "nm_produk");
-    jml_suku_bunga = ReadOnlyAmount(p, "jml_suku_bunga");
+    jml_suku_bunga = ReadOnlyRate(p, "jml_suku_bunga");
     jml_suku_bunga->setSuffix(QStringLiteral(" %"));
     nasabah_id = ReadOnlyText(p, "nasabah_id");
     nm_nasabah = ReadOnlyText(p, "nm_nasabah");
@@ -163,6 +163,10 @@ void DepositTellerScreen::bt_cancelClick()
 
 void DepositTellerScreen::done(int result)
 {
+    // A loaded account alone, or a saved posting, is no change: only what
+    // was typed after it.
+    if (Tag() == 1 && !FieldsEdited())
+        setTag(0);
     if (!ConfirmDiscardChanges())
         return;
     Tfr_template::done(result);

@@ -4,6 +4,7 @@
 // the box of the deposit's data, the closing question of a changed screen
 // and the validation line of the last posting.
 
+#include "core/AmountInput.h"
 #include "core/FormTemplate.h"
 #include "deposit/TellerSteps.h"
 #include "platform/db/SqlQuery.h"
@@ -34,9 +35,9 @@ public:
     QDateEdit* tgl_register = nullptr;
     QDateEdit* tgl_jt_tempo = nullptr;
     QLineEdit* No_bilyet = nullptr;
-    QDoubleSpinBox* jml_nominal = nullptr;
-    QDoubleSpinBox* jml_bunga = nullptr;
-    QDoubleSpinBox* jml_pajak = nullptr;
+    AmountInput* jml_nominal = nullptr;
+    AmountInput* jml_bunga = nullptr;
+    AmountInput* jml_pajak = nullptr;
     QPushButton* bt_validasi = nullptr;
     QPushButton* bt_cancel = nullptr;
     // The savings account of a transfer to or from savings, and the GL
@@ -47,7 +48,7 @@ public:
     QToolButton* bt_search_rek_sumber_tujuan = nullptr;
     QLineEdit* nm_rek_sumber_tujuan = nullptr;
     QLabel* lbl22 = nullptr;
-    QDoubleSpinBox* jml_saldo_simpanan = nullptr;
+    AmountInput* jml_saldo_simpanan = nullptr;
     QWidget* pn_COA = nullptr;
     QGroupBox* grp_rek_coa = nullptr;
     QLineEdit* no_rek_coa = nullptr;

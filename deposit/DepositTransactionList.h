@@ -4,6 +4,7 @@
 // the journal preview of the current row, the request for an authoriser's
 // approval of an action on rows ("Batal" requests), and the progress bar.
 
+#include "core/AmountInput.h"
 #include "core/FormTemplate.h"
 #include "deposit/TransactionStore.h"
 #include "platform/db/SqlQuery.h"
@@ -30,9 +31,9 @@ public:
     QPushButton* bt_refresh = nullptr;
     QPushButton* bt_preview_jurnal = nullptr;
     QPushButton* bt_close = nullptr;
-    QDoubleSpinBox* jml_pokok = nullptr;
-    QDoubleSpinBox* jml_bunga = nullptr;
-    QDoubleSpinBox* jml_titipan = nullptr;
+    AmountInput* jml_pokok = nullptr;
+    AmountInput* jml_bunga = nullptr;
+    AmountInput* jml_titipan = nullptr;
     QProgressBar* sGauge1 = nullptr;
     QHBoxLayout* actions = nullptr;   // the screen's own buttons go here
 

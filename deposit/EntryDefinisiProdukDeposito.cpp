@@ -1,5 +1,6 @@
 #include "deposit/EntryDefinisiProdukDeposito.h"
 
+#include "core/AmountInput.h"
 #include "core/Messages.h"
 #include "core/Statements.h"
 #include "core/TextUtils.h"
@@ -19,7 +20,7 @@ Tfr_EntryDefinisiProdukDeposito::Tfr_EntryDefinisiProdukDeposito(QWidget* parent
     pph = entryui::Number(this, "pph", 2, QStringLiteral("PPH"));
     cb_metode_hitung_bunga = entryui::Choice(this, "cb_metode_hitung_bunga", {QStringLiteral("BLN"), QStringLiteral("HRN")},
                                              QStringLiteral("Metode Perhitungan Bunga"));
-    min_kena_pajak = entryui::Number(this, "min_kena_pajak", 2, QStringLiteral("Min Kena Pajak"));
+    min_kena_pajak = new AmountInput(this, QStringLiteral("min_kena_pajak"), QStringLiteral("Min Kena Pajak"));
     jangka_waktu = entryui::Number(this, "jangka_waktu", 0, QStringLiteral("Jangka Waktu"), true);
     chk_aktif = entryui::Check(this, "chk_aktif", QStringLiteral("Aktif"));
     chk_aktif->setChecked(true);
@@ -87,8 +88,9 @@ Tfr_EntryDefinisiProdukDeposito::Tfr_EntryDefinisiProdukDeposito(QWidget* parent
 
     for (QLineEdit* e : {kode_produk, nama_produk})
         connect(e, &QLineEdit::textChanged, this, &Tfr_EntryDefinisiProdukDeposito::kode_produkChange);
-    for (QDoubleSpinBox* n : {suku_bunga, pph, min_kena_pajak, jangka_waktu})
+    for (QDoubleSpinBox* n : {suku_bunga, pph, jangka_waktu})
         connect(n, &QDoubleSpinBox::valueChanged, this, &Tfr_EntryDefinisiProdukDeposito::kode_produkChange);
+    connect(min_kena_pajak, &AmountInput::amountChanged, this, &Tfr_EntryDefinisiProdukDeposito::kode_produkChange);
     OnExit(kode_produk, [this] { kode_produkExit(); });
     connect(bt_save, &QPushButton::clicked, this, &Tfr_EntryDefinisiProdukDeposito::bt_saveClick);
     connect(bt_close, &QPushButton::clicked, this, &Tfr_EntryDefinisiProdukDeposito::bt_closeClick);
@@ -130,6 +132,8 @@ void Tfr_EntryDefinisiProdukDeposito::pickAccount(QLineEdit* field)
 
 void Tfr_EntryDefinisiProdukDeposito::bt_saveClick()
 {
+    if (!ConfirmAmountFields(this))
+        return;
     if (kode_produk->isEnabled() && !kode_produkExit())
         return;
     // The first required input in the order of the form that is empty (a

@@ -4,6 +4,7 @@
 // each posting role that the product screen keeps. It only collects and
 // checks (Tag 0 untouched, 1 changed, 2 saved); the list writes the rows.
 
+#include "core/AmountInput.h"
 #include "core/DefinitionForms.h"
 
 #include <QComboBox>
@@ -20,7 +21,7 @@ public:
     QDoubleSpinBox* suku_bunga = nullptr;
     QDoubleSpinBox* pph = nullptr;
     QComboBox* cb_metode_hitung_bunga = nullptr;
-    QDoubleSpinBox* min_kena_pajak = nullptr;
+    AmountInput* min_kena_pajak = nullptr;
     QDoubleSpinBox* jangka_waktu = nullptr;
     QCheckBox* chk_aktif = nullptr;
     QLineEdit* kd_perk_deposito = nullptr;

@@ -158,7 +158,7 @@ void Tfr_EntryMasterDataDeposito::buildAccountPage()
     status->setEnabled(false);
     jml_suku_bunga = entryui::Number(p, "jml_suku_bunga", 2, QStringLiteral("Suku Bunga (Per Tahun)"), true);
     jml_pph = entryui::Number(p, "jml_pph", 2, QStringLiteral("PPH"), true);
-    jml_saldo_akhir = entryui::Number(p, "jml_saldo_akhir", 2, QStringLiteral("Saldo Saat Ini"));
+    jml_saldo_akhir = new AmountInput(p, QStringLiteral("jml_saldo_akhir"), QStringLiteral("Saldo Saat Ini"));
     jml_saldo_akhir->setEnabled(false);
     cb_bunga_dihitung = entryui::Choice(p, "cb_bunga_dihitung", {QStringLiteral("Bulanan"), QStringLiteral("Harian")});
     cb_perlakuan_bunga = entryui::Choice(p, "cb_perlakuan_bunga",
@@ -167,15 +167,16 @@ void Tfr_EntryMasterDataDeposito::buildAccountPage()
     cb_bunga_tiap_bulan = entryui::Choice(p, "cb_bunga_tiap_bulan",
                                           {QStringLiteral("OB Titipan"), QStringLiteral("OB Ke Simpanan"), QStringLiteral("OB Ke Pokok"),
                                            QStringLiteral("Ambil Tunai"), QStringLiteral("OB ke BDD")});
-    jml_nominal = entryui::Number(p, "jml_nominal", 2, QStringLiteral("Jumlah Nominal"), true);
+    jml_nominal = new AmountInput(p, QStringLiteral("jml_nominal"), QStringLiteral("Jumlah Nominal"));
+    setTag(jml_nominal, 1);
     jml_roll_over = entryui::Number(p, "jml_roll_over", 0, QStringLiteral("Total Roll Over"));
     jml_point = entryui::Number(p, "jml_point", 0, QStringLiteral("Total Point"));
     jml_roll_over->setEnabled(false);
     jml_point->setEnabled(false);
-    jml_biaya = entryui::Number(p, "jml_biaya", 2, QStringLiteral("Fee Penempatan"));
-    jml_cashback = entryui::Number(p, "jml_cashback", 2, QStringLiteral("Jml Cashback"));
-    for (QDoubleSpinBox* n : {jml_jangka_waktu, jml_suku_bunga, jml_pph, jml_saldo_akhir, jml_nominal, jml_roll_over, jml_point,
-                              jml_biaya, jml_cashback})
+    jml_biaya = new AmountInput(p, QStringLiteral("jml_biaya"), QStringLiteral("Fee Penempatan"));
+    jml_cashback = new AmountInput(p, QStringLiteral("jml_cashback"), QStringLiteral("Jml Cashback"));
+    for (QWidget* n : std::initializer_list<QWidget*>{jml_jangka_waktu, jml_suku_bunga, jml_pph, jml_saldo_akhir, jml_nominal,
+                                                      jml_roll_over, jml_point, jml_biaya, jml_cashback})
         n->setMinimumWidth(140);
 
     auto* grid = new QGridLayout(p);

@@ -10,6 +10,7 @@
 // Tag: 0 as the caller shows it, 1 once anything changed, 2 when Save
 // accepted.
 
+#include "core/AmountInput.h"
 #include "core/FormTemplate.h"
 #include "savings/RegulatorCodes.h"
 
@@ -83,15 +84,15 @@ public:
     QLineEdit* status = nullptr;
     QDoubleSpinBox* jml_suku_bunga = nullptr;
     QDoubleSpinBox* jml_pph = nullptr;
-    QDoubleSpinBox* jml_saldo_akhir = nullptr;
+    AmountInput* jml_saldo_akhir = nullptr;
     QComboBox* cb_bunga_dihitung = nullptr;
     QComboBox* cb_perlakuan_bunga = nullptr;
     QComboBox* cb_bunga_tiap_bulan = nullptr;
-    QDoubleSpinBox* jml_nominal = nullptr;
+    AmountInput* jml_nominal = nullptr;
     QDoubleSpinBox* jml_roll_over = nullptr;
     QDoubleSpinBox* jml_point = nullptr;
-    QDoubleSpinBox* jml_biaya = nullptr;
-    QDoubleSpinBox* jml_cashback = nullptr;
+    AmountInput* jml_biaya = nullptr;
+    AmountInput* jml_cashback = nullptr;
 
     // "Nasabah".
     QLineEdit* nasabah_id = nullptr;

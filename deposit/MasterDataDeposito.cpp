@@ -585,9 +585,9 @@ void Tfr_MasterDataDeposito::fillDialog(Tfr_EntryMasterDataDeposito& d, bool ver
     d.kd_perk->setText(text("kode_perk_abp"));
     d.jml_roll_over->setValue(t.integer(QStringLiteral("roll_over_ke")));
     d.jml_point->setValue(t.amount(QStringLiteral("point")).toDouble());
-    d.jml_nominal->setValue(t.amount(QStringLiteral("jml_deposito")).toDouble());
-    d.jml_biaya->setValue(t.amount(QStringLiteral("biaya_transaksi")).toDouble());
-    d.jml_cashback->setValue(t.amount(QStringLiteral("biaya_cashback")).toDouble());
+    d.jml_nominal->setAmount(t.amount(QStringLiteral("jml_deposito")));
+    d.jml_biaya->setAmount(t.amount(QStringLiteral("biaya_transaksi")));
+    d.jml_cashback->setAmount(t.amount(QStringLiteral("biaya_cashback")));
     d.nasabah_id->setText(text("nasabah_id"));
     d.nm_nasabah->setText(MyQDeposito.text(QStringLiteral("nama_nasabah")));
     d.alamat->setText(MyQDeposito.text(QStringLiteral("alamat")));
@@ -604,7 +604,7 @@ void Tfr_MasterDataDeposito::fillDialog(Tfr_EntryMasterDataDeposito& d, bool ver
     d.cb_perlakuan_bunga->setCurrentIndex(0);
     d.cb_bunga_tiap_bulan->setCurrentIndex(t.integer(QStringLiteral("tabung_or_titipan")) - 1);
     d.cb_pokok_tiap_bulan->setCurrentIndex(t.integer(QStringLiteral("aro")) - 1);
-    d.jml_saldo_akhir->setValue(t.amount(QStringLiteral("saldo_akhir_pokok")).toDouble());
+    d.jml_saldo_akhir->setAmount(t.amount(QStringLiteral("saldo_akhir_pokok")));
     d.status->setText(Tfr_EntryMasterDataTabungan::StatusLabel(t.integer(QStringLiteral("status_aktif"))));
     Tfr_EntryMasterDataDeposito::CodeTableField* groups[] = {&d.kode_group1, &d.kode_group2, &d.kode_group3,
                                                              &d.kode_group4, &d.kode_group5, &d.kode_group6};

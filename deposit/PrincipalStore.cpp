@@ -185,8 +185,10 @@ PostingSetup LookupPostingAccounts(const PostingParties& p)
 PostingSetup LookupPostingSetup(const PrincipalPosting& p, const QString& tellerCash)
 {
     PostingSetup s = LookupPostingAccounts({p.kode_trans, p.no_rekening, p.norek_tabungan, p.kode_perk_ob, p.kode_kantor, tellerCash});
+    if (IsWithdrawalCode(p.kode_trans))
+        s.monthBmhd = MonthBmhd(p.no_rekening, p.tgl_trans);
     if (p.amounts.bunga > Amount() && p.accrual)
-        s.bmhd = MonthBmhd(p.no_rekening, p.tgl_trans);
+        s.bmhd = s.monthBmhd;
     if (IsPlacementCode(p.kode_trans) && s.feeTotal > Amount())
         s.feeRowExists = GetSQLValue(QStringLiteral("select count(*) as hasil from %1.dep_accru_fee where my_kode_trans=100 and "
                                                     "no_rekening=%2")
@@ -223,11 +225,9 @@ QStringList SavingsLegStatements(const SavingsRow& row, const QString& jam, cons
 QStringList PrincipalRowStatements(const PrincipalRows& rows)
 {
     QStringList out;
-    if (rows.reversal) {
-        out << DeptransStatement(*rows.reversal);
-        out << QStringLiteral("CALL %1.sp_reverse_bmhd_rekening(%2);").arg(DbName, QString::number(rows.reversal->deptrans_id));
-    }
     out << DeptransStatement(rows.main);
+    if (rows.settlesAccruals)
+        out << QStringLiteral("CALL %1.sp_reverse_bmhd_rekening(%2);").arg(DbName, QString::number(rows.main.deptrans_id));
     // The main journal (written for a verified posting) comes before the
     // savings row, the inter-office journal after it.
     size_t next = 0;
@@ -242,11 +242,12 @@ QStringList PrincipalRowStatements(const PrincipalRows& rows)
     return out;
 }
 
-QString PrincipalCheckStatement(const PrincipalPosting& p)
+QString PrincipalCheckStatement(const PrincipalPosting& p, const PostingSetup& s)
 {
-    return QStringLiteral("CALL %1.sp_dep_cek_transaksi_pokok(%2, %3, %4, %5, %6, %7, %8);")
+    return QStringLiteral("CALL %1.sp_dep_cek_transaksi_pokok(%2, %3, %4, %5, %6, %7, %8, %9, %10);")
         .arg(DbName, QuotedStr(p.no_rekening), QuotedStr(p.kode_trans), SqlDate(p.tgl_trans), money(p.amounts.penarikan),
-             QuotedStr(p.norek_tabungan), money(p.total), QuotedStr(p.kode_kantor));
+             QuotedStr(p.norek_tabungan), money(p.total), QuotedStr(p.kode_kantor), money(p.amounts.bunga))
+        .arg(money(s.monthBmhd));
 }
 
 PrincipalScript BuildPrincipalScript(const PrincipalPosting& p, const QString& tellerCash, QStringList& batch,
@@ -260,7 +261,7 @@ PrincipalScript BuildPrincipalScript(const PrincipalPosting& p, const QString& t
         out.refusal = built.refusal;
         return out;
     }
-    batch << PrincipalCheckStatement(p);
+    batch << PrincipalCheckStatement(p, setup);
     batch << PrincipalRowStatements(built.rows);
     if (!notice.isEmpty())
         batch << notice;

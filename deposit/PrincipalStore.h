@@ -76,8 +76,9 @@ QStringList PrincipalRowStatements(const rules::PrincipalRows& rows);
 QStringList SavingsLegStatements(const rules::SavingsRow& row, const QString& jam, const QString& ip_add);
 
 // The checks the save repeats inside its transaction (the first statement
-// of the script; it locks the deposit row until the commit).
-QString PrincipalCheckStatement(const rules::PrincipalPosting& p);
+// of the script; it locks the deposit row until the commit), among them the
+// month's interest the screen loaded and the accrued part `s` read.
+QString PrincipalCheckStatement(const rules::PrincipalPosting& p, const rules::PostingSetup& s);
 
 struct PrincipalScript {
     std::optional<QString> refusal;  // nothing was appended

@@ -48,9 +48,17 @@ bool coaLimited() { return GetParam(QStringLiteral("LIMIT_KODE_PERK_TRANS"), QSt
 
 }  // namespace
 
-QDoubleSpinBox* ReadOnlyAmount(QWidget* parent, const char* name, const QString& hint)
+AmountInput* ReadOnlyAmount(QWidget* parent, const char* name, const QString& hint)
 {
-    QDoubleSpinBox* n = entryui::Number(parent, name, 2, hint);
+    auto* n = new AmountInput(parent, QString::fromLatin1(name), hint);
+    n->setReadOnly(true);
+    n->setMinimumWidth(150);
+    return n;
+}
+
+QDoubleSpinBox* ReadOnlyRate(QWidget* parent, const char* name)
+{
+    QDoubleSpinBox* n = entryui::Number(parent, name, 2);
     n->setReadOnly(true);
     n->setMinimumWidth(150);
     return n;
@@ -102,15 +110,12 @@ void ProposeDepositReceipt(QLineEdit* no_kwitansi, const QDate& date)
     no_kwitansi->setText(PutRunningNumber(expanded, field, last + 1));
 }
 
-bool WithinClosingTime(const QDate& date, const QTime& serverTime)
+bool WithinTransactionHours(const QDate& date, const QTime& serverTime)
 {
-    // The save checks the server's clock again inside its transaction.
-    try {
-        return CheckClosingTime(GetBranchOfOffice(LoginKodeKantor), serverTime, date);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());  // a closing time that is no time
-        return false;
-    }
+    // The save checks the closing hour on the server's clock again inside
+    // its transaction. A form without a time of its own (a failed read)
+    // reads the server's time now.
+    return CheckTellerHours(date, serverTime);
 }
 
 void ShowCustomerImages(QWidget* owner, const QString& nasabah_id)
@@ -139,7 +144,7 @@ void ShowCustomerImages(QWidget* owner, const QString& nasabah_id)
     ExecModal(viewer);
 }
 
-void SavingsAccountExit(QLineEdit* account, QLineEdit* holder, QDoubleSpinBox* balance)
+void SavingsAccountExit(QLineEdit* account, QLineEdit* holder, AmountInput* balance)
 {
     const QString number = account->text().trimmed();
     if (number.isEmpty())
@@ -156,7 +161,7 @@ void SavingsAccountExit(QLineEdit* account, QLineEdit* holder, QDoubleSpinBox* b
     SetAmount(balance, Amount::fromText(LookupText(table, QStringLiteral("no_rekening"), number, QStringLiteral("saldo_akhir"))));
 }
 
-bool PickSavingsAccount(QWidget* owner, QLineEdit* account, QLineEdit* holder, QDoubleSpinBox* balance)
+bool PickSavingsAccount(QWidget* owner, QLineEdit* account, QLineEdit* holder, AmountInput* balance)
 {
     Tfr_DaftarTabungan picker(owner);
     picker.setTag(0);

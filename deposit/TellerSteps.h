@@ -13,6 +13,7 @@
 
 #include <initializer_list>
 
+class AmountInput;
 class QDoubleSpinBox;
 class QGridLayout;
 class QLineEdit;
@@ -22,7 +23,9 @@ namespace deposit {
 
 // The teller screens' read-only fields ("#,#0.00" amounts, texts that take
 // no focus) and a caption with its controls on one row of a grid.
-QDoubleSpinBox* ReadOnlyAmount(QWidget* parent, const char* name, const QString& hint = {});
+AmountInput* ReadOnlyAmount(QWidget* parent, const char* name, const QString& hint = {});
+// A rate shown read-only, "#,#0.00".
+QDoubleSpinBox* ReadOnlyRate(QWidget* parent, const char* name);
 QLineEdit* ReadOnlyText(QWidget* parent, const char* name);
 void FormRow(QGridLayout* grid, int row, const QString& caption, std::initializer_list<QWidget*> controls, int column = 0);
 
@@ -31,11 +34,10 @@ void FormRow(QGridLayout* grid, int row, const QString& caption, std::initialize
 // `no_kwitansi`; otherwise the field keeps what it holds.
 void ProposeDepositReceipt(QLineEdit* no_kwitansi, const QDate& date);
 
-// The closing time of the login office's branch on `date` (CheckClosingTime)
-// against the screen's server time: false after the warning once it has
-// passed while its switch is "Y", or when the setting is no time; true
-// otherwise.
-bool WithinClosingTime(const QDate& date, const QTime& serverTime);
+// The teller hours of the login office's branch on `date` (CheckTellerHours:
+// opening and closing hour) against the screen's server time: false after
+// the warning outside them, or when a setting is no time; true otherwise.
+bool WithinTransactionHours(const QDate& date, const QTime& serverTime);
 
 // The customer's identity-card and signature pictures in the viewer.
 void ShowCustomerImages(QWidget* owner, const QString& nasabah_id);
@@ -43,9 +45,9 @@ void ShowCustomerImages(QWidget* owner, const QString& nasabah_id);
 // A typed savings account: refused when it does not exist ("No Rekening
 // tersebut tidak ada", the focus back); otherwise its holder and balance
 // are shown. A blank field does nothing.
-void SavingsAccountExit(QLineEdit* account, QLineEdit* holder, QDoubleSpinBox* balance);
+void SavingsAccountExit(QLineEdit* account, QLineEdit* holder, AmountInput* balance);
 // The savings picker; true when an account was chosen.
-bool PickSavingsAccount(QWidget* owner, QLineEdit* account, QLineEdit* holder, QDoubleSpinBox* balance);
+bool PickSavingsAccount(QWidget* owner, QLineEdit* account, QLineEdit* holder, AmountInput* balance);
 // A typed GL account: refused when it does not exist, is a general account
 // or (LIMIT_KODE_PERK_TRANS "YA") is not listed for the deposit module.
 void CoaExit(QLineEdit* account, QLineEdit* name);

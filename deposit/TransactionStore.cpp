@@ -243,6 +243,8 @@ QStringList CancellationScript(const StoredRow& r, const Approval& a, const QStr
                                                              a.approver, SystemDate, GetLocalIP()})
                << QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(savings.first().section(u'|', 1, 1)));
     }
+    // The fee accrual a placement started goes with it, as a deletion takes it.
+    script << QStringLiteral("DELETE FROM %1.dep_accru_fee WHERE trans_id_source=%2;").arg(DbName, rowId);
     script << DepositBalanceStatement(r.no_rekening, SystemDate) + u';';
     return script;
 }
@@ -329,6 +331,7 @@ RepostBuild RepostStatements(const StoredRow& r, const QString& approver)
         s << JournalStatements(j);
     if (savingsRow) {
         savingsRow->trans_id_source = r.deptrans_id;
+        savingsRow->verifikasi = r.verifikasi.trimmed() == u"1" ? QStringLiteral("1") : QStringLiteral("0");
         s << SavingsLegStatements(*savingsRow, r.jam, r.ip_add);
     }
     if (fee) {

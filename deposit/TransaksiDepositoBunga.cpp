@@ -1,5 +1,6 @@
 #include "deposit/TransaksiDepositoBunga.h"
 
+#include "core/AmountInput.h"
 #include "core/DateUtils.h"
 #include "core/DepositBalances.h"
 #include "core/Guards.h"
@@ -60,19 +61,15 @@ void Tfr_TransaksiDepositoBunga::buildControls()
     // The collector is shown only; the payment does not store it.
     cb_kode_kolektor = entryui::Lookup(p, "cb_kode_kolektor", QStringLiteral("Kolektor"));
     jml_penarikan = ReadOnlyAmount(p, "jml_penarikan");
-    jml_adm_penutupan = entryui::Number(p, "jml_adm_penutupan", 2, QStringLiteral("Jumlah Adm"));
-    jml_adm_penutupan->setMaximum(99999999999.99);
-    jml_pajak->setMaximum(99999999999.99);
+    jml_adm_penutupan = new AmountInput(p, QStringLiteral("jml_adm_penutupan"), QStringLiteral("Jumlah Adm"));
     bt_hitung_bunga = entryui::Button(p, "bt_hitung_bunga", QStringLiteral("Hitung Bunga"));
     jml_total_terima = ReadOnlyAmount(p, "jml_total_terima", QStringLiteral("Total"));
-    jml_total_terima->setMinimum(-99999999999.99);
     QFont bold = jml_total_terima->font();
     bold.setBold(true);
     jml_total_terima->setFont(bold);
     setTag(jml_total_terima, 1);
     keterangan = entryui::Memo(p, "keterangan", QStringLiteral("Keterangan"));
     jml_saldo_transaksi = ReadOnlyAmount(p, "jml_saldo_transaksi");
-    jml_saldo_transaksi->setMinimum(-99999999999.99);
     auto* g2 = new QGridLayout(p);
     FormRow(g2, 0, QStringLiteral("Tanggal Transaksi"), {tgl_transaksi});
     FormRow(g2, 1, QStringLiteral("No. Kwitansi"), {no_kwitansi, cb_kode_kolektor});
@@ -109,8 +106,8 @@ void Tfr_TransaksiDepositoBunga::buildControls()
     connect(cb_kode_transaksi, &QComboBox::activated, this, [this](int) { cb_kode_transaksiClick(); });
     OnExit(no_rekening, [this] { no_rekeningExit(); });
     connect(bt_search_rek_deposito, &QToolButton::clicked, this, &Tfr_TransaksiDepositoBunga::bt_search_rek_depositoClick);
-    for (QDoubleSpinBox* n : {jml_pajak, jml_adm_penutupan, jml_penarikan})
-        connect(n, &QDoubleSpinBox::valueChanged, this, &Tfr_TransaksiDepositoBunga::jml_pajakChange);
+    for (AmountInput* n : {jml_pajak, jml_adm_penutupan, jml_penarikan})
+        connect(n, &AmountInput::amountChanged, this, &Tfr_TransaksiDepositoBunga::jml_pajakChange);
     connect(bt_hitung_bunga, &QPushButton::clicked, this, &Tfr_TransaksiDepositoBunga::bt_hitung_bungaClick);
     connect(bt_reset, &QPushButton::clicked, this, &Tfr_TransaksiDepositoBunga::bt_resetClick);
     connect(bt_rollover, &QPushButton::clicked, this, &Tfr_TransaksiDepositoBunga::bt_rolloverClick);
@@ -147,9 +144,10 @@ void Tfr_TransaksiDepositoBunga::FormCreate()
                          nm_rek_sumber_tujuan, no_rek_coa, nm_rek_coa})
         e->clear();
     keterangan->clear();
-    for (QDoubleSpinBox* n : {jml_suku_bunga, jml_nominal, jml_bunga, jml_pajak, jml_penarikan, jml_adm_penutupan, jml_total_terima,
-                              jml_saldo_transaksi, jml_saldo_simpanan})
-        n->setValue(0);
+    jml_suku_bunga->setValue(0);
+    for (AmountInput* n : {jml_nominal, jml_bunga, jml_pajak, jml_penarikan, jml_adm_penutupan, jml_total_terima, jml_saldo_transaksi,
+                           jml_saldo_simpanan})
+        n->setAmount(Amount());
     for (QDateEdit* d : {tgl_register, tgl_jt_tempo, tgl_transaksi})
         d->setDate(SystemDate);
     tgl_transaksi->setEnabled(false);
@@ -200,7 +198,7 @@ void Tfr_TransaksiDepositoBunga::cb_kode_transaksiClick()
         if (!savings) {
             no_rek_sumber_tujuan->clear();
             nm_rek_sumber_tujuan->clear();
-            jml_saldo_simpanan->setValue(0);
+            jml_saldo_simpanan->setAmount(Amount());
         } else if (!no_rekening->text().trimmed().isEmpty()) {
             no_rek_sumber_tujuan->setText(LookupText(DbName + QStringLiteral(".deposito"), QStringLiteral("no_rekening"),
                                                      no_rekening->text().trimmed(), QStringLiteral("no_rekening_tabungan")));
@@ -266,6 +264,9 @@ void Tfr_TransaksiDepositoBunga::no_rekeningExit()
 {
     const QString account = no_rekening->text().trimmed();
     if (account.isEmpty()) {
+        // Interest to principal guards its hours on a blank account too.
+        if (toPrincipal_)
+            bt_save->setEnabled(WithinTransactionHours(tgl_transaksi->date(), jam_));
         jml_pajakChange();
         cb_kode_transaksiClick();
         return;
@@ -292,9 +293,10 @@ void Tfr_TransaksiDepositoBunga::no_rekeningExit()
         return;
     }
     setDescription();
-    bt_save->setEnabled(WithinClosingTime(tgl_transaksi->date(), jam_));
+    bt_save->setEnabled(WithinTransactionHours(tgl_transaksi->date(), jam_));
     jml_pajakChange();
     cb_kode_transaksiClick();
+    MarkFieldsFilled();
 }
 
 void Tfr_TransaksiDepositoBunga::bt_search_rek_depositoClick()
@@ -327,9 +329,10 @@ void Tfr_TransaksiDepositoBunga::bt_search_rek_depositoClick()
         ShowMsg(2, QStringLiteral("Deposito tersebut sudah jatuh tempo !"));
     setDescription();
     setTag(1);
-    bt_save->setEnabled(WithinClosingTime(tgl_transaksi->date(), jam_));
+    bt_save->setEnabled(WithinTransactionHours(tgl_transaksi->date(), jam_));
     jml_pajakChange();
     cb_kode_transaksiClick();
+    MarkFieldsFilled();
 }
 
 void Tfr_TransaksiDepositoBunga::jml_pajakChange()
@@ -385,6 +388,9 @@ void Tfr_TransaksiDepositoBunga::bt_hitung_bungaClick()
 
 bool Tfr_TransaksiDepositoBunga::saveGuards(Amount& tellerLimit)
 {
+    // An amount typed so that it cannot be read stops the save first.
+    if (!ConfirmAmountFields(this))
+        return false;
     const QString code = kodeTransaksi();
     const QString account = no_rekening->text().trimmed();
     if (CheckCashClosingState(LoginKodeKantor, 1, 2))
@@ -575,6 +581,8 @@ void Tfr_TransaksiDepositoBunga::bt_saveClick()
         SqlBatch.clear();
     }
     bt_validasi->setEnabled(committed);
+    if (committed)
+        MarkFieldsFilled();
     lastCodeText_ = codeText();
     lastAccount_ = account;
     lastName_ = nm_nasabah->text();

@@ -11,6 +11,7 @@
 // Tfr_TransaksiDepositoBungaPokok adds the interest to the principal
 // instead ("304"); it shares this screen and differs where noted.
 
+#include "core/AmountInput.h"
 #include "deposit/DepositTellerScreen.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/money/Amount.h"
@@ -35,12 +36,12 @@ public:
     QDateEdit* tgl_transaksi = nullptr;
     QLineEdit* no_kwitansi = nullptr;
     QComboBox* cb_kode_kolektor = nullptr;
-    QDoubleSpinBox* jml_penarikan = nullptr;
-    QDoubleSpinBox* jml_adm_penutupan = nullptr;
+    AmountInput* jml_penarikan = nullptr;
+    AmountInput* jml_adm_penutupan = nullptr;
     QPushButton* bt_hitung_bunga = nullptr;
-    QDoubleSpinBox* jml_total_terima = nullptr;
+    AmountInput* jml_total_terima = nullptr;
     QPlainTextEdit* keterangan = nullptr;
-    QDoubleSpinBox* jml_saldo_transaksi = nullptr;
+    AmountInput* jml_saldo_transaksi = nullptr;
     QPushButton* bt_reset = nullptr;
     QPushButton* bt_rollover = nullptr;
     QPushButton* bt_save = nullptr;

@@ -1,5 +1,6 @@
 #include "deposit/TransaksiDepositoPokok.h"
 
+#include "core/AmountInput.h"
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
 #include "core/DepositBalances.h"
@@ -56,9 +57,9 @@ void Tfr_TransaksiDepositoPokok::buildControls()
     QWidget* p = grp_data_transaksi;
     tgl_transaksi = entryui::DateBox(p, "tgl_transaksi");
     no_kwitansi = entryui::Edit(p, "no_kwitansi", QStringLiteral("No. Kwitansi"));
-    jml_setoran = entryui::Number(p, "jml_setoran", 2, QStringLiteral("Jumlah Setoran"));
-    jml_penarikan = entryui::Number(p, "jml_penarikan", 2, QStringLiteral("Jumlah Penarikan"));
-    jml_adm_penutupan = entryui::Number(p, "jml_adm_penutupan", 2, QStringLiteral("Jumlah Adm"));
+    jml_setoran = new AmountInput(p, QStringLiteral("jml_setoran"), QStringLiteral("Jumlah Setoran"));
+    jml_penarikan = new AmountInput(p, QStringLiteral("jml_penarikan"), QStringLiteral("Jumlah Penarikan"));
+    jml_adm_penutupan = new AmountInput(p, QStringLiteral("jml_adm_penutupan"), QStringLiteral("Jumlah Adm"));
     jml_bunga_break = entryui::Number(p, "jml_bunga_break", 2, QStringLiteral("Bunga Break"));
     jml_bunga_break->setRange(0, 100);
     jml_bunga_break->setSuffix(QStringLiteral(" %"));
@@ -83,7 +84,7 @@ void Tfr_TransaksiDepositoPokok::buildControls()
     jml_saldo_transaksi = ReadOnlyAmount(p, "jml_saldo_transaksi");
     Check_Bunga_Normal = entryui::Check(p, "Check_Bunga_Normal", QStringLiteral("Bunga Normal"));
     Check_Bunga_Normal->setEnabled(false);
-    for (QDoubleSpinBox* n : {jml_setoran, jml_penarikan, jml_adm_penutupan, jml_bunga_break})
+    for (QWidget* n : std::initializer_list<QWidget*>{jml_setoran, jml_penarikan, jml_adm_penutupan, jml_bunga_break})
         n->setMinimumWidth(150);
     auto* g2 = new QGridLayout(p);
     FormRow(g2, 0, QStringLiteral("Tgl Transaksi"), {tgl_transaksi});
@@ -127,8 +128,8 @@ void Tfr_TransaksiDepositoPokok::buildControls()
     connect(cb_kode_transaksi, &QComboBox::activated, this, &Tfr_TransaksiDepositoPokok::cb_kode_transaksiClick);
     OnExit(no_rekening, [this] { no_rekeningExit(); });
     connect(bt_search_rek_deposito, &QToolButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_search_rek_depositoClick);
-    for (QDoubleSpinBox* n : {jml_setoran, jml_penarikan, jml_adm_penutupan, bunga_break, pajak_break})
-        connect(n, &QDoubleSpinBox::valueChanged, this, &Tfr_TransaksiDepositoPokok::jml_setoranChange);
+    for (AmountInput* n : {jml_setoran, jml_penarikan, jml_adm_penutupan, bunga_break, pajak_break})
+        connect(n, &AmountInput::amountChanged, this, &Tfr_TransaksiDepositoPokok::jml_setoranChange);
     connect(bt_break, &QPushButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_breakClick);
     connect(bt_add_bunga, &QPushButton::clicked, this, &Tfr_TransaksiDepositoPokok::bt_add_bungaClick);
     OnExit(jml_bunga_break, [this] { jml_bunga_breakExit(); });
@@ -156,6 +157,8 @@ void Tfr_TransaksiDepositoPokok::FormCreate()
             e->clear();
     for (QDoubleSpinBox* n : findChildren<QDoubleSpinBox*>())
         n->setValue(0);
+    for (AmountInput* a : findChildren<AmountInput*>())
+        a->setAmount(Amount());
     jml_hari->setValue(0);
     keterangan->clear();
     for (QDateEdit* d : {tgl_register, tgl_jt_tempo, tgl_transaksi})
@@ -164,11 +167,8 @@ void Tfr_TransaksiDepositoPokok::FormCreate()
     tgl_transaksi->setEnabled(false);
     bunga_break->setEnabled(false);
     pajak_break->setEnabled(false);
-    bunga_break->setMaximum(99999999999.99);
-    pajak_break->setMaximum(99999999999.99);
     Check_Bunga_Normal->setChecked(false);
     Check_Bunga_Normal->setEnabled(false);
-    pledgeLoan_.clear();
     try {
         jam_ = ServerTimeOfDay();
     } catch (const zdb::DbError& e) {
@@ -215,9 +215,9 @@ void Tfr_TransaksiDepositoPokok::cb_kode_transaksiClick()
     if (out) {
         jml_penarikan->setReadOnly(true);
         SetAmount(jml_penarikan, AmountOf(jml_nominal));
-        jml_setoran->setValue(0);
+        SetAmount(jml_setoran, Amount());
     } else {
-        jml_penarikan->setValue(0);
+        SetAmount(jml_penarikan, Amount());
     }
     jml_adm_penutupan->setEnabled(out);
     bt_break->setEnabled(out);
@@ -230,7 +230,7 @@ void Tfr_TransaksiDepositoPokok::cb_kode_transaksiClick()
     } else {
         no_rek_sumber_tujuan->clear();
         nm_rek_sumber_tujuan->clear();
-        jml_saldo_simpanan->setValue(0);
+        SetAmount(jml_saldo_simpanan, Amount());
     }
     pn_COA->setVisible(counter == rules::Counter::GLAccount);
     if (counter == rules::Counter::GLAccount) {
@@ -258,7 +258,6 @@ Tfr_TransaksiDepositoPokok::DepositRow Tfr_TransaksiDepositoPokok::depositRowOf(
     r.nama_nasabah = q.text(QStringLiteral("nama_nasabah"));
     r.alamat = q.text(QStringLiteral("alamat"));
     r.no_alternatif = q.text(QStringLiteral("no_alternatif"));
-    r.no_rek_jam_kredit = q.text(QStringLiteral("no_rek_jam_kredit"));
     r.suku_bunga = q.amount(QStringLiteral("suku_bunga"));
     r.saldo_akhir_pokok = q.amount(QStringLiteral("saldo_akhir_pokok"));
     r.saldo_akhir_bunga = q.amount(QStringLiteral("saldo_akhir_bunga"));
@@ -285,23 +284,23 @@ void Tfr_TransaksiDepositoPokok::fillDeposit(const DepositRow& r)
     SetAmount(jml_bunga, r.saldo_akhir_bunga);
     SetAmount(jml_pajak, r.saldo_akhir_pajak);
     No_bilyet->setText(r.no_alternatif);
-    pledgeLoan_ = r.no_rek_jam_kredit.trimmed();
     setDescription();
 }
 
-bool Tfr_TransaksiDepositoPokok::pledgeRefused(const QString& loan)
+bool Tfr_TransaksiDepositoPokok::pledgeRefused()
 {
-    if (loan.isEmpty() || !(LoanBalanceAt(loan, tgl_transaksi->date()) > Amount()))
+    const QString loan = PledgingLoanWithBalance(no_rekening->text().trimmed(), tgl_transaksi->date());
+    if (loan.isEmpty())
         return false;
     ShowMsg(2, QStringLiteral("Deposito tidak dapat ditransaksikan karena dijaminkan untuk kredit nomor ") + loan + QStringLiteral("...!"));
     return true;
 }
 
-bool Tfr_TransaksiDepositoPokok::prepareWithdrawal(const QString& pledgeLoan, bool fromPicker)
+bool Tfr_TransaksiDepositoPokok::prepareWithdrawal(bool fromPicker)
 {
     SetAmount(jml_penarikan, AmountOf(jml_nominal));
     jml_penarikan->setReadOnly(true);
-    if (pledgeRefused(pledgeLoan))
+    if (pledgeRefused())
         return false;
     if (fromPicker) {
         Check_Bunga_Normal->setChecked(false);
@@ -363,7 +362,7 @@ void Tfr_TransaksiDepositoPokok::no_rekeningExit()
         no_rek_sumber_tujuan->setText(q.text(QStringLiteral("no_rekening_tabungan")));
         no_rek_sumber_tujuanExit();
     }
-    if (withdrawal() && !prepareWithdrawal(pledgeLoan_, false))
+    if (withdrawal() && !prepareWithdrawal(false))
         return;
     applyTransactionHours();
     jml_setoranChange();
@@ -407,12 +406,13 @@ void Tfr_TransaksiDepositoPokok::bt_search_rek_depositoClick()
             no_rekening->setFocus();
         return;
     }
-    if (withdrawal() && !prepareWithdrawal(pledgeLoan_, true))
+    if (withdrawal() && !prepareWithdrawal(true))
         return;
     setDescription();
     setTag(1);
     applyTransactionHours();
     jml_setoranChange();
+    MarkFieldsFilled();
     cb_kode_transaksiClick();
 }
 
@@ -420,7 +420,7 @@ void Tfr_TransaksiDepositoPokok::applyTransactionHours()
 {
     // Against the form's transaction time (taken at creation, reset and each
     // save).
-    bt_save->setEnabled(WithinClosingTime(tgl_transaksi->date(), jam_));
+    bt_save->setEnabled(WithinTransactionHours(tgl_transaksi->date(), jam_));
 }
 
 // ------------------------------------------------------------ interest
@@ -455,18 +455,15 @@ void Tfr_TransaksiDepositoPokok::applyInterest(const std::optional<rules::Intere
 {
     if (!f)
         return;
-    const Amount interestBalance = AmountOf(jml_bunga);
-    const Amount taxBalance = AmountOf(jml_pajak);
     jml_hari->setValue(f->days);
     label_bunga_break->setText(isBreak ? QStringLiteral("Bunga Break") : QStringLiteral("Bunga Adjs"));
     bunga_break->setEnabled(true);
-    bunga_break->setMaximum(isBreak && interestBalance > Amount() ? interestBalance.toDouble() : 99999999999.99);
+    // The rules have capped the interest and its tax at their balances.
     SetAmount(bunga_break, f->interest);
     label_pajak_break->setText(isBreak ? QStringLiteral("Pajak Break") : QStringLiteral("Pajak Adjs"));
-    pajak_break->setValue(0);
+    SetAmount(pajak_break, Amount());
     if (f->taxApplies) {
         pajak_break->setEnabled(true);
-        pajak_break->setMaximum(taxBalance > Amount() ? taxBalance.toDouble() : 99999999999.99);
         SetAmount(pajak_break, f->tax);
     }
 }
@@ -523,6 +520,9 @@ void Tfr_TransaksiDepositoPokok::jml_setoranChange()
 
 bool Tfr_TransaksiDepositoPokok::saveGuards(bool& datesDiffer, Amount& tellerLimit)
 {
+    // An amount typed so that it cannot be read stops the save first.
+    if (!ConfirmAmountFields(this))
+        return false;
     const QString code = kodeTransaksi();
     const QString account = no_rekening->text().trimmed();
     const rules::Counter counter = rules::CounterOf(code);
@@ -532,10 +532,7 @@ bool Tfr_TransaksiDepositoPokok::saveGuards(bool& datesDiffer, Amount& tellerLim
         ShowMsg(2, QStringLiteral("Untuk transaksi tunai, user anda harus memiliki kode perkiraan kas...!"));
         return false;
     }
-    if (withdrawal()
-        && pledgeRefused(LookupText(DbName + QStringLiteral(".deposito"), QStringLiteral("no_rekening"), account,
-                                    QStringLiteral("no_rek_jam_kredit"))
-                             .trimmed()))
+    if (withdrawal() && pledgeRefused())
         return false;
     const QString depositOffice = GetSQLValue(
         QStringLiteral("select kode_kantor from %1.deposito where no_rekening=%2").arg(DbName, QuotedStr(account)));
@@ -770,7 +767,15 @@ void Tfr_TransaksiDepositoPokok::bt_saveClick()
     setTag(1);
 }
 
-void Tfr_TransaksiDepositoPokok::afterSave(bool committed) { bt_validasi->setEnabled(committed); }
+void Tfr_TransaksiDepositoPokok::afterSave(bool committed)
+{
+    bt_validasi->setEnabled(committed);
+    // The teller is told that the posting stands before he prints it.
+    if (committed) {
+        MarkFieldsFilled();
+        ShowMsg(1, QStringLiteral("Proses penyimpanan berhasil..."));
+    }
+}
 
 void Tfr_TransaksiDepositoPokok::bt_validasiClick()
 {

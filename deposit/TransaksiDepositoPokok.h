@@ -12,6 +12,7 @@
 // which first locks the deposit and checks its balance, pledge and the
 // closing time again on the server, and offers the validation line.
 
+#include "core/AmountInput.h"
 #include "deposit/DepositTellerScreen.h"
 #include "deposit/rules/DepositRules.h"
 #include "platform/db/SqlQuery.h"
@@ -37,20 +38,20 @@ public:
     QGroupBox* grp_data_transaksi = nullptr;
     QDateEdit* tgl_transaksi = nullptr;
     QLineEdit* no_kwitansi = nullptr;
-    QDoubleSpinBox* jml_setoran = nullptr;
-    QDoubleSpinBox* jml_penarikan = nullptr;
-    QDoubleSpinBox* jml_adm_penutupan = nullptr;
+    AmountInput* jml_setoran = nullptr;
+    AmountInput* jml_penarikan = nullptr;
+    AmountInput* jml_adm_penutupan = nullptr;
     QDoubleSpinBox* jml_bunga_break = nullptr;
     QLabel* label_bunga_break = nullptr;
-    QDoubleSpinBox* bunga_break = nullptr;
+    AmountInput* bunga_break = nullptr;
     QLabel* label_pajak_break = nullptr;
-    QDoubleSpinBox* pajak_break = nullptr;
+    AmountInput* pajak_break = nullptr;
     QSpinBox* jml_hari = nullptr;
     QPushButton* bt_break = nullptr;
     QPushButton* bt_add_bunga = nullptr;
     QPlainTextEdit* keterangan = nullptr;
-    QDoubleSpinBox* jml_total_terima = nullptr;
-    QDoubleSpinBox* jml_saldo_transaksi = nullptr;
+    AmountInput* jml_total_terima = nullptr;
+    AmountInput* jml_saldo_transaksi = nullptr;
     QCheckBox* Check_Bunga_Normal = nullptr;
     QPushButton* bt_reset = nullptr;
     QPushButton* bt_save = nullptr;
@@ -75,7 +76,7 @@ private:
     void buildControls();
     // The fields of a deposit as its row and the picker's row give them.
     struct DepositRow {
-        QString no_rekening, kode_produk, nasabah_id, nama_nasabah, alamat, no_alternatif, no_rek_jam_kredit, verifikasi;
+        QString no_rekening, kode_produk, nasabah_id, nama_nasabah, alamat, no_alternatif, verifikasi;
         Amount suku_bunga, saldo_akhir_pokok, saldo_akhir_bunga, saldo_akhir_pajak, jml_deposito;
         QDate tgl_registrasi, tgl_jt;
     };
@@ -85,8 +86,10 @@ private:
     void fillDeposit(const DepositRow& r);
     // The withdrawal part of a load: principal paid out, pledge, the
     // interest of the break or the extra days. False after a refusal.
-    bool prepareWithdrawal(const QString& pledgeLoan, bool fromPicker);
-    bool pledgeRefused(const QString& loan);
+    bool prepareWithdrawal(bool fromPicker);
+    // A loan pledging the deposit still has principal outstanding: refused
+    // with its number.
+    bool pledgeRefused();
     void setDescription();
     void proposeReceiptNumber();
     void applyTransactionHours();
@@ -106,7 +109,6 @@ private:
     QTime jam_;                 // the transaction time of the form
     QString accrual_;           // DEP_TRANSAKSI_ACCRUAL
     QString verifikasiTransaksi_;  // DEP_VERIFIKASI_TRANSAKSI
-    QString pledgeLoan_;
     QString lastCodeText_;      // the code and account of the last saved posting
     QString lastAccount_;
     QString lastName_;

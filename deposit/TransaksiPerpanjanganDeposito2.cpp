@@ -16,6 +16,7 @@
 
 #include <QGridLayout>
 #include <QSignalBlocker>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 using namespace deposit;
@@ -85,7 +86,7 @@ void Tfr_TransaksiPerpanjanganDeposito2::buildControls()
     jkw_terakhir->setReadOnly(true);
     tgl_jt_tempo_terakhir = entryui::DateBox(p, "tgl_jt_tempo_terakhir");
     tgl_jt_tempo_terakhir->setEnabled(false);
-    suku_bunga_terakhir = ReadOnlyAmount(p, "suku_bunga_terakhir");
+    suku_bunga_terakhir = ReadOnlyRate(p, "suku_bunga_terakhir");
     auto* g2 = new QGridLayout(p);
     FormRow(g2, 0, QStringLiteral("Tgl Valuta Terakhir"), {tgl_valuta_tarakhir});
     FormRow(g2, 1, QStringLiteral("Jk Waktu"), {jkw_terakhir});
@@ -115,8 +116,12 @@ void Tfr_TransaksiPerpanjanganDeposito2::buildControls()
     bt_cancel = ScreenButton(this, "bt_cancel", QStringLiteral("Keluar"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grp_data_rekening);
-    layout->addWidget(grp_history);
-    layout->addWidget(grp_data_transaksi);
+    // Before and after side by side: stacked, the screen is taller than
+    // the workstation's.
+    auto* terms = new QHBoxLayout;
+    terms->addWidget(grp_history, 1);
+    terms->addWidget(grp_data_transaksi, 1);
+    layout->addLayout(terms);
     layout->addLayout(ButtonRow({bt_save, bt_cancel}));
 
     OnExit(no_rekening, [this] { no_rekeningExit(); });
@@ -140,7 +145,9 @@ void Tfr_TransaksiPerpanjanganDeposito2::FormCreate()
     for (QDateEdit* d : {tgl_register, tgl_jt_tempo, tgl_valuta_tarakhir, tgl_jt_tempo_terakhir, tgl_transaksi, tgl_jt_tempo_baru})
         d->setDate(SystemDate);
     tgl_transaksi->setMaximumDate(QDate(SystemDate.year(), SystemDate.month(), SystemDate.daysInMonth()));
-    for (QDoubleSpinBox* n : {jml_nominal, jml_bunga, jml_pajak, suku_bunga_terakhir, suku_bunga_baru})
+    for (AmountInput* n : {jml_nominal, jml_bunga, jml_pajak})
+        n->setAmount(Amount());
+    for (QDoubleSpinBox* n : {suku_bunga_terakhir, suku_bunga_baru})
         n->setValue(0);
     for (QSpinBox* n : {jkw_terakhir, jkw_baru, perpanjangan_ke, akumulasi_point})
         n->setValue(0);
@@ -285,8 +292,8 @@ void Tfr_TransaksiPerpanjanganDeposito2::handOver(const HandOver& h)
     tgl_register->setDate(h.tgl_register);
     tgl_jt_tempo->setDate(h.tgl_jt_tempo);
     SetAmount(jml_nominal, q.amount(QStringLiteral("saldo_akhir_pokok")));
-    jml_bunga->setValue(0);
-    jml_pajak->setValue(0);
+    jml_bunga->setAmount(Amount());
+    jml_pajak->setAmount(Amount());
     tgl_valuta_tarakhir->setDate(q.date(QStringLiteral("tgl_mulai")));
     jkw_terakhir->setValue(q.integer(QStringLiteral("jkw")));
     tgl_jt_tempo_terakhir->setDate(h.tgl_jt_tempo);

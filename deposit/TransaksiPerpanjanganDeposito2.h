@@ -10,6 +10,7 @@
 // The interest screens open it as a dialog for a matured automatic
 // roll-over, filled by them (HandOver); it answers Tag 2 when saved.
 
+#include "core/AmountInput.h"
 #include "core/FormTemplate.h"
 #include "platform/money/Amount.h"
 
@@ -37,9 +38,9 @@ public:
     QLineEdit* alamat_nasabah = nullptr;
     QDateEdit* tgl_register = nullptr;
     QDateEdit* tgl_jt_tempo = nullptr;
-    QDoubleSpinBox* jml_nominal = nullptr;
-    QDoubleSpinBox* jml_bunga = nullptr;
-    QDoubleSpinBox* jml_pajak = nullptr;
+    AmountInput* jml_nominal = nullptr;
+    AmountInput* jml_bunga = nullptr;
+    AmountInput* jml_pajak = nullptr;
     QGroupBox* grp_history = nullptr;
     QDateEdit* tgl_valuta_tarakhir = nullptr;
     QSpinBox* jkw_terakhir = nullptr;

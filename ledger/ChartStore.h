@@ -27,7 +27,8 @@ struct AccountEntry {
 QStringList AccountClasses();
 
 // Why the account cannot change its code or leave the chart (journal
-// lines, sub-accounts or settings name it, or the question failed: the
+// lines, sub-accounts, a setting anywhere in its value, lists included, or
+// a GL integration definition name it, or the question failed: the
 // server's message); empty when nothing does.
 QString AccountInUse(const QString& kode_perk);
 

@@ -1,12 +1,13 @@
 #include "ledger/JournalLinesGrid.h"
 
+#include "core/AmountInput.h"
+#include "core/Messages.h"
 #include "platform/grid/DataGrid.h"
 
 #include <QFont>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 
 namespace ledger {
 
@@ -110,16 +111,27 @@ bool JournalLinesModel::setData(const QModelIndex& index, const QVariant& value,
     case Kredit: {
         if (!isLine(r))
             return false;
-        const std::optional<Amount> a = Amount::parse(value.toString().trimmed().isEmpty() ? QStringLiteral("0") : value.toString());
-        if (!a || a->isNegative())
+        // Typed in the display format only; what cannot be read is refused
+        // with the reason, never taken as 0 or as a guess.
+        const AmountReading a =
+            ReadAmountAsTyped(index.column() == Debet ? QStringLiteral("Debet") : QStringLiteral("Kredit"), value.toString());
+        if (!a.ok()) {
+            ShowMsg(2, a.refusal);
             return false;
-        const Amount cents = a->roundToDecimals(2, RoundMode::HalfUp);
+        }
+        const Amount cents = a.amount;
+        // An editor left without a change changes nothing (closing the
+        // screen from a cell still in edit is no change to the voucher).
+        if (cents == (index.column() == Debet ? r.debet : r.kredit))
+            return true;
         if (index.column() == Debet) {
             r.debet = cents;
-            rules::KeepOneSide(r, rules::Side::Debet);
+            if (oneSidePerLine_)
+                rules::KeepOneSide(r, rules::Side::Debet);
         } else {
             r.kredit = cents;
-            rules::KeepOneSide(r, rules::Side::Kredit);
+            if (oneSidePerLine_)
+                rules::KeepOneSide(r, rules::Side::Kredit);
         }
         emit dataChanged(this->index(row, Debet), this->index(row, Kredit));
         emit lineChanged(row);
@@ -138,7 +150,9 @@ bool JournalLinesModel::setData(const QModelIndex& index, const QVariant& value,
 Qt::ItemFlags JournalLinesModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() != NamaPerk)
+    const bool accountLocked =
+        index.column() == KodePerk && (!accountsEditable_ || (firstAccountLocked_ && index.row() == 0));
+    if (index.column() != NamaPerk && !accountLocked)
         f |= Qt::ItemIsEditable;
     return f;
 }
@@ -151,8 +165,8 @@ QVariant JournalLinesModel::headerData(int section, Qt::Orientation orientation,
     return section >= 0 && section < ColumnCount ? QString::fromLatin1(titles[section]) : QString();
 }
 
-// Cell editors that limit what is typed (a code's width, amounts with two
-// decimals) and hand the screen's keys to the grid.
+// Cell editors that limit what is typed (a code's width, a description's)
+// and hand the screen's keys to the grid.
 class JournalCellDelegate : public QStyledItemDelegate {
 public:
     explicit JournalCellDelegate(JournalGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
@@ -166,10 +180,11 @@ public:
             e->setMaxLength(rules::KodePerkWidth);
         else if (index.column() == JournalLinesModel::Keterangan)
             e->setMaxLength(rules::UraianWidth);
-        else if (isAmountColumn(index.column())) {
+        else if (isAmountColumn(index.column()))
+            // Whatever is typed reaches the model, which reads it in the
+            // display format or refuses it with the reason: a key is never
+            // swallowed without a word.
             e->setAlignment(Qt::AlignRight);
-            e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,15}(\\.\\d{0,2})?")), e));
-        }
         grid_->editor_ = e;
         return e;
     }

@@ -34,6 +34,15 @@ public:
     void appendEmptyRow();
     void removeRowAt(int row);
     void setLook(const zgrid::GridLook& look) { look_ = look; }
+    // Whether the account column can be typed into (the special voucher
+    // takes its accounts from its definition).
+    void setAccountsEditable(bool on) { accountsEditable_ = on; }
+    // Whether a line keeps one side (an amount typed on one side clears the
+    // other); a special-journal definition's line may hold both.
+    void setOneSidePerLine(bool on) { oneSidePerLine_ = on; }
+    // The first line's account stays as the screen put it (the cash
+    // vouchers' teller cash line).
+    void setFirstAccountLocked(bool on) { firstAccountLocked_ = on; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -52,6 +61,9 @@ signals:
 private:
     std::vector<rules::JournalLine> rows_;
     zgrid::GridLook look_;
+    bool accountsEditable_ = true;
+    bool oneSidePerLine_ = true;
+    bool firstAccountLocked_ = false;
 };
 
 class JournalGrid : public QTableView {

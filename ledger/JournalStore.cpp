@@ -75,21 +75,29 @@ QString ServerRecordingTime()
 
 QString VoucherHeaderStatement(const VoucherHeader& h)
 {
-    const QStringList columns{QStringLiteral("trans_id"),        QStringLiteral("kode_jurnal"),
-                              QStringLiteral("no_bukti"),        QStringLiteral("tgl_trans"),
-                              QStringLiteral("uraian"),          QStringLiteral("modul_id_source"),
-                              QStringLiteral("trans_id_source"), QStringLiteral("userid"),
-                              QStringLiteral("is_bank"),         QStringLiteral("kode_kantor"),
-                              QStringLiteral("waktu"),           QStringLiteral("cost_center")};
-    const QStringList values{QuotedStr(h.trans_id),      QuotedStr(h.kode_jurnal), QuotedStr(h.no_bukti),
-                             SqlDate(h.tgl_trans),       QuotedStr(h.uraian),      QuotedStr(kManualModule),
-                             QStringLiteral("null"),     QuotedStr(LoginUserId),   QStringLiteral("null"),
-                             QuotedStr(h.kode_kantor),   ServerRecordingTime(),    QuotedStr(h.cost_center)};
+    QStringList columns{QStringLiteral("trans_id"),        QStringLiteral("kode_jurnal"),
+                        QStringLiteral("no_bukti"),        QStringLiteral("tgl_trans"),
+                        QStringLiteral("uraian"),          QStringLiteral("modul_id_source"),
+                        QStringLiteral("trans_id_source"), QStringLiteral("userid"),
+                        QStringLiteral("is_bank"),         QStringLiteral("kode_kantor"),
+                        QStringLiteral("waktu")};
+    QStringList values{QuotedStr(h.trans_id),      QuotedStr(h.kode_jurnal), QuotedStr(h.no_bukti),
+                       SqlDate(h.tgl_trans),       QuotedStr(h.uraian),      QuotedStr(kManualModule),
+                       QStringLiteral("null"),     QuotedStr(LoginUserId),   QStringLiteral("null"),
+                       QuotedStr(h.kode_kantor),   ServerRecordingTime()};
+    QStringList updated{QStringLiteral("kode_jurnal"), QStringLiteral("no_bukti"), QStringLiteral("tgl_trans"),
+                        QStringLiteral("uraian"), QStringLiteral("kode_kantor")};
+    if (h.withCostCenter) {
+        columns << QStringLiteral("cost_center");
+        values << QuotedStr(h.cost_center);
+        updated << QStringLiteral("cost_center");
+    }
+    if (!h.otorisasi.isEmpty()) {
+        columns << QStringLiteral("otorisasi");
+        values << QuotedStr(h.otorisasi);
+    }
     return insertInto(DbName + QStringLiteral(".transaksi_master"), columns, values)
-        + onDuplicateUpdate(columns, values,
-                            {QStringLiteral("kode_jurnal"), QStringLiteral("no_bukti"), QStringLiteral("tgl_trans"),
-                             QStringLiteral("uraian"), QStringLiteral("kode_kantor"), QStringLiteral("cost_center")})
-        + u';';
+        + onDuplicateUpdate(columns, values, updated) + u';';
 }
 
 QString JournalLineStatement(const QString& masterId, const rules::JournalLine& line)
@@ -124,6 +132,43 @@ QStringList VoucherScript(const VoucherHeader& h, const std::vector<rules::Journ
         script << JournalLineStatement(h.trans_id, l);
     script << RemoveDeletedLinesStatement(h.trans_id, lines);
     return script;
+}
+
+void WriteWorkingLines(const QString& linesTable, const QString& masterId, const std::vector<rules::JournalLine>& lines)
+{
+    RunSQL(QStringLiteral("DELETE FROM ") + linesTable + QStringLiteral(" WHERE master_id=") + QuotedStr(masterId));
+    QStringList values;
+    for (const rules::JournalLine& l : lines)
+        values << u'('
+                + QStringList{QString::number(l.trans_id), QuotedStr(masterId), QuotedStr(l.kode_perk), l.debet.toSql(2),
+                              l.kredit.toSql(2), QuotedStr(l.keterangan)}
+                      .join(QStringLiteral(", "))
+                + u')';
+    if (!values.isEmpty())
+        RunSQL(QStringLiteral("INSERT INTO ") + linesTable
+               + QStringLiteral(" (trans_id, master_id, kode_perk, debet, kredit, keterangan) VALUES ")
+               + values.join(QStringLiteral(", ")));
+}
+
+std::optional<rules::SpecialDefinition> ReadSpecialDefinition(const QString& name)
+{
+    const auto read = journalQuery(QStringLiteral("SELECT * FROM %1.acc_definisi_jurnal_khusus WHERE DESKRIPSI_TRANSAKSI = %2")
+                                       .arg(DbName, QuotedStr(name)));
+    const zdb::SqlQuery& q = *read;
+    if (q.isEmpty())
+        return std::nullopt;
+    rules::SpecialDefinition d;
+    d.deskripsi_transaksi = q.text(QStringLiteral("deskripsi_transaksi"));
+    d.kode_jurnal = q.text(QStringLiteral("kode_jurnal"));
+    d.nominal_transaksi = q.amount(QStringLiteral("nominal_transaksi"));
+    d.keterangan = q.text(QStringLiteral("keterangan"));
+    for (int n = 1; n <= rules::DefinitionLineSlots; ++n) {
+        auto& slot = d.numbered[size_t(n - 1)];
+        slot.kode_perk = q.text(QStringLiteral("kode_perk%1").arg(n)).trimmed();
+        slot.debet = q.amount(QStringLiteral("debet%1").arg(n));
+        slot.kredit = q.amount(QStringLiteral("kredit%1").arg(n));
+    }
+    return d;
 }
 
 std::vector<rules::JournalLine> ReadJournalLines(const QString& transId, const QString& linesTable)

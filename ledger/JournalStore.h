@@ -8,6 +8,7 @@
 // exactly once or not at all, and a failure is reported to the user.
 
 #include "ledger/rules/JournalRules.h"
+#include "ledger/rules/SpecialJournalRules.h"
 
 #include <QDate>
 #include <QString>
@@ -26,6 +27,10 @@ struct VoucherHeader {
     QString uraian;
     QString kode_kantor;
     QString cost_center;
+    // The cash vouchers write no cost centre (readers then take the
+    // journal's office); the special voucher writes its approver.
+    bool withCostCenter = true;
+    QString otorisasi;
 };
 
 // "CONCAT(get_tgl(), ' ', get_jam())" in the journal's schema: a journal's
@@ -33,8 +38,8 @@ struct VoucherHeader {
 QString ServerRecordingTime();
 
 // The header statement: insert, or on a journal saved before replace the
-// voucher's own values (userid, waktu and the source columns stay those of
-// the first save).
+// voucher's own values (userid, waktu, otorisasi and the source columns stay
+// those of the first save).
 QString VoucherHeaderStatement(const VoucherHeader& h);
 // One line: insert, or replace its account, amounts and text in place.
 QString JournalLineStatement(const QString& masterId, const rules::JournalLine& line);
@@ -44,6 +49,14 @@ QString RemoveDeletedLinesStatement(const QString& masterId, const std::vector<r
 // The whole save script of a voucher: header, lines (debit lines first, as
 // given) and the removal of deleted lines.
 QStringList VoucherScript(const VoucherHeader& h, const std::vector<rules::JournalLine>& lines);
+
+// Replaces the lines of `masterId` in a working copy of lines (the
+// journal in entry on a voucher screen); failures are logged by RunSQL.
+void WriteWorkingLines(const QString& linesTable, const QString& masterId, const std::vector<rules::JournalLine>& lines);
+
+// A special-journal definition by its name; nullopt when there is none.
+// Raises zdb::DbError.
+std::optional<rules::SpecialDefinition> ReadSpecialDefinition(const QString& name);
 
 // The lines of a stored journal, debit lines first, with the accounts' names;
 // read from `linesTable` (a working copy of the lines) when one is named.

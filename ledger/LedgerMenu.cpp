@@ -6,15 +6,25 @@
 #include "core/WuxosoftVAR.h"
 
 #include <memory>
+#include "ledger/BrowseTransaksiJurnalGaji.h"
+#include "ledger/CekModulTransaksi.h"
 #include "ledger/DaftarArsipJurnalUmum.h"
+#include "ledger/DefinisiTransaksiJurnalKhusus.h"
 #include "ledger/DoubleEntrySystem.h"
 #include "ledger/EodPanel.h"
+#include "ledger/FormEditKeteranganTransaksi.h"
+#include "ledger/FormEditVoucher.h"
+#include "ledger/LapInternalAccounting.h"
 #include "ledger/MasterPerkiraan.h"
 #include "ledger/MonitorEOD.h"
 #include "ledger/ProsesTutupHari.h"
 #include "ledger/ProsesTutupHariKas.h"
+#include "ledger/ProsesTutupTahun.h"
 #include "ledger/RecycleBinTransaksiMaster.h"
 #include "ledger/TransaksiDoubeEntry.h"
+#include "ledger/TaksiranPajakPenghasilan.h"
+#include "ledger/TransaksiJurnalGaji.h"
+#include "ledger/TransaksiJurnalKhusus.h"
 #include "ledger/TransaksiJurnalUmum.h"
 
 namespace {
@@ -154,4 +164,20 @@ void RegisterLedgerMenuCommands()
     RegisterMenuCommand(voucherCommand());
     RegisterMenuCommand(journalListCommand());
     RegisterMenuCommand(recycleBinCommand());
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_DefinisiTransaksiJurnalKhusus>("Mfr_DefinisiTransaksiJurnalKhusus"));
+    RegisterMenuCommand(plainCommand("Mfr_TransaksiJurnalKhusus", "Transaksi Pencatatan Jurnal Khusus",
+                                     [](QWidget* owner) -> QDialog* { return new Tfr_TransaksiJurnalKhusus(owner); }));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiJurnalKhususKK>("Mfr_TransaksiJurnalKhususKK"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiJurnalKhususKM>("Mfr_TransaksiJurnalKhususKM"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_ProsesTutupTahun>("Mfr_ProsesTutupTahun"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_edit_voucher>("Mfr_edit_voucher"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_edit_keterangan_transaksi>("Mfr_edit_keterangan_transaksi"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_CekModulTransaksi>("Mfr_CekModulTransaksi"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiJurnalGaji>("Mfr_TransaksiJurnalGaji"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiJurnalGaji>("Mfr_BrowseTransaksiJurnalGaji"));
+    // The estimate screen opens on the month's figures.
+    MenuCommand tax = ScreenMenuCommand<Tfr_TaksiranPajakPenghasilan>("Mfr_TaksiranPajakPenghasilan");
+    tax.prepare = [](QDialog& screen) { static_cast<Tfr_TaksiranPajakPenghasilan&>(screen).bt_refreshClick(); };
+    RegisterMenuCommand(tax);
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_LapInternalAccounting>("Mfr_LapInternalAccounting"));
 }

@@ -33,7 +33,6 @@ using ledger::rules::Side;
 
 namespace {
 
-const QString kDefaultJournal = QStringLiteral("JU");
 const QString kHeadOffice = QStringLiteral("HO");
 
 QLineEdit* readOnlyField(QWidget* parent, const char* name, int width)
@@ -69,10 +68,13 @@ QString workingHeader(const QString& id) { return DbTemp + QStringLiteral(".Temp
 
 }  // namespace
 
-Tfr_TransaksiJurnalUmum::Tfr_TransaksiJurnalUmum(QWidget* parent) : Tfr_template(parent)
+Tfr_TransaksiJurnalUmum::Tfr_TransaksiJurnalUmum(QWidget* parent) : Tfr_TransaksiJurnalUmum(parent, VoucherStyle{}) {}
+
+Tfr_TransaksiJurnalUmum::Tfr_TransaksiJurnalUmum(QWidget* parent, VoucherStyle style)
+    : Tfr_template(parent), style_(std::move(style))
 {
-    setObjectName(QStringLiteral("fr_TransaksiJurnalUmum"));
-    setWindowTitle(QStringLiteral("Transaksi Pencatatan Jurnal Umum"));
+    setObjectName(style_.formName);
+    setWindowTitle(style_.caption);
     setSizeGripEnabled(true);
 
     panel_header = new QWidget(this);
@@ -103,29 +105,26 @@ Tfr_TransaksiJurnalUmum::Tfr_TransaksiJurnalUmum(QWidget* parent) : Tfr_template
     cb_cost_center->setObjectName(QStringLiteral("cb_cost_center"));
     cb_cost_center->hide();
 
-    auto* h = new QGridLayout(panel_header);
-    h->setContentsMargins(0, 0, 0, 0);
-    auto row = [&](int r, int c, const QString& caption, QWidget* a, QWidget* b = nullptr, QWidget* button = nullptr) {
-        h->addWidget(new QLabel(caption, panel_header), r, c);
-        auto* cell = new QHBoxLayout;
-        cell->addWidget(a, b ? 0 : 1);
-        if (b)
-            cell->addWidget(b, 1);
-        if (button)
-            cell->addWidget(button);
-        h->addLayout(cell, r, c + 1);
-    };
-    row(0, 0, QStringLiteral("Kode Jurnal"), KodeJurnal1, DeskripsiJurnal, bt_SearchJurnal);
-    row(1, 0, QStringLiteral("Referensi"), no_referensi);
-    row(2, 0, QStringLiteral("Keterangan"), keterangan);
-    row(0, 2, QStringLiteral("Tanggal"), tgl_transaksi);
-    row(1, 2, QStringLiteral("Kode Kantor"), kodekantor, deskripsi, bt_Search);
-    row(2, 2, QStringLiteral("Cost Center"), kodeCostCenter, DeskripsiCostCenter, sBitBtn1);
-    h->setColumnStretch(1, 3);
-    h->setColumnStretch(3, 2);
+    headerLayout_ = new QGridLayout(panel_header);
+    headerLayout_->setContentsMargins(0, 0, 0, 0);
+    addHeaderRow(0, 0, QStringLiteral("Kode Jurnal"), KodeJurnal1, DeskripsiJurnal, bt_SearchJurnal);
+    addHeaderRow(1, 0, QStringLiteral("Referensi"), no_referensi);
+    addHeaderRow(2, 0, QStringLiteral("Keterangan"), keterangan);
+    addHeaderRow(0, 2, QStringLiteral("Tanggal"), tgl_transaksi);
+    addHeaderRow(1, 2, QStringLiteral("Kode Kantor"), kodekantor, deskripsi, bt_Search);
+    if (!style_.cash())
+        addHeaderRow(2, 2, QStringLiteral("Cost Center"), kodeCostCenter, DeskripsiCostCenter, sBitBtn1);
+    else
+        for (QWidget* w : std::initializer_list<QWidget*>{kodeCostCenter, DeskripsiCostCenter, sBitBtn1})
+            w->hide();
+    headerLayout_->setColumnStretch(1, 3);
+    headerLayout_->setColumnStretch(3, 2);
 
     MyQJurnalUmum = new JournalLinesModel(this);
     MyQJurnalUmum->setObjectName(QStringLiteral("MyQJurnalUmum"));
+    // The special voucher takes its accounts from its definition: only
+    // amounts and line texts are typed.
+    MyQJurnalUmum->setAccountsEditable(!style_.special());
     DBGrid1 = new ledger::JournalGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setModel(MyQJurnalUmum);
@@ -161,6 +160,8 @@ Tfr_TransaksiJurnalUmum::Tfr_TransaksiJurnalUmum(QWidget* parent) : Tfr_template
     bt_close = button("bt_close", QStringLiteral("&Close"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(bt_arsip);
+    // Only the general voucher reopens stored journals.
+    bt_arsip->setVisible(style_.general());
     buttons->addWidget(bt_reset);
     buttons->addWidget(bt_validasi);
     buttons->addStretch(1);
@@ -189,13 +190,26 @@ Tfr_TransaksiJurnalUmum::Tfr_TransaksiJurnalUmum(QWidget* parent) : Tfr_template
     connect(bt_save, &QPushButton::clicked, this, &Tfr_TransaksiJurnalUmum::bt_saveClick);
     connect(bt_close, &QPushButton::clicked, this, &Tfr_TransaksiJurnalUmum::bt_closeClick);
     FormCreate();
-    fr_TransaksiJurnalUmum = this;
+    if (style_.general())
+        fr_TransaksiJurnalUmum = this;
 }
 
 Tfr_TransaksiJurnalUmum::~Tfr_TransaksiJurnalUmum()
 {
     if (fr_TransaksiJurnalUmum == this)
         fr_TransaksiJurnalUmum = nullptr;
+}
+
+void Tfr_TransaksiJurnalUmum::addHeaderRow(int r, int c, const QString& caption, QWidget* a, QWidget* b, QWidget* button)
+{
+    headerLayout_->addWidget(new QLabel(caption, panel_header), r, c);
+    auto* cell = new QHBoxLayout;
+    cell->addWidget(a, b ? 0 : 1);
+    if (b)
+        cell->addWidget(b, 1);
+    if (button)
+        cell->addWidget(button);
+    headerLayout_->addLayout(cell, r, c + 1);
 }
 
 void Tfr_TransaksiJurnalUmum::FormCreate()
@@ -214,7 +228,7 @@ void Tfr_TransaksiJurnalUmum::FormActivate()
     Tfr_template::FormActivate();
     if (Tag() == 0)
         bt_resetClick();
-    if (no_referensi->isEnabledTo(panel_header))
+    if (style_.general() && no_referensi->isEnabledTo(panel_header))
         ProposeNoBukti();
     MyQJurnalUmumAfterInsert();
 }
@@ -271,8 +285,10 @@ void Tfr_TransaksiJurnalUmum::bt_resetClick()
     // Without its working copy a voucher is not entered at all: its lines
     // must never be typed into the stored journal itself.
     holding_ = !id.isEmpty() && holdJournal(id);
-    KodeJurnal1->setText(kDefaultJournal);
-    DeskripsiJurnal->setText(QStringLiteral("Jurnal Umum"));
+    KodeJurnal1->setText(style_.code);
+    DeskripsiJurnal->setText(style_.codeName);
+    KodeJurnal1->setEnabled(style_.general());
+    bt_SearchJurnal->setEnabled(style_.general());
     no_referensi->clear();
     kodekantor->setText(LoginKodeKantor);
     const bool privileged = privilegedUser();
@@ -284,21 +300,25 @@ void Tfr_TransaksiJurnalUmum::bt_resetClick()
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
-    bt_Search->setEnabled(privileged);
+    bt_Search->setEnabled(privileged && !style_.cash());
     cb_cost_center->clear();
     cb_cost_center->addItem(kodeCostCenter->text());
-    tgl_transaksi->setDateRange(QDate(SystemDate.year(), SystemDate.month(), 1),
-                                QDate(SystemDate.year(), SystemDate.month(), SystemDate.daysInMonth()));
+    if (style_.general())
+        tgl_transaksi->setDateRange(QDate(SystemDate.year(), SystemDate.month(), 1),
+                                    QDate(SystemDate.year(), SystemDate.month(), SystemDate.daysInMonth()));
+    else
+        tgl_transaksi->clearMinimumDate();
     tgl_transaksi->setDate(SystemDate);
     tgl_transaksi->setEnabled(false);
-    ProposeNoBukti();
+    if (!style_.special())
+        ProposeNoBukti();
     keterangan->clear();
     total_debet->setText(Amount().toDisplay(2));
     total_kredit->setText(Amount().toDisplay(2));
     validationText_.clear();
     setEntryEnabled(holding_);
     bt_validasi->setEnabled(false);
-    bt_arsip->setEnabled(true);
+    bt_arsip->setEnabled(style_.general());
     gridKeysOn_ = true;
     pending_ = Side::Debet;
     accountTakenRow_ = accountRefusedRow_ = -1;
@@ -310,15 +330,30 @@ void Tfr_TransaksiJurnalUmum::bt_resetClick()
     RunSQL(QStringLiteral("INSERT INTO ") + workingHeader(id)
            + QStringLiteral(" (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, trans_id_source, "
                             "userid, is_bank, kode_kantor) VALUES (")
-           + QStringList{QuotedStr(id), QuotedStr(kDefaultJournal), QuotedStr(no_referensi->text()),
+           + QStringList{QuotedStr(id), QuotedStr(style_.code), QuotedStr(no_referensi->text()),
                          SqlDate(tgl_transaksi->date()), QuotedStr(QString()), QStringLiteral("'GL'"), QStringLiteral("null"),
                          QuotedStr(LoginUserId), QStringLiteral("null"), QuotedStr(LoginKodeKantor)}
                  .join(QStringLiteral(", "))
            + u')');
+    resetLines();
+}
+
+void Tfr_TransaksiJurnalUmum::resetLines()
+{
     MyQJurnalUmum->appendEmptyRow();
     if (DBGrid1->isVisible())
         DBGrid1->setCurrentCell(0, JournalLinesModel::KodePerk);
     KodeJurnal1->setFocus();
+}
+
+QString Tfr_TransaksiJurnalUmum::newLineId()
+{
+    try {
+        return GetSQLValue(QStringLiteral("select %1.get_next_id() as hasil").arg(DbName));
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return QString();
+    }
 }
 
 void Tfr_TransaksiJurnalUmum::ProposeNoBukti()
@@ -433,20 +468,8 @@ void Tfr_TransaksiJurnalUmum::no_referensiChange() { setTag(1); }
 
 void Tfr_TransaksiJurnalUmum::postLines()
 {
-    if (!holding_)
-        return;
-    RunSQL(QStringLiteral("DELETE FROM ") + workingLines(journalId_) + QStringLiteral(" WHERE master_id=") + QuotedStr(journalId_));
-    QStringList values;
-    for (const JournalLine& l : MyQJurnalUmum->lines())
-        values << u'('
-                + QStringList{QString::number(l.trans_id), QuotedStr(journalId_), QuotedStr(l.kode_perk), l.debet.toSql(2),
-                              l.kredit.toSql(2), QuotedStr(l.keterangan)}
-                      .join(QStringLiteral(", "))
-                + u')';
-    if (!values.isEmpty())
-        RunSQL(QStringLiteral("INSERT INTO ") + workingLines(journalId_)
-               + QStringLiteral(" (trans_id, master_id, kode_perk, debet, kredit, keterangan) VALUES ")
-               + values.join(QStringLiteral(", ")));
+    if (holding_)
+        ledger::WriteWorkingLines(workingLines(journalId_), journalId_, MyQJurnalUmum->lines());
 }
 
 bool Tfr_TransaksiJurnalUmum::takeAccount(int row, const QString& code, bool picked)
@@ -471,9 +494,10 @@ bool Tfr_TransaksiJurnalUmum::takeAccount(int row, const QString& code, bool pic
         }
         settings.blankCode = picked && code.trimmed().isEmpty();
         // The picker applies the reservation itself.
-        settings.refuseReserved = !picked && GetParam(QStringLiteral("LIMIT_KODE_PERK_TRANS"), QString()) == QStringLiteral("YA")
+        settings.refuseReserved = style_.general() && !picked && GetParam(QStringLiteral("LIMIT_KODE_PERK_TRANS"), QString()) == QStringLiteral("YA")
             && !IsAdminUser(LoginUser) && !IsUserInGroup(LoginUser, QStringLiteral("ACCOUNTING;ADMIN SISTEM"));
-        settings.refuseInterbank = GetParam(QStringLiteral("MODUL_ABA"), QStringLiteral("YA")) == QStringLiteral("YA");
+        settings.refuseInterbank =
+            style_.general() && GetParam(QStringLiteral("MODUL_ABA"), QStringLiteral("YA")) == QStringLiteral("YA");
         settings.interbankPrefix = GetParam(QStringLiteral("KODE_PERK_ABA"), QStringLiteral("105"));
         if (const auto refusal = ledger::rules::CheckLineAccount(code, facts, settings)) {
             ShowMsg(2, *refusal);
@@ -523,7 +547,9 @@ void Tfr_TransaksiJurnalUmum::pickAccount()
     picker->setTag(1);
     if (current >= 0)
         picker->Edit1->setText(MyQJurnalUmum->rows()[size_t(current)].kode_perk);
-    DaftarPerkiraanSkipLimit = IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("ACCOUNTING;ADMIN SISTEM"));
+    // The cash vouchers open it without the unrestricted mark.
+    DaftarPerkiraanSkipLimit = !style_.cash()
+        && (IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("ACCOUNTING;ADMIN SISTEM")));
     ExecModal(*picker);
     if (picker->Tag() != 2)
         return;
@@ -632,8 +658,10 @@ void Tfr_TransaksiJurnalUmum::keyPressEvent(QKeyEvent* e)
 
 ledger::VoucherHeader Tfr_TransaksiJurnalUmum::header() const
 {
-    return {journalId_, KodeJurnal1->text(), no_referensi->text(), tgl_transaksi->date(), keterangan->text(),
-            kodekantor->text(), kodeCostCenter->text()};
+    ledger::VoucherHeader h{journalId_, KodeJurnal1->text(), no_referensi->text(), tgl_transaksi->date(), keterangan->text(),
+                            kodekantor->text(), kodeCostCenter->text()};
+    h.withCostCenter = !style_.cash();
+    return h;
 }
 
 void Tfr_TransaksiJurnalUmum::saveFailed()
@@ -644,8 +672,45 @@ void Tfr_TransaksiJurnalUmum::saveFailed()
     validationText_.clear();
     setEntryEnabled(true);
     bt_validasi->setEnabled(false);
-    bt_arsip->setEnabled(true);
+    bt_arsip->setEnabled(style_.general());
     setTag(1);
+}
+
+bool Tfr_TransaksiJurnalUmum::approveSave(const ledger::rules::JournalTotals& totals, QString& approver)
+{
+    approver.clear();
+    if (kodeCostCenter->text() == LoginKodeKantor || LoginKodeCabang == LoginKodeKantor)
+        return true;
+    ShowMsg(2, QStringLiteral("Anda melakukan transaksi berbeda dengan cost center anda, diperlukan otorisasi "
+                              "head/supervisor...!"));
+    // The general voucher does not record its approver.
+    QString unused;
+    return requestApproval(QStringLiteral("BATAL_TRANSAKSI_GL"), totals.debet, totals, unused);
+}
+
+bool Tfr_TransaksiJurnalUmum::requestApproval(const QString& requestKey, Amount nominal,
+                                               const ledger::rules::JournalTotals& totals, QString& approver)
+{
+    auto request = std::make_unique<Tfr_OtorisasiBatalTransaksi>(this);
+    request->setWindowTitle(QStringLiteral("Permintaan Otorisasi Jurnal karena berbeda cost center"));
+    request->alasan->setToolTip(QStringLiteral("Keterangan"));
+    request->Label2->setText(QStringLiteral("Keterangan"));
+    BatalNominal = nominal;
+    BatalTob = QStringLiteral("O");
+    BatalBackDate = false;
+    BatalModul = requestKey;
+    BatalSubject = QStringLiteral("Transaksi Jurnal berbeda cost center ") + keterangan->text();
+    BatalPesan = QStringList{QStringLiteral("Transaksi=Transaksi Jurnal berbeda cost center"),
+                             QStringLiteral("Tanggal Transaksi=") + LongDateId(tgl_transaksi->date()),
+                             QStringLiteral("Deskripsi=") + keterangan->text(),
+                             QStringLiteral("Jumlah=") + totals.debet.toDisplay(2),
+                             QStringLiteral("Nama User=") + LoginUser.toUpper()}
+                     .join(QStringLiteral("\r\n"));
+    ExecModal(*request);
+    if (request->Tag() != 2)
+        return false;
+    approver = request->MyQDaftarOtorisasi.text(QStringLiteral("user_id"));
+    return true;
 }
 
 void Tfr_TransaksiJurnalUmum::bt_saveClick()
@@ -660,10 +725,12 @@ void Tfr_TransaksiJurnalUmum::bt_saveClick()
         ShowMsg(2, ledger::rules::NoLinesMessage);
         return;
     }
-    if (!CheckRequiredFields())
+    if (!CheckRequiredFields() || !checkEntries())
         return;
+    // Opening balances are the general voucher's alone.
+    const bool exempt = style_.general() && ledger::rules::IsBalanceExempt(code);
     const ledger::rules::JournalTotals totals = ledger::rules::SumLines(lines);
-    if (!ledger::rules::IsBalanceExempt(code)) {
+    if (!exempt) {
         QString missing;
         if (totals.debet.isZero())
             missing += total_debet->toolTip() + QStringLiteral(" ada yang masih 0 !\r\n");
@@ -673,61 +740,48 @@ void Tfr_TransaksiJurnalUmum::bt_saveClick()
             ShowMsg(2, missing);
             return;
         }
-    }
-    if (const auto refusal = ledger::rules::CheckJournalBalance(code, lines)) {
-        ShowMsg(2, *refusal);
-        return;
+        if (!totals.balanced()) {
+            ShowMsg(2, ledger::rules::UnbalancedMessage);
+            return;
+        }
     }
     if (!ShowMsg(3, QStringLiteral("Pastikan pengisian data sudah benar, simpan data ?")))
         return;
-    if (kodeCostCenter->text() != LoginKodeKantor && LoginKodeCabang != LoginKodeKantor) {
-        ShowMsg(2, QStringLiteral("Anda melakukan transaksi berbeda dengan cost center anda, diperlukan otorisasi "
-                                  "head/supervisor...!"));
-        auto request = std::make_unique<Tfr_OtorisasiBatalTransaksi>(this);
-        request->setWindowTitle(QStringLiteral("Permintaan Otorisasi Jurnal karena berbeda cost center"));
-        request->alasan->setToolTip(QStringLiteral("Keterangan"));
-        request->Label2->setText(QStringLiteral("Keterangan"));
-        BatalNominal = totals.debet;
-        BatalTob = QStringLiteral("O");
-        BatalModul = QStringLiteral("BATAL_TRANSAKSI_GL");
-        BatalSubject = QStringLiteral("Transaksi Jurnal berbeda cost center ") + keterangan->text();
-        BatalPesan = QStringList{QStringLiteral("Transaksi=Transaksi Jurnal berbeda cost center"),
-                                 QStringLiteral("Tanggal Transaksi=") + LongDateId(tgl_transaksi->date()),
-                                 QStringLiteral("Deskripsi=") + keterangan->text(),
-                                 QStringLiteral("Jumlah=") + totals.debet.toDisplay(2),
-                                 QStringLiteral("Nama User=") + LoginUser.toUpper()}
-                         .join(QStringLiteral("\r\n"));
-        ExecModal(*request);
-        if (request->Tag() != 2)
-            return;
-    }
+    QString approver;
+    if (!approveSave(totals, approver))
+        return;
 
     setTag(2);
     validationText_.clear();
     setEntryEnabled(false);
-    const ledger::VoucherHeader h = header();
+    ledger::VoucherHeader h = header();
+    h.otorisasi = approver;
     SqlBatch << ledger::VoucherHeaderStatement(h);
     WriteUserLog(objectName(), true,
-                 QStringLiteral("Transaksi Jurnal Umum Master :  kode_jurnal=") + h.kode_jurnal + QStringLiteral(", no_bukti=")
+                 style_.logName + QStringLiteral(" Master :  kode_jurnal=") + h.kode_jurnal + QStringLiteral(", no_bukti=")
                      + h.no_bukti + QStringLiteral(", uraian=") + h.uraian);
-    // Debit lines first, each in the order it was entered.
-    std::stable_sort(lines.begin(), lines.end(), [](const JournalLine& a, const JournalLine& b) {
-        const int sa = a.kredit.isZero() ? 0 : 1;
-        const int sb = b.kredit.isZero() ? 0 : 1;
-        return sa != sb ? sa < sb : a.trans_id < b.trans_id;
-    });
+    // The general voucher writes debit lines first, each in the order it
+    // was entered; the others keep the entry order.
+    if (style_.general())
+        std::stable_sort(lines.begin(), lines.end(), [](const JournalLine& a, const JournalLine& b) {
+            const int sa = a.kredit.isZero() ? 0 : 1;
+            const int sb = b.kredit.isZero() ? 0 : 1;
+            return sa != sb ? sa < sb : a.trans_id < b.trans_id;
+        });
     for (const JournalLine& l : lines) {
         SqlBatch << ledger::JournalLineStatement(h.trans_id, l);
         WriteUserLog(objectName(), true,
-                     QStringLiteral("Transaksi Jurnal Umum Detail :   master_id=") + h.trans_id + QStringLiteral(", kode_perk=")
+                     style_.logName + QStringLiteral(" Detail :   master_id=") + h.trans_id + QStringLiteral(", kode_perk=")
                          + l.kode_perk + QStringLiteral(", debet=") + l.debet.toDisplay(2) + QStringLiteral(", kredit=")
                          + l.kredit.toDisplay(2) + QStringLiteral(", keterangan=") + l.keterangan);
         validationText_ += ledger::rules::ValidationLine(l);
     }
-    SqlBatch << ledger::RemoveDeletedLinesStatement(h.trans_id, lines);
-    SaveOptions options{SaveQuestion::Simpan, true, [this](const QString&) {
+    // Only a reopened journal can have lost lines: the others are new.
+    if (style_.general())
+        SqlBatch << ledger::RemoveDeletedLinesStatement(h.trans_id, lines);
+    SaveOptions options{SaveQuestion::Simpan, style_.general(), [this](const QString&) {
                             bt_validasi->setEnabled(false);
-                            bt_arsip->setEnabled(true);
+                            bt_arsip->setEnabled(style_.general());
                         }};
     if (!SaveScriptWithRetry(SqlBatch, objectName(), options)) {
         saveFailed();
@@ -747,7 +801,12 @@ void Tfr_TransaksiJurnalUmum::bt_saveClick()
         ShowMsg(2, e.message());
     }
     bt_save->setEnabled(false);
-    if (GetParam(QStringLiteral("SETTING_VALIDASI_JURNAL"), QStringLiteral("TIDAK")) == QStringLiteral("YA")) {
+    // The special and the cash-in voucher stay on the screen to be
+    // validated; the general and the cash-out voucher only when the bank
+    // validates every journal.
+    const bool stays = style_.special() || style_.kind == VoucherStyle::Kind::CashIn
+        || GetParam(QStringLiteral("SETTING_VALIDASI_JURNAL"), QStringLiteral("TIDAK")) == QStringLiteral("YA");
+    if (stays) {
         bt_validasi->setEnabled(true);
         bt_arsip->setEnabled(false);
         return;

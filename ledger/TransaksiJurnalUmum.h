@@ -13,6 +13,10 @@
 //
 // Tag: 0 untouched (activation starts a new journal), 1 changed (closing
 // asks first), 2 saved or being saved.
+//
+// The special voucher and the cash-out and cash-in vouchers are this screen
+// configured (a VoucherStyle): the same journal, working copy, grid, totals,
+// validation and save, with the differences each style names.
 
 #include "core/FormTemplate.h"
 #include "ledger/JournalLinesGrid.h"
@@ -24,11 +28,32 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+class QGridLayout;
+
+// What sets a voucher of the general voucher's family apart.
+struct VoucherStyle {
+    enum class Kind { General, Special, CashOut, CashIn };
+    Kind kind = Kind::General;
+    QString formName = QStringLiteral("fr_TransaksiJurnalUmum");
+    QString caption = QStringLiteral("Transaksi Pencatatan Jurnal Umum");
+    // The journal code and its description after a reset.
+    QString code = QStringLiteral("JU");
+    QString codeName = QStringLiteral("Jurnal Umum");
+    // The user-log lines of a save: this + " Master :  kode_jurnal=" ...
+    QString logName = QStringLiteral("Transaksi Jurnal Umum");
+
+    bool general() const { return kind == Kind::General; }
+    bool special() const { return kind == Kind::Special; }
+    bool cash() const { return kind == Kind::CashOut || kind == Kind::CashIn; }
+};
+
 class Tfr_TransaksiJurnalUmum : public Tfr_template {
     Q_OBJECT
 public:
     explicit Tfr_TransaksiJurnalUmum(QWidget* parent = nullptr);
     ~Tfr_TransaksiJurnalUmum() override;
+
+    const VoucherStyle& Style() const { return style_; }
 
     QWidget* panel_header = nullptr;
     QLineEdit* KodeJurnal1 = nullptr;
@@ -77,13 +102,43 @@ public slots:
     void reject() override;
 
 protected:
+    Tfr_TransaksiJurnalUmum(QWidget* parent, VoucherStyle style);
     void FormCreate() override;
     void keyPressEvent(QKeyEvent* e) override;
     void done(int result) override;
 
-private:
+    // The header panel's layout: a style adds its own rows (caption at
+    // column `c`, the fields at c + 1).
+    QGridLayout* headerLayout() const { return headerLayout_; }
+    void addHeaderRow(int r, int c, const QString& caption, QWidget* a, QWidget* b = nullptr, QWidget* button = nullptr);
+    // The lines a new journal starts with, after the reset's other steps
+    // (the general voucher: one empty line to type into).
+    virtual void resetLines();
+    // The approval a save needs after the confirmation; false stops the
+    // save. `approver` receives the approving user's id when the journal
+    // records it.
+    virtual bool approveSave(const ledger::rules::JournalTotals& totals, QString& approver);
+    // Asks an authoriser's approval of this journal under `requestKey`
+    // (the cost-centre request form and text); true when approved, with
+    // the approver's user id in `approver`.
+    bool requestApproval(const QString& requestKey, Amount nominal, const ledger::rules::JournalTotals& totals,
+                         QString& approver);
+    // A style's own input checks after the required fields; false after
+    // its warning.
+    virtual bool checkEntries() { return true; }
     // The grid's keys (up, down, the account picker, Enter, Delete, Esc).
-    bool DBGrid1KeyDown(QKeyEvent* e);
+    virtual bool DBGrid1KeyDown(QKeyEvent* e);
+    // Whether the working copy is held (a journal can be entered).
+    bool holding() const { return holding_; }
+    void setPendingSide(ledger::rules::Side side) { pending_ = side; }
+    bool gridKeysOn() const { return gridKeysOn_; }
+    void setSaveEnabled(bool on) { bt_save->setEnabled(on); }
+    // Copies the lines to the working copy of the journal.
+    void postLines();
+    // A new line id from get_next_id(); empty after the warning.
+    QString newLineId();
+
+private:
     void codeEntered(int row, const QString& code);
     void lineChanged(int row);
     // Puts an account on a line: the account rules, a new line id, the
@@ -92,8 +147,6 @@ private:
     void pickAccount();
     void enterOnCell(int row, int column);
     void deleteLine(int row);
-    // Copies the lines to the working copy of the journal.
-    void postLines();
     // Drops the working copies of the current journal.
     void dropWorkingCopies();
     // Takes `id` as the journal in entry with working copies made from its
@@ -118,6 +171,8 @@ private:
     };
     bool pickCode(const CodePick& pick, QLineEdit* code, QLineEdit* name);
 
+    VoucherStyle style_;
+    QGridLayout* headerLayout_ = nullptr;
     QString journalId_;
     ledger::rules::Side pending_ = ledger::rules::Side::Debet;
     bool gridKeysOn_ = false;

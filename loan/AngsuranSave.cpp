@@ -3,6 +3,7 @@
 // one transaction whose first statement locks the loan.
 
 #include "core/DateUtils.h"
+#include "core/AmountInput.h"
 #include "core/DefinitionForms.h"
 #include "core/Guards.h"
 #include "core/Messages.h"
@@ -40,6 +41,9 @@ bool refuseGeneral(const QString& kode_perk, const char* what)
 void Tfr_TransaksiAngsuranKredit::bt_saveClick()
 {
     try {
+        // An amount typed so that it cannot be read stops the save first.
+        if (!ConfirmAmountFields(this))
+            return;
         const QString c = code();
         const QString account = no_rekening->text().trimmed();
         const rules::PaymentParts p = parts();
@@ -302,6 +306,7 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
         });
         bt_print_bsa->setEnabled(false);
         if (committed) {
+            MarkFieldsFilled();  // saved: closing asks nothing
             lastKretransId_ = start.kretrans_id;
             if (row.verified) {
                 bt_validasi->setEnabled(true);

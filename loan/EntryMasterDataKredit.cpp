@@ -1,5 +1,6 @@
 #include "loan/EntryMasterDataKredit.h"
 
+#include "core/AmountInput.h"
 #include "core/DataModule.h"
 #include "core/Messages.h"
 #include "core/TextUtils.h"
@@ -92,6 +93,14 @@ void Tfr_EntryMasterDataKredit::guarded(const std::function<void()>& operation)
     }
 }
 
+void Tfr_EntryMasterDataKredit::bt_saveClick()
+{
+    // An amount typed so that it cannot be read stops the save first.
+    if (!ConfirmAmountFields(this))
+        return;
+    model.bt_saveClick();
+}
+
 QWidget* Tfr_EntryMasterDataKredit::makeControl(const QString& name, QWidget* parent)
 {
     if (QWidget* existing = controls_.value(name))
@@ -101,14 +110,27 @@ QWidget* Tfr_EntryMasterDataKredit::makeControl(const QString& name, QWidget* pa
     switch (x.kind) {
     case FieldKind::Text:
     case FieldKind::Number: {
-        auto* e = new QLineEdit(parent);
+        // An amount is core's amount field: the model hears only what reads
+        // in the display format; what does not is refused when the field is
+        // left and stops the save, never taken as 0 or as a guess.
+        auto* amount = x.kind == FieldKind::Number && x.decimals <= Amount::kDecimals
+            ? new AmountInput(parent, name, x.hint, x.decimals)
+            : nullptr;
+        auto* e = amount ? amount : new QLineEdit(parent);
         if (x.kind == FieldKind::Number)
             e->setAlignment(Qt::AlignRight);
         if (x.upperCase)
             ForceLetterCase(e, LetterCase::Upper);
-        connect(e, &QLineEdit::textEdited, this, [this, name](const QString& t) {
-            if (!syncing_)
+        connect(e, &QLineEdit::textEdited, this, [this, name, amount](const QString& t) {
+            if (syncing_)
+                return;
+            if (!amount) {
                 guarded([&] { model.userInput(name, t); });
+                return;
+            }
+            const TypedAmount typed = ReadTypedAmount(t, amount->decimals());
+            if (typed.ok())
+                guarded([&] { model.userInput(name, typed.amount.toSql(Amount::kDecimals)); });
         });
         // A number is shown formatted once it is left.
         connect(e, &QLineEdit::editingFinished, this, [this, name] { refresh(name); });
@@ -212,6 +234,9 @@ void Tfr_EntryMasterDataKredit::addRow(QGridLayout* grid, int row, int column, c
             w->setMaximumWidth(170);
             wide = false;
         }
+        // An amount without a hint of its own is named by its row's caption.
+        if (auto* amount = qobject_cast<AmountInput*>(w); amount && model.field(f).hint.isEmpty() && !caption.startsWith(u'@'))
+            amount->setCaption(caption);
         line->addWidget(w, wide ? 1 : 0);
         anyWide = anyWide || wide;
     }
@@ -754,7 +779,11 @@ void Tfr_EntryMasterDataKredit::refresh(const QString& name)
             // The field being typed in keeps the typing; it is shown as
             // the model keeps it once it is left.
             const QString shown = x.kind == FieldKind::Number ? shownNumber(x) : x.text;
-            if (!(e->hasFocus() && e->isModified()) && e->text() != shown)
+            // A refused amount stays as typed until it is typed again: the
+            // save refuses it rather than book the model's earlier value.
+            auto* amount = qobject_cast<AmountInput*>(e);
+            const bool refused = amount && e->isModified() && !ReadTypedAmount(e->text(), amount->decimals()).ok();
+            if (!(e->hasFocus() && e->isModified()) && !refused && e->text() != shown)
                 e->setText(shown);
             // A long text is read from its start.
             if (!e->hasFocus())

@@ -39,7 +39,7 @@ public:
     void FormActivate() override;
 
 public slots:
-    void bt_saveClick() { model.bt_saveClick(); }
+    void bt_saveClick();
     void bt_cancelClick() { model.bt_cancelClick(); }
     void bt_reset_jadwalClick() { model.bt_reset_jadwalClick(); }
     void bt_search_nasabahClick();

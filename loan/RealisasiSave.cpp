@@ -3,6 +3,7 @@
 // one transaction whose first statement locks the loan.
 
 #include "core/DateUtils.h"
+#include "core/AmountInput.h"
 #include "core/FormPreview.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
@@ -67,6 +68,9 @@ rules::Disbursement Tfr_TransaksiRealisasiKredit::disbursement() const
 void Tfr_TransaksiRealisasiKredit::bt_prosesClick()
 {
     try {
+        // An amount typed so that it cannot be read stops the save first.
+        if (!ConfirmAmountFields(this))
+            return;
         const QString customer = QuotedStr(nasabah_id->text().trimmed());
         if (GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.nasabah WHERE verifikasi=0 AND nasabah_id=%2").arg(DbName, customer))
                 != u"0"

@@ -155,16 +155,16 @@ Tfr_TransaksiAngsuranKredit::Tfr_TransaksiAngsuranKredit(QWidget* parent) : Tfr_
     grp_rincian_transaksi = new QGroupBox(QStringLiteral("Rincian Transaksi"), this);
     grp_rincian_transaksi->setObjectName(QStringLiteral("grp_rincian_transaksi"));
     QWidget* g = grp_rincian_transaksi;
-    jml_setor_pokok = AmountEdit(g, "jml_setor_pokok");
-    jml_setor_bunga = AmountEdit(g, "jml_setor_bunga");
-    jml_setor_denda = AmountEdit(g, "jml_setor_denda");
-    jml_setor_adm = AmountEdit(g, "jml_setor_adm");
-    jml_setor_tab = AmountEdit(g, "jml_setor_tab");
-    jml_setor_biaya_tagih = AmountEdit(g, "jml_setor_biaya_tagih");
-    jml_setor_disc_denda = AmountEdit(g, "jml_setor_disc_denda");
-    jml_setor_disc_angsuran = AmountEdit(g, "jml_setor_disc_angsuran");
-    jml_setor_disc_pokok = AmountEdit(g, "jml_setor_disc_pokok");
-    jml_setor_disc_bunga = AmountEdit(g, "jml_setor_disc_bunga");
+    jml_setor_pokok = AmountEdit(g, "jml_setor_pokok", QStringLiteral("Pokok"));
+    jml_setor_bunga = AmountEdit(g, "jml_setor_bunga", QStringLiteral("Bunga"));
+    jml_setor_denda = AmountEdit(g, "jml_setor_denda", QStringLiteral("Denda"));
+    jml_setor_adm = AmountEdit(g, "jml_setor_adm", QStringLiteral("Pinalty"));
+    jml_setor_tab = AmountEdit(g, "jml_setor_tab", QStringLiteral("Tabungan Wajib"));
+    jml_setor_biaya_tagih = AmountEdit(g, "jml_setor_biaya_tagih", QStringLiteral("Biaya Tagih"));
+    jml_setor_disc_denda = AmountEdit(g, "jml_setor_disc_denda", QStringLiteral("Disc Denda"));
+    jml_setor_disc_angsuran = AmountEdit(g, "jml_setor_disc_angsuran", QStringLiteral("Disc Angsuran"));
+    jml_setor_disc_pokok = AmountEdit(g, "jml_setor_disc_pokok", QStringLiteral("Disc Pokok"));
+    jml_setor_disc_bunga = AmountEdit(g, "jml_setor_disc_bunga", QStringLiteral("Disc Bunga"));
     tgl_transaksi = savingsui::ShownDate(g, "tgl_transaksi");
     tgl_transfer = savingsui::ShownDate(g, "tgl_transfer");
     no_kwitansi = new QLineEdit(g);
@@ -696,6 +696,7 @@ void Tfr_TransaksiAngsuranKredit::showLoan(const loan::PaymentLoan& l, bool from
     keterangan->setText(QStringLiteral("Angsuran Ke ") + QString::number(angsuran_ke->value()) + QStringLiteral(", No Rek: ")
                         + l.no_rekening + QStringLiteral(", ") + l.nama_nasabah);
     setTag(1);
+    MarkFieldsFilled();
     for (QPushButton* b : {bt_get_denda, bt_get_penalty, bt_get_pelunasan, bt_riwayat, bt_jadwal})
         b->setEnabled(true);
     checkHours();
@@ -747,7 +748,7 @@ void Tfr_TransaksiAngsuranKredit::showFigures()
 void Tfr_TransaksiAngsuranKredit::checkHours()
 {
     timeOfDay_ = ServerTimeOfDay();
-    bt_save->setEnabled(CheckTransactionHours(userBranch_, timeOfDay_, tgl_transaksi->date()));
+    bt_save->setEnabled(CheckTellerHours(tgl_transaksi->date(), timeOfDay_));
 }
 
 // ---------------------------------------------------------------- amounts
@@ -1019,6 +1020,9 @@ void Tfr_TransaksiAngsuranKredit::bt_cancelClick()
 
 void Tfr_TransaksiAngsuranKredit::done(int result)
 {
+    // A loaded loan alone is no change: only what was typed after it.
+    if (Tag() == 1 && !FieldsEdited())
+        setTag(0);
     if (Tag() == 1 && !ShowMsg(3, QStringLiteral("Batalkan Perubahan Data ?")))
         return;
     Tfr_template::done(result);

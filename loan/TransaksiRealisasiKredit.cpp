@@ -118,7 +118,6 @@ Tfr_TransaksiRealisasiKredit::Tfr_TransaksiRealisasiKredit(QWidget* parent) : Tf
     nasabah_id = ShownEdit(sPanel1, "nasabah_id", QStringLiteral("Nasabah ID"));
     nm_nasabah = ShownEdit(sPanel1, "nm_nasabah");
     no_rekening = disbursementEdit(sPanel1, "no_rekening", QStringLiteral("Nomor Rekening"));
-    no_rekening->setEnabled(false);
     setTag(no_rekening, 1);
     bt_search_rek_kredit = savingsui::PickButton(sPanel1, "bt_search_rek_kredit");
     kd_typekredit = disbursementEdit(sPanel1, "kd_typekredit", QStringLiteral("Type Angsuran"));
@@ -269,6 +268,7 @@ Tfr_TransaksiRealisasiKredit::Tfr_TransaksiRealisasiKredit(QWidget* parent) : Tf
     layout->addLayout(ButtonRow({bt_cetak, bt_proses, bt_batal}));
 
     connect(bt_search_rek_kredit, &QToolButton::clicked, this, &Tfr_TransaksiRealisasiKredit::bt_search_rek_kreditClick);
+    OnExit(no_rekening, [this] { no_rekeningExit(); });
     connect(bt_transaksi, &QToolButton::clicked, this, &Tfr_TransaksiRealisasiKredit::bt_transaksiClick);
     OnExit(kd_transaksi, [this] { kd_transaksiExit(); });
     OnExit(kd_typekredit, [this] { kd_typekreditExit(); });
@@ -442,18 +442,26 @@ bool Tfr_TransaksiRealisasiKredit::groupsInForce() const
                                          loan_.tgl_realisasi);
 }
 
+namespace {
+// The loans a teller of the login's branch may disburse today: a status-0
+// loan whatever its dates; a loan without status only on its own
+// disbursement day; a credit line while it has something left to draw.
+QString disbursableLoans()
+{
+    return QStringLiteral(" and debius<>1 and verifikasi=\"1\" and status<>2 and (status=0 or (status is null and "
+                          "pokok_saldo_akhir=0 and tgl_realisasi=%1) or ((type_kredit=\"500\") and pokok_saldo_akhir < jml_pinjaman )) "
+                          " and tgl_jatuh_tempo>=%1 and kode_kantor in (select kode_kantor from %2.app_kode_kantor where kode_cabang=%3)")
+        .arg(SqlDate(SystemDate), DbName, QuotedStr(LoginKodeCabang));
+}
+}  // namespace
+
 void Tfr_TransaksiRealisasiKredit::bt_search_rek_kreditClick()
 {
     auto picker = std::make_unique<Tfr_DaftarKredit>(this);
-    // A status-0 loan qualifies whatever its dates; a loan without status
-    // only on its own disbursement day; a credit line while it has
-    // something left to draw.
-    picker->MyQKredit.setMacro(
-        QStringLiteral("WHERE2"),
-        QStringLiteral(" and debius<>1 and verifikasi=\"1\" and status<>2 and (status=0 or (status is null and "
-                       "pokok_saldo_akhir=0 and tgl_realisasi=%1) or ((type_kredit=\"500\") and pokok_saldo_akhir < jml_pinjaman )) "
-                       " and tgl_jatuh_tempo>=%1 and kode_kantor in (select kode_kantor from %2.app_kode_kantor where kode_cabang=%3)")
-            .arg(SqlDate(SystemDate), DbName, QuotedStr(LoginKodeCabang)));
+    picker->MyQKredit.setMacro(QStringLiteral("WHERE2"), disbursableLoans());
+    // Ticked: the list holds what may be disbursed (the box switches the
+    // filter above off and on); a filter kept from an earlier use goes.
+    DaftarKreditFilter.clear();
     picker->chk_filter->setChecked(true);
     if (!picker->MyQKredit.open()) {
         ShowMsg(2, picker->MyQKredit.errorText());
@@ -469,6 +477,47 @@ void Tfr_TransaksiRealisasiKredit::bt_search_rek_kreditClick()
     const QString name = picker->MyQKredit.text(QStringLiteral("nama_nasabah"));
     const QString office = picker->MyQKredit.text(QStringLiteral("kode_kantor")).trimmed();
     picker.reset();
+    loadAccount(account, verified, customer, name, office);
+}
+
+void Tfr_TransaksiRealisasiKredit::no_rekeningExit()
+{
+    const QString account = no_rekening->text().trimmed();
+    // Nothing typed, or the loan already loaded: nothing to check.
+    if (account.isEmpty() || account == loan_.no_rekening)
+        return;
+    auto refuse = [&](const QString& message) {
+        ShowMsg(2, message);
+        if (no_rekening->isVisible())
+            no_rekening->setFocus();
+    };
+    try {
+        // The typed number is checked as the picker's choice is: only a
+        // loan the picker would list can be loaded.
+        zdb::SqlQuery q(MainConnection(), StatementPrefix()
+                                              + QStringLiteral("SELECT no_rekening, verifikasi, nasabah_id, nama_nasabah, kode_kantor "
+                                                               "FROM %1.vzent_browse_kredit WHERE no_rekening = :rek %2")
+                                                    .arg(DbName, disbursableLoans()));
+        q.bindValue(QStringLiteral("rek"), account);
+        q.openOrThrow();
+        if (q.isEmpty()) {
+            const QString exists = GetSQLValue(
+                QStringLiteral("SELECT COUNT(*) FROM %1.kredit WHERE no_rekening=%2").arg(DbName, QuotedStr(account)));
+            refuse(exists == u"0" ? QStringLiteral("No Rekening tersebut tidak ada")
+                                  : QStringLiteral("Nomor Rekening tersebut tidak dapat dicairkan...!"));
+            return;
+        }
+        loadAccount(q.text(QStringLiteral("no_rekening")), q.text(QStringLiteral("verifikasi")).trimmed(),
+                    q.text(QStringLiteral("nasabah_id")), q.text(QStringLiteral("nama_nasabah")),
+                    q.text(QStringLiteral("kode_kantor")).trimmed());
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+}
+
+void Tfr_TransaksiRealisasiKredit::loadAccount(const QString& account, const QString& verified, const QString& customer,
+                                               const QString& name, const QString& office)
+{
     try {
         if (verified != u"1") {
             ShowMsg(2, QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!"));
@@ -662,7 +711,7 @@ void Tfr_TransaksiRealisasiKredit::runChecks(bool closingTime)
         ShowMsg(2, QStringLiteral("Maaf, Kode Perkiraan ada yang belum didefinisikan...!"));
         bt_proses->setEnabled(false);
     }
-    if (closingTime && !CheckClosingTime(GetBranchOfOffice(LoginKodeKantor), ServerTimeOfDay(), SystemDate))
+    if (closingTime && !CheckTellerHours(SystemDate))
         bt_proses->setEnabled(false);
 }
 

@@ -82,6 +82,8 @@ public:
 public slots:
     void FormCreate() override;
     void bt_search_rek_kreditClick();
+    // A typed loan number, checked and loaded as the picker's choice is.
+    void no_rekeningExit();
     void bt_transaksiClick();
     void kd_transaksiExit();
     void cb_kode_transaksiClick();
@@ -108,6 +110,9 @@ private:
     // The checks of a loaded loan, all of them, each disabling
     // "Ok, Proses" with its warning.
     void runChecks(bool closingTime);
+    // Loads the chosen loan (picker or typed number) after its checks.
+    void loadAccount(const QString& account, const QString& verified, const QString& customer, const QString& name,
+                     const QString& office);
     void showCodeSide();
     loan::rules::Disbursement disbursement() const;
     bool groupsInForce() const;

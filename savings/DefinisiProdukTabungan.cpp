@@ -31,7 +31,7 @@ DefinitionList::Setup productListSetup()
                  {QStringLiteral("min_kena_pajak"), QStringLiteral("Min Kena Pajak"), CellFormat::Amount},
                  {QStringLiteral("adm_tab_pasif"), QStringLiteral("Adm Tab Pasif"), CellFormat::Amount},
                  {QStringLiteral("jkw_tab_pasif"), QStringLiteral("Jk Waktu Tab Pasif")},
-                 {QStringLiteral("persen_insentif"), QString(), CellFormat::Amount},
+                 {QStringLiteral("persen_insentif"), QStringLiteral("Persen Insentif"), CellFormat::Amount},
                  {QStringLiteral("setoran_pertama"), QStringLiteral("Setoran Awal"), CellFormat::Amount},
                  {QStringLiteral("saldo_tab_pasif"), QStringLiteral("Saldo Tabungan Pasif"), CellFormat::Amount},
                  {QStringLiteral("saldo_tutup_rekening"), QStringLiteral("Saldo Tutup Rekening"), CellFormat::Amount},

@@ -1,5 +1,6 @@
 #include "savings/EntryDefinisiProdukTabungan.h"
 
+#include "core/AmountInput.h"
 #include "core/Messages.h"
 #include "core/Statements.h"
 #include "core/TextUtils.h"
@@ -174,6 +175,8 @@ void Tfr_EntryDefinisiProdukTabungan::LoadProduct(const zdb::SqlQuery& row)
 
 void Tfr_EntryDefinisiProdukTabungan::bt_saveClick()
 {
+    if (!ConfirmAmountFields(this))
+        return;
     if (kode_produk->isEnabled() && !kode_produkExit())
         return;
     for (QLineEdit* required : {kode_produk, nama_produk}) {

@@ -444,7 +444,6 @@ void Tfr_EntryMasterDataTabungan::pickCode(const CodeField& f, const CodeTable& 
     PickTable = DbName + u'.' + QString::fromLatin1(t.table);
     PickKeyField = QString::fromLatin1(t.key);
     PickNameField = QString::fromLatin1(t.description);
-    PickActiveField.clear();
     PickCaption = QStringLiteral("Nama ") + noun;
     picker->setWindowTitle(QStringLiteral("Data Master ") + noun);
     picker->bt_tambah->hide();

@@ -1,5 +1,7 @@
 #include "savings/SavingsWidgets.h"
 
+#include "core/AmountInput.h"
+
 #include <QPalette>
 
 #include <QHBoxLayout>
@@ -8,22 +10,23 @@ namespace savingsui {
 
 QLineEdit* AmountEdit(QWidget* parent, const char* name, const QString& hint)
 {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    if (!hint.isEmpty())
-        e->setToolTip(hint);
-    e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    e->setText(Amount().toDisplay(2));
-    QObject::connect(e, &QLineEdit::editingFinished, e, [e] {
-        if (const auto a = Amount::parse(e->text().trimmed()); a && e->text() != a->toDisplay(2))
-            e->setText(a->toDisplay(2));
-    });
-    return e;
+    return new AmountInput(parent, QString::fromLatin1(name), hint);
 }
 
-Amount AmountOf(const QLineEdit* edit) { return edit ? Amount::fromText(edit->text().trimmed()) : Amount(); }
+Amount AmountOf(const QLineEdit* edit)
+{
+    if (const auto* a = qobject_cast<const AmountInput*>(edit))
+        return a->amount();
+    return edit ? ReadTypedAmount(edit->text(), Amount::kDecimals, true).amount : Amount();
+}
 
-void SetAmount(QLineEdit* edit, Amount value) { edit->setText(value.toDisplay(2)); }
+void SetAmount(QLineEdit* edit, Amount value)
+{
+    if (auto* a = qobject_cast<AmountInput*>(edit))
+        a->setAmount(value);
+    else
+        edit->setText(value.toDisplay(2));
+}
 
 QLineEdit* ShownEdit(QWidget* parent, const char* name, const QString& hint)
 {

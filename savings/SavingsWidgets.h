@@ -12,8 +12,9 @@
 
 namespace savingsui {
 
-// An amount field: right-aligned, re-shown as "#,#0.00" when the user leaves
-// it; blank or unreadable text reads 0.
+// An amount field (core's AmountInput): right-aligned, the money type's
+// whole range, re-shown as "#,#0.00" when the user leaves it; typed text
+// that cannot be read is refused with a message naming the field (`hint`).
 QLineEdit* AmountEdit(QWidget* parent, const char* name, const QString& hint = {});
 Amount AmountOf(const QLineEdit* edit);
 void SetAmount(QLineEdit* edit, Amount value);

@@ -3,6 +3,7 @@
 // journals in one transaction.
 
 #include "core/AddMemo.h"
+#include "core/AmountInput.h"
 #include "core/DateUtils.h"
 #include "core/Guards.h"
 #include "core/Messages.h"
@@ -52,6 +53,9 @@ bool refuseUnlessDetail(const QString& kode_perk, const char* what)
 void Tfr_TransaksiTabungan::bt_saveClick()
 {
     try {
+        // An amount typed so that it cannot be read stops the save first.
+        if (!ConfirmAmountFields(this))
+            return;
         const QString c = code();
         const QString account = no_rekening->text().trimmed();
         const bool closing = chk_tutup_transaksi->isChecked();
@@ -206,10 +210,9 @@ void Tfr_TransaksiTabungan::bt_saveClick()
         const QString subject = codeText() + QStringLiteral(" a/n:") + s.nama_nasabah;
         bool authorised = false;
         if (rules::NeedsApproval(approval)) {
-            // The request form tells the teller why it opens (the back date, or
-            // the amount beyond his authority); the fingerprint form does not.
+            // Either form tells the teller why it opens (the back date, or the
+            // amount beyond his authority) when it is shown: not once more here.
             if (rules::RouteOfApproval(approval) == rules::ApprovalRoute::Fingerprint) {
-                ShowMsg(2, AuthorityExceededWarning);
                 auto form = std::make_unique<Tfr_OtorisasiFinger>(this, AppDir() + QStringLiteral("DBUserTemp.ini"), nullptr);
                 FingerNominal = figures.total;
                 FingerTob = s.tob;
@@ -295,6 +298,7 @@ void Tfr_TransaksiTabungan::bt_saveClick()
         bt_slip->setEnabled(true);
         bt_slip_pemindahbukuan->setEnabled(c == u"204");
         setTag(1);
+        MarkFieldsFilled();  // saved: closing asks nothing
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }

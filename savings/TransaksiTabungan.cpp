@@ -605,11 +605,11 @@ void Tfr_TransaksiTabungan::showAccount()
 {
     setMemo();
     setTag(1);
+    MarkFieldsFilled();
     bool inHours = false;
     try {
         saveTime_ = ServerTimeOfDay();
-        inHours = CheckTransactionHours(account_.userBranch.isEmpty() ? LoginKodeCabang : account_.userBranch, saveTime_,
-                                        SystemDate);
+        inHours = CheckTellerHours(SystemDate, saveTime_);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
@@ -881,6 +881,9 @@ void Tfr_TransaksiTabungan::bt_cancelClick()
 
 void Tfr_TransaksiTabungan::done(int result)
 {
+    // A loaded account alone is no change: only what was typed after it.
+    if (Tag() == 1 && !FieldsEdited())
+        setTag(0);
     if (!ConfirmDiscardChanges())
         return;
     Tfr_template::done(result);

@@ -8,7 +8,7 @@ BUILD="${ZENTARA_BUILD_DIR:-$ROOT/build}"
 PACKAGES=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev libqt6sql6-mysql qt6-charts-dev libgl-dev
-  libssl-dev libcurl4-openssl-dev libxlsxwriter-dev zlib1g-dev libjpeg-dev
+  libssl-dev libcurl4-openssl-dev libxlsxwriter-dev libfreexl-dev zlib1g-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   mariadb-server mariadb-client poppler-utils
 )
@@ -219,8 +219,11 @@ start_db() {
     if [ "$(id -u)" = 0 ]; then chown -R "$account:" "$home/data"; fi
   fi
   # Small buffers: this is a private server for one workstation or one test run.
+  # Its temporary tables go to its own folder, not the machine's shared /tmp,
+  # where other programs' clean-ups could take them from under a statement.
   (umask 077 && UMASK=0600 UMASK_DIR=0700 exec mariadbd --no-defaults "${as_account[@]}" --datadir="$home/data" \
     --socket="$sock" --port="$port" --bind-address=127.0.0.1 --skip-name-resolve --pid-file="$home/run/mysqld.pid" \
+    --tmpdir="$home/run" \
     --log-error="$home/run/error.log" --secure-file-priv="$home/files" \
     --innodb-buffer-pool-size=256M --innodb-log-file-size=64M \
     --innodb-flush-log-at-trx-commit=2 --skip-log-bin --max-connections=500 \

@@ -249,7 +249,7 @@ void Tfr_AddUser::RestrictLineManagers()
 
 void Tfr_AddUser::FillForOwnPasswordChange()
 {
-    setWindowTitle(QStringLiteral("Change User Password"));
+    setWindowTitle(QStringLiteral("Ganti Password"));
     setTag(0);
     EntryMode = 2;
     zdb::SqlQuery q(&dm_qln1->MyCon2,

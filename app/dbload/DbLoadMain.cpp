@@ -5,7 +5,8 @@
 // Passwords never come on the command line, where every local user can read
 // them in the process list: the database password comes from
 // --password-file or the environment variable ZENTARA_DB_PASSWORD, the
-// administrator's from --admin-password-file.
+// administrator's from --admin-password-file, those of other users of the
+// demo bank from --user-password-file USER=FILE (repeated).
 #include "core/Cipher.h"
 #include "core/DataModule.h"
 #include "core/DbLoader.h"
@@ -81,6 +82,8 @@ int main(int argc, char** argv)
     p.addHelpOption();
     for (const char* o : {"ini", "db", "host", "port", "user", "password-file", "schema-prefix", "admin-password-file"})
         p.addOption(QCommandLineOption(QString::fromLatin1(o), QString::fromLatin1(o), QStringLiteral("value")));
+    p.addOption(QCommandLineOption(QStringLiteral("user-password-file"), QStringLiteral("USER=FILE: a user's password"),
+                                   QStringLiteral("value")));
     p.addOption(QCommandLineOption(QStringLiteral("demo"), QStringLiteral("load the demo bank too")));
     p.process(app);
 
@@ -98,15 +101,29 @@ int main(int argc, char** argv)
             return fail(QStringLiteral("cannot read %1").arg(p.value(QStringLiteral("password-file"))));
         password = *fromFile;
     }
-    std::optional<QString> adminPassword;
+    // Login name -> password, the administrator's first.
+    QList<QPair<QString, QString>> userPasswords;
     if (const QString passFile = p.value(QStringLiteral("admin-password-file")); !passFile.isEmpty()) {
-        adminPassword = readPasswordFile(passFile);
+        const auto adminPassword = readPasswordFile(passFile);
         if (!adminPassword)
             return fail(QStringLiteral("cannot read %1").arg(passFile));
         // A blank password would be stored as the digest of nothing, and
         // the administrator could approve anything with an empty field.
         if (IsBlank(*adminPassword))
             return fail(QStringLiteral("%1: the administrator's password is blank").arg(passFile));
+        userPasswords.append({QStringLiteral("admin"), *adminPassword});
+    }
+    for (const QString& pair : p.values(QStringLiteral("user-password-file"))) {
+        const QString login = pair.section(u'=', 0, 0).trimmed();
+        const QString passFile = pair.section(u'=', 1);
+        if (login.isEmpty() || passFile.isEmpty())
+            return fail(QStringLiteral("--user-password-file wants USER=FILE, not %1").arg(pair));
+        const auto userPassword = readPasswordFile(passFile);
+        if (!userPassword)
+            return fail(QStringLiteral("cannot read %1").arg(passFile));
+        if (IsBlank(*userPassword))
+            return fail(QStringLiteral("%1: the password of %2 is blank").arg(passFile, login));
+        userPasswords.append({login, *userPassword});
     }
 
     const QString prefix = p.value(QStringLiteral("schema-prefix"));
@@ -153,16 +170,18 @@ int main(int argc, char** argv)
     const LoadResult r = LoadDatabase(c, dbDir, set, p.isSet(QStringLiteral("demo")));
     if (!r.ok)
         return fail(r.error);
-    if (adminPassword) {
-        const QString hash = c.quote(Md5Hex(adminPassword->trimmed()));
+    for (const auto& [login, userPassword] : std::as_const(userPasswords)) {
+        const QString hash = c.quote(Md5Hex(userPassword.trimmed()));
+        const QString who = c.quote(login);
         // The password enters the history too, so that the first login is
         // not sent to change it at once; it lasts three months, as an own
         // new password does.
-        if (!c.run(QStringLiteral("UPDATE %1.`user` SET password=%2 WHERE `user`='admin'").arg(DbName, hash))
+        if (!c.run(QStringLiteral("UPDATE %1.`user` SET password=%2 WHERE `user`=%3").arg(DbName, hash, who))
             || !c.run(QStringLiteral("INSERT INTO %1.user_password (`user`, password, tgl_expired) "
-                                     "SELECT 'admin', %2, CURDATE() + INTERVAL 3 MONTH FROM DUAL WHERE NOT EXISTS "
-                                     "(SELECT 1 FROM %1.user_password WHERE `user`='admin' AND password=%2)")
-                          .arg(DbName, hash)))
+                                     "SELECT %3, %2, CURDATE() + INTERVAL 3 MONTH FROM DUAL WHERE EXISTS "
+                                     "(SELECT 1 FROM %1.`user` WHERE `user`=%3) AND NOT EXISTS "
+                                     "(SELECT 1 FROM %1.user_password WHERE `user`=%3 AND password=%2)")
+                          .arg(DbName, hash, who)))
             return fail(c.lastError().text());
     }
     std::printf("Loaded %d statements into %s\n", r.statements, qPrintable(DbName));

@@ -76,7 +76,7 @@ Tfr_DaftarNasabah::Tfr_DaftarNasabah(QWidget* parent)
     setColumns({{QStringLiteral("nasabah_id"), QStringLiteral("Nasabah ID")},
                 {QStringLiteral("nama_nasabah"), QStringLiteral("Nama Nasabah")},
                 {QStringLiteral("alamat"), QStringLiteral("Alamat")},
-                {QStringLiteral("din"), QString()},
+                {QStringLiteral("din"), QStringLiteral("DIN")},
                 {QStringLiteral("tgl_register"), QStringLiteral("Tgl Register")},
                 {QStringLiteral("verifikasi"), QStringLiteral("Verifikasi")}});
 

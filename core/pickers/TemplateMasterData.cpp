@@ -26,6 +26,15 @@ const QString kMasterDataDesignedSql = QStringLiteral(
 // The declared width of the description: what a new name may hold.
 constexpr int kNameWidth = 30;
 
+// The list's condition on the active flag: only active codes while "Flag
+// Aktif" is ticked; every row of a table without a flag column.
+QString activeCondition(const QString& activeField, bool onlyActive)
+{
+    if (onlyActive && !activeField.trimmed().isEmpty())
+        return QStringLiteral("WHERE ") + activeField + QStringLiteral(" = 1 ");
+    return QStringLiteral("WHERE 0=0 ");
+}
+
 bool sameTable(const QString& a, const QString& b)
 {
     auto plain = [](QString t) { return t.remove(u'`').trimmed(); };
@@ -174,9 +183,7 @@ void Tfr_TemplateMasterData::FormCreate()
     PickWhere.clear();
     PickOrder = PickKeyField + QStringLiteral(" DESC");
     MyQMasterData.setMacro(QStringLiteral("GROUPBY"), QString());
-    creationWhere_ = chk_filter_aktif->isChecked()
-        ? QStringLiteral("WHERE ") + PickActiveField + QStringLiteral(" = 1 ") + PickWhere
-        : QStringLiteral("WHERE 0=0 ") + PickWhere;
+    creationWhere_ = activeCondition(PickActiveField, chk_filter_aktif->isChecked()) + PickWhere;
     MyQMasterData.setMacro(QStringLiteral("WHERE"), creationWhere_);
     MasterDataAutoNumber = true;
 }
@@ -213,9 +220,7 @@ void Tfr_TemplateMasterData::FormActivate()
         // set is kept as it is.
         whereBase_ = MyQMasterData.macro(QStringLiteral("WHERE"));
         if (whereBase_ == creationWhere_)
-            whereBase_ = chk_filter_aktif->isChecked()
-                ? QStringLiteral("WHERE ") + s.activeField + QStringLiteral(" = 1 ")
-                : QStringLiteral("WHERE 0=0 ");
+            whereBase_ = activeCondition(s.activeField, chk_filter_aktif->isChecked());
         whereTaken_ = true;
     }
     MyQMasterData.setMacro(QStringLiteral("WHERE"), whereBase_ + PickWhere);
@@ -227,7 +232,9 @@ void Tfr_TemplateMasterData::setSourceMacros()
     const CodeTableSource s = source();
     MyQMasterData.setMacro(QStringLiteral("NAMA_FIELD1"), s.keyField);
     MyQMasterData.setMacro(QStringLiteral("NAMA_FIELD2"), s.nameField);
-    MyQMasterData.setMacro(QStringLiteral("NAMA_FIELD3"), s.activeField);
+    // A table without a flag column lists every code as active.
+    MyQMasterData.setMacro(QStringLiteral("NAMA_FIELD3"),
+                           s.activeField.trimmed().isEmpty() ? QStringLiteral("1") : s.activeField);
     MyQMasterData.setMacro(QStringLiteral("NAMA_TABLE"), s.table);
 }
 
@@ -297,9 +304,7 @@ void Tfr_TemplateMasterData::bt_searchClick()
 
 void Tfr_TemplateMasterData::chk_filter_aktifClick()
 {
-    whereBase_ = chk_filter_aktif->isChecked()
-        ? QStringLiteral("WHERE ") + source().activeField + QStringLiteral(" = 1 ")
-        : QStringLiteral("WHERE 0=0 ");
+    whereBase_ = activeCondition(source().activeField, chk_filter_aktif->isChecked());
     const bool activated = whereTaken_;
     whereTaken_ = true;
     MyQMasterData.setMacro(QStringLiteral("WHERE"), whereBase_ + PickWhere);

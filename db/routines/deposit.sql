@@ -52,6 +52,44 @@ BEGIN
   END IF;
 END$$
 
+-- The month's interest of a deposit (family 1 less family 2 of bunga_trans
+-- of the rows dated in the month of the date) and its part in
+-- bunga_trans_bmhd (family 1 only, or family 1 less family 2 when p_net is
+-- 1) must still be what a posting was built with; otherwise the posting is
+-- refused: interest paid or accrued meanwhile is never paid again.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_dep_cek_bunga_bulan(p_rek VARCHAR(30), p_tgl DATE, p_bunga DECIMAL(20,2),
+                                                             p_bmhd DECIMAL(20,2), p_net TINYINT)
+READS SQL DATA
+BEGIN
+  DECLARE v_bunga DECIMAL(20,2);
+  DECLARE v_bmhd DECIMAL(20,2);
+  SELECT COALESCE(SUM(CASE FLOOR(my_kode_trans / 100) WHEN 1 THEN bunga_trans WHEN 2 THEN -bunga_trans ELSE 0 END), 0),
+         COALESCE(SUM(CASE FLOOR(my_kode_trans / 100) WHEN 1 THEN bunga_trans_bmhd
+                                                      WHEN 2 THEN IF(p_net = 1, -bunga_trans_bmhd, 0) ELSE 0 END), 0)
+    INTO v_bunga, v_bmhd
+    FROM ${DbName}.deptrans
+   WHERE no_rekening = p_rek AND tgl_trans BETWEEN DATE_FORMAT(p_tgl, '%Y-%m-01') AND LAST_DAY(p_tgl);
+  IF v_bunga <> p_bunga OR v_bmhd <> p_bmhd THEN
+    SIGNAL SQLSTATE '45000'
+      SET MESSAGE_TEXT = 'Saldo bunga deposito sudah berubah, Transaksi tidak dapat dilanjutkan...!';
+  END IF;
+END$$
+
+-- The first loan (by number) pledging the deposit that still has principal
+-- outstanding on the date, empty when none. A deposit may back several
+-- loans: every loan that names it as its first or second pledged deposit
+-- counts, and the loan the deposit itself names (no_rek_jam_kredit, which
+-- keeps only the last one pledged).
+CREATE OR REPLACE FUNCTION ${DbName}.DepKreditJaminanAktif(p_rek VARCHAR(30), p_tgl DATE) RETURNS VARCHAR(30)
+NOT DETERMINISTIC READS SQL DATA
+RETURN IFNULL((SELECT j.no_rekening FROM (
+                 SELECT k.no_rekening FROM ${DbName}.kredit k WHERE k.norek_deposito = p_rek
+                 UNION SELECT k.no_rekening FROM ${DbName}.kredit k WHERE k.norek_deposito2 = p_rek
+                 UNION SELECT d.no_rek_jam_kredit FROM ${DbName}.deposito d
+                  WHERE d.no_rekening = p_rek AND d.no_rek_jam_kredit <> '') j
+                WHERE ${DbName}.KreGetSaldoAkhir(j.no_rekening, p_tgl) > 0
+                ORDER BY j.no_rekening LIMIT 1), '')$$
+
 -- The checks of a principal transaction that must hold when it is
 -- committed, not only when the teller's screen looked: run as the first
 -- statement of the save, it locks the deposit row (and the savings row of a
@@ -59,16 +97,19 @@ END$$
 -- the same deposit waits and then sees the first one's rows.
 --   - the deposit exists and is verified;
 --   - a placement finds no principal yet; a withdrawal finds exactly the
---     principal the screen pays out;
+--     principal the screen pays out, and the month's interest (family 1
+--     less family 2 of bunga_trans of the month's rows) and its part not
+--     accrued (the same of bunga_trans_bmhd) that the posting was built
+--     with: an interest paid in the meantime is never paid again;
 --   - a withdrawal of a deposit pledged for a loan with an outstanding
---     balance on the business date is refused;
+--     balance on the business date is refused (DepKreditJaminanAktif);
 --   - the branch's closing time (LOCK_JAM_MULAI[_SABTU] + branch while its
 --     switch is "Y") has not passed on the server's clock;
 --   - a placement from savings leaves the savings balance above what is
 --     blocked, the minimum, the monthly fee and the pledged amount.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_dep_cek_transaksi_pokok(
   p_rek VARCHAR(30), p_kode_trans VARCHAR(3), p_tgl DATE, p_pokok DECIMAL(20,2), p_norek_tab VARCHAR(30),
-  p_total DECIMAL(20,2), p_kode_kantor VARCHAR(10))
+  p_total DECIMAL(20,2), p_kode_kantor VARCHAR(10), p_bunga DECIMAL(20,2), p_bmhd DECIMAL(20,2))
 MODIFIES SQL DATA
 BEGIN
   DECLARE v_verifikasi CHAR(1);
@@ -96,7 +137,9 @@ BEGIN
       SIGNAL SQLSTATE '45000'
         SET MESSAGE_TEXT = 'Saldo pokok deposito sudah berubah, Transaksi tidak dapat dilanjutkan...!';
     END IF;
-    IF IFNULL(v_jaminan, '') <> '' AND ${DbName}.KreGetSaldoAkhir(v_jaminan, p_tgl) > 0 THEN
+    CALL ${DbName}.sp_dep_cek_bunga_bulan(p_rek, p_tgl, p_bunga, p_bmhd, 1);
+    SET v_jaminan = ${DbName}.DepKreditJaminanAktif(p_rek, p_tgl);
+    IF v_jaminan <> '' THEN
       SET v_alasan = CONCAT('Deposito tidak dapat ditransaksikan karena dijaminkan untuk kredit nomor ', v_jaminan, '...!');
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
     END IF;
@@ -131,8 +174,6 @@ CREATE OR REPLACE PROCEDURE ${DbName}.sp_dep_cek_transaksi_bunga(
 MODIFIES SQL DATA
 BEGIN
   DECLARE v_verifikasi CHAR(1);
-  DECLARE v_bunga DECIMAL(20,2);
-  DECLARE v_bmhd DECIMAL(20,2);
 
   SELECT verifikasi INTO v_verifikasi FROM ${DbName}.deposito WHERE no_rekening = p_rek FOR UPDATE;
   IF v_verifikasi IS NULL THEN
@@ -142,15 +183,7 @@ BEGIN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Rekening tersebut belum di verifikasi...!';
   END IF;
 
-  SELECT COALESCE(SUM(CASE FLOOR(my_kode_trans / 100) WHEN 1 THEN bunga_trans WHEN 2 THEN -bunga_trans ELSE 0 END), 0),
-         COALESCE(SUM(IF(FLOOR(my_kode_trans / 100) = 1, bunga_trans_bmhd, 0)), 0)
-    INTO v_bunga, v_bmhd
-    FROM ${DbName}.deptrans
-   WHERE no_rekening = p_rek AND tgl_trans BETWEEN DATE_FORMAT(p_tgl, '%Y-%m-01') AND LAST_DAY(p_tgl);
-  IF v_bunga <> p_bunga OR v_bmhd <> p_bmhd THEN
-    SIGNAL SQLSTATE '45000'
-      SET MESSAGE_TEXT = 'Saldo bunga deposito sudah berubah, Transaksi tidak dapat dilanjutkan...!';
-  END IF;
+  CALL ${DbName}.sp_dep_cek_bunga_bulan(p_rek, p_tgl, p_bunga, p_bmhd, 0);
 
   CALL ${DbName}.sp_dep_cek_jam_transaksi(p_tgl, p_kode_kantor);
 END$$

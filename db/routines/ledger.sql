@@ -56,19 +56,27 @@ BEGIN
 END$$
 
 -- Why an account must keep its code and stay in the chart: journal lines,
--- sub-accounts or settings (KODE_PERK_... keys) name it. Empty when nothing
--- does. The chart's edit and delete statements carry it in their condition.
-CREATE OR REPLACE FUNCTION ${DbName}.AccPerkiraanDipakai(p_kode_perk VARCHAR(30)) RETURNS VARCHAR(200)
+-- sub-accounts or settings name it; a setting names it when the account is
+-- its value or one item of a list in it ("2010101;2019999", items split by
+-- ";" or ","). Empty when nothing does. The chart's edit and delete
+-- statements carry it in their condition (beside the GL integration
+-- definitions, which the client finds in the catalogue).
+CREATE OR REPLACE FUNCTION ${DbName}.AccPerkiraanDipakai(p_kode_perk VARCHAR(30)) RETURNS VARCHAR(255)
 NOT DETERMINISTIC READS SQL DATA
 BEGIN
+  DECLARE v_setting VARCHAR(100);
   IF EXISTS (SELECT 1 FROM ${DbName}.transaksi_detail WHERE kode_perk = p_kode_perk) THEN
     RETURN CONCAT('Maaf, perkiraan ', p_kode_perk, ' sudah dipakai dalam jurnal...!');
   END IF;
   IF EXISTS (SELECT 1 FROM ${DbName}.perkiraan WHERE kode_induk = p_kode_perk AND kode_perk <> p_kode_perk) THEN
     RETURN CONCAT('Maaf, perkiraan ', p_kode_perk, ' masih mempunyai sub perkiraan...!');
   END IF;
-  IF EXISTS (SELECT 1 FROM ${DbName}.parameter WHERE id LIKE 'KODE\_PERK%' AND TRIM(`value`) = p_kode_perk) THEN
-    RETURN CONCAT('Maaf, perkiraan ', p_kode_perk, ' masih dipakai di setting parameter...!');
+  SET v_setting = (SELECT id FROM ${DbName}.parameter
+                    WHERE FIND_IN_SET(p_kode_perk, REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(IFNULL(`value`, ''), ' ', ''),
+                                                   CHAR(9), ''), CHAR(13), ''), CHAR(10), ''), ';', ',')) > 0
+                    ORDER BY id LIMIT 1);
+  IF v_setting IS NOT NULL THEN
+    RETURN CONCAT('Maaf, perkiraan ', p_kode_perk, ' masih dipakai di setting parameter ', v_setting, '...!');
   END IF;
   RETURN '';
 END$$
@@ -84,14 +92,22 @@ END$$
 
 -- Module postings. A module's procedure (sp_posting_jurnal_<modul>) starts a
 -- posting with sp_posting_jurnal_mulai, puts the journal's lines into the
--- session's work table tmp_posting_jurnal and hands the header to
--- sp_posting_jurnal_tulis, which writes the whole journal or nothing:
+-- session's work table tmp_posting_jurnal (each with the office it belongs
+-- to in kode_kantor_detail; empty: the journal's own office) and hands the
+-- header to sp_posting_jurnal_tulis, which writes the whole journal or
+-- nothing:
 --   - refused without lines, with a line on both sides or on an account
 --     that is not a detail account of the chart, and when the debits and
 --     credits differ (DECIMAL, to the cent);
---   - a journal already posted for the same module row is rewritten in
---     place (same trans_id, its lines replaced), so posting again repairs
---     it instead of doubling it;
+--   - lines of an office of another branch than the journal's office go to
+--     a journal of their own in that office, and each branch's journal is
+--     balanced on its inter-office account (the setting KODE_PERK_AKA_ + the
+--     other branch, stored as "21201" when missing): every branch's books
+--     balance on their own and its end of day finds its own money;
+--   - the journals already posted for the same module row are rewritten in
+--     place (the same trans_id per office, its lines replaced, a journal of
+--     an office no longer involved removed), so posting again repairs them
+--     instead of doubling them;
 --   - run inside the caller's transaction when there is one, else in a
 --     transaction of its own that a failure rolls back.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_mulai()
@@ -108,6 +124,58 @@ BEGIN
   DELETE FROM tmp_posting_jurnal;
 END$$
 
+-- The inter-office account of a branch, read as GetParam reads a setting:
+-- a missing key is stored with the default, so every posting site books
+-- the branch on the same account from then on.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_akun_antar_kantor(p_cabang VARCHAR(10), OUT p_akun VARCHAR(30))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_key VARCHAR(100) DEFAULT CONCAT('KODE_PERK_AKA_', p_cabang);
+  SET p_akun = (SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = v_key);
+  IF p_akun IS NULL THEN
+    INSERT INTO ${DbName}.parameter (id, `value`) VALUES (v_key, '21201') ON DUPLICATE KEY UPDATE id = id;
+    SET p_akun = (SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = v_key);
+  END IF;
+END$$
+
+-- One journal of a posting: the lines of tmp_posting_jurnal that
+-- tmp_posting_cabang gives to branch p_cabang, under a header in office
+-- p_kode_kantor; the module row's journal of that office is reused.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_tulis_kantor(
+  p_modul VARCHAR(10), p_trans_id_source VARCHAR(50), p_kode_jurnal VARCHAR(10), p_no_bukti VARCHAR(50),
+  p_tgl_trans DATE, p_uraian VARCHAR(255), p_userid VARCHAR(20), p_kode_kantor VARCHAR(10), p_cabang VARCHAR(10),
+  OUT p_trans_id BIGINT)
+MODIFIES SQL DATA
+BEGIN
+  -- No journal yet is no condition for the caller's loops.
+  DECLARE CONTINUE HANDLER FOR NOT FOUND BEGIN END;
+  SET p_trans_id = NULL;
+  IF p_trans_id_source IS NOT NULL AND p_trans_id_source <> '' THEN
+    SELECT trans_id INTO p_trans_id FROM ${DbName}.transaksi_master
+     WHERE modul_id_source = p_modul AND trans_id_source = p_trans_id_source AND kode_kantor = p_kode_kantor
+     ORDER BY trans_id LIMIT 1 FOR UPDATE;
+  END IF;
+  IF p_trans_id IS NULL THEN
+    SET p_trans_id = ${DbName}.get_next_id();
+    INSERT INTO ${DbName}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source,
+                                            trans_id_source, userid, kode_kantor, waktu)
+    VALUES (p_trans_id, p_kode_jurnal, p_no_bukti, p_tgl_trans, p_uraian, p_modul, p_trans_id_source, p_userid,
+            p_kode_kantor, NOW());
+  ELSE
+    DELETE FROM ${DbName}.transaksi_detail WHERE master_id = p_trans_id;
+    UPDATE ${DbName}.transaksi_master
+       SET kode_jurnal = p_kode_jurnal, no_bukti = p_no_bukti, tgl_trans = p_tgl_trans, uraian = p_uraian,
+           kode_kantor = p_kode_kantor
+     WHERE trans_id = p_trans_id;
+  END IF;
+  INSERT INTO tmp_posting_ditulis (trans_id) VALUES (p_trans_id);
+  INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+  SELECT ${DbName}.get_next_id(), p_trans_id, t.kode_perk, t.debet, t.kredit, t.keterangan, t.kode_kantor_detail
+    FROM tmp_posting_jurnal t JOIN tmp_posting_cabang c ON c.urut = t.urut
+   WHERE c.cabang = p_cabang
+   ORDER BY t.urut;
+END$$
+
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_tulis(
   p_modul VARCHAR(10), p_trans_id_source VARCHAR(50), p_kode_jurnal VARCHAR(10), p_no_bukti VARCHAR(50),
   p_tgl_trans DATE, p_uraian VARCHAR(255), p_userid VARCHAR(20), p_kode_kantor VARCHAR(10), OUT p_trans_id BIGINT)
@@ -119,6 +187,17 @@ BEGIN
   DECLARE v_kredit DECIMAL(22,2);
   DECLARE v_bad VARCHAR(30);
   DECLARE v_alasan VARCHAR(200);
+  DECLARE v_rumah VARCHAR(10);
+  DECLARE v_cabang VARCHAR(10);
+  DECLARE v_kantor VARCHAR(10);
+  DECLARE v_selisih DECIMAL(22,2);
+  DECLARE v_akun_rumah VARCHAR(30);
+  DECLARE v_akun_cabang VARCHAR(30);
+  DECLARE v_id BIGINT;
+  DECLARE v_habis INT DEFAULT 0;
+  DECLARE c_cabang CURSOR FOR
+    SELECT cabang, MIN(kantor) FROM tmp_posting_cabang_lain GROUP BY cabang ORDER BY cabang;
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_habis = 1;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     IF v_own_transaction = 1 THEN
@@ -138,6 +217,54 @@ BEGIN
                           ', kredit ', v_kredit, ')...!');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
+
+  -- The branch of every line; an office the table does not know stands for
+  -- a branch of its own.
+  CREATE TEMPORARY TABLE IF NOT EXISTS tmp_posting_cabang (
+    urut INT NOT NULL PRIMARY KEY,
+    cabang VARCHAR(10) NOT NULL,
+    kantor VARCHAR(10) NOT NULL
+  ) ENGINE=MEMORY;
+  CREATE TEMPORARY TABLE IF NOT EXISTS tmp_posting_cabang_lain (
+    cabang VARCHAR(10) NOT NULL,
+    kantor VARCHAR(10) NOT NULL
+  ) ENGINE=MEMORY;
+  CREATE TEMPORARY TABLE IF NOT EXISTS tmp_posting_ditulis (trans_id BIGINT NOT NULL PRIMARY KEY) ENGINE=MEMORY;
+  DELETE FROM tmp_posting_cabang;
+  DELETE FROM tmp_posting_cabang_lain;
+  DELETE FROM tmp_posting_ditulis;
+  SET v_rumah = COALESCE((SELECT kode_cabang FROM ${DbName}.app_kode_kantor WHERE kode_kantor = p_kode_kantor), p_kode_kantor);
+  INSERT INTO tmp_posting_cabang (urut, cabang, kantor)
+  SELECT t.urut, IF(t.kode_kantor_detail = '', v_rumah, COALESCE(k.kode_cabang, t.kode_kantor_detail)),
+         IF(t.kode_kantor_detail = '', p_kode_kantor, t.kode_kantor_detail)
+    FROM tmp_posting_jurnal t LEFT JOIN ${DbName}.app_kode_kantor k ON k.kode_kantor = t.kode_kantor_detail;
+  INSERT INTO tmp_posting_cabang_lain (cabang, kantor)
+  SELECT cabang, kantor FROM tmp_posting_cabang WHERE cabang <> v_rumah;
+
+  -- What each other branch's lines leave open crosses over on the two
+  -- branches' inter-office accounts.
+  OPEN c_cabang;
+  cabang_lain: LOOP
+    FETCH c_cabang INTO v_cabang, v_kantor;
+    IF v_habis = 1 THEN
+      LEAVE cabang_lain;
+    END IF;
+    SELECT IFNULL(SUM(t.debet - t.kredit), 0) INTO v_selisih
+      FROM tmp_posting_jurnal t JOIN tmp_posting_cabang c ON c.urut = t.urut
+     WHERE c.cabang = v_cabang;
+    IF v_selisih <> 0 THEN
+      CALL ${DbName}.sp_posting_akun_antar_kantor(v_rumah, v_akun_rumah);
+      CALL ${DbName}.sp_posting_akun_antar_kantor(v_cabang, v_akun_cabang);
+      INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+      VALUES (v_akun_rumah, GREATEST(-v_selisih, 0), GREATEST(v_selisih, 0), LEFT(p_uraian, 255), v_kantor);
+      INSERT INTO tmp_posting_cabang (urut, cabang, kantor) VALUES (LAST_INSERT_ID(), v_cabang, v_kantor);
+      INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+      VALUES (v_akun_cabang, GREATEST(v_selisih, 0), GREATEST(-v_selisih, 0), LEFT(p_uraian, 255), p_kode_kantor);
+      INSERT INTO tmp_posting_cabang (urut, cabang, kantor) VALUES (LAST_INSERT_ID(), v_rumah, p_kode_kantor);
+    END IF;
+  END LOOP;
+  CLOSE c_cabang;
+
   SET v_bad = (SELECT t.kode_perk FROM tmp_posting_jurnal t
                  LEFT JOIN ${DbName}.perkiraan p ON p.kode_perk = t.kode_perk
                 WHERE p.kode_perk IS NULL OR p.g_or_d <> 'D' OR t.debet < 0 OR t.kredit < 0
@@ -152,28 +279,25 @@ BEGIN
     SET v_own_transaction = 1;
     START TRANSACTION;
   END IF;
-  SET p_trans_id = NULL;
+  CALL ${DbName}.sp_posting_jurnal_tulis_kantor(p_modul, p_trans_id_source, p_kode_jurnal, p_no_bukti, p_tgl_trans,
+                                                p_uraian, p_userid, p_kode_kantor, v_rumah, p_trans_id);
+  SET v_habis = 0;
+  OPEN c_cabang;
+  tulis_lain: LOOP
+    FETCH c_cabang INTO v_cabang, v_kantor;
+    IF v_habis = 1 THEN
+      LEAVE tulis_lain;
+    END IF;
+    CALL ${DbName}.sp_posting_jurnal_tulis_kantor(p_modul, p_trans_id_source, p_kode_jurnal, p_no_bukti, p_tgl_trans,
+                                                  p_uraian, p_userid, v_kantor, v_cabang, v_id);
+  END LOOP;
+  CLOSE c_cabang;
+  -- A journal of the row in an office that this posting no longer books.
   IF p_trans_id_source IS NOT NULL AND p_trans_id_source <> '' THEN
-    SELECT trans_id INTO p_trans_id FROM ${DbName}.transaksi_master
+    DELETE FROM ${DbName}.transaksi_master
      WHERE modul_id_source = p_modul AND trans_id_source = p_trans_id_source
-     ORDER BY trans_id LIMIT 1 FOR UPDATE;
+       AND trans_id NOT IN (SELECT trans_id FROM tmp_posting_ditulis);
   END IF;
-  IF p_trans_id IS NULL THEN
-    SET p_trans_id = ${DbName}.get_next_id();
-    INSERT INTO ${DbName}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source,
-                                            trans_id_source, userid, kode_kantor, waktu)
-    VALUES (p_trans_id, p_kode_jurnal, p_no_bukti, p_tgl_trans, p_uraian, p_modul, p_trans_id_source, p_userid,
-            p_kode_kantor, NOW());
-  ELSE
-    DELETE FROM ${DbName}.transaksi_detail WHERE master_id = p_trans_id;
-    UPDATE ${DbName}.transaksi_master
-       SET kode_jurnal = p_kode_jurnal, no_bukti = p_no_bukti, tgl_trans = p_tgl_trans, uraian = p_uraian,
-           kode_kantor = p_kode_kantor
-     WHERE trans_id = p_trans_id;
-  END IF;
-  INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, keterangan, kode_kantor_detail)
-  SELECT ${DbName}.get_next_id(), p_trans_id, kode_perk, debet, kredit, keterangan, kode_kantor_detail
-    FROM tmp_posting_jurnal ORDER BY urut;
   IF v_own_transaction = 1 THEN
     COMMIT;
   END IF;

@@ -358,15 +358,19 @@ END$$
 --     (kode_perk_adm_lainnya1)
 --   a discount credited to savings (a "102" row of the payment): D the
 --     instalment discount account, K that account's savings liability.
--- Lines of 0 are left out; the writer refuses a journal that does not
--- balance or names an account that is not a detail account, and rewrites a
--- journal posted before in place. Rows derived from another row have no
+-- Lines of 0 are left out. The money received stands in the books of the
+-- teller's office (a savings account's in those of its office), the loan's
+-- legs in those of the loan's office; the writer refuses a journal that does
+-- not balance or names an account that is not a detail account, books the
+-- legs of another branch in that branch's own journal on the inter-office
+-- accounts, and rewrites journals posted before in place. Rows derived from another row have no
 -- journal of their own.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_aka_kre(p_modul VARCHAR(10), p_kretrans_id BIGINT)
 MODIFIES SQL DATA
 posting: BEGIN
   DECLARE v_found INT DEFAULT 0;
-  DECLARE v_rek, v_rek_tab, v_ob, v_kantor, v_kantor_rek, v_integrasi, v_userid VARCHAR(30);
+  DECLARE v_rek, v_rek_tab, v_ob, v_kantor, v_kantor_rek, v_kantor_tab, v_kantor_tawab, v_kantor_disc, v_integrasi,
+          v_userid VARCHAR(30);
   DECLARE v_kode, v_modul, v_my_kode VARCHAR(10);
   DECLARE v_kuitansi VARCHAR(50);
   DECLARE v_ket VARCHAR(255);
@@ -410,11 +414,17 @@ posting: BEGIN
   SET v_tabungan = IFNULL((SELECT i.kode_perk_hutang_pokok FROM ${DbName}.tabung b
                              JOIN ${DbName}.tab_integrasi i ON i.kode_integrasi = b.kode_integrasi
                             WHERE b.no_rekening = v_rek_tab), '');
+  -- The savings legs stand in the books of the savings account's office.
+  SET v_kantor_tab = IFNULL((SELECT kode_kantor FROM ${DbName}.tabung WHERE no_rekening = v_rek_tab), v_kantor);
+  SET v_kantor_tawab = IFNULL((SELECT b.kode_kantor FROM ${DbName}.kredit k
+                                 JOIN ${DbName}.tabung b ON b.no_rekening = k.norek_tawab
+                                WHERE k.no_rekening = v_rek), v_kantor_rek);
   SET v_pinalty = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter
                            WHERE id = CONCAT('KRE_KODE_PERK_PINALTY', v_integrasi)), '401010302');
   SET v_perk_discount = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter
                                  WHERE id = 'KODE_PERK_BIAYA_POTONGAN_ANGSURAN'), '5019909');
-  SELECT COALESCE(SUM(d.pokok), 0), IFNULL(MAX(i.kode_perk_hutang_pokok), '') INTO v_disc_tab, v_tab_disc
+  SELECT COALESCE(SUM(d.pokok), 0), IFNULL(MAX(i.kode_perk_hutang_pokok), ''), IFNULL(MAX(b.kode_kantor), v_kantor_rek)
+    INTO v_disc_tab, v_tab_disc, v_kantor_disc
     FROM ${DbName}.tabtrans d
     LEFT JOIN ${DbName}.tabung b ON b.no_rekening = d.no_rekening
     LEFT JOIN ${DbName}.tab_integrasi i ON i.kode_integrasi = b.kode_integrasi
@@ -424,7 +434,7 @@ posting: BEGIN
   INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
   SELECT l.kode_perk, l.debet, l.kredit, v_ket, l.kantor FROM (
     SELECT 1 AS urut, CASE v_kode WHEN '310' THEN v_tabungan WHEN '320' THEN v_ob ELSE v_kas END AS kode_perk,
-           v_total AS debet, v_nol AS kredit, v_kantor AS kantor
+           v_total AS debet, v_nol AS kredit, IF(v_kode = '310', v_kantor_tab, v_kantor) AS kantor
     UNION ALL SELECT 2, v_perk_disc_denda, v_disc_denda, v_nol, v_kantor_rek
     UNION ALL SELECT 3, v_perk_discount, v_discount, v_nol, v_kantor_rek
     UNION ALL SELECT 4, v_perk_diskon, v_disc_pokok, v_nol, v_kantor_rek
@@ -434,10 +444,10 @@ posting: BEGIN
     UNION ALL SELECT 8, v_perk_yad, v_nol, v_bunga_yad, v_kantor_rek
     UNION ALL SELECT 9, v_perk_denda, v_nol, v_denda, v_kantor_rek
     UNION ALL SELECT 10, v_pinalty, v_nol, v_adm, v_kantor_rek
-    UNION ALL SELECT 11, v_tawab, v_nol, v_tab, v_kantor_rek
+    UNION ALL SELECT 11, v_tawab, v_nol, v_tab, v_kantor_tawab
     UNION ALL SELECT 12, v_adm_tagih, v_nol, v_adm1, v_kantor_rek
     UNION ALL SELECT 13, v_perk_discount, v_disc_tab, v_nol, v_kantor_rek
-    UNION ALL SELECT 14, v_tab_disc, v_nol, v_disc_tab, v_kantor_rek) l
+    UNION ALL SELECT 14, v_tab_disc, v_nol, v_disc_tab, v_kantor_disc) l
    WHERE l.debet <> 0 OR l.kredit <> 0
    ORDER BY l.urut;
   CALL ${DbName}.sp_posting_jurnal_tulis(p_modul, p_kretrans_id, 'KRE', v_kuitansi, v_tgl, v_ket, v_userid, v_kantor,

@@ -18,9 +18,12 @@ DELIMITER $$
 -- A row that belongs to another savings row (modul_id_source "TAB": a
 -- transfer's counter row, a reversing row) has no journal of its own: its
 -- money moves in the journal of the row it belongs to, or in the mirror
--- journal of its cancellation. The writer (sp_posting_jurnal_tulis)
--- refuses an unbalanced journal and accounts that are not detail accounts,
--- and rewrites a journal posted before in place.
+-- journal of its cancellation. Each line names the office whose books it
+-- belongs to: the teller's for the cash, GL and income legs, the account's
+-- for its savings legs. The writer (sp_posting_jurnal_tulis) refuses an
+-- unbalanced journal and accounts that are not detail accounts, books the
+-- legs of an account of another branch in that branch's own journal on the
+-- inter-office accounts, and rewrites journals posted before in place.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_tab(p_modul VARCHAR(10), p_tabtrans_id BIGINT)
 MODIFIES SQL DATA
 posting: BEGIN

@@ -294,12 +294,6 @@ CREATE TABLE IF NOT EXISTS ${DbName}.acc_kode_jurnal (
   flg_aktif TINYINT NOT NULL DEFAULT 1
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
-CREATE TABLE IF NOT EXISTS ${DbName}.acc_definisi_jurnal_khusus (
-  kode_jurnal VARCHAR(20) NOT NULL PRIMARY KEY,
-  deskripsi_transaksi VARCHAR(150) NOT NULL DEFAULT '',
-  flg_aktif TINYINT NOT NULL DEFAULT 1
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
-
 CREATE TABLE IF NOT EXISTS ${DbName}.aba_integrasi (
   kode_aba VARCHAR(20) NOT NULL PRIMARY KEY,
   deskripsi_aba VARCHAR(150) NOT NULL DEFAULT '',

@@ -9,7 +9,9 @@ INSERT IGNORE INTO ${DbName}.acc_kode_jurnal (kode_jurnal, deskripsi_jurnal, typ
  ('CLS', 'Tutup Tahun', 'sys'),
  ('TAB', 'Tabungan', 'sys'),
  ('DEP', 'Deposito', 'sys'),
- ('KRE', 'Kredit', 'sys');
+ ('KRE', 'Kredit', 'sys'),
+ ('PYL', 'Jurnal Gaji', 'sys'),
+ ('PTP', 'Taksiran Pajak', 'sys');
 
 INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
  ('APP_INITIAL_LEMBAGA', 'QLN VXR', 'Kode lembaga'),
@@ -38,3 +40,16 @@ INSERT IGNORE INTO ${DbName}.des_kode_sandi (kode_trans, kode_sandi, deskripsi_s
 INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
  ('PANJANG_KODE_KANTOR', '3', 'Panjang kode kantor (monitor EOD)'),
  ('ACC_TEMPLATE_DOUBLE_ENTRY', '###.[999999]', 'Template nomor bukti Double Entry System');
+
+-- The special journals: the accounts of the payroll journals (sp_posting_jurnal_gaji) and of the
+-- income-tax estimate's shares (sp_posting_jurnal_PTP), and the estimate's
+-- rate in per cent. The accounts are the bank's own chart: empty until set.
+INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
+ ('ACC_PAYROLL_PERK_GAJI', '', 'Jurnal gaji: perkiraan biaya gaji pokok'),
+ ('ACC_PAYROLL_PERK_TUNJANGAN', '', 'Jurnal gaji: perkiraan biaya tunjangan'),
+ ('ACC_PAYROLL_PERK_POTONGAN', '', 'Jurnal gaji: perkiraan titipan potongan gaji'),
+ ('ACC_PAYROLL_PERK_KAS', '', 'Jurnal gaji: perkiraan kas pembayaran gaji'),
+ ('ACC_PAYROLL_PERK_TRANSFER', '', 'Jurnal gaji: perkiraan pembayaran gaji melalui transfer'),
+ ('ACC_TAKSIRAN_PAJAK_PERK_BIAYA', '', 'Taksiran pajak: perkiraan biaya pajak penghasilan'),
+ ('ACC_TAKSIRAN_PAJAK_PERK_HUTANG', '', 'Taksiran pajak: perkiraan hutang pajak penghasilan'),
+ ('ACC_TARIF_TAKSIRAN_PAJAK', '22', 'Tarif taksiran pajak penghasilan (persen)');

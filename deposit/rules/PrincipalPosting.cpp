@@ -34,6 +34,12 @@ JournalRow newJournal(const PrincipalPosting& p, qint64 source, const QString& o
 
 }  // namespace
 
+Amount AccruedPartCleared(const PrincipalPosting& p, const PostingSetup& s)
+{
+    const Amount I = p.amounts.bunga, B = s.bmhd;
+    return p.accrual && I > B ? I - B : Amount();
+}
+
 PrincipalBuild BuildPrincipalRows(const PrincipalPosting& p, const PostingSetup& s, const std::function<qint64()>& nextId)
 {
     PrincipalBuild out;
@@ -47,18 +53,12 @@ PrincipalBuild BuildPrincipalRows(const PrincipalPosting& p, const PostingSetup&
     const Amount I = a.bunga, T = a.pajak, BI = a.bunga_break, BT = a.pajak_break, B = s.bmhd;
     const Amount total = p.total;
 
-    // 1. The reversal of the month's accrued interest that the break or the
-    //    extra days replace.
-    if (withdrawal && !BI.isZero() && !(B - BI).isZero()) {
-        DeptransRow r = rowBase(p, verifikasi);
-        r.deptrans_id = nextId();
-        r.my_kode_trans = 200;
-        r.keterangan = QStringLiteral("Reverse ") + p.keterangan;
-        r.bunga_trans_bmhd = B - BI;
-        rows.reversal = r;
-    }
-
-    // 2. The main row.
+    // 1. The main row. Of the interest it takes off (the month's, and the
+    //    break interest before maturity) it clears from the interest payable
+    //    exactly the part that was accrued (I - B, as the journal below
+    //    reverses it); bunga_trans_bmhd is the rest, so the payable the rows
+    //    show and the ledger's move together. A break early in a month,
+    //    before anything was accrued, clears nothing.
     DeptransRow& m = rows.main;
     m = rowBase(p, verifikasi);
     m.deptrans_id = nextId();
@@ -71,7 +71,9 @@ PrincipalBuild BuildPrincipalRows(const PrincipalPosting& p, const PostingSetup&
     m.pajak_break = BT;
     m.adm_trans = a.adm;
     m.keterangan = p.keterangan;
-    m.bunga_trans_bmhd = (!before && !p.bungaNormal) ? B + BI : B;
+    const Amount cleared = withdrawal ? AccruedPartCleared(p, s) : Amount();
+    m.bunga_trans_bmhd = withdrawal ? m.bunga_trans - cleared : B;
+    rows.settlesAccruals = cleared > Amount();
     const qint64 source = m.deptrans_id;
 
     const bool depositElsewhere = DepositElsewhere(s);
@@ -79,7 +81,7 @@ PrincipalBuild BuildPrincipalRows(const PrincipalPosting& p, const PostingSetup&
     JournalBuilder jb(nextId);
     const QString counterName = CounterRole(p.kode_trans);
 
-    // 3. The main journal, only for a posting verified as it is written.
+    // 2. The main journal, only for a posting verified as it is written.
     if (p.verifikasiOtomatis) {
         JournalRow j = newJournal(p, source, depositElsewhere ? s.depositOffice : p.kode_kantor, nextId());
         if (withdrawal)
@@ -144,12 +146,12 @@ PrincipalBuild BuildPrincipalRows(const PrincipalPosting& p, const PostingSetup&
         rows.journals.push_back(j);
     }
 
-    // 4. The savings row: money into savings on a withdrawal, out of it on a
+    // 3. The savings row: money into savings on a withdrawal, out of it on a
     //    placement.
     if (!p.norek_tabungan.trimmed().isEmpty())
         rows.savings = SavingsLeg(p, nextId(), withdrawal, total, verifikasi, source);
 
-    // 5. The inter-office journal, whatever the verification.
+    // 4. The inter-office journal, whatever the verification.
     if (depositElsewhere || savingsElsewhere) {
         JournalRow j = newJournal(p, source, depositElsewhere ? s.userOfficeBranch : s.savingsBranch, nextId());
         if (placement) {
@@ -162,7 +164,7 @@ PrincipalBuild BuildPrincipalRows(const PrincipalPosting& p, const PostingSetup&
         rows.journals.push_back(j);
     }
 
-    // 6. The fee of a first placement: its accrual row and its two lines,
+    // 5. The fee of a first placement: its accrual row and its two lines,
     //    once, on the journal written last (or a journal of their own when
     //    the posting writes none).
     if (placement && s.feeTotal > Amount() && !s.feeRowExists) {

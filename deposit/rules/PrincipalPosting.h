@@ -1,10 +1,9 @@
 #pragma once
 // The rows of one principal transaction of a time deposit (a placement, a
 // withdrawal at or after maturity, a break before it), built in memory from
-// what the screen holds and what the save looked up: the deposit rows (the
-// reversal of the month's accrued interest and the main row), the journal
-// with its inter-office journal, the savings row and the fee accrual of a
-// first placement. Nothing here reads or writes the database; the store
+// what the screen holds and what the save looked up: the deposit row, the
+// journal with its inter-office journal, the savings row and the fee
+// accrual of a first placement. Nothing here reads or writes the database; the store
 // turns the rows into the statements of one save script.
 //
 // A posting is refused, with the reason, before any statement exists: when a
@@ -73,6 +72,9 @@ struct PostingSetup {
     QString akaDeposit;        // inter-office account of the deposit's branch
     QString akaSavings;        // ... of the savings branch
     Amount bmhd;               // B: the month's accrued interest payable in use
+    // The month's balance of bunga_trans_bmhd as read, whatever the accrual
+    // setting: the save checks it again under lock.
+    Amount monthBmhd;
 };
 
 // One deptrans row (the columns a principal transaction writes).
@@ -151,8 +153,10 @@ struct FeeRow {
 };
 
 struct PrincipalRows {
-    std::optional<DeptransRow> reversal;  // followed by sp_reverse_bmhd_rekening of its id
     DeptransRow main;
+    // The main row clears accrued interest: the month's accrual rows are
+    // marked settled after it (sp_reverse_bmhd_rekening).
+    bool settlesAccruals = false;
     std::vector<JournalRow> journals;     // in the order they are written
     std::optional<SavingsRow> savings;
     std::optional<FeeRow> fee;
@@ -162,6 +166,11 @@ struct PrincipalBuild {
     std::optional<QString> refusal;
     PrincipalRows rows;
 };
+
+// The accrued interest payable that a withdrawal or break clears: the
+// month's interest less what of it was not accrued (I - B), with accrual on
+// and when positive; 0 otherwise (nothing was accrued yet).
+Amount AccruedPartCleared(const PrincipalPosting& p, const PostingSetup& s);
 
 // Builds the rows; `nextId` hands out new identifiers (get_next_id()).
 PrincipalBuild BuildPrincipalRows(const PrincipalPosting& p, const PostingSetup& s, const std::function<qint64()>& nextId);

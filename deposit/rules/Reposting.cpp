@@ -29,7 +29,8 @@ RebuiltPrincipal PrincipalPostingOf(const StoredRow& r, const QDate& maturity, b
     p.norek_tabungan = r.norek_tabungan;
     p.kode_perk_ob = r.kode_perk_ob;
     p.otorisasi = r.otorisasi.isEmpty() ? QStringLiteral("0") : r.otorisasi;
-    p.verifikasiOtomatis = r.verifikasi.trimmed() == u"1";
+    // Re-posting writes the journal of every row, verified or not.
+    p.verifikasiOtomatis = true;
     p.accrual = accrual;
     p.userid = r.userid;
     p.kode_kantor = r.kode_kantor;
@@ -42,15 +43,16 @@ RebuiltPrincipal PrincipalPostingOf(const StoredRow& r, const QDate& maturity, b
         out.bmhd = r.bunga_trans_bmhd;
     } else {
         // The row holds the month's interest and tax together with the
-        // break's before maturity; after it the break (extra days) interest
-        // was added to the month's accrued interest in bunga_trans_bmhd.
+        // break's before maturity; what of its interest it cleared from the
+        // payable (the accrued part, I - B) is its interest less
+        // bunga_trans_bmhd.
         a.nominal = a.penarikan = r.pokok_trans;
         a.bunga_break = r.bunga_break;
         a.pajak_break = r.pajak_break;
         a.bunga = r.bunga_trans - (before ? r.bunga_break : Amount());
         a.pajak = r.pajak_trans - (before ? r.pajak_break : Amount());
         a.adm = r.adm_trans;
-        out.bmhd = r.bunga_trans_bmhd - (before ? Amount() : r.bunga_break);
+        out.bmhd = a.bunga - (r.bunga_trans - r.bunga_trans_bmhd);
     }
     p.total = TransactionTotal(placement, before, a);
     return out;
@@ -73,7 +75,7 @@ InterestPosting InterestPostingOf(const StoredRow& r, bool accrual, const QStrin
     p.norek_tabungan = r.norek_tabungan;
     p.kode_perk_ob = r.kode_perk_ob;
     p.otorisasi = r.otorisasi.isEmpty() ? QStringLiteral("0") : r.otorisasi;
-    p.verifikasiOtomatis = r.verifikasi.trimmed() == u"1";
+    p.verifikasiOtomatis = true;  // as for the principal: every row gets its journal
     p.accrual = accrual;
     p.userid = r.userid;
     p.kode_kantor = r.kode_kantor;

@@ -3,7 +3,8 @@
 // it, so that its journal, savings row and generated rows are rebuilt by
 // the very builders of the postings (PrincipalPosting, InterestPosting):
 // line for line what the teller's save wrote, fee and administration lines
-// included.
+// included. A row is re-posted with its journal whether or not it was
+// verified when it was saved; its savings row keeps the row's verification.
 
 #include "deposit/rules/InterestPosting.h"
 #include "deposit/rules/PrincipalPosting.h"

@@ -3,8 +3,11 @@
 #include "platform/db/SqlScript.h"
 #include "platform/db/SqlText.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
+#include <QRegularExpression>
 #include <QThread>
+#include <QTimeZone>
 
 namespace zdb {
 
@@ -138,14 +141,44 @@ bool SqlConnection::openDatabase()
     return true;
 }
 
+QString sessionTimeZoneExpression(const QString& zone)
+{
+    const QString name = zone.trimmed();
+    if (name.isEmpty())
+        return QString();
+    // Only the characters of zone names and offsets: the setting never
+    // changes what the statement does.
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_+:/-]{1,64}$"));
+    if (!plain.match(name).hasMatch())
+        return QString();
+    if (name.startsWith(u'+') || name.startsWith(u'-'))
+        return u'\'' + name + u'\'';
+    QString offset = QStringLiteral("@@session.time_zone");
+    const QTimeZone tz(name.toLatin1());
+    if (tz.isValid()) {
+        const int seconds = tz.offsetFromUtc(QDateTime::currentDateTimeUtc());
+        const int minutes = qAbs(seconds) / 60;
+        offset = QStringLiteral("'%1%2:%3'")
+                     .arg(seconds < 0 ? QStringLiteral("-") : QStringLiteral("+"))
+                     .arg(minutes / 60, 2, 10, QChar(u'0'))
+                     .arg(minutes % 60, 2, 10, QChar(u'0'));
+    }
+    // CONVERT_TZ gives NULL for a zone the server does not know, and needs
+    // no right on the server's own schema.
+    return QStringLiteral("IF(CONVERT_TZ('2000-01-01 00:00:00', '%1', '+00:00') IS NULL, %2, '%1')").arg(name, offset);
+}
+
 bool SqlConnection::startSession()
 {
     // One round trip: our SQL mode and character set (quote() escapes for
-    // exactly these), and the session's identity for endLostSession().
+    // exactly these), the bank's time zone, and the session's identity for
+    // endLostSession().
+    const QString zone = sessionTimeZoneExpression(settings_.timeZone);
     const QString sql = QStringLiteral(
-        "SET SESSION sql_mode='%1', NAMES utf8mb4; "
+        "SET SESSION sql_mode='%1', NAMES utf8mb4%2; "
         "SELECT ID, HOST FROM information_schema.PROCESSLIST WHERE ID = CONNECTION_ID()")
-                            .arg(QLatin1String(kSessionSqlMode));
+                            .arg(QLatin1String(kSessionSqlMode),
+                                 zone.isEmpty() ? QString() : QStringLiteral(", time_zone = ") + zone);
     return runOnce(sql, [this](QSqlQuery& q) {
         if (!q.nextResult() || !q.next())
             return false;

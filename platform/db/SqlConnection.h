@@ -42,7 +42,19 @@ struct ConnectionSettings {
     QString database;
     int connectTimeoutSeconds = 60;
     bool compress = true;
+    // The session's time zone (an IANA name such as "Asia/Jakarta" or an
+    // offset "+07:00"): NOW(), CURTIME() and CURDATE() of the session, and so
+    // the server routines that stamp and check times, read the bank's clock
+    // whatever the server machine's zone. Empty: the server's own.
+    QString timeZone;
 };
+
+// The value the session's time_zone is set to for `zone`: the name itself
+// while the server knows it (its time-zone tables are loaded), otherwise the
+// zone's present offset from UTC as this machine's zone data gives it (the
+// bank's zones keep one offset all year). One SQL expression; empty for an
+// empty zone.
+QString sessionTimeZoneExpression(const QString& zone);
 
 // The SQL mode every session runs under, whatever the server's default: a
 // value that does not fit its column, an invalid or zero date and a division

@@ -241,3 +241,63 @@ Amount Amount::operator-(Amount o) const { return checked(static_cast<__int128>(
 Amount Amount::operator*(int64_t n) const { return checked(static_cast<__int128>(units_) * n); }
 
 QString toString(Amount a) { return a.toSql(); }
+
+TypedAmount ReadTypedAmount(QStringView text, int decimals, bool allowNegative)
+{
+    TypedAmount out;
+    text = text.trimmed();
+    if (text.isEmpty())
+        return out;
+    decimals = std::clamp(decimals, 0, Amount::kDecimals);
+    auto refuse = [&](TypedAmountError e) {
+        out.error = e;
+        out.amount = Amount();
+        return out;
+    };
+    for (QChar c : text)
+        if (!(c.isDigit() && c.unicode() < 128) && c != u',' && c != u'.' && c != u'-')
+            return refuse(TypedAmountError::NotANumber);
+    bool negative = false;
+    if (text.front() == u'-') {
+        negative = true;
+        text = text.mid(1);
+    }
+    if (text.contains(u'-'))
+        return refuse(TypedAmountError::NotANumber);
+    if (negative && !allowNegative)
+        return refuse(TypedAmountError::Negative);
+    const qsizetype point = text.indexOf(u'.');
+    if (point >= 0 && text.indexOf(u'.', point + 1) >= 0)
+        return refuse(TypedAmountError::DecimalMarks);
+    const QStringView whole = point >= 0 ? text.left(point) : text;
+    const QStringView fraction = point >= 0 ? text.mid(point + 1) : QStringView();
+    if (fraction.contains(u','))
+        return refuse(TypedAmountError::Grouping);
+    // Groups of three digits after the first, which has one to three.
+    if (whole.contains(u',')) {
+        const auto groups = whole.split(u',');
+        for (qsizetype g = 0; g < groups.size(); ++g) {
+            const qsizetype n = groups[g].size();
+            if (g == 0 ? (n < 1 || n > 3) : n != 3)
+                return refuse(TypedAmountError::Grouping);
+        }
+    }
+    if (whole.isEmpty() && fraction.isEmpty())
+        return refuse(TypedAmountError::NotANumber);
+    if (fraction.size() > decimals)
+        return refuse(TypedAmountError::TooManyDecimals);
+    // Digits only from here; the plain reader takes them exactly.
+    QString plain = whole.toString().remove(u',');
+    if (plain.isEmpty())
+        plain = QStringLiteral("0");
+    if (!fraction.isEmpty())
+        plain += u'.' + fraction.toString();
+    const auto parts = DecimalText::parse(plain, Amount::kDecimals, std::numeric_limits<int64_t>::max() / Amount::kScale);
+    if (!parts)
+        return refuse(TypedAmountError::TooLarge);
+    const __int128 units = static_cast<__int128>(parts->whole) * Amount::kScale + parts->fraction;
+    if (units > std::numeric_limits<int64_t>::max())
+        return refuse(TypedAmountError::TooLarge);
+    out.amount = Amount::fromUnits(static_cast<int64_t>(negative ? -units : units));
+    return out;
+}

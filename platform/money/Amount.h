@@ -101,3 +101,26 @@ private:
 };
 
 QString toString(Amount a);  // for test failure messages
+
+// Text as a person types an amount in the display format ("1,234,567.89":
+// "," groups the thousands, "." marks the decimals), read strictly: every
+// character counts and nothing is dropped or guessed. Blank text reads 0.
+// A text that could mean two things ("250,00", "1,5") is refused, not read
+// as one of them.
+enum class TypedAmountError {
+    None,
+    NotANumber,       // a letter or another sign than digits, "," and "."
+    Negative,         // a leading "-"
+    Grouping,         // a "," not followed by exactly three digits, or not in the whole part
+    DecimalMarks,     // more than one "."
+    TooManyDecimals,  // more decimals than the field shows
+    TooLarge,         // beyond the money type's range
+};
+struct TypedAmount {
+    Amount amount;
+    TypedAmountError error = TypedAmountError::None;
+    bool ok() const { return error == TypedAmountError::None; }
+};
+// `decimals` (0 to 4) the field shows; `allowNegative` reads a leading "-"
+// (what the program itself shows), else refuses it.
+TypedAmount ReadTypedAmount(QStringView text, int decimals, bool allowNegative = false);

@@ -7,18 +7,21 @@
 // pays out part of it again, each under the supervisor's authorisation
 // (once with the supervisor's password at the teller's desk, once answered
 // from the supervisor's own workstation); accounting posts a manual voucher,
-// takes the teller's cash into the vault and registers the laptop bought
-// for customer service as a fixed asset; the loan officer records the
-// motorcycle title the running loan's borrower brings as further collateral
-// and finds it among the loan's collateral in the loan browser; the teller
-// returns what is left to
-// the vault, counted, and closes his cash for the day; operations check the
-// branches'
+// takes the teller's cash into the vault, pays office supplies with a
+// special voucher from its definition, approved by the supervisor, and
+// registers the laptop bought for customer service as a fixed asset; the
+// loan officer records the motorcycle title the running loan's borrower
+// brings as further collateral and finds it among the loan's collateral in
+// the loan browser; the teller returns what is left to the vault, counted,
+// and closes his cash for the day; operations check the branches'
 // days (every product listing against its ledger accounts, the positions
 // that must be zero, the balance sheet) and close the head office's day.
 // The business date moves on, every journal balances, every savings and
 // deposit balance equals its rows, the new account's deposit and withdrawal
-// each have their journal, and so do the cash drop and return. This is the acceptance path that later modules
+// each have their journal, and so do the cash drop and return. The teller
+// also serves a customer of branch 010: the cash stays in the head office's
+// books, the savings go to the branch's, and both branches' checks still
+// pass. This is the acceptance path that later modules
 // extend.
 // Method: a fresh demo database, the login form and the main menu as the
 // program builds them, every screen reached through its menu item and
@@ -35,7 +38,9 @@
 #include "collateral/MasterDataAgunan.h"
 #include "core/DbLoader.h"
 #include "core/ParamTable.h"
+#include "core/pickers/TemplateMasterData.h"
 #include "ledger/ProsesTutupHari.h"
+#include "ledger/TransaksiJurnalKhusus.h"
 #include "loan/EntryMasterDataKredit.h"
 #include "loan/MasterDataKredit.h"
 #include "security/Otorisasi.h"
@@ -102,6 +107,8 @@ protected:
         sectest::setParam(QStringLiteral("SYS_AKTIF_TUTUP_KAS"), QStringLiteral("YA"));
         sectest::setParam(QStringLiteral("SYS_TANGGAL_TUTUP_KAS010"), closingText(kDay));
         db.exec(QStringLiteral("DELETE FROM %1.log_tutup_hari").arg(DbName));
+        // The supervisor approves special journals too.
+        db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'TRANSAKSI_JK')").arg(DbName));
         RegisterAllMenuCommands();
     }
     void TearDown() override
@@ -179,14 +186,21 @@ protected:
     }
 
     // The teller takes a cash deposit; the supervisor approves it with his
-    // password at the teller's desk. The savings row's id.
-    qint64 depositCash(const QString& account, const char* amount)
+    // password at the teller's desk. An account of another branch is
+    // served after the teller has confirmed it, on entry and at the save.
+    // The savings row's id.
+    qint64 depositCash(const QString& account, const char* amount, bool otherBranch = false)
     {
         qint64 id = 0;
         useMenu<Tfr_TransaksiTabungan>("Mfr_TransaksiTabungan", [&](Tfr_TransaksiTabungan& f) {
+            if (otherBranch)
+                answers.nextQuestion(true);  // "Nomor Rekening tersebut berbeda dengan kantor anda, lanjutkan ?"
             savtest::type(f, "no_rekening", account);
-            EXPECT_EQ(f.nm_nasabah->text(), newCustomer().name);
+            if (!otherBranch)
+                EXPECT_EQ(f.nm_nasabah->text(), newCustomer().name);
             savtest::type(f, "jml_setoran", QString::fromLatin1(amount));
+            if (otherBranch)
+                answers.nextQuestion(true);  // asked again at the save
             savtest::saveApproved(answers, f, "setoran tunai", "spv1");
             id = f.LastTabtransId();
         });
@@ -340,6 +354,33 @@ protected:
         return id;
     }
 
+    // A special voucher from the demo's definition "BIAYA ATK" (supplies
+    // out of the vault), its amount typed, approved by the supervisor.
+    void postSpecialVoucher(const char* reference, const char* amount)
+    {
+        useMenu<Tfr_TransaksiJurnalKhusus>("Mfr_TransaksiJurnalKhusus", [&](Tfr_TransaksiJurnalKhusus& v) {
+            answers.nextModal([](QDialog& d) {
+                d.show();
+                auto& picker = static_cast<Tfr_TemplateMasterData&>(d);
+                const int column = picker.MyQMasterData.fieldIndex(QStringLiteral("nama"));
+                for (int row = 0; row < picker.MyQMasterData.rowCount(); ++row)
+                    if (picker.MyQMasterData.value(row, column).toString() == QStringLiteral("BIAYA ATK"))
+                        picker.DbGrid1->setCurrentRow(row);
+                sectest::click(d, "bt_pilih");
+                return d.result();
+            });
+            sectest::click(v, "btSearchTransaksi");
+            EXPECT_EQ(v.MyQJurnalUmum->lines().size(), 2u);
+            v.no_referensi->setText(QString::fromLatin1(reference));
+            v.jml_transaksi->setText(QString::fromLatin1(amount));
+            v.jml_transaksiChange();
+            answers.nextQuestion(true);
+            ledgertest::approveHere(answers, "spv1", QStringLiteral("atk kantor"));
+            sectest::click(v, "bt_save");
+            EXPECT_TRUE(v.bt_validasi->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
+        });
+    }
+
     void checkAndClose()
     {
         useMenu<Tfr_ProsesTutupHari>("Mfr_ProsesTutupHari", [&](Tfr_ProsesTutupHari& p) {
@@ -350,8 +391,10 @@ protected:
             p.cb_kantor->setCurrentIndex(p.cb_kantor->findData(QStringLiteral("010")));
             answers.nextQuestion(true);
             sectest::click(p, "bt_cek");
-            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("2,850,000.00"));
-            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("2,850,000.00"));
+            // The head office's teller took 500,000 for one of its
+            // customers: in the branch's listing and in its ledger.
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("3,350,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("3,350,000.00"));
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
             EXPECT_EQ(p.jml_kas_teller->text(), QStringLiteral("0.00"));
@@ -361,7 +404,7 @@ protected:
 
             // The head office's own day: the new account's savings in the
             // listing and in the ledger, the teller's cash in the vault, the
-            // voucher's expense.
+            // vouchers' expense.
             p.cb_kantor->setCurrentIndex(p.cb_kantor->findData(QStringLiteral("001")));
             Q_EMIT p.cb_kantor->activated(p.cb_kantor->currentIndex());
             EXPECT_FALSE(p.bt_proses->isEnabled());
@@ -370,10 +413,10 @@ protected:
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("600,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("600,000.00"));
             EXPECT_EQ(p.jml_kas_teller->text(), QStringLiteral("0.00"));
-            EXPECT_EQ(p.jml_biaya->text(), QStringLiteral("150,000.00"));
-            EXPECT_EQ(p.jml_laba_rugi->text(), QStringLiteral("-150,000.00"));
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("10,450,000.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("10,450,000.00"));
+            EXPECT_EQ(p.jml_biaya->text(), QStringLiteral("200,000.00"));
+            EXPECT_EQ(p.jml_laba_rugi->text(), QStringLiteral("-200,000.00"));
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("10,900,000.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("10,900,000.00"));
             ASSERT_TRUE(p.bt_proses->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
             answers.nextQuestion(true);
             sectest::click(p, "bt_proses");
@@ -395,6 +438,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
     qint64 withdrawal = 0;
     QString asset;
     QString collateral;
+    qint64 otherBranch = 0;
     closeMenu(answers, [&] {
         workedTheDay = true;
         EXPECT_EQ(SystemDate, kDay);
@@ -410,8 +454,11 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         ASSERT_NE(deposit, 0) << answers.messageTexts().join(u'|').toStdString();
         withdrawal = withdrawCash(account, "400000");
         ASSERT_NE(withdrawal, 0) << answers.messageTexts().join(u'|').toStdString();
+        otherBranch = depositCash(QStringLiteral("010.100002"), "500000", true);
+        ASSERT_NE(otherBranch, 0) << answers.messageTexts().join(u'|').toStdString();
         postVoucher("BKK-001/XII/2026", "Beli alat tulis kantor", "5010101", "1010102", "150000", "alat tulis");
-        postVoucher("BKM-001/XII/2026", "Setor kas teller ke khasanah", "1010102", "1010101", "600000", "kas teller");
+        postVoucher("BKM-001/XII/2026", "Setor kas teller ke khasanah", "1010102", "1010101", "1100000", "kas teller");
+        postSpecialVoucher("JK-001/XII/2026", "50,000.00");
         asset = registerAsset();
         collateral = addCollateral();
         // What the teller still holds goes back to the vault, and his cash
@@ -430,11 +477,17 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
                                       "AND tgl_pembukuan='2026-12-01'")
                            .arg(DbName)),
               QStringLiteral("1"));
-    // The vouchers are in the ledger, and every journal balances.
+    // The vouchers are in the ledger, and every journal balances; the
+    // special voucher records its approver.
     EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE kode_kantor='001' AND tgl_trans='2026-12-01' "
                                       "AND modul_id_source='GL' AND kode_jurnal NOT IN ('DRP', 'STR')")
                            .arg(DbName)),
-              QStringLiteral("2"));
+              QStringLiteral("3"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', m.otorisasi, SUM(d.debet), SUM(d.kredit)) FROM %1.transaksi_master m "
+                                      "JOIN %1.transaksi_detail d ON d.master_id = m.trans_id WHERE m.no_bukti='JK-001/XII/2026' "
+                                      "GROUP BY m.trans_id")
+                           .arg(DbName)),
+              QStringLiteral("201|50000.00|50000.00"));
     // The cash drop and the return, each with its journal between the
     // teller's cash and the vault, and the teller's cash closed for the day.
     EXPECT_EQ(db.rows(QStringLiteral("SELECT CONCAT_WS(' ', k.jenis_transaksi, k.jumlah, m.kode_jurnal, "
@@ -457,6 +510,15 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
               (QStringList{QStringLiteral("1010101 D 1000000.00"), QStringLiteral("2010101 K 1000000.00")}));
     EXPECT_EQ(savtest::journalOf(withdrawal),
               (QStringList{QStringLiteral("2010101 D 400000.00"), QStringLiteral("1010101 K 400000.00")}));
+    // The deposit at branch 010: the cash in the head office's books, the
+    // savings in the branch's, each journal balanced on the inter-office
+    // account.
+    EXPECT_EQ(db.value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(m.kode_kantor, ' ', d.kode_perk, IF(d.debet > 0, ' D ', ' K '), "
+                                      "d.debet + d.kredit) ORDER BY m.kode_kantor, d.trans_id SEPARATOR ', ') FROM %1.transaksi_master m "
+                                      "JOIN %1.transaksi_detail d ON d.master_id = m.trans_id WHERE m.modul_id_source = 'TAB' AND "
+                                      "m.trans_id_source = %2")
+                           .arg(DbName, QuotedStr(QString::number(otherBranch)))),
+              QStringLiteral("001 1010101 D 500000.00, 001 21201 K 500000.00, 010 2010101 K 500000.00, 010 21201 D 500000.00"));
     EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', saldo_akhir, %1.TabGetSaldoAkhir(no_rekening, '9999-12-31')) "
                                       "FROM %1.tabung WHERE no_rekening=%2")
                            .arg(DbName, QuotedStr(account))),

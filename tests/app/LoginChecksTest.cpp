@@ -186,7 +186,7 @@ TEST_F(LoginChecks, AnAgedPasswordMustBeChangedFirst)
     const auto changeTo = [this](const QString& password, std::function<void()> then = {}) {
         answers.nextModal([this, password, then](QDialog& d) {
             auto& form = static_cast<Tfr_AddUser&>(d);
-            EXPECT_EQ(form.windowTitle(), QStringLiteral("Change User Password"));
+            EXPECT_EQ(form.windowTitle(), QStringLiteral("Ganti Password"));
             EXPECT_FALSE(form.user_name->isEnabled());
             form.pass1->setText(password);
             form.pass2->setText(password);

@@ -76,7 +76,7 @@ TEST_F(MenuForm, EscAsksAndLeavingLogsTheUserOutCompletely)
               QStringLiteral("0|"));
     EXPECT_EQ(db->value(QStringLiteral("SELECT COUNT(*) FROM %1.daftar_dblock WHERE key_name='LOGIN_KASIR'").arg(DbName)),
               QStringLiteral("0"));
-    EXPECT_EQ(ini("ShowMaximize"), QStringLiteral("False"));
+    EXPECT_EQ(ini("ShowMaximize"), QStringLiteral("True"));  // it opened maximised, as by default
 }
 
 TEST_F(MenuForm, SkinsAndSwitchesRememberTheirChoice)

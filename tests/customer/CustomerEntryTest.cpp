@@ -317,7 +317,12 @@ TEST_F(CustomerEntry, AddressWithItsRegionsAndMissingEmailAreRefused)
         type(d, "ktp_alamat1", QStringLiteral("JL. MAWAR NO. 5"));
         type(d, "surat_alamat1", QStringLiteral("JL. MAWAR NO. 5"));
         type(d, "kantor_alamat1", QStringLiteral("JL. SETIABUDI NO. 1"));
+        // A missing e-mail is a missing field; one typed wrong, a wrong format.
         type(d, "surat_email", QString());
+        press(d, "bt_save");
+        EXPECT_EQ(answers.messageTexts().last(), "Alamat Email masih kosong !\r\n");
+        EXPECT_NE(d.Tag(), 2);
+        type(d, "surat_email", QStringLiteral("budi@"));
         press(d, "bt_save");
         EXPECT_EQ(answers.messageTexts().last(), "Periksa kembali penulisan Alamat Email, Format tidak sesuai");
         EXPECT_NE(d.Tag(), 2);

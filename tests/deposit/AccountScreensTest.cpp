@@ -45,7 +45,7 @@ protected:
     {
         type(d, "kode_produk", QStringLiteral("D12"));
         type(d, "nasabah_id", QString::fromLatin1(customer));
-        d.jml_nominal->setValue(10000000);
+        type(d, "jml_nominal", QStringLiteral("10000000"));
         type(d, "kode_group4", QStringLiteral("FO1"));
         type(d, "kode_group6", QStringLiteral("001"));
         type(d, "sandi_kota_kab", QStringLiteral("0191"));

@@ -67,9 +67,9 @@ TEST_F(InterestScreen, CashPaymentWritesTheRowAndBalancedJournal)
         EXPECT_EQ(f.kodeTransaksi(), QStringLiteral("300"));
         EXPECT_FALSE(f.bt_save->isEnabled());
         type(f, "no_rekening", QStringLiteral("001.000101"));
-        EXPECT_EQ(f.jml_bunga->value(), 49315);
-        EXPECT_EQ(f.jml_pajak->value(), 9863);
-        EXPECT_EQ(f.jml_total_terima->value(), 39452);
+        EXPECT_EQ(f.jml_bunga->amount(), Amount::fromInt(49315));
+        EXPECT_EQ(f.jml_pajak->amount(), Amount::fromInt(9863));
+        EXPECT_EQ(f.jml_total_terima->amount(), Amount::fromInt(39452));
         EXPECT_EQ(f.keterangan->toPlainText(), QStringLiteral("PENGAMBILAN BUNGA DEPOSITO TUNAI an: 001.000101 BUDI SANTOSO"));
         EXPECT_TRUE(f.bt_save->isEnabled());
         answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
@@ -139,8 +139,8 @@ TEST_F(InterestScreen, InterestToPrincipalGrowsThePrincipal)
         EXPECT_EQ(f.kodeTransaksi(), QStringLiteral("304"));
         EXPECT_TRUE(f.pn_rek_tab->isHidden());
         type(f, "no_rekening", QStringLiteral("001.000101"));
-        f.jml_adm_penutupan->setValue(2000);
-        EXPECT_EQ(f.jml_total_terima->value(), 37452);
+        type(f, "jml_adm_penutupan", QStringLiteral("2000"));
+        EXPECT_EQ(f.jml_total_terima->amount(), Amount::fromInt(37452));
         answers.nextQuestion(true);
         press(f, "bt_save");
         EXPECT_TRUE(f.bt_validasi->isEnabled());
@@ -166,7 +166,7 @@ TEST_F(InterestScreen, RecomputedTaxFollowsTheProductThreshold)
     struct Case {
         const char* effective;
         const char* threshold;
-        double tax;
+        int tax;
     };
     for (const Case& c : {Case{"7500000", "7500000", 0}, Case{"6000000", "5000000", 9534}, Case{"6000000", "7500000", 0}}) {
         SCOPED_TRACE(c.effective);
@@ -176,9 +176,9 @@ TEST_F(InterestScreen, RecomputedTaxFollowsTheProductThreshold)
             type(f, "no_rekening", QStringLiteral("001.000101"));
             press(f, "bt_hitung_bunga");
             // round(10,000,000 x 6 / 100 x 29 / 365) = 47,671 (29 days).
-            EXPECT_EQ(f.jml_bunga->value(), 47671);
-            EXPECT_EQ(f.jml_penarikan->value(), 47671);
-            EXPECT_EQ(f.jml_pajak->value(), c.tax);
+            EXPECT_EQ(f.jml_bunga->amount(), Amount::fromInt(47671));
+            EXPECT_EQ(f.jml_penarikan->amount(), Amount::fromInt(47671));
+            EXPECT_EQ(f.jml_pajak->amount(), Amount::fromInt(c.tax));
         });
     }
     exec(QStringLiteral("UPDATE $DB.dep_produk SET min_kena_pajak = 7500000 WHERE kode_produk='D12'"));
@@ -200,7 +200,7 @@ TEST_F(InterestScreen, MaturedAutomaticRolloverIsHandedOver)
             opened = true;
             EXPECT_TRUE(r.no_rekening->isReadOnly());
             EXPECT_FALSE(r.bt_search_rek_deposito->isEnabled());
-            EXPECT_EQ(r.jml_nominal->value(), 10000000);
+            EXPECT_EQ(r.jml_nominal->amount(), Amount::fromInt(10000000));
             EXPECT_EQ(r.tgl_transaksi->date(), QDate(2024, 3, 15));
             EXPECT_EQ(r.tgl_jt_tempo_baru->date(), QDate(2025, 3, 15));
             EXPECT_EQ(r.perpanjangan_ke->value(), 1);

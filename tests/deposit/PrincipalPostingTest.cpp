@@ -94,7 +94,7 @@ TEST(PrincipalPosting, CashPlacementInTheOwnBranch)
 {
     const PrincipalBuild b = build(placement(), setup());
     ASSERT_FALSE(b.refusal);
-    EXPECT_FALSE(b.rows.reversal);
+    EXPECT_FALSE(b.rows.settlesAccruals);
     EXPECT_EQ(b.rows.main.my_kode_trans, 100);
     EXPECT_EQ(b.rows.main.pokok_trans, Am("10000000"));
     EXPECT_EQ(b.rows.main.verifikasi, QStringLiteral("1"));
@@ -158,15 +158,14 @@ TEST(PrincipalPosting, BreakWithAccrualReversesTheMonthsAccrualAndSplitsTheCashL
     s.bmhd = Am("20000");
     const PrincipalBuild b = build(breakOf("24658", "4931", "30000"), s);
     ASSERT_FALSE(b.refusal);
-    ASSERT_TRUE(b.rows.reversal);
-    EXPECT_EQ(b.rows.reversal->my_kode_trans, 200);
-    EXPECT_EQ(b.rows.reversal->bunga_trans_bmhd, Am("-4658"));  // B - BI
-    EXPECT_EQ(b.rows.reversal->keterangan, QStringLiteral("Reverse SETORAN"));
     const DeptransRow& m = b.rows.main;
     EXPECT_EQ(m.my_kode_trans, 200);
     EXPECT_EQ(m.bunga_trans, Am("54658"));  // I + BI before maturity
     EXPECT_EQ(m.pajak_trans, Am("4931"));
-    EXPECT_EQ(m.bunga_trans_bmhd, Am("20000"));
+    // Of the 30,000 of the month 10,000 was accrued (I - B): the row clears
+    // that much of the payable, as the journal's 2030101 line does.
+    EXPECT_EQ(m.bunga_trans - m.bunga_trans_bmhd, Am("10000"));
+    EXPECT_TRUE(b.rows.settlesAccruals);
     // total = 10,000,000 + 24,658 - 4,931 - 10,000 = 10,009,727
     EXPECT_EQ(lines(b.rows.journals[0]),
               (QStringList{"D 2020101 10000000", "K 1010101 19727", "K 1010101 9990000", "D 5010101 24658", "D 2030101 10000",
@@ -174,14 +173,19 @@ TEST(PrincipalPosting, BreakWithAccrualReversesTheMonthsAccrualAndSplitsTheCashL
     expectBalanced(b.rows);
 }
 
-TEST(PrincipalPosting, BreakWhoseInterestEqualsTheAccrualWritesNoReversal)
+TEST(PrincipalPosting, BreakBeforeAnyAccrualClearsNothingOfThePayable)
 {
+    // Early in a month: no month-end interest yet, nothing accrued.
     PostingSetup s = setup();
     s.tgl_jt = QDate(2024, 4, 15);
-    s.bmhd = Am("24658");
-    const PrincipalBuild b = build(breakOf("24658", "4931", "30000"), s);
+    const PrincipalBuild b = build(breakOf("19726", "3945"), s);
     ASSERT_FALSE(b.refusal);
-    EXPECT_FALSE(b.rows.reversal);
+    EXPECT_EQ(b.rows.main.bunga_trans, Am("19726"));
+    EXPECT_EQ(b.rows.main.bunga_trans_bmhd, Am("19726"));
+    EXPECT_FALSE(b.rows.settlesAccruals);
+    for (const QString& l : lines(b.rows.journals[0]))
+        EXPECT_FALSE(l.contains(QStringLiteral("2030101"))) << l.toStdString();
+    expectBalanced(b.rows);
 }
 
 TEST(PrincipalPosting, BreakWithoutAccrualDebitsTheBreakInterestToExpense)
@@ -207,7 +211,8 @@ TEST(PrincipalPosting, WithdrawalAfterMaturityPaysTheMonthsInterestAndTheExtraDa
     const PrincipalBuild b = build(p, s);
     ASSERT_FALSE(b.refusal);
     EXPECT_EQ(b.rows.main.bunga_trans, Am("40000"));  // the extra days are not in the month's interest
-    EXPECT_EQ(b.rows.main.bunga_trans_bmhd, Am("53014"));  // B + BI
+    // It clears the 10,000 accrued of the month (I - B) from the payable.
+    EXPECT_EQ(b.rows.main.bunga_trans_bmhd, Am("30000"));
     EXPECT_EQ(lines(b.rows.journals[0]).mid(3),
               (QStringList{"D 5010101 53014", "D 2030101 10000", "K 2040101 12602", "K 4010101 10000"}));
     expectBalanced(b.rows);

@@ -59,9 +59,9 @@ TEST_F(PrincipalScreen, CashPlacementIsSavedAndItsValidationLinePrinted)
         EXPECT_EQ(f.nm_produk->text(), QStringLiteral("DEPOSITO 12 BULAN"));
         EXPECT_EQ(f.keterangan->toPlainText(), QStringLiteral("SETORAN DEPOSITO TUNAI an: 001.000101 BUDI SANTOSO"));
         EXPECT_TRUE(f.bt_save->isEnabled());
-        f.jml_setoran->setValue(10000000);
-        EXPECT_EQ(f.jml_total_terima->value(), 10000000);
-        EXPECT_EQ(f.jml_saldo_transaksi->value(), 10000000);
+        type(f, "jml_setoran", QStringLiteral("10000000"));
+        EXPECT_EQ(f.jml_total_terima->amount(), Amount::fromInt(10000000));
+        EXPECT_EQ(f.jml_saldo_transaksi->amount(), Amount::fromInt(10000000));
         answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
         press(f, "bt_save");
         EXPECT_EQ(answers.questionsAsked(), 1);
@@ -105,14 +105,14 @@ TEST_F(PrincipalScreen, BreakShowsItsInterestAndTaxAndPaysTheTotal)
         chooseKey(f.cb_kode_transaksi, QStringLiteral("200"));
         type(f, "no_rekening", QStringLiteral("001.000101"));
         EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Deposito belum jatuh tempo...")));
-        EXPECT_EQ(f.jml_penarikan->value(), 10000000);
+        EXPECT_EQ(f.jml_penarikan->amount(), Amount::fromInt(10000000));
         EXPECT_TRUE(f.jml_penarikan->isReadOnly());
         EXPECT_EQ(f.jml_hari->value(), 15);
-        EXPECT_EQ(f.bunga_break->value(), 24658);
-        EXPECT_EQ(f.pajak_break->value(), 4931);
+        EXPECT_EQ(f.bunga_break->amount(), Amount::fromInt(24658));
+        EXPECT_EQ(f.pajak_break->amount(), Amount::fromInt(4931));
         EXPECT_EQ(f.label_bunga_break->text(), QStringLiteral("Bunga Break"));
-        EXPECT_EQ(f.jml_total_terima->value(), 10019727);
-        EXPECT_EQ(f.jml_saldo_transaksi->value(), 0);
+        EXPECT_EQ(f.jml_total_terima->amount(), Amount::fromInt(10019727));
+        EXPECT_EQ(f.jml_saldo_transaksi->amount(), Amount::fromInt(0));
         answers.nextQuestion(true);  // "Tanggal Jt. Tempo tidak sama dengan Tanggal Transaksi, Lanjutkan ?"
         answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
         press(f, "bt_save");
@@ -125,12 +125,39 @@ TEST_F(PrincipalScreen, BreakShowsItsInterestAndTaxAndPaysTheTotal)
     EXPECT_EQ(unbalancedJournals(), "0");
 }
 
+// Goal: the amount fields hold the money type's whole range: a break of a
+// principal of 999,999,999,999 shows that principal and its full interest
+// (the fields stopped at 99,999,999,999.99 and showed a tenth of it).
+TEST_F(PrincipalScreen, ABreakOfTheLargestPrincipalsShowsItsWholeInterest)
+{
+    Deposit d;
+    d.registered = QDate(2024, 1, 31);
+    d.nominal = QStringLiteral("999999999999");
+    addDeposit(d);
+    addPrincipalRow(d.no_rekening, 100, d.nominal, d.registered);
+    withScreen([&](Tfr_TransaksiDepositoPokok& f) {
+        chooseKey(f.cb_kode_transaksi, QStringLiteral("200"));
+        type(f, "no_rekening", QStringLiteral("001.000101"));
+        EXPECT_EQ(f.jml_nominal->text(), QStringLiteral("999,999,999,999.00"));
+        EXPECT_EQ(f.jml_hari->value(), 15);
+        // round(999,999,999,999 x 6 / 100 x 15 / 365) and 20 % of it, rounded down.
+        EXPECT_EQ(f.bunga_break->amount(), Amount::fromInt(2465753425));
+        EXPECT_EQ(f.pajak_break->amount(), Amount::fromInt(493150685));
+        EXPECT_EQ(f.jml_total_terima->text(), QStringLiteral("1,001,972,602,739.00"));
+    });
+}
+
 TEST_F(PrincipalScreen, APledgedDepositIsRefusedWhileItsLoanHasABalance)
 {
     placed(QDate(2023, 3, 15));
-    exec(QStringLiteral("UPDATE $DB.deposito SET no_rek_jam_kredit='001.300001', saldo_jam_kredit=10000000"));
+    // Loan 001.300001 pledged the deposit first; 001.300002, already paid
+    // off, pledged it last and is the loan the deposit names.
+    exec(QStringLiteral("INSERT INTO $DB.kredit (no_rekening, nasabah_id, norek_deposito) VALUES "
+                        "('001.300001', '001.000001', '001.000101'), ('001.300002', '001.000001', '001.000101')"));
+    exec(QStringLiteral("UPDATE $DB.deposito SET no_rek_jam_kredit='001.300002', saldo_jam_kredit=10000000"));
     exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, pokok) VALUES "
-                        "(1, '001.300001', '100', '2024-01-10', 5000000)"));
+                        "(1, '001.300001', '100', '2024-01-10', 5000000), (3, '001.300002', '100', '2024-01-10', 1000000), "
+                        "(4, '001.300002', '300', '2024-02-10', 1000000)"));
     withScreen([&](Tfr_TransaksiDepositoPokok& f) {
         chooseKey(f.cb_kode_transaksi, QStringLiteral("200"));
         type(f, "no_rekening", QStringLiteral("001.000101"));
@@ -173,8 +200,8 @@ TEST_F(PrincipalScreen, SaveRefusesWhatTheGuardsFind)
         chooseKey(f.cb_kode_transaksi, QStringLiteral("101"));
         EXPECT_TRUE(f.pn_rek_tab->isVisibleTo(&f));
         EXPECT_EQ(f.no_rek_sumber_tujuan->text(), QStringLiteral("001.100001"));
-        EXPECT_EQ(f.jml_saldo_simpanan->value(), 50000000);
-        f.jml_setoran->setValue(50000001);
+        EXPECT_EQ(f.jml_saldo_simpanan->amount(), Amount::fromInt(50000000));
+        type(f, "jml_setoran", QStringLiteral("50000001"));
         press(f, "bt_save");
         EXPECT_EQ(answers.messageTexts().last(),
                   QStringLiteral("Jumlah Saldo Tabungan tidak cukup untuk melakukan transaksi, Transaksi tidak dapat dilanjutkan !"));
@@ -195,7 +222,7 @@ TEST_F(PrincipalScreen, BackDatedPlacementAsksTwoAuthorisationsAndSendsTheNotice
     QStringList requests;
     withScreen([&](Tfr_TransaksiDepositoPokok& f) {
         type(f, "no_rekening", QStringLiteral("001.000101"));
-        f.jml_setoran->setValue(100000000);
+        type(f, "jml_setoran", QStringLiteral("100000000"));
         answers.nextQuestion(true);
         for (int i = 0; i < 2; ++i)
             answers.nextModal([&](QDialog& d) {
@@ -229,7 +256,7 @@ TEST_F(PrincipalScreen, AWithdrawalAboveTheTellersLimitNeedsApprovalAndADeclineW
         withScreen([&](Tfr_TransaksiDepositoPokok& f) {
             chooseKey(f.cb_kode_transaksi, QStringLiteral("200"));
             type(f, "no_rekening", QStringLiteral("001.000101"));
-            EXPECT_EQ(f.jml_total_terima->value(), 10000000);
+            EXPECT_EQ(f.jml_total_terima->amount(), Amount::fromInt(10000000));
             answers.nextQuestion(true);
             if (authoriser)
                 answers.nextModal(authoriser);
@@ -260,7 +287,7 @@ TEST_F(PrincipalScreen, ASaveGivenUpAfterAFailureLeavesNoRowsAndNoValidation)
                         "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'server menolak'"));
     withScreen([&](Tfr_TransaksiDepositoPokok& f) {
         type(f, "no_rekening", QStringLiteral("001.000101"));
-        f.jml_setoran->setValue(10000000);
+        type(f, "jml_setoran", QStringLiteral("10000000"));
         answers.nextQuestion(true);   // confirm
         answers.nextQuestion(false);  // no retry
         press(f, "bt_save");

@@ -2,13 +2,16 @@
 // through the script builder and the save: the deposit rows, the journal
 // lines (debit = credit), the inter-office journal when branches differ,
 // the savings row with its balance, the fee row and journal once, the
-// balances derived from the rows, the reversal of the month's accrual, and
+// balances derived from the rows, the clearing of the month's accrual, and
 // the refusals the script's own checks make on the locked deposit.
 // Method: deposits and earlier rows are written straight into the tables;
 // the posting is what the save of the screen hands to the builder.
 
 #include "core/DepositBalances.h"
+#include "core/LoanBalances.h"
 #include "core/SaveScript.h"
+#include "deposit/InterestStore.h"
+#include "deposit/MonthEndRun.h"
 #include "deposit/PrincipalStore.h"
 #include "tests/deposit/DepositFixture.h"
 
@@ -216,11 +219,15 @@ TEST_F(PrincipalStore, BreakReversesTheMonthsAccrualAndSettlesIt)
     p.amounts.bunga_break = Amt("24658");
     p.amounts.pajak_break = Amt("4931");
     p.total = TransactionTotal(false, true, p.amounts);
-    ASSERT_GT(post(p), 0);
-    EXPECT_EQ(rows(QStringLiteral("SELECT my_kode_trans, pokok_trans, bunga_trans_bmhd, keterangan FROM $DB.deptrans WHERE "
-                                  "keterangan LIKE 'Reverse%'")),
-              QStringList{"200|0.00|-4658.00|Reverse TRANSAKSI 200"});
-    // The month's accrual rows are settled; the reversal and the payment are not accruals.
+    const qint64 id = post(p);
+    ASSERT_GT(id, 0);
+    // The break clears the 10,000 accrued of the month (30,000 less 20,000
+    // not accrued) and no more; no row of its own for it.
+    EXPECT_EQ(rows(QStringLiteral("SELECT my_kode_trans, pokok_trans, bunga_trans, bunga_trans - bunga_trans_bmhd FROM $DB.deptrans "
+                                  "WHERE deptrans_id=%1").arg(id)),
+              QStringList{"200|10000000.00|54658.00|10000.00"});
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.deptrans WHERE keterangan LIKE 'Reverse%'")), "0");
+    // The month's accrual rows are settled; the payment is no accrual.
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.deptrans WHERE FLOOR(my_kode_trans/100)=1 AND sisa_bunga_bmhd<>0 "
                                    "AND tgl_trans >= '2024-03-01'")),
               "0");
@@ -432,6 +439,141 @@ TEST_F(PrincipalStore, BalancesOfTheMonthComeFromTheRowsOfTheBusinessMonth)
               QStringList{"10000000.00|25000.00|5000.00|12000.00|1"});
     EXPECT_EQ(DepositBalanceAt(QStringLiteral("001.000101"), QDate(2024, 1, 14)), Amt("0"));
     EXPECT_EQ(DepositBalanceAt(QStringLiteral("001.000101"), QDate(2024, 3, 31)), Amt("10000000"));
+}
+
+// Goal: several loans may pledge one deposit; the withdrawal guard hears
+// every one of them, not only the last one pledged (the one the deposit
+// names). Loan A pledged it with 3,000,000 outstanding, then loan B, paid
+// off already, pledged it as its second deposit: a withdrawal at maturity
+// and a break are refused naming A until A is paid off too.
+TEST_F(PrincipalStore, EveryLoanPledgingTheDepositHoldsItUntilAllArePaidOff)
+{
+    for (const QDate registered : {QDate(2023, 3, 15), QDate(2023, 9, 15)}) {
+        SCOPED_TRACE(registered == QDate(2023, 3, 15) ? "withdrawal at maturity" : "break");
+        for (const char* t : {"deposito", "deptrans", "transaksi_master", "transaksi_detail", "kredit", "kretrans"})
+            exec(QStringLiteral("DELETE FROM $DB.%1").arg(QString::fromLatin1(t)));
+        PrincipalPosting p = placedAndWithdrawn(registered);
+        p.total = Amt("10000000");
+        exec(QStringLiteral("INSERT INTO $DB.kredit (no_rekening, nasabah_id, norek_deposito, norek_deposito2) VALUES "
+                            "('001.300001', '001.000001', '001.000101', ''), ('001.300002', '001.000001', '', '001.000101')"));
+        exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, pokok) VALUES "
+                            "(1, '001.300001', '100', '2024-01-10', 3000000), (2, '001.300002', '100', '2024-01-10', 1000000), "
+                            "(3, '001.300002', '300', '2024-02-10', 1000000)"));
+        exec(QStringLiteral("UPDATE $DB.deposito SET no_rek_jam_kredit='001.300002', saldo_jam_kredit=4000000"));
+        EXPECT_EQ(PledgingLoanWithBalance(QStringLiteral("001.000101"), SystemDate), QStringLiteral("001.300001"));
+        QStringList batch = NewScript();
+        ASSERT_FALSE(BuildPrincipalScript(p, KodePerkKas, batch).refusal);
+        answers.clear();
+        answers.nextQuestion(false);
+        EXPECT_FALSE(save(batch));
+        EXPECT_TRUE(answers.anyMessageContains(
+            QStringLiteral("Deposito tidak dapat ditransaksikan karena dijaminkan untuk kredit nomor 001.300001...!")));
+        EXPECT_EQ(balance("saldo_akhir_pokok"), "10000000.00");
+        // Both paid off: the deposit is free.
+        exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, pokok) VALUES "
+                            "(4, '001.300001', '300', '2024-03-15', 3000000)"));
+        EXPECT_EQ(PledgingLoanWithBalance(QStringLiteral("001.000101"), SystemDate), QString());
+        EXPECT_TRUE(save(batch));
+        EXPECT_EQ(balance("saldo_akhir_pokok"), "0.00");
+    }
+}
+
+// Goal: interest is never paid twice. The teller loads a matured deposit
+// with the month's interest of 30,000; before he saves, another teller pays
+// that interest out in cash ("300"). The withdrawal, built on the interest
+// it loaded, is refused inside its transaction and writes nothing.
+TEST_F(PrincipalStore, InterestPaidBetweenLoadingAndSavingRefusesTheWithdrawal)
+{
+    PrincipalPosting p = placedAndWithdrawn(QDate(2023, 3, 15));
+    addPrincipalRow(p.no_rekening, 100, QStringLiteral("0"), QDate(2024, 3, 10), QStringLiteral("30000"), QStringLiteral("6000"),
+                    QStringLiteral("20000"));
+    ASSERT_TRUE(RecalcDepositBalance(p.no_rekening));
+    p.amounts.bunga = Amt("30000");
+    p.amounts.pajak = Amt("6000");
+    p.total = TransactionTotal(false, false, p.amounts);
+    QStringList batch = NewScript();
+    ASSERT_FALSE(BuildPrincipalScript(p, KodePerkKas, batch).refusal);
+
+    InterestPosting paid;
+    paid.kode_trans = QStringLiteral("300");
+    paid.tob = QStringLiteral("T");
+    paid.no_rekening = p.no_rekening;
+    paid.tgl_trans = SystemDate;
+    paid.jam = QStringLiteral("10:01:00");
+    paid.keterangan = QStringLiteral("BUNGA 300");
+    paid.saldo_bunga = paid.bunga = paid.penarikan = Amt("30000");
+    paid.pajak = Amt("6000");
+    paid.total = Amt("24000");
+    paid.userid = LoginUserId;
+    paid.kode_kantor = LoginKodeKantor;
+    QStringList payment = NewScript();
+    ASSERT_FALSE(BuildInterestScript(paid, KodePerkKas, payment).refusal);
+    ASSERT_TRUE(save(payment));
+
+    answers.nextQuestion(false);
+    EXPECT_FALSE(save(batch));
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Saldo bunga deposito sudah berubah, Transaksi tidak dapat dilanjutkan...!")));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.deptrans WHERE kode_trans='200'")), "0");
+    EXPECT_EQ(balance("saldo_akhir_pokok"), "10000000.00");
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_master WHERE trans_id_source NOT IN (SELECT deptrans_id FROM "
+                                   "$DB.deptrans WHERE kode_trans='300')")),
+              "0");
+}
+
+// Goal: a break clears from the interest payable only what the month-end
+// run accrued, so the end of day's "Accrual BMHD Deposito" listing and the
+// payable's ledger stay equal: a break early in a month before any accrual,
+// and a break after the month-end run booked its accrual journal.
+TEST_F(PrincipalStore, ABreakKeepsTheAccruedInterestListingEqualToItsLedger)
+{
+    setParam(QStringLiteral("KODE_PERK_BMHD"), QStringLiteral("2030101"));
+    auto listingAndLedger = [](const QDate& date) {
+        return value(QStringLiteral("SELECT CONCAT_WS('|', $DB.BMHDGetSaldoNominatif('001', %1, 1), "
+                                    "$DB.AccGetSaldoAkhirKantorByTanggal('2030101', %1, '001'))")
+                         .arg(SqlDate(date)));
+    };
+    auto breakOn = [&](const QDate& date) {
+        SystemDate = date;
+        ASSERT_TRUE(RecalcDepositBalance(QStringLiteral("001.000101")));
+        PrincipalPosting p = posting("200");
+        p.tgl_trans = date;
+        p.amounts.nominal = p.amounts.penarikan = Amt("10000000");
+        p.amounts.bunga = Amount::fromText(balance("saldo_akhir_bunga"));
+        p.amounts.pajak = Amount::fromText(balance("saldo_akhir_pajak"));
+        p.amounts.bunga_break = Amt("19726");
+        p.amounts.pajak_break = Amt("3945");
+        p.total = TransactionTotal(false, true, p.amounts);
+        ASSERT_GT(post(p), 0) << answers.messageTexts().join(u'|').toStdString();
+    };
+
+    // Placed on 20 January, broken on 5 March before any month-end run.
+    Deposit d;
+    d.registered = QDate(2024, 1, 20);
+    addDeposit(d);
+    addPrincipalRow(d.no_rekening, 100, QStringLiteral("10000000"), d.registered);
+    breakOn(QDate(2024, 3, 5));
+    EXPECT_EQ(listingAndLedger(QDate(2024, 3, 5)), QStringLiteral("0.00|0.00"));
+
+    // The same after the month-end run of February, which accrued the
+    // days of February and booked them as payable.
+    for (const char* t : {"deposito", "deptrans", "transaksi_master", "transaksi_detail"})
+        exec(QStringLiteral("DELETE FROM $DB.%1").arg(QString::fromLatin1(t)));
+    addDeposit(d);
+    addPrincipalRow(d.no_rekening, 100, QStringLiteral("10000000"), d.registered);
+    MonthEndRequest run;
+    run.branch = QStringLiteral("001");
+    run.period = MonthEndPeriodOf(QDate(2024, 2, 29));
+    run.postingDate = QDate(2024, 2, 29);
+    run.no_bukti = QStringLiteral("BM-0224");
+    run.userid = LoginUserId;
+    WorkProgress progress([](const WorkStep&) {});
+    ASSERT_EQ(RunMonthEnd(ztest::testDb().other(), run, progress).journals, 1);
+    const QString accrued = listingAndLedger(QDate(2024, 2, 29));
+    EXPECT_NE(accrued, QStringLiteral("0.00|0.00"));
+    EXPECT_EQ(accrued.section(u'|', 0, 0), accrued.section(u'|', 1, 1));
+    breakOn(QDate(2024, 3, 5));
+    EXPECT_EQ(listingAndLedger(QDate(2024, 3, 5)), QStringLiteral("0.00|0.00"));
+    EXPECT_EQ(unbalancedJournals(), "0");
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(ProductScreens, NewProductIsStoredWithItsIntegrationDefinition)
             type(d, "nama_produk", QStringLiteral("DEPOSITO 6 BULAN"));
             d.suku_bunga->setValue(5.5);
             d.pph->setValue(20);
-            d.min_kena_pajak->setValue(7500000);
+            type(d, "min_kena_pajak", QStringLiteral("7500000"));
             d.jangka_waktu->setValue(6);
             d.cb_metode_hitung_bunga->setCurrentText(QStringLiteral("HRN"));
             type(d, "kd_perk_deposito", QStringLiteral("2020101"));

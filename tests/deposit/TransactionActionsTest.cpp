@@ -141,6 +141,15 @@ protected:
         ADD_FAILURE() << "row " << id << " not listed";
     }
 
+    // Selects the listed rows of the browser.
+    static void selectRows(Tfr_BrowseTransaksiDeposito& f, const QList<qint64>& ids)
+    {
+        for (int r = 0; r < f.MyQBrowseDeposito.rowCount(); ++r)
+            if (ids.contains(f.MyQBrowseDeposito.value(r, f.MyQBrowseDeposito.fieldIndex(QStringLiteral("deptrans_id"))).toLongLong()))
+                f.DBGrid1->selectionModel()->select(f.DBGrid1->model()->index(r, 0),
+                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
     // Accounts of the deposit journals whose debits and credits do not net
     // to zero over all journals.
     static QString unsettledAccounts()
@@ -217,12 +226,7 @@ TEST_F(TransactionActions, RepostingRebuildsTheJournalsLineForLineAndKeepsThe104
     ASSERT_EQ(before.size(), 2);
     withScreen<Tfr_BrowseTransaksiDeposito>("Mfr_BrowseTransaksiDeposito", [&](Tfr_BrowseTransaksiDeposito& f) {
         // Both rows selected: each meets the guards.
-        for (int r = 0; r < f.MyQBrowseDeposito.rowCount(); ++r) {
-            const qint64 id = f.MyQBrowseDeposito.value(r, f.MyQBrowseDeposito.fieldIndex(QStringLiteral("deptrans_id"))).toLongLong();
-            if (id == placement || id == toPrincipal)
-                f.DBGrid1->selectionModel()->select(f.DBGrid1->model()->index(r, 0),
-                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        }
+        selectRows(f, {placement, toPrincipal});
         goTo(f, placement);
         answers.nextQuestion(true);  // "Posting Transaksi yang dipilih (2 record) ?"
         approveRequest(QStringLiteral("jurnal ulang"));
@@ -235,6 +239,91 @@ TEST_F(TransactionActions, RepostingRebuildsTheJournalsLineForLineAndKeepsThe104
                                    "modul_id_source='DEP'")),
               savingsBefore);
     EXPECT_EQ(value(QStringLiteral("SELECT saldo_akhir_pokok FROM $DB.deposito")), "10039452.00");
+}
+
+// Goal: cancelling a placement leaves the fee accrual tables as they were
+// before it, as deleting it does: its dep_accru_fee row goes, and the
+// mirror takes its fee lines back.
+TEST_F(TransactionActions, CancellingAPlacementRemovesItsFeeAccrual)
+{
+    exec(QStringLiteral("UPDATE $DB.deposito SET biaya_transaksi=100000, biaya_cashback=50000"));
+    const qint64 id = placeFromSavings();
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.dep_accru_fee WHERE trans_id_source=%1").arg(id)), "1");
+    cancel(id);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.dep_accru_fee")), "0");
+    EXPECT_EQ(unsettledAccounts(), QString());
+}
+
+// Goal: re-posting a break, a withdrawal at maturity and a placement saved
+// unverified gives each the journals a fresh verified posting writes, line
+// for line; the unverified placement's savings row stays unverified.
+TEST_F(TransactionActions, RepostingWritesEveryRowsJournalsAsAFreshPostingDoes)
+{
+    auto post = [](const char* account, const char* code, const QDate& registered, bool verified) {
+        Deposit d;
+        d.no_rekening = QString::fromLatin1(account);
+        d.registered = registered;
+        addDeposit(d);
+        PrincipalPosting p;
+        p.kode_trans = QString::fromLatin1(code);
+        p.tob = QStringLiteral("T");
+        p.no_rekening = d.no_rekening;
+        p.tgl_trans = SystemDate;
+        p.jam = QStringLiteral("10:00:00");
+        p.keterangan = QStringLiteral("TRANSAKSI ") + p.kode_trans;
+        p.userid = LoginUserId;
+        p.kode_kantor = LoginKodeKantor;
+        p.verifikasiOtomatis = verified;
+        if (IsPlacementCode(p.kode_trans)) {
+            p.kode_trans = QStringLiteral("101");
+            p.tob = QStringLiteral("O");
+            p.norek_tabungan = QStringLiteral("001.100001");
+            p.amounts.setoran = p.total = taAmt("10000000");
+        } else {
+            addPrincipalRow(d.no_rekening, 100, QStringLiteral("10000000"), registered);
+            addPrincipalRow(d.no_rekening, 100, QStringLiteral("0"), QDate(2024, 3, 10), QStringLiteral("30000"),
+                            QStringLiteral("6000"), QStringLiteral("20000"));
+            EXPECT_TRUE(RecalcDepositBalance(d.no_rekening));
+            p.amounts.nominal = p.amounts.penarikan = taAmt("10000000");
+            p.amounts.bunga = taAmt("30000");
+            p.amounts.pajak = taAmt("6000");
+            const bool before = IsBreak(SystemDate, registered.addMonths(12));
+            if (before) {
+                p.amounts.bunga_break = taAmt("24658");
+                p.amounts.pajak_break = taAmt("4931");
+            }
+            p.total = TransactionTotal(false, before, p.amounts);
+        }
+        QStringList batch = NewScript();
+        const PrincipalScript s = BuildPrincipalScript(p, KodePerkKas, batch);
+        EXPECT_FALSE(s.refusal.has_value());
+        EXPECT_TRUE(saveScript(batch));
+        return s.deptrans_id;
+    };
+    exec(QStringLiteral("DELETE FROM $DB.deposito"));
+    const qint64 broken = post("001.000201", "200", QDate(2023, 9, 15), true);
+    const qint64 matured = post("001.000202", "200", QDate(2023, 3, 15), true);
+    const qint64 unverified = post("001.000203", "101", SystemDate, false);
+    ASSERT_TRUE(broken && matured && unverified);
+    const QStringList fresh = journalsOf(QString::number(broken)) + journalsOf(QString::number(matured));
+    ASSERT_EQ(fresh.size(), 2);
+    EXPECT_TRUE(journalsOf(QString::number(unverified)).isEmpty());
+
+    withScreen<Tfr_BrowseTransaksiDeposito>("Mfr_BrowseTransaksiDeposito", [&](Tfr_BrowseTransaksiDeposito& f) {
+        selectRows(f, {broken, matured, unverified});
+        goTo(f, broken);
+        answers.nextQuestion(true);  // "Posting Transaksi yang dipilih (3 record) ?"
+        approveRequest(QStringLiteral("jurnal ulang"));
+        press(f, "bt_posting_jurnal");
+    });
+    EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses berhasil memposting (3 record) ?"));
+    EXPECT_EQ(journalsOf(QString::number(broken)) + journalsOf(QString::number(matured)), fresh);
+    EXPECT_EQ(journalsOf(QString::number(unverified)),
+              QStringList{QStringLiteral("001: D 2010101 10,000,000, K 2020101 10,000,000")});
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', pokok, verifikasi) FROM $DB.tabtrans WHERE modul_id_source='DEP'")),
+              "10000000.00|0");
+    EXPECT_EQ(unbalancedJournals(), "0");
 }
 
 TEST_F(TransactionActions, DeleteTakesJournalAndSavingsRowAndLogsTheApproval)

@@ -202,12 +202,26 @@ TEST_F(JournalStore, AnAccountTheLedgerNamesKeepsItsCodeAndItsPlace)
     postJournal(QStringLiteral("GL"), QStringLiteral("JU"), QDate(2024, 3, 1), QStringLiteral("001"), QStringLiteral("a"),
                 {{"5010101", "10", "0"}, {"1010101", "0", "10"}});
     setParam(QStringLiteral("KODE_PERK_AKA_010"), QStringLiteral("1010102"));
+    // A setting names an account also as one item of a list, or only by the
+    // default of an end-of-day setting not stored yet; a GL integration
+    // definition names it in any of its account columns.
+    setParam(QStringLiteral("KODE_PERK_TAB"), QStringLiteral("2019999; 2010101"));
+    exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
+                        "('1070201', 'PROVISI DITANGGUHKAN', '1', 1, 'D', 'D')")
+             .arg(DbName));
+    exec(QStringLiteral("DELETE FROM %1.tab_integrasi WHERE kode_integrasi='T9'").arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.tab_integrasi (kode_integrasi, deskripsi_integrasi, kode_perk_pend_adm) VALUES "
+                        "('T9', 'UJI', '4010101')")
+             .arg(DbName));
     struct Case {
         const char* kode;
         const char* reason;
     } cases[] = {{"5010101", "sudah dipakai dalam jurnal"},
                  {"501", "masih mempunyai sub perkiraan"},
-                 {"1010102", "masih dipakai di setting parameter"}};
+                 {"1010102", "masih dipakai di setting parameter KODE_PERK_AKA_010"},
+                 {"2010101", "masih dipakai di setting parameter KODE_PERK_TAB"},
+                 {"1070201", "masih dipakai di setting parameter KODE_PERK_KRE_PROVISI"},
+                 {"4010101", "masih dipakai di definisi integrasi tab_integrasi"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kode);
         EXPECT_THAT(ledger::AccountInUse(QString::fromLatin1(c.kode)).toStdString(), ::testing::HasSubstr(c.reason));
@@ -226,6 +240,7 @@ TEST_F(JournalStore, AnAccountTheLedgerNamesKeepsItsCodeAndItsPlace)
         EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(kode_perk, ' ', nama_perk) FROM %1.perkiraan WHERE id_perk=%2").arg(DbName, idPerk)),
                   QString::fromLatin1(c.kode) + QStringLiteral(" BARU"));
     }
+    exec(QStringLiteral("DELETE FROM %1.tab_integrasi WHERE kode_integrasi='T9'").arg(DbName));
 
     // A free account may change its code and leave.
     EXPECT_EQ(ledger::AccountInUse(QStringLiteral("1050101")), QString());
@@ -303,6 +318,49 @@ TEST_F(JournalStore, ModulePostingWritesABalancedJournalOrNothing)
     ASSERT_TRUE(post({{"1010101", "5", "0"}, {"2010101", "0", "5"}}, "903"));
     ASSERT_TRUE(c.rollback());
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE trans_id_source='903'").arg(DbName)), "0");
+}
+
+// Goal: a module row whose lines belong to offices of two branches is
+// booked as one journal per branch, each balanced on the inter-office
+// accounts; posting it again rewrites those journals in place, and a branch
+// the row no longer involves loses its journal.
+TEST_F(JournalStore, ModulePostingAcrossBranchesBalancesEachBranchAndRepostsInPlace)
+{
+    exec(QStringLiteral("REPLACE INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
+                        "('2120101', 'RAK PUSAT', '2', 1, 'D', 'K'), ('2120110', 'RAK CABANG 010', '2', 1, 'D', 'K')")
+             .arg(DbName));
+    setParam(QStringLiteral("KODE_PERK_AKA_001"), QStringLiteral("2120101"));
+    setParam(QStringLiteral("KODE_PERK_AKA_010"), QStringLiteral("2120110"));
+    auto post = [&](const char* savingsOffice) {
+        return dm_qln1->MyCon2.run(
+            QStringLiteral("CALL %1.sp_posting_jurnal_mulai();"
+                           "INSERT INTO %1.tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail) VALUES "
+                           "('1010101', 700, 0, 'x', '002'), ('2010101', 0, 700, 'x', '%2');"
+                           "CALL %1.sp_posting_jurnal_tulis('TAB', '905', 'TAB', 'K', '2024-03-15', 'modul', '501', '002', @id);")
+                .arg(DbName, QString::fromLatin1(savingsOffice)));
+    };
+    auto journals = [&] {
+        return rows(QStringLiteral("SELECT CONCAT(m.kode_kantor, ': ', GROUP_CONCAT(CONCAT(d.kode_perk, ' ', d.debet, ' ', d.kredit, ' ', "
+                                   "d.kode_kantor_detail) ORDER BY d.trans_id SEPARATOR ', ')) FROM %1.transaksi_master m JOIN "
+                                   "%1.transaksi_detail d ON d.master_id = m.trans_id WHERE m.trans_id_source = '905' "
+                                   "GROUP BY m.trans_id ORDER BY m.kode_kantor")
+                        .arg(DbName));
+    };
+    // A cash office (002) of the head office's branch books for branch 010.
+    const QStringList booked{QStringLiteral("002: 1010101 700.00 0.00 002, 2120110 0.00 700.00 002"),
+                             QStringLiteral("010: 2010101 0.00 700.00 010, 2120101 700.00 0.00 010")};
+    ASSERT_TRUE(post("010"));
+    EXPECT_EQ(journals(), booked);
+    const QStringList ids = rows(QStringLiteral("SELECT trans_id FROM %1.transaksi_master WHERE trans_id_source='905' ORDER BY trans_id")
+                                     .arg(DbName));
+    ASSERT_TRUE(post("010"));
+    EXPECT_EQ(journals(), booked);
+    EXPECT_EQ(rows(QStringLiteral("SELECT trans_id FROM %1.transaksi_master WHERE trans_id_source='905' ORDER BY trans_id").arg(DbName)),
+              ids);
+    // The same row within the branch: one journal, the other branch's gone.
+    ASSERT_TRUE(post("001"));
+    EXPECT_EQ(journals(), QStringList{QStringLiteral("002: 1010101 700.00 0.00 002, 2010101 0.00 700.00 001")});
+    EXPECT_EQ(ledgerFaults(), QStringList());
 }
 
 // The invariant over a generated ledger: any mix of vouchers, module

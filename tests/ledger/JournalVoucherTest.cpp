@@ -118,6 +118,35 @@ TEST_F(JournalVoucher, BalancedVoucherPostsWithItsNumberAndJournalCode)
     });
 }
 
+// Goal: an amount cell takes what is typed in the display format and
+// refuses the rest with a message naming its column, keeping the amount it
+// had; nothing typed is dropped or guessed.
+TEST_F(JournalVoucher, AnAmountCellRefusesWhatItCannotReadWithTheReason)
+{
+    withVoucher([&](Tfr_TransaksiJurnalUmum& f) {
+        typeLine(f, "5010101", JournalLinesModel::Debet, "150,000.50", "kertas");
+        EXPECT_EQ(cell(f, 0, JournalLinesModel::Debet), QStringLiteral("150,000.50"));
+        struct Case {
+            const char* typed;
+            const char* reason;
+        } refused[] = {{"12abc", "Debet tidak dapat dibaca: \"12abc\" memuat huruf"},
+                       {"250,00", "Debet tidak dapat dibaca: \"250,00\", tanda \",\" adalah pemisah ribuan"},
+                       {"1.234.5", "lebih dari satu tanda desimal"},
+                       {"-5", "Debet tidak boleh negatif"}};
+        for (const Case& c : refused) {
+            SCOPED_TRACE(c.typed);
+            answers.clear();
+            typeCell(f, 0, JournalLinesModel::Debet, QString::fromLatin1(c.typed));
+            EXPECT_TRUE(answers.anyMessageContains(QString::fromLatin1(c.reason)))
+                << answers.messageTexts().join(QStringLiteral(" // ")).toStdString();
+            EXPECT_EQ(cell(f, 0, JournalLinesModel::Debet), QStringLiteral("150,000.50"));
+        }
+        typeCell(f, 0, JournalLinesModel::Debet, QStringLiteral("1,250,000"));
+        EXPECT_EQ(cell(f, 0, JournalLinesModel::Debet), QStringLiteral("1,250,000.00"));
+        EXPECT_EQ(f.total_debet->text(), QStringLiteral("1,250,000.00"));
+    });
+}
+
 TEST_F(JournalVoucher, UnbalancedOrEmptyVouchersAreRefusedAndOpeningBalancesAreNot)
 {
     withVoucher([&](Tfr_TransaksiJurnalUmum& f) {

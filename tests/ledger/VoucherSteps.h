@@ -11,8 +11,10 @@
 
 namespace ledgertest {
 
-// Types into a cell's editor and presses Enter, as a user does.
-inline void typeCell(Tfr_TransaksiJurnalUmum& f, int row, int column, const QString& text, bool enter = true)
+// Types into a cell's editor and presses Enter, as a user does (on any
+// screen with a journal grid DBGrid1).
+template <typename Screen>
+inline void typeCell(Screen& f, int row, int column, const QString& text, bool enter = true)
 {
     f.DBGrid1->commitEdit();
     f.DBGrid1->editCell(row, column);

@@ -390,3 +390,42 @@ TEST_F(InstalmentPayment, AccruedInterestSettledIsReversedWithThePayment)
     EXPECT_EQ(loanJournal(id), (QStringList{"1010101 D 1030000.00", "1030101 K 1000000.00", "4020101 K 18000.00",
                                             "1030102 K 12000.00"}));
 }
+
+// The instalment of a head-office loan paid from its customer's savings
+// account at branch 010: the savings leg stands in branch 010's books, the
+// loan's legs in the head office's, and each journal balances on the
+// branches' inter-office accounts, so both branches' savings listings keep
+// matching their ledgers.
+TEST_F(InstalmentPayment, PaidFromSavingsOfAnotherBranchEachBranchBooksItsOwnLegs)
+{
+    exec(QStringLiteral("REPLACE INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
+                        "('21201', 'ANTAR KANTOR PASIVA', '2', 1, 'D', 'K')")
+             .arg(DbName));
+    exec(QStringLiteral("DELETE FROM %1.parameter WHERE id LIKE 'KODE\\_PERK\\_AKA\\_%'").arg(DbName));
+    exec(QStringLiteral("UPDATE %1.kredit SET norek_tabungan='010.000201' WHERE no_rekening=%2").arg(DbName, q(kRunningLoan)));
+    exec(QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, kode_kantor) "
+                        "VALUES (%1.get_next_id(), '2024-03-01', '010.000201', '100', '100', 700000, '010')")
+             .arg(DbName));
+    exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir('010.000201')").arg(DbName));
+    openPayment(answers, [&](PaymentScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        chooseCode(f, lr::KodeTabungan);
+        EXPECT_EQ(f.no_rek_sumber_tujuan->text(), QStringLiteral("010.000201"));
+        type(f, "jml_setoran_all", QStringLiteral("1030000"));
+        save(answers, f);
+    });
+    ASSERT_EQ(paymentCount(), 1) << answers.messageTexts().join(QStringLiteral(" // ")).toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(m.kode_kantor, ': ', GROUP_CONCAT(CONCAT(d.kode_perk, IF(d.debet > 0, ' D ', ' K '), "
+                                  "d.debet + d.kredit) ORDER BY d.trans_id SEPARATOR ', ')) FROM %1.transaksi_master m JOIN "
+                                  "%1.transaksi_detail d ON d.master_id = m.trans_id WHERE m.modul_id_source = 'KRE' AND "
+                                  "m.trans_id_source = %2 GROUP BY m.trans_id ORDER BY m.kode_kantor")
+                       .arg(DbName, q(QString::number(paymentId())))),
+              (QStringList{QStringLiteral("001: 1030101 K 1000000.00, 4020101 K 30000.00, 21201 D 1030000.00"),
+                           QStringLiteral("010: 2010101 D 1030000.00, 21201 K 1030000.00")}));
+    EXPECT_EQ(balanceOf(QStringLiteral("010.000201")), rupiah("470000"));
+    // The accounts of the two branches were stored as every posting site reads them.
+    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(id, '=', `value`) ORDER BY id) FROM %1.parameter WHERE id LIKE "
+                                   "'KODE\\_PERK\\_AKA\\_%'")
+                        .arg(DbName)),
+              QStringLiteral("KODE_PERK_AKA_001=21201,KODE_PERK_AKA_010=21201"));
+}

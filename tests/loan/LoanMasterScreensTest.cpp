@@ -10,8 +10,11 @@
 
 #include "tests/loan/LoanMasterFixture.h"
 
+#include "core/AmountInput.h"
 #include "loan/EntryKeteranganJB.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
@@ -146,6 +149,42 @@ TEST_F(LoanMasterScreens, ChangeOfAnUnverifiedLoanRoundTrips)
     EXPECT_EQ(count(S("SELECT COUNT(*) FROM %1.kre_jadwal_angsuran")), 0);
     EXPECT_EQ(count(S("SELECT COUNT(*) FROM %1.daftar_dblock WHERE status='Y'")), 0);
     EXPECT_EQ(count(S("SELECT COUNT(*) FROM %1.user_log WHERE kd_menu='fr_MasterDataKredit' AND ket LIKE 'Edit Master Data%'")), 1);
+}
+
+// Goal: an amount typed on the loan form reaches the loan as shown, or is
+// refused with the reason naming the field and stops the save; the loan
+// keeps what it had ("12,000,00" was read as 1,200,000).
+TEST_F(LoanMasterScreens, AnAmountTypedOnTheFormIsTheAmountOrRefused)
+{
+    const QString account = saveNewLoan();
+    withBrowser("Mfr_MasterDataKredit", [&](Tfr_MasterDataKredit& b) {
+        select(b, account);
+        nextEntry([&](Tfr_EntryMasterDataKredit& f) {
+            auto* field = f.findChild<AmountInput*>(QStringLiteral("jml_persen_denda"));
+            ASSERT_NE(field, nullptr);
+            QApplication::setActiveWindow(&f);
+            auto typeAndLeave = [&](const QString& text) {
+                field->setFocus();
+                field->selectAll();
+                QTest::keyClicks(field, text);
+                QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(field, &out);
+            };
+            typeAndLeave(QStringLiteral("0,5"));
+            EXPECT_TRUE(answers->anyMessageContains(QStringLiteral("tidak dapat dibaca: \"0,5\"")))
+                << answers->messageTexts().join(QStringLiteral(" | ")).toStdString();
+            EXPECT_EQ(field->text(), QStringLiteral("0,5"));
+            answers->clear();
+            press(f, "bt_save");
+            EXPECT_TRUE(answers->anyMessageContains(QStringLiteral("tidak dapat dibaca: \"0,5\"")));
+            EXPECT_EQ(f.model.Tag, 0);
+            typeAndLeave(QStringLiteral("0.75"));
+            EXPECT_EQ(f.model.text(QStringLiteral("jml_persen_denda")), QStringLiteral("0.75"));
+            press(f, "bt_save");
+        });
+        b.bt_editClick();
+    });
+    EXPECT_EQ(kredit(account, "perc_denda"), QStringLiteral("0.7500")) << answers->messageTexts().join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_F(LoanMasterScreens, ScheduleResetOnAChangeReplacesTheBills)

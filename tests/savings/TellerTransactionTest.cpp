@@ -7,6 +7,7 @@
 #include "savings/SavingsWidgets.h"
 #include "savings/TransaksiTabungan.h"
 #include "savings/KodeOTP.h"
+#include "security/AuthoriserList.h"
 #include "tests/savings/SavingsFixture.h"
 
 using namespace savtest;
@@ -304,4 +305,146 @@ TEST_F(TellerTransaction, DeclinedRetryLeavesNothingAndPostsNothing)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE no_rekening='001.000102'").arg(DbName)), "1");
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master").arg(DbName)), "0");
     EXPECT_EQ(balanceOf(QStringLiteral("001.000102")), rupiah("250000"));
+}
+
+// Goal: a teller of the head office (001) serves a customer of branch 010:
+// a cash deposit, a cash withdrawal and a transfer to an account of the
+// head office. Each branch's books balance on their own: every journal
+// stays within one branch, crossing over on the two branches'
+// inter-office accounts, and in both branches the savings listing equals
+// the savings ledger, as the end of day checks it.
+TEST_F(TellerTransaction, ACustomerOfAnotherBranchIsServedAndBothBranchesBalance)
+{
+    auto account = [](const char* kode, const char* nama) {
+        exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
+                            "(%2, %3, '2', 2, 'D', 'K')")
+                 .arg(DbName, q(kode), q(nama)));
+    };
+    account("2120101", "RAK DENGAN KANTOR PUSAT");
+    account("2120110", "RAK DENGAN CABANG 010");
+    setParam(QStringLiteral("KODE_PERK_AKA_001"), QStringLiteral("2120101"));
+    setParam(QStringLiteral("KODE_PERK_AKA_010"), QStringLiteral("2120110"));
+    const QString other = QStringLiteral("010.000201");
+    // The listing less the ledger of a branch: the opening balances of the
+    // bank have no journals, so it is what the day changes that must agree.
+    auto unbooked = [](const char* branch) {
+        return value(QStringLiteral("SELECT %1.TabGetSaldoNominatif(%2, '2024-03-15', 1) - "
+                                    "%1.AccGetSaldoAkhirKantorByTanggal('2010101;2010102', '2024-03-15', %2)")
+                         .arg(DbName, q(branch)));
+    };
+    const QString unbooked001 = unbooked("001"), unbooked010 = unbooked("010");
+    auto book = [&](const char* code, const char* field, const char* amount, const QString& counter = {}) {
+        qint64 id = 0;
+        withTeller(answers, [&](Tfr_TransaksiTabungan& f) {
+            chooseCode(f, code);
+            answers.nextQuestion(true);  // "Nomor Rekening tersebut berbeda dengan kantor anda, lanjutkan ?"
+            type(f, "no_rekening", other);
+            if (!counter.isEmpty())
+                type(f, "no_rek_sumber_tujuan", counter);
+            type(f, field, QString::fromLatin1(amount));
+            answers.nextQuestion(true);  // the same question once more at the save
+            saveApproved(answers, f);
+            id = f.LastTabtransId();
+        });
+        EXPECT_NE(id, 0) << code << ": " << answers.messageTexts().join(QStringLiteral(" // ")).toStdString();
+        return id;
+    };
+    const qint64 deposit = book("100", "jml_setoran", "500000");
+    const qint64 withdrawal = book("200", "jml_penarikan", "200000");
+    const qint64 transfer = book("204", "jml_penarikan", "100000", QStringLiteral("001.000101"));
+
+    // Each journal: "office: account D|K amount, ...".
+    auto journals = [](qint64 id) {
+        return rows(QStringLiteral("SELECT CONCAT(m.kode_kantor, ': ', GROUP_CONCAT(CONCAT(d.kode_perk, IF(d.debet > 0, ' D ', ' K '), "
+                                   "d.debet + d.kredit) ORDER BY d.trans_id SEPARATOR ', ')) FROM %1.transaksi_master m JOIN "
+                                   "%1.transaksi_detail d ON d.master_id = m.trans_id WHERE m.modul_id_source = 'TAB' AND "
+                                   "m.trans_id_source = %2 GROUP BY m.trans_id ORDER BY m.kode_kantor")
+                        .arg(DbName, q(QString::number(id))));
+    };
+    EXPECT_EQ(journals(deposit), (QStringList{QStringLiteral("001: 1010101 D 500000.00, 2120110 K 500000.00"),
+                                              QStringLiteral("010: 2010101 K 500000.00, 2120101 D 500000.00")}));
+    EXPECT_EQ(journals(withdrawal), (QStringList{QStringLiteral("001: 1010101 K 200000.00, 2120110 D 200000.00"),
+                                                 QStringLiteral("010: 2010101 D 200000.00, 2120101 K 200000.00")}));
+    EXPECT_EQ(journals(transfer), (QStringList{QStringLiteral("001: 2010101 K 100000.00, 2120110 D 100000.00"),
+                                               QStringLiteral("010: 2010101 D 100000.00, 2120101 K 100000.00")}));
+    // No journal holds a line of another branch's office.
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master m JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
+                                   "JOIN %1.app_kode_kantor km ON km.kode_kantor = m.kode_kantor JOIN %1.app_kode_kantor kd ON "
+                                   "kd.kode_kantor = d.kode_kantor_detail WHERE km.kode_cabang <> kd.kode_cabang")
+                        .arg(DbName)),
+              "0");
+    EXPECT_EQ(balanceOf(other), rupiah("1000000"));
+    EXPECT_EQ(unbooked("001"), unbooked001);
+    EXPECT_EQ(unbooked("010"), unbooked010);
+}
+
+// Goal: on the fingerprint route the teller is told once why an authoriser
+// must approve, by the fingerprint form, not by the save beforehand too.
+TEST_F(TellerTransaction, TheFingerprintRouteWarnsOfTheAuthorityOnce)
+{
+    setParam(QStringLiteral("MODUL_FINGER_PRINT001"), QStringLiteral("YA"));
+    withTeller(answers, [&](Tfr_TransaksiTabungan& f) {
+        chooseCode(f, "200");
+        type(f, "no_rekening", QStringLiteral("001.000101"));
+        type(f, "jml_penarikan", QStringLiteral("100000"));
+        bool fingerprintForm = false;
+        answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+        answers.nextModal([&](QDialog& d) {
+            fingerprintForm = d.objectName() == QStringLiteral("fr_OtorisasiFinger");
+            d.show();
+            return int(QDialog::Rejected);
+        });
+        click(f, "bt_save");
+        EXPECT_TRUE(fingerprintForm);
+        EXPECT_EQ(answers.messageTexts().count(AuthorityExceededWarning), 1) << answers.messageTexts().join(QStringLiteral(" // ")).toStdString();
+        EXPECT_EQ(f.LastTabtransId(), 0);
+    });
+}
+
+// Goal: the amount typed is the amount booked, or nothing is booked and the
+// teller is told why, naming the field: a text that could be read two ways
+// is refused, never guessed ("250,00" was booked as 25,000.00), and letters
+// are refused, not dropped ("12abc" was taken as 0).
+TEST_F(TellerTransaction, ATypedDepositIsBookedAsShownOrRefusedWithTheReason)
+{
+    struct Case {
+        const char* typed;
+        const char* booked;   // nullptr: refused
+        const char* reason;
+    } cases[] = {{"250,000", "250000", nullptr},
+                 {"1,500.50", "1500.50", nullptr},
+                 {"250,00", nullptr, "Setoran tidak dapat dibaca: \"250,00\", tanda \",\" adalah pemisah ribuan"},
+                 {"1,5", nullptr, "Setoran tidak dapat dibaca: \"1,5\""},
+                 {"12abc", nullptr, "Setoran tidak dapat dibaca: \"12abc\" memuat huruf"},
+                 {"1e6", nullptr, "Setoran tidak dapat dibaca: \"1e6\" memuat huruf"},
+                 {"-5000", nullptr, "Setoran tidak boleh negatif"},
+                 {"12345678901234567890", nullptr, "Setoran terlalu besar"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString before = value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans").arg(DbName));
+        answers.clear();
+        withTeller(answers, [&](Tfr_TransaksiTabungan& f) {
+            type(f, "no_rekening", QStringLiteral("001.000101"));
+            type(f, "jml_setoran", QString::fromLatin1(c.typed));
+            if (c.booked) {
+                // Shown back in the display format before the question.
+                EXPECT_EQ(f.jml_setoran->text(), rupiah(c.booked).toDisplay(2));
+                saveApproved(answers, f);
+                EXPECT_NE(f.LastTabtransId(), 0) << answers.messageTexts().join(QStringLiteral(" // ")).toStdString();
+                EXPECT_EQ(rowOf(f.LastTabtransId(), "pokok"), rupiah(c.booked).toSql(2));
+                return;
+            }
+            EXPECT_TRUE(answers.anyMessageContains(QString::fromLatin1(c.reason)))
+                << answers.messageTexts().join(QStringLiteral(" // ")).toStdString();
+            EXPECT_EQ(f.jml_setoran->text(), QString::fromLatin1(c.typed));
+            answers.clear();
+            click(f, "bt_save");
+            EXPECT_TRUE(answers.anyMessageContains(QString::fromLatin1(c.reason)));
+            EXPECT_FALSE(answers.anyMessageContains(QStringLiteral("Jumlah yang diterima masil nol")));
+            EXPECT_EQ(answers.questionsAsked(), 0);
+            EXPECT_EQ(f.LastTabtransId(), 0);
+        });
+        if (!c.booked)
+            EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans").arg(DbName)), before);
+    }
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Goal: ZentaraDbLoad refuses, with a message and a non-zero exit and before
 # it creates any schema, a missing or empty db/ folder, a settings file it
-# cannot write, a blank administrator's password and a password on its
-# command line; a good run leaves the settings file and the key file
-# readable by their owner only, with no password in the clear.
+# cannot write, a blank administrator's or demo user's password and a
+# password on its command line; a good run leaves the settings file and the
+# key file readable by their owner only, with no password in the clear, and
+# the demo bank's teller and supervisor log in with the passwords given.
 # Method: the loader run against the test server (ZENTARA_TEST_*) with
 # schemas of the test harness's pattern, checked with the mariadb client.
 set -uo pipefail
@@ -32,6 +33,8 @@ schemas() { sql -e "SELECT COUNT(*) FROM information_schema.schemata WHERE schem
 
 mkdir -p "$work/app" "$work/empty-db/schema"
 printf 'kunci-admin-1\n' >"$work/admin-password"
+printf 'kunci-teller-1\n' >"$work/teller-password"
+printf 'kunci-spv-1\n' >"$work/spv-password"
 printf '  \n' >"$work/blank-password"
 : >"$work/not-a-folder"
 # load <args...>: runs the loader with the database password in its environment.
@@ -51,6 +54,9 @@ refused "a missing db/ folder" --ini "$work/app/a.ini" --db "$work/no-such-db"
 refused "an empty db/ folder" --ini "$work/app/a.ini" --db "$work/empty-db"
 refused "a settings file that cannot be written" --ini "$work/not-a-folder/ZentaraOnline.ini" --db "$src/db"
 refused "a blank administrator's password" --ini "$work/app/a.ini" --db "$src/db" --admin-password-file "$work/blank-password"
+refused "a blank demo user's password" --ini "$work/app/a.ini" --db "$src/db" --admin-password-file "$work/admin-password" \
+  --user-password-file "teller1=$work/blank-password"
+refused "a user's password without a user" --ini "$work/app/a.ini" --db "$src/db" --user-password-file "$work/teller-password"
 refused "a password on the command line" --ini "$work/app/a.ini" --db "$src/db" --password "$ZENTARA_TEST_PASSWORD"
 
 if load --ini "$work/app/ZentaraOnline.ini" --db "$src/db" --admin-password-file "$work/admin-password"; then
@@ -66,6 +72,20 @@ grep -qi "CipherKey" "$work/app/ZentaraOnline.ini" && fail "a key sits in the se
 stored=$(sql -e "SELECT password FROM \`${prefix}main\`.\`user\` WHERE \`user\` = 'admin'")
 [ "$stored" = "$(printf 'kunci-admin-1' | md5sum | cut -d' ' -f1)" ] && pass "the administrator's password is set" \
   || fail "administrator's password digest is '$stored'"
+
+# The demo bank with its people.
+if load --ini "$work/app/ZentaraOnline.ini" --db "$src/db" --demo --admin-password-file "$work/admin-password" \
+  --user-password-file "teller1=$work/teller-password" --user-password-file "spv1=$work/spv-password"; then
+  pass "the demo bank loads"
+else
+  fail "the demo bank failed: $(cat "$work/out")"
+fi
+for pair in teller1:kunci-teller-1 spv1:kunci-spv-1; do
+  who=${pair%%:*}
+  stored=$(sql -e "SELECT CONCAT(password, '|', (SELECT COUNT(*) FROM \`${prefix}main\`.user_password h WHERE h.\`user\` = u.\`user\` AND h.password = u.password)) FROM \`${prefix}main\`.\`user\` u WHERE \`user\` = '$who'")
+  [ "$stored" = "$(printf '%s' "${pair#*:}" | md5sum | cut -d' ' -f1)|1" ] && pass "$who's password is set and current" \
+    || fail "$who's password is '$stored'"
+done
 
 echo "$failures failed"
 [ "$failures" = 0 ]

@@ -245,7 +245,7 @@ TEST_F(UserEntry, OwnPasswordChangeFromTheMenuLastsThreeMonths)
                  .arg(DbName));
     answers.nextModal([this](QDialog& d) {
         auto& f = static_cast<Tfr_AddUser&>(d);
-        EXPECT_EQ(f.windowTitle(), QStringLiteral("Change User Password"));
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Ganti Password"));
         EXPECT_EQ(EntryMode, 2);
         EXPECT_EQ(f.user_name->text(), QStringLiteral("teller1"));
         EXPECT_EQ(f.nik->text(), QStringLiteral("1020"));

@@ -1,0 +1,145 @@
+// The module-versus-ledger check of 100,000 savings transactions of one day,
+// 1% of them without their journal: the screen's path (Refresh builds both
+// work tables, Proses removes the matched transactions) against one
+// anti-join of the work tables. Both times and whether they leave the same
+// transactions are printed. Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD
+// (scripts/lib.sh start_db gives them); skipped without.
+#include "bench/BenchDb.h"
+#include "core/WuxosoftVAR.h"
+#include "ledger/ModuleCheck.h"
+
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace {
+
+bool g_ready = false;
+const QString kSchema = QStringLiteral("zbench_modulecheck");
+const QDate kDay(2024, 6, 28);
+constexpr int kTransactions = 100'000;
+
+QString s(QString sql) { return sql.replace(QStringLiteral("{s}"), kSchema); }
+
+QString single(const QString& sql)
+{
+    zdb::SqlQuery q(&dm_qln1->MyCon2, s(sql));
+    q.open();
+    return q.isEmpty() ? QString() : q.value(0, 0).toString();
+}
+
+ledger::ModuleCheckRun run()
+{
+    ledger::ModuleCheckRun r;
+    r.moduleTable = kSchema + QStringLiteral(".MyT1bench");
+    r.ledgerTable = kSchema + QStringLiteral(".MyT2bench");
+    r.module = ledger::rules::CheckModule::Tabungan;
+    r.from = QDate(kDay.year(), kDay.month(), 1);
+    r.to = kDay;
+    r.branch = QStringLiteral("001");
+    r.accounts = QStringLiteral("201");
+    return r;
+}
+
+bool prepare()
+{
+    if (!OpenBenchSchema(kSchema))
+        return false;
+    QElapsedTimer t;
+    t.start();
+    const QString n = QString::number(kTransactions);
+    const QStringList sql = {
+        QStringLiteral("DROP TRIGGER IF EXISTS {s}.transaksi_detail_ai"),
+        QStringLiteral("REPLACE INTO {s}.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor) VALUES ('001', '001', 'PUSAT'), "
+                       "('002', '001', 'KAS')"),
+        QStringLiteral("INSERT IGNORE INTO {s}.perkiraan (kode_perk, nama_perk, kode_induk, g_or_d, d_or_k, type_perk) VALUES "
+                       "('101', 'KAS', '', 'D', 'D', 'HARTA'), ('201', 'TABUNGAN', '', 'G', 'K', 'KEWAJIBAN'), "
+                       "('20101', 'TABUNGAN UMUM', '201', 'D', 'K', 'KEWAJIBAN')"),
+        QStringLiteral("INSERT INTO {s}.tabung (no_rekening, kode_kantor, verifikasi) SELECT seq, IF(seq % 2 = 0, '001', '002'), 1 "
+                       "FROM seq_1_to_%1").arg(n),
+        // Deposits (100) and withdrawals (200) of the day, one per account.
+        QStringLiteral("INSERT INTO {s}.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, kode_kantor) "
+                       "SELECT seq, '2024-06-28', seq, IF(seq % 3 = 0, '200', '100'), IF(seq % 3 = 0, '200', '100'), "
+                       "1000 + seq % 7000, IF(seq % 2 = 0, '001', '002') FROM seq_1_to_%1").arg(n),
+        // Their journals, except every hundredth.
+        QStringLiteral("INSERT INTO {s}.transaksi_master (trans_id, kode_jurnal, tgl_trans, modul_id_source, trans_id_source, "
+                       "kode_kantor) SELECT seq, 'TAB', '2024-06-28', 'TAB', seq, IF(seq % 2 = 0, '001', '002') "
+                       "FROM seq_1_to_%1 WHERE seq % 100 <> 0").arg(n),
+        QStringLiteral("INSERT INTO {s}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) SELECT 10000000 + m.trans_id, "
+                       "m.trans_id, '20101', IF(t.my_kode_trans = '200', t.pokok, 0), IF(t.my_kode_trans = '200', 0, t.pokok) "
+                       "FROM {s}.transaksi_master m JOIN {s}.tabtrans t ON t.tabtrans_id = m.trans_id"),
+        QStringLiteral("INSERT INTO {s}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) SELECT 20000000 + m.trans_id, "
+                       "m.trans_id, '101', IF(t.my_kode_trans = '200', 0, t.pokok), IF(t.my_kode_trans = '200', t.pokok, 0) "
+                       "FROM {s}.transaksi_master m JOIN {s}.tabtrans t ON t.tabtrans_id = m.trans_id"),
+        QStringLiteral("ANALYZE TABLE {s}.tabtrans, {s}.transaksi_master, {s}.transaksi_detail"),
+    };
+    for (const QString& q : sql)
+        if (!RunBenchSql(s(q)))
+            return false;
+    std::fprintf(stderr, "generated %d savings transactions in %.1f s\n", kTransactions, double(t.elapsed()) / 1000.0);
+    return true;
+}
+
+double g_refreshMs = 0;
+double g_processMs = 0;
+double g_antiJoinMs = 0;
+int g_left = 0;
+
+void BM_RefreshAndProses(benchmark::State& state)
+{
+    if (!g_ready) { state.SkipWithError("no test server"); return; }
+    zdb::SqlConnection& c = dm_qln1->MyCon2;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        ledger::RefreshModuleCheck(c, run());
+        g_refreshMs = double(t.elapsed());
+        t.restart();
+        ledger::ProcessModuleCheck(c, run(), &g_left);
+        g_processMs = double(t.elapsed());
+    }
+    state.counters["left"] = g_left;
+}
+BENCHMARK(BM_RefreshAndProses)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_AntiJoin(benchmark::State& state)
+{
+    if (!g_ready) { state.SkipWithError("no test server"); return; }
+    zdb::SqlConnection& c = dm_qln1->MyCon2;
+    // Fresh work tables, then the unmatched transactions in one statement.
+    ledger::RefreshModuleCheck(c, run());
+    const QString antiJoin = QStringLiteral(
+        "SELECT m.trans_id FROM {s}.MyT1bench m WHERE NOT EXISTS (SELECT 1 FROM {s}.MyT2bench l "
+        "WHERE l.trans_id_source = m.trans_id AND ABS(l.total) = ABS(m.total))");
+    int rows = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        zdb::SqlQuery q(&c, s(antiJoin));
+        q.open();
+        rows = q.rowCount();
+        g_antiJoinMs = double(t.elapsed());
+    }
+    RunBenchSql(s(QStringLiteral("CREATE TABLE {s}.bench_unmatched AS ") + antiJoin));
+    ledger::ProcessModuleCheck(c, run(), &g_left);
+    const QString differing = single(QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM {s}.MyT1bench m LEFT JOIN {s}.bench_unmatched u ON u.trans_id = m.trans_id "
+        "WHERE u.trans_id IS NULL) + (SELECT COUNT(*) FROM {s}.bench_unmatched u LEFT JOIN {s}.MyT1bench m "
+        "ON m.trans_id = u.trans_id WHERE m.trans_id IS NULL)"));
+    const bool equal = differing == u"0" && rows == g_left;
+    state.counters["unmatched"] = rows;
+    std::printf("\nmodule check of %d transactions: Refresh %.0f ms + Proses %.0f ms; one anti-join %.0f ms\n"
+                "left: Proses %d, anti-join %d; equal: %s (%s differ)\n",
+                kTransactions, g_refreshMs, g_processMs, g_antiJoinMs, g_left, rows, equal ? "yes" : "NO", qPrintable(differing));
+    if (!equal)
+        state.SkipWithError("results differ");
+}
+BENCHMARK(BM_AntiJoin)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return RunDbBenchmarks(argc, argv, kSchema, g_ready, prepare);
+}

@@ -1,0 +1,327 @@
+#include "ledger/ModuleCheck.h"
+
+#include "core/DateUtils.h"
+#include "core/Statements.h"
+#include "core/WuxosoftVAR.h"
+#include "platform/db/SqlQuery.h"
+
+namespace ledger {
+
+using rules::CheckModule;
+using rules::MatchKind;
+
+namespace {
+
+QString t(const QString& name) { return DbName + u'.' + name; }
+
+void run(zdb::SqlConnection& c, const QString& sql)
+{
+    if (!c.run(StatementPrefix() + sql))
+        throw zdb::DbError(zdb::errorMessage(c.lastError()), 0, sql);
+}
+
+QString inBranch(zdb::SqlConnection& c, const ModuleCheckRun& r, const QString& column)
+{
+    // "*" checks every branch.
+    if (r.branch == QStringLiteral("*"))
+        return QString();
+    return QStringLiteral(" AND ") + column + QStringLiteral(" IN (SELECT kode_kantor FROM ") + t(QStringLiteral("app_kode_kantor"))
+        + QStringLiteral(" WHERE kode_cabang = ") + c.quote(r.branch) + u')';
+}
+
+// A grouping key: the source id when the row has one (not null, empty or
+// 0), else its own id.
+QString groupKey(const QString& source, const QString& id)
+{
+    return QStringLiteral("COALESCE(NULLIF(NULLIF(CAST(%1 AS CHAR), ''), '0'), %2)").arg(source, id);
+}
+
+struct ModuleSelect {
+    QString id, account, modul, source, text, registered, verified, total, from, where, group;
+};
+
+ModuleSelect moduleSelect(zdb::SqlConnection& c, const ModuleCheckRun& r)
+{
+    const QString period = QStringLiteral("t.tgl_trans BETWEEN %1 AND %2").arg(SqlDate(r.from), SqlDate(r.to));
+    const QString to = SqlDate(r.to);
+    auto sumOf = [](const char* code, const QString& value) {
+        return QStringLiteral("SUM(IF(t.my_kode_trans = '%1', %2, 0))").arg(QString::fromLatin1(code), value);
+    };
+    ModuleSelect s;
+    s.modul = QStringLiteral("t.modul_id_source");
+    s.source = QStringLiteral("t.trans_id_source");
+    s.text = QStringLiteral("t.keterangan");
+    s.account = QStringLiteral("t.no_rekening");
+    s.verified = QStringLiteral("LEFT(a.verifikasi, 1)");
+    const QString loanAccount = QStringLiteral(" JOIN %1 a ON a.no_rekening = t.no_rekening").arg(t(QStringLiteral("kredit")));
+    const QString loanVerified = QStringLiteral(" AND a.verifikasi = 1 AND a.tgl_realisasi <= ") + to;
+    switch (r.module) {
+    case CheckModule::Tabungan:
+        s.id = QStringLiteral("t.tabtrans_id");
+        s.from = t(QStringLiteral("tabtrans")) + QStringLiteral(" t JOIN ") + t(QStringLiteral("tabung"))
+            + QStringLiteral(" a ON a.no_rekening = t.no_rekening");
+        // Savings are checked on the end date alone.
+        s.where = QStringLiteral("t.tgl_trans = ") + to + inBranch(c, r, QStringLiteral("a.kode_kantor"));
+        s.registered = QStringLiteral("a.tgl_register");
+        s.total = sumOf("100", QStringLiteral("t.pokok")) + u'-' + sumOf("200", QStringLiteral("t.pokok"));
+        break;
+    case CheckModule::Deposito:
+        s.id = QStringLiteral("t.deptrans_id");
+        s.from = t(QStringLiteral("deptrans")) + QStringLiteral(" t JOIN ") + t(QStringLiteral("deposito"))
+            + QStringLiteral(" a ON a.no_rekening = t.no_rekening");
+        s.where = period + inBranch(c, r, QStringLiteral("a.kode_kantor"))
+            + QStringLiteral(" AND a.verifikasi = 1 AND a.tgl_registrasi <= ") + to
+            + QStringLiteral(" AND t.kode_trans NOT IN ('500', '104', '300', '301', '302')");
+        s.registered = QStringLiteral("a.tgl_registrasi");
+        s.total = sumOf("100", QStringLiteral("t.pokok_trans")) + u'+'
+            + sumOf("200", QStringLiteral("t.bunga_trans - t.pajak_trans")) + u'-'
+            + sumOf("100", QStringLiteral("t.bunga_trans - t.pajak_trans")) + u'-' + sumOf("200", QStringLiteral("t.pokok_trans"));
+        break;
+    case CheckModule::Kredit:
+    case CheckModule::PYAD:
+        s.id = QStringLiteral("t.kretrans_id");
+        s.from = t(QStringLiteral("kretrans")) + QStringLiteral(" t") + loanAccount;
+        s.registered = QStringLiteral("a.tgl_realisasi");
+        if (r.module == CheckModule::Kredit) {
+            s.where = period + inBranch(c, r, QStringLiteral("a.kode_kantor"))
+                + QStringLiteral(" AND t.my_kode_trans IN ('100', '300', '400', '500')") + loanVerified;
+            s.total = sumOf("100", QStringLiteral("t.pokok")) + u'-' + sumOf("300", QStringLiteral("t.pokok"));
+        } else {
+            s.where = period + inBranch(c, r, QStringLiteral("a.kode_kantor")) + QStringLiteral(" AND t.my_kode_trans = '300'")
+                + loanVerified;
+            s.total = sumOf("300", QStringLiteral("t.bunga_yad"));
+        }
+        break;
+    case CheckModule::ABA: {
+        // Placements: family 100 adds, 300 takes back.
+        const QString pockets = QStringLiteral("t.giro_pokok + t.tab_pokok + t.dep_pokok");
+        s.id = QStringLiteral("t.abatrans_id");
+        s.from = t(QStringLiteral("abatrans")) + QStringLiteral(" t JOIN ") + t(QStringLiteral("aba"))
+            + QStringLiteral(" a ON a.no_rekening = t.no_rekening");
+        s.where = period + inBranch(c, r, QStringLiteral("a.kode_kantor"))
+            + QStringLiteral(" AND t.my_kode_trans IN ('100', '300') AND a.verifikasi = 1 AND a.tgl_mulai <= ") + to;
+        s.registered = QStringLiteral("a.tgl_mulai");
+        s.total = sumOf("100", pockets) + u'-' + sumOf("300", pockets);
+        break;
+    }
+    case CheckModule::Inventaris:
+        s.id = QStringLiteral("t.invtrans_id");
+        s.account = QStringLiteral("t.inventaris_id");
+        s.from = t(QStringLiteral("invtrans")) + QStringLiteral(" t JOIN ") + t(QStringLiteral("inventaris"))
+            + QStringLiteral(" a ON a.inventaris_id = t.inventaris_id");
+        s.where = period + inBranch(c, r, QStringLiteral("a.kode_kantor"))
+            + QStringLiteral(" AND t.my_kode_trans IN ('100', '200', '300') AND a.verifikasi = 1");
+        s.registered = QStringLiteral("a.tanggal_valuta");
+        s.total = sumOf("100", QStringLiteral("t.pokok")) + u'-' + sumOf("200", QStringLiteral("t.pokok")) + u'-'
+            + sumOf("300", QStringLiteral("t.pokok"));
+        break;
+    case CheckModule::DepositoInsentif:
+        s.id = QStringLiteral("t.fee_id");
+        s.modul = QStringLiteral("'DEP'");
+        s.text = QStringLiteral("''");
+        s.from = t(QStringLiteral("dep_accru_fee")) + QStringLiteral(" t JOIN ") + t(QStringLiteral("deposito"))
+            + QStringLiteral(" a ON a.no_rekening = t.no_rekening");
+        s.where = period + inBranch(c, r, QStringLiteral("a.kode_kantor"))
+            + QStringLiteral(" AND a.verifikasi = 1 AND a.tgl_registrasi <= ") + to + QStringLiteral(" AND t.my_kode_trans = '100'");
+        s.registered = QStringLiteral("a.tgl_registrasi");
+        s.total = QStringLiteral("t.fee_dep");
+        break;
+    case CheckModule::KreditInsentif:
+        s.id = QStringLiteral("t.id");
+        s.modul = QStringLiteral("'KRE'");
+        s.source = QStringLiteral("t.transfer");
+        s.text = QStringLiteral("''");
+        s.from = t(QStringLiteral("kre_accru_kyd")) + QStringLiteral(" t") + loanAccount;
+        s.where = period + inBranch(c, r, QStringLiteral("a.kode_kantor"))
+            + QStringLiteral(" AND t.my_kode_trans = '100' AND t.transfer <> 0") + loanVerified;
+        s.registered = QStringLiteral("a.tgl_realisasi");
+        s.total = QStringLiteral("t.biaya");
+        break;
+    case CheckModule::Asuransi:
+    case CheckModule::Notaris:
+    case CheckModule::BiayaPenanganan: {
+        const bool ass = r.module == CheckModule::Asuransi;
+        const bool nts = r.module == CheckModule::Notaris;
+        s.id = ass ? QStringLiteral("t.kreass_id") : nts ? QStringLiteral("t.krenotaris_id") : QStringLiteral("t.krebiaya_id");
+        s.modul = ass ? QStringLiteral("'ASS'") : nts ? QStringLiteral("'NTS'") : QStringLiteral("'BPG'");
+        s.source = s.id;
+        s.from = t(ass ? QStringLiteral("asstrans") : nts ? QStringLiteral("notaris_trans") : QStringLiteral("kre_biaya_pengurusan"))
+            + QStringLiteral(" t") + loanAccount;
+        s.where = period + inBranch(c, r, QStringLiteral("a.kode_kantor")) + loanVerified;
+        s.registered = QStringLiteral("a.tgl_realisasi");
+        s.total = QStringLiteral("t.pokok");
+        break;
+    }
+    case CheckModule::JurnalUmum:
+        s.id = QStringLiteral("t.trans_id");
+        s.account = QStringLiteral("t.no_bukti");
+        s.source = QStringLiteral("t.trans_id");
+        s.text = QStringLiteral("t.uraian");
+        s.registered = QStringLiteral("t.tgl_trans");
+        s.verified = QStringLiteral("'1'");
+        s.from = t(QStringLiteral("transaksi_master")) + QStringLiteral(" t JOIN ") + t(QStringLiteral("transaksi_detail"))
+            + QStringLiteral(" d ON d.master_id = t.trans_id");
+        s.where = period + inBranch(c, r, QStringLiteral("t.kode_kantor"));
+        s.total = QStringLiteral("SUM(d.debet - d.kredit)");
+        s.group = QStringLiteral("t.trans_id");
+        break;
+    case CheckModule::ABP:
+        break;
+    }
+    if (s.group.isEmpty())
+        s.group = groupKey(s.source, s.id);
+    return s;
+}
+
+// The module's GL accounts: the detail accounts named by the setting, a
+// general account standing for the detail accounts under it; for the
+// placements a "%" pattern matches detail accounts.
+QString accountCondition(zdb::SqlConnection& c, const ModuleCheckRun& r)
+{
+    if (r.module == CheckModule::ABA && r.accounts.contains(u'%'))
+        return QStringLiteral("d.kode_perk IN (SELECT kode_perk FROM %1 WHERE g_or_d = 'D' AND kode_perk LIKE %2)")
+            .arg(t(QStringLiteral("perkiraan")), c.quote(r.accounts.trimmed()));
+    QStringList items;
+    for (const QString& item : r.accounts.split(u';', Qt::SkipEmptyParts))
+        if (!item.trimmed().isEmpty())
+            items << c.quote(item.trimmed());
+    if (items.isEmpty())
+        return QStringLiteral("FALSE");
+    return QStringLiteral("d.kode_perk IN (SELECT p2.kode_perk FROM %1 p2 JOIN %1 g ON g.kode_perk IN (%2) AND "
+                          "(p2.kode_perk = g.kode_perk OR (g.g_or_d = 'G' AND p2.kode_perk LIKE CONCAT(g.kode_perk, '%'))) "
+                          "WHERE p2.g_or_d = 'D')")
+        .arg(t(QStringLiteral("perkiraan")), items.join(u','));
+}
+
+QString ledgerColumns()
+{
+    return QStringLiteral("m.trans_id, m.tgl_trans, m.modul_id_source, m.trans_id_source, m.uraian, SUM(d.debet), SUM(d.kredit), "
+                          "SUM(IF(p.d_or_k = 'D', d.debet - d.kredit, d.kredit - d.debet))");
+}
+
+void createLedgerTable(zdb::SqlConnection& c, const ModuleCheckRun& r)
+{
+    run(c, QStringLiteral("DROP TABLE IF EXISTS ") + r.ledgerTable);
+    run(c, QStringLiteral("CREATE TABLE %1 (trans_id VARCHAR(50), tgl_trans DATE, modul_id_source VARCHAR(10), "
+                          "trans_id_source VARCHAR(50), uraian VARCHAR(255), debet DECIMAL(22,2), kredit DECIMAL(22,2), "
+                          "total DECIMAL(22,2), KEY ix_source (trans_id_source, modul_id_source)) ENGINE=InnoDB")
+               .arg(r.ledgerTable));
+}
+
+}  // namespace
+
+void RefreshModuleCheck(zdb::SqlConnection& c, const ModuleCheckRun& r)
+{
+    run(c, QStringLiteral("DROP TABLE IF EXISTS ") + r.moduleTable);
+    run(c, QStringLiteral("CREATE TABLE %1 (trans_id VARCHAR(50), tgl_trans DATE, no_rekening VARCHAR(50), "
+                          "modul_id_source VARCHAR(3), trans_id_source VARCHAR(50), keterangan VARCHAR(250), tgl_register DATE, "
+                          "verifikasi VARCHAR(1), total DECIMAL(22,2), KEY ix_id (trans_id), KEY ix_source (trans_id_source)) "
+                          "ENGINE=InnoDB")
+               .arg(r.moduleTable));
+    if (r.module != CheckModule::ABP) {
+        const ModuleSelect s = moduleSelect(c, r);
+        run(c, QStringLiteral("INSERT INTO %1 SELECT %2, t.tgl_trans, %3, %4, %5, LEFT(%6, 250), %7, %8, %9 AS total FROM %10 "
+                              "WHERE %11 GROUP BY %12 HAVING total <> 0")
+                   .arg(r.moduleTable, s.id, s.account, s.modul, s.source, s.text, s.registered, s.verified, s.total)
+                   .arg(s.from, s.where, s.group));
+    }
+    createLedgerTable(c, r);
+    // The placements' borrowing side and the general journals name no
+    // accounts: their ledger list stays empty.
+    if (r.module == CheckModule::ABP || r.module == CheckModule::JurnalUmum)
+        return;
+    run(c, QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3 m JOIN %4 d ON d.master_id = m.trans_id JOIN %5 p "
+                          "ON p.kode_perk = d.kode_perk WHERE m.tgl_trans BETWEEN %6 AND %7 AND %8%9 GROUP BY m.trans_id")
+               .arg(r.ledgerTable, ledgerColumns(), t(QStringLiteral("transaksi_master")), t(QStringLiteral("transaksi_detail")),
+                    t(QStringLiteral("perkiraan")), SqlDate(r.from), SqlDate(r.to), accountCondition(c, r),
+                    inBranch(c, r, QStringLiteral("m.kode_kantor"))));
+}
+
+QStringList ProcessModuleCheck(zdb::SqlConnection& c, const ModuleCheckRun& r, int* rowsLeft)
+{
+    const QString amount = QStringLiteral("ABS(l.total) = ABS(m.total)");
+    const QString journal = t(QStringLiteral("transaksi_master"));
+    struct Group {
+        MatchKind kind;
+        QString codes;    // the rows' module codes
+        QString source;   // the source row's condition, empty: none
+        QString found;    // the journal's condition
+        QString ledger;   // the ledger row's condition (besides the amount)
+    };
+    auto source = [&](MatchKind kind) {
+        const rules::SourceRow s = rules::SourceRowOf(kind, r.module);
+        return QStringLiteral("EXISTS (SELECT 1 FROM %1 s WHERE s.%2 = m.%3)")
+            .arg(t(s.table), s.column, s.byOwnId ? QStringLiteral("trans_id") : QStringLiteral("trans_id_source"));
+    };
+    QStringList channel;
+    for (const QString& code : rules::PaymentChannelCodes())
+        channel << c.quote(code);
+    const QString bySource = QStringLiteral("EXISTS (SELECT 1 FROM %1 tm WHERE tm.trans_id_source = m.trans_id_source)").arg(journal);
+    const QString ledgerBySource = QStringLiteral("l.trans_id_source = m.trans_id_source");
+    const QString office = r.branch == QStringLiteral("*") ? QString() : QStringLiteral(" AND tm.kode_kantor = ") + c.quote(r.branch);
+    const std::vector<Group> groups{
+        {MatchKind::OwnJournal, QStringLiteral("IFNULL(m.modul_id_source, '') = ''"), QString(),
+         QStringLiteral("EXISTS (SELECT 1 FROM %1 tm WHERE tm.trans_id_source = m.trans_id)").arg(journal),
+         QStringLiteral("l.trans_id_source = m.trans_id")},
+        {MatchKind::VirtualAccount, QStringLiteral("m.modul_id_source = 'MVA'"), source(MatchKind::VirtualAccount),
+         QStringLiteral("EXISTS (SELECT 1 FROM %1 tm WHERE tm.modul_id_source = 'MVA' AND tm.trans_id_source = m.trans_id_source)")
+             .arg(journal),
+         QStringLiteral("l.modul_id_source = 'MVA' AND l.trans_id_source = m.trans_id_source")},
+        {MatchKind::PaymentChannel, QStringLiteral("m.modul_id_source IN (") + channel.join(u',') + u')',
+         source(MatchKind::PaymentChannel),
+         QStringLiteral("EXISTS (SELECT 1 FROM %1 tm WHERE tm.modul_id_source = m.modul_id_source AND "
+                        "tm.trans_id_source = m.trans_id")
+                 .arg(journal)
+             + office + u')',
+         QStringLiteral("l.modul_id_source = m.modul_id_source AND l.trans_id_source = m.trans_id")},
+        {MatchKind::Savings, QStringLiteral("m.modul_id_source = 'TAB'"), source(MatchKind::Savings), bySource, ledgerBySource},
+        {MatchKind::Deposit, QStringLiteral("m.modul_id_source = 'DEP'"), source(MatchKind::Deposit), bySource, ledgerBySource},
+        {MatchKind::Loan, QStringLiteral("m.modul_id_source IN ('KRE', 'ASS', 'BPG', 'NTS')"), source(MatchKind::Loan), bySource,
+         ledgerBySource},
+    };
+    QStringList ask;
+    for (const Group& g : groups) {
+        QString matched = g.codes + QStringLiteral(" AND ") + g.found + QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + r.ledgerTable
+            + QStringLiteral(" l WHERE ") + g.ledger + QStringLiteral(" AND ") + amount + u')';
+        if (!g.source.isEmpty())
+            matched += QStringLiteral(" AND ") + g.source;
+        if (r.module == CheckModule::PYAD && g.kind == MatchKind::OwnJournal) {
+            // An accrual whose loan rows carry no such interest on that
+            // date is the user's to decide about (a repost).
+            const QString interest = QStringLiteral("EXISTS (SELECT 1 FROM %1 k WHERE k.trans_id_source = m.trans_id AND "
+                                                    "k.tgl_trans = m.tgl_trans AND k.bunga = ABS(m.total))")
+                                         .arg(t(QStringLiteral("kretrans")));
+            zdb::SqlQuery q(&c, StatementPrefix() + QStringLiteral("SELECT DISTINCT m.trans_id FROM %1 m WHERE %2 AND NOT %3 "
+                                                                   "ORDER BY m.trans_id")
+                                                        .arg(r.moduleTable, matched, interest));
+            q.openOrThrow();
+            for (q.first(); !q.eof(); q.next())
+                ask << q.text(QStringLiteral("trans_id"));
+            matched += QStringLiteral(" AND ") + interest;
+        }
+        run(c, QStringLiteral("DELETE m FROM %1 m WHERE %2").arg(r.moduleTable, matched));
+    }
+    if (rowsLeft) {
+        zdb::SqlQuery q(&c, StatementPrefix() + QStringLiteral("SELECT COUNT(*) AS n FROM ") + r.moduleTable);
+        q.openOrThrow();
+        *rowsLeft = q.integer(QStringLiteral("n"));
+    }
+    return ask;
+}
+
+void LedgerOfTransaction(zdb::SqlConnection& c, const ModuleCheckRun& r, const QString& key)
+{
+    run(c, QStringLiteral("TRUNCATE TABLE ") + r.ledgerTable);
+    const QString by = r.module == CheckModule::JurnalUmum ? QStringLiteral("m.trans_id") : QStringLiteral("m.trans_id_source");
+    run(c, QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3 m JOIN %4 d ON d.master_id = m.trans_id JOIN %5 p "
+                          "ON p.kode_perk = d.kode_perk WHERE %6 = %7 GROUP BY m.trans_id, d.debet")
+               .arg(r.ledgerTable, ledgerColumns(), t(QStringLiteral("transaksi_master")), t(QStringLiteral("transaksi_detail")),
+                    t(QStringLiteral("perkiraan")), by, c.quote(key)));
+}
+
+void DropFromModuleList(zdb::SqlConnection& c, const ModuleCheckRun& r, const QString& transId)
+{
+    run(c, QStringLiteral("DELETE FROM %1 WHERE trans_id = %2").arg(r.moduleTable, c.quote(transId)));
+}
+
+}  // namespace ledger

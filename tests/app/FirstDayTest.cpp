@@ -1,0 +1,466 @@
+// Goal: what a new employee meets on his first day at the counter works.
+// Every screen of the menu and the entry dialogs behind the browsers open
+// within the workstation's 1366 by 768 screen under a title of their own,
+// their grids' columns have headers and can be widened, and every picker
+// ("...") lists without an error; the teller screens keep the bank's hours
+// by the server's clock in the bank's time zone on a machine whose clock
+// runs on UTC; a date field reads a typed date as typed or refuses it;
+// the customer entry names every missing field; message boxes answer in
+// Indonesian; the authoriser's password prompt fits its title; the main
+// window opens maximised.
+// Method: the demo bank loaded into the test schema, every registered menu
+// command run as the administrator with a script that opens each screen,
+// clicks its pickers and looks at what they show; the hours checked against
+// a server clock set to chosen instants; the date field typed into key by
+// key.
+#include "app/Menu.h"
+#include "app/MenuCommandTable.h"
+#include "core/DataModule.h"
+#include "core/DateTyping.h"
+#include "core/DbLoader.h"
+#include "core/FormTemplate.h"
+#include "core/IniFile.h"
+#include "core/Guards.h"
+#include "core/MenuCommands.h"
+#include "core/Messages.h"
+#include "customer/EntryMasterDataNasabahIndividu.h"
+#include "deposit/EntryMasterDataDeposito.h"
+#include "deposit/TransaksiDepositoBungaPokok.h"
+#include "loan/EntryMasterDataKredit.h"
+#include "loan/TransaksiRealisasiKredit.h"
+#include "platform/grid/DataGrid.h"
+#include "savings/EntryMasterDataTabungan.h"
+#include "savings/TransaksiTabungan.h"
+#include "tests/security/SecurityFixture.h"
+#include "tests/support/Answers.h"
+
+#include <QAbstractButton>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimeZone>
+#include <memory>
+
+namespace {
+
+// What one walk over the screens saw.
+struct Seen {
+    QStringList tooLarge, untitled, headless, fixedColumns, pickerErrors, pickersWithoutList;
+    int screens = 0, pickers = 0;
+};
+
+QString nameOf(const QWidget& w)
+{
+    return QStringLiteral("%1 (%2)").arg(w.objectName(), w.windowTitle());
+}
+
+// Sizes, title and grids of a shown dialog.
+void lookAt(QDialog& d, Seen& seen)
+{
+    const QSize largest = Tfr_template::LargestScreenSize(&d);
+    if (d.width() > largest.width() || d.height() > largest.height())
+        seen.tooLarge << nameOf(d) + QStringLiteral(" %1x%2").arg(d.width()).arg(d.height());
+    const QString title = d.windowTitle().trimmed();
+    if (title.isEmpty() || title == QLatin1String("Zentara Online") || title == QLatin1String("Form Template"))
+        seen.untitled << d.objectName();
+    for (zgrid::DataGrid* grid : d.findChildren<zgrid::DataGrid*>()) {
+        QAbstractItemModel* model = grid->model();
+        if (!model)
+            continue;
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (grid->isColumnHidden(c))
+                continue;
+            if (model->headerData(c, Qt::Horizontal).toString().trimmed().isEmpty())
+                seen.headless << d.objectName() + u'/' + grid->objectName() + u'#' + QString::number(c);
+            if (grid->horizontalHeader()->sectionResizeMode(c) == QHeaderView::Fixed)
+                seen.fixedColumns << d.objectName() + u'/' + grid->objectName() + u'#' + QString::number(c);
+        }
+    }
+}
+
+bool isDatabaseError(const QString& text)
+{
+    for (const char* part : {"SQL syntax", "Unknown column", "doesn't exist", "error raised", "Unknown table"})
+        if (text.contains(QLatin1String(part), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+class FirstDay : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ztest::testDb();  // the test schemas and the program's connection to them
+        const LoadResult demo = LoadDatabase(dm_qln1->MyCon2, QStringLiteral(ZENTARA_SOURCE_DIR "/db"), SchemaSet::fromGlobals(), true);
+        ASSERT_TRUE(demo.ok) << demo.error.toStdString();
+        RegisterAllMenuCommands();
+    }
+    void SetUp() override
+    {
+        sectest::loginAs("admin", "001", "001");
+        db().exec(QStringLiteral("UPDATE %1.`user` SET `level`='1' WHERE `user`='admin'").arg(DbName));
+        SystemDate = QDate(2026, 12, 1);
+    }
+    void TearDown() override { sectest::restoreSession(); }
+    static ztest::TestDb& db() { return ztest::testDb(); }
+
+    // Opens `screen` as the test's modal display does: shown, looked at,
+    // each of its pickers clicked once (they are looked at and closed).
+    void walk(QDialog& screen, Seen& seen)
+    {
+        screen.show();
+        QCoreApplication::processEvents();
+        ++seen.screens;
+        lookAt(screen, seen);
+        for (QAbstractButton* b : screen.findChildren<QAbstractButton*>()) {
+            if (b->text() != QLatin1String("...") || !b->window() || b->window() != &screen)
+                continue;
+            // A picker disabled until something else is chosen is opened
+            // all the same: its list must work whenever it is offered.
+            b->setEnabled(true);
+            const auto before = answers.messages().size();
+            bool opened = false;
+            picking = [&](QDialog& picker) {
+                opened = true;
+                ++seen.pickers;
+                picker.show();
+                QCoreApplication::processEvents();
+                lookAt(picker, seen);
+                const auto grids = picker.findChildren<zgrid::DataGrid*>();
+                bool listed = grids.isEmpty();
+                for (zgrid::DataGrid* g : grids)
+                    listed = listed || (g->query() && g->query()->isActive());
+                if (!listed)
+                    seen.pickersWithoutList << nameOf(screen) + QStringLiteral(" -> ") + b->objectName();
+                picker.hide();
+                return int(QDialog::Rejected);
+            };
+            b->click();
+            picking = nullptr;
+            for (auto i = before; i < answers.messages().size(); ++i)
+                if (isDatabaseError(answers.messages()[i].text))
+                    seen.pickerErrors << nameOf(screen) + QStringLiteral(" -> ") + b->objectName() + QStringLiteral(": ")
+                            + answers.messages()[i].text.left(160);
+            Q_UNUSED(opened);
+        }
+        screen.hide();
+    }
+
+    // Every menu command's screen, then the entry dialogs the browsers open.
+    Seen walkEverything()
+    {
+        Seen seen;
+        messageHooks().execModal = [&](QDialog& d) {
+            if (picking) {
+                auto handler = picking;
+                picking = nullptr;  // a dialog the picker opens is closed at once
+                const int result = handler(d);
+                return result;
+            }
+            if (depth > 0)
+                return int(QDialog::Rejected);
+            ++depth;
+            walk(d, seen);
+            --depth;
+            return int(QDialog::Rejected);
+        };
+        for (const QString& item : RegisteredMenuItems()) {
+            const MenuCommand* c = FindMenuCommand(item);
+            if (!c || !c->create)
+                continue;
+            QDialog* open = RunMenuCommand(item, item);
+            if (open) {  // a non-modal screen stays open: walk it, then close it
+                ++depth;
+                walk(*open, seen);
+                --depth;
+                delete open;
+            }
+        }
+        const std::vector<std::function<QDialog*()>> entries{
+            [] { return new Tfr_EntryMasterDataNasabahIndividu; }, [] { return new Tfr_EntryMasterDataTabungan; },
+            [] { return new Tfr_EntryMasterDataDeposito; }, [] { return new Tfr_EntryMasterDataKredit; }};
+        for (const auto& make : entries) {
+            std::unique_ptr<QDialog> entry(make());
+            ++depth;
+            walk(*entry, seen);
+            --depth;
+        }
+        return seen;
+    }
+
+    ztest::ScriptedAnswers answers;
+    std::function<int(QDialog&)> picking;
+    int depth = 0;
+};
+
+TEST_F(FirstDay, EveryScreenFitsIsTitledAndItsPickersList)
+{
+    const Seen seen = walkEverything();
+    EXPECT_GT(seen.screens, 40);
+    EXPECT_GT(seen.pickers, 40);
+    EXPECT_TRUE(seen.pickerErrors.isEmpty()) << seen.pickerErrors.join(u'\n').toStdString();
+    EXPECT_TRUE(seen.pickersWithoutList.isEmpty()) << seen.pickersWithoutList.join(u'\n').toStdString();
+    EXPECT_TRUE(seen.tooLarge.isEmpty()) << seen.tooLarge.join(u'\n').toStdString();
+    EXPECT_TRUE(seen.untitled.isEmpty()) << seen.untitled.join(u'\n').toStdString();
+    EXPECT_TRUE(seen.headless.isEmpty()) << seen.headless.join(u'\n').toStdString();
+    EXPECT_TRUE(seen.fixedColumns.isEmpty()) << seen.fixedColumns.join(u'\n').toStdString();
+}
+
+// The server's clock at an instant given in UTC, in a session that runs in
+// the bank's time zone as the program's sessions do.
+class BankClock {
+public:
+    explicit BankClock(const QDateTime& utc)
+    {
+        auto& c = dm_qln1->MyCon2;
+        zone_ = c.settings().timeZone;
+        c.settings().timeZone = QStringLiteral("Asia/Jakarta");
+        EXPECT_TRUE(c.connect());
+        EXPECT_TRUE(c.run(QStringLiteral("SET timestamp = %1").arg(utc.toSecsSinceEpoch())));
+    }
+    ~BankClock()
+    {
+        auto& c = dm_qln1->MyCon2;
+        c.settings().timeZone = zone_;
+        c.connect();
+    }
+
+private:
+    QString zone_;
+};
+
+TEST_F(FirstDay, TellerHoursFollowTheBanksClockOnAUtcServer)
+{
+    for (const char* key : {"UNLOCK_JAM_TRANSAKSI001", "LOCK_JAM_TRANSAKSI001", "UNLOCK_JAM_MULAI001", "LOCK_JAM_MULAI001"})
+        db().exec(QStringLiteral("DELETE FROM %1.parameter WHERE id='%2'").arg(DbName, QString::fromLatin1(key)));
+    struct Case {
+        const char* name;
+        QTime utc;
+        const char* bankTime;
+        bool open;
+        const char* warning;
+    };
+    const QDate friday(2026, 12, 4);
+    const Case cases[] = {
+        {"0700WIB_beforeOpening", QTime(0, 0), "07:00:00", false, "belum memasuki waktu mulai"},
+        {"0900WIB_open", QTime(2, 0), "09:00:00", true, nullptr},
+        {"1759WIB_open", QTime(10, 59), "17:59:00", true, nullptr},
+        {"1801WIB_closed", QTime(11, 1), "18:01:00", false, "melewati batas waktu"},
+    };
+    for (const Case& c : cases) {
+        answers.clear();
+        BankClock clock(QDateTime(friday, c.utc, QTimeZone::utc()));
+        EXPECT_EQ(GetSQLValue(QStringLiteral("SELECT %1.get_jam()").arg(DbName)), QString::fromLatin1(c.bankTime)) << c.name;
+        EXPECT_EQ(CheckTellerHours(friday), c.open) << c.name;
+        if (c.warning)
+            EXPECT_TRUE(answers.anyMessageContains(QString::fromLatin1(c.warning))) << c.name;
+        else
+            EXPECT_TRUE(answers.messages().empty()) << c.name;
+    }
+}
+
+TEST_F(FirstDay, InterestToPrincipalGuardsItsHoursOnABlankAccount)
+{
+    db().exec(QStringLiteral("REPLACE INTO %1.parameter (id, `value`) VALUES ('LOCK_JAM_TRANSAKSI001', 'Y'), "
+                             "('LOCK_JAM_MULAI001', '00:00'), ('UNLOCK_JAM_TRANSAKSI001', 'N')")
+                  .arg(DbName));
+    Tfr_TransaksiDepositoBungaPokok f;
+    f.show();
+    f.no_rekening->clear();
+    f.no_rekeningExit();
+    EXPECT_FALSE(f.bt_save->isEnabled());
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("melewati batas waktu transaksi harian")));
+    db().exec(QStringLiteral("DELETE FROM %1.parameter WHERE id IN ('LOCK_JAM_TRANSAKSI001', 'LOCK_JAM_MULAI001', "
+                             "'UNLOCK_JAM_TRANSAKSI001')")
+                  .arg(DbName));
+}
+
+TEST_F(FirstDay, ATypedLoanNumberIsKeptAndCheckedAsThePickersChoiceIs)
+{
+    // The demo's loan ready to disburse is dated the day it was loaded.
+    SystemDate = QDate::currentDate();
+    Tfr_TransaksiRealisasiKredit f;
+    f.show();
+    ASSERT_TRUE(f.no_rekening->isEnabled());
+    struct Case {
+        const char* typed;
+        const char* refusal;  // null: loaded
+    };
+    const Case cases[] = {
+        {"001.999999", "No Rekening tersebut tidak ada"},
+        {"001.200001", "Nomor Rekening tersebut tidak dapat dicairkan...!"},  // running already
+        {"001.200002", nullptr},
+    };
+    for (const Case& c : cases) {
+        answers.clear();
+        f.no_rekening->setText(QString::fromLatin1(c.typed));
+        f.no_rekeningExit();
+        EXPECT_EQ(f.no_rekening->text(), QString::fromLatin1(c.typed)) << c.typed;  // kept as typed
+        if (c.refusal) {
+            EXPECT_TRUE(answers.anyMessageContains(QString::fromLatin1(c.refusal))) << c.typed;
+            EXPECT_TRUE(f.nasabah_id->text().isEmpty()) << c.typed;
+        } else {
+            EXPECT_EQ(f.nasabah_id->text(), QStringLiteral("010.000002")) << answers.messageTexts().join(u'|').toStdString();
+        }
+    }
+}
+
+TEST_F(FirstDay, ClosingAsksOnlyAboutWhatWasTypedAfterTheLoad)
+{
+    sectest::loginAs("admin", "010", "010");
+    for (const bool typed : {false, true}) {
+        answers.clear();
+        Tfr_TransaksiTabungan f;
+        f.show();
+        f.no_rekening->setText(QStringLiteral("010.100001"));
+        f.no_rekening->setModified(true);  // as typed
+        f.no_rekeningExit();
+        ASSERT_EQ(f.nm_nasabah->text(), QStringLiteral("AGUS SETIAWAN")) << answers.messageTexts().join(u'|').toStdString();
+        if (typed) {
+            f.jml_setoran->setText(QStringLiteral("50,000.00"));
+            f.jml_setoran->setModified(true);
+        }
+        answers.clear();
+        f.bt_cancel->click();
+        EXPECT_EQ(answers.anyMessageContains(QStringLiteral("Batalkan Perubahan Data ?")), typed) << typed;
+    }
+}
+
+// A screen with one date field, as every screen has them.
+class DateScreen : public Tfr_template {
+public:
+    DateScreen()
+    {
+        field = new QDateEdit(this);
+        field->setObjectName(QStringLiteral("tgl_lahir"));
+        field->setToolTip(QStringLiteral("Tgl Lahir"));
+        field->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        field->setMinimumDate(QDate(1900, 1, 1));
+        field->setMaximumDate(QDate(2026, 12, 31));
+        field->setDate(QDate(2026, 12, 14));
+        other = new QLineEdit(this);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(field);
+        layout->addWidget(other);
+    }
+    QDateEdit* field;
+    QLineEdit* other;
+};
+
+TEST_F(FirstDay, ATypedDateIsReadAsTypedOrRefused)
+{
+    struct Case {
+        const char* typed;
+        QDate read;  // invalid: refused, the old date stays
+    };
+    const QDate old(2026, 12, 14);
+    const Case cases[] = {
+        {"20/05/1990", QDate(1990, 5, 20)}, {"20051990", QDate(1990, 5, 20)}, {"1/2/2024", QDate(2024, 2, 1)},
+        {"07-08-2001", QDate(2001, 8, 7)},  {"31/02/2024", QDate()},          {"20/05/90", QDate()},
+        {"12abc", QDate()},                 {"01/01/1800", QDate()},          {"01/01/2030", QDate()},
+    };
+    for (const Case& c : cases) {
+        answers.clear();
+        DateScreen s;
+        s.show();
+        s.activateWindow();
+        s.field->setFocus();
+        QTest::keyClicks(s.field, QString::fromLatin1(c.typed));
+        QTest::keyClick(s.field, Qt::Key_Return);
+        if (c.read.isValid()) {
+            EXPECT_EQ(s.field->date(), c.read) << c.typed;
+            EXPECT_TRUE(answers.messages().empty()) << c.typed;
+        } else {
+            EXPECT_EQ(s.field->date(), old) << c.typed;
+            ASSERT_EQ(answers.messages().size(), 1u) << c.typed;
+            EXPECT_TRUE(answers.messages().front().text.startsWith(QStringLiteral("Tgl Lahir: "))) << c.typed;
+        }
+    }
+    // Emptied, the field shows its format; Esc gives the old date back.
+    DateScreen s;
+    s.show();
+    QTest::keyClick(s.field, Qt::Key_Backspace);
+    auto* edit = s.field->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->text().isEmpty());
+    EXPECT_EQ(edit->placeholderText(), QStringLiteral("dd/mm/yyyy"));
+    QTest::keyClicks(s.field, QStringLiteral("03/0"));
+    QTest::keyClick(s.field, Qt::Key_Escape);
+    EXPECT_EQ(s.field->date(), old);
+    EXPECT_EQ(edit->text(), QStringLiteral("14/12/2026"));
+    EXPECT_EQ(ParseTypedDate(QStringLiteral("29/02/2024")), QDate(2024, 2, 29));
+    EXPECT_FALSE(ParseTypedDate(QStringLiteral("29/02/2023")).has_value());
+}
+
+TEST_F(FirstDay, CustomerEntryNamesEveryMissingFieldBeforeTheEmailFormat)
+{
+    Tfr_EntryMasterDataNasabahIndividu entry;
+    // As the browser's Insert opens it: an entry, not a verification.
+    entry.findChild<QWidget*>(QStringLiteral("cb_verifikasi"))->setEnabled(false);
+    entry.show();
+    QStringList modals;
+    messageHooks().execModal = [&](QDialog& d) {
+        modals << d.objectName();
+        return int(QDialog::Rejected);
+    };
+    auto* save = entry.findChild<QPushButton*>(QStringLiteral("bt_save"));
+    ASSERT_NE(save, nullptr);
+    save->click();
+    EXPECT_TRUE(modals.isEmpty()) << modals.join(u',').toStdString();
+    QStringList lines;
+    for (const auto& m : answers.messages())
+        if (m.text.contains(QStringLiteral(" masih kosong !")))
+            lines << m.text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty()) << answers.messageTexts().join(u'|').toStdString();
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.startsWith(u' ')) << line.toStdString();  // every line names its field
+    EXPECT_TRUE(lines.contains(QStringLiteral("Nama Kantor masih kosong !")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Tujuan Penggunaan Dana masih kosong !")));
+    // The format of an e-mail that is not there yet is not the first thing said.
+    for (const auto& m : answers.messages()) {
+        if (m.text.contains(QStringLiteral(" masih kosong !")))
+            break;
+        EXPECT_FALSE(m.text.contains(QStringLiteral("mail"), Qt::CaseInsensitive)) << m.text.toStdString();
+    }
+}
+
+TEST_F(FirstDay, MessageBoxesAnswerInIndonesianAndThePasswordPromptFitsItsTitle)
+{
+    InstallIndonesianButtonTexts();
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Konfirmasi"), QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::Ok);
+    auto text = [&](QMessageBox::StandardButton b) { return box.button(b)->text().remove(u'&'); };
+    EXPECT_EQ(text(QMessageBox::Yes), QStringLiteral("Ya"));
+    EXPECT_EQ(text(QMessageBox::No), QStringLiteral("Tidak"));
+    EXPECT_EQ(text(QMessageBox::Cancel), QStringLiteral("Batal"));
+    EXPECT_EQ(text(QMessageBox::Ok), QStringLiteral("OK"));
+
+    int width = 0;
+    QString title;
+    messageHooks().text = nullptr;
+    messageHooks().execModal = [&](QDialog& d) {
+        d.show();
+        width = d.width();
+        title = d.windowTitle();
+        return int(QDialog::Rejected);
+    };
+    QString typed;
+    EXPECT_FALSE(PasswordQuery(QStringLiteral("Password Otorisasi"), QStringLiteral("Password"), typed));
+    EXPECT_EQ(title, QStringLiteral("Password Otorisasi"));
+    EXPECT_GE(width, QFontMetrics(QApplication::font()).horizontalAdvance(title) + 60);
+}
+
+TEST_F(FirstDay, TheMainWindowOpensMaximised)
+{
+    // A workstation that never closed the menu smaller.
+    WriteIniString(IniFileName, QStringLiteral("Configuration"), QStringLiteral("ShowMaximize"), QString());
+    Tfr_menu menu;
+    menu.show();
+    EXPECT_TRUE(menu.windowState() & Qt::WindowMaximized);
+    menu.hide();
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// Goal: the module check leaves exactly the module transactions whose
+// journal is missing, is for another amount or lies on other accounts;
+// matched transactions and groups that net to zero never show; a payment
+// channel's journal counts only in the chosen office itself; "*" checks
+// every branch; every module's lists build; a repost that the server
+// refuses, and a payoff's repost, are reported and never called a success.
+// Method: savings and loan rows with their journals written into the tables
+// of the small bank, the screen opened through the menu and driven by its
+// buttons, the remaining rows read from the screen's list.
+#include "core/MenuCommands.h"
+#include "ledger/CekModulTransaksi.h"
+#include "tests/ledger/LedgerFixture.h"
+
+using namespace ledgertest;
+
+namespace {
+
+const QDate kCheckDay(2024, 3, 15);
+
+class ModuleCheck : public LedgerTest {
+protected:
+    void SetUp() override
+    {
+        LedgerTest::SetUp();
+        for (const char* t : {"tabtrans", "tabung", "kretrans", "kredit"})
+            exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(t)));
+        setParam(QStringLiteral("KODE_PERK_TAB"), QStringLiteral("201"));  // a general account: its detail accounts
+        setParam(QStringLiteral("KODE_PERK_KRE"), QStringLiteral("1010102"));
+        grant("akt1", "fr_CekModulTransaksi");
+        exec(QStringLiteral("UPDATE %1.`user` SET group_menu='IT' WHERE `user`='akt1'").arg(DbName));
+    }
+    void TearDown() override
+    {
+        exec(QStringLiteral("UPDATE %1.`user` SET group_menu='ACCOUNTING' WHERE `user`='akt1'").arg(DbName));
+        LedgerTest::TearDown();
+    }
+
+    static void account(const char* rek, const char* office)
+    {
+        exec(QStringLiteral("INSERT INTO %1.tabung (no_rekening, kode_kantor, verifikasi) VALUES (%2, %3, 1)")
+                 .arg(DbName, QuotedStr(rek), QuotedStr(office)));
+    }
+    static void saving(qint64 id, const char* rek, const char* kode, const char* amount, const char* modul = nullptr,
+                       const char* source = nullptr)
+    {
+        exec(QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, "
+                            "keterangan, kode_kantor, modul_id_source, trans_id_source) VALUES (%2, '2024-03-15', %3, %4, %4, %5, "
+                            "'t', '001', %6, %7)")
+                 .arg(DbName, QString::number(id), QuotedStr(rek), QuotedStr(kode), QString::fromLatin1(amount),
+                      modul ? QuotedStr(modul) : QStringLiteral("NULL"), source ? QString::fromLatin1(source) : QStringLiteral("NULL")));
+    }
+    static void journal(const char* modul, qint64 source, const char* office, const char* debitAccount, const char* creditAccount,
+                        const char* amount)
+    {
+        postJournal(QString::fromLatin1(modul), QString::fromLatin1(modul), kCheckDay, QString::fromLatin1(office), "j",
+                    {{debitAccount, amount, "0"}, {creditAccount, "0", amount}}, QString::number(source));
+    }
+    static QStringList left(Tfr_CekModulTransaksi& f)
+    {
+        QStringList ids;
+        for (int r = 0; r < f.MyQModul.rowCount(); ++r)
+            ids << f.MyQModul.value(r, f.MyQModul.fieldIndex(QStringLiteral("trans_id"))).toString();
+        ids.sort();
+        return ids;
+    }
+    void withCheck(const std::function<void(Tfr_CekModulTransaksi&)>& body)
+    {
+        runFromMenu<Tfr_CekModulTransaksi>(answers, "Mfr_CekModulTransaksi", "Cek Modul Transaksi", body);
+    }
+};
+
+}  // namespace
+
+TEST_F(ModuleCheck, OnlyTransactionsWithoutTheirJournalStay)
+{
+    account("S1", "001");
+    account("S2", "010");
+    saving(101, "S1", "100", "100");  // its journal: matched
+    journal("TAB", 101, "001", "1010101", "2010101", "100");
+    saving(102, "S1", "100", "200");  // no journal
+    saving(103, "S1", "100", "300");  // a journal of another amount
+    journal("TAB", 103, "001", "1010101", "2010101", "250");
+    saving(104, "S1", "200", "400");  // a journal on other accounts
+    journal("TAB", 104, "001", "5010101", "1010101", "400");
+    saving(105, "S1", "100", "50", "TAB", "105");  // a group that nets to zero
+    saving(106, "S1", "200", "50", "TAB", "105");
+    saving(107, "S1", "100", "70", "PVA", "9");    // payment channel: journal in the office itself
+    journal("PVA", 107, "001", "1010101", "2010101", "70");
+    saving(108, "S1", "100", "80", "PVA", "10");  // ... its journal in the cash office: stays
+    journal("PVA", 108, "002", "1010101", "2010101", "80");
+    saving(109, "S1", "100", "90", "ZZZ", "77");  // a code the check does not know: stays
+    saving(201, "S2", "100", "500");  // branch 010
+    journal("TAB", 201, "010", "1010101", "2010101", "500");
+    saving(202, "S2", "100", "600");
+
+    withCheck([&](Tfr_CekModulTransaksi& f) {
+        EXPECT_EQ(f.tgl2->date(), QDate(2024, 3, 15));
+        EXPECT_EQ(f.cb_kantor->currentData().toString(), QStringLiteral("001"));
+        EXPECT_FALSE(f.bt_proses2->isEnabled());
+        click(f, "bt_refresh");
+        EXPECT_EQ(left(f), (QStringList{"101", "102", "103", "104", "107", "108", "109"}));
+        click(f, "bt_proses");
+        EXPECT_EQ(left(f), (QStringList{"102", "103", "104", "108", "109"}));
+        EXPECT_TRUE(f.bt_proses2->isEnabled());
+
+        // The journal of a remaining transaction.
+        f.DBGrid1->setCurrentRow(1);  // 103
+        click(f, "bt_proses2");
+        ASSERT_EQ(f.MyQBukuBesar.rowCount(), 2);
+
+        // Every branch at once: branch 010's rows too, and a payment
+        // channel's journal in any office.
+        f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(QStringLiteral("*")));
+        click(f, "bt_refresh");
+        click(f, "bt_proses");
+        EXPECT_EQ(left(f), (QStringList{"102", "103", "104", "109", "202"}));
+    });
+    EXPECT_EQ(answers.messageTexts(), QStringList());
+}
+
+TEST_F(ModuleCheck, EveryModuleBuildsItsListsAndBorrowingsHaveNone)
+{
+    withCheck([&](Tfr_CekModulTransaksi& f) {
+        for (int i = 0; i < f.cb_transaksi->count(); ++i) {
+            f.cb_transaksi->setCurrentIndex(i);
+            answers.clear();
+            click(f, "bt_refresh");
+            if (f.cb_transaksi->currentText() == QStringLiteral("ABP")) {
+                EXPECT_EQ(answers.messageTexts(), QStringList{"Maaf, Data Masih Kosong...!"});
+                continue;
+            }
+            EXPECT_EQ(answers.messageTexts(), QStringList()) << f.cb_transaksi->currentText().toStdString();
+            click(f, "bt_proses");
+            EXPECT_EQ(answers.messageTexts(), QStringList()) << f.cb_transaksi->currentText().toStdString();
+        }
+    });
+}
+
+TEST_F(ModuleCheck, GeneralJournalsListTheUnbalancedOnes)
+{
+    const qint64 unbalanced = postJournal("GL", "SA", kCheckDay, "001", "saldo awal", {{"1010102", "1000", "0"}});
+    postJournal("GL", "JU", kCheckDay, "001", "seimbang", {{"5010101", "10", "0"}, {"1010101", "0", "10"}});
+    withCheck([&](Tfr_CekModulTransaksi& f) {
+        f.cb_transaksi->setCurrentIndex(f.cb_transaksi->findText(QStringLiteral("Jurnal Umum")));
+        click(f, "bt_refresh");
+        EXPECT_EQ(left(f), QStringList{QString::number(unbalanced)});
+    });
+}
+
+TEST_F(ModuleCheck, ARepostTheServerRefusesIsReportedNotCalledASuccess)
+{
+    exec(QStringLiteral("INSERT INTO %1.kredit (no_rekening, kode_kantor, verifikasi, tgl_realisasi) VALUES "
+                        "('L1', '001', 1, '2024-01-10')").arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, pokok, kode_kantor, keterangan) "
+                        "VALUES (301, 'L1', '100', '2024-03-15', 1000, '001', 'Realisasi'), "
+                        "(302, 'L1', '300', '2024-03-15', 400, '001', 'Pelunasan Kredit L1')").arg(DbName));
+    withCheck([&](Tfr_CekModulTransaksi& f) {
+        f.cb_transaksi->setCurrentIndex(f.cb_transaksi->findText(QStringLiteral("Kredit")));
+        click(f, "bt_refresh");
+        click(f, "bt_proses");
+        ASSERT_EQ(left(f), (QStringList{"301", "302"}));
+        answers.clear();
+        f.DBGrid1->setCurrentRow(0);
+        answers.nextQuestion(true);
+        click(f, "bt_posting");
+        ASSERT_EQ(answers.messages().size(), 2u);
+        EXPECT_TRUE(answers.messages().back().text.startsWith(QStringLiteral("Proses Reposting Gagal...!")));
+        EXPECT_FALSE(answers.anyMessageContains(QStringLiteral("Berhasil")));
+
+        answers.clear();
+        f.DBGrid1->setCurrentRow(1);
+        answers.nextQuestion(true);
+        click(f, "bt_posting");
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("reposting jurnal transaksi pelunasan belum tersedia")));
+        EXPECT_FALSE(answers.anyMessageContains(QStringLiteral("Berhasil")));
+        click(f, "bt_refresh");
+        EXPECT_EQ(left(f), (QStringList{"301", "302"}));
+    });
+}
