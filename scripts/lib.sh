@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-base-dev libqt6sql6-mysql qt6-charts-dev libgl-dev
   libssl-dev libcurl4-openssl-dev libxlsxwriter-dev libfreexl-dev zlib1g-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  mariadb-server mariadb-client poppler-utils
+  mariadb-server mariadb-client libmariadb-dev poppler-utils
 )
 
 as_root() {
@@ -142,6 +142,9 @@ stop_legacy_db() {
 # runs as its own account.
 db_home() {
   local dir=$1 p
+  # A relative folder (ZENTARA_BUILD_DIR=build) is walked up from where it
+  # lies: dirname of "." is "." again, and the walk would never reach "/".
+  case $dir in /*) ;; *) dir="$PWD/$dir" ;; esac
   if [ "$(id -u)" = 0 ]; then
     p=$(dirname "$dir")
     while [ "$p" != / ] && [ -n "$p" ]; do
@@ -190,6 +193,7 @@ admin_sql() {
 # under <dir>:
 #   data/   the databases          run/  socket, pid file, error log
 #   files/  the only folder the server may read files from or write files to
+#           (a client's own files it never reads: local_infile is off)
 #   env     ZENTARA_DB_PORT, ZENTARA_DB_USER, ZENTARA_DB_PASSWORD,
 #           ZENTARA_DB_SOCKET, ZENTARA_DB_ADMIN (readable by its owner only)
 # Files are created readable by their owner only. The program's account
@@ -224,7 +228,7 @@ start_db() {
   (umask 077 && UMASK=0600 UMASK_DIR=0700 exec mariadbd --no-defaults "${as_account[@]}" --datadir="$home/data" \
     --socket="$sock" --port="$port" --bind-address=127.0.0.1 --skip-name-resolve --pid-file="$home/run/mysqld.pid" \
     --tmpdir="$home/run" \
-    --log-error="$home/run/error.log" --secure-file-priv="$home/files" \
+    --log-error="$home/run/error.log" --secure-file-priv="$home/files" --local-infile=0 \
     --innodb-buffer-pool-size=256M --innodb-log-file-size=64M \
     --innodb-flush-log-at-trx-commit=2 --skip-log-bin --max-connections=500 \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci >/dev/null 2>&1) &

@@ -5,11 +5,15 @@
 
 DELIMITER $$
 
+-- The principal outstanding on a date. By the loan's index, always: called
+-- from a statement that writes (the balance's UPDATE), its read locks the
+-- rows it passes, and a scan of the whole table would lock every teller's
+-- rows and make their inserts deadlock.
 CREATE OR REPLACE FUNCTION ${DbName}.KreGetSaldoAkhir(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
 NOT DETERMINISTIC READS SQL DATA
 RETURN (SELECT COALESCE(SUM(CASE WHEN my_kode_trans LIKE '1%' THEN pokok
                                  WHEN my_kode_trans LIKE '3%' THEN -pokok ELSE 0 END), 0)
-          FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND tgl_trans <= p_tgl)$$
+          FROM ${DbName}.kretrans FORCE INDEX (ix_rekening_tgl) WHERE no_rekening = p_rek AND tgl_trans <= p_tgl)$$
 
 -- The written-off and foreclosed balances follow their rows as the
 -- principal does (loan_terminal.sql).
@@ -246,7 +250,8 @@ END$$
 -- The guard of an instalment payment, the first statement of its save: it
 -- locks the loan row, so that two payments of one loan run one after the
 -- other and the second one sees the first, and re-reads the bills and
--- payments with locking reads. It refuses a principal above the principal
+-- payments with locking reads (by the loan's index: a scan of the whole
+-- table would lock every teller's rows). It refuses a principal above the principal
 -- outstanding, an interest above the interest billed and not paid (a credit
 -- line, type 500, bills no interest ahead), and an instalment that the
 -- payments have already settled; two tellers can never pay the same bill.
@@ -270,7 +275,7 @@ BEGIN
          COALESCE(SUM(IF(my_kode_trans LIKE '3%', bunga, 0)), 0),
          COALESCE(SUM(IF(my_kode_trans LIKE '2%' AND angsuran_ke > 0, bunga, 0)), 0)
     INTO v_cair, v_bayar_pokok, v_bayar_bunga, v_tagih_bunga
-    FROM ${DbName}.kretrans WHERE no_rekening = p_rek LOCK IN SHARE MODE;
+    FROM ${DbName}.kretrans FORCE INDEX (ix_rekening_tgl) WHERE no_rekening = p_rek LOCK IN SHARE MODE;
   SET @kre_sisa_pokok = v_cair - v_bayar_pokok;
   IF p_pokok > @kre_sisa_pokok THEN
     SET v_alasan = CONCAT('Maaf, Jumlah setoran pokok melebihi sisa pokok pinjaman (', @kre_sisa_pokok, ')...!');
@@ -310,7 +315,7 @@ BEGIN
   SELECT COALESCE(SUM(IF(my_kode_trans = '100', pokok, 0)), 0),
          COALESCE(SUM(CASE WHEN my_kode_trans LIKE '1%' THEN pokok WHEN my_kode_trans LIKE '3%' THEN -pokok ELSE 0 END), 0)
     INTO v_cair, v_sisa
-    FROM ${DbName}.kretrans WHERE no_rekening = p_rek LOCK IN SHARE MODE;
+    FROM ${DbName}.kretrans FORCE INDEX (ix_rekening_tgl) WHERE no_rekening = p_rek LOCK IN SHARE MODE;
   IF p_rekening_koran = 0 AND p_kunci_live = 1 AND v_cair <> 0 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Data sudah Go Live (Cair), dan tidak dapat ditransaksikan kembali...!';
   END IF;
