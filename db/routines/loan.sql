@@ -15,9 +15,15 @@ RETURN (SELECT COALESCE(SUM(CASE WHEN my_kode_trans LIKE '1%' THEN pokok
                                  WHEN my_kode_trans LIKE '3%' THEN -pokok ELSE 0 END), 0)
           FROM ${DbName}.kretrans FORCE INDEX (ix_rekening_tgl) WHERE no_rekening = p_rek AND tgl_trans <= p_tgl)$$
 
+-- The written-off and foreclosed balances follow their rows as the
+-- principal does (loan_terminal.sql).
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreSetSaldoAkhir(p_rek VARCHAR(25))
 MODIFIES SQL DATA
-UPDATE ${DbName}.kredit SET saldo_akhir = ${DbName}.KreGetSaldoAkhir(p_rek, '9999-12-31') WHERE no_rekening = p_rek$$
+UPDATE ${DbName}.kredit SET saldo_akhir = ${DbName}.KreGetSaldoAkhir(p_rek, '9999-12-31'),
+       saldo_akhir_debius = ${DbName}.KreGetSaldoDebius(p_rek, '9999-12-31'),
+       saldo_akhir_ayda_pokok = ${DbName}.KreGetSaldoAyda(p_rek, '9999-12-31', 'P'),
+       saldo_akhir_ayda_bunga = ${DbName}.KreGetSaldoAyda(p_rek, '9999-12-31', 'B')
+ WHERE no_rekening = p_rek$$
 
 -- Principal and interest paid up to a date.
 CREATE OR REPLACE FUNCTION ${DbName}.kre_dibayar(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)

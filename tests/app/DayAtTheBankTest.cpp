@@ -14,9 +14,11 @@
 // voucher, takes the teller's cash into the vault, pays office supplies with
 // a special voucher from its definition, approved by the supervisor, and
 // registers the laptop bought for customer service as a fixed asset; the
-// loan officer prints the loan portfolio, whose outstanding is the loans'
-// own; the teller returns what is left to the vault, counted, and closes his
-// cash for the day; operations check the branches'
+// loan officer records the motorcycle title the running loan's borrower
+// brings as further collateral and finds it among the loan's collateral in
+// the loan browser, and prints the loan portfolio, whose outstanding is the
+// loans' own; the teller returns what is left to the vault, counted, and
+// closes his cash for the day; operations check the branches'
 // days (every product listing against its ledger accounts, the positions
 // that must be zero, the balance sheet) and close the head office's day.
 // The business date moves on, every journal balances, every savings and
@@ -37,12 +39,16 @@
 #include "assets/MasterDataInventaris.h"
 #include "cash/DroppingKas.h"
 #include "channels/EntryTransaksiMVA.h"
+#include "collateral/EntryAgunanKredit.h"
+#include "collateral/MasterDataAgunan.h"
 #include "core/DbLoader.h"
 #include "core/ParamTable.h"
+#include "core/pickers/TemplateMasterData.h"
 #include "ledger/ProsesTutupHari.h"
 #include "reports/loan/LapNominatifKredit.h"
 #include "ledger/TransaksiJurnalKhusus.h"
-#include "core/pickers/TemplateMasterData.h"
+#include "loan/EntryMasterDataKredit.h"
+#include "loan/MasterDataKredit.h"
 #include "security/Otorisasi.h"
 #include "tests/app/LoginFixture.h"
 #include "tests/channels/ChannelsFixture.h"
@@ -437,6 +443,71 @@ protected:
         return number;
     }
 
+    // The loan officer records the running loan's further collateral, a
+    // motorcycle title, in the collateral master (the demo bank verifies new
+    // records at once), then opens the loan from the loan browser: the loan
+    // is live, so it opens for viewing, and its collateral page lists the
+    // vault's land certificate and the new title, which "View" shows
+    // read-only. The id the record got.
+    QString addCollateral()
+    {
+        const QString loan = QStringLiteral("010.200001");
+        QString id;
+        useMenu<Tfr_MasterDataAgunan>("Mfr_MasterDataAgunan", [&](Tfr_MasterDataAgunan& master) {
+            answers.nextModal([&](QDialog& d) {
+                d.show();
+                auto& e = static_cast<Tfr_EntryAgunanKredit&>(d);
+                id = e.agunan_id->text();
+                savtest::type(e, "no_rekening", loan);
+                EXPECT_EQ(e.nm_nasabah->text(), QStringLiteral("AGUS SETIAWAN"));
+                e.cb_krejenisagunan->setCurrentIndex(e.cb_krejenisagunan->findData(QStringLiteral("5")));
+                e.cb_kreikatanagunan->setCurrentIndex(e.cb_kreikatanagunan->findData(QStringLiteral("f")));
+                e.cb_kreikatanagunanClick();
+                savtest::type(e, "no_bpkb", QStringLiteral("N-0917332"));
+                savtest::type(e, "nm_bpkb", QStringLiteral("AGUS SETIAWAN"));
+                savtest::type(e, "jenis_kendaraan", QStringLiteral("SEPEDA MOTOR"));
+                savtest::type(e, "merk_kendaraan", QStringLiteral("HONDA VARIO 125"));
+                savtest::type(e, "jml_roda", QStringLiteral("2"));
+                savtest::type(e, "tahun_kendaraan", QStringLiteral("2022"));
+                savtest::type(e, "no_polisi", QStringLiteral("D 4512 UBA"));
+                savtest::type(e, "jml_taksasi_agunan", QStringLiteral("12000000"));
+                sectest::click(e, "bt_save");
+                EXPECT_EQ(e.Tag(), 2) << answers.messageTexts().join(u'|').toStdString();
+                return d.result();
+            });
+            sectest::click(master, "bt_insert");
+        });
+        useMenu<Tfr_MasterDataKredit>("Mfr_MasterDataKredit", [&](Tfr_MasterDataKredit& browser) {
+            const int col = browser.MyQKredit.fieldIndex(QStringLiteral("no_rekening"));
+            for (int r = 0; r < browser.MyQKredit.rowCount(); ++r)
+                if (browser.MyQKredit.value(r, col).toString() == loan)
+                    browser.DBGrid1->setCurrentRow(r);
+            answers.nextModal([&](QDialog& d) {
+                d.show();
+                auto& f = static_cast<Tfr_EntryMasterDataKredit&>(d);
+                zdb::SqlQuery& list = f.model.MyQDaftarAgunan;
+                EXPECT_EQ(list.rowCount(), 2);
+                for (list.first(); !list.eof(); list.next())
+                    if (list.text(QStringLiteral("agunan_id")) == id)
+                        break;
+                EXPECT_EQ(list.text(QStringLiteral("agunan_id")), id);
+                answers.nextModal([&](QDialog& view) {
+                    view.show();
+                    auto& e = static_cast<Tfr_EntryAgunanKredit&>(view);
+                    EXPECT_EQ(e.agunan_id->text(), id);
+                    EXPECT_EQ(e.no_bpkb->text(), QStringLiteral("N-0917332"));
+                    EXPECT_FALSE(e.bt_save->isEnabled());
+                    return int(QDialog::Rejected);
+                });
+                f.PageControl1->setCurrentWidget(f.findChild<QWidget*>(QStringLiteral("tab_dataagunan")));
+                sectest::click(f, "bt_koreksi_agunan");
+                return int(QDialog::Rejected);
+            });
+            browser.bt_editClick();
+        });
+        return id;
+    }
+
     // A special voucher from the demo's definition "BIAYA ATK" (supplies
     // out of the vault), its amount typed, approved by the supervisor.
     void postSpecialVoucher(const char* reference, const char* amount)
@@ -525,6 +596,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
     qint64 withdrawal = 0;
     qint64 vaCredit = 0;
     QString asset;
+    QString collateral;
     qint64 otherBranch = 0;
     closeMenu(answers, [&] {
         workedTheDay = true;
@@ -552,6 +624,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         postVoucher("BKM-001/XII/2026", "Setor kas teller ke khasanah", "1010102", "1010101", "1100000", "kas teller");
         postSpecialVoucher("JK-001/XII/2026", "50,000.00");
         asset = registerAsset();
+        collateral = addCollateral();
         // The demo bank's running loan: what the server says it owes.
         const Amount portfolio = printLoanPortfolio();
         EXPECT_EQ(portfolio, Amount::fromInt(3000000));
@@ -657,6 +730,18 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
                            .arg(DbName, QuotedStr(asset))),
               QStringLiteral("001.000001|04|140|9000000.00|36|2029-11-01|250000.00|9000000.00|1|001"));
     EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM %1.invtrans").arg(DbName)), QStringLiteral("0"));
+    // The collateral record: the head office's next id, verified, bound to
+    // the running loan; it moves no money, and the loan's slots stay as the
+    // loan was saved.
+    EXPECT_EQ(collateral, QStringLiteral("001.000002"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', kode_kantor, verifikasi, no_rekening_agunan, kend_no_bpkb, "
+                                      "jenis_agunan_detail, ikatan_agunan_detail, persen_dijaminkan_detail, nilai_taksasi_detail) "
+                                      "FROM %1.kre_agunan WHERE agunan_id = %2")
+                           .arg(DbName, QuotedStr(collateral))),
+              QStringLiteral("001|1|010.200001|N-0917332|5|f|80.00|12000000.00"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', agunan_id1, agunan_id2) FROM %1.kredit WHERE no_rekening='010.200001'")
+                           .arg(DbName)),
+              QStringLiteral("001.000001|"));
     // Every savings account's balance is the sum of its rows.
     EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM %1.tabung WHERE saldo_akhir <> %1.TabGetSaldoAkhir(no_rekening, "
                                       "'9999-12-31')")
