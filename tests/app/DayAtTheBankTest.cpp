@@ -478,6 +478,11 @@ protected:
             sectest::click(master, "bt_insert");
         });
         useMenu<Tfr_MasterDataKredit>("Mfr_MasterDataKredit", [&](Tfr_MasterDataKredit& browser) {
+            // The running loan is branch 010's: the head office looks in
+            // that branch's list.
+            browser.kd_kantor->setText(QStringLiteral("010"));
+            browser.kd_kantorExit();
+            browser.bt_refreshClick();
             const int col = browser.MyQKredit.fieldIndex(QStringLiteral("no_rekening"));
             for (int r = 0; r < browser.MyQKredit.rowCount(); ++r)
                 if (browser.MyQKredit.value(r, col).toString() == loan)
