@@ -3,7 +3,9 @@
 #include "app/AppMenuCommands.h"
 #include "app/Menu.h"
 #include "cash/CashMenu.h"
+#include "channels/ChannelsMenu.h"
 #include "assets/AssetsMenu.h"
+#include "collateral/CollateralMenu.h"
 #include "customer/CustomerMenu.h"
 #include "deposit/DepositMenu.h"
 #include "interbank/InterbankMenu.h"
@@ -159,6 +161,8 @@ void RegisterAllMenuCommands()
     RegisterDepositMenuCommands();
     RegisterCashMenuCommands();
     RegisterInterbankMenuCommands();
+    RegisterChannelsMenuCommands();
     RegisterAssetsMenuCommands();
+    RegisterCollateralMenuCommands();
     RegisterReportsMenuCommands();
 }

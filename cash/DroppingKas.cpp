@@ -12,6 +12,7 @@
 #include "core/SaveScript.h"
 #include "core/Statements.h"
 #include "core/TextUtils.h"
+#include "core/WorkTables.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "savings/SavingsWidgets.h"
@@ -210,13 +211,7 @@ void Tfr_DroppingKas::setMode(Mode mode, bool pettyCashChoice, bool closeChoice)
 
 void Tfr_DroppingKas::createWorkingTable()
 {
-    // Private by name: the user (letters, digits and "_" only), the time to
-    // the second and this session's connection.
-    QString user = LoginUser.trimmed();
-    user.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")));
-    workingTable_ = DbTemp + QStringLiteral(".MyTDropKas") + user.left(16)
-        + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyhhmmss")) + u'_'
-        + QString::number(MainConnection()->connectionId());
+    workingTable_ = UserWorkTableName(QStringLiteral("MyTDropKas"));
     RunSQL(QStringLiteral("DROP TABLE IF EXISTS %1").arg(workingTable_));
     RunSQL(QStringLiteral("CREATE TABLE %1 LIKE %2.rincian_kasir").arg(workingTable_, DbName));
     RunSQL(QStringLiteral("INSERT INTO %1 (id, type, pecahan, jumlah, total) SELECT id, type, pecahan, jumlah, total FROM "
@@ -337,6 +332,12 @@ bool Tfr_DroppingKas::saveCloseOnly()
 
 void Tfr_DroppingKas::bt_simpanClick()
 {
+    // The last movement's outcome is not known: ask the server again (and
+    // send the same movement again only when it was not booked).
+    if (save_.pending()) {
+        saved(save_.resume());
+        return;
+    }
     try {
         const bool returning = rd_setoran_kas_utama->isChecked();
         const bool closing = returning && !chk_tutup_kas->isHidden() && chk_tutup_kas->isChecked();
@@ -379,19 +380,27 @@ void Tfr_DroppingKas::bt_simpanClick()
         SaveOptions options;
         options.errorFirst = true;
         options.onFailure = [this](const QString&) { bt_cetak->setEnabled(false); };
-        if (SaveScriptWithRetry(movementScript(jumlah, closing), kForm, options)) {
-            if (closing)
-                ShowMsg(1, QStringLiteral("Proses Tutup Kas Teller Berhasil...!"));
-            ShowMsg(1, QStringLiteral("Proses Simpan Berhasil...!"));
-            bt_cetak->setEnabled(true);
-            // Saved: closing the screen loses nothing.
-            setTag(0);
-        } else {
-            setTag(1);
-        }
+        savingClose_ = closing;
+        saved(save_.run(movementScript(jumlah, closing), options));
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
+}
+
+void Tfr_DroppingKas::saved(SaveOutcome outcome)
+{
+    if (outcome != SaveOutcome::Saved) {
+        // Not known: "Simpan" asks the server again.
+        bt_simpan->setEnabled(outcome == SaveOutcome::Unknown);
+        setTag(1);
+        return;
+    }
+    if (savingClose_)
+        ShowMsg(1, QStringLiteral("Proses Tutup Kas Teller Berhasil...!"));
+    ShowMsg(1, QStringLiteral("Proses Simpan Berhasil...!"));
+    bt_cetak->setEnabled(true);
+    // Saved: closing the screen loses nothing.
+    setTag(0);
 }
 
 // ---------------------------------------------------------------- print

@@ -341,6 +341,11 @@ void FeeLedgerScreen::bt_cariClick()
 {
     auto picker = std::make_unique<Tfr_DaftarKredit>(this);
     picker->chk_filter->setEnabled(false);
+    // The list opens filled: the teller picks, he does not search first.
+    if (!picker->MyQKredit.open()) {
+        ShowMsg(2, picker->MyQKredit.errorText());
+        return;
+    }
     picker->setTag(0);
     ExecModal(*picker);
     if (picker->Tag() != 2)

@@ -225,8 +225,8 @@ QStringList PayoffScript(const PayoffRow& p, const PayoffStart& start, const Pay
     reversal.ip_add = row.ip_add;
     script << AccrualReversalInsert(reversal);
     if (PayoffFamily(row.kode_trans) == u'7')
-        script << QStringLiteral("UPDATE %1.kredit SET saldo_ayda_pokok = saldo_ayda_pokok - %2, saldo_akhir_ayda_pokok = "
-                                 "saldo_akhir_ayda_pokok - %2 WHERE no_rekening = %3;")
+        // The foreclosed balance carried follows the 7xx rows (sp_KreSetSaldoAkhir below).
+        script << QStringLiteral("UPDATE %1.kredit SET saldo_ayda_pokok = saldo_ayda_pokok - %2 WHERE no_rekening = %3;")
                       .arg(DbName, row.amount[PartPokok].toSql(2), account);
     int next = 0;
     for (const HandlingCostEntry& h : PayoffHandlingCost(row.amount[PartBiayaPenanganan], row.waive[PartBiayaPenanganan]))

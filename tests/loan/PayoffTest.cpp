@@ -195,8 +195,12 @@ TEST_F(Payoff, WrittenOffLoanFromSavingsTakesThePrincipalNetOfItsWaiver)
 
 TEST_F(Payoff, ForeclosedCollateralSoldInCashLowersTheForeclosedPrincipal)
 {
-    exec(QStringLiteral("UPDATE %1.kredit SET ayda=1, saldo_ayda_pokok=3000000, saldo_akhir_ayda_pokok=3000000 WHERE no_rekening=%2")
+    // The collateral taken over: its row carries the foreclosed principal.
+    exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, pokok) VALUES "
+                        "(%1.get_next_id(), %2, '700', '385', '2024-03-01', 3000000)")
              .arg(DbName, q(kRunningLoan)));
+    exec(QStringLiteral("UPDATE %1.kredit SET ayda=1, saldo_ayda_pokok=3000000 WHERE no_rekening=%2").arg(DbName, q(kRunningLoan)));
+    exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2)").arg(DbName, q(kRunningLoan)));
     openPayoff(answers, [&](PayoffScreen& f) {
         type(f, "no_rekening", kRunningLoan);
         EXPECT_EQ(f.LoanState(), QStringLiteral("AYDA"));
