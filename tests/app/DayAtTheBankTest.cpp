@@ -9,7 +9,9 @@
 // from the supervisor's own workstation); accounting posts a manual voucher,
 // takes the teller's cash into the vault, pays office supplies with a
 // special voucher from its definition, approved by the supervisor, and
-// registers the laptop bought for customer service as a fixed asset; the
+// registers the laptop bought for customer service as a fixed asset, and
+// runs the month's savings interest (computed, posted and cancelled again,
+// the month not being over); the
 // teller returns what is left to the vault, counted, and closes his cash
 // for the day; operations check the branches'
 // days (every product listing against its ledger accounts, the positions
@@ -33,10 +35,13 @@
 #include "assets/MasterDataInventaris.h"
 #include "cash/DroppingKas.h"
 #include "core/DbLoader.h"
+#include "core/GetTglPeriode.h"
+#include "core/GetTglTransaksi.h"
 #include "core/ParamTable.h"
 #include "ledger/ProsesTutupHari.h"
 #include "ledger/TransaksiJurnalKhusus.h"
 #include "core/pickers/TemplateMasterData.h"
+#include "savings/BungaTabungan.h"
 #include "security/Otorisasi.h"
 #include "tests/app/LoginFixture.h"
 #include "tests/customer/CustomerScreenFixture.h"
@@ -310,6 +315,49 @@ protected:
         });
     }
 
+    // Accounting runs the head office's savings interest of the month: the
+    // figures are stored and agree with the preview, the overbooking posts
+    // them with balanced journals, and, the month not being over, the
+    // overbooking is cancelled again, so the day's balances stand.
+    void savingsInterestRoundTrip(const QString& account)
+    {
+        useMenu<Tfr_BungaTabungan>("Mfr_BungaTabungan", [&](Tfr_BungaTabungan& f) {
+            auto accept = [](QDialog& d) {
+                if (auto* p = qobject_cast<Tfr_GetTglPeriode*>(&d))
+                    p->bt_ok->click();
+                else
+                    static_cast<Tfr_GetTglTransaksi&>(d).bt_ok->click();
+                return d.result();
+            };
+            answers.nextModal(accept);
+            sectest::click(f, "bt_hitung");
+            ASSERT_EQ(answers.messageTexts().last(), QStringLiteral("Proses perhitungan bunga tabungan selesai..."))
+                << answers.messageTexts().join(u'|').toStdString();
+            // Daily balance: 600,000 for the 31 days of December, at 3 %;
+            // untaxed, the monthly fee of 2,500.
+            EXPECT_EQ(ztest::testDb().value(QStringLiteral("SELECT CONCAT_WS('|', saldo_efektif_bln_ini, suku_bunga_efektif_bln_ini, "
+                                                           "bunga_bln_ini, pajak_bln_ini, adm_bln_ini) FROM %1.tabung WHERE "
+                                                           "no_rekening = %2")
+                                                .arg(DbName, QuotedStr(account))),
+                      QStringLiteral("600000.00|3.0000|1529.00|0.00|2500.00"));
+            savtest::standOn(f.DBGrid1, f.MyQTabungan, "no_rekening", account);
+            f.MenuBungaPajak->trigger();
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("saldo_efektif_bln_ini=600000\r\n, suku_bunga_efektif_bln_ini=3"
+                                                                    "\r\n, bunga_bln_ini=1529\r\n, pajak_bln_ini=0\r\n, adm_bln_ini=2500"));
+            answers.nextModal(accept);
+            answers.nextQuestion(true);
+            sectest::click(f, "bt_overbooking");
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Over Booking Bunga, Pajak dan Adm Tabungan selesai..."));
+            EXPECT_EQ(savtest::balanceOf(account), Amount::fromText(QStringLiteral("599029")));  // + 1,529 - 2,500
+            EXPECT_EQ(ledgertest::ledgerFaults(), QStringList());
+            answers.nextModal(accept);
+            answers.nextQuestion(true);
+            sectest::click(f, "bt_batal_overbooking");
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses pembatalan over booking bunga tabungan selesai..."));
+            EXPECT_EQ(savtest::balanceOf(account), Amount::fromText(QStringLiteral("600000")));
+        });
+    }
+
     void checkAndClose()
     {
         useMenu<Tfr_ProsesTutupHari>("Mfr_ProsesTutupHari", [&](Tfr_ProsesTutupHari& p) {
@@ -388,6 +436,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         postVoucher("BKM-001/XII/2026", "Setor kas teller ke khasanah", "1010102", "1010101", "1100000", "kas teller");
         postSpecialVoucher("JK-001/XII/2026", "50,000.00");
         asset = registerAsset();
+        savingsInterestRoundTrip(account);
         // What the teller still holds goes back to the vault, and his cash
         // is closed for the day.
         moveCash("Mfr_PengembalianKas", "500000", "5", true);
