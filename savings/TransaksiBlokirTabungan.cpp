@@ -161,6 +161,11 @@ void Tfr_EntryTransaksiBlokirTabungan::loadRows()
     for (int r = 0; r < MyQBlokir.rowCount(); ++r)
         total += Amount::fromText(MyQBlokir.value(r, MyQBlokir.fieldIndex(QStringLiteral("jumlah"))).toString());
     jml_blokir->setAmount(total);
+    // An account with rows can have them corrected and released; a first
+    // block placed by Tambah offers them too.
+    if (!account.isEmpty() && MyQBlokir.rowCount() > 0)
+        for (QPushButton* b : {bt_koreksi, bt_hapus, bt_penarikan, bt_penarikan_kolektif})
+            b->setEnabled(true);
     try {
         saldo_blokir->setAmount(account.isEmpty() ? Amount() : StoredBlockedAmount(account));
     } catch (const zdb::DbError& e) {
