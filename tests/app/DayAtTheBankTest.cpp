@@ -11,7 +11,8 @@
 // special voucher from its definition, approved by the supervisor, and
 // registers the laptop bought for customer service as a fixed asset, and
 // runs the month's savings interest (computed, posted and cancelled again,
-// the month not being over); the
+// the month not being over); customer service blocks part of the new
+// account's balance and releases it with the supervisor's approvals; the
 // teller returns what is left to the vault, counted, and closes his cash
 // for the day; operations check the branches'
 // days (every product listing against its ledger accounts, the positions
@@ -41,7 +42,10 @@
 #include "ledger/ProsesTutupHari.h"
 #include "ledger/TransaksiJurnalKhusus.h"
 #include "core/pickers/TemplateMasterData.h"
+#include "savings/BlockDialogs.h"
 #include "savings/BungaTabungan.h"
+#include "savings/TransaksiBlokirTabungan.h"
+#include "core/pickers/DaftarTabungan.h"
 #include "security/Otorisasi.h"
 #include "tests/app/LoginFixture.h"
 #include "tests/customer/CustomerScreenFixture.h"
@@ -108,6 +112,10 @@ protected:
         db.exec(QStringLiteral("DELETE FROM %1.log_tutup_hari").arg(DbName));
         // The supervisor approves special journals too.
         db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'TRANSAKSI_JK')").arg(DbName));
+        // And the release of blocks on savings (two levels).
+        db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'TRANSAKSI_BUKA_BLOKIR_TAB'), "
+                               "('spv1', 'TRANSAKSI_BUKA_BLOKIR_TAB2')")
+                    .arg(DbName));
         RegisterAllMenuCommands();
     }
     void TearDown() override
@@ -358,6 +366,56 @@ protected:
         });
     }
 
+    // Customer service holds part of the new account's balance as a rent
+    // guarantee and, the guarantee returned, releases it again with the
+    // supervisor's two approvals; the blocked amount follows the block rows.
+    void blockAndRelease(const QString& account)
+    {
+        auto blocked = [&] {
+            return ztest::testDb().value(QStringLiteral("SELECT CONCAT_WS('|', t.saldo_blokir, IFNULL(SUM(b.jumlah - "
+                                                        "b.jumlah_penarikan), 0)) FROM %1.tabung t LEFT JOIN "
+                                                        "%1.tab_blokir_titipan b ON b.no_rekening = t.no_rekening WHERE "
+                                                        "t.no_rekening = %2 GROUP BY t.no_rekening")
+                                             .arg(DbName, QuotedStr(account)));
+        };
+        useMenu<Tfr_TransaksiBlokirTabungan>("Mfr_TransaksiBlokirTabungan", [&](Tfr_TransaksiBlokirTabungan& list) {
+            answers.nextModal([&](QDialog& d) {
+                d.show();
+                auto& f = static_cast<Tfr_EntryTransaksiBlokirTabungan&>(d);
+                answers.nextModal([&](QDialog& p) {
+                    auto& picker = static_cast<Tfr_DaftarTabungan&>(p);
+                    picker.Edit1->setText(account);
+                    sectest::click(picker, "bt_search");
+                    sectest::click(picker, "bt_Pilih");
+                    return p.result();
+                });
+                f.bt_rekening->click();
+                EXPECT_EQ(f.no_rekening->text(), account);
+                answers.nextModal([](QDialog& b) {
+                    auto& entry = static_cast<Tfr_EntryDataBlokir&>(b);
+                    entry.cb_jenis_blokir->setCurrentText(QStringLiteral("LAINNYA"));
+                    entry.keterangan->setPlainText(QStringLiteral("jaminan sewa kios"));
+                    entry.jumlah->setText(QStringLiteral("100000"));
+                    sectest::click(entry, "bt_save");
+                    return b.result();
+                });
+                sectest::click(f, "bt_tambah");
+                EXPECT_EQ(blocked(), QStringLiteral("100000.00|100000.00")) << answers.messageTexts().join(u'|').toStdString();
+                f.DBGrid1->setCurrentRow(0);
+                answers.nextModal([&](QDialog& r) {
+                    ledgertest::approveHere(answers, "spv1", QStringLiteral("jaminan kembali"));
+                    ledgertest::approveHere(answers, "spv1", QStringLiteral("jaminan kembali"));
+                    sectest::click(r, "bt_save");
+                    return r.result();
+                });
+                sectest::click(f, "bt_penarikan");
+                EXPECT_EQ(blocked(), QStringLiteral("0.00|0.00")) << answers.messageTexts().join(u'|').toStdString();
+                return int(QDialog::Accepted);
+            });
+            sectest::click(list, "bt_insert");
+        });
+    }
+
     void checkAndClose()
     {
         useMenu<Tfr_ProsesTutupHari>("Mfr_ProsesTutupHari", [&](Tfr_ProsesTutupHari& p) {
@@ -437,6 +495,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         postSpecialVoucher("JK-001/XII/2026", "50,000.00");
         asset = registerAsset();
         savingsInterestRoundTrip(account);
+        blockAndRelease(account);
         // What the teller still holds goes back to the vault, and his cash
         // is closed for the day.
         moveCash("Mfr_PengembalianKas", "500000", "5", true);
