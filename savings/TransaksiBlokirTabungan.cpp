@@ -296,6 +296,26 @@ void Tfr_EntryTransaksiBlokirTabungan::bt_hapusClick()
     save({DeleteBlockStatement(row->id, LoginUser)});
 }
 
+bool Tfr_EntryTransaksiBlokirTabungan::askRelease(Tfr_EntryPenarikanBlokir& dialog, const BlockRow& described,
+                                                  const CollectiveFigures& figures, int kolek)
+{
+    // A release always takes the whole outstanding amount.
+    dialog.tgl_penarikan->setDate(SystemDate);
+    dialog.jenis_blokir->setText(described.jenis_blokir);
+    dialog.keterangan->setPlainText(QStringLiteral("Penarikan ") + described.keterangan);
+    dialog.jumlah->setAmount(figures.jumlah);
+    dialog.jumlah_ditarik->setAmount(figures.ditarik);
+    dialog.jumlah_bisa_ditarik->setAmount(figures.releasable());
+    dialog.jumlah_penarikan->setAmount(figures.releasable());
+    dialog.no_rekening = no_rekening->text().trimmed();
+    dialog.nama_nasabah = nama_nasabah->text();
+    dialog.alamat = alamat->text();
+    dialog.kolek = kolek;
+    dialog.changed = false;
+    ExecModal(dialog);
+    return dialog.Tag() == 2;
+}
+
 int Tfr_EntryTransaksiBlokirTabungan::loanClassCheck()
 {
     const auto loan = LinkedLoanOf(no_rekening->text().trimmed(), SystemDate);
@@ -319,20 +339,7 @@ void Tfr_EntryTransaksiBlokirTabungan::bt_penarikanClick()
             return;
         }
         Tfr_EntryPenarikanBlokir dialog(this);
-        dialog.tgl_penarikan->setDate(SystemDate);
-        dialog.jenis_blokir->setText(row->jenis_blokir);
-        dialog.keterangan->setPlainText(QStringLiteral("Penarikan ") + row->keterangan);
-        dialog.jumlah->setAmount(row->jumlah);
-        dialog.jumlah_ditarik->setAmount(row->jumlah_penarikan);
-        dialog.jumlah_bisa_ditarik->setAmount(row->outstanding());
-        dialog.jumlah_penarikan->setAmount(row->outstanding());
-        dialog.no_rekening = no_rekening->text().trimmed();
-        dialog.nama_nasabah = nama_nasabah->text();
-        dialog.alamat = alamat->text();
-        dialog.kolek = kolek;
-        dialog.changed = false;
-        ExecModal(dialog);
-        if (dialog.Tag() != 2)
+        if (!askRelease(dialog, *row, {row->jumlah, row->jumlah_penarikan}, kolek))
             return;
         const Amount amount = dialog.jumlah_penarikan->amount();
         if (const auto refusal = ReleaseAmountRefusal(row->outstanding(), amount)) {
@@ -364,21 +371,8 @@ void Tfr_EntryTransaksiBlokirTabungan::bt_penarikan_kolektifClick()
     try {
         const int kolek = loanClassCheck();
         Tfr_EntryPenarikanBlokir dialog(this);
-        dialog.tgl_penarikan->setDate(SystemDate);
         dialog.keterangan->setReadOnly(false);
-        dialog.keterangan->setPlainText(QStringLiteral("Penarikan ") + selected.back().keterangan);
-        dialog.jenis_blokir->setText(selected.back().jenis_blokir);
-        dialog.jumlah->setAmount(figures.jumlah);
-        dialog.jumlah_ditarik->setAmount(figures.ditarik);
-        dialog.jumlah_bisa_ditarik->setAmount(figures.releasable());
-        dialog.jumlah_penarikan->setAmount(figures.releasable());
-        dialog.no_rekening = no_rekening->text().trimmed();
-        dialog.nama_nasabah = nama_nasabah->text();
-        dialog.alamat = alamat->text();
-        dialog.kolek = kolek;
-        dialog.changed = false;
-        ExecModal(dialog);
-        if (dialog.Tag() != 2)
+        if (!askRelease(dialog, selected.back(), figures, kolek))
             return;
         // Each row's whole outstanding amount, as the routine finds it under
         // the account's lock: a row released meanwhile stops the whole save.

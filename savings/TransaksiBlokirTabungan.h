@@ -22,6 +22,7 @@
 #include <QToolButton>
 
 class GridPager;
+class Tfr_EntryPenarikanBlokir;
 
 class Tfr_EntryTransaksiBlokirTabungan : public Tfr_template {
     Q_OBJECT
@@ -64,6 +65,10 @@ private:
     void loadRows();
     std::optional<savings::rules::BlockRow> rowAt(int row) const;
     std::optional<savings::rules::BlockRow> currentBlock() const;
+    // Fills the release dialog (the row `described` gives its kind and
+    // description) and shows it; true when accepted.
+    bool askRelease(Tfr_EntryPenarikanBlokir& dialog, const savings::rules::BlockRow& described,
+                    const savings::rules::CollectiveFigures& figures, int kolek);
     // Shows the loan-quality information; the class (0 without a loan).
     int loanClassCheck();
     bool save(const QStringList& statements);
