@@ -9,6 +9,7 @@
 #include "interbank/InterbankMenu.h"
 #include "ledger/LedgerMenu.h"
 #include "loan/LoanMenu.h"
+#include "reports/menu/ReportsMenu.h"
 #include "savings/SavingsMenu.h"
 #include "core/DataModule.h"
 #include "core/MenuCommands.h"
@@ -159,4 +160,5 @@ void RegisterAllMenuCommands()
     RegisterCashMenuCommands();
     RegisterInterbankMenuCommands();
     RegisterAssetsMenuCommands();
+    RegisterReportsMenuCommands();
 }

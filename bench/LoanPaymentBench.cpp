@@ -132,7 +132,8 @@ bool payThroughSavePath(const QString& account, qsizetype* scriptStatements = nu
     const QStringList script = loan::PaymentScript(row, legs, start, {});
     if (scriptStatements)
         *scriptStatements = zdb::splitStatements(script.join(QStringLiteral("\r\n"))).size();
-    return loan::RunPaymentScript(script, QStringLiteral("bench"));
+    SaveAction action(QStringLiteral("bench"));
+    return loan::RunPaymentScript(action, script) == SaveOutcome::Saved;
 }
 
 void BM_InstalmentSaveToJournal(benchmark::State& state)

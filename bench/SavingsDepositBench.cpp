@@ -88,7 +88,8 @@ void BM_TellerDepositSaveToJournal(benchmark::State& state)
         const savings::TellerStart start = savings::TakeTellerStart(s);
         const QStringList script = savings::TellerScript(s, start, {});
         scriptStatements = zdb::splitStatements(script.join(QStringLiteral("\r\n"))).size();
-        if (!savings::RunTellerScript(script, QStringLiteral("bench"), s.no_rekening)) {
+        SaveAction action(QStringLiteral("bench"));
+        if (savings::RunTellerScript(action, script, s.no_rekening) != SaveOutcome::Saved) {
             state.SkipWithError("the save failed");
             break;
         }

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QProgressDialog>
+#include <QThread>
 #include <QVBoxLayout>
 
 namespace {
@@ -80,6 +82,43 @@ bool ShowMsgTitled(int kind, const QString& caption, const QString& text)
         return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes;
     }
+}
+
+WaitNotice::WaitNotice(const QString& text)
+{
+    if (messageHooks().waitNotice) {
+        messageHooks().waitNotice(text);
+        return;
+    }
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app || QThread::currentThread() != app->thread())
+        return;
+    dialog_ = new QProgressDialog(text, QString(), 0, 0, QApplication::activeWindow());
+    dialog_->setWindowTitle(QStringLiteral("Informasi"));
+    dialog_->setWindowModality(Qt::ApplicationModal);
+    dialog_->setMinimumDuration(500);
+    dialog_->setValue(0);
+}
+
+WaitNotice::~WaitNotice() { delete dialog_; }
+
+void WaitNotice::setText(const QString& text)
+{
+    if (messageHooks().waitNotice) {
+        messageHooks().waitNotice(text);
+        return;
+    }
+    if (dialog_)
+        dialog_->setLabelText(text);
+    keepAlive();
+}
+
+void WaitNotice::keepAlive()
+{
+    if (!dialog_)
+        return;
+    dialog_->setValue(0);  // shows it once its minimum duration has passed
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 int ExecModal(QDialog& dialog)

@@ -39,6 +39,27 @@ std::optional<QString> AskText(const QString& caption, const QString& prompt, co
 // `value` after "Ok".
 bool PasswordQuery(const QString& caption, const QString& prompt, QString& value);
 
+// A notice shown while the program waits for something it cannot hurry
+// (the server's answer about a save whose reply was lost): its text, with
+// the time left, stays on screen until the object goes; the window keeps
+// repainting but takes no input meanwhile. Shown only after half a second,
+// so a quick answer does not flash it. Where there is no window (a worker
+// thread, a program without widgets) nothing is shown.
+class QProgressDialog;
+class WaitNotice {
+public:
+    explicit WaitNotice(const QString& text);
+    ~WaitNotice();
+    WaitNotice(const WaitNotice&) = delete;
+    WaitNotice& operator=(const WaitNotice&) = delete;
+    void setText(const QString& text);
+    // Lets the window repaint during a wait.
+    void keepAlive();
+
+private:
+    QProgressDialog* dialog_ = nullptr;
+};
+
 // Average width of the letters A-Z and a-z and their height: the layout
 // unit of the small prompts.
 QSize AvgCharSize(const QFontMetrics& metrics);
@@ -49,5 +70,7 @@ struct MessageHooks {
     std::function<int(QDialog& dialog)> execModal;
     std::function<QString(const QString& caption, bool save)> fileName;
     std::function<std::optional<QString>(const QString& caption, const QString& prompt, const QString& value)> text;
+    // Each text a WaitNotice shows (none is shown while this is set).
+    std::function<void(const QString& text)> waitNotice;
 };
 MessageHooks& messageHooks();

@@ -40,17 +40,15 @@ QStringList InterestRowStatements(const InterestRows& rows)
 {
     QStringList out;
     out << DeptransStatement(rows.main);
-    // The main journal of a verified payment comes first; the savings row,
-    // then the inter-office journal after it.
-    size_t next = 0;
-    if (!rows.journals.empty() && rows.main.verifikasi == u"1")
-        out << JournalStatements(rows.journals[next++]);
+    // The rows before the journals: the ledger's accounts come last in the
+    // posting lock order.
     if (rows.principal)
         out << DeptransStatement(*rows.principal);
     if (rows.savings)
         out << SavingsLegStatements(*rows.savings, rows.main.jam, rows.main.ip_add);
-    for (; next < rows.journals.size(); ++next)
-        out << JournalStatements(rows.journals[next]);
+    out << JournalLockStatements(rows.journals);
+    for (const JournalRow& j : rows.journals)
+        out << JournalStatements(j);
     return out;
 }
 
@@ -67,6 +65,7 @@ InterestScript BuildInterestScript(const InterestPosting& p, const QString& tell
         out.refusal = built.refusal;
         return out;
     }
+    batch << AccountLockStatements(p.no_rekening, p.norek_tabungan);
     batch << InterestCheckStatement(p, accrued);
     batch << InterestRowStatements(built.rows);
     if (!notice.isEmpty())

@@ -4,6 +4,7 @@
 #include "core/DateUtils.h"
 #include "core/DepositBalances.h"
 #include "core/ParamTable.h"
+#include "core/SaveScript.h"
 #include "core/Statements.h"
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
@@ -65,6 +66,20 @@ QStringList JournalStatements(const JournalRow& j)
         out << QStringLiteral("INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) VALUES ").arg(DbName)
                    + lines.join(QStringLiteral(", ")) + u';';
     return out;
+}
+
+QStringList JournalLockStatements(const std::vector<JournalRow>& journals)
+{
+    PostingLocks locks;
+    for (const JournalRow& j : journals)
+        for (const auto& line : j.lines)
+            locks.perkiraan(line.kode_perk);
+    return locks.statements();
+}
+
+QStringList AccountLockStatements(const QString& no_rekening, const QString& norek_tabungan)
+{
+    return PostingLocks().deposito(no_rekening).tabung(norek_tabungan).statements();
 }
 
 QString FeeStatement(const FeeRow& f)
@@ -197,15 +212,13 @@ QStringList PrincipalRowStatements(const PrincipalRows& rows)
     out << DeptransStatement(rows.main);
     if (rows.settlesAccruals)
         out << QStringLiteral("CALL %1.sp_reverse_bmhd_rekening(%2);").arg(DbName, QString::number(rows.main.deptrans_id));
-    // The main journal (written for a verified posting) comes before the
-    // savings row, the inter-office journal after it.
-    size_t next = 0;
-    if (!rows.journals.empty() && rows.main.verifikasi == u"1")
-        out << JournalStatements(rows.journals[next++]);
+    // The savings row before the journals: the ledger's accounts come last
+    // in the posting lock order.
     if (rows.savings)
         out << SavingsLegStatements(*rows.savings, rows.main.jam, rows.main.ip_add);
-    for (; next < rows.journals.size(); ++next)
-        out << JournalStatements(rows.journals[next]);
+    out << JournalLockStatements(rows.journals);
+    for (const JournalRow& j : rows.journals)
+        out << JournalStatements(j);
     if (rows.fee)
         out << FeeStatement(*rows.fee);
     return out;
@@ -230,6 +243,7 @@ PrincipalScript BuildPrincipalScript(const PrincipalPosting& p, const QString& t
         out.refusal = built.refusal;
         return out;
     }
+    batch << AccountLockStatements(p.no_rekening, p.norek_tabungan);
     batch << PrincipalCheckStatement(p, setup);
     batch << PrincipalRowStatements(built.rows);
     if (!notice.isEmpty())

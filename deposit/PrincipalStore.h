@@ -50,6 +50,12 @@ QString DeptransStatement(const rules::DeptransRow& r);
 QStringList JournalStatements(const rules::JournalRow& j);
 QString FeeStatement(const rules::FeeRow& f);
 
+// The posting lock order (core/SaveScript.h) of a deposit posting: the
+// deposit and the savings account of its leg first; the ledger's accounts of
+// its journals right before the first journal.
+QStringList AccountLockStatements(const QString& no_rekening, const QString& norek_tabungan);
+QStringList JournalLockStatements(const std::vector<rules::JournalRow>& journals);
+
 // The statements that write the rows, in the order of the posting.
 QStringList PrincipalRowStatements(const rules::PrincipalRows& rows);
 
@@ -58,9 +64,9 @@ QStringList PrincipalRowStatements(const rules::PrincipalRows& rows);
 // account.
 QStringList SavingsLegStatements(const rules::SavingsRow& row, const QString& jam, const QString& ip_add);
 
-// The checks the save repeats inside its transaction (the first statement
-// of the script; it locks the deposit row until the commit), among them the
-// month's interest the screen loaded and the accrued part `s` read.
+// The checks the save repeats inside its transaction (right after the
+// account locks; the deposit row stays locked until the commit), among them
+// the month's interest the screen loaded and the accrued part `s` read.
 QString PrincipalCheckStatement(const rules::PrincipalPosting& p, const rules::PostingSetup& s);
 
 struct PrincipalScript {

@@ -502,8 +502,25 @@ bool Tfr_TransaksiDepositoBunga::authorise(Amount tellerLimit, QString& approver
     return true;
 }
 
+void Tfr_TransaksiDepositoBunga::bt_resetClick()
+{
+    // A payment whose outcome is not known keeps the screen: the same
+    // interest paid again after a reset could be paid twice.
+    if (save_.pending()) {
+        ShowMsg(2, SavePendingText());
+        return;
+    }
+    FormCreate();
+}
+
 void Tfr_TransaksiDepositoBunga::bt_saveClick()
 {
+    // The last press's outcome is not known: ask the server again, and send
+    // the same payment again only when it was not booked.
+    if (save_.pending()) {
+        saved(save_.resume());
+        return;
+    }
     Amount tellerLimit;
     QString approver;
     QString noticeText;
@@ -559,7 +576,13 @@ void Tfr_TransaksiDepositoBunga::bt_saveClick()
                                     + QStringLiteral(", Tanggal : ") + LongDateId(p.tgl_trans) + QStringLiteral(", No Rekening : ")
                                     + account + QStringLiteral(", Nama Nasabah : ") + nm_nasabah->text()
                                     + QStringLiteral(", Jumlah : ") + p.total.toSql(2));
-    bool committed = false;
+    lastCodeText_ = codeText();
+    lastAccount_ = account;
+    lastName_ = nm_nasabah->text();
+    lastSavings_ = p.norek_tabungan;
+    lastCoa_ = p.kode_perk_ob;
+    lastTotal_ = p.total;
+    SaveOutcome outcome = SaveOutcome::NotSaved;
     if (p.total > Amount()) {
         SqlBatch = NewScript();
         const QString notice = approver != u"0" ? AuthorisationNotice(account, approver, p.total, noticeText) : QString();
@@ -576,26 +599,33 @@ void Tfr_TransaksiDepositoBunga::bt_saveClick()
             options.question = SaveQuestion::SimpanRek(account);
             options.errorFirst = true;
             options.onFailure = [this](const QString&) { bt_validasi->setEnabled(false); };
-            committed = SaveScriptWithRetry(SqlBatch, objectName(), options);
+            const QStringList script = SqlBatch;
+            SqlBatch.clear();
+            outcome = save_.run(script, options);
         }
         SqlBatch.clear();
     }
-    bt_validasi->setEnabled(committed);
-    if (committed)
+    saved(outcome);
+}
+
+void Tfr_TransaksiDepositoBunga::saved(SaveOutcome outcome)
+{
+    bt_validasi->setEnabled(outcome == SaveOutcome::Saved);
+    if (outcome == SaveOutcome::Saved)
         MarkFieldsFilled();
-    lastCodeText_ = codeText();
-    lastAccount_ = account;
-    lastName_ = nm_nasabah->text();
-    lastSavings_ = p.norek_tabungan;
-    lastCoa_ = p.kode_perk_ob;
-    lastTotal_ = p.total;
-    RecalcDepositBalance(account);
-    if (!p.norek_tabungan.isEmpty())
-        RunSQL(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2)").arg(DbName, QuotedStr(p.norek_tabungan)));
+    // The teller was told that the outcome is not known: "Simpan" asks the
+    // server again, and nothing goes on to a roll-over meanwhile.
+    bt_save->setEnabled(outcome == SaveOutcome::Unknown);
+    RecalcDepositBalance(lastAccount_);
+    if (!lastSavings_.isEmpty())
+        RunSQL(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2)").arg(DbName, QuotedStr(lastSavings_)));
     setTag(1);
+    if (outcome == SaveOutcome::Unknown)
+        return;
     // A matured automatic roll-over goes on to its roll-over.
-    if (LookupText(DbName + QStringLiteral(".deposito"), QStringLiteral("no_rekening"), account, QStringLiteral("aro")).trimmed() == u"1"
-        && !(tgl_jt_tempo->date() > p.tgl_trans)) {
+    if (LookupText(DbName + QStringLiteral(".deposito"), QStringLiteral("no_rekening"), lastAccount_, QStringLiteral("aro")).trimmed()
+            == u"1"
+        && !(tgl_jt_tempo->date() > tgl_transaksi->date())) {
         ShowMsg(3, QStringLiteral("Deposito tersebut sudah jatuh tempo, segera lakukan perpanjangan..."));
         bt_rolloverClick();
     }

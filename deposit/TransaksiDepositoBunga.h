@@ -12,6 +12,7 @@
 // instead ("304"); it shares this screen and differs where noted.
 
 #include "core/AmountInput.h"
+#include "core/SaveScript.h"
 #include "deposit/DepositTellerScreen.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/money/Amount.h"
@@ -50,7 +51,7 @@ public:
 
 public slots:
     void FormCreate() override;
-    void bt_resetClick() { FormCreate(); }
+    void bt_resetClick();
     void cb_kode_transaksiClick();
     void no_rekeningExit();
     void bt_search_rek_depositoClick();
@@ -77,6 +78,11 @@ private:
     Amount loadedInterest_;   // the month's interest not yet paid, as loaded
     QString lastCodeText_, lastAccount_, lastName_, lastSavings_, lastCoa_;
     Amount lastTotal_;
+    // What "Simpan" does after its save (or with none to run).
+    void saved(SaveOutcome outcome);
+    // The save of the payment on screen, kept until its outcome is known
+    // (core/SaveScript.h).
+    SaveAction save_{QStringLiteral("fr_TransaksiDepositoBunga")};
 };
 
 inline Tfr_TransaksiDepositoBunga* fr_TransaksiDepositoBunga = nullptr;

@@ -684,8 +684,25 @@ QString Tfr_TransaksiDepositoPokok::transactionLog() const
         + AmountOf(jml_total_terima).toSql(2);
 }
 
+void Tfr_TransaksiDepositoPokok::bt_resetClick()
+{
+    // A posting whose outcome is not known keeps the screen: the same
+    // posting typed again after a reset could be booked twice.
+    if (save_.pending()) {
+        ShowMsg(2, SavePendingText());
+        return;
+    }
+    FormCreate();
+}
+
 void Tfr_TransaksiDepositoPokok::bt_saveClick()
 {
+    // The last press's outcome is not known: ask the server again, and send
+    // the same posting again only when it was not booked.
+    if (save_.pending()) {
+        saved(save_.resume());
+        return;
+    }
     bool datesDiffer = false;
     Amount tellerLimit;
     QString approver;
@@ -751,30 +768,34 @@ void Tfr_TransaksiDepositoPokok::bt_saveClick()
     options.question = SaveQuestion::SimpanRek(account);
     options.errorFirst = true;
     options.onFailure = [this](const QString&) { bt_validasi->setEnabled(false); };
-    const bool committed = SaveScriptWithRetry(SqlBatch, kPrincipalFormName, options);
-    SqlBatch.clear();
     lastCodeText_ = codeText();
     lastAccount_ = account;
     lastName_ = nm_nasabah->text();
     lastSavings_ = no_rek_sumber_tujuan->text();
+    savingSavingsAccount_ = p.norek_tabungan;
     lastCoa_ = no_rek_coa->text();
     lastTotal_ = p.total;
-    afterSave(committed);
-    // Whatever the outcome the balances follow the rows.
-    RecalcDepositBalance(account);
-    if (!p.norek_tabungan.isEmpty())
-        RunSQL(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2)").arg(DbName, QuotedStr(p.norek_tabungan)));
-    setTag(1);
+    const QStringList script = SqlBatch;
+    SqlBatch.clear();
+    saved(save_.run(script, options));
 }
 
-void Tfr_TransaksiDepositoPokok::afterSave(bool committed)
+void Tfr_TransaksiDepositoPokok::saved(SaveOutcome outcome)
 {
-    bt_validasi->setEnabled(committed);
+    bt_validasi->setEnabled(outcome == SaveOutcome::Saved);
+    // The teller was told that the outcome is not known: "Simpan" asks the
+    // server again.
+    bt_save->setEnabled(outcome == SaveOutcome::Unknown);
     // The teller is told that the posting stands before he prints it.
-    if (committed) {
+    if (outcome == SaveOutcome::Saved) {
         MarkFieldsFilled();
         ShowMsg(1, QStringLiteral("Proses penyimpanan berhasil..."));
     }
+    // Whatever the outcome the balances follow the rows.
+    RecalcDepositBalance(lastAccount_);
+    if (!savingSavingsAccount_.isEmpty())
+        RunSQL(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2)").arg(DbName, QuotedStr(savingSavingsAccount_)));
+    setTag(1);
 }
 
 void Tfr_TransaksiDepositoPokok::bt_validasiClick()

@@ -13,6 +13,7 @@
 // closing time again on the server, and offers the validation line.
 
 #include "core/AmountInput.h"
+#include "core/SaveScript.h"
 #include "deposit/DepositTellerScreen.h"
 #include "deposit/rules/DepositRules.h"
 #include "platform/db/SqlQuery.h"
@@ -60,7 +61,7 @@ public:
 
 public slots:
     void FormCreate() override;
-    void bt_resetClick() { FormCreate(); }
+    void bt_resetClick();
     void cb_kode_transaksiClick();
     void no_rekeningExit();
     void bt_search_rek_depositoClick();
@@ -104,7 +105,8 @@ private:
     bool authorise(bool datesDiffer, Amount tellerLimit, QString& approver, QString& noticeText);
     QString requestText(bool withRegisterDate) const;
     QString transactionLog() const;
-    void afterSave(bool committed);
+    // What "Simpan" does with the outcome of its save.
+    void saved(SaveOutcome outcome);
 
     QTime jam_;                 // the transaction time of the form
     QString accrual_;           // DEP_TRANSAKSI_ACCRUAL
@@ -115,6 +117,10 @@ private:
     QString lastSavings_;
     QString lastCoa_;
     Amount lastTotal_;
+    // The save of the posting on screen, kept until its outcome is known
+    // (core/SaveScript.h).
+    SaveAction save_{QStringLiteral("fr_TransaksiDepositoPokok")};
+    QString savingSavingsAccount_;  // the savings account the posting moves
 };
 
 inline Tfr_TransaksiDepositoPokok* fr_TransaksiDepositoPokok = nullptr;

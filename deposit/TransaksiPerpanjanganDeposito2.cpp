@@ -353,6 +353,13 @@ bool Tfr_TransaksiPerpanjanganDeposito2::authorised()
 
 void Tfr_TransaksiPerpanjanganDeposito2::bt_saveClick()
 {
+    // The last press's outcome is not known: ask the server again, and send
+    // the same roll-over again only when it was not booked.
+    if (save_.pending()) {
+        if (save_.resume() == SaveOutcome::Saved)
+            setTag(2);
+        return;
+    }
     const QString account = no_rekening->text().trimmed();
     const rules::RolloverChange change{SystemDate,
                                        tgl_register->date(),
@@ -413,7 +420,7 @@ void Tfr_TransaksiPerpanjanganDeposito2::bt_saveClick()
     SaveOptions options;
     options.question = SaveQuestion::SimpanRek(account);
     options.errorFirst = true;
-    if (SaveScriptWithRetry(script, kRolloverFormName, options))
+    if (save_.run(script, options) == SaveOutcome::Saved)
         setTag(2);
 }
 

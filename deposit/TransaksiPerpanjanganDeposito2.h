@@ -12,6 +12,7 @@
 
 #include "core/AmountInput.h"
 #include "core/FormTemplate.h"
+#include "core/SaveScript.h"
 #include "platform/money/Amount.h"
 
 #include <QDateEdit>
@@ -84,6 +85,9 @@ private:
     bool loadDeposit(const QString& account, bool fromPicker);
     QString requestText() const;
     bool authorised();
+    // The save of the roll-over on screen, kept until its outcome is known
+    // (core/SaveScript.h).
+    SaveAction save_{QStringLiteral("fr_TransaksiPerpanjanganDeposito2")};
 };
 
 inline Tfr_TransaksiPerpanjanganDeposito2* fr_TransaksiPerpanjanganDeposito2 = nullptr;

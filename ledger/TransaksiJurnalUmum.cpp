@@ -273,6 +273,12 @@ bool Tfr_TransaksiJurnalUmum::holdJournal(const QString& id)
 
 void Tfr_TransaksiJurnalUmum::bt_resetClick()
 {
+    // A voucher whose outcome is not known keeps the screen: the same
+    // voucher typed again after a reset could be stored twice.
+    if (save_.pending()) {
+        ShowMsg(2, SavePendingText());
+        return;
+    }
     dropWorkingCopies();
     MyQJurnalUmum->setRows({});
     QString id;
@@ -717,6 +723,12 @@ void Tfr_TransaksiJurnalUmum::bt_saveClick()
 {
     if (!bt_save->isEnabled() || !holding_)
         return;
+    // The last press's outcome is not known: ask the server again, and send
+    // the same voucher again only when it was not stored.
+    if (save_.pending()) {
+        saved(save_.resume());
+        return;
+    }
     DBGrid1->commitEdit();
     SqlBatch = NewScript();
     std::vector<JournalLine> lines = MyQJurnalUmum->lines();
@@ -756,6 +768,13 @@ void Tfr_TransaksiJurnalUmum::bt_saveClick()
     setEntryEnabled(false);
     ledger::VoucherHeader h = header();
     h.otorisasi = approver;
+    // The lines' accounts locked first, in the order of their codes: the
+    // lines' triggers change them, and two vouchers taking them in the
+    // order of their lines would deadlock (core/SaveScript.h).
+    PostingLocks locks;
+    for (const JournalLine& l : lines)
+        locks.perkiraan(l.kode_perk);
+    SqlBatch << locks.statements();
     SqlBatch << ledger::VoucherHeaderStatement(h);
     WriteUserLog(objectName(), true,
                  style_.logName + QStringLiteral(" Master :  kode_jurnal=") + h.kode_jurnal + QStringLiteral(", no_bukti=")
@@ -783,7 +802,21 @@ void Tfr_TransaksiJurnalUmum::bt_saveClick()
                             bt_validasi->setEnabled(false);
                             bt_arsip->setEnabled(style_.general());
                         }};
-    if (!SaveScriptWithRetry(SqlBatch, objectName(), options)) {
+    savingTransId_ = h.trans_id;
+    const QStringList script = SqlBatch;
+    saved(save_.run(script, options));
+}
+
+void Tfr_TransaksiJurnalUmum::saved(SaveOutcome outcome)
+{
+    if (outcome == SaveOutcome::Unknown) {
+        // The user was told that the outcome is not known: "Simpan" asks
+        // the server again; the voucher stays as it is meanwhile.
+        bt_validasi->setEnabled(false);
+        bt_save->setEnabled(true);
+        return;
+    }
+    if (outcome == SaveOutcome::NotSaved) {
         saveFailed();
         return;
     }
@@ -792,7 +825,7 @@ void Tfr_TransaksiJurnalUmum::bt_saveClick()
     try {
         zdb::SqlQuery q(MainConnection(), StatementPrefix()
                                               + QStringLiteral("SELECT uraian, waktu FROM %1.transaksi_master WHERE trans_id=%2")
-                                                    .arg(DbName, QuotedStr(h.trans_id)));
+                                                    .arg(DbName, QuotedStr(savingTransId_)));
         q.openOrThrow();
         if (!q.isEmpty())
             validationText_ += ledger::rules::ValidationClosingLine(q.text(QStringLiteral("uraian")),

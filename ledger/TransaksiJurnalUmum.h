@@ -19,6 +19,7 @@
 // validation and save, with the differences each style names.
 
 #include "core/FormTemplate.h"
+#include "core/SaveScript.h"
 #include "ledger/JournalLinesGrid.h"
 #include "ledger/JournalStore.h"
 #include "platform/db/SqlQuery.h"
@@ -159,6 +160,8 @@ private:
     // The journal the list handed over for correction.
     void takeOverJournal(QDialog& list);
     void saveFailed();
+    // What "Simpan" does with the outcome of its save.
+    void saved(SaveOutcome outcome);
     // A code picked from a code table into a code field and its name field.
     struct CodePick {
         QString caption;
@@ -180,6 +183,10 @@ private:
     QString validationText_;
     int accountTakenRow_ = -1;
     int accountRefusedRow_ = -1;
+    // The save of the voucher on screen, kept until its outcome is known
+    // (core/SaveScript.h), with the journal it writes.
+    SaveAction save_{QStringLiteral("fr_TransaksiJurnalUmum")};
+    QString savingTransId_;
 };
 
 inline Tfr_TransaksiJurnalUmum* fr_TransaksiJurnalUmum = nullptr;

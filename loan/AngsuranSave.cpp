@@ -40,6 +40,12 @@ bool refuseGeneral(const QString& kode_perk, const char* what)
 
 void Tfr_TransaksiAngsuranKredit::bt_saveClick()
 {
+    // The last press's outcome is not known: ask the server again, and send
+    // the same payment again only when it was not booked.
+    if (save_.pending()) {
+        saved(save_.resume());
+        return;
+    }
     try {
         // An amount typed so that it cannot be read stops the save first.
         if (!ConfirmAmountFields(this))
@@ -299,22 +305,43 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
         start.jam = ServerTimeOfDay();
         timeOfDay_ = start.jam;
         const QStringList script = loan::PaymentScript(row, legs, start, extras);
-        const bool committed = loan::RunPaymentScript(script, kSaveForm, [this](const QString&) {
+        savingKretransId_ = start.kretrans_id;
+        savingVerified_ = row.verified;
+        savingCode_ = c;
+        saved(loan::RunPaymentScript(save_, script, [this](const QString&) {
             bt_save->setEnabled(true);
             bt_validasi->setEnabled(false);
             bt_print_bsa->setEnabled(false);
-        });
-        bt_print_bsa->setEnabled(false);
-        if (committed) {
-            MarkFieldsFilled();  // saved: closing asks nothing
-            lastKretransId_ = start.kretrans_id;
-            if (row.verified) {
-                bt_validasi->setEnabled(true);
-                bt_print_bsa->setEnabled(c == rules::KodeTunai);
-            }
-        }
-        setTag(1);
+        }));
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
+}
+
+void Tfr_TransaksiAngsuranKredit::saved(SaveOutcome outcome)
+{
+    bt_print_bsa->setEnabled(false);
+    bt_validasi->setEnabled(false);
+    switch (outcome) {
+    case SaveOutcome::Saved:
+        MarkFieldsFilled();  // saved: closing asks nothing
+        lastKretransId_ = savingKretransId_;
+        bt_save->setEnabled(false);
+        if (savingVerified_) {
+            bt_validasi->setEnabled(true);
+            bt_print_bsa->setEnabled(savingCode_ == rules::KodeTunai);
+        }
+        break;
+    case SaveOutcome::NotSaved:
+        // Nothing was booked: the same payment may be saved again, as a new
+        // action.
+        bt_save->setEnabled(true);
+        break;
+    case SaveOutcome::Unknown:
+        // The teller was told that the outcome is not known: "Simpan" asks
+        // the server again.
+        bt_save->setEnabled(true);
+        break;
+    }
+    setTag(1);
 }

@@ -204,8 +204,15 @@ QStringList DisbursementScript(const DisbursementPost& post, const DisbursementI
     const QString account = QuotedStr(d.no_rekening);
     const QString v = d.verified ? QStringLiteral("1") : QStringLiteral("0");
     QStringList script = NewScript();
-    // The loan locked and its disbursements re-read first: a second teller
-    // disbursing the same loan waits here and is then refused.
+    // Every account it moves locked first, in the posting lock order: the
+    // loan, then the savings accounts it credits.
+    PostingLocks locks;
+    locks.kredit(d.no_rekening);
+    for (const rules::DisbursementSavingsRow& s : rules::DisbursementSavingsRows(d, [] { return qint64(0); }, sandiOf))
+        locks.tabung(s.row.no_rekening);
+    script << locks.statements();
+    // The loan's disbursements re-read under its lock: a second teller
+    // disbursing the same loan waits above and is then refused.
     script << QStringLiteral("CALL %1.sp_KreKunciRealisasi(%2, %3, %4, %5);")
                   .arg(DbName, account, d.jml_pencairan.toSql(), post.lockLive ? QStringLiteral("1") : QStringLiteral("0"),
                        post.creditLine ? QStringLiteral("1") : QStringLiteral("0"));

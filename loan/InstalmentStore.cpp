@@ -249,8 +249,16 @@ QStringList PaymentScript(const rules::PaymentRow& p, const rules::SavingsLegFac
     row.jam = start.jam;
     const QString account = QuotedStr(row.no_rekening);
     QStringList script = NewScript();
-    // The loan row locked and its bills re-read first: a second payment of
-    // the same loan waits here and then sees this one.
+    const std::vector<savings::rules::TabtransRow> savingsRows = rules::PaymentSavingsRows(row, legs, start.legs);
+    // Every account the payment moves locked first, in the posting lock
+    // order: the loan, then the savings accounts of its legs.
+    PostingLocks locks;
+    locks.kredit(row.no_rekening);
+    for (const savings::rules::TabtransRow& r : savingsRows)
+        locks.tabung(r.no_rekening);
+    script << locks.statements();
+    // The loan's bills re-read under its lock: a second payment of the same
+    // loan waits above and then sees this one.
     script << QStringLiteral("CALL %1.sp_KreKunciAngsuran(%2, %3, %4, %5);")
                   .arg(DbName, account, row.parts.pokok.toSql(), row.parts.bunga.toSql(), QString::number(row.angsuran_ke));
     if (rules::NeedsDebitLeg(row, legs))
@@ -280,7 +288,6 @@ QStringList PaymentScript(const rules::PaymentRow& p, const rules::SavingsLegFac
         script << QStringLiteral("UPDATE %1.kredit SET tgl_lunas=%2 WHERE no_rekening=%3;").arg(DbName, SqlDate(row.tgl_trans), account);
     if (x.programmePayoff)
         script << QStringLiteral("UPDATE %1.prm_aplikasi SET flg_lunas='1' WHERE no_rekening=%2;").arg(DbName, account);
-    const std::vector<savings::rules::TabtransRow> savingsRows = rules::PaymentSavingsRows(row, legs, start.legs);
     for (const savings::rules::TabtransRow& r : savingsRows)
         script << savings::TabtransInsert(r);
     if (!x.noticeRecipients.isEmpty())
@@ -298,12 +305,12 @@ QStringList PaymentScript(const rules::PaymentRow& p, const rules::SavingsLegFac
     return script;
 }
 
-bool RunPaymentScript(const QStringList& script, const QString& formName, const std::function<void(const QString&)>& onFailure)
+SaveOutcome RunPaymentScript(SaveAction& action, const QStringList& script, const std::function<void(const QString&)>& onFailure)
 {
     SaveOptions options;
     options.errorFirst = true;
     options.onFailure = onFailure;
-    return SaveScriptWithRetry(script, formName, options);
+    return action.run(script, options);
 }
 
 }  // namespace loan

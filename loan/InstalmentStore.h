@@ -10,6 +10,7 @@
 // recomputed and the journal posted. A booked payment always has its
 // balances and its journal; a failing journal takes the payment with it.
 
+#include "core/SaveScript.h"
 #include "loan/rules/PaymentPosting.h"
 
 #include <QStringList>
@@ -96,9 +97,9 @@ struct PaymentExtras {
 QString PaymentRowInsert(const rules::PaymentRow& p);
 QStringList PaymentScript(const rules::PaymentRow& p, const rules::SavingsLegFacts& legs, const PaymentStart& start,
                           const PaymentExtras& x);
-// Runs it as a save with retry, the server's reason before the question;
-// `onFailure` is the screen's part of a failed attempt. True when committed.
-bool RunPaymentScript(const QStringList& script, const QString& formName,
-                      const std::function<void(const QString&)>& onFailure = {});
+// Runs it as `action`'s save, the server's reason before the question;
+// `onFailure` is the screen's part of a failed attempt.
+SaveOutcome RunPaymentScript(SaveAction& action, const QStringList& script,
+                             const std::function<void(const QString&)>& onFailure = {});
 
 }  // namespace loan

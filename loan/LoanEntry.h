@@ -15,6 +15,7 @@
 // values reach SQL through the connection's quoting or as formatted numbers
 // and dates.
 
+#include "core/SaveScript.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/money/Amount.h"
 
@@ -338,6 +339,10 @@ private:
 
     QHash<QString, EntryField> fields_;
     QStringList order_;
+    // The save of the new loan, kept until its outcome is known
+    // (core/SaveScript.h): a press after an unknown outcome asks the server
+    // instead of storing the loan under the next number.
+    SaveAction save_{QString::fromLatin1(kFormName)};
     QHash<QString, void (LoanEntry::*)()> changeHandlers_;
     bool createFailed_ = false;
     bool loading_ = false;

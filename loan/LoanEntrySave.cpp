@@ -420,7 +420,7 @@ bool LoanEntry::saveNewLoan()
         script = NewLoanScript(next);
         return true;
     };
-    return SaveScriptWithRetry(NewLoanScript(account), QString::fromLatin1(kFormName), o);
+    return save_.run(NewLoanScript(account), o) == SaveOutcome::Saved;
 }
 
 bool LoanEntry::runSaveChecks()
@@ -568,6 +568,15 @@ bool LoanEntry::runSaveChecks()
 
 void LoanEntry::bt_saveClick()
 {
+    // The last press's outcome is not known: ask the server again; the loan
+    // is never stored anew meanwhile (a second number would be a second loan).
+    if (save_.pending()) {
+        if (save_.resume() == SaveOutcome::Saved) {
+            Tag = 2;
+            emit closeRequested();
+        }
+        return;
+    }
     for (int s = 0; s < 6; ++s)
         if (const auto& hook = SatelliteHooks(static_cast<LoanSatellite>(s)).beforeSave)
             hook(*this);

@@ -67,6 +67,12 @@ rules::Disbursement Tfr_TransaksiRealisasiKredit::disbursement() const
 
 void Tfr_TransaksiRealisasiKredit::bt_prosesClick()
 {
+    // The last press's outcome is not known: ask the server again, and send
+    // the same disbursement again only when it was not booked.
+    if (save_.pending()) {
+        saved(save_.resume());
+        return;
+    }
     try {
         // An amount typed so that it cannot be read stops the save first.
         if (!ConfirmAmountFields(this))
@@ -261,17 +267,30 @@ void Tfr_TransaksiRealisasiKredit::bt_prosesClick()
             bt_proses->setEnabled(true);
             bt_cetak->setEnabled(false);
         };
-        if (!SaveScriptWithRetry(script, kRealisasiForm, options))
-            return;
-        lastKretransId_ = ids.kretrans_id;
-        for (QWidget* w : {sPanel1, sPanel2, sPanel4, sPanel5, sPanel6})
-            w->setEnabled(false);
-        bt_proses->setEnabled(false);
-        bt_cetak->setEnabled(true);
-        ShowMsg(1, QStringLiteral("Proses penyimpanan berhasil..."));
+        savingKretransId_ = ids.kretrans_id;
+        saved(save_.run(script, options));
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
+}
+
+void Tfr_TransaksiRealisasiKredit::saved(SaveOutcome outcome)
+{
+    if (outcome == SaveOutcome::Unknown) {
+        // The teller was told that the outcome is not known: "Proses" asks
+        // the server again.
+        bt_proses->setEnabled(true);
+        bt_cetak->setEnabled(false);
+        return;
+    }
+    if (outcome != SaveOutcome::Saved)
+        return;
+    lastKretransId_ = savingKretransId_;
+    for (QWidget* w : {sPanel1, sPanel2, sPanel4, sPanel5, sPanel6})
+        w->setEnabled(false);
+    bt_proses->setEnabled(false);
+    bt_cetak->setEnabled(true);
+    ShowMsg(1, QStringLiteral("Proses penyimpanan berhasil..."));
 }
 
 void Tfr_TransaksiRealisasiKredit::bt_cetakClick()

@@ -482,6 +482,12 @@ void Tfr_TransaksiAngsuranKredit::FormActivate()
 
 void Tfr_TransaksiAngsuranKredit::bt_resetClick()
 {
+    // A payment whose outcome is not known keeps the screen: the same
+    // payment typed again after a reset could be booked twice.
+    if (save_.pending()) {
+        ShowMsg(2, SavePendingText());
+        return;
+    }
     if (!ShowMsg(3, QStringLiteral("Yakin ingin mereset form ?")))
         return;
     FormCreate();

@@ -161,6 +161,14 @@ private:
     QString approverName_;
     qint64 lastKretransId_ = 0;
     QHash<QString, QVariant> lastPrint_;
+    // What "Simpan" does with the outcome of its save.
+    void saved(SaveOutcome outcome);
+    // The save of the payment on screen, kept until its outcome is known
+    // (core/SaveScript.h), with what the screen needs after it.
+    SaveAction save_{QStringLiteral("fr_TransaksiAngsuranKredit")};
+    qint64 savingKretransId_ = 0;
+    bool savingVerified_ = false;
+    QString savingCode_;
 };
 
 inline Tfr_TransaksiAngsuranKredit* fr_TransaksiAngsuranKredit = nullptr;

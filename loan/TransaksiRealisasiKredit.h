@@ -12,6 +12,7 @@
 // "Batal" / "Reset" clears the screen for the next loan.
 
 #include "core/FormTemplate.h"
+#include "core/SaveScript.h"
 #include "loan/DisbursementStore.h"
 
 #include <QDateEdit>
@@ -123,6 +124,12 @@ private:
     qint64 lastKretransId_ = 0;
     QString requestText_;
     QHash<QString, QVariant> lastPrint_;
+    // What "Proses" does with the outcome of its save.
+    void saved(SaveOutcome outcome);
+    // The save of the disbursement on screen, kept until its outcome is
+    // known (core/SaveScript.h), with the payment row it writes.
+    SaveAction save_{QStringLiteral("fr_TransaksiRealisasiKredit")};
+    qint64 savingKretransId_ = 0;
 };
 
 inline Tfr_TransaksiRealisasiKredit* fr_TransaksiRealisasiKredit = nullptr;

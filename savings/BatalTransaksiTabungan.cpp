@@ -235,8 +235,23 @@ void Tfr_BatalTransaksiTabungan::bt_previewClick()
     ExecModal(*preview);
 }
 
+void Tfr_BatalTransaksiTabungan::cancelled(SaveOutcome outcome)
+{
+    sGauge1->hide();
+    if (outcome == SaveOutcome::Saved)
+        ShowMsg(1, QStringLiteral("Proses berhasil membatalkan (%1 record)").arg(1));
+    DBGrid1->clearSelection();
+    bt_refreshClick();
+}
+
 void Tfr_BatalTransaksiTabungan::bt_batalClick()
 {
+    // The last cancellation's outcome is not known: ask the server again
+    // (and send it again only when it was not booked) before another one.
+    if (save_.pending()) {
+        cancelled(save_.resume());
+        return;
+    }
     SqlBatch = NewScript();
     if (!MyQTabTrans.isActive() || MyQTabTrans.isEmpty() || DBGrid1->currentRow() < 0) {
         ShowMsg(2, kNoRows);
@@ -342,12 +357,8 @@ void Tfr_BatalTransaksiTabungan::bt_batalClick()
         sGauge1->setValue(1);
         SaveOptions options;
         options.errorFirst = true;
-        const bool saved = SaveScriptWithRetry(SqlBatch, kCancelForm, options);
-        sGauge1->hide();
-        if (saved)
-            ShowMsg(1, QStringLiteral("Proses berhasil membatalkan (%1 record)").arg(selected));
-        DBGrid1->clearSelection();
-        bt_refreshClick();
+        const QStringList script = SqlBatch;
+        cancelled(save_.run(script, options));
     } catch (const zdb::DbError& e) {
         sGauge1->hide();
         ShowMsg(2, e.message());

@@ -7,6 +7,7 @@
 // counter row of a transfer, in one transaction (savings/CancelStore.h).
 
 #include "core/FormTemplate.h"
+#include "core/SaveScript.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
 
@@ -45,6 +46,11 @@ protected:
 
 private:
     QString listCondition() const;
+    // After the save: the message and the list read again.
+    void cancelled(SaveOutcome outcome);
+    // The save of the cancellation under way, kept until its outcome is
+    // known (core/SaveScript.h).
+    SaveAction save_{QStringLiteral("fr_BatalTransaksiTabungan")};
 };
 
 inline Tfr_BatalTransaksiTabungan* fr_BatalTransaksiTabungan = nullptr;

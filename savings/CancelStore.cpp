@@ -117,6 +117,8 @@ QStringList CancellationScript(const CancelRequest& r, const CancelPlan& p)
 {
     const QString id = QString::number(r.tabtrans_id);
     QStringList script = NewScript();
+    // The accounts it moves locked first, in the posting lock order.
+    script << PostingLocks().tabung(r.no_rekening).tabung(p.counterAccount).statements();
     // Money that the reversal takes back out of an account must still be
     // there: the account is locked and its balance checked in this
     // transaction (a deposit's account, a transfer's counter account).
@@ -140,10 +142,12 @@ QStringList CancellationScript(const CancelRequest& r, const CancelPlan& p)
                        QuotedStr(r.userId), QuotedStr(QStringLiteral("Pembatalan ") + r.keterangan), QuotedStr(r.alasan),
                        QuotedStr(r.otorisasi), QuotedStr(r.ip_add));
     script << reversalStatement(r.tabtrans_id, p.reversalId, r.tabtrans_id, rules::ReversalSandi(r.my_kode_trans), r);
-    script << MirrorJournalStatements(p.journalIds, QStringLiteral("TAB"), p.reversalId, r.keterangan, r.businessDate, r.userId);
+    // The rows before the journals: the ledger's accounts come last in the
+    // posting lock order.
     if (p.counterRowId)
         script << reversalStatement(p.counterRowId, p.counterReversalId, r.tabtrans_id,
                                     rules::CounterReversalSandi(r.my_kode_trans), r);
+    script << MirrorJournalStatements(p.journalIds, QStringLiteral("TAB"), p.reversalId, r.keterangan, r.businessDate, r.userId);
     script << QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(r.no_rekening));
     if (p.counterRowId)
         script << QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(p.counterAccount));

@@ -170,17 +170,30 @@ void Tfr_KodeOTP::bt_MasukanOTPClick()
     }
     const QString row = QStringLiteral("WHERE id = %1").arg(QuotedStr(id));
     switch (rules::JudgeOtp(state)) {
-    case rules::OtpVerdict::Accepted:
-        // Taken once: the code is spent in the same statement that finds it
-        // still valid, so it confirms one withdrawal only.
-        if (RunSQL(QStringLiteral("UPDATE %1.sys_otp SET terpakai = 1 %2 AND terpakai = 0 AND berlaku_sampai >= NOW()")
-                       .arg(DbName, row))
-            && GetSQLValue(QStringLiteral("SELECT terpakai FROM %1.sys_otp %2").arg(DbName, row)) == u"1") {
-            Timer1->stop();
-            setTag(2);
-            accept();
+    case rules::OtpVerdict::Accepted: {
+        // Taken once: the code is spent by the statement that finds it still
+        // unspent and valid, and only this statement's own change counts. A
+        // code that another session spent between the check above and here
+        // changes no row, and confirms nothing.
+        zdb::SqlQuery spend(MainConnection(), StatementPrefix()
+                                                  + QStringLiteral("UPDATE %1.sys_otp SET terpakai = 1 WHERE id = :id AND "
+                                                                   "terpakai = 0 AND berlaku_sampai >= NOW()")
+                                                        .arg(DbName));
+        spend.bindValue(QStringLiteral(":id"), id);
+        if (!spend.exec()) {
+            ShowMsg(2, spend.errorText());
+            return;
         }
+        if (spend.numRowsAffected() != 1) {
+            ShowMsg(2, QStringLiteral("Maaf, Kode OTP tersebut sudah tidak berlaku...!\r\nSilahkan kirim ulang kode OTP..."));
+            lockEntry();
+            return;
+        }
+        Timer1->stop();
+        setTag(2);
+        accept();
         return;
+    }
     case rules::OtpVerdict::Wrong:
         RunSQL(QStringLiteral("UPDATE %1.sys_otp SET jml_salah = jml_salah + 1 %2").arg(DbName, row));
         ++OtpWrongCount;

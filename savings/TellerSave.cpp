@@ -52,6 +52,12 @@ bool refuseUnlessDetail(const QString& kode_perk, const char* what)
 
 void Tfr_TransaksiTabungan::bt_saveClick()
 {
+    // The last press's outcome is not known: ask the server again, and send
+    // the same transaction again only when it was not booked.
+    if (save_.pending()) {
+        saved(save_.resume());
+        return;
+    }
     try {
         // An amount typed so that it cannot be read stops the save first.
         if (!ConfirmAmountFields(this))
@@ -280,26 +286,45 @@ void Tfr_TransaksiTabungan::bt_saveClick()
                 + QStringLiteral("\r\nEmail ini dikirim menggunakan Zentara Online");
         }
 
+        extras.journalAccounts = savings::TellerJournalAccounts(s, accounts);
+
         const savings::TellerStart start = savings::TakeTellerStart(s);
         saveTime_ = start.jam;
         rules::LogFacts log{codeText(), s.no_rekening_vs, s.kode_perk_ob, s.tgl_trans, account, s.no_bss,
                             no_rek_kredit->text(), s.nama_nasabah, figures.total};
         WriteUserLog(kTellerSaveForm, true, rules::ActivityText(log));
         const QStringList script = savings::TellerScript(s, start, extras);
-        if (!savings::RunTellerScript(script, kTellerSaveForm, account)) {
-            // Abandoned: nothing was written; only Reset or Exit lead on.
-            bt_validasi->setEnabled(false);
-            bt_slip->setEnabled(false);
-            bt_slip_pemindahbukuan->setEnabled(false);
-            return;
-        }
-        lastTabtransId_ = start.ids.main;
-        bt_validasi->setEnabled(true);
-        bt_slip->setEnabled(true);
-        bt_slip_pemindahbukuan->setEnabled(c == u"204");
-        setTag(1);
-        MarkFieldsFilled();  // saved: closing asks nothing
+        savingTabtransId_ = start.ids.main;
+        savingCode_ = c;
+        saved(savings::RunTellerScript(save_, script, account));
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
+}
+
+void Tfr_TransaksiTabungan::saved(SaveOutcome outcome)
+{
+    switch (outcome) {
+    case SaveOutcome::Saved:
+        lastTabtransId_ = savingTabtransId_;
+        bt_save->setEnabled(false);
+        bt_validasi->setEnabled(true);
+        bt_slip->setEnabled(true);
+        bt_slip_pemindahbukuan->setEnabled(savingCode_ == u"204");
+        setTag(1);
+        MarkFieldsFilled();  // saved: closing asks nothing
+        return;
+    case SaveOutcome::NotSaved:
+        // Abandoned: nothing was written; only Reset or Exit lead on.
+        bt_save->setEnabled(false);
+        break;
+    case SaveOutcome::Unknown:
+        // The teller was told that the outcome is not known: "Simpan" asks
+        // the server again, nothing else goes on until it has answered.
+        bt_save->setEnabled(true);
+        break;
+    }
+    bt_validasi->setEnabled(false);
+    bt_slip->setEnabled(false);
+    bt_slip_pemindahbukuan->setEnabled(false);
 }

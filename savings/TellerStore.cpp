@@ -121,6 +121,11 @@ QStringList TellerScript(const TellerSave& s, const TellerStart& start, const Te
     const QString account = QuotedStr(s.no_rekening);
     const bool deposit = rules::IsDepositCode(s.kode_trans);
     QStringList script = NewScript();
+    PostingLocks locks;
+    locks.tabung(s.no_rekening);
+    if (rules::IsTransferCode(s.kode_trans))
+        locks.tabung(s.no_rekening_vs);
+    script << locks.statements();
     if (s.total > Amount() && deposit && !x.cardNumber.isEmpty())
         script << CardUseStatements(s.userid, x.tellerName, s.total, x.cardLoanAccount, s.tgl_trans, x.cardNumber);
     // Money leaving the account: the account row is locked and the balance
@@ -161,18 +166,31 @@ QStringList TellerScript(const TellerSave& s, const TellerStart& start, const Te
     script << QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, account);
     if (rules::IsTransferCode(s.kode_trans))
         script << QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(s.no_rekening_vs));
+    script << PostingLocks().perkiraan(x.journalAccounts).statements();
     for (qint64 id : {start.ids.main, start.ids.fee, start.ids.rounding})
         if (id)
             script << QStringLiteral("CALL %1.sp_posting_jurnal_tab('TAB', %2);").arg(DbName, QString::number(id));
     return script;
 }
 
-bool RunTellerScript(const QStringList& script, const QString& formName, const QString& no_rekening)
+QStringList TellerJournalAccounts(const TellerSave& s, const rules::PostingAccounts& accounts)
+{
+    QStringList out;
+    const rules::RowIds probe{1, rules::NeedsFeeRow(s) ? 2 : 0, rules::NeedsRoundingRow(s) ? 3 : 0,
+                              rules::NeedsCounterRow(s) ? 4 : 0};
+    for (const TabtransRow& row : rules::TellerRows(s, probe))
+        if (row.modul_id_source.isEmpty())
+            for (const auto& line : rules::RowJournal(row, accounts))
+                out << line.kode_perk;
+    return out;
+}
+
+SaveOutcome RunTellerScript(SaveAction& action, const QStringList& script, const QString& no_rekening)
 {
     SaveOptions options;
     options.question = SaveQuestion::SimpanRek(no_rekening);
     options.errorFirst = true;
-    return SaveScriptWithRetry(script, formName, options);
+    return action.run(script, options);
 }
 
 }  // namespace savings

@@ -8,6 +8,7 @@
 // notice, then the balances recomputed and the journals posted, so that a
 // booked transaction always has its balance and its journal.
 
+#include "core/SaveScript.h"
 #include "savings/rules/TellerRules.h"
 
 #include <QStringList>
@@ -40,7 +41,14 @@ struct TellerExtras {
     QString noticeRecipients;  // empty: no notice
     QString noticeSubject;
     QString noticeBody;
+    // The GL accounts of the save's journals (TellerJournalAccounts), locked
+    // together before the first journal.
+    QStringList journalAccounts;
 };
+
+// The GL accounts of the journals a save posts (its own rows, not the
+// counter row of a transfer).
+QStringList TellerJournalAccounts(const rules::TellerSave& s, const rules::PostingAccounts& accounts);
 
 // A collector's receipt card (BSS) used for `nominal` paid into
 // `no_rekening` on `valueDate`: the card still issued ("3") becomes used
@@ -49,10 +57,12 @@ QStringList CardUseStatements(const QString& userid, const QString& tellerName, 
                               const QDate& valueDate, const QString& cardNumber);
 // The tabtrans insert of one row.
 QString TabtransInsert(const rules::TabtransRow& row);
-// The whole script, first line "#" + login user.
+// The whole script, first line "#" + login user. It locks the accounts it
+// moves first (the account, and the counter account of a transfer), in the
+// posting lock order (core/SaveScript.h).
 QStringList TellerScript(const rules::TellerSave& s, const TellerStart& start, const TellerExtras& x);
-// Runs it as a save with retry; the question names the account. True when
-// committed.
-bool RunTellerScript(const QStringList& script, const QString& formName, const QString& no_rekening);
+// Runs it as `action`'s save, the server's reason before the question, which
+// names the account.
+SaveOutcome RunTellerScript(SaveAction& action, const QStringList& script, const QString& no_rekening);
 
 }  // namespace savings

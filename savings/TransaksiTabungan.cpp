@@ -395,6 +395,12 @@ QString Tfr_TransaksiTabungan::proposeReceipt()
 
 void Tfr_TransaksiTabungan::bt_resetClick()
 {
+    // A save whose outcome is not known keeps the screen: a new transaction
+    // typed after a reset could book the same money twice.
+    if (save_.pending()) {
+        ShowMsg(2, SavePendingText());
+        return;
+    }
     if (!ShowMsg(3, QStringLiteral("Yakin ingin mereset form ?")))
         return;
     FormCreate();

@@ -11,6 +11,7 @@
 // journal. After a save the screen stays locked until "Reset Form".
 
 #include "core/FormTemplate.h"
+#include "core/SaveScript.h"
 #include "platform/money/Amount.h"
 #include "savings/rules/TellerRules.h"
 
@@ -144,6 +145,9 @@ private:
     // The validation block: the transaction line or the journal lines.
     QString validationBlock(savings::rules::ValidationUse use, bool* journalMissing);
 
+    // What "Simpan" does with the outcome of its save.
+    void saved(SaveOutcome outcome);
+
     bool creating_ = true;
     bool modulBss_ = true;
     QString cardNumber_;
@@ -153,6 +157,11 @@ private:
     AccountFacts account_;
     QString lastPrintText_;
     QString lastSlipTitle_;
+    // The save of the transaction on screen, kept until its outcome is
+    // known (core/SaveScript.h), with the main row it writes and its code.
+    SaveAction save_{QStringLiteral("fr_TransaksiTabungan")};
+    qint64 savingTabtransId_ = 0;
+    QString savingCode_;
 };
 
 inline Tfr_TransaksiTabungan* fr_TransaksiTabungan = nullptr;

@@ -50,21 +50,26 @@ NOT DETERMINISTIC READS SQL DATA
 RETURN IF(EXISTS(SELECT 1 FROM ${DbName}.perkiraan WHERE kode_induk = p_kode_perk AND kode_perk <> p_kode_perk), '1', '0')$$
 
 -- Savings balance on a date: deposits (100) less withdrawals (200).
+-- By the account's index, always: called from a statement that writes
+-- (the balance's UPDATE), its read locks the rows it passes, and a scan of
+-- the whole table (which the server may choose while the table is small)
+-- would lock every teller's rows and make their inserts deadlock.
 CREATE OR REPLACE FUNCTION ${DbName}.TabGetSaldoAkhir(p_rek VARCHAR(30), p_tgl DATE) RETURNS DECIMAL(20,2)
 NOT DETERMINISTIC READS SQL DATA
 RETURN (SELECT COALESCE(SUM(CASE my_kode_trans WHEN '100' THEN pokok WHEN '200' THEN -pokok ELSE 0 END), 0)
-          FROM ${DbName}.tabtrans WHERE no_rekening = p_rek AND tgl_trans <= p_tgl)$$
+          FROM ${DbName}.tabtrans FORCE INDEX (ix_rek_tgl) WHERE no_rekening = p_rek AND tgl_trans <= p_tgl)$$
 
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_TabSetSaldoAkhir(p_rek VARCHAR(30))
 MODIFIES SQL DATA
 UPDATE ${DbName}.tabung SET saldo_akhir = ${DbName}.TabGetSaldoAkhir(p_rek, '9999-12-31') WHERE no_rekening = p_rek$$
 
 -- Deposit principal on a date: the rows of family 1 (placements, interest
--- added to the principal) less those of family 2 (withdrawals, breaks).
+-- added to the principal) less those of family 2 (withdrawals, breaks). By
+-- the account's index, as TabGetSaldoAkhir.
 CREATE OR REPLACE FUNCTION ${DbName}.DepGetSaldoAkhir(p_rek VARCHAR(30), p_tgl DATE) RETURNS DECIMAL(20,2)
 NOT DETERMINISTIC READS SQL DATA
 RETURN (SELECT COALESCE(SUM(CASE FLOOR(my_kode_trans / 100) WHEN 1 THEN pokok_trans WHEN 2 THEN -pokok_trans ELSE 0 END), 0)
-          FROM ${DbName}.deptrans WHERE no_rekening = p_rek AND tgl_trans <= p_tgl)$$
+          FROM ${DbName}.deptrans FORCE INDEX (ix_rek_tgl) WHERE no_rekening = p_rek AND tgl_trans <= p_tgl)$$
 
 -- One page (50 users) of the user-by-menu matrix: a user's login name, name
 -- and group, and the keys of the menu items he holds.

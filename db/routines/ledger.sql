@@ -147,13 +147,22 @@ CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_tulis_kantor(
   OUT p_trans_id BIGINT)
 MODIFIES SQL DATA
 BEGIN
+  DECLARE v_found BIGINT DEFAULT NULL;
   -- No journal yet is no condition for the caller's loops.
   DECLARE CONTINUE HANDLER FOR NOT FOUND BEGIN END;
   SET p_trans_id = NULL;
   IF p_trans_id_source IS NOT NULL AND p_trans_id_source <> '' THEN
-    SELECT trans_id INTO p_trans_id FROM ${DbName}.transaksi_master
+    -- A plain read, then the journal found locked by its key: a locking
+    -- search would also lock the gap at the end of the index, where every
+    -- new journal of the module goes, and two postings would deadlock on
+    -- their inserts. The posting has locked the source row's account
+    -- before anything else, so no other posting of that row runs meanwhile.
+    SELECT trans_id INTO v_found FROM ${DbName}.transaksi_master
      WHERE modul_id_source = p_modul AND trans_id_source = p_trans_id_source AND kode_kantor = p_kode_kantor
-     ORDER BY trans_id LIMIT 1 FOR UPDATE;
+     ORDER BY trans_id LIMIT 1;
+    IF v_found IS NOT NULL THEN
+      SELECT trans_id INTO p_trans_id FROM ${DbName}.transaksi_master WHERE trans_id = v_found FOR UPDATE;
+    END IF;
   END IF;
   IF p_trans_id IS NULL THEN
     SET p_trans_id = ${DbName}.get_next_id();
@@ -265,6 +274,32 @@ BEGIN
   END LOOP;
   CLOSE c_cabang;
 
+  IF @@in_transaction = 0 THEN
+    SET v_own_transaction = 1;
+    START TRANSACTION;
+  END IF;
+  -- The lines' accounts (the inter-office ones included) locked first, in
+  -- the order of their codes, before anything reads them: the lines'
+  -- triggers change them, and two journals taking them in the order of their
+  -- lines (a deposit: cash, then savings; a withdrawal: savings, then cash),
+  -- or reading them first (a shared lock that both then want to raise),
+  -- would deadlock. A posting that writes several journals locks all of
+  -- their accounts before the first one; here they are already held.
+  BEGIN
+    DECLARE v_done INT DEFAULT 0;
+    DECLARE v_perk VARCHAR(30);
+    DECLARE c_perk CURSOR FOR SELECT DISTINCT kode_perk FROM tmp_posting_jurnal ORDER BY kode_perk;
+    DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_done = 1;
+    OPEN c_perk;
+    kunci: LOOP
+      FETCH c_perk INTO v_perk;
+      IF v_done = 1 THEN
+        LEAVE kunci;
+      END IF;
+      SELECT COUNT(*) INTO v_lines FROM ${DbName}.perkiraan WHERE kode_perk = v_perk FOR UPDATE;
+    END LOOP;
+    CLOSE c_perk;
+  END;
   SET v_bad = (SELECT t.kode_perk FROM tmp_posting_jurnal t
                  LEFT JOIN ${DbName}.perkiraan p ON p.kode_perk = t.kode_perk
                 WHERE p.kode_perk IS NULL OR p.g_or_d <> 'D' OR t.debet < 0 OR t.kredit < 0
@@ -275,10 +310,6 @@ BEGIN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
 
-  IF @@in_transaction = 0 THEN
-    SET v_own_transaction = 1;
-    START TRANSACTION;
-  END IF;
   CALL ${DbName}.sp_posting_jurnal_tulis_kantor(p_modul, p_trans_id_source, p_kode_jurnal, p_no_bukti, p_tgl_trans,
                                                 p_uraian, p_userid, p_kode_kantor, v_rumah, p_trans_id);
   SET v_habis = 0;
@@ -292,11 +323,21 @@ BEGIN
                                                   p_uraian, p_userid, v_kantor, v_cabang, v_id);
   END LOOP;
   CLOSE c_cabang;
-  -- A journal of the row in an office that this posting no longer books.
+  -- A journal of the row in an office that this posting no longer books,
+  -- found by a plain read and removed by its key (a locking search would
+  -- lock the gap where other postings insert their journals, as above).
   IF p_trans_id_source IS NOT NULL AND p_trans_id_source <> '' THEN
-    DELETE FROM ${DbName}.transaksi_master
-     WHERE modul_id_source = p_modul AND trans_id_source = p_trans_id_source
-       AND trans_id NOT IN (SELECT trans_id FROM tmp_posting_ditulis);
+    hapus_lain: LOOP
+      SET v_id = NULL;
+      SELECT trans_id INTO v_id FROM ${DbName}.transaksi_master
+       WHERE modul_id_source = p_modul AND trans_id_source = p_trans_id_source
+         AND trans_id NOT IN (SELECT trans_id FROM tmp_posting_ditulis)
+       ORDER BY trans_id LIMIT 1;
+      IF v_id IS NULL THEN
+        LEAVE hapus_lain;
+      END IF;
+      DELETE FROM ${DbName}.transaksi_master WHERE trans_id = v_id;
+    END LOOP;
   END IF;
   IF v_own_transaction = 1 THEN
     COMMIT;

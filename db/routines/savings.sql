@@ -138,7 +138,7 @@ BEGIN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
   SELECT COALESCE(SUM(CASE my_kode_trans WHEN '100' THEN pokok WHEN '200' THEN -pokok ELSE 0 END), 0) INTO v_saldo
-    FROM ${DbName}.tabtrans WHERE no_rekening = p_rek AND tgl_trans <= p_tgl LOCK IN SHARE MODE;
+    FROM ${DbName}.tabtrans FORCE INDEX (ix_rek_tgl) WHERE no_rekening = p_rek AND tgl_trans <= p_tgl LOCK IN SHARE MODE;
   SET v_tahan = CASE p_cadangan WHEN 1 THEN v_blokir + v_minimum + v_jaminan
                                 WHEN 2 THEN v_blokir + v_jaminan ELSE 0 END;
   IF v_saldo - p_keluar < v_tahan THEN

@@ -6,8 +6,14 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <QSqlDriver>
+#include <QVariant>
 #include <QThread>
 #include <QTimeZone>
+
+#include <mysql.h>
+
+#include <algorithm>
 
 namespace zdb {
 
@@ -118,6 +124,9 @@ bool SqlConnection::openDatabase()
     QStringList options;
     // The driver always asks for several statements per round trip.
     options << QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(settings_.connectTimeoutSeconds);
+    if (settings_.readTimeoutSeconds > 0)
+        options << QStringLiteral("MYSQL_OPT_READ_TIMEOUT=%1").arg(settings_.readTimeoutSeconds)
+                << QStringLiteral("MYSQL_OPT_WRITE_TIMEOUT=%1").arg(settings_.readTimeoutSeconds);
     if (settings_.compress)
         options << QStringLiteral("CLIENT_COMPRESS");
     db.setConnectOptions(options.join(u';'));
@@ -130,6 +139,7 @@ bool SqlConnection::openDatabase()
         fail(db.lastError());
         return false;
     }
+    refuseLocalFiles(db);
     if (!startSession()) {
         const QSqlError e = lastError_;
         db.close();
@@ -139,6 +149,23 @@ bool SqlConnection::openDatabase()
     lastError_ = QSqlError();
     endLostSession();
     return true;
+}
+
+void SqlConnection::refuseLocalFiles(const QSqlDatabase& db)
+{
+    // The client library offers the server local files by default: a server
+    // (or a statement slipped into one) could then read any file this
+    // workstation's user can read with LOAD DATA LOCAL INFILE. Switched off
+    // on the session's handle, so the library refuses such a request.
+    const QVariant handle = db.driver()->handle();
+    // The driver names the handle's type by the client library's struct.
+    if (!handle.isValid() || (qstrcmp(handle.typeName(), "MYSQL*") != 0 && qstrcmp(handle.typeName(), "st_mysql*") != 0))
+        return;
+    MYSQL* mysql = *static_cast<MYSQL* const*>(handle.constData());
+    if (!mysql)
+        return;
+    const unsigned int off = 0;
+    mysql_options(mysql, MYSQL_OPT_LOCAL_INFILE, &off);
 }
 
 QString sessionTimeZoneExpression(const QString& zone)
@@ -262,10 +289,8 @@ bool SqlConnection::runOnce(const QString& sql, const std::function<bool(QSqlQue
 void SqlConnection::connectionBroke()
 {
     // Remember the broken session until it is known to have ended on the server.
-    if (connectionId_ > 0) {
-        lostConnectionId_ = connectionId_;
-        lostSessionHost_ = sessionHost_;
-    }
+    if (connectionId_ > 0)
+        adoptLostSessions({LostSession{connectionId_, sessionHost_}});
     connectionId_ = 0;
     if (onConnectionLost)
         onConnectionLost(*this);
@@ -305,15 +330,10 @@ bool SqlConnection::run(const QString& sql, const std::function<bool(QSqlQuery&)
 
 bool SqlConnection::endLostSession()
 {
-    if (lostConnectionId_ <= 0)
+    if (lostSessions_.isEmpty())
         return true;
     if (!isConnected())
         return false;
-    const QString id = QString::number(lostConnectionId_);
-    // Only that very session: the same id and the same client address. After
-    // a server restart the id may belong to somebody else's session.
-    const QString match = QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = %1 AND HOST = %2")
-                              .arg(id, quote(lostSessionHost_));
     auto count = [&](const QString& sql, bool& ok) {
         qint64 n = -1;
         ok = runOnce(sql, [&](QSqlQuery& q) {
@@ -324,24 +344,49 @@ bool SqlConnection::endLostSession()
         });
         return n;
     };
-    bool ok = false;
-    if (count(match, ok) > 0) {
-        // Refused when the session ended in the meantime (unknown thread id):
-        // the process list says so below.
-        runOnce(QStringLiteral("KILL CONNECTION ") + id, {});
-        QDeadlineTimer deadline(kLostSessionWaitMs);
-        while (count(match, ok) != 0) {
-            if (!ok || deadline.hasExpired())
-                return false;
-            QThread::msleep(kLostSessionPollMs);
+    while (!lostSessions_.isEmpty()) {
+        const LostSession& lost = lostSessions_.first();
+        const QString id = QString::number(lost.id);
+        // Only that very session: the same id and the same client address.
+        // After a server restart the id may belong to somebody else's session.
+        const QString match =
+            QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = %1 AND HOST = %2")
+                .arg(id, quote(lost.host));
+        bool ok = false;
+        if (count(match, ok) > 0) {
+            // Refused when the session ended in the meantime (unknown thread
+            // id): the process list says so below.
+            runOnce(QStringLiteral("KILL CONNECTION ") + id, {});
+            QDeadlineTimer deadline(kLostSessionWaitMs);
+            while (count(match, ok) != 0) {
+                if (!ok || deadline.hasExpired())
+                    return false;
+                QThread::msleep(kLostSessionPollMs);
+            }
+        } else if (!ok) {
+            return false;
         }
-    } else if (!ok) {
-        return false;
+        lostSessions_.removeFirst();
     }
-    lostConnectionId_ = 0;
-    lostSessionHost_.clear();
     lastError_ = QSqlError();
     return true;
+}
+
+QVector<SqlConnection::LostSession> SqlConnection::takeLostSessions()
+{
+    QVector<LostSession> out;
+    out.swap(lostSessions_);
+    return out;
+}
+
+void SqlConnection::adoptLostSessions(const QVector<LostSession>& sessions)
+{
+    for (const LostSession& s : sessions) {
+        const bool known = std::any_of(lostSessions_.cbegin(), lostSessions_.cend(),
+                                       [&](const LostSession& l) { return l.id == s.id && l.host == s.host; });
+        if (s.id > 0 && !known)
+            lostSessions_ << s;
+    }
 }
 
 bool SqlConnection::startTransaction()

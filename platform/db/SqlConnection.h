@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QVector>
 #include <functional>
 #include <stdexcept>
 
@@ -41,6 +42,11 @@ struct ConnectionSettings {
     QString password;
     QString database;
     int connectTimeoutSeconds = 60;
+    // How long one read or write on the socket may wait; 0: as long as it
+    // takes. Set only where an answer that does not come must not hold the
+    // program (the look-up of a save whose reply was lost): a long report on
+    // a session with a timeout would be cut off.
+    int readTimeoutSeconds = 0;
     bool compress = true;
     // The session's time zone (an IANA name such as "Asia/Jakarta" or an
     // offset "+07:00"): NOW(), CURTIME() and CURDATE() of the session, and so
@@ -87,7 +93,9 @@ public:
 
     // Opens the session with our SQL mode and character set. A session lost
     // before is ended on the server first (see endLostSession). False and
-    // lastError() when the server refused.
+    // lastError() when the server refused. The client never reads a local
+    // file for the server (LOAD DATA LOCAL INFILE is refused on every
+    // session), whatever the server allows.
     bool connect();
     void disconnect();
     bool isConnected() const;
@@ -123,8 +131,21 @@ public:
     // that session (a user may kill his own sessions) and waits until it has
     // left the process list, so that it can no longer change anything. True
     // when no lost session is left; false when it could not be made sure
-    // (it is tried again at the next call or connect).
+    // (it is tried again at the next call or connect). Every session lost
+    // since the last success is ended, not only the latest: after repeated
+    // faults the one still holding a save may be an older one.
     bool endLostSession();
+
+    // A server session of this connection that broke and may still be
+    // running on the server.
+    struct LostSession {
+        qint64 id = 0;
+        QString host;
+    };
+    // Hands the lost sessions over to another connection to the same server
+    // (a fresh one that looks up what they did), or takes them back.
+    QVector<LostSession> takeLostSessions();
+    void adoptLostSessions(const QVector<LostSession>& sessions);
 
     static bool isConnectionLost(const QSqlError& e);
     // True when every statement of `sql` only reads (SELECT, SHOW, DESCRIBE,
@@ -138,6 +159,7 @@ private:
     friend ScriptResult runScript(SqlConnection& connection, const QString& script);
 
     bool openDatabase();
+    static void refuseLocalFiles(const QSqlDatabase& db);
     bool startSession();
     bool runOnce(const QString& sql, const std::function<bool(QSqlQuery&)>& consume);
     void fail(const QSqlError& e);
@@ -152,8 +174,7 @@ private:
     // got the same id after a server restart.
     qint64 connectionId_ = 0;
     QString sessionHost_;
-    qint64 lostConnectionId_ = 0;
-    QString lostSessionHost_;
+    QVector<LostSession> lostSessions_;
 };
 
 }  // namespace zdb

@@ -32,6 +32,7 @@ ScriptResult runScript(SqlConnection& connection, const QString& script)
     }
     const QSqlError e = connection.lastError();
     result.error = errorMessage(e);
+    result.errorCode = e.nativeErrorCode().toInt();
     if (SqlConnection::isConnectionLost(e) || (wasConnected && !connection.isConnected())) {
         // Whatever the session held open went with it (or will, once the
         // lost session has been ended on the server).

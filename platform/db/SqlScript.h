@@ -8,6 +8,7 @@ namespace zdb {
 struct ScriptResult {
     bool ok = false;
     QString error;        // the server's message of the failing statement
+    int errorCode = 0;    // the server's (or the client library's) error number
     // The connection broke while the script was on its way: the server may
     // have committed it or not. Only a mark written by the script itself
     // (looked up after endLostSession()) can tell.

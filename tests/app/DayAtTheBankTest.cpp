@@ -13,8 +13,9 @@
 // runs the month's savings interest (computed, posted and cancelled again,
 // the month not being over); customer service blocks part of the new
 // account's balance and releases it with the supervisor's approvals; the
-// teller returns what is left to the vault, counted, and closes his cash
-// for the day; operations check the branches'
+// loan officer prints the loan portfolio, whose outstanding is the loans'
+// own; the teller returns what is left to the vault, counted, and closes
+// his cash for the day; operations check the branches'
 // days (every product listing against its ledger accounts, the positions
 // that must be zero, the balance sheet) and close the head office's day.
 // The business date moves on, every journal balances, every savings and
@@ -40,6 +41,7 @@
 #include "core/GetTglTransaksi.h"
 #include "core/ParamTable.h"
 #include "ledger/ProsesTutupHari.h"
+#include "reports/loan/LapNominatifKredit.h"
 #include "ledger/TransaksiJurnalKhusus.h"
 #include "core/pickers/TemplateMasterData.h"
 #include "savings/BlockDialogs.h"
@@ -54,6 +56,8 @@
 #include "tests/savings/SavingsFixture.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -110,6 +114,11 @@ protected:
         sectest::setParam(QStringLiteral("SYS_AKTIF_TUTUP_KAS"), QStringLiteral("YA"));
         sectest::setParam(QStringLiteral("SYS_TANGGAL_TUTUP_KAS010"), closingText(kDay));
         db.exec(QStringLiteral("DELETE FROM %1.log_tutup_hari").arg(DbName));
+        // The report templates beside the program, as the installation has them.
+        const QDir templates(QStringLiteral(ZENTARA_SOURCE_DIR "/Report"));
+        QDir().mkpath(db.appDir + QStringLiteral("Report"));
+        for (const QString& t : templates.entryList({QStringLiteral("*.zrpt")}, QDir::Files))
+            QFile::copy(templates.filePath(t), db.appDir + QStringLiteral("Report/") + t);
         // The supervisor approves special journals too.
         db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'TRANSAKSI_JK')").arg(DbName));
         // And the release of blocks on savings (two levels).
@@ -263,6 +272,44 @@ protected:
             answers.nextQuestion(true);
             sectest::click(v, "bt_save");
         });
+    }
+
+    // The loan officer prints "Nominatif Kredit" for the whole bank at the
+    // business date (a screen beside the menu), every filter dialog left as
+    // it comes; the listing's total outstanding, in the frame's rows.
+    Amount printLoanPortfolio()
+    {
+        QAction* action = fr_menu->MenuItem(QStringLiteral("Mfr_LapNominatifKredit"));
+        if (!action) {
+            ADD_FAILURE() << "no Nominatif Kredit item";
+            return Amount();
+        }
+        action->trigger();
+        Tfr_LapNominatifKredit* f = fr_LapNominatifKredit;
+        if (!f) {
+            ADD_FAILURE() << answers.messageTexts().join(u'|').toStdString();
+            return Amount();
+        }
+        f->cb_cabang->setCurrentIndex(f->cb_cabang->findData(QStringLiteral("*")));
+        f->cb_cabangClick();
+        for (int dialog = 0; dialog < 4; ++dialog)
+            answers.nextModal([](QDialog& d) {
+                for (auto* ok : d.findChildren<QPushButton*>(QStringLiteral("bt_ok")))
+                    ok->click();
+                return 0;
+            });
+        answers.nextText(QStringLiteral("0"));
+        answers.nextText(QStringLiteral("0"));
+        f->bt_cetak->click();
+        Amount total;
+        const auto& rows = f->MyQLapNominatifKredit();
+        for (int r = 0; r < rows.rowCount(); ++r)
+            total = total + Amount::fromText(rows.text(r, rows.columnIndex(QStringLiteral("baki_debet"))));
+        EXPECT_NE(f->lastPreview(), nullptr);
+        if (f->lastPreview())
+            f->lastPreview()->close();
+        f->close();
+        return total;
     }
 
     // Accounting registers the laptop bought for customer service: its
@@ -496,6 +543,11 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         asset = registerAsset();
         savingsInterestRoundTrip(account);
         blockAndRelease(account);
+        // The demo bank's running loan: what the server says it owes.
+        const Amount portfolio = printLoanPortfolio();
+        EXPECT_EQ(portfolio, Amount::fromInt(3000000));
+        EXPECT_EQ(portfolio.toSql(2), ztest::testDb().value(QStringLiteral(
+            "SELECT SUM(%1.KreGetSaldoAkhir(no_rekening, '2026-12-01')) FROM %1.kredit WHERE verifikasi=1").arg(DbName)));
         // What the teller still holds goes back to the vault, and his cash
         // is closed for the day.
         moveCash("Mfr_PengembalianKas", "500000", "5", true);

@@ -15,6 +15,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace {
 
 class SaveScript : public ::testing::Test {
@@ -297,5 +301,190 @@ INSTANTIATE_TEST_SUITE_P(SaveScript, LostSaveOfACallersTransaction,
                          ::testing::Values(JoinedLostCase{"replyLost", FaultProxy::Loss::Reply, true, "150.00", "2"},
                                            JoinedLostCase{"requestLost", FaultProxy::Loss::Request, false, "100.00", "0"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+using ztest::FaultProxy;
+
+// The save's own look-up of its token, as the proxy sees it.
+const QString kLookUp = QStringLiteral("sys_save_token WHERE token=");
+
+struct LostLookUpCase {
+    const char* name;
+    int lostLookUps;
+};
+
+class LostCommitAndLookUps : public LostSave, public ::testing::WithParamInterface<LostLookUpCase> {};
+
+// The reply to the save (its COMMIT included) is lost, and then the replies
+// to the next 1, 2 or 5 look-ups of its token: each look-up runs on a fresh
+// connection until one is answered, and the save is reported saved, once,
+// without asking the user. While it waits the user sees the time left.
+TEST_P(LostCommitAndLookUps, IsReportedSavedOnceTheLookUpAnswers)
+{
+    MainConnectionThroughProxy through(*proxy);
+    proxy->loseNext(QStringLiteral("saldo = saldo + 50"), FaultProxy::Loss::Reply);
+    proxy->lose(kLookUp, FaultProxy::Loss::Reply, GetParam().lostLookUps);
+    SaveAction action(QStringLiteral("fr_Probe"));
+    EXPECT_EQ(action.run(deposit()), SaveOutcome::Saved);
+    EXPECT_FALSE(action.pending());
+    EXPECT_EQ(proxy->losses(), 1 + GetParam().lostLookUps);
+    EXPECT_EQ(saldo(), QStringLiteral("150.00"));
+    EXPECT_EQ(journalRows(), QStringLiteral("1"));
+    EXPECT_EQ(answers.questionsAsked(), 0);
+    EXPECT_TRUE(logBin().isEmpty());
+    ASSERT_FALSE(answers.waitNotices().isEmpty());
+    EXPECT_TRUE(answers.waitNotices().first().contains(QStringLiteral("sisa 30 detik"))) << answers.waitNotices().first().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveScript, LostCommitAndLookUps,
+                         ::testing::Values(LostLookUpCase{"oneLookUpLost", 1}, LostLookUpCase{"twoLookUpsLost", 2},
+                                           LostLookUpCase{"fiveLookUpsLost", 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct UnknownCase {
+    const char* name;
+    FaultProxy::Loss loss;  // of the save's own round trip
+    const char* saldoWhileUnknown;
+};
+
+class UnknownOutcome : public LostSave, public ::testing::WithParamInterface<UnknownCase> {};
+
+// The server cannot be asked before the deadline: the save is reported
+// neither saved nor failed but "status belum diketahui", and the action keeps
+// its token. A press meanwhile asks again and stores nothing twice; once the
+// look-up answers, the press reports it saved (the lost attempt committed)
+// or sends the same script again (it did not), and the posting is there once.
+TEST_P(UnknownOutcome, IsToldAsSuchAndARePressSavesOnce)
+{
+    const UnknownCase& c = GetParam();
+    MainConnectionThroughProxy through(*proxy);
+    proxy->loseNext(QStringLiteral("saldo = saldo + 50"), c.loss);
+    proxy->lose(kLookUp, FaultProxy::Loss::Reply, 1000000);
+    SaveAction action(QStringLiteral("fr_Probe"));
+    SaveOptions o;
+    o.lookUpSeconds = 1;
+    QStringList failures;
+    o.onFailure = [&](const QString& e) { failures << e; };
+    EXPECT_EQ(action.run(deposit(), o), SaveOutcome::Unknown);
+    EXPECT_TRUE(action.pending());
+    EXPECT_EQ(answers.questionsAsked(), 0);
+    ASSERT_EQ(answers.messages().size(), 1u);
+    EXPECT_EQ(answers.messages()[0].text, SaveUnknownText(1));
+    EXPECT_TRUE(answers.messages()[0].text.contains(QStringLiteral("status belum diketahui")));
+    EXPECT_TRUE(failures.isEmpty());  // never reported as failed
+    EXPECT_EQ(saldo(), QString::fromLatin1(c.saldoWhileUnknown));
+
+    // Pressed again while the server still cannot be asked: the same.
+    EXPECT_EQ(action.resume(), SaveOutcome::Unknown);
+    EXPECT_TRUE(action.pending());
+    EXPECT_EQ(saldo(), QString::fromLatin1(c.saldoWhileUnknown));
+
+    // The network is back: the next press (a run with a new script is the
+    // same press while pending) settles it.
+    proxy->stopLosing();
+    EXPECT_EQ(action.run(deposit(), o), SaveOutcome::Saved);
+    EXPECT_FALSE(action.pending());
+    EXPECT_EQ(saldo(), QStringLiteral("150.00"));
+    EXPECT_EQ(journalRows(), QStringLiteral("1"));
+    EXPECT_EQ(answers.questionsAsked(), 0);
+    EXPECT_TRUE(failures.isEmpty());
+
+    // The outcome known, a further run is a new action.
+    EXPECT_EQ(action.run(deposit(), o), SaveOutcome::Saved);
+    EXPECT_EQ(saldo(), QStringLiteral("200.00"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveScript, UnknownOutcome,
+                         ::testing::Values(UnknownCase{"committedBeforeTheReplyWasLost", FaultProxy::Loss::Reply, "150.00"},
+                                           UnknownCase{"requestLostNothingCommitted", FaultProxy::Loss::Request, "100.00"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The reply is lost of a save that the server refused (it did not commit):
+// the look-up shows it was not saved, it runs again, is refused again with
+// the server's reason and the user's "No" reports it not saved. Pressed
+// again once the cause is gone, it is saved once.
+TEST_F(LostSave, ALostReplyOfARefusedSaveIsReportedNotSavedAndARePressSavesOnce)
+{
+    db->exec(QStringLiteral("INSERT INTO %1.jurnal_probe (id, no_rek, jumlah, ket) VALUES (7, 'A1', 0, 'blocker')").arg(DbName));
+    MainConnectionThroughProxy through(*proxy);
+    QStringList s = NewScript();
+    s << QStringLiteral("UPDATE %1.saldo_probe SET saldo = saldo + 50 WHERE no_rek='A1';").arg(DbName)
+      << QStringLiteral("INSERT INTO %1.jurnal_probe (id, no_rek, jumlah, ket) VALUES (7, 'A1', 50, 'setoran');").arg(DbName);
+    proxy->loseNext(QStringLiteral("saldo = saldo + 50"), FaultProxy::Loss::Reply);
+    SaveAction action(QStringLiteral("fr_Probe"));
+    QStringList failures;
+    SaveOptions o;
+    o.onFailure = [&](const QString& e) { failures << e; };
+    answers.nextQuestion(false);
+    EXPECT_EQ(action.run(s, o), SaveOutcome::NotSaved);
+    EXPECT_FALSE(action.pending());
+    EXPECT_EQ(proxy->losses(), 1);
+    ASSERT_EQ(answers.questionsAsked(), 1);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].contains(QStringLiteral("Duplicate"))) << failures[0].toStdString();
+    EXPECT_EQ(saldo(), QStringLiteral("100.00"));
+
+    db->exec(QStringLiteral("DELETE FROM %1.jurnal_probe WHERE id = 7").arg(DbName));
+    EXPECT_EQ(action.run(s, o), SaveOutcome::Saved);
+    EXPECT_EQ(saldo(), QStringLiteral("150.00"));
+    EXPECT_EQ(journalRows(), QStringLiteral("1"));
+}
+
+// A deadlock rolls the attempt back whole on the server; the save runs it
+// again by itself and the user is asked nothing.
+TEST_F(LostSave, ADeadlockIsRetriedInsideTheSave)
+{
+    db->exec(QStringLiteral("REPLACE INTO %1.saldo_probe VALUES ('B1', 100)").arg(DbName));
+    auto deadlocks = [&] {
+        return db->value(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
+                                        "WHERE VARIABLE_NAME = 'INNODB_DEADLOCKS'"))
+            .toLongLong();
+    };
+    const qint64 before = deadlocks();
+    // Another workstation holds B1 (and many rows more, so that the server
+    // picks the save as the deadlock's victim), and asks for A1 once the
+    // save, holding A1, waits for B1.
+    std::atomic<bool> holding{false};
+    std::atomic<bool> otherCommitted{false};
+    std::thread otherSide([&] {
+        zdb::SqlConnection c(QStringLiteral("deadlock-other"));
+        db->configure(c);
+        if (!c.connect() || !c.startTransaction()
+            || !c.run(QStringLiteral("INSERT INTO %1.jurnal_probe (no_rek, jumlah, ket) SELECT 'X', seq, 'berat' "
+                                     "FROM %1.seq_1_to_200").arg(DbName))
+            || !c.run(QStringLiteral("UPDATE %1.saldo_probe SET saldo = saldo + 1 WHERE no_rek = 'B1'").arg(DbName))) {
+            holding = true;
+            return;
+        }
+        holding = true;
+        // The save's lock wait cannot be seen without the PROCESS right; it
+        // waits well within this.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        otherCommitted = c.run(QStringLiteral("UPDATE %1.saldo_probe SET saldo = saldo + 1 WHERE no_rek = 'A1'").arg(DbName))
+            && c.commit();
+        c.disconnect();
+    });
+    while (!holding)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    QStringList s = NewScript();
+    s << QStringLiteral("UPDATE %1.saldo_probe SET saldo = saldo + 50 WHERE no_rek='A1';").arg(DbName)
+      << QStringLiteral("UPDATE %1.saldo_probe SET saldo = saldo + 50 WHERE no_rek='B1';").arg(DbName);
+    QStringList failures;
+    SaveOptions o;
+    o.onFailure = [&](const QString& e) { failures << e; };
+    SaveAction action(QStringLiteral("fr_Probe"));
+    EXPECT_EQ(action.run(s, o), SaveOutcome::Saved);
+    otherSide.join();
+    EXPECT_TRUE(otherCommitted);
+    EXPECT_GE(deadlocks() - before, 1);
+    EXPECT_TRUE(failures.isEmpty());
+    EXPECT_EQ(answers.questionsAsked(), 0);
+    EXPECT_EQ(saldo(), QStringLiteral("151.00"));
+    EXPECT_EQ(db->value(QStringLiteral("SELECT saldo FROM %1.saldo_probe WHERE no_rek='B1'").arg(DbName)), QStringLiteral("151.00"));
+    db->exec(QStringLiteral("DELETE FROM %1.jurnal_probe WHERE ket = 'berat'").arg(DbName));
+}
 
 }  // namespace

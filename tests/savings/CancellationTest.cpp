@@ -20,30 +20,12 @@ namespace rules = savings::rules;
 
 namespace {
 
-rules::TellerSave tellerSave(const char* kode, const char* account, const char* amount, const char* other = "")
-{
-    rules::TellerSave s;
-    s.kode_trans = QString::fromLatin1(kode);
-    s.tob = rules::IsCashCode(s.kode_trans) ? QStringLiteral("T") : QStringLiteral("O");
-    s.tgl_trans = kBusinessDate;
-    s.no_rekening = QString::fromLatin1(account);
-    s.nama_nasabah = QStringLiteral("NASABAH");
-    s.no_rekening_vs = QString::fromLatin1(other);
-    s.kuitansi = QStringLiteral("001.000009");
-    s.keterangan = QStringLiteral("Transaksi ") + s.kode_trans;
-    s.sandi_trans = rules::DefaultSandi(s.kode_trans);
-    s.total = rupiah(amount);
-    s.userid = LoginUserId;
-    s.kode_kantor = LoginKodeKantor;
-    s.otorisasi = QStringLiteral("711");
-    return s;
-}
-
 // Books a teller transaction as the screen's save does; its main row's id.
 qint64 book(const rules::TellerSave& s)
 {
     const savings::TellerStart start = savings::TakeTellerStart(s);
-    EXPECT_TRUE(savings::RunTellerScript(savings::TellerScript(s, start, {}), QStringLiteral("test"), s.no_rekening));
+    SaveAction action(QStringLiteral("test"));
+    EXPECT_EQ(savings::RunTellerScript(action, savings::TellerScript(s, start, {}), s.no_rekening), SaveOutcome::Saved);
     return start.ids.main;
 }
 

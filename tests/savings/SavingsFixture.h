@@ -80,6 +80,28 @@ inline const Person kSavingsPeople[] = {
 inline QString q(const QString& text) { return QuotedStr(text); }
 inline Amount rupiah(const char* text) { return Amount::fromText(QString::fromLatin1(text)); }
 
+// A teller transaction as the screen's save fills it, authorised by the
+// supervisor (`other`: the counter account of a transfer).
+inline savings::rules::TellerSave tellerSave(const char* kode, const char* account, const char* amount, const char* other = "")
+{
+    namespace rules = savings::rules;
+    rules::TellerSave s;
+    s.kode_trans = QString::fromLatin1(kode);
+    s.tob = rules::IsCashCode(s.kode_trans) ? QStringLiteral("T") : QStringLiteral("O");
+    s.tgl_trans = kBusinessDate;
+    s.no_rekening = QString::fromLatin1(account);
+    s.nama_nasabah = QStringLiteral("NASABAH");
+    s.no_rekening_vs = QString::fromLatin1(other);
+    s.kuitansi = QStringLiteral("001.000009");
+    s.keterangan = QStringLiteral("Transaksi ") + s.kode_trans;
+    s.sandi_trans = rules::DefaultSandi(s.kode_trans);
+    s.total = rupiah(amount);
+    s.userid = LoginUserId;
+    s.kode_kantor = LoginKodeKantor;
+    s.otorisasi = QStringLiteral("711");
+    return s;
+}
+
 // The savings of the bank afresh: accounts, movements, blocks, journals,
 // requests and settings of the previous test are gone.
 inline void resetSavings()

@@ -10,6 +10,10 @@
 #include "security/AuthoriserList.h"
 #include "tests/savings/SavingsFixture.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 using namespace savtest;
 using savingsui::AmountOf;
 
@@ -280,6 +284,62 @@ TEST_F(TellerTransaction, TwoWrongCodesLockTheEntryAndTheWithdrawalStops)
     EXPECT_EQ(balanceOf(QStringLiteral("001.000101")), rupiah("1000000"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE no_rekening='001.000101'").arg(DbName)), "1");
     EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(jml_salah, '|', terpakai) FROM %1.sys_otp").arg(DbName)), "2|2");
+}
+
+TEST_F(TellerTransaction, ACodeSpentByAnotherSessionBetweenCheckAndUseIsRefused)
+{
+    // Another workstation spends the code after this dialog has read it
+    // still unspent and before its own update: the update changes no row,
+    // so the code confirms nothing here (it used to say "OTP Berhasil"
+    // because the code was spent, by whoever).
+    setParam(QStringLiteral("MODUL_OTP001"), QStringLiteral("YA"));
+    withTeller(answers, [&](Tfr_TransaksiTabungan& f) {
+        chooseCode(f, "200");
+        type(f, "no_rekening", QStringLiteral("001.000101"));
+        type(f, "jml_penarikan", QStringLiteral("100000"));
+        answers.nextQuestion(true);
+        approveHere(answers, "spvtab", QStringLiteral("nasabah hadir"));
+        auto giveUp = [&](QDialog& d) {
+            auto& otp = static_cast<Tfr_KodeOTP&>(d);
+            OtpSecondsLeft = 0;
+            otp.Timer1Timer();
+            click(d, "bt_Cancel");
+            return d.result();
+        };
+        answers.nextModal([&](QDialog& d) {
+            d.show();
+            auto& otp = static_cast<Tfr_KodeOTP&>(d);
+            const QString id = otp.id_otp->text();
+            const QString sms = value(QStringLiteral("SELECT pesan FROM %1.sys_pesan WHERE id=%2").arg(DbName, id));
+            const QString code = sms.mid(QStringLiteral("Kode OTP Anda adalah ").size(), 6);
+            std::atomic<bool> holding{false};
+            std::thread other([&] {
+                zdb::SqlConnection c(QStringLiteral("otp_other_session"));
+                ztest::testDb().configure(c);
+                const bool spent = c.startTransaction()
+                    && c.run(QStringLiteral("UPDATE %1.sys_otp SET terpakai = 1 WHERE id = %2").arg(DbName, id));
+                holding = true;
+                // Committed while this dialog's own update waits for it.
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                EXPECT_TRUE(spent && c.commit());
+            });
+            while (!holding)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            otp.kode_otp->setText(code);
+            click(d, "bt_MasukanOTP");
+            other.join();
+            EXPECT_EQ(otp.Tag(), 0);
+            EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Kode OTP tersebut sudah tidak berlaku")));
+            EXPECT_FALSE(otp.kode_otp->isEnabled());
+            return giveUp(d);
+        });
+        answers.nextModal(giveUp);
+        click(f, "bt_save");
+        EXPECT_EQ(f.LastTabtransId(), 0);
+        EXPECT_FALSE(answers.anyMessageContains(QStringLiteral("OTP Berhasil")));
+    });
+    EXPECT_EQ(balanceOf(QStringLiteral("001.000101")), rupiah("1000000"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE no_rekening='001.000101'").arg(DbName)), "1");
 }
 
 TEST_F(TellerTransaction, DeclinedRetryLeavesNothingAndPostsNothing)

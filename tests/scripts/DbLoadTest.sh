@@ -57,7 +57,9 @@ refused "a blank administrator's password" --ini "$work/app/a.ini" --db "$src/db
 refused "a blank demo user's password" --ini "$work/app/a.ini" --db "$src/db" --admin-password-file "$work/admin-password" \
   --user-password-file "teller1=$work/blank-password"
 refused "a user's password without a user" --ini "$work/app/a.ini" --db "$src/db" --user-password-file "$work/teller-password"
-refused "a password on the command line" --ini "$work/app/a.ini" --db "$src/db" --password "$ZENTARA_TEST_PASSWORD"
+# Any password will do to see the refusal: the real one would show in the
+# process list for as long as the loader runs.
+refused "a password on the command line" --ini "$work/app/a.ini" --db "$src/db" --password "not-the-password"
 
 if load --ini "$work/app/ZentaraOnline.ini" --db "$src/db" --admin-password-file "$work/admin-password"; then
   pass "a complete run loads: $(tail -n1 "$work/out")"

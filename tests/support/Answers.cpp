@@ -41,6 +41,7 @@ ScriptedAnswers::ScriptedAnswers()
             return std::nullopt;
         return text;
     };
+    h.waitNotice = [this](const QString& text) { waitNotices_ << text; };
 }
 
 ScriptedAnswers::~ScriptedAnswers() { messageHooks() = MessageHooks(); }
@@ -69,6 +70,7 @@ bool ScriptedAnswers::anyMessageContains(const QString& part) const
 void ScriptedAnswers::clear()
 {
     messages_.clear();
+    waitNotices_.clear();
     questions_ = 0;
 }
 

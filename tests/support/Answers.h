@@ -38,6 +38,9 @@ public:
     const std::vector<ShownMessage>& messages() const { return messages_; }
     QStringList messageTexts() const;
     int questionsAsked() const { return questions_; }
+    // The texts of the wait notices shown (a save's look-up while it waits
+    // for the server), in order.
+    const QStringList& waitNotices() const { return waitNotices_; }
     bool anyMessageContains(const QString& part) const;
     void clear();
 
@@ -47,6 +50,7 @@ private:
     std::deque<QString> fileNames_;
     std::deque<std::pair<QString, bool>> texts_;
     std::vector<ShownMessage> messages_;
+    QStringList waitNotices_;
     int questions_ = 0;
 };
 

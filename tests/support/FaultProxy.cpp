@@ -10,6 +10,8 @@
 #include <QDeadlineTimer>
 
 #include <atomic>
+#include <chrono>
+#include <random>
 #include <cstdint>
 #include <mutex>
 #include <stdexcept>
@@ -176,25 +178,38 @@ struct FaultProxy::State {
     std::atomic<bool> stopping{false};
     std::atomic<int> losses{0};
     std::thread acceptor;
-    std::vector<std::thread> relays;
 
     std::mutex guard;
-    bool armed = false;
-    std::string needle;
-    Loss loss = Loss::Reply;
-    bool keepServerSession = false;
+    struct Rule {
+        std::string needle;
+        Loss loss = Loss::Reply;
+        int times = 0;
+        bool keepServerSession = false;
+    };
+    std::vector<Rule> rules;
+    double randomLoss = 0;
+    std::mt19937 random;
     std::vector<int> lingering;  // server sides kept open after their client was cut
+    std::atomic<int> live{0};    // relays still running
 
-    // True (and disarmed) when `statement` is the one to lose.
+    // True (and counted) when `statement` is one to lose.
     bool take(const std::string& statement, Loss& what, bool& keep)
     {
         const std::lock_guard lock(guard);
-        if (!armed || statement.find(needle) == std::string::npos)
-            return false;
-        armed = false;
-        what = loss;
-        keep = keepServerSession;
-        return true;
+        for (Rule& r : rules) {
+            if (r.times <= 0 || statement.find(r.needle) == std::string::npos)
+                continue;
+            --r.times;
+            what = r.loss;
+            keep = r.keepServerSession;
+            return true;
+        }
+        if (randomLoss > 0 && std::uniform_real_distribution<double>(0, 1)(random) < randomLoss) {
+            what = std::uniform_int_distribution<int>(0, 1)(random) == 0 ? Loss::Request : Loss::Reply;
+            keep = false;
+            return true;
+        }
+        return false;
     }
 
     // Reads the server's reply to the request just sent, up to its end.
@@ -221,6 +236,10 @@ struct FaultProxy::State {
 
     void relay(int clientFd)
     {
+        struct Live {
+            std::atomic<int>& n;
+            ~Live() { --n; }
+        } counted{live};
         const int serverFd = connectTo(serverHost, serverPort);
         if (serverFd < 0) {
             ::close(clientFd);
@@ -299,7 +318,10 @@ struct FaultProxy::State {
                 continue;
             const int one = 1;
             setsockopt(clientFd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-            relays.emplace_back([this, clientFd] { relay(clientFd); });
+            // Detached: a long run opens thousands of connections; the
+            // destructor waits for the count of those still running.
+            ++live;
+            std::thread([this, clientFd] { relay(clientFd); }).detach();
         }
     }
 };
@@ -328,8 +350,8 @@ FaultProxy::~FaultProxy()
     State& s = *state_;
     s.stopping = true;
     s.acceptor.join();
-    for (std::thread& t : s.relays)
-        t.join();
+    while (s.live > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ::close(s.listenFd);
     for (int fd : s.lingering)
         ::close(fd);
@@ -339,11 +361,27 @@ int FaultProxy::port() const { return state_->port; }
 
 void FaultProxy::loseNext(const QString& needle, Loss loss, bool keepServerSession)
 {
+    lose(needle, loss, 1, keepServerSession);
+}
+
+void FaultProxy::lose(const QString& needle, Loss loss, int times, bool keepServerSession)
+{
     const std::lock_guard lock(state_->guard);
-    state_->armed = true;
-    state_->needle = needle.toStdString();
-    state_->loss = loss;
-    state_->keepServerSession = keepServerSession;
+    state_->rules.push_back({needle.toStdString(), loss, times, keepServerSession});
+}
+
+void FaultProxy::loseAtRandom(double probability, quint32 seed)
+{
+    const std::lock_guard lock(state_->guard);
+    state_->randomLoss = probability;
+    state_->random.seed(seed);
+}
+
+void FaultProxy::stopLosing()
+{
+    const std::lock_guard lock(state_->guard);
+    state_->rules.clear();
+    state_->randomLoss = 0;
 }
 
 int FaultProxy::losses() const { return state_->losses; }

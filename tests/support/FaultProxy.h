@@ -10,6 +10,7 @@
 // with loseNext(); everything else passes through unchanged.
 
 #include <QString>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -35,6 +36,16 @@ public:
     // the network broke): the server keeps the old session until it is
     // killed or the proxy goes away.
     void loseNext(const QString& needle, Loss loss, bool keepServerSession = false);
+    // The same for the next `times` statements that contain `needle`, each
+    // on the connection it comes by. Several of these may be armed at once;
+    // a statement meets the first one whose needle it contains.
+    void lose(const QString& needle, Loss loss, int times, bool keepServerSession = false);
+    // From now on every statement is lost with `probability` (0 stops it),
+    // its request or its reply alike, as a bad network loses them; `seed`
+    // makes a run repeatable.
+    void loseAtRandom(double probability, quint32 seed);
+    // Nothing more is lost (the armed statements and the random losses go).
+    void stopLosing();
     // How many requests or replies have been lost so far.
     int losses() const;
 
