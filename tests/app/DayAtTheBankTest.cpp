@@ -571,28 +571,29 @@ protected:
             sectest::click(f, "bt_hitung");
             ASSERT_EQ(answers.messageTexts().last(), QStringLiteral("Proses perhitungan bunga tabungan selesai..."))
                 << answers.messageTexts().join(u'|').toStdString();
-            // Daily balance: 600,000 for the 31 days of December, at 3 %;
+            // Daily balance: 850,000 (what the customer left of his cash and the
+            // virtual-account credit) for the 31 days of December, at 3 %;
             // untaxed, the monthly fee of 2,500.
             EXPECT_EQ(ztest::testDb().value(QStringLiteral("SELECT CONCAT_WS('|', saldo_efektif_bln_ini, suku_bunga_efektif_bln_ini, "
                                                            "bunga_bln_ini, pajak_bln_ini, adm_bln_ini) FROM %1.tabung WHERE "
                                                            "no_rekening = %2")
                                                 .arg(DbName, QuotedStr(account))),
-                      QStringLiteral("600000.00|3.0000|1529.00|0.00|2500.00"));
+                      QStringLiteral("850000.00|3.0000|2166.00|0.00|2500.00"));
             savtest::standOn(f.DBGrid1, f.MyQTabungan, "no_rekening", account);
             f.MenuBungaPajak->trigger();
-            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("saldo_efektif_bln_ini=600000\r\n, suku_bunga_efektif_bln_ini=3"
-                                                                    "\r\n, bunga_bln_ini=1529\r\n, pajak_bln_ini=0\r\n, adm_bln_ini=2500"));
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("saldo_efektif_bln_ini=850000\r\n, suku_bunga_efektif_bln_ini=3"
+                                                                    "\r\n, bunga_bln_ini=2166\r\n, pajak_bln_ini=0\r\n, adm_bln_ini=2500"));
             answers.nextModal(accept);
             answers.nextQuestion(true);
             sectest::click(f, "bt_overbooking");
             EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Over Booking Bunga, Pajak dan Adm Tabungan selesai..."));
-            EXPECT_EQ(savtest::balanceOf(account), Amount::fromText(QStringLiteral("599029")));  // + 1,529 - 2,500
+            EXPECT_EQ(savtest::balanceOf(account), Amount::fromText(QStringLiteral("849666")));  // + 2,166 - 2,500
             EXPECT_EQ(ledgertest::ledgerFaults(), QStringList());
             answers.nextModal(accept);
             answers.nextQuestion(true);
             sectest::click(f, "bt_batal_overbooking");
             EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses pembatalan over booking bunga tabungan selesai..."));
-            EXPECT_EQ(savtest::balanceOf(account), Amount::fromText(QStringLiteral("600000")));
+            EXPECT_EQ(savtest::balanceOf(account), Amount::fromText(QStringLiteral("850000")));
         });
     }
 
