@@ -188,12 +188,18 @@ void Tfr_template::keyPressEvent(QKeyEvent* e)
         return;
     }
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        // A default button under the focus still presses; elsewhere Enter
-        // moves on like Tab.
+        // A button under the focus presses; so does the dialog's default
+        // button (the OK of a small dialog) from any of its fields, as users
+        // expect; elsewhere Enter moves on like Tab.
         if (auto* b = qobject_cast<QPushButton*>(focusWidget())) {
             b->click();
             return;
         }
+        for (QPushButton* b : findChildren<QPushButton*>())
+            if (b->isDefault() && b->isVisible() && b->isEnabled() && b->window() == this) {
+                b->click();
+                return;
+            }
         focusNextChild();
         return;
     }
