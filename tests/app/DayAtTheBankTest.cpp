@@ -471,6 +471,8 @@ protected:
                 d.show();
                 auto& e = static_cast<Tfr_EntryAgunanKredit&>(d);
                 id = e.agunan_id->text();
+                // The record belongs to the loan's branch.
+                e.cb_kantor->setCurrentIndex(e.cb_kantor->findData(QStringLiteral("010")));
                 savtest::type(e, "no_rekening", loan);
                 EXPECT_EQ(e.nm_nasabah->text(), QStringLiteral("AGUS SETIAWAN"));
                 e.cb_krejenisagunan->setCurrentIndex(e.cb_krejenisagunan->findData(QStringLiteral("5")));
@@ -852,7 +854,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
                                       "jenis_agunan_detail, ikatan_agunan_detail, persen_dijaminkan_detail, nilai_taksasi_detail) "
                                       "FROM %1.kre_agunan WHERE agunan_id = %2")
                            .arg(DbName, QuotedStr(collateral))),
-              QStringLiteral("001|1|010.200001|N-0917332|5|f|80.00|12000000.00"));
+              QStringLiteral("010|1|010.200001|N-0917332|5|f|80.00|12000000.00"));
     EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', agunan_id1, agunan_id2) FROM %1.kredit WHERE no_rekening='010.200001'")
                            .arg(DbName)),
               QStringLiteral("001.000001|"));
