@@ -9,6 +9,7 @@
 #include "core/Statements.h"
 #include "core/SystemInfo.h"
 #include "core/TextHelpers.h"
+#include "core/WindowSearch.h"
 #include "core/WuxosoftVAR.h"
 
 #include <QApplication>

@@ -3,12 +3,14 @@
 #include "app/AppMenuCommands.h"
 #include "app/Menu.h"
 #include "cash/CashMenu.h"
+#include "channels/ChannelsMenu.h"
 #include "assets/AssetsMenu.h"
 #include "customer/CustomerMenu.h"
 #include "deposit/DepositMenu.h"
 #include "interbank/InterbankMenu.h"
 #include "ledger/LedgerMenu.h"
 #include "loan/LoanMenu.h"
+#include "reports/menu/ReportsMenu.h"
 #include "savings/SavingsMenu.h"
 #include "core/DataModule.h"
 #include "core/MenuCommands.h"
@@ -158,5 +160,7 @@ void RegisterAllMenuCommands()
     RegisterDepositMenuCommands();
     RegisterCashMenuCommands();
     RegisterInterbankMenuCommands();
+    RegisterChannelsMenuCommands();
     RegisterAssetsMenuCommands();
+    RegisterReportsMenuCommands();
 }

@@ -12,6 +12,7 @@
 #include "core/SaveScript.h"
 #include "core/Statements.h"
 #include "core/TextUtils.h"
+#include "core/WorkTables.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "savings/SavingsWidgets.h"
@@ -210,13 +211,7 @@ void Tfr_DroppingKas::setMode(Mode mode, bool pettyCashChoice, bool closeChoice)
 
 void Tfr_DroppingKas::createWorkingTable()
 {
-    // Private by name: the user (letters, digits and "_" only), the time to
-    // the second and this session's connection.
-    QString user = LoginUser.trimmed();
-    user.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")));
-    workingTable_ = DbTemp + QStringLiteral(".MyTDropKas") + user.left(16)
-        + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyhhmmss")) + u'_'
-        + QString::number(MainConnection()->connectionId());
+    workingTable_ = UserWorkTableName(QStringLiteral("MyTDropKas"));
     RunSQL(QStringLiteral("DROP TABLE IF EXISTS %1").arg(workingTable_));
     RunSQL(QStringLiteral("CREATE TABLE %1 LIKE %2.rincian_kasir").arg(workingTable_, DbName));
     RunSQL(QStringLiteral("INSERT INTO %1 (id, type, pecahan, jumlah, total) SELECT id, type, pecahan, jumlah, total FROM "

@@ -65,3 +65,16 @@ bool ScreenCustomer(const QString& name, const QString& identityNumber)
     }
     return false;
 }
+
+QString ListedAliases(const QString& jenis, const QString& id)
+{
+    CreateDataModule();
+    zdb::SqlQuery q(&dm_qln1->MyCon2, StatementPrefix()
+                                          + QStringLiteral("SELECT GROUP_CONCAT(nama_alias ORDER BY id SEPARATOR ',') AS alias "
+                                                           "FROM %1.dttot_alias WHERE jenis = :jenis AND master_id = :id")
+                                                .arg(DbName));
+    q.bindValue(QStringLiteral("jenis"), jenis);
+    q.bindValue(QStringLiteral("id"), id);
+    q.openOrThrow();
+    return q.isEmpty() ? QString() : q.text(QStringLiteral("alias"));
+}

@@ -13,3 +13,9 @@
 // (CEK_BLACK_LIST) and the online-gambling list (CEK_JUDI_ONLINE) by
 // identity number and name. False for a blank name.
 bool ScreenCustomer(const QString& name, const QString& identityNumber);
+
+// The other names of a listed individual or organisation ("a,b"), read by
+// the owner's kind and id together: individuals and organisations draw
+// their ids separately, so an id alone may name someone else's aliases.
+// Empty when there are none. Raises zdb::DbError.
+QString ListedAliases(const QString& jenis, const QString& id);

@@ -327,9 +327,14 @@ Tfr_FormPreview* Tfr_FormPreview::Obtain(bool multiWindow)
 void Tfr_FormPreview::SetReport(zrep::ReportPages pages)
 {
     report_ = std::make_shared<zrep::ReportPages>(std::move(pages));
-    exportTitle_[0] = PreviewExportTitle;
-    exportTitle_[1] = PreviewExportTitle2;
-    exportTitle_[2] = PreviewExportTitle3;
+    // Rows handed over for an earlier report of a reused window are not this one's.
+    if (!ownRowsForNextReport_)
+        ClearExportRows();
+    ownRowsForNextReport_ = false;
+    const QString* titles[3] = {&PreviewExportTitle, &PreviewExportTitle2, &PreviewExportTitle3};
+    for (int i = 0; i < 3; ++i)
+        if (!ownRows_[i])
+            exportTitle_[i] = *titles[i];
     RvRenderPreview1->setPages(report_);
     ScrollBox1->verticalScrollBar()->setValue(0);
     updatePageControls();
@@ -584,6 +589,51 @@ void Tfr_FormPreview::sb_saveClick()
     OpenDocument(file);
 }
 
+void Tfr_FormPreview::SetExportRows(int sheet, zsheet::DataTable rows, const QString& title)
+{
+    if (sheet < 0 || sheet > 2)
+        return;
+    ownRows_[sheet] = std::move(rows);
+    exportTitle_[sheet] = title;
+    ownRowsForNextReport_ = true;
+}
+
+void Tfr_FormPreview::ClearExportRows()
+{
+    for (auto& r : ownRows_)
+        r.reset();
+}
+
+QToolButton* Tfr_FormPreview::AddSheetExportButton(SheetExportJob job)
+{
+    sheetJob_ = std::move(job);
+    if (!btnExportExcel) {
+        btnExportExcel = toolButton(sPanel1, "btnExportExcel", QStringLiteral("Excel"),
+                                    QStringLiteral("Export Data ke File Excel"), QStyle::SP_FileDialogDetailedView);
+        btnExportExcel->setFixedWidth(25);
+        static_cast<QHBoxLayout*>(sPanel1->layout())->insertWidget(0, btnExportExcel);
+        connect(btnExportExcel, &QToolButton::clicked, this, [this] { runSheetExport(sheetJob_); });
+    }
+    return btnExportExcel;
+}
+
+void Tfr_FormPreview::runSheetExport(const SheetExportJob& job)
+{
+    StayOnTopPause pause(*this);
+    if (!ShowMsg(3, QStringLiteral("Yakin ingin mengexport data dalam bentuk file excel ?")))
+        return;
+    if (job.rows.columnCount() == 0) {
+        ShowMsg(2, QStringLiteral("Maaf, Script Query masih kosong !, Export tidak dapat diproses...!"));
+        return;
+    }
+    bool xml = false;
+    const QString file = AskSheetFileName(this, job.fileName,
+                                          QStringLiteral("Excel Files (*.xls);;Microsoft Excel Workbook (*.xlsx);;XML Files (*.xml)"), &xml);
+    if (file.isEmpty())
+        return;
+    WriteSheetExport(file, {{job.sheetTitle, job.headerLines, job.rows, true}}, xml);
+}
+
 std::optional<zsheet::DataTable> Tfr_FormPreview::exportRows(zdb::SqlQuery* query, bool required)
 {
     if (!query || query->sql().trimmed().isEmpty() || !query->connection()) {
@@ -608,25 +658,24 @@ void Tfr_FormPreview::bt_export_xls2Click()
     StayOnTopPause pause(*this);
     if (!ShowMsg(3, QStringLiteral("Yakin ingin mengexport data dalam bentuk file excel ?")))
         return;
-    auto first = exportRows(MyQTempExport2, true);
+    auto first = ownRows_[0] ? ownRows_[0] : exportRows(MyQTempExport2, true);
     if (!first)
         return;
-    QString file = AskSaveFileName(this, QStringLiteral("Save Export Files"), QString(),
-                                   QStringLiteral("Microsoft Excel Workbook (*.xlsx);;XML Files (*.xml)"));
+    bool xml = false;
+    const QString file = AskSheetFileName(this, QString(), QStringLiteral("Microsoft Excel Workbook (*.xlsx);;XML Files (*.xml)"), &xml);
     if (file.isEmpty())
         return;
-    const QString suffix = QFileInfo(file).suffix().toLower();
-    const bool xml = suffix == u"xml";
-    if (suffix == u"xls")
-        file += u'x';
-    else if (!xml && suffix != u"xlsx")
-        file += QStringLiteral(".xlsx");
 
     const QString title = ReportTitle();
     QVector<zsheet::SheetExport> sheets;
     sheets.push_back({title, {CompanyName, title, exportTitle_[0]}, std::move(*first), true});
     const QPointer<zdb::SqlQuery> more[2] = {MyQTempExport2a, MyQTempExport2b};
     for (int i = 0; i < 2; ++i) {
+        if (ownRows_[i + 1]) {
+            sheets.push_back({title + QStringLiteral("_%1").arg(i + 2), {CompanyName, title, exportTitle_[i + 1]},
+                              *ownRows_[i + 1], false});
+            continue;
+        }
         if (!more[i] || tagOf(more[i]) != 1)
             continue;
         if (more[i]->sql().trimmed().isEmpty())
@@ -637,7 +686,7 @@ void Tfr_FormPreview::bt_export_xls2Click()
         sheets.push_back({title + QStringLiteral("_%1").arg(i + 2), {CompanyName, title, exportTitle_[i + 1]},
                           std::move(*rows), false});
     }
-    writeExport(file, sheets, xml);
+    WriteSheetExport(file, sheets, xml);
 }
 
 void Tfr_FormPreview::bt_export_xlsxClick()
@@ -645,7 +694,7 @@ void Tfr_FormPreview::bt_export_xlsxClick()
     StayOnTopPause pause(*this);
     if (!ShowMsg(3, QStringLiteral("Yakin ingin mengexport data dalam bentuk file excel ?")))
         return;
-    auto rows = exportRows(MyQTempExport2, true);
+    auto rows = ownRows_[0] ? ownRows_[0] : exportRows(MyQTempExport2, true);
     if (!rows)
         return;
     QString file = AskSaveFileName(this, QStringLiteral("Save Export Files"), QString(),
@@ -654,10 +703,24 @@ void Tfr_FormPreview::bt_export_xlsxClick()
         return;
     file = standardSaveName(file, QStringLiteral("xlsx"));
     const QString title = ReportTitle();
-    writeExport(file, {{title, {CompanyName, title, exportTitle_[0]}, std::move(*rows), false}}, false);
+    WriteSheetExport(file, {{title, {CompanyName, title, exportTitle_[0]}, std::move(*rows), false}}, false);
 }
 
-void Tfr_FormPreview::writeExport(const QString& file, const QVector<zsheet::SheetExport>& sheets, bool xml)
+QString AskSheetFileName(QWidget* parent, const QString& name, const QString& filter, bool* xml)
+{
+    QString file = AskSaveFileName(parent, QStringLiteral("Save Export Files"), name, filter);
+    if (file.isEmpty())
+        return file;
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    *xml = suffix == u"xml";
+    if (suffix == u"xls")
+        file += u'x';
+    else if (!*xml && suffix != u"xlsx")
+        file += QStringLiteral(".xlsx");
+    return file;
+}
+
+void WriteSheetExport(const QString& file, const QVector<zsheet::SheetExport>& sheets, bool xml)
 {
     QString error;
     const bool ok = xml ? zsheet::writeSpreadsheetXml(file, sheets, &error)

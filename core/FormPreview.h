@@ -37,6 +37,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <memory>
+#include <optional>
 
 class QPrinter;
 
@@ -121,6 +122,28 @@ public:
     // Close the preview after the first print (document screens).
     bool PreviewCloseAfterPrint = false;
 
+    // The rows the export buttons write for sheet 0, 1 or 2, held by the
+    // preview itself: its export still works when the report screen that
+    // filled it has closed (and its queries and work tables are gone). Set,
+    // they take the place of MyQTempExport2, 2a and 2b; `title` is the
+    // sheet's header line. Given before the report (SetReport), they belong
+    // to it; a later report without rows of its own clears them.
+    void SetExportRows(int sheet, zsheet::DataTable rows, const QString& title);
+    void ClearExportRows();
+
+    // The spreadsheet export of a layout print: a button on the tool bar
+    // (hint "Export Data ke File Excel") that asks, proposes `fileName` in
+    // the save dialog and writes the rows under the three header lines. The
+    // preview keeps the job, so it works after the screen has closed.
+    struct SheetExportJob {
+        zsheet::DataTable rows;
+        QString sheetTitle;
+        QStringList headerLines;
+        QString fileName;
+    };
+    QToolButton* AddSheetExportButton(SheetExportJob job);
+    QToolButton* btnExportExcel = nullptr;
+
 public slots:
     void sb_firstClick();
     void sb_prevClick();
@@ -163,9 +186,13 @@ private:
     std::optional<zsheet::DataTable> exportRows(zdb::SqlQuery* query, bool required);
     QString standardSaveName(const QString& fileName, const QString& suffix) const;
     // Writes the sheets as XLSX (or Excel XML), says so and opens the file.
-    void writeExport(const QString& file, const QVector<zsheet::SheetExport>& sheets, bool xml);
+
+    void runSheetExport(const SheetExportJob& job);
 
     std::shared_ptr<zrep::ReportPages> report_;
+    std::optional<zsheet::DataTable> ownRows_[3];
+    bool ownRowsForNextReport_ = false;
+    SheetExportJob sheetJob_;
     std::unique_ptr<QPrinter> printer_;
     zdb::SqlQuery* ownExport_[3] = {nullptr, nullptr, nullptr};
     QString exportTitle_[3];
@@ -187,6 +214,14 @@ inline const QString ReportPrintLogKey = QStringLiteral("Cetak Report ");
 // owner's caption, shown modally; the wait cursor the caller set is lifted
 // while the preview shows.
 void ShowReportModally(QWidget* owner, const zrep::ReportEngine& engine);
+// The file an export is written to, asked with the given filter: an ".xls"
+// name becomes ".xlsx" (there is no writer of the old binary format), a name
+// without a known ending gets ".xlsx"; *xml tells whether the user chose an
+// Excel XML spreadsheet. Empty when the user cancelled.
+QString AskSheetFileName(QWidget* parent, const QString& name, const QString& filter, bool* xml);
+// The sheets written to the file (XLSX, or Excel XML when xml), the outcome
+// told to the user and the finished file opened.
+void WriteSheetExport(const QString& file, const QVector<zsheet::SheetExport>& sheets, bool xml);
 // A teller's validation line (the text of the validation report) shown so.
 // Raises zrep::ReportError when the template cannot be read.
 void PreviewValidation(QWidget* owner, const QString& text);

@@ -26,6 +26,8 @@ Tfr_GetTglPeriode::Tfr_GetTglPeriode(QWidget* parent)
 {
     tgl1 = picker(this, "tgl1", SystemDate);
     tgl2 = picker(this, "tgl2", monthEnd(SystemDate));
+    seen1_ = tgl1->date();
+    seen2_ = tgl2->date();
     addInput(QStringLiteral("Periode Tanggal "), tgl1);
     addInput(QStringLiteral("s/d Tanggal"), tgl2);
     bt_ok = addButton("bt_ok", QStringLiteral("&OK"));
@@ -45,16 +47,26 @@ Tfr_GetTglPeriode::~Tfr_GetTglPeriode()
 
 void Tfr_GetTglPeriode::tgl1Change()
 {
+    if (tgl1->date() == seen1_)
+        return;
+    seen1_ = tgl1->date();
     {
         // The end follows the start; only the user's own change of tgl2
         // marks it as narrowed.
         const QSignalBlocker quiet(tgl2);
         tgl2->setDate(monthEnd(tgl1->date()));
     }
+    seen2_ = tgl2->date();
     setTag(tgl1, 1);
 }
 
-void Tfr_GetTglPeriode::tgl2Change() { setTag(tgl2, 1); }
+void Tfr_GetTglPeriode::tgl2Change()
+{
+    if (tgl2->date() == seen2_)
+        return;
+    seen2_ = tgl2->date();
+    setTag(tgl2, 1);
+}
 
 void Tfr_GetTglPeriode::bt_okClick()
 {

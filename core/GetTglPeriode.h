@@ -27,6 +27,12 @@ public slots:
     void tgl2Change();
     // Refuses a start before tgl1's lowest date and an end before the start.
     void bt_okClick();
+
+private:
+    // The dates last seen: Enter in a picker re-announces its date
+    // unchanged, which must neither move the end nor mark the picker.
+    QDate seen1_;
+    QDate seen2_;
 };
 
 inline Tfr_GetTglPeriode* fr_GetTglPeriode = nullptr;

@@ -11,13 +11,29 @@ QString NoticeRowInsert(const QString& subject, const QString& body, const QStri
         .arg(DbName, QuotedStr(subject), QuotedStr(body), QuotedStr(recipients));
 }
 
-QString JobRowInsert(const QString& modul, const QString& callText)
+namespace {
+
+void checkJob(const QString& modul, const QString& callText)
 {
     bool letters = !modul.isEmpty() && modul.size() <= 3;
     for (QChar c : modul)
         letters = letters && c.isLetter() && c.unicode() < 128;
     if (!letters || callText.size() > 250)
         throw zdb::DbError(QStringLiteral("Job %1 tidak dapat diantrikan: %2").arg(modul, callText));
+}
+
+}  // namespace
+
+QString JobRowInsert(const QString& modul, const QString& callText)
+{
+    checkJob(modul, callText);
     return QStringLiteral("INSERT INTO %1.`sys_jobtodo` SET `modul`=%2, `job_todo`=%3, `created`=NOW();")
         .arg(DbName, QuotedStr(modul), QuotedStr(callText));
+}
+
+QString JobRowInsert(const QString& modul, const QString& callText, const QString& no_rekening)
+{
+    checkJob(modul, callText);
+    return QStringLiteral("INSERT INTO %1.`sys_jobtodo` SET no_rekening=%2, `modul`=%3, `job_todo`=%4, `created`=NOW();")
+        .arg(DbName, QuotedStr(no_rekening), QuotedStr(modul), QuotedStr(callText));
 }

@@ -18,3 +18,6 @@ QString NoticeRowInsert(const QString& subject, const QString& body, const QStri
 // kind that is not three letters at most or a call of more than 250
 // characters: neither is typed by a user, so either is a fault of its caller.
 QString JobRowInsert(const QString& modul, const QString& callText);
+// The same for a job that works on one account (the runner and the job
+// monitor list a loan's jobs by it).
+QString JobRowInsert(const QString& modul, const QString& callText, const QString& no_rekening);

@@ -6,12 +6,21 @@
 #include "core/SystemInfo.h"
 #include "core/WuxosoftVAR.h"
 
+#include <QFileInfo>
 #include <QTime>
 
 QString ReportFile(const QString& fileName)
 {
-    return AppDir() + QStringLiteral("Report/") + fileName;
+    // A template saved in the designer takes the shipped one's place.
+    const QString designed = DesignedReportFile(fileName);
+    if (QFileInfo::exists(designed))
+        return designed;
+    return ShippedReportFile(fileName);
 }
+
+QString ShippedReportFile(const QString& fileName) { return AppDir() + QStringLiteral("Report/") + fileName; }
+
+QString DesignedReportFile(const QString& fileName) { return AppDir() + QStringLiteral("Report/desain/") + fileName; }
 
 QHash<QString, QVariant> StandardReportParameters()
 {

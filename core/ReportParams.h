@@ -9,8 +9,13 @@
 #include <QString>
 #include <QVariant>
 
-// "<program folder>/Report/<fileName>".
+// The template a report prints with: the one saved in the designer
+// ("<program folder>/Report/desain/<fileName>") when there is one, else the
+// shipped "<program folder>/Report/<fileName>", which the designer never
+// overwrites.
 QString ReportFile(const QString& fileName);
+QString ShippedReportFile(const QString& fileName);
+QString DesignedReportFile(const QString& fileName);
 
 // The parameters set before every print:
 //   cNamaUser  the login user in upper case

@@ -1,7 +1,5 @@
 #include "core/TextHelpers.h"
 
-#include <QApplication>
-#include <QWidget>
 #include <stdexcept>
 
 namespace {
@@ -91,15 +89,4 @@ QString StripSeparators(const QString& text)
 QVariant VarNvl(const QVariant& value, const QVariant& fallback)
 {
     return !value.isValid() || value.isNull() ? fallback : value;
-}
-
-QWidget* FindWindowByCaption(const QString& captionPart)
-{
-    if (captionPart.isEmpty())
-        return nullptr;
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget* w : windows)
-        if (w->windowTitle().left(255).contains(captionPart))
-            return w;
-    return nullptr;
 }

@@ -2,17 +2,15 @@
 // Small helpers of the shared routine library that several screens need:
 // date texts of import files and settings, the letter form of account codes
 // used with the partner bank's virtual accounts, separator removal, NULL
-// fallback of database values, whole amounts in Indonesian words
-// (WholeNumberToWords, with the other words routines in core/AmountWords.h)
-// and the search for an open window by caption.
+// fallback of database values and whole amounts in Indonesian words
+// (WholeNumberToWords, with the other words routines in core/AmountWords.h).
+// No widget and no connection: rule libraries use them too.
 
 #include "core/AmountWords.h"
 
 #include <QDate>
 #include <QString>
 #include <QVariant>
-
-class QWidget;
 
 // "mm/dd/yyyy" (month first, "/" separators, one- or two-digit month and
 // day). Failing that, the month of characters 1-2 and the year of characters
@@ -37,8 +35,3 @@ QString StripSeparators(const QString& text);
 
 // The value unless it is NULL (or invalid), else the fallback.
 QVariant VarNvl(const QVariant& value, const QVariant& fallback);
-
-// The first top-level window of the program whose caption (its first 255
-// characters) contains the text; nullptr when there is none or the text is
-// empty.
-QWidget* FindWindowByCaption(const QString& captionPart);

@@ -26,9 +26,14 @@ void WorkProgress::advance(int done)
 
 WorkOutcome RunOnWorker(const WorkFunction& work, const std::function<void(const WorkStep&)>& onProgress)
 {
+    return RunOnWorkerWith(MainConnection()->settings(), work, onProgress);
+}
+
+WorkOutcome RunOnWorkerWith(const zdb::ConnectionSettings& settings, const WorkFunction& work,
+                            const std::function<void(const WorkStep&)>& onProgress)
+{
     static std::atomic<int> serial{0};
     const QString name = QStringLiteral("worker_%1").arg(++serial);
-    const zdb::ConnectionSettings settings = MainConnection()->settings();
     auto outcome = std::make_shared<WorkOutcome>();
     // Progress crosses to this thread through its event queue; `guard` goes
     // with the caller, so a report still queued after the caller has gone

@@ -14,7 +14,7 @@
 #include <QString>
 #include <functional>
 
-namespace zdb { class SqlConnection; }
+namespace zdb { class SqlConnection; struct ConnectionSettings; }
 
 struct WorkStep {
     QString step;   // what the run is doing
@@ -50,3 +50,6 @@ using WorkFunction = std::function<void(zdb::SqlConnection& connection, WorkProg
 // until it has ended; `onProgress` is called on this thread. An open
 // transaction the work leaves behind is rolled back.
 WorkOutcome RunOnWorker(const WorkFunction& work, const std::function<void(const WorkStep&)>& onProgress);
+// The same on a connection with other settings (a report replica).
+WorkOutcome RunOnWorkerWith(const zdb::ConnectionSettings& settings, const WorkFunction& work,
+                            const std::function<void(const WorkStep&)>& onProgress);

@@ -9,6 +9,7 @@
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
+#include "core/pickers/SlikCodePicker.h"
 #include "core/pickers/TemplateMasterData.h"
 #include "customer/CustomerChecks.h"
 #include "customer/FamilyDialogs.h"
@@ -954,18 +955,11 @@ void Tfr_EntryMasterDataNasabahIndividu::pickRegion(AddressInputs& block, int le
 
 void Tfr_EntryMasterDataNasabahIndividu::pickSlik(QLineEdit* code, QLineEdit* name, const QString& table, const QString& filter)
 {
-    auto picker = std::make_unique<Tfr_MasterReferensiLapSLIK2016>(this);
-    picker->nm_table->setText(table);
-    picker->filter3->setText(filter);
-    picker->FormCreate();
-    picker->setTag(1);
-    picker->Edit1->setText(code->text());
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
+    const auto chosen = PickSlikCode(this, table.section(u'.', -1), code->text(), filter);
+    if (!chosen)
         return;
-    code->setText(picker->MyQMasterReferensi.text(QStringLiteral("kode")));
-    name->setText(picker->MyQMasterReferensi.text(QStringLiteral("nama")));
+    code->setText(chosen->kode);
+    name->setText(chosen->nama);
     markChanged();
 }
 
@@ -987,24 +981,11 @@ void Tfr_EntryMasterDataNasabahIndividu::pickApolo(QLineEdit* code, QLineEdit* n
 
 bool Tfr_EntryMasterDataNasabahIndividu::slikExit(QLineEdit* code, QLineEdit* name, const QString& table, bool markChange)
 {
-    const QString typed = code->text().trimmed();
-    bool found = true;
-    if (!typed.isEmpty()) {
-        const QString sql = QStringLiteral("SELECT nama FROM %1.%2 WHERE kode=%3").arg(DbName, table, QuotedStr(typed));
-        zdb::SqlQuery q(MainConnection(), StatementPrefix() + sql);
-        q.openOrThrow();
-        found = !q.isEmpty();
-        if (!found) {
-            ShowMsg(2, QStringLiteral("Kode tersebut tidak ada"));
-            if (isVisible() && code->isEnabled() && code->isVisible())
-                code->setFocus();
-            return false;
-        }
-        name->setText(q.text(QStringLiteral("nama")));
-    }
+    if (!CheckSlikCode(code, name, table))
+        return false;
     if (markChange)
         markChanged();
-    return found;
+    return true;
 }
 
 bool Tfr_EntryMasterDataNasabahIndividu::apoloExit(QLineEdit* code, QLineEdit* name, const QString& table,

@@ -105,26 +105,6 @@ void RegulatorCodePicker::bt_pilihClick()
     accept();
 }
 
-Tfr_MasterReferensiLapSLIK2016::Tfr_MasterReferensiLapSLIK2016(QWidget* parent)
-    : RegulatorCodePicker(parent, "fr_MasterReferensiLapSLIK2016", QStringLiteral("Master Referensi SLIK"))
-{
-    filter3 = new QLineEdit(this);
-    filter3->setObjectName(QStringLiteral("filter3"));
-    filter3->hide();
-    DBGrid1->setColumns({{QStringLiteral("nomor"), QStringLiteral("Nomor")},
-                         {QStringLiteral("kode"), QStringLiteral("Kode")},
-                         {QStringLiteral("nama"), QStringLiteral("Nama")}});
-}
-
-QString Tfr_MasterReferensiLapSLIK2016::listSql(const QString& table) const
-{
-    if (!tableOfShape(table, QStringLiteral("slik_ref_")))
-        return QString();
-    const QString having = filter3->text().trimmed();
-    return QStringLiteral("SELECT nomor, kode, nama FROM %1 %2 ORDER BY nomor")
-        .arg(table, having.isEmpty() ? QString() : QStringLiteral("HAVING ") + having);
-}
-
 Tfr_MasterRefAPOLO::Tfr_MasterRefAPOLO(QWidget* parent)
     : RegulatorCodePicker(parent, "fr_MasterRefAPOLO", QStringLiteral("Master Referensi APOLO"))
 {

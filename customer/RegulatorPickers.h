@@ -1,11 +1,11 @@
 #pragma once
-// The regulator's code lists the customer entry picks from: the credit
-// bureau (SLIK) code tables (nomor, kode, nama) and the related-party
-// (APOLO) code tables of the regulator application's schema (id, sandi, a
-// description, selectable). The caller names the table (and for APOLO the
-// description column), runs FormCreate, presets the search text and shows
-// the picker; Tag 2: the chosen row is the query's current row. Table and
-// column names are accepted only in their known shapes.
+// The regulator's related-party (APOLO) code lists the customer entry picks
+// from: the code tables of the regulator application's schema (id, sandi, a
+// description, selectable). The caller names the table and the description
+// column, runs FormCreate and shows the picker; Tag 2: the chosen row is the
+// query's current row. Table and column names are accepted only in their
+// known shapes. (The credit-bureau codes have their own picker,
+// core/pickers/SlikCodePicker.h.)
 
 #include "core/FormTemplate.h"
 #include "platform/db/SqlQuery.h"
@@ -38,19 +38,6 @@ protected:
     virtual QString listSql(const QString& table) const = 0;
     virtual QString codeField() const = 0;
     virtual QString nameField() const = 0;
-};
-
-class Tfr_MasterReferensiLapSLIK2016 : public RegulatorCodePicker {
-    Q_OBJECT
-public:
-    explicit Tfr_MasterReferensiLapSLIK2016(QWidget* parent = nullptr);
-    // An extra condition on the list (program text, applied as HAVING).
-    QLineEdit* filter3 = nullptr;
-
-protected:
-    QString listSql(const QString& table) const override;
-    QString codeField() const override { return QStringLiteral("kode"); }
-    QString nameField() const override { return QStringLiteral("nama"); }
 };
 
 class Tfr_MasterRefAPOLO : public RegulatorCodePicker {

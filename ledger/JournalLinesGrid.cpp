@@ -105,6 +105,11 @@ bool JournalLinesModel::setData(const QModelIndex& index, const QVariant& value,
     rules::JournalLine& r = rows_[size_t(row)];
     switch (index.column()) {
     case KodePerk:
+        // The line's own account left as it was (Tab, an arrow, a click
+        // elsewhere) is no new account: taking it again would put the
+        // balancing amount over the one typed.
+        if (!commitByEnter_ && isLine(r) && value.toString().trimmed() == r.kode_perk)
+            return true;
         emit codeEntered(row, value.toString().trimmed());
         return true;
     case Debet:
@@ -261,7 +266,12 @@ bool JournalGrid::editorKey(QWidget* editor, QKeyEvent* e)
     default:
         return false;
     }
+    auto* lines = qobject_cast<JournalLinesModel*>(model());
+    if (lines)
+        lines->setCommitByEnter(e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter);
     static_cast<JournalCellDelegate*>(itemDelegate())->commitAndClose(editor);
+    if (lines)
+        lines->setCommitByEnter(false);
     if (onKey && onKey(e))
         return true;
     QTableView::keyPressEvent(e);

@@ -40,6 +40,10 @@ public:
     // Whether a line keeps one side (an amount typed on one side clears the
     // other); a special-journal definition's line may hold both.
     void setOneSidePerLine(bool on) { oneSidePerLine_ = on; }
+    // Set while Enter commits a cell: an account code entered again with
+    // Enter is taken again (a new line id and the balancing amount); left
+    // unchanged any other way it changes nothing.
+    void setCommitByEnter(bool on) { commitByEnter_ = on; }
     // The first line's account stays as the screen put it (the cash
     // vouchers' teller cash line).
     void setFirstAccountLocked(bool on) { firstAccountLocked_ = on; }
@@ -63,6 +67,7 @@ private:
     zgrid::GridLook look_;
     bool accountsEditable_ = true;
     bool oneSidePerLine_ = true;
+    bool commitByEnter_ = false;
     bool firstAccountLocked_ = false;
 };
 

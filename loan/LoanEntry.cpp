@@ -11,6 +11,7 @@
 #include "core/Rights.h"
 #include "core/Statements.h"
 #include "core/TextUtils.h"
+#include "core/WorkTables.h"
 #include "core/WuxosoftVAR.h"
 #include "loan/rules/LoanEntryRules.h"
 
@@ -679,12 +680,7 @@ void LoanEntry::focus(const QString& name)
 
 QString LoanEntry::workTableName(const QString& prefix) const
 {
-    // Private by name: the user, the time to the second and this session's
-    // connection id, so two workstations of one user never share a table.
-    QString user = LoginUser.trimmed();
-    user.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")));
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyHHmmss"));
-    return DbTemp + u'.' + prefix + user.left(16) + stamp + u'_' + QString::number(dm_qln1->MyCon2.connectionId());
+    return UserWorkTableName(prefix);
 }
 
 void LoanEntry::FormCreate()

@@ -189,6 +189,40 @@ admin_sql() {
   mariadb --no-defaults --socket="$(db_home "$1")/run/mysqld.sock" -u"$(db_admin)" --batch --skip-column-names
 }
 
+# launch_db_server <home> <socket> <port> [mariadbd options]: installs the
+# data folder under <home> when it is new, starts the server on it in the
+# background with the settings every private server here shares and the
+# caller's options, and waits until it answers.
+launch_db_server() {
+  local home=$1 sock=$2 port=$3 account
+  shift 3
+  account=$(db_account)
+  local as_account=()
+  if [ "$(id -u)" = 0 ]; then as_account=(--user="$account"); fi
+  if [ ! -d "$home/data/mysql" ]; then
+    # --force: a fresh machine may have no resolvable host name.
+    (umask 077 && UMASK=0600 UMASK_DIR=0700 mariadb-install-db --no-defaults "${as_account[@]}" --datadir="$home/data" \
+      --force --skip-name-resolve --auth-root-authentication-method=socket --auth-root-socket-user="$account" \
+      --skip-test-db >"$home/run/install.log" 2>&1) || { cat "$home/run/install.log"; return 1; }
+    if [ "$(id -u)" = 0 ]; then chown -R "$account:" "$home/data"; fi
+  fi
+  # Small buffers: this is a private server for one workstation or one test run.
+  # Its temporary tables go to its own folder, not the machine's shared /tmp,
+  # where other programs' clean-ups could take them from under a statement.
+  (umask 077 && UMASK=0600 UMASK_DIR=0700 exec mariadbd --no-defaults "${as_account[@]}" --datadir="$home/data" \
+    --socket="$sock" --port="$port" --bind-address=127.0.0.1 --skip-name-resolve --pid-file="$home/run/mysqld.pid" \
+    --tmpdir="$home/run" \
+    --log-error="$home/run/error.log" --secure-file-priv="$home/files" --local-infile=0 \
+    --innodb-buffer-pool-size=256M --innodb-log-file-size=64M \
+    --innodb-flush-log-at-trx-commit=2 --max-connections=500 \
+    --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci "$@" >/dev/null 2>&1) &
+  for _ in $(seq 1 120); do
+    mariadb-admin --no-defaults --socket="$sock" ping >/dev/null 2>&1 && break
+    sleep 0.5
+  done
+  mariadb-admin --no-defaults --socket="$sock" ping >/dev/null 2>&1 || { cat "$home/run/error.log"; return 1; }
+}
+
 # start_db <dir> [first port]: a private MariaDB on 127.0.0.1 with all of it
 # under <dir>:
 #   data/   the databases          run/  socket, pid file, error log
@@ -211,32 +245,10 @@ start_db() {
   fi
   stop_legacy_db "$dir"
   prepare_db_dirs "$home" "$account"
-  local as_account=()
-  if [ "$(id -u)" = 0 ]; then as_account=(--user="$account"); fi
   local port
   port=$(free_port "${2:-33061}")
-  if [ ! -d "$home/data/mysql" ]; then
-    # --force: a fresh machine may have no resolvable host name.
-    (umask 077 && UMASK=0600 UMASK_DIR=0700 mariadb-install-db --no-defaults "${as_account[@]}" --datadir="$home/data" \
-      --force --skip-name-resolve --auth-root-authentication-method=socket --auth-root-socket-user="$account" \
-      --skip-test-db >"$home/run/install.log" 2>&1) || { cat "$home/run/install.log"; return 1; }
-    if [ "$(id -u)" = 0 ]; then chown -R "$account:" "$home/data"; fi
-  fi
-  # Small buffers: this is a private server for one workstation or one test run.
-  # Its temporary tables go to its own folder, not the machine's shared /tmp,
-  # where other programs' clean-ups could take them from under a statement.
-  (umask 077 && UMASK=0600 UMASK_DIR=0700 exec mariadbd --no-defaults "${as_account[@]}" --datadir="$home/data" \
-    --socket="$sock" --port="$port" --bind-address=127.0.0.1 --skip-name-resolve --pid-file="$home/run/mysqld.pid" \
-    --tmpdir="$home/run" \
-    --log-error="$home/run/error.log" --secure-file-priv="$home/files" --local-infile=0 \
-    --innodb-buffer-pool-size=256M --innodb-log-file-size=64M \
-    --innodb-flush-log-at-trx-commit=2 --skip-log-bin --max-connections=500 \
-    --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci >/dev/null 2>&1) &
-  for _ in $(seq 1 120); do
-    mariadb-admin --no-defaults --socket="$sock" ping >/dev/null 2>&1 && break
-    sleep 0.5
-  done
-  mariadb-admin --no-defaults --socket="$sock" ping >/dev/null 2>&1 || { cat "$home/run/error.log"; return 1; }
+  # shellcheck disable=SC2046
+  launch_db_server "$home" "$sock" "$port" $(db_binlog_args "$home") || return 1
   # A data folder of the earlier layout still has a password-less root:
   # its administrator is made to log in by the socket like a new one.
   local login=$admin
@@ -281,4 +293,157 @@ stop_db() {
     mariadb-admin --no-defaults --socket="$home/run/mysqld.sock" -u"$(db_admin)" shutdown >/dev/null 2>&1 || true
   fi
   rm -f "$dir/env"
+}
+
+# The report replica: a second private server that follows the first one
+# (the primary) by GTID replication on loopback, so that reports read a copy
+# of the data and leave the tellers' server alone. The primary writes a
+# binary log for it; its routines are made by the program's account, which
+# the log accepts without SUPER (log_bin_trust_function_creators).
+db_binlog_args() {
+  local home=$1
+  echo "--server-id=1 --log-bin=$home/run/binlog --binlog-format=MIXED --expire-logs-days=2" \
+    "--log-bin-trust-function-creators=1"
+}
+
+# start_replica_db <primary dir> <replica dir> [first port] [schemas]: the
+# replica of the server that start_db <primary dir> runs, with all of it
+# under <replica dir> as for start_db, and its own env (ZENTARA_DB_PORT and
+# the rest); given schemas (a LIKE pattern), it follows only those (a test
+# run's replica: see scripts/test). It
+# runs read-only: the program's account (the primary's, same name and
+# password) may read the project's schemas and change nothing. A new replica
+# starts from a consistent copy of the project's schemas and the GTID
+# position of that copy; afterwards it follows the primary's log. The
+# replication account (REPLICATION SLAVE only, loopback only, a new password
+# at every start) lives on the primary; its password stays in the replica's
+# env and its master.info, both its owner's alone.
+start_replica_db() {
+  local primary=$1 dir=$2 only=${4:-} account admin home phome
+  account=$(db_account)
+  admin=$(db_admin)
+  home=$(db_home "$dir")
+  phome=$(db_home "$primary")
+  mkdir -p "$dir"
+  # shellcheck disable=SC1091
+  local pport puser ppass
+  pport=$(. "$primary/env" && echo "$ZENTARA_DB_PORT")
+  puser=$(. "$primary/env" && echo "$ZENTARA_DB_USER")
+  ppass=$(. "$primary/env" && echo "$ZENTARA_DB_PASSWORD")
+  local sock="$home/run/mysqld.sock"
+  if [ -f "$dir/env" ] && [ -S "$sock" ] && mariadb-admin --no-defaults --socket="$sock" -u"$admin" ping >/dev/null 2>&1; then
+    replica_follow "$primary" "$dir" "$pport"
+    return $?
+  fi
+  prepare_db_dirs "$home" "$account"
+  # Only some schemas: their tables by the filter, and the routines of the
+  # others and the calls of their routines (which the filter does not catch)
+  # skipped for want of their schema, table or routine.
+  local follow=()
+  if [ -n "$only" ]; then follow=(--replicate-wild-do-table="$only.%" --slave-skip-errors=1049,1146,1305); fi
+  local port fresh=no
+  port=$(free_port "${3:-33071}")
+  if [ ! -d "$home/data/mysql" ]; then fresh=yes; fi
+  launch_db_server "$home" "$sock" "$port" --skip-log-bin --server-id=2 --read-only=ON --skip-slave-start \
+    --relay-log="$home/run/relay" --local-infile=0 "${follow[@]}" || return 1
+  local extra_admin=
+  if [ "$admin" != root ]; then extra_admin="CREATE USER IF NOT EXISTS '$admin'@'localhost' IDENTIFIED VIA unix_socket;
+    GRANT ALL PRIVILEGES ON *.* TO '$admin'@'localhost' WITH GRANT OPTION;"; fi
+  mariadb --no-defaults --socket="$sock" -u"$admin" <<SQL
+$extra_admin
+ALTER USER 'root'@'localhost' IDENTIFIED VIA unix_socket;
+SQL
+  echo "SELECT CONCAT('DROP USER ', QUOTE(user), '@', QUOTE(host), ';') FROM mysql.global_priv
+        WHERE (user = 'root' AND host <> 'localhost') OR user = '';" | admin_sql "$dir" | admin_sql "$dir"
+  # The program's account as on the primary (before the copy: its views
+  # and routines name it as their definer). Statements of the primary that
+  # change it later (a new password at its next start) reach the replica
+  # through the log.
+  local grants=
+  for pattern in "${DB_SCHEMA_PATTERNS[@]}"; do
+    grants+="GRANT ALL PRIVILEGES ON \`$pattern\`.* TO '$puser'@'127.0.0.1';"$'\n'
+  done
+  admin_sql "$dir" <<SQL
+SET SESSION sql_log_bin = 0;
+CREATE USER IF NOT EXISTS '$puser'@'127.0.0.1' IDENTIFIED BY '$ppass';
+ALTER USER '$puser'@'127.0.0.1' IDENTIFIED BY '$ppass';
+REVOKE ALL PRIVILEGES, GRANT OPTION FROM '$puser'@'127.0.0.1';
+$grants
+SQL
+  if [ "$fresh" = yes ]; then
+    replica_seed "$primary" "$dir" || return 1
+  fi
+  (umask 077 && cat >"$dir/env" <<ENV
+ZENTARA_DB_PORT=$port
+ZENTARA_DB_USER=$puser
+ZENTARA_DB_PASSWORD=$ppass
+ZENTARA_DB_SOCKET=$sock
+ZENTARA_DB_ADMIN=$admin
+ZENTARA_DB_HOME=$home
+ENV
+  )
+  chmod 600 "$dir/env"
+  replica_follow "$primary" "$dir" "$pport"
+}
+
+# A consistent copy of the primary's project schemas with the GTID position
+# it was taken at, loaded into a new replica. The copy passes through a pipe
+# only.
+replica_seed() {
+  local primary=$1 dir=$2 pattern schemas=() like=
+  for pattern in "${DB_SCHEMA_PATTERNS[@]}"; do
+    like+="${like:+ OR }schema_name LIKE '$pattern'"
+  done
+  mapfile -t schemas < <(echo "SELECT schema_name FROM information_schema.schemata WHERE $like;" | admin_sql "$primary")
+  local gtid
+  gtid=$(echo "SELECT @@gtid_binlog_pos;" | admin_sql "$primary")
+  if [ "${#schemas[@]}" -gt 0 ]; then
+    local dump
+    dump=$(mktemp -d)
+    chmod 700 "$dump"
+    # --master-data=2 takes the copy under a short global read lock and
+    # writes the position it was taken at as a comment.
+    mariadb-dump --no-defaults --socket="$(db_home "$primary")/run/mysqld.sock" -u"$(db_admin)" \
+      --single-transaction --master-data=2 --gtid --routines --events --triggers \
+      --databases "${schemas[@]}" >"$dump/copy.sql" || { rm -rf "$dump"; return 1; }
+    gtid=$(sed -n "s/^-- SET GLOBAL gtid_slave_pos='\([^']*\)'.*/\1/p" "$dump/copy.sql" | head -1)
+    admin_sql "$dir" <"$dump/copy.sql" || { rm -rf "$dump"; return 1; }
+    rm -rf "$dump"
+  fi
+  echo "SET GLOBAL gtid_slave_pos = '$gtid';" | admin_sql "$dir"
+}
+
+# The replica's SHOW SLAVE STATUS, one "name: value" line each.
+replica_status() {
+  echo "SHOW SLAVE STATUS\G" | mariadb --no-defaults --socket="$(db_home "$1")/run/mysqld.sock" -u"$(db_admin)"
+}
+
+# replica_follow <primary dir> <replica dir> <primary port>: (re)points the
+# replica at the primary's current port with a new replication password and
+# starts it.
+replica_follow() {
+  local primary=$1 dir=$2 pport=$3 rpass
+  rpass=$(head -c 18 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 20)
+  admin_sql "$primary" <<SQL
+CREATE USER IF NOT EXISTS 'zentara_repl'@'127.0.0.1' IDENTIFIED BY '$rpass';
+ALTER USER 'zentara_repl'@'127.0.0.1' IDENTIFIED BY '$rpass';
+REVOKE ALL PRIVILEGES, GRANT OPTION FROM 'zentara_repl'@'127.0.0.1';
+GRANT REPLICATION SLAVE ON *.* TO 'zentara_repl'@'127.0.0.1';
+SQL
+  admin_sql "$dir" <<SQL
+STOP SLAVE;
+CHANGE MASTER TO MASTER_HOST='127.0.0.1', MASTER_PORT=$pport, MASTER_USER='zentara_repl',
+  MASTER_PASSWORD='$rpass', MASTER_USE_GTID=slave_pos, MASTER_CONNECT_RETRY=1;
+START SLAVE;
+SQL
+  # Up when both threads run; a replica that cannot follow says why.
+  local state
+  for _ in $(seq 1 40); do
+    state=$(replica_status "$dir" | sed -n 's/^ *Slave_\(IO\|SQL\)_Running: //p' | tr '\n' ' ')
+    [ "$state" = "Yes Yes " ] && return 0
+    sleep 0.25
+  done
+  echo "The report replica does not follow the primary:" >&2
+  replica_status "$dir" | grep -E "Running|Error" >&2
+  return 1
 }

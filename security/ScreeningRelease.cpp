@@ -1,5 +1,6 @@
 #include "security/ScreeningRelease.h"
 
+#include "core/CustomerScreening.h"
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
 #include "core/Messages.h"
@@ -28,10 +29,7 @@ bool ReleaseScreeningHit(QWidget* parent, const QString& typedName)
     const QStringList dttot = first(QStringLiteral("SELECT id, referensi, jenis, nama FROM %1.dttot_individu WHERE nama LIKE :pola LIMIT 1"));
     const QString id = dttot.value(0);
     auto text = [&](int field) { return dttot.value(field); };
-    QString aliases;
-    if (!id.isEmpty())
-        aliases = GetSQLValue(QStringLiteral("SELECT GROUP_CONCAT(nama_alias) FROM %1.dttot_alias WHERE master_id=%2")
-                                  .arg(DbName, QuotedStr(id)));
+    const QString aliases = id.isEmpty() ? QString() : ListedAliases(text(2), id);
     const QString negative =
         first(QStringLiteral("SELECT ktp_nama_nasabah FROM %1.daftar_negatiflist WHERE ktp_nama_nasabah LIKE :pola LIMIT 1")).value(0);
     const QString black =

@@ -80,7 +80,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QCommandLineParser p;
     p.addHelpOption();
-    for (const char* o : {"ini", "db", "host", "port", "user", "password-file", "schema-prefix", "admin-password-file"})
+    for (const char* o : {"ini", "db", "host", "port", "user", "password-file", "schema-prefix", "admin-password-file",
+                          "report-host", "report-port"})
         p.addOption(QCommandLineOption(QString::fromLatin1(o), QString::fromLatin1(o), QStringLiteral("value")));
     p.addOption(QCommandLineOption(QStringLiteral("user-password-file"), QStringLiteral("USER=FILE: a user's password"),
                                    QStringLiteral("value")));
@@ -148,8 +149,12 @@ int main(int argc, char** argv)
     profile.put("Port", port);
     profile.putSecret("UserName", user);
     profile.putSecret("Password", password);
-    profile.put("HostDRC", host);
-    profile.put("PortDRC", port);
+    // The report connection: the report replica when one is given, else the
+    // main server itself.
+    const QString reportHost = p.value(QStringLiteral("report-host"));
+    const QString reportPort = p.value(QStringLiteral("report-port"));
+    profile.put("HostDRC", reportHost.isEmpty() ? host : reportHost);
+    profile.put("PortDRC", reportPort.isEmpty() ? port : reportPort);
     profile.putSecret("UserNameDRC", user);
     profile.putSecret("PasswordDRC", password);
     profile.put("DatabaseNameDRC", set.names.value(QStringLiteral("DbName")));

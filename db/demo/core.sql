@@ -8,6 +8,9 @@ INSERT IGNORE INTO ${DbName}.app_kode_kantor (kode_kantor, kode_cabang, nama_kan
  ('011', '010', 'KAS PASAR ATAS', '011', '01', '01', 'Pasar Atas Blok B', 'Cimahi'),
  ('020', '020', 'CABANG GARUT', '020', '02', '01', 'Jl. Ciledug 5', 'Garut');
 
+-- Report screens name an office by its work-area name.
+UPDATE ${DbName}.app_kode_kantor SET nama_area_kerja = nama_kantor WHERE nama_area_kerja = '';
+
 INSERT IGNORE INTO ${DbName}.`user` (`user`, user_id, nama, password, `level`, user_code, group_menu, jabatan, kd_cabang, kode_area, kode_perk_kas, flg_block, tgl_expired) VALUES
  ('teller1', '11', 'SITI RAHAYU', '!', '0', '1', 'OPERASIONAL', 'TELLER', '010', '01', '1010101', 'N', '2099-12-31'),
  ('spv1', '12', 'BUDI SANTOSO', '!', '0', '2', 'OPERASIONAL', 'KASIE OPERASIONAL', '010', '01', '', 'N', '2099-12-31'),

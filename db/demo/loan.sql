@@ -81,37 +81,39 @@ INSERT IGNORE INTO ${DbName}.kre_kode_group3 (kode_group3, deskripsi_group3) VAL
 INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
  ('KODE_PERK_KRE', '103', 'Perkiraan kredit yang diberikan (cek EOD)');
 
--- Two loans of the head office for the teller: a running loan of 3,000,000 disbursed on
--- 2 November 2026 in cash, with three monthly bills of
+-- Two loans of branch 010, where the demo's teller works (a teller takes
+-- instalments and disburses only inside his own branch): a running loan of
+-- 3,000,000 disbursed on 2 November 2026 in cash, with three monthly bills of
 -- 1,000,000 principal and 30,000 interest from 2 December; and a verified
 -- loan of 5,000,000 waiting for its disbursement, dated the day the demo is
 -- loaded (a disbursement is made on its own date).
 INSERT IGNORE INTO ${DbName}.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_integrasi, type_kredit,
   tgl_realisasi, tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, status, verifikasi, norek_tabungan,
   kode_group3, satuan_waktu_angsuran, jenis_agunan, provisi, adm_lainnya) VALUES
- ('001.200001', '010.000001', '001', '01', '01', '100', '2026-11-02', '2027-02-02', 3000000, 3, 12, 1, 1, '010.100001',
+ ('010.200001', '010.000001', '010', '01', '01', '100', '2026-11-02', '2027-02-02', 3000000, 3, 12, 1, 1, '010.100001',
   '15', 'B', '8', 0, 0),
- ('001.200002', '010.000002', '001', '01', '01', '100', CURDATE(), DATE_ADD(CURDATE(), INTERVAL 10 MONTH), 5000000, 10,
+ ('010.200002', '010.000002', '010', '01', '01', '100', CURDATE(), DATE_ADD(CURDATE(), INTERVAL 10 MONTH), 5000000, 10,
   12, 0, 1, '010.100002', '15', 'B', '8', 50000, 25000);
 INSERT IGNORE INTO ${DbName}.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, angsuran_ke, pokok,
   bunga, keterangan, verifikasi, posted_to_gl, userid, kode_kantor) VALUES
- (910001, '001.200001', '100', '120', '2026-11-02', 0, 3000000, 0, 'Pencairan Kredit an: 001.200001', 1, 1, '11', '001'),
- (910002, '001.200001', '200', '201', '2026-12-02', 1, 1000000, 30000, 'Tagihan angsuran ke 1', 1, 0, '11', '001'),
- (910003, '001.200001', '200', '201', '2027-01-02', 2, 1000000, 30000, 'Tagihan angsuran ke 2', 1, 0, '11', '001'),
- (910004, '001.200001', '200', '201', '2027-02-02', 3, 1000000, 30000, 'Tagihan angsuran ke 3', 1, 0, '11', '001');
+ (910001, '010.200001', '100', '120', '2026-11-02', 0, 3000000, 0, 'Pencairan Kredit an: 010.200001', 1, 1, '11', '010'),
+ (910002, '010.200001', '200', '201', '2026-12-02', 1, 1000000, 30000, 'Tagihan angsuran ke 1', 1, 0, '11', '010'),
+ (910003, '010.200001', '200', '201', '2027-01-02', 2, 1000000, 30000, 'Tagihan angsuran ke 2', 1, 0, '11', '010'),
+ (910004, '010.200001', '200', '201', '2027-02-02', 3, 1000000, 30000, 'Tagihan angsuran ke 3', 1, 0, '11', '010');
 INSERT IGNORE INTO ${DbName}.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, angsuran_ke, pokok,
   bunga, keterangan, verifikasi, posted_to_gl, userid, kode_kantor)
-SELECT 910010 + n.seq, '001.200002', '200', '201', DATE_ADD(CURDATE(), INTERVAL n.seq MONTH), n.seq, 500000, 50000,
-       CONCAT('Tagihan angsuran ke ', n.seq), 1, 0, '11', '001'
+SELECT 910010 + n.seq, '010.200002', '200', '201', DATE_ADD(CURDATE(), INTERVAL n.seq MONTH), n.seq, 500000, 50000,
+       CONCAT('Tagihan angsuran ke ', n.seq), 1, 0, '11', '010'
   FROM ${DbName}.seq_1_to_10 n;
-CALL ${DbName}.sp_KreSetSaldoAkhir('001.200001');
-CALL ${DbName}.sp_KreSetSaldoAkhir('001.200002');
--- The disbursement of the running loan in the ledger, out of the vault.
+CALL ${DbName}.sp_KreSetSaldoAkhir('010.200001');
+CALL ${DbName}.sp_KreSetSaldoAkhir('010.200002');
+-- The disbursement of the running loan in the branch's ledger, out of its
+-- vault.
 INSERT IGNORE INTO ${DbName}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, trans_id_source, userid, kode_kantor, waktu) VALUES
- (900901, 'KRE', '001.900901', '2026-11-02', 'Pencairan Kredit an: 001.200001', 'KRR', '910001', '11', '001', '2026-11-02 11:00:00');
+ (900901, 'KRE', '010.900901', '2026-11-02', 'Pencairan Kredit an: 010.200001', 'KRR', '910001', '11', '010', '2026-11-02 11:00:00');
 INSERT IGNORE INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, keterangan) VALUES
- (900911, 900901, '1030101', 3000000, 0, 'Pencairan Kredit an: 001.200001'),
- (900912, 900901, '1010102', 0, 3000000, 'Pencairan Kredit an: 001.200001');
+ (900911, 900901, '1030101', 3000000, 0, 'Pencairan Kredit an: 010.200001'),
+ (900912, 900901, '1010102', 0, 3000000, 'Pencairan Kredit an: 010.200001');
 
 -- The demo's authorisers approve loan payments and disbursements too.
 INSERT INTO ${DbName}.user_otorisasi (`user`, jenis)

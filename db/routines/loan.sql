@@ -37,15 +37,11 @@ RETURN (SELECT d.tgl_trans FROM (
          WHERE d.tgl_trans <= p_tgl AND d.kumulatif > ${DbName}.kre_dibayar(p_rek, p_tgl)
          ORDER BY d.angsuran_ke LIMIT 1)$$
 
--- Quality class by days past due: current 1, up to 90 days 2, up to 180
--- days 3, up to 360 days 4, beyond 5.
+-- Quality class by days past due (kolek_dari_hari: current 1, up to 90
+-- days 2, up to 180 days 3, up to 360 days 4, beyond 5).
 CREATE OR REPLACE FUNCTION ${DbName}.get_kolek_bi(p_rek VARCHAR(25), p_tgl DATE) RETURNS INT
 NOT DETERMINISTIC READS SQL DATA
-BEGIN
-  DECLARE v_dpd INT DEFAULT COALESCE(DATEDIFF(p_tgl, ${DbName}.kre_tgl_tunggakan(p_rek, p_tgl)), 0);
-  RETURN CASE WHEN v_dpd <= 0 THEN 1 WHEN v_dpd <= 90 THEN 2 WHEN v_dpd <= 180 THEN 3
-              WHEN v_dpd <= 360 THEN 4 ELSE 5 END;
-END$$
+RETURN ${DbName}.kolek_dari_hari(COALESCE(DATEDIFF(p_tgl, ${DbName}.kre_tgl_tunggakan(p_rek, p_tgl)), 0))$$
 
 -- The day the loan became a loss (361 days past due), empty when it never did.
 CREATE OR REPLACE FUNCTION ${DbName}.get_tgl_macet(p_rek VARCHAR(25), p_tgl DATE) RETURNS VARCHAR(10)
@@ -78,21 +74,51 @@ BEGIN
     1);
 END$$
 
--- Arrears text: days past due; the start of the loan's current period (its
--- latest disbursement) as 'yyyy-mm-dd'; the amount due and unpaid.
-CREATE OR REPLACE FUNCTION ${DbName}.get_ptab(p_rek VARCHAR(25), p_tgl DATE) RETURNS VARCHAR(100)
+-- The record of a loan of type 300 (an interest-only loan that is extended
+-- period by period, each extension a new 1xx row) on a date, items
+-- separated by ";" (from 1):
+--   1 days past due            2 start of the current period (its latest
+--   3 number of instalments      1xx row), yyyy-mm-dd
+--   4 end of the current period (start + instalments months), yyyy-mm-dd
+--   5 principal outstanding    6 yearly rate
+--   7 principal billed         8 principal paid
+--   9 interest billed         10 interest paid
+--  11 billed and not paid     12 arrears: principal and interest each not
+--  13 extensions so far          below 0
+--  14 the loan amount
+-- Bills and payments count up to the date.
+CREATE OR REPLACE FUNCTION ${DbName}.get_ptab(p_rek VARCHAR(25), p_tgl DATE) RETURNS VARCHAR(400)
 NOT DETERMINISTIC READS SQL DATA
 BEGIN
   DECLARE v_oldest DATE DEFAULT ${DbName}.kre_tgl_tunggakan(p_rek, p_tgl);
   DECLARE v_mulai DATE;
-  DECLARE v_tagihan DECIMAL(20,2);
-  SELECT MAX(tgl_trans) INTO v_mulai FROM ${DbName}.kretrans
+  DECLARE v_cair INT DEFAULT 0;
+  DECLARE v_angsuran INT DEFAULT 0;
+  DECLARE v_bunga_tahun, v_pinjaman DECIMAL(20,4) DEFAULT 0;
+  DECLARE v_tagih_pokok, v_tagih_bunga, v_bayar_pokok, v_bayar_bunga, v_tagihan DECIMAL(20,2) DEFAULT 0;
+  SELECT MAX(tgl_trans), COUNT(*) INTO v_mulai, v_cair FROM ${DbName}.kretrans
    WHERE no_rekening = p_rek AND my_kode_trans LIKE '1%' AND tgl_trans <= p_tgl;
-  SELECT COALESCE(SUM(pokok + bunga), 0) INTO v_tagihan FROM ${DbName}.kretrans
-   WHERE no_rekening = p_rek AND my_kode_trans LIKE '2%' AND angsuran_ke > 0 AND tgl_trans <= p_tgl;
-  RETURN CONCAT(COALESCE(DATEDIFF(p_tgl, v_oldest), 0), ';',
-                COALESCE(DATE_FORMAT(v_mulai, '%Y-%m-%d'), ''), ';',
-                GREATEST(v_tagihan - ${DbName}.kre_dibayar(p_rek, p_tgl), 0));
+  SELECT COALESCE(SUM(IF(my_kode_trans LIKE '2%' AND angsuran_ke > 0, pokok, 0)), 0),
+         COALESCE(SUM(IF(my_kode_trans LIKE '2%' AND angsuran_ke > 0, bunga, 0)), 0),
+         COALESCE(SUM(IF(my_kode_trans LIKE '3%', pokok, 0)), 0),
+         COALESCE(SUM(IF(my_kode_trans LIKE '3%', bunga, 0)), 0)
+    INTO v_tagih_pokok, v_tagih_bunga, v_bayar_pokok, v_bayar_bunga
+    FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND tgl_trans <= p_tgl;
+  SELECT jml_angsuran, suku_bunga, jml_pinjaman INTO v_angsuran, v_bunga_tahun, v_pinjaman
+    FROM ${DbName}.kredit WHERE no_rekening = p_rek;
+  SET v_tagihan = v_tagih_pokok + v_tagih_bunga;
+  RETURN CONCAT_WS(';',
+    COALESCE(DATEDIFF(p_tgl, v_oldest), 0),
+    COALESCE(DATE_FORMAT(v_mulai, '%Y-%m-%d'), ''),
+    COALESCE(v_angsuran, 0),
+    COALESCE(DATE_FORMAT(DATE_ADD(v_mulai, INTERVAL COALESCE(v_angsuran, 0) MONTH), '%Y-%m-%d'), ''),
+    ${DbName}.KreGetSaldoAkhir(p_rek, p_tgl),
+    CAST(COALESCE(v_bunga_tahun, 0) AS DECIMAL(10,4)),
+    v_tagih_pokok, v_bayar_pokok, v_tagih_bunga, v_bayar_bunga,
+    GREATEST(v_tagihan - ${DbName}.kre_dibayar(p_rek, p_tgl), 0),
+    GREATEST(v_tagih_pokok - v_bayar_pokok, 0) + GREATEST(v_tagih_bunga - v_bayar_bunga, 0),
+    GREATEST(v_cair - 1, 0),
+    CAST(COALESCE(v_pinjaman, 0) AS DECIMAL(20,2)));
 END$$
 
 DELIMITER ;

@@ -218,29 +218,6 @@ CREATE TABLE IF NOT EXISTS ${DbName}.acc_laporan_internal (
   PRIMARY KEY (jenis_form, id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
--- Virtual-account receipts ("MVA"): the receipt file's rows (mva) and the
--- savings credits booked from them (mvatrans, journal source id = id).
-CREATE TABLE IF NOT EXISTS ${DbName}.mva (
-  id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
-  tgl_trans DATE NOT NULL,
-  no_bukti VARCHAR(50) NOT NULL DEFAULT '',
-  no_va VARCHAR(30) NOT NULL DEFAULT '',
-  jumlah DECIMAL(20,2) NOT NULL DEFAULT 0,
-  keterangan VARCHAR(250) NOT NULL DEFAULT '',
-  kode_kantor VARCHAR(10) NOT NULL DEFAULT '',
-  KEY ix_tgl_bukti (tgl_trans, no_bukti)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
-
-CREATE TABLE IF NOT EXISTS ${DbName}.mvatrans (
-  id BIGINT NOT NULL PRIMARY KEY,
-  tgl_trans DATE NOT NULL,
-  no_rek_tabungan VARCHAR(30) NOT NULL DEFAULT '',
-  jumlah DECIMAL(20,2) NOT NULL DEFAULT 0,
-  description VARCHAR(250) NOT NULL DEFAULT '',
-  kode_kantor VARCHAR(10) NOT NULL DEFAULT '',
-  KEY ix_tgl (tgl_trans)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
-
 -- Loan handling-cost payments ("BPG"): journal source id = krebiaya_id.
 CREATE TABLE IF NOT EXISTS ${DbName}.kre_biaya_pengurusan (
   krebiaya_id BIGINT NOT NULL PRIMARY KEY,

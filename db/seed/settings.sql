@@ -178,3 +178,15 @@ INSERT IGNORE INTO ${DbName}.parameter (id, `value`) VALUES
  ('MODUL_FINGER_PRINT', 'YA'),
  ('MODUL_FINGER_PRINT001', 'TIDAK'),
  ('USER_DB_CLEAR_SLEEP', '');
+
+-- Report screens: prints of one form, key, office and period before an
+-- authoriser must approve a reprint; the cash-close lock of the reports
+-- that have it (on "Y", the last teller-cash closing date yyyy-mm-dd and
+-- the closing time); the seconds a report waits for the report replica to
+-- hold what the main server had committed before it offers the main server.
+INSERT IGNORE INTO ${DbName}.parameter (id, `value`) VALUES
+ ('MAX_LIMIT_LAPORAN', '2'),
+ ('LOCK_LAP_PASTDUE', 'Y'),
+ ('TGL_TUTUP_KAS', '2010-01-01'),
+ ('JAM_TUTUP_KAS', '16:00:00'),
+ ('MAX_TUNDA_REPLIKA_LAPORAN', '5');

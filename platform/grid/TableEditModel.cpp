@@ -73,8 +73,16 @@ bool TableEditModel::read()
     QStringList quoted;
     for (const QString& c : columns_)
         quoted << zdb::sqltext::quoteIdentifier(c);
+    QStringList order;
+    for (const QString& item : order_) {
+        const QString name = item.section(u' ', 0, 0).trimmed();
+        const bool descending = item.section(u' ', 1).trimmed().compare(QStringLiteral("DESC"), Qt::CaseInsensitive) == 0;
+        for (const QString& c : columns_)
+            if (c.compare(name, Qt::CaseInsensitive) == 0)
+                order << zdb::sqltext::quoteIdentifier(c) + (descending ? QStringLiteral(" DESC") : QString());
+    }
     zdb::SqlQuery all(connection_, prefix_ + QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                                       + table());
+                                       + table() + (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order.join(u',')));
     if (!all.open()) {
         error_ = all.errorText();
         columns_.clear();

@@ -40,6 +40,10 @@ public:
     // Reads schema.table whole, columns in the table's order. False with
     // errorText() (the model is then empty).
     bool open(const QString& schema, const QString& table);
+    // The rows' order on the next open or refresh: columns of the table,
+    // each optionally followed by " DESC"; a name the table does not have
+    // is left out. Empty: the server's order.
+    void setOrder(const QStringList& columns) { order_ = columns; }
     void close();
     bool isOpen() const { return open_; }
     bool refresh();
@@ -81,6 +85,7 @@ private:
     QString prefix_;
     GridLook look_{0};  // no stripes until a look is given
     QString schema_, table_;
+    QStringList order_;
     bool open_ = false;
     QString error_;
     QStringList columns_;

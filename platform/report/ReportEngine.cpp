@@ -95,25 +95,32 @@ public:
         limit_ = body_.bottom() - (footer ? footer->height : 0);
     }
 
-    ReportPages run()
+    // Lays the report out, handing every finished page to `sink` (none: the
+    // pages are only counted). Returns the number of pages.
+    int run(PageSink* sink)
     {
+        sink_ = sink;
         const zsheet::DataTable* table = base_.detail.table;
         const int rows = table ? table->rowCount() : 0;
         const int groups = int(t_.groups.size());
 
-        // Group keys of every row, then for each row the outermost group
-        // whose key changed there (groups for "none").
-        QVector<QVector<Value>> keys(groups);
-        for (int g = 0; g < groups; ++g) {
-            keys[g].resize(rows);
-            for (int r = 0; r < rows; ++r)
-                keys[g][r] = evaluate(t_.groups[g].key, r, {r, r + 1}, 0);
-        }
-        QVector<int> changed(rows, groups);
-        for (int r = 0; r < rows; ++r) {
-            if (r == 0) { changed[r] = 0; continue; }
-            for (int g = 0; g < groups; ++g)
-                if (!sameKey(keys[g][r], keys[g][r - 1])) { changed[r] = g; break; }
+        // For each row the outermost group whose key changed there (groups
+        // for "none"), found by comparing each row's keys with the previous
+        // row's, so that only one row's keys are held at a time.
+        QVector<qint8> changed(rows, qint8(groups));
+        {
+            QVector<Value> previous(groups), current(groups);
+            for (int r = 0; r < rows; ++r) {
+                for (int g = 0; g < groups; ++g)
+                    current[g] = evaluate(t_.groups[g].key, r, {r, r + 1}, 0);
+                if (r == 0) {
+                    changed[r] = 0;
+                } else {
+                    for (int g = 0; g < groups; ++g)
+                        if (!sameKey(current[g], previous[g])) { changed[r] = qint8(g); break; }
+                }
+                std::swap(previous, current);
+            }
         }
         // End (exclusive) of the group of level g that starts at row r.
         auto groupEnd = [&](int g, int r) {
@@ -149,13 +156,8 @@ public:
                 placeIf(t_.band(BandType::GroupFooter, t_.groups[g].name), rows - 1, {groupStart[g], rows});
         placeIf(t_.band(BandType::Summary), rows - 1, {0, rows});
         finishPage();
-
-        ReportPages out;
-        out.name = t_.name;
-        out.description = t_.description;
-        out.page = t_.page;
-        out.pages = std::move(pages_);
-        return out;
+        flushPage();
+        return pageNumber_;
     }
 
     const QVector<std::pair<int, int>>& pageRows() const { return pageRows_; }
@@ -166,7 +168,7 @@ private:
         BandScope s = base_;
         s.row = row;
         s.range = range;
-        s.pageNumber = int(pages_.size());
+        s.pageNumber = pageNumber_;
         s.pageCount = pageCount_;
         s.rowInGroup = rowInGroup;
         return e.evaluate(s);
@@ -174,7 +176,7 @@ private:
 
     std::pair<int, int> currentPageRows() const
     {
-        const int i = int(pages_.size()) - 1;
+        const int i = pageNumber_ - 1;
         if (i < pageRows_.size() && pageRows_[i].first >= 0) return pageRows_[i];
         if (i < knownPageRows_.size()) return knownPageRows_[i];
         return {0, 0};
@@ -182,14 +184,16 @@ private:
 
     void notePageRow(int r)
     {
-        auto& pr = pageRows_[pages_.size() - 1];
+        auto& pr = pageRows_[pageNumber_ - 1];
         if (pr.first < 0) pr = {r, r + 1};
         else pr.second = r + 1;
     }
 
     void startPage(bool first)
     {
-        pages_.push_back(Page());
+        flushPage();
+        page_ = Page();
+        ++pageNumber_;
         pageRows_.push_back({-1, -1});
         y_ = body_.top();
         contentOnPage_ = false;
@@ -259,10 +263,22 @@ private:
 
     void emitItems(const QVector<PageItem>& items, double y)
     {
+        if (!sink_)
+            return;  // counting: only where the bands fall matters
         for (PageItem item : items) {
             item.rect.translate(body_.left(), y);
-            pages_.back().items.push_back(std::move(item));
+            page_.items.push_back(std::move(item));
         }
+    }
+
+    // The page laid out so far goes to the sink.
+    void flushPage()
+    {
+        if (sink_ && pageNumber_ > flushed_) {
+            sink_->addPage(t_.page, std::move(page_));
+            flushed_ = pageNumber_;
+        }
+        page_ = Page();
     }
 
     // The band's items with their values, relative to the band's top-left;
@@ -340,7 +356,10 @@ private:
     double y_ = 0;
     double measuredHeight_ = 0;
     bool contentOnPage_ = false;
-    QVector<Page> pages_;
+    PageSink* sink_ = nullptr;
+    Page page_;
+    int pageNumber_ = 0;
+    int flushed_ = 0;
     QVector<std::pair<int, int>> pageRows_;
 };
 
@@ -368,7 +387,7 @@ void ReportEngine::addDataset(const QString& name, const zdb::SqlQuery& query)
     addDataset(name, zsheet::DataTable::fromQuery(query));
 }
 
-ReportPages ReportEngine::render() const
+void ReportEngine::renderTo(PageSink& sink) const
 {
     BandScope base;
     base.tmpl = &template_;
@@ -386,23 +405,38 @@ ReportPages ReportEngine::render() const
     }
 
     // PageCount is only known once the pages are laid out: lay out once to
-    // count them and find each page's rows, then again with the numbers.
+    // count them and find each page's rows, then again with the numbers,
+    // handing each page over as it is finished.
     const QVector<std::pair<int, int>> none;
     Layout first(template_, base, 0, none);
-    const ReportPages counted = first.run();
+    const int pageCount = first.run(nullptr);
     const QVector<std::pair<int, int>> pageRows = first.pageRows();
-    Layout second(template_, base, counted.pageCount(), pageRows);
-    return second.run();
+    Layout second(template_, base, pageCount, pageRows);
+    second.run(&sink);
+}
+
+ReportPages ReportEngine::render() const
+{
+    ReportPages out;
+    out.name = template_.name;
+    out.description = template_.description;
+    out.page = template_.page;
+    renderTo(out);
+    return out;
 }
 
 bool ReportEngine::exportPdf(const QString& path, QString* error) const
 {
+    // Page by page into the file: a long report is never held whole.
+    PdfStream pdf(path, template_.description.isEmpty() ? template_.name : template_.description);
     try {
-        return render().exportPdf(path, error);
+        renderTo(pdf);
     } catch (const ReportError& e) {
+        pdf.abandon();
         if (error) *error = e.message();
         return false;
     }
+    return pdf.finish(error);
 }
 
 bool ReportEngine::print(QPrinter& printer, const QVector<int>& pageNumbers, int copies, QString* error) const

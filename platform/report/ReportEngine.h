@@ -61,8 +61,12 @@ public:
     // Raises ReportError (a missing data set or column, a value that is not
     // what an expression needs).
     ReportPages render() const;
+    // The same pages, each handed to `sink` as soon as it is laid out (a PDF
+    // written page by page). Raises ReportError.
+    void renderTo(PageSink& sink) const;
 
-    // render() and write / print; false with a reason (including a render fault).
+    // Writes / prints the report (the PDF page by page as it is laid out);
+    // false with a reason (including a render fault).
     bool exportPdf(const QString& path, QString* error = nullptr) const;
     bool print(QPrinter& printer, const QVector<int>& pageNumbers, int copies, QString* error = nullptr) const;
 

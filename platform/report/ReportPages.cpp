@@ -126,32 +126,106 @@ QStringList ReportPages::pageTexts(int index) const
     return out;
 }
 
+void ReportPages::addPage(const PageSetup& setup, Page p)
+{
+    if (pages.isEmpty())
+        page = setup;
+    pages.push_back(std::move(p));
+}
+
+void ReportPages::append(const ReportPages& more)
+{
+    if (pages.isEmpty())
+        page = more.page;
+    pages += more.pages;
+}
+
+struct PdfStream::State {
+    QString path;
+    QString title;
+    std::unique_ptr<QPdfWriter> writer;
+    QPainter painter;
+    QString error;
+    bool failed = false;
+};
+
+PdfStream::PdfStream(const QString& path, const QString& title) : state_(std::make_unique<State>())
+{
+    state_->path = path;
+    state_->title = title;
+    // QPdfWriter reports nothing useful when it cannot write; find out first.
+    QSaveFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly)) {
+        state_->failed = true;
+        state_->error = QStringLiteral("%1: %2").arg(path, probe.errorString());
+        return;
+    }
+    probe.cancelWriting();
+}
+
+PdfStream::~PdfStream()
+{
+    if (state_->painter.isActive())
+        state_->painter.end();
+}
+
+void PdfStream::addPage(const PageSetup& setup, Page p)
+{
+    State& s = *state_;
+    if (s.failed)
+        return;
+    if (!s.writer) {
+        s.writer = std::make_unique<QPdfWriter>(s.path);
+        s.writer->setPageLayout(pageLayout(setup));
+        s.writer->setTitle(s.title);
+        s.writer->setCreator(QStringLiteral("Zentara Online"));
+        if (!s.painter.begin(s.writer.get())) {
+            s.failed = true;
+            s.error = QStringLiteral("%1 cannot be written").arg(s.path);
+            return;
+        }
+    } else {
+        s.writer->setPageLayout(pageLayout(setup));
+        s.writer->newPage();
+    }
+    ++pages_;
+    ReportPages one;
+    one.page = setup;
+    one.pages.push_back(std::move(p));
+    one.paintPage(s.painter, 0, QRectF(0, 0, s.writer->width(), s.writer->height()));
+}
+
+bool PdfStream::finish(QString* error)
+{
+    State& s = *state_;
+    if (!s.failed && pages_ == 0) {
+        s.failed = true;
+        s.error = QStringLiteral("the report has no pages");
+    }
+    if (!s.failed && !s.painter.end()) {
+        s.failed = true;
+        s.error = QStringLiteral("%1 could not be finished").arg(s.path);
+    }
+    if (s.failed)
+        return setError(error, s.error);
+    return true;
+}
+
+void PdfStream::abandon()
+{
+    if (state_->painter.isActive())
+        state_->painter.end();
+    state_->failed = true;
+}
+
 bool ReportPages::exportPdf(const QString& path, QString* error) const
 {
     if (pages.isEmpty())
         return setError(error, QStringLiteral("the report has no pages"));
-    {
-        // QPdfWriter reports nothing useful when it cannot write; find out first.
-        QSaveFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly))
-            return setError(error, QStringLiteral("%1: %2").arg(path, probe.errorString()));
-        probe.cancelWriting();
-    }
-    QPdfWriter writer(path);
-    writer.setPageLayout(pageLayout(page));
-    writer.setTitle(description.isEmpty() ? name : description);
-    writer.setCreator(QStringLiteral("Zentara Online"));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return setError(error, QStringLiteral("%1 cannot be written").arg(path));
-    const QRectF target(0, 0, writer.width(), writer.height());
-    for (int i = 0; i < pages.size(); ++i) {
-        if (i > 0) writer.newPage();
-        paintPage(painter, i, target);
-    }
-    if (!painter.end())
-        return setError(error, QStringLiteral("%1 could not be finished").arg(path));
-    return true;
+    PdfStream pdf(path, description.isEmpty() ? name : description);
+    for (const Page& p : pages)
+        pdf.addPage(page, p);
+    return pdf.finish(error);
 }
 
 bool ReportPages::print(QPrinter& printer, const QVector<int>& pageNumbers, int copies, QString* error) const

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <memory>
 #include <optional>
 
 class QPainter;
@@ -42,8 +43,22 @@ struct Page {
     QVector<PageItem> items;
 };
 
-class ReportPages {
+// Where a report's pages go as they are laid out, one at a time: kept
+// (ReportPages) or written straight to a file (PdfStream).
+class PageSink {
 public:
+    virtual ~PageSink() = default;
+    virtual void addPage(const PageSetup& setup, Page page) = 0;
+};
+
+class ReportPages : public PageSink {
+public:
+    // Keeps the page; the report's page setup is that of its first page.
+    void addPage(const PageSetup& setup, Page page) override;
+    // The pages of another report after these (a listing and its recap in
+    // one document); they are shown and printed in this report's page setup.
+    void append(const ReportPages& more);
+
     QString name;          // the template's name
     QString description;   // the template's description
     PageSetup page;
@@ -64,6 +79,26 @@ public:
     // copy complete before the next (collated), on the printer as set up;
     // page size and orientation come from the report. False with a reason.
     bool print(QPrinter& printer, const QVector<int>& pageNumbers, int copies, QString* error = nullptr) const;
+};
+
+// Writes pages to a PDF file as they are laid out, so that a report of any
+// length needs the memory of one page. Each page keeps its own size and
+// orientation.
+class PdfStream : public PageSink {
+public:
+    PdfStream(const QString& path, const QString& title);
+    ~PdfStream() override;
+    void addPage(const PageSetup& setup, Page page) override;
+    int pageCount() const { return pages_; }
+    // Ends the file; false with a reason (the file cannot be written, no page).
+    bool finish(QString* error = nullptr);
+    // Ends without a usable file (the report failed half way).
+    void abandon();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+    int pages_ = 0;
 };
 
 // Layout units: paintPage() draws in hundredths of a millimetre so that fonts

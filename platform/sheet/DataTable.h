@@ -7,11 +7,21 @@
 // keeps only names and values, and DECIMAL values arrive as text, so the kind
 // of such a column can only be guessed from the values; fetch() asks the
 // server's result metadata instead and is what exports use.
+//
+// The cells are kept column by column in a compact form (a tag and eight
+// bytes a cell, texts as UTF-8 in one buffer per column), so that a listing
+// of a million loans fits in memory; value() gives each cell back as the
+// QVariant it was stored as. Copies share the cells (a copy is cheap, and a
+// preview may keep its own copy of the rows it shows); adding rows to a
+// shared table copies it first.
 
 #include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVector>
+
+#include <functional>
+#include <memory>
 
 namespace zdb {
 class SqlConnection;
@@ -43,30 +53,56 @@ struct Column {
 
 class DataTable {
 public:
+    DataTable();
+
     QVector<Column> columns;
-    QVector<QVector<QVariant>> rows;
 
     int columnCount() const { return int(columns.size()); }
-    int rowCount() const { return int(rows.size()); }
+    int rowCount() const;
     // Index of a column by name, without regard to case (as the server
     // treats column names); -1 when absent.
     int columnIndex(const QString& name) const;
     QVariant value(int row, int column) const;
+    // The cell as text (without building a QVariant for numbers and dates
+    // more than once); null cells give a null QString.
+    QString text(int row, int column) const;
 
-    // Adds a column (kind and size as given) and returns its index.
+    // Adds a column (kind and size as given) and returns its index. Columns
+    // are added before the first row.
     int addColumn(const QString& name, ColumnKind kind = ColumnKind::Text, int size = 0,
                   const QString& caption = QString());
-    void addRow(QVector<QVariant> row);
+    // Adds a row; cells beyond the columns are dropped, missing ones are null.
+    void addRow(const QVector<QVariant>& row);
+    void reserveRows(int rows);
+
+    // A new table of the named columns, in that order, with the rows that
+    // `keep` accepts (all when it is empty); the names are looked up without
+    // regard to case. nullopt-like: an empty `missing` tells which name the
+    // table lacks (the result is then empty).
+    DataTable project(const QStringList& names, QString* missing = nullptr,
+                      const std::function<bool(int row)>& keep = {}) const;
 
     // The rows an opened query holds. Kinds come from the values: integers,
     // dates and date-times are recognised; DECIMAL values arrive as text and
     // their columns stay Text (reports parse them where a number is needed).
     static DataTable fromQuery(const zdb::SqlQuery& query);
     // Runs the SQL on the connection and keeps rows together with the
-    // result's column metadata (kind and declared size). Raises zdb::DbError.
-    static DataTable fetch(zdb::SqlConnection& connection, const QString& sql);
+    // result's column metadata (kind and declared size). The rows of the last
+    // row-returning statement of the text are kept (a text may set
+    // variables first). `progress`, when given, is called with the count of
+    // rows read so far every `progressStep` rows; returning false stops the
+    // read (the result is then discarded and fetch raises zdb::DbError with
+    // the code kCancelled). Raises zdb::DbError.
+    static DataTable fetch(zdb::SqlConnection& connection, const QString& sql,
+                           const std::function<bool(int rows)>& progress = {}, int progressStep = 1000);
+    static constexpr int kCancelled = -1;
 
 private:
+    static DataTable fetchStreamed(zdb::SqlConnection& connection, const QString& sql,
+                                   const std::function<bool(int rows)>& progress, int progressStep, bool* used);
+    struct Cells;
+    void detach();
+    std::shared_ptr<Cells> cells_;
     mutable QHash<QString, int> index_;  // lower-case name -> column, built on first look-up
     mutable int indexedColumns_ = -1;
 };

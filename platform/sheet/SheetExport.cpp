@@ -164,6 +164,10 @@ bool writeXlsx(const QString& path, const QVector<SheetExport>& sheets, const Ex
         return false;
     const QByteArray file = QFile::encodeName(path);
     lxw_workbook_options options{};
+    // Rows go to the file as they are written (inline strings, one row in
+    // memory at a time): an export of a million rows needs no more memory
+    // than one of ten.
+    options.constant_memory = LXW_TRUE;
     std::unique_ptr<lxw_workbook, WorkbookCloser> guard(workbook_new_opt(file.constData(), &options));
     if (!guard) {
         if (error) *error = QStringLiteral("cannot create %1").arg(path);

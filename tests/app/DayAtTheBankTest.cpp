@@ -6,12 +6,15 @@
 // vault with a note-and-coin count, takes the customer's cash deposit and
 // pays out part of it again, each under the supervisor's authorisation
 // (once with the supervisor's password at the teller's desk, once answered
-// from the supervisor's own workstation); accounting posts a manual voucher,
-// takes the teller's cash into the vault, pays office supplies with a
-// special voucher from its definition, approved by the supervisor, and
-// registers the laptop bought for customer service as a fixed asset; the
-// teller returns what is left to the vault, counted, and closes his cash
-// for the day; operations check the branches'
+// from the supervisor's own workstation); the back office imports the
+// partner bank's virtual-account statement, whose one credit goes to the new
+// account, and posts it (the server's job runner then posts its journal);
+// accounting posts a manual voucher, takes the teller's cash into the vault,
+// pays office supplies with a special voucher from its definition, approved
+// by the supervisor, and registers the laptop bought for customer service as
+// a fixed asset; the loan officer prints the loan portfolio, whose outstanding
+// is the loans' own; the teller returns what is left to the vault, counted,
+// and closes his cash for the day; operations check the branches'
 // days (every product listing against its ledger accounts, the positions
 // that must be zero, the balance sheet) and close the head office's day.
 // The business date moves on, every journal balances, every savings and
@@ -32,19 +35,24 @@
 #include "assets/EntryMasterDataInventaris.h"
 #include "assets/MasterDataInventaris.h"
 #include "cash/DroppingKas.h"
+#include "channels/EntryTransaksiMVA.h"
 #include "core/DbLoader.h"
 #include "core/ParamTable.h"
 #include "ledger/ProsesTutupHari.h"
+#include "reports/loan/LapNominatifKredit.h"
 #include "ledger/TransaksiJurnalKhusus.h"
 #include "core/pickers/TemplateMasterData.h"
 #include "security/Otorisasi.h"
 #include "tests/app/LoginFixture.h"
+#include "tests/channels/ChannelsFixture.h"
 #include "tests/customer/CustomerScreenFixture.h"
 #include "tests/ledger/LedgerFixture.h"
 #include "tests/ledger/VoucherSteps.h"
 #include "tests/savings/SavingsFixture.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -101,6 +109,11 @@ protected:
         sectest::setParam(QStringLiteral("SYS_AKTIF_TUTUP_KAS"), QStringLiteral("YA"));
         sectest::setParam(QStringLiteral("SYS_TANGGAL_TUTUP_KAS010"), closingText(kDay));
         db.exec(QStringLiteral("DELETE FROM %1.log_tutup_hari").arg(DbName));
+        // The report templates beside the program, as the installation has them.
+        const QDir templates(QStringLiteral(ZENTARA_SOURCE_DIR "/Report"));
+        QDir().mkpath(db.appDir + QStringLiteral("Report"));
+        for (const QString& t : templates.entryList({QStringLiteral("*.zrpt")}, QDir::Files))
+            QFile::copy(templates.filePath(t), db.appDir + QStringLiteral("Report/") + t);
         // The supervisor approves special journals too.
         db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'TRANSAKSI_JK')").arg(DbName));
         RegisterAllMenuCommands();
@@ -238,6 +251,34 @@ protected:
         });
     }
 
+    // The back office posts the day's statement of the partner bank: one
+    // credit of `amount` to the virtual account of `account` (the bank's
+    // prefix and the account's nine digits). The server's job runner then
+    // posts its journal. The savings row's id.
+    qint64 postVaStatement(const QString& account, const char* amount)
+    {
+        QString digits = account;
+        digits.remove(u'.');
+        EXPECT_EQ(digits.size(), 9) << account.toStdString();
+        const QString path = mvatest::writeStatement(4, {{kDay, kDay, mvatest::vaDescription(QStringLiteral("888") + digits),
+                                                          QStringLiteral("VA-0001"), QString(), QString::fromLatin1(amount)}});
+        useMenu<Tfr_EntryTransaksiMVA>("Mfr_EntryTransaksiMVA", [&](Tfr_EntryTransaksiMVA& f) {
+            savtest::type(f, "no_bukti", QStringLiteral("MVA-011226"));
+            answers.nextFileName(path);
+            answers.nextQuestion(true);  // "Jalankan Proses Import ?"
+            f.bt_openClick();
+            ASSERT_EQ(f.MyQDataMVA.rowCount(), 1) << answers.messageTexts().join(u'|').toStdString();
+            answers.nextQuestion(true);  // "Lanjutkan Proses Simpan data ?"
+            f.bt_saveClick();
+            EXPECT_EQ(f.LastSavedLines(), 1);
+            f.bt_cancelClick();
+        });
+        mvatest::runJobs("MVA");
+        return savtest::value(QStringLiteral("SELECT tabtrans_id FROM %1.tabtrans WHERE modul_id_source = 'MVA' AND no_rekening = %2")
+                                  .arg(DbName, QuotedStr(account)))
+            .toLongLong();
+    }
+
     // A general journal voucher of one debit and one credit line.
     void postVoucher(const char* reference, const char* description, const char* debit, const char* credit,
                      const char* amount, const char* lineText)
@@ -250,6 +291,44 @@ protected:
             answers.nextQuestion(true);
             sectest::click(v, "bt_save");
         });
+    }
+
+    // The loan officer prints "Nominatif Kredit" for the whole bank at the
+    // business date (a screen beside the menu), every filter dialog left as
+    // it comes; the listing's total outstanding, in the frame's rows.
+    Amount printLoanPortfolio()
+    {
+        QAction* action = fr_menu->MenuItem(QStringLiteral("Mfr_LapNominatifKredit"));
+        if (!action) {
+            ADD_FAILURE() << "no Nominatif Kredit item";
+            return Amount();
+        }
+        action->trigger();
+        Tfr_LapNominatifKredit* f = fr_LapNominatifKredit;
+        if (!f) {
+            ADD_FAILURE() << answers.messageTexts().join(u'|').toStdString();
+            return Amount();
+        }
+        f->cb_cabang->setCurrentIndex(f->cb_cabang->findData(QStringLiteral("*")));
+        f->cb_cabangClick();
+        for (int dialog = 0; dialog < 4; ++dialog)
+            answers.nextModal([](QDialog& d) {
+                for (auto* ok : d.findChildren<QPushButton*>(QStringLiteral("bt_ok")))
+                    ok->click();
+                return 0;
+            });
+        answers.nextText(QStringLiteral("0"));
+        answers.nextText(QStringLiteral("0"));
+        f->bt_cetak->click();
+        Amount total;
+        const auto& rows = f->MyQLapNominatifKredit();
+        for (int r = 0; r < rows.rowCount(); ++r)
+            total = total + Amount::fromText(rows.text(r, rows.columnIndex(QStringLiteral("baki_debet"))));
+        EXPECT_NE(f->lastPreview(), nullptr);
+        if (f->lastPreview())
+            f->lastPreview()->close();
+        f->close();
+        return total;
     }
 
     // Accounting registers the laptop bought for customer service: its
@@ -339,13 +418,16 @@ protected:
             EXPECT_FALSE(p.bt_proses->isEnabled());
             answers.nextQuestion(true);
             sectest::click(p, "bt_cek");
-            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("600,000.00"));
-            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("600,000.00"));
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("850,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("850,000.00"));
+            // The virtual-account credit on the current account at the partner bank.
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Aba)]->text(), QStringLiteral("250,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Aba)]->text(), QStringLiteral("250,000.00"));
             EXPECT_EQ(p.jml_kas_teller->text(), QStringLiteral("0.00"));
             EXPECT_EQ(p.jml_biaya->text(), QStringLiteral("200,000.00"));
             EXPECT_EQ(p.jml_laba_rugi->text(), QStringLiteral("-200,000.00"));
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("10,900,000.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("10,900,000.00"));
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("11,150,000.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("11,150,000.00"));
             ASSERT_TRUE(p.bt_proses->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
             answers.nextQuestion(true);
             sectest::click(p, "bt_proses");
@@ -365,6 +447,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
     QString account;
     qint64 deposit = 0;
     qint64 withdrawal = 0;
+    qint64 vaCredit = 0;
     QString asset;
     qint64 otherBranch = 0;
     closeMenu(answers, [&] {
@@ -382,12 +465,19 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         ASSERT_NE(deposit, 0) << answers.messageTexts().join(u'|').toStdString();
         withdrawal = withdrawCash(account, "400000");
         ASSERT_NE(withdrawal, 0) << answers.messageTexts().join(u'|').toStdString();
+        vaCredit = postVaStatement(account, "250,000.00");
+        ASSERT_NE(vaCredit, 0) << answers.messageTexts().join(u'|').toStdString();
         otherBranch = depositCash(QStringLiteral("010.100002"), "500000", true);
         ASSERT_NE(otherBranch, 0) << answers.messageTexts().join(u'|').toStdString();
         postVoucher("BKK-001/XII/2026", "Beli alat tulis kantor", "5010101", "1010102", "150000", "alat tulis");
         postVoucher("BKM-001/XII/2026", "Setor kas teller ke khasanah", "1010102", "1010101", "1100000", "kas teller");
         postSpecialVoucher("JK-001/XII/2026", "50,000.00");
         asset = registerAsset();
+        // The demo bank's running loan: what the server says it owes.
+        const Amount portfolio = printLoanPortfolio();
+        EXPECT_EQ(portfolio, Amount::fromInt(3000000));
+        EXPECT_EQ(portfolio.toSql(2), ztest::testDb().value(QStringLiteral(
+            "SELECT SUM(%1.KreGetSaldoAkhir(no_rekening, '2026-12-01')) FROM %1.kredit WHERE verifikasi=1").arg(DbName)));
         // What the teller still holds goes back to the vault, and his cash
         // is closed for the day.
         moveCash("Mfr_PengembalianKas", "500000", "5", true);
@@ -430,9 +520,19 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
     // The deposit and the withdrawal: the teller's rows, each authorised by
     // the supervisor, and each posted its own journal.
     EXPECT_EQ(db.value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(' ', tabtrans_id, kode_trans, pokok, userid, otorisasi) "
-                                      "ORDER BY tabtrans_id SEPARATOR '|') FROM %1.tabtrans WHERE no_rekening=%2")
+                                      "ORDER BY tabtrans_id SEPARATOR '|') FROM %1.tabtrans WHERE no_rekening=%2 "
+                                      "AND IFNULL(modul_id_source, '') = ''")
                            .arg(DbName, QuotedStr(account))),
               QStringLiteral("%1 100 1000000.00 1 201|%2 200 400000.00 1 201").arg(deposit).arg(withdrawal));
+    // The virtual-account credit: a deposit of module "MVA" with its
+    // placement movement and the journal its job posted.
+    EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS(' ', t.kode_trans, t.pokok, t.kode_perk_ob, a.no_rekening, a.giro_pokok) "
+                                      "FROM %1.tabtrans t JOIN %1.abatrans a ON a.modul_id_source = 'MVA' "
+                                      "AND a.trans_id_source = t.trans_id_source WHERE t.tabtrans_id = %2")
+                           .arg(DbName)
+                           .arg(vaCredit)),
+              QStringLiteral("102 250000.00 1050101 001.01.000001 250000.00"));
+    EXPECT_EQ(mvatest::mvaVouchers(), QStringList{QStringLiteral("001: 1050101 D 250000.00, 2010101 K 250000.00")});
     EXPECT_EQ(savtest::journalOf(deposit),
               (QStringList{QStringLiteral("1010101 D 1000000.00"), QStringLiteral("2010101 K 1000000.00")}));
     EXPECT_EQ(savtest::journalOf(withdrawal),
@@ -449,7 +549,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
     EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', saldo_akhir, %1.TabGetSaldoAkhir(no_rekening, '9999-12-31')) "
                                       "FROM %1.tabung WHERE no_rekening=%2")
                            .arg(DbName, QuotedStr(account))),
-              QStringLiteral("600000.00|600000.00"));
+              QStringLiteral("850000.00|850000.00"));
     EXPECT_EQ(ledgertest::ledgerFaults(), QStringList());
     // The asset: registered verified in the head office with its charges,
     // not yet bought (no movement), so no branch's listing changed.

@@ -7,7 +7,8 @@
 // runs on UTC; a date field reads a typed date as typed or refuses it;
 // the customer entry names every missing field; message boxes answer in
 // Indonesian; the authoriser's password prompt fits its title; the main
-// window opens maximised.
+// window opens maximised; the demo's teller finds the loans of his branch
+// to disburse and to take instalments of.
 // Method: the demo bank loaded into the test schema, every registered menu
 // command run as the administrator with a script that opens each screen,
 // clicks its pickers and looks at what they show; the hours checked against
@@ -22,11 +23,13 @@
 #include "core/IniFile.h"
 #include "core/Guards.h"
 #include "core/MenuCommands.h"
+#include "core/pickers/DaftarKredit.h"
 #include "core/Messages.h"
 #include "customer/EntryMasterDataNasabahIndividu.h"
 #include "deposit/EntryMasterDataDeposito.h"
 #include "deposit/TransaksiDepositoBungaPokok.h"
 #include "loan/EntryMasterDataKredit.h"
+#include "loan/TransaksiAngsuranKredit.h"
 #include "loan/TransaksiRealisasiKredit.h"
 #include "platform/grid/DataGrid.h"
 #include "savings/EntryMasterDataTabungan.h"
@@ -43,6 +46,7 @@
 #include <QTest>
 #include <QTimeZone>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -280,7 +284,9 @@ TEST_F(FirstDay, InterestToPrincipalGuardsItsHoursOnABlankAccount)
 
 TEST_F(FirstDay, ATypedLoanNumberIsKeptAndCheckedAsThePickersChoiceIs)
 {
-    // The demo's loan ready to disburse is dated the day it was loaded.
+    // The demo's loan ready to disburse is its teller's branch's, dated the
+    // day it was loaded.
+    sectest::loginAs("teller1", "010", "010");
     SystemDate = QDate::currentDate();
     Tfr_TransaksiRealisasiKredit f;
     f.show();
@@ -291,8 +297,8 @@ TEST_F(FirstDay, ATypedLoanNumberIsKeptAndCheckedAsThePickersChoiceIs)
     };
     const Case cases[] = {
         {"001.999999", "No Rekening tersebut tidak ada"},
-        {"001.200001", "Nomor Rekening tersebut tidak dapat dicairkan...!"},  // running already
-        {"001.200002", nullptr},
+        {"010.200001", "Nomor Rekening tersebut tidak dapat dicairkan...!"},  // running already
+        {"010.200002", nullptr},
     };
     for (const Case& c : cases) {
         answers.clear();
@@ -306,6 +312,41 @@ TEST_F(FirstDay, ATypedLoanNumberIsKeptAndCheckedAsThePickersChoiceIs)
             EXPECT_EQ(f.nasabah_id->text(), QStringLiteral("010.000002")) << answers.messageTexts().join(u'|').toStdString();
         }
     }
+}
+
+TEST_F(FirstDay, TheDemoTellerServesTheLoansOfHisBranch)
+{
+    // The demo's teller works branch 010: the loan waiting for its
+    // disbursement is in his picker, and the running loan's instalment is
+    // not refused as another branch's.
+    sectest::loginAs("teller1", "010", "010");
+    const QString cash = std::exchange(KodePerkKas, QStringLiteral("1010101"));
+    SystemDate = QDate::currentDate();
+    QStringList listed;
+    messageHooks().execModal = [&](QDialog& d) {
+        if (auto* picker = dynamic_cast<Tfr_DaftarKredit*>(&d))
+            for (picker->MyQKredit.first(); !picker->MyQKredit.eof(); picker->MyQKredit.next())
+                listed << picker->MyQKredit.text(QStringLiteral("no_rekening"));
+        return int(QDialog::Rejected);
+    };
+    Tfr_TransaksiRealisasiKredit disbursement;
+    disbursement.show();
+    disbursement.bt_search_rek_kreditClick();
+    EXPECT_EQ(listed, QStringList{QStringLiteral("010.200002")});
+
+    Tfr_TransaksiAngsuranKredit instalment;
+    instalment.show();
+    instalment.no_rekening->setText(QStringLiteral("010.200001"));
+    instalment.no_rekeningExit();
+    answers.clear();
+    instalment.bt_saveClick();
+    // Past the branch: the screen's proposal (this month's bill and the
+    // next) goes on to the check of this month's bills.
+    EXPECT_FALSE(answers.anyMessageContains(QStringLiteral("berbeda dengan Cabang Anda")))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("tidak boleh melebihi Tagihan Pokok+Bunga bulan ini")))
+        << answers.messageTexts().join(u'|').toStdString();
+    KodePerkKas = cash;
 }
 
 TEST_F(FirstDay, ClosingAsksOnlyAboutWhatWasTypedAfterTheLoad)

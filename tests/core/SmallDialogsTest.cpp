@@ -258,6 +258,24 @@ TEST(GetTglPeriode, StartMovesEndToItsMonthEndAndMarksTheChangedPicker)
     EXPECT_EQ(f.tgl1->date(), QDate(2024, 3, 15));
 }
 
+// Enter in a picker moves on and re-announces its date unchanged: a
+// period the user only stepped through is still untouched.
+TEST(GetTglPeriode, EnterThroughUntouchedPickersChangesNothing)
+{
+    ztest::ScriptedAnswers answers;
+    Tfr_GetTglPeriode f;
+    f.tgl1->setDate(QDate(2026, 11, 2));
+    f.tgl2->setDate(QDate(2026, 12, 14));
+    Tfr_template::setTag(f.tgl1, 0);
+    Tfr_template::setTag(f.tgl2, 0);
+    for (QDateEdit* picker : {f.tgl1, f.tgl2})
+        QTest::keyClick(picker, Qt::Key_Return);
+    EXPECT_EQ(f.tgl1->date(), QDate(2026, 11, 2));
+    EXPECT_EQ(f.tgl2->date(), QDate(2026, 12, 14));
+    EXPECT_EQ(Tfr_template::tagOf(f.tgl1), 0);
+    EXPECT_EQ(Tfr_template::tagOf(f.tgl2), 0);
+}
+
 TEST(GetTglPeriode, EndBeforeStartIsRefused)
 {
     struct Case { QDate from, to; bool accepted; };

@@ -2,6 +2,7 @@
 // import files, settings and the partner bank's virtual accounts use, and
 // refuse what they cannot read. Method: tables of hand-worked cases.
 #include "core/TextHelpers.h"
+#include "core/WindowSearch.h"
 
 #include "core/DataModule.h"
 #include "tests/support/TestDb.h"

@@ -337,8 +337,12 @@ TEST_F(CustomerEntry, AddressWithItsRegionsAndMissingEmailAreRefused)
 
 TEST_F(CustomerEntry, WatchListHitIsSavedOnlyAfterReleaseAtBothLevels)
 {
-    execMain(QStringLiteral("INSERT INTO %1.dttot_individu (id, referensi, jenis, nama) VALUES (9, 'DTTOT/09', 'ORANG', 'BUDI SANTOSO BIN AHMAD')"));
-    execMain(QStringLiteral("INSERT INTO %1.dttot_alias (master_id, nama_alias) VALUES (9, 'ABU BUDI'), (9, 'BUDI A')"));
+    execMain(QStringLiteral("INSERT INTO %1.dttot_individu (id, referensi, jenis, nama) VALUES (9, 'DTTOT/09', 'DTTOT INDIVIDU', "
+                            "'BUDI SANTOSO BIN AHMAD')"));
+    execMain(QStringLiteral("INSERT INTO %1.dttot_alias (master_id, jenis, nama_alias) VALUES (9, 'DTTOT INDIVIDU', 'ABU BUDI'), "
+                            "(9, 'DTTOT INDIVIDU', 'BUDI A')"));
+    // An organisation that drew the same id: its aliases are not the individual's.
+    execMain(QStringLiteral("INSERT INTO %1.dttot_alias (master_id, jenis, nama_alias) VALUES (9, 'DTTOT ENTITAS', 'FRONT X')"));
     // Refused at the staff level: no second request, nothing saved.
     withEntry([&](Tfr_EntryMasterDataNasabahIndividu& d) {
         fillIndividual(d);
@@ -365,7 +369,7 @@ TEST_F(CustomerEntry, WatchListHitIsSavedOnlyAfterReleaseAtBothLevels)
             EXPECT_EQ(CetakPesan, QStringLiteral("Transaksi=Permintaan Otorisasi Nasabah Release DTTOT Level Staff\r\n"
                                                  "Tanggal System=") + today
                                       + QStringLiteral("\r\nNama Nasabah=BUDI SANTOSO\r\nNo.Reff DTTOT=DTTOT/09\r\n"
-                                                       "Jenis DTTOT=ORANG\r\nNama DTTOT=BUDI SANTOSO BIN AHMAD\r\n"
+                                                       "Jenis DTTOT=DTTOT INDIVIDU\r\nNama DTTOT=BUDI SANTOSO BIN AHMAD\r\n"
                                                        "Nama Alias DTTOT=ABU BUDI,BUDI A\r\nNama Negatif List=\r\n"
                                                        "Nama Black List=\r\nNama User=CS1"));
             return approveRelease(r, "staff1");

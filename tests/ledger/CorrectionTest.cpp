@@ -108,10 +108,10 @@ TEST_F(Correction, AManualJournalAndAVirtualAccountReceiptChangeAlone)
     const qint64 ju = postJournal("GL", "JU", kCorrectionDay, "001", "atk", {{"5010101", "10", "0"}, {"1010101", "0", "10"}});
     const qint64 other = postJournal("GL", "JU", kCorrectionDay, "001", "listrik", {{"5010102", "20", "0"}, {"1010101", "0", "20"}});
     exec(QStringLiteral("UPDATE %1.transaksi_master SET no_bukti='V-9' WHERE trans_id IN (%2, %3)").arg(DbName).arg(ju).arg(other));
-    exec(QStringLiteral("INSERT INTO %1.mvatrans (id, tgl_trans, no_rek_tabungan, jumlah, description, kode_kantor) VALUES "
-                        "(8001, '2024-03-15', '001.100009', 150000, 'va', '001')").arg(DbName));
-    exec(QStringLiteral("INSERT INTO %1.mva (tgl_trans, no_bukti, jumlah) VALUES ('2024-03-15', 'VA-1', 150000), "
-                        "('2024-03-15', 'VA-1', 20000), ('2024-03-16', 'VA-1', 1)").arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.mvatrans (id, master_id, posting_date, no_rek_tabungan, kredit, description) VALUES "
+                        "(8001, 1, '2024-03-15', '001.100009', 150000, 'va')").arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.mva (id, tgl_trans, no_bukti, jumlah) VALUES (1, '2024-03-15', 'VA-1', 150000), "
+                        "(2, '2024-03-15', 'VA-1', 20000), (3, '2024-03-16', 'VA-1', 1)").arg(DbName));
     const qint64 mva = postJournal("MVA", "MVA", kCorrectionDay, "001", "va", {{"1010101", "150000", "0"}, {"2010101", "0", "150000"}},
                                    QStringLiteral("8001"));
     exec(QStringLiteral("UPDATE %1.transaksi_master SET no_bukti='VA-1' WHERE trans_id=%2").arg(DbName).arg(mva));

@@ -147,6 +147,22 @@ TEST_F(JournalVoucher, AnAmountCellRefusesWhatItCannotReadWithTheReason)
     });
 }
 
+TEST_F(JournalVoucher, CellsLeftUnchangedKeepTheLinesAmounts)
+{
+    // Tabbing through a typed line wraps back into its account cell; leaving
+    // that cell, or an amount cell, without a change keeps what was typed.
+    withVoucher([&](Tfr_TransaksiJurnalUmum& f) {
+        typeLine(f, "5010101", JournalLinesModel::Debet, "150,000.00", "alat tulis");
+        for (const int column : {int(JournalLinesModel::Kredit), int(JournalLinesModel::KodePerk)}) {
+            SCOPED_TRACE(column);
+            typeCell(f, 0, column, cell(f, 0, column).remove(u','), false);
+            f.DBGrid1->commitEdit();  // left by Tab or a click, not Enter
+            EXPECT_EQ(cell(f, 0, JournalLinesModel::Debet), QStringLiteral("150,000.00"));
+            EXPECT_EQ(f.total_debet->text(), QStringLiteral("150,000.00"));
+        }
+    });
+}
+
 TEST_F(JournalVoucher, UnbalancedOrEmptyVouchersAreRefusedAndOpeningBalancesAreNot)
 {
     withVoucher([&](Tfr_TransaksiJurnalUmum& f) {

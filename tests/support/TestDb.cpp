@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -122,8 +123,14 @@ TestDb& testDb()
     db.user = env("ZENTARA_TEST_USER", QStringLiteral("root"));
     db.password = qEnvironmentVariable("ZENTARA_TEST_PASSWORD");
     // "zt", eight hex digits, "_": the test server's account may create
-    // schemas of this pattern only (scripts/lib.sh).
-    db.prefix = QStringLiteral("zt%1_").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    // schemas of this pattern only (scripts/lib.sh). A program given a mark
+    // (four hex digits) starts its digits with it: the test run's report
+    // replica follows only the schemas so marked (scripts/test).
+    const QString mark = qEnvironmentVariable("ZENTARA_TEST_SCHEMA_MARK");
+    static const QRegularExpression fourHex(QStringLiteral("^[0-9a-f]{4}$"));
+    db.prefix = fourHex.match(mark).hasMatch()
+        ? QStringLiteral("zt%1%2_").arg(mark).arg(QRandomGenerator::global()->bounded(0x10000), 4, 16, QLatin1Char('0'))
+        : QStringLiteral("zt%1_").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     db.mainSchema = db.prefix + QStringLiteral("main");
 
     g_dir = std::make_unique<QTemporaryDir>();

@@ -1,0 +1,15 @@
+#include "channels/ChannelsMenu.h"
+
+#include "channels/EntryTransaksiMVA.h"
+#include "core/MenuCommands.h"
+
+void RegisterChannelsMenuCommands()
+{
+    MenuCommand c = ScreenMenuCommand<Tfr_EntryTransaksiMVA>("Mfr_EntryTransaksiMVA");
+    c.prepare = [](QDialog& screen) {
+        auto& f = static_cast<Tfr_EntryTransaksiMVA&>(screen);
+        f.setWindowTitle(QStringLiteral("Upload Transaksi MVA"));
+        f.sLabelCaption->setText(QStringLiteral("Upload Transaksi MVA"));
+    };
+    RegisterMenuCommand(c);
+}

@@ -1,0 +1,269 @@
+#include "channels/rules/VaStatement.h"
+
+#include "core/TextHelpers.h"
+#include "core/TextUtils.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <stdexcept>
+
+namespace channels::rules {
+
+QStringList UploadVersionNames()
+{
+    return {QStringLiteral("Versi 1"), QStringLiteral("Versi 2"), QStringLiteral("Versi 3"), QStringLiteral("Versi 4")};
+}
+
+int VersionOfName(const QString& name)
+{
+    const int i = int(UploadVersionNames().indexOf(name.trimmed()));
+    return i < 0 ? 0 : i + 1;
+}
+
+namespace {
+
+constexpr int col(char letter) { return letter - 'A'; }
+
+QString cellText(const QVector<QVariant>& cells, int column)
+{
+    if (column < 0 || column >= cells.size())
+        return QString();
+    const QVariant& v = cells[column];
+    if (!v.isValid() || v.isNull())
+        return QString();
+    if (v.typeId() == QMetaType::Double) {
+        // A number cell: whole numbers (account and reference numbers) without
+        // a decimal part, amounts as they are.
+        const double d = v.toDouble();
+        if (d == double(qint64(d)))
+            return QString::number(qint64(d));
+        return QString::number(d, 'f', 4);
+    }
+    return v.toString();
+}
+
+QVariant cellAt(const QVector<QVariant>& cells, int column) { return column >= 0 && column < cells.size() ? cells[column] : QVariant(); }
+
+std::optional<QDate> dateCell(const QVariant& cell)
+{
+    if (cell.typeId() == QMetaType::QDate)
+        return cell.toDate();
+    if (cell.typeId() == QMetaType::QDateTime)
+        return cell.toDateTime().date();
+    return std::nullopt;
+}
+
+// Only plain codes go into a job's text: they are quoted there by hand.
+bool plainCode(const QString& text)
+{
+    static const QRegularExpression shape(QStringLiteral("^[A-Za-z0-9.\\-]{1,30}$"));
+    return shape.match(text).hasMatch();
+}
+
+}  // namespace
+
+ColumnMap ColumnMapOf(int version)
+{
+    ColumnMap m;
+    switch (version) {
+        case 1:
+            m.acc_no = col('A');
+            m.posting_date = col('C');
+            m.transfer_date = col('D');
+            m.acc_alias = col('E');
+            m.description = col('F');
+            m.reff_no = col('G');
+            m.debit = col('H');
+            m.kredit = col('I');
+            m.deciding = m.acc_no;
+            break;
+        case 2:
+        case 3:
+            m.posting_date = col('B');
+            m.transfer_date = col('B');
+            m.description = col('F');
+            m.reff_no = col('I');
+            m.debit = col('K');
+            m.kredit = col('M');
+            m.deciding = m.posting_date;
+            break;
+        case 4:
+            m.posting_date = col('B');
+            m.transfer_date = col('B');
+            m.description = col('E');
+            m.reff_no = col('H');
+            m.debit = col('J');
+            m.kredit = col('L');
+            m.deciding = m.posting_date;
+            break;
+        default:
+            break;
+    }
+    return m;
+}
+
+std::optional<QDate> ReadDmyDate(const QVariant& cell)
+{
+    if (const auto d = dateCell(cell))
+        return d;
+    const QString text = cell.toString().trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    try {
+        const QDate d = DmyTextToDate(text);
+        if (d.isValid())
+            return d;
+    } catch (const std::invalid_argument&) {
+    }
+    return std::nullopt;
+}
+
+std::optional<QDate> ReadMonthNameDate(const QVariant& cell)
+{
+    if (const auto d = dateCell(cell))
+        return d;
+    static const QStringList months{QStringLiteral("JAN"), QStringLiteral("FEB"), QStringLiteral("MAR"), QStringLiteral("APR"),
+                                    QStringLiteral("MAY"), QStringLiteral("JUN"), QStringLiteral("JUL"), QStringLiteral("AUG"),
+                                    QStringLiteral("SEP"), QStringLiteral("OCT"), QStringLiteral("NOV"), QStringLiteral("DEC")};
+    const QString text = cell.toString();
+    if (text.size() < 13)
+        return std::nullopt;
+    bool dayOk = false, yearOk = false;
+    const int day = MidText(text, 1, 2).toInt(&dayOk);
+    const int month = int(months.indexOf(MidText(text, 4, 3).toUpper())) + 1;
+    const int year = MidText(text, int(text.size()) - 12, 4).toInt(&yearOk);
+    const QDate d(year, month, day);
+    if (!dayOk || !yearOk || month < 1 || !d.isValid())
+        return std::nullopt;
+    return d;
+}
+
+std::optional<Amount> ReadStatementAmount(const QVariant& cell)
+{
+    QString text = cellText({cell}, 0).trimmed();
+    text.remove(u',');
+    if (text.isEmpty())
+        text = QStringLiteral("0");
+    return Amount::parse(text);
+}
+
+std::optional<StatementLine> ReadStatementRow(int version, const QVector<QVariant>& cells, int sheetRow, const BankAccount& bank)
+{
+    const ColumnMap m = ColumnMapOf(version);
+    if (m.deciding < 0 || cellText(cells, m.deciding).trimmed().isEmpty())
+        return std::nullopt;
+    StatementLine l;
+    l.sheetRow = sheetRow;
+    l.acc_no = version == 1 ? cellText(cells, m.acc_no).trimmed() : bank.acc_no;
+    l.acc_alias = version == 1 ? cellText(cells, m.acc_alias).trimmed() : bank.acc_alias;
+    l.statementText = cellText(cells, m.description);
+    l.reff_no = cellText(cells, m.reff_no).trimmed();
+    const auto readDate = version == 2 ? ReadMonthNameDate : ReadDmyDate;
+    const auto posting = readDate(cellAt(cells, m.posting_date));
+    const auto transfer = readDate(cellAt(cells, m.transfer_date));
+    if (!posting || !transfer)
+        l.unreadable = QStringLiteral("tanggal tidak terbaca");
+    l.posting_date = posting.value_or(QDate());
+    l.transfer_date = transfer.value_or(QDate());
+    const auto debit = ReadStatementAmount(cellAt(cells, m.debit));
+    const auto kredit = ReadStatementAmount(cellAt(cells, m.kredit));
+    if ((!debit || !kredit) && l.unreadable.isEmpty())
+        l.unreadable = QStringLiteral("jumlah tidak terbaca");
+    l.debit = debit.value_or(Amount());
+    l.kredit = kredit.value_or(Amount());
+    return l;
+}
+
+QString VirtualAccountKey(const QString& description) { return MidText(LeftText(description, 37), 26, 12).trimmed(); }
+
+bool MatchesSavings(int version) { return version == 3 || version == 4; }
+
+QStringList SavingsCandidates(const QString& key)
+{
+    if (key.isEmpty())
+        return {};
+    auto lettered = [](const QString& text) { return LeftText(text, 2) + DigitsToLetterCode(MidText(text, 3, 3)) + TextFrom(text, 6); };
+    return {RightText(key, 9), lettered(RightText(key, 10)), lettered(key)};
+}
+
+QString TransferSuffix(const QDate& transferDate, const QDate& businessDate)
+{
+    if (transferDate == businessDate)
+        return QString();
+    return QStringLiteral(" (Trf tgl ") + transferDate.toString(QStringLiteral("dd/MM/yyyy")) + u')';
+}
+
+QString LoanLineDescription(const QString& loanAccount, const QString& customerName, const QString& savingsAccount, const QString& suffix)
+{
+    return QStringLiteral("MVA No PK : ") + loanAccount + QStringLiteral(", an : ") + customerName + QStringLiteral(", Rek Tab No : ")
+        + savingsAccount + suffix;
+}
+
+QString SavingsLineDescription(const QString& savingsAccount, const QString& customerName, const QString& suffix)
+{
+    return QStringLiteral("MVA Rek Tab No : ") + savingsAccount + QStringLiteral(", an : ") + customerName + suffix;
+}
+
+QString RefusalText(LineRefusal refusal, const QString& detail)
+{
+    switch (refusal) {
+        case LineRefusal::Unreadable:
+            return detail.isEmpty() ? QStringLiteral("data tidak terbaca") : detail;
+        case LineRefusal::NoKey:
+            return QStringLiteral("nomor virtual account tidak ada di keterangan");
+        case LineRefusal::NoAccount:
+            return QStringLiteral("rekening tidak ditemukan");
+        case LineRefusal::NoCredit:
+            break;
+    }
+    return QStringLiteral("tidak ada kredit");
+}
+
+std::optional<LineRefusal> RefusalOf(const StatementLine& line, const QString& key, const QString& no_rek_tabungan)
+{
+    if (!line.unreadable.isEmpty())
+        return LineRefusal::Unreadable;
+    if (line.kredit <= Amount())
+        return LineRefusal::NoCredit;
+    if (key.isEmpty())
+        return LineRefusal::NoKey;
+    if (no_rek_tabungan.trimmed().isEmpty())
+        return LineRefusal::NoAccount;
+    return std::nullopt;
+}
+
+QDate LastWorkingDay(const QDate& businessDate, const std::function<bool(const QDate&)>& isHoliday)
+{
+    int n = 1;
+    // A year of holidays in a row is no calendar: stop there.
+    while (n < 366 && isHoliday(businessDate.addDays(-n)))
+        ++n;
+    return businessDate.addDays(-n);
+}
+
+std::optional<size_t> FirstLinePostedBefore(const std::vector<QDate>& postingDates, const QDate& lastWorkingDay)
+{
+    for (size_t i = 0; i < postingDates.size(); ++i)
+        if (postingDates[i] < lastWorkingDay)
+            return i;
+    return std::nullopt;
+}
+
+QString JournalJobCall(const QString& schema, qint64 mvatransId)
+{
+    return QStringLiteral("CALL %1.sp_posting_jurnal_mva(\"MVA\", %2)").arg(schema).arg(mvatransId);
+}
+
+std::optional<QString> AutoDebitJobCall(const QString& schema, const QString& loanAccount, const QDate& businessDate, const QString& office,
+                                        const QDate& postingDate, const QString& userId)
+{
+    const QString reference = office.trimmed() + postingDate.toString(QStringLiteral("yyyyMMdd"));
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,20}$"));
+    if (!plainCode(loanAccount.trimmed()) || !plainCode(reference) || !digits.match(userId.trimmed()).hasMatch() || !businessDate.isValid()
+        || !postingDate.isValid())
+        return std::nullopt;
+    return QStringLiteral("CALL %1.sp_autodebet_rekening ('%2','%3','%4',%5);")
+        .arg(schema, loanAccount.trimmed(), businessDate.toString(QStringLiteral("yyyy-MM-dd")), reference, userId.trimmed());
+}
+
+}  // namespace channels::rules

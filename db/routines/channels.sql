@@ -1,0 +1,110 @@
+-- The journal of a virtual-account credit, run by the job runner from the
+-- job the import queues ("CALL sp_posting_jurnal_mva("MVA", <mvatrans id>)").
+
+DELIMITER $$
+
+-- One voucher of a credit: one debit and one credit line in one office,
+-- through the ledger's writer (which refuses a line on an account that is
+-- not a detail account). The voucher is written without a source first, so
+-- that the writer never mistakes it for another voucher of the same credit,
+-- and then named after the credit.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_mva_bukti(
+  p_modul VARCHAR(10), p_id BIGINT, p_debet VARCHAR(30), p_kredit VARCHAR(30), p_jumlah DECIMAL(20,2),
+  p_kantor VARCHAR(10), p_no_bukti VARCHAR(50), p_tgl DATE, p_uraian VARCHAR(255), p_userid VARCHAR(20))
+MODIFIES SQL DATA
+BEGIN
+  CALL ${DbName}.sp_posting_jurnal_mulai();
+  INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+  VALUES (p_debet, p_jumlah, 0, p_uraian, p_kantor), (p_kredit, 0, p_jumlah, p_uraian, p_kantor);
+  CALL ${DbName}.sp_posting_jurnal_tulis(p_modul, '', 'MVA', p_no_bukti, p_tgl, p_uraian, p_userid, p_kantor,
+                                         @zentara_posting_mva_id);
+  UPDATE ${DbName}.transaksi_master SET trans_id_source = p_id WHERE trans_id = @zentara_posting_mva_id;
+END$$
+
+-- The journal of one credit (mvatrans row p_id): the money arrived on the
+-- bank's current account at the partner bank (the savings row's GL account,
+-- KODE_PERK_MVA) and is owed to the saver:
+--   D the partner-bank account   K the savings product's liability
+-- booked in the office that holds the placement at the partner bank (the
+-- booking office when the bank keeps none). A saver of another branch gets
+-- the credit through the inter-office accounts (KODE_PERK_AKA_ + branch),
+-- through the head office when neither branch is the head office, one
+-- voucher per office, so that every office's books balance on their own.
+-- A journal posted before for the credit is replaced, so posting again
+-- repairs it instead of doubling it.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_mva(p_modul VARCHAR(10), p_id BIGINT)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_own_transaction INT DEFAULT 0;
+  DECLARE v_found INT DEFAULT 0;
+  DECLARE v_perk_mva, v_tabungan, v_kantor, v_kantor_rek, v_kantor_aba, v_userid VARCHAR(30);
+  DECLARE v_cab_aba, v_cab_rek, v_pusat VARCHAR(10);
+  DECLARE v_kuitansi VARCHAR(50);
+  DECLARE v_ket VARCHAR(255);
+  DECLARE v_tgl DATE;
+  DECLARE v_pokok DECIMAL(20,2);
+  DECLARE v_alasan VARCHAR(200);
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF v_own_transaction = 1 THEN
+      ROLLBACK;
+    END IF;
+    RESIGNAL;
+  END;
+
+  SELECT COUNT(*) INTO v_found FROM ${DbName}.tabtrans WHERE modul_id_source = 'MVA' AND trans_id_source = p_id;
+  IF v_found = 0 THEN
+    SET v_alasan = CONCAT('Transaksi MVA ', p_id, ' tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  SELECT t.kode_perk_ob, t.kode_kantor, t.kuitansi, t.keterangan, t.userid, t.tgl_trans, t.pokok,
+         IFNULL(b.kode_kantor, t.kode_kantor), IFNULL(i.kode_perk_hutang_pokok, '')
+    INTO v_perk_mva, v_kantor, v_kuitansi, v_ket, v_userid, v_tgl, v_pokok, v_kantor_rek, v_tabungan
+    FROM ${DbName}.tabtrans t
+    LEFT JOIN ${DbName}.tabung b ON b.no_rekening = t.no_rekening
+    LEFT JOIN ${DbName}.tab_integrasi i ON i.kode_integrasi = b.kode_integrasi
+   WHERE t.modul_id_source = 'MVA' AND t.trans_id_source = p_id
+   ORDER BY t.tabtrans_id LIMIT 1;
+  SET v_kantor_aba = IFNULL((SELECT a.kode_kantor FROM ${DbName}.abatrans x
+                               JOIN ${DbName}.aba a ON a.no_rekening = x.no_rekening
+                              WHERE x.modul_id_source = 'MVA' AND x.trans_id_source = CAST(p_id AS CHAR)
+                              ORDER BY x.abatrans_id LIMIT 1), v_kantor);
+  SET v_cab_aba = IFNULL((SELECT kode_cabang FROM ${DbName}.app_kode_kantor WHERE kode_kantor = v_kantor_aba), v_kantor_aba);
+  SET v_cab_rek = IFNULL((SELECT kode_cabang FROM ${DbName}.app_kode_kantor WHERE kode_kantor = v_kantor_rek), v_kantor_rek);
+  SET v_pusat = IFNULL((SELECT kode_cabang FROM ${DbName}.app_kode_kantor WHERE sandi_cabang = '001' LIMIT 1), v_cab_aba);
+
+  IF @@in_transaction = 0 THEN
+    SET v_own_transaction = 1;
+    START TRANSACTION;
+  END IF;
+  DELETE d FROM ${DbName}.transaksi_detail d JOIN ${DbName}.transaksi_master m ON m.trans_id = d.master_id
+   WHERE m.modul_id_source = p_modul AND m.trans_id_source = p_id;
+  DELETE FROM ${DbName}.transaksi_master WHERE modul_id_source = p_modul AND trans_id_source = p_id;
+  IF v_cab_aba = v_cab_rek THEN
+    CALL ${DbName}.sp_posting_jurnal_mva_bukti(p_modul, p_id, v_perk_mva, v_tabungan, v_pokok, v_kantor_aba, v_kuitansi,
+                                               v_tgl, v_ket, v_userid);
+  ELSEIF v_cab_aba = v_pusat OR v_cab_rek = v_pusat THEN
+    CALL ${DbName}.sp_posting_jurnal_mva_bukti(p_modul, p_id, v_perk_mva,
+      IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = CONCAT('KODE_PERK_AKA_', v_cab_rek)), '11201'),
+      v_pokok, v_kantor_aba, v_kuitansi, v_tgl, v_ket, v_userid);
+    CALL ${DbName}.sp_posting_jurnal_mva_bukti(p_modul, p_id,
+      IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = CONCAT('KODE_PERK_AKA_', v_cab_aba)), '21201'),
+      v_tabungan, v_pokok, v_kantor_rek, v_kuitansi, v_tgl, v_ket, v_userid);
+  ELSE
+    CALL ${DbName}.sp_posting_jurnal_mva_bukti(p_modul, p_id, v_perk_mva,
+      IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = CONCAT('KODE_PERK_AKA_', v_pusat)), '11201'),
+      v_pokok, v_kantor_aba, v_kuitansi, v_tgl, v_ket, v_userid);
+    CALL ${DbName}.sp_posting_jurnal_mva_bukti(p_modul, p_id,
+      IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = CONCAT('KODE_PERK_AKA_', v_cab_aba)), '21201'),
+      IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = CONCAT('KODE_PERK_AKA_', v_cab_rek)), '11201'),
+      v_pokok, v_pusat, v_kuitansi, v_tgl, v_ket, v_userid);
+    CALL ${DbName}.sp_posting_jurnal_mva_bukti(p_modul, p_id,
+      IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = CONCAT('KODE_PERK_AKA_', v_pusat)), '21201'),
+      v_tabungan, v_pokok, v_kantor_rek, v_kuitansi, v_tgl, v_ket, v_userid);
+  END IF;
+  IF v_own_transaction = 1 THEN
+    COMMIT;
+  END IF;
+END$$
+
+DELIMITER ;

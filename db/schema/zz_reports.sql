@@ -1,0 +1,26 @@
+-- The credit reports: what the loan listing reads besides the loan master,
+-- and the server view that computes the listing at a report date.
+
+-- Loan columns the listing shows that no other screen has added yet: the
+-- unit under the office, the regulator's guarantor, economic-sector and
+-- use codes, and whether the borrower is related to the bank (1 related,
+-- 2 not related).
+ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS kode_unit VARCHAR(10) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS bi_gol_penjamin VARCHAR(10) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS bi_sektor_ekonomi VARCHAR(10) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS bi_jenis_penggunaan VARCHAR(10) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS kode_keterkaitan VARCHAR(5) NOT NULL DEFAULT '';
+-- The listing selects by office and disbursement date and leaves out the
+-- loans paid off before the report date.
+ALTER TABLE ${DbName}.kredit ADD INDEX IF NOT EXISTS ix_lunas (tgl_lunas);
+
+-- The day from which an office reports: an office opened later is left out
+-- of the all-offices listing of an earlier date (NULL: always).
+ALTER TABLE ${DbName}.app_kode_kantor ADD COLUMN IF NOT EXISTS tgl_mulai DATE NULL;
+
+-- Loans whose collateral was repossessed, by the loan's account number.
+CREATE TABLE IF NOT EXISTS ${DbName}.tarikan (
+  no_kontrak VARCHAR(25) NOT NULL PRIMARY KEY,
+  tgl_tertarik DATE NULL,
+  keterangan VARCHAR(200) NOT NULL DEFAULT ''
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -1,0 +1,65 @@
+#pragma once
+// The writers of the watch lists, which the list screens (the master
+// screen, its entry dialogs and its spreadsheet import) call. Each keeps the
+// lists' invariants:
+//   - an owner's aliases (and an organisation's addresses) are replaced as
+//     a whole set, in one transaction with the owner's row: never left half
+//     written. Stored entries keep the user and time they were added with.
+//   - aliases are written and removed by the owner's kind and id together;
+//     individuals and organisations draw their ids separately, so an id
+//     alone could touch another owner's aliases.
+//   - deleting an owner removes only its row; a new owner that receives a
+//     freed id first clears what an earlier owner of that id left.
+//   - an import replaces a kind only after every row of the file has been
+//     checked, in one transaction: a bad row or a failure leaves the list as
+//     it was, never empty. AML newsletter items are appended.
+// Values reach SQL only through the connection's quoting. The saves run
+// through the shared save routine (one transaction, retry on failure).
+
+#include "regulatory/rules/WatchListRules.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace regulatory {
+
+// The statements that replace an owner's alias set, `ownerId` an SQL
+// expression (a number or a session variable).
+QStringList AliasSetStatements(const QString& jenis, const QString& ownerId, const std::vector<rules::SetEntry>& aliases);
+// The statements that replace an organisation's address set.
+QStringList AddressSetStatements(const QString& ownerId, const std::vector<rules::SetEntry>& addresses);
+
+// A new individual or organisation of kind `jenis` with its sets, entered
+// by the logged-in user now. The new id; nullopt when the row was refused
+// (shown) or not saved. Raises zdb::DbError when no id can be drawn.
+std::optional<qint64> InsertParty(const QString& jenis, const rules::ListedParty& party);
+// Rewrites an individual or organisation (its kind stays) with its sets.
+bool UpdateParty(const QString& jenis, qint64 id, const rules::ListedParty& party);
+// The alias set of an owner alone (and its address set for an organisation).
+bool SaveAliasSet(const QString& jenis, qint64 id, const std::vector<rules::SetEntry>& aliases);
+bool SaveAddressSet(qint64 id, const std::vector<rules::SetEntry>& addresses);
+// Deletes one row of a watch-list table by kind and id.
+bool DeleteListed(const QString& jenis, qint64 id);
+
+// The aliases of an owner as stored, oldest first.
+std::vector<rules::SetEntry> StoredAliases(const QString& jenis, qint64 id);
+std::vector<rules::SetEntry> StoredAddresses(qint64 id);
+
+// An import of one kind: `refusal` names the first bad row when nothing was
+// written; `saved` tells whether the transaction committed.
+struct ImportOutcome {
+    bool saved = false;
+    std::optional<QString> refusal;
+    int rows = 0;
+};
+// Individuals or organisations replace every row of the kind, with the
+// kind's aliases (and its organisations' addresses).
+ImportOutcome ReplaceKind(const QString& jenis, const std::vector<rules::ListedParty>& parties);
+// The gambling accounts replace the whole list.
+ImportOutcome ReplaceGamblingAccounts(const std::vector<rules::GamblingAccount>& accounts);
+// Newsletter items are appended, dated `entryDate` (the business date).
+ImportOutcome AppendNewsletterItems(const std::vector<rules::NewsletterItem>& items, const QDate& entryDate);
+
+}  // namespace regulatory

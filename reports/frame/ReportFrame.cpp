@@ -1,0 +1,1081 @@
+#include "reports/frame/ReportFrame.h"
+
+#include "core/DataModule.h"
+#include "core/DateUtils.h"
+#include "core/FormPreview.h"
+#include "core/Messages.h"
+#include "core/ParamTable.h"
+#include "core/ReportDesigner.h"
+#include "core/ReportParams.h"
+#include "core/Rights.h"
+#include "core/Statements.h"
+#include "core/SystemInfo.h"
+#include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
+#include "core/pickers/TemplateCari.h"
+#include "core/pickers/TemplateMasterData3.h"
+#include "core/pickers/TemplateMasterData4.h"
+#include "platform/sheet/SheetExport.h"
+#include "security/OtorisasiCetak.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace {
+
+int windowSerial = 0;
+
+const QString kAll = QStringLiteral("*");
+
+QLineEdit* readOnlyEdit(QWidget* parent, const char* name, int width = 0)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setReadOnly(true);
+    if (width > 0) e->setFixedWidth(width);
+    return e;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, int width = 0)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    if (width > 0) b->setFixedWidth(width);
+    return b;
+}
+
+QComboBox* combo(QWidget* parent, const char* name)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setMinimumWidth(260);
+    return c;
+}
+
+QDateEdit* dateField(QWidget* parent, const char* name)
+{
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(QString::fromLatin1(name));
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+// The caption after its first "-" (the whole caption without one): the
+// sheet title of an export.
+QString captionPart(const QString& caption)
+{
+    const qsizetype dash = caption.indexOf(u'-');
+    return dash < 0 ? caption : caption.mid(dash + 1).trimmed();
+}
+
+bool sameServer(zdb::SqlConnection& a, zdb::SqlConnection& b)
+{
+    zdb::SqlQuery qa(&a, QStringLiteral("SELECT @@server_id, @@port"));
+    zdb::SqlQuery qb(&b, QStringLiteral("SELECT @@server_id, @@port"));
+    if (!qa.open() || !qb.open() || qa.isEmpty() || qb.isEmpty())
+        return false;
+    return qa.value(0, 0) == qb.value(0, 0);
+}
+
+// The wait cursor and the pressed button, restored however a print ends.
+class PrintGuard {
+public:
+    explicit PrintGuard(QPushButton* pressed) : pressed_(pressed)
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (pressed_) pressed_->setEnabled(false);
+    }
+    ~PrintGuard()
+    {
+        QApplication::restoreOverrideCursor();
+        if (pressed_) pressed_->setEnabled(true);
+    }
+    PrintGuard(const PrintGuard&) = delete;
+    PrintGuard& operator=(const PrintGuard&) = delete;
+private:
+    QPointer<QPushButton> pressed_;
+};
+
+}  // namespace
+
+QString ReportQuote(const QString& value) { return QuotedStr(value); }
+
+Tfr_ReportFrame::Tfr_ReportFrame(const ReportConfig& config, QWidget* parent)
+    : Tfr_template(parent), MyQKodeCabang(MainConnection()), MyQKodeAreaKerja(MainConnection()),
+      MyQLapKodeKantor(MainConnection()), config_(config)
+{
+    setObjectName(config_.formName);
+    setWindowTitle(config_.caption);
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    MyQKodeCabang.setObjectName(QStringLiteral("MyQKodeCabang"));
+    MyQKodeAreaKerja.setObjectName(QStringLiteral("MyQKodeAreaKerja"));
+    MyQLapKodeKantor.setObjectName(QStringLiteral("MyQLapKodeKantor"));
+    buildControls();
+}
+
+Tfr_ReportFrame::~Tfr_ReportFrame() { FormClose(); }
+
+void Tfr_ReportFrame::buildControls()
+{
+    grid_ = new QGridLayout;
+    grid_->setColumnStretch(1, 1);
+    int row = 0;
+    buildOfficeControls(row);
+    if (config_.dates != DateMode::None) {
+        tgl1 = dateField(this, "tgl1");
+        auto* dates = new QHBoxLayout;
+        dates->addWidget(tgl1);
+        if (config_.dates == DateMode::Period) {
+            tgl2 = dateField(this, "tgl2");
+            dates->addWidget(new QLabel(QStringLiteral("s/d"), this));
+            dates->addWidget(tgl2);
+        }
+        dates->addStretch(1);
+        grid_->addWidget(new QLabel(QStringLiteral("Tanggal"), this), row, 0);
+        grid_->addLayout(dates, row++, 1);
+        tgl1->setEnabled(config_.tgl1Enabled);
+        // The companions follow the user's changes only: dates set by the
+        // program are set with the signals blocked.
+        if (config_.tgl1Companion)
+            connect(tgl1, &QDateEdit::dateChanged, this, &Tfr_ReportFrame::tgl1Change);
+        if (tgl2 && config_.tgl2Companion)
+            connect(tgl2, &QDateEdit::dateChanged, this, &Tfr_ReportFrame::tgl2Change);
+    }
+    buildRangeControls(row);
+
+    chk_multi_window = new QCheckBox(QStringLiteral("Multi Window"), this);
+    chk_multi_window->setObjectName(QStringLiteral("chk_multi_window"));
+    sGauge1 = new QProgressBar(this);
+    sGauge1->setObjectName(QStringLiteral("sGauge1"));
+    sGauge1->setFormat(QStringLiteral("%p%"));
+    sGauge1->hide();
+    lbl_sumber_data = new QLabel(this);
+    lbl_sumber_data->setObjectName(QStringLiteral("lbl_sumber_data"));
+
+    bt_cetak = button(this, config_.printName, QStringLiteral("Cetak"));
+    bt_cetak2 = button(this, config_.layoutPrintName, config_.layoutPrintCaption);
+    bt_design = button(this, config_.designerName, config_.designerCaption);
+    bt_export = button(this, "bt_export", QStringLiteral("Export"));
+    bt_keluar = button(this, "bt_keluar", QStringLiteral("Keluar"));
+    bt_cetak->setVisible(has(config_.outputs, Output::SharedPreview));
+    bt_cetak2->setVisible(has(config_.outputs, Output::LayoutPrint));
+    bt_design->setVisible(has(config_.outputs, Output::Designer));
+    bt_export->setVisible(has(config_.outputs, Output::SimpleExport));
+
+    buttons_ = new QHBoxLayout;
+    buttons_->addWidget(chk_multi_window);
+    buttons_->addStretch(1);
+    for (QPushButton* b : {bt_cetak, bt_cetak2, bt_design, bt_export, bt_keluar})
+        buttons_->addWidget(b);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid_);
+    layout->addStretch(1);
+    layout->addWidget(lbl_sumber_data);
+    layout->addWidget(sGauge1);
+    layout->addLayout(buttons_);
+
+    connect(bt_cetak, &QPushButton::clicked, this, &Tfr_ReportFrame::bt_cetakClick);
+    connect(bt_cetak2, &QPushButton::clicked, this, &Tfr_ReportFrame::bt_cetak2Click);
+    connect(bt_design, &QPushButton::clicked, this, &Tfr_ReportFrame::bt_designClick);
+    connect(bt_export, &QPushButton::clicked, this, &Tfr_ReportFrame::bt_exportClick);
+    connect(bt_keluar, &QPushButton::clicked, this, &Tfr_ReportFrame::bt_keluarClick);
+}
+
+void Tfr_ReportFrame::buildOfficeControls(int& row)
+{
+    using zreport::OfficeShape;
+    switch (config_.office) {
+    case OfficeShape::A:
+        cb_cabang = combo(this, "cb_cabang");
+        cb_area_kerja = combo(this, "cb_area_kerja");
+        grid_->addWidget(new QLabel(QStringLiteral("Kode Cabang"), this), row, 0);
+        grid_->addWidget(cb_cabang, row++, 1, Qt::AlignLeft);
+        grid_->addWidget(new QLabel(QStringLiteral("Kode Area Kerja"), this), row, 0);
+        grid_->addWidget(cb_area_kerja, row++, 1, Qt::AlignLeft);
+        connect(cb_cabang, qOverload<int>(&QComboBox::activated), this, &Tfr_ReportFrame::cb_cabangClick);
+        break;
+    case OfficeShape::B: {
+        kodecabang = readOnlyEdit(this, "kodecabang", 60);
+        DeskripsiCabang = readOnlyEdit(this, "DeskripsiCabang");
+        bt_SearchCabang = button(this, "bt_SearchCabang", QStringLiteral("..."), 32);
+        kodearea = readOnlyEdit(this, "kodearea", 60);
+        DeskripsiArea = readOnlyEdit(this, "DeskripsiArea");
+        bt_SearchKodeArea = button(this, "bt_SearchKodeArea", QStringLiteral("..."), 32);
+        auto* b = new QHBoxLayout;
+        b->addWidget(kodecabang);
+        b->addWidget(DeskripsiCabang, 1);
+        b->addWidget(bt_SearchCabang);
+        auto* a = new QHBoxLayout;
+        a->addWidget(kodearea);
+        a->addWidget(DeskripsiArea, 1);
+        a->addWidget(bt_SearchKodeArea);
+        grid_->addWidget(new QLabel(QStringLiteral("Kode Cabang"), this), row, 0);
+        grid_->addLayout(b, row++, 1);
+        grid_->addWidget(new QLabel(QStringLiteral("Area Kerja"), this), row, 0);
+        grid_->addLayout(a, row++, 1);
+        connect(bt_SearchCabang, &QPushButton::clicked, this, &Tfr_ReportFrame::bt_SearchCabangClick);
+        connect(bt_SearchKodeArea, &QPushButton::clicked, this, &Tfr_ReportFrame::bt_SearchKodeAreaClick);
+        break;
+    }
+    case OfficeShape::C: {
+        kodekantor = readOnlyEdit(this, "kodekantor", 60);
+        Deskripsi = readOnlyEdit(this, "Deskripsi");
+        bt_SearchTransaksi = button(this, "bt_SearchTransaksi", QStringLiteral("..."), 32);
+        auto* o = new QHBoxLayout;
+        o->addWidget(kodekantor);
+        o->addWidget(Deskripsi, 1);
+        o->addWidget(bt_SearchTransaksi);
+        grid_->addWidget(new QLabel(QStringLiteral("Kode Kantor"), this), row, 0);
+        grid_->addLayout(o, row++, 1);
+        connect(bt_SearchTransaksi, &QPushButton::clicked, this, &Tfr_ReportFrame::bt_SearchTransaksiClick);
+        break;
+    }
+    case OfficeShape::D:
+        cb_kantor = combo(this, "cb_kantor");
+        grid_->addWidget(new QLabel(QStringLiteral("Kode Kantor"), this), row, 0);
+        grid_->addWidget(cb_kantor, row++, 1, Qt::AlignLeft);
+        connect(cb_kantor, qOverload<int>(&QComboBox::activated), this, &Tfr_ReportFrame::cb_kantorClick);
+        break;
+    case OfficeShape::None:
+        break;
+    }
+    if ((config_.office == OfficeShape::C || config_.office == OfficeShape::D) && config_.consolidationBox) {
+        flg_konsolidasi = new QCheckBox(QStringLiteral("Konsolidasi Cabang/Kas"), this);
+        flg_konsolidasi->setObjectName(QStringLiteral("flg_konsolidasi"));
+        flg_konsolidasi->setToolTip(
+            QStringLiteral("Jika Pusat Konsolidasi dengan Cabang, Jika Cabang Konsolidasi dengan Kas"));
+        flg_konsolidasi->setEnabled(false);
+        grid_->addWidget(flg_konsolidasi, row++, 1);
+    }
+}
+
+void Tfr_ReportFrame::buildRangeControls(int& row)
+{
+    ranges_.reserve(config_.ranges.size());
+    for (const RangeSpec& spec : config_.ranges) {
+        const zreport::RangeDef& def = zreport::rangeDef(spec.kind);
+        const QString word = QString::fromLatin1(def.word);
+        RangeControls r;
+        r.spec = spec;
+        r.check = new QCheckBox(QString::fromLatin1(def.checkCaption), this);
+        r.check->setObjectName(QStringLiteral("flg_filter_") + word);
+        r.edit1 = readOnlyEdit(this, "");
+        r.edit1->setObjectName(QStringLiteral("nm_") + word + u'1');
+        r.edit2 = readOnlyEdit(this, "");
+        r.edit2->setObjectName(QStringLiteral("nm_") + word + u'2');
+        r.button1 = button(this, "", QStringLiteral("..."), 32);
+        r.button1->setObjectName(QStringLiteral("bt_search_") + word + u'1');
+        r.button2 = button(this, "", QStringLiteral("..."), 32);
+        r.button2->setObjectName(QStringLiteral("bt_search_") + word + u'2');
+        r.button1->setEnabled(false);
+        r.button2->setEnabled(false);
+        r.edit2->setEnabled(!spec.multi);
+        auto* line = new QHBoxLayout;
+        line->addWidget(r.edit1, 1);
+        line->addWidget(r.button1);
+        line->addWidget(new QLabel(QStringLiteral("s/d"), this));
+        line->addWidget(r.edit2, 1);
+        line->addWidget(r.button2);
+        grid_->addWidget(r.check, row, 0);
+        grid_->addLayout(line, row++, 1);
+        ranges_.push_back(r);
+    }
+    // Connected once the vector holds them: the handlers find their range by index.
+    for (int i = 0; i < ranges_.size(); ++i) {
+        connect(ranges_[i].check, &QCheckBox::clicked, this, [this, i] { rangeCheckClick(ranges_[i]); });
+        connect(ranges_[i].button1, &QPushButton::clicked, this, [this, i] { rangePick(ranges_[i], true); });
+        connect(ranges_[i].button2, &QPushButton::clicked, this, [this, i] { rangePick(ranges_[i], false); });
+    }
+}
+
+Tfr_ReportFrame::RangeControls* Tfr_ReportFrame::range(zreport::RangeKind kind)
+{
+    for (RangeControls& r : ranges_)
+        if (r.spec.kind == kind)
+            return &r;
+    return nullptr;
+}
+
+void Tfr_ReportFrame::FormCreate()
+{
+    Tfr_template::FormCreate();
+    if (!bt_keluar)
+        return;  // the base constructor's call, before the controls exist
+
+    const bool admin = IsAdminUser(LoginUser);
+    user_.entitled = admin || IsUserInGroup(LoginUser, config_.entitledGroups);
+    user_.branch = LoginKodeCabang;
+    user_.office = LoginKodeKantor;
+    user_.areaRule = config_.areaRule && (!user_.entitled || config_.areaRuleForEntitled);
+    user_.area = user_.areaRule ? GetUserArea(LoginUser) : QString();
+
+    const bool designer = admin || IsUserInGroup(LoginUser, config_.designerGroups);
+    bt_design->setVisible(has(config_.outputs, Output::Designer) && designer);
+    if (config_.layoutPrintEntitledOnly)
+        bt_cetak2->setVisible(has(config_.outputs, Output::LayoutPrint) && designer);
+
+    if (!MainConnectionUp())
+        return;  // no lists, no dates, no work tables: the screen shows what it can
+    openOfficeLists();
+    if (tgl1) {
+        const QSignalBlocker b1(tgl1);
+        tgl1->setDate(SystemDate);
+    }
+    if (tgl2) {
+        const QSignalBlocker b2(tgl2);
+        tgl2->setDate(SystemDate);
+    }
+    createWorkTables();
+}
+
+void Tfr_ReportFrame::fillCombo(QComboBox* c, zdb::SqlQuery& list, const QString& keyField, const QString& textField)
+{
+    const QString keep = c->currentData().toString();
+    const QSignalBlocker block(c);
+    c->clear();
+    if (!list.open()) {
+        ShowMsg(2, list.errorText());
+        return;
+    }
+    for (int r = 0; r < list.rowCount(); ++r)
+        c->addItem(list.value(r, list.fieldIndex(textField)).toString(), list.value(r, list.fieldIndex(keyField)));
+    const int i = c->findData(keep);
+    c->setCurrentIndex(i >= 0 ? i : 0);
+}
+
+void Tfr_ReportFrame::openOfficeLists()
+{
+    using zreport::OfficeShape;
+    const QString all = QStringLiteral("* - ") + config_.allName;
+    const auto q = [](const QString& v) { return QuotedStr(v); };
+    switch (config_.office) {
+    case OfficeShape::A:
+    case OfficeShape::B:
+        // The "*" row heads the list whatever the filter holds.
+        MyQKodeCabang.setSql(QStringLiteral(
+            "SELECT * FROM (SELECT '*' AS kode_cabang, '*' AS kode_kantor, %2 AS nama_kantor UNION ALL "
+            "SELECT kode_cabang, kode_kantor, CONCAT(kode_kantor, ' - ', nama_kantor) FROM %1.app_kode_kantor &WHERE) k "
+            "ORDER BY k.kode_kantor <> '*', k.kode_kantor").arg(DbName, q(all)));
+        MyQKodeCabang.setMacro(QStringLiteral("WHERE"), zreport::branchListWhere(config_.branchList, user_, DbName, q));
+        MyQKodeAreaKerja.setSql(QStringLiteral(
+            "SELECT * FROM (SELECT '*' AS kode_cabang, '*' AS kode_area_kerja, '* - Konsolidasi' AS nama_area_kerja "
+            "UNION ALL SELECT kode_cabang, kode_kantor, CONCAT(kode_kantor, ' - ', nama_area_kerja) "
+            "FROM %1.app_kode_kantor &WHERE) a ORDER BY a.kode_area_kerja <> '*', a.kode_area_kerja").arg(DbName));
+        MyQKodeAreaKerja.setMacro(QStringLiteral("WHERE"), zreport::areaListWhere(kAll, q));
+        if (cb_cabang) {
+            fillCombo(cb_cabang, MyQKodeCabang, QStringLiteral("kode_cabang"), QStringLiteral("nama_kantor"));
+            const int own = cb_cabang->findData(LoginKodeKantor);
+            cb_cabang->setCurrentIndex(own >= 0 ? own : 0);
+            cb_cabangClick();
+        } else {
+            kodecabang->setText(LoginKodeKantor);
+            RefreshKodeCabang();
+            kodearea->setText(LoginKodeKantor);
+            RefreshKodeArea();
+            bt_SearchKodeArea->setEnabled(true);
+        }
+        break;
+    case OfficeShape::C:
+    case OfficeShape::D:
+        MyQLapKodeKantor.setSql(QStringLiteral(
+            "SELECT * FROM (SELECT '*' AS kode_kantor, '*' AS kode_cabang, %2 AS nama_kantor UNION ALL "
+            "SELECT kode_kantor, kode_cabang, CONCAT(kode_kantor, ' - ', nama_kantor) FROM %1.app_kode_kantor &WHERE) k "
+            "ORDER BY k.kode_kantor <> '*', k.kode_kantor").arg(DbName, q(all)));
+        MyQLapKodeKantor.setMacro(QStringLiteral("WHERE"), zreport::officeListWhere(user_, DbName, q));
+        if (cb_kantor) {
+            fillCombo(cb_kantor, MyQLapKodeKantor, QStringLiteral("kode_kantor"), QStringLiteral("nama_kantor"));
+            const int own = cb_kantor->findData(LoginKodeKantor);
+            cb_kantor->setCurrentIndex(own >= 0 ? own : 0);
+            cb_kantorClick();
+        } else {
+            kodekantor->setText(LoginKodeKantor);
+            RefreshKodeKantor();
+        }
+        break;
+    case OfficeShape::None:
+        break;
+    }
+}
+
+void Tfr_ReportFrame::cb_cabangClick()
+{
+    if (!cb_cabang)
+        return;
+    const QString key = cb_cabang->currentData().toString();
+    cb_area_kerja->setEnabled(key != kAll);
+    if (key != kAll) {
+        QString where = zreport::areaListWhere(key, [](const QString& v) { return QuotedStr(v); });
+        // A user held to his area chooses among his area's offices only.
+        if (user_.hasArea())
+            where += QStringLiteral(" AND kode_area=") + QuotedStr(user_.area.trimmed());
+        MyQKodeAreaKerja.setMacro(QStringLiteral("WHERE"), where);
+    }
+    fillCombo(cb_area_kerja, MyQKodeAreaKerja, QStringLiteral("kode_area_kerja"), QStringLiteral("nama_area_kerja"));
+    const int i = cb_area_kerja->findData(key == kAll ? kAll : key);
+    cb_area_kerja->setCurrentIndex(i >= 0 ? i : 0);
+}
+
+void Tfr_ReportFrame::cb_kantorClick()
+{
+    if (!cb_kantor || !flg_konsolidasi)
+        return;
+    const QString key = cb_kantor->currentData().toString();
+    bool branch = false;
+    if (key != kAll) {
+        for (int r = 0; r < MyQLapKodeKantor.rowCount(); ++r)
+            if (MyQLapKodeKantor.value(r, 0).toString() == key)
+                branch = MyQLapKodeKantor.value(r, 1).toString() == key;
+    }
+    flg_konsolidasi->setChecked(branch);
+    flg_konsolidasi->setEnabled(branch);
+}
+
+bool Tfr_ReportFrame::pickOffice(const QString& keyField, const QString& where, QLineEdit* name, QLineEdit* code)
+{
+    auto picker = std::make_unique<Tfr_TemplateMasterData4>(this);
+    picker->setWindowTitle(QStringLiteral("Data Master ") + QStringLiteral("Nama Kantor "));
+    picker->bt_tambah->hide();
+    picker->bt_edit->hide();
+    picker->bt_pilih->show();
+    picker->chk_filter_aktif->setChecked(false);
+    Pick4Caption = QStringLiteral("Keterangan");
+    Pick4Table = DbName + QStringLiteral(".app_kode_kantor");
+    Pick4KeyField = keyField;
+    Pick4NameField = QStringLiteral("nama_kantor");
+    Pick4AllKey = QStringLiteral(" \"*\" ");
+    Pick4AllName = QStringLiteral(" \"") + config_.allName + QStringLiteral("\" ");
+    picker->MyQMasterData.setMacro(QStringLiteral("WHERE"), where);
+    picker->setTag(0);
+    ExecModal(*picker);
+    if (picker->Tag() != 2)
+        return false;
+    name->setText(picker->MyQMasterData.text(QStringLiteral("nama")));
+    code->setText(picker->MyQMasterData.text(QStringLiteral("kode")));
+    return true;
+}
+
+void Tfr_ReportFrame::bt_SearchCabangClick()
+{
+    pickOffice(QStringLiteral("kode_cabang"),
+               zreport::branchListWhere(config_.branchList, user_, DbName, [](const QString& v) { return QuotedStr(v); }),
+               DeskripsiCabang, kodecabang);
+    // Whether or not a row was taken, the area follows the office.
+    const bool all = kodecabang->text() == kAll;
+    bt_SearchKodeArea->setEnabled(!all);
+    kodearea->setText(all ? kAll : kodecabang->text());
+    RefreshKodeArea();
+    if (all)
+        DeskripsiArea->setText(QStringLiteral("Konsolidasi"));
+}
+
+void Tfr_ReportFrame::bt_SearchKodeAreaClick()
+{
+    auto picker = std::make_unique<Tfr_TemplateMasterData3>(this);
+    picker->setWindowTitle(QStringLiteral("Data Master ") + QStringLiteral("Area"));
+    picker->bt_tambah->hide();
+    picker->bt_edit->hide();
+    picker->bt_pilih->show();
+    picker->chk_filter_aktif->setChecked(false);
+    PickCaption = QStringLiteral("Keterangan");
+    PickTable = DbName + QStringLiteral(".app_kode_kantor");
+    PickKeyField = QStringLiteral("kode_kantor");
+    PickNameField = QStringLiteral("nama_area_kerja");
+    if (kodecabang->text() != kAll) {
+        QString where = QStringLiteral("WHERE kode_cabang=") + QuotedStr(kodecabang->text());
+        if (user_.hasArea())
+            where += QStringLiteral(" AND kode_area=") + QuotedStr(user_.area.trimmed());
+        picker->MyQMasterData.setMacro(QStringLiteral("WHERE"), where);
+    }
+    picker->setTag(0);
+    ExecModal(*picker);
+    if (picker->Tag() == 2) {
+        DeskripsiArea->setText(picker->MyQMasterData.text(QStringLiteral("nama")));
+        kodearea->setText(picker->MyQMasterData.text(QStringLiteral("kode")));
+    }
+    // "*" stays "*": the whole branch, as "Konsolidasi" reads.
+    if (kodearea->text() == kAll)
+        DeskripsiArea->setText(QStringLiteral("Konsolidasi"));
+}
+
+void Tfr_ReportFrame::bt_SearchTransaksiClick()
+{
+    if (pickOffice(QStringLiteral("kode_kantor"),
+                   zreport::officeListWhere(user_, DbName, [](const QString& v) { return QuotedStr(v); }), Deskripsi,
+                   kodekantor))
+        RefreshKodeKantor();
+}
+
+void Tfr_ReportFrame::RefreshKodeCabang()
+{
+    if (!kodecabang) return;
+    DeskripsiCabang->setText(kodecabang->text() == kAll ? config_.allName : GetOfficeName(kodecabang->text()));
+}
+
+void Tfr_ReportFrame::RefreshKodeArea()
+{
+    if (!kodearea) return;
+    DeskripsiArea->setText(kodearea->text() == kAll
+                               ? QStringLiteral("Konsolidasi")
+                               : LookupText(DbName + QStringLiteral(".app_kode_kantor"), QStringLiteral("kode_kantor"),
+                                            kodearea->text(), QStringLiteral("nama_area_kerja")));
+}
+
+void Tfr_ReportFrame::RefreshKodeKantor()
+{
+    if (!kodekantor) return;
+    const QString office = kodekantor->text();
+    const bool all = office == kAll;
+    Deskripsi->setText(all ? config_.allName : GetOfficeName(office));
+    if (flg_konsolidasi) {
+        const bool branch = !all && GetBranchOfOffice(office) == office;
+        flg_konsolidasi->setChecked(branch);
+        flg_konsolidasi->setEnabled(branch);
+    }
+}
+
+zreport::OfficeChoice Tfr_ReportFrame::officeChoice() const
+{
+    zreport::OfficeChoice c;
+    c.shape = config_.office;
+    switch (config_.office) {
+    case zreport::OfficeShape::A:
+        c.office = cb_cabang->currentData().toString();
+        c.area = cb_area_kerja->currentData().toString();
+        c.officeText = cb_cabang->currentText();
+        c.areaText = cb_area_kerja->currentText();
+        break;
+    case zreport::OfficeShape::B:
+        c.office = kodecabang->text();
+        c.area = kodearea->text();
+        c.officeText = kodecabang->text() + QStringLiteral(" - ") + DeskripsiCabang->text();
+        c.areaText = kodearea->text() + QStringLiteral(" - ") + DeskripsiArea->text();
+        break;
+    case zreport::OfficeShape::C:
+        c.office = kodekantor->text();
+        c.officeText = kodekantor->text() + QStringLiteral(" - ") + Deskripsi->text();
+        c.consolidated = flg_konsolidasi && flg_konsolidasi->isChecked();
+        c.branchOfOffice = c.office;
+        break;
+    case zreport::OfficeShape::D:
+        c.office = cb_kantor->currentData().toString();
+        c.officeText = cb_kantor->currentText();
+        c.consolidated = flg_konsolidasi && flg_konsolidasi->isChecked();
+        if (c.consolidated)
+            c.branchOfOffice = GetBranchOfOffice(c.office);
+        break;
+    case zreport::OfficeShape::None:
+        break;
+    }
+    return c;
+}
+
+zreport::Fragment Tfr_ReportFrame::officeFragment(const QString& column, const QDate& officesOpenedBy) const
+{
+    zreport::OfficeOptions o;
+    o.column = column;
+    o.dbName = DbName;
+    o.officesOpenedBy = officesOpenedBy;
+    return zreport::officeFragment(officeChoice(), user_, o, [](const QString& v) { return QuotedStr(v); });
+}
+
+zreport::Fragment Tfr_ReportFrame::rangeFragments(const QString& alias) const
+{
+    zreport::Fragment all;
+    for (const RangeControls& r : ranges_) {
+        const zreport::Fragment f = zreport::rangeFragment(zreport::rangeDef(r.spec.kind), r.state, r.spec.multi, alias,
+                                                           [](const QString& v) { return QuotedStr(v); },
+                                                           r.spec.describeCodes);
+        all.condition += f.condition;
+        all.description += f.description;
+    }
+    return all;
+}
+
+void Tfr_ReportFrame::rangeCheckClick(RangeControls& r)
+{
+    r.state.on = r.check->isChecked();
+    r.button1->setEnabled(r.state.on);
+    r.button2->setEnabled(r.state.on && !r.spec.multi);
+}
+
+void Tfr_ReportFrame::rangePick(RangeControls& r, bool first)
+{
+    const zreport::RangeDef& def = zreport::rangeDef(r.spec.kind);
+    auto picker = std::make_unique<Tfr_TempCari>(this);
+    picker->setWindowTitle(QString::fromLatin1(def.pickerCaption));
+    picker->MyQReff.setSql(QStringLiteral("select * from (select %1 as id, %2 as nama, curdate() as tgl_buat, "
+                                          "curdate() as tgl_use, \"System\" as user from %3.%4) xxx &WHERE &ORDER &LIMIT")
+                               .arg(QString::fromLatin1(def.codeColumn), QString::fromLatin1(def.nameColumn), DbName,
+                                    QString::fromLatin1(def.table)));
+    picker->DBGrid1->setTitle(1, QString::fromLatin1(def.nameTitle));
+    picker->FormCreate();
+    picker->setTag(1);
+    if (r.spec.prefill && !r.spec.multi)
+        picker->Edit1->setText(first ? r.state.from : r.state.to);
+    picker->setTag(0);
+    ExecModal(*picker);
+    if (picker->Tag() != 2)
+        return;
+    zdb::SqlQuery& q = picker->MyQReff;
+    if (r.spec.multi) {
+        QList<int> rows = picker->SelectedRows();
+        if (rows.isEmpty())
+            rows << picker->DBGrid1->currentRow();
+        QStringList codes;
+        for (int row : rows) {
+            if (row < 0) continue;
+            q.setRecNo(row);
+            codes << q.text(QStringLiteral("id"));
+        }
+        if (codes.isEmpty())
+            return;
+        r.state.codes = codes;
+        r.state.codesText = codes.join(u',');
+        r.edit1->setText(r.state.codesText);
+        return;
+    }
+    const QString code = q.text(QStringLiteral("id"));
+    const QString text = code + QStringLiteral(" - ") + q.text(QStringLiteral("nama"));
+    if (first) {
+        // One pick makes a range of one code; the upper end may be widened after.
+        r.state.from = r.state.to = code;
+        r.state.fromText = r.state.toText = text;
+        r.edit1->setText(text);
+        r.edit2->setText(text);
+    } else {
+        r.state.to = code;
+        r.state.toText = text;
+        r.edit2->setText(text);
+    }
+}
+
+void Tfr_ReportFrame::tgl1Change()
+{
+    if (!tgl2) return;
+    const QSignalBlocker block(tgl2);
+    tgl2->setDate(zreport::lastDayOfMonth(tgl1->date()));
+}
+
+void Tfr_ReportFrame::tgl2Change()
+{
+    const QSignalBlocker block(tgl2);
+    tgl2->setDate(zreport::lastDayOfMonth(tgl2->date()));
+}
+
+void Tfr_ReportFrame::createWorkTables()
+{
+    const qint64 session = MainConnection()->connectionId();
+    const int serial = ++windowSerial;
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int i = 0; i < config_.workTables.size(); ++i) {
+        const WorkTableSpec& w = config_.workTables[i];
+        const QString name = zreport::workTableName(DbTemp, w.prefix, LoginUser, now, session, serial);
+        workTables_ << name;
+        if (!RunSQL(QStringLiteral("CREATE TABLE %1 (%2) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
+                        .arg(name, w.columns))) {
+            QApplication::restoreOverrideCursor();
+            bt_cetak->setEnabled(true);
+            ShowMsg(2, QStringLiteral("Pembuatan table temp gagal !"));
+        }
+    }
+}
+
+void Tfr_ReportFrame::FormClose()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    MyQKodeCabang.close();
+    MyQKodeAreaKerja.close();
+    MyQLapKodeKantor.close();
+    if (!MainConnectionUp())
+        return;
+    for (const QString& t : workTables_)
+        RunSQL(QStringLiteral("DROP TABLE IF EXISTS ") + t);
+}
+
+void Tfr_ReportFrame::keyPressEvent(QKeyEvent* e)
+{
+    if (running_ && e->key() == Qt::Key_Escape) {
+        requestCancel();
+        return;
+    }
+    Tfr_template::keyPressEvent(e);
+}
+
+void Tfr_ReportFrame::closeEvent(QCloseEvent* e)
+{
+    if (running_) {
+        // The run stops first; the window can then be closed.
+        requestCancel();
+        e->ignore();
+        return;
+    }
+    FormClose();
+    Tfr_template::closeEvent(e);
+}
+
+void Tfr_ReportFrame::done(int result)
+{
+    if (running_) {
+        requestCancel();
+        return;
+    }
+    FormClose();
+    Tfr_template::done(result);
+    // A screen shown beside the menu goes when it is closed by Esc or "Keluar" too.
+    if (testAttribute(Qt::WA_DeleteOnClose))
+        deleteLater();
+}
+
+void Tfr_ReportFrame::bt_keluarClick() { reject(); }
+
+void Tfr_ReportFrame::bt_cetakClick() { print(Output::SharedPreview, bt_cetak); }
+
+void Tfr_ReportFrame::bt_cetak2Click() { print(Output::LayoutPrint, bt_cetak2); }
+
+void Tfr_ReportFrame::print(Output output, QPushButton* pressed)
+{
+    if (running_)
+        return;
+    PrintGuard guard(pressed);
+    for (const RangeControls& r : ranges_) {
+        if (const auto refusal = zreport::rangeRefusal(zreport::rangeDef(r.spec.kind), r.state, r.spec.multi)) {
+            ShowMsg(2, *refusal);
+            return;
+        }
+    }
+    if (config_.cashCloseLock && !checkCashCloseLock())
+        return;
+    if (config_.printLimit && !checkPrintLimit())
+        return;
+    std::optional<ReportRun> run = gatherRun(output);
+    if (!run)
+        return;
+    if (run->rows.rowCount() == 0) {
+        ShowMsg(config_.noDataKind, config_.noDataText);
+        return;
+    }
+    showRun(output, *run);
+}
+
+PrintKey Tfr_ReportFrame::printKey() const
+{
+    PrintKey k;
+    const zreport::OfficeChoice c = officeChoice();
+    k.office = c.shape == zreport::OfficeShape::A || c.shape == zreport::OfficeShape::B
+        ? (c.area.isEmpty() || c.area == kAll ? c.office : c.area) : c.office;
+    k.start = tgl1 ? tgl1->date() : SystemDate;
+    k.end = tgl2 ? tgl2->date() : k.start;
+    k.filterLines << QStringLiteral("Kantor=") + c.officeText;
+    return k;
+}
+
+QDate Tfr_ReportFrame::cashCloseEndDate() const { return tgl2 ? tgl2->date() : tgl1 ? tgl1->date() : SystemDate; }
+
+bool Tfr_ReportFrame::checkCashCloseLock()
+{
+    zreport::CashCloseLock lock;
+    lock.on = GetParam(QStringLiteral("LOCK_LAP_PASTDUE"), QStringLiteral("Y")) == u"Y";
+    if (!lock.on)
+        return true;
+    lock.closingDate = QDate::fromString(GetParam(QStringLiteral("TGL_TUTUP_KAS"), QStringLiteral("2010-01-01")).trimmed(),
+                                         QStringLiteral("yyyy-MM-dd"));
+    lock.closingTime = QTime::fromString(GetParam(QStringLiteral("JAM_TUTUP_KAS"), QStringLiteral("16:00:00")).trimmed(),
+                                         QStringLiteral("HH:mm:ss"));
+    const QTime now = QTime::fromString(GetSQLValue(QStringLiteral("select %1.get_jam() as hasil").arg(DbName)).trimmed(),
+                                        QStringLiteral("HH:mm:ss"));
+    if (const auto refusal = zreport::cashCloseRefusal(lock, cashCloseEndDate(), SystemDate, now)) {
+        ShowMsg(2, *refusal);
+        return false;
+    }
+    return true;
+}
+
+bool Tfr_ReportFrame::checkPrintLimit()
+{
+    const PrintKey key = printKey();
+    const int number = NextPrintNumber(config_.formName, key.keyNo, LoginUserId, key.office, key.start, key.end);
+    const int max = GetParam(QStringLiteral("MAX_LIMIT_LAPORAN"), QStringLiteral("2")).trimmed().toInt();
+    PrintSeqNo = uint8_t(std::min(number, 255));
+    PrintMaxCount = uint8_t(std::clamp(max, 0, 255));
+    ReprintAuthorised = false;
+    ReprintApproverId = QStringLiteral("0");
+    ReprintApproverName.clear();
+    if (zreport::printNeedsAuthorisation(number, max)) {
+        if (!ShowMsg(3, zreport::printLimitQuestion(max)))
+            return false;
+        auto request = std::make_unique<Tfr_OtorisasiCetak>(this);
+        CetakNominal = Amount();
+        CetakTob = QStringLiteral("O");
+        CetakModul = QStringLiteral("VALIDASI");
+        CetakSubject = QStringLiteral("Otorisasi Cetak Dokumen ") + windowTitle();
+        QStringList lines{QStringLiteral("Transaksi=Cetak Dokumen ") + windowTitle(),
+                          QStringLiteral("Tanggal=") + LongDateId(SystemDate)};
+        lines += key.filterLines;
+        lines << QStringLiteral("Nama Pengguna=") + LoginUser.toUpper();
+        CetakPesan = lines.join(QStringLiteral("\r\n"));
+        ExecModal(*request);
+        if (request->Tag() != 2)
+            return false;
+        ReprintAuthorised = true;
+        ReprintApproverId = CetakUserId;
+        ReprintApproverName = CetakUserName;
+    }
+    // Logged before the rows are read: an attempt that finds nothing counts too.
+    WritePrintLog(config_.formName, windowTitle(), key.keyNo, LoginUserId, ReprintApproverId, key.office, key.start,
+                  key.end);
+    return true;
+}
+
+void Tfr_ReportFrame::showRun(Output output, const ReportRun& run)
+{
+    lastRun_ = run;
+    const bool layout = output == Output::LayoutPrint;
+    zrep::ReportPages pages;
+    auto build = [&](const QString& file, const QString& dataset) {
+        zrep::ReportEngine engine = PrepareReport(file);
+        for (auto it = run.parameters.constBegin(); it != run.parameters.constEnd(); ++it)
+            engine.setParameter(it.key(), it.value());
+        for (auto it = run.memos.constBegin(); it != run.memos.constEnd(); ++it)
+            SetReportMemo(engine, it.key(), it.value());
+        engine.addDataset(run.dataset, run.rows);
+        for (const auto& [name, rows] : run.moreDatasets)
+            engine.addDataset(name, rows);
+        if (!dataset.isEmpty())
+            engine.reportTemplate().dataset = dataset;
+        return engine.render();
+    };
+    try {
+        // A layout missing from Report gives an empty preview, as the layout
+        // print always did; the shared preview says what is missing.
+        if (!layout || QFileInfo::exists(ReportFile(run.templateFile))) {
+            pages = build(run.templateFile, QString());
+            for (const auto& [file, dataset] : run.appended)
+                if (!layout || QFileInfo::exists(ReportFile(file)))
+                    pages.append(build(file, dataset));
+        }
+    } catch (const zrep::ReportError& e) {
+        ShowMsg(2, QStringLiteral("Report tidak dapat ditampilkan : ") + e.message());
+        return;
+    }
+
+    PreviewExportTitle = run.description;
+    Tfr_FormPreview* preview = Tfr_FormPreview::Obtain(layout || chk_multi_window->isChecked());
+    // The preview outlives this screen but must answer while the main menu
+    // (this screen's owner) waits modally: it becomes a window of the owner.
+    if (QWidget* owner = parentWidget(); owner && preview->parentWidget() != owner)
+        preview->setParent(owner, preview->windowFlags() | Qt::Window);
+    preview->setWindowTitle(QStringLiteral("Print Preview - ") + windowTitle());
+    if (layout) {
+        for (QWidget* b : {static_cast<QWidget*>(preview->bt_export_xls), static_cast<QWidget*>(preview->bt_export_xlsx),
+                           static_cast<QWidget*>(preview->bt_export_xls2)})
+            b->hide();
+        Tfr_FormPreview::SheetExportJob job;
+        job.rows = run.rows;
+        job.sheetTitle = captionPart(windowTitle());
+        job.headerLines = {CompanyName, job.sheetTitle, run.description};
+        const QDateTime stamp = config_.exportStampNow ? QDateTime::currentDateTime() : SystemDate.startOfDay();
+        job.fileName = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                           .filePath((config_.exportPrefix.isEmpty() ? windowTitle() : config_.exportPrefix)
+                                     + stamp.toString(QStringLiteral("ddMMyyyyhhmmss")) + QStringLiteral(".xls"));
+        preview->AddSheetExportButton(job);
+    } else {
+        preview->bt_export_xls->hide();
+        preview->bt_export_xls2->show();
+        preview->SetExportRows(0, run.rows, run.description);
+        for (int i = 0; i < run.moreSheets.size() && i < 2; ++i)
+            preview->SetExportRows(i + 1, run.moreSheets[i].first, run.moreSheets[i].second);
+    }
+    preview->SetReport(std::move(pages));
+    lastPreview_ = preview;
+    if (!layout && config_.previewModal) {
+        QApplication::restoreOverrideCursor();
+        preview->ShowModalPreview();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        delete preview;
+        return;
+    }
+    preview->ShowNonModal();
+}
+
+void Tfr_ReportFrame::bt_designClick()
+{
+    const QString file = designerTemplate();
+    if (file.isEmpty())
+        return;
+    Tfr_ReportDesigner designer(file, this);
+    if (lastRun_) {
+        QVector<QPair<QString, zsheet::DataTable>> sets{{lastRun_->dataset, lastRun_->rows}};
+        sets += lastRun_->moreDatasets;
+        designer.setSample(sets, lastRun_->parameters, lastRun_->memos);
+    } else {
+        designer.setSample({}, {}, {});
+    }
+    ExecModal(designer);
+}
+
+void Tfr_ReportFrame::bt_exportClick()
+{
+    if (running_)
+        return;
+    std::optional<ReportRun> run;
+    {
+        PrintGuard guard(bt_export);
+        run = gatherRun(Output::SimpleExport);
+    }
+    if (!run)
+        return;
+    if (run->rows.rowCount() == 0) {
+        ShowMsg(2, QStringLiteral("Tidak terdapat data !"));
+        return;
+    }
+    bool xml = false;
+    const QString file = AskSheetFileName(this, QString(),
+                                          QStringLiteral("Excel Files (*.xls);;Microsoft Excel Workbook (*.xlsx);;XML Files (*.xml)"), &xml);
+    if (file.isEmpty())
+        return;
+    const QString title = config_.simpleExportTitle.isEmpty() ? windowTitle() : config_.simpleExportTitle;
+    const QVector<zsheet::SheetExport> sheets{{captionPart(windowTitle()), {title, run->description}, run->rows, false}};
+    WriteSheetExport(file, sheets, xml);
+}
+
+std::optional<zdb::ConnectionSettings> Tfr_ReportFrame::readConnection(bool onMain)
+{
+    zdb::SqlConnection& main = *MainConnection();
+    lbl_sumber_data->setText(QStringLiteral("Sumber data : Server Utama"));
+    if (onMain || !config_.readOnReplica || !dm_qln1)
+        return main.settings();
+    zdb::SqlConnection& replica = dm_qln1->MyConReport;
+    // Up when it answers now: a session that was open before the replica
+    // stopped answers nothing.
+    bool up = replica.isConnected() || replica.connect();
+    if (up) {
+        zdb::SqlQuery probe(&replica, QStringLiteral("SELECT 1"));
+        up = probe.open();
+    }
+    if (!up) {
+        if (!ShowMsg(3, QStringLiteral("Server laporan (replika) tidak dapat dihubungi :\n%1\n\n"
+                                       "Lanjutkan dengan membaca data dari server utama ?")
+                            .arg(zdb::errorMessage(replica.lastError()))))
+            return std::nullopt;
+        return main.settings();
+    }
+    if (sameServer(main, replica))
+        return main.settings();  // no replica configured: the report server is the main one
+    // The replica must hold what the main server had committed when the
+    // print started (the tellers' latest postings), within the wait the
+    // bank allows.
+    const QString position = GetSQLValue(QStringLiteral("SELECT @@gtid_binlog_pos"));
+    if (!position.isEmpty()) {
+        const int seconds = std::max(0, GetParam(QStringLiteral("MAX_TUNDA_REPLIKA_LAPORAN"), QStringLiteral("5")).toInt());
+        zdb::SqlQuery wait(&replica, QStringLiteral("SELECT MASTER_GTID_WAIT(%1, %2)")
+                                         .arg(replica.quote(position)).arg(seconds));
+        const bool ok = wait.open() && !wait.isEmpty() && wait.value(0, 0).toString() == u"0";
+        if (!ok) {
+            if (!ShowMsg(3, QStringLiteral("Server laporan (replika) tertinggal dari server utama: data %1 detik "
+                                           "terakhir belum sampai.\n\nLanjutkan dengan membaca data dari server utama ?")
+                                .arg(seconds)))
+                return std::nullopt;
+            return main.settings();
+        }
+    }
+    lbl_sumber_data->setText(QStringLiteral("Sumber data : Server Laporan (replika %1:%2)")
+                                 .arg(replica.settings().host).arg(replica.settings().port));
+    return replica.settings();
+}
+
+std::optional<zsheet::DataTable> Tfr_ReportFrame::fetch(const QString& sql, bool onMain)
+{
+    const auto settings = readConnection(onMain);
+    if (!settings)
+        return std::nullopt;
+    auto rows = std::make_shared<zsheet::DataTable>();
+    auto cancel = cancel_;
+    auto session = workerSession_;
+    const QString text = StatementPrefix() + sql;
+    const bool ok = runOnWorker(*settings, [rows, text, cancel, session](zdb::SqlConnection& c, WorkProgress& p) {
+        session->store(c.connectionId());
+        p.step(QStringLiteral("Membaca data"), 0);
+        *rows = zsheet::DataTable::fetch(
+            c, text,
+            [&p, cancel](int n) {
+                p.advance(n);
+                return !cancel->load();
+            },
+            500);
+    }, true);
+    if (!ok)
+        return std::nullopt;
+    return *rows;
+}
+
+bool Tfr_ReportFrame::runLong(const WorkFunction& work)
+{
+    auto session = workerSession_;
+    return runOnWorker(MainConnection()->settings(), [work, session](zdb::SqlConnection& c, WorkProgress& p) {
+        session->store(c.connectionId());
+        work(c, p);
+    }, false);
+}
+
+bool Tfr_ReportFrame::runOnWorker(const zdb::ConnectionSettings& settings, const WorkFunction& work, bool countRows)
+{
+    running_ = true;
+    cancel_->store(false);
+    workerSession_->store(0);
+    workerSettings_ = settings;
+    sGauge1->setValue(0);
+    sGauge1->show();
+    const WorkOutcome outcome = RunOnWorkerWith(settings, work, [this, countRows](const WorkStep& s) {
+        setGauge(s, countRows);
+    });
+    sGauge1->hide();
+    running_ = false;
+    if (cancel_->load()) {
+        ShowMsg(1, QStringLiteral("Proses dibatalkan...!"));
+        return false;
+    }
+    if (!outcome.ok) {
+        ShowMsg(2, QStringLiteral("Proses gagal") + (outcome.where.isEmpty() ? QString() : QStringLiteral(" (") + outcome.where + u')')
+                       + QStringLiteral(" : ") + outcome.error);
+        return false;
+    }
+    return true;
+}
+
+void Tfr_ReportFrame::setGauge(const WorkStep& s, bool countRows)
+{
+    if (s.total > 0) {
+        sGauge1->setFormat(QStringLiteral("%p%"));
+        sGauge1->setRange(0, s.total);
+        sGauge1->setValue(std::min(s.done, s.total));
+    } else {
+        // Rows as they arrive: the count, the end not known beforehand.
+        sGauge1->setRange(0, 0);
+        sGauge1->setFormat(countRows ? QStringLiteral("%1 baris").arg(s.done) : s.step);
+    }
+}
+
+void Tfr_ReportFrame::requestCancel()
+{
+    if (!running_ || cancel_->exchange(true))
+        return;
+    // A statement still running on the server is stopped there: the worker
+    // then sees its statement interrupted and ends.
+    const qint64 session = workerSession_->load();
+    if (session <= 0)
+        return;
+    zdb::SqlConnection killer(QStringLiteral("report_cancel"));
+    killer.settings() = workerSettings_;
+    if (killer.connect())
+        killer.run(QStringLiteral("KILL QUERY %1").arg(session));
+}

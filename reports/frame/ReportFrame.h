@@ -1,0 +1,356 @@
+#pragma once
+// The report frame: every report screen is this one screen, configured.
+//
+// The frame builds the filter panel from a row of configuration (the office
+// filter in one of its four shapes, the code-range filters, the dates and
+// their companions), keeps each window's own filter state (what the window
+// shows is what it applies), names and drops the window's work tables,
+// reads the report's rows on the report replica when it can (on a worker
+// thread, with the gauge, Esc to cancel, and the main server offered when
+// the replica is down or behind), applies the print-count limit and the
+// cash-close lock, and shows the rows through the report layer in the two
+// output styles: the shared print preview ("Cetak", bt_cetak) and the
+// layout print with its spreadsheet export ("Cetak2", bt_cetak2), beside the
+// layout designer for entitled users and the simple export.
+//
+// Adding a report is a short configuration:
+//   1. its rows: a query, or a view in db/routines/reports.sql that reads
+//      the report date from @pv_per_tgl (see view_report_kre_nominatif);
+//   2. its template in Report/<name>.zrpt (platform/report/ReportTemplate.h);
+//   3. a row of configuration and a small class that turns the filters into
+//      the statement:
+//
+//   const ReportConfig kLapContoh = [] {
+//       ReportConfig c;
+//       c.formName = "fr_LapContoh";  c.caption = "Laporan Contoh";
+//       c.office = zreport::OfficeShape::D;
+//       c.ranges = {{zreport::RangeKind::Produk}, {zreport::RangeKind::Marketing}};
+//       c.dates = DateMode::Period;  c.tgl1Companion = true;
+//       c.outputs = Output::SharedPreview | Output::SheetExport;
+//       return c;
+//   }();
+//
+//   class Tfr_LapContoh : public Tfr_ReportFrame {
+//   public:
+//       explicit Tfr_LapContoh(QWidget* parent = nullptr) : Tfr_ReportFrame(kLapContoh, parent) { FormCreate(); }
+//   protected:
+//       std::optional<ReportRun> gatherRun(Output) override {
+//           const zreport::Fragment office = officeFragment(QStringLiteral("k.kode_kantor"));
+//           const zreport::Fragment ranges = rangeFragments(QStringLiteral("k."));
+//           auto rows = fetchRows(QStringLiteral("SELECT ... FROM %1.kredit k WHERE ... %2 %3")
+//                                     .arg(DbName, office.condition, ranges.condition));
+//           if (!rows) return std::nullopt;                    // cancelled or failed: said so
+//           ReportRun run;
+//           run.templateFile = QStringLiteral("LapContoh.zrpt");
+//           run.rows = *rows;
+//           run.description = office.description + ranges.description;
+//           run.parameters.insert(QStringLiteral("cJudul"), run.description);
+//           return run;
+//       }
+//   };
+//
+//   and its menu command: RegisterMenuCommand(ScreenMenuCommand<Tfr_LapContoh>("Mfr_LapContoh")).
+//
+// The frame gives a screen: officeFragment(), rangeFragments(), userScope(),
+// fetchRows() (report replica, worker, gauge, cancel), runLong() (a long run
+// on the main server), workTable(), and the controls by their given names.
+
+#include "core/FormTemplate.h"
+#include "core/FormPreview.h"
+#include "core/WorkerRun.h"
+#include "platform/db/SqlQuery.h"
+#include "platform/sheet/DataTable.h"
+#include "reports/frame/ReportRules.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+
+enum class DateMode { None, Single, Period };
+
+// The outputs of a screen (a set of flags).
+enum class Output : unsigned {
+    None = 0,
+    SharedPreview = 1,  // "Cetak": the shared print preview, export of the rows from it
+    LayoutPrint = 2,    // "Cetak2": the layout print, with the export button on its preview
+    Designer = 4,       // "Design": the layout designer for entitled users
+    SheetExport = 8,    // the export button on the layout print's preview
+    SimpleExport = 16,  // "Export": the rows straight into a spreadsheet
+};
+constexpr Output operator|(Output a, Output b) { return Output(unsigned(a) | unsigned(b)); }
+constexpr bool has(Output set, Output one) { return (unsigned(set) & unsigned(one)) != 0; }
+
+struct RangeSpec {
+    zreport::RangeKind kind = zreport::RangeKind::Produk;
+    bool multi = false;          // the multi-select product picker
+    bool prefill = true;         // the picker's search box shows the current code
+    bool describeCodes = true;   // the title names the codes (else only the word)
+};
+
+struct WorkTableSpec {
+    QString prefix;   // "MyT", "MyT2"
+    QString columns;  // the column list of CREATE TABLE, between the parentheses
+};
+
+// One row of configuration: what differs between report screens.
+struct ReportConfig {
+    QString formName;  // component name, menu key and print-log key ("fr_LapNominatifKredit")
+    QString caption;   // window title ("Laporan Nominatif Kredit")
+
+    zreport::OfficeShape office = zreport::OfficeShape::None;
+    // Users who may choose beyond their own branch (with administrators).
+    QString entitledGroups = QStringLiteral("IT;ACCOUNTING;PUSAT");
+    zreport::BranchListRule branchList = zreport::BranchListRule::BranchRow;
+    bool areaRule = false;             // a user with an area sees only his area's offices
+    bool areaRuleForEntitled = true;   // ... also when he is entitled
+    bool consolidationBox = true;      // shapes C and D
+    // The all-offices row's name in the office lists ("Konsolidasi" or "Semua").
+    QString allName = QStringLiteral("Konsolidasi");
+
+    QVector<RangeSpec> ranges;
+
+    DateMode dates = DateMode::None;
+    bool tgl1Companion = false;  // tgl1Change: tgl2 follows to the end of tgl1's month
+    bool tgl2Companion = false;  // tgl2Change: tgl2 moves to the end of its month
+    bool tgl1Enabled = true;
+
+    Output outputs = Output::SharedPreview;
+    // Button names and captions as the screen has them.
+    const char* printName = "bt_cetak";
+    const char* layoutPrintName = "bt_cetak2";
+    QString layoutPrintCaption = QStringLiteral("Cetak2");
+    const char* designerName = "bt_design";
+    QString designerCaption = QStringLiteral("Design");
+    // Who sees the designer (and the layout print when layoutPrintEntitledOnly).
+    QString designerGroups = QStringLiteral("IT");
+    bool layoutPrintEntitledOnly = false;
+    // The layout print's export file name: prefix + stamp (ddMMyyyyhhmmss) + ".xls".
+    QString exportPrefix;
+    bool exportStampNow = false;  // the current date and time; else the business date
+    QString simpleExportTitle;    // the simple export's title line
+
+    bool printLimit = false;      // MAX_LIMIT_LAPORAN prints per form, key, office, user and period
+    bool cashCloseLock = false;   // LOCK_LAP_PASTDUE, TGL_TUTUP_KAS, JAM_TUTUP_KAS
+    bool previewModal = false;    // the shared preview waits until it is closed
+
+    QVector<WorkTableSpec> workTables;
+    // The report rows are read on the report replica (MyConReport) when one
+    // is configured and up to date; the main server otherwise.
+    bool readOnReplica = true;
+    // "Maaf, Tidak ada data !" unless a screen says otherwise.
+    QString noDataText = QStringLiteral("Maaf, Tidak ada data !");
+    int noDataKind = 2;
+};
+
+// What a print hands to the output: the rows, the template and its texts.
+struct ReportRun {
+    QString templateFile;                   // in Report/
+    QString dataset = QStringLiteral("main");  // the detail band's data set
+    zsheet::DataTable rows;                 // also the export's first sheet
+    // Further data sets (read as name.column), and reports appended after
+    // the first one (a recap page): template file and its data set.
+    QVector<QPair<QString, zsheet::DataTable>> moreDatasets;
+    QVector<QPair<QString, QString>> appended;  // template file, data set name
+    QHash<QString, QVariant> parameters;    // cJudul, cPeriode, ...
+    QHash<QString, QString> memos;          // named labels: MemoCPeriode, ...
+    QString description;                    // the filter description (export header)
+    // Second and third export sheets: rows and header line.
+    QVector<QPair<zsheet::DataTable, QString>> moreSheets;
+};
+
+// The key of the print-count limit.
+struct PrintKey {
+    QString keyNo;
+    QString office;
+    QDate start, end;
+    QStringList filterLines;  // "Name=Value" lines of the authorisation request
+};
+
+class Tfr_ReportFrame : public Tfr_template {
+    Q_OBJECT
+public:
+    explicit Tfr_ReportFrame(const ReportConfig& config, QWidget* parent = nullptr);
+    ~Tfr_ReportFrame() override;
+
+    const ReportConfig& config() const { return config_; }
+
+    // Office filter, shape A.
+    QComboBox* cb_cabang = nullptr;
+    QComboBox* cb_area_kerja = nullptr;
+    // Shape B.
+    QLineEdit* kodecabang = nullptr;
+    QLineEdit* DeskripsiCabang = nullptr;
+    QPushButton* bt_SearchCabang = nullptr;
+    QLineEdit* kodearea = nullptr;
+    QLineEdit* DeskripsiArea = nullptr;
+    QPushButton* bt_SearchKodeArea = nullptr;
+    // Shape C.
+    QLineEdit* kodekantor = nullptr;
+    QLineEdit* Deskripsi = nullptr;
+    QPushButton* bt_SearchTransaksi = nullptr;
+    // Shape D.
+    QComboBox* cb_kantor = nullptr;
+    // Shapes C and D.
+    QCheckBox* flg_konsolidasi = nullptr;
+    // The office lists of this window.
+    zdb::SqlQuery MyQKodeCabang;
+    zdb::SqlQuery MyQKodeAreaKerja;
+    zdb::SqlQuery MyQLapKodeKantor;
+
+    QDateEdit* tgl1 = nullptr;
+    QDateEdit* tgl2 = nullptr;
+
+    // One per configured range; found by kind.
+    struct RangeControls {
+        RangeSpec spec;
+        QCheckBox* check = nullptr;
+        QLineEdit* edit1 = nullptr;
+        QLineEdit* edit2 = nullptr;
+        QPushButton* button1 = nullptr;
+        QPushButton* button2 = nullptr;
+        zreport::RangeState state;
+    };
+    RangeControls* range(zreport::RangeKind kind);
+
+    QCheckBox* chk_multi_window = nullptr;
+    QProgressBar* sGauge1 = nullptr;
+    QLabel* lbl_sumber_data = nullptr;  // where the last rows were read
+    QPushButton* bt_cetak = nullptr;
+    QPushButton* bt_cetak2 = nullptr;
+    QPushButton* bt_design = nullptr;
+    QPushButton* bt_export = nullptr;
+    QPushButton* bt_keluar = nullptr;
+
+    // The window's work tables (schema-qualified), in the order configured.
+    QString workTable(int i = 0) const { return workTables_.value(i); }
+
+    // The filters as this window shows them.
+    zreport::OfficeChoice officeChoice() const;
+    zreport::UserScope userScope() const { return user_; }
+    zreport::Fragment officeFragment(const QString& column, const QDate& officesOpenedBy = {}) const;
+    zreport::Fragment rangeFragments(const QString& alias) const;
+
+    // The preview the last print of this window showed (null once closed).
+    Tfr_FormPreview* lastPreview() const { return lastPreview_; }
+    // True while a print is running.
+    bool running() const { return running_; }
+    // Asks a running print to stop (what Esc does).
+    void requestCancel();
+
+    // The rows of the last print (the designer shows them).
+    const std::optional<ReportRun>& lastRun() const { return lastRun_; }
+
+public slots:
+    void bt_cetakClick();
+    void bt_cetak2Click();
+    void bt_designClick();
+    void bt_exportClick();
+    void bt_keluarClick();
+    void cb_cabangClick();
+    void cb_kantorClick();
+    void bt_SearchCabangClick();
+    void bt_SearchKodeAreaClick();
+    void bt_SearchTransaksiClick();
+    void tgl1Change();
+    void tgl2Change();
+    void RefreshKodeCabang();
+    void RefreshKodeArea();
+    void RefreshKodeKantor();
+
+protected:
+    // Creation: formats, office lists set to the user's office, dates to the
+    // business date, work tables. Screens call it last in their constructor.
+    void FormCreate() override;
+    // The close step: work tables dropped, lists closed; runs once, however
+    // the window closes.
+    void FormClose();
+
+    // The screen's own part of a print: read its choices, ask its dialogs,
+    // read its rows. nullopt stops the print (a message, if any, was shown).
+    virtual std::optional<ReportRun> gatherRun(Output output) = 0;
+public:
+    // The template the designer opens (the one the print would use).
+    virtual QString designerTemplate() const { return QString(); }
+
+protected:
+    // The print-count key (printLimit screens).
+    virtual PrintKey printKey() const;
+    // The end date the cash-close lock checks (tgl2 by default).
+    virtual QDate cashCloseEndDate() const;
+
+    // Reads the rows of `sql` (one round trip: it may set variables first) on
+    // the report replica, or on the main server when the screen reads there,
+    // no replica is configured, or the user took the main server after the
+    // replica was found down or behind. Runs on a worker thread while the
+    // gauge counts rows; Esc cancels. nullopt after a cancel, a refusal or an
+    // error, each said to the user.
+    std::optional<zsheet::DataTable> fetchRows(const QString& sql) { return fetch(sql, false); }
+    // The same on the main server (rows of the window's own work tables).
+    std::optional<zsheet::DataTable> fetchRowsOnMain(const QString& sql) { return fetch(sql, true); }
+    // A long run on the main server (a work table filled row by row) on a
+    // worker thread with the gauge; `work` checks cancelled() at its steps.
+    // False after a cancel or an error (said to the user).
+    bool runLong(const WorkFunction& work);
+    bool cancelled() const { return cancel_->load(); }
+    std::shared_ptr<std::atomic<bool>> cancelFlag() const { return cancel_; }
+
+    // Where the filter panel's own rows end: screens add their controls here.
+    QGridLayout* filterGrid() const { return grid_; }
+    int nextFilterRow() const { return grid_->rowCount(); }
+    QHBoxLayout* buttonRow() const { return buttons_; }
+
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void done(int result) override;
+
+private:
+    void buildControls();
+    void buildOfficeControls(int& row);
+    void buildRangeControls(int& row);
+    void openOfficeLists();
+    void fillCombo(QComboBox* combo, zdb::SqlQuery& list, const QString& keyField, const QString& textField);
+    void rangeCheckClick(RangeControls& r);
+    // The office picker over app_kode_kantor keyed by keyField (with "*" for
+    // all); a taken row fills name and code. False when nothing was taken.
+    bool pickOffice(const QString& keyField, const QString& where, QLineEdit* name, QLineEdit* code);
+    void rangePick(RangeControls& r, bool first);
+    void createWorkTables();
+    void print(Output output, QPushButton* pressed);
+    bool checkPrintLimit();
+    bool checkCashCloseLock();
+    void showRun(Output output, const ReportRun& run);
+    // The connection the rows are read on (nullopt: the user stopped).
+    std::optional<zdb::ConnectionSettings> readConnection(bool onMain);
+    std::optional<zsheet::DataTable> fetch(const QString& sql, bool onMain);
+    bool runOnWorker(const zdb::ConnectionSettings& settings, const WorkFunction& work, bool countRows);
+    void setGauge(const WorkStep& s, bool countRows);
+
+    ReportConfig config_;
+    zreport::UserScope user_;
+    QGridLayout* grid_ = nullptr;
+    QHBoxLayout* buttons_ = nullptr;
+    QVector<RangeControls> ranges_;
+    QStringList workTables_;
+    bool closed_ = false;
+    bool running_ = false;
+    std::shared_ptr<std::atomic<bool>> cancel_ = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<std::atomic<qint64>> workerSession_ = std::make_shared<std::atomic<qint64>>(0);
+    zdb::ConnectionSettings workerSettings_;
+    QPointer<Tfr_FormPreview> lastPreview_;
+    std::optional<ReportRun> lastRun_;
+};
+
+// The quoting of values in a report statement (the main connection's).
+QString ReportQuote(const QString& value);

@@ -1,0 +1,216 @@
+#include "reports/frame/ReportRules.h"
+
+#include "core/DateUtils.h"
+
+namespace zreport {
+
+namespace {
+
+bool isAll(const QString& code) { return code.trimmed().isEmpty() || code.trimmed() == u'*'; }
+
+QString inOfficesWhere(const QString& column, const QString& dbName, const QString& condition)
+{
+    return QStringLiteral(" AND %1 IN (SELECT kode_kantor FROM %2.app_kode_kantor WHERE %3)")
+        .arg(column, dbName, condition);
+}
+
+const RangeDef kRanges[] = {
+    {RangeKind::Produk, "produk", "Filter Produk", "kre_produk", "kode_produk", "deskripsi_produk", "Search Produk",
+     "Nama Produk", ", Produk ", "produk"},
+    {RangeKind::Wilayah, "wilayah", "Filter Wilayah", "kre_kode_group1", "kode_group1", "deskripsi_group1",
+     "Search Wilayah", "Nama Wilayah", ", Wilayah ", "wilayah"},
+    {RangeKind::Marketing, "marketing", "Filter Marketing", "kre_kode_group2", "kode_group2", "deskripsi_group2",
+     "Search Marketing", "Nama Marketing", ", Marketing ", "marketing"},
+    {RangeKind::Kolektor, "kolektor", "Filter Kolektor", "kre_kode_group3", "kode_group3", "deskripsi_group3",
+     "Search Kolektor", "Nama Kolektor", ", Kolektor ", "kolektor"},
+    {RangeKind::Chanelling, "chanelling", "Filter Chanelling", "kre_kode_chanelling", "kode_chanelling",
+     "deskripsi_chanelling", "Search Chanelling", "Nama Chanelling", ", Chanelling ", "chanelling"},
+    {RangeKind::CreditAnalyst, "ca", "Filter Credit Analyst", "kre_kode_group6", "kode_group6", "deskripsi_group6",
+     "Search Credit Analyst", "Nama Credit Analyst", ", Credit Analyst ", "credit analyst"},
+    {RangeKind::Group1, "group1", "Filter Kode Group 1", "inv_kode_group1", "kode_group1", "deskripsi_group1",
+     "Search Kode Group 1", "Nama Kode Group 1", ", Kode Group 1 ", "kode group 1"},
+    {RangeKind::Group2, "group2", "Filter Kode Group 2", "inv_kode_group2", "kode_group2", "deskripsi_group2",
+     "Search Kode Group 2", "Nama Kode Group 2", ", Kode Group 2 ", "kode group 2"},
+    {RangeKind::Group3, "group3", "Filter Kode Group 3", "inv_kode_group3", "kode_group3", "deskripsi_group3",
+     "Search Kode Group 3", "Nama Kode Group 3", ", Kode Group 3 ", "kode group 3"},
+};
+
+}  // namespace
+
+Fragment officeFragment(const OfficeChoice& c, const UserScope& user, const OfficeOptions& o, const Quote& quote)
+{
+    Fragment f;
+    f.description = c.officeText;
+    const QString& col = o.column;
+    if (isAll(c.office)) {
+        if (user.hasArea()) {
+            f.condition = inOfficesWhere(col, o.dbName, QStringLiteral("kode_area = ") + quote(user.area.trimmed()));
+            f.description += QStringLiteral(", Area : ") + user.area.trimmed();
+        } else if (o.officesOpenedBy.isValid()) {
+            f.condition = inOfficesWhere(col, o.dbName,
+                                         QStringLiteral("((tgl_mulai IS NULL) OR (tgl_mulai <= %1))")
+                                             .arg(quote(o.officesOpenedBy.toString(QStringLiteral("yyyy-MM-dd")))));
+        }
+        return f;
+    }
+    switch (c.shape) {
+    case OfficeShape::A:
+    case OfficeShape::B:
+        if (isAll(c.area)) {
+            f.condition = inOfficesWhere(col, o.dbName, QStringLiteral("kode_cabang = ") + quote(c.office.trimmed()));
+            f.description += QStringLiteral(", Konsolidasi Area Kerja");
+        } else {
+            f.condition = QStringLiteral(" AND %1=%2").arg(col, quote(c.area.trimmed()));
+            f.description += QStringLiteral(", Area Kerja : ") + c.areaText;
+        }
+        break;
+    case OfficeShape::C:
+    case OfficeShape::D:
+        if (c.consolidated) {
+            const QString branch = c.branchOfOffice.isEmpty() ? c.office : c.branchOfOffice;
+            f.condition = inOfficesWhere(col, o.dbName, QStringLiteral("kode_cabang = ") + quote(branch.trimmed()));
+            f.description += c.shape == OfficeShape::C ? QStringLiteral(", Konsolidasi Kas")
+                                                       : QStringLiteral(", Konsolidasi");
+        } else {
+            f.condition = QStringLiteral(" AND %1=%2").arg(col, quote(c.office.trimmed()));
+        }
+        break;
+    case OfficeShape::None:
+        break;
+    }
+    return f;
+}
+
+QString branchListWhere(BranchListRule rule, const UserScope& user, const QString& dbName, const Quote& quote)
+{
+    if (user.hasArea())
+        return QStringLiteral("WHERE kode_kantor IN (SELECT kode_kantor FROM %1.app_kode_kantor WHERE kode_area=%2)")
+            .arg(dbName, quote(user.area.trimmed()));
+    if (user.entitled)
+        return QStringLiteral("WHERE kode_cabang=kode_kantor");
+    if (rule == BranchListRule::BranchOffices)
+        return QStringLiteral("WHERE kode_cabang=") + quote(user.branch);
+    return QStringLiteral("WHERE kode_cabang=kode_kantor AND kode_cabang=") + quote(user.branch);
+}
+
+QString areaListWhere(const QString& branch, const Quote& quote)
+{
+    if (isAll(branch))
+        return QStringLiteral("WHERE kode_cabang=kode_kantor");
+    return QStringLiteral("WHERE kode_cabang=") + quote(branch.trimmed());
+}
+
+QString officeListWhere(const UserScope& user, const QString& dbName, const Quote& quote)
+{
+    Q_UNUSED(dbName);
+    if (user.hasArea())
+        return QStringLiteral("WHERE kode_area=") + quote(user.area.trimmed());
+    if (user.entitled)
+        return QString();
+    return QStringLiteral("WHERE kode_cabang=") + quote(user.branch);
+}
+
+const RangeDef& rangeDef(RangeKind kind)
+{
+    for (const RangeDef& d : kRanges)
+        if (d.kind == kind)
+            return d;
+    return kRanges[0];
+}
+
+QString codeList(const QStringList& codes, const Quote& quote)
+{
+    QStringList quoted;
+    for (const QString& c : codes)
+        quoted << quote(c);
+    return u'(' + quoted.join(u',') + u')';
+}
+
+Fragment rangeFragment(const RangeDef& def, const RangeState& s, bool multi, const QString& alias, const Quote& quote,
+                       bool describeCodes)
+{
+    Fragment f;
+    if (!s.on)
+        return f;
+    const QString column = alias + QString::fromLatin1(def.codeColumn);
+    if (multi) {
+        if (s.codes.isEmpty())
+            return f;
+        f.condition = QStringLiteral(" and %1 in %2").arg(column, codeList(s.codes, quote));
+        f.description = QStringLiteral(", Kode Produk ") + s.codesText;
+        return f;
+    }
+    if (s.from.isEmpty() && s.to.isEmpty())
+        return f;
+    f.condition = QStringLiteral(" and %1>=%2 and %1<=%3").arg(column, quote(s.from), quote(s.to));
+    const QString label = QString::fromLatin1(def.descriptionLabel);
+    // label is ", Produk ": with the codes, or the word alone.
+    f.description = describeCodes ? label + s.fromText + QStringLiteral(" s/d ") + s.toText : label.trimmed();
+    return f;
+}
+
+std::optional<QString> rangeRefusal(const RangeDef& def, const RangeState& s, bool multi)
+{
+    if (!s.on)
+        return std::nullopt;
+    const bool empty = multi ? s.codes.isEmpty() : (s.from.isEmpty() || s.to.isEmpty());
+    if (!empty)
+        return std::nullopt;
+    const QString name = QString::fromLatin1(def.missingName);
+    return QStringLiteral(" Filter %1 terchecklist tetapi kolom nama %1 masih kosong !").arg(name);
+}
+
+QDate lastDayOfMonth(const QDate& date)
+{
+    return QDate(date.year(), date.month(), date.daysInMonth());
+}
+
+QString workTableName(const QString& schema, const QString& prefix, const QString& user, const QDateTime& created,
+                      qint64 connectionId, int windowSerial)
+{
+    // Table names take letters, digits and "_" here; a user name is a login
+    // name, but it is cleaned all the same so that it can never end the name.
+    QString clean;
+    for (QChar ch : user.trimmed())
+        clean += (ch.isLetterOrNumber() && ch.unicode() < 128) ? ch : u'_';
+    return QStringLiteral("%1.%2%3%4_%5_%6")
+        .arg(schema, prefix, clean, created.toString(QStringLiteral("ddMMyyHHmmss")))
+        .arg(connectionId)
+        .arg(windowSerial);
+}
+
+std::optional<QString> cashCloseRefusal(const CashCloseLock& lock, const QDate& endDate, const QDate& businessDate,
+                                        const QTime& serverTime)
+{
+    if (!lock.on)
+        return std::nullopt;
+    // A closing date that cannot be read closes nothing up: it refuses.
+    if (!lock.closingDate.isValid() || endDate > lock.closingDate)
+        return QStringLiteral("Maaf, Tgl Akhir tidak sama dengan Tgl Tutup kas !");
+    if (endDate == businessDate && (!lock.closingTime.isValid() || !serverTime.isValid() || serverTime < lock.closingTime))
+        return QStringLiteral("Maaf, Anda tidak dapat mencetak, sebelum tutup kas !");
+    return std::nullopt;
+}
+
+QString printLimitQuestion(int maxPrints)
+{
+    return QStringLiteral("Maaf anda sudah mencapai batas maksimal cetak dokumen %1x, lanjutkan dengan otorisasi ?")
+        .arg(maxPrints);
+}
+
+std::optional<Amount> reportNumber(const QString& text, int decimals)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return Amount();
+    int dot = -1;
+    for (int i = 0; i < t.size(); ++i) {
+        if (t[i] == u'.' && dot < 0 && decimals > 0) { dot = i; continue; }
+        if (!t[i].isDigit() || t[i].unicode() > 127) return std::nullopt;
+    }
+    if (dot == 0 || dot == t.size() - 1 || (dot > 0 && t.size() - dot - 1 > decimals))
+        return std::nullopt;
+    return Amount::parse(t);
+}
+
+}  // namespace zreport

@@ -1,0 +1,175 @@
+// Goal: the statement rules read each layout's cells into the right fields,
+// find the virtual-account number where the partner bank puts it, try the
+// savings numbers it may stand for in order, and refuse a job text that a
+// strange account could bend.
+// Method: rows of cells and texts worked by hand; no database.
+#include "channels/rules/VaStatement.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace channels::rules;
+
+QVector<QVariant> cells(std::initializer_list<std::pair<char, QVariant>> values)
+{
+    QVector<QVariant> row(17);
+    for (const auto& [column, v] : values)
+        row[column - 'A'] = v;
+    return row;
+}
+
+const BankAccount kBank{QStringLiteral("7001234567"), QStringLiteral("PT BPR ZENTARA")};
+
+struct RowCase {
+    const char* name;
+    int version;
+    QVector<QVariant> row;
+    QString acc;  // acc_no|acc_alias
+    QDate posting;
+    QDate transfer;
+    QString text;
+    QString reff;
+    QString debit;
+    QString kredit;
+};
+
+class ReadRow : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(ReadRow, TheLayoutsColumnsFillTheLine)
+{
+    const RowCase& c = GetParam();
+    const auto line = ReadStatementRow(c.version, c.row, 7, kBank);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->sheetRow, 7);
+    EXPECT_EQ(line->acc_no + u'|' + line->acc_alias, c.acc);
+    EXPECT_EQ(line->posting_date, c.posting);
+    EXPECT_EQ(line->transfer_date, c.transfer);
+    EXPECT_EQ(line->statementText, c.text);
+    EXPECT_EQ(line->reff_no, c.reff);
+    EXPECT_EQ(line->debit.toSql(2), c.debit);
+    EXPECT_EQ(line->kredit.toSql(2), c.kredit);
+    EXPECT_TRUE(line->unreadable.isEmpty()) << line->unreadable.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statement, ReadRow,
+    ::testing::Values(RowCase{"Versi1", 1,
+                              cells({{'A', QStringLiteral("123")},
+                                     {'C', QStringLiteral("18/03/2024")},
+                                     {'D', QStringLiteral("16/03/2024")},
+                                     {'E', QStringLiteral("OPS")},
+                                     {'F', QStringLiteral("KET")},
+                                     {'G', QStringLiteral("R1")},
+                                     {'H', QStringLiteral("")},
+                                     {'I', QStringLiteral("1,250,000.50")},
+                                     {'J', QStringLiteral("9")}}),
+                              QStringLiteral("123|OPS"), QDate(2024, 3, 18), QDate(2024, 3, 16), QStringLiteral("KET"),
+                              QStringLiteral("R1"), QStringLiteral("0.00"), QStringLiteral("1250000.50")},
+                      // Version 2: a date and time with the month's English abbreviation.
+                      RowCase{"Versi2", 2,
+                              cells({{'A', QStringLiteral("X")},
+                                     {'B', QStringLiteral("05-Feb-2018 10:20:30")},
+                                     {'F', QStringLiteral("KET")},
+                                     {'I', QStringLiteral("R2")},
+                                     {'K', QStringLiteral("10.00")},
+                                     {'M', QStringLiteral("0")}}),
+                              QStringLiteral("7001234567|PT BPR ZENTARA"), QDate(2018, 2, 5), QDate(2018, 2, 5), QStringLiteral("KET"),
+                              QStringLiteral("R2"), QStringLiteral("10.00"), QStringLiteral("0.00")},
+                      RowCase{"Versi3", 3,
+                              cells({{'B', QStringLiteral("01/12/2023")},
+                                     {'F', QStringLiteral("KET")},
+                                     {'I', QStringLiteral("R3")},
+                                     {'M', QStringLiteral("75,000")}}),
+                              QStringLiteral("7001234567|PT BPR ZENTARA"), QDate(2023, 12, 1), QDate(2023, 12, 1), QStringLiteral("KET"),
+                              QStringLiteral("R3"), QStringLiteral("0.00"), QStringLiteral("75000.00")},
+                      // Version 4 from a workbook whose cells hold a date and numbers.
+                      RowCase{"Versi4", 4,
+                              cells({{'B', QDate(2024, 3, 15)},
+                                     {'E', QStringLiteral("KET")},
+                                     {'F', QStringLiteral("not this")},
+                                     {'H', 4711.0},
+                                     {'J', 0.0},
+                                     {'L', 125000.5}}),
+                              QStringLiteral("7001234567|PT BPR ZENTARA"), QDate(2024, 3, 15), QDate(2024, 3, 15), QStringLiteral("KET"),
+                              QStringLiteral("4711"), QStringLiteral("0.00"), QStringLiteral("125000.50")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(VaStatementRules, ARowIsALineOnlyWhenItsDecidingCellHoldsSomething)
+{
+    EXPECT_FALSE(ReadStatementRow(1, cells({{'C', QStringLiteral("18/03/2024")}}), 2, kBank));
+    EXPECT_TRUE(ReadStatementRow(1, cells({{'A', QStringLiteral("1")}}), 2, kBank));
+    EXPECT_FALSE(ReadStatementRow(4, cells({{'A', QStringLiteral("1")}, {'L', QStringLiteral("5")}}), 2, kBank));
+    EXPECT_FALSE(ReadStatementRow(7, cells({{'B', QStringLiteral("18/03/2024")}}), 2, kBank));  // no such layout
+    // Dates and amounts that cannot be read are named, never guessed.
+    EXPECT_EQ(ReadStatementRow(4, cells({{'B', QStringLiteral("2024-03-18")}}), 2, kBank)->unreadable,
+              QStringLiteral("tanggal tidak terbaca"));
+    EXPECT_EQ(ReadStatementRow(2, cells({{'B', QStringLiteral("18-Mar-2024")}}), 2, kBank)->unreadable,
+              QStringLiteral("tanggal tidak terbaca"));
+    EXPECT_EQ(ReadStatementRow(4, cells({{'B', QStringLiteral("18/03/2024")}, {'L', QStringLiteral("1.250.000")}}), 2, kBank)->unreadable,
+              QStringLiteral("jumlah tidak terbaca"));
+}
+
+TEST(VaStatementRules, TheKeyIsCharacters26To37OfTheDescription)
+{
+    const QString text25 = QStringLiteral("SETORAN VIA VA BANK MITRA");
+    ASSERT_EQ(text25.size(), 25);
+    EXPECT_EQ(VirtualAccountKey(text25 + QStringLiteral("883001000101 TRANSFER")), QStringLiteral("883001000101"));
+    EXPECT_EQ(VirtualAccountKey(text25 + QStringLiteral("001200001   TRANSFER")), QStringLiteral("001200001"));
+    EXPECT_EQ(VirtualAccountKey(text25 + QStringLiteral(" 0012")), QStringLiteral("0012"));
+    EXPECT_EQ(VirtualAccountKey(text25), QString());
+    EXPECT_EQ(VirtualAccountKey(QStringLiteral("PENDEK")), QString());
+}
+
+TEST(VaStatementRules, SavingsCandidatesInTheOrderTheyAreTried)
+{
+    EXPECT_EQ(SavingsCandidates(QStringLiteral("880199000123")),
+              (QStringList{QStringLiteral("199000123"), QStringLiteral("01X000123"), QStringLiteral("880A99000123")}));
+    EXPECT_EQ(SavingsCandidates(QStringLiteral("011230000077")),
+              (QStringList{QStringLiteral("230000077"), QStringLiteral("12P0000077"), QStringLiteral("01ABP0000077")}));
+    EXPECT_EQ(SavingsCandidates(QString()), QStringList());
+    EXPECT_FALSE(MatchesSavings(1));
+    EXPECT_FALSE(MatchesSavings(2));
+    EXPECT_TRUE(MatchesSavings(3));
+    EXPECT_TRUE(MatchesSavings(4));
+}
+
+TEST(VaStatementRules, TextsOfAMatchedLine)
+{
+    EXPECT_EQ(TransferSuffix(QDate(2024, 3, 18), QDate(2024, 3, 18)), QString());
+    EXPECT_EQ(TransferSuffix(QDate(2024, 3, 15), QDate(2024, 3, 18)), QStringLiteral(" (Trf tgl 15/03/2024)"));
+    EXPECT_EQ(LoanLineDescription(QStringLiteral("001.200001"), QStringLiteral("BUDI"), QStringLiteral("001.000102"), QString()),
+              QStringLiteral("MVA No PK : 001.200001, an : BUDI, Rek Tab No : 001.000102"));
+    EXPECT_EQ(SavingsLineDescription(QStringLiteral("001.000101"), QStringLiteral("ANI"), QStringLiteral(" (Trf tgl 15/03/2024)")),
+              QStringLiteral("MVA Rek Tab No : 001.000101, an : ANI (Trf tgl 15/03/2024)"));
+}
+
+TEST(VaStatementRules, TheLastWorkingDaySkipsHolidays)
+{
+    const auto weekend = [](const QDate& d) { return d.dayOfWeek() >= 6; };
+    EXPECT_EQ(LastWorkingDay(QDate(2024, 3, 18), weekend), QDate(2024, 3, 15));  // Monday: Friday
+    EXPECT_EQ(LastWorkingDay(QDate(2024, 3, 19), weekend), QDate(2024, 3, 18));
+    const auto andFriday = [&](const QDate& d) { return weekend(d) || d == QDate(2024, 3, 15); };
+    EXPECT_EQ(LastWorkingDay(QDate(2024, 3, 18), andFriday), QDate(2024, 3, 14));
+    const std::vector<QDate> dates{QDate(2024, 3, 18), QDate(2024, 3, 15), QDate(2024, 3, 14)};
+    EXPECT_EQ(FirstLinePostedBefore(dates, QDate(2024, 3, 15)), std::optional<size_t>(2));
+    EXPECT_EQ(FirstLinePostedBefore(dates, QDate(2024, 3, 14)), std::nullopt);
+}
+
+TEST(VaStatementRules, AJobTextTakesOnlyPlainCodes)
+{
+    EXPECT_EQ(JournalJobCall(QStringLiteral("bank"), 42), QStringLiteral("CALL bank.sp_posting_jurnal_mva(\"MVA\", 42)"));
+    EXPECT_EQ(AutoDebitJobCall(QStringLiteral("bank"), QStringLiteral("001.200001"), QDate(2024, 3, 18), QStringLiteral("001"),
+                               QDate(2024, 3, 15), QStringLiteral("701")),
+              std::optional<QString>(QStringLiteral("CALL bank.sp_autodebet_rekening ('001.200001','2024-03-18','00120240315',701);")));
+    for (const char* account : {"001'); DROP TABLE kredit; --", "", "001 200001"})
+        EXPECT_FALSE(AutoDebitJobCall(QStringLiteral("bank"), QString::fromLatin1(account), QDate(2024, 3, 18), QStringLiteral("001"),
+                                      QDate(2024, 3, 15), QStringLiteral("701")))
+            << account;
+    EXPECT_FALSE(AutoDebitJobCall(QStringLiteral("bank"), QStringLiteral("001.200001"), QDate(2024, 3, 18), QStringLiteral("0'1"),
+                                  QDate(2024, 3, 15), QStringLiteral("701")));
+    EXPECT_FALSE(AutoDebitJobCall(QStringLiteral("bank"), QStringLiteral("001.200001"), QDate(2024, 3, 18), QStringLiteral("001"),
+                                  QDate(2024, 3, 15), QStringLiteral("1 OR 1")));
+}
+
+}  // namespace

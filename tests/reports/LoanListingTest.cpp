@@ -1,0 +1,280 @@
+// Goal: "Laporan Nominatif Kredit" lists the loans a loan officer expects at
+// the report date, whichever path computes them: the server view and the
+// loan-by-loan staging table give the same rows and the same recap; the
+// period dialogs left as shown apply no period; the outstanding, term and
+// rate answers filter as numbers; each order sorts as named and each choice
+// prints its layout; the printed PDF and the exported 141 columns read back.
+// Method: the reports' test bank (ReportsFixture.h, figures worked by hand
+// there), the screen opened as the menu opens it and its buttons pressed,
+// the dialogs answered by script; the PDF read back with pdftotext and the
+// workbook with the spreadsheet reader.
+#include "reports/loan/LapNominatifKredit.h"
+#include "reports/loan/LoanListingRules.h"
+#include "platform/sheet/XlsxReader.h"
+#include "tests/reports/ReportsFixture.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace reptest;
+
+namespace {
+
+class LoanListing : public ReportsDb {
+protected:
+    // The screen as the menu opens it, the report date and the order set.
+    std::unique_ptr<Tfr_LapNominatifKredit> open(int rekap = 0)
+    {
+        auto f = std::make_unique<Tfr_LapNominatifKredit>();
+        f->tgl2->setDate(kReportDate);
+        f->cb_rekap->setCurrentIndex(rekap);
+        const int all = f->cb_cabang->findData(QStringLiteral("*"));
+        f->cb_cabang->setCurrentIndex(all);
+        f->cb_cabangClick();
+        return f;
+    }
+    void print(Tfr_LapNominatifKredit& f, const ListingAnswers& a = {}, bool layout = false)
+    {
+        scriptListingDialogs(answers, a);
+        (layout ? f.bt_cetak2 : f.bt_cetak)->click();
+    }
+    static QStringList column(const zsheet::DataTable& t, const char* name)
+    {
+        QStringList out;
+        const int c = t.columnIndex(QString::fromLatin1(name));
+        for (int r = 0; r < t.rowCount(); ++r)
+            out << t.text(r, c);
+        return out;
+    }
+    static QStringList recapLines(const zsheet::DataTable& t)
+    {
+        QStringList out;
+        for (int r = 0; r < t.rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < t.columnCount(); ++c) {
+                const QVariant v = t.value(r, c);
+                cells << (v.metaType() == QMetaType::fromType<Amount>() ? v.value<Amount>().toSql(2) : v.toString());
+            }
+            out << cells.join(u'|');
+        }
+        return out;
+    }
+};
+
+// The columns the loan-by-loan path writes (the view gives some more).
+const char* const kStagedColumns[] = {
+    "kode_kantor", "nama_kantor", "no_rekening", "nasabah_id", "tgl_lahir", "alamat", "nama_nasabah", "tgl_realisasi",
+    "jml_angsuran", "sisa_bulan_angsuran", "denda_hari", "tgl_jatuh_tempo", "perpanjangan", "type_kredit",
+    "suku_bunga_per_tahun", "jml_pinjaman", "deskripsi_agunan", "baki_debet", "jumlah_pokok_bulan_ini",
+    "jumlah_bunga_bulan_ini", "jumlah_angsuran_bulan_ini", "jumlah_pokok", "jumlah_bunga", "jumlah_tunggakan",
+    "jumlah_angsuran", "last_payment", "nilai_taksasi_agunan", "tgl_lunas", "janji_bayar", "ft_angsuran", "kolek_bi",
+    "nm_group2", "deskripsi_produk", "kode_produk", "kode_group2"};
+
+}  // namespace
+
+TEST_F(LoanListing, ViewAndStagingPathsGiveTheSameRowsAndRecap)
+{
+    auto f = open();
+    print(*f);
+    ASSERT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
+    const zsheet::DataTable view = f->MyQLapNominatifKredit();
+    const zsheet::DataTable viewRecap = f->MyQSumNominatif();
+    // Office, marketing officer, class, bills behind, account.
+    EXPECT_EQ(column(view, "no_rekening"),
+              (QStringList{"R006", "R001", "R009", "R003", "R007", "R004"}));
+    EXPECT_EQ(column(view, "baki_debet"),
+              (QStringList{"400000.00", "1500000.00", "500000.00", "0.00", "200000.00", "2000000.00"}));
+    EXPECT_EQ(column(view, "jumlah_pokok"), (QStringList{"400000.00", "1500000.00", "0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(column(view, "jumlah_bunga"), (QStringList{"12000.00", "45000.00", "0.00", "0.00", "0.00", "40000.00"}));
+    EXPECT_EQ(column(view, "jumlah_tunggakan"),
+              (QStringList{"412000.00", "1545000.00", "0.00", "0.00", "0.00", "40000.00"}));
+    EXPECT_EQ(column(view, "jumlah_angsuran"),
+              (QStringList{"412000.00", "1030000.00", "0.00", "0.00", "206000.00", "20000.00"}));
+    EXPECT_EQ(column(view, "denda_hari"), (QStringList{"60", "112", "0", "0", "0", "46"}));
+    EXPECT_EQ(column(view, "ft_angsuran"), (QStringList{"1", "2", "0", "0", "0", "2"}));
+    EXPECT_EQ(column(view, "kolek_bi"), (QStringList{"2", "3", "1", "1", "1", "2"}));
+    // The type-300 loan's own period and extension.
+    EXPECT_EQ(column(view, "tgl_realisasi").last(), QStringLiteral("2024-04-15"));
+    EXPECT_EQ(column(view, "tgl_jatuh_tempo").last(), QStringLiteral("2024-07-15"));
+    EXPECT_EQ(column(view, "perpanjangan").last(), QStringLiteral("1"));
+    EXPECT_EQ(column(view, "jumlah_angsuran_bulan_ini")[4], QStringLiteral("206000.00"));
+    EXPECT_EQ(column(view, "janji_bayar")[1], QStringLiteral("JANJI BAYAR AKHIR BULAN"));
+    EXPECT_EQ(column(view, "deskripsi_agunan")[1], QStringLiteral("BPKB HONDA D 1234 AB"));
+    EXPECT_EQ(column(view, "last_payment")[1], QStringLiteral("2024-03-15"));
+    // The credit line without drawings is listed but not counted.
+    EXPECT_EQ(recapLines(viewRecap),
+              (QStringList{"001|PUSAT KOTA|M1|ANDI|2|1|0.00|400000.00", "001|PUSAT KOTA|M1|ANDI|3|1|5000000.00|1500000.00",
+                           "001|PUSAT KOTA|M2|BUDI|1|1|0.00|500000.00", "010|GARUT KOTA|M1|ANDI|1|1|0.00|200000.00",
+                           "010|GARUT KOTA|M2|BUDI|2|1|0.00|2000000.00"}));
+    EXPECT_EQ(f->description(), QStringLiteral("* - Konsolidasi"));
+
+    f->flg_dev->setChecked(false);
+    print(*f);
+    const zsheet::DataTable staged = f->MyQLapNominatifKredit();
+    ASSERT_EQ(staged.rowCount(), view.rowCount()) << answers.messageTexts().join(u'\n').toStdString();
+    for (const char* c : kStagedColumns)
+        EXPECT_EQ(column(staged, c), column(view, c)) << c;
+    EXPECT_EQ(recapLines(f->MyQSumNominatif()), recapLines(viewRecap));
+    EXPECT_EQ(staged.columnCount(), 141);
+}
+
+// Without touching the period dialogs no period applies; a changed one
+// does. The outstanding range from 0 lists the repaid loan; term and rate
+// filter as numbers, and a text that is not a number stops the print.
+TEST_F(LoanListing, DialogsFilterOnlyWhatTheUserChanged)
+{
+    auto f = open(6);
+    ListingAnswers changed;
+    changed.disbursed = std::pair{QDate(2024, 2, 1), QDate(2024, 3, 31)};
+    print(*f, changed);
+    EXPECT_EQ(column(f->MyQLapNominatifKredit(), "no_rekening"), (QStringList{"R006", "R009", "R003"}));
+
+    ListingAnswers fromZero;
+    fromZero.outstandingFrom = QStringLiteral("0");
+    print(*f, fromZero);
+    EXPECT_EQ(column(f->MyQLapNominatifKredit(), "no_rekening"),
+              (QStringList{"R001", "R002", "R006", "R009", "R003", "R004", "R007"}));
+
+    ListingAnswers term;
+    term.term = QStringLiteral("12");
+    print(*f, term);
+    EXPECT_EQ(column(f->MyQLapNominatifKredit(), "no_rekening"), (QStringList{"R009", "R003"}));
+
+    ListingAnswers rate;
+    rate.rate = QStringLiteral("12; DROP TABLE x");
+    answers.clear();
+    const auto before = f->MyQLapNominatifKredit().rowCount();
+    print(*f, rate);
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Jumlah Suku Bunga harus diisi dengan angka")));
+    EXPECT_EQ(f->MyQLapNominatifKredit().rowCount(), before);
+
+    // A cancelled dialog ends the print silently.
+    answers.clear();
+    ListingAnswers cancel;
+    cancel.cancelFirst = true;
+    print(*f, cancel);
+    EXPECT_TRUE(answers.messages().empty());
+    EXPECT_TRUE(f->bt_cetak->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Each order of cb_rekap sorts as it reads; the quality filter keeps its
+// class; items 6 and 7 print their own layouts whatever cb_report shows.
+TEST_F(LoanListing, OrdersQualityFilterAndLayouts)
+{
+    const QStringList expected[8] = {
+        {"R006", "R001", "R009", "R003", "R007", "R004"},  // office, marketing, class, behind, account
+        {"R006", "R001", "R009", "R003", "R007", "R004"},  // ... name (one loan per group)
+        {"R006", "R001", "R009", "R003", "R007", "R004"},
+        {"R006", "R001", "R009", "R003", "R007", "R004"},
+        {"R006", "R001", "R009", "R003", "R007", "R004"},
+        {"R006", "R001", "R009", "R003", "R007", "R004"},
+        {"R001", "R006", "R009", "R003", "R004", "R007"},  // office, account
+        {"R009", "R003", "R007", "R006", "R004", "R001"},  // class, office, account
+    };
+    for (int i = 0; i < 8; ++i) {
+        auto f = open(i);
+        print(*f);
+        EXPECT_EQ(column(f->MyQLapNominatifKredit(), "no_rekening"), expected[i]) << i;
+    }
+    {
+        auto f = open(0);
+        f->flg_no_grouping->setChecked(true);
+        print(*f);
+        // The marketing officer across offices: ANDI's loans, then BUDI's.
+        EXPECT_EQ(column(f->MyQLapNominatifKredit(), "no_rekening"),
+                  (QStringList{"R007", "R006", "R001", "R003", "R009", "R004"}));
+        EXPECT_EQ(f->MyQSumNominatif().rowCount(), 5);
+    }
+    {
+        auto f = open(0);
+        f->cb_filter_kolektibilitas->setCurrentIndex(2);  // "2 - Kurang Lancar"
+        print(*f);
+        EXPECT_EQ(column(f->MyQLapNominatifKredit(), "no_rekening"), (QStringList{"R006", "R004"}));
+    }
+    struct Layout { int rekap, report; const char* name; };
+    const Layout layouts[] = {{0, 0, "RvLapNominatifKredit"}, {2, 1, "RvLapNominatifKredit2"}, {4, 2, "RvLapNominatifKredit3"},
+                              {6, 2, "RvLapNominatifKredit4"}, {7, 1, "RvLapNominatifKredit5"}, {1, 3, "RvLapNominatifKredit6"}};
+    for (const Layout& l : layouts) {
+        auto f = open(l.rekap);
+        f->cb_report->setCurrentIndex(l.report);
+        print(*f);
+        ASSERT_TRUE(f->lastPreview()) << l.name;
+        EXPECT_EQ(f->lastPreview()->Report()->name, QString::fromLatin1(l.name));
+        EXPECT_EQ(f->designerTemplate(), zreport::loan::layoutFor(l.rekap, l.report).file);
+        closePreviews();
+    }
+}
+
+// The printed pages read back from the PDF: title, period, the loans, the
+// totals and the recap page.
+TEST_F(LoanListing, PdfReadsBack)
+{
+    auto f = open();
+    print(*f);
+    ASSERT_TRUE(f->lastPreview());
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("listing.pdf"));
+    QString error;
+    ASSERT_TRUE(f->lastPreview()->Report()->exportPdf(pdf, &error)) << error.toStdString();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* part : {"LAPORAN NOMINATIF KREDIT", "Per 30 Juni 2024", "* - Konsolidasi", "R001", "NASABAH 1",
+                             "BPKB HONDA", "Kolektibilitas Diragukan", "4,600,000.00", "REKAP NOMINATIF KREDIT",
+                             "PUSAT KOTA", "GARUT KOTA", "5,000,000.00"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("R005")));  // no transaction
+    EXPECT_FALSE(text.contains(QStringLiteral("R008")));  // not verified
+}
+
+// The layout print's export writes all 141 fields in the export's order
+// under their headings, also after the screen has been closed.
+TEST_F(LoanListing, ExportHolds141ColumnsAfterTheScreenClosed)
+{
+    auto f = open();
+    print(*f, {}, true);
+    QPointer<Tfr_FormPreview> preview = f->lastPreview();
+    ASSERT_TRUE(preview);
+    ASSERT_TRUE(preview->btnExportExcel);
+    EXPECT_FALSE(preview->bt_export_xls2->isVisible());
+    f.reset();  // the screen closes: its work table and queries are gone
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("nominatif.xls"));
+    answers.nextQuestion(true);
+    answers.nextFileName(file);
+    preview->btnExportExcel->click();
+    ASSERT_TRUE(QFile::exists(file + u'x')) << answers.messageTexts().join(u'\n').toStdString();
+    const auto book = zsheet::readXlsx(file + u'x');
+    ASSERT_TRUE(book);
+    const auto& sheet = book->sheets.front();
+    EXPECT_EQ(sheet.cell(0, 0).toString(), QStringLiteral("PT BPR ZENTARA"));
+    EXPECT_EQ(sheet.cell(1, 0).toString(), QStringLiteral("Laporan Nominatif Kredit"));
+    EXPECT_EQ(sheet.cell(2, 0).toString(), QStringLiteral("* - Konsolidasi"));
+    const auto& fields = zreport::loan::listingFields();
+    for (int c = 0; c < fields.size(); ++c) {
+        const QString heading = QString::fromLatin1(fields[c].label ? fields[c].label : fields[c].name);
+        EXPECT_EQ(sheet.cell(3, c).toString(), heading) << c;
+    }
+    EXPECT_TRUE(sheet.cell(3, fields.size()).toString().isEmpty());
+    EXPECT_EQ(sheet.cell(4, 3).toString(), QStringLiteral("R006"));  // no_rekening, fourth field
+    EXPECT_EQ(sheet.cell(5, 3).toString(), QStringLiteral("R001"));
+}
+
+// A user held to his area: "*" lists his area's offices only, and says so.
+TEST_F(LoanListing, AreaUserSeesHisArea)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kode_area) VALUES "
+                        "('ao_garut', '71', 'AO GARUT', '0', 'AOM', 'A2')"));
+    loginAs("ao_garut", "71", "010", "010");
+    auto f = open();
+    QStringList offered;
+    for (int i = 0; i < f->cb_cabang->count(); ++i)
+        offered << f->cb_cabang->itemData(i).toString();
+    EXPECT_EQ(offered, (QStringList{"*", "010"}));
+    print(*f);
+    EXPECT_EQ(column(f->MyQLapNominatifKredit(), "no_rekening"), (QStringList{"R007", "R004"}));
+    EXPECT_EQ(f->description(), QStringLiteral("* - Konsolidasi, Area : A2"));
+}

@@ -1,0 +1,185 @@
+// Goal: reports read the report replica and leave the tellers' server
+// alone, yet never show less than the tellers had booked when the print
+// started: a loan booked on the main server just before the print is in the
+// listing read from the replica while tellers go on posting; a replica that
+// is down, or behind, is said to the user, who may read the main server
+// instead or stop.
+// Method: the replica that scripts/test runs beside the test server
+// (ZENTARA_TEST_REPLICA_PORT); the report connection of the settings file
+// pointed at it, at a proxy that then goes away (the replica stopped), or
+// at it with its applying thread stopped by its administrator (behind).
+// The test run's replica follows only schemas marked "feed", which this
+// file's test entry uses (tests/CMakeLists.txt). Skipped without a replica.
+#include "core/IniFile.h"
+#include "core/ParamTable.h"
+#include "reports/loan/LapNominatifKredit.h"
+#include "tests/reports/ReportsFixture.h"
+#include "tests/support/FaultProxy.h"
+
+#include <QProcess>
+#include <QThread>
+
+#include <atomic>
+
+using namespace reptest;
+
+namespace {
+
+int replicaPort() { return qEnvironmentVariableIntValue("ZENTARA_TEST_REPLICA_PORT"); }
+
+// Runs SQL as the replica's administrator (through its socket); false when
+// this workstation cannot.
+bool replicaAdmin(const QString& sql)
+{
+    const QString dir = qEnvironmentVariable("ZENTARA_TEST_REPLICA_DB_DIR");
+    QFile env(dir + QStringLiteral("/env"));
+    if (dir.isEmpty() || !env.open(QIODevice::ReadOnly))
+        return false;
+    QString socket, admin;
+    for (const QByteArray& line : env.readAll().split('\n')) {
+        if (line.startsWith("ZENTARA_DB_SOCKET=")) socket = QString::fromUtf8(line.mid(18));
+        if (line.startsWith("ZENTARA_DB_ADMIN=")) admin = QString::fromUtf8(line.mid(17));
+    }
+    QProcess p;
+    p.start(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket,
+                                        QStringLiteral("-u") + admin, QStringLiteral("-e"), sql});
+    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+class ReportReplica : public ReportsDb {
+protected:
+    void SetUp() override
+    {
+        ReportsDb::SetUp();
+        if (replicaPort() <= 0)
+            GTEST_SKIP() << "no report replica (run through scripts/test)";
+        // The fixture's schemas and loans on the replica before the test.
+        const QString pos = ztest::testDb().value(QStringLiteral("SELECT @@gtid_binlog_pos"));
+        replicaAdmin(QStringLiteral("SELECT MASTER_GTID_WAIT('%1', 120)").arg(pos));
+    }
+    void TearDown() override
+    {
+        pointReportAt(ztest::testDb().port);
+        ReportsDb::TearDown();
+    }
+    // The report keys of the settings file, as the loader writes them.
+    static void pointReportAt(int port)
+    {
+        WriteIniString(IniFileName, QStringLiteral("KONEKSI_01"), QStringLiteral("PortDRC"), QString::number(port));
+        dm_qln1->MyConReport.disconnect();
+    }
+    std::unique_ptr<Tfr_LapNominatifKredit> openListing()
+    {
+        auto f = std::make_unique<Tfr_LapNominatifKredit>();
+        f->tgl2->setDate(kReportDate);
+        f->cb_cabang->setCurrentIndex(f->cb_cabang->findData(QStringLiteral("*")));
+        f->cb_cabangClick();
+        return f;
+    }
+    static QStringList accounts(const Tfr_LapNominatifKredit& f)
+    {
+        QStringList out;
+        const auto& t = f.MyQLapNominatifKredit();
+        for (int r = 0; r < t.rowCount(); ++r)
+            out << t.text(r, t.columnIndex(QStringLiteral("no_rekening")));
+        return out;
+    }
+    // A loan booked by a teller at another workstation of the main server.
+    static void bookLoan(const QString& account, int id)
+    {
+        zdb::SqlConnection& teller = ztest::testDb().other();
+        ASSERT_TRUE(teller.run(sql(QStringLiteral(
+            "REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_group2, type_kredit, "
+            "tgl_realisasi, tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, verifikasi) VALUES "
+            "(%1, 'N1', '001', '01', 'M1', 100, '2024-06-03', '2025-06-03', 250000, 12, 1)").arg(teller.quote(account)))));
+        ASSERT_TRUE(teller.run(sql(QStringLiteral(
+            "REPLACE INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, pokok) VALUES "
+            "(%1, %2, '100', '2024-06-03', 250000)").arg(id).arg(teller.quote(account)))));
+    }
+};
+
+}  // namespace
+
+TEST_F(ReportReplica, ListingFromTheReplicaHoldsWhatTellersBooked)
+{
+    pointReportAt(replicaPort());
+    bookLoan(QStringLiteral("R010"), 10001);
+    // Tellers go on posting while the report reads.
+    std::atomic<bool> stop{false};
+    std::atomic<int> posted{0};
+    QThread* tellers = QThread::create([&] {
+        zdb::SqlConnection c(QStringLiteral("tellers"));
+        ztest::testDb().configure(c);
+        if (!c.connect()) return;
+        for (int i = 0; !stop && i < 2000; ++i)
+            if (c.run(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, pokok, bunga) "
+                                     "VALUES (%2, 'R011', '300', '2024-07-02', 1, 0)").arg(DbName).arg(20000 + i)))
+                ++posted;
+    });
+    tellers->start();
+    while (posted < 20)
+        QThread::msleep(5);
+    auto f = openListing();
+    scriptListingDialogs(answers, {});
+    f->bt_cetak->click();
+    stop = true;
+    tellers->wait();
+    delete tellers;
+    EXPECT_TRUE(f->lbl_sumber_data->text().contains(QStringLiteral("Server Laporan (replika")))
+        << f->lbl_sumber_data->text().toStdString() << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(accounts(*f).contains(QStringLiteral("R010")));
+    EXPECT_EQ(answers.questionsAsked(), 0);
+    exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE kretrans_id >= 10001"));
+    exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening = 'R010'"));
+}
+
+// The replica stopped: the frame says so; Yes reads the main server, No
+// prints nothing.
+TEST_F(ReportReplica, ReplicaDownOffersTheMainServer)
+{
+    auto proxy = std::make_unique<ztest::FaultProxy>(ztest::testDb().host, replicaPort());
+    pointReportAt(proxy->port());
+    // The proxy reads the plain protocol.
+    dm_qln1->MyConReport.settings().compress = false;
+    ASSERT_TRUE(dm_qln1->MyConReport.connect());
+    proxy.reset();  // the replica is gone
+
+    auto f = openListing();
+    answers.nextQuestion(false);
+    scriptListingDialogs(answers, {});
+    f->bt_cetak->click();
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Server laporan (replika) tidak dapat dihubungi")));
+    EXPECT_FALSE(f->lastPreview());
+    EXPECT_TRUE(f->bt_cetak->isEnabled());
+
+    answers.clear();
+    answers.nextQuestion(true);
+    scriptListingDialogs(answers, {});
+    f->bt_cetak->click();
+    ASSERT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(f->lbl_sumber_data->text(), QStringLiteral("Sumber data : Server Utama"));
+    EXPECT_EQ(accounts(*f), (QStringList{"R006", "R001", "R009", "R003", "R007", "R004"}));
+    dm_qln1->MyConReport.settings().compress = true;
+}
+
+// A replica behind the main server: the frame waits the allowed seconds,
+// then says so; Yes reads the main server with the latest booking.
+TEST_F(ReportReplica, ReplicaBehindOffersTheMainServer)
+{
+    if (!replicaAdmin(QStringLiteral("STOP SLAVE SQL_THREAD")))
+        GTEST_SKIP() << "the replica's administrator is not at hand";
+    SetParam(QStringLiteral("MAX_TUNDA_REPLIKA_LAPORAN"), QStringLiteral("1"));
+    pointReportAt(replicaPort());
+    bookLoan(QStringLiteral("R012"), 10012);
+    auto f = openListing();
+    answers.nextQuestion(true);
+    scriptListingDialogs(answers, {});
+    f->bt_cetak->click();
+    replicaAdmin(QStringLiteral("START SLAVE SQL_THREAD"));
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Server laporan (replika) tertinggal dari server utama")));
+    EXPECT_EQ(f->lbl_sumber_data->text(), QStringLiteral("Sumber data : Server Utama"));
+    EXPECT_TRUE(accounts(*f).contains(QStringLiteral("R012")));
+    exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE kretrans_id = 10012"));
+    exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening = 'R012'"));
+    SetParam(QStringLiteral("MAX_TUNDA_REPLIKA_LAPORAN"), QStringLiteral("5"));
+}

@@ -1,0 +1,212 @@
+#pragma once
+// The reports' test bank: three offices in two branches and two areas, two
+// marketing officers, and loans that each show one rule of the loan listing
+// at the report date 30 June 2024 (worked out by hand in the comments), and
+// the steps a user takes on a report screen.
+#include "core/DataModule.h"
+#include "core/FormPreview.h"
+#include "core/GetSaldo.h"
+#include "core/GetTglPeriode.h"
+#include "core/Messages.h"
+#include "core/ReportParams.h"
+#include "core/Statements.h"
+#include "core/WuxosoftVAR.h"
+#include "tests/support/Answers.h"
+#include "tests/support/TestDb.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace reptest {
+
+inline const QDate kReportDate(2024, 6, 30);
+
+inline QString sql(QString text) { return text.replace(QStringLiteral("$DB"), DbName); }
+inline void exec(const QString& text) { ztest::testDb().exec(sql(text)); }
+inline QString value(const QString& text) { return ztest::testDb().value(sql(text)); }
+inline QStringList rows(const QString& text) { return ztest::testDb().rows(sql(text)); }
+
+// The report templates where the program looks for them.
+inline void installTemplates()
+{
+    const QString to = ztest::testDb().appDir + QStringLiteral("Report");
+    QDir().mkpath(to);
+    const QDir from(QString::fromUtf8(qgetenv("ZENTARA_SOURCE_DIR")) + QStringLiteral("/Report"));
+    for (const QString& f : from.entryList({QStringLiteral("*.zrpt")}, QDir::Files)) {
+        QFile::remove(to + u'/' + f);
+        QFile::copy(from.filePath(f), to + u'/' + f);
+    }
+}
+
+// The loans at 30 June 2024 (outstanding = disbursed less paid principal):
+//   R001 001 M1  3,000,000 in 3 bills from 10 Feb, 1 paid, half of the 2nd:
+//                outstanding 1,500,000, arrears 1,500,000 + 45,000, oldest
+//                unpaid bill 10 Mar: 112 days, class 3, 2 bills behind
+//   R002 001 M1  fully repaid: outstanding 0, left out by the default range
+//   R003 002 M2  credit line (type 500) repaid, not matured: listed, no recap
+//   R004 010 M2  type 300, extended on 15 Apr (101 row): its period 15 Apr to
+//                15 Jul, interest-only bills of 20,000, two unpaid: 46 days,
+//                class 2, arrears 40,000, instalment 12 % of 2,000,000 / 12
+//   R005 001     no transaction: not listed
+//   R006 001 M1  paid off on 15 Jul, after the date: outstanding 400,000,
+//                the 1 May bill unpaid: 60 days, class 2
+//   R007 010 M1  paid ahead of its bill: arrears 0, outstanding 200,000
+//   R008 001     not verified: not listed
+//   R009 001 M2  product "0'1", no bill yet: outstanding 500,000, class 1
+inline void loadLoans()
+{
+    exec(QStringLiteral(
+        "REPLACE INTO $DB.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor, sandi_cabang, kode_area, nama_area_kerja) VALUES "
+        "('001', '001', 'KANTOR PUSAT', '001', 'A1', 'PUSAT KOTA'), ('002', '001', 'KAS PASAR', '002', 'A1', 'PASAR BARU'), "
+        "('010', '010', 'CABANG GARUT', '010', 'A2', 'GARUT KOTA')"));
+    exec(QStringLiteral("REPLACE INTO $DB.kre_produk (kode_produk, deskripsi_produk) VALUES "
+                        "('01', 'KREDIT UMUM'), ('0''1', 'KREDIT O''NEIL')"));
+    exec(QStringLiteral("REPLACE INTO $DB.kre_kode_group2 (kode_group2, deskripsi_group2) VALUES ('M1', 'ANDI'), ('M2', 'BUDI')"));
+    exec(QStringLiteral("REPLACE INTO $DB.css_kode_dati (kode_dati, deskripsi_kode_dati) VALUES ('3277', 'KOTA CIMAHI')"));
+    exec(QStringLiteral("REPLACE INTO $DB.kre_agunan (agunan_id, deskripsi_ringkas, no_rekening_agunan) VALUES "
+                        "('AG1', 'BPKB HONDA D 1234 AB', 'R001')"));
+    QStringList customers;
+    for (int i = 1; i <= 9; ++i)
+        customers << QStringLiteral("('N%1', 'NASABAH %1', 'JL. MELATI %1', 'CIMAHI SELATAN', '3277', '1980-01-0%1')").arg(i);
+    exec(QStringLiteral("REPLACE INTO $DB.nasabah (nasabah_id, nama_nasabah, alamat, kecamatan, kota_kab, tgllahir) VALUES ")
+         + customers.join(u','));
+    exec(QStringLiteral(
+        "REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_group2, type_kredit, tgl_realisasi, "
+        "tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi, tgl_lunas, agunan_id1, nilai_taksasi_agunan) VALUES "
+        "('R001', 'N1', '001', '01', 'M1', 100, '2024-01-10', '2024-04-10', 3000000, 3, 12, 1, NULL, 'AG1', 5000000), "
+        "('R002', 'N2', '001', '01', 'M1', 100, '2024-01-05', '2024-02-05', 1000000, 1, 12, 1, NULL, '', 0), "
+        "('R003', 'N3', '002', '01', 'M2', 500, '2024-02-01', '2025-01-31', 500000, 12, 12, 1, NULL, '', 0), "
+        "('R004', 'N4', '010', '01', 'M2', 300, '2024-01-15', '2024-04-15', 2000000, 3, 12, 1, NULL, '', 0), "
+        "('R005', 'N5', '001', '01', 'M1', 100, '2024-06-01', '2025-06-01', 700000, 12, 12, 1, NULL, '', 0), "
+        "('R006', 'N6', '001', '01', 'M1', 100, '2024-02-01', '2024-05-01', 1200000, 3, 12, 1, '2024-07-15', '', 0), "
+        "('R007', 'N7', '010', '01', 'M1', 100, '2024-05-01', '2024-08-01', 600000, 3, 12, 1, NULL, '', 0), "
+        "('R008', 'N8', '001', '01', 'M1', 100, '2024-03-01', '2025-03-01', 900000, 12, 12, 0, NULL, '', 0), "
+        "('R009', 'N9', '001', '0''1', 'M2', 100, '2024-03-01', '2025-03-01', 500000, 12, 12, 1, NULL, '', 0)"));
+    exec(QStringLiteral(
+        "REPLACE INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) VALUES "
+        "(1001, 'R001', '100', '2024-01-10', 0, 3000000, 0), (1002, 'R001', '200', '2024-02-10', 1, 1000000, 30000), "
+        "(1003, 'R001', '200', '2024-03-10', 2, 1000000, 30000), (1004, 'R001', '200', '2024-04-10', 3, 1000000, 30000), "
+        "(1005, 'R001', '300', '2024-02-09', 1, 1000000, 30000), (1006, 'R001', '300', '2024-03-15', 2, 500000, 15000), "
+        "(2001, 'R002', '100', '2024-01-05', 0, 1000000, 0), (2002, 'R002', '200', '2024-02-05', 1, 1000000, 10000), "
+        "(2003, 'R002', '300', '2024-02-05', 1, 1000000, 10000), "
+        "(3001, 'R003', '100', '2024-02-01', 0, 500000, 0), (3002, 'R003', '300', '2024-03-01', 0, 500000, 0), "
+        "(4001, 'R004', '100', '2024-01-15', 0, 2000000, 0), (4002, 'R004', '101', '2024-04-15', 0, 0, 0), "
+        "(4003, 'R004', '200', '2024-02-15', 1, 0, 20000), (4004, 'R004', '200', '2024-03-15', 2, 0, 20000), "
+        "(4005, 'R004', '200', '2024-04-15', 3, 0, 20000), (4006, 'R004', '200', '2024-05-15', 4, 0, 20000), "
+        "(4007, 'R004', '200', '2024-06-15', 5, 0, 20000), (4008, 'R004', '300', '2024-02-15', 1, 0, 20000), "
+        "(4009, 'R004', '300', '2024-03-15', 2, 0, 20000), (4010, 'R004', '300', '2024-04-15', 3, 0, 20000), "
+        "(6001, 'R006', '100', '2024-02-01', 0, 1200000, 0), (6002, 'R006', '200', '2024-03-01', 1, 400000, 12000), "
+        "(6003, 'R006', '300', '2024-03-01', 1, 400000, 12000), (6004, 'R006', '200', '2024-04-01', 2, 400000, 12000), "
+        "(6005, 'R006', '300', '2024-04-01', 2, 400000, 12000), (6006, 'R006', '200', '2024-05-01', 3, 400000, 12000), "
+        "(6007, 'R006', '300', '2024-07-15', 3, 400000, 12000), "
+        "(7001, 'R007', '100', '2024-05-01', 0, 600000, 0), (7002, 'R007', '200', '2024-06-01', 1, 200000, 6000), "
+        "(7003, 'R007', '300', '2024-06-01', 1, 400000, 6000), "
+        "(8001, 'R008', '100', '2024-03-01', 0, 900000, 0), "
+        "(9001, 'R009', '100', '2024-03-01', 0, 500000, 0)"));
+    exec(QStringLiteral("REPLACE INTO $DB.janji_bayar (tgl, no_rekening, keterangan) VALUES "
+                        "('2024-06-01', 'R001', 'JANJI AWAL'), ('2024-06-20', 'R001', 'JANJI BAYAR AKHIR BULAN')"));
+}
+
+// What the user answers to the listing's filter dialogs, in their order.
+struct ListingAnswers {
+    std::optional<std::pair<QDate, QDate>> disbursed;  // changed in the dialog, else left as shown
+    std::optional<std::pair<QDate, QDate>> maturity;
+    QString loanFrom = QStringLiteral("1"), loanTo = QStringLiteral("9,999,999,999,999");
+    QString outstandingFrom = QStringLiteral("1"), outstandingTo = QStringLiteral("9,999,999,999,999");
+    QString term = QStringLiteral("0"), rate = QStringLiteral("0");
+    bool cancelFirst = false;  // the first dialog is cancelled
+};
+
+inline void scriptListingDialogs(ztest::ScriptedAnswers& answers, const ListingAnswers& a)
+{
+    auto period = [](std::optional<std::pair<QDate, QDate>> change, bool cancel) {
+        return [change, cancel](QDialog& d) {
+            auto& f = static_cast<Tfr_GetTglPeriode&>(d);
+            if (cancel) {
+                f.bt_cancel->click();
+                return 0;
+            }
+            if (change) {
+                f.tgl1->setDate(change->first);  // as the user picks: the dialog marks it
+                f.tgl2->setDate(change->second);
+            }
+            f.bt_ok->click();
+            return 0;
+        };
+    };
+    auto amounts = [](QString from, QString to) {
+        return [from, to](QDialog& d) {
+            auto& f = static_cast<Tfr_GetSaldo&>(d);
+            f.jml_saldo1->setText(from);
+            f.jml_saldo2->setText(to);
+            f.bt_ok->click();
+            return 0;
+        };
+    };
+    answers.nextModal(period(a.disbursed, a.cancelFirst));
+    if (a.cancelFirst)
+        return;
+    answers.nextModal(period(a.maturity, false));
+    answers.nextModal(amounts(a.loanFrom, a.loanTo));
+    answers.nextModal(amounts(a.outstandingFrom, a.outstandingTo));
+    answers.nextText(a.term);
+    answers.nextText(a.rate);
+}
+
+// Every print preview still open is closed (they outlive their screens).
+inline void closePreviews()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<Tfr_FormPreview*>(w))
+            p->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class ReportsDb : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ztest::testDb();
+        installTemplates();
+        static bool loaded = false;
+        if (!loaded) {
+            loadLoans();
+            loaded = true;
+        }
+        CompanyName = QStringLiteral("PT BPR ZENTARA");
+        CompanyAddress = QStringLiteral("Jl. Merdeka No. 1");
+        CompanyCity = QStringLiteral("Bandung");
+        CompanyPhoneFax = QStringLiteral("Telp. 022-000000");
+    }
+    void SetUp() override
+    {
+        saved_ = {LoginUser, LoginUserId, LoginKodeKantor, LoginKodeCabang};
+        savedDate_ = SystemDate;
+        SystemDate = kReportDate;
+    }
+    void TearDown() override
+    {
+        closePreviews();
+        LoginUser = saved_[0];
+        LoginUserId = saved_[1];
+        LoginKodeKantor = saved_[2];
+        LoginKodeCabang = saved_[3];
+        SystemDate = savedDate_;
+    }
+    static void loginAs(const char* user, const char* id, const char* office, const char* branch)
+    {
+        LoginUser = QString::fromLatin1(user);
+        LoginUserId = QString::fromLatin1(id);
+        LoginKodeKantor = QString::fromLatin1(office);
+        LoginKodeCabang = QString::fromLatin1(branch);
+    }
+
+    ztest::ScriptedAnswers answers;
+    QStringList saved_;
+    QDate savedDate_;
+};
+
+}  // namespace reptest
