@@ -5,6 +5,7 @@
 #include "cash/CashMenu.h"
 #include "channels/ChannelsMenu.h"
 #include "assets/AssetsMenu.h"
+#include "collateral/CollateralMenu.h"
 #include "customer/CustomerMenu.h"
 #include "deposit/DepositMenu.h"
 #include "interbank/InterbankMenu.h"
@@ -162,5 +163,6 @@ void RegisterAllMenuCommands()
     RegisterInterbankMenuCommands();
     RegisterChannelsMenuCommands();
     RegisterAssetsMenuCommands();
+    RegisterCollateralMenuCommands();
     RegisterReportsMenuCommands();
 }

@@ -332,6 +332,12 @@ bool Tfr_DroppingKas::saveCloseOnly()
 
 void Tfr_DroppingKas::bt_simpanClick()
 {
+    // The last movement's outcome is not known: ask the server again (and
+    // send the same movement again only when it was not booked).
+    if (save_.pending()) {
+        saved(save_.resume());
+        return;
+    }
     try {
         const bool returning = rd_setoran_kas_utama->isChecked();
         const bool closing = returning && !chk_tutup_kas->isHidden() && chk_tutup_kas->isChecked();
@@ -374,19 +380,27 @@ void Tfr_DroppingKas::bt_simpanClick()
         SaveOptions options;
         options.errorFirst = true;
         options.onFailure = [this](const QString&) { bt_cetak->setEnabled(false); };
-        if (SaveScriptWithRetry(movementScript(jumlah, closing), kForm, options)) {
-            if (closing)
-                ShowMsg(1, QStringLiteral("Proses Tutup Kas Teller Berhasil...!"));
-            ShowMsg(1, QStringLiteral("Proses Simpan Berhasil...!"));
-            bt_cetak->setEnabled(true);
-            // Saved: closing the screen loses nothing.
-            setTag(0);
-        } else {
-            setTag(1);
-        }
+        savingClose_ = closing;
+        saved(save_.run(movementScript(jumlah, closing), options));
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
+}
+
+void Tfr_DroppingKas::saved(SaveOutcome outcome)
+{
+    if (outcome != SaveOutcome::Saved) {
+        // Not known: "Simpan" asks the server again.
+        bt_simpan->setEnabled(outcome == SaveOutcome::Unknown);
+        setTag(1);
+        return;
+    }
+    if (savingClose_)
+        ShowMsg(1, QStringLiteral("Proses Tutup Kas Teller Berhasil...!"));
+    ShowMsg(1, QStringLiteral("Proses Simpan Berhasil...!"));
+    bt_cetak->setEnabled(true);
+    // Saved: closing the screen loses nothing.
+    setTag(0);
 }
 
 // ---------------------------------------------------------------- print

@@ -11,6 +11,7 @@
 
 #include "cash/rules/CashCount.h"
 #include "core/FormTemplate.h"
+#include "core/SaveScript.h"
 #include "platform/db/SqlQuery.h"
 
 #include <QCheckBox>
@@ -89,8 +90,15 @@ private:
     void createWorkingTable();
     void dropWorkingTable();
 
+    // After the movement's save: what the outcome leaves on the screen.
+    void saved(SaveOutcome outcome);
+
     QString workingTable_;
     bool creating_ = true;
+    // The save of the movement under way, kept until its outcome is known
+    // (core/SaveScript.h): a lost reply never books the cash twice.
+    SaveAction save_{QStringLiteral("fr_DroppingKas")};
+    bool savingClose_ = false;
 };
 
 inline Tfr_DroppingKas* fr_DroppingKas = nullptr;

@@ -62,3 +62,28 @@ bool RecalcLoanBalance(const QString& account)
 {
     return RunSQL(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2)").arg(DbName, QuotedStr(account)));
 }
+
+Amount WrittenOffLoanBalanceAt(const QString& account, const QDate& date)
+{
+    return Amount::fromText(
+        GetSQLValue(QStringLiteral("SELECT %1.KreGetSaldoDebius(%2, %3) AS hasil").arg(DbName, QuotedStr(account), SqlDate(date))));
+}
+
+Amount WrittenOffCollectedAt(const QString& account, const QDate& date)
+{
+    return Amount::fromText(GetSQLValue(QStringLiteral("SELECT COALESCE(SUM(pokok), 0) AS hasil FROM %1.kretrans WHERE "
+                                                       "no_rekening = %2 AND FLOOR(my_kode_trans / 100) = 9 AND "
+                                                       "kode_trans <> '930' AND tgl_trans <= %3")
+                                            .arg(DbName, QuotedStr(account), SqlDate(date))));
+}
+
+Amount ForeclosedAssetBalanceAt(const QString& account, const QDate& date)
+{
+    return Amount::fromText(GetSQLValue(
+        QStringLiteral("SELECT %1.KreGetSaldoAyda(%2, %3, 'P') AS hasil").arg(DbName, QuotedStr(account), SqlDate(date))));
+}
+
+bool UpdateForeclosedAssetFields(const QString& account)
+{
+    return RunSQL(QStringLiteral("CALL %1.sp_KreUpdateAyda(%2)").arg(DbName, QuotedStr(account)));
+}

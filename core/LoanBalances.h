@@ -1,8 +1,9 @@
 #pragma once
 // The loan figures that every loan screen asks the server for: a loan's
-// outstanding principal on a date, its interest accrued up to a date, and
-// the recomputation of its stored balances. Database errors are raised
-// (zdb::DbError), except by RecalcLoanBalance, which logs like RunSQL.
+// outstanding principal on a date, its interest accrued up to a date, the
+// recomputation of its stored balances, and the balances of its terminal
+// states. Database errors are raised (zdb::DbError), except by
+// RecalcLoanBalance and UpdateForeclosedAssetFields, which log like RunSQL.
 
 #include "platform/money/Amount.h"
 
@@ -35,3 +36,20 @@ Amount LoanAccrualProRata(Amount interest, int daysInMonth, int billingDay, int 
 // Recomputes the loan's stored balances (sp_KreSetSaldoAkhir); the result of
 // the statement, a failure logged.
 bool RecalcLoanBalance(const QString& account);
+
+// The terminal states (families of kretrans.my_kode_trans: 7xx foreclosed
+// asset, 8xx written-off principal, 9xx recoveries and claim cancellation).
+// Written-off principal still carried on a date: 8xx less 9xx, dated up to
+// the date (KreGetSaldoDebius); 0 when none.
+Amount WrittenOffLoanBalanceAt(const QString& account, const QDate& date);
+// Principal collected after the write-off up to a date: the 9xx rows other
+// than the claim cancellation ("930").
+Amount WrittenOffCollectedAt(const QString& account, const QDate& date);
+// Foreclosed principal still carried on a date: over the 7xx rows, code
+// "385" less "700", "710" and "711" (KreGetSaldoAyda).
+Amount ForeclosedAssetBalanceAt(const QString& account, const QDate& date);
+// The foreclosed-asset reposting of a loan (sp_KreUpdateAyda): the principal
+// taken over and its date, the foreclosed balances, the foreclosed flag, and
+// the quality class and settlement date that the sales through the ledger
+// give. The result of the statement, a failure logged.
+bool UpdateForeclosedAssetFields(const QString& account);

@@ -130,12 +130,17 @@ QString TakeNumberFromTemplate(zdb::SqlConnection& c, const QString& table, cons
     // numbers of the same shape; by default the highest numeric value wins,
     // a reading in text order takes the highest number as text.
     const int length = reading.readToClosingBracket ? field.position + field.width - 1 : field.width;
+    QString part = QStringLiteral("SUBSTR(%1,%2,%3)").arg(column, QString::number(field.position), QString::number(length));
+    QString condition = extraCondition;
+    if (reading.wholeTail) {
+        part = QStringLiteral("SUBSTR(%1,%2,CHAR_LENGTH(%1)-%3)")
+                   .arg(column, QString::number(field.position), QString::number(field.position - 1 + field.suffix.size()));
+        condition += QStringLiteral(" AND %1 REGEXP '^[0-9]+$'").arg(part);
+    }
     const QString order = reading.textOrder ? column + QStringLiteral(" DESC") : QStringLiteral("CAST(hasil AS SIGNED) DESC");
     zdb::SqlQuery highest(&c, StatementPrefix()
-                                  + QStringLiteral("SELECT SUBSTR(%1,%2,%3) AS hasil FROM %4 WHERE %1 LIKE %5 %6 "
-                                                   "ORDER BY %7 LIMIT 1")
-                                        .arg(column, QString::number(field.position), QString::number(length), table,
-                                             c.quote(pattern), extraCondition, order));
+                                  + QStringLiteral("SELECT %1 AS hasil FROM %2 WHERE %3 LIKE %4 %5 ORDER BY %6 LIMIT 1")
+                                        .arg(part, table, column, c.quote(pattern), condition, order));
     highest.openOrThrow();
     const qint64 stored = highest.isEmpty() ? 0 : RunningPartValue(highest.value(0, 0).toString());
 

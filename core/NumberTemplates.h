@@ -67,6 +67,11 @@ struct NumberReading {
     bool textOrder = false;             // the highest stored number in text order
     bool readToClosingBracket = false;  // read (position of "]") - 2 characters from the field, not its width
     bool prefixOnly = false;            // numbers matched on the prefix alone
+    // The running part is everything between the prefix and the suffix, so
+    // a number grown past the field's width (01.1000000 after 01.999999)
+    // reads in full; numbers whose running part is not all digits are not of
+    // the shape and are passed over.
+    bool wholeTail = false;
 };
 // The savings account numbers: office, Roman month, year and product
 // replaced; the numbers of the prefix, the highest in text order, its

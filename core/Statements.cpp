@@ -266,3 +266,14 @@ QString PlainQuotes(const QString& text)
     out.replace(QString(QChar(0x2026)), QStringLiteral("..."));
     return out;
 }
+
+QString PerUserTableName(const QString& prefix)
+{
+    QString user;
+    for (const QChar c : LoginUser.trimmed())
+        if ((c.isLetterOrNumber() && c.unicode() < 128) || c == u'_')
+            user += c;
+    CreateDataModule();
+    return DbTemp + u'.' + prefix + user.left(16) + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyHHmmss")) + u'_'
+        + QString::number(dm_qln1->MyCon2.connectionId());
+}

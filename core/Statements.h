@@ -48,6 +48,11 @@ bool WritePrintLog(const QString& menuKey, const QString& title, const QString& 
 bool WriteLogBinFile(const QString& text);
 QString LogBinFile();
 
+// A per-user working table of the temporary schema: DbTemp, ".", the prefix,
+// the login name (its letters, digits and "_" only, so the name is a plain
+// identifier), the time "ddMMyyHHmmss" and this session's connection id, so
+// that two workstations of one user never share a table.
+QString PerUserTableName(const QString& prefix);
 bool PrepareSharedTempTable(const QString& table, const QString& where, const QString& select, bool create);
 bool PrepareJournalTemp(const QString& journalId, bool create);
 QString PlainQuotes(const QString& text);

@@ -184,6 +184,17 @@ std::array<entryui::RiskLevelList*, 9> CddPanel::levelLists() const
             chk_termasuk_DTTOT_nilai};
 }
 
+int CddPanel::firstUnscored() const
+{
+    const auto lists = levelLists();
+    for (int i = 0; i < 9; ++i)
+        if (lists[i]->currentItem() < 0)
+            return i;
+    return -1;
+}
+
+QString CddPanel::factorLabel(int factor) { return QString::fromLatin1(kFactors[factor].label); }
+
 std::array<QLineEdit*, 5> CddPanel::computedTexts() const
 {
     return {no_identitas_cdd, lokasi_usaha, bidang_usaha, nilai_transaksi, kegiatan_usaha};

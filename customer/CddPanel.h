@@ -61,6 +61,9 @@ public:
     // function's answer; no answer, or one without a level, clears it.
     void setComputed(int factor, const QString& answer);
     customer::CddAnswers read() const;
+    // The first factor (0..8) whose level list has no level chosen, or -1.
+    int firstUnscored() const;
+    static QString factorLabel(int factor);
 
 signals:
     // A choice, a level or an answer changed (the dialog is then modified).

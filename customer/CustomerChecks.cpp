@@ -11,6 +11,7 @@
 #include "platform/db/SqlScript.h"
 #include "platform/grid/GridSql.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 
 namespace {
@@ -97,6 +98,16 @@ bool saveDetail(CustomerDetail d, const QString& customerId, const QString& scra
 }
 
 }  // namespace
+
+QString NewScratchTableName(const QString& suffix)
+{
+    QString user;
+    for (const QChar c : LoginUser.trimmed())
+        if ((c.isLetterOrNumber() && c.unicode() < 128) || c == u'_')
+            user += c;
+    return DbTemp + QStringLiteral(".MyT") + user + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyHHmmss"))
+        + suffix;
+}
 
 QString ScratchTableIdentifier(const QString& name)
 {

@@ -49,3 +49,7 @@ bool LoadCustomerOwners(const QString& customerId, const QString& scratchTable);
 // A scratch-table name that may be pasted as an identifier: "schema.table"
 // of letters, digits and "_" only; backquoted. Empty when it is anything else.
 QString ScratchTableIdentifier(const QString& name);
+// A new scratch table's name in the temporary schema: "MyT" + the login
+// name (letters, digits and "_" only) + the workstation's time stamp
+// ddMMyyHHmmss + `suffix`.
+QString NewScratchTableName(const QString& suffix);

@@ -1,8 +1,10 @@
 #include "customer/CustomerMenu.h"
 
 #include "core/MenuCommands.h"
+#include "customer/Informasi.h"
 #include "customer/MasterDataNasabahSLIK.h"
 #include "customer/SettingNasabah.h"
+#include "customer/TransaksiBlackList.h"
 
 namespace {
 
@@ -47,4 +49,6 @@ void RegisterCustomerMenuCommands()
     RegisterMenuCommand(browserCommand("Mfr_MasterDataNasabahSLIK", false));
     RegisterMenuCommand(browserCommand("Mfr_VerifikasiDataNasabahSLIK", true));
     RegisterMenuCommand(settingsCommand());
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiBlackList>("Mfr_TransaksiBlackList"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_Informasi>("Mfr_Informasi"));
 }

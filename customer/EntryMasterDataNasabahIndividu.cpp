@@ -11,9 +11,9 @@
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/SlikCodePicker.h"
 #include "core/pickers/TemplateMasterData.h"
+#include "customer/CodeInputs.h"
 #include "customer/CustomerChecks.h"
 #include "customer/FamilyDialogs.h"
-#include "customer/RegulatorPickers.h"
 #include "customer/rules/ContactRules.h"
 #include "customer/rules/RecordRules.h"
 #include "platform/grid/GridSql.h"
@@ -41,65 +41,7 @@ enum Page { kDataPokok = 0, kAlamat, kPekerjaan, kSlik, kKeluarga, kLainnya, kCd
 const QString kDuplicateSuffix = QStringLiteral(" tersebut kemungkinan sudah ada dalam system...!,\r\n silahkan di cek kembali...!");
 const QString kEntryEmptyList = QStringLiteral("Data Masih Kosong !");
 
-// Rows of label + input(s) in a two-column grid.
-class Rows {
-public:
-    explicit Rows(QGridLayout* grid, int column = 0) : grid_(grid), column_(column) {}
-    void add(const QString& label, std::initializer_list<QWidget*> inputs)
-    {
-        if (!label.isEmpty()) {
-            auto* caption = new QLabel(label, grid_->parentWidget());
-            // The label names its input in the required-field messages.
-            if (inputs.size() > 0)
-                caption->setBuddy(*inputs.begin());
-            grid_->addWidget(caption, row_, column_);
-        }
-        auto* box = new QHBoxLayout;
-        box->setContentsMargins(0, 0, 0, 0);
-        // Inputs of a limited width keep it; the others share the row.
-        bool stretched = false;
-        for (QWidget* w : inputs) {
-            const bool grows = w->maximumWidth() == QWIDGETSIZE_MAX
-                && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QDateEdit*>(w)
-                    || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QGroupBox*>(w) || qobject_cast<QDoubleSpinBox*>(w));
-            box->addWidget(w, grows ? 1 : 0);
-            stretched = stretched || grows;
-        }
-        if (!stretched)
-            box->addStretch(1);
-        grid_->addLayout(box, row_++, column_ + 1);
-    }
-    void add(const QString& label, QWidget* input) { add(label, {input}); }
-    void skip() { ++row_; }
-
-private:
-    QGridLayout* grid_;
-    int column_;
-    int row_ = 0;
-};
-
-QScrollArea* scrolled(QWidget* page)
-{
-    auto* area = new QScrollArea;
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidget(page);
-    return area;
-}
-
-// The temporary schema's table name of this user's scratch table: letters,
-// digits and "_" of the login name only, so the name is a plain identifier.
-QString scratchName(const QString& suffix)
-{
-    QString user;
-    for (const QChar c : LoginUser.trimmed())
-        if (c.isLetterOrNumber() && c.unicode() < 128)
-            user += c;
-        else if (c == u'_')
-            user += c;
-    return DbTemp + QStringLiteral(".MyT") + user + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyHHmmss"))
-        + suffix;
-}
+using Rows = FormRows;
 
 QString sqlOrNull(const std::optional<QDate>& d) { return customer::DateOrNull(d); }
 
@@ -148,7 +90,7 @@ Tfr_EntryMasterDataNasabahIndividu::Tfr_EntryMasterDataNasabahIndividu(QWidget* 
     connect(cdd, &CddPanel::changed, this, &Tfr_EntryMasterDataNasabahIndividu::markChanged);
     buildAlamatLama(pages[kAlamatLama]);
     for (int i = 0; i < 8; ++i)
-        sPageControl1->addTab(scrolled(pages[i]), QString::fromLatin1(titles[i]));
+        sPageControl1->addTab(Scrolled(pages[i]), QString::fromLatin1(titles[i]));
 
     auto* bottom = new QWidget(this);
     bottom->setObjectName(QStringLiteral("sPanelBottom"));
@@ -910,43 +852,12 @@ void Tfr_EntryMasterDataNasabahIndividu::copyOldBlock(const OldAddressInputs& fr
 
 void Tfr_EntryMasterDataNasabahIndividu::pickRegion(AddressInputs& block, int level)
 {
-    static const char* const nouns[] = {"Provinsi", "Kota/Kab", "Kecamatan", "Kelurahan"};
-    static const char* const tables[] = {"app_provinsi", "app_kabupaten", "app_kecamatan", "app_kelurahan"};
-    static const char* const keys[] = {"id_provinsi", "id_kabupaten", "id_kecamatan", "id_kelurahan"};
-    static const char* const names[] = {"nama_provinsi", "nama_kabupaten", "nama_kecamatan", "nama_kelurahan"};
-    const QString noun = QString::fromLatin1(nouns[level]);
-    auto picker = std::make_unique<Tfr_TemplateMasterData>(this);
-    PickTable = DbName + u'.' + QString::fromLatin1(tables[level]);
-    PickKeyField = QString::fromLatin1(keys[level]);
-    PickNameField = QString::fromLatin1(names[level]);
-    PickActiveField = QStringLiteral("flag_aktif");
-    PickCaption = QStringLiteral("Nama ") + noun;
-    picker->setWindowTitle(QStringLiteral("Data Master ") + noun);
-    // Each level is chosen within the levels above it.
-    QString where = QStringLiteral("WHERE flag_aktif=1");
-    if (level >= 1)
-        where += QStringLiteral(" AND id_provinsi=") + QuotedStr(block.kode_provinsi->text());
-    if (level >= 2)
-        where += QStringLiteral(" AND id_kabupaten=") + QuotedStr(block.kode_kotakab->text());
-    if (level >= 3)
-        where += QStringLiteral(" AND id_kecamatan=") + QuotedStr(block.kode_kecamatan->text());
-    picker->MyQMasterData.setMacro(QStringLiteral("WHERE"), where);
-    picker->bt_tambah->hide();
-    picker->bt_edit->hide();
-    picker->bt_pilih->show();
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
+    const RegionInputs r{{block.kode_provinsi, block.kode_kotakab, block.kode_kecamatan, block.kode_kelurahan},
+                         {block.nm_provinsi, block.nm_kotakab, block.nm_kecamatan, block.nm_kelurahan},
+                         block.kode_pos1};
+    if (!PickRegion(this, r, level))
         return;
-    QLineEdit* codes[] = {block.kode_provinsi, block.kode_kotakab, block.kode_kecamatan, block.kode_kelurahan};
-    QLineEdit* texts[] = {block.nm_provinsi, block.nm_kotakab, block.nm_kecamatan, block.nm_kelurahan};
-    const QString code = picker->MyQMasterData.text(QStringLiteral("kode"));
-    codes[level]->setText(code);
-    texts[level]->setText(picker->MyQMasterData.text(QStringLiteral("nama")));
     markChanged();
-    if (level == 3)
-        block.kode_pos1->setText(GetSQLValue(QStringLiteral("SELECT kode_pos FROM %1.app_kelurahan WHERE id_kelurahan=%2")
-                                                 .arg(DbName, QuotedStr(code))));
     if (level == 1 && &block == &ktp)
         refreshCddFactor(1);
 }
@@ -955,33 +866,20 @@ void Tfr_EntryMasterDataNasabahIndividu::pickRegion(AddressInputs& block, int le
 
 void Tfr_EntryMasterDataNasabahIndividu::pickSlik(QLineEdit* code, QLineEdit* name, const QString& table, const QString& filter)
 {
-    const auto chosen = PickSlikCode(this, table.section(u'.', -1), code->text(), filter);
-    if (!chosen)
-        return;
-    code->setText(chosen->kode);
-    name->setText(chosen->nama);
-    markChanged();
+    if (PickSlikCode(this, code, name, table, filter))
+        markChanged();
 }
 
 void Tfr_EntryMasterDataNasabahIndividu::pickApolo(QLineEdit* code, QLineEdit* name, const QString& table,
                                                    const QString& column)
 {
-    auto picker = std::make_unique<Tfr_MasterRefAPOLO>(this);
-    picker->nm_table->setText(DbApolo + u'.' + table);
-    picker->descriptionColumn = column;
-    picker->FormCreate();
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
-        return;
-    code->setText(picker->MyQMasterReferensi.text(QStringLiteral("sandi")));
-    name->setText(picker->MyQMasterReferensi.text(QStringLiteral("keterangan")));
-    markChanged();
+    if (PickApoloCode(this, code, name, table, column))
+        markChanged();
 }
 
 bool Tfr_EntryMasterDataNasabahIndividu::slikExit(QLineEdit* code, QLineEdit* name, const QString& table, bool markChange)
 {
-    if (!CheckSlikCode(code, name, table))
+    if (!CheckSlikCode(this, code, name, table))
         return false;
     if (markChange)
         markChanged();
@@ -991,22 +889,7 @@ bool Tfr_EntryMasterDataNasabahIndividu::slikExit(QLineEdit* code, QLineEdit* na
 bool Tfr_EntryMasterDataNasabahIndividu::apoloExit(QLineEdit* code, QLineEdit* name, const QString& table,
                                                    const QString& column)
 {
-    const QString typed = code->text().trimmed();
-    if (typed.isEmpty())
-        return true;
-    zdb::SqlQuery q(MainConnection(), StatementPrefix()
-                                          + QStringLiteral("SELECT `%1` FROM %2.%3 WHERE selectable=1 AND sandi=:sandi")
-                                                .arg(column, DbApolo, table));
-    q.bindValue(QStringLiteral("sandi"), typed);
-    q.openOrThrow();
-    if (q.isEmpty()) {
-        ShowMsg(2, QStringLiteral("Kode sandi tersebut tidak ada"));
-        if (isVisible() && code->isEnabled() && code->isVisible())
-            code->setFocus();
-        return false;
-    }
-    name->setText(q.value(0, 0).toString());
-    return true;
+    return CheckApoloCode(this, code, name, table, column);
 }
 
 void Tfr_EntryMasterDataNasabahIndividu::slik_kode_negaraExit()
@@ -1439,8 +1322,8 @@ void Tfr_EntryMasterDataNasabahIndividu::showStoredScan(PictureView* view, const
 
 void Tfr_EntryMasterDataNasabahIndividu::createScratchTables()
 {
-    NasTempAnakTable = scratchName(QStringLiteral("Anak"));
-    NasTempWarisTable = scratchName(QStringLiteral("Waris"));
+    NasTempAnakTable = NewScratchTableName(QStringLiteral("Anak"));
+    NasTempWarisTable = NewScratchTableName(QStringLiteral("Waris"));
     const QString anak = ScratchTableIdentifier(NasTempAnakTable);
     const QString waris = ScratchTableIdentifier(NasTempWarisTable);
     RunSQL(QStringLiteral("DROP TABLE IF EXISTS %1").arg(anak));

@@ -5,6 +5,8 @@
 #include "core/pickers/GridSettings.h"
 
 #include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLocale>
@@ -197,6 +199,39 @@ void KeepLowerCase(QLineEdit* box)
             box->setCursorPosition(at);
         }
     });
+}
+
+void FormRows::add(const QString& label, std::initializer_list<QWidget*> inputs)
+{
+    if (!label.isEmpty()) {
+        auto* caption = new QLabel(label, grid_->parentWidget());
+        // The label names its input in the required-field messages.
+        if (inputs.size() > 0)
+            caption->setBuddy(*inputs.begin());
+        grid_->addWidget(caption, row_, column_);
+    }
+    auto* box = new QHBoxLayout;
+    box->setContentsMargins(0, 0, 0, 0);
+    bool stretched = false;
+    for (QWidget* w : inputs) {
+        const bool grows = w->maximumWidth() == QWIDGETSIZE_MAX
+            && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QDateEdit*>(w)
+                || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QGroupBox*>(w) || qobject_cast<QDoubleSpinBox*>(w));
+        box->addWidget(w, grows ? 1 : 0);
+        stretched = stretched || grows;
+    }
+    if (!stretched)
+        box->addStretch(1);
+    grid_->addLayout(box, row_++, column_ + 1);
+}
+
+QScrollArea* Scrolled(QWidget* page)
+{
+    auto* area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(page);
+    return area;
 }
 
 RiskLevelList::RiskLevelList(QWidget* parent, const char* name) : QWidget(parent)

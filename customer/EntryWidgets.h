@@ -9,6 +9,8 @@
 #include "platform/db/SqlQuery.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QScrollArea>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
@@ -56,6 +58,24 @@ void FilterKeys(QLineEdit* box, custrules::KeyFilter filter);
 void FilterDigits(QLineEdit* box);
 // Keeps the text in lower case (e-mail addresses).
 void KeepLowerCase(QLineEdit* box);
+
+// Rows of label + input(s) in a two-column grid (a column pair starting at
+// `column`). Inputs of a limited width keep it; the others share the row.
+class FormRows {
+public:
+    explicit FormRows(QGridLayout* grid, int column = 0) : grid_(grid), column_(column) {}
+    void add(const QString& label, std::initializer_list<QWidget*> inputs);
+    void add(const QString& label, QWidget* input) { add(label, {input}); }
+    void skip() { ++row_; }
+
+private:
+    QGridLayout* grid_;
+    int column_;
+    int row_ = 0;
+};
+
+// A page in a frameless scroll area, so that a tall page fits any screen.
+QScrollArea* Scrolled(QWidget* page);
 
 // A disabled list of the three risk levels "R", "M", "T": exactly one item
 // checked, which is the current one (or none). Each item's hint is the

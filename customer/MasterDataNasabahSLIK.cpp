@@ -16,12 +16,17 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/InformasiProfileNasabah.h"
+#include "customer/CodeInputs.h"
 #include "customer/CustomerChecks.h"
+#include "customer/CustomerLoad.h"
 #include "customer/CustomerRecord.h"
 #include "customer/DaftarHistoryNasabah.h"
+#include "customer/EntryFormApolo0005.h"
+#include "customer/EntryMasterDataNasabahBadanUsaha.h"
 #include "customer/EntryMasterDataNasabahIndividu.h"
 #include "customer/EntryNasabahAPUPPT.h"
 #include "customer/SettingNasabah.h"
+#include "customer/rules/CorporateRecord.h"
 #include "customer/rules/RiskRules.h"
 #include "platform/db/SqlScript.h"
 #include "platform/grid/GridSql.h"
@@ -61,11 +66,21 @@ QString lockKey(const QString& nasabahId) { return QStringLiteral("NAS") + nasab
 // The regulator codes of the regency and province chosen in a block.
 void fillRegionCodes(customer::AddressBlock& b)
 {
-    b.kota_kab_code = GetSQLValue(QStringLiteral("select sandi_dati2 from %1.app_kabupaten where id_kabupaten=%2")
-                                      .arg(DbName, QuotedStr(b.kode_kotakab)));
-    b.propinsi_code = GetSQLValue(QStringLiteral("select kode_provinsi from %1.app_provinsi where id_provinsi=%2")
-                                      .arg(DbName, QuotedStr(b.kode_provinsi)));
+    b.kota_kab_code = entryui::RegencyCode(b.kode_kotakab);
+    b.propinsi_code = entryui::ProvinceCode(b.kode_provinsi);
 }
+
+// A statement of the customer rules with its values bound on the main
+// connection, as a line of a save script.
+QString bound(const custrules::BoundStatement& s)
+{
+    return zdb::bindParameters(s.sql, s.values, [](const QString& v) { return QuotedStr(v); }) + u';';
+}
+
+const QString kMakerIsChecker =
+    QStringLiteral("Maaf, Data Nasabah tidak dapat diverifikasi oleh user yang menginput atau mengubah data tersebut...!");
+const QString kChangedMeanwhile =
+    QStringLiteral("Status Verifikasi Nasabah sudah diubah oleh user lain, silahkan di cek kembali...!");
 
 QString quoteMain(const QString& text) { return QuotedStr(text); }
 
@@ -76,10 +91,49 @@ QString identifier(const QString& name)
     return u'`' + n.replace(u'`', QStringLiteral("``")) + u'`';
 }
 
-QString occupationDescription(const QString& kodeGroup1)
+
+
+enum class FlagWrite { Written, ChangedMeanwhile, Failed };
+
+// Sets a customer's verification flag to `chosen` when it still is
+// `seen`: the row is locked, read again and written in one transaction.
+FlagWrite writeVerification(const QString& id, const QString& seen, const QString& chosen, QString& error)
 {
-    return GetSQLValue(QStringLiteral("select DESKRIPSI_GROUP1 as hasil from %1.css_kode_group1  where kode_group1 =%2")
-                           .arg(DbName, QuotedStr(kodeGroup1)));
+    zdb::SqlConnection& c = *MainConnection();
+    if (c.inTransaction())
+        c.rollback();
+    if (!c.startTransaction()) {
+        error = zdb::errorMessage(c.lastError());
+        return FlagWrite::Failed;
+    }
+    zdb::SqlQuery read(&c, StatementPrefix()
+                               + QStringLiteral("SELECT verifikasi FROM %1.nasabah WHERE nasabah_id=:id FOR UPDATE").arg(DbName));
+    read.bindValue(QStringLiteral("id"), id);
+    if (!read.open()) {
+        error = read.errorText();
+        c.rollback();
+        return FlagWrite::Failed;
+    }
+    if (read.isEmpty() || read.value(0, 0).toString() != seen) {
+        c.rollback();
+        return FlagWrite::ChangedMeanwhile;
+    }
+    zdb::SqlQuery update(&c, StatementPrefix()
+                                 + QStringLiteral("UPDATE %1.nasabah SET verifikasi=:flag WHERE nasabah_id=:id").arg(DbName));
+    update.bindValue(QStringLiteral("flag"), chosen);
+    update.bindValue(QStringLiteral("id"), id);
+    if (!update.exec() || !c.commit()) {
+        error = update.lastError().isValid() ? update.errorText() : zdb::errorMessage(c.lastError());
+        if (c.inTransaction())
+            c.rollback();
+        return FlagWrite::Failed;
+    }
+    return FlagWrite::Written;
+}
+QString nextCustomerNumber()
+{
+    return NextNumberFromTemplate(QStringLiteral("nasabah"), QStringLiteral("nasabah_id"),
+                                  QStringLiteral("CSS_TEMPLATE_NASABAH_ID"), SystemDate, QString(), QString());
 }
 
 }  // namespace
@@ -226,6 +280,9 @@ Tfr_MasterDataNasabahSLIK::Tfr_MasterDataNasabahSLIK(QWidget* parent)
     connect(bt_info, &QPushButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_infoClick);
     connect(bt_cell, &QPushButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_cellClick);
     connect(bt_insert, &QPushButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_insertClick);
+    connect(bt_verifikasi, &QPushButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_verifikasiClick);
+    connect(bt_view, &QPushButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_viewClick);
+    connect(bt_apolo, &QPushButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_apoloClick);
     connect(bt_edit, &QPushButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_editClick);
     connect(bt_delete, &QPushButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_deleteClick);
     connect(bt_close, &QPushButton::clicked, this, &QDialog::reject);
@@ -427,86 +484,6 @@ void Tfr_MasterDataNasabahSLIK::openCustomerQueries(const QString& nasabahId)
 
 // ---------------------------------------------------------------- insert and edit
 
-void Tfr_MasterDataNasabahSLIK::applyFieldWidths(Tfr_EntryMasterDataNasabahIndividu& d)
-{
-    // Each input takes the width of the column it is stored in, as the server
-    // declares it.
-    zdb::SqlQuery q(MainConnection(), StatementPrefix()
-                                          + QStringLiteral("SELECT table_name, column_name, character_maximum_length FROM "
-                                                           "information_schema.COLUMNS WHERE table_schema=:schema AND table_name "
-                                                           "IN ('nasabah', 'nasabah_alamat', 'apolo_f0005_nasabah')"));
-    q.bindValue(QStringLiteral("schema"), DbName);
-    q.openOrThrow();
-    QHash<QString, int> width;
-    for (int r = 0; r < q.rowCount(); ++r)
-        width.insert(q.value(r, 0).toString() + u'.' + q.value(r, 1).toString(), q.value(r, 2).toInt());
-    auto set = [&](QLineEdit* e, const char* column) {
-        const int w = width.value(QString::fromLatin1(column));
-        if (w > 0)
-            e->setMaxLength(w);
-    };
-    set(d.gelar1, "nasabah.gelar1");
-    set(d.gelar2, "nasabah.gelar2");
-    set(d.nm_nasabah, "nasabah.nama_nasabah");
-    set(d.nm_alias, "nasabah.nama_alias");
-    set(d.tempat_lahir, "nasabah.tempatlahir");
-    set(d.no_identitas, "nasabah.no_id");
-    set(d.nm_gadis_ibu_kandung, "nasabah.nama_ibu_kandung");
-    set(d.nm_kantor, "nasabah.nama_kantor");
-    set(d.nm_istansi, "nasabah.nama_instansi");
-    set(d.no_telp_kantor, "nasabah.telpon_kantor");
-    set(d.surat_email, "nasabah.email");
-    set(d.email_kantor, "nasabah.email_kantor");
-    set(d.keterangan_kantor, "nasabah.keterangan");
-    set(d.tujuan_pembukaan_rekening, "nasabah.tujuan_pembukaan_rekening_tab");
-    set(d.tujuan_penggunaan_dana, "nasabah.tujuan_penggunaan_dana");
-    set(d.no_rekening_bank, "nasabah.no_rek_bank");
-    set(d.slik_kode_negara, "nasabah.negara_domisili");
-    set(d.perusahaan_debitur, "nasabah.tempat_bekerja");
-    set(d.no_passport, "nasabah.no_paspor");
-    set(d.keterangan_perorangan, "nasabah.ket_status");
-    set(d.npwp_perorangan, "nasabah.npwp");
-    set(d.slik_kode_gelar, "nasabah.slik_kode_gelar");
-    set(d.slik_kode_pekerjaan, "nasabah.slik_kode_pekerjaan");
-    set(d.slik_kode_hub_ljk, "nasabah.slik_kode_hub_ljk");
-    set(d.slik_kode_gol_debitur, "nasabah.slik_kode_gol_debitur");
-    set(d.slik_kode_sektor_ekonomi, "nasabah.slik_kode_bidang_usaha");
-    set(d.no_kk, "nasabah.no_kk");
-    set(d.nm_pasangan, "nasabah.nama_suami_atau_istri");
-    set(d.hobi_pasangan, "nasabah.hobi");
-    set(d.no_id_pasangan, "nasabah.no_identitas_suami_atau_istri");
-    set(d.sandi_jenis_pihak_terkait, "apolo_f0005_nasabah.jenis_terkait");
-    set(d.sandi_hubungan_pihak_terkait, "apolo_f0005_nasabah.hubungan_terkait");
-    d.nasabah_id->setMaxLength(20);
-    const std::tuple<AddressInputs*, OldAddressInputs*, const char*> blocks[] = {
-        {&d.ktp, &d.ktp_lama, "ktp_"}, {&d.surat, &d.surat_lama, "surat_"}, {&d.kantor, &d.kantor_lama, "kerja_"}};
-    for (const auto& [b, o, prefix] : blocks) {
-        auto col = [&](const char* c) {
-            static thread_local QByteArray name;
-            name = "nasabah_alamat." + QByteArray(prefix) + c;
-            return name.constData();
-        };
-        set(b->alamat1, col("alamat"));
-        set(o->alamat, col("alamat"));
-        set(b->telp3, col("telpon"));
-        set(o->telp1, col("telpon"));
-        set(b->telp4, col("hp"));
-        set(o->telp2, col("hp"));
-        set(b->fax1, col("fax"));
-        set(o->fax, col("fax"));
-        set(b->kode_pos1, col("kodepos"));
-        set(o->kode_pos, col("kodepos"));
-        set(o->kelurahan, col("desa"));
-        set(o->kecamatan, col("kecamatan"));
-    }
-    set(d.alamat, "nasabah_alamat.lain_alamat");
-    set(d.kelurahan, "nasabah_alamat.lain_desa");
-    set(d.kecamatan, "nasabah_alamat.lain_kecamatan");
-    set(d.no_telp1, "nasabah_alamat.lain_telpon");
-    set(d.no_telp2, "nasabah_alamat.lain_hp");
-    set(d.kode_pos, "nasabah_alamat.lain_kode_pos");
-}
-
 void Tfr_MasterDataNasabahSLIK::presetNewIndividual(Tfr_EntryMasterDataNasabahIndividu& d, const QString& number)
 {
     auto setting = [](const char* key) { return GetSetting(QStringLiteral("CSS"), QString::fromLatin1(key), QString()); };
@@ -514,7 +491,7 @@ void Tfr_MasterDataNasabahSLIK::presetNewIndividual(Tfr_EntryMasterDataNasabahIn
     d.setWindowTitle(QString());
     d.cb_verifikasi->setCurrentText(verificationIsAutomatic() ? QStringLiteral("1") : QStringLiteral("0"));
     d.cb_verifikasi->setEnabled(false);
-    applyFieldWidths(d);
+    ApplyEntryFieldWidths(d);
     d.nasabah_id->setText(number);
     d.nasabah_id->setReadOnly(setting("CSS_ENTRY_NASABAH_NASABAH_ID_READ_ONLY") == QStringLiteral("YA"));
     entryui::SelectKey(d.cb_kantor, LoginKodeKantor);
@@ -564,17 +541,13 @@ void Tfr_MasterDataNasabahSLIK::presetNewIndividual(Tfr_EntryMasterDataNasabahIn
 void Tfr_MasterDataNasabahSLIK::bt_insertClick()
 {
     GetSetting(QStringLiteral("CSS"), QStringLiteral("CSS_TEMPLATE_NASABAH_ID"), QStringLiteral("###.[999999]"));
-    auto nextNumber = [] {
-        return NextNumberFromTemplate(QStringLiteral("nasabah"), QStringLiteral("nasabah_id"),
-                                      QStringLiteral("CSS_TEMPLATE_NASABAH_ID"), SystemDate, QString(), QString());
-    };
-    // Corporate customers are entered in their own dialog, which this
-    // browser does not open yet.
-    if (!individualList())
+    if (!individualList()) {
+        insertCorporate();
         return;
+    }
     auto dialog = std::make_unique<Tfr_EntryMasterDataNasabahIndividu>(this);
     Tfr_EntryMasterDataNasabahIndividu& d = *dialog;
-    const QString proposed = nextNumber();
+    const QString proposed = nextCustomerNumber();
     presetNewIndividual(d, proposed);
     d.setTag(0);
     ExecModal(d);
@@ -587,7 +560,7 @@ void Tfr_MasterDataNasabahSLIK::bt_insertClick()
         customer::IndividualCustomer c = d.readCustomer();
         const bool free = GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah WHERE nasabah_id=%2")
                                           .arg(DbName, QuotedStr(shownNumber))) == QStringLiteral("0");
-        c.nasabah_id = shownNumber == proposed && free ? proposed : nextNumber();
+        c.nasabah_id = shownNumber == proposed && free ? proposed : nextCustomerNumber();
         d.nasabah_id->setText(c.nasabah_id);
         WriteUserLog(kFormName, true,
                      QStringLiteral("Entry Master Data Nasabah : Verifikasi=") + d.cb_verifikasi->currentText()
@@ -617,242 +590,12 @@ void Tfr_MasterDataNasabahSLIK::bt_insertClick()
                                              quoteMain);
             return s;
         };
-        SaveOptions o;
-        o.question = SaveQuestion::Reset;
-        o.errorFirst = true;
-        // A number that another workstation stored meanwhile is never
-        // overwritten: the save takes the next one.
-        o.mend = [&](const QString&, QStringList& s) {
-            if (GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah WHERE nasabah_id=%2")
-                                .arg(DbName, QuotedStr(c.nasabah_id))) == QStringLiteral("0"))
-                return false;
-            s = script(nextNumber());
-            d.nasabah_id->setText(c.nasabah_id);
-            return true;
-        };
-        SaveScriptWithRetry(script(c.nasabah_id), kFormName, o);
-        bt_searchClick();
-        locate(c.nasabah_id);
+        saveNewCustomer(script, c.nasabah_id, d.nasabah_id);
     }
     d.dropScratchTables();
     dialog.reset();
     dm_qln1->MyQTempNasabah.close();
     reloadList();
-}
-
-void Tfr_MasterDataNasabahSLIK::loadIndividual(Tfr_EntryMasterDataNasabahIndividu& d, const QString& id)
-{
-    zdb::SqlQuery& n = dm_qln1->MyQTempNasabah;
-    auto text = [&](const char* column) { return n.text(QString::fromLatin1(column)); };
-    auto dateOr = [&](const char* column) {
-        const QDate v = n.date(QString::fromLatin1(column));
-        return v.isValid() ? v : SystemDate;
-    };
-    d.nasabah_id->setText(id);
-
-    // 1. Due diligence.
-    d.cdd->loadStored(&MyQCDDEDD, MyQCDDEDD.isEmpty() ? occupationDescription(text("kode_group1")) : QString(), SystemDate);
-
-    // 2, 3. Children and heirs: the stored rows, or those of the older
-    // columns when none is stored yet (a first child without a name: none).
-    const QString quotedId = QuotedStr(id);
-    const QString anak = ScratchTableIdentifier(NasTempAnakTable);
-    const QString waris = ScratchTableIdentifier(NasTempWarisTable);
-    auto oldDate = [&](const QString& column) {
-        const QDate v = n.date(column);
-        return customer::DateOrNull(v.isValid() ? std::optional<QDate>(v) : std::nullopt);
-    };
-    if (GetSQLValue(QStringLiteral("select count(*) as hasil from %1.nasabah_anak where nasabah_id=%2").arg(DbName, quotedId))
-        == QStringLiteral("0")) {
-        QStringList rows;
-        if (!IsBlank(text("nama_anak1")))
-            for (int i = 1; i <= 7; ++i) {
-                const QString nama = n.text(QStringLiteral("nama_anak%1").arg(i));
-                if (!IsBlank(nama))
-                    rows << QStringLiteral("(%1, %2, %3)").arg(quotedId, QuotedStr(nama), oldDate(QStringLiteral("tgl_lahir_anak%1").arg(i)));
-            }
-        if (!rows.isEmpty())
-            RunSQL(QStringLiteral("INSERT INTO %1 (nasabah_id, nama_anak, tgl_lahir_anak) VALUES %2").arg(anak, rows.join(u',')));
-    } else {
-        RunSQL(QStringLiteral("INSERT INTO %1 SELECT `anak_id`, `nasabah_id`, `nama_anak`, `tgl_lahir_anak` FROM %2.`nasabah_anak` "
-                              "WHERE `nasabah_id`=%3")
-                   .arg(anak, DbName, quotedId));
-    }
-    if (GetSQLValue(QStringLiteral("select count(*) as hasil from %1.nasabah_waris where nasabah_id=%2").arg(DbName, quotedId))
-        == QStringLiteral("0")) {
-        QStringList rows;
-        for (const char* p : {"waris_", "waris2_", "waris3_"}) {
-            const QString prefix = QString::fromLatin1(p);
-            const QString nama = n.text(prefix + QStringLiteral("nama"));
-            if (!IsBlank(nama))
-                rows << QStringLiteral("(%1, %2, %3, %4, %5, %6)")
-                            .arg(quotedId, QuotedStr(nama), QuotedStr(n.text(prefix + QStringLiteral("sex"))),
-                                 oldDate(prefix + QStringLiteral("tgl_lahir")), QuotedStr(n.text(prefix + QStringLiteral("hub"))),
-                                 QuotedStr(n.text(prefix + QStringLiteral("alamat"))));
-        }
-        if (!rows.isEmpty())
-            RunSQL(QStringLiteral("INSERT INTO %1 (nasabah_id, waris_nama, waris_sex, waris_tgl_lahir, waris_hub, waris_alamat) "
-                                  "VALUES %2")
-                       .arg(waris, rows.join(u',')));
-    } else {
-        RunSQL(QStringLiteral("INSERT INTO %1 SELECT `waris_id`, `nasabah_id`, `waris_nama`, `waris_sex`, `waris_tgl_lahir`, "
-                              "`waris_hub`, `waris_alamat` FROM %2.`nasabah_waris` WHERE `nasabah_id`=%3")
-                   .arg(waris, DbName, quotedId));
-    }
-    d.MyQTempAnak.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE nasabah_id=") + quotedId);
-    d.MyQTempAnak.open();
-    d.MyQTempWaris.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE nasabah_id=") + quotedId);
-    d.MyQTempWaris.open();
-
-    // 4. Addresses.
-    zdb::SqlQuery& a = dm_qln1->MyQueryTemp;
-    a.setSql(StatementPrefix() + QStringLiteral("SELECT * FROM %1.nasabah_alamat WHERE nasabah_id=%2").arg(DbName, quotedId));
-    a.openOrThrow();
-    const bool hasAddress = !a.isEmpty();
-    auto at = [&](const QString& column) { return hasAddress ? a.text(column) : QString(); };
-    const std::tuple<AddressInputs*, OldAddressInputs*, QString> blocks[] = {
-        {&d.ktp, &d.ktp_lama, QStringLiteral("ktp_")},
-        {&d.surat, &d.surat_lama, QStringLiteral("surat_")},
-        {&d.kantor, &d.kantor_lama, QStringLiteral("kerja_")}};
-    for (const auto& [b, o, p] : blocks) {
-        const bool oldLayout = p == QStringLiteral("ktp_") && text("alamat_legal") == QStringLiteral("LAIN")
-            && IsBlank(at(QStringLiteral("ktp_alamat")));
-        if (oldLayout) {
-            o->alamat->setText(text("alamat") + text("alamat2"));
-            o->kelurahan->setText(text("desa"));
-            o->kecamatan->setText(text("kecamatan"));
-            entryui::SelectKey(o->cb_kotamadya, text("kota_kab"));
-            entryui::SelectKey(o->cb_provinsi, text("propinsi"));
-            o->telp1->setText(text("kode_area") + text("telpon"));
-            o->telp2->setText(text("hp"));
-            o->kode_pos->setText(text("kodepos"));
-            continue;
-        }
-        b->alamat1->setText(at(p + QStringLiteral("alamat")));
-        b->rt1->setText(at(p + QStringLiteral("rt")));
-        b->rw1->setText(at(p + QStringLiteral("rw")));
-        b->nm_kelurahan->setText(at(p + QStringLiteral("desa")));
-        b->nm_kecamatan->setText(at(p + QStringLiteral("kecamatan")));
-        b->telp3->setText(at(p + QStringLiteral("telpon")));
-        b->telp4->setText(at(p + QStringLiteral("hp")));
-        b->fax1->setText(at(p + QStringLiteral("fax")));
-        b->kode_pos1->setText(at(p + QStringLiteral("kodepos")));
-        b->kode_kelurahan->setText(at(p + QStringLiteral("id_kelurahan")));
-        b->kode_kecamatan->setText(at(p + QStringLiteral("id_kecamatan")));
-        b->kode_kotakab->setText(at(p + QStringLiteral("id_kabupaten")));
-        b->nm_kotakab->setText(at(p + QStringLiteral("nama_kabupaten")));
-        b->kode_provinsi->setText(at(p + QStringLiteral("id_provinsi")));
-        b->nm_provinsi->setText(at(p + QStringLiteral("nama_provinsi")));
-        // The free-text copy after the block, whose change handlers copy into it.
-        o->alamat->setText(at(p + QStringLiteral("alamat")));
-        o->rt->setText(at(p + QStringLiteral("rt")));
-        o->rw->setText(at(p + QStringLiteral("rw")));
-        o->kelurahan->setText(at(p + QStringLiteral("desa")));
-        o->kecamatan->setText(at(p + QStringLiteral("kecamatan")));
-        entryui::SelectKey(o->cb_kotamadya, at(p + QStringLiteral("kota_kab")));
-        entryui::SelectKey(o->cb_provinsi, at(p + QStringLiteral("propinsi")));
-        o->telp1->setText(at(p + QStringLiteral("telpon")));
-        o->telp2->setText(at(p + QStringLiteral("hp")));
-        o->fax->setText(at(p + QStringLiteral("fax")));
-        o->kode_pos->setText(at(p + QStringLiteral("kodepos")));
-    }
-
-    // 5. The customer row (after the addresses: it sets the main address
-    // fields that their change handlers may have filled).
-    entryui::SelectKey(d.cb_kantor, text("kode_kantor"));
-    d.tgl_register->setDate(dateOr("tgl_register"));
-    d.gelar1->setText(text("gelar1"));
-    d.gelar2->setText(text("gelar2"));
-    d.nm_nasabah->setText(text("nama_nasabah"));
-    d.nm_alias->setText(text("nama_alias"));
-    d.cb_jenis_kelamin->setCurrentText(text("jenis_kelamin"));
-    d.tempat_lahir->setText(text("tempatlahir"));
-    d.tgl_lahir->setDate(dateOr("tgllahir"));
-    entryui::SelectKey(d.cb_identitas, text("jenis_id"));
-    d.no_identitas->setText(text("no_id"));
-    d.chk_ktp_seumur_hidup->setChecked(text("flag_masa_berlaku").trimmed() == QStringLiteral("1"));
-    d.tgl_expired_identitas->setEnabled(!d.chk_ktp_seumur_hidup->isChecked());
-    d.tgl_expired_identitas->setDate(dateOr("masa_berlaku_ktp"));
-    d.cb_agama->setCurrentIndex(d.cb_agama->findText(text("kode_agama")));
-    d.cb_status_nikah->setCurrentIndex(d.cb_status_nikah->findText(text("status_marital")));
-    d.cb_status_nikahChange();
-    d.nm_gadis_ibu_kandung->setText(text("nama_ibu_kandung"));
-    d.cb_alamat_legal->setCurrentIndex(d.cb_alamat_legal->findText(text("alamat_legal")));
-    d.cb_alamat_tagih->setCurrentIndex(d.cb_alamat_tagih->findText(text("alamat_tagih")));
-    d.alamat->setText(text("alamat") + text("alamat2"));
-    d.kelurahan->setText(text("desa"));
-    d.kecamatan->setText(text("kecamatan"));
-    entryui::SelectKey(d.cb_kotamadya, text("kota_kab"));
-    entryui::SelectKey(d.cb_provinsi, text("propinsi"));
-    d.kode_pos->setText(text("kodepos"));
-    d.no_telp1->setText(text("kode_area") + text("telpon"));
-    d.no_telp2->setText(text("hp"));
-    entryui::SelectKey(d.cb_pekerjaan, text("kode_group1"));
-    entryui::SelectKey(d.cb_pendidikan, text("kode_group3"));
-    entryui::SelectKey(d.cb_warganegara, text("kode_group2"));
-    d.chk_black_list->setChecked(text("flag_backlist") == QStringLiteral("1"));
-    d.ket_black_list->setPlainText(text("ket_backlist"));
-    d.ket_warning_black_list->setPlainText(text("ket_warning"));
-    d.surat_email->setText(text("email"));
-    d.nm_kantor->setText(text("nama_kantor"));
-    d.nm_istansi->setText(text("nama_instansi"));
-    d.no_telp_kantor->setText(text("telpon_kantor"));
-    d.email_kantor->setText(text("email_kantor"));
-    d.keterangan_kantor->setText(text("keterangan"));
-    d.tujuan_pembukaan_rekening->setText(text("tujuan_pembukaan_rekening_tab"));
-    d.jml_penghasilan_utama->setValue(n.amount(QStringLiteral("penghasilan_utama")).toDouble());
-    entryui::SelectKey(d.cb_sumber_penghasilan, text("kode_sumber_penghasilan"));
-    entryui::SelectKey(d.cb_pemasukan_perbulan, text("kode_pemasukan_per_bulan"));
-    entryui::SelectKey(d.cb_freq_pemasukan, text("kode_frek_pemasukan_per_bulan"));
-    entryui::SelectKey(d.cb_pengeluaran_perbulan, text("kode_pengeluaran_per_bulan"));
-    entryui::SelectKey(d.cb_freq_pengeluaran, text("kode_frek_pengeluaran_per_bulan"));
-    entryui::SelectKey(d.cb_sumber_dana_setoran, text("kode_sumber_dana_untuk_setoran"));
-    d.tujuan_penggunaan_dana->setText(text("tujuan_penggunaan_dana"));
-    d.no_rekening_bank->setText(text("no_rek_bank"));
-    // The country of domicile is stored in negara_domisili; loaded from
-    // there so that an edit keeps what the insert stored.
-    d.slik_kode_negara->setText(text("negara_domisili"));
-    d.slik_kode_negaraExit();
-    d.perusahaan_debitur->setText(text("tempat_bekerja"));
-    entryui::SelectItem(d.cb_melanggar_BMPK, text("langgar_bmpk"));
-    entryui::SelectItem(d.cb_melampaui_BMPK, text("lampaui_bmpk"));
-    entryui::SelectKey(d.cb_jenis_debitur, text("jenis_debitur"));
-    d.no_passport->setText(text("no_paspor"));
-    d.keterangan_perorangan->setText(text("ket_status"));
-    d.npwp_perorangan->setText(text("npwp"));
-    d.slik_kode_gelar->setText(text("slik_kode_gelar"));
-    d.slik_kode_gelarExit();
-    d.slik_kode_pekerjaan->setText(text("slik_kode_pekerjaan"));
-    d.slik_kode_pekerjaanExit();
-    d.slik_kode_hub_ljk->setText(text("slik_kode_hub_ljk"));
-    d.slik_kode_hub_ljkExit();
-    d.slik_kode_gol_debitur->setText(text("slik_kode_gol_debitur"));
-    d.slik_kode_gol_debiturExit();
-    d.slik_kode_sektor_ekonomi->setText(text("slik_kode_bidang_usaha"));
-    d.slik_kode_sektor_ekonomiExit();
-    const bool related = MyQTempNasabahApolo.isActive() && !MyQTempNasabahApolo.isEmpty();
-    d.sandi_jenis_pihak_terkait->setText(related ? MyQTempNasabahApolo.text(QStringLiteral("jenis_terkait")) : QString());
-    d.sandi_jenis_pihak_terkaitExit();
-    d.sandi_hubungan_pihak_terkait->setText(related ? MyQTempNasabahApolo.text(QStringLiteral("hubungan_terkait")) : QString());
-    d.sandi_hubungan_pihak_terkaitExit();
-    d.no_kk->setText(text("no_kk"));
-    d.nm_pasangan->setText(text("nama_suami_atau_istri"));
-    d.hobi_pasangan->setText(text("hobi"));
-    d.no_id_pasangan->setText(text("no_identitas_suami_atau_istri"));
-    d.tgl_lahir_pasangan->setDate(dateOr("tgl_lahir_suami_atau_istri"));
-    d.tgl_nikah_pasangan->setDate(dateOr("tgl_pernikahan_suami_atau_istri"));
-    d.jml_tanggungan->setValue(n.integer(QStringLiteral("jumlah_tanggungan")));
-    d.cb_janji_pisah_harta->setCurrentIndex(text("janji_pisah_harta") == QStringLiteral("Y") ? 0 : 1);
-
-    // 6. The stored scans, straight from the database into the pictures.
-    zdb::SqlQuery scans(MainConnection(), StatementPrefix()
-                                              + QStringLiteral("SELECT scan_ktp, scan_tanda_tangan FROM %1.nasabah_image "
-                                                               "WHERE nasabah_id=%2")
-                                                    .arg(DbName, quotedId));
-    scans.openOrThrow();
-    d.showStoredScan(d.scan_ktp, scans.isEmpty() ? QByteArray() : scans.value(QStringLiteral("scan_ktp")).toByteArray());
-    d.showStoredScan(d.scan_ttd,
-                     scans.isEmpty() ? QByteArray() : scans.value(QStringLiteral("scan_tanda_tangan")).toByteArray());
 }
 
 void Tfr_MasterDataNasabahSLIK::bt_editClick()
@@ -868,10 +611,10 @@ void Tfr_MasterDataNasabahSLIK::bt_editClick()
         return;
     HeldLock held(key);
     openCustomerQueries(id);
-    // Corporate customers are changed in their own dialog, which this
-    // browser does not open yet.
-    if (!individualList())
+    if (!individualList()) {
+        editCorporate(id, verified, key);
         return;
+    }
     auto dialog = std::make_unique<Tfr_EntryMasterDataNasabahIndividu>(this);
     Tfr_EntryMasterDataNasabahIndividu& d = *dialog;
     d.sLabelCaption->setText(bt_edit->text() + QStringLiteral(" Data Master Nasabah Individu"));
@@ -888,8 +631,7 @@ void Tfr_MasterDataNasabahSLIK::bt_editClick()
         d.bt_cancel->setEnabled(true);
     }
     d.cb_verifikasi->setCurrentText(automatic ? QStringLiteral("1") : dm_qln1->MyQTempNasabah.text(QStringLiteral("verifikasi")));
-    applyFieldWidths(d);
-    loadIndividual(d, id);
+    LoadCustomerIntoDialog(d, id, MyQCDDEDD, MyQTempNasabahApolo);
     d.setTag(0);
     ExecModal(d);
     if (d.Tag() == 2) {
@@ -929,6 +671,367 @@ void Tfr_MasterDataNasabahSLIK::bt_editClick()
     dialog.reset();
     dm_qln1->MyQTempNasabah.close();
     reloadList();
+}
+
+// ---------------------------------------------------------------- corporate customers
+
+void Tfr_MasterDataNasabahSLIK::presetNewCorporate(Tfr_EntryMasterDataNasabahBadanUsaha& d, const QString& number)
+{
+    auto setting = [](const char* key) { return GetSetting(QStringLiteral("CSS"), QString::fromLatin1(key), QString()); };
+    d.sLabelCaption->setText(QStringLiteral("Entry Data Master Nasabah Badan Usaha"));
+    d.setWindowTitle(QString());
+    d.cb_verifikasi->setCurrentText(verificationIsAutomatic() ? QStringLiteral("1") : QStringLiteral("0"));
+    d.cb_verifikasi->setEnabled(false);
+    ApplyEntryFieldWidths(d);
+    d.nasabah_id->setText(number);
+    d.nasabah_id->setReadOnly(setting("CSS_ENTRY_NASABAH_NASABAH_ID_READ_ONLY") == QStringLiteral("YA"));
+    d.reloadOfficers();
+    entryui::SelectKey(d.cb_kantor, LoginKodeKantor);
+    for (QDateEdit* date : {d.tgl_register, d.tgl_akte_badan_usaha, d.tgl_akte_perubahan_badan_usaha, d.slik_tgl_pemeringkat})
+        date->setDate(SystemDate);
+    d.npwp_badan_usaha->clear();
+    d.cdd->tglcddedd->setDate(SystemDate);
+    for (auto* l : d.cdd->levelLists())
+        l->select(0);
+    d.cdd->bidang_usaha->setText(
+        GetSQLValue(QStringLiteral("SELECT DESKRIPSI_GROUP1 FROM %1.css_kode_group1 LIMIT 1").arg(DbName)));
+    // Each code of the settings followed by its check, which shows its
+    // description (and fills the computed due-diligence factors).
+    d.kode_jenis_badan_usaha->setText(setting("CSS_SETTING_JENIS_BADAN_USAHA_DEBITUR_DEFAULT"));
+    d.kode_jenis_badan_usahaExit();
+    entryui::SelectKey(d.cb_jenis_debitur, setting("CSS_SETTING_JENIS_DEBITUR_BADAN_DEFAULT"));
+    d.slik_kode_negara_debitur->setText(setting("SLIK_SETTING_NEGARA_DEBITUR_DEFAULT"));
+    d.slik_kode_negara_debiturExit();
+    d.slik_kode_gol_debitur->setText(setting("SLIK_SETTING_GOLONGAN_DEBITUR_BADAN_DEFAULT"));
+    d.slik_kode_gol_debiturExit();
+    d.slik_kode_sektor_ekonomi->setText(setting("SLIK_SETTING_BIDANG_USAHA_DEBITUR_DEFAULT"));
+    d.slik_kode_sektor_ekonomiExit();
+    d.slik_kode_hubungan_ljk->setText(setting("SLIK_SETTING_HUBUNGAN_DEBITUR_DEFAULT"));
+    d.slik_kode_hubungan_ljkExit();
+    d.slik_kode_lembaga_pemeringkat->setText(setting("SLIK_SETTING_LEMBAGA_PEMERINGKAT_DEBITUR_DEFAULT"));
+    d.slik_kode_lembaga_pemeringkatExit();
+}
+
+void Tfr_MasterDataNasabahSLIK::saveNewCustomer(const std::function<QStringList(const QString&)>& script, const QString& number,
+                                                QLineEdit* shown)
+{
+    SaveOptions o;
+    o.question = SaveQuestion::Reset;
+    o.errorFirst = true;
+    // A number that another workstation stored meanwhile is never
+    // overwritten: the save takes the next one (the script keeps the number
+    // it was made with in `number`).
+    o.mend = [&](const QString&, QStringList& s) {
+        if (GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah WHERE nasabah_id=%2").arg(DbName, QuotedStr(number)))
+            == QStringLiteral("0"))
+            return false;
+        s = script(nextCustomerNumber());
+        shown->setText(number);
+        return true;
+    };
+    SaveScriptWithRetry(script(number), kFormName, o);
+    bt_searchClick();
+    locate(number);
+}
+
+void Tfr_MasterDataNasabahSLIK::insertCorporate()
+{
+    auto dialog = std::make_unique<Tfr_EntryMasterDataNasabahBadanUsaha>(this);
+    Tfr_EntryMasterDataNasabahBadanUsaha& d = *dialog;
+    const QString proposed = nextCustomerNumber();
+    presetNewCorporate(d, proposed);
+    d.setTag(0);
+    ExecModal(d);
+    if (d.Tag() == 2) {
+        // The number is settled at acceptance, as for individuals.
+        const QString shownNumber = d.nasabah_id->text();
+        custrules::CorporateCustomer c = d.readCustomer();
+        const customer::CddAnswers cdd = d.cdd->read();
+        const bool free = GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah WHERE nasabah_id=%2")
+                                          .arg(DbName, QuotedStr(shownNumber))) == QStringLiteral("0");
+        c.nasabah_id = shownNumber == proposed && free ? proposed : nextCustomerNumber();
+        d.nasabah_id->setText(c.nasabah_id);
+        WriteUserLog(kFormName, true,
+                     QStringLiteral("Entry Master Data Nasabah Badan Usaha : Verifikasi=") + d.cb_verifikasi->currentText()
+                         + QStringLiteral(", Nasabah id=") + c.nasabah_id + QStringLiteral(", Nama Nasabah=")
+                         + d.nama_badan_usaha->text());
+        c.address.kota_kab_code = entryui::RegencyCode(c.address.kode_kotakab);
+        c.address.propinsi_code = entryui::ProvinceCode(c.address.kode_provinsi);
+        const bool owners = NasOwnersChanged;
+        // The customer, his address, due diligence, related party, officers
+        // and financial statement in one transaction.
+        auto script = [&](const QString& number) {
+            c.nasabah_id = number;
+            QStringList s = NewScript();
+            s << bound(custrules::CorporateInsertStatement(c, DbName, SystemDate, LoginUserId))
+              << customer::CddStatement(number, c.nama_badan_usaha, c.kode_kantor, cdd, DbName, quoteMain)
+              << bound(custrules::CorporateAddressStatement(c, DbName))
+              << bound(custrules::CorporateRelatedPartyStatement(c, DbName));
+            if (owners)
+                s << CustomerDetailStatements(CustomerDetail::Owners, number, NasTempTable, shownNumber);
+            s << bound(custrules::FinancialStatementStatement(c, LoginKodeKantor, DbName));
+            return s;
+        };
+        saveNewCustomer(script, c.nasabah_id, d.nasabah_id);
+    }
+    dialog.reset();
+    dm_qln1->MyQTempNasabah.close();
+    reloadList();
+}
+
+void Tfr_MasterDataNasabahSLIK::editCorporate(const QString& id, const QString& verified, const QString& key)
+{
+    auto dialog = std::make_unique<Tfr_EntryMasterDataNasabahBadanUsaha>(this);
+    Tfr_EntryMasterDataNasabahBadanUsaha& d = *dialog;
+    d.sLabelCaption->setText(bt_edit->text() + QStringLiteral(" Data Master Nasabah Badan Usaha"));
+    d.setWindowTitle(QString());
+    d.cb_verifikasi->setEnabled(false);
+    d.nasabah_id->setEnabled(false);
+    const bool automatic = verificationIsAutomatic();
+    const bool readOnly = !automatic && verified == QStringLiteral("1");
+    if (readOnly) {
+        ShowMsg(2, kSudahVerifikasiKoreksi);
+        d.bt_save->setEnabled(false);
+    }
+    d.cb_verifikasi->setCurrentText(automatic ? QStringLiteral("1") : dm_qln1->MyQTempNasabah.text(QStringLiteral("verifikasi")));
+    LoadCustomerIntoDialog(d, id, MyQCDDEDD, MyQTempNasabahApolo);
+    if (readOnly)
+        viewOnly(d);
+    d.setTag(0);
+    ExecModal(d);
+    if (d.Tag() == 2) {
+        WriteUserLog(kFormName, true,
+                     QStringLiteral("Edit Master Data Nasabah : Verifikasi=") + d.cb_verifikasi->currentText()
+                         + QStringLiteral(", Nasabah id=") + id + QStringLiteral(", Nama Nasabah=") + d.nama_badan_usaha->text());
+        custrules::CorporateCustomer c = d.readCustomer();
+        c.address.kota_kab_code = entryui::RegencyCode(c.address.kode_kotakab);
+        c.address.propinsi_code = entryui::ProvinceCode(c.address.kode_provinsi);
+        // The whole change in one transaction, the officers included: a
+        // failed save changes nothing. The officers are rewritten only
+        // when they were changed.
+        QStringList s = NewScript();
+        s << bound(custrules::CorporateUpdateStatement(c, id, DbName, SystemDate, LoginUserId))
+          << customer::CddStatement(id, c.nama_badan_usaha, c.kode_kantor, d.cdd->read(), DbName, quoteMain)
+          << bound(custrules::CorporateAddressStatement(c, DbName));
+        if (NasOwnersChanged)
+            s << CustomerDetailStatements(CustomerDetail::Owners, id, NasTempTable, id);
+        s << bound(custrules::FinancialStatementStatement(c, LoginKodeKantor, DbName));
+        SaveOptions o;
+        o.question = SaveQuestion::Reset;
+        o.errorFirst = true;
+        SaveScriptWithRetry(s, kFormName, o);
+        UnlockRecord(key);
+        bt_searchClick();
+        locate(id);
+    }
+    dialog.reset();
+    dm_qln1->MyQTempNasabah.close();
+    reloadList();
+}
+
+// ---------------------------------------------------------------- verification and view
+
+void Tfr_MasterDataNasabahSLIK::viewOnly(Tfr_template& dialog)
+{
+    dialog.lbl_view_only->setEnabled(false);
+    dialog.FormActivate();
+    dialog.lbl_view_only->setEnabled(true);
+}
+
+void Tfr_MasterDataNasabahSLIK::bt_verifikasiClick() { openForCheck(true); }
+
+void Tfr_MasterDataNasabahSLIK::bt_viewClick() { openForCheck(false); }
+
+void Tfr_MasterDataNasabahSLIK::openForCheck(bool verify)
+{
+    if (listEmpty()) {
+        ShowMsg(2, kBrowserEmptyList);
+        return;
+    }
+    const QString id = currentId();
+    const QString key = lockKey(id);
+    if (!lockCustomer(key))
+        return;
+    // Released on every way out, a failing read included.
+    HeldLock held(key);
+    QPushButton* button = verify ? bt_verifikasi : bt_view;
+    std::unique_ptr<Tfr_template> dialog;
+    try {
+        openCustomerQueries(id);
+        zdb::SqlQuery& n = dm_qln1->MyQTempNasabah;
+        // Read under the lock: the state the verification changes, and
+        // whoever entered or last changed the customer.
+        const QString stored = n.isEmpty() ? QString() : n.text(QStringLiteral("verifikasi"));
+        if (verify && !n.isEmpty() && !n.text(QStringLiteral("userid")).isEmpty()
+            && n.text(QStringLiteral("userid")) == LoginUserId) {
+            ShowMsg(2, kMakerIsChecker);
+            dm_qln1->MyQTempNasabah.close();
+            return;
+        }
+        const bool individual = individualList();
+        QComboBox* cb_verifikasi = nullptr;
+        QPushButton *bt_save = nullptr, *bt_cancel = nullptr;
+        QLineEdit* name = nullptr;
+        if (individual) {
+            auto* d = new Tfr_EntryMasterDataNasabahIndividu(this);
+            dialog.reset(d);
+            d->sLabelCaption->setText(button->text() + QStringLiteral(" Data Master Nasabah Individu"));
+            cb_verifikasi = d->cb_verifikasi;
+            bt_save = d->bt_save;
+            bt_cancel = d->bt_cancel;
+            name = d->nm_nasabah;
+            d->nasabah_id->setEnabled(false);
+        } else {
+            auto* d = new Tfr_EntryMasterDataNasabahBadanUsaha(this);
+            dialog.reset(d);
+            d->sLabelCaption->setText(button->text() + QStringLiteral(" Data Master Nasabah Badan Usaha"));
+            cb_verifikasi = d->cb_verifikasi;
+            bt_save = d->bt_save;
+            bt_cancel = d->bt_cancel;
+            name = d->nama_badan_usaha;
+            d->nasabah_id->setEnabled(false);
+        }
+        dialog->setWindowTitle(QString());
+        cb_verifikasi->setEnabled(false);
+        const bool automatic = verificationIsAutomatic();
+        const bool alreadyVerified = verify && !automatic && stored == QStringLiteral("1");
+        if (alreadyVerified)
+            ShowMsg(2, kSudahVerifikasiKoreksi);
+        // Only a verification that may still happen saves; the computed
+        // due-diligence factors are then brought up to date by the load.
+        bt_save->setEnabled(verify && !alreadyVerified);
+        LoadCustomerIntoDialog(*dialog, id, MyQCDDEDD, MyQTempNasabahApolo);
+        // Read-only, whichever kind and action: a checker changes nothing
+        // but the verification.
+        viewOnly(*dialog);
+        bt_save->setEnabled(verify && !alreadyVerified);
+        bt_cancel->setEnabled(true);
+        cb_verifikasi->setCurrentIndex(cb_verifikasi->findText(verify && automatic ? QStringLiteral("1") : stored));
+        cb_verifikasi->setEnabled(verify);
+        dialog->setTag(0);
+        ExecModal(*dialog);
+        const QString shownId = id;
+        const QString shownName = name->text();
+        if (verify && dialog->Tag() == 2) {
+            // The flag changes only from the state this checker saw: a
+            // customer verified or changed meanwhile elsewhere is refused.
+            QString error;
+            switch (writeVerification(id, stored, cb_verifikasi->currentText(), error)) {
+            case FlagWrite::Written:
+                WriteUserLog(kFormName, true,
+                             QStringLiteral("Verifikasi Master Data Nasabah : Verifikasi=") + cb_verifikasi->currentText()
+                                 + QStringLiteral(", Nasabah id=") + shownId + QStringLiteral(", Nama Nasabah=") + shownName);
+                break;
+            case FlagWrite::ChangedMeanwhile: ShowMsg(2, kChangedMeanwhile); break;
+            case FlagWrite::Failed: ShowMsg(2, error); break;
+            }
+        } else if (!verify) {
+            WriteUserLog(kFormName, true,
+                         QStringLiteral("View Master Data Nasabah : , Nasabah id=") + shownId + QStringLiteral(", Nama Nasabah=")
+                             + shownName);
+        }
+        if (!verify || dialog->Tag() == 2) {
+            UnlockRecord(key);
+            bt_searchClick();
+            locate(shownId);
+        }
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+    if (auto* d = qobject_cast<Tfr_EntryMasterDataNasabahIndividu*>(dialog.get()))
+        d->dropScratchTables();
+    dialog.reset();
+    dm_qln1->MyQTempNasabah.close();
+    reloadList();
+}
+
+// ---------------------------------------------------------------- related party (form 0005)
+
+void Tfr_MasterDataNasabahSLIK::bt_apoloClick()
+{
+    if (listEmpty()) {
+        ShowMsg(2, kBrowserEmptyList);
+        return;
+    }
+    const QString id = currentId();
+    const QString key = lockKey(id);
+    // The customer is held while his row is open, so that no edit or
+    // delete elsewhere meets the save.
+    if (!lockCustomer(key))
+        return;
+    HeldLock held(key);
+    try {
+        openCustomerQueries(id);
+        zdb::SqlQuery& n = dm_qln1->MyQTempNasabah;
+        if (n.isEmpty())
+            return;
+        if (n.text(QStringLiteral("slik_kode_hub_ljk")) == QStringLiteral("N")) {
+            ShowMsg(2, QStringLiteral("Nasabah Tersebut Bukan Nasabah Terkait..."));
+            return;
+        }
+        auto listed = [&](const char* table) {
+            zdb::SqlQuery q(MainConnection(), StatementPrefix()
+                                                  + QStringLiteral("SELECT COUNT(*) FROM %1.%2 WHERE nik=:nik")
+                                                        .arg(DbApolo, QString::fromLatin1(table)));
+            q.bindValue(QStringLiteral("nik"), n.text(QStringLiteral("no_id")));
+            q.openOrThrow();
+            return q.value(0, 0).toInt() != 0;
+        };
+        if (listed("apolo_f0002")) {
+            ShowMsg(2, QStringLiteral("Nasabah Tersebut Merupakan Data Aggota Direksi/Dewan Komisaris..."));
+            return;
+        }
+        if (listed("apolo_f0003")) {
+            ShowMsg(2, QStringLiteral("Nasabah Tersebut Merupakan Data Organ Pelaksan QLN..."));
+            return;
+        }
+        Tfr_EntryFormApolo0005 d(this);
+        d.limitToStoredWidths();
+        if (!MyQTempNasabahApolo.isEmpty()) {
+            d.nomor_cif->setText(MyQTempNasabahApolo.text(QStringLiteral("nasabah_id")));
+            d.no_ktp->setText(MyQTempNasabahApolo.text(QStringLiteral("no_identitas")));
+            d.nama->setText(MyQTempNasabahApolo.text(QStringLiteral("nama_terkait")));
+            d.alamat->setText(MyQTempNasabahApolo.text(QStringLiteral("alamat_terkait")));
+            d.sandi_jenis_pihak_terkait->setText(MyQTempNasabahApolo.text(QStringLiteral("jenis_terkait")));
+            d.sandi_jenis_pihak_terkaitExit();
+            d.sandi_hubungan_pihak_terkait->setText(MyQTempNasabahApolo.text(QStringLiteral("hubungan_terkait")));
+        } else {
+            d.nomor_cif->setText(n.text(QStringLiteral("nasabah_id")));
+            d.no_ktp->setText(n.text(QStringLiteral("no_id")));
+            d.nama->setText(n.text(QStringLiteral("nama_nasabah")));
+            // The identity-card street as the customer row keeps it.
+            d.alamat->setText(n.text(QStringLiteral("alamat")) + n.text(QStringLiteral("alamat2")));
+            d.sandi_jenis_pihak_terkait->setText(GetParam(QStringLiteral("NS_APOLO_JENIS_TERKAIT"), QStringLiteral("01")));
+            d.sandi_jenis_pihak_terkaitExit();
+            d.sandi_hubungan_pihak_terkait->setText(GetParam(QStringLiteral("NS_APOLO_HUB_JENIS_TERKAIT"), QStringLiteral("01")));
+        }
+        d.sandi_hubungan_pihak_terkaitExit();
+        d.setTag(0);
+        ExecModal(d);
+        if (d.Tag() == 2) {
+            custrules::BoundStatement s{QStringLiteral("INSERT INTO %1.apolo_f0005_nasabah (nasabah_id, nama_terkait, no_identitas, "
+                                                       "alamat_terkait, jenis_terkait, hubungan_terkait) VALUES (:id, :nama, :ktp, "
+                                                       ":alamat, :jenis, :hubungan) ON DUPLICATE KEY UPDATE nasabah_id=:id, "
+                                                       "nama_terkait=:nama, no_identitas=:ktp, alamat_terkait=:alamat, "
+                                                       "jenis_terkait=:jenis, hubungan_terkait=:hubungan")
+                                            .arg(DbName),
+                                        {{QStringLiteral("id"), d.nomor_cif->text()},
+                                         {QStringLiteral("nama"), d.nama->text()},
+                                         {QStringLiteral("ktp"), d.no_ktp->text()},
+                                         {QStringLiteral("alamat"), d.alamat->text()},
+                                         {QStringLiteral("jenis"), d.sandi_jenis_pihak_terkait->text()},
+                                         {QStringLiteral("hubungan"), d.sandi_hubungan_pihak_terkait->text()}}};
+            zdb::SqlQuery q(MainConnection(), StatementPrefix() + s.sql);
+            for (auto it = s.values.begin(); it != s.values.end(); ++it)
+                q.bindValue(it.key(), it.value());
+            if (!q.exec())
+                ShowMsg(2, q.errorText());
+            MyQTempNasabahApolo.openOrThrow();
+        }
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+    dm_qln1->MyQTempNasabah.close();
 }
 
 // ---------------------------------------------------------------- delete
@@ -1063,7 +1166,7 @@ void Tfr_MasterDataNasabahSLIK::e1Click()
     zdb::SqlQuery& n = dm_qln1->MyQTempNasabah;
     Tfr_EntryNasabahAPUPPT d(this);
     d.sLabelNasabahID->setText(id + QStringLiteral(" - ") + n.text(QStringLiteral("nama_nasabah")));
-    d.cdd->loadStored(&MyQCDDEDD, MyQCDDEDD.isEmpty() ? occupationDescription(n.text(QStringLiteral("kode_group1"))) : QString(),
+    d.cdd->loadStored(&MyQCDDEDD, MyQCDDEDD.isEmpty() ? OccupationDescription(n.text(QStringLiteral("kode_group1"))) : QString(),
                       SystemDate);
     d.setTag(0);
     ExecModal(d);

@@ -18,8 +18,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+#include <functional>
 
 class Tfr_EntryMasterDataNasabahIndividu;
+class Tfr_EntryMasterDataNasabahBadanUsaha;
 
 class Tfr_MasterDataNasabahSLIK : public Tfr_template {
     Q_OBJECT
@@ -71,6 +73,12 @@ public slots:
     void bt_insertClick();
     void bt_editClick();
     void bt_deleteClick();
+    // A checker confirms or withdraws the customer's verification; "View"
+    // shows the customer read-only. Both hold the customer's lock.
+    void bt_verifikasiClick();
+    void bt_viewClick();
+    // The customer's related-party row of the regulator's form 0005.
+    void bt_apoloClick();
     void e1Click();
     void l1Click();
 
@@ -88,9 +96,15 @@ private:
     void locate(const QString& nasabahId);
     void reloadList();
     void openCustomerQueries(const QString& nasabahId);
-    void loadIndividual(Tfr_EntryMasterDataNasabahIndividu& dialog, const QString& nasabahId);
-    void applyFieldWidths(Tfr_EntryMasterDataNasabahIndividu& dialog);
     void presetNewIndividual(Tfr_EntryMasterDataNasabahIndividu& dialog, const QString& number);
+    void presetNewCorporate(Tfr_EntryMasterDataNasabahBadanUsaha& dialog, const QString& number);
+    void insertCorporate();
+    // Saves a new customer's script in one transaction; `number` is the
+    // customer number the script last made, `shown` the dialog's input.
+    void saveNewCustomer(const std::function<QStringList(const QString&)>& script, const QString& number, QLineEdit* shown);
+    void editCorporate(const QString& nasabahId, const QString& verified, const QString& key);
+    void openForCheck(bool verify);
+    static void viewOnly(Tfr_template& dialog);
 
     QString sort_;
     int lastWidth_ = 0;

@@ -32,7 +32,8 @@ const QString kListFrom = QStringLiteral(
 }  // namespace
 
 DepositTransactionList::DepositTransactionList(QWidget* parent, bool browser)
-    : Tfr_template(parent), MyQBrowseDeposito(MainConnection()), MyQLapKodeKantor(MainConnection()), browser_(browser)
+    : Tfr_template(parent), MyQBrowseDeposito(MainConnection()), MyQLapKodeKantor(MainConnection()), browser_(browser),
+      save_(browser ? QStringLiteral("fr_BrowseTransaksiDeposito") : QStringLiteral("fr_BatalTransaksiDeposito"))
 {
     setSizeGripEnabled(true);
     MyQBrowseDeposito.setSql(StatementPrefix()
@@ -297,7 +298,7 @@ bool DepositTransactionList::runAction(const QStringList& script, int rows)
     bt_refresh->setEnabled(false);
     SaveOptions options;
     options.errorFirst = true;
-    const bool saved = SaveScriptWithRetry(script, objectName(), options);
+    const bool saved = save_.run(script, options) == SaveOutcome::Saved;
     sGauge1->setValue(rows);
     sGauge1->hide();
     bt_refresh->setEnabled(true);

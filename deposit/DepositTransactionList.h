@@ -6,6 +6,7 @@
 
 #include "core/AmountInput.h"
 #include "core/FormTemplate.h"
+#include "core/SaveScript.h"
 #include "deposit/TransactionStore.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
@@ -63,6 +64,9 @@ protected:
     std::optional<deposit::Approval> requestApproval(const QString& caption, const QString& reasonCaption, const QString& modul,
                                                      const QString& subject, const QStringList& lines);
     // Runs a script of an action with the progress shown; true when saved.
+    // After an action whose outcome could not be known, the next one asks
+    // the server about that action again (and sends it again only when it
+    // was not committed) instead of running its own script.
     bool runAction(const QStringList& script, int rows);
     // The lines of a request about row `row`: its kind, date, account,
     // name, address, amount, remark and user.
@@ -71,4 +75,5 @@ protected:
 private:
     QString listCondition() const;
     const bool browser_;
+    SaveAction save_;
 };

@@ -369,6 +369,10 @@ void Tfr_TransaksiABA::proposeReceipt()
 
 void Tfr_TransaksiABA::bt_resetClick()
 {
+    if (save_.pending()) {
+        ShowMsg(2, SavePendingText());
+        return;
+    }
     FormCreate();
     // Code 102 with its own fields: the fields of the code chosen before
     // would otherwise stay, and the total would not be the one typed.
@@ -717,6 +721,12 @@ QString Tfr_TransaksiABA::requestText() const
 
 void Tfr_TransaksiABA::bt_saveClick()
 {
+    // The last press's outcome is not known: ask the server again (and send
+    // the same posting again only when it was not booked), never a second one.
+    if (save_.pending()) {
+        saved(save_.resume());
+        return;
+    }
     try {
         const QString c = code();
         const QString account = no_rekening->text().trimmed();
@@ -877,27 +887,44 @@ void Tfr_TransaksiABA::bt_saveClick()
             bt_save->setEnabled(true);
             bt_validasi->setEnabled(false);
         };
-        const bool saved = SaveScriptWithRetry(interbank::PlacementScript(p, build.rows, extras), kForm, options);
-        // Saved, closing the screen loses nothing; given up, the typing is
-        // still on the screen.
-        setTag(saved ? 0 : 1);
-        if (!saved) {
-            setGroupsEnabled(true);
-            return;
-        }
-        if (const auto row = interbank::FindSavedMainRow(p)) {
-            lastAbatransId_ = row->abatrans_id;
-            no_kwitansi->setText(row->kuitansi);
-        }
-        // What was typed is saved: leaving the screen asks nothing.
-        for (QLineEdit* e : findChildren<QLineEdit*>())
-            e->setModified(false);
-        keterangan->document()->setModified(false);
-        bt_validasi->setEnabled(true);
-        ShowMsg(1, QStringLiteral("Proses penyimpanan berhasil..."));
+        savingPosting_ = p;
+        saved(save_.run(interbank::PlacementScript(p, build.rows, extras), options));
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
+}
+
+void Tfr_TransaksiABA::saved(SaveOutcome outcome)
+{
+    // Saved, closing the screen loses nothing; otherwise the typing is
+    // still on the screen.
+    setTag(outcome == SaveOutcome::Saved ? 0 : 1);
+    if (outcome == SaveOutcome::NotSaved) {
+        setGroupsEnabled(true);
+        bt_save->setEnabled(true);
+        return;
+    }
+    if (outcome == SaveOutcome::Unknown) {
+        // The teller was told that the outcome is not known: "Simpan" asks
+        // the server again.
+        bt_save->setEnabled(true);
+        return;
+    }
+    try {
+        if (const auto row = interbank::FindSavedMainRow(savingPosting_)) {
+            lastAbatransId_ = row->abatrans_id;
+            no_kwitansi->setText(row->kuitansi);
+        }
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+    bt_save->setEnabled(false);
+    // What was typed is saved: leaving the screen asks nothing.
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        e->setModified(false);
+    keterangan->document()->setModified(false);
+    bt_validasi->setEnabled(true);
+    ShowMsg(1, QStringLiteral("Proses penyimpanan berhasil..."));
 }
 
 // ---------------------------------------------------------------- validation

@@ -13,6 +13,7 @@
 // up). "Validasi" prints the validation line of the saved movement.
 
 #include "core/FormTemplate.h"
+#include "core/SaveScript.h"
 #include "interbank/rules/PlacementPosting.h"
 #include "platform/money/Amount.h"
 
@@ -135,6 +136,12 @@ private:
     qint64 lastAbatransId_ = 0;
     QString proposedReceipt_;
     QString lastValidationText_;
+    // After the save: what the outcome leaves on the screen.
+    void saved(SaveOutcome outcome);
+    // The save of the posting under way, kept with the posting until its
+    // outcome is known (core/SaveScript.h).
+    SaveAction save_{QStringLiteral("fr_TransaksiABA")};
+    interbank::rules::PlacementPosting savingPosting_;
 };
 
 inline Tfr_TransaksiABA* fr_TransaksiABA = nullptr;

@@ -51,12 +51,22 @@ void Tfr_TransaksiDoubeEntry::FormCreate()
 
 void Tfr_TransaksiDoubeEntry::bt_resetClick()
 {
+    if (save_.pending()) {
+        ShowMsg(2, SavePendingText());
+        return;
+    }
     if (LoadDefaults())
         bt_save->setEnabled(true);
 }
 
 void Tfr_TransaksiDoubeEntry::bt_saveClick()
 {
+    // The last press's outcome is not known: ask the server again, never
+    // record the request a second time.
+    if (save_.pending()) {
+        saved(save_.resume());
+        return;
+    }
     if (!bt_save->isEnabled() || !CheckBeforeSave())
         return;
     if (!Authorise()) {
@@ -77,10 +87,18 @@ void Tfr_TransaksiDoubeEntry::bt_saveClick()
     script << ledger::InsertDesStatement(r, ledger::rules::DesStatus::Done);
     bt_save->setEnabled(false);
     WriteUserLog(objectName(), true, ledger::rules::DesLogText(QStringLiteral("Transaksi Double Entry System :"), r.entry));
-    if (!SaveScriptWithRetry(script, objectName())) {
+    saved(save_.run(script));
+}
+
+void Tfr_TransaksiDoubeEntry::saved(SaveOutcome outcome)
+{
+    if (outcome != SaveOutcome::Saved) {
+        // Not saved: the entry is still on the screen. Not known: "Save"
+        // asks the server again.
         bt_save->setEnabled(true);
         return;
     }
+    bt_save->setEnabled(false);
     setTag(2);
     ShowMsg(1, QStringLiteral("Proses penyimpanan berhasil..."));
 }

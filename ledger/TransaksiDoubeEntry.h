@@ -3,6 +3,7 @@
 // request for offices that do not use the browser. An authorised save
 // records the request as Done at once.
 
+#include "core/SaveScript.h"
 #include "ledger/DoubleEntryForm.h"
 
 class Tfr_TransaksiDoubeEntry : public ledger::DoubleEntryForm {
@@ -23,6 +24,13 @@ public slots:
 protected:
     void FormCreate() override;
     void done(int result) override;
+
+private:
+    // After the save: what the outcome leaves on the screen.
+    void saved(SaveOutcome outcome);
+    // The save of the request under way, kept until its outcome is known
+    // (core/SaveScript.h): its number is drawn once.
+    SaveAction save_{QStringLiteral("fr_TransaksiDoubeEntry")};
 };
 
 inline Tfr_TransaksiDoubeEntry* fr_TransaksiDoubeEntry = nullptr;

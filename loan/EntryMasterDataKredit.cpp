@@ -539,6 +539,8 @@ void Tfr_EntryMasterDataKredit::buildLayout()
                          {QStringLiteral("no_rekening_agunan"), QStringLiteral("No. Rekening")},
                          {QStringLiteral("nilai_agunan"), QStringLiteral("Nilai Agunan"), zgrid::CellFormat::Amount}});
     DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (auto [column, width] : {std::pair{0, 110}, std::pair{1, 520}, std::pair{2, 120}, std::pair{3, 140}})
+        DBGrid4->setColumnWidth(column, width);
     ApplySessionLook(DBGrid4);
     gridOf(g10)->addWidget(DBGrid4, 1, 0, 1, 2);
     p6->layout()->addWidget(g10);
@@ -687,6 +689,25 @@ void Tfr_EntryMasterDataKredit::buildLayout()
     click("bt_search_tab2", &Tfr_EntryMasterDataKredit::bt_search_tab2Click);
     click("bt_search_deposito", &Tfr_EntryMasterDataKredit::bt_search_depositoClick);
     click("bt_search_deposito2", &Tfr_EntryMasterDataKredit::bt_search_deposito2Click);
+    // The collateral page.
+    click("bt_buat_agunan", &Tfr_EntryMasterDataKredit::bt_buat_agunanClick);
+    click("bt_koreksi_agunan", &Tfr_EntryMasterDataKredit::bt_koreksi_agunanClick);
+    click("bt_tambah_agunan", &Tfr_EntryMasterDataKredit::bt_tambah_agunanClick);
+    click("bt_hapus_agunan", &Tfr_EntryMasterDataKredit::bt_hapus_agunanClick);
+    connect(DBGrid4, &zgrid::DataGrid::rowDoubleClicked, this, [this](int) {
+        if (control(QStringLiteral("bt_koreksi_agunan"))->isEnabled())
+            guarded([&] { bt_koreksi_agunanClick(); });
+    });
+    // A record bound to another loan is drawn bold; the chosen record's
+    // description is the list's hint.
+    DBGrid4->queryModel()->setRowBold([this](int row) {
+        const zdb::SqlQuery& q = model.MyQDaftarAgunan;
+        return q.value(row, q.fieldIndex(QStringLiteral("no_rekening_agunan"))).toString().trimmed()
+            != model.text(QStringLiteral("no_rekening")).trimmed();
+    });
+    connect(DBGrid4, &zgrid::DataGrid::currentRowChanged, this, [this](int) {
+        DBGrid4->setToolTip(model.MyQDaftarAgunan.text(QStringLiteral("deskripsi_ringkas")));
+    });
     const std::pair<const char*, const char*> pickers[] = {
         {"bt_produk", "kd_produk"},           {"bt_integrasi", "kd_integrasi"},
         {"bt_typekredit", "kd_typekredit"},   {"bt_typekolek", "kd_typekolek"},

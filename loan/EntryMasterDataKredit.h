@@ -48,6 +48,11 @@ public slots:
     void bt_search_tab2Click() { pickSavings(true); }
     void bt_search_depositoClick() { pickDeposit(false); }
     void bt_search_deposito2Click() { pickDeposit(true); }
+    // The collateral page (through the collateral area's dialogs).
+    void bt_buat_agunanClick() { model.bt_buat_agunanClick(this); }
+    void bt_koreksi_agunanClick() { model.bt_koreksi_agunanClick(this); }
+    void bt_tambah_agunanClick() { model.bt_tambah_agunanClick(this); }
+    void bt_hapus_agunanClick() { model.bt_hapus_agunanClick(); }
     // The code pickers of the code fields (kd_produk, kd_integrasi, ...).
     void pickCode(const QString& codeField);
 

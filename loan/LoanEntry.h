@@ -25,6 +25,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+class QWidget;
 #include <optional>
 #include <vector>
 
@@ -261,6 +263,33 @@ public:
     void DBGrid1TitleClick(const QString& column);
     const QString& scheduleOrder() const { return scheduleOrder_; }
 
+    // ---- collateral (the page "Data Agunan") ----
+    // "Buat": a new collateral record made for the loan and listed (or, with
+    // the custody module on, the custody register opened). "Koreksi"/"View":
+    // the chosen record corrected or shown. "Tambah": a verified record
+    // picked and listed. "Hapus": the chosen record taken off the list. The
+    // dialogs open over `owner` through the collateral area's hooks.
+    void bt_buat_agunanClick(QWidget* owner);
+    void bt_koreksi_agunanClick(QWidget* owner);
+    void bt_tambah_agunanClick(QWidget* owner);
+    void bt_hapus_agunanClick();
+    // The four collateral totals from the list.
+    void RefreshCollateralTotals();
+    // The five slots from the first five records of the list, in id order.
+    void RefillCollateralSlots();
+    // The id into the lowest empty slot (nowhere when all five are taken).
+    void PutCollateralInFreeSlot(const QString& id);
+    // The id out of the slots; the later slots move up one place.
+    void RemoveCollateralFromSlots(const QString& id);
+    // The stored record of that office and id copied into the list.
+    void CopyCollateralIntoList(const QString& office, const QString& id);
+    // Whether the list holds the id (of that office; of any office when
+    // `office` is empty).
+    bool CollateralListed(const QString& id, const QString& office) const;
+    // The statements that point the collateral of the first filled slot at
+    // the loan (its custody documents, SLIK and APOLO rows).
+    QStringList CollateralStatements(const QString& account) const;
+
     // ---- save ----
     void bt_saveClick();
 
@@ -336,6 +365,8 @@ private:
     // load
     void loadStatusPage(const BrowserRow& row);
     void loadWorkingSchedule(const QString& account);
+    // collateral
+    void collateralListChanged();
 
     QHash<QString, EntryField> fields_;
     QStringList order_;

@@ -344,6 +344,7 @@ QStringList LoanEntry::NewLoanScript(const QString& account) const
     s << PledgeStatements(account, formPledges(*this));
     s << QStringLiteral("INSERT INTO %1.kredit  SET %2;").arg(DbName, LoanRowAssignments(true).join(QStringLiteral(", ")));
     s << satelliteStatements(LoanSatellite::Collateral, *this, account, true);
+    s << CollateralStatements(account);
     s << ScheduleStatements(account, true);
     s << PariPassuStatements(account, true);
     s << NdkStatements(account, true);
@@ -359,6 +360,7 @@ QStringList LoanEntry::ChangeStatements(const BrowserRow& row) const
     s << QStringLiteral("UPDATE %1.kredit SET %2 WHERE NO_REKENING=%3;")
              .arg(DbName, LoanRowAssignments(false).join(QStringLiteral(", ")), Q(account));
     s << satelliteStatements(LoanSatellite::Collateral, *this, account, false);
+    s << CollateralStatements(account);
     s << ScheduleStatements(account, false);
     s << PariPassuStatements(row.no_rekening, false);
     s << NdkStatements(row.no_rekening, false);

@@ -128,7 +128,13 @@ BEGIN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Rekening tersebut belum di verifikasi...!';
   END IF;
 
-  SET v_pokok = ${DbName}.DepGetSaldoAkhir(p_rek, '9999-12-31');
+  -- Plain reads of the rows, after the locks: every posting of this
+  -- deposit (and of the savings account below) locks its row first, so none
+  -- is under way, and this transaction's first plain read, taken now, sees
+  -- every one committed. A SET with the function would read the rows with
+  -- shared range locks that reach into the neighbouring accounts' gaps, and
+  -- two postings inserting there would deadlock.
+  SELECT ${DbName}.DepGetSaldoAkhir(p_rek, '9999-12-31') INTO v_pokok;
   IF LEFT(p_kode_trans, 1) = '1' AND v_pokok <> 0 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Jumlah nominal > 0, rekening ini sudah ditransaksikan...!';
   END IF;
@@ -150,7 +156,7 @@ BEGIN
   IF p_kode_trans = '101' THEN
     SELECT COALESCE(saldo_blokir, 0) + minimum + adm_per_bln + saldo_jam_kredit INTO v_tahan
       FROM ${DbName}.tabung WHERE no_rekening = p_norek_tab FOR UPDATE;
-    SET v_saldo = ${DbName}.TabGetSaldoAkhir(p_norek_tab, '9999-12-31');
+    SELECT ${DbName}.TabGetSaldoAkhir(p_norek_tab, '9999-12-31') INTO v_saldo;
     IF v_tahan IS NULL OR v_tahan > v_saldo - p_total THEN
       SIGNAL SQLSTATE '45000'
         SET MESSAGE_TEXT = 'Jumlah Saldo Tabungan tidak cukup untuk melakukan transaksi, Transaksi tidak dapat dilanjutkan !';

@@ -15,9 +15,15 @@ RETURN (SELECT COALESCE(SUM(CASE WHEN my_kode_trans LIKE '1%' THEN pokok
                                  WHEN my_kode_trans LIKE '3%' THEN -pokok ELSE 0 END), 0)
           FROM ${DbName}.kretrans FORCE INDEX (ix_rekening_tgl) WHERE no_rekening = p_rek AND tgl_trans <= p_tgl)$$
 
+-- The written-off and foreclosed balances follow their rows as the
+-- principal does (loan_terminal.sql).
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreSetSaldoAkhir(p_rek VARCHAR(25))
 MODIFIES SQL DATA
-UPDATE ${DbName}.kredit SET saldo_akhir = ${DbName}.KreGetSaldoAkhir(p_rek, '9999-12-31') WHERE no_rekening = p_rek$$
+UPDATE ${DbName}.kredit SET saldo_akhir = ${DbName}.KreGetSaldoAkhir(p_rek, '9999-12-31'),
+       saldo_akhir_debius = ${DbName}.KreGetSaldoDebius(p_rek, '9999-12-31'),
+       saldo_akhir_ayda_pokok = ${DbName}.KreGetSaldoAyda(p_rek, '9999-12-31', 'P'),
+       saldo_akhir_ayda_bunga = ${DbName}.KreGetSaldoAyda(p_rek, '9999-12-31', 'B')
+ WHERE no_rekening = p_rek$$
 
 -- Principal and interest paid up to a date.
 CREATE OR REPLACE FUNCTION ${DbName}.kre_dibayar(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
@@ -270,8 +276,12 @@ END$$
 -- The guard of an instalment payment, the first statement of its save: it
 -- locks the loan row, so that two payments of one loan run one after the
 -- other and the second one sees the first, and re-reads the bills and
--- payments with locking reads (by the loan's index: a scan of the whole
--- table would lock every teller's rows). It refuses a principal above the principal
+-- payments (by the loan's index) with a plain read: every payment script
+-- locks its accounts before anything else, so this transaction's first
+-- plain read comes after the lock and sees every payment committed before
+-- it, while a locking read would take shared range locks reaching into the
+-- neighbouring loans' gaps, where two payments' inserts would deadlock.
+-- It refuses a principal above the principal
 -- outstanding, an interest above the interest billed and not paid (a credit
 -- line, type 500, bills no interest ahead), and an instalment that the
 -- payments have already settled; two tellers can never pay the same bill.
@@ -295,7 +305,7 @@ BEGIN
          COALESCE(SUM(IF(my_kode_trans LIKE '3%', bunga, 0)), 0),
          COALESCE(SUM(IF(my_kode_trans LIKE '2%' AND angsuran_ke > 0, bunga, 0)), 0)
     INTO v_cair, v_bayar_pokok, v_bayar_bunga, v_tagih_bunga
-    FROM ${DbName}.kretrans FORCE INDEX (ix_rekening_tgl) WHERE no_rekening = p_rek LOCK IN SHARE MODE;
+    FROM ${DbName}.kretrans FORCE INDEX (ix_rekening_tgl) WHERE no_rekening = p_rek;
   SET @kre_sisa_pokok = v_cair - v_bayar_pokok;
   IF p_pokok > @kre_sisa_pokok THEN
     SET v_alasan = CONCAT('Maaf, Jumlah setoran pokok melebihi sisa pokok pinjaman (', @kre_sisa_pokok, ')...!');
@@ -306,7 +316,7 @@ BEGIN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
   IF p_angsuran_ke > 0 THEN
-    SET v_next = ${DbName}.get_next_angsuran(p_rek, '9999-12-31');
+    SELECT ${DbName}.get_next_angsuran(p_rek, '9999-12-31') INTO v_next;
     IF p_angsuran_ke < v_next THEN
       SET v_alasan = CONCAT('Maaf, Angsuran ke ', p_angsuran_ke, ' sudah dibayar...!');
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;

@@ -336,20 +336,20 @@ CREATE TABLE IF NOT EXISTS ${DbName}.nasabah_pengurus_pemilik (
   nama_pengurus VARCHAR(150) NOT NULL DEFAULT '',
   jenis_kelamin VARCHAR(1) NOT NULL DEFAULT '',
   alamat VARCHAR(300) NOT NULL DEFAULT '',
-  id_kelurahan INT NULL,
+  id_kelurahan BIGINT NULL,
   kelurahan VARCHAR(150) NOT NULL DEFAULT '',
-  id_kecamatan INT NULL,
+  id_kecamatan BIGINT NULL,
   kecamatan VARCHAR(150) NOT NULL DEFAULT '',
-  id_kabupaten INT NULL,
+  id_kabupaten BIGINT NULL,
   kabupaten VARCHAR(150) NOT NULL DEFAULT '',
   kode_sandi_kab VARCHAR(4) NOT NULL DEFAULT '',
-  id_provinsi INT NULL,
+  id_provinsi BIGINT NULL,
   provinsi VARCHAR(150) NOT NULL DEFAULT '',
   kode_sandi_prov VARCHAR(4) NOT NULL DEFAULT '',
   rt VARCHAR(3) NOT NULL DEFAULT '',
   rw VARCHAR(3) NOT NULL DEFAULT '',
   kode_sandi_jabatan VARCHAR(2) NOT NULL DEFAULT '',
-  pangsa_kepemilikan VARCHAR(5) NOT NULL DEFAULT '',
+  pangsa_kepemilikan VARCHAR(6) NOT NULL DEFAULT '',
   status_pengurus VARCHAR(8) NOT NULL DEFAULT '',
   kode_kantor VARCHAR(10) NOT NULL DEFAULT '',
   telpon VARCHAR(50) NOT NULL DEFAULT '',
@@ -358,6 +358,12 @@ CREATE TABLE IF NOT EXISTS ${DbName}.nasabah_pengurus_pemilik (
   kode_pos VARCHAR(5) NOT NULL DEFAULT '',
   KEY ix_nasabah (nasabah_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- A share of 100 percent is written "100.00": six characters. Village
+-- identifiers have ten digits.
+ALTER TABLE ${DbName}.nasabah_pengurus_pemilik MODIFY pangsa_kepemilikan VARCHAR(6) NOT NULL DEFAULT '',
+  MODIFY id_kelurahan BIGINT NULL, MODIFY id_kecamatan BIGINT NULL, MODIFY id_kabupaten BIGINT NULL,
+  MODIFY id_provinsi BIGINT NULL;
 
 -- Earlier versions of a customer's identity data, kept by the server when
 -- they change (trigger in routines/customer.sql); the program only reads it.
@@ -481,6 +487,26 @@ CREATE TABLE IF NOT EXISTS ${DbName}.slik_ref_sektor_ekonomi (
   nomor INT NOT NULL DEFAULT 0, kode VARCHAR(10) NOT NULL PRIMARY KEY, nama VARCHAR(150) NOT NULL DEFAULT ''
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
+-- The corporate customer's regulator codes: legal form, business group,
+-- rating agency, and the positions of its officers and owners (positions
+-- 01-19 own a share, 51-69 own none). flg_aktif 1: the code may be chosen.
+CREATE TABLE IF NOT EXISTS ${DbName}.slik_ref_jenis_usaha (
+  nomor INT NOT NULL DEFAULT 0, kode VARCHAR(10) NOT NULL PRIMARY KEY, nama VARCHAR(150) NOT NULL DEFAULT '',
+  flg_aktif TINYINT NOT NULL DEFAULT 1
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+CREATE TABLE IF NOT EXISTS ${DbName}.slik_ref_kode_grup_usaha_debitur (
+  nomor INT NOT NULL DEFAULT 0, kode VARCHAR(10) NOT NULL PRIMARY KEY, nama VARCHAR(150) NOT NULL DEFAULT '',
+  flg_aktif TINYINT NOT NULL DEFAULT 1
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+CREATE TABLE IF NOT EXISTS ${DbName}.slik_ref_lembaga_pemeringkat (
+  nomor INT NOT NULL DEFAULT 0, kode VARCHAR(10) NOT NULL PRIMARY KEY, nama VARCHAR(150) NOT NULL DEFAULT '',
+  flg_aktif TINYINT NOT NULL DEFAULT 1
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+CREATE TABLE IF NOT EXISTS ${DbName}.slik_ref_kode_jabatan (
+  nomor INT NOT NULL DEFAULT 0, kode VARCHAR(10) NOT NULL PRIMARY KEY, nama VARCHAR(150) NOT NULL DEFAULT '',
+  flg_aktif TINYINT NOT NULL DEFAULT 1
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
 -- The due-diligence risk (1 low, 2 medium, 3 high) of an occupation and of an
 -- economic sector, read by the profile functions.
 ALTER TABLE ${DbName}.slik_ref_pekerjaan ADD COLUMN IF NOT EXISTS tingkat_risiko TINYINT NOT NULL DEFAULT 1;
@@ -552,3 +578,10 @@ SELECT c.table_schema, c.table_name, c.column_name, c.character_maximum_length
                             'nasabah_image', 'apolo_f0005_nasabah', 'nasabah_laporan_keuangan',
                             'nasabah_pengurus_pemilik')
    AND c.table_name NOT LIKE 'myt%';
+
+-- The bank's own blacklist: the customers whose flag is set, under the
+-- names the blacklist screen reads.
+CREATE OR REPLACE VIEW ${DbName}.vzent_nasabah_blacklist AS
+SELECT nasabah_id, nama_nasabah, alamat, flag_backlist AS flag_blacklist, ket_backlist AS ket_blacklist
+  FROM ${DbName}.nasabah
+ WHERE flag_backlist = 1;

@@ -358,19 +358,8 @@ CREATE TABLE IF NOT EXISTS ${DbLoanApp}.trans_so (
   tgl_realisasi DATE NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
--- Collateral records as far as the loan entry lists them (the collateral
--- screens add their columns); the entry's collateral work table copies this
--- table's structure.
-CREATE TABLE IF NOT EXISTS ${DbName}.kre_agunan (
-  agunan_id VARCHAR(30) NOT NULL PRIMARY KEY,
-  deskripsi_ringkas VARCHAR(255) NOT NULL DEFAULT '',
-  no_rekening_agunan VARCHAR(25) NOT NULL DEFAULT '',
-  nilai_taksasi_detail DECIMAL(20,2) NOT NULL DEFAULT 0,
-  kode_kantor VARCHAR(10) NOT NULL DEFAULT '',
-  `status` VARCHAR(10) NOT NULL DEFAULT '',
-  verifikasi INT NOT NULL DEFAULT 0,
-  KEY ix_rekening (no_rekening_agunan)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+-- Collateral records (kre_agunan) are the collateral area's tables
+-- (collateral.sql); the entry's collateral work table copies their structure.
 
 -- The bank's owners (f0002) and officers (f0003) as the regulator's forms
 -- list them: a customer among them is related to the bank.
@@ -387,11 +376,5 @@ CREATE TABLE IF NOT EXISTS ${DbApolo}.apolo_f0003 (
   KEY ix_nik (nik)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
--- The custody documents of collateral as far as a loan's verification binds
--- them to the loan (the custody screens add their columns).
-CREATE TABLE IF NOT EXISTS ${DbName}.jaminan_dokument (
-  id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
-  agunan_id VARCHAR(30) NOT NULL DEFAULT '',
-  no_rekening_agunan VARCHAR(25) NULL,
-  KEY ix_agunan (agunan_id)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+-- The custody documents (jaminan_dokument) that a loan's verification binds
+-- to the loan are the collateral area's tables too.

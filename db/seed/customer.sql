@@ -21,7 +21,16 @@ INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
  ('CSS_SETTING_FREQ_PENGELUARAN_DEFAULT', '1', 'Frekuensi pengeluaran awal'),
  ('CSS_SETTING_SUMBER_DANA_SETORAN_DEFAULT', '1', 'Sumber dana setoran awal'),
  ('CSS_SETTING_NEGARA_DEBITUR_DEFAULT', 'ID', 'Negara domisili awal'),
- ('VALIDASI_NASABAH', 'YA', 'Tolak nasabah terverifikasi dengan nama dan tanggal lahir sama');
+ ('VALIDASI_NASABAH', 'YA', 'Tolak nasabah terverifikasi dengan nama dan tanggal lahir sama'),
+ ('CSS_SETTING_JENIS_BADAN_USAHA_DEBITUR_DEFAULT', '01', 'Jenis badan usaha awal'),
+ ('SLIK_SETTING_NEGARA_DEBITUR_DEFAULT', 'ID', 'Negara domisili awal debitur badan usaha'),
+ ('SLIK_SETTING_GOLONGAN_DEBITUR_BADAN_DEFAULT', 'S25', 'Golongan debitur badan usaha awal'),
+ ('SLIK_SETTING_BIDANG_USAHA_DEBITUR_DEFAULT', '004710', 'Bidang usaha debitur badan usaha awal'),
+ ('SLIK_SETTING_HUBUNGAN_DEBITUR_DEFAULT', 'N', 'Hubungan debitur badan usaha dengan bank awal'),
+ ('SLIK_SETTING_LEMBAGA_PEMERINGKAT_DEBITUR_DEFAULT', '', 'Lembaga pemeringkat awal'),
+ ('CSS_BIDANG_USAHA_CDD', '003', 'Kode pekerjaan yang menilai bidang usaha CDD badan usaha'),
+ ('NS_APOLO_JENIS_TERKAIT', '01', 'Jenis pihak terkait awal form 0005'),
+ ('NS_APOLO_HUB_JENIS_TERKAIT', '01', 'Hubungan pihak terkait awal form 0005');
 
 INSERT IGNORE INTO ${DbName}.css_jenis_debitur (kode_jenis_debitur, deskripsi_jenis_debitur) VALUES
  ('0', 'PERORANGAN'), ('1', 'BADAN USAHA');
@@ -71,6 +80,18 @@ INSERT IGNORE INTO ${DbName}.slik_ref_pekerjaan (nomor, kode, nama, tingkat_risi
  (4, '004', 'PEDAGANG VALUTA ASING', 3), (5, '099', 'LAINNYA', 2);
 INSERT IGNORE INTO ${DbName}.slik_ref_sektor_ekonomi (nomor, kode, nama, tingkat_risiko) VALUES
  (1, '009000', 'RUMAH TANGGA', 1), (2, '004710', 'PERDAGANGAN ECERAN', 2), (3, '006419', 'PERANTARA MONETER', 3);
+
+INSERT IGNORE INTO ${DbName}.slik_ref_jenis_usaha (nomor, kode, nama) VALUES
+ (1, '01', 'PERSEROAN TERBATAS'), (2, '02', 'PERSEROAN KOMANDITER (CV)'), (3, '03', 'FIRMA'), (4, '04', 'KOPERASI'),
+ (5, '05', 'YAYASAN'), (6, '99', 'BADAN USAHA LAINNYA');
+INSERT IGNORE INTO ${DbName}.slik_ref_kode_grup_usaha_debitur (nomor, kode, nama) VALUES
+ (1, '000', 'TIDAK TERMASUK GRUP USAHA'), (2, '001', 'GRUP USAHA LAINNYA');
+INSERT IGNORE INTO ${DbName}.slik_ref_lembaga_pemeringkat (nomor, kode, nama) VALUES
+ (1, '01', 'STANDARD AND POORS'), (2, '02', 'FITCH RATINGS'), (3, '03', 'MOODYS INVESTOR SERVICE'),
+ (4, '04', 'PT PEMERINGKAT EFEK INDONESIA'), (5, '05', 'PT FITCH RATINGS INDONESIA');
+INSERT IGNORE INTO ${DbName}.slik_ref_kode_jabatan (nomor, kode, nama) VALUES
+ (1, '01', 'PEMEGANG SAHAM'), (2, '05', 'PEMEGANG SAHAM MERANGKAP DIREKTUR'), (3, '30', 'PENGURUS LAINNYA'),
+ (4, '51', 'DIREKTUR UTAMA'), (5, '52', 'DIREKTUR'), (6, '55', 'KOMISARIS UTAMA'), (7, '56', 'KOMISARIS');
 
 INSERT IGNORE INTO ${DbApolo}.apolo_ref_jenis_pihak_terkait (id, sandi, jenis_pihak_terkait, selectable) VALUES
  (1, '00', 'PIHAK TERKAIT (KELOMPOK)', 0), (2, '01', 'PEMEGANG SAHAM', 1), (3, '02', 'ANGGOTA DIREKSI', 1),

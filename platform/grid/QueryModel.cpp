@@ -102,6 +102,13 @@ void QueryModel::setLook(const GridLook& look)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
+void QueryModel::setRowBold(std::function<bool(int row)> bold)
+{
+    rowBold_ = std::move(bold);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
 void QueryModel::setRowColors(std::function<std::optional<RowColors>(int row)> colors)
 {
     rowColors_ = std::move(colors);
@@ -194,6 +201,13 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         if (columns_[index.column()].format == CellFormat::Amount)
             return int(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    case Qt::FontRole:
+        if (rowBold_ && rowBold_(index.row())) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
         return {};
     case Qt::CheckStateRole:
         if (checkable_ && index.column() == 0)

@@ -77,6 +77,8 @@ public:
         QColor font;
     };
     void setRowColors(std::function<std::optional<RowColors>(int row)> colors);
+    // Rows drawn in bold (a receipt not printed yet, a record of another loan).
+    void setRowBold(std::function<bool(int row)> bold);
 
     // A check box in the first column of every row (multi-select pickers).
     void setCheckable(bool on);
@@ -106,6 +108,7 @@ private:
     QSet<int> boldTitles_;
     GridLook look_;
     std::function<std::optional<RowColors>(int row)> rowColors_;
+    std::function<bool(int row)> rowBold_;
     bool checkable_ = false;
     QSet<int> checked_;
 };

@@ -1,20 +1,24 @@
 // Goal: a whole business day at the bank works end to end on the demo
 // bank, the way its people work it. The administrator logs in through the
 // login form, picks the business date and works every desk of the day:
-// customer service registers a customer and opens a savings account for
-// him, which is verified; the teller takes his opening cash from the main
-// vault with a note-and-coin count, takes the customer's cash deposit and
-// pays out part of it again, each under the supervisor's authorisation
-// (once with the supervisor's password at the teller's desk, once answered
-// from the supervisor's own workstation); the back office imports the
-// partner bank's virtual-account statement, whose one credit goes to the new
-// account, and posts it (the server's job runner then posts its journal);
-// accounting posts a manual voucher, takes the teller's cash into the vault,
-// pays office supplies with a special voucher from its definition, approved
-// by the supervisor, and registers the laptop bought for customer service as
-// a fixed asset; the loan officer prints the loan portfolio, whose outstanding
-// is the loans' own; the teller returns what is left to the vault, counted,
-// and closes his cash for the day; operations check the branches'
+// customer service registers a customer and a company with its officer and
+// financial statement, which the supervisor verifies at his own desk, and
+// opens a savings account for the customer, which is verified; the teller
+// takes his opening cash from the main vault with a note-and-coin count,
+// takes the customer's cash deposit and pays out part of it again, each
+// under the supervisor's authorisation (once with the supervisor's password
+// at the teller's desk, once answered from the supervisor's own
+// workstation); the back office imports the partner bank's virtual-account
+// statement, whose one credit goes to the new account, and posts it (the
+// server's job runner then posts its journal); accounting posts a manual
+// voucher, takes the teller's cash into the vault, pays office supplies with
+// a special voucher from its definition, approved by the supervisor, and
+// registers the laptop bought for customer service as a fixed asset; the
+// loan officer records the motorcycle title the running loan's borrower
+// brings as further collateral and finds it among the loan's collateral in
+// the loan browser, and prints the loan portfolio, whose outstanding is the
+// loans' own; the teller returns what is left to the vault, counted, and
+// closes his cash for the day; operations check the branches'
 // days (every product listing against its ledger accounts, the positions
 // that must be zero, the balance sheet) and close the head office's day.
 // The business date moves on, every journal balances, every savings and
@@ -26,9 +30,8 @@
 // extend.
 // Method: a fresh demo database, the login form and the main menu as the
 // program builds them, every screen reached through its menu item and
-// answered by script. The customer's verification is the one step written
-// straight into the database: the customer browser has no verification
-// screen yet.
+// answered by script; the supervisor's verifications run in his own
+// session.
 #include "app/LoginQLN.h"
 #include "app/Menu.h"
 #include "app/MenuCommandTable.h"
@@ -36,12 +39,16 @@
 #include "assets/MasterDataInventaris.h"
 #include "cash/DroppingKas.h"
 #include "channels/EntryTransaksiMVA.h"
+#include "collateral/EntryAgunanKredit.h"
+#include "collateral/MasterDataAgunan.h"
 #include "core/DbLoader.h"
 #include "core/ParamTable.h"
+#include "core/pickers/TemplateMasterData.h"
 #include "ledger/ProsesTutupHari.h"
 #include "reports/loan/LapNominatifKredit.h"
 #include "ledger/TransaksiJurnalKhusus.h"
-#include "core/pickers/TemplateMasterData.h"
+#include "loan/EntryMasterDataKredit.h"
+#include "loan/MasterDataKredit.h"
 #include "security/Otorisasi.h"
 #include "tests/app/LoginFixture.h"
 #include "tests/channels/ChannelsFixture.h"
@@ -114,6 +121,8 @@ protected:
         QDir().mkpath(db.appDir + QStringLiteral("Report"));
         for (const QString& t : templates.entryList({QStringLiteral("*.zrpt")}, QDir::Files))
             QFile::copy(templates.filePath(t), db.appDir + QStringLiteral("Report/") + t);
+        // The supervisor verifies customers.
+        db.exec(QStringLiteral("REPLACE INTO %1.trust VALUES ('spv1', 'fr_VerifikasiDataNasabahSLIK')").arg(DbSecurity));
         // The supervisor approves special journals too.
         db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'TRANSAKSI_JK')").arg(DbName));
         RegisterAllMenuCommands();
@@ -162,13 +171,85 @@ protected:
         return number;
     }
 
-    // The checker's verification of the new customer, from his workstation.
-    // The customer browser has no verification screen yet: the flag is set
-    // as that screen sets it.
-    static void customerVerifiedElsewhere(const QString& id)
+    // Customer service registers the day's company with its owner and its
+    // financial statement; the number it got.
+    QString registerCompany()
     {
-        zdb::SqlConnection& other = ztest::testDb().other();
-        EXPECT_TRUE(other.run(QStringLiteral("UPDATE %1.nasabah SET verifikasi=1 WHERE nasabah_id=%2").arg(DbName, other.quote(id))));
+        QString number;
+        useMenu<Tfr_MasterDataNasabahSLIK>("Mfr_MasterDataNasabahSLIK", [&](Tfr_MasterDataNasabahSLIK& browser) {
+            custtest::press(browser, "bt_debitur_perorangan");
+            answers.nextModal([&](QDialog& d) {
+                d.show();
+                auto& entry = static_cast<Tfr_EntryMasterDataNasabahBadanUsaha&>(d);
+                custtest::Company c;
+                c.name = QStringLiteral("CV SUKARAJA MANDIRI");
+                c.npwp = QStringLiteral("0277123456789000");
+                custtest::fillCorporate(entry, c);
+                // The company lives in the demo bank's town.
+                custtest::type(entry, "kode_kotakab", newCustomer().kotakab);
+                custtest::type(entry, "nm_kotakab", newCustomer().nm_kotakab);
+                custtest::type(entry, "kode_kecamatan", newCustomer().kecamatan);
+                custtest::type(entry, "kecamatan", newCustomer().nm_kecamatan);
+                custtest::type(entry, "kode_kelurahan", newCustomer().kelurahan);
+                custtest::type(entry, "kelurahan", newCustomer().nm_kelurahan);
+                custtest::type(entry, "kode_pos", newCustomer().kode_pos);
+                answers.nextModal([](QDialog& o) {
+                    auto& officer = static_cast<Tfr_EntryDataPengurusBadanUsaha&>(o);
+                    custtest::Officer owner;
+                    owner.identity = newCustomer().nik;
+                    owner.name = newCustomer().name;
+                    owner.share = 100;
+                    custtest::fillOfficer(officer, owner);
+                    officer.kode_kotakab->setText(newCustomer().kotakab);
+                    officer.kode_kotakabExit();
+                    officer.kode_kecamatan->setText(newCustomer().kecamatan);
+                    officer.kode_kecamatanExit();
+                    officer.kode_kelurahan->setText(newCustomer().kelurahan);
+                    officer.kode_kelurahanExit();
+                    officer.bt_save->click();
+                    return officer.result();
+                });
+                custtest::press(entry, "bt_insert_pengurus");
+                entry.figures[0]->setValue(250000000);   // assets
+                entry.figures[19]->setValue(150000000);  // equity
+                custtest::press(entry, "bt_save");
+                EXPECT_EQ(entry.Tag(), 2) << answers.messageTexts().join(u'|').toStdString();
+                return d.result();
+            });
+            custtest::press(browser, "bt_insert");
+            number = browser.MyQNasabah.text(QStringLiteral("nasabah_id"));
+        });
+        return number;
+    }
+
+    // The supervisor verifies a customer at his own desk: the verification
+    // list in his session, the customer's dialog confirmed with "1".
+    void verifiedBySupervisor(const QString& id, bool corporate)
+    {
+        const QString user = LoginUser, userId = LoginUserId;
+        LoginUser = QStringLiteral("spv1");
+        LoginUserId = QStringLiteral("201");
+        useMenu<Tfr_MasterDataNasabahSLIK>("Mfr_VerifikasiDataNasabahSLIK", [&](Tfr_MasterDataNasabahSLIK& list) {
+            if (corporate)
+                custtest::press(list, "bt_debitur_perorangan");
+            const int column = list.MyQNasabah.fieldIndex(QStringLiteral("nasabah_id"));
+            for (int r = 0; r < list.MyQNasabah.rowCount(); ++r)
+                if (list.MyQNasabah.value(r, column).toString() == id)
+                    list.DBGrid1->setCurrentRow(r);
+            ASSERT_EQ(list.MyQNasabah.text(QStringLiteral("nasabah_id")), id);
+            answers.nextModal([&](QDialog& d) {
+                QComboBox* flag = d.findChild<QComboBox*>(QStringLiteral("cb_verifikasi"));
+                flag->setCurrentText(QStringLiteral("1"));
+                custtest::press(d, "bt_save");
+                return d.result();
+            });
+            custtest::press(list, "bt_verifikasi");
+        });
+        LoginUser = user;
+        LoginUserId = userId;
+        EXPECT_EQ(savtest::value(QStringLiteral("SELECT verifikasi FROM %1.nasabah WHERE nasabah_id=%2").arg(DbName, QuotedStr(id))),
+                  QStringLiteral("1"))
+            << answers.messageTexts().join(u'|').toStdString();
     }
 
     // A savings account for the customer; verified from the verification
@@ -362,6 +443,76 @@ protected:
         return number;
     }
 
+    // The loan officer records the running loan's further collateral, a
+    // motorcycle title, in the collateral master (the demo bank verifies new
+    // records at once), then opens the loan from the loan browser: the loan
+    // is live, so it opens for viewing, and its collateral page lists the
+    // vault's land certificate and the new title, which "View" shows
+    // read-only. The id the record got.
+    QString addCollateral()
+    {
+        const QString loan = QStringLiteral("010.200001");
+        QString id;
+        useMenu<Tfr_MasterDataAgunan>("Mfr_MasterDataAgunan", [&](Tfr_MasterDataAgunan& master) {
+            answers.nextModal([&](QDialog& d) {
+                d.show();
+                auto& e = static_cast<Tfr_EntryAgunanKredit&>(d);
+                id = e.agunan_id->text();
+                savtest::type(e, "no_rekening", loan);
+                EXPECT_EQ(e.nm_nasabah->text(), QStringLiteral("AGUS SETIAWAN"));
+                e.cb_krejenisagunan->setCurrentIndex(e.cb_krejenisagunan->findData(QStringLiteral("5")));
+                e.cb_kreikatanagunan->setCurrentIndex(e.cb_kreikatanagunan->findData(QStringLiteral("f")));
+                e.cb_kreikatanagunanClick();
+                savtest::type(e, "no_bpkb", QStringLiteral("N-0917332"));
+                savtest::type(e, "nm_bpkb", QStringLiteral("AGUS SETIAWAN"));
+                savtest::type(e, "jenis_kendaraan", QStringLiteral("SEPEDA MOTOR"));
+                savtest::type(e, "merk_kendaraan", QStringLiteral("HONDA VARIO 125"));
+                savtest::type(e, "jml_roda", QStringLiteral("2"));
+                savtest::type(e, "tahun_kendaraan", QStringLiteral("2022"));
+                savtest::type(e, "no_polisi", QStringLiteral("D 4512 UBA"));
+                savtest::type(e, "jml_taksasi_agunan", QStringLiteral("12000000"));
+                sectest::click(e, "bt_save");
+                EXPECT_EQ(e.Tag(), 2) << answers.messageTexts().join(u'|').toStdString();
+                return d.result();
+            });
+            sectest::click(master, "bt_insert");
+        });
+        useMenu<Tfr_MasterDataKredit>("Mfr_MasterDataKredit", [&](Tfr_MasterDataKredit& browser) {
+            // The running loan is branch 010's: the head office looks in
+            // that branch's list.
+            browser.kd_kantor->setText(QStringLiteral("010"));
+            browser.kd_kantorExit();
+            browser.bt_refreshClick();
+            const int col = browser.MyQKredit.fieldIndex(QStringLiteral("no_rekening"));
+            for (int r = 0; r < browser.MyQKredit.rowCount(); ++r)
+                if (browser.MyQKredit.value(r, col).toString() == loan)
+                    browser.DBGrid1->setCurrentRow(r);
+            answers.nextModal([&](QDialog& d) {
+                d.show();
+                auto& f = static_cast<Tfr_EntryMasterDataKredit&>(d);
+                zdb::SqlQuery& list = f.model.MyQDaftarAgunan;
+                EXPECT_EQ(list.rowCount(), 2);
+                for (list.first(); !list.eof(); list.next())
+                    if (list.text(QStringLiteral("agunan_id")) == id)
+                        break;
+                EXPECT_EQ(list.text(QStringLiteral("agunan_id")), id);
+                answers.nextModal([&](QDialog& view) {
+                    view.show();
+                    auto& e = static_cast<Tfr_EntryAgunanKredit&>(view);
+                    EXPECT_EQ(e.agunan_id->text(), id);
+                    EXPECT_EQ(e.no_bpkb->text(), QStringLiteral("N-0917332"));
+                    EXPECT_FALSE(e.bt_save->isEnabled());
+                    return int(QDialog::Rejected);
+                });
+                f.PageControl1->setCurrentWidget(f.findChild<QWidget*>(QStringLiteral("tab_dataagunan")));
+                sectest::click(f, "bt_koreksi_agunan");
+                return int(QDialog::Rejected);
+            });
+            browser.bt_editClick();
+        });
+        return id;
+    }
+
     // A special voucher from the demo's definition "BIAYA ATK" (supplies
     // out of the vault), its amount typed, approved by the supervisor.
     void postSpecialVoucher(const char* reference, const char* amount)
@@ -445,10 +596,12 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
     confirmDate(answers, kDay);
     bool workedTheDay = false;
     QString account;
+    QString company;
     qint64 deposit = 0;
     qint64 withdrawal = 0;
     qint64 vaCredit = 0;
     QString asset;
+    QString collateral;
     qint64 otherBranch = 0;
     closeMenu(answers, [&] {
         workedTheDay = true;
@@ -458,7 +611,10 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         moveCash("Mfr_DroppingKas", "500000", "5", false);
         const QString customer = registerCustomer();
         ASSERT_FALSE(customer.isEmpty());
-        customerVerifiedElsewhere(customer);
+        verifiedBySupervisor(customer, false);
+        company = registerCompany();
+        ASSERT_FALSE(company.isEmpty());
+        verifiedBySupervisor(company, true);
         account = openSavingsAccount(customer);
         ASSERT_FALSE(account.isEmpty());
         deposit = depositCash(account, "1000000");
@@ -473,6 +629,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         postVoucher("BKM-001/XII/2026", "Setor kas teller ke khasanah", "1010102", "1010101", "1100000", "kas teller");
         postSpecialVoucher("JK-001/XII/2026", "50,000.00");
         asset = registerAsset();
+        collateral = addCollateral();
         // The demo bank's running loan: what the server says it owes.
         const Amount portfolio = printLoanPortfolio();
         EXPECT_EQ(portfolio, Amount::fromInt(3000000));
@@ -494,6 +651,24 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
                                       "AND tgl_pembukuan='2026-12-01'")
                            .arg(DbName)),
               QStringLiteral("1"));
+    // The company entered by customer service and verified by the
+    // supervisor, with its owner and financial statement.
+    EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', jenis_debitur, verifikasi, userid, nama_nasabah) FROM %1.nasabah "
+                                      "WHERE nasabah_id=%2")
+                           .arg(DbName, QuotedStr(company))),
+              QStringLiteral("1|1|1|CV SUKARAJA MANDIRI"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), MAX(pangsa_kepemilikan), MAX(kode_sandi_kab)) FROM "
+                                      "%1.nasabah_pengurus_pemilik "
+                                      "WHERE nasabah_id=%2")
+                           .arg(DbName, QuotedStr(company))),
+              QStringLiteral("1|100.00|0195"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', aset, ekuitas) FROM %1.nasabah_laporan_keuangan WHERE nasabah_id=%2")
+                           .arg(DbName, QuotedStr(company))),
+              QStringLiteral("250000000.00|150000000.00"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM %1.user_log WHERE `user`='spv1' AND ket LIKE 'Verifikasi Master Data "
+                                      "Nasabah : Verifikasi=1%'")
+                           .arg(DbName)),
+              QStringLiteral("2"));
     // The vouchers are in the ledger, and every journal balances; the
     // special voucher records its approver.
     EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE kode_kantor='001' AND tgl_trans='2026-12-01' "
@@ -560,6 +735,18 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
                            .arg(DbName, QuotedStr(asset))),
               QStringLiteral("001.000001|04|140|9000000.00|36|2029-11-01|250000.00|9000000.00|1|001"));
     EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM %1.invtrans").arg(DbName)), QStringLiteral("0"));
+    // The collateral record: the head office's next id, verified, bound to
+    // the running loan; it moves no money, and the loan's slots stay as the
+    // loan was saved.
+    EXPECT_EQ(collateral, QStringLiteral("001.000002"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', kode_kantor, verifikasi, no_rekening_agunan, kend_no_bpkb, "
+                                      "jenis_agunan_detail, ikatan_agunan_detail, persen_dijaminkan_detail, nilai_taksasi_detail) "
+                                      "FROM %1.kre_agunan WHERE agunan_id = %2")
+                           .arg(DbName, QuotedStr(collateral))),
+              QStringLiteral("001|1|010.200001|N-0917332|5|f|80.00|12000000.00"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', agunan_id1, agunan_id2) FROM %1.kredit WHERE no_rekening='010.200001'")
+                           .arg(DbName)),
+              QStringLiteral("001.000001|"));
     // Every savings account's balance is the sum of its rows.
     EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM %1.tabung WHERE saldo_akhir <> %1.TabGetSaldoAkhir(no_rekening, "
                                       "'9999-12-31')")

@@ -8,6 +8,8 @@
 #include "core/MenuCommands.h"
 #include "core/Messages.h"
 #include "customer/CustomerMenu.h"
+#include "customer/EntryDataPengurusBadanUsaha.h"
+#include "customer/EntryMasterDataNasabahBadanUsaha.h"
 #include "customer/EntryMasterDataNasabahIndividu.h"
 #include "customer/FamilyDialogs.h"
 #include "customer/MasterDataNasabahSLIK.h"
@@ -119,6 +121,87 @@ inline void fillIndividual(Tfr_EntryMasterDataNasabahIndividu& d, const Person& 
     d.no_identitasExit();
 }
 
+// What a valid company is entered with.
+struct Company {
+    QString name = QStringLiteral("PT MAJU BERSAMA");
+    QString npwp = QStringLiteral("0123456789012345");
+    QDate founded = QDate(2010, 5, 20);
+    QString deed = QStringLiteral("AKTA-12");
+    QString street = QStringLiteral("JL. ASIA AFRIKA NO. 10");
+    QString phone = QStringLiteral("0224200000");
+    QString email = QStringLiteral("info@majubersama.co.id");
+};
+
+// Fills every input the corporate entry asks for, as an officer would.
+inline void fillCorporate(Tfr_EntryMasterDataNasabahBadanUsaha& d, const Company& c = Company())
+{
+    chooseKey(d, "cb_kantor", QStringLiteral("001"));
+    type(d, "npwp_badan_usaha", c.npwp);
+    d.npwp_badan_usahaExit();
+    type(d, "nama_badan_usaha", c.name);
+    type(d, "kode_jenis_badan_usaha", QStringLiteral("01"));
+    d.kode_jenis_badan_usahaExit();
+    type(d, "tempat_pendirian_badan_usaha", QStringLiteral("BANDUNG"));
+    type(d, "no_akte_badan_usaha", c.deed);
+    d.tgl_akte_badan_usaha->setDate(c.founded);
+    type(d, "edpenjamin_nama", QStringLiteral("ANDI WIJAYA"));
+    type(d, "edpenjamin_telpon", QStringLiteral("081300000001"));
+    type(d, "alamat", c.street);
+    type(d, "rt", QStringLiteral("003"));
+    type(d, "rw", QStringLiteral("004"));
+    type(d, "kode_provinsi", QStringLiteral("32"));
+    type(d, "provinsi", QStringLiteral("JAWA BARAT"));
+    type(d, "kode_kotakab", QStringLiteral("3273"));
+    type(d, "nm_kotakab", QStringLiteral("KOTA BANDUNG"));
+    type(d, "kode_kecamatan", QStringLiteral("327301"));
+    type(d, "kecamatan", QStringLiteral("SUKASARI"));
+    type(d, "kode_kelurahan", QStringLiteral("3273011001"));
+    type(d, "kelurahan", QStringLiteral("GEGERKALONG"));
+    type(d, "no_telp1", c.phone);
+    type(d, "no_telp2", QStringLiteral("0224200001"));
+    type(d, "fax", QStringLiteral("0224200002"));
+    type(d, "kode_pos", QStringLiteral("40153"));
+    type(d, "email", c.email);
+    type(d, "slik_kode_group_debitur", QStringLiteral("000"));
+    d.slik_kode_group_debiturExit();
+    type(d, "slik_kode_hubungan_ljk", QStringLiteral("N"));
+    d.slik_kode_hubungan_ljkExit();
+}
+
+// One officer or owner as the officer dialog takes him.
+struct Officer {
+    QString identity = QStringLiteral("3273010101700001");
+    QString name = QStringLiteral("ANDI WIJAYA");
+    QString position = QStringLiteral("05");
+    double share = 60;
+    int status = 0;  // "1 - Aktif"
+};
+
+inline void fillOfficer(Tfr_EntryDataPengurusBadanUsaha& o, const Officer& p)
+{
+    o.no_identitas_pengurus->setText(p.identity);
+    o.nama_pengurus->setText(p.name);
+    o.kode_jabatan->setText(p.position);
+    o.kode_jabatanExit();
+    o.pangsa_kepemilikan->setValue(p.share);
+    o.cb_status_pengurus->setCurrentIndex(p.status);
+    o.NPWP->setText(QStringLiteral("987654321098765"));
+    o.alamat->setText(QStringLiteral("JL. DAGO NO. 1"));
+    o.rt->setText(QStringLiteral("001"));
+    o.rw->setText(QStringLiteral("002"));
+    o.kode_provinsi->setText(QStringLiteral("32"));
+    o.kode_provinsiExit();
+    o.kode_kotakab->setText(QStringLiteral("3273"));
+    o.kode_kotakabExit();
+    o.kode_kecamatan->setText(QStringLiteral("327301"));
+    o.kode_kecamatanExit();
+    o.kode_kelurahan->setText(QStringLiteral("3273011001"));
+    o.kode_kelurahanExit();
+    o.no_telp1->setText(QStringLiteral("081300000009"));
+    o.kode_pos->setText(QStringLiteral("40153"));
+    o.alamat_email->setText(QStringLiteral("andi@mail.com"));
+}
+
 class CustomerScreens : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -143,7 +226,8 @@ protected:
         execMain(QStringLiteral("INSERT INTO %1.user_otorisasi (`user`, jenis) VALUES ('staff1', 'DTTOT'), ('dephead', 'DTTOT'), "
                                 "('dephead', 'DTTOT2')"));
         for (const char* right : {"fr_MasterDataNasabahSLIK", "fr_InsertMasterDataNasabahSLIK", "fr_EditMasterDataNasabahSLIK",
-                                  "fr_DeleteMasterDataNasabahSLIK", "fr_ViewMasterDataNasabahSLIK"})
+                                  "fr_DeleteMasterDataNasabahSLIK", "fr_ViewMasterDataNasabahSLIK", "fr_VerifikasiDataNasabahSLIK",
+                                  "fr_TransaksiBlackList", "fr_Informasi"})
             for (const char* who : {"cs1", "cs2"})
                 exec(QStringLiteral("REPLACE INTO %1.trust VALUES (%2, %3)")
                          .arg(DbName, QuotedStr(QString::fromLatin1(who)), QuotedStr(QString::fromLatin1(right))));
@@ -214,6 +298,35 @@ protected:
             });
             press(f, "bt_insert");
         });
+    }
+
+    // Runs `steps` on a new company's entry dialog, opened by the browser's
+    // Insert on the corporate list; the dialog's result is what the steps
+    // return.
+    void withCorporateEntry(const std::function<int(Tfr_EntryMasterDataNasabahBadanUsaha&)>& steps)
+    {
+        withBrowser([&](Tfr_MasterDataNasabahSLIK& f) {
+            press(f, "bt_debitur_perorangan");
+            answers.nextModal([&](QDialog& dlg) {
+                auto& d = static_cast<Tfr_EntryMasterDataNasabahBadanUsaha&>(dlg);
+                dlg.show();
+                return steps(d);
+            });
+            press(f, "bt_insert");
+        });
+    }
+
+    // Adds an officer through the officer dialog of the corporate entry.
+    void addOfficer(Tfr_EntryMasterDataNasabahBadanUsaha& d, const Officer& p = Officer())
+    {
+        answers.nextModal([p](QDialog& dlg) {
+            auto& o = static_cast<Tfr_EntryDataPengurusBadanUsaha&>(dlg);
+            dlg.show();
+            fillOfficer(o, p);
+            o.bt_save->click();
+            return o.result();
+        });
+        press(d, "bt_insert_pengurus");
     }
 
     // Adds a child through the child dialog.

@@ -33,7 +33,7 @@ inline void clearCustomers()
     for (const char* t : {"nasabah", "nasabah_alamat", "nasabah_anak", "nasabah_waris", "nasabah_cdd_edd", "nasabah_image",
                           "apolo_f0005_nasabah", "nasabah_history", "dttot_individu", "dttot_alias", "daftar_negatiflist",
                           "daftar_blacklist", "dttot_judi_online", "sys_nomor_template", "daftar_dblock", "tabung", "deposito",
-                          "kredit"})
+                          "kredit", "nasabah_laporan_keuangan", "nasabah_pengurus_pemilik"})
         exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(t)));
 }
 

@@ -13,8 +13,11 @@
 #include "deposit/InterestStore.h"
 #include "deposit/MonthEndRun.h"
 #include "deposit/PrincipalStore.h"
+#include "platform/db/SqlScript.h"
 #include "tests/deposit/DepositFixture.h"
 
+#include <atomic>
+#include <chrono>
 #include <future>
 #include <thread>
 
@@ -375,6 +378,65 @@ TEST_F(PrincipalStore, ASaveWaitsForAConcurrentPostingOnTheSameDeposit)
     EXPECT_FALSE(saved);
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Saldo pokok deposito sudah berubah")));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.deptrans WHERE my_kode_trans='200'")), "1");
+}
+
+// Two tellers placing two new deposits whose numbers are neighbours: the
+// second placement runs whole on another workstation at every boundary
+// between two statements of the first one's open transaction. The checks
+// read the deposits' rows after locking the deposits; a read that locked
+// the rows' range would also lock the neighbour's gap, where both insert,
+// and one of the two would die in a deadlock.
+TEST_F(PrincipalStore, PlacementsOfNeighbouringDepositsNeverDeadlock)
+{
+    const QString a = QStringLiteral("001.000101"), b = QStringLiteral("001.000102");
+    auto scriptOf = [&](const QString& account) {
+        PrincipalPosting p = posting("100", account);
+        p.amounts.setoran = p.total = Amt("10000000");
+        QStringList batch = NewScript();
+        EXPECT_FALSE(BuildPrincipalScript(p, KodePerkKas, batch).refusal);
+        return zdb::splitStatements(batch.join(QStringLiteral("\r\n")));
+    };
+    zdb::SqlConnection& here = dm_qln1->MyCon2;
+    int boundaries = 0;
+    for (int k = 0; k == 0 || k <= boundaries; ++k) {
+        for (const char* t : {"deposito", "deptrans", "dep_accru_fee", "transaksi_master", "transaksi_detail"})
+            exec(QStringLiteral("DELETE FROM $DB.%1").arg(QString::fromLatin1(t)));
+        for (const QString& account : {a, b}) {
+            Deposit d;
+            d.no_rekening = account;
+            addDeposit(d);
+        }
+        const QStringList mine = scriptOf(a);
+        const QString theirs = scriptOf(b).join(QStringLiteral(";\r\n")) + u';';
+        boundaries = int(mine.size());
+        ASSERT_TRUE(here.startTransaction());
+        for (int i = 0; i < k; ++i)
+            ASSERT_TRUE(here.run(mine[i])) << k << ": " << here.lastError().text().toStdString();
+        zdb::ScriptResult other;
+        std::atomic<bool> finished{false};
+        std::thread workstation([&] {
+            zdb::SqlConnection c(QStringLiteral("ztest_deposit_neighbour"));
+            ztest::testDb().configure(c);
+            other = zdb::runScript(c, theirs);
+            finished = true;
+        });
+        for (int waited = 0; waited < 150 && !finished; waited += 5)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        bool ok = true;
+        QString error;
+        for (int i = k; i < mine.size() && ok; ++i)
+            if (!(ok = here.run(mine[i])))
+                error = here.lastError().text();
+        ok = ok && here.commit();
+        if (!ok)
+            here.rollback();
+        workstation.join();
+        EXPECT_TRUE(ok) << "at statement " << k << ": " << error.toStdString();
+        EXPECT_TRUE(other.ok) << "at statement " << k << ": " << other.error.toStdString();
+        EXPECT_EQ(balance("saldo_akhir_pokok", a), "10000000.00") << k;
+        EXPECT_EQ(balance("saldo_akhir_pokok", b), "10000000.00") << k;
+    }
+    EXPECT_GT(boundaries, 5);
 }
 
 TEST_F(PrincipalStore, PledgeAndClosingTimeAreCheckedAgainInsideTheSave)

@@ -201,9 +201,12 @@ inline std::map<QString, Amount> netByAccount(const QStringList& journalIds)
 inline QStringList ledgerFaults()
 {
     QStringList faults;
+    // Memorandum lines on off-balance (administrative) accounts stand alone.
     for (const QString& r : rows(QStringLiteral(
              "SELECT m.trans_id, SUM(d.debet), SUM(d.kredit) FROM %1.transaksi_master m "
-             "JOIN %1.transaksi_detail d ON d.master_id = m.trans_id WHERE m.kode_jurnal <> 'SA' "
+             "JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
+             "LEFT JOIN %1.perkiraan p ON p.kode_perk = d.kode_perk WHERE m.kode_jurnal <> 'SA' "
+             "AND IFNULL(p.type_perk, '') <> 'ADMINISTRATIF' "
              "GROUP BY m.trans_id HAVING SUM(d.debet) <> SUM(d.kredit)")
                                      .arg(DbName)))
         faults << QStringLiteral("unbalanced journal ") + r;

@@ -9,12 +9,9 @@
 // and pays; the rows are read back; the ledger's invariants are checked
 // after every test.
 #include "loan/rules/InstalmentRules.h"
-#include "platform/db/SqlScript.h"
 #include "tests/loan/LoanMoneyFixture.h"
 
 #include <QSpinBox>
-#include <atomic>
-#include <thread>
 
 using namespace loanmoney;
 using loantest::child;
@@ -311,33 +308,9 @@ TEST_F(InstalmentPayment, TwoConcurrentPaymentsOfTheLastBillOnlyOneSucceeds)
     for (int i = 0; i < 2; ++i)
         scripts << loan::PaymentScript(p, {}, loan::TakePaymentStart(), {}).join(QStringLiteral("\r\n"));
 
-    // A third workstation holds the loan first, so both payments queue on
-    // its lock and then race.
-    zdb::SqlConnection& holder = ztest::testDb().other();
-    ASSERT_TRUE(holder.run(QStringLiteral("START TRANSACTION")));
-    ASSERT_TRUE(holder.run(QStringLiteral("SELECT * FROM %1.kredit WHERE no_rekening=%2 FOR UPDATE").arg(DbName, q(kRunningLoan))));
-    std::atomic<int> committed{0};
-    QStringList errors[2];
-    std::vector<std::thread> tellers;
-    for (int i = 0; i < 2; ++i)
-        tellers.emplace_back([&, i] {
-            zdb::SqlConnection c(QStringLiteral("teller%1").arg(i));
-            ztest::testDb().configure(c);
-            if (!c.connect())
-                return;
-            const zdb::ScriptResult r = zdb::runScript(c, scripts[i]);
-            if (r.ok)
-                ++committed;
-            else
-                errors[i] << r.error;
-            c.disconnect();
-        });
-    QThread::msleep(300);
-    ASSERT_TRUE(holder.run(QStringLiteral("COMMIT")));
-    for (std::thread& t : tellers)
-        t.join();
-    EXPECT_EQ(committed.load(), 1);
-    const QString refusal = (errors[0] + errors[1]).join(u' ');
+    const RaceOutcome race = raceOnLoan(kRunningLoan, scripts);
+    EXPECT_EQ(race.committed, 1);
+    const QString refusal = race.errors.join(u' ');
     EXPECT_TRUE(refusal.contains(QStringLiteral("melebihi sisa pokok pinjaman")) || refusal.contains(QStringLiteral("sudah dibayar")))
         << refusal.toStdString();
     EXPECT_EQ(paymentCount(), 3);

@@ -1,0 +1,76 @@
+#pragma once
+// "Transaksi Aset Dokumen": the custody register of one office. It lists the
+// office's collateral document packages, one row per document, in one state
+// ("MASUK", "KELUAR", "PINJAM", "WAITING", "IN TRANSIT") and one kind
+// ("MOBIL", "MOTOR", "SERTIFIKAT", "EMAS", "LAIN"), or finds packages by
+// number, name or collateral id; it reads a page of MaxLimitRow rows at a
+// time. A package whose receipt of its state is not printed is drawn bold,
+// a lent package past its planned return on yellow or lime. The register is
+// opened in its entry mode (the menu's "Entry Asset Dokumen", the loan
+// entry's "Buat") or its view mode ("View Asset Dokumen"), which hides the
+// changing buttons. It keeps the user's working tables of a package (its
+// documents, SLIK and APOLO rows) from its creation to its closing.
+
+#include "core/FormTemplate.h"
+#include "platform/db/SqlQuery.h"
+#include "platform/grid/DataGrid.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+class GridPager;
+
+class Tfr_TransaksiAssetDokumen2 : public Tfr_template {
+    Q_OBJECT
+public:
+    explicit Tfr_TransaksiAssetDokumen2(QWidget* parent = nullptr);
+    ~Tfr_TransaksiAssetDokumen2() override;
+
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* bt_search = nullptr;
+    QComboBox* cb_kantor = nullptr;
+    QComboBox* filter_status = nullptr;
+    QComboBox* filter_jenis = nullptr;
+    zgrid::DataGrid* DBGrid1 = nullptr;
+    QPushButton *bt_refresh = nullptr, *bt_history = nullptr, *bt_fix = nullptr, *bt_duedate_peminjaman = nullptr,
+                *bt_keluar = nullptr, *bt_pinjam = nullptr, *bt_kembali = nullptr, *bt_insert = nullptr,
+                *bt_edit = nullptr, *bt_delete = nullptr, *bt_print = nullptr, *bt_close = nullptr;
+
+    zdb::SqlQuery MyQAssetDokument;
+    zdb::SqlQuery MyQLapKodeKantor;
+
+    // The view mode: the changing buttons hidden, "&View" on the edit button.
+    void setViewMode();
+    bool viewMode() const { return viewMode_; }
+    // The working tables of this register (documents, SLIK, APOLO).
+    QString TableTempAD, TableTempADSLIK, TableTempADAPOLO;
+    // Where the current page starts.
+    int pageOffset() const { return offset_; }
+
+    void FormActivate() override;
+
+public slots:
+    void bt_searchClick();
+    void bt_refreshClick();
+    void bt_closeClick() { reject(); }
+
+protected:
+    void FormCreate() override;
+    void done(int result) override;
+
+private:
+    bool reopen();
+    void createWorkTables();
+    void dropWorkTables();
+    // A later part of the custody module: its button stays greyed.
+    bool operationBuilt(const QPushButton* b) const;
+
+    QString sortText_ = QStringLiteral("jaminan_header.nomor DESC");
+    int offset_ = 0;
+    GridPager* pager_ = nullptr;
+    bool viewMode_ = false;
+    bool created_ = false;
+};
+
+inline Tfr_TransaksiAssetDokumen2* fr_TransaksiAssetDokumen2 = nullptr;

@@ -1,0 +1,7 @@
+#include "core/CollateralDialogs.h"
+
+CollateralDialogs& CollateralDialogHooks()
+{
+    static CollateralDialogs hooks;
+    return hooks;
+}

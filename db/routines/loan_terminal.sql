@@ -1,0 +1,121 @@
+-- Loan terminal states on the server: the derived balances of a written-off
+-- and of a foreclosed loan, the guard of a write-off, and the memorandum
+-- line of an off-balance account. In kretrans the written-off principal is
+-- the 8xx family, recoveries and claim cancellations the 9xx family, the
+-- foreclosed asset the 7xx family (taken over with code 385, sold with 700,
+-- 710 and 711).
+
+DELIMITER $$
+
+-- Written-off principal still carried on a date: 8xx less 9xx.
+CREATE OR REPLACE FUNCTION ${DbName}.KreGetSaldoDebius(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN (SELECT COALESCE(SUM(CASE FLOOR(my_kode_trans / 100) WHEN 8 THEN pokok WHEN 9 THEN -pokok ELSE 0 END), 0)
+          FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND tgl_trans <= p_tgl)$$
+
+-- Foreclosed principal ('P') or interest ('B') still carried on a date:
+-- over the 7xx rows, code 385 less codes 700, 710 and 711.
+CREATE OR REPLACE FUNCTION ${DbName}.KreGetSaldoAyda(p_rek VARCHAR(25), p_tgl DATE, p_bagian CHAR(1)) RETURNS DECIMAL(20,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN (SELECT COALESCE(SUM(IF(p_bagian = 'B', bunga, pokok)
+                            * CASE WHEN kode_trans = '385' THEN 1 WHEN kode_trans IN ('700', '710', '711') THEN -1 ELSE 0 END), 0)
+          FROM ${DbName}.kretrans
+         WHERE no_rekening = p_rek AND FLOOR(my_kode_trans / 100) = 7 AND tgl_trans <= p_tgl)$$
+
+-- The guard of a write-off, the first statement of its save: it locks the
+-- loan row, so that two write-offs of one loan run one after the other and
+-- the second sees the first, and checks the loan again under the lock. A
+-- loan that is not verified, is written off, foreclosed or claim-cancelled
+-- already, or has no principal left is refused, and so is an amount other
+-- than the principal outstanding (read from the loan's rows with locking
+-- reads). Leaves that principal in @kre_sisa_pokok.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciWriteOff(p_rek VARCHAR(25), p_pokok DECIMAL(20,2))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_found INT DEFAULT 0;
+  DECLARE v_verifikasi, v_debius, v_ayda, v_hapus_tagih VARCHAR(5);
+  DECLARE v_alasan VARCHAR(200);
+  SELECT COUNT(*), MAX(verifikasi), MAX(debius), MAX(ayda), MAX(hapus_tagih)
+    INTO v_found, v_verifikasi, v_debius, v_ayda, v_hapus_tagih
+    FROM ${DbName}.kredit WHERE no_rekening = p_rek FOR UPDATE;
+  IF v_found = 0 THEN
+    SET v_alasan = CONCAT('No Rekening ', p_rek, ' tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  IF v_verifikasi <> '1' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Rekening tersebut belum di verifikasi...!';
+  END IF;
+  IF v_debius <> '0' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Rekening tersebut sudah di write off...!';
+  END IF;
+  IF v_ayda <> '0' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Rekening tersebut sudah di AYDA...!';
+  END IF;
+  IF v_hapus_tagih <> '0' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Rekening tersebut sudah di Hapus Tagih...!';
+  END IF;
+  SELECT COALESCE(SUM(CASE WHEN my_kode_trans LIKE '1%' THEN pokok WHEN my_kode_trans LIKE '3%' THEN -pokok ELSE 0 END), 0)
+    INTO @kre_sisa_pokok
+    FROM ${DbName}.kretrans WHERE no_rekening = p_rek LOCK IN SHARE MODE;
+  IF @kre_sisa_pokok <= 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Nomor Rekening tersebut tidak mempunyai sisa pokok pinjaman...!';
+  END IF;
+  IF p_pokok <> @kre_sisa_pokok THEN
+    SIGNAL SQLSTATE '45000'
+      SET MESSAGE_TEXT = 'Maaf, Jumlah setoran pokok yang dimasukkan tidak sesuai dengan jumlah baki debet...!';
+  END IF;
+END$$
+
+-- A memorandum line of an off-balance (administrative) account in a
+-- journal already written: it has no counter-line in the journal, so the
+-- journal writer's balance rule does not apply to it; the account rules do
+-- (a detail account of the chart, one side, no negative amount).
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_memo(p_master_id BIGINT, p_kode_perk VARCHAR(30),
+                                                             p_debet DECIMAL(20,2), p_kredit DECIMAL(20,2),
+                                                             p_keterangan VARCHAR(255), p_kantor VARCHAR(10))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_alasan VARCHAR(200);
+  IF NOT EXISTS (SELECT 1 FROM ${DbName}.perkiraan WHERE kode_perk = p_kode_perk AND g_or_d = 'D')
+     OR p_debet < 0 OR p_kredit < 0 OR (p_debet <> 0 AND p_kredit <> 0) THEN
+    SET v_alasan = CONCAT('Baris jurnal dengan perkiraan ', p_kode_perk, ' tidak dapat diposting...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  IF NOT EXISTS (SELECT 1 FROM ${DbName}.transaksi_master WHERE trans_id = p_master_id) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Jurnal memorandum tanpa header jurnal...!';
+  END IF;
+  INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+  VALUES (${DbName}.get_next_id(), p_master_id, p_kode_perk, p_debet, p_kredit, p_keterangan, p_kantor);
+END$$
+
+DELIMITER ;
+
+DELIMITER $$
+
+-- The foreclosed-asset reposting of a loan: the principal taken over (the
+-- 385 rows) and its first date, the foreclosed principal and interest still
+-- carried, and the loan's quality: a loan whose foreclosed asset is sold
+-- through the ledger (710, 711) down to nothing is settled (class 1 on the
+-- date of the last such sale); any other foreclosed loan is class 4 and not
+-- settled.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreUpdateAyda(p_rek VARCHAR(25))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_ambil DECIMAL(20,2) DEFAULT 0;
+  DECLARE v_tgl_ambil, v_tgl_jual DATE;
+  DECLARE v_jual INT DEFAULT 0;
+  DECLARE v_sisa DECIMAL(20,2) DEFAULT 0;
+  SELECT COALESCE(SUM(IF(kode_trans = '385', pokok, 0)), 0), MIN(IF(kode_trans = '385', tgl_trans, NULL)),
+         COALESCE(SUM(kode_trans IN ('710', '711')), 0), MAX(IF(kode_trans IN ('710', '711'), tgl_trans, NULL))
+    INTO v_ambil, v_tgl_ambil, v_jual, v_tgl_jual
+    FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND FLOOR(my_kode_trans / 100) = 7;
+  SET v_sisa = ${DbName}.KreGetSaldoAyda(p_rek, '9999-12-31', 'P');
+  UPDATE ${DbName}.kredit
+     SET saldo_ayda_pokok = v_ambil, tgl_ayda = v_tgl_ambil, saldo_akhir_ayda_pokok = v_sisa,
+         saldo_akhir_ayda_bunga = ${DbName}.KreGetSaldoAyda(p_rek, '9999-12-31', 'B'), ayda = 1,
+         kolektibilitas = IF(v_jual > 0 AND v_sisa <= 0, 1, 4),
+         tgl_lunas = IF(v_jual > 0 AND v_sisa <= 0, v_tgl_jual, NULL)
+   WHERE no_rekening = p_rek;
+END$$
+
+DELIMITER ;

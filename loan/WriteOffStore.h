@@ -1,0 +1,43 @@
+#pragma once
+// The statements of a write-off: the GL accounts of its journal, the
+// identifiers and server time the save takes in one round trip, and its
+// script. The script is one transaction: the guard that locks the loan row
+// and checks the loan again (sp_KreKunciWriteOff); the settlement row and
+// the off-balance row; the loan's terminal-state columns; the customer's
+// blacklist copy and notes; the journal (its two balancing lines through the
+// ledger's posting writer, then the memorandum line of the off-balance
+// account) when the rows are verified; and the loan's balances recomputed.
+// The journal is booked in the loan's own office: a write-off moves no cash
+// between offices, so the loan's office carries all its lines.
+
+#include "loan/rules/TerminalStates.h"
+
+#include <QStringList>
+
+namespace loan {
+
+// The accounts of the loan's integration code. Raises zdb::DbError.
+rules::WriteOffAccounts ReadWriteOffAccounts(const QString& kode_integrasi);
+
+// The server time and the two row identifiers. Raises zdb::DbError.
+struct WriteOffStart {
+    QTime jam;
+    qint64 settlementId = 0;
+    qint64 writtenOffId = 0;
+};
+WriteOffStart TakeWriteOffStart();
+
+// The customer columns that daftar_blacklist copies from nasabah: the
+// blacklist's list of the customer record's columns, as far as both tables
+// have them. Raises zdb::DbError.
+QStringList BlacklistCopyColumns();
+
+struct WriteOffJournal {
+    QString loanOffice;  // the loan's office: header and lines
+    rules::WriteOffAccounts accounts;
+};
+// The save script of a write-off (rows, loan, blacklist, journal when the
+// rows are verified, balances). `blacklistColumns` from BlacklistCopyColumns.
+QStringList WriteOffScript(const rules::WriteOff& w, const WriteOffJournal& j, const QStringList& blacklistColumns);
+
+}  // namespace loan
