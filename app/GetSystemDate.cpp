@@ -62,6 +62,7 @@ Tfr_GetSystemDate::Tfr_GetSystemDate(QWidget* parent) : Tfr_template(parent)
     bt_ok = new QPushButton(QStringLiteral("OK"), this);
     bt_ok->setObjectName(QStringLiteral("bt_ok"));
     bt_ok->setDefault(true);
+    bt_ok->setProperty("zEnterPresses", true);  // Enter from the date accepts it
 
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(Label1);

@@ -13,8 +13,10 @@
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 inline bool OpenBenchSchema(const QString& schema)
 {
@@ -65,6 +67,35 @@ inline qint64 ServerStatementCount(zdb::SqlConnection& c)
     zdb::SqlQuery q(&c, QStringLiteral("SHOW SESSION STATUS LIKE 'Questions'"));
     q.open();
     return q.value(0, 1).toLongLong();
+}
+
+// Min and median of a few runs of one path: the min is what the path costs
+// when nothing else on the machine gets in its way, the median how it goes
+// on this machine now.
+struct MinMedian {
+    double min = 0;
+    double median = 0;
+};
+
+inline MinMedian minMedianOf(std::vector<double> runs)
+{
+    if (runs.empty())
+        return {};
+    std::sort(runs.begin(), runs.end());
+    return {runs.front(), runs[runs.size() / 2]};
+}
+
+// One line of a path beside its floor measured in the same run: min and
+// median of each, and their ratios.
+inline void PrintAgainstFloor(const char* path, const char* unit, const std::vector<double>& ours,
+                              const std::vector<double>& floor)
+{
+    const MinMedian o = minMedianOf(ours);
+    const MinMedian f = minMedianOf(floor);
+    std::printf("%-44s ours min %9.3f median %9.3f %s | floor min %9.3f median %9.3f | ratio min %.2fx median %.2fx\n",
+                path, o.min, o.median, unit, f.min, f.median, f.min > 0 ? o.min / f.min : 0.0,
+                f.median > 0 ? o.median / f.median : 0.0);
+    std::fflush(stdout);
 }
 
 inline void DropBenchSchema(const QString& schema)

@@ -41,6 +41,7 @@ void buildPasswordForm(Tfr_template* form, const QString& caption, const QString
     ok = new QPushButton(QStringLiteral("&Ok"), bevel);
     ok->setObjectName(QStringLiteral("bt_simpan"));
     ok->setDefault(true);
+    ok->setProperty("zEnterPresses", true);  // Enter from the field answers
     layout->addWidget(label);
     layout->addWidget(edit);
     layout->addWidget(ok, 0, Qt::AlignHCenter);

@@ -59,10 +59,11 @@ void Tdm_qln1::setMonitorActive(bool on)
 
 namespace {
 void applyProfile(zdb::SqlConnection& c, const QString& host, const QString& port, const QString& user,
-                  const QString& password, const QString& database, const QString& timeZone)
+                  const QString& password, const QString& database, const QString& timeZone, const QString& compress)
 {
     auto& cfg = c.settings();
     cfg.timeZone = timeZone;
+    cfg.compress = compress.compare(QLatin1String("N"), Qt::CaseInsensitive) != 0;
     cfg.host = host;
     cfg.port = port.toInt();
     cfg.user = user;
@@ -76,7 +77,7 @@ void Tdm_qln1::MyCon2BeforeConnect(zdb::SqlConnection& c)
     if (ConnectionIndex < 0)
         return;
     const ConnectionProfile p = ReadConnectionProfile(IniFileName, ConnectionIndex + 1);
-    applyProfile(c, p.Host, p.Port, p.UserName, p.Password, p.DatabaseName, p.TimeZone);
+    applyProfile(c, p.Host, p.Port, p.UserName, p.Password, p.DatabaseName, p.TimeZone, p.Compress);
 }
 
 void Tdm_qln1::MyConReportBeforeConnect(zdb::SqlConnection& c)
@@ -84,7 +85,7 @@ void Tdm_qln1::MyConReportBeforeConnect(zdb::SqlConnection& c)
     if (ConnectionIndex < 0)
         return;
     const ConnectionProfile p = ReadConnectionProfile(IniFileName, ConnectionIndex + 1);
-    applyProfile(c, p.HostDRC, p.PortDRC, p.UserNameDRC, p.PasswordDRC, p.DatabaseNameDRC, p.TimeZone);
+    applyProfile(c, p.HostDRC, p.PortDRC, p.UserNameDRC, p.PasswordDRC, p.DatabaseNameDRC, p.TimeZone, p.Compress);
 }
 
 void Tdm_qln1::MyCon2ConnectionLost()

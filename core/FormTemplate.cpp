@@ -188,12 +188,20 @@ void Tfr_template::keyPressEvent(QKeyEvent* e)
         return;
     }
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        // A default button under the focus still presses; elsewhere Enter
-        // moves on like Tab.
+        // A button under the focus presses; so does a small dialog's OK
+        // (its button with the property "zEnterPresses") from any of its
+        // fields, as users expect, but not the default button a dialog
+        // picks by itself, which would save a half-filled screen; elsewhere
+        // Enter moves on like Tab.
         if (auto* b = qobject_cast<QPushButton*>(focusWidget())) {
             b->click();
             return;
         }
+        for (QPushButton* b : findChildren<QPushButton*>())
+            if (b->property("zEnterPresses").toBool() && b->isVisible() && b->isEnabled()) {
+                b->click();
+                return;
+            }
         focusNextChild();
         return;
     }

@@ -484,6 +484,7 @@ ConnectionProfile ReadConnectionProfile(const QString& file, int profileNumber)
     p.Password = readSecret("Password");
     p.DatabaseName = read("DatabaseName");
     p.TimeZone = read("TimeZone", QStringLiteral("Asia/Jakarta"));
+    p.Compress = read("Compress", QStringLiteral("Y"));
     p.DatabaseReport = read("DatabaseReport");
     p.DatabaseTemp = read("DatabaseTemp", QStringLiteral("test"));
     p.DatabaseApolo = read("DatabaseApolo", QStringLiteral("Vidiv2"));

@@ -94,6 +94,10 @@ struct ConnectionProfile {
     QString Online;          // "N"
     QString User;            // the login user of the workstation, or "Unknown"
     QString TimeZone;        // the bank's time zone of the session's clock, "Asia/Jakarta"
+    // The compressed protocol: "Y" (a branch reaching its server over a WAN)
+    // or "N" (a server on the office's own network, where compressing every
+    // packet costs more CPU than the bytes it saves).
+    QString Compress;        // "Y"
 };
 
 ConnectionProfile ReadConnectionProfile(const QString& file, int profileNumber);

@@ -5,6 +5,7 @@
 // statements of one save script, and the checks that script repeats on the
 // locked deposit before it writes anything.
 
+#include "core/IdSupply.h"
 #include "deposit/rules/PrincipalPosting.h"
 
 #include <QString>
@@ -21,24 +22,6 @@ QString DepositInterOfficeAccount(const QString& branch);
 // The account's accrued interest payable of the month of `date`: family 1
 // less family 2 of bunga_trans_bmhd. Raises zdb::DbError.
 Amount MonthBmhd(const QString& no_rekening, const QDate& date);
-
-// New identifiers from get_next_id(), taken in one round trip before the
-// save's transaction (on the main connection, or on the one given). Raises
-// zdb::DbError.
-QVector<qint64> TakeIds(int count);
-QVector<qint64> TakeIds(zdb::SqlConnection& connection, int count);
-
-// Hands out identifiers taken beforehand, one per call, to a builder;
-// raises zdb::DbError when they run out.
-class IdSupply {
-public:
-    explicit IdSupply(QVector<qint64> ids);
-    qint64 operator()();
-
-private:
-    QVector<qint64> ids_;
-    int used_ = 0;
-};
 
 // Who a posting involves: its code, the deposit, the savings account or GL
 // account given, the office of the user who posts, and his cash account

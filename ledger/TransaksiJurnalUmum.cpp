@@ -329,6 +329,9 @@ void Tfr_TransaksiJurnalUmum::bt_resetClick()
     pending_ = Side::Debet;
     accountTakenRow_ = accountRefusedRow_ = -1;
     setTag(0);
+    // Clearing a typed field leaves it marked as typed: the fresh voucher
+    // counts as untouched until the user types again.
+    MarkFieldsFilled();
     if (!holding_) {
         ShowMsg(2, QStringLiteral("Tabel kerja jurnal tidak dapat dibuat, jurnal tidak dapat diinput...!"));
         return;

@@ -3,8 +3,10 @@
 #include "core/MenuCommands.h"
 #include "core/ParamTable.h"
 #include "savings/BatalTransaksiTabungan.h"
+#include "savings/BungaTabungan.h"
 #include "savings/DefinisiProdukTabungan.h"
 #include "savings/MasterDataTabungan.h"
+#include "savings/TransaksiBlokirTabungan.h"
 #include "savings/TransaksiTabungan.h"
 
 namespace {
@@ -63,4 +65,11 @@ void RegisterSavingsMenuCommands()
     RegisterMenuCommand(browserCommand("Mfr_VerifikasiDataTabungan", BrowserMode::Verification));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiTabungan>("Mfr_TransaksiTabungan"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BatalTransaksiTabungan>("Mfr_BatalTransaksiTabungan"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BungaTabungan>("Mfr_BungaTabungan"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiBlokirTabungan>("Mfr_TransaksiBlokirTabungan"));
+    {
+        MenuCommand release = ScreenMenuCommand<Tfr_EntryTransaksiBlokirTabungan>("Mfr_EntryTransaksiBlokirTabungan");
+        release.prepare = [](QDialog& screen) { static_cast<Tfr_EntryTransaksiBlokirTabungan&>(screen).SetReleaseOnly(); };
+        RegisterMenuCommand(release);
+    }
 }

@@ -39,7 +39,7 @@ INSERT IGNORE INTO ${DbName}.menu (kd_menu, nm_menu) VALUES
  ('fr_BatalTransaksiTabungan', 'Pembatalan Transaksi Tabungan'),
  ('fr_BatalTransaksiDeposito', 'Pembatalan Transaksi Deposito'), ('fr_MasterDataDeposito', 'Data Master Deposito'),
  ('fr_MasterDataKredit', 'Data Master Kredit'), ('fr_BrowseTransaksiDeposito', 'Browse Transaksi Deposito'),
- ('fr_MonitorEOD', 'Monitor EOD');
+ ('fr_MonitorEOD', 'Monitor EOD'), ('fr_DroppingKas', 'Dropping Kas'), ('fr_PengembalianKas', 'Pengembalian Kas');
 
 -- The teller's screens: the counter's transactions and the customer and
 -- savings account browsers of customer service.
@@ -50,6 +50,11 @@ SELECT u.`user`, m.kd_menu FROM (SELECT 'teller1' AS `user` UNION ALL SELECT 'sp
               UNION ALL SELECT 'fr_TransaksiPerpanjanganDeposito2' UNION ALL SELECT 'fr_TransaksiAngsuranKredit'
               UNION ALL SELECT 'fr_TransaksiRealisasiKredit' UNION ALL SELECT 'fr_MasterDataNasabahSLIK'
               UNION ALL SELECT 'fr_MasterDataTabungan' UNION ALL SELECT 'fr_SimulasiKredit') m;
+
+-- The teller takes his cash from the vault in the morning and returns it
+-- counted before the end of day, which waits for his cash to be back.
+INSERT IGNORE INTO ${DbName}.trust (`user`, kd_menu)
+SELECT 'teller1', m.kd_menu FROM (SELECT 'fr_DroppingKas' AS kd_menu UNION ALL SELECT 'fr_PengembalianKas') m;
 
 -- The supervisor's own: verifications, cancellations, the deposit and loan
 -- masters and the cash office's end of day.

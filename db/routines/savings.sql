@@ -151,4 +151,114 @@ BEGIN
   END IF;
 END$$
 
+-- Blocks on a savings balance. Each operation writes its block row and
+-- tabung.saldo_blokir together, under the account's row lock, so that two
+-- workstations on one account take turns and the invariant (saldo_blokir =
+-- the sum of the rows' jumlah - jumlah_penarikan) holds after each; the
+-- checks are made again on the locked values, whatever the screen saw.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_tab_blokir_tambah(p_rek VARCHAR(25), p_tgl DATE, p_jenis VARCHAR(50),
+  p_ket VARCHAR(250), p_jumlah DECIMAL(20,2), p_user VARCHAR(30), p_kode_trans VARCHAR(50))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_blokir DECIMAL(20,2);
+  DECLARE v_found INT DEFAULT 0;
+  SELECT 1, IFNULL(saldo_blokir, 0) INTO v_found, v_blokir FROM ${DbName}.tabung WHERE no_rekening = p_rek FOR UPDATE;
+  IF v_found = 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Rekening tersebut tidak ada...!';
+  END IF;
+  IF p_jumlah <= 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Jumlah harus lebih besar dari 0 (nol) !';
+  END IF;
+  IF ${DbName}.TabGetSaldoAkhir(p_rek, p_tgl) < v_blokir + p_jumlah THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf Saldo Akhir < Jumlah Blokir...!';
+  END IF;
+  INSERT INTO ${DbName}.tab_blokir_titipan (no_rekening, tgl_masuk, jenis_blokir, keterangan, jumlah, `user`, kode_trans, otorisator)
+    VALUES (p_rek, p_tgl, p_jenis, p_ket, p_jumlah, p_user, p_kode_trans, '');
+  UPDATE ${DbName}.tabung SET saldo_blokir = v_blokir + p_jumlah WHERE no_rekening = p_rek;
+END$$
+
+-- A correction keeps the amount at or above what was released of it, and a
+-- raised amount must still be covered by the balance at p_tgl.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_tab_blokir_koreksi(p_id BIGINT, p_tgl DATE, p_jenis VARCHAR(50), p_ket VARCHAR(250),
+  p_jumlah DECIMAL(20,2), p_user VARCHAR(30))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_rek VARCHAR(25);
+  DECLARE v_blokir, v_jumlah, v_ditarik DECIMAL(20,2);
+  DECLARE v_owner VARCHAR(30);
+  DECLARE v_kode VARCHAR(50);
+  SELECT no_rekening INTO v_rek FROM ${DbName}.tab_blokir_titipan WHERE id = p_id;
+  IF v_rek IS NULL THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Data masih kosong...!';
+  END IF;
+  SELECT IFNULL(saldo_blokir, 0) INTO v_blokir FROM ${DbName}.tabung WHERE no_rekening = v_rek FOR UPDATE;
+  SELECT jumlah, jumlah_penarikan, `user`, kode_trans INTO v_jumlah, v_ditarik, v_owner, v_kode
+    FROM ${DbName}.tab_blokir_titipan WHERE id = p_id FOR UPDATE;
+  IF v_ditarik >= v_jumlah THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Tidak dapat melakukan koreksi data karena blokiran ini sudah ditarik...!';
+  END IF;
+  IF v_owner <> p_user OR v_kode <> 'ENTRY' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Data Blokir type ini tidak dapat dikoreksi...!';
+  END IF;
+  IF p_jumlah <= 0 OR p_jumlah < v_ditarik THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Jumlah blokir tidak boleh lebih kecil dari jumlah yang sudah ditarik...!';
+  END IF;
+  IF p_jumlah > v_jumlah AND ${DbName}.TabGetSaldoAkhir(v_rek, p_tgl) < v_blokir + p_jumlah - v_jumlah THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf Saldo Akhir < Jumlah Blokir...!';
+  END IF;
+  UPDATE ${DbName}.tab_blokir_titipan SET jenis_blokir = p_jenis, keterangan = p_ket, jumlah = p_jumlah WHERE id = p_id;
+  UPDATE ${DbName}.tabung SET saldo_blokir = v_blokir + p_jumlah - v_jumlah WHERE no_rekening = v_rek;
+END$$
+
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_tab_blokir_hapus(p_id BIGINT, p_user VARCHAR(30))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_rek VARCHAR(25);
+  DECLARE v_blokir, v_jumlah, v_ditarik DECIMAL(20,2);
+  DECLARE v_owner VARCHAR(30);
+  DECLARE v_kode VARCHAR(50);
+  SELECT no_rekening INTO v_rek FROM ${DbName}.tab_blokir_titipan WHERE id = p_id;
+  IF v_rek IS NULL THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Data masih kosong...!';
+  END IF;
+  SELECT IFNULL(saldo_blokir, 0) INTO v_blokir FROM ${DbName}.tabung WHERE no_rekening = v_rek FOR UPDATE;
+  SELECT jumlah, jumlah_penarikan, `user`, kode_trans INTO v_jumlah, v_ditarik, v_owner, v_kode
+    FROM ${DbName}.tab_blokir_titipan WHERE id = p_id FOR UPDATE;
+  IF v_ditarik > 0 OR v_jumlah <= v_ditarik THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Tidak dapat melakukan penghapusan data karena blokiran ini sudah ditarik...!';
+  END IF;
+  IF v_owner <> p_user OR v_kode <> 'ENTRY' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Data Blokir type ini tidak dapat dihapus...!';
+  END IF;
+  DELETE FROM ${DbName}.tab_blokir_titipan WHERE id = p_id;
+  UPDATE ${DbName}.tabung SET saldo_blokir = v_blokir - v_jumlah WHERE no_rekening = v_rek;
+END$$
+
+-- A release takes p_jumlah of what is still outstanding (NULL: all of it)
+-- and never more: of two releases of one block at once, the second finds
+-- it released.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_tab_blokir_tarik(p_id BIGINT, p_tgl DATE, p_ket VARCHAR(250), p_jumlah DECIMAL(20,2),
+  p_otorisator VARCHAR(30))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_rek VARCHAR(25);
+  DECLARE v_blokir, v_jumlah, v_ditarik, v_tarik DECIMAL(20,2);
+  SELECT no_rekening INTO v_rek FROM ${DbName}.tab_blokir_titipan WHERE id = p_id;
+  IF v_rek IS NULL THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Data masih kosong...!';
+  END IF;
+  SELECT IFNULL(saldo_blokir, 0) INTO v_blokir FROM ${DbName}.tabung WHERE no_rekening = v_rek FOR UPDATE;
+  SELECT jumlah, jumlah_penarikan INTO v_jumlah, v_ditarik FROM ${DbName}.tab_blokir_titipan WHERE id = p_id FOR UPDATE;
+  IF v_jumlah <= v_ditarik THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Tidak dapat melakukan penarikan karena blokiran ini sudah ditarik...!';
+  END IF;
+  SET v_tarik = IFNULL(p_jumlah, v_jumlah - v_ditarik);
+  IF v_tarik <= 0 OR v_tarik > v_jumlah - v_ditarik OR v_tarik > v_blokir THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Tidak dapat melakukan penarikan karena saldo blokir tidak mencukupi...!';
+  END IF;
+  UPDATE ${DbName}.tab_blokir_titipan SET tgl_penarikan = p_tgl, keterangan_penarikan = p_ket,
+    jumlah_penarikan = v_ditarik + v_tarik, otorisator = p_otorisator WHERE id = p_id;
+  UPDATE ${DbName}.tabung SET saldo_blokir = v_blokir - v_tarik WHERE no_rekening = v_rek;
+END$$
+
 DELIMITER ;

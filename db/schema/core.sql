@@ -20,7 +20,14 @@ CREATE TABLE IF NOT EXISTS ${DbName}.sys_auto_id (
   PRIMARY KEY (schema_name, table_name)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
-CREATE SEQUENCE IF NOT EXISTS ${DbName}.seq_next_id START WITH 1 INCREMENT BY 1 NOCACHE;
+-- Row and journal identifiers (get_next_id). The server hands them out
+-- from a block of a thousand kept in memory and writes the sequence's row
+-- once per block, not once per identifier: a month-end takes hundreds of
+-- thousands. A restart of the server drops the rest of its block, so the
+-- identifiers have gaps, never repeats; numbers that must run without gaps
+-- never come from here.
+CREATE SEQUENCE IF NOT EXISTS ${DbName}.seq_next_id START WITH 1 INCREMENT BY 1 CACHE 1000;
+ALTER SEQUENCE ${DbName}.seq_next_id CACHE 1000;
 
 -- One row per committed save, written in the save's own transaction: after a
 -- lost connection it tells whether the server committed the save, so that a

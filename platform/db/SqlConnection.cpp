@@ -14,10 +14,33 @@
 #include <mysql.h>
 
 #include <algorithm>
+#include <malloc.h>
+#include <mutex>
 
 namespace zdb {
 
 namespace {
+// The compressed protocol runs zlib's one-shot compress and uncompress on
+// every packet; each call takes about 270 KB of working memory and gives it
+// back. Under the allocator's defaults that memory sits at the top of the
+// heap, so every packet shrinks the heap (a system call and cross-CPU TLB
+// flushes) and the next one faults fresh zeroed pages in again: most of a
+// save's client CPU, and more the busier the machine. A trim threshold well
+// above that size, and a fixed mmap threshold above it too (the allocator's
+// sliding threshold would otherwise map and unmap such blocks), keep the
+// memory in the process for the next packet. Asked once, before the first
+// compressed session opens, and only by programs that use one.
+void keepCompressionWorkingMemory()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        constexpr int kKeepBytes = 64 * 1024 * 1024;
+        constexpr int kMapAboveBytes = 32 * 1024 * 1024;
+        mallopt(M_TRIM_THRESHOLD, kKeepBytes);
+        mallopt(M_MMAP_THRESHOLD, kMapAboveBytes);
+    });
+}
+
 // Client and server error numbers that mean the session is gone.
 bool lostCode(int code)
 {
@@ -127,8 +150,10 @@ bool SqlConnection::openDatabase()
     if (settings_.readTimeoutSeconds > 0)
         options << QStringLiteral("MYSQL_OPT_READ_TIMEOUT=%1").arg(settings_.readTimeoutSeconds)
                 << QStringLiteral("MYSQL_OPT_WRITE_TIMEOUT=%1").arg(settings_.readTimeoutSeconds);
-    if (settings_.compress)
+    if (settings_.compress) {
+        keepCompressionWorkingMemory();
         options << QStringLiteral("CLIENT_COMPRESS");
+    }
     db.setConnectOptions(options.join(u';'));
     // DECIMAL columns arrive as text, never through double.
     db.setNumericalPrecisionPolicy(QSql::HighPrecision);

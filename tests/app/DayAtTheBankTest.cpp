@@ -12,8 +12,11 @@
 // statement, whose one credit goes to the new account, and posts it (the
 // server's job runner then posts its journal); accounting posts a manual
 // voucher, takes the teller's cash into the vault, pays office supplies with
-// a special voucher from its definition, approved by the supervisor, and
-// registers the laptop bought for customer service as a fixed asset; the
+// a special voucher from its definition, approved by the supervisor,
+// registers the laptop bought for customer service as a fixed asset, and
+// runs the month's savings interest (computed, posted and cancelled again,
+// the month not being over); customer service blocks part of the new
+// account's balance and releases it with the supervisor's approvals; the
 // loan officer records the motorcycle title the running loan's borrower
 // brings as further collateral and finds it among the loan's collateral in
 // the loan browser, and prints the loan portfolio, whose outstanding is the
@@ -43,6 +46,8 @@
 #include "collateral/EntryAgunanKredit.h"
 #include "collateral/MasterDataAgunan.h"
 #include "core/DbLoader.h"
+#include "core/GetTglPeriode.h"
+#include "core/GetTglTransaksi.h"
 #include "core/ParamTable.h"
 #include "core/pickers/TemplateMasterData.h"
 #include "ledger/ProsesTutupHari.h"
@@ -52,6 +57,10 @@
 #include "core/pickers/TemplateMasterData.h"
 #include "loan/EntryMasterDataKredit.h"
 #include "loan/MasterDataKredit.h"
+#include "savings/BlockDialogs.h"
+#include "savings/BungaTabungan.h"
+#include "savings/TransaksiBlokirTabungan.h"
+#include "core/pickers/DaftarTabungan.h"
 #include "security/Otorisasi.h"
 #include "tests/app/LoginFixture.h"
 #include "tests/channels/ChannelsFixture.h"
@@ -128,6 +137,10 @@ protected:
         db.exec(QStringLiteral("REPLACE INTO %1.trust VALUES ('spv1', 'fr_VerifikasiDataNasabahSLIK')").arg(DbSecurity));
         // The supervisor approves special journals too.
         db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'TRANSAKSI_JK')").arg(DbName));
+        // And the release of blocks on savings (two levels).
+        db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'TRANSAKSI_BUKA_BLOKIR_TAB'), "
+                               "('spv1', 'TRANSAKSI_BUKA_BLOKIR_TAB2')")
+                    .arg(DbName));
         RegisterAllMenuCommands();
     }
     void TearDown() override
@@ -486,6 +499,8 @@ protected:
                 d.show();
                 auto& e = static_cast<Tfr_EntryAgunanKredit&>(d);
                 id = e.agunan_id->text();
+                // The record belongs to the loan's branch.
+                e.cb_kantor->setCurrentIndex(e.cb_kantor->findData(QStringLiteral("010")));
                 savtest::type(e, "no_rekening", loan);
                 EXPECT_EQ(e.nm_nasabah->text(), QStringLiteral("AGUS SETIAWAN"));
                 e.cb_krejenisagunan->setCurrentIndex(e.cb_krejenisagunan->findData(QStringLiteral("5")));
@@ -565,6 +580,100 @@ protected:
             ledgertest::approveHere(answers, "spv1", QStringLiteral("atk kantor"));
             sectest::click(v, "bt_save");
             EXPECT_TRUE(v.bt_validasi->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
+        });
+    }
+
+    // Accounting runs the head office's savings interest of the month: the
+    // figures are stored and agree with the preview, the overbooking posts
+    // them with balanced journals, and, the month not being over, the
+    // overbooking is cancelled again, so the day's balances stand.
+    void savingsInterestRoundTrip(const QString& account)
+    {
+        useMenu<Tfr_BungaTabungan>("Mfr_BungaTabungan", [&](Tfr_BungaTabungan& f) {
+            auto accept = [](QDialog& d) {
+                if (auto* p = qobject_cast<Tfr_GetTglPeriode*>(&d))
+                    p->bt_ok->click();
+                else
+                    static_cast<Tfr_GetTglTransaksi&>(d).bt_ok->click();
+                return d.result();
+            };
+            answers.nextModal(accept);
+            sectest::click(f, "bt_hitung");
+            ASSERT_EQ(answers.messageTexts().last(), QStringLiteral("Proses perhitungan bunga tabungan selesai..."))
+                << answers.messageTexts().join(u'|').toStdString();
+            // Daily balance: 850,000 (what the customer left of his cash and the
+            // virtual-account credit) for the 31 days of December, at 3 %;
+            // untaxed, the monthly fee of 2,500.
+            EXPECT_EQ(ztest::testDb().value(QStringLiteral("SELECT CONCAT_WS('|', saldo_efektif_bln_ini, suku_bunga_efektif_bln_ini, "
+                                                           "bunga_bln_ini, pajak_bln_ini, adm_bln_ini) FROM %1.tabung WHERE "
+                                                           "no_rekening = %2")
+                                                .arg(DbName, QuotedStr(account))),
+                      QStringLiteral("850000.00|3.0000|2166.00|0.00|2500.00"));
+            savtest::standOn(f.DBGrid1, f.MyQTabungan, "no_rekening", account);
+            f.MenuBungaPajak->trigger();
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("saldo_efektif_bln_ini=850000\r\n, suku_bunga_efektif_bln_ini=3"
+                                                                    "\r\n, bunga_bln_ini=2166\r\n, pajak_bln_ini=0\r\n, adm_bln_ini=2500"));
+            answers.nextModal(accept);
+            answers.nextQuestion(true);
+            sectest::click(f, "bt_overbooking");
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Over Booking Bunga, Pajak dan Adm Tabungan selesai..."));
+            EXPECT_EQ(savtest::balanceOf(account), Amount::fromText(QStringLiteral("849666")));  // + 2,166 - 2,500
+            EXPECT_EQ(ledgertest::ledgerFaults(), QStringList());
+            answers.nextModal(accept);
+            answers.nextQuestion(true);
+            sectest::click(f, "bt_batal_overbooking");
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses pembatalan over booking bunga tabungan selesai..."));
+            EXPECT_EQ(savtest::balanceOf(account), Amount::fromText(QStringLiteral("850000")));
+        });
+    }
+
+    // Customer service holds part of the new account's balance as a rent
+    // guarantee and, the guarantee returned, releases it again with the
+    // supervisor's two approvals; the blocked amount follows the block rows.
+    void blockAndRelease(const QString& account)
+    {
+        auto blocked = [&] {
+            return ztest::testDb().value(QStringLiteral("SELECT CONCAT_WS('|', t.saldo_blokir, IFNULL(SUM(b.jumlah - "
+                                                        "b.jumlah_penarikan), 0)) FROM %1.tabung t LEFT JOIN "
+                                                        "%1.tab_blokir_titipan b ON b.no_rekening = t.no_rekening WHERE "
+                                                        "t.no_rekening = %2 GROUP BY t.no_rekening")
+                                             .arg(DbName, QuotedStr(account)));
+        };
+        useMenu<Tfr_TransaksiBlokirTabungan>("Mfr_TransaksiBlokirTabungan", [&](Tfr_TransaksiBlokirTabungan& list) {
+            answers.nextModal([&](QDialog& d) {
+                d.show();
+                auto& f = static_cast<Tfr_EntryTransaksiBlokirTabungan&>(d);
+                answers.nextModal([&](QDialog& p) {
+                    auto& picker = static_cast<Tfr_DaftarTabungan&>(p);
+                    picker.Edit1->setText(account);
+                    sectest::click(picker, "bt_search");
+                    sectest::click(picker, "bt_Pilih");
+                    return p.result();
+                });
+                f.bt_rekening->click();
+                EXPECT_EQ(f.no_rekening->text(), account);
+                answers.nextModal([](QDialog& b) {
+                    auto& entry = static_cast<Tfr_EntryDataBlokir&>(b);
+                    entry.cb_jenis_blokir->setCurrentText(QStringLiteral("LAINNYA"));
+                    entry.keterangan->setPlainText(QStringLiteral("jaminan sewa kios"));
+                    entry.jumlah->setText(QStringLiteral("100000"));
+                    sectest::click(entry, "bt_save");
+                    return b.result();
+                });
+                sectest::click(f, "bt_tambah");
+                EXPECT_EQ(blocked(), QStringLiteral("100000.00|100000.00")) << answers.messageTexts().join(u'|').toStdString();
+                f.DBGrid1->setCurrentRow(0);
+                answers.nextModal([&](QDialog& r) {
+                    ledgertest::approveHere(answers, "spv1", QStringLiteral("jaminan kembali"));
+                    ledgertest::approveHere(answers, "spv1", QStringLiteral("jaminan kembali"));
+                    sectest::click(r, "bt_save");
+                    return r.result();
+                });
+                sectest::click(f, "bt_penarikan");
+                EXPECT_EQ(blocked(), QStringLiteral("0.00|0.00")) << answers.messageTexts().join(u'|').toStdString();
+                return int(QDialog::Accepted);
+            });
+            sectest::click(list, "bt_insert");
         });
     }
 
@@ -664,6 +773,8 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         postVoucher("BKM-001/XII/2026", "Setor kas teller ke khasanah", "1010102", "1010101", "1100000", "kas teller");
         postSpecialVoucher("JK-001/XII/2026", "50,000.00");
         asset = registerAsset();
+        savingsInterestRoundTrip(account);
+        blockAndRelease(account);
         collateral = addCollateral();
         // The demo bank's running loan: what the server says it owes.
         const Amount portfolio = printLoanPortfolio();
@@ -800,7 +911,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
                                       "jenis_agunan_detail, ikatan_agunan_detail, persen_dijaminkan_detail, nilai_taksasi_detail) "
                                       "FROM %1.kre_agunan WHERE agunan_id = %2")
                            .arg(DbName, QuotedStr(collateral))),
-              QStringLiteral("001|1|010.200001|N-0917332|5|f|80.00|12000000.00"));
+              QStringLiteral("010|1|010.200001|N-0917332|5|f|80.00|12000000.00"));
     EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', agunan_id1, agunan_id2) FROM %1.kredit WHERE no_rekening='010.200001'")
                            .arg(DbName)),
               QStringLiteral("001.000001|"));

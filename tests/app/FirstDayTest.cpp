@@ -24,7 +24,10 @@
 #include "core/Guards.h"
 #include "core/MenuCommands.h"
 #include "core/pickers/DaftarKredit.h"
+#include "app/GetSystemDate.h"
+#include "core/CekPassword.h"
 #include "core/Messages.h"
+#include "core/Rights.h"
 #include "customer/EntryMasterDataNasabahIndividu.h"
 #include "deposit/EntryMasterDataDeposito.h"
 #include "deposit/TransaksiDepositoBungaPokok.h"
@@ -43,6 +46,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
 #include <memory>
@@ -347,6 +351,40 @@ TEST_F(FirstDay, TheDemoTellerServesTheLoansOfHisBranch)
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("tidak boleh melebihi Tagihan Pokok+Bunga bulan ini")))
         << answers.messageTexts().join(u'|').toStdString();
     KodePerkKas = cash;
+}
+
+TEST_F(FirstDay, TheDemoTellerTakesAndReturnsHisCash)
+{
+    // Without the return the branch's end of day stays blocked on the
+    // teller's cash: both cash items are his.
+    sectest::loginAs("teller1", "010", "010");
+    for (const auto& [key, caption] : {std::pair{"fr_DroppingKas", "Dropping Kas"}, std::pair{"fr_PengembalianKas", "Pengembalian Kas"}})
+        EXPECT_TRUE(CheckMenuRight(LoginUser, QString::fromLatin1(key), QString::fromLatin1(caption))) << key;
+}
+
+TEST_F(FirstDay, EnterInTheFieldOfASmallDialogPressesItsOk)
+{
+    // The business date and the workstation's unlock are answered with
+    // Enter: their OK is the default button, whatever field has the focus.
+    auto pressesOk = [](QDialog& d, QWidget* field, QPushButton* ok) {
+        d.show();
+        QCoreApplication::processEvents();
+        field->setFocus();
+        QSignalSpy clicked(ok, &QPushButton::clicked);
+        QTest::keyClick(field, Qt::Key_Return);
+        return clicked.count() == 1;
+    };
+    {
+        Tfr_GetSystemDate d;
+        EXPECT_TRUE(pressesOk(d, d.tgl, d.bt_ok));
+    }
+    {
+        Tfr_CekMyPassword d;
+        d.setTag(1);
+        d.Edit1->setText(QStringLiteral("salah"));
+        EXPECT_TRUE(pressesOk(d, d.Edit1, d.bt_simpan));
+        EXPECT_EQ(d.Tag(), 1);  // refused, but answered
+    }
 }
 
 TEST_F(FirstDay, ClosingAsksOnlyAboutWhatWasTypedAfterTheLoad)

@@ -4,6 +4,8 @@
 #include "core/WuxosoftVAR.h"
 #include "tests/support/TestDb.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(DataModule, SharedLookupListsOpen)
@@ -68,4 +70,43 @@ TEST(DataModule, RecordTemplatesReadOneRecordByTheirMacros)
         EXPECT_TRUE(q->isEmpty());
     }
     db.exec(QStringLiteral("DELETE FROM %1.kredit WHERE no_rekening LIKE 'K-TPL-%'").arg(DbName));
+}
+
+TEST(DataModule, CompressionFollowsTheConnectionProfile)
+{
+    // A branch over a WAN keeps the compressed protocol (the default); an
+    // office next to its server may switch it off in its profile. Either
+    // way the session opens and works.
+    ztest::testDb();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("ZentaraOnline.ini"));
+    const auto& base = dm_qln1->MyCon2.settings();
+    const QString savedFile = IniFileName;
+    const int savedIndex = ConnectionIndex;
+    IniFileName = file;
+    ConnectionIndex = 0;
+    struct Case { const char* line; bool compress; };
+    for (const Case& c : {Case{"", true}, Case{"Compress=N\r\n", false}, Case{"Compress=Y\r\n", true}}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[KONEKSI_01]\r\nHost=" + base.host.toLatin1() + "\r\nPort=" + QByteArray::number(base.port) + "\r\n"
+                + "DatabaseName=" + base.database.toLatin1() + "\r\n" + QByteArray(c.line));
+        f.close();
+        zdb::SqlConnection con(QStringLiteral("profile_compress"));
+        con.beforeConnect = dm_qln1->MyCon2.beforeConnect;
+        con.beforeConnect(con);
+        EXPECT_EQ(con.settings().compress, c.compress) << c.line;
+        // The credentials of the test server are not in the file.
+        con.beforeConnect = nullptr;
+        con.settings().user = base.user;
+        con.settings().password = base.password;
+        ASSERT_TRUE(con.connect()) << qPrintable(con.lastError().text());
+        zdb::SqlQuery q(&con, QStringLiteral("SHOW SESSION STATUS LIKE 'Compression'"));
+        ASSERT_TRUE(q.open());
+        EXPECT_EQ(q.value(0, 1).toString(), c.compress ? QStringLiteral("ON") : QStringLiteral("OFF")) << c.line;
+        con.disconnect();
+    }
+    IniFileName = savedFile;
+    ConnectionIndex = savedIndex;
 }

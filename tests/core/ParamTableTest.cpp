@@ -3,12 +3,14 @@
 #include "core/DataModule.h"
 #include "core/MyWuxLib.h"
 #include "core/WuxosoftVAR.h"
+#include "platform/db/SqlQuery.h"
 #include "tests/support/Answers.h"
 #include "tests/support/TestDb.h"
 
 #include <QSet>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -109,6 +111,55 @@ TEST_F(ParamTable, CountersNeverHandOneNumberToTwoWorkstations)
     EXPECT_EQ(total, kStations * kTakes);
     EXPECT_EQ(all.size(), total);
     EXPECT_TRUE(all.contains(QString::number(kStations * kTakes)));
+}
+
+TEST_F(ParamTable, RowIdsStayUniqueUnderTwoConcurrentRuns)
+{
+    // Two runs on their own connections draw identifiers at once, a block
+    // per batch (one statement of many rows, as a month-end batch does) and
+    // one by one between (as a teller's save does): with the sequence's
+    // cache shared by every session, no identifier reaches both.
+    constexpr int kRuns = 2, kBatches = 15, kBlock = 200;
+    std::vector<QVector<qint64>> taken(kRuns);
+    std::vector<QString> errors(kRuns);
+    std::vector<std::thread> threads;
+    const auto& base = dm_qln1->MyCon2.settings();
+    for (int r = 0; r < kRuns; ++r) {
+        threads.emplace_back([&, r] {
+            zdb::SqlConnection c(QStringLiteral("idrun%1").arg(r));
+            c.settings() = base;
+            if (!c.connect()) {
+                errors[r] = c.lastError().text();
+                return;
+            }
+            for (int b = 0; b < kBatches; ++b) {
+                zdb::SqlQuery block(&c, QStringLiteral("SELECT %1.get_next_id() FROM %1.seq_1_to_%2").arg(DbName).arg(kBlock));
+                zdb::SqlQuery single(&c, QStringLiteral("SELECT %1.get_next_id()").arg(DbName));
+                if (!block.open() || !single.open()) {
+                    errors[r] = c.lastError().text();
+                    return;
+                }
+                for (int i = 0; i < block.rowCount(); ++i)
+                    taken[r] << block.value(i, 0).toLongLong();
+                taken[r] << single.value(0, 0).toLongLong();
+            }
+        });
+    }
+    for (auto& t : threads)
+        t.join();
+    QSet<qint64> all;
+    for (int r = 0; r < kRuns; ++r) {
+        EXPECT_TRUE(errors[r].isEmpty()) << qPrintable(errors[r]);
+        EXPECT_EQ(taken[r].size(), kBatches * (kBlock + 1));
+        for (qint64 id : taken[r])
+            all.insert(id);
+    }
+    EXPECT_EQ(all.size(), kRuns * kBatches * (kBlock + 1));
+    // The demo's and the tests' SETVAL still move the next identifier past
+    // the rows they wrote by hand, cache or not.
+    const qint64 high = *std::max_element(all.begin(), all.end()) + 5000;
+    db->exec(QStringLiteral("SELECT SETVAL(%1.seq_next_id, %2)").arg(DbName).arg(high));
+    EXPECT_GT(GetSQLValue(QStringLiteral("SELECT %1.get_next_id()").arg(DbName)).toLongLong(), high);
 }
 
 TEST_F(ParamTable, ServerRoutines)

@@ -343,7 +343,7 @@ TEST_F(MonthEndRun, BothPrintsSplitTheInterestTheSameWay)
 // more than a recursive row source of the server gives (1000).
 TEST_F(MonthEndRun, IdentifiersComeInBatchesAboveAThousand)
 {
-    const QVector<qint64> ids = deposit::TakeIds(2500);
+    const QVector<qint64> ids = TakeIds(2500);
     ASSERT_EQ(ids.size(), 2500);
     EXPECT_EQ(QSet<qint64>(ids.begin(), ids.end()).size(), 2500);
 }

@@ -86,6 +86,7 @@ TEST_F(JournalVoucher, BalancedVoucherPostsWithItsNumberAndJournalCode)
         EXPECT_FALSE(f.bt_validasi->isEnabled());
 
         f.keterangan->setText(QStringLiteral("Beli kertas 'HVS'"));
+        f.keterangan->setModified(true);  // as typed
         typeLine(f, "5010101", JournalLinesModel::Debet, "150000.5", "kertas");
         EXPECT_EQ(cell(f, 0, JournalLinesModel::NamaPerk), QStringLiteral("BIAYA ALAT TULIS KANTOR"));
         EXPECT_EQ(f.total_debet->text(), QStringLiteral("150,000.50"));
@@ -115,6 +116,11 @@ TEST_F(JournalVoucher, BalancedVoucherPostsWithItsNumberAndJournalCode)
         EXPECT_EQ(f.no_referensi->text(), QStringLiteral("001.000043"));
         EXPECT_EQ(f.MyQJurnalUmum->lines().size(), 0u);
         EXPECT_EQ(f.Tag(), 0);
+        // Nothing typed since the save: closing does not ask.
+        answers.clear();
+        click(f, "bt_close");
+        EXPECT_FALSE(answers.anyMessageContains(QStringLiteral("Batalkan Perubahan Data ?")));
+        EXPECT_FALSE(f.isVisible());
     });
 }
 

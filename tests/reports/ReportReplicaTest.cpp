@@ -139,8 +139,8 @@ TEST_F(ReportReplica, ReplicaDownOffersTheMainServer)
 {
     auto proxy = std::make_unique<ztest::FaultProxy>(ztest::testDb().host, replicaPort());
     pointReportAt(proxy->port());
-    // The proxy reads the plain protocol.
-    dm_qln1->MyConReport.settings().compress = false;
+    // The proxy reads the plain protocol: the profile switches compression off.
+    WriteIniString(IniFileName, QStringLiteral("KONEKSI_01"), QStringLiteral("Compress"), QStringLiteral("N"));
     ASSERT_TRUE(dm_qln1->MyConReport.connect());
     proxy.reset();  // the replica is gone
 
@@ -159,7 +159,7 @@ TEST_F(ReportReplica, ReplicaDownOffersTheMainServer)
     ASSERT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
     EXPECT_EQ(f->lbl_sumber_data->text(), QStringLiteral("Sumber data : Server Utama"));
     EXPECT_EQ(accounts(*f), (QStringList{"R006", "R001", "R009", "R003", "R007", "R004"}));
-    dm_qln1->MyConReport.settings().compress = true;
+    WriteIniString(IniFileName, QStringLiteral("KONEKSI_01"), QStringLiteral("Compress"), QStringLiteral("Y"));
 }
 
 // A replica behind the main server: the frame waits the allowed seconds,

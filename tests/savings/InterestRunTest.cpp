@@ -1,0 +1,241 @@
+// Goal: the month-end of a branch's savings, from the screen as the
+// operator runs it: the stored figures equal the preview and the figures
+// worked by hand (a customer's tax from all his accounts); the overbooking
+// posts balanced journals, skips an unverified account, refuses a second
+// overbooking and a missing GL account before any row; the cancellation
+// takes back exactly the overbooking's rows; two overbookings of one
+// branch at once post once.
+
+#include "core/GetTglPeriode.h"
+#include "core/GetTglTransaksi.h"
+#include "savings/BungaTabungan.h"
+#include "tests/savings/SavingsFixture.h"
+
+#include <future>
+#include <thread>
+
+using namespace savtest;
+
+namespace {
+
+const QDate kMonthEnd(2024, 4, 30);
+
+class SavingsInterestRun : public SavingsTest {
+protected:
+    void SetUp() override
+    {
+        SavingsTest::SetUp();
+        // April: every opening deposit (1 March) lies before the period.
+        SystemDate = kMonthEnd;
+        ledgertest::grant("tel1", "fr_BungaTabungan");
+        for (const auto& [kode, nama, induk, dk] : {std::tuple{"5010103", "BIAYA BUNGA TABUNGAN", "501", "D"},
+                                                    std::tuple{"2010103", "PAJAK BUNGA TABUNGAN", "201", "K"}})
+            exec(QStringLiteral("REPLACE INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) "
+                                "VALUES (%2, %3, %4, 2, 'D', %5)")
+                     .arg(DbName, q(kode), q(nama), q(induk), q(dk)));
+        exec(QStringLiteral("UPDATE %1.tab_integrasi SET kode_perk_biaya_bunga = '5010103', kode_perk_pajak_bunga = '2010103'")
+                 .arg(DbName));
+        // Product 01 by the lowest balance, product 02 by the fallback;
+        // a customer is taxed from 2,000,000 on.
+        exec(QStringLiteral("UPDATE %1.tab_produk SET methode_hitung_bunga = IF(kode_produk = '01', 'STK', ''), "
+                            "min_kena_pajak = IF(kode_produk = '01', 2000000, 0)")
+                 .arg(DbName));
+        exec(QStringLiteral("UPDATE %1.tabung SET persen_pph = 20").arg(DbName));
+        exec(QStringLiteral("DELETE FROM %1.parameter WHERE id LIKE 'LOCK\\_JAM\\_MULAI%'").arg(DbName));
+    }
+
+    void withScreen(const std::function<void(Tfr_BungaTabungan&)>& steps)
+    {
+        answers.nextModal([&](QDialog& d) {
+            d.show();
+            steps(static_cast<Tfr_BungaTabungan&>(d));
+            return int(QDialog::Rejected);
+        });
+        RunMenuCommand(QStringLiteral("Mfr_BungaTabungan"), QStringLiteral("Proses Hitung Bunga Tabungan"));
+    }
+
+    void compute(Tfr_BungaTabungan& f)
+    {
+        answers.nextModal([](QDialog& d) {
+            auto& p = static_cast<Tfr_GetTglPeriode&>(d);
+            EXPECT_EQ(p.tgl1->date(), QDate(2024, 4, 1));
+            EXPECT_EQ(p.tgl2->date(), kMonthEnd);
+            p.bt_ok->click();
+            return d.result();
+        });
+        click(f, "bt_hitung");
+    }
+
+    void dated(Tfr_BungaTabungan& f, const char* button)
+    {
+        answers.nextModal([](QDialog& d) {
+            static_cast<Tfr_GetTglTransaksi&>(d).bt_ok->click();
+            return d.result();
+        });
+        answers.nextQuestion(true);
+        click(f, button);
+    }
+
+    static QStringList figures()
+    {
+        return rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, saldo_efektif_bln_ini, suku_bunga_efektif_bln_ini, "
+                                   "bunga_bln_ini, pajak_bln_ini, adm_bln_ini) FROM %1.tabung WHERE bunga_bln_ini + "
+                                   "pajak_bln_ini + adm_bln_ini + saldo_efektif_bln_ini > 0 ORDER BY no_rekening")
+                        .arg(DbName));
+    }
+    static QStringList postings()
+    {
+        return rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, kode_trans, my_kode_trans, pokok, sandi_trans, keterangan) "
+                                   "FROM %1.tabtrans WHERE tgl_trans = '2024-04-30' ORDER BY no_rekening, kode_trans")
+                        .arg(DbName));
+    }
+    QString last() const { return answers.messageTexts().isEmpty() ? QString() : answers.messageTexts().last(); }
+};
+
+TEST_F(SavingsInterestRun, FiguresPostingsAndCancellation)
+{
+    // An unverified account gets figures but no postings.
+    exec(QStringLiteral("UPDATE %1.tabung SET verifikasi = 0 WHERE no_rekening = '001.000104'").arg(DbName));
+    // A teller's own row that reads like a posting, on the same date.
+    exec(QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, "
+                        "keterangan, kode_kantor) VALUES (990001, '2024-04-30', '001.000101', '101', '100', 700, "
+                        "'Overbooking Bunga manual', '001')")
+             .arg(DbName));
+    exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir('001.000101')").arg(DbName));
+
+    withScreen([&](Tfr_BungaTabungan& f) {
+        compute(f);
+        ASSERT_EQ(last(), QStringLiteral("Proses perhitungan bunga tabungan selesai...")) << last().toStdString();
+        EXPECT_TRUE(f.bt_overbooking->isEnabled());
+        // Lowest balance at 3 %: 1,000,000 -> 2500 and 1,234,567 -> 3086;
+        // customer N01 holds 2,234,567 on average: taxed 20 %. N02 holds
+        // 750,000: untaxed. Product 02 (fallback): 30 days of 250,000 on a
+        // 365-day basis, unrounded interest, taxed (its threshold is 0).
+        EXPECT_EQ(figures(), QStringList({QStringLiteral("001.000101|1000000.00|3.0000|2500.00|500.00|2500.00"),
+                                          QStringLiteral("001.000102|246575.34|3.0000|616.44|123.00|0.00"),
+                                          QStringLiteral("001.000103|1234567.00|3.0000|3086.00|617.00|2500.00"),
+                                          QStringLiteral("001.000104|500000.00|3.0000|1250.00|0.00|2500.00")}));
+        EXPECT_EQ(f.jml_bunga->amount(), rupiah("7452.44"));
+        EXPECT_NE(value(QStringLiteral("SELECT `value` FROM %1.parameter WHERE id='LOCK_JAM_MULAI001'").arg(DbName)), QString());
+
+        // The preview of one account shows what the run stored.
+        standOn(f.DBGrid1, f.MyQTabungan, "no_rekening", QStringLiteral("001.000103"));
+        f.MenuBungaPajak->trigger();
+        EXPECT_EQ(last(), QStringLiteral("saldo_efektif_bln_ini=1234567\r\n, suku_bunga_efektif_bln_ini=3\r\n, "
+                                         "bunga_bln_ini=3086\r\n, pajak_bln_ini=617\r\n, adm_bln_ini=2500"));
+
+        dated(f, "bt_overbooking");
+        ASSERT_EQ(last(), QStringLiteral("Proses Over Booking Bunga, Pajak dan Adm Tabungan selesai...")) << last().toStdString();
+        EXPECT_FALSE(f.bt_overbooking->isEnabled());
+        EXPECT_EQ(postings(), QStringList({
+                                  QStringLiteral("001.000101|101|100|2500.00|05|Overbooking Bunga Rek: 001.000101"),
+                                  QStringLiteral("001.000101|101|100|700.00||Overbooking Bunga manual"),
+                                  QStringLiteral("001.000101|201|200|500.00|08|Overbooking Pajak Bunga Rek: 001.000101"),
+                                  QStringLiteral("001.000101|205|200|2500.00|11|Overbooking Adm. Rek: 001.000101"),
+                                  QStringLiteral("001.000102|101|100|616.44|05|Overbooking Bunga Rek: 001.000102"),
+                                  QStringLiteral("001.000102|201|200|123.00|08|Overbooking Pajak Bunga Rek: 001.000102"),
+                                  QStringLiteral("001.000103|101|100|3086.00|05|Overbooking Bunga Rek: 001.000103"),
+                                  QStringLiteral("001.000103|201|200|617.00|08|Overbooking Pajak Bunga Rek: 001.000103"),
+                                  QStringLiteral("001.000103|205|200|2500.00|11|Overbooking Adm. Rek: 001.000103"),
+                              }));
+        const qint64 interestRow = value(QStringLiteral("SELECT tabtrans_id FROM %1.tabtrans WHERE no_rekening = '001.000101' "
+                                                        "AND kode_trans = '101' AND tabtrans_tag IS NOT NULL")
+                                             .arg(DbName))
+                                       .toLongLong();
+        EXPECT_EQ(journalOf(interestRow), QStringList({QStringLiteral("2010101 K 2500.00"), QStringLiteral("5010103 D 2500.00")}));
+        EXPECT_EQ(balanceOf(QStringLiteral("001.000101")), rupiah("1000200"));  // + 700 + 2500 - 500 - 2500
+        EXPECT_EQ(balanceOf(QStringLiteral("001.000104")), rupiah("500000"));
+
+        // A second overbooking of the date is refused, nothing added (the
+        // preview offers the button again).
+        f.MenuBungaPajak->trigger();
+        ASSERT_TRUE(f.bt_overbooking->isEnabled());
+        dated(f, "bt_overbooking");
+        EXPECT_EQ(last(), QStringLiteral("Proses Overbooking sudah dilakukan, silahkan batalkan dulu prosesnya....!"));
+        // So is a new computation while the month is posted.
+        compute(f);
+        EXPECT_EQ(last(), QStringLiteral("Proses Overbooking sudah dilakukan, silahkan batalkan dulu prosesnya....!"));
+        EXPECT_EQ(postings().size(), 9);
+
+        // The cancellation takes back the overbooking's rows and journals,
+        // and only those.
+        dated(f, "bt_batal_overbooking");
+        ASSERT_EQ(last(), QStringLiteral("Proses pembatalan over booking bunga tabungan selesai...")) << last().toStdString();
+        EXPECT_EQ(postings(), QStringList({QStringLiteral("001.000101|101|100|700.00||Overbooking Bunga manual")}));
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE uraian LIKE 'OB %'").arg(DbName)), "0");
+        EXPECT_EQ(balanceOf(QStringLiteral("001.000101")), rupiah("1000700"));
+        EXPECT_EQ(balanceOf(QStringLiteral("001.000103")), rupiah("1234567"));
+        dated(f, "bt_batal_overbooking");
+        EXPECT_EQ(last(), QStringLiteral("Tidak ada data Over Booking Bunga, Pajak dan Adm Tabungan....!"));
+    });
+}
+
+// A GL account missing for one account refuses the whole overbooking before
+// any row, whatever accounts come before it.
+TEST_F(SavingsInterestRun, MissingGlAccountRefusesBeforeAnyRow)
+{
+    exec(QStringLiteral("UPDATE %1.tab_integrasi SET kode_perk_pajak_bunga = '' WHERE kode_integrasi = '02'").arg(DbName));
+    withScreen([&](Tfr_BungaTabungan& f) {
+        compute(f);
+        dated(f, "bt_overbooking");
+        EXPECT_EQ(last(), QStringLiteral("Kode Perk Pajak Bunga Tabungan belum di-definisikan di Produk Tabungan "
+                                         "(No Rekening 001.000102)"));
+    });
+    EXPECT_EQ(postings(), QStringList());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master").arg(DbName)), "0");
+}
+
+// A day basis that is no whole number stops the run before any account:
+// the figures of the last run stay, and the branch's tellers stay open.
+TEST_F(SavingsInterestRun, BadDayBasisRefusesTheRun)
+{
+    exec(QStringLiteral("UPDATE %1.tabung SET bunga_bln_ini = 99 WHERE no_rekening = '001.000101'").arg(DbName));
+    setParam(QStringLiteral("TAB_HARI_HITUNG_BUNGA"), QStringLiteral("0"));
+    withScreen([&](Tfr_BungaTabungan& f) {
+        compute(f);
+        EXPECT_TRUE(last().contains(QStringLiteral("TAB_HARI_HITUNG_BUNGA"))) << last().toStdString();
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT bunga_bln_ini FROM %1.tabung WHERE no_rekening = '001.000101'").arg(DbName)), "99.00");
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.parameter WHERE id='LOCK_JAM_MULAI001'").arg(DbName)), "0");
+}
+
+// Two operators overbook the branch at once: the branch's row makes one
+// wait, and the second then finds the first one's postings.
+TEST_F(SavingsInterestRun, TwoOverbookingsAtOncePostOnce)
+{
+    withScreen([&](Tfr_BungaTabungan& f) { compute(f); });
+    savings::OverbookingRequest r;
+    r.scope.branch = QStringLiteral("001");
+    r.tgl_trans = kMonthEnd;
+    r.userid = QStringLiteral("701");
+    std::promise<void> go;
+    std::shared_future<void> start = go.get_future().share();
+    auto one = [&](const QString& name) {
+        zdb::SqlConnection c(name);
+        ztest::testDb().configure(c);
+        if (!c.connect())
+            return QStringLiteral("no connection");
+        WorkProgress quiet([](const WorkStep&) {});
+        start.wait();
+        QString outcome = QStringLiteral("ok");
+        try {
+            savings::RunOverbooking(c, r, quiet);
+        } catch (const zdb::DbError& e) {
+            outcome = e.message();
+        }
+        if (c.inTransaction())
+            c.rollback();
+        c.disconnect();
+        return outcome;
+    };
+    auto a = std::async(std::launch::async, one, QStringLiteral("ztest_ob_a"));
+    auto b = std::async(std::launch::async, one, QStringLiteral("ztest_ob_b"));
+    go.set_value();
+    QStringList outcomes{a.get(), b.get()};
+    outcomes.sort();
+    EXPECT_EQ(outcomes, QStringList({QStringLiteral("Proses Overbooking sudah dilakukan, silahkan batalkan dulu prosesnya....!"),
+                                     QStringLiteral("ok")}));
+    EXPECT_EQ(postings().size(), 10);
+}
+
+}  // namespace
