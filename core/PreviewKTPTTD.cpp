@@ -143,19 +143,18 @@ void ShowCustomerScans(QWidget* owner, const QString& nasabah_id)
         ShowMsg(2, q.errorText());
         return;
     }
+    // A customer without scans on file has nothing to show.
+    if (q.isEmpty())
+        return;
     auto preview = std::make_unique<Tfr_PreviewKTPTTD>(owner);
-    // Each scan passes through a temporary picture file, deleted at once.
+    // Straight from the row into the picture: a customer's identity card is
+    // never written to a file of the workstation.
     auto show = [&](const char* column, PictureView* view) {
-        if (q.isEmpty() || q.isNull(QString::fromLatin1(column)))
+        if (q.isNull(QString::fromLatin1(column)))
             return;
-        const QString file = TempFileName(QStringLiteral(".jpg"));
-        QFile out(file);
-        if (out.open(QIODevice::WriteOnly)) {
-            out.write(q.value(QString::fromLatin1(column)).toByteArray());
-            out.close();
-            view->loadFromFile(file);
-        }
-        QFile::remove(file);
+        QPixmap picture;
+        if (picture.loadFromData(q.value(QString::fromLatin1(column)).toByteArray()))
+            view->setPicture(picture);
     };
     show("scan_ktp", preview->myktp);
     show("scan_tanda_tangan", preview->myttd);

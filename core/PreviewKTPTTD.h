@@ -57,6 +57,7 @@ private:
 inline Tfr_PreviewKTPTTD* fr_PreviewKTPTTD = nullptr;
 
 // The teller screens' "Photo dan TTD": the customer's identity-card and
-// signature scans (nasabah_image) in the viewer, shown modally; nothing
-// for a blank customer. A failing read is shown as a warning.
+// signature scans (nasabah_image) in the viewer, shown modally, read from
+// the row into memory; nothing for a blank customer or one without scans.
+// A failing read is shown as a warning.
 void ShowCustomerScans(QWidget* owner, const QString& nasabah_id);

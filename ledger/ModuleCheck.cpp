@@ -127,7 +127,7 @@ ModuleSelect moduleSelect(zdb::SqlConnection& c, const ModuleCheckRun& r)
         s.total = QStringLiteral("t.fee_dep");
         break;
     case CheckModule::KreditInsentif:
-        s.id = QStringLiteral("t.id");
+        s.id = QStringLiteral("t.kyd_id");
         s.modul = QStringLiteral("'KRE'");
         s.source = QStringLiteral("t.transfer");
         s.text = QStringLiteral("''");

@@ -241,6 +241,20 @@ QString PaymentRowInsert(const rules::PaymentRow& p)
         .arg(DbName, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
 }
 
+QString AccrualReversalInsert(const AccrualReversal& r)
+{
+    return QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, angsuran_ke, "
+                          "bunga, keterangan, verifikasi, userid, kode_trans, tob, accrual, kolek, flag, kode_kantor, "
+                          "posted_to_gl, modul_id_source, trans_id_source, jam, ip_add) SELECT %2, %3, %4, '500', %5, %6, "
+                          "@kre_bunga_yad, %7, %8, %9, '', 'O', 'Y', %10, 0, %11, 1, 'KRE', %12, %13, %14 FROM DUAL "
+                          "WHERE @kre_bunga_yad > 0;")
+        .arg(DbName, QString::number(r.id), SqlDate(r.tgl_trans), QuotedStr(r.no_rekening), QuotedStr(r.kuitansi),
+             QString::number(r.angsuran_ke), QuotedStr(rules::AccrualReversalText(r.no_rekening, r.nama_nasabah)),
+             r.verified ? QStringLiteral("1") : QStringLiteral("0"), QuotedStr(r.userid))
+        .arg(QuotedStr(QString::number(r.kolek)), QuotedStr(r.kode_kantor), QString::number(r.source), SqlTime(r.jam),
+             QuotedStr(r.ip_add));
+}
+
 QStringList PaymentScript(const rules::PaymentRow& p, const rules::SavingsLegFacts& legs, const PaymentStart& start,
                           const PaymentExtras& x)
 {
@@ -272,16 +286,21 @@ QStringList PaymentScript(const rules::PaymentRow& p, const rules::SavingsLegFac
     // The accrued interest this payment settles is reversed at once, so a
     // later payment of the month does not settle it again and the accrual
     // listing keeps step with the ledger.
-    script << QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, angsuran_ke, "
-                             "bunga, keterangan, verifikasi, userid, kode_trans, tob, accrual, kolek, flag, kode_kantor, "
-                             "posted_to_gl, modul_id_source, trans_id_source, jam, ip_add) SELECT %2, %3, %4, '500', %5, %6, "
-                             "@kre_bunga_yad, %7, %8, %9, '', 'O', 'Y', %10, 0, %11, 1, 'KRE', %12, %13, %14 FROM DUAL "
-                             "WHERE @kre_bunga_yad > 0;")
-                  .arg(DbName, QString::number(start.reversal_id), SqlDate(row.tgl_trans), account, QuotedStr(row.kuitansi),
-                       QString::number(row.angsuran_ke), QuotedStr(rules::AccrualReversalText(row.no_rekening, legs.nama_nasabah)),
-                       row.verified ? QStringLiteral("1") : QStringLiteral("0"), QuotedStr(row.userid),
-                       QuotedStr(QString::number(row.kolek)), QuotedStr(row.kode_kantor), QString::number(row.kretrans_id),
-                       SqlTime(row.jam), QuotedStr(row.ip_add));
+    AccrualReversal reversal;
+    reversal.id = start.reversal_id;
+    reversal.tgl_trans = row.tgl_trans;
+    reversal.no_rekening = row.no_rekening;
+    reversal.kuitansi = row.kuitansi;
+    reversal.angsuran_ke = row.angsuran_ke;
+    reversal.nama_nasabah = legs.nama_nasabah;
+    reversal.verified = row.verified;
+    reversal.userid = row.userid;
+    reversal.kolek = row.kolek;
+    reversal.kode_kantor = row.kode_kantor;
+    reversal.source = row.kretrans_id;
+    reversal.jam = row.jam;
+    reversal.ip_add = row.ip_add;
+    script << AccrualReversalInsert(reversal);
     if (!x.cardNumber.isEmpty())
         script << savings::CardUseStatements(row.userid, x.tellerName, row.total(), row.no_rekening, row.tgl_trans, x.cardNumber);
     if (x.payoff)

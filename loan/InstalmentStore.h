@@ -92,6 +92,26 @@ struct PaymentExtras {
     QString noticeSubject;
     QString noticeBody;
 };
+// The reversal (500, a row of the payment "KRE") of the accrued interest a
+// payment settles: the amount is the session's @kre_bunga_yad, which the
+// save reads under its lock; no row when it is 0.
+struct AccrualReversal {
+    qint64 id = 0;
+    QDate tgl_trans;
+    QString no_rekening;
+    QString kuitansi;
+    int angsuran_ke = 0;
+    QString nama_nasabah;
+    bool verified = false;
+    QString userid;
+    int kolek = 1;
+    QString kode_kantor;
+    qint64 source = 0;   // the payment's kretrans_id
+    QTime jam;
+    QString ip_add;
+};
+QString AccrualReversalInsert(const AccrualReversal& r);
+
 // The kretrans insert of the payment row; pelunasan and bunga_yad are taken
 // from the guard's and the share's session variables.
 QString PaymentRowInsert(const rules::PaymentRow& p);

@@ -5,7 +5,13 @@
 #include "loan/DefinisiProdukKredit.h"
 #include "loan/MasterDataKredit.h"
 #include "loan/SimulasiKredit.h"
+#include "loan/TransaksiAccrualPYAD.h"
+#include "loan/TransaksiAmortisasiProvisi.h"
 #include "loan/TransaksiAngsuranKredit.h"
+#include "loan/TransaksiBiayaPenanganan.h"
+#include "loan/TransaksiPelunasanKredit.h"
+#include "loan/TransaksiPembayaranAsuransi.h"
+#include "loan/TransaksiPembayaranNotaris.h"
 #include "loan/TransaksiRealisasiKredit.h"
 
 #include <QAction>
@@ -72,4 +78,11 @@ void RegisterLoanMenuCommands()
     // The item's caption ends with a blank; the right is registered without it.
     disbursement.registeredName = QStringLiteral("Transaksi Kredit - Realisasi");
     RegisterMenuCommand(disbursement);
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiPelunasanKredit>("Mfr_TransaksiPelunasanKredit"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiPembayaranNotaris>("Mfr_TransaksiPembayaranNotaris"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiPembayaranAsuransi>("Mfr_TransaksiPembayaranAsuransi"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiBiayaPenanganan>("Mfr_TransaksiBiayaPenanganan"));
+    // Akuntansi > Proses Tutup Bulan (EOM).
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiAmortisasiProvisi>("Mfr_TransaksiAmortisasiProvisi"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiAccrualPYAD>("Mfr_TransaksiAccrualPYAD"));
 }

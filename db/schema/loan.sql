@@ -289,7 +289,7 @@ CREATE INDEX IF NOT EXISTS ix_kantor ON ${DbName}.kredit (kode_kantor);
 -- 2xx) that move them into income. What is left of the three is the
 -- unamortised balance the end-of-day check compares with the ledger.
 CREATE TABLE IF NOT EXISTS ${DbName}.kre_accru_kyd (
-  id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  kyd_id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   no_rekening VARCHAR(25) NOT NULL,
   tgl_trans DATE NOT NULL,
   my_kode_trans VARCHAR(10) NOT NULL DEFAULT '',

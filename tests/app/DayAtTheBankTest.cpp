@@ -29,8 +29,9 @@
 // each have their journal, and so do the cash drop and return. The teller
 // also serves a customer of branch 010: the cash stays in the head office's
 // books, the savings go to the branch's, and both branches' checks still
-// pass. This is the acceptance path that later modules
-// extend.
+// pass. The teller pays off branch 010's running loan in cash and
+// returns that cash to the vault with the rest. This is the
+// acceptance path that later modules extend.
 // Method: a fresh demo database, the login form and the main menu as the
 // program builds them, every screen reached through its menu item and
 // answered by script; the supervisor's verifications run in his own
@@ -52,6 +53,8 @@
 #include "ledger/ProsesTutupHari.h"
 #include "reports/loan/LapNominatifKredit.h"
 #include "ledger/TransaksiJurnalKhusus.h"
+#include "loan/TransaksiPelunasanKredit.h"
+#include "core/pickers/TemplateMasterData.h"
 #include "loan/EntryMasterDataKredit.h"
 #include "loan/MasterDataKredit.h"
 #include "savings/BlockDialogs.h"
@@ -328,12 +331,14 @@ protected:
     }
 
     // Cash between the main vault and the teller, counted in notes of
-    // 100,000; a return can close the teller's cash for the day.
-    void moveCash(const char* item, const char* amount, const char* notes, bool closing)
+    // 100,000 and 50,000; a return can close the teller's cash for the day.
+    void moveCash(const char* item, const char* amount, const char* notes, bool closing, const char* halfNotes = nullptr)
     {
         useMenu<Tfr_DroppingKas>(item, [&](Tfr_DroppingKas& f) {
             savtest::type(f, "jml_setoran", QString::fromLatin1(amount));
             savtest::type(f, "c100000", QString::fromLatin1(notes));
+            if (halfNotes)
+                savtest::type(f, "c50000", QString::fromLatin1(halfNotes));
             if (closing)
                 savtest::click(f, "chk_tutup_kas");
             ASSERT_TRUE(f.bt_simpan->isEnabled()) << f.cTotal->text().toStdString();
@@ -343,6 +348,29 @@ protected:
             savtest::click(f, "bt_simpan");
             EXPECT_EQ(answers.messages().back().text, QStringLiteral("Proses Simpan Berhasil...!"));
         });
+    }
+
+    // The teller pays off a running loan in cash: the
+    // principal outstanding and the early-payoff penalty, within his limit.
+    // The payoff row's id.
+    qint64 payOffLoan(const QString& loan)
+    {
+        qint64 id = 0;
+        useMenu<Tfr_TransaksiPelunasanKredit>("Mfr_TransaksiPelunasanKredit", [&](Tfr_TransaksiPelunasanKredit& f) {
+            answers.nextQuestion(true);  // "Nomor Rekening tersebut berbeda dengan kantor anda, lanjutkan ?"
+            savtest::type(f, "no_rekening", loan);
+            EXPECT_EQ(f.LoanState(), QStringLiteral("LIVE"));
+            EXPECT_EQ(f.jml_total_et->text(), QStringLiteral("3,150,000.00"));
+            savtest::type(f, "jml_setoran_all", QStringLiteral("3150000"));
+            answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+            savtest::click(f, "bt_save");
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses penyimpanan berhasil..."));
+            id = ztest::testDb()
+                     .value(QStringLiteral("SELECT kretrans_id FROM %1.kretrans WHERE no_rekening=%2 AND flag_pelunasan=1")
+                                .arg(DbName, QuotedStr(loan)))
+                     .toLongLong();
+        });
+        return id;
     }
 
     // The back office posts the day's statement of the partner bank: one
@@ -665,9 +693,13 @@ protected:
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("3,350,000.00"));
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
+            // Its running loan, paid off at the head office: nothing left
+            // in the loan listing nor in its ledger account.
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Kre)]->text(), QStringLiteral("0.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Kre)]->text(), QStringLiteral("0.00"));
             EXPECT_EQ(p.jml_kas_teller->text(), QStringLiteral("0.00"));
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("42,850,000.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("42,850,000.00"));
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("39,850,000.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("39,850,000.00"));
             EXPECT_TRUE(p.bt_proses->isEnabled());
 
             // The head office's own day: the new account's savings in the
@@ -685,9 +717,11 @@ protected:
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Aba)]->text(), QStringLiteral("250,000.00"));
             EXPECT_EQ(p.jml_kas_teller->text(), QStringLiteral("0.00"));
             EXPECT_EQ(p.jml_biaya->text(), QStringLiteral("200,000.00"));
+            // The payoff's cash, held for the branch on the inter-office
+            // account.
             EXPECT_EQ(p.jml_laba_rugi->text(), QStringLiteral("-200,000.00"));
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("11,150,000.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("11,150,000.00"));
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("14,300,000.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("14,300,000.00"));
             ASSERT_TRUE(p.bt_proses->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
             answers.nextQuestion(true);
             sectest::click(p, "bt_proses");
@@ -712,6 +746,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
     QString asset;
     QString collateral;
     qint64 otherBranch = 0;
+    qint64 payoff = 0;
     closeMenu(answers, [&] {
         workedTheDay = true;
         EXPECT_EQ(SystemDate, kDay);
@@ -746,9 +781,12 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         EXPECT_EQ(portfolio, Amount::fromInt(3000000));
         EXPECT_EQ(portfolio.toSql(2), ztest::testDb().value(QStringLiteral(
             "SELECT SUM(%1.KreGetSaldoAkhir(no_rekening, '2026-12-01')) FROM %1.kredit WHERE verifikasi=1").arg(DbName)));
+        // Later that day the borrower pays the running loan off in cash.
+        payoff = payOffLoan(QStringLiteral("010.200001"));
+        ASSERT_NE(payoff, 0) << answers.messageTexts().join(u'|').toStdString();
         // What the teller still holds goes back to the vault, and his cash
         // is closed for the day.
-        moveCash("Mfr_PengembalianKas", "500000", "5", true);
+        moveCash("Mfr_PengembalianKas", "3650000", "36", true, "1");
         checkAndClose();
         EXPECT_EQ(SystemDate, kDay.addDays(1));
     });
@@ -800,7 +838,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
                                      "WHERE k.tgl_trans = '2026-12-01' GROUP BY k.id ORDER BY k.id")
                           .arg(DbName)),
               (QStringList{QStringLiteral("1 500000.00 DRP 1010101 D,1010102 K"),
-                           QStringLiteral("2 500000.00 STR 1010102 D,1010101 K")}));
+                           QStringLiteral("2 3650000.00 STR 1010102 D,1010101 K")}));
     EXPECT_EQ(db.value(QStringLiteral("SELECT `value` FROM %1.parameter WHERE id='SYS_TANGGAL_TUTUP_KAS001'").arg(DbName)),
               QStringLiteral("01/12/2026"));
     // The deposit and the withdrawal: the teller's rows, each authorised by
@@ -836,6 +874,25 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
                                       "FROM %1.tabung WHERE no_rekening=%2")
                            .arg(DbName, QuotedStr(account))),
               QStringLiteral("850000.00|850000.00"));
+    // The payoff of branch 010's loan at the head office: the row with its
+    // principal and penalty, the loan paid off with nothing left; the
+    // teller's cash in the head office's books, the loan and its penalty in
+    // the branch's, each journal balanced on the inter-office account.
+    EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', my_kode_trans, pokok, bunga, adm_lainnya, IFNULL(otorisasi, 'none')) FROM %1.kretrans "
+                                      "WHERE kretrans_id = %2")
+                           .arg(DbName, QString::number(payoff))),
+              QStringLiteral("300|3000000.00|0.00|150000.00|none"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', saldo_akhir, %1.KreGetSaldoAkhir(no_rekening, '9999-12-31'), tgl_lunas) "
+                                      "FROM %1.kredit WHERE no_rekening = '010.200001'")
+                           .arg(DbName)),
+              QStringLiteral("0.00|0.00|2026-12-01"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(m.kode_kantor, ' ', d.kode_perk, IF(d.debet > 0, ' D ', ' K '), "
+                                      "d.debet + d.kredit) ORDER BY m.kode_kantor, d.trans_id SEPARATOR ', ') FROM %1.transaksi_master m "
+                                      "JOIN %1.transaksi_detail d ON d.master_id = m.trans_id WHERE m.modul_id_source = 'KRE' AND "
+                                      "m.trans_id_source = %2")
+                           .arg(DbName, QuotedStr(QString::number(payoff)))),
+              QStringLiteral("001 1010101 D 3150000.00, 001 21201 K 3150000.00, 010 21201 D 3150000.00, 010 1030101 K 3000000.00, "
+                             "010 401010302 K 150000.00"));
     EXPECT_EQ(ledgertest::ledgerFaults(), QStringList());
     // The asset: registered verified in the head office with its charges,
     // not yet bought (no movement), so no branch's listing changed.

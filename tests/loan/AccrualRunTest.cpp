@@ -1,0 +1,364 @@
+// Goal: the month-end accrued interest of a branch is booked as accounting
+// needs it: the performing loans accrue the figures of the per-loan rule
+// (LoanInterestAccrual, to whole rupiah), a loan in arrears keeps its class
+// and accrues nothing; the formation (400) and the next month's reversal
+// (500) leave every loan's accruals less reversals where they should be,
+// with journals that equal the rows per loan or per product group and
+// office; a month is posted once, also when two runs of a branch meet; a
+// product group without its GL roles refuses before any row; cancellations
+// restore; one loan is redone in place.
+// Method: a fixture branch of three loans (current, disbursed this month,
+// in arrears); each step runs on a worker thread as the screen runs it,
+// the last test through the screen itself; the ledger's invariants are
+// checked after every test.
+#include "core/GetTglTransaksi.h"
+#include "core/LoanBalances.h"
+#include "core/pickers/GridSettings.h"
+#include "core/WorkerRun.h"
+#include "loan/AccrualRun.h"
+#include "tests/loan/ServicingFixture.h"
+
+#include <QTimer>
+#include <thread>
+
+using namespace servicing;
+using loantest::click;
+using loantest::type;
+namespace lr = loan::rules;
+
+namespace {
+
+const QString kNewThisMonth = QStringLiteral("001.K00003");
+const QString kInArrears = QStringLiteral("001.K00004");
+const QDate kMarchRun(2024, 3, 29);
+const QDate kMarchEnd(2024, 3, 31);
+const QDate kAprilRun(2024, 4, 30);
+
+class AccrualRun : public ServicingTest {
+protected:
+    void SetUp() override
+    {
+        ServicingTest::SetUp();
+        SystemDate = kMarchRun;
+        // The running loan's March bill is paid: it is current.
+        exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, angsuran_ke, pokok, "
+                            "bunga) VALUES (%1.get_next_id(), %2, '300', '300', '2024-03-15', 1, 1000000, 30000)")
+                 .arg(DbName, q(kRunningLoan)));
+        exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2)").arg(DbName, q(kRunningLoan)));
+        // Disbursed on 10 March: two bills of 1,000,000 and 20,000 interest.
+        LoanRow fresh;
+        fresh.no_rekening = kNewThisMonth;
+        fresh.plafond = QStringLiteral("2000000");
+        fresh.instalments = 2;
+        fresh.tgl_realisasi = QDate(2024, 3, 10);
+        insertLoan(fresh);
+        insertBills(fresh);
+        disburseDirectly(fresh);
+        // Six bills from January, none paid: in arrears.
+        LoanRow late;
+        late.no_rekening = kInArrears;
+        late.plafond = QStringLiteral("6000000");
+        late.instalments = 6;
+        late.tgl_realisasi = QDate(2023, 12, 15);
+        insertLoan(late);
+        insertBills(late);
+        disburseDirectly(late);
+        exec(QStringLiteral("DROP TABLE IF EXISTS %1.MyTPYADtest").arg(DbTemp));
+        workTable = *loan::AccrualWorkTable(QStringLiteral("test"), QDateTime());
+        loan::CreateAccrualWorkTable(*MainConnection(), workTable);
+    }
+    void TearDown() override
+    {
+        loan::DropAccrualWorkTable(*MainConnection(), workTable);
+        ServicingTest::TearDown();
+    }
+
+    // A step as the screen runs it: on a worker thread with its own
+    // connection. The failure's message, empty when it committed.
+    static QString run(const WorkFunction& work)
+    {
+        const WorkOutcome o = RunOnWorker(work, {});
+        return o.ok ? QString() : o.error;
+    }
+    QString compute(const QDate& C, const QString& account = QString())
+    {
+        loan::AccrualCompute r{workTable, QStringLiteral("001"), SystemDate, C, account};
+        return run([r](zdb::SqlConnection& c, WorkProgress& p) { loan::ComputeAccrualBudget(c, r, p); });
+    }
+    QString computeBalances(const QDate& C)
+    {
+        loan::AccrualCompute r{workTable, QStringLiteral("001"), SystemDate, C, QString()};
+        return run([r](zdb::SqlConnection& c, WorkProgress& p) { loan::ComputeAccrualBalances(c, r, p); });
+    }
+    loan::AccrualPost postRequest(bool formation, lr::AccrualJournalMode mode, const QString& redo = QString()) const
+    {
+        loan::AccrualPost r;
+        r.workTable = workTable;
+        r.branch = QStringLiteral("001");
+        r.formation = formation;
+        r.D = SystemDate;
+        r.no_bukti = QStringLiteral("PYAD-01");
+        r.userid = LoginUserId;
+        r.mode = mode;
+        r.redoAccount = redo;
+        return r;
+    }
+    QString post(bool formation, lr::AccrualJournalMode mode, const QString& redo = QString())
+    {
+        const loan::AccrualPost r = postRequest(formation, mode, redo);
+        return run([r](zdb::SqlConnection& c, WorkProgress& p) { loan::PostAccruals(c, r, p); });
+    }
+    QString cancel(bool formation, const QDate& D)
+    {
+        const loan::AccrualCancel r{QStringLiteral("001"), formation, D};
+        return run([r](zdb::SqlConnection& c, WorkProgress& p) { loan::CancelAccruals(c, r, p); });
+    }
+
+    QStringList workRows() const
+    {
+        return rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, anggaran_pyad, accru_yad_temp, tot_anggaran_pyad, "
+                                   "saldo_bunga_yad, kolektibilitas_temp) FROM %1 ORDER BY no_rekening")
+                        .arg(workTable));
+    }
+    // Per loan: its accruals less its reversals of the screen's own rows.
+    static QStringList accruedBalances()
+    {
+        return rows(QStringLiteral("SELECT CONCAT(no_rekening, ' ', SUM(IF(my_kode_trans = '400', bunga, -bunga))) FROM %1.kretrans "
+                                   "WHERE my_kode_trans IN ('400', '500') AND modul_id_source IS NULL GROUP BY no_rekening "
+                                   "ORDER BY no_rekening")
+                        .arg(DbName));
+    }
+    static QStringList groupJournals()
+    {
+        return rows(QStringLiteral("SELECT CONCAT(m.uraian, ': ', GROUP_CONCAT(CONCAT(d.kode_perk, IF(d.debet > 0, ' D ', ' K '), "
+                                   "d.debet + d.kredit) ORDER BY d.trans_id SEPARATOR ', ')) FROM %1.transaksi_master m JOIN "
+                                   "%1.transaksi_detail d ON d.master_id = m.trans_id WHERE m.modul_id_source = '' AND "
+                                   "m.uraian LIKE '%%PYAD%%' GROUP BY m.trans_id ORDER BY m.trans_id")
+                        .arg(DbName)
+                        .replace(QStringLiteral("%%"), QStringLiteral("%")));
+    }
+
+    QString workTable;
+};
+
+}  // namespace
+
+// The computation's figures are those of the per-loan rule, on the work
+// table and on the loans; the loan in arrears accrues nothing and keeps its
+// class.
+TEST_F(AccrualRun, TheBudgetIsThePerLoanRule)
+{
+    ASSERT_EQ(compute(kMarchEnd), QString());
+    // The running loan: billing day 15, 30,000 x 17 / 31 = 16,451.61 ->
+    // 16,452; the new one: day 10, 20,000 x 22 / 31 = 14,193.55 -> 14,194.
+    EXPECT_EQ(workRows(), (QStringList{QStringLiteral("001.K00001|16452.00|0.00|16452.00|0.00|1"),
+                                       QStringLiteral("001.K00003|14194.00|0.00|14194.00|0.00|1")}));
+    for (const QString& account : {kRunningLoan, kNewThisMonth}) {
+        const QString figures = value(QStringLiteral("SELECT CONCAT_WS('|', anggaran_pyad, accru_yad_temp) FROM %1.kredit WHERE "
+                                                     "no_rekening=%2")
+                                          .arg(DbName, q(account)));
+        EXPECT_EQ(figures, lr::WholeRupiah(LoanInterestAccrual(account, false, kMarchEnd)).toSql(2) + u'|'
+                               + lr::WholeRupiah(LoanInterestAccrual(account, true, kMarchEnd)).toSql(2))
+            << account.toStdString();
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', anggaran_pyad, accru_yad_temp, kolektibilitas_temp) FROM %1.kredit WHERE "
+                                   "no_rekening=%2")
+                        .arg(DbName, q(kInArrears))),
+              QStringLiteral("0.00|0.00|2"));
+}
+
+// March's accrual per product group, reversed in April: every loan ends at
+// zero, and the group journals carry the rows' sums.
+TEST_F(AccrualRun, FormationAndReversalPerGroup)
+{
+    ASSERT_EQ(compute(kMarchEnd), QString());
+    ASSERT_EQ(post(true, lr::AccrualJournalMode::PerGroup), QString());
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, tgl_trans, bunga, adm_lainnya, bunga_yad, kuitansi, kolek, "
+                                  "accrual, verifikasi, tob, keterangan) FROM %1.kretrans WHERE my_kode_trans='400' ORDER BY no_rekening")
+                       .arg(DbName)),
+              (QStringList{QStringLiteral("001.K00001|2024-03-29|16452.00|0.00|0.00|PYAD-01|1|Y|1|O|Anggaran Accrual No Rek : "
+                                          "001.K00001 a.n:ANI SURYANI"),
+                           QStringLiteral("001.K00003|2024-03-29|14194.00|0.00|0.00|PYAD-01|1|Y|1|O|Anggaran Accrual No Rek : "
+                                          "001.K00003 a.n:ANI SURYANI")}));
+    EXPECT_EQ(groupJournals(), QStringList{QStringLiteral("Anggaran PYAD KREDIT UMUM: 1030102 D 30646.00, 4020101 K 30646.00")});
+    // A second run of the month is refused.
+    EXPECT_EQ(post(true, lr::AccrualJournalMode::PerGroup), QStringLiteral("Proses Accrual PYAD pada tanggal 29 Maret 2024 sudah dilakukan...!"));
+
+    SystemDate = kAprilRun;
+    ASSERT_EQ(computeBalances(kAprilRun), QString());
+    // April's bills are unpaid at the end of April: both are in class 2 now.
+    EXPECT_EQ(workRows(), (QStringList{QStringLiteral("001.K00001|16452.00|0.00|16452.00|16452.00|2"),
+                                       QStringLiteral("001.K00003|14194.00|0.00|14194.00|14194.00|2")}));
+    ASSERT_EQ(post(false, lr::AccrualJournalMode::PerGroup), QString());
+    EXPECT_EQ(accruedBalances(), (QStringList{QStringLiteral("001.K00001 0.00"), QStringLiteral("001.K00003 0.00")}));
+    EXPECT_EQ(groupJournals(), (QStringList{QStringLiteral("Anggaran PYAD KREDIT UMUM: 1030102 D 30646.00, 4020101 K 30646.00"),
+                                            QStringLiteral("Pengembalian Anggaran PYAD KREDIT UMUM: 4020101 D 30646.00, "
+                                                           "1030102 K 30646.00")}));
+    EXPECT_EQ(post(false, lr::AccrualJournalMode::PerGroup),
+              QStringLiteral("Proses Pengembalian Accrual PYAD pada tanggal 30 April 2024 sudah dilakukan...!"));
+
+    // The cancellations undo a date's rows with their journals, the
+    // reversal's only while the month holds no accrual.
+    ASSERT_EQ(cancel(false, kAprilRun), QString());
+    EXPECT_EQ(accruedBalances(), (QStringList{QStringLiteral("001.K00001 16452.00"), QStringLiteral("001.K00003 14194.00")}));
+    EXPECT_EQ(groupJournals().size(), 1);
+    EXPECT_EQ(cancel(false, kAprilRun), QStringLiteral("Data Pengembalian Accrual PYAD pada tanggal 30 April 2024 tidak ada...!"));
+    ASSERT_EQ(cancel(true, kMarchRun), QString());
+    EXPECT_EQ(accruedBalances(), QStringList());
+    EXPECT_EQ(groupJournals(), QStringList());
+    // Without last month's accrual there is nothing to reverse.
+    ASSERT_EQ(computeBalances(kAprilRun), QString());
+    EXPECT_EQ(post(false, lr::AccrualJournalMode::PerGroup),
+              QStringLiteral("Proses Accrual PYAD pada tanggal 31 Maret 2024 belum dilakukan...!"));
+}
+
+// One journal per row: its source is the row, its amount the row's.
+TEST_F(AccrualRun, PerAccountJournalsEqualTheRows)
+{
+    ASSERT_EQ(compute(kMarchEnd), QString());
+    ASSERT_EQ(post(true, lr::AccrualJournalMode::PerAccount), QString());
+    const QStringList mismatches = rows(
+        QStringLiteral("SELECT t.kretrans_id FROM %1.kretrans t LEFT JOIN %1.transaksi_master m ON m.modul_id_source = 'KRE' AND "
+                       "m.trans_id_source = CAST(t.kretrans_id AS CHAR) LEFT JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
+                       "AND d.kode_perk = '1030102' AND d.debet = t.bunga WHERE t.my_kode_trans = '400' AND d.trans_id IS NULL")
+            .arg(DbName));
+    EXPECT_EQ(mismatches, QStringList());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE modul_id_source='KRE' AND uraian LIKE 'Anggaran "
+                                   "Accrual%%'")
+                        .arg(DbName)
+                        .replace(QStringLiteral("%%"), QStringLiteral("%"))),
+              QStringLiteral("2"));
+    // The redo of one loan replaces its row and its journal.
+    exec(QStringLiteral("UPDATE %1.kredit SET tgl_tagihan=10 WHERE no_rekening=%2").arg(DbName, q(kRunningLoan)));
+    ASSERT_EQ(compute(kMarchEnd, kRunningLoan), QString());
+    ASSERT_EQ(post(true, lr::AccrualJournalMode::PerAccount, kRunningLoan), QString());
+    // 30,000 x 22 / 31 = 21,290.32 -> 21,290.
+    EXPECT_EQ(accruedBalances(), (QStringList{QStringLiteral("001.K00001 21290.00"), QStringLiteral("001.K00003 14194.00")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT SUM(d.debet) FROM %1.transaksi_master m JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
+                                   "WHERE m.modul_id_source='KRE' AND d.kode_perk='1030102'")
+                        .arg(DbName)),
+              QStringLiteral("35484.00"));
+    ASSERT_EQ(cancel(true, kMarchRun), QString());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE modul_id_source='KRE'").arg(DbName)),
+              QStringLiteral("0"));
+}
+
+// Per product group, the redo writes the loan's row and its group's
+// journal again from the date's rows.
+TEST_F(AccrualRun, RedoOfOneLoanRewritesItsGroupJournal)
+{
+    ASSERT_EQ(compute(kMarchEnd), QString());
+    ASSERT_EQ(post(true, lr::AccrualJournalMode::PerGroup), QString());
+    exec(QStringLiteral("UPDATE %1.kredit SET tgl_tagihan=10 WHERE no_rekening=%2").arg(DbName, q(kRunningLoan)));
+    ASSERT_EQ(compute(kMarchEnd, kRunningLoan), QString());
+    // The work row also carries the accrued balance before the period: the
+    // accrual being replaced.
+    EXPECT_EQ(workRows(), QStringList{QStringLiteral("001.K00001|21290.00|0.00|21290.00|16452.00|1")});
+    ASSERT_EQ(post(true, lr::AccrualJournalMode::PerGroup, kRunningLoan), QString());
+    EXPECT_EQ(accruedBalances(), (QStringList{QStringLiteral("001.K00001 21290.00"), QStringLiteral("001.K00003 14194.00")}));
+    EXPECT_EQ(groupJournals(), QStringList{QStringLiteral("Anggaran PYAD KREDIT UMUM: 1030102 D 35484.00, 4020101 K 35484.00")});
+}
+
+TEST_F(AccrualRun, AGroupWithoutItsGlRoleRefusesBeforeAnyRow)
+{
+    ASSERT_EQ(compute(kMarchEnd), QString());
+    exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_bunga_yad='' WHERE kode_integrasi='01'").arg(DbName));
+    EXPECT_EQ(post(true, lr::AccrualJournalMode::PerGroup),
+              QStringLiteral("Kode Perkiraan PYAD belum didefinisikan, Proses tidak dapat dilanjutkan !"));
+    exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_bunga_yad='103' WHERE kode_integrasi='01'").arg(DbName));
+    EXPECT_EQ(post(true, lr::AccrualJournalMode::PerAccount),
+              QStringLiteral("Definisi Kode Perkiraan PYAD ada di Level General, Proses tidak dapat dilanjutkan !"));
+    EXPECT_EQ(accruedBalances(), QStringList());
+    // Without journals the roles are not needed.
+    ASSERT_EQ(post(true, lr::AccrualJournalMode::None), QString());
+    EXPECT_EQ(accruedBalances().size(), 2);
+}
+
+// Two operators post the same branch's month at the same moment: the
+// branch's lock lets one through and the second, waiting behind it, sees
+// its rows and is refused.
+TEST_F(AccrualRun, TwoRunsOfOneBranchAtOnceOnlyOnePosts)
+{
+    ASSERT_EQ(compute(kMarchEnd), QString());
+    zdb::SqlConnection& holder = ztest::testDb().other();
+    ASSERT_TRUE(holder.run(QStringLiteral("START TRANSACTION")));
+    ASSERT_TRUE(holder.run(QStringLiteral("SELECT * FROM %1.app_kode_kantor WHERE kode_kantor='001' FOR UPDATE").arg(DbName)));
+    const loan::AccrualPost r = postRequest(true, lr::AccrualJournalMode::PerGroup);
+    std::atomic<int> posted{0};
+    QStringList errors[2];
+    std::vector<std::thread> runs;
+    for (int i = 0; i < 2; ++i)
+        runs.emplace_back([&, i] {
+            zdb::SqlConnection c(QStringLiteral("pyad%1").arg(i));
+            ztest::testDb().configure(c);
+            if (!c.connect())
+                return;
+            WorkProgress progress({});
+            try {
+                loan::PostAccruals(c, r, progress);
+                ++posted;
+            } catch (const zdb::DbError& e) {
+                errors[i] << e.message();
+            }
+            if (c.inTransaction())
+                c.rollback();
+            c.disconnect();
+        });
+    QThread::msleep(300);
+    ASSERT_TRUE(holder.run(QStringLiteral("COMMIT")));
+    for (std::thread& t : runs)
+        t.join();
+    EXPECT_EQ(posted.load(), 1);
+    EXPECT_EQ((errors[0] + errors[1]).join(u' '), QStringLiteral("Proses Accrual PYAD pada tanggal 29 Maret 2024 sudah dilakukan...!"));
+    EXPECT_EQ(accruedBalances(), (QStringList{QStringLiteral("001.K00001 16452.00"), QStringLiteral("001.K00003 14194.00")}));
+    EXPECT_EQ(groupJournals().size(), 1);
+}
+
+// Accounting works the screen: the closing time, the computation and the
+// posting, each confirmed; a step the operator stops says it did not run.
+TEST_F(AccrualRun, TheScreenComputesAndPostsTheBranch)
+{
+    savtest::setParam(QStringLiteral("LOCK_JAM_TRANSAKSI001"), QStringLiteral("Y"));
+    answers.nextModal([&](QDialog& d) {
+        d.show();
+        auto& f = static_cast<Tfr_TransaksiAccrualPYAD&>(d);
+        EXPECT_EQ(f.tgl1->date(), QDate(2024, 4, 1));
+        EXPECT_EQ(f.tgl2->date(), QDate(2024, 4, 30));
+        EXPECT_FALSE(f.bt_proses_transaksi->isEnabled());
+        // Stopped at the confirmation: the closing time is written all the
+        // same, and the operator is told nothing ran.
+        answers.nextQuestion(true);   // "Menjalankan proses ini akan mengunci waktu transaksi harian, lanjutkan ?"
+        answers.nextQuestion(false);  // "Jalankan Proses Penghitungan Accrual PYAD ?"
+        click(f, "bt_proses_hitung");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Penghitungan Accrual PYAD tidak dijalankan, tidak ada data yang diproses...!"));
+        EXPECT_FALSE(value(QStringLiteral("SELECT `value` FROM %1.parameter WHERE id='LOCK_JAM_MULAI001'").arg(DbName)).isEmpty());
+
+        answers.nextQuestion(true);
+        answers.nextQuestion(true);
+        answers.nextModal([](QDialog& dialog) {
+            auto& t = static_cast<Tfr_GetTglTransaksi&>(dialog);
+            EXPECT_EQ(t.tgl1->date(), kMarchEnd);
+            t.bt_ok->click();
+            return dialog.result();
+        });
+        click(f, "bt_proses_hitung");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Anggaran Penghitungan Accrual PYAD Telah Selesai !"));
+        EXPECT_EQ(f.MyQAccrual.rowCount(), 2);
+        EXPECT_TRUE(f.bt_proses_transaksi->isEnabled());
+
+        type(f, "no_kuitansi", QStringLiteral("PYAD-03"));
+        answers.nextQuestion(true);  // "Jalankan Proses Accrual PYAD ?"
+        answers.nextModal([](QDialog& dialog) {
+            static_cast<Tfr_GetTglTransaksi&>(dialog).bt_ok->click();
+            return dialog.result();
+        });
+        click(f, "bt_proses_transaksi");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Accrual PYAD Telah Selesai !"));
+        EXPECT_FALSE(f.sGauge1->isVisible());
+        return int(QDialog::Rejected);
+    });
+    RunMenuCommand(QStringLiteral("Mfr_TransaksiAccrualPYAD"), QStringLiteral("Accrual PYAD"));
+    EXPECT_EQ(accruedBalances(), (QStringList{QStringLiteral("001.K00001 16452.00"), QStringLiteral("001.K00003 14194.00")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT kuitansi) FROM %1.kretrans WHERE my_kode_trans='400'").arg(DbName)),
+              QStringLiteral("1"));
+}

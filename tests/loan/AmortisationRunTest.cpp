@@ -1,0 +1,189 @@
+// Goal: the month's release of deferred loan fees is booked as accounting
+// needs it: the deferrals of loans above the threshold release their
+// monthly amounts (a loan at the threshold takes no part), the reduction
+// rows and the stored balances follow, one "AMR" journal per office and
+// product group carries their sums; a month is posted once; a cancellation
+// restores the balances; the corrections are journalled once; the
+// consolidated entry is refused; the grid narrowed to negative balances
+// does not narrow what is posted.
+// Method: a fixture branch of three deferrals; each process runs on a
+// worker thread as the screen runs it, the last test through the screen;
+// the ledger's invariants are checked after every test.
+#include "core/GetTglTransaksi.h"
+#include "core/WorkerRun.h"
+#include "loan/AmortisationRun.h"
+#include "tests/loan/ServicingFixture.h"
+
+using namespace servicing;
+using loantest::click;
+namespace lr = loan::rules;
+
+namespace {
+
+const QDate kFebruaryEnd(2024, 2, 29);
+
+class Amortisation : public ServicingTest {
+protected:
+    void SetUp() override
+    {
+        ServicingTest::SetUp();
+        SystemDate = kFebruaryEnd;
+        exec(QStringLiteral("DELETE FROM %1.kre_accru_kyd").arg(DbName));
+        // Loan amount, deferred provision, administration and cost.
+        deferral("001.K00005", "6000000", "1000000", "0", "0", 7001);
+        deferral("001.K00006", "5000000", "1200000", "0", "0", 7002);  // at the threshold
+        deferral("001.K00007", "5000001", "1200000", "600000", "240000", 7003);
+    }
+    void deferral(const char* account, const char* plafond, const char* provisi, const char* adm, const char* biaya, qint64 source)
+    {
+        LoanRow l;
+        l.no_rekening = QString::fromLatin1(account);
+        l.plafond = QString::fromLatin1(plafond);
+        l.instalments = 12;
+        l.tgl_realisasi = QDate(2024, 1, 15);
+        insertLoan(l);
+        disburseDirectly(l);
+        exec(QStringLiteral("INSERT INTO %1.kre_accru_kyd (tgl_trans, jkw, tgl_jt, no_rekening, my_kode_trans, provisi, provisi_saldo, "
+                            "adm_lainnya, adm_saldo, biaya, biaya_saldo, trans_id_source, kode_kantor) VALUES ('2024-01-15', 12, "
+                            "'2025-01-15', %2, '100', %3, %3, %4, %4, %5, %5, %6, '001')")
+                 .arg(DbName, q(l.no_rekening), QString::fromLatin1(provisi), QString::fromLatin1(adm), QString::fromLatin1(biaya))
+                 .arg(source));
+    }
+    loan::AmortisationRequest request(const QString& branch = QStringLiteral("001")) const
+    {
+        return {branch, SystemDate, {Amount::fromInt(5000000), Amount::fromInt(5000000), Amount::fromInt(5000000)},
+                QStringLiteral("AMR-02"), LoginUserId};
+    }
+    using Process = loan::AmortisationResult (*)(zdb::SqlConnection&, const loan::AmortisationRequest&, WorkProgress&);
+    QString run(Process process, const QString& branch = QStringLiteral("001"))
+    {
+        const loan::AmortisationRequest r = request(branch);
+        const WorkOutcome o = RunOnWorker([r, process](zdb::SqlConnection& c, WorkProgress& p) { process(c, r, p); }, {});
+        return o.ok ? QString() : o.error;
+    }
+    static QStringList deferrals(const char* columns)
+    {
+        return rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, %2) FROM %1.kre_accru_kyd WHERE my_kode_trans='100' ORDER BY "
+                                   "no_rekening")
+                        .arg(DbName, QString::fromLatin1(columns)));
+    }
+    static QStringList reductions()
+    {
+        return rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, tgl_trans, provisi, adm_lainnya, biaya, trans_id_source, keterangan) "
+                                   "FROM %1.kre_accru_kyd WHERE my_kode_trans IN ('200', '209') ORDER BY no_rekening")
+                        .arg(DbName));
+    }
+    static QStringList amrJournals()
+    {
+        return rows(QStringLiteral("SELECT CONCAT(m.kode_kantor, ' ', m.uraian, ': ', GROUP_CONCAT(CONCAT(d.kode_perk, IF(d.debet > 0, ' D ', "
+                                   "' K '), d.debet + d.kredit) ORDER BY d.trans_id SEPARATOR ', ')) FROM %1.transaksi_master m JOIN "
+                                   "%1.transaksi_detail d ON d.master_id = m.trans_id WHERE m.kode_jurnal = 'AMR' AND "
+                                   "m.modul_id_source = 'KRE' AND m.trans_id_source = m.trans_id GROUP BY m.trans_id ORDER BY m.trans_id")
+                        .arg(DbName));
+    }
+};
+
+}  // namespace
+
+TEST_F(Amortisation, MonthlyReleaseWithOneJournalPerGroupThenCancelled)
+{
+    ASSERT_EQ(run(loan::ComputeAmortisation), QString());
+    EXPECT_EQ(deferrals("provisi_amr, adm_amr, biaya_amr"),
+              (QStringList{QStringLiteral("001.K00005|83333.00|0.00|0.00"), QStringLiteral("001.K00006|0.00|0.00|0.00"),
+                           QStringLiteral("001.K00007|100000.00|50000.00|20000.00")}));
+    ASSERT_EQ(run(loan::PostAmortisation), QString());
+    EXPECT_EQ(reductions(), (QStringList{QStringLiteral("001.K00005|2024-02-29|83333.00|0.00|0.00|7001|Amortisasi"),
+                                         QStringLiteral("001.K00007|2024-02-29|100000.00|50000.00|20000.00|7003|Amortisasi")}));
+    EXPECT_EQ(deferrals("provisi_saldo, adm_saldo, biaya_saldo"),
+              (QStringList{QStringLiteral("001.K00005|916667.00|0.00|0.00"), QStringLiteral("001.K00006|1200000.00|0.00|0.00"),
+                           QStringLiteral("001.K00007|1100000.00|550000.00|220000.00")}));
+    EXPECT_EQ(amrJournals(), QStringList{QStringLiteral("001 Transaksi Amortisasi KREDIT UMUM: 2030101 D 183333.00, 4020103 K 183333.00, "
+                                                        "5010106 D 20000.00, 1030103 K 20000.00, 2030102 D 50000.00, 4020104 K 50000.00")});
+    EXPECT_EQ(value(QStringLiteral("SELECT no_bukti FROM %1.transaksi_master WHERE kode_jurnal='AMR'").arg(DbName)), QStringLiteral("AMR-02"));
+    // The month is posted: computing or posting it again is refused.
+    EXPECT_EQ(run(loan::ComputeAmortisation), loan::AmortisationAlreadyPosted);
+    EXPECT_EQ(run(loan::PostAmortisation), loan::AmortisationAlreadyPosted);
+
+    ASSERT_EQ(run(loan::CancelAmortisation), QString());
+    EXPECT_EQ(reductions(), QStringList());
+    EXPECT_EQ(amrJournals(), QStringList());
+    EXPECT_EQ(deferrals("provisi_saldo, adm_saldo, biaya_saldo"),
+              (QStringList{QStringLiteral("001.K00005|1000000.00|0.00|0.00"), QStringLiteral("001.K00006|1200000.00|0.00|0.00"),
+                           QStringLiteral("001.K00007|1200000.00|600000.00|240000.00")}));
+    EXPECT_EQ(run(loan::CancelAmortisation), QStringLiteral("Data Amortisasi Provisi pada tanggal tersebut tidak ada...!"));
+}
+
+TEST_F(Amortisation, ConsolidatedEntryIsRefused)
+{
+    for (Process p : {loan::ComputeAmortisation, loan::PostAmortisation, loan::CancelAmortisation, loan::UpdateAmortisationBalances,
+                      loan::PostAmortisationCorrections})
+        EXPECT_EQ(run(p, QStringLiteral("*")),
+                  QStringLiteral("Maaf, pilih Kode Cabang terlebih dahulu, proses ini tidak dapat dijalankan untuk Konsolidasi...!"));
+    EXPECT_EQ(reductions(), QStringList());
+}
+
+TEST_F(Amortisation, CorrectionsAreJournalledOnceWithTheirSigns)
+{
+    exec(QStringLiteral("INSERT INTO %1.kre_accru_kyd (tgl_trans, no_rekening, my_kode_trans, provisi, adm_lainnya, biaya, trans_id_source, "
+                        "kode_kantor, keterangan) VALUES ('2024-02-29', '001.K00005', '209', -700, 0, 0, 7001, '001', 'Koreksi'), "
+                        "('2024-02-29', '001.K00007', '209', 0, 300, 0, 7003, '001', 'Koreksi')")
+             .arg(DbName));
+    ASSERT_EQ(run(loan::PostAmortisationCorrections), QString());
+    EXPECT_EQ(amrJournals(), QStringList{QStringLiteral("001 Koreksi Transaksi Amortisasi KREDIT UMUM: 4020103 D 700.00, "
+                                                        "2030101 K 700.00, 2030102 D 300.00, 4020104 K 300.00")});
+    EXPECT_EQ(run(loan::PostAmortisationCorrections),
+              QStringLiteral("Proses Posting Koreksi Amortisasi pada tanggal tersebut sudah dilakukan...!"));
+    EXPECT_EQ(amrJournals().size(), 1);
+}
+
+TEST_F(Amortisation, BalanceUpdateCountsOnlyLoansStillOnTheBooks)
+{
+    exec(QStringLiteral("UPDATE %1.kre_accru_kyd SET provisi_saldo = 5 WHERE no_rekening='001.K00005'").arg(DbName));
+    exec(QStringLiteral("UPDATE %1.kredit SET debius = 1 WHERE no_rekening='001.K00007'").arg(DbName));
+    ASSERT_EQ(run(loan::UpdateAmortisationBalances), QString());
+    EXPECT_EQ(deferrals("provisi_saldo, adm_saldo, biaya_saldo"),
+              (QStringList{QStringLiteral("001.K00005|1000000.00|0.00|0.00"), QStringLiteral("001.K00006|0.00|0.00|0.00"),
+                           QStringLiteral("001.K00007|0.00|0.00|0.00")}));
+}
+
+// The operator ticks "Tampilkan Saldo Minus" after the computation: the
+// grid shows no row, and the posting still writes the whole computed set.
+TEST_F(Amortisation, TheScreenPostsTheWholeComputedSet)
+{
+    savtest::setParam(QStringLiteral("LOCK_JAM_TRANSAKSI001"), QStringLiteral("Y"));
+    answers.nextModal([&](QDialog& d) {
+        d.show();
+        auto& f = static_cast<Tfr_TransaksiAmortisasiProvisi&>(d);
+        EXPECT_EQ(f.MyQAmortisasiProvisi.rowCount(), 2);  // the loan at the threshold is not listed
+        EXPECT_FALSE(f.bt_proses_transaksi->isEnabled());
+        answers.nextQuestion(true);  // "Menjalankan proses ini akan mengunci waktu transaksi harian, lanjutkan ?"
+        answers.nextQuestion(true);  // "Jalankan Proses Penghitungan Amortisasi ... ?"
+        answers.nextModal([](QDialog& dialog) {
+            auto& t = static_cast<Tfr_GetTglTransaksi&>(dialog);
+            EXPECT_EQ(t.tgl1->date(), kFebruaryEnd);
+            t.bt_ok->click();
+            return dialog.result();
+        });
+        click(f, "bt_proses_hitung");
+        EXPECT_EQ(answers.messageTexts().last(),
+                  QStringLiteral("Proses Anggaran Penghitungan Amortisasi Provisi, Biaya Transaksi dan Administrasi Telah Selesai !"));
+        EXPECT_EQ(f.jml_provisi->text(), QStringLiteral("183,333.00"));
+        EXPECT_TRUE(f.bt_proses_transaksi->isEnabled());
+        f.chk_saldo_minus->setChecked(true);
+        f.chk_saldo_minusClick();
+        EXPECT_EQ(f.MyQAmortisasiProvisi.rowCount(), 0);
+        EXPECT_TRUE(f.bt_proses_transaksi->isEnabled());
+        f.no_kuitansi->setText(QStringLiteral("AMR-03"));
+        answers.nextQuestion(true);  // "Jalankan Proses Amortisasi ... ?"
+        answers.nextModal([](QDialog& dialog) {
+            static_cast<Tfr_GetTglTransaksi&>(dialog).bt_ok->click();
+            return dialog.result();
+        });
+        click(f, "bt_proses_transaksi");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Amortisasi Provisi, Biaya Transaksi dan Administrasi Telah Selesai !"));
+        return int(QDialog::Rejected);
+    });
+    RunMenuCommand(QStringLiteral("Mfr_TransaksiAmortisasiProvisi"), QStringLiteral("Amortisasi Provisi, Biaya Transksi dan Administrasi"));
+    EXPECT_EQ(reductions().size(), 2);
+    EXPECT_EQ(amrJournals().size(), 1);
+}

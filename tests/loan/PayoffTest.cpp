@@ -1,0 +1,436 @@
+// Goal: a loan's full payoff is booked as the bank needs it: the payoff row
+// with its components and waivers, the handling-cost rows, the collector's
+// card, the waiver marked paid, the savings debit, the balances and a
+// journal balanced per office, all or nothing; for a performing loan (300,
+// 310, 320), a written-off one (910) and foreclosed collateral sold (700).
+// Above the teller's limit an authoriser decides; two tellers can never pay
+// off one loan twice; a loan of another branch gets its inter-office
+// vouchers; a lost reply books the payoff once.
+// Method: the teller opens the screen from the menu, loads the running loan
+// (3,000,000 outstanding, 30,000 interest billed today, a 5 % early-payoff
+// penalty), pays and saves; the rows are read back; the ledger's invariants
+// are checked after every test.
+#include "platform/db/SqlScript.h"
+#include "tests/loan/ServicingFixture.h"
+#include "tests/support/ProxiedMainConnection.h"
+
+#include <atomic>
+#include <thread>
+
+using namespace servicing;
+using loantest::click;
+using loantest::type;
+namespace lr = loan::rules;
+
+namespace {
+
+using PayoffScreen = Tfr_TransaksiPelunasanKredit;
+
+void openPayoff(ztest::ScriptedAnswers& answers, const std::function<void(PayoffScreen&)>& body)
+{
+    savtest::runFromMenu<PayoffScreen>(answers, "Mfr_TransaksiPelunasanKredit", body);
+}
+
+void chooseCode(PayoffScreen& f, const char* code)
+{
+    const int i = f.cb_kode_transaksi->findData(QString::fromLatin1(code));
+    ASSERT_GE(i, 0) << code;
+    f.cb_kode_transaksi->setCurrentIndex(i);
+    f.cb_kode_transaksiClick();
+}
+
+// Types the amount paid and saves, answering the confirmation.
+void payAndSave(ztest::ScriptedAnswers& answers, PayoffScreen& f, const QString& paid)
+{
+    type(f, "jml_setoran_all", paid);
+    EXPECT_EQ(savingsui::AmountOf(f.jml_setelah_transaksi), Amount());
+    answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+    ASSERT_TRUE(f.bt_save->isEnabled());
+    click(f, "bt_save");
+}
+
+QString payoffRow(const char* columns)
+{
+    return rows(QStringLiteral("SELECT %2 FROM %1.kretrans WHERE no_rekening=%3 AND flag_pelunasan=1")
+                    .arg(DbName, QString::fromLatin1(columns), q(kRunningLoan)))
+        .join(u'/');
+}
+
+qint64 payoffId()
+{
+    return value(QStringLiteral("SELECT kretrans_id FROM %1.kretrans WHERE no_rekening=%2 AND flag_pelunasan=1")
+                     .arg(DbName, q(kRunningLoan)))
+        .toLongLong();
+}
+
+int payoffCount()
+{
+    return value(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE no_rekening=%2 AND flag_pelunasan=1").arg(DbName, q(kRunningLoan)))
+        .toInt();
+}
+
+class Payoff : public ServicingTest {};
+
+}  // namespace
+
+TEST_F(Payoff, CashFromThePayoffViewBooksRowCardBalanceAndJournal)
+{
+    openPayoff(answers, [&](PayoffScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        EXPECT_EQ(f.LoanState(), QStringLiteral("LIVE"));
+        // Only the codes of a performing loan are offered.
+        EXPECT_EQ(f.cb_kode_transaksi->count(), 3);
+        EXPECT_EQ(savingsui::AmountOf(f.jml_komponen[lr::PartPokok]), rupiah("3000000"));
+        EXPECT_EQ(savingsui::AmountOf(f.jml_komponen[lr::PartBunga]), rupiah("30000"));
+        EXPECT_EQ(savingsui::AmountOf(f.jml_komponen[lr::PartPinalti]), rupiah("150000"));
+        EXPECT_EQ(savingsui::AmountOf(f.jml_total_et), rupiah("3180000"));
+        EXPECT_EQ(savingsui::AmountOf(f.jml_setelah_transaksi), rupiah("3180000"));
+        EXPECT_EQ(f.keterangan->text(), QStringLiteral("Pelunasan Kredit a.n ANI SURYANI No.rek 001.K00001"));
+        type(f, "no_bss", QStringLiteral("7000001"));
+        EXPECT_EQ(f.nm_group3->text(), QStringLiteral("15 - KOLEKTOR PASAR"));
+        payAndSave(answers, f, QStringLiteral("3180000"));
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses penyimpanan berhasil..."));
+        EXPECT_TRUE(f.bt_validasi->isEnabled());
+        EXPECT_TRUE(f.bt_print_bsa->isEnabled());
+        EXPECT_FALSE(f.grp_rincian_transaksi->isEnabled());
+        EXPECT_FALSE(f.bt_save->isEnabled());
+    });
+    EXPECT_EQ(payoffRow("my_kode_trans, kode_trans, pokok, bunga, adm_lainnya, denda, pelunasan, tob, kode_kantor, no_bss, "
+                        "kode_kolektor, IFNULL(otorisasi, 'none'), discount, angsuran_ke"),
+              QStringLiteral("300|300|3000000.00|30000.00|150000.00|0.00|Y|T|001|7000001|15|none|0.00|3"));
+    EXPECT_EQ(value(QStringLiteral("SELECT tgl_lunas FROM %1.kredit WHERE no_rekening=%2").arg(DbName, q(kRunningLoan))),
+              QStringLiteral("2024-03-15"));
+    EXPECT_EQ(loanBalance(kRunningLoan), Amount());
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', status_kartu, nominal, no_rekening) FROM %1.bss WHERE kartu_number='7000001'")
+                        .arg(DbName)),
+              QStringLiteral("5|3180000.00|001.K00001"));
+    EXPECT_EQ(vouchersOf(payoffId()),
+              QStringList{QStringLiteral("001: 1010101 D 3180000.00, 1030101 K 3000000.00, 4020101 K 30000.00, 401010302 K 150000.00")});
+}
+
+TEST_F(Payoff, FromSavingsWithAnApprovedWaiverMarksTheWaiverPaid)
+{
+    savtest::setParam(QStringLiteral("MODUL_WAIVE"), QStringLiteral("YA"));
+    exec(QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, tob, kuitansi, "
+                        "keterangan, userid, kode_kantor) VALUES (990001, '2024-03-02', '001.000103', '100', '100', 2000000, 'T', "
+                        "'X', 'Setoran', '701', '001')")
+             .arg(DbName));
+    exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir('001.000103')").arg(DbName));
+    // An expired waiver is ignored; the valid one is taken.
+    insertWaiver({kRunningLoan, QStringLiteral("LIVE"), QDate(2024, 3, 14), {{"baki_debet", "3000000"}, {"total_harus_bayar", "1"}}});
+    insertWaiver({kRunningLoan, QStringLiteral("LIVE"), savtest::kBusinessDate,
+                  {{"baki_debet", "3000000"}, {"tunggakan_bunga", "30000"}, {"pinalti", "150000"}, {"jml_waive_pinalti", "150000"},
+                   {"total_harus_bayar", "3180000"}, {"waive_nominal", "150000"}}});
+    openPayoff(answers, [&](PayoffScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        chooseCode(f, "310");
+        EXPECT_EQ(f.no_rek_sumber_tujuan->text(), QStringLiteral("001.000103"));
+        EXPECT_EQ(savingsui::AmountOf(f.jml_total_waive), rupiah("150000"));
+        EXPECT_EQ(savingsui::AmountOf(f.jml_disc[lr::PartPinalti]), rupiah("150000"));
+        payAndSave(answers, f, QStringLiteral("3030000"));
+    });
+    const qint64 id = payoffId();
+    ASSERT_NE(id, 0) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(payoffRow("kode_trans, adm_lainnya, disc_adm_lainnya, discount, no_rekening_tabungan, tob, tgl_transfer"),
+              QStringLiteral("310|150000.00|150000.00|150000.00|001.000103|O|2024-03-15"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT flag_bayar, IFNULL(trans_id_source, 'none') FROM %1.waive_pelunasan ORDER BY id").arg(DbLoanApp)),
+              (QStringList{QStringLiteral("0|none"), QStringLiteral("1|%1").arg(id)}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT no_rekening, my_kode_trans, kode_trans, pokok, modul_id_source, trans_id_source FROM "
+                                  "%1.tabtrans WHERE modul_id_source='KRE'")
+                       .arg(DbName)),
+              QStringList{QStringLiteral("001.000103|200|211|3030000.00|KRE|%1").arg(id)});
+    EXPECT_EQ(balanceOf(QStringLiteral("001.000103")), rupiah("204567"));
+    EXPECT_EQ(vouchersOf(id), QStringList{QStringLiteral("001: 2010101 D 3030000.00, 5010104 D 150000.00, 1030101 K 3000000.00, "
+                                                         "4020101 K 30000.00, 401010302 K 150000.00")});
+}
+
+TEST_F(Payoff, ThroughAGlAccountSettlesTheHandlingCostPaidAndWaived)
+{
+    insertWaiver({kRunningLoan, QStringLiteral("LIVE"), savtest::kBusinessDate,
+                  {{"baki_debet", "3000000"}, {"total_biaya_penanganan", "200000"}, {"jml_waive_penanganan", "50000"},
+                   {"total_harus_bayar", "3200000"}, {"waive_nominal", "50000"}}});
+    openPayoff(answers, [&](PayoffScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        chooseCode(f, "320");
+        type(f, "no_rek_coa", QStringLiteral("1050101"));
+        type(f, "no_bss", QStringLiteral("7000003"));
+        payAndSave(answers, f, QStringLiteral("3150000"));
+    });
+    const qint64 id = payoffId();
+    ASSERT_NE(id, 0) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT kode_trans, pokok, jenis, trans_id_source FROM %1.kre_biaya_pengurusan ORDER BY kode_trans")
+                       .arg(DbName)),
+              (QStringList{QStringLiteral("301|150000.00|Biaya Penanganan Lainnya|%1").arg(id),
+                           QStringLiteral("302|50000.00|Biaya Penanganan Lainnya|%1").arg(id)}));
+    // The waiver is not marked while MODUL_WAIVE is not "YA".
+    EXPECT_EQ(value(QStringLiteral("SELECT flag_bayar FROM %1.waive_pelunasan").arg(DbLoanApp)), QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT status_kartu FROM %1.bss WHERE kartu_number='7000003'").arg(DbName)), QStringLiteral("5"));
+    EXPECT_EQ(vouchersOf(id), QStringList{QStringLiteral("001: 1050101 D 3150000.00, 5010104 D 50000.00, 1030101 K 3000000.00, "
+                                                         "113990415 K 200000.00")});
+}
+
+TEST_F(Payoff, WrittenOffLoanFromSavingsTakesThePrincipalNetOfItsWaiver)
+{
+    exec(QStringLiteral("UPDATE %1.kredit SET debius=1 WHERE no_rekening=%2").arg(DbName, q(kRunningLoan)));
+    insertWaiver({kRunningLoan, QStringLiteral("WO"), savtest::kBusinessDate,
+                  {{"baki_debet", "1200000"}, {"jml_baki_waive_debet", "200000"}, {"total_harus_bayar", "1200000"},
+                   {"waive_nominal", "200000"}}});
+    openPayoff(answers, [&](PayoffScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Nomor Rekening tersebut sudah di WO/Hapus Buku...!")));
+        EXPECT_EQ(f.lbl_pokok->text(), QStringLiteral("Pokok WO"));
+        EXPECT_EQ(f.cb_kode_transaksi->count(), 3);
+        EXPECT_EQ(f.cb_kode_transaksi->itemData(0).toString(), QStringLiteral("900"));
+        chooseCode(f, "910");
+        EXPECT_EQ(f.no_rek_sumber_tujuan->text(), QStringLiteral("001.000103"));
+        payAndSave(answers, f, QStringLiteral("1000000"));
+    });
+    const qint64 id = payoffId();
+    ASSERT_NE(id, 0) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(payoffRow("my_kode_trans, kode_trans, pokok, disc_pokok, discount, keterangan"),
+              QStringLiteral("900|910|1000000.00|0.00|0.00|Pelunasan WO a.n ANI SURYANI No.rek 001.K00001"));
+    EXPECT_EQ(balanceOf(QStringLiteral("001.000103")), rupiah("234567"));
+    EXPECT_EQ(vouchersOf(id), QStringList{QStringLiteral("001: 2010101 D 1000000.00, 1030101 K 1000000.00")});
+}
+
+TEST_F(Payoff, ForeclosedCollateralSoldInCashLowersTheForeclosedPrincipal)
+{
+    // The collateral taken over: its row carries the foreclosed principal.
+    exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, pokok) VALUES "
+                        "(%1.get_next_id(), %2, '700', '385', '2024-03-01', 3000000)")
+             .arg(DbName, q(kRunningLoan)));
+    exec(QStringLiteral("UPDATE %1.kredit SET ayda=1, saldo_ayda_pokok=3000000 WHERE no_rekening=%2").arg(DbName, q(kRunningLoan)));
+    exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2)").arg(DbName, q(kRunningLoan)));
+    openPayoff(answers, [&](PayoffScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        EXPECT_EQ(f.LoanState(), QStringLiteral("AYDA"));
+        EXPECT_EQ(f.cb_kode_transaksi->count(), 2);
+        chooseCode(f, "700");
+        EXPECT_EQ(f.keterangan->text(), QStringLiteral("Penjualan AYDA a.n ANI SURYANI No.rek 001.K00001"));
+        payAndSave(answers, f, QStringLiteral("3180000"));
+    });
+    ASSERT_NE(payoffId(), 0) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(payoffRow("my_kode_trans, kode_trans, pokok"), QStringLiteral("700|700|3000000.00"));
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', saldo_ayda_pokok, saldo_akhir_ayda_pokok) FROM %1.kredit WHERE no_rekening=%2")
+                        .arg(DbName, q(kRunningLoan))),
+              QStringLiteral("0.00|0.00"));
+}
+
+// The limit itself needs no authoriser; one rupiah above it does, and a
+// refusal writes nothing.
+TEST_F(Payoff, ThePayoffAtTheTellersLimitNeedsNoAuthoriser)
+{
+    exec(QStringLiteral("UPDATE %1.`user` SET pengeluaran = 3180000 WHERE `user`='tel1'").arg(DbName));
+    openPayoff(answers, [&](PayoffScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        payAndSave(answers, f, QStringLiteral("3180000"));
+        EXPECT_EQ(f.ApproverName(), QString());
+    });
+    EXPECT_EQ(payoffCount(), 1);
+    EXPECT_EQ(payoffRow("IFNULL(otorisasi, 'none')"), QStringLiteral("none"));
+}
+
+TEST_F(Payoff, OneRupiahAboveTheLimitWaitsForTheAuthoriser)
+{
+    exec(QStringLiteral("UPDATE %1.`user` SET pengeluaran = 3179999 WHERE `user`='tel1'").arg(DbName));
+    openPayoff(answers, [&](PayoffScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        type(f, "jml_setoran_all", QStringLiteral("3180000"));
+        answers.nextQuestion(true);
+        ledgertest::refuseRequest(answers);
+        click(f, "bt_save");
+        EXPECT_TRUE(f.bt_save->isEnabled());
+    });
+    EXPECT_EQ(payoffCount(), 0);
+    // Approved: the approver on the row and the notice to his address.
+    openPayoff(answers, [&](PayoffScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        type(f, "jml_setoran_all", QStringLiteral("3180000"));
+        answers.nextQuestion(true);
+        approveHere(answers, "spvkre", QStringLiteral("pelunasan"));
+        click(f, "bt_save");
+        EXPECT_EQ(f.ApproverName(), QStringLiteral("SUPERVISOR KREDIT"));
+    });
+    EXPECT_EQ(payoffRow("otorisasi"), QStringLiteral("721"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT subject, email_to FROM %1.sys_pesan").arg(DbName)),
+              QStringList{QStringLiteral("Laporan Hasil Otorisasi Transaksi No.Rek : 001.K00001|kredit@bank.test")});
+}
+
+TEST_F(Payoff, RefusalsWriteNothing)
+{
+    // A quoted principal other than the loan's.
+    insertWaiver({kRunningLoan, QStringLiteral("LIVE"), savtest::kBusinessDate,
+                  {{"baki_debet", "2999000"}, {"total_harus_bayar", "2999000"}}});
+    openPayoff(answers, [&](PayoffScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        type(f, "jml_setoran_all", QStringLiteral("2999000"));
+        click(f, "bt_save");
+    });
+    EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Jumlah Pokok tidak sama...!"));
+    // With fully waived payoffs allowed, a payoff of nothing at all is
+    // refused instead of reported saved.
+    exec(QStringLiteral("DELETE FROM %1.waive_pelunasan").arg(DbLoanApp));
+    savtest::setParam(QStringLiteral("AKTIF_TRANSAKSI_PELUNASAN_NOL"), QStringLiteral("YA"));
+    exec(QStringLiteral("DELETE FROM %1.kretrans WHERE no_rekening=%2").arg(DbName, q(kRunningLoan)));
+    exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2)").arg(DbName, q(kRunningLoan)));
+    openPayoff(answers, [&](PayoffScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        EXPECT_EQ(savingsui::AmountOf(f.jml_total_et), Amount());
+        click(f, "bt_save");
+    });
+    EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Jumlah pelunasan masih nol, tidak ada yang dapat disimpan...!"));
+    EXPECT_FALSE(answers.anyMessageContains(QStringLiteral("Proses penyimpanan berhasil")));
+    EXPECT_EQ(payoffCount(), 0);
+}
+
+TEST_F(Payoff, AJournalThatCannotBePostedTakesThePayoffWithIt)
+{
+    exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_bunga='402' WHERE kode_integrasi='01'").arg(DbName));
+    openPayoff(answers, [&](PayoffScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        type(f, "no_bss", QStringLiteral("7000001"));
+        type(f, "jml_setoran_all", QStringLiteral("3180000"));
+        answers.nextQuestion(true);
+        answers.nextQuestion(false);  // no retry
+        click(f, "bt_save");
+        EXPECT_TRUE(f.bt_save->isEnabled());
+        EXPECT_FALSE(f.bt_validasi->isEnabled());
+    });
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Baris jurnal dengan perkiraan 402 tidak dapat diposting")))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(payoffCount(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT status_kartu FROM %1.bss WHERE kartu_number='7000001'").arg(DbName)), QStringLiteral("3"));
+    EXPECT_EQ(loanBalance(kRunningLoan), rupiah("3000000"));
+}
+
+// A loan of branch 010 paid off in cash at the head office: the row is the
+// head office's, the loan's office takes the money on the inter-office
+// account, and each office's voucher balances.
+TEST_F(Payoff, LoanOfAnotherBranchGetsInterOfficeVouchers)
+{
+    exec(QStringLiteral("UPDATE %1.kredit SET kode_kantor='010' WHERE no_rekening=%2").arg(DbName, q(kRunningLoan)));
+    openPayoff(answers, [&](PayoffScreen& f) {
+        answers.nextQuestion(true);  // "Nomor Rekening tersebut berbeda dengan kantor anda, lanjutkan ?"
+        type(f, "no_rekening", kRunningLoan);
+        payAndSave(answers, f, QStringLiteral("3180000"));
+    });
+    const qint64 id = payoffId();
+    ASSERT_NE(id, 0) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(payoffRow("kode_kantor"), QStringLiteral("001"));
+    EXPECT_EQ(vouchersOf(id), (QStringList{QStringLiteral("010: 21201 D 3180000.00, 1030101 K 3000000.00, 4020101 K 30000.00, "
+                                                          "401010302 K 150000.00"),
+                                           QStringLiteral("001: 1010101 D 3180000.00, 21201 K 3180000.00")}));
+}
+
+TEST_F(Payoff, SavingsOfAnotherBranchCannotPay)
+{
+    exec(QStringLiteral("UPDATE %1.kredit SET kode_kantor='010' WHERE no_rekening=%2").arg(DbName, q(kRunningLoan)));
+    openPayoff(answers, [&](PayoffScreen& f) {
+        answers.nextQuestion(true);
+        type(f, "no_rekening", kRunningLoan);
+        chooseCode(f, "310");
+        type(f, "jml_setoran_all", QStringLiteral("3180000"));
+        click(f, "bt_save");
+    });
+    EXPECT_TRUE(answers.anyMessageContains(
+        QStringLiteral("Maaf Kode Cabang Asal Tabungan berbeda dengan Cabang Anda, Transaksi tidak dapat dilanjutkan !")));
+    EXPECT_EQ(payoffCount(), 0);
+}
+
+// Two tellers pay off the same loan at the same moment, each on his own
+// workstation: the loan's lock lets one through, the other is refused.
+TEST_F(Payoff, TwoConcurrentPayoffsOfOneLoanOnlyOneSucceeds)
+{
+    lr::PayoffRow row;
+    row.tgl_trans = savtest::kBusinessDate;
+    row.no_rekening = kRunningLoan;
+    row.kode_trans = QStringLiteral("300");
+    row.tob = QStringLiteral("T");
+    row.pelunasan = true;
+    row.amount[lr::PartPokok] = rupiah("3000000");
+    row.amount[lr::PartBunga] = rupiah("30000");
+    row.verified = true;
+    row.userid = LoginUserId;
+    row.kode_kantor = LoginKodeKantor;
+    loan::PayoffExtras extras;
+    extras.status_kredit = QStringLiteral("LIVE");
+    extras.paid = rupiah("3030000");
+    QStringList scripts;
+    for (int i = 0; i < 2; ++i)
+        scripts << loan::PayoffScript(row, loan::TakePayoffStart(), extras).join(QStringLiteral("\r\n"));
+
+    // A third workstation holds the loan first, so both payoffs queue on
+    // its lock and then race.
+    zdb::SqlConnection& holder = ztest::testDb().other();
+    ASSERT_TRUE(holder.run(QStringLiteral("START TRANSACTION")));
+    ASSERT_TRUE(holder.run(QStringLiteral("SELECT * FROM %1.kredit WHERE no_rekening=%2 FOR UPDATE").arg(DbName, q(kRunningLoan))));
+    std::atomic<int> committed{0};
+    QStringList errors[2];
+    std::vector<std::thread> tellers;
+    for (int i = 0; i < 2; ++i)
+        tellers.emplace_back([&, i] {
+            zdb::SqlConnection c(QStringLiteral("payoff%1").arg(i));
+            ztest::testDb().configure(c);
+            if (!c.connect())
+                return;
+            const zdb::ScriptResult r = zdb::runScript(c, scripts[i]);
+            if (r.ok)
+                ++committed;
+            else
+                errors[i] << r.error;
+            c.disconnect();
+        });
+    QThread::msleep(300);
+    ASSERT_TRUE(holder.run(QStringLiteral("COMMIT")));
+    for (std::thread& t : tellers)
+        t.join();
+    EXPECT_EQ(committed.load(), 1);
+    const QString refusal = (errors[0] + errors[1]).join(u' ');
+    EXPECT_TRUE(refusal.contains(QStringLiteral("sudah dilunasi"))) << refusal.toStdString();
+    EXPECT_EQ(payoffCount(), 1);
+    EXPECT_EQ(loanBalance(kRunningLoan), Amount());
+}
+
+// The reply to the save is lost on the network: the payoff is booked
+// exactly once and reported as saved.
+TEST_F(Payoff, ALostReplyBooksThePayoffOnce)
+{
+    ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+    ztest::MainConnectionThroughProxy through(proxy);
+    openPayoff(answers, [&](PayoffScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        proxy.loseNext(QStringLiteral("sp_KreKunciPelunasan"), ztest::FaultProxy::Loss::Reply);
+        payAndSave(answers, f, QStringLiteral("3180000"));
+        EXPECT_EQ(proxy.losses(), 1);
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses penyimpanan berhasil..."));
+        EXPECT_NE(f.LastKretransId(), 0);
+    });
+    EXPECT_EQ(payoffCount(), 1);
+    EXPECT_EQ(vouchersOf(payoffId()).size(), 1);
+    EXPECT_EQ(loanBalance(kRunningLoan), Amount());
+}
+
+TEST_F(Payoff, ValidationLineAndReceiptPrintTheSavedPayoff)
+{
+    openPayoff(answers, [&](PayoffScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        payAndSave(answers, f, QStringLiteral("3180000"));
+        answers.nextModal([](QDialog&) { return int(QDialog::Rejected); });  // the preview
+        click(f, "bt_validasi");
+        EXPECT_EQ(f.LastPrintParameters().value(QStringLiteral("cJmlAngsuran")).toString(), QStringLiteral("3,030,000.00"));
+        EXPECT_EQ(f.LastPrintParameters().value(QStringLiteral("cTotalAngsuran")).toString(), QStringLiteral("3,180,000.00"));
+        EXPECT_TRUE(f.bt_validasi->isEnabled());  // reprints allowed
+        answers.nextModal([](QDialog&) { return int(QDialog::Rejected); });
+        click(f, "bt_print_bsa");
+        EXPECT_EQ(f.LastPrintParameters().value(QStringLiteral("cTglJT")).toString(), QStringLiteral("15 Mei 2024"));
+        EXPECT_EQ(f.LastPrintParameters().value(QStringLiteral("cNominalTotal")).toString(), QStringLiteral("3,180,000.00"));
+        // A payoff whose journal is gone is not printed, and the teller is
+        // told.
+        exec(QStringLiteral("DELETE FROM %1.transaksi_master WHERE modul_id_source='KRE' AND trans_id_source=%2")
+                 .arg(DbName, q(QString::number(f.LastKretransId()))));
+        click(f, "bt_validasi");
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Jurnal pelunasan tidak ditemukan")));
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.error_log WHERE ket LIKE 'ERROR:Jurnal Tidak ditemukan%'").arg(DbName)),
+              QStringLiteral("1"));
+}
