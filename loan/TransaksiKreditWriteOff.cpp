@@ -411,8 +411,25 @@ void Tfr_TransaksiKreditWriteOff::bt_riwayatClick()
 
 // ---------------------------------------------------------------- save
 
+void Tfr_TransaksiKreditWriteOff::bt_resetClick()
+{
+    // A write-off whose outcome is not known keeps the screen: typed again
+    // after a reset it would be a second action.
+    if (save_.pending()) {
+        ShowMsg(2, SavePendingText());
+        return;
+    }
+    FormCreate();
+}
+
 void Tfr_TransaksiKreditWriteOff::bt_saveClick()
 {
+    // The last press's outcome is not known: ask the server again, and send
+    // the same write-off again only when it was not booked.
+    if (save_.pending()) {
+        saved(save_.resume());
+        return;
+    }
     if (!loan_.found)
         return;
     if (!ShowMsg(3, QStringLiteral("Yakin akan menyimpan data ini ?, dan Nasabah tersebut dimasukkan kedalam Daftar Black List ?")))
@@ -482,15 +499,29 @@ void Tfr_TransaksiKreditWriteOff::bt_saveClick()
     SaveOptions options;
     options.question = SaveQuestion::SimpanRek(loan_.no_rekening);
     options.errorFirst = true;
-    if (!SaveScriptWithRetry(loan::WriteOffScript(w, journal, blacklistColumns), QString::fromLatin1(kFormName), options)) {
+    savingSettlementId_ = w.settlementId;
+    saved(save_.run(loan::WriteOffScript(w, journal, blacklistColumns), options));
+}
+
+void Tfr_TransaksiKreditWriteOff::saved(SaveOutcome outcome)
+{
+    switch (outcome) {
+    case SaveOutcome::Saved:
+        lastSettlementId_ = savingSettlementId_;
+        setTag(2);
+        accept();
+        return;
+    case SaveOutcome::NotSaved:
         // Nothing was booked: the screen stays open with what was entered.
         setGroupsEnabled(true);
         bt_save->setEnabled(true);
         return;
+    case SaveOutcome::Unknown:
+        // The user was told that the outcome is not known: "Simpan" asks the
+        // server again; what was entered stays closed.
+        bt_save->setEnabled(true);
+        return;
     }
-    lastSettlementId_ = w.settlementId;
-    setTag(2);
-    accept();
 }
 
 void Tfr_TransaksiKreditWriteOff::bt_cancelClick()

@@ -9,6 +9,7 @@
 // opens it, and reads form Tag 2 as "a write-off was saved".
 
 #include "core/FormTemplate.h"
+#include "core/SaveScript.h"
 #include "loan/InstalmentStore.h"
 #include "loan/WriteOffStore.h"
 #include "loan/rules/InstalmentRules.h"
@@ -67,7 +68,7 @@ public:
 
 public slots:
     void FormCreate() override;
-    void bt_resetClick() { FormCreate(); }
+    void bt_resetClick();
     void no_rekeningExit();
     void bt_search_rekClick();
     void jml_setoran_allExit();
@@ -87,8 +88,14 @@ private:
     void proposeReceipt();
     QList<QLineEdit*> amountFields() const;
 
+    // The write-off being saved: its token is kept until the server has
+    // told whether it was booked.
+    void saved(SaveOutcome outcome);
+
     loan::PaymentLoan loan_;
     qint64 lastSettlementId_ = 0;
+    SaveAction save_{QString::fromLatin1(kFormName)};
+    qint64 savingSettlementId_ = 0;
 };
 
 inline Tfr_TransaksiKreditWriteOff* fr_TransaksiKreditWriteOff = nullptr;
