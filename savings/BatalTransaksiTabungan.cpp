@@ -26,7 +26,6 @@
 namespace {
 
 const QString kCancelForm = QStringLiteral("fr_BatalTransaksiTabungan");
-const QString kFilterHint = QStringLiteral("<No Rekening> atau <Nama>");
 const QString kNoRows = QStringLiteral("Maaf, Tidak ada data !");
 
 }  // namespace
@@ -37,37 +36,15 @@ Tfr_BatalTransaksiTabungan::Tfr_BatalTransaksiTabungan(QWidget* parent) : Tfr_te
     setWindowTitle(QStringLiteral("Pembatalan Transaksi Tabungan"));
     setSizeGripEnabled(true);
     MyQTabTrans.setObjectName(QStringLiteral("MyQTabTrans"));
-    MyQTabTrans.setSql(savings::TransactionListSql());
-
-    DBGrid1 = new zgrid::DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setQuery(&MyQTabTrans);
-    DBGrid1->setColumns(savings::TransactionListColumns());
-    DBGrid1->setMultiSelect(true);
-    DBGrid1->setSortMode(zgrid::DataGrid::SortMode::ServerOrder);
-
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setPlaceholderText(kFilterHint);
-    DBGrid1->setSearchBox(Edit1, zgrid::DataGrid::Typing::Append);
-    tgl1 = new QDateEdit(this);
-    tgl1->setObjectName(QStringLiteral("tgl1"));
-    tgl2 = new QDateEdit(this);
-    tgl2->setObjectName(QStringLiteral("tgl2"));
-    for (QDateEdit* d : {tgl1, tgl2}) {
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-    }
-    cb_kantor = new QComboBox(this);
-    cb_kantor->setObjectName(QStringLiteral("cb_kantor"));
-    cb_kantor->setMinimumWidth(200);
-    jml_pokok = savingsui::ShownEdit(this, "jml_pokok", QStringLiteral("Jumlah Pokok"));
-    jml_adm = savingsui::ShownEdit(this, "jml_adm", QStringLiteral("Jumlah Adm"));
-    for (QLineEdit* e : {jml_pokok, jml_adm})
-        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    sGauge1 = new QProgressBar(this);
-    sGauge1->setObjectName(QStringLiteral("sGauge1"));
-    sGauge1->hide();
+    const savings::ListingControls c = savings::MakeListingControls(this, &MyQTabTrans, "Edit1", "jml_adm");
+    DBGrid1 = c.grid;
+    Edit1 = c.filter;
+    tgl1 = c.tgl1;
+    tgl2 = c.tgl2;
+    cb_kantor = c.office;
+    jml_pokok = c.jml_pokok;
+    jml_adm = c.jml_adm;
+    sGauge1 = c.gauge;
     auto button = [this](const char* name, const char* caption) { return savingsui::Button(this, name, caption); };
     bt_refresh = button("bt_refresh", "Refresh");
     bt_preview = button("bt_preview", "Preview Jurnal");

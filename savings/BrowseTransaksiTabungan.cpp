@@ -37,36 +37,16 @@ Tfr_BrowseTransaksiTabungan::Tfr_BrowseTransaksiTabungan(QWidget* parent)
     setWindowTitle(QStringLiteral("Browse Transaksi Tabungan"));
     setSizeGripEnabled(true);
     MyQBrowseTabungan.setObjectName(QStringLiteral("MyQBrowseTabungan"));
-    MyQBrowseTabungan.setSql(savings::TransactionListSql());
-    DBGrid1 = new zgrid::DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setQuery(&MyQBrowseTabungan);
-    DBGrid1->setColumns(savings::TransactionListColumns());
-    DBGrid1->setMultiSelect(true);
-    DBGrid1->setSortMode(zgrid::DataGrid::SortMode::ServerOrder);
-
-    nm_filter = new QLineEdit(this);
-    nm_filter->setObjectName(QStringLiteral("nm_filter"));
-    nm_filter->setPlaceholderText(QStringLiteral("<No Rekening> atau <Nama>"));
-    DBGrid1->setSearchBox(nm_filter, zgrid::DataGrid::Typing::Append, QStringLiteral("-."));
-    tgl1 = new QDateEdit(this);
-    tgl1->setObjectName(QStringLiteral("tgl1"));
-    tgl2 = new QDateEdit(this);
-    tgl2->setObjectName(QStringLiteral("tgl2"));
-    for (QDateEdit* d : {tgl1, tgl2}) {
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-    }
-    cb_kantor = new QComboBox(this);
-    cb_kantor->setObjectName(QStringLiteral("cb_kantor"));
-    cb_kantor->setMinimumWidth(200);
-    jml_pokok = savingsui::ShownEdit(this, "jml_pokok", QStringLiteral("Jumlah Pokok"));
-    jml_bunga = savingsui::ShownEdit(this, "jml_bunga", QStringLiteral("Jumlah Adm"));
-    for (QLineEdit* e : {jml_pokok, jml_bunga})
-        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    sGauge1 = new QProgressBar(this);
-    sGauge1->setObjectName(QStringLiteral("sGauge1"));
-    sGauge1->hide();
+    const savings::ListingControls c =
+        savings::MakeListingControls(this, &MyQBrowseTabungan, "nm_filter", "jml_bunga", QStringLiteral("-."));
+    DBGrid1 = c.grid;
+    nm_filter = c.filter;
+    tgl1 = c.tgl1;
+    tgl2 = c.tgl2;
+    cb_kantor = c.office;
+    jml_pokok = c.jml_pokok;
+    jml_bunga = c.jml_adm;
+    sGauge1 = c.gauge;
     auto button = [this](const char* name, const char* caption) { return savingsui::Button(this, name, caption); };
     bt_refresh = button("bt_refresh", "Refresh");
     bt_cell = button("bt_cell", "Cell Mode");

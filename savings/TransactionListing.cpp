@@ -18,6 +18,42 @@ const QString kListJoins = QStringLiteral(
 
 }  // namespace
 
+ListingControls MakeListingControls(QWidget* parent, zdb::SqlQuery* list, const char* filterName, const char* admName,
+                                    const QString& extraTyping)
+{
+    ListingControls c;
+    list->setSql(TransactionListSql());
+    c.grid = new zgrid::DataGrid(parent);
+    c.grid->setObjectName(QStringLiteral("DBGrid1"));
+    c.grid->setQuery(list);
+    c.grid->setColumns(TransactionListColumns());
+    c.grid->setMultiSelect(true);
+    c.grid->setSortMode(zgrid::DataGrid::SortMode::ServerOrder);
+    c.filter = new QLineEdit(parent);
+    c.filter->setObjectName(QString::fromLatin1(filterName));
+    c.filter->setPlaceholderText(QStringLiteral("<No Rekening> atau <Nama>"));
+    c.grid->setSearchBox(c.filter, zgrid::DataGrid::Typing::Append, extraTyping);
+    c.tgl1 = new QDateEdit(parent);
+    c.tgl1->setObjectName(QStringLiteral("tgl1"));
+    c.tgl2 = new QDateEdit(parent);
+    c.tgl2->setObjectName(QStringLiteral("tgl2"));
+    for (QDateEdit* d : {c.tgl1, c.tgl2}) {
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->setCalendarPopup(true);
+    }
+    c.office = new QComboBox(parent);
+    c.office->setObjectName(QStringLiteral("cb_kantor"));
+    c.office->setMinimumWidth(200);
+    c.jml_pokok = savingsui::ShownEdit(parent, "jml_pokok", QStringLiteral("Jumlah Pokok"));
+    c.jml_adm = savingsui::ShownEdit(parent, admName, QStringLiteral("Jumlah Adm"));
+    for (QLineEdit* e : {c.jml_pokok, c.jml_adm})
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    c.gauge = new QProgressBar(parent);
+    c.gauge->setObjectName(QStringLiteral("sGauge1"));
+    c.gauge->hide();
+    return c;
+}
+
 QString TransactionListSql()
 {
     return StatementPrefix()

@@ -7,10 +7,31 @@
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
 
+#include <QComboBox>
 #include <QDate>
+#include <QDateEdit>
 #include <QLineEdit>
+#include <QProgressBar>
 
 namespace savings {
+
+// The controls both screens list with: the grid over `list` (its columns,
+// several rows selectable, sorted by the server), the filter field named
+// `filterName` that typing in the grid appends to (also `extraTyping`),
+// the date range, the office list, the totals (the fee's named `admName`)
+// and the progress bar.
+struct ListingControls {
+    zgrid::DataGrid* grid = nullptr;
+    QLineEdit* filter = nullptr;
+    QDateEdit* tgl1 = nullptr;
+    QDateEdit* tgl2 = nullptr;
+    QComboBox* office = nullptr;
+    QLineEdit* jml_pokok = nullptr;
+    QLineEdit* jml_adm = nullptr;
+    QProgressBar* gauge = nullptr;
+};
+ListingControls MakeListingControls(QWidget* parent, zdb::SqlQuery* list, const char* filterName, const char* admName,
+                                    const QString& extraTyping = {});
 
 // The listing's statement (macros WHERE, ORDER, LIMIT).
 QString TransactionListSql();

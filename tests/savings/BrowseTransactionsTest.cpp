@@ -3,12 +3,18 @@
 // the balances follow, in one transaction; a deletion that would take money
 // an account no longer holds, a counter half, a row of last month and a
 // cancelled row are refused; re-posting writes a missing counter row once
-// however often it runs, and leaves one journal per transaction.
+// however often it runs, also when two workstations re-post at once, and
+// leaves one journal per transaction.
 
+#include "platform/db/SqlScript.h"
+#include "savings/BrowseStore.h"
 #include "savings/BrowseTransaksiTabungan.h"
-#include "savings/TellerStore.h"
 #include "savings/rules/BrowseRules.h"
 #include "tests/savings/SavingsFixture.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using namespace savtest;
 namespace rules = savings::rules;
@@ -263,4 +269,38 @@ TEST_F(SavingsBrowse, PartnerRowJournalIsPostedUnderItsOwnModule)
     // The teller's posting routine leaves the partner's row alone.
     exec(QStringLiteral("CALL %1.sp_posting_jurnal_tab('TAB', 990001)").arg(DbName));
     EXPECT_EQ(journalsOf(990001), "1");
+}
+
+TEST_F(SavingsBrowse, TwoRepostsAtOnceWriteTheMissingCounterRowOnce)
+{
+    // Two workstations re-post the same transfer whose counter row is
+    // missing; both read it missing. The first holds the accounts' locks in
+    // its open transaction; the second waits, then finds the row written.
+    const qint64 transfer = book(tellerSave("204", "001.000101", "300000", "001.000103"));
+    exec(QStringLiteral("DELETE FROM %1.tabtrans WHERE trans_id_source=%2").arg(DbName).arg(transfer));
+    exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir('001.000103')").arg(DbName));
+    const QString firstScript = savings::RepostScript(savings::PlanRepost({transfer})).join(QStringLiteral("\r\n"));
+    const QString secondScript = savings::RepostScript(savings::PlanRepost({transfer})).join(QStringLiteral("\r\n"));
+
+    zdb::SqlConnection& here = dm_qln1->MyCon2;
+    ASSERT_TRUE(here.startTransaction());
+    ASSERT_TRUE(here.run(firstScript)) << here.lastError().text().toStdString();
+    zdb::ScriptResult theirs;
+    std::atomic<bool> finished{false};
+    const ztest::TestDb& info = ztest::testDb();
+    std::thread other([&] {
+        zdb::SqlConnection c(QStringLiteral("second_repost"));
+        info.configure(c);
+        theirs = zdb::runScript(c, secondScript);
+        finished = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_FALSE(finished) << "the second re-posting did not wait for the first: " << theirs.error.toStdString();
+    ASSERT_TRUE(here.commit());
+    other.join();
+
+    EXPECT_TRUE(theirs.ok) << theirs.error.toStdString();
+    EXPECT_EQ(counterRowsOf(transfer), "1");
+    EXPECT_EQ(journalsOf(transfer), "1");
+    EXPECT_EQ(balanceOf(QStringLiteral("001.000103")), rupiah("1534567"));
 }
