@@ -43,15 +43,25 @@ Tfr_CetakBukuTabungan::Tfr_CetakBukuTabungan(QWidget* parent) : Tfr_template(par
     setWindowTitle(QStringLiteral("Cetak Buku Tabungan"));
     setSizeGripEnabled(true);
     MyQuery1.setObjectName(QStringLiteral("MyQuery1"));
-    no_rekening = savingsui::ShownEdit(this, "no_rekening");
-    no_rekening->setReadOnly(false);
+    no_rekening = new QLineEdit(this);
+    no_rekening->setObjectName(QStringLiteral("no_rekening"));
     no_rekening->setMaxLength(25);
+    // Account numbers are kept in upper case.
+    connect(no_rekening, &QLineEdit::textEdited, no_rekening, [this](const QString& text) {
+        if (text != text.toUpper()) {
+            const int at = no_rekening->cursorPosition();
+            no_rekening->setText(text.toUpper());
+            no_rekening->setCursorPosition(at);
+        }
+    });
     bt_search_rek_tab = savingsui::PickButton(this, "bt_search_rek_tab");
     nm_nasabah = savingsui::ShownEdit(this, "nm_nasabah");
-    tgl1 = savingsui::ShownDate(this, "tgl1");
-    tgl2 = savingsui::ShownDate(this, "tgl2");
+    tgl1 = new QDateEdit(this);
+    tgl1->setObjectName(QStringLiteral("tgl1"));
+    tgl2 = new QDateEdit(this);
+    tgl2->setObjectName(QStringLiteral("tgl2"));
     for (QDateEdit* d : {tgl1, tgl2}) {
-        d->setReadOnly(false);
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setCalendarPopup(true);
     }
     DBGrid1 = new zgrid::DataGrid(this);
