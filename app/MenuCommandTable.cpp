@@ -6,6 +6,7 @@
 #include "channels/ChannelsMenu.h"
 #include "assets/AssetsMenu.h"
 #include "collateral/CollateralMenu.h"
+#include "partner/PartnerMenu.h"
 #include "customer/CustomerMenu.h"
 #include "deposit/DepositMenu.h"
 #include "interbank/InterbankMenu.h"
@@ -165,4 +166,5 @@ void RegisterAllMenuCommands()
     RegisterAssetsMenuCommands();
     RegisterCollateralMenuCommands();
     RegisterReportsMenuCommands();
+    RegisterPartnerMenuCommands();
 }

@@ -71,6 +71,8 @@
 #include "tests/ledger/LedgerFixture.h"
 #include "tests/ledger/VoucherSteps.h"
 #include "tests/savings/SavingsFixture.h"
+#include "partner/EntryMasterDataKreditKolektif.h"
+#include "tests/partner/PartnerFixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -497,6 +499,32 @@ protected:
     // is live, so it opens for viewing, and its collateral page lists the
     // vault's land certificate and the new title, which "View" shows
     // read-only. The id the record got.
+    // The loan officer books the fintech partner's applicants of the day:
+    // two new customers, two unverified loans with their bills, waiting for
+    // verification and disbursement (no money moves yet).
+    QStringList bookPartnerApplicants()
+    {
+        QTemporaryDir dir;
+        std::vector<partnertest::Applicant> file{
+            partnertest::applicant(QStringLiteral("YIB-2612-001"), 3273010101900001.0, QStringLiteral("RINA MARLINA")),
+            partnertest::applicant(QStringLiteral("YIB-2612-002"), 3273010101900002.0, QStringLiteral("DEDI KURNIA"))};
+        for (auto& a : file)
+            a[QStringLiteral("tgl_realisasi")] = QStringLiteral("2026-12-01");
+        const QString path = partnertest::writeApplicantFile(dir.filePath(QStringLiteral("yib.xlsx")), file);
+        useMenu<Tfr_EntryMasterDataKreditKolektif>("Mfr_EntryMasterDataKreditKolektif", [&](Tfr_EntryMasterDataKreditKolektif& f) {
+            answers.nextFileName(path);
+            answers.nextQuestion(true);
+            sectest::click(f, "bt_open");
+            answers.nextQuestion(true);
+            sectest::click(f, "bt_save");
+        });
+        return ztest::testDb().rows(QStringLiteral("SELECT CONCAT_WS(' ', k.no_alternatif, k.verifikasi, COUNT(t.kretrans_id), "
+                                                   "SUM(t.pokok)) FROM %1.kredit k LEFT JOIN %1.kretrans t ON t.no_rekening = "
+                                                   "k.no_rekening WHERE k.kode_produk = '56' GROUP BY k.no_rekening ORDER BY "
+                                                   "k.no_alternatif")
+                                        .arg(DbName));
+    }
+
     QString addCollateral()
     {
         const QString loan = QStringLiteral("010.200001");
@@ -821,6 +849,9 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         blockAndRelease(account);
         repostAndPrintPassbook(account, deposit);
         collateral = addCollateral();
+        EXPECT_EQ(bookPartnerApplicants(), (QStringList{QStringLiteral("ORD-YIB-2612-001 0 3 3000000.00"),
+                                                        QStringLiteral("ORD-YIB-2612-002 0 3 3000000.00")}))
+            << answers.messageTexts().join(u'|').toStdString();
         // The demo bank's running loan: what the server says it owes.
         const Amount portfolio = printLoanPortfolio();
         EXPECT_EQ(portfolio, Amount::fromInt(3000000));
