@@ -4,6 +4,7 @@
 #include "app/Menu.h"
 #include "cash/CashMenu.h"
 #include "channels/ChannelsMenu.h"
+#include "collection/CollectionMenu.h"
 #include "assets/AssetsMenu.h"
 #include "collateral/CollateralMenu.h"
 #include "customer/CustomerMenu.h"
@@ -165,4 +166,5 @@ void RegisterAllMenuCommands()
     RegisterAssetsMenuCommands();
     RegisterCollateralMenuCommands();
     RegisterReportsMenuCommands();
+    RegisterCollectionMenuCommands();
 }
