@@ -10,8 +10,7 @@
 #include "core/SystemInfo.h"
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
-#include "core/pickers/DaftarPerkiraan.h"
-#include "interbank/DaftarABPPinjaman.h"
+#include "interbank/BorrowingFields.h"
 #include "interbank/rules/BorrowingDrawdown.h"
 
 #include <QFormLayout>
@@ -259,82 +258,26 @@ void Tfr_TransaksiAngsuranPinjamanYangDiterima::no_rekeningExit()
     const QString rek = no_rekening->text().trimmed();
     if (rek.isEmpty() || rek == account_.no_rekening)
         return;
-    try {
-        const std::optional<AbpAccount> a = ReadAbp(rek);
-        QString refusal;
-        if (!a)
-            refusal = QStringLiteral("No Rekening tersebut tidak ada");
-        else if (a->verifikasi != 1)
-            refusal = QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!");
-        else if (a->status == 2 || a->status == 3)
-            refusal = QStringLiteral("Nomor Rekening tersebut sudah tidak aktif/ditutup...!");
-        if (!refusal.isEmpty()) {
-            ShowMsg(2, refusal);
-            account_ = {};
-            if (isVisible())
-                no_rekening->setFocus();
-            return;
-        }
+    if (const std::optional<AbpAccount> a = TypedBorrowing(rek)) {
         acceptAccount(*a, true);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
+        return;
     }
+    account_ = {};
+    if (isVisible())
+        no_rekening->setFocus();
 }
 
 void Tfr_TransaksiAngsuranPinjamanYangDiterima::bt_search_no_rekeningClick()
 {
-    Tfr_DaftarABPPinjaman picker(this);
-    picker.setTag(0);
-    ExecModal(picker);
-    if (picker.Tag() != 2)
-        return;
-    if (picker.MyQABPPinjaman.integer(QStringLiteral("verifikasi")) != 1) {
-        ShowMsg(2, QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!"));
-        return;
-    }
-    const int status = picker.MyQABPPinjaman.integer(QStringLiteral("status"));
-    if (status == 2 || status == 3) {
-        ShowMsg(2, QStringLiteral("Nomor Rekening tersebut sudah tidak aktif...!"));
-        return;
-    }
-    try {
-        if (const std::optional<AbpAccount> a = ReadAbp(picker.MyQABPPinjaman.text(QStringLiteral("no_rekening"))))
-            acceptAccount(*a, false);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
+    if (const std::optional<AbpAccount> a = PickedBorrowing(this))
+        acceptAccount(*a, false);
 }
 
 void Tfr_TransaksiAngsuranPinjamanYangDiterima::kode_perkiraanExit()
-{
-    const QString kode = kode_perkiraan->text().trimmed();
-    if (kode.isEmpty())
-        return;
-    try {
-        if (GlAccountLevel(kode).isEmpty()) {
-            ShowMsg(2, QStringLiteral("Kode Perkiraan tersebut tidak ada"));
-            if (isVisible())
-                kode_perkiraan->setFocus();
-            return;
-        }
-        nm_kode_perkiraan->setText(AccountName(kode).trimmed());
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
-}
+{ ShowLedgerAccountName(this, kode_perkiraan, nm_kode_perkiraan); }
 
 void Tfr_TransaksiAngsuranPinjamanYangDiterima::bt_kodeClick()
-{
-    Tfr_DaftarPerkiraan picker(this);
-    picker.MyQDaftarPerkiraan.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE 0=0"));
-    picker.MyQDaftarPerkiraan.setMacro(QStringLiteral("WHERE2"), QString());
-    picker.setTag(0);
-    ExecModal(picker);
-    if (picker.Tag() != 2)
-        return;
-    kode_perkiraan->setText(picker.MyQDaftarPerkiraan.text(QStringLiteral("kode_perk")).trimmed());
-    nm_kode_perkiraan->setText(picker.MyQDaftarPerkiraan.text(QStringLiteral("nama_perk")).trimmed());
-}
+{ PickLedgerAccount(this, kode_perkiraan, nm_kode_perkiraan); }
 
 void Tfr_TransaksiAngsuranPinjamanYangDiterima::bt_get_pelunasanClick()
 {

@@ -11,9 +11,8 @@
 #include "core/SystemInfo.h"
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
-#include "core/pickers/DaftarPerkiraan.h"
 #include "core/pickers/GridSettings.h"
-#include "interbank/DaftarABPPinjaman.h"
+#include "interbank/BorrowingFields.h"
 #include "interbank/JournalValidation.h"
 #include "platform/sheet/XlsReader.h"
 #include "security/Otorisasi.h"
@@ -321,91 +320,36 @@ void Tfr_TransaksiPencairanPinjamanYangDiterima::no_rekeningExit()
     const QString rek = no_rekening->text().trimmed();
     if (rek.isEmpty() || rek == account_.no_rekening)
         return;
-    std::optional<AbpAccount> a;
-    try {
-        a = ReadAbp(rek);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-        return;
-    }
-    QString refusal;
-    if (!a)
-        refusal = QStringLiteral("No Rekening tersebut tidak ada");
-    else if (a->verifikasi != 1)
-        refusal = QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!");
-    else if (a->status == 2 || a->status == 3)
-        refusal = QStringLiteral("Nomor Rekening tersebut sudah tidak aktif/ditutup...!");
-    if (!refusal.isEmpty()) {
-        ShowMsg(2, refusal);
-        account_ = {};
+    const std::optional<AbpAccount> a = TypedBorrowing(rek);
+    // Typing an account keeps the batch shown.
+    if (!a || !acceptAccount(*a, true)) {
+        if (!a)
+            account_ = {};
         if (isVisible())
             no_rekening->setFocus();
-        return;
     }
-    // Typing an account keeps the batch shown.
-    if (!acceptAccount(*a, true) && isVisible())
-        no_rekening->setFocus();
 }
 
 void Tfr_TransaksiPencairanPinjamanYangDiterima::bt_search_no_rekeningClick()
 {
-    Tfr_DaftarABPPinjaman picker(this);
-    picker.setTag(0);
-    ExecModal(picker);
-    if (picker.Tag() != 2)
+    const std::optional<AbpAccount> a = PickedBorrowing(this);
+    if (!a)
         return;
-    const QString rek = picker.MyQABPPinjaman.text(QStringLiteral("no_rekening")).trimmed();
-    if (picker.MyQABPPinjaman.integer(QStringLiteral("verifikasi")) != 1) {
-        ShowMsg(2, QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!"));
-        return;
-    }
-    const int status = picker.MyQABPPinjaman.integer(QStringLiteral("status"));
-    if (status == 2 || status == 3) {
-        ShowMsg(2, QStringLiteral("Nomor Rekening tersebut sudah tidak aktif...!"));
-        return;
-    }
     try {
-        const std::optional<AbpAccount> a = ReadAbp(rek);
-        if (!a)
-            return;
-        batch_id->setValue(ProposeDrawdownBatch(rek));
-        acceptAccount(*a, false);
-        refreshSchedule();
+        batch_id->setValue(ProposeDrawdownBatch(a->no_rekening));
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
+        return;
     }
+    acceptAccount(*a, false);
+    refreshSchedule();
 }
 
 void Tfr_TransaksiPencairanPinjamanYangDiterima::kode_perkiraanExit()
-{
-    const QString kode = kode_perkiraan->text().trimmed();
-    if (kode.isEmpty())
-        return;
-    try {
-        if (GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.perkiraan WHERE kode_perk=%2").arg(DbName, QuotedStr(kode))).toInt() == 0) {
-            ShowMsg(2, QStringLiteral("Kode Perkiraan tersebut tidak ada"));
-            if (isVisible())
-                kode_perkiraan->setFocus();
-            return;
-        }
-        nm_kode_perkiraan->setText(AccountName(kode).trimmed());
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
-}
+{ ShowLedgerAccountName(this, kode_perkiraan, nm_kode_perkiraan); }
 
 void Tfr_TransaksiPencairanPinjamanYangDiterima::bt_kode_perkiraanClick()
-{
-    Tfr_DaftarPerkiraan picker(this);
-    picker.MyQDaftarPerkiraan.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE 0=0"));
-    picker.MyQDaftarPerkiraan.setMacro(QStringLiteral("WHERE2"), QString());
-    picker.setTag(0);
-    ExecModal(picker);
-    if (picker.Tag() != 2)
-        return;
-    kode_perkiraan->setText(picker.MyQDaftarPerkiraan.text(QStringLiteral("kode_perk")).trimmed());
-    nm_kode_perkiraan->setText(picker.MyQDaftarPerkiraan.text(QStringLiteral("nama_perk")).trimmed());
-}
+{ PickLedgerAccount(this, kode_perkiraan, nm_kode_perkiraan); }
 
 void Tfr_TransaksiPencairanPinjamanYangDiterima::refreshSchedule()
 {
