@@ -455,18 +455,19 @@ void Tfr_BucketZeroNEW::pickCode(const QString& key, const QString& caption, QLi
     picker.bt_tambah->hide();
     picker.bt_edit->hide();
     picker.bt_pilih->show();
-    // Areas and regions are listed once each, from the offices that carry them.
+    // Areas and regions are listed once each, from the offices that carry
+    // them; their filter works on the offices, before they are grouped.
     PickTable = key == u"kode_kantor"
         ? DbName + QStringLiteral(".app_kode_kantor")
-        : QStringLiteral("(SELECT %1, MAX(nama_kantor) AS nama_kantor, MAX(kode_cabang) AS kode_cabang, MAX(kode_region) AS kode_region, "
-                         "1 AS flg_aktif FROM %2.app_kode_kantor GROUP BY %1) AS kk")
-              .arg(key, DbName);
+        : QStringLiteral("(SELECT %1, MAX(nama_kantor) AS nama_kantor, 1 AS flg_aktif FROM %2.app_kode_kantor WHERE 1=1 %3 "
+                         "GROUP BY %1) AS kk")
+              .arg(key, DbName, where);
     PickKeyField = key;
     PickNameField = QStringLiteral("nama_kantor");
     PickActiveField = QString();
     PickCaption = QStringLiteral("Nama Kantor");
     PickOrder = key + QStringLiteral(" DESC");
-    PickWhere = where;
+    PickWhere = key == u"kode_kantor" ? where : QString();
     MasterDataWithConsolidation = privileged_;
     picker.setTag(0);
     ExecModal(picker);

@@ -96,12 +96,19 @@ Tfr_TransaksiAngsuranPinjamanYangDiterima::Tfr_TransaksiAngsuranPinjamanYangDite
     fc->addWidget(nm_kode_perkiraan, 1);
 
     auto* layout = new QVBoxLayout(this);
+    auto* columns = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+    layout->addLayout(columns, 1);
+    QVBoxLayout* column = left;
     auto group = [&](const QString& caption, std::initializer_list<std::pair<const char*, QWidget*>> rows) {
         auto* g = new QGroupBox(caption, this);
         auto* f = new QFormLayout(g);
         for (const auto& [label, w] : rows)
             f->addRow(QString::fromLatin1(label), w);
-        layout->addWidget(g);
+        column->addWidget(g);
         return g;
     };
     group(QStringLiteral("Jenis Transaksi"), {{"Kode", cb_kode_trans}});
@@ -114,12 +121,16 @@ Tfr_TransaksiAngsuranPinjamanYangDiterima::Tfr_TransaksiAngsuranPinjamanYangDite
     group(QStringLiteral("Data Rekening"), {{"No Rekening", rekRow}, {"No Rek Bank", no_rek_bank}, {"Integrasi", nm_integrasi},
                                             {"Tgl Mulai", tgl_mulai}, {"Jk. Waktu", jk_waktu}, {"Jt. Tempo", tgl_jt_tempo}});
     group(QStringLiteral("Tunggakan"), {{"Pokok", jml_tunggakan_pokok}, {"Bunga", jml_tunggakan_bunga}, {"Denda", jml_tunggakan_denda}});
+    left->addStretch(1);
+    column = right;
     gb_pelunasan = group(QStringLiteral("Info Pelunasan"), {{"Pokok", lunas_pokok}, {"Bunga", lunas_bunga}, {"Denda", lunas_denda}});
     gb_pelunasan->setObjectName(QStringLiteral("gb_pelunasan"));
     group(QStringLiteral("Rincian Transaksi"), {{"Tanggal", tgl_transaksi}, {"No. Bukti", no_bukti}, {"Angsuran Ke", ang_ke},
                                                 {"Pokok", jml_pokok}, {"Bunga", jml_bunga}, {"Denda", jml_denda}, {"Total", jml_total},
                                                 {"Keterangan", keterangan}, {"Batch ID", batch_id}});
-    layout->addWidget(gb_coa);
+    right->addWidget(gb_coa);
+    right->addStretch(1);
+    resize(900, 600);
     bt_reset = ScreenButton(this, "bt_reset", QStringLiteral("Reset"));
     bt_get_pelunasan = ScreenButton(this, "bt_get_pelunasan", QStringLiteral("Pelunasan"));
     bt_get_pelunasan->setToolTip(QStringLiteral("Klik Tombol ini Jika Melakukan Pelunasan"));
