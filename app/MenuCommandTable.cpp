@@ -4,6 +4,7 @@
 #include "app/Menu.h"
 #include "cash/CashMenu.h"
 #include "channels/ChannelsMenu.h"
+#include "collection/CollectionMenu.h"
 #include "assets/AssetsMenu.h"
 #include "collateral/CollateralMenu.h"
 #include "partner/PartnerMenu.h"
@@ -167,4 +168,5 @@ void RegisterAllMenuCommands()
     RegisterCollateralMenuCommands();
     RegisterReportsMenuCommands();
     RegisterPartnerMenuCommands();
+    RegisterCollectionMenuCommands();
 }

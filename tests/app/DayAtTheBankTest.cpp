@@ -45,6 +45,7 @@
 #include "channels/EntryTransaksiMVA.h"
 #include "collateral/EntryAgunanKredit.h"
 #include "collateral/MasterDataAgunan.h"
+#include "collection/BucketZeroNEW.h"
 #include "core/DbLoader.h"
 #include "core/GetTglPeriode.h"
 #include "core/GetTglTransaksi.h"
@@ -362,6 +363,23 @@ protected:
     // The teller pays off a running loan in cash: the
     // principal outstanding and the early-payoff penalty, within his limit.
     // The payoff row's id.
+    // A collection head looks at November's arrears of branch 010: the
+    // server's month run has made the snapshot, and the monitor lists the
+    // running loan, current, in bucket zero. Nothing is written.
+    QStringList lookAtArrears()
+    {
+        ztest::testDb().exec(QStringLiteral("CALL %1.sp_bucket_nol_bulan(2026, 11)").arg(DbReport));
+        QStringList listed;
+        useMenu<Tfr_BucketZeroNEW>("Mfr_BucketZeroNEW", [&](Tfr_BucketZeroNEW& f) {
+            f.kode_kantor->setText(QStringLiteral("010"));
+            f.cb_bulan->setCurrentIndex(10);  // November
+            for (int r = 0; r < f.MyQBucketZero.rowCount(); ++r)
+                listed << f.MyQBucketZero.value(r, f.MyQBucketZero.fieldIndex(QStringLiteral("no_rekening"))).toString() + u' '
+                        + f.MyQBucketZero.value(r, f.MyQBucketZero.fieldIndex(QStringLiteral("bucket"))).toString();
+        });
+        return listed;
+    }
+
     qint64 payOffLoan(const QString& loan)
     {
         qint64 id = 0;
@@ -857,6 +875,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         EXPECT_EQ(portfolio, Amount::fromInt(3000000));
         EXPECT_EQ(portfolio.toSql(2), ztest::testDb().value(QStringLiteral(
             "SELECT SUM(%1.KreGetSaldoAkhir(no_rekening, '2026-12-01')) FROM %1.kredit WHERE verifikasi=1").arg(DbName)));
+        EXPECT_EQ(lookAtArrears(), QStringList{QStringLiteral("010.200001 0.00")});
         // Later that day the borrower pays the running loan off in cash.
         payoff = payOffLoan(QStringLiteral("010.200001"));
         ASSERT_NE(payoff, 0) << answers.messageTexts().join(u'|').toStdString();
