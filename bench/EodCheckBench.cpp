@@ -224,24 +224,16 @@ void statementPerFigurePass()
     benchmark::DoNotOptimize(sum);
 }
 
-double secondsOf(const std::function<void()>& pass)
-{
-    QElapsedTimer t;
-    t.start();
-    pass();
-    return double(t.nsecsElapsed()) / 1e9;
-}
-
 // Each path beside the floor: three rounds, the paths taking turns so that
 // the machine's load falls on all of them.
 void printAgainstFloor()
 {
     std::vector<double> full, quick, perFigure, floor;
     for (int round = 0; round < 3; ++round) {
-        floor.push_back(secondsOf([] { benchmark::DoNotOptimize(floorPass()); }));
-        full.push_back(secondsOf([] { checkPass(EodMode::Full); }));
-        quick.push_back(secondsOf([] { checkPass(EodMode::Quick); }));
-        perFigure.push_back(secondsOf(statementPerFigurePass));
+        floor.push_back(SecondsOf([] { benchmark::DoNotOptimize(floorPass()); }));
+        full.push_back(SecondsOf([] { checkPass(EodMode::Full); }));
+        quick.push_back(SecondsOf([] { checkPass(EodMode::Quick); }));
+        perFigure.push_back(SecondsOf(statementPerFigurePass));
     }
     std::printf("end-of-day check, %d accounts a product:\n", kAccounts);
     PrintAgainstFloor("end-of-day check, full mode", "s", full, floor);
