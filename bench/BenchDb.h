@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -96,6 +97,15 @@ inline void PrintAgainstFloor(const char* path, const char* unit, const std::vec
                 path, o.min, o.median, unit, f.min, f.median, f.min > 0 ? o.min / f.min : 0.0,
                 f.median > 0 ? o.median / f.median : 0.0);
     std::fflush(stdout);
+}
+
+// Wall time of one pass, in seconds.
+inline double SecondsOf(const std::function<void()>& pass)
+{
+    QElapsedTimer t;
+    t.start();
+    pass();
+    return double(t.nsecsElapsed()) / 1e9;
 }
 
 inline void DropBenchSchema(const QString& schema)

@@ -1,13 +1,16 @@
-// The month-end interest of one branch with 100k time deposits (two per
-// customer, each customer with a savings account for the tax threshold,
-// some deposits rolled over in the business month): the program's run
-// (deposit/MonthEndRun: effective balances in one statement, then the
-// deposits in batches, each batch's rows, balances and accrual journals in
-// one round trip, one transaction) against the same interest, tax, accrual
-// and payment date computed by set-based statements alone (UPDATE ... JOIN,
-// INSERT ... SELECT). The output gives both times, the program's round
-// trips and whether every figure is equal. Needs ZENTARA_TEST_HOST/PORT/
-// USER/PASSWORD (scripts/lib.sh start_db gives them); skipped without.
+// The month-end interest of one branch with 10k, 100k and 300k time
+// deposits (two per customer, each customer with a savings account for the
+// tax threshold, some deposits rolled over in the business month): the
+// program's run (deposit/MonthEndRun: effective balances in one statement,
+// then the deposits in batches read by account number, each batch's rows,
+// balances and accrual journals in one round trip, one transaction) against
+// the floor: the same interest, tax, accrual and payment date computed by
+// set-based statements alone (UPDATE ... JOIN, INSERT ... SELECT), which
+// then write the same rows, balances and accrual journals. Per size a line
+// of min and median of three rounds, the two taking turns, with the time
+// per deposit so that growth shows, and whether the rows, balances and
+// journals of both runs are equal. Needs ZENTARA_TEST_HOST/PORT/USER/
+// PASSWORD (scripts/lib.sh start_db gives them); skipped without.
 #include "bench/BenchDb.h"
 #include "core/WorkerRun.h"
 #include "core/WuxosoftVAR.h"
@@ -17,15 +20,15 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-#include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 namespace {
 
-bool g_ready = false;
 const QString kSchema = QStringLiteral("zbench_depmonthend");
 const QDate kBusinessDate(2024, 4, 30);
-constexpr int kDeposits = 100'000;
+int kDeposits = 100'000;
 
 bool run(const QString& sql)
 {
@@ -47,15 +50,14 @@ QString single(const QString& sql)
 // included), value dates over the business month, principal 1 to 20
 // million, rates 5 % to 5.75 %; customers of two deposits each with savings
 // from 0 to 9 million; every 50th deposit rolled over in April at 4 %.
-bool prepare()
+bool generate()
 {
-    if (!OpenBenchSchema(kSchema))
-        return false;
-    SystemDate = kBusinessDate;
-    LoginUserId = QStringLiteral("1");
     QElapsedTimer t;
     t.start();
     const QStringList sql = {
+        QStringLiteral("TRUNCATE {s}.deposito"), QStringLiteral("TRUNCATE {s}.deptrans"), QStringLiteral("TRUNCATE {s}.tabung"),
+        QStringLiteral("TRUNCATE {s}.dep_history_perpanjangan"), QStringLiteral("DELETE FROM {s}.transaksi_detail"),
+        QStringLiteral("DELETE FROM {s}.transaksi_master"),
         QStringLiteral("REPLACE INTO {s}.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor) VALUES ('001', '001', 'PUSAT'), "
                        "('002', '001', 'KAS')"),
         QStringLiteral("REPLACE INTO {s}.dep_produk (kode_produk, deskripsi_produk, min_kena_pajak) VALUES ('D12', 'DEPOSITO', 7500000)"),
@@ -129,74 +131,147 @@ void setBasedFigures()
             throw zdb::DbError(QStringLiteral("set-based figures failed"));
 }
 
-double g_programMs = 0;
-double g_setMs = 0;
+// The floor's writes of those figures: the rows, the deposits' balances and
+// an accrual journal of two lines where the accrual is above zero, as the
+// program writes them (the lines' triggers run for both).
+void setBasedWrites()
+{
+    const QStringList sql = {
+        QStringLiteral("INSERT INTO {s}.deptrans (deptrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, bunga_trans, "
+                       "pajak_trans, bunga_trans_bmhd, keterangan, userid, kode_kantor) SELECT 700000000 + ROW_NUMBER() OVER "
+                       "(ORDER BY r.no_rekening), r.p, r.no_rekening, '500', '100', r.i, r.k, r.i - r.a, 'Bunga', '1', d.kode_kantor "
+                       "FROM {s}.ref_bunga r JOIN {s}.deposito d ON d.no_rekening = r.no_rekening"),
+        QStringLiteral("UPDATE {s}.deposito d JOIN {s}.ref_bunga r ON r.no_rekening = d.no_rekening SET d.saldo_akhir_bunga = r.i, "
+                       "d.saldo_akhir_pajak = r.k, d.saldo_akhir_bunga_bmhd = r.i - r.a"),
+        QStringLiteral("INSERT INTO {s}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, "
+                       "trans_id_source, userid, kode_kantor, waktu) SELECT t.deptrans_id + 50000000, 'DEP', 'BENCH', '2024-04-30', "
+                       "CONCAT('Anggaran Accrual Deposito No Rek : ', t.no_rekening, ' a.n:'), 'DEP', CAST(t.deptrans_id AS CHAR), "
+                       "'1', t.kode_kantor, NOW() FROM {s}.deptrans t JOIN {s}.ref_bunga r ON r.no_rekening = t.no_rekening "
+                       "WHERE t.kode_trans = '500' AND r.a > 0"),
+        QStringLiteral("INSERT INTO {s}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) "
+                       "SELECT 2 * (t.deptrans_id + 50000000), t.deptrans_id + 50000000, '5010101', r.a, 0 FROM {s}.deptrans t "
+                       "JOIN {s}.ref_bunga r ON r.no_rekening = t.no_rekening WHERE t.kode_trans = '500' AND r.a > 0 UNION ALL "
+                       "SELECT 2 * (t.deptrans_id + 50000000) + 1, t.deptrans_id + 50000000, '2030101', 0, r.a FROM {s}.deptrans t "
+                       "JOIN {s}.ref_bunga r ON r.no_rekening = t.no_rekening WHERE t.kode_trans = '500' AND r.a > 0"),
+    };
+    for (const QString& s : sql)
+        if (!run(s))
+            throw zdb::DbError(QStringLiteral("set-based writes failed"));
+}
+
+// What a run left, per deposit with a month-end row: the row, the
+// deposit's balances and its journal's lines, into `table`.
+void keepOutcome(const QString& table)
+{
+    if (!run(QStringLiteral("CREATE OR REPLACE TABLE {s}.%1 (no_rekening VARCHAR(30) PRIMARY KEY) "
+                            "SELECT t.no_rekening, t.tgl_trans AS tgl, t.bunga_trans AS i, t.pajak_trans AS k, "
+                            "t.bunga_trans_bmhd AS b, d.saldo_akhir_bunga AS sb, d.saldo_akhir_pajak AS sk, "
+                            "d.saldo_akhir_bunga_bmhd AS sm, j.debet, j.kredit, j.perk FROM {s}.deptrans t "
+                            "JOIN {s}.deposito d ON d.no_rekening = t.no_rekening LEFT JOIN (SELECT m.trans_id_source, "
+                            "SUM(l.debet) AS debet, SUM(l.kredit) AS kredit, GROUP_CONCAT(l.kode_perk ORDER BY l.kode_perk) AS perk "
+                            "FROM {s}.transaksi_master m JOIN {s}.transaksi_detail l ON l.master_id = m.trans_id "
+                            "WHERE m.modul_id_source = 'DEP' GROUP BY m.trans_id_source) j "
+                            "ON j.trans_id_source = CAST(t.deptrans_id AS CHAR) WHERE t.kode_trans = '500'")
+                 .arg(table)))
+        throw zdb::DbError(QStringLiteral("keeping the outcome failed"));
+}
+
+// Deposits whose outcome differs between the two tables (or is in one only).
+QString differing(const QString& a, const QString& b)
+{
+    const QString same = QStringLiteral("x.tgl <=> y.tgl AND x.i <=> y.i AND x.k <=> y.k AND x.b <=> y.b AND x.sb <=> y.sb AND "
+                                        "x.sk <=> y.sk AND x.sm <=> y.sm AND x.debet <=> y.debet AND x.kredit <=> y.kredit AND "
+                                        "x.perk <=> y.perk");
+    return single(QStringLiteral("SELECT (SELECT COUNT(*) FROM {s}.%1 x LEFT JOIN {s}.%2 y ON y.no_rekening = x.no_rekening "
+                                 "AND %3 WHERE y.no_rekening IS NULL) + (SELECT COUNT(*) FROM {s}.%2 x LEFT JOIN {s}.%1 y "
+                                 "ON y.no_rekening = x.no_rekening AND %3 WHERE y.no_rekening IS NULL)")
+                      .arg(a, b, same));
+}
+
 qint64 g_roundTrips = 0;
+deposit::MonthEndResult g_result;
 
-void BM_ProgramRun(benchmark::State& state)
+void programRun()
 {
-    if (!g_ready) { state.SkipWithError("no test server"); return; }
     zdb::SqlConnection& c = dm_qln1->MyCon2;
-    deposit::MonthEndResult result;
-    for (auto _ : state) {
-        state.PauseTiming();
-        resetRun();
-        state.ResumeTiming();
-        deposit::MonthEndRequest r;
-        r.branch = QStringLiteral("001");
-        r.period = deposit::rules::MonthEndPeriodOf(kBusinessDate);
-        r.postingDate = kBusinessDate;
-        r.no_bukti = QStringLiteral("BENCH");
-        r.userid = LoginUserId;
-        qint64 trips = 0;
-        c.monitor = [&trips](const QString&) { ++trips; };
-        WorkProgress progress(nullptr);
-        QElapsedTimer t;
-        t.start();
-        result = deposit::RunMonthEnd(c, r, progress);
-        g_programMs = double(t.elapsed());
-        c.monitor = nullptr;
-        g_roundTrips = trips;
-    }
-    state.counters["deposits"] = result.deposits;
-    state.counters["rows"] = result.rows;
-    state.counters["journals"] = result.journals;
-    state.counters["round_trips"] = double(g_roundTrips);
+    deposit::MonthEndRequest r;
+    r.branch = QStringLiteral("001");
+    r.period = deposit::rules::MonthEndPeriodOf(kBusinessDate);
+    r.postingDate = kBusinessDate;
+    r.no_bukti = QStringLiteral("BENCH");
+    r.userid = LoginUserId;
+    qint64 trips = 0;
+    c.monitor = [&trips](const QString&) { ++trips; };
+    WorkProgress progress(nullptr);
+    g_result = deposit::RunMonthEnd(c, r, progress);
+    c.monitor = nullptr;
+    g_roundTrips = trips;
 }
-BENCHMARK(BM_ProgramRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_SetBasedFigures(benchmark::State& state)
+void floorRun()
 {
-    if (!g_ready) { state.SkipWithError("no test server"); return; }
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        setBasedFigures();
-        g_setMs = double(t.elapsed());
-    }
-    // The program's rows of the last run against these figures.
-    const QString mismatches = single(
-        QStringLiteral("SELECT COUNT(*) FROM {s}.ref_bunga r LEFT JOIN {s}.deptrans t ON t.no_rekening = r.no_rekening AND "
-                       "t.kode_trans = '500' WHERE t.deptrans_id IS NULL OR t.bunga_trans <> r.i OR t.pajak_trans <> r.k OR "
-                       "t.bunga_trans_bmhd <> r.i - r.a OR t.tgl_trans <> r.p"));
-    const QString extra = single(QStringLiteral("SELECT COUNT(*) FROM {s}.deptrans t LEFT JOIN {s}.ref_bunga r ON r.no_rekening = "
-                                                "t.no_rekening WHERE t.kode_trans = '500' AND r.no_rekening IS NULL"));
-    const QString totals = single(QStringLiteral("SELECT CONCAT(COUNT(*), ' rows, interest ', SUM(i), ', tax ', SUM(k), ', accrual ', "
-                                                 "SUM(a)) FROM {s}.ref_bunga"));
-    const bool equal = mismatches == u"0" && extra == u"0";
-    state.counters["mismatches"] = mismatches.toDouble() + extra.toDouble();
-    std::printf("\nmonth-end of %d deposits: program run %.0f ms in %lld round trips; set-based figures %.0f ms\n"
-                "set-based: %s\nfigures equal: %s (%s differing, %s only in the program's run)\n",
-                kDeposits, g_programMs, static_cast<long long>(g_roundTrips), g_setMs, qPrintable(totals), equal ? "yes" : "NO",
-                qPrintable(mismatches), qPrintable(extra));
-    if (!equal)
-        state.SkipWithError("figures differ");
+    setBasedFigures();
+    setBasedWrites();
 }
-BENCHMARK(BM_SetBasedFigures)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One size: three rounds of the program's run and the floor, each from an
+// open month; the outcome of both compared after every round.
+void measureSize(int deposits)
+{
+    kDeposits = deposits;
+    if (!generate())
+        return;
+    std::vector<double> ours, floor, oursPer, floorPer;
+    QString differences;
+    for (int round = 0; round < 3; ++round) {
+        resetRun();
+        ours.push_back(SecondsOf(programRun));
+        keepOutcome(QStringLiteral("hasil_program"));
+        resetRun();
+        floor.push_back(SecondsOf(floorRun));
+        keepOutcome(QStringLiteral("hasil_floor"));
+        differences = differing(QStringLiteral("hasil_program"), QStringLiteral("hasil_floor"));
+        if (differences != u"0")
+            break;
+    }
+    for (double s : ours)
+        oursPer.push_back(s * 1e6 / deposits);
+    for (double s : floor)
+        floorPer.push_back(s * 1e6 / deposits);
+    const QString label = QStringLiteral("deposit month-end, %1 deposits").arg(deposits);
+    PrintAgainstFloor(qPrintable(label), "s", ours, floor);
+    PrintAgainstFloor(qPrintable(label + QStringLiteral(", per deposit")), "us", oursPer, floorPer);
+    const QString totals = single(QStringLiteral("SELECT CONCAT(COUNT(*), ' rows, interest ', SUM(i), ', tax ', SUM(k), "
+                                                 "', journals ', COUNT(debet)) FROM {s}.hasil_floor"));
+    std::printf("  program: %d deposits, %d rows, %d journals, %lld round trips; floor: %s; deposits differing: %s (%s)\n",
+                g_result.deposits, g_result.rows, g_result.journals, static_cast<long long>(g_roundTrips), qPrintable(totals),
+                qPrintable(differences), differences == u"0" ? "equal" : "NOT EQUAL");
+    std::fflush(stdout);
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    return RunDbBenchmarks(argc, argv, kSchema, g_ready, prepare);
+    QCoreApplication app(argc, argv);
+    if (!OpenBenchSchema(kSchema)) {
+        std::fprintf(stderr, "no test server\n");
+        return 0;
+    }
+    SystemDate = kBusinessDate;
+    LoginUserId = QStringLiteral("1");
+    // Sizes from the command line ("10000 100000"), or all three.
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(QString::fromLocal8Bit(argv[i]).toInt());
+    if (sizes.empty())
+        sizes = {10'000, 100'000, 300'000};
+    try {
+        for (int n : sizes)
+            measureSize(n);
+    } catch (const zdb::DbError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    DropBenchSchema(kSchema);
+    return 0;
 }

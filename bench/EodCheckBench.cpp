@@ -3,10 +3,17 @@
 // fixed assets; with two to three transactions per account) and whose
 // journal carries the matching ledger lines: every figure of the check in
 // full mode and in quick mode, against the floor of the same sums as
-// single GROUP BY queries. Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD
+// single GROUP BY queries; beside them the figures read one statement a
+// figure (each product's server function, each ledger list's balance
+// function), as the check read them while a pass cost twice its floor.
+// First a table of min and median of three rounds, the paths taking turns,
+// then the benchmarks one by one. Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD
 // (scripts/lib.sh start_db gives them); skipped without.
 #include "bench/BenchDb.h"
+#include "core/DateUtils.h"
+#include "core/LedgerBalances.h"
 #include "core/ParamTable.h"
+#include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "ledger/EodFigures.h"
 
@@ -15,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 using ledger::EodFigureSource;
 using ledger::EodMode;
@@ -151,12 +160,11 @@ BENCHMARK(BM_QuickModeCheck)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // The floor: each product's listing total per office, and the ledger's
 // balance per account, each as one GROUP BY read to the client.
-void BM_SameSumsAsSingleGroupBys(benchmark::State& state)
+int floorPass()
 {
-    if (!g_ready) { state.SkipWithError("no test server"); return; }
     const QString branch = QStringLiteral("kode_kantor IN (SELECT kode_kantor FROM %1.app_kode_kantor WHERE kode_cabang='001')")
                                .arg(kSchema);
-    const QStringList queries = {
+    static const QStringList queries = {
         QStringLiteral("SELECT a.kode_kantor, SUM(IF(t.my_kode_trans='100', t.pokok, -t.pokok)) FROM %1.tabung a "
                        "JOIN %1.tabtrans t ON t.no_rekening=a.no_rekening WHERE t.tgl_trans<='2024-12-31' AND a.%2 "
                        "GROUP BY a.kode_kantor"),
@@ -177,14 +185,69 @@ void BM_SameSumsAsSingleGroupBys(benchmark::State& state)
                        "GROUP BY d.kode_perk"),
     };
     int rows = 0;
-    for (auto _ : state) {
-        for (const QString& sql : queries) {
-            zdb::SqlQuery q(&dm_qln1->MyCon2, sql.arg(kSchema, branch));
-            q.openOrThrow();
-            rows += q.rowCount();
-        }
-        benchmark::DoNotOptimize(rows);
+    for (const QString& sql : queries) {
+        zdb::SqlQuery q(&dm_qln1->MyCon2, sql.arg(kSchema, branch));
+        q.openOrThrow();
+        rows += q.rowCount();
     }
+    return rows;
+}
+
+// The figures one statement each: every product's server function, every
+// ledger list's balance function, the positions by GLBalanceByBranch.
+void statementPerFigurePass()
+{
+    const QString branch = QStringLiteral("001");
+    const QString date = SqlDate(kDate);
+    auto value = [](const QString& sql) { return Amount::fromText(GetSQLValue(sql)); };
+    auto ledger = [&](const QString& accounts) {
+        return value(QStringLiteral("SELECT %1.AccGetSaldoAkhirKantorByTanggal(%2, %3, '001')").arg(DbName, QuotedStr(accounts), date));
+    };
+    static const char* const functions[] = {
+        "TabGetSaldoNominatif", "DepGetSaldoNominatif", "KreGetSaldoNominatif", "BMHDGetSaldoNominatif",
+        "ProvisiGetSaldoNominatif", "AdmGetSaldoNominatif", "BiayaGetSaldoNominatif", "PYADGetSaldoNominatif",
+        "DebiusGetSaldoNominatif", "AydaGetSaldoNominatif", "ABAGetSaldoNominatif", "ABPGetSaldoNominatif",
+        "BMHDABPGetSaldoNominatif", "ATIGetSaldoNominatif", "HAKGetSaldoNominatif", "PPAPDBGetSaldoNominatif",
+        "KreGetSaldoNominatifPBYD"};
+    Amount sum = GLBalanceByBranch(branch, GetParam(QStringLiteral("KODE_PERK_KAS_KECIL"), QStringLiteral("10106")), kDate, false)
+        + GLBalanceByBranch(branch, GetParam(QStringLiteral("KODE_PERK_KAS_TELLER001"), QStringLiteral("10102")), kDate, false)
+        + GLBalanceByBranch(branch, GetParam(QStringLiteral("KODE_PERK_RAB"), QStringLiteral("21305")), kDate, false);
+    for (auto row : AllEodRows) {
+        sum += value(QStringLiteral("SELECT %1.%2('001', %3, 1)").arg(DbName, QString::fromLatin1(functions[size_t(row)]), date));
+        if (row == ledger::rules::EodRow::Hak)
+            sum += value(QStringLiteral("SELECT %1.HAKGetSaldoNeraca('001', %2, 1)").arg(DbName, date));
+        else
+            sum += ledger(EodFigureSource::LedgerAccounts(row));
+    }
+    for (const char* list : {"1", "4", "5", "6", "2", "3101;3102;3103;31041;31042"})
+        sum += ledger(QString::fromLatin1(list));
+    benchmark::DoNotOptimize(sum);
+}
+
+// Each path beside the floor: three rounds, the paths taking turns so that
+// the machine's load falls on all of them.
+void printAgainstFloor()
+{
+    std::vector<double> full, quick, perFigure, floor;
+    for (int round = 0; round < 3; ++round) {
+        floor.push_back(SecondsOf([] { benchmark::DoNotOptimize(floorPass()); }));
+        full.push_back(SecondsOf([] { checkPass(EodMode::Full); }));
+        quick.push_back(SecondsOf([] { checkPass(EodMode::Quick); }));
+        perFigure.push_back(SecondsOf(statementPerFigurePass));
+    }
+    std::printf("end-of-day check, %d accounts a product:\n", kAccounts);
+    PrintAgainstFloor("end-of-day check, full mode", "s", full, floor);
+    PrintAgainstFloor("end-of-day check, quick mode", "s", quick, floor);
+    PrintAgainstFloor("one statement per figure (the earlier path)", "s", perFigure, floor);
+}
+
+void BM_SameSumsAsSingleGroupBys(benchmark::State& state)
+{
+    if (!g_ready) { state.SkipWithError("no test server"); return; }
+    int rows = 0;
+    for (auto _ : state)
+        rows += floorPass();
+    benchmark::DoNotOptimize(rows);
 }
 BENCHMARK(BM_SameSumsAsSingleGroupBys)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
@@ -192,5 +255,10 @@ BENCHMARK(BM_SameSumsAsSingleGroupBys)->Unit(benchmark::kMillisecond)->MinTime(3
 
 int main(int argc, char** argv)
 {
-    return RunDbBenchmarks(argc, argv, kSchema, g_ready, prepare);
+    return RunDbBenchmarks(argc, argv, kSchema, g_ready, [] {
+        if (!prepare())
+            return false;
+        printAgainstFloor();
+        return true;
+    });
 }

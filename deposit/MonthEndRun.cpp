@@ -84,7 +84,9 @@ QVector<RunAccount> readBatch(zdb::SqlConnection& c, const MonthEndRequest& r, c
     // The customer's total counts every deposit and savings account of his,
     // each with its effective balance as it stands: this branch's were all
     // written by the first pass. The batch's accounts are chosen first (k),
-    // so the sums are worked out for its rows only.
+    // so the sums are worked out for its rows only, and by the account
+    // number's index from where the last batch ended: by the office's index
+    // the server would sort the whole branch again for every batch.
     zdb::SqlQuery q(&c, StatementPrefix()
                             + QStringLiteral(
                                   "SELECT d.no_rekening, d.nasabah_id, d.kode_kantor, d.tgl_registrasi, d.tgl_mulai, d.suku_bunga, "
@@ -96,7 +98,7 @@ QVector<RunAccount> readBatch(zdb::SqlConnection& c, const MonthEndRequest& r, c
                                   "AS total_nasabah, "
                                   "(SELECT h.suku_bunga_baru FROM %1.dep_history_perpanjangan h WHERE h.no_rekening = d.no_rekening AND "
                                   "h.tgl_jt_lama BETWEEN %2 AND %3 ORDER BY h.tgl_perpanjangan DESC, h.id DESC LIMIT 1) AS rate_baru "
-                                  "FROM (SELECT d.no_rekening FROM %1.deposito d WHERE %4 AND d.no_rekening > %5 "
+                                  "FROM (SELECT d.no_rekening FROM %1.deposito d FORCE INDEX (PRIMARY) WHERE %4 AND d.no_rekening > %5 "
                                   "ORDER BY d.no_rekening LIMIT %6) k JOIN %1.deposito d ON d.no_rekening = k.no_rekening "
                                   "LEFT JOIN %1.dep_produk p ON p.kode_produk = d.kode_produk "
                                   "LEFT JOIN %1.dep_integrasi i ON i.kode_integrasi = d.kode_integrasi "
@@ -190,11 +192,12 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
     // tax threshold below sees all of a customer's balances at once.
     result.deposits = count(c, QStringLiteral("SELECT COUNT(*) FROM %1.deposito d WHERE %2").arg(DbName, condition));
     progress.step(QStringLiteral("Menghitung saldo efektif"), result.deposits);
-    exec(c, QStringLiteral("UPDATE %1.deposito d LEFT JOIN (SELECT x.no_rekening, "
-                           "SUM(CASE FLOOR(x.my_kode_trans / 100) WHEN 1 THEN x.pokok_trans WHEN 2 THEN -x.pokok_trans ELSE 0 END) AS b "
-                           "FROM %1.deptrans x JOIN %1.deposito d ON d.no_rekening = x.no_rekening WHERE %2 AND x.tgl_trans < %3 "
-                           "GROUP BY x.no_rekening) t ON t.no_rekening = d.no_rekening "
-                           "SET d.saldo_efektif_bln_ini = COALESCE(t.b, 0) WHERE %2")
+    // Each deposit's sum is read by its own rows' index (account, date), so
+    // the statement grows with the deposits alone; a join to a grouped
+    // table of all of them grew faster.
+    exec(c, QStringLiteral("UPDATE %1.deposito d SET d.saldo_efektif_bln_ini = (SELECT "
+                           "COALESCE(SUM(CASE FLOOR(x.my_kode_trans / 100) WHEN 1 THEN x.pokok_trans WHEN 2 THEN -x.pokok_trans "
+                           "ELSE 0 END), 0) FROM %1.deptrans x WHERE x.no_rekening = d.no_rekening AND x.tgl_trans < %3) WHERE %2")
                 .arg(DbName, condition, SqlDate(period.periodStart)));
 
     // Second pass, batch by batch in account order.

@@ -1,10 +1,15 @@
 #include "ledger/EodFigures.h"
 
+#include "core/DataModule.h"
 #include "core/DateUtils.h"
 #include "core/LedgerBalances.h"
 #include "core/ParamTable.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+
+#include <QHash>
+#include <QSet>
+#include <QVector>
 
 using ledger::rules::EodRow;
 
@@ -12,11 +17,11 @@ namespace ledger {
 
 namespace {
 
-// How a row's figures are found. The ledger setting names the GL accounts
-// in both modes (an empty key: the fixed accounts of `accounts`); quick and
-// full mode take the absolute value of the ledger balance where they say so.
+// How a row's ledger figure is found. The ledger setting names the GL
+// accounts in both modes (an empty key: the fixed accounts of `accounts`);
+// quick and full mode take the absolute value of the ledger balance where
+// they say so.
 struct RowSource {
-    const char* function;     // the server's nominative function
     const char* ledgerKey;    // KODE_PERK_... setting, or nullptr
     const char* accounts;     // the setting's default, or the fixed accounts
     bool quickAbs;
@@ -27,24 +32,23 @@ struct RowSource {
 const RowSource& sourceOf(EodRow row)
 {
     static const RowSource kSources[rules::EodRowCount] = {
-        {"TabGetSaldoNominatif", "KODE_PERK_TAB", "20201;20202;20203;20204", false, false, false},
-        {"DepGetSaldoNominatif", "KODE_PERK_DEP", "20301;20302;20303;20304;20305;20306", false, false, false},
-        {"KreGetSaldoNominatif", "KODE_PERK_KRE", "10401;10402;10403;10404;10405;10406;10407;10408;10409", false, false,
-         false},
-        {"BMHDGetSaldoNominatif", "KODE_PERK_BMHD", "2020101", false, false, false},
-        {"ProvisiGetSaldoNominatif", "KODE_PERK_KRE_PROVISI", "1070201", true, true, false},
-        {"AdmGetSaldoNominatif", "KODE_PERK_KRE_ADM", "1070202", true, true, false},
-        {"BiayaGetSaldoNominatif", "KODE_PERK_KRE_BIAYA", "10703", true, true, false},
-        {"PYADGetSaldoNominatif", "KODE_PERK_PYAD", "1040101;1040102;1040104", true, false, false},
-        {"DebiusGetSaldoNominatif", "KODE_PERK_WO", "", true, false, false},
-        {"AydaGetSaldoNominatif", "KODE_PERK_AYDA", "10903", true, false, false},
-        {"ABAGetSaldoNominatif", "KODE_PERK_ABA", "105", true, false, false},
-        {"ABPGetSaldoNominatif", "KODE_PERK_ABP", "205", true, false, false},
-        {"BMHDABPGetSaldoNominatif", "KODE_PERK_BMHD_ABP", "2020103", true, false, false},
-        {"ATIGetSaldoNominatif", "KODE_PERK_ATI", "110;111", true, false, false},
-        {"HAKGetSaldoNominatif", nullptr, "", false, false, true},
-        {"PPAPDBGetSaldoNominatif", nullptr, "10801", true, true, true},
-        {"KreGetSaldoNominatifPBYD", nullptr, "10704", true, true, true},
+        {"KODE_PERK_TAB", "20201;20202;20203;20204", false, false, false},
+        {"KODE_PERK_DEP", "20301;20302;20303;20304;20305;20306", false, false, false},
+        {"KODE_PERK_KRE", "10401;10402;10403;10404;10405;10406;10407;10408;10409", false, false, false},
+        {"KODE_PERK_BMHD", "2020101", false, false, false},
+        {"KODE_PERK_KRE_PROVISI", "1070201", true, true, false},
+        {"KODE_PERK_KRE_ADM", "1070202", true, true, false},
+        {"KODE_PERK_KRE_BIAYA", "10703", true, true, false},
+        {"KODE_PERK_PYAD", "1040101;1040102;1040104", true, false, false},
+        {"KODE_PERK_WO", "", true, false, false},
+        {"KODE_PERK_AYDA", "10903", true, false, false},
+        {"KODE_PERK_ABA", "105", true, false, false},
+        {"KODE_PERK_ABP", "205", true, false, false},
+        {"KODE_PERK_BMHD_ABP", "2020103", true, false, false},
+        {"KODE_PERK_ATI", "110;111", true, false, false},
+        {nullptr, "", false, false, true},
+        {nullptr, "10801", true, true, true},
+        {nullptr, "10704", true, true, true},
     };
     return kSources[size_t(row)];
 }
@@ -57,10 +61,67 @@ QString officeCondition(const QString& column, const QString& branch)
         .arg(column, DbName, QuotedStr(branch));
 }
 
+// One row of a statement, each column an amount (a NULL sum is zero).
+QVector<Amount> readAmounts(const QString& sql)
+{
+    CreateDataModule();
+    zdb::SqlQuery q(&dm_qln1->MyCon2, StatementPrefix() + sql);
+    q.openOrThrow();
+    QVector<Amount> out;
+    for (int c = 0; q.rowCount() > 0 && c < q.fieldCount(); ++c)
+        out << Amount::fromText(q.value(0, c).toString());
+    return out;
+}
+
+// Which statement reads a row's nominative figure.
+enum class Group { Savings, Deposits, Loans, Fees, Placements, Assets, Payables, Server, Count };
+
+Group groupOf(EodRow row)
+{
+    switch (row) {
+    case EodRow::Tab: return Group::Savings;
+    case EodRow::Dep: case EodRow::Abp: case EodRow::Bmhd: case EodRow::BmhdAbp: return Group::Deposits;
+    case EodRow::Kre: case EodRow::Pyad: case EodRow::Wo: case EodRow::Ayda: return Group::Loans;
+    case EodRow::Provisi: case EodRow::Adm: case EodRow::Biaya: return Group::Fees;
+    case EodRow::Aba: return Group::Placements;
+    case EodRow::Ati: return Group::Assets;
+    case EodRow::Hak: return Group::Payables;
+    case EodRow::Ppka: case EodRow::Pbyd: return Group::Server;
+    }
+    return Group::Server;
+}
+
+// The journal of one office and account up to the date, and the closing
+// journal's amounts of the date.
+struct JournalRow {
+    QString office;
+    QString account;
+    Amount debet, kredit, closingDebet, closingKredit;
+};
+
+struct ChartAccount {
+    QString kode, induk;
+    bool detail = false, debitSide = false, income = false;
+};
+
 }  // namespace
 
+struct EodFigureSource::Read {
+    std::array<bool, size_t(Group::Count)> groupRead{};
+    std::array<Amount, rules::EodRowCount> total{};         // the listing's total
+    std::array<Amount, rules::EodRowCount> positiveTotal{};  // its accounts with a positive total
+    Amount hakNeraca;
+    QDate bmhdEnd;  // the last day off after the date
+
+    bool ledgerRead = false;
+    QVector<ChartAccount> chart;
+    QStringList branchOffices;               // the branch's offices (all for "*")
+    QHash<QString, Amount> quickByAccount;   // per detail account, in its own direction
+    QHash<QString, Amount> fullByAccount;
+};
+
 EodFigureSource::EodFigureSource(QString branch, QDate date, EodMode mode)
-    : branch_(std::move(branch)), date_(date), mode_(mode)
+    : branch_(std::move(branch)), date_(date), mode_(mode), read_(std::make_shared<Read>())
 {
 }
 
@@ -71,78 +132,298 @@ QString EodFigureSource::LedgerAccounts(EodRow row)
     return s.ledgerKey ? GetParam(QString::fromLatin1(s.ledgerKey), accounts) : accounts;
 }
 
-Amount EodFigureSource::storedFunction(const QString& function) const
-{
-    return Amount::fromText(GetSQLValue(QStringLiteral("SELECT %1.%2(%3, %4, 1) AS hasil")
-                                            .arg(DbName, function, QuotedStr(branch_), SqlDate(date_))));
-}
+namespace {
+
+// The statement of a group; each fills its rows' totals.
+void readGroup(EodFigureSource::Read& r, Group g, const QString& branch, const QDate& date);
+
+}  // namespace
 
 Amount EodFigureSource::nominatif(EodRow row) const
 {
-    if (mode_ == EodMode::Full && (row == EodRow::Aba || row == EodRow::Ati || row == EodRow::Hak))
-        return perAccountTotal(row);
-    return storedFunction(QString::fromLatin1(sourceOf(row).function));
+    const Group g = groupOf(row);
+    if (g == Group::Deposits && !read_->groupRead[size_t(Group::Server)]) {
+        readGroup(*read_, Group::Server, branch_, date_);
+        read_->groupRead[size_t(Group::Server)] = true;
+    }
+    if (!read_->groupRead[size_t(g)]) {
+        readGroup(*read_, g, branch_, date_);
+        read_->groupRead[size_t(g)] = true;
+    }
+    // Placements per account, fixed assets per asset, inter-office payables
+    // per office: in full mode under EOD_NO_SALDO_MINUS "YA" only the
+    // positive totals count.
+    if (mode_ == EodMode::Full && (row == EodRow::Aba || row == EodRow::Ati || row == EodRow::Hak)
+        && GetParam(QStringLiteral("EOD_NO_SALDO_MINUS"), QStringLiteral("YA")) == QStringLiteral("YA"))
+        return read_->positiveTotal[size_t(row)];
+    return read_->total[size_t(row)];
 }
 
-// Placements per account, fixed assets per asset, inter-office payables per
-// office: under EOD_NO_SALDO_MINUS "YA" only the positive totals count.
-Amount EodFigureSource::perAccountTotal(EodRow row) const
+namespace {
+
+void readGroup(EodFigureSource::Read& r, Group g, const QString& branch, const QDate& date)
 {
-    const bool positiveOnly = GetParam(QStringLiteral("EOD_NO_SALDO_MINUS"), QStringLiteral("YA")) == QStringLiteral("YA");
-    const QString date = SqlDate(date_);
-    QString perAccount;
-    switch (row) {
-    case EodRow::Aba:
-        perAccount = QStringLiteral(
-                         "SELECT SUM(CASE t.my_kode_trans WHEN '100' THEN t.giro_pokok + t.tab_pokok + t.dep_pokok "
-                         "WHEN '200' THEN -(t.giro_pokok + t.tab_pokok + t.dep_pokok) ELSE 0 END) AS total "
-                         "FROM %1.aba a JOIN %1.abatrans t ON t.no_rekening = a.no_rekening "
-                         "WHERE a.verifikasi = 1 AND t.tgl_trans <= %2%3%4 GROUP BY a.no_rekening")
-                         .arg(DbName, date,
-                              branch_ == QStringLiteral("*") ? QStringLiteral(" AND a.tgl_mulai <= ") + date : QString(),
-                              officeCondition(QStringLiteral("a.kode_kantor"), branch_));
+    const QString d = SqlDate(date);
+    auto set = [&](std::initializer_list<EodRow> rows, const QVector<Amount>& values) {
+        int i = 0;
+        for (EodRow row : rows)
+            r.total[size_t(row)] = values.value(i++);
+    };
+    // A listing whose figure counts per account: the plain total and the
+    // total of the positive accounts, from one grouped read.
+    auto perAccount = [&](EodRow row, const QString& grouped) {
+        const QVector<Amount> v = readAmounts(
+            QStringLiteral("SELECT COALESCE(SUM(s.total), 0), COALESCE(SUM(IF(s.total > 0, s.total, 0)), 0) FROM (%1) s")
+                .arg(grouped));
+        r.total[size_t(row)] = v.value(0);
+        r.positiveTotal[size_t(row)] = v.value(1);
+    };
+    switch (g) {
+    case Group::Savings:
+        set({EodRow::Tab},
+            readAmounts(QStringLiteral("SELECT COALESCE(SUM(CASE t.my_kode_trans WHEN '100' THEN t.pokok WHEN '200' THEN -t.pokok "
+                                       "ELSE 0 END), 0) FROM %1.tabung a JOIN %1.tabtrans t ON t.no_rekening = a.no_rekening "
+                                       "WHERE t.tgl_trans <= %2%3")
+                            .arg(DbName, d, officeCondition(QStringLiteral("a.kode_kantor"), branch))));
         break;
-    case EodRow::Ati:
-        perAccount = QStringLiteral(
-                         "SELECT SUM(CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN t.pokok WHEN 2 THEN -t.pokok "
-                         "WHEN 3 THEN -t.pokok ELSE 0 END) AS total "
-                         "FROM %1.inventaris i JOIN %1.invtrans t ON t.inventaris_id = i.inventaris_id "
-                         "WHERE i.verifikasi = 1 AND i.tanggal_perolehan <= %2 AND t.tgl_trans <= %2 "
-                         "AND t.kode_trans NOT IN ('105', '305')%3 GROUP BY i.inventaris_id")
-                         .arg(DbName, date, officeCondition(QStringLiteral("i.kode_kantor"), branch_));
-        break;
-    default:
-        // Every office of the branch counts, each with its own total.
-        perAccount = QStringLiteral("SELECT SUM(h.jumlah) AS total FROM %1.haktrans h WHERE h.tgl_trans <= %2%3 "
-                                    "GROUP BY h.kode_kantor")
-                         .arg(DbName, date, officeCondition(QStringLiteral("h.kode_kantor"), branch_));
+    case Group::Deposits: {
+        // Principal of the deposits registered by the date; interest
+        // accrued as payable up to the end of the month after the last day
+        // off when that reaches the month's end (EodDepositoBMHD).
+        const QDate end = r.bmhdEnd;
+        const bool monthEnd = end == QDate(end.year(), end.month(), end.daysInMonth());
+        const QDate nextMonth = monthEnd ? end.addMonths(1) : date.addDays(1);
+        const QString interestTo = SqlDate(QDate(nextMonth.year(), nextMonth.month(), nextMonth.daysInMonth()));
+        const QString paidTo = SqlDate(monthEnd ? end : date);
+        const QString registeredBy = SqlDate(monthEnd ? end.addMonths(1) : date);
+        const QString principal = QStringLiteral(
+            "IF(d.tgl_registrasi <= %1 AND t.tgl_trans <= %1, CASE t.my_kode_trans WHEN '100' THEN t.pokok_trans "
+            "WHEN '200' THEN -t.pokok_trans ELSE 0 END, 0)").arg(d);
+        const QString interest = QStringLiteral(
+            "IF(d.tgl_registrasi <= %3, CASE WHEN t.my_kode_trans = '100' AND t.tgl_trans <= %1 "
+            "THEN t.bunga_trans - t.bunga_trans_bmhd WHEN t.my_kode_trans = '200' AND t.tgl_trans <= %2 "
+            "THEN -(t.bunga_trans - t.bunga_trans_bmhd) ELSE 0 END, 0)").arg(interestTo, paidTo, registeredBy);
+        set({EodRow::Dep, EodRow::Abp, EodRow::Bmhd, EodRow::BmhdAbp},
+            readAmounts(QStringLiteral("SELECT COALESCE(SUM(IF(d.abp = 0, %2, 0)), 0), COALESCE(SUM(IF(d.abp = 1, %2, 0)), 0), "
+                                       "COALESCE(SUM(IF(d.abp = 0, %3, 0)), 0), COALESCE(SUM(IF(d.abp = 1, %3, 0)), 0) "
+                                       "FROM %1.deposito d JOIN %1.deptrans t ON t.no_rekening = d.no_rekening "
+                                       "WHERE d.verifikasi = 1%4")
+                            .arg(DbName, principal, interest, officeCondition(QStringLiteral("d.kode_kantor"), branch))));
         break;
     }
-    return Amount::fromText(GetSQLValue(QStringLiteral("SELECT COALESCE(SUM(%1), 0) AS hasil FROM (%2) s")
-                                            .arg(positiveOnly ? QStringLiteral("IF(s.total > 0, s.total, 0)")
-                                                              : QStringLiteral("s.total"),
-                                                 perAccount)));
+    case Group::Loans:
+        // Principal (1xx less 3xx), accrued interest (400 less 500),
+        // written-off principal (800 less 900) and foreclosed collateral.
+        set({EodRow::Kre, EodRow::Pyad, EodRow::Wo, EodRow::Ayda},
+            readAmounts(QStringLiteral(
+                            "SELECT COALESCE(SUM(CASE WHEN t.my_kode_trans LIKE '1%' THEN t.pokok "
+                            "WHEN t.my_kode_trans LIKE '3%' THEN -t.pokok ELSE 0 END), 0), "
+                            "COALESCE(SUM(CASE t.my_kode_trans WHEN '400' THEN t.bunga WHEN '500' THEN -t.bunga ELSE 0 END), 0), "
+                            "COALESCE(SUM(CASE t.my_kode_trans WHEN '800' THEN t.pokok WHEN '900' THEN -t.pokok ELSE 0 END), 0), "
+                            "COALESCE(SUM(IF(k.ayda = 1 AND t.my_kode_trans = '700', CASE WHEN t.kode_trans = '385' THEN t.pokok "
+                            "WHEN t.kode_trans IN ('700', '710', '711') THEN -t.pokok ELSE 0 END, 0)), 0) "
+                            "FROM %1.kredit k JOIN %1.kretrans t ON t.no_rekening = k.no_rekening "
+                            "WHERE k.verifikasi = 1 AND k.tgl_realisasi <= %2 AND t.tgl_trans <= %2%3")
+                            .arg(DbName, d, officeCondition(QStringLiteral("k.kode_kantor"), branch))));
+        break;
+    case Group::Fees: {
+        const QString limit = QStringLiteral(
+            "IF(COALESCE((SELECT TRIM(`value`) FROM %1.parameter WHERE id = 'KRE_KODE_PRODUK_TOLU'), '') <> '' "
+            "AND k.kode_produk = (SELECT TRIM(`value`) FROM %1.parameter WHERE id = 'KRE_KODE_PRODUK_TOLU'), 0, "
+            "COALESCE((SELECT CAST(`value` AS DECIMAL(22,2)) FROM %1.parameter "
+            "WHERE id = 'KRE_BATAS_TU_PROVISI_MASUK_PENDAPATAN_BI'), 5000000))").arg(DbName);
+        set({EodRow::Provisi, EodRow::Adm, EodRow::Biaya},
+            readAmounts(QStringLiteral("SELECT COALESCE(SUM(IF(FLOOR(f.my_kode_trans / 100) = 1, 1, -1) * f.provisi), 0), "
+                                       "COALESCE(SUM(IF(FLOOR(f.my_kode_trans / 100) = 1, 1, -1) * f.adm_lainnya), 0), "
+                                       "COALESCE(SUM(IF(FLOOR(f.my_kode_trans / 100) = 1, 1, -1) * f.biaya), 0) "
+                                       "FROM %1.kredit k JOIN %1.kre_accru_kyd f ON f.no_rekening = k.no_rekening "
+                                       "WHERE f.tgl_trans <= %2 AND FLOOR(f.my_kode_trans / 100) IN (1, 2) "
+                                       "AND k.jml_pinjaman > %3%4")
+                            .arg(DbName, d, limit, officeCondition(QStringLiteral("k.kode_kantor"), branch))));
+        break;
+    }
+    case Group::Placements:
+        perAccount(EodRow::Aba,
+                   QStringLiteral("SELECT SUM(CASE t.my_kode_trans WHEN '100' THEN t.giro_pokok + t.tab_pokok + t.dep_pokok "
+                                  "WHEN '200' THEN -(t.giro_pokok + t.tab_pokok + t.dep_pokok) ELSE 0 END) AS total "
+                                  "FROM %1.aba a JOIN %1.abatrans t ON t.no_rekening = a.no_rekening "
+                                  "WHERE a.verifikasi = 1 AND t.tgl_trans <= %2%3%4 GROUP BY a.no_rekening")
+                       .arg(DbName, d, branch == QStringLiteral("*") ? QStringLiteral(" AND a.tgl_mulai <= ") + d : QString(),
+                            officeCondition(QStringLiteral("a.kode_kantor"), branch)));
+        break;
+    case Group::Assets:
+        perAccount(EodRow::Ati,
+                   QStringLiteral("SELECT SUM(CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN t.pokok WHEN 2 THEN -t.pokok "
+                                  "WHEN 3 THEN -t.pokok ELSE 0 END) AS total "
+                                  "FROM %1.inventaris i JOIN %1.invtrans t ON t.inventaris_id = i.inventaris_id "
+                                  "WHERE i.verifikasi = 1 AND i.tanggal_perolehan <= %2 AND t.tgl_trans <= %2 "
+                                  "AND t.kode_trans NOT IN ('105', '305')%3 GROUP BY i.inventaris_id")
+                       .arg(DbName, d, officeCondition(QStringLiteral("i.kode_kantor"), branch)));
+        break;
+    case Group::Payables:
+        // Every office of the branch counts, each with its own total.
+        perAccount(EodRow::Hak, QStringLiteral("SELECT SUM(h.jumlah) AS total FROM %1.haktrans h WHERE h.tgl_trans <= %2%3 "
+                                               "GROUP BY h.kode_kantor")
+                                    .arg(DbName, d, officeCondition(QStringLiteral("h.kode_kantor"), branch)));
+        break;
+    case Group::Server:
+    case Group::Count: {
+        // What stays with the server's functions: the listings of modules
+        // that replace their functions, the payables' ledger side, and the
+        // holiday calendar behind the deposits' accrued interest.
+        const QString args = QStringLiteral("(%1, %2, 1)").arg(QuotedStr(branch), d);
+        CreateDataModule();
+        zdb::SqlQuery q(&dm_qln1->MyCon2,
+                        StatementPrefix()
+                            + QStringLiteral("SELECT %1.PPAPDBGetSaldoNominatif%2, %1.KreGetSaldoNominatifPBYD%2, "
+                                             "%1.HAKGetSaldoNeraca%2, %1.EodHariLiburAkhir(%3)")
+                                  .arg(DbName, args, d));
+        q.openOrThrow();
+        r.total[size_t(EodRow::Ppka)] = Amount::fromText(q.value(0, 0).toString());
+        r.total[size_t(EodRow::Pbyd)] = Amount::fromText(q.value(0, 1).toString());
+        r.hakNeraca = Amount::fromText(q.value(0, 2).toString());
+        r.bmhdEnd = QDate::fromString(q.value(0, 3).toString().left(10), QStringLiteral("yyyy-MM-dd"));
+        break;
+    }
+    }
+}
+
+// Items of a ';'-list, trimmed, blanks left out.
+QStringList listItems(const QString& accounts)
+{
+    QStringList items;
+    for (const QString& item : accounts.split(u';')) {
+        if (!item.trimmed().isEmpty())
+            items << item.trimmed();
+    }
+    return items;
+}
+
+}  // namespace
+
+// The journal read once: per office and account the lines up to the date
+// and the closing journal's amounts of the date; the ledger figure of a
+// list is then the sum of its detail accounts, by quick mode's rule
+// (AccGetSaldoAkhirKantorByTanggal: the branch's offices, no closing) or by
+// full mode's (GLBalanceByBranch: each office of the branch with the
+// closing journals of offices whose code its code contains).
+Amount EodFigureSource::ledgerSum(const QString& accounts, bool asQuick) const
+{
+    const QStringList items = listItems(accounts);
+    if (items.isEmpty())
+        return Amount();
+    Read& r = *read_;
+    if (!r.ledgerRead) {
+        CreateDataModule();
+        const bool every = branch_ == QStringLiteral("*");
+        zdb::SqlQuery chart(&dm_qln1->MyCon2, StatementPrefix()
+                                                  + QStringLiteral("SELECT kode_perk, kode_induk, g_or_d, d_or_k, type_perk "
+                                                                   "FROM %1.perkiraan ORDER BY kode_perk")
+                                                        .arg(DbName));
+        chart.openOrThrow();
+        QHash<QString, const ChartAccount*> byCode;
+        r.chart.reserve(chart.rowCount());
+        for (int i = 0; i < chart.rowCount(); ++i) {
+            r.chart.append(ChartAccount{chart.value(i, 0).toString(), chart.value(i, 1).toString(),
+                                        chart.value(i, 2).toString() == QStringLiteral("D"),
+                                        chart.value(i, 3).toString() == QStringLiteral("D"),
+                                        chart.value(i, 4).toString() == QStringLiteral("PENDAPATAN")});
+        }
+        for (const ChartAccount& a : r.chart)
+            byCode.insert(a.kode, &a);
+        zdb::SqlQuery offices(&dm_qln1->MyCon2,
+                              StatementPrefix()
+                                  + QStringLiteral("SELECT kode_kantor FROM %1.app_kode_kantor%2 ORDER BY kode_kantor")
+                                        .arg(DbName, every ? QString()
+                                                           : QStringLiteral(" WHERE kode_cabang = %1").arg(QuotedStr(branch_))));
+        offices.openOrThrow();
+        for (int i = 0; i < offices.rowCount(); ++i)
+            r.branchOffices << offices.value(i, 0).toString();
+        // Full mode's offices; a branch without offices stands for itself.
+        // Quick mode counts every journal for "*".
+        const QStringList parts = r.branchOffices.isEmpty() ? QStringList{branch_} : r.branchOffices;
+        const QString d = SqlDate(date_);
+        QStringList inBranch;
+        for (const QString& o : parts)
+            inBranch << QuotedStr(o);
+        zdb::SqlQuery journal(
+            &dm_qln1->MyCon2,
+            StatementPrefix()
+                + QStringLiteral("SELECT m.kode_kantor, d.kode_perk, SUM(d.debet), SUM(d.kredit), "
+                                 "SUM(IF(m.kode_jurnal = 'CLS' AND m.tgl_trans = %2, d.debet, 0)), "
+                                 "SUM(IF(m.kode_jurnal = 'CLS' AND m.tgl_trans = %2, d.kredit, 0)) "
+                                 "FROM %1.transaksi_master m JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
+                                 "WHERE m.tgl_trans <= %2%3 GROUP BY m.kode_kantor, d.kode_perk")
+                      .arg(DbName, d,
+                           every ? QString()
+                                 : QStringLiteral(" AND (m.kode_kantor IN (%1) OR (m.kode_jurnal = 'CLS' AND m.tgl_trans = %2))")
+                                       .arg(inBranch.join(u','), d)));
+        journal.openOrThrow();
+        const QSet<QString> quickOffices(r.branchOffices.begin(), r.branchOffices.end());
+        const QSet<QString> fullOffices(parts.begin(), parts.end());
+        for (int i = 0; i < journal.rowCount(); ++i) {
+            const QString office = journal.value(i, 0).toString();
+            const QString code = journal.value(i, 1).toString();
+            const ChartAccount* a = byCode.value(code);
+            if (!a)
+                continue;  // lines of an account not in the chart count in neither mode
+            const Amount debet = Amount::fromText(journal.value(i, 2).toString());
+            const Amount kredit = Amount::fromText(journal.value(i, 3).toString());
+            const Amount movement = a->debitSide ? debet - kredit : kredit - debet;
+            if (every || quickOffices.contains(office))
+                r.quickByAccount[code] += movement;
+            if (fullOffices.contains(office))
+                r.fullByAccount[code] += movement;
+            const Amount closing = Amount::fromText(journal.value(i, a->income ? 4 : 5).toString());
+            if (closing.isZero() || journal.value(i, 0).isNull())
+                continue;
+            for (const QString& o : parts) {
+                if (o.contains(office))
+                    r.fullByAccount[code] += closing;
+            }
+        }
+        r.ledgerRead = true;
+    }
+    const QHash<QString, Amount>& byAccount = asQuick ? r.quickByAccount : r.fullByAccount;
+    Amount sum;
+    for (const QString& item : items) {
+        // An item with sub-accounts stands for every detail account under it.
+        bool hasSub = false;
+        for (const ChartAccount& a : r.chart) {
+            if (a.induk == item && a.kode != item) {
+                hasSub = true;
+                break;
+            }
+        }
+        if (!hasSub) {
+            sum += byAccount.value(item);
+            continue;
+        }
+        for (const ChartAccount& a : r.chart) {
+            if (a.detail && a.kode.startsWith(item))
+                sum += byAccount.value(a.kode);
+        }
+    }
+    return sum;
 }
 
 Amount EodFigureSource::ledgerBalance(const QString& accounts) const
 {
-    if (mode_ == EodMode::Full)
-        return GLBalanceByBranch(branch_, accounts, date_, false);
-    if (accounts.trimmed().isEmpty())
-        return Amount();
-    return Amount::fromText(GetSQLValue(QStringLiteral("SELECT %1.AccGetSaldoAkhirKantorByTanggal(%2, %3, %4) AS hasil")
-                                            .arg(DbName, QuotedStr(accounts), SqlDate(date_), QuotedStr(branch_))));
+    return ledgerSum(accounts, mode_ == EodMode::Quick);
 }
 
 Amount EodFigureSource::neraca(EodRow row) const
 {
-    if (row == EodRow::Hak)
-        return storedFunction(QStringLiteral("HAKGetSaldoNeraca"));
+    if (row == EodRow::Hak) {
+        if (!read_->groupRead[size_t(Group::Server)]) {
+            readGroup(*read_, Group::Server, branch_, date_);
+            read_->groupRead[size_t(Group::Server)] = true;
+        }
+        return read_->hakNeraca;
+    }
     const RowSource& s = sourceOf(row);
     const bool quick = mode_ == EodMode::Quick || s.fullLedgerAsQuick;
-    const QString accounts = LedgerAccounts(row);
-    const Amount balance = quick ? EodFigureSource(branch_, date_, EodMode::Quick).ledgerBalance(accounts)
-                                 : ledgerBalance(accounts);
+    const Amount balance = ledgerSum(LedgerAccounts(row), quick);
     return (quick ? s.quickAbs : s.fullAbs) ? balance.abs() : balance;
 }
 
@@ -150,18 +431,17 @@ Amount EodFigureSource::neraca(EodRow row) const
 // stored trial balance may lag the day's postings.
 Amount EodFigureSource::kasKecil() const
 {
-    return GLBalanceByBranch(branch_, GetParam(QStringLiteral("KODE_PERK_KAS_KECIL"), QStringLiteral("10106")), date_, false);
+    return ledgerSum(GetParam(QStringLiteral("KODE_PERK_KAS_KECIL"), QStringLiteral("10106")), false);
 }
 
 Amount EodFigureSource::kasTeller() const
 {
-    return GLBalanceByBranch(branch_, GetParam(QStringLiteral("KODE_PERK_KAS_TELLER") + branch_, QStringLiteral("10102")),
-                             date_, false);
+    return ledgerSum(GetParam(QStringLiteral("KODE_PERK_KAS_TELLER") + branch_, QStringLiteral("10102")), false);
 }
 
 Amount EodFigureSource::rab() const
 {
-    return GLBalanceByBranch(branch_, GetParam(QStringLiteral("KODE_PERK_RAB"), QStringLiteral("21305")), date_, false);
+    return ledgerSum(GetParam(QStringLiteral("KODE_PERK_RAB"), QStringLiteral("21305")), false);
 }
 
 Amount EodFigureSource::aktiva() const { return ledgerBalance(QStringLiteral("1")).abs(); }

@@ -348,7 +348,8 @@ END$$
 -- office) and the end of a date, the total of one product's listing over
 -- the accounts of the branch's offices; the third argument is accepted and
 -- plays no part. Each is one set-based statement and gives 0 for a product
--- without rows. The panel's full mode runs the same sums from the client.
+-- without rows. The panel reads the same sums from the client, a product's
+-- figures in one statement.
 
 -- No transactions on the date: a Sunday while SYS_TRANSAKSI_MINGGU is
 -- "TIDAK", a Saturday while SYS_TRANSAKSI_SABTU is "TIDAK", otherwise a
@@ -396,22 +397,29 @@ RETURN ${DbName}.EodDepositoPokok(p_cabang, p_tgl, 1)$$
 -- when the date and the days off after it reach the month's last day, up
 -- to the end of the next month; settlements (200) count up to the date
 -- (respectively the last day off).
-CREATE OR REPLACE FUNCTION ${DbName}.EodDepositoBMHD(p_cabang VARCHAR(10), p_tgl DATE, p_abp INT)
-RETURNS DECIMAL(22,2)
+-- The last day that the date's closing covers: the date, or the last of
+-- the days off that follow it (a Saturday's closing covers the Sunday).
+CREATE OR REPLACE FUNCTION ${DbName}.EodHariLiburAkhir(p_tgl DATE) RETURNS DATE
 NOT DETERMINISTIC READS SQL DATA
 BEGIN
   DECLARE v_m INT DEFAULT IF(DAYOFWEEK(p_tgl) = 7, 1, 0);
-  DECLARE v_akhir DATE;
-  DECLARE v_bunga_sampai DATE;
-  DECLARE v_bayar_sampai DATE;
-  DECLARE v_registrasi DATE;
   WHILE ${DbName}.EodHariLibur(p_tgl + INTERVAL (v_m + 1) DAY) DO
     SET v_m = v_m + 1;
     IF DAYOFWEEK(p_tgl + INTERVAL (v_m + 1) DAY) = 1 THEN
       SET v_m = v_m + 1;
     END IF;
   END WHILE;
-  SET v_akhir = p_tgl + INTERVAL v_m DAY;
+  RETURN p_tgl + INTERVAL v_m DAY;
+END$$
+
+CREATE OR REPLACE FUNCTION ${DbName}.EodDepositoBMHD(p_cabang VARCHAR(10), p_tgl DATE, p_abp INT)
+RETURNS DECIMAL(22,2)
+NOT DETERMINISTIC READS SQL DATA
+BEGIN
+  DECLARE v_akhir DATE DEFAULT ${DbName}.EodHariLiburAkhir(p_tgl);
+  DECLARE v_bunga_sampai DATE;
+  DECLARE v_bayar_sampai DATE;
+  DECLARE v_registrasi DATE;
   IF v_akhir = LAST_DAY(v_akhir) THEN
     SET v_bunga_sampai = LAST_DAY(v_akhir + INTERVAL 1 MONTH);
     SET v_bayar_sampai = v_akhir;

@@ -12,6 +12,7 @@
 #include "core/FormPreview.h"
 #include "deposit/BungaDeposito.h"
 #include "deposit/LaporanBMHDDeposito.h"
+#include "deposit/MonthEndRun.h"
 #include "deposit/PrincipalStore.h"
 #include "deposit/rules/MonthEndRules.h"
 #include "tests/deposit/DepositFixture.h"
@@ -346,4 +347,59 @@ TEST_F(MonthEndRun, IdentifiersComeInBatchesAboveAThousand)
     const QVector<qint64> ids = TakeIds(2500);
     ASSERT_EQ(ids.size(), 2500);
     EXPECT_EQ(QSet<qint64>(ids.begin(), ids.end()).size(), 2500);
+}
+
+// Batches read by account number from where the last one ended give what
+// one batch gives: every deposit of the branch once, those of another
+// branch between them left alone, the same rows, balances and journals.
+TEST_F(MonthEndRun, BatchesOfAnySizeGiveTheSameRowsBalancesAndJournals)
+{
+    const std::pair<const char*, const char*> deposits[] = {
+        {"001.000101", "001"}, {"001.000102", "002"}, {"001.000103", "003"}, {"001.000104", "001"},
+        {"001.000105", "002"}, {"001.000106", "001"}, {"001.000107", "003"}};
+    exec(QStringLiteral("DELETE FROM $DB.deposito"));
+    exec(QStringLiteral("DELETE FROM $DB.deptrans"));
+    exec(QStringLiteral("DELETE FROM $DB.transaksi_master"));
+    int customer = 0;
+    for (const auto& [account, office] : deposits) {
+        Deposit d;
+        d.no_rekening = QString::fromLatin1(account);
+        d.nasabah_id = QStringLiteral("001.00000%1").arg(1 + customer++ % 3);
+        d.kode_kantor = QString::fromLatin1(office);
+        d.registered = QDate(2024, 1, 10 + customer);
+        d.nominal = QString::number(2000000 * customer);
+        addDeposit(d);
+        addPrincipalRow(d.no_rekening, 100, d.nominal, d.registered);
+    }
+    auto outcome = [] {
+        return rows(QStringLiteral(
+            "SELECT CONCAT_WS('|', t.no_rekening, t.tgl_trans, t.bunga_trans, t.pajak_trans, t.bunga_trans_bmhd, d.saldo_efektif_bln_ini, "
+            "d.saldo_akhir_bunga, d.saldo_akhir_pajak, d.saldo_akhir_bunga_bmhd, (SELECT GROUP_CONCAT(CONCAT(l.kode_perk, ':', l.debet, "
+            "':', l.kredit) ORDER BY l.kode_perk) FROM $DB.transaksi_master m JOIN $DB.transaksi_detail l ON l.master_id = m.trans_id "
+            "WHERE m.modul_id_source = 'DEP' AND m.trans_id_source = CAST(t.deptrans_id AS CHAR))) FROM $DB.deptrans t "
+            "JOIN $DB.deposito d ON d.no_rekening = t.no_rekening WHERE t.kode_trans = '500' ORDER BY t.no_rekening"));
+    };
+    QStringList first;
+    for (int batch : {1000, 2, 1}) {
+        SCOPED_TRACE(batch);
+        deposit::MonthEndRequest r;
+        r.branch = QStringLiteral("001");
+        r.period = MonthEndPeriodOf(SystemDate);
+        r.postingDate = SystemDate;
+        r.no_bukti = QStringLiteral("BM-0424");
+        r.userid = QStringLiteral("602");
+        r.batchSize = batch;
+        exec(QStringLiteral("UPDATE $DB.deposito SET saldo_akhir_bunga = 0"));  // as if paid out
+        WorkProgress progress(nullptr);
+        const deposit::MonthEndResult result = deposit::RunMonthEnd(dm_qln1->MyCon2, r, progress);
+        EXPECT_EQ(result.deposits, 5);
+        EXPECT_EQ(result.rows, 5);
+        const QStringList now = outcome();
+        EXPECT_EQ(now.size(), 5);
+        EXPECT_FALSE(now.join(u',').contains(QStringLiteral("001.000102|")));
+        if (first.isEmpty())
+            first = now;
+        EXPECT_EQ(now, first);
+        EXPECT_EQ(unbalancedJournals(), "0");
+    }
 }
