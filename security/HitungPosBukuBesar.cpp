@@ -91,9 +91,9 @@ void Tfr_HitungPosBukuBesar::FormCreate()
     Tfr_template::FormCreate();
     if (!lb_judul)
         return;  // the base constructor's call, before the controls exist
-    // The caption moves into the heading.
+    // The caption is also the heading. The window keeps its title: a window
+    // without one shows only the program's name in the task bar.
     lb_judul->setText(windowTitle());
-    setWindowTitle(QString());
     per_tanggal->setDate(SystemDate);
 }
 

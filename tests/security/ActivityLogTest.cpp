@@ -57,15 +57,7 @@ protected:
     template <typename Screen>
     void withScreen(const char* item, const std::function<void(Screen&)>& body)
     {
-        bool shown = false;
-        answers.nextModal([&](QDialog& d) {
-            shown = true;
-            d.show();
-            body(static_cast<Screen&>(d));
-            return int(QDialog::Rejected);
-        });
-        RunMenuCommand(QString::fromLatin1(item));
-        EXPECT_TRUE(shown) << item;
+        sectest::runFromMenu<Screen>(answers, item, body);
     }
     static QStringList column(zdb::SqlQuery& q, const char* field)
     {

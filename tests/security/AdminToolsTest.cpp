@@ -26,15 +26,7 @@ protected:
     template <typename Screen>
     void withScreen(const char* item, const std::function<void(Screen&)>& body)
     {
-        bool shown = false;
-        answers.nextModal([&](QDialog& d) {
-            shown = true;
-            d.show();
-            body(static_cast<Screen&>(d));
-            return int(QDialog::Rejected);
-        });
-        RunMenuCommand(QString::fromLatin1(item));
-        EXPECT_TRUE(shown) << item;
+        sectest::runFromMenu<Screen>(answers, item, body);
     }
     static bool threadAlive(qint64 id)
     {
@@ -154,7 +146,7 @@ TEST_F(AdminTools, LedgerPositionForTheBankABranchAndAnUnknownCode)
         {"*", "", "0.00", "0.00"},
     };
     withScreen<Tfr_HitungPosBukuBesar>("Mfr_HitungPosBukuBesar", [&](Tfr_HitungPosBukuBesar& f) {
-        EXPECT_EQ(f.windowTitle(), QString());
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Hitung Pos Buku Besar"));
         EXPECT_EQ(f.lb_judul->text(), QStringLiteral("Hitung Pos Buku Besar"));
         EXPECT_EQ(f.per_tanggal->date(), SystemDate);
         for (const Case& c : cases) {

@@ -52,15 +52,7 @@ protected:
 
     void withScreen(const std::function<void(Tfr_LapOtorisasi&)>& body)
     {
-        bool shown = false;
-        answers.nextModal([&](QDialog& d) {
-            shown = true;
-            d.show();
-            body(static_cast<Tfr_LapOtorisasi&>(d));
-            return int(QDialog::Rejected);
-        });
-        RunMenuCommand(QStringLiteral("Mfr_LapOtorisasi"), QStringLiteral("Lap. Otorisasi"));
-        EXPECT_TRUE(shown);
+        sectest::runFromMenu<Tfr_LapOtorisasi>(answers, "Mfr_LapOtorisasi", body, QStringLiteral("Lap. Otorisasi"));
     }
     static QStringList listed(Tfr_LapOtorisasi& f)
     {
