@@ -1,5 +1,6 @@
 #include "app/AppMenuCommands.h"
 
+#include "app/AboutZentaraOnline.h"
 #include "app/ChangeHistory.h"
 #include "app/GetSystemDate.h"
 #include "app/MasterHariLibur.h"
@@ -13,6 +14,8 @@
 #include "app/SettingPerpanjangWaktu.h"
 #include "app/SettingTabelPendukung.h"
 #include "app/SettingTabungan.h"
+#include "app/ScreenTimeOut.h"
+#include "app/SetupPrinter.h"
 #include "app/SetupCompany.h"
 #include "app/SpecialActions.h"
 #include "core/MenuCommands.h"
@@ -96,4 +99,16 @@ void RegisterAppMenuCommands()
     RegisterMenuCommand(screenCommand<Tfr_SettingTabelPendukung>("Mfr_SettingTabelPendukung", "Setting Table Pendukung"));
     RegisterMenuCommand(fundingOfficerCommand());
     RegisterSpecialMenuActions();
+
+    // Every user's own tools: no right check.
+    MenuCommand printer = ScreenMenuCommand<Tfr_SetupPrinter>("Mfr_SetupPrinter");
+    printer.rightCheck = false;
+    RegisterMenuCommand(printer);
+    MenuCommand timeOut = ScreenMenuCommand<Tfr_ScreenTimeOut>("Mfr_ScreenTimeOut");
+    timeOut.rightCheck = false;
+    RegisterMenuCommand(timeOut);
+    MenuCommand about = ScreenMenuCommand<Tfr_AboutZentaraOnline>("Mfr_About");
+    about.rightCheck = false;
+    about.screenName = QStringLiteral("fr_AboutZentaraOnline");
+    RegisterMenuCommand(about);
 }

@@ -2,7 +2,8 @@
 // The main-menu commands whose screens live in app/: the business-date
 // dialog, the central settings and parameter screens, the institution
 // setup and release notes, the holidays, the hour extension, the support
-// tables, the funding officers and the special actions. Called once by the
+// tables, the funding officers, the special actions, the printer choice, the
+// screen time-out and the about box. Called once by the
 // program at start-up, and by the tests.
 //
 // Besides the menu's items, two commands serve other areas' screens (which

@@ -9,6 +9,11 @@
 #include "core/WuxosoftVAR.h"
 #include "security/AddUser.h"
 #include "security/EnrollFingerURU.h"
+#include "security/HistoryLogUser.h"
+#include "security/HitungPosBukuBesar.h"
+#include "security/LapOtorisasi.h"
+#include "security/ShowProcesslist.h"
+#include "security/historyuserlog.h"
 #include "security/OtorisasiCetak.h"
 
 namespace {
@@ -106,4 +111,11 @@ void RegisterSecurityMenuCommands()
     RegisterMenuCommand(ownPasswordCommand());
     RegisterMenuCommand(ownFingerprintCommand());
     RegisterMenuCommand(fingerprintOffCommand());
+    MenuCommand log = ScreenMenuCommand<Tfr_LapOtorisasi>("Mfr_LapOtorisasi");
+    log.registeredName = QStringLiteral("Laporan Otorisasi");
+    RegisterMenuCommand(log);
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_ShowProcesslist>("Mfr_ShowProcesslist"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_HitungPosBukuBesar>("Mfr_HitungPosBukuBesar"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_HistoryLogUser>("Mfr_HistoryLogUser"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_historyuserlog>("Mfr_historyuserlog"));
 }

@@ -46,6 +46,7 @@
 #include "collateral/EntryAgunanKredit.h"
 #include "collateral/MasterDataAgunan.h"
 #include "collection/BucketZeroNEW.h"
+#include "core/DateUtils.h"
 #include "core/DbLoader.h"
 #include "core/GetTglPeriode.h"
 #include "core/GetTglTransaksi.h"
@@ -60,6 +61,8 @@
 #include "loan/MasterDataKredit.h"
 #include "savings/BlockDialogs.h"
 #include "savings/BrowseTransaksiTabungan.h"
+#include "security/HitungPosBukuBesar.h"
+#include "security/LapOtorisasi.h"
 #include "savings/BungaTabungan.h"
 #include "savings/CetakBukuTabungan.h"
 #include "core/FormPreview.h"
@@ -440,6 +443,33 @@ protected:
             answers.nextQuestion(true);
             sectest::click(v, "bt_save");
         });
+    }
+
+    // Before closing, IT looks over the day's authorisations in "Laporan
+    // Otorisasi" (every authoriser) and the vault's position in "Hitung Pos
+    // Buku Besar" for the whole bank. The log's rows of the day, and the
+    // position the calculator shows.
+    QStringList reviewAuthorisations()
+    {
+        QStringList kinds;
+        useMenu<Tfr_LapOtorisasi>("Mfr_LapOtorisasi", [&](Tfr_LapOtorisasi& f) {
+            f.cbUser->setCurrentIndex(f.cbUser->findData(QStringLiteral("*")));
+            f.dtpTglChange();
+            for (int r = 0; r < f.MyQOtorisasi.rowCount(); ++r)
+                kinds << f.MyQOtorisasi.value(r, f.MyQOtorisasi.fieldIndex(QStringLiteral("modul"))).toString();
+        });
+        return kinds;
+    }
+    QString vaultPosition()
+    {
+        QString shown;
+        useMenu<Tfr_HitungPosBukuBesar>("Mfr_HitungPosBukuBesar", [&](Tfr_HitungPosBukuBesar& f) {
+            f.kode_perk->setText(QStringLiteral("1010101"));
+            f.kode_cabang->setText(QStringLiteral("*"));
+            f.bt_proses1->click();
+            shown = f.jml_saldo->text();
+        });
+        return shown;
     }
 
     // The loan officer prints "Nominatif Kredit" for the whole bank at the
@@ -882,6 +912,13 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         // What the teller still holds goes back to the vault, and his cash
         // is closed for the day.
         moveCash("Mfr_PengembalianKas", "3650000", "36", true, "1");
+        // The supervisor's approvals of the day are in the authorisation log.
+        const QStringList approvals = reviewAuthorisations();
+        EXPECT_GE(approvals.size(), 2) << approvals.join(u'|').toStdString();
+        EXPECT_EQ(vaultPosition(), Amount::fromText(ztest::testDb().value(QStringLiteral(
+            "SELECT IFNULL(SUM(d.debet - d.kredit), 0) FROM %1.transaksi_detail d JOIN %1.transaksi_master m "
+            "ON m.trans_id = d.master_id JOIN %1.app_kode_kantor k ON k.kode_kantor = m.kode_kantor "
+            "WHERE d.kode_perk = '1010101' AND m.tgl_trans <= %2").arg(DbName, SqlDate(kDay)))).toDisplay(2));
         checkAndClose();
         EXPECT_EQ(SystemDate, kDay.addDays(1));
     });

@@ -11,6 +11,8 @@
 #include "core/WuxosoftVAR.h"
 #include "security/AuthorisationRequest.h"
 #include "security/AuthorisationRequestForm.h"
+#include "core/MenuCommands.h"
+#include "tests/support/Answers.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TestDb.h"
 
@@ -160,6 +162,23 @@ inline int answerFromAuthorisersWorkstation(QDialog& dialog, const char* authori
     f.Timer1Timer();
     f.bt_close->click();
     return dialog.result();
+}
+
+// Runs a menu command as the menu does; `body` works the screen it opens
+// (shown), which is then closed. The registered name defaults to the item's.
+template <typename Screen>
+void runFromMenu(ztest::ScriptedAnswers& answers, const char* item, const std::function<void(Screen&)>& body,
+                 const QString& caption = QString())
+{
+    bool shown = false;
+    answers.nextModal([&](QDialog& d) {
+        shown = true;
+        d.show();
+        body(static_cast<Screen&>(d));
+        return int(QDialog::Rejected);
+    });
+    RunMenuCommand(QString::fromLatin1(item), caption);
+    EXPECT_TRUE(shown) << item;
 }
 
 inline QString requestColumn(const QString& id, const char* column)
