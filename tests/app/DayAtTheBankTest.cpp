@@ -61,7 +61,10 @@
 #include "loan/EntryMasterDataKredit.h"
 #include "loan/MasterDataKredit.h"
 #include "savings/BlockDialogs.h"
+#include "savings/BrowseTransaksiTabungan.h"
 #include "savings/BungaTabungan.h"
+#include "savings/CetakBukuTabungan.h"
+#include "core/FormPreview.h"
 #include "savings/TransaksiBlokirTabungan.h"
 #include "core/pickers/DaftarTabungan.h"
 #include "security/Otorisasi.h"
@@ -144,6 +147,10 @@ protected:
         db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'TRANSAKSI_BUKA_BLOKIR_TAB'), "
                                "('spv1', 'TRANSAKSI_BUKA_BLOKIR_TAB2')")
                     .arg(DbName));
+        // And the re-posting of savings journals; the passbook lists the
+        // account's unprinted movements.
+        db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'REPOSTING_JURNAL_TAB')").arg(DbName));
+        sectest::setParam(QStringLiteral("SETTING_TGL_AWAL_BULAN_TABUNGAN"), QStringLiteral("T"));
         RegisterAllMenuCommands();
     }
     void TearDown() override
@@ -707,6 +714,43 @@ protected:
         });
     }
 
+    // Back office re-posts the journal of the morning's deposit under the
+    // supervisor's approval (the journal is rewritten, not doubled), and the
+    // teller prints the account's movements onto its new ledger card.
+    void repostAndPrintPassbook(const QString& account, qint64 deposit)
+    {
+        useMenu<Tfr_BrowseTransaksiTabungan>("Mfr_BrowseTransaksiTabungan", [&](Tfr_BrowseTransaksiTabungan& f) {
+            sectest::click(f, "bt_refresh");
+            savtest::standOn(f.DBGrid1, f.MyQBrowseTabungan, "tabtrans_id", QString::number(deposit));
+            answers.nextQuestion(true);
+            ledgertest::approveHere(answers, "spv1", QStringLiteral("jurnal ulang"));
+            sectest::click(f, "bt_posting_jurnal");
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses berhasil memposting (1 record) ?"))
+                << answers.messageTexts().join(u'|').toStdString();
+        });
+        EXPECT_EQ(ztest::testDb().value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE modul_id_source='TAB' AND "
+                                                       "trans_id_source=%2")
+                                            .arg(DbName, QuotedStr(QString::number(deposit)))),
+                  QStringLiteral("1"));
+        useMenu<Tfr_CetakBukuTabungan>("Mfr_CetakBukuTabungan", [&](Tfr_CetakBukuTabungan& f) {
+            f.no_rekening->setText(account);
+            f.no_rekeningExit();
+            const int rows = f.MyQuery1.rowCount();
+            ASSERT_GT(rows, 0) << answers.messageTexts().join(u'|').toStdString();
+            sectest::click(f, "bt_select_all");
+            answers.nextText(QString());   // the proposal: line 1 of a new card
+            answers.nextQuestion(false);   // no carry-forward line
+            answers.nextModal([](QDialog& d) {
+                static_cast<Tfr_FormPreview&>(d).setTag(2);  // printed
+                return int(QDialog::Accepted);
+            });
+            sectest::click(f, "bt_print");
+            EXPECT_EQ(ztest::testDb().value(QStringLiteral("SELECT baris_buku FROM %1.tabung WHERE no_rekening=%2")
+                                                .arg(DbName, QuotedStr(account))),
+                      QString::number(rows + 1));
+        });
+    }
+
     void checkAndClose()
     {
         useMenu<Tfr_ProsesTutupHari>("Mfr_ProsesTutupHari", [&](Tfr_ProsesTutupHari& p) {
@@ -805,6 +849,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         asset = registerAsset();
         savingsInterestRoundTrip(account);
         blockAndRelease(account);
+        repostAndPrintPassbook(account, deposit);
         collateral = addCollateral();
         // The demo bank's running loan: what the server says it owes.
         const Amount portfolio = printLoanPortfolio();
