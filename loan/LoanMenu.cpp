@@ -1,6 +1,7 @@
 #include "loan/LoanMenu.h"
 
 #include "core/MenuCommands.h"
+#include "loan/BrowseTransaksiKredit.h"
 #include "loan/DefinisiIntegrasiKredit.h"
 #include "loan/DefinisiProdukKredit.h"
 #include "loan/MasterDataKredit.h"
@@ -85,4 +86,6 @@ void RegisterLoanMenuCommands()
     // Akuntansi > Proses Tutup Bulan (EOM).
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiAmortisasiProvisi>("Mfr_TransaksiAmortisasiProvisi"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiAccrualPYAD>("Mfr_TransaksiAccrualPYAD"));
+    // The loan transaction browser.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiKredit>("Mfr_BrowseTransaksiKredit"));
 }

@@ -30,7 +30,9 @@
 // also serves a customer of branch 010: the cash stays in the head office's
 // books, the savings go to the branch's, and both branches' checks still
 // pass. The teller pays off branch 010's running loan in cash and
-// returns that cash to the vault with the rest. This is the
+// returns that cash to the vault with the rest; the back office finds the
+// payoff in branch 010's loan transactions, and its deletion is refused
+// (the loan is paid off). This is the
 // acceptance path that later modules extend.
 // Method: a fresh demo database, the login form and the main menu as the
 // program builds them, every screen reached through its menu item and
@@ -56,6 +58,7 @@
 #include "reports/loan/LapNominatifKredit.h"
 #include "ledger/TransaksiJurnalKhusus.h"
 #include "loan/TransaksiPelunasanKredit.h"
+#include "loan/BrowseTransaksiKredit.h"
 #include "core/pickers/TemplateMasterData.h"
 #include "loan/EntryMasterDataKredit.h"
 #include "loan/MasterDataKredit.h"
@@ -401,6 +404,33 @@ protected:
                      .toLongLong();
         });
         return id;
+    }
+
+    // The back office lists branch 010's loan transactions of the day (the
+    // office picked like a user does): the payoff is there with its
+    // principal; deleting it is refused, the loan being paid off.
+    void browsePaidOffLoan(qint64 payoff)
+    {
+        useMenu<Tfr_BrowseTransaksiKredit>("Mfr_BrowseTransaksiKredit", [&](Tfr_BrowseTransaksiKredit& f) {
+            answers.nextModal([](QDialog& d) {
+                d.show();
+                auto& picker = static_cast<Tfr_TemplateMasterData&>(d);
+                const int column = picker.MyQMasterData.fieldIndex(QStringLiteral("kode"));
+                for (int row = 0; row < picker.MyQMasterData.rowCount(); ++row)
+                    if (picker.MyQMasterData.value(row, column).toString() == QStringLiteral("010"))
+                        picker.DbGrid1->setCurrentRow(row);
+                sectest::click(d, "bt_pilih");
+                return d.result();
+            });
+            QTest::mouseClick(f.sBitBtn1, Qt::LeftButton);
+            ASSERT_EQ(f.kode->text(), QStringLiteral("010"));
+            ASSERT_EQ(f.MyQBrowseKredit.rowCount(), 1);
+            EXPECT_EQ(f.MyQBrowseKredit.value(0, f.MyQBrowseKredit.fieldIndex(QStringLiteral("kretrans_id"))).toLongLong(), payoff);
+            EXPECT_EQ(f.jml_pokok->amount(), Amount::fromInt(3000000));
+            f.DBGrid1->setCurrentRow(0);
+            sectest::click(f, "bt_delete");
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Data Sudah Lunas tidak bisa dihapus..!"));
+        });
     }
 
     // The back office posts the day's statement of the partner bank: one
@@ -909,6 +939,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         // Later that day the borrower pays the running loan off in cash.
         payoff = payOffLoan(QStringLiteral("010.200001"));
         ASSERT_NE(payoff, 0) << answers.messageTexts().join(u'|').toStdString();
+        browsePaidOffLoan(payoff);
         // What the teller still holds goes back to the vault, and his cash
         // is closed for the day.
         moveCash("Mfr_PengembalianKas", "3650000", "36", true, "1");

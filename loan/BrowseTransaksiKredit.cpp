@@ -1,0 +1,420 @@
+#include "loan/BrowseTransaksiKredit.h"
+
+#include "core/DateUtils.h"
+#include "core/Messages.h"
+#include "core/ParamTable.h"
+#include "core/PreviewJurnalUmum.h"
+#include "core/Rights.h"
+#include "core/Statements.h"
+#include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
+#include "core/pickers/TemplateMasterData.h"
+#include "loan/TransactionBrowserStore.h"
+#include "platform/grid/GridSql.h"
+#include "security/OtorisasiBatalTransaksi.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using zgrid::CellFormat;
+
+namespace {
+
+const QString kForm = QStringLiteral("fr_BrowseTransaksiKredit");
+const QString kNoRows = QStringLiteral("Maaf, Tidak ada data !");
+const QString kFilterHint = QStringLiteral("<No Rekening> atau <Nama>");
+const QString kFrom = QStringLiteral("FROM (%1.kretrans LEFT JOIN %1.kredit ON kretrans.no_rekening = kredit.no_rekening) "
+                                     "LEFT JOIN %1.nasabah ON kredit.nasabah_id = nasabah.nasabah_id ");
+
+QDateEdit* dateBox(QWidget* parent, const char* name)
+{
+    auto* box = new QDateEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setCalendarPopup(true);
+    box->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return box;
+}
+
+AmountInput* total(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* box = new AmountInput(parent, QString::fromLatin1(name), caption);
+    box->setReadOnly(true);
+    return box;
+}
+
+}  // namespace
+
+Tfr_BrowseTransaksiKredit::Tfr_BrowseTransaksiKredit(QWidget* parent)
+    : Tfr_template(parent), MyQBrowseKredit(MainConnection()), MyQLapKodeKantor(MainConnection())
+{
+    setObjectName(kForm);
+    setWindowTitle(QStringLiteral("Browse Transaksi Kredit"));
+    setSizeGripEnabled(true);
+    MyQBrowseKredit.setSql(StatementPrefix()
+                           + QStringLiteral("SELECT kretrans.*, kredit.nasabah_id, nasabah.nama_nasabah, kredit.no_alternatif, "
+                                            "kredit.jkw_asuransi, kredit.norek_deposito, kredit.saldo_jam_kredit, kredit.kode_group1, "
+                                            "kredit.kode_group2, kredit.kode_group3 ")
+                           + kFrom.arg(DbName) + QStringLiteral("&WHERE &ORDER &LIMIT"));
+    MyQLapKodeKantor.setSql(QStringLiteral("SELECT kode_kantor, nama_kantor, CONCAT(kode_kantor, ' - ', nama_kantor) AS nama_kantor1, "
+                                           "nama_database FROM %1.app_kode_kantor &WHERE ORDER BY kode_kantor")
+                                .arg(DbName));
+    DBGrid1 = new zgrid::DataGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setQuery(&MyQBrowseKredit);
+    QVector<zgrid::GridColumn> columns;
+    const std::pair<const char*, const char*> plain[] = {
+        {"KRETRANS_ID", "Trans ID"},   {"TGL_TRANS", "Tgl Trans"},       {"NO_REKENING", "No Rekening"},
+        {"kode_group1", "Kode Group 1"}, {"kode_group2", "Kode Group 2"}, {"kode_group3", "Kode Group 3"},
+        {"no_alternatif", "No Alternatif"}, {"nama_nasabah", "Nama Nasabah"}, {"MY_KODE_TRANS", "My Kode Trans"},
+        {"KODE_TRANS", "Kode Trans"}, {"KETERANGAN", "Keterangan"},     {"KUITANSI", "Kuitansi"}};
+    for (const auto& [field, title] : plain)
+        columns << zgrid::GridColumn{QString::fromLatin1(field), QString::fromLatin1(title)};
+    const std::pair<const char*, const char*> amounts[] = {
+        {"pokok", "Pokok"},     {"bunga", "Bunga"},   {"denda", "Denda"},         {"provisi", "Provisi"},
+        {"materai", "Materai"}, {"premi", "Premi"},   {"notariel", "Notaris"},    {"adm_lainnya", "Admin"},
+        {"tabungan", "Simpanan"}};
+    for (const auto& [field, title] : amounts)
+        columns << zgrid::GridColumn{QString::fromLatin1(field), QString::fromLatin1(title), CellFormat::Amount};
+    const std::pair<const char*, const char*> rest[] = {
+        {"kode_kantor", "Kode Kantor"},       {"USERID", "User ID"},           {"VERIFIKASI", "Verifikasi"},
+        {"ANGSURAN_KE", "Angsuran Ke"},       {"NO_REKENING_TABUNGAN", "Rek Tabungan"}, {"KODE_PERK_OB", "Kode Perk OB"},
+        {"KODE_PERK_RAK", "Kode Perk RAK"},   {"POSTED_TO_GL", "Posted To GL"}, {"rek_tab_premi", "Rek Tab Premi"},
+        {"rek_tab_notariel", "Rek Tab Notaris"}};
+    for (const auto& [field, title] : rest)
+        columns << zgrid::GridColumn{QString::fromLatin1(field), QString::fromLatin1(title)};
+    columns << zgrid::GridColumn{QStringLiteral("bunga_yad"), QStringLiteral("Bunga YAD"), CellFormat::Amount}
+            << zgrid::GridColumn{QStringLiteral("Kolek"), QStringLiteral("Kolek")}
+            << zgrid::GridColumn{QStringLiteral("jam"), QStringLiteral("Jam")}
+            << zgrid::GridColumn{QStringLiteral("ip_add"), QStringLiteral("IP Address")};
+    DBGrid1->setColumns(columns);
+    DBGrid1->setMultiSelect(true);
+    DBGrid1->setSortMode(zgrid::DataGrid::SortMode::ServerOrder);
+
+    kode = new QLineEdit(this);
+    kode->setObjectName(QStringLiteral("kode"));
+    kode->setReadOnly(true);
+    kode->setMaximumWidth(60);
+    deskripsi = new QLineEdit(this);
+    deskripsi->setObjectName(QStringLiteral("deskripsi"));
+    deskripsi->setReadOnly(true);
+    sBitBtn1 = new QToolButton(this);
+    sBitBtn1->setObjectName(QStringLiteral("sBitBtn1"));
+    sBitBtn1->setText(QStringLiteral("..."));
+    nm_filter = new QLineEdit(this);
+    nm_filter->setObjectName(QStringLiteral("nm_filter"));
+    nm_filter->setPlaceholderText(kFilterHint);
+    DBGrid1->setSearchBox(nm_filter, zgrid::DataGrid::Typing::Append, QStringLiteral("-."));
+    tgl1 = dateBox(this, "tgl1");
+    tgl2 = dateBox(this, "tgl2");
+    bt_refresh = ScreenButton(this, "bt_refresh", QStringLiteral("Refresh"));
+    bt_refresh->setDefault(true);
+    jml_pokok = total(this, "jml_pokok", QStringLiteral("Jumlah Pokok"));
+    jml_bunga = total(this, "jml_bunga", QStringLiteral("Jumlah Bunga"));
+    jml_denda = total(this, "jml_denda", QStringLiteral("Jumlah Denda"));
+    bt_cell = ScreenButton(this, "bt_cell", QStringLiteral("Cell Mode"));
+    bt_preview_jurnal = ScreenButton(this, "bt_preview_jurnal", QStringLiteral("Preview Jurnal"));
+    bt_delete = ScreenButton(this, "bt_delete", QStringLiteral("Hapus Transaksi"));
+    bt_close = ScreenButton(this, "bt_close", QStringLiteral("&Close"));
+    sGauge1 = new QProgressBar(this);
+    sGauge1->setObjectName(QStringLiteral("sGauge1"));
+    sGauge1->hide();
+
+    auto* office = new QHBoxLayout;
+    office->addWidget(new QLabel(QStringLiteral("Kode Kantor"), this));
+    office->addWidget(kode);
+    office->addWidget(deskripsi, 1);
+    office->addWidget(sBitBtn1);
+    auto* filter = new QHBoxLayout;
+    filter->addWidget(nm_filter, 1);
+    filter->addWidget(new QLabel(QStringLiteral("Dari Tanggal"), this));
+    filter->addWidget(tgl1);
+    filter->addWidget(new QLabel(QStringLiteral("s/d"), this));
+    filter->addWidget(tgl2);
+    filter->addWidget(bt_refresh);
+    auto* totals = new QHBoxLayout;
+    for (AmountInput* box : {jml_pokok, jml_bunga, jml_denda}) {
+        totals->addWidget(new QLabel(box->caption(), this));
+        totals->addWidget(box);
+    }
+    totals->addStretch(1);
+    auto* bottom = new QHBoxLayout;
+    for (QPushButton* b : {bt_cell, bt_preview_jurnal, bt_delete})
+        bottom->addWidget(b);
+    bottom->addStretch(1);
+    bottom->addWidget(bt_close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(office);
+    layout->addLayout(filter);
+    layout->addWidget(DBGrid1, 1);
+    layout->addLayout(totals);
+    layout->addWidget(sGauge1);
+    layout->addLayout(bottom);
+    resize(1100, 600);
+
+    connect(bt_refresh, &QPushButton::clicked, this, &Tfr_BrowseTransaksiKredit::bt_refreshClick);
+    connect(bt_preview_jurnal, &QPushButton::clicked, this, &Tfr_BrowseTransaksiKredit::bt_preview_jurnalClick);
+    connect(bt_delete, &QPushButton::clicked, this, &Tfr_BrowseTransaksiKredit::bt_deleteClick);
+    connect(bt_cell, &QPushButton::clicked, this, &Tfr_BrowseTransaksiKredit::bt_cellClick);
+    connect(sBitBtn1, &QToolButton::clicked, this, &Tfr_BrowseTransaksiKredit::sBitBtn1Click);
+    connect(bt_close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(DBGrid1, &zgrid::DataGrid::queryFailed, this, [](const QString& message) { ShowMsg(2, message); });
+    FormCreate();
+    fr_BrowseTransaksiKredit = this;
+}
+
+Tfr_BrowseTransaksiKredit::~Tfr_BrowseTransaksiKredit()
+{
+    if (fr_BrowseTransaksiKredit == this)
+        fr_BrowseTransaksiKredit = nullptr;
+}
+
+void Tfr_BrowseTransaksiKredit::FormCreate()
+{
+    Tfr_template::FormCreate();
+    if (!tgl1)
+        return;  // the base constructor's call, before the controls exist
+    tgl1->setDate(SystemDate);
+    tgl2->setDate(SystemDate);
+    if (!MainConnectionUp()) {
+        ShowMsg(1, QStringLiteral("Koneksi dengan Database Server Gagal, Hubungi Bagian IT !"));
+        return;
+    }
+    const bool everyOffice = IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;PUSAT"));
+    MyQLapKodeKantor.setMacro(QStringLiteral("WHERE"),
+                              everyOffice ? QString() : QStringLiteral("WHERE kode_cabang=") + QuotedStr(LoginKodeCabang));
+    if (!MyQLapKodeKantor.open())
+        ShowMsg(2, MyQLapKodeKantor.errorText());
+    DBGrid1->setOrderText(QStringLiteral("KRETRANS_ID"));
+    DBGrid1->setSortColumn(0);
+    kode->setText(LoginKodeKantor);
+    deskripsi->setText(LookupText(DbName + QStringLiteral(".app_kode_kantor"), QStringLiteral("kode_kantor"), LoginKodeKantor,
+                                  QStringLiteral("nama_kantor")));
+    bt_refreshClick();
+}
+
+QString Tfr_BrowseTransaksiKredit::listCondition() const
+{
+    // The typed text stands for itself: "%" and "_" are escaped, and it
+    // reaches the statement only through the connection's quoting.
+    const QString pattern = QuotedStr(zgrid::likePattern(nm_filter->text().toUpper(), zgrid::LikeMatch::ContainsLiteral));
+    return QStringLiteral("WHERE kredit.kode_kantor=%1 AND (kretrans.tgl_trans>=%2 AND kretrans.tgl_trans<=%3) "
+                          "AND kretrans.my_kode_trans IN ('100','300','400','500','900','910','920','700') "
+                          "AND kretrans.kode_trans NOT IN ('101','501','151','301','330') "
+                          "AND (UPPER(kredit.no_rekening) LIKE %4 OR UPPER(kredit.no_alternatif) LIKE %4 OR "
+                          "UPPER(nasabah.nama_nasabah) LIKE %4 OR nasabah.nama_nasabah IS NULL) ")
+        .arg(QuotedStr(kode->text()), SqlDate(tgl1->date()), SqlDate(tgl2->date()), pattern);
+}
+
+void Tfr_BrowseTransaksiKredit::bt_refreshClick()
+{
+    const QString where = listCondition();
+    MyQBrowseKredit.setMacro(QStringLiteral("WHERE"), where);
+    MyQBrowseKredit.setMacro(QStringLiteral("ORDER"), zgrid::orderByClause(DBGrid1->orderText()));
+    if (!MyQBrowseKredit.open()) {
+        ShowMsg(2, MyQBrowseKredit.errorText());
+        return;
+    }
+    try {
+        const QString sums = GetSQLValue(QStringLiteral("SELECT CONCAT(IFNULL(SUM(kretrans.pokok), 0), '|', IFNULL(SUM(kretrans.bunga), 0), "
+                                                        "'|', IFNULL(SUM(kretrans.denda), 0)) ")
+                                         + kFrom.arg(DbName) + where);
+        jml_pokok->setAmount(Amount::fromText(sums.section(u'|', 0, 0)));
+        jml_bunga->setAmount(Amount::fromText(sums.section(u'|', 1, 1)));
+        jml_denda->setAmount(Amount::fromText(sums.section(u'|', 2, 2)));
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+}
+
+qint64 Tfr_BrowseTransaksiKredit::idAt(int row) const
+{
+    return MyQBrowseKredit.value(row, MyQBrowseKredit.fieldIndex(QStringLiteral("kretrans_id"))).toLongLong();
+}
+
+QString Tfr_BrowseTransaksiKredit::textAt(int row, const char* field) const
+{
+    return MyQBrowseKredit.value(row, MyQBrowseKredit.fieldIndex(QString::fromLatin1(field))).toString();
+}
+
+void Tfr_BrowseTransaksiKredit::sBitBtn1Click()
+{
+    Tfr_TemplateMasterData picker(this);
+    picker.setWindowTitle(QStringLiteral("Data Master Browse Transaksi Kredit"));
+    picker.bt_tambah->hide();
+    picker.bt_edit->hide();
+    picker.bt_pilih->show();
+    PickTable = DbName + QStringLiteral(".app_kode_kantor");
+    PickKeyField = QStringLiteral("kode_kantor");
+    PickNameField = QStringLiteral("nama_kantor");
+    PickActiveField = QStringLiteral("flg_eom");
+    PickCaption = QStringLiteral("Nama Kantor");
+    if (!IsAdminUser(LoginUser) && !IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM")))
+        PickWhere = QStringLiteral(" AND kode_cabang=") + QuotedStr(LoginKodeCabang);
+    picker.setTag(0);
+    ExecModal(picker);
+    if (picker.Tag() != 2)
+        return;
+    deskripsi->setText(picker.MyQMasterData.text(QStringLiteral("nama")));
+    kode->setText(picker.MyQMasterData.text(QStringLiteral("kode")));
+    bt_refreshClick();
+}
+
+void Tfr_BrowseTransaksiKredit::bt_cellClick()
+{
+    // Row mode selects whole rows, several at once; cell mode one cell.
+    const bool rows = DBGrid1->selectionBehavior() == QAbstractItemView::SelectRows;
+    DBGrid1->setSelectionBehavior(rows ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+    DBGrid1->setMultiSelect(!rows);
+}
+
+void Tfr_BrowseTransaksiKredit::bt_preview_jurnalClick()
+{
+    if (!MyQBrowseKredit.isActive() || MyQBrowseKredit.isEmpty() || DBGrid1->currentRow() < 0) {
+        ShowMsg(2, kNoRows);
+        return;
+    }
+    const int row = DBGrid1->currentRow();
+    if (textAt(row, "my_kode_trans").trimmed() == u"500" && !textAt(row, "trans_id_source").trimmed().isEmpty()) {
+        ShowMsg(2, QStringLiteral("Maaf, Transaksi ini hanya bisa dipreview dari modul Accrual PYAD !"));
+        return;
+    }
+    Tfr_PreviewJurnalUmum preview(this);
+    preview.MyQDataMaster.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE  modul_id_source='KRE'  and trans_id_source=%1")
+                                                                .arg(QuotedStr(QString::number(idAt(row)))));
+    try {
+        preview.MyQDataMaster.openOrThrow();
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return;
+    }
+    ExecModal(preview);
+}
+
+bool Tfr_BrowseTransaksiKredit::deleteRow(qint64 kretrans_id, bool& stop)
+{
+    QStringList script;
+    loan::KreDeletion d;
+    try {
+        d = loan::ReadKreDeletion(kretrans_id);
+        script = loan::KreDeletionScript(d, kForm);
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return false;
+    }
+    pending_ = std::make_unique<SaveAction>(kForm);
+    SaveOptions options;
+    options.question = SaveQuestion::Hapus;
+    options.errorFirst = true;
+    const SaveOutcome outcome = pending_->run(script, options);
+    if (outcome == SaveOutcome::Unknown) {
+        stop = true;  // the user was told; the next press asks the server again
+        return false;
+    }
+    pending_.reset();
+    if (outcome == SaveOutcome::Saved && d.keepFeeDeferral)
+        ShowMsg(2, QStringLiteral("Data Amortisasi gagal dihapus karena dilakukan melalui transaksi pembayaran Provisi dan Adm...!"));
+    return outcome == SaveOutcome::Saved;
+}
+
+void Tfr_BrowseTransaksiKredit::bt_deleteClick()
+{
+    if (pending_ && pending_->pending()) {
+        const SaveOutcome outcome = pending_->resume();
+        if (outcome != SaveOutcome::Unknown)
+            pending_.reset();
+        if (outcome == SaveOutcome::Saved)
+            ShowMsg(1, QStringLiteral("Proses berhasil menghapus (1 record) ?"));
+        bt_refreshClick();
+        return;
+    }
+    if (!MyQBrowseKredit.isActive() || MyQBrowseKredit.isEmpty() || DBGrid1->currentRow() < 0) {
+        ShowMsg(2, kNoRows);
+        return;
+    }
+    const int current = DBGrid1->currentRow();
+    DBGrid1->selectCurrentRowIfNone();
+    const QList<int> chosen = DBGrid1->selectedRows();
+    QList<qint64> ids;
+    loan::rules::DeleteContext context;
+    context.businessDate = SystemDate;
+    context.backDate = BackDateMode;
+    context.admin = IsAdminUser(LoginUser);
+    context.waiveModule = GetParam(QStringLiteral("MODUL_WAIVE"), QStringLiteral("TIDAK")).trimmed().toUpper() == u"YA";
+    try {
+        // Every selected row passes the checks, not the current one only:
+        // a second row would otherwise go without any of them.
+        for (int r : chosen) {
+            if (const auto refusal = loan::rules::DeleteRefusal(loan::ReadKreRowFacts(idAt(r), SystemDate, context.waiveModule),
+                                                                context)) {
+                ShowMsg(2, *refusal);
+                return;
+            }
+            ids << idAt(r);
+        }
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return;
+    }
+    if (!ShowMsg(3, QStringLiteral("Hapus Transaksi yang dipilih (%1 record) ?").arg(ids.size())))
+        return;
+
+    auto amount = [&](const char* field) { return Amount::fromText(textAt(current, field)); };
+    const Amount sum = amount("pokok") + amount("bunga") + amount("denda") + amount("adm_lainnya") + amount("tabungan")
+                       + amount("adm_lainnya1") - amount("disc_denda") - amount("discount");
+    auto money = [&](const char* field) { return amount(field).toDisplay(2); };
+    const QString name = textAt(current, "nama_nasabah");
+    auto request = std::make_unique<Tfr_OtorisasiBatalTransaksi>(this);
+    request->setWindowTitle(QStringLiteral("Permintaan Otorisasi Penghapusan Transaksi Kredit"));
+    request->Label2->setText(QStringLiteral("Alasan Penghapusan"));
+    BatalNominal = Amount();
+    BatalTob = QStringLiteral("O");
+    BatalModul = QStringLiteral("HAPUS_TRANSAKSI_KRE");
+    BatalSubject = QStringLiteral("Penghapusan Transaksi Kredit a/n:") + name;
+    BatalPesan = QStringList{QStringLiteral("Transaksi=Penghapusan Transaksi Kredit"),
+                             QStringLiteral("Tanggal Transaksi=")
+                                 + LongDateId(MyQBrowseKredit.value(current, MyQBrowseKredit.fieldIndex(QStringLiteral("tgl_trans"))).toDate()),
+                             QStringLiteral("No. Rekening=") + textAt(current, "no_rekening"),
+                             QStringLiteral("Nama Nasabah=") + name,
+                             QStringLiteral("Alamat=") + LookupText(DbName + QStringLiteral(".nasabah"), QStringLiteral("nasabah_id"),
+                                                                    textAt(current, "nasabah_id"), QStringLiteral("alamat")),
+                             QStringLiteral("Pembayaran Angsuran Ke=") + textAt(current, "angsuran_ke"),
+                             QStringLiteral("Jumlah Angsuran Pokok=") + money("pokok"),
+                             QStringLiteral("Jumlah Angsuran Bunga=") + money("bunga"),
+                             QStringLiteral("Jumlah Angsuran Denda=") + money("denda"),
+                             QStringLiteral("Jumlah Angsuran Pinalty=") + money("adm_lainnya"),
+                             QStringLiteral("Jumlah Angsuran Tabungan=") + money("tabungan"),
+                             QStringLiteral("Jumlah Angsuran Biaya Tagih=") + money("adm_lainnya1"),
+                             QStringLiteral("Jumlah Angsuran Disc Denda=") + money("disc_denda"),
+                             QStringLiteral("Jumlah Angsuran Disc Angsuran=") + money("discount"),
+                             QStringLiteral("Jumlah Total Angsuran=") + sum.toDisplay(2),
+                             QStringLiteral("Keterangan=") + textAt(current, "keterangan"),
+                             QStringLiteral("Nama User=") + LoginUser.toUpper()}
+                     .join(QStringLiteral("\r\n"));
+    request->setTag(0);
+    ExecModal(*request);
+    if (request->Tag() != 2)
+        return;
+
+    // One transaction per row: a row that fails is rolled back and
+    // reported, and the rows before it stay deleted.
+    DBGrid1->setEnabled(false);
+    sGauge1->setMaximum(int(ids.size()));
+    sGauge1->setValue(0);
+    sGauge1->show();
+    int deleted = 0;
+    bool stop = false;
+    for (qint64 id : ids) {
+        if (deleteRow(id, stop))
+            ++deleted;
+        sGauge1->setValue(sGauge1->value() + 1);
+        if (stop)
+            break;
+    }
+    sGauge1->hide();
+    DBGrid1->setEnabled(true);
+    if (deleted > 0)
+        ShowMsg(1, QStringLiteral("Proses berhasil menghapus (%1 record) ?").arg(deleted));
+    DBGrid1->clearSelection();
+    bt_refreshClick();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// What the loan transaction browser reads of a listed row and the script
+// that deletes it. A deletion is one transaction per row: the loan row and
+// the savings accounts it touches are locked first (PostingLocks), the
+// server's guard re-checks the row under that lock, then the row goes with
+// everything it generated (savings legs, child loan rows, insurance,
+// notary and interbank rows of a disbursement, its fee deferral, its
+// journals), the hold a disbursement put on its savings account is
+// released, and the loan's and the savings' balances are recomputed.
+
+#include "loan/rules/TransactionGuards.h"
+#include "platform/money/Amount.h"
+
+#include <QStringList>
+
+namespace loan {
+
+// The guards' facts of a row (its loan's balance at `businessDate`); raises
+// zdb::DbError, also for an unknown id.
+rules::KreRowFacts ReadKreRowFacts(qint64 kretrans_id, const QDate& businessDate, bool waiveModule);
+
+// What the deletion needs of a row besides its facts.
+struct KreDeletion {
+    qint64 kretrans_id = 0;
+    QString no_rekening;
+    int my_kode_trans = 0;
+    QDate tgl_trans;
+    QString no_rekening_tabungan;
+    QString logText;            // the user-log line
+    bool keepFeeDeferral = false;  // fees were paid against it (provisi_history)
+};
+// Reads the row; raises zdb::DbError.
+KreDeletion ReadKreDeletion(qint64 kretrans_id);
+
+// The script of one row's deletion (reads its savings accounts and its
+// held amounts first); raises zdb::DbError.
+QStringList KreDeletionScript(const KreDeletion& d, const QString& menuKey);
+
+}  // namespace loan

@@ -1,0 +1,40 @@
+#pragma once
+// The refusals of the loan transaction browser's deletion: a row written by
+// another loan transaction, by the savings module or by the month-end
+// accrual is removed only where it came from; a cancelled row, a
+// disbursement whose fees were paid since, a payment of a loan that is paid
+// off, a row of an earlier month, a back-dated login and a payment with a
+// later instalment paid the same day stop it. Each answers the warning of
+// the first rule broken, in the order the screen applies them.
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace loan::rules {
+
+// What the browser knows of one listed loan transaction.
+struct KreRowFacts {
+    qint64 kretrans_id = 0;
+    QString no_rekening;
+    QString modul_id_source;   // trimmed, upper case
+    int my_kode_trans = 0;
+    QString kode_trans;        // trimmed
+    QDate tgl_trans;
+    bool cancelled = false;    // an audit_trans row "KRE" of its id
+    int feePaymentsSince = 0;  // provisi_history rows of the loan from its date on
+    bool waiveOpen = false;    // an open payoff waiver reaching its date (counted only when the module is on)
+    bool paidOff = false;      // the loan's balance at the business date is 0
+    int laterSameDay = 0;      // payments of the same day with a higher instalment number
+};
+
+struct DeleteContext {
+    QDate businessDate;
+    bool backDate = false;     // a back-dated login
+    bool admin = false;        // an administrator (level 1)
+    bool waiveModule = false;  // MODUL_WAIVE "YA"
+};
+
+std::optional<QString> DeleteRefusal(const KreRowFacts& f, const DeleteContext& c);
+
+}  // namespace loan::rules
