@@ -414,35 +414,9 @@ bool Tfr_DefinisiTransaksiJurnalKhusus::DBGrid1KeyDown(QKeyEvent* e)
 {
     if (!gridKeysOn_)
         return false;
-    const QModelIndex current = DBGrid1->currentIndex();
-    switch (e->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        setTag(1);
-        return false;
-    case Qt::Key_F2:
-    case Qt::Key_F4:
-        pickAccount();
-        setTag(1);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        enterOnCell(current.row(), current.column());
-        setTag(1);
-        return true;
-    case Qt::Key_Delete:
-        deleteLine(current.row());
-        return true;
-    case Qt::Key_Escape:
-        if (current.isValid() && !JournalLinesModel::isLine(MyQJurnalKhusus->rows()[size_t(current.row())])
-            && MyQJurnalKhusus->rowCount() > 1) {
-            MyQJurnalKhusus->removeRowAt(current.row());
-            return true;
-        }
-        return false;
-    default:
-        return false;
-    }
+    return ledger::HandleJournalGridKey(e, *DBGrid1, *MyQJurnalKhusus,
+        {[this] { pickAccount(); }, [this](int row, int column) { enterOnCell(row, column); },
+         [this](int row) { deleteLine(row); }, [this] { setTag(1); }});
 }
 
 void Tfr_DefinisiTransaksiJurnalKhusus::keyPressEvent(QKeyEvent* e)

@@ -285,4 +285,38 @@ void JournalGrid::keyPressEvent(QKeyEvent* e)
     QTableView::keyPressEvent(e);
 }
 
+bool HandleJournalGridKey(QKeyEvent* e, const QTableView& grid, JournalLinesModel& model,
+                          const JournalGridActions& actions)
+{
+    const QModelIndex current = grid.currentIndex();
+    switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        actions.touched();
+        return false;
+    case Qt::Key_F2:
+    case Qt::Key_F4:
+        actions.pickAccount();
+        actions.touched();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        actions.enterOnCell(current.row(), current.column());
+        actions.touched();
+        return true;
+    case Qt::Key_Delete:
+        actions.deleteLine(current.row());
+        return true;
+    case Qt::Key_Escape:
+        if (current.isValid() && !JournalLinesModel::isLine(model.rows()[size_t(current.row())])
+            && model.rowCount() > 1) {
+            model.removeRowAt(current.row());
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
 }  // namespace ledger

@@ -99,4 +99,19 @@ private:
     QPointer<QWidget> editor_;
 };
 
+// What a voucher screen does for the keys of its line grid.
+struct JournalGridActions {
+    std::function<void()> pickAccount;                  // F2, F4
+    std::function<void(int row, int column)> enterOnCell;  // Enter
+    std::function<void(int row)> deleteLine;            // Delete
+    std::function<void()> touched;                      // the screen has changes
+};
+
+// The line grid's keys on a voucher screen: Up and Down move the grid (the
+// line is already posted), F2 and F4 pick an account, Enter takes the cell,
+// Delete drops the line, and Esc gives up a line still without its account
+// (otherwise Esc is left to close the screen). True when the key was taken.
+bool HandleJournalGridKey(QKeyEvent* e, const QTableView& grid, JournalLinesModel& model,
+                          const JournalGridActions& actions);
+
 }  // namespace ledger

@@ -623,37 +623,9 @@ bool Tfr_TransaksiJurnalUmum::DBGrid1KeyDown(QKeyEvent* e)
 {
     if (!gridKeysOn_)
         return false;
-    const QModelIndex current = DBGrid1->currentIndex();
-    switch (e->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        setTag(1);
-        return false;  // the grid moves; the line is already posted
-    case Qt::Key_F2:
-    case Qt::Key_F4:
-        pickAccount();
-        setTag(1);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        enterOnCell(current.row(), current.column());
-        setTag(1);
-        return true;
-    case Qt::Key_Delete:
-        deleteLine(current.row());
-        return true;
-    case Qt::Key_Escape:
-        // A line still without its account is given up; otherwise Esc
-        // closes the screen.
-        if (current.isValid() && !JournalLinesModel::isLine(MyQJurnalUmum->rows()[size_t(current.row())])
-            && MyQJurnalUmum->rowCount() > 1) {
-            MyQJurnalUmum->removeRowAt(current.row());
-            return true;
-        }
-        return false;
-    default:
-        return false;
-    }
+    return ledger::HandleJournalGridKey(e, *DBGrid1, *MyQJurnalUmum,
+        {[this] { pickAccount(); }, [this](int row, int column) { enterOnCell(row, column); },
+         [this](int row) { deleteLine(row); }, [this] { setTag(1); }});
 }
 
 void Tfr_TransaksiJurnalUmum::keyPressEvent(QKeyEvent* e)

@@ -78,6 +78,12 @@ build_jobs() {
   echo "${ZENTARA_JOBS:-$(nproc)}"
 }
 
+# Test programs spend most of their time waiting on the database server and
+# its disk, so twice as many run at once as there are compile jobs.
+test_jobs() {
+  echo "${ZENTARA_TEST_JOBS:-$(( $(build_jobs) * 2 ))}"
+}
+
 build() {
   local start
   start=$(date +%s)
