@@ -114,6 +114,29 @@ RequestState lockedState(zdb::SqlConnection& c, qint64 updateId, const QString& 
     return s;
 }
 
+// The request's row locked; empty while it is open, else the refusal
+// (`verifiedRefusal` for a verified one).
+QString openOrRefusal(zdb::SqlConnection& c, qint64 updateId, const QString& id, const QString& verifiedRefusal,
+                      RequestState* state = nullptr)
+{
+    const RequestState s = lockedState(c, updateId, id);
+    if (state)
+        *state = s;
+    if (!s.found)
+        return kNotFound;
+    return s.verifikasi == QStringLiteral("0") ? QString() : verifiedRefusal;
+}
+
+// The user-log line of an operation on a request ("Entry", "Edit",
+// "Delete", "Verifikasi").
+void logRequest(const char* action, qint64 updateId, const QString& verifikasi, const QString& id, const QString& name)
+{
+    WriteUserLog(kChangeFormName, true,
+                 QString::fromLatin1(action) + QStringLiteral(" Perubahan Master Data Nasabah : Update id=") + QString::number(updateId)
+                     + QStringLiteral(", Verifikasi=") + verifikasi + QStringLiteral(", Nasabah id=") + id
+                     + QStringLiteral(", Nama Nasabah=") + name);
+}
+
 bool laterVerified(zdb::SqlConnection& c, const QString& id, const QDate& requestDate)
 {
     const auto q = run(c, custrules::LaterVerifiedStatement(DbName, id, requestDate), true);
@@ -440,10 +463,7 @@ void Tfr_PerubahanDataNasabah::bt_insertClick()
         d.setTag(0);
         ExecModal(d);
         if (d.Tag() == 2) {
-            WriteUserLog(kChangeFormName, true,
-                         QStringLiteral("Entry Perubahan Master Data Nasabah : Update id=") + QString::number(updateId)
-                             + QStringLiteral(", Verifikasi=") + d.cb_verifikasi->currentText() + QStringLiteral(", Nasabah id=")
-                             + id + QStringLiteral(", Nama Nasabah=") + d.nm_nasabah->text());
+            logRequest("Entry", updateId, d.cb_verifikasi->currentText(), id, d.nm_nasabah->text());
             saved = saveRequest(d, updateId, true);
         }
     } catch (const zdb::DbError& e) {
@@ -503,10 +523,7 @@ void Tfr_PerubahanDataNasabah::bt_editClick()
         d.setTag(0);
         ExecModal(d);
         if (d.Tag() == 2) {
-            WriteUserLog(kChangeFormName, true,
-                         QStringLiteral("Edit Perubahan Master Data Nasabah : Update id=") + QString::number(updateId)
-                             + QStringLiteral(", Verifikasi=") + d.cb_verifikasi->currentText() + QStringLiteral(", Nasabah id=")
-                             + id + QStringLiteral(", Nama Nasabah=") + d.nm_nasabah->text());
+            logRequest("Edit", updateId, d.cb_verifikasi->currentText(), id, d.nm_nasabah->text());
             saveRequest(d, updateId, false);
         }
     } catch (const zdb::DbError& e) {
@@ -547,11 +564,8 @@ bool Tfr_PerubahanDataNasabah::saveRequest(Tfr_UpdateMasterDataNasabah& d, qint6
             statements << s;
     }
     const QString refused = inTransaction([&](zdb::SqlConnection& conn) -> QString {
-        const RequestState state = lockedState(conn, updateId, c.nasabah_id);
-        if (!state.found)
-            return kNotFound;
-        if (state.verifikasi != QStringLiteral("0"))
-            return kVerifiedNoEdit;
+        if (const QString refusal = openOrRefusal(conn, updateId, c.nasabah_id, kVerifiedNoEdit); !refusal.isEmpty())
+            return refusal;
         for (const QString& s : statements)
             runText(conn, s);
         if (applyNow)
@@ -586,16 +600,11 @@ void Tfr_PerubahanDataNasabah::bt_deleteClick()
     HeldRequestLock held(key);
     if (!ShowMsg(3, QStringLiteral("Anda sudah yakin menghapus data ini ?")))
         return;
-    WriteUserLog(kChangeFormName, true,
-                 QStringLiteral("Delete Perubahan Master Data Nasabah : Update id=") + QString::number(updateId)
-                     + QStringLiteral(", Verifikasi=0, Nasabah id=") + id + QStringLiteral(", Nama Nasabah=") + name);
+    logRequest("Delete", updateId, QStringLiteral("0"), id, name);
     // The pictures stay: only an abandoned creation removes them.
     const QString refused = inTransaction([&](zdb::SqlConnection& c) -> QString {
-        const RequestState state = lockedState(c, updateId, id);
-        if (!state.found)
-            return kNotFound;
-        if (state.verifikasi != QStringLiteral("0"))
-            return kVerifiedNoDelete;
+        if (const QString refusal = openOrRefusal(c, updateId, id, kVerifiedNoDelete); !refusal.isEmpty())
+            return refusal;
         for (const custrules::BoundStatement& s : custrules::RequestDeleteStatements(DbName, updateId, id, false))
             run(c, s);
         return {};
@@ -667,18 +676,14 @@ void Tfr_PerubahanDataNasabah::bt_verifikasiClick()
         d.setTag(0);
         ExecModal(d);
         if (d.Tag() == 2 && d.cb_verifikasi->currentText() == QStringLiteral("1")) {
-            WriteUserLog(kChangeFormName, true,
-                         QStringLiteral("Verifikasi Perubahan Master Data Nasabah : Update id=") + QString::number(updateId)
-                             + QStringLiteral(", Verifikasi=1, Nasabah id=") + id + QStringLiteral(", Nama Nasabah=") + name);
+            logRequest("Verifikasi", updateId, QStringLiteral("1"), id, name);
             // State, maker and expiry read again under the request's row
             // lock: a request verified, deleted or overtaken meanwhile at
             // another workstation is refused, and nothing is applied.
             const QString refused = inTransaction([&](zdb::SqlConnection& c) -> QString {
-                const RequestState state = lockedState(c, updateId, id);
-                if (!state.found)
-                    return kNotFound;
-                if (state.verifikasi != QStringLiteral("0"))
-                    return kVerifiedNoEdit;
+                RequestState state;
+                if (const QString refusal = openOrRefusal(c, updateId, id, kVerifiedNoEdit, &state); !refusal.isEmpty())
+                    return refusal;
                 if (state.user_id == LoginUserId)
                     return kRequestMakerIsChecker;
                 if (state.keterangan == custrules::kPhotoRequestNote)
