@@ -4,8 +4,10 @@
 #include "app/Menu.h"
 #include "cash/CashMenu.h"
 #include "channels/ChannelsMenu.h"
+#include "collection/CollectionMenu.h"
 #include "assets/AssetsMenu.h"
 #include "collateral/CollateralMenu.h"
+#include "partner/PartnerMenu.h"
 #include "customer/CustomerMenu.h"
 #include "deposit/DepositMenu.h"
 #include "interbank/InterbankMenu.h"
@@ -165,4 +167,6 @@ void RegisterAllMenuCommands()
     RegisterAssetsMenuCommands();
     RegisterCollateralMenuCommands();
     RegisterReportsMenuCommands();
+    RegisterPartnerMenuCommands();
+    RegisterCollectionMenuCommands();
 }

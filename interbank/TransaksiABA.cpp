@@ -17,6 +17,7 @@
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/TemplateMasterData5.h"
 #include "interbank/DaftarABA.h"
+#include "interbank/JournalValidation.h"
 #include "interbank/PlacementStore.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/report/ReportEngine.h"
@@ -951,33 +952,15 @@ void Tfr_TransaksiABA::bt_validasiClick()
                 + startTime_.toString(QStringLiteral("HH:mm:ss"));
         } else {
             // The journal lines of the saved movement, debit lines first.
-            zdb::SqlQuery q(MainConnection(),
-                            StatementPrefix()
-                                + QStringLiteral("SELECT IFNULL(pk.nama_perk, td.kode_perk) AS nama_perk, td.debet, td.kredit, "
-                                                 "tm.uraian, tm.waktu FROM %1.transaksi_detail td JOIN %1.transaksi_master tm "
-                                                 "ON tm.trans_id = td.master_id LEFT JOIN %1.perkiraan pk ON pk.kode_perk = "
-                                                 "td.kode_perk WHERE tm.modul_id_source = 'ABA' AND tm.trans_id_source = :id "
-                                                 "ORDER BY IF(td.kredit = 0, 0, 1), td.trans_id")
-                                      .arg(DbName));
-            q.bindValue(QStringLiteral(":id"), QString::number(lastAbatransId_));
-            q.openOrThrow();
-            if (q.isEmpty()) {
+            const std::optional<QString> journal = interbank::JournalValidationText(QStringLiteral("ABA"), lastAbatransId_);
+            if (!journal) {
                 QApplication::restoreOverrideCursor();
                 ShowMsg(2, QStringLiteral("Maaf, System error, data tidak dapat di temukan pada buku besar...!\r\nHarap Lapor ke "
                                           "Vendor/IT..."));
                 bt_validasi->setEnabled(true);
                 return;
             }
-            for (q.first(); !q.eof(); q.next()) {
-                ledger::rules::JournalLine l;
-                l.nama_perk = q.text(QStringLiteral("nama_perk"));
-                l.debet = q.amount(QStringLiteral("debet"));
-                l.kredit = q.amount(QStringLiteral("kredit"));
-                text += ledger::rules::ValidationLine(l);
-            }
-            q.first();
-            text += ledger::rules::ValidationClosingLine(q.text(QStringLiteral("uraian")), q.dateTime(QStringLiteral("waktu")),
-                                                          LoginUser);
+            text = *journal;
         }
         lastValidationText_ = text;
         PreviewValidation(this, text);

@@ -14,6 +14,7 @@
 #include "savings/CancelStore.h"
 #include "savings/SavingsCommon.h"
 #include "savings/SavingsWidgets.h"
+#include "savings/TransactionListing.h"
 #include "savings/rules/CancelRules.h"
 #include "security/OtorisasiBatalTransaksi.h"
 
@@ -22,18 +23,10 @@
 #include <QVBoxLayout>
 #include <memory>
 
-using zgrid::CellFormat;
-
 namespace {
 
 const QString kCancelForm = QStringLiteral("fr_BatalTransaksiTabungan");
-const QString kFilterHint = QStringLiteral("<No Rekening> atau <Nama>");
 const QString kNoRows = QStringLiteral("Maaf, Tidak ada data !");
-
-const QString kListJoins = QStringLiteral(
-    "FROM %1.tabtrans LEFT JOIN %1.tabung ON tabtrans.no_rekening=tabung.no_rekening "
-    "LEFT JOIN %1.nasabah ON tabung.nasabah_id=nasabah.nasabah_id "
-    "LEFT JOIN %1.nasabah ns2 ON ns2.nasabah_id=tabung.nasabah_id_join ");
 
 }  // namespace
 
@@ -43,67 +36,15 @@ Tfr_BatalTransaksiTabungan::Tfr_BatalTransaksiTabungan(QWidget* parent) : Tfr_te
     setWindowTitle(QStringLiteral("Pembatalan Transaksi Tabungan"));
     setSizeGripEnabled(true);
     MyQTabTrans.setObjectName(QStringLiteral("MyQTabTrans"));
-    MyQTabTrans.setSql(StatementPrefix()
-                       + QStringLiteral("SELECT tabung.nasabah_id, tabtrans.*, CONCAT(IFNULL(nasabah.nama_nasabah, ''), "
-                                        "IF(tabung.type_join IS NOT NULL, CONCAT(' JOIN ', tabung.type_join, ' '), ''), "
-                                        "IFNULL(ns2.nama_nasabah, '')) AS nama_nasabah, tabung.kode_integrasi, "
-                                        "tabung.kode_produk, tabung.kode_kantor AS kode_kantor_rekening, tabung.no_alternatif, "
-                                        "tabung.kode_group1, tabung.kode_group2, tabung.kode_group3 ")
-                       + kListJoins.arg(DbName) + QStringLiteral("&WHERE &ORDER &LIMIT"));
-
-    DBGrid1 = new zgrid::DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setQuery(&MyQTabTrans);
-    DBGrid1->setColumns({{QStringLiteral("tabtrans_id"), QStringLiteral("Trans ID")},
-                         {QStringLiteral("tgl_trans"), QStringLiteral("Tgl Trans")},
-                         {QStringLiteral("no_rekening"), QStringLiteral("No. Rekening")},
-                         {QStringLiteral("no_alternatif"), QStringLiteral("No. Alternatif")},
-                         {QStringLiteral("keterangan"), QStringLiteral("Keterangan")},
-                         {QStringLiteral("my_kode_trans"), QStringLiteral("My Kode Trans")},
-                         {QStringLiteral("kode_trans"), QStringLiteral("Kode Trans")},
-                         {QStringLiteral("pokok"), QStringLiteral("Pokok"), CellFormat::Amount},
-                         {QStringLiteral("adm"), QStringLiteral("Adm"), CellFormat::Amount},
-                         {QStringLiteral("kuitansi"), QStringLiteral("No. Bukti")},
-                         {QStringLiteral("kode_kantor"), QStringLiteral("Kode Kantor")},
-                         {QStringLiteral("userid"), QStringLiteral("User ID")},
-                         {QStringLiteral("nama_nasabah"), QStringLiteral("Nama")},
-                         {QStringLiteral("verifikasi"), QStringLiteral("Verifikasi")},
-                         {QStringLiteral("modul_id_source"), QStringLiteral("Modul ID Source")},
-                         {QStringLiteral("trans_id_source"), QStringLiteral("Trans ID Source")},
-                         {QStringLiteral("tob"), QStringLiteral("TOB")},
-                         {QStringLiteral("kode_perk_ob"), QStringLiteral("Kode Perk OB")},
-                         {QStringLiteral("no_rekening_vs"), QStringLiteral("No Rekening VS")},
-                         {QStringLiteral("kode_integrasi"), QStringLiteral("Kode Integrasi")},
-                         {QStringLiteral("kode_produk"), QStringLiteral("Kode Produk")},
-                         {QStringLiteral("sandi_trans"), QStringLiteral("Sandi Trans")},
-                         {QStringLiteral("posted_to_gl"), QStringLiteral("Posted To GL")},
-                         {QStringLiteral("jam"), QStringLiteral("Jam")},
-                         {QStringLiteral("ip_add"), QStringLiteral("IP Address")}});
-    DBGrid1->setMultiSelect(true);
-    DBGrid1->setSortMode(zgrid::DataGrid::SortMode::ServerOrder);
-
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setPlaceholderText(kFilterHint);
-    DBGrid1->setSearchBox(Edit1, zgrid::DataGrid::Typing::Append);
-    tgl1 = new QDateEdit(this);
-    tgl1->setObjectName(QStringLiteral("tgl1"));
-    tgl2 = new QDateEdit(this);
-    tgl2->setObjectName(QStringLiteral("tgl2"));
-    for (QDateEdit* d : {tgl1, tgl2}) {
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-    }
-    cb_kantor = new QComboBox(this);
-    cb_kantor->setObjectName(QStringLiteral("cb_kantor"));
-    cb_kantor->setMinimumWidth(200);
-    jml_pokok = savingsui::ShownEdit(this, "jml_pokok", QStringLiteral("Jumlah Pokok"));
-    jml_adm = savingsui::ShownEdit(this, "jml_adm", QStringLiteral("Jumlah Adm"));
-    for (QLineEdit* e : {jml_pokok, jml_adm})
-        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    sGauge1 = new QProgressBar(this);
-    sGauge1->setObjectName(QStringLiteral("sGauge1"));
-    sGauge1->hide();
+    const savings::ListingControls c = savings::MakeListingControls(this, &MyQTabTrans, "Edit1", "jml_adm");
+    DBGrid1 = c.grid;
+    Edit1 = c.filter;
+    tgl1 = c.tgl1;
+    tgl2 = c.tgl2;
+    cb_kantor = c.office;
+    jml_pokok = c.jml_pokok;
+    jml_adm = c.jml_adm;
+    sGauge1 = c.gauge;
     auto button = [this](const char* name, const char* caption) { return savingsui::Button(this, name, caption); };
     bt_refresh = button("bt_refresh", "Refresh");
     bt_preview = button("bt_preview", "Preview Jurnal");
@@ -170,33 +111,12 @@ void Tfr_BatalTransaksiTabungan::FormCreate()
 
 QString Tfr_BatalTransaksiTabungan::listCondition() const
 {
-    const QString f = Edit1->text().trimmed().toUpper();
-    const QString p = QuotedStr(zgrid::likePattern(f, zgrid::LikeMatch::Contains));
-    return QStringLiteral("WHERE tabtrans.kode_kantor=%1 and (tgl_trans>=%2 and tgl_trans<=%3) and "
-                          "(my_kode_trans<>'300' and my_kode_trans<>'400') and (upper(tabung.no_rekening) like %4 OR "
-                          "upper(tabung.no_alternatif) like %4 OR upper(nasabah.nama_nasabah) like %4 OR "
-                          "upper(IFNULL(ns2.nama_nasabah, '')) like %4) ")
-        .arg(QuotedStr(savingsui::ChosenOffice(cb_kantor)), SqlDate(tgl1->date()), SqlDate(tgl2->date()), p);
+    return savings::TransactionListCondition(savingsui::ChosenOffice(cb_kantor), tgl1->date(), tgl2->date(), Edit1->text());
 }
 
 void Tfr_BatalTransaksiTabungan::bt_refreshClick()
 {
-    const QString where = listCondition();
-    zgrid::setMacroIfChanged(MyQTabTrans, QStringLiteral("WHERE"), where);
-    zgrid::setMacroIfChanged(MyQTabTrans, QStringLiteral("ORDER"), zgrid::orderByClause(DBGrid1->orderText()));
-    if (!MyQTabTrans.open()) {
-        ShowMsg(2, MyQTabTrans.errorText());
-        return;
-    }
-    try {
-        const QString sums = GetSQLValue(QStringLiteral("SELECT CONCAT(IFNULL(SUM(tabtrans.pokok), 0), '|', "
-                                                        "IFNULL(SUM(tabtrans.adm), 0)) AS hasil ")
-                                         + kListJoins.arg(DbName) + where);
-        savingsui::SetAmount(jml_pokok, Amount::fromText(sums.section(u'|', 0, 0)));
-        savingsui::SetAmount(jml_adm, Amount::fromText(sums.section(u'|', 1, 1)));
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
+    savings::OpenTransactionList(MyQTabTrans, DBGrid1, listCondition(), jml_pokok, jml_adm);
 }
 
 void Tfr_BatalTransaksiTabungan::bt_previewClick()

@@ -3,7 +3,9 @@
 #include "core/MenuCommands.h"
 #include "core/ParamTable.h"
 #include "savings/BatalTransaksiTabungan.h"
+#include "savings/BrowseTransaksiTabungan.h"
 #include "savings/BungaTabungan.h"
+#include "savings/CetakBukuTabungan.h"
 #include "savings/DefinisiProdukTabungan.h"
 #include "savings/MasterDataTabungan.h"
 #include "savings/TransaksiBlokirTabungan.h"
@@ -72,4 +74,6 @@ void RegisterSavingsMenuCommands()
         release.prepare = [](QDialog& screen) { static_cast<Tfr_EntryTransaksiBlokirTabungan&>(screen).SetReleaseOnly(); };
         RegisterMenuCommand(release);
     }
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiTabungan>("Mfr_BrowseTransaksiTabungan"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_CetakBukuTabungan>("Mfr_CetakBukuTabungan"));
 }

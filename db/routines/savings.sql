@@ -53,7 +53,10 @@ posting: BEGIN
     LEFT JOIN ${DbName}.tabung b ON b.no_rekening = t.no_rekening
     LEFT JOIN ${DbName}.tab_integrasi i ON i.kode_integrasi = b.kode_integrasi
    WHERE t.tabtrans_id = p_tabtrans_id;
-  IF v_modul <> '' THEN
+  -- A row of the partner's virtual accounts ("VXR") has the legs of a
+  -- savings row of its code, posted under its own module by
+  -- sp_posting_aka_tab_vuda.
+  IF v_modul <> '' AND NOT (v_modul = 'VXR' AND p_modul = 'VXR') THEN
     LEAVE posting;
   END IF;
   SET v_kas = IFNULL((SELECT kode_perk_kas FROM ${DbName}.`user` WHERE user_id = v_userid LIMIT 1), '');
@@ -110,6 +113,18 @@ posting: BEGIN
   END IF;
   CALL ${DbName}.sp_posting_jurnal_tulis(p_modul, p_tabtrans_id, 'TAB', v_kuitansi, v_tgl, v_ket, v_userid, v_kantor,
                                          @zentara_posting_tab_id);
+END$$
+
+-- The journal of a savings row booked for the partner's virtual accounts
+-- (modul_id_source "VXR"): the legs of the savings journal of its code,
+-- written as the journal of module "VXR" for the row. Any other row is
+-- left alone, like sp_posting_jurnal_tab leaves the rows of other modules.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_aka_tab_vuda(p_modul VARCHAR(10), p_tabtrans_id BIGINT)
+MODIFIES SQL DATA
+BEGIN
+  IF (SELECT IFNULL(modul_id_source, '') FROM ${DbName}.tabtrans WHERE tabtrans_id = p_tabtrans_id) = 'VXR' THEN
+    CALL ${DbName}.sp_posting_jurnal_tab('VXR', p_tabtrans_id);
+  END IF;
 END$$
 
 -- The guard of every save that takes money out of a savings account (a

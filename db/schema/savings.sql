@@ -356,3 +356,12 @@ CREATE TABLE IF NOT EXISTS ${DbDepositOrigination}.pengajuan_penarikan_tab_tunai
   status INT NOT NULL DEFAULT 1,
   KEY ix_pengajuan_rek (no_rekening_tab, status)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The partner's staging copy of its product's accounts, as far as this
+-- program touches it: the first cover print of a partner account marks
+-- its card received (status_kartu, tanggal_kartu).
+CREATE TABLE IF NOT EXISTS ${DbStaging}.tabung (
+  no_alternatif VARCHAR(30) NOT NULL PRIMARY KEY,
+  status_kartu VARCHAR(30) NULL,
+  tanggal_kartu DATE NULL
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -45,6 +45,7 @@
 #include "channels/EntryTransaksiMVA.h"
 #include "collateral/EntryAgunanKredit.h"
 #include "collateral/MasterDataAgunan.h"
+#include "collection/BucketZeroNEW.h"
 #include "core/DbLoader.h"
 #include "core/GetTglPeriode.h"
 #include "core/GetTglTransaksi.h"
@@ -58,7 +59,10 @@
 #include "loan/EntryMasterDataKredit.h"
 #include "loan/MasterDataKredit.h"
 #include "savings/BlockDialogs.h"
+#include "savings/BrowseTransaksiTabungan.h"
 #include "savings/BungaTabungan.h"
+#include "savings/CetakBukuTabungan.h"
+#include "core/FormPreview.h"
 #include "savings/TransaksiBlokirTabungan.h"
 #include "core/pickers/DaftarTabungan.h"
 #include "security/Otorisasi.h"
@@ -70,6 +74,8 @@
 #include "tests/ledger/LedgerFixture.h"
 #include "tests/ledger/VoucherSteps.h"
 #include "tests/savings/SavingsFixture.h"
+#include "partner/EntryMasterDataKreditKolektif.h"
+#include "tests/partner/PartnerFixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -145,6 +151,10 @@ protected:
         db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'TRANSAKSI_BUKA_BLOKIR_TAB'), "
                                "('spv1', 'TRANSAKSI_BUKA_BLOKIR_TAB2')")
                     .arg(DbName));
+        // And the re-posting of savings journals; the passbook lists the
+        // account's unprinted movements.
+        db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'REPOSTING_JURNAL_TAB')").arg(DbName));
+        sectest::setParam(QStringLiteral("SETTING_TGL_AWAL_BULAN_TABUNGAN"), QStringLiteral("T"));
         RegisterAllMenuCommands();
     }
     void TearDown() override
@@ -397,6 +407,23 @@ protected:
     // The teller pays off a running loan in cash: the
     // principal outstanding and the early-payoff penalty, within his limit.
     // The payoff row's id.
+    // A collection head looks at November's arrears of branch 010: the
+    // server's month run has made the snapshot, and the monitor lists the
+    // running loan, current, in bucket zero. Nothing is written.
+    QStringList lookAtArrears()
+    {
+        ztest::testDb().exec(QStringLiteral("CALL %1.sp_bucket_nol_bulan(2026, 11)").arg(DbReport));
+        QStringList listed;
+        useMenu<Tfr_BucketZeroNEW>("Mfr_BucketZeroNEW", [&](Tfr_BucketZeroNEW& f) {
+            f.kode_kantor->setText(QStringLiteral("010"));
+            f.cb_bulan->setCurrentIndex(10);  // November
+            for (int r = 0; r < f.MyQBucketZero.rowCount(); ++r)
+                listed << f.MyQBucketZero.value(r, f.MyQBucketZero.fieldIndex(QStringLiteral("no_rekening"))).toString() + u' '
+                        + f.MyQBucketZero.value(r, f.MyQBucketZero.fieldIndex(QStringLiteral("bucket"))).toString();
+        });
+        return listed;
+    }
+
     qint64 payOffLoan(const QString& loan)
     {
         qint64 id = 0;
@@ -534,6 +561,32 @@ protected:
     // is live, so it opens for viewing, and its collateral page lists the
     // vault's land certificate and the new title, which "View" shows
     // read-only. The id the record got.
+    // The loan officer books the fintech partner's applicants of the day:
+    // two new customers, two unverified loans with their bills, waiting for
+    // verification and disbursement (no money moves yet).
+    QStringList bookPartnerApplicants()
+    {
+        QTemporaryDir dir;
+        std::vector<partnertest::Applicant> file{
+            partnertest::applicant(QStringLiteral("YIB-2612-001"), 3273010101900001.0, QStringLiteral("RINA MARLINA")),
+            partnertest::applicant(QStringLiteral("YIB-2612-002"), 3273010101900002.0, QStringLiteral("DEDI KURNIA"))};
+        for (auto& a : file)
+            a[QStringLiteral("tgl_realisasi")] = QStringLiteral("2026-12-01");
+        const QString path = partnertest::writeApplicantFile(dir.filePath(QStringLiteral("yib.xlsx")), file);
+        useMenu<Tfr_EntryMasterDataKreditKolektif>("Mfr_EntryMasterDataKreditKolektif", [&](Tfr_EntryMasterDataKreditKolektif& f) {
+            answers.nextFileName(path);
+            answers.nextQuestion(true);
+            sectest::click(f, "bt_open");
+            answers.nextQuestion(true);
+            sectest::click(f, "bt_save");
+        });
+        return ztest::testDb().rows(QStringLiteral("SELECT CONCAT_WS(' ', k.no_alternatif, k.verifikasi, COUNT(t.kretrans_id), "
+                                                   "SUM(t.pokok)) FROM %1.kredit k LEFT JOIN %1.kretrans t ON t.no_rekening = "
+                                                   "k.no_rekening WHERE k.kode_produk = '56' GROUP BY k.no_rekening ORDER BY "
+                                                   "k.no_alternatif")
+                                        .arg(DbName));
+    }
+
     QString addCollateral()
     {
         const QString loan = QStringLiteral("010.200001");
@@ -721,6 +774,43 @@ protected:
         });
     }
 
+    // Back office re-posts the journal of the morning's deposit under the
+    // supervisor's approval (the journal is rewritten, not doubled), and the
+    // teller prints the account's movements onto its new ledger card.
+    void repostAndPrintPassbook(const QString& account, qint64 deposit)
+    {
+        useMenu<Tfr_BrowseTransaksiTabungan>("Mfr_BrowseTransaksiTabungan", [&](Tfr_BrowseTransaksiTabungan& f) {
+            sectest::click(f, "bt_refresh");
+            savtest::standOn(f.DBGrid1, f.MyQBrowseTabungan, "tabtrans_id", QString::number(deposit));
+            answers.nextQuestion(true);
+            ledgertest::approveHere(answers, "spv1", QStringLiteral("jurnal ulang"));
+            sectest::click(f, "bt_posting_jurnal");
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses berhasil memposting (1 record) ?"))
+                << answers.messageTexts().join(u'|').toStdString();
+        });
+        EXPECT_EQ(ztest::testDb().value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE modul_id_source='TAB' AND "
+                                                       "trans_id_source=%2")
+                                            .arg(DbName, QuotedStr(QString::number(deposit)))),
+                  QStringLiteral("1"));
+        useMenu<Tfr_CetakBukuTabungan>("Mfr_CetakBukuTabungan", [&](Tfr_CetakBukuTabungan& f) {
+            f.no_rekening->setText(account);
+            f.no_rekeningExit();
+            const int rows = f.MyQuery1.rowCount();
+            ASSERT_GT(rows, 0) << answers.messageTexts().join(u'|').toStdString();
+            sectest::click(f, "bt_select_all");
+            answers.nextText(QString());   // the proposal: line 1 of a new card
+            answers.nextQuestion(false);   // no carry-forward line
+            answers.nextModal([](QDialog& d) {
+                static_cast<Tfr_FormPreview&>(d).setTag(2);  // printed
+                return int(QDialog::Accepted);
+            });
+            sectest::click(f, "bt_print");
+            EXPECT_EQ(ztest::testDb().value(QStringLiteral("SELECT baris_buku FROM %1.tabung WHERE no_rekening=%2")
+                                                .arg(DbName, QuotedStr(account))),
+                      QString::number(rows + 1));
+        });
+    }
+
     void checkAndClose()
     {
         useMenu<Tfr_ProsesTutupHari>("Mfr_ProsesTutupHari", [&](Tfr_ProsesTutupHari& p) {
@@ -820,12 +910,17 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         asset = registerAsset();
         savingsInterestRoundTrip(account);
         blockAndRelease(account);
+        repostAndPrintPassbook(account, deposit);
         collateral = addCollateral();
+        EXPECT_EQ(bookPartnerApplicants(), (QStringList{QStringLiteral("ORD-YIB-2612-001 0 3 3000000.00"),
+                                                        QStringLiteral("ORD-YIB-2612-002 0 3 3000000.00")}))
+            << answers.messageTexts().join(u'|').toStdString();
         // The demo bank's running loan: what the server says it owes.
         const Amount portfolio = printLoanPortfolio();
         EXPECT_EQ(portfolio, Amount::fromInt(3000000));
         EXPECT_EQ(portfolio.toSql(2), ztest::testDb().value(QStringLiteral(
             "SELECT SUM(%1.KreGetSaldoAkhir(no_rekening, '2026-12-01')) FROM %1.kredit WHERE verifikasi=1").arg(DbName)));
+        EXPECT_EQ(lookAtArrears(), QStringList{QStringLiteral("010.200001 0.00")});
         // Later that day the borrower pays the running loan off in cash.
         payoff = payOffLoan(QStringLiteral("010.200001"));
         ASSERT_NE(payoff, 0) << answers.messageTexts().join(u'|').toStdString();

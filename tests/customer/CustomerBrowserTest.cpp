@@ -210,8 +210,7 @@ TEST_F(CustomerBrowser, DeleteTakesTheWholeCustomerOnlyWhenNothingUsesIt)
     // Any other table that holds customer numbers keeps the customer too;
     // a daily snapshot only with today's rows.
     execMain(QStringLiteral("DELETE FROM %1.tabung"));
-    execMain(QStringLiteral("CREATE TABLE IF NOT EXISTS %1.kre_nominatif (nasabah_id VARCHAR(30), tgl_laporan DATE)"));
-    execMain(QStringLiteral("INSERT INTO %1.kre_nominatif VALUES ('.000001', '2024-03-10')"));
+    execMain(QStringLiteral("INSERT INTO %1.kre_nominatif (no_rekening, nasabah_id, tgl_laporan) VALUES ('K1', '.000001', '2024-03-10')"));
     execMain(QStringLiteral("CREATE TABLE IF NOT EXISTS %1.uji_pemakai (nasabah_id VARCHAR(30))"));
     execMain(QStringLiteral("INSERT INTO %1.uji_pemakai VALUES ('.000001')"));
     answers.clear();
@@ -232,7 +231,7 @@ TEST_F(CustomerBrowser, DeleteTakesTheWholeCustomerOnlyWhenNothingUsesIt)
         press(f, "bt_delete");
         EXPECT_TRUE(f.MyQNasabah.isEmpty());
     });
-    execMain(QStringLiteral("DROP TABLE %1.kre_nominatif"));
+    execMain(QStringLiteral("DELETE FROM %1.kre_nominatif WHERE no_rekening='K1'"));
     EXPECT_EQ(rowsOf(QStringLiteral(".000001")), 0);
     EXPECT_EQ(heldLocks(), "0");
     EXPECT_EQ(valueMain(QStringLiteral("SELECT ket FROM %1.user_log WHERE ket LIKE 'Delete Master%'")),

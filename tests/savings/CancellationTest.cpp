@@ -20,15 +20,6 @@ namespace rules = savings::rules;
 
 namespace {
 
-// Books a teller transaction as the screen's save does; its main row's id.
-qint64 book(const rules::TellerSave& s)
-{
-    const savings::TellerStart start = savings::TakeTellerStart(s);
-    SaveAction action(QStringLiteral("test"));
-    EXPECT_EQ(savings::RunTellerScript(action, savings::TellerScript(s, start, {}), s.no_rekening), SaveOutcome::Saved);
-    return start.ids.main;
-}
-
 // Opens the cancellation screen, stands on the row and cancels it with the
 // supervisor's approval (the confirmation and the request scripted).
 void cancelRow(ztest::ScriptedAnswers& answers, qint64 id, const std::function<void()>& moreAnswers = {})

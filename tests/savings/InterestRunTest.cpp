@@ -86,7 +86,7 @@ protected:
     static QStringList postings()
     {
         return rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, kode_trans, my_kode_trans, pokok, sandi_trans, keterangan) "
-                                   "FROM %1.tabtrans WHERE tgl_trans = '2024-04-30' ORDER BY no_rekening, kode_trans")
+                                   "FROM %1.tabtrans WHERE tgl_trans = '2024-04-30' ORDER BY no_rekening, kode_trans, sandi_trans DESC")
                         .arg(DbName));
     }
     QString last() const { return answers.messageTexts().isEmpty() ? QString() : answers.messageTexts().last(); }

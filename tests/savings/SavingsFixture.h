@@ -10,6 +10,7 @@
 #include "savings/EntryMasterDataTabungan.h"
 #include "savings/MasterDataTabungan.h"
 #include "savings/SavingsMenu.h"
+#include "savings/TellerStore.h"
 #include "savings/TransaksiTabungan.h"
 #include "savings/rules/TellerRules.h"
 #include "tests/ledger/LedgerFixture.h"
@@ -100,6 +101,15 @@ inline savings::rules::TellerSave tellerSave(const char* kode, const char* accou
     s.kode_kantor = LoginKodeKantor;
     s.otorisasi = QStringLiteral("711");
     return s;
+}
+
+// Books a teller transaction as the screen's save does; its main row's id.
+inline qint64 book(const savings::rules::TellerSave& s)
+{
+    const savings::TellerStart start = savings::TakeTellerStart(s);
+    SaveAction action(QStringLiteral("test"));
+    EXPECT_EQ(savings::RunTellerScript(action, savings::TellerScript(s, start, {}), s.no_rekening), SaveOutcome::Saved);
+    return start.ids.main;
 }
 
 // The savings of the bank afresh: accounts, movements, blocks, journals,

@@ -1,0 +1,642 @@
+#include "collection/BucketZeroNEW.h"
+
+#include "collection/GrafikBucket.h"
+#include "core/DateUtils.h"
+#include "core/FormPreview.h"
+#include "core/Messages.h"
+#include "core/OfficeField.h"
+#include "core/ParamTable.h"
+#include "core/ReportParams.h"
+#include "core/Rights.h"
+#include "core/Statements.h"
+#include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
+#include "core/pickers/InformasiProfileNasabah.h"
+#include "core/pickers/TemplateMasterData.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+using namespace collection::rules;
+using zgrid::CellFormat;
+
+namespace {
+
+const QString kPrivilegedGroups = QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM");
+
+QLineEdit* readOnlyField(QWidget* parent, const QString& name)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    e->setAlignment(Qt::AlignRight);
+    e->setText(QStringLiteral("0"));
+    return e;
+}
+
+QString grouped(qint64 n) { return QLocale(QLocale::English).toString(n); }
+
+}  // namespace
+
+Tfr_BucketZeroNEW::Tfr_BucketZeroNEW(QWidget* parent)
+    : Tfr_template(parent), MyQBucketZero(MainConnection()), MyQLapBucketZero(MainConnection())
+{
+    setObjectName(QStringLiteral("fr_BucketZeroNEW"));
+    setWindowTitle(QStringLiteral("Transaksi Bucket Zero NEW"));
+    setSizeGripEnabled(true);
+    MyQBucketZero.setObjectName(QStringLiteral("MyQBucketZero"));
+    MyQLapBucketZero.setObjectName(QStringLiteral("MyQLapBucketZero"));
+    // The grid's outstanding is the portfolio's at the report date; the
+    // bucket is decided on the internal class whatever class is shown.
+    MyQBucketZero.setSql(
+        QStringLiteral("SELECT k3.no_rekening, k3.kode_group3, g3.deskripsi_group3, k3.bulan, k3.tahun, k3.kode_kantor, "
+                       "k3.nasabah_id, ns.nama_nasabah, ns.alamat, kr.baki_debet, k3.tunggakan_hari, k3.ft_pokok, k3.ft_bunga, "
+                       "&kolek AS kolek_bi, k3.kolek_internal, k3.last_update, kr.TGL_JATUH_TEMPO AS tgl_jt_tempo, %2 AS bucket "
+                       "FROM &TABLE_BUCKET_NOL k3 LEFT JOIN %1.kre_nominatif kr ON kr.no_rekening = k3.no_rekening "
+                       "LEFT JOIN %1.nasabah ns ON ns.nasabah_id = k3.nasabah_id "
+                       "LEFT JOIN %1.kre_kode_group3 g3 ON g3.kode_group3 = k3.kode_group3 &WHERE &ORDER &LIMIT")
+            .arg(DbName, BucketSql(QStringLiteral("k3.kolek_internal"), QStringLiteral("k3.tunggakan_hari"), QStringLiteral("&KONDISI"))));
+
+    LabelKodeKantor = new QLabel(QStringLiteral("Kantor"), this);
+    LabelKodeKantor->setObjectName(QStringLiteral("LabelKodeKantor"));
+    auto lineEdit = [this](const char* name, bool readOnly, int width) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setReadOnly(readOnly);
+        e->setMaximumWidth(width);
+        return e;
+    };
+    kode_region = lineEdit("kode_region", true, 70);
+    kode_area = lineEdit("kode_area", true, 70);
+    kode_kantor = lineEdit("kode_kantor", false, 70);
+    nama_kantor = lineEdit("nama_kantor", true, 220);
+    bt_kode_region = ScreenButton(this, "bt_kode_region", QStringLiteral("..."));
+    bt_kode_area = ScreenButton(this, "bt_kode_area", QStringLiteral("..."));
+    bt_kode_kantor = ScreenButton(this, "bt_kode_kantor", QStringLiteral("..."));
+    cb_bulan = new QComboBox(this);
+    cb_bulan->setObjectName(QStringLiteral("cb_bulan"));
+    cb_bulan->addItems(MonthCaptions());
+    tahun = new QSpinBox(this);
+    tahun->setObjectName(QStringLiteral("tahun"));
+    tahun->setRange(1990, 2999);
+    cb_fiter_duedays = new QComboBox(this);
+    cb_fiter_duedays->setObjectName(QStringLiteral("cb_fiter_duedays"));
+    cb_fiter_duedays->addItems({QStringLiteral("ALL"), QStringLiteral("Bucket Zero"), QStringLiteral("Bucket 1"),
+                                QStringLiteral("Bucket 2"), QStringLiteral("Bucket 3"), QStringLiteral("NPL")});
+    Edit1 = lineEdit("Edit1", false, 260);
+    Edit1->setPlaceholderText(QStringLiteral("Search"));
+
+    auto* filters = new QGridLayout;
+    filters->addWidget(new QLabel(QStringLiteral("Regional"), this), 0, 0);
+    filters->addWidget(kode_region, 0, 1);
+    filters->addWidget(bt_kode_region, 0, 2);
+    filters->addWidget(new QLabel(QStringLiteral("Area"), this), 0, 3);
+    filters->addWidget(kode_area, 0, 4);
+    filters->addWidget(bt_kode_area, 0, 5);
+    filters->addWidget(LabelKodeKantor, 0, 6);
+    filters->addWidget(kode_kantor, 0, 7);
+    filters->addWidget(bt_kode_kantor, 0, 8);
+    filters->addWidget(nama_kantor, 0, 9);
+    filters->addWidget(new QLabel(QStringLiteral("Periode"), this), 1, 0);
+    filters->addWidget(cb_bulan, 1, 1);
+    filters->addWidget(tahun, 1, 2, 1, 2);
+    filters->addWidget(new QLabel(QStringLiteral("Filter"), this), 1, 4);
+    filters->addWidget(cb_fiter_duedays, 1, 5, 1, 2);
+    filters->addWidget(new QLabel(QStringLiteral("Search"), this), 1, 7);
+    filters->addWidget(Edit1, 1, 8, 1, 2);
+    filters->setColumnStretch(10, 1);
+
+    DBGrid1 = new zgrid::DataGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setQuery(&MyQBucketZero);
+    DBGrid1->setColumns({{QStringLiteral("no_rekening"), QStringLiteral("No Rekening")},
+                         {QStringLiteral("nama_nasabah"), QStringLiteral("Nasabah")},
+                         {QStringLiteral("alamat"), QStringLiteral("Alamat")},
+                         {QStringLiteral("deskripsi_group3"), QStringLiteral("Nama Kolektor")},
+                         {QStringLiteral("tunggakan_hari"), QStringLiteral("Due Days")},
+                         {QStringLiteral("kolek_bi"), QStringLiteral("Kol Internal")},
+                         {QStringLiteral("ft_pokok"), QStringLiteral("FT Pokok")},
+                         {QStringLiteral("ft_bunga"), QStringLiteral("FT bunga")},
+                         {QStringLiteral("baki_debet"), QStringLiteral("Baki Debet"), CellFormat::Amount}});
+    DBGrid1->setMultiSelect(true);
+    DBGrid1->setSearchBox(Edit1);
+    DBGrid1->setToolTip(QStringLiteral("Informasi :\n1. Klik Tombol 'i' untuk menampilkan Informasi Debitur\n"
+                                       "2. Klik Tombol 'Riwayat Kredit' untuk menampilkan Riwayat Nasabah Kredit Pada Table\n"
+                                       "3. Klik Tombol 'Show' untuk menampilkan Summary Bucket 0,1,2,3 dan NPL\n"
+                                       "4. Klik Tombol 'Cetak' untuk mencetak Laporan Bucket Zero"));
+
+    // The summary panel: one row per line of the totals, count / amount / share.
+    sPanelBucketZero = new QGroupBox(QStringLiteral("Summary"), this);
+    sPanelBucketZero->setObjectName(QStringLiteral("sPanelBucketZero"));
+    auto* sum = new QGridLayout(sPanelBucketZero);
+    cb_kolektibilitas = new QComboBox(sPanelBucketZero);
+    cb_kolektibilitas->setObjectName(QStringLiteral("cb_kolektibilitas"));
+    cb_kolektibilitas->addItems({QStringLiteral("Kolektibilitas Internal"), QStringLiteral("Kolektibilitas OJK")});
+    sum->addWidget(new QLabel(QStringLiteral("Kolektibilitas"), sPanelBucketZero), 0, 0);
+    sum->addWidget(cb_kolektibilitas, 0, 1, 1, 3);
+    struct Line { const char* count; const char* caption; const char* amount; const char* amountCaption; const char* share; };
+    const Line lines[] = {
+        {"jml_rec", "Jumlah Record", "jml_bakidebet", "Total BD", nullptr},
+        {"jml_rec0", "Bucket 0", "jml_bucketzero", "BD Bucket 0", "jml_rasio"},
+        {"jml_rec1", "Bucket 1", "jml_bucket1", "BD Bucket 1", "jml_rasio1"},
+        {"jml_rec2", "Bucket 2", "jml_bucket2", "BD Bucket 2", "jml_rasio2"},
+        {"jml_rec3", "Bucket 3", "jml_bucket3", "BD Bucket 3", "jml_rasio3"},
+        {"jml_rec4", "Bucket NPL", "jml_bucket4", "BD Bucket NPL", "jml_rasio4"},
+        {"jml_lancar", "Lancar", "jml_bd_lancar", "BD Lancar", "jml_rasio_lancar"},
+        {"jml_dpk", "DPK", "jml_bd_dpk", "BD DPK", "jml_rasio_dpk"},
+        {"jml_kl", "KL", "jml_bd_kl", "BD KL", "jml_rasio_kl"},
+        {"jml_D", "D", "jml_bd_D", "BD D", "jml_rasio_D"},
+        {"jml_M", "M", "jml_BD_M", "BD M", "jml_rasio_M"},
+    };
+    int row = 1;
+    for (const Line& l : lines) {
+        const int col = row <= 6 ? 0 : 7;
+        const int r = row <= 6 ? row : row - 6;
+        sum->addWidget(new QLabel(QString::fromLatin1(l.caption), sPanelBucketZero), r, col);
+        summaryFields_.insert(QString::fromLatin1(l.count), readOnlyField(sPanelBucketZero, QString::fromLatin1(l.count)));
+        sum->addWidget(summaryFields_.value(QString::fromLatin1(l.count)), r, col + 1);
+        sum->addWidget(new QLabel(QString::fromLatin1(l.amountCaption), sPanelBucketZero), r, col + 2);
+        summaryFields_.insert(QString::fromLatin1(l.amount), readOnlyField(sPanelBucketZero, QString::fromLatin1(l.amount)));
+        sum->addWidget(summaryFields_.value(QString::fromLatin1(l.amount)), r, col + 3);
+        if (l.share) {
+            sum->addWidget(new QLabel(QStringLiteral("Rasio"), sPanelBucketZero), r, col + 4);
+            summaryFields_.insert(QString::fromLatin1(l.share), readOnlyField(sPanelBucketZero, QString::fromLatin1(l.share)));
+            sum->addWidget(summaryFields_.value(QString::fromLatin1(l.share)), r, col + 5);
+        }
+        ++row;
+    }
+    sum->addWidget(new QLabel(QStringLiteral("NPL"), sPanelBucketZero), 6, 11);
+    summaryFields_.insert(QStringLiteral("jml_rasio_npl"), readOnlyField(sPanelBucketZero, QStringLiteral("jml_rasio_npl")));
+    sum->addWidget(summaryFields_.value(QStringLiteral("jml_rasio_npl")), 6, 12);
+    sPanelBucketZero->hide();
+
+    chkReport = new QCheckBox(QStringLiteral("Report Internal"), this);
+    chkReport->setObjectName(QStringLiteral("chkReport"));
+    Gauge = new QProgressBar(this);
+    Gauge->setObjectName(QStringLiteral("Gauge"));
+    Gauge->hide();
+    bt_reset = ScreenButton(this, "bt_reset", QStringLiteral("Refresh"));
+    bt_info = ScreenButton(this, "bt_info", QStringLiteral("i"));
+    bt_info->setToolTip(QStringLiteral("Informasi Nasabah"));
+    bt_show = ScreenButton(this, "bt_show", QStringLiteral("Show"));
+    bt_cetak_CR = ScreenButton(this, "bt_cetak_CR", QStringLiteral("Cetak"));
+    bt_grafik = ScreenButton(this, "bt_grafik", QStringLiteral("Grafik"));
+    bt_reproses = ScreenButton(this, "bt_reproses", QStringLiteral("Reproses"));
+    bt_keluar = ScreenButton(this, "bt_keluar", QStringLiteral("Keluar"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(filters);
+    layout->addWidget(DBGrid1, 1);
+    layout->addWidget(sPanelBucketZero);
+    auto* bottom = ButtonRow({bt_reset, bt_info, bt_show, bt_cetak_CR, bt_grafik, bt_reproses, bt_keluar});
+    bottom->insertWidget(0, chkReport);
+    bottom->insertWidget(1, Gauge);
+    layout->addLayout(bottom);
+    resize(1200, 700);
+
+    connect(cb_bulan, &QComboBox::currentIndexChanged, this, &Tfr_BucketZeroNEW::RefreshGrid);
+    connect(tahun, &QSpinBox::valueChanged, this, &Tfr_BucketZeroNEW::RefreshGrid);
+    connect(cb_kolektibilitas, &QComboBox::currentIndexChanged, this, &Tfr_BucketZeroNEW::RefreshGrid);
+    connect(cb_fiter_duedays, &QComboBox::currentIndexChanged, this, &Tfr_BucketZeroNEW::RefreshGrid);
+    connect(Edit1, &QLineEdit::textChanged, this, &Tfr_BucketZeroNEW::Edit1Change);
+    connect(bt_reset, &QPushButton::clicked, this, &Tfr_BucketZeroNEW::bt_resetClick);
+    connect(bt_info, &QPushButton::clicked, this, &Tfr_BucketZeroNEW::bt_infoClick);
+    connect(bt_show, &QPushButton::clicked, this, &Tfr_BucketZeroNEW::bt_showClick);
+    connect(bt_cetak_CR, &QPushButton::clicked, this, &Tfr_BucketZeroNEW::bt_cetak_CRClick);
+    connect(bt_grafik, &QPushButton::clicked, this, &Tfr_BucketZeroNEW::bt_grafikClick);
+    connect(bt_reproses, &QPushButton::clicked, this, &Tfr_BucketZeroNEW::bt_reprosesClick);
+    connect(bt_keluar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bt_kode_kantor, &QPushButton::clicked, this, &Tfr_BucketZeroNEW::bt_kode_kantorClick);
+    connect(bt_kode_area, &QPushButton::clicked, this, &Tfr_BucketZeroNEW::bt_kode_areaClick);
+    connect(bt_kode_region, &QPushButton::clicked, this, &Tfr_BucketZeroNEW::bt_kode_regionClick);
+    OnExit(kode_kantor, [this] { kode_kantorExit(); });
+    FormCreate();
+    fr_BucketZeroNEW = this;
+}
+
+Tfr_BucketZeroNEW::~Tfr_BucketZeroNEW()
+{
+    if (fr_BucketZeroNEW == this)
+        fr_BucketZeroNEW = nullptr;
+}
+
+QLineEdit* Tfr_BucketZeroNEW::summaryField(const QString& name) const { return summaryFields_.value(name); }
+
+bool Tfr_BucketZeroNEW::regulatorStandard() const
+{
+    return GetParam(QStringLiteral("SYS_STANDAR_OJK"), QStringLiteral("YA")) == u"YA";
+}
+
+bool Tfr_BucketZeroNEW::consolidated() const
+{
+    return kode_kantor->text().trimmed() == u"*" && kode_region->text().trimmed() == u"*" && kode_area->text().trimmed() == u"*";
+}
+
+QDate Tfr_BucketZeroNEW::ReportDateShown() const { return ReportDate(reference_, cb_bulan->currentIndex() + 1, tahun->value()); }
+
+void Tfr_BucketZeroNEW::FormCreate()
+{
+    Tfr_template::FormCreate();
+    const QSignalBlocker b1(cb_bulan), b2(tahun), b3(cb_kolektibilitas);
+    try {
+        const bool regulator = regulatorStandard();
+        LabelKodeKantor->setText(regulator ? QStringLiteral("Kode Cabang") : QStringLiteral("Kantor"));
+        privileged_ = IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, kPrivilegedGroups);
+        cb_kolektibilitas->setCurrentIndex(0);
+        cb_kolektibilitas->setEnabled(privileged_);
+        QString region = LoginKodeRegion.trimmed();
+        if (region.isEmpty())
+            region = GetSQLValue(QStringLiteral("SELECT kode_region FROM %1.app_kode_kantor WHERE kode_kantor=%2")
+                                     .arg(DbName, QuotedStr(LoginKodeKantor)));
+        kode_region->setText(region);
+        const QString userArea = regulator ? QString() : GetUserArea(LoginUser).trimmed();
+        kode_area->setText(!userArea.isEmpty() ? userArea
+                                               : GetSQLValue(QStringLiteral("SELECT kode_area FROM %1.app_kode_kantor WHERE kode_kantor=%2")
+                                                                 .arg(DbName, QuotedStr(LoginKodeKantor))));
+        kode_kantor->setText(LoginKodeKantor);
+        ShowOfficeName(kode_kantor, nama_kantor);
+        // The earlier of the server date and the business date, fixed for
+        // the life of the screen.
+        const QDate server = QDate::fromString(GetSQLValue(QStringLiteral("SELECT %1.get_tgl()").arg(DbName)).left(10), Qt::ISODate);
+        reference_ = server.isValid() && server < SystemDate ? server : SystemDate;
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        reference_ = SystemDate;
+    }
+    cb_bulan->setCurrentIndex(reference_.month() - 1);
+    tahun->setValue(reference_.year());
+    RefreshGrid();
+}
+
+QString Tfr_BucketZeroNEW::officesOpenedBy(const QDate& monthEnd) const
+{
+    return QStringLiteral("(SELECT kode_kantor FROM %1.app_kode_kantor WHERE ((tgl_mulai IS NULL) OR (tgl_mulai <= %2))) ")
+        .arg(DbName, SqlDate(monthEnd));
+}
+
+QString Tfr_BucketZeroNEW::officePart(const QString& alias) const
+{
+    const QString office = kode_kantor->text().trimmed();
+    const QString region = kode_region->text().trimmed();
+    const QString area = kode_area->text().trimmed();
+    if (office != u"*")
+        return QStringLiteral("WHERE %1.kode_kantor=%2 ").arg(alias, QuotedStr(office));
+    QString where;
+    if (region != u"*" && area != u"*")
+        where = QStringLiteral("kode_region=%1 AND kode_area=%2").arg(QuotedStr(region), QuotedStr(area));
+    else if (region != u"*")
+        where = QStringLiteral("kode_region=") + QuotedStr(region);
+    else
+        where = QStringLiteral("kode_area=") + QuotedStr(area);
+    return QStringLiteral("WHERE %1.kode_kantor IN (SELECT kode_kantor FROM %2.app_kode_kantor WHERE %3) ").arg(alias, DbName, where);
+}
+
+void Tfr_BucketZeroNEW::RefreshGrid()
+{
+    const int m = cb_bulan->currentIndex() + 1;
+    const int y = tahun->value();
+    const QString d = SqlDate(ReportDate(reference_, m, y));
+    const QDate e = LastDayOfMonth(m, y);
+    const int choice = cb_kolektibilitas->currentIndex();
+    MyQBucketZero.setMacro(QStringLiteral("kolek"), choice == 1 ? QStringLiteral("k3.kolek_bi") : QStringLiteral("k3.kolek_internal"));
+    DBGrid1->setTitle(5, choice == 1 ? QStringLiteral("Kol BI") : QStringLiteral("Kol Internal"));
+    MyQBucketZero.setMacro(QStringLiteral("KONDISI"), QStringLiteral("(DATEDIFF(kr.TGL_JATUH_TEMPO,%1))").arg(d));
+    MyQBucketZero.setMacro(QStringLiteral("TABLE_BUCKET_NOL"), DbReport + QStringLiteral(".`bucket_nol`"));
+    const QString period = QStringLiteral(" AND (k3.bulan=%1) AND (k3.tahun=%2) ").arg(m).arg(y);
+    QString where;
+    try {
+        if (consolidated()) {
+            where = QStringLiteral("WHERE (k3.bulan=%1) AND (k3.tahun=%2) ").arg(m).arg(y) + FilterCondition(cb_fiter_duedays->currentIndex(), false)
+                + QStringLiteral(" AND kr.tgl_laporan=%1  AND kr.debius=0 AND kr.ayda=0  AND k3.kode_kantor IN ").arg(d)
+                + officesOpenedBy(e);
+        } else {
+            where = officePart(QStringLiteral("k3")) + period + FilterCondition(cb_fiter_duedays->currentIndex(), regulatorStandard())
+                + QStringLiteral(" AND kr.tgl_laporan=%1  AND kr.debius=0 AND kr.ayda=0 ").arg(d);
+        }
+        MyQBucketZero.setMacro(QStringLiteral("WHERE"), where);
+        MyQBucketZero.setMacro(QStringLiteral("ORDER"), QStringLiteral("ORDER BY kode_kantor, kode_group3, no_rekening"));
+        MyQBucketZero.setMacro(QStringLiteral("LIMIT"), QString());
+        // The server-side functions of the listing read the report date and
+        // the class choice from the session.
+        RunSQLNoLog(QStringLiteral("SET @pv_per_tgl = %1, @pv_kode_report = %2").arg(d).arg(choice));
+    } catch (const zdb::DbError& err) {
+        ShowMsg(2, err.message());
+        return;
+    }
+    if (!MyQBucketZero.open()) {
+        ShowMsg(2, MyQBucketZero.errorText());
+        return;
+    }
+    if (sPanelBucketZero->isVisible())
+        computeSummary();
+}
+
+void Tfr_BucketZeroNEW::computeSummary()
+{
+    const int m = cb_bulan->currentIndex() + 1;
+    const int y = tahun->value();
+    const QString d = SqlDate(ReportDate(reference_, m, y));
+    QString total;
+    try {
+        QString sql = QStringLiteral("SELECT SUM(bucket_nol.baki_debet) AS bd FROM %1.bucket_nol "
+                                     "LEFT JOIN %2.kre_nominatif kr ON kr.no_rekening=bucket_nol.no_rekening ")
+                          .arg(DbReport, DbName);
+        if (consolidated())
+            sql += QStringLiteral(" WHERE kr.tgl_laporan=%1 AND (bucket_nol.bulan=%2) AND (bucket_nol.tahun=%3) "
+                                  " AND kr.debius=0 AND kr.ayda=0 AND bucket_nol.kode_kantor IN ")
+                       .arg(d)
+                       .arg(m)
+                       .arg(y)
+                + officesOpenedBy(LastDayOfMonth(m, y));
+        else
+            sql += officePart(QStringLiteral("bucket_nol")) + QStringLiteral(" AND kr.tgl_laporan=%1 AND kr.debius=0 AND kr.ayda=0 "
+                                                                             " AND (bucket_nol.bulan=%2) AND (bucket_nol.tahun=%3) ")
+                                                                  .arg(d)
+                                                                  .arg(m)
+                                                                  .arg(y);
+        total = GetSQLValue(sql);
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return;
+    }
+    Gauge->setRange(0, std::max(1, MyQBucketZero.rowCount()));
+    Gauge->setValue(0);
+    Gauge->show();
+    DBGrid1->setEnabled(false);
+    QVector<SummaryRow> rows;
+    rows.reserve(MyQBucketZero.rowCount());
+    const int bucketCol = MyQBucketZero.fieldIndex(QStringLiteral("bucket"));
+    const int classCol = MyQBucketZero.fieldIndex(QStringLiteral("kolek_bi"));
+    const int bdCol = MyQBucketZero.fieldIndex(QStringLiteral("baki_debet"));
+    for (int r = 0; r < MyQBucketZero.rowCount(); ++r) {
+        SummaryRow row;
+        const QVariant bucket = MyQBucketZero.value(r, bucketCol);
+        const Amount b = Amount::fromText(bucket.toString());
+        // Only the exact buckets 0 to 4 count; 5 stays in the record count.
+        row.bucket = b.units() % Amount::kScale == 0 ? int(b.units() / Amount::kScale) : kBucketUnclassified;
+        const QVariant kelas = MyQBucketZero.value(r, classCol);
+        if (!kelas.isNull())
+            row.kelas = kelas.toInt();
+        row.baki_debet = Amount::fromText(MyQBucketZero.value(r, bdCol).toString());
+        rows << row;
+        Gauge->setValue(r + 1);
+        if (r % 200 == 0)
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    summary_ = Summarise(rows, Amount::fromText(total.trimmed().isEmpty() ? QStringLiteral("0") : total));
+    Gauge->hide();
+    DBGrid1->setEnabled(true);
+    showSummary();
+}
+
+void Tfr_BucketZeroNEW::showSummary()
+{
+    const BucketSummary& s = summary_;
+    auto put = [this](const char* name, const QString& text) { summaryFields_.value(QString::fromLatin1(name))->setText(text); };
+    put("jml_rec", grouped(s.jml_rec));
+    put("jml_bakidebet", s.jml_bakidebet.toDisplay(2));
+    const char* counts[] = {"jml_rec0", "jml_rec1", "jml_rec2", "jml_rec3", "jml_rec4"};
+    const char* amounts[] = {"jml_bucketzero", "jml_bucket1", "jml_bucket2", "jml_bucket3", "jml_bucket4"};
+    const char* shares[] = {"jml_rasio", "jml_rasio1", "jml_rasio2", "jml_rasio3", "jml_rasio4"};
+    const char* classCounts[] = {"jml_lancar", "jml_dpk", "jml_kl", "jml_D", "jml_M"};
+    const char* classAmounts[] = {"jml_bd_lancar", "jml_bd_dpk", "jml_bd_kl", "jml_bd_D", "jml_BD_M"};
+    const char* classShares[] = {"jml_rasio_lancar", "jml_rasio_dpk", "jml_rasio_kl", "jml_rasio_D", "jml_rasio_M"};
+    for (int i = 0; i < 5; ++i) {
+        put(counts[i], grouped(s.bucketCount[i]));
+        put(amounts[i], s.bucketAmount[i].toDisplay(2));
+        put(shares[i], s.bucketShare[i].toDisplay(2));
+        put(classCounts[i], grouped(s.classCount[i]));
+        put(classAmounts[i], s.classAmount[i].toDisplay(2));
+        put(classShares[i], s.classShare[i].toDisplay(2));
+    }
+    put("jml_rasio_npl", s.nplRatio.toDisplay(2));
+}
+
+void Tfr_BucketZeroNEW::bt_resetClick() { RefreshGrid(); }
+
+void Tfr_BucketZeroNEW::bt_showClick()
+{
+    if (sPanelBucketZero->isVisible()) {
+        sPanelBucketZero->hide();
+        bt_show->setText(QStringLiteral("Show"));
+        return;
+    }
+    sPanelBucketZero->show();
+    bt_show->setText(QStringLiteral("Hide"));
+    RefreshGrid();
+}
+
+void Tfr_BucketZeroNEW::kode_kantorExit() { ShowOfficeName(kode_kantor, nama_kantor); }
+
+void Tfr_BucketZeroNEW::Edit1Change()
+{
+    const QString text = Edit1->text();
+    if (text.trimmed().isEmpty() || MyQBucketZero.isEmpty())
+        return;
+    for (const char* field : {"nama_nasabah", "no_rekening"}) {
+        const int col = MyQBucketZero.fieldIndex(QString::fromLatin1(field));
+        for (int r = 0; r < MyQBucketZero.rowCount(); ++r)
+            if (MyQBucketZero.value(r, col).toString().startsWith(text, Qt::CaseInsensitive)) {
+                DBGrid1->setCurrentRow(r);
+                return;
+            }
+    }
+}
+
+void Tfr_BucketZeroNEW::pickCode(const QString& key, const QString& caption, QLineEdit* field, QLineEdit* name, const QString& where)
+{
+    Tfr_TemplateMasterData picker(this);
+    picker.setWindowTitle(caption);
+    picker.bt_tambah->hide();
+    picker.bt_edit->hide();
+    picker.bt_pilih->show();
+    // Areas and regions are listed once each, from the offices that carry
+    // them; their filter works on the offices, before they are grouped.
+    PickTable = key == u"kode_kantor"
+        ? DbName + QStringLiteral(".app_kode_kantor")
+        : QStringLiteral("(SELECT %1, MAX(nama_kantor) AS nama_kantor, 1 AS flg_aktif FROM %2.app_kode_kantor WHERE 1=1 %3 "
+                         "GROUP BY %1) AS kk")
+              .arg(key, DbName, where);
+    PickKeyField = key;
+    PickNameField = QStringLiteral("nama_kantor");
+    PickActiveField = QString();
+    PickCaption = QStringLiteral("Nama Kantor");
+    PickOrder = key + QStringLiteral(" DESC");
+    PickWhere = key == u"kode_kantor" ? where : QString();
+    MasterDataWithConsolidation = privileged_;
+    picker.setTag(0);
+    ExecModal(picker);
+    MasterDataWithConsolidation = false;
+    PickWhere.clear();
+    PickOrder.clear();
+    if (picker.Tag() != 2)
+        return;
+    const QString code = picker.MyQMasterData.text(QStringLiteral("kode")).trimmed();
+    field->setText(code);
+    if (name)
+        name->setText(picker.MyQMasterData.text(QStringLiteral("nama")));
+    if (!code.isEmpty())
+        RefreshGrid();
+}
+
+void Tfr_BucketZeroNEW::bt_kode_kantorClick()
+{
+    QString where;
+    if (!privileged_)
+        where = QStringLiteral(" AND kode_cabang=") + QuotedStr(LoginKodeCabang);
+    else if (kode_area->text().trimmed() != u"*" && !kode_area->text().trimmed().isEmpty())
+        where = QStringLiteral(" AND kode_area=") + QuotedStr(kode_area->text().trimmed());
+    pickCode(QStringLiteral("kode_kantor"), QStringLiteral("Data Master Kode Kantor"), kode_kantor, nama_kantor, where);
+}
+
+void Tfr_BucketZeroNEW::bt_kode_areaClick()
+{
+    QString where;
+    if (!privileged_)
+        where = QStringLiteral(" AND kode_cabang=") + QuotedStr(LoginKodeCabang);
+    else if (kode_region->text().trimmed() != u"*" && !kode_region->text().trimmed().isEmpty())
+        where = QStringLiteral(" AND kode_region=") + QuotedStr(kode_region->text().trimmed());
+    pickCode(QStringLiteral("kode_area"), QStringLiteral("Data Master Kode Area"), kode_area, nullptr, where);
+}
+
+void Tfr_BucketZeroNEW::bt_kode_regionClick()
+{
+    const QString where = privileged_ ? QString() : QStringLiteral(" AND kode_cabang=") + QuotedStr(LoginKodeCabang);
+    pickCode(QStringLiteral("kode_region"), QStringLiteral("Data Master Kode Region"), kode_region, nullptr, where);
+}
+
+void Tfr_BucketZeroNEW::bt_reprosesClick()
+{
+    if (MyQBucketZero.isEmpty()) {
+        ShowMsg(2, QStringLiteral("Maaf, tidak ada data...!"));
+        return;
+    }
+    const int row = std::max(0, DBGrid1->currentRow());
+    const QString account = MyQBucketZero.value(row, MyQBucketZero.fieldIndex(QStringLiteral("no_rekening"))).toString().trimmed();
+    if (!ShowMsg(3, QStringLiteral("Reproses No Rekening ") + account + QStringLiteral(" ?")))
+        return;
+    const QString statement = QStringLiteral("CALL %1.sp_update_bucket_zero_rekening(%2,%3)")
+                                  .arg(DbReport, QuotedStr(account), SqlDate(LastDayOfMonth(cb_bulan->currentIndex() + 1, tahun->value())));
+    try {
+        RunSQLNoLog(statement);
+    } catch (const zdb::DbError& e) {
+        // Shown, not only logged: the re-read grid would otherwise show the
+        // old row as if it had been recomputed.
+        LogFailedStatement(statement, e.message());
+        ShowMsg(2, QStringLiteral("Reproses No Rekening ") + account + QStringLiteral(" gagal :\r\n") + e.message());
+    }
+    RefreshGrid();
+}
+
+void Tfr_BucketZeroNEW::bt_infoClick()
+{
+    if (MyQBucketZero.isEmpty()) {
+        ShowMsg(2, QStringLiteral("Maaf, Data Masih Kosong !"));
+        return;
+    }
+    const int row = std::max(0, DBGrid1->currentRow());
+    const QString nasabah = MyQBucketZero.value(row, MyQBucketZero.fieldIndex(QStringLiteral("nasabah_id"))).toString().trimmed();
+    Tfr_InformasiProfileNasabah info(this);
+    try {
+        info.nm_nasabah->setText(LookupText(DbName + QStringLiteral(".nasabah"), QStringLiteral("nasabah_id"), nasabah, QStringLiteral("nama_nasabah")));
+        info.alamat->setPlainText(LookupText(DbName + QStringLiteral(".nasabah"), QStringLiteral("nasabah_id"), nasabah, QStringLiteral("alamat")));
+        info.no_telp->setText(LookupText(DbName + QStringLiteral(".nasabah"), QStringLiteral("nasabah_id"), nasabah, QStringLiteral("telpon")));
+        info.no_hp->setText(LookupText(DbName + QStringLiteral(".nasabah"), QStringLiteral("nasabah_id"), nasabah, QStringLiteral("hp")));
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return;
+    }
+    if (!info.OpenCustomer(nasabah))
+        return;
+    ExecModal(info);
+}
+
+void Tfr_BucketZeroNEW::bt_grafikClick()
+{
+    Tfr_GrafikBucket chart(this);
+    chart.Open(kode_kantor->text().trimmed(), privileged_, cb_bulan->currentIndex() + 1, tahun->value(),
+               DbReport + QStringLiteral(".`bucket_nol`"));
+    ExecModal(chart);
+}
+
+void Tfr_BucketZeroNEW::bt_cetak_CRClick()
+{
+    bt_showClick();
+    const int m = cb_bulan->currentIndex() + 1;
+    const int y = tahun->value();
+    const QString d = SqlDate(ReportDate(reference_, m, y));
+    const int choice = cb_kolektibilitas->currentIndex();
+    const QString kolek = choice == 1 ? QStringLiteral("k3.kolek_bi") : QStringLiteral("k3.kolek_internal");
+    const QString areaName = chkReport->isChecked() ? QStringLiteral("IFNULL(akr.nama_area_kerja, '')") : QStringLiteral("ak.nama_area_kerja");
+    QString where = QStringLiteral("WHERE kr.tgl_laporan=%1 AND k3.bulan=%2 AND k3.tahun=%3 AND kr.debius=0 AND kr.ayda=0").arg(d).arg(m).arg(y);
+    if (!consolidated())
+        where += QStringLiteral(" AND ") + officePart(QStringLiteral("k3")).mid(6);
+    MyQLapBucketZero.setSql(
+        QStringLiteral("SELECT k3.kode_kantor, IFNULL(kr.kode_unit, '') AS kode_unit, kr.TGL_REALISASI, kr.kode_produk, "
+                       "%3 AS nama_area_kerja, k3.no_rekening, k3.kode_group2, g2.deskripsi_group2, k3.kode_group3, "
+                       "g3.deskripsi_group3, kr.kode_group4, g4.deskripsi_group4, k3.kode_group6, g6.deskripsi_group6, "
+                       "kr.kode_group7, g7.deskripsi_group7, k3.bulan, k3.tahun, k3.nasabah_id, ns.nama_nasabah, ns.alamat, "
+                       "kr.baki_debet, k3.tunggakan_hari, k3.ft_pokok, k3.ft_bunga, %4 AS kolek_bi, k3.last_update, "
+                       "kr.JML_PINJAMAN, kr.NILAI_TAKSASI_AGUNAN, kr.TGL_JATUH_TEMPO AS tgl_akhir_tenor, %5 AS bucket, "
+                       "ak.kode_area, ak.kode_region "
+                       "FROM %2.`bucket_nol` k3 LEFT JOIN %1.kre_nominatif kr ON kr.no_rekening = k3.no_rekening "
+                       "LEFT JOIN %1.nasabah ns ON ns.nasabah_id = k3.nasabah_id "
+                       "LEFT JOIN %1.kre_kode_group2 g2 ON g2.kode_group2 = k3.kode_group2 "
+                       "LEFT JOIN %1.kre_kode_group3 g3 ON g3.kode_group3 = k3.kode_group3 "
+                       "LEFT JOIN %1.kre_kode_group4 g4 ON g4.kode_group4 = kr.kode_group4 "
+                       "LEFT JOIN %1.kre_kode_group6 g6 ON g6.kode_group6 = k3.kode_group6 "
+                       "LEFT JOIN %1.kre_kode_group7 g7 ON g7.kode_group7 = kr.kode_group7 "
+                       "LEFT JOIN %1.app_kode_kantor ak ON ak.kode_kantor = k3.kode_kantor "
+                       "LEFT JOIN %1.kredit kk ON kk.no_rekening = k3.no_rekening "
+                       "LEFT JOIN %1.app_kode_kantor akr ON akr.kode_kantor = kk.kode_kantor ")
+            .arg(DbName, DbReport, areaName, kolek,
+                 BucketSql(QStringLiteral("k3.kolek_internal"), QStringLiteral("k3.tunggakan_hari"),
+                           QStringLiteral("DATEDIFF(kr.TGL_JATUH_TEMPO,%1)").arg(d)))
+        + where + QStringLiteral(" ORDER BY k3.`kolek_internal`, ")
+        + ListingOrderSql(QStringLiteral("k3.kolek_internal"), QStringLiteral("k3.tunggakan_hari")) + QStringLiteral(", k3.`no_rekening`"));
+    bt_cetak_CR->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString officeLabel = regulatorStandard() ? QStringLiteral("Kode Cabang") : QStringLiteral("Kantor");
+    const QString judul = QStringLiteral("Regional :") + kode_region->text().trimmed() + QStringLiteral(", Area :")
+        + kode_area->text().trimmed() + QStringLiteral(", ") + officeLabel + QStringLiteral(" : ") + kode_kantor->text().trimmed();
+    try {
+        RunSQLNoLog(QStringLiteral("SET @pv_per_tgl = %1, @pv_kode_report = %2").arg(d).arg(choice));
+        MyQLapBucketZero.openOrThrow();
+        if (MyQLapBucketZero.isEmpty()) {
+            QApplication::restoreOverrideCursor();
+            bt_cetak_CR->setEnabled(true);
+            ShowMsg(2, QStringLiteral("Maaf, Tidak ada data !"));
+            return;
+        }
+        MyQLapBucketZero.first();
+        zrep::ReportEngine engine = PrepareReport(QStringLiteral("RptLapBucketZero.zrpt"));
+        engine.setParameter(QStringLiteral("cPeriode"), cb_bulan->currentText() + u' ' + QString::number(y));
+        engine.setParameter(QStringLiteral("cJudul"), judul);
+        engine.setParameter(QStringLiteral("cBDebet"), summary_.jml_bakidebet.toDisplay(2));
+        engine.setParameter(QStringLiteral("cKolek"), choice == 1 ? QStringLiteral("Kol BI") : QStringLiteral("Kol Internal"));
+        engine.setParameter(QStringLiteral("cTglIndo"), LongDateId(reference_));
+        engine.addDataset(QStringLiteral("RvLapBucketZero"), MyQLapBucketZero);
+        // The preview belongs to this screen: a window of its own beside a
+        // modal screen would take no input until the screen is closed.
+        Tfr_FormPreview preview(this);
+        preview.setWindowTitle(QStringLiteral("Print Preview - ") + windowTitle());
+        preview.MyQTempExport2 = &MyQLapBucketZero;
+        PreviewExportTitle = judul;
+        if (preview.RunReport(engine)) {
+            QApplication::restoreOverrideCursor();
+            preview.ShowModalPreview();
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    } catch (const zrep::ReportError& e) {
+        ShowMsg(2, e.message());
+    }
+    QApplication::restoreOverrideCursor();
+    bt_cetak_CR->setEnabled(true);
+}

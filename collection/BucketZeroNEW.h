@@ -1,0 +1,91 @@
+#pragma once
+// "Transaksi Bucket Zero NEW" (menu Kredit > KPI > "Bucket Zero POJK"): one
+// snapshot month of the loan book for an office, area or region or for the
+// whole bank, every live loan with its collector, days past due, class,
+// missed instalments and outstanding, narrowed to one arrears bucket when
+// asked. "Show" totals the outstanding per bucket and class with shares and
+// the NPL ratio; "Cetak" prints the listing; "Grafik" opens the bucket
+// chart; "i" shows the customer's facilities; "Reproses" asks the server to
+// recompute the current loan's row. Nothing else is written.
+
+#include "collection/rules/BucketRules.h"
+#include "core/FormTemplate.h"
+#include "platform/db/SqlQuery.h"
+#include "platform/grid/DataGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+class QProgressBar;
+
+class Tfr_BucketZeroNEW : public Tfr_template {
+    Q_OBJECT
+public:
+    explicit Tfr_BucketZeroNEW(QWidget* parent = nullptr);
+    ~Tfr_BucketZeroNEW() override;
+
+    QLabel* LabelKodeKantor = nullptr;
+    QLineEdit *kode_region = nullptr, *kode_area = nullptr, *kode_kantor = nullptr, *nama_kantor = nullptr;
+    QPushButton *bt_kode_region = nullptr, *bt_kode_area = nullptr, *bt_kode_kantor = nullptr;
+    QComboBox* cb_bulan = nullptr;
+    QSpinBox* tahun = nullptr;
+    QComboBox* cb_fiter_duedays = nullptr;
+    QComboBox* cb_kolektibilitas = nullptr;
+    QCheckBox* chkReport = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    zgrid::DataGrid* DBGrid1 = nullptr;
+    QWidget* sPanelBucketZero = nullptr;
+    QProgressBar* Gauge = nullptr;
+    QPushButton *bt_reset = nullptr, *bt_info = nullptr, *bt_cetak_CR = nullptr, *bt_show = nullptr, *bt_grafik = nullptr,
+                *bt_reproses = nullptr, *bt_keluar = nullptr;
+    zdb::SqlQuery MyQBucketZero;
+    zdb::SqlQuery MyQLapBucketZero;
+
+    // The summary panel's read-only fields by their names (jml_rec,
+    // jml_bakidebet, jml_rasio_npl, ...).
+    QLineEdit* summaryField(const QString& name) const;
+    const collection::rules::BucketSummary& Summary() const { return summary_; }
+    QDate ReferenceDate() const { return reference_; }
+    QDate ReportDateShown() const;
+    bool Privileged() const { return privileged_; }
+
+public slots:
+    void RefreshGrid();       // builds and runs the grid query
+    void bt_resetClick();
+    void bt_showClick();
+    void bt_cetak_CRClick();
+    void bt_grafikClick();
+    void bt_reprosesClick();
+    void bt_infoClick();
+    void kode_kantorExit();
+    void Edit1Change();
+    void bt_kode_kantorClick();
+    void bt_kode_areaClick();
+    void bt_kode_regionClick();
+
+protected:
+    void FormCreate() override;
+
+private:
+    bool regulatorStandard() const;
+    bool consolidated() const;
+    // The office part of the conditions on alias `alias` ("k3" or
+    // "bucket_nol"): by the single office, or by area and/or region.
+    QString officePart(const QString& alias) const;
+    QString officesOpenedBy(const QDate& monthEnd) const;
+    void computeSummary();
+    void showSummary();
+    void pickCode(const QString& key, const QString& caption, QLineEdit* field, QLineEdit* name, const QString& where);
+
+    QDate reference_;
+    bool privileged_ = false;
+    collection::rules::BucketSummary summary_;
+    QHash<QString, QLineEdit*> summaryFields_;
+};
+
+inline Tfr_BucketZeroNEW* fr_BucketZeroNEW = nullptr;

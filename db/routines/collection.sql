@@ -1,0 +1,67 @@
+-- The server side of the collection monitors: the month's arrears snapshot
+-- and the recompute of one loan's row. Both run one body (sp_bucket_nol_isi)
+-- so that a recomputed row is exactly what the month's run would write.
+
+DELIMITER $$
+
+-- The portfolio and arrears rows of the report date `p_tgl` for one loan
+-- (`p_rek`) or, with p_rek NULL, for every loan disbursed by that date that
+-- still owes principal or is written off or foreclosed. The snapshot month
+-- is the month of p_tgl. The regulator's class follows the days past due,
+-- the bank's internal class the instalments past due (kolek_dari_frekuensi).
+CREATE OR REPLACE PROCEDURE ${DbReport}.sp_bucket_nol_isi(p_tgl DATE, p_rek VARCHAR(25))
+MODIFIES SQL DATA
+BEGIN
+  REPLACE INTO ${DbName}.kre_nominatif (tgl_laporan, no_rekening, kode_kantor, nasabah_id, kode_produk, kode_group4,
+         kode_group7, baki_debet, JML_PINJAMAN, TGL_REALISASI, TGL_JATUH_TEMPO, debius, ayda)
+  SELECT p_tgl, k.no_rekening, k.kode_kantor, k.nasabah_id, k.kode_produk, k.kode_group4, k.kode_group7,
+         ${DbName}.KreGetSaldoAkhir(k.no_rekening, p_tgl), k.jml_pinjaman, k.tgl_realisasi, k.tgl_jatuh_tempo,
+         ${DbName}.KreGetSaldoDebius(k.no_rekening, p_tgl), ${DbName}.KreGetSaldoAyda(k.no_rekening, p_tgl, 'P')
+    FROM ${DbName}.kredit k
+   WHERE (p_rek IS NULL OR k.no_rekening = p_rek) AND k.verifikasi = 1 AND k.tgl_realisasi <= p_tgl;
+  DELETE FROM ${DbName}.kre_nominatif
+   WHERE tgl_laporan = p_tgl AND (p_rek IS NULL OR no_rekening = p_rek)
+     AND baki_debet = 0 AND debius = 0 AND ayda = 0;
+  DELETE FROM ${DbReport}.bucket_nol
+   WHERE bulan = MONTH(p_tgl) AND tahun = YEAR(p_tgl) AND (p_rek IS NULL OR no_rekening = p_rek);
+  INSERT INTO ${DbReport}.bucket_nol (no_rekening, bulan, tahun, kode_kantor, nasabah_id, kode_group2, kode_group3,
+         kode_group6, baki_debet, tunggakan_hari, ft_pokok, ft_bunga, kolek_bi, kolek_internal, tgl_realisasi, last_update)
+  SELECT s.no_rekening, MONTH(p_tgl), YEAR(p_tgl), s.kode_kantor, s.nasabah_id, s.kode_group2, s.kode_group3, s.kode_group6,
+         s.baki_debet, s.hari, s.ft_pokok, s.ft_bunga, s.kolek,
+         ${DbName}.kolek_dari_frekuensi(GREATEST(s.ft_pokok, s.ft_bunga)), s.tgl_realisasi, NOW()
+    FROM (SELECT n.no_rekening, LEFT(n.kode_kantor, 4) AS kode_kantor, n.nasabah_id, LEFT(k.kode_group2, 5) AS kode_group2,
+                 LEFT(k.kode_group3, 5) AS kode_group3, LEFT(k.kode_group6, 5) AS kode_group6, n.baki_debet,
+                 LEAST(${DbName}.get_tunggakan_hari(n.no_rekening, p_tgl), 32767) AS hari,
+                 ${DbName}.get_ft_tunggakan(n.no_rekening, p_tgl, 'P') AS ft_pokok,
+                 ${DbName}.get_ft_tunggakan(n.no_rekening, p_tgl, 'B') AS ft_bunga,
+                 ${DbName}.get_kolek_bi(n.no_rekening, p_tgl) AS kolek, k.tgl_realisasi
+            FROM ${DbName}.kre_nominatif n JOIN ${DbName}.kredit k ON k.no_rekening = n.no_rekening
+           WHERE n.tgl_laporan = p_tgl AND (p_rek IS NULL OR n.no_rekening = p_rek)) s;
+END$$
+
+-- A whole month: the report date is the month's last day. Runs outside the
+-- program (a scheduled job of the server; tests call it).
+CREATE OR REPLACE PROCEDURE ${DbReport}.sp_bucket_nol_bulan(p_tahun INT, p_bulan INT)
+MODIFIES SQL DATA
+BEGIN
+  IF p_bulan NOT BETWEEN 1 AND 12 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Bulan harus 1 sampai 12';
+  END IF;
+  CALL ${DbReport}.sp_bucket_nol_isi(LAST_DAY(MAKEDATE(p_tahun, 1) + INTERVAL (p_bulan - 1) MONTH), NULL);
+END$$
+
+-- One loan's row of the month of `p_tgl` recomputed for that date (the
+-- monitors pass the month's last day). A loan that is not on the books is
+-- refused, so that the caller can say so instead of showing the old row.
+CREATE OR REPLACE PROCEDURE ${DbReport}.sp_update_bucket_zero_rekening(p_rek VARCHAR(25), p_tgl DATE)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_alasan VARCHAR(255);
+  IF NOT EXISTS (SELECT 1 FROM ${DbName}.kredit WHERE no_rekening = p_rek) THEN
+    SET v_alasan = CONCAT('No Rekening ', p_rek, ' tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  CALL ${DbReport}.sp_bucket_nol_isi(p_tgl, p_rek);
+END$$
+
+DELIMITER ;

@@ -1,0 +1,85 @@
+#include "interbank/BorrowingFields.h"
+
+#include "core/DefinitionForms.h"
+#include "core/Messages.h"
+#include "core/pickers/DaftarPerkiraan.h"
+#include "interbank/DaftarABPPinjaman.h"
+
+#include <QLineEdit>
+
+namespace interbank {
+
+std::optional<AbpAccount> TypedBorrowing(const QString& no_rekening)
+{
+    try {
+        const std::optional<AbpAccount> a = ReadAbp(no_rekening);
+        if (!a)
+            ShowMsg(2, QStringLiteral("No Rekening tersebut tidak ada"));
+        else if (a->verifikasi != 1)
+            ShowMsg(2, QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!"));
+        else if (a->status == 2 || a->status == 3)
+            ShowMsg(2, QStringLiteral("Nomor Rekening tersebut sudah tidak aktif/ditutup...!"));
+        else
+            return a;
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+    return std::nullopt;
+}
+
+std::optional<AbpAccount> PickedBorrowing(QWidget* parent)
+{
+    Tfr_DaftarABPPinjaman picker(parent);
+    picker.setTag(0);
+    ExecModal(picker);
+    if (picker.Tag() != 2)
+        return std::nullopt;
+    if (picker.MyQABPPinjaman.integer(QStringLiteral("verifikasi")) != 1) {
+        ShowMsg(2, QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!"));
+        return std::nullopt;
+    }
+    const int status = picker.MyQABPPinjaman.integer(QStringLiteral("status"));
+    if (status == 2 || status == 3) {
+        ShowMsg(2, QStringLiteral("Nomor Rekening tersebut sudah tidak aktif...!"));
+        return std::nullopt;
+    }
+    try {
+        return ReadAbp(picker.MyQABPPinjaman.text(QStringLiteral("no_rekening")));
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+    return std::nullopt;
+}
+
+void ShowLedgerAccountName(QWidget* screen, QLineEdit* code, QLineEdit* name)
+{
+    const QString kode = code->text().trimmed();
+    if (kode.isEmpty())
+        return;
+    try {
+        if (GlAccountLevel(kode).isEmpty()) {
+            ShowMsg(2, QStringLiteral("Kode Perkiraan tersebut tidak ada"));
+            if (screen->isVisible())
+                code->setFocus();
+            return;
+        }
+        name->setText(AccountName(kode).trimmed());
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+}
+
+void PickLedgerAccount(QWidget* parent, QLineEdit* code, QLineEdit* name)
+{
+    Tfr_DaftarPerkiraan picker(parent);
+    picker.MyQDaftarPerkiraan.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE 0=0"));
+    picker.MyQDaftarPerkiraan.setMacro(QStringLiteral("WHERE2"), QString());
+    picker.setTag(0);
+    ExecModal(picker);
+    if (picker.Tag() != 2)
+        return;
+    code->setText(picker.MyQDaftarPerkiraan.text(QStringLiteral("kode_perk")).trimmed());
+    name->setText(picker.MyQDaftarPerkiraan.text(QStringLiteral("nama_perk")).trimmed());
+}
+
+}  // namespace interbank

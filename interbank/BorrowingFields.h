@@ -1,0 +1,28 @@
+#pragma once
+// The fields that the borrowing screens (drawdown, instalment) share: the
+// borrowing typed or picked, with its refusals, and the GL account of a
+// transfer typed or picked.
+
+#include "interbank/BorrowingStore.h"
+
+#include <optional>
+
+class QLineEdit;
+class QWidget;
+
+namespace interbank {
+
+// The borrowing typed into a field: refused (the message shown) when it
+// does not exist, is not verified or is settled or closed.
+std::optional<AbpAccount> TypedBorrowing(const QString& no_rekening);
+// The borrowing chosen in the picker: nullopt when none was chosen or it
+// was refused (not verified; settled or closed).
+std::optional<AbpAccount> PickedBorrowing(QWidget* parent);
+
+// Leaving the GL account field: a code not in the chart is refused (focus
+// back while the screen shows), else its name fills `name`.
+void ShowLedgerAccountName(QWidget* screen, QLineEdit* code, QLineEdit* name);
+// The GL account picker: the chosen code and name fill the two fields.
+void PickLedgerAccount(QWidget* parent, QLineEdit* code, QLineEdit* name);
+
+}  // namespace interbank

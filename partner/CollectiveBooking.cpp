@@ -1,0 +1,503 @@
+#include "partner/CollectiveBooking.h"
+
+#include "core/DataModule.h"
+#include "core/DateUtils.h"
+#include "core/NumberTemplates.h"
+#include "core/ParamTable.h"
+#include "core/Statements.h"
+#include "core/TextUtils.h"
+#include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
+#include "loan/LoanSchedule.h"
+#include "loan/rules/Schedule.h"
+#include "partner/rules/ApplicantFile.h"
+#include "partner/rules/CollectiveLoanRules.h"
+#include "platform/db/SqlQuery.h"
+
+namespace partner {
+
+namespace {
+
+// Text as an SQL literal through the connection's quoting; an empty or
+// missing text is '' (never NULL: the tables keep empty text).
+QString T(const QString& s) { return MainConnection()->quote(s.isNull() ? QStringLiteral("") : s); }
+QString D(const QDate& d) { return d.isValid() ? SqlDate(d) : QStringLiteral("NULL"); }
+QString N(const Amount& a) { return a.toSql(2); }
+
+// One value of a bound look-up; empty when there is no row.
+QString lookup(const QString& sql, const QHash<QString, QVariant>& values)
+{
+    zdb::SqlQuery q(MainConnection(), sql);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        q.bindValue(it.key(), it.value());
+    q.openOrThrow();
+    return q.isEmpty() ? QString() : q.value(0, 0).toString();
+}
+
+// A LIKE pattern that finds `text` anywhere, its own % and _ matched as
+// themselves.
+QString containing(const QString& text)
+{
+    QString t = text;
+    t.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
+    return u'%' + t + u'%';
+}
+
+QString orZero(const QString& id) { return id.isEmpty() ? QStringLiteral("0") : id; }
+
+}  // namespace
+
+ApplicantBooking::ApplicantBooking(const BookingBatch& batch, const ApplicantValues& row) : batch_(batch), row_(row) {}
+
+QString ApplicantBooking::text(const char* column) const
+{
+    return row_.value(QString::fromLatin1(column)).toString().trimmed();
+}
+
+QDate ApplicantBooking::date(const char* column) const
+{
+    const QVariant v = row_.value(QString::fromLatin1(column));
+    return v.typeId() == QMetaType::QDate ? v.toDate() : QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+
+bool ApplicantBooking::alreadyBooked() const
+{
+    return lookup(QStringLiteral("SELECT COUNT(*) FROM %1.data_yib WHERE agreementno <=> :agreementno").arg(DbName),
+                  {{QStringLiteral("agreementno"), row_.value(QStringLiteral("agreementno"))}})
+        != u"0";
+}
+
+QString ApplicantBooking::prepare()
+{
+    // The customer: an identity number the bank knows books the loan on
+    // that customer, unchanged. A blank identity number matches nobody.
+    const QString idcardno = text("idcardno");
+    nasabah_id_.clear();
+    existingNoId_.clear();
+    if (!idcardno.isEmpty())
+        nasabah_id_ = lookup(QStringLiteral("SELECT nasabah_id FROM %1.nasabah WHERE no_id = :no_id ORDER BY nasabah_id LIMIT 1")
+                                 .arg(DbName),
+                             {{QStringLiteral("no_id"), idcardno}});
+    newCustomer_ = nasabah_id_.isEmpty();
+    if (!newCustomer_)
+        existingNoId_ = idcardno;
+    else
+        readRegions();
+
+    // The loan's terms.
+    realisasi_ = rules::RealisationDate(date("tgl_realisasi"), batch_.tgl_pengikatan);
+    instalments_ = row_.value(QStringLiteral("jml_angsuran")).toInt();
+    plafond_ = Amount::fromText(row_.value(QStringLiteral("jml_pinjaman")).toString());
+    if (instalments_ <= 0)
+        return QStringLiteral("Jumlah angsuran %1 tidak valid").arg(instalments_);
+    if (!(plafond_ > Amount()))
+        return QStringLiteral("Jumlah pinjaman %1 tidak valid").arg(plafond_.toSql(2));
+    jatuhTempo_ = rules::MaturityDate(realisasi_, instalments_, 0, false);
+    typeKredit_ = lookup(QStringLiteral("SELECT type_kredit_default FROM %1.kre_produk WHERE kode_produk = :kode").arg(DbName),
+                         {{QStringLiteral("kode"), batch_.kode_produk}})
+                      .trimmed();
+    if (typeKredit_.isEmpty())
+        return QStringLiteral("Produk %1 tidak punya type kredit default").arg(batch_.kode_produk);
+    kode_integrasi_ = GetParam(QStringLiteral("KRE_KODE_INTEGRASI_KODE_PRODUK"), QStringLiteral("YA")) == u"YA"
+        ? batch_.kode_produk
+        : batch_.kode_integrasi;
+
+    // The schedule, built in memory: the bills go into the loan's own
+    // transaction, so a loan is never stored without them.
+    loan::rules::ScheduleSettings settings;
+    QString error;
+    if (!loan::ReadScheduleSettings(settings, error))
+        return error;
+    const QString per25 = GetParam(QStringLiteral("KODE_PRODUK_PER25"), QStringLiteral("04"));
+    loan::rules::ScheduleInput in;
+    in.InstalmentCount = instalments_;
+    in.BillingDay = realisasi_.day();
+    in.Principal = plafond_;
+    in.AnnualRate = batch_.jml_suku_bunga;
+    in.TypeCode = typeKredit_;
+    in.TermUnit = batch_.satuanWaktu;
+    in.DisbursementDate = realisasi_;
+    in.Day25Scheme = per25.contains(batch_.kode_produk) || typeKredit_ == u"730" || typeKredit_ == u"740"
+        || (typeKredit_ == u"700" && batch_.kode_produk.trimmed() == u"53");
+    in.RateIsAnnuity = true;
+    in.ProductCode = batch_.kode_produk;
+    const loan::rules::ScheduleResult schedule = settings.AKTIF_SKEMA_JT ? loan::rules::BuildLoanScheduleEx(in, settings)
+                                                                         : loan::rules::BuildLoanSchedule(in, settings);
+    if (!schedule.ok())
+        return schedule.error;
+    if (schedule.rows.empty())
+        return QStringLiteral("Jadwal angsuran kosong");
+    bills_.clear();
+    for (const auto& r : schedule.rows)
+        bills_.push_back({r.tgl_trans, r.angsuran_ke, r.angsuran_pokok, r.angsuran_bunga, r.adm});
+
+    sandiCabangKantor_ = LookupText(DbName + QStringLiteral(".app_kode_kantor"), QStringLiteral("kode_kantor"), batch_.kode_kantor,
+                                    QStringLiteral("sandi_cabang"));
+    sandiCabangLogin_ = LookupText(DbName + QStringLiteral(".app_kode_kantor"), QStringLiteral("kode_kantor"), LoginKodeKantor,
+                                   QStringLiteral("sandi_cabang"));
+    kotaLogin_ = LookupText(DbName + QStringLiteral(".app_kode_kantor"), QStringLiteral("kode_kantor"), LoginKodeKantor,
+                            QStringLiteral("kota"));
+    drawNumbers();
+    return QString();
+}
+
+void ApplicantBooking::readRegions()
+{
+    region_.clear();
+    const QString c = DbName;
+    auto province = [&](const QString& key, const QString& kode_dati) {
+        const QHash<QString, QVariant> v{{QStringLiteral("k"), kode_dati}};
+        region_[key + QStringLiteral("_id_provinsi")] =
+            orZero(lookup(QStringLiteral("SELECT id_provinsi FROM %1.app_provinsi WHERE kode_dati = :k LIMIT 1").arg(c), v));
+        region_[key + QStringLiteral("_nama_provinsi")] =
+            lookup(QStringLiteral("SELECT nama_provinsi FROM %1.app_provinsi WHERE kode_dati = :k LIMIT 1").arg(c), v);
+        region_[key + QStringLiteral("_kode_provinsi")] =
+            lookup(QStringLiteral("SELECT kode_provinsi FROM %1.app_provinsi WHERE id_provinsi = :id LIMIT 1").arg(c),
+                   {{QStringLiteral("id"), region_[key + QStringLiteral("_id_provinsi")]}});
+    };
+    auto regency = [&](const QString& key, const QString& sandi) {
+        const QHash<QString, QVariant> v{{QStringLiteral("s"), sandi}};
+        region_[key + QStringLiteral("_id_kabupaten")] =
+            orZero(lookup(QStringLiteral("SELECT id_kabupaten FROM %1.app_kabupaten WHERE sandi_dati2 = :s LIMIT 1").arg(c), v));
+        region_[key + QStringLiteral("_nama_kabupaten")] =
+            lookup(QStringLiteral("SELECT nama_kabupaten FROM %1.app_kabupaten WHERE sandi_dati2 = :s LIMIT 1").arg(c), v);
+        region_[key + QStringLiteral("_sandi_dati2")] =
+            lookup(QStringLiteral("SELECT sandi_dati2 FROM %1.app_kabupaten WHERE id_kabupaten = :id LIMIT 1").arg(c),
+                   {{QStringLiteral("id"), region_[key + QStringLiteral("_id_kabupaten")]}});
+    };
+    auto place = [&](const QString& key, const QString& kodepos, const QString& kecamatan, const QString& kelurahan) {
+        const QString join = QStringLiteral("FROM %1.app_kelurahan akel INNER JOIN %1.app_kecamatan akec ON akec.id_kecamatan = "
+                                            "akel.id_kecamatan WHERE akel.kode_pos = :pos AND ")
+                                 .arg(c);
+        const QString kec = orZero(lookup(QStringLiteral("SELECT akel.id_kecamatan ") + join
+                                              + QStringLiteral("akec.nama_kecamatan LIKE :kec LIMIT 1"),
+                                          {{QStringLiteral("pos"), kodepos}, {QStringLiteral("kec"), containing(kecamatan)}}));
+        const QString kel = orZero(lookup(QStringLiteral("SELECT akel.id_kelurahan ") + join
+                                              + QStringLiteral("akel.nama_kelurahan LIKE :kel LIMIT 1"),
+                                          {{QStringLiteral("pos"), kodepos}, {QStringLiteral("kel"), containing(kelurahan)}}));
+        region_[key + QStringLiteral("_id_kecamatan")] = kec;
+        region_[key + QStringLiteral("_id_kelurahan")] = kel;
+        region_[key + QStringLiteral("_kecamatan")] =
+            lookup(QStringLiteral("SELECT nama_kecamatan FROM %1.app_kecamatan WHERE id_kecamatan = :id LIMIT 1").arg(c),
+                   {{QStringLiteral("id"), kec}});
+        region_[key + QStringLiteral("_desa")] =
+            lookup(QStringLiteral("SELECT nama_kelurahan FROM %1.app_kelurahan WHERE id_kelurahan = :id LIMIT 1").arg(c),
+                   {{QStringLiteral("id"), kel}});
+    };
+    province(QStringLiteral("ktp"), text("idcard_provinsi"));
+    regency(QStringLiteral("ktp"), text("idcard_dati2"));
+    place(QStringLiteral("ktp"), text("idcard_kodepos"), text("idcard_kec"), text("idcard_kel"));
+    province(QStringLiteral("dom"), text("domisili_provinsi"));
+    regency(QStringLiteral("dom"), text("domisili_kota"));
+    place(QStringLiteral("dom"), text("idcard_kodepos_domisili"), text("idcard_kec_domisili"), text("idcard_kel_domisili"));
+}
+
+void ApplicantBooking::drawNumbers()
+{
+    const QString office = batch_.kode_kantor;
+    const QString product = batch_.kode_produk;
+    if (newCustomer_)
+        nasabah_id_ = NextNumberFromTemplate(QStringLiteral("nasabah"), QStringLiteral("nasabah_id"),
+                                             QStringLiteral("CSS_TEMPLATE_NASABAH_ID"), SystemDate, QString(), QString());
+    no_rekening_ = NextNumberFromTemplate(QStringLiteral("kredit"), QStringLiteral("no_rekening"),
+                                          QStringLiteral("KRE_TEMPLATE_NO_REKENING"), realisasi_, office, product);
+    if (GetParam(QStringLiteral("SETTING_NO_SPK"), QString()) == u"TRZLV")
+        no_spk_ = rules::TrzlvAgreementNumber(GetParam(QStringLiteral("KRE_TEMPLATE_SPK"), QStringLiteral("###.[999999]")),
+                                              no_rekening_, office, product, realisasi_);
+    else
+        no_spk_ = NextNumberFromTemplate(QStringLiteral("kredit"), QStringLiteral("no_spk"), QStringLiteral("KRE_TEMPLATE_SPK"),
+                                         realisasi_, office, product);
+    // The custody number counts on the office's own counter, taken on the
+    // server, past any number a package already carries.
+    for (;;) {
+        nomor_jaminan_ = office + u'.' + NextCounter(QStringLiteral("ASSET_IN") + office, true).rightJustified(6, u'0');
+        const QString taken = lookup(QStringLiteral("SELECT (SELECT COUNT(*) FROM %1.jaminan_header WHERE nomor = :n) + "
+                                                    "(SELECT COUNT(*) FROM %1.jaminan_header_fintech WHERE nomor = :n)")
+                                         .arg(DbName),
+                                     {{QStringLiteral("n"), nomor_jaminan_}});
+        if (taken == u"0")
+            break;
+    }
+    // The collateral id follows the bank's collateral records; where the
+    // partners' custody rows already hold it, it follows those instead.
+    agunan_id_ = NextNumberFromTemplate(QStringLiteral("kre_agunan"), QStringLiteral("agunan_id"),
+                                        QStringLiteral("APP_TEMPLATE_AGUNAN_ID"), SystemDate, office, QStringLiteral("SERTIFIKAT"));
+    if (lookup(QStringLiteral("SELECT COUNT(*) FROM %1.jaminan_dokument_fintech WHERE agunan_id = :id").arg(DbName),
+               {{QStringLiteral("id"), agunan_id_}})
+        != u"0")
+        agunan_id_ = NextNumberFromTemplate(QStringLiteral("jaminan_dokument_fintech"), QStringLiteral("agunan_id"),
+                                            QStringLiteral("APP_TEMPLATE_AGUNAN_ID"), SystemDate, office,
+                                            QStringLiteral("SERTIFIKAT"));
+}
+
+bool ApplicantBooking::redrawNumbers()
+{
+    auto taken = [](const QString& sql, const QString& v) {
+        return lookup(sql.arg(DbName), {{QStringLiteral("v"), v}}) != u"0";
+    };
+    const bool clash = (newCustomer_ && taken(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah WHERE nasabah_id = :v"), nasabah_id_))
+        || taken(QStringLiteral("SELECT COUNT(*) FROM %1.kredit WHERE no_rekening = :v"), no_rekening_)
+        || taken(QStringLiteral("SELECT COUNT(*) FROM %1.jaminan_header_fintech WHERE nomor = :v"), nomor_jaminan_)
+        || taken(QStringLiteral("SELECT COUNT(*) FROM %1.jaminan_dokument_fintech WHERE agunan_id = :v"), agunan_id_);
+    if (!clash)
+        return false;
+    drawNumbers();
+    return true;
+}
+
+QStringList ApplicantBooking::script() const
+{
+    QStringList s;
+    s << applicantStatements();
+    if (newCustomer_)
+        s << customerStatements();
+    s << loanStatement();
+    s << billStatement();
+    s << regulatorStatements();
+    s << custodyStatements();
+    return s;
+}
+
+QStringList ApplicantBooking::applicantStatements() const
+{
+    zdb::SqlConnection* c = MainConnection();
+    const auto quote = [c](const QString& v) { return c->quote(v); };
+    QStringList values;
+    for (const rules::ApplicantColumn& col : rules::ApplicantColumns()) {
+        const QVariant v = row_.value(QString::fromLatin1(col.name));
+        values << (v.isNull() ? QStringLiteral("NULL") : zdb::sqlLiteral(v, quote));
+    }
+    return {QStringLiteral("INSERT INTO %1.data_yib (%2) VALUES (%3);")
+                .arg(DbName, rules::ApplicantColumnList(), values.join(QStringLiteral(", ")))};
+}
+
+QStringList ApplicantBooking::customerStatements() const
+{
+    const QString name = text("name");
+    const QString alamat = text("idcard_alamat");
+    const QString kk = text("no_kartukeluarga");
+    const QDate birth = date("birthdate");
+    const QDate expiry = date("idcardexpdate");
+    const QString telp = text("notelp");
+    const QString kodepos = text("idcard_kodepos");
+    const QString sumber = text("sumberdana");
+    auto R = [this](const char* key) { return T(region_.value(QString::fromLatin1(key))); };
+    QStringList s;
+    s << QStringLiteral(
+             "INSERT INTO %1.nasabah (nasabah_id, kode_kantor, verifikasi, tgl_register, gelar1, gelar2, nama_nasabah, nama_alias, "
+             "jenis_kelamin, tempatlahir, tgllahir, jenis_id, no_id, flag_masa_berlaku, masa_berlaku_ktp, kode_agama, status_marital, "
+             "nama_ibu_kandung, alamat, alamat2, desa, kecamatan, kota_kab, propinsi, kodepos, kode_area, telpon, hp, kode_group1, "
+             "kode_group2, kode_group3, flag_backlist, ket_backlist, ket_warning, nama_kantor, nama_instansi, telpon_kantor, email, "
+             "email_kantor, keterangan, tujuan_pembukaan_rekening_tab, penghasilan_utama, kode_sumber_penghasilan, "
+             "kode_pemasukan_per_bulan, kode_frek_pemasukan_per_bulan, kode_pengeluaran_per_bulan, kode_frek_pengeluaran_per_bulan, "
+             "kode_sumber_dana_untuk_setoran, tujuan_penggunaan_dana, no_rek_bank, din, nama_nasabah_sid, negara_domisili, "
+             "tempat_bekerja, langgar_bmpk, lampaui_bmpk, jenis_debitur, no_paspor, ket_status, npwp, status_gelar, no_kk, "
+             "nama_suami_atau_istri, tgl_lahir_suami_atau_istri, tgl_pernikahan_suami_atau_istri, hobi, userid, "
+             "no_identitas_suami_atau_istri, jumlah_tanggungan, janji_pisah_harta, slik_kode_gelar, slik_kode_pekerjaan, "
+             "slik_kode_hub_ljk, slik_kode_gol_debitur, slik_kode_bidang_usaha) VALUES (")
+                .arg(DbName)
+             + QStringList{T(nasabah_id_), T(batch_.kode_kantor), QStringLiteral("1"), D(SystemDate), T({}), T({}), T(name), T({}),
+                           T(rules::GenderOf(text("gender"))), T(text("birthplace")),
+                           birth == SystemDate ? QStringLiteral("NULL") : D(birth), T(text("idcardtype")), T(text("idcardno")),
+                           T(QStringLiteral("1")), expiry == SystemDate ? QStringLiteral("NULL") : D(expiry),
+                           T(rules::ReligionOf(text("religion"))), T(rules::MaritalStatusOf(text("maritalstatus"))),
+                           T(text("mother_name")), T(alamat.left(100)), T(alamat.mid(100, 200)), R("ktp_desa"), R("ktp_kecamatan"),
+                           T(text("idcard_dati2")), R("ktp_id_provinsi"), T(kodepos), T({}), T(telp), T(telp),
+                           T(QStringLiteral("01")), T(GetParam(QStringLiteral("NS_KODE_GROUP2_FINTECH"), QStringLiteral("001"))),
+                           T(QStringLiteral("000")), QStringLiteral("0"), T({}), T({}), T(text("company")), T(text("company")),
+                           T({}), T(batch_.emailKredit), T({}), T({}), T({}), QStringLiteral("0.00"), T(sumber),
+                           T(QStringLiteral("1")), T(QStringLiteral("1")), T(QStringLiteral("1")), T(QStringLiteral("1")), T(sumber),
+                           T({}), T({}), T({}), T(name), T(text("country")), T(text("company")), T(QStringLiteral("T")),
+                           T(QStringLiteral("T")), T(QStringLiteral("0")), T({}), T({}), T({}), T({}),
+                           T(kk.isEmpty() ? QStringLiteral("0") : kk), T(text("pasangan_nama")), D(QDate(1900, 1, 1)),
+                           QStringLiteral("NULL"), T({}), T(LoginUserId), T(text("id_pasangan")), QStringLiteral("0"), T({}),
+                           T(text("education")), T(text("okupasi")), T(QStringLiteral("N")), T(QStringLiteral("S14")),
+                           T(text("sektor_ekonomi"))}
+                   .join(QStringLiteral(", "))
+             + QStringLiteral(");");
+    // Four address blocks: the identity card's, the mail (domicile), the
+    // work and the other address.
+    const QString rt = T(text("rt"));
+    const QString rw = T(text("rw"));
+    QStringList ktp{T(alamat), rt, rw, R("ktp_id_kelurahan"), R("ktp_desa"), R("ktp_id_kecamatan"), R("ktp_kecamatan"),
+                    R("ktp_id_kabupaten"), R("ktp_nama_kabupaten"), T(text("idcard_dati2")), R("ktp_id_provinsi"),
+                    R("ktp_nama_provinsi"), R("ktp_kode_provinsi"), T(telp), T({}), T({}), T(kodepos)};
+    QStringList surat{T(text("domisili_alamat")), rt, rw, R("dom_id_kelurahan"), R("dom_desa"), R("dom_id_kecamatan"),
+                      R("dom_kecamatan"), R("dom_id_kabupaten"), R("dom_nama_kabupaten"), R("dom_sandi_dati2"),
+                      R("dom_id_provinsi"), R("dom_nama_provinsi"), R("dom_kode_provinsi"), T(telp), T({}), T({}), T(kodepos)};
+    QStringList kerja{T(alamat), T({}), T({}), R("ktp_id_kelurahan"), R("ktp_desa"), R("ktp_id_kecamatan"), R("ktp_kecamatan"),
+                      R("ktp_id_kabupaten"), R("ktp_nama_kabupaten"), R("ktp_sandi_dati2"), R("ktp_id_provinsi"),
+                      R("ktp_nama_provinsi"), R("ktp_kode_provinsi"), T(telp), T({}), T({}), T(kodepos)};
+    QStringList lain{T(alamat), R("ktp_desa"), R("ktp_kecamatan"), T(text("idcard_dati2")), R("ktp_id_provinsi"), T(telp), T({}),
+                     T(kodepos)};
+    QStringList columns{QStringLiteral("nasabah_id")};
+    for (const char* block : {"ktp", "surat", "kerja"})
+        for (const char* field : {"alamat", "rt", "rw", "id_kelurahan", "desa", "id_kecamatan", "kecamatan", "id_kabupaten",
+                                  "nama_kabupaten", "kota_kab", "id_provinsi", "nama_provinsi", "propinsi", "telpon", "hp", "fax",
+                                  "kodepos"})
+            columns << QStringLiteral("%1_%2").arg(QLatin1String(block), QLatin1String(field));
+    columns << QStringLiteral("lain_alamat") << QStringLiteral("lain_desa") << QStringLiteral("lain_kecamatan")
+            << QStringLiteral("lain_kota_kab") << QStringLiteral("lain_propinsi") << QStringLiteral("lain_telpon")
+            << QStringLiteral("lain_hp") << QStringLiteral("lain_kode_pos");
+    s << QStringLiteral("INSERT INTO %1.nasabah_alamat (%2) VALUES (%3);")
+             .arg(DbName, columns.join(QStringLiteral(", ")),
+                  (QStringList{T(nasabah_id_)} + ktp + surat + kerja + lain).join(QStringLiteral(", ")));
+    const QString null = T(QStringLiteral("null"));  // the word, as the due-diligence form keeps an unanswered item
+    s << QStringLiteral(
+             "INSERT INTO %1.nasabah_cdd_edd (nasabah_id, nama_nasabah, kode_kantor, tglcddedd, no_identitas, lokasi_usaha, "
+             "lokasi_usaha_nilai, bidang_usaha, bidang_usaha_nilai, nilai_transaksi, nilai_transaksi_nilai, kegiatan_usaha, "
+             "kegiatan_usaha_nilai, struktur_kepemilikkan, struktur_kepemilikkan_nilai, informasilain, informasilain_nilai, "
+             "lama_tinggal, detail_pekerjaan, penghasilan_tambahan, pinjaman_lain_nilai, pinjaman_lain, hub_usaha_luar_negeri_nilai, "
+             "hub_usaha_luar_negeri, hub_keluarga_luar_negeri_nilai, hub_keluarga_luar_negeri, catatan, no_identitas_nilai) VALUES "
+             "(%2, %3, %4, %5, %6, %6, 1, %6, 1, %6, 1, %6, 1, %6, 1, %6, 1, %6, %6, %6, 2, %6, 2, %6, 2, %6, %6, 1);")
+             .arg(DbName, T(nasabah_id_), T(name), T(batch_.kode_kantor), D(SystemDate), null);
+    return s;
+}
+
+QString ApplicantBooking::loanStatement() const
+{
+    QStringList set;
+    auto put = [&](const char* column, const QString& v) { set << QLatin1String(column) + u'=' + v; };
+    const QString start = D(realisasi_);
+    const QString zero = QStringLiteral("0");
+    put("no_rekening", T(no_rekening_));
+    put("no_alternatif", T(text("orederid")));
+    put("nasabah_id", T(nasabah_id_));
+    put("penjamin", T({}));
+    put("pekerjaan_penjamin", T({}));
+    put("bi_gol_penjamin", T(QStringLiteral("000")));
+    put("bi_sektor_ekonomi", T(QStringLiteral("1020")));
+    put("bi_jenis_penggunaan", T(QStringLiteral("39")));
+    put("kode_keterkaitan", T(QStringLiteral("2")));
+    put("jml_pinjaman", N(plafond_));
+    put("jml_mark_up", zero);
+    put("suku_bunga", batch_.jml_suku_bunga.toSql(4));
+    put("satuan_waktu_angsuran", T(batch_.satuanWaktu));
+    put("periode_angsuran", QStringLiteral("1"));
+    put("jml_angsuran", QString::number(instalments_));
+    put("kode_produk", T(batch_.kode_produk));
+    put("type_kredit", T(typeKredit_));
+    put("tgl_realisasi", start);
+    put("tgl_pengikatan", D(batch_.tgl_pengikatan));
+    put("tgl_jatuh_tempo", D(jatuhTempo_));
+    const QString group1 = GetParam(QStringLiteral("KRE_KODE_GROUP1_FINTECH"), QStringLiteral("02"));
+    put("kode_group1", T(group1));
+    // The group-2 code of these loans is read from the same setting as
+    // group 1, as the partner's loans have always carried it.
+    put("kode_group2", T(group1));
+    put("kode_group3", T(GetParam(QStringLiteral("KRE_KODE_GROUP3_FINTECH"), QStringLiteral("01"))));
+    put("kode_group4", T(QStringLiteral("15")));
+    put("kode_group5", T(GetParam(QStringLiteral("KRE_KODE_GROUP5_FINTECH"), QStringLiteral("00.006628"))));
+    put("kode_group6", T(QStringLiteral("0.001")));
+    put("kode_group7", T(GetParam(QStringLiteral("KRE_KODE_GROUP7_FINTECH"), QStringLiteral("001"))));
+    put("kode_chanelling", T(QStringLiteral("046")));
+    put("rekomendasi_ca", T(QStringLiteral("N")));
+    put("userid", T(LoginUserId));
+    put("norek_tabungan", T(batch_.tabunganAngsuran));
+    put("norek_tawab", T(batch_.tabunganAngsuran));
+    put("verifikasi", zero);
+    put("status", zero);
+    put("tgl_tagihan", QString::number(realisasi_.day()));
+    put("nama_pasangan", T(text("pasangan_nama")));
+    put("jenis_agunan", T(QStringLiteral("8")));
+    put("ikatan_agunan", T(QStringLiteral("z")));
+    for (const char* c : {"tgl_mulai_asuransi", "tgl_jt_asuransi", "tgl_mulai_asuransi_jiwa", "tgl_jt_asuransi_jiwa",
+                          "tgl_penilaian_agunan", "tgl_addendum_old"})
+        put(c, start);
+    put("is_advance", T(zero));
+    put("type_kolek", T(batch_.typeKolek));
+    put("grace_period", zero);
+    put("kode_sumber_dana", T(QStringLiteral("03")));
+    put("kode_kantor", T(batch_.kode_kantor));
+    put("kode_integrasi", T(kode_integrasi_));
+    put("no_spk", T(no_spk_));
+    put("no_sppk", T(no_spk_));
+    put("status_kredit", T(QStringLiteral("NEW")));
+    put("no_rekening_old_kolek", T(QStringLiteral("1")));
+    put("suku_bunga_vs", rules::FlatRateEquivalent(batch_.jml_suku_bunga, instalments_));
+    put("flg_annuitas", QStringLiteral("1"));
+    put("application_id", T(QStringLiteral("-")));
+    return QStringLiteral("INSERT INTO %1.kredit SET %2;").arg(DbName, set.join(QStringLiteral(", ")));
+}
+
+QString ApplicantBooking::billStatement() const
+{
+    QStringList values;
+    for (const Bill& b : bills_)
+        values << QStringLiteral("(%1.get_next_id(), %2, %3, '200', %4, %5, %6, %7, %8, '0', %9, '201', 0, '', 1, 0)")
+                      .arg(DbName, D(b.tgl_trans), T(no_rekening_), T(QString::number(b.angsuran_ke)), N(b.pokok), N(b.bunga),
+                           N(b.adm), T(QStringLiteral("Tagihan Ke %1").arg(b.angsuran_ke)), T(LoginUserId));
+    return QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, tgl_trans, no_rekening, my_kode_trans, angsuran_ke, pokok, bunga, "
+                          "adm_lainnya, keterangan, verifikasi, userid, kode_trans, debius, accrual, posted_to_gl, bunga_tunggakan) "
+                          "VALUES %2;")
+        .arg(DbName, values.join(QStringLiteral(", ")));
+}
+
+QStringList ApplicantBooking::regulatorStatements() const
+{
+    // The SLIK skim code is two characters ("00": no scheme).
+    // A new account has no renewal, no disbursement, no penalty, no
+    // balance and no arrears yet: its regulator rows carry the figures of a
+    // current loan in the first quality class.
+    const QString start = D(realisasi_);
+    const QString dati = T(GetParam(QStringLiteral("KRE_KODE_DATI_FINTECH"), QStringLiteral("0294")));
+    const QString rate = batch_.jml_suku_bunga.toSql(4);
+    QStringList s;
+    s << QStringLiteral("DELETE FROM %1.slik_kredit WHERE cif=%2 AND no_rekening=%3;").arg(DbName, T(nasabah_id_), T(no_rekening_));
+    s << QStringLiteral(
+             "INSERT INTO %1.slik_kredit (flag_detail, no_rekening, cif, kode_sifat_kredit, kode_jenis_kredit, kode_skim, no_akad_awal, "
+             "tanggal_akad_awal, no_akad_akhir, tanggal_akad_akhir, baru_perpanjangan, tanggal_awal_kredit, tanggal_mulai, "
+             "tanggal_jatuh_tempo, kode_kategori_debitur, kode_jenis_penggunaan, kode_orientasi_penggunaan, kode_sektor_ekonomi, "
+             "kode_kab_kota, nilai_proyek, kode_valuta, prosentase_suku_bunga, jenis_suku_bunga, kredit_program_pemerintah, "
+             "takeover_dari, sumber_dana, plafon_awal, plafon, realisasi_atau_pencairan_bulan_berjalan, denda, baki_debet, "
+             "nilai_dalam_mata_uang_asal, kode_kolektibilitas, tanggal_macet, kode_sebab_macet, tunggakan_pokok, tunggakan_bunga, "
+             "jumlah_hari_tunggakan, frekuensi_tunggakan, frekuensi_restrukturisasi, tanggal_restrukturisasi_awal, "
+             "tanggal_restrukturisasi_akhir, kode_cara_restrukturisasi_awal, kode_kondisi, tanggal_kondisi, keterangan, "
+             "kode_kantor_cabang, operasi_data) VALUES ('D', %2, %3, '9', 'P02', '00', %2, %4, %2, %4, 0, %4, %4, %5, 'UM', '1', '3', "
+             "'009000', %6, %7, 'IDR', %8, '1', '001', '', %9, %7, %7, 0, 0, 0, 0, '1', %4, '', 0, 0, 0, 0, 0, NULL, NULL, NULL, '00', "
+             "NULL, '', %10, 'C');")
+             .arg(DbName, T(no_rekening_), T(nasabah_id_), start, D(jatuhTempo_), dati, N(plafond_), rate,
+                  T(GetParam(QStringLiteral("KRE_KODE_SUMBERDANA_FINTECH"), QString())), T(sandiCabangKantor_));
+    s << QStringLiteral("DELETE FROM %1.apolo_f0600_kredit WHERE no_rekening=%2;").arg(DbName, T(no_rekening_));
+    s << QStringLiteral(
+             "INSERT INTO %1.apolo_f0600_kredit (sandi_kantor, nasabah_id, no_identitas, kode_kelompok_kredit, no_rekening, jenis, "
+             "status_restrukturisasi, jenis_penggunaan, hubungan_bank, sumber_dana_pelunasan, periode_pembayaran_pokok, "
+             "periode_pembayaran_bunga, jangka_waktu_mulai, jangka_waktu_jatuh_tempo, angsuran_pokok_pertama, kualitas, "
+             "tgl_mulai_macet, jml_hari_tunggakan_pokok, jml_hari_tunggakan_bunga, nominal_tunggakan_pokok, nominal_tunggakan_bunga, "
+             "jenis_debitur, sandi_bank, sektor_ekonomi, kategori_usaha, lokasi_penggunaan, suku_bunga_persentase, "
+             "suku_bunga_cara_hitung, golongan_penjamin, status_bmpk) VALUES (%2, %3, %4, '', %5, '05', '10', '10', '20', '32', '3', "
+             "'3', %6, %7, %6, '1', '1900-01-01', 0, 0, 0, 0, '875', '', '009000', '4', %8, %9, '11', '000', '00');")
+             .arg(DbName, T(sandiCabangLogin_), T(nasabah_id_), T(existingNoId_), T(no_rekening_), start, D(jatuhTempo_), dati, rate);
+    return s;
+}
+
+QStringList ApplicantBooking::custodyStatements() const
+{
+    const QString nomor = T(nomor_jaminan_);
+    const QString office = T(batch_.kode_kantor);
+    QStringList s;
+    s << QStringLiteral("INSERT INTO %1.jaminan_header_fintech (id, nomor, no_reff, tgl, nama, alamat, kota, jenis_jaminan, "
+                        "roda_kendaraan, `status`, ket, kode_kantor, no_rekening, tgl_realisasi, verifikasi) VALUES "
+                        "(%1.get_auto_next_id('%1', 'jaminan_header_fintech'), %2, %2, %3, %4, %5, %6, 'BPKB', '0', 'CHANNELING', "
+                        "'KTA FINTECH', %7, %8, %9, '0');")
+             .arg(DbName, nomor, D(SystemDate), T(text("name")), T(text("idcard_alamat")), T(kotaLogin_), office, T(no_rekening_),
+                  D(realisasi_));
+    // The document is registered on the business date, the day its record
+    // is made, as the package's header is.
+    s << QStringLiteral(
+             "INSERT INTO %1.jaminan_dokument_fintech (id, no_reff, jenis, jenis_agunan_detail, nomor_bpkb, nama_bpkb, alamat_bpkb, "
+             "kota_bpkb, kd_jenis, kd_merk, no_rangka, no_mesin, warna, tahun, no_polisi, no_stnk, tgl_expired_stnk, no_shm, no_shgb, "
+             "tgl_sertifikat, tgl_jt_shgb, no_surat_ukur, luas_tanah, ikatan_agunan_detail, nilai_taksasi_detail, nilai_njop_detail, "
+             "nilai_pasar_detail, nilai_apht_detail, agunan_id, verifikasi, kode_kantor, tgl_register, kode_kantor_lokasi_jaminan, "
+             "no_rekening_agunan, keterangan) VALUES (%1.get_auto_next_id('%1', 'jaminan_dokument_fintech'), %2, 'BPKB', '5', %3, %4, "
+             "%5, %6, 'MT', %7, %8, %9, %10, %11, %12, '', %13, '', '', '1900-01-01', '1900-01-01', '', 0, 'h', %14, 0, 0, 0, %15, '0', "
+             "%16, %17, %16, %18, 'KTA FINTECH');")
+             .arg(DbName, nomor, T(text("nobpkb_jaminan")), T(text("namapemilik_jaminan")), T(text("idcard_alamat")),
+                  T(text("idcard_dati2")), T(text("merk_jaminan")), T(text("norangka_jaminan")), T(text("nomesin_jaminan")),
+                  T(text("warna_jaminan")), T(text("tahun_jaminan")), T(text("nopolisi_jaminan")), D(date("expiredate_jaminan")),
+                  N(Amount::fromText(row_.value(QStringLiteral("nilai_jaminan")).toString())), T(agunan_id_), office,
+                  D(SystemDate), T(no_rekening_));
+    return s;
+}
+
+}  // namespace partner

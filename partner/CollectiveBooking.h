@@ -1,0 +1,108 @@
+#pragma once
+// The booking of one partner applicant: its customer (found by identity
+// number or new), its loan account with the billed instalments, the
+// regulator rows and the custody rows of its vehicle title, as one script
+// that the screen saves in one transaction.
+//
+// Everything the script needs is read and drawn before it is built: the
+// customer, the region codes, the product's loan type, the schedule (built
+// in memory, so a loan is never stored without its bills), and the numbers
+// (customer, account, agreement, collateral), which the tables' unique keys
+// guard: a number another workstation stored meanwhile fails the script on
+// the server, and redrawNumbers() takes the next free ones.
+
+#include "platform/money/Amount.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace partner {
+
+// The values of the batch, as the screen holds them.
+struct BookingBatch {
+    QString kode_integrasi;
+    QString kode_produk;
+    QString kode_kantor;
+    Amount jml_suku_bunga;  // percent a year
+    QDate tgl_pengikatan;
+    QString typeKredit;     // until the product's default type replaces it
+    QString typeKolek;
+    QString satuanWaktu;
+    QString tabunganAngsuran;
+    QString emailKredit;
+};
+
+// One work-table row by column name.
+using ApplicantValues = QHash<QString, QVariant>;
+
+class ApplicantBooking {
+public:
+    ApplicantBooking(const BookingBatch& batch, const ApplicantValues& row);
+
+    // Whether data_yib already holds the row's agreement number.
+    bool alreadyBooked() const;
+    // Reads and draws what the script needs. Empty when the row can be
+    // booked, else the reason it cannot (shown to the operator). Raises
+    // zdb::DbError.
+    QString prepare();
+    // After a failed save: when one of the drawn numbers has been stored
+    // meanwhile, draws the next free ones and answers true.
+    bool redrawNumbers();
+    QStringList script() const;
+
+    const QString& nasabah_id() const { return nasabah_id_; }
+    bool newCustomer() const { return newCustomer_; }
+    const QString& no_rekening() const { return no_rekening_; }
+    const QString& no_spk() const { return no_spk_; }
+    const QString& kode_integrasi() const { return kode_integrasi_; }
+    const QString& collateralNumber() const { return nomor_jaminan_; }
+    int billCount() const { return int(bills_.size()); }
+
+private:
+    QString text(const char* column) const;
+    QDate date(const char* column) const;
+    void drawNumbers();
+    void readRegions();
+
+    QStringList applicantStatements() const;
+    QStringList customerStatements() const;
+    QString loanStatement() const;
+    QString billStatement() const;
+    QStringList regulatorStatements() const;
+    QStringList custodyStatements() const;
+
+    BookingBatch batch_;
+    ApplicantValues row_;
+
+    QString nasabah_id_;
+    QString existingNoId_;
+    bool newCustomer_ = false;
+    QString typeKredit_;
+    QString kode_integrasi_;
+    QDate realisasi_;
+    QDate jatuhTempo_;
+    int instalments_ = 0;
+    Amount plafond_;
+    QString no_rekening_;
+    QString no_spk_;
+    QString nomor_jaminan_;
+    QString agunan_id_;
+    QString sandiCabangKantor_;
+    QString sandiCabangLogin_;
+    QString kotaLogin_;
+    struct Bill {
+        QDate tgl_trans;
+        int angsuran_ke = 0;
+        Amount pokok;
+        Amount bunga;
+        Amount adm;
+    };
+    std::vector<Bill> bills_;
+    // Region look-ups of the customer: ids, names and codes by key.
+    QHash<QString, QString> region_;
+};
+
+}  // namespace partner

@@ -1,0 +1,102 @@
+// The save of the collective origination screen: every applicant of the
+// work table that is not booked yet becomes a loan, one transaction each.
+#include "partner/CollectiveBooking.h"
+#include "partner/EntryMasterDataKreditKolektif.h"
+#include "partner/rules/ApplicantFile.h"
+
+#include "core/DateUtils.h"
+#include "core/Messages.h"
+#include "core/SaveScript.h"
+#include "core/Statements.h"
+#include "core/WuxosoftVAR.h"
+
+#include <QApplication>
+
+void Tfr_EntryMasterDataKreditKolektif::bt_saveClick()
+{
+    if (!ShowMsg(3, QStringLiteral("Lanjutkan Proses Simpan data ?")))
+        return;
+    if (!CheckRequiredFields())
+        return;
+    const int count = workRows();
+    if (count < 0)
+        return;
+    WriteUserLog(objectName(), true,
+                 windowTitle() + u',' + LongDateId(SystemDate) + QStringLiteral(", Jml Rec : ") + QString::number(count)
+                     + QStringLiteral(", ") + sLabelTotal->text());
+    if (count == 0) {
+        ShowMsg(2, QStringLiteral("Maaf, tidak ada..."));
+        return;
+    }
+    bt_save->setEnabled(false);
+    sPanel2->setEnabled(false);
+    MyQkreditKolektifAfterRefresh();
+    zdb::SqlQuery& q = MyQkreditKolektif;
+    sGauge1->setRange(0, q.rowCount());
+    sGauge1->setValue(0);
+    sGauge1->show();
+    DBGrid1->setEnabled(false);
+
+    const partner::BookingBatch batch{kode_integrasi->text().trimmed(), kode_produk->text().trimmed(), kode_kantor->text().trimmed(),
+                                      jml_suku_bunga->amount(), tgl_pengikatan->date(), typeKredit_, typeKolek_, satuanWaktu_,
+                                      tabunganAngsuran_, emailKredit_};
+    int booked = 0;
+    QStringList givenUp;
+    QStringList unknown;
+    for (int r = 0; r < q.rowCount(); ++r) {
+        partner::ApplicantValues values;
+        for (int f = 0; f < q.fieldCount(); ++f)
+            values.insert(q.fieldName(f), q.value(r, f));
+        const QString agreement = values.value(QStringLiteral("agreementno")).toString();
+        sGauge1->setValue(r + 1);
+        try {
+            partner::ApplicantBooking booking(batch, values);
+            if (booking.alreadyBooked())
+                continue;
+            if (const QString refusal = booking.prepare(); !refusal.isEmpty()) {
+                givenUp << agreement + QStringLiteral(" : ") + refusal;
+                continue;
+            }
+            kode_integrasi->setText(booking.kode_integrasi());
+            WriteUserLog(objectName(), true,
+                         QStringLiteral("Entry Master Data Kredit : Verifikasi=0, No Rekening=") + booking.no_rekening()
+                             + QStringLiteral(", Nama Nasabah=") + values.value(QStringLiteral("name")).toString()
+                             + QStringLiteral(", Saldo Akhir=0.00"));
+            // One applicant, one action: its token keeps a lost reply from
+            // booking the applicant twice.
+            SaveAction save(objectName());
+            SaveOptions options;
+            options.errorFirst = true;
+            // A number that another workstation stored meanwhile: the row
+            // takes the next free numbers instead of failing.
+            options.mend = [&booking](const QString&, QStringList& script) {
+                if (!booking.redrawNumbers())
+                    return false;
+                script = NewScript() + booking.script();
+                return true;
+            };
+            switch (save.run(NewScript() + booking.script(), options)) {
+            case SaveOutcome::Saved: ++booked; break;
+            case SaveOutcome::NotSaved: givenUp << agreement; break;
+            case SaveOutcome::Unknown: unknown << agreement; break;
+            }
+        } catch (const zdb::DbError& e) {
+            givenUp << agreement + QStringLiteral(" : ") + e.message();
+        }
+        QApplication::processEvents();
+    }
+    sGauge1->hide();
+    DBGrid1->setEnabled(true);
+    grp_master->setEnabled(false);
+    grp_alias->setEnabled(false);
+    bt_cancel->setText(QStringLiteral("Keluar"));
+    QString done = QStringLiteral("Proses Penyimpanan Selesai...");
+    done += QStringLiteral("\r\nTersimpan : %1").arg(booked);
+    if (!givenUp.isEmpty())
+        done += QStringLiteral("\r\nTidak tersimpan : %1\r\n").arg(givenUp.size()) + givenUp.join(QStringLiteral("\r\n"));
+    if (!unknown.isEmpty())
+        done += QStringLiteral("\r\nStatus belum diketahui : %1\r\n").arg(unknown.size()) + unknown.join(QStringLiteral("\r\n"));
+    ShowMsg(1, done);
+    sPanel2->setEnabled(true);
+    MyQkreditKolektifAfterRefresh();
+}

@@ -1,0 +1,429 @@
+// Goal: a borrowing received from another bank is drawn down with the
+// lender's schedule imported from a spreadsheet: the save writes the bills
+// of this drawdown's batch only, the drawdown row, the deferred-cost row
+// naming it, the balance and a balanced journal; costs that do not match
+// the schedule, a line the import cannot read, and a batch that another
+// drawdown took meanwhile are refused with nothing written; a lost reply
+// books the drawdown once. Method: a 12-line schedule written as an .xlsx
+// workbook, the screen opened as the menu does and worked as treasury
+// would; the rows and journals read back.
+
+#include "interbank/DaftarABPPinjaman.h"
+#include "interbank/InterbankMenu.h"
+#include "interbank/TransaksiPencairanPinjamanYangDiterima.h"
+#include "interbank/rules/BorrowingDrawdown.h"
+#include "core/AmountInput.h"
+#include "platform/sheet/SheetExport.h"
+#include "tests/ledger/LedgerFixture.h"
+#include "tests/loan/LoanScreenSupport.h"
+#include "tests/support/FaultProxy.h"
+#include "tests/support/ProxiedMainConnection.h"
+
+#include <QTemporaryDir>
+
+namespace pencairantest {
+
+using ledgertest::exec;
+using ledgertest::rows;
+using ledgertest::value;
+using loantest::click;
+using loantest::type;
+using namespace interbank::rules;
+
+const QString kRek = QStringLiteral("001.ABP.0001");
+QString q(const QString& text) { return QuotedStr(text); }
+
+struct Line {
+    QVariant a, b, c, d, e, f, g, h, i;
+};
+
+// The lender's sheet: a heading row, then one row per instalment.
+QString writeSchedule(const QTemporaryDir& dir, const QString& name, const QVector<Line>& lines)
+{
+    zsheet::SheetExport sheet;
+    sheet.name = QStringLiteral("Sheet1");
+    // The lender's sheet holds its figures as numbers and its dates as text.
+    sheet.table.addColumn(QStringLiteral("no_rekening"));
+    sheet.table.addColumn(QStringLiteral("tgl_trans"));
+    sheet.table.addColumn(QStringLiteral("angsuran_ke"), zsheet::ColumnKind::Integer);
+    for (const char* c : {"angsuran_pokok", "angsuran_bunga", "os_pokok", "provisi", "adm", "biaya_trans"})
+        sheet.table.addColumn(QString::fromLatin1(c), zsheet::ColumnKind::Decimal);
+    for (const Line& l : lines)
+        sheet.table.addRow({l.a, l.b, l.c, l.d, l.e, l.f, l.g, l.h, l.i});
+    const QString path = dir.filePath(name);
+    QString error;
+    EXPECT_TRUE(zsheet::writeXlsx(path, {sheet}, {}, &error)) << error.toStdString();
+    return path;
+}
+
+// Twelve monthly instalments of 100,000 principal and 10,000 interest from
+// 15 April 2024; provision 1,000, fee 500 and transaction cost 250 each.
+QVector<Line> twelveLines()
+{
+    QVector<Line> out;
+    for (int i = 1; i <= 12; ++i)
+        out << Line{kRek, QDate(2024, 3, 15).addMonths(i).toString(QStringLiteral("MM/dd/yyyy")), i, 100000.0, 10000.0,
+                    1200000.0 - 100000.0 * i, 1000.0, 500.0, 250.0};
+    return out;
+}
+
+class PencairanPinjaman : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ledgertest::loadLedgerBank();
+        ledgertest::installReportTemplates();
+        ledgertest::grant("akt1", "fr_TransaksiPencairanPinjamanYangDiterima");
+        RegisterInterbankMenuCommands();
+    }
+    void SetUp() override
+    {
+        ledgertest::resetLedger();
+        auto account = [](const char* kode, const char* nama, const char* induk, const char* god, const char* dk) {
+            exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
+                                "(%2, %3, %4, 2, %5, %6)")
+                     .arg(DbName, q(kode), q(nama), q(induk), q(god), q(dk)));
+        };
+        account("210", "PINJAMAN DITERIMA", "2", "G", "K");
+        account("2100101", "PINJAMAN BANK LAIN", "210", "D", "K");
+        account("1700101", "PROVISI PINJAMAN DITANGGUHKAN", "1", "D", "D");
+        account("1700102", "ADM PINJAMAN DITANGGUHKAN", "1", "D", "D");
+        account("1700103", "BIAYA TRANSAKSI DITANGGUHKAN", "1", "D", "D");
+        for (const char* t : {"abptrans", "abp", "abp_integrasi", "abp_jadwal_angsuran", "abp_amortisasi", "abp_kode_trans", "user_log"})
+            exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(t)));
+        exec(QStringLiteral("DELETE FROM %1.parameter WHERE id LIKE 'ABP\\_%' OR id IN ('APP_TEMPLATE_NO_KUITANSI_ABP_PINJAMAN', "
+                            "'SETTING_VALIDASI', 'ABA_PINJAMAN_FILTER_NON_AKTIF')")
+                 .arg(DbName));
+        exec(QStringLiteral("INSERT INTO %1.abp_kode_trans VALUES ('100', 'Pencairan Pinjaman Tunai', 'T'), "
+                            "('101', 'Pencairan Pinjaman OB', 'O'), ('109', 'Migrasi Pinjaman', 'O'), ('300', 'Angsuran Tunai', 'T'), "
+                            "('301', 'Angsuran OB', 'O')")
+                 .arg(DbName));
+        exec(QStringLiteral("INSERT INTO %1.abp_integrasi (kode_integrasi, deskripsi_integrasi, perk_pokok, perk_provisi, perk_administrasi, "
+                            "perk_biaya_trans) VALUES ('01', 'PINJAMAN BANK UMUM', '2100101', '1700101', '1700102', '1700103')")
+                 .arg(DbName));
+        exec(QStringLiteral("INSERT INTO %1.abp (no_rekening, no_rekening_bank, nama_bank, kode_kantor, kode_integrasi, kode_perk, tgl_mulai, "
+                            "jkw, verifikasi, status) VALUES (%2, '7788990011', 'BANK PEMBERI', '001', '01', '2100101', '2024-03-01', 12, 1, 1), "
+                            "('001.ABP.0002', '', 'BANK BELUM VERIFIKASI', '001', '01', '2100101', '2024-03-01', 12, 0, 1)")
+                 .arg(DbName, q(kRek)));
+        exec(QStringLiteral("UPDATE %1.`user` SET kode_perk_kas='1010101' WHERE `user`='akt1'").arg(DbName));
+        sectest::loginAs("akt1", "001", "001");
+        KodePerkKas = QStringLiteral("1010101");
+        SystemDate = QDate(2024, 3, 15);
+        BackDateMode = false;
+        for (const char* key : {"UNLOCK_JAM_TRANSAKSI001", "LOCK_JAM_TRANSAKSI001", "LOCK_JAM_TRANSAKSI_SABTU001"})
+            sectest::setParam(QString::fromLatin1(key), QStringLiteral("T"));
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(ledgertest::ledgerFaults(), QStringList());
+        // The stored balance is always the rows'.
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.abp WHERE saldo_akhir_pokok <> %1.ABPGetSaldoAkhir(no_rekening, '9999-12-31')")
+                            .arg(DbName)),
+                  QStringLiteral("0"));
+        sectest::restoreSession();
+        KodePerkKas.clear();
+    }
+
+    void openScreen(const std::function<void(Tfr_TransaksiPencairanPinjamanYangDiterima&)>& body)
+    {
+        bool shown = false;
+        answers.nextModal([&](QDialog& d) {
+            shown = true;
+            d.show();
+            body(static_cast<Tfr_TransaksiPencairanPinjamanYangDiterima&>(d));
+            return int(QDialog::Accepted);
+        });
+        RunMenuCommand(QStringLiteral("Mfr_TransaksiPencairanPinjamanYangDiterima"));
+        EXPECT_TRUE(shown);
+    }
+    void pick(Tfr_TransaksiPencairanPinjamanYangDiterima& f, const QString& rek)
+    {
+        answers.nextModal([rek](QDialog& d) {
+            d.show();
+            auto& picker = static_cast<Tfr_DaftarABPPinjaman&>(d);
+            picker.bt_searchClick();
+            for (int r = 0; r < picker.MyQABPPinjaman.rowCount(); ++r)
+                if (picker.MyQABPPinjaman.value(r, 0).toString() == rek) {
+                    picker.DBGrid1->setCurrentRow(r);
+                    picker.bt_PilihClick();
+                    return d.result();
+                }
+            ADD_FAILURE() << "no borrowing " << rek.toStdString();
+            return int(QDialog::Rejected);
+        });
+        click(f, "bt_search_no_rekening");
+    }
+    void importLines(Tfr_TransaksiPencairanPinjamanYangDiterima& f, const QVector<Line>& lines)
+    {
+        f.ImportFrom(writeSchedule(dir, QStringLiteral("jadwal%1.xlsx").arg(++files), lines));
+    }
+    void fill(Tfr_TransaksiPencairanPinjamanYangDiterima& f, const char* pokok, const char* provisi, const char* adm, const char* biaya)
+    {
+        type(f, "jml_pokok", QString::fromLatin1(pokok));
+        type(f, "jml_provisi", QString::fromLatin1(provisi));
+        type(f, "jml_adm", QString::fromLatin1(adm));
+        type(f, "jml_biaya", QString::fromLatin1(biaya));
+    }
+    QString bills(int batch)
+    {
+        return value(QStringLiteral("SELECT CONCAT(COUNT(*), ' ', SUM(kre_pokok), ' ', SUM(kre_bunga)) FROM %1.abptrans WHERE no_rekening=%2 "
+                                    "AND my_kode_trans='200' AND batch_id=%3")
+                         .arg(DbName, q(kRek))
+                         .arg(batch));
+    }
+
+    ztest::ScriptedAnswers answers;
+    QTemporaryDir dir;
+    int files = 0;
+};
+
+
+TEST_F(PencairanPinjaman, DrawdownWritesBillsRowCostsBalanceAndJournal)
+{
+    openScreen([&](Tfr_TransaksiPencairanPinjamanYangDiterima& f) {
+        EXPECT_EQ(f.no_bukti->text(), QStringLiteral("001.000001"));
+        pick(f, kRek);
+        EXPECT_EQ(f.batch_id->value(), 1);
+        EXPECT_EQ(f.nm_bank->text(), QStringLiteral("BANK PEMBERI"));
+        importLines(f, twelveLines());
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Import Selesai..."));
+        EXPECT_EQ(f.MyQTempJadwal.rowCount(), 12);
+        EXPECT_EQ(f.total_pokok->text(), QStringLiteral("1,200,000.00"));
+        EXPECT_EQ(f.total_bunga->text(), QStringLiteral("120,000.00"));
+        fill(f, "1,200,000.00", "12,000.00", "6,000.00", "3,000.00");
+        ASSERT_TRUE(f.bt_save->isEnabled());
+        answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+        click(f, "bt_save");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses penyimpanan berhasil..."));
+        ASSERT_NE(f.LastDrawdownId(), 0);
+        EXPECT_TRUE(f.bt_validasi->isEnabled());
+        EXPECT_FALSE(f.bt_import_jadwal->isEnabled());
+        const QString id = QString::number(f.LastDrawdownId());
+        EXPECT_EQ(bills(1), QStringLiteral("12 1200000.00 120000.00"));
+        EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS(' ', tgl_trans, kode_trans, kuitansi, batch_id, tob, kre_pokok, kre_provisi, kre_adm, "
+                                       "kre_biaya_trans, verifikasi) FROM %1.abptrans WHERE abptrans_id=%2")
+                            .arg(DbName, id)),
+                  QStringLiteral("2024-03-15 100 001.000001 1 T 1200000.00 12000.00 6000.00 3000.00 1"));
+        EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS(' ', my_kode_trans, trans_id_source, batch_id, provisi, administrasi, biaya_trans) "
+                                      "FROM %1.abp_amortisasi")
+                           .arg(DbName)),
+                  QStringList{QStringLiteral("100 ") + id + QStringLiteral(" 1 12000.00 6000.00 3000.00")});
+        EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS(' ', saldo_akhir_pokok, status) FROM %1.abp WHERE no_rekening=%2").arg(DbName, q(kRek))),
+                  QStringLiteral("1200000.00 1"));
+        EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS(' ', d.kode_perk, d.debet, d.kredit) FROM %1.transaksi_detail d JOIN %1.transaksi_master m "
+                                      "ON m.trans_id = d.master_id WHERE m.modul_id_source='ABP' AND m.trans_id_source=%2 ORDER BY d.trans_id")
+                           .arg(DbName, q(id))),
+                  (QStringList{"1010101 1200000.00 0.00", "2100101 0.00 1200000.00", "1700101 12000.00 0.00", "1700102 6000.00 0.00",
+                               "1700103 3000.00 0.00", "1010101 0.00 21000.00"}));
+        // The validation print of the journal.
+        sectest::setParam(QStringLiteral("SETTING_VALIDASI"), QStringLiteral("QOV"));
+        answers.nextModal([](QDialog&) { return int(QDialog::Rejected); });  // the preview
+        click(f, "bt_validasi");
+        EXPECT_TRUE(f.LastValidationText().startsWith(QStringLiteral("D...KAS TELLER 1,200,000\r\n"))) << f.LastValidationText().toStdString();
+    });
+}
+
+TEST_F(PencairanPinjaman, CostsNotMatchingTheScheduleAreRefusedWithNothingWritten)
+{
+    openScreen([&](Tfr_TransaksiPencairanPinjamanYangDiterima& f) {
+        pick(f, kRek);
+        importLines(f, twelveLines());
+        struct Case { const char* pokok; const char* provisi; const char* adm; const char* biaya; const char* message; };
+        const Case cases[] = {
+            {"1,200,000.00", "12,000.01", "6,000.00", "3,000.00", "Maaf, jumlah Provisi tidak sama dengan jumlah rincian Provisi pada jadwal...!"},
+            {"1,200,000.00", "12,000.00", "5,999.99", "3,000.00", "Maaf, jumlah Adm tidak sama dengan jumlah rincian Adm pada jadwal...!"},
+            {"1,200,000.00", "12,000.00", "6,000.00", "0.00",
+             "Maaf, jumlah Biaya Transaksi tidak sama dengan jumlah rincian Biaya Transaksi pada jadwal...!"},
+            {"1,199,999.99", "12,000.00", "6,000.00", "3,000.00", "Maaf, Jumlah Pokok vs Total Angsuran Pokok TIDAK SAMA...!"},
+        };
+        for (const Case& c : cases) {
+            fill(f, c.pokok, c.provisi, c.adm, c.biaya);
+            click(f, "bt_save");
+            EXPECT_EQ(answers.messageTexts().last(), QString::fromLatin1(c.message));
+        }
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.abptrans").arg(DbName)), QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.abp_amortisasi").arg(DbName)), QStringLiteral("0"));
+}
+
+TEST_F(PencairanPinjaman, AnUnreadableLineStopsTheImportAndIsNamed)
+{
+    openScreen([&](Tfr_TransaksiPencairanPinjamanYangDiterima& f) {
+        pick(f, kRek);
+        importLines(f, twelveLines());
+        QVector<Line> bad = twelveLines();
+        bad[4].d = QStringLiteral("100.000,00");  // a thousands separator of another locale: not guessed
+        importLines(f, bad);
+        EXPECT_TRUE(answers.messageTexts().last().startsWith(QStringLiteral("Baris 6 kolom D : bukan angka yang valid")))
+            << answers.messageTexts().last().toStdString();
+        // The earlier import stands untouched; no line was half-written.
+        EXPECT_EQ(f.MyQTempJadwal.rowCount(), 12);
+        // A blank account cell skips its line; a due date not in the sheet's
+        // date form is left unset.
+        QVector<Line> lines = twelveLines();
+        lines[0].a = QString();
+        lines[1].b = QStringLiteral("2024-05-15");
+        importLines(f, lines);
+        EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(COUNT(*), ' ', SUM(tgl_trans IS NULL)) FROM %1.abp_jadwal_angsuran").arg(DbName)),
+                  QStringLiteral("11 1"));
+    });
+}
+
+TEST_F(PencairanPinjaman, ASecondDrawdownWritesOnlyItsOwnBatch)
+{
+    openScreen([&](Tfr_TransaksiPencairanPinjamanYangDiterima& f) {
+        pick(f, kRek);
+        importLines(f, twelveLines());
+        fill(f, "1,200,000.00", "12,000.00", "6,000.00", "3,000.00");
+        answers.nextQuestion(true);
+        click(f, "bt_save");
+        click(f, "bt_reset");
+        pick(f, kRek);
+        EXPECT_EQ(f.batch_id->value(), 2);
+        EXPECT_EQ(f.MyQTempJadwal.rowCount(), 0);  // the first batch's lines are not this drawdown's
+        QVector<Line> three = twelveLines().mid(0, 3);
+        for (Line& l : three)
+            l.g = l.h = l.i = 0.0;
+        importLines(f, three);
+        fill(f, "300,000.00", "0.00", "0.00", "0.00");
+        answers.nextQuestion(true);
+        click(f, "bt_save");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses penyimpanan berhasil..."));
+    });
+    EXPECT_EQ(bills(1), QStringLiteral("12 1200000.00 120000.00"));
+    EXPECT_EQ(bills(2), QStringLiteral("3 300000.00 30000.00"));
+    EXPECT_EQ(value(QStringLiteral("SELECT saldo_akhir_pokok FROM %1.abp WHERE no_rekening=%2").arg(DbName, q(kRek))), QStringLiteral("1500000.00"));
+}
+
+// Two tellers draw down one borrowing: the second's batch was taken while
+// its schedule sat on the screen. Its save is refused under the lock and
+// writes nothing.
+TEST_F(PencairanPinjaman, ABatchTakenMeanwhileIsRefused)
+{
+    openScreen([&](Tfr_TransaksiPencairanPinjamanYangDiterima& f) {
+        pick(f, kRek);
+        importLines(f, twelveLines());
+        fill(f, "1,200,000.00", "12,000.00", "6,000.00", "3,000.00");
+        exec(QStringLiteral("INSERT INTO %1.abptrans (abptrans_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, batch_id, kre_pokok) "
+                            "VALUES (%1.get_next_id(), '2024-03-15', %2, '100', '100', 1, 500000)")
+                 .arg(DbName, q(kRek)));
+        exec(QStringLiteral("CALL %1.sp_ABPSetSaldoAkhir(%2)").arg(DbName, q(kRek)));
+        answers.nextQuestion(true);   // "Pastikan ..."
+        answers.nextQuestion(false);  // "Proses Simpan ... Gagal...!, Coba lagi ?": no
+        click(f, "bt_save");
+        bool named = false;
+        for (const QString& m : answers.messageTexts())
+            named = named || m.contains(QStringLiteral("Batch 1 sudah dipakai pencairan lain"));
+        EXPECT_TRUE(named) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_TRUE(f.bt_save->isEnabled());
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.abptrans WHERE my_kode_trans='200'").arg(DbName)), QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.abp_amortisasi").arg(DbName)), QStringLiteral("0"));
+}
+
+TEST_F(PencairanPinjaman, ALostReplyBooksTheDrawdownOnce)
+{
+    ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+    ztest::MainConnectionThroughProxy through(proxy);
+    openScreen([&](Tfr_TransaksiPencairanPinjamanYangDiterima& f) {
+        pick(f, kRek);
+        importLines(f, twelveLines());
+        fill(f, "1,200,000.00", "12,000.00", "6,000.00", "3,000.00");
+        proxy.loseNext(QStringLiteral("sp_ABPKunci"), ztest::FaultProxy::Loss::Reply);
+        answers.nextQuestion(true);
+        click(f, "bt_save");
+        EXPECT_EQ(proxy.losses(), 1);
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses penyimpanan berhasil..."));
+        EXPECT_NE(f.LastDrawdownId(), 0);
+    });
+    EXPECT_EQ(bills(1), QStringLiteral("12 1200000.00 120000.00"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.abptrans WHERE my_kode_trans='100'").arg(DbName)), QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE modul_id_source='ABP'").arg(DbName)), QStringLiteral("1"));
+}
+
+TEST_F(PencairanPinjaman, MigrationOfAnEarlierBorrowingPostsNoJournal)
+{
+    openScreen([&](Tfr_TransaksiPencairanPinjamanYangDiterima& f) {
+        f.cb_kode_trans->setCurrentIndex(2);  // 109
+        f.cb_kode_transClick();
+        EXPECT_TRUE(f.gb_migrasi->isVisibleTo(&f));
+        pick(f, kRek);
+        EXPECT_EQ(f.tgl_transaksi->date(), QDate(2024, 3, 1));
+        // Migrated on 15 March 2024: nothing was due before March, so the
+        // whole costs remain and the principal outstanding is all of it.
+        importLines(f, twelveLines());
+        fill(f, "1,200,000.00", "12,000.00", "6,000.00", "3,000.00");
+        type(f, "jml_migrasi_pokok", QStringLiteral("1,200,000.00"));
+        type(f, "jml_migrasi_provisi", QStringLiteral("12,000.00"));
+        type(f, "jml_migrasi_adm", QStringLiteral("6,000.00"));
+        type(f, "jml_migrasi_biaya", QStringLiteral("3,000.00"));
+        answers.nextQuestion(true);
+        click(f, "bt_save");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses penyimpanan berhasil..."));
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE modul_id_source='ABP'").arg(DbName)), QStringLiteral("0"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS(' ', my_kode_trans, kode_trans, kre_pokok) FROM %1.abptrans WHERE my_kode_trans <> '200' "
+                                  "ORDER BY my_kode_trans")
+                       .arg(DbName)),
+              (QStringList{"100 109 1200000.00", "300 309 0.00"}));
+}
+
+TEST(BorrowingRules, MigrationRemaindersCountOnlyLinesDueBeforeTheMigrationMonth)
+{
+    // Lines due on the 15th of January, February, March and April.
+    QVector<ScheduleLine> lines;
+    for (int m = 1; m <= 4; ++m) {
+        ScheduleLine l;
+        l.tgl_trans = QDate(2024, m, 15);
+        l.provisi = Amount::fromInt(1000);
+        l.adm = Amount::fromInt(500);
+        l.biaya_trans = Amount::fromInt(250);
+        lines << l;
+    }
+    lines << ScheduleLine{};  // no due date: never counted
+    const MigrationRemainders r = RemaindersAt(QDate(2024, 3, 1), Amount::fromInt(4000), Amount::fromInt(2000), Amount::fromInt(1000), lines);
+    EXPECT_EQ(r.provisi, Amount::fromInt(2000));  // January and February amortised
+    EXPECT_EQ(r.adm, Amount::fromInt(1000));
+    EXPECT_EQ(r.biaya_trans, Amount::fromInt(500));
+    EXPECT_EQ(RemaindersAt(QDate(2024, 1, 31), Amount::fromInt(4000), {}, {}, lines).provisi, Amount::fromInt(4000));
+}
+
+TEST(BorrowingRules, ScheduleCellsAreReadDefensively)
+{
+    struct Case { const char* name; QVariant cell; bool ok; const char* amount; };
+    const Case cases[] = {
+        {"number", 1234.5, true, "1234.5000"},
+        {"float_noise", 0.1 + 0.2, true, "0.3000"},
+        {"plain_text", QStringLiteral("1234.56"), true, "1234.5600"},
+        {"negative_text", QStringLiteral("-5"), true, "-5.0000"},
+        {"blank", QString(), true, "0.0000"},
+        {"thousands_separator", QStringLiteral("1,234.56"), false, ""},
+        {"three_decimals", QStringLiteral("1.234"), false, ""},
+        {"letters", QStringLiteral("12abc"), false, ""},
+        {"exponent", QStringLiteral("1e6"), false, ""},
+        {"too_large", 1e16, false, ""},
+        {"sql_text", QStringLiteral("1'); DROP TABLE abptrans; --"), false, ""},
+    };
+    for (const Case& c : cases) {
+        const ParsedLine p = ParseScheduleLine({kRek, QStringLiteral("04/15/2024"), 1, c.cell, 0.0, 0.0, 0.0, 0.0, 0.0}, 7);
+        const auto* line = std::get_if<ScheduleLine>(&p);
+        EXPECT_EQ(line != nullptr, c.ok) << c.name;
+        if (line)
+            EXPECT_EQ(line->angsuran_pokok.toSql(4), QString::fromLatin1(c.amount)) << c.name;
+        else if (const auto* r = std::get_if<LineRefusal>(&p))
+            EXPECT_TRUE(r->text.startsWith(QStringLiteral("Baris 7 kolom D"))) << c.name;
+    }
+    // The due date: MM/dd/yyyy text or a date cell; anything else unset.
+    const auto dateOf = [](const QVariant& cell) {
+        const ParsedLine p = ParseScheduleLine({kRek, cell, 1, 0.0}, 2);
+        return std::get<ScheduleLine>(p).tgl_trans;
+    };
+    EXPECT_EQ(dateOf(QStringLiteral("04/15/2024")), QDate(2024, 4, 15));
+    EXPECT_EQ(dateOf(QDate(2024, 4, 15)), QDate(2024, 4, 15));
+    EXPECT_EQ(dateOf(QStringLiteral("15/04/2024")), std::nullopt);  // no 15th month
+    EXPECT_EQ(dateOf(QStringLiteral("4/15/2024")), std::nullopt);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(ParseScheduleLine({QString(), QStringLiteral("04/15/2024"), 1, 5.0}, 3)));
+    EXPECT_TRUE(std::holds_alternative<LineRefusal>(ParseScheduleLine({kRek, QVariant(), 2.5}, 3)));
+}
+
+}  // namespace pencairantest

@@ -1,0 +1,227 @@
+// Goal: saving the work table books each partner applicant once, whole or
+// not at all: its customer (the bank's customer of that identity number,
+// else a new verified one with address and due-diligence rows; a blank
+// identity number is nobody's), the loan with bills whose principal adds up
+// to the loan, the SLIK and APOLO rows and the custody rows. A second save
+// of the same file books nothing again; a row the server refuses, given up
+// by the operator, leaves nothing behind; a lost reply books nothing twice;
+// a number another workstation stored meanwhile gives way to the next one.
+// Method: a partner file imported and saved through the screen opened from
+// the menu, the tables read back; the lost reply through a proxy that
+// drops the save's answer; the other workstation's rows written between
+// drawing the numbers and saving.
+#include "core/SaveScript.h"
+#include "partner/CollectiveBooking.h"
+#include "partner/EntryMasterDataKreditKolektif.h"
+#include "tests/partner/PartnerFixture.h"
+#include "tests/support/FaultProxy.h"
+#include "tests/support/ProxiedMainConnection.h"
+
+using namespace partnertest;
+
+namespace {
+
+class CollectiveBooking : public PartnerDb {
+protected:
+    void SetUp() override
+    {
+        PartnerDb::SetUp();
+        for (const char* t : {"data_yib", "kredit", "kretrans", "slik_kredit", "apolo_f0600_kredit", "jaminan_header_fintech",
+                              "jaminan_dokument_fintech", "nasabah_alamat", "nasabah_cdd_edd", "sys_nomor_template"})
+            exec(QStringLiteral("DELETE FROM $DB.%1").arg(QString::fromLatin1(t)));
+        exec(QStringLiteral("DELETE FROM $DB.nasabah"));
+        exec(QStringLiteral("DELETE FROM $DB.counter WHERE setting LIKE 'ASSET_IN%'"));
+        exec(QStringLiteral("REPLACE INTO $DB.kre_produk (kode_produk, deskripsi_produk, flg_aktif, type_kredit_default) VALUES "
+                            "('56', 'KTA FINTECH', 1, '100')"));
+        // A customer of the bank whose identity number the partner sends
+        // again, and one the bank keeps without an identity number.
+        exec(QStringLiteral("INSERT INTO $DB.nasabah (nasabah_id, nama_nasabah, no_id, alamat, kode_kantor, verifikasi) VALUES "
+                            "('010.C77', 'BUDI LAMA', '3201000000000002', 'JL. LAMA 1', '010', '1'), "
+                            "('001.C78', 'TANPA KTP', '', 'JL. LAIN 2', '001', '1')"));
+        setParam(QStringLiteral("CSS_TEMPLATE_NASABAH_ID"), QStringLiteral("###.[999999]"));
+        setParam(QStringLiteral("KRE_TEMPLATE_NO_REKENING"), QStringLiteral("###.[999999]"));
+        setParam(QStringLiteral("KRE_TEMPLATE_SPK"), QStringLiteral("###.[999999]"));
+        setParam(QStringLiteral("SETTING_NO_SPK"), QString());
+        setParam(QStringLiteral("AKTIF_SKEMA_JT"), QStringLiteral("TIDAK"));
+        setParam(QStringLiteral("KRE_TABUNGAN_ANGSURAN_YIB"), QStringLiteral("001.T00099"));
+        setParam(QStringLiteral("KRE_PRODUK_KREDIT_FINTECH"), QStringLiteral("56"));
+    }
+
+    void importAndSave(const QString& path, const std::function<void()>& answerRows = {})
+    {
+        runFromMenu<Tfr_EntryMasterDataKreditKolektif>("Mfr_EntryMasterDataKreditKolektif", [&](Tfr_EntryMasterDataKreditKolektif& f) {
+            answers.nextFileName(path);
+            answers.nextQuestion(true);
+            press(f, "bt_open");
+            answers.nextQuestion(true);
+            if (answerRows)
+                answerRows();
+            press(f, "bt_save");
+            EXPECT_EQ(f.bt_cancel->text(), QStringLiteral("Keluar"));
+            EXPECT_FALSE(f.bt_save->isEnabled());
+        });
+    }
+
+    static QString loanOf(const char* agreement)
+    {
+        return value(QStringLiteral("SELECT k.no_rekening FROM $DB.kredit k WHERE k.no_alternatif=%1")
+                         .arg(q(QStringLiteral("ORD-") + QString::fromLatin1(agreement))));
+    }
+};
+
+TEST_F(CollectiveBooking, EachApplicantIsBookedOnceWithItsCustomerBillsAndRows)
+{
+    exec(QStringLiteral("INSERT INTO $DB.data_yib (agreementno, name) VALUES ('AGR-0004', 'DEWI')"));
+    const QString path = writeApplicantFile(dir.filePath(QStringLiteral("yib.xlsx")),
+                                            {applicant(QStringLiteral("AGR-0001"), 3201000000000001.0, QStringLiteral("ANDI O'NEIL")),
+                                             applicant(QStringLiteral("AGR-0002"), 3201000000000002.0, QStringLiteral("BUDI BARU")),
+                                             applicant(QStringLiteral("AGR-0003"), QString(), QStringLiteral("CITRA")),
+                                             applicant(QStringLiteral("AGR-0004"), 3201000000000004.0, QStringLiteral("DEWI"))});
+    importAndSave(path);
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses Penyimpanan Selesai...\r\nTersimpan : 3")))
+        << answers.messageTexts().join(u'\n').toStdString();
+
+    // Three loans, unverified and undisbursed, on the batch's terms.
+    EXPECT_EQ(rows(QStringLiteral("SELECT k.no_alternatif, n.nama_nasabah, k.kode_kantor, k.kode_produk, k.kode_integrasi, "
+                                  "k.jml_pinjaman, k.jml_angsuran, k.tgl_realisasi, k.tgl_jatuh_tempo, k.verifikasi, k.status, "
+                                  "k.status_kredit, k.norek_tabungan FROM $DB.kredit k JOIN $DB.nasabah n ON n.nasabah_id = "
+                                  "k.nasabah_id ORDER BY k.no_alternatif")),
+              (QStringList{QStringLiteral("ORD-AGR-0001|ANDI O'NEIL|001|56|56|3000000.00|3|2024-03-15|2024-06-15|0|0|NEW|001.T00099"),
+                           QStringLiteral("ORD-AGR-0002|BUDI LAMA|001|56|56|3000000.00|3|2024-03-15|2024-06-15|0|0|NEW|001.T00099"),
+                           QStringLiteral("ORD-AGR-0003|CITRA|001|56|56|3000000.00|3|2024-03-15|2024-06-15|0|0|NEW|001.T00099")}));
+    // The known identity number books on the known customer, unchanged;
+    // the blank one is a new customer, not the customer without one.
+    EXPECT_EQ(value(QStringLiteral("SELECT nasabah_id FROM $DB.kredit WHERE no_alternatif='ORD-AGR-0002'")), QStringLiteral("010.C77"));
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(nama_nasabah, '|', alamat) FROM $DB.nasabah WHERE nasabah_id='010.C77'")),
+              QStringLiteral("BUDI LAMA|JL. LAMA 1"));
+    EXPECT_NE(value(QStringLiteral("SELECT nasabah_id FROM $DB.kredit WHERE no_alternatif='ORD-AGR-0003'")), QStringLiteral("001.C78"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.nasabah")), QStringLiteral("4"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT n.nama_nasabah, n.verifikasi, n.no_id, n.jenis_kelamin, n.kode_agama, n.status_marital, "
+                                  "a.ktp_alamat, c.no_identitas FROM $DB.nasabah n JOIN $DB.nasabah_alamat a ON a.nasabah_id = "
+                                  "n.nasabah_id JOIN $DB.nasabah_cdd_edd c ON c.nasabah_id = n.nasabah_id ORDER BY n.nama_nasabah")),
+              (QStringList{QStringLiteral("ANDI O'NEIL|1|3201000000000001|L|ISLAM|Menikah|JL. KENANGA 7|null"),
+                           QStringLiteral("CITRA|1||L|ISLAM|Menikah|JL. KENANGA 7|null")}));
+
+    // Bills: one per instalment, code 200, and the principal adds up to the loan.
+    EXPECT_EQ(rows(QStringLiteral("SELECT k.no_alternatif, COUNT(*), SUM(t.pokok) = k.jml_pinjaman, MIN(t.kode_trans), "
+                                  "MAX(t.verifikasi) FROM $DB.kretrans t JOIN $DB.kredit k ON k.no_rekening = t.no_rekening WHERE "
+                                  "t.my_kode_trans='200' GROUP BY k.no_rekening ORDER BY k.no_alternatif")),
+              (QStringList{QStringLiteral("ORD-AGR-0001|3|1|201|0"), QStringLiteral("ORD-AGR-0002|3|1|201|0"),
+                           QStringLiteral("ORD-AGR-0003|3|1|201|0")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kre_jadwal_angsuran")), QStringLiteral("0"));
+    // The regulators' rows and the custody of each title.
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.slik_kredit s JOIN $DB.kredit k ON k.no_rekening = s.no_rekening AND "
+                                   "k.nasabah_id = s.cif WHERE s.plafon = k.jml_pinjaman")),
+              QStringLiteral("3"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT k.no_alternatif, a.no_identitas FROM $DB.apolo_f0600_kredit a JOIN $DB.kredit k ON "
+                                  "k.no_rekening = a.no_rekening ORDER BY k.no_alternatif")),
+              (QStringList{QStringLiteral("ORD-AGR-0001|"), QStringLiteral("ORD-AGR-0002|3201000000000002"),
+                           QStringLiteral("ORD-AGR-0003|")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT k.no_alternatif, h.status, d.nomor_bpkb, d.nilai_taksasi_detail FROM "
+                                  "$DB.jaminan_header_fintech h JOIN $DB.jaminan_dokument_fintech d ON d.no_reff = h.nomor JOIN "
+                                  "$DB.kredit k ON k.no_rekening = h.no_rekening ORDER BY k.no_alternatif")),
+              (QStringList{QStringLiteral("ORD-AGR-0001|CHANNELING|BPKB-AGR-0001|5000000.00"),
+                           QStringLiteral("ORD-AGR-0002|CHANNELING|BPKB-AGR-0002|5000000.00"),
+                           QStringLiteral("ORD-AGR-0003|CHANNELING|BPKB-AGR-0003|5000000.00")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT agunan_id) FROM $DB.jaminan_dokument_fintech")), QStringLiteral("3"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.data_yib")), QStringLiteral("4"));
+
+    // The same file saved again books nothing.
+    answers.clear();
+    importAndSave(path);
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 0")));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kredit")), QStringLiteral("3"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kretrans")), QStringLiteral("9"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.nasabah")), QStringLiteral("4"));
+}
+
+// Goal: a row the server refuses, given up by the operator, leaves no
+// customer, loan, bill or partner row; the rows after it are booked; the
+// given-up row is booked by the next save once it can be.
+TEST_F(CollectiveBooking, ARowGivenUpLeavesNothingBehind)
+{
+    Applicant tooLong = applicant(QStringLiteral("AGR-0012"), 3201000000000012.0, QStringLiteral("EKO"));
+    // The customer record keeps 35 characters of the mother's name.
+    tooLong[QStringLiteral("mother_name")] = QString(60, u'M');
+    const QString path = writeApplicantFile(dir.filePath(QStringLiteral("yib.xlsx")),
+                                            {applicant(QStringLiteral("AGR-0011"), 3201000000000011.0, QStringLiteral("FANI")), tooLong,
+                                             applicant(QStringLiteral("AGR-0013"), 3201000000000013.0, QStringLiteral("GITA"))});
+    importAndSave(path, [&] { answers.nextQuestion(false); });  // the retry of the refused row: No
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tidak tersimpan : 1\r\nAGR-0012")))
+        << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT agreementno FROM $DB.data_yib ORDER BY agreementno")),
+              (QStringList{QStringLiteral("AGR-0011"), QStringLiteral("AGR-0013")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.nasabah WHERE nama_nasabah='EKO'")), QStringLiteral("0"));
+    EXPECT_EQ(loanOf("AGR-0012"), QString());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kredit")), QStringLiteral("2"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kretrans")), QStringLiteral("6"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.jaminan_header_fintech")), QStringLiteral("2"));
+}
+
+// Goal: a row whose reply the network lost is booked once: the save asks
+// the server whether it committed instead of booking the applicant again,
+// and the next row follows.
+TEST_F(CollectiveBooking, ALostReplyBooksTheApplicantOnce)
+{
+    const QString path = writeApplicantFile(dir.filePath(QStringLiteral("yib.xlsx")),
+                                            {applicant(QStringLiteral("AGR-0031"), 3201000000000031.0, QStringLiteral("HANA")),
+                                             applicant(QStringLiteral("AGR-0032"), 3201000000000032.0, QStringLiteral("IWAN"))});
+    ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+    {
+        ztest::MainConnectionThroughProxy through(proxy);
+        proxy.loseNext(QStringLiteral("INSERT INTO %1.data_yib").arg(DbName), ztest::FaultProxy::Loss::Reply);
+        importAndSave(path);
+        EXPECT_EQ(proxy.losses(), 1);
+    }
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 2"))) << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT agreementno FROM $DB.data_yib ORDER BY agreementno")),
+              (QStringList{QStringLiteral("AGR-0031"), QStringLiteral("AGR-0032")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kredit")), QStringLiteral("2"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kretrans")), QStringLiteral("6"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.nasabah WHERE nama_nasabah IN ('HANA', 'IWAN')")), QStringLiteral("2"));
+}
+
+// Goal: a number another workstation stored between drawing and saving is
+// never a reason to fail or to overwrite: the row takes the next free
+// numbers inside its save.
+TEST_F(CollectiveBooking, ANumberTakenMeanwhileTakesTheNextOne)
+{
+    const partner::BookingBatch batch{QStringLiteral("56"), QStringLiteral("56"), QStringLiteral("001"), Amount::fromInt(18),
+                                      QDate(2024, 3, 15), QStringLiteral("760"), QStringLiteral("002"), QStringLiteral("B"),
+                                      QStringLiteral("001.T00099"), QString()};
+    partner::ApplicantValues v;
+    for (const auto& [name, cell] : applicant(QStringLiteral("AGR-0021"), QStringLiteral("3201000000000021"), QStringLiteral("X")))
+        v.insert(name, cell);
+    v[QStringLiteral("jml_pinjaman")] = QStringLiteral("3000000.00");
+    v[QStringLiteral("jml_angsuran")] = 3;
+    v[QStringLiteral("tgl_realisasi")] = QDate(2024, 3, 15);
+    partner::ApplicantBooking booking(batch, v);
+    ASSERT_EQ(booking.prepare(), QString());
+    const QString account = booking.no_rekening();
+    const QString customer = booking.nasabah_id();
+    // The other workstation stores its customer and loan under the same
+    // numbers first.
+    exec(QStringLiteral("INSERT INTO $DB.nasabah (nasabah_id, nama_nasabah, no_id) VALUES (%1, 'LAIN', '3201000000000099')").arg(q(customer)));
+    exec(QStringLiteral("INSERT INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, no_alternatif) VALUES (%1, %2, '001', 'LAIN')")
+             .arg(q(account), q(customer)));
+
+    SaveAction save(QStringLiteral("fr_EntryMasterDataKreditKolektif"));
+    SaveOptions options;
+    options.mend = [&](const QString&, QStringList& script) {
+        if (!booking.redrawNumbers())
+            return false;
+        script = NewScript() + booking.script();
+        return true;
+    };
+    ASSERT_EQ(save.run(NewScript() + booking.script(), options), SaveOutcome::Saved);
+    EXPECT_NE(booking.no_rekening(), account);
+    EXPECT_NE(booking.nasabah_id(), customer);
+    EXPECT_EQ(value(QStringLiteral("SELECT no_alternatif FROM $DB.kredit WHERE no_rekening=%1").arg(q(account))), QStringLiteral("LAIN"));
+    EXPECT_EQ(value(QStringLiteral("SELECT nama_nasabah FROM $DB.nasabah WHERE nasabah_id=%1").arg(q(customer))), QStringLiteral("LAIN"));
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(k.no_alternatif, '|', n.nama_nasabah) FROM $DB.kredit k JOIN $DB.nasabah n ON "
+                                   "n.nasabah_id = k.nasabah_id WHERE k.no_rekening=%1")
+                        .arg(q(booking.no_rekening()))),
+              QStringLiteral("ORD-AGR-0021|X"));
+}
+
+}  // namespace
