@@ -1,6 +1,7 @@
 #include "customer/CustomerChecks.h"
 
 #include "core/DataModule.h"
+#include "core/DateUtils.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
 #include "core/Statements.h"
@@ -172,8 +173,15 @@ bool CheckCustomerScans(const QString& customerId)
     return ktp && ttd;
 }
 
-QStringList CustomerDetailStatements(CustomerDetail detail, const QString& customerId, const QString& scratchTable,
-                                     const QString& scratchCustomerId)
+namespace {
+
+// The replacement of `table`'s rows selected by `where` (the key columns and
+// their literal values, also written into every new row) by the scratch
+// table's rows of `scratchCustomerId`; `extra` columns follow with fixed
+// values.
+QStringList detailReplacement(CustomerDetail detail, const QString& table, const QStringList& keyColumns,
+                              const QStringList& keyValues, const QString& scratchTable, const QString& scratchCustomerId,
+                              const QStringList& extraColumns = {}, const QStringList& extraValues = {})
 {
     const DetailTable& t = detailTable(detail);
     const QString scratch = ScratchTableIdentifier(scratchTable);
@@ -185,21 +193,55 @@ QStringList CustomerDetailStatements(CustomerDetail detail, const QString& custo
                                      .arg(t.columns.join(QStringLiteral(", ")), scratch));
     rows.bindValue(QStringLiteral("id"), scratchCustomerId);
     rows.openOrThrow();
-    const QString table = DbName + u'.' + QString::fromLatin1(t.table);
-    QStringList out{QStringLiteral("DELETE FROM %1 WHERE nasabah_id=%2;").arg(table, c.quote(customerId))};
+    QStringList where;
+    for (int i = 0; i < keyColumns.size(); ++i)
+        where << keyColumns[i] + u'=' + keyValues[i];
+    QStringList out{QStringLiteral("DELETE FROM %1 WHERE %2;").arg(table, where.join(QStringLiteral(" AND ")))};
+    QStringList columns;
+    for (const QString& name : keyColumns)
+        if (!t.columns.contains(name))
+            columns << name;
+    const int leadingKeys = int(columns.size());
+    columns += t.columns;
+    columns += extraColumns;
     QStringList tuples;
     for (int r = 0; r < rows.rowCount(); ++r) {
         QStringList values;
+        for (int i = 0; i < leadingKeys; ++i)
+            values << keyValues[keyColumns.indexOf(columns[i])];
         for (int col = 0; col < t.columns.size(); ++col) {
             const QString& name = t.columns[col];
-            values << (name == QStringLiteral("nasabah_id") ? c.quote(customerId) : literal(t, name, rows.value(r, col), c));
+            const int key = keyColumns.indexOf(name);
+            values << (key >= 0 ? keyValues[key] : literal(t, name, rows.value(r, col), c));
         }
+        values += extraValues;
         tuples << u'(' + values.join(QStringLiteral(", ")) + u')';
     }
     for (int i = 0; i < tuples.size(); i += 5)
         out << QStringLiteral("INSERT INTO %1 (%2) VALUES %3;")
-                   .arg(table, t.columns.join(QStringLiteral(", ")), tuples.mid(i, 5).join(QStringLiteral(", ")));
+                   .arg(table, columns.join(QStringLiteral(", ")), tuples.mid(i, 5).join(QStringLiteral(", ")));
     return out;
+}
+
+}  // namespace
+
+QStringList CustomerDetailStatements(CustomerDetail detail, const QString& customerId, const QString& scratchTable,
+                                     const QString& scratchCustomerId)
+{
+    const QString table = DbName + u'.' + QString::fromLatin1(detailTable(detail).table);
+    return detailReplacement(detail, table, {QStringLiteral("nasabah_id")}, {connection().quote(customerId)}, scratchTable,
+                             scratchCustomerId);
+}
+
+QStringList StagedDetailStatements(CustomerDetail detail, qint64 updateId, const QString& customerId,
+                                   const QString& scratchTable, const QDate& businessDate, const QString& userId)
+{
+    const QString table = DbName + (detail == CustomerDetail::Heirs ? QStringLiteral(".nasabah_update_waris")
+                                                                    : QStringLiteral(".nasabah_update_anak"));
+    return detailReplacement(detail, table, {QStringLiteral("update_id"), QStringLiteral("nasabah_id")},
+                             {QString::number(updateId), connection().quote(customerId)}, scratchTable, customerId,
+                             {QStringLiteral("tgl_update"), QStringLiteral("user_id")},
+                             {SqlDate(businessDate), QString::number(userId.toLongLong())});
 }
 
 bool SaveCustomerChildren(const QString& customerId, const QString& scratchTable)

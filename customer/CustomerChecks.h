@@ -10,6 +10,7 @@
 
 #include "core/CustomerScreening.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,12 @@ enum class CustomerDetail { Children, Heirs, Owners };
 // cannot be read or its name is not a plain schema.table.
 QStringList CustomerDetailStatements(CustomerDetail detail, const QString& customerId, const QString& scratchTable,
                                      const QString& scratchCustomerId);
+
+// The same for a change request's children or heirs (`detail` Children or
+// Heirs): the request's rows replaced, each stamped with the business date
+// and the maker.
+QStringList StagedDetailStatements(CustomerDetail detail, qint64 updateId, const QString& customerId,
+                                   const QString& scratchTable, const QDate& businessDate, const QString& userId);
 
 // The replacements on their own, in one transaction: true when committed;
 // false (the customer's rows as they were, the failure logged) otherwise.

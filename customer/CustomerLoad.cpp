@@ -12,6 +12,7 @@
 #include "customer/rules/CorporateRecord.h"
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -36,22 +37,12 @@ QHash<QString, int> columnWidths(const QStringList& tables)
     return width;
 }
 
-void loadIndividual(Tfr_EntryMasterDataNasabahIndividu& d, const QString& id, const zdb::SqlQuery& MyQCDDEDD,
-                    const zdb::SqlQuery& MyQTempNasabahApolo)
+// The customer's children and heirs into the dialog's work tables: his
+// stored rows, or those of the older columns of his row `n` when none is
+// stored yet (a first child without a name: none).
+void copyCustomerFamily(const QString& id, const zdb::SqlQuery& n)
 {
-    zdb::SqlQuery& n = dm_qln1->MyQTempNasabah;
     auto text = [&](const char* column) { return n.text(QString::fromLatin1(column)); };
-    auto dateOr = [&](const char* column) {
-        const QDate v = n.date(QString::fromLatin1(column));
-        return v.isValid() ? v : SystemDate;
-    };
-    d.nasabah_id->setText(id);
-
-    // 1. Due diligence.
-    d.cdd->loadStored(&MyQCDDEDD, MyQCDDEDD.isEmpty() ? OccupationDescription(text("kode_group1")) : QString(), SystemDate);
-
-    // 2, 3. Children and heirs: the stored rows, or those of the older
-    // columns when none is stored yet (a first child without a name: none).
     const QString quotedId = QuotedStr(id);
     const QString anak = ScratchTableIdentifier(NasTempAnakTable);
     const QString waris = ScratchTableIdentifier(NasTempWarisTable);
@@ -96,15 +87,36 @@ void loadIndividual(Tfr_EntryMasterDataNasabahIndividu& d, const QString& id, co
                               "`waris_hub`, `waris_alamat` FROM %2.`nasabah_waris` WHERE `nasabah_id`=%3")
                    .arg(waris, DbName, quotedId));
     }
-    d.MyQTempAnak.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE nasabah_id=") + quotedId);
-    d.MyQTempAnak.open();
-    d.MyQTempWaris.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE nasabah_id=") + quotedId);
-    d.MyQTempWaris.open();
+}
 
-    // 4. Addresses.
-    zdb::SqlQuery& a = dm_qln1->MyQueryTemp;
-    a.setSql(StatementPrefix() + QStringLiteral("SELECT * FROM %1.nasabah_alamat WHERE nasabah_id=%2").arg(DbName, quotedId));
-    a.openOrThrow();
+// A change request's children and heirs into the dialog's work tables.
+void copyRequestFamily(qint64 updateId, const QString& id)
+{
+    const QString where = QStringLiteral(" WHERE update_id=%1 AND nasabah_id=%2 ORDER BY id").arg(updateId).arg(QuotedStr(id));
+    RunSQL(QStringLiteral("INSERT INTO %1 (nasabah_id, nama_anak, tgl_lahir_anak) SELECT nasabah_id, nama_anak, tgl_lahir_anak "
+                          "FROM %2.nasabah_update_anak")
+               .arg(ScratchTableIdentifier(NasTempAnakTable), DbName)
+           + where);
+    RunSQL(QStringLiteral("INSERT INTO %1 (nasabah_id, waris_nama, waris_sex, waris_tgl_lahir, waris_hub, waris_alamat) "
+                          "SELECT nasabah_id, waris_nama, waris_sex, waris_tgl_lahir, waris_hub, waris_alamat "
+                          "FROM %2.nasabah_update_waris")
+               .arg(ScratchTableIdentifier(NasTempWarisTable), DbName)
+           + where);
+}
+
+void openFamily(Tfr_EntryMasterDataNasabahIndividu& d, const QString& id)
+{
+    d.MyQTempAnak.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE nasabah_id=") + QuotedStr(id));
+    d.MyQTempAnak.open();
+    d.MyQTempWaris.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE nasabah_id=") + QuotedStr(id));
+    d.MyQTempWaris.open();
+}
+
+// The address blocks from an address row `a` (empty: none stored), with the
+// customer's (or request's) row `n` for the older identity-card layout.
+void fillAddresses(Tfr_EntryMasterDataNasabahIndividu& d, const zdb::SqlQuery& a, const zdb::SqlQuery& n)
+{
+    auto text = [&](const char* column) { return n.text(QString::fromLatin1(column)); };
     const bool hasAddress = !a.isEmpty();
     auto at = [&](const QString& column) { return hasAddress ? a.text(column) : QString(); };
     const std::tuple<AddressInputs*, OldAddressInputs*, QString> blocks[] = {
@@ -153,9 +165,18 @@ void loadIndividual(Tfr_EntryMasterDataNasabahIndividu& d, const QString& id, co
         o->fax->setText(at(p + QStringLiteral("fax")));
         o->kode_pos->setText(at(p + QStringLiteral("kodepos")));
     }
+}
 
-    // 5. The customer row (after the addresses: it sets the main address
-    // fields that their change handlers may have filled).
+// The person's own fields, the same in the customer's row and in a change
+// request's copy of it (after the addresses: it sets the main address
+// fields that their change handlers may have filled).
+void fillPerson(Tfr_EntryMasterDataNasabahIndividu& d, const zdb::SqlQuery& n)
+{
+    auto text = [&](const char* column) { return n.text(QString::fromLatin1(column)); };
+    auto dateOr = [&](const char* column) {
+        const QDate v = n.date(QString::fromLatin1(column));
+        return v.isValid() ? v : SystemDate;
+    };
     entryui::SelectKey(d.cb_kantor, text("kode_kantor"));
     d.tgl_register->setDate(dateOr("tgl_register"));
     d.gelar1->setText(text("gelar1"));
@@ -187,15 +208,61 @@ void loadIndividual(Tfr_EntryMasterDataNasabahIndividu& d, const QString& id, co
     entryui::SelectKey(d.cb_pekerjaan, text("kode_group1"));
     entryui::SelectKey(d.cb_pendidikan, text("kode_group3"));
     entryui::SelectKey(d.cb_warganegara, text("kode_group2"));
-    d.chk_black_list->setChecked(text("flag_backlist") == QStringLiteral("1"));
-    d.ket_black_list->setPlainText(text("ket_backlist"));
-    d.ket_warning_black_list->setPlainText(text("ket_warning"));
     d.surat_email->setText(text("email"));
     d.nm_kantor->setText(text("nama_kantor"));
     d.nm_istansi->setText(text("nama_instansi"));
     d.no_telp_kantor->setText(text("telpon_kantor"));
     d.email_kantor->setText(text("email_kantor"));
     d.keterangan_kantor->setText(text("keterangan"));
+    d.no_kk->setText(text("no_kk"));
+    d.nm_pasangan->setText(text("nama_suami_atau_istri"));
+    d.hobi_pasangan->setText(text("hobi"));
+    d.no_id_pasangan->setText(text("no_identitas_suami_atau_istri"));
+    d.tgl_lahir_pasangan->setDate(dateOr("tgl_lahir_suami_atau_istri"));
+    d.tgl_nikah_pasangan->setDate(dateOr("tgl_pernikahan_suami_atau_istri"));
+    d.jml_tanggungan->setValue(n.integer(QStringLiteral("jumlah_tanggungan")));
+    d.cb_janji_pisah_harta->setCurrentIndex(text("janji_pisah_harta") == QStringLiteral("Y") ? 0 : 1);
+}
+
+// The pictures of the row of `table` whose `key` column is `value`,
+// straight from the database into the dialog.
+void showScans(Tfr_EntryMasterDataNasabahIndividu& d, const char* table, const char* key, const QVariant& value)
+{
+    zdb::SqlQuery scans(MainConnection(), StatementPrefix()
+                                              + QStringLiteral("SELECT scan_ktp, scan_tanda_tangan FROM %1.%2 WHERE %3=:key")
+                                                    .arg(DbName, QString::fromLatin1(table), QString::fromLatin1(key)));
+    scans.bindValue(QStringLiteral("key"), value);
+    scans.openOrThrow();
+    d.showStoredScan(d.scan_ktp, scans.isEmpty() ? QByteArray() : scans.value(QStringLiteral("scan_ktp")).toByteArray());
+    d.showStoredScan(d.scan_ttd,
+                     scans.isEmpty() ? QByteArray() : scans.value(QStringLiteral("scan_tanda_tangan")).toByteArray());
+}
+
+void loadIndividual(Tfr_EntryMasterDataNasabahIndividu& d, const QString& id, const zdb::SqlQuery& MyQCDDEDD,
+                    const zdb::SqlQuery& MyQTempNasabahApolo)
+{
+    zdb::SqlQuery& n = dm_qln1->MyQTempNasabah;
+    auto text = [&](const char* column) { return n.text(QString::fromLatin1(column)); };
+    d.nasabah_id->setText(id);
+
+    // 1. Due diligence.
+    d.cdd->loadStored(&MyQCDDEDD, MyQCDDEDD.isEmpty() ? OccupationDescription(text("kode_group1")) : QString(), SystemDate);
+
+    // 2, 3. Children and heirs.
+    copyCustomerFamily(id, n);
+    openFamily(d, id);
+
+    // 4. Addresses.
+    zdb::SqlQuery& a = dm_qln1->MyQueryTemp;
+    a.setSql(StatementPrefix() + QStringLiteral("SELECT * FROM %1.nasabah_alamat WHERE nasabah_id=%2").arg(DbName, QuotedStr(id)));
+    a.openOrThrow();
+    fillAddresses(d, a, n);
+
+    // 5. The customer row.
+    fillPerson(d, n);
+    d.chk_black_list->setChecked(text("flag_backlist") == QStringLiteral("1"));
+    d.ket_black_list->setPlainText(text("ket_backlist"));
+    d.ket_warning_black_list->setPlainText(text("ket_warning"));
     d.tujuan_pembukaan_rekening->setText(text("tujuan_pembukaan_rekening_tab"));
     d.jml_penghasilan_utama->setValue(n.amount(QStringLiteral("penghasilan_utama")).toDouble());
     entryui::SelectKey(d.cb_sumber_penghasilan, text("kode_sumber_penghasilan"));
@@ -232,24 +299,9 @@ void loadIndividual(Tfr_EntryMasterDataNasabahIndividu& d, const QString& id, co
     d.sandi_jenis_pihak_terkaitExit();
     d.sandi_hubungan_pihak_terkait->setText(related ? MyQTempNasabahApolo.text(QStringLiteral("hubungan_terkait")) : QString());
     d.sandi_hubungan_pihak_terkaitExit();
-    d.no_kk->setText(text("no_kk"));
-    d.nm_pasangan->setText(text("nama_suami_atau_istri"));
-    d.hobi_pasangan->setText(text("hobi"));
-    d.no_id_pasangan->setText(text("no_identitas_suami_atau_istri"));
-    d.tgl_lahir_pasangan->setDate(dateOr("tgl_lahir_suami_atau_istri"));
-    d.tgl_nikah_pasangan->setDate(dateOr("tgl_pernikahan_suami_atau_istri"));
-    d.jml_tanggungan->setValue(n.integer(QStringLiteral("jumlah_tanggungan")));
-    d.cb_janji_pisah_harta->setCurrentIndex(text("janji_pisah_harta") == QStringLiteral("Y") ? 0 : 1);
 
     // 6. The stored scans, straight from the database into the pictures.
-    zdb::SqlQuery scans(MainConnection(), StatementPrefix()
-                                              + QStringLiteral("SELECT scan_ktp, scan_tanda_tangan FROM %1.nasabah_image "
-                                                               "WHERE nasabah_id=%2")
-                                                    .arg(DbName, quotedId));
-    scans.openOrThrow();
-    d.showStoredScan(d.scan_ktp, scans.isEmpty() ? QByteArray() : scans.value(QStringLiteral("scan_ktp")).toByteArray());
-    d.showStoredScan(d.scan_ttd,
-                     scans.isEmpty() ? QByteArray() : scans.value(QStringLiteral("scan_tanda_tangan")).toByteArray());
+    showScans(d, "nasabah_image", "nasabah_id", id);
 }
 
 // Limits an input to the width of its "table.column" (unknown columns leave
@@ -480,4 +532,44 @@ void LoadCustomerIntoDialog(QDialog& dialog, const QString& nasabahId, const zdb
     } else if (auto* corporate = qobject_cast<Tfr_EntryMasterDataNasabahBadanUsaha*>(&dialog)) {
         loadCorporate(*corporate, nasabahId, cdd, relatedParty);
     }
+}
+
+void LoadChangeRequestIntoDialog(Tfr_EntryMasterDataNasabahIndividu& d, qint64 updateId, const QString& nasabahId,
+                                 bool familyFromCustomer)
+{
+    const QString where = QStringLiteral(" WHERE update_id=:update_id AND nasabah_id=:nasabah_id");
+    auto rowOf = [&](const char* table) {
+        auto q = std::make_unique<zdb::SqlQuery>(MainConnection(), StatementPrefix()
+                                                                    + QStringLiteral("SELECT * FROM %1.%2").arg(DbName, QString::fromLatin1(table))
+                                                                    + where);
+        q->bindValue(QStringLiteral("update_id"), updateId);
+        q->bindValue(QStringLiteral("nasabah_id"), nasabahId);
+        q->openOrThrow();
+        return q;
+    };
+    const auto n = rowOf("nasabah_update");
+    const auto a = rowOf("nasabah_update_alamat");
+    d.nasabah_id->setText(nasabahId);
+    if (familyFromCustomer) {
+        zdb::SqlQuery customer(MainConnection(), StatementPrefix() + QStringLiteral("SELECT * FROM %1.nasabah WHERE nasabah_id=:id").arg(DbName));
+        customer.bindValue(QStringLiteral("id"), nasabahId);
+        customer.openOrThrow();
+        copyCustomerFamily(nasabahId, customer);
+    } else {
+        copyRequestFamily(updateId, nasabahId);
+    }
+    openFamily(d, nasabahId);
+    fillAddresses(d, *a, *n);
+    fillPerson(d, *n);
+    // Unless the legal address is the other one, the other-address inputs
+    // show the request's own other-address block.
+    if (n->text(QStringLiteral("alamat_legal")) != QStringLiteral("LAIN") && !a->isEmpty()) {
+        d.alamat->setText(a->text(QStringLiteral("lain_alamat")));
+        d.kelurahan->setText(a->text(QStringLiteral("lain_desa")));
+        d.kecamatan->setText(a->text(QStringLiteral("lain_kecamatan")));
+        d.kode_pos->setText(a->text(QStringLiteral("lain_kode_pos")));
+        d.no_telp1->setText(a->text(QStringLiteral("lain_telpon")));
+        d.no_telp2->setText(a->text(QStringLiteral("lain_hp")));
+    }
+    showScans(d, "nasabah_update_image", "update_id", updateId);
 }

@@ -23,6 +23,14 @@ class Tfr_EntryMasterDataNasabahBadanUsaha;
 void LoadCustomerIntoDialog(QDialog& dialog, const QString& nasabahId, const zdb::SqlQuery& cdd,
                             const zdb::SqlQuery& relatedParty);
 
+// Fills the individual dialog with change request `updateId` of customer
+// `nasabahId` (its staged row, address row and pictures); its children and
+// heirs come from the customer himself when `familyFromCustomer` (a request
+// just created), else from the request. Raises zdb::DbError when a read
+// fails.
+void LoadChangeRequestIntoDialog(Tfr_EntryMasterDataNasabahIndividu& dialog, qint64 updateId, const QString& nasabahId,
+                                 bool familyFromCustomer);
+
 // Each text input limited to the width of the column it is stored in, as
 // the server declares it (also for a new customer).
 void ApplyEntryFieldWidths(Tfr_EntryMasterDataNasabahIndividu& dialog);

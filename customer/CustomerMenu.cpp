@@ -3,6 +3,7 @@
 #include "core/MenuCommands.h"
 #include "customer/Informasi.h"
 #include "customer/MasterDataNasabahSLIK.h"
+#include "customer/PerubahanDataNasabah.h"
 #include "customer/SettingNasabah.h"
 #include "customer/TransaksiBlackList.h"
 
@@ -42,6 +43,28 @@ MenuCommand settingsCommand()
     return c;
 }
 
+// The change requests of individual customers: the maker's list (insert,
+// edit, delete) or the checker's (verify only); open requests in both.
+MenuCommand changeRequestCommand(const char* item, bool verification)
+{
+    MenuCommand c;
+    c.item = QString::fromLatin1(item);
+    c.screenName = QStringLiteral("fr_PerubahanDataNasabah");
+    c.create = [](QWidget* owner) -> QDialog* { return new Tfr_PerubahanDataNasabah(owner); };
+    c.prepare = [verification](QDialog& screen) {
+        auto& f = static_cast<Tfr_PerubahanDataNasabah&>(screen);
+        f.MyQNasabah.setMacro(QStringLiteral("HAVING"), QStringLiteral("HAVING verifikasi=0"));
+        const QString caption = verification ? QStringLiteral("Verifikasi Perubahan Data Master Nasabah")
+                                             : QStringLiteral("Perubahan Data Master Nasabah");
+        f.setWindowTitle(caption);
+        f.lbl_judul->setText(caption);
+        f.bt_verifikasi->setVisible(verification);
+        for (QPushButton* b : {f.bt_insert, f.bt_edit, f.bt_delete})
+            b->setVisible(!verification);
+    };
+    return c;
+}
+
 }  // namespace
 
 void RegisterCustomerMenuCommands()
@@ -51,4 +74,6 @@ void RegisterCustomerMenuCommands()
     RegisterMenuCommand(settingsCommand());
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiBlackList>("Mfr_TransaksiBlackList"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_Informasi>("Mfr_Informasi"));
+    RegisterMenuCommand(changeRequestCommand("Mfr_PerubahanDataNasabah", false));
+    RegisterMenuCommand(changeRequestCommand("Mfr_VerifikasiPerubahanDataNasabah", true));
 }

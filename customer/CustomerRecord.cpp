@@ -143,9 +143,12 @@ QString CustomerRowStatement(const IndividualCustomer& c, SaveKind kind, const Q
     return upsert(table, cols, c.ktp_seumur_hidup ? QStringList{QStringLiteral("masa_berlaku_ktp")} : QStringList{});
 }
 
-QString AddressStatement(const IndividualCustomer& c, const QString& schema, const QuoteFn& q)
+namespace {
+
+// The four address blocks as the dialog holds them, in the columns of
+// nasabah_alamat (and of a request's copy of it).
+void appendAddressColumns(Columns& cols, const IndividualCustomer& c, const QuoteFn& q)
 {
-    Columns cols{{QStringLiteral("nasabah_id"), q(c.nasabah_id)}};
     const std::pair<const char*, const AddressBlock*> blocks[] = {{"ktp_", &c.ktp}, {"surat_", &c.surat}, {"kerja_", &c.kantor}};
     for (const auto& [prefix, b] : blocks) {
         const QString p = QString::fromLatin1(prefix);
@@ -170,7 +173,88 @@ QString AddressStatement(const IndividualCustomer& c, const QString& schema, con
          << std::pair{QStringLiteral("lain_propinsi"), q(c.provinsi)}
          << std::pair{QStringLiteral("lain_telpon"), q(c.no_telp1)} << std::pair{QStringLiteral("lain_hp"), q(c.no_telp2)}
          << std::pair{QStringLiteral("lain_kode_pos"), q(c.kode_pos)};
+}
+
+}  // namespace
+
+QString AddressStatement(const IndividualCustomer& c, const QString& schema, const QuoteFn& q)
+{
+    Columns cols{{QStringLiteral("nasabah_id"), q(c.nasabah_id)}};
+    appendAddressColumns(cols, c, q);
     return upsert(schema + QStringLiteral(".nasabah_alamat"), cols, {QStringLiteral("nasabah_id")});
+}
+
+QString StagedAddressStatement(const IndividualCustomer& c, qint64 updateId, const QString& schema, const QDate& businessDate,
+                               const QString& userId, const QuoteFn& q)
+{
+    Columns cols{{QStringLiteral("update_id"), QString::number(updateId)}, {QStringLiteral("nasabah_id"), q(c.nasabah_id)}};
+    appendAddressColumns(cols, c, q);
+    cols << std::pair{QStringLiteral("tgl_update"), SqlDate(businessDate)}
+         << std::pair{QStringLiteral("user_id"), QString::number(userId.toLongLong())};
+    return upsert(schema + QStringLiteral(".nasabah_update_alamat"), cols,
+                  {QStringLiteral("update_id"), QStringLiteral("nasabah_id")});
+}
+
+QString StagedRowStatement(const IndividualCustomer& c, qint64 updateId, const QString& schema, const QDate& businessDate,
+                           const QString& userId, const QuoteFn& q)
+{
+    using custrules::DateOrNone;
+    using custrules::FirstLetter;
+    const custrules::StreetParts street = custrules::SplitStreet(c.ktp.alamat1);
+    // A date picker still on the business date stands for no date.
+    auto date = [&](const QDate& d) { return DateOrNull(DateOrNone(d, businessDate)); };
+    Columns cols{
+        {QStringLiteral("kode_kantor"), q(c.kode_kantor)},
+        {QStringLiteral("verifikasi"), c.verified ? QStringLiteral("1") : QStringLiteral("0")},
+        {QStringLiteral("tgl_register"), DateOrNull(c.tgl_register)},
+        {QStringLiteral("gelar1"), q(c.gelar1)},
+        {QStringLiteral("gelar2"), q(c.gelar2)},
+        {QStringLiteral("nama_nasabah"), q(c.nm_nasabah)},
+        {QStringLiteral("nama_alias"), q(c.nm_alias)},
+        {QStringLiteral("jenis_kelamin"), q(c.jenis_kelamin)},
+        {QStringLiteral("tempatlahir"), q(c.tempat_lahir)},
+        {QStringLiteral("tgllahir"), date(c.tgl_lahir)},
+        {QStringLiteral("jenis_id"), q(c.jenis_id)},
+        {QStringLiteral("no_id"), q(c.no_identitas)},
+        {QStringLiteral("flag_masa_berlaku"), q(c.ktp_seumur_hidup ? QStringLiteral("1") : QString())},
+    };
+    // A card valid for life keeps the expiry staged before.
+    if (!c.ktp_seumur_hidup)
+        cols << std::pair{QStringLiteral("masa_berlaku_ktp"), date(c.tgl_expired_identitas)};
+    cols << std::pair{QStringLiteral("kode_agama"), q(c.agama)} << std::pair{QStringLiteral("status_marital"), q(c.status_nikah)}
+         << std::pair{QStringLiteral("nama_ibu_kandung"), q(c.nm_gadis_ibu_kandung)}
+         << std::pair{QStringLiteral("alamat"), q(street.alamat)} << std::pair{QStringLiteral("alamat2"), q(street.alamat2)}
+         << std::pair{QStringLiteral("desa"), q(c.ktp.nm_kelurahan)} << std::pair{QStringLiteral("kecamatan"), q(c.ktp.nm_kecamatan)}
+         << std::pair{QStringLiteral("kota_kab"), q(c.ktp.kota_kab_code)}
+         << std::pair{QStringLiteral("propinsi"), q(c.ktp.propinsi_code)}
+         << std::pair{QStringLiteral("kodepos"), q(c.ktp.kode_pos1)} << std::pair{QStringLiteral("kode_area"), q(QString())}
+         << std::pair{QStringLiteral("telpon"), q(c.no_telp1)} << std::pair{QStringLiteral("hp"), q(c.no_telp2)}
+         << std::pair{QStringLiteral("kode_group1"), q(c.pekerjaan)} << std::pair{QStringLiteral("kode_group3"), q(c.pendidikan)}
+         << std::pair{QStringLiteral("kode_group2"), q(c.warganegara)}
+         << std::pair{QStringLiteral("alamat_ktp"), QStringLiteral("NULL")}
+         << std::pair{QStringLiteral("alamat_surat"), QStringLiteral("NULL")}
+         << std::pair{QStringLiteral("alamat_kantor"), QStringLiteral("NULL")}
+         << std::pair{QStringLiteral("alamat_legal"), q(c.alamat_legal)}
+         << std::pair{QStringLiteral("alamat_tagih"), q(c.alamat_tagih)}
+         << std::pair{QStringLiteral("nama_kantor"), q(c.nm_kantor)} << std::pair{QStringLiteral("nama_instansi"), q(c.nm_istansi)}
+         << std::pair{QStringLiteral("telpon_kantor"), q(c.no_telp_kantor)} << std::pair{QStringLiteral("email"), q(c.surat_email)}
+         << std::pair{QStringLiteral("email_kantor"), q(c.email_kantor)}
+         << std::pair{QStringLiteral("keterangan"), q(c.keterangan_kantor)} << std::pair{QStringLiteral("no_kk"), q(c.no_kk)}
+         << std::pair{QStringLiteral("nama_suami_atau_istri"), q(c.nm_pasangan)}
+         << std::pair{QStringLiteral("tgl_lahir_suami_atau_istri"), date(c.tgl_lahir_pasangan)}
+         << std::pair{QStringLiteral("tgl_pernikahan_suami_atau_istri"), date(c.tgl_nikah_pasangan)}
+         << std::pair{QStringLiteral("hobi"), q(c.hobi_pasangan)}
+         << std::pair{QStringLiteral("tgl_update"), SqlDate(businessDate)}
+         << std::pair{QStringLiteral("user_id"), QString::number(userId.toLongLong())}
+         << std::pair{QStringLiteral("jenis_debitur"), QStringLiteral("0")}
+         << std::pair{QStringLiteral("no_identitas_suami_atau_istri"), q(c.no_id_pasangan)}
+         << std::pair{QStringLiteral("jumlah_tanggungan"), QString::number(c.jml_tanggungan)}
+         << std::pair{QStringLiteral("janji_pisah_harta"), q(FirstLetter(c.janji_pisah_harta))};
+    QStringList assignments;
+    for (const auto& [n, v] : cols)
+        assignments << n + QStringLiteral("=") + v;
+    return QStringLiteral("UPDATE %1.nasabah_update SET %2 WHERE update_id=%3 AND nasabah_id=%4;")
+        .arg(schema, assignments.join(QStringLiteral(", ")), QString::number(updateId), q(c.nasabah_id));
 }
 
 QString CddStatement(const QString& nasabahId, const QString& name, const QString& office, const CddAnswers& a,
@@ -230,19 +314,39 @@ QString RelatedPartyStatement(const IndividualCustomer& c, const QString& schema
     return upsert(table, cols);
 }
 
-QString ScanStatement(const QString& nasabahId, const QString& column, const ScanChange& scan, const QString& schema,
-                      const QuoteFn& q)
+namespace {
+
+// A picture column of a row keyed by `keyColumns` (their literal values in
+// `keyValues`; the first key addresses the row).
+QString scanStatement(const QString& table, const QStringList& keyColumns, const QStringList& keyValues, const QString& column,
+                      const ScanChange& scan, bool clearRemoved)
 {
-    const QString table = schema + QStringLiteral(".nasabah_image");
     if (!scan.newJpeg.isEmpty()) {
         // The picture's bytes as a hexadecimal literal: no text of the user.
         const QString hex = QStringLiteral("0x") + QString::fromLatin1(scan.newJpeg.toHex());
-        return QStringLiteral("INSERT INTO %1 (nasabah_id, %2) VALUES (%3, %4) ON DUPLICATE KEY UPDATE %2=%4;")
-            .arg(table, column, q(nasabahId), hex);
+        return QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (%4, %5) ON DUPLICATE KEY UPDATE %3=%5;")
+            .arg(table, keyColumns.join(QStringLiteral(", ")), column, keyValues.join(QStringLiteral(", ")), hex);
     }
-    if (scan.removed)
-        return QStringLiteral("UPDATE %1 SET %2=null WHERE nasabah_id=%3;").arg(table, column, q(nasabahId));
+    if (scan.removed && clearRemoved)
+        return QStringLiteral("UPDATE %1 SET %2=null WHERE %3=%4;").arg(table, column, keyColumns.first(), keyValues.first());
     return QString();
+}
+
+}  // namespace
+
+QString ScanStatement(const QString& nasabahId, const QString& column, const ScanChange& scan, const QString& schema,
+                      const QuoteFn& q)
+{
+    return scanStatement(schema + QStringLiteral(".nasabah_image"), {QStringLiteral("nasabah_id")}, {q(nasabahId)}, column, scan,
+                         true);
+}
+
+QString StagedScanStatement(qint64 updateId, const QString& nasabahId, const QString& column, const ScanChange& scan,
+                            bool clearRemoved, const QString& schema, const QuoteFn& q)
+{
+    return scanStatement(schema + QStringLiteral(".nasabah_update_image"),
+                         {QStringLiteral("update_id"), QStringLiteral("nasabah_id")},
+                         {QString::number(updateId), q(nasabahId)}, column, scan, clearRemoved);
 }
 
 }  // namespace customer

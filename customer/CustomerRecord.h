@@ -115,6 +115,17 @@ QString RelatedPartyStatement(const IndividualCustomer& c, const QString& schema
 QString ScanStatement(const QString& nasabahId, const QString& column, const ScanChange& scan, const QString& schema,
                       const QuoteFn& quote);
 
+// A change request's copy of the customer (request `updateId`): its own
+// row rewritten from the change dialog, stamped with the business date and
+// the maker; the address row written or replaced; a picture column written,
+// or cleared when it was removed and `clearRemoved`.
+QString StagedRowStatement(const IndividualCustomer& c, qint64 updateId, const QString& schema, const QDate& businessDate,
+                           const QString& userId, const QuoteFn& quote);
+QString StagedAddressStatement(const IndividualCustomer& c, qint64 updateId, const QString& schema, const QDate& businessDate,
+                               const QString& userId, const QuoteFn& quote);
+QString StagedScanStatement(qint64 updateId, const QString& nasabahId, const QString& column, const ScanChange& scan,
+                            bool clearRemoved, const QString& schema, const QuoteFn& quote);
+
 // A date as an SQL literal, or the word null.
 QString DateOrNull(const std::optional<QDate>& date);
 

@@ -35,8 +35,6 @@ using namespace entryui;
 
 namespace {
 
-// Pages of the dialog; the family page is addressed by its position.
-enum Page { kDataPokok = 0, kAlamat, kPekerjaan, kSlik, kKeluarga, kLainnya, kCdd, kAlamatLama };
 
 const QString kDuplicateSuffix = QStringLiteral(" tersebut kemungkinan sudah ada dalam system...!,\r\n silahkan di cek kembali...!");
 const QString kEntryEmptyList = QStringLiteral("Data Masih Kosong !");
@@ -947,6 +945,8 @@ void Tfr_EntryMasterDataNasabahIndividu::relationChanged()
 
 void Tfr_EntryMasterDataNasabahIndividu::cb_pekerjaanExit()
 {
+    if (changeRequest_)
+        return;
     cdd->bidang_usaha->setText(GetSQLValue(QStringLiteral("SELECT deskripsi_group1 FROM %1.css_kode_group1 WHERE kode_group1=%2")
                                                .arg(DbName, QuotedStr(KeyOf(cb_pekerjaan)))));
 }
@@ -1001,7 +1001,7 @@ void Tfr_EntryMasterDataNasabahIndividu::refreshCddFactor(int factor)
 
 void Tfr_EntryMasterDataNasabahIndividu::RefreshCddRisk()
 {
-    if (!saveEnabled())
+    if (!saveEnabled() || changeRequest_)
         return;
     for (int factor = 0; factor < 5; ++factor)
         refreshCddFactor(factor);
@@ -1013,7 +1013,8 @@ void Tfr_EntryMasterDataNasabahIndividu::cb_status_nikahChange()
 {
     const int status = cb_status_nikah->currentIndex();
     sPageControl1->setTabVisible(kKeluarga, status != 0);
-    SetRequired(no_kk, status != 0);
+    // A change request does not ask for the family card.
+    SetRequired(no_kk, !changeRequest_ && status != 0);
     SetRequired(nm_pasangan, status == 1);
     SetRequired(no_id_pasangan, status == 1);
     SetRequired(hobi_pasangan, false);
@@ -1066,6 +1067,8 @@ void Tfr_EntryMasterDataNasabahIndividu::nasabah_idExit()
 void Tfr_EntryMasterDataNasabahIndividu::no_identitasExit()
 {
     setAgeAndBirth();
+    if (changeRequest_)
+        return;
     for (const QString& w : custrules::NikWarnings(no_identitas->text(), cb_jenis_kelamin->currentText(), tgl_lahir->date())) {
         ShowMsg(2, w);
         if (w == custrules::kNikLengthMessage && no_identitas->isVisible())
@@ -1088,6 +1091,18 @@ bool Tfr_EntryMasterDataNasabahIndividu::nameExit(bool fromSave)
 {
     if (!saveEnabled())
         return true;
+    // A change request is checked by its checker, not screened here: only
+    // the name "for the account of" another is refused.
+    if (changeRequest_) {
+        if (custrules::NameHasQQ(nm_nasabah->text())) {
+            sPageControl1->setCurrentIndex(kDataPokok);
+            NasSaveAllowed = false;
+            nm_nasabah->setFocus();
+            ShowMsg(2, custrules::kQQMessage);
+            return false;
+        }
+        return true;
+    }
     // A name "for the account of" another is refused on every confirm,
     // whichever page is showing; on leaving the field only when it can be
     // seen.
@@ -1126,6 +1141,8 @@ void Tfr_EntryMasterDataNasabahIndividu::npwp_peroranganExit() { npwpExit(); }
 
 void Tfr_EntryMasterDataNasabahIndividu::no_kkExit()
 {
+    if (changeRequest_)
+        return;
     if (custrules::HasSixteenCharacters(no_kk->text()))
         return;
     ShowMsg(2, custrules::kKkLengthMessage);
@@ -1135,6 +1152,8 @@ void Tfr_EntryMasterDataNasabahIndividu::no_kkExit()
 
 void Tfr_EntryMasterDataNasabahIndividu::no_id_pasanganExit()
 {
+    if (changeRequest_)
+        return;
     if (custrules::HasSixteenCharacters(no_id_pasangan->text()))
         return;
     ShowMsg(2, custrules::kSpouseIdLengthMessage);
@@ -1144,6 +1163,8 @@ void Tfr_EntryMasterDataNasabahIndividu::no_id_pasanganExit()
 
 void Tfr_EntryMasterDataNasabahIndividu::surat_emailExit()
 {
+    if (changeRequest_)
+        return;
     if (!custrules::IsValidEmail(surat_email->text()))
         ShowMsg(2, custrules::kEmailMessage);
 }

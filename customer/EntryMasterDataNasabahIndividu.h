@@ -173,7 +173,8 @@ public:
     void markChanged();
 
 public slots:
-    void bt_saveClick();
+    // The change dialog has a Simpan of its own.
+    virtual void bt_saveClick();
     void bt_cancelClick();
     void bt_ganti_ktpClick();
     void bt_ganti_ttdClick();
@@ -187,6 +188,15 @@ public slots:
     void bt_delete_warisClick();
 
 protected:
+    // Set by the change dialog: the entry's field checks and screening are
+    // left to the checker of the change request.
+    bool changeRequest_ = false;
+    enum Page { kDataPokok = 0, kAlamat, kPekerjaan, kSlik, kKeluarga, kLainnya, kCdd, kAlamatLama };
+
+    // The name checks on leaving the field and on Simpan; false when the
+    // name is refused.
+    bool nameExit(bool fromSave);
+
     void FormCreate() override;
     void done(int result) override;
     void showEvent(QShowEvent* e) override;
@@ -217,7 +227,6 @@ private:
     void relationChanged();
     void updateNasabahLabel();
     void takeNewNumber();
-    bool nameExit(bool fromSave);
     bool npwpExit();
     bool addressFormatValid();
     void changeScan(PictureView* view, QLabel* sizeLabel, QByteArray& target);

@@ -32,6 +32,8 @@ BEGIN
     SELECT COALESCE(MAX(id), 0) INTO v_highest FROM ${DbName}.flg_otorisasi;
   ELSEIF p_schema = '${DbName}' AND p_table = 'invtrans' THEN
     SELECT COALESCE(MAX(invtrans_id), 0) INTO v_highest FROM ${DbName}.invtrans;
+  ELSEIF p_schema = '${DbName}' AND p_table = 'nasabah_update' THEN
+    SELECT COALESCE(MAX(update_id), 0) INTO v_highest FROM ${DbName}.nasabah_update;
   ELSE
     SELECT COALESCE(MAX(`AUTO_INCREMENT`) - 1, 0) INTO v_highest
       FROM information_schema.`TABLES` WHERE TABLE_SCHEMA = p_schema AND TABLE_NAME = p_table;

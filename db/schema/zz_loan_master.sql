@@ -319,14 +319,8 @@ CREATE TABLE IF NOT EXISTS ${DbName}.sistem (
   keterangan VARCHAR(100) NOT NULL DEFAULT ''
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
--- Customer change requests waiting for their checker; the loan entry only
--- asks whether one is open.
-CREATE TABLE IF NOT EXISTS ${DbName}.nasabah_update (
-  id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
-  nasabah_id VARCHAR(30) NOT NULL DEFAULT '',
-  verifikasi INT NOT NULL DEFAULT 0,
-  KEY ix_nasabah (nasabah_id)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+-- Customer change requests (nasabah_update) are the customer area's tables
+-- (customer_update.sql); the loan entry only asks whether one is open.
 
 -- Deduction-group names of an integration code, one column per deduction.
 CREATE OR REPLACE VIEW ${DbName}.vzent_ndk AS

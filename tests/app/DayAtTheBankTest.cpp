@@ -75,6 +75,8 @@
 #include "tests/app/LoginFixture.h"
 #include "tests/channels/ChannelsFixture.h"
 #include "tests/customer/CustomerScreenFixture.h"
+#include "core/pickers/DaftarNasabah.h"
+#include "customer/PerubahanDataNasabah.h"
 #include "tests/ledger/LedgerFixture.h"
 #include "tests/ledger/VoucherSteps.h"
 #include "tests/savings/SavingsFixture.h"
@@ -147,6 +149,8 @@ protected:
             QFile::copy(templates.filePath(t), db.appDir + QStringLiteral("Report/") + t);
         // The supervisor verifies customers.
         db.exec(QStringLiteral("REPLACE INTO %1.trust VALUES ('spv1', 'fr_VerifikasiDataNasabahSLIK')").arg(DbSecurity));
+        // And applies customers' change requests.
+        db.exec(QStringLiteral("REPLACE INTO %1.trust VALUES ('spv1', 'fr_VerifikasiPerubahanDataNasabah')").arg(DbSecurity));
         // The supervisor approves special journals too.
         db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'TRANSAKSI_JK')").arg(DbName));
         // And the release of blocks on savings (two levels).
@@ -281,6 +285,46 @@ protected:
         LoginUserId = userId;
         EXPECT_EQ(savtest::value(QStringLiteral("SELECT verifikasi FROM %1.nasabah WHERE nasabah_id=%2").arg(DbName, QuotedStr(id))),
                   QStringLiteral("1"))
+            << answers.messageTexts().join(u'|').toStdString();
+    }
+
+    // Customer service asks for a change of the customer's data (his alias);
+    // the supervisor, not the maker, applies it to the customer.
+    void changedBySupervisor(const QString& id)
+    {
+        useMenu<Tfr_PerubahanDataNasabah>("Mfr_PerubahanDataNasabah", [&](Tfr_PerubahanDataNasabah& list) {
+            answers.nextModal([&](QDialog& d) {
+                auto& picker = static_cast<Tfr_DaftarNasabah&>(d);
+                picker.Edit1->setText(id);
+                picker.bt_searchClick();
+                picker.setTag(2);
+                return int(QDialog::Accepted);
+            });
+            answers.nextModal([&](QDialog& d) {
+                d.show();
+                custtest::type(d, "nm_alias", QStringLiteral("BUDI S"));
+                custtest::press(d, "bt_save");
+                return d.result();
+            });
+            custtest::press(list, "bt_insert");
+            EXPECT_EQ(list.MyQNasabah.rowCount(), 1) << answers.messageTexts().join(u'|').toStdString();
+        });
+        const QString user = LoginUser, userId = LoginUserId;
+        LoginUser = QStringLiteral("spv1");
+        LoginUserId = QStringLiteral("201");
+        useMenu<Tfr_PerubahanDataNasabah>("Mfr_VerifikasiPerubahanDataNasabah", [&](Tfr_PerubahanDataNasabah& list) {
+            ASSERT_EQ(list.MyQNasabah.rowCount(), 1);
+            answers.nextModal([&](QDialog& d) {
+                d.findChild<QComboBox*>(QStringLiteral("cb_verifikasi"))->setCurrentText(QStringLiteral("1"));
+                custtest::press(d, "bt_save");
+                return d.result();
+            });
+            custtest::press(list, "bt_verifikasi");
+        });
+        LoginUser = user;
+        LoginUserId = userId;
+        EXPECT_EQ(savtest::value(QStringLiteral("SELECT nama_alias FROM %1.nasabah WHERE nasabah_id=%2").arg(DbName, QuotedStr(id))),
+                  QStringLiteral("BUDI S"))
             << answers.messageTexts().join(u'|').toStdString();
     }
 
@@ -909,6 +953,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         company = registerCompany();
         ASSERT_FALSE(company.isEmpty());
         verifiedBySupervisor(company, true);
+        changedBySupervisor(customer);
         account = openSavingsAccount(customer);
         ASSERT_FALSE(account.isEmpty());
         deposit = depositCash(account, "1000000");

@@ -1,0 +1,705 @@
+#include "customer/PerubahanDataNasabah.h"
+
+#include "core/DataModule.h"
+#include "core/Locks.h"
+#include "core/Messages.h"
+#include "core/ParamTable.h"
+#include "core/Statements.h"
+#include "core/TextUtils.h"
+#include "core/TitleBanner.h"
+#include "core/WuxosoftVAR.h"
+#include "core/pickers/DaftarNasabah.h"
+#include "core/pickers/GridSettings.h"
+#include "customer/CodeInputs.h"
+#include "customer/CustomerChecks.h"
+#include "customer/CustomerLoad.h"
+#include "customer/CustomerRecord.h"
+#include "customer/EntryWidgets.h"
+#include "customer/UpdateMasterDataNasabah.h"
+#include "customer/rules/ChangeRequestRules.h"
+#include "platform/grid/GridSql.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <functional>
+#include <memory>
+
+namespace changerequests {
+
+const QString kChangeFormName = QStringLiteral("fr_PerubahanDataNasabah");
+const QString kEmptyList = QStringLiteral("Data Masih Kosong !");
+const QString kVerifiedNoEdit = QStringLiteral("Data sudah di Verifikasi, tidak dapat di Koreksi !");
+const QString kVerifiedNoDelete = QStringLiteral("Data sudah di Verifikasi, tidak dapat di Hapus !");
+const QString kNotVerified = QStringLiteral("Nasabah ID tersebut belum di verifikasi...!");
+const QString kBlacklisted = QStringLiteral("Nasabah ID tersebut masuk dalam daftar hitam / black list...!");
+const QString kExpired = QStringLiteral("Data yang akan diverifikasi sudah expired karena sudah ada update lebih terbaru !");
+const QString kRequestMakerIsChecker =
+    QStringLiteral("Maaf, Data Nasabah tidak dapat diverifikasi oleh user yang menginput atau mengubah data tersebut...!");
+const QString kNotFound = QStringLiteral("Data Perubahan Nasabah tidak ditemukan, silahkan di cek kembali...!");
+const QString kNotApplied = QStringLiteral("Data Perubahan Nasabah gagal diterapkan ke Master Data Nasabah...!");
+
+QString openRequestExists(const QString& id)
+{
+    return QStringLiteral("Nasabah ID : ") + id
+        + QStringLiteral(" tersebut sudah ada dan belum diverifikasi...!,\r\n silahkan dirubah melalui tombol edit...!");
+}
+
+bool automaticVerification()
+{
+    return GetSetting(QStringLiteral("CSS"), QStringLiteral("CSS_VERIFIKASI_DATA"), QString()) == QStringLiteral("OTOMATIS");
+}
+
+// A statement of the rules with its values bound; raises zdb::DbError.
+std::unique_ptr<zdb::SqlQuery> run(zdb::SqlConnection& c, const custrules::BoundStatement& s, bool rows = false)
+{
+    auto q = std::make_unique<zdb::SqlQuery>(&c, StatementPrefix() + s.sql);
+    for (auto it = s.values.begin(); it != s.values.end(); ++it)
+        q->bindValue(it.key(), it.value());
+    if (rows)
+        q->openOrThrow();
+    else if (!q->exec())
+        throw zdb::DbError(q->errorText());
+    return q;
+}
+
+// A statement already built with the connection's quoting; raises
+// zdb::DbError.
+void runText(zdb::SqlConnection& c, const QString& sql)
+{
+    if (!c.run(StatementPrefix() + sql))
+        throw zdb::DbError(zdb::errorMessage(c.lastError()));
+}
+
+// Runs `body` in one transaction on the main connection: committed when it
+// answers an empty text, otherwise rolled back whole; the answer (a
+// refusal, or the server's reason for a failure) is returned.
+QString inTransaction(const std::function<QString(zdb::SqlConnection&)>& body)
+{
+    zdb::SqlConnection& c = *MainConnection();
+    if (c.inTransaction())
+        c.rollback();
+    if (!c.startTransaction())
+        return zdb::errorMessage(c.lastError());
+    QString refusal;
+    try {
+        refusal = body(c);
+    } catch (const zdb::DbError& e) {
+        refusal = e.message().isEmpty() ? QStringLiteral("Proses Simpan Gagal...!") : e.message();
+    }
+    if (refusal.isEmpty() && !c.commit())
+        refusal = zdb::errorMessage(c.lastError());
+    if (c.inTransaction())
+        c.rollback();
+    return refusal;
+}
+
+// The request's state under its row lock: empty when the request is gone.
+struct RequestState {
+    bool found = false;
+    QString verifikasi, user_id, keterangan;
+    QDate tgl_update;
+};
+
+RequestState lockedState(zdb::SqlConnection& c, qint64 updateId, const QString& id)
+{
+    const auto q = run(c, custrules::RequestStateStatement(DbName, updateId, id), true);
+    RequestState s;
+    if (q->isEmpty())
+        return s;
+    s.found = true;
+    s.verifikasi = q->text(QStringLiteral("verifikasi"));
+    s.user_id = q->text(QStringLiteral("user_id"));
+    s.keterangan = q->text(QStringLiteral("keterangan"));
+    s.tgl_update = q->date(QStringLiteral("tgl_update"));
+    return s;
+}
+
+// The request's row locked; empty while it is open, else the refusal
+// (`verifiedRefusal` for a verified one).
+QString openOrRefusal(zdb::SqlConnection& c, qint64 updateId, const QString& id, const QString& verifiedRefusal,
+                      RequestState* state = nullptr)
+{
+    const RequestState s = lockedState(c, updateId, id);
+    if (state)
+        *state = s;
+    if (!s.found)
+        return kNotFound;
+    return s.verifikasi == QStringLiteral("0") ? QString() : verifiedRefusal;
+}
+
+// The user-log line of an operation on a request ("Entry", "Edit",
+// "Delete", "Verifikasi").
+void logRequest(const char* action, qint64 updateId, const QString& verifikasi, const QString& id, const QString& name)
+{
+    WriteUserLog(kChangeFormName, true,
+                 QString::fromLatin1(action) + QStringLiteral(" Perubahan Master Data Nasabah : Update id=") + QString::number(updateId)
+                     + QStringLiteral(", Verifikasi=") + verifikasi + QStringLiteral(", Nasabah id=") + id
+                     + QStringLiteral(", Nama Nasabah=") + name);
+}
+
+bool laterVerified(zdb::SqlConnection& c, const QString& id, const QDate& requestDate)
+{
+    const auto q = run(c, custrules::LaterVerifiedStatement(DbName, id, requestDate), true);
+    return !q->isEmpty() && q->value(0, 0).toLongLong() > 0;
+}
+
+// Marks the request verified and applies it to the customer. Empty when
+// done; the refusal otherwise (the caller's transaction is then rolled back).
+QString markAndApply(zdb::SqlConnection& c, qint64 updateId, const QString& id)
+{
+    const auto mark = run(c, custrules::RequestMarkStatement(DbName, updateId, id));
+    if (mark->numRowsAffected() != 1)
+        return kVerifiedNoEdit;
+    for (const custrules::BoundStatement& s : custrules::IndividualApplyStatements(DbName, updateId, id))
+        run(c, s);
+    return {};
+}
+
+// Releases a request lock on every way out.
+class HeldRequestLock {
+public:
+    explicit HeldRequestLock(QString key) : key_(std::move(key)) {}
+    ~HeldRequestLock() { UnlockRecord(key_); }
+    HeldRequestLock(const HeldRequestLock&) = delete;
+    HeldRequestLock& operator=(const HeldRequestLock&) = delete;
+
+private:
+    QString key_;
+};
+
+bool takeLock(const QString& key)
+{
+    if (LockRecord(key, 3))
+        return true;
+    ShowLockHolderWarning(key);
+    return false;
+}
+
+void viewOnly(Tfr_template& dialog)
+{
+    dialog.lbl_view_only->setEnabled(false);
+    dialog.FormActivate();
+    dialog.lbl_view_only->setEnabled(true);
+}
+
+}  // namespace changerequests
+
+using namespace changerequests;
+
+Tfr_PerubahanDataNasabah::Tfr_PerubahanDataNasabah(QWidget* parent) : Tfr_template(parent), MyQNasabah(MainConnection())
+{
+    setObjectName(kChangeFormName);
+    setWindowTitle(QStringLiteral("Perubahan Master Data Nasabah"));
+    setSizeGripEnabled(true);
+    MyQNasabah.setObjectName(QStringLiteral("MyQNasabah"));
+    MyQNasabah.setSql(StatementPrefix()
+                      + QStringLiteral("SELECT update_id, nasabah_id, nama_nasabah, alamat, verifikasi, kode_kantor, tgl_update, "
+                                       "telpon, hp FROM %1.nasabah_update &WHERE &HAVING &ORDER &LIMIT")
+                            .arg(DbName));
+    const TitleBanner banner = MakeTitleBanner(
+        this, QStringLiteral("lbl_judul"), QStringLiteral("Perubahan Master Data Nasabah"), QStringLiteral("lbl_keterangan"),
+        QStringLiteral("Form Aplikasi ini digunakan untuk Permohonan Perubahan Data Nasabah dan harus melalui Verifikasi Data "
+                       "Oleh Head/Spv Operasional agar terjadi Perubahan Pada Master Data Nasabah"));
+    lbl_judul = banner.caption;
+    lbl_keterangan = banner.note;
+    sb_logo = banner.logo;
+
+    sPanelSearch = new QWidget(this);
+    sPanelSearch->setObjectName(QStringLiteral("sPanelSearch"));
+    cb_kantor = new QComboBox(sPanelSearch);
+    cb_kantor->setObjectName(QStringLiteral("cb_kantor"));
+    Edit1 = new QLineEdit(sPanelSearch);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    bt_search = new QPushButton(QStringLiteral("Search"), sPanelSearch);
+    bt_search->setObjectName(QStringLiteral("bt_search"));
+    bt_search->setAutoDefault(false);
+    auto* searchRow = new QHBoxLayout(sPanelSearch);
+    searchRow->setContentsMargins(0, 0, 0, 0);
+    searchRow->addWidget(new QLabel(QStringLiteral("Kantor"), sPanelSearch));
+    searchRow->addWidget(cb_kantor);
+    searchRow->addWidget(new QLabel(QStringLiteral("Search"), sPanelSearch));
+    searchRow->addWidget(Edit1, 1);
+    searchRow->addWidget(bt_search);
+
+    DBGrid1 = new zgrid::DataGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setQuery(&MyQNasabah);
+    DBGrid1->setColumns({{QStringLiteral("nasabah_id"), QStringLiteral("Nasabah ID")},
+                         {QStringLiteral("nama_nasabah"), QStringLiteral("Nama Nasabah")},
+                         {QStringLiteral("alamat"), QStringLiteral("Alamat")},
+                         {QStringLiteral("verifikasi"), QStringLiteral("Verifikasi")},
+                         {QStringLiteral("kode_kantor"), QStringLiteral("Kode Kantor")},
+                         {QStringLiteral("tgl_update"), QStringLiteral("Tgl Update")}});
+    DBGrid1->setMultiSelect(true);
+    DBGrid1->setSearchBox(Edit1, zgrid::DataGrid::Typing::Append, QStringLiteral(" -."));
+    DBGrid1->setSortMode(zgrid::DataGrid::SortMode::Manual);
+    ApplySessionLook(DBGrid1);
+    DBGrid1->setColumnWidth(1, 260);
+    DBGrid1->setColumnWidth(2, 300);
+
+    auto* bottom = new QWidget(this);
+    bottom->setObjectName(QStringLiteral("PanelBottom"));
+    auto* buttons = new QHBoxLayout(bottom);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    auto button = [&](const char* name, const QString& caption) {
+        QPushButton* b = ScreenButton(bottom, name, caption);
+        buttons->addWidget(b);
+        return b;
+    };
+    bt_refresh = button("bt_refresh", QStringLiteral("Refresh"));
+    buttons->addStretch(1);
+    bt_verifikasi = button("bt_verifikasi", QStringLiteral("Verifikasi"));
+    bt_insert = button("bt_insert", QStringLiteral("Insert"));
+    bt_edit = button("bt_edit", QStringLiteral("Edit"));
+    bt_delete = button("bt_delete", QStringLiteral("Delete"));
+    bt_close = button("bt_close", QStringLiteral("Close"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(banner.panel);
+    layout->addWidget(sPanelSearch);
+    layout->addWidget(DBGrid1, 1);
+    layout->addWidget(bottom);
+    resize(1000, 560);
+
+    connect(bt_search, &QPushButton::clicked, this, &Tfr_PerubahanDataNasabah::bt_searchClick);
+    connect(Edit1, &QLineEdit::textChanged, this, &Tfr_PerubahanDataNasabah::Edit1Change);
+    connect(Edit1, &QLineEdit::returnPressed, this, &Tfr_PerubahanDataNasabah::bt_searchClick);
+    connect(cb_kantor, &QComboBox::activated, this, &Tfr_PerubahanDataNasabah::bt_searchClick);
+    connect(DBGrid1, &zgrid::DataGrid::rowDoubleClicked, this, &Tfr_PerubahanDataNasabah::DBGrid1DblClick);
+    connect(DBGrid1, &zgrid::DataGrid::titleClicked, this, &Tfr_PerubahanDataNasabah::DBGrid1TitleClick);
+    connect(sb_logo, &QToolButton::clicked, this, &Tfr_PerubahanDataNasabah::sb_logoClick);
+    connect(bt_refresh, &QPushButton::clicked, this, &Tfr_PerubahanDataNasabah::bt_refreshClick);
+    connect(bt_verifikasi, &QPushButton::clicked, this, &Tfr_PerubahanDataNasabah::bt_verifikasiClick);
+    connect(bt_insert, &QPushButton::clicked, this, &Tfr_PerubahanDataNasabah::bt_insertClick);
+    connect(bt_edit, &QPushButton::clicked, this, &Tfr_PerubahanDataNasabah::bt_editClick);
+    connect(bt_delete, &QPushButton::clicked, this, &Tfr_PerubahanDataNasabah::bt_deleteClick);
+    connect(bt_close, &QPushButton::clicked, this, &QDialog::reject);
+    FormCreate();
+    fr_PerubahanDataNasabah = this;
+}
+
+Tfr_PerubahanDataNasabah::~Tfr_PerubahanDataNasabah()
+{
+    if (fr_PerubahanDataNasabah == this)
+        fr_PerubahanDataNasabah = nullptr;
+}
+
+void Tfr_PerubahanDataNasabah::FormCreate()
+{
+    Tfr_template::FormCreate();
+    if (!bt_close)
+        return;  // the base constructor's run, before the controls exist
+    if (!MainConnectionUp()) {
+        ShowMsg(1, QStringLiteral("Koneksi dengan Database Server Gagal, Hubungi Bagian IT !"));
+        return;
+    }
+    CreateDataModule();
+    dm_qln1->MyQCabang.close();
+    entryui::FillLookup(cb_kantor, dm_qln1->MyQCabang);
+    entryui::SelectKey(cb_kantor, LoginKodeKantor);
+    // Newest first.
+    sort_ = QStringLiteral("tgl_update DESC");
+    DBGrid1->setOrderText(sort_);
+    DBGrid1->setSortColumn(5);
+    MyQNasabah.setMacro(QStringLiteral("ORDER"), zgrid::orderByClause(sort_));
+    MyQNasabah.setMacro(QStringLiteral("LIMIT"), QStringLiteral("LIMIT 0, ") + MaxLimitRow);
+}
+
+void Tfr_PerubahanDataNasabah::FormActivate()
+{
+    Tfr_template::FormActivate();
+    bt_searchClick();
+}
+
+// ---------------------------------------------------------------- list
+
+bool Tfr_PerubahanDataNasabah::listEmpty() const { return !MyQNasabah.isActive() || MyQNasabah.isEmpty(); }
+
+qint64 Tfr_PerubahanDataNasabah::currentUpdateId() const
+{
+    return listEmpty() ? 0 : MyQNasabah.int64(QStringLiteral("update_id"));
+}
+
+QString Tfr_PerubahanDataNasabah::currentId() const
+{
+    return listEmpty() ? QString() : MyQNasabah.text(QStringLiteral("nasabah_id"));
+}
+
+void Tfr_PerubahanDataNasabah::bt_searchClick()
+{
+    // Individual change requests of the chosen office; photo requests are
+    // verified in their own list.
+    QString where = QStringLiteral("WHERE IFNULL(jenis_debitur,0)=0 AND IFNULL(keterangan,'')<>%1 AND kode_kantor=%2")
+                        .arg(QuotedStr(custrules::kPhotoRequestNote), QuotedStr(entryui::KeyOf(cb_kantor)));
+    const QString text = Edit1->text().trimmed();
+    if (!text.isEmpty() && Tag() == 0) {
+        // The typed text is searched for as written: "%" and "_" in it are
+        // no wildcards.
+        const QString pattern = QuotedStr(u'%' + zgrid::likeLiteral(text) + u'%');
+        where += QStringLiteral(" AND (nasabah_id LIKE %1 or nama_nasabah LIKE %1)").arg(pattern);
+    }
+    MyQNasabah.setMacro(QStringLiteral("WHERE"), where);
+    MyQNasabah.setMacro(QStringLiteral("ORDER"), zgrid::orderByClause(sort_));
+    MyQNasabah.setMacro(QStringLiteral("LIMIT"), QStringLiteral("LIMIT 0, ") + MaxLimitRow);
+    if (!MyQNasabah.open())
+        ShowMsg(2, MyQNasabah.errorText());
+    if (Tag() == 1 && !text.isEmpty())
+        locate(text);
+}
+
+void Tfr_PerubahanDataNasabah::bt_refreshClick()
+{
+    // Verified requests too.
+    MyQNasabah.setMacro(QStringLiteral("HAVING"), QString());
+    if (!MyQNasabah.open())
+        ShowMsg(2, MyQNasabah.errorText());
+}
+
+void Tfr_PerubahanDataNasabah::Edit1Change()
+{
+    const QString text = Edit1->text().trimmed();
+    if (text.isEmpty() || text.size() > 5)
+        bt_searchClick();
+}
+
+void Tfr_PerubahanDataNasabah::DBGrid1DblClick()
+{
+    if (bt_edit->isVisible())
+        bt_editClick();
+    else if (bt_verifikasi->isVisible())
+        bt_verifikasiClick();
+}
+
+void Tfr_PerubahanDataNasabah::DBGrid1TitleClick(int, const QString& order)
+{
+    sort_ = order;
+    MyQNasabah.setMacro(QStringLiteral("ORDER"), zgrid::orderByClause(sort_));
+    if (MyQNasabah.isActive() && !MyQNasabah.open())
+        ShowMsg(2, MyQNasabah.errorText());
+}
+
+void Tfr_PerubahanDataNasabah::sb_logoClick() { sPanelSearch->setVisible(!sPanelSearch->isVisible()); }
+
+void Tfr_PerubahanDataNasabah::locate(const QString& nasabahId)
+{
+    const int col = MyQNasabah.fieldIndex(QStringLiteral("nasabah_id"));
+    for (int r = 0; col >= 0 && r < MyQNasabah.rowCount(); ++r)
+        if (MyQNasabah.value(r, col).toString().startsWith(nasabahId, Qt::CaseInsensitive)) {
+            DBGrid1->setCurrentRow(r);
+            return;
+        }
+}
+
+// ---------------------------------------------------------------- create, edit, save
+
+void Tfr_PerubahanDataNasabah::bt_insertClick()
+{
+    QString id;
+    {
+        auto picker = std::make_unique<Tfr_DaftarNasabah>(this);
+        picker->setTag(0);
+        ExecModal(*picker);
+        if (picker->Tag() != 2)
+            return;
+        id = picker->MyQNasabah.text(QStringLiteral("nasabah_id"));
+    }
+    if (id.isEmpty())
+        return;
+    qint64 updateId = 0;
+    QString key;
+    try {
+        if (!IsRecordLocked(QStringLiteral("NAS") + id)) {
+            ShowLockHolderWarning(QStringLiteral("NAS") + id);
+            return;
+        }
+        updateId = GetSQLValue(QStringLiteral("SELECT %1.get_auto_next_id(%2, 'nasabah_update')").arg(DbName, QuotedStr(DbName)))
+                       .toLongLong();
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return;
+    }
+    if (updateId <= 0)
+        return;
+    // The request's lock first: nobody else can open the request while it
+    // is being copied and edited.
+    key = custrules::RequestLockKey(updateId, id);
+    if (!takeLock(key))
+        return;
+    HeldRequestLock held(key);
+    // Count and copy in one transaction, the customer's row locked: two
+    // makers of the same customer are served one after the other, and the
+    // second finds the first one's open request.
+    const QString refused = inTransaction([&](zdb::SqlConnection& c) -> QString {
+        const auto customer = run(c, custrules::CustomerStateStatement(DbName, id), true);
+        if (customer->isEmpty() || customer->text(QStringLiteral("verifikasi")) != QStringLiteral("1"))
+            return kNotVerified;
+        if (customer->integer(QStringLiteral("flag_backlist")) == 1)
+            return kBlacklisted;
+        if (customer->text(QStringLiteral("jenis_debitur")) == QStringLiteral("1"))
+            return kNotVerified;
+        const auto open = run(c, custrules::OpenRequestCountStatement(DbName, id), true);
+        if (open->value(0, 0).toLongLong() != 0)
+            return openRequestExists(id);
+        for (const custrules::BoundStatement& s : custrules::RequestCopyStatements(DbName, updateId, id, SystemDate, LoginUserId))
+            run(c, s);
+        return {};
+    });
+    if (!refused.isEmpty()) {
+        ShowMsg(2, refused);
+        return;
+    }
+    auto dialog = std::make_unique<Tfr_UpdateMasterDataNasabah>(this);
+    Tfr_UpdateMasterDataNasabah& d = *dialog;
+    d.sLabelCaption->setText(QStringLiteral("Koreksi Perubahan Data Nasabah"));
+    d.setWindowTitle(QString());
+    d.cb_verifikasi->setCurrentIndex(0);
+    d.cb_verifikasi->setEnabled(false);
+    d.nasabah_id->setEnabled(false);
+    bool saved = false;
+    try {
+        ApplyEntryFieldWidths(d);
+        LoadChangeRequestIntoDialog(d, updateId, id, true);
+        d.cb_kantor->setEnabled(false);
+        d.setTag(0);
+        ExecModal(d);
+        if (d.Tag() == 2) {
+            logRequest("Entry", updateId, d.cb_verifikasi->currentText(), id, d.nm_nasabah->text());
+            saved = saveRequest(d, updateId, true);
+        }
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+    // A creation not saved leaves nothing behind; its number is not reused.
+    if (!saved) {
+        const QString failed = inTransaction([&](zdb::SqlConnection& c) -> QString {
+            for (const custrules::BoundStatement& s : custrules::RequestDeleteStatements(DbName, updateId, id, true))
+                run(c, s);
+            return {};
+        });
+        if (!failed.isEmpty())
+            ShowMsg(2, failed);
+    }
+    d.dropScratchTables();
+    dialog.reset();
+    bt_searchClick();
+    locate(id);
+}
+
+void Tfr_PerubahanDataNasabah::bt_editClick()
+{
+    if (listEmpty()) {
+        ShowMsg(2, kEmptyList);
+        return;
+    }
+    const qint64 updateId = currentUpdateId();
+    const QString id = currentId();
+    const QString key = custrules::RequestLockKey(updateId, id);
+    if (!takeLock(key))
+        return;
+    HeldRequestLock held(key);
+    auto dialog = std::make_unique<Tfr_UpdateMasterDataNasabah>(this);
+    Tfr_UpdateMasterDataNasabah& d = *dialog;
+    d.sLabelCaption->setText(QStringLiteral("Koreksi Perubahan Data Master Nasabah"));
+    d.setWindowTitle(QString());
+    d.cb_verifikasi->setEnabled(false);
+    d.nasabah_id->setEnabled(false);
+    try {
+        const QString stored = GetSQLValue(QStringLiteral("SELECT verifikasi FROM %1.nasabah_update WHERE update_id=%2 AND nasabah_id=%3")
+                                               .arg(DbName, QString::number(updateId), QuotedStr(id)));
+        const bool automatic = automaticVerification();
+        ApplyEntryFieldWidths(d);
+        LoadChangeRequestIntoDialog(d, updateId, id, false);
+        d.cb_kantor->setEnabled(false);
+        // A verified request has been applied to the customer: a further
+        // change is a new request, also under automatic verification.
+        if (stored == QStringLiteral("1")) {
+            d.ChangeViewOnly = true;
+            ShowMsg(2, kVerifiedNoEdit);
+            viewOnly(d);
+            d.bt_save->setEnabled(false);
+            d.bt_cancel->setEnabled(true);
+        }
+        d.cb_verifikasi->setCurrentIndex(d.cb_verifikasi->findText(automatic ? QStringLiteral("1") : stored));
+        d.setTag(0);
+        ExecModal(d);
+        if (d.Tag() == 2) {
+            logRequest("Edit", updateId, d.cb_verifikasi->currentText(), id, d.nm_nasabah->text());
+            saveRequest(d, updateId, false);
+        }
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+    d.dropScratchTables();
+    dialog.reset();
+    bt_searchClick();
+    locate(id);
+}
+
+bool Tfr_PerubahanDataNasabah::saveRequest(Tfr_UpdateMasterDataNasabah& d, qint64 updateId, bool created)
+{
+    customer::IndividualCustomer c = d.readCustomer();
+    for (customer::AddressBlock* b : {&c.ktp, &c.surat, &c.kantor}) {
+        b->kota_kab_code = entryui::RegencyCode(b->kode_kotakab);
+        b->propinsi_code = entryui::ProvinceCode(b->kode_provinsi);
+    }
+    // Only a checker's mark or automatic verification makes a request
+    // verified, and then it is applied at once.
+    const bool applyNow = c.verified && automaticVerification();
+    c.verified = false;
+    const auto quote = [](const QString& v) { return QuotedStr(v); };
+    QStringList statements{customer::StagedRowStatement(c, updateId, DbName, SystemDate, LoginUserId, quote),
+                           customer::StagedAddressStatement(c, updateId, DbName, SystemDate, LoginUserId, quote)};
+    if (created || NasAnakChanged)
+        statements << StagedDetailStatements(CustomerDetail::Children, updateId, c.nasabah_id, NasTempAnakTable, SystemDate,
+                                             LoginUserId);
+    if (created || NasWarisChanged)
+        statements << StagedDetailStatements(CustomerDetail::Heirs, updateId, c.nasabah_id, NasTempWarisTable, SystemDate,
+                                             LoginUserId);
+    for (const auto& [column, scan] : {std::pair{QStringLiteral("scan_ktp"), c.ktpScan},
+                                       std::pair{QStringLiteral("scan_tanda_tangan"), c.ttdScan}}) {
+        // A picture removed at creation keeps the customer's: it is the
+        // edit that can clear a staged picture.
+        const QString s = customer::StagedScanStatement(updateId, c.nasabah_id, column, scan, !created, DbName, quote);
+        if (!s.isEmpty())
+            statements << s;
+    }
+    const QString refused = inTransaction([&](zdb::SqlConnection& conn) -> QString {
+        if (const QString refusal = openOrRefusal(conn, updateId, c.nasabah_id, kVerifiedNoEdit); !refusal.isEmpty())
+            return refusal;
+        for (const QString& s : statements)
+            runText(conn, s);
+        if (applyNow)
+            return markAndApply(conn, updateId, c.nasabah_id);
+        return {};
+    });
+    if (!refused.isEmpty()) {
+        ShowMsg(2, refused);
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- delete
+
+void Tfr_PerubahanDataNasabah::bt_deleteClick()
+{
+    if (listEmpty()) {
+        ShowMsg(2, kEmptyList);
+        return;
+    }
+    if (MyQNasabah.text(QStringLiteral("verifikasi")) == QStringLiteral("1")) {
+        ShowMsg(2, kVerifiedNoDelete);
+        return;
+    }
+    const qint64 updateId = currentUpdateId();
+    const QString id = currentId();
+    const QString name = MyQNasabah.text(QStringLiteral("nama_nasabah"));
+    const QString key = custrules::RequestLockKey(updateId, id);
+    if (!takeLock(key))
+        return;
+    HeldRequestLock held(key);
+    if (!ShowMsg(3, QStringLiteral("Anda sudah yakin menghapus data ini ?")))
+        return;
+    logRequest("Delete", updateId, QStringLiteral("0"), id, name);
+    // The pictures stay: only an abandoned creation removes them.
+    const QString refused = inTransaction([&](zdb::SqlConnection& c) -> QString {
+        if (const QString refusal = openOrRefusal(c, updateId, id, kVerifiedNoDelete); !refusal.isEmpty())
+            return refusal;
+        for (const custrules::BoundStatement& s : custrules::RequestDeleteStatements(DbName, updateId, id, false))
+            run(c, s);
+        return {};
+    });
+    if (!refused.isEmpty())
+        ShowMsg(2, refused);
+    bt_searchClick();
+}
+
+// ---------------------------------------------------------------- verification
+
+void Tfr_PerubahanDataNasabah::bt_verifikasiClick()
+{
+    if (listEmpty()) {
+        ShowMsg(2, kEmptyList);
+        return;
+    }
+    const qint64 updateId = currentUpdateId();
+    const QString id = currentId();
+    const QString name = MyQNasabah.text(QStringLiteral("nama_nasabah"));
+    const QString shown = MyQNasabah.text(QStringLiteral("verifikasi"));
+    try {
+        zdb::SqlQuery row(MainConnection(), StatementPrefix()
+                                                + QStringLiteral("SELECT user_id, tgl_update FROM %1.nasabah_update "
+                                                                 "WHERE update_id=:update_id AND nasabah_id=:nasabah_id")
+                                                      .arg(DbName));
+        row.bindValue(QStringLiteral("update_id"), updateId);
+        row.bindValue(QStringLiteral("nasabah_id"), id);
+        row.openOrThrow();
+        if (row.isEmpty()) {
+            ShowMsg(2, kNotFound);
+            return;
+        }
+        // The maker of a request never verifies it.
+        if (row.text(QStringLiteral("user_id")) == LoginUserId) {
+            ShowMsg(2, kRequestMakerIsChecker);
+            return;
+        }
+        if (shown == QStringLiteral("0") && laterVerified(*MainConnection(), id, row.date(QStringLiteral("tgl_update")))) {
+            ShowMsg(2, kExpired);
+            return;
+        }
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return;
+    }
+    const QString key = custrules::RequestLockKey(updateId, id);
+    if (!takeLock(key))
+        return;
+    HeldRequestLock held(key);
+    auto dialog = std::make_unique<Tfr_UpdateMasterDataNasabah>(this);
+    Tfr_UpdateMasterDataNasabah& d = *dialog;
+    d.sLabelCaption->setText(QStringLiteral("Verifikasi Perubahan Data Master Nasabah"));
+    d.setWindowTitle(QString());
+    d.nasabah_id->setEnabled(false);
+    try {
+        ApplyEntryFieldWidths(d);
+        LoadChangeRequestIntoDialog(d, updateId, id, false);
+        const bool verified = shown == QStringLiteral("1");
+        if (verified) {
+            ShowMsg(2, kVerifiedNoEdit);
+            d.ChangeViewOnly = true;
+        }
+        viewOnly(d);
+        d.bt_save->setEnabled(!verified);
+        d.bt_cancel->setEnabled(true);
+        d.cb_verifikasi->setCurrentIndex(d.cb_verifikasi->findText(shown));
+        d.cb_verifikasi->setEnabled(true);
+        d.setTag(0);
+        ExecModal(d);
+        if (d.Tag() == 2 && d.cb_verifikasi->currentText() == QStringLiteral("1")) {
+            logRequest("Verifikasi", updateId, QStringLiteral("1"), id, name);
+            // State, maker and expiry read again under the request's row
+            // lock: a request verified, deleted or overtaken meanwhile at
+            // another workstation is refused, and nothing is applied.
+            const QString refused = inTransaction([&](zdb::SqlConnection& c) -> QString {
+                RequestState state;
+                if (const QString refusal = openOrRefusal(c, updateId, id, kVerifiedNoEdit, &state); !refusal.isEmpty())
+                    return refusal;
+                if (state.user_id == LoginUserId)
+                    return kRequestMakerIsChecker;
+                if (state.keterangan == custrules::kPhotoRequestNote)
+                    return kNotApplied;
+                if (laterVerified(c, id, state.tgl_update))
+                    return kExpired;
+                return markAndApply(c, updateId, id);
+            });
+            if (!refused.isEmpty())
+                ShowMsg(2, refused);
+        }
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+    d.dropScratchTables();
+    dialog.reset();
+    bt_searchClick();
+    locate(id);
+}

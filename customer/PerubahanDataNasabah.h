@@ -1,0 +1,71 @@
+#pragma once
+// "Perubahan Master Data Nasabah": the change requests of individual
+// customers. A maker creates a request (a copy of a verified customer),
+// edits it in the change dialog and deletes it while it is open; a checker
+// other than its maker verifies it, which applies it to the customer in the
+// same transaction. Opened by the main menu in the maker's or the checker's
+// mode; every operation on a request holds its lock "NASU" + number + id.
+
+#include "core/FormTemplate.h"
+#include "platform/db/SqlQuery.h"
+#include "platform/grid/DataGrid.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+class Tfr_UpdateMasterDataNasabah;
+
+class Tfr_PerubahanDataNasabah : public Tfr_template {
+    Q_OBJECT
+public:
+    explicit Tfr_PerubahanDataNasabah(QWidget* parent = nullptr);
+    ~Tfr_PerubahanDataNasabah() override;
+
+    QLabel *lbl_judul = nullptr, *lbl_keterangan = nullptr;
+    QToolButton* sb_logo = nullptr;
+    QWidget* sPanelSearch = nullptr;
+    QComboBox* cb_kantor = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* bt_search = nullptr;
+    zgrid::DataGrid* DBGrid1 = nullptr;
+    QPushButton *bt_refresh = nullptr, *bt_verifikasi = nullptr, *bt_insert = nullptr, *bt_edit = nullptr;
+    QPushButton *bt_delete = nullptr, *bt_close = nullptr;
+
+    // The requests of one office.
+    zdb::SqlQuery MyQNasabah;
+
+    void FormActivate() override;
+
+public slots:
+    void bt_searchClick();
+    void bt_refreshClick();
+    void Edit1Change();
+    void DBGrid1DblClick();
+    void DBGrid1TitleClick(int column, const QString& order);
+    void sb_logoClick();
+    void bt_insertClick();
+    void bt_editClick();
+    void bt_deleteClick();
+    void bt_verifikasiClick();
+
+protected:
+    void FormCreate() override;
+
+private:
+    bool listEmpty() const;
+    qint64 currentUpdateId() const;
+    QString currentId() const;
+    void locate(const QString& nasabahId);
+    // Writes the confirmed dialog back into request `updateId` in one
+    // transaction; under "OTOMATIS" a request confirmed as verified is
+    // applied to the customer in the same transaction. False (the reason
+    // shown) when nothing was written.
+    bool saveRequest(Tfr_UpdateMasterDataNasabah& d, qint64 updateId, bool created);
+
+    QString sort_;
+};
+
+inline Tfr_PerubahanDataNasabah* fr_PerubahanDataNasabah = nullptr;
