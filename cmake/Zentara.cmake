@@ -9,6 +9,21 @@ set(ZENTARA_GUI_PCH ${ZENTARA_QT_PCH}
   <QtWidgets/QPushButton> <QtWidgets/QComboBox> <QtWidgets/QTableView>
   <QtSql/QSqlDatabase> <QtSql/QSqlQuery> <QtSql/QSqlError> <QtSql/QSqlRecord>)
 
+# One precompiled header of each kind, compiled once and shared by every
+# library of that kind: each library compiling its own copy cost a clean
+# build a few seconds and 150 MB per library. A library defines at least
+# the Qt macros its header was compiled with (the GUI libraries all link
+# core, which brings Widgets and Sql), so the compiler takes it.
+foreach(kind qt gui)
+  add_library(zentara_pch_${kind} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+  set_target_properties(zentara_pch_${kind} PROPERTIES AUTOMOC OFF)
+  target_compile_options(zentara_pch_${kind} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+endforeach()
+target_link_libraries(zentara_pch_qt PRIVATE Qt6::Core)
+target_precompile_headers(zentara_pch_qt PRIVATE ${ZENTARA_QT_PCH})
+target_link_libraries(zentara_pch_gui PRIVATE Qt6::Widgets Qt6::Sql)
+target_precompile_headers(zentara_pch_gui PRIVATE ${ZENTARA_GUI_PCH})
+
 # zentara_library(<name> [GUI] SOURCES ... LIBS ...)
 function(zentara_library name)
   cmake_parse_arguments(ZL "GUI" "" "SOURCES;LIBS" ${ARGN})
@@ -17,9 +32,9 @@ function(zentara_library name)
   target_link_libraries(${name} PUBLIC ${ZL_LIBS})
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
   if(ZL_GUI)
-    target_precompile_headers(${name} PRIVATE ${ZENTARA_GUI_PCH})
+    target_precompile_headers(${name} REUSE_FROM zentara_pch_gui)
   else()
-    target_precompile_headers(${name} PRIVATE ${ZENTARA_QT_PCH})
+    target_precompile_headers(${name} REUSE_FROM zentara_pch_qt)
   endif()
 endfunction()
 
