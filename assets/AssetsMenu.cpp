@@ -2,6 +2,7 @@
 
 #include "assets/DefinisiIntegrasiINV.h"
 #include "assets/MasterDataInventaris.h"
+#include "assets/TransaksiInventaris.h"
 #include "core/MenuCommands.h"
 
 namespace {
@@ -32,4 +33,5 @@ void RegisterAssetsMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_DefinisiIntegrasiINV>("Mfr_DefinisiIntegrasiINV"));
     RegisterMenuCommand(registerCommand("Mfr_MasterDataInventaris", false));
     RegisterMenuCommand(registerCommand("Mfr_VerifikasiMasterDataInventaris", true));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiInventaris>("Mfr_TransaksiInventaris"));
 }

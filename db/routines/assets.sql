@@ -190,4 +190,178 @@ migrasi: BEGIN
   END IF;
 END$$
 
+-- The office an asset's cost centre stands for: the head office "HO" is
+-- office "00"; any other cost centre is the office of that code.
+CREATE OR REPLACE FUNCTION ${DbName}.get_kantor_inv(p_cost_center VARCHAR(10)) RETURNS VARCHAR(10)
+DETERMINISTIC NO SQL
+RETURN IF(TRIM(p_cost_center) = 'HO', '00', TRIM(p_cost_center))$$
+
+-- The journal of one asset transaction (module "INV", journal code "INV"),
+-- on the amount of the row, in the booking office unless said otherwise:
+--   103  D cost                       K the user's teller cash
+--   104  D cost                       K the row's GL account (kode_perk_ob)
+--   105  D cost                       K cost in the office it came from
+--   303  D the user's teller cash     K cost
+--   304  D the row's GL account       K cost
+--   305  D cost at the destination    K cost
+--   309  D loss (kode_perk_kerugian_inv) K cost
+-- "cost" is kode_perk_perolehan of the asset's integration definition. The
+-- ledger writer balances each branch on its inter-office account when a
+-- transfer crosses branches. The 105 row written at the destination of a
+-- transfer out is journaled with its 305 and has no journal of its own; a
+-- row of amount 0 has none either (one posted before is removed). The row
+-- is locked first and the writer rewrites an earlier journal of the row in
+-- place, so posting a row twice, or from two sessions at once, leaves one
+-- journal.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_inv(p_modul VARCHAR(10), p_id BIGINT)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_found BIGINT;
+  DECLARE v_tgl DATE;
+  DECLARE v_asset VARCHAR(20);
+  DECLARE v_kode VARCHAR(3);
+  DECLARE v_pokok DECIMAL(20,2);
+  DECLARE v_uraian VARCHAR(255);
+  DECLARE v_kantor, v_tujuan VARCHAR(10);
+  DECLARE v_ob, v_cost, v_loss, v_cash VARCHAR(30);
+  DECLARE v_user VARCHAR(20);
+  DECLARE v_bukti VARCHAR(50);
+  DECLARE v_sumber VARCHAR(3);
+  DECLARE v_alasan VARCHAR(200);
+  DECLARE v_own_transaction INT DEFAULT 0;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF v_own_transaction = 1 THEN
+      ROLLBACK;
+    END IF;
+    RESIGNAL;
+  END;
+
+  IF @@in_transaction = 0 THEN
+    SET v_own_transaction = 1;
+    START TRANSACTION;
+  END IF;
+  SELECT t.invtrans_id, t.tgl_trans, t.inventaris_id, t.kode_trans, t.pokok,
+         LEFT(IF(TRIM(t.keterangan) = '', CONCAT('Transaksi Inventaris ', t.inventaris_id), t.keterangan), 255),
+         t.kode_kantor, t.kode_kantor_tujuan, TRIM(t.kode_perk_ob), CAST(t.userid AS CHAR), t.kuitansi, t.modul_id_source
+    INTO v_found, v_tgl, v_asset, v_kode, v_pokok, v_uraian, v_kantor, v_tujuan, v_ob, v_user, v_bukti, v_sumber
+    FROM ${DbName}.invtrans t WHERE t.invtrans_id = p_id FOR UPDATE;
+  IF v_found IS NULL THEN
+    SET v_alasan = CONCAT('Transaksi inventaris ', p_id, ' tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  IF v_pokok = 0 OR (v_kode = '105' AND v_sumber = 'INV') THEN
+    DELETE FROM ${DbName}.transaksi_master WHERE modul_id_source = p_modul AND trans_id_source = p_id;
+  ELSE
+    SELECT TRIM(k.kode_perk_perolehan), TRIM(k.kode_perk_kerugian_inv) INTO v_cost, v_loss
+      FROM ${DbName}.inventaris i JOIN ${DbName}.inv_kode_integrasi k ON k.kode_integrasi = i.kode_integrasi
+     WHERE i.inventaris_id = v_asset;
+    SET v_cash = (SELECT TRIM(kode_perk_kas) FROM ${DbName}.`user` WHERE user_id = v_user);
+    SET v_tujuan = ${DbName}.get_kantor_inv(v_tujuan);
+    CALL ${DbName}.sp_posting_jurnal_mulai();
+    INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+    SELECT l.kode_perk, l.debet, l.kredit, v_uraian, l.kantor FROM (
+      SELECT 1 AS urut,
+             CASE v_kode WHEN '303' THEN v_cash WHEN '304' THEN v_ob WHEN '309' THEN v_loss ELSE v_cost END AS kode_perk,
+             v_pokok AS debet, 0 AS kredit, IF(v_kode = '305', v_tujuan, v_kantor) AS kantor
+      UNION ALL
+      SELECT 2, CASE v_kode WHEN '103' THEN v_cash WHEN '104' THEN v_ob ELSE v_cost END, 0, v_pokok,
+             IF(v_kode = '105', v_tujuan, v_kantor)) l
+     ORDER BY l.urut;
+    IF EXISTS (SELECT 1 FROM tmp_posting_jurnal WHERE kode_perk IS NULL OR kode_perk = '') THEN
+      SET v_alasan = CONCAT('Kode perkiraan jurnal inventaris ', p_id, ' masih kosong...!');
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+    END IF;
+    CALL ${DbName}.sp_posting_jurnal_tulis(p_modul, p_id, 'INV', IF(TRIM(v_bukti) = '', CONCAT('INV-', p_id), v_bukti),
+                                           v_tgl, v_uraian, v_user, v_kantor, @zentara_posting_inv_id);
+  END IF;
+  IF v_own_transaction = 1 THEN
+    COMMIT;
+  END IF;
+END$$
+
+-- The save of one asset transaction, in the caller's transaction: the
+-- asset's row locked and what the screen checked read again under the
+-- lock (registered, verified, active; an acquisition only on an asset
+-- without a family-100 row; a sale, transfer out or write-off not below a
+-- book value of 0), so that two users booking one asset at once, or a
+-- depreciation run meanwhile, cannot sell or write it off twice; the row
+-- (and the 105 at the destination of a transfer out, with an id of its
+-- own) with ids taken here; the asset's office, cost centre, status or
+-- percentage as the code says; the journal job, and with automatic
+-- verification (p_verifikasi "1") the journal itself, so that a failing
+-- posting rolls the save back; the recomputed balances. The first row's id
+-- is left in @zentara_inv_trans_id.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_inv_transaksi_simpan(
+  p_inventaris_id VARCHAR(20), p_kode VARCHAR(3), p_tgl DATE, p_kuitansi VARCHAR(20), p_userid INT,
+  p_verifikasi CHAR(1), p_pokok DECIMAL(20,2), p_keterangan VARCHAR(250), p_otorisasi INT, p_tujuan VARCHAR(4),
+  p_kantor VARCHAR(5), p_ip_add VARCHAR(35), p_perk_ob VARCHAR(20), p_jam TIME, p_cost_center VARCHAR(4),
+  p_persen DECIMAL(9,4))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_found VARCHAR(20);
+  DECLARE v_verifikasi, v_status CHAR(1);
+  DECLARE v_id, v_id2 BIGINT;
+  DECLARE v_alasan VARCHAR(200);
+  DECLARE v_family SMALLINT DEFAULT CAST(LEFT(p_kode, 1) AS UNSIGNED) * 100;
+
+  SELECT inventaris_id, verifikasi, `status` INTO v_found, v_verifikasi, v_status
+    FROM ${DbName}.inventaris WHERE inventaris_id = p_inventaris_id FOR UPDATE;
+  IF v_found IS NULL THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No Inventaris tersebut tidak ada';
+  END IF;
+  IF v_verifikasi <> '1' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Inventaris tersebut belum di verifikasi...!';
+  END IF;
+  IF v_status <> '1' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Inventaris tersebut sudah tidak aktif...!';
+  END IF;
+  IF p_kode IN ('103', '104')
+     AND EXISTS (SELECT 1 FROM ${DbName}.invtrans WHERE inventaris_id = p_inventaris_id AND my_kode_trans = 100) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Data sudah ditransaksikan, tidak dapat ditransaksikan lagi...!';
+  END IF;
+  IF p_kode IN ('303', '305', '309')
+     AND ${DbName}.INVGetSaldoAkhir(p_inventaris_id, '9999-12-31') - p_pokok < 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Jumlah saldo setelah transaksi harus nol...!';
+  END IF;
+
+  SET v_id = ${DbName}.get_auto_next_id('${DbName}', 'invtrans');
+  INSERT INTO ${DbName}.invtrans (invtrans_id, tgl_trans, inventaris_id, kode_trans, my_kode_trans, kuitansi, userid,
+                                  verifikasi, pokok, keterangan, otorisasi, kode_kantor_tujuan, kode_kantor, ip_add,
+                                  kode_perk_ob, jam)
+  VALUES (v_id, p_tgl, p_inventaris_id, p_kode, v_family, p_kuitansi, p_userid, p_verifikasi, p_pokok, p_keterangan,
+          p_otorisasi, IF(p_kode IN ('105', '305'), p_tujuan, ''), p_kantor, p_ip_add, p_perk_ob, p_jam);
+  IF p_kode = '305' THEN
+    SET v_id2 = ${DbName}.get_auto_next_id('${DbName}', 'invtrans');
+    INSERT INTO ${DbName}.invtrans (invtrans_id, tgl_trans, inventaris_id, kode_trans, my_kode_trans, kuitansi, userid,
+                                    verifikasi, pokok, keterangan, otorisasi, kode_kantor_tujuan, kode_kantor, ip_add,
+                                    kode_perk_ob, jam, modul_id_source, trans_id_source)
+    VALUES (v_id2, p_tgl, p_inventaris_id, '105', 100, p_kuitansi, p_userid, p_verifikasi, p_pokok, p_keterangan,
+            p_otorisasi, p_kantor, p_tujuan, p_ip_add, p_perk_ob, p_jam, 'INV', v_id);
+  END IF;
+  IF p_verifikasi = '1' THEN
+    INSERT INTO ${DbName}.sys_jobtodo SET `modul` = 'INV',
+      `job_todo` = CONCAT('CALL ${DbName}.sp_posting_jurnal_inv("INV", ', v_id, ')'), `created` = NOW();
+    CALL ${DbName}.sp_posting_jurnal_inv('INV', v_id);
+  END IF;
+  IF p_kode = '105' THEN
+    UPDATE ${DbName}.inventaris SET kode_kantor = p_kantor WHERE inventaris_id = p_inventaris_id;
+  ELSEIF p_kode = '304' THEN
+    UPDATE ${DbName}.inventaris
+       SET kode_kantor = p_kantor, cost_center = IF(TRIM(p_cost_center) = '', cost_center, p_cost_center)
+     WHERE inventaris_id = p_inventaris_id;
+  ELSEIF p_kode = '305' THEN
+    UPDATE ${DbName}.inventaris SET kode_kantor = ${DbName}.get_kantor_inv(p_tujuan), cost_center = p_tujuan
+     WHERE inventaris_id = p_inventaris_id;
+  END IF;
+  IF p_kode IN ('304', '309') THEN
+    UPDATE ${DbName}.inventaris SET `status` = '2' WHERE inventaris_id = p_inventaris_id;
+  END IF;
+  IF p_kode IN ('103', '104') AND p_persen IS NOT NULL THEN
+    UPDATE ${DbName}.inventaris SET persen_penyusutan = p_persen WHERE inventaris_id = p_inventaris_id;
+  END IF;
+  CALL ${DbName}.sp_INVSetSaldoAkhir(p_inventaris_id);
+  SET @zentara_inv_trans_id = v_id;
+END$$
+
 DELIMITER ;
