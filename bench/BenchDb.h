@@ -108,6 +108,16 @@ inline double SecondsOf(const std::function<void()>& pass)
     return double(t.nsecsElapsed()) / 1e9;
 }
 
+// The sizes a benchmark measures: its command line's numbers ("10000
+// 100000"), or its own list without any.
+inline std::vector<int> BenchSizes(int argc, char** argv, std::vector<int> defaults)
+{
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(QString::fromLocal8Bit(argv[i]).toInt());
+    return sizes.empty() ? defaults : sizes;
+}
+
 inline void DropBenchSchema(const QString& schema)
 {
     if (dm_qln1)

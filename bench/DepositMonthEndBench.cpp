@@ -260,12 +260,7 @@ int main(int argc, char** argv)
     }
     SystemDate = kBusinessDate;
     LoginUserId = QStringLiteral("1");
-    // Sizes from the command line ("10000 100000"), or all three.
-    std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.push_back(QString::fromLocal8Bit(argv[i]).toInt());
-    if (sizes.empty())
-        sizes = {10'000, 100'000, 300'000};
+    const std::vector<int> sizes = BenchSizes(argc, argv, {10'000, 100'000, 300'000});
     try {
         for (int n : sizes)
             measureSize(n);
