@@ -326,10 +326,7 @@ QString differing(const QString& a, const QString& b)
 {
     const QString same = QStringLiteral("x.h <=> y.h AND x.l <=> y.l AND x.m <=> y.m AND x.o <=> y.o AND x.t <=> y.t AND "
                                         "x.sa <=> y.sa AND x.r <=> y.r");
-    return single(QStringLiteral("SELECT (SELECT COUNT(*) FROM {s}.%1 x LEFT JOIN {s}.%2 y ON y.no_rekening = x.no_rekening "
-                                 "AND %3 WHERE y.no_rekening IS NULL) + (SELECT COUNT(*) FROM {s}.%2 x LEFT JOIN {s}.%1 y "
-                                 "ON y.no_rekening = x.no_rekening AND %3 WHERE y.no_rekening IS NULL)")
-                      .arg(a, b, same));
+    return single(DifferingAccountsSql(a, b, same));
 }
 
 qint64 g_interestTrips = 0;
