@@ -56,6 +56,11 @@ public:
     // fields and the buttons disabled, Save disabled until the
     // confirmation matches. Raises zdb::DbError.
     void FillForOwnPasswordChange();
+    // The edit mode for the user `name`: caption "Edit User", Tag 0,
+    // EntryMode 1, a blank password keeps the stored one, the profile from
+    // his row, the name locked and the level open only to an administrator.
+    // Raises zdb::DbError.
+    void FillForEdit(const QString& name);
 
     // Restricts the line managers to the chosen office and the head
     // office's users, leaving out the user himself, and refills the list.
@@ -75,6 +80,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fillFromUserRow(const QString& name);
     bool passwordRulesApply() const;
     bool checkSave();
     bool authorise();
