@@ -383,19 +383,23 @@ bool Tfr_AddUser::checkSave()
     }
     if (!passwordRulesApply())
         return true;
-    if (const auto refusal = CheckPasswordRules(pass1->text(), pass2->text())) {
+    if (const auto refusal = NewPasswordRefusal(name, pass1->text(), pass2->text())) {
         ShowMsg(2, *refusal);
         pass1->setFocus();
         return false;
     }
-    const QString used = GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE `user`=%2 AND password=%3")
-                                         .arg(historyTable(), QuotedStr(name), QuotedStr(Md5Hex(pass1->text().trimmed()))));
-    if (used.toInt() > 0) {
-        ShowMsg(2, QStringLiteral("password tersebut sudah pernah digunakan...!, gunakan yang lain..."));
-        pass1->setFocus();
-        return false;
-    }
     return true;
+}
+
+std::optional<QString> NewPasswordRefusal(const QString& user, const QString& password, const QString& confirmation)
+{
+    if (auto refusal = CheckPasswordRules(password, confirmation))
+        return refusal;
+    const QString used = GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE `user`=%2 AND password=%3")
+                                         .arg(historyTable(), QuotedStr(user), QuotedStr(Md5Hex(password.trimmed()))));
+    if (used.toInt() > 0)
+        return QStringLiteral("password tersebut sudah pernah digunakan...!, gunakan yang lain...");
+    return std::nullopt;
 }
 
 bool Tfr_AddUser::authorise()

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimeEdit>
+#include <optional>
 
 // The user groups offered by `user_group`, and the menu groups of
 // `cb_group_menu` (their rights templates).
@@ -88,6 +89,11 @@ private:
 };
 
 inline Tfr_AddUser* fr_AddUser = nullptr;
+
+// The refusal of a new password for `user`: the password rules (length,
+// composition, equality with the confirmation), then the history (a
+// password he used before). Raises zdb::DbError.
+std::optional<QString> NewPasswordRefusal(const QString& user, const QString& password, const QString& confirmation);
 
 // The next user number by the setting LIMIT_USER_ID: one above the highest
 // number the filter admits, 1 when it admits none; a number some user

@@ -12,7 +12,6 @@
 #include "platform/db/SqlQuery.h"
 #include "security/AddUser.h"
 #include "security/OtorisasiCetak.h"
-#include "security/PasswordRules.h"
 #include "security/UserRights.h"
 #include "security/rules/TellerLimitRules.h"
 
@@ -212,7 +211,12 @@ void Tfr_EntrySettingUserTeller::FillFromUser(const QString& user)
         if (QAbstractButton* b = rd_level->button(q.text(QStringLiteral("user_code")).toInt()))
             b->setChecked(true);
     }
-    cb_group_menu->setCurrentIndex(cb_group_menu->findText(q.text(QStringLiteral("group_menu"))));
+    // A group outside the list (given by the user entry or an older
+    // program) stays offered, so that a save does not blank it.
+    const QString group = q.text(QStringLiteral("group_menu"));
+    if (!group.isEmpty() && cb_group_menu->findText(group) < 0)
+        cb_group_menu->addItem(group);
+    cb_group_menu->setCurrentIndex(cb_group_menu->findText(group));
 
     storedKinds_.clear();
     zdb::SqlQuery kinds(MainConnection());
@@ -308,15 +312,8 @@ bool Tfr_EntrySettingUserTeller::checkPassword()
 {
     if (passwd1->text().isEmpty() && passwd2->text().isEmpty())
         return true;
-    if (const auto refusal = CheckPasswordRules(passwd1->text(), passwd2->text())) {
+    if (const auto refusal = NewPasswordRefusal(user_, passwd1->text(), passwd2->text())) {
         ShowMsg(2, *refusal);
-        passwd1->setFocus();
-        return false;
-    }
-    const QString used = GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.user_password WHERE `user` = %2 AND password = %3")
-                                         .arg(DbSecurity, QuotedStr(user_), QuotedStr(Md5Hex(passwd1->text().trimmed()))));
-    if (used.toInt() > 0) {
-        ShowMsg(2, QStringLiteral("password tersebut sudah pernah digunakan...!, gunakan yang lain..."));
         passwd1->setFocus();
         return false;
     }
