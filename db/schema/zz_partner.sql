@@ -240,4 +240,4 @@ CREATE TABLE IF NOT EXISTS ${DbName}.data_yib_payment (
   tagihan_ke int(11) DEFAULT '0',
   PRIMARY KEY (id),
   KEY ix_data_yib_payment_kre (no_rekening_kre)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
