@@ -98,9 +98,11 @@ protected:
         return value(QStringLiteral("SELECT %2 FROM %1.nasabah WHERE nasabah_id='.000001'").arg(DbName, column));
     }
 
-    // Opens the change browser from the menu as the maker or the checker.
-    void withChanges(const std::function<void(Tfr_PerubahanDataNasabah&)>& steps, bool checker = false)
+    // Opens the change browser from the menu as the maker or the checker,
+    // on persons' or companies' requests.
+    void withChanges(const std::function<void(Tfr_PerubahanDataNasabah&)>& steps, bool checker = false, bool companies = false)
     {
+        const QString suffix = companies ? QStringLiteral("BadanUsaha") : QString();
         bool opened = false;
         answers.nextModal([&](QDialog& d) {
             opened = true;
@@ -108,7 +110,7 @@ protected:
             steps(static_cast<Tfr_PerubahanDataNasabah&>(d));
             return int(QDialog::Rejected);
         });
-        RunMenuCommand(checker ? QStringLiteral("Mfr_VerifikasiPerubahanDataNasabah") : QStringLiteral("Mfr_PerubahanDataNasabah"),
+        RunMenuCommand((checker ? QStringLiteral("Mfr_VerifikasiPerubahanDataNasabah") : QStringLiteral("Mfr_PerubahanDataNasabah")) + suffix,
                        QStringLiteral("Perubahan Data Master Nasabah"));
         ASSERT_TRUE(opened) << answers.messageTexts().join(u'|').toStdString();
     }
@@ -542,17 +544,7 @@ protected:
 
     void withCompanies(const std::function<void(Tfr_PerubahanDataNasabah&)>& steps, bool checker = false)
     {
-        bool opened = false;
-        answers.nextModal([&](QDialog& d) {
-            opened = true;
-            d.show();
-            steps(static_cast<Tfr_PerubahanDataNasabah&>(d));
-            return int(QDialog::Rejected);
-        });
-        RunMenuCommand(checker ? QStringLiteral("Mfr_VerifikasiPerubahanDataNasabahBadanUsaha")
-                               : QStringLiteral("Mfr_PerubahanDataNasabahBadanUsaha"),
-                       QStringLiteral("Perubahan Data Master Nasabah Badan Usaha"));
-        ASSERT_TRUE(opened) << answers.messageTexts().join(u'|').toStdString();
+        withChanges(steps, checker, true);
     }
 
     // The maker's request: the company picked and `dialog` run on the change dialog.
