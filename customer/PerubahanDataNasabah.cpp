@@ -455,8 +455,10 @@ void Tfr_PerubahanDataNasabah::bt_insertClick()
         auto picker = std::make_unique<Tfr_DaftarNasabah>(this);
         picker->setTag(0);
         picker->CorporateOnly = Corporate;
-        if (Corporate)
+        if (Corporate) {
             picker->setWindowTitle(QStringLiteral("Daftar Data Master Nasabah Badan Usaha"));
+            picker->lbl_judul->setText(picker->windowTitle());
+        }
         ExecModal(*picker);
         if (picker->Tag() != 2)
             return;
