@@ -66,6 +66,9 @@
 #include "savings/BrowseTransaksiTabungan.h"
 #include "security/HitungPosBukuBesar.h"
 #include "security/LapOtorisasi.h"
+#include "security/EntrySettingUserTeller.h"
+#include "security/SettingUserTeller.h"
+#include "security/UserAdministrator.h"
 #include "savings/BungaTabungan.h"
 #include "savings/CetakBukuTabungan.h"
 #include "core/FormPreview.h"
@@ -552,6 +555,37 @@ protected:
         return shown;
     }
 
+    // IT gives the teller one more menu item in "Setting Wewenang User" and
+    // raises his cash payment limit in "Setting User Teller" (no kind
+    // changed, so no approval is asked). The item granted.
+    QString itAdministersTheTeller()
+    {
+        QString granted;
+        useMenu<Tfr_UserAdministrator>("Mfr_UserAdministrator", [&](Tfr_UserAdministrator& f) {
+            ASSERT_TRUE(f.SelectEntry(QStringLiteral("teller1")));
+            ASSERT_GT(f.ListAvailable->count(), 0);
+            f.ListAvailable->setCurrentRow(0);
+            f.ListAvailable->currentItem()->setSelected(true);
+            granted = f.ListAvailable->currentItem()->data(Qt::UserRole).toString();
+            f.sb_add->click();
+        });
+        useMenu<Tfr_SettingUserTeller>("Mfr_SettingUserTeller", [&](Tfr_SettingUserTeller& f) {
+            f.Edit1->setText(QStringLiteral("teller1"));
+            f.bt_searchClick();
+            ASSERT_EQ(f.MyQUser.rowCount(), 1);
+            f.DBGrid1->setCurrentRow(0);
+            answers.nextModal([&](QDialog& d) {
+                d.show();
+                auto& entry = static_cast<Tfr_EntrySettingUserTeller&>(d);
+                entry.max_keluar_tunai->setText(QStringLiteral("25,000,000.00"));
+                sectest::click(entry, "bt_save");
+                return d.result();
+            });
+            sectest::click(f, "bt_edit");
+        });
+        return granted;
+    }
+
     // The loan officer prints "Nominatif Kredit" for the whole bank at the
     // business date (a screen beside the menu), every filter dialog left as
     // it comes; the listing's total outstanding, in the frame's rows.
@@ -1002,6 +1036,12 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
             "SELECT IFNULL(SUM(d.debet - d.kredit), 0) FROM %1.transaksi_detail d JOIN %1.transaksi_master m "
             "ON m.trans_id = d.master_id JOIN %1.app_kode_kantor k ON k.kode_kantor = m.kode_kantor "
             "WHERE d.kode_perk = '1010101' AND m.tgl_trans <= %2").arg(DbName, SqlDate(kDay)))).toDisplay(2));
+        const QString granted = itAdministersTheTeller();
+        EXPECT_EQ(ztest::testDb().value(QStringLiteral("SELECT COUNT(*) FROM %1.trust WHERE `user` = 'teller1' AND kd_menu = %2")
+                                            .arg(DbName, QuotedStr(granted))),
+                  QStringLiteral("1"));
+        EXPECT_EQ(ztest::testDb().value(QStringLiteral("SELECT pengeluaran FROM %1.`user` WHERE `user` = 'teller1'").arg(DbName)),
+                  QStringLiteral("25000000.00"));
         checkAndClose();
         EXPECT_EQ(SystemDate, kDay.addDays(1));
     });
