@@ -236,8 +236,9 @@ QStringList CustomerDetailStatements(CustomerDetail detail, const QString& custo
 QStringList StagedDetailStatements(CustomerDetail detail, qint64 updateId, const QString& customerId,
                                    const QString& scratchTable, const QDate& businessDate, const QString& userId)
 {
-    const QString table = DbName + (detail == CustomerDetail::Heirs ? QStringLiteral(".nasabah_update_waris")
-                                                                    : QStringLiteral(".nasabah_update_anak"));
+    const QString table = DbName + (detail == CustomerDetail::Heirs    ? QStringLiteral(".nasabah_update_waris")
+                                    : detail == CustomerDetail::Owners ? QStringLiteral(".nasabah_update_pengurus_pemilik")
+                                                                       : QStringLiteral(".nasabah_update_anak"));
     return detailReplacement(detail, table, {QStringLiteral("update_id"), QStringLiteral("nasabah_id")},
                              {QString::number(updateId), connection().quote(customerId)}, scratchTable, customerId,
                              {QStringLiteral("tgl_update"), QStringLiteral("user_id")},
@@ -257,6 +258,17 @@ bool SaveCustomerHeirs(const QString& customerId, const QString& scratchTable)
 bool SaveCustomerOwners(const QString& customerId, const QString& scratchTable)
 {
     return saveDetail(CustomerDetail::Owners, customerId, scratchTable);
+}
+
+bool LoadRequestOwners(qint64 updateId, const QString& customerId, const QString& scratchTable)
+{
+    const QString scratch = ScratchTableIdentifier(scratchTable);
+    if (scratch.isEmpty())
+        return false;
+    const QString columns = detailTable(CustomerDetail::Owners).columns.join(QStringLiteral(", "));
+    return RunSQL(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3.`nasabah_update_pengurus_pemilik` WHERE update_id=%4 "
+                                 "AND nasabah_id=%5")
+                      .arg(scratch, columns, DbName, QString::number(updateId), QuotedStr(customerId)));
 }
 
 bool LoadCustomerOwners(const QString& customerId, const QString& scratchTable)

@@ -38,8 +38,8 @@ enum class CustomerDetail { Children, Heirs, Owners };
 QStringList CustomerDetailStatements(CustomerDetail detail, const QString& customerId, const QString& scratchTable,
                                      const QString& scratchCustomerId);
 
-// The same for a change request's children or heirs (`detail` Children or
-// Heirs): the request's rows replaced, each stamped with the business date
+// The same for a change request's children, heirs or officers and owners:
+// the request's rows replaced, each stamped with the business date
 // and the maker.
 QStringList StagedDetailStatements(CustomerDetail detail, qint64 updateId, const QString& customerId,
                                    const QString& scratchTable, const QDate& businessDate, const QString& userId);
@@ -52,6 +52,8 @@ bool SaveCustomerOwners(const QString& customerId, const QString& scratchTable);
 // Copies the customer's officers and owners into the scratch table; the
 // result of the statement.
 bool LoadCustomerOwners(const QString& customerId, const QString& scratchTable);
+// The officers and owners of change request `updateId` into the scratch table.
+bool LoadRequestOwners(qint64 updateId, const QString& customerId, const QString& scratchTable);
 
 // A scratch-table name that may be pasted as an identifier: "schema.table"
 // of letters, digits and "_" only; backquoted. Empty when it is anything else.

@@ -421,10 +421,19 @@ void ApplyEntryFieldWidths(Tfr_EntryMasterDataNasabahBadanUsaha& d)
 
 namespace {
 
+// Where a corporate customer is read from: his own rows, or those of one
+// of his change requests (the same columns under the request's number).
+struct CorporateSource {
+    const zdb::SqlQuery& row;            // the customer's row, or the request's
+    QString addressSql, financialSql;    // the address row and the financial statement
+    std::function<void()> loadOfficers;  // into the dialog's work table
+    bool request = false;                // a request carries no blacklist and no due diligence
+};
+
 void loadCorporate(Tfr_EntryMasterDataNasabahBadanUsaha& d, const QString& id, const zdb::SqlQuery& cdd,
-                   const zdb::SqlQuery& relatedParty)
+                   const zdb::SqlQuery& relatedParty, const CorporateSource& source)
 {
-    zdb::SqlQuery& n = dm_qln1->MyQTempNasabah;
+    const zdb::SqlQuery& n = source.row;
     auto text = [&](const char* column) { return n.text(QString::fromLatin1(column)); };
     // A date stored as none shows the business date, which the save stores
     // as none again (never as a made-up zero date).
@@ -432,16 +441,16 @@ void loadCorporate(Tfr_EntryMasterDataNasabahBadanUsaha& d, const QString& id, c
         const QDate v = n.date(QString::fromLatin1(column));
         return v.isValid() ? v : SystemDate;
     };
-    const QString quotedId = QuotedStr(id);
     ApplyEntryFieldWidths(d);
     d.nasabah_id->setText(id);
 
     // Due diligence.
-    d.cdd->loadStored(&cdd, cdd.isEmpty() ? OccupationDescription(text("kode_group1")) : QString(), SystemDate);
+    if (!source.request)
+        d.cdd->loadStored(&cdd, cdd.isEmpty() ? OccupationDescription(text("kode_group1")) : QString(), SystemDate);
 
     // The address: the coded parts from the identity-card block.
     zdb::SqlQuery& a = dm_qln1->MyQueryTemp;
-    a.setSql(StatementPrefix() + QStringLiteral("SELECT * FROM %1.nasabah_alamat WHERE nasabah_id=%2").arg(DbName, quotedId));
+    a.setSql(StatementPrefix() + source.addressSql);
     a.openOrThrow();
     auto at = [&](const char* column) { return a.isEmpty() ? QString() : a.text(QString::fromLatin1(column)); };
     d.rt->setText(at("ktp_rt"));
@@ -455,9 +464,7 @@ void loadCorporate(Tfr_EntryMasterDataNasabahBadanUsaha& d, const QString& id, c
     d.fax->setText(at("ktp_fax"));
 
     // Officers and owners.
-    if (GetSQLValue(QStringLiteral("select count(*) as hasil from %1.nasabah_pengurus_pemilik where nasabah_id=%2").arg(DbName, quotedId))
-        != QStringLiteral("0"))
-        LoadCustomerOwners(id, NasTempTable);
+    source.loadOfficers();
     d.reloadOfficers();
 
     // The customer row; every code followed by its check.
@@ -509,14 +516,15 @@ void loadCorporate(Tfr_EntryMasterDataNasabahBadanUsaha& d, const QString& id, c
     d.slik_kode_lembaga_pemeringkat->setText(text("lembaga_rating"));
     d.slik_kode_lembaga_pemeringkatExit();
     d.cb_slik_go_public->setCurrentIndex(text("go_public") == QStringLiteral("Y") ? 0 : 1);
-    d.chk_black_list->setChecked(n.integer(QStringLiteral("flag_backlist")) == 1);
-    d.ket_black_list->setPlainText(text("ket_backlist"));
-    d.ket_warning_black_list->setPlainText(text("ket_warning"));
+    if (!source.request) {
+        d.chk_black_list->setChecked(n.integer(QStringLiteral("flag_backlist")) == 1);
+        d.ket_black_list->setPlainText(text("ket_backlist"));
+        d.ket_warning_black_list->setPlainText(text("ket_warning"));
+    }
 
     // The financial statement; none stored reads 0.
     zdb::SqlQuery& f = dm_qln1->MyQueryTemp;
-    f.setSql(StatementPrefix()
-             + QStringLiteral("SELECT * FROM %1.nasabah_laporan_keuangan WHERE nasabah_id=%2").arg(DbName, quotedId));
+    f.setSql(StatementPrefix() + source.financialSql);
     f.openOrThrow();
     for (int i = 0; i < custrules::kFinancialFigureCount; ++i)
         d.figures[i]->setValue(f.isEmpty() ? 0.0 : f.amount(QString::fromLatin1(custrules::kFinancialFigures[i].column)).toDouble());
@@ -530,8 +538,33 @@ void LoadCustomerIntoDialog(QDialog& dialog, const QString& nasabahId, const zdb
         ApplyEntryFieldWidths(*individual);
         loadIndividual(*individual, nasabahId, cdd, relatedParty);
     } else if (auto* corporate = qobject_cast<Tfr_EntryMasterDataNasabahBadanUsaha*>(&dialog)) {
-        loadCorporate(*corporate, nasabahId, cdd, relatedParty);
+        const QString quotedId = QuotedStr(nasabahId);
+        const CorporateSource source{
+            dm_qln1->MyQTempNasabah,
+            QStringLiteral("SELECT * FROM %1.nasabah_alamat WHERE nasabah_id=%2").arg(DbName, quotedId),
+            QStringLiteral("SELECT * FROM %1.nasabah_laporan_keuangan WHERE nasabah_id=%2").arg(DbName, quotedId),
+            [&] {
+                if (GetSQLValue(QStringLiteral("select count(*) as hasil from %1.nasabah_pengurus_pemilik where nasabah_id=%2")
+                                    .arg(DbName, quotedId))
+                    != QStringLiteral("0"))
+                    LoadCustomerOwners(nasabahId, NasTempTable);
+            }};
+        loadCorporate(*corporate, nasabahId, cdd, relatedParty, source);
     }
+}
+
+void LoadCorporateRequestIntoDialog(Tfr_EntryMasterDataNasabahBadanUsaha& d, qint64 updateId, const QString& nasabahId)
+{
+    const QString where = QStringLiteral(" WHERE update_id=%1 AND nasabah_id=%2").arg(QString::number(updateId), QuotedStr(nasabahId));
+    zdb::SqlQuery row(MainConnection(), StatementPrefix() + QStringLiteral("SELECT * FROM %1.nasabah_update").arg(DbName) + where);
+    row.openOrThrow();
+    const zdb::SqlQuery none(MainConnection());
+    const CorporateSource source{row,
+                                 QStringLiteral("SELECT * FROM %1.nasabah_update_alamat").arg(DbName) + where,
+                                 QStringLiteral("SELECT * FROM %1.nasabah_update_laporan_keuangan").arg(DbName) + where,
+                                 [&] { LoadRequestOwners(updateId, nasabahId, NasTempTable); },
+                                 true};
+    loadCorporate(d, nasabahId, none, none, source);
 }
 
 void LoadChangeRequestIntoDialog(Tfr_EntryMasterDataNasabahIndividu& d, qint64 updateId, const QString& nasabahId,

@@ -31,6 +31,12 @@ void LoadCustomerIntoDialog(QDialog& dialog, const QString& nasabahId, const zdb
 void LoadChangeRequestIntoDialog(Tfr_EntryMasterDataNasabahIndividu& dialog, qint64 updateId, const QString& nasabahId,
                                  bool familyFromCustomer);
 
+// Fills the corporate dialog with change request `updateId` of customer
+// `nasabahId`: its staged row, address, officers and owners (into the
+// dialog's work table) and financial statement. Raises zdb::DbError when a
+// read fails.
+void LoadCorporateRequestIntoDialog(Tfr_EntryMasterDataNasabahBadanUsaha& dialog, qint64 updateId, const QString& nasabahId);
+
 // Each text input limited to the width of the column it is stored in, as
 // the server declares it (also for a new customer).
 void ApplyEntryFieldWidths(Tfr_EntryMasterDataNasabahIndividu& dialog);

@@ -43,19 +43,28 @@ MenuCommand settingsCommand()
     return c;
 }
 
-// The change requests of individual customers: the maker's list (insert,
-// edit, delete) or the checker's (verify only); open requests in both.
-MenuCommand changeRequestCommand(const char* item, bool verification)
+// The change requests of individual or corporate customers: the maker's
+// list (insert, edit, delete) or the checker's (verify only); open requests
+// in both.
+MenuCommand changeRequestCommand(const char* item, bool verification, bool corporate = false)
 {
     MenuCommand c;
     c.item = QString::fromLatin1(item);
-    c.screenName = QStringLiteral("fr_PerubahanDataNasabah");
-    c.create = [](QWidget* owner) -> QDialog* { return new Tfr_PerubahanDataNasabah(owner); };
-    c.prepare = [verification](QDialog& screen) {
+    c.screenName = corporate ? QStringLiteral("fr_PerubahanDataNasabahBadanUsaha") : QStringLiteral("fr_PerubahanDataNasabah");
+    c.create = [corporate](QWidget* owner) -> QDialog* {
+        auto* f = new Tfr_PerubahanDataNasabah(owner);
+        f->Corporate = corporate;
+        if (corporate)
+            f->setObjectName(QStringLiteral("fr_PerubahanDataNasabahBadanUsaha"));
+        return f;
+    };
+    c.prepare = [verification, corporate](QDialog& screen) {
         auto& f = static_cast<Tfr_PerubahanDataNasabah&>(screen);
         f.MyQNasabah.setMacro(QStringLiteral("HAVING"), QStringLiteral("HAVING verifikasi=0"));
-        const QString caption = verification ? QStringLiteral("Verifikasi Perubahan Data Master Nasabah")
-                                             : QStringLiteral("Perubahan Data Master Nasabah");
+        const QString suffix = corporate ? QStringLiteral(" Badan Usaha") : QString();
+        const QString caption = (verification ? QStringLiteral("Verifikasi Perubahan Data Master Nasabah")
+                                              : QStringLiteral("Perubahan Data Master Nasabah"))
+            + suffix;
         f.setWindowTitle(caption);
         f.lbl_judul->setText(caption);
         f.bt_verifikasi->setVisible(verification);
@@ -76,4 +85,6 @@ void RegisterCustomerMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_Informasi>("Mfr_Informasi"));
     RegisterMenuCommand(changeRequestCommand("Mfr_PerubahanDataNasabah", false));
     RegisterMenuCommand(changeRequestCommand("Mfr_VerifikasiPerubahanDataNasabah", true));
+    RegisterMenuCommand(changeRequestCommand("Mfr_PerubahanDataNasabahBadanUsaha", false, true));
+    RegisterMenuCommand(changeRequestCommand("Mfr_VerifikasiPerubahanDataNasabahBadanUsaha", true, true));
 }

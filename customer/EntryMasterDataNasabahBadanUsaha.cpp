@@ -694,7 +694,7 @@ void Tfr_EntryMasterDataNasabahBadanUsaha::bt_saveClick()
         return;
     const bool verifying = cb_verifikasi->isEnabled();
     if (!verifying) {
-        if (!levelsChosen())
+        if (!changeRequest_ && !levelsChosen())
             return;
         if (!CheckRequiredFields())
             return;
@@ -703,6 +703,13 @@ void Tfr_EntryMasterDataNasabahBadanUsaha::bt_saveClick()
         return;
     setTag(2);
     accept();
+}
+
+void Tfr_EntryMasterDataNasabahBadanUsaha::asChangeRequest()
+{
+    changeRequest_ = true;
+    for (CorporatePage page : {kPageBlackList, kPageCdd})
+        sPageControl1->setTabVisible(page, false);
 }
 
 void Tfr_EntryMasterDataNasabahBadanUsaha::bt_cancelClick()

@@ -126,6 +126,11 @@ public slots:
     void bt_delete_pengurusClick();
 
 protected:
+    // A change request's dialog: no blacklist and no due diligence (a
+    // request carries neither), so Simpan does not ask for risk levels.
+    void asChangeRequest();
+    bool changeRequest_ = false;
+
     void FormCreate() override;
     void done(int result) override;
     void showEvent(QShowEvent* e) override;

@@ -9,6 +9,7 @@
 #include "core/TitleBanner.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/DaftarNasabah.h"
+#include "core/pickers/GridPager.h"
 #include "core/pickers/GridSettings.h"
 #include "customer/CodeInputs.h"
 #include "customer/CustomerChecks.h"
@@ -16,6 +17,7 @@
 #include "customer/CustomerRecord.h"
 #include "customer/EntryWidgets.h"
 #include "customer/UpdateMasterDataNasabah.h"
+#include "customer/UpdateMasterDataNasabahBadanUsaha.h"
 #include "customer/rules/ChangeRequestRules.h"
 #include "platform/grid/GridSql.h"
 
@@ -27,6 +29,7 @@
 namespace changerequests {
 
 const QString kChangeFormName = QStringLiteral("fr_PerubahanDataNasabah");
+const QString kCorporateFormName = QStringLiteral("fr_PerubahanDataNasabahBadanUsaha");
 const QString kEmptyList = QStringLiteral("Data Masih Kosong !");
 const QString kVerifiedNoEdit = QStringLiteral("Data sudah di Verifikasi, tidak dapat di Koreksi !");
 const QString kVerifiedNoDelete = QStringLiteral("Data sudah di Verifikasi, tidak dapat di Hapus !");
@@ -70,32 +73,10 @@ void runText(zdb::SqlConnection& c, const QString& sql)
         throw zdb::DbError(zdb::errorMessage(c.lastError()));
 }
 
-// Runs `body` in one transaction on the main connection: committed when it
-// answers an empty text, otherwise rolled back whole; the answer (a
-// refusal, or the server's reason for a failure) is returned.
-QString inTransaction(const std::function<QString(zdb::SqlConnection&)>& body)
-{
-    zdb::SqlConnection& c = *MainConnection();
-    if (c.inTransaction())
-        c.rollback();
-    if (!c.startTransaction())
-        return zdb::errorMessage(c.lastError());
-    QString refusal;
-    try {
-        refusal = body(c);
-    } catch (const zdb::DbError& e) {
-        refusal = e.message().isEmpty() ? QStringLiteral("Proses Simpan Gagal...!") : e.message();
-    }
-    if (refusal.isEmpty() && !c.commit())
-        refusal = zdb::errorMessage(c.lastError());
-    if (c.inTransaction())
-        c.rollback();
-    return refusal;
-}
-
 // The request's state under its row lock: empty when the request is gone.
 struct RequestState {
     bool found = false;
+    bool corporate = false;
     QString verifikasi, user_id, keterangan;
     QDate tgl_update;
 };
@@ -110,6 +91,7 @@ RequestState lockedState(zdb::SqlConnection& c, qint64 updateId, const QString& 
     s.verifikasi = q->text(QStringLiteral("verifikasi"));
     s.user_id = q->text(QStringLiteral("user_id"));
     s.keterangan = q->text(QStringLiteral("keterangan"));
+    s.corporate = q->text(QStringLiteral("jenis_debitur")) == QStringLiteral("1");
     s.tgl_update = q->date(QStringLiteral("tgl_update"));
     return s;
 }
@@ -129,10 +111,13 @@ QString openOrRefusal(zdb::SqlConnection& c, qint64 updateId, const QString& id,
 
 // The user-log line of an operation on a request ("Entry", "Edit",
 // "Delete", "Verifikasi").
-void logRequest(const char* action, qint64 updateId, const QString& verifikasi, const QString& id, const QString& name)
+void logRequest(const char* action, qint64 updateId, const QString& verifikasi, const QString& id, const QString& name,
+                bool corporate = false)
 {
-    WriteUserLog(kChangeFormName, true,
-                 QString::fromLatin1(action) + QStringLiteral(" Perubahan Master Data Nasabah : Update id=") + QString::number(updateId)
+    WriteUserLog(corporate ? kCorporateFormName : kChangeFormName, true,
+                 QString::fromLatin1(action)
+                     + (corporate ? QStringLiteral(" Perubahan Master Data Nasabah Badan Usaha : Update id=")
+                                  : QStringLiteral(" Perubahan Master Data Nasabah : Update id=")) + QString::number(updateId)
                      + QStringLiteral(", Verifikasi=") + verifikasi + QStringLiteral(", Nasabah id=") + id
                      + QStringLiteral(", Nama Nasabah=") + name);
 }
@@ -145,12 +130,13 @@ bool laterVerified(zdb::SqlConnection& c, const QString& id, const QDate& reques
 
 // Marks the request verified and applies it to the customer. Empty when
 // done; the refusal otherwise (the caller's transaction is then rolled back).
-QString markAndApply(zdb::SqlConnection& c, qint64 updateId, const QString& id)
+QString markAndApply(zdb::SqlConnection& c, qint64 updateId, const QString& id, bool corporate)
 {
     const auto mark = run(c, custrules::RequestMarkStatement(DbName, updateId, id));
     if (mark->numRowsAffected() != 1)
         return kVerifiedNoEdit;
-    for (const custrules::BoundStatement& s : custrules::IndividualApplyStatements(DbName, updateId, id))
+    for (const custrules::BoundStatement& s : corporate ? custrules::CorporateApplyStatements(DbName, updateId, id)
+                                                        : custrules::IndividualApplyStatements(DbName, updateId, id))
         run(c, s);
     return {};
 }
@@ -236,6 +222,12 @@ Tfr_PerubahanDataNasabah::Tfr_PerubahanDataNasabah(QWidget* parent) : Tfr_templa
     ApplySessionLook(DBGrid1);
     DBGrid1->setColumnWidth(1, 260);
     DBGrid1->setColumnWidth(2, 300);
+    pager_ = new GridPager(DBGrid1, MyQNasabah, offset_, [this] {
+        if (MyQNasabah.open())
+            return true;
+        ShowMsg(2, MyQNasabah.errorText());
+        return false;
+    });
 
     auto* bottom = new QWidget(this);
     bottom->setObjectName(QStringLiteral("PanelBottom"));
@@ -302,7 +294,9 @@ void Tfr_PerubahanDataNasabah::FormCreate()
     DBGrid1->setOrderText(sort_);
     DBGrid1->setSortColumn(5);
     MyQNasabah.setMacro(QStringLiteral("ORDER"), zgrid::orderByClause(sort_));
-    MyQNasabah.setMacro(QStringLiteral("LIMIT"), QStringLiteral("LIMIT 0, ") + MaxLimitRow);
+    pager_->pageSize = MaxLimitRows();
+    offset_ = 0;
+    MyQNasabah.setMacro(QStringLiteral("LIMIT"), MaxLimitClause(0));
 }
 
 void Tfr_PerubahanDataNasabah::FormActivate()
@@ -329,8 +323,9 @@ void Tfr_PerubahanDataNasabah::bt_searchClick()
 {
     // Individual change requests of the chosen office; photo requests are
     // verified in their own list.
-    QString where = QStringLiteral("WHERE IFNULL(jenis_debitur,0)=0 AND IFNULL(keterangan,'')<>%1 AND kode_kantor=%2")
-                        .arg(QuotedStr(custrules::kPhotoRequestNote), QuotedStr(entryui::KeyOf(cb_kantor)));
+    QString where = QStringLiteral("WHERE IFNULL(jenis_debitur,0)=%3 AND IFNULL(keterangan,'')<>%1 AND kode_kantor=%2")
+                        .arg(QuotedStr(custrules::kPhotoRequestNote), QuotedStr(entryui::KeyOf(cb_kantor)),
+                             Corporate ? QStringLiteral("1") : QStringLiteral("0"));
     const QString text = Edit1->text().trimmed();
     if (!text.isEmpty() && Tag() == 0) {
         // The typed text is searched for as written: "%" and "_" in it are
@@ -340,9 +335,9 @@ void Tfr_PerubahanDataNasabah::bt_searchClick()
     }
     MyQNasabah.setMacro(QStringLiteral("WHERE"), where);
     MyQNasabah.setMacro(QStringLiteral("ORDER"), zgrid::orderByClause(sort_));
-    MyQNasabah.setMacro(QStringLiteral("LIMIT"), QStringLiteral("LIMIT 0, ") + MaxLimitRow);
-    if (!MyQNasabah.open())
-        ShowMsg(2, MyQNasabah.errorText());
+    // The list is read a page at a time (Down on a full page's last row
+    // reads the next one); a search starts on the first page.
+    pager_->load(0);
     if (Tag() == 1 && !text.isEmpty())
         locate(text);
 }
@@ -351,8 +346,7 @@ void Tfr_PerubahanDataNasabah::bt_refreshClick()
 {
     // Verified requests too.
     MyQNasabah.setMacro(QStringLiteral("HAVING"), QString());
-    if (!MyQNasabah.open())
-        ShowMsg(2, MyQNasabah.errorText());
+    pager_->load(0);
 }
 
 void Tfr_PerubahanDataNasabah::Edit1Change()
@@ -374,8 +368,8 @@ void Tfr_PerubahanDataNasabah::DBGrid1TitleClick(int, const QString& order)
 {
     sort_ = order;
     MyQNasabah.setMacro(QStringLiteral("ORDER"), zgrid::orderByClause(sort_));
-    if (MyQNasabah.isActive() && !MyQNasabah.open())
-        ShowMsg(2, MyQNasabah.errorText());
+    if (MyQNasabah.isActive())
+        pager_->load(0);
 }
 
 void Tfr_PerubahanDataNasabah::sb_logoClick() { sPanelSearch->setVisible(!sPanelSearch->isVisible()); }
@@ -390,14 +384,81 @@ void Tfr_PerubahanDataNasabah::locate(const QString& nasabahId)
         }
 }
 
+// ---------------------------------------------------------------- saves
+
+SaveOutcome Tfr_PerubahanDataNasabah::commitOnce(const std::function<QString(zdb::SqlConnection&)>& body)
+{
+    zdb::SqlConnection& c = *MainConnection();
+    if (c.inTransaction())
+        c.rollback();
+    if (!c.startTransaction()) {
+        ShowMsg(2, zdb::errorMessage(c.lastError()));
+        return SaveOutcome::NotSaved;
+    }
+    QString refusal;
+    try {
+        refusal = body(c);
+    } catch (const zdb::DbError& e) {
+        refusal = e.message().isEmpty() ? QStringLiteral("Proses Simpan Gagal...!") : e.message();
+    }
+    if (!refusal.isEmpty()) {
+        if (c.inTransaction())
+            c.rollback();
+        ShowMsg(2, refusal);
+        return SaveOutcome::NotSaved;
+    }
+    // The work is done under the locks it took; the save token goes in with
+    // the COMMIT, so that a lost reply can be asked about instead of being
+    // taken for a failure (a verification shown as failed that was applied,
+    // or a creation abandoned that was stored).
+    auto action = std::make_unique<SaveAction>(kChangeFormName, &c);
+    SaveOptions options;
+    options.errorFirst = true;
+    QString failure;
+    options.onFailure = [&failure](const QString& error) { failure = error; };
+    const SaveOutcome outcome = action->run(NewScript(), options);
+    if (c.inTransaction())
+        c.rollback();
+    if (outcome == SaveOutcome::Unknown)
+        pending_ = std::move(action);
+    else if (outcome == SaveOutcome::NotSaved && RetryCount == 0)
+        // A failure that ended the transaction is final: no question was
+        // asked, so the reason is shown here.
+        ShowMsg(2, failure.isEmpty() ? QStringLiteral("Proses Simpan Gagal...!") : failure);
+    return outcome;
+}
+
+bool Tfr_PerubahanDataNasabah::settlePending()
+{
+    if (!pending_)
+        return true;
+    const SaveOutcome outcome = pending_->resume();
+    if (outcome == SaveOutcome::Unknown)
+        return false;
+    pending_.reset();
+    // The transaction the lost reply belonged to went with its session: it
+    // is not sent again; the list shows what the server holds.
+    if (outcome == SaveOutcome::NotSaved)
+        ShowMsg(2, QStringLiteral("Proses Simpan Gagal...!"));
+    bt_searchClick();
+    return false;
+}
+
 // ---------------------------------------------------------------- create, edit, save
 
 void Tfr_PerubahanDataNasabah::bt_insertClick()
 {
+    if (!settlePending())
+        return;
     QString id;
     {
         auto picker = std::make_unique<Tfr_DaftarNasabah>(this);
         picker->setTag(0);
+        picker->CorporateOnly = Corporate;
+        if (Corporate) {
+            picker->setWindowTitle(QStringLiteral("Daftar Data Master Nasabah Badan Usaha"));
+            picker->lbl_judul->setText(picker->windowTitle());
+        }
         ExecModal(*picker);
         if (picker->Tag() != 2)
             return;
@@ -429,23 +490,35 @@ void Tfr_PerubahanDataNasabah::bt_insertClick()
     // Count and copy in one transaction, the customer's row locked: two
     // makers of the same customer are served one after the other, and the
     // second finds the first one's open request.
-    const QString refused = inTransaction([&](zdb::SqlConnection& c) -> QString {
+    const SaveOutcome created = commitOnce([&](zdb::SqlConnection& c) -> QString {
         const auto customer = run(c, custrules::CustomerStateStatement(DbName, id), true);
         if (customer->isEmpty() || customer->text(QStringLiteral("verifikasi")) != QStringLiteral("1"))
             return kNotVerified;
         if (customer->integer(QStringLiteral("flag_backlist")) == 1)
             return kBlacklisted;
-        if (customer->text(QStringLiteral("jenis_debitur")) == QStringLiteral("1"))
+        // A company's request is made in the companies' list, a person's here.
+        if ((customer->text(QStringLiteral("jenis_debitur")) == QStringLiteral("1")) != Corporate)
             return kNotVerified;
         const auto open = run(c, custrules::OpenRequestCountStatement(DbName, id), true);
         if (open->value(0, 0).toLongLong() != 0)
             return openRequestExists(id);
-        for (const custrules::BoundStatement& s : custrules::RequestCopyStatements(DbName, updateId, id, SystemDate, LoginUserId))
+        for (const custrules::BoundStatement& s :
+             custrules::RequestCopyStatements(DbName, updateId, id, SystemDate, LoginUserId, Corporate))
             run(c, s);
         return {};
     });
-    if (!refused.isEmpty()) {
-        ShowMsg(2, refused);
+    if (created != SaveOutcome::Saved)
+        return;
+    if (Corporate) {
+        // A creation not saved leaves nothing behind, as below.
+        if (corporateDialog(updateId, id, RequestStep::Create) == SaveOutcome::NotSaved)
+            commitOnce([&](zdb::SqlConnection& c) -> QString {
+                for (const custrules::BoundStatement& s : custrules::RequestDeleteStatements(DbName, updateId, id, true))
+                    run(c, s);
+                return {};
+            });
+        bt_searchClick();
+        locate(id);
         return;
     }
     auto dialog = std::make_unique<Tfr_UpdateMasterDataNasabah>(this);
@@ -455,7 +528,7 @@ void Tfr_PerubahanDataNasabah::bt_insertClick()
     d.cb_verifikasi->setCurrentIndex(0);
     d.cb_verifikasi->setEnabled(false);
     d.nasabah_id->setEnabled(false);
-    bool saved = false;
+    SaveOutcome saved = SaveOutcome::NotSaved;
     try {
         ApplyEntryFieldWidths(d);
         LoadChangeRequestIntoDialog(d, updateId, id, true);
@@ -470,15 +543,13 @@ void Tfr_PerubahanDataNasabah::bt_insertClick()
         ShowMsg(2, e.message());
     }
     // A creation not saved leaves nothing behind; its number is not reused.
-    if (!saved) {
-        const QString failed = inTransaction([&](zdb::SqlConnection& c) -> QString {
+    // One whose save's outcome is not known stays: it may have been stored.
+    if (saved == SaveOutcome::NotSaved)
+        commitOnce([&](zdb::SqlConnection& c) -> QString {
             for (const custrules::BoundStatement& s : custrules::RequestDeleteStatements(DbName, updateId, id, true))
                 run(c, s);
             return {};
         });
-        if (!failed.isEmpty())
-            ShowMsg(2, failed);
-    }
     d.dropScratchTables();
     dialog.reset();
     bt_searchClick();
@@ -487,6 +558,8 @@ void Tfr_PerubahanDataNasabah::bt_insertClick()
 
 void Tfr_PerubahanDataNasabah::bt_editClick()
 {
+    if (!settlePending())
+        return;
     if (listEmpty()) {
         ShowMsg(2, kEmptyList);
         return;
@@ -497,6 +570,12 @@ void Tfr_PerubahanDataNasabah::bt_editClick()
     if (!takeLock(key))
         return;
     HeldRequestLock held(key);
+    if (Corporate) {
+        corporateDialog(updateId, id, RequestStep::Edit);
+        bt_searchClick();
+        locate(id);
+        return;
+    }
     auto dialog = std::make_unique<Tfr_UpdateMasterDataNasabah>(this);
     Tfr_UpdateMasterDataNasabah& d = *dialog;
     d.sLabelCaption->setText(QStringLiteral("Koreksi Perubahan Data Master Nasabah"));
@@ -535,7 +614,7 @@ void Tfr_PerubahanDataNasabah::bt_editClick()
     locate(id);
 }
 
-bool Tfr_PerubahanDataNasabah::saveRequest(Tfr_UpdateMasterDataNasabah& d, qint64 updateId, bool created)
+SaveOutcome Tfr_PerubahanDataNasabah::saveRequest(Tfr_UpdateMasterDataNasabah& d, qint64 updateId, bool created)
 {
     customer::IndividualCustomer c = d.readCustomer();
     for (customer::AddressBlock* b : {&c.ktp, &c.surat, &c.kantor}) {
@@ -563,26 +642,23 @@ bool Tfr_PerubahanDataNasabah::saveRequest(Tfr_UpdateMasterDataNasabah& d, qint6
         if (!s.isEmpty())
             statements << s;
     }
-    const QString refused = inTransaction([&](zdb::SqlConnection& conn) -> QString {
+    return commitOnce([&](zdb::SqlConnection& conn) -> QString {
         if (const QString refusal = openOrRefusal(conn, updateId, c.nasabah_id, kVerifiedNoEdit); !refusal.isEmpty())
             return refusal;
         for (const QString& s : statements)
             runText(conn, s);
         if (applyNow)
-            return markAndApply(conn, updateId, c.nasabah_id);
+            return markAndApply(conn, updateId, c.nasabah_id, false);
         return {};
     });
-    if (!refused.isEmpty()) {
-        ShowMsg(2, refused);
-        return false;
-    }
-    return true;
 }
 
 // ---------------------------------------------------------------- delete
 
 void Tfr_PerubahanDataNasabah::bt_deleteClick()
 {
+    if (!settlePending())
+        return;
     if (listEmpty()) {
         ShowMsg(2, kEmptyList);
         return;
@@ -602,15 +678,13 @@ void Tfr_PerubahanDataNasabah::bt_deleteClick()
         return;
     logRequest("Delete", updateId, QStringLiteral("0"), id, name);
     // The pictures stay: only an abandoned creation removes them.
-    const QString refused = inTransaction([&](zdb::SqlConnection& c) -> QString {
+    commitOnce([&](zdb::SqlConnection& c) -> QString {
         if (const QString refusal = openOrRefusal(c, updateId, id, kVerifiedNoDelete); !refusal.isEmpty())
             return refusal;
         for (const custrules::BoundStatement& s : custrules::RequestDeleteStatements(DbName, updateId, id, false))
             run(c, s);
         return {};
     });
-    if (!refused.isEmpty())
-        ShowMsg(2, refused);
     bt_searchClick();
 }
 
@@ -618,6 +692,8 @@ void Tfr_PerubahanDataNasabah::bt_deleteClick()
 
 void Tfr_PerubahanDataNasabah::bt_verifikasiClick()
 {
+    if (!settlePending())
+        return;
     if (listEmpty()) {
         ShowMsg(2, kEmptyList);
         return;
@@ -655,6 +731,12 @@ void Tfr_PerubahanDataNasabah::bt_verifikasiClick()
     if (!takeLock(key))
         return;
     HeldRequestLock held(key);
+    if (Corporate) {
+        corporateDialog(updateId, id, shown == QStringLiteral("1") ? RequestStep::View : RequestStep::Verify);
+        bt_searchClick();
+        locate(id);
+        return;
+    }
     auto dialog = std::make_unique<Tfr_UpdateMasterDataNasabah>(this);
     Tfr_UpdateMasterDataNasabah& d = *dialog;
     d.sLabelCaption->setText(QStringLiteral("Verifikasi Perubahan Data Master Nasabah"));
@@ -680,20 +762,18 @@ void Tfr_PerubahanDataNasabah::bt_verifikasiClick()
             // State, maker and expiry read again under the request's row
             // lock: a request verified, deleted or overtaken meanwhile at
             // another workstation is refused, and nothing is applied.
-            const QString refused = inTransaction([&](zdb::SqlConnection& c) -> QString {
+            commitOnce([&](zdb::SqlConnection& c) -> QString {
                 RequestState state;
                 if (const QString refusal = openOrRefusal(c, updateId, id, kVerifiedNoEdit, &state); !refusal.isEmpty())
                     return refusal;
                 if (state.user_id == LoginUserId)
                     return kRequestMakerIsChecker;
-                if (state.keterangan == custrules::kPhotoRequestNote)
+                if (state.keterangan == custrules::kPhotoRequestNote || state.corporate)
                     return kNotApplied;
                 if (laterVerified(c, id, state.tgl_update))
                     return kExpired;
-                return markAndApply(c, updateId, id);
+                return markAndApply(c, updateId, id, false);
             });
-            if (!refused.isEmpty())
-                ShowMsg(2, refused);
         }
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
@@ -702,4 +782,88 @@ void Tfr_PerubahanDataNasabah::bt_verifikasiClick()
     dialog.reset();
     bt_searchClick();
     locate(id);
+}
+
+// ---------------------------------------------------------------- companies
+
+SaveOutcome Tfr_PerubahanDataNasabah::corporateDialog(qint64 updateId, const QString& id, RequestStep step)
+{
+    auto dialog = std::make_unique<Tfr_UpdateMasterDataNasabahBadanUsaha>(this);
+    Tfr_UpdateMasterDataNasabahBadanUsaha& d = *dialog;
+    const bool checker = step == RequestStep::Verify || step == RequestStep::View;
+    d.setWindowTitle(step == RequestStep::Create ? QStringLiteral("Koreksi Perubahan Data Nasabah Badan Usaha") : QString());
+    d.sLabelCaption->setText(step == RequestStep::Create ? QStringLiteral("Entry Perubahan Data Nasabah Badan Usaha")
+                             : checker                   ? QStringLiteral("Verifikasi Perubahan Data Master Nasabah Badan Usaha")
+                                                         : QStringLiteral("Koreksi Perubahan Data Master Nasabah Badan Usaha"));
+    d.nasabah_id->setEnabled(false);
+    SaveOutcome outcome = SaveOutcome::NotSaved;
+    try {
+        const QString stored = GetSQLValue(QStringLiteral("SELECT verifikasi FROM %1.nasabah_update WHERE update_id=%2 AND nasabah_id=%3")
+                                               .arg(DbName, QString::number(updateId), QuotedStr(id)));
+        LoadCorporateRequestIntoDialog(d, updateId, id);
+        d.cb_kantor->setEnabled(false);
+        const bool automatic = automaticVerification();
+        if (checker || stored == QStringLiteral("1")) {
+            // The checker judges what was staged; a verified request has
+            // been applied already: a further change is a new request.
+            if (stored == QStringLiteral("1"))
+                ShowMsg(2, kVerifiedNoEdit);
+            viewOnly(d);
+            d.bt_save->setEnabled(stored != QStringLiteral("1"));
+            d.bt_cancel->setEnabled(true);
+        }
+        d.cb_verifikasi->setCurrentIndex(
+            d.cb_verifikasi->findText(step == RequestStep::Create ? QStringLiteral("0")
+                                      : !checker && automatic     ? QStringLiteral("1")
+                                                                  : stored));
+        d.cb_verifikasi->setEnabled(checker);
+        d.setTag(0);
+        ExecModal(d);
+        if (d.Tag() != 2)
+            return outcome;
+        if (checker) {
+            if (d.cb_verifikasi->currentText() != QStringLiteral("1"))
+                return outcome;
+            logRequest("Verifikasi", updateId, QStringLiteral("1"), id, d.nama_badan_usaha->text(), true);
+            // As for a person's request: state, maker and expiry read again
+            // under the request's row lock.
+            return commitOnce([&](zdb::SqlConnection& c) -> QString {
+                RequestState state;
+                if (const QString refusal = openOrRefusal(c, updateId, id, kVerifiedNoEdit, &state); !refusal.isEmpty())
+                    return refusal;
+                if (state.user_id == LoginUserId)
+                    return kRequestMakerIsChecker;
+                if (!state.corporate)
+                    return kNotApplied;
+                if (laterVerified(c, id, state.tgl_update))
+                    return kExpired;
+                return markAndApply(c, updateId, id, true);
+            });
+        }
+        logRequest(step == RequestStep::Create ? "Entry" : "Edit", updateId, d.cb_verifikasi->currentText(), id,
+                   d.nama_badan_usaha->text(), true);
+        custrules::CorporateCustomer c = d.readCustomer();
+        c.nasabah_id = id;
+        c.address.kota_kab_code = entryui::RegencyCode(c.address.kode_kotakab);
+        c.address.propinsi_code = entryui::ProvinceCode(c.address.kode_provinsi);
+        const bool applyNow = c.verified && automatic;
+        QStringList officers;
+        if (step == RequestStep::Create || NasOwnersChanged)
+            officers = StagedDetailStatements(CustomerDetail::Owners, updateId, id, NasTempTable, SystemDate, LoginUserId);
+        const auto staged = custrules::CorporateStagedStatements(c, updateId, DbName, SystemDate, LoginUserId);
+        outcome = commitOnce([&](zdb::SqlConnection& conn) -> QString {
+            if (const QString refusal = openOrRefusal(conn, updateId, id, kVerifiedNoEdit); !refusal.isEmpty())
+                return refusal;
+            for (const custrules::BoundStatement& s : staged)
+                run(conn, s);
+            for (const QString& s : officers)
+                runText(conn, s);
+            if (applyNow)
+                return markAndApply(conn, updateId, id, true);
+            return {};
+        });
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+    return outcome;
 }

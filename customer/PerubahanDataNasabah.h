@@ -7,6 +7,7 @@
 // mode; every operation on a request holds its lock "NASU" + number + id.
 
 #include "core/FormTemplate.h"
+#include "core/SaveScript.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
 
@@ -15,7 +16,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <functional>
+#include <memory>
 
+class GridPager;
 class Tfr_UpdateMasterDataNasabah;
 
 class Tfr_PerubahanDataNasabah : public Tfr_template {
@@ -36,6 +40,9 @@ public:
 
     // The requests of one office.
     zdb::SqlQuery MyQNasabah;
+    // The companies' requests (set by the menu before it is shown): the
+    // corporate picker, change dialog, copy and apply.
+    bool Corporate = false;
 
     void FormActivate() override;
 
@@ -55,6 +62,12 @@ protected:
     void FormCreate() override;
 
 private:
+    enum class RequestStep { Create, Edit, Verify, View };
+    // The corporate change dialog on request `updateId` for the maker
+    // (Create, Edit: written back on Simpan, applied at once under
+    // automatic verification) or the checker (Verify: applied when
+    // confirmed as "1"; View: a verified request, read only).
+    SaveOutcome corporateDialog(qint64 updateId, const QString& id, RequestStep step);
     bool listEmpty() const;
     qint64 currentUpdateId() const;
     QString currentId() const;
@@ -63,9 +76,20 @@ private:
     // transaction; under "OTOMATIS" a request confirmed as verified is
     // applied to the customer in the same transaction. False (the reason
     // shown) when nothing was written.
-    bool saveRequest(Tfr_UpdateMasterDataNasabah& d, qint64 updateId, bool created);
+    SaveOutcome saveRequest(Tfr_UpdateMasterDataNasabah& d, qint64 updateId, bool created);
+    // Runs `body` in one transaction on the main connection and commits it
+    // exactly once under a save token; a refusal `body` answers (or a
+    // failure) rolls all back and is shown. An outcome the server could not
+    // tell after a lost reply is kept: the next press asks it again first.
+    SaveOutcome commitOnce(const std::function<QString(zdb::SqlConnection&)>& body);
+    // The next press after an outcome that was not known: asks the server
+    // again; true when the press may go on (nothing was pending).
+    bool settlePending();
 
     QString sort_;
+    int offset_ = 0;
+    GridPager* pager_ = nullptr;
+    std::unique_ptr<SaveAction> pending_;
 };
 
 inline Tfr_PerubahanDataNasabah* fr_PerubahanDataNasabah = nullptr;

@@ -114,12 +114,14 @@ void Tfr_DaftarNasabah::bt_searchClick()
     // With Tag 1 the caller's WHERE and LIMIT stand as it set them.
     const QString text = searchText();
     if (Tag() == 0) {
-        MyQNasabah.setMacro(QStringLiteral("WHERE"),
-                            text.isEmpty() ? QString()
-                                           : QStringLiteral("WHERE ")
-                                    + LikeText(QStringLiteral("nasabah.`nasabah_id`"), text, zgrid::LikeMatch::Contains)
-                                    + QStringLiteral(" or ")
-                                    + LikeText(QStringLiteral("nama_nasabah"), text, zgrid::LikeMatch::Contains));
+        QString where = text.isEmpty() ? QString()
+                                       : LikeText(QStringLiteral("nasabah.`nasabah_id`"), text, zgrid::LikeMatch::Contains)
+                + QStringLiteral(" or ") + LikeText(QStringLiteral("nama_nasabah"), text, zgrid::LikeMatch::Contains);
+        // Companies only: the verified ones until a search names one.
+        if (CorporateOnly)
+            where = text.isEmpty() ? QStringLiteral("nasabah.jenis_debitur=1 AND nasabah.verifikasi=1")
+                                   : u'(' + where + QStringLiteral(") AND nasabah.jenis_debitur=1");
+        MyQNasabah.setMacro(QStringLiteral("WHERE"), where.isEmpty() ? QString() : QStringLiteral("WHERE ") + where);
         MyQNasabah.setMacro(QStringLiteral("LIMIT"), MaxLimitClause());
     }
     finishSearch(text);

@@ -16,6 +16,9 @@ public:
     explicit Tfr_DaftarNasabah(QWidget* parent = nullptr);
 
     zdb::SqlQuery& MyQNasabah = list_;
+    // Companies only (set before it is shown): the list of a corporate
+    // change request's customer.
+    bool CorporateOnly = false;
     QWidget* sPanel0 = nullptr;
     QLabel* lbl_judul = nullptr;
     QToolButton* sb_logo = nullptr;

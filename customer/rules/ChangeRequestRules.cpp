@@ -38,6 +38,62 @@ const QStringList& RequestCopiedColumns()
     return columns;
 }
 
+const QStringList& SegmentColumns()
+{
+    static const QStringList columns = QStringLiteral(
+        "no_identitas_badan_usaha nama_badan_usaha kode_jenis_badan_usaha tempat_pendirian no_akte_pendirian "
+        "tanggal_akte_pendirian no_akte_perubahan_terakhir tanggal_akte_perubahan_terakhir telepon telp_seluler alamat_email "
+        "alamat kelurahan kecamatan kode_sandi_dati2 kode_pos kode_negara_domisili kode_bidang_usaha kode_hub_ljk "
+        "melanggar_bmpk melampaui_bmpk go_public kode_golongan_debitur peringkat_rating lembaga_pemeringkat_rating "
+        "tanggal_pemeringkatan nama_group_debitur kode_kantor_cabang operasi_data").split(u' ');
+    return columns;
+}
+
+const QStringList& OfficerColumns()
+{
+    static const QStringList columns = QStringLiteral(
+        "nomor_identitas nasabah_id jenis_identitas npwp nama_pengurus jenis_kelamin alamat rt rw id_kelurahan kelurahan "
+        "id_kecamatan kecamatan id_kabupaten kabupaten kode_sandi_kab id_provinsi provinsi kode_sandi_prov kode_sandi_jabatan "
+        "pangsa_kepemilikan status_pengurus kode_kantor telpon hp email kode_pos").split(u' ');
+    return columns;
+}
+
+namespace {
+
+// The statement's columns of a financial statement after nasabah_id.
+QStringList financialColumns()
+{
+    QStringList out{QStringLiteral("posisi_laporan_keuangan_tahunan")};
+    for (const FinancialFigure& f : kFinancialFigures)
+        out << QString::fromLatin1(f.column);
+    out << QStringLiteral("kode_kantor");
+    return out;
+}
+
+// "aa.c=bb.c" for each column.
+QString copiedBack(const QStringList& columns)
+{
+    QStringList out;
+    for (const QString& c : columns)
+        out << QStringLiteral("aa.%1=bb.%1").arg(c);
+    return out.join(QStringLiteral(", "));
+}
+
+// The request's address row into the customer's, inserted or updated.
+BoundStatement addressApply(const QString& schema, const QHash<QString, QVariant>& k)
+{
+    QStringList again;
+    for (const QString& c : AddressColumns())
+        again << QStringLiteral("%1=VALUES(%1)").arg(c);
+    const QString address = AddressColumns().join(QStringLiteral(", "));
+    return {QStringLiteral("INSERT INTO %1.nasabah_alamat (nasabah_id, %2) SELECT nasabah_id, %2 FROM %1.nasabah_update_alamat "
+                           "WHERE update_id=:update_id AND nasabah_id=:nasabah_id ON DUPLICATE KEY UPDATE %3")
+                .arg(schema, address, again.join(QStringLiteral(", "))),
+            k};
+}
+
+}  // namespace
+
 const QStringList& IndividualAppliedColumns()
 {
     static const QStringList columns = QStringLiteral(
@@ -80,17 +136,22 @@ BoundStatement OpenRequestCountStatement(const QString& schema, const QString& n
 }
 
 std::vector<BoundStatement> RequestCopyStatements(const QString& schema, qint64 updateId, const QString& nasabahId,
-                                                  const QDate& businessDate, const QString& userId)
+                                                  const QDate& businessDate, const QString& userId, bool corporate)
 {
-    const QString columns = RequestCopiedColumns().join(QStringLiteral(", "));
+    QStringList copied = RequestCopiedColumns();
+    if (corporate)
+        for (const QString& c : CorporateStagedColumns())
+            if (!copied.contains(c))
+                copied << c;
+    const QString columns = copied.join(QStringLiteral(", "));
     QHash<QString, QVariant> v = keys(updateId, nasabahId);
     v.insert(QStringLiteral("tgl"), businessDate);
     v.insert(QStringLiteral("user_id"), userId.toLongLong());
     const QString address = AddressColumns().join(QStringLiteral(", "));
-    return {
+    std::vector<BoundStatement> out{
         {QStringLiteral("INSERT INTO %1.nasabah_update (update_id, nasabah_id, verifikasi, jenis_debitur, tgl_update, user_id, %2) "
-                        "SELECT :update_id, nasabah_id, 0, 0, :tgl, :user_id, %2 FROM %1.nasabah WHERE nasabah_id=:nasabah_id")
-             .arg(schema, columns),
+                        "SELECT :update_id, nasabah_id, 0, %3, :tgl, :user_id, %2 FROM %1.nasabah WHERE nasabah_id=:nasabah_id")
+             .arg(schema, columns, corporate ? QStringLiteral("1") : QStringLiteral("0")),
          v},
         {QStringLiteral("INSERT INTO %1.nasabah_update_alamat (update_id, nasabah_id, tgl_update, user_id, %2) "
                         "SELECT :update_id, nasabah_id, :tgl, :user_id, %2 FROM %1.nasabah_alamat WHERE nasabah_id=:nasabah_id")
@@ -102,6 +163,27 @@ std::vector<BoundStatement> RequestCopyStatements(const QString& schema, qint64 
              .arg(schema),
          keys(updateId, nasabahId)},
     };
+    if (!corporate)
+        return out;
+    const QString segment = SegmentColumns().join(QStringLiteral(", "));
+    const QString officers = OfficerColumns().join(QStringLiteral(", "));
+    const QString figures = financialColumns().join(QStringLiteral(", "));
+    out.push_back({QStringLiteral("INSERT INTO %1.slik_update_debitur_badan_usaha (update_id, flag_detail, cif, %2, tgl_update, "
+                                  "user_id) SELECT :update_id, flag_detail, cif, %2, :tgl, :user_id FROM %1.slik_debitur_badan_usaha "
+                                  "WHERE cif=:nasabah_id")
+                       .arg(schema, segment),
+                   v});
+    out.push_back({QStringLiteral("INSERT INTO %1.nasabah_update_pengurus_pemilik (update_id, %2, tgl_update, user_id) "
+                                  "SELECT :update_id, %2, :tgl, :user_id FROM %1.nasabah_pengurus_pemilik WHERE nasabah_id=:nasabah_id "
+                                  "ORDER BY id")
+                       .arg(schema, officers),
+                   v});
+    out.push_back({QStringLiteral("INSERT INTO %1.nasabah_update_laporan_keuangan (update_id, nasabah_id, %2, tgl_update, user_id) "
+                                  "SELECT :update_id, nasabah_id, %2, :tgl, :user_id FROM %1.nasabah_laporan_keuangan "
+                                  "WHERE nasabah_id=:nasabah_id")
+                       .arg(schema, figures),
+                   v});
+    return out;
 }
 
 std::vector<BoundStatement> RequestDeleteStatements(const QString& schema, qint64 updateId, const QString& nasabahId,
@@ -109,12 +191,16 @@ std::vector<BoundStatement> RequestDeleteStatements(const QString& schema, qint6
 {
     std::vector<BoundStatement> out;
     QStringList tables{QStringLiteral("nasabah_update"), QStringLiteral("nasabah_update_alamat"),
-                       QStringLiteral("nasabah_update_anak"), QStringLiteral("nasabah_update_waris")};
+                       QStringLiteral("nasabah_update_anak"), QStringLiteral("nasabah_update_waris"),
+                       QStringLiteral("nasabah_update_pengurus_pemilik"), QStringLiteral("nasabah_update_laporan_keuangan")};
     if (withPictures)
         tables << QStringLiteral("nasabah_update_image");
     for (const QString& t : tables)
         out.push_back({QStringLiteral("DELETE FROM %1.%2 WHERE update_id=:update_id AND nasabah_id=:nasabah_id").arg(schema, t),
                        keys(updateId, nasabahId)});
+    out.push_back({QStringLiteral("DELETE FROM %1.slik_update_debitur_badan_usaha WHERE update_id=:update_id AND cif=:nasabah_id")
+                       .arg(schema),
+                   keys(updateId, nasabahId)});
     return out;
 }
 
@@ -153,10 +239,6 @@ std::vector<BoundStatement> IndividualApplyStatements(const QString& schema, qin
     QStringList assignments;
     for (const QString& c : IndividualAppliedColumns())
         assignments << QStringLiteral("aa.%1=bb.%2").arg(c, c == QStringLiteral("tempat_bekerja") ? QStringLiteral("nama_instansi") : c);
-    QStringList again;
-    for (const QString& c : AddressColumns())
-        again << QStringLiteral("%1=VALUES(%1)").arg(c);
-    const QString address = AddressColumns().join(QStringLiteral(", "));
     const auto k = keys(updateId, nasabahId);
     const QHash<QString, QVariant> customer{{QStringLiteral("nasabah_id"), nasabahId}};
     return {
@@ -164,10 +246,7 @@ std::vector<BoundStatement> IndividualApplyStatements(const QString& schema, qin
                         "SET %2 WHERE aa.nasabah_id=:nasabah_id")
              .arg(schema, assignments.join(QStringLiteral(", "))),
          k},
-        {QStringLiteral("INSERT INTO %1.nasabah_alamat (nasabah_id, %2) SELECT nasabah_id, %2 FROM %1.nasabah_update_alamat "
-                        "WHERE update_id=:update_id AND nasabah_id=:nasabah_id ON DUPLICATE KEY UPDATE %3")
-             .arg(schema, address, again.join(QStringLiteral(", "))),
-         k},
+        addressApply(schema, k),
         {QStringLiteral("DELETE FROM %1.nasabah_anak WHERE nasabah_id=:nasabah_id").arg(schema), customer},
         {QStringLiteral("INSERT INTO %1.nasabah_anak (nasabah_id, nama_anak, tgl_lahir_anak) SELECT nasabah_id, nama_anak, "
                         "tgl_lahir_anak FROM %1.nasabah_update_anak WHERE update_id=:update_id AND nasabah_id=:nasabah_id ORDER BY id")
@@ -187,5 +266,49 @@ std::vector<BoundStatement> IndividualApplyStatements(const QString& schema, qin
     };
 }
 
+std::vector<BoundStatement> CorporateApplyStatements(const QString& schema, qint64 updateId, const QString& nasabahId)
+{
+    const auto k = keys(updateId, nasabahId);
+    const QStringList segment = SegmentColumns();
+    QStringList segmentPicked;
+    for (const QString& c : segment)
+        segmentPicked << (c == QStringLiteral("no_identitas_badan_usaha") ? QStringLiteral("REPLACE(bb.%1, '.', '')").arg(c)
+                                                                         : QStringLiteral("bb.") + c);
+    QStringList segmentAgain;
+    for (const QString& c : segment)
+        segmentAgain << QStringLiteral("%1=bb.%1").arg(c);
+    const QString officers = OfficerColumns().join(QStringLiteral(", "));
+    const QStringList figures = financialColumns();
+    QStringList figuresAgain;
+    for (const QString& c : figures)
+        figuresAgain << QStringLiteral("%1=bb.%1").arg(c);
+    return {
+        {QStringLiteral("UPDATE %1.nasabah aa JOIN %1.nasabah_update bb ON bb.update_id=:update_id AND bb.nasabah_id=aa.nasabah_id "
+                        "SET %2 WHERE aa.nasabah_id=:nasabah_id")
+             .arg(schema, copiedBack(CorporateStagedColumns())),
+         k},
+        addressApply(schema, k),
+        // A new segment row takes the tax number without its points; a
+        // stored one takes it as staged.
+        {QStringLiteral("INSERT INTO %1.slik_debitur_badan_usaha (flag_detail, cif, %2) SELECT bb.flag_detail, bb.cif, %3 "
+                        "FROM %1.slik_update_debitur_badan_usaha bb WHERE bb.update_id=:update_id AND bb.cif=:nasabah_id "
+                        "ON DUPLICATE KEY UPDATE %4")
+             .arg(schema, segment.join(QStringLiteral(", ")), segmentPicked.join(QStringLiteral(", ")),
+                  segmentAgain.join(QStringLiteral(", "))),
+         k},
+        {QStringLiteral("DELETE FROM %1.nasabah_pengurus_pemilik WHERE nasabah_id=:nasabah_id").arg(schema),
+         {{QStringLiteral("nasabah_id"), nasabahId}}},
+        {QStringLiteral("INSERT INTO %1.nasabah_pengurus_pemilik (%2) SELECT %2 FROM %1.nasabah_update_pengurus_pemilik "
+                        "WHERE update_id=:update_id AND nasabah_id=:nasabah_id")
+             .arg(schema, officers),
+         k},
+        {QStringLiteral("INSERT INTO %1.nasabah_laporan_keuangan (nasabah_id, %2) SELECT bb.nasabah_id, %3 "
+                        "FROM %1.nasabah_update_laporan_keuangan bb WHERE bb.update_id=:update_id AND bb.nasabah_id=:nasabah_id "
+                        "ON DUPLICATE KEY UPDATE %4")
+             .arg(schema, figures.join(QStringLiteral(", ")), QStringLiteral("bb.") + figures.join(QStringLiteral(", bb.")),
+                  figuresAgain.join(QStringLiteral(", "))),
+         k},
+    };
+}
 
 }  // namespace custrules

@@ -30,10 +30,14 @@ BoundStatement OpenRequestCountStatement(const QString& schema, const QString& n
 // `updateId` (open, dated on the business date, made by `userId`). The
 // customer's row is read under a lock first, so that two makers creating a
 // request for the same customer are served one after the other.
+// A corporate request (`corporate`) also takes the company's columns, its
+// regulator segment, officers and owners and financial statement; its row
+// is of kind 1.
 std::vector<BoundStatement> RequestCopyStatements(const QString& schema, qint64 updateId, const QString& nasabahId,
-                                                  const QDate& businessDate, const QString& userId);
+                                                  const QDate& businessDate, const QString& userId, bool corporate = false);
 
-// Removes a request's rows: main, address, children and heirs; its pictures
+// Removes a request's rows: main, address, children, heirs and the
+// corporate request's segment, officers and financial statement; its pictures
 // too when `withPictures` (a creation abandoned in the dialog).
 std::vector<BoundStatement> RequestDeleteStatements(const QString& schema, qint64 updateId, const QString& nasabahId,
                                                     bool withPictures);
@@ -58,6 +62,19 @@ BoundStatement RequestMarkStatement(const QString& schema, qint64 updateId, cons
 // heirs and pictures as staged. The row update fires the customer's history
 // trigger in the same transaction.
 std::vector<BoundStatement> IndividualApplyStatements(const QString& schema, qint64 updateId, const QString& nasabahId);
+
+// Applies a corporate request to the customer: the company's columns of
+// its row, the address row, the regulator segment (a missing one inserted
+// with the points taken out of the company's tax number, a stored one
+// updated as staged), the officers and owners (replaced as a whole: none
+// staged leaves none) and the financial statement (inserted or updated).
+// Each reads the request's own rows (number and customer).
+std::vector<BoundStatement> CorporateApplyStatements(const QString& schema, qint64 updateId, const QString& nasabahId);
+
+// The regulator segment's columns after flag_detail and cif, in order.
+const QStringList& SegmentColumns();
+// The officer and owner columns of a customer and of a request.
+const QStringList& OfficerColumns();
 
 // The columns the copy takes from the customer's row, in order.
 const QStringList& RequestCopiedColumns();

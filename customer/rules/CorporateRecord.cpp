@@ -205,10 +205,30 @@ BoundStatement CorporateUpdateStatement(const CorporateCustomer& c, const QStrin
     return s;
 }
 
-BoundStatement CorporateAddressStatement(const CorporateCustomer& c, const QString& schema)
+namespace {
+
+// The table a statement writes: the customer's own, or a change request's
+// (its number the first key column).
+struct Target {
+    QString table;
+    Columns keys;
+};
+
+Target customerTarget(const QString& schema, const char* table, const QString& id)
+{
+    return {schema + u'.' + QString::fromLatin1(table), {{QStringLiteral("nasabah_id"), id}}};
+}
+
+Target requestTarget(const QString& schema, const char* table, qint64 updateId, const QString& id)
+{
+    return {schema + u'.' + QString::fromLatin1(table),
+            {{QStringLiteral("update_id"), updateId}, {QStringLiteral("nasabah_id"), id}}};
+}
+
+BoundStatement addressStatement(const CorporateCustomer& c, Target target, const Columns& stamp = {})
 {
     const CorporateAddress& a = c.address;
-    Columns cols{{QStringLiteral("nasabah_id"), c.nasabah_id}};
+    Columns cols = target.keys;
     for (const char* block : {"ktp_", "surat_", "kerja_"}) {
         const QString p = QString::fromLatin1(block);
         const Columns b{
@@ -243,16 +263,106 @@ BoundStatement CorporateAddressStatement(const CorporateCustomer& c, const QStri
         {QStringLiteral("lain_kode_pos"), a.kode_pos},
     };
     cols.insert(cols.end(), other.begin(), other.end());
-    return upsert(schema + QStringLiteral(".nasabah_alamat"), cols, {QStringLiteral("nasabah_id")});
+    cols.insert(cols.end(), stamp.begin(), stamp.end());
+    return upsert(target.table, cols, names(target.keys));
+}
+
+BoundStatement financialStatement(const CorporateCustomer& c, const QString& office, Target target, const Columns& stamp = {})
+{
+    Columns cols = target.keys;
+    for (int i = 0; i < kFinancialFigureCount; ++i)
+        cols.emplace_back(QString::fromLatin1(kFinancialFigures[i].column), QVariant::fromValue(c.figures[i]));
+    cols.emplace_back(QStringLiteral("kode_kantor"), office);
+    cols.insert(cols.end(), stamp.begin(), stamp.end());
+    return upsert(target.table, cols, names(target.keys));
+}
+
+}  // namespace
+
+BoundStatement CorporateAddressStatement(const CorporateCustomer& c, const QString& schema)
+{
+    return addressStatement(c, customerTarget(schema, "nasabah_alamat", c.nasabah_id));
 }
 
 BoundStatement FinancialStatementStatement(const CorporateCustomer& c, const QString& office, const QString& schema)
 {
-    Columns cols{{QStringLiteral("nasabah_id"), c.nasabah_id}};
-    for (int i = 0; i < kFinancialFigureCount; ++i)
-        cols.emplace_back(QString::fromLatin1(kFinancialFigures[i].column), QVariant::fromValue(c.figures[i]));
-    cols.emplace_back(QStringLiteral("kode_kantor"), office);
-    return upsert(schema + QStringLiteral(".nasabah_laporan_keuangan"), cols, {QStringLiteral("nasabah_id")});
+    return financialStatement(c, office, customerTarget(schema, "nasabah_laporan_keuangan", c.nasabah_id));
+}
+
+const QStringList& CorporateStagedColumns()
+{
+    static const QStringList columns = [] {
+        QStringList out = kUpdateColumns;
+        // The kind stays too: a company's request is applied to a company.
+        for (const char* kept : {"verifikasi", "flag_backlist", "ket_backlist", "ket_warning", "userid", "jenis_debitur"})
+            out.removeAll(QString::fromLatin1(kept));
+        return out;
+    }();
+    return columns;
+}
+
+std::vector<BoundStatement> CorporateStagedStatements(const CorporateCustomer& c, qint64 updateId, const QString& schema,
+                                                      const QDate& businessDate, const QString& userId)
+{
+    const Columns stamp{{QStringLiteral("tgl_update"), businessDate}, {QStringLiteral("user_id"), userId.toLongLong()}};
+    QHash<QString, QVariant> values = customerValues(c, businessDate, userId);
+    QStringList rowColumns = CorporateStagedColumns();
+    for (const auto& [column, value] : stamp) {
+        values.insert(column, value);
+        rowColumns << column;
+    }
+    BoundStatement row = assigned(QStringLiteral("UPDATE %1.nasabah_update SET ").arg(schema), rowColumns, values);
+    row.sql += QStringLiteral(" WHERE update_id=:update_id AND nasabah_id=:nasabah_id");
+    row.values.insert(QStringLiteral("update_id"), updateId);
+    row.values.insert(QStringLiteral("nasabah_id"), c.nasabah_id);
+
+    // The regulator segment in the regulator's widths; its e-mail and
+    // detail flag stay as copied.
+    const CorporateAddress& a = c.address;
+    const Columns segment{
+        {QStringLiteral("update_id"), updateId},
+        {QStringLiteral("cif"), c.nasabah_id},
+        {QStringLiteral("no_identitas_badan_usaha"), c.npwp_badan_usaha},
+        {QStringLiteral("nama_badan_usaha"), c.nama_badan_usaha},
+        {QStringLiteral("kode_jenis_badan_usaha"), c.kode_jenis_badan_usaha},
+        {QStringLiteral("tempat_pendirian"), c.tempat_pendirian_badan_usaha},
+        {QStringLiteral("no_akte_pendirian"), c.no_akte_badan_usaha},
+        {QStringLiteral("tanggal_akte_pendirian"), dateUnlessBusiness(c.tgl_akte_badan_usaha, businessDate)},
+        {QStringLiteral("no_akte_perubahan_terakhir"), c.no_akte_terakhir_badan_usaha},
+        {QStringLiteral("tanggal_akte_perubahan_terakhir"), dateOrNull(c.tgl_akte_perubahan_badan_usaha)},
+        {QStringLiteral("telepon"), a.no_telp1.left(15)},
+        {QStringLiteral("telp_seluler"), a.no_telp2.left(15)},
+        {QStringLiteral("alamat"), a.alamat},
+        {QStringLiteral("kelurahan"), a.kelurahan.left(50)},
+        {QStringLiteral("kecamatan"), a.kecamatan.left(50)},
+        {QStringLiteral("kode_sandi_dati2"), a.kota_kab_code},
+        {QStringLiteral("kode_pos"), a.kode_pos},
+        {QStringLiteral("kode_negara_domisili"), c.slik_kode_negara_debitur},
+        {QStringLiteral("kode_bidang_usaha"), c.slik_kode_sektor_ekonomi},
+        {QStringLiteral("kode_hub_ljk"), c.slik_kode_hubungan_ljk},
+        {QStringLiteral("melanggar_bmpk"), FirstLetter(c.melanggar_BMPK)},
+        {QStringLiteral("melampaui_bmpk"), FirstLetter(c.melampaui_BMPK)},
+        {QStringLiteral("go_public"), FirstLetter(c.go_public)},
+        {QStringLiteral("kode_golongan_debitur"), c.slik_kode_gol_debitur},
+        {QStringLiteral("peringkat_rating"), c.slik_peringkat_rating},
+        {QStringLiteral("lembaga_pemeringkat_rating"), c.slik_kode_lembaga_pemeringkat},
+        {QStringLiteral("tanggal_pemeringkatan"), dateOrNull(c.slik_tgl_pemeringkat)},
+        {QStringLiteral("nama_group_debitur"), c.slik_kode_group_debitur},
+        {QStringLiteral("kode_kantor_cabang"), c.kode_kantor},
+        {QStringLiteral("operasi_data"), QStringLiteral("U")},
+        {QStringLiteral("tgl_update"), businessDate},
+        {QStringLiteral("user_id"), userId.toLongLong()},
+    };
+    std::vector<BoundStatement> out{
+        row, addressStatement(c, requestTarget(schema, "nasabah_update_alamat", updateId, c.nasabah_id), stamp),
+        financialStatement(c, c.kode_kantor, requestTarget(schema, "nasabah_update_laporan_keuangan", updateId, c.nasabah_id), stamp),
+        upsert(schema + QStringLiteral(".slik_update_debitur_badan_usaha"), segment, {QStringLiteral("update_id")})};
+    // The staging tables hold no NULL text: a text left empty is empty.
+    for (BoundStatement& s : out)
+        for (auto it = s.values.begin(); it != s.values.end(); ++it)
+            if (it.value().typeId() == QMetaType::QString && it.value().toString().isNull())
+                it.value() = QStringLiteral("");
+    return out;
 }
 
 BoundStatement CorporateRelatedPartyStatement(const CorporateCustomer& c, const QString& schema)

@@ -11,8 +11,10 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <array>
+#include <vector>
 
 namespace custrules {
 
@@ -87,5 +89,17 @@ BoundStatement FinancialStatementStatement(const CorporateCustomer& c, const QSt
 // The related-party row of a new customer: removed when the relation code
 // is "N", else written.
 BoundStatement CorporateRelatedPartyStatement(const CorporateCustomer& c, const QString& schema);
+
+// The company columns of a customer row that a change request stages and
+// its checker applies: those the dialog edits, without the verification,
+// the blacklist, the kind and the maker (a request never changes them).
+const QStringList& CorporateStagedColumns();
+// The dialog's record written into change request `updateId` of customer
+// c.nasabah_id, the same mapping as a stored customer's: the request's
+// row, its address row, its financial statement and its regulator segment
+// (inserted or updated). Each staged row is stamped with the business date
+// and `userId`.
+std::vector<BoundStatement> CorporateStagedStatements(const CorporateCustomer& c, qint64 updateId, const QString& schema,
+                                                      const QDate& businessDate, const QString& userId);
 
 }  // namespace custrules

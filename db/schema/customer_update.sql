@@ -159,3 +159,82 @@ CREATE TABLE IF NOT EXISTS ${DbName}.nasabah_update_image (
   scan_ktp MEDIUMBLOB NULL,
   scan_tanda_tangan MEDIUMBLOB NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- A corporate request: its company columns on the request row, its
+-- officers and owners, its financial statement and its regulator segment
+-- (slik_update_debitur_badan_usaha, one row per request, keyed by the
+-- request's number).
+ALTER TABLE ${DbName}.nasabah_update ADD COLUMN IF NOT EXISTS npwp VARCHAR(20) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.nasabah_update ADD COLUMN IF NOT EXISTS status_gelar VARCHAR(4) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.nasabah_update ADD COLUMN IF NOT EXISTS tempat_badan_usaha VARCHAR(50) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.nasabah_update ADD COLUMN IF NOT EXISTS no_akte_awal VARCHAR(30) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.nasabah_update ADD COLUMN IF NOT EXISTS tgl_akte_awal DATE NULL;
+ALTER TABLE ${DbName}.nasabah_update ADD COLUMN IF NOT EXISTS langgar_bmpk CHAR(1) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.nasabah_update ADD COLUMN IF NOT EXISTS lampaui_bmpk CHAR(1) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.nasabah_update ADD COLUMN IF NOT EXISTS go_public CHAR(1) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.nasabah_update ADD COLUMN IF NOT EXISTS nama_perusahaan VARCHAR(150) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.nasabah_update ADD COLUMN IF NOT EXISTS alamat_perusahaan VARCHAR(300) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.nasabah_update ADD COLUMN IF NOT EXISTS telpon_perusahaan VARCHAR(50) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.nasabah_update ADD COLUMN IF NOT EXISTS fax_perusahaan VARCHAR(50) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.nasabah_update ADD COLUMN IF NOT EXISTS penjamin_nama VARCHAR(50) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.nasabah_update ADD COLUMN IF NOT EXISTS penjamin_telpon VARCHAR(15) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.nasabah_update ADD COLUMN IF NOT EXISTS negara_domisili VARCHAR(3) NOT NULL DEFAULT '';
+
+CREATE TABLE IF NOT EXISTS ${DbName}.nasabah_update_pengurus_pemilik (
+  update_id BIGINT NOT NULL,
+  nomor_identitas VARCHAR(16) NOT NULL DEFAULT '',
+  nasabah_id VARCHAR(30) NOT NULL,
+  jenis_identitas VARCHAR(1) NOT NULL DEFAULT '',
+  npwp VARCHAR(30) NOT NULL DEFAULT '',
+  nama_pengurus VARCHAR(150) NOT NULL DEFAULT '',
+  jenis_kelamin VARCHAR(1) NOT NULL DEFAULT '',
+  alamat VARCHAR(300) NOT NULL DEFAULT '',
+  rt VARCHAR(3) NOT NULL DEFAULT '',
+  rw VARCHAR(3) NOT NULL DEFAULT '',
+  id_kelurahan BIGINT NULL,
+  kelurahan VARCHAR(150) NOT NULL DEFAULT '',
+  id_kecamatan BIGINT NULL,
+  kecamatan VARCHAR(150) NOT NULL DEFAULT '',
+  id_kabupaten BIGINT NULL,
+  kabupaten VARCHAR(150) NOT NULL DEFAULT '',
+  kode_sandi_kab VARCHAR(4) NOT NULL DEFAULT '',
+  id_provinsi BIGINT NULL,
+  provinsi VARCHAR(150) NOT NULL DEFAULT '',
+  kode_sandi_prov VARCHAR(4) NOT NULL DEFAULT '',
+  kode_sandi_jabatan VARCHAR(2) NOT NULL DEFAULT '',
+  pangsa_kepemilikan VARCHAR(6) NOT NULL DEFAULT '',
+  status_pengurus VARCHAR(8) NOT NULL DEFAULT '',
+  kode_kantor VARCHAR(10) NOT NULL DEFAULT '',
+  telpon VARCHAR(50) NOT NULL DEFAULT '',
+  hp VARCHAR(50) NOT NULL DEFAULT '',
+  email VARCHAR(50) NOT NULL DEFAULT '',
+  kode_pos VARCHAR(5) NOT NULL DEFAULT '',
+  tgl_update DATETIME NULL,
+  user_id INT NULL,
+  UNIQUE KEY ux_officer (update_id, nasabah_id, nomor_identitas)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The figures as nasabah_laporan_keuangan holds them, under the request.
+CREATE TABLE IF NOT EXISTS ${DbName}.nasabah_update_laporan_keuangan (
+  update_id BIGINT NOT NULL,
+  nasabah_id VARCHAR(30) NOT NULL,
+  posisi_laporan_keuangan_tahunan CHAR(6) NOT NULL DEFAULT '',
+  aset DECIMAL(20,2) NOT NULL DEFAULT 0, aset_lancar DECIMAL(20,2) NOT NULL DEFAULT 0,
+  kas_dan_setara_kas DECIMAL(20,2) NOT NULL DEFAULT 0, piutang_usaha_lancar DECIMAL(20,2) NOT NULL DEFAULT 0,
+  investasi_lainnya_lancar DECIMAL(20,2) NOT NULL DEFAULT 0, aset_lancar_lainya DECIMAL(20,2) NOT NULL DEFAULT 0,
+  aset_tidak_lancar DECIMAL(20,2) NOT NULL DEFAULT 0, piutang_usaha_tidak_lancar DECIMAL(20,2) NOT NULL DEFAULT 0,
+  investasi_lainnya_tidak_lancar DECIMAL(20,2) NOT NULL DEFAULT 0, aset_tidak_lancar_lainnya DECIMAL(20,2) NOT NULL DEFAULT 0,
+  liabilitas DECIMAL(20,2) NOT NULL DEFAULT 0, liabilitas_jangka_pendek DECIMAL(20,2) NOT NULL DEFAULT 0,
+  pinjaman_jangka_pendek DECIMAL(20,2) NOT NULL DEFAULT 0, utang_usaha_jangka_pendek DECIMAL(20,2) NOT NULL DEFAULT 0,
+  liabilitas_jangka_pendek_lainnya DECIMAL(20,2) NOT NULL DEFAULT 0, liabilitas_jangka_panjang DECIMAL(20,2) NOT NULL DEFAULT 0,
+  pinjaman_jangka_panjang DECIMAL(20,2) NOT NULL DEFAULT 0, utang_usaha_jangka_panjang DECIMAL(20,2) NOT NULL DEFAULT 0,
+  liabilitas_jangka_panjang_lainnya DECIMAL(20,2) NOT NULL DEFAULT 0, ekuitas DECIMAL(20,2) NOT NULL DEFAULT 0,
+  pendapatan_usaha DECIMAL(20,2) NOT NULL DEFAULT 0, beban_pokok_pendapatan DECIMAL(20,2) NOT NULL DEFAULT 0,
+  laba_rugi_bruto DECIMAL(20,2) NOT NULL DEFAULT 0, pendapatan_lain_lain DECIMAL(20,2) NOT NULL DEFAULT 0,
+  beban_lain_lain DECIMAL(20,2) NOT NULL DEFAULT 0, laba_rugi_sebelum_pajak DECIMAL(20,2) NOT NULL DEFAULT 0,
+  laba_rugi_periode_berjalan DECIMAL(20,2) NOT NULL DEFAULT 0,
+  kode_kantor VARCHAR(10) NOT NULL DEFAULT '',
+  tgl_update DATETIME NULL,
+  user_id INT NULL,
+  UNIQUE KEY ux_request (update_id, nasabah_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

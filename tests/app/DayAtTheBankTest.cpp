@@ -156,6 +156,7 @@ protected:
         db.exec(QStringLiteral("REPLACE INTO %1.trust VALUES ('spv1', 'fr_VerifikasiDataNasabahSLIK')").arg(DbSecurity));
         // And applies customers' change requests.
         db.exec(QStringLiteral("REPLACE INTO %1.trust VALUES ('spv1', 'fr_VerifikasiPerubahanDataNasabah')").arg(DbSecurity));
+        db.exec(QStringLiteral("REPLACE INTO %1.trust VALUES ('spv1', 'fr_VerifikasiPerubahanDataNasabahBadanUsaha')").arg(DbSecurity));
         // The supervisor approves special journals too.
         db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'TRANSAKSI_JK')").arg(DbName));
         // And the release of blocks on savings (two levels).
@@ -293,11 +294,16 @@ protected:
             << answers.messageTexts().join(u'|').toStdString();
     }
 
-    // Customer service asks for a change of the customer's data (his alias);
-    // the supervisor, not the maker, applies it to the customer.
-    void changedBySupervisor(const QString& id)
+    // Customer service asks for a change of the customer's data (his alias,
+    // a company's contact person); the supervisor, not the maker, applies it
+    // to the customer.
+    void changedBySupervisor(const QString& id, bool corporate = false)
     {
-        useMenu<Tfr_PerubahanDataNasabah>("Mfr_PerubahanDataNasabah", [&](Tfr_PerubahanDataNasabah& list) {
+        const char* makerItem = corporate ? "Mfr_PerubahanDataNasabahBadanUsaha" : "Mfr_PerubahanDataNasabah";
+        const char* checkerItem = corporate ? "Mfr_VerifikasiPerubahanDataNasabahBadanUsaha" : "Mfr_VerifikasiPerubahanDataNasabah";
+        const QString input = corporate ? QStringLiteral("edpenjamin_nama") : QStringLiteral("nm_alias");
+        const QString column = corporate ? QStringLiteral("penjamin_nama") : QStringLiteral("nama_alias");
+        useMenu<Tfr_PerubahanDataNasabah>(makerItem, [&](Tfr_PerubahanDataNasabah& list) {
             answers.nextModal([&](QDialog& d) {
                 auto& picker = static_cast<Tfr_DaftarNasabah&>(d);
                 picker.Edit1->setText(id);
@@ -307,7 +313,7 @@ protected:
             });
             answers.nextModal([&](QDialog& d) {
                 d.show();
-                custtest::type(d, "nm_alias", QStringLiteral("BUDI S"));
+                custtest::type(d, input.toLatin1().constData(), QStringLiteral("BUDI S"));
                 custtest::press(d, "bt_save");
                 return d.result();
             });
@@ -317,7 +323,7 @@ protected:
         const QString user = LoginUser, userId = LoginUserId;
         LoginUser = QStringLiteral("spv1");
         LoginUserId = QStringLiteral("201");
-        useMenu<Tfr_PerubahanDataNasabah>("Mfr_VerifikasiPerubahanDataNasabah", [&](Tfr_PerubahanDataNasabah& list) {
+        useMenu<Tfr_PerubahanDataNasabah>(checkerItem, [&](Tfr_PerubahanDataNasabah& list) {
             ASSERT_EQ(list.MyQNasabah.rowCount(), 1);
             answers.nextModal([&](QDialog& d) {
                 d.findChild<QComboBox*>(QStringLiteral("cb_verifikasi"))->setCurrentText(QStringLiteral("1"));
@@ -328,7 +334,7 @@ protected:
         });
         LoginUser = user;
         LoginUserId = userId;
-        EXPECT_EQ(savtest::value(QStringLiteral("SELECT nama_alias FROM %1.nasabah WHERE nasabah_id=%2").arg(DbName, QuotedStr(id))),
+        EXPECT_EQ(savtest::value(QStringLiteral("SELECT %3 FROM %1.nasabah WHERE nasabah_id=%2").arg(DbName, QuotedStr(id), column)),
                   QStringLiteral("BUDI S"))
             << answers.messageTexts().join(u'|').toStdString();
     }
@@ -1069,6 +1075,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         ASSERT_FALSE(company.isEmpty());
         verifiedBySupervisor(company, true);
         changedBySupervisor(customer);
+        changedBySupervisor(company, true);
         account = openSavingsAccount(customer);
         ASSERT_FALSE(account.isEmpty());
         deposit = depositCash(account, "1000000");

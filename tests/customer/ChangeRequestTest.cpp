@@ -11,7 +11,12 @@
 #include "core/pickers/DaftarNasabah.h"
 #include "customer/PerubahanDataNasabah.h"
 #include "customer/UpdateMasterDataNasabah.h"
+#include "customer/UpdateMasterDataNasabahBadanUsaha.h"
 #include "customer/rules/ChangeRequestRules.h"
+#include "tests/support/FaultProxy.h"
+#include "tests/support/ProxiedMainConnection.h"
+
+#include <QKeyEvent>
 
 using namespace custtest;
 
@@ -44,7 +49,8 @@ protected:
     static void SetUpTestSuite()
     {
         CustomerScreens::SetUpTestSuite();
-        for (const char* right : {"fr_PerubahanDataNasabah", "fr_VerifikasiPerubahanDataNasabah"})
+        for (const char* right : {"fr_PerubahanDataNasabah", "fr_VerifikasiPerubahanDataNasabah", "fr_PerubahanDataNasabahBadanUsaha",
+                                  "fr_VerifikasiPerubahanDataNasabahBadanUsaha"})
             for (const char* who : {"cs1", "cs2"})
                 exec(QStringLiteral("REPLACE INTO %1.trust VALUES (%2, %3)")
                          .arg(DbName, QuotedStr(QString::fromLatin1(who)), QuotedStr(QString::fromLatin1(right))));
@@ -92,9 +98,11 @@ protected:
         return value(QStringLiteral("SELECT %2 FROM %1.nasabah WHERE nasabah_id='.000001'").arg(DbName, column));
     }
 
-    // Opens the change browser from the menu as the maker or the checker.
-    void withChanges(const std::function<void(Tfr_PerubahanDataNasabah&)>& steps, bool checker = false)
+    // Opens the change browser from the menu as the maker or the checker,
+    // on persons' or companies' requests.
+    void withChanges(const std::function<void(Tfr_PerubahanDataNasabah&)>& steps, bool checker = false, bool companies = false)
     {
+        const QString suffix = companies ? QStringLiteral("BadanUsaha") : QString();
         bool opened = false;
         answers.nextModal([&](QDialog& d) {
             opened = true;
@@ -102,7 +110,7 @@ protected:
             steps(static_cast<Tfr_PerubahanDataNasabah&>(d));
             return int(QDialog::Rejected);
         });
-        RunMenuCommand(checker ? QStringLiteral("Mfr_VerifikasiPerubahanDataNasabah") : QStringLiteral("Mfr_PerubahanDataNasabah"),
+        RunMenuCommand((checker ? QStringLiteral("Mfr_VerifikasiPerubahanDataNasabah") : QStringLiteral("Mfr_PerubahanDataNasabah")) + suffix,
                        QStringLiteral("Perubahan Data Master Nasabah"));
         ASSERT_TRUE(opened) << answers.messageTexts().join(u'|').toStdString();
     }
@@ -416,3 +424,266 @@ TEST_F(ChangeRequests, TheCheckerLeavingZeroChangesNothing)
     EXPECT_EQ(customer(QStringLiteral("nama_nasabah")), "BUDI SANTOSO");
 }
 
+
+// The reply to the checker's commit is lost. When the commit landed the
+// request is applied once and nothing says it failed; when it never reached
+// the server nothing is applied and the failure is shown. A further press
+// then starts a new verification.
+TEST_F(ChangeRequests, ALostReplyToTheVerificationIsAskedAboutNotRepeated)
+{
+    struct Case {
+        const char* name;
+        ztest::FaultProxy::Loss loss;
+        bool applied;
+    } cases[] = {
+        {"replyLost", ztest::FaultProxy::Loss::Reply, true},
+        {"requestLost", ztest::FaultProxy::Loss::Request, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        loginAs("cs1", "501");
+        makeRequest();
+        answers.clear();
+        {
+            ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+            ztest::MainConnectionThroughProxy through(proxy);
+            verifyAs("cs2", "502", QStringLiteral("1"),
+                     [&] { proxy.loseNext(QStringLiteral("sys_save_token"), c.loss); });
+            EXPECT_EQ(proxy.losses(), 1) << c.name;
+        }
+        EXPECT_EQ(answers.messageTexts().isEmpty(), c.applied) << c.name << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(request(QStringLiteral("verifikasi")), c.applied ? "1" : "0") << c.name;
+        EXPECT_EQ(customer(QStringLiteral("nama_nasabah")), c.applied ? "BUDI BARU" : "BUDI SANTOSO") << c.name;
+        EXPECT_EQ(count("nasabah_history"), c.applied ? "1" : "0") << c.name;
+        execMain(QStringLiteral("DELETE FROM %1.nasabah_history"));
+        answers.clear();
+    }
+}
+
+// The reply to the copy of a new request is lost after it was committed:
+// the change dialog opens on the stored copy, and the saved request is the
+// only one.
+TEST_F(ChangeRequests, ALostReplyToTheCreationKeepsOneRequest)
+{
+    {
+        ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+        ztest::MainConnectionThroughProxy through(proxy);
+        withChanges([&](Tfr_PerubahanDataNasabah& f) {
+            proxy.loseNext(QStringLiteral("sys_save_token"), ztest::FaultProxy::Loss::Reply);
+            create(f, [&](Tfr_UpdateMasterDataNasabah& d) { return saveAs(d, QStringLiteral("BUDI BARU")); });
+            EXPECT_EQ(proxy.losses(), 1);
+        });
+    }
+    EXPECT_EQ(count("nasabah_update"), "1") << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(request(QStringLiteral("nama_nasabah")), "BUDI BARU");
+    EXPECT_EQ(count("nasabah_update_alamat"), "1");
+}
+
+// The list is read a page of MAX_LIMIT_ROW requests at a time: Down on a
+// full page's last row reads the next page, Up on its first row goes back.
+TEST_F(ChangeRequests, TheListIsReadAPageAtATime)
+{
+    const QString keep = MaxLimitRow;
+    MaxLimitRow = QStringLiteral("2");
+    for (int i = 1; i <= 3; ++i)
+        exec(QStringLiteral("INSERT INTO %1.nasabah_update (update_id, nasabah_id, nama_nasabah, verifikasi, kode_kantor, "
+                            "tgl_update, jenis_debitur) VALUES (%2, '.00000%2', 'N%2', 0, '001', '2024-03-0%2', 0)")
+                 .arg(DbName, QString::number(i)));
+    withChanges([&](Tfr_PerubahanDataNasabah& f) {
+        ASSERT_EQ(f.MyQNasabah.rowCount(), 2);
+        EXPECT_EQ(f.MyQNasabah.text(QStringLiteral("nama_nasabah")), "N3");
+        auto key = [&](int k) {
+            QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+            QCoreApplication::sendEvent(f.DBGrid1, &e);
+        };
+        f.DBGrid1->setCurrentRow(1);
+        key(Qt::Key_Down);
+        ASSERT_EQ(f.MyQNasabah.rowCount(), 1);
+        EXPECT_EQ(f.MyQNasabah.text(QStringLiteral("nama_nasabah")), "N1");
+        key(Qt::Key_Up);
+        EXPECT_EQ(f.MyQNasabah.rowCount(), 2);
+        // A search starts on the first page again.
+        f.DBGrid1->setCurrentRow(1);
+        key(Qt::Key_Down);
+        press(f, "bt_search");
+        EXPECT_EQ(f.MyQNasabah.rowCount(), 2);
+    });
+    MaxLimitRow = keep;
+}
+
+// Companies go the same way in their own lists: the copy takes the
+// company's row, address, officers, financial statement and regulator
+// segment; the checker applies them together.
+class CorporateChangeRequests : public ChangeRequests {
+protected:
+    void SetUp() override
+    {
+        ChangeRequests::SetUp();
+        for (const char* t : {"nasabah_update_pengurus_pemilik", "nasabah_update_laporan_keuangan", "slik_update_debitur_badan_usaha",
+                              "slik_debitur_badan_usaha", "nasabah_pengurus_pemilik", "nasabah_laporan_keuangan"})
+            execMain(QStringLiteral("DELETE FROM %1.") + QString::fromLatin1(t));
+        execMain(QStringLiteral("DELETE FROM %1.nasabah WHERE jenis_debitur='1'"));
+        withCorporateEntry([&](Tfr_EntryMasterDataNasabahBadanUsaha& d) {
+            fillCorporate(d);
+            addOfficer(d);
+            d.figures[0]->setValue(1000000.0);
+            press(d, "bt_save");
+            return d.result();
+        });
+        company_ = valueMain(QStringLiteral("SELECT nasabah_id FROM %1.nasabah WHERE jenis_debitur='1'"));
+        ASSERT_FALSE(company_.isEmpty()) << answers.messageTexts().join(u'|').toStdString();
+        execMain(QStringLiteral("UPDATE %1.nasabah SET verifikasi=1 WHERE jenis_debitur='1'"));
+        answers.clear();
+    }
+    void TearDown() override
+    {
+        for (const char* t : {"nasabah_update_pengurus_pemilik", "nasabah_update_laporan_keuangan", "slik_update_debitur_badan_usaha"})
+            execMain(QStringLiteral("DELETE FROM %1.") + QString::fromLatin1(t));
+        ChangeRequests::TearDown();
+    }
+
+    void withCompanies(const std::function<void(Tfr_PerubahanDataNasabah&)>& steps, bool checker = false)
+    {
+        withChanges(steps, checker, true);
+    }
+
+    // The maker's request: the company picked and `dialog` run on the change dialog.
+    void createCompanyRequest(const std::function<int(Tfr_UpdateMasterDataNasabahBadanUsaha&)>& dialog)
+    {
+        withCompanies([&](Tfr_PerubahanDataNasabah& f) {
+            answers.nextModal([&](QDialog& d) {
+                auto& picker = static_cast<Tfr_DaftarNasabah&>(d);
+                // Only companies are offered.
+                picker.bt_searchClick();
+                EXPECT_EQ(picker.MyQNasabah.rowCount(), 1);
+                picker.setTag(2);
+                return int(QDialog::Accepted);
+            });
+            answers.nextModal([&](QDialog& d) {
+                auto* change = qobject_cast<Tfr_UpdateMasterDataNasabahBadanUsaha*>(&d);
+                if (!change) {
+                    ADD_FAILURE() << "the corporate change dialog did not open";
+                    return int(QDialog::Rejected);
+                }
+                d.show();
+                return dialog(*change);
+            });
+            press(f, "bt_insert");
+        });
+    }
+
+    void verifyCompany(const char* user, const char* id)
+    {
+        loginAs(user, id);
+        withCompanies(
+            [&](Tfr_PerubahanDataNasabah& f) {
+                ASSERT_EQ(f.MyQNasabah.rowCount(), 1);
+                answers.nextModal([&](QDialog& dlg) {
+                    auto& d = static_cast<Tfr_UpdateMasterDataNasabahBadanUsaha&>(dlg);
+                    EXPECT_TRUE(d.cb_verifikasi->isEnabled());
+                    d.cb_verifikasi->setCurrentText(QStringLiteral("1"));
+                    press(d, "bt_save");
+                    return d.result();
+                });
+                press(f, "bt_verifikasi");
+            },
+            true);
+    }
+
+    QString staged(const QString& columns, const char* table)
+    {
+        return valueMain(QStringLiteral("SELECT CONCAT_WS('|', %2) FROM %1.%3").arg(QStringLiteral("%1"), columns, QString::fromLatin1(table)));
+    }
+
+    QString company_;
+};
+
+TEST_F(CorporateChangeRequests, ACompanyIsCopiedStagedAndAppliedWhole)
+{
+    const QString street = QString(100, u'A') + QString(150, u'B');
+    createCompanyRequest([&](Tfr_UpdateMasterDataNasabahBadanUsaha& d) {
+        // The copy is shown: name, officers and figures.
+        EXPECT_EQ(d.nama_badan_usaha->text(), "PT MAJU BERSAMA");
+        EXPECT_EQ(d.MyQPengurusPemilik.rowCount(), 1);
+        EXPECT_DOUBLE_EQ(d.figures[0]->value(), 1000000.0);
+        EXPECT_FALSE(d.cb_verifikasi->isEnabled());
+        type(d, "nama_badan_usaha", QStringLiteral("PT MAJU JAYA"));
+        type(d, "alamat", street);
+        d.figures[0]->setValue(7500000.0);
+        press(d, "bt_save");
+        EXPECT_EQ(d.Tag(), 2) << answers.messageTexts().join(u'|').toStdString();
+        return d.result();
+    });
+    ASSERT_EQ(count("nasabah_update"), "1") << answers.messageTexts().join(u'|').toStdString();
+    // Staged: the company's row (characters 101 to 250 in alamat2), its
+    // address, officers, figures as numbers and a regulator segment.
+    EXPECT_EQ(staged(QStringLiteral("jenis_debitur, verifikasi, nama_nasabah, LENGTH(alamat), alamat2, status_gelar"), "nasabah_update"),
+              "1|0|PT MAJU JAYA|100|" + QString(150, u'B') + "|01");
+    EXPECT_EQ(staged(QStringLiteral("ktp_alamat = ") + QuotedStr(street), "nasabah_update_alamat"), "1");
+    EXPECT_EQ(staged(QStringLiteral("COUNT(*)"), "nasabah_update_pengurus_pemilik"), "1");
+    EXPECT_EQ(staged(QStringLiteral("aset"), "nasabah_update_laporan_keuangan"), "7500000.00");
+    EXPECT_EQ(staged(QStringLiteral("cif, nama_badan_usaha, operasi_data"), "slik_update_debitur_badan_usaha"),
+              company_ + "|PT MAJU JAYA|U");
+    EXPECT_EQ(valueMain(QStringLiteral("SELECT nama_nasabah FROM %1.nasabah WHERE nasabah_id=") + QuotedStr(company_)), "PT MAJU BERSAMA");
+
+    // A company's request is not in the persons' list, nor the reverse.
+    withChanges([&](Tfr_PerubahanDataNasabah& f) { EXPECT_EQ(f.MyQNasabah.rowCount(), 0); });
+
+    // The staged officers are replaced by none; the tax number carries points.
+    execMain(QStringLiteral("DELETE FROM %1.nasabah_update_pengurus_pemilik"));
+    execMain(QStringLiteral("UPDATE %1.slik_update_debitur_badan_usaha SET no_identitas_badan_usaha='01.234.567'"));
+    verifyCompany("cs2", "502");
+    const QString id = QuotedStr(company_);
+    EXPECT_EQ(staged(QStringLiteral("verifikasi"), "nasabah_update"), "1") << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(valueMain(QStringLiteral("SELECT CONCAT_WS('|', nama_nasabah, alamat2) FROM %1.nasabah WHERE nasabah_id=") + id),
+              "PT MAJU JAYA|" + QString(150, u'B'));
+    EXPECT_EQ(valueMain(QStringLiteral("SELECT ktp_alamat = ") + QuotedStr(street)
+                        + QStringLiteral(" FROM %1.nasabah_alamat WHERE nasabah_id=") + id),
+              "1");
+    EXPECT_EQ(valueMain(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah_pengurus_pemilik")), "0");
+    EXPECT_EQ(valueMain(QStringLiteral("SELECT aset FROM %1.nasabah_laporan_keuangan WHERE nasabah_id=") + id), "7500000.00");
+    // A segment the company did not have is inserted, its tax number
+    // without points.
+    EXPECT_EQ(valueMain(QStringLiteral("SELECT CONCAT_WS('|', no_identitas_badan_usaha, nama_badan_usaha) FROM %1.slik_debitur_badan_usaha")),
+              "01234567|PT MAJU JAYA");
+
+    // The next request finds the segment stored: it is updated as staged.
+    loginAs("cs1", "501");
+    createCompanyRequest([&](Tfr_UpdateMasterDataNasabahBadanUsaha& d) {
+        EXPECT_EQ(d.nama_badan_usaha->text(), "PT MAJU JAYA");
+        press(d, "bt_save");
+        return d.result();
+    });
+    execMain(QStringLiteral("UPDATE %1.slik_update_debitur_badan_usaha SET no_identitas_badan_usaha='01.234.999' WHERE update_id="
+                            "(SELECT MAX(update_id) FROM %1.nasabah_update)"));
+    verifyCompany("cs2", "502");
+    EXPECT_EQ(valueMain(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), MAX(no_identitas_badan_usaha)) FROM %1.slik_debitur_badan_usaha")),
+              "1|01.234.999")
+        << answers.messageTexts().join(u'|').toStdString();
+}
+
+// The maker never applies his own company's request; a forced failure
+// leaves the company and the request as they were.
+TEST_F(CorporateChangeRequests, TheMakerIsRefusedAndAFailedApplyChangesNothing)
+{
+    createCompanyRequest([&](Tfr_UpdateMasterDataNasabahBadanUsaha& d) {
+        type(d, "nama_badan_usaha", QStringLiteral("PT MAJU JAYA"));
+        press(d, "bt_save");
+        return d.result();
+    });
+    ASSERT_EQ(count("nasabah_update"), "1") << answers.messageTexts().join(u'|').toStdString();
+    loginAs("cs1", "501");
+    withCompanies([&](Tfr_PerubahanDataNasabah& f) { press(f, "bt_verifikasi"); }, true);
+    EXPECT_EQ(answers.messageTexts(),
+              QStringList{"Maaf, Data Nasabah tidak dapat diverifikasi oleh user yang menginput atau mengubah data tersebut...!"});
+    answers.clear();
+    execMain(QStringLiteral("CREATE TRIGGER %1.tr_test_image BEFORE INSERT ON %1.nasabah_laporan_keuangan FOR EACH ROW "
+                            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'laporan ditolak'"));
+    execMain(QStringLiteral("DELETE FROM %1.nasabah_laporan_keuangan"));
+    verifyCompany("cs2", "502");
+    EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("laporan ditolak"))) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(staged(QStringLiteral("verifikasi"), "nasabah_update"), "0");
+    EXPECT_EQ(valueMain(QStringLiteral("SELECT nama_nasabah FROM %1.nasabah WHERE nasabah_id=") + QuotedStr(company_)), "PT MAJU BERSAMA");
+    EXPECT_EQ(valueMain(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah_pengurus_pemilik")), "1");
+    EXPECT_EQ(valueMain(QStringLiteral("SELECT COUNT(*) FROM %1.slik_debitur_badan_usaha")), "0");
+}
