@@ -14,9 +14,11 @@ QVector<qint64> TakeIds(zdb::SqlConnection& connection, int count)
     ids.reserve(count);
     // One round trip however many: the server's sequence table of `count`
     // rows, each drawing its number (a recursive row source would stop at
-    // the server's recursion depth, 1000 rows by default).
+    // the server's recursion depth, 1000 rows by default). Drawn from the
+    // sequence behind get_next_id() itself: the function call costs more
+    // than the draw, which counts when a month-end takes a million.
     zdb::SqlQuery q(&connection, StatementPrefix()
-                                     + QStringLiteral("SELECT %1.get_next_id() AS id FROM %1.seq_1_to_%2")
+                                     + QStringLiteral("SELECT NEXTVAL(%1.seq_next_id) AS id FROM %1.seq_1_to_%2")
                                            .arg(DbName, QString::number(count)));
     q.openOrThrow();
     for (int r = 0; r < q.rowCount(); ++r)

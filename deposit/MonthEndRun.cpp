@@ -1,5 +1,6 @@
 #include "deposit/MonthEndRun.h"
 
+#include "core/BatchPaging.h"
 #include "core/DateUtils.h"
 #include "core/DepositBalances.h"
 #include "core/SaveScript.h"
@@ -83,10 +84,8 @@ QVector<RunAccount> readBatch(zdb::SqlConnection& c, const MonthEndRequest& r, c
 {
     // The customer's total counts every deposit and savings account of his,
     // each with its effective balance as it stands: this branch's were all
-    // written by the first pass. The batch's accounts are chosen first (k),
-    // so the sums are worked out for its rows only, and by the account
-    // number's index from where the last batch ended: by the office's index
-    // the server would sort the whole branch again for every batch.
+    // written by the first pass. The batch's accounts are chosen first, so
+    // the sums are worked out for its rows only.
     zdb::SqlQuery q(&c, StatementPrefix()
                             + QStringLiteral(
                                   "SELECT d.no_rekening, d.nasabah_id, d.kode_kantor, d.tgl_registrasi, d.tgl_mulai, d.suku_bunga, "
@@ -98,13 +97,13 @@ QVector<RunAccount> readBatch(zdb::SqlConnection& c, const MonthEndRequest& r, c
                                   "AS total_nasabah, "
                                   "(SELECT h.suku_bunga_baru FROM %1.dep_history_perpanjangan h WHERE h.no_rekening = d.no_rekening AND "
                                   "h.tgl_jt_lama BETWEEN %2 AND %3 ORDER BY h.tgl_perpanjangan DESC, h.id DESC LIMIT 1) AS rate_baru "
-                                  "FROM (SELECT d.no_rekening FROM %1.deposito d FORCE INDEX (PRIMARY) WHERE %4 AND d.no_rekening > %5 "
-                                  "ORDER BY d.no_rekening LIMIT %6) k JOIN %1.deposito d ON d.no_rekening = k.no_rekening "
+                                  "FROM %4 "
                                   "LEFT JOIN %1.dep_produk p ON p.kode_produk = d.kode_produk "
                                   "LEFT JOIN %1.dep_integrasi i ON i.kode_integrasi = d.kode_integrasi "
                                   "LEFT JOIN %1.nasabah ns ON ns.nasabah_id = d.nasabah_id ORDER BY d.no_rekening")
-                                  .arg(DbName, SqlDate(r.period.monthStart), SqlDate(r.period.monthEnd), condition, c.quote(after),
-                                       QString::number(r.batchSize)));
+                                  .arg(DbName, SqlDate(r.period.monthStart), SqlDate(r.period.monthEnd),
+                                       KeysetBatchSource(c, DbName + QStringLiteral(".deposito"), QStringLiteral("d"),
+                                                         QStringLiteral("no_rekening"), condition, after, r.batchSize)));
     q.openOrThrow();
     QVector<RunAccount> out;
     out.reserve(q.rowCount());
@@ -226,6 +225,7 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
         }
         if (!posted.empty()) {
             IdSupply ids(TakeIds(c, int(posted.size()) + 3 * journals));
+            const QString waktu = journals > 0 ? ServerStampLiteral(c) : QString();
             BatchWrite w;
             for (const auto& [a, f] : posted) {
                 const qint64 id = ids();
@@ -236,11 +236,11 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
                 if (!f.writesJournal())
                     continue;
                 const qint64 master = ids();
-                w.masters << QStringLiteral("(%1, 'DEP', %2, %3, %4, 'DEP', %5, %6, %7, CONCAT(%8.get_tgl(), ' ', %8.get_jam()))")
+                w.masters << QStringLiteral("(%1, 'DEP', %2, %3, %4, 'DEP', %5, %6, %7, %8)")
                                  .arg(QString::number(master), c.quote(r.no_bukti), SqlDate(r.postingDate),
                                       c.quote(QStringLiteral("Anggaran Accrual Deposito No Rek : ") + a->no_rekening
                                               + QStringLiteral(" a.n:") + a->nama_nasabah),
-                                      c.quote(QString::number(id)), c.quote(r.userid), c.quote(a->kode_kantor), DbAcc);
+                                      c.quote(QString::number(id)), c.quote(r.userid), c.quote(a->kode_kantor), waktu);
                 w.lines << QStringLiteral("(%1, %2, %3, %4, 0)")
                                .arg(QString::number(ids()), QString::number(master), c.quote(a->biayaBunga), f.accrual.toSql(2))
                         << QStringLiteral("(%1, %2, %3, 0, %4)")

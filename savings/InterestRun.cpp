@@ -1,5 +1,6 @@
 #include "savings/InterestRun.h"
 
+#include "core/BatchPaging.h"
 #include "core/DateUtils.h"
 #include "core/IdSupply.h"
 #include "core/SaveScript.h"
@@ -117,15 +118,6 @@ void recomputeBalances(zdb::SqlConnection& c, const QStringList& accounts)
                 .arg(DbName, list));
 }
 
-// The server's business date and time, read once for a batch of journals
-// rather than by two function calls in every row.
-QString serverStamp(zdb::SqlConnection& c)
-{
-    zdb::SqlQuery q(&c);
-    open(q, QStringLiteral("SELECT CONCAT(%1.get_tgl(), ' ', %1.get_jam())").arg(DbAcc));
-    return q.isEmpty() ? QString() : q.value(0, 0).toString();
-}
-
 // The histories of a list of accounts: the balance before the period by a
 // GROUP BY on the server, the period's movements in date and id order.
 QHash<QString, AccountHistory> historiesOf(zdb::SqlConnection& c, const QStringList& accounts, const InterestPeriod& p)
@@ -180,12 +172,14 @@ std::vector<Computed> computeScope(zdb::SqlConnection& c, const InterestScope& s
     QString after = QStringLiteral("");  // not null: a null quotes as NULL
     for (;;) {
         zdb::SqlQuery q(&c);
-    open(q, QStringLiteral("SELECT t.no_rekening, t.nasabah_id, t.tgl_register, t.suku_bunga, t.persen_pph, "
-                              "IFNULL(p.methode_hitung_bunga, '') AS methode_hitung_bunga, IFNULL(p.saldo_min_bunga, 0) AS "
-                              "saldo_min_bunga, IFNULL(p.min_kena_pajak, 0) AS min_kena_pajak, IFNULL(p.adm_per_bulan, 0) AS "
-                              "adm_per_bulan FROM %1.tabung t LEFT JOIN %1.tab_produk p ON p.kode_produk = t.kode_produk "
-                              "WHERE %2 AND t.no_rekening > %3 ORDER BY t.no_rekening LIMIT %4")
-                   .arg(DbName, condition, c.quote(after), QString::number(batchSize)));
+        open(q, QStringLiteral("SELECT t.no_rekening, t.nasabah_id, t.tgl_register, t.suku_bunga, t.persen_pph, "
+                               "IFNULL(p.methode_hitung_bunga, '') AS methode_hitung_bunga, IFNULL(p.saldo_min_bunga, 0) AS "
+                               "saldo_min_bunga, IFNULL(p.min_kena_pajak, 0) AS min_kena_pajak, IFNULL(p.adm_per_bulan, 0) AS "
+                               "adm_per_bulan FROM %1 LEFT JOIN %2.tab_produk p ON p.kode_produk = t.kode_produk "
+                               "ORDER BY t.no_rekening")
+                    .arg(KeysetBatchSource(c, DbName + QStringLiteral(".tabung"), QStringLiteral("t"),
+                                           QStringLiteral("no_rekening"), condition, after, batchSize),
+                         DbName));
         if (q.isEmpty())
             break;
         QStringList accounts;
@@ -349,12 +343,12 @@ OverbookingResult RunOverbooking(zdb::SqlConnection& c, const OverbookingRequest
                               + QStringLiteral(" AND t.verifikasi = 1 AND (t.bunga_bln_ini > 0 OR t.pajak_bln_ini > 0 OR "
                                                "t.adm_bln_ini > 0)")
                               + balanceCondition(r.scope);
-    const QString select =
+    const QString columns =
         QStringLiteral("SELECT t.no_rekening, t.kode_kantor, t.bunga_bln_ini, t.pajak_bln_ini, t.adm_bln_ini, "
                        "IFNULL(i.kode_perk_hutang_pokok, '') AS hutang_pokok, IFNULL(i.kode_perk_biaya_bunga, '') AS biaya_bunga, "
-                       "IFNULL(i.kode_perk_pajak_bunga, '') AS pajak_bunga, IFNULL(i.kode_perk_pend_adm, '') AS pend_adm "
-                       "FROM %1.tabung t LEFT JOIN %1.tab_integrasi i ON i.kode_integrasi = t.kode_integrasi WHERE %2")
-            .arg(DbName, condition);
+                       "IFNULL(i.kode_perk_pajak_bunga, '') AS pajak_bunga, IFNULL(i.kode_perk_pend_adm, '') AS pend_adm FROM %1 "
+                       "LEFT JOIN %2.tab_integrasi i ON i.kode_integrasi = t.kode_integrasi");
+    const QString select = columns.arg(DbName + QStringLiteral(".tabung t"), DbName) + QStringLiteral(" WHERE ") + condition;
     const auto accountOf = [](const zdb::SqlQuery& q) {
         OverbookingAccount a;
         a.no_rekening = q.text(QStringLiteral("no_rekening"));
@@ -389,8 +383,10 @@ OverbookingResult RunOverbooking(zdb::SqlConnection& c, const OverbookingRequest
     QString after = QStringLiteral("");  // not null: a null quotes as NULL
     for (;;) {
         zdb::SqlQuery q(&c);
-    open(q, select + QStringLiteral(" AND t.no_rekening > %1 ORDER BY t.no_rekening LIMIT %2")
-                                               .arg(c.quote(after), QString::number(r.batchSize)));
+        open(q, columns.arg(KeysetBatchSource(c, DbName + QStringLiteral(".tabung"), QStringLiteral("t"),
+                                              QStringLiteral("no_rekening"), condition, after, r.batchSize),
+                            DbName)
+                    + QStringLiteral(" ORDER BY t.no_rekening"));
         if (q.isEmpty())
             break;
         std::vector<OverbookingAccount> batch;
@@ -401,7 +397,7 @@ OverbookingResult RunOverbooking(zdb::SqlConnection& c, const OverbookingRequest
         }
         after = batch.back().no_rekening;
         IdSupply supply(TakeIds(c, ids));
-        const QString waktu = c.quote(serverStamp(c));
+        const QString waktu = ServerStampLiteral(c);
         QStringList rows, masters, lines, accounts;
         for (const OverbookingAccount& a : batch) {
             accounts << a.no_rekening;

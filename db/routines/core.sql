@@ -13,7 +13,9 @@ NOT DETERMINISTIC NO SQL
 RETURN DATE_FORMAT(CURRENT_TIME(), '%H:%i:%s')$$
 
 -- A new identifier, unique across every workstation and table: taken from
--- one sequence, so two sessions never receive the same value.
+-- one sequence, so two sessions never receive the same value. Blocks of
+-- identifiers are drawn from the sequence directly (core/IdSupply.cpp):
+-- whatever this hands out, that must hand out too.
 CREATE OR REPLACE FUNCTION ${DbName}.get_next_id() RETURNS BIGINT
 NOT DETERMINISTIC MODIFIES SQL DATA
 RETURN NEXTVAL(${DbName}.seq_next_id)$$

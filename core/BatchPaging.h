@@ -1,0 +1,21 @@
+#pragma once
+// Helpers of the long runs that walk a branch's accounts batch by batch
+// (month-ends, overbookings) in one transaction.
+
+#include <QString>
+
+namespace zdb { class SqlConnection; }
+
+// The row source of one batch: the next `limit` rows of `table` (alias
+// `alias`) after the key `after` that meet `condition` (written on
+// `alias`), joined back to their table under the same alias. The keys are
+// walked by the primary key from where the last batch ended, so a batch
+// examines about its own rows: by another index (an office's) the server
+// would read and sort every row of the branch again for every batch.
+QString KeysetBatchSource(zdb::SqlConnection& c, const QString& table, const QString& alias, const QString& key,
+                          const QString& condition, const QString& after, int limit);
+
+// The server's business date and time ("yyyy-MM-dd HH:mm:ss") as one quoted
+// literal, read once for a batch of journals rather than by two function
+// calls in every row. Raises zdb::DbError.
+QString ServerStampLiteral(zdb::SqlConnection& c);

@@ -1,0 +1,95 @@
+#include "savings/rules/CollectiveRules.h"
+
+namespace savings::rules {
+
+namespace {
+
+QString cellText(const QVector<QVariant>& row, int column)
+{
+    if (column >= row.size() || !row[column].isValid())
+        return QString();
+    const QVariant& v = row[column];
+    // A number typed into a text column (an account or card number) comes
+    // back as a double: written without a fraction or an exponent.
+    if (v.typeId() == QMetaType::Double) {
+        const double d = v.toDouble();
+        if (d == double(qint64(d)))
+            return QString::number(qint64(d));
+    }
+    return v.toString().trimmed();
+}
+
+Amount cellAmount(const QVector<QVariant>& row, int column)
+{
+    if (column >= row.size() || !row[column].isValid())
+        return Amount();
+    const QVariant& v = row[column];
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+        return Amount::fromDouble(v.toDouble());
+    return Amount::parse(v.toString().trimmed()).value_or(Amount());
+}
+
+}  // namespace
+
+CollectiveImport ImportCollectiveSheet(const QVector<QVector<QVariant>>& cells, const CollectiveLookups& lookups)
+{
+    CollectiveImport out;
+    for (int r = 1; r < cells.size(); ++r) {
+        const QVector<QVariant>& cols = cells[r];
+        const QString a = cellText(cols, 0);
+        const QString b = cellText(cols, 1);
+        if (a.isEmpty() && b.isEmpty())
+            continue;
+        CollectiveRow row;
+        if (!a.isEmpty()) {
+            row.no_rekening_tab = a;
+            row.nama = lookups.savingsOwner(a);
+            row.no_rekening_kre = b;
+        } else {
+            const auto [tab, nama] = lookups.loanSavings(b);
+            row.no_rekening_tab = tab;
+            row.nama = nama;
+            row.no_rekening_kre = b;
+        }
+        row.jumlah = cellAmount(cols, 3);
+        row.no_bss = cellText(cols, 4);
+        row.keterangan = cellText(cols, 5);
+        const int sheetRow = r + 1;
+        if (row.no_rekening_tab.trimmed().isEmpty())
+            out.dropped.push_back({sheetRow, QStringLiteral("Rekening tabungan tidak ditemukan")});
+        else if (row.jumlah <= Amount())
+            out.dropped.push_back({sheetRow, QStringLiteral("Jumlah tidak valid")});
+        else if (row.nama.trimmed().isEmpty())
+            out.dropped.push_back({sheetRow, QStringLiteral("Nama nasabah tidak ditemukan")});
+        else
+            out.rows.push_back(std::move(row));
+    }
+    return out;
+}
+
+QString CardNumberProper(const QString& no_bss) { return no_bss.mid(3, 7); }
+
+QString CollectiveTob(const QString& kode_trans)
+{
+    const QString k = kode_trans.trimmed();
+    return k == u"100" || k == u"200" ? QStringLiteral("T") : QStringLiteral("O");
+}
+
+QString CollectiveRemark(const CollectiveRow& row, const QString& codeText)
+{
+    if (!row.keterangan.isEmpty())
+        return row.keterangan;
+    return codeText + QStringLiteral(" No Rek: ") + row.no_rekening_tab + QStringLiteral(" an.") + row.nama;
+}
+
+QString CollectiveModulSource(CollectiveSource source, bool accountInUserOffice)
+{
+    return source == CollectiveSource::Upload || accountInUserOffice ? QStringLiteral("TKL") : QString();
+}
+
+bool CollectiveNeedsJob(CollectiveSource source, bool accountInUserOffice)
+{
+    return source == CollectiveSource::Lanto || !accountInUserOffice;
+}
+
+}  // namespace savings::rules

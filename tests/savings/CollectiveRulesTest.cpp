@@ -1,0 +1,112 @@
+// Goal: the collective list takes a sheet's rows as the teller expects them
+// (a loan account finds its linked savings account, a row that cannot be
+// booked is dropped with its reason, never booked), and each booked row
+// gets the card, mark and journal route of its code, source and office.
+
+#include "savings/rules/CollectiveRules.h"
+#include "tests/support/Printers.h"
+
+#include <gtest/gtest.h>
+
+using namespace savings::rules;
+
+namespace {
+
+Amount collectiveRp(const char* text) { return Amount::fromText(QString::fromLatin1(text)); }
+
+CollectiveLookups lookups()
+{
+    CollectiveLookups l;
+    l.savingsOwner = [](const QString& a) {
+        return a == u"001.000101" ? QStringLiteral("ANI") : a == u"1234567" ? QStringLiteral("BUDI") : QString();
+    };
+    l.loanSavings = [](const QString& k) {
+        if (k == u"K-01")
+            return std::pair{QStringLiteral("001.000101"), QStringLiteral("ANI")};
+        return std::pair{QString(), QString()};  // K-02 has no linked savings account
+    };
+    return l;
+}
+
+QVector<QVariant> row(QVariant a, QVariant b, QVariant d, QVariant e = {}, QVariant f = {})
+{
+    return {a, b, QStringLiteral("nama diabaikan"), d, e, f};
+}
+
+}  // namespace
+
+TEST(CollectiveSheet, RowsAndDropsOfASmallSheet)
+{
+    const QVector<QVector<QVariant>> cells = {
+        row(QStringLiteral("No Rek Tab"), QStringLiteral("No Rek Kre"), QStringLiteral("Jumlah")),  // header
+        row(QString(), QStringLiteral("K-01"), 150000.0, QStringLiteral("BSS0001234"), QStringLiteral("angsuran")),
+        row(QString(), QStringLiteral("K-02"), 50000.0),                     // loan without savings account
+        row(QStringLiteral("001.000101"), QString(), QStringLiteral("abc")),  // amount no number
+        row(QStringLiteral("001.000101"), QString(), 0.0),                    // amount 0
+        row(QString(), QString(), 75000.0),                                   // blank A and B: passed over
+        row(QStringLiteral("009.999999"), QString(), 10000.0),                // account of nobody
+        row(1234567.0, QStringLiteral("K-09"), QStringLiteral("25000.50"), QStringLiteral("BSS")),
+    };
+    const CollectiveImport got = ImportCollectiveSheet(cells, lookups());
+
+    ASSERT_EQ(got.rows.size(), 2u);
+    EXPECT_EQ(got.rows[0].no_rekening_tab, u"001.000101");
+    EXPECT_EQ(got.rows[0].no_rekening_kre, u"K-01");
+    EXPECT_EQ(got.rows[0].nama, u"ANI");
+    EXPECT_EQ(got.rows[0].jumlah, collectiveRp("150000"));
+    EXPECT_EQ(got.rows[0].keterangan, u"angsuran");
+    // A number typed as an account is read as its digits, not "1.23457e+06".
+    EXPECT_EQ(got.rows[1].no_rekening_tab, u"1234567");
+    EXPECT_EQ(got.rows[1].no_rekening_kre, u"K-09");
+    EXPECT_EQ(got.rows[1].nama, u"BUDI");
+    EXPECT_EQ(got.rows[1].jumlah, collectiveRp("25000.5"));
+
+    std::vector<std::pair<int, QString>> drops;
+    for (const CollectiveDrop& d : got.dropped)
+        drops.emplace_back(d.sheetRow, d.reason);
+    const std::vector<std::pair<int, QString>> expected = {
+        {3, QStringLiteral("Rekening tabungan tidak ditemukan")},
+        {4, QStringLiteral("Jumlah tidak valid")},
+        {5, QStringLiteral("Jumlah tidak valid")},
+        {7, QStringLiteral("Nama nasabah tidak ditemukan")},
+    };
+    EXPECT_EQ(drops, expected);
+}
+
+TEST(CollectiveSheet, CardNumberProper)
+{
+    struct Case { const char* card; const char* proper; };
+    for (const Case& c : {Case{"", ""}, Case{"BSS", ""}, Case{"BSS1", "1"}, Case{"BSS0001234", "0001234"},
+                          Case{"BSS00012345", "0001234"}})
+        EXPECT_EQ(CardNumberProper(QString::fromLatin1(c.card)), QString::fromLatin1(c.proper)) << c.card;
+}
+
+// A sheet row is always marked for the collective journal routine; a row of
+// another office gets a job as well, and whichever comes first posts it
+// (both skip a row that a journal already covers).
+TEST(CollectiveSheet, RouteOfABookedRow)
+{
+    struct Case {
+        CollectiveSource source;
+        bool userOffice;
+        const char* modul;
+        bool job;
+    };
+    for (const Case& c : {Case{CollectiveSource::Upload, true, "TKL", false}, Case{CollectiveSource::Upload, false, "TKL", true},
+                          Case{CollectiveSource::Lanto, true, "TKL", true}, Case{CollectiveSource::Lanto, false, "", true}}) {
+        EXPECT_EQ(CollectiveModulSource(c.source, c.userOffice), QString::fromLatin1(c.modul));
+        EXPECT_EQ(CollectiveNeedsJob(c.source, c.userOffice), c.job);
+    }
+    EXPECT_EQ(CollectiveTob(QStringLiteral("100")), u"T");
+    EXPECT_EQ(CollectiveTob(QStringLiteral("200")), u"T");
+    EXPECT_EQ(CollectiveTob(QStringLiteral("102")), u"O");
+    EXPECT_EQ(CollectiveTob(QStringLiteral("202")), u"O");
+
+    CollectiveRow r;
+    r.no_rekening_tab = QStringLiteral("001.000101");
+    r.nama = QStringLiteral("ANI");
+    EXPECT_EQ(CollectiveRemark(r, QStringLiteral("100 - Setoran Tabungan Tunai")),
+              u"100 - Setoran Tabungan Tunai No Rek: 001.000101 an.ANI");
+    r.keterangan = QStringLiteral("setoran kolektor");
+    EXPECT_EQ(CollectiveRemark(r, QStringLiteral("100 - Setoran Tabungan Tunai")), u"setoran kolektor");
+}
