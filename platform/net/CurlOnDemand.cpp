@@ -5,36 +5,13 @@
 // forwarding to the library opened on demand; a workstation without libcurl
 // gets a failed transfer instead of a program that does not start.
 
+#include "platform/OnDemandLibrary.h"
+
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <cstdarg>
-#include <mutex>
 
-namespace {
-
-void* library()
-{
-    static void* handle = nullptr;
-    static std::once_flag once;
-    std::call_once(once, [] {
-        handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    });
-    return handle;
-}
-
-template <typename Fn>
-Fn resolve(const char* name)
-{
-    void* lib = library();
-    return lib ? reinterpret_cast<Fn>(dlsym(lib, name)) : nullptr;
-}
-
-// The named curl function, looked up once; null when libcurl is missing.
-#define CURL_REAL(name) \
-    static const auto real = resolve<decltype(&(name))>(#name)
-
-}  // namespace
+#define CURL_REAL(name) ZPLAT_ON_DEMAND("libcurl.so.4", name)
 
 extern "C" {
 
