@@ -40,9 +40,4 @@ QString AssetTransactionStatement(const AssetTransaction& t);
 // zdb::DbError.
 std::optional<qint64> FindSavedAssetTransaction(const AssetTransaction& t);
 
-// The validation text of a row's journal (debit lines first, then the
-// closing line with the user); empty when no journal was found. Raises
-// zdb::DbError.
-QString AssetValidationText(qint64 invtrans_id, const QString& user);
-
 }  // namespace assets

@@ -14,6 +14,7 @@
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/DaftarPerkiraan.h"
+#include "ledger/JournalValidation.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/report/ReportEngine.h"
 #include "savings/SavingsWidgets.h"
@@ -591,7 +592,7 @@ void Tfr_TransaksiInventaris::bt_validasiClick()
                                .join(u','));
         QApplication::setOverrideCursor(Qt::WaitCursor);
         bt_validasi->setEnabled(false);
-        const QString text = assets::AssetValidationText(lastId_, LoginUser);
+        const QString text = ledger::JournalValidationText(QStringLiteral("INV"), lastId_, LoginUser).value_or(QString());
         if (text.isEmpty()) {
             QApplication::restoreOverrideCursor();
             ShowMsg(2, rules::kNoJournal + QStringLiteral("\r\nHarap Lapor ke Vendor/IT..."));

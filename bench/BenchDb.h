@@ -61,6 +61,17 @@ inline bool RunBenchSql(const QString& sql)
     return false;
 }
 
+// The count of accounts whose outcome differs between two tables kept by a
+// benchmark ("{s}.a" and "{s}.b", keyed by no_rekening), by the condition
+// `same` over x and y, or that stand in one of them only.
+inline QString DifferingAccountsSql(const QString& a, const QString& b, const QString& same)
+{
+    return QStringLiteral("SELECT (SELECT COUNT(*) FROM {s}.%1 x LEFT JOIN {s}.%2 y ON y.no_rekening = x.no_rekening "
+                          "AND %3 WHERE y.no_rekening IS NULL) + (SELECT COUNT(*) FROM {s}.%2 x LEFT JOIN {s}.%1 y "
+                          "ON y.no_rekening = x.no_rekening AND %3 WHERE y.no_rekening IS NULL)")
+        .arg(a, b, same);
+}
+
 // The statements the server has taken on this connection so far: a
 // benchmark's statements per save are the difference around its loop.
 inline qint64 ServerStatementCount(zdb::SqlConnection& c)
@@ -106,6 +117,16 @@ inline double SecondsOf(const std::function<void()>& pass)
     t.start();
     pass();
     return double(t.nsecsElapsed()) / 1e9;
+}
+
+// The sizes a benchmark measures: its command line's numbers ("10000
+// 100000"), or its own list without any.
+inline std::vector<int> BenchSizes(int argc, char** argv, std::vector<int> defaults)
+{
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(QString::fromLocal8Bit(argv[i]).toInt());
+    return sizes.empty() ? defaults : sizes;
 }
 
 inline void DropBenchSchema(const QString& schema)

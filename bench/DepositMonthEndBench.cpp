@@ -182,10 +182,7 @@ QString differing(const QString& a, const QString& b)
     const QString same = QStringLiteral("x.tgl <=> y.tgl AND x.i <=> y.i AND x.k <=> y.k AND x.b <=> y.b AND x.sb <=> y.sb AND "
                                         "x.sk <=> y.sk AND x.sm <=> y.sm AND x.debet <=> y.debet AND x.kredit <=> y.kredit AND "
                                         "x.perk <=> y.perk");
-    return single(QStringLiteral("SELECT (SELECT COUNT(*) FROM {s}.%1 x LEFT JOIN {s}.%2 y ON y.no_rekening = x.no_rekening "
-                                 "AND %3 WHERE y.no_rekening IS NULL) + (SELECT COUNT(*) FROM {s}.%2 x LEFT JOIN {s}.%1 y "
-                                 "ON y.no_rekening = x.no_rekening AND %3 WHERE y.no_rekening IS NULL)")
-                      .arg(a, b, same));
+    return single(DifferingAccountsSql(a, b, same));
 }
 
 qint64 g_roundTrips = 0;
@@ -260,12 +257,7 @@ int main(int argc, char** argv)
     }
     SystemDate = kBusinessDate;
     LoginUserId = QStringLiteral("1");
-    // Sizes from the command line ("10000 100000"), or all three.
-    std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.push_back(QString::fromLocal8Bit(argv[i]).toInt());
-    if (sizes.empty())
-        sizes = {10'000, 100'000, 300'000};
+    const std::vector<int> sizes = BenchSizes(argc, argv, {10'000, 100'000, 300'000});
     try {
         for (int n : sizes)
             measureSize(n);

@@ -17,7 +17,7 @@
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/TemplateMasterData5.h"
 #include "interbank/DaftarABA.h"
-#include "interbank/JournalValidation.h"
+#include "ledger/JournalValidation.h"
 #include "interbank/PlacementStore.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/report/ReportEngine.h"
@@ -952,7 +952,7 @@ void Tfr_TransaksiABA::bt_validasiClick()
                 + startTime_.toString(QStringLiteral("HH:mm:ss"));
         } else {
             // The journal lines of the saved movement, debit lines first.
-            const std::optional<QString> journal = interbank::JournalValidationText(QStringLiteral("ABA"), lastAbatransId_);
+            const std::optional<QString> journal = ledger::JournalValidationText(QStringLiteral("ABA"), lastAbatransId_, LoginUser);
             if (!journal) {
                 QApplication::restoreOverrideCursor();
                 ShowMsg(2, QStringLiteral("Maaf, System error, data tidak dapat di temukan pada buku besar...!\r\nHarap Lapor ke "

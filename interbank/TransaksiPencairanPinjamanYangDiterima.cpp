@@ -13,7 +13,7 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "interbank/BorrowingFields.h"
-#include "interbank/JournalValidation.h"
+#include "ledger/JournalValidation.h"
 #include "platform/sheet/XlsReader.h"
 #include "security/Otorisasi.h"
 
@@ -619,7 +619,7 @@ void Tfr_TransaksiPencairanPinjamanYangDiterima::bt_validasiClick()
                 + QStringLiteral("User : ") + LoginUser.toUpper() + QStringLiteral("  Tgl : ")
                 + tgl_transaksi->date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  Jam : ")
                 + serverTime_.toString(QStringLiteral("HH:mm:ss"));
-        } else if (const auto journal = JournalValidationText(QStringLiteral("ABP"), lastDrawdownId_)) {
+        } else if (const auto journal = ledger::JournalValidationText(QStringLiteral("ABP"), lastDrawdownId_, LoginUser)) {
             text = *journal;
         } else {
             QApplication::restoreOverrideCursor();

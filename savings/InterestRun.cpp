@@ -100,14 +100,30 @@ QString inList(zdb::SqlConnection& c, const QStringList& accounts)
     return quoted.join(QStringLiteral(", "));
 }
 
-// The stored balance of the accounts from their movements, as the server's
-// own balance routine counts them.
+// The stored balance of the accounts from their movements, counted as the
+// server's own balance routine counts them (deposits 100 less withdrawals
+// 200), one grouped read for the batch instead of a query per account. The
+// movements are read by the account's index, as the routine reads them, so
+// the statement locks only these accounts' rows.
 void recomputeBalances(zdb::SqlConnection& c, const QStringList& accounts)
 {
-    if (!accounts.isEmpty())
-        exec(c, QStringLiteral("UPDATE %1.tabung SET saldo_akhir = %1.TabGetSaldoAkhir(no_rekening, '2900-01-01') "
-                               "WHERE no_rekening IN (%2)")
-                    .arg(DbName, inList(c, accounts)));
+    if (accounts.isEmpty())
+        return;
+    const QString list = inList(c, accounts);
+    exec(c, QStringLiteral("UPDATE %1.tabung t LEFT JOIN (SELECT no_rekening, SUM(CASE my_kode_trans WHEN '100' THEN pokok "
+                           "WHEN '200' THEN -pokok ELSE 0 END) AS saldo FROM %1.tabtrans FORCE INDEX (ix_rek_tgl) "
+                           "WHERE no_rekening IN (%2) AND tgl_trans <= '2900-01-01' GROUP BY no_rekening) m "
+                           "ON m.no_rekening = t.no_rekening SET t.saldo_akhir = COALESCE(m.saldo, 0) WHERE t.no_rekening IN (%2)")
+                .arg(DbName, list));
+}
+
+// The server's business date and time, read once for a batch of journals
+// rather than by two function calls in every row.
+QString serverStamp(zdb::SqlConnection& c)
+{
+    zdb::SqlQuery q(&c);
+    open(q, QStringLiteral("SELECT CONCAT(%1.get_tgl(), ' ', %1.get_jam())").arg(DbAcc));
+    return q.isEmpty() ? QString() : q.value(0, 0).toString();
 }
 
 // The histories of a list of accounts: the balance before the period by a
@@ -385,6 +401,7 @@ OverbookingResult RunOverbooking(zdb::SqlConnection& c, const OverbookingRequest
         }
         after = batch.back().no_rekening;
         IdSupply supply(TakeIds(c, ids));
+        const QString waktu = c.quote(serverStamp(c));
         QStringList rows, masters, lines, accounts;
         for (const OverbookingAccount& a : batch) {
             accounts << a.no_rekening;
@@ -396,9 +413,9 @@ OverbookingResult RunOverbooking(zdb::SqlConnection& c, const OverbookingRequest
                             .arg(QString::number(t.tabtrans_id), SqlDate(t.tgl_trans), c.quote(t.no_rekening), c.quote(t.kode_trans),
                                  c.quote(t.my_kode_trans), t.pokok.toSql(2), c.quote(t.userid), c.quote(t.keterangan),
                                  c.quote(t.kode_kantor), c.quote(t.sandi_trans), QString::number(MonthEndPostingTag));
-                masters << QStringLiteral("(%1, 'TAB', 'SYS', %2, %3, 'TAB', %4, %5, %6, CONCAT(%7.get_tgl(), ' ', %7.get_jam()))")
+                masters << QStringLiteral("(%1, 'TAB', 'SYS', %2, %3, 'TAB', %4, %5, %6, %7)")
                                .arg(QString::number(p.journal.trans_id), SqlDate(t.tgl_trans), c.quote(p.journal.uraian),
-                                    c.quote(QString::number(t.tabtrans_id)), c.quote(t.userid), c.quote(t.kode_kantor), DbAcc);
+                                    c.quote(QString::number(t.tabtrans_id)), c.quote(t.userid), c.quote(t.kode_kantor), waktu);
                 for (const auto& l : p.journal.lines)
                     lines << QStringLiteral("(%1, %2, %3, %4, %5)")
                                  .arg(QString::number(l.trans_id), QString::number(p.journal.trans_id), c.quote(l.kode_perk),

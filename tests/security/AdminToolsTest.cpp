@@ -82,7 +82,13 @@ TEST_F(AdminTools, KillEndsTheChosenThreadsAfterTheQuestion)
         EXPECT_FALSE(threadAlive(a));
         EXPECT_FALSE(threadAlive(b));
         EXPECT_TRUE(threadAlive(c));
-        EXPECT_EQ(rowOfThread(f, a), -1) << "the list is read again";
+        // The list is read again: an ended thread is gone from it, or still
+        // there for a moment as "Killed" when the server has not yet closed it.
+        const int killedRow = rowOfThread(f, a);
+        EXPECT_TRUE(killedRow == -1
+                    || f.MyQProcess.value(killedRow, f.MyQProcess.fieldIndex(QStringLiteral("command"))).toString()
+                           == u"Killed")
+            << "the list is read again";
         EXPECT_TRUE(f.CRDBGrid1->selectedRows().isEmpty());
 
         // No row selected: the row under the cursor, after the question.

@@ -1,4 +1,4 @@
-#include "interbank/JournalValidation.h"
+#include "ledger/JournalValidation.h"
 
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
@@ -6,9 +6,9 @@
 #include "ledger/rules/JournalRules.h"
 #include "platform/db/SqlQuery.h"
 
-namespace interbank {
+namespace ledger {
 
-std::optional<QString> JournalValidationText(const QString& modul, qint64 sourceId)
+std::optional<QString> JournalValidationText(const QString& modul, qint64 sourceId, const QString& user)
 {
     zdb::SqlQuery q(MainConnection(), StatementPrefix()
                                           + QStringLiteral("SELECT IFNULL(pk.nama_perk, td.kode_perk) AS nama_perk, td.debet, td.kredit, "
@@ -31,7 +31,7 @@ std::optional<QString> JournalValidationText(const QString& modul, qint64 source
         text += ledger::rules::ValidationLine(l);
     }
     q.first();
-    return text + ledger::rules::ValidationClosingLine(q.text(QStringLiteral("uraian")), q.dateTime(QStringLiteral("waktu")), LoginUser);
+    return text + ledger::rules::ValidationClosingLine(q.text(QStringLiteral("uraian")), q.dateTime(QStringLiteral("waktu")), user);
 }
 
-}  // namespace interbank
+}  // namespace ledger
