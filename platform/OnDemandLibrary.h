@@ -7,6 +7,11 @@
 
 namespace zplat {
 
+// The libraries opened on demand, by the names the loader knows them by
+// (the runtime packages of the -dev packages the set-up installs).
+inline constexpr char kCurlLibrary[] = "libcurl.so.4";
+inline constexpr char kMariaDbLibrary[] = "libmariadb.so.3";
+
 // The function `name` of the library `soname`, opened on the first call (the
 // loader keeps one copy whoever opens it); null when either is missing.
 template <typename Fn>

@@ -9,7 +9,7 @@
 
 #include <mysql.h>
 
-#define MARIADB_REAL(name) ZPLAT_ON_DEMAND("libmariadb.so.3", name)
+#define MARIADB_REAL(name) ZPLAT_ON_DEMAND(zplat::kMariaDbLibrary, name)
 
 extern "C" {
 

@@ -11,7 +11,7 @@
 
 #include <cstdarg>
 
-#define CURL_REAL(name) ZPLAT_ON_DEMAND("libcurl.so.4", name)
+#define CURL_REAL(name) ZPLAT_ON_DEMAND(zplat::kCurlLibrary, name)
 
 extern "C" {
 
