@@ -4,6 +4,7 @@
 #include "app/LoginQLN.h"
 #include "app/LoginRules.h"
 #include "app/Menu.h"
+#include "app/MenuCommandTable.h"
 #include "app/Skins.h"
 
 #include "core/Cipher.h"
@@ -198,6 +199,9 @@ void Tfr_LoginQLN::login()
     if (!passwordStillCurrent() && !forcePasswordChange(hash))
         return;
     loadSessionAfterDate();
+    // The menu's commands are registered only now that a user is in: the
+    // login form does not need them, and the form shows sooner without.
+    RegisterAllMenuCommands();
     if (!fr_menu)
         fr_menu = new Tfr_menu;
     if (!maintenanceAllows() || !versionAllows())

@@ -1,6 +1,6 @@
 // Zentara Online: the program starts with the login form as its only window.
 #include "app/LoginQLN.h"
-#include "app/MenuCommandTable.h"
+#include "app/ShownProbe.h"
 
 #include "core/DataModule.h"
 #include "core/Messages.h"
@@ -33,8 +33,8 @@ int main(int argc, char** argv)
     Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zentara Online"));
     InstallIndonesianButtonTexts();
-    RegisterAllMenuCommands();
     fr_LoginQLN = new Tfr_LoginQLN;
+    ExitWhenShownIfAsked(fr_LoginQLN);
     fr_LoginQLN->show();
     const int rc = app.exec();
     delete fr_LoginQLN;

@@ -31,10 +31,17 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <QFile>
+#include <unistd.h>
 
 namespace {
 
 bool g_ready = false;
+
+// The server's CPU time per payment before the journal writer and the loan
+// posting routines worked per set (quiet machine, this path): the figure
+// the current one is held against.
+constexpr double kServerMsBefore = 2.5;
 const QString kSchema = QStringLiteral("zbench_loanpay");
 const QDate kDate(2024, 3, 15);
 constexpr int kBatchLoans = 10000;
@@ -136,6 +143,38 @@ bool payThroughSavePath(const QString& account, qsizetype* scriptStatements = nu
     return loan::RunPaymentScript(action, script) == SaveOutcome::Saved;
 }
 
+// The CPU time the local server has used so far, in milliseconds, read
+// from /proc by the process id in its pid file; -1 when the server is not
+// on this machine or does not say.
+double ServerCpuMs(zdb::SqlConnection& c)
+{
+    zdb::SqlQuery q(&c, QStringLiteral("SELECT @@pid_file"));
+    if (!q.open() || q.rowCount() == 0)
+        return -1;
+    QFile pidFile(q.value(0, 0).toString());
+    if (!pidFile.open(QIODevice::ReadOnly))
+        return -1;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pidFile.readAll()).trimmed()));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // After the command's closing parenthesis: state is field 3, utime 14
+    // and stime 15.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> f = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (f.size() < 13)
+        return -1;
+    return (f[11].toDouble() + f[12].toDouble()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+// The statements the server has run for this session so far, those of
+// routines and triggers included.
+qint64 ServerRunCount(zdb::SqlConnection& c)
+{
+    zdb::SqlQuery q(&c, QStringLiteral("SHOW SESSION STATUS LIKE 'Queries'"));
+    q.open();
+    return q.value(0, 1).toLongLong();
+}
+
 void BM_InstalmentSaveToJournal(benchmark::State& state)
 {
     if (!g_ready) {
@@ -147,6 +186,8 @@ void BM_InstalmentSaveToJournal(benchmark::State& state)
     qint64 roundTrips = 0;
     qsizetype scriptStatements = 0;
     int next = 1;
+    const double cpuBefore = ServerCpuMs(c);
+    const qint64 runBefore = ServerRunCount(c);
     c.monitor = [&](const QString&) { ++roundTrips; };
     for (auto _ : state) {
         if (!payThroughSavePath(loanNumber("S", next++), &scriptStatements)) {
@@ -155,13 +196,26 @@ void BM_InstalmentSaveToJournal(benchmark::State& state)
         }
     }
     c.monitor = nullptr;
+    const double cpuAfter = ServerCpuMs(c);
+    // Less the two reads of the count itself.
+    const double runPerPayment = double(ServerRunCount(c) - runBefore - 2) / double(state.iterations());
     const double saves = double(state.iterations());
     // The look-up of Questions itself is one statement.
     state.counters["round_trips_per_payment"] = double(roundTrips) / saves;
     state.counters["server_statements_per_payment"] = double(ServerStatementCount(c) - before - 1) / saves;
     state.counters["script_statements"] = double(scriptStatements);
-    std::printf("instalment payment: %.2f round trips from save to journal, %lld statements in its script\n",
-                double(roundTrips) / saves, static_cast<long long>(scriptStatements));
+    state.counters["statements_run_on_server_per_payment"] = runPerPayment;
+    std::printf("instalment payment: %.2f round trips from save to journal, %lld statements in its script, %.1f run on the "
+                "server (routines and triggers included)\n",
+                double(roundTrips) / saves, static_cast<long long>(scriptStatements), runPerPayment);
+    if (cpuBefore >= 0 && cpuAfter >= 0) {
+        const double perPayment = (cpuAfter - cpuBefore) / saves;
+        state.counters["server_cpu_ms_per_payment"] = perPayment;
+        std::printf("server CPU per payment: %.3f ms (before the per-set posting: %.2f ms, ratio %.2f)\n", perPayment,
+                    kServerMsBefore, perPayment / kServerMsBefore);
+    } else {
+        std::printf("server CPU per payment: not measurable (the server is not on this machine)\n");
+    }
 }
 BENCHMARK(BM_InstalmentSaveToJournal)->Unit(benchmark::kMicrosecond)->Iterations(kSingleLoans);
 

@@ -27,8 +27,13 @@ UPDATE ${DbName}.perkiraan
        saldo_akhir = saldo_awal + IF(d_or_k = 'D', saldo_debet - saldo_kredit, saldo_kredit - saldo_debet)
  WHERE kode_perk = p_kode_perk$$
 
+-- The journal writer below inserts and removes a journal's lines as a set
+-- and moves the totals with one statement per journal; while it does,
+-- @zentara_saldo_per_set is 1 and the lines' triggers leave the totals to it.
 CREATE OR REPLACE TRIGGER ${DbName}.transaksi_detail_ai AFTER INSERT ON ${DbName}.transaksi_detail FOR EACH ROW
-CALL ${DbName}.AccPerkiraanTambahSaldo(NEW.kode_perk, NEW.debet, NEW.kredit)$$
+IF @zentara_saldo_per_set IS NULL THEN
+  CALL ${DbName}.AccPerkiraanTambahSaldo(NEW.kode_perk, NEW.debet, NEW.kredit);
+END IF$$
 
 CREATE OR REPLACE TRIGGER ${DbName}.transaksi_detail_au AFTER UPDATE ON ${DbName}.transaksi_detail FOR EACH ROW
 BEGIN
@@ -37,7 +42,23 @@ BEGIN
 END$$
 
 CREATE OR REPLACE TRIGGER ${DbName}.transaksi_detail_ad AFTER DELETE ON ${DbName}.transaksi_detail FOR EACH ROW
-CALL ${DbName}.AccPerkiraanTambahSaldo(OLD.kode_perk, -OLD.debet, -OLD.kredit)$$
+IF @zentara_saldo_per_set IS NULL THEN
+  CALL ${DbName}.AccPerkiraanTambahSaldo(OLD.kode_perk, -OLD.debet, -OLD.kredit);
+END IF$$
+
+-- One journal's lines added to (p_arah 1) or taken from (-1) the totals of
+-- their accounts, one row per account. saldo_akhir is assigned first and
+-- from the totals before the change: a multi-table UPDATE promises no
+-- order of its assignments, and this one is right in either.
+CREATE OR REPLACE PROCEDURE ${DbName}.AccPerkiraanTambahSaldoJurnal(p_trans_id BIGINT, p_arah INT)
+MODIFIES SQL DATA
+UPDATE ${DbName}.perkiraan p
+  JOIN (SELECT kode_perk, SUM(debet) * p_arah AS debet, SUM(kredit) * p_arah AS kredit
+          FROM ${DbName}.transaksi_detail WHERE master_id = p_trans_id GROUP BY kode_perk) s ON s.kode_perk = p.kode_perk
+   SET p.saldo_akhir = p.saldo_awal + IF(p.d_or_k = 'D', p.saldo_debet + s.debet - p.saldo_kredit - s.kredit,
+                                         p.saldo_kredit + s.kredit - p.saldo_debet - s.debet),
+       p.saldo_debet = p.saldo_debet + s.debet,
+       p.saldo_kredit = p.saldo_kredit + s.kredit$$
 
 -- A deleted journal goes to the recycle bin with the lines it has at that
 -- moment (lines of an earlier deletion of the same journal are replaced),
@@ -113,13 +134,19 @@ END$$
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_mulai()
 MODIFIES SQL DATA
 BEGIN
+  -- cabang and kantor are the writer's own: the branch and the office whose
+  -- journal takes the line. The BTREE index on kode_perk gives the writer
+  -- the lines in the order of their accounts, the order it locks them in.
   CREATE TEMPORARY TABLE IF NOT EXISTS tmp_posting_jurnal (
     urut INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
     kode_perk VARCHAR(30) NOT NULL,
     debet DECIMAL(20,2) NOT NULL DEFAULT 0,
     kredit DECIMAL(20,2) NOT NULL DEFAULT 0,
     keterangan VARCHAR(255) NOT NULL DEFAULT '',
-    kode_kantor_detail VARCHAR(10) NOT NULL DEFAULT ''
+    kode_kantor_detail VARCHAR(10) NOT NULL DEFAULT '',
+    cabang VARCHAR(10) NOT NULL DEFAULT '',
+    kantor VARCHAR(10) NOT NULL DEFAULT '',
+    KEY ix_perk (kode_perk) USING BTREE
   ) ENGINE=MEMORY;
   DELETE FROM tmp_posting_jurnal;
 END$$
@@ -138,9 +165,12 @@ BEGIN
   END IF;
 END$$
 
--- One journal of a posting: the lines of tmp_posting_jurnal that
--- tmp_posting_cabang gives to branch p_cabang, under a header in office
--- p_kode_kantor; the module row's journal of that office is reused.
+-- One journal of a posting: the lines of tmp_posting_jurnal of branch
+-- p_cabang, under a header in office p_kode_kantor; the module row's
+-- journal of that office is reused. The lines go in with one statement
+-- and their accounts' totals move with one more (the lines' triggers stand
+-- aside meanwhile); the writer holds the accounts' locks already, and its
+-- error handler clears the flag should a statement between fail.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_tulis_kantor(
   p_modul VARCHAR(10), p_trans_id_source VARCHAR(50), p_kode_jurnal VARCHAR(10), p_no_bukti VARCHAR(50),
   p_tgl_trans DATE, p_uraian VARCHAR(255), p_userid VARCHAR(20), p_kode_kantor VARCHAR(10), p_cabang VARCHAR(10),
@@ -164,25 +194,30 @@ BEGIN
       SELECT trans_id INTO p_trans_id FROM ${DbName}.transaksi_master WHERE trans_id = v_found FOR UPDATE;
     END IF;
   END IF;
+  SET @zentara_saldo_per_set = 1;
   IF p_trans_id IS NULL THEN
-    SET p_trans_id = ${DbName}.get_next_id();
+    SET p_trans_id = NEXT VALUE FOR ${DbName}.seq_next_id;
     INSERT INTO ${DbName}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source,
                                             trans_id_source, userid, kode_kantor, waktu)
     VALUES (p_trans_id, p_kode_jurnal, p_no_bukti, p_tgl_trans, p_uraian, p_modul, p_trans_id_source, p_userid,
             p_kode_kantor, NOW());
   ELSE
+    CALL ${DbName}.AccPerkiraanTambahSaldoJurnal(p_trans_id, -1);
     DELETE FROM ${DbName}.transaksi_detail WHERE master_id = p_trans_id;
     UPDATE ${DbName}.transaksi_master
        SET kode_jurnal = p_kode_jurnal, no_bukti = p_no_bukti, tgl_trans = p_tgl_trans, uraian = p_uraian,
            kode_kantor = p_kode_kantor
      WHERE trans_id = p_trans_id;
   END IF;
-  INSERT INTO tmp_posting_ditulis (trans_id) VALUES (p_trans_id);
+  -- Line ids straight from the sequence that get_next_id reads.
   INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, keterangan, kode_kantor_detail)
-  SELECT ${DbName}.get_next_id(), p_trans_id, t.kode_perk, t.debet, t.kredit, t.keterangan, t.kode_kantor_detail
-    FROM tmp_posting_jurnal t JOIN tmp_posting_cabang c ON c.urut = t.urut
-   WHERE c.cabang = p_cabang
+  SELECT NEXT VALUE FOR ${DbName}.seq_next_id, p_trans_id, t.kode_perk, t.debet, t.kredit, t.keterangan,
+         t.kode_kantor_detail
+    FROM tmp_posting_jurnal t
+   WHERE t.cabang = p_cabang
    ORDER BY t.urut;
+  CALL ${DbName}.AccPerkiraanTambahSaldoJurnal(p_trans_id, 1);
+  SET @zentara_saldo_per_set = NULL;
 END$$
 
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_tulis(
@@ -204,19 +239,28 @@ BEGIN
   DECLARE v_akun_cabang VARCHAR(30);
   DECLARE v_id BIGINT;
   DECLARE v_habis INT DEFAULT 0;
+  DECLARE v_lain TINYINT DEFAULT 0;
+  DECLARE v_semua INT;
+  DECLARE v_baik INT;
+  -- Opened before the cross-over lines are added: a cursor reads its rows
+  -- when it opens.
   DECLARE c_cabang CURSOR FOR
-    SELECT cabang, MIN(kantor) FROM tmp_posting_cabang_lain GROUP BY cabang ORDER BY cabang;
+    SELECT cabang, MIN(kantor) FROM tmp_posting_jurnal WHERE cabang <> v_rumah GROUP BY cabang ORDER BY cabang;
   DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_habis = 1;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
+    SET @zentara_saldo_per_set = NULL;
     IF v_own_transaction = 1 THEN
       ROLLBACK;
     END IF;
     RESIGNAL;
   END;
 
-  SELECT COUNT(*), IFNULL(SUM(debet), 0), IFNULL(SUM(kredit), 0) INTO v_lines, v_debet, v_kredit
+  SELECT COUNT(*), IFNULL(SUM(debet), 0), IFNULL(SUM(kredit), 0),
+         COALESCE((SELECT kode_cabang FROM ${DbName}.app_kode_kantor WHERE kode_kantor = p_kode_kantor), p_kode_kantor)
+    INTO v_lines, v_debet, v_kredit, v_rumah
     FROM tmp_posting_jurnal;
+  SET v_semua = v_lines;
   IF v_lines = 0 THEN
     SET v_alasan = CONCAT('Jurnal ', p_modul, ' ', IFNULL(p_trans_id_source, ''), ' tidak mempunyai baris...!');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
@@ -227,112 +271,103 @@ BEGIN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
 
-  -- The branch of every line; an office the table does not know stands for
-  -- a branch of its own.
-  CREATE TEMPORARY TABLE IF NOT EXISTS tmp_posting_cabang (
-    urut INT NOT NULL PRIMARY KEY,
-    cabang VARCHAR(10) NOT NULL,
-    kantor VARCHAR(10) NOT NULL
-  ) ENGINE=MEMORY;
-  CREATE TEMPORARY TABLE IF NOT EXISTS tmp_posting_cabang_lain (
-    cabang VARCHAR(10) NOT NULL,
-    kantor VARCHAR(10) NOT NULL
-  ) ENGINE=MEMORY;
-  CREATE TEMPORARY TABLE IF NOT EXISTS tmp_posting_ditulis (trans_id BIGINT NOT NULL PRIMARY KEY) ENGINE=MEMORY;
-  DELETE FROM tmp_posting_cabang;
-  DELETE FROM tmp_posting_cabang_lain;
-  DELETE FROM tmp_posting_ditulis;
-  SET v_rumah = COALESCE((SELECT kode_cabang FROM ${DbName}.app_kode_kantor WHERE kode_kantor = p_kode_kantor), p_kode_kantor);
-  INSERT INTO tmp_posting_cabang (urut, cabang, kantor)
-  SELECT t.urut, IF(t.kode_kantor_detail = '', v_rumah, COALESCE(k.kode_cabang, t.kode_kantor_detail)),
-         IF(t.kode_kantor_detail = '', p_kode_kantor, t.kode_kantor_detail)
-    FROM tmp_posting_jurnal t LEFT JOIN ${DbName}.app_kode_kantor k ON k.kode_kantor = t.kode_kantor_detail;
-  INSERT INTO tmp_posting_cabang_lain (cabang, kantor)
-  SELECT cabang, kantor FROM tmp_posting_cabang WHERE cabang <> v_rumah;
-
+  -- The branch and office of every line; an office the table does not
+  -- know stands for a branch of its own (v_rumah, the journal's branch,
+  -- is read above).
+  UPDATE tmp_posting_jurnal t LEFT JOIN ${DbName}.app_kode_kantor k ON k.kode_kantor = t.kode_kantor_detail
+     SET t.cabang = IF(t.kode_kantor_detail = '', v_rumah, COALESCE(k.kode_cabang, t.kode_kantor_detail)),
+         t.kantor = IF(t.kode_kantor_detail = '', p_kode_kantor, t.kode_kantor_detail);
+  SET v_lain = EXISTS (SELECT 1 FROM tmp_posting_jurnal WHERE cabang <> v_rumah);
   -- What each other branch's lines leave open crosses over on the two
   -- branches' inter-office accounts.
-  OPEN c_cabang;
-  cabang_lain: LOOP
-    FETCH c_cabang INTO v_cabang, v_kantor;
-    IF v_habis = 1 THEN
-      LEAVE cabang_lain;
-    END IF;
-    SELECT IFNULL(SUM(t.debet - t.kredit), 0) INTO v_selisih
-      FROM tmp_posting_jurnal t JOIN tmp_posting_cabang c ON c.urut = t.urut
-     WHERE c.cabang = v_cabang;
-    IF v_selisih <> 0 THEN
-      CALL ${DbName}.sp_posting_akun_antar_kantor(v_rumah, v_akun_rumah);
-      CALL ${DbName}.sp_posting_akun_antar_kantor(v_cabang, v_akun_cabang);
-      INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
-      VALUES (v_akun_rumah, GREATEST(-v_selisih, 0), GREATEST(v_selisih, 0), LEFT(p_uraian, 255), v_kantor);
-      INSERT INTO tmp_posting_cabang (urut, cabang, kantor) VALUES (LAST_INSERT_ID(), v_cabang, v_kantor);
-      INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
-      VALUES (v_akun_cabang, GREATEST(v_selisih, 0), GREATEST(-v_selisih, 0), LEFT(p_uraian, 255), p_kode_kantor);
-      INSERT INTO tmp_posting_cabang (urut, cabang, kantor) VALUES (LAST_INSERT_ID(), v_rumah, p_kode_kantor);
-    END IF;
-  END LOOP;
-  CLOSE c_cabang;
+  IF v_lain THEN
+    CREATE TEMPORARY TABLE IF NOT EXISTS tmp_posting_ditulis (trans_id BIGINT NOT NULL PRIMARY KEY) ENGINE=MEMORY;
+    DELETE FROM tmp_posting_ditulis;
+    OPEN c_cabang;
+    cabang_lain: LOOP
+      FETCH c_cabang INTO v_cabang, v_kantor;
+      IF v_habis = 1 THEN
+        LEAVE cabang_lain;
+      END IF;
+      SELECT IFNULL(SUM(debet - kredit), 0) INTO v_selisih FROM tmp_posting_jurnal WHERE cabang = v_cabang;
+      IF v_selisih <> 0 THEN
+        CALL ${DbName}.sp_posting_akun_antar_kantor(v_rumah, v_akun_rumah);
+        CALL ${DbName}.sp_posting_akun_antar_kantor(v_cabang, v_akun_cabang);
+        INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail, cabang, kantor)
+        VALUES (v_akun_rumah, GREATEST(-v_selisih, 0), GREATEST(v_selisih, 0), LEFT(p_uraian, 255), v_kantor, v_cabang,
+                v_kantor),
+               (v_akun_cabang, GREATEST(v_selisih, 0), GREATEST(-v_selisih, 0), LEFT(p_uraian, 255), p_kode_kantor,
+                v_rumah, p_kode_kantor);
+        SET v_semua = v_semua + 2;
+      END IF;
+    END LOOP;
+    CLOSE c_cabang;
+  END IF;
 
   IF @@in_transaction = 0 THEN
     SET v_own_transaction = 1;
     START TRANSACTION;
   END IF;
   -- The lines' accounts (the inter-office ones included) locked first, in
-  -- the order of their codes, before anything reads them: the lines'
-  -- triggers change them, and two journals taking them in the order of their
-  -- lines (a deposit: cash, then savings; a withdrawal: savings, then cash),
-  -- or reading them first (a shared lock that both then want to raise),
-  -- would deadlock. A posting that writes several journals locks all of
-  -- their accounts before the first one; here they are already held.
-  BEGIN
-    DECLARE v_done INT DEFAULT 0;
-    DECLARE v_perk VARCHAR(30);
-    DECLARE c_perk CURSOR FOR SELECT DISTINCT kode_perk FROM tmp_posting_jurnal ORDER BY kode_perk;
-    DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_done = 1;
-    OPEN c_perk;
-    kunci: LOOP
-      FETCH c_perk INTO v_perk;
-      IF v_done = 1 THEN
-        LEAVE kunci;
-      END IF;
-      SELECT COUNT(*) INTO v_lines FROM ${DbName}.perkiraan WHERE kode_perk = v_perk FOR UPDATE;
-    END LOOP;
-    CLOSE c_perk;
-  END;
-  SET v_bad = (SELECT t.kode_perk FROM tmp_posting_jurnal t
-                 LEFT JOIN ${DbName}.perkiraan p ON p.kode_perk = t.kode_perk
-                WHERE p.kode_perk IS NULL OR p.g_or_d <> 'D' OR t.debet < 0 OR t.kredit < 0
-                   OR (t.debet <> 0 AND t.kredit <> 0)
-                ORDER BY t.urut LIMIT 1);
-  IF v_bad IS NOT NULL THEN
+  -- the order of their codes, before anything reads them: the totals
+  -- change with the lines, and two journals taking them in the order of
+  -- their lines (a deposit: cash, then savings; a withdrawal: savings, then
+  -- cash), or reading them first (a shared lock that both then want to
+  -- raise), would deadlock. One statement: the lines are read by a range of
+  -- their ordered index on the account, each account then locked by its key. A
+  -- posting that writes several journals locks all of their accounts
+  -- before the first one; here they are already held.
+  -- The same read counts the lines whose account is in the chart as a
+  -- detail account and whose amounts are sound; the first line that fails
+  -- is looked up only to name it.
+  SELECT COUNT(*), IFNULL(SUM(p.g_or_d = 'D' AND t.debet >= 0 AND t.kredit >= 0 AND (t.debet = 0 OR t.kredit = 0)), 0)
+    INTO v_lines, v_baik
+    FROM tmp_posting_jurnal t FORCE INDEX (ix_perk) STRAIGHT_JOIN ${DbName}.perkiraan p ON p.kode_perk = t.kode_perk
+   WHERE t.kode_perk >= ''
+     FOR UPDATE;
+  IF v_baik < v_semua THEN
+    SET v_bad = (SELECT t.kode_perk FROM tmp_posting_jurnal t
+                   LEFT JOIN ${DbName}.perkiraan p ON p.kode_perk = t.kode_perk
+                  WHERE p.kode_perk IS NULL OR p.g_or_d <> 'D' OR t.debet < 0 OR t.kredit < 0
+                     OR (t.debet <> 0 AND t.kredit <> 0)
+                  ORDER BY t.urut LIMIT 1);
     SET v_alasan = CONCAT('Baris jurnal dengan perkiraan ', v_bad, ' tidak dapat diposting...!');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
 
   CALL ${DbName}.sp_posting_jurnal_tulis_kantor(p_modul, p_trans_id_source, p_kode_jurnal, p_no_bukti, p_tgl_trans,
                                                 p_uraian, p_userid, p_kode_kantor, v_rumah, p_trans_id);
-  SET v_habis = 0;
-  OPEN c_cabang;
-  tulis_lain: LOOP
-    FETCH c_cabang INTO v_cabang, v_kantor;
-    IF v_habis = 1 THEN
-      LEAVE tulis_lain;
-    END IF;
-    CALL ${DbName}.sp_posting_jurnal_tulis_kantor(p_modul, p_trans_id_source, p_kode_jurnal, p_no_bukti, p_tgl_trans,
-                                                  p_uraian, p_userid, v_kantor, v_cabang, v_id);
-  END LOOP;
-  CLOSE c_cabang;
+  IF v_lain THEN
+    INSERT INTO tmp_posting_ditulis (trans_id) VALUES (p_trans_id);
+    SET v_habis = 0;
+    OPEN c_cabang;
+    tulis_lain: LOOP
+      FETCH c_cabang INTO v_cabang, v_kantor;
+      IF v_habis = 1 THEN
+        LEAVE tulis_lain;
+      END IF;
+      CALL ${DbName}.sp_posting_jurnal_tulis_kantor(p_modul, p_trans_id_source, p_kode_jurnal, p_no_bukti, p_tgl_trans,
+                                                    p_uraian, p_userid, v_kantor, v_cabang, v_id);
+      INSERT INTO tmp_posting_ditulis (trans_id) VALUES (v_id);
+    END LOOP;
+    CLOSE c_cabang;
+  END IF;
   -- A journal of the row in an office that this posting no longer books,
   -- found by a plain read and removed by its key (a locking search would
   -- lock the gap where other postings insert their journals, as above).
   IF p_trans_id_source IS NOT NULL AND p_trans_id_source <> '' THEN
     hapus_lain: LOOP
       SET v_id = NULL;
-      SELECT trans_id INTO v_id FROM ${DbName}.transaksi_master
-       WHERE modul_id_source = p_modul AND trans_id_source = p_trans_id_source
-         AND trans_id NOT IN (SELECT trans_id FROM tmp_posting_ditulis)
-       ORDER BY trans_id LIMIT 1;
+      IF v_lain THEN
+        SELECT trans_id INTO v_id FROM ${DbName}.transaksi_master
+         WHERE modul_id_source = p_modul AND trans_id_source = p_trans_id_source
+           AND trans_id NOT IN (SELECT trans_id FROM tmp_posting_ditulis)
+         ORDER BY trans_id LIMIT 1;
+      ELSE
+        SELECT trans_id INTO v_id FROM ${DbName}.transaksi_master
+         WHERE modul_id_source = p_modul AND trans_id_source = p_trans_id_source AND trans_id <> p_trans_id
+         ORDER BY trans_id LIMIT 1;
+      END IF;
       IF v_id IS NULL THEN
         LEAVE hapus_lain;
       END IF;

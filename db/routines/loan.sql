@@ -19,11 +19,23 @@ RETURN (SELECT COALESCE(SUM(CASE WHEN my_kode_trans LIKE '1%' THEN pokok
 -- principal does (loan_terminal.sql).
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreSetSaldoAkhir(p_rek VARCHAR(25))
 MODIFIES SQL DATA
-UPDATE ${DbName}.kredit SET saldo_akhir = ${DbName}.KreGetSaldoAkhir(p_rek, '9999-12-31'),
-       saldo_akhir_debius = ${DbName}.KreGetSaldoDebius(p_rek, '9999-12-31'),
-       saldo_akhir_ayda_pokok = ${DbName}.KreGetSaldoAyda(p_rek, '9999-12-31', 'P'),
-       saldo_akhir_ayda_bunga = ${DbName}.KreGetSaldoAyda(p_rek, '9999-12-31', 'B')
- WHERE no_rekening = p_rek$$
+-- The four sums in one pass over the loan's rows, each as its function
+-- (KreGetSaldoAkhir, KreGetSaldoDebius, KreGetSaldoAyda) reckons it.
+UPDATE ${DbName}.kredit k
+  JOIN (SELECT COALESCE(SUM(CASE WHEN my_kode_trans LIKE '1%' THEN pokok
+                                 WHEN my_kode_trans LIKE '3%' THEN -pokok ELSE 0 END), 0) AS pokok,
+               COALESCE(SUM(CASE FLOOR(my_kode_trans / 100) WHEN 8 THEN pokok WHEN 9 THEN -pokok ELSE 0 END), 0) AS debius,
+               COALESCE(SUM(IF(FLOOR(my_kode_trans / 100) = 7,
+                               pokok * CASE WHEN kode_trans = '385' THEN 1 WHEN kode_trans IN ('700', '710', '711') THEN -1
+                                            ELSE 0 END, 0)), 0) AS ayda_pokok,
+               COALESCE(SUM(IF(FLOOR(my_kode_trans / 100) = 7,
+                               bunga * CASE WHEN kode_trans = '385' THEN 1 WHEN kode_trans IN ('700', '710', '711') THEN -1
+                                            ELSE 0 END, 0)), 0) AS ayda_bunga
+          FROM ${DbName}.kretrans FORCE INDEX (ix_rekening_tgl)
+         WHERE no_rekening = p_rek AND tgl_trans <= '9999-12-31') s
+   SET k.saldo_akhir = s.pokok, k.saldo_akhir_debius = s.debius, k.saldo_akhir_ayda_pokok = s.ayda_pokok,
+       k.saldo_akhir_ayda_bunga = s.ayda_bunga
+ WHERE k.no_rekening = p_rek$$
 
 -- Principal and interest paid up to a date.
 CREATE OR REPLACE FUNCTION ${DbName}.kre_dibayar(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
@@ -67,18 +79,16 @@ END$$
 -- broken first period numbers its instalments from 2.
 CREATE OR REPLACE FUNCTION ${DbName}.get_next_angsuran(p_rek VARCHAR(25), p_tgl DATE) RETURNS INT
 NOT DETERMINISTIC READS SQL DATA
-BEGIN
-  DECLARE v_dibayar DECIMAL(20,2) DEFAULT ${DbName}.kre_dibayar(p_rek, p_tgl);
-  RETURN COALESCE(
-    (SELECT MIN(d.angsuran_ke) FROM (
-       SELECT j.angsuran_ke, SUM(j.pokok + j.bunga) OVER (ORDER BY j.angsuran_ke) AS kumulatif
-         FROM ${DbName}.kretrans j
-        WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d
-      WHERE d.kumulatif > v_dibayar),
-    (SELECT MAX(j.angsuran_ke) + 1 FROM ${DbName}.kretrans j
-      WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0),
-    1);
-END$$
+RETURN ${DbName}.kre_angsuran_berikut(p_rek, ${DbName}.kre_dibayar(p_rek, p_tgl))$$
+
+-- The same number for payments that add up to p_dibayar (principal and
+-- interest), for a caller that has summed them already.
+CREATE OR REPLACE FUNCTION ${DbName}.kre_angsuran_berikut(p_rek VARCHAR(25), p_dibayar DECIMAL(20,2)) RETURNS INT
+NOT DETERMINISTIC READS SQL DATA
+RETURN (SELECT COALESCE(MIN(IF(d.kumulatif > p_dibayar, d.angsuran_ke, NULL)), MAX(d.angsuran_ke) + 1, 1) FROM (
+          SELECT j.angsuran_ke, SUM(j.pokok + j.bunga) OVER (ORDER BY j.angsuran_ke) AS kumulatif
+            FROM ${DbName}.kretrans j
+           WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d)$$
 
 -- The record of a loan of type 300 (an interest-only loan that is extended
 -- period by period, each extension a new 1xx row) on a date, items
@@ -292,7 +302,7 @@ MODIFIES SQL DATA
 BEGIN
   DECLARE v_found INT DEFAULT 0;
   DECLARE v_type VARCHAR(10);
-  DECLARE v_cair, v_bayar_pokok, v_bayar_bunga, v_tagih_bunga DECIMAL(20,2) DEFAULT 0;
+  DECLARE v_cair, v_bayar_pokok, v_bayar_bunga, v_tagih_bunga, v_dibayar DECIMAL(20,2) DEFAULT 0;
   DECLARE v_next INT;
   DECLARE v_alasan VARCHAR(200);
   SELECT COUNT(*), MAX(type_kredit) INTO v_found, v_type FROM ${DbName}.kredit WHERE no_rekening = p_rek FOR UPDATE;
@@ -303,8 +313,9 @@ BEGIN
   SELECT COALESCE(SUM(IF(my_kode_trans LIKE '1%', pokok, 0)), 0),
          COALESCE(SUM(IF(my_kode_trans LIKE '3%', pokok, 0)), 0),
          COALESCE(SUM(IF(my_kode_trans LIKE '3%', bunga, 0)), 0),
-         COALESCE(SUM(IF(my_kode_trans LIKE '2%' AND angsuran_ke > 0, bunga, 0)), 0)
-    INTO v_cair, v_bayar_pokok, v_bayar_bunga, v_tagih_bunga
+         COALESCE(SUM(IF(my_kode_trans LIKE '2%' AND angsuran_ke > 0, bunga, 0)), 0),
+         COALESCE(SUM(IF(my_kode_trans LIKE '3%' AND tgl_trans <= '9999-12-31', pokok + bunga, 0)), 0)
+    INTO v_cair, v_bayar_pokok, v_bayar_bunga, v_tagih_bunga, v_dibayar
     FROM ${DbName}.kretrans FORCE INDEX (ix_rekening_tgl) WHERE no_rekening = p_rek;
   SET @kre_sisa_pokok = v_cair - v_bayar_pokok;
   IF p_pokok > @kre_sisa_pokok THEN
@@ -316,7 +327,8 @@ BEGIN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
   IF p_angsuran_ke > 0 THEN
-    SELECT ${DbName}.get_next_angsuran(p_rek, '9999-12-31') INTO v_next;
+    -- v_dibayar is kre_dibayar to the end of time, summed above.
+    SET v_next = ${DbName}.kre_angsuran_berikut(p_rek, v_dibayar);
     IF p_angsuran_ke < v_next THEN
       SET v_alasan = CONCAT('Maaf, Angsuran ke ', p_angsuran_ke, ' sudah dibayar...!');
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
@@ -416,26 +428,40 @@ posting: BEGIN
           v_perk_disc_denda, v_perk_discount, v_perk_diskon VARCHAR(30) DEFAULT '';
   DECLARE v_alasan VARCHAR(200);
 
-  SELECT COUNT(*) INTO v_found FROM ${DbName}.kretrans WHERE kretrans_id = p_kretrans_id;
-  IF v_found = 0 THEN
-    SET v_alasan = CONCAT('Transaksi kredit ', p_kretrans_id, ' tidak ada...!');
-    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
-  END IF;
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_found = 0;
+
+  -- The row, its loan's accounts and the settings in one read.
+  SET v_found = 1;
   SELECT t.no_rekening, t.no_rekening_tabungan, t.kode_perk_ob, t.kode_kantor, t.kode_trans, t.my_kode_trans,
          IFNULL(t.modul_id_source, ''), t.kuitansi, t.keterangan, t.userid, t.tgl_trans, t.pokok, t.bunga, t.bunga_yad,
          t.denda, t.adm_lainnya, t.adm_lainnya1, t.tabungan, t.disc_denda, t.discount, t.disc_pokok, t.disc_bunga,
          IFNULL(k.kode_kantor, t.kode_kantor), IFNULL(k.kode_integrasi, ''), IFNULL(i.kode_perk_kredit, ''),
          IFNULL(i.kode_perk_bunga, ''), IFNULL(i.kode_perk_bunga_yad, ''), IFNULL(i.kode_perk_denda, ''),
          IFNULL(i.kode_perk_tawab, ''), IFNULL(i.kode_perk_adm_lainnya1, ''), IFNULL(i.kode_perk_disc_denda, ''),
-         IFNULL(i.kode_perk_diskon, '')
+         IFNULL(i.kode_perk_diskon, ''),
+         IFNULL((SELECT u.kode_perk_kas FROM ${DbName}.`user` u WHERE u.user_id = t.userid LIMIT 1), ''),
+         IFNULL((SELECT ti.kode_perk_hutang_pokok FROM ${DbName}.tabung b
+                   JOIN ${DbName}.tab_integrasi ti ON ti.kode_integrasi = b.kode_integrasi
+                  WHERE b.no_rekening = t.no_rekening_tabungan), ''),
+         -- The savings legs stand in the books of the savings account's office.
+         IFNULL((SELECT b.kode_kantor FROM ${DbName}.tabung b WHERE b.no_rekening = t.no_rekening_tabungan), t.kode_kantor),
+         IFNULL((SELECT b.kode_kantor FROM ${DbName}.tabung b WHERE b.no_rekening = k.norek_tawab),
+                IFNULL(k.kode_kantor, t.kode_kantor)),
+         IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter
+                  WHERE id = CONCAT('KRE_KODE_PERK_PINALTY', IFNULL(k.kode_integrasi, ''))), '401010302'),
+         IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = 'KODE_PERK_BIAYA_POTONGAN_ANGSURAN'), '5019909')
     INTO v_rek, v_rek_tab, v_ob, v_kantor, v_kode, v_my_kode, v_modul, v_kuitansi, v_ket, v_userid, v_tgl, v_pokok,
          v_bunga, v_bunga_yad, v_denda, v_adm, v_adm1, v_tab, v_disc_denda, v_discount, v_disc_pokok, v_disc_bunga,
          v_kantor_rek, v_integrasi, v_kredit, v_perk_bunga, v_perk_yad, v_perk_denda, v_tawab, v_adm_tagih,
-         v_perk_disc_denda, v_perk_diskon
+         v_perk_disc_denda, v_perk_diskon, v_kas, v_tabungan, v_kantor_tab, v_kantor_tawab, v_pinalty, v_perk_discount
     FROM ${DbName}.kretrans t
     LEFT JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
     LEFT JOIN ${DbName}.kre_integrasi i ON i.kode_integrasi = k.kode_integrasi
    WHERE t.kretrans_id = p_kretrans_id;
+  IF v_found = 0 THEN
+    SET v_alasan = CONCAT('Transaksi kredit ', p_kretrans_id, ' tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
   IF v_modul <> '' THEN
     LEAVE posting;
   END IF;
@@ -445,19 +471,6 @@ posting: BEGIN
   END IF;
   SET v_disc_denda = LEAST(v_disc_denda, GREATEST(v_denda, 0));
   SET v_total = v_pokok + v_bunga + v_denda + v_adm + v_tab + v_adm1 - v_disc_denda - v_discount - v_disc_pokok - v_disc_bunga;
-  SET v_kas = IFNULL((SELECT kode_perk_kas FROM ${DbName}.`user` WHERE user_id = v_userid LIMIT 1), '');
-  SET v_tabungan = IFNULL((SELECT i.kode_perk_hutang_pokok FROM ${DbName}.tabung b
-                             JOIN ${DbName}.tab_integrasi i ON i.kode_integrasi = b.kode_integrasi
-                            WHERE b.no_rekening = v_rek_tab), '');
-  -- The savings legs stand in the books of the savings account's office.
-  SET v_kantor_tab = IFNULL((SELECT kode_kantor FROM ${DbName}.tabung WHERE no_rekening = v_rek_tab), v_kantor);
-  SET v_kantor_tawab = IFNULL((SELECT b.kode_kantor FROM ${DbName}.kredit k
-                                 JOIN ${DbName}.tabung b ON b.no_rekening = k.norek_tawab
-                                WHERE k.no_rekening = v_rek), v_kantor_rek);
-  SET v_pinalty = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter
-                           WHERE id = CONCAT('KRE_KODE_PERK_PINALTY', v_integrasi)), '401010302');
-  SET v_perk_discount = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter
-                                 WHERE id = 'KODE_PERK_BIAYA_POTONGAN_ANGSURAN'), '5019909');
   SELECT COALESCE(SUM(d.pokok), 0), IFNULL(MAX(i.kode_perk_hutang_pokok), ''), IFNULL(MAX(b.kode_kantor), v_kantor_rek)
     INTO v_disc_tab, v_tab_disc, v_kantor_disc
     FROM ${DbName}.tabtrans d

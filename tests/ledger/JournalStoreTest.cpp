@@ -320,6 +320,41 @@ TEST_F(JournalStore, ModulePostingWritesABalancedJournalOrNothing)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE trans_id_source='903'").arg(DbName)), "0");
 }
 
+// Goal: the writer books a journal's lines and moves their accounts'
+// totals as a set, with the lines' own triggers standing aside; a posting
+// that fails half-way hands the totals back to the triggers, so a line
+// written afterwards on the same connection still moves them.
+TEST_F(JournalStore, AFailedModulePostingLeavesTheLinesTriggersOn)
+{
+    zdb::SqlConnection& c = dm_qln1->MyCon2;
+    auto post = [&](const char* source) {
+        return c.run(QStringLiteral("CALL %1.sp_posting_jurnal_mulai();"
+                                    "INSERT INTO %1.tmp_posting_jurnal (kode_perk, debet, kredit) VALUES ('1010101', 40, 0), "
+                                    "('2010101', 0, 15), ('2010101', 0, 25);"
+                                    "CALL %1.sp_posting_jurnal_tulis('TAB', '%2', 'TAB', 'K', '2024-03-15', 'modul', '501', '001', @id);")
+                         .arg(DbName, QString::fromLatin1(source)));
+    };
+    ASSERT_TRUE(post("950"));
+    const QString journal = value(QStringLiteral("SELECT trans_id FROM %1.transaksi_master WHERE trans_id_source='950'").arg(DbName));
+    // The next journal takes the sequence's next number, its first line the
+    // one after, which a line of the journal above already holds.
+    const qint64 next = nextId().toLongLong();
+    exec(QStringLiteral("INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) VALUES (%2, %3, '1010101', 0, 0)")
+             .arg(DbName)
+             .arg(next + 2)
+             .arg(journal));
+    EXPECT_FALSE(post("951"));
+    EXPECT_THAT(c.lastError().databaseText().toStdString(), ::testing::HasSubstr("Duplicate"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE trans_id_source='951'").arg(DbName)), "0");
+    ASSERT_TRUE(c.run(QStringLiteral("INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) VALUES "
+                                     "(%2, %3, '1010101', 7, 0), (%4, %3, '2010101', 0, 7)")
+                          .arg(DbName, nextId(), journal, nextId())));
+    EXPECT_EQ(value(QStringLiteral("SELECT saldo_debet FROM %1.perkiraan WHERE kode_perk='1010101'").arg(DbName)), "47.00");
+    // Posted again, the journal's lines are replaced and the totals follow.
+    ASSERT_TRUE(post("950"));
+    EXPECT_EQ(ledgerFaults(), QStringList());
+}
+
 // Goal: a module row whose lines belong to offices of two branches is
 // booked as one journal per branch, each balanced on the inter-office
 // accounts; posting it again rewrites those journals in place, and a branch

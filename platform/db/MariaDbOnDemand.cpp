@@ -1,0 +1,97 @@
+// The MariaDB client library is opened with the first connection (Qt's
+// driver plugin brings it in then), not when the program starts: the login
+// form shows before any server is reached. These are the client functions
+// the database layer calls on the driver's handle, each forwarding to that
+// library; without a handle there is no call, so the fallbacks only keep a
+// missing library from ending the program.
+
+#include "platform/OnDemandLibrary.h"
+
+#include <mysql.h>
+
+#define MARIADB_REAL(name) ZPLAT_ON_DEMAND(zplat::kMariaDbLibrary, name)
+
+extern "C" {
+
+int STDCALL mysql_options(MYSQL* mysql, enum mysql_option option, const void* arg)
+{
+    MARIADB_REAL(mysql_options);
+    return real ? real(mysql, option, arg) : 1;
+}
+
+unsigned int STDCALL mysql_errno(MYSQL* mysql)
+{
+    MARIADB_REAL(mysql_errno);
+    return real ? real(mysql) : 2000;  // CR_UNKNOWN_ERROR
+}
+
+const char* STDCALL mysql_error(MYSQL* mysql)
+{
+    MARIADB_REAL(mysql_error);
+    return real ? real(mysql) : "MariaDB client library could not be loaded";
+}
+
+int STDCALL mysql_real_query(MYSQL* mysql, const char* q, unsigned long length)
+{
+    MARIADB_REAL(mysql_real_query);
+    return real ? real(mysql, q, length) : 1;
+}
+
+MYSQL_RES* STDCALL mysql_use_result(MYSQL* mysql)
+{
+    MARIADB_REAL(mysql_use_result);
+    return real ? real(mysql) : nullptr;
+}
+
+void STDCALL mysql_free_result(MYSQL_RES* result)
+{
+    MARIADB_REAL(mysql_free_result);
+    if (real)
+        real(result);
+}
+
+my_bool STDCALL mysql_more_results(MYSQL* mysql)
+{
+    MARIADB_REAL(mysql_more_results);
+    return real ? real(mysql) : 0;
+}
+
+int STDCALL mysql_next_result(MYSQL* mysql)
+{
+    MARIADB_REAL(mysql_next_result);
+    return real ? real(mysql) : -1;
+}
+
+unsigned int STDCALL mysql_num_fields(MYSQL_RES* res)
+{
+    MARIADB_REAL(mysql_num_fields);
+    return real ? real(res) : 0;
+}
+
+unsigned int STDCALL mysql_field_count(MYSQL* mysql)
+{
+    MARIADB_REAL(mysql_field_count);
+    return real ? real(mysql) : 0;
+}
+
+MYSQL_FIELD* STDCALL mysql_fetch_fields(MYSQL_RES* res)
+{
+    MARIADB_REAL(mysql_fetch_fields);
+    return real ? real(res) : nullptr;
+}
+
+MYSQL_ROW STDCALL mysql_fetch_row(MYSQL_RES* result)
+{
+    MARIADB_REAL(mysql_fetch_row);
+    return real ? real(result) : nullptr;
+}
+
+unsigned long* STDCALL mysql_fetch_lengths(MYSQL_RES* result)
+{
+    MARIADB_REAL(mysql_fetch_lengths);
+    return real ? real(result) : nullptr;
+}
+
+}  // extern "C"
+
+#undef MARIADB_REAL
