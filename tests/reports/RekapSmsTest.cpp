@@ -9,9 +9,6 @@
 #include "security/OtorisasiCetak.h"
 #include "tests/reports/ReportsFixture.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
-
 namespace {
 
 using namespace reptest;
@@ -153,14 +150,7 @@ TEST_F(RekapSms, PrintedPagesReadBack)
     auto f = open(QStringLiteral("001"), true, 0);
     f->bt_cetak->click();
     ASSERT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("rekap.pdf"));
-    QString error;
-    ASSERT_TRUE(f->lastPreview()->Report()->exportPdf(pdf, &error)) << error.toStdString();
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const QString text = pdfText(*f->lastPreview());
     for (const char* part : {"LAPORAN REKAP SMS", "Periode 01 Juni 2024 s/d 30 Juni 2024", "Konsolidasi", "SETORAN TABUNGAN",
                              "ANGSURAN KREDIT", "1,000,000.00", "0812", "Halaman : 1", "TELLER1"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
