@@ -21,6 +21,10 @@
 #include "security/MySQLSupportTabel.h"
 #include "security/Query2Excel.h"
 #include "security/ShowProcesslist.h"
+#include "security/UserAdministrator.h"
+#include "security/DaftarIPOnline.h"
+#include "security/DaftarUserBlokir.h"
+#include "security/SettingUserTeller.h"
 #include "security/historyuserlog.h"
 #include "security/OtorisasiCetak.h"
 
@@ -134,4 +138,10 @@ void RegisterSecurityMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_MySQLCommander>("Mfr_MySQLCommander"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_Query2Excel>("Mfr_Query2Excel"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_MySQLSupportTabel>("Mfr_MySQLSupportTabel"));
+    MenuCommand rights = ScreenMenuCommand<Tfr_UserAdministrator>("Mfr_UserAdministrator");
+    rights.registeredName = QStringLiteral("Setting Wewenang User");
+    RegisterMenuCommand(rights);
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_SettingUserTeller>("Mfr_SettingUserTeller"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_DaftarUserBlokir>("Mfr_DaftarUserBlokir"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_DaftarIPOnline>("Mfr_DaftarIPOnline"));
 }
