@@ -4,6 +4,8 @@
 #include "app/ChangeHistory.h"
 #include "app/GetSystemDate.h"
 #include "app/MasterHariLibur.h"
+#include "app/Reminder.h"
+#include "app/RichEditor.h"
 #include "app/SettingAkuntansi.h"
 #include "app/SettingDeposito.h"
 #include "app/SettingIdentitasLembaga.h"
@@ -111,4 +113,8 @@ void RegisterAppMenuCommands()
     about.rightCheck = false;
     about.screenName = QStringLiteral("fr_AboutZentaraOnline");
     RegisterMenuCommand(about);
+    MenuCommand reminder = ScreenMenuCommand<Tfr_Reminder>("Mfr_Reminder");
+    reminder.rightCheck = false;
+    RegisterMenuCommand(reminder);
+    RegisterMenuCommand(screenCommand<Tfr_RichEditor>("Mfr_RichEditor", "Utility Rich Editor"));
 }

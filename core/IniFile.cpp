@@ -420,7 +420,8 @@ bool RemoveProfile(const QString& file, int profileNumber)
 
 namespace {
 
-const char* const kSecretKeys[] = {"UserName", "Password", "UserNameDRC", "PasswordDRC"};
+const char* const kSecretKeys[] = {"UserName",     "Password",     "UserNameDRC",  "PasswordDRC",
+                                   "UserNameBaca", "PasswordBaca", "UserNameUbah", "PasswordUbah"};
 
 // Values enciphered before the installation had its own key file are
 // rewritten under the installation key, and the key override that sat in
@@ -501,6 +502,10 @@ ConnectionProfile ReadConnectionProfile(const QString& file, int profileNumber)
     p.UserNameDRC = readSecret("UserNameDRC", root);
     p.PasswordDRC = readSecret("PasswordDRC");
     p.DatabaseNameDRC = read("DatabaseNameDRC");
+    p.UserNameBaca = readSecret("UserNameBaca");
+    p.PasswordBaca = readSecret("PasswordBaca");
+    p.UserNameUbah = readSecret("UserNameUbah");
+    p.PasswordUbah = readSecret("PasswordUbah");
     p.Id = read("Id", QStringLiteral("HO"));
     p.HostVPN = read("HostVPN");
     p.Online = read("Online", QStringLiteral("N"));

@@ -89,6 +89,12 @@ struct ConnectionProfile {
     QString UserNameDRC;     // "root"
     QString PasswordDRC;
     QString DatabaseNameDRC;
+    // The SQL consoles' accounts on the main server: one that only reads the
+    // bank's schemas, one that only reads and changes rows. Empty: none.
+    QString UserNameBaca;
+    QString PasswordBaca;
+    QString UserNameUbah;
+    QString PasswordUbah;
     QString Id;              // "HO"
     QString HostVPN;
     QString Online;          // "N"

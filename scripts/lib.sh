@@ -264,8 +264,17 @@ start_db() {
     GRANT ALL PRIVILEGES ON *.* TO '$admin'@'localhost' WITH GRANT OPTION;"; fi
   local password grants=
   password=$(head -c 18 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 20)
+  # The SQL consoles' accounts, never the program's own: zentara_baca only
+  # reads the bank's schemas (the query console), zentara_ubah reads and
+  # changes rows (scripts, the support-table editor): no DDL, routines,
+  # files or grants for either.
+  local read_password change_password
+  read_password=$(head -c 18 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 20)
+  change_password=$(head -c 18 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 20)
   for pattern in "${DB_SCHEMA_PATTERNS[@]}"; do
     grants+="GRANT ALL PRIVILEGES ON \`$pattern\`.* TO 'zentara'@'127.0.0.1';"$'\n'
+    grants+="GRANT SELECT ON \`$pattern\`.* TO 'zentara_baca'@'127.0.0.1';"$'\n'
+    grants+="GRANT SELECT, INSERT, UPDATE, DELETE ON \`$pattern\`.* TO 'zentara_ubah'@'127.0.0.1';"$'\n'
   done
   mariadb --no-defaults --socket="$sock" -u"$login" <<SQL
 $extra_admin
@@ -273,6 +282,12 @@ ALTER USER 'root'@'localhost' IDENTIFIED VIA unix_socket;
 CREATE USER IF NOT EXISTS 'zentara'@'127.0.0.1' IDENTIFIED BY '$password';
 ALTER USER 'zentara'@'127.0.0.1' IDENTIFIED BY '$password';
 REVOKE ALL PRIVILEGES, GRANT OPTION FROM 'zentara'@'127.0.0.1';
+CREATE USER IF NOT EXISTS 'zentara_baca'@'127.0.0.1' IDENTIFIED BY '$read_password';
+ALTER USER 'zentara_baca'@'127.0.0.1' IDENTIFIED BY '$read_password';
+REVOKE ALL PRIVILEGES, GRANT OPTION FROM 'zentara_baca'@'127.0.0.1';
+CREATE USER IF NOT EXISTS 'zentara_ubah'@'127.0.0.1' IDENTIFIED BY '$change_password';
+ALTER USER 'zentara_ubah'@'127.0.0.1' IDENTIFIED BY '$change_password';
+REVOKE ALL PRIVILEGES, GRANT OPTION FROM 'zentara_ubah'@'127.0.0.1';
 $grants
 SQL
   # Root from anywhere but the socket, and anonymous accounts, go.
@@ -282,6 +297,10 @@ SQL
 ZENTARA_DB_PORT=$port
 ZENTARA_DB_USER=zentara
 ZENTARA_DB_PASSWORD=$password
+ZENTARA_DB_READ_USER=zentara_baca
+ZENTARA_DB_READ_PASSWORD=$read_password
+ZENTARA_DB_CHANGE_USER=zentara_ubah
+ZENTARA_DB_CHANGE_PASSWORD=$change_password
 ZENTARA_DB_SOCKET=$sock
 ZENTARA_DB_ADMIN=$admin
 ZENTARA_DB_HOME=$home

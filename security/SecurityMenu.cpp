@@ -12,6 +12,14 @@
 #include "security/HistoryLogUser.h"
 #include "security/HitungPosBukuBesar.h"
 #include "security/LapOtorisasi.h"
+#include "security/MasterDataUserCadangan.h"
+#include "security/MonitorEOM.h"
+#include "security/MonitorEOMTabungan.h"
+#include "security/MonitorEVENT.h"
+#include "security/MonitorJOBTODO.h"
+#include "security/MySQLCommander.h"
+#include "security/MySQLSupportTabel.h"
+#include "security/Query2Excel.h"
 #include "security/ShowProcesslist.h"
 #include "security/UserAdministrator.h"
 #include "security/DaftarIPOnline.h"
@@ -122,6 +130,14 @@ void RegisterSecurityMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_HitungPosBukuBesar>("Mfr_HitungPosBukuBesar"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_HistoryLogUser>("Mfr_HistoryLogUser"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_historyuserlog>("Mfr_historyuserlog"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_MasterDataUserCadangan>("Mfr_MasterDataUserCadangan"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_MonitorEOMTabungan>("Mfr_MonitorEOMTabungan"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_MonitorJOBTODO>("Mfr_MonitorJOBTODO"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_MonitorEVENT>("Mfr_MonitorEVENT"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_MonitorEOM>("Mfr_MonitorEOM"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_MySQLCommander>("Mfr_MySQLCommander"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_Query2Excel>("Mfr_Query2Excel"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_MySQLSupportTabel>("Mfr_MySQLSupportTabel"));
     MenuCommand rights = ScreenMenuCommand<Tfr_UserAdministrator>("Mfr_UserAdministrator");
     rights.registeredName = QStringLiteral("Setting Wewenang User");
     RegisterMenuCommand(rights);

@@ -158,6 +158,19 @@ int main(int argc, char** argv)
     profile.putSecret("UserNameDRC", user);
     profile.putSecret("PasswordDRC", password);
     profile.put("DatabaseNameDRC", set.names.value(QStringLiteral("DbName")));
+    // The SQL consoles' accounts (one only reads, one only changes rows),
+    // when the server has them; never on the command line.
+    const struct {
+        const char *userEnv, *passwordEnv, *userKey, *passwordKey;
+    } consoleAccounts[] = {{"ZENTARA_DB_READ_USER", "ZENTARA_DB_READ_PASSWORD", "UserNameBaca", "PasswordBaca"},
+                           {"ZENTARA_DB_CHANGE_USER", "ZENTARA_DB_CHANGE_PASSWORD", "UserNameUbah", "PasswordUbah"}};
+    for (const auto& a : consoleAccounts) {
+        const QString accountUser = qEnvironmentVariable(a.userEnv);
+        if (accountUser.isEmpty())
+            continue;
+        profile.putSecret(a.userKey, accountUser);
+        profile.putSecret(a.passwordKey, qEnvironmentVariable(a.passwordEnv));
+    }
     if (!profile.error().isEmpty())
         return fail(profile.error());
     set.applyToGlobals();

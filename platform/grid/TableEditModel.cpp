@@ -82,7 +82,9 @@ bool TableEditModel::read()
                 order << zdb::sqltext::quoteIdentifier(c) + (descending ? QStringLiteral(" DESC") : QString());
     }
     zdb::SqlQuery all(connection_, prefix_ + QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                                       + table() + (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order.join(u',')));
+                                       + table()
+                                       + (filter_.trimmed().isEmpty() ? QString() : QStringLiteral(" WHERE (") + filter_ + u')')
+                                       + (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order.join(u',')));
     if (!all.open()) {
         error_ = all.errorText();
         columns_.clear();

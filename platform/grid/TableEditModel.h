@@ -44,6 +44,9 @@ public:
     // each optionally followed by " DESC"; a name the table does not have
     // is left out. Empty: the server's order.
     void setOrder(const QStringList& columns) { order_ = columns; }
+    // A condition typed by a user who may query the table (the support
+    // editor): only the rows it keeps are read and edited. Empty: all rows.
+    void setFilter(const QString& condition) { filter_ = condition; }
     void close();
     bool isOpen() const { return open_; }
     bool refresh();
@@ -86,6 +89,7 @@ private:
     GridLook look_{0};  // no stripes until a look is given
     QString schema_, table_;
     QStringList order_;
+    QString filter_;
     bool open_ = false;
     QString error_;
     QStringList columns_;

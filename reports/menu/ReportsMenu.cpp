@@ -2,6 +2,7 @@
 
 #include "core/MenuCommands.h"
 #include "reports/loan/LapNominatifKredit.h"
+#include "reports/security/LapRekapSMS.h"
 
 void RegisterReportsMenuCommands()
 {
@@ -9,4 +10,7 @@ void RegisterReportsMenuCommands()
     listing.registeredName = QStringLiteral("Laporan Nominatif Kredit");
     listing.modal = false;
     RegisterMenuCommand(listing);
+    MenuCommand sms = ScreenMenuCommand<Tfr_LapRekapSMS>("Mfr_LapRekapSMS");
+    sms.registeredName = QStringLiteral("Laporan Rekap SMS");
+    RegisterMenuCommand(sms);
 }

@@ -66,6 +66,9 @@
 #include "savings/BrowseTransaksiTabungan.h"
 #include "security/HitungPosBukuBesar.h"
 #include "security/LapOtorisasi.h"
+#include "security/MonitorJOBTODO.h"
+#include "app/EntryReminder.h"
+#include "app/Reminder.h"
 #include "security/EntrySettingUserTeller.h"
 #include "security/SettingUserTeller.h"
 #include "security/UserAdministrator.h"
@@ -544,6 +547,29 @@ protected:
                 kinds << f.MyQOtorisasi.value(r, f.MyQOtorisasi.fieldIndex(QStringLiteral("modul"))).toString();
         });
         return kinds;
+    }
+    // IT looks at the server's job queue (the jobs the runner has not done
+    // yet), and the administrator notes a reminder for the day's closing.
+    int pendingJobs()
+    {
+        int shown = -1;
+        useMenu<Tfr_MonitorJOBTODO>("Mfr_MonitorJOBTODO", [&](Tfr_MonitorJOBTODO& f) { shown = f.MyQJOBTODO.rowCount(); });
+        return shown;
+    }
+    int keepReminder()
+    {
+        int mine = -1;
+        useMenu<Tfr_Reminder>("Mfr_Reminder", [&](Tfr_Reminder& f) {
+            answers.nextModal([](QDialog& d) {
+                auto& e = static_cast<Tfr_EntryReminder&>(d);
+                e.nama_reminder->setText(QStringLiteral("Tutup hari kantor pusat"));
+                e.bt_save->click();
+                return e.Tag() == 2 ? int(QDialog::Accepted) : int(QDialog::Rejected);
+            });
+            f.bt_insert->click();
+            mine = f.MyQReminder.rowCount();
+        });
+        return mine;
     }
     QString vaultPosition()
     {
@@ -1117,6 +1143,9 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         // The supervisor's approvals of the day are in the authorisation log.
         const QStringList approvals = reviewAuthorisations();
         EXPECT_GE(approvals.size(), 2) << approvals.join(u'|').toStdString();
+        EXPECT_EQ(pendingJobs(), ztest::testDb().value(QStringLiteral("SELECT COUNT(*) FROM %1.sys_jobtodo WHERE is_done <> 1")
+                                                           .arg(DbName)).toInt());
+        EXPECT_EQ(keepReminder(), 1);
         EXPECT_EQ(vaultPosition(), Amount::fromText(ztest::testDb().value(QStringLiteral(
             "SELECT IFNULL(SUM(d.debet - d.kredit), 0) FROM %1.transaksi_detail d JOIN %1.transaksi_master m "
             "ON m.trans_id = d.master_id JOIN %1.app_kode_kantor k ON k.kode_kantor = m.kode_kantor "

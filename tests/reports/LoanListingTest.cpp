@@ -213,14 +213,7 @@ TEST_F(LoanListing, PdfReadsBack)
     auto f = open();
     print(*f);
     ASSERT_TRUE(f->lastPreview());
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("listing.pdf"));
-    QString error;
-    ASSERT_TRUE(f->lastPreview()->Report()->exportPdf(pdf, &error)) << error.toStdString();
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const QString text = pdfText(*f->lastPreview());
     for (const char* part : {"LAPORAN NOMINATIF KREDIT", "Per 30 Juni 2024", "* - Konsolidasi", "R001", "NASABAH 1",
                              "BPKB HONDA", "Kolektibilitas Diragukan", "4,600,000.00", "REKAP NOMINATIF KREDIT",
                              "PUSAT KOTA", "GARUT KOTA", "5,000,000.00"})

@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace reptest {
@@ -27,6 +29,20 @@ inline QString sql(QString text) { return text.replace(QStringLiteral("$DB"), Db
 inline void exec(const QString& text) { ztest::testDb().exec(sql(text)); }
 inline QString value(const QString& text) { return ztest::testDb().value(sql(text)); }
 inline QStringList rows(const QString& text) { return ztest::testDb().rows(sql(text)); }
+
+// The text of a preview's pages as a reader of its PDF sees it
+// (pdftotext -layout); empty after a failure, which is reported.
+inline QString pdfText(Tfr_FormPreview& preview)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    QString error;
+    EXPECT_TRUE(preview.Report()->exportPdf(pdf, &error)) << error.toStdString();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
 
 // The report templates where the program looks for them.
 inline void installTemplates()

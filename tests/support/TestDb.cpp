@@ -19,6 +19,11 @@
 namespace ztest {
 
 namespace {
+const char* const kConsoleRead[] = {"ZENTARA_TEST_READ_USER", "ZENTARA_TEST_READ_PASSWORD", "UserNameBaca", "PasswordBaca"};
+const char* const kConsoleChange[] = {"ZENTARA_TEST_CHANGE_USER", "ZENTARA_TEST_CHANGE_PASSWORD", "UserNameUbah", "PasswordUbah"};
+}  // namespace
+
+namespace {
 
 std::unique_ptr<TestDb> g_db;
 std::unique_ptr<QTemporaryDir> g_dir;
@@ -156,6 +161,15 @@ TestDb& testDb()
     WriteIniString(IniFileName, section, QStringLiteral("UserNameDRC"), EncryptText(db.user));
     WriteIniString(IniFileName, section, QStringLiteral("PasswordDRC"), EncryptText(db.password));
     WriteIniString(IniFileName, section, QStringLiteral("DatabaseNameDRC"), db.mainSchema + QString());
+    // The SQL consoles' accounts that scripts/test hands over (none when a
+    // test program runs without them: the consoles then refuse to run).
+    for (const char* const* a : {kConsoleRead, kConsoleChange}) {
+        const QString user = qEnvironmentVariable(a[0]);
+        if (user.isEmpty())
+            continue;
+        WriteIniString(IniFileName, section, QString::fromLatin1(a[2]), EncryptText(user));
+        WriteIniString(IniFileName, section, QString::fromLatin1(a[3]), EncryptText(qEnvironmentVariable(a[1])));
+    }
 
     ConnectionIndex = 0;
     CreateDataModule();

@@ -1,0 +1,19 @@
+#pragma once
+// "Monitor SYSTEM JOB TO DO": the server's job queue, the jobs its runner
+// has not done yet, oldest first.
+
+#include "security/MonitorForm.h"
+
+#include <QLabel>
+
+class Tfr_MonitorJOBTODO : public Tfr_MonitorForm {
+    Q_OBJECT
+public:
+    explicit Tfr_MonitorJOBTODO(QWidget* parent = nullptr);
+
+    QLabel* LblRecord = nullptr;
+    zdb::SqlQuery MyQJOBTODO;
+
+public slots:
+    void bt_refreshClick() override;
+};
