@@ -1,6 +1,7 @@
 #include "reports/menu/ReportsMenu.h"
 
 #include "core/MenuCommands.h"
+#include "reports/assets/AssetReports.h"
 #include "reports/loan/LapNominatifKredit.h"
 
 void RegisterReportsMenuCommands()
@@ -9,4 +10,5 @@ void RegisterReportsMenuCommands()
     listing.registeredName = QStringLiteral("Laporan Nominatif Kredit");
     listing.modal = false;
     RegisterMenuCommand(listing);
+    RegisterAssetReportCommands();
 }
