@@ -107,37 +107,43 @@ struct ListedAsset {
     Amount charge;  // penyusutan_bulan_ini
 };
 
-// The list, a batch at a time from after `after` in the order of the ids.
+// The list, a batch at a time from after `after` in the order of the ids:
+// with what the charge depends on (`forCharge`), or only the charge
+// computed (the posting).
 QVector<ListedAsset> readBatch(zdb::SqlConnection& c, const DepreciationRequest& r, const QString& condition, const QString& after,
-                               bool withBook)
+                               bool forCharge)
 {
-    const QString book =
-        withBook ? QStringLiteral("(SELECT COALESCE(SUM(CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN t.pokok WHEN 2 THEN -t.pokok "
-                                  "WHEN 3 THEN -t.pokok ELSE 0 END), 0) FROM %1.invtrans t WHERE t.inventaris_id = inv.inventaris_id "
-                                  "AND t.tgl_trans <= %2 AND t.kode_trans NOT IN ('105', '305'))")
-                       .arg(DbName, SqlDate(r.date))
-                 : QStringLiteral("0");
+    const QString columns =
+        forCharge ? QStringLiteral("inv.inventaris_id, inv.nilai_perolehan, inv.penyusutan_per_bulan, inv.penyusutan_bulan_ini, "
+                                   "inv.tanggal_valuta, inv.tanggal_habis_buku, inv.jenis_id, "
+                                   "(SELECT COALESCE(SUM(CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN t.pokok WHEN 2 THEN -t.pokok "
+                                   "WHEN 3 THEN -t.pokok ELSE 0 END), 0) FROM %1.invtrans t WHERE t.inventaris_id = inv.inventaris_id "
+                                   "AND t.tgl_trans <= %2 AND t.kode_trans NOT IN ('105', '305')) AS buku")
+                        .arg(DbName, SqlDate(r.date))
+                  : QStringLiteral("inv.inventaris_id, inv.penyusutan_bulan_ini");
     zdb::SqlQuery q(&c, StatementPrefix()
-                            + QStringLiteral("SELECT inv.inventaris_id, inv.nilai_perolehan, inv.penyusutan_per_bulan, "
-                                             "inv.penyusutan_bulan_ini, inv.tanggal_valuta, inv.tanggal_habis_buku, inv.jenis_id, "
-                                             "%1 AS buku FROM %2.inventaris inv WHERE %3 AND inv.inventaris_id > %4 "
+                            + QStringLiteral("SELECT %1 FROM %2.inventaris inv WHERE %3 AND inv.inventaris_id > %4 "
                                              "ORDER BY inv.inventaris_id LIMIT %5")
-                                  .arg(book, DbName, condition, c.quote(after), QString::number(r.batchSize)));
+                                  .arg(columns, DbName, condition, c.quote(after), QString::number(r.batchSize)));
     q.openOrThrow();
     QVector<ListedAsset> out;
     out.reserve(q.rowCount());
+    const int id = q.fieldIndex(QStringLiteral("inventaris_id"));
+    const int charge = q.fieldIndex(QStringLiteral("penyusutan_bulan_ini"));
     for (q.first(); !q.eof(); q.next()) {
         ListedAsset a;
-        a.id = q.text(QStringLiteral("inventaris_id"));
-        a.in.cost = q.amount(QStringLiteral("nilai_perolehan"));
-        a.in.monthly = q.amount(QStringLiteral("penyusutan_per_bulan"));
-        a.in.book = q.amount(QStringLiteral("buku"));
-        a.in.minimumCost = r.minimumCost;
-        a.in.valueDate = q.date(QStringLiteral("tanggal_valuta"));
-        a.in.endOfLife = q.date(QStringLiteral("tanggal_habis_buku"));
-        a.in.runDate = r.date;
-        a.in.kind = q.text(QStringLiteral("jenis_id")).trimmed();
-        a.charge = q.amount(QStringLiteral("penyusutan_bulan_ini"));
+        a.id = q.value(q.recNo(), id).toString();
+        a.charge = Amount::fromText(q.value(q.recNo(), charge).toString());
+        if (forCharge) {
+            a.in.cost = q.amount(QStringLiteral("nilai_perolehan"));
+            a.in.monthly = q.amount(QStringLiteral("penyusutan_per_bulan"));
+            a.in.book = q.amount(QStringLiteral("buku"));
+            a.in.minimumCost = r.minimumCost;
+            a.in.valueDate = q.date(QStringLiteral("tanggal_valuta"));
+            a.in.endOfLife = q.date(QStringLiteral("tanggal_habis_buku"));
+            a.in.runDate = r.date;
+            a.in.kind = q.text(QStringLiteral("jenis_id")).trimmed();
+        }
         out << a;
     }
     return out;
@@ -178,20 +184,18 @@ int DepreciationRowsInMonth(zdb::SqlConnection& c, const DepreciationRequest& r)
 
 QString AssetBalancesStatement(const QString& idTable)
 {
+    // The run writes and removes depreciation rows only: of the balances
+    // sp_INVSetSaldoAkhir keeps, the book value and the accumulated
+    // depreciation follow them; the cost and its charges stay as they are.
     return QStringLiteral(
                "UPDATE %1.inventaris i JOIN (SELECT t.inventaris_id, "
-               "SUM(t.my_kode_trans BETWEEN 100 AND 199 AND t.kode_trans <> '105') AS cost_rows, "
-               "SUM(IF(t.my_kode_trans BETWEEN 100 AND 199 AND t.kode_trans <> '105', t.pokok, 0)) AS cost, "
                "SUM(IF(t.my_kode_trans BETWEEN 200 AND 299 OR (t.kode_trans = '109' AND t.my_kode_trans BETWEEN 300 AND 399), "
                "t.pokok, 0)) AS akumulasi, "
                "SUM(IF(t.kode_trans IN ('105', '305'), 0, CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN t.pokok "
                "WHEN 2 THEN -t.pokok WHEN 3 THEN -t.pokok ELSE 0 END)) AS buku "
                "FROM %2 k JOIN %1.invtrans t ON t.inventaris_id = k.inventaris_id GROUP BY t.inventaris_id) s "
                "ON s.inventaris_id = i.inventaris_id "
-               "SET i.nilai_perolehan = IF(s.cost_rows > 0, s.cost, i.nilai_perolehan), i.nilai_buku = s.buku, "
-               "i.akumulasi_penyusutan = s.akumulasi, "
-               "i.penyusutan_per_bulan = %1.INVBagiGenap(IF(s.cost_rows > 0, s.cost, i.nilai_perolehan), i.usia_pemakaian), "
-               "i.penyusutan_per_tahun = 12 * %1.INVBagiGenap(IF(s.cost_rows > 0, s.cost, i.nilai_perolehan), i.usia_pemakaian)")
+               "SET i.nilai_buku = s.buku, i.akumulasi_penyusutan = s.akumulasi")
         .arg(DbName, idTable);
 }
 
@@ -267,6 +271,8 @@ DepreciationResult PostDepreciation(zdb::SqlConnection& c, const DepreciationReq
         exec(c, QStringLiteral("UPDATE %1.sys_auto_id SET last_id = last_id + %2 WHERE schema_name = %3 AND table_name = 'invtrans'")
                     .arg(DbName, QString::number(result.assets - 1), c.quote(DbName)));
     }
+    // Texts the columns hold even when blank (a quoted null would be NULL).
+    auto text = [&c](const QString& v) { return c.quote(v.isNull() ? QStringLiteral("") : v); };
     progress.step(QStringLiteral("Proses amortisasi"), result.assets);
     newIdTable(c);
     QString after = QStringLiteral("");
@@ -281,8 +287,8 @@ DepreciationResult PostDepreciation(zdb::SqlConnection& c, const DepreciationReq
             const Amount pokok = rules::PostedCharge(a.charge);
             result.total += pokok;
             rows << QStringLiteral("(%1, %2, %3, '200', 200, %4, %5, '1', %6, 'Amortisasi Inventaris', 'INV', 0, %7, %8, %9)")
-                        .arg(QString::number(nextId++), SqlDate(r.date), c.quote(a.id), c.quote(r.no_kuitansi), c.quote(r.userid),
-                             pokok.toSql(2), c.quote(r.branch), c.quote(r.ip_add), c.quote(jam));
+                        .arg(QString::number(nextId++), SqlDate(r.date), c.quote(a.id), text(r.no_kuitansi), text(r.userid),
+                             pokok.toSql(2), text(r.branch), text(r.ip_add), c.quote(jam));
             ids << QStringLiteral("(%1)").arg(c.quote(a.id));
         }
         exec(c, QStringLiteral("INSERT INTO %1.invtrans (invtrans_id, tgl_trans, inventaris_id, kode_trans, my_kode_trans, kuitansi, "

@@ -63,9 +63,9 @@ DepreciationResult ComputeDepreciation(zdb::SqlConnection& c, const Depreciation
 DepreciationResult PostDepreciation(zdb::SqlConnection& c, const DepreciationRequest& r, WorkProgress& progress);
 DepreciationResult CancelDepreciation(zdb::SqlConnection& c, const DepreciationRequest& r, WorkProgress& progress);
 
-// The statement that brings the stored balances of the assets matching
-// `condition` (on inventaris, alias i) in line with their rows, as
-// sp_INVSetSaldoAkhir does for one asset.
+// The statement that brings the book value and accumulated depreciation
+// of the assets listed in the table `idTable` (inventaris_id) in line with
+// their rows, as sp_INVSetSaldoAkhir does for one asset.
 QString AssetBalancesStatement(const QString& condition);
 
 }  // namespace assets
