@@ -1,7 +1,9 @@
 #include "assets/AssetsMenu.h"
 
+#include "assets/BrowseTransaksiInventaris.h"
 #include "assets/DefinisiIntegrasiINV.h"
 #include "assets/MasterDataInventaris.h"
+#include "assets/TransaksiAmortisasiInventaris.h"
 #include "assets/TransaksiInventaris.h"
 #include "core/MenuCommands.h"
 
@@ -34,4 +36,6 @@ void RegisterAssetsMenuCommands()
     RegisterMenuCommand(registerCommand("Mfr_MasterDataInventaris", false));
     RegisterMenuCommand(registerCommand("Mfr_VerifikasiMasterDataInventaris", true));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiInventaris>("Mfr_TransaksiInventaris"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiAmortisasiInventaris>("Mfr_TransaksiAmortisasiInventaris"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiInventaris>("Mfr_BrowseTransaksiInventaris"));
 }

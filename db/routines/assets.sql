@@ -196,6 +196,19 @@ CREATE OR REPLACE FUNCTION ${DbName}.get_kantor_inv(p_cost_center VARCHAR(10)) R
 DETERMINISTIC NO SQL
 RETURN IF(TRIM(p_cost_center) = 'HO', '00', TRIM(p_cost_center))$$
 
+-- The office that held an asset on a date: the office the first transfer
+-- after the date moved it from (a transfer out 305 names it in its own
+-- office, a transfer in 105 booked on its own as its counterpart), or the
+-- asset's office when it has not moved since.
+CREATE OR REPLACE FUNCTION ${DbName}.INVGetKantor(p_inventaris_id VARCHAR(20), p_tgl DATE) RETURNS VARCHAR(10)
+NOT DETERMINISTIC READS SQL DATA
+RETURN COALESCE((SELECT IF(t.kode_trans = '305', t.kode_kantor, ${DbName}.get_kantor_inv(t.kode_kantor_tujuan))
+                   FROM ${DbName}.invtrans t
+                  WHERE t.inventaris_id = p_inventaris_id AND t.tgl_trans > p_tgl
+                    AND (t.kode_trans = '305' OR (t.kode_trans = '105' AND t.modul_id_source = ''))
+                  ORDER BY t.tgl_trans, t.invtrans_id LIMIT 1),
+                (SELECT kode_kantor FROM ${DbName}.inventaris WHERE inventaris_id = p_inventaris_id))$$
+
 -- The journal of one asset transaction (module "INV", journal code "INV"),
 -- on the amount of the row, in the booking office unless said otherwise:
 --   103  D cost                       K the user's teller cash
@@ -362,6 +375,42 @@ BEGIN
   END IF;
   CALL ${DbName}.sp_INVSetSaldoAkhir(p_inventaris_id);
   SET @zentara_inv_trans_id = v_id;
+END$$
+
+-- The delete of one asset transaction from the browser, in the caller's
+-- transaction, with the asset's row locked (the caller locks it first, and
+-- the ledger accounts of the journal after it): the row, its journal and
+-- the rows derived from it, the asset back in use when the row was what
+-- took it off the books (304, 309), its balances recomputed. The transfer
+-- in (105) written at the destination of a transfer out stays, and so does
+-- the asset's office: the transfer's journal goes, the move itself is
+-- undone by a transfer back. Rows of other modules (the monthly run's) are
+-- refused: they are cancelled where they were booked. A row already gone
+-- (deleted meanwhile by another user) is refused too, so that nothing is
+-- counted twice.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_inv_hapus_transaksi(p_id BIGINT)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_asset VARCHAR(20);
+  DECLARE v_kode VARCHAR(3);
+  DECLARE v_sumber VARCHAR(3);
+  DECLARE v_alasan VARCHAR(200);
+  SELECT inventaris_id, kode_trans, modul_id_source INTO v_asset, v_kode, v_sumber
+    FROM ${DbName}.invtrans WHERE invtrans_id = p_id FOR UPDATE;
+  IF v_asset IS NULL THEN
+    SET v_alasan = CONCAT('Transaksi inventaris ', p_id, ' tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  IF TRIM(v_sumber) <> '' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, transaksi ini berasal dari modul lain !';
+  END IF;
+  DELETE FROM ${DbName}.invtrans WHERE invtrans_id = p_id;
+  DELETE FROM ${DbName}.transaksi_master WHERE modul_id_source = 'INV' AND trans_id_source = CAST(p_id AS CHAR);
+  DELETE FROM ${DbName}.invtrans WHERE modul_id_source = 'INV' AND trans_id_source = p_id AND kode_trans <> '105';
+  IF v_kode IN ('304', '309') THEN
+    UPDATE ${DbName}.inventaris SET `status` = '1' WHERE inventaris_id = v_asset;
+  END IF;
+  CALL ${DbName}.sp_INVSetSaldoAkhir(v_asset);
 END$$
 
 DELIMITER ;

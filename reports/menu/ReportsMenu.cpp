@@ -1,6 +1,7 @@
 #include "reports/menu/ReportsMenu.h"
 
 #include "core/MenuCommands.h"
+#include "reports/assets/AssetReports.h"
 #include "reports/loan/LapNominatifKredit.h"
 #include "reports/security/LapRekapSMS.h"
 
@@ -13,4 +14,5 @@ void RegisterReportsMenuCommands()
     MenuCommand sms = ScreenMenuCommand<Tfr_LapRekapSMS>("Mfr_LapRekapSMS");
     sms.registeredName = QStringLiteral("Laporan Rekap SMS");
     RegisterMenuCommand(sms);
+    RegisterAssetReportCommands();
 }

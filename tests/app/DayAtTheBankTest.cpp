@@ -43,6 +43,9 @@
 #include "app/MenuCommandTable.h"
 #include "assets/EntryMasterDataInventaris.h"
 #include "assets/MasterDataInventaris.h"
+#include "assets/TransaksiAmortisasiInventaris.h"
+#include "assets/TransaksiInventaris.h"
+#include "core/GetTglTransaksi.h"
 #include "cash/DroppingKas.h"
 #include "channels/EntryTransaksiMVA.h"
 #include "collateral/EntryAgunanKredit.h"
@@ -94,6 +97,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QTest>
 
 namespace {
@@ -683,6 +688,44 @@ protected:
         return number;
     }
 
+    // Accounting books the laptop's purchase against the paid-in capital
+    // the owners put in for it (code 104) and runs the month's depreciation of
+    // the head office's branch: computed for the month's end, posted today.
+    void buyAndDepreciate(const QString& asset)
+    {
+        auto leave = [](QWidget* w) {
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(w, &out);
+        };
+        useMenu<Tfr_TransaksiInventaris>("Mfr_TransaksiInventaris", [&](Tfr_TransaksiInventaris& f) {
+            f.cb_kode_transaksi->setCurrentIndex(f.cb_kode_transaksi->findData(QStringLiteral("104")));
+            emit f.cb_kode_transaksi->activated(f.cb_kode_transaksi->currentIndex());
+            for (auto [field, text] : {std::pair{f.no_inventaris, asset}, std::pair{f.no_rek_coa, QStringLiteral("3101")},
+                                       std::pair{f.jumlah, QStringLiteral("9000000")}}) {
+                field->setFocus();
+                field->selectAll();
+                QTest::keyClicks(field, text);
+                leave(field);
+            }
+            answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+            sectest::click(f, "bt_save");
+            f.close();
+        });
+        useMenu<Tfr_TransaksiAmortisasiInventaris>("Mfr_TransaksiAmortisasiInventaris", [&](Tfr_TransaksiAmortisasiInventaris& f) {
+            f.FormActivate();
+            f.no_kuitansi->setText(QStringLiteral("AMR-1226"));
+            for (const char* button : {"bt_proses_hitung", "bt_proses_transaksi"}) {
+                answers.nextQuestion(true);
+                answers.nextModal([](QDialog& d) {
+                    static_cast<Tfr_GetTglTransaksi&>(d).bt_ok->click();
+                    return d.result();
+                });
+                sectest::click(f, button);
+            }
+            f.close();
+        });
+    }
+
     // The loan officer records the running loan's further collateral, a
     // motorcycle title, in the collateral master (the demo bank verifies new
     // records at once), then opens the loan from the loan browser: the loan
@@ -1057,12 +1100,13 @@ protected:
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Aba)]->text(), QStringLiteral("250,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Aba)]->text(), QStringLiteral("250,000.00"));
             EXPECT_EQ(p.jml_kas_teller->text(), QStringLiteral("0.00"));
-            EXPECT_EQ(p.jml_biaya->text(), QStringLiteral("200,000.00"));
+            // The vouchers' expense and the laptop's first month of depreciation.
+            EXPECT_EQ(p.jml_biaya->text(), QStringLiteral("450,000.00"));
             // The payoff's cash, held for the branch on the inter-office
-            // account.
-            EXPECT_EQ(p.jml_laba_rugi->text(), QStringLiteral("-200,000.00"));
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("15,345,000.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("15,345,000.00"));
+            // account; the laptop at its book value against the capital.
+            EXPECT_EQ(p.jml_laba_rugi->text(), QStringLiteral("-450,000.00"));
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("24,095,000.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("24,095,000.00"));
             ASSERT_TRUE(p.bt_proses->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
             answers.nextQuestion(true);
             sectest::click(p, "bt_proses");
@@ -1116,6 +1160,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         postVoucher("BKM-001/XII/2026", "Setor kas teller ke khasanah", "1010102", "1010101", "1100000", "kas teller");
         postSpecialVoucher("JK-001/XII/2026", "50,000.00");
         asset = registerAsset();
+        buyAndDepreciate(asset);
         savingsInterestRoundTrip(account);
         blockAndRelease(account);
         repostAndPrintPassbook(account, deposit);
@@ -1264,14 +1309,23 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
                              "010 401010302 K 150000.00"));
     EXPECT_EQ(ledgertest::ledgerFaults(), QStringList());
     // The asset: registered verified in the head office with its charges,
-    // not yet bought (no movement), so no branch's listing changed.
+    // bought against the paid-in capital and depreciated for the month:
+    // its book value and the ledger's fixed assets agree at the day's end.
     EXPECT_EQ(asset, QStringLiteral("001.000001"));
     EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', kode_inventaris, kode_integrasi, sandi_bi, nilai_perolehan, usia_pemakaian, "
                                       "tanggal_habis_buku, penyusutan_per_bulan, nilai_buku, verifikasi, kode_kantor) "
                                       "FROM %1.inventaris WHERE inventaris_id = %2")
                            .arg(DbName, QuotedStr(asset))),
-              QStringLiteral("001.000001|04|140|9000000.00|36|2029-11-01|250000.00|9000000.00|1|001"));
-    EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM %1.invtrans").arg(DbName)), QStringLiteral("0"));
+              QStringLiteral("001.000001|04|140|9000000.00|36|2029-11-01|250000.00|8750000.00|1|001"));
+    EXPECT_EQ(db.rows(QStringLiteral("SELECT CONCAT_WS(' ', kode_trans, pokok, kode_kantor) FROM %1.invtrans ORDER BY invtrans_id")
+                          .arg(DbName)),
+              (QStringList{QStringLiteral("104 9000000.00 001"), QStringLiteral("200 250000.00 001")}));
+    EXPECT_EQ(db.rows(QStringLiteral("SELECT CONCAT_WS(' ', m.kode_jurnal, d.kode_perk, IF(d.debet > 0, 'D', 'K'), d.debet + d.kredit) "
+                                     "FROM %1.transaksi_master m JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
+                                     "WHERE m.modul_id_source = 'INV' ORDER BY d.trans_id")
+                          .arg(DbName)),
+              (QStringList{QStringLiteral("INV 1100104 D 9000000.00"), QStringLiteral("INV 3101 K 9000000.00"),
+                           QStringLiteral("AMR 5040101 D 250000.00"), QStringLiteral("AMR 1110104 K 250000.00")}));
     // The collateral record: the head office's next id, verified, bound to
     // the running loan; it moves no money, and the loan's slots stay as the
     // loan was saved.
