@@ -246,6 +246,10 @@ QStringList KreCancellationScript(const KreCancelRequest& r)
         script << savings::SavingsReversalStatement(
             leg.id, {ids.takeFirst(), mirrorId, QStringLiteral("KRE"), sandi, r.otorisasi, r.businessDate, r.ip_add});
     script << QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2);").arg(DbName, QuotedStr(loanAccount));
+    // A cancelled payoff leaves the loan owing again: it is no longer paid off.
+    if (family == 300)
+        script << QStringLiteral("UPDATE %1.kredit SET tgl_lunas = NULL WHERE no_rekening = %2 AND saldo_akhir > 0;")
+                      .arg(DbName, QuotedStr(loanAccount));
     for (const QString& s : savingsAccounts)
         script << QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(s));
     return script;
