@@ -3,7 +3,6 @@
 #include "core/DateUtils.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
-#include "core/PreviewJurnalUmum.h"
 #include "core/Rights.h"
 #include "core/Statements.h"
 #include "core/SystemInfo.h"
@@ -135,21 +134,7 @@ QString Tfr_BatalTransaksiKredit::listCondition() const
 
 void Tfr_BatalTransaksiKredit::bt_refreshClick()
 {
-    const QString where = listCondition();
-    MyQBrowseKredit.setMacro(QStringLiteral("WHERE"), where);
-    MyQBrowseKredit.setMacro(QStringLiteral("ORDER"), zgrid::orderByClause(DBGrid1->orderText()));
-    if (!MyQBrowseKredit.open()) {
-        ShowMsg(2, MyQBrowseKredit.errorText());
-        return;
-    }
-    try {
-        const loan::KreListTotals sums = loan::ReadKreListTotals(where);
-        jml_pokok->setAmount(sums.pokok);
-        jml_bunga->setAmount(sums.bunga);
-        jml_denda->setAmount(sums.denda);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
+    loan::OpenKreList(MyQBrowseKredit, DBGrid1, listCondition(), jml_pokok, jml_bunga, jml_denda);
 }
 
 void Tfr_BatalTransaksiKredit::bt_preview_jurnalClick()
@@ -158,22 +143,10 @@ void Tfr_BatalTransaksiKredit::bt_preview_jurnalClick()
         ShowMsg(2, kCancelNoRows);
         return;
     }
-    if (MyQBrowseKredit.text(QStringLiteral("my_kode_trans")).trimmed() == u"500"
-        && !MyQBrowseKredit.text(QStringLiteral("trans_id_source")).trimmed().isEmpty()) {
-        ShowMsg(2, QStringLiteral("Maaf, Transaksi ini hanya bisa dipreview dari modul Accrual PYAD !"));
-        return;
-    }
     DBGrid1->selectCurrentRowIfNone();
-    Tfr_PreviewJurnalUmum preview(this);
-    preview.MyQDataMaster.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE  modul_id_source='KRE' and trans_id_source=%1")
-                                                                .arg(QuotedStr(MyQBrowseKredit.text(QStringLiteral("kretrans_id")))));
-    try {
-        preview.MyQDataMaster.openOrThrow();
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-        return;
-    }
-    ExecModal(preview);
+    loan::PreviewKreJournal(this, MyQBrowseKredit.int64(QStringLiteral("kretrans_id")),
+                            MyQBrowseKredit.text(QStringLiteral("my_kode_trans")),
+                            MyQBrowseKredit.text(QStringLiteral("trans_id_source")));
 }
 
 void Tfr_BatalTransaksiKredit::cancelled(SaveOutcome outcome)

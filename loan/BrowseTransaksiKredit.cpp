@@ -3,7 +3,6 @@
 #include "core/DateUtils.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
-#include "core/PreviewJurnalUmum.h"
 #include "core/Rights.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
@@ -156,21 +155,7 @@ QString Tfr_BrowseTransaksiKredit::listCondition() const
 
 void Tfr_BrowseTransaksiKredit::bt_refreshClick()
 {
-    const QString where = listCondition();
-    MyQBrowseKredit.setMacro(QStringLiteral("WHERE"), where);
-    MyQBrowseKredit.setMacro(QStringLiteral("ORDER"), zgrid::orderByClause(DBGrid1->orderText()));
-    if (!MyQBrowseKredit.open()) {
-        ShowMsg(2, MyQBrowseKredit.errorText());
-        return;
-    }
-    try {
-        const loan::KreListTotals sums = loan::ReadKreListTotals(where);
-        jml_pokok->setAmount(sums.pokok);
-        jml_bunga->setAmount(sums.bunga);
-        jml_denda->setAmount(sums.denda);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
+    loan::OpenKreList(MyQBrowseKredit, DBGrid1, listCondition(), jml_pokok, jml_bunga, jml_denda);
 }
 
 qint64 Tfr_BrowseTransaksiKredit::idAt(int row) const
@@ -221,20 +206,7 @@ void Tfr_BrowseTransaksiKredit::bt_preview_jurnalClick()
         return;
     }
     const int row = DBGrid1->currentRow();
-    if (textAt(row, "my_kode_trans").trimmed() == u"500" && !textAt(row, "trans_id_source").trimmed().isEmpty()) {
-        ShowMsg(2, QStringLiteral("Maaf, Transaksi ini hanya bisa dipreview dari modul Accrual PYAD !"));
-        return;
-    }
-    Tfr_PreviewJurnalUmum preview(this);
-    preview.MyQDataMaster.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE  modul_id_source='KRE'  and trans_id_source=%1")
-                                                                .arg(QuotedStr(QString::number(idAt(row)))));
-    try {
-        preview.MyQDataMaster.openOrThrow();
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-        return;
-    }
-    ExecModal(preview);
+    loan::PreviewKreJournal(this, idAt(row), textAt(row, "my_kode_trans"), textAt(row, "trans_id_source"));
 }
 
 bool Tfr_BrowseTransaksiKredit::deleteRow(qint64 kretrans_id, bool& stop)

@@ -103,16 +103,6 @@ QString kretransMirror(const QSet<QString>& present, qint64 sourceId, const Mirr
         .arg(DbName, names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), QString::number(sourceId));
 }
 
-QStringList column(const QString& sql)
-{
-    zdb::SqlQuery q(MainConnection(), StatementPrefix() + sql);
-    q.openOrThrow();
-    QStringList out;
-    for (q.first(); !q.eof(); q.next())
-        out << q.value(q.recNo(), 0).toString();
-    return out;
-}
-
 }  // namespace
 
 rules::KreCancelFacts ReadKreCancelFacts(qint64 kretrans_id)
@@ -166,7 +156,7 @@ QStringList KreCancellationScript(const KreCancelRequest& r)
 
     // Every child row the transaction generated, every savings leg and
     // every journal: each gets its mirror.
-    const QStringList children = column(QStringLiteral("SELECT kretrans_id FROM %1.kretrans WHERE modul_id_source = 'KRE' AND "
+    const QStringList children = FirstColumn(QStringLiteral("SELECT kretrans_id FROM %1.kretrans WHERE modul_id_source = 'KRE' AND "
                                                        "trans_id_source = %2 ORDER BY kretrans_id")
                                             .arg(DbName, id));
     struct Leg {
@@ -196,10 +186,10 @@ QStringList KreCancellationScript(const KreCancelRequest& r)
     for (const QString& s : {row.text(QStringLiteral("norek_tawab")), payout})
         if (!s.isEmpty() && !savingsAccounts.contains(s))
             savingsAccounts << s;
-    const QStringList journals = column(QStringLiteral("SELECT trans_id FROM %1.transaksi_master WHERE modul_id_source = 'KRE' AND "
+    const QStringList journals = FirstColumn(QStringLiteral("SELECT trans_id FROM %1.transaksi_master WHERE modul_id_source = 'KRE' AND "
                                                        "trans_id_source = %2 ORDER BY trans_id")
                                             .arg(DbName, QuotedStr(id)));
-    const QStringList ledger = column(QStringLiteral("SELECT DISTINCT d.kode_perk FROM %1.transaksi_detail d JOIN %1.transaksi_master m "
+    const QStringList ledger = FirstColumn(QStringLiteral("SELECT DISTINCT d.kode_perk FROM %1.transaksi_detail d JOIN %1.transaksi_master m "
                                                      "ON m.trans_id = d.master_id WHERE m.modul_id_source = 'KRE' AND "
                                                      "m.trans_id_source = %2")
                                           .arg(DbName, QuotedStr(id)));

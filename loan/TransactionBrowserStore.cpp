@@ -20,7 +20,9 @@ void openRow(zdb::SqlQuery& q)
         throw zdb::DbError(QStringLiteral("Maaf, Tidak ada data !"));
 }
 
-QStringList column(const QString& sql)
+}  // namespace
+
+QStringList FirstColumn(const QString& sql)
 {
     zdb::SqlQuery q(MainConnection(), StatementPrefix() + sql);
     q.openOrThrow();
@@ -29,8 +31,6 @@ QStringList column(const QString& sql)
         out << q.value(q.recNo(), 0).toString();
     return out;
 }
-
-}  // namespace
 
 QStringList HeldDeductionRelease(qint64 kretrans_id, const QString& no_rekening_tabungan)
 {
@@ -122,7 +122,7 @@ QStringList KreDeletionScript(const KreDeletion& d, const QString& menuKey)
     const QString account = QuotedStr(d.no_rekening);
     // Every savings account the deletion changes: the legs the transaction
     // wrote, its payout account and the loan's compulsory savings.
-    QStringList savings = column(QStringLiteral("SELECT DISTINCT no_rekening FROM %1.tabtrans WHERE modul_id_source = 'KRE' AND "
+    QStringList savings = FirstColumn(QStringLiteral("SELECT DISTINCT no_rekening FROM %1.tabtrans WHERE modul_id_source = 'KRE' AND "
                                                 "trans_id_source = %2")
                                      .arg(DbName, id));
     const QString tawab = GetSQLValue(QStringLiteral("SELECT TRIM(IFNULL(norek_tawab, '')) FROM %1.kredit WHERE no_rekening = %2")
@@ -134,7 +134,7 @@ QStringList KreDeletionScript(const KreDeletion& d, const QString& menuKey)
 
     // The ledger accounts whose totals the journal's deletion takes back
     // (the lines' delete trigger), locked in code order after the accounts.
-    const QStringList ledger = column(QStringLiteral("SELECT DISTINCT d.kode_perk FROM %1.transaksi_detail d JOIN %1.transaksi_master m "
+    const QStringList ledger = FirstColumn(QStringLiteral("SELECT DISTINCT d.kode_perk FROM %1.transaksi_detail d JOIN %1.transaksi_master m "
                                                      "ON m.trans_id = d.master_id WHERE m.modul_id_source = 'KRE' AND "
                                                      "m.trans_id_source = %2")
                                           .arg(DbName, QuotedStr(id)));

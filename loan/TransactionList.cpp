@@ -1,6 +1,8 @@
 #include "loan/TransactionList.h"
 
 #include "core/AmountInput.h"
+#include "core/Messages.h"
+#include "core/PreviewJurnalUmum.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
@@ -72,6 +74,45 @@ KreListTotals ReadKreListTotals(const QString& where)
                                      + kFrom.arg(DbName) + where);
     return {Amount::fromText(sums.section(u'|', 0, 0)), Amount::fromText(sums.section(u'|', 1, 1)),
             Amount::fromText(sums.section(u'|', 2, 2))};
+}
+
+bool OpenKreList(zdb::SqlQuery& list, zgrid::DataGrid* grid, const QString& where, AmountInput* jml_pokok, AmountInput* jml_bunga,
+                 AmountInput* jml_denda)
+{
+    list.setMacro(QStringLiteral("WHERE"), where);
+    list.setMacro(QStringLiteral("ORDER"), zgrid::orderByClause(grid->orderText()));
+    if (!list.open()) {
+        ShowMsg(2, list.errorText());
+        return false;
+    }
+    try {
+        const KreListTotals sums = ReadKreListTotals(where);
+        jml_pokok->setAmount(sums.pokok);
+        jml_bunga->setAmount(sums.bunga);
+        jml_denda->setAmount(sums.denda);
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return false;
+    }
+    return true;
+}
+
+void PreviewKreJournal(QWidget* parent, qint64 kretrans_id, const QString& my_kode_trans, const QString& trans_id_source)
+{
+    if (my_kode_trans.trimmed() == u"500" && !trans_id_source.trimmed().isEmpty()) {
+        ShowMsg(2, QStringLiteral("Maaf, Transaksi ini hanya bisa dipreview dari modul Accrual PYAD !"));
+        return;
+    }
+    Tfr_PreviewJurnalUmum preview(parent);
+    preview.MyQDataMaster.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE  modul_id_source='KRE'  and trans_id_source=%1")
+                                                                .arg(QuotedStr(QString::number(kretrans_id))));
+    try {
+        preview.MyQDataMaster.openOrThrow();
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return;
+    }
+    ExecModal(preview);
 }
 
 QDateEdit* KreDateBox(QWidget* parent, const char* name)
