@@ -10,6 +10,7 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/TemplateMasterData.h"
+#include "partner/PartnerPickers.h"
 #include "partner/rules/ApplicantFile.h"
 #include "platform/sheet/XlsReader.h"
 
@@ -27,15 +28,6 @@ namespace {
 // Rows of a file sent to the work table in one statement each.
 constexpr int kImportBatch = 200;
 
-QLineEdit* readOnlyEdit(QWidget* parent, const char* name, int width = 0)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setReadOnly(true);
-    if (width > 0)
-        e->setMaximumWidth(width);
-    return e;
-}
 
 }  // namespace
 
@@ -54,18 +46,18 @@ Tfr_EntryMasterDataKreditKolektif::Tfr_EntryMasterDataKreditKolektif(QWidget* pa
 
     grp_master = new QGroupBox(QStringLiteral("Transaksi"), this);
     grp_master->setObjectName(QStringLiteral("grp_master"));
-    kode_integrasi = readOnlyEdit(grp_master, "kode_integrasi", 80);
+    kode_integrasi = partner::ReadOnlyEdit(grp_master, "kode_integrasi", 80);
     bt_kode_integrasi = ScreenButton(grp_master, "bt_kode_integrasi", QStringLiteral("..."));
-    nama_integrasi = readOnlyEdit(grp_master, "nama_integrasi");
+    nama_integrasi = partner::ReadOnlyEdit(grp_master, "nama_integrasi");
     kode_produk = new QLineEdit(grp_master);
     kode_produk->setObjectName(QStringLiteral("kode_produk"));
     kode_produk->setMaximumWidth(80);
     kode_produk->setMaxLength(3);
     bt_kode_produk = ScreenButton(grp_master, "bt_kode_produk", QStringLiteral("..."));
-    nama_produk = readOnlyEdit(grp_master, "nama_produk");
-    kode_kantor = readOnlyEdit(grp_master, "kode_kantor", 80);
+    nama_produk = partner::ReadOnlyEdit(grp_master, "nama_produk");
+    kode_kantor = partner::ReadOnlyEdit(grp_master, "kode_kantor", 80);
     bt_kode_kantor = ScreenButton(grp_master, "bt_kode_kantor", QStringLiteral("..."));
-    nama_kantor = readOnlyEdit(grp_master, "nama_kantor");
+    nama_kantor = partner::ReadOnlyEdit(grp_master, "nama_kantor");
     jml_suku_bunga = new AmountInput(grp_master, QStringLiteral("jml_suku_bunga"), QStringLiteral("Suku Bunga"), 4);
     jml_suku_bunga->setToolTip(QStringLiteral("Suku Bunga"));
     jml_suku_bunga->setMaximumWidth(120);
@@ -109,7 +101,7 @@ Tfr_EntryMasterDataKreditKolektif::Tfr_EntryMasterDataKreditKolektif(QWidget* pa
     }
     DBGrid1->setColumns(columns);
     DBGrid1->setLook(SessionGridLook());
-    nama_file = readOnlyEdit(grp_alias, "nama_file");
+    nama_file = partner::ReadOnlyEdit(grp_alias, "nama_file");
     bt_open = ScreenButton(grp_alias, "bt_open", QStringLiteral("Buka File Excel"));
     bt_open->setToolTip(QStringLiteral("Buka File Excel"));
     bt_hapus = ScreenButton(grp_alias, "bt_hapus", QStringLiteral("Hapus"));
@@ -237,70 +229,19 @@ void Tfr_EntryMasterDataKreditKolektif::kode_kantorExit()
                                         kode_kantor->text().trimmed(), QStringLiteral("nama_kantor")));
 }
 
-namespace {
-
-struct CodePick {
-    QString caption;
-    const char* table;
-    const char* key;
-    const char* name;
-    const char* active;
-    QString where;
-    bool filterActive = true;
-};
-
-bool pickCode(QWidget* owner, const CodePick& p, QLineEdit* code, QLineEdit* name, const QString& search = {})
-{
-    Tfr_TemplateMasterData picker(owner);
-    picker.setWindowTitle(QStringLiteral("Data Master ") + p.caption);
-    picker.bt_tambah->hide();
-    picker.bt_edit->hide();
-    picker.bt_pilih->show();
-    PickTable = DbName + u'.' + QString::fromLatin1(p.table);
-    PickKeyField = QString::fromLatin1(p.key);
-    PickNameField = QString::fromLatin1(p.name);
-    PickActiveField = QString::fromLatin1(p.active);
-    PickCaption = p.caption;
-    PickWhere = p.where;
-    picker.chk_filter_aktif->setChecked(p.filterActive);
-    picker.setTag(0);
-    if (!search.isEmpty()) {
-        picker.show();
-        picker.txt_search->setText(search);
-        picker.txt_searchChange();
-    }
-    ExecModal(picker);
-    if (picker.Tag() != 2)
-        return false;
-    code->setText(picker.MyQMasterData.text(QStringLiteral("kode")));
-    name->setText(picker.MyQMasterData.text(QStringLiteral("nama")));
-    return true;
-}
-
-}  // namespace
-
 void Tfr_EntryMasterDataKreditKolektif::bt_kode_integrasiClick()
 {
-    pickCode(this, {QStringLiteral("Browse Kode Integrasi"), "kre_integrasi", "kode_integrasi", "DESKRIPSI_INTEGRASI", "flg_aktif"},
-             kode_integrasi, nama_integrasi);
+    partner::PickLoanIntegration(this, kode_integrasi, nama_integrasi);
 }
 
 void Tfr_EntryMasterDataKreditKolektif::bt_kode_produkClick()
 {
-    pickCode(this, {QStringLiteral("Browse Kode Produk"), "kre_produk", "kode_produk", "DESKRIPSI_PRODUK", "flg_aktif"},
-             kode_produk, nama_produk);
+    partner::PickLoanProduct(this, kode_produk, nama_produk);
 }
 
 void Tfr_EntryMasterDataKreditKolektif::bt_kode_kantorClick()
 {
-    // An office's staff book for their own branch; the head office's
-    // central groups for any office.
-    const bool central = IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT"));
-    const QString where = central ? QString() : QStringLiteral(" AND kode_cabang=") + QuotedStr(LoginKodeCabang);
-    const QString current = nama_kantor->text();
-    const qsizetype at = current.indexOf(QStringLiteral(" - "));
-    pickCode(this, {QStringLiteral("Browse Master Area kerja"), "app_kode_kantor", "kode_kantor", "nama_kantor", "flg_eom", where, false},
-             kode_kantor, nama_kantor, at < 0 ? QString() : current.left(at));
+    partner::PickOffice(this, kode_kantor, nama_kantor, QStringLiteral("IT;ACCOUNTING;PUSAT"));
 }
 
 void Tfr_EntryMasterDataKreditKolektif::bt_openClick()

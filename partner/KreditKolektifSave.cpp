@@ -1,5 +1,6 @@
 // The save of the collective origination screen: every applicant of the
 // work table that is not booked yet becomes a loan, one transaction each.
+#include "partner/BatchRun.h"
 #include "partner/CollectiveBooking.h"
 #include "partner/EntryMasterDataKreditKolektif.h"
 #include "partner/rules/ApplicantFile.h"
@@ -90,13 +91,7 @@ void Tfr_EntryMasterDataKreditKolektif::bt_saveClick()
     grp_master->setEnabled(false);
     grp_alias->setEnabled(false);
     bt_cancel->setText(QStringLiteral("Keluar"));
-    QString done = QStringLiteral("Proses Penyimpanan Selesai...");
-    done += QStringLiteral("\r\nTersimpan : %1").arg(booked);
-    if (!givenUp.isEmpty())
-        done += QStringLiteral("\r\nTidak tersimpan : %1\r\n").arg(givenUp.size()) + givenUp.join(QStringLiteral("\r\n"));
-    if (!unknown.isEmpty())
-        done += QStringLiteral("\r\nStatus belum diketahui : %1\r\n").arg(unknown.size()) + unknown.join(QStringLiteral("\r\n"));
-    ShowMsg(1, done);
+    ShowMsg(1, partner::BatchDoneText(QStringLiteral("Proses Penyimpanan Selesai..."), booked, givenUp, unknown));
     sPanel2->setEnabled(true);
     MyQkreditKolektifAfterRefresh();
 }

@@ -2,6 +2,22 @@
 
 #include "core/MenuCommands.h"
 #include "partner/EntryMasterDataKreditKolektif.h"
+#include "partner/TransaksiAngsuranKreditKolektif.h"
+#include "partner/TransaksiRealisasiKreditKolektif.h"
+
+namespace {
+
+// Teller > Teller Kredit: the items' captions hold two blanks before
+// "Kolektif"; the rights are registered with one.
+template <typename Screen>
+void registerDisbursement(const partner::DisbursementChannel& channel)
+{
+    MenuCommand c = ScreenMenuCommand<Screen>(channel.item);
+    c.registeredName = QString::fromLatin1(channel.registeredName);
+    RegisterMenuCommand(c);
+}
+
+}  // namespace
 
 void RegisterPartnerMenuCommands()
 {
@@ -12,4 +28,10 @@ void RegisterPartnerMenuCommands()
             QStringLiteral("Entry Master Data Kredit Kolektif"));
     };
     RegisterMenuCommand(entry);
+    registerDisbursement<Tfr_TransaksiRealisasiKreditKolektif>(partner::FintechChannel());
+    registerDisbursement<Tfr_TransaksiRealisasiKreditKolektifWUG>(partner::WugChannel());
+    registerDisbursement<Tfr_TransaksiRealisasiKreditKolektifDUF>(partner::DufChannel());
+    MenuCommand instalments = ScreenMenuCommand<Tfr_TransaksiAngsuranKreditKolektif>("Mfr_TransaksiAngsuranKreditKolektif");
+    instalments.registeredName = QStringLiteral("Transaksi Kredit - Angsuran Kolektif");
+    RegisterMenuCommand(instalments);
 }

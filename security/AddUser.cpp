@@ -5,6 +5,7 @@
 #include "core/DateUtils.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
+#include "core/Rights.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "security/AuthoriserList.h"
@@ -247,27 +248,27 @@ void Tfr_AddUser::RestrictLineManagers()
     fillKeyed(cb_atasan, managers, QStringLiteral("nama"), QStringLiteral("user_id"));
 }
 
-void Tfr_AddUser::FillForOwnPasswordChange()
+// The profile from the user's row, as both the edit and the own-password
+// change show it.
+void Tfr_AddUser::fillFromUserRow(const QString& name)
 {
-    setWindowTitle(QStringLiteral("Ganti Password"));
-    setTag(0);
-    EntryMode = 2;
     zdb::SqlQuery q(&dm_qln1->MyCon2,
                     StatementPrefix()
                         + QStringLiteral("SELECT nik, user_id, nama, `level`, kd_cabang, jabatan, kode_area, email, flg_block, "
                                          "tgl_expired, user_id_induk, divisi_id, group_menu, initial, jam_masuk, jam_keluar "
                                          "FROM %1 WHERE `user`=%2")
-                              .arg(userTable(), QuotedStr(LoginUser)));
+                              .arg(userTable(), QuotedStr(name)));
     q.openOrThrow();
-    user_id->setText(LoginUserId);
-    user_name->setText(LoginUser);
+    user_id->setText(q.text(QStringLiteral("user_id")));
+    user_name->setText(name);
     nama_lengkap->setText(q.text(QStringLiteral("nama")));
     selectText(cb_jabatan, q.text(QStringLiteral("jabatan")));
     chk_HO->setChecked(q.text(QStringLiteral("initial")) == QStringLiteral("HO"));
-    if (!q.isNull(QStringLiteral("jam_masuk")))
-        jam_masuk->setTime(QTime::fromString(q.text(QStringLiteral("jam_masuk")), QStringLiteral("HH:mm:ss")));
-    if (!q.isNull(QStringLiteral("jam_keluar")))
-        jam_keluar->setTime(QTime::fromString(q.text(QStringLiteral("jam_keluar")), QStringLiteral("HH:mm:ss")));
+    jam_masuk->setTime(q.isNull(QStringLiteral("jam_masuk")) ? QTime(8, 0)
+                                                             : QTime::fromString(q.text(QStringLiteral("jam_masuk")), QStringLiteral("HH:mm:ss")));
+    jam_keluar->setTime(q.isNull(QStringLiteral("jam_keluar"))
+                            ? QTime(16, 0)
+                            : QTime::fromString(q.text(QStringLiteral("jam_keluar")), QStringLiteral("HH:mm:ss")));
     alamat_email->setText(q.text(QStringLiteral("email")));
     level->setCurrentIndex(q.text(QStringLiteral("level")).toInt() - 1);
     nik->setText(q.text(QStringLiteral("nik")));
@@ -281,8 +282,28 @@ void Tfr_AddUser::FillForOwnPasswordChange()
     if (cb_atasan->count() == 0 || cb_atasan->currentText().isEmpty())
         setTag(cb_atasan, 0);
     selectText(cb_area, q.text(QStringLiteral("kode_area")));
-    tgl_exp->setDate(q.date(QStringLiteral("tgl_expired")));
+    tgl_exp->setDate(q.isNull(QStringLiteral("tgl_expired")) ? SystemDate : q.date(QStringLiteral("tgl_expired")));
     chk_blokir->setChecked(q.text(QStringLiteral("flg_block")) == QStringLiteral("Y"));
+}
+
+void Tfr_AddUser::FillForEdit(const QString& name)
+{
+    setWindowTitle(QStringLiteral("Edit User"));
+    setTag(0);
+    setTag(pass1, 0);
+    EntryMode = 1;
+    fillFromUserRow(name);
+    user_name->setEnabled(false);
+    level->setEnabled(IsAdminUser(LoginUser));
+}
+
+void Tfr_AddUser::FillForOwnPasswordChange()
+{
+    setWindowTitle(QStringLiteral("Ganti Password"));
+    setTag(0);
+    EntryMode = 2;
+    fillFromUserRow(LoginUser);
+    user_id->setText(LoginUserId);
     for (QWidget* w : std::initializer_list<QWidget*>{user_name, nama_lengkap, cb_jabatan, chk_HO, jam_masuk, jam_keluar,
                                                       level, nik, user_group, cb_group_menu, cb_kantor, cb_atasan, cb_area,
                                                       tgl_exp, chk_blokir, bt_save})
@@ -362,19 +383,23 @@ bool Tfr_AddUser::checkSave()
     }
     if (!passwordRulesApply())
         return true;
-    if (const auto refusal = CheckPasswordRules(pass1->text(), pass2->text())) {
+    if (const auto refusal = NewPasswordRefusal(name, pass1->text(), pass2->text())) {
         ShowMsg(2, *refusal);
         pass1->setFocus();
         return false;
     }
-    const QString used = GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE `user`=%2 AND password=%3")
-                                         .arg(historyTable(), QuotedStr(name), QuotedStr(Md5Hex(pass1->text().trimmed()))));
-    if (used.toInt() > 0) {
-        ShowMsg(2, QStringLiteral("password tersebut sudah pernah digunakan...!, gunakan yang lain..."));
-        pass1->setFocus();
-        return false;
-    }
     return true;
+}
+
+std::optional<QString> NewPasswordRefusal(const QString& user, const QString& password, const QString& confirmation)
+{
+    if (auto refusal = CheckPasswordRules(password, confirmation))
+        return refusal;
+    const QString used = GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE `user`=%2 AND password=%3")
+                                         .arg(historyTable(), QuotedStr(user), QuotedStr(Md5Hex(password.trimmed()))));
+    if (used.toInt() > 0)
+        return QStringLiteral("password tersebut sudah pernah digunakan...!, gunakan yang lain...");
+    return std::nullopt;
 }
 
 bool Tfr_AddUser::authorise()

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimeEdit>
+#include <optional>
 
 // The user groups offered by `user_group`, and the menu groups of
 // `cb_group_menu` (their rights templates).
@@ -56,6 +57,11 @@ public:
     // fields and the buttons disabled, Save disabled until the
     // confirmation matches. Raises zdb::DbError.
     void FillForOwnPasswordChange();
+    // The edit mode for the user `name`: caption "Edit User", Tag 0,
+    // EntryMode 1, a blank password keeps the stored one, the profile from
+    // his row, the name locked and the level open only to an administrator.
+    // Raises zdb::DbError.
+    void FillForEdit(const QString& name);
 
     // Restricts the line managers to the chosen office and the head
     // office's users, leaving out the user himself, and refills the list.
@@ -75,6 +81,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fillFromUserRow(const QString& name);
     bool passwordRulesApply() const;
     bool checkSave();
     bool authorise();
@@ -82,6 +89,11 @@ private:
 };
 
 inline Tfr_AddUser* fr_AddUser = nullptr;
+
+// The refusal of a new password for `user`: the password rules (length,
+// composition, equality with the confirmation), then the history (a
+// password he used before). Raises zdb::DbError.
+std::optional<QString> NewPasswordRefusal(const QString& user, const QString& password, const QString& confirmation);
 
 // The next user number by the setting LIMIT_USER_ID: one above the highest
 // number the filter admits, 1 when it admits none; a number some user

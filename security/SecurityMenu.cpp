@@ -13,6 +13,10 @@
 #include "security/HitungPosBukuBesar.h"
 #include "security/LapOtorisasi.h"
 #include "security/ShowProcesslist.h"
+#include "security/UserAdministrator.h"
+#include "security/DaftarIPOnline.h"
+#include "security/DaftarUserBlokir.h"
+#include "security/SettingUserTeller.h"
 #include "security/historyuserlog.h"
 #include "security/OtorisasiCetak.h"
 
@@ -118,4 +122,10 @@ void RegisterSecurityMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_HitungPosBukuBesar>("Mfr_HitungPosBukuBesar"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_HistoryLogUser>("Mfr_HistoryLogUser"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_historyuserlog>("Mfr_historyuserlog"));
+    MenuCommand rights = ScreenMenuCommand<Tfr_UserAdministrator>("Mfr_UserAdministrator");
+    rights.registeredName = QStringLiteral("Setting Wewenang User");
+    RegisterMenuCommand(rights);
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_SettingUserTeller>("Mfr_SettingUserTeller"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_DaftarUserBlokir>("Mfr_DaftarUserBlokir"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_DaftarIPOnline>("Mfr_DaftarIPOnline"));
 }

@@ -85,6 +85,18 @@ void Tfr_TreeMenu::FormActivate()
         ShowMsg(2, q.errorText());
         return;
     }
+    QSet<QString> reach;
+    if (!ReachUser.isEmpty()) {
+        zdb::SqlQuery own(MainConnection());
+        own.setSql(QStringLiteral("SELECT kd_menu FROM %1.trust WHERE `user` = :user").arg(DbName));
+        own.bindValue(QStringLiteral(":user"), ReachUser);
+        if (!own.open()) {
+            ShowMsg(2, own.errorText());
+            return;
+        }
+        for (own.first(); !own.eof(); own.next())
+            reach.insert(own.text(QStringLiteral("kd_menu")).toLower());
+    }
     QVector<MenuRow> rows;
     QSet<QString> held;
     for (q.first(); !q.eof(); q.next()) {
@@ -103,7 +115,8 @@ void Tfr_TreeMenu::FormActivate()
         QTreeWidgetItem* item = node.parent < 0 ? new QTreeWidgetItem(TreeView1) : new QTreeWidgetItem(items_[node.parent]);
         item->setText(0, node.row.nm_menu);
         item->setData(0, kKeyRole, node.row.kd_menu);
-        if (node.state == TickState::NoBox) {
+        const bool outOfReach = !ReachUser.isEmpty() && !reach.contains(node.row.kd_menu.toLower());
+        if (node.state == TickState::NoBox || outOfReach) {
             item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
         } else {
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

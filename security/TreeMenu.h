@@ -20,6 +20,9 @@ public:
 
     // Login name of the user whose rights are shown (the opener sets it).
     QString TreeUser;
+    // Set for an operator who is no administrator: only the items this user
+    // holds get a box, since he may hand out no other.
+    QString ReachUser;
 
     QTreeWidget* TreeView1 = nullptr;
     QLineEdit* Edit1 = nullptr;

@@ -7,3 +7,10 @@ INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
  ('KRE_PRODUK_KREDIT_FINTECH', '56', 'Kode produk kredit kolektif fintech'),
  ('KRE_KANTOR_KREDIT_FINTECH', '001', 'Kantor kredit kolektif fintech'),
  ('KRE_KODE_INTEGRASI_KODE_PRODUK', 'TIDAK', 'Kode integrasi kredit mengikuti kode produk');
+-- The partner's disbursement and collection accounts at branch 010, and the
+-- inter-office account the demo bank books between its offices.
+INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
+ ('KRE_TABUNGAN_PENCAIRAN_YIB', '010.100001', 'Rekening tabungan pencairan kredit kolektif fintech'),
+ ('KRE_TABUNGAN_ANGSURAN_YIB', '010.100002', 'Rekening tabungan angsuran kredit kolektif fintech'),
+ ('KODE_PERK_AKA_001', '21201', 'Antar kantor kantor pusat'),
+ ('KODE_PERK_AKA_010', '21201', 'Antar kantor cabang 010');

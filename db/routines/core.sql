@@ -74,11 +74,15 @@ RETURN (SELECT COALESCE(SUM(CASE FLOOR(my_kode_trans / 100) WHEN 1 THEN pokok_tr
           FROM ${DbName}.deptrans FORCE INDEX (ix_rek_tgl) WHERE no_rekening = p_rek AND tgl_trans <= p_tgl)$$
 
 -- One page (50 users) of the user-by-menu matrix: a user's login name, name
--- and group, and the keys of the menu items he holds.
+-- and group, and the keys of the menu items he holds. Only the users that
+-- the export counts (not blocked, expiring after today), so that its pages
+-- cover exactly them.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_menu_user_matrix_limit(p_offset INT)
 READS SQL DATA
 SELECT u.`user`, u.nama, u.group_menu, GROUP_CONCAT(t.kd_menu ORDER BY t.kd_menu SEPARATOR ';') AS menu
-  FROM (SELECT `user`, nama, group_menu FROM ${DbName}.`user` ORDER BY `user` LIMIT 50 OFFSET p_offset) u
+  FROM (SELECT `user`, nama, group_menu FROM ${DbName}.`user`
+         WHERE flg_block = 'N' AND tgl_expired > CURDATE()
+         ORDER BY `user` LIMIT 50 OFFSET p_offset) u
   LEFT JOIN ${DbName}.trust t ON t.`user` = u.`user`
  GROUP BY u.`user`, u.nama, u.group_menu
  ORDER BY u.`user`$$

@@ -162,3 +162,17 @@ CREATE TABLE IF NOT EXISTS ${DbName}.sys_pesan (
   flg_aktif INT NOT NULL DEFAULT 1,
   KEY ix_aktif (flg_aktif)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The kinds of authorisation request (the request keys that the request
+-- forms select their authorisers by), each with the label the teller-limit
+-- screen ticks. Read only; the labels are unique because the screen finds a
+-- kind by its label.
+CREATE TABLE IF NOT EXISTS ${DbName}.sys_otorisasi (
+  jenis VARCHAR(50) NOT NULL PRIMARY KEY,
+  keterangan VARCHAR(150) NOT NULL,
+  UNIQUE KEY ux_keterangan (keterangan)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The workstation's public address of a logged-in user, shown by the list
+-- of online users; written by a service outside the program.
+ALTER TABLE ${DbName}.`user` ADD COLUMN IF NOT EXISTS ip_public VARCHAR(50) NOT NULL DEFAULT '';

@@ -216,3 +216,28 @@ ALTER TABLE ${DbName}.app_provinsi
 ALTER TABLE ${DbName}.app_kabupaten ADD COLUMN IF NOT EXISTS sandi_dati2 VARCHAR(4) NOT NULL DEFAULT '';
 ALTER TABLE ${DbName}.app_kelurahan ADD COLUMN IF NOT EXISTS kode_pos VARCHAR(5) NOT NULL DEFAULT '';
 CREATE INDEX IF NOT EXISTS ix_app_kelurahan_kode_pos ON ${DbName}.app_kelurahan (kode_pos);
+
+-- The partner's instalment payments, one row per row of its payment file
+-- saved (each with its deposit into the collection account and the job
+-- that posts the loan's instalment).
+CREATE TABLE IF NOT EXISTS ${DbName}.data_yib_payment (
+  id int(11) NOT NULL AUTO_INCREMENT,
+  no_rekening_tab varchar(25) DEFAULT NULL,
+  no_rekening_kre varchar(25) DEFAULT NULL,
+  nama varchar(100) DEFAULT NULL,
+  total_payment decimal(18,2) DEFAULT '0.00',
+  loanid varchar(50) DEFAULT NULL,
+  orederid varchar(50) DEFAULT NULL,
+  plafond decimal(18,2) DEFAULT '0.00',
+  outstanding decimal(18,2) DEFAULT '0.00',
+  principal decimal(18,2) DEFAULT '0.00',
+  interest decimal(18,2) DEFAULT '0.00',
+  principal_due decimal(18,2) DEFAULT '0.00',
+  interest_due decimal(18,2) DEFAULT '0.00',
+  tgl_jt_tempo date DEFAULT NULL,
+  tenor int(11) DEFAULT '0',
+  dpd varchar(50) DEFAULT NULL,
+  tagihan_ke int(11) DEFAULT '0',
+  PRIMARY KEY (id),
+  KEY ix_data_yib_payment_kre (no_rekening_kre)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

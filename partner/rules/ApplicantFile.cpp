@@ -211,9 +211,13 @@ bool IsBlankSheetRow(const QVector<QVariant>& cells)
 
 ApplicantRow ReadApplicantRow(const QVector<QVariant>& cells, int sheetRow)
 {
+    return ReadSheetRow(ApplicantColumns(), cells, sheetRow);
+}
+
+ApplicantRow ReadSheetRow(const QVector<ApplicantColumn>& columns, const QVector<QVariant>& cells, int sheetRow)
+{
     ApplicantRow row;
     row.sheetRow = sheetRow;
-    const QVector<ApplicantColumn>& columns = ApplicantColumns();
     row.values.reserve(columns.size());
     QStringList problems;
     for (int i = 0; i < columns.size(); ++i) {
@@ -222,7 +226,7 @@ ApplicantRow ReadApplicantRow(const QVector<QVariant>& cells, int sheetRow)
         Read r;
         switch (c.kind) {
         case CellKind::Text: r = readText(cell, c.size); break;
-        case CellKind::Integer: r = readInteger(cell, QLatin1String(c.name) == u"jml_angsuran"); break;
+        case CellKind::Integer: r = readInteger(cell, c.zeroWhenEmpty || QLatin1String(c.name) == u"jml_angsuran"); break;
         case CellKind::Decimal: r = readDecimal(cell); break;
         case CellKind::Date: r = readDate(cell); break;
         }

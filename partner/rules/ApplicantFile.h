@@ -24,6 +24,7 @@ struct ApplicantColumn {
     const char* name;
     CellKind kind;
     int size;  // characters of a text column; 0 otherwise
+    bool zeroWhenEmpty = false;  // an empty integer cell reads as 0
 };
 
 // The 75 data columns of the work table and of data_yib, in sheet order
@@ -53,6 +54,8 @@ struct ApplicantRow {
 // True when the row has no cell with anything in it (trailing rows).
 bool IsBlankSheetRow(const QVector<QVariant>& cells);
 ApplicantRow ReadApplicantRow(const QVector<QVariant>& cells, int sheetRow);
+// The same for a sheet of other columns (the partner's payment file).
+ApplicantRow ReadSheetRow(const QVector<ApplicantColumn>& columns, const QVector<QVariant>& cells, int sheetRow);
 
 // The refusal of a row as the operator is shown it.
 QString RefusalLine(const ApplicantRow& row);

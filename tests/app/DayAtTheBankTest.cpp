@@ -69,6 +69,9 @@
 #include "savings/BrowseTransaksiTabungan.h"
 #include "security/HitungPosBukuBesar.h"
 #include "security/LapOtorisasi.h"
+#include "security/EntrySettingUserTeller.h"
+#include "security/SettingUserTeller.h"
+#include "security/UserAdministrator.h"
 #include "savings/BungaTabungan.h"
 #include "savings/CetakBukuTabungan.h"
 #include "core/FormPreview.h"
@@ -84,6 +87,8 @@
 #include "tests/ledger/VoucherSteps.h"
 #include "tests/savings/SavingsFixture.h"
 #include "partner/EntryMasterDataKreditKolektif.h"
+#include "partner/TransaksiAngsuranKreditKolektif.h"
+#include "partner/TransaksiRealisasiKreditKolektif.h"
 #include "tests/partner/PartnerFixture.h"
 
 #include <QAction>
@@ -578,6 +583,37 @@ protected:
         return shown;
     }
 
+    // IT gives the teller one more menu item in "Setting Wewenang User" and
+    // raises his cash payment limit in "Setting User Teller" (no kind
+    // changed, so no approval is asked). The item granted.
+    QString itAdministersTheTeller()
+    {
+        QString granted;
+        useMenu<Tfr_UserAdministrator>("Mfr_UserAdministrator", [&](Tfr_UserAdministrator& f) {
+            ASSERT_TRUE(f.SelectEntry(QStringLiteral("teller1")));
+            ASSERT_GT(f.ListAvailable->count(), 0);
+            f.ListAvailable->setCurrentRow(0);
+            f.ListAvailable->currentItem()->setSelected(true);
+            granted = f.ListAvailable->currentItem()->data(Qt::UserRole).toString();
+            f.sb_add->click();
+        });
+        useMenu<Tfr_SettingUserTeller>("Mfr_SettingUserTeller", [&](Tfr_SettingUserTeller& f) {
+            f.Edit1->setText(QStringLiteral("teller1"));
+            f.bt_searchClick();
+            ASSERT_EQ(f.MyQUser.rowCount(), 1);
+            f.DBGrid1->setCurrentRow(0);
+            answers.nextModal([&](QDialog& d) {
+                d.show();
+                auto& entry = static_cast<Tfr_EntrySettingUserTeller&>(d);
+                entry.max_keluar_tunai->setText(QStringLiteral("25,000,000.00"));
+                sectest::click(entry, "bt_save");
+                return d.result();
+            });
+            sectest::click(f, "bt_edit");
+        });
+        return granted;
+    }
+
     // The loan officer prints "Nominatif Kredit" for the whole bank at the
     // business date (a screen beside the menu), every filter dialog left as
     // it comes; the listing's total outstanding, in the frame's rows.
@@ -677,6 +713,79 @@ protected:
                                                    "k.no_rekening WHERE k.kode_produk = '56' GROUP BY k.no_rekening ORDER BY "
                                                    "k.no_alternatif")
                                         .arg(DbName));
+    }
+
+    // The supervisor verifies the partner's loans booked this morning, and
+    // the teller disburses them in one run into the partner's account at
+    // branch 010: each loan with its journal toward the branch. What each
+    // loan was paid: "alternative number, amount, code".
+    QStringList disbursePartnerLoans()
+    {
+        const QStringList loans = ztest::testDb().rows(
+            QStringLiteral("SELECT no_rekening FROM %1.kredit WHERE kode_produk = '56' ORDER BY no_alternatif").arg(DbName));
+        const QString user = LoginUser, userId = LoginUserId;
+        LoginUser = QStringLiteral("spv1");
+        LoginUserId = QStringLiteral("201");
+        for (const QString& loan : loans)
+            useMenu<Tfr_MasterDataKredit>("Mfr_VerifikasiDataKredit", [&](Tfr_MasterDataKredit& list) {
+                const int col = list.MyQKredit.fieldIndex(QStringLiteral("no_rekening"));
+                for (int r = 0; r < list.MyQKredit.rowCount(); ++r)
+                    if (list.MyQKredit.value(r, col).toString() == loan)
+                        list.DBGrid1->setCurrentRow(r);
+                answers.nextModal([&](QDialog& d) {
+                    d.show();
+                    auto& f = static_cast<Tfr_EntryMasterDataKredit&>(d);
+                    f.model.userIndex(QStringLiteral("cb_verifikasi"), 1);
+                    f.findChild<QAbstractButton*>(QStringLiteral("bt_save"))->click();
+                    if (f.isVisible())
+                        f.reject();
+                    return d.result();
+                });
+                list.bt_verifikasiClick();
+            });
+        LoginUser = user;
+        LoginUserId = userId;
+        useMenu<Tfr_TransaksiRealisasiKreditKolektif>("Mfr_TransaksiRealisasiKreditKolektif", [&](Tfr_TransaksiRealisasiKreditKolektif& f) {
+            EXPECT_EQ(f.MyQKreditKolektif.rowCount(), 2) << answers.messageTexts().join(u'|').toStdString();
+            EXPECT_EQ(f.nm_rek_tab->text(), QStringLiteral("AGUS SETIAWAN"));
+            f.no_kuitansi->setText(QStringLiteral("KOL-001/XII/2026"));
+            answers.nextQuestion(true);
+            sectest::click(f, "bt_proses");
+            EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 2"))) << answers.messageTexts().join(u'|').toStdString();
+        });
+        return ztest::testDb().rows(QStringLiteral("SELECT CONCAT_WS(' ', k.no_alternatif, t.pokok, t.kode_trans) FROM %1.kretrans t "
+                                                   "JOIN %1.kredit k ON k.no_rekening = t.no_rekening WHERE t.my_kode_trans = '100' "
+                                                   "AND k.kode_produk = '56' ORDER BY k.no_alternatif")
+                                        .arg(DbName));
+    }
+
+    // The partner's payment file of the day: the first loan's first
+    // instalment, which the partner's courier brought to the main vault,
+    // deposited into the collection account; its instalment job queued.
+    QString payPartnerInstalment()
+    {
+        const QString loan = ztest::testDb().value(
+            QStringLiteral("SELECT no_rekening FROM %1.kredit WHERE no_alternatif = 'ORD-YIB-2612-001'").arg(DbName));
+        QTemporaryDir dir;
+        const QString path = partnertest::writePaymentFile(dir.filePath(QStringLiteral("bayar.xlsx")),
+                                                           {partnertest::payment(loan, QStringLiteral("ORD-YIB-2612-001"), QStringLiteral("1045000"))});
+        useMenu<Tfr_TransaksiAngsuranKreditKolektif>("Mfr_TransaksiAngsuranKreditKolektif", [&](Tfr_TransaksiAngsuranKreditKolektif& f) {
+            answers.nextFileName(path);
+            answers.nextQuestion(true);
+            sectest::click(f, "bt_open");
+            f.no_kwitansi->setText(QStringLiteral("ANG-001/XII/2026"));
+            f.no_rek_coa->setText(QStringLiteral("1010102"));
+            f.no_rek_coaExit();
+            answers.nextQuestion(true);
+            answers.nextQuestion(true);
+            sectest::click(f, "bt_save");
+            EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses Penyimpanan Selesai...\r\nTersimpan : 1")))
+                << answers.messageTexts().join(u'|').toStdString();
+        });
+        return ztest::testDb().value(QStringLiteral("SELECT CONCAT_WS(' ', t.no_rekening, t.pokok, t.kode_perk_ob, p.no_rekening_kre = %2, "
+                                                    "j.modul) FROM %1.tabtrans t JOIN %1.data_yib_payment p JOIN %1.sys_jobtodo j "
+                                                    "ON j.no_rekening = p.no_rekening_kre WHERE t.kuitansi = 'ANG-001/XII/2026'")
+                                         .arg(DbName, QuotedStr(loan)));
     }
 
     QString addCollateral()
@@ -914,9 +1023,12 @@ protected:
             answers.nextQuestion(true);
             sectest::click(p, "bt_cek");
             // The head office's teller took 500,000 for one of its
-            // customers: in the branch's listing and in its ledger.
-            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("3,350,000.00"));
-            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("3,350,000.00"));
+            // customers, the partner's two loans were paid into its
+            // disbursement account (6,000,000) and its instalment into its
+            // collection account (1,045,000): in the branch's listing and in
+            // its ledger.
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("10,395,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("10,395,000.00"));
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
             // Its running loan, paid off at the head office and the payoff
@@ -924,8 +1036,8 @@ protected:
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Kre)]->text(), QStringLiteral("3,000,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Kre)]->text(), QStringLiteral("3,000,000.00"));
             EXPECT_EQ(p.jml_kas_teller->text(), QStringLiteral("0.00"));
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("42,850,000.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("42,850,000.00"));
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("48,850,000.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("48,850,000.00"));
             EXPECT_TRUE(p.bt_proses->isEnabled());
 
             // The head office's own day: the new account's savings in the
@@ -938,6 +1050,9 @@ protected:
             sectest::click(p, "bt_cek");
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("850,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("850,000.00"));
+            // The partner's two loans, booked at the head office.
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Kre)]->text(), QStringLiteral("6,000,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Kre)]->text(), QStringLiteral("6,000,000.00"));
             // The virtual-account credit on the current account at the partner bank.
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Aba)]->text(), QStringLiteral("250,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Aba)]->text(), QStringLiteral("250,000.00"));
@@ -946,8 +1061,8 @@ protected:
             // The payoff's cash, held for the branch on the inter-office
             // account, went back with its cancellation.
             EXPECT_EQ(p.jml_laba_rugi->text(), QStringLiteral("-200,000.00"));
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("11,150,000.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("11,150,000.00"));
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("12,195,000.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("12,195,000.00"));
             ASSERT_TRUE(p.bt_proses->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
             answers.nextQuestion(true);
             sectest::click(p, "bt_proses");
@@ -1007,9 +1122,13 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         EXPECT_EQ(bookPartnerApplicants(), (QStringList{QStringLiteral("ORD-YIB-2612-001 0 3 3000000.00"),
                                                         QStringLiteral("ORD-YIB-2612-002 0 3 3000000.00")}))
             << answers.messageTexts().join(u'|').toStdString();
-        // The demo bank's running loan: what the server says it owes.
+        EXPECT_EQ(disbursePartnerLoans(), (QStringList{QStringLiteral("ORD-YIB-2612-001 3000000.00 110"),
+                                                       QStringLiteral("ORD-YIB-2612-002 3000000.00 110")}));
+        EXPECT_EQ(payPartnerInstalment(), QStringLiteral("010.100002 1045000.00 1010102 1 ADB"));
+        // The demo bank's running loan and the partner's two: what the
+        // server says they owe.
         const Amount portfolio = printLoanPortfolio();
-        EXPECT_EQ(portfolio, Amount::fromInt(3000000));
+        EXPECT_EQ(portfolio, Amount::fromInt(9000000));
         EXPECT_EQ(portfolio.toSql(2), ztest::testDb().value(QStringLiteral(
             "SELECT SUM(%1.KreGetSaldoAkhir(no_rekening, '2026-12-01')) FROM %1.kredit WHERE verifikasi=1").arg(DbName)));
         EXPECT_EQ(lookAtArrears(), QStringList{QStringLiteral("010.200001 0.00")});
@@ -1030,6 +1149,12 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
             "SELECT IFNULL(SUM(d.debet - d.kredit), 0) FROM %1.transaksi_detail d JOIN %1.transaksi_master m "
             "ON m.trans_id = d.master_id JOIN %1.app_kode_kantor k ON k.kode_kantor = m.kode_kantor "
             "WHERE d.kode_perk = '1010101' AND m.tgl_trans <= %2").arg(DbName, SqlDate(kDay)))).toDisplay(2));
+        const QString granted = itAdministersTheTeller();
+        EXPECT_EQ(ztest::testDb().value(QStringLiteral("SELECT COUNT(*) FROM %1.trust WHERE `user` = 'teller1' AND kd_menu = %2")
+                                            .arg(DbName, QuotedStr(granted))),
+                  QStringLiteral("1"));
+        EXPECT_EQ(ztest::testDb().value(QStringLiteral("SELECT pengeluaran FROM %1.`user` WHERE `user` = 'teller1'").arg(DbName)),
+                  QStringLiteral("25000000.00"));
         checkAndClose();
         EXPECT_EQ(SystemDate, kDay.addDays(1));
     });

@@ -12,6 +12,7 @@
 #include "core/WuxosoftVAR.h"
 #include "partner/PartnerMenu.h"
 #include "partner/rules/ApplicantFile.h"
+#include "partner/rules/PaymentFile.h"
 #include "platform/sheet/SheetExport.h"
 #include "tests/support/Answers.h"
 #include "tests/support/TestDb.h"
@@ -84,6 +85,38 @@ inline QString writeApplicantFile(const QString& path, const std::vector<Applica
             if (i >= 0)
                 row[i] = v;
         }
+        sheet.table.addRow(row);
+    }
+    QString error;
+    EXPECT_TRUE(zsheet::writeXlsx(path, {sheet}, {}, &error)) << error.toStdString();
+    return path;
+}
+
+// One row of the partner's payment file: the cells that matter, by column
+// name, as the partner writes them.
+using Payment = std::map<QString, QVariant>;
+
+inline Payment payment(const QString& loan, const QString& alt, const QString& total)
+{
+    return {{QStringLiteral("loanid"), loan},          {QStringLiteral("orederid"), alt},
+            {QStringLiteral("plafond"), QStringLiteral("3000000")}, {QStringLiteral("total_payment"), total},
+            {QStringLiteral("principal_due"), QStringLiteral("1000000")}, {QStringLiteral("interest_due"), QStringLiteral("30000")},
+            {QStringLiteral("tgl_jt_tempo"), QStringLiteral("2024-03-15")}, {QStringLiteral("tenor"), QStringLiteral("3")},
+            {QStringLiteral("tagihan_ke"), QStringLiteral("1")}};
+}
+
+inline QString writePaymentFile(const QString& path, const std::vector<Payment>& payments)
+{
+    zsheet::SheetExport sheet;
+    sheet.name = QStringLiteral("Lembar1");
+    const auto& columns = partner::rules::PaymentColumns();
+    // Every cell as the partner typed it, text (an amount with letters too).
+    for (const auto& c : columns)
+        sheet.table.addColumn(QString::fromLatin1(c.name), zsheet::ColumnKind::Text);
+    for (const Payment& p : payments) {
+        QVector<QVariant> row(columns.size());
+        for (const auto& [name, v] : p)
+            row[partner::rules::PaymentColumnIndex(name)] = v;
         sheet.table.addRow(row);
     }
     QString error;

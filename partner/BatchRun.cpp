@@ -1,0 +1,50 @@
+#include "partner/BatchRun.h"
+
+#include "core/DateUtils.h"
+#include "core/Messages.h"
+#include "core/TextUtils.h"
+#include "core/WuxosoftVAR.h"
+#include "security/Otorisasi.h"
+
+#include <memory>
+
+namespace partner {
+
+bool AskBatchAuthorisation(QWidget* owner, const BatchAuthorisation& a, QString& approverId, QString& approverName)
+{
+    QString names;
+    for (int n = 0; n < a.names.size(); ++n)
+        names += QStringLiteral("Nama Nasabah %1 = ").arg(n + 1) + a.names[n] + QStringLiteral("\r\n");
+    auto form = std::make_unique<Tfr_Otorisasi>(owner);
+    OtorisasiNominal = a.total;
+    OtorisasiTob = a.tob;
+    OtorisasiModul = QStringLiteral("TRANSAKSI_KRE");
+    OtorisasiSubject = a.kind;
+    OtorisasiPesan = QStringLiteral("Transaksi=") + a.kind + QStringLiteral("\r\nTanggal Transaksi=") + LongDateId(a.date)
+        + QStringLiteral("\r\n") + names + QStringLiteral("Jumlah Pencairan=") + a.total.toDisplay(2) + QStringLiteral("\r\nKeterangan=")
+        + a.remark + QStringLiteral("\r\nNama Teller=") + LoginUser.toUpper();
+    form->setTag(0);
+    ExecModal(*form);
+    if (form->Tag() != 2)
+        return false;
+    form.reset();
+    if (IsBlank(OtorisasiUserId)) {
+        ShowMsg(2, QStringLiteral("User ID otorisator kosong harap hubungi IT Support...!"));
+        return false;
+    }
+    approverId = OtorisasiUserId;
+    approverName = OtorisasiUserName;
+    return true;
+}
+
+QString BatchDoneText(const QString& first, int saved, const QStringList& givenUp, const QStringList& unknown)
+{
+    QString done = first + QStringLiteral("\r\nTersimpan : %1").arg(saved);
+    if (!givenUp.isEmpty())
+        done += QStringLiteral("\r\nTidak tersimpan : %1\r\n").arg(givenUp.size()) + givenUp.join(QStringLiteral("\r\n"));
+    if (!unknown.isEmpty())
+        done += QStringLiteral("\r\nStatus belum diketahui : %1\r\n").arg(unknown.size()) + unknown.join(QStringLiteral("\r\n"));
+    return done;
+}
+
+}  // namespace partner

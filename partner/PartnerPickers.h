@@ -1,0 +1,44 @@
+#pragma once
+// The pickers the partner screens share: the code-table picker over the
+// integration codes, products and offices of a batch, and the GL account
+// picker with its check of a typed account.
+
+#include <QString>
+#include <optional>
+
+class QLineEdit;
+class QWidget;
+
+namespace partner {
+
+// A read-only edit of a partner screen, named, at most `width` wide.
+QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name, int width = 0);
+
+// The code-table picker: on a choice the code and name go into `code` and
+// `name`; true then.
+struct CodePick {
+    QString caption;
+    const char* table;
+    const char* key;
+    const char* name;
+    const char* active;
+    QString where;
+    bool filterActive = true;
+};
+bool PickCode(QWidget* owner, const CodePick& p, QLineEdit* code, QLineEdit* name, const QString& search = {});
+bool PickLoanIntegration(QWidget* owner, QLineEdit* code, QLineEdit* name);
+bool PickLoanProduct(QWidget* owner, QLineEdit* code, QLineEdit* name);
+// Offices: a user outside the head office's central groups (`groups`, ";"
+// between names) sees only his own branch's; the search starts at the
+// shown name's code.
+bool PickOffice(QWidget* owner, QLineEdit* code, QLineEdit* name, const QString& groups);
+
+// The GL account picker for `modul`'s postings (the accounts of
+// app_kode_perk_limit when LIMIT_KODE_PERK_TRANS is "YA"); true on a choice.
+bool PickPostingAccount(QWidget* owner, const QString& modul, QString& kode_perk, QString& nama_perk);
+// A typed account that `modul` may post to: an account of the chart, of
+// app_kode_perk_limit when the limit is on, else a detail account. Its name,
+// nothing when refused. Raises zdb::DbError.
+std::optional<QString> PostingAccountName(const QString& modul, const QString& kode_perk);
+
+}  // namespace partner
