@@ -260,15 +260,12 @@ void Tfr_CekModulTransaksi::bt_proses2Click()
 
 bool Tfr_CekModulTransaksi::repostLoan(const QString& transId, const QString& keterangan)
 {
-    // Payoffs have a posting of their own, which this database does not
-    // have yet: a payoff's journal cannot be reposted from here.
-    if (keterangan.contains(QStringLiteral("Pelunasan"))) {
-        ShowMsg(2, QStringLiteral("Maaf, reposting jurnal transaksi pelunasan belum tersedia, Kretrans ID=") + transId
-                       + QStringLiteral("...!"));
-        return false;
-    }
+    // A payoff has a posting of its own, which replaces the payoff's
+    // journals when it runs again.
+    const QString routine = keterangan.contains(QStringLiteral("Pelunasan")) ? QStringLiteral("sp_posting_jurnal_aka_kre_pelunasan")
+                                                                               : QStringLiteral("sp_posting_jurnal_aka_kre");
     try {
-        RunSQLNoLog(QStringLiteral("CALL %1.sp_posting_jurnal_aka_kre('KRE', %2)").arg(DbName, QuotedStr(transId)));
+        RunSQLNoLog(QStringLiteral("CALL %1.%2('KRE', %3)").arg(DbName, routine, QuotedStr(transId)));
     } catch (const zdb::DbError& e) {
         ShowMsg(2, QStringLiteral("Proses Reposting Gagal...! ") + e.message());
         return false;

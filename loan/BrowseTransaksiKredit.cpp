@@ -3,13 +3,13 @@
 #include "core/DateUtils.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
-#include "core/PreviewJurnalUmum.h"
 #include "core/Rights.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/TemplateMasterData.h"
 #include "loan/TransactionBrowserStore.h"
+#include "loan/TransactionList.h"
 #include "platform/grid/GridSql.h"
 #include "security/OtorisasiBatalTransaksi.h"
 
@@ -17,32 +17,12 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-using zgrid::CellFormat;
 
 namespace {
 
 const QString kForm = QStringLiteral("fr_BrowseTransaksiKredit");
 const QString kNoRows = QStringLiteral("Maaf, Tidak ada data !");
 const QString kFilterHint = QStringLiteral("<No Rekening> atau <Nama>");
-const QString kFrom = QStringLiteral("FROM (%1.kretrans LEFT JOIN %1.kredit ON kretrans.no_rekening = kredit.no_rekening) "
-                                     "LEFT JOIN %1.nasabah ON kredit.nasabah_id = nasabah.nasabah_id ");
-
-QDateEdit* dateBox(QWidget* parent, const char* name)
-{
-    auto* box = new QDateEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setCalendarPopup(true);
-    box->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return box;
-}
-
-AmountInput* total(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* box = new AmountInput(parent, QString::fromLatin1(name), caption);
-    box->setReadOnly(true);
-    return box;
-}
-
 }  // namespace
 
 Tfr_BrowseTransaksiKredit::Tfr_BrowseTransaksiKredit(QWidget* parent)
@@ -51,43 +31,14 @@ Tfr_BrowseTransaksiKredit::Tfr_BrowseTransaksiKredit(QWidget* parent)
     setObjectName(kForm);
     setWindowTitle(QStringLiteral("Browse Transaksi Kredit"));
     setSizeGripEnabled(true);
-    MyQBrowseKredit.setSql(StatementPrefix()
-                           + QStringLiteral("SELECT kretrans.*, kredit.nasabah_id, nasabah.nama_nasabah, kredit.no_alternatif, "
-                                            "kredit.jkw_asuransi, kredit.norek_deposito, kredit.saldo_jam_kredit, kredit.kode_group1, "
-                                            "kredit.kode_group2, kredit.kode_group3 ")
-                           + kFrom.arg(DbName) + QStringLiteral("&WHERE &ORDER &LIMIT"));
+    MyQBrowseKredit.setSql(loan::KreListSql());
     MyQLapKodeKantor.setSql(QStringLiteral("SELECT kode_kantor, nama_kantor, CONCAT(kode_kantor, ' - ', nama_kantor) AS nama_kantor1, "
                                            "nama_database FROM %1.app_kode_kantor &WHERE ORDER BY kode_kantor")
                                 .arg(DbName));
     DBGrid1 = new zgrid::DataGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setQuery(&MyQBrowseKredit);
-    QVector<zgrid::GridColumn> columns;
-    const std::pair<const char*, const char*> plain[] = {
-        {"KRETRANS_ID", "Trans ID"},   {"TGL_TRANS", "Tgl Trans"},       {"NO_REKENING", "No Rekening"},
-        {"kode_group1", "Kode Group 1"}, {"kode_group2", "Kode Group 2"}, {"kode_group3", "Kode Group 3"},
-        {"no_alternatif", "No Alternatif"}, {"nama_nasabah", "Nama Nasabah"}, {"MY_KODE_TRANS", "My Kode Trans"},
-        {"KODE_TRANS", "Kode Trans"}, {"KETERANGAN", "Keterangan"},     {"KUITANSI", "Kuitansi"}};
-    for (const auto& [field, title] : plain)
-        columns << zgrid::GridColumn{QString::fromLatin1(field), QString::fromLatin1(title)};
-    const std::pair<const char*, const char*> amounts[] = {
-        {"pokok", "Pokok"},     {"bunga", "Bunga"},   {"denda", "Denda"},         {"provisi", "Provisi"},
-        {"materai", "Materai"}, {"premi", "Premi"},   {"notariel", "Notaris"},    {"adm_lainnya", "Admin"},
-        {"tabungan", "Simpanan"}};
-    for (const auto& [field, title] : amounts)
-        columns << zgrid::GridColumn{QString::fromLatin1(field), QString::fromLatin1(title), CellFormat::Amount};
-    const std::pair<const char*, const char*> rest[] = {
-        {"kode_kantor", "Kode Kantor"},       {"USERID", "User ID"},           {"VERIFIKASI", "Verifikasi"},
-        {"ANGSURAN_KE", "Angsuran Ke"},       {"NO_REKENING_TABUNGAN", "Rek Tabungan"}, {"KODE_PERK_OB", "Kode Perk OB"},
-        {"KODE_PERK_RAK", "Kode Perk RAK"},   {"POSTED_TO_GL", "Posted To GL"}, {"rek_tab_premi", "Rek Tab Premi"},
-        {"rek_tab_notariel", "Rek Tab Notaris"}};
-    for (const auto& [field, title] : rest)
-        columns << zgrid::GridColumn{QString::fromLatin1(field), QString::fromLatin1(title)};
-    columns << zgrid::GridColumn{QStringLiteral("bunga_yad"), QStringLiteral("Bunga YAD"), CellFormat::Amount}
-            << zgrid::GridColumn{QStringLiteral("Kolek"), QStringLiteral("Kolek")}
-            << zgrid::GridColumn{QStringLiteral("jam"), QStringLiteral("Jam")}
-            << zgrid::GridColumn{QStringLiteral("ip_add"), QStringLiteral("IP Address")};
-    DBGrid1->setColumns(columns);
+    DBGrid1->setColumns(loan::KreListColumns());
     DBGrid1->setMultiSelect(true);
     DBGrid1->setSortMode(zgrid::DataGrid::SortMode::ServerOrder);
 
@@ -105,13 +56,13 @@ Tfr_BrowseTransaksiKredit::Tfr_BrowseTransaksiKredit(QWidget* parent)
     nm_filter->setObjectName(QStringLiteral("nm_filter"));
     nm_filter->setPlaceholderText(kFilterHint);
     DBGrid1->setSearchBox(nm_filter, zgrid::DataGrid::Typing::Append, QStringLiteral("-."));
-    tgl1 = dateBox(this, "tgl1");
-    tgl2 = dateBox(this, "tgl2");
+    tgl1 = loan::KreDateBox(this, "tgl1");
+    tgl2 = loan::KreDateBox(this, "tgl2");
     bt_refresh = ScreenButton(this, "bt_refresh", QStringLiteral("Refresh"));
     bt_refresh->setDefault(true);
-    jml_pokok = total(this, "jml_pokok", QStringLiteral("Jumlah Pokok"));
-    jml_bunga = total(this, "jml_bunga", QStringLiteral("Jumlah Bunga"));
-    jml_denda = total(this, "jml_denda", QStringLiteral("Jumlah Denda"));
+    jml_pokok = loan::KreTotalBox(this, "jml_pokok", QStringLiteral("Jumlah Pokok"));
+    jml_bunga = loan::KreTotalBox(this, "jml_bunga", QStringLiteral("Jumlah Bunga"));
+    jml_denda = loan::KreTotalBox(this, "jml_denda", QStringLiteral("Jumlah Denda"));
     bt_cell = ScreenButton(this, "bt_cell", QStringLiteral("Cell Mode"));
     bt_preview_jurnal = ScreenButton(this, "bt_preview_jurnal", QStringLiteral("Preview Jurnal"));
     bt_delete = ScreenButton(this, "bt_delete", QStringLiteral("Hapus Transaksi"));
@@ -195,36 +146,16 @@ void Tfr_BrowseTransaksiKredit::FormCreate()
 
 QString Tfr_BrowseTransaksiKredit::listCondition() const
 {
-    // The typed text stands for itself: "%" and "_" are escaped, and it
-    // reaches the statement only through the connection's quoting.
-    const QString pattern = QuotedStr(zgrid::likePattern(nm_filter->text().toUpper(), zgrid::LikeMatch::ContainsLiteral));
     return QStringLiteral("WHERE kredit.kode_kantor=%1 AND (kretrans.tgl_trans>=%2 AND kretrans.tgl_trans<=%3) "
                           "AND kretrans.my_kode_trans IN ('100','300','400','500','900','910','920','700') "
-                          "AND kretrans.kode_trans NOT IN ('101','501','151','301','330') "
-                          "AND (UPPER(kredit.no_rekening) LIKE %4 OR UPPER(kredit.no_alternatif) LIKE %4 OR "
-                          "UPPER(nasabah.nama_nasabah) LIKE %4 OR nasabah.nama_nasabah IS NULL) ")
-        .arg(QuotedStr(kode->text()), SqlDate(tgl1->date()), SqlDate(tgl2->date()), pattern);
+                          "AND kretrans.kode_trans NOT IN ('101','501','151','301','330') AND ")
+               .arg(QuotedStr(kode->text()), SqlDate(tgl1->date()), SqlDate(tgl2->date()))
+        + loan::KreListFilter(nm_filter->text());
 }
 
 void Tfr_BrowseTransaksiKredit::bt_refreshClick()
 {
-    const QString where = listCondition();
-    MyQBrowseKredit.setMacro(QStringLiteral("WHERE"), where);
-    MyQBrowseKredit.setMacro(QStringLiteral("ORDER"), zgrid::orderByClause(DBGrid1->orderText()));
-    if (!MyQBrowseKredit.open()) {
-        ShowMsg(2, MyQBrowseKredit.errorText());
-        return;
-    }
-    try {
-        const QString sums = GetSQLValue(QStringLiteral("SELECT CONCAT(IFNULL(SUM(kretrans.pokok), 0), '|', IFNULL(SUM(kretrans.bunga), 0), "
-                                                        "'|', IFNULL(SUM(kretrans.denda), 0)) ")
-                                         + kFrom.arg(DbName) + where);
-        jml_pokok->setAmount(Amount::fromText(sums.section(u'|', 0, 0)));
-        jml_bunga->setAmount(Amount::fromText(sums.section(u'|', 1, 1)));
-        jml_denda->setAmount(Amount::fromText(sums.section(u'|', 2, 2)));
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
+    loan::OpenKreList(MyQBrowseKredit, DBGrid1, listCondition(), jml_pokok, jml_bunga, jml_denda);
 }
 
 qint64 Tfr_BrowseTransaksiKredit::idAt(int row) const
@@ -275,20 +206,7 @@ void Tfr_BrowseTransaksiKredit::bt_preview_jurnalClick()
         return;
     }
     const int row = DBGrid1->currentRow();
-    if (textAt(row, "my_kode_trans").trimmed() == u"500" && !textAt(row, "trans_id_source").trimmed().isEmpty()) {
-        ShowMsg(2, QStringLiteral("Maaf, Transaksi ini hanya bisa dipreview dari modul Accrual PYAD !"));
-        return;
-    }
-    Tfr_PreviewJurnalUmum preview(this);
-    preview.MyQDataMaster.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE  modul_id_source='KRE'  and trans_id_source=%1")
-                                                                .arg(QuotedStr(QString::number(idAt(row)))));
-    try {
-        preview.MyQDataMaster.openOrThrow();
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-        return;
-    }
-    ExecModal(preview);
+    loan::PreviewKreJournal(this, idAt(row), textAt(row, "my_kode_trans"), textAt(row, "trans_id_source"));
 }
 
 bool Tfr_BrowseTransaksiKredit::deleteRow(qint64 kretrans_id, bool& stop)

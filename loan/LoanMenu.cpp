@@ -1,6 +1,7 @@
 #include "loan/LoanMenu.h"
 
 #include "core/MenuCommands.h"
+#include "loan/BatalTransaksiKredit.h"
 #include "loan/BrowseTransaksiKredit.h"
 #include "loan/DefinisiIntegrasiKredit.h"
 #include "loan/DefinisiProdukKredit.h"
@@ -88,4 +89,5 @@ void RegisterLoanMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiAccrualPYAD>("Mfr_TransaksiAccrualPYAD"));
     // The loan transaction browser.
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiKredit>("Mfr_BrowseTransaksiKredit"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BatalTransaksiKredit>("Mfr_BatalTransaksiKredit"));
 }

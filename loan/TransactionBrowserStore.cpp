@@ -20,7 +20,9 @@ void openRow(zdb::SqlQuery& q)
         throw zdb::DbError(QStringLiteral("Maaf, Tidak ada data !"));
 }
 
-QStringList column(const QString& sql)
+}  // namespace
+
+QStringList FirstColumn(const QString& sql)
 {
     zdb::SqlQuery q(MainConnection(), StatementPrefix() + sql);
     q.openOrThrow();
@@ -30,7 +32,29 @@ QStringList column(const QString& sql)
     return out;
 }
 
-}  // namespace
+QStringList HeldDeductionRelease(qint64 kretrans_id, const QString& no_rekening_tabungan)
+{
+    // The "111" credit back to the payout account went with a block row and
+    // a raise of the blocked balance (tab_blokir_titipan carries no link to
+    // the transaction; its account, date, text and amount are the held
+    // leg's own).
+    zdb::SqlQuery h(MainConnection(),
+                    StatementPrefix()
+                        + QStringLiteral("SELECT MIN(b.id) AS id, b.no_rekening, t.pokok FROM %1.tabtrans t JOIN "
+                                         "%1.tab_blokir_titipan b ON b.no_rekening = t.no_rekening AND b.tgl_masuk = t.tgl_trans "
+                                         "AND b.keterangan = t.keterangan AND b.jumlah = t.pokok AND b.kode_trans = 'VIA_KREDIT' "
+                                         "AND b.tgl_penarikan IS NULL WHERE t.modul_id_source = 'KRE' AND t.trans_id_source = %2 "
+                                         "AND t.my_kode_trans = '100' AND t.kode_trans = '111' AND t.no_rekening = %3 "
+                                         "GROUP BY t.tabtrans_id, b.no_rekening, t.pokok")
+                              .arg(DbName, QString::number(kretrans_id), QuotedStr(no_rekening_tabungan)));
+    h.openOrThrow();
+    QStringList script;
+    for (h.first(); !h.eof(); h.next())
+        script << QStringLiteral("DELETE FROM %1.tab_blokir_titipan WHERE id = %2;").arg(DbName, h.text(QStringLiteral("id")))
+               << QStringLiteral("UPDATE %1.tabung SET saldo_blokir = GREATEST(IFNULL(saldo_blokir, 0) - %2, 0) WHERE no_rekening = %3;")
+                      .arg(DbName, h.amount(QStringLiteral("pokok")).toSql(2), QuotedStr(no_rekening_tabungan));
+    return script;
+}
 
 rules::KreRowFacts ReadKreRowFacts(qint64 kretrans_id, const QDate& businessDate, bool waiveModule)
 {
@@ -98,7 +122,7 @@ QStringList KreDeletionScript(const KreDeletion& d, const QString& menuKey)
     const QString account = QuotedStr(d.no_rekening);
     // Every savings account the deletion changes: the legs the transaction
     // wrote, its payout account and the loan's compulsory savings.
-    QStringList savings = column(QStringLiteral("SELECT DISTINCT no_rekening FROM %1.tabtrans WHERE modul_id_source = 'KRE' AND "
+    QStringList savings = FirstColumn(QStringLiteral("SELECT DISTINCT no_rekening FROM %1.tabtrans WHERE modul_id_source = 'KRE' AND "
                                                 "trans_id_source = %2")
                                      .arg(DbName, id));
     const QString tawab = GetSQLValue(QStringLiteral("SELECT TRIM(IFNULL(norek_tawab, '')) FROM %1.kredit WHERE no_rekening = %2")
@@ -106,32 +130,11 @@ QStringList KreDeletionScript(const KreDeletion& d, const QString& menuKey)
     for (const QString& s : {tawab, d.no_rekening_tabungan})
         if (!s.isEmpty() && !savings.contains(s))
             savings << s;
-    // The held deduction of a disbursement: the "111" credit back to the
-    // payout account went with a block row and a raise of the blocked
-    // balance (tab_blokir_titipan carries no link to the transaction; its
-    // account, date, text and amount are the held leg's own).
-    QStringList holdIds;
-    QStringList holdAmounts;
-    if (d.my_kode_trans == 100) {
-        zdb::SqlQuery h(MainConnection(),
-                        StatementPrefix()
-                            + QStringLiteral("SELECT MIN(b.id) AS id, b.no_rekening, t.pokok FROM %1.tabtrans t JOIN "
-                                             "%1.tab_blokir_titipan b ON b.no_rekening = t.no_rekening AND b.tgl_masuk = t.tgl_trans "
-                                             "AND b.keterangan = t.keterangan AND b.jumlah = t.pokok AND b.kode_trans = 'VIA_KREDIT' "
-                                             "AND b.tgl_penarikan IS NULL WHERE t.modul_id_source = 'KRE' AND t.trans_id_source = %2 "
-                                             "AND t.my_kode_trans = '100' AND t.kode_trans = '111' AND t.no_rekening = %3 "
-                                             "GROUP BY t.tabtrans_id, b.no_rekening, t.pokok")
-                                  .arg(DbName, id, QuotedStr(d.no_rekening_tabungan)));
-        h.openOrThrow();
-        for (h.first(); !h.eof(); h.next()) {
-            holdIds << h.text(QStringLiteral("id"));
-            holdAmounts << h.amount(QStringLiteral("pokok")).toSql(2);
-        }
-    }
+    const QStringList release = d.my_kode_trans == 100 ? HeldDeductionRelease(d.kretrans_id, d.no_rekening_tabungan) : QStringList();
 
     // The ledger accounts whose totals the journal's deletion takes back
     // (the lines' delete trigger), locked in code order after the accounts.
-    const QStringList ledger = column(QStringLiteral("SELECT DISTINCT d.kode_perk FROM %1.transaksi_detail d JOIN %1.transaksi_master m "
+    const QStringList ledger = FirstColumn(QStringLiteral("SELECT DISTINCT d.kode_perk FROM %1.transaksi_detail d JOIN %1.transaksi_master m "
                                                      "ON m.trans_id = d.master_id WHERE m.modul_id_source = 'KRE' AND "
                                                      "m.trans_id_source = %2")
                                           .arg(DbName, QuotedStr(id)));
@@ -143,10 +146,7 @@ QStringList KreDeletionScript(const KreDeletion& d, const QString& menuKey)
     QStringList script = NewScript();
     script << locks.statements()
            << QStringLiteral("CALL %1.sp_KreKunciHapusTransaksi(%2);").arg(DbName, id);
-    for (int i = 0; i < holdIds.size(); ++i)
-        script << QStringLiteral("DELETE FROM %1.tab_blokir_titipan WHERE id = %2;").arg(DbName, holdIds[i])
-               << QStringLiteral("UPDATE %1.tabung SET saldo_blokir = GREATEST(IFNULL(saldo_blokir, 0) - %2, 0) WHERE no_rekening = %3;")
-                      .arg(DbName, holdAmounts[i], QuotedStr(d.no_rekening_tabungan));
+    script << release;
     script << QStringLiteral("DELETE FROM %1.tabtrans WHERE modul_id_source = 'KRE' AND trans_id_source = %2;").arg(DbName, id)
            << QStringLiteral("DELETE FROM %1.kretrans WHERE modul_id_source = 'KRE' AND trans_id_source = %2;").arg(DbName, id);
     if (d.my_kode_trans == 100)

@@ -36,4 +36,12 @@ KreDeletion ReadKreDeletion(qint64 kretrans_id);
 // held amounts first); raises zdb::DbError.
 QStringList KreDeletionScript(const KreDeletion& d, const QString& menuKey);
 
+// The first column of every row `sql` selects; raises zdb::DbError.
+QStringList FirstColumn(const QString& sql);
+
+// The release of the hold a disbursement put on its payout account for a
+// held deduction (the block row and the raise of the blocked balance); a
+// deletion or cancellation of the disbursement sends it. Raises zdb::DbError.
+QStringList HeldDeductionRelease(qint64 kretrans_id, const QString& no_rekening_tabungan);
+
 }  // namespace loan

@@ -15,3 +15,9 @@ CREATE TABLE IF NOT EXISTS ${DbName}.provisi_history (
   KEY ix_rekening_tgl (no_rekening, tgl_trans),
   KEY ix_sumber (trans_id_source)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- One cancellation per loan transaction: two officers cancelling the same
+-- row at the same moment cannot both write its cancellation mark.
+ALTER TABLE ${DbName}.audit_trans
+  ADD COLUMN IF NOT EXISTS batal_kre VARCHAR(50) AS (IF(modul_id_source = 'KRE', trans_id, NULL)) PERSISTENT;
+CREATE UNIQUE INDEX IF NOT EXISTS ux_audit_batal_kre ON ${DbName}.audit_trans (batal_kre);

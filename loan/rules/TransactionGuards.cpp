@@ -34,4 +34,26 @@ std::optional<QString> DeleteRefusal(const KreRowFacts& f, const DeleteContext& 
     return std::nullopt;
 }
 
+std::optional<QString> CancelRefusal(const KreCancelFacts& f, const CancelContext& c)
+{
+    if (f.my_kode_trans == 100 && f.feeHistory > 0)
+        return QStringLiteral("Maaf, Harap Hapus Transaksi Pembayaran Provisi terlebih dahulu..!");
+    if (f.keterangan.left(15) == u"Auto Debet Angs" && !c.backDate && f.tgl_trans.isValid()
+        && f.tgl_trans.year() == c.businessDate.year() && f.tgl_trans.month() == c.businessDate.month())
+        return QStringLiteral("Maaf, Transaksi tidak boleh dibatalkan,\r\nSilahkan buat RFM untuk permintaan penghapusan... !");
+    if (f.cancelled)
+        return QStringLiteral("Maaf, Transaksi Pembatalan tidak dapat dibatalkan lagi..!");
+    if (f.modul_id_source == u"KRE")
+        return QStringLiteral("Maaf, Transaksi ini merupakan transaksi antar rekening,\r\nHarap hapus data dari transaksi Induk !");
+    if (f.modul_id_source == u"TAB")
+        return QStringLiteral("Maaf, Transaksi ini hanya bisa dihapus dari modul Tabungan !");
+    if (f.my_kode_trans == 400 || f.my_kode_trans == 500)
+        return QStringLiteral("Maaf, Transaksi ini hanya bisa dihapus dari modul Accrual PYAD !");
+    if (f.journalLines == 0 || !f.journalBalanced)
+        return QStringLiteral("Maaf, Transaksi tersebut tidak lengkap/balance, Pembatalan tidak dapat diproses..!");
+    if (f.laterStanding > 0)
+        return QStringLiteral("Maaf, Transaksi Pembatalan tidak dapat dibatalkan, Silahkan pilih angsuran ke yang lebih besar..!");
+    return std::nullopt;
+}
+
 }  // namespace loan::rules

@@ -37,4 +37,30 @@ struct DeleteContext {
 
 std::optional<QString> DeleteRefusal(const KreRowFacts& f, const DeleteContext& c);
 
+// What the cancellation screen knows of one listed loan transaction.
+struct KreCancelFacts {
+    QString modul_id_source;   // trimmed, upper case
+    int my_kode_trans = 0;
+    QString keterangan;
+    QDate tgl_trans;
+    int feeHistory = 0;        // provisi_history rows of the loan
+    bool cancelled = false;    // an audit_trans row "KRE" of its id
+    int journalLines = 0;      // the lines of its journals
+    bool journalBalanced = false;
+    int laterStanding = 0;     // payments of the same day with a higher instalment number, not cancelled
+};
+
+struct CancelContext {
+    QDate businessDate;
+    bool backDate = false;     // a back-dated login
+};
+
+// The refusals of a cancellation, the first rule broken answering: a
+// disbursement whose fees were paid, an automatic instalment debit of the
+// business month (unless the login is back-dated), a row cancelled already,
+// a mirror or linked row, a savings or accrual row, an incomplete or
+// unbalanced journal, and a payment with a later instalment of the same day
+// still standing (payments of one day go from the highest number down).
+std::optional<QString> CancelRefusal(const KreCancelFacts& f, const CancelContext& c);
+
 }  // namespace loan::rules

@@ -32,7 +32,9 @@
 // pass. The teller pays off branch 010's running loan in cash and
 // returns that cash to the vault with the rest; the back office finds the
 // payoff in branch 010's loan transactions, and its deletion is refused
-// (the loan is paid off). This is the
+// (the loan is paid off); the borrower takes the payoff back, the back
+// office cancels it under the supervisor's approval and the teller hands
+// the cash back, so the loan owes what it did before. This is the
 // acceptance path that later modules extend.
 // Method: a fresh demo database, the login form and the main menu as the
 // program builds them, every screen reached through its menu item and
@@ -61,6 +63,7 @@
 #include "reports/loan/LapNominatifKredit.h"
 #include "ledger/TransaksiJurnalKhusus.h"
 #include "loan/TransaksiPelunasanKredit.h"
+#include "loan/BatalTransaksiKredit.h"
 #include "loan/BrowseTransaksiKredit.h"
 #include "core/pickers/TemplateMasterData.h"
 #include "loan/EntryMasterDataKredit.h"
@@ -174,6 +177,8 @@ protected:
         // And the re-posting of savings journals; the passbook lists the
         // account's unprinted movements.
         db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'REPOSTING_JURNAL_TAB')").arg(DbName));
+        // And the cancellation of loan transactions.
+        db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'BATAL_TRANSAKSI_KRE')").arg(DbName));
         sectest::setParam(QStringLiteral("SETTING_TGL_AWAL_BULAN_TABUNGAN"), QStringLiteral("T"));
         RegisterAllMenuCommands();
     }
@@ -494,6 +499,33 @@ protected:
             sectest::click(f, "bt_delete");
             EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Data Sudah Lunas tidak bisa dihapus..!"));
         });
+    }
+
+    // The borrower takes his payoff back: the back office cancels it in
+    // "Pembatalan Transaksi Kredit" with the supervisor's approval. Its
+    // mirror puts the loan's balance and the teller's cash back; the
+    // payoff itself stays, marked cancelled.
+    void cancelPayoff(qint64 payoff, const QString& loan)
+    {
+        const QString office = ztest::testDb().value(
+            QStringLiteral("SELECT kode_kantor FROM %1.kretrans WHERE kretrans_id=%2").arg(DbName, QString::number(payoff)));
+        useMenu<Tfr_BatalTransaksiKredit>("Mfr_BatalTransaksiKredit", [&](Tfr_BatalTransaksiKredit& f) {
+            f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(office));
+            sectest::click(f, "bt_refresh");
+            auto& list = f.MyQBrowseKredit;
+            int row = -1;
+            for (int r = 0; r < list.rowCount(); ++r)
+                if (list.value(r, list.fieldIndex(QStringLiteral("kretrans_id"))).toLongLong() == payoff)
+                    row = r;
+            ASSERT_GE(row, 0) << office.toStdString();
+            f.DBGrid1->setCurrentRow(row);
+            answers.nextQuestion(true);  // "Batalkan Transaksi yang dipilih (1 record) ?"
+            ledgertest::approveHere(answers, "spv1", QStringLiteral("nasabah batal melunasi"));
+            sectest::click(f, "bt_batal");
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses berhasil membatalkan (1/1 record) ?"));
+        });
+        EXPECT_EQ(ztest::testDb().value(QStringLiteral("SELECT %1.KreGetSaldoAkhir(%2, %3)").arg(DbName, QuotedStr(loan), SqlDate(kDay))),
+                  QStringLiteral("3000000.00"));
     }
 
     // The back office posts the day's statement of the partner bank: one
@@ -1074,13 +1106,13 @@ protected:
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("10,395,000.00"));
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
-            // Its running loan, paid off at the head office: nothing left
-            // in the loan listing nor in its ledger account.
-            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Kre)]->text(), QStringLiteral("0.00"));
-            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Kre)]->text(), QStringLiteral("0.00"));
+            // Its running loan, paid off at the head office and the payoff
+            // cancelled: owing again, in the listing and its ledger account.
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Kre)]->text(), QStringLiteral("3,000,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Kre)]->text(), QStringLiteral("3,000,000.00"));
             EXPECT_EQ(p.jml_kas_teller->text(), QStringLiteral("0.00"));
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("45,850,000.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("45,850,000.00"));
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("48,850,000.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("48,850,000.00"));
             EXPECT_TRUE(p.bt_proses->isEnabled());
 
             // The head office's own day: the new account's savings in the
@@ -1103,10 +1135,11 @@ protected:
             // The vouchers' expense and the laptop's first month of depreciation.
             EXPECT_EQ(p.jml_biaya->text(), QStringLiteral("450,000.00"));
             // The payoff's cash, held for the branch on the inter-office
-            // account; the laptop at its book value against the capital.
+            // account, went back with its cancellation; the laptop at its
+            // book value against the capital.
             EXPECT_EQ(p.jml_laba_rugi->text(), QStringLiteral("-450,000.00"));
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("24,095,000.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("24,095,000.00"));
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("20,945,000.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("20,945,000.00"));
             ASSERT_TRUE(p.bt_proses->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
             answers.nextQuestion(true);
             sectest::click(p, "bt_proses");
@@ -1182,9 +1215,12 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         payoff = payOffLoan(QStringLiteral("010.200001"));
         ASSERT_NE(payoff, 0) << answers.messageTexts().join(u'|').toStdString();
         browsePaidOffLoan(payoff);
+        // He takes it back: the payoff is cancelled and the teller hands
+        // the cash back to him.
+        cancelPayoff(payoff, QStringLiteral("010.200001"));
         // What the teller still holds goes back to the vault, and his cash
         // is closed for the day.
-        moveCash("Mfr_PengembalianKas", "3650000", "36", true, "1");
+        moveCash("Mfr_PengembalianKas", "500000", "5", true);
         // The supervisor's approvals of the day are in the authorisation log.
         const QStringList approvals = reviewAuthorisations();
         EXPECT_GE(approvals.size(), 2) << approvals.join(u'|').toStdString();
@@ -1252,7 +1288,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
                                      "WHERE k.tgl_trans = '2026-12-01' GROUP BY k.id ORDER BY k.id")
                           .arg(DbName)),
               (QStringList{QStringLiteral("1 500000.00 DRP 1010101 D,1010102 K"),
-                           QStringLiteral("2 3650000.00 STR 1010102 D,1010101 K")}));
+                           QStringLiteral("2 500000.00 STR 1010102 D,1010101 K")}));
     EXPECT_EQ(db.value(QStringLiteral("SELECT `value` FROM %1.parameter WHERE id='SYS_TANGGAL_TUTUP_KAS001'").arg(DbName)),
               QStringLiteral("01/12/2026"));
     // The deposit and the withdrawal: the teller's rows, each authorised by
@@ -1289,7 +1325,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
                            .arg(DbName, QuotedStr(account))),
               QStringLiteral("850000.00|850000.00"));
     // The payoff of branch 010's loan at the head office: the row with its
-    // principal and penalty, the loan paid off with nothing left; the
+    // principal and penalty, the loan owing again after its cancellation; the
     // teller's cash in the head office's books, the loan and its penalty in
     // the branch's, each journal balanced on the inter-office account.
     EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', my_kode_trans, pokok, bunga, adm_lainnya, IFNULL(otorisasi, 'none')) FROM %1.kretrans "
@@ -1299,7 +1335,14 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
     EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', saldo_akhir, %1.KreGetSaldoAkhir(no_rekening, '9999-12-31'), tgl_lunas) "
                                       "FROM %1.kredit WHERE no_rekening = '010.200001'")
                            .arg(DbName)),
-              QStringLiteral("0.00|0.00|2026-12-01"));
+              QStringLiteral("3000000.00|3000000.00"));
+    // Its cancellation: the mark, and the mirror beside it that takes it
+    // back on the business date.
+    EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', (SELECT COUNT(*) FROM %1.audit_trans WHERE modul_id_source='KRE' AND "
+                                      "trans_id=%2), my_kode_trans, pokok, adm_lainnya, tgl_trans) FROM %1.kretrans WHERE "
+                                      "modul_id_source='KRE' AND trans_id_source=%3 AND keterangan LIKE 'Koreksi %%'")
+                           .arg(DbName, QuotedStr(QString::number(payoff)), QString::number(payoff))),
+              QStringLiteral("1|300|-3000000.00|-150000.00|2026-12-01"));
     EXPECT_EQ(db.value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(m.kode_kantor, ' ', d.kode_perk, IF(d.debet > 0, ' D ', ' K '), "
                                       "d.debet + d.kredit) ORDER BY m.kode_kantor, d.trans_id SEPARATOR ', ') FROM %1.transaksi_master m "
                                       "JOIN %1.transaksi_detail d ON d.master_id = m.trans_id WHERE m.modul_id_source = 'KRE' AND "

@@ -171,7 +171,11 @@ TEST_F(ModuleCheck, ARepostTheServerRefusesIsReportedNotCalledASuccess)
         f.DBGrid1->setCurrentRow(1);
         answers.nextQuestion(true);
         click(f, "bt_posting");
-        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("reposting jurnal transaksi pelunasan belum tersedia")));
+        // A payoff goes to the payoff's own posting, which refuses a
+        // journal of accounts the loan does not have.
+        ASSERT_EQ(answers.messages().size(), 2u);
+        EXPECT_TRUE(answers.messages().back().text.startsWith(QStringLiteral("Proses Reposting Gagal...!")));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Baris jurnal dengan perkiraan (kosong) tidak dapat diposting...!")));
         EXPECT_FALSE(answers.anyMessageContains(QStringLiteral("Berhasil")));
         click(f, "bt_refresh");
         EXPECT_EQ(left(f), (QStringList{"301", "302"}));

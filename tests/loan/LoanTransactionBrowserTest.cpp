@@ -15,13 +15,14 @@
 #include "loan/TransactionBrowserStore.h"
 #include "loan/rules/InstalmentRules.h"
 #include "loan/rules/TransactionGuards.h"
-#include "tests/loan/LoanMoneyFixture.h"
+#include "tests/loan/LoanCorrectionFixture.h"
 #include "tests/support/FaultProxy.h"
 #include "tests/support/ProxiedMainConnection.h"
 
 #include <QItemSelectionModel>
 
 using namespace loanmoney;
+using namespace loancorrection;
 using loantest::click;
 using loantest::type;
 namespace lr = loan::rules;
@@ -102,51 +103,6 @@ void openBrowser(ztest::ScriptedAnswers& answers, const std::function<void(Brows
     savtest::runFromMenu<Browser>(answers, "Mfr_BrowseTransaksiKredit", body);
 }
 
-void disburse(ztest::ScriptedAnswers& answers)
-{
-    savtest::runFromMenu<Tfr_TransaksiRealisasiKredit>(answers, "Mfr_TransaksiRealisasiKredit", [&](Tfr_TransaksiRealisasiKredit& f) {
-        answers.nextModal([](QDialog& d) {
-            auto& picker = static_cast<Tfr_DaftarKredit&>(d);
-            d.show();
-            auto& q = picker.MyQKredit;
-            for (int r = 0; r < q.rowCount(); ++r)
-                if (q.value(r, q.fieldIndex(QStringLiteral("no_rekening"))).toString() == kNewLoan) {
-                    picker.DBGrid1->setCurrentRow(r);
-                    QTest::mouseClick(picker.bt_Pilih, Qt::LeftButton);
-                    return d.result();
-                }
-            ADD_FAILURE() << "the picker does not list the new loan";
-            return int(QDialog::Rejected);
-        });
-        click(f, "bt_search_rek_kredit");
-        answers.nextQuestion(true);
-        click(f, "bt_proses");
-    });
-    ASSERT_TRUE(answers.anyMessageContains(QStringLiteral("Proses penyimpanan berhasil...")));
-}
-
-// Pays `total` in cash on the running loan.
-void pay(ztest::ScriptedAnswers& answers, const char* total)
-{
-    savtest::runFromMenu<Tfr_TransaksiAngsuranKredit>(answers, "Mfr_TransaksiAngsuranKredit", [&](Tfr_TransaksiAngsuranKredit& f) {
-        f.cb_kode_transaksi->setCurrentIndex(f.cb_kode_transaksi->findData(lr::KodeTunai));
-        f.cb_kode_transaksiClick();
-        type(f, "no_rekening", kRunningLoan);
-        type(f, "jml_setoran_all", QString::fromLatin1(total));
-        answers.nextQuestion(true);
-        click(f, "bt_save");
-    });
-}
-
-qint64 idOf(const QString& account, const char* family, int instalment = -1)
-{
-    QString sql = QStringLiteral("SELECT MAX(kretrans_id) FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans=%3")
-                      .arg(DbName, q(account), q(QString::fromLatin1(family)));
-    if (instalment >= 0)
-        sql += QStringLiteral(" AND angsuran_ke=%1").arg(instalment);
-    return value(sql).toLongLong();
-}
-
 // Makes the rows of `ids` the selection, the last one current.
 void choose(Browser& f, const QList<qint64>& ids)
 {
@@ -169,19 +125,6 @@ void deleteChosen(ztest::ScriptedAnswers& answers, Browser& f)
     click(f, "bt_delete");
 }
 
-// What a transaction leaves anywhere: its own row and the rows that carry
-// it as their source.
-QString traces(qint64 id)
-{
-    return value(QStringLiteral("SELECT CONCAT((SELECT COUNT(*) FROM %1.kretrans WHERE kretrans_id=%2 OR (modul_id_source='KRE' AND "
-                                "trans_id_source=%2)), '|', (SELECT COUNT(*) FROM %1.tabtrans WHERE modul_id_source='KRE' AND "
-                                "trans_id_source=%2), '|', (SELECT COUNT(*) FROM %1.transaksi_master WHERE modul_id_source='KRE' AND "
-                                "trans_id_source=%3), '|', (SELECT COUNT(*) FROM %1.asstrans WHERE trans_id_source=%2), '|', "
-                                "(SELECT COUNT(*) FROM %1.notaris_trans WHERE trans_id_source=%2), '|', (SELECT COUNT(*) FROM "
-                                "%1.kre_accru_kyd WHERE trans_id_source=%3))")
-                     .arg(DbName, QString::number(id), q(QString::number(id))));
-}
-
 class LoanBrowser : public LoanMoneyTest {
 protected:
     void SetUp() override
@@ -198,30 +141,11 @@ protected:
         savtest::setParam(QStringLiteral("MODUL_BSS"), QStringLiteral("TIDAK"));
     }
 
-    // The disbursement of the new loan with its deductions, compulsory
-    // savings and a held group paid into savings at `savingsAccount`.
-    void disburseWithDeductions(const QString& savingsAccount)
-    {
-        exec(QStringLiteral("REPLACE INTO %1.sistem (jenis, tanggal) VALUES ('TGL_NDK', '2024-01-01')").arg(DbName));
-        exec(QStringLiteral("INSERT INTO %1.kre_ndk_group (kode_group_ndk, keterangan_group, kode_perk_group, is_blokir) VALUES "
-                            "('0101', 'Ass Jiwa Kredit', '2030105', 'N'), ('0103', 'Titipan Angsuran', '2010101', 'Y')")
-                 .arg(DbName));
-        exec(QStringLiteral("INSERT INTO %1.kre_ndk_trans (no_rekening, ndk_id, kode_group_ndk, jumlah) VALUES (%2, 1, '0101', 25000), "
-                            "(%2, 2, '0103', 150000)")
-                 .arg(DbName, q(kNewLoan)));
-        exec(QStringLiteral("UPDATE %1.kredit SET provisi=100000, materai=6000, adm_lainnya=50000, tabungan=100000, "
-                            "norek_tawab='001.000104', norek_tabungan=%2 WHERE no_rekening=%3")
-                 .arg(DbName, q(savingsAccount), q(kNewLoan)));
-        exec(QStringLiteral("UPDATE %1.`user` SET pengeluaran_ob = 20000000 WHERE `user`='tel1'").arg(DbName));
-        disburse(answers);
-        answers.clear();
-    }
-
     void deleteDisbursementPaidInto(const QString& savings)
     {
         const Amount before = balanceOf(savings);
         const Amount tawab = balanceOf(QStringLiteral("001.000104"));
-        disburseWithDeductions(savings);
+        disburseWithDeductions(answers, savings);
         const qint64 id = idOf(kNewLoan, "100");
         ASSERT_NE(id, 0);
         ASSERT_EQ(value(QStringLiteral("SELECT saldo_blokir FROM %1.tabung WHERE no_rekening=%2").arg(DbName, q(savings))),
@@ -297,7 +221,7 @@ TEST_F(LoanBrowser, DeletingADisbursementIntoSavingsOfAnotherBranch)
 // recorded against it keeps its amortisation row when it goes anyway.
 TEST_F(LoanBrowser, FeePaymentsSinceKeepTheDisbursement)
 {
-    disburseWithDeductions(QStringLiteral("001.000103"));
+    disburseWithDeductions(answers, QStringLiteral("001.000103"));
     const qint64 id = idOf(kNewLoan, "100");
     exec(QStringLiteral("INSERT INTO %1.provisi_history (no_rekening, tgl_trans, provisi, trans_id_source) VALUES (%2, '2024-03-15', "
                         "1000, %3)")

@@ -1,0 +1,248 @@
+#include "loan/CancellationStore.h"
+
+#include "core/DateUtils.h"
+#include "core/SaveScript.h"
+#include "core/Statements.h"
+#include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
+#include "loan/TransactionBrowserStore.h"
+#include "platform/db/SqlQuery.h"
+#include "platform/money/Amount.h"
+#include "savings/CancelStore.h"
+
+#include <QMap>
+#include <QSet>
+
+namespace loan {
+
+namespace {
+
+// How the mirror of a loan row treats each column: the amounts are negated,
+// the codes, accounts and terms copied; the rest is the cancellation's own.
+// Columns this server's table lacks are left out.
+const QStringList& negatedColumns()
+{
+    static const QStringList columns = [] {
+        QStringList c{QStringLiteral("pokok"), QStringLiteral("bunga"), QStringLiteral("denda"), QStringLiteral("provisi"),
+                      QStringLiteral("materai"), QStringLiteral("premi"), QStringLiteral("notariel"), QStringLiteral("adm_lainnya"),
+                      QStringLiteral("tabungan"), QStringLiteral("bunga_yad")};
+        for (int i = 1; i <= 12; ++i)
+            c << QStringLiteral("potongan%1").arg(i);
+        c << QStringLiteral("discount") << QStringLiteral("adm_lainnya1") << QStringLiteral("diskon_trans")
+          << QStringLiteral("komisi_notariel") << QStringLiteral("komisi_premi") << QStringLiteral("bunga_giro")
+          << QStringLiteral("disc_denda") << QStringLiteral("kontra_pokok") << QStringLiteral("provisi_amor")
+          << QStringLiteral("bunga_yad_kl") << QStringLiteral("disc_pdpt") << QStringLiteral("biaya_transaksi")
+          << QStringLiteral("disc_pokok") << QStringLiteral("disc_bunga");
+        return c;
+    }();
+    return columns;
+}
+
+const QStringList& copiedColumns()
+{
+    static const QStringList columns = [] {
+        QStringList c{QStringLiteral("no_rekening"), QStringLiteral("my_kode_trans"), QStringLiteral("kuitansi"),
+                      QStringLiteral("angsuran_ke"), QStringLiteral("verifikasi"), QStringLiteral("kode_trans"),
+                      QStringLiteral("no_rekening_tabungan"), QStringLiteral("tob"), QStringLiteral("debius"),
+                      QStringLiteral("pelunasan"), QStringLiteral("accrual"), QStringLiteral("kolek"), QStringLiteral("flag"),
+                      QStringLiteral("kode_kantor"), QStringLiteral("kode_perk_ob"), QStringLiteral("kode_perk_rak"),
+                      QStringLiteral("posted_to_gl"), QStringLiteral("counter_sign"), QStringLiteral("kode_kolektor")};
+        for (int i = 1; i <= 4; ++i)
+            c << QStringLiteral("rek_tab_potongan%1").arg(i);
+        c << QStringLiteral("suku_bunga") << QStringLiteral("jkw") << QStringLiteral("print_kartu")
+          << QStringLiteral("flag_pelunasan") << QStringLiteral("jml_pinjaman_lama") << QStringLiteral("jml_provisi_lama")
+          << QStringLiteral("suku_bunga_lama") << QStringLiteral("flag_autodebet") << QStringLiteral("flag_double")
+          << QStringLiteral("bunga_tunggakan") << QStringLiteral("no_rekening_kredit") << QStringLiteral("transfer");
+        return c;
+    }();
+    return columns;
+}
+
+QSet<QString> kretransColumns()
+{
+    zdb::SqlQuery q(MainConnection(), StatementPrefix()
+                                          + QStringLiteral("SELECT LOWER(column_name) AS c FROM information_schema.columns WHERE "
+                                                           "table_schema = :db AND table_name = 'kretrans'"));
+    q.bindValue(QStringLiteral(":db"), DbName);
+    q.openOrThrow();
+    QSet<QString> out;
+    for (q.first(); !q.eof(); q.next())
+        out.insert(q.text(QStringLiteral("c")));
+    return out;
+}
+
+struct MirrorRow {
+    qint64 newId = 0;
+    qint64 belongsTo = 0;  // the cancelled row (its own mirror) or the parent's mirror (a child's)
+};
+
+QString kretransMirror(const QSet<QString>& present, qint64 sourceId, const MirrorRow& m, const KreCancelRequest& r)
+{
+    QStringList names;
+    QStringList values;
+    auto put = [&](const QString& name, const QString& value) {
+        if (present.contains(name)) {
+            names << name;
+            values << value;
+        }
+    };
+    put(QStringLiteral("kretrans_id"), QString::number(m.newId));
+    put(QStringLiteral("tgl_trans"), SqlDate(r.businessDate));
+    put(QStringLiteral("keterangan"), QStringLiteral("LEFT(CONCAT('Koreksi ', IFNULL(keterangan, '')), 255)"));
+    put(QStringLiteral("userid"), QuotedStr(r.userId));
+    put(QStringLiteral("otorisasi"), QuotedStr(r.otorisasi));
+    put(QStringLiteral("trans_id_source"), QString::number(m.belongsTo));
+    put(QStringLiteral("modul_id_source"), QStringLiteral("'KRE'"));
+    put(QStringLiteral("jam"), DbName + QStringLiteral(".get_jam()"));
+    put(QStringLiteral("ip_add"), QuotedStr(r.ip_add));
+    for (const QString& c : negatedColumns())
+        put(c, u'-' + c);
+    for (const QString& c : copiedColumns())
+        put(c, c);
+    return QStringLiteral("INSERT INTO %1.kretrans (%2) SELECT %3 FROM %1.kretrans WHERE kretrans_id = %4;")
+        .arg(DbName, names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), QString::number(sourceId));
+}
+
+}  // namespace
+
+rules::KreCancelFacts ReadKreCancelFacts(qint64 kretrans_id)
+{
+    const QString id = QString::number(kretrans_id);
+    zdb::SqlQuery q(MainConnection(), StatementPrefix() +
+        QStringLiteral("SELECT UPPER(TRIM(IFNULL(t.modul_id_source, ''))) AS modul, t.my_kode_trans, t.keterangan, t.tgl_trans, "
+                       "(SELECT COUNT(*) FROM %1.provisi_history p WHERE p.no_rekening = t.no_rekening) AS provisi, "
+                       "(SELECT COUNT(*) FROM %1.audit_trans a WHERE a.modul_id_source = 'KRE' AND a.trans_id = %2) AS batal, "
+                       "(SELECT CONCAT(COUNT(*), '|', IFNULL(SUM(d.debet), 0) = IFNULL(SUM(d.kredit), 0)) FROM "
+                       "%1.transaksi_detail d WHERE d.master_id IN (SELECT m.trans_id FROM %1.transaksi_master m WHERE "
+                       "m.modul_id_source = 'KRE' AND m.trans_id_source = %2)) AS jurnal, "
+                       "(SELECT COUNT(*) FROM %1.kretrans k WHERE k.my_kode_trans = '300' AND k.no_rekening = t.no_rekening "
+                       "AND k.tgl_trans = t.tgl_trans AND k.angsuran_ke > t.angsuran_ke AND TRIM(IFNULL(k.modul_id_source, '')) = '' AND CAST(k.kretrans_id AS CHAR) NOT IN "
+                       "(SELECT a.trans_id FROM %1.audit_trans a WHERE a.modul_id_source = 'KRE')) AS berikut "
+                       "FROM %1.kretrans t WHERE t.kretrans_id = %3")
+            .arg(DbName, QuotedStr(id), id));
+    q.openOrThrow();
+    if (q.isEmpty())
+        throw zdb::DbError(QStringLiteral("Maaf, Tidak ada data !"));
+    rules::KreCancelFacts f;
+    f.modul_id_source = q.text(QStringLiteral("modul"));
+    f.my_kode_trans = q.integer(QStringLiteral("my_kode_trans"));
+    f.keterangan = q.text(QStringLiteral("keterangan"));
+    f.tgl_trans = q.date(QStringLiteral("tgl_trans"));
+    f.feeHistory = q.integer(QStringLiteral("provisi"));
+    f.cancelled = q.integer(QStringLiteral("batal")) > 0;
+    const QString journal = q.text(QStringLiteral("jurnal"));
+    f.journalLines = journal.section(u'|', 0, 0).toInt();
+    f.journalBalanced = journal.section(u'|', 1, 1) == u"1";
+    f.laterStanding = q.integer(QStringLiteral("berikut"));
+    return f;
+}
+
+QStringList KreCancellationScript(const KreCancelRequest& r)
+{
+    const QString id = QString::number(r.kretrans_id);
+    zdb::SqlQuery row(MainConnection(), StatementPrefix() +
+        QStringLiteral("SELECT t.no_rekening, t.my_kode_trans, t.tgl_trans, IFNULL(t.keterangan, '') AS keterangan, "
+                       "TRIM(IFNULL(t.no_rekening_tabungan, '')) AS no_rekening_tabungan, "
+                       "TRIM(IFNULL(k.norek_tawab, '')) AS norek_tawab FROM %1.kretrans t LEFT JOIN %1.kredit k "
+                       "ON k.no_rekening = t.no_rekening WHERE t.kretrans_id = %2")
+            .arg(DbName, id));
+    row.openOrThrow();
+    if (row.isEmpty())
+        throw zdb::DbError(QStringLiteral("Maaf, Tidak ada data !"));
+    const QString loanAccount = row.text(QStringLiteral("no_rekening"));
+    const int family = row.integer(QStringLiteral("my_kode_trans"));
+    const QString keterangan = row.text(QStringLiteral("keterangan"));
+    const QString payout = row.text(QStringLiteral("no_rekening_tabungan"));
+
+    // Every child row the transaction generated, every savings leg and
+    // every journal: each gets its mirror.
+    const QStringList children = FirstColumn(QStringLiteral("SELECT kretrans_id FROM %1.kretrans WHERE modul_id_source = 'KRE' AND "
+                                                       "trans_id_source = %2 ORDER BY kretrans_id")
+                                            .arg(DbName, id));
+    struct Leg {
+        qint64 id = 0;
+        QString account;
+    };
+    QList<Leg> legs;
+    QMap<QString, Amount> credited;  // what the mirrors take back out of each savings account
+    QStringList savingsAccounts;
+    {
+        zdb::SqlQuery q(MainConnection(), StatementPrefix()
+                                              + QStringLiteral("SELECT tabtrans_id, no_rekening, my_kode_trans, pokok FROM %1.tabtrans "
+                                                               "WHERE modul_id_source = 'KRE' AND trans_id_source = %2 "
+                                                               "ORDER BY tabtrans_id")
+                                                    .arg(DbName, id));
+        q.openOrThrow();
+        for (q.first(); !q.eof(); q.next()) {
+            const QString account = q.text(QStringLiteral("no_rekening"));
+            legs << Leg{q.int64(QStringLiteral("tabtrans_id")), account};
+            const Amount pokok = q.amount(QStringLiteral("pokok"));
+            const QString kind = q.text(QStringLiteral("my_kode_trans")).trimmed();
+            credited[account] = credited.value(account) + (kind == u"100" ? pokok : kind == u"200" ? Amount() - pokok : Amount());
+            if (!savingsAccounts.contains(account))
+                savingsAccounts << account;
+        }
+    }
+    for (const QString& s : {row.text(QStringLiteral("norek_tawab")), payout})
+        if (!s.isEmpty() && !savingsAccounts.contains(s))
+            savingsAccounts << s;
+    const QStringList journals = FirstColumn(QStringLiteral("SELECT trans_id FROM %1.transaksi_master WHERE modul_id_source = 'KRE' AND "
+                                                       "trans_id_source = %2 ORDER BY trans_id")
+                                            .arg(DbName, QuotedStr(id)));
+    const QStringList ledger = FirstColumn(QStringLiteral("SELECT DISTINCT d.kode_perk FROM %1.transaksi_detail d JOIN %1.transaksi_master m "
+                                                     "ON m.trans_id = d.master_id WHERE m.modul_id_source = 'KRE' AND "
+                                                     "m.trans_id_source = %2")
+                                          .arg(DbName, QuotedStr(id)));
+    const QStringList release = family == 100 ? HeldDeductionRelease(r.kretrans_id, payout) : QStringList();
+
+    // The identifiers are drawn now: a retry sends the same statements.
+    const int wanted = 1 + int(children.size()) + int(legs.size());
+    QList<qint64> ids;
+    for (int i = 0; i < wanted; ++i)
+        ids << GetSQLValue(QStringLiteral("SELECT %1.get_next_id()").arg(DbName)).toLongLong();
+    const qint64 mirrorId = ids.takeFirst();
+
+    PostingLocks locks;
+    locks.kredit(loanAccount);
+    for (const QString& s : savingsAccounts)
+        locks.tabung(s);
+    locks.perkiraan(ledger);
+    QStringList script = NewScript();
+    script << locks.statements() << QStringLiteral("CALL %1.sp_KreKunciBatalTransaksi(%2);").arg(DbName, id) << release;
+    // Money the mirrors take back out of a savings account must still be
+    // there: a disbursement paid into savings and spent since stays.
+    for (auto it = credited.cbegin(); it != credited.cend(); ++it)
+        if (it.value() > Amount())
+            script << QStringLiteral("CALL %1.sp_TabKunciSaldo(%2, %3, %4, 0);")
+                          .arg(DbName, QuotedStr(it.key()), SqlDate(r.businessDate), it.value().toSql());
+    // The cancellation mark: its unique key refuses a second cancellation of
+    // the same transaction, also one made at the same moment elsewhere.
+    script << QStringLiteral("INSERT INTO %1.audit_trans (trans_id, modul_id_source, tgl_batal, tgl_trans, kode_kantor, user_id, "
+                             "keterangan, alasan, otorisasi, jam, ip_add) VALUES (%2, 'KRE', %3, %4, %5, %6, %7, %8, %9, "
+                             "%1.get_jam(), %10);")
+                  .arg(DbName, QuotedStr(id), SqlDate(r.businessDate), SqlDate(row.date(QStringLiteral("tgl_trans"))),
+                       QuotedStr(r.kode_kantor), QuotedStr(r.userId), QuotedStr((QStringLiteral("Pembatalan ") + keterangan).left(300)),
+                       QuotedStr(r.alasan), QuotedStr(r.otorisasi), QuotedStr(r.ip_add));
+    const QSet<QString> present = kretransColumns();
+    script << kretransMirror(present, r.kretrans_id, {mirrorId, r.kretrans_id}, r);
+    for (const QString& child : children)
+        script << kretransMirror(present, child.toLongLong(), {ids.takeFirst(), mirrorId}, r);
+    script << QStringLiteral("DELETE FROM %1.kre_accru_kyd WHERE my_kode_trans = '100' AND trans_id_source = %2;").arg(DbName, QuotedStr(id))
+           << QStringLiteral("DELETE FROM %1.asstrans WHERE my_kode_trans = '100' AND trans_id_source = %2;").arg(DbName, id)
+           << QStringLiteral("DELETE FROM %1.notaris_trans WHERE my_kode_trans = '100' AND trans_id_source = %2;").arg(DbName, id);
+    script << savings::MirrorJournalStatements(journals, QStringLiteral("KRE"), mirrorId, keterangan, r.businessDate, r.userId);
+    const QString sandi = family == 100 ? QStringLiteral("06") : QStringLiteral("07");
+    for (const Leg& leg : legs)
+        script << savings::SavingsReversalStatement(
+            leg.id, {ids.takeFirst(), mirrorId, QStringLiteral("KRE"), sandi, r.otorisasi, r.businessDate, r.ip_add});
+    script << QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2);").arg(DbName, QuotedStr(loanAccount));
+    // A cancelled payoff leaves the loan owing again: it is no longer paid off.
+    if (family == 300)
+        script << QStringLiteral("UPDATE %1.kredit SET tgl_lunas = NULL WHERE no_rekening = %2 AND saldo_akhir > 0;")
+                      .arg(DbName, QuotedStr(loanAccount));
+    for (const QString& s : savingsAccounts)
+        script << QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(s));
+    return script;
+}
+
+}  // namespace loan
