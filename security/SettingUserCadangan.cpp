@@ -5,7 +5,7 @@
 #include "core/Rights.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
-#include "core/pickers/TemplateMasterData5.h"
+#include "security/TemplateMasterUser.h"
 #include "security/OtorisasiCetak.h"
 #include "security/rules/DelegationRules.h"
 
@@ -159,27 +159,18 @@ QString Tfr_SettingUserCadangan::branchOfficesOf(const QString& userId) const
 
 void Tfr_SettingUserCadangan::pickUser(QLineEdit* box, QLineEdit* name, const QString& where)
 {
-    Tfr_TemplateMasterData5 picker(this);
-    picker.setWindowTitle(QStringLiteral("Data Master User"));
-    picker.bt_tambah->hide();
-    picker.bt_edit->hide();
-    picker.bt_pilih->show();
-    Pick5Table = DbName + QStringLiteral(".`user` u");
-    Pick5KeyField = QStringLiteral("u.user_id");
-    Pick5NameField = QStringLiteral("u.nama");
-    Pick5Field3.clear();
-    Pick5Caption = QStringLiteral("Nama User");
-    Pick5Where = where;
-    picker.DbGrid1->setTitle(0, QStringLiteral("User ID"));
+    Tfr_TemplateMasterUser picker(this);
+    picker.MyQMasterUser.setMacro(QStringLiteral("WHERE"), where);
+    // An id already in the box becomes the picker's search text, which runs
+    // the picker's own search in place of the filter above.
     if (!box->text().trimmed().isEmpty())
         picker.txt_search->setText(box->text().trimmed());
     picker.setTag(0);
     ExecModal(picker);
-    Pick5Where.clear();
     if (picker.Tag() != 2)
         return;
-    box->setText(picker.MyQMasterData.text(QStringLiteral("kode")));
-    name->setText(picker.MyQMasterData.text(QStringLiteral("nama")));
+    box->setText(picker.MyQMasterUser.text(QStringLiteral("user_id")));
+    name->setText(picker.MyQMasterUser.text(QStringLiteral("nama")));
     markChanged();
 }
 

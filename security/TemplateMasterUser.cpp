@@ -15,7 +15,7 @@ Tfr_TemplateMasterUser::Tfr_TemplateMasterUser(QWidget* parent) : Tfr_template(p
     setWindowTitle(QStringLiteral("Master User"));
     MyQMasterUser.setObjectName(QStringLiteral("MyQMasterUser"));
     // No row limit: every matching user is listed.
-    MyQMasterUser.setSql(QStringLiteral("SELECT user_id, nama FROM %1.`user` &WHERE &ORDER &LIMIT").arg(DbSecurity));
+    MyQMasterUser.setSql(QStringLiteral("SELECT u.user_id, u.nama FROM %1.`user` u &WHERE &ORDER &LIMIT").arg(DbSecurity));
     buildLayout();
     FormCreate();
     fr_TemplateMasterUser = this;

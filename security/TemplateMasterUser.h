@@ -4,6 +4,7 @@
 // text beginning with "WHERE"), a search text, shows it modally and reads
 // user_id and nama of the current row when the Tag is 2. A search replaces
 // the caller's filter.
+// The caller's filter names the user table "u".
 
 #include "core/FormTemplate.h"
 #include "platform/db/SqlQuery.h"

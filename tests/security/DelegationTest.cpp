@@ -11,6 +11,7 @@
 #include "security/OtorisasiCetak.h"
 #include "security/SecurityMenu.h"
 #include "security/SettingUserCadangan.h"
+#include "security/TemplateMasterUser.h"
 #include "security/rules/DelegationRules.h"
 #include "tests/security/SecurityFixture.h"
 
@@ -314,6 +315,46 @@ TEST_F(Delegation, ChangeFindsItsOwnRowAndStartedOnesAreForAdministrators)
     EXPECT_EQ(notices(), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT ket FROM $SEC.user_log WHERE kd_menu='fr_MasterDataUserCadangan' AND ket LIKE 'Hapus%'")),
               QStringLiteral("Hapus Data User Cadangan=SUPERVISOR KAS Tgl=09 Mei 2024"));
+}
+
+TEST_F(Delegation, UserPickerOffersOnlyEligibleUsersOfTheBranchAndFillsIdAndName)
+{
+    Tfr_SettingUserCadangan d;
+    d.show();
+    d.user_id_pengganti->setText(QStringLiteral("201"));
+    QStringList offered;
+    answers.nextModal([&](QDialog& dlg) {
+        auto& p = static_cast<Tfr_TemplateMasterUser&>(dlg);
+        p.show();
+        for (int r = 0; r < p.MyQMasterUser.rowCount(); ++r)
+            offered << p.MyQMasterUser.value(r, 0).toString();
+        for (int r = 0; r < p.MyQMasterUser.rowCount(); ++r)
+            if (p.MyQMasterUser.value(r, 0).toString() == QStringLiteral("204"))
+                p.DbGrid1->setCurrentRow(r);
+        p.bt_pilih->click();
+        return p.Tag() == 2 ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    d.bt_search_user_id->click();
+    // Same branch as the replacement (offices 001 and 002), not the
+    // replacement himself, nobody blocked or expired.
+    for (const char* yes : {"301", "202", "204"})
+        EXPECT_TRUE(offered.contains(QString::fromLatin1(yes))) << yes << ' ' << offered.join(u',').toStdString();
+    for (const char* no : {"201", "210", "220", "302", "303"})
+        EXPECT_FALSE(offered.contains(QString::fromLatin1(no))) << no;
+    EXPECT_EQ(d.user_id->text(), QStringLiteral("204"));
+    EXPECT_EQ(d.nama_user->text(), QStringLiteral("SUPERVISOR IT"));
+
+    // The id in the box becomes the picker's search; leaving it fills nothing.
+    QString search;
+    d.user_id_level_up->setText(QStringLiteral("301"));
+    answers.nextModal([&](QDialog& dlg) {
+        search = static_cast<Tfr_TemplateMasterUser&>(dlg).txt_search->text();
+        return int(QDialog::Rejected);
+    });
+    d.bt_search_user_id_level_up->click();
+    EXPECT_EQ(search, QStringLiteral("301"));
+    EXPECT_EQ(d.user_id_level_up->text(), QStringLiteral("301"));
+    EXPECT_TRUE(d.nama_user_level_up->text().isEmpty());
 }
 
 TEST_F(Delegation, FailedWriteQueuesNoNotice)
