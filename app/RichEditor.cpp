@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStatusBar>
@@ -20,7 +22,27 @@
 
 namespace {
 const QString kFilter = QStringLiteral("Rich Text Files (*.RTF *.rtf);;Text Files (*.TXT *.txt)");
+constexpr int kGutter = 6;       // pixels kept free left and right of the text
+constexpr int kMarkerWidth = 11;  // odd, so that the grip sits on a pixel
+constexpr int kMarkerHalf = kMarkerWidth / 2;
+
+// Points to ruler pixels and back, 4/3 pixels per point, truncating.
+int toPixels(int points) { return points * 4 / 3; }
+int toPoints(int pixels) { return pixels * 3 / 4; }
+}  // namespace
+
+namespace ruler {
+MarkerLefts MarkerPositions(const Indents& in, int rulerWidth)
+{
+    return {toPixels(in.first) + 2, toPixels(in.first + in.left) + 2, rulerWidth - toPixels(in.right + kGutter) - kGutter};
 }
+int FirstIndentAt(int markerLeft, int halfWidth) { return toPoints(markerLeft + halfWidth - kGutter); }
+int LeftIndentAt(int markerLeft, int halfWidth, int firstIndent) { return toPoints(markerLeft + halfWidth - kGutter) - firstIndent; }
+int RightIndentAt(int markerLeft, int halfWidth, int rulerWidth)
+{
+    return toPoints(rulerWidth + halfWidth - markerLeft - 2) - 2 * kGutter;
+}
+}  // namespace ruler
 
 Tfr_RichEditor::Tfr_RichEditor(QWidget* parent) : QDialog(parent)
 {
@@ -101,6 +123,24 @@ Tfr_RichEditor::Tfr_RichEditor(QWidget* parent) : QDialog(parent)
     for (QToolButton* b : {LeftAlign, CenterAlign, RightAlign})
         b->setAutoExclusive(true);
 
+    Ruler = new QWidget(this);
+    Ruler->setObjectName(QStringLiteral("Ruler"));
+    Ruler->setFixedHeight(26);
+    Ruler->installEventFilter(this);
+    auto marker = [this](const char* name, const QString& glyph, const QString& hint) {
+        auto* m = new QLabel(glyph, Ruler);
+        m->setObjectName(QString::fromLatin1(name));
+        m->setToolTip(hint);
+        m->setAlignment(Qt::AlignCenter);
+        m->setFixedSize(kMarkerWidth, 12);
+        m->setCursor(Qt::SizeHorCursor);
+        m->installEventFilter(this);
+        return m;
+    };
+    FirstInd = marker("FirstInd", QStringLiteral("\u25BC"), QStringLiteral("First Indent"));
+    LeftInd = marker("LeftInd", QStringLiteral("\u25B2"), QStringLiteral("Left Indent"));
+    RightInd = marker("RightInd", QStringLiteral("\u25B2"), QStringLiteral("Right Indent"));
+
     auto* status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("StatusBar"));
     status->setSizeGripEnabled(false);
@@ -114,6 +154,7 @@ Tfr_RichEditor::Tfr_RichEditor(QWidget* parent) : QDialog(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(MainMenu);
     layout->addWidget(StandardToolBar);
+    layout->addWidget(Ruler);
     layout->addWidget(Editor, 1);
     layout->addWidget(status);
     resize(800, 560);
@@ -178,6 +219,9 @@ Tfr_RichEditor::Tfr_RichEditor(QWidget* parent) : QDialog(parent)
     start.setFontFamilies({QApplication::font().family()});
     start.setFontPointSize(QApplication::font().pointSizeF() > 0 ? QApplication::font().pointSizeF() : 10);
     Editor->setCurrentCharFormat(start);
+    // A file from the file manager opens the file instead of landing in the text.
+    setAcceptDrops(true);
+    Editor->viewport()->installEventFilter(this);
     setFileName(QStringLiteral("Untitled"));
     selectionChanged();
 }
@@ -207,6 +251,7 @@ void Tfr_RichEditor::selectionChanged()
     (a & Qt::AlignHCenter ? CenterAlign : a & Qt::AlignRight ? RightAlign : LeftAlign)->setChecked(true);
     BulletsButton->setChecked(Editor->textCursor().currentList() != nullptr);
     const QTextCursor c = Editor->textCursor();
+    alignRuler();
     StatusPos->setText(QStringLiteral("Line: %1   Col: %2")
                            .arg(c.blockNumber() + 1, 3)
                            .arg(c.positionInBlock() + 1, 3));
@@ -224,14 +269,22 @@ void Tfr_RichEditor::setFileName(const QString& path)
     setWindowTitle(QStringLiteral("%1 - %2").arg(QFileInfo(path).fileName(), QStringLiteral("Rich Editor")));
 }
 
-// Before New, Open and closing: a modified text is saved on Yes.
+// Before New, Open, a dropped file and closing: a modified text is saved on
+// Yes, dropped on No; Cancel (or a save that did not happen) abandons the
+// command.
 bool Tfr_RichEditor::checkFileSave()
 {
     if (!Editor->document()->isModified())
         return true;
-    if (ShowMsg(3, QStringLiteral("Save changes to %1?").arg(fileName_)))
+    switch (AskYesNoCancel(QStringLiteral("Save changes to %1?").arg(fileName_))) {
+    case Answer::Yes:
         return FileSaveClick();
-    return true;
+    case Answer::No:
+        return true;
+    case Answer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void Tfr_RichEditor::FileNewClick()
@@ -333,4 +386,138 @@ void Tfr_RichEditor::showEvent(QShowEvent* e)
     const QString first = QCoreApplication::arguments().value(1);
     if (!first.isEmpty() && QFileInfo(first).isFile() && first.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive))
         OpenFile(first);
+}
+
+void Tfr_RichEditor::OpenDroppedFiles(const QList<QUrl>& urls)
+{
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    if (!checkFileSave())
+        return;
+    // A read-only text stays read-only until a file comes through the open dialog.
+    OpenFile(urls.first().toLocalFile(), Editor->isReadOnly());
+}
+
+ruler::Indents Tfr_RichEditor::ParagraphIndents() const
+{
+    // The block keeps the left margin for every line and the first line's
+    // offset from it; the ruler's left indent counts from the first line.
+    const QTextBlockFormat f = Editor->textCursor().blockFormat();
+    const int margin = qRound(f.leftMargin());
+    const int indent = qRound(f.textIndent());
+    return {margin + indent, -indent, qRound(f.rightMargin())};
+}
+
+void Tfr_RichEditor::SetParagraphIndents(const ruler::Indents& in)
+{
+    QTextBlockFormat f;
+    f.setLeftMargin(in.first + in.left);
+    f.setTextIndent(-in.left);
+    f.setRightMargin(in.right);
+    Editor->textCursor().mergeBlockFormat(f);
+    selectionChanged();
+}
+
+void Tfr_RichEditor::alignRuler()
+{
+    if (!Ruler || dragged_)
+        return;
+    const ruler::MarkerLefts at = ruler::MarkerPositions(ParagraphIndents(), Ruler->width());
+    FirstInd->move(at.first, 0);
+    LeftInd->move(at.left, Ruler->height() - LeftInd->height());
+    RightInd->move(at.right, Ruler->height() - RightInd->height());
+}
+
+// The default tab stops as tick marks over a line that keeps the gutter free.
+void Tfr_RichEditor::paintRuler()
+{
+    QPainter p(Ruler);
+    p.setPen(palette().color(QPalette::Mid));
+    const int y = Ruler->height() / 2;
+    p.drawLine(kGutter, y, Ruler->width() - kGutter, y);
+    const int tab = qMax(8, qRound(Editor->tabStopDistance()));
+    for (int x = kGutter + tab; x < Ruler->width() - kGutter; x += tab)
+        p.drawLine(x, y - 3, x, y + 3);
+}
+
+// Released: the indent follows from where the marker was left.
+void Tfr_RichEditor::markerReleased(QLabel* marker)
+{
+    ruler::Indents in = ParagraphIndents();
+    if (marker == FirstInd) {
+        in.first = ruler::FirstIndentAt(FirstInd->x(), kMarkerHalf);
+        in.left = ruler::LeftIndentAt(LeftInd->x(), kMarkerHalf, in.first);
+    } else if (marker == LeftInd) {
+        in.left = ruler::LeftIndentAt(LeftInd->x(), kMarkerHalf, in.first);
+    } else {
+        in.right = ruler::RightIndentAt(RightInd->x(), kMarkerHalf, Ruler->width());
+    }
+    SetParagraphIndents(in);
+}
+
+bool Tfr_RichEditor::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == Ruler) {
+        if (e->type() == QEvent::Paint)
+            paintRuler();
+        else if (e->type() == QEvent::Resize)
+            alignRuler();
+        return false;
+    }
+    if (auto* marker = qobject_cast<QLabel*>(watched); marker && marker->parent() == Ruler) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            if (me->button() != Qt::LeftButton)
+                return false;
+            dragged_ = marker;
+            return true;
+        case QEvent::MouseMove:
+            if (dragged_ != marker)
+                return false;
+            // The grip stays at the marker's centre.
+            marker->move(marker->mapToParent(me->position().toPoint()).x() - kMarkerHalf, marker->y());
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (dragged_ != marker)
+                return false;
+            dragged_ = nullptr;
+            markerReleased(marker);
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (watched == Editor->viewport()) {
+        // Files from the file manager; text dragged within the editor is its own.
+        const auto files = [](QEvent* ev) {
+            const QMimeData* data = static_cast<QDropEvent*>(ev)->mimeData();
+            return data && data->hasUrls() && !data->urls().isEmpty() && data->urls().first().isLocalFile();
+        };
+        if ((e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) && files(e)) {
+            static_cast<QDropEvent*>(e)->acceptProposedAction();
+            return true;
+        }
+        if (e->type() == QEvent::Drop && files(e)) {
+            auto* drop = static_cast<QDropEvent*>(e);
+            drop->acceptProposedAction();
+            OpenDroppedFiles(drop->mimeData()->urls());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void Tfr_RichEditor::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasUrls())
+        e->acceptProposedAction();
+}
+
+void Tfr_RichEditor::dropEvent(QDropEvent* e)
+{
+    if (!e->mimeData()->hasUrls())
+        return;
+    e->acceptProposedAction();
+    OpenDroppedFiles(e->mimeData()->urls());
 }

@@ -84,6 +84,21 @@ bool ShowMsgTitled(int kind, const QString& caption, const QString& text)
     }
 }
 
+Answer AskYesNoCancel(const QString& text)
+{
+    if (messageHooks().yesNoCancel)
+        return messageHooks().yesNoCancel(text);
+    switch (QMessageBox::question(QApplication::activeWindow(), QStringLiteral("Konfirmasi"), text,
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;  // also the window's close box and Esc
+    }
+}
+
 WaitNotice::WaitNotice(const QString& text)
 {
     if (messageHooks().waitNotice) {

@@ -23,6 +23,12 @@ bool ShowMsg(int kind, const QString& text);
 // title names the failure, such as "Salah Password").
 bool ShowMsgTitled(int kind, const QString& caption, const QString& text);
 
+// A question with Yes, No and Cancel ("Konfirmasi", Yes the default), for
+// the commands that a Cancel abandons as a whole (the save-changes check
+// before a document is left).
+enum class Answer { Yes, No, Cancel };
+Answer AskYesNoCancel(const QString& text);
+
 // Shows a dialog modally and returns its result code (QDialog::exec()).
 int ExecModal(QDialog& dialog);
 
@@ -67,6 +73,7 @@ QSize AvgCharSize(const QFontMetrics& metrics);
 // Hooks of the headless harness. Each, when set, replaces the real dialog.
 struct MessageHooks {
     std::function<bool(int kind, const QString& text)> showMsg;
+    std::function<Answer(const QString& text)> yesNoCancel;
     std::function<int(QDialog& dialog)> execModal;
     std::function<QString(const QString& caption, bool save)> fileName;
     std::function<std::optional<QString>(const QString& caption, const QString& prompt, const QString& value)> text;

@@ -18,6 +18,15 @@ ScriptedAnswers::ScriptedAnswers()
         questionAnswers_.pop_front();
         return yes;
     };
+    h.yesNoCancel = [this](const QString& text) {
+        messages_.push_back({3, text});
+        ++questions_;
+        if (choices_.empty())
+            return Answer::Cancel;
+        const Answer a = choices_.front();
+        choices_.pop_front();
+        return a;
+    };
     h.execModal = [this](QDialog& dialog) {
         if (modalHandlers_.empty())
             return int(QDialog::Rejected);
@@ -47,6 +56,7 @@ ScriptedAnswers::ScriptedAnswers()
 ScriptedAnswers::~ScriptedAnswers() { messageHooks() = MessageHooks(); }
 
 void ScriptedAnswers::nextQuestion(bool yes) { questionAnswers_.push_back(yes); }
+void ScriptedAnswers::nextChoice(Answer answer) { choices_.push_back(answer); }
 void ScriptedAnswers::nextModal(std::function<int(QDialog&)> handler) { modalHandlers_.push_back(std::move(handler)); }
 void ScriptedAnswers::nextFileName(const QString& path) { fileNames_.push_back(path); }
 void ScriptedAnswers::nextText(const QString& text, bool accepted) { texts_.emplace_back(text, accepted); }

@@ -3,6 +3,8 @@
 // file dialog of the program goes through core/Messages.h, whose hooks this
 // fixture installs. Answers are consumed in order; what was shown is kept.
 
+#include "core/Messages.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -24,6 +26,10 @@ public:
     // Answer of the next confirmation (kind 3): true = Yes. Without a scripted
     // answer a confirmation is answered No (its default) and recorded.
     void nextQuestion(bool yes);
+    // Answer of the next Yes/No/Cancel question (recorded as a
+    // confirmation); without one it is answered Cancel, which leaves
+    // everything as it was.
+    void nextChoice(Answer answer);
     // What the next modal dialog does: the callback gets the dialog before it
     // would be shown and returns its result code (QDialog::Accepted / Rejected
     // or a Tag-like value the caller reads). Without one, a modal dialog is
@@ -46,6 +52,7 @@ public:
 
 private:
     std::deque<bool> questionAnswers_;
+    std::deque<Answer> choices_;
     std::deque<std::function<int(QDialog&)>> modalHandlers_;
     std::deque<QString> fileNames_;
     std::deque<std::pair<QString, bool>> texts_;
