@@ -5,6 +5,7 @@
 #include "core/SystemInfo.h"
 
 #include <QApplication>
+#include <cmath>
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
@@ -402,18 +403,21 @@ ruler::Indents Tfr_RichEditor::ParagraphIndents() const
 {
     // The block keeps the left margin for every line and the first line's
     // offset from it; the ruler's left indent counts from the first line.
+    // The ruler speaks points; the document lays indents out in pixels.
     const QTextBlockFormat f = Editor->textCursor().blockFormat();
-    const int margin = qRound(f.leftMargin());
-    const int indent = qRound(f.textIndent());
-    return {margin + indent, -indent, qRound(f.rightMargin())};
+    const auto points = [](qreal px) { return int(std::lround(px * 3.0 / 4.0)); };
+    const int margin = points(f.leftMargin());
+    const int indent = points(f.textIndent());
+    return {margin + indent, -indent, points(f.rightMargin())};
 }
 
 void Tfr_RichEditor::SetParagraphIndents(const ruler::Indents& in)
 {
+    const auto pixels = [](int pt) { return pt * 4.0 / 3.0; };
     QTextBlockFormat f;
-    f.setLeftMargin(in.first + in.left);
-    f.setTextIndent(-in.left);
-    f.setRightMargin(in.right);
+    f.setLeftMargin(pixels(in.first + in.left));
+    f.setTextIndent(pixels(-in.left));
+    f.setRightMargin(pixels(in.right));
     Editor->textCursor().mergeBlockFormat(f);
     selectionChanged();
 }

@@ -11,7 +11,10 @@
 
 namespace {
 
-constexpr double kTwipsPerPoint = 20.0;
+// A paragraph's indents are kept in the document as screen pixels (how Qt
+// lays them out) and stored in the file as twips: 20 twips a point and
+// 4/3 pixels a point, so 15 twips a pixel.
+constexpr double kTwipsPerPixel = 15.0;
 
 QByteArray escapeText(const QString& text)
 {
@@ -53,11 +56,11 @@ QByteArray DocumentToRtf(const QTextDocument& doc)
         const Qt::Alignment a = bf.alignment();
         body += (a & Qt::AlignHCenter) ? "\\qc" : (a & Qt::AlignRight) ? "\\qr" : "\\ql";
         if (bf.leftMargin() != 0)
-            body += "\\li" + QByteArray::number(qRound(bf.leftMargin() * kTwipsPerPoint));
+            body += "\\li" + QByteArray::number(qRound(bf.leftMargin() * kTwipsPerPixel));
         if (bf.rightMargin() != 0)
-            body += "\\ri" + QByteArray::number(qRound(bf.rightMargin() * kTwipsPerPoint));
+            body += "\\ri" + QByteArray::number(qRound(bf.rightMargin() * kTwipsPerPixel));
         if (bf.textIndent() != 0)
-            body += "\\fi" + QByteArray::number(qRound(bf.textIndent() * kTwipsPerPoint));
+            body += "\\fi" + QByteArray::number(qRound(bf.textIndent() * kTwipsPerPixel));
         body += ' ';
         if (block.textList())
             body += "{\\*\\pn\\pnlvlblt}{\\pntext\\'95\\tab}";
@@ -190,13 +193,13 @@ private:
             block_.setAlignment(w == "qc" ? Qt::AlignHCenter : w == "qr" ? Qt::AlignRight : Qt::AlignLeft);
             applyBlock();
         } else if (w == "li" || w == "ri" || w == "fi") {
-            const double pt = n / kTwipsPerPoint;
+            const double px = n / kTwipsPerPixel;
             if (w == "li")
-                block_.setLeftMargin(pt);
+                block_.setLeftMargin(px);
             else if (w == "ri")
-                block_.setRightMargin(pt);
+                block_.setRightMargin(px);
             else
-                block_.setTextIndent(pt);
+                block_.setTextIndent(px);
             applyBlock();
         } else if (w == "pnlvlblt" || w == "pn") {
             bullet_ = true;

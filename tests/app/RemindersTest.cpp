@@ -231,6 +231,14 @@ TEST(RtfCodec, RoundTripKeepsTextAndStyles)
     EXPECT_TRUE(sawItalic);
     EXPECT_NE(second.next().textList(), nullptr);
     EXPECT_EQ(second.textList(), nullptr);
+    // In the file the indent is in twips: 36 pixels are 27 points.
+    EXPECT_TRUE(DocumentToRtf(doc).contains("\\li540")) << DocumentToRtf(doc).toStdString();
+
+    // A file written elsewhere: one inch (1440 twips, 72 points) is 96 pixels on screen.
+    QTextDocument inch;
+    ASSERT_TRUE(RtfToDocument(QByteArray("{\\rtf1\\ansi \\li1440\\fi-720 satu\\par}"), inch));
+    EXPECT_EQ(inch.begin().blockFormat().leftMargin(), 96);
+    EXPECT_EQ(inch.begin().blockFormat().textIndent(), -48);
 }
 
 TEST(RtfCodec, UnknownControlWordsAndDestinationsAreSkipped)

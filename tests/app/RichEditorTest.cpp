@@ -169,13 +169,13 @@ TEST(RichEditor, DraggedMarkersSetTheParagraphsIndents)
     // The first-line marker moves the first line only: the other lines stay.
     dragMarker(ed.FirstInd, 40);
     EXPECT_EQ(std::tuple(ed.ParagraphIndents().first, ed.ParagraphIndents().left), std::tuple(30, -30));
-    EXPECT_EQ(ed.Editor->textCursor().blockFormat().textIndent(), 30);
+    EXPECT_EQ(ed.Editor->textCursor().blockFormat().textIndent(), 40);  // 30 points in pixels
     EXPECT_EQ(ed.Editor->textCursor().blockFormat().leftMargin(), 0);
     EXPECT_EQ(ed.FirstInd->x(), 42);  // re-aligned from the new indent
 
     dragMarker(ed.LeftInd, 80);  // 2 + 80 + 5 - 6 = 81 pixels: 60 points
     EXPECT_EQ(ed.ParagraphIndents().left, 60 - 30);
-    EXPECT_EQ(ed.Editor->textCursor().blockFormat().leftMargin(), 60);
+    EXPECT_EQ(ed.Editor->textCursor().blockFormat().leftMargin(), 80);  // 60 points in pixels
     dragMarker(ed.RightInd, -40);
     EXPECT_EQ(ed.ParagraphIndents().right, 30);
     EXPECT_EQ(ed.RightInd->x(), width - 54);
