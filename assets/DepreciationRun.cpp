@@ -1,6 +1,7 @@
 #include "assets/DepreciationRun.h"
 
 #include "assets/rules/DepreciationRules.h"
+#include "core/BatchPaging.h"
 #include "core/DateUtils.h"
 #include "core/IdSupply.h"
 #include "core/SaveScript.h"
@@ -9,7 +10,7 @@
 #include "platform/db/SqlConnection.h"
 #include "platform/db/SqlQuery.h"
 
-#include <map>
+#include <QHash>
 
 namespace assets {
 
@@ -113,18 +114,13 @@ struct ListedAsset {
 QVector<ListedAsset> readBatch(zdb::SqlConnection& c, const DepreciationRequest& r, const QString& condition, const QString& after,
                                bool forCharge)
 {
-    const QString columns =
-        forCharge ? QStringLiteral("inv.inventaris_id, inv.nilai_perolehan, inv.penyusutan_per_bulan, inv.penyusutan_bulan_ini, "
-                                   "inv.tanggal_valuta, inv.tanggal_habis_buku, inv.jenis_id, "
-                                   "(SELECT COALESCE(SUM(CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN t.pokok WHEN 2 THEN -t.pokok "
-                                   "WHEN 3 THEN -t.pokok ELSE 0 END), 0) FROM %1.invtrans t WHERE t.inventaris_id = inv.inventaris_id "
-                                   "AND t.tgl_trans <= %2 AND t.kode_trans NOT IN ('105', '305')) AS buku")
-                        .arg(DbName, SqlDate(r.date))
-                  : QStringLiteral("inv.inventaris_id, inv.penyusutan_bulan_ini");
+    const QString columns = forCharge ? QStringLiteral("inv.inventaris_id, inv.nilai_perolehan, inv.penyusutan_per_bulan, "
+                                                       "inv.penyusutan_bulan_ini, inv.tanggal_valuta, inv.tanggal_habis_buku, inv.jenis_id")
+                                      : QStringLiteral("inv.inventaris_id, inv.penyusutan_bulan_ini");
     zdb::SqlQuery q(&c, StatementPrefix()
-                            + QStringLiteral("SELECT %1 FROM %2.inventaris inv WHERE %3 AND inv.inventaris_id > %4 "
-                                             "ORDER BY inv.inventaris_id LIMIT %5")
-                                  .arg(columns, DbName, condition, c.quote(after), QString::number(r.batchSize)));
+                            + QStringLiteral("SELECT %1 FROM %2 ORDER BY inv.inventaris_id")
+                                  .arg(columns, KeysetBatchSource(c, DbName + QStringLiteral(".inventaris"), QStringLiteral("inv"),
+                                                                  QStringLiteral("inventaris_id"), condition, after, r.batchSize)));
     q.openOrThrow();
     QVector<ListedAsset> out;
     out.reserve(q.rowCount());
@@ -137,7 +133,6 @@ QVector<ListedAsset> readBatch(zdb::SqlConnection& c, const DepreciationRequest&
         if (forCharge) {
             a.in.cost = q.amount(QStringLiteral("nilai_perolehan"));
             a.in.monthly = q.amount(QStringLiteral("penyusutan_per_bulan"));
-            a.in.book = q.amount(QStringLiteral("buku"));
             a.in.minimumCost = r.minimumCost;
             a.in.valueDate = q.date(QStringLiteral("tanggal_valuta"));
             a.in.endOfLife = q.date(QStringLiteral("tanggal_habis_buku"));
@@ -146,6 +141,24 @@ QVector<ListedAsset> readBatch(zdb::SqlConnection& c, const DepreciationRequest&
         }
         out << a;
     }
+    if (!forCharge || out.isEmpty())
+        return out;
+    // The book values at the run date of the whole batch by one grouped
+    // read over its id range (the rows' index leads with the asset), not
+    // a sum per asset.
+    zdb::SqlQuery b(&c, StatementPrefix()
+                            + QStringLiteral("SELECT t.inventaris_id, SUM(CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN t.pokok "
+                                             "WHEN 2 THEN -t.pokok WHEN 3 THEN -t.pokok ELSE 0 END) AS buku FROM %1.invtrans t "
+                                             "WHERE t.inventaris_id BETWEEN %2 AND %3 AND t.tgl_trans <= %4 "
+                                             "AND t.kode_trans NOT IN ('105', '305') GROUP BY t.inventaris_id")
+                                  .arg(DbName, c.quote(out.first().id), c.quote(out.last().id), SqlDate(r.date)));
+    b.openOrThrow();
+    QHash<QString, Amount> books;
+    books.reserve(b.rowCount());
+    for (b.first(); !b.eof(); b.next())
+        books.insert(b.value(b.recNo(), 0).toString(), b.amount(QStringLiteral("buku")));
+    for (ListedAsset& a : out)
+        a.in.book = books.value(a.id);
     return out;
 }
 
@@ -330,15 +343,16 @@ DepreciationResult PostDepreciation(zdb::SqlConnection& c, const DepreciationReq
     QStringList masters, lines;
     if (journals > 0) {
         IdSupply ids(TakeIds(c, 3 * journals));
+        const QString waktu = ServerStampLiteral(c);
         for (q.first(); !q.eof(); q.next()) {
             const Amount amount = q.amount(QStringLiteral("amortisasi"));
             if (amount <= Amount())
                 continue;
             const qint64 master = ids();
-            masters << QStringLiteral("(%1, 'AMR', %2, %3, %4, 'INV', 0, %5, %6, CONCAT(%7.get_tgl(), ' ', %7.get_jam()))")
+            masters << QStringLiteral("(%1, 'AMR', %2, %3, %4, 'INV', 0, %5, %6, %7)")
                            .arg(QString::number(master), c.quote(q.text(QStringLiteral("kode_integrasi"))), SqlDate(r.date),
                                 c.quote(QStringLiteral("Transaksi Amortisasi ") + q.text(QStringLiteral("deskripsi"))),
-                                c.quote(r.userid), c.quote(q.text(QStringLiteral("kode_kantor"))), DbAcc);
+                                c.quote(r.userid), c.quote(q.text(QStringLiteral("kode_kantor"))), waktu);
             lines << QStringLiteral("(%1, %2, %3, %4, 0)")
                          .arg(QString::number(ids()), QString::number(master), c.quote(q.text(QStringLiteral("biaya"))), amount.toSql(2))
                   << QStringLiteral("(%1, %2, %3, 0, %4)")

@@ -294,13 +294,7 @@ bool Tfr_TransaksiAmortisasiInventaris::runStep(const std::function<void(zdb::Sq
     for (QWidget* w : std::initializer_list<QWidget*>{bt_proses_hitung, bt_proses_transaksi, bt_batal_transaksi, bt_cetak, cb_kantor,
                                                       DBGrid1})
         w->setEnabled(false);
-    const WorkOutcome outcome = RunOnWorker(step, [this](const WorkStep& s) {
-        lbl_step->setText(s.step);
-        lbl_step->show();
-        sGauge1->setMaximum(std::max(s.total, 0));
-        sGauge1->setValue(s.total > 0 ? std::min(s.done, s.total) : 0);
-        sGauge1->show();
-    });
+    const WorkOutcome outcome = RunOnWorker(step, [this](const WorkStep& s) { ShowWorkStep(lbl_step, sGauge1, s); });
     lbl_step->hide();
     sGauge1->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{bt_proses_hitung, bt_batal_transaksi, bt_cetak, DBGrid1})

@@ -4,9 +4,12 @@
 #include "platform/db/SqlConnection.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
 #include <QEventLoop>
 #include <QPointer>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -79,4 +82,13 @@ WorkOutcome RunOnWorkerWith(const zdb::ConnectionSettings& settings, const WorkF
     // The reports the worker queued before it ended reach the display first.
     QCoreApplication::processEvents();
     return *outcome;
+}
+
+void ShowWorkStep(QLabel* label, QProgressBar* gauge, const WorkStep& s)
+{
+    label->setText(s.step);
+    label->show();
+    gauge->setMaximum(std::max(s.total, 0));
+    gauge->setValue(s.total > 0 ? std::min(s.done, s.total) : 0);
+    gauge->show();
 }

@@ -15,6 +15,8 @@
 #include <functional>
 
 namespace zdb { class SqlConnection; struct ConnectionSettings; }
+class QLabel;
+class QProgressBar;
 
 struct WorkStep {
     QString step;   // what the run is doing
@@ -53,3 +55,7 @@ WorkOutcome RunOnWorker(const WorkFunction& work, const std::function<void(const
 // The same on a connection with other settings (a report replica).
 WorkOutcome RunOnWorkerWith(const zdb::ConnectionSettings& settings, const WorkFunction& work,
                             const std::function<void(const WorkStep&)>& onProgress);
+
+// A run's step on a screen's progress display: the step's text on `label`,
+// its count on `gauge` (an empty bar for a step without one); both shown.
+void ShowWorkStep(QLabel* label, QProgressBar* gauge, const WorkStep& s);

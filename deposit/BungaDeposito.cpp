@@ -235,11 +235,7 @@ void Tfr_BungaDeposito::showTotals()
 
 void Tfr_BungaDeposito::showProgress(const QString& step, int done, int total)
 {
-    lbl_step->setText(step);
-    lbl_step->show();
-    sGauge1->setMaximum(std::max(total, 0));
-    sGauge1->setValue(total > 0 ? std::min(done, total) : 0);
-    sGauge1->show();
+    ShowWorkStep(lbl_step, sGauge1, WorkStep{step, done, total});
 }
 
 void Tfr_BungaDeposito::endProgress()

@@ -273,13 +273,7 @@ WorkOutcome Tfr_BungaTabungan::runStep(const WorkFunction& work)
 {
     sPanel1->setEnabled(false);
     cb_kantor->setEnabled(false);
-    const WorkOutcome outcome = RunOnWorker(work, [this](const WorkStep& s) {
-        lbl_step->setText(s.step);
-        lbl_step->show();
-        sGauge1->setMaximum(std::max(s.total, 0));
-        sGauge1->setValue(s.total > 0 ? std::min(s.done, s.total) : 0);
-        sGauge1->show();
-    });
+    const WorkOutcome outcome = RunOnWorker(work, [this](const WorkStep& s) { ShowWorkStep(lbl_step, sGauge1, s); });
     restoreControls();
     return outcome;
 }
