@@ -5,11 +5,13 @@
 #include "core/SystemInfo.h"
 
 #include <QApplication>
-#include <cmath>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,6 +23,8 @@
 #include <QTextList>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 const QString kFilter = QStringLiteral("Rich Text Files (*.RTF *.rtf);;Text Files (*.TXT *.txt)");
 constexpr int kGutter = 6;       // pixels kept free left and right of the text
@@ -30,6 +34,26 @@ constexpr int kMarkerHalf = kMarkerWidth / 2;
 // Points to ruler pixels and back, 4/3 pixels per point, truncating.
 int toPixels(int points) { return points * 4 / 3; }
 int toPoints(int pixels) { return pixels * 3 / 4; }
+
+// The open dialog with its read-only box: Qt's own dialog, since a native
+// one takes no extra control. Headless runs answer through the message
+// hooks, and a file chosen there opens for editing.
+QString askOpenFile(QWidget* parent, bool& readOnly)
+{
+    readOnly = false;
+    if (messageHooks().fileName)
+        return AskOpenFileName(parent, QStringLiteral("Open"), AppDir(), kFilter);
+    QFileDialog dialog(parent, QStringLiteral("Open"), AppDir(), kFilter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* box = new QCheckBox(QStringLiteral("Open as &read-only"), &dialog);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    readOnly = box->isChecked();
+    return dialog.selectedFiles().constFirst();
+}
 }  // namespace
 
 namespace ruler {
@@ -319,9 +343,10 @@ void Tfr_RichEditor::FileOpenClick()
 {
     if (!checkFileSave())
         return;
-    const QString path = AskOpenFileName(this, QStringLiteral("Open"), AppDir(), kFilter);
+    bool readOnly = false;
+    const QString path = askOpenFile(this, readOnly);
     if (!path.isEmpty())
-        OpenFile(path);
+        OpenFile(path, readOnly);
 }
 
 bool Tfr_RichEditor::writeFile(const QString& path)

@@ -125,6 +125,12 @@ TEST(RichEditor, DroppedFileOpensLikeOpenFirstOnlyAfterTheCheck)
     drop(ed, {QUrl::fromLocalFile(first)});
     EXPECT_EQ(ed.FileName(), first);
     EXPECT_TRUE(ed.Editor->isReadOnly());
+
+    // ...until a file comes through the open dialog without the box.
+    answers.nextFileName(second);
+    ed.FileOpen->trigger();
+    EXPECT_EQ(ed.FileName(), second);
+    EXPECT_FALSE(ed.Editor->isReadOnly());
 }
 
 TEST(RichEditor, RulerConversionsRoundTrip)
