@@ -1,6 +1,7 @@
 #include "partner/PartnerPickers.h"
 
 #include "core/DataModule.h"
+#include "core/Messages.h"
 #include "core/ParamTable.h"
 #include "core/Rights.h"
 #include "core/Statements.h"
@@ -111,6 +112,28 @@ std::optional<QString> PostingAccountName(const QString& modul, const QString& k
                                                      "WHERE kode_perk=%2%3")
                                           .arg(DbName, QuotedStr(kode_perk.trimmed()), condition));
     return found.startsWith(u'=') ? found.mid(1).trimmed() : std::optional<QString>();
+}
+
+QString AskImportFile(QWidget* owner, QLineEdit* shown, const std::function<void()>& clear)
+{
+    const QString path = AskOpenFileName(owner, QStringLiteral("Buka File Excel"), QString(),
+                                         QStringLiteral("Excel Files (*.xls *.xlsx)"));
+    if (path.isEmpty())
+        return QString();
+    clear();
+    shown->setText(path);
+    if (!ShowMsg(3, QStringLiteral("Jalankan Proses Import ?")))
+        return QString();
+    return path;
+}
+
+const zsheet::SheetCells* ImportSheet(const std::optional<zsheet::Workbook>& book, const QString& path,
+                                      const QString& error)
+{
+    const zsheet::SheetCells* sheet = book ? book->sheet(QStringLiteral("Lembar1")) : nullptr;
+    if (!sheet)
+        ShowMsg(2, book ? QStringLiteral("Sheet Lembar1 tidak ada di file ") + path : error);
+    return sheet;
 }
 
 }  // namespace partner

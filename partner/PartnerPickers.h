@@ -4,7 +4,10 @@
 // picker with its check of a typed account.
 
 #include <QString>
+#include <functional>
 #include <optional>
+
+#include "platform/sheet/XlsReader.h"
 
 class QLineEdit;
 class QWidget;
@@ -40,5 +43,14 @@ bool PickPostingAccount(QWidget* owner, const QString& modul, QString& kode_perk
 // app_kode_perk_limit when the limit is on, else a detail account. Its name,
 // nothing when refused. Raises zdb::DbError.
 std::optional<QString> PostingAccountName(const QString& modul, const QString& kode_perk);
+
+// The partner's spreadsheet: asks for the file, empties the screen's list
+// (`clear`), shows the path in `shown` and asks whether to import; the path
+// then, else nothing.
+QString AskImportFile(QWidget* owner, QLineEdit* shown, const std::function<void()>& clear);
+// The sheet "Lembar1" of a workbook read from `path`; nullptr, the reason
+// shown, when the file did not read (`error`) or has no such sheet.
+const zsheet::SheetCells* ImportSheet(const std::optional<zsheet::Workbook>& book, const QString& path,
+                                      const QString& error);
 
 }  // namespace partner

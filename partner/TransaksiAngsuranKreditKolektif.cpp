@@ -218,25 +218,18 @@ void Tfr_TransaksiAngsuranKreditKolektif::no_rek_coaExit()
 
 void Tfr_TransaksiAngsuranKreditKolektif::bt_openClick()
 {
-    const QString path = AskOpenFileName(this, QStringLiteral("Buka File Excel"), QString(), QStringLiteral("Excel Files (*.xls *.xlsx)"));
-    if (path.isEmpty())
-        return;
-    MyQAngsuranKreditKolektifAfterRefresh();
-    nama_file->setText(path);
-    if (!ShowMsg(3, QStringLiteral("Jalankan Proses Import ?")))
-        return;
-    importFile(path);
+    const QString path = partner::AskImportFile(this, nama_file, [this] { MyQAngsuranKreditKolektifAfterRefresh(); });
+    if (!path.isEmpty())
+        importFile(path);
 }
 
 void Tfr_TransaksiAngsuranKreditKolektif::importFile(const QString& path)
 {
     QString error;
     const std::optional<zsheet::Workbook> book = zsheet::readWorkbook(path, &error);
-    const zsheet::SheetCells* sheet = book ? book->sheet(QStringLiteral("Lembar1")) : nullptr;
-    if (!sheet) {
-        ShowMsg(2, book ? QStringLiteral("Sheet Lembar1 tidak ada di file ") + path : error);
+    const zsheet::SheetCells* sheet = partner::ImportSheet(book, path, error);
+    if (!sheet)
         return;
-    }
     // Row 1 holds the column titles; every later row is a payment.
     const int first = 1;
     sGauge1->setRange(0, std::max(0, sheet->rowCount() - first));
