@@ -82,4 +82,18 @@ void PickLedgerAccount(QWidget* parent, QLineEdit* code, QLineEdit* name)
     name->setText(picker.MyQDaftarPerkiraan.text(QStringLiteral("nama_perk")).trimmed());
 }
 
+bool TransferAccountAccepted(QLineEdit* code)
+{
+    if (code->text().trimmed().isEmpty()) {
+        ShowMsg(2, QStringLiteral("Maaf, Kode Perkiraan harus di isi...!"));
+        code->setFocus();
+        return false;
+    }
+    if (GlAccountLevel(code->text()) != u"D") {
+        ShowMsg(2, QStringLiteral("Definisi Kode Perkiraan OB ada di Level General, Transaksi tidak dapat dilanjutkan !"));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace interbank

@@ -22,6 +22,10 @@ std::optional<AbpAccount> PickedBorrowing(QWidget* parent);
 // Leaving the GL account field: a code not in the chart is refused (focus
 // back while the screen shows), else its name fills `name`.
 void ShowLedgerAccountName(QWidget* screen, QLineEdit* code, QLineEdit* name);
+// A transfer's GL account before the save: refused (the message shown,
+// focus to the field when empty) when it is blank or a general-level
+// account. Raises zdb::DbError.
+bool TransferAccountAccepted(QLineEdit* code);
 // The GL account picker: the chosen code and name fill the two fields.
 void PickLedgerAccount(QWidget* parent, QLineEdit* code, QLineEdit* name);
 

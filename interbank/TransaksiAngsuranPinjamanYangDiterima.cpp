@@ -359,17 +359,8 @@ void Tfr_TransaksiAngsuranPinjamanYangDiterima::bt_saveClick()
             ShowMsg(2, QStringLiteral("Maaf, Jumlah setoran pelunasan pokok/bunga yang dimasukkan tidak sesuai dengan jadwal...!"));
             return;
         }
-        if (c == kKodeOB) {
-            if (kode_perkiraan->text().trimmed().isEmpty()) {
-                ShowMsg(2, QStringLiteral("Maaf, Kode Perkiraan harus di isi...!"));
-                kode_perkiraan->setFocus();
-                return;
-            }
-            if (GlAccountLevel(kode_perkiraan->text()) != u"D") {
-                ShowMsg(2, QStringLiteral("Definisi Kode Perkiraan OB ada di Level General, Transaksi tidak dapat dilanjutkan !"));
-                return;
-            }
-        }
+        if (c == kKodeOB && !TransferAccountAccepted(kode_perkiraan))
+            return;
         if (!CheckRequiredFields())
             return;
         if (c == kKodeTunai && GlAccountLevel(KodePerkKas) != u"D") {

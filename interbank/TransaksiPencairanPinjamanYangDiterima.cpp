@@ -482,17 +482,8 @@ void Tfr_TransaksiPencairanPinjamanYangDiterima::bt_saveClick()
                 return;
             }
         }
-        if (c == KodeCairOB) {
-            if (kode_perkiraan->text().trimmed().isEmpty()) {
-                ShowMsg(2, QStringLiteral("Maaf, Kode Perkiraan harus di isi...!"));
-                kode_perkiraan->setFocus();
-                return;
-            }
-            if (GlAccountLevel(kode_perkiraan->text()) != u"D") {
-                ShowMsg(2, QStringLiteral("Definisi Kode Perkiraan OB ada di Level General, Transaksi tidak dapat dilanjutkan !"));
-                return;
-            }
-        }
+        if (c == KodeCairOB && !TransferAccountAccepted(kode_perkiraan))
+            return;
         if (!CheckRequiredFields())
             return;
         if (const auto refusal = CheckPrincipal(in, schedule_)) {

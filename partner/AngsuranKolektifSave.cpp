@@ -226,7 +226,7 @@ void Tfr_TransaksiAngsuranKreditKolektif::bt_cancelClick()
 
 void Tfr_TransaksiAngsuranKreditKolektif::reject()
 {
-    if (Tag() == 1 && !ShowMsg(3, QStringLiteral("Batalkan Perubahan Data ?")))
+    if (!ConfirmDiscardChanges())
         return;
     Tfr_template::reject();
 }

@@ -380,7 +380,7 @@ void Tfr_EntryMasterDataKreditKolektif::bt_cancelClick()
 
 void Tfr_EntryMasterDataKreditKolektif::reject()
 {
-    if (Tag() == 1 && !ShowMsg(3, QStringLiteral("Batalkan Perubahan Data ?")))
+    if (!ConfirmDiscardChanges())
         return;
     Tfr_template::reject();
 }
