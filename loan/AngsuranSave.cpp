@@ -16,6 +16,7 @@
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
 #include "loan/TransaksiAngsuranKredit.h"
+#include "loan/rules/CorrectionRules.h"
 #include "savings/rules/TellerRules.h"
 #include "security/Otorisasi.h"
 
@@ -24,8 +25,6 @@
 namespace rules = loan::rules;
 
 namespace {
-
-const QString kSaveForm = QStringLiteral("fr_TransaksiAngsuranKredit");
 
 bool refuseGeneral(const QString& kode_perk, const char* what)
 {
@@ -224,14 +223,20 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
             ShowMsg(2, *refusal);
             return;
         }
-        // A back date inside a closed month.
-        if (BackDateMode && SystemDate <= GetLastMonthClosingDate(LoginKodeCabang)) {
+        // A back date inside a closed month: such payments are what the
+        // correction is for.
+        if (!correction_ && BackDateMode && SystemDate <= GetLastMonthClosingDate(LoginKodeCabang)) {
             ShowMsg(2, QStringLiteral("Anda tidak diperbolehkan transaksinya dibawah periode bulan berjalan, silahkan menggunakan "
                                       "modul khusus koreksi transaksi...!"));
             return;
         }
-        const Amount limit = Amount::fromText(
-            GetSQLValue(QStringLiteral("SELECT pengeluaran AS hasil FROM %1.`user` WHERE user_id = %2").arg(DbUser, QuotedStr(LoginUserId))));
+        // A correction holds every payment way to the teller's limit: cash to
+        // the cash limit, the others to the transfer limit.
+        const bool overbooking = correction_ && row.tob != u"T";
+        const Amount limit = Amount::fromText(GetSQLValue(QStringLiteral("SELECT %3 AS hasil FROM %1.`user` WHERE user_id = %2")
+                                                              .arg(DbUser, QuotedStr(LoginUserId),
+                                                                   overbooking ? QStringLiteral("pengeluaran_ob")
+                                                                               : QStringLiteral("pengeluaran"))));
         if (!ShowMsg(3, QStringLiteral("Pastikan pengisian data sudah benar, simpan data ?")))
             return;
 
@@ -240,7 +245,7 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
         approverId_ = QStringLiteral("0");
         approverName_.clear();
         QString noticeText;
-        if (BackDateMode || forced || (row.tob == u"T" && total > limit)) {
+        if (BackDateMode || forced || ((correction_ || row.tob == u"T") && total > limit)) {
             rules::RequestFacts request;
             request.codeText = codeText();
             request.kode_trans = c;
@@ -300,7 +305,13 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
             extras.noticeSubject = rules::NoticeSubjectPrefix + account;
             extras.noticeBody = rules::AuthorisationNoticeBody(noticeText, approverName_, LoginUser);
         }
-        WriteUserLog(kSaveForm, true, activityText(QString()));
+        if (correction_) {
+            extras.bookedOn = SystemDate;
+            extras.queuedCalls = rules::CorrectionJobCalls(DbName, start.kretrans_id, extras.programmeJournal,
+                                                           rules::MonthEnd(row.tgl_trans), account,
+                                                           [](const QString& text) { return QuotedStr(text); });
+        }
+        WriteUserLog(objectName(), true, activityText(QString()));
         // The time of the row is the server's after the authorisation.
         start.jam = ServerTimeOfDay();
         timeOfDay_ = start.jam;

@@ -221,6 +221,10 @@ QString PaymentRowInsert(const rules::PaymentRow& p)
                        QuotedStr(p.kode_trans == rules::KodeTabungan ? p.no_rekening_tabungan : QString()), QuotedStr(p.tob),
                        QuotedStr(p.accrual ? QStringLiteral("Y") : QStringLiteral("T")), QuotedStr(QString::number(p.kolek)),
                        x.disc_angsuran.toSql()};
+    if (!p.bunga_berjalan.isZero()) {
+        columns << QStringLiteral("bunga_berjalan");
+        values << p.bunga_berjalan.toSql();
+    }
     if (!p.otorisasi.isEmpty()) {
         columns << QStringLiteral("otorisasi");
         values << QString::number(p.otorisasi.toLongLong());
@@ -275,6 +279,7 @@ QStringList PaymentScript(const rules::PaymentRow& p, const rules::SavingsLegFac
     // loan waits above and then sees this one.
     script << QStringLiteral("CALL %1.sp_KreKunciAngsuran(%2, %3, %4, %5);")
                   .arg(DbName, account, row.parts.pokok.toSql(), row.parts.bunga.toSql(), QString::number(row.angsuran_ke));
+    script << x.guards;
     if (rules::NeedsDebitLeg(row, legs))
         script << QStringLiteral("CALL %1.sp_TabKunciSaldo(%2, %3, %4, 1);")
                       .arg(DbName, QuotedStr(legs.paying_account), SqlDate(row.tgl_trans), row.total().toSql());
@@ -283,6 +288,7 @@ QStringList PaymentScript(const rules::PaymentRow& p, const rules::SavingsLegFac
                                          row.parts.bunga.toSql())
                               : QStringLiteral("SET @kre_bunga_yad = 0;"));
     script << PaymentRowInsert(row);
+    script << x.afterRow;
     // The accrued interest this payment settles is reversed at once, so a
     // later payment of the month does not settle it again and the accrual
     // listing keeps step with the ledger.
@@ -302,7 +308,8 @@ QStringList PaymentScript(const rules::PaymentRow& p, const rules::SavingsLegFac
     reversal.ip_add = row.ip_add;
     script << AccrualReversalInsert(reversal);
     if (!x.cardNumber.isEmpty())
-        script << savings::CardUseStatements(row.userid, x.tellerName, row.total(), row.no_rekening, row.tgl_trans, x.cardNumber);
+        script << savings::CardUseStatements(row.userid, x.tellerName, row.total(), row.no_rekening,
+                                             x.bookedOn.isValid() ? x.bookedOn : row.tgl_trans, x.cardNumber);
     if (x.payoff)
         script << QStringLiteral("UPDATE %1.kredit SET tgl_lunas=%2 WHERE no_rekening=%3;").arg(DbName, SqlDate(row.tgl_trans), account);
     if (x.programmePayoff)
@@ -318,6 +325,17 @@ QStringList PaymentScript(const rules::PaymentRow& p, const rules::SavingsLegFac
             recomputed << r.no_rekening;
             script << QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(r.no_rekening));
         }
+    if (x.bookedOn.isValid())
+        script << QStringLiteral("INSERT INTO %1.`history_koreksi_transaksi_kredit` (`kretrans_id`,`no_rekening`,`tgl_trans`) "
+                                 "VALUES (%2, %3, %4);")
+                      .arg(DbName, QString::number(row.kretrans_id), account, SqlDate(x.bookedOn));
+    if (!x.queuedCalls.isEmpty()) {
+        // The jobs go in with the payment: a payment is never left without
+        // the posting of its journal queued, nor a job without its payment.
+        for (const QString& call : x.queuedCalls)
+            script << JobRowInsert(QStringLiteral("KRE"), call);
+        return script;
+    }
     script << QStringLiteral("CALL %1.%2('KRE', %3);")
                   .arg(DbName, x.programmeJournal ? QStringLiteral("sp_posting_jurnal_aka_kre2") : QStringLiteral("sp_posting_jurnal_aka_kre"),
                        QString::number(row.kretrans_id));

@@ -99,7 +99,7 @@ public slots:
     void cb_kode_transaksiClick();
     void no_rekeningExit();
     void bt_search_rekClick();
-    void jml_setoran_allExit();
+    virtual void jml_setoran_allExit();
     void jml_setor_dendaExit();
     void bt_get_dendaClick();
     void bt_get_penaltyClick();
@@ -114,14 +114,26 @@ public slots:
     void bt_riwayatClick();
     void bt_foto_ttdClick();
     void bt_cancelClick();
-    void bt_saveClick();
-    void bt_validasiClick();
-    void bt_print_bsaClick();
+    virtual void bt_saveClick();
+    virtual void bt_validasiClick();
+    virtual void bt_print_bsaClick();
 
 protected:
+    // The back-dated variant ("Koreksi Transaksi Angsuran Kredit"): the
+    // transaction date stays editable, the discounts are not switched by the
+    // waiver module, every payment way answers to the teller's limit, and
+    // the journal and the month's figures are queued for the server.
+    // Variants of the screen under their own form name and caption.
+    Tfr_TransaksiAngsuranKredit(QWidget* parent, const QString& formName, const QString& caption, bool correction);
     void done(int result) override;
+    const bool correction_ = false;
+    // The validation print waits for the payment's journal, except on a
+    // screen whose journal is left to the server's runner.
+    bool validationNeedsJournal_ = true;
+    // Hooks of the variants: the figures of a loaded loan, what follows its
+    // load, the total of the parts, the typed total, the save.
+    virtual void loanShown() {}
 
-private:
     QString code() const;
     QString codeText() const;
     QString codeTob() const;
@@ -129,17 +141,17 @@ private:
     void setAmount(QLineEdit* e, Amount a);
     loan::rules::PaymentParts parts() const;
     QList<QLineEdit*> amountFields() const;
-    void resetScreen();
+    virtual void resetScreen();
     void proposeReceipt();
     void setPanels(int height);
     void setGroupsEnabled(bool enabled);
     // The loan's facts onto the screen and the figures of its bills;
     // `fromPicker` takes the picker's variant.
     void showLoan(const loan::PaymentLoan& l, bool fromPicker);
-    void showFigures();
+    virtual void showFigures();
     void setHints();
     void checkHours();
-    void recomputeTotal();
+    virtual void recomputeTotal();
     // The split of a total may run: a loan is loaded and the total is open.
     bool splitAllowed() const;
     // The split of a total shown in the payment's parts.
@@ -165,7 +177,7 @@ private:
     void saved(SaveOutcome outcome);
     // The save of the payment on screen, kept until its outcome is known
     // (core/SaveScript.h), with what the screen needs after it.
-    SaveAction save_{QStringLiteral("fr_TransaksiAngsuranKredit")};
+    SaveAction save_;
     qint64 savingKretransId_ = 0;
     bool savingVerified_ = false;
     QString savingCode_;
