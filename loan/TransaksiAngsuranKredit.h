@@ -133,6 +133,30 @@ protected:
     // Hooks of the variants: the figures of a loaded loan, what follows its
     // load, the total of the parts, the typed total, the save.
     virtual void loanShown() {}
+    // Steps of the save the variants share; each false stops the save
+    // after its message.
+    bool checkPaymentWay();
+    // The payment row of the screen's fields, the accrued-interest share
+    // it settles (true when the share is taken), the paying account's leg.
+    loan::rules::PaymentRow paymentRow(const loan::rules::PaymentParts& p, const QString& paying) const;
+    bool takeAccrualShare(loan::rules::PaymentRow& row, const loan::PaymentStart& start) const;
+    loan::rules::SavingsLegFacts savingsLegs(const QString& paying) const;
+    // More than this month's bills: `forced` when the teller goes on with
+    // an authoriser.
+    bool askBeyondBill(const loan::rules::PaymentParts& p, bool& forced);
+    bool followsSchedule(const loan::rules::PaymentParts& p);
+    bool checkCounterSide(Amount total, QString& paying, loan::rules::PaymentAccounts& accounts);
+    loan::rules::RequestFacts requestFacts(const loan::rules::PaymentRow& row, const loan::rules::PaymentParts& p,
+                                           Amount total) const;
+    virtual QString requestText(const loan::rules::PaymentRow& row, const loan::rules::PaymentParts& p, Amount total) const;
+    // The authoriser when `needed`: false when refused; the approver on `row`.
+    bool askAuthoriser(bool needed, bool forced, Amount total, const QString& text, loan::rules::PaymentRow& row,
+                       QString& noticeText);
+    // Locks the screen; the card, the programme's marks and the notice.
+    loan::PaymentExtras paymentExtras(const loan::rules::PaymentRow& row, Amount total, const QString& noticeText,
+                                      bool accrualShare);
+    void runPayment(const loan::rules::PaymentRow& row, const loan::rules::SavingsLegFacts& legs, loan::PaymentStart start,
+                    const loan::PaymentExtras& extras);
 
     QString code() const;
     QString codeText() const;

@@ -250,15 +250,6 @@ void Tfr_TransaksiPerubahanJTTempoAngsuranKredit::tgl_jt_tempo_baruExit()
 
 namespace {
 
-bool refuseGeneral(const QString& kode_perk, const char* what)
-{
-    if (!IsBlank(kode_perk) && DetailAccountExists(kode_perk.trimmed()))
-        return false;
-    ShowMsg(2, QStringLiteral("Definisi Kode Perkiraan %1 ada di Level General, Transaksi tidak dapat dilanjutkan !")
-                   .arg(QString::fromLatin1(what)));
-    return true;
-}
-
 // The columns of kretrans_history that take a copy of a schedule row (the
 // generated ones fill themselves).
 QString historyColumns()
@@ -280,7 +271,6 @@ void Tfr_TransaksiPerubahanJTTempoAngsuranKredit::bt_saveClick()
     try {
         if (!ConfirmAmountFields(this))
             return;
-        const QString c = code();
         const QString account = no_rekening->text().trimmed();
         const Amount paid = amountOf(jml_setoran_all);
         if (paid.isZero()) {
@@ -294,20 +284,8 @@ void Tfr_TransaksiPerubahanJTTempoAngsuranKredit::bt_saveClick()
             ShowMsg(2, QStringLiteral("Maaf, Jumlah setelah transaksi tidak nol...!"));
             return;
         }
-        if (c.isEmpty()) {
-            ShowMsg(2, QStringLiteral("Kode Transaksi belum dipilih...!"));
+        if (!checkPaymentWay())
             return;
-        }
-        if (loanBranch_ != userBranch_) {
-            ShowMsg(2, QStringLiteral("Maaf Kode Cabang Asal Tabungan berbeda dengan Cabang Anda, Transaksi tidak dapat dilanjutkan !"));
-            return;
-        }
-        if (c == rules::KodeTunai && IsBlank(KodePerkKas)) {
-            ShowMsg(2, QStringLiteral("Untuk transaksi tunai, user anda harus memiliki kode perkiraan kas...!"));
-            return;
-        }
-        if (modulBss_)
-            checkCard();
         // The new due date as shown: the window is checked again, so a
         // date typed without leaving the field is never moved to.
         const QDate moveTo = tgl_jt_tempo_baru->date();
@@ -323,63 +301,11 @@ void Tfr_TransaksiPerubahanJTTempoAngsuranKredit::bt_saveClick()
         p.adm = amountOf(jml_setor_adm);
         const Amount berjalan = amountOf(jml_setor_bunga_berjalan);
         bool forced = false;
-        const QString type = type_kredit->text().section(QStringLiteral(" - "), 0, 0).trimmed();
-        if (type != u"300" && type != u"500") {
-            const QDate monthEnd = rules::MonthEnd(SystemDate);
-            const QString args = QStringLiteral("(%1, %2) AS hasil").arg(QuotedStr(account), SqlDate(monthEnd));
-            const Amount osPokok = Amount::fromText(GetSQLValue(QStringLiteral("SELECT %1.get_os_tagihan_pokok").arg(DbName) + args));
-            const Amount osBunga = Amount::fromText(GetSQLValue(QStringLiteral("SELECT %1.get_os_tagihan_bunga").arg(DbName) + args));
-            if (p.pokok > osPokok || p.bunga > osBunga) {
-                ShowMsg(2, QStringLiteral("Pembayaran Angsuran Pokok+Bunga tidak boleh melebihi Tagihan Pokok+Bunga bulan ini...!"));
-                if (!ShowMsg(3, QStringLiteral("Lanjutkan Transaksi dengan Otorisasi ?")))
-                    return;
-                forced = true;
-            }
-        }
-        QString bypass = GetParam(QStringLiteral("BYPASS_KOLEKTIBILITAS_ANGSURAN_POKOK"), QStringLiteral("4")).trimmed();
-        if (bypass.isEmpty() || !IsDigits(bypass))
-            bypass = QStringLiteral("4");
-        if (cb_kolek->currentIndex() + 1 < bypass.toInt()
-            && GetSQLValue(QStringLiteral("SELECT %1.get_valid_angsuran(%2, %3, %4) AS hasil")
-                               .arg(DbName, QuotedStr(account), p.pokok.toSql(2), p.bunga.toSql(2)))
-                   != u"0") {
-            ShowMsg(2, QStringLiteral("Maaf, Jumlah setoran pelunasan pokok/bunga yang dimasukkan tidak sesuai dengan jadwal...!"));
+        if (!askBeyondBill(p, forced) || !followsSchedule(p))
             return;
-        }
-        if (c == rules::KodeCoa) {
-            if (IsBlank(no_rek_coa->text())) {
-                ShowMsg(2, QStringLiteral("Maaf, Kode Perkiraan harus di isi...!"));
-                no_rek_coa->setFocus();
-                return;
-            }
-            if (refuseGeneral(no_rek_coa->text(), "OB"))
-                return;
-        }
-        const QString paying = c == rules::KodeTabungan ? no_rek_sumber_tujuan->text().trimmed() : QString();
-        const rules::PaymentAccounts accounts = loan::ReadPaymentAccounts(loan_.kode_integrasi, paying, KodePerkKas);
-        if (c == rules::KodeTabungan) {
-            if (paying.isEmpty()) {
-                ShowMsg(2, QStringLiteral("Maaf, No Rekening harus di isi...!"));
-                no_rek_sumber_tujuan->setFocus();
-                return;
-            }
-            if (refuseGeneral(accounts.tabungan, "Tabungan"))
-                return;
-            zdb::SqlQuery reserve(MainConnection(), StatementPrefix()
-                                                        + QStringLiteral("SELECT IFNULL(saldo_blokir, 0) + minimum + saldo_jam_kredit "
-                                                                         "AS tahan FROM %1.tabung WHERE no_rekening = :rek")
-                                                              .arg(DbName));
-            reserve.bindValue(QStringLiteral(":rek"), paying);
-            reserve.openOrThrow();
-            const Amount held = reserve.isEmpty() ? Amount() : reserve.amount(QStringLiteral("tahan"));
-            if (SavingsBalanceAt(paying, SystemDate) - paid < held) {
-                ShowMsg(2, QStringLiteral("Jumlah Saldo Tabungan tidak cukup untuk melakukan transaksi, Transaksi tidak dapat dilanjutkan !"));
-                return;
-            }
-        }
-        if (!CheckRequiredFields())
-            return;
-        if (c == rules::KodeTunai && refuseGeneral(KodePerkKas, "Kas"))
+        QString paying;
+        rules::PaymentAccounts accounts;
+        if (!checkCounterSide(paid, paying, accounts))
             return;
         const std::pair<QString, std::pair<Amount, const char*>> roles[] = {
             {accounts.kredit, {p.pokok, "Kode perkiraan pokok belum didefinisikan !"}},
@@ -392,105 +318,21 @@ void Tfr_TransaksiPerubahanJTTempoAngsuranKredit::bt_saveClick()
                 return;
             }
 
-        rules::PaymentRow row;
-        row.tgl_trans = tgl_transaksi->date();
-        row.no_rekening = account;
-        row.kode_trans = c;
-        row.kuitansi = no_kwitansi->text().trimmed();
-        row.no_bss = no_bss->text().trimmed();
-        row.angsuran_ke = angsuran_ke->value();
-        row.parts = p;
+        rules::PaymentRow row = paymentRow(p, paying);
         row.bunga_berjalan = berjalan;
-        row.keterangan = keterangan->text();
-        row.verified = GetSetting(QStringLiteral("KRE"), QStringLiteral("KRE_VERIFIKASI_TRANSAKSI_ANGSURAN"), QString()) == u"OTOMATIS";
-        row.userid = LoginUserId;
-        row.no_rekening_tabungan = paying;
-        row.tob = codeTob();
-        row.accrual = GetParam(QStringLiteral("KRE_TRANSAKSI_ACCRUAL"), QStringLiteral("YA")) == u"YA";
-        row.kolek = cb_kolek->currentIndex() + 1;
-        row.kode_kantor = LoginKodeKantor;
-        row.kode_perk_ob = c == rules::KodeCoa ? no_rek_coa->text().trimmed() : QString();
-        row.kode_kolektor = nm_group3->text().section(QStringLiteral(" - "), 0, 0).trimmed();
-        row.tgl_transfer = tgl_transfer->date();
-        row.ip_add = GetLocalIP();
         loan::PaymentStart start = loan::TakePaymentStart();
-        const bool accrualShare = row.accrual && GetParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), QStringLiteral("TIDAK")) == u"YA";
-        if (accrualShare) {
-            const QDate monthStart(row.tgl_trans.year(), row.tgl_trans.month(), 1);
-            row.bunga_yad = rules::AccrualShare(loan::ReadAccrualRows(account, monthStart.addMonths(-1), SystemDate), row.tgl_trans,
-                                                start.kretrans_id, p.bunga);
-        }
-        rules::SavingsLegFacts legs;
-        legs.paying_account = paying;
-        legs.kode_kantor_paying = LookupText(DbName + QStringLiteral(".tabung"), QStringLiteral("no_rekening"), paying,
-                                             QStringLiteral("kode_kantor"));
-        legs.nama_nasabah = nm_nasabah->text();
+        const bool accrualShare = takeAccrualShare(row, start);
+        const rules::SavingsLegFacts legs = savingsLegs(paying);
 
         const Amount limit = Amount::fromText(
             GetSQLValue(QStringLiteral("SELECT pengeluaran AS hasil FROM %1.`user` WHERE user_id = %2").arg(DbUser, QuotedStr(LoginUserId))));
         if (!ShowMsg(3, QStringLiteral("Pastikan pengisian data sudah benar, simpan data ?")))
             return;
-        approverId_ = QStringLiteral("0");
-        approverName_.clear();
         QString noticeText;
-        if (BackDateMode || forced || (row.tob == u"T" && paid > limit)) {
-            rules::RequestFacts request;
-            request.codeText = codeText();
-            request.kode_trans = c;
-            request.tgl_transaksi = row.tgl_trans;
-            request.tgl_transfer = row.tgl_transfer;
-            request.no_rekening = account;
-            request.nama = nm_nasabah->text();
-            request.alamat = loan_.alamat;
-            request.angsuran_ke = row.angsuran_ke;
-            request.parts = p;
-            request.total = paid;
-            request.keterangan = row.keterangan;
-            request.teller = LoginUser;
-            auto form = std::make_unique<Tfr_Otorisasi>(this);
-            OtorisasiNominal = paid;
-            OtorisasiTob = row.tob;
-            OtorisasiBackDate = forced;
-            OtorisasiModul = QStringLiteral("TRANSAKSI_KRE");
-            OtorisasiSubject = codeText() + QStringLiteral(" a/n:") + nm_nasabah->text();
-            OtorisasiPesan = rules::DueDateMoveRequestText(request, berjalan);
-            form->setTag(0);
-            ExecModal(*form);
-            if (form->Tag() != 2)
-                return;
-            const QString approverName = OtorisasiUserName;
-            noticeText = OtorisasiPesan;
-            form.reset();
-            if (IsBlank(OtorisasiUserId)) {
-                ShowMsg(2, QStringLiteral("User ID otorisator kosong harap hubungi IT Support...!"));
-                return;
-            }
-            approverId_ = OtorisasiUserId;
-            approverName_ = approverName;
-            row.otorisasi = approverId_;
-        }
-
-        setGroupsEnabled(false);
-        bt_jadwal->setEnabled(false);
-        bt_save->setEnabled(false);
-        loan::PaymentExtras extras;
-        extras.accrualShare = accrualShare;
-        if (modulBss_ && (c == rules::KodeTunai || c == rules::KodeCoa) && !cardNumber_.isEmpty()) {
-            extras.cardNumber = cardNumber_;
-            extras.tellerName = GetSQLValue(
-                QStringLiteral("SELECT nama AS hasil FROM %1.`user` WHERE user_id = %2").arg(DbSecurity, QuotedStr(LoginUserId)));
-        }
-        const QString programme = GetParam(QStringLiteral("KRE_KODE_INTEGRASI_TOLU"), QStringLiteral("06"));
-        extras.programmePayoff = loan_.kode_integrasi == programme && p.pokok == amountOf(jml_sisa_pinjaman);
-        if (!row.otorisasi.isEmpty()) {
-            const QString email = GetSQLValue(
-                QStringLiteral("SELECT email AS hasil FROM %1.`user` WHERE user_id=%2").arg(DbName, QuotedStr(approverId_)));
-            extras.noticeRecipients = savings::rules::NoticeRecipients(
-                email, GetParam(QStringLiteral("MAIL_OTORISASI_NOMINAL"), QStringLiteral("100000000")),
-                GetParam(QStringLiteral("MAIL_OTORISASI_TO"), QString()), paid);
-            extras.noticeSubject = rules::NoticeSubjectPrefix + account;
-            extras.noticeBody = rules::AuthorisationNoticeBody(noticeText, approverName_, LoginUser);
-        }
+        if (!askAuthoriser(BackDateMode || forced || (row.tob == u"T" && paid > limit), forced, paid,
+                           rules::DueDateMoveRequestText(requestFacts(row, p, paid), berjalan), row, noticeText))
+            return;
+        loan::PaymentExtras extras = paymentExtras(row, paid, noticeText, accrualShare);
         // Under the loan's lock the next instalment must still fall due on
         // the date the rows move from.
         extras.guards << QStringLiteral("CALL %1.sp_KreKunciJatuhTempo(%2, %3, %4);")
@@ -521,18 +363,7 @@ void Tfr_TransaksiPerubahanJTTempoAngsuranKredit::bt_saveClick()
         // Its journal, by the payoff posting that knows the running
         // interest and the fee, is the runner's.
         extras.queuedCalls << QStringLiteral("CALL `sp_posting_jurnal_aka_kre_pelunasan`(\"KRE\",%1)").arg(start.kretrans_id);
-        WriteUserLog(objectName(), true, activityText(QString()));
-        start.jam = ServerTimeOfDay();
-        timeOfDay_ = start.jam;
-        const QStringList script = loan::PaymentScript(row, legs, start, extras);
-        savingKretransId_ = start.kretrans_id;
-        savingVerified_ = row.verified;
-        savingCode_ = c;
-        saved(loan::RunPaymentScript(save_, script, [this](const QString&) {
-            bt_save->setEnabled(true);
-            bt_validasi->setEnabled(false);
-            bt_print_bsa->setEnabled(false);
-        }));
+        runPayment(row, legs, start, extras);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
