@@ -82,6 +82,16 @@ void billsOnThe25th()
              .arg(DbName, q(kRunningLoan)));
 }
 
+// Instalment 1 due 25 March moved to 10 April, its running interest and fee
+// typed as paid.
+void moveToTheTenthOfApril(Move& f)
+{
+    type(f, "no_rekening", kRunningLoan);
+    f.tgl_jt_tempo_baru->setDate(QDate(2024, 4, 10));
+    f.tgl_jt_tempo_baruExit();
+    type(f, "jml_setoran_all", QStringLiteral("30484"));
+}
+
 QStringList scheduleDates()
 {
     return rows(QStringLiteral("SELECT CONCAT(angsuran_ke, ' ', tgl_trans) FROM %1.kretrans WHERE no_rekening=%2 "
@@ -327,15 +337,13 @@ TEST_F(InstalmentCorrection, AMoveToALaterMonthPutsEveryRowOnTheNewDay)
 {
     billsOnThe25th();
     openMove(answers, [&](Move& f) {
-        type(f, "no_rekening", kRunningLoan);
+        moveToTheTenthOfApril(f);
         EXPECT_EQ(f.tgl_jt_tempo_angsuran->date(), QDate(2024, 3, 25));
         EXPECT_EQ(savingsui::AmountOf(f.jml_setor_pokok), Amount());
-        f.tgl_jt_tempo_baru->setDate(QDate(2024, 4, 10));
-        f.tgl_jt_tempo_baruExit();
         // 16 of the 31 days from 25 March to 25 April of a 30,000 bill,
         // and the fee.
         EXPECT_EQ(savingsui::AmountOf(f.jml_total), rupiah("30484"));
-        type(f, "jml_setoran_all", QStringLiteral("30484"));
+        EXPECT_EQ(savingsui::AmountOf(f.jml_setelah_transaksi), Amount());
         answers.nextQuestion(true);
         click(f, "bt_save");
         ASSERT_NE(f.LastKretransId(), 0) << answers.messageTexts().join(u'|').toStdString();
@@ -353,22 +361,9 @@ TEST_F(InstalmentCorrection, AMoveFromAScheduleChangedMeanwhileIsRefused)
 {
     billsOnThe25th();
     openMove(answers, [&](Move& f) {
-        type(f, "no_rekening", kRunningLoan);
-        f.tgl_jt_tempo_baru->setDate(QDate(2024, 4, 10));
-        f.tgl_jt_tempo_baruExit();
-        type(f, "jml_setoran_all", QStringLiteral("30484"));
-        lr::PaymentRow p;
-        p.tgl_trans = savtest::kBusinessDate;
-        p.no_rekening = kRunningLoan;
-        p.kode_trans = lr::KodeTunai;
-        p.tob = QStringLiteral("T");
-        p.angsuran_ke = 1;
-        p.parts.pokok = rupiah("1000000");
-        p.parts.bunga = rupiah("30000");
-        p.verified = true;
-        p.userid = LoginUserId;
-        p.kode_kantor = LoginKodeKantor;
-        ASSERT_TRUE(SaveScriptWithRetry(loan::PaymentScript(p, {}, loan::TakePaymentStart(), {}), QStringLiteral("test")));
+        moveToTheTenthOfApril(f);
+        ASSERT_TRUE(SaveScriptWithRetry(loan::PaymentScript(cashInstalmentRow(1), {}, loan::TakePaymentStart(), {}),
+                                        QStringLiteral("test")));
         answers.nextQuestion(true);
         answers.nextQuestion(false);  // no retry
         click(f, "bt_save");
@@ -386,10 +381,7 @@ TEST_F(InstalmentCorrection, ASecondMoveFromTheOldDueDateIsRefused)
 {
     billsOnThe25th();
     openMove(answers, [&](Move& f) {
-        type(f, "no_rekening", kRunningLoan);
-        f.tgl_jt_tempo_baru->setDate(QDate(2024, 4, 10));
-        f.tgl_jt_tempo_baruExit();
-        type(f, "jml_setoran_all", QStringLiteral("30484"));
+        moveToTheTenthOfApril(f);
         exec(QStringLiteral("UPDATE %1.kretrans SET tgl_trans = tgl_trans + INTERVAL 2 DAY WHERE no_rekening=%2 AND my_kode_trans='200'")
                  .arg(DbName, q(kRunningLoan)));
         answers.nextQuestion(true);
