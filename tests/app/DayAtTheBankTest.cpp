@@ -31,8 +31,9 @@
 // books, the savings go to the branch's, and both branches' checks still
 // pass. The teller pays off branch 010's running loan in cash and
 // returns that cash to the vault with the rest; the back office finds the
-// payoff in branch 010's loan transactions, and its deletion is refused
-// (the loan is paid off); the borrower takes the payoff back, the back
+// payoff in branch 010's loan transactions, its deletion is refused (the
+// loan is paid off) and its journal, reposted, comes out unchanged; the
+// borrower takes the payoff back, the back
 // office cancels it under the supervisor's approval and the teller hands
 // the cash back, so the loan owes what it did before. This is the
 // acceptance path that later modules extend.

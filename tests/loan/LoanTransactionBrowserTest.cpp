@@ -4,7 +4,12 @@
 // notary, fee deferral, vouchers, the hold on the payout account) in one
 // transaction per row, leaving savings and loan balances as before the
 // transaction; every selected row is checked first; two officers deleting
-// the same row delete it once, and a lost reply deletes it once.
+// the same row delete it once, and a lost reply deletes it once. A
+// reposting gives a disbursement back exactly what its posting wrote
+// (journals, savings legs with the hold, fee deferral by the threshold on
+// the loan's amount) and a payment its journal, checks every selected row,
+// and keeps a failed row's old postings; the accrual repair gives a payment
+// its capped share, and a month's second payment what the first left.
 // Method: the rules as a table; the screen opened from the menu over the
 // loans of the loan fixture, its disbursement paid out and its instalments
 // paid on the real screens; rows and balances read back; the ledger's
