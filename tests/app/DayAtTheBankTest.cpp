@@ -31,8 +31,9 @@
 // books, the savings go to the branch's, and both branches' checks still
 // pass. The teller pays off branch 010's running loan in cash and
 // returns that cash to the vault with the rest; the back office finds the
-// payoff in branch 010's loan transactions, and its deletion is refused
-// (the loan is paid off); the borrower takes the payoff back, the back
+// payoff in branch 010's loan transactions, its deletion is refused (the
+// loan is paid off) and its journal, reposted, comes out unchanged; the
+// borrower takes the payoff back, the back
 // office cancels it under the supervisor's approval and the teller hands
 // the cash back, so the loan owes what it did before. This is the
 // acceptance path that later modules extend.
@@ -180,6 +181,8 @@ protected:
         db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'REPOSTING_JURNAL_TAB')").arg(DbName));
         // And the cancellation of loan transactions.
         db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'BATAL_TRANSAKSI_KRE')").arg(DbName));
+        // And the reposting of loan journals.
+        db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'REPOSTING_JURNAL_KRE')").arg(DbName));
         sectest::setParam(QStringLiteral("SETTING_TGL_AWAL_BULAN_TABUNGAN"), QStringLiteral("T"));
         RegisterAllMenuCommands();
     }
@@ -499,6 +502,19 @@ protected:
             f.DBGrid1->setCurrentRow(0);
             sectest::click(f, "bt_delete");
             EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Data Sudah Lunas tidak bisa dihapus..!"));
+            // Its journal reposted under the supervisor's approval comes
+            // out as it was: the day's books do not move.
+            const QString journal = QStringLiteral(
+                "SELECT GROUP_CONCAT(CONCAT_WS('/', m.kode_kantor, d.kode_perk, d.debet, d.kredit) ORDER BY m.kode_kantor, d.kode_perk, "
+                "d.debet SEPARATOR ';') FROM %1.transaksi_master m JOIN %1.transaksi_detail d ON d.master_id = m.trans_id WHERE "
+                "m.modul_id_source = 'KRE' AND m.trans_id_source = %2").arg(DbName, QuotedStr(QString::number(payoff)));
+            const QString before = ztest::testDb().value(journal);
+            answers.nextQuestion(true);  // "Posting Transaksi yang dipilih (1 record) ?"
+            ledgertest::approveHere(answers, "spv1", QStringLiteral("jurnal pelunasan diperiksa"));
+            sectest::click(f, "bt_posting_jurnal");
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses berhasil memposting (1 record) ?"));
+            EXPECT_FALSE(before.isEmpty());
+            EXPECT_EQ(ztest::testDb().value(journal), before);
         });
     }
 
