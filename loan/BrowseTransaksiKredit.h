@@ -39,6 +39,7 @@ public:
     QPushButton* bt_cell = nullptr;
     QPushButton* bt_preview_jurnal = nullptr;
     QPushButton* bt_delete = nullptr;
+    QPushButton* bt_riwayatkredit = nullptr;
     QPushButton* bt_close = nullptr;
     QProgressBar* sGauge1 = nullptr;
 
@@ -50,6 +51,7 @@ public slots:
     void bt_preview_jurnalClick();
     void bt_deleteClick();
     void bt_cellClick();
+    void bt_riwayatkreditClick();
     void sBitBtn1Click();
 
 protected:
