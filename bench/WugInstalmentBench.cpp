@@ -92,10 +92,13 @@ partner::WugBatch batch()
     return b;
 }
 
+// The day's payments as the screen lists them: the date in the session,
+// then the view.
 zdb::SqlQuery& dayQuery()
 {
     static zdb::SqlQuery q(&dm_qln1->MyCon2);
-    q.setSql(s(QStringLiteral("SELECT '2024-03-15' INTO @pv_tgl; SELECT * FROM {s}.view_payment_cms_vxr")));
+    RunBenchSql(QStringLiteral("SELECT '2024-03-15' INTO @pv_tgl"));
+    q.setSql(s(QStringLiteral("SELECT * FROM {s}.view_payment_cms_vxr")));
     return q;
 }
 

@@ -13,6 +13,7 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "partner/BatchRun.h"
+#include "partner/BatchScreen.h"
 #include "partner/PartnerPickers.h"
 #include "partner/WugInstalmentStore.h"
 
@@ -24,8 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kWugKind = QStringLiteral("102 - Setoran Tabungan OB dari COA");
 
 // The partner's two payment views, by the item of "Tipe Data".
 QString WugPaymentView(int tipeData)
@@ -40,47 +39,23 @@ Tfr_TransaksiAngsuranKreditKolektifWUG::Tfr_TransaksiAngsuranKreditKolektifWUG(Q
     setObjectName(QStringLiteral("fr_TransaksiAngsuranKreditKolektifWUG"));
     setWindowTitle(QStringLiteral("Tambah / Koreksi Data"));
     setSizeGripEnabled(true);
-    auto* heading = new QLabel(QStringLiteral("Entry Transaksi Angsuran Kredit Kolektif WUG"), this);
-    heading->setObjectName(QStringLiteral("sLabelCaption"));
-    QFont f = heading->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    heading->setFont(f);
-
     grp_master = new QGroupBox(QStringLiteral("Transaksi"), this);
     grp_master->setObjectName(QStringLiteral("grp_master"));
-    tgl_transaksi = new QDateEdit(grp_master);
-    tgl_transaksi->setObjectName(QStringLiteral("tgl_transaksi"));
-    tgl_transaksi->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    no_kwitansi = new QLineEdit(grp_master);
-    no_kwitansi->setObjectName(QStringLiteral("no_kwitansi"));
-    no_kwitansi->setMaximumWidth(220);
-    no_kwitansi->setMaxLength(50);
-    no_kwitansi->setToolTip(QStringLiteral("No. Bukti"));
-    setTag(no_kwitansi, 1);
-    cb_kodetransaksi = new QComboBox(grp_master);
-    cb_kodetransaksi->setObjectName(QStringLiteral("cb_kodetransaksi"));
-    cb_kodetransaksi->addItem(kWugKind);
+    const partner::BatchControls c =
+        partner::BuildBatchControls(this, grp_master, QStringLiteral("Entry Transaksi Angsuran Kredit Kolektif WUG"));
+    tgl_transaksi = c.tgl_transaksi;
+    no_kwitansi = c.no_kwitansi;
+    cb_kodetransaksi = c.cb_kodetransaksi;
+    no_rek_coa = c.no_rek_coa;
+    no_rek_coa->setToolTip(QStringLiteral("COA"));
+    setTag(no_rek_coa, 1);
+    bt_search_rek_coa = c.bt_search_rek_coa;
+    nm_rek_coa = c.nm_rek_coa;
     cb_tipedata = new QComboBox(grp_master);
     cb_tipedata->setObjectName(QStringLiteral("cb_tipedata"));
     cb_tipedata->addItems({QStringLiteral("CMS VXR"), QStringLiteral("SINGKING FUND")});
-    auto* coa = new QGroupBox(QStringLiteral("Kode Perkiraan (COA)"), grp_master);
-    no_rek_coa = partner::ReadOnlyEdit(coa, "no_rek_coa", 120);
-    no_rek_coa->setToolTip(QStringLiteral("COA"));
-    setTag(no_rek_coa, 1);
-    bt_search_rek_coa = ScreenButton(coa, "bt_search_rek_coa", QStringLiteral("..."));
-    nm_rek_coa = partner::ReadOnlyEdit(coa, "nm_rek_coa");
-    auto* coaRow = new QHBoxLayout(coa);
-    coaRow->addWidget(new QLabel(QStringLiteral("COA"), coa));
-    coaRow->addWidget(no_rek_coa);
-    coaRow->addWidget(bt_search_rek_coa);
-    coaRow->addWidget(nm_rek_coa, 1);
-    auto* master = new QFormLayout(grp_master);
-    master->addRow(QStringLiteral("Tanggal"), tgl_transaksi);
-    master->addRow(QStringLiteral("No. Bukti"), no_kwitansi);
-    master->addRow(QStringLiteral("Kode Transaksi"), cb_kodetransaksi);
-    master->addRow(QStringLiteral("Tipe Data"), cb_tipedata);
-    master->addRow(coa);
+    c.master->addRow(QStringLiteral("Tipe Data"), cb_tipedata);
+    c.master->addRow(c.coa);
 
     grp_alias = new QGroupBox(QStringLiteral("Data"), this);
     grp_alias->setObjectName(QStringLiteral("grp_alias"));
@@ -115,22 +90,14 @@ Tfr_TransaksiAngsuranKreditKolektifWUG::Tfr_TransaksiAngsuranKreditKolektifWUG(Q
     sGauge1->setObjectName(QStringLiteral("sGauge1"));
     sGauge1->setFormat(QStringLiteral("%p%"));
     sGauge1->hide();
-    sPanel2 = new QWidget(this);
-    sPanel2->setObjectName(QStringLiteral("sPanel2"));
-    sLabelTotal = new QLabel(QStringLiteral("Total Angsuran : 0.00"), sPanel2);
-    sLabelTotal->setObjectName(QStringLiteral("sLabelTotal"));
-    bt_save = ScreenButton(sPanel2, "bt_save", QStringLiteral("Simpan"));
-    bt_cancel = ScreenButton(sPanel2, "bt_cancel", QStringLiteral("Batal"));
-    bt_clear = ScreenButton(sPanel2, "bt_clear", QStringLiteral("Clear"));
-    auto* bottom = new QHBoxLayout(sPanel2);
-    bottom->setContentsMargins(0, 0, 0, 0);
-    bottom->addWidget(sLabelTotal, 1);
-    bottom->addWidget(bt_save);
-    bottom->addWidget(bt_cancel);
-    bottom->addWidget(bt_clear);
+    sPanel2 = c.sPanel2;
+    sLabelTotal = c.sLabelTotal;
+    bt_save = c.bt_save;
+    bt_cancel = c.bt_cancel;
+    bt_clear = c.bt_clear;
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading);
+    layout->addWidget(c.heading);
     layout->addWidget(grp_master);
     layout->addWidget(grp_alias, 1);
     layout->addWidget(sGauge1);
