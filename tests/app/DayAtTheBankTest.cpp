@@ -62,6 +62,7 @@
 #include "core/pickers/TemplateMasterData.h"
 #include "ledger/ProsesTutupHari.h"
 #include "reports/loan/LapNominatifKredit.h"
+#include "reports/loan/LapRiwayatKredit.h"
 #include "ledger/TransaksiJurnalKhusus.h"
 #include "loan/TransaksiPelunasanKredit.h"
 #include "loan/BatalTransaksiKredit.h"
@@ -515,6 +516,21 @@ protected:
             EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses berhasil memposting (1 record) ?"));
             EXPECT_FALSE(before.isEmpty());
             EXPECT_EQ(ztest::testDb().value(journal), before);
+            // The loan's history from the payoff on: nothing left owing.
+            answers.nextModal([](QDialog& d) {
+                auto& history = static_cast<Tfr_LapRiwayatKredit&>(d);
+                EXPECT_EQ(history.no_rekening->text(), QStringLiteral("010.200001"));
+                history.bt_cetak->click();
+                EXPECT_TRUE(history.lastRun());
+                if (history.lastRun()) {
+                    const zsheet::DataTable& rows = history.lastRun()->rows;
+                    EXPECT_EQ(rows.text(rows.rowCount() - 1, rows.columnIndex(QStringLiteral("baki_debet"))), QStringLiteral("0.00"));
+                }
+                if (history.lastPreview())
+                    history.lastPreview()->close();
+                return int(QDialog::Rejected);
+            });
+            sectest::click(f, "bt_riwayatkredit");
         });
     }
 
