@@ -107,16 +107,15 @@ const QString kAccumulatedSum =
     QStringLiteral("SUM(IF(t.my_kode_trans BETWEEN 200 AND 299 OR (t.kode_trans = '109' AND t.my_kode_trans BETWEEN 300 AND 399), "
                    "t.pokok, 0))");
 
-// Writes the balances counted into the id table (and, with `charges`, the
-// charges of every kind but "01") into the register.
-QString applyCountedStatement(bool charges)
+// Writes the charges (of every kind but "01") and the balances counted
+// into the id table into the register.
+QString applyChargesStatement()
 {
-    return QStringLiteral("UPDATE %1.inventaris inv JOIN %2 k ON k.inventaris_id = inv.inventaris_id SET %3"
+    return QStringLiteral("UPDATE %1.inventaris inv JOIN %2 k ON k.inventaris_id = inv.inventaris_id "
+                          "SET inv.penyusutan_bulan_ini = IF(inv.jenis_id <> '01', k.charge, inv.penyusutan_bulan_ini), "
                           "inv.nilai_buku = IFNULL(k.buku, inv.nilai_buku), "
                           "inv.akumulasi_penyusutan = IFNULL(k.akumulasi, inv.akumulasi_penyusutan)")
-        .arg(DbName, kIdTable,
-             charges ? QStringLiteral("inv.penyusutan_bulan_ini = IF(inv.jenis_id <> '01', k.charge, inv.penyusutan_bulan_ini), ")
-                     : QString());
+        .arg(DbName, kIdTable);
 }
 
 void commit(zdb::SqlConnection& c, const QStringList& last)
@@ -143,8 +142,8 @@ struct ListedAsset {
 };
 
 // The list, a batch at a time from after `after` in the order of the ids:
-// with what the charge depends on (`forCharge`), or only the charge
-// computed (the posting); each with its balances counted from its rows.
+// with what the charge depends on (`forCharge`) and the balances counted
+// from its rows, or only the charge computed (the posting).
 QVector<ListedAsset> readBatch(zdb::SqlConnection& c, const DepreciationRequest& r, const QString& condition, const QString& after,
                                bool forCharge)
 {
@@ -175,7 +174,7 @@ QVector<ListedAsset> readBatch(zdb::SqlConnection& c, const DepreciationRequest&
         }
         out << a;
     }
-    if (out.isEmpty())
+    if (!forCharge || out.isEmpty())
         return out;
     // The book values at the run date and the recounted balances of the
     // whole batch by one grouped read over its id range (the rows' index
@@ -292,7 +291,7 @@ DepreciationResult ComputeDepreciation(zdb::SqlConnection& c, const Depreciation
     }
     // The charges and the balances recounted with them in one pass.
     progress.step(QStringLiteral("Menyimpan"));
-    commit(c, {applyCountedStatement(true) + u';'});
+    commit(c, {applyChargesStatement() + u';'});
     return result;
 }
 
@@ -333,30 +332,25 @@ DepreciationResult PostDepreciation(zdb::SqlConnection& c, const DepreciationReq
         if (batch.isEmpty())
             break;
         after = batch.last().id;
-        QStringList rows, balances;
+        QStringList rows, ids;
         for (const ListedAsset& a : batch) {
             const Amount pokok = rules::PostedCharge(a.charge);
             result.total += pokok;
             rows << QStringLiteral("(%1, %2, %3, '200', 200, %4, %5, '1', %6, 'Amortisasi Inventaris', 'INV', 0, %7, %8, %9)")
                         .arg(QString::number(nextId++), SqlDate(r.date), c.quote(a.id), text(r.no_kuitansi), text(r.userid),
                              pokok.toSql(2), text(r.branch), text(r.ip_add), c.quote(jam));
-            // The balances recounted: the rows as they stand (kept so
-            // until the commit) and the code-200 row written here, which
-            // counts into the accumulated depreciation and out of the
-            // book value.
-            balances << QStringLiteral("(%1, %2, %3)")
-                            .arg(c.quote(a.id), (a.book - pokok).toSql(2), (a.accumulated + pokok).toSql(2));
+            ids << QStringLiteral("(%1)").arg(c.quote(a.id));
         }
         exec(c, QStringLiteral("INSERT INTO %1.invtrans (invtrans_id, tgl_trans, inventaris_id, kode_trans, my_kode_trans, kuitansi, "
                                "userid, verifikasi, pokok, keterangan, modul_id_source, trans_id_source, kode_kantor, ip_add, jam) "
-                               "VALUES %2;\nINSERT INTO %3 (inventaris_id, buku, akumulasi) VALUES %4")
-                    .arg(DbName, rows.join(QStringLiteral(", ")), kIdTable, balances.join(QStringLiteral(", "))));
+                               "VALUES %2;\nINSERT INTO %3 (inventaris_id) VALUES %4")
+                    .arg(DbName, rows.join(QStringLiteral(", ")), kIdTable, ids.join(QStringLiteral(", "))));
         result.rows += int(batch.size());
         done += int(batch.size());
         progress.advance(done);
     }
     progress.step(QStringLiteral("Menghitung ulang saldo inventaris"));
-    exec(c, applyCountedStatement(false));
+    exec(c, AssetBalancesStatement(kIdTable));
 
     // One journal per office that owns the assets and integration definition.
     progress.step(QStringLiteral("Jurnal amortisasi"));
