@@ -18,23 +18,27 @@ CREATE TABLE IF NOT EXISTS ${DbName}.setoran_tab_kolektif (
 
 -- The partner programme's staged savings transactions, as far as the bank
 -- touches them: flg_kirim is 0 until the bank books the row and 1 after.
--- The partner's own system owns the rest of its schema.
-CREATE TABLE IF NOT EXISTS ${DbPartnerSe}.tabtrans (
-  id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
-  tgl_transaksi DATE NOT NULL,
-  no_rekening_tab VARCHAR(25) NULL,
-  no_rekening_kre VARCHAR(25) NULL,
-  nama_nasabah VARCHAR(100) NULL,
-  jumlah DECIMAL(20,2) NOT NULL DEFAULT 0,
-  keterangan VARCHAR(250) NULL,
-  my_kode_trans VARCHAR(3) NOT NULL DEFAULT '100',
-  flg_kirim TINYINT NOT NULL DEFAULT 0,
-  KEY ix_lanto_tgl (tgl_transaksi, my_kode_trans, flg_kirim)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+-- The partner's own system owns the rest of its schema. A profile that keeps
+-- every system in one schema (the benchmarks do) has no staged rows: the
+-- main schema's tabtrans is not theirs.
+EXECUTE IMMEDIATE IF('${DbPartnerSe}' = '${DbName}', 'DO 0',
+  'CREATE TABLE IF NOT EXISTS ${DbPartnerSe}.tabtrans (
+     id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+     tgl_transaksi DATE NOT NULL,
+     no_rekening_tab VARCHAR(25) NULL,
+     no_rekening_kre VARCHAR(25) NULL,
+     nama_nasabah VARCHAR(100) NULL,
+     jumlah DECIMAL(20,2) NOT NULL DEFAULT 0,
+     keterangan VARCHAR(250) NULL,
+     my_kode_trans VARCHAR(3) NOT NULL DEFAULT ''100'',
+     flg_kirim TINYINT NOT NULL DEFAULT 0,
+     KEY ix_lanto_tgl (tgl_transaksi, my_kode_trans, flg_kirim)
+   ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4');
 
-CREATE OR REPLACE VIEW ${DbName}.view_tabtrans_lanto_vxr AS
-SELECT id, no_rekening_tab, no_rekening_kre, nama_nasabah, jumlah, keterangan, flg_kirim, my_kode_trans, tgl_transaksi
-  FROM ${DbPartnerSe}.tabtrans;
+EXECUTE IMMEDIATE IF('${DbPartnerSe}' = '${DbName}', 'DO 0',
+  'CREATE OR REPLACE VIEW ${DbName}.view_tabtrans_lanto_vxr AS
+   SELECT id, no_rekening_tab, no_rekening_kre, nama_nasabah, jumlah, keterangan, flg_kirim, my_kode_trans, tgl_transaksi
+     FROM ${DbPartnerSe}.tabtrans');
 
 -- The partners' payment rows that their field staff collected for the
 -- bank's customers, as far as the bank touches them: flg_bayar is 0 until
