@@ -39,6 +39,8 @@ void SidDialogBase::finish(QWidget* slik, const QString& pageTitle)
     layout->addWidget(header);
     layout->addWidget(group, 1);
     layout->addLayout(ButtonRow({bt_save, bt_cancel}));
+    // Wide enough for the codes' names.
+    resize(760, sizeHint().height());
     FormCreate();
     setTag(0);
 }

@@ -1,6 +1,7 @@
 #include "customer/UpdateKTPdanKCTTNasabah.h"
 
 #include "core/Messages.h"
+#include "customer/EntryWidgets.h"
 #include "security/KodeOTP.h"
 
 #include <QHBoxLayout>
@@ -35,6 +36,10 @@ void Tfr_UpdateKTPdanKCTTNasabah::showPicturesOnly(bool checker)
     lbl_view_only->setEnabled(false);
     FormActivate();
     lbl_view_only->setEnabled(true);
+    // Nothing here is typed in: no field is asked for.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (tagOf(w) == 1)
+            entryui::SetRequired(w, false);
     bt_save->setEnabled(true);
     bt_cancel->setEnabled(true);
     for (QPushButton* b : {bt_ganti_ktp, bt_hapus_ktp, bt_ganti_ttd, bt_hapus_ttd})
