@@ -676,6 +676,25 @@ TEST_F(CorporateChangeRequests, ACompanyIsCopiedStagedAndAppliedWhole)
         << answers.messageTexts().join(u'|').toStdString();
 }
 
+// Typing searches the companies' requests from the sixth character on; an
+// emptied box lists them all again.
+TEST_F(CorporateChangeRequests, TypingSearchesFromTheSixthCharacter)
+{
+    createCompanyRequest([&](Tfr_UpdateMasterDataNasabahBadanUsaha& d) {
+        press(d, "bt_save");
+        return d.result();
+    });
+    withCompanies([&](Tfr_PerubahanDataNasabah& f) {
+        ASSERT_EQ(f.MyQNasabah.rowCount(), 1);
+        f.Edit1->setText(QStringLiteral("XYZXY"));
+        EXPECT_EQ(f.MyQNasabah.rowCount(), 1);
+        f.Edit1->setText(QStringLiteral("XYZXYZ"));
+        EXPECT_EQ(f.MyQNasabah.rowCount(), 0);
+        f.Edit1->setText(QString());
+        EXPECT_EQ(f.MyQNasabah.rowCount(), 1);
+    });
+}
+
 // The maker never applies his own company's request; a forced failure
 // leaves the company and the request as they were.
 TEST_F(CorporateChangeRequests, TheMakerIsRefusedAndAFailedApplyChangesNothing)
