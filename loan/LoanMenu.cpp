@@ -2,6 +2,8 @@
 
 #include "core/MenuCommands.h"
 #include "loan/BatalTransaksiKredit.h"
+#include "loan/KoreksiTransaksiAngsuranKredit.h"
+#include "loan/TransaksiPerubahanJTTempoAngsuranKredit.h"
 #include "loan/BrowseTransaksiKredit.h"
 #include "loan/DefinisiIntegrasiKredit.h"
 #include "loan/DefinisiProdukKredit.h"
@@ -90,4 +92,9 @@ void RegisterLoanMenuCommands()
     // The loan transaction browser.
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiKredit>("Mfr_BrowseTransaksiKredit"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BatalTransaksiKredit>("Mfr_BatalTransaksiKredit"));
+    // The back-dated instalment.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_KoreksiTransaksiAngsuranKredit>("Mfr_KoreksiTransaksiAngsuranKredit"));
+    // The instalment that moves the due dates.
+    RegisterMenuCommand(
+        ScreenMenuCommand<Tfr_TransaksiPerubahanJTTempoAngsuranKredit>("Mfr_TransaksiPerubahanJTTempoAngsuranKredit"));
 }
