@@ -325,6 +325,13 @@ QString OccupationDescription(const QString& kodeGroup1)
                            .arg(DbName, QuotedStr(kodeGroup1)));
 }
 
+void LimitToColumns(std::initializer_list<std::pair<QLineEdit*, const char*>> fields)
+{
+    const auto set = entryWidthSetter();
+    for (const auto& [edit, column] : fields)
+        set(edit, column);
+}
+
 void ApplyEntryFieldWidths(Tfr_EntryMasterDataNasabahIndividu& d)
 {
     const auto set = entryWidthSetter();
@@ -528,6 +535,13 @@ void loadCorporate(Tfr_EntryMasterDataNasabahBadanUsaha& d, const QString& id, c
     f.openOrThrow();
     for (int i = 0; i < custrules::kFinancialFigureCount; ++i)
         d.figures[i]->setValue(f.isEmpty() ? 0.0 : f.amount(QString::fromLatin1(custrules::kFinancialFigures[i].column)).toDouble());
+    // The statement's position; a year out of the list shows the business
+    // year.
+    const auto [month, year] =
+        custrules::StatementPositionParts(f.isEmpty() ? QString() : f.text(QStringLiteral("posisi_laporan_keuangan_tahunan")));
+    d.bulan->setCurrentIndex(month);
+    const int shownYear = d.tahun->findText(QString::number(year));
+    d.tahun->setCurrentIndex(shownYear >= 0 ? shownYear : qMax(0, d.tahun->findText(QString::number(SystemDate.year()))));
 }
 
 }  // namespace
@@ -605,4 +619,26 @@ void LoadChangeRequestIntoDialog(Tfr_EntryMasterDataNasabahIndividu& d, qint64 u
         d.no_telp2->setText(a->text(QStringLiteral("lain_hp")));
     }
     showScans(d, "nasabah_update_image", "update_id", updateId);
+}
+
+void LoadPhotoRequestIntoDialog(Tfr_EntryMasterDataNasabahIndividu& dialog, qint64 updateId, const QString& nasabahId)
+{
+    CreateDataModule();
+    zdb::SqlQuery& customer = dm_qln1->MyQTempNasabah;
+    customer.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE nasabah_id=") + QuotedStr(nasabahId));
+    customer.openOrThrow();
+    zdb::SqlQuery cdd(MainConnection(), StatementPrefix() + QStringLiteral("SELECT * FROM %1.nasabah_cdd_edd WHERE nasabah_id=:id").arg(DbName));
+    zdb::SqlQuery relatedParty(MainConnection(), StatementPrefix()
+                                                     + QStringLiteral("SELECT nasabah_id, nama_terkait, no_identitas, alamat_terkait, "
+                                                                      "jenis_terkait, hubungan_terkait FROM %1.apolo_f0005_nasabah "
+                                                                      "WHERE nasabah_id=:id")
+                                                           .arg(DbName));
+    for (zdb::SqlQuery* q : {&cdd, &relatedParty}) {
+        q->bindValue(QStringLiteral("id"), nasabahId);
+        q->openOrThrow();
+    }
+    ApplyEntryFieldWidths(dialog);
+    loadIndividual(dialog, nasabahId, cdd, relatedParty);
+    customer.close();
+    showScans(dialog, "nasabah_update_image", "update_id", updateId);
 }

@@ -10,7 +10,10 @@
 #include "platform/db/SqlQuery.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QString>
+#include <initializer_list>
+#include <utility>
 
 class Tfr_EntryMasterDataNasabahIndividu;
 class Tfr_EntryMasterDataNasabahBadanUsaha;
@@ -31,6 +34,11 @@ void LoadCustomerIntoDialog(QDialog& dialog, const QString& nasabahId, const zdb
 void LoadChangeRequestIntoDialog(Tfr_EntryMasterDataNasabahIndividu& dialog, qint64 updateId, const QString& nasabahId,
                                  bool familyFromCustomer);
 
+// Fills the individual dialog with customer `nasabahId` as stored and the
+// pictures of photo request `updateId` (a photo request carries nothing
+// else). Raises zdb::DbError when a read fails.
+void LoadPhotoRequestIntoDialog(Tfr_EntryMasterDataNasabahIndividu& dialog, qint64 updateId, const QString& nasabahId);
+
 // Fills the corporate dialog with change request `updateId` of customer
 // `nasabahId`: its staged row, address, officers and owners (into the
 // dialog's work table) and financial statement. Raises zdb::DbError when a
@@ -41,6 +49,9 @@ void LoadCorporateRequestIntoDialog(Tfr_EntryMasterDataNasabahBadanUsaha& dialog
 // the server declares it (also for a new customer).
 void ApplyEntryFieldWidths(Tfr_EntryMasterDataNasabahIndividu& dialog);
 void ApplyEntryFieldWidths(Tfr_EntryMasterDataNasabahBadanUsaha& dialog);
+
+// Each input limited to the width of its column ("table.column").
+void LimitToColumns(std::initializer_list<std::pair<QLineEdit*, const char*>> fields);
 
 // The description of an occupation group (the due-diligence business field
 // of a customer without a stored profile).

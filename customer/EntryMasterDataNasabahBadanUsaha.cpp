@@ -418,6 +418,24 @@ void Tfr_EntryMasterDataNasabahBadanUsaha::buildLaporanKeuangan(QWidget* page)
         // Assets on the left; liabilities, equity and results on the right.
         (i < 10 ? left : right).add(QString::fromUtf8(f.label), n);
     }
+    bulan = Choice(page, "bulan",
+                   {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"), QStringLiteral("Mei"),
+                    QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Ags"), QStringLiteral("Sep"), QStringLiteral("Okt"),
+                    QStringLiteral("Nov"), QStringLiteral("Des")});
+    QStringList years;
+    for (int y = 2016; y <= 2050; ++y)
+        years << QString::number(y);
+    tahun = Choice(page, "tahun", years);
+    lbl_posisi = new QLabel(QStringLiteral("Posisi Laporan Keuangan Tahunan"), page);
+    auto* posisi = new QHBoxLayout;
+    posisi->addWidget(lbl_posisi);
+    posisi->addWidget(bulan);
+    posisi->addWidget(tahun);
+    posisi->addStretch(1);
+    grid->addLayout(posisi, 19, 0, 1, 4);
+    // Only a change request asks for the statement's position.
+    for (QWidget* w : std::initializer_list<QWidget*>{lbl_posisi, bulan, tahun})
+        w->hide();
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(20, 1);
@@ -710,6 +728,8 @@ void Tfr_EntryMasterDataNasabahBadanUsaha::asChangeRequest()
     changeRequest_ = true;
     for (CorporatePage page : {kPageBlackList, kPageCdd})
         sPageControl1->setTabVisible(page, false);
+    for (QWidget* w : std::initializer_list<QWidget*>{lbl_posisi, bulan, tahun})
+        w->show();
 }
 
 void Tfr_EntryMasterDataNasabahBadanUsaha::bt_cancelClick()
@@ -993,5 +1013,7 @@ custrules::CorporateCustomer Tfr_EntryMasterDataNasabahBadanUsaha::readCustomer(
     // The amounts from the fields' text, never through their doubles.
     for (int i = 0; i < custrules::kFinancialFigureCount; ++i)
         c.figures[i] = Amount::parse(figures[i]->cleanText()).value_or(Amount());
+    if (changeRequest_)
+        c.posisi_laporan_keuangan_tahunan = custrules::StatementPosition(bulan->currentIndex(), tahun->currentText().toInt());
     return c;
 }

@@ -82,6 +82,10 @@ public:
 
     // "Laporan Keuangan": the figures in the order of custrules::kFinancialFigures.
     std::array<QDoubleSpinBox*, custrules::kFinancialFigureCount> figures{};
+    // "Posisi Laporan Keuangan Tahunan" (change requests only): month and
+    // year of the statement.
+    QComboBox *bulan = nullptr, *tahun = nullptr;
+    QLabel* lbl_posisi = nullptr;
 
     // "BlackList".
     QCheckBox* chk_black_list = nullptr;

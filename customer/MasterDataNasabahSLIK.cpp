@@ -25,8 +25,11 @@
 #include "customer/EntryMasterDataNasabahBadanUsaha.h"
 #include "customer/EntryMasterDataNasabahIndividu.h"
 #include "customer/EntryNasabahAPUPPT.h"
+#include "customer/EntryNasabahSID.h"
+#include "customer/PerubahanDataNasabah.h"
 #include "customer/SettingNasabah.h"
 #include "customer/rules/CorporateRecord.h"
+#include "customer/rules/RecordRules.h"
 #include "customer/rules/RiskRules.h"
 #include "platform/db/SqlScript.h"
 #include "platform/grid/GridSql.h"
@@ -285,6 +288,10 @@ Tfr_MasterDataNasabahSLIK::Tfr_MasterDataNasabahSLIK(QWidget* parent)
     connect(bt_apolo, &QPushButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_apoloClick);
     connect(bt_edit, &QPushButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_editClick);
     connect(bt_delete, &QPushButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_deleteClick);
+    connect(bt_sid, &QPushButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_sidClick);
+    connect(bt_upload_ktp_kctt, &QPushButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_upload_ktp_kcttClick);
+    connect(bt_verifikasi_upload_ktp_kctt, &QPushButton::clicked, this,
+            &Tfr_MasterDataNasabahSLIK::bt_verifikasi_upload_ktp_kcttClick);
     connect(bt_close, &QPushButton::clicked, this, &QDialog::reject);
     connect(e1, &QAction::triggered, this, &Tfr_MasterDataNasabahSLIK::e1Click);
     connect(l1, &QAction::triggered, this, &Tfr_MasterDataNasabahSLIK::l1Click);
@@ -1110,6 +1117,183 @@ void Tfr_MasterDataNasabahSLIK::bt_deleteClick()
 }
 
 // ---------------------------------------------------------------- history, facilities
+
+// ---------------------------------------------------------------- regulator fields
+
+void Tfr_MasterDataNasabahSLIK::bt_sidClick()
+{
+    if (listEmpty()) {
+        ShowMsg(2, kBrowserEmptyList);
+        return;
+    }
+    const QString id = currentId();
+    const QString verified = MyQNasabah.text(QStringLiteral("verifikasi"));
+    const QString key = lockKey(id);
+    if (!lockCustomer(key))
+        return;
+    HeldLock held(key);
+    QString statement, name;
+    try {
+        openCustomerQueries(id);
+        const zdb::SqlQuery& n = dm_qln1->MyQTempNasabah;
+        auto text = [&](const char* column) { return n.text(QString::fromLatin1(column)); };
+        auto yes = [&](const char* column) { return text(column) == QStringLiteral("Y") ? 0 : 1; };
+        name = text("nama_nasabah");
+        const auto q = [](const QString& v) { return QuotedStr(v); };
+        const QString caption = QStringLiteral("Koreksi Data Nasabah SID");
+        if (individualList()) {
+            auto dialog = std::make_unique<Tfr_EntryNasabahSID>(this);
+            Tfr_EntryNasabahSID& d = *dialog;
+            d.setCustomer(caption, id, name);
+            LimitToColumns({{d.perusahaan_debitur, "nasabah.tempat_bekerja"},
+                            {d.npwp, "nasabah.npwp"},
+                            {d.nama_pasangan, "nasabah.nama_suami_atau_istri"},
+                            {d.no_id_pasangan, "nasabah.no_identitas_suami_atau_istri"},
+                            {d.email, "nasabah.email"},
+                            {d.kode_pos, "nasabah.kodepos"},
+                            {d.slik_kode_gelar, "nasabah.slik_kode_gelar"},
+                            {d.slik_kode_pekerjaan, "nasabah.slik_kode_pekerjaan"},
+                            {d.slik_kode_hub_ljk, "nasabah.slik_kode_hub_ljk"},
+                            {d.slik_kode_gol_debitur, "nasabah.slik_kode_gol_debitur"},
+                            {d.slik_kode_sektor_ekonomi, "nasabah.slik_kode_bidang_usaha"},
+                            {d.slik_kode_negara, "nasabah.slik_kode_negara"}});
+            d.slik_kode_negara->setText(text("negara_domisili"));
+            d.perusahaan_debitur->setText(text("tempat_bekerja"));
+            d.cb_melanggar_BMPK->setCurrentIndex(yes("langgar_bmpk"));
+            d.cb_melampaui_BMPK->setCurrentIndex(yes("lampaui_bmpk"));
+            entryui::SelectKey(d.cb_jenis_debitur, text("jenis_debitur"));
+            d.npwp->setText(text("npwp"));
+            d.slik_kode_gelar->setText(text("slik_kode_gelar"));
+            d.slik_kode_pekerjaan->setText(text("slik_kode_pekerjaan"));
+            d.slik_kode_hub_ljk->setText(text("slik_kode_hub_ljk"));
+            d.slik_kode_gol_debitur->setText(text("slik_kode_gol_debitur"));
+            d.slik_kode_sektor_ekonomi->setText(text("slik_kode_bidang_usaha"));
+            d.nama_pasangan->setText(text("nama_suami_atau_istri"));
+            d.no_id_pasangan->setText(text("no_identitas_suami_atau_istri"));
+            // No spouse birth date shows the business date, which saves as none.
+            const QDate spouseBirth = n.date(QStringLiteral("tgl_lahir_suami_atau_istri"));
+            d.tgl_lahir_pasangan->setDate(spouseBirth.isValid() ? spouseBirth : SystemDate);
+            d.jml_tanggungan->setText(QString::number(n.integer(QStringLiteral("jumlah_tanggungan"))));
+            d.cb_janji_pisah_harta->setCurrentIndex(yes("janji_pisah_harta"));
+            d.email->setText(text("email"));
+            d.kode_pos->setText(text("kodepos"));
+            for (SlikCodeField* f : {d.negara, d.gelar, d.pekerjaan, d.hubLjk, d.golDebitur, d.sektor})
+                f->Exit();
+            // A married customer's spouse, dependants and property terms are
+            // reported; an unmarried one's are not asked for.
+            const bool married = text("status_marital") == QStringLiteral("Menikah");
+            for (QWidget* w : std::initializer_list<QWidget*>{d.no_id_pasangan, d.jml_tanggungan, d.cb_janji_pisah_harta})
+                entryui::SetRequired(w, married);
+            d.MarkFieldsFilled();
+            d.setTag(0);
+            ExecModal(d);
+            if (d.Tag() != 2)
+                return;
+            const std::optional<QDate> birth = custrules::DateOrNone(d.tgl_lahir_pasangan->date(), SystemDate);
+            statement = QStringLiteral("UPDATE %1.nasabah SET slik_kode_negara=%2, tempat_bekerja=%3, langgar_bmpk=%4, "
+                                       "lampaui_bmpk=%5, jenis_debitur=%6, npwp=%7, nama_suami_atau_istri=%8, "
+                                       "tgl_lahir_suami_atau_istri=%9, ")
+                            .arg(DbName, q(d.slik_kode_negara->text()), q(d.perusahaan_debitur->text()),
+                                 q(custrules::FirstLetter(d.cb_melanggar_BMPK->currentText())),
+                                 q(custrules::FirstLetter(d.cb_melampaui_BMPK->currentText())), q(entryui::KeyOf(d.cb_jenis_debitur)),
+                                 q(d.npwp->text()), q(d.nama_pasangan->text()), birth ? SqlDate(*birth) : QStringLiteral("NULL"))
+                + QStringLiteral("email=%1, kodepos=%2, slik_kode_gelar=%3, slik_kode_pekerjaan=%4, slik_kode_hub_ljk=%5, "
+                                 "slik_kode_gol_debitur=%6, slik_kode_bidang_usaha=%7, no_identitas_suami_atau_istri=%8, ")
+                      .arg(q(d.email->text()), q(d.kode_pos->text()), q(d.slik_kode_gelar->text()), q(d.slik_kode_pekerjaan->text()),
+                           q(d.slik_kode_hub_ljk->text()), q(d.slik_kode_gol_debitur->text()),
+                           q(d.slik_kode_sektor_ekonomi->text()), q(d.no_id_pasangan->text()))
+                + QStringLiteral("jumlah_tanggungan=%1, janji_pisah_harta=%2 WHERE nasabah_id=%3;")
+                      .arg(QString::number(d.jml_tanggungan->text().trimmed().toInt()),
+                           q(custrules::FirstLetter(d.cb_janji_pisah_harta->currentText())), q(id));
+        } else {
+            auto dialog = std::make_unique<Tfr_EntryNasabahBadanUsahaSID>(this);
+            Tfr_EntryNasabahBadanUsahaSID& d = *dialog;
+            d.setCustomer(caption, id, name);
+            LimitToColumns({{d.slik_kode_negara_debitur, "nasabah.slik_kode_negara"},
+                            {d.slik_kode_gol_debitur_badan, "nasabah.slik_kode_gol_debitur"},
+                            {d.slik_kode_sektor_ekonomi_badan, "nasabah.slik_kode_bidang_usaha"},
+                            {d.slik_nama_group_debitur, "nasabah.group_debitur"},
+                            {d.slik_kode_hubungan_ljk, "nasabah.slik_kode_hub_ljk"},
+                            {d.slik_peringkat_rating, "nasabah.rating_debitur"},
+                            {d.slik_kode_lembaga_pemeringkat, "nasabah.lembaga_rating"}});
+            d.slik_kode_negara_debitur->setText(text("slik_kode_negara"));
+            d.slik_kode_gol_debitur_badan->setText(text("slik_kode_gol_debitur"));
+            d.slik_kode_sektor_ekonomi_badan->setText(text("slik_kode_bidang_usaha"));
+            d.slik_nama_group_debitur->setText(text("group_debitur"));
+            d.slik_kode_hubungan_ljk->setText(text("slik_kode_hub_ljk"));
+            d.cb_melanggar_BMPK->setCurrentIndex(yes("langgar_bmpk"));
+            d.cb_melampaui_BMPK->setCurrentIndex(yes("lampaui_bmpk"));
+            d.slik_peringkat_rating->setText(text("rating_debitur"));
+            const QDate rated = n.date(QStringLiteral("tgl_pemeringkat"));
+            d.slik_tgl_pemeringkat->setDate(rated.isValid() ? rated : SystemDate);
+            d.slik_kode_lembaga_pemeringkat->setText(text("lembaga_rating"));
+            d.cb_slik_go_public->setCurrentIndex(yes("go_public"));
+            for (SlikCodeField* f : {d.negara, d.golDebitur, d.sektor, d.hubLjk, d.lembaga})
+                f->Exit();
+            for (QWidget* w : std::initializer_list<QWidget*>{d.slik_nama_group_debitur, d.slik_peringkat_rating,
+                                                               d.slik_kode_lembaga_pemeringkat})
+                entryui::SetRequired(w, true);
+            d.MarkFieldsFilled();
+            d.setTag(0);
+            ExecModal(d);
+            if (d.Tag() != 2)
+                return;
+            statement = QStringLiteral("UPDATE %1.nasabah SET slik_kode_negara=%2, slik_kode_gol_debitur=%3, "
+                                       "slik_kode_bidang_usaha=%4, group_debitur=%5, slik_kode_hub_ljk=%6, slik_melanggar_bmpk=%7, "
+                                       "slik_melampaui_bmpk=%8, rating_debitur=%9, ")
+                            .arg(DbName, q(d.slik_kode_negara_debitur->text()), q(d.slik_kode_gol_debitur_badan->text()),
+                                 q(d.slik_kode_sektor_ekonomi_badan->text()), q(d.slik_nama_group_debitur->text()),
+                                 q(d.slik_kode_hubungan_ljk->text()), q(custrules::FirstLetter(d.cb_melanggar_BMPK->currentText())),
+                                 q(custrules::FirstLetter(d.cb_melampaui_BMPK->currentText())), q(d.slik_peringkat_rating->text()))
+                + QStringLiteral("tgl_pemeringkat=%1, lembaga_rating=%2, go_public=%3 WHERE nasabah_id=%4;")
+                      .arg(SqlDate(d.slik_tgl_pemeringkat->date()), q(d.slik_kode_lembaga_pemeringkat->text()),
+                           q(custrules::FirstLetter(d.cb_slik_go_public->currentText())), q(id));
+        }
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        dm_qln1->MyQTempNasabah.close();
+        return;
+    }
+    WriteUserLog(kFormName, true,
+                 QStringLiteral("Edit Master Data SID-SLIK Nasabah : Verifikasi=") + verified + QStringLiteral(", Nasabah id=") + id
+                     + QStringLiteral(", Nama Nasabah=") + name);
+    // A failed correction is shown, not passed over.
+    QStringList script = NewScript();
+    script << statement;
+    SaveOptions o;
+    o.errorFirst = true;
+    SaveScriptWithRetry(script, kFormName, o);
+    dm_qln1->MyQTempNasabah.close();
+    bt_searchClick();
+    locate(id);
+}
+
+// ---------------------------------------------------------------- pictures
+
+void Tfr_MasterDataNasabahSLIK::bt_upload_ktp_kcttClick()
+{
+    if (!individualList()) {
+        ShowMsg(2, QStringLiteral("Maaf, KTP dan KCTT Hanya untuk nasabah individu...!"));
+        return;
+    }
+    if (listEmpty()) {
+        ShowMsg(2, kBrowserEmptyList);
+        return;
+    }
+    const QString id = currentId();
+    UploadKtpKctt(this, id);
+    bt_searchClick();
+    locate(id);
+}
+
+void Tfr_MasterDataNasabahSLIK::bt_verifikasi_upload_ktp_kcttClick()
+{
+    if (!individualList()) {
+        ShowMsg(2, QStringLiteral("Maaf, KTP dan KCTT Hanya untuk nasabah individu...!"));
+        return;
+    }
+    VerifyKtpKcttUploads(this);
+}
 
 void Tfr_MasterDataNasabahSLIK::bt_historyClick()
 {

@@ -69,6 +69,13 @@ public slots:
     void bt_cellClick();
     void bt_APU_PPTClick();
     void bt_historyClick();
+    // A photo request for the customer on the row; the open photo requests
+    // for their checker. Individual customers only.
+    void bt_upload_ktp_kcttClick();
+    // The customer's credit-bureau classifications corrected in place
+    // (under the customer's lock), a person's or a company's.
+    void bt_sidClick();
+    void bt_verifikasi_upload_ktp_kcttClick();
     void bt_infoClick();
     void bt_insertClick();
     void bt_editClick();

@@ -16,6 +16,7 @@
 #include "customer/CustomerLoad.h"
 #include "customer/CustomerRecord.h"
 #include "customer/EntryWidgets.h"
+#include "customer/UpdateKTPdanKCTTNasabah.h"
 #include "customer/UpdateMasterDataNasabah.h"
 #include "customer/UpdateMasterDataNasabahBadanUsaha.h"
 #include "customer/rules/ChangeRequestRules.h"
@@ -40,6 +41,8 @@ const QString kRequestMakerIsChecker =
     QStringLiteral("Maaf, Data Nasabah tidak dapat diverifikasi oleh user yang menginput atau mengubah data tersebut...!");
 const QString kNotFound = QStringLiteral("Data Perubahan Nasabah tidak ditemukan, silahkan di cek kembali...!");
 const QString kNotApplied = QStringLiteral("Data Perubahan Nasabah gagal diterapkan ke Master Data Nasabah...!");
+const QString kPhotoFormName = QStringLiteral("fr_UploadFotoKTPdanKCTTNasabah");
+const QString kIndividualOnly = QStringLiteral("Maaf, KTP dan KCTT Hanya untuk nasabah individu...!");
 
 QString openRequestExists(const QString& id)
 {
@@ -130,13 +133,17 @@ bool laterVerified(zdb::SqlConnection& c, const QString& id, const QDate& reques
 
 // Marks the request verified and applies it to the customer. Empty when
 // done; the refusal otherwise (the caller's transaction is then rolled back).
-QString markAndApply(zdb::SqlConnection& c, qint64 updateId, const QString& id, bool corporate)
+enum class RequestKind { Individual, Corporate, Photo };
+
+QString markAndApply(zdb::SqlConnection& c, qint64 updateId, const QString& id, RequestKind kind)
 {
     const auto mark = run(c, custrules::RequestMarkStatement(DbName, updateId, id));
     if (mark->numRowsAffected() != 1)
         return kVerifiedNoEdit;
-    for (const custrules::BoundStatement& s : corporate ? custrules::CorporateApplyStatements(DbName, updateId, id)
-                                                        : custrules::IndividualApplyStatements(DbName, updateId, id))
+    const auto statements = kind == RequestKind::Corporate ? custrules::CorporateApplyStatements(DbName, updateId, id)
+                          : kind == RequestKind::Photo     ? custrules::PhotoApplyStatements(DbName, updateId, id)
+                                                           : custrules::IndividualApplyStatements(DbName, updateId, id);
+    for (const custrules::BoundStatement& s : statements)
         run(c, s);
     return {};
 }
@@ -152,6 +159,23 @@ public:
 private:
     QString key_;
 };
+
+// The number of a new request for customer `id`, drawn unless another user
+// holds the customer; 0 (the reason shown) when there is none.
+qint64 newRequestNumber(const QString& id)
+{
+    try {
+        if (!IsRecordLocked(QStringLiteral("NAS") + id)) {
+            ShowLockHolderWarning(QStringLiteral("NAS") + id);
+            return 0;
+        }
+        return GetSQLValue(QStringLiteral("SELECT %1.get_auto_next_id(%2, 'nasabah_update')").arg(DbName, QuotedStr(DbName)))
+            .toLongLong();
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return 0;
+    }
+}
 
 bool takeLock(const QString& key)
 {
@@ -321,11 +345,11 @@ QString Tfr_PerubahanDataNasabah::currentId() const
 
 void Tfr_PerubahanDataNasabah::bt_searchClick()
 {
-    // Individual change requests of the chosen office; photo requests are
-    // verified in their own list.
-    QString where = QStringLiteral("WHERE IFNULL(jenis_debitur,0)=%3 AND IFNULL(keterangan,'')<>%1 AND kode_kantor=%2")
+    // Change requests of the chosen office; photo requests are verified in
+    // their own list.
+    QString where = QStringLiteral("WHERE IFNULL(jenis_debitur,0)=%3 AND IFNULL(keterangan,'')%4%1 AND kode_kantor=%2")
                         .arg(QuotedStr(custrules::kPhotoRequestNote), QuotedStr(entryui::KeyOf(cb_kantor)),
-                             Corporate ? QStringLiteral("1") : QStringLiteral("0"));
+                             Corporate ? QStringLiteral("1") : QStringLiteral("0"), Photo ? QStringLiteral("=") : QStringLiteral("<>"));
     const QString text = Edit1->text().trimmed();
     if (!text.isEmpty() && Tag() == 0) {
         // The typed text is searched for as written: "%" and "_" in it are
@@ -344,8 +368,9 @@ void Tfr_PerubahanDataNasabah::bt_searchClick()
 
 void Tfr_PerubahanDataNasabah::bt_refreshClick()
 {
-    // Verified requests too.
-    MyQNasabah.setMacro(QStringLiteral("HAVING"), QString());
+    // Verified requests too, except in the photo list, which shows the open
+    // ones only.
+    MyQNasabah.setMacro(QStringLiteral("HAVING"), Photo ? QStringLiteral("HAVING verifikasi=0") : QString());
     pager_->load(0);
 }
 
@@ -446,6 +471,15 @@ bool Tfr_PerubahanDataNasabah::settlePending()
 
 // ---------------------------------------------------------------- create, edit, save
 
+void Tfr_PerubahanDataNasabah::abandonRequest(qint64 updateId, const QString& id)
+{
+    commitOnce([&](zdb::SqlConnection& c) -> QString {
+        for (const custrules::BoundStatement& s : custrules::RequestDeleteStatements(DbName, updateId, id, true))
+            run(c, s);
+        return {};
+    });
+}
+
 void Tfr_PerubahanDataNasabah::bt_insertClick()
 {
     if (!settlePending())
@@ -466,24 +500,12 @@ void Tfr_PerubahanDataNasabah::bt_insertClick()
     }
     if (id.isEmpty())
         return;
-    qint64 updateId = 0;
-    QString key;
-    try {
-        if (!IsRecordLocked(QStringLiteral("NAS") + id)) {
-            ShowLockHolderWarning(QStringLiteral("NAS") + id);
-            return;
-        }
-        updateId = GetSQLValue(QStringLiteral("SELECT %1.get_auto_next_id(%2, 'nasabah_update')").arg(DbName, QuotedStr(DbName)))
-                       .toLongLong();
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-        return;
-    }
+    const qint64 updateId = newRequestNumber(id);
     if (updateId <= 0)
         return;
     // The request's lock first: nobody else can open the request while it
     // is being copied and edited.
-    key = custrules::RequestLockKey(updateId, id);
+    const QString key = custrules::RequestLockKey(updateId, id);
     if (!takeLock(key))
         return;
     HeldRequestLock held(key);
@@ -512,11 +534,7 @@ void Tfr_PerubahanDataNasabah::bt_insertClick()
     if (Corporate) {
         // A creation not saved leaves nothing behind, as below.
         if (corporateDialog(updateId, id, RequestStep::Create) == SaveOutcome::NotSaved)
-            commitOnce([&](zdb::SqlConnection& c) -> QString {
-                for (const custrules::BoundStatement& s : custrules::RequestDeleteStatements(DbName, updateId, id, true))
-                    run(c, s);
-                return {};
-            });
+            abandonRequest(updateId, id);
         bt_searchClick();
         locate(id);
         return;
@@ -545,11 +563,7 @@ void Tfr_PerubahanDataNasabah::bt_insertClick()
     // A creation not saved leaves nothing behind; its number is not reused.
     // One whose save's outcome is not known stays: it may have been stored.
     if (saved == SaveOutcome::NotSaved)
-        commitOnce([&](zdb::SqlConnection& c) -> QString {
-            for (const custrules::BoundStatement& s : custrules::RequestDeleteStatements(DbName, updateId, id, true))
-                run(c, s);
-            return {};
-        });
+        abandonRequest(updateId, id);
     d.dropScratchTables();
     dialog.reset();
     bt_searchClick();
@@ -648,7 +662,7 @@ SaveOutcome Tfr_PerubahanDataNasabah::saveRequest(Tfr_UpdateMasterDataNasabah& d
         for (const QString& s : statements)
             runText(conn, s);
         if (applyNow)
-            return markAndApply(conn, updateId, c.nasabah_id, false);
+            return markAndApply(conn, updateId, c.nasabah_id, RequestKind::Individual);
         return {};
     });
 }
@@ -731,6 +745,12 @@ void Tfr_PerubahanDataNasabah::bt_verifikasiClick()
     if (!takeLock(key))
         return;
     HeldRequestLock held(key);
+    if (Photo) {
+        verifyPhoto(updateId, id, shown == QStringLiteral("1"), name);
+        bt_searchClick();
+        locate(id);
+        return;
+    }
     if (Corporate) {
         corporateDialog(updateId, id, shown == QStringLiteral("1") ? RequestStep::View : RequestStep::Verify);
         bt_searchClick();
@@ -772,7 +792,7 @@ void Tfr_PerubahanDataNasabah::bt_verifikasiClick()
                     return kNotApplied;
                 if (laterVerified(c, id, state.tgl_update))
                     return kExpired;
-                return markAndApply(c, updateId, id, false);
+                return markAndApply(c, updateId, id, RequestKind::Individual);
             });
         }
     } catch (const zdb::DbError& e) {
@@ -837,7 +857,7 @@ SaveOutcome Tfr_PerubahanDataNasabah::corporateDialog(qint64 updateId, const QSt
                     return kNotApplied;
                 if (laterVerified(c, id, state.tgl_update))
                     return kExpired;
-                return markAndApply(c, updateId, id, true);
+                return markAndApply(c, updateId, id, RequestKind::Corporate);
             });
         }
         logRequest(step == RequestStep::Create ? "Entry" : "Edit", updateId, d.cb_verifikasi->currentText(), id,
@@ -859,11 +879,149 @@ SaveOutcome Tfr_PerubahanDataNasabah::corporateDialog(qint64 updateId, const QSt
             for (const QString& s : officers)
                 runText(conn, s);
             if (applyNow)
-                return markAndApply(conn, updateId, id, true);
+                return markAndApply(conn, updateId, id, RequestKind::Corporate);
             return {};
         });
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
     return outcome;
+}
+
+// ---------------------------------------------------------------- photo requests
+
+void Tfr_PerubahanDataNasabah::createPhotoRequest(const QString& id)
+{
+    if (!settlePending() || id.isEmpty())
+        return;
+    const qint64 updateId = newRequestNumber(id);
+    if (updateId <= 0)
+        return;
+    const QString key = custrules::RequestLockKey(updateId, id);
+    if (!takeLock(key))
+        return;
+    HeldRequestLock held(key);
+    // As for a data change: count and copy in one transaction, the
+    // customer's row locked. A customer with any open request gets none.
+    const SaveOutcome created = commitOnce([&](zdb::SqlConnection& c) -> QString {
+        const auto customer = run(c, custrules::CustomerStateStatement(DbName, id), true);
+        if (customer->isEmpty() || customer->text(QStringLiteral("verifikasi")) != QStringLiteral("1"))
+            return kNotVerified;
+        if (customer->text(QStringLiteral("jenis_debitur")) == QStringLiteral("1"))
+            return kIndividualOnly;
+        const auto open = run(c, custrules::OpenRequestCountStatement(DbName, id), true);
+        if (open->value(0, 0).toLongLong() != 0)
+            return kNotVerified;
+        for (const custrules::BoundStatement& s : custrules::PhotoRequestCopyStatements(DbName, updateId, id, SystemDate, LoginUserId))
+            run(c, s);
+        return {};
+    });
+    if (created != SaveOutcome::Saved)
+        return;
+    auto dialog = std::make_unique<Tfr_UpdateKTPdanKCTTNasabah>(this);
+    Tfr_UpdateKTPdanKCTTNasabah& d = *dialog;
+    d.setWindowTitle(QStringLiteral("Upload Foto KTP dan KCTT Nasabah"));
+    d.sLabelCaption->setText(d.windowTitle());
+    SaveOutcome saved = SaveOutcome::NotSaved;
+    try {
+        LoadPhotoRequestIntoDialog(d, updateId, id);
+        d.showPicturesOnly(false);
+        d.setTag(0);
+        ExecModal(d);
+        if (d.Tag() == 2) {
+            WriteUserLog(QStringLiteral("fr_MasterDataNasabahSLIK"), true,
+                         QStringLiteral("Upload foto KTP dan KCTT Master Data Nasabah : Update id=") + QString::number(updateId)
+                             + QStringLiteral(", Verifikasi=0, Nasabah id=") + id + QStringLiteral(", Nama Nasabah=")
+                             + d.nm_nasabah->text());
+            // Only the pictures chosen in the dialog replace the copies.
+            QStringList statements;
+            for (const auto& [column, jpeg] : {std::pair{QStringLiteral("scan_ktp"), d.NasKtpImage},
+                                               std::pair{QStringLiteral("scan_tanda_tangan"), d.NasTtdImage}}) {
+                const QString statement = customer::StagedScanStatement(updateId, id, column, customer::ScanChange{jpeg, false},
+                                                                        false, DbName, [](const QString& v) { return QuotedStr(v); });
+                if (!statement.isEmpty())
+                    statements << statement;
+            }
+            saved = commitOnce([&](zdb::SqlConnection& c) -> QString {
+                if (const QString refusal = openOrRefusal(c, updateId, id, kVerifiedNoEdit); !refusal.isEmpty())
+                    return refusal;
+                for (const QString& statement : statements)
+                    runText(c, statement);
+                return {};
+            });
+        }
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+    // A request not confirmed leaves nothing behind; one whose save's
+    // outcome is not known stays (it may have been stored).
+    if (saved == SaveOutcome::NotSaved)
+        abandonRequest(updateId, id);
+    d.dropScratchTables();
+}
+
+void Tfr_PerubahanDataNasabah::verifyPhoto(qint64 updateId, const QString& id, bool verified, const QString& name)
+{
+    auto dialog = std::make_unique<Tfr_UpdateKTPdanKCTTNasabah>(this);
+    Tfr_UpdateKTPdanKCTTNasabah& d = *dialog;
+    d.setWindowTitle(QStringLiteral("Verifikasi Perubahan Data Master Nasabah"));
+    d.sLabelCaption->setText(d.windowTitle());
+    try {
+        LoadPhotoRequestIntoDialog(d, updateId, id);
+        d.showPicturesOnly(true);
+        if (verified) {
+            ShowMsg(2, kVerifiedNoEdit);
+            d.ChangeViewOnly = true;
+            d.bt_save->setEnabled(false);
+        }
+        d.setTag(0);
+        ExecModal(d);
+        if (d.Tag() == 2 && d.chek_verif->isChecked()) {
+            WriteUserLog(kPhotoFormName, true,
+                         QStringLiteral("Verifikasi Perubahan Foto KTP dan KCTT Nasabah : Update id=") + QString::number(updateId)
+                             + QStringLiteral(", Verifikasi=1, Nasabah id=") + id + QStringLiteral(", Nama Nasabah=") + name);
+            // State, maker and expiry again under the request's row lock; the
+            // mark, the pictures' mark and the customer's new pictures go in
+            // together or not at all.
+            commitOnce([&](zdb::SqlConnection& c) -> QString {
+                RequestState state;
+                if (const QString refusal = openOrRefusal(c, updateId, id, kVerifiedNoEdit, &state); !refusal.isEmpty())
+                    return refusal;
+                if (state.user_id == LoginUserId)
+                    return kRequestMakerIsChecker;
+                if (state.keterangan != custrules::kPhotoRequestNote || state.corporate)
+                    return kNotApplied;
+                if (laterVerified(c, id, state.tgl_update))
+                    return kExpired;
+                return markAndApply(c, updateId, id, RequestKind::Photo);
+            });
+        }
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+    d.dropScratchTables();
+}
+
+void UploadKtpKctt(QWidget* parent, const QString& nasabahId)
+{
+    auto screen = std::make_unique<Tfr_PerubahanDataNasabah>(parent);
+    screen->Photo = true;
+    screen->createPhotoRequest(nasabahId);
+}
+
+void VerifyKtpKcttUploads(QWidget* parent)
+{
+    auto screen = std::make_unique<Tfr_PerubahanDataNasabah>(parent);
+    Tfr_PerubahanDataNasabah& s = *screen;
+    s.Photo = true;
+    s.setObjectName(kPhotoFormName);
+    s.setWindowTitle(QStringLiteral("Verifikasi Perubahan Data KTP dan KCTT"));
+    s.lbl_judul->setText(QStringLiteral("Verifikasi Perubahan Data KTP dan KCTT Nasabah"));
+    s.lbl_keterangan->setText(QStringLiteral("Form Aplikasi ini digunakan untuk  Upload Foto KTP dan KCTT  Nasabah yang hanya di "
+                                             "Oleh Head/Spv Operasional"));
+    s.MyQNasabah.setMacro(QStringLiteral("HAVING"), QStringLiteral("HAVING verifikasi=0"));
+    for (QPushButton* b : {s.bt_insert, s.bt_edit, s.bt_delete})
+        b->hide();
+    s.bt_verifikasi->show();
+    ExecModal(s);
 }

@@ -43,6 +43,15 @@ public:
     // The companies' requests (set by the menu before it is shown): the
     // corporate picker, change dialog, copy and apply.
     bool Corporate = false;
+    // The photo requests (set by the opener before it is shown): listed
+    // (open ones only) and verified, which applies the pictures alone.
+    bool Photo = false;
+
+    // Creates a photo request for individual customer `nasabahId` (a copy
+    // of the customer's pictures) and shows the photo dialog on it; the
+    // pictures confirmed there are staged, a cancelled dialog leaves no
+    // request.
+    void createPhotoRequest(const QString& nasabahId);
 
     void FormActivate() override;
 
@@ -67,7 +76,13 @@ private:
     // (Create, Edit: written back on Simpan, applied at once under
     // automatic verification) or the checker (Verify: applied when
     // confirmed as "1"; View: a verified request, read only).
+    // The photo dialog on request `updateId` for its checker; applied when
+    // "Verifikasi" is ticked.
+    void verifyPhoto(qint64 updateId, const QString& id, bool verified, const QString& name);
     SaveOutcome corporateDialog(qint64 updateId, const QString& id, RequestStep step);
+    // A creation not saved leaves nothing behind (its number is not
+    // reused): the request's rows and pictures removed.
+    void abandonRequest(qint64 updateId, const QString& id);
     bool listEmpty() const;
     qint64 currentUpdateId() const;
     QString currentId() const;
@@ -93,3 +108,9 @@ private:
 };
 
 inline Tfr_PerubahanDataNasabah* fr_PerubahanDataNasabah = nullptr;
+
+// The customer browser's "Upload KTP dan KCTT": a photo request for the
+// customer. Its "Verifikasi Upload KTP dan KCTT": the open photo requests,
+// for their checker ("Verifikasi Perubahan Data KTP dan KCTT").
+void UploadKtpKctt(QWidget* parent, const QString& nasabahId);
+void VerifyKtpKcttUploads(QWidget* parent);

@@ -15,7 +15,7 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "platform/db/SqlQuery.h"
-#include "savings/KodeOTP.h"
+#include "security/KodeOTP.h"
 #include "savings/TellerStore.h"
 #include "savings/TransaksiTabungan.h"
 #include "security/Otorisasi.h"
@@ -190,7 +190,7 @@ void Tfr_TransaksiTabungan::bt_saveClick()
 
         if (!ShowMsg(3, QStringLiteral("Pastikan pengisian data sudah benar, simpan data ?")))
             return;
-        if (c == u"200" && !savings::ConfirmWithdrawalByOtp(this, windowTitle(), nasabah_id->text().trimmed(),
+        if (c == u"200" && !security::ConfirmWithdrawalByOtp(this, windowTitle(), nasabah_id->text().trimmed(),
                                                             nm_nasabah->text(), figures.total))
             return;
 

@@ -80,6 +80,22 @@ QString copiedBack(const QStringList& columns)
 }
 
 // The request's address row into the customer's, inserted or updated.
+// The customer's pictures replaced by the request's: the old row goes, the
+// request's row (when it has one) comes in.
+BoundStatement pictureDelete(const QString& schema, const QString& nasabahId)
+{
+    return {QStringLiteral("DELETE FROM %1.nasabah_image WHERE nasabah_id=:nasabah_id").arg(schema),
+            {{QStringLiteral("nasabah_id"), nasabahId}}};
+}
+
+BoundStatement pictureCopy(const QString& schema, const QHash<QString, QVariant>& k)
+{
+    return {QStringLiteral("INSERT INTO %1.nasabah_image (nasabah_id, scan_ktp, scan_tanda_tangan) SELECT nasabah_id, scan_ktp, "
+                           "scan_tanda_tangan FROM %1.nasabah_update_image WHERE update_id=:update_id AND nasabah_id=:nasabah_id")
+                .arg(schema),
+            k};
+}
+
 BoundStatement addressApply(const QString& schema, const QHash<QString, QVariant>& k)
 {
     QStringList again;
@@ -258,11 +274,8 @@ std::vector<BoundStatement> IndividualApplyStatements(const QString& schema, qin
                         "WHERE update_id=:update_id AND nasabah_id=:nasabah_id ORDER BY id")
              .arg(schema),
          k},
-        {QStringLiteral("DELETE FROM %1.nasabah_image WHERE nasabah_id=:nasabah_id").arg(schema), customer},
-        {QStringLiteral("INSERT INTO %1.nasabah_image (nasabah_id, scan_ktp, scan_tanda_tangan) SELECT nasabah_id, scan_ktp, "
-                        "scan_tanda_tangan FROM %1.nasabah_update_image WHERE update_id=:update_id AND nasabah_id=:nasabah_id")
-             .arg(schema),
-         k},
+        pictureDelete(schema, nasabahId),
+        pictureCopy(schema, k),
     };
 }
 
@@ -308,6 +321,40 @@ std::vector<BoundStatement> CorporateApplyStatements(const QString& schema, qint
              .arg(schema, figures.join(QStringLiteral(", ")), QStringLiteral("bb.") + figures.join(QStringLiteral(", bb.")),
                   figuresAgain.join(QStringLiteral(", "))),
          k},
+    };
+}
+
+std::vector<BoundStatement> PhotoRequestCopyStatements(const QString& schema, qint64 updateId, const QString& nasabahId,
+                                                       const QDate& businessDate, const QString& userId)
+{
+    QHash<QString, QVariant> v = keys(updateId, nasabahId);
+    v.insert(QStringLiteral("tgl"), businessDate);
+    v.insert(QStringLiteral("user_id"), userId.toLongLong());
+    v.insert(QStringLiteral("keterangan"), kPhotoRequestNote);
+    return {
+        {QStringLiteral("INSERT INTO %1.nasabah_update (update_id, nasabah_id, jenis_debitur, kode_kantor, verifikasi, nama_nasabah, "
+                        "jenis_kelamin, jenis_id, no_id, keterangan, tgl_update, user_id) SELECT :update_id, nasabah_id, "
+                        "IFNULL(jenis_debitur, 0), kode_kantor, 0, nama_nasabah, jenis_kelamin, jenis_id, no_id, :keterangan, :tgl, "
+                        ":user_id FROM %1.nasabah WHERE nasabah_id=:nasabah_id")
+             .arg(schema),
+         v},
+        {QStringLiteral("INSERT INTO %1.nasabah_update_image (update_id, nasabah_id, scan_ktp, scan_tanda_tangan) "
+                        "SELECT :update_id, nasabah_id, scan_ktp, scan_tanda_tangan FROM %1.nasabah_image "
+                        "WHERE nasabah_id=:nasabah_id")
+             .arg(schema),
+         keys(updateId, nasabahId)},
+    };
+}
+
+std::vector<BoundStatement> PhotoApplyStatements(const QString& schema, qint64 updateId, const QString& nasabahId)
+{
+    const auto k = keys(updateId, nasabahId);
+    return {
+        {QStringLiteral("UPDATE %1.nasabah_update_image SET verifikasi=1 WHERE update_id=:update_id AND nasabah_id=:nasabah_id")
+             .arg(schema),
+         k},
+        pictureDelete(schema, nasabahId),
+        pictureCopy(schema, k),
     };
 }
 

@@ -71,6 +71,15 @@ std::vector<BoundStatement> IndividualApplyStatements(const QString& schema, qin
 // Each reads the request's own rows (number and customer).
 std::vector<BoundStatement> CorporateApplyStatements(const QString& schema, qint64 updateId, const QString& nasabahId);
 
+// A photo request of an individual customer: the request row carries only
+// the customer's office, name, sex and identity (and kPhotoRequestNote),
+// its pictures start as a copy of the customer's.
+std::vector<BoundStatement> PhotoRequestCopyStatements(const QString& schema, qint64 updateId, const QString& nasabahId,
+                                                       const QDate& businessDate, const QString& userId);
+// Applies a photo request: its picture row marked verified and copied over
+// the customer's; the customer's data stay as they are.
+std::vector<BoundStatement> PhotoApplyStatements(const QString& schema, qint64 updateId, const QString& nasabahId);
+
 // The regulator segment's columns after flag_detail and cif, in order.
 const QStringList& SegmentColumns();
 // The officer and owner columns of a customer and of a request.

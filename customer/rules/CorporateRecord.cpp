@@ -272,12 +272,27 @@ BoundStatement financialStatement(const CorporateCustomer& c, const QString& off
     Columns cols = target.keys;
     for (int i = 0; i < kFinancialFigureCount; ++i)
         cols.emplace_back(QString::fromLatin1(kFinancialFigures[i].column), QVariant::fromValue(c.figures[i]));
+    if (!c.posisi_laporan_keuangan_tahunan.isEmpty())
+        cols.emplace_back(QStringLiteral("posisi_laporan_keuangan_tahunan"), c.posisi_laporan_keuangan_tahunan);
     cols.emplace_back(QStringLiteral("kode_kantor"), office);
     cols.insert(cols.end(), stamp.begin(), stamp.end());
     return upsert(target.table, cols, names(target.keys));
 }
 
 }  // namespace
+
+QString StatementPosition(int monthIndex, int year)
+{
+    return QStringLiteral("%1%2").arg(year, 4, 10, QLatin1Char('0')).arg(monthIndex + 1, 2, 10, QLatin1Char('0'));
+}
+
+std::pair<int, int> StatementPositionParts(const QString& position)
+{
+    bool monthOk = false, yearOk = false;
+    const int month = position.right(2).toInt(&monthOk);
+    const int year = position.left(4).toInt(&yearOk);
+    return {monthOk && month >= 1 && month <= 12 ? month - 1 : 0, yearOk && position.size() >= 6 ? year : 0};
+}
 
 BoundStatement CorporateAddressStatement(const CorporateCustomer& c, const QString& schema)
 {

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace custrules {
@@ -67,7 +68,16 @@ struct CorporateCustomer {
     bool black_list = false;
     QString ket_black_list, ket_warning_black_list;
     std::array<Amount, kFinancialFigureCount> figures{};
+    // The statement's year and month, "yyyymm"; empty where the dialog does
+    // not ask for it (the statement's position is then left as stored).
+    QString posisi_laporan_keuangan_tahunan;
 };
+
+// The statement's position "yyyymm" of a month (0 = January) and a year,
+// and back: the month index from the last two characters (January when they
+// are no month), the year from the first four (0 when they are no year).
+QString StatementPosition(int monthIndex, int year);
+std::pair<int, int> StatementPositionParts(const QString& position);
 
 // The customer row of a new corporate customer: a plain insert, so that a
 // number another workstation stored meanwhile fails on the server instead

@@ -238,3 +238,6 @@ CREATE TABLE IF NOT EXISTS ${DbName}.nasabah_update_laporan_keuangan (
   user_id INT NULL,
   UNIQUE KEY ux_request (update_id, nasabah_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- A photo request's pictures are marked when a checker applied them.
+ALTER TABLE ${DbName}.nasabah_update_image ADD COLUMN IF NOT EXISTS verifikasi CHAR(1) NOT NULL DEFAULT '0';

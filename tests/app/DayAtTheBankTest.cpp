@@ -105,6 +105,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QApplication>
 #include <QFocusEvent>
@@ -357,6 +358,64 @@ protected:
         LoginUserId = userId;
         EXPECT_EQ(savtest::value(QStringLiteral("SELECT %3 FROM %1.nasabah WHERE nasabah_id=%2").arg(DbName, QuotedStr(id), column)),
                   QStringLiteral("BUDI S"))
+            << answers.messageTexts().join(u'|').toStdString();
+    }
+
+    // Customer service replaces the customer's identity-card and signature
+    // scans from the customer browser; the supervisor applies them from the
+    // browser's list of picture changes.
+    void picturesChangedBySupervisor(const QString& id)
+    {
+        const auto scan = [&](const char* name, QSize size) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::darkGreen);
+            const QString path = ztest::testDb().appDir + QString::fromLatin1(name);
+            image.save(path, "JPEG");
+            return path;
+        };
+        const QString ktp = scan("ktp_harian.jpg", QSize(1200, 800)), ttd = scan("ttd_harian.jpg", QSize(600, 300));
+        const auto onCustomer = [&](Tfr_MasterDataNasabahSLIK& browser) {
+            const int column = browser.MyQNasabah.fieldIndex(QStringLiteral("nasabah_id"));
+            for (int r = 0; r < browser.MyQNasabah.rowCount(); ++r)
+                if (browser.MyQNasabah.value(r, column).toString() == id)
+                    browser.DBGrid1->setCurrentRow(r);
+            ASSERT_EQ(browser.MyQNasabah.text(QStringLiteral("nasabah_id")), id);
+        };
+        useMenu<Tfr_MasterDataNasabahSLIK>("Mfr_MasterDataNasabahSLIK", [&](Tfr_MasterDataNasabahSLIK& browser) {
+            onCustomer(browser);
+            answers.nextModal([&](QDialog& d) {
+                d.show();
+                answers.nextFileName(ktp);
+                custtest::press(d, "bt_ganti_ktp");
+                answers.nextFileName(ttd);
+                custtest::press(d, "bt_ganti_ttd");
+                custtest::press(d, "bt_save");
+                return d.result();
+            });
+            custtest::press(browser, "bt_upload_ktp_kctt");
+        });
+        const QString user = LoginUser, userId = LoginUserId;
+        LoginUser = QStringLiteral("spv1");
+        LoginUserId = QStringLiteral("201");
+        useMenu<Tfr_MasterDataNasabahSLIK>("Mfr_VerifikasiDataNasabahSLIK", [&](Tfr_MasterDataNasabahSLIK& browser) {
+            answers.nextModal([&](QDialog& list) {
+                list.show();
+                answers.nextModal([&](QDialog& d) {
+                    d.findChild<QCheckBox*>(QStringLiteral("chek_verif"))->setChecked(true);
+                    custtest::press(d, "bt_save");
+                    return d.result();
+                });
+                custtest::press(list, "bt_verifikasi");
+                return int(QDialog::Rejected);
+            });
+            custtest::press(browser, "bt_verifikasi_upload_ktp_kctt");
+        });
+        LoginUser = user;
+        LoginUserId = userId;
+        EXPECT_EQ(savtest::value(QStringLiteral("SELECT CONCAT_WS('|', LENGTH(scan_ktp) > 0, LENGTH(scan_tanda_tangan) > 0) FROM "
+                                                "%1.nasabah_image WHERE nasabah_id=%2")
+                                     .arg(DbName, QuotedStr(id))),
+                  QStringLiteral("1|1"))
             << answers.messageTexts().join(u'|').toStdString();
     }
 
@@ -1298,6 +1357,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         verifiedBySupervisor(company, true);
         changedBySupervisor(customer);
         changedBySupervisor(company, true);
+        picturesChangedBySupervisor(customer);
         account = openSavingsAccount(customer);
         ASSERT_FALSE(account.isEmpty());
         deposit = depositCash(account, "1000000");

@@ -9,13 +9,20 @@
 #include "tests/customer/CustomerScreenFixture.h"
 
 #include "core/pickers/DaftarNasabah.h"
+#include "core/Cipher.h"
+#include "customer/MasterDataNasabahSLIK.h"
 #include "customer/PerubahanDataNasabah.h"
+#include "customer/UpdateKTPdanKCTTNasabah.h"
 #include "customer/UpdateMasterDataNasabah.h"
 #include "customer/UpdateMasterDataNasabahBadanUsaha.h"
 #include "customer/rules/ChangeRequestRules.h"
+#include "security/AuthorisationRequestForm.h"
+#include "security/KodeOTP.h"
 #include "tests/support/FaultProxy.h"
 #include "tests/support/ProxiedMainConnection.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QKeyEvent>
 
 using namespace custtest;
@@ -601,15 +608,20 @@ protected:
 TEST_F(CorporateChangeRequests, ACompanyIsCopiedStagedAndAppliedWhole)
 {
     const QString street = QString(100, u'A') + QString(150, u'B');
+    execMain(QStringLiteral("UPDATE %1.nasabah_laporan_keuangan SET posisi_laporan_keuangan_tahunan='202306'"));
     createCompanyRequest([&](Tfr_UpdateMasterDataNasabahBadanUsaha& d) {
-        // The copy is shown: name, officers and figures.
+        // The copy is shown: name, officers, figures and the statement's
+        // position (June 2023).
         EXPECT_EQ(d.nama_badan_usaha->text(), "PT MAJU BERSAMA");
         EXPECT_EQ(d.MyQPengurusPemilik.rowCount(), 1);
         EXPECT_DOUBLE_EQ(d.figures[0]->value(), 1000000.0);
+        EXPECT_EQ(d.bulan->currentText() + u' ' + d.tahun->currentText(), "Jun 2023");
         EXPECT_FALSE(d.cb_verifikasi->isEnabled());
         type(d, "nama_badan_usaha", QStringLiteral("PT MAJU JAYA"));
         type(d, "alamat", street);
         d.figures[0]->setValue(7500000.0);
+        d.bulan->setCurrentText(QStringLiteral("Des"));
+        d.tahun->setCurrentText(QStringLiteral("2023"));
         press(d, "bt_save");
         EXPECT_EQ(d.Tag(), 2) << answers.messageTexts().join(u'|').toStdString();
         return d.result();
@@ -621,7 +633,7 @@ TEST_F(CorporateChangeRequests, ACompanyIsCopiedStagedAndAppliedWhole)
               "1|0|PT MAJU JAYA|100|" + QString(150, u'B') + "|01");
     EXPECT_EQ(staged(QStringLiteral("ktp_alamat = ") + QuotedStr(street), "nasabah_update_alamat"), "1");
     EXPECT_EQ(staged(QStringLiteral("COUNT(*)"), "nasabah_update_pengurus_pemilik"), "1");
-    EXPECT_EQ(staged(QStringLiteral("aset"), "nasabah_update_laporan_keuangan"), "7500000.00");
+    EXPECT_EQ(staged(QStringLiteral("aset, posisi_laporan_keuangan_tahunan"), "nasabah_update_laporan_keuangan"), "7500000.00|202312");
     EXPECT_EQ(staged(QStringLiteral("cif, nama_badan_usaha, operasi_data"), "slik_update_debitur_badan_usaha"),
               company_ + "|PT MAJU JAYA|U");
     EXPECT_EQ(valueMain(QStringLiteral("SELECT nama_nasabah FROM %1.nasabah WHERE nasabah_id=") + QuotedStr(company_)), "PT MAJU BERSAMA");
@@ -641,7 +653,9 @@ TEST_F(CorporateChangeRequests, ACompanyIsCopiedStagedAndAppliedWhole)
                         + QStringLiteral(" FROM %1.nasabah_alamat WHERE nasabah_id=") + id),
               "1");
     EXPECT_EQ(valueMain(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah_pengurus_pemilik")), "0");
-    EXPECT_EQ(valueMain(QStringLiteral("SELECT aset FROM %1.nasabah_laporan_keuangan WHERE nasabah_id=") + id), "7500000.00");
+    EXPECT_EQ(valueMain(QStringLiteral("SELECT CONCAT_WS('|', aset, posisi_laporan_keuangan_tahunan) FROM %1.nasabah_laporan_keuangan "
+                                       "WHERE nasabah_id=") + id),
+              "7500000.00|202312");
     // A segment the company did not have is inserted, its tax number
     // without points.
     EXPECT_EQ(valueMain(QStringLiteral("SELECT CONCAT_WS('|', no_identitas_badan_usaha, nama_badan_usaha) FROM %1.slik_debitur_badan_usaha")),
@@ -660,6 +674,25 @@ TEST_F(CorporateChangeRequests, ACompanyIsCopiedStagedAndAppliedWhole)
     EXPECT_EQ(valueMain(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), MAX(no_identitas_badan_usaha)) FROM %1.slik_debitur_badan_usaha")),
               "1|01.234.999")
         << answers.messageTexts().join(u'|').toStdString();
+}
+
+// Typing searches the companies' requests from the sixth character on; an
+// emptied box lists them all again.
+TEST_F(CorporateChangeRequests, TypingSearchesFromTheSixthCharacter)
+{
+    createCompanyRequest([&](Tfr_UpdateMasterDataNasabahBadanUsaha& d) {
+        press(d, "bt_save");
+        return d.result();
+    });
+    withCompanies([&](Tfr_PerubahanDataNasabah& f) {
+        ASSERT_EQ(f.MyQNasabah.rowCount(), 1);
+        f.Edit1->setText(QStringLiteral("XYZXY"));
+        EXPECT_EQ(f.MyQNasabah.rowCount(), 1);
+        f.Edit1->setText(QStringLiteral("XYZXYZ"));
+        EXPECT_EQ(f.MyQNasabah.rowCount(), 0);
+        f.Edit1->setText(QString());
+        EXPECT_EQ(f.MyQNasabah.rowCount(), 1);
+    });
 }
 
 // The maker never applies his own company's request; a forced failure
@@ -687,3 +720,299 @@ TEST_F(CorporateChangeRequests, TheMakerIsRefusedAndAFailedApplyChangesNothing)
     EXPECT_EQ(valueMain(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah_pengurus_pemilik")), "1");
     EXPECT_EQ(valueMain(QStringLiteral("SELECT COUNT(*) FROM %1.slik_debitur_badan_usaha")), "0");
 }
+
+// ---------------------------------------------------------------- photo requests
+
+namespace {
+
+QByteArray jpegOf(QSize size, Qt::GlobalColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return bytes;
+}
+
+QString pictureFile(const QString& name, QSize size)
+{
+    const QString path = ztest::testDb().appDir + name;
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    image.save(path, "JPEG");
+    return path;
+}
+
+}  // namespace
+
+class PhotoRequests : public ChangeRequests {
+protected:
+    static void SetUpTestSuite()
+    {
+        ChangeRequests::SetUpTestSuite();
+        for (const char* right : {"fr_UpdateKTPdanKCTTNasabah", "fr_VerifikasiUpdateKTPdanKCTTNasabah"})
+            for (const char* who : {"cs1", "cs2"})
+                exec(QStringLiteral("REPLACE INTO %1.trust VALUES (%2, %3)")
+                         .arg(DbName, QuotedStr(QString::fromLatin1(who)), QuotedStr(QString::fromLatin1(right))));
+        // The supervisor who allows a one-time code.
+        exec(QStringLiteral("REPLACE INTO %1.`user` (`user`, user_id, nama, password, `level`, user_code, group_menu, kd_cabang, "
+                            "flg_block, tgl_expired) VALUES ('spvcs', '503', 'SUPERVISOR CS', %2, '0', '3', 'OPERASIONAL', '001', "
+                            "'N', DATE_ADD(CURDATE(), INTERVAL 1 YEAR))")
+                 .arg(DbName, QuotedStr(Md5Hex(QStringLiteral("pw-spvcs")))));
+        exec(QStringLiteral("DELETE FROM %1.user_otorisasi WHERE `user`='spvcs'").arg(DbName));
+        exec(QStringLiteral("INSERT INTO %1.user_otorisasi (`user`, jenis) VALUES ('spvcs', 'VERIFIKASI_OTP')").arg(DbName));
+    }
+
+    void SetUp() override
+    {
+        ChangeRequests::SetUp();
+        execMain(QStringLiteral("UPDATE %1.nasabah_image SET scan_ktp=0x%2, scan_tanda_tangan=0x%3")
+                     .arg(QStringLiteral("%1"), QString::fromLatin1(jpegOf(QSize(60, 40), Qt::red).toHex()),
+                          QString::fromLatin1(jpegOf(QSize(40, 60), Qt::blue).toHex())));
+        execMain(QStringLiteral("UPDATE %1.nasabah_alamat SET ktp_telpon='081234567890'"));
+        for (const char* t : {"sys_pesan", "sys_otp"})
+            execMain(QStringLiteral("DELETE FROM %1.") + QString::fromLatin1(t));
+        setParam(QStringLiteral("MODUL_OTP001"), QStringLiteral("TIDAK"));
+    }
+
+    // The maker's "Upload KTP dan KCTT" on the customer browser; `dialog`
+    // runs on the photo dialog (its result is the dialog's).
+    void upload(const std::function<int(Tfr_UpdateKTPdanKCTTNasabah&)>& dialog, bool companies = false)
+    {
+        withBrowser([&](Tfr_MasterDataNasabahSLIK& f) {
+            if (companies)
+                press(f, "bt_debitur_perorangan");
+            answers.nextModal([dialog](QDialog& d) {
+                auto* photo = qobject_cast<Tfr_UpdateKTPdanKCTTNasabah*>(&d);
+                if (!photo) {
+                    ADD_FAILURE() << "the photo dialog did not open";
+                    return int(QDialog::Rejected);
+                }
+                d.show();
+                return dialog(*photo);
+            });
+            press(f, "bt_upload_ktp_kctt");
+        });
+    }
+
+    // A new identity-card picture chosen, then Simpan.
+    static int newPictureAndSave(Tfr_UpdateKTPdanKCTTNasabah& d, ztest::ScriptedAnswers& answers)
+    {
+        answers.nextFileName(pictureFile(QStringLiteral("ktp_baru.jpg"), QSize(900, 1200)));
+        press(d, "bt_ganti_ktp");
+        press(d, "bt_save");
+        return d.result();
+    }
+
+    // The photo requests' list of the customer browser, as `user`.
+    void withPhotoList(const char* user, const char* id, const std::function<void(Tfr_PerubahanDataNasabah&)>& steps)
+    {
+        loginAs(user, id);
+        withBrowser([&](Tfr_MasterDataNasabahSLIK& f) {
+            bool opened = false;
+            answers.nextModal([&](QDialog& d) {
+                opened = true;
+                d.show();
+                steps(static_cast<Tfr_PerubahanDataNasabah&>(d));
+                return int(QDialog::Rejected);
+            });
+            press(f, "bt_verifikasi_upload_ktp_kctt");
+            EXPECT_TRUE(opened);
+        });
+    }
+
+    // The checker's verification of the listed photo request, ticked or not.
+    void verifyPhotos(const char* user, const char* id, bool tick = true)
+    {
+        withPhotoList(user, id, [&](Tfr_PerubahanDataNasabah& f) {
+            ASSERT_EQ(f.MyQNasabah.rowCount(), 1);
+            answers.nextModal([&](QDialog& dlg) {
+                auto& d = static_cast<Tfr_UpdateKTPdanKCTTNasabah&>(dlg);
+                EXPECT_TRUE(d.chek_verif->isEnabled());
+                EXPECT_FALSE(d.bt_ganti_ktp->isEnabled());
+                d.chek_verif->setChecked(tick);
+                press(d, "bt_save");
+                return d.result();
+            });
+            press(f, "bt_verifikasi");
+        });
+    }
+
+    static QSize stagedKtpSize()
+    {
+        QImage image;
+        image.loadFromData(QByteArray::fromHex(value(QStringLiteral("SELECT HEX(scan_ktp) FROM %1.nasabah_update_image").arg(DbName)).toLatin1()));
+        return image.size();
+    }
+
+    // An authoriser's approval of the code at this workstation.
+    void approveCode()
+    {
+        answers.nextModal([](QDialog& d) {
+            d.show();
+            auto& f = static_cast<AuthorisationRequestForm&>(d);
+            const int i = f.cb_otorisator->findText(QStringLiteral("spvcs"));
+            EXPECT_GE(i, 0);
+            f.cb_otorisator->setCurrentIndex(i);
+            f.alasan->setPlainText(QStringLiteral("nasabah hadir"));
+            press(d, "bt_otorisasi");
+            press(d, "bt_close");
+            return d.result();
+        });
+        answers.nextModal([this](QDialog& d) {
+            answers.nextText(QStringLiteral("pw-spvcs"));
+            press(d, "bt_save");
+            return d.result();
+        });
+    }
+};
+
+TEST_F(PhotoRequests, TheMakerStagesNewPicturesAndTheCheckerAppliesOnlyThem)
+{
+    const QString oldTtd = value(QStringLiteral("SELECT HEX(scan_tanda_tangan) FROM %1.nasabah_image").arg(DbName));
+    upload([&](Tfr_UpdateKTPdanKCTTNasabah& d) {
+        // The customer as stored, read only; only the pictures can change.
+        EXPECT_EQ(d.nm_nasabah->text(), "BUDI SANTOSO");
+        EXPECT_TRUE(d.nm_nasabah->isReadOnly());
+        EXPECT_FALSE(d.cb_agama->isEnabled());
+        EXPECT_TRUE(d.bt_ganti_ktp->isEnabled());
+        EXPECT_FALSE(d.chek_verif->isEnabled());
+        EXPECT_EQ(d.scan_ktp->picture().size(), QSize(60, 40));
+        EXPECT_EQ(d.MyQTempAnak.rowCount(), 1);
+        return newPictureAndSave(d, answers);
+    });
+    ASSERT_EQ(count("nasabah_update"), "1") << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(request(QStringLiteral("keterangan")), custrules::kPhotoRequestNote);
+    EXPECT_EQ(request(QStringLiteral("verifikasi")), "0");
+    EXPECT_EQ(request(QStringLiteral("user_id")), "501");
+    EXPECT_EQ(request(QStringLiteral("no_id")), "3273010503900001");
+    EXPECT_EQ(count("nasabah_update_alamat"), "0");
+    EXPECT_EQ(count("nasabah_update_anak"), "0");
+    // Stored at the longer side 600 pixels; the signature stays the customer's.
+    EXPECT_EQ(stagedKtpSize(), QSize(450, 600));
+    EXPECT_EQ(value(QStringLiteral("SELECT HEX(scan_tanda_tangan) FROM %1.nasabah_update_image").arg(DbName)), oldTtd);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.daftar_dblock WHERE status='Y'").arg(DbName)), "0");
+
+    // Each kind of request is listed and applied in its own list only.
+    withChanges([&](Tfr_PerubahanDataNasabah& f) { EXPECT_EQ(f.MyQNasabah.rowCount(), 0); }, true);
+
+    // Its maker never verifies it.
+    answers.clear();
+    withPhotoList("cs1", "501", [&](Tfr_PerubahanDataNasabah& f) {
+        EXPECT_EQ(f.windowTitle(), "Verifikasi Perubahan Data KTP dan KCTT");
+        EXPECT_FALSE(f.bt_insert->isVisible());
+        press(f, "bt_verifikasi");
+    });
+    EXPECT_EQ(answers.messageTexts(),
+              QStringList{"Maaf, Data Nasabah tidak dapat diverifikasi oleh user yang menginput atau mengubah data tersebut...!"});
+
+    // The box left clear writes nothing.
+    answers.clear();
+    verifyPhotos("cs2", "502", false);
+    EXPECT_EQ(request(QStringLiteral("verifikasi")), "0");
+
+    const QString staged = value(QStringLiteral("SELECT HEX(scan_ktp) FROM %1.nasabah_update_image").arg(DbName));
+    verifyPhotos("cs2", "502");
+    EXPECT_EQ(request(QStringLiteral("verifikasi")), "1") << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT verifikasi FROM %1.nasabah_update_image").arg(DbName)), "1");
+    EXPECT_EQ(value(QStringLiteral("SELECT HEX(scan_ktp) FROM %1.nasabah_image").arg(DbName)), staged);
+    EXPECT_EQ(value(QStringLiteral("SELECT HEX(scan_tanda_tangan) FROM %1.nasabah_image").arg(DbName)), oldTtd);
+    // The customer's data stay: no blanked name, address or children.
+    EXPECT_EQ(customer(QStringLiteral("nama_nasabah")), "BUDI SANTOSO");
+    EXPECT_EQ(customer(QStringLiteral("tempat_bekerja")), "LAMA");
+    EXPECT_EQ(value(QStringLiteral("SELECT ktp_alamat FROM %1.nasabah_alamat").arg(DbName)), "JL. LAMA");
+    EXPECT_EQ(count("nasabah_anak"), "1");
+    EXPECT_EQ(count("nasabah_history"), "0");
+
+    // A data change request is not in the photo list.
+    loginAs("cs1", "501");
+    withChanges([&](Tfr_PerubahanDataNasabah& f) {
+        create(f, [&](Tfr_UpdateMasterDataNasabah& d) { return saveAs(d, QStringLiteral("BUDI BARU")); });
+    });
+    ASSERT_EQ(count("nasabah_update"), "2") << answers.messageTexts().join(u'|').toStdString();
+    withPhotoList("cs2", "502", [&](Tfr_PerubahanDataNasabah& f) { EXPECT_EQ(f.MyQNasabah.rowCount(), 0); });
+}
+
+TEST_F(PhotoRequests, RefusedAndAbandonedUploads)
+{
+    // Cancelled: nothing stays.
+    upload([](Tfr_UpdateKTPdanKCTTNasabah&) { return int(QDialog::Rejected); });
+    for (const char* t : {"nasabah_update", "nasabah_update_image"})
+        EXPECT_EQ(count(t), "0") << t;
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.daftar_dblock WHERE status='Y'").arg(DbName)), "0");
+
+    // Without a signature picture Simpan stops.
+    execMain(QStringLiteral("UPDATE %1.nasabah_image SET scan_tanda_tangan=NULL"));
+    upload([&](Tfr_UpdateKTPdanKCTTNasabah& d) {
+        press(d, "bt_save");
+        EXPECT_EQ(d.Tag(), 0);
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(answers.messageTexts().value(0), "Gambar TTD Masih Kosong, silakan pilih gambar...!");
+    EXPECT_EQ(count("nasabah_update"), "0");
+
+    // The companies' list, and a customer with an open request of any kind.
+    answers.clear();
+    withBrowser([&](Tfr_MasterDataNasabahSLIK& f) {
+        press(f, "bt_debitur_perorangan");
+        press(f, "bt_upload_ktp_kctt");
+        press(f, "bt_verifikasi_upload_ktp_kctt");
+    });
+    EXPECT_EQ(answers.messageTexts(), (QStringList{"Maaf, KTP dan KCTT Hanya untuk nasabah individu...!",
+                                                   "Maaf, KTP dan KCTT Hanya untuk nasabah individu...!"}));
+    answers.clear();
+    execMain(QStringLiteral("INSERT INTO %1.nasabah_update (update_id, nasabah_id, verifikasi) VALUES (9000, '.000001', 0)"));
+    withBrowser([&](Tfr_MasterDataNasabahSLIK& f) { press(f, "bt_upload_ktp_kctt"); });
+    EXPECT_EQ(answers.messageTexts(), QStringList{"Nasabah ID tersebut belum di verifikasi...!"});
+    EXPECT_EQ(count("nasabah_update"), "1");
+}
+
+TEST_F(PhotoRequests, WithOneTimeCodesTheCustomerConfirmsAndTheCheckerIsAskedNoCode)
+{
+    setParam(QStringLiteral("MODUL_OTP001"), QStringLiteral("YA"));
+    upload([&](Tfr_UpdateKTPdanKCTTNasabah& d) {
+        answers.nextFileName(pictureFile(QStringLiteral("ktp_baru.jpg"), QSize(700, 900)));
+        press(d, "bt_ganti_ktp");
+        // No approval: the dialog stays open, nothing is sent.
+        answers.nextModal([](QDialog&) { return int(QDialog::Rejected); });
+        press(d, "bt_save");
+        EXPECT_NE(d.Tag(), 2);
+        EXPECT_EQ(count("sys_pesan"), "0");
+        // No phone number.
+        execMain(QStringLiteral("UPDATE %1.nasabah_alamat SET ktp_telpon=''"));
+        approveCode();
+        press(d, "bt_save");
+        EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("No. Handphone Kosong...!!!")));
+        EXPECT_NE(d.Tag(), 2);
+        // A wrong code, then the right one.
+        execMain(QStringLiteral("UPDATE %1.nasabah_alamat SET ktp_telpon='081234567890'"));
+        approveCode();
+        answers.nextModal([&](QDialog& c) {
+            c.show();
+            auto& otp = static_cast<Tfr_KodeOTP&>(c);
+            EXPECT_TRUE(otp.label_ket->text().startsWith(QStringLiteral("Verifikasi KTP dan KCTT \r\n a/n BUDI SANTOSO")));
+            const QString sms = value(QStringLiteral("SELECT pesan FROM %1.sys_pesan WHERE id=%2").arg(DbName, otp.id_otp->text()));
+            const QString code = sms.mid(QStringLiteral("Kode OTP Anda adalah ").size(), 6);
+            otp.kode_otp->setText(QStringLiteral("%1").arg((code.toInt() + 1) % 1000000, 6, 10, QLatin1Char('0')));
+            press(c, "bt_MasukanOTP");
+            EXPECT_EQ(otp.Tag(), 0);
+            otp.kode_otp->setText(code);
+            press(c, "bt_MasukanOTP");
+            return c.result();
+        });
+        press(d, "bt_save");
+        EXPECT_EQ(d.Tag(), 2) << answers.messageTexts().join(u'|').toStdString();
+        return d.result();
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT subject FROM %1.sys_pesan").arg(DbName)), "Verifikasi KTP dan KCTT a/n : BUDI SANTOSO");
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(tujuan, '|', jml_salah, '|', terpakai) FROM %1.sys_otp").arg(DbName)), "2|1|1");
+    EXPECT_EQ(stagedKtpSize(), QSize(469, 600));
+    // The checker's verification asks for no code (an unexpected dialog
+    // would find no answer).
+    verifyPhotos("cs2", "502");
+    EXPECT_EQ(request(QStringLiteral("verifikasi")), "1") << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(count("sys_pesan"), "1");
+}
+

@@ -233,3 +233,21 @@ TEST(ActiveCustomerLines, EachBlockEndsWithAnEmptyLine)
 }
 
 }  // namespace
+
+TEST(CorporateRecord, StatementPositionIsYearThenTwoDigitMonth)
+{
+    EXPECT_EQ(StatementPosition(0, 2016), "201601");
+    EXPECT_EQ(StatementPosition(11, 2050), "205012");
+    struct Case {
+        const char* stored;
+        int month, year;
+    } cases[] = {
+        {"202306", 5, 2023},
+        {"202312", 11, 2023},
+        {"", 0, 0},          // none stored
+        {"2023xx", 0, 2023},  // no month: January
+        {"202313", 0, 2023},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StatementPositionParts(QString::fromLatin1(c.stored)), std::make_pair(c.month, c.year)) << c.stored;
+}

@@ -3,7 +3,7 @@
 // by hand from the bank's examples.
 
 #include "savings/rules/CancelRules.h"
-#include "savings/rules/OtpRules.h"
+#include "security/rules/OtpRules.h"
 #include "savings/rules/ProductRules.h"
 #include "savings/rules/TellerRules.h"
 #include "tests/support/Printers.h"
@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace savings::rules;
+using namespace security::rules;
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "savings/SavingsWidgets.h"
 #include "savings/TransaksiTabungan.h"
-#include "savings/KodeOTP.h"
+#include "security/KodeOTP.h"
 #include "security/AuthoriserList.h"
 #include "tests/savings/SavingsFixture.h"
 

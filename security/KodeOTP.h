@@ -1,6 +1,7 @@
 #pragma once
-// One-time codes that confirm a cash withdrawal in the customer's presence.
-// After an authoriser allowed it ("VERIFIKASI_OTP"), a code of six digits
+// One-time codes that confirm, in the customer's presence, a cash
+// withdrawal (purpose 1) or new identity-card and signature scans (purpose
+// 2). After an authoriser allowed it ("VERIFIKASI_OTP"), a code of six digits
 // from the system's secure generator goes to the customer's phone through
 // the message queue (sys_pesan); the database keeps only its salted digest
 // with its expiry and wrong tries (sys_otp). The teller types what the
@@ -57,7 +58,7 @@ private:
 
 inline Tfr_KodeOTP* fr_KodeOTP = nullptr;
 
-namespace savings {
+namespace security {
 
 // The approval of a code by an authoriser ("VERIFIKASI_OTP", through the
 // reprint request form), for `amount`; nullopt when not approved.
@@ -72,11 +73,15 @@ std::optional<OtpApprover> ApproveOtp(QWidget* parent, const QString& subjectCap
 // message id, or empty when the save failed.
 QString SendOtp();
 
-// The whole exchange of a cash withdrawal, when MODUL_OTP + the office is
-// "YA": approval, the customer's phone (none: "No. Handphone Kosong...!!!"),
-// the code sent, the dialog (a second time when the first ends without the
-// code). True when the withdrawal may go on.
+// The whole exchange, when MODUL_OTP + the office is "YA": approval, the
+// customer's phone (none: "No. Handphone Kosong...!!!"), the code sent for
+// `purpose`, the dialog (a second time when the first ends without the
+// code). True when the operation may go on; `approver` (when given) takes
+// whoever allowed the code.
+bool ConfirmByOtp(QWidget* screen, int purpose, const QString& screenCaption, const QString& nasabahId,
+                  const QString& customerName, Amount amount, OtpApprover* approver = nullptr);
+// The exchange of a cash withdrawal (purpose 1).
 bool ConfirmWithdrawalByOtp(QWidget* screen, const QString& screenCaption, const QString& nasabahId,
                             const QString& customerName, Amount amount);
 
-}  // namespace savings
+}  // namespace security

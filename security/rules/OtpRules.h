@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace savings::rules {
+namespace security::rules {
 
 inline constexpr int OtpDigits = 6;
 // Wrong codes after which the entry locks until a new code is sent: the
@@ -55,4 +55,4 @@ QString OtpMessageText(const QString& code, const QString& closingLine);
 // dikirim ke No : " + masked phone.
 QString OtpDialogText(const QString& name, const QString& maskedPhone);
 
-}  // namespace savings::rules
+}  // namespace security::rules

@@ -1,4 +1,4 @@
-#include "savings/KodeOTP.h"
+#include "security/KodeOTP.h"
 
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
@@ -9,7 +9,7 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "platform/db/SqlQuery.h"
-#include "savings/rules/OtpRules.h"
+#include "security/rules/OtpRules.h"
 #include "security/OtorisasiCetak.h"
 
 #include <QHBoxLayout>
@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
-namespace rules = savings::rules;
+namespace rules = security::rules;
 
 namespace {
 
@@ -220,10 +220,10 @@ void Tfr_KodeOTP::bt_MasukanOTPClick()
 
 void Tfr_KodeOTP::bt_kirim_ulang_otpClick()
 {
-    const auto approver = savings::ApproveOtp(this, windowTitle(), requestAmount);
+    const auto approver = security::ApproveOtp(this, windowTitle(), requestAmount);
     if (!approver)
         return;
-    const QString id = savings::SendOtp();
+    const QString id = security::SendOtp();
     if (id.isEmpty())
         return;
     id_otp->setText(id);
@@ -245,7 +245,7 @@ void Tfr_KodeOTP::bt_CancelClick()
     reject();
 }
 
-namespace savings {
+namespace security {
 
 std::optional<OtpApprover> ApproveOtp(QWidget* parent, const QString& subjectCaption, Amount amount)
 {
@@ -297,16 +297,19 @@ QString SendOtp()
     return SaveScriptWithRetry(script, kOtpForm, options) ? id : QString();
 }
 
-bool ConfirmWithdrawalByOtp(QWidget* screen, const QString& screenCaption, const QString& nasabahId,
-                            const QString& customerName, Amount amount)
+bool ConfirmByOtp(QWidget* screen, int purpose, const QString& screenCaption, const QString& nasabahId,
+                  const QString& customerName, Amount amount, OtpApprover* approver)
 {
     if (GetParam(QStringLiteral("MODUL_OTP") + LoginKodeKantor, QStringLiteral("TIDAK")) != u"YA")
         return true;
     OtpCustomerName = customerName;
-    if (!ApproveOtp(screen, screenCaption, amount))
+    const auto approved = ApproveOtp(screen, screenCaption, amount);
+    if (!approved)
         return false;
+    if (approver)
+        *approver = *approved;
     OtpVerified = false;
-    OtpPurpose = 1;
+    OtpPurpose = purpose;
     OtpPhone = GetSQLValue(QStringLiteral("SELECT ktp_telpon FROM %1.nasabah_alamat WHERE nasabah_id = %2")
                                .arg(DbName, QuotedStr(nasabahId)))
                    .trimmed();
@@ -336,4 +339,10 @@ bool ConfirmWithdrawalByOtp(QWidget* screen, const QString& screenCaption, const
     return OtpVerified;
 }
 
-}  // namespace savings
+bool ConfirmWithdrawalByOtp(QWidget* screen, const QString& screenCaption, const QString& nasabahId,
+                            const QString& customerName, Amount amount)
+{
+    return ConfirmByOtp(screen, 1, screenCaption, nasabahId, customerName, amount);
+}
+
+}  // namespace security

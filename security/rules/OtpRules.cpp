@@ -1,9 +1,9 @@
-#include "savings/rules/OtpRules.h"
+#include "security/rules/OtpRules.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 
-namespace savings::rules {
+namespace security::rules {
 
 QString NewOtpCode()
 {
@@ -63,4 +63,4 @@ QString OtpDialogText(const QString& name, const QString& maskedPhone)
         + maskedPhone;
 }
 
-}  // namespace savings::rules
+}  // namespace security::rules
