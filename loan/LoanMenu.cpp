@@ -15,6 +15,7 @@
 #include "loan/TransaksiPembayaranAsuransi.h"
 #include "loan/TransaksiPembayaranNotaris.h"
 #include "loan/TransaksiRealisasiKredit.h"
+#include "loan/origination/CetakSPKTRZ.h"
 
 #include <QAction>
 
@@ -90,4 +91,6 @@ void RegisterLoanMenuCommands()
     // The loan transaction browser.
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiKredit>("Mfr_BrowseTransaksiKredit"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BatalTransaksiKredit>("Mfr_BatalTransaksiKredit"));
+    // Kredit > Cetak Berkas: the agreement documents of a loan.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_CetakSPKTRZ>("Mfr_CetakSPKTRZ"));
 }
