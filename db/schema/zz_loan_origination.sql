@@ -44,3 +44,32 @@ FROM ${DbName}.kredit k
 JOIN ${DbName}.kretrans t ON t.no_rekening = k.no_rekening AND t.my_kode_trans = '200'
 LEFT JOIN ${DbName}.nasabah n ON n.nasabah_id = k.nasabah_id
 LEFT JOIN ${DbName}.kre_kode_group1 g1 ON g1.kode_group1 = k.kode_group1;
+
+-- The addendum number of each loan (one per loan, shared by every letter),
+-- numbered within an office. The keys make a number taken twice fail on the
+-- server: two users numbering the office's next letter at once cannot both
+-- get it.
+CREATE TABLE IF NOT EXISTS ${DbName}.tbl_adendum (
+  noadd VARCHAR(200) NOT NULL,
+  no_rekening VARCHAR(25) NOT NULL,
+  tgl DATE NULL,
+  kode_kantor VARCHAR(10) NOT NULL DEFAULT '',
+  nomor INT NOT NULL DEFAULT 0,
+  UNIQUE KEY uk_rekening (no_rekening),
+  UNIQUE KEY uk_kantor_nomor (kode_kantor, nomor)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Changes of a loan's instalment due date: the change date, the old
+-- maturity and billing day, the new billing day, its fee and the running
+-- interest it settled.
+CREATE TABLE IF NOT EXISTS ${DbName}.history_perubahan_jt_tempo (
+  id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  no_rekening VARCHAR(25) NOT NULL,
+  tgl DATE NULL,
+  tgl_jatuh_tempo_lama DATE NULL,
+  tgl_tagihan_lama INT NOT NULL DEFAULT 0,
+  tgl_tagihan_baru INT NOT NULL DEFAULT 0,
+  adm_lainnya DECIMAL(20,2) NOT NULL DEFAULT 0,
+  bunga_berjalan DECIMAL(20,2) NOT NULL DEFAULT 0,
+  KEY ix_rekening (no_rekening)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -10,7 +10,11 @@
 #include "core/Rights.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "core/AmountWords.h"
+#include "core/ReportDesigner.h"
+#include "core/TextUtils.h"
 #include "core/pickers/DaftarKredit.h"
+#include "loan/rules/AddendumRules.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -59,6 +63,28 @@ Tfr_CetakSPKTRZ::Tfr_CetakSPKTRZ(QWidget* parent)
     MyQTempNDK.setObjectName(QStringLiteral("MyQTempNDK"));
     MyQTempAgunan.setObjectName(QStringLiteral("MyQTempAgunan"));
     buildControls();
+    using zsheet::ColumnKind;
+    const std::pair<const char*, ColumnKind> cdsColumns[] = {
+        {"noadd", ColumnKind::Text}, {"hari", ColumnKind::Text}, {"namapc", ColumnKind::Text},
+        {"jabatanpc", ColumnKind::Text}, {"namanasabah", ColumnKind::Text}, {"pekerjaannasabah", ColumnKind::Text},
+        {"alamatnasabah", ColumnKind::Text}, {"tujuanpinjaman", ColumnKind::Text}, {"jml_pinjaman_lama", ColumnKind::Integer},
+        {"terbilang_jml_pinjaman_lama", ColumnKind::Text}, {"nospk_lama", ColumnKind::Text}, {"tgl_cair_lama", ColumnKind::Date},
+        {"jml_pinjaman_baru", ColumnKind::Integer}, {"terbilang_jml_pinjaman_baru", ColumnKind::Text},
+        {"tenor_lama", ColumnKind::Integer}, {"terbilang_tenor_lama", ColumnKind::Text}, {"jt_lama", ColumnKind::Date},
+        {"tenor_baru", ColumnKind::Integer}, {"terbilang_tenor_baru", ColumnKind::Text}, {"jt_baru", ColumnKind::Date},
+        {"jml_angsuran1", ColumnKind::Decimal}, {"jml_angsuran2", ColumnKind::Decimal}, {"tgl_cair_baru", ColumnKind::Date},
+        {"terbilang_tgl_cair_baru", ColumnKind::Text}, {"ang_ke_angsuran1_1", ColumnKind::Integer},
+        {"ang_ke_angsuran1_2", ColumnKind::Integer}, {"ang_ke_angsuran2_1", ColumnKind::Integer},
+        {"ang_ke_angsuran2_2", ColumnKind::Integer}, {"no_addendum_lama", ColumnKind::Text},
+        {"tgl_addendum_lama", ColumnKind::Date}, {"terbilangprovisi", ColumnKind::Text},
+        {"tagihan_angsuran_baru", ColumnKind::Integer}, {"terbilang_tagihan_angsuran_baru", ColumnKind::Text},
+        {"tagihan_angsuran_lama", ColumnKind::Integer}, {"terbilang_tagihan_angsuran_lama", ColumnKind::Text},
+        {"noaddLama", ColumnKind::Text}, {"tunggakanpokok", ColumnKind::Decimal}, {"tunggakanbunga", ColumnKind::Decimal},
+        {"alamat_cab", ColumnKind::Text}, {"domisili_hukum", ColumnKind::Text}, {"tgl_tagih_lama", ColumnKind::Integer},
+        {"tgl_tagih_baru", ColumnKind::Integer}, {"adm_lainnya", ColumnKind::Integer}, {"terbilang_adm_lainnya", ColumnKind::Text},
+        {"bunga_berjalan", ColumnKind::Integer}, {"terbilang_bunga_berjalan", ColumnKind::Text}};
+    for (const auto& [name, kind] : cdsColumns)
+        Cds.addColumn(QString::fromLatin1(name), kind);
     FormCreate();
 }
 
@@ -141,6 +167,13 @@ void Tfr_CetakSPKTRZ::buildControls()
     cb_adendum->setObjectName(QStringLiteral("cb_adendum"));
     cb_adendum_normal = new QComboBox(this);
     cb_adendum_normal->setObjectName(QStringLiteral("cb_adendum_normal"));
+    // No letter until the user chooses one.
+    for (const AddendumLetter& l : RestructuringLetters())
+        cb_adendum->addItem(l.item);
+    for (const AddendumLetter& l : OrdinaryLetters())
+        cb_adendum_normal->addItem(l.item);
+    cb_adendum->setCurrentIndex(-1);
+    cb_adendum_normal->setCurrentIndex(-1);
     cb_tandatangan = new QComboBox(this);
     cb_tandatangan->setObjectName(QStringLiteral("cb_tandatangan"));
     cb_tandatangan->setMinimumWidth(260);
@@ -185,6 +218,7 @@ void Tfr_CetakSPKTRZ::buildControls()
     connect(flg_SPK_2016, &QCheckBox::clicked, this, &Tfr_CetakSPKTRZ::flg_SPK_2016Click);
     connect(bt_cetak, &QPushButton::clicked, this, &Tfr_CetakSPKTRZ::bt_cetakClick);
     connect(bt_keluar, &QPushButton::clicked, this, &Tfr_CetakSPKTRZ::bt_keluarClick);
+    connect(bt_Design, &QPushButton::clicked, this, &Tfr_CetakSPKTRZ::bt_DesignClick);
     connect(no_rekening, &QLineEdit::editingFinished, this, &Tfr_CetakSPKTRZ::no_rekeningExit);
 }
 
@@ -487,6 +521,10 @@ bool Tfr_CetakSPKTRZ::printRun()
         previewDocument(QStringLiteral("RvSuratPernyataanPenjamin"));
     if (flg_SPK_2013Add->isChecked())
         previewDocument(QStringLiteral("RvSPKADD_PRK_Sertifikat"));
+    if (cb_adendum->currentIndex() >= 0)
+        addendumLetter(false, false);
+    if (cb_adendum_normal->currentIndex() >= 0)
+        addendumLetter(true, false);
     return true;
 }
 
@@ -844,4 +882,295 @@ void Tfr_CetakSPKTRZ::previewDocument(const QString& report)
     if (preview->RunReport(engine))
         preview->ShowModalPreview();
     delete preview;
+}
+
+QString Tfr_CetakSPKTRZ::addendumNumber(const QString& account, const QString& kodeProduk, const QString& kodeKantor,
+                                        const QDate& tgl, const QString& initials)
+{
+    zdb::SqlConnection& c = *MainConnection();
+    // Two users numbering at once: the unique keys refuse the second insert
+    // (or the server ends a deadlock), and the number is taken again.
+    for (int attempt = 1;; ++attempt) {
+        if (!c.startTransaction())
+            throw zdb::DbError(zdb::errorMessage(c.lastError()));
+        try {
+            zdb::SqlQuery stored(&c, StatementPrefix()
+                                         + QStringLiteral("SELECT noadd FROM %1.tbl_adendum WHERE no_rekening=:rek FOR UPDATE").arg(DbName));
+            stored.bindValue(QStringLiteral("rek"), account);
+            stored.openOrThrow();
+            if (!stored.isEmpty()) {
+                const QString noadd = stored.text(QStringLiteral("noadd"));
+                c.commit();
+                return noadd;
+            }
+            zdb::SqlQuery last(&c, StatementPrefix()
+                                       + QStringLiteral("SELECT IFNULL(MAX(nomor), 0) AS n FROM %1.tbl_adendum WHERE kode_kantor=:kantor "
+                                                        "FOR UPDATE")
+                                             .arg(DbName));
+            last.bindValue(QStringLiteral("kantor"), LoginKodeKantor);
+            last.openOrThrow();
+            const int n = last.integer(QStringLiteral("n")) + 1;
+            const QString noadd = AddendumNumber(n, kodeProduk, kodeKantor, initials, tgl);
+            zdb::SqlQuery insert(&c, StatementPrefix()
+                                         + QStringLiteral("INSERT INTO %1.tbl_adendum (noadd, no_rekening, tgl, kode_kantor, nomor) "
+                                                          "VALUES (:noadd, :rek, :tgl, :kantor, :nomor)")
+                                               .arg(DbName));
+            insert.bindValue(QStringLiteral("noadd"), noadd);
+            insert.bindValue(QStringLiteral("rek"), account);
+            insert.bindValue(QStringLiteral("tgl"), tgl.isValid() ? QVariant(tgl) : QVariant());
+            insert.bindValue(QStringLiteral("kantor"), kodeKantor);
+            insert.bindValue(QStringLiteral("nomor"), n);
+            if (!insert.exec())
+                throw zdb::DbError(insert.errorText());
+            if (!c.commit())
+                throw zdb::DbError(zdb::errorMessage(c.lastError()));
+            return noadd;
+        } catch (const zdb::DbError&) {
+            if (c.inTransaction())
+                c.rollback();
+            if (attempt >= 3)
+                throw;
+        }
+    }
+}
+
+void Tfr_CetakSPKTRZ::addendumLetter(bool ordinary, bool design)
+{
+    const QString account = no_rekening->text().trimmed();
+    const int position = (ordinary ? cb_adendum_normal : cb_adendum)->currentIndex();
+    const QVector<AddendumLetter>& letters = ordinary ? OrdinaryLetters() : RestructuringLetters();
+    if (position < 0 || position >= letters.size())
+        return;
+    const bool dueDateChange = ordinary && position == kDueDateChangePosition && !design;
+
+    const QString loanSql = StatementPrefix()
+        + QStringLiteral("SELECT k.no_rekening, k.tujuan_usaha, k.no_rekening_old, k.jml_pinjaman, k.jml_angsuran, k.tgl_jatuh_tempo, "
+                         "k.nasabah_id, IF(k.type_kredit='730', k.grace_period, k.jml_angsuran1) AS jml_angsuran1, k.tgl_realisasi, "
+                         "k.kode_produk, k.kode_kantor, k.nama_pasangan, k.no_addendum_old, k.tgl_addendum_old, k.no_spk, "
+                         "k.suku_bunga AS suku_bunga_per_tahun, k.provisi, IFNULL(n.nama_nasabah, '') AS nama_nasabah, "
+                         "IFNULL(n.alamat, '') AS alamat, IFNULL(g.deskripsi_group1, '') AS pekerjaan "
+                         "FROM %1.kredit k LEFT JOIN %1.nasabah n ON n.nasabah_id=k.nasabah_id "
+                         "LEFT JOIN %1.css_kode_group1 g ON g.kode_group1=n.kode_group1 WHERE k.no_rekening=:rek")
+              .arg(DbName);
+    zdb::SqlQuery loan(MainConnection(), loanSql);
+    loan.bindValue(QStringLiteral("rek"), account);
+    loan.openOrThrow();
+    if (loan.isEmpty())
+        return;
+    const QString oldAccount = loan.text(QStringLiteral("no_rekening_old")).trimmed();
+    zdb::SqlQuery old(MainConnection(), loanSql);
+    old.bindValue(QStringLiteral("rek"), oldAccount);
+    if (!oldAccount.isEmpty())
+        old.openOrThrow();
+    const bool hasOld = old.isActive() && !old.isEmpty();
+
+    // The due-date change: the letter is dated by the change.
+    QDate tgl = loan.date(QStringLiteral("tgl_realisasi"));
+    zdb::SqlQuery change(MainConnection(), StatementPrefix()
+                                               + QStringLiteral("SELECT * FROM %1.history_perubahan_jt_tempo WHERE no_rekening=:rek "
+                                                                "ORDER BY id LIMIT 1")
+                                                     .arg(DbName));
+    bool hasChange = false;
+    if (dueDateChange) {
+        change.bindValue(QStringLiteral("rek"), account);
+        change.openOrThrow();
+        hasChange = !change.isEmpty();
+        if (hasChange)
+            tgl = change.date(QStringLiteral("tgl"));
+    }
+
+    const QString initials = design && !ordinary ? GetParam(QStringLiteral("SETTING_NOADENDUM"), QStringLiteral("VXR"))
+                                                 : QStringLiteral("VXR");
+    const QString noadd = addendumNumber(account, loan.text(QStringLiteral("kode_produk")), loan.text(QStringLiteral("kode_kantor")),
+                                         tgl, initials);
+
+    auto billSum = [](const QString& rek, const QString& extra) {
+        return Amount::fromText(GetSQLValue(QStringLiteral("SELECT IFNULL(SUM(pokok + bunga), 0) FROM %1.kretrans WHERE no_rekening=%2 "
+                                                           "AND my_kode_trans='200'%3")
+                                                .arg(DbName, QuotedStr(rek), extra)));
+    };
+    const int tenor = loan.integer(QStringLiteral("jml_angsuran"));
+    const int grace = loan.integer(QStringLiteral("jml_angsuran1"));
+    const int signatory = cb_tandatangan->currentIndex();
+
+    QHash<QString, QVariant> row;
+    row[QStringLiteral("noadd")] = noadd;
+    row[QStringLiteral("hari")] = tgl.isValid() ? DayNameId(tgl) : QString();
+    row[QStringLiteral("namapc")] = cb_tandatangan->currentText();
+    row[QStringLiteral("jabatanpc")] = signatory >= 0 && signatory < Signatories.size() ? Signatories[signatory].title : QString();
+    row[QStringLiteral("namanasabah")] = nm_nasabah->text();
+    row[QStringLiteral("pekerjaannasabah")] = loan.text(QStringLiteral("pekerjaan"));
+    row[QStringLiteral("alamatnasabah")] = loan.text(QStringLiteral("alamat"));
+    const Amount plafond = loan.amount(QStringLiteral("jml_pinjaman"));
+    if (dueDateChange) {
+        // The "old" fields describe the loan before the change.
+        row[QStringLiteral("jml_pinjaman_lama")] = qlonglong(plafond.wholePart());
+        row[QStringLiteral("terbilang_jml_pinjaman_lama")] = RupiahWords(plafond);
+        row[QStringLiteral("nospk_lama")] = loan.text(QStringLiteral("no_spk"));
+        row[QStringLiteral("tgl_cair_lama")] = loan.date(QStringLiteral("tgl_realisasi"));
+        row[QStringLiteral("tenor_lama")] = tenor;
+        row[QStringLiteral("terbilang_tenor_lama")] = WholeNumberToWords(Amount::fromInt(tenor));
+        row[QStringLiteral("jt_lama")] = hasChange ? QVariant(change.date(QStringLiteral("tgl_jatuh_tempo_lama"))) : QVariant();
+        row[QStringLiteral("tagihan_angsuran_lama")] = 0;
+        row[QStringLiteral("terbilang_tagihan_angsuran_lama")] = QStringLiteral("0");
+        if (hasChange) {
+            const Amount adm = change.amount(QStringLiteral("adm_lainnya"));
+            const Amount running = change.amount(QStringLiteral("bunga_berjalan"));
+            row[QStringLiteral("tgl_tagih_lama")] = change.integer(QStringLiteral("tgl_tagihan_lama"));
+            row[QStringLiteral("tgl_tagih_baru")] = change.integer(QStringLiteral("tgl_tagihan_baru"));
+            row[QStringLiteral("adm_lainnya")] = qlonglong(adm.wholePart());
+            row[QStringLiteral("terbilang_adm_lainnya")] = WholeNumberToWords(adm);
+            row[QStringLiteral("bunga_berjalan")] = qlonglong(running.wholePart());
+            row[QStringLiteral("terbilang_bunga_berjalan")] = WholeNumberToWords(running);
+        }
+    } else if (hasOld) {
+        const Amount oldPlafond = old.amount(QStringLiteral("jml_pinjaman"));
+        const int oldTenor = old.integer(QStringLiteral("jml_angsuran"));
+        row[QStringLiteral("jml_pinjaman_lama")] = qlonglong(oldPlafond.wholePart());
+        row[QStringLiteral("terbilang_jml_pinjaman_lama")] = RupiahWords(oldPlafond);
+        row[QStringLiteral("nospk_lama")] = old.text(QStringLiteral("no_spk"));
+        row[QStringLiteral("tgl_cair_lama")] = old.date(QStringLiteral("tgl_realisasi"));
+        row[QStringLiteral("tenor_lama")] = oldTenor;
+        row[QStringLiteral("terbilang_tenor_lama")] = WholeNumberToWords(Amount::fromInt(oldTenor));
+        row[QStringLiteral("jt_lama")] = old.date(QStringLiteral("tgl_jatuh_tempo"));
+        if (ordinary) {
+            const Amount oldBills = billSum(oldAccount, QString());
+            row[QStringLiteral("tagihan_angsuran_lama")] = qlonglong(oldBills.wholePart());
+            row[QStringLiteral("terbilang_tagihan_angsuran_lama")] = WholeNumberToWords(oldBills);
+        }
+    }
+    row[QStringLiteral("jml_pinjaman_baru")] = qlonglong(plafond.wholePart());
+    row[QStringLiteral("terbilang_jml_pinjaman_baru")] = RupiahWords(plafond);
+    row[QStringLiteral("tenor_baru")] = tenor;
+    row[QStringLiteral("terbilang_tenor_baru")] = WholeNumberToWords(Amount::fromInt(tenor));
+    row[QStringLiteral("tgl_cair_baru")] = tgl;
+    row[QStringLiteral("terbilang_tgl_cair_baru")] = DateInWords(tgl, design && !ordinary);
+    row[QStringLiteral("jt_baru")] = loan.date(QStringLiteral("tgl_jatuh_tempo"));
+    row[QStringLiteral("jml_angsuran1")] = billSum(account, QStringLiteral(" AND angsuran_ke=1")).toSql(2);
+    row[QStringLiteral("jml_angsuran2")] = billSum(account, QStringLiteral(" AND angsuran_ke=%1").arg(tenor)).toSql(2);
+    row[QStringLiteral("ang_ke_angsuran1_1")] = 1;
+    row[QStringLiteral("ang_ke_angsuran1_2")] = grace;
+    row[QStringLiteral("ang_ke_angsuran2_1")] = grace + 1;
+    row[QStringLiteral("ang_ke_angsuran2_2")] = tenor;
+    row[QStringLiteral("no_addendum_lama")] = loan.text(QStringLiteral("no_addendum_old"));
+    const QDate tglAddOld = loan.date(QStringLiteral("tgl_addendum_old"));
+    row[QStringLiteral("tgl_addendum_lama")] = tglAddOld.isValid() ? tglAddOld : QDate::currentDate();
+    if (ordinary) {
+        const Amount bills = billSum(account, QString());
+        row[QStringLiteral("noaddLama")] = loan.text(QStringLiteral("no_addendum_old"));
+        row[QStringLiteral("terbilangprovisi")] = WholeNumberToWords(loan.amount(QStringLiteral("provisi")));
+        row[QStringLiteral("tagihan_angsuran_baru")] = qlonglong(bills.wholePart());
+        row[QStringLiteral("terbilang_tagihan_angsuran_baru")] = WholeNumberToWords(bills);
+    } else {
+        // The old loan's arrears: its largest payment's principal and interest.
+        const QString paid = QStringLiteral("FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='300'").arg(DbName, QuotedStr(oldAccount));
+        row[QStringLiteral("tunggakanpokok")] = GetSQLValue(QStringLiteral("SELECT IFNULL(MAX(pokok), 0) ") + paid);
+        row[QStringLiteral("tunggakanbunga")] = GetSQLValue(QStringLiteral("SELECT IFNULL(MAX(bunga), 0) ") + paid);
+    }
+
+    // The letter's template. "TOLu" is the programme's letter, for its
+    // product only; chosen for another loan it shows the letter loaded last.
+    QString templateName = letters[position].templateName;
+    const bool tolu = !ordinary && position == kTOLuPosition;
+    if (tolu && loan.text(QStringLiteral("kode_produk")).trimmed() == u"50") {
+        row[QStringLiteral("tujuanpinjaman")] = loan.text(QStringLiteral("tujuan_usaha"));
+    } else if (tolu) {
+        templateName = lastAddendumTemplate_.isEmpty() ? QStringLiteral("RptAdendum") : lastAddendumTemplate_;
+    } else {
+        row[QStringLiteral("alamat_cab")] = GetSQLValue(QStringLiteral("SELECT alamat FROM %1.app_kode_kantor WHERE kode_cabang=%2 LIMIT 1")
+                                                           .arg(DbName, QuotedStr(LoginKodeCabang)));
+        row[QStringLiteral("domisili_hukum")] =
+            GetSQLValue(QStringLiteral("SELECT domisili_hukum FROM %1.app_kode_kantor WHERE kode_cabang=%2 LIMIT 1")
+                            .arg(DbName, QuotedStr(LoginKodeCabang)));
+        row[QStringLiteral("tujuanpinjaman")] =
+            GetSQLValue(QStringLiteral("SELECT IFNULL((SELECT r.nama FROM %1.slik_kredit s JOIN %1.slik_ref_jenis_penggunaan r "
+                                       "ON r.kode=s.kode_jenis_penggunaan WHERE s.no_rekening=%2 LIMIT 1), '')")
+                            .arg(DbName, QuotedStr(account)));
+    }
+    lastAddendumTemplate_ = templateName;
+    QVector<QVariant> cells;
+    for (const zsheet::Column& col : Cds.columns)
+        cells << row.value(col.name);
+    Cds.addRow(cells);
+
+    // Memos and variables.
+    zdb::SqlQuery office(MainConnection(), StatementPrefix()
+                                               + QStringLiteral("SELECT alamat, kota, telp, fax FROM %1.setup WHERE cabang_id=:kantor LIMIT 1")
+                                                     .arg(DbName));
+    office.bindValue(QStringLiteral("kantor"), LoginKodeKantor);
+    office.openOrThrow();
+    const QString alamatPT = office.isEmpty() ? QString()
+                                              : office.text(QStringLiteral("alamat")) + u' ' + office.text(QStringLiteral("kota"))
+            + QStringLiteral(" Telp.") + office.text(QStringLiteral("telp")) + QStringLiteral(" Fax.") + office.text(QStringLiteral("fax"));
+    const QString namaPT = GetParam(QStringLiteral("APP_NAMA_LEMBAGA_PUSAT_SPK"), QString());
+    QHash<QString, QString> memos{
+        {QStringLiteral("MemoCKota"), CompanyCity + QStringLiteral(" / ") + (tgl.isValid() ? LongDateId(tgl) : QString())},
+        {QStringLiteral("MemoNamaTTDBPR"), cb_tandatangan->currentText()},
+        {QStringLiteral("MemoTTDKepalaOperasional"), GetParam(QStringLiteral("NAMA_HEAD_OPS") + LoginKodeCabang, QString())},
+        {QStringLiteral("MemoNamaDebitur"), nm_nasabah->text()},
+        {QStringLiteral("MemoNamaPasangan"), loan.text(QStringLiteral("nama_pasangan"))},
+        {QStringLiteral("MemoNamaPT"), namaPT},
+        {QStringLiteral("MemoNamaPT2"), namaPT},
+        {QStringLiteral("MemoAlamatPT"), alamatPT},
+        {QStringLiteral("MemoAlamatPT2"), alamatPT}};
+    QHash<QString, QVariant> variables;
+    if (ordinary) {
+        variables[QStringLiteral("cProvisi")] = loan.amount(QStringLiteral("provisi")).toSql(2);
+        variables[QStringLiteral("cSukuBunga")] = loan.amount(QStringLiteral("suku_bunga_per_tahun")).toSql(2);
+        variables[QStringLiteral("cSukuBungaLama")] =
+            dueDateChange ? loan.amount(QStringLiteral("suku_bunga_per_tahun")).toSql(2)
+                          : (hasOld ? old.amount(QStringLiteral("suku_bunga_per_tahun")).toSql(2) : QString());
+        if (!design) {
+            variables[QStringLiteral("cNamaPT")] = namaPT;
+            memos[QStringLiteral("MemoTTDPT")] = namaPT;
+            memos[QStringLiteral("MemoTTDJab")] = GetParam(QStringLiteral("JABATAN_PC") + LoginKodeCabang, QStringLiteral("Pimpinan Cabang"));
+        }
+    }
+
+    const QString file = templateName + QStringLiteral(".zrpt");
+    if (design) {
+        designFile_ = file;
+        designVariables_ = variables;
+        designMemos_ = memos;
+        return;
+    }
+    zrep::ReportEngine engine = PrepareReport(file);
+    for (auto it = memos.cbegin(); it != memos.cend(); ++it)
+        SetReportMemo(engine, it.key(), it.value());
+    for (auto it = variables.cbegin(); it != variables.cend(); ++it)
+        engine.setParameter(it.key(), it.value());
+    // The letter prints the row just appended.
+    zsheet::DataTable letter;
+    for (const zsheet::Column& col : Cds.columns)
+        letter.addColumn(col.name, col.kind);
+    letter.addRow(cells);
+    engine.addDataset(QStringLiteral("dbRptAdendum"), letter);
+    lastDocuments_ << PrintedDocument{templateName, engine};
+    Tfr_FormPreview* preview = Tfr_FormPreview::Obtain();
+    preview->setWindowTitle(QStringLiteral("Print Preview - ") + windowTitle());
+    if (preview->RunReport(engine))
+        preview->ShowModalPreview();
+    delete preview;
+}
+
+void Tfr_CetakSPKTRZ::bt_DesignClick()
+{
+    try {
+        designFile_.clear();
+        if (cb_adendum->currentIndex() >= 0)
+            addendumLetter(false, true);
+        if (cb_adendum_normal->currentIndex() >= 0)
+            addendumLetter(true, true);
+        if (designFile_.isEmpty())
+            return;
+        // The designer opens on the last letter filled, with the rows, texts
+        // and values of this screen as its sample.
+        Tfr_ReportDesigner designer(designFile_, this);
+        designer.setSample({{QStringLiteral("dbRptAdendum"), Cds}}, designVariables_, designMemos_);
+        ExecModal(designer);
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    } catch (const zrep::ReportError& e) {
+        ShowMsg(2, e.message());
+    }
 }

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QHash>
+#include <QVariant>
 #include <QVector>
 
 class Tfr_CetakSPKTRZ : public Tfr_template {
@@ -54,6 +56,8 @@ public:
     zdb::SqlQuery MyQTempJadwalAngsuranSPK;
     zdb::SqlQuery MyQTempNDK;
     zdb::SqlQuery MyQTempAgunan;
+    // The addendum letters' rows (dbRptAdendum), kept while the screen is open.
+    zsheet::DataTable Cds;
 
     // The signatories in the order of cb_tandatangan.
     QVector<loan::rules::Signatory> Signatories;
@@ -78,6 +82,7 @@ public slots:
     void flg_SPK_2016Click();
     void bt_cetakClick();
     void bt_keluarClick();
+    void bt_DesignClick();
 
 protected:
     void FormCreate() override;
@@ -92,9 +97,22 @@ private:
     bool collateralTexts(bool& hasVehicle);
     void agreementParameters();
     void previewDocument(const QString& report);
+    // An addendum letter of either list: its row appended to Cds, its
+    // template filled and shown in the preview; with `design`, kept for the
+    // designer instead.
+    void addendumLetter(bool ordinary, bool design);
+    // The loan's addendum number: its stored one, else the office's next,
+    // stored in the same transaction. Raises zdb::DbError.
+    QString addendumNumber(const QString& account, const QString& kodeProduk, const QString& kodeKantor,
+                           const QDate& tgl, const QString& initials);
 
     QString nasabahId_;
     QString projectFile_;
+    QString lastAddendumTemplate_;
+    // What the designer opens on: the last letter filled by Design.
+    QString designFile_;
+    QHash<QString, QVariant> designVariables_;
+    QHash<QString, QString> designMemos_;
     QString lastProjectFile_;
     loan::rules::ReportTexts parameters_;
     QVector<PrintedDocument> lastDocuments_;

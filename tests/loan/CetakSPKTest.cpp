@@ -5,6 +5,7 @@
 // paid out, the annex declined) print nothing and leave Print usable.
 
 #include "core/FormPreview.h"
+#include "core/ReportDesigner.h"
 #include "core/pickers/DaftarKredit.h"
 #include "loan/origination/CetakSPKTRZ.h"
 #include "tests/loan/LoanMoneyFixture.h"
@@ -246,6 +247,83 @@ TEST_F(CetakSPK, SixCollateralRecordsAskForTheAnnex)
             QStringLiteral("-DATA AGUNAN TERLAMPIR PADA HALAMAN LAMPIRAN-")));
         EXPECT_TRUE(f.LastParameters()[QStringLiteral("KET_JAMINAN_ALL")].startsWith(QStringLiteral("6 (Enam)")));
     });
+}
+
+}  // namespace cetakspk
+
+namespace cetakspk {
+
+TEST_F(CetakSPK, AddendumLettersShareTheLoansOneNumber)
+{
+    // The new loan replaces the running one; another loan of the office
+    // already holds number 1.
+    exec(QStringLiteral("DELETE FROM %1.tbl_adendum").arg(DbName));
+    exec(QStringLiteral("UPDATE %1.kredit SET no_rekening_old=%2 WHERE no_rekening=%3").arg(DbName, q(kRunningLoan), q(kNewLoan)));
+    exec(QStringLiteral("INSERT INTO %1.tbl_adendum (noadd, no_rekening, tgl, kode_kantor, nomor) VALUES "
+                        "('1/01/001/VXR/ADD/01/2024', '001.K09999', '2024-01-05', '001', 1)")
+             .arg(DbName));
+    const QDate cair = value(QStringLiteral("SELECT tgl_realisasi FROM %1.kredit WHERE no_rekening=%2").arg(DbName, q(kNewLoan))).isEmpty()
+        ? QDate()
+        : QDate::fromString(value(QStringLiteral("SELECT tgl_realisasi FROM %1.kredit WHERE no_rekening=%2").arg(DbName, q(kNewLoan))),
+                            Qt::ISODate);
+    const QString number = QStringLiteral("2/01/001/VXR/ADD/") + cair.toString(QStringLiteral("MM/yyyy"));
+    QTemporaryDir dir;
+    for (const auto& [restructuring, ordinary, templateName] :
+         {std::tuple{0, -1, "LapAdendumRO1Rate"}, std::tuple{-1, 0, "LapAdendumNormalRO1"}}) {
+        SCOPED_TRACE(templateName);
+        answers.clear();
+        withScreen([&](Tfr_CetakSPKTRZ& f) {
+            pickLoan(answers, kNewLoan);
+            click(f, "bt_search");
+            f.flg_SPK_2016->setChecked(false);
+            f.cb_adendum->setCurrentIndex(restructuring);
+            f.cb_adendum_normal->setCurrentIndex(ordinary);
+            int seen = 0;
+            answerPreviews(answers, 1, &seen);
+            click(f, "bt_cetak");
+            EXPECT_EQ(seen, 1) << answers.messageTexts().join(u'|').toStdString();
+            ASSERT_EQ(f.LastDocuments().size(), 1);
+            EXPECT_EQ(f.LastDocuments().front().report, QString::fromLatin1(templateName));
+            const QString pdf = dir.filePath(QStringLiteral("letter.pdf"));
+            QString error;
+            ASSERT_TRUE(f.LastDocuments().front().engine.exportPdf(pdf, &error)) << error.toStdString();
+            const QString printed = ztest::pdfText(pdf).simplified();
+            for (const QString& part : {number, QStringLiteral("BUDI O'HARA"), QStringLiteral("ANI SURYANI"),
+                                        QStringLiteral("ADDENDUM PERJANJIAN KREDIT"), QStringLiteral("sepuluh"), kRunningLoan.isEmpty() ? QString() : QStringLiteral("3000000")})
+                EXPECT_TRUE(printed.contains(part)) << part.toStdString() << "\n" << printed.toStdString();
+        });
+    }
+    // One number per loan, the office's next.
+    EXPECT_EQ(ztest::testDb().rows(QStringLiteral("SELECT CONCAT(nomor, ' ', noadd) FROM %1.tbl_adendum WHERE no_rekening=%2")
+                                       .arg(DbName, q(kNewLoan))),
+              QStringList{QStringLiteral("2 ") + number});
+}
+
+TEST_F(CetakSPK, DesignOpensTheLetterForItStaffOnly)
+{
+    exec(QStringLiteral("DELETE FROM %1.tbl_adendum").arg(DbName));
+    savtest::setParam(QStringLiteral("SETTING_NOADENDUM"), QStringLiteral("QLN"));
+    withScreen([&](Tfr_CetakSPKTRZ& f) { EXPECT_FALSE(f.bt_Design->isVisible()); });
+    exec(QStringLiteral("UPDATE %1.`user` SET group_menu='IT' WHERE `user`='tel1'").arg(DbName));
+    answers.clear();
+    withScreen([&](Tfr_CetakSPKTRZ& f) {
+        EXPECT_TRUE(f.bt_Design->isVisible());
+        pickLoan(answers, kNewLoan);
+        click(f, "bt_search");
+        f.cb_adendum->setCurrentIndex(1);
+        QString opened;
+        answers.nextModal([&](QDialog& d) {
+            opened = static_cast<Tfr_ReportDesigner&>(d).fileName();
+            return int(QDialog::Rejected);
+        });
+        click(f, "bt_Design");
+        EXPECT_EQ(opened, QStringLiteral("LapAdendumRO1Tenor.zrpt"));
+        EXPECT_EQ(f.Cds.rowCount(), 1);
+        EXPECT_TRUE(f.LastDocuments().isEmpty());
+    });
+    EXPECT_TRUE(value(QStringLiteral("SELECT noadd FROM %1.tbl_adendum WHERE no_rekening=%2").arg(DbName, q(kNewLoan)))
+                    .startsWith(QStringLiteral("1/01/001/QLN/ADD/")));
+    exec(QStringLiteral("UPDATE %1.`user` SET group_menu='OPERASIONAL' WHERE `user`='tel1'").arg(DbName));
 }
 
 }  // namespace cetakspk
