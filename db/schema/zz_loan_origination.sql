@@ -73,3 +73,40 @@ CREATE TABLE IF NOT EXISTS ${DbName}.history_perubahan_jt_tempo (
   bunga_berjalan DECIMAL(20,2) NOT NULL DEFAULT 0,
   KEY ix_rekening (no_rekening)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The business partners (mitra) of every kind in the loan group-5 code
+-- table: identity, address, birth, upline, community, segment, work and
+-- bank account. The code alone keys a partner: loans and reports join on it.
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS kode_kantor VARCHAR(10) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS jenis_id_group5 VARCHAR(3) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS no_id_group5 VARCHAR(30) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS alamat_group5 VARCHAR(200) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS rt_group5 VARCHAR(4) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS rw_group5 VARCHAR(4) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS desa_group5 VARCHAR(50) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS kecamatan_group5 VARCHAR(50) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS kota_kab_group5 VARCHAR(10) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS propinsi_group5 VARCHAR(10) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS telpon_group5 VARCHAR(50) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS hp_group5 VARCHAR(50) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS fax_group5 VARCHAR(50) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS kodepos_group5 VARCHAR(5) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS jenis_kelamin VARCHAR(1) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS tempatlahir VARCHAR(50) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS tgllahir DATE NULL;
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS masa_berlaku_ktp DATE NULL;
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS flag_masa_berlaku VARCHAR(1) NOT NULL DEFAULT '0';
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS kode_agama VARCHAR(20) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS tgl_register DATE NULL;
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS kode_group2 VARCHAR(20) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS kode_komunitas VARCHAR(20) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS ketua VARCHAR(1) NOT NULL DEFAULT 'N';
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS kode_segmentasi VARCHAR(3) NOT NULL DEFAULT '001';
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS posisi_pekerjaan VARCHAR(100) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS nama_perusahaan VARCHAR(150) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS no_rekening VARCHAR(30) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS kode_bank VARCHAR(10) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS nama_rekening VARCHAR(150) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS npwp VARCHAR(30) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS kode_so VARCHAR(20) NOT NULL DEFAULT '';
+CREATE INDEX IF NOT EXISTS ix_jenis_mitra ON ${DbName}.kre_kode_group5 (jenis_mitra, kode_kantor);
