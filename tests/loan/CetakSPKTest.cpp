@@ -18,24 +18,6 @@ namespace cetakspk {
 
 using namespace loanmoney;
 
-void pickLoan(ztest::ScriptedAnswers& answers, const QString& account)
-{
-    answers.nextModal([account](QDialog& d) {
-        auto& picker = static_cast<Tfr_DaftarKredit&>(d);
-        d.show();
-        auto& q = picker.MyQKredit;
-        const int column = q.fieldIndex(QStringLiteral("no_rekening"));
-        for (int r = 0; r < q.rowCount(); ++r)
-            if (q.value(r, column).toString() == account) {
-                picker.DBGrid1->setCurrentRow(r);
-                QTest::mouseClick(picker.bt_Pilih, Qt::LeftButton);
-                return d.result();
-            }
-        ADD_FAILURE() << "the picker does not list " << account.toStdString();
-        return int(QDialog::Rejected);
-    });
-}
-
 // Answers the next `count` previews, checking their caption; false when a
 // preview showed no page.
 void answerPreviews(ztest::ScriptedAnswers& answers, int count, int* seen)
