@@ -18,7 +18,6 @@
 
 namespace {
 
-const QString kPrintForm = QStringLiteral("fr_TransaksiAngsuranKredit");
 
 // The print previewed; its parameters kept in `shown` for the prints' tests.
 void previewInstalmentReport(QWidget* owner, zrep::ReportEngine& engine, QHash<QString, QVariant>& shown)
@@ -41,12 +40,13 @@ void Tfr_TransaksiAngsuranKredit::bt_validasiClick()
 {
     try {
         const QString id = QuotedStr(QString::number(lastKretransId_));
-        if (GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.transaksi_master WHERE trans_id_source=%2").arg(DbAcc, id))
+        if (validationNeedsJournal_
+            && GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.transaksi_master WHERE trans_id_source=%2").arg(DbAcc, id))
             == u"0") {
-            WriteErrorLog(kPrintForm, QStringLiteral("ERROR:Jurnal Tidak ditemukan trans_id_source=") + id);
+            WriteErrorLog(objectName(), QStringLiteral("ERROR:Jurnal Tidak ditemukan trans_id_source=") + id);
             return;
         }
-        WriteUserLog(kPrintForm, true, activityText(QStringLiteral("Cetak Validasi ")));
+        WriteUserLog(objectName(), true, activityText(QStringLiteral("Cetak Validasi ")));
         QApplication::setOverrideCursor(Qt::WaitCursor);
         bt_validasi->setEnabled(false);
         loan::ValidationFacts v;
@@ -76,7 +76,7 @@ void Tfr_TransaksiAngsuranKredit::bt_validasiClick()
 void Tfr_TransaksiAngsuranKredit::bt_print_bsaClick()
 {
     try {
-        WriteUserLog(kPrintForm, true, activityText(QStringLiteral("Cetak BSA ")));
+        WriteUserLog(objectName(), true, activityText(QStringLiteral("Cetak BSA ")));
         const QString account = no_rekening->text().trimmed();
         RunSQL(QStringLiteral("SELECT %1.get_total_denda(%2, %3)").arg(DbName, QuotedStr(account), SqlDate(tgl_transaksi->date())));
         QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -16,6 +16,7 @@
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
 #include "loan/TransaksiAngsuranKredit.h"
+#include "loan/rules/CorrectionRules.h"
 #include "savings/rules/TellerRules.h"
 #include "security/Otorisasi.h"
 
@@ -24,8 +25,6 @@
 namespace rules = loan::rules;
 
 namespace {
-
-const QString kSaveForm = QStringLiteral("fr_TransaksiAngsuranKredit");
 
 bool refuseGeneral(const QString& kode_perk, const char* what)
 {
@@ -62,83 +61,20 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
             ShowMsg(2, QStringLiteral("Maaf, Jumlah setoran masih nol...!"));
             return;
         }
-        if (c.isEmpty()) {
-            ShowMsg(2, QStringLiteral("Kode Transaksi belum dipilih...!"));
+        if (!checkPaymentWay())
             return;
-        }
-        if (loanBranch_ != userBranch_) {
-            ShowMsg(2, QStringLiteral("Maaf Kode Cabang Asal Tabungan berbeda dengan Cabang Anda, Transaksi tidak dapat dilanjutkan !"));
-            return;
-        }
-        if (c == rules::KodeTunai && IsBlank(KodePerkKas)) {
-            ShowMsg(2, QStringLiteral("Untuk transaksi tunai, user anda harus memiliki kode perkiraan kas...!"));
-            return;
-        }
-        if (modulBss_)
-            checkCard();
-        // More than this month's bills only with an authoriser.
+        // More than this month's bills only with an authoriser; a payoff
+        // pays whatever is left.
         bool forced = false;
-        const QString type = type_kredit->text().section(QStringLiteral(" - "), 0, 0).trimmed();
-        if (type != u"300" && type != u"500") {
-            const QDate monthEnd(SystemDate.year(), SystemDate.month(), SystemDate.daysInMonth());
-            const QString args = QStringLiteral("(%1, %2) AS hasil").arg(QuotedStr(account), SqlDate(monthEnd));
-            const Amount osPokok = Amount::fromText(GetSQLValue(QStringLiteral("SELECT %1.get_os_tagihan_pokok").arg(DbName) + args));
-            const Amount osBunga = Amount::fromText(GetSQLValue(QStringLiteral("SELECT %1.get_os_tagihan_bunga").arg(DbName) + args));
-            if (amountOf(jml_pelunasan_pokok).isZero() && amountOf(jml_pelunasan_bunga).isZero()
-                && (p.pokok > osPokok || p.bunga > osBunga)) {
-                ShowMsg(2, QStringLiteral("Pembayaran Angsuran Pokok+Bunga tidak boleh melebihi Tagihan Pokok+Bunga bulan ini...!"));
-                if (!ShowMsg(3, QStringLiteral("Lanjutkan Transaksi dengan Otorisasi ?")))
-                    return;
-                forced = true;
-            }
-        }
+        if (amountOf(jml_pelunasan_pokok).isZero() && amountOf(jml_pelunasan_bunga).isZero() && !askBeyondBill(p, forced))
+            return;
         // A partial payoff below the bypass class follows the schedule.
-        QString bypass = GetParam(QStringLiteral("BYPASS_KOLEKTIBILITAS_ANGSURAN_POKOK"), QStringLiteral("4")).trimmed();
-        if (bypass.isEmpty() || !IsDigits(bypass))
-            bypass = QStringLiteral("4");
         const Amount payoffPokok = amountOf(jml_pelunasan_pokok);
-        if (payoffPokok > Amount() && payoffPokok != p.pokok && cb_kolek->currentIndex() + 1 < bypass.toInt()
-            && GetSQLValue(QStringLiteral("SELECT %1.get_valid_angsuran(%2, %3, %4) AS hasil")
-                               .arg(DbName, QuotedStr(account), p.pokok.toSql(2), p.bunga.toSql(2)))
-                   != u"0") {
-            ShowMsg(2, QStringLiteral("Maaf, Jumlah setoran pelunasan pokok/bunga yang dimasukkan tidak sesuai dengan jadwal...!"));
+        if (payoffPokok > Amount() && payoffPokok != p.pokok && !followsSchedule(p))
             return;
-        }
-        // The counter side.
-        if (c == rules::KodeCoa) {
-            if (IsBlank(no_rek_coa->text())) {
-                ShowMsg(2, QStringLiteral("Maaf, Kode Perkiraan harus di isi...!"));
-                no_rek_coa->setFocus();
-                return;
-            }
-            if (refuseGeneral(no_rek_coa->text(), "OB"))
-                return;
-        }
-        const QString paying = c == rules::KodeTabungan ? no_rek_sumber_tujuan->text().trimmed() : QString();
-        const rules::PaymentAccounts accounts = loan::ReadPaymentAccounts(loan_.kode_integrasi, paying, KodePerkKas);
-        if (c == rules::KodeTabungan) {
-            if (paying.isEmpty()) {
-                ShowMsg(2, QStringLiteral("Maaf, No Rekening harus di isi...!"));
-                no_rek_sumber_tujuan->setFocus();
-                return;
-            }
-            if (refuseGeneral(accounts.tabungan, "Tabungan"))
-                return;
-            zdb::SqlQuery reserve(MainConnection(), StatementPrefix()
-                                                        + QStringLiteral("SELECT IFNULL(saldo_blokir, 0) + minimum + saldo_jam_kredit "
-                                                                         "AS tahan FROM %1.tabung WHERE no_rekening = :rek")
-                                                              .arg(DbName));
-            reserve.bindValue(QStringLiteral(":rek"), paying);
-            reserve.openOrThrow();
-            const Amount held = reserve.isEmpty() ? Amount() : reserve.amount(QStringLiteral("tahan"));
-            if (SavingsBalanceAt(paying, SystemDate) - total < held) {
-                ShowMsg(2, QStringLiteral("Jumlah Saldo Tabungan tidak cukup untuk melakukan transaksi, Transaksi tidak dapat dilanjutkan !"));
-                return;
-            }
-        }
-        if (!CheckRequiredFields())
-            return;
-        if (c == rules::KodeTunai && refuseGeneral(KodePerkKas, "Kas"))
+        QString paying;
+        rules::PaymentAccounts accounts;
+        if (!checkCounterSide(total, paying, accounts))
             return;
         // Every role with an amount has its account.
         struct Role {
@@ -170,47 +106,19 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
         // The payment as the save writes it, its journal checked in memory
         // before anything is sent: a role without an account (a discount
         // passed on above included) cannot be booked.
-        rules::PaymentRow row;
-        row.tgl_trans = tgl_transaksi->date();
-        row.no_rekening = account;
-        row.kode_trans = c;
-        row.kuitansi = no_kwitansi->text().trimmed();
-        row.no_bss = no_bss->text().trimmed();
-        row.angsuran_ke = angsuran_ke->value();
-        row.parts = p;
+        rules::PaymentRow row = paymentRow(p, paying);
         row.parts.disc_denda = rules::CappedPenaltyDiscount(p);
-        row.keterangan = keterangan->text();
-        row.verified = GetSetting(QStringLiteral("KRE"), QStringLiteral("KRE_VERIFIKASI_TRANSAKSI_ANGSURAN"), QString()) == u"OTOMATIS";
-        row.userid = LoginUserId;
-        row.no_rekening_tabungan = paying;
-        row.tob = codeTob();
-        row.accrual = GetParam(QStringLiteral("KRE_TRANSAKSI_ACCRUAL"), QStringLiteral("YA")) == u"YA";
-        row.kolek = cb_kolek->currentIndex() + 1;
-        row.kode_kantor = LoginKodeKantor;
-        row.kode_perk_ob = c == rules::KodeCoa ? no_rek_coa->text().trimmed() : QString();
-        row.kode_kolektor = nm_group3->text().section(QStringLiteral(" - "), 0, 0).trimmed();
-        row.tgl_transfer = tgl_transfer->date();
-        row.ip_add = GetLocalIP();
         // The payment's identifiers are drawn here, before its journal is
         // checked: the accrued-interest share counts the reversals of the
         // rows written before this payment, by its own id. An id not used
         // by a refused or withdrawn payment is only a gap.
         loan::PaymentStart start = loan::TakePaymentStart();
-        const bool accrualShare = row.accrual && GetParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), QStringLiteral("TIDAK")) == u"YA";
-        if (accrualShare) {
-            const QDate monthStart(row.tgl_trans.year(), row.tgl_trans.month(), 1);
-            row.bunga_yad = rules::AccrualShare(loan::ReadAccrualRows(account, monthStart.addMonths(-1), SystemDate), row.tgl_trans,
-                                                start.kretrans_id, p.bunga);
-        }
-        rules::SavingsLegFacts legs;
+        const bool accrualShare = takeAccrualShare(row, start);
+        rules::SavingsLegFacts legs = savingsLegs(paying);
         legs.norek_tawab = loan_.norek_tawab;
         legs.kode_kantor_tawab = LookupText(DbName + QStringLiteral(".tabung"), QStringLiteral("no_rekening"), loan_.norek_tawab,
                                             QStringLiteral("kode_kantor"));
         legs.tawabDefined = !accounts.tawab.isEmpty();
-        legs.paying_account = paying;
-        legs.kode_kantor_paying = LookupText(DbName + QStringLiteral(".tabung"), QStringLiteral("no_rekening"), paying,
-                                             QStringLiteral("kode_kantor"));
-        legs.nama_nasabah = nm_nasabah->text();
         if (rules::NeedsTawabLeg(row, legs) && IsBlank(legs.norek_tawab)) {
             ShowMsg(2, QStringLiteral("No. rekening tabungan belum didefinisikan...!"));
             return;
@@ -224,98 +132,282 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
             ShowMsg(2, *refusal);
             return;
         }
-        // A back date inside a closed month.
-        if (BackDateMode && SystemDate <= GetLastMonthClosingDate(LoginKodeCabang)) {
+        // A back date inside a closed month: such payments are what the
+        // correction is for.
+        if (!correction_ && BackDateMode && SystemDate <= GetLastMonthClosingDate(LoginKodeCabang)) {
             ShowMsg(2, QStringLiteral("Anda tidak diperbolehkan transaksinya dibawah periode bulan berjalan, silahkan menggunakan "
                                       "modul khusus koreksi transaksi...!"));
             return;
         }
-        const Amount limit = Amount::fromText(
-            GetSQLValue(QStringLiteral("SELECT pengeluaran AS hasil FROM %1.`user` WHERE user_id = %2").arg(DbUser, QuotedStr(LoginUserId))));
+        // A correction holds every payment way to the teller's limit: cash to
+        // the cash limit, the others to the transfer limit.
+        const bool overbooking = correction_ && row.tob != u"T";
+        const Amount limit = Amount::fromText(GetSQLValue(QStringLiteral("SELECT %3 AS hasil FROM %1.`user` WHERE user_id = %2")
+                                                              .arg(DbUser, QuotedStr(LoginUserId),
+                                                                   overbooking ? QStringLiteral("pengeluaran_ob")
+                                                                               : QStringLiteral("pengeluaran"))));
         if (!ShowMsg(3, QStringLiteral("Pastikan pengisian data sudah benar, simpan data ?")))
             return;
 
         // The back date, a forced request or cash beyond the
         // teller's limit; a transfer's amount needs no authoriser.
-        approverId_ = QStringLiteral("0");
-        approverName_.clear();
         QString noticeText;
-        if (BackDateMode || forced || (row.tob == u"T" && total > limit)) {
-            rules::RequestFacts request;
-            request.codeText = codeText();
-            request.kode_trans = c;
-            request.tgl_transaksi = row.tgl_trans;
-            request.tgl_transfer = row.tgl_transfer;
-            request.no_rekening = account;
-            request.nama = nm_nasabah->text();
-            request.alamat = loan_.alamat;
-            request.angsuran_ke = row.angsuran_ke;
-            request.parts = p;
-            request.total = total;
-            request.keterangan = row.keterangan;
-            request.teller = LoginUser;
-            auto form = std::make_unique<Tfr_Otorisasi>(this);
-            OtorisasiNominal = total;
-            OtorisasiTob = row.tob;
-            OtorisasiBackDate = forced;
-            OtorisasiModul = QStringLiteral("TRANSAKSI_KRE");
-            OtorisasiSubject = codeText() + QStringLiteral(" a/n:") + nm_nasabah->text();
-            OtorisasiPesan = rules::PaymentRequestText(request);
-            form->setTag(0);
-            ExecModal(*form);
-            if (form->Tag() != 2)
-                return;
-            const QString approverName = OtorisasiUserName;
-            noticeText = OtorisasiPesan;
-            form.reset();
-            if (IsBlank(OtorisasiUserId)) {
-                ShowMsg(2, QStringLiteral("User ID otorisator kosong harap hubungi IT Support...!"));
-                return;
-            }
-            approverId_ = OtorisasiUserId;
-            approverName_ = approverName;
-            row.otorisasi = approverId_;
-        }
+        if (!askAuthoriser(BackDateMode || forced || ((correction_ || row.tob == u"T") && total > limit), forced, total,
+                           requestText(row, p, total), row, noticeText))
+            return;
 
-        setGroupsEnabled(false);
-        bt_jadwal->setEnabled(false);
-        bt_save->setEnabled(false);
-        loan::PaymentExtras extras;
-        extras.accrualShare = accrualShare;
-        if (modulBss_ && (c == rules::KodeTunai || c == rules::KodeCoa) && !cardNumber_.isEmpty()) {
-            extras.cardNumber = cardNumber_;
-            extras.tellerName = GetSQLValue(
-                QStringLiteral("SELECT nama AS hasil FROM %1.`user` WHERE user_id = %2").arg(DbSecurity, QuotedStr(LoginUserId)));
-        }
+        loan::PaymentExtras extras = paymentExtras(row, total, noticeText, accrualShare);
         extras.payoff = payoffPokok > Amount() && payoffPokok == p.pokok;
-        const QString programme = GetParam(QStringLiteral("KRE_KODE_INTEGRASI_TOLU"), QStringLiteral("06"));
-        extras.programmeJournal = loan_.kode_integrasi == programme;
-        extras.programmePayoff = extras.programmeJournal && p.pokok == amountOf(jml_sisa_pinjaman);
-        if (!row.otorisasi.isEmpty()) {
-            const QString email = GetSQLValue(
-                QStringLiteral("SELECT email AS hasil FROM %1.`user` WHERE user_id=%2").arg(DbName, QuotedStr(approverId_)));
-            extras.noticeRecipients = savings::rules::NoticeRecipients(
-                email, GetParam(QStringLiteral("MAIL_OTORISASI_NOMINAL"), QStringLiteral("100000000")),
-                GetParam(QStringLiteral("MAIL_OTORISASI_TO"), QString()), total);
-            extras.noticeSubject = rules::NoticeSubjectPrefix + account;
-            extras.noticeBody = rules::AuthorisationNoticeBody(noticeText, approverName_, LoginUser);
+        if (correction_) {
+            extras.bookedOn = SystemDate;
+            extras.queuedCalls = rules::CorrectionJobCalls(DbName, start.kretrans_id, extras.programmeJournal,
+                                                           rules::MonthEnd(row.tgl_trans), account,
+                                                           [](const QString& text) { return QuotedStr(text); });
         }
-        WriteUserLog(kSaveForm, true, activityText(QString()));
-        // The time of the row is the server's after the authorisation.
-        start.jam = ServerTimeOfDay();
-        timeOfDay_ = start.jam;
-        const QStringList script = loan::PaymentScript(row, legs, start, extras);
-        savingKretransId_ = start.kretrans_id;
-        savingVerified_ = row.verified;
-        savingCode_ = c;
-        saved(loan::RunPaymentScript(save_, script, [this](const QString&) {
-            bt_save->setEnabled(true);
-            bt_validasi->setEnabled(false);
-            bt_print_bsa->setEnabled(false);
-        }));
+        runPayment(row, legs, start, extras);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
+}
+
+// ---------------------------------------------------------------- steps the variants share
+
+rules::PaymentRow Tfr_TransaksiAngsuranKredit::paymentRow(const rules::PaymentParts& p, const QString& paying) const
+{
+    const QString c = code();
+    rules::PaymentRow row;
+    row.tgl_trans = tgl_transaksi->date();
+    row.no_rekening = no_rekening->text().trimmed();
+    row.kode_trans = c;
+    row.kuitansi = no_kwitansi->text().trimmed();
+    row.no_bss = no_bss->text().trimmed();
+    row.angsuran_ke = angsuran_ke->value();
+    row.parts = p;
+    row.keterangan = keterangan->text();
+    row.verified = GetSetting(QStringLiteral("KRE"), QStringLiteral("KRE_VERIFIKASI_TRANSAKSI_ANGSURAN"), QString()) == u"OTOMATIS";
+    row.userid = LoginUserId;
+    row.no_rekening_tabungan = paying;
+    row.tob = codeTob();
+    row.accrual = GetParam(QStringLiteral("KRE_TRANSAKSI_ACCRUAL"), QStringLiteral("YA")) == u"YA";
+    row.kolek = cb_kolek->currentIndex() + 1;
+    row.kode_kantor = LoginKodeKantor;
+    row.kode_perk_ob = c == rules::KodeCoa ? no_rek_coa->text().trimmed() : QString();
+    row.kode_kolektor = nm_group3->text().section(QStringLiteral(" - "), 0, 0).trimmed();
+    row.tgl_transfer = tgl_transfer->date();
+    row.ip_add = GetLocalIP();
+    return row;
+}
+
+bool Tfr_TransaksiAngsuranKredit::takeAccrualShare(rules::PaymentRow& row, const loan::PaymentStart& start) const
+{
+    const bool share = row.accrual && GetParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), QStringLiteral("TIDAK")) == u"YA";
+    if (share) {
+        const QDate monthStart(row.tgl_trans.year(), row.tgl_trans.month(), 1);
+        row.bunga_yad = rules::AccrualShare(loan::ReadAccrualRows(row.no_rekening, monthStart.addMonths(-1), SystemDate),
+                                            row.tgl_trans, start.kretrans_id, row.parts.bunga);
+    }
+    return share;
+}
+
+rules::SavingsLegFacts Tfr_TransaksiAngsuranKredit::savingsLegs(const QString& paying) const
+{
+    rules::SavingsLegFacts legs;
+    legs.paying_account = paying;
+    legs.kode_kantor_paying = LookupText(DbName + QStringLiteral(".tabung"), QStringLiteral("no_rekening"), paying,
+                                         QStringLiteral("kode_kantor"));
+    legs.nama_nasabah = nm_nasabah->text();
+    return legs;
+}
+
+bool Tfr_TransaksiAngsuranKredit::checkPaymentWay()
+{
+    if (code().isEmpty()) {
+        ShowMsg(2, QStringLiteral("Kode Transaksi belum dipilih...!"));
+        return false;
+    }
+    if (loanBranch_ != userBranch_) {
+        ShowMsg(2, QStringLiteral("Maaf Kode Cabang Asal Tabungan berbeda dengan Cabang Anda, Transaksi tidak dapat dilanjutkan !"));
+        return false;
+    }
+    if (code() == rules::KodeTunai && IsBlank(KodePerkKas)) {
+        ShowMsg(2, QStringLiteral("Untuk transaksi tunai, user anda harus memiliki kode perkiraan kas...!"));
+        return false;
+    }
+    if (modulBss_)
+        checkCard();
+    return true;
+}
+
+bool Tfr_TransaksiAngsuranKredit::askBeyondBill(const rules::PaymentParts& p, bool& forced)
+{
+    const QString type = type_kredit->text().section(QStringLiteral(" - "), 0, 0).trimmed();
+    if (type == u"300" || type == u"500")
+        return true;
+    const QString args = QStringLiteral("(%1, %2) AS hasil").arg(QuotedStr(no_rekening->text().trimmed()), SqlDate(rules::MonthEnd(SystemDate)));
+    const Amount osPokok = Amount::fromText(GetSQLValue(QStringLiteral("SELECT %1.get_os_tagihan_pokok").arg(DbName) + args));
+    const Amount osBunga = Amount::fromText(GetSQLValue(QStringLiteral("SELECT %1.get_os_tagihan_bunga").arg(DbName) + args));
+    if (p.pokok <= osPokok && p.bunga <= osBunga)
+        return true;
+    ShowMsg(2, QStringLiteral("Pembayaran Angsuran Pokok+Bunga tidak boleh melebihi Tagihan Pokok+Bunga bulan ini...!"));
+    if (!ShowMsg(3, QStringLiteral("Lanjutkan Transaksi dengan Otorisasi ?")))
+        return false;
+    forced = true;
+    return true;
+}
+
+bool Tfr_TransaksiAngsuranKredit::followsSchedule(const rules::PaymentParts& p)
+{
+    QString bypass = GetParam(QStringLiteral("BYPASS_KOLEKTIBILITAS_ANGSURAN_POKOK"), QStringLiteral("4")).trimmed();
+    if (bypass.isEmpty() || !IsDigits(bypass))
+        bypass = QStringLiteral("4");
+    if (cb_kolek->currentIndex() + 1 >= bypass.toInt()
+        || GetSQLValue(QStringLiteral("SELECT %1.get_valid_angsuran(%2, %3, %4) AS hasil")
+                           .arg(DbName, QuotedStr(no_rekening->text().trimmed()), p.pokok.toSql(2), p.bunga.toSql(2)))
+               == u"0")
+        return true;
+    ShowMsg(2, QStringLiteral("Maaf, Jumlah setoran pelunasan pokok/bunga yang dimasukkan tidak sesuai dengan jadwal...!"));
+    return false;
+}
+
+bool Tfr_TransaksiAngsuranKredit::checkCounterSide(Amount total, QString& paying, rules::PaymentAccounts& accounts)
+{
+    const QString c = code();
+    if (c == rules::KodeCoa) {
+        if (IsBlank(no_rek_coa->text())) {
+            ShowMsg(2, QStringLiteral("Maaf, Kode Perkiraan harus di isi...!"));
+            no_rek_coa->setFocus();
+            return false;
+        }
+        if (refuseGeneral(no_rek_coa->text(), "OB"))
+            return false;
+    }
+    paying = c == rules::KodeTabungan ? no_rek_sumber_tujuan->text().trimmed() : QString();
+    accounts = loan::ReadPaymentAccounts(loan_.kode_integrasi, paying, KodePerkKas);
+    if (c == rules::KodeTabungan) {
+        if (paying.isEmpty()) {
+            ShowMsg(2, QStringLiteral("Maaf, No Rekening harus di isi...!"));
+            no_rek_sumber_tujuan->setFocus();
+            return false;
+        }
+        if (refuseGeneral(accounts.tabungan, "Tabungan"))
+            return false;
+        zdb::SqlQuery reserve(MainConnection(), StatementPrefix()
+                                                    + QStringLiteral("SELECT IFNULL(saldo_blokir, 0) + minimum + saldo_jam_kredit "
+                                                                     "AS tahan FROM %1.tabung WHERE no_rekening = :rek")
+                                                          .arg(DbName));
+        reserve.bindValue(QStringLiteral(":rek"), paying);
+        reserve.openOrThrow();
+        const Amount held = reserve.isEmpty() ? Amount() : reserve.amount(QStringLiteral("tahan"));
+        if (SavingsBalanceAt(paying, SystemDate) - total < held) {
+            ShowMsg(2, QStringLiteral("Jumlah Saldo Tabungan tidak cukup untuk melakukan transaksi, Transaksi tidak dapat dilanjutkan !"));
+            return false;
+        }
+    }
+    if (!CheckRequiredFields())
+        return false;
+    return !(c == rules::KodeTunai && refuseGeneral(KodePerkKas, "Kas"));
+}
+
+rules::RequestFacts Tfr_TransaksiAngsuranKredit::requestFacts(const rules::PaymentRow& row, const rules::PaymentParts& p,
+                                                              Amount total) const
+{
+    rules::RequestFacts request;
+    request.codeText = codeText();
+    request.kode_trans = row.kode_trans;
+    request.tgl_transaksi = row.tgl_trans;
+    request.tgl_transfer = row.tgl_transfer;
+    request.no_rekening = row.no_rekening;
+    request.nama = nm_nasabah->text();
+    request.alamat = loan_.alamat;
+    request.angsuran_ke = row.angsuran_ke;
+    request.parts = p;
+    request.total = total;
+    request.keterangan = row.keterangan;
+    request.teller = LoginUser;
+    return request;
+}
+
+QString Tfr_TransaksiAngsuranKredit::requestText(const rules::PaymentRow& row, const rules::PaymentParts& p, Amount total) const
+{
+    return rules::PaymentRequestText(requestFacts(row, p, total));
+}
+
+bool Tfr_TransaksiAngsuranKredit::askAuthoriser(bool needed, bool forced, Amount total, const QString& text,
+                                               rules::PaymentRow& row, QString& noticeText)
+{
+    approverId_ = QStringLiteral("0");
+    approverName_.clear();
+    if (!needed)
+        return true;
+    auto form = std::make_unique<Tfr_Otorisasi>(this);
+    OtorisasiNominal = total;
+    OtorisasiTob = row.tob;
+    OtorisasiBackDate = forced;
+    OtorisasiModul = QStringLiteral("TRANSAKSI_KRE");
+    OtorisasiSubject = codeText() + QStringLiteral(" a/n:") + nm_nasabah->text();
+    OtorisasiPesan = text;
+    form->setTag(0);
+    ExecModal(*form);
+    if (form->Tag() != 2)
+        return false;
+    const QString approverName = OtorisasiUserName;
+    noticeText = OtorisasiPesan;
+    form.reset();
+    if (IsBlank(OtorisasiUserId)) {
+        ShowMsg(2, QStringLiteral("User ID otorisator kosong harap hubungi IT Support...!"));
+        return false;
+    }
+    approverId_ = OtorisasiUserId;
+    approverName_ = approverName;
+    row.otorisasi = approverId_;
+    return true;
+}
+
+loan::PaymentExtras Tfr_TransaksiAngsuranKredit::paymentExtras(const rules::PaymentRow& row, Amount total,
+                                                               const QString& noticeText, bool accrualShare)
+{
+    setGroupsEnabled(false);
+    bt_jadwal->setEnabled(false);
+    bt_save->setEnabled(false);
+    loan::PaymentExtras extras;
+    extras.accrualShare = accrualShare;
+    const QString c = row.kode_trans;
+    if (modulBss_ && (c == rules::KodeTunai || c == rules::KodeCoa) && !cardNumber_.isEmpty()) {
+        extras.cardNumber = cardNumber_;
+        extras.tellerName = GetSQLValue(
+            QStringLiteral("SELECT nama AS hasil FROM %1.`user` WHERE user_id = %2").arg(DbSecurity, QuotedStr(LoginUserId)));
+    }
+    const QString programme = GetParam(QStringLiteral("KRE_KODE_INTEGRASI_TOLU"), QStringLiteral("06"));
+    extras.programmeJournal = loan_.kode_integrasi == programme;
+    extras.programmePayoff = extras.programmeJournal && row.parts.pokok == amountOf(jml_sisa_pinjaman);
+    if (!row.otorisasi.isEmpty()) {
+        const QString email = GetSQLValue(
+            QStringLiteral("SELECT email AS hasil FROM %1.`user` WHERE user_id=%2").arg(DbName, QuotedStr(approverId_)));
+        extras.noticeRecipients = savings::rules::NoticeRecipients(
+            email, GetParam(QStringLiteral("MAIL_OTORISASI_NOMINAL"), QStringLiteral("100000000")),
+            GetParam(QStringLiteral("MAIL_OTORISASI_TO"), QString()), total);
+        extras.noticeSubject = rules::NoticeSubjectPrefix + row.no_rekening;
+        extras.noticeBody = rules::AuthorisationNoticeBody(noticeText, approverName_, LoginUser);
+    }
+    return extras;
+}
+
+void Tfr_TransaksiAngsuranKredit::runPayment(const rules::PaymentRow& row, const rules::SavingsLegFacts& legs,
+                                             loan::PaymentStart start, const loan::PaymentExtras& extras)
+{
+    WriteUserLog(objectName(), true, activityText(QString()));
+    // The time of the row is the server's after the authorisation.
+    start.jam = ServerTimeOfDay();
+    timeOfDay_ = start.jam;
+    const QStringList script = loan::PaymentScript(row, legs, start, extras);
+    savingKretransId_ = start.kretrans_id;
+    savingVerified_ = row.verified;
+    savingCode_ = row.kode_trans;
+    saved(loan::RunPaymentScript(save_, script, [this](const QString&) {
+        bt_save->setEnabled(true);
+        bt_validasi->setEnabled(false);
+        bt_print_bsa->setEnabled(false);
+    }));
 }
 
 void Tfr_TransaksiAngsuranKredit::saved(SaveOutcome outcome)

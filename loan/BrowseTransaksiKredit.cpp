@@ -8,13 +8,17 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/TemplateMasterData.h"
+#include "loan/RepostStore.h"
+#include "loan/StoreSql.h"
 #include "loan/TransactionBrowserStore.h"
 #include "loan/TransactionList.h"
 #include "platform/grid/GridSql.h"
 #include "security/OtorisasiBatalTransaksi.h"
 
 #include <QHBoxLayout>
+#include <QDateTime>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 
@@ -23,6 +27,9 @@ namespace {
 const QString kForm = QStringLiteral("fr_BrowseTransaksiKredit");
 const QString kNoRows = QStringLiteral("Maaf, Tidak ada data !");
 const QString kFilterHint = QStringLiteral("<No Rekening> atau <Nama>");
+// The accrual filter and repair change posted interest: they are granted
+// like a menu item, not to everyone who may browse.
+const QString kPyadRight = QStringLiteral("fr_RepairPYADKredit");
 }  // namespace
 
 Tfr_BrowseTransaksiKredit::Tfr_BrowseTransaksiKredit(QWidget* parent)
@@ -64,9 +71,18 @@ Tfr_BrowseTransaksiKredit::Tfr_BrowseTransaksiKredit(QWidget* parent)
     jml_bunga = loan::KreTotalBox(this, "jml_bunga", QStringLiteral("Jumlah Bunga"));
     jml_denda = loan::KreTotalBox(this, "jml_denda", QStringLiteral("Jumlah Denda"));
     bt_cell = ScreenButton(this, "bt_cell", QStringLiteral("Cell Mode"));
+    bt_posting_jurnal = ScreenButton(this, "bt_posting_jurnal", QStringLiteral("Posting Jurnal"));
     bt_preview_jurnal = ScreenButton(this, "bt_preview_jurnal", QStringLiteral("Preview Jurnal"));
     bt_delete = ScreenButton(this, "bt_delete", QStringLiteral("Hapus Transaksi"));
     bt_close = ScreenButton(this, "bt_close", QStringLiteral("&Close"));
+    bt_filter_accrual = new QToolButton(this);
+    bt_filter_accrual->setObjectName(QStringLiteral("bt_filter_accrual"));
+    bt_filter_accrual->setText(QStringLiteral("PYAD"));
+    bt_filter_accrual->setToolTip(QStringLiteral("Filter PYAD"));
+    bt_repair = new QToolButton(this);
+    bt_repair->setObjectName(QStringLiteral("bt_repair"));
+    bt_repair->setText(QStringLiteral("Repair"));
+    bt_repair->setToolTip(QStringLiteral("Repair PYAD"));
     sGauge1 = new QProgressBar(this);
     sGauge1->setObjectName(QStringLiteral("sGauge1"));
     sGauge1->hide();
@@ -90,9 +106,11 @@ Tfr_BrowseTransaksiKredit::Tfr_BrowseTransaksiKredit(QWidget* parent)
     }
     totals->addStretch(1);
     auto* bottom = new QHBoxLayout;
-    for (QPushButton* b : {bt_cell, bt_preview_jurnal, bt_delete})
+    for (QPushButton* b : {bt_cell, bt_posting_jurnal, bt_preview_jurnal, bt_delete})
         bottom->addWidget(b);
     bottom->addStretch(1);
+    bottom->addWidget(bt_filter_accrual);
+    bottom->addWidget(bt_repair);
     bottom->addWidget(bt_close);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(office);
@@ -106,6 +124,9 @@ Tfr_BrowseTransaksiKredit::Tfr_BrowseTransaksiKredit(QWidget* parent)
     connect(bt_refresh, &QPushButton::clicked, this, &Tfr_BrowseTransaksiKredit::bt_refreshClick);
     connect(bt_preview_jurnal, &QPushButton::clicked, this, &Tfr_BrowseTransaksiKredit::bt_preview_jurnalClick);
     connect(bt_delete, &QPushButton::clicked, this, &Tfr_BrowseTransaksiKredit::bt_deleteClick);
+    connect(bt_posting_jurnal, &QPushButton::clicked, this, &Tfr_BrowseTransaksiKredit::bt_posting_jurnalClick);
+    connect(bt_filter_accrual, &QToolButton::clicked, this, &Tfr_BrowseTransaksiKredit::bt_filter_accrualClick);
+    connect(bt_repair, &QToolButton::clicked, this, &Tfr_BrowseTransaksiKredit::bt_repairClick);
     connect(bt_cell, &QPushButton::clicked, this, &Tfr_BrowseTransaksiKredit::bt_cellClick);
     connect(sBitBtn1, &QToolButton::clicked, this, &Tfr_BrowseTransaksiKredit::sBitBtn1Click);
     connect(bt_close, &QPushButton::clicked, this, &QDialog::reject);
@@ -116,6 +137,8 @@ Tfr_BrowseTransaksiKredit::Tfr_BrowseTransaksiKredit(QWidget* parent)
 
 Tfr_BrowseTransaksiKredit::~Tfr_BrowseTransaksiKredit()
 {
+    if (accrualFiltered_)
+        RunSQL(QStringLiteral("DROP TABLE IF EXISTS ") + accrualTable_);
     if (fr_BrowseTransaksiKredit == this)
         fr_BrowseTransaksiKredit = nullptr;
 }
@@ -138,6 +161,17 @@ void Tfr_BrowseTransaksiKredit::FormCreate()
         ShowMsg(2, MyQLapKodeKantor.errorText());
     DBGrid1->setOrderText(QStringLiteral("KRETRANS_ID"));
     DBGrid1->setSortColumn(0);
+    // The accrual-check table of this screen: the login (its plain
+    // characters only, as it names a table) and the moment it opened.
+    static const QRegularExpression notPlain(QStringLiteral("[^A-Za-z0-9_]"));
+    accrualTable_ = loan::store::WorkTable(DbTemp + QStringLiteral(".MyT") + QString(LoginUser).remove(notPlain)
+                                           + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyHHmmss")))
+                        .value_or(QString());
+    const bool pyad = !accrualTable_.isEmpty() && CheckMenuRight(LoginUser, kPyadRight, QStringLiteral("Wewenang Filter dan Repair PYAD Kredit"));
+    for (QToolButton* b : {bt_filter_accrual, bt_repair}) {
+        b->setVisible(pyad);
+        b->setEnabled(pyad);
+    }
     kode->setText(LoginKodeKantor);
     deskripsi->setText(LookupText(DbName + QStringLiteral(".app_kode_kantor"), QStringLiteral("kode_kantor"), LoginKodeKantor,
                                   QStringLiteral("nama_kantor")));
@@ -155,7 +189,13 @@ QString Tfr_BrowseTransaksiKredit::listCondition() const
 
 void Tfr_BrowseTransaksiKredit::bt_refreshClick()
 {
-    loan::OpenKreList(MyQBrowseKredit, DBGrid1, listCondition(), jml_pokok, jml_bunga, jml_denda);
+    openList(listCondition());
+}
+
+void Tfr_BrowseTransaksiKredit::openList(const QString& where)
+{
+    lastWhere_ = where;
+    loan::OpenKreList(MyQBrowseKredit, DBGrid1, where, jml_pokok, jml_bunga, jml_denda);
 }
 
 qint64 Tfr_BrowseTransaksiKredit::idAt(int row) const
@@ -209,20 +249,12 @@ void Tfr_BrowseTransaksiKredit::bt_preview_jurnalClick()
     loan::PreviewKreJournal(this, idAt(row), textAt(row, "my_kode_trans"), textAt(row, "trans_id_source"));
 }
 
-bool Tfr_BrowseTransaksiKredit::deleteRow(qint64 kretrans_id, bool& stop)
+bool Tfr_BrowseTransaksiKredit::saveRow(const QStringList& script, const QString& question, const QString& done, bool& stop)
 {
-    QStringList script;
-    loan::KreDeletion d;
-    try {
-        d = loan::ReadKreDeletion(kretrans_id);
-        script = loan::KreDeletionScript(d, kForm);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-        return false;
-    }
     pending_ = std::make_unique<SaveAction>(kForm);
+    pendingDone_ = done;
     SaveOptions options;
-    options.question = SaveQuestion::Hapus;
+    options.question = question;
     options.errorFirst = true;
     const SaveOutcome outcome = pending_->run(script, options);
     if (outcome == SaveOutcome::Unknown) {
@@ -230,66 +262,70 @@ bool Tfr_BrowseTransaksiKredit::deleteRow(qint64 kretrans_id, bool& stop)
         return false;
     }
     pending_.reset();
-    if (outcome == SaveOutcome::Saved && d.keepFeeDeferral)
-        ShowMsg(2, QStringLiteral("Data Amortisasi gagal dihapus karena dilakukan melalui transaksi pembayaran Provisi dan Adm...!"));
     return outcome == SaveOutcome::Saved;
 }
 
-void Tfr_BrowseTransaksiKredit::bt_deleteClick()
+int Tfr_BrowseTransaksiKredit::runRows(const QList<qint64>& ids, const RowScript& scriptOf, const QString& question,
+                                       const QString& done, const QString& noteAfter)
 {
-    if (pending_ && pending_->pending()) {
-        const SaveOutcome outcome = pending_->resume();
-        if (outcome != SaveOutcome::Unknown)
-            pending_.reset();
-        if (outcome == SaveOutcome::Saved)
-            ShowMsg(1, QStringLiteral("Proses berhasil menghapus (1 record) ?"));
-        bt_refreshClick();
-        return;
-    }
-    if (!MyQBrowseKredit.isActive() || MyQBrowseKredit.isEmpty() || DBGrid1->currentRow() < 0) {
-        ShowMsg(2, kNoRows);
-        return;
-    }
-    const int current = DBGrid1->currentRow();
-    DBGrid1->selectCurrentRowIfNone();
-    const QList<int> chosen = DBGrid1->selectedRows();
-    QList<qint64> ids;
-    loan::rules::DeleteContext context;
-    context.businessDate = SystemDate;
-    context.backDate = BackDateMode;
-    context.admin = IsAdminUser(LoginUser);
-    context.waiveModule = GetParam(QStringLiteral("MODUL_WAIVE"), QStringLiteral("TIDAK")).trimmed().toUpper() == u"YA";
-    try {
-        // Every selected row passes the checks, not the current one only:
-        // a second row would otherwise go without any of them.
-        for (int r : chosen) {
-            if (const auto refusal = loan::rules::DeleteRefusal(loan::ReadKreRowFacts(idAt(r), SystemDate, context.waiveModule),
-                                                                context)) {
-                ShowMsg(2, *refusal);
-                return;
-            }
-            ids << idAt(r);
+    DBGrid1->setEnabled(false);
+    sGauge1->setMaximum(int(ids.size()));
+    sGauge1->setValue(0);
+    sGauge1->show();
+    int saved = 0;
+    bool stop = false;
+    for (qint64 id : ids) {
+        sGauge1->setValue(sGauge1->value() + 1);
+        std::pair<QStringList, bool> row;
+        try {
+            row = scriptOf(id);
+        } catch (const zdb::DbError& e) {
+            ShowMsg(2, e.message());
+            continue;
         }
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-        return;
+        if (row.first.isEmpty())
+            continue;
+        if (saveRow(row.first, question, done, stop)) {
+            ++saved;
+            if (row.second)
+                ShowMsg(2, noteAfter);
+        }
+        if (stop)
+            break;
     }
-    if (!ShowMsg(3, QStringLiteral("Hapus Transaksi yang dipilih (%1 record) ?").arg(ids.size())))
-        return;
+    sGauge1->hide();
+    DBGrid1->setEnabled(true);
+    return saved;
+}
 
+bool Tfr_BrowseTransaksiKredit::resumePending()
+{
+    if (!pending_ || !pending_->pending())
+        return false;
+    const SaveOutcome outcome = pending_->resume();
+    if (outcome != SaveOutcome::Unknown)
+        pending_.reset();
+    if (outcome == SaveOutcome::Saved && !pendingDone_.isEmpty())
+        ShowMsg(1, pendingDone_);
+    bt_refreshClick();
+    return true;
+}
+
+bool Tfr_BrowseTransaksiKredit::approved(int current, const QString& operation, const QString& reasonLabel, const QString& requestKey)
+{
     auto amount = [&](const char* field) { return Amount::fromText(textAt(current, field)); };
     const Amount sum = amount("pokok") + amount("bunga") + amount("denda") + amount("adm_lainnya") + amount("tabungan")
                        + amount("adm_lainnya1") - amount("disc_denda") - amount("discount");
     auto money = [&](const char* field) { return amount(field).toDisplay(2); };
     const QString name = textAt(current, "nama_nasabah");
     auto request = std::make_unique<Tfr_OtorisasiBatalTransaksi>(this);
-    request->setWindowTitle(QStringLiteral("Permintaan Otorisasi Penghapusan Transaksi Kredit"));
-    request->Label2->setText(QStringLiteral("Alasan Penghapusan"));
+    request->setWindowTitle(QStringLiteral("Permintaan Otorisasi ") + operation);
+    request->Label2->setText(reasonLabel);
     BatalNominal = Amount();
     BatalTob = QStringLiteral("O");
-    BatalModul = QStringLiteral("HAPUS_TRANSAKSI_KRE");
-    BatalSubject = QStringLiteral("Penghapusan Transaksi Kredit a/n:") + name;
-    BatalPesan = QStringList{QStringLiteral("Transaksi=Penghapusan Transaksi Kredit"),
+    BatalModul = requestKey;
+    BatalSubject = operation + QStringLiteral(" a/n:") + name;
+    BatalPesan = QStringList{QStringLiteral("Transaksi=") + operation,
                              QStringLiteral("Tanggal Transaksi=")
                                  + LongDateId(MyQBrowseKredit.value(current, MyQBrowseKredit.fieldIndex(QStringLiteral("tgl_trans"))).toDate()),
                              QStringLiteral("No. Rekening=") + textAt(current, "no_rekening"),
@@ -311,28 +347,182 @@ void Tfr_BrowseTransaksiKredit::bt_deleteClick()
                      .join(QStringLiteral("\r\n"));
     request->setTag(0);
     ExecModal(*request);
-    if (request->Tag() != 2)
+    return request->Tag() == 2;
+}
+
+void Tfr_BrowseTransaksiKredit::bt_deleteClick()
+{
+    if (resumePending())
+        return;
+    loan::rules::DeleteContext context;
+    context.businessDate = SystemDate;
+    context.backDate = BackDateMode;
+    context.admin = IsAdminUser(LoginUser);
+    context.waiveModule = GetParam(QStringLiteral("MODUL_WAIVE"), QStringLiteral("TIDAK")).trimmed().toUpper() == u"YA";
+    // Every selected row passes the checks, not the current one only: a
+    // second row would otherwise go without any of them.
+    const auto chosen = checkedSelection(
+        [&context](qint64 id) { return loan::rules::DeleteRefusal(loan::ReadKreRowFacts(id, SystemDate, context.waiveModule), context); });
+    if (!chosen)
+        return;
+    const QList<qint64>& ids = *chosen;
+    const int current = DBGrid1->currentRow();
+    if (!ShowMsg(3, QStringLiteral("Hapus Transaksi yang dipilih (%1 record) ?").arg(ids.size())))
+        return;
+
+    if (!approved(current, QStringLiteral("Penghapusan Transaksi Kredit"), QStringLiteral("Alasan Penghapusan"),
+                  QStringLiteral("HAPUS_TRANSAKSI_KRE")))
         return;
 
     // One transaction per row: a row that fails is rolled back and
     // reported, and the rows before it stay deleted.
-    DBGrid1->setEnabled(false);
-    sGauge1->setMaximum(int(ids.size()));
-    sGauge1->setValue(0);
-    sGauge1->show();
-    int deleted = 0;
-    bool stop = false;
-    for (qint64 id : ids) {
-        if (deleteRow(id, stop))
-            ++deleted;
-        sGauge1->setValue(sGauge1->value() + 1);
-        if (stop)
-            break;
-    }
-    sGauge1->hide();
-    DBGrid1->setEnabled(true);
+    const int deleted = runRows(
+        ids,
+        [](qint64 id) {
+            const loan::KreDeletion d = loan::ReadKreDeletion(id);
+            QStringList script = loan::KreDeletionScript(d, kForm);
+            return std::make_pair(script, d.keepFeeDeferral);
+        },
+        SaveQuestion::Hapus, QStringLiteral("Proses berhasil menghapus (1 record) ?"),
+        QStringLiteral("Data Amortisasi gagal dihapus karena dilakukan melalui transaksi pembayaran Provisi dan Adm...!"));
     if (deleted > 0)
         ShowMsg(1, QStringLiteral("Proses berhasil menghapus (%1 record) ?").arg(deleted));
     DBGrid1->clearSelection();
     bt_refreshClick();
+}
+
+std::optional<QList<qint64>> Tfr_BrowseTransaksiKredit::checkedSelection(const std::function<std::optional<QString>(qint64)>& refusal)
+{
+    if (!MyQBrowseKredit.isActive() || MyQBrowseKredit.isEmpty() || DBGrid1->currentRow() < 0) {
+        ShowMsg(2, kNoRows);
+        return std::nullopt;
+    }
+    DBGrid1->selectCurrentRowIfNone();
+    QList<qint64> ids;
+    try {
+        for (int r : DBGrid1->selectedRows()) {
+            if (const auto reason = refusal(idAt(r))) {
+                ShowMsg(2, *reason);
+                return std::nullopt;
+            }
+            ids << idAt(r);
+        }
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return std::nullopt;
+    }
+    return ids;
+}
+
+void Tfr_BrowseTransaksiKredit::bt_posting_jurnalClick()
+{
+    if (resumePending())
+        return;
+    // Every selected row is checked, not the current one only: a row of an
+    // earlier month or of the accruals would otherwise be reposted unseen.
+    const auto ids = checkedSelection(
+        [](qint64 id) { return loan::rules::RepostRefusal(loan::ReadKreRepostFacts(id), SystemDate); });
+    if (!ids)
+        return;
+    if (!ShowMsg(3, QStringLiteral("Posting Transaksi yang dipilih (%1 record) ?").arg(ids->size())))
+        return;
+    if (!approved(DBGrid1->currentRow(), QStringLiteral("Reposting Transaksi Kredit"), QStringLiteral("Alasan Reposting"),
+                  QStringLiteral("REPOSTING_JURNAL_KRE")))
+        return;
+    loan::RepostRun run;
+    try {
+        run = loan::ReadRepostRun();
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return;
+    }
+    // One transaction per row: a row that fails keeps its old postings and
+    // is reported; a row another module wrote (not a payment) is left alone.
+    const int posted = runRows(
+        *ids,
+        [&run](qint64 id) {
+            const loan::rules::RepostKind kind = loan::rules::RepostKindOf(loan::ReadKreRepostFacts(id));
+            if (kind == loan::rules::RepostKind::Skip)
+                return std::make_pair(QStringList(), false);
+            return std::make_pair(loan::KreRepostScript(id, kind, run), false);
+        },
+        SaveQuestion::Simpan, QStringLiteral("Proses berhasil memposting (1 record) ?"), QString());
+    if (posted > 0)
+        ShowMsg(1, QStringLiteral("Proses berhasil memposting (%1 record) ?").arg(posted));
+    DBGrid1->clearSelection();
+    openList(lastWhere_);
+}
+
+void Tfr_BrowseTransaksiKredit::bt_filter_accrualClick()
+{
+    const QString branchOffices =
+        QStringLiteral("(SELECT kode_kantor FROM %1.app_kode_kantor WHERE kode_cabang = %2)").arg(DbName, QuotedStr(kode->text()));
+    const QDate monthEnd = QDate(tgl1->date().year(), tgl1->date().month(), 1).addDays(-1);
+    try {
+        RunSQLNoLog(QStringLiteral("DROP TABLE IF EXISTS ") + accrualTable_);
+        accrualFiltered_ = true;
+        // Payments whose accrued share was not taken although last month
+        // accrued interest, or whose share is beyond what they paid; a
+        // payment and its returns form one group (the return carries the
+        // payment's id as its source).
+        RunSQLNoLog(QStringLiteral(
+                        "CREATE TABLE %1 SELECT MAX(IF(kt.my_kode_trans = 300, kt.kretrans_id, kt.trans_id_source)) AS kretrans_id, "
+                        "kt.tgl_trans, kt.no_rekening, SUM(IF(kt.my_kode_trans = 300, kt.bunga, 0)) AS tot_bunga, "
+                        "SUM(IF(kt.my_kode_trans = 500, kt.bunga, 0)) AS tot_pengembalian, "
+                        "SUM(IF(kt.my_kode_trans = 300, kt.bunga_yad, 0)) AS tot_bunga_yad, MAX(pyad.bunga) AS bunga_accrual, "
+                        "MAX(pyad.bunga_yad) AS saldo_accrual FROM %2.kretrans kt LEFT JOIN (SELECT no_rekening, bunga, bunga_yad "
+                        "FROM %2.kretrans WHERE tgl_trans = %3 AND my_kode_trans = 400 AND kode_kantor IN %4 AND bunga <> 0) pyad "
+                        "ON pyad.no_rekening = kt.no_rekening WHERE kt.tgl_trans >= %5 AND kt.tgl_trans <= %6 AND "
+                        "kt.my_kode_trans IN (300, 500) AND kt.kode_kantor IN %4 AND kt.bunga <> 0 "
+                        "GROUP BY kt.no_rekening, kt.tgl_trans, IF(kt.my_kode_trans = 300, kt.kretrans_id, kt.trans_id_source) "
+                        "HAVING (bunga_accrual > 0 AND tot_bunga_yad = 0) OR (tot_bunga < tot_bunga_yad AND tot_bunga_yad >= "
+                        "bunga_accrual AND tot_pengembalian > tot_bunga) ORDER BY kt.no_rekening")
+                        .arg(accrualTable_, DbName, SqlDate(monthEnd), branchOffices, SqlDate(tgl1->date()), SqlDate(tgl2->date())));
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return;
+    }
+    openList(QStringLiteral("WHERE kredit.kode_kantor=%1 AND kretrans.tgl_trans>=%2 AND kretrans.tgl_trans<=%3 AND "
+                            "kretrans.kretrans_id IN (SELECT kretrans_id FROM %4) AND kretrans.my_kode_trans IN ('300')")
+                 .arg(QuotedStr(kode->text()), SqlDate(tgl1->date()), SqlDate(tgl2->date()), accrualTable_));
+}
+
+void Tfr_BrowseTransaksiKredit::bt_repairClick()
+{
+    if (resumePending())
+        return;
+    if (!MyQBrowseKredit.isActive() || MyQBrowseKredit.isEmpty() || DBGrid1->currentRow() < 0) {
+        ShowMsg(2, kNoRows);
+        return;
+    }
+    const int current = DBGrid1->currentRow();
+    const qint64 id = idAt(current);
+    const bool accrualShare = GetParam(QStringLiteral("KRE_TRANSAKSI_ACCRUAL"), QStringLiteral("YA")) == u"YA"
+        && GetParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), QStringLiteral("TIDAK")) == u"YA";
+    loan::KreRepair repair;
+    try {
+        repair = loan::ReadKreRepair(id, accrualShare);
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return;
+    }
+    if (const auto refusal = loan::rules::RepairRefusal(repair.facts)) {
+        ShowMsg(2, *refusal);
+        return;
+    }
+    if (repair.share == repair.bunga_yad || !(repair.bunga > Amount()))
+        return;
+    if (!ShowMsg(3, QStringLiteral("Repair Jumlah bunga_yad sebesar ") + repair.share.toDisplay(2) + QStringLiteral(" pada kretrans ?")))
+        return;
+    if (!approved(current, QStringLiteral("Repair PYAD Transaksi Kredit"), QStringLiteral("Alasan Repair PYAD"),
+                  QStringLiteral("REPAIR_PYAD_KRE")))
+        return;
+    const QString produkTolu = GetParam(QStringLiteral("KRE_KODE_PRODUK_TOLU"), QStringLiteral("50")).trimmed();
+    const int repaired = runRows(
+        {id}, [&](qint64) { return std::make_pair(loan::KreRepairScript(repair, accrualShare, produkTolu), false); },
+        SaveQuestion::Simpan, QString(), QString());
+    // A repaired payment leaves the filter's list.
+    if (repaired > 0 && accrualFiltered_)
+        RunSQL(QStringLiteral("DELETE FROM %1 WHERE kretrans_id = %2").arg(accrualTable_, QString::number(id)));
+    openList(lastWhere_);
 }

@@ -4,7 +4,11 @@
 // write-off movements) with the totals of principal, interest and penalty;
 // the journal of the current row; the deletion of the selected rows under
 // an authoriser's approval ("HAPUS_TRANSAKSI_KRE"), each row in a
-// transaction of its own (loan/TransactionBrowserStore.h).
+// transaction of its own (loan/TransactionBrowserStore.h); the reposting of
+// their journals ("REPOSTING_JURNAL_KRE", loan/RepostStore.h); and, for the
+// holders of their right, the filter of payments whose accrued-interest
+// share disagrees with the accruals and the repair of that share under an
+// authoriser's approval ("REPAIR_PYAD_KRE").
 
 #include "core/AmountInput.h"
 #include "core/FormTemplate.h"
@@ -17,7 +21,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class Tfr_BrowseTransaksiKredit : public Tfr_template {
     Q_OBJECT
@@ -37,9 +43,12 @@ public:
     AmountInput* jml_bunga = nullptr;
     AmountInput* jml_denda = nullptr;
     QPushButton* bt_cell = nullptr;
+    QPushButton* bt_posting_jurnal = nullptr;
     QPushButton* bt_preview_jurnal = nullptr;
     QPushButton* bt_delete = nullptr;
     QPushButton* bt_close = nullptr;
+    QToolButton* bt_filter_accrual = nullptr;
+    QToolButton* bt_repair = nullptr;
     QProgressBar* sGauge1 = nullptr;
 
     zdb::SqlQuery MyQBrowseKredit;
@@ -49,6 +58,9 @@ public slots:
     void bt_refreshClick();
     void bt_preview_jurnalClick();
     void bt_deleteClick();
+    void bt_posting_jurnalClick();
+    void bt_filter_accrualClick();
+    void bt_repairClick();
     void bt_cellClick();
     void sBitBtn1Click();
 
@@ -59,14 +71,38 @@ private:
     QString listCondition() const;
     qint64 idAt(int row) const;
     QString textAt(int row, const char* field) const;
-    // Deletes one row in a transaction of its own; false when it was not
-    // deleted (the reason was shown) or its outcome is not known yet.
-    bool deleteRow(qint64 kretrans_id, bool& stop);
+    // Runs one row's script in a transaction of its own; false when it was
+    // not saved (the reason was shown) or its outcome is not known yet
+    // (then `stop`). `done` is what a later press says once it is known.
+    bool saveRow(const QStringList& script, const QString& question, const QString& done, bool& stop);
+    // A row's action whose outcome was not known: asks the server again (and
+    // sends it again only when it was not committed). False when there was
+    // none.
+    bool resumePending();
+    // Each row's script (with whether to add `noteAfter` once saved), run in
+    // a transaction of its own as the gauge advances; a row whose script
+    // cannot be built is reported and passed over, an empty script skipped.
+    // Returns how many were saved.
+    using RowScript = std::function<std::pair<QStringList, bool>(qint64)>;
+    int runRows(const QList<qint64>& ids, const RowScript& scriptOf, const QString& question, const QString& done,
+                const QString& noteAfter);
+    // The selected rows (the current one when none is), each checked by
+    // `refusal` first; nothing when the list is empty or a row is refused
+    // (the reason was shown).
+    std::optional<QList<qint64>> checkedSelection(const std::function<std::optional<QString>(qint64)>& refusal);
+    // The authoriser's approval of an operation on the selected rows, with
+    // the current row's figures in the request; false when not given.
+    bool approved(int current, const QString& operation, const QString& reasonLabel, const QString& requestKey);
+    // The listing under `where`, with its totals.
+    void openList(const QString& where);
 
-    // A deletion whose outcome could not be known: the next press asks the
-    // server about it (and sends it again only when it was not committed)
-    // before anything else.
+    QString lastWhere_;  // the listing's condition as last opened
     std::unique_ptr<SaveAction> pending_;
+    QString pendingDone_;
+    // The work table of the accrual filter (in the temporary schema, quoted)
+    // and whether the filter has filled it.
+    QString accrualTable_;
+    bool accrualFiltered_ = false;
 };
 
 inline Tfr_BrowseTransaksiKredit* fr_BrowseTransaksiKredit = nullptr;

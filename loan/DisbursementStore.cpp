@@ -193,6 +193,66 @@ int IdentifiersNeeded(const DisbursementPost& post, const std::function<QString(
         + (post.journal.notary ? 1 : 0);
 }
 
+QString FeeDeferralInsert(const QDate& tgl_trans, int jml_angsuran, const QDate& tgl_jatuh_tempo, const QString& no_rekening,
+                          const rules::FeeDeferral& f, qint64 kretrans_id, const QString& userid, const QString& keterangan,
+                          const QString& kode_kantor)
+{
+    const QString id = QString::number(kretrans_id);
+    return QStringLiteral("INSERT INTO %1.kre_accru_kyd (tgl_trans, jkw, tgl_jt, no_rekening, my_kode_trans, provisi, "
+                          "provisi_saldo, adm_lainnya, adm_saldo, adm_lainnya1, adm1_saldo, biaya, biaya_saldo, provisi_amr, "
+                          "adm_amr, adm1_amr, biaya_amr, trans_id_source, trans_id_hapus, userid, keterangan, TRANSFER, "
+                          "kode_kantor) VALUES (%2, %3, %4, %5, '100', %6, %6, %7, %7, 0, 0, %8, %8, 0, 0, 0, 0, %9, %9, "
+                          "%10, %11, 0, %12);")
+        .arg(DbName, SqlDate(tgl_trans), QString::number(jml_angsuran),
+             tgl_jatuh_tempo.isValid() ? SqlDate(tgl_jatuh_tempo) : QStringLiteral("NULL"), QuotedStr(no_rekening),
+             f.provisi.toSql(), f.adm_lainnya.toSql(), f.biaya.toSql(), QuotedStr(id), QuotedStr(userid), QuotedStr(keterangan),
+             QuotedStr(kode_kantor));
+}
+
+QStringList VoucherInserts(const std::vector<rules::Voucher>& vouchers, qint64 kretrans_id, const QString& no_bukti,
+                           const QDate& tgl_trans, const QString& userid, const QString& cost_center,
+                           const std::function<qint64()>& nextId)
+{
+    QStringList script;
+    const QString id = QString::number(kretrans_id);
+    for (const rules::Voucher& voucher : vouchers) {
+        const QString master = QString::number(nextId());
+        script << QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, "
+                                 "modul_id_source, trans_id_source, userid, kode_kantor, cost_center, waktu) VALUES (%2, "
+                                 "'KRE', %3, %4, %5, 'KRE', %6, %7, %8, %9, CONCAT(%10.get_tgl(), ' ', %10.get_jam()));")
+                      .arg(DbName, QuotedStr(master), QuotedStr(no_bukti), SqlDate(tgl_trans), QuotedStr(voucher.uraian),
+                           QuotedStr(id), QuotedStr(userid), QuotedStr(voucher.kode_kantor), QuotedStr(cost_center), DbAcc);
+        QStringList legs;
+        for (const ledger::rules::JournalLine& l : voucher.legs)
+            legs << QStringLiteral("(%1.get_next_id(), %2, %3, %4, %5)")
+                        .arg(DbName, master, QuotedStr(l.kode_perk), l.debet.toSql(), l.kredit.toSql());
+        if (!legs.isEmpty())
+            script << QStringLiteral("INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) VALUES %2;")
+                          .arg(DbName, legs.join(QStringLiteral(", ")));
+    }
+    return script;
+}
+
+QStringList SavingsRowInserts(const std::vector<rules::DisbursementSavingsRow>& rows, qint64 kretrans_id, const QDate& tgl_trans,
+                              const QString& blockUser, QStringList& accounts)
+{
+    QStringList script;
+    for (rules::DisbursementSavingsRow s : rows) {
+        s.row.trans_id_source = kretrans_id;
+        script << savings::TabtransInsert(s.row);
+        if (!accounts.contains(s.row.no_rekening))
+            accounts << s.row.no_rekening;
+        if (s.hold)
+            script << QStringLiteral("INSERT INTO %1.tab_blokir_titipan (no_rekening, tgl_masuk, keterangan, jumlah, `user`, "
+                                     "kode_trans, otorisator) VALUES (%2, %3, %4, %5, %6, 'VIA_KREDIT', '');")
+                          .arg(DbName, QuotedStr(s.row.no_rekening), SqlDate(tgl_trans), QuotedStr(s.row.keterangan),
+                               s.row.pokok.toSql(), QuotedStr(blockUser))
+                   << QStringLiteral("update %1.tabung set saldo_blokir=IFNULL(saldo_blokir,0)+%2 where no_rekening=%3;")
+                          .arg(DbName, s.row.pokok.toSql(), QuotedStr(s.row.no_rekening));
+    }
+    return script;
+}
+
 QStringList DisbursementScript(const DisbursementPost& post, const DisbursementIds& ids,
                                const std::function<QString(const QString&)>& sandiOf)
 {
@@ -255,34 +315,12 @@ QStringList DisbursementScript(const DisbursementPost& post, const DisbursementI
     if (post.applicationIdEnabled)
         script << QStringLiteral("UPDATE %1.kredit SET application_id=%2 WHERE no_rekening=%3;")
                       .arg(DbName, QuotedStr(post.application_id), account);
-    const rules::FeeDeferral& f = post.deferred;
-    script << QStringLiteral("INSERT INTO %1.kre_accru_kyd (tgl_trans, jkw, tgl_jt, no_rekening, my_kode_trans, provisi, "
-                             "provisi_saldo, adm_lainnya, adm_saldo, adm_lainnya1, adm1_saldo, biaya, biaya_saldo, provisi_amr, "
-                             "adm_amr, adm1_amr, biaya_amr, trans_id_source, trans_id_hapus, userid, keterangan, TRANSFER, "
-                             "kode_kantor) VALUES (%2, %3, %4, %5, '100', %6, %6, %7, %7, 0, 0, %8, %8, 0, 0, 0, 0, %9, %9, "
-                             "%10, %11, 0, %12);")
-                  .arg(DbName, SqlDate(d.tgl_trans), QString::number(post.jml_angsuran),
-                       post.tgl_jatuh_tempo.isValid() ? SqlDate(post.tgl_jatuh_tempo) : QStringLiteral("NULL"), account,
-                       f.provisi.toSql(), f.adm_lainnya.toSql(), f.biaya.toSql(), QuotedStr(id),
-                       QuotedStr(d.userid), QuotedStr(d.keterangan), QuotedStr(d.kode_kantor));
+    script << FeeDeferralInsert(d.tgl_trans, post.jml_angsuran, post.tgl_jatuh_tempo, d.no_rekening, post.deferred, ids.kretrans_id,
+                                d.userid, d.keterangan, d.kode_kantor);
 
     if (d.verified) {
-        for (const rules::Voucher& voucher : post.journal.vouchers) {
-            const QString master = QString::number(nextId());
-            script << QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, "
-                                     "modul_id_source, trans_id_source, userid, kode_kantor, cost_center, waktu) VALUES (%2, "
-                                     "'KRE', %3, %4, %5, 'KRE', %6, %7, %8, %9, CONCAT(%10.get_tgl(), ' ', %10.get_jam()));")
-                          .arg(DbName, QuotedStr(master), QuotedStr(d.no_kuitansi), SqlDate(d.tgl_trans),
-                               QuotedStr(voucher.uraian), QuotedStr(id), QuotedStr(d.userid), QuotedStr(voucher.kode_kantor),
-                               QuotedStr(post.cost_center), DbAcc);
-            QStringList legs;
-            for (const ledger::rules::JournalLine& l : voucher.legs)
-                legs << QStringLiteral("(%1.get_next_id(), %2, %3, %4, %5)")
-                            .arg(DbName, master, QuotedStr(l.kode_perk), l.debet.toSql(), l.kredit.toSql());
-            if (!legs.isEmpty())
-                script << QStringLiteral("INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) VALUES %2;")
-                              .arg(DbName, legs.join(QStringLiteral(", ")));
-        }
+        script << VoucherInserts(post.journal.vouchers, ids.kretrans_id, d.no_kuitansi, d.tgl_trans, d.userid, post.cost_center,
+                                 nextId);
         for (const rules::InsuranceRow& r : post.journal.insurance)
             script << QStringLiteral("INSERT INTO %1.asstrans (kreass_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, "
                                      "kuitansi, pokok, keterangan, userid, kode_kantor, trans_id_source, jenis, kode_perk_ass) "
@@ -302,19 +340,8 @@ QStringList DisbursementScript(const DisbursementPost& post, const DisbursementI
     }
 
     QStringList savingsAccounts;
-    for (rules::DisbursementSavingsRow s : rules::DisbursementSavingsRows(d, nextId, sandiOf)) {
-        s.row.trans_id_source = ids.kretrans_id;
-        script << savings::TabtransInsert(s.row);
-        if (!savingsAccounts.contains(s.row.no_rekening))
-            savingsAccounts << s.row.no_rekening;
-        if (s.hold)
-            script << QStringLiteral("INSERT INTO %1.tab_blokir_titipan (no_rekening, tgl_masuk, keterangan, jumlah, `user`, "
-                                     "kode_trans, otorisator) VALUES (%2, %3, %4, %5, %6, 'VIA_KREDIT', '');")
-                          .arg(DbName, QuotedStr(s.row.no_rekening), SqlDate(d.tgl_trans), QuotedStr(s.row.keterangan),
-                               s.row.pokok.toSql(), QuotedStr(post.blockUser))
-                   << QStringLiteral("update %1.tabung set saldo_blokir=IFNULL(saldo_blokir,0)+%2 where no_rekening=%3;")
-                          .arg(DbName, s.row.pokok.toSql(), QuotedStr(s.row.no_rekening));
-    }
+    script << SavingsRowInserts(rules::DisbursementSavingsRows(d, nextId, sandiOf), ids.kretrans_id, d.tgl_trans, post.blockUser,
+                                savingsAccounts);
     if (!post.noticeRecipients.isEmpty())
         script << NoticeRowInsert(post.noticeSubject, post.noticeBody, post.noticeRecipients);
     // The balances from the rows, in the same transaction: the savings

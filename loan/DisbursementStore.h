@@ -97,6 +97,19 @@ DisbursementIds TakeDisbursementIds(int count);
 // How many identifiers besides the loan row's the script needs.
 int IdentifiersNeeded(const DisbursementPost& post, const std::function<QString(const QString&)>& sandiOf);
 
+// The pieces of the script that the reposting of a disbursement writes
+// again: the fee deferral row, the vouchers with their lines (identifiers
+// from `nextId`), and the savings rows with the hold of a held deduction
+// (their accounts added to `accounts`).
+QString FeeDeferralInsert(const QDate& tgl_trans, int jml_angsuran, const QDate& tgl_jatuh_tempo, const QString& no_rekening,
+                          const rules::FeeDeferral& f, qint64 kretrans_id, const QString& userid, const QString& keterangan,
+                          const QString& kode_kantor);
+QStringList VoucherInserts(const std::vector<rules::Voucher>& vouchers, qint64 kretrans_id, const QString& no_bukti,
+                           const QDate& tgl_trans, const QString& userid, const QString& cost_center,
+                           const std::function<qint64()>& nextId);
+QStringList SavingsRowInserts(const std::vector<rules::DisbursementSavingsRow>& rows, qint64 kretrans_id, const QDate& tgl_trans,
+                              const QString& blockUser, QStringList& accounts);
+
 QStringList DisbursementScript(const DisbursementPost& post, const DisbursementIds& ids,
                                const std::function<QString(const QString&)>& sandiOf);
 // The report code a savings code takes (tab_kode_trans.sandi_trans_default).

@@ -181,10 +181,13 @@ QString ProposedLoanReceipt(const QString& condition)
 
 PaymentStart TakePaymentStart()
 {
-    QStringList columns{QStringLiteral("%1.get_jam() AS jam").arg(DbName), QStringLiteral("%1.get_next_id() AS id").arg(DbName),
-                        QStringLiteral("%1.get_next_id() AS reversal").arg(DbName)};
+    // get_jam() and get_next_id() written out: the server runs a stored
+    // function's call at every use, and this read precedes every payment.
+    const QString nextId = QStringLiteral("NEXTVAL(%1.seq_next_id)").arg(DbName);
+    QStringList columns{QStringLiteral("DATE_FORMAT(CURRENT_TIME(), '%H:%i:%s') AS jam"), nextId + QStringLiteral(" AS id"),
+                        nextId + QStringLiteral(" AS reversal")};
     for (int i = 0; i < 3; ++i)
-        columns << QStringLiteral("%1.get_next_id() AS leg%2").arg(DbName).arg(i);
+        columns << nextId + QStringLiteral(" AS leg%1").arg(i);
     zdb::SqlQuery q(MainConnection(), StatementPrefix() + QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")));
     q.openOrThrow();
     PaymentStart s;
@@ -221,6 +224,10 @@ QString PaymentRowInsert(const rules::PaymentRow& p)
                        QuotedStr(p.kode_trans == rules::KodeTabungan ? p.no_rekening_tabungan : QString()), QuotedStr(p.tob),
                        QuotedStr(p.accrual ? QStringLiteral("Y") : QStringLiteral("T")), QuotedStr(QString::number(p.kolek)),
                        x.disc_angsuran.toSql()};
+    if (!p.bunga_berjalan.isZero()) {
+        columns << QStringLiteral("bunga_berjalan");
+        values << p.bunga_berjalan.toSql();
+    }
     if (!p.otorisasi.isEmpty()) {
         columns << QStringLiteral("otorisasi");
         values << QString::number(p.otorisasi.toLongLong());
@@ -265,16 +272,17 @@ QStringList PaymentScript(const rules::PaymentRow& p, const rules::SavingsLegFac
     QStringList script = NewScript();
     const std::vector<savings::rules::TabtransRow> savingsRows = rules::PaymentSavingsRows(row, legs, start.legs);
     // Every account the payment moves locked first, in the posting lock
-    // order: the loan, then the savings accounts of its legs.
+    // order: the loan, by the guard's own locking read of it, then the
+    // savings accounts of its legs. The guard re-reads the loan's bills
+    // under that lock: a second payment of the same loan waits there and
+    // then sees this one.
+    script << QStringLiteral("CALL %1.sp_KreKunciAngsuran(%2, %3, %4, %5);")
+                  .arg(DbName, account, row.parts.pokok.toSql(), row.parts.bunga.toSql(), QString::number(row.angsuran_ke));
+    script << x.guards;
     PostingLocks locks;
-    locks.kredit(row.no_rekening);
     for (const savings::rules::TabtransRow& r : savingsRows)
         locks.tabung(r.no_rekening);
     script << locks.statements();
-    // The loan's bills re-read under its lock: a second payment of the same
-    // loan waits above and then sees this one.
-    script << QStringLiteral("CALL %1.sp_KreKunciAngsuran(%2, %3, %4, %5);")
-                  .arg(DbName, account, row.parts.pokok.toSql(), row.parts.bunga.toSql(), QString::number(row.angsuran_ke));
     if (rules::NeedsDebitLeg(row, legs))
         script << QStringLiteral("CALL %1.sp_TabKunciSaldo(%2, %3, %4, 1);")
                       .arg(DbName, QuotedStr(legs.paying_account), SqlDate(row.tgl_trans), row.total().toSql());
@@ -283,6 +291,7 @@ QStringList PaymentScript(const rules::PaymentRow& p, const rules::SavingsLegFac
                                          row.parts.bunga.toSql())
                               : QStringLiteral("SET @kre_bunga_yad = 0;"));
     script << PaymentRowInsert(row);
+    script << x.afterRow;
     // The accrued interest this payment settles is reversed at once, so a
     // later payment of the month does not settle it again and the accrual
     // listing keeps step with the ledger.
@@ -300,9 +309,12 @@ QStringList PaymentScript(const rules::PaymentRow& p, const rules::SavingsLegFac
     reversal.source = row.kretrans_id;
     reversal.jam = row.jam;
     reversal.ip_add = row.ip_add;
-    script << AccrualReversalInsert(reversal);
+    // Without an accrued share @kre_bunga_yad is 0 and there is no reversal.
+    if (x.accrualShare)
+        script << AccrualReversalInsert(reversal);
     if (!x.cardNumber.isEmpty())
-        script << savings::CardUseStatements(row.userid, x.tellerName, row.total(), row.no_rekening, row.tgl_trans, x.cardNumber);
+        script << savings::CardUseStatements(row.userid, x.tellerName, row.total(), row.no_rekening,
+                                             x.bookedOn.isValid() ? x.bookedOn : row.tgl_trans, x.cardNumber);
     if (x.payoff)
         script << QStringLiteral("UPDATE %1.kredit SET tgl_lunas=%2 WHERE no_rekening=%3;").arg(DbName, SqlDate(row.tgl_trans), account);
     if (x.programmePayoff)
@@ -311,13 +323,34 @@ QStringList PaymentScript(const rules::PaymentRow& p, const rules::SavingsLegFac
         script << savings::TabtransInsert(r);
     if (!x.noticeRecipients.isEmpty())
         script << NoticeRowInsert(x.noticeSubject, x.noticeBody, x.noticeRecipients);
-    script << QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2);").arg(DbName, account);
+    if (rules::MyKodeTrans(row.kode_trans) == QLatin1String("300") && row.tgl_trans.isValid()) {
+        // The guard summed the loan's balances under its lock; of the rows
+        // written since, only this payment moves one of them (its principal,
+        // a 3xx row), so they are set without reading the rows again.
+        script << QStringLiteral("UPDATE %1.kredit SET saldo_akhir = @kre_saldo_akhir - %2, saldo_akhir_debius = @kre_saldo_debius, "
+                                 "saldo_akhir_ayda_pokok = @kre_saldo_ayda_pokok, saldo_akhir_ayda_bunga = @kre_saldo_ayda_bunga "
+                                 "WHERE no_rekening = %3;")
+                      .arg(DbName, row.parts.pokok.toSql(), account);
+    } else {
+        script << QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2);").arg(DbName, account);
+    }
     QStringList recomputed;
     for (const savings::rules::TabtransRow& r : savingsRows)
         if (!recomputed.contains(r.no_rekening)) {
             recomputed << r.no_rekening;
             script << QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(r.no_rekening));
         }
+    if (x.bookedOn.isValid())
+        script << QStringLiteral("INSERT INTO %1.`history_koreksi_transaksi_kredit` (`kretrans_id`,`no_rekening`,`tgl_trans`) "
+                                 "VALUES (%2, %3, %4);")
+                      .arg(DbName, QString::number(row.kretrans_id), account, SqlDate(x.bookedOn));
+    if (!x.queuedCalls.isEmpty()) {
+        // The jobs go in with the payment: a payment is never left without
+        // the posting of its journal queued, nor a job without its payment.
+        for (const QString& call : x.queuedCalls)
+            script << JobRowInsert(QStringLiteral("KRE"), call);
+        return script;
+    }
     script << QStringLiteral("CALL %1.%2('KRE', %3);")
                   .arg(DbName, x.programmeJournal ? QStringLiteral("sp_posting_jurnal_aka_kre2") : QStringLiteral("sp_posting_jurnal_aka_kre"),
                        QString::number(row.kretrans_id));

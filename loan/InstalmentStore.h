@@ -91,6 +91,16 @@ struct PaymentExtras {
     QString noticeRecipients;    // empty: no notice
     QString noticeSubject;
     QString noticeBody;
+    // A back-dated instalment: the day it is booked on (the card's value
+    // date and the date of its history row), and the calls queued for the
+    // server's runner in place of the journal posted here (its journal and
+    // the month-end figures of its month). Invalid and empty otherwise.
+    QDate bookedOn;
+    QStringList queuedCalls;
+    // Checks run under the loan's lock before the row is written, and
+    // statements that follow the row (a due-date move's schedule rewrite).
+    QStringList guards;
+    QStringList afterRow;
 };
 // The reversal (500, a row of the payment "KRE") of the accrued interest a
 // payment settles: the amount is the session's @kre_bunga_yad, which the

@@ -2,6 +2,8 @@
 
 #include "core/MenuCommands.h"
 #include "loan/BatalTransaksiKredit.h"
+#include "loan/KoreksiTransaksiAngsuranKredit.h"
+#include "loan/TransaksiPerubahanJTTempoAngsuranKredit.h"
 #include "loan/BrowseTransaksiKredit.h"
 #include "loan/DefinisiIntegrasiKredit.h"
 #include "loan/DefinisiProdukKredit.h"
@@ -93,4 +95,9 @@ void RegisterLoanMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BatalTransaksiKredit>("Mfr_BatalTransaksiKredit"));
     // Kredit > Cetak Berkas: the agreement documents of a loan.
     RegisterMenuCommand(ScreenMenuCommand<Tfr_CetakSPKTRZ>("Mfr_CetakSPKTRZ"));
+    // The back-dated instalment.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_KoreksiTransaksiAngsuranKredit>("Mfr_KoreksiTransaksiAngsuranKredit"));
+    // The instalment that moves the due dates.
+    RegisterMenuCommand(
+        ScreenMenuCommand<Tfr_TransaksiPerubahanJTTempoAngsuranKredit>("Mfr_TransaksiPerubahanJTTempoAngsuranKredit"));
 }

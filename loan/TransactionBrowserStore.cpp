@@ -10,17 +10,12 @@
 
 namespace loan {
 
-namespace {
-
-// Opens the one row a query selects; a row gone meanwhile is refused.
-void openRow(zdb::SqlQuery& q)
+void OpenOneRow(zdb::SqlQuery& q)
 {
     q.openOrThrow();
     if (q.isEmpty())
         throw zdb::DbError(QStringLiteral("Maaf, Tidak ada data !"));
 }
-
-}  // namespace
 
 QStringList FirstColumn(const QString& sql)
 {
@@ -69,7 +64,7 @@ rules::KreRowFacts ReadKreRowFacts(qint64 kretrans_id, const QDate& businessDate
                        "AND k.tgl_trans = t.tgl_trans AND k.angsuran_ke > t.angsuran_ke) AS berikut "
                        "FROM %1.kretrans t WHERE t.kretrans_id = %3")
             .arg(DbName, QuotedStr(id), id));
-    openRow(q);
+    OpenOneRow(q);
     rules::KreRowFacts f;
     f.kretrans_id = kretrans_id;
     f.no_rekening = q.text(QStringLiteral("no_rekening"));
@@ -101,7 +96,7 @@ KreDeletion ReadKreDeletion(qint64 kretrans_id)
                        "FROM %1.kretrans t LEFT JOIN %1.kredit k ON k.no_rekening = t.no_rekening "
                        "LEFT JOIN %1.nasabah n ON n.nasabah_id = k.nasabah_id WHERE t.kretrans_id = %2")
             .arg(DbName, id));
-    openRow(q);
+    OpenOneRow(q);
     KreDeletion d;
     d.kretrans_id = kretrans_id;
     d.no_rekening = q.text(QStringLiteral("no_rekening"));

@@ -13,6 +13,10 @@
 
 #include <QStringList>
 
+namespace zdb {
+class SqlQuery;
+}
+
 namespace loan {
 
 // The guards' facts of a row (its loan's balance at `businessDate`); raises
@@ -35,6 +39,10 @@ KreDeletion ReadKreDeletion(qint64 kretrans_id);
 // The script of one row's deletion (reads its savings accounts and its
 // held amounts first); raises zdb::DbError.
 QStringList KreDeletionScript(const KreDeletion& d, const QString& menuKey);
+
+// Opens the one row a query selects; a row gone meanwhile is refused
+// ("Maaf, Tidak ada data !").
+void OpenOneRow(zdb::SqlQuery& q);
 
 // The first column of every row `sql` selects; raises zdb::DbError.
 QStringList FirstColumn(const QString& sql);

@@ -62,10 +62,17 @@ void fourFigures(QGroupBox* box, QLineEdit** pokok, QLineEdit** bunga, QLineEdit
 
 }  // namespace
 
-Tfr_TransaksiAngsuranKredit::Tfr_TransaksiAngsuranKredit(QWidget* parent) : Tfr_template(parent)
+Tfr_TransaksiAngsuranKredit::Tfr_TransaksiAngsuranKredit(QWidget* parent)
+    : Tfr_TransaksiAngsuranKredit(parent, kPaymentForm, QStringLiteral("Transaksi Angsuran Kredit"), false)
 {
-    setObjectName(kPaymentForm);
-    setWindowTitle(QStringLiteral("Transaksi Angsuran Kredit"));
+}
+
+Tfr_TransaksiAngsuranKredit::Tfr_TransaksiAngsuranKredit(QWidget* parent, const QString& formName, const QString& caption,
+                                                         bool correction)
+    : Tfr_template(parent), correction_(correction), save_(formName)
+{
+    setObjectName(formName);
+    setWindowTitle(caption);
 
     grp_jenis_transaksi = new QGroupBox(QStringLiteral("Jenis Transaksi"), this);
     grp_jenis_transaksi->setObjectName(QStringLiteral("grp_jenis_transaksi"));
@@ -335,7 +342,8 @@ Tfr_TransaksiAngsuranKredit::Tfr_TransaksiAngsuranKredit(QWidget* parent) : Tfr_
     resize(900, kHeightCash);
     FormCreate();
     creating_ = false;
-    fr_TransaksiAngsuranKredit = this;
+    if (formName == kPaymentForm)
+        fr_TransaksiAngsuranKredit = this;
 }
 
 Tfr_TransaksiAngsuranKredit::~Tfr_TransaksiAngsuranKredit()
@@ -445,7 +453,9 @@ void Tfr_TransaksiAngsuranKredit::resetScreen()
         setAmount(e, Amount());
     for (QDateEdit* d : {tgl_realisasi, tgl_jt_tempo, tgl_transaksi, tgl_transfer})
         d->setDate(SystemDate);
-    tgl_transaksi->setEnabled(false);
+    // A correction books on a date the teller picks; the transfer date
+    // follows it.
+    tgl_transaksi->setEnabled(correction_);
     tgl_transfer->setEnabled(false);
     angsuran_ke->setValue(0);
     cb_kolek->setCurrentIndex(0);
@@ -465,11 +475,19 @@ void Tfr_TransaksiAngsuranKredit::resetScreen()
     const bool showBalance = GetParam(QStringLiteral("SHOW_SALDO_TAB_TELLER"), QStringLiteral("YA")) == u"YA";
     jml_saldo_simpanan->setVisible(showBalance);
     lbl22->setVisible(showBalance);
-    // Discounts are granted through the waiver module while it is on.
-    const bool waive = settingYes(QStringLiteral("MODUL_WAIVE"), "YA");
-    for (QLineEdit* e : {jml_setor_disc_pokok, jml_setor_disc_bunga, jml_setor_disc_denda, jml_setor_disc_angsuran}) {
-        e->setReadOnly(waive);
-        e->setEnabled(!waive);
+    if (correction_) {
+        // A correction grants no principal, interest or penalty discount.
+        for (QLineEdit* e : {jml_setor_disc_pokok, jml_setor_disc_bunga, jml_setor_disc_denda}) {
+            e->setReadOnly(false);
+            e->setEnabled(false);
+        }
+    } else {
+        // Discounts are granted through the waiver module while it is on.
+        const bool waive = settingYes(QStringLiteral("MODUL_WAIVE"), "YA");
+        for (QLineEdit* e : {jml_setor_disc_pokok, jml_setor_disc_bunga, jml_setor_disc_denda, jml_setor_disc_angsuran}) {
+            e->setReadOnly(waive);
+            e->setEnabled(!waive);
+        }
     }
     setTag(0);
 }
@@ -707,6 +725,7 @@ void Tfr_TransaksiAngsuranKredit::showLoan(const loan::PaymentLoan& l, bool from
         b->setEnabled(true);
     checkHours();
     cb_kode_transaksiClick();
+    loanShown();
 }
 
 void Tfr_TransaksiAngsuranKredit::setHints()

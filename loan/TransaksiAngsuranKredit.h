@@ -99,7 +99,7 @@ public slots:
     void cb_kode_transaksiClick();
     void no_rekeningExit();
     void bt_search_rekClick();
-    void jml_setoran_allExit();
+    virtual void jml_setoran_allExit();
     void jml_setor_dendaExit();
     void bt_get_dendaClick();
     void bt_get_penaltyClick();
@@ -114,14 +114,50 @@ public slots:
     void bt_riwayatClick();
     void bt_foto_ttdClick();
     void bt_cancelClick();
-    void bt_saveClick();
-    void bt_validasiClick();
-    void bt_print_bsaClick();
+    virtual void bt_saveClick();
+    virtual void bt_validasiClick();
+    virtual void bt_print_bsaClick();
 
 protected:
+    // The back-dated variant ("Koreksi Transaksi Angsuran Kredit"): the
+    // transaction date stays editable, the discounts are not switched by the
+    // waiver module, every payment way answers to the teller's limit, and
+    // the journal and the month's figures are queued for the server.
+    // Variants of the screen under their own form name and caption.
+    Tfr_TransaksiAngsuranKredit(QWidget* parent, const QString& formName, const QString& caption, bool correction);
     void done(int result) override;
+    const bool correction_ = false;
+    // The validation print waits for the payment's journal, except on a
+    // screen whose journal is left to the server's runner.
+    bool validationNeedsJournal_ = true;
+    // Hooks of the variants: the figures of a loaded loan, what follows its
+    // load, the total of the parts, the typed total, the save.
+    virtual void loanShown() {}
+    // Steps of the save the variants share; each false stops the save
+    // after its message.
+    bool checkPaymentWay();
+    // The payment row of the screen's fields, the accrued-interest share
+    // it settles (true when the share is taken), the paying account's leg.
+    loan::rules::PaymentRow paymentRow(const loan::rules::PaymentParts& p, const QString& paying) const;
+    bool takeAccrualShare(loan::rules::PaymentRow& row, const loan::PaymentStart& start) const;
+    loan::rules::SavingsLegFacts savingsLegs(const QString& paying) const;
+    // More than this month's bills: `forced` when the teller goes on with
+    // an authoriser.
+    bool askBeyondBill(const loan::rules::PaymentParts& p, bool& forced);
+    bool followsSchedule(const loan::rules::PaymentParts& p);
+    bool checkCounterSide(Amount total, QString& paying, loan::rules::PaymentAccounts& accounts);
+    loan::rules::RequestFacts requestFacts(const loan::rules::PaymentRow& row, const loan::rules::PaymentParts& p,
+                                           Amount total) const;
+    virtual QString requestText(const loan::rules::PaymentRow& row, const loan::rules::PaymentParts& p, Amount total) const;
+    // The authoriser when `needed`: false when refused; the approver on `row`.
+    bool askAuthoriser(bool needed, bool forced, Amount total, const QString& text, loan::rules::PaymentRow& row,
+                       QString& noticeText);
+    // Locks the screen; the card, the programme's marks and the notice.
+    loan::PaymentExtras paymentExtras(const loan::rules::PaymentRow& row, Amount total, const QString& noticeText,
+                                      bool accrualShare);
+    void runPayment(const loan::rules::PaymentRow& row, const loan::rules::SavingsLegFacts& legs, loan::PaymentStart start,
+                    const loan::PaymentExtras& extras);
 
-private:
     QString code() const;
     QString codeText() const;
     QString codeTob() const;
@@ -129,17 +165,17 @@ private:
     void setAmount(QLineEdit* e, Amount a);
     loan::rules::PaymentParts parts() const;
     QList<QLineEdit*> amountFields() const;
-    void resetScreen();
+    virtual void resetScreen();
     void proposeReceipt();
     void setPanels(int height);
     void setGroupsEnabled(bool enabled);
     // The loan's facts onto the screen and the figures of its bills;
     // `fromPicker` takes the picker's variant.
     void showLoan(const loan::PaymentLoan& l, bool fromPicker);
-    void showFigures();
+    virtual void showFigures();
     void setHints();
     void checkHours();
-    void recomputeTotal();
+    virtual void recomputeTotal();
     // The split of a total may run: a loan is loaded and the total is open.
     bool splitAllowed() const;
     // The split of a total shown in the payment's parts.
@@ -165,7 +201,7 @@ private:
     void saved(SaveOutcome outcome);
     // The save of the payment on screen, kept until its outcome is known
     // (core/SaveScript.h), with what the screen needs after it.
-    SaveAction save_{QStringLiteral("fr_TransaksiAngsuranKredit")};
+    SaveAction save_;
     qint64 savingKretransId_ = 0;
     bool savingVerified_ = false;
     QString savingCode_;

@@ -295,27 +295,51 @@ END$$
 -- outstanding, an interest above the interest billed and not paid (a credit
 -- line, type 500, bills no interest ahead), and an instalment that the
 -- payments have already settled; two tellers can never pay the same bill.
--- Leaves the principal outstanding before the payment in @kre_sisa_pokok.
+-- Leaves the principal outstanding before the payment in @kre_sisa_pokok,
+-- and the loan's four balances before it (sp_KreSetSaldoAkhir's sums) in
+-- @kre_saldo_akhir, @kre_saldo_debius, @kre_saldo_ayda_pokok and
+-- @kre_saldo_ayda_bunga.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciAngsuran(p_rek VARCHAR(25), p_pokok DECIMAL(20,2),
                                                           p_bunga DECIMAL(20,2), p_angsuran_ke INT)
 MODIFIES SQL DATA
 BEGIN
   DECLARE v_found INT DEFAULT 0;
   DECLARE v_type VARCHAR(10);
-  DECLARE v_cair, v_bayar_pokok, v_bayar_bunga, v_tagih_bunga, v_dibayar DECIMAL(20,2) DEFAULT 0;
-  DECLARE v_next INT;
+  DECLARE v_cair, v_bayar_pokok, v_bayar_bunga, v_tagih_bunga, v_dibayar, v_tagih_sampai, v_terkecil DECIMAL(20,2) DEFAULT 0;
+  DECLARE v_terakhir INT;
+  DECLARE v_lunas TINYINT DEFAULT 0;
   DECLARE v_alasan VARCHAR(200);
   SELECT COUNT(*), MAX(type_kredit) INTO v_found, v_type FROM ${DbName}.kredit WHERE no_rekening = p_rek FOR UPDATE;
   IF v_found = 0 THEN
     SET v_alasan = CONCAT('No Rekening ', p_rek, ' tidak ada...!');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
+  -- One pass over the loan's rows: the sums above; what the bills up to
+  -- this instalment ask and the payments to the end of time have paid (a
+  -- bill is settled when the bills up to it ask no more than the payments
+  -- have paid, as kre_angsuran_berikut counts them); and the four balances
+  -- as sp_KreSetSaldoAkhir sums them, for the payment's save to set
+  -- without reading the rows again.
   SELECT COALESCE(SUM(IF(my_kode_trans LIKE '1%', pokok, 0)), 0),
          COALESCE(SUM(IF(my_kode_trans LIKE '3%', pokok, 0)), 0),
          COALESCE(SUM(IF(my_kode_trans LIKE '3%', bunga, 0)), 0),
          COALESCE(SUM(IF(my_kode_trans LIKE '2%' AND angsuran_ke > 0, bunga, 0)), 0),
-         COALESCE(SUM(IF(my_kode_trans LIKE '3%' AND tgl_trans <= '9999-12-31', pokok + bunga, 0)), 0)
-    INTO v_cair, v_bayar_pokok, v_bayar_bunga, v_tagih_bunga, v_dibayar
+         COALESCE(SUM(IF(my_kode_trans LIKE '3%' AND tgl_trans <= '9999-12-31', pokok + bunga, 0)), 0),
+         COALESCE(SUM(IF(my_kode_trans LIKE '2%' AND angsuran_ke > 0 AND angsuran_ke <= p_angsuran_ke, pokok + bunga, 0)), 0),
+         MAX(IF(my_kode_trans LIKE '2%' AND angsuran_ke > 0, angsuran_ke, NULL)),
+         MIN(IF(my_kode_trans LIKE '2%' AND angsuran_ke > 0, pokok + bunga, NULL)),
+         COALESCE(SUM(IF(tgl_trans IS NULL, 0, CASE WHEN my_kode_trans LIKE '1%' THEN pokok
+                                                    WHEN my_kode_trans LIKE '3%' THEN -pokok ELSE 0 END)), 0),
+         COALESCE(SUM(IF(tgl_trans IS NULL, 0,
+                         CASE FLOOR(my_kode_trans / 100) WHEN 8 THEN pokok WHEN 9 THEN -pokok ELSE 0 END)), 0),
+         COALESCE(SUM(IF(tgl_trans IS NOT NULL AND FLOOR(my_kode_trans / 100) = 7,
+                         pokok * CASE WHEN kode_trans = '385' THEN 1 WHEN kode_trans IN ('700', '710', '711') THEN -1
+                                      ELSE 0 END, 0)), 0),
+         COALESCE(SUM(IF(tgl_trans IS NOT NULL AND FLOOR(my_kode_trans / 100) = 7,
+                         bunga * CASE WHEN kode_trans = '385' THEN 1 WHEN kode_trans IN ('700', '710', '711') THEN -1
+                                      ELSE 0 END, 0)), 0)
+    INTO v_cair, v_bayar_pokok, v_bayar_bunga, v_tagih_bunga, v_dibayar, v_tagih_sampai, v_terakhir, v_terkecil,
+         @kre_saldo_akhir, @kre_saldo_debius, @kre_saldo_ayda_pokok, @kre_saldo_ayda_bunga
     FROM ${DbName}.kretrans FORCE INDEX (ix_rekening_tgl) WHERE no_rekening = p_rek;
   SET @kre_sisa_pokok = v_cair - v_bayar_pokok;
   IF p_pokok > @kre_sisa_pokok THEN
@@ -327,9 +351,14 @@ BEGIN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
   IF p_angsuran_ke > 0 THEN
-    -- v_dibayar is kre_dibayar to the end of time, summed above.
-    SET v_next = ${DbName}.kre_angsuran_berikut(p_rek, v_dibayar);
-    IF p_angsuran_ke < v_next THEN
+    -- Bills of a negative amount would make the running total fall back:
+    -- then the next instalment is found by walking the bills.
+    IF v_terkecil < 0 THEN
+      SET v_lunas = p_angsuran_ke < ${DbName}.kre_angsuran_berikut(p_rek, v_dibayar);
+    ELSE
+      SET v_lunas = p_angsuran_ke <= v_terakhir AND v_tagih_sampai <= v_dibayar;
+    END IF;
+    IF v_lunas THEN
       SET v_alasan = CONCAT('Maaf, Angsuran ke ', p_angsuran_ke, ' sudah dibayar...!');
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
     END IF;
@@ -391,8 +420,8 @@ BEGIN
   RETURN LEAST(GREATEST(v_accrual, 0), p_bunga);
 END$$
 
--- The journal of a loan payment row (the 3xx family), written through the
--- ledger's writer, inside the payment's own transaction:
+-- The journal of a loan payment row (the 3xx family), written as the
+-- ledger's writer writes it, inside the payment's own transaction:
 --   D the money received: the teller's cash (300), the paying account's
 --     savings liability (310) or the row's GL account (320)
 --   D each discount: penalty (kode_perk_disc_denda), instalment
@@ -427,6 +456,8 @@ posting: BEGIN
   DECLARE v_kas, v_tabungan, v_tab_disc, v_kredit, v_perk_bunga, v_perk_yad, v_perk_denda, v_pinalty, v_tawab, v_adm_tagih,
           v_perk_disc_denda, v_perk_discount, v_perk_diskon VARCHAR(30) DEFAULT '';
   DECLARE v_alasan VARCHAR(200);
+  DECLARE v_dijurnal TINYINT DEFAULT 0;
+  DECLARE v_sumber VARCHAR(50) DEFAULT p_kretrans_id;
 
   DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_found = 0;
 
@@ -440,23 +471,31 @@ posting: BEGIN
          IFNULL(i.kode_perk_tawab, ''), IFNULL(i.kode_perk_adm_lainnya1, ''), IFNULL(i.kode_perk_disc_denda, ''),
          IFNULL(i.kode_perk_diskon, ''),
          IFNULL((SELECT u.kode_perk_kas FROM ${DbName}.`user` u WHERE u.user_id = t.userid LIMIT 1), ''),
-         IFNULL((SELECT ti.kode_perk_hutang_pokok FROM ${DbName}.tabung b
-                   JOIN ${DbName}.tab_integrasi ti ON ti.kode_integrasi = b.kode_integrasi
-                  WHERE b.no_rekening = t.no_rekening_tabungan), ''),
+         IFNULL(ti.kode_perk_hutang_pokok, ''),
          -- The savings legs stand in the books of the savings account's office.
-         IFNULL((SELECT b.kode_kantor FROM ${DbName}.tabung b WHERE b.no_rekening = t.no_rekening_tabungan), t.kode_kantor),
-         IFNULL((SELECT b.kode_kantor FROM ${DbName}.tabung b WHERE b.no_rekening = k.norek_tawab),
-                IFNULL(k.kode_kantor, t.kode_kantor)),
-         IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter
-                  WHERE id = CONCAT('KRE_KODE_PERK_PINALTY', IFNULL(k.kode_integrasi, ''))), '401010302'),
-         IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = 'KODE_PERK_BIAYA_POTONGAN_ANGSURAN'), '5019909')
+         IFNULL(bt.kode_kantor, t.kode_kantor), IFNULL(bw.kode_kantor, IFNULL(k.kode_kantor, t.kode_kantor)),
+         IFNULL(TRIM(pp.`value`), '401010302'), IFNULL(TRIM(pd.`value`), '5019909'),
+         -- A discount credited to savings: the amount of its "102" rows
+         -- (their accounts are read below when there is one).
+         COALESCE((SELECT SUM(d.pokok) FROM ${DbName}.tabtrans d
+                    WHERE d.modul_id_source = 'KRE' AND d.trans_id_source = p_kretrans_id AND d.kode_trans = '102'), 0),
+         -- Whether the row has a journal already (posted again: rewritten in place).
+         EXISTS (SELECT 1 FROM ${DbName}.transaksi_master m
+                  WHERE m.modul_id_source = p_modul AND m.trans_id_source = v_sumber)
     INTO v_rek, v_rek_tab, v_ob, v_kantor, v_kode, v_my_kode, v_modul, v_kuitansi, v_ket, v_userid, v_tgl, v_pokok,
          v_bunga, v_bunga_yad, v_denda, v_adm, v_adm1, v_tab, v_disc_denda, v_discount, v_disc_pokok, v_disc_bunga,
          v_kantor_rek, v_integrasi, v_kredit, v_perk_bunga, v_perk_yad, v_perk_denda, v_tawab, v_adm_tagih,
-         v_perk_disc_denda, v_perk_diskon, v_kas, v_tabungan, v_kantor_tab, v_kantor_tawab, v_pinalty, v_perk_discount
+         v_perk_disc_denda, v_perk_diskon, v_kas, v_tabungan, v_kantor_tab, v_kantor_tawab, v_pinalty, v_perk_discount,
+         v_disc_tab, v_dijurnal
     FROM ${DbName}.kretrans t
     LEFT JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
     LEFT JOIN ${DbName}.kre_integrasi i ON i.kode_integrasi = k.kode_integrasi
+    -- Each by its primary key: at most one row apiece.
+    LEFT JOIN ${DbName}.tabung bt ON bt.no_rekening = t.no_rekening_tabungan
+    LEFT JOIN ${DbName}.tab_integrasi ti ON ti.kode_integrasi = bt.kode_integrasi
+    LEFT JOIN ${DbName}.tabung bw ON bw.no_rekening = k.norek_tawab
+    LEFT JOIN ${DbName}.parameter pp ON pp.id = CONCAT('KRE_KODE_PERK_PINALTY', IFNULL(k.kode_integrasi, ''))
+    LEFT JOIN ${DbName}.parameter pd ON pd.id = 'KODE_PERK_BIAYA_POTONGAN_ANGSURAN'
    WHERE t.kretrans_id = p_kretrans_id;
   IF v_found = 0 THEN
     SET v_alasan = CONCAT('Transaksi kredit ', p_kretrans_id, ' tidak ada...!');
@@ -471,12 +510,115 @@ posting: BEGIN
   END IF;
   SET v_disc_denda = LEAST(v_disc_denda, GREATEST(v_denda, 0));
   SET v_total = v_pokok + v_bunga + v_denda + v_adm + v_tab + v_adm1 - v_disc_denda - v_discount - v_disc_pokok - v_disc_bunga;
-  SELECT COALESCE(SUM(d.pokok), 0), IFNULL(MAX(i.kode_perk_hutang_pokok), ''), IFNULL(MAX(b.kode_kantor), v_kantor_rek)
-    INTO v_disc_tab, v_tab_disc, v_kantor_disc
-    FROM ${DbName}.tabtrans d
-    LEFT JOIN ${DbName}.tabung b ON b.no_rekening = d.no_rekening
-    LEFT JOIN ${DbName}.tab_integrasi i ON i.kode_integrasi = b.kode_integrasi
-   WHERE d.modul_id_source = 'KRE' AND d.trans_id_source = p_kretrans_id AND d.kode_trans = '102';
+  SET v_kantor_disc = v_kantor_rek;
+  IF v_disc_tab <> 0 THEN
+    SELECT IFNULL(MAX(i.kode_perk_hutang_pokok), ''), IFNULL(MAX(b.kode_kantor), v_kantor_rek)
+      INTO v_tab_disc, v_kantor_disc
+      FROM ${DbName}.tabtrans d
+      LEFT JOIN ${DbName}.tabung b ON b.no_rekening = d.no_rekening
+      LEFT JOIN ${DbName}.tab_integrasi i ON i.kode_integrasi = b.kode_integrasi
+     WHERE d.modul_id_source = 'KRE' AND d.trans_id_source = p_kretrans_id AND d.kode_trans = '102';
+  END IF;
+
+  -- The common case, a first posting inside the payment's transaction with
+  -- every line in the teller's office, writes the journal here: the same
+  -- header, lines and totals as the writer below, in a few statements.
+  IF NOT v_dijurnal AND @@in_transaction = 1 THEN
+    satu_kantor: BEGIN
+      DECLARE v_a1, v_a2, v_a3, v_a4, v_a5, v_a6, v_a7, v_a8, v_a9, v_a10, v_a11, v_a12, v_a13, v_a14 VARCHAR(30);
+      DECLARE v_cocok, v_baik INT DEFAULT 0;
+      DECLARE v_id BIGINT;
+      DECLARE EXIT HANDLER FOR SQLEXCEPTION
+      BEGIN
+        SET @zentara_saldo_per_set = NULL;
+        RESIGNAL;
+      END;
+      -- Lines in another office (of this branch or another), an amount
+      -- below 0 or debits that differ from the credits take the writer's
+      -- way below, which books them or names the fault.
+      IF IF(v_kode = '310', v_kantor_tab, v_kantor) <> v_kantor OR v_kantor_rek <> v_kantor
+         OR (v_tab <> 0 AND v_kantor_tawab <> v_kantor) OR (v_disc_tab <> 0 AND v_kantor_disc <> v_kantor)
+         OR LEAST(v_total, v_disc_denda, v_discount, v_disc_pokok, v_disc_bunga, v_pokok, v_bunga - v_bunga_yad, v_bunga_yad,
+                  v_denda, v_adm, v_tab, v_adm1, v_disc_tab) < 0
+         OR v_total + v_disc_denda + v_discount + v_disc_pokok + v_disc_bunga + v_disc_tab
+            <> v_pokok + v_bunga + v_denda + v_adm + v_tab + v_adm1 + v_disc_tab THEN
+        LEAVE satu_kantor;
+      END IF;
+      -- Each line's account in the writer's order of lines, NULL for a
+      -- line of 0 (left out).
+      SET v_a1 = IF(v_total <> 0, CASE v_kode WHEN '310' THEN v_tabungan WHEN '320' THEN v_ob ELSE v_kas END, NULL),
+          v_a2 = IF(v_disc_denda <> 0, v_perk_disc_denda, NULL), v_a3 = IF(v_discount <> 0, v_perk_discount, NULL),
+          v_a4 = IF(v_disc_pokok <> 0, v_perk_diskon, NULL), v_a5 = IF(v_disc_bunga <> 0, v_perk_diskon, NULL),
+          v_a6 = IF(v_pokok <> 0, v_kredit, NULL), v_a7 = IF(v_bunga - v_bunga_yad <> 0, v_perk_bunga, NULL),
+          v_a8 = IF(v_bunga_yad <> 0, v_perk_yad, NULL), v_a9 = IF(v_denda <> 0, v_perk_denda, NULL),
+          v_a10 = IF(v_adm <> 0, v_pinalty, NULL), v_a11 = IF(v_tab <> 0, v_tawab, NULL),
+          v_a12 = IF(v_adm1 <> 0, v_adm_tagih, NULL), v_a13 = IF(v_disc_tab <> 0, v_perk_discount, NULL),
+          v_a14 = IF(v_disc_tab <> 0, v_tab_disc, NULL);
+      -- The accounts locked in the order of their codes (a range of the
+      -- primary key), as the writer locks them; the same read counts those
+      -- in the chart and those among them that are detail accounts, to be
+      -- held against the number of different accounts of the lines.
+      SELECT COUNT(*), IFNULL(SUM(g_or_d = 'D'), 0) INTO v_cocok, v_baik
+        FROM ${DbName}.perkiraan
+       WHERE kode_perk IN (v_a1, v_a2, v_a3, v_a4, v_a5, v_a6, v_a7, v_a8, v_a9, v_a10, v_a11, v_a12, v_a13, v_a14)
+         FOR UPDATE;
+      IF v_baik <> v_cocok OR v_cocok = 0 OR v_cocok <> (v_a1 IS NOT NULL) + (FIELD(v_a2, v_a1) = 0 AND v_a2 IS NOT NULL)
+           + (FIELD(v_a3, v_a1, v_a2) = 0 AND v_a3 IS NOT NULL)
+           + (FIELD(v_a4, v_a1, v_a2, v_a3) = 0 AND v_a4 IS NOT NULL)
+           + (FIELD(v_a5, v_a1, v_a2, v_a3, v_a4) = 0 AND v_a5 IS NOT NULL)
+           + (FIELD(v_a6, v_a1, v_a2, v_a3, v_a4, v_a5) = 0 AND v_a6 IS NOT NULL)
+           + (FIELD(v_a7, v_a1, v_a2, v_a3, v_a4, v_a5, v_a6) = 0 AND v_a7 IS NOT NULL)
+           + (FIELD(v_a8, v_a1, v_a2, v_a3, v_a4, v_a5, v_a6, v_a7) = 0 AND v_a8 IS NOT NULL)
+           + (FIELD(v_a9, v_a1, v_a2, v_a3, v_a4, v_a5, v_a6, v_a7, v_a8) = 0 AND v_a9 IS NOT NULL)
+           + (FIELD(v_a10, v_a1, v_a2, v_a3, v_a4, v_a5, v_a6, v_a7, v_a8, v_a9) = 0 AND v_a10 IS NOT NULL)
+           + (FIELD(v_a11, v_a1, v_a2, v_a3, v_a4, v_a5, v_a6, v_a7, v_a8, v_a9, v_a10) = 0 AND v_a11 IS NOT NULL)
+           + (FIELD(v_a12, v_a1, v_a2, v_a3, v_a4, v_a5, v_a6, v_a7, v_a8, v_a9, v_a10, v_a11) = 0 AND v_a12 IS NOT NULL)
+           + (FIELD(v_a13, v_a1, v_a2, v_a3, v_a4, v_a5, v_a6, v_a7, v_a8, v_a9, v_a10, v_a11, v_a12) = 0
+              AND v_a13 IS NOT NULL)
+           + (FIELD(v_a14, v_a1, v_a2, v_a3, v_a4, v_a5, v_a6, v_a7, v_a8, v_a9, v_a10, v_a11, v_a12, v_a13) = 0
+              AND v_a14 IS NOT NULL) THEN
+        LEAVE satu_kantor;
+      END IF;
+      SET v_id = NEXT VALUE FOR ${DbName}.seq_next_id;
+      INSERT INTO ${DbName}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source,
+                                              trans_id_source, userid, kode_kantor, waktu)
+      VALUES (v_id, 'KRE', v_kuitansi, v_tgl, v_ket, p_modul, p_kretrans_id, v_userid, v_kantor, NOW());
+      -- The lines' triggers leave the totals to the one update after them.
+      -- Line n of the journal is row n of the sequence table.
+      SET @zentara_saldo_per_set = 1;
+      INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+      SELECT NEXT VALUE FOR ${DbName}.seq_next_id, v_id, l.kode_perk, l.debet, l.kredit, v_ket, l.kantor
+        FROM (SELECT s.seq,
+                     ELT(s.seq, v_a1, v_a2, v_a3, v_a4, v_a5, v_a6, v_a7, v_a8, v_a9, v_a10, v_a11, v_a12, v_a13, v_a14)
+                       AS kode_perk,
+                     CASE s.seq WHEN 1 THEN v_total WHEN 2 THEN v_disc_denda WHEN 3 THEN v_discount WHEN 4 THEN v_disc_pokok
+                                WHEN 5 THEN v_disc_bunga WHEN 13 THEN v_disc_tab ELSE v_nol END AS debet,
+                     CASE s.seq WHEN 6 THEN v_pokok WHEN 7 THEN v_bunga - v_bunga_yad WHEN 8 THEN v_bunga_yad
+                                WHEN 9 THEN v_denda WHEN 10 THEN v_adm WHEN 11 THEN v_tab WHEN 12 THEN v_adm1
+                                WHEN 14 THEN v_disc_tab ELSE v_nol END AS kredit,
+                     CASE s.seq WHEN 1 THEN IF(v_kode = '310', v_kantor_tab, v_kantor) WHEN 11 THEN v_kantor_tawab
+                                WHEN 14 THEN v_kantor_disc ELSE v_kantor_rek END AS kantor
+                FROM ${DbName}.seq_1_to_14 s) l
+       WHERE l.kode_perk IS NOT NULL
+       ORDER BY l.seq;
+      SET @zentara_saldo_per_set = NULL;
+      -- The totals of every account of the journal in one statement, by
+      -- the key range locked above; saldo_akhir from the new totals
+      -- (single-table assignments run left to right).
+      UPDATE ${DbName}.perkiraan
+         SET saldo_debet = saldo_debet + IF(kode_perk = v_a1, v_total, 0) + IF(kode_perk = v_a2, v_disc_denda, 0)
+                         + IF(kode_perk = v_a3, v_discount, 0) + IF(kode_perk = v_a4, v_disc_pokok, 0)
+                         + IF(kode_perk = v_a5, v_disc_bunga, 0) + IF(kode_perk = v_a13, v_disc_tab, 0),
+             saldo_kredit = saldo_kredit + IF(kode_perk = v_a6, v_pokok, 0) + IF(kode_perk = v_a7, v_bunga - v_bunga_yad, 0)
+                          + IF(kode_perk = v_a8, v_bunga_yad, 0) + IF(kode_perk = v_a9, v_denda, 0)
+                          + IF(kode_perk = v_a10, v_adm, 0) + IF(kode_perk = v_a11, v_tab, 0)
+                          + IF(kode_perk = v_a12, v_adm1, 0) + IF(kode_perk = v_a14, v_disc_tab, 0),
+             saldo_akhir = saldo_awal + IF(d_or_k = 'D', saldo_debet - saldo_kredit, saldo_kredit - saldo_debet)
+       WHERE kode_perk IN (v_a1, v_a2, v_a3, v_a4, v_a5, v_a6, v_a7, v_a8, v_a9, v_a10, v_a11, v_a12, v_a13, v_a14);
+      SET @zentara_posting_kre_id = v_id;
+      LEAVE posting;
+    END;
+  END IF;
 
   CALL ${DbName}.sp_posting_jurnal_mulai();
   INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)

@@ -59,21 +59,6 @@ CREATE TABLE IF NOT EXISTS ${DbName}.tbl_adendum (
   UNIQUE KEY uk_kantor_nomor (kode_kantor, nomor)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
--- Changes of a loan's instalment due date: the change date, the old
--- maturity and billing day, the new billing day, its fee and the running
--- interest it settled.
-CREATE TABLE IF NOT EXISTS ${DbName}.history_perubahan_jt_tempo (
-  id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
-  no_rekening VARCHAR(25) NOT NULL,
-  tgl DATE NULL,
-  tgl_jatuh_tempo_lama DATE NULL,
-  tgl_tagihan_lama INT NOT NULL DEFAULT 0,
-  tgl_tagihan_baru INT NOT NULL DEFAULT 0,
-  adm_lainnya DECIMAL(20,2) NOT NULL DEFAULT 0,
-  bunga_berjalan DECIMAL(20,2) NOT NULL DEFAULT 0,
-  KEY ix_rekening (no_rekening)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
-
 -- The business partners (mitra) of every kind in the loan group-5 code
 -- table: identity, address, birth, upline, community, segment, work and
 -- bank account. The code alone keys a partner: loans and reports join on it.

@@ -34,6 +34,7 @@ struct PaymentRow {
     int angsuran_ke = 0;
     PaymentParts parts;   // disc_denda as capped by the total
     Amount bunga_yad;     // the accrual share (the save takes it again on the server)
+    Amount bunga_berjalan;  // running interest of a payment that moves the due dates
     QString keterangan;
     bool verified = false;         // KRE_VERIFIKASI_TRANSAKSI_ANGSURAN "OTOMATIS"
     QString userid;
@@ -48,7 +49,7 @@ struct PaymentRow {
     QDate tgl_transfer;            // "310" and "320" only
     QTime jam;
     QString ip_add;
-    Amount total() const { return PaymentTotal(parts); }
+    Amount total() const { return PaymentTotal(parts) + bunga_berjalan; }
 };
 
 // "Y" when the payment leaves no principal outstanding.

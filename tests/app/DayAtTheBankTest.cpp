@@ -31,8 +31,9 @@
 // books, the savings go to the branch's, and both branches' checks still
 // pass. The teller pays off branch 010's running loan in cash and
 // returns that cash to the vault with the rest; the back office finds the
-// payoff in branch 010's loan transactions, and its deletion is refused
-// (the loan is paid off); the borrower takes the payoff back, the back
+// payoff in branch 010's loan transactions, its deletion is refused (the
+// loan is paid off) and its journal, reposted, comes out unchanged; the
+// borrower takes the payoff back, the back
 // office cancels it under the supervisor's approval and the teller hands
 // the cash back, so the loan owes what it did before. This is the
 // acceptance path that later modules extend.
@@ -65,6 +66,7 @@
 #include "loan/TransaksiPelunasanKredit.h"
 #include "loan/BatalTransaksiKredit.h"
 #include "loan/BrowseTransaksiKredit.h"
+#include "loan/TransaksiPerubahanJTTempoAngsuranKredit.h"
 #include "core/pickers/TemplateMasterData.h"
 #include "loan/EntryMasterDataKredit.h"
 #include "loan/MasterDataKredit.h"
@@ -181,6 +183,8 @@ protected:
         db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'REPOSTING_JURNAL_TAB')").arg(DbName));
         // And the cancellation of loan transactions.
         db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'BATAL_TRANSAKSI_KRE')").arg(DbName));
+        // And the reposting of loan journals.
+        db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'REPOSTING_JURNAL_KRE')").arg(DbName));
         sectest::setParam(QStringLiteral("SETTING_TGL_AWAL_BULAN_TABUNGAN"), QStringLiteral("T"));
         RegisterAllMenuCommands();
     }
@@ -500,6 +504,19 @@ protected:
             f.DBGrid1->setCurrentRow(0);
             sectest::click(f, "bt_delete");
             EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Data Sudah Lunas tidak bisa dihapus..!"));
+            // Its journal reposted under the supervisor's approval comes
+            // out as it was: the day's books do not move.
+            const QString journal = QStringLiteral(
+                "SELECT GROUP_CONCAT(CONCAT_WS('/', m.kode_kantor, d.kode_perk, d.debet, d.kredit) ORDER BY m.kode_kantor, d.kode_perk, "
+                "d.debet SEPARATOR ';') FROM %1.transaksi_master m JOIN %1.transaksi_detail d ON d.master_id = m.trans_id WHERE "
+                "m.modul_id_source = 'KRE' AND m.trans_id_source = %2").arg(DbName, QuotedStr(QString::number(payoff)));
+            const QString before = ztest::testDb().value(journal);
+            answers.nextQuestion(true);  // "Posting Transaksi yang dipilih (1 record) ?"
+            ledgertest::approveHere(answers, "spv1", QStringLiteral("jurnal pelunasan diperiksa"));
+            sectest::click(f, "bt_posting_jurnal");
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses berhasil memposting (1 record) ?"));
+            EXPECT_FALSE(before.isEmpty());
+            EXPECT_EQ(ztest::testDb().value(journal), before);
         });
     }
 
@@ -528,6 +545,46 @@ protected:
         });
         EXPECT_EQ(ztest::testDb().value(QStringLiteral("SELECT %1.KreGetSaldoAkhir(%2, %3)").arg(DbName, QuotedStr(loan), SqlDate(kDay))),
                   QStringLiteral("3000000.00"));
+    }
+
+    // He then asks for his instalments to fall due on the 10th instead of
+    // the 2nd. The admin stands in at branch 010's counter: the move is paid
+    // into the branch's vault (the running interest to the 10th and
+    // the fee), the schedule moves, and the server's runner posts the
+    // payment's journal. The payment's id.
+    qint64 moveDueDates(const QString& loan)
+    {
+        for (const char* key : {"UNLOCK_JAM_TRANSAKSI010", "LOCK_JAM_TRANSAKSI010", "LOCK_JAM_TRANSAKSI_SABTU010"})
+            sectest::setParam(QString::fromLatin1(key), QStringLiteral("T"));
+        const QString office = LoginKodeKantor;
+        LoginKodeKantor = QStringLiteral("010");
+        qint64 id = 0;
+        useMenu<Tfr_TransaksiPerubahanJTTempoAngsuranKredit>(
+            "Mfr_TransaksiPerubahanJTTempoAngsuranKredit", [&](Tfr_TransaksiPerubahanJTTempoAngsuranKredit& f) {
+                f.cb_kode_transaksi->setCurrentIndex(f.cb_kode_transaksi->findData(QStringLiteral("320")));
+                f.cb_kode_transaksiClick();
+                savtest::type(f, "no_rekening", loan);
+                EXPECT_EQ(f.tgl_jt_tempo_angsuran->date(), QDate(2026, 12, 2));
+                f.tgl_jt_tempo_baru->setDate(QDate(2026, 12, 10));
+                f.tgl_jt_tempo_baruExit();
+                savtest::type(f, "no_rek_coa", QStringLiteral("1010102"));
+                EXPECT_EQ(f.jml_total->text(), QStringLiteral("22,742.00"));
+                savtest::type(f, "jml_setoran_all", QStringLiteral("22742"));
+                answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+                savtest::click(f, "bt_save");
+                id = f.LastKretransId();
+            });
+        LoginKodeKantor = office;
+        const QString job = ztest::testDb().value(
+            QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo WHERE modul = 'KRE' AND job_todo LIKE '%%pelunasan%%' AND is_done = 0")
+                .arg(DbName));
+        EXPECT_EQ(job, QStringLiteral("CALL `sp_posting_jurnal_aka_kre_pelunasan`(\"KRE\",%1)").arg(id));
+        if (!job.isEmpty()) {
+            ztest::testDb().exec(QString(job).insert(5, DbName + QStringLiteral(".")));
+            ztest::testDb().exec(QStringLiteral("UPDATE %1.sys_jobtodo SET is_done = 1, last_execute = NOW() WHERE job_todo = %2")
+                                     .arg(DbName, QuotedStr(job)));
+        }
+        return id;
     }
 
     // The back office posts the day's statement of the partner bank: one
@@ -1149,9 +1206,9 @@ protected:
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Kre)]->text(), QStringLiteral("3,000,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Kre)]->text(), QStringLiteral("3,000,000.00"));
             EXPECT_EQ(p.jml_kas_teller->text(), QStringLiteral("0.00"));
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("48,850,000.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("48,850,000.00"));
-            EXPECT_TRUE(p.bt_proses->isEnabled());
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("48,872,742.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("48,872,742.00"));
+            EXPECT_TRUE(p.bt_proses->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
 
             // The head office's own day: the new account's savings in the
             // listing and in the ledger, the teller's cash in the vault, the
@@ -1256,6 +1313,18 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         // He takes it back: the payoff is cancelled and the teller hands
         // the cash back to him.
         cancelPayoff(payoff, QStringLiteral("010.200001"));
+        const qint64 moved = moveDueDates(QStringLiteral("010.200001"));
+        ASSERT_NE(moved, 0) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(ztest::testDb().rows(QStringLiteral("SELECT CONCAT(angsuran_ke, ' ', tgl_trans) FROM %1.kretrans WHERE "
+                                                      "no_rekening = '010.200001' AND my_kode_trans = '200' ORDER BY angsuran_ke")
+                                           .arg(DbName)),
+                  (QStringList{"1 2026-12-10", "2 2027-01-10", "3 2027-02-10"}));
+        EXPECT_EQ(ztest::testDb().value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(m.kode_kantor, ' ', d.kode_perk, IF(d.debet > 0, "
+                                                       "' D ', ' K '), d.debet + d.kredit) ORDER BY d.trans_id SEPARATOR ', ') FROM "
+                                                       "%1.transaksi_master m JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
+                                                       "WHERE m.modul_id_source = 'KRE' AND m.trans_id_source = %2")
+                                            .arg(DbName, QuotedStr(QString::number(moved)))),
+                  QStringLiteral("010 1010102 D 22742.00, 010 4020101 K 7742.00, 010 401010302 K 15000.00"));
         // What the teller still holds goes back to the vault, and his cash
         // is closed for the day.
         moveCash("Mfr_PengembalianKas", "500000", "5", true);

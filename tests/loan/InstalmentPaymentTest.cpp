@@ -317,6 +317,55 @@ TEST_F(InstalmentPayment, TwoConcurrentPaymentsOfTheLastBillOnlyOneSucceeds)
     EXPECT_EQ(loanBalance(kRunningLoan), Amount());
 }
 
+// A payment's own save writes its journal, the accounts' totals and the
+// loan's balances without the general writer or a second read of the
+// loan's rows: posting the row again through the writer (outside a
+// transaction, rewriting the journal in place) and summing the balances
+// afresh change nothing.
+TEST_F(InstalmentPayment, APaymentsJournalAndBalancesAreThoseOfAPostingAgain)
+{
+    lr::PaymentRow p;
+    p.tgl_trans = savtest::kBusinessDate;
+    p.no_rekening = kRunningLoan;
+    p.kode_trans = lr::KodeTunai;
+    p.kuitansi = QStringLiteral("K-1");
+    p.keterangan = QStringLiteral("Angsuran Kredit an: ANI SURYANI");
+    p.tob = QStringLiteral("T");
+    p.angsuran_ke = 1;
+    p.parts.pokok = rupiah("1000000");
+    p.parts.bunga = rupiah("30000");
+    p.parts.denda = rupiah("5000");
+    p.parts.disc_denda = rupiah("1000");
+    p.parts.biaya_tagih = rupiah("2000");
+    p.parts.disc_pokok = rupiah("500");
+    p.verified = true;
+    p.userid = LoginUserId;
+    p.kode_kantor = LoginKodeKantor;
+    ASSERT_TRUE(SaveScriptWithRetry(loan::PaymentScript(p, {}, loan::TakePaymentStart(), {}), QStringLiteral("test")));
+    const QString id = QString::number(paymentId());
+    EXPECT_EQ(loanJournal(paymentId()), (QStringList{"1010101 D 1035500.00", "5010105 D 1000.00", "5010104 D 500.00",
+                                                     "1030101 K 1000000.00", "4020101 K 30000.00", "4020102 K 5000.00",
+                                                     "4020105 K 2000.00"}));
+    const auto books = [&] {
+        return rows(QStringLiteral("SELECT CONCAT_WS('|', m.kode_jurnal, m.no_bukti, m.tgl_trans, m.uraian, m.userid, m.kode_kantor, "
+                                   "d.kode_perk, d.debet, d.kredit, d.keterangan, d.kode_kantor_detail) FROM %1.transaksi_master m "
+                                   "JOIN %1.transaksi_detail d ON d.master_id = m.trans_id WHERE m.modul_id_source = 'KRE' "
+                                   "AND m.trans_id_source = %2 ORDER BY d.trans_id")
+                        .arg(DbName, q(id)))
+            + rows(QStringLiteral("SELECT CONCAT_WS('|', kode_perk, saldo_debet, saldo_kredit, saldo_akhir) FROM %1.perkiraan "
+                                  "ORDER BY kode_perk")
+                       .arg(DbName))
+            + rows(QStringLiteral("SELECT CONCAT_WS('|', saldo_akhir, saldo_akhir_debius, saldo_akhir_ayda_pokok, "
+                                  "saldo_akhir_ayda_bunga) FROM %1.kredit WHERE no_rekening = %2")
+                       .arg(DbName, q(kRunningLoan)));
+    };
+    const QStringList saved = books();
+    exec(QStringLiteral("CALL %1.sp_posting_jurnal_aka_kre('KRE', %2)").arg(DbName, id));
+    exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2)").arg(DbName, q(kRunningLoan)));
+    EXPECT_EQ(books(), saved);
+    EXPECT_EQ(loanBalance(kRunningLoan), rupiah("2000000"));
+}
+
 // The share of the interest that settles accrued interest, worked out by
 // the screen in memory and by the server inside the save, agree.
 TEST_F(InstalmentPayment, AccrualShareMatchesTheServer)

@@ -286,17 +286,17 @@ KreMovement accrualRow(QDate date, int code, const char* bunga, std::optional<qi
     return m;
 }
 
-struct AccrualCase {
+struct AccrualShareCase {
     const char* name;
     std::vector<KreMovement> reversals;
     const char* share;
 };
 
-class InstalmentAccrual : public ::testing::TestWithParam<AccrualCase> {};
+class InstalmentAccrual : public ::testing::TestWithParam<AccrualShareCase> {};
 
 TEST_P(InstalmentAccrual, FebruarysAccrualLessWhatEarlierPaymentsReversed)
 {
-    const AccrualCase& c = GetParam();
+    const AccrualShareCase& c = GetParam();
     std::vector<KreMovement> rows{accrualRow(D(2024, 2, 29), 400, "120000", std::nullopt)};
     rows.insert(rows.end(), c.reversals.begin(), c.reversals.end());
     EXPECT_EQ(AccrualShare(rows, D(2024, 3, 15), 900, W(150000)), A(c.share));
@@ -305,17 +305,17 @@ TEST_P(InstalmentAccrual, FebruarysAccrualLessWhatEarlierPaymentsReversed)
 INSTANTIATE_TEST_SUITE_P(
     Loan, InstalmentAccrual,
     ::testing::Values(
-        AccrualCase{"nothingReversed", {}, "120000"},
+        AccrualShareCase{"nothingReversed", {}, "120000"},
         // 120,000 - 100,000 reversed by payment 850 on the 5th.
-        AccrualCase{"reversedByAnEarlierPayment", {accrualRow(D(2024, 3, 5), 500, "100000", 850)}, "20000"},
+        AccrualShareCase{"reversedByAnEarlierPayment", {accrualRow(D(2024, 3, 5), 500, "100000", 850)}, "20000"},
         // A reversal that derives from no row is none of an earlier payment's.
-        AccrualCase{"reversalWithoutASource", {accrualRow(D(2024, 3, 5), 500, "100000", std::nullopt)}, "120000"},
+        AccrualShareCase{"reversalWithoutASource", {accrualRow(D(2024, 3, 5), 500, "100000", std::nullopt)}, "120000"},
         // Made by a row after this payment (id 950): not before it.
-        AccrualCase{"reversedByALaterRow", {accrualRow(D(2024, 3, 5), 500, "100000", 950)}, "120000"},
+        AccrualShareCase{"reversedByALaterRow", {accrualRow(D(2024, 3, 5), 500, "100000", 950)}, "120000"},
         // After the payment's date, or in February: outside the window.
-        AccrualCase{"reversedAfterThePayment", {accrualRow(D(2024, 3, 16), 500, "100000", 850)}, "120000"},
+        AccrualShareCase{"reversedAfterThePayment", {accrualRow(D(2024, 3, 16), 500, "100000", 850)}, "120000"},
         // Everything reversed: nothing is left to settle.
-        AccrualCase{"allReversed", {accrualRow(D(2024, 3, 1), 500, "130000", 850)}, "0"}),
+        AccrualShareCase{"allReversed", {accrualRow(D(2024, 3, 1), 500, "130000", 850)}, "0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InstalmentAccrual, AtMostTheInterestPaid)

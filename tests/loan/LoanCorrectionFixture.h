@@ -50,6 +50,25 @@ inline void pay(ztest::ScriptedAnswers& answers, const char* total)
     });
 }
 
+// The running loan's second instalment paid the same day in cash, ahead
+// of its bill, as the payment posting books it (its journal is posted
+// after the commit, apart).
+inline bool payInstalmentTwo()
+{
+    loan::rules::PaymentRow p;
+    p.tgl_trans = savtest::kBusinessDate;
+    p.no_rekening = kRunningLoan;
+    p.kode_trans = loan::rules::KodeTunai;
+    p.tob = QStringLiteral("T");
+    p.angsuran_ke = 2;
+    p.parts.pokok = rupiah("1000000");
+    p.parts.bunga = rupiah("30000");
+    p.verified = true;
+    p.userid = LoginUserId;
+    p.kode_kantor = LoginKodeKantor;
+    return SaveScriptWithRetry(loan::PaymentScript(p, {}, loan::TakePaymentStart(), {}), QStringLiteral("test"));
+}
+
 inline qint64 idOf(const QString& account, const char* family, int instalment = -1)
 {
     QString sql = QStringLiteral("SELECT MAX(kretrans_id) FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans=%3")

@@ -241,6 +241,24 @@ inline Amount loanBalance(const QString& account)
     return Amount::fromText(value(QStringLiteral("SELECT saldo_akhir FROM %1.kredit WHERE no_rekening=%2").arg(DbName, q(account))));
 }
 
+// A cash instalment of the running loan's bill (1,000,000 + 30,000) as the
+// payment posting books it, dated on the business date.
+inline loan::rules::PaymentRow cashInstalmentRow(int angsuran_ke)
+{
+    loan::rules::PaymentRow p;
+    p.tgl_trans = savtest::kBusinessDate;
+    p.no_rekening = kRunningLoan;
+    p.kode_trans = loan::rules::KodeTunai;
+    p.tob = QStringLiteral("T");
+    p.angsuran_ke = angsuran_ke;
+    p.parts.pokok = rupiah("1000000");
+    p.parts.bunga = rupiah("30000");
+    p.verified = true;
+    p.userid = LoginUserId;
+    p.kode_kantor = LoginKodeKantor;
+    return p;
+}
+
 // The journal lines of a loan transaction, "kode_perk D|K amount", in the
 // order written.
 inline QStringList loanJournal(qint64 kretransId)

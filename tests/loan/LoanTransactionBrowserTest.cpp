@@ -4,7 +4,12 @@
 // notary, fee deferral, vouchers, the hold on the payout account) in one
 // transaction per row, leaving savings and loan balances as before the
 // transaction; every selected row is checked first; two officers deleting
-// the same row delete it once, and a lost reply deletes it once.
+// the same row delete it once, and a lost reply deletes it once. A
+// reposting gives a disbursement back exactly what its posting wrote
+// (journals, savings legs with the hold, fee deferral by the threshold on
+// the loan's amount) and a payment its journal, checks every selected row,
+// and keeps a failed row's old postings; the accrual repair gives a payment
+// its capped share, and a month's second payment what the first left.
 // Method: the rules as a table; the screen opened from the menu over the
 // loans of the loan fixture, its disbursement paid out and its instalments
 // paid on the real screens; rows and balances read back; the ledger's
@@ -12,8 +17,10 @@
 #include "core/pickers/DaftarKredit.h"
 #include "loan/BrowseTransaksiKredit.h"
 #include "loan/InstalmentStore.h"
+#include "loan/RepostStore.h"
 #include "loan/TransactionBrowserStore.h"
 #include "loan/rules/InstalmentRules.h"
+#include "loan/rules/Reposting.h"
 #include "loan/rules/TransactionGuards.h"
 #include "tests/loan/LoanCorrectionFixture.h"
 #include "tests/support/FaultProxy.h"
@@ -240,20 +247,7 @@ TEST_F(LoanBrowser, FeePaymentsSinceKeepTheDisbursement)
 TEST_F(LoanBrowser, EverySelectedRowIsCheckedAndTheLaterInstalmentGoesFirst)
 {
     pay(answers, "1030000");
-    // The second instalment the same day, ahead of its bill, as the
-    // payment posting books it.
-    lr::PaymentRow p;
-    p.tgl_trans = savtest::kBusinessDate;
-    p.no_rekening = kRunningLoan;
-    p.kode_trans = lr::KodeTunai;
-    p.tob = QStringLiteral("T");
-    p.angsuran_ke = 2;
-    p.parts.pokok = rupiah("1000000");
-    p.parts.bunga = rupiah("30000");
-    p.verified = true;
-    p.userid = LoginUserId;
-    p.kode_kantor = LoginKodeKantor;
-    ASSERT_TRUE(SaveScriptWithRetry(loan::PaymentScript(p, {}, loan::TakePaymentStart(), {}), QStringLiteral("test")));
+    ASSERT_TRUE(payInstalmentTwo());
     answers.clear();
     const qint64 first = idOf(kRunningLoan, "300", 1);
     const qint64 second = idOf(kRunningLoan, "300", 2);
@@ -329,4 +323,489 @@ TEST_F(LoanBrowser, ALostReplyDeletesOnce)
                                    "'Hapus Transaksi Browse Kredit %%'")
                         .arg(DbSecurity)),
               QStringLiteral("1"));
+}
+
+// ------------------------------------------------------- reposting: rules
+
+namespace {
+
+struct RepostCase {
+    const char* name;
+    std::function<void(lr::KreRepostFacts&)> change;
+    const char* refusal;  // nullptr: allowed
+};
+
+class RepostRefusals : public ::testing::TestWithParam<RepostCase> {};
+
+}  // namespace
+
+TEST_P(RepostRefusals, FirstRuleBrokenAnswers)
+{
+    lr::KreRepostFacts f;
+    f.my_kode_trans = 100;
+    f.kode_trans = QStringLiteral("110");
+    f.tgl_trans = QDate(2024, 3, 1);
+    GetParam().change(f);
+    const auto refusal = lr::RepostRefusal(f, QDate(2024, 3, 15));
+    if (GetParam().refusal)
+        EXPECT_EQ(refusal.value_or(QString()), QString::fromUtf8(GetParam().refusal));
+    else
+        EXPECT_FALSE(refusal.has_value()) << refusal->toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoanReposting, RepostRefusals,
+    ::testing::Values(
+        RepostCase{"disbursementOfTheMonth", [](auto&) {}, nullptr},
+        RepostCase{"paymentOfTheMonth", [](auto& f) { f.my_kode_trans = 300; }, nullptr},
+        RepostCase{"lastDayOfTheMonthBefore", [](auto& f) { f.tgl_trans = QDate(2024, 2, 29); },
+                   "Anda tidak diperbolehkan Posting data yang tanggal transaksinya dibawah periode bulan berjalan...!"},
+        RepostCase{"cancelled", [](auto& f) { f.cancelled = true; }, "Maaf, Harap hapus transaksi pembatalan terlebih dahulu..!"},
+        RepostCase{"disbursementCorrection", [](auto& f) { f.negativeAmount = true; },
+                   "Maaf, Saat ini Belum bisa untuk transaksi koreksi pencairan!, Silahkan dihapus saja !"},
+        RepostCase{"paymentWithANegativeAmount", [](auto& f) { f.my_kode_trans = 300; f.negativeAmount = true; }, nullptr},
+        RepostCase{"accrual", [](auto& f) { f.my_kode_trans = 400; },
+                   "Maaf, Transaksi ini hanya bisa direposting dari modul Accrual PYAD !"},
+        RepostCase{"accrualReversal", [](auto& f) { f.my_kode_trans = 500; },
+                   "Maaf, Transaksi ini hanya bisa direposting dari modul Accrual PYAD !"},
+        RepostCase{"writeOffPayment", [](auto& f) { f.my_kode_trans = 300; f.kode_trans = QStringLiteral("340"); },
+                   "Maaf, Transaksi ini hanya bisa direposting dari Master Data Kredit Write Off !"},
+        RepostCase{"foreclosure", [](auto& f) { f.my_kode_trans = 700; },
+                   "Maaf, Transaksi ini hanya bisa direposting dari modul asalnya !"},
+        RepostCase{"writeOff900", [](auto& f) { f.my_kode_trans = 900; }, "Maaf, Transaksi ini hanya bisa direposting dari modul asalnya !"},
+        RepostCase{"writeOff920", [](auto& f) { f.my_kode_trans = 920; }, "Maaf, Transaksi ini hanya bisa direposting dari modul asalnya !"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoanRepostingRules, KindAndPostingRoutineOfARow)
+{
+    lr::KreRepostFacts f;
+    f.my_kode_trans = 300;
+    f.modul_id_source = QStringLiteral("TAB");
+    EXPECT_EQ(lr::RepostKindOf(f), lr::RepostKind::Payment);  // its routine decides about another module's payment
+    f.my_kode_trans = 100;
+    EXPECT_EQ(lr::RepostKindOf(f), lr::RepostKind::Skip);
+    f.modul_id_source.clear();
+    EXPECT_EQ(lr::RepostKindOf(f), lr::RepostKind::Disbursement);
+    EXPECT_EQ(lr::PaymentPostingRoutine(QStringLiteral("01"), QStringLiteral("50"), QStringLiteral("Angsuran ke 1")),
+              QStringLiteral("sp_posting_jurnal_aka_kre"));
+    EXPECT_EQ(lr::PaymentPostingRoutine(QStringLiteral("01"), QStringLiteral("50"), QStringLiteral("Pelunasan Kredit")),
+              QStringLiteral("sp_posting_jurnal_aka_kre_pelunasan"));
+    EXPECT_EQ(lr::PaymentPostingRoutine(QStringLiteral("50"), QStringLiteral("50"), QStringLiteral("Pelunasan Kredit")),
+              QStringLiteral("sp_posting_jurnal_aka_kre2"));
+}
+
+namespace {
+
+lr::RepostDisbursementFacts repostFacts(const char* plafond)
+{
+    lr::RepostDisbursementFacts r;
+    r.tgl_trans = QDate(2024, 3, 15);
+    r.no_rekening = QStringLiteral("001.K00002");
+    r.kode_trans = QStringLiteral("110");
+    r.tob = QStringLiteral("O");
+    r.no_rekening_tabungan = QStringLiteral("001.000103");
+    r.kode_perk_ob = QStringLiteral("1020101");
+    r.kode_perk_kas = QStringLiteral("1010101");
+    r.savingsLiability = QStringLiteral("2010101");
+    r.pokok = rupiah("4000000");
+    r.amounts[lr::SlotProvisi] = rupiah("40000");
+    r.amounts[lr::SlotAdm] = rupiah("20000");
+    r.biaya_transaksi = rupiah("10000");
+    r.jml_pinjaman = rupiah(plafond);
+    for (const auto& [column, account] :
+         {std::pair{"kode_perk_kredit", "1030101"}, std::pair{"kode_perk_provisi", "2030101"}, std::pair{"kode_perk_pend_provisi", "4020103"},
+          std::pair{"kode_perk_adm_lainnya", "2030102"}, std::pair{"kode_perk_pend_adm_lainnya", "4020104"},
+          std::pair{"kode_perk_biaya_trans", "5010106"}, std::pair{"kode_perk_biaya_trans_accru", "1030103"},
+          std::pair{"kode_perk_titipan_biaya_trans", "2030103"}})
+        r.roles.insert(QString::fromLatin1(column), QString::fromLatin1(account));
+    r.thresholds = {QStringLiteral("5000000"), QStringLiteral("5000000"), QStringLiteral("5000000")};
+    return r;
+}
+
+}  // namespace
+
+// The fees go to income up to the threshold on the loan's amount and are
+// deferred above it, whatever the amount this row draws.
+TEST(LoanRepostingRules, FeeAccountsFollowTheThresholdOnTheLoanAmount)
+{
+    const struct {
+        const char* plafond;
+        const char* provisi;
+        const char* adm;
+        const char* biaya;
+    } cases[] = {{"5000000", "4020103", "4020104", "5010106"}, {"5000001", "2030101", "2030102", "1030103"}};
+    for (const auto& c : cases) {
+        const lr::Disbursement d = lr::RepostedDisbursement(repostFacts(c.plafond));
+        EXPECT_EQ(d.deductions[lr::SlotProvisi].account, QString::fromLatin1(c.provisi)) << c.plafond;
+        EXPECT_EQ(d.deductions[lr::SlotAdm].account, QString::fromLatin1(c.adm)) << c.plafond;
+        EXPECT_EQ(d.no_rek_biaya_transaksi, QString::fromLatin1(c.biaya)) << c.plafond;
+    }
+}
+
+// The money leaves through the savings account (transfer), the row's GL
+// account (transfer without savings) or the teller's cash; a fee-only row
+// with a savings account pays its two fees from it whatever its code.
+TEST(LoanRepostingRules, PayoutSideAndFeeOnlyRows)
+{
+    lr::RepostDisbursementFacts r = repostFacts("10000000");
+    lr::Disbursement d = lr::RepostedDisbursement(r);
+    EXPECT_EQ(d.no_rek_tab, QStringLiteral("001.000103"));
+    EXPECT_EQ(d.no_rek_coa_k, QStringLiteral("2010101"));
+    EXPECT_TRUE(d.no_rek_coa.isEmpty());
+    r.no_rekening_tabungan.clear();
+    d = lr::RepostedDisbursement(r);
+    EXPECT_EQ(d.no_rek_coa, QStringLiteral("1020101"));
+    r.tob = QStringLiteral("T");
+    d = lr::RepostedDisbursement(r);
+    EXPECT_EQ(d.no_rek_coa, QStringLiteral("1010101"));
+
+    r.no_rekening_tabungan = QStringLiteral("001.000103");
+    r.pokok = Amount();
+    r.angsuran_ke = 1;
+    d = lr::RepostedDisbursement(r);
+    EXPECT_EQ(d.no_rek_coa_k, QStringLiteral("2010101"));
+    qint64 next = 0;
+    const auto rows = lr::RepostedSavingsRows(r, d, [&next] { return ++next; }, [](const QString&) { return QString(); });
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].row.pokok, rupiah("40000"));
+    EXPECT_EQ(rows[1].row.pokok, rupiah("20000"));
+    for (const auto& s : rows) {
+        EXPECT_EQ(s.row.my_kode_trans, QStringLiteral("200"));
+        EXPECT_EQ(s.row.no_rekening, QStringLiteral("001.000103"));
+    }
+    EXPECT_EQ(rows[0].row.tabtrans_id, 1);
+    EXPECT_EQ(rows[1].row.tabtrans_id, 2);
+    // No principal: its line of 0 is left out, and the journal balances.
+    const auto vouchers = lr::WithoutZeroLegs(lr::BuildDisbursementJournal(d, {}).vouchers);
+    ASSERT_FALSE(vouchers.empty());
+    for (const auto& l : vouchers.front().legs)
+        EXPECT_FALSE(l.debet.isZero() && l.kredit.isZero());
+    EXPECT_FALSE(lr::CheckVouchers(vouchers).has_value());
+}
+
+// --------------------------------------------------- reposting: on screen
+
+namespace {
+
+// Everything a disbursement's or payment's postings consist of, in an
+// order that does not depend on identifiers: the journal lines with their
+// office, the savings legs, the fee deferral, the holds and the balances.
+QString postings(qint64 id, const QStringList& savings)
+{
+    const QString key = QString::number(id);
+    QStringList out;
+    for (const QString& sql :
+         {QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('/', m.kode_kantor, m.cost_center, m.no_bukti, d.kode_perk, d.debet, d.kredit) "
+                         "ORDER BY m.kode_kantor, d.kode_perk, d.debet, d.kredit SEPARATOR ';') FROM %1.transaksi_master m JOIN "
+                         "%1.transaksi_detail d ON d.master_id = m.trans_id WHERE m.modul_id_source = 'KRE' AND m.trans_id_source = %3"),
+          QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE modul_id_source = 'KRE' AND trans_id_source = %3"),
+          QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('/', no_rekening, my_kode_trans, kode_trans, pokok, keterangan, tob, verifikasi) "
+                         "ORDER BY no_rekening, my_kode_trans, kode_trans, pokok SEPARATOR ';') FROM %1.tabtrans WHERE "
+                         "modul_id_source = 'KRE' AND trans_id_source = %2"),
+          QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('/', jkw, tgl_jt, provisi, adm_lainnya, biaya) SEPARATOR ';') FROM "
+                         "%1.kre_accru_kyd WHERE trans_id_source = %3"),
+          QStringLiteral("SELECT CONCAT(COUNT(*), '/', IFNULL(SUM(jumlah), 0)) FROM %1.tab_blokir_titipan"),
+          QStringLiteral("SELECT GROUP_CONCAT(CONCAT(no_rekening, '=', saldo_akhir) SEPARATOR ';') FROM %1.kredit"),
+          QStringLiteral("SELECT GROUP_CONCAT(CONCAT(my_kode_trans, '=', bunga) SEPARATOR ';') FROM %1.kretrans WHERE "
+                         "modul_id_source = 'KRE' AND trans_id_source = %2")})
+        out << value(QString(sql).replace(QStringLiteral("%1"), DbName).replace(QStringLiteral("%2"), key).replace(QStringLiteral("%3"), q(key)));
+    for (const QString& s : savings)
+        out << s + u'=' + balanceOf(s).toDisplay(2)
+            << value(QStringLiteral("SELECT saldo_blokir FROM %1.tabung WHERE no_rekening = %2").arg(DbName, q(s)));
+    return out.join(u'\n');
+}
+
+void repostChosen(ztest::ScriptedAnswers& answers, Browser& f)
+{
+    answers.nextQuestion(true);  // "Posting Transaksi yang dipilih (n record) ?"
+    approveHere(answers, "spvkre", QStringLiteral("jurnal hilang"));
+    click(f, "bt_posting_jurnal");
+}
+
+// Takes away a transaction's journals and savings legs, as a failed
+// posting would have left it.
+void losePostings(qint64 id, const QStringList& savings)
+{
+    exec(QStringLiteral("DELETE FROM %1.transaksi_master WHERE modul_id_source = 'KRE' AND trans_id_source = %2")
+             .arg(DbName, q(QString::number(id))));
+    exec(QStringLiteral("DELETE FROM %1.tabtrans WHERE modul_id_source = 'KRE' AND trans_id_source = %2").arg(DbName, QString::number(id)));
+    for (const QString& s : savings)
+        exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2)").arg(DbName, q(s)));
+}
+
+class LoanReposting : public LoanBrowser {
+protected:
+    void SetUp() override
+    {
+        LoanBrowser::SetUp();
+        exec(QStringLiteral("DELETE FROM %1.user_otorisasi WHERE `user`='spvkre' AND jenis IN ('REPOSTING_JURNAL_KRE', "
+                            "'REPAIR_PYAD_KRE')")
+                 .arg(DbName));
+        exec(QStringLiteral("INSERT INTO %1.user_otorisasi (`user`, jenis) VALUES ('spvkre', 'REPOSTING_JURNAL_KRE'), "
+                            "('spvkre', 'REPAIR_PYAD_KRE')")
+                 .arg(DbName));
+        exec(QStringLiteral("DELETE FROM %1.trust WHERE kd_menu='fr_RepairPYADKredit'").arg(DbSecurity));
+    }
+
+    // A disbursement with deductions, a held group and compulsory savings
+    // paid into `savings`: reposted as it stands it is unchanged; with its
+    // journals and savings legs lost it gets them back as they were.
+    void repostDisbursementPaidInto(const QString& savings)
+    {
+        disburseWithDeductions(answers, savings);
+        const qint64 id = idOf(kNewLoan, "100");
+        const QStringList accounts{savings, QStringLiteral("001.000104")};
+        const QString posted = postings(id, accounts);
+        ASSERT_NE(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE trans_id_source=%2").arg(DbName, q(QString::number(id)))),
+                  QStringLiteral("0"));
+        openBrowser(answers, [&](Browser& f) {
+            choose(f, {id});
+            repostChosen(answers, f);
+            EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses berhasil memposting (1 record) ?")));
+            EXPECT_EQ(postings(id, accounts), posted);
+            losePostings(id, accounts);
+            ASSERT_NE(postings(id, accounts), posted);
+            answers.clear();
+            choose(f, {id});
+            repostChosen(answers, f);
+        });
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses berhasil memposting (1 record) ?")));
+        EXPECT_EQ(postings(id, accounts), posted);
+    }
+};
+
+}  // namespace
+
+TEST_F(LoanReposting, ADisbursementGetsBackWhatItsPostingWrote)
+{
+    repostDisbursementPaidInto(QStringLiteral("001.000103"));
+}
+
+TEST_F(LoanReposting, ADisbursementIntoSavingsOfAnotherBranch)
+{
+    repostDisbursementPaidInto(QStringLiteral("010.000201"));
+}
+
+// The fees follow the threshold on the loan's amount in the journal and in
+// the deferral row: at 5,000,000 to income (0 deferred), at 5,000,001
+// deferred.
+TEST_F(LoanReposting, TheFeeThresholdOnTheLoanAmount)
+{
+    disburseWithDeductions(answers, QStringLiteral("001.000103"));
+    const qint64 id = idOf(kNewLoan, "100");
+    const struct {
+        const char* plafond;
+        const char* account;
+        const char* deferred;
+    } cases[] = {{"5000000", "4020103", "0.00"}, {"5000001", "2030101", "100000.00"}};
+    for (const auto& c : cases) {
+        exec(QStringLiteral("UPDATE %1.kredit SET jml_pinjaman=%2 WHERE no_rekening=%3").arg(DbName, QString::fromLatin1(c.plafond), q(kNewLoan)));
+        answers.clear();
+        openBrowser(answers, [&](Browser& f) {
+            choose(f, {id});
+            repostChosen(answers, f);
+        });
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses berhasil memposting (1 record) ?"))) << c.plafond;
+        EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(d.kode_perk) FROM %1.transaksi_detail d JOIN %1.transaksi_master m ON "
+                                       "m.trans_id = d.master_id WHERE m.trans_id_source = %2 AND d.kredit = 100000 AND d.kode_perk LIKE '40%' OR "
+                                       "(m.trans_id_source = %2 AND d.kode_perk LIKE '203%' AND d.kredit = 100000)")
+                            .arg(DbName, q(QString::number(id)))),
+                  QString::fromLatin1(c.account))
+            << c.plafond;
+        EXPECT_EQ(value(QStringLiteral("SELECT provisi FROM %1.kre_accru_kyd WHERE trans_id_source = %2").arg(DbName, q(QString::number(id)))),
+                  QString::fromLatin1(c.deferred))
+            << c.plafond;
+    }
+}
+
+// A statement of the row fails: the row is rolled back and reported, its
+// old postings stay as they were.
+TEST_F(LoanReposting, AFailedRowKeepsItsOldPostings)
+{
+    disburseWithDeductions(answers, QStringLiteral("001.000103"));
+    const qint64 id = idOf(kNewLoan, "100");
+    const QStringList accounts{QStringLiteral("001.000103"), QStringLiteral("001.000104")};
+    const QString posted = postings(id, accounts);
+    exec(QStringLiteral("CREATE TRIGGER %1.tr_test_repost BEFORE INSERT ON %1.tab_blokir_titipan FOR EACH ROW "
+                        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'blokir ditolak'")
+             .arg(DbName));
+    openBrowser(answers, [&](Browser& f) {
+        choose(f, {id});
+        answers.nextQuestion(true);  // "Posting Transaksi yang dipilih (n record) ?"
+        approveHere(answers, "spvkre", QStringLiteral("jurnal hilang"));
+        answers.nextQuestion(false);  // the retry after the server's refusal
+        click(f, "bt_posting_jurnal");
+    });
+    exec(QStringLiteral("DROP TRIGGER %1.tr_test_repost").arg(DbName));
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("blokir ditolak"))) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_FALSE(answers.anyMessageContains(QStringLiteral("Proses berhasil memposting")));
+    EXPECT_EQ(postings(id, accounts), posted);
+}
+
+// A payment's journal comes back through its posting routine; every
+// selected row is checked (an accrual among them stops the run).
+TEST_F(LoanReposting, APaymentGetsItsJournalBackAndEverySelectedRowIsChecked)
+{
+    pay(answers, "1030000");
+    const qint64 id = idOf(kRunningLoan, "300");
+    const QString posted = postings(id, {});
+    exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, bunga, kode_kantor) "
+                        "VALUES (%1.get_next_id(), %2, '400', '400', '2024-03-15', 5000, '001')")
+             .arg(DbName, q(kRunningLoan)));
+    const qint64 accrual = idOf(kRunningLoan, "400");
+    losePostings(id, {});
+    answers.clear();
+    openBrowser(answers, [&](Browser& f) {
+        choose(f, {accrual, id});
+        click(f, "bt_posting_jurnal");
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Maaf, Transaksi ini hanya bisa direposting dari modul Accrual PYAD !")));
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE trans_id_source=%2").arg(DbName, q(QString::number(id)))),
+                  QStringLiteral("0"));
+        answers.clear();
+        choose(f, {id});
+        repostChosen(answers, f);
+    });
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses berhasil memposting (1 record) ?")));
+    EXPECT_EQ(postings(id, {}), posted);
+}
+
+// Two officers repost the same disbursement at once: one waits for the
+// other, and the disbursement has its postings once.
+TEST_F(LoanReposting, TwoOfficersRepostingOneRowPostItOnce)
+{
+    disburseWithDeductions(answers, QStringLiteral("001.000103"));
+    const qint64 id = idOf(kNewLoan, "100");
+    const QStringList accounts{QStringLiteral("001.000103"), QStringLiteral("001.000104")};
+    const QString posted = postings(id, accounts);
+    const loan::RepostRun run = loan::ReadRepostRun();
+    const QString first = loan::KreRepostScript(id, lr::RepostKind::Disbursement, run).join(QStringLiteral("\r\n"));
+    const QString second = loan::KreRepostScript(id, lr::RepostKind::Disbursement, run).join(QStringLiteral("\r\n"));
+    const RaceOutcome race = raceOnLoan(kNewLoan, QStringList{first, second});
+    EXPECT_EQ(race.committed, 2) << race.errors.join(u'\n').toStdString();
+    EXPECT_EQ(postings(id, accounts), posted);
+}
+
+// The reply to the reposting is lost: it is posted once and reported so.
+TEST_F(LoanReposting, ALostReplyPostsOnce)
+{
+    disburseWithDeductions(answers, QStringLiteral("001.000103"));
+    const qint64 id = idOf(kNewLoan, "100");
+    const QStringList accounts{QStringLiteral("001.000103"), QStringLiteral("001.000104")};
+    const QString posted = postings(id, accounts);
+    losePostings(id, accounts);
+    ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+    ztest::MainConnectionThroughProxy through(proxy);
+    openBrowser(answers, [&](Browser& f) {
+        choose(f, {id});
+        proxy.loseNext(QStringLiteral("sp_KreKunciKoreksiPosting"), ztest::FaultProxy::Loss::Reply);
+        repostChosen(answers, f);
+        EXPECT_EQ(proxy.losses(), 1);
+    });
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses berhasil memposting (1 record) ?")));
+    EXPECT_EQ(postings(id, accounts), posted);
+}
+
+// ------------------------------------------------ accrual filter and repair
+
+namespace {
+
+class LoanAccrualRepair : public LoanReposting {
+protected:
+    // Last month's accrual of the running loan, booked after its payments
+    // were taken without an accrued share.
+    void accrue(const char* bunga)
+    {
+        exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, bunga, bunga_yad, "
+                            "kode_kantor) VALUES (%1.get_next_id(), %2, '400', '400', '2024-02-29', %3, %3, '001')")
+                     .arg(DbName, q(kRunningLoan), QString::fromLatin1(bunga)));
+        savtest::setParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), QStringLiteral("YA"));
+    }
+
+    void repair(Browser& f, qint64 id)
+    {
+        choose(f, {id});
+        answers.nextQuestion(true);  // "Repair Jumlah bunga_yad sebesar ... pada kretrans ?"
+        approveHere(answers, "spvkre", QStringLiteral("pyad salah"));
+        click(f, "bt_repair");
+    }
+
+    QString journalOf(qint64 id)
+    {
+        return value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(d.kode_perk, '/', d.debet, '/', d.kredit) ORDER BY d.kode_perk SEPARATOR ';') "
+                                    "FROM %1.transaksi_detail d JOIN %1.transaksi_master m ON m.trans_id = d.master_id WHERE "
+                                    "m.modul_id_source = 'KRE' AND m.trans_id_source = %2")
+                         .arg(DbName, q(QString::number(id))));
+    }
+    QString shareOf(qint64 id)
+    {
+        return value(QStringLiteral("SELECT CONCAT(t.bunga_yad, '|', IFNULL((SELECT GROUP_CONCAT(r.bunga) FROM %1.kretrans r WHERE "
+                                    "r.modul_id_source = 'KRE' AND r.trans_id_source = t.kretrans_id AND r.my_kode_trans = '500'), '')) "
+                                    "FROM %1.kretrans t WHERE t.kretrans_id = %2")
+                         .arg(DbName, QString::number(id)));
+    }
+};
+
+}  // namespace
+
+// Last month accrued 50,000 and the payment paid 30,000 interest: its
+// share is cut to 30,000 and nothing of its interest is income any more.
+// The buttons are there only for the holders of their right; the filter
+// lists the payment until it is repaired.
+TEST_F(LoanAccrualRepair, ThePaymentTakesTheCappedShare)
+{
+    pay(answers, "1030000");
+    const qint64 id = idOf(kRunningLoan, "300");
+    accrue("50000");
+    answers.clear();
+    openBrowser(answers, [&](Browser& f) {
+        EXPECT_FALSE(f.bt_repair->isVisible());
+        EXPECT_FALSE(f.bt_filter_accrual->isEnabled());
+    });
+    ledgertest::grant("tel1", "fr_RepairPYADKredit");
+    openBrowser(answers, [&](Browser& f) {
+        EXPECT_TRUE(f.bt_repair->isEnabled());
+        click(f, "bt_filter_accrual");
+        ASSERT_EQ(f.MyQBrowseKredit.rowCount(), 1);
+        repair(f, id);
+        EXPECT_EQ(f.MyQBrowseKredit.rowCount(), 0);  // repaired: off the filter's list
+    });
+    EXPECT_EQ(shareOf(id), QStringLiteral("30000.00|30000.00"));
+    EXPECT_EQ(journalOf(id), QStringLiteral("1010101/1030000.00/0.00;1030101/0.00/1000000.00;1030102/0.00/30000.00"));
+    // Run again it finds the share right and asks nothing.
+    answers.clear();
+    openBrowser(answers, [&](Browser& f) {
+        choose(f, {id});
+        click(f, "bt_repair");
+    });
+    EXPECT_EQ(answers.questionsAsked(), 0);
+}
+
+// Two payments of one month: the second gets what the first left of the
+// accrual (40,000 - 30,000), and a refusal for any row but a payment.
+TEST_F(LoanAccrualRepair, ASecondPaymentOfTheMonthGetsWhatIsLeft)
+{
+    pay(answers, "1030000");
+    ASSERT_TRUE(payInstalmentTwo());
+    exec(QStringLiteral("CALL %1.sp_posting_jurnal_aka_kre('KRE', %2)").arg(DbName, QString::number(idOf(kRunningLoan, "300", 2))));
+    const qint64 first = idOf(kRunningLoan, "300", 1);
+    const qint64 second = idOf(kRunningLoan, "300", 2);
+    accrue("40000");
+    ledgertest::grant("tel1", "fr_RepairPYADKredit");
+    answers.clear();
+    openBrowser(answers, [&](Browser& f) {
+        repair(f, first);
+        repair(f, second);
+        exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, bunga, "
+                            "kode_kantor) VALUES (%1.get_next_id(), %2, '400', '400', '2024-03-15', 5000, '001')")
+                 .arg(DbName, q(kRunningLoan)));
+        click(f, "bt_refresh");
+        answers.clear();
+        choose(f, {idOf(kRunningLoan, "400")});
+        click(f, "bt_repair");
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Hanya bisa dijalankan untuk transaksi angsuran...!")));
+    });
+    EXPECT_EQ(shareOf(first), QStringLiteral("30000.00|30000.00"));
+    EXPECT_EQ(shareOf(second), QStringLiteral("10000.00|10000.00"));
+    EXPECT_EQ(journalOf(second), QStringLiteral("1010101/1030000.00/0.00;1030101/0.00/1000000.00;1030102/0.00/10000.00;"
+                                                "4020101/0.00/20000.00"));
 }

@@ -1,0 +1,395 @@
+// Goal: an instalment booked on an earlier date and an instalment that
+// moves the due dates are written as the bank needs them: the back date is
+// checked on the screen against the calendar and the closed month; a
+// correction books on its date, keeps its history row and queues its
+// journal and the re-run of its month in the same transaction (nothing of
+// it when the save fails); a transfer above the teller's transfer limit
+// needs an authoriser; a move shifts the schedule from the right
+// instalment, keeps the old rows, rewrites the billing day and maturity,
+// records the move and queues the journal that posts the running interest
+// and the fee; a move computed from a schedule another teller has changed
+// meanwhile is refused.
+// Method: the teller opens the screens from the menu on the running loan
+// (bills of 1,000,000 + 30,000 due 15 March, April and May 2024, the
+// business date 15 March); the runner's work is done by running a queued
+// job's text; the rows are read back.
+#include "loan/KoreksiTransaksiAngsuranKredit.h"
+#include "loan/TransaksiPerubahanJTTempoAngsuranKredit.h"
+#include "loan/rules/CorrectionRules.h"
+#include "tests/loan/LoanMoneyFixture.h"
+
+#include <QSpinBox>
+
+using namespace loanmoney;
+using loantest::click;
+using loantest::type;
+namespace lr = loan::rules;
+
+namespace correctionscreens {
+
+using Correction = Tfr_KoreksiTransaksiAngsuranKredit;
+using Move = Tfr_TransaksiPerubahanJTTempoAngsuranKredit;
+
+void openCorrection(ztest::ScriptedAnswers& answers, const std::function<void(Correction&)>& body)
+{
+    savtest::runFromMenu<Correction>(answers, "Mfr_KoreksiTransaksiAngsuranKredit", body);
+}
+
+void openMove(ztest::ScriptedAnswers& answers, const std::function<void(Move&)>& body)
+{
+    savtest::runFromMenu<Move>(answers, "Mfr_TransaksiPerubahanJTTempoAngsuranKredit", body);
+}
+
+template <class Screen>
+void chooseCode(Screen& f, const QString& code)
+{
+    f.cb_kode_transaksi->setCurrentIndex(f.cb_kode_transaksi->findData(code));
+    f.cb_kode_transaksiClick();
+}
+
+void backDate(Correction& f, const QDate& d)
+{
+    f.tgl_transaksi->setDate(d);
+    f.tgl_transaksiExit();
+}
+
+QString firstRow(const QString& sql) { return rows(sql.arg(DbName)).value(0); }
+
+qint64 lastPayment()
+{
+    return value(QStringLiteral("SELECT MAX(kretrans_id) FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='300'")
+                     .arg(DbName, q(kRunningLoan)))
+        .toLongLong();
+}
+
+int count(const QString& sql) { return value(sql.arg(DbName)).toInt(); }
+
+// What the server's runner does with a job: runs its call in the bank's
+// schema.
+void runJob(const QString& callText)
+{
+    QString call = callText;
+    if (call.startsWith(QStringLiteral("CALL `")))
+        call.insert(5, DbName + QStringLiteral("."));
+    exec(call);
+}
+
+// The bills moved to the 25th: nothing is in arrears on 15 March and the
+// next instalment, 1, falls due on 25 March.
+void billsOnThe25th()
+{
+    exec(QStringLiteral("UPDATE %1.kretrans SET tgl_trans = tgl_trans + INTERVAL 10 DAY WHERE no_rekening=%2 AND my_kode_trans='200'")
+             .arg(DbName, q(kRunningLoan)));
+}
+
+// Instalment 1 due 25 March moved to 10 April, its running interest and fee
+// typed as paid.
+void moveToTheTenthOfApril(Move& f)
+{
+    type(f, "no_rekening", kRunningLoan);
+    f.tgl_jt_tempo_baru->setDate(QDate(2024, 4, 10));
+    f.tgl_jt_tempo_baruExit();
+    type(f, "jml_setoran_all", QStringLiteral("30484"));
+}
+
+QStringList scheduleDates()
+{
+    return rows(QStringLiteral("SELECT CONCAT(angsuran_ke, ' ', tgl_trans) FROM %1.kretrans WHERE no_rekening=%2 "
+                               "AND my_kode_trans='200' ORDER BY angsuran_ke")
+                    .arg(DbName, q(kRunningLoan)));
+}
+
+class InstalmentCorrection : public LoanMoneyTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        LoanMoneyTest::SetUpTestSuite();
+        for (const char* key : {"fr_KoreksiTransaksiAngsuranKredit", "fr_TransaksiPerubahanJTTempoAngsuranKredit"})
+            for (const char* who : {"tel1", "tel2"})
+                ledgertest::grant(who, key);
+    }
+    void SetUp() override
+    {
+        LoanMoneyTest::SetUp();
+        for (const char* table : {"history_koreksi_transaksi_kredit", "kretrans_history", "history_perubahan_jt_tempo", "hari_libur",
+                                  "error_log"})
+            exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
+        // February is closed; its last working day is the last EOM.
+        savtest::setParam(QStringLiteral("SYS_TANGGAL_TUTUP_TRANSAKSI_BULANAN001"), QStringLiteral("29/02/2024"));
+        savtest::setParam(QStringLiteral("SYS_TRANSAKSI_SABTU"), QStringLiteral("YA"));
+        savtest::setParam(QStringLiteral("SYS_TRANSAKSI_MINGGU"), QStringLiteral("TIDAK"));
+        savtest::setParam(QStringLiteral("KRE_ADM_PERUBAHAN_JTTEMPO"), QStringLiteral("0.5"));
+    }
+};
+
+}  // namespace correctionscreens
+
+using namespace correctionscreens;
+
+TEST_F(InstalmentCorrection, ServerFunctionsOfTheDatesAndFigures)
+{
+    exec(QStringLiteral("INSERT INTO %1.hari_libur (tgl, keterangan) VALUES ('2024-02-29', 'Libur')").arg(DbName));
+    // 1 March 2024 is a Friday: 29 February is a holiday, 28 February a
+    // Wednesday.
+    EXPECT_EQ(value(QStringLiteral("SELECT %1.get_prev_day_work('2024-03-01')").arg(DbName)), QStringLiteral("2024-02-28"));
+    // Monday 4 March: Sunday is skipped, Saturday only while it is off.
+    EXPECT_EQ(value(QStringLiteral("SELECT %1.get_prev_day_work('2024-03-04')").arg(DbName)), QStringLiteral("2024-03-02"));
+    savtest::setParam(QStringLiteral("SYS_TRANSAKSI_SABTU"), QStringLiteral("TIDAK"));
+    EXPECT_EQ(value(QStringLiteral("SELECT %1.get_prev_day_work('2024-03-04')").arg(DbName)), QStringLiteral("2024-03-01"));
+    const QString acc = q(kRunningLoan);
+    EXPECT_EQ(value(QStringLiteral("SELECT %1.get_next_tgl_angsuran(%2, '2024-03-15')").arg(DbName, acc)), QStringLiteral("2024-03-15"));
+    // Running interest: 5 of the 31 days to 15 April of a 30,000 bill; none
+    // on a due date.
+    EXPECT_EQ(value(QStringLiteral("SELECT %1.get_bunga_berjalan(%2, '2024-03-20')").arg(DbName, acc)), QStringLiteral("4838.71"));
+    EXPECT_EQ(value(QStringLiteral("SELECT %1.get_bunga_berjalan(%2, '2024-03-15')").arg(DbName, acc)), QStringLiteral("0.00"));
+    EXPECT_EQ(value(QStringLiteral("SELECT %1.get_bunga_berjalan(%2, '2024-06-01')").arg(DbName, acc)), QStringLiteral("0.00"));
+    exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, angsuran_ke, pokok, "
+                        "bunga, denda, disc_denda) VALUES (%1.get_next_id(), %2, '300', '300', '2024-03-15', 1, 1000000, 30000, "
+                        "5000, 2500), (%1.get_next_id(), %2, '300', '300', '2024-03-16', 2, 1000000, 30000, 0, 700)")
+             .arg(DbName, acc));
+    EXPECT_EQ(value(QStringLiteral("SELECT %1.get_total_disc_denda(%2, '2024-03-15')").arg(DbName, acc)), QStringLiteral("2500.00"));
+    EXPECT_EQ(value(QStringLiteral("SELECT %1.get_next_tgl_angsuran(%2, '2024-03-16')").arg(DbName, acc)), QStringLiteral("2024-05-15"));
+    exec(QStringLiteral("UPDATE %1.kretrans SET angsuran_ke = 3 WHERE no_rekening=%2 AND my_kode_trans='300' AND angsuran_ke = 2")
+             .arg(DbName, acc));
+    exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, angsuran_ke, pokok, "
+                        "bunga) VALUES (%1.get_next_id(), %2, '300', '300', '2024-03-16', 2, 1000000, 30000)")
+             .arg(DbName, acc));
+    EXPECT_EQ(value(QStringLiteral("SELECT IFNULL(%1.get_next_tgl_angsuran(%2, '2024-03-16'), 'none')").arg(DbName, acc)),
+              QStringLiteral("none"));
+}
+
+TEST_F(InstalmentCorrection, TheBackDateIsCheckedWhenLeftAndTheLastEomPutBack)
+{
+    exec(QStringLiteral("INSERT INTO %1.hari_libur (tgl, keterangan) VALUES ('2024-03-11', 'Hari Raya Nyepi')").arg(DbName));
+    openCorrection(answers, [&](Correction& f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Koreksi Transaksi Angsuran Kredit"));
+        type(f, "no_rekening", kRunningLoan);
+        EXPECT_TRUE(f.tgl_transaksi->isEnabled());
+        EXPECT_EQ(f.tgl_transaksi->date(), savtest::kBusinessDate);
+        // A day before the last EOM (Thursday 29 February).
+        backDate(f, QDate(2024, 2, 28));
+        EXPECT_EQ(answers.messageTexts().last(),
+                  QStringLiteral("\r\nMaaf, tanggal transaksi anda berbeda dengan EOM terakhir,  tgl transaksi dibuat otomatis...!"));
+        EXPECT_EQ(f.tgl_transaksi->date(), QDate(2024, 2, 29));
+        EXPECT_EQ(f.tgl_transfer->date(), QDate(2024, 2, 29));
+        backDate(f, QDate(2024, 3, 11));
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("\r\nHARI RAYA NYEPI"));
+        EXPECT_EQ(f.tgl_transaksi->date(), QDate(2024, 2, 29));
+        const int shown = int(answers.messages().size());
+        backDate(f, QDate(2024, 3, 1));
+        EXPECT_EQ(int(answers.messages().size()), shown);
+        EXPECT_EQ(f.tgl_transfer->date(), QDate(2024, 3, 1));
+    });
+}
+
+TEST_F(InstalmentCorrection, ABackDatedPaymentQueuesItsJournalAndItsMonthWithIt)
+{
+    qint64 id = 0;
+    openCorrection(answers, [&](Correction& f) {
+        chooseCode(f, lr::KodeTunai);
+        type(f, "no_rekening", kRunningLoan);
+        // The last EOM, in the closed February: a leap month's end.
+        backDate(f, QDate(2024, 2, 29));
+        type(f, "jml_setoran_all", QStringLiteral("1030000"));
+        answers.nextQuestion(true);
+        click(f, "bt_save");
+        id = f.LastKretransId();
+        ASSERT_NE(id, 0) << answers.messageTexts().join(u'|').toStdString();
+        // No journal yet: the validation print finds none and says so in
+        // the error log only.
+        f.bt_validasiClick();
+        EXPECT_TRUE(f.LastPrintParameters().isEmpty());
+    });
+    EXPECT_EQ(firstRow(QStringLiteral("SELECT CONCAT_WS('|', tgl_trans, pokok, bunga, angsuran_ke) FROM %1.kretrans WHERE "
+                                      "kretrans_id=") + QString::number(id)),
+              QStringLiteral("2024-02-29|1000000.00|30000.00|1"));
+    EXPECT_EQ(firstRow(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, tgl_trans) FROM %1.history_koreksi_transaksi_kredit "
+                                      "WHERE kretrans_id=") + QString::number(id)),
+              kRunningLoan + QStringLiteral("|2024-03-15"));
+    const QStringList jobs = rows(QStringLiteral("SELECT CONCAT(modul, ' ', job_todo) FROM %1.sys_jobtodo ORDER BY id").arg(DbName));
+    const QString tail = QStringLiteral("('2024-02-29','%1')").arg(kRunningLoan);
+    EXPECT_EQ(jobs, (QStringList{QStringLiteral("KRE CALL %1.`sp_posting_jurnal_aka_kre`(\"KRE\",%2)").arg(DbName).arg(id),
+                                 QStringLiteral("KRE CALL sp_amortisasi_kredit_rekening") + tail,
+                                 QStringLiteral("KRE CALL sp_accru_back_kredit_rekening") + tail,
+                                 QStringLiteral("KRE CALL sp_accru_kredit_rekening") + tail,
+                                 QStringLiteral("KRE CALL sp_ppapwd_kredit_rekening") + tail,
+                                 QStringLiteral("KRE CALL sp_amortisasi_pbyd_rekening") + tail}));
+    EXPECT_EQ(loanBalance(kRunningLoan), rupiah("2000000"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.error_log WHERE ket LIKE 'ERROR:Jurnal Tidak ditemukan%'")), 1);
+    EXPECT_TRUE(loanJournal(id).isEmpty());
+    // The runner posts it.
+    exec(value(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo ORDER BY id LIMIT 1").arg(DbName)));
+    EXPECT_EQ(loanJournal(id), (QStringList{"1010101 D 1030000.00", "1030101 K 1000000.00", "4020101 K 30000.00"}));
+}
+
+TEST_F(InstalmentCorrection, AFailedSaveLeavesNoPaymentHistoryOrJob)
+{
+    // The history table is taken away: the save's last statement fails.
+    exec(QStringLiteral("RENAME TABLE %1.history_koreksi_transaksi_kredit TO %1.history_koreksi_lain").arg(DbName));
+    openCorrection(answers, [&](Correction& f) {
+        type(f, "no_rekening", kRunningLoan);
+        type(f, "jml_setoran_all", QStringLiteral("1030000"));
+        answers.nextQuestion(true);
+        answers.nextQuestion(false);  // "Proses Simpan Gagal...!, Coba lagi ..."
+        click(f, "bt_save");
+    });
+    exec(QStringLiteral("RENAME TABLE %1.history_koreksi_lain TO %1.history_koreksi_transaksi_kredit").arg(DbName));
+    EXPECT_EQ(lastPayment(), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.sys_jobtodo")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.history_koreksi_transaksi_kredit")), 0);
+    EXPECT_EQ(loanBalance(kRunningLoan), rupiah("3000000"));
+}
+
+TEST_F(InstalmentCorrection, ATransferAboveTheTransferLimitNeedsAnAuthoriserHere)
+{
+    exec(QStringLiteral("UPDATE %1.`user` SET pengeluaran_ob = 500000 WHERE `user`='tel1'").arg(DbName));
+    // The instalment screen books it without one.
+    savtest::runFromMenu<Tfr_TransaksiAngsuranKredit>(answers, "Mfr_TransaksiAngsuranKredit", [&](Tfr_TransaksiAngsuranKredit& f) {
+        type(f, "no_rekening", kRunningLoan);
+        chooseCode(f, lr::KodeTabungan);
+        type(f, "jml_setoran_all", QStringLiteral("1030000"));
+        answers.nextQuestion(true);
+        click(f, "bt_save");
+    });
+    EXPECT_NE(lastPayment(), 0);
+    exec(QStringLiteral("DELETE FROM %1.kretrans WHERE my_kode_trans IN ('300', '500')").arg(DbName));
+    exec(QStringLiteral("DELETE FROM %1.tabtrans WHERE modul_id_source='KRE'").arg(DbName));
+    exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir('001.000103')").arg(DbName));
+    openCorrection(answers, [&](Correction& f) {
+        type(f, "no_rekening", kRunningLoan);
+        chooseCode(f, lr::KodeTabungan);
+        type(f, "jml_setoran_all", QStringLiteral("1030000"));
+        answers.nextQuestion(true);
+        ledgertest::refuseRequest(answers);
+        click(f, "bt_save");
+        EXPECT_EQ(lastPayment(), 0);
+        answers.nextQuestion(true);
+        approveHere(answers, "spvkre", QStringLiteral("koreksi angsuran"));
+        click(f, "bt_save");
+    });
+    EXPECT_EQ(firstRow(QStringLiteral("SELECT CONCAT_WS('|', kode_trans, otorisasi, no_rekening_tabungan) FROM %1.kretrans WHERE "
+                                      "my_kode_trans='300'")),
+              QStringLiteral("310|721|001.000103"));
+    EXPECT_EQ(balanceOf(QStringLiteral("001.000103")), rupiah("204567"));
+}
+
+TEST_F(InstalmentCorrection, AMoveInTheMonthShiftsTheRowsAfterTheArrears)
+{
+    qint64 id = 0;
+    openMove(answers, [&](Move& f) {
+        chooseCode(f, lr::KodeTunai);
+        type(f, "no_rekening", kRunningLoan);
+        // Instalment 1 is due today and unpaid: it stays, the others move.
+        EXPECT_EQ(f.tgl_jt_tempo_angsuran->date(), QDate(2024, 3, 15));
+        EXPECT_EQ(f.Lbljttempoang->text(), QStringLiteral("Jt. Tempo Angsuran Ke 1"));
+        EXPECT_EQ(savingsui::AmountOf(f.jml_setor_pokok), rupiah("1000000"));
+        EXPECT_EQ(savingsui::AmountOf(f.jml_setor_bunga), rupiah("30000"));
+        EXPECT_EQ(savingsui::AmountOf(f.jml_setor_bunga_berjalan), Amount());
+        EXPECT_EQ(savingsui::AmountOf(f.jml_setor_adm), rupiah("15000"));   // 0.5 % of 3,000,000
+        // Too far: refused, the current due date back.
+        f.tgl_jt_tempo_baru->setDate(QDate(2024, 4, 14));
+        f.tgl_jt_tempo_baruExit();
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Tanggal Perubahan Melewati Batas Maksimal 30 hari...!!!"));
+        EXPECT_EQ(f.tgl_jt_tempo_baru->date(), QDate(2024, 3, 15));
+        f.tgl_jt_tempo_baru->setDate(QDate(2024, 3, 20));
+        f.tgl_jt_tempo_baruExit();
+        EXPECT_EQ(f.DayShift(), 5);
+        // The running interest to the new date, and the total with it.
+        EXPECT_EQ(savingsui::AmountOf(f.jml_setor_bunga_berjalan), rupiah("4839"));
+        EXPECT_EQ(savingsui::AmountOf(f.jml_total), rupiah("1049839"));
+        click(f, "bt_save");
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Maaf, Jumlah setoran masih nol...!")));
+        type(f, "jml_setoran_all", QStringLiteral("1049000"));
+        click(f, "bt_save");
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Maaf, Jumlah setelah transaksi tidak nol...!")));
+        type(f, "jml_setoran_all", QStringLiteral("1049839"));
+        answers.nextQuestion(true);
+        click(f, "bt_save");
+        id = f.LastKretransId();
+        ASSERT_NE(id, 0) << answers.messageTexts().join(u'|').toStdString();
+        // Its journal is the runner's: the validation prints at once.
+        EXPECT_TRUE(f.bt_validasi->isEnabled());
+        f.bt_validasiClick();
+        EXPECT_FALSE(f.LastPrintParameters().isEmpty());
+    });
+    EXPECT_EQ(firstRow(QStringLiteral("SELECT CONCAT_WS('|', pokok, bunga, bunga_berjalan, adm_lainnya, denda) FROM %1.kretrans "
+                                      "WHERE kretrans_id=") + QString::number(id)),
+              QStringLiteral("1000000.00|30000.00|4839.00|15000.00|0.00"));
+    EXPECT_EQ(scheduleDates(), (QStringList{"1 2024-03-15", "2 2024-04-20", "3 2024-05-20"}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(angsuran_ke, ' ', tgl_trans) FROM %1.kretrans_history ORDER BY angsuran_ke").arg(DbName)),
+              (QStringList{"2 2024-04-15", "3 2024-05-15"}));
+    EXPECT_EQ(firstRow(QStringLiteral("SELECT CONCAT_WS('|', tgl_tagihan, flag_jadwal, tgl_jatuh_tempo) FROM %1.kredit WHERE "
+                                      "no_rekening='001.K00001'")),
+              QStringLiteral("20|1|2024-05-20"));
+    EXPECT_EQ(firstRow(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, tgl, tgl_tagihan_lama, tgl_tagihan_baru, adm_lainnya, "
+                                      "bunga_berjalan, tgl_jatuh_tempo_lama) FROM %1.history_perubahan_jt_tempo")),
+              kRunningLoan + QStringLiteral("|2024-03-15|15|20|15000.00|4839.00|2024-05-15"));
+    const QString job = value(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo WHERE modul='KRE'").arg(DbName));
+    EXPECT_EQ(job, QStringLiteral("CALL `sp_posting_jurnal_aka_kre_pelunasan`(\"KRE\",%1)").arg(id));
+    EXPECT_TRUE(loanJournal(id).isEmpty());
+    runJob(job);
+    EXPECT_EQ(loanJournal(id), (QStringList{"1010101 D 1049839.00", "1030101 K 1000000.00", "4020101 K 34839.00",
+                                            "401010302 K 15000.00"}));
+    EXPECT_EQ(loanBalance(kRunningLoan), rupiah("2000000"));
+}
+
+TEST_F(InstalmentCorrection, AMoveToALaterMonthPutsEveryRowOnTheNewDay)
+{
+    billsOnThe25th();
+    openMove(answers, [&](Move& f) {
+        moveToTheTenthOfApril(f);
+        EXPECT_EQ(f.tgl_jt_tempo_angsuran->date(), QDate(2024, 3, 25));
+        EXPECT_EQ(savingsui::AmountOf(f.jml_setor_pokok), Amount());
+        // 16 of the 31 days from 25 March to 25 April of a 30,000 bill,
+        // and the fee.
+        EXPECT_EQ(savingsui::AmountOf(f.jml_total), rupiah("30484"));
+        EXPECT_EQ(savingsui::AmountOf(f.jml_setelah_transaksi), Amount());
+        answers.nextQuestion(true);
+        click(f, "bt_save");
+        ASSERT_NE(f.LastKretransId(), 0) << answers.messageTexts().join(u'|').toStdString();
+    });
+    EXPECT_EQ(scheduleDates(), (QStringList{"1 2024-04-10", "2 2024-05-10", "3 2024-06-10"}));
+    EXPECT_EQ(firstRow(QStringLiteral("SELECT CONCAT_WS('|', tgl_tagihan, tgl_jatuh_tempo) FROM %1.kredit WHERE "
+                                      "no_rekening='001.K00001'")),
+              QStringLiteral("10|2024-06-10"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans_history")), 3);
+}
+
+// Another teller pays instalment 1 while the move is on the screen: the
+// move's dates are stale and it is refused whole.
+TEST_F(InstalmentCorrection, AMoveFromAScheduleChangedMeanwhileIsRefused)
+{
+    billsOnThe25th();
+    openMove(answers, [&](Move& f) {
+        moveToTheTenthOfApril(f);
+        ASSERT_TRUE(SaveScriptWithRetry(loan::PaymentScript(cashInstalmentRow(1), {}, loan::TakePaymentStart(), {}),
+                                        QStringLiteral("test")));
+        answers.nextQuestion(true);
+        answers.nextQuestion(false);  // no retry
+        click(f, "bt_save");
+    });
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Maaf, Angsuran ke 1 sudah dibayar...!")))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(scheduleDates(), (QStringList{"1 2024-03-25", "2 2024-04-25", "3 2024-05-25"}));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.history_perubahan_jt_tempo")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE my_kode_trans='300'")), 1);
+}
+
+// Another teller moves the same loan's due dates first (no instalment is
+// paid): the second move would shift rows from a date they no longer have.
+TEST_F(InstalmentCorrection, ASecondMoveFromTheOldDueDateIsRefused)
+{
+    billsOnThe25th();
+    openMove(answers, [&](Move& f) {
+        moveToTheTenthOfApril(f);
+        exec(QStringLiteral("UPDATE %1.kretrans SET tgl_trans = tgl_trans + INTERVAL 2 DAY WHERE no_rekening=%2 AND my_kode_trans='200'")
+                 .arg(DbName, q(kRunningLoan)));
+        answers.nextQuestion(true);
+        answers.nextQuestion(false);  // no retry
+        click(f, "bt_save");
+    });
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Jadwal angsuran rekening tersebut sudah berubah")))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(scheduleDates(), (QStringList{"1 2024-03-27", "2 2024-04-27", "3 2024-05-27"}));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE my_kode_trans='300'")), 0);
+}
