@@ -80,11 +80,42 @@ void lockAccounts(zdb::SqlConnection& c, const QString& accountsSql)
     execAll(c, locks.statements());
 }
 
+// The listed assets with their charge and, once counted, their balances
+// (NULL: not counted, the stored ones stay).
 void newIdTable(zdb::SqlConnection& c, const QString& select = QString())
 {
     exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE %1 (inventaris_id CHAR(20) NOT NULL PRIMARY KEY, "
-                           "charge DECIMAL(20,2) NOT NULL DEFAULT 0) ENGINE=MEMORY %2")
+                           "charge DECIMAL(20,2) NOT NULL DEFAULT 0, buku DECIMAL(20,2) NULL, akumulasi DECIMAL(20,2) NULL) "
+                           "ENGINE=MEMORY %2")
                 .arg(kIdTable, select));
+}
+
+// The balances sp_INVSetSaldoAkhir keeps, as sums over an asset's rows
+// (alias t): the run writes and removes depreciation rows only, so of them
+// the book value and the accumulated depreciation follow the rows; the
+// cost and its charges stay as they are. `bookUpTo` (valid) leaves rows
+// after that date out of the book value: the value a charge is capped at.
+QString bookSum(const QDate& bookUpTo = QDate())
+{
+    const QString later = bookUpTo.isValid() ? QStringLiteral(" OR t.tgl_trans > %1").arg(SqlDate(bookUpTo)) : QString();
+    return QStringLiteral("SUM(IF(t.kode_trans IN ('105', '305')%1, 0, CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN t.pokok "
+                          "WHEN 2 THEN -t.pokok WHEN 3 THEN -t.pokok ELSE 0 END))")
+        .arg(later);
+}
+
+const QString kAccumulatedSum =
+    QStringLiteral("SUM(IF(t.my_kode_trans BETWEEN 200 AND 299 OR (t.kode_trans = '109' AND t.my_kode_trans BETWEEN 300 AND 399), "
+                   "t.pokok, 0))");
+
+// Writes the charges (of every kind but "01") and the balances counted
+// into the id table into the register.
+QString applyChargesStatement()
+{
+    return QStringLiteral("UPDATE %1.inventaris inv JOIN %2 k ON k.inventaris_id = inv.inventaris_id "
+                          "SET inv.penyusutan_bulan_ini = IF(inv.jenis_id <> '01', k.charge, inv.penyusutan_bulan_ini), "
+                          "inv.nilai_buku = IFNULL(k.buku, inv.nilai_buku), "
+                          "inv.akumulasi_penyusutan = IFNULL(k.akumulasi, inv.akumulasi_penyusutan)")
+        .arg(DbName, kIdTable);
 }
 
 void commit(zdb::SqlConnection& c, const QStringList& last)
@@ -106,11 +137,13 @@ struct ListedAsset {
     QString id;
     rules::ChargeInputs in;
     Amount charge;  // penyusutan_bulan_ini
+    bool counted = false;  // has rows: the balances below are its recount
+    Amount book, accumulated;
 };
 
 // The list, a batch at a time from after `after` in the order of the ids:
-// with what the charge depends on (`forCharge`), or only the charge
-// computed (the posting).
+// with what the charge depends on (`forCharge`) and the balances counted
+// from its rows, or only the charge computed (the posting).
 QVector<ListedAsset> readBatch(zdb::SqlConnection& c, const DepreciationRequest& r, const QString& condition, const QString& after,
                                bool forCharge)
 {
@@ -143,22 +176,34 @@ QVector<ListedAsset> readBatch(zdb::SqlConnection& c, const DepreciationRequest&
     }
     if (!forCharge || out.isEmpty())
         return out;
-    // The book values at the run date of the whole batch by one grouped
-    // read over its id range (the rows' index leads with the asset), not
-    // a sum per asset.
+    // The book values at the run date and the recounted balances of the
+    // whole batch by one grouped read over its id range (the rows' index
+    // leads with the asset), not a sum per asset. It reads the latest rows
+    // and keeps them until the commit: an asset transaction cannot add a
+    // row under the balances written from them.
     zdb::SqlQuery b(&c, StatementPrefix()
-                            + QStringLiteral("SELECT t.inventaris_id, SUM(CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN t.pokok "
-                                             "WHEN 2 THEN -t.pokok WHEN 3 THEN -t.pokok ELSE 0 END) AS buku FROM %1.invtrans t "
-                                             "WHERE t.inventaris_id BETWEEN %2 AND %3 AND t.tgl_trans <= %4 "
-                                             "AND t.kode_trans NOT IN ('105', '305') GROUP BY t.inventaris_id")
-                                  .arg(DbName, c.quote(out.first().id), c.quote(out.last().id), SqlDate(r.date)));
+                            + QStringLiteral("SELECT t.inventaris_id, %1 AS buku_run, %2 AS buku, %3 AS akumulasi FROM %4.invtrans t "
+                                             "WHERE t.inventaris_id BETWEEN %5 AND %6 GROUP BY t.inventaris_id LOCK IN SHARE MODE")
+                                  .arg(bookSum(r.date), bookSum(), kAccumulatedSum, DbName, c.quote(out.first().id),
+                                       c.quote(out.last().id)));
     b.openOrThrow();
-    QHash<QString, Amount> books;
-    books.reserve(b.rowCount());
+    struct Sums {
+        Amount run, book, accumulated;
+    };
+    QHash<QString, Sums> sums;
+    sums.reserve(b.rowCount());
     for (b.first(); !b.eof(); b.next())
-        books.insert(b.value(b.recNo(), 0).toString(), b.amount(QStringLiteral("buku")));
-    for (ListedAsset& a : out)
-        a.in.book = books.value(a.id);
+        sums.insert(b.value(b.recNo(), 0).toString(), {b.amount(QStringLiteral("buku_run")), b.amount(QStringLiteral("buku")),
+                                                       b.amount(QStringLiteral("akumulasi"))});
+    for (ListedAsset& a : out) {
+        const auto s = sums.constFind(a.id);
+        if (s == sums.cend())
+            continue;
+        a.in.book = s->run;
+        a.counted = true;
+        a.book = s->book;
+        a.accumulated = s->accumulated;
+    }
     return out;
 }
 
@@ -197,19 +242,11 @@ int DepreciationRowsInMonth(zdb::SqlConnection& c, const DepreciationRequest& r)
 
 QString AssetBalancesStatement(const QString& idTable)
 {
-    // The run writes and removes depreciation rows only: of the balances
-    // sp_INVSetSaldoAkhir keeps, the book value and the accumulated
-    // depreciation follow them; the cost and its charges stay as they are.
-    return QStringLiteral(
-               "UPDATE %1.inventaris i JOIN (SELECT t.inventaris_id, "
-               "SUM(IF(t.my_kode_trans BETWEEN 200 AND 299 OR (t.kode_trans = '109' AND t.my_kode_trans BETWEEN 300 AND 399), "
-               "t.pokok, 0)) AS akumulasi, "
-               "SUM(IF(t.kode_trans IN ('105', '305'), 0, CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN t.pokok "
-               "WHEN 2 THEN -t.pokok WHEN 3 THEN -t.pokok ELSE 0 END)) AS buku "
-               "FROM %2 k JOIN %1.invtrans t ON t.inventaris_id = k.inventaris_id GROUP BY t.inventaris_id) s "
-               "ON s.inventaris_id = i.inventaris_id "
-               "SET i.nilai_buku = s.buku, i.akumulasi_penyusutan = s.akumulasi")
-        .arg(DbName, idTable);
+    return QStringLiteral("UPDATE %1.inventaris i JOIN (SELECT t.inventaris_id, %3 AS akumulasi, %4 AS buku "
+                          "FROM %2 k JOIN %1.invtrans t ON t.inventaris_id = k.inventaris_id GROUP BY t.inventaris_id) s "
+                          "ON s.inventaris_id = i.inventaris_id "
+                          "SET i.nilai_buku = s.buku, i.akumulasi_penyusutan = s.akumulasi")
+        .arg(DbName, idTable, kAccumulatedSum, bookSum());
 }
 
 DepreciationResult ComputeDepreciation(zdb::SqlConnection& c, const DepreciationRequest& r, WorkProgress& progress)
@@ -244,17 +281,17 @@ DepreciationResult ComputeDepreciation(zdb::SqlConnection& c, const Depreciation
         for (const ListedAsset& a : batch) {
             const Amount charge = rules::MonthCharge(a.in);
             result.total += charge;
-            values << QStringLiteral("(%1, %2)").arg(c.quote(a.id), charge.toSql(2));
+            values << (a.counted ? QStringLiteral("(%1, %2, %3, %4)").arg(c.quote(a.id), charge.toSql(2), a.book.toSql(2), a.accumulated.toSql(2))
+                                 : QStringLiteral("(%1, %2, NULL, NULL)").arg(c.quote(a.id), charge.toSql(2)));
         }
-        exec(c, QStringLiteral("INSERT INTO %1 (inventaris_id, charge) VALUES %2").arg(kIdTable, values.join(QStringLiteral(", "))));
+        exec(c, QStringLiteral("INSERT INTO %1 (inventaris_id, charge, buku, akumulasi) VALUES %2")
+                    .arg(kIdTable, values.join(QStringLiteral(", "))));
         done += int(batch.size());
         progress.advance(done);
     }
+    // The charges and the balances recounted with them in one pass.
     progress.step(QStringLiteral("Menyimpan"));
-    exec(c, QStringLiteral("UPDATE %1.inventaris inv JOIN %2 k ON k.inventaris_id = inv.inventaris_id "
-                           "SET inv.penyusutan_bulan_ini = k.charge WHERE inv.jenis_id <> '01'")
-                .arg(DbName, kIdTable));
-    commit(c, {AssetBalancesStatement(kIdTable) + u';'});
+    commit(c, {applyChargesStatement() + u';'});
     return result;
 }
 

@@ -32,13 +32,17 @@ inline bool OpenBenchSchema(const QString& schema)
     s.user = qEnvironmentVariable("ZENTARA_TEST_USER");
     s.password = qEnvironmentVariable("ZENTARA_TEST_PASSWORD");
     s.database.clear();
-    if (!c.connect() || !c.run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(schema))) {
+    if (!c.connect() || !c.run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(schema))
+        || !c.run(QStringLiteral("DROP DATABASE IF EXISTS %1_cms").arg(schema))) {
         std::fprintf(stderr, "%s\n", qPrintable(c.lastError().text()));
         return false;
     }
     // Every schema of the profile is the bench schema: the areas' files
     // name the regulator and partner schemas too.
-    const SchemaSet set = SchemaSet::allIn(schema);
+    // The partner's staging schema apart: its tables share names with the
+    // bank's own (kretrans, tabung).
+    SchemaSet set = SchemaSet::allIn(schema);
+    set.names.insert(QStringLiteral("DbStaging"), schema + QStringLiteral("_cms"));
     set.applyToGlobals();
     const LoadResult r = LoadDatabase(c, QStringLiteral(ZENTARA_BENCH_DB_DIR), set, false);
     if (!r.ok) {
@@ -131,8 +135,10 @@ inline std::vector<int> BenchSizes(int argc, char** argv, std::vector<int> defau
 
 inline void DropBenchSchema(const QString& schema)
 {
-    if (dm_qln1)
+    if (dm_qln1) {
         dm_qln1->MyCon2.run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(schema));
+        dm_qln1->MyCon2.run(QStringLiteral("DROP DATABASE IF EXISTS %1_cms").arg(schema));
+    }
 }
 
 // The main of a benchmark on its own schema: the set-up once (its result

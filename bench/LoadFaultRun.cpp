@@ -61,6 +61,15 @@
 namespace {
 
 const QString kSchema = QStringLiteral("zbench_loadfault");
+
+// The bank in one schema, the partner's staging schema apart: its tables
+// share names with the bank's own (kretrans, tabung).
+SchemaSet LoadFaultSchemas()
+{
+    SchemaSet set = SchemaSet::allIn(kSchema);
+    set.names.insert(QStringLiteral("DbStaging"), kSchema + QStringLiteral("_cms"));
+    return set;
+}
 const QDate kDate(2024, 3, 15);
 const Amount kOpening = Amount::fromInt(1000000000000LL);
 
@@ -122,9 +131,10 @@ qint64 number(zdb::SqlConnection& c, const QString& text)
 
 bool prepareBank(zdb::SqlConnection& c, const Options& o)
 {
-    if (!sql(c, QStringLiteral("DROP DATABASE IF EXISTS %1").arg(kSchema)))
+    if (!sql(c, QStringLiteral("DROP DATABASE IF EXISTS %1").arg(kSchema))
+        || !sql(c, QStringLiteral("DROP DATABASE IF EXISTS %1_cms").arg(kSchema)))
         return false;
-    const SchemaSet set = SchemaSet::allIn(kSchema);
+    const SchemaSet set = LoadFaultSchemas();
     set.applyToGlobals();
     const LoadResult r = LoadDatabase(c, QStringLiteral(ZENTARA_BENCH_DB_DIR), set, false);
     if (!r.ok) {
@@ -358,7 +368,7 @@ int tellerMain(const QStringList& a)
     const int postings = arg(a, QStringLiteral("--postings")).toInt();
     const QString run = arg(a, QStringLiteral("--run"));
     t.run = run.toInt();
-    SchemaSet::allIn(kSchema).applyToGlobals();
+    LoadFaultSchemas().applyToGlobals();
     LoginUser = QStringLiteral("t%1").arg(t.id);
     LoginUserId = tellerId(t.id);
     LoginKodeKantor = QStringLiteral("001");
@@ -664,6 +674,7 @@ int coordinatorMain(const QStringList& a)
         one(false, true);
     }
     c.run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(kSchema));
+    c.run(QStringLiteral("DROP DATABASE IF EXISTS %1_cms").arg(kSchema));
     bool sound = true;
     for (const Figures& f : all)
         sound = sound && f.sound();

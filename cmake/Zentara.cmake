@@ -67,7 +67,10 @@ function(zentara_test name)
     endif()
     add_test(NAME ${name}_${base} COMMAND ${name} --gtest_color=no "--gtest_filter=${filter}")
     set_tests_properties(${name}_${base} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZENTARA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+      # The workstation's clock in the bank's zone, as a teller's is: the
+      # screens compare the teller's date with the session's (the bank's)
+      # date, which in the evening UTC is already tomorrow.
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Asia/Jakarta;ZENTARA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
       TIMEOUT 900)
   endforeach()
 endfunction()

@@ -1,6 +1,7 @@
 #include "loan/BrowseTransaksiKredit.h"
 
 #include "core/DateUtils.h"
+#include "core/LoanHistoryLink.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
 #include "core/Rights.h"
@@ -74,6 +75,8 @@ Tfr_BrowseTransaksiKredit::Tfr_BrowseTransaksiKredit(QWidget* parent)
     bt_posting_jurnal = ScreenButton(this, "bt_posting_jurnal", QStringLiteral("Posting Jurnal"));
     bt_preview_jurnal = ScreenButton(this, "bt_preview_jurnal", QStringLiteral("Preview Jurnal"));
     bt_delete = ScreenButton(this, "bt_delete", QStringLiteral("Hapus Transaksi"));
+    bt_riwayatkredit = ScreenButton(this, "bt_riwayatkredit", QStringLiteral("Riwayat Kredit"));
+    bt_riwayatkredit->setToolTip(QStringLiteral("Riwayat Kredit"));
     bt_close = ScreenButton(this, "bt_close", QStringLiteral("&Close"));
     bt_filter_accrual = new QToolButton(this);
     bt_filter_accrual->setObjectName(QStringLiteral("bt_filter_accrual"));
@@ -108,6 +111,7 @@ Tfr_BrowseTransaksiKredit::Tfr_BrowseTransaksiKredit(QWidget* parent)
     auto* bottom = new QHBoxLayout;
     for (QPushButton* b : {bt_cell, bt_posting_jurnal, bt_preview_jurnal, bt_delete})
         bottom->addWidget(b);
+    bottom->addWidget(bt_riwayatkredit);
     bottom->addStretch(1);
     bottom->addWidget(bt_filter_accrual);
     bottom->addWidget(bt_repair);
@@ -128,6 +132,7 @@ Tfr_BrowseTransaksiKredit::Tfr_BrowseTransaksiKredit(QWidget* parent)
     connect(bt_filter_accrual, &QToolButton::clicked, this, &Tfr_BrowseTransaksiKredit::bt_filter_accrualClick);
     connect(bt_repair, &QToolButton::clicked, this, &Tfr_BrowseTransaksiKredit::bt_repairClick);
     connect(bt_cell, &QPushButton::clicked, this, &Tfr_BrowseTransaksiKredit::bt_cellClick);
+    connect(bt_riwayatkredit, &QPushButton::clicked, this, &Tfr_BrowseTransaksiKredit::bt_riwayatkreditClick);
     connect(sBitBtn1, &QToolButton::clicked, this, &Tfr_BrowseTransaksiKredit::sBitBtn1Click);
     connect(bt_close, &QPushButton::clicked, this, &QDialog::reject);
     connect(DBGrid1, &zgrid::DataGrid::queryFailed, this, [](const QString& message) { ShowMsg(2, message); });
@@ -525,4 +530,19 @@ void Tfr_BrowseTransaksiKredit::bt_repairClick()
     if (repaired > 0 && accrualFiltered_)
         RunSQL(QStringLiteral("DELETE FROM %1 WHERE kretrans_id = %2").arg(accrualTable_, QString::number(id)));
     openList(lastWhere_);
+}
+
+void Tfr_BrowseTransaksiKredit::bt_riwayatkreditClick()
+{
+    if (!MyQBrowseKredit.isActive() || MyQBrowseKredit.isEmpty() || DBGrid1->currentRow() < 0 || !OpenLoanHistory)
+        return;
+    const int row = DBGrid1->currentRow();
+    LoanHistoryPreset preset;
+    preset.no_rekening = textAt(row, "NO_REKENING").trimmed();
+    preset.nm_nasabah = textAt(row, "nama_nasabah");
+    preset.tgl1 = MyQBrowseKredit.value(row, MyQBrowseKredit.fieldIndex(QStringLiteral("TGL_TRANS"))).toDate();
+    preset.tgl2 = SystemDate;
+    // Without the report's own right the history can be read, not taken away.
+    preset.viewOnly = !CheckMenuRight(LoginUser, QStringLiteral("fr_LapRiwayatKredit"), QStringLiteral("Laporan Riwayat Kredit"));
+    OpenLoanHistory(this, preset);
 }

@@ -46,6 +46,7 @@ public:
     QPushButton* bt_posting_jurnal = nullptr;
     QPushButton* bt_preview_jurnal = nullptr;
     QPushButton* bt_delete = nullptr;
+    QPushButton* bt_riwayatkredit = nullptr;
     QPushButton* bt_close = nullptr;
     QToolButton* bt_filter_accrual = nullptr;
     QToolButton* bt_repair = nullptr;
@@ -62,6 +63,7 @@ public slots:
     void bt_filter_accrualClick();
     void bt_repairClick();
     void bt_cellClick();
+    void bt_riwayatkreditClick();
     void sBitBtn1Click();
 
 protected:

@@ -28,31 +28,6 @@
 
 using namespace partner::rules;
 
-namespace {
-
-// Why the file cannot be saved at all, before any row; empty when it can.
-QString FileRefusal(const QString& collection, const QString& glAccount)
-{
-    if (IsBlank(glAccount))
-        return QStringLiteral("Kode perkiraan belum didefinisikan...!");
-    if (!partner::PostingAccountName(QStringLiteral("TAB"), glAccount))
-        return QStringLiteral("Kode Perkiraan tersebut tidak ada atau berada di Level General...!");
-    if (IsBlank(collection))
-        return QStringLiteral("No Rekening Tabungan belum didefinisikan...!");
-    const QString integration = GetSQLValue(
-        QStringLiteral("SELECT CONCAT('=', IFNULL(kode_integrasi, '')) AS hasil FROM %1.tabung WHERE no_rekening=%2").arg(DbName, QuotedStr(collection)));
-    if (!integration.startsWith(u'='))
-        return QStringLiteral("No Rekening Tabungan ") + collection + QStringLiteral(" tidak ada...!");
-    // Deposits into an account of integration code "07" are not booked by
-    // this screen: the whole file is refused rather than every row skipped.
-    if (integration.mid(1).trimmed() == u"07")
-        return QStringLiteral("No Rekening Tabungan ") + collection
-            + QStringLiteral(" berkode integrasi 07, angsuran kolektif tidak dapat diproses...!");
-    return {};
-}
-
-}  // namespace
-
 void Tfr_TransaksiAngsuranKreditKolektif::bt_saveClick()
 {
     if (!ShowMsg(3, QStringLiteral("Lanjutkan Proses Simpan data ?")))
@@ -71,7 +46,7 @@ void Tfr_TransaksiAngsuranKreditKolektif::bt_saveClick()
     bool verified = false;
     Amount limit;
     try {
-        if (const QString refusal = FileRefusal(collectionAccount_, no_rek_coa->text().trimmed()); !refusal.isEmpty()) {
+        if (const QString refusal = partner::CollectionRefusal(collectionAccount_, no_rek_coa->text().trimmed()); !refusal.isEmpty()) {
             ShowMsg(2, refusal);
             return;
         }

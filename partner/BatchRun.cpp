@@ -3,12 +3,34 @@
 #include "core/DateUtils.h"
 #include "core/Messages.h"
 #include "core/TextUtils.h"
+#include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "partner/PartnerPickers.h"
 #include "security/Otorisasi.h"
 
 #include <memory>
 
 namespace partner {
+
+QString CollectionRefusal(const QString& collection, const QString& glAccount)
+{
+    if (IsBlank(glAccount))
+        return QStringLiteral("Kode perkiraan belum didefinisikan...!");
+    if (!partner::PostingAccountName(QStringLiteral("TAB"), glAccount))
+        return QStringLiteral("Kode Perkiraan tersebut tidak ada atau berada di Level General...!");
+    if (IsBlank(collection))
+        return QStringLiteral("No Rekening Tabungan belum didefinisikan...!");
+    const QString integration = GetSQLValue(
+        QStringLiteral("SELECT CONCAT('=', IFNULL(kode_integrasi, '')) AS hasil FROM %1.tabung WHERE no_rekening=%2").arg(DbName, QuotedStr(collection)));
+    if (!integration.startsWith(u'='))
+        return QStringLiteral("No Rekening Tabungan ") + collection + QStringLiteral(" tidak ada...!");
+    // Deposits into an account of integration code "07" are not booked by
+    // this screen: the whole file is refused rather than every row skipped.
+    if (integration.mid(1).trimmed() == u"07")
+        return QStringLiteral("No Rekening Tabungan ") + collection
+            + QStringLiteral(" berkode integrasi 07, angsuran kolektif tidak dapat diproses...!");
+    return {};
+}
 
 bool AskBatchAuthorisation(QWidget* owner, const BatchAuthorisation& a, QString& approverId, QString& approverName)
 {

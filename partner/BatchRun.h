@@ -13,6 +13,13 @@ class QWidget;
 
 namespace partner {
 
+// Why a batch into the collection savings account `collection` from the GL
+// account `glAccount` cannot be booked at all, before any row (no GL
+// account, one the savings may not post to, no collection account, one the
+// bank does not have, or one of integration code "07"); empty when it can.
+// Raises zdb::DbError.
+QString CollectionRefusal(const QString& collection, const QString& glAccount);
+
 struct BatchAuthorisation {
     Amount total;
     QString tob;          // "T" cash limit, else transfer limit

@@ -3,6 +3,7 @@
 #include "core/MenuCommands.h"
 #include "partner/EntryMasterDataKreditKolektif.h"
 #include "partner/TransaksiAngsuranKreditKolektif.h"
+#include "partner/TransaksiAngsuranKreditKolektifWUG.h"
 #include "partner/TransaksiRealisasiKreditKolektif.h"
 
 namespace {
@@ -34,4 +35,7 @@ void RegisterPartnerMenuCommands()
     MenuCommand instalments = ScreenMenuCommand<Tfr_TransaksiAngsuranKreditKolektif>("Mfr_TransaksiAngsuranKreditKolektif");
     instalments.registeredName = QStringLiteral("Transaksi Kredit - Angsuran Kolektif");
     RegisterMenuCommand(instalments);
+    MenuCommand wug = ScreenMenuCommand<Tfr_TransaksiAngsuranKreditKolektifWUG>("Mfr_TransaksiAngsuranKreditKolektifWUG");
+    wug.registeredName = QStringLiteral("Transaksi Kredit - Angsuran Kolektif WUG");
+    RegisterMenuCommand(wug);
 }

@@ -12,6 +12,7 @@
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
+#include "partner/BatchScreen.h"
 #include "partner/PartnerPickers.h"
 #include "partner/rules/PaymentFile.h"
 #include "platform/db/SqlScript.h"
@@ -29,53 +30,22 @@
 
 using namespace partner::rules;
 
-namespace {
-
-const QString kKind = QStringLiteral("102 - Setoran Tabungan OB dari COA");
-
-
-}  // namespace
-
 Tfr_TransaksiAngsuranKreditKolektif::Tfr_TransaksiAngsuranKreditKolektif(QWidget* parent) : Tfr_template(parent)
 {
     setObjectName(QStringLiteral("fr_TransaksiAngsuranKreditKolektif"));
     setWindowTitle(QStringLiteral("Tambah / Koreksi Data"));
     setSizeGripEnabled(true);
-    auto* heading = new QLabel(QStringLiteral("Entry Transaksi Angsuran Kredit Kolektif"), this);
-    heading->setObjectName(QStringLiteral("sLabelCaption"));
-    QFont f = heading->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    heading->setFont(f);
-
     grp_transaksi = new QGroupBox(QStringLiteral("Transaksi"), this);
     grp_transaksi->setObjectName(QStringLiteral("grp_transaksi"));
-    tgl_transaksi = new QDateEdit(grp_transaksi);
-    tgl_transaksi->setObjectName(QStringLiteral("tgl_transaksi"));
-    tgl_transaksi->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    no_kwitansi = new QLineEdit(grp_transaksi);
-    no_kwitansi->setObjectName(QStringLiteral("no_kwitansi"));
-    no_kwitansi->setMaximumWidth(220);
-    no_kwitansi->setMaxLength(50);
-    no_kwitansi->setToolTip(QStringLiteral("No. Bukti"));
-    setTag(no_kwitansi, 1);
-    cb_kodetransaksi = new QComboBox(grp_transaksi);
-    cb_kodetransaksi->setObjectName(QStringLiteral("cb_kodetransaksi"));
-    cb_kodetransaksi->addItem(kKind);
-    auto* coa = new QGroupBox(QStringLiteral("Kode Perkiraan (COA)"), grp_transaksi);
-    no_rek_coa = partner::ReadOnlyEdit(coa, "no_rek_coa", 120);
-    bt_search_rek_coa = ScreenButton(coa, "bt_search_rek_coa", QStringLiteral("..."));
-    nm_rek_coa = partner::ReadOnlyEdit(coa, "nm_rek_coa");
-    auto* coaRow = new QHBoxLayout(coa);
-    coaRow->addWidget(new QLabel(QStringLiteral("COA"), coa));
-    coaRow->addWidget(no_rek_coa);
-    coaRow->addWidget(bt_search_rek_coa);
-    coaRow->addWidget(nm_rek_coa, 1);
-    auto* master = new QFormLayout(grp_transaksi);
-    master->addRow(QStringLiteral("Tanggal"), tgl_transaksi);
-    master->addRow(QStringLiteral("No. Bukti"), no_kwitansi);
-    master->addRow(QStringLiteral("Kode Transaksi"), cb_kodetransaksi);
-    master->addRow(coa);
+    const partner::BatchControls c =
+        partner::BuildBatchControls(this, grp_transaksi, QStringLiteral("Entry Transaksi Angsuran Kredit Kolektif"));
+    tgl_transaksi = c.tgl_transaksi;
+    no_kwitansi = c.no_kwitansi;
+    cb_kodetransaksi = c.cb_kodetransaksi;
+    no_rek_coa = c.no_rek_coa;
+    bt_search_rek_coa = c.bt_search_rek_coa;
+    nm_rek_coa = c.nm_rek_coa;
+    c.master->addRow(c.coa);
 
     grp_data = new QGroupBox(QStringLiteral("Data"), this);
     grp_data->setObjectName(QStringLiteral("grp_data"));
@@ -116,22 +86,14 @@ Tfr_TransaksiAngsuranKreditKolektif::Tfr_TransaksiAngsuranKreditKolektif(QWidget
     sGauge1 = new QProgressBar(this);
     sGauge1->setObjectName(QStringLiteral("sGauge1"));
     sGauge1->hide();
-    sPanel2 = new QWidget(this);
-    sPanel2->setObjectName(QStringLiteral("sPanel2"));
-    sLabelTotal = new QLabel(QStringLiteral("Total Angsuran : 0.00"), sPanel2);
-    sLabelTotal->setObjectName(QStringLiteral("sLabelTotal"));
-    bt_save = ScreenButton(sPanel2, "bt_save", QStringLiteral("Simpan"));
-    bt_cancel = ScreenButton(sPanel2, "bt_cancel", QStringLiteral("Batal"));
-    bt_clear = ScreenButton(sPanel2, "bt_clear", QStringLiteral("Clear"));
-    auto* bottom = new QHBoxLayout(sPanel2);
-    bottom->setContentsMargins(0, 0, 0, 0);
-    bottom->addWidget(sLabelTotal, 1);
-    bottom->addWidget(bt_save);
-    bottom->addWidget(bt_cancel);
-    bottom->addWidget(bt_clear);
+    sPanel2 = c.sPanel2;
+    sLabelTotal = c.sLabelTotal;
+    bt_save = c.bt_save;
+    bt_cancel = c.bt_cancel;
+    bt_clear = c.bt_clear;
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading);
+    layout->addWidget(c.heading);
     layout->addWidget(grp_transaksi);
     layout->addWidget(grp_data, 1);
     layout->addWidget(sGauge1);

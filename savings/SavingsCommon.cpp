@@ -8,7 +8,13 @@
 #include "core/pickers/GridSettings.h"
 #include "platform/db/SqlQuery.h"
 
+#include "core/FormTemplate.h"
+#include "core/Messages.h"
+#include "core/pickers/DaftarPerkiraan.h"
+
 #include <QComboBox>
+#include <QLineEdit>
+#include <memory>
 
 namespace savingsui {
 
@@ -54,6 +60,42 @@ bool IsLiveAccount(const QString& no_rekening)
     return GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE no_rekening = %2 AND my_kode_trans = '100'")
                            .arg(DbName, QuotedStr(no_rekening)))
         != u"0";
+}
+
+namespace {
+
+QString transferGlLimit()
+{
+    return GetParam(QStringLiteral("LIMIT_KODE_PERK_TRANS"), QString()) == u"YA"
+        ? QStringLiteral(" AND kode_perk IN (SELECT kode_perk FROM %1.app_kode_perk_limit WHERE modul='TAB')").arg(DbName)
+        : QString();
+}
+
+}  // namespace
+
+std::optional<QString> TransferGlAccountName(const QString& kode_perk)
+{
+    const QString limit = transferGlLimit();
+    // A marker before the name tells an account without a name from none.
+    const QString found = GetSQLValue(QStringLiteral("SELECT CONCAT('=', IFNULL(nama_perk, '')) AS hasil FROM %1.perkiraan "
+                                                     "WHERE kode_perk=%2%3")
+                                          .arg(DbName, QuotedStr(kode_perk.trimmed()),
+                                               limit.isEmpty() ? QStringLiteral(" AND g_or_d = 'D'") : limit));
+    return found.startsWith(u'=') ? found.mid(1).trimmed() : std::optional<QString>();
+}
+
+bool PickTransferGlAccount(QWidget* owner, QLineEdit* code, QLineEdit* name)
+{
+    auto picker = std::make_unique<Tfr_DaftarPerkiraan>(owner);
+    if (const QString limit = transferGlLimit(); !limit.isEmpty())
+        picker->MyQDaftarPerkiraan.setMacro(QStringLiteral("WHERE2"), limit);
+    picker->setTag(0);
+    ExecModal(*picker);
+    if (picker->Tag() != 2)
+        return false;
+    code->setText(picker->MyQDaftarPerkiraan.text(QStringLiteral("kode_perk")));
+    name->setText(picker->MyQDaftarPerkiraan.text(QStringLiteral("nama_perk")).trimmed());
+    return true;
 }
 
 }  // namespace savingsui

@@ -4,8 +4,11 @@
 // the live-account rule.
 
 #include <QString>
+#include <optional>
 
 class QComboBox;
+class QLineEdit;
+class QWidget;
 
 namespace savingsui {
 
@@ -35,5 +38,14 @@ private:
 // An account is live once it has a cash deposit (my_kode_trans 100) while
 // LOCK_TABUNGAN_LIVE is "Y": it can no longer be changed or deleted.
 bool IsLiveAccount(const QString& no_rekening);
+
+// The counter GL account of a transfer code: with LIMIT_KODE_PERK_TRANS
+// "YA" only the accounts listed for module "TAB", else any detail account.
+// The typed code's trimmed name, or nullopt when the code is not one of
+// them. A failing read is raised (zdb::DbError).
+std::optional<QString> TransferGlAccountName(const QString& kode_perk);
+// The GL-account picker under the same restriction; a choice fills `code`
+// and the trimmed `name`, and answers true.
+bool PickTransferGlAccount(QWidget* owner, QLineEdit* code, QLineEdit* name);
 
 }  // namespace savingsui

@@ -8,6 +8,8 @@
 #include "savings/CetakBukuTabungan.h"
 #include "savings/DefinisiProdukTabungan.h"
 #include "savings/MasterDataTabungan.h"
+#include "savings/SetoranTabunganKolektif.h"
+#include "savings/SetoranTabunganKolektifMitra.h"
 #include "savings/TransaksiBlokirTabungan.h"
 #include "savings/TransaksiTabungan.h"
 
@@ -76,4 +78,7 @@ void RegisterSavingsMenuCommands()
     }
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiTabungan>("Mfr_BrowseTransaksiTabungan"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_CetakBukuTabungan>("Mfr_CetakBukuTabungan"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_SetoranTabunganKolektif>("Mfr_SetoranTabunganKolektif"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_SetoranTabunganKolektifJUTRA>("Mfr_SetoranTabunganKolektifJUTRA"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_SetoranTabunganKolektifNUKO>("Mfr_SetoranTabunganKolektifNUKO"));
 }

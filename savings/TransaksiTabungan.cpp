@@ -15,6 +15,7 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/DaftarKredit.h"
 #include "core/pickers/DaftarPerkiraan.h"
+#include "savings/SavingsCommon.h"
 #include "core/pickers/DaftarTabungan.h"
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/TemplateMasterData.h"
@@ -782,33 +783,16 @@ void Tfr_TransaksiTabungan::no_rek_coaExit()
     const QString account = no_rek_coa->text().trimmed();
     if (account.isEmpty())
         return;
-    const QString limited = yes(QStringLiteral("LIMIT_KODE_PERK_TRANS"), "")
-        ? QStringLiteral(" AND kode_perk IN (SELECT kode_perk FROM %1.app_kode_perk_limit WHERE modul='TAB')").arg(DbName)
-        : QStringLiteral(" AND g_or_d = 'D'");
-    if (GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.perkiraan WHERE kode_perk=%2%3")
-                        .arg(DbName, QuotedStr(account), limited))
-        == u"0") {
+    const std::optional<QString> name = savingsui::TransferGlAccountName(account);
+    if (!name) {
         ShowMsg(2, QStringLiteral("Kode Perkiraan tersebut tidak ada atau berada di Level General...!"));
         no_rek_coa->setFocus();
         return;
     }
-    nm_rek_coa->setText(AccountName(account));
+    nm_rek_coa->setText(*name);
 }
 
-void Tfr_TransaksiTabungan::bt_search_rek_coaClick()
-{
-    auto picker = std::make_unique<Tfr_DaftarPerkiraan>(this);
-    if (yes(QStringLiteral("LIMIT_KODE_PERK_TRANS"), ""))
-        picker->MyQDaftarPerkiraan.setMacro(
-            QStringLiteral("WHERE2"),
-            QStringLiteral(" AND kode_perk IN (SELECT kode_perk FROM %1.app_kode_perk_limit WHERE modul='TAB')").arg(DbName));
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
-        return;
-    no_rek_coa->setText(picker->MyQDaftarPerkiraan.text(QStringLiteral("kode_perk")));
-    nm_rek_coa->setText(picker->MyQDaftarPerkiraan.text(QStringLiteral("nama_perk")).trimmed());
-}
+void Tfr_TransaksiTabungan::bt_search_rek_coaClick() { savingsui::PickTransferGlAccount(this, no_rek_coa, nm_rek_coa); }
 
 // ---------------------------------------------------------------- receipt card and collector
 

@@ -56,7 +56,10 @@ posting: BEGIN
   -- A row of the partner's virtual accounts ("VXR") has the legs of a
   -- savings row of its code, posted under its own module by
   -- sp_posting_aka_tab_vuda.
-  IF v_modul <> '' AND NOT (v_modul = 'VXR' AND p_modul = 'VXR') THEN
+  -- A collective row ("TKL") is posted like a row of its own: by the job
+  -- its run queued, or by sp_posting_jurnal_tab_kolektif for the rows no
+  -- journal covers yet; either writes the one journal of the row.
+  IF v_modul <> '' AND v_modul <> 'TKL' AND NOT (v_modul = 'VXR' AND p_modul = 'VXR') THEN
     LEAVE posting;
   END IF;
   SET v_kas = IFNULL((SELECT kode_perk_kas FROM ${DbName}.`user` WHERE user_id = v_userid LIMIT 1), '');

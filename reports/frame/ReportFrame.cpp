@@ -755,6 +755,8 @@ void Tfr_ReportFrame::print(Output output, QPushButton* pressed)
     }
     if (config_.cashCloseLock && !checkCashCloseLock())
         return;
+    if (!beforePrint(output))
+        return;
     if (config_.printLimit && !checkPrintLimit())
         return;
     std::optional<ReportRun> run = gatherRun(output);
@@ -897,6 +899,7 @@ void Tfr_ReportFrame::showRun(Output output, const ReportRun& run)
     }
     preview->SetReport(std::move(pages));
     lastPreview_ = preview;
+    previewShown(output, *preview);
     if (!layout && config_.previewModal) {
         QApplication::restoreOverrideCursor();
         preview->ShowModalPreview();

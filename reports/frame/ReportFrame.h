@@ -280,6 +280,11 @@ protected:
     // The screen's own part of a print: read its choices, ask its dialogs,
     // read its rows. nullopt stops the print (a message, if any, was shown).
     virtual std::optional<ReportRun> gatherRun(Output output) = 0;
+    // A screen's own checks before the print-count limit (false stops the
+    // print; it showed its message), and its last word on the preview a
+    // print showed.
+    virtual bool beforePrint(Output) { return true; }
+    virtual void previewShown(Output, Tfr_FormPreview&) {}
 public:
     // The template the designer opens (the one the print would use).
     virtual QString designerTemplate() const { return QString(); }

@@ -3,6 +3,7 @@
 #include "core/MenuCommands.h"
 #include "reports/assets/AssetReports.h"
 #include "reports/loan/LapNominatifKredit.h"
+#include "reports/loan/LapRiwayatKredit.h"
 #include "reports/security/LapRekapSMS.h"
 
 void RegisterReportsMenuCommands()
@@ -15,4 +16,16 @@ void RegisterReportsMenuCommands()
     sms.registeredName = QStringLiteral("Laporan Rekap SMS");
     RegisterMenuCommand(sms);
     RegisterAssetReportCommands();
+    MenuCommand history = ScreenMenuCommand<Tfr_LapRiwayatKredit>("Mfr_LapRiwayatKredit");
+    history.registeredName = QStringLiteral("Riwayat Kredit");
+    history.modal = false;
+    history.prepare = [](QDialog& screen) { static_cast<Tfr_LapRiwayatKredit&>(screen).setViewOnly(false); };
+    RegisterMenuCommand(history);
+    // The same screen, its previews for reading only.
+    MenuCommand preview = ScreenMenuCommand<Tfr_LapRiwayatKredit>("Mfr_LapRiwayatKreditPreviewOnly");
+    preview.registeredName = QStringLiteral("Riwayat Kredit (Preview Only)");
+    preview.modal = false;
+    preview.prepare = [](QDialog& screen) { static_cast<Tfr_LapRiwayatKredit&>(screen).setViewOnly(true); };
+    RegisterMenuCommand(preview);
+    RegisterLoanHistoryOpener();
 }

@@ -84,12 +84,39 @@ QString CollectiveRemark(const CollectiveRow& row, const QString& codeText)
 
 QString CollectiveModulSource(CollectiveSource source, bool accountInUserOffice)
 {
-    return source == CollectiveSource::Upload || accountInUserOffice ? QStringLiteral("TKL") : QString();
+    switch (source) {
+    case CollectiveSource::Upload:
+    case CollectiveSource::Nuko: return QStringLiteral("TKL");
+    case CollectiveSource::Jutra: return QString();
+    case CollectiveSource::Lanto: break;
+    }
+    return accountInUserOffice ? QStringLiteral("TKL") : QString();
 }
 
 bool CollectiveNeedsJob(CollectiveSource source, bool accountInUserOffice)
 {
-    return source == CollectiveSource::Lanto || !accountInUserOffice;
+    switch (source) {
+    case CollectiveSource::Lanto:
+    case CollectiveSource::Jutra: return true;
+    case CollectiveSource::Nuko: return false;
+    case CollectiveSource::Upload: break;
+    }
+    return !accountInUserOffice;
+}
+
+QString CollectiveFamily(const QString& kode_trans)
+{
+    return kode_trans.trimmed().startsWith(u'1') ? QStringLiteral("100") : QStringLiteral("200");
+}
+
+CollectiveFailure ClassifyCollectiveFailure(const QString& serverText)
+{
+    if (serverText.contains(QStringLiteral("sudah dibukukan...!")))
+        return CollectiveFailure::Taken;
+    for (const char* refusal : {" tidak ada...!", " belum diverifikasi...!", " sudah ditutup...!", "Jumlah Saldo Tabungan tidak cukup"})
+        if (serverText.contains(QString::fromLatin1(refusal)))
+            return CollectiveFailure::Refused;
+    return CollectiveFailure::Other;
 }
 
 }  // namespace savings::rules

@@ -62,13 +62,28 @@ QString CollectiveTob(const QString& kode_trans);
 // account, " an." and the name.
 QString CollectiveRemark(const CollectiveRow& row, const QString& codeText);
 
-enum class CollectiveSource { Upload, Lanto };
+// Where a run's rows come from: a sheet, the partner programme's staged
+// savings rows, or the payments of the collection system (Jutra) and of
+// the loan-application system (Nuko).
+enum class CollectiveSource { Upload, Lanto, Jutra, Nuko };
 
 // modul_id_source of a booked row: "TKL" (posted by the collective journal
-// routine) for a sheet row or an account of the user's office; empty
+// routine, or by a job that finds no journal yet) for a sheet row, an
+// account of the user's office or a loan-application payment; empty
 // otherwise (posted by a server job of its own).
 QString CollectiveModulSource(CollectiveSource source, bool accountInUserOffice);
 // Whether a booked row gets a server job of its own.
 bool CollectiveNeedsJob(CollectiveSource source, bool accountInUserOffice);
+
+// The savings family of a code: "100" (money in) for the codes that begin
+// with "1", "200" (money out) for the others.
+QString CollectiveFamily(const QString& kode_trans);
+
+// Why the server turned a row's transaction down, by its message: the
+// account refused it (missing, unverified, closed, not enough balance), or
+// another run took the staged row first; anything else is a failure the
+// teller may retry.
+enum class CollectiveFailure { Other, Refused, Taken };
+CollectiveFailure ClassifyCollectiveFailure(const QString& serverText);
 
 }  // namespace savings::rules

@@ -62,6 +62,7 @@
 #include "core/pickers/TemplateMasterData.h"
 #include "ledger/ProsesTutupHari.h"
 #include "reports/loan/LapNominatifKredit.h"
+#include "reports/loan/LapRiwayatKredit.h"
 #include "ledger/TransaksiJurnalKhusus.h"
 #include "loan/TransaksiPelunasanKredit.h"
 #include "loan/BatalTransaksiKredit.h"
@@ -81,6 +82,9 @@
 #include "security/SettingUserTeller.h"
 #include "security/UserAdministrator.h"
 #include "savings/BungaTabungan.h"
+#include "savings/SetoranTabunganKolektif.h"
+#include "platform/sheet/SheetExport.h"
+#include <QTemporaryDir>
 #include "savings/CetakBukuTabungan.h"
 #include "core/FormPreview.h"
 #include "savings/TransaksiBlokirTabungan.h"
@@ -517,6 +521,21 @@ protected:
             EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses berhasil memposting (1 record) ?"));
             EXPECT_FALSE(before.isEmpty());
             EXPECT_EQ(ztest::testDb().value(journal), before);
+            // The loan's history from the payoff on: nothing left owing.
+            answers.nextModal([](QDialog& d) {
+                auto& history = static_cast<Tfr_LapRiwayatKredit&>(d);
+                EXPECT_EQ(history.no_rekening->text(), QStringLiteral("010.200001"));
+                history.bt_cetak->click();
+                EXPECT_TRUE(history.lastRun());
+                if (history.lastRun()) {
+                    const zsheet::DataTable& rows = history.lastRun()->rows;
+                    EXPECT_EQ(rows.text(rows.rowCount() - 1, rows.columnIndex(QStringLiteral("baki_debet"))), QStringLiteral("0.00"));
+                }
+                if (history.lastPreview())
+                    history.lastPreview()->close();
+                return int(QDialog::Rejected);
+            });
+            sectest::click(f, "bt_riwayatkredit");
         });
     }
 
@@ -1148,6 +1167,47 @@ protected:
     // Back office re-posts the journal of the morning's deposit under the
     // supervisor's approval (the journal is rewritten, not doubled), and the
     // teller prints the account's movements onto its new ledger card.
+    // A collector's sheet of the day: one deposit for a customer of branch
+    // 010, paid in through the vault's GL account. The collective journal
+    // routine posts it at the end of the run; the branch's job, run after,
+    // rewrites the same journal. The savings row's id.
+    qint64 collectiveDeposit()
+    {
+        QTemporaryDir dir;
+        zsheet::SheetExport sheet;
+        sheet.name = QStringLiteral("Lembar1");
+        for (const char* column : {"no_rekening_tab", "no_rekening_kre", "nama"})
+            sheet.table.addColumn(QString::fromLatin1(column));
+        sheet.table.addColumn(QStringLiteral("jumlah"), zsheet::ColumnKind::Decimal);
+        sheet.table.addColumn(QStringLiteral("no_bss"));
+        sheet.table.addColumn(QStringLiteral("keterangan"));
+        sheet.table.addRow({QStringLiteral("010.100001"), QString(), QString(), 200000.0, QString(), QStringLiteral("setoran kolektor")});
+        const QString path = dir.filePath(QStringLiteral("kolektif.xlsx"));
+        QString error;
+        EXPECT_TRUE(zsheet::writeXlsx(path, {sheet}, {}, &error)) << error.toStdString();
+        useMenu<Tfr_SetoranTabunganKolektif>("Mfr_SetoranTabunganKolektif", [&](Tfr_SetoranTabunganKolektif& f) {
+            f.cb_kodetransaksi->setCurrentIndex(1);  // 102 - Setoran Tabungan OB dari COA
+            f.no_rek_coa->setText(QStringLiteral("1010102"));
+            f.no_kwitansi->setText(QStringLiteral("KOL-001"));
+            answers.nextFileName(path);
+            answers.nextQuestion(true);  // "Jalankan Proses Import ?"
+            sectest::click(f, "bt_open");
+            answers.nextQuestion(true);
+            answers.nextQuestion(true);
+            sectest::click(f, "bt_save");
+            EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 1"))) << answers.messageTexts().join(u'|').toStdString();
+        });
+        const qint64 id = ztest::testDb().value(QStringLiteral("SELECT IFNULL(MAX(tabtrans_id), 0) FROM %1.tabtrans WHERE "
+                                                               "modul_id_source = 'TKL' AND kuitansi = 'KOL-001'")
+                                                    .arg(DbName))
+                              .toLongLong();
+        for (const QString& job : ztest::testDb().rows(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo WHERE modul = 'TAB' AND "
+                                                                      "job_todo LIKE %2")
+                                                           .arg(DbName, QuotedStr(QStringLiteral("%sp_posting_jurnal_tab('TAB', %1)").arg(id)))))
+            ztest::testDb().exec(job);
+        return id;
+    }
+
     void repostAndPrintPassbook(const QString& account, qint64 deposit)
     {
         useMenu<Tfr_BrowseTransaksiTabungan>("Mfr_BrowseTransaksiTabungan", [&](Tfr_BrowseTransaksiTabungan& f) {
@@ -1195,10 +1255,10 @@ protected:
             // The head office's teller took 500,000 for one of its
             // customers, the partner's two loans were paid into its
             // disbursement account (6,000,000) and its instalment into its
-            // collection account (1,045,000): in the branch's listing and in
-            // its ledger.
-            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("10,395,000.00"));
-            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("10,395,000.00"));
+            // collection account (1,045,000), and a collector's sheet brought
+            // 200,000 for another: in the branch's listing and in its ledger.
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("10,595,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("10,595,000.00"));
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
             // Its running loan, paid off at the head office and the payoff
@@ -1231,10 +1291,11 @@ protected:
             EXPECT_EQ(p.jml_biaya->text(), QStringLiteral("450,000.00"));
             // The payoff's cash, held for the branch on the inter-office
             // account, went back with its cancellation; the laptop at its
-            // book value against the capital.
+            // book value against the capital; the collector's 200,000 in the
+            // vault, held for the branch on the inter-office account.
             EXPECT_EQ(p.jml_laba_rugi->text(), QStringLiteral("-450,000.00"));
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("20,945,000.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("20,945,000.00"));
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("21,145,000.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("21,145,000.00"));
             ASSERT_TRUE(p.bt_proses->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
             answers.nextQuestion(true);
             sectest::click(p, "bt_proses");
@@ -1260,6 +1321,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
     QString collateral;
     qint64 otherBranch = 0;
     qint64 payoff = 0;
+    qint64 collective = 0;
     closeMenu(answers, [&] {
         workedTheDay = true;
         EXPECT_EQ(SystemDate, kDay);
@@ -1292,6 +1354,8 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         savingsInterestRoundTrip(account);
         blockAndRelease(account);
         repostAndPrintPassbook(account, deposit);
+        collective = collectiveDeposit();
+        ASSERT_NE(collective, 0) << answers.messageTexts().join(u'|').toStdString();
         collateral = addCollateral();
         EXPECT_EQ(bookPartnerApplicants(), (QStringList{QStringLiteral("ORD-YIB-2612-001 0 3 3000000.00"),
                                                         QStringLiteral("ORD-YIB-2612-002 0 3 3000000.00")}))
@@ -1431,6 +1495,15 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
                                       "FROM %1.tabung WHERE no_rekening=%2")
                            .arg(DbName, QuotedStr(account))),
               QStringLiteral("850000.00|850000.00"));
+    // The collector's deposit at branch 010: the vault's GL account in the
+    // head office's books, the savings in the branch's, one journal each
+    // though both the collective routine and the job posted it.
+    EXPECT_EQ(db.value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(m.kode_kantor, ' ', d.kode_perk, IF(d.debet > 0, ' D ', ' K '), "
+                                      "d.debet + d.kredit) ORDER BY m.kode_kantor, d.trans_id SEPARATOR ', ') FROM %1.transaksi_master m "
+                                      "JOIN %1.transaksi_detail d ON d.master_id = m.trans_id WHERE m.modul_id_source = 'TAB' AND "
+                                      "m.trans_id_source = %2")
+                           .arg(DbName, QuotedStr(QString::number(collective)))),
+              QStringLiteral("001 1010102 D 200000.00, 001 21201 K 200000.00, 010 2010101 K 200000.00, 010 21201 D 200000.00"));
     // The payoff of branch 010's loan at the head office: the row with its
     // principal and penalty, the loan owing again after its cancellation; the
     // teller's cash in the head office's books, the loan and its penalty in

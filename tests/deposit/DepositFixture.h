@@ -266,6 +266,10 @@ protected:
         for (const char* k : {"LOCK_JAM_TRANSAKSI001", "LOCK_JAM_TRANSAKSI002", "LOCK_JAM_TRANSAKSI_SABTU001",
                               "LOCK_JAM_TRANSAKSI_SABTU002"})
             setParam(QString::fromLatin1(k), QStringLiteral("N"));
+        // Nor the opening hour: the screens' tests run at any hour of the
+        // bank's night too.
+        for (const char* k : {"UNLOCK_JAM_TRANSAKSI001", "UNLOCK_JAM_TRANSAKSI002"})
+            setParam(QString::fromLatin1(k), QStringLiteral("N"));
         setParam(QStringLiteral("KODE_PERK_AKA_002"), QStringLiteral("2120102"));
         setParam(QStringLiteral("KODE_PERK_AKA_001"), QStringLiteral("21201"));
         setParam(QStringLiteral("DEP_VERIFIKASI_TRANSAKSI"), QStringLiteral("OTOMATIS"));

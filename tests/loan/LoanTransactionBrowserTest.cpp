@@ -14,6 +14,7 @@
 // loans of the loan fixture, its disbursement paid out and its instalments
 // paid on the real screens; rows and balances read back; the ledger's
 // invariants are checked after every test.
+#include "core/LoanHistoryLink.h"
 #include "core/pickers/DaftarKredit.h"
 #include "loan/BrowseTransaksiKredit.h"
 #include "loan/InstalmentStore.h"
@@ -808,4 +809,33 @@ TEST_F(LoanAccrualRepair, ASecondPaymentOfTheMonthGetsWhatIsLeft)
     EXPECT_EQ(shareOf(second), QStringLiteral("10000.00|10000.00"));
     EXPECT_EQ(journalOf(second), QStringLiteral("1010101/1030000.00/0.00;1030101/0.00/1000000.00;1030102/0.00/10000.00;"
                                                 "4020101/0.00/20000.00"));
+}
+
+// "Riwayat Kredit" hands the report the current row's loan and date and the
+// business date; without the report's own right the report is view-only.
+TEST_F(LoanBrowser, HistoryButtonHandsTheRowsLoanToTheReport)
+{
+    pay(answers, "1030000");
+    answers.clear();
+    const qint64 id = idOf(kRunningLoan, "300");
+    std::vector<LoanHistoryPreset> opened;
+    const auto saved = OpenLoanHistory;
+    OpenLoanHistory = [&opened](QWidget*, const LoanHistoryPreset& p) { opened.push_back(p); };
+    exec(QStringLiteral("DELETE FROM %1.trust WHERE `user`='tel1' AND kd_menu='fr_LapRiwayatKredit'").arg(DbName));
+    for (const bool right : {false, true}) {
+        if (right)
+            ledgertest::grant("tel1", "fr_LapRiwayatKredit");
+        openBrowser(answers, [&](Browser& f) {
+            choose(f, {id});
+            click(f, "bt_riwayatkredit");
+        });
+    }
+    OpenLoanHistory = saved;
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].no_rekening, kRunningLoan);
+    EXPECT_EQ(opened[0].nm_nasabah, QStringLiteral("ANI SURYANI"));
+    EXPECT_EQ(opened[0].tgl1, savtest::kBusinessDate);
+    EXPECT_EQ(opened[0].tgl2, savtest::kBusinessDate);
+    EXPECT_TRUE(opened[0].viewOnly);
+    EXPECT_FALSE(opened[1].viewOnly);
 }

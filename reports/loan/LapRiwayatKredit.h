@@ -1,0 +1,51 @@
+#pragma once
+// "Laporan Riwayat Kredit": the history of one loan account over a period
+// (disbursements, bills, payments and extension movements with the running
+// arrears and outstanding principal), its schedule with what has been paid
+// of it, and its state at the period's end. A configuration of the report
+// frame with the account's own fields: two prints ("Cetak" through the
+// shared preview, "Cetak" through the layout with its spreadsheet export),
+// the print-count limit per account and period, and the designer. Opened
+// view-only (no save, export or print from the preview) by the "Preview
+// Only" menu item and by the loan browser for a user without the report's
+// right.
+
+#include "reports/frame/ReportFrame.h"
+
+class Tfr_LapRiwayatKredit : public Tfr_ReportFrame {
+    Q_OBJECT
+public:
+    explicit Tfr_LapRiwayatKredit(QWidget* parent = nullptr);
+
+    QLineEdit* no_rekening = nullptr;
+    QLineEdit* nm_nasabah = nullptr;
+    QPushButton* bt_search_rek_kredit = nullptr;
+
+    static const ReportConfig& Config();
+    void setViewOnly(bool viewOnly) { viewOnly_ = viewOnly; }
+    bool viewOnly() const { return viewOnly_; }
+    // The schedule of the last print.
+    const zsheet::DataTable& MyQAngsuranKredit() const { return schedule_; }
+    QString designerTemplate() const override;
+
+public slots:
+    void no_rekeningExit();
+    void bt_search_rek_kreditClick();
+
+protected:
+    bool beforePrint(Output output) override;
+    std::optional<ReportRun> gatherRun(Output output) override;
+    void previewShown(Output output, Tfr_FormPreview& preview) override;
+    PrintKey printKey() const override;
+
+private:
+    // The account has a disbursement; else the message and false.
+    bool disbursed(const QString& account);
+
+    bool viewOnly_ = false;
+    QString loanType_;  // of the last print, for the designer
+    zsheet::DataTable schedule_;
+};
+
+// Installs the opener of core/LoanHistoryLink.h.
+void RegisterLoanHistoryOpener();

@@ -1,0 +1,157 @@
+#include "reports/loan/LoanHistoryRules.h"
+
+#include <QStringList>
+
+namespace zreport::loan {
+
+namespace {
+
+// The transaction family of kretrans (alias `t`): 1 disbursement, 2 bill,
+// 3 payment, 6 penalty, 7 write-off, 9 restructuring.
+QString family(const char* alias) { return QStringLiteral("FLOOR(%1.my_kode_trans/100)").arg(QString::fromLatin1(alias)); }
+
+// The sum of `expr` over the account's rows (alias x) dated up to the
+// current row's date.
+QString runningSum(const QString& schema, const QString& expr)
+{
+    return QStringLiteral("(SELECT COALESCE(SUM(%2), 0) FROM %1.kretrans x WHERE x.no_rekening = kretrans.no_rekening "
+                          "AND x.tgl_trans <= kretrans.tgl_trans)")
+        .arg(schema, expr);
+}
+
+QString loanFields()
+{
+    return QStringLiteral("nasabah.nama_nasabah, kredit.suku_bunga AS suku_bunga_per_tahun, kredit.tgl_realisasi, "
+                          "kredit.tgl_jatuh_tempo, kredit.jml_pinjaman, kredit.jml_angsuran, kredit.agunan_id1, kredit.agunan_id2, "
+                          "kredit.agunan_id3, kredit.agunan_id4, kredit.agunan_id5");
+}
+
+}  // namespace
+
+QString HistorySql(const QString& schema)
+{
+    const QString f = family("kretrans");
+    const QString fx = family("x");
+    auto when = [&f](int fam, const char* column) {
+        return QStringLiteral("IF(%1 = %2, kretrans.%3, 0.00)").arg(f).arg(fam).arg(QString::fromLatin1(column));
+    };
+    auto arrears = [&](const char* column) {
+        return QStringLiteral("GREATEST(%1, 0.00)")
+            .arg(runningSum(schema, QStringLiteral("IF(%1 = 2, x.%2, 0) - IF(%1 = 3, x.%2, 0)").arg(fx, QString::fromLatin1(column))));
+    };
+    QStringList columns{
+        QStringLiteral("kretrans.kretrans_id"), QStringLiteral("kretrans.no_rekening"), QStringLiteral("kretrans.tgl_trans"),
+        QStringLiteral("kretrans.my_kode_trans"), QStringLiteral("kretrans.keterangan"), QStringLiteral("kredit.suku_bunga"),
+        when(1, "pokok") + QStringLiteral(" AS droping_pokok"), when(1, "bunga") + QStringLiteral(" AS droping_bunga"),
+        when(2, "pokok") + QStringLiteral(" - ") + when(3, "disc_pokok") + QStringLiteral(" AS tagihan_pokok"),
+        when(2, "bunga") + QStringLiteral(" - ") + when(3, "disc_bunga") + QStringLiteral(" AS tagihan_bunga"),
+        when(2, "denda") + QStringLiteral(" AS tagihan_denda")};
+    for (const auto& [column, name] : {std::pair{"pokok", "angsuran_pokok"}, std::pair{"bunga", "angsuran_bunga"},
+                                       std::pair{"denda", "angsuran_denda"}, std::pair{"disc_denda", "disc_denda"},
+                                       std::pair{"disc_pokok", "disc_pokok"}, std::pair{"disc_bunga", "disc_bunga"},
+                                       std::pair{"adm_lainnya", "adm_lainnya"}})
+        columns << when(3, column) + QStringLiteral(" AS ") + QString::fromLatin1(name);
+    columns << arrears("pokok") + QStringLiteral(" AS tunggakan_pokok") << arrears("bunga") + QStringLiteral(" AS tunggakan_bunga")
+            << arrears("denda") + QStringLiteral(" AS tunggakan_denda")
+            << runningSum(schema, QStringLiteral("IF(%1 = 1, x.pokok, 0) - IF(%1 = 3, x.pokok, 0)").arg(fx)) + QStringLiteral(" AS baki_debet")
+            << QStringLiteral("(SELECT COALESCE(MIN(b.pokok + b.bunga), 0.00) FROM %1.kretrans b WHERE b.no_rekening = kretrans.no_rekening "
+                              "AND FLOOR(b.my_kode_trans/100) = 2 AND b.angsuran_ke = 1) AS angsuran_perbulan")
+                   .arg(schema)
+            << loanFields();
+    return QStringLiteral("SELECT %2 FROM %1.kretrans kretrans JOIN %1.kredit kredit ON kredit.no_rekening = kretrans.no_rekening "
+                          "LEFT JOIN %1.nasabah nasabah ON nasabah.nasabah_id = kredit.nasabah_id &WHERE &ORDER")
+        .arg(schema, columns.join(QStringLiteral(", ")));
+}
+
+QString OverdraftHistorySql(const QString& schema)
+{
+    const QString f = family("kretrans");
+    const QString outstanding =
+        QStringLiteral("kredit.jml_pinjaman - (SELECT COALESCE(SUM(IF(%2 = 1, x.pokok, 0) - IF(%2 = 3, x.pokok, 0)), 0) FROM %1.kretrans x "
+                       "WHERE x.no_rekening = kretrans.no_rekening AND (x.tgl_trans < kretrans.tgl_trans OR (x.tgl_trans = "
+                       "kretrans.tgl_trans AND x.kretrans_id <= kretrans.kretrans_id)))")
+            .arg(schema, family("x"));
+    return QStringLiteral(
+               "SELECT * FROM (SELECT 0 AS kretrans_id, kredit.no_rekening, kredit.tgl_realisasi AS tgl_trans, '100' AS my_kode_trans, "
+               "'Setor Pemindahan' AS keterangan, kredit.suku_bunga, 0.00 AS kredit, 0.00 AS debet, kredit.jml_pinjaman AS baki_debet, %3 "
+               "FROM %1.kredit kredit LEFT JOIN %1.nasabah nasabah ON nasabah.nasabah_id = kredit.nasabah_id &WHERE2 "
+               "UNION ALL SELECT kretrans.kretrans_id, kretrans.no_rekening, kretrans.tgl_trans, IF(kretrans.kode_trans = '330', '100', "
+               "kretrans.my_kode_trans), IF(kretrans.kode_trans = '330', 'Adm. Lainnya', kretrans.keterangan), kredit.suku_bunga, "
+               "IF(%2 = 3, kretrans.pokok, 0.00) AS kredit, IF(%2 = 1, kretrans.pokok, 0.00) + IF(kretrans.kode_trans = '330', "
+               "kretrans.adm_lainnya, 0.00) AS debet, %4 AS baki_debet, %3 FROM %1.kretrans kretrans JOIN %1.kredit kredit ON "
+               "kredit.no_rekening = kretrans.no_rekening LEFT JOIN %1.nasabah nasabah ON nasabah.nasabah_id = kredit.nasabah_id "
+               "&WHERE &HAVING) h &ORDER")
+        .arg(schema, f, loanFields(), outstanding);
+}
+
+QString ScheduleSql(const QString& schema, const QString& quotedAccount, const QDate& tgl2)
+{
+    const QString date = QStringLiteral("'%1'").arg(tgl2.toString(QStringLiteral("yyyy-MM-dd")));
+    // An instalment not paid in full is late from its due date to the
+    // report's end date.
+    auto lateDays = [&date](const char* billed, const char* paid) {
+        return QStringLiteral("IF(%2 < %1 AND tgl_jt_tempo < %3, DATEDIFF(%3, tgl_jt_tempo), 0)")
+            .arg(QString::fromLatin1(billed), QString::fromLatin1(paid), date);
+    };
+    return QStringLiteral("SELECT %1.get_total_denda(%2, %3) INTO @zr_denda; "
+                          "SELECT no_rekening, tgl_jt_tempo, CAST(NULL AS DATE) AS tgl_bayar, angke, 0.00 AS realisasi, pokok, bunga, "
+                          "denda, byr_pokok, byr_bunga, byr_denda, %4 AS hari_denda, %5 AS hari_denda_pokok, 0.00 AS denda_pokok, "
+                          "0.00 AS disc_denda, (SELECT COALESCE(SUM(IF(FLOOR(x.my_kode_trans/100) = 1, x.pokok, 0) - "
+                          "IF(FLOOR(x.my_kode_trans/100) = 3, x.pokok, 0)), 0) FROM %1.kretrans x WHERE x.no_rekening = %2 AND "
+                          "x.tgl_trans <= %3) AS baki_debet, '' AS no_bukti, '' AS tob FROM %1.test WHERE no_rekening = %2 "
+                          "ORDER BY tgl_jt_tempo")
+        .arg(schema, quotedAccount, date, lateDays("pokok + bunga", "byr_pokok + byr_bunga"), lateDays("pokok", "byr_pokok"));
+}
+
+QString HistoryWhere(const QString& quotedAccount, const QDate& tgl1, const QDate& tgl2, bool showDenda)
+{
+    return QStringLiteral("WHERE kredit.no_rekening = %1 and kretrans.tgl_trans between '%2' and '%3' and kretrans.my_kode_trans in (%4) ")
+        .arg(quotedAccount, tgl1.toString(QStringLiteral("yyyy-MM-dd")), tgl2.toString(QStringLiteral("yyyy-MM-dd")),
+             showDenda ? QStringLiteral("100,200,300,60,600") : QStringLiteral("100,200,300,60"));
+}
+
+QString OverdraftWhere(const QString& quotedAccount, const QDate& tgl1, const QDate& tgl2)
+{
+    return QStringLiteral("WHERE kredit.no_rekening = %1 and kretrans.tgl_trans between '%2' and '%3' and "
+                          "(floor(my_kode_trans/100)=1 or floor(my_kode_trans/100)=3)")
+        .arg(quotedAccount, tgl1.toString(QStringLiteral("yyyy-MM-dd")), tgl2.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+bool IsOverdraftType(const QString& type_kredit)
+{
+    return type_kredit.trimmed() == u"300" || type_kredit.trimmed() == u"500";
+}
+
+bool InterestArrearsByFunction(const Amount& jml_pinjaman) { return jml_pinjaman > Amount::fromInt(30'000'000); }
+
+QString InterestArrearsSql(const QString& schema, const QString& quotedAccount, const QDate& tgl2, const Amount& jml_pinjaman)
+{
+    const QString date = QStringLiteral("'%1'").arg(tgl2.toString(QStringLiteral("yyyy-MM-dd")));
+    if (InterestArrearsByFunction(jml_pinjaman))
+        return QStringLiteral("SELECT %1.get_tunggakan_bunga_value(%2, %3)").arg(schema, quotedAccount, date);
+    // Bills and payments after the report's end date are not arrears on it.
+    return QStringLiteral("SELECT SUM(IF(FLOOR(my_kode_trans/100)=2, IFNULL(bunga,0),0)) - SUM(IF(FLOOR(my_kode_trans/100)=3 or "
+                          "FLOOR(my_kode_trans/100)=7 or FLOOR(my_kode_trans/100)=9,IFNULL(bunga,0),0)) FROM %1.kretrans WHERE "
+                          "no_rekening=%2 AND tgl_trans <= %3")
+        .arg(schema, quotedAccount, date);
+}
+
+QString ExtensionText(int number, const QDate& from, const QDate& to, const std::function<QString(const QDate&)>& longDate)
+{
+    if (number <= 0)
+        return {};
+    return QStringLiteral("Perpanjangan Ke : %1, Tgl : ").arg(number) + longDate(from) + QStringLiteral(" s/d ") + longDate(to);
+}
+
+PtabExtension PtabExtensionOf(const QString& ptab)
+{
+    const QStringList items = ptab.split(u';');
+    auto item = [&items](int n) { return n <= items.size() ? items[n - 1].trimmed() : QString(); };
+    PtabExtension e;
+    e.number = item(13).toInt();
+    e.from = QDate::fromString(item(2), QStringLiteral("yyyy-MM-dd"));
+    e.to = QDate::fromString(item(4), QStringLiteral("yyyy-MM-dd"));
+    return e;
+}
+
+}  // namespace zreport::loan

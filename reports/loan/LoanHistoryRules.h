@@ -1,0 +1,58 @@
+#pragma once
+// "Laporan Riwayat Kredit": what the loan history computes without a widget
+// or a connection. The statements of its three data sets (the history, the
+// overdraft history and the schedule), their filters, and the choices its
+// print makes from the loan's figures.
+
+#include "platform/money/Amount.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace zreport::loan {
+
+// The loan's history, one row per transaction with its family's columns and
+// the running arrears and outstanding principal; macros &WHERE and &ORDER.
+// The arrears of a row are what the account's bills (2xx) dated up to the
+// row's date exceed its payments (3xx) by, each never below 0; the
+// outstanding principal the disbursements (1xx) less the payments' principal.
+QString HistorySql(const QString& schema);
+// The overdraft history (loan types "300" and "500"): an opening row, then
+// the disbursements and payments with the running outstanding; macros
+// &WHERE, &WHERE2, &HAVING and &ORDER.
+QString OverdraftHistorySql(const QString& schema);
+// The schedule with what has been paid of it, from the session's work table
+// that get_total_denda fills, read in the same round trip as that call.
+QString ScheduleSql(const QString& schema, const QString& quotedAccount, const QDate& tgl2);
+
+// The history's filter: the account's rows of the period in the families
+// the report lists (penalty rows 600 too when `showDenda`).
+QString HistoryWhere(const QString& quotedAccount, const QDate& tgl1, const QDate& tgl2, bool showDenda);
+QString OverdraftWhere(const QString& quotedAccount, const QDate& tgl1, const QDate& tgl2);
+inline const char* kHistoryOrder = "ORDER BY tgl_trans,my_kode_trans";
+inline const char* kOverdraftOrder = "ORDER BY tgl_trans,my_kode_trans,kretrans_id";
+
+// Types "300" and "500" are the overdrafts: their own layouts and history.
+bool IsOverdraftType(const QString& type_kredit);
+
+// A loan above 30,000,000 takes its interest arrears from
+// get_tunggakan_bunga_value; up to it from the bills less the payments, the
+// write-offs and the restructurings, up to the report's end date.
+bool InterestArrearsByFunction(const Amount& jml_pinjaman);
+QString InterestArrearsSql(const QString& schema, const QString& quotedAccount, const QDate& tgl2, const Amount& jml_pinjaman);
+
+// "Perpanjangan Ke : n, Tgl : <from> s/d <to>" (dates in words by
+// `longDate`); empty for extension number 0.
+QString ExtensionText(int number, const QDate& from, const QDate& to, const std::function<QString(const QDate&)>& longDate);
+// The current extension of a type "300" loan from get_ptab's ";"-separated
+// answer: items 2 and 4 (its dates) and 13 (its number), counted from 1.
+struct PtabExtension {
+    int number = 0;
+    QDate from;
+    QDate to;
+};
+PtabExtension PtabExtensionOf(const QString& ptab);
+
+}  // namespace zreport::loan

@@ -1,0 +1,432 @@
+// Goal: a collective run books each listed row exactly once, with the mark,
+// job, card, block and journal route its source and office call for; a row
+// the account refuses (not enough balance, closed, unverified) or that
+// another run took first is listed, never booked; and every booked row ends
+// in exactly one journal, whichever of its job and the collective routine
+// posts it first. Method: the screen opened from the menu, fed a small
+// sheet or the partner's staged rows, saved with scripted answers; the
+// queued jobs are then run as the server's runner would.
+
+#include "core/DateUtils.h"
+#include "platform/sheet/SheetExport.h"
+#include "savings/CollectiveStore.h"
+#include "savings/SetoranTabunganKolektif.h"
+#include "savings/SetoranTabunganKolektifMitra.h"
+#include "tests/savings/SavingsFixture.h"
+
+#include <QTemporaryDir>
+
+using namespace savtest;
+
+namespace {
+
+const QDate kDay = kBusinessDate;
+
+struct SheetRow {
+    QVariant a, b, d, e, f;
+};
+
+QString writeSheet(const QTemporaryDir& dir, const std::vector<SheetRow>& rowsIn)
+{
+    zsheet::SheetExport sheet;
+    sheet.name = QStringLiteral("Lembar1");
+    sheet.table.addColumn(QStringLiteral("no_rekening_tab"));
+    sheet.table.addColumn(QStringLiteral("no_rekening_kre"));
+    sheet.table.addColumn(QStringLiteral("nama"));
+    sheet.table.addColumn(QStringLiteral("jumlah"), zsheet::ColumnKind::Decimal);
+    sheet.table.addColumn(QStringLiteral("no_bss"));
+    sheet.table.addColumn(QStringLiteral("keterangan"));
+    for (const SheetRow& r : rowsIn)
+        sheet.table.addRow({r.a, r.b, QStringLiteral("nama dari file"), r.d, r.e, r.f});
+    const QString path = dir.filePath(QStringLiteral("kolektif.xlsx"));
+    QString error;
+    EXPECT_TRUE(zsheet::writeXlsx(path, {sheet}, {}, &error)) << error.toStdString();
+    return path;
+}
+
+void importSheet(ztest::ScriptedAnswers& answers, Tfr_SetoranTabunganKolektif& f, const QString& path)
+{
+    answers.nextFileName(path);
+    answers.nextQuestion(true);  // "Jalankan Proses Import ?"
+    click(f, "bt_open");
+}
+
+// "Simpan" with its two confirmations (and the block question when asked).
+template <typename Screen>
+void saveRun(ztest::ScriptedAnswers& answers, Screen& f, bool block = false)
+{
+    answers.nextQuestion(true);  // "Lanjutkan Proses Simpan data ?"
+    answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+    if (block)
+        answers.nextQuestion(true);  // "Transaksi ini akan dimasukkan dalam daftar blokir, Lanjutkan ?"
+    click(f, "bt_save");
+}
+
+void chooseCollectiveCode(Tfr_SetoranTabunganKolektif& f, const char* kode)
+{
+    for (int i = 0; i < f.cb_kodetransaksi->count(); ++i)
+        if (f.cb_kodetransaksi->itemText(i).startsWith(QString::fromLatin1(kode)))
+            f.cb_kodetransaksi->setCurrentIndex(i);
+}
+
+void stage(const char* account, const char* amount, const char* family = "100", QDate day = kDay)
+{
+    exec(QStringLiteral("INSERT INTO %1.tabtrans (tgl_transaksi, no_rekening_tab, no_rekening_kre, nama_nasabah, jumlah, keterangan, "
+                        "my_kode_trans) VALUES (%2, %3, '', 'NASABAH LANTO', %4, 'setoran lanto', %5)")
+             .arg(DbPartnerSe, SqlDate(day), q(account), QString::fromLatin1(amount), q(family)));
+}
+
+// The rows booked on the day: "account modul_id_source pokok tob".
+QStringList booked()
+{
+    return rows(QStringLiteral("SELECT CONCAT(no_rekening, ' ', IFNULL(modul_id_source, '-'), ' ', pokok, ' ', tob) FROM %1.tabtrans "
+                               "WHERE tgl_trans = %2 ORDER BY no_rekening, tabtrans_id")
+                    .arg(DbName, SqlDate(kDay)));
+}
+
+int jobCount() { return value(QStringLiteral("SELECT COUNT(*) FROM %1.sys_jobtodo WHERE modul IN ('TAB', 'TKL')").arg(DbName)).toInt(); }
+
+// Runs the queued jobs as the server's runner does.
+void runJobs()
+{
+    for (const QString& job : rows(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo WHERE modul IN ('TAB', 'TKL') AND is_done=0 ORDER BY id").arg(DbName)))
+        exec(job);
+    exec(QStringLiteral("UPDATE %1.sys_jobtodo SET is_done=1").arg(DbName));
+}
+
+// The day's booked rows without exactly one journal in each office its
+// legs belong to (a row of another branch's account has that branch's
+// journal beside the teller's): "account office count".
+QStringList rowsWithoutOneJournal()
+{
+    return rows(QStringLiteral("SELECT CONCAT(t.no_rekening, ' ', IFNULL(m.kode_kantor, '-'), ' ', COUNT(m.trans_id)) FROM %1.tabtrans t "
+                               "LEFT JOIN %1.transaksi_master m ON m.modul_id_source = 'TAB' AND m.trans_id_source = CAST(t.tabtrans_id AS CHAR) "
+                               "WHERE t.tgl_trans = %2 GROUP BY t.tabtrans_id, m.kode_kantor HAVING COUNT(m.trans_id) <> 1")
+                    .arg(DbName, SqlDate(kDay)));
+}
+
+class CollectiveDeposit : public SavingsTest {
+protected:
+    void SetUp() override
+    {
+        SavingsTest::SetUp();
+        for (const char* table : {"setoran_tab_kolektif", "sys_jobtodo", "kredit"})
+            exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
+        exec(QStringLiteral("DELETE FROM %1.tabtrans").arg(DbPartnerSe));
+        exec(QStringLiteral("DELETE FROM %1.bayar_task_assigment").arg(DbCollection));
+        exec(QStringLiteral("DELETE FROM %1.task_assignment_bayar_harian").arg(DbLoanOrigination));
+        exec(QStringLiteral("INSERT INTO %1.kredit (no_rekening, nasabah_id, kode_kantor, norek_tabungan) VALUES "
+                            "('K-01', '001.N01', '001', '001.000103'), ('K-02', '001.N02', '001', '')")
+                 .arg(DbName));
+        // Branch 010's customers: the journals cross over on the offices'
+        // inter-office accounts.
+        for (const auto& [kode, nama] : {std::pair{"2120101", "RAK DENGAN KANTOR PUSAT"}, std::pair{"2120110", "RAK DENGAN CABANG 010"}})
+            exec(QStringLiteral("REPLACE INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
+                                "(%2, %3, '2', 2, 'D', 'K')")
+                     .arg(DbName, q(kode), q(nama)));
+        setParam(QStringLiteral("KODE_PERK_AKA_001"), QStringLiteral("2120101"));
+        setParam(QStringLiteral("KODE_PERK_AKA_010"), QStringLiteral("2120110"));
+        ledgertest::grant("tel1", "fr_SetoranTabunganKolektif");
+        ledgertest::grant("tel2", "fr_SetoranTabunganKolektif");
+        ledgertest::grant("tel1", "fr_SetoranTabunganKolektifJUTRA");
+        ledgertest::grant("tel1", "fr_SetoranTabunganKolektifNUKO");
+    }
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(CollectiveDeposit, SheetImportListsRowsAndNamesTheDroppedOnes)
+{
+    const QString path = writeSheet(dir, {{QString(), QStringLiteral("K-01"), 150000.0, QStringLiteral("BSS0001234"), QStringLiteral("angsuran")},
+                                          {QString(), QStringLiteral("K-02"), 50000.0},
+                                          {QStringLiteral("001.000101"), QString(), QStringLiteral("abc")},
+                                          {QStringLiteral("001.000101"), QString(), 0.0},
+                                          {QStringLiteral("001.000102"), QString(), 20000.0, QStringLiteral("BSS")}});
+    runFromMenu<Tfr_SetoranTabunganKolektif>(answers, "Mfr_SetoranTabunganKolektif", [&](Tfr_SetoranTabunganKolektif& f) {
+        EXPECT_TRUE(f.pn_file->isVisibleTo(&f));
+        importSheet(answers, f, path);
+        EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(no_rekening_tab, '|', no_rekening_kre, '|', nama, '|', jumlah, '|', no_bss) FROM %1 "
+                                      "ORDER BY id")
+                           .arg(f.WorkTable())),
+                  QStringList({QStringLiteral("001.000103|K-01|ANI SURYANI|150000.00|BSS0001234"),
+                               QStringLiteral("001.000102||BUDI HARTONO|20000.00|BSS")}));
+        EXPECT_EQ(f.sLabelTotal->text(), QStringLiteral("Total Debet : 170,000.00"));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("3 baris tidak diimport")))
+            << answers.messageTexts().join(QStringLiteral(" // ")).toStdString();
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Baris 3: Rekening tabungan tidak ditemukan")));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Baris 4: Jumlah tidak valid")));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Baris 5: Jumlah tidak valid")));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses Import Selesai...")));
+        // An empty list is refused before anything is written.
+        click(f, "bt_clear");
+        answers.clear();
+        saveRun(answers, f);
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Maaf, tidak ada...")));
+        EXPECT_TRUE(f.bt_save->isEnabled());
+    });
+    EXPECT_EQ(booked(), QStringList());
+}
+
+// The routes as a table: the sheet's rows and the staged rows, of the
+// teller's office and another, with and without the block, cash and GL.
+struct CollectiveRouteCase {
+    const char* name;
+    bool lanto;
+    const char* kode;
+    bool block;
+    QStringList rows;  // expected "account modul pokok tob"
+    int jobs;
+};
+class CollectiveRoutes : public CollectiveDeposit, public ::testing::WithParamInterface<CollectiveRouteCase> {};
+
+TEST_P(CollectiveRoutes, BookEachRowOnceWithItsRoute)
+{
+    const CollectiveRouteCase& c = GetParam();
+    exec(QStringLiteral("INSERT INTO %1.bss (inisial, kartu_number, status_kartu) VALUES ('', '0001234', '3')").arg(DbName));
+    stage("001.000101", "40000");
+    stage("010.000201", "60000");
+    stage("001.000103", "70000", "200");                 // a withdrawal: not listed for a deposit code
+    stage("001.000103", "80000", "100", kDay.addDays(-1));  // another day
+    const QString path = writeSheet(dir, {{QStringLiteral("001.000101"), QStringLiteral("K-01"), 40000.0, QStringLiteral("BSS0001234"),
+                                           QStringLiteral("setoran O'Neil")},
+                                          {QStringLiteral("010.000201"), QString(), 60000.0}});
+    const Amount blockedBefore = Amount::fromText(value(QStringLiteral("SELECT saldo_blokir FROM %1.tabung WHERE no_rekening='001.000101'").arg(DbName)));
+    runFromMenu<Tfr_SetoranTabunganKolektif>(answers, "Mfr_SetoranTabunganKolektif", [&](Tfr_SetoranTabunganKolektif& f) {
+        chooseCollectiveCode(f, c.kode);
+        if (c.lanto)
+            f.cb_tipedata->setCurrentText(QStringLiteral("LANTO"));
+        else
+            importSheet(answers, f, path);
+        EXPECT_EQ(f.MyQTabunganTunaiKolektif.rowCount(), 2);
+        if (QString::fromLatin1(c.kode) == u"102")
+            type(f, "no_rek_coa", QStringLiteral("1010101"));
+        f.chk_masuk_blokir->setChecked(c.block);
+        f.no_kwitansi->setText(QStringLiteral("KW-O'01"));
+        saveRun(answers, f, c.block);
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses Penyimpanan Selesai...\r\nTersimpan : 2")))
+            << answers.messageTexts().join(QStringLiteral(" // ")).toStdString();
+        EXPECT_FALSE(f.bt_save->isEnabled());
+        EXPECT_EQ(f.bt_cancel->text(), QStringLiteral("Keluar"));
+    });
+    EXPECT_EQ(booked(), c.rows);
+    EXPECT_EQ(jobCount(), c.jobs);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.setoran_tab_kolektif WHERE no_bukti='KW-O''01'").arg(DbName)), u"2");
+    // The staged rows it booked are marked; the others stay for their day.
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE flg_kirim=1").arg(DbPartnerSe)),
+              c.lanto ? QStringLiteral("2") : QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT status_kartu FROM %1.bss WHERE kartu_number='0001234'").arg(DbName)),
+              c.lanto ? QStringLiteral("3") : QStringLiteral("5"));
+    const Amount blockedAfter = Amount::fromText(value(QStringLiteral("SELECT saldo_blokir FROM %1.tabung WHERE no_rekening='001.000101'").arg(DbName)));
+    EXPECT_EQ(blockedAfter - blockedBefore, c.block ? rupiah("40000") : Amount());
+    runJobs();
+    // The job of a row the collective routine posted already rewrites the
+    // same journal: still one per row, and the ledger balances.
+    EXPECT_EQ(rowsWithoutOneJournal(), QStringList());
+    EXPECT_EQ(balanceOf(QStringLiteral("001.000101")), rupiah("1040000"));
+    if (!c.lanto)
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT trans_id_source) FROM %1.transaksi_master WHERE no_bukti='KW-O''01'")
+                            .arg(DbName)),
+                  u"2");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Savings, CollectiveRoutes,
+    ::testing::Values(
+        CollectiveRouteCase{"upload_cash", false, "100", false,
+                  {QStringLiteral("001.000101 TKL 40000.00 T"), QStringLiteral("010.000201 TKL 60000.00 T")}, 1},
+        CollectiveRouteCase{"upload_blocked_via_gl", false, "102", true,
+                  {QStringLiteral("001.000101 TKL 40000.00 O"), QStringLiteral("010.000201 TKL 60000.00 O")}, 1},
+        CollectiveRouteCase{"lanto_cash", true, "100", false,
+                  {QStringLiteral("001.000101 TKL 40000.00 T"), QStringLiteral("010.000201 - 60000.00 T")}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CollectiveDeposit, WithdrawalRunRefusesWhatTheAccountsCannotGive)
+{
+    const QString path = writeSheet(dir, {{QStringLiteral("001.000101"), QString(), 100000.0},
+                                          {QStringLiteral("001.000102"), QString(), 300000.0},   // balance 250,000
+                                          {QStringLiteral("001.000106"), QString(), 1000.0},     // not verified
+                                          {QStringLiteral("001.000107"), QString(), 1000.0}});   // closed
+    runFromMenu<Tfr_SetoranTabunganKolektif>(answers, "Mfr_SetoranTabunganKolektif", [&](Tfr_SetoranTabunganKolektif& f) {
+        chooseCollectiveCode(f, "200");
+        importSheet(answers, f, path);
+        answers.nextQuestion(true);
+        answers.nextQuestion(true);
+        approveHere(answers, "spvtab", QStringLiteral("penarikan kolektif"));
+        click(f, "bt_save");
+    });
+    const QString end = answers.messageTexts().filter(QStringLiteral("Proses Penyimpanan Selesai")).value(0);
+    EXPECT_TRUE(end.contains(QStringLiteral("Tersimpan : 1"))) << answers.messageTexts().join(QStringLiteral(" // ")).toStdString();
+    EXPECT_TRUE(end.contains(QStringLiteral("Ditolak : 3"))) << end.toStdString();
+    EXPECT_TRUE(end.contains(QStringLiteral("Jumlah Saldo Tabungan tidak cukup"))) << end.toStdString();
+    EXPECT_EQ(booked(), QStringList({QStringLiteral("001.000101 TKL 100000.00 T")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT otorisasi FROM %1.tabtrans WHERE tgl_trans=%2").arg(DbName, SqlDate(kDay))), u"711");
+    EXPECT_EQ(balanceOf(QStringLiteral("001.000101")), rupiah("900000"));
+    EXPECT_EQ(balanceOf(QStringLiteral("001.000102")), rupiah("250000"));
+    EXPECT_EQ(rowsWithoutOneJournal(), QStringList());
+}
+
+// Another workstation's run: the rows as its screen hands them to the store.
+savings::CollectiveTally otherWorkstationBooks(savings::rules::CollectiveSource source, const QStringList& ids)
+{
+    savings::CollectiveRun run;
+    run.kode_trans = QStringLiteral("100");
+    run.codeText = QStringLiteral("100 - Setoran Tabungan Tunai");
+    run.tgl_trans = kDay;
+    run.kuitansi = QStringLiteral("KW-LAIN");
+    run.source = source;
+    run.userid = QStringLiteral("702");
+    run.userName = QStringLiteral("tel2");
+    run.kode_kantor = QStringLiteral("001");
+    std::vector<savings::CollectiveBooking> rowsToBook;
+    const QString table = source == savings::rules::CollectiveSource::Lanto ? DbPartnerSe + QStringLiteral(".tabtrans")
+                                                                            : DbLoanOrigination + QStringLiteral(".task_assignment_bayar_harian");
+    const QString amount = source == savings::rules::CollectiveSource::Lanto ? QStringLiteral("jumlah") : QStringLiteral("nominal");
+    for (const QString& id : ids) {
+        savings::CollectiveBooking b;
+        b.stagedId = id.toLongLong();
+        b.row.no_rekening_tab = value(QStringLiteral("SELECT no_rekening_tab FROM %1 WHERE id=%2").arg(table, id));
+        b.row.nama = QStringLiteral("NASABAH");
+        b.row.jumlah = Amount::fromText(value(QStringLiteral("SELECT %1 FROM %2 WHERE id=%3").arg(amount, table, id)));
+        rowsToBook.push_back(b);
+    }
+    return savings::BookCollectiveRows(run, rowsToBook, QStringLiteral("test"), [](int) {});
+}
+
+TEST_F(CollectiveDeposit, TwoWorkstationsOnOneStagedDayBookEachRowOnce)
+{
+    stage("001.000101", "40000");
+    stage("001.000103", "50000");
+    runFromMenu<Tfr_SetoranTabunganKolektif>(answers, "Mfr_SetoranTabunganKolektif", [&](Tfr_SetoranTabunganKolektif& f) {
+        f.cb_tipedata->setCurrentText(QStringLiteral("LANTO"));
+        ASSERT_EQ(f.MyQTabunganTunaiKolektif.rowCount(), 2);
+        // A second workstation lists the same rows and books them first.
+        const savings::CollectiveTally other =
+            otherWorkstationBooks(savings::rules::CollectiveSource::Lanto, rows(QStringLiteral("SELECT id FROM %1.tabtrans").arg(DbPartnerSe)));
+        EXPECT_EQ(other.booked, 2);
+        saveRun(answers, f);
+        const QString end = answers.messageTexts().filter(QStringLiteral("Proses Penyimpanan Selesai")).value(0);
+        EXPECT_TRUE(end.contains(QStringLiteral("Tersimpan : 0"))) << answers.messageTexts().join(QStringLiteral(" // ")).toStdString();
+        EXPECT_TRUE(end.contains(QStringLiteral("Dilewati : 2"))) << end.toStdString();
+        EXPECT_EQ(answers.questionsAsked(), 2);  // the two confirmations, no retry question
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(no_rekening, ' ', userid) FROM %1.tabtrans WHERE tgl_trans=%2 ORDER BY no_rekening")
+                       .arg(DbName, SqlDate(kDay))),
+              QStringList({QStringLiteral("001.000101 702"), QStringLiteral("001.000103 702")}));
+    EXPECT_EQ(jobCount(), 2);
+}
+
+// A collector's payment of the collection system.
+void collected(const char* account, const char* nominal, const char* fee, const char* card, const char* collector, QDate day = kDay)
+{
+    exec(QStringLiteral("INSERT INTO %1.bayar_task_assigment (created_at, no_rekening_tab, no_rekening, nama_debitur, nominal, biaya_tagih, "
+                        "no_bss, kode_kolektor) VALUES (%2, %3, 'K-01', 'DEBITUR', %4, %5, %6, %7)")
+             .arg(DbCollection, q(day.toString(Qt::ISODate) + QStringLiteral(" 10:00:00")), q(account), QString::fromLatin1(nominal),
+                  QString::fromLatin1(fee), q(card), q(collector)));
+}
+
+TEST_F(CollectiveDeposit, CollectorsPaymentsBookedWithFeeCardAndJobAndMarkedPaid)
+{
+    exec(QStringLiteral("INSERT INTO %1.bss (inisial, kartu_number, status_kartu) VALUES ('', '0007777', '3')").arg(DbName));
+    collected("001.000101", "50000", "2500", "0007777", "K1");
+    collected("010.000201", "30000", "0", "", "K1");
+    collected("001.000103", "70000", "0", "", "K2");
+    collected("001.000103", "90000", "0", "", "K1", kDay.addDays(-1));
+    qint64 first = 0;
+    runFromMenu<Tfr_SetoranTabunganKolektifJUTRA>(answers, "Mfr_SetoranTabunganKolektifJUTRA", [&](Tfr_SetoranTabunganKolektifJUTRA& f) {
+        // Every collector's payments of the day until one is chosen.
+        EXPECT_EQ(f.MyQTabunganTunaiKolektif.rowCount(), 3);
+        EXPECT_EQ(f.sLabelTotal->text(), QStringLiteral("Total : 150,000.00"));
+        f.kode_kolektor->setText(QStringLiteral("K1"));
+        f.nm_kolektor->setText(QStringLiteral("KOLEKTOR SATU"));
+        click(f, "bt_clear");
+        ASSERT_EQ(f.MyQTabunganTunaiKolektif.rowCount(), 2);
+        first = f.MyQTabunganTunaiKolektif.value(0, 0).toLongLong();
+        // No receipt number: the required-field check stops the run.
+        answers.nextQuestion(true);
+        click(f, "bt_save");
+        EXPECT_EQ(booked(), QStringList());
+        f.no_kwitansi->setText(QStringLiteral("KW-J1"));
+        saveRun(answers, f);
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses Penyimpanan Selesai...\r\nTersimpan : 2")))
+            << answers.messageTexts().join(QStringLiteral(" // ")).toStdString();
+        // Booked payments leave the list.
+        EXPECT_EQ(f.MyQTabunganTunaiKolektif.rowCount(), 0);
+    });
+    EXPECT_EQ(booked(), QStringList({QStringLiteral("001.000101 - 50000.00 T"), QStringLiteral("010.000201 - 30000.00 T")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS(' ', adm, kode_kolektor, my_kode_trans) FROM %1.tabtrans WHERE no_rekening='001.000101' "
+                                  "AND tgl_trans=%2").arg(DbName, SqlDate(kDay))),
+              QStringList{QStringLiteral("2500.00 K1 100")});
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.sys_jobtodo WHERE modul='TKL'").arg(DbName)), u"2");
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS(' ', b.flg_bayar, b.PartnerID, b.id_bayar = t.tabtrans_id) FROM %1.bayar_task_assigment b "
+                                   "JOIN %2.tabtrans t ON t.no_rekening = b.no_rekening_tab AND t.tgl_trans = DATE(b.created_at) WHERE b.id = %3")
+                        .arg(DbCollection, DbName).arg(first)),
+              u"1 Teller 1");
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.bayar_task_assigment WHERE flg_bayar = 0").arg(DbCollection)), u"2");
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS(' ', status_kartu, nominal, no_rekening) FROM %1.bss WHERE kartu_number='0007777'").arg(DbName)),
+              u"5 50000.00 K-01");
+    runJobs();
+    EXPECT_EQ(rowsWithoutOneJournal(), QStringList());
+    // The collector's fee is the bank's income, beside the deposit.
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(d.kode_perk, ' ', IF(d.debet > 0, 'D', 'K'), ' ', d.debet + d.kredit) FROM %1.transaksi_detail d "
+                                  "JOIN %1.transaksi_master m ON m.trans_id = d.master_id JOIN %1.tabtrans t ON m.modul_id_source = 'TAB' "
+                                  "AND m.trans_id_source = CAST(t.tabtrans_id AS CHAR) WHERE t.no_rekening = '001.000101' AND t.tgl_trans = %2 "
+                                  "ORDER BY d.trans_id").arg(DbName, SqlDate(kDay))),
+              (QStringList{QStringLiteral("1010101 D 52500.00"), QStringLiteral("2010101 K 50000.00"), QStringLiteral("4010101 K 2500.00")}));
+}
+
+TEST_F(CollectiveDeposit, TokenPaymentsBookedOnceAndPostedByTheCollectiveRoutine)
+{
+    const auto pay = [](const char* account, const char* nominal, const char* tokenText) {
+        exec(QStringLiteral("INSERT INTO %1.task_assignment_bayar_harian (created_at, no_rekening_tab, no_rekening, nama_debitur, nominal, token) "
+                            "VALUES (%2, %3, 'K-02', 'DEBITUR', %4, %5)")
+                 .arg(DbLoanOrigination, q(kDay.toString(Qt::ISODate) + QStringLiteral(" 09:00:00")), q(account), QString::fromLatin1(nominal),
+                      q(tokenText)));
+    };
+    pay("001.000101", "20000", "TOK1");
+    pay("001.000103", "25000", "TOK1");
+    pay("001.000102", "30000", "TOK2");
+    runFromMenu<Tfr_SetoranTabunganKolektifNUKO>(answers, "Mfr_SetoranTabunganKolektifNUKO", [&](Tfr_SetoranTabunganKolektifNUKO& f) {
+        EXPECT_EQ(f.MyQTabunganTunaiKolektif.rowCount(), 0);  // no token yet
+        f.token->setText(QStringLiteral("TOK1"));
+        click(f, "bt_clear");
+        ASSERT_EQ(f.MyQTabunganTunaiKolektif.rowCount(), 2);
+        // Another workstation books the second payment; the list is read
+        // again at the save, so the run finds one.
+        const savings::CollectiveTally other = otherWorkstationBooks(
+            savings::rules::CollectiveSource::Nuko,
+            rows(QStringLiteral("SELECT id FROM %1.task_assignment_bayar_harian WHERE no_rekening_tab='001.000103'").arg(DbLoanOrigination)));
+        EXPECT_EQ(other.booked, 1);
+        f.no_kwitansi->setText(QStringLiteral("KW-N1"));
+        saveRun(answers, f);
+        const QString end = answers.messageTexts().filter(QStringLiteral("Proses Penyimpanan Selesai")).value(0);
+        EXPECT_TRUE(end.contains(QStringLiteral("Tersimpan : 1"))) << end.toStdString();
+    });
+    // That workstation's screen still listed the payment: its run finds it
+    // taken and books nothing.
+    const savings::CollectiveTally late = otherWorkstationBooks(
+        savings::rules::CollectiveSource::Nuko,
+        rows(QStringLiteral("SELECT id FROM %1.task_assignment_bayar_harian WHERE no_rekening_tab='001.000101'").arg(DbLoanOrigination)));
+    EXPECT_EQ(late.booked, 0);
+    EXPECT_EQ(late.skipped.size(), 1);
+    EXPECT_EQ(booked(), QStringList({QStringLiteral("001.000101 TKL 20000.00 T"), QStringLiteral("001.000103 TKL 25000.00 T")}));
+    EXPECT_EQ(jobCount(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS(' ', no_rekening_kre, no_bss, no_bukti) FROM %1.setoran_tab_kolektif WHERE no_bukti='KW-N1'")
+                        .arg(DbName)),
+              u"K-02 TOK1 KW-N1");
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE tgl_trans=%2 AND no_rekening='001.000101'").arg(DbName, SqlDate(kDay))),
+              u"1");
+    EXPECT_EQ(balanceOf(QStringLiteral("001.000101")), rupiah("1020000"));
+}
+
+TEST(CollectiveFailures, ServerReasonsSortedIntoRefusedAndTaken)
+{
+    using savings::rules::ClassifyCollectiveFailure;
+    using savings::rules::CollectiveFailure;
+    EXPECT_EQ(ClassifyCollectiveFailure(QStringLiteral("Data LANTO 12 sudah dibukukan...!")), CollectiveFailure::Taken);
+    EXPECT_EQ(ClassifyCollectiveFailure(QStringLiteral("No Rekening 001.9 tidak ada...!")), CollectiveFailure::Refused);
+    EXPECT_EQ(ClassifyCollectiveFailure(QStringLiteral("No Rekening 001.9 sudah ditutup...!")), CollectiveFailure::Refused);
+    EXPECT_EQ(ClassifyCollectiveFailure(QStringLiteral("Jumlah Saldo Tabungan tidak cukup untuk melakukan transaksi")),
+              CollectiveFailure::Refused);
+    EXPECT_EQ(ClassifyCollectiveFailure(QStringLiteral("Lost connection to server during query")), CollectiveFailure::Other);
+}
