@@ -17,6 +17,7 @@
 #include "loan/TransaksiPembayaranAsuransi.h"
 #include "loan/TransaksiPembayaranNotaris.h"
 #include "loan/TransaksiRealisasiKredit.h"
+#include "loan/origination/CetakSPKTRZ.h"
 
 #include <QAction>
 
@@ -92,6 +93,8 @@ void RegisterLoanMenuCommands()
     // The loan transaction browser.
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiKredit>("Mfr_BrowseTransaksiKredit"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BatalTransaksiKredit>("Mfr_BatalTransaksiKredit"));
+    // Kredit > Cetak Berkas: the agreement documents of a loan.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_CetakSPKTRZ>("Mfr_CetakSPKTRZ"));
     // The back-dated instalment.
     RegisterMenuCommand(ScreenMenuCommand<Tfr_KoreksiTransaksiAngsuranKredit>("Mfr_KoreksiTransaksiAngsuranKredit"));
     // The instalment that moves the due dates.

@@ -104,6 +104,8 @@
 #include "tests/partner/PartnerFixture.h"
 
 #include <QAction>
+#include "loan/origination/CetakSPKTRZ.h"
+#include "core/pickers/DaftarKredit.h"
 #include <QDir>
 #include <QImage>
 #include <QFile>
@@ -925,6 +927,41 @@ protected:
                                         .arg(DbName));
     }
 
+    // Before the money goes out, the loan officer prints the first verified
+    // loan's agreement in "Cetak SPK": the loan picked from the list, the
+    // 2016 agreement previewed; the print is logged.
+    void printAgreement(const QString& loan)
+    {
+        useMenu<Tfr_CetakSPKTRZ>("Mfr_CetakSPKTRZ", [&](Tfr_CetakSPKTRZ& f) {
+            answers.nextModal([&](QDialog& d) {
+                auto& picker = static_cast<Tfr_DaftarKredit&>(d);
+                d.show();
+                const int col = picker.MyQKredit.fieldIndex(QStringLiteral("no_rekening"));
+                for (int r = 0; r < picker.MyQKredit.rowCount(); ++r)
+                    if (picker.MyQKredit.value(r, col).toString() == loan) {
+                        picker.DBGrid1->setCurrentRow(r);
+                        QTest::mouseClick(picker.bt_Pilih, Qt::LeftButton);
+                    }
+                return d.result();
+            });
+            sectest::click(f, "bt_search");
+            ASSERT_EQ(f.no_rekening->text(), loan);
+            int previews = 0;
+            answers.nextModal([&](QDialog&) {
+                ++previews;
+                return int(QDialog::Rejected);
+            });
+            sectest::click(f, "bt_cetak");
+            EXPECT_EQ(previews, 1) << answers.messageTexts().join(u'|').toStdString();
+            ASSERT_EQ(f.LastDocuments().size(), 1);
+            EXPECT_EQ(f.LastDocuments().front().report, QStringLiteral("RvSPK_2016_Sertifikat"));
+        });
+        EXPECT_EQ(ztest::testDb().value(QStringLiteral("SELECT COUNT(*) FROM %1.user_log WHERE kd_menu = 'fr_CetakSPKTRZ' "
+                                                       "AND ket LIKE 'Cetak SPK Versi 2016,%'")
+                                            .arg(DbSecurity)),
+                  QStringLiteral("1"));
+    }
+
     // The supervisor verifies the partner's loans booked this morning, and
     // the teller disburses them in one run into the partner's account at
     // branch 010: each loan with its journal toward the branch. What each
@@ -955,6 +992,7 @@ protected:
             });
         LoginUser = user;
         LoginUserId = userId;
+        printAgreement(loans.front());
         useMenu<Tfr_TransaksiRealisasiKreditKolektif>("Mfr_TransaksiRealisasiKreditKolektif", [&](Tfr_TransaksiRealisasiKreditKolektif& f) {
             EXPECT_EQ(f.MyQKreditKolektif.rowCount(), 2) << answers.messageTexts().join(u'|').toStdString();
             EXPECT_EQ(f.nm_rek_tab->text(), QStringLiteral("AGUS SETIAWAN"));

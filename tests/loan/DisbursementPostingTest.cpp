@@ -26,25 +26,6 @@ void openDisbursement(ztest::ScriptedAnswers& answers, const std::function<void(
     savtest::runFromMenu<DisbursementScreen>(answers, "Mfr_TransaksiRealisasiKredit", body);
 }
 
-// The next modal dialog is the loan picker: it chooses `account`.
-void pickLoan(ztest::ScriptedAnswers& answers, const QString& account)
-{
-    answers.nextModal([account](QDialog& d) {
-        auto& picker = static_cast<Tfr_DaftarKredit&>(d);
-        d.show();
-        auto& q = picker.MyQKredit;
-        const int column = q.fieldIndex(QStringLiteral("no_rekening"));
-        for (int r = 0; r < q.rowCount(); ++r)
-            if (q.value(r, column).toString() == account) {
-                picker.DBGrid1->setCurrentRow(r);
-                QTest::mouseClick(picker.bt_Pilih, Qt::LeftButton);
-                return d.result();
-            }
-        ADD_FAILURE() << "the picker does not list " << account.toStdString();
-        return int(QDialog::Rejected);
-    });
-}
-
 void loadLoan(ztest::ScriptedAnswers& answers, DisbursementScreen& f, const QString& account = kNewLoan)
 {
     pickLoan(answers, account);

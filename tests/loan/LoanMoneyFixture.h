@@ -8,6 +8,7 @@
 // the loan authoriser and the settings at the values the tests start from.
 
 #include "core/DateUtils.h"
+#include "core/pickers/DaftarKredit.h"
 #include "loan/InstalmentStore.h"
 #include "loan/LoanMenu.h"
 #include "loan/TransaksiAngsuranKredit.h"
@@ -214,6 +215,25 @@ inline void resetLoans()
     // The teller may pay out up to 5,000,000 in cash on his own.
     exec(QStringLiteral("UPDATE %1.`user` SET pengeluaran = 5000000, pengeluaran_ob = 5000000 WHERE `user` IN ('tel1', 'tel2')")
              .arg(DbName));
+}
+
+// The next modal dialog is the loan picker: it chooses `account`.
+inline void pickLoan(ztest::ScriptedAnswers& answers, const QString& account)
+{
+    answers.nextModal([account](QDialog& d) {
+        auto& picker = static_cast<Tfr_DaftarKredit&>(d);
+        d.show();
+        auto& q = picker.MyQKredit;
+        const int column = q.fieldIndex(QStringLiteral("no_rekening"));
+        for (int r = 0; r < q.rowCount(); ++r)
+            if (q.value(r, column).toString() == account) {
+                picker.DBGrid1->setCurrentRow(r);
+                QTest::mouseClick(picker.bt_Pilih, Qt::LeftButton);
+                return d.result();
+            }
+        ADD_FAILURE() << "the picker does not list " << account.toStdString();
+        return int(QDialog::Rejected);
+    });
 }
 
 inline Amount loanBalance(const QString& account)
