@@ -84,6 +84,23 @@ std::optional<QString> TransferGlAccountName(const QString& kode_perk)
     return found.startsWith(u'=') ? found.mid(1).trimmed() : std::optional<QString>();
 }
 
+void CheckTransferGlAccount(QLineEdit* code, QLineEdit* name)
+{
+    if (IsBlank(code->text()))
+        return;
+    try {
+        const std::optional<QString> found = TransferGlAccountName(code->text());
+        if (!found) {
+            ShowMsg(2, QStringLiteral("Kode Perkiraan tersebut tidak ada atau berada di Level General...!"));
+            code->setFocus();
+            return;
+        }
+        name->setText(*found);
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+}
+
 bool PickTransferGlAccount(QWidget* owner, QLineEdit* code, QLineEdit* name)
 {
     auto picker = std::make_unique<Tfr_DaftarPerkiraan>(owner);

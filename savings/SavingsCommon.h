@@ -47,5 +47,9 @@ std::optional<QString> TransferGlAccountName(const QString& kode_perk);
 // The GL-account picker under the same restriction; a choice fills `code`
 // and the trimmed `name`, and answers true.
 bool PickTransferGlAccount(QWidget* owner, QLineEdit* code, QLineEdit* name);
+// Leaving the typed counter GL account: a known one shows its name in
+// `name`; an unknown or general one is refused and keeps the focus. A failed
+// read is shown.
+void CheckTransferGlAccount(QLineEdit* code, QLineEdit* name);
 
 }  // namespace savingsui

@@ -251,22 +251,7 @@ void Tfr_SetoranTabunganKolektif::MyQTabunganTunaiKolektifAfterRefresh()
     }
 }
 
-void Tfr_SetoranTabunganKolektif::no_rek_coaExit()
-{
-    if (IsBlank(no_rek_coa->text()))
-        return;
-    try {
-        const std::optional<QString> name = savingsui::TransferGlAccountName(no_rek_coa->text());
-        if (!name) {
-            ShowMsg(2, QStringLiteral("Kode Perkiraan tersebut tidak ada atau berada di Level General...!"));
-            no_rek_coa->setFocus();
-            return;
-        }
-        nm_rek_coa->setText(*name);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
-}
+void Tfr_SetoranTabunganKolektif::no_rek_coaExit() { savingsui::CheckTransferGlAccount(no_rek_coa, nm_rek_coa); }
 
 void Tfr_SetoranTabunganKolektif::bt_search_rek_coaClick()
 {

@@ -778,19 +778,7 @@ void Tfr_TransaksiTabungan::bt_search_rek_sumber_tujuanClick()
     no_rek_sumber_tujuanExit();
 }
 
-void Tfr_TransaksiTabungan::no_rek_coaExit()
-{
-    const QString account = no_rek_coa->text().trimmed();
-    if (account.isEmpty())
-        return;
-    const std::optional<QString> name = savingsui::TransferGlAccountName(account);
-    if (!name) {
-        ShowMsg(2, QStringLiteral("Kode Perkiraan tersebut tidak ada atau berada di Level General...!"));
-        no_rek_coa->setFocus();
-        return;
-    }
-    nm_rek_coa->setText(*name);
-}
+void Tfr_TransaksiTabungan::no_rek_coaExit() { savingsui::CheckTransferGlAccount(no_rek_coa, nm_rek_coa); }
 
 void Tfr_TransaksiTabungan::bt_search_rek_coaClick() { savingsui::PickTransferGlAccount(this, no_rek_coa, nm_rek_coa); }
 
