@@ -192,28 +192,6 @@ void Tfr_TransaksiAngsuranKreditKolektif::bt_clearClick()
     sPanel2->setEnabled(true);
 }
 
-void Tfr_TransaksiAngsuranKreditKolektif::bt_cancelClick()
-{
-    if (FieldsEdited())
-        setTag(1);
-    reject();
-}
-
-void Tfr_TransaksiAngsuranKreditKolektif::reject()
-{
-    if (!ConfirmDiscardChanges())
-        return;
-    Tfr_template::reject();
-}
-
-void Tfr_TransaksiAngsuranKreditKolektif::keyPressEvent(QKeyEvent* e)
-{
-    // Ctrl+Delete would delete the grid's current row.
-    if (e->key() == Qt::Key_Delete && (e->modifiers() & Qt::ControlModifier))
-        return;
-    Tfr_template::keyPressEvent(e);
-}
-
 void Tfr_TransaksiAngsuranKreditKolektif::dropWorkTable()
 {
     MyQAngsuranKreditKolektif.close();

@@ -31,7 +31,7 @@ constexpr int kImportBatch = 200;
 
 }  // namespace
 
-Tfr_EntryMasterDataKreditKolektif::Tfr_EntryMasterDataKreditKolektif(QWidget* parent) : Tfr_template(parent)
+Tfr_EntryMasterDataKreditKolektif::Tfr_EntryMasterDataKreditKolektif(QWidget* parent) : Tfr_SheetBatchForm(parent)
 {
     setObjectName(QStringLiteral("fr_EntryMasterDataKreditKolektif"));
     setWindowTitle(QStringLiteral("Tambah / Koreksi Data"));
@@ -369,29 +369,6 @@ void Tfr_EntryMasterDataKreditKolektif::bt_hapusClick()
     if (ok)
         RunSQL(QStringLiteral("DELETE FROM ") + table_ + QStringLiteral(" WHERE datayibid=") + QString::number(key));
     MyQkreditKolektifAfterRefresh();
-}
-
-void Tfr_EntryMasterDataKreditKolektif::bt_cancelClick()
-{
-    if (FieldsEdited())
-        setTag(1);
-    reject();
-}
-
-void Tfr_EntryMasterDataKreditKolektif::reject()
-{
-    if (!ConfirmDiscardChanges())
-        return;
-    Tfr_template::reject();
-}
-
-void Tfr_EntryMasterDataKreditKolektif::keyPressEvent(QKeyEvent* e)
-{
-    // Ctrl+Delete would delete the grid's current row: no applicant leaves
-    // the work table from the keyboard.
-    if (e->key() == Qt::Key_Delete && (e->modifiers() & Qt::ControlModifier))
-        return;
-    Tfr_template::keyPressEvent(e);
 }
 
 void Tfr_EntryMasterDataKreditKolektif::dropWorkTable()

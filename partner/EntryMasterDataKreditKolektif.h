@@ -9,7 +9,7 @@
 // second, is created when the screen opens and dropped when it closes.
 
 #include "core/AmountInput.h"
-#include "core/FormTemplate.h"
+#include "core/SheetBatchForm.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
 
@@ -20,7 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-class Tfr_EntryMasterDataKreditKolektif : public Tfr_template {
+class Tfr_EntryMasterDataKreditKolektif : public Tfr_SheetBatchForm {
     Q_OBJECT
 public:
     explicit Tfr_EntryMasterDataKreditKolektif(QWidget* parent = nullptr);
@@ -64,15 +64,12 @@ public slots:
     void kode_kantorExit();
     void bt_openClick();
     void bt_saveClick();
-    void bt_cancelClick();
     void bt_clearClick();
     void bt_resetClick();
     void bt_hapusClick();
-    void reject() override;
 
 protected:
     void FormCreate() override;
-    void keyPressEvent(QKeyEvent* e) override;
     void done(int result) override;
     // Opens or refreshes the work-table query and the total label.
     void MyQkreditKolektifAfterRefresh();

@@ -30,7 +30,7 @@
 
 using namespace partner::rules;
 
-Tfr_TransaksiAngsuranKreditKolektif::Tfr_TransaksiAngsuranKreditKolektif(QWidget* parent) : Tfr_template(parent)
+Tfr_TransaksiAngsuranKreditKolektif::Tfr_TransaksiAngsuranKreditKolektif(QWidget* parent) : Tfr_SheetBatchForm(parent)
 {
     setObjectName(QStringLiteral("fr_TransaksiAngsuranKreditKolektif"));
     setWindowTitle(QStringLiteral("Tambah / Koreksi Data"));

@@ -8,7 +8,7 @@
 // account, a partner-payment row and a job that posts the loan's
 // instalment on the server. One authorisation covers the file.
 
-#include "core/FormTemplate.h"
+#include "core/SheetBatchForm.h"
 #include "platform/money/Amount.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
@@ -21,7 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-class Tfr_TransaksiAngsuranKreditKolektif : public Tfr_template {
+class Tfr_TransaksiAngsuranKreditKolektif : public Tfr_SheetBatchForm {
     Q_OBJECT
 public:
     explicit Tfr_TransaksiAngsuranKreditKolektif(QWidget* parent = nullptr);
@@ -56,12 +56,9 @@ public slots:
     void bt_saveClick();
     void bt_resetClick();
     void bt_clearClick();
-    void bt_cancelClick();
-    void reject() override;
 
 protected:
     void FormCreate() override;
-    void keyPressEvent(QKeyEvent* e) override;
     void done(int result) override;
     void MyQAngsuranKreditKolektifAfterRefresh();
     void importFile(const QString& path);

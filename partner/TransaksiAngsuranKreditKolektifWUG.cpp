@@ -34,7 +34,7 @@ QString WugPaymentView(int tipeData)
 
 }  // namespace
 
-Tfr_TransaksiAngsuranKreditKolektifWUG::Tfr_TransaksiAngsuranKreditKolektifWUG(QWidget* parent) : Tfr_template(parent)
+Tfr_TransaksiAngsuranKreditKolektifWUG::Tfr_TransaksiAngsuranKreditKolektifWUG(QWidget* parent) : Tfr_SheetBatchForm(parent)
 {
     setObjectName(QStringLiteral("fr_TransaksiAngsuranKreditKolektifWUG"));
     setWindowTitle(QStringLiteral("Tambah / Koreksi Data"));
@@ -295,24 +295,3 @@ void Tfr_TransaksiAngsuranKreditKolektifWUG::bt_clearClick()
     bt_save->setEnabled(true);
 }
 
-void Tfr_TransaksiAngsuranKreditKolektifWUG::bt_cancelClick()
-{
-    if (FieldsEdited())
-        setTag(1);
-    reject();
-}
-
-void Tfr_TransaksiAngsuranKreditKolektifWUG::reject()
-{
-    if (!ConfirmDiscardChanges())
-        return;
-    Tfr_template::reject();
-}
-
-void Tfr_TransaksiAngsuranKreditKolektifWUG::keyPressEvent(QKeyEvent* e)
-{
-    // Ctrl+Delete would delete the grid's current row.
-    if (e->key() == Qt::Key_Delete && (e->modifiers() & Qt::ControlModifier))
-        return;
-    Tfr_template::keyPressEvent(e);
-}

@@ -8,7 +8,7 @@
 // journal and the loan's auto-debit as server jobs. One authorisation
 // covers the batch.
 
-#include "core/FormTemplate.h"
+#include "core/SheetBatchForm.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/money/Amount.h"
@@ -21,7 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-class Tfr_TransaksiAngsuranKreditKolektifWUG : public Tfr_template {
+class Tfr_TransaksiAngsuranKreditKolektifWUG : public Tfr_SheetBatchForm {
     Q_OBJECT
 public:
     explicit Tfr_TransaksiAngsuranKreditKolektifWUG(QWidget* parent = nullptr);
@@ -54,12 +54,9 @@ public slots:
     void no_rek_coaExit();
     void bt_saveClick();
     void bt_clearClick();
-    void bt_cancelClick();
-    void reject() override;
 
 protected:
     void FormCreate() override;
-    void keyPressEvent(QKeyEvent* e) override;
     void MyQAngsuranKreditKolektifAfterRefresh();
 
 private:

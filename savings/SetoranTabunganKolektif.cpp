@@ -62,7 +62,7 @@ bool askWithdrawalAuthorisation(QWidget* owner, Amount total, const QString& tob
 
 }  // namespace
 
-Tfr_SetoranTabunganKolektif::Tfr_SetoranTabunganKolektif(QWidget* parent) : Tfr_template(parent)
+Tfr_SetoranTabunganKolektif::Tfr_SetoranTabunganKolektif(QWidget* parent) : Tfr_SheetBatchForm(parent)
 {
     setObjectName(QStringLiteral("fr_SetoranTabunganKolektif"));
     setWindowTitle(QStringLiteral("Tambah / Koreksi Data"));
@@ -487,28 +487,6 @@ void Tfr_SetoranTabunganKolektif::bt_clearClick()
     MyQTabunganTunaiKolektifAfterRefresh();
     bt_save->setEnabled(true);
     sPanel2->setEnabled(true);
-}
-
-void Tfr_SetoranTabunganKolektif::bt_cancelClick()
-{
-    if (FieldsEdited())
-        setTag(1);
-    reject();
-}
-
-void Tfr_SetoranTabunganKolektif::reject()
-{
-    if (!ConfirmDiscardChanges())
-        return;
-    Tfr_template::reject();
-}
-
-void Tfr_SetoranTabunganKolektif::keyPressEvent(QKeyEvent* e)
-{
-    // Ctrl+Delete would delete the grid's current row.
-    if (e->key() == Qt::Key_Delete && (e->modifiers() & Qt::ControlModifier))
-        return;
-    Tfr_template::keyPressEvent(e);
 }
 
 void Tfr_SetoranTabunganKolektif::dropWorkTable()

@@ -7,7 +7,7 @@
 // its own (see CollectiveStore.h), and the journals follow through the
 // collective journal routine or one server job per row.
 
-#include "core/FormTemplate.h"
+#include "core/SheetBatchForm.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/money/Amount.h"
@@ -22,7 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-class Tfr_SetoranTabunganKolektif : public Tfr_template {
+class Tfr_SetoranTabunganKolektif : public Tfr_SheetBatchForm {
     Q_OBJECT
 public:
     explicit Tfr_SetoranTabunganKolektif(QWidget* parent = nullptr);
@@ -62,12 +62,9 @@ public slots:
     void bt_openClick();
     void bt_saveClick();
     void bt_clearClick();
-    void bt_cancelClick();
-    void reject() override;
 
 protected:
     void FormCreate() override;
-    void keyPressEvent(QKeyEvent* e) override;
     void done(int result) override;
     void MyQTabunganTunaiKolektifAfterRefresh();
     void importFile(const QString& path);

@@ -25,7 +25,7 @@
 using namespace savings::rules;
 
 Tfr_SetoranTabunganKolektifMitra::Tfr_SetoranTabunganKolektifMitra(Partner partner, QWidget* parent)
-    : Tfr_template(parent), partner_(partner)
+    : Tfr_SheetBatchForm(parent), partner_(partner)
 {
     const bool jutra = partner == Partner::Jutra;
     const QString suffix = jutra ? QStringLiteral("JUTRA") : QStringLiteral("NUKO");
@@ -406,24 +406,3 @@ void Tfr_SetoranTabunganKolektifMitra::bt_validasiClick()
     setTag(0);
 }
 
-void Tfr_SetoranTabunganKolektifMitra::bt_cancelClick()
-{
-    if (FieldsEdited())
-        setTag(1);
-    reject();
-}
-
-void Tfr_SetoranTabunganKolektifMitra::reject()
-{
-    if (!ConfirmDiscardChanges())
-        return;
-    Tfr_template::reject();
-}
-
-void Tfr_SetoranTabunganKolektifMitra::keyPressEvent(QKeyEvent* e)
-{
-    // Ctrl+Delete would delete the grid's current row.
-    if (e->key() == Qt::Key_Delete && (e->modifiers() & Qt::ControlModifier))
-        return;
-    Tfr_template::keyPressEvent(e);
-}

@@ -6,7 +6,7 @@
 // and books them as the collective deposit screen books its rows, each in
 // a transaction of its own that also marks the payment paid.
 
-#include "core/FormTemplate.h"
+#include "core/SheetBatchForm.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/money/Amount.h"
@@ -21,7 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-class Tfr_SetoranTabunganKolektifMitra : public Tfr_template {
+class Tfr_SetoranTabunganKolektifMitra : public Tfr_SheetBatchForm {
     Q_OBJECT
 public:
     enum class Partner { Jutra, Nuko };
@@ -60,12 +60,9 @@ public slots:
     void bt_clearClick();
     void bt_saveClick();
     void bt_validasiClick();
-    void bt_cancelClick();
-    void reject() override;
 
 protected:
     void FormCreate() override;
-    void keyPressEvent(QKeyEvent* e) override;
     void MyQTabunganTunaiKolektifAfterRefresh();
     // The view's filter for the current fields, values quoted.
     QString filter() const;
