@@ -745,15 +745,8 @@ void Tfr_FormPreview::bt_email_nowClick()
         return;
     if (!report_) return;
 
-    znet::SmtpSettings smtp;
-    // The installation has no mail host or sender of its own: both must be set.
-    smtp.host = GetParam(QStringLiteral("MAIL_HOST"), QString());
-    const QString from = GetParam(QStringLiteral("MAIL_FROM"), QString());
-    const QString port = GetParam(QStringLiteral("MAIL_SMTP_PORT"), QStringLiteral("587")).trimmed();
-    smtp.port = port.isEmpty() ? 587 : port.toInt();
-    smtp.user = GetParam(QStringLiteral("MAIL_SMTP_USERNAME"), QString());
-    // Stored scrambled; the server needs it as the user typed it.
-    smtp.password = StoredMailPassword();
+    QString from;
+    const znet::SmtpSettings smtp = InstallationMailServer(&from);
 
     const QString attachment = AppDir() + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
                              + QStringLiteral(".pdf");

@@ -95,3 +95,16 @@ QString StoredMailPassword()
         SetParam(QStringLiteral("MAIL_SMTP_PASSWORD"), enciphered);
     return plain;
 }
+
+znet::SmtpSettings InstallationMailServer(QString* from)
+{
+    znet::SmtpSettings smtp;
+    smtp.host = GetParam(QStringLiteral("MAIL_HOST"), QString());
+    *from = GetParam(QStringLiteral("MAIL_FROM"), QString());
+    const QString port = GetParam(QStringLiteral("MAIL_SMTP_PORT"), QStringLiteral("587")).trimmed();
+    smtp.port = port.isEmpty() ? 587 : port.toInt();
+    smtp.user = GetParam(QStringLiteral("MAIL_SMTP_USERNAME"), QString());
+    // Stored enciphered; the server needs it as the user typed it.
+    smtp.password = StoredMailPassword();
+    return smtp;
+}

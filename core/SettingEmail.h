@@ -10,6 +10,7 @@
 // to read it.
 
 #include "core/InputDialog.h"
+#include "platform/net/SmtpMail.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,3 +55,9 @@ bool EditEmailSettings(QWidget* parent = nullptr);
 // stored by the old character shift is read and stored enciphered instead.
 // Empty when the value is enciphered under a key this installation lacks.
 QString StoredMailPassword();
+
+// The installation's mail sender, as every mail of the program leaves: the
+// server of MAIL_HOST on MAIL_SMTP_PORT (default "587") with the login of
+// MAIL_SMTP_USERNAME and the stored password; *from = MAIL_FROM. There is
+// no built-in host or sender: an installation that set none sends nothing.
+znet::SmtpSettings InstallationMailServer(QString* from);

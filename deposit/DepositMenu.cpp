@@ -12,6 +12,8 @@
 #include "deposit/TransaksiDepositoBunga.h"
 #include "deposit/TransaksiDepositoBungaPokok.h"
 #include "deposit/TransaksiDepositoPokok.h"
+#include "deposit/TransaksiPembayaranInsentifDEP.h"
+#include "deposit/TransaksiPerpanjanganDeposito.h"
 #include "deposit/TransaksiPerpanjanganDeposito2.h"
 
 namespace {
@@ -67,4 +69,8 @@ void RegisterDepositMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BatalTransaksiDeposito>("Mfr_BatalTransaksiDeposito"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BungaDeposito>("Mfr_BungaDeposito"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LaporanBMHDDeposito>("Mfr_LaporanBMHDDeposito"));
+    MenuCommand notices = ScreenMenuCommand<Tfr_TransaksiPerpanjanganDeposito>("Mfr_TransaksiPerpanjanganDeposito");
+    notices.registeredName = QStringLiteral("Transaksi Cetak Perpanjangan Deposito");
+    RegisterMenuCommand(notices);
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiPembayaranInsentifDEP>("Mfr_TransaksiPembayaranInsentifDEP"));
 }

@@ -14,6 +14,7 @@
 #include "core/pickers/GridSettings.h"
 #include "customer/EntryWidgets.h"
 #include "deposit/AmountFields.h"
+#include "deposit/CertificatePrint.h"
 #include "deposit/DepositAccountStore.h"
 #include "deposit/EntryFormApolo1200.h"
 #include "savings/EntryFormApolo.h"
@@ -205,21 +206,23 @@ Tfr_MasterDataDeposito::Tfr_MasterDataDeposito(QWidget* parent)
     buttons->addStretch(1);
     bt_close = button("bt_close", "&Close");
 
-    // The certificate and receipt prints behind these menus are not built
-    // here; their items stay disabled.
-    auto menu = [this](const char* name, const char* first, const char* firstCaption, const char* second,
-                       const char* secondCaption) {
+    // The certificate and the receipt, each in the two prints and the designer.
+    using deposit::DepositDocument;
+    using deposit::DocumentOutput;
+    auto menu = [this](const char* name, const char* first, const char* second, DocumentOutput output) {
         auto* m = new QMenu(this);
         m->setObjectName(QString::fromLatin1(name));
-        m->addAction(QString::fromLatin1(firstCaption))->setObjectName(QString::fromLatin1(first));
-        m->addAction(QString::fromLatin1(secondCaption))->setObjectName(QString::fromLatin1(second));
-        for (QAction* a : m->actions())
-            a->setEnabled(false);
+        QAction* certificate = m->addAction(QStringLiteral("Bilyet Deposito"));
+        certificate->setObjectName(QString::fromLatin1(first));
+        QAction* receipt = m->addAction(QStringLiteral("Tanda Terima Deposito"));
+        receipt->setObjectName(QString::fromLatin1(second));
+        connect(certificate, &QAction::triggered, this, [this, output] { printDocument(DepositDocument::Certificate, output); });
+        connect(receipt, &QAction::triggered, this, [this, output] { printDocument(DepositDocument::Receipt, output); });
         return m;
     };
-    PopupMenu1 = menu("PopupMenu1", "pp_bilyet", "Bilyet Deposito", "pp_tandaterima", "Tanda Terima Deposito");
-    PopupMenuPrint2 = menu("PopupMenuPrint2", "BilyetDeposito1", "Bilyet Deposito", "andaTerimaDeposito1", "Tanda Terima Deposito");
-    PopupMenuDesain = menu("PopupMenuDesain", "BilyetDeposito2", "Bilyet Deposito", "TandaTerimaDeposito2", "Tanda Terima Deposito");
+    PopupMenu1 = menu("PopupMenu1", "pp_bilyet", "pp_tandaterima", DocumentOutput::Print);
+    PopupMenuPrint2 = menu("PopupMenuPrint2", "BilyetDeposito1", "andaTerimaDeposito1", DocumentOutput::Print2);
+    PopupMenuDesain = menu("PopupMenuDesain", "BilyetDeposito2", "TandaTerimaDeposito2", DocumentOutput::Design);
     connect(bt_print, &QPushButton::clicked, this, [this] { PopupMenu1->popup(QCursor::pos()); });
     connect(bt_print2, &QPushButton::clicked, this, [this] { PopupMenuPrint2->popup(QCursor::pos()); });
     connect(bt_desain, &QPushButton::clicked, this, [this] { PopupMenuDesain->popup(QCursor::pos()); });
@@ -398,6 +401,17 @@ bool Tfr_MasterDataDeposito::refuseEmpty()
         return false;
     ShowMsg(2, kEmpty);
     return true;
+}
+
+void Tfr_MasterDataDeposito::printDocument(deposit::DepositDocument document, deposit::DocumentOutput output)
+{
+    if (!MyQDeposito.isActive() || MyQDeposito.isEmpty() || DBGrid1->currentRow() < 0) {
+        ShowMsg(2, QStringLiteral("Maaf, Tidak ada data !"));
+        return;
+    }
+    bt_print->setEnabled(false);
+    deposit::RunDepositDocument(this, document, output, currentAccount(), cb_tanda_tangan->currentText());
+    bt_print->setEnabled(true);
 }
 
 QString Tfr_MasterDataDeposito::currentAccount() const { return MyQDeposito.text(QStringLiteral("no_rekening")); }

@@ -14,6 +14,7 @@
 // treatment and the additional remark. Every write reports its failure.
 
 #include "core/FormTemplate.h"
+#include "deposit/CertificatePrint.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
 
@@ -90,6 +91,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The certificate or receipt of the current row's account.
+    void printDocument(deposit::DepositDocument document, deposit::DocumentOutput output);
     bool refuseEmpty();
     // The account of the current row.
     QString currentAccount() const;

@@ -1,6 +1,9 @@
 #include "deposit/TransaksiPerpanjanganDeposito2.h"
 
+#include "core/AmountWords.h"
 #include "core/DateUtils.h"
+#include "core/ParamTable.h"
+#include "core/Rights.h"
 #include "core/Messages.h"
 #include "core/SaveScript.h"
 #include "core/Statements.h"
@@ -9,6 +12,8 @@
 #include "core/pickers/DaftarDeposito.h"
 #include "customer/EntryWidgets.h"
 #include "deposit/AmountFields.h"
+#include "deposit/RolloverAdvice.h"
+#include "deposit/rules/AdviceRules.h"
 #include "deposit/TellerSteps.h"
 #include "deposit/rules/RolloverRules.h"
 #include "platform/db/SqlQuery.h"
@@ -112,6 +117,9 @@ void Tfr_TransaksiPerpanjanganDeposito2::buildControls()
     FormRow(g3, 5, QStringLiteral("Akumulasi Point"), {akumulasi_point});
     FormRow(g3, 6, QStringLiteral("Keterangan"), {keterangan});
 
+    bt_desain = ScreenButton(this, "bt_desain", QStringLiteral("Desain"));
+    bt_cetak2 = ScreenButton(this, "bt_cetak2", QStringLiteral("Cetak2"));
+    bt_cetak = ScreenButton(this, "bt_cetak", QStringLiteral("Cetak"));
     bt_save = ScreenButton(this, "bt_save", QStringLiteral("Simpan"));
     bt_cancel = ScreenButton(this, "bt_cancel", QStringLiteral("Keluar"));
     auto* layout = new QVBoxLayout(this);
@@ -122,7 +130,7 @@ void Tfr_TransaksiPerpanjanganDeposito2::buildControls()
     terms->addWidget(grp_history, 1);
     terms->addWidget(grp_data_transaksi, 1);
     layout->addLayout(terms);
-    layout->addLayout(ButtonRow({bt_save, bt_cancel}));
+    layout->addLayout(ButtonRow({bt_desain, bt_cetak2, bt_cetak, bt_save, bt_cancel}));
 
     OnExit(no_rekening, [this] { no_rekeningExit(); });
     connect(bt_search_rek_deposito, &QToolButton::clicked, this, &Tfr_TransaksiPerpanjanganDeposito2::bt_search_rek_depositoClick);
@@ -130,6 +138,9 @@ void Tfr_TransaksiPerpanjanganDeposito2::buildControls()
     connect(jkw_baru, &QSpinBox::valueChanged, this, &Tfr_TransaksiPerpanjanganDeposito2::jkw_baruChange);
     connect(bt_save, &QPushButton::clicked, this, &Tfr_TransaksiPerpanjanganDeposito2::bt_saveClick);
     connect(bt_cancel, &QPushButton::clicked, this, &Tfr_TransaksiPerpanjanganDeposito2::bt_cancelClick);
+    connect(bt_cetak, &QPushButton::clicked, this, &Tfr_TransaksiPerpanjanganDeposito2::bt_cetakClick);
+    connect(bt_cetak2, &QPushButton::clicked, this, &Tfr_TransaksiPerpanjanganDeposito2::bt_cetak2Click);
+    connect(bt_desain, &QPushButton::clicked, this, &Tfr_TransaksiPerpanjanganDeposito2::bt_desainClick);
 }
 
 void Tfr_TransaksiPerpanjanganDeposito2::FormCreate()
@@ -140,6 +151,9 @@ void Tfr_TransaksiPerpanjanganDeposito2::FormCreate()
     for (QWidget* g : std::initializer_list<QWidget*>{grp_data_rekening, grp_history, grp_data_transaksi})
         g->setEnabled(true);
     bt_save->setEnabled(false);
+    bt_desain->setVisible(IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT")));
+    bt_cetak->setEnabled(false);
+    bt_cetak2->setEnabled(false);
     for (QLineEdit* e : {no_rekening, nm_produk, nasabah_id, nm_nasabah, alamat_nasabah})
         e->clear();
     for (QDateEdit* d : {tgl_register, tgl_jt_tempo, tgl_valuta_tarakhir, tgl_jt_tempo_terakhir, tgl_transaksi, tgl_jt_tempo_baru})
@@ -357,7 +371,7 @@ void Tfr_TransaksiPerpanjanganDeposito2::bt_saveClick()
     // the same roll-over again only when it was not booked.
     if (save_.pending()) {
         if (save_.resume() == SaveOutcome::Saved)
-            setTag(2);
+            saved();
         return;
     }
     const QString account = no_rekening->text().trimmed();
@@ -421,7 +435,91 @@ void Tfr_TransaksiPerpanjanganDeposito2::bt_saveClick()
     options.question = SaveQuestion::SimpanRek(account);
     options.errorFirst = true;
     if (save_.run(script, options) == SaveOutcome::Saved)
-        setTag(2);
+        saved();
+}
+
+void Tfr_TransaksiPerpanjanganDeposito2::saved()
+{
+    setTag(2);
+    bt_cetak->setEnabled(true);
+    bt_cetak2->setEnabled(true);
+}
+
+void Tfr_TransaksiPerpanjanganDeposito2::bt_cetakClick() { printAdvice(int(AdviceOutput::Cetak)); }
+void Tfr_TransaksiPerpanjanganDeposito2::bt_cetak2Click() { printAdvice(int(AdviceOutput::Cetak2)); }
+void Tfr_TransaksiPerpanjanganDeposito2::bt_desainClick() { printAdvice(int(AdviceOutput::Desain)); }
+
+void Tfr_TransaksiPerpanjanganDeposito2::printAdvice(int outputCode)
+{
+    const auto output = AdviceOutput(outputCode);
+    // Both prints are off while one runs, whichever way it ends.
+    struct ButtonsOff {
+        QPushButton *a, *b;
+        bool wasA, wasB;
+        ButtonsOff(QPushButton* x, QPushButton* y) : a(x), b(y), wasA(x->isEnabled()), wasB(y->isEnabled())
+        {
+            a->setEnabled(false);
+            b->setEnabled(false);
+        }
+        ~ButtonsOff()
+        {
+            a->setEnabled(wasA);
+            b->setEnabled(wasB);
+        }
+    } off(bt_cetak, bt_cetak2);
+    // "Cetak" asks only to have the paper ready: its advice is shown either way.
+    const bool paperReady = ShowMsg(3, QStringLiteral("Siapkan kertas form Perpanjangan Deposito!, lanjutkan Cetak ?"));
+    if (!paperReady && output != AdviceOutput::Cetak)
+        return;
+    const QString account = no_rekening->text().trimmed();
+    AdviceJob job;
+    job.output = output;
+    job.mailWay = AdviceMailWay::MailServer;
+    job.no_rekening = account;
+    job.nasabah_id = nasabah_id->text().trimmed();
+    job.nama_nasabah = nm_nasabah->text();
+    job.formName = kRolloverFormName;
+    try {
+        zdb::SqlQuery q(MainConnection(),
+                        QStringLiteral("SELECT CONCAT(ns.alamat,' Kel.',ns.desa,' Kec.',ns.kecamatan,' - ',IFNULL(dt.deskripsi_kode_dati,'')) "
+                                       "AS alamat, (SELECT no_alternatif FROM %1.deposito WHERE no_rekening = :rek) AS no_alternatif "
+                                       "FROM %1.nasabah ns LEFT JOIN %1.css_kode_dati dt ON dt.kode_dati = ns.kota_kab "
+                                       "WHERE ns.nasabah_id = :id")
+                            .arg(DbName));
+        q.bindValue(QStringLiteral("rek"), account);
+        q.bindValue(QStringLiteral("id"), job.nasabah_id);
+        q.openOrThrow();
+        const Amount nominal = AmountOf(jml_nominal);
+        auto& f = job.fields;
+        f[QStringLiteral("TglCetak")] = LongDateId(tgl_transaksi->date());
+        f[QStringLiteral("NamaNasabah")] = nm_nasabah->text();
+        f[QStringLiteral("AlamatNasabah")] = q.text(QStringLiteral("alamat"));
+        f[QStringLiteral("NoRekening")] = account;
+        f[QStringLiteral("NoBilyet")] = q.text(QStringLiteral("no_alternatif"));
+        f[QStringLiteral("PerpanjanganKe")] = QString::number(perpanjangan_ke->value());
+        f[QStringLiteral("nPokok")] = nominal.toDisplay(0);
+        f[QStringLiteral("nJangkaWaktu")] = QString::number(jkw_baru->value()) + QStringLiteral(" (")
+                                          + AmountToWords(Amount::fromInt(jkw_baru->value()), false) + u')';
+        // Two decimals, as the notice list prints it: a rate of 6.75 is not 7.
+        f[QStringLiteral("nPersenBunga")] = rules::AdviceRate(AmountOf(suku_bunga_baru));
+        f[QStringLiteral("TglJtTempo")] = LongDateId(tgl_jt_tempo_baru->date());
+        f[QStringLiteral("Terbilang")] = QStringLiteral("# ") + AmountToWords(nominal, true) + QStringLiteral(" #");
+        if (output == AdviceOutput::Cetak2) {
+            zdb::SqlQuery office(MainConnection(), QStringLiteral("SELECT alamat, kota, telp, fax FROM %1.setup WHERE cabang_id = :kantor")
+                                                       .arg(DbName));
+            office.bindValue(QStringLiteral("kantor"), LoginKodeKantor);
+            office.openOrThrow();
+            f[QStringLiteral("MemoNamaPT")] = GetParam(QStringLiteral("APP_NAMA_LEMBAGA_PUSAT_SPK"), QString());
+            if (!office.isEmpty())
+                f[QStringLiteral("MemoAlamatPT")] = office.text(QStringLiteral("alamat")) + u' ' + office.text(QStringLiteral("kota"))
+                                                  + QStringLiteral(" Telp.") + office.text(QStringLiteral("telp"))
+                                                  + QStringLiteral(" Fax.") + office.text(QStringLiteral("fax"));
+        }
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return;
+    }
+    RunRolloverAdvice(this, job);
 }
 
 void Tfr_TransaksiPerpanjanganDeposito2::bt_cancelClick()

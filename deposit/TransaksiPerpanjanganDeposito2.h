@@ -55,6 +55,9 @@ public:
     QSpinBox* perpanjangan_ke = nullptr;
     QSpinBox* akumulasi_point = nullptr;
     QPlainTextEdit* keterangan = nullptr;
+    QPushButton* bt_desain = nullptr;
+    QPushButton* bt_cetak2 = nullptr;
+    QPushButton* bt_cetak = nullptr;
     QPushButton* bt_save = nullptr;
     QPushButton* bt_cancel = nullptr;
 
@@ -74,6 +77,10 @@ public slots:
     void jkw_baruChange();
     void bt_saveClick();
     void bt_cancelClick();
+    // The roll-over advice of the saved roll-over (deposit/RolloverAdvice.h).
+    void bt_cetakClick();
+    void bt_cetak2Click();
+    void bt_desainClick();
 
 protected:
     void done(int result) override;
@@ -84,6 +91,9 @@ private:
     // when it was rolled over in this month already.
     bool loadDeposit(const QString& account, bool fromPicker);
     QString requestText() const;
+    // Asks for the advice paper, then prints, mails or designs the advice.
+    void printAdvice(int output);
+    void saved();
     bool authorised();
     // The save of the roll-over on screen, kept until its outcome is known
     // (core/SaveScript.h).

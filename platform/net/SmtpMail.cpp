@@ -92,7 +92,7 @@ SendResult sendMail(const SmtpSettings& settings, const MailMessage& message)
         return failure(QStringLiteral("invalid sender address \"%1\"").arg(message.from));
     if (message.to.isEmpty())
         return failure(QStringLiteral("no recipient"));
-    for (const QString& to : message.to)
+    for (const QString& to : message.to + message.cc)
         if (!isSendableAddress(to))
             return failure(QStringLiteral("invalid recipient address \"%1\"").arg(to));
     for (const MailAttachment& a : message.attachments)
@@ -119,15 +119,17 @@ SendResult sendMail(const SmtpSettings& settings, const MailMessage& message)
     const QByteArray from = ('<' + message.from + '>').toUtf8();
     curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.constData());
     std::unique_ptr<curl_slist, SlistDeleter> recipients;
-    for (const QString& to : message.to)
+    for (const QString& to : message.to + message.cc)
         recipients.reset(curl_slist_append(recipients.release(), ('<' + to + '>').toUtf8().constData()));
     curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
 
     QStringList headerLines;
     headerLines << QStringLiteral("Date: ") + QDateTime::currentDateTime().toString(Qt::RFC2822Date)
                 << QStringLiteral("From: ") + message.from
-                << QStringLiteral("To: ") + message.to.join(QStringLiteral(", "))
-                << QStringLiteral("Subject: ") + encodedHeaderText(oneLine(message.subject));
+                << QStringLiteral("To: ") + message.to.join(QStringLiteral(", "));
+    if (!message.cc.isEmpty())
+        headerLines << QStringLiteral("Cc: ") + message.cc.join(QStringLiteral(", "));
+    headerLines << QStringLiteral("Subject: ") + encodedHeaderText(oneLine(message.subject));
     if (!message.mailer.isEmpty())
         headerLines << QStringLiteral("X-Mailer: ") + encodedHeaderText(oneLine(message.mailer));
     std::unique_ptr<curl_slist, SlistDeleter> headers;

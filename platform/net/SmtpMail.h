@@ -32,6 +32,7 @@ struct MailAttachment {
 struct MailMessage {
     QString from;
     QStringList to;       // one address each
+    QStringList cc;       // copies, one address each; no Cc header when empty
     QString subject;
     QString body;         // plain text; lines end with CR LF on the wire
     QString mailer;       // X-Mailer header (the program's title); none when empty
