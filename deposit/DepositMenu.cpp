@@ -9,6 +9,7 @@
 #include "deposit/DefinisiProdukDeposito.h"
 #include "deposit/LaporanBMHDDeposito.h"
 #include "deposit/MasterDataDeposito.h"
+#include "deposit/SimulasiRateDeposito.h"
 #include "deposit/TransaksiDepositoBunga.h"
 #include "deposit/TransaksiDepositoBungaPokok.h"
 #include "deposit/TransaksiDepositoPokok.h"
@@ -73,4 +74,5 @@ void RegisterDepositMenuCommands()
     notices.registeredName = QStringLiteral("Transaksi Cetak Perpanjangan Deposito");
     RegisterMenuCommand(notices);
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiPembayaranInsentifDEP>("Mfr_TransaksiPembayaranInsentifDEP"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_SimulasiRateDeposito>("Mfr_SimulasiRateDeposito"));
 }
