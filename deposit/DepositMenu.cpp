@@ -7,6 +7,7 @@
 #include "deposit/BrowseTransaksiDeposito.h"
 #include "deposit/BungaDeposito.h"
 #include "deposit/DefinisiProdukDeposito.h"
+#include "deposit/LapBuktiPotongPajak.h"
 #include "deposit/LaporanBMHDDeposito.h"
 #include "deposit/MasterDataDeposito.h"
 #include "deposit/SimulasiRateDeposito.h"
@@ -75,4 +76,5 @@ void RegisterDepositMenuCommands()
     RegisterMenuCommand(notices);
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiPembayaranInsentifDEP>("Mfr_TransaksiPembayaranInsentifDEP"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_SimulasiRateDeposito>("Mfr_SimulasiRateDeposito"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_LapBuktiPotongPajak>("Mfr_LapBuktiPotongPajak"));
 }

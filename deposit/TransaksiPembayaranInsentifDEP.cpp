@@ -243,6 +243,8 @@ void Tfr_TransaksiPembayaranInsentifDEP::bt_saveClick()
     QStringList script = NewScript();
     // The deposit and the two GL accounts locked first, in the one lock order.
     script << AccountLockStatements(account, QString()) << JournalLockStatements({built.rows.journal})
+           // The closing hour once more, by the server's clock, inside the save.
+           << QStringLiteral("CALL %1.sp_dep_cek_jam_transaksi(%2, %3);").arg(DbName, SqlDate(p.tgl_trans), QuotedStr(LoginKodeKantor))
            << rules::IncentiveDepositUpdate(DbName, QuotedStr(account), p.amount, p.jkw) << FeeStatement(built.rows.fee)
            << JournalStatements(built.rows.journal);
     lastCodeText_ = cb_kode_transaksi->currentText();

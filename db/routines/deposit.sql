@@ -212,4 +212,24 @@ BEGIN
   END IF;
 END$$
 
+-- The deposit's interest rate in force on a date, from its roll-over
+-- history: the new rate of the last roll-over on or before the date; before
+-- the first roll-over, that roll-over's old rate; without any, the rate of
+-- the deposit row.
+CREATE OR REPLACE FUNCTION ${DbName}.get_suku_bunga(p_rek VARCHAR(30), p_tgl DATE) RETURNS DECIMAL(9,4)
+READS SQL DATA
+BEGIN
+  DECLARE v_rate DECIMAL(9,4) DEFAULT NULL;
+  SELECT suku_bunga_baru INTO v_rate FROM ${DbName}.dep_history_perpanjangan
+   WHERE no_rekening = p_rek AND tgl_perpanjangan <= p_tgl ORDER BY tgl_perpanjangan DESC, id DESC LIMIT 1;
+  IF v_rate IS NULL THEN
+    SELECT suku_bunga_lama INTO v_rate FROM ${DbName}.dep_history_perpanjangan
+     WHERE no_rekening = p_rek AND tgl_perpanjangan > p_tgl ORDER BY tgl_perpanjangan, id LIMIT 1;
+  END IF;
+  IF v_rate IS NULL THEN
+    SELECT suku_bunga INTO v_rate FROM ${DbName}.deposito WHERE no_rekening = p_rek;
+  END IF;
+  RETURN IFNULL(v_rate, 0);
+END$$
+
 DELIMITER ;

@@ -287,3 +287,13 @@ CREATE TABLE IF NOT EXISTS ${DbName}.dep_history_perpanjangan (
 
 -- The month-end run reads a branch's deposits by office and registration.
 CREATE INDEX IF NOT EXISTS ix_kode_trans_tgl ON ${DbName}.deptrans (kode_trans, tgl_trans);
+
+-- One row per printed interest-tax withholding certificate; a number is
+-- registered once (a certificate printed twice at once is refused).
+CREATE TABLE IF NOT EXISTS ${DbName}.dep_bukti_potong (
+  id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  no_surat VARCHAR(50) NOT NULL,
+  tgl_surat DATE NULL,
+  no_rekening VARCHAR(30) NOT NULL DEFAULT '',
+  UNIQUE KEY ux_no_surat (no_surat)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
