@@ -182,9 +182,10 @@ void Tfr_LapBuktiPotongPajak::print()
             ShowMsg(2, QStringLiteral("Maaf, Tidak ada data !"));
             return;
         }
-        zdb::SqlQuery name(MainConnection(), QStringLiteral("SELECT CONCAT(IF(IFNULL(jenis_kelamin,'L')='L','Bpk ','Ibu '), nama_nasabah) "
+        zdb::SqlQuery name(MainConnection(), QStringLiteral("SELECT CONCAT(IF(IFNULL(NULLIF(TRIM(jenis_kelamin),''),'L')='L','Bpk ','Ibu '), nama_nasabah) "
                                                             "AS nama_nasabah FROM %1.nasabah WHERE nasabah_id = :id")
                                                  .arg(DbName));
+        // A sex not recorded (NULL or blank) reads as a man's.
         name.bindValue(QStringLiteral("id"), MyQLapBPP.text(QStringLiteral("nasabah_id")));
         name.openOrThrow();
         const QString holder = name.isEmpty() ? QString() : name.text(QStringLiteral("nama_nasabah"));

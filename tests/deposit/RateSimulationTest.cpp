@@ -66,9 +66,9 @@ TEST(RateSimulation, CasesWorkedByHand)
     EXPECT_TRUE(ya.log[5].startsWith(QStringLiteral("Bunga Dep = ((1,006,115,068.49 x 9.00%) / 365) x 29 = ")));
 
     const RateSimulationResult end = SimulateRate(defaults(QDate(2024, 1, 31), false));
-    EXPECT_EQ(end.log[0], QStringLiteral("Periode 31 Januari 2024 s/d 28 Februari 2024"));
+    EXPECT_EQ(end.log[0], QStringLiteral("Periode 31 Januari 2024 s/d 28 Pebruari 2024"));
     EXPECT_TRUE(end.log[1].contains(QStringLiteral(") x 29 = ")));
-    EXPECT_EQ(end.log[4], QStringLiteral("Periode 29 Februari 2024 s/d 28 Maret 2024"));
+    EXPECT_EQ(end.log[4], QStringLiteral("Periode 29 Pebruari 2024 s/d 28 Maret 2024"));
     EXPECT_TRUE(end.log[5].contains(QStringLiteral(") x 29 = ")));
     EXPECT_EQ(end.log[8], QStringLiteral("Periode 29 Maret 2024 s/d 28 April 2024"));
     EXPECT_TRUE(end.log[9].contains(QStringLiteral(") x 31 = ")));

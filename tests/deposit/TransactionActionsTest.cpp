@@ -9,6 +9,7 @@
 // Method: the rows are booked through the posting builders; the screens are
 // driven from the menu, the authoriser answering from his workstation.
 
+#include "core/DepositBalances.h"
 #include "core/SaveScript.h"
 #include "deposit/BatalTransaksiDeposito.h"
 #include "deposit/BrowseTransaksiDeposito.h"
