@@ -403,3 +403,41 @@ CREATE TABLE IF NOT EXISTS ${DbName}.sys_daftar_tabel_kode (
   NAMA_TABEL VARCHAR(30) NOT NULL PRIMARY KEY,
   KETERANGAN VARCHAR(100) NOT NULL DEFAULT ''
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The deposit mediators ("mitra", kind "MB") in the group-5 codes: identity,
+-- address by region codes, contact, segment, own bank account and upline
+-- funding officer (dep_kode_group4.nik).
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS jenis_mitra VARCHAR(5) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS kode_kantor VARCHAR(10) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS jenis_id_group5 VARCHAR(10) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS no_id_group5 VARCHAR(30) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS alamat_group5 VARCHAR(150) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS rt_group5 VARCHAR(5) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS rw_group5 VARCHAR(5) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS desa_group5 VARCHAR(20) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS kecamatan_group5 VARCHAR(20) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS kota_kab_group5 VARCHAR(20) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS propinsi_group5 VARCHAR(20) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS telpon_group5 VARCHAR(30) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS hp_group5 VARCHAR(30) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS fax_group5 VARCHAR(30) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS kodepos_group5 VARCHAR(10) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS jenis_kelamin VARCHAR(1) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS tempatlahir VARCHAR(50) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS tgllahir DATE NULL;
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS masa_berlaku_ktp DATE NULL;
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS flag_masa_berlaku VARCHAR(1) NOT NULL DEFAULT '0';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS kode_agama VARCHAR(20) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS tgl_register DATE NULL;
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS kode_segmentasi VARCHAR(3) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS posisi_pekerjaan VARCHAR(50) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS nama_perusahaan VARCHAR(100) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS no_rekening VARCHAR(30) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS kode_bank VARCHAR(10) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS nama_rekening VARCHAR(100) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS npwp VARCHAR(30) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS kode_fo VARCHAR(20) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS kode_group2 VARCHAR(20) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS kode_komunitas VARCHAR(20) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.dep_kode_group5 ADD COLUMN IF NOT EXISTS ketua VARCHAR(100) NOT NULL DEFAULT '';
+CREATE INDEX IF NOT EXISTS ix_jenis_mitra ON ${DbName}.dep_kode_group5 (jenis_mitra, kode_group5);

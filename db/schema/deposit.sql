@@ -297,3 +297,10 @@ CREATE TABLE IF NOT EXISTS ${DbName}.dep_bukti_potong (
   no_rekening VARCHAR(30) NOT NULL DEFAULT '',
   UNIQUE KEY ux_no_surat (no_surat)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The mediators' segments, listed by id.
+CREATE TABLE IF NOT EXISTS ${DbName}.mitra_kode_segmentasi (
+  id VARCHAR(3) NOT NULL PRIMARY KEY,
+  nama_segmentasi VARCHAR(100) NOT NULL DEFAULT '',
+  nama_segmentasi_detail VARCHAR(150) NOT NULL DEFAULT ''
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

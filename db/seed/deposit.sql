@@ -34,3 +34,8 @@ INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
  ('DEP_APOLO_SANDI_BANK_DEFAULT', '', 'Sandi bank usulan (ABP)'),
  ('SHOW_SALDO_DEP_TELLER', 'YA', 'YA: daftar deposito menampilkan nominal dan saldo'),
  ('MAIL_OTORISASI_NOMINAL', '100000000', 'Nominal transaksi terotorisasi yang dilaporkan ke MAIL_OTORISASI_TO');
+
+INSERT IGNORE INTO ${DbName}.mitra_kode_segmentasi (id, nama_segmentasi, nama_segmentasi_detail) VALUES
+ ('001', 'PERORANGAN', 'Mitra Perorangan'),
+ ('002', 'BADAN USAHA', 'Mitra Badan Usaha'),
+ ('003', 'KOMUNITAS', 'Mitra Komunitas');
