@@ -205,7 +205,8 @@ void Tfr_TransaksiPerpanjanganDeposito::printAdvice(int outputCode)
         ShowMsg(2, e.message());
         return;
     }
-    const bool rave = output != AdviceOutput::Cetak2;
+    // The two layouts name the bank's name and address fields differently.
+    const bool firstLayout = output != AdviceOutput::Cetak2;
     const QString company = CompanyAddress + QStringLiteral(", ") + CompanyCity + QStringLiteral(", ") + CompanyPhoneFax;
     auto& f = job.fields;
     f[QStringLiteral("TglCetak")] = LongDateId(row.date(QStringLiteral("tgl_mulai")));
@@ -223,8 +224,8 @@ void Tfr_TransaksiPerpanjanganDeposito::printAdvice(int outputCode)
     f[QStringLiteral("TglJtTempo")] = LongDateId(row.date(QStringLiteral("tgl_jt")));
     f[QStringLiteral("Terbilang")] = QStringLiteral("# ") + AmountToWords(balance, true) + QStringLiteral(" #");
     f[QStringLiteral("cNamaUser")] = LoginUser.toUpper();
-    f[rave ? QStringLiteral("NamaPT") : QStringLiteral("NamaPT1")] = CompanyName;
-    f[rave ? QStringLiteral("AlamatPT1") : QStringLiteral("AlamatPT11")] = company;
+    f[firstLayout ? QStringLiteral("NamaPT") : QStringLiteral("NamaPT1")] = CompanyName;
+    f[firstLayout ? QStringLiteral("AlamatPT1") : QStringLiteral("AlamatPT11")] = company;
     f[QStringLiteral("cKota")] = CompanyCity;
     f[QStringLiteral("cTglIndo")] = LongDateId(SystemDate);
     const QString now = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
