@@ -72,7 +72,7 @@ public slots:
     void DbGrid1DblClick();
     virtual void bt_tambahClick();
     virtual void bt_editClick();
-    void bt_saveClick();
+    virtual void bt_saveClick();
     void bt_closeClick();
     void bt_loadClick();
     virtual void bt_pilihClick();
