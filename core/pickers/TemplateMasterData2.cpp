@@ -256,13 +256,7 @@ void Tfr_TemplateMasterData2::bt_saveClick()
         ShowMsg(2, q.errorText());  // a code already in use: the panel stays open
         return;
     }
-    const int rows = q.numRowsAffected();
-    if (rows < 1)
-        ShowMsg(2, adding ? QStringLiteral("Maaf, Data Gagal tersimpan...!")
-                          : QStringLiteral("Maaf, Data Gagal terupdate, kemungkinan karena tidak ada perubahan data...!"));
-    else
-        ShowMsg(1, (adding ? QStringLiteral("Data telah tersimpan ") : QStringLiteral("Data telah terupdate "))
-                       + QString::number(rows) + QStringLiteral(" record..."));
+    reportSavedRows(adding, q.numRowsAffected());
     openSorted();
     for (QLineEdit* e : {txt_kode, txt_nama, txt_kode2, txt_nama2})
         e->clear();
