@@ -3,6 +3,7 @@
 #include "collateral/CollateralStore.h"
 #include "collateral/DaftarAgunan.h"
 #include "collateral/EntryAgunanKredit.h"
+#include "collateral/MasterDataNotaris.h"
 #include "collateral/MasterDataAgunan.h"
 #include "collateral/TransaksiAssetDokumen2.h"
 #include "core/CollateralDialogs.h"
@@ -10,6 +11,8 @@
 #include "core/Messages.h"
 #include "core/ParamTable.h"
 #include "core/WuxosoftVAR.h"
+#include "core/pickers/TemplateList.h"
+#include "core/pickers/TemplateMasterData2.h"
 #include "customer/EntryWidgets.h"
 #include "savings/SavingsWidgets.h"
 
@@ -108,6 +111,23 @@ std::optional<CollateralPick> pick(QWidget* owner, const QString& where2, const 
                           p->MyQAgunan.text(QStringLiteral("verifikasi")).trimmed()};
 }
 
+void PrepareVehicleTypeEditor(Tfr_TemplateMasterData2& f)
+{
+    const QString noun = GetParam(QStringLiteral("NAMA_KRE_ASET_TYPE"), QStringLiteral("Type Kendaraan"));
+    MasterData2Table = DbName + QStringLiteral(".`jaminan_type_kendaraan` tk");
+    MasterData2KeyField = QStringLiteral("tk.`kd_type`");
+    MasterData2NameField = QStringLiteral("tk.`nm_type`");
+    MasterData2JoinFields = QStringLiteral("kd_merk;mk.`nm_merk`");
+    MasterData2Caption = QStringLiteral("Nama ") + noun;
+    MasterData2Caption2 = QStringLiteral("Nama Merk");
+    MasterData2Order = MasterData2KeyField + QStringLiteral(" DESC");
+    f.setWindowTitle(QStringLiteral("Data Master ") + noun);
+    f.bt_pilih->hide();
+    f.MyQMasterData.setMacro(QStringLiteral("JOIN_TABLE"),
+                             QStringLiteral("LEFT JOIN %1.`jaminan_merk_kendaraan` mk ON mk.`kd_merk`=tk.`kd_merk` ").arg(DbName));
+    f.setTag(0);
+}
+
 void openCustodyRegister(QWidget* owner)
 {
     auto custody = std::make_unique<Tfr_TransaksiAssetDokumen2>(owner);
@@ -140,6 +160,52 @@ void RegisterCollateralMenuCommands()
 
     RegisterMenuCommand(registerCommand("Mfr_TransaksiAssetDokumen2", "Entry Asset Dokumen", false));
     RegisterMenuCommand(registerCommand("Mfr_ViewAssetDokumen2", "View Asset Dokumen", true));
+
+    // The register's noun is the bank's (NAMA_KRE_KODE_NOTARIS): the right
+    // is checked under the caption that noun gives.
+    static MenuCommand notaryByNoun;
+    MenuCommand notary = ScreenMenuCommand<Tfr_MasterDataNotaris>("Mfr_KreKodeNotaris");
+    notary.resolve = [] {
+        const QString noun = GetParam(QStringLiteral("NAMA_KRE_KODE_NOTARIS"), QStringLiteral("Notaris / Biro Jasa"));
+        notaryByNoun = ScreenMenuCommand<Tfr_MasterDataNotaris>("Mfr_KreKodeNotaris");
+        notaryByNoun.registeredName = QStringLiteral("Data Master ") + noun;
+        notaryByNoun.prepare = [noun](QDialog& screen) {
+            auto& f = static_cast<Tfr_MasterDataNotaris&>(screen);
+            f.setNoun(noun);
+            f.bt_pilih->hide();
+            f.setTag(0);
+        };
+        return &notaryByNoun;
+    };
+    notary.screenName = QStringLiteral("fr_MasterDataNotaris");
+    RegisterMenuCommand(notary);
+
+    MenuCommand handling = ScreenMenuCommand<Tfr_templateList>("Mfr_MasterJenisPengurusan");
+    handling.screenName = QStringLiteral("fr_templateList");
+    handling.prepare = [](QDialog& screen) {
+        auto& f = static_cast<Tfr_templateList&>(screen);
+        ListTable = DbName + QStringLiteral(".jaminan_pengurusan");
+        ListKeyField = QStringLiteral("id");
+        ListNameField = QStringLiteral("jenis_pengurusan");
+        ListInfoField = QStringLiteral("jangka_waktu");
+        ListActiveField = QStringLiteral("flg_aktif");
+        ListKeyCaption = QStringLiteral("Kode");
+        ListNameCaption = QStringLiteral("Jenis Pengurusan");
+        ListInfoCaption = QStringLiteral("Jangka Waktu (Hari)");
+        ListActiveCaption = QStringLiteral("Flag Aktif");
+        f.setWindowTitle(QStringLiteral("Data Master Jenis Pengurusan"));
+        f.bt_tambah->show();
+        f.bt_edit->show();
+        f.bt_pilih->hide();
+        f.setTag(0);
+    };
+    RegisterMenuCommand(handling);
+
+    MenuCommand types = ScreenMenuCommand<Tfr_TemplateMasterData2>("Mfr_MasterTypeKendaraan");
+    types.menuKey = QStringLiteral("fr_KreAsetTypeKendaraan");
+    types.screenName = QStringLiteral("fr_TemplateMasterData2");
+    types.prepare = [](QDialog& screen) { PrepareVehicleTypeEditor(static_cast<Tfr_TemplateMasterData2&>(screen)); };
+    RegisterMenuCommand(types);
 
     CollateralDialogs& hooks = CollateralDialogHooks();
     hooks.entry = openEntry;

@@ -3,7 +3,9 @@
 // Kredit > "Data Master Agunan" (closed while the document-custody module
 // is on) and "Pencarian Data Agunan", and Kredit > Aset Dokumen > "Entry
 // Asset Dokumen" and "View Asset Dokumen" (one custody register in two
-// modes, closed while the custody menu is not active). Also fills the
+// modes, closed while the custody menu is not active); the custody code
+// tables "Data Master Notaris", "Master Jenis Pengurusan" and "Type
+// Kendaraan". Also fills the
 // collateral dialogs' hooks (core/CollateralDialogs.h) through which the
 // loan screens open the entry dialog, the picker and the custody register.
 // Called once by the program at start-up, and by the tests.

@@ -408,19 +408,23 @@ void Tfr_TemplateMasterData::bt_saveClick()
         ShowMsg(2, cmd.errorText());
         return;
     }
-    const int rows = cmd.numRowsAffected();
-    if (rows < 1)
-        ShowMsg(2, adding ? QStringLiteral("Maaf, Data Gagal tersimpan...!")
-                          : QStringLiteral("Maaf, Data Gagal terupdate, kemungkinan karena tidak ada perubahan data...!"));
-    else
-        ShowMsg(1, (adding ? QStringLiteral("Data telah tersimpan ") : QStringLiteral("Data telah terupdate "))
-                       + QString::number(rows) + QStringLiteral(" record..."));
+    reportSavedRows(adding, cmd.numRowsAffected());
     openList();
     txt_kode->clear();
     txt_nama->clear();
     locateName(txt_search->text());
     setEditing(false);
     setTag(0);
+}
+
+void Tfr_TemplateMasterData::reportSavedRows(bool adding, int rows)
+{
+    if (rows < 1)
+        ShowMsg(2, adding ? QStringLiteral("Maaf, Data Gagal tersimpan...!")
+                          : QStringLiteral("Maaf, Data Gagal terupdate, kemungkinan karena tidak ada perubahan data...!"));
+    else
+        ShowMsg(1, (adding ? QStringLiteral("Data telah tersimpan ") : QStringLiteral("Data telah terupdate "))
+                       + QString::number(rows) + QStringLiteral(" record..."));
 }
 
 QString Tfr_TemplateMasterData::saveStatement(bool adding, const CodeTableSource& s, const QString& editedKode) const

@@ -72,7 +72,7 @@ public slots:
     void DbGrid1DblClick();
     virtual void bt_tambahClick();
     virtual void bt_editClick();
-    void bt_saveClick();
+    virtual void bt_saveClick();
     void bt_closeClick();
     void bt_loadClick();
     virtual void bt_pilihClick();
@@ -105,6 +105,8 @@ protected:
     virtual void setEditing(bool editing);
     // The insert (adding) or update of the edited row, values quoted.
     virtual QString saveStatement(bool adding, const CodeTableSource& s, const QString& editedKode) const;
+    // What a save tells: the rows it changed, or that it changed none.
+    static void reportSavedRows(bool adding, int rows);
     // The list's statement before the fixed rows are put in front of it
     // (members of the family with more columns).
     void setDesignedSql(const QString& sql) { designedSql_ = sql; }

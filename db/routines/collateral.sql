@@ -150,3 +150,44 @@ BEGIN
 END$$
 
 DELIMITER ;
+
+DELIMITER $$
+
+-- The first statement of a package correction: the header locked, and the
+-- correction refused when the package moved on since it was opened (lent,
+-- released or returned, renumbered, deleted, verified while verification
+-- is manual, or its receipt printed), so that it never writes over what
+-- another workstation did meanwhile.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_aset_dokumen_kunci(p_id INT, p_status VARCHAR(10), p_nomor VARCHAR(30),
+                                                            p_verifikasi VARCHAR(1), p_dicetak TINYINT, p_manual TINYINT)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_ada INT DEFAULT 0;
+  DECLARE v_status VARCHAR(10);
+  DECLARE v_nomor VARCHAR(30);
+  DECLARE v_verifikasi VARCHAR(1);
+  DECLARE v_cetak INT DEFAULT 0;
+  DECLARE v_pesan VARCHAR(128);
+  SELECT COUNT(*), MAX(TRIM(`status`)), MAX(nomor), MAX(IFNULL(TRIM(verifikasi), ''))
+    INTO v_ada, v_status, v_nomor, v_verifikasi
+    FROM ${DbName}.jaminan_header WHERE id = p_id FOR UPDATE;
+  IF v_ada = 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Data tersebut sudah dihapus, tidak dapat dikoreksi !';
+  END IF;
+  IF NOT (v_status <=> TRIM(p_status)) OR NOT (v_nomor <=> p_nomor) THEN
+    SET v_pesan = CONCAT('Maaf, Data tersebut sudah berubah (', IFNULL(v_status, ''), ' ', IFNULL(v_nomor, ''),
+                         '), tidak dapat dikoreksi !');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_pesan;
+  END IF;
+  IF p_manual = 1 AND v_verifikasi = '1' AND IFNULL(TRIM(p_verifikasi), '') <> '1' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Data sudah diverifikasi, tidak dapat dikoreksi !';
+  END IF;
+  SELECT COUNT(*) INTO v_cetak FROM ${DbName}.flg_cetak
+   WHERE nomor = v_nomor AND setting = CASE WHEN v_status IN ('MASUK', 'WAITING') THEN 'ASSET_IN'
+                                            WHEN v_status = 'KELUAR' THEN 'ASSET_OUT' ELSE 'ASSET_TEMP_OUT' END;
+  IF p_dicetak = 0 AND v_cetak > 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Data tersebut sudah dicetak dan tidak dapat dikoreksi !';
+  END IF;
+END$$
+
+DELIMITER ;
