@@ -350,7 +350,7 @@ void Tfr_LapNeracaHarian::keyPressEvent(QKeyEvent* e)
         if (flg_test->isChecked())
             ShowMsg(2, QStringLiteral("Maaf, Anda harus membuat laporan tidak menggunakan data arsip...!"));
         else
-            bt_finalize->setVisible(!bt_finalize->isVisible());
+            bt_finalize->setVisible(bt_finalize->isHidden());
         return;
     }
     Tfr_DailyStatement::keyPressEvent(e);

@@ -192,6 +192,10 @@ TEST_F(DailyStatement, EveryPathGivesTheFiguresOfTheWholeJournal)
             expectSame(code, p, st::Path::DateSnapshot);
         expectSame(code, midJanuary, st::Path::MonthSnapshot);
     }
+    // The whole bank reads only consolidated rows: with branch rows alone it
+    // prints from the journal, never zeros.
+    const QStringList bank = print("*", december.tgl1, december.tgl2, false, st::Path::FullJournal);
+    EXPECT_EQ(print("*", december.tgl1, december.tgl2, true, st::Path::FullJournal), bank);
 }
 
 TEST_F(DailyStatement, ClosingJournalRuleAndTheCurrentYearResult)
@@ -426,6 +430,36 @@ TEST_F(DailyStatement, ProfitAndLossPrintsItsSummaryAndExportsIt)
     f->bt_cetak->click();
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kode_perk IN ('9991','9992','9993')").arg(f->workTable(0))),
               QStringLiteral("3"));
+}
+
+TEST_F(DailyStatement, ReprocessingAsksFirstAndCtrlF6TogglesFinalize)
+{
+    storeMonthEnd("001", "2023-12-31");
+    auto f = std::make_unique<Tfr_LapNeracaHarian>();
+    f->tgl1->setDate(QDate(2023, 12, 1));
+    // Stored rows and the answer No: nothing deleted, nothing queued.
+    answers.nextQuestion(false);
+    f->bt_proses->click();
+    EXPECT_EQ(answers.questionsAsked(), 1);
+    EXPECT_TRUE(answers.messageTexts().join(u'|').contains(
+        QStringLiteral("Apakah Anda Ingin melakukan Proses Ulang finalisasi Neraca Saldo Bulan Desember-2023")));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.neraca_saldo")), QStringLiteral("44"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.sys_jobtodo WHERE modul='NS'")), QStringLiteral("0"));
+    EXPECT_EQ(f->finalState(), Tfr_LapNeracaHarian::FinalState::Idle);
+    // Ctrl+F6 shows and hides Finalize, unless the archive box is ticked.
+    QTest::keyClick(f.get(), Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_TRUE(f->bt_finalize->isVisibleTo(f.get()));
+    QTest::keyClick(f.get(), Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_FALSE(f->bt_finalize->isVisibleTo(f.get()));
+    // Yes: the branch's rows go and the job is queued again.
+    answers.nextQuestion(true);
+    f->bt_proses->click();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.neraca_saldo")), QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.sys_jobtodo WHERE modul='NS'")), QStringLiteral("1"));
+    EXPECT_EQ(f->finalState(), Tfr_LapNeracaHarian::FinalState::ArchivePending);
+    QTest::keyClick(f.get(), Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_TRUE(answers.messageTexts().join(u'|').contains(
+        QStringLiteral("Maaf, Anda harus membuat laporan tidak menggunakan data arsip...!")));
 }
 
 TEST_F(DailyStatement, AUserOutsideAccountingCannotQueue)
