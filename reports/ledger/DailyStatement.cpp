@@ -14,6 +14,7 @@
 #include "platform/db/SqlConnection.h"
 #include "platform/db/SqlQuery.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -304,7 +305,7 @@ std::optional<ReportRun> Tfr_DailyStatement::gatherRun(Output)
     printedCode_.clear();
     printedDate_ = QDate();
     StatementOutcome outcome;
-    const bool ok = runLong([&outcome, request](zdb::SqlConnection& c, WorkProgress& p) { outcome = RunStatement(c, request, p); });
+    const bool ok = runWork([&outcome, request](zdb::SqlConnection& c, WorkProgress& p) { outcome = RunStatement(c, request, p); });
     setControlsEnabled(true);
     bt_Searchkantor->setEnabled(pickerWas);
     if (!ok)
@@ -369,6 +370,35 @@ std::optional<ReportRun> Tfr_DailyStatement::gatherRun(Output)
     run.parameters = parameters;
     run.description = exportTitle_;
     return run;
+}
+
+bool Tfr_DailyStatement::runWork(const WorkFunction& work)
+{
+    const bool ok = runLong(work);
+    if (closeAfterRun_) {
+        closeAfterRun_ = false;
+        QMetaObject::invokeMethod(this, "close", Qt::QueuedConnection);
+    }
+    return ok;
+}
+
+void Tfr_DailyStatement::closeEvent(QCloseEvent* e)
+{
+    if (running()) {
+        closeAfterRun_ = true;
+        e->ignore();
+        return;
+    }
+    Tfr_ReportFrame::closeEvent(e);
+}
+
+void Tfr_DailyStatement::done(int result)
+{
+    if (running()) {
+        closeAfterRun_ = true;
+        return;
+    }
+    Tfr_ReportFrame::done(result);
 }
 
 void Tfr_DailyStatement::previewShown(Output, Tfr_FormPreview& preview)

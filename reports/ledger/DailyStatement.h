@@ -84,12 +84,19 @@ protected:
 
     QString officeTitle(const QString& code, const QString& name) const;
     void setControlsEnabled(bool on);
+    // A long step on the frame's worker; a close asked for meanwhile is
+    // carried out when it has ended.
+    bool runWork(const WorkFunction& work);
+    // A close while a step runs waits for it (Esc still stops a print).
+    void closeEvent(QCloseEvent* e) override;
+    void done(int result) override;
 
     ledger::statement::Kind kind_;
 
 private:
     QString reportText(bool archive) const;
 
+    bool closeAfterRun_ = false;
     QString printedCode_;
     QDate printedDate_;
     std::optional<StatementOutcome> lastOutcome_;

@@ -243,7 +243,7 @@ void Tfr_LapNeracaHarian::bt_finalizeClick()
         const QString db = DbName;
         const QString createDate = SqlDate(SystemDate);
         const QString createBy = QuotedStr(LoginUserId);
-        const bool ok = runLong([=](zdb::SqlConnection& c, WorkProgress& p) {
+        const bool ok = runWork([=](zdb::SqlConnection& c, WorkProgress& p) {
             p.step(QStringLiteral("Finalisasi neraca saldo"), 0);
             const QString script = QStringLiteral(
                 "INSERT INTO %1.neraca_saldo (kode_perk, tgl_laporan, kode_kantor, saldo_awal, kode_induk, g_or_d, d_or_k, "
@@ -276,7 +276,7 @@ bool Tfr_LapNeracaHarian::discardStored(const QString& code, const QDate& d)
     const QString db = DbName;
     const QString lock = jobLockName(db, code, d);
     const QString job = jobText(code, d);
-    return runLong([=](zdb::SqlConnection& c, WorkProgress& p) {
+    return runWork([=](zdb::SqlConnection& c, WorkProgress& p) {
         p.step(QStringLiteral("Menunggu proses neraca saldo"), 0);
         auto run = [&c](const QString& sql) {
             if (!c.run(sql))
