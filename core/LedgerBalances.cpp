@@ -87,7 +87,10 @@ Amount sumBalances(const AccountSet& accounts, const QVector<OfficePart>& parts)
                                dateValue(p.journalTo), dateValue(p.closingDate));
     }
     const QString journalOffice = everyOffice ? QString() : QStringLiteral(" AND m.kode_kantor = o.kode_kantor");
-    const QString storedOffice = everyOffice ? QString() : QStringLiteral(" AND s.kode_kantor = o.kode_kantor");
+    // Every office: the offices' own rows; the consolidated rows ("*") hold
+    // the same money once more.
+    const QString storedOffice =
+        everyOffice ? QStringLiteral(" AND s.kode_kantor <> '*'") : QStringLiteral(" AND s.kode_kantor = o.kode_kantor");
     // The closing journal counts for an office whose code contains the
     // journal's office code.
     const QString closingOffice =

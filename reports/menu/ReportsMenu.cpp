@@ -2,6 +2,7 @@
 
 #include "core/MenuCommands.h"
 #include "reports/assets/AssetReports.h"
+#include "reports/ledger/DailyStatement.h"
 #include "reports/loan/LapNominatifKredit.h"
 #include "reports/loan/LapRiwayatKredit.h"
 #include "reports/security/LapRekapSMS.h"
@@ -28,4 +29,5 @@ void RegisterReportsMenuCommands()
     preview.prepare = [](QDialog& screen) { static_cast<Tfr_LapRiwayatKredit&>(screen).setViewOnly(true); };
     RegisterMenuCommand(preview);
     RegisterLoanHistoryOpener();
+    RegisterDailyStatementCommands();
 }

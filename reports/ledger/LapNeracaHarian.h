@@ -1,0 +1,58 @@
+#pragma once
+// "Laporan Neraca Harian": the daily balance sheet of a branch with its cash
+// offices or of the whole bank, with the month-end trial balance beside it:
+// "Proses Data Arsip" queues the server job that stores a branch's trial
+// balance at a month end and follows its progress, the balance sheet is then
+// printed from the stored figures, and "Finalize" keeps them (for "*" it
+// stores the figures of the consolidated print). Rows queued from this
+// window and not finalised are discarded when the office changes or the
+// window closes.
+
+#include "reports/ledger/DailyStatement.h"
+
+#include <QTimer>
+
+class Tfr_LapNeracaHarian : public Tfr_DailyStatement {
+    Q_OBJECT
+public:
+    explicit Tfr_LapNeracaHarian(QWidget* parent = nullptr);
+    static const ReportConfig& Config();
+
+    QPushButton* bt_proses = nullptr;
+    QPushButton* bt_finalize = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    enum class FinalState { Idle, ArchivePending, ConsolidatedOffered, Finalised };
+    FinalState finalState() const { return state_; }
+
+public slots:
+    void tgl2Change();
+    void bt_prosesClick();
+    void Timer1Timer();
+    void bt_finalizeClick();
+
+protected:
+    void FormCreate() override;
+    void officeChanged(bool chosen) override;
+    void afterCompute(const StatementOutcome& outcome) override;
+    void previewShown(Output output, Tfr_FormPreview& preview) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void done(int result) override;
+
+private:
+    bool mayProcess() const;
+    bool isMonthEnd(const QDate& d) const;
+    int storedRowsOf(const QString& code, const QDate& d) const;
+    // Deletes the stored rows of a branch at a date once no job for them
+    // runs, with the job still queued for them. False when it failed (said).
+    bool discardStored(const QString& code, const QDate& d);
+    bool discardPending();
+    void setFinalizeShown(bool on);
+
+    FinalState state_ = FinalState::Idle;
+    QString pendingCode_;
+    QDate pendingDate_;
+    int gaugeMax_ = 0;
+    bool discarded_ = false;
+};
