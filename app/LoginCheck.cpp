@@ -4,7 +4,7 @@
 #include "app/LoginQLN.h"
 #include "app/LoginRules.h"
 #include "app/Menu.h"
-#include "app/MenuCommandTable.h"
+#include "app/SessionEntry.h"
 #include "app/Skins.h"
 
 #include "core/Cipher.h"
@@ -199,11 +199,17 @@ void Tfr_LoginQLN::login()
     if (!passwordStillCurrent() && !forcePasswordChange(hash))
         return;
     loadSessionAfterDate();
-    // The menu's commands are registered only now that a user is in: the
-    // login form does not need them, and the form shows sooner without.
-    RegisterAllMenuCommands();
+    // The screens behind the menu (in the program, the session library) are
+    // opened and their commands registered only now that a user is in: the
+    // login form needs none of them, and shows sooner without.
+    const SessionEntry* session = Session();
+    if (!session) {
+        refuseAndEnd(QStringLiteral("Program tidak lengkap, menu utama tidak dapat dibuka: ") + SessionUnavailableReason());
+        return;
+    }
+    session->registerMenuCommands();
     if (!fr_menu)
-        fr_menu = new Tfr_menu;
+        fr_menu = session->newMenu();
     if (!maintenanceAllows() || !versionAllows())
         return;
     loadDelegation();
@@ -333,7 +339,7 @@ bool Tfr_LoginQLN::versionAllows()
     releasePcLogin();
     // The menu's updater runs on its own timer: the menu stays (hidden)
     // until it has fetched and offered the update; the login form stays.
-    fr_menu->StartUpdateTimer(false);
+    Session()->startUpdateTimer(*fr_menu, false);
     return false;
 }
 
@@ -377,7 +383,7 @@ void Tfr_LoginQLN::loadInstitution()
 
 void Tfr_LoginQLN::runSession()
 {
-    fr_menu->SetupAfterLogin(GetParam(QStringLiteral("FILTER_OTORISASI"), DefaultAuthorisationFilter));
+    Session()->setupAfterLogin(*fr_menu, GetParam(QStringLiteral("FILTER_OTORISASI"), DefaultAuthorisationFilter));
     log_password->clear();
     hide();
     loginLog(QStringLiteral("Login Sukses : ") + LoginUser + loginLogTail(QStringLiteral(" Tanggal System : ")));

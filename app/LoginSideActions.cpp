@@ -4,6 +4,7 @@
 #include "app/LoginQLN.h"
 #include "app/LoginRules.h"
 #include "app/Menu.h"
+#include "app/SessionEntry.h"
 
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
@@ -37,7 +38,7 @@ QString itMailbox() { return QStringLiteral("it@") + BankMailHost; }
 void Tfr_LoginQLN::TimerCekIPTimer()
 {
     TimerCekIP->stop();
-    const ConnectionProfile p = ReadConnectionProfile(IniFileName, chosenProfile());
+    const ConnectionProfile p = ReadConnectionProfile(IniFileName, chosenProfile(), ProfileSecrets::Skip);
     if (p.Online != QStringLiteral("Y")) {
         log_server->setText(p.Host);
     } else if (!IsInternetConnected()) {
@@ -87,9 +88,15 @@ void Tfr_LoginQLN::bt_cek_updateClick()
         LoginUser = QStringLiteral("x");
     if (!connectForSideAction(QStringLiteral("trz_online"), QStringLiteral("rudeved")))
         return;
+    // The updater is the main menu's: the session library is opened for it.
+    const SessionEntry* session = Session();
+    if (!session) {
+        ShowMsg(2, QStringLiteral("Program tidak lengkap, pemeriksa update tidak dapat dibuka: ") + SessionUnavailableReason());
+        return;
+    }
     if (!fr_menu)
-        fr_menu = new Tfr_menu;
-    fr_menu->StartUpdateTimer(false);
+        fr_menu = session->newMenu();
+    session->startUpdateTimer(*fr_menu, false);
 }
 
 namespace {
