@@ -1,6 +1,5 @@
 // OK of the login form: connect, check the user, fix the business date,
 // load the session and show the main menu.
-#include "app/GetSystemDate.h"
 #include "app/LoginQLN.h"
 #include "app/LoginRules.h"
 #include "app/Menu.h"
@@ -23,7 +22,6 @@
 #include "core/SystemInfo.h"
 #include "core/Versions.h"
 #include "core/WuxosoftVAR.h"
-#include "security/AddUser.h"
 #include "security/AuthorisationPoll.h"
 
 #include <QApplication>
@@ -199,14 +197,10 @@ void Tfr_LoginQLN::login()
     if (!passwordStillCurrent() && !forcePasswordChange(hash))
         return;
     loadSessionAfterDate();
-    // The screens behind the menu (in the program, the session library) are
-    // opened and their commands registered only now that a user is in: the
-    // login form needs none of them, and shows sooner without.
+    // The menu's commands are registered only now that a user is in (the
+    // session's screens were opened with the business date): the login form
+    // needs none of them, and shows sooner without.
     const SessionEntry* session = Session();
-    if (!session) {
-        refuseAndEnd(QStringLiteral("Program tidak lengkap, menu utama tidak dapat dibuka: ") + SessionUnavailableReason());
-        return;
-    }
     session->registerMenuCommands();
     if (!fr_menu)
         fr_menu = session->newMenu();
@@ -239,9 +233,14 @@ void Tfr_LoginQLN::wrongPassword()
 
 bool Tfr_LoginQLN::askBusinessDate()
 {
-    Tfr_GetSystemDate dialog;
-    ExecModal(dialog);
-    if (dialog.Tag() == 2)
+    // The password is right: from here on the session's screens are needed
+    // (in the program, the session library is opened now).
+    const SessionEntry* session = Session();
+    if (!session) {
+        refuseAndEnd(QStringLiteral("Program tidak lengkap, menu utama tidak dapat dibuka: ") + SessionUnavailableReason());
+        return false;
+    }
+    if (session->confirmBusinessDate() == 2)
         return true;
     releasePcLogin();
     endProgram();
@@ -264,14 +263,7 @@ bool Tfr_LoginQLN::forcePasswordChange(const QString& hash)
     ShowMsg(1, QStringLiteral("Password anda telah expired, ") + kLoginBreak + QStringLiteral("Password akan diganti setiap 3 bulan sekali ")
                    + kLoginBreak + QStringLiteral("Password yang anda buat harus berbeda dengan yang sebelumnya ") + kLoginBreak
                    + QStringLiteral("harap perbaharui password anda sekarang...!"));
-    const bool created = fr_AddUser == nullptr;
-    Tfr_AddUser* form = created ? new Tfr_AddUser : fr_AddUser;
-    form->FillForOwnPasswordChange();
-    ExecModal(*form);
-    const int tag = form->Tag();
-    if (created)
-        delete form;
-    if (tag != 2) {
+    if (Session()->changeOwnPassword() != 2) {
         ShowMsg(2, QStringLiteral("Change password dibatalkan !"));
         releasePcLogin();
         endProgram();

@@ -16,9 +16,7 @@
 #include "core/SystemInfo.h"
 #include "core/WuxosoftVAR.h"
 #include "platform/net/FormPost.h"
-#include "security/ResetPassword.h"
 #include "security/SelfServiceRules.h"
-#include "security/UnlockUser.h"
 
 #include <QDate>
 #include <QFile>
@@ -101,17 +99,14 @@ void Tfr_LoginQLN::bt_cek_updateClick()
 
 namespace {
 
-// Opens a self-service screen (the one open already, else a new one) with
-// the typed login name, modally, and frees it.
-template <typename Screen>
-void openSelfService(Screen*& instance, const QString& typedUser)
+// The self-service screens are security's, in the session library: opened
+// for them; false after the message.
+const SessionEntry* selfServiceSession()
 {
-    const bool created = instance == nullptr;
-    Screen* screen = created ? new Screen : instance;
-    screen->user_id->setText(typedUser);
-    ExecModal(*screen);
-    if (created)
-        delete screen;
+    const SessionEntry* session = Session();
+    if (!session)
+        ShowMsg(2, QStringLiteral("Program tidak lengkap, layanan mandiri tidak dapat dibuka: ") + SessionUnavailableReason());
+    return session;
 }
 
 }  // namespace
@@ -119,13 +114,15 @@ void openSelfService(Screen*& instance, const QString& typedUser)
 void Tfr_LoginQLN::pm_reset_passwordClick()
 {
     if (connectForSideAction(QStringLiteral("trz_online"), QStringLiteral("rudeved")))
-        openSelfService(fr_ResetPassword, log_user->text());
+        if (const SessionEntry* session = selfServiceSession())
+            session->openResetPassword(log_user->text());
 }
 
 void Tfr_LoginQLN::pm_aktivasi_userClick()
 {
     if (connectForSideAction(QStringLiteral("trz_online"), QStringLiteral("rudeved")))
-        openSelfService(fr_UnlockUser, log_user->text());
+        if (const SessionEntry* session = selfServiceSession())
+            session->openUnlockUser(log_user->text());
 }
 
 void Tfr_LoginQLN::SendErrorLogMail()
