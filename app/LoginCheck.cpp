@@ -1,10 +1,9 @@
 // OK of the login form: connect, check the user, fix the business date,
 // load the session and show the main menu.
-#include "app/GetSystemDate.h"
 #include "app/LoginQLN.h"
 #include "app/LoginRules.h"
 #include "app/Menu.h"
-#include "app/MenuCommandTable.h"
+#include "app/SessionEntry.h"
 #include "app/Skins.h"
 
 #include "core/Cipher.h"
@@ -23,7 +22,6 @@
 #include "core/SystemInfo.h"
 #include "core/Versions.h"
 #include "core/WuxosoftVAR.h"
-#include "security/AddUser.h"
 #include "security/AuthorisationPoll.h"
 
 #include <QApplication>
@@ -199,11 +197,13 @@ void Tfr_LoginQLN::login()
     if (!passwordStillCurrent() && !forcePasswordChange(hash))
         return;
     loadSessionAfterDate();
-    // The menu's commands are registered only now that a user is in: the
-    // login form does not need them, and the form shows sooner without.
-    RegisterAllMenuCommands();
+    // The menu's commands are registered only now that a user is in (the
+    // session's screens were opened with the business date): the login form
+    // needs none of them, and shows sooner without.
+    const SessionEntry* session = Session();
+    session->registerMenuCommands();
     if (!fr_menu)
-        fr_menu = new Tfr_menu;
+        fr_menu = session->newMenu();
     if (!maintenanceAllows() || !versionAllows())
         return;
     loadDelegation();
@@ -233,9 +233,14 @@ void Tfr_LoginQLN::wrongPassword()
 
 bool Tfr_LoginQLN::askBusinessDate()
 {
-    Tfr_GetSystemDate dialog;
-    ExecModal(dialog);
-    if (dialog.Tag() == 2)
+    // The password is right: from here on the session's screens are needed
+    // (in the program, the session library is opened now).
+    const SessionEntry* session = Session();
+    if (!session) {
+        refuseAndEnd(QStringLiteral("Program tidak lengkap, menu utama tidak dapat dibuka: ") + SessionUnavailableReason());
+        return false;
+    }
+    if (session->confirmBusinessDate() == 2)
         return true;
     releasePcLogin();
     endProgram();
@@ -258,14 +263,7 @@ bool Tfr_LoginQLN::forcePasswordChange(const QString& hash)
     ShowMsg(1, QStringLiteral("Password anda telah expired, ") + kLoginBreak + QStringLiteral("Password akan diganti setiap 3 bulan sekali ")
                    + kLoginBreak + QStringLiteral("Password yang anda buat harus berbeda dengan yang sebelumnya ") + kLoginBreak
                    + QStringLiteral("harap perbaharui password anda sekarang...!"));
-    const bool created = fr_AddUser == nullptr;
-    Tfr_AddUser* form = created ? new Tfr_AddUser : fr_AddUser;
-    form->FillForOwnPasswordChange();
-    ExecModal(*form);
-    const int tag = form->Tag();
-    if (created)
-        delete form;
-    if (tag != 2) {
+    if (Session()->changeOwnPassword() != 2) {
         ShowMsg(2, QStringLiteral("Change password dibatalkan !"));
         releasePcLogin();
         endProgram();
@@ -333,7 +331,7 @@ bool Tfr_LoginQLN::versionAllows()
     releasePcLogin();
     // The menu's updater runs on its own timer: the menu stays (hidden)
     // until it has fetched and offered the update; the login form stays.
-    fr_menu->StartUpdateTimer(false);
+    Session()->startUpdateTimer(*fr_menu, false);
     return false;
 }
 
@@ -377,7 +375,7 @@ void Tfr_LoginQLN::loadInstitution()
 
 void Tfr_LoginQLN::runSession()
 {
-    fr_menu->SetupAfterLogin(GetParam(QStringLiteral("FILTER_OTORISASI"), DefaultAuthorisationFilter));
+    Session()->setupAfterLogin(*fr_menu, GetParam(QStringLiteral("FILTER_OTORISASI"), DefaultAuthorisationFilter));
     log_password->clear();
     hide();
     loginLog(QStringLiteral("Login Sukses : ") + LoginUser + loginLogTail(QStringLiteral(" Tanggal System : ")));

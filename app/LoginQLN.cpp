@@ -6,6 +6,7 @@
 #include "core/DataModule.h"
 #include "core/DbLoader.h"
 #include "core/IniFile.h"
+#include "core/Messages.h"
 #include "core/Statements.h"
 #include "core/SystemInfo.h"
 #include "core/TextHelpers.h"
@@ -209,7 +210,8 @@ int Tfr_LoginQLN::chosenProfile() const { return profileNumbers.value(cb_db->cur
 
 void Tfr_LoginQLN::showProfile(bool startTimer)
 {
-    const ConnectionProfile p = ReadConnectionProfile(IniFileName, chosenProfile());
+    // Shown before anyone logs in: no credential is deciphered for it.
+    const ConnectionProfile p = ReadConnectionProfile(IniFileName, chosenProfile(), ProfileSecrets::Skip);
     log_server->setText(p.Host);
     log_port->setText(p.Port);
     log_user->setText(p.User);

@@ -4,6 +4,7 @@
 #include "app/LoginQLN.h"
 #include "app/LoginRules.h"
 #include "app/Menu.h"
+#include "app/SessionEntry.h"
 
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
@@ -15,9 +16,7 @@
 #include "core/SystemInfo.h"
 #include "core/WuxosoftVAR.h"
 #include "platform/net/FormPost.h"
-#include "security/ResetPassword.h"
 #include "security/SelfServiceRules.h"
-#include "security/UnlockUser.h"
 
 #include <QDate>
 #include <QFile>
@@ -37,7 +36,7 @@ QString itMailbox() { return QStringLiteral("it@") + BankMailHost; }
 void Tfr_LoginQLN::TimerCekIPTimer()
 {
     TimerCekIP->stop();
-    const ConnectionProfile p = ReadConnectionProfile(IniFileName, chosenProfile());
+    const ConnectionProfile p = ReadConnectionProfile(IniFileName, chosenProfile(), ProfileSecrets::Skip);
     if (p.Online != QStringLiteral("Y")) {
         log_server->setText(p.Host);
     } else if (!IsInternetConnected()) {
@@ -87,24 +86,27 @@ void Tfr_LoginQLN::bt_cek_updateClick()
         LoginUser = QStringLiteral("x");
     if (!connectForSideAction(QStringLiteral("trz_online"), QStringLiteral("rudeved")))
         return;
+    // The updater is the main menu's: the session library is opened for it.
+    const SessionEntry* session = Session();
+    if (!session) {
+        ShowMsg(2, QStringLiteral("Program tidak lengkap, pemeriksa update tidak dapat dibuka: ") + SessionUnavailableReason());
+        return;
+    }
     if (!fr_menu)
-        fr_menu = new Tfr_menu;
-    fr_menu->StartUpdateTimer(false);
+        fr_menu = session->newMenu();
+    session->startUpdateTimer(*fr_menu, false);
 }
 
 namespace {
 
-// Opens a self-service screen (the one open already, else a new one) with
-// the typed login name, modally, and frees it.
-template <typename Screen>
-void openSelfService(Screen*& instance, const QString& typedUser)
+// The self-service screens are security's, in the session library: opened
+// for them; false after the message.
+const SessionEntry* selfServiceSession()
 {
-    const bool created = instance == nullptr;
-    Screen* screen = created ? new Screen : instance;
-    screen->user_id->setText(typedUser);
-    ExecModal(*screen);
-    if (created)
-        delete screen;
+    const SessionEntry* session = Session();
+    if (!session)
+        ShowMsg(2, QStringLiteral("Program tidak lengkap, layanan mandiri tidak dapat dibuka: ") + SessionUnavailableReason());
+    return session;
 }
 
 }  // namespace
@@ -112,13 +114,15 @@ void openSelfService(Screen*& instance, const QString& typedUser)
 void Tfr_LoginQLN::pm_reset_passwordClick()
 {
     if (connectForSideAction(QStringLiteral("trz_online"), QStringLiteral("rudeved")))
-        openSelfService(fr_ResetPassword, log_user->text());
+        if (const SessionEntry* session = selfServiceSession())
+            session->openResetPassword(log_user->text());
 }
 
 void Tfr_LoginQLN::pm_aktivasi_userClick()
 {
     if (connectForSideAction(QStringLiteral("trz_online"), QStringLiteral("rudeved")))
-        openSelfService(fr_UnlockUser, log_user->text());
+        if (const SessionEntry* session = selfServiceSession())
+            session->openUnlockUser(log_user->text());
 }
 
 void Tfr_LoginQLN::SendErrorLogMail()

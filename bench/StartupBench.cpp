@@ -1,12 +1,15 @@
 // Start to login form: the program started offscreen until its login form
 // has painted, against a bare QApplication + QDialog (bench_StartupBareDialog)
 // started the same way; min and median wall time of several runs of each,
-// interleaved, and each one's peak memory (the child's ru_maxrss). Needs no
-// server. Arguments: [runs] (default 7).
+// interleaved, and each one's peak memory (the child's ru_maxrss), with the
+// machine's load average before and after. Needs no server. Arguments:
+// [runs] (default 7) [another build of the program, e.g. an earlier version,
+// timed interleaved with the two].
 #include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -101,23 +104,37 @@ void print(const char* what, const Summary& s)
     std::printf("%-36s min %7.1f ms  median %7.1f ms  peak memory %5.1f MB\n", what, s.minMs, s.medianMs, s.peakMb);
 }
 
+void printLoad(const char* when)
+{
+    double load[3] = {0, 0, 0};
+    if (getloadavg(load, 3) == 3)
+        std::printf("machine load %s: %.2f %.2f %.2f\n", when, load[0], load[1], load[2]);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const std::string other = argc > 2 ? argv[2] : std::string();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("ZENTARA_EXIT_WHEN_SHOWN", "1", 1);
     const std::string dir = ownDir();
     const std::string program = dir + "/../app/ZentaraOnline";
     const std::string bare = dir + "/bench_StartupBareDialog";
 
+    printLoad("before");
     // One start of each first, unmeasured: the files into the page cache.
     startOnce(program);
     startOnce(bare);
-    std::vector<Run> ours, floor;
+    if (!other.empty())
+        startOnce(other);
+    std::vector<Run> ours, floor, others;
+    std::vector<std::pair<const std::string*, std::vector<Run>*>> order{{&program, &ours}, {&bare, &floor}};
+    if (!other.empty())
+        order.insert(order.begin() + 1, {&other, &others});
     for (int i = 0; i < runs; ++i) {
-        for (auto [path, into] : {std::pair{&program, &ours}, std::pair{&bare, &floor}}) {
+        for (auto [path, into] : order) {
             const Run r = startOnce(*path);
             if (!r.ok) {
                 std::fprintf(stderr, "%s did not show its window\n", path->c_str());
@@ -126,11 +143,19 @@ int main(int argc, char** argv)
             into->push_back(r);
         }
     }
+    printLoad("after");
     const Summary o = summarise(ours), f = summarise(floor);
+    auto ratio = [&f](const char* what, const Summary& s) {
+        std::printf("%-36s min %6.2fx     median %6.2fx     peak memory %5.2fx\n", what, s.minMs / f.minMs,
+                    s.medianMs / f.medianMs, s.peakMb / f.peakMb);
+    };
     std::printf("start to login form, offscreen, %d runs each\n", runs);
     print("program to login form", o);
+    if (!others.empty())
+        print(other.c_str(), summarise(others));
     print("bare QApplication + QDialog", f);
-    std::printf("%-36s min %6.2fx     median %6.2fx     peak memory %5.2fx\n", "ratio", o.minMs / f.minMs,
-                o.medianMs / f.medianMs, o.peakMb / f.peakMb);
+    ratio("ratio", o);
+    if (!others.empty())
+        ratio("ratio of the other build", summarise(others));
     return 0;
 }

@@ -451,24 +451,25 @@ void migrateSecrets(IniDocument& doc, const QString& installationKey, const QStr
 
 }  // namespace
 
-ConnectionProfile ReadConnectionProfile(const QString& file, int profileNumber)
+ConnectionProfile ReadConnectionProfile(const QString& file, int profileNumber, ProfileSecrets secrets)
 {
     IniDocument doc;
+    const bool withSecrets = secrets == ProfileSecrets::Read;
     const bool loaded = !file.isEmpty() && doc.load(file);
     const QString section = ProfileSection(profileNumber);
     auto read = [&](const char* key, const QString& defaultValue = QString()) {
         const QString stored = doc.value(section, QLatin1String(key)).value_or(QString());
         return stored.isEmpty() ? defaultValue : stored;
     };
-    const QString installationKey = loaded ? InstallationKey(file) : QString();
-    const QString legacyKey = LegacyCipherKey(file);
-    if (loaded) {
+    const QString installationKey = loaded && withSecrets ? InstallationKey(file) : QString();
+    const QString legacyKey = withSecrets ? LegacyCipherKey(file) : QString();
+    if (loaded && withSecrets) {
         migrateSecrets(doc, installationKey, legacyKey);
         saveIfChanged(doc, file);  // a failed rewrite is tried again at the next read
     }
     // A missing enciphered key is taken as the plain default, not deciphered.
     auto readSecret = [&](const char* key, const QString& defaultValue = QString()) {
-        const QString stored = read(key);
+        const QString stored = withSecrets ? read(key) : QString();
         if (stored.isEmpty())
             return defaultValue;
         const QString plain = installationKey.isEmpty() ? QString() : DecryptTextWithKey(stored, installationKey);

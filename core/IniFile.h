@@ -106,4 +106,9 @@ struct ConnectionProfile {
     QString Compress;        // "Y"
 };
 
-ConnectionProfile ReadConnectionProfile(const QString& file, int profileNumber);
+// Skip: the profile without its credentials (left empty or at their
+// defaults) and without bringing the file's secrets up to date; what the
+// login form shows of a profile before anyone logs in, read without the
+// cipher library.
+enum class ProfileSecrets { Read, Skip };
+ConnectionProfile ReadConnectionProfile(const QString& file, int profileNumber, ProfileSecrets secrets = ProfileSecrets::Read);

@@ -11,6 +11,8 @@
 
 #define MARIADB_REAL(name) ZPLAT_ON_DEMAND(zplat::kMariaDbLibrary, name)
 
+// The program's own: never exported, see platform/OnDemandLibrary.h.
+#pragma GCC visibility push(hidden)
 extern "C" {
 
 int STDCALL mysql_options(MYSQL* mysql, enum mysql_option option, const void* arg)
@@ -93,5 +95,6 @@ unsigned long* STDCALL mysql_fetch_lengths(MYSQL_RES* result)
 }
 
 }  // extern "C"
+#pragma GCC visibility pop
 
 #undef MARIADB_REAL

@@ -13,6 +13,8 @@
 
 #define CURL_REAL(name) ZPLAT_ON_DEMAND(zplat::kCurlLibrary, name)
 
+// The program's own: never exported, see platform/OnDemandLibrary.h.
+#pragma GCC visibility push(hidden)
 extern "C" {
 
 // Parenthesised names: curl.h defines some of these as checking macros.
@@ -134,5 +136,6 @@ CURLcode(curl_mime_filedata)(curl_mimepart* part, const char* path)
 }
 
 }  // extern "C"
+#pragma GCC visibility pop
 
 #undef CURL_REAL
