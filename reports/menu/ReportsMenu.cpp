@@ -4,6 +4,7 @@
 #include "reports/assets/AssetReports.h"
 #include "reports/loan/LapNominatifKredit.h"
 #include "reports/loan/LapRiwayatKredit.h"
+#include "reports/loan/LapTitipanNasabah.h"
 #include "reports/security/LapRekapSMS.h"
 
 void RegisterReportsMenuCommands()
@@ -28,4 +29,6 @@ void RegisterReportsMenuCommands()
     preview.prepare = [](QDialog& screen) { static_cast<Tfr_LapRiwayatKredit&>(screen).setViewOnly(true); };
     RegisterMenuCommand(preview);
     RegisterLoanHistoryOpener();
+    // Teller > Teller Titipan: the funds held of a period.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_LapTitipanNasabah>("Mfr_LapTitipanNasabah"));
 }
