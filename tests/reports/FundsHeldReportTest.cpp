@@ -119,13 +119,13 @@ TEST_F(FundsHeldReport, PdfAndWorkbookReadBack)
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("titipan.xls"));
-    answers.nextModal([&](QDialog& d) {
-        answers.nextQuestion(true);
-        answers.nextFileName(file);
-        static_cast<Tfr_FormPreview&>(d).bt_export_xls2->click();
-        return int(QDialog::Rejected);
-    });
+    // The layout print's preview stays open beside the screen.
     f->bt_cetak2->click();
+    ASSERT_TRUE(f->lastPreview());
+    ASSERT_TRUE(f->lastPreview()->btnExportExcel);
+    answers.nextQuestion(true);
+    answers.nextFileName(file);
+    f->lastPreview()->btnExportExcel->click();
     const QString written = QFile::exists(file + u'x') ? file + u'x' : file;
     const auto book = zsheet::readXlsx(written);
     ASSERT_TRUE(book) << answers.messageTexts().join(u'|').toStdString();
