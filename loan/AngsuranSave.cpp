@@ -114,24 +114,9 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
         // by a refused or withdrawn payment is only a gap.
         loan::PaymentStart start = loan::TakePaymentStart();
         const bool accrualShare = takeAccrualShare(row, start);
-        rules::SavingsLegFacts legs = savingsLegs(paying);
-        legs.norek_tawab = loan_.norek_tawab;
-        legs.kode_kantor_tawab = LookupText(DbName + QStringLiteral(".tabung"), QStringLiteral("no_rekening"), loan_.norek_tawab,
-                                            QStringLiteral("kode_kantor"));
-        legs.tawabDefined = !accounts.tawab.isEmpty();
-        if (rules::NeedsTawabLeg(row, legs) && IsBlank(legs.norek_tawab)) {
-            ShowMsg(2, QStringLiteral("No. rekening tabungan belum didefinisikan...!"));
+        rules::SavingsLegFacts legs;
+        if (!checkedLegs(row, paying, accounts, legs))
             return;
-        }
-        const auto lines = rules::PaymentJournal(row, accounts, rules::NeedsDiscountLeg(row, legs));
-        if (const auto missing = rules::MissingJournalAccount(lines)) {
-            ShowMsg(2, *missing);
-            return;
-        }
-        if (const auto refusal = ledger::rules::CheckJournalBalance(QStringLiteral("KRE"), lines)) {
-            ShowMsg(2, *refusal);
-            return;
-        }
         // A back date inside a closed month: such payments are what the
         // correction is for.
         if (!correction_ && BackDateMode && SystemDate <= GetLastMonthClosingDate(LoginKodeCabang)) {
@@ -207,6 +192,30 @@ bool Tfr_TransaksiAngsuranKredit::takeAccrualShare(rules::PaymentRow& row, const
                                             row.tgl_trans, start.kretrans_id, row.parts.bunga);
     }
     return share;
+}
+
+bool Tfr_TransaksiAngsuranKredit::checkedLegs(const rules::PaymentRow& row, const QString& paying,
+                                              const rules::PaymentAccounts& accounts, rules::SavingsLegFacts& legs) const
+{
+    legs = savingsLegs(paying);
+    legs.norek_tawab = loan_.norek_tawab;
+    legs.kode_kantor_tawab = LookupText(DbName + QStringLiteral(".tabung"), QStringLiteral("no_rekening"), loan_.norek_tawab,
+                                        QStringLiteral("kode_kantor"));
+    legs.tawabDefined = !accounts.tawab.isEmpty();
+    if (rules::NeedsTawabLeg(row, legs) && IsBlank(legs.norek_tawab)) {
+        ShowMsg(2, QStringLiteral("No. rekening tabungan belum didefinisikan...!"));
+        return false;
+    }
+    const auto lines = rules::PaymentJournal(row, accounts, rules::NeedsDiscountLeg(row, legs));
+    if (const auto missing = rules::MissingJournalAccount(lines)) {
+        ShowMsg(2, *missing);
+        return false;
+    }
+    if (const auto refusal = ledger::rules::CheckJournalBalance(QStringLiteral("KRE"), lines)) {
+        ShowMsg(2, *refusal);
+        return false;
+    }
+    return true;
 }
 
 rules::SavingsLegFacts Tfr_TransaksiAngsuranKredit::savingsLegs(const QString& paying) const

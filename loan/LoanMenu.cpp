@@ -13,10 +13,12 @@
 #include "loan/TransaksiAmortisasiProvisi.h"
 #include "loan/TransaksiAngsuranKredit.h"
 #include "loan/TransaksiBiayaPenanganan.h"
+#include "loan/TransaksiHapusDendaKredit.h"
 #include "loan/TransaksiPelunasanKredit.h"
 #include "loan/TransaksiPembayaranAsuransi.h"
 #include "loan/TransaksiPembayaranNotaris.h"
 #include "loan/TransaksiRealisasiKredit.h"
+#include "loan/TransaksiTitipanNasabah.h"
 #include "loan/origination/CetakSPKTRZ.h"
 
 #include <QAction>
@@ -100,4 +102,8 @@ void RegisterLoanMenuCommands()
     // The instalment that moves the due dates.
     RegisterMenuCommand(
         ScreenMenuCommand<Tfr_TransaksiPerubahanJTTempoAngsuranKredit>("Mfr_TransaksiPerubahanJTTempoAngsuranKredit"));
+    // Teller > Teller Titipan: money held for customers.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiTitipanNasabah>("Mfr_TransaksiTitipanNasabah"));
+    // Teller > Teller Kredit: the authorised penalty waiver.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiHapusDendaKredit>("Mfr_TransaksiHapusDendaKredit"));
 }

@@ -630,33 +630,38 @@ void Tfr_TransaksiAngsuranKredit::no_rekeningExit()
     }
 }
 
-void Tfr_TransaksiAngsuranKredit::bt_search_rekClick()
+std::optional<QString> PickPayableLoan(QWidget* owner, const QString& where2)
 {
-    auto picker = std::make_unique<Tfr_DaftarKredit>(this);
-    picker->MyQKredit.setMacro(QStringLiteral("WHERE2"),
-                               QStringLiteral(" AND verifikasi=\"1\"  AND debius=\"0\"  AND ayda=\"0\"  AND hapus_tagih=\"0\"  "
-                                              "AND pokok_saldo_akhir > 0"));
+    auto picker = std::make_unique<Tfr_DaftarKredit>(owner);
+    picker->MyQKredit.setMacro(QStringLiteral("WHERE2"), where2);
     picker->chk_filter->setChecked(true);
     if (!picker->MyQKredit.open()) {
         ShowMsg(2, picker->MyQKredit.errorText());
-        return;
+        return std::nullopt;
     }
     picker->setTag(0);
     ExecModal(*picker);
     if (picker->Tag() != 2)
-        return;
+        return std::nullopt;
     if (picker->MyQKredit.text(QStringLiteral("verifikasi")).trimmed() != u"1") {
         ShowMsg(2, QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!"));
-        return;
+        return std::nullopt;
     }
     if (picker->MyQKredit.text(QStringLiteral("debius")).trimmed() != u"0") {
         ShowMsg(2, QStringLiteral("Nomor Rekening tersebut sudah di write off...!"));
-        return;
+        return std::nullopt;
     }
-    const QString account = picker->MyQKredit.text(QStringLiteral("no_rekening"));
-    picker.reset();
+    return picker->MyQKredit.text(QStringLiteral("no_rekening"));
+}
+
+void Tfr_TransaksiAngsuranKredit::bt_search_rekClick()
+{
+    const auto account = PickPayableLoan(this, QStringLiteral(" AND verifikasi=\"1\"  AND debius=\"0\"  AND ayda=\"0\"  AND "
+                                                              "hapus_tagih=\"0\"  AND pokok_saldo_akhir > 0"));
+    if (!account)
+        return;
     try {
-        showLoan(loan::ReadPaymentLoan(account), true);
+        showLoan(loan::ReadPaymentLoan(*account), true);
         if (loan_.found)
             sameDayWarning();
     } catch (const zdb::DbError& e) {

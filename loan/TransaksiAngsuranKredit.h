@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
+#include <optional>
 
 class Tfr_TransaksiAngsuranKredit : public Tfr_template {
     Q_OBJECT
@@ -141,6 +142,11 @@ protected:
     loan::rules::PaymentRow paymentRow(const loan::rules::PaymentParts& p, const QString& paying) const;
     bool takeAccrualShare(loan::rules::PaymentRow& row, const loan::PaymentStart& start) const;
     loan::rules::SavingsLegFacts savingsLegs(const QString& paying) const;
+    // The savings legs of `row` (the compulsory-savings account with them)
+    // and its journal checked in memory: every line with its account, the
+    // two sides equal; false after the message.
+    bool checkedLegs(const loan::rules::PaymentRow& row, const QString& paying, const loan::rules::PaymentAccounts& accounts,
+                     loan::rules::SavingsLegFacts& legs) const;
     // More than this month's bills: `forced` when the teller goes on with
     // an authoriser.
     bool askBeyondBill(const loan::rules::PaymentParts& p, bool& forced);
@@ -208,3 +214,8 @@ protected:
 };
 
 inline Tfr_TransaksiAngsuranKredit* fr_TransaksiAngsuranKredit = nullptr;
+
+// The loan picker limited by `where2` (" AND ..."): the chosen account, or
+// nullopt when nothing was chosen or the loan is unverified or written off
+// (each said).
+std::optional<QString> PickPayableLoan(QWidget* owner, const QString& where2);

@@ -5,6 +5,7 @@
 #include "reports/ledger/DailyStatement.h"
 #include "reports/loan/LapNominatifKredit.h"
 #include "reports/loan/LapRiwayatKredit.h"
+#include "reports/loan/LapTitipanNasabah.h"
 #include "reports/security/LapRekapSMS.h"
 
 void RegisterReportsMenuCommands()
@@ -30,4 +31,6 @@ void RegisterReportsMenuCommands()
     RegisterMenuCommand(preview);
     RegisterLoanHistoryOpener();
     RegisterDailyStatementCommands();
+    // Teller > Teller Titipan: the funds held of a period.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_LapTitipanNasabah>("Mfr_LapTitipanNasabah"));
 }
