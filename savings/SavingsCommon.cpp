@@ -11,6 +11,7 @@
 #include "core/FormTemplate.h"
 #include "core/Messages.h"
 #include "core/pickers/DaftarPerkiraan.h"
+#include "security/Otorisasi.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -112,6 +113,31 @@ bool PickTransferGlAccount(QWidget* owner, QLineEdit* code, QLineEdit* name)
         return false;
     code->setText(picker->MyQDaftarPerkiraan.text(QStringLiteral("kode_perk")));
     name->setText(picker->MyQDaftarPerkiraan.text(QStringLiteral("nama_perk")).trimmed());
+    return true;
+}
+
+bool AskSavingsAuthorisation(QWidget* owner, Amount amount, const QString& tob, const QString& subject, const QString& request,
+                             QString& approverId)
+{
+    auto form = std::make_unique<Tfr_Otorisasi>(owner);
+    const QString excludeBefore = OtorisasiExcludeSelf;
+    OtorisasiNominal = amount;
+    OtorisasiTob = tob;
+    OtorisasiModul = QStringLiteral("TRANSAKSI_TAB");
+    OtorisasiExcludeSelf = QStringLiteral("Y");
+    OtorisasiSubject = subject;
+    OtorisasiPesan = request;
+    form->setTag(0);
+    ExecModal(*form);
+    OtorisasiExcludeSelf = excludeBefore;
+    if (form->Tag() != 2)
+        return false;
+    form.reset();
+    if (OtorisasiUserId.trimmed().isEmpty()) {
+        ShowMsg(2, QStringLiteral("User ID otorisator kosong harap hubungi IT Support...!"));
+        return false;
+    }
+    approverId = OtorisasiUserId;
     return true;
 }
 

@@ -3,6 +3,8 @@
 // from, the account's record lock held for the length of an operation, and
 // the live-account rule.
 
+#include "platform/money/Amount.h"
+
 #include <QString>
 #include <optional>
 
@@ -51,5 +53,12 @@ bool PickTransferGlAccount(QWidget* owner, QLineEdit* code, QLineEdit* name);
 // `name`; an unknown or general one is refused and keeps the focus. A failed
 // read is shown.
 void CheckTransferGlAccount(QLineEdit* code, QLineEdit* name);
+
+// The general request form under "TRANSAKSI_TAB" for `amount` (`tob` "T"
+// the authoriser's cash limit, "O" his transfer limit), the requester never
+// among the authorisers. True with the approver's id; false when it was not
+// approved, or approved without an id (then the warning is shown).
+bool AskSavingsAuthorisation(QWidget* owner, Amount amount, const QString& tob, const QString& subject, const QString& request,
+                             QString& approverId);
 
 }  // namespace savingsui

@@ -36,28 +36,12 @@ const QStringList kCodes{QStringLiteral("100 - Setoran Tabungan Tunai"), QString
 bool askWithdrawalAuthorisation(QWidget* owner, Amount total, const QString& tob, const QString& kind, const QDate& date, int rows,
                                 QString& approverId)
 {
-    auto form = std::make_unique<Tfr_Otorisasi>(owner);
-    const QString excludeBefore = OtorisasiExcludeSelf;
-    OtorisasiNominal = total;
-    OtorisasiTob = tob;
-    OtorisasiModul = QStringLiteral("TRANSAKSI_TAB");
-    OtorisasiExcludeSelf = QStringLiteral("Y");
-    OtorisasiSubject = kind + QStringLiteral(" Kolektif");
-    OtorisasiPesan = QStringLiteral("Transaksi=") + kind + QStringLiteral(" Kolektif\r\nTanggal Transaksi=") + LongDateId(date)
-        + QStringLiteral("\r\nJumlah Rekening=") + QString::number(rows) + QStringLiteral("\r\nJumlah Penarikan=") + total.toDisplay(2)
-        + QStringLiteral("\r\nNama Teller=") + LoginUser.toUpper();
-    form->setTag(0);
-    ExecModal(*form);
-    OtorisasiExcludeSelf = excludeBefore;
-    if (form->Tag() != 2)
-        return false;
-    form.reset();
-    if (IsBlank(OtorisasiUserId)) {
-        ShowMsg(2, QStringLiteral("User ID otorisator kosong harap hubungi IT Support...!"));
-        return false;
-    }
-    approverId = OtorisasiUserId;
-    return true;
+    return savingsui::AskSavingsAuthorisation(
+        owner, total, tob, kind + QStringLiteral(" Kolektif"),
+        QStringLiteral("Transaksi=") + kind + QStringLiteral(" Kolektif\r\nTanggal Transaksi=") + LongDateId(date)
+            + QStringLiteral("\r\nJumlah Rekening=") + QString::number(rows) + QStringLiteral("\r\nJumlah Penarikan=") + total.toDisplay(2)
+            + QStringLiteral("\r\nNama Teller=") + LoginUser.toUpper(),
+        approverId);
 }
 
 }  // namespace
