@@ -87,6 +87,8 @@ EXECUTE IMMEDIATE IF('${DbStaging}' = '${DbName}', 'DO 0',
 -- type (tipe_data "TABVUPE"), the savings contract (no_kontrak) and the
 -- bank's numbers written back (NO_ALTERNATIF). The partner's system owns
 -- the rest; none of it exists when every system shares one schema.
+-- The owner's regulator code that a partner account brings along.
+ALTER TABLE ${DbName}.tabung ADD COLUMN IF NOT EXISTS kode_bi_pemilik VARCHAR(10) NULL;
 ALTER TABLE ${DbName}.nasabah_image ADD COLUMN IF NOT EXISTS link_scan_ktp VARCHAR(250) NULL,
   ADD COLUMN IF NOT EXISTS link_scan_tanda_tangan VARCHAR(250) NULL,
   ADD COLUMN IF NOT EXISTS verifikasi CHAR(1) NOT NULL DEFAULT '0',
@@ -115,7 +117,7 @@ EXECUTE IMMEDIATE IF('${DbStaging}' = '${DbName}', 'DO 0',
   'ALTER TABLE ${DbStaging}.tabung ADD COLUMN IF NOT EXISTS no_rekening VARCHAR(30) NULL,
      ADD COLUMN IF NOT EXISTS verifikasi INT NOT NULL DEFAULT 0, ADD COLUMN IF NOT EXISTS kode_integrasi VARCHAR(20) NULL,
      ADD COLUMN IF NOT EXISTS kode_kantor VARCHAR(10) NULL, ADD COLUMN IF NOT EXISTS kode_produk VARCHAR(20) NULL,
-     ADD COLUMN IF NOT EXISTS abp VARCHAR(10) NULL, ADD COLUMN IF NOT EXISTS kode_perk_abp VARCHAR(30) NULL,
+     ADD COLUMN IF NOT EXISTS abp TINYINT NOT NULL DEFAULT 0, ADD COLUMN IF NOT EXISTS kode_perk_abp VARCHAR(30) NULL,
      ADD COLUMN IF NOT EXISTS tgl_register DATE NULL, ADD COLUMN IF NOT EXISTS nasabah_id VARCHAR(30) NULL,
      ADD COLUMN IF NOT EXISTS nama_qq VARCHAR(150) NULL, ADD COLUMN IF NOT EXISTS suku_bunga DECIMAL(10,4) NOT NULL DEFAULT 0,
      ADD COLUMN IF NOT EXISTS persen_pph DECIMAL(10,4) NOT NULL DEFAULT 0, ADD COLUMN IF NOT EXISTS no_seri_buku VARCHAR(30) NULL,

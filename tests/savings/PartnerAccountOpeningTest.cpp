@@ -67,7 +67,7 @@ protected:
                                 "kode_perk_abp, tgl_register, nasabah_id, nama_qq, suku_bunga, persen_pph, no_seri_buku, kode_bi_pemilik, "
                                 "kode_group1, kode_group2, kode_group3, saldo_blokir, minimum, setoran_minimum, adm_per_bln, keterangan, "
                                 "saldo_akhir, status, kode_keterkaitan, kode_jenis, nasabah_id_join, type_join, userid) VALUES (%2, NULL, 0, "
-                                "'08', '01', '08', '', '', '2024-03-15', %3, '', 2, 20, '', '', '', '', '', 0, 0, 0, 0, 'VUPE', 0, 1, '', '', "
+                                "'08', '01', '08', 0, '', '2024-03-15', %3, '', 2, 20, '', '', '', '', '', 0, 0, 0, 0, 'VUPE', 0, 1, '', '', "
                                 "'', '', 'partner')")
                      .arg(DbStaging, q(s.kontrak), q(s.id)));
             exec(QStringLiteral("INSERT INTO %1.apolo_f1100_tabungan (kode_kantor, nasabah_id, no_rekening) VALUES ('01', %2, %3)")
