@@ -9,6 +9,7 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "platform/sheet/XlsReader.h"
+#include "savings/SavingsWidgets.h"
 #include "savings/rules/BlockReleaseRules.h"
 
 #include <QApplication>
@@ -23,12 +24,7 @@ Tfr_EntryBukaBlokirKolektif::Tfr_EntryBukaBlokirKolektif(QWidget* parent) : Tfr_
     setObjectName(QStringLiteral("fr_EntryBukaBlokirKolektif"));
     setWindowTitle(QStringLiteral("Tambah / Koreksi Data"));
     setSizeGripEnabled(true);
-    auto* heading = new QLabel(QStringLiteral("Entry Transaksi Buka Blokir Kolektif"), this);
-    heading->setObjectName(QStringLiteral("sLabelCaption"));
-    QFont f = heading->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    heading->setFont(f);
+    auto* heading = savingsui::BatchHeading(this, QStringLiteral("Entry Transaksi Buka Blokir Kolektif"));
 
     grp_transaksi = new QGroupBox(QStringLiteral("Transaksi"), this);
     grp_transaksi->setObjectName(QStringLiteral("grp_transaksi"));
@@ -77,22 +73,13 @@ Tfr_EntryBukaBlokirKolektif::Tfr_EntryBukaBlokirKolektif(QWidget* parent) : Tfr_
     data->addLayout(file);
     data->addWidget(DBGrid1, 1);
 
-    sGauge1 = new QProgressBar(this);
-    sGauge1->setObjectName(QStringLiteral("sGauge1"));
-    sGauge1->hide();
-    sPanel2 = new QWidget(this);
-    sPanel2->setObjectName(QStringLiteral("sPanel2"));
-    sLabelTotal = new QLabel(QStringLiteral("Total Debet : "), sPanel2);
-    sLabelTotal->setObjectName(QStringLiteral("sLabelTotal"));
-    bt_clear = ScreenButton(sPanel2, "bt_clear", QStringLiteral("Clear"));
-    bt_save = ScreenButton(sPanel2, "bt_save", QStringLiteral("Simpan"));
-    bt_cancel = ScreenButton(sPanel2, "bt_cancel", QStringLiteral("Batal"));
-    auto* bottom = new QHBoxLayout(sPanel2);
-    bottom->setContentsMargins(0, 0, 0, 0);
-    bottom->addWidget(sLabelTotal, 1);
-    bottom->addWidget(bt_clear);
-    bottom->addWidget(bt_save);
-    bottom->addWidget(bt_cancel);
+    const savingsui::BatchPanel panel = savingsui::MakeBatchPanel(this, QStringLiteral("Total Debet : "), QStringLiteral("Clear"));
+    sGauge1 = panel.sGauge1;
+    sPanel2 = panel.sPanel2;
+    sLabelTotal = panel.sLabelTotal;
+    bt_clear = panel.bt_clear;
+    bt_save = panel.bt_save;
+    bt_cancel = panel.bt_cancel;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);

@@ -15,6 +15,7 @@
 #include "platform/sheet/XlsReader.h"
 #include "savings/CollectiveStore.h"
 #include "savings/SavingsCommon.h"
+#include "savings/SavingsWidgets.h"
 #include "security/Otorisasi.h"
 
 #include <QApplication>
@@ -51,12 +52,7 @@ Tfr_SetoranTabunganKolektif::Tfr_SetoranTabunganKolektif(QWidget* parent) : Tfr_
     setObjectName(QStringLiteral("fr_SetoranTabunganKolektif"));
     setWindowTitle(QStringLiteral("Tambah / Koreksi Data"));
     setSizeGripEnabled(true);
-    auto* heading = new QLabel(QStringLiteral("Entry Transaksi Setoran Tabungan Kolektif"), this);
-    heading->setObjectName(QStringLiteral("sLabelCaption"));
-    QFont f = heading->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    heading->setFont(f);
+    auto* heading = savingsui::BatchHeading(this, QStringLiteral("Entry Transaksi Setoran Tabungan Kolektif"));
 
     grp_transaksi = new QGroupBox(QStringLiteral("Transaksi"), this);
     grp_transaksi->setObjectName(QStringLiteral("grp_transaksi"));
@@ -79,21 +75,11 @@ Tfr_SetoranTabunganKolektif::Tfr_SetoranTabunganKolektif(QWidget* parent) : Tfr_
     cb_tipedata = new QComboBox(grp_transaksi);
     cb_tipedata->setObjectName(QStringLiteral("cb_tipedata"));
     cb_tipedata->addItems({QStringLiteral("UPLOAD"), QStringLiteral("LANTO")});
-    grp_coa = new QGroupBox(QStringLiteral("Kode Perkiraan (COA)"), grp_transaksi);
-    grp_coa->setObjectName(QStringLiteral("grp_coa"));
-    no_rek_coa = new QLineEdit(grp_coa);
-    no_rek_coa->setObjectName(QStringLiteral("no_rek_coa"));
-    no_rek_coa->setToolTip(QStringLiteral("Kode Perkiraan"));
-    no_rek_coa->setMaxLength(20);
-    no_rek_coa->setMaximumWidth(140);
-    nm_rek_coa = new QLineEdit(grp_coa);
-    nm_rek_coa->setObjectName(QStringLiteral("nm_rek_coa"));
-    nm_rek_coa->setReadOnly(true);
-    bt_search_rek_coa = ScreenButton(grp_coa, "bt_search_rek_coa", QStringLiteral("..."));
-    auto* coaRow = new QHBoxLayout(grp_coa);
-    coaRow->addWidget(no_rek_coa);
-    coaRow->addWidget(bt_search_rek_coa);
-    coaRow->addWidget(nm_rek_coa, 1);
+    const savingsui::CoaGroup coa = savingsui::MakeCoaGroup(grp_transaksi);
+    grp_coa = coa.grp_coa;
+    no_rek_coa = coa.no_rek_coa;
+    nm_rek_coa = coa.nm_rek_coa;
+    bt_search_rek_coa = coa.bt_search_rek_coa;
     auto* master = new QFormLayout(grp_transaksi);
     master->addRow(QStringLiteral("Kode Transaksi"), cb_kodetransaksi);
     master->addRow(QStringLiteral("Tanggal"), tgl_transaksi);
@@ -133,22 +119,13 @@ Tfr_SetoranTabunganKolektif::Tfr_SetoranTabunganKolektif(QWidget* parent) : Tfr_
     data->addWidget(DBGrid1, 1);
     data->addWidget(pn_file);
 
-    sGauge1 = new QProgressBar(this);
-    sGauge1->setObjectName(QStringLiteral("sGauge1"));
-    sGauge1->hide();
-    sPanel2 = new QWidget(this);
-    sPanel2->setObjectName(QStringLiteral("sPanel2"));
-    sLabelTotal = new QLabel(QStringLiteral("Total Debet : "), sPanel2);
-    sLabelTotal->setObjectName(QStringLiteral("sLabelTotal"));
-    bt_clear = ScreenButton(sPanel2, "bt_clear", QStringLiteral("Clear"));
-    bt_save = ScreenButton(sPanel2, "bt_save", QStringLiteral("Simpan"));
-    bt_cancel = ScreenButton(sPanel2, "bt_cancel", QStringLiteral("Batal"));
-    auto* bottom = new QHBoxLayout(sPanel2);
-    bottom->setContentsMargins(0, 0, 0, 0);
-    bottom->addWidget(sLabelTotal, 1);
-    bottom->addWidget(bt_clear);
-    bottom->addWidget(bt_save);
-    bottom->addWidget(bt_cancel);
+    const savingsui::BatchPanel panel = savingsui::MakeBatchPanel(this, QStringLiteral("Total Debet : "), QStringLiteral("Clear"));
+    sGauge1 = panel.sGauge1;
+    sPanel2 = panel.sPanel2;
+    sLabelTotal = panel.sLabelTotal;
+    bt_clear = panel.bt_clear;
+    bt_save = panel.bt_save;
+    bt_cancel = panel.bt_cancel;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);

@@ -11,6 +11,7 @@
 #include "core/pickers/GridSettings.h"
 #include "savings/CollectiveStore.h"
 #include "savings/SavingsCommon.h"
+#include "savings/SavingsWidgets.h"
 #include "savings/rules/CollectiveRules.h"
 
 #include <QFormLayout>
@@ -28,12 +29,7 @@ Tfr_TransaksiTABVUPE::Tfr_TransaksiTABVUPE(QWidget* parent) : Tfr_SheetBatchForm
     setObjectName(QStringLiteral("fr_TransaksiTABVUPE"));
     setWindowTitle(QStringLiteral("Tambah / Koreksi Data"));
     setSizeGripEnabled(true);
-    auto* heading = new QLabel(QStringLiteral("Entry Transaksi Tabungan VUPE"), this);
-    heading->setObjectName(QStringLiteral("sLabelCaption"));
-    QFont f = heading->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    heading->setFont(f);
+    auto* heading = savingsui::BatchHeading(this, QStringLiteral("Entry Transaksi Tabungan VUPE"));
 
     grp_transaksi = new QGroupBox(QStringLiteral("Transaksi"), this);
     grp_transaksi->setObjectName(QStringLiteral("grp_transaksi"));
@@ -57,20 +53,11 @@ Tfr_TransaksiTABVUPE::Tfr_TransaksiTABVUPE(QWidget* parent) : Tfr_SheetBatchForm
     chk_masuk_blokir->setObjectName(QStringLiteral("chk_masuk_blokir"));
     chk_masuk_blokir->setChecked(true);
     chk_masuk_blokir->setEnabled(false);
-    grp_coa = new QGroupBox(QStringLiteral("Kode Perkiraan (COA)"), this);
-    grp_coa->setObjectName(QStringLiteral("grp_coa"));
-    no_rek_coa = new QLineEdit(grp_coa);
-    no_rek_coa->setObjectName(QStringLiteral("no_rek_coa"));
-    no_rek_coa->setToolTip(QStringLiteral("Kode Perkiraan"));
-    no_rek_coa->setMaxLength(20);
-    nm_rek_coa = new QLineEdit(grp_coa);
-    nm_rek_coa->setObjectName(QStringLiteral("nm_rek_coa"));
-    nm_rek_coa->setReadOnly(true);
-    bt_search_rek_coa = ScreenButton(grp_coa, "bt_search_rek_coa", QStringLiteral("..."));
-    auto* coaRow = new QHBoxLayout(grp_coa);
-    coaRow->addWidget(no_rek_coa);
-    coaRow->addWidget(bt_search_rek_coa);
-    coaRow->addWidget(nm_rek_coa, 1);
+    const savingsui::CoaGroup coa = savingsui::MakeCoaGroup(this);
+    grp_coa = coa.grp_coa;
+    no_rek_coa = coa.no_rek_coa;
+    nm_rek_coa = coa.nm_rek_coa;
+    bt_search_rek_coa = coa.bt_search_rek_coa;
     auto* master = new QFormLayout(grp_transaksi);
     master->addRow(QStringLiteral("Kode Transaksi"), cb_kodetransaksi);
     master->addRow(QStringLiteral("Tanggal Transaksi"), tgl_transaksi);
@@ -99,22 +86,13 @@ Tfr_TransaksiTABVUPE::Tfr_TransaksiTABVUPE(QWidget* parent) : Tfr_SheetBatchForm
     auto* data = new QVBoxLayout(grp_data);
     data->addWidget(DBGrid1, 1);
 
-    sGauge1 = new QProgressBar(this);
-    sGauge1->setObjectName(QStringLiteral("sGauge1"));
-    sGauge1->hide();
-    sPanel2 = new QWidget(this);
-    sPanel2->setObjectName(QStringLiteral("sPanel2"));
-    sLabelTotal = new QLabel(QStringLiteral("Total "), sPanel2);
-    sLabelTotal->setObjectName(QStringLiteral("sLabelTotal"));
-    bt_clear = ScreenButton(sPanel2, "bt_clear", QStringLiteral("Reset"));
-    bt_save = ScreenButton(sPanel2, "bt_save", QStringLiteral("Simpan"));
-    bt_cancel = ScreenButton(sPanel2, "bt_cancel", QStringLiteral("Batal"));
-    auto* bottom = new QHBoxLayout(sPanel2);
-    bottom->setContentsMargins(0, 0, 0, 0);
-    bottom->addWidget(sLabelTotal, 1);
-    bottom->addWidget(bt_clear);
-    bottom->addWidget(bt_save);
-    bottom->addWidget(bt_cancel);
+    const savingsui::BatchPanel panel = savingsui::MakeBatchPanel(this, QStringLiteral("Total "), QStringLiteral("Reset"));
+    sGauge1 = panel.sGauge1;
+    sPanel2 = panel.sPanel2;
+    sLabelTotal = panel.sLabelTotal;
+    bt_clear = panel.bt_clear;
+    bt_save = panel.bt_save;
+    bt_cancel = panel.bt_cancel;
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(2000);
