@@ -8,7 +8,7 @@
 #include "core/WorkTables.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
-#include "platform/sheet/XlsReader.h"
+#include "savings/SavingsCommon.h"
 #include "savings/SavingsWidgets.h"
 #include "savings/rules/BlockReleaseRules.h"
 
@@ -138,27 +138,17 @@ void Tfr_EntryBukaBlokirKolektif::refreshList()
 
 void Tfr_EntryBukaBlokirKolektif::bt_openClick()
 {
-    const QString path = AskOpenFileName(this, QStringLiteral("Buka File Excel"), QString(),
-                                         QStringLiteral("Excel Files (*.xlsx *.xls)"));
-    if (path.isEmpty())
-        return;
-    refreshList();
-    nama_file->setText(path);
-    if (!ShowMsg(3, QStringLiteral("Jalankan Proses Import ?")))
-        return;
-    importFile(path);
+    const QString path = savingsui::AskImportFile(this, nama_file, [this] { refreshList(); });
+    if (!path.isEmpty())
+        importFile(path);
 }
 
 void Tfr_EntryBukaBlokirKolektif::importFile(const QString& path)
 {
-    QString error;
-    const std::optional<zsheet::Workbook> book = zsheet::readWorkbook(path, &error);
-    const zsheet::SheetCells* sheet = book ? book->sheet(QStringLiteral("Lembar1")) : nullptr;
-    if (!sheet) {
-        ShowMsg(2, book ? QStringLiteral("Sheet Lembar1 tidak ada di file ") + path : error);
+    const std::optional<QVector<QVector<QVariant>>> cells = savingsui::ReadLembar1(path);
+    if (!cells)
         return;
-    }
-    sGauge1->setRange(0, std::max(0, sheet->rowCount() - 1));
+    sGauge1->setRange(0, std::max(0, int(cells->size()) - 1));
     sGauge1->setValue(0);
     sGauge1->show();
     DBGrid1->setEnabled(false);
@@ -187,7 +177,7 @@ void Tfr_EntryBukaBlokirKolektif::importFile(const QString& path)
     QString failed;
     QStringList dropped;
     try {
-        const BlockReleaseImport imported = ImportBlockReleaseSheet(sheet->rows, lookup);
+        const BlockReleaseImport imported = ImportBlockReleaseSheet(*cells, lookup);
         for (const BlockReleaseRow& r : imported.rows) {
             zdb::SqlQuery ins(c, QStringLiteral("INSERT INTO %1 (no_rekening, nama, jumlah) VALUES (:rek, :nama, :jumlah)").arg(table_));
             ins.bindValue(QStringLiteral(":rek"), r.no_rekening.left(25));

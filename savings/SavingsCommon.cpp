@@ -11,6 +11,7 @@
 #include "core/FormTemplate.h"
 #include "core/Messages.h"
 #include "core/pickers/DaftarPerkiraan.h"
+#include "platform/sheet/XlsReader.h"
 #include "security/Otorisasi.h"
 
 #include <QComboBox>
@@ -139,6 +140,30 @@ bool AskSavingsAuthorisation(QWidget* owner, Amount amount, const QString& tob, 
     }
     approverId = OtorisasiUserId;
     return true;
+}
+
+QString AskImportFile(QWidget* owner, QLineEdit* nameBox, const std::function<void()>& refresh)
+{
+    const QString path = AskOpenFileName(owner, QStringLiteral("Buka File Excel"), QString(), QStringLiteral("Excel Files (*.xlsx *.xls)"));
+    if (path.isEmpty())
+        return {};
+    refresh();
+    nameBox->setText(path);
+    if (!ShowMsg(3, QStringLiteral("Jalankan Proses Import ?")))
+        return {};
+    return path;
+}
+
+std::optional<QVector<QVector<QVariant>>> ReadLembar1(const QString& path)
+{
+    QString error;
+    const std::optional<zsheet::Workbook> book = zsheet::readWorkbook(path, &error);
+    const zsheet::SheetCells* sheet = book ? book->sheet(QStringLiteral("Lembar1")) : nullptr;
+    if (!sheet) {
+        ShowMsg(2, book ? QStringLiteral("Sheet Lembar1 tidak ada di file ") + path : error);
+        return std::nullopt;
+    }
+    return sheet->rows;
 }
 
 }  // namespace savingsui

@@ -6,6 +6,9 @@
 #include "platform/money/Amount.h"
 
 #include <QString>
+#include <QVariant>
+#include <QVector>
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -60,5 +63,14 @@ void CheckTransferGlAccount(QLineEdit* code, QLineEdit* name);
 // approved, or approved without an id (then the warning is shown).
 bool AskSavingsAuthorisation(QWidget* owner, Amount amount, const QString& tob, const QString& subject, const QString& request,
                              QString& approverId);
+
+// The sheet a batch screen imports: the file asked ("Buka File Excel",
+// .xlsx, or the old .xls the project's reader takes too), `refresh` run,
+// its name shown in `nameBox`, then "Jalankan Proses Import ?". Empty when
+// no file was chosen or the import was not confirmed.
+QString AskImportFile(QWidget* owner, QLineEdit* nameBox, const std::function<void()>& refresh);
+// The cells of the sheet "Lembar1"; nullopt after the message when the file
+// or the sheet cannot be read.
+std::optional<QVector<QVector<QVariant>>> ReadLembar1(const QString& path);
 
 }  // namespace savingsui

@@ -12,7 +12,6 @@
 #include "core/WorkTables.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
-#include "platform/sheet/XlsReader.h"
 #include "savings/CollectiveStore.h"
 #include "savings/SavingsCommon.h"
 #include "savings/SavingsWidgets.h"
@@ -222,28 +221,17 @@ void Tfr_SetoranTabunganKolektif::bt_search_rek_coaClick()
 
 void Tfr_SetoranTabunganKolektif::bt_openClick()
 {
-    // The project's reader takes the old .xls workbooks as well as .xlsx.
-    const QString path = AskOpenFileName(this, QStringLiteral("Buka File Excel"), QString(),
-                                         QStringLiteral("Excel Files (*.xlsx *.xls)"));
-    if (path.isEmpty())
-        return;
-    MyQTabunganTunaiKolektifAfterRefresh();
-    nama_file->setText(path);
-    if (!ShowMsg(3, QStringLiteral("Jalankan Proses Import ?")))
-        return;
-    importFile(path);
+    const QString path = savingsui::AskImportFile(this, nama_file, [this] { MyQTabunganTunaiKolektifAfterRefresh(); });
+    if (!path.isEmpty())
+        importFile(path);
 }
 
 void Tfr_SetoranTabunganKolektif::importFile(const QString& path)
 {
-    QString error;
-    const std::optional<zsheet::Workbook> book = zsheet::readWorkbook(path, &error);
-    const zsheet::SheetCells* sheet = book ? book->sheet(QStringLiteral("Lembar1")) : nullptr;
-    if (!sheet) {
-        ShowMsg(2, book ? QStringLiteral("Sheet Lembar1 tidak ada di file ") + path : error);
+    const std::optional<QVector<QVector<QVariant>>> cells = savingsui::ReadLembar1(path);
+    if (!cells)
         return;
-    }
-    sGauge1->setRange(0, std::max(0, sheet->rowCount() - 1));
+    sGauge1->setRange(0, std::max(0, int(cells->size()) - 1));
     sGauge1->setValue(0);
     sGauge1->show();
     DBGrid1->setEnabled(false);
@@ -279,7 +267,7 @@ void Tfr_SetoranTabunganKolektif::importFile(const QString& path)
     };
     QStringList dropped;
     try {
-        const CollectiveImport imported = ImportCollectiveSheet(sheet->rows, lookups);
+        const CollectiveImport imported = ImportCollectiveSheet(*cells, lookups);
         // Empty texts stay texts, not NULL, as the staged rows' do.
         const auto text = [](const QString& v) { return v.isNull() ? QStringLiteral("") : v; };
         for (const CollectiveRow& r : imported.rows) {
