@@ -30,8 +30,17 @@ bool screeningHit(const QString& sql, const QHash<QString, QVariant>& values)
 
 bool ScreenCustomer(const QString& name, const QString& identityNumber)
 {
-    if (IsBlank(name))
+    const QString hit = CustomerScreeningHit(name, identityNumber);
+    if (hit.isEmpty())
         return false;
+    ShowMsg(2, hit);
+    return true;
+}
+
+QString CustomerScreeningHit(const QString& name, const QString& identityNumber)
+{
+    if (IsBlank(name))
+        return QString();
     // The name is looked for as typed: a "%" or "_" in it is no wildcard.
     const QVariant pattern = u'%' + zgrid::likeLiteral(name.trimmed()) + u'%';
     struct List {
@@ -58,12 +67,10 @@ bool ScreenCustomer(const QString& name, const QString& identityNumber)
         QHash<QString, QVariant> values{{QStringLiteral("pola"), pattern}};
         if (l.sql.contains(QStringLiteral(":no_id")))
             values.insert(QStringLiteral("no_id"), identityNumber.isNull() ? QString(QStringLiteral("")) : identityNumber);
-        if (screeningHit(l.sql.arg(DbName), values)) {
-            ShowMsg(2, QString::fromLatin1(l.message));
-            return true;
-        }
+        if (screeningHit(l.sql.arg(DbName), values))
+            return QString::fromLatin1(l.message);
     }
-    return false;
+    return QString();
 }
 
 QString ListedAliases(const QString& jenis, const QString& id)

@@ -13,6 +13,9 @@
 // (CEK_BLACK_LIST) and the online-gambling list (CEK_JUDI_ONLINE) by
 // identity number and name. False for a blank name.
 bool ScreenCustomer(const QString& name, const QString& identityNumber);
+// The same without the warning, for a batch that lists the customers it
+// leaves: the first list's message, or empty when no list holds the person.
+QString CustomerScreeningHit(const QString& name, const QString& identityNumber);
 
 // The other names of a listed individual or organisation ("a,b"), read by
 // the owner's kind and id together: individuals and organisations draw

@@ -11,6 +11,8 @@
 #include "core/FormTemplate.h"
 #include "core/Messages.h"
 #include "core/pickers/DaftarPerkiraan.h"
+#include "platform/sheet/XlsReader.h"
+#include "security/Otorisasi.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -113,6 +115,55 @@ bool PickTransferGlAccount(QWidget* owner, QLineEdit* code, QLineEdit* name)
     code->setText(picker->MyQDaftarPerkiraan.text(QStringLiteral("kode_perk")));
     name->setText(picker->MyQDaftarPerkiraan.text(QStringLiteral("nama_perk")).trimmed());
     return true;
+}
+
+bool AskSavingsAuthorisation(QWidget* owner, Amount amount, const QString& tob, const QString& subject, const QString& request,
+                             QString& approverId)
+{
+    auto form = std::make_unique<Tfr_Otorisasi>(owner);
+    const QString excludeBefore = OtorisasiExcludeSelf;
+    OtorisasiNominal = amount;
+    OtorisasiTob = tob;
+    OtorisasiModul = QStringLiteral("TRANSAKSI_TAB");
+    OtorisasiExcludeSelf = QStringLiteral("Y");
+    OtorisasiSubject = subject;
+    OtorisasiPesan = request;
+    form->setTag(0);
+    ExecModal(*form);
+    OtorisasiExcludeSelf = excludeBefore;
+    if (form->Tag() != 2)
+        return false;
+    form.reset();
+    if (OtorisasiUserId.trimmed().isEmpty()) {
+        ShowMsg(2, QStringLiteral("User ID otorisator kosong harap hubungi IT Support...!"));
+        return false;
+    }
+    approverId = OtorisasiUserId;
+    return true;
+}
+
+QString AskImportFile(QWidget* owner, QLineEdit* nameBox, const std::function<void()>& refresh)
+{
+    const QString path = AskOpenFileName(owner, QStringLiteral("Buka File Excel"), QString(), QStringLiteral("Excel Files (*.xlsx *.xls)"));
+    if (path.isEmpty())
+        return {};
+    refresh();
+    nameBox->setText(path);
+    if (!ShowMsg(3, QStringLiteral("Jalankan Proses Import ?")))
+        return {};
+    return path;
+}
+
+std::optional<QVector<QVector<QVariant>>> ReadLembar1(const QString& path)
+{
+    QString error;
+    const std::optional<zsheet::Workbook> book = zsheet::readWorkbook(path, &error);
+    const zsheet::SheetCells* sheet = book ? book->sheet(QStringLiteral("Lembar1")) : nullptr;
+    if (!sheet) {
+        ShowMsg(2, book ? QStringLiteral("Sheet Lembar1 tidak ada di file ") + path : error);
+        return std::nullopt;
+    }
+    return sheet->rows;
 }
 
 }  // namespace savingsui

@@ -3,7 +3,12 @@
 // from, the account's record lock held for the length of an operation, and
 // the live-account rule.
 
+#include "platform/money/Amount.h"
+
 #include <QString>
+#include <QVariant>
+#include <QVector>
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -51,5 +56,21 @@ bool PickTransferGlAccount(QWidget* owner, QLineEdit* code, QLineEdit* name);
 // `name`; an unknown or general one is refused and keeps the focus. A failed
 // read is shown.
 void CheckTransferGlAccount(QLineEdit* code, QLineEdit* name);
+
+// The general request form under "TRANSAKSI_TAB" for `amount` (`tob` "T"
+// the authoriser's cash limit, "O" his transfer limit), the requester never
+// among the authorisers. True with the approver's id; false when it was not
+// approved, or approved without an id (then the warning is shown).
+bool AskSavingsAuthorisation(QWidget* owner, Amount amount, const QString& tob, const QString& subject, const QString& request,
+                             QString& approverId);
+
+// The sheet a batch screen imports: the file asked ("Buka File Excel",
+// .xlsx, or the old .xls the project's reader takes too), `refresh` run,
+// its name shown in `nameBox`, then "Jalankan Proses Import ?". Empty when
+// no file was chosen or the import was not confirmed.
+QString AskImportFile(QWidget* owner, QLineEdit* nameBox, const std::function<void()>& refresh);
+// The cells of the sheet "Lembar1"; nullopt after the message when the file
+// or the sheet cannot be read.
+std::optional<QVector<QVector<QVariant>>> ReadLembar1(const QString& path);
 
 }  // namespace savingsui

@@ -7,11 +7,17 @@
 #include "savings/BungaTabungan.h"
 #include "savings/CetakBukuTabungan.h"
 #include "savings/DefinisiProdukTabungan.h"
+#include "savings/EntryBukaBlokirKolektif.h"
+#include "savings/EntryMasterDataTABVUPE.h"
+#include "savings/GantiBukuTabungan.h"
 #include "savings/MasterDataTabungan.h"
+#include "savings/PengaktifanTabunganDorman.h"
+#include "savings/ProsesTutupRekeningTabungan.h"
 #include "savings/SetoranTabunganKolektif.h"
 #include "savings/SetoranTabunganKolektifMitra.h"
 #include "savings/TransaksiBlokirTabungan.h"
 #include "savings/TransaksiTabungan.h"
+#include "savings/TransaksiTabunganTABVUPE.h"
 
 namespace {
 
@@ -81,4 +87,10 @@ void RegisterSavingsMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_SetoranTabunganKolektif>("Mfr_SetoranTabunganKolektif"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_SetoranTabunganKolektifJUTRA>("Mfr_SetoranTabunganKolektifJUTRA"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_SetoranTabunganKolektifNUKO>("Mfr_SetoranTabunganKolektifNUKO"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_ProsesTutupRekeningTabungan>("Mfr_ProsesTutupRekeningTabungan"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_PengaktifanTabunganDorman>("Mfr_PengaktifanTabunganDorman"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiGantiBukuTabungan>("Mfr_TransaksiGantiBukuTabungan"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_EntryBukaBlokirKolektif>("Mfr_EntryBukaBlokirKolektif"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_EntryMasterDataTABVUPE>("Mfr_EntryMasterDataTABVUPE"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiTABVUPE>("Mfr_TransaksiTABVUPE"));
 }

@@ -1,6 +1,7 @@
 #include "savings/SavingsWidgets.h"
 
 #include "core/AmountInput.h"
+#include "core/FormTemplate.h"
 
 #include <QPalette>
 
@@ -103,6 +104,65 @@ QWidget* CodeRow(QWidget* parent, const CodeField& f, int codeWidth)
 {
     f.code->setFixedWidth(codeWidth);
     return Row(parent, {{f.code, 0}, {f.pick, 0}, {f.name, 1}});
+}
+
+QLabel* BatchHeading(QWidget* parent, const QString& text)
+{
+    auto* heading = new QLabel(text, parent);
+    heading->setObjectName(QStringLiteral("sLabelCaption"));
+    QFont f = heading->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    heading->setFont(f);
+    return heading;
+}
+
+CoaGroup MakeCoaGroup(QWidget* parent)
+{
+    CoaGroup g;
+    g.grp_coa = new QGroupBox(QStringLiteral("Kode Perkiraan (COA)"), parent);
+    g.grp_coa->setObjectName(QStringLiteral("grp_coa"));
+    g.no_rek_coa = new QLineEdit(g.grp_coa);
+    g.no_rek_coa->setObjectName(QStringLiteral("no_rek_coa"));
+    g.no_rek_coa->setToolTip(QStringLiteral("Kode Perkiraan"));
+    g.no_rek_coa->setMaxLength(20);
+    g.no_rek_coa->setMaximumWidth(140);
+    g.nm_rek_coa = new QLineEdit(g.grp_coa);
+    g.nm_rek_coa->setObjectName(QStringLiteral("nm_rek_coa"));
+    g.nm_rek_coa->setReadOnly(true);
+    g.bt_search_rek_coa = ScreenButton(g.grp_coa, "bt_search_rek_coa", QStringLiteral("..."));
+    auto* row = new QHBoxLayout(g.grp_coa);
+    row->addWidget(g.no_rek_coa);
+    row->addWidget(g.bt_search_rek_coa);
+    row->addWidget(g.nm_rek_coa, 1);
+    return g;
+}
+
+BatchPanel MakeBatchPanel(QWidget* parent, const QString& totalCaption, const QString& clearCaption, bool clearFirst)
+{
+    BatchPanel p;
+    p.sGauge1 = new QProgressBar(parent);
+    p.sGauge1->setObjectName(QStringLiteral("sGauge1"));
+    p.sGauge1->hide();
+    p.sPanel2 = new QWidget(parent);
+    p.sPanel2->setObjectName(QStringLiteral("sPanel2"));
+    p.sLabelTotal = new QLabel(totalCaption, p.sPanel2);
+    p.sLabelTotal->setObjectName(QStringLiteral("sLabelTotal"));
+    p.bt_clear = ScreenButton(p.sPanel2, "bt_clear", clearCaption);
+    p.bt_save = ScreenButton(p.sPanel2, "bt_save", QStringLiteral("Simpan"));
+    p.bt_cancel = ScreenButton(p.sPanel2, "bt_cancel", QStringLiteral("Batal"));
+    p.row = new QHBoxLayout(p.sPanel2);
+    p.row->setContentsMargins(0, 0, 0, 0);
+    if (clearFirst) {
+        p.row->addWidget(p.bt_clear);
+        p.row->addWidget(p.sLabelTotal, 1);
+    } else {
+        p.row->addWidget(p.sLabelTotal, 1);
+        p.row->addWidget(p.bt_clear);
+    }
+    p.row->addWidget(p.bt_save);
+    p.row->addWidget(p.bt_cancel);
+    return p;
 }
 
 }  // namespace savingsui

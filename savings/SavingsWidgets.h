@@ -6,7 +6,11 @@
 #include "platform/money/Amount.h"
 
 #include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -41,5 +45,33 @@ QWidget* Row(QWidget* parent, std::initializer_list<std::pair<QWidget*, int>> it
 QPushButton* Button(QWidget* parent, const char* name, const char* caption);
 // The code box, its name box and picker in one row.
 QWidget* CodeRow(QWidget* parent, const CodeField& f, int codeWidth = 70);
+
+// The bold heading over a batch screen's inputs.
+QLabel* BatchHeading(QWidget* parent, const QString& text);
+
+// The counter GL account of a batch screen's transfer codes: the group
+// "Kode Perkiraan (COA)" with the code (hint "Kode Perkiraan"), its picker
+// and its name.
+struct CoaGroup {
+    QGroupBox* grp_coa = nullptr;
+    QLineEdit* no_rek_coa = nullptr;
+    QLineEdit* nm_rek_coa = nullptr;
+    QPushButton* bt_search_rek_coa = nullptr;
+};
+CoaGroup MakeCoaGroup(QWidget* parent);
+
+// The foot of a batch screen: the progress bar (hidden until a run), and
+// the panel with the total label and the clear, save and cancel buttons,
+// the label first (or after the clear button with `clearFirst`).
+struct BatchPanel {
+    QProgressBar* sGauge1 = nullptr;
+    QWidget* sPanel2 = nullptr;
+    QHBoxLayout* row = nullptr;
+    QLabel* sLabelTotal = nullptr;
+    QPushButton* bt_clear = nullptr;
+    QPushButton* bt_save = nullptr;
+    QPushButton* bt_cancel = nullptr;
+};
+BatchPanel MakeBatchPanel(QWidget* parent, const QString& totalCaption, const QString& clearCaption, bool clearFirst = false);
 
 }  // namespace savingsui

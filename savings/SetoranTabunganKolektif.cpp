@@ -12,9 +12,9 @@
 #include "core/WorkTables.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
-#include "platform/sheet/XlsReader.h"
 #include "savings/CollectiveStore.h"
 #include "savings/SavingsCommon.h"
+#include "savings/SavingsWidgets.h"
 #include "security/Otorisasi.h"
 
 #include <QApplication>
@@ -36,28 +36,12 @@ const QStringList kCodes{QStringLiteral("100 - Setoran Tabungan Tunai"), QString
 bool askWithdrawalAuthorisation(QWidget* owner, Amount total, const QString& tob, const QString& kind, const QDate& date, int rows,
                                 QString& approverId)
 {
-    auto form = std::make_unique<Tfr_Otorisasi>(owner);
-    const QString excludeBefore = OtorisasiExcludeSelf;
-    OtorisasiNominal = total;
-    OtorisasiTob = tob;
-    OtorisasiModul = QStringLiteral("TRANSAKSI_TAB");
-    OtorisasiExcludeSelf = QStringLiteral("Y");
-    OtorisasiSubject = kind + QStringLiteral(" Kolektif");
-    OtorisasiPesan = QStringLiteral("Transaksi=") + kind + QStringLiteral(" Kolektif\r\nTanggal Transaksi=") + LongDateId(date)
-        + QStringLiteral("\r\nJumlah Rekening=") + QString::number(rows) + QStringLiteral("\r\nJumlah Penarikan=") + total.toDisplay(2)
-        + QStringLiteral("\r\nNama Teller=") + LoginUser.toUpper();
-    form->setTag(0);
-    ExecModal(*form);
-    OtorisasiExcludeSelf = excludeBefore;
-    if (form->Tag() != 2)
-        return false;
-    form.reset();
-    if (IsBlank(OtorisasiUserId)) {
-        ShowMsg(2, QStringLiteral("User ID otorisator kosong harap hubungi IT Support...!"));
-        return false;
-    }
-    approverId = OtorisasiUserId;
-    return true;
+    return savingsui::AskSavingsAuthorisation(
+        owner, total, tob, kind + QStringLiteral(" Kolektif"),
+        QStringLiteral("Transaksi=") + kind + QStringLiteral(" Kolektif\r\nTanggal Transaksi=") + LongDateId(date)
+            + QStringLiteral("\r\nJumlah Rekening=") + QString::number(rows) + QStringLiteral("\r\nJumlah Penarikan=") + total.toDisplay(2)
+            + QStringLiteral("\r\nNama Teller=") + LoginUser.toUpper(),
+        approverId);
 }
 
 }  // namespace
@@ -67,12 +51,7 @@ Tfr_SetoranTabunganKolektif::Tfr_SetoranTabunganKolektif(QWidget* parent) : Tfr_
     setObjectName(QStringLiteral("fr_SetoranTabunganKolektif"));
     setWindowTitle(QStringLiteral("Tambah / Koreksi Data"));
     setSizeGripEnabled(true);
-    auto* heading = new QLabel(QStringLiteral("Entry Transaksi Setoran Tabungan Kolektif"), this);
-    heading->setObjectName(QStringLiteral("sLabelCaption"));
-    QFont f = heading->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    heading->setFont(f);
+    auto* heading = savingsui::BatchHeading(this, QStringLiteral("Entry Transaksi Setoran Tabungan Kolektif"));
 
     grp_transaksi = new QGroupBox(QStringLiteral("Transaksi"), this);
     grp_transaksi->setObjectName(QStringLiteral("grp_transaksi"));
@@ -95,21 +74,11 @@ Tfr_SetoranTabunganKolektif::Tfr_SetoranTabunganKolektif(QWidget* parent) : Tfr_
     cb_tipedata = new QComboBox(grp_transaksi);
     cb_tipedata->setObjectName(QStringLiteral("cb_tipedata"));
     cb_tipedata->addItems({QStringLiteral("UPLOAD"), QStringLiteral("LANTO")});
-    grp_coa = new QGroupBox(QStringLiteral("Kode Perkiraan (COA)"), grp_transaksi);
-    grp_coa->setObjectName(QStringLiteral("grp_coa"));
-    no_rek_coa = new QLineEdit(grp_coa);
-    no_rek_coa->setObjectName(QStringLiteral("no_rek_coa"));
-    no_rek_coa->setToolTip(QStringLiteral("Kode Perkiraan"));
-    no_rek_coa->setMaxLength(20);
-    no_rek_coa->setMaximumWidth(140);
-    nm_rek_coa = new QLineEdit(grp_coa);
-    nm_rek_coa->setObjectName(QStringLiteral("nm_rek_coa"));
-    nm_rek_coa->setReadOnly(true);
-    bt_search_rek_coa = ScreenButton(grp_coa, "bt_search_rek_coa", QStringLiteral("..."));
-    auto* coaRow = new QHBoxLayout(grp_coa);
-    coaRow->addWidget(no_rek_coa);
-    coaRow->addWidget(bt_search_rek_coa);
-    coaRow->addWidget(nm_rek_coa, 1);
+    const savingsui::CoaGroup coa = savingsui::MakeCoaGroup(grp_transaksi);
+    grp_coa = coa.grp_coa;
+    no_rek_coa = coa.no_rek_coa;
+    nm_rek_coa = coa.nm_rek_coa;
+    bt_search_rek_coa = coa.bt_search_rek_coa;
     auto* master = new QFormLayout(grp_transaksi);
     master->addRow(QStringLiteral("Kode Transaksi"), cb_kodetransaksi);
     master->addRow(QStringLiteral("Tanggal"), tgl_transaksi);
@@ -149,22 +118,13 @@ Tfr_SetoranTabunganKolektif::Tfr_SetoranTabunganKolektif(QWidget* parent) : Tfr_
     data->addWidget(DBGrid1, 1);
     data->addWidget(pn_file);
 
-    sGauge1 = new QProgressBar(this);
-    sGauge1->setObjectName(QStringLiteral("sGauge1"));
-    sGauge1->hide();
-    sPanel2 = new QWidget(this);
-    sPanel2->setObjectName(QStringLiteral("sPanel2"));
-    sLabelTotal = new QLabel(QStringLiteral("Total Debet : "), sPanel2);
-    sLabelTotal->setObjectName(QStringLiteral("sLabelTotal"));
-    bt_clear = ScreenButton(sPanel2, "bt_clear", QStringLiteral("Clear"));
-    bt_save = ScreenButton(sPanel2, "bt_save", QStringLiteral("Simpan"));
-    bt_cancel = ScreenButton(sPanel2, "bt_cancel", QStringLiteral("Batal"));
-    auto* bottom = new QHBoxLayout(sPanel2);
-    bottom->setContentsMargins(0, 0, 0, 0);
-    bottom->addWidget(sLabelTotal, 1);
-    bottom->addWidget(bt_clear);
-    bottom->addWidget(bt_save);
-    bottom->addWidget(bt_cancel);
+    const savingsui::BatchPanel panel = savingsui::MakeBatchPanel(this, QStringLiteral("Total Debet : "), QStringLiteral("Clear"));
+    sGauge1 = panel.sGauge1;
+    sPanel2 = panel.sPanel2;
+    sLabelTotal = panel.sLabelTotal;
+    bt_clear = panel.bt_clear;
+    bt_save = panel.bt_save;
+    bt_cancel = panel.bt_cancel;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
@@ -261,28 +221,17 @@ void Tfr_SetoranTabunganKolektif::bt_search_rek_coaClick()
 
 void Tfr_SetoranTabunganKolektif::bt_openClick()
 {
-    // The project's reader takes the old .xls workbooks as well as .xlsx.
-    const QString path = AskOpenFileName(this, QStringLiteral("Buka File Excel"), QString(),
-                                         QStringLiteral("Excel Files (*.xlsx *.xls)"));
-    if (path.isEmpty())
-        return;
-    MyQTabunganTunaiKolektifAfterRefresh();
-    nama_file->setText(path);
-    if (!ShowMsg(3, QStringLiteral("Jalankan Proses Import ?")))
-        return;
-    importFile(path);
+    const QString path = savingsui::AskImportFile(this, nama_file, [this] { MyQTabunganTunaiKolektifAfterRefresh(); });
+    if (!path.isEmpty())
+        importFile(path);
 }
 
 void Tfr_SetoranTabunganKolektif::importFile(const QString& path)
 {
-    QString error;
-    const std::optional<zsheet::Workbook> book = zsheet::readWorkbook(path, &error);
-    const zsheet::SheetCells* sheet = book ? book->sheet(QStringLiteral("Lembar1")) : nullptr;
-    if (!sheet) {
-        ShowMsg(2, book ? QStringLiteral("Sheet Lembar1 tidak ada di file ") + path : error);
+    const std::optional<QVector<QVector<QVariant>>> cells = savingsui::ReadLembar1(path);
+    if (!cells)
         return;
-    }
-    sGauge1->setRange(0, std::max(0, sheet->rowCount() - 1));
+    sGauge1->setRange(0, std::max(0, int(cells->size()) - 1));
     sGauge1->setValue(0);
     sGauge1->show();
     DBGrid1->setEnabled(false);
@@ -318,7 +267,7 @@ void Tfr_SetoranTabunganKolektif::importFile(const QString& path)
     };
     QStringList dropped;
     try {
-        const CollectiveImport imported = ImportCollectiveSheet(sheet->rows, lookups);
+        const CollectiveImport imported = ImportCollectiveSheet(*cells, lookups);
         // Empty texts stay texts, not NULL, as the staged rows' do.
         const auto text = [](const QString& v) { return v.isNull() ? QStringLiteral("") : v; };
         for (const CollectiveRow& r : imported.rows) {

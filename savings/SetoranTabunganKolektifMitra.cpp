@@ -15,6 +15,7 @@
 #include "core/pickers/TemplateMasterData.h"
 #include "savings/CollectiveStore.h"
 #include "savings/SavingsCommon.h"
+#include "savings/SavingsWidgets.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -32,12 +33,7 @@ Tfr_SetoranTabunganKolektifMitra::Tfr_SetoranTabunganKolektifMitra(Partner partn
     setObjectName(QStringLiteral("fr_SetoranTabunganKolektif") + suffix);
     setWindowTitle(QStringLiteral("Tambah / Koreksi Data"));
     setSizeGripEnabled(true);
-    auto* heading = new QLabel(QStringLiteral("Entry Transaksi Setoran Tabungan Kolektif ") + suffix, this);
-    heading->setObjectName(QStringLiteral("sLabelCaption"));
-    QFont f = heading->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    heading->setFont(f);
+    auto* heading = savingsui::BatchHeading(this, QStringLiteral("Entry Transaksi Setoran Tabungan Kolektif ") + suffix);
 
     grp_transaksi = new QGroupBox(QStringLiteral("Transaksi"), this);
     grp_transaksi->setObjectName(QStringLiteral("grp_transaksi"));
@@ -60,21 +56,11 @@ Tfr_SetoranTabunganKolektifMitra::Tfr_SetoranTabunganKolektifMitra(Partner partn
     keterangan->setMaximumHeight(48);
     chk_masuk_blokir = new QCheckBox(QStringLiteral("Masukkan Dalam Daftar Blokir"), grp_transaksi);
     chk_masuk_blokir->setObjectName(QStringLiteral("chk_masuk_blokir"));
-    grp_coa = new QGroupBox(QStringLiteral("Kode Perkiraan (COA)"), grp_transaksi);
-    grp_coa->setObjectName(QStringLiteral("grp_coa"));
-    no_rek_coa = new QLineEdit(grp_coa);
-    no_rek_coa->setObjectName(QStringLiteral("no_rek_coa"));
-    no_rek_coa->setToolTip(QStringLiteral("Kode Perkiraan"));
-    no_rek_coa->setMaxLength(20);
-    no_rek_coa->setMaximumWidth(140);
-    nm_rek_coa = new QLineEdit(grp_coa);
-    nm_rek_coa->setObjectName(QStringLiteral("nm_rek_coa"));
-    nm_rek_coa->setReadOnly(true);
-    bt_search_rek_coa = ScreenButton(grp_coa, "bt_search_rek_coa", QStringLiteral("..."));
-    auto* coaRow = new QHBoxLayout(grp_coa);
-    coaRow->addWidget(no_rek_coa);
-    coaRow->addWidget(bt_search_rek_coa);
-    coaRow->addWidget(nm_rek_coa, 1);
+    const savingsui::CoaGroup coa = savingsui::MakeCoaGroup(grp_transaksi);
+    grp_coa = coa.grp_coa;
+    no_rek_coa = coa.no_rek_coa;
+    nm_rek_coa = coa.nm_rek_coa;
+    bt_search_rek_coa = coa.bt_search_rek_coa;
     auto* master = new QFormLayout(grp_transaksi);
     master->addRow(QStringLiteral("Kode Transaksi"), cb_kodetransaksi);
     master->addRow(QStringLiteral("Tanggal Transaksi"), tgl_transaksi);
@@ -126,27 +112,18 @@ Tfr_SetoranTabunganKolektifMitra::Tfr_SetoranTabunganKolektifMitra(Partner partn
                                : zgrid::GridColumn{QStringLiteral("token"), QStringLiteral("Token")}});
     DBGrid1->setLook(SessionGridLook());
 
-    sGauge1 = new QProgressBar(this);
-    sGauge1->setObjectName(QStringLiteral("sGauge1"));
-    sGauge1->hide();
-    sPanel2 = new QWidget(this);
-    sPanel2->setObjectName(QStringLiteral("sPanel2"));
-    sLabelTotal = new QLabel(QStringLiteral("Total : "), sPanel2);
-    sLabelTotal->setObjectName(QStringLiteral("sLabelTotal"));
-    bt_clear = ScreenButton(sPanel2, "bt_clear", QStringLiteral("Refresh"));
-    bt_save = ScreenButton(sPanel2, "bt_save", QStringLiteral("Simpan"));
-    bt_cancel = ScreenButton(sPanel2, "bt_cancel", QStringLiteral("Batal"));
-    auto* bottom = new QHBoxLayout(sPanel2);
-    bottom->setContentsMargins(0, 0, 0, 0);
-    bottom->addWidget(bt_clear);
-    bottom->addWidget(sLabelTotal, 1);
+    const savingsui::BatchPanel panel = savingsui::MakeBatchPanel(this, QStringLiteral("Total : "), QStringLiteral("Refresh"), true);
+    sGauge1 = panel.sGauge1;
+    sPanel2 = panel.sPanel2;
+    sLabelTotal = panel.sLabelTotal;
+    bt_clear = panel.bt_clear;
+    bt_save = panel.bt_save;
+    bt_cancel = panel.bt_cancel;
     if (jutra) {
         bt_validasi = ScreenButton(sPanel2, "bt_validasi", QStringLiteral("Validasi"));
-        bottom->addWidget(bt_validasi);
+        panel.row->insertWidget(panel.row->indexOf(bt_save), bt_validasi);
         connect(bt_validasi, &QPushButton::clicked, this, &Tfr_SetoranTabunganKolektifMitra::bt_validasiClick);
     }
-    bottom->addWidget(bt_save);
-    bottom->addWidget(bt_cancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);

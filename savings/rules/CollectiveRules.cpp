@@ -2,9 +2,7 @@
 
 namespace savings::rules {
 
-namespace {
-
-QString cellText(const QVector<QVariant>& row, int column)
+QString SheetCellText(const QVector<QVariant>& row, int column)
 {
     if (column >= row.size() || !row[column].isValid())
         return QString();
@@ -19,7 +17,7 @@ QString cellText(const QVector<QVariant>& row, int column)
     return v.toString().trimmed();
 }
 
-Amount cellAmount(const QVector<QVariant>& row, int column)
+Amount SheetCellAmount(const QVector<QVariant>& row, int column)
 {
     if (column >= row.size() || !row[column].isValid())
         return Amount();
@@ -29,15 +27,13 @@ Amount cellAmount(const QVector<QVariant>& row, int column)
     return Amount::parse(v.toString().trimmed()).value_or(Amount());
 }
 
-}  // namespace
-
 CollectiveImport ImportCollectiveSheet(const QVector<QVector<QVariant>>& cells, const CollectiveLookups& lookups)
 {
     CollectiveImport out;
     for (int r = 1; r < cells.size(); ++r) {
         const QVector<QVariant>& cols = cells[r];
-        const QString a = cellText(cols, 0);
-        const QString b = cellText(cols, 1);
+        const QString a = SheetCellText(cols, 0);
+        const QString b = SheetCellText(cols, 1);
         if (a.isEmpty() && b.isEmpty())
             continue;
         CollectiveRow row;
@@ -51,9 +47,9 @@ CollectiveImport ImportCollectiveSheet(const QVector<QVector<QVariant>>& cells, 
             row.nama = nama;
             row.no_rekening_kre = b;
         }
-        row.jumlah = cellAmount(cols, 3);
-        row.no_bss = cellText(cols, 4);
-        row.keterangan = cellText(cols, 5);
+        row.jumlah = SheetCellAmount(cols, 3);
+        row.no_bss = SheetCellText(cols, 4);
+        row.keterangan = SheetCellText(cols, 5);
         const int sheetRow = r + 1;
         if (row.no_rekening_tab.trimmed().isEmpty())
             out.dropped.push_back({sheetRow, QStringLiteral("Rekening tabungan tidak ditemukan")});

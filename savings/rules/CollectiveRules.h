@@ -43,6 +43,12 @@ struct CollectiveImport {
     std::vector<CollectiveDrop> dropped;
 };
 
+// A sheet's cell as text (a whole number typed into a text column, such as
+// an account number, without its fraction) and as an amount (a number, or
+// a text that reads as one; anything else is 0).
+QString SheetCellText(const QVector<QVariant>& row, int column);
+Amount SheetCellAmount(const QVector<QVariant>& row, int column);
+
 // The rows of a sheet, the header row skipped. Rows whose A and B are both
 // blank are passed over; a row without a savings account, a positive
 // amount or an owner's name is dropped with its reason. Column D is the
