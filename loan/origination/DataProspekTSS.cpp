@@ -222,6 +222,10 @@ Tfr_DataProspekTSS::Tfr_DataProspekTSS(QWidget* parent) : Tfr_template(parent), 
     DBGrid1->setSearchBox(Edit1, zgrid::DataGrid::Typing::Append, QStringLiteral(" -."));
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ApplySessionLook(DBGrid1);
+    // Prospects still waiting for their office are drawn bold.
+    DBGrid1->queryModel()->setRowBold([this](int row) {
+        return MyQKreditTSS.value(row, MyQKreditTSS.fieldIndex(QStringLiteral("status"))).toString() == u"ASSIGNED";
+    });
     bt_refresh = ScreenButton(this, "bt_refresh", QStringLiteral("Refresh"));
     bt_receive = ScreenButton(this, "bt_receive", QStringLiteral("Receive"));
     bt_insert = ScreenButton(this, "bt_insert", QStringLiteral("Insert"));

@@ -109,6 +109,11 @@ Tfr_TransaksiNegatifList::Tfr_TransaksiNegatifList(QWidget* parent) : Tfr_templa
     DBGrid1->setSortMode(zgrid::DataGrid::SortMode::Manual);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ApplySessionLook(DBGrid1);
+    // Rows registered in the business date's month are drawn bold.
+    DBGrid1->queryModel()->setRowBold([this](int row) {
+        const QDate d = MyQNegatifList.value(row, MyQNegatifList.fieldIndex(QStringLiteral("tgl_register"))).toDate();
+        return d.isValid() && d.year() == SystemDate.year() && d.month() == SystemDate.month();
+    });
     bt_tambah = ScreenButton(this, "bt_tambah", QStringLiteral("Insert"));
     bt_edit = ScreenButton(this, "bt_edit", QStringLiteral("&Edit"));
     bt_hapus = ScreenButton(this, "bt_hapus", QStringLiteral("Delete"));

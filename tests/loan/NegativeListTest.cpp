@@ -13,6 +13,7 @@
 #include "tests/support/TestDb.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSet>
@@ -160,7 +161,7 @@ TEST_F(NegativeList, ANumberSavedMeanwhileIsTakenAfresh)
 TEST_F(NegativeList, FullModeListsTheOfficePreviewListsAll)
 {
     exec(QStringLiteral("INSERT INTO %1.daftar_negatiflist (application_id, kode_kantor, ktp_nama_nasabah, tgl_register, user_id) VALUES "
-                        "('001.000001', '001', 'ANDI', '2024-03-01', 701), ('010.000001', '010', 'DEDI 100%', '2024-03-01', 701)")
+                        "('001.000001', '001', 'ANDI', '2024-03-01', 701), ('010.000001', '010', 'DEDI 100%', '2024-02-29', 701)")
              .arg(DbName));
     savtest::runFromMenu<Tfr_TransaksiNegatifList>(answers, "Mfr_TransaksiNegatifList", [&](Tfr_TransaksiNegatifList& f) {
         EXPECT_EQ(f.MyQNegatifList.rowCount(), 1);
@@ -173,6 +174,12 @@ TEST_F(NegativeList, FullModeListsTheOfficePreviewListsAll)
     });
     savtest::runFromMenu<Tfr_TransaksiNegatifList>(answers, "Mfr_TransaksiNegatifListPreviewOnly", [&](Tfr_TransaksiNegatifList& f) {
         EXPECT_EQ(f.MyQNegatifList.rowCount(), 2);
+        // Bold: registered in the business date's month (March), not February's row.
+        auto bold = [&](int row) {
+            return f.DBGrid1->model()->data(f.DBGrid1->model()->index(row, 0), Qt::FontRole).value<QFont>().bold();
+        };
+        EXPECT_FALSE(bold(0));  // 010.000001 first: numbers descending
+        EXPECT_TRUE(bold(1));
         EXPECT_FALSE(f.bt_tambah->isEnabled());
         EXPECT_FALSE(f.bt_hapus->isEnabled());
         EXPECT_EQ(f.bt_edit->text(), QStringLiteral("&View"));
