@@ -2,6 +2,7 @@
 
 #include "core/AmountInput.h"
 #include "core/DataModule.h"
+#include "core/DefinitionForms.h"
 #include "core/DateUtils.h"
 #include "core/Messages.h"
 #include "core/Rights.h"
@@ -391,11 +392,7 @@ void Tfr_DataProspekTSS::bt_insertClick()
     d.assign_by->setText(LoginUser);
     d.kode_kantor->setCurrentIndex(d.kode_kantor->findData(LoginKodeKantor));
     d.status->setCurrentText(QStringLiteral("ASSIGNED"));
-    d.setTag(0);
-    for (;;) {
-        ExecModal(d);
-        if (d.Tag() != 2)
-            return;
+    const bool written = ShowUntilWritten(d, [&] {
         // The prospect number is the table's own (AUTO_INCREMENT): two
         // offices assigning at once get two numbers.
         const QString insert =
@@ -404,11 +401,10 @@ void Tfr_DataProspekTSS::bt_insertClick()
                 .arg(DbName, QuotedStr(d.no_rekening->text().trimmed()), QuotedStr(d.nasabah_id->text().trimmed()),
                      SqlDateTime(d.assign_date->dateTime()), QuotedStr(LoginUser),
                      QuotedStr(d.kode_kantor->currentData().toString()), d.plafond->amount().toSql(2));
-        if (write({insert}, QStringLiteral("Maaf, Data Gagal tersimpan...!")))
-            break;
-        d.setTag(1);
-    }
-    bt_searchClick();
+        return write({insert}, QStringLiteral("Maaf, Data Gagal tersimpan...!"));
+    });
+    if (written)
+        bt_searchClick();
 }
 
 void Tfr_DataProspekTSS::bt_editClick()
@@ -429,22 +425,19 @@ void Tfr_DataProspekTSS::bt_editClick()
         d.plafond->setEnabled(false);
         d.bt_simpan->hide();
     }
-    d.setTag(0);
-    for (;;) {
-        ExecModal(d);
-        if (d.Tag() != 2 || !mine)
-            return;
+    const bool written = ShowUntilWritten(d, [&] {
+        if (!mine)
+            return false;
         // Status and assigner are not the dialog's to change.
         const QString update = QStringLiteral("UPDATE %1.`kre_prospek_tss` SET `no_rekening`=%2, `nasabah_id`=%3, `assign_date`=%4, "
                                               "`kode_kantor`=%5, `plafond`=%6 WHERE `id`=%7")
                                    .arg(DbName, QuotedStr(d.no_rekening->text().trimmed()), QuotedStr(d.nasabah_id->text().trimmed()),
                                         SqlDate(d.assign_date->date()), QuotedStr(d.kode_kantor->currentData().toString()),
                                         d.plafond->amount().toSql(2), QuotedStr(id));
-        if (write({update}, QStringLiteral("Maaf, Data Gagal terupdate...!")))
-            break;
-        d.setTag(1);
-    }
-    reopen();
+        return write({update}, QStringLiteral("Maaf, Data Gagal terupdate...!"));
+    });
+    if (written)
+        reopen();
 }
 
 void Tfr_DataProspekTSS::bt_receiveClick()

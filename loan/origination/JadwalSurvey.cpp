@@ -2,6 +2,7 @@
 
 #include "core/AmountInput.h"
 #include "core/DataModule.h"
+#include "core/DefinitionForms.h"
 #include "core/DateUtils.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
@@ -381,15 +382,8 @@ void Tfr_JadwalSurvey::bt_insertClick()
     d.lbl_judul->setText(QStringLiteral("Entry Jadwal Survey"));
     d.setWindowTitle(QString());
     d.bt_resetClick();
-    for (;;) {
-        ExecModal(d);
-        if (d.Tag() != 2)
-            return;
-        if (save(d, QString()))
-            break;
-        d.setTag(1);
-    }
-    bt_searchClick();
+    if (ShowUntilWritten(d, [&] { return save(d, QString()); }))
+        bt_searchClick();
 }
 
 void Tfr_JadwalSurvey::bt_editClick()
@@ -414,16 +408,8 @@ void Tfr_JadwalSurvey::bt_editClick()
     RunSQL(QStringLiteral("INSERT INTO %1 (id, user_id) SELECT DISTINCT 1, user_id FROM %2.kre_jadwal_survey_user WHERE id=%3")
                .arg(d.workTable(), DbName, QuotedStr(id)));
     d.MyQPeserta.open();
-    d.setTag(0);
-    for (;;) {
-        ExecModal(d);
-        if (d.Tag() != 2)
-            return;
-        if (save(d, id))
-            break;
-        d.setTag(1);
-    }
-    bt_searchClick();
+    if (ShowUntilWritten(d, [&] { return save(d, id); }))
+        bt_searchClick();
 }
 
 void Tfr_JadwalSurvey::bt_deleteClick()

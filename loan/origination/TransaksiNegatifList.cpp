@@ -1,6 +1,7 @@
 #include "loan/origination/TransaksiNegatifList.h"
 
 #include "core/DataModule.h"
+#include "core/DefinitionForms.h"
 #include "core/DateUtils.h"
 #include "core/Messages.h"
 #include "core/NumberTemplates.h"
@@ -236,17 +237,9 @@ void Tfr_TransaksiNegatifList::bt_tambahClick()
         if (f.kind == NegativeFieldKind::Sex)
             d.setValueOf(f.column, f.column.contains(u"_pasangan_") ? QStringLiteral("P") : QStringLiteral("L"));
     }
-    d.setTag(0);
-    for (;;) {
-        ExecModal(d);
-        if (d.Tag() != 2)
-            return;
-        if (insertRow(d))
-            break;
-        // The entry opens again with what was typed.
-        d.setTag(1);
-    }
-    bt_searchClick();
+    // A failed insert opens the entry again with what was typed.
+    if (ShowUntilWritten(d, [&] { return insertRow(d); }))
+        bt_searchClick();
 }
 
 bool Tfr_TransaksiNegatifList::insertRow(Tfr_EntryNasabahNegatifList& d)
@@ -321,16 +314,8 @@ void Tfr_TransaksiNegatifList::bt_editClick()
     d.dibuat_oleh->setText(GetUserFullName(MyQNegatifList.text(QStringLiteral("user_id"))).toUpper());
     if (!full)
         d.setViewOnly();
-    d.setTag(0);
-    for (;;) {
-        ExecModal(d);
-        if (d.Tag() != 2 || !full)
-            return;
-        if (updateRow(d, applicationId))
-            break;
-        d.setTag(1);
-    }
-    bt_searchClick();
+    if (ShowUntilWritten(d, [&] { return full && updateRow(d, applicationId); }))
+        bt_searchClick();
 }
 
 bool Tfr_TransaksiNegatifList::updateRow(Tfr_EntryNasabahNegatifList& d, const QString& applicationId)
