@@ -11,6 +11,7 @@
 #include "core/pickers/DaftarTabungan.h"
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/TemplateMasterData.h"
+#include "loan/origination/MasterDataMB.h"
 #include "security/ScreeningRelease.h"
 
 #include <QCheckBox>
@@ -720,6 +721,14 @@ void Tfr_EntryMasterDataKredit::buildLayout()
         connect(static_cast<QAbstractButton*>(control(QString::fromLatin1(button))), &QAbstractButton::clicked, this,
                 [this, field] { guarded([&] { pickCode(field); }); });
     }
+    // Group 5 is a business partner, picked from the register of the kind
+    // that group 4 names.
+    connect(static_cast<QAbstractButton*>(control(QStringLiteral("bt_group5"))), &QAbstractButton::clicked, this, [this] {
+        guarded([&] {
+            if (const auto p = PickPartner(this, model.codeOf(QStringLiteral("nm_group4")), model.codeOf(QStringLiteral("nm_group5"))))
+                model.setText(QStringLiteral("nm_group5"), p->kode + QStringLiteral(" - ") + p->nama);
+        });
+    });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         guarded([&] { model.PageControl1Change(PageControl1->widget(i)->objectName()); });
     });

@@ -19,7 +19,14 @@
 #include "loan/TransaksiPembayaranNotaris.h"
 #include "loan/TransaksiRealisasiKredit.h"
 #include "loan/TransaksiTitipanNasabah.h"
+#include "loan/origination/CetakSPKPasar.h"
 #include "loan/origination/CetakSPKTRZ.h"
+#include "loan/origination/CetakSPKZQ.h"
+#include "loan/origination/DataProspekTSS.h"
+#include "loan/origination/JadwalSurvey.h"
+#include "loan/origination/MasterDataMB.h"
+#include "loan/origination/TransaksiNegatifList.h"
+#include "core/ParamTable.h"
 
 #include <QAction>
 
@@ -66,6 +73,26 @@ MenuCommand loanBrowserCommand(const char* item, const char* registeredName, Loa
     return c;
 }
 
+// A partner register item: one register screen, the item's kind and label.
+MenuCommand partnerRegisterCommand(const char* item, const char* kind, const char* label)
+{
+    MenuCommand c = ScreenMenuCommand<Tfr_MasterDataMB>(item);
+    c.screenName = QStringLiteral("fr_MasterDataMB");
+    if (label)
+        c.registeredName = QStringLiteral("Data Master ") + QString::fromLatin1(label);
+    c.prepare = [kind, label](QDialog& screen) {
+        auto& f = static_cast<Tfr_MasterDataMB&>(screen);
+        const QString noun = label ? QString::fromLatin1(label)
+                                   : GetParam(QStringLiteral("NAMA_KRE_KODE_GROUP5"), QStringLiteral("Kre Kode Group 5"));
+        f.setWindowTitle(QStringLiteral("Data Master ") + noun);
+        f.bt_pilih->hide();
+        f.setKind(QString::fromLatin1(kind), QStringLiteral("Nama ") + noun);
+        f.showCommunity(QLatin1String(kind) == QLatin1String("MK"));
+        f.openKindList();
+    };
+    return c;
+}
+
 }  // namespace
 
 void RegisterLoanMenuCommands()
@@ -106,4 +133,31 @@ void RegisterLoanMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiTitipanNasabah>("Mfr_TransaksiTitipanNasabah"));
     // Teller > Teller Kredit: the authorised penalty waiver.
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiHapusDendaKredit>("Mfr_TransaksiHapusDendaKredit"));
+    // Master Kredit: the business-partner registers, one item per kind.
+    RegisterMenuCommand(partnerRegisterCommand("Mfr_KreKodeGroup5", "MB", nullptr));
+    RegisterMenuCommand(partnerRegisterCommand("Mfr_KreMitraMarketing", "MM", "Mitra Marketing"));
+    RegisterMenuCommand(partnerRegisterCommand("Mfr_KreMitraUsaha", "MU", "Mitra Usaha"));
+    RegisterMenuCommand(partnerRegisterCommand("Mfr_KreMitraFintech", "MF", "Mitra Fintech"));
+    RegisterMenuCommand(partnerRegisterCommand("Mfr_KreMitraKomunitas", "MK", "Mitra Komunitas"));
+    RegisterMenuCommand(partnerRegisterCommand("Mfr_KreMitraAgency", "MA", "Mitra Bisnis Agency"));
+    RegisterMenuCommand(partnerRegisterCommand("Mfr_KreMGM", "MGM", "MGM"));
+    // CS: the negative list, full and preview only (one browser).
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiNegatifList>("Mfr_TransaksiNegatifList"));
+    MenuCommand negativePreview = ScreenMenuCommand<Tfr_TransaksiNegatifList>("Mfr_TransaksiNegatifListPreviewOnly");
+    negativePreview.screenName = QStringLiteral("fr_TransaksiNegatifList");
+    negativePreview.prepare = [](QDialog& screen) { static_cast<Tfr_TransaksiNegatifList&>(screen).setPreviewOnly(); };
+    RegisterMenuCommand(negativePreview);
+    // Kredit > BO Kredit: the repeat-order prospects (the heading carries the title).
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_DataProspekTSS>("Mfr_DataProspekTSS"));
+    // Utility: the survey schedules, left open beside the other screens.
+    MenuCommand surveys = ScreenMenuCommand<Tfr_JadwalSurvey>("Mfr_JadwalSurvey");
+    surveys.modal = false;
+    RegisterMenuCommand(surveys);
+    // Kredit > Cetak Berkas: the documents of the ZQ and market-trader lines.
+    MenuCommand zq = ScreenMenuCommand<Tfr_CetakSPKZQ>("Mfr_CetakSPKZQ");
+    zq.registeredName = QStringLiteral("Cetak Berkas Kredit ZQ");
+    RegisterMenuCommand(zq);
+    MenuCommand pasar = ScreenMenuCommand<Tfr_CetakSPKPasar>("Mfr_CetakSPKPasar");
+    pasar.registeredName = QStringLiteral("Cetak Berkas Kredit Nuko");
+    RegisterMenuCommand(pasar);
 }

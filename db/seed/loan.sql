@@ -121,3 +121,21 @@ INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
  ('LOCK_KREDIT_LIVE', 'Y', 'Y: pinjaman yang sudah cair tidak dapat dicairkan lagi'),
  ('KODE_PERK_HUTANG_NOTARIS', '20113', 'Perkiraan hutang notaris'),
  ('KODE_PERK_PENDAPATAN_NOTARIS', '40203', 'Perkiraan pendapatan notaris');
+
+-- Business-partner code templates: each kind numbers under its own prefix,
+-- so that two kinds' codes never meet (the code alone keys a partner).
+INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
+ ('KRE_TEMPLATE_MITRA_BISNIS_ID', '###.[999999]', 'Template kode mitra bisnis'),
+ ('KRE_TEMPLATE_MITRA_MARKETING_ID', 'MM.###.[999999]', 'Template kode mitra marketing'),
+ ('KRE_TEMPLATE_MITRA_USAHA_ID', 'MU.###.[999999]', 'Template kode mitra usaha'),
+ ('KRE_TEMPLATE_MITRA_FINTECH_ID', 'MF.###.[999999]', 'Template kode mitra fintech'),
+ ('KRE_TEMPLATE_MITRA_KOMUNITAS_ID', 'MK.###.[999999]', 'Template kode mitra komunitas'),
+ ('KRE_TEMPLATE_MITRA_AGENCY_ID', 'MA.###.[999999]', 'Template kode mitra bisnis agency');
+
+INSERT IGNORE INTO ${DbName}.mitra_kode_segmentasi (id, nama_segmentasi_detail) VALUES ('001', 'UMUM');
+
+-- The survey schedules' standing participants (user ids, ";") and the
+-- addresses every schedule's notice is copied to.
+INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
+ ('SURVEY_PESERTA_DEFAULT', '', 'Peserta survey awal (user_id, dipisah ;)'),
+ ('EMAIL_CC_SURVEY', 'komite.kredit@example.com, analis.kredit@example.com', 'CC e-mail jadwal survey');

@@ -1,4 +1,5 @@
 #include "loan/origination/CetakSPKTRZ.h"
+#include "loan/origination/LoanLineDocuments.h"
 
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
@@ -13,7 +14,6 @@
 #include "core/AmountWords.h"
 #include "core/ReportDesigner.h"
 #include "core/TextUtils.h"
-#include "core/pickers/DaftarKredit.h"
 #include "loan/rules/AddendumRules.h"
 
 #include <QApplication>
@@ -288,28 +288,8 @@ void Tfr_CetakSPKTRZ::keyPressEvent(QKeyEvent* e)
 
 void Tfr_CetakSPKTRZ::bt_searchClick()
 {
-    auto picker = std::make_unique<Tfr_DaftarKredit>(this);
-    // Verified loans not yet disbursed nor paid off, of an office of the
-    // login's branch.
-    picker->MyQKredit.setMacro(
-        QStringLiteral("WHERE2"),
-        QStringLiteral(" and verifikasi=\"1\" and pokok_saldo_akhir=0 and (tgl_lunas is null or tgl_lunas='1899-12-30') "
-                       "and kode_kantor in (select kode_kantor from %1.app_kode_kantor where kode_cabang=%2)")
-            .arg(DbName, QuotedStr(LoginKodeCabang)));
-    if (!picker->MyQKredit.open()) {
-        ShowMsg(2, picker->MyQKredit.errorText());
-        return;
-    }
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
-        return;
-    if (picker->MyQKredit.text(QStringLiteral("verifikasi")).trimmed() != u"1") {
-        ShowMsg(2, kNotVerified);
-        return;
-    }
-    takeLoan(picker->MyQKredit.text(QStringLiteral("no_rekening")), picker->MyQKredit.text(QStringLiteral("nama_nasabah")),
-             picker->MyQKredit.text(QStringLiteral("nasabah_id")));
+    if (const auto loan = PickAgreementLoan(this))
+        takeLoan(loan->no_rekening, loan->nama_nasabah, loan->nasabah_id);
 }
 
 void Tfr_CetakSPKTRZ::takeLoan(const QString& account, const QString& name, const QString& customer)
@@ -444,22 +424,7 @@ bool Tfr_CetakSPKTRZ::printRun()
     }
 
     // The deductions by group and line, and the collateral of the annex.
-    MyQTempNDK.setSql(
-        StatementPrefix()
-        + QStringLiteral(
-              "SELECT * FROM ("
-              "SELECT g.group_id AS ndk_id, g.kode_group_ndk, g.keterangan_group AS keterangan, 0 AS no_urut, "
-              "g.kode_perk_group AS kode_perk, g.is_blokir, "
-              "IF(EXISTS (SELECT 1 FROM %1.kre_ndk_detail d WHERE d.kode_group_ndk=g.kode_group_ndk), 0.00, "
-              "IFNULL((SELECT SUM(t.jumlah) FROM %1.kre_ndk_trans t WHERE t.no_rekening=:rek AND t.kode_group_ndk=g.kode_group_ndk), 0)) AS jumlah, "
-              "(SELECT COUNT(*) FROM %1.kre_ndk_detail d WHERE d.kode_group_ndk=g.kode_group_ndk) AS jml_rec, 1 AS is_group "
-              "FROM %1.kre_ndk_group g "
-              "UNION ALL "
-              "SELECT d.ndk_id, d.kode_group_ndk, CONCAT('- ', d.keterangan), d.no_urut, d.kode_perk, d.is_blokir, "
-              "IFNULL((SELECT SUM(t.jumlah) FROM %1.kre_ndk_trans t WHERE t.no_rekening=:rek2 AND t.ndk_id=d.ndk_id "
-              "AND t.kode_group_ndk=d.kode_group_ndk), 0), 0, 0 FROM %1.kre_ndk_detail d"
-              ") x WHERE jumlah > 0 ORDER BY kode_group_ndk, is_group DESC, no_urut")
-              .arg(DbName));
+    MyQTempNDK.setSql(StatementPrefix() + DeductionLinesSql());
     MyQTempNDK.bindValue(QStringLiteral("rek"), account);
     MyQTempNDK.bindValue(QStringLiteral("rek2"), account);
     MyQTempNDK.openOrThrow();

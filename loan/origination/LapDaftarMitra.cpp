@@ -7,6 +7,7 @@
 #include "core/ReportParams.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
 #include "loan/rules/PartnerRules.h"
 
 #include <QApplication>

@@ -12,6 +12,7 @@
 
 #include "core/AmountInput.h"
 #include "loan/EntryKeteranganJB.h"
+#include "loan/origination/MasterDataMB.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -461,6 +462,32 @@ TEST_F(LoanMasterScreens, StatusPageArrearsComeFromBillsAndPayments)
             EXPECT_EQ(m.text(QStringLiteral("kolektibilitas")), QStringLiteral("KL"));
         });
         b.bt_editClick();
+    });
+}
+
+// Goal: the form's group-5 button picks from the partner register of the
+// kind that group 4 names, and the pick fills the field.
+TEST_F(LoanMasterScreens, GroupFivePicksAPartnerOfTheGroupFourKind)
+{
+    exec(S("DELETE FROM %1.kre_kode_group5"));
+    exec(S("INSERT INTO %1.kre_kode_group5 (kode_group5, deskripsi_group5, flg_aktif, kode_kantor, jenis_mitra) VALUES "
+           "('MM.001.000001', 'SARI PEMASAR', 1, '001', 'MM'), ('001.000001', 'BUDI BISNIS', 1, '001', 'MB')"));
+    withBrowser("Mfr_MasterDataKredit", [&](Tfr_MasterDataKredit& b) {
+        nextEntry([&](Tfr_EntryMasterDataKredit& f) {
+            f.model.setText(QStringLiteral("nm_group4"), QStringLiteral("13 - MITRA MARKETING"));
+            QString kind;
+            answers->nextModal([&](QDialog& d) {
+                auto& picker = static_cast<Tfr_MasterDataMB&>(d);
+                kind = picker.kind();
+                picker.bt_pilihClick();
+                return d.result();
+            });
+            static_cast<QAbstractButton*>(f.findChild<QWidget*>(QStringLiteral("bt_group5")))->click();
+            EXPECT_EQ(kind, QStringLiteral("MM"));
+            EXPECT_EQ(f.model.text(QStringLiteral("nm_group5")), QStringLiteral("MM.001.000001 - SARI PEMASAR"));
+            answers->nextQuestion(true);
+        });
+        b.bt_insertClick();
     });
 }
 

@@ -1,0 +1,285 @@
+// Goal: the business-partner registers number, check, save, retire and pick
+// partners of their own kind only; a code another workstation takes while
+// the save waits is refused, never stored twice, and the entry stays.
+
+#include "core/Messages.h"
+#include "loan/origination/LapDaftarMitra.h"
+#include "loan/origination/MasterDataMB.h"
+#include "loan/rules/PartnerRules.h"
+#include "security/OtorisasiBatalTransaksi.h"
+#include "tests/loan/LoanMoneyFixture.h"
+#include "core/pickers/GridSettings.h"
+#include "tests/support/TestDb.h"
+
+namespace mitra {
+
+using namespace loanmoney;
+using namespace loan::rules;
+
+struct CodeCase {
+    const char* name;
+    const char* numberTemplate;
+    const char* office;
+    QDate date;
+    const char* highest;
+    const char* expected;
+};
+
+class PartnerCode : public ::testing::TestWithParam<CodeCase> {};
+
+TEST_P(PartnerCode, FollowsTheTemplate)
+{
+    const CodeCase& c = GetParam();
+    const PartnerCodeShape shape = PartnerCodeShapeOf(QString::fromLatin1(c.numberTemplate), QString::fromLatin1(c.office), c.date);
+    EXPECT_EQ(NextPartnerCode(shape, QString::fromLatin1(c.highest)), QString::fromLatin1(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mitra, PartnerCode,
+    ::testing::Values(CodeCase{"blankTemplateFirstOfOffice", "", "002", QDate(2024, 3, 15), "", "002.000001"},
+                      CodeCase{"nextAfterHighest", "###.[999999]", "001", QDate(2024, 3, 15), "001.000041", "001.000042"},
+                      CodeCase{"lettersInCounterRestart", "###.[999999]", "001", QDate(2024, 3, 15), "001.00004A", "001.000001"},
+                      CodeCase{"romanMonthAndYear", "MM/!!!/***/[9999]", "001", QDate(2024, 11, 2), "MM/XI/2024/0009",
+                               "MM/XI/2024/0010"},
+                      CodeCase{"kindPrefix", "MU.###.[999999]", "010", QDate(2024, 3, 15), "", "MU.010.000001"},
+                      CodeCase{"numberOutgrowsItsWidth", "###.[99]", "001", QDate(2024, 3, 15), "001.99", "001.100"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PartnerCodePattern, EscapesTheFixedParts)
+{
+    const PartnerCodeShape s = PartnerCodeShapeOf(QStringLiteral("A_%.###.[999]"), QStringLiteral("001"), QDate(2024, 1, 1));
+    EXPECT_EQ(PartnerCodePattern(s), QStringLiteral("A\\_\\%.001.%"));
+}
+
+class MasterDataMB : public LoanMoneyTest {
+protected:
+    void SetUp() override
+    {
+        LoanMoneyTest::SetUp();
+        exec(QStringLiteral("DELETE FROM %1.kre_kode_group5").arg(DbName));
+        exec(QStringLiteral("REPLACE INTO %1.css_kode_dati (kode_dati, deskripsi_kode_dati) VALUES ('0102', 'KAB. BOGOR')").arg(DbName));
+        exec(QStringLiteral("REPLACE INTO %1.css_kode_propvinsi (kode_provinsi, nama_provinsi) VALUES ('01', 'JAWA BARAT')").arg(DbName));
+        savtest::setParam(QStringLiteral("CSS_SETTING_KODE_PROPINSI_DEFAULT"), QStringLiteral("01"));
+        savtest::setParam(QStringLiteral("KRE_ENTRY_MITRA_BISNIS_READ_ONLY"), QStringLiteral("YA"));
+        savtest::setParam(QStringLiteral("CSS_SETTING_KODE_KAB_DEFAULT"), QStringLiteral("0102"));
+        // Each kind numbers under its own prefix, as the seed sets it.
+        savtest::setParam(QStringLiteral("KRE_TEMPLATE_MITRA_MARKETING_ID"), QStringLiteral("MM.###.[999999]"));
+        savtest::setParam(QStringLiteral("KRE_TEMPLATE_MITRA_FINTECH_ID"), QStringLiteral("MF.###.[999999]"));
+        for (const char* key : {"fr_KreMitraMarketing", "fr_KreMitraFintech", "fr_KreKodeGroup5"})
+            ledgertest::grant("tel1", key);
+        exec(QStringLiteral("INSERT INTO %1.kre_kode_group5 (kode_group5, deskripsi_group5, flg_aktif, kode_kantor, jenis_mitra, "
+                            "no_id_group5, tgllahir, tgl_register) VALUES "
+                            "('001.000007', 'BUDI BISNIS', 1, '001', 'MB', '3201000000000007', '1980-01-01', '2024-01-02'), "
+                            "('MM.001.000041', 'SARI PEMASAR', 1, '001', 'MM', '3201000000000041', '1985-05-05', '2024-01-02')")
+                 .arg(DbName));
+    }
+
+    // A new partner typed into the open register's entry.
+    static void typePartner(Tfr_MasterDataMB& f, const QString& name, const QString& id, const QDate& born)
+    {
+        f.deskripsi_group5->setText(name);
+        f.no_id_group5->setText(id);
+        f.alamat_group5->setText(QStringLiteral("JL. MAWAR 3"));
+        f.telpon_group5->setText(QStringLiteral("0251123"));
+        f.tempatlahir->setText(QStringLiteral("BOGOR"));
+        f.tgllahir->setDate(born);
+    }
+
+    QString partner(const QString& code, const char* column)
+    {
+        return value(QStringLiteral("SELECT %1 FROM %2.kre_kode_group5 WHERE kode_group5=%3")
+                         .arg(QString::fromLatin1(column), DbName, q(code)));
+    }
+};
+
+TEST_F(MasterDataMB, MarketingRegisterAddsEditsAndListsItsOwnKindOnly)
+{
+    savtest::runFromMenu<Tfr_MasterDataMB>(answers, "Mfr_KreMitraMarketing", [&](Tfr_MasterDataMB& f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Data Master Mitra Marketing"));
+        EXPECT_EQ(f.MyQMasterData.rowCount(), 1);  // the business partner is another kind's
+        EXPECT_FALSE(f.bt_group2->isVisible());    // marketing partners have no upline
+        EXPECT_FALSE(f.bt_switch->isVisible());    // IT staff only
+
+        click(f, "bt_tambah");
+        EXPECT_EQ(f.kode_group5->text(), QStringLiteral("MM.001.000042"));
+        EXPECT_TRUE(f.kode_group5->isReadOnly());
+        typePartner(f, QStringLiteral("ANI O'NEIL"), QStringLiteral("320100000000042"), QDate(1990, 2, 3));
+        answers.clear();
+        click(f, "bt_save");  // 15 digits
+        EXPECT_EQ(answers.messageTexts(), QStringList{"Maaf, No ID Belum Valid (16 karakter)...!"});
+        EXPECT_TRUE(f.editing());
+        EXPECT_EQ(f.deskripsi_group5->text(), QStringLiteral("ANI O'NEIL"));
+
+        f.no_id_group5->setText(QStringLiteral("3201000000000042"));
+        answers.clear();
+        click(f, "bt_save");
+        EXPECT_EQ(answers.messageTexts(), QStringList{"Data telah tersimpan..."});
+        EXPECT_FALSE(f.editing());
+        EXPECT_EQ(f.MyQMasterData.rowCount(), 2);
+    });
+    EXPECT_EQ(partner(QStringLiteral("MM.001.000042"), "CONCAT_WS('|', deskripsi_group5, jenis_mitra, kode_kantor, kota_kab_group5, "
+                                                        "propinsi_group5, tgl_register, kode_segmentasi, ketua)"),
+              QStringLiteral("ANI O'NEIL|MM|001|0102|01|2024-03-15|001|N"));
+
+    // A loan names the partner: the name and identity stay, the rest changes.
+    exec(QStringLiteral("UPDATE %1.kredit SET kode_group5='MM.001.000042' LIMIT 1").arg(DbName));
+    savtest::runFromMenu<Tfr_MasterDataMB>(answers, "Mfr_KreMitraMarketing", [&](Tfr_MasterDataMB& f) {
+        savtest::standOn(f.DbGrid1, f.MyQMasterData, "kode", QStringLiteral("MM.001.000042"));
+        click(f, "bt_edit");
+        EXPECT_TRUE(f.deskripsi_group5->isReadOnly());
+        EXPECT_TRUE(f.no_id_group5->isReadOnly());
+        EXPECT_FALSE(f.jenis_id_group5->isEnabled());
+        f.alamat_group5->setText(QStringLiteral("JL. ANGGREK 9"));
+        answers.clear();
+        click(f, "bt_save");
+        EXPECT_EQ(answers.messageTexts(), QStringList{"Data telah terupdate..."});
+    });
+    EXPECT_EQ(partner(QStringLiteral("MM.001.000042"), "alamat_group5"), QStringLiteral("JL. ANGGREK 9"));
+}
+
+TEST_F(MasterDataMB, IdentityLengthAndDuplicatesByKind)
+{
+    struct Case {
+        const char* item;
+        const char* name;
+        const char* id;
+        QDate born;
+        const char* refusal;  // empty: saved
+    };
+    const Case cases[] = {
+        {"Mfr_KreMitraFintech", "PT DANA CEPAT", "123", QDate(2000, 1, 1), ""},
+        {"Mfr_KreMitraMarketing", "JOKO", "320100000000001", QDate(2000, 1, 1), "Maaf, No ID Belum Valid (16 karakter)...!"},
+        {"Mfr_KreMitraMarketing", "JOKO", "3201000000000001", QDate(2000, 1, 1), ""},
+        // The same person under another kind: refused by name and birth date.
+        {"Mfr_KreMitraMarketing", "BUDI BISNIS", "3201000000009999", QDate(1980, 1, 1),
+         "Nama Mitra Bisnis dengan Tanggal Lahir tersebut sudah ada...!"},
+        {"Mfr_KreMitraMarketing", "SARI PEMASAR", "3201000000000041", QDate(1999, 1, 1),
+         "Nama Mitra Bisnis dengan No ID tersebut sudah ada...!"},
+    };
+    for (const Case& c : cases) {
+        const int before = value(QStringLiteral("SELECT COUNT(*) FROM %1.kre_kode_group5").arg(DbName)).toInt();
+        savtest::runFromMenu<Tfr_MasterDataMB>(answers, c.item, [&](Tfr_MasterDataMB& f) {
+            click(f, "bt_tambah");
+            typePartner(f, QString::fromLatin1(c.name), QString::fromLatin1(c.id), c.born);
+            answers.clear();
+            click(f, "bt_save");
+            const QString expected = *c.refusal ? QString::fromLatin1(c.refusal) : QStringLiteral("Data telah tersimpan...");
+            EXPECT_EQ(answers.messageTexts(), QStringList{expected}) << c.name;
+            if (f.editing()) {  // a refused entry stays open until cancelled
+                answers.nextQuestion(true);
+                f.bt_closeClick();
+            }
+        });
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.kre_kode_group5").arg(DbName)).toInt(),
+                  before + (*c.refusal ? 0 : 1))
+            << c.name;
+    }
+    EXPECT_EQ(partner(QStringLiteral("MF.001.000001"), "no_id_group5"), QStringLiteral("123"));
+}
+
+TEST_F(MasterDataMB, ACodeTakenWhileTheSaveWaitsIsRefusedAndTheEntryStays)
+{
+    zdb::SqlConnection& other = ztest::testDb().other();
+    savtest::runFromMenu<Tfr_MasterDataMB>(answers, "Mfr_KreMitraMarketing", [&](Tfr_MasterDataMB& f) {
+        click(f, "bt_tambah");
+        typePartner(f, QStringLiteral("RINA"), QStringLiteral("3201000000000050"), QDate(1991, 1, 1));
+        // Another workstation is saving MM.001.000042 and has not committed:
+        // this save proposes the same code, waits for its lock, and fails.
+        ASSERT_TRUE(other.startTransaction());
+        ASSERT_TRUE(other.run(QStringLiteral("INSERT INTO %1.kre_kode_group5 (kode_group5, deskripsi_group5, jenis_mitra, kode_kantor) "
+                                             "VALUES ('MM.001.000042', 'WATI', 'MM', '001')")
+                                  .arg(DbName)));
+        ASSERT_TRUE(MainConnection()->run(QStringLiteral("SET SESSION innodb_lock_wait_timeout=1")));
+        answers.clear();
+        click(f, "bt_save");
+        ASSERT_EQ(answers.messageTexts().size(), 1);
+        EXPECT_TRUE(answers.messageTexts().front().startsWith(QStringLiteral("Maaf, Data Gagal tersimpan...!")));
+        EXPECT_TRUE(f.editing());
+        EXPECT_EQ(f.deskripsi_group5->text(), QStringLiteral("RINA"));
+        ASSERT_TRUE(other.commit());
+        MainConnection()->run(QStringLiteral("SET SESSION innodb_lock_wait_timeout=50"));
+        // The next press takes the next code.
+        answers.clear();
+        click(f, "bt_save");
+        EXPECT_EQ(answers.messageTexts(), QStringList{"Data telah tersimpan..."});
+    });
+    EXPECT_EQ(partner(QStringLiteral("MM.001.000042"), "deskripsi_group5"), QStringLiteral("WATI"));
+    EXPECT_EQ(partner(QStringLiteral("MM.001.000043"), "deskripsi_group5"), QStringLiteral("RINA"));
+}
+
+TEST_F(MasterDataMB, RetiringACodeNeedsApprovalAndLogsWithTheChange)
+{
+    exec(QStringLiteral("UPDATE %1.`user` SET group_menu='IT' WHERE `user`='tel1'").arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.kre_kode_group5 (kode_group5, deskripsi_group5, flg_aktif, kode_kantor, jenis_mitra) "
+                        "VALUES ('MM.001.000050', 'SARI BARU', 1, '001', 'MM')")
+             .arg(DbName));
+    auto logs = [&] {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1.user_log WHERE kd_menu='fr_MasterDataMB'").arg(DbSecurity)).toInt();
+    };
+    for (const bool approved : {false, true}) {
+        const int before = logs();
+        savtest::runFromMenu<Tfr_MasterDataMB>(answers, "Mfr_KreMitraMarketing", [&](Tfr_MasterDataMB& f) {
+            EXPECT_TRUE(f.bt_switch->isVisible());
+            f.bt_searchClick();  // active partners only
+            savtest::standOn(f.DbGrid1, f.MyQMasterData, "kode", QStringLiteral("MM.001.000041"));
+            answers.nextText(QStringLiteral("MM.001.000050"));
+            answers.nextQuestion(true);
+            answers.nextModal([approved](QDialog& d) {
+                auto& r = static_cast<Tfr_OtorisasiBatalTransaksi&>(d);
+                EXPECT_EQ(BatalModul, QStringLiteral("RUBAH_DATA_MITRA"));
+                EXPECT_TRUE(BatalPesan.contains(QStringLiteral("Kode Mitra New=MM.001.000050")));
+                r.alasan->setPlainText(QStringLiteral("pindah o'ffice"));
+                r.setTag(approved ? 2 : 3);
+                return approved ? 2 : 3;
+            });
+            click(f, "bt_switch");
+            EXPECT_EQ(f.MyQMasterData.rowCount(), approved ? 1 : 2);
+        });
+        EXPECT_EQ(partner(QStringLiteral("MM.001.000041"), "flg_aktif"), approved ? QStringLiteral("0") : QStringLiteral("1"));
+        EXPECT_EQ(logs(), before + (approved ? 1 : 0));
+    }
+    EXPECT_EQ(partner(QStringLiteral("MM.001.000050"), "flg_aktif"), QStringLiteral("1"));
+    EXPECT_TRUE(value(QStringLiteral("SELECT ket FROM %1.user_log WHERE kd_menu='fr_MasterDataMB' ORDER BY id DESC LIMIT 1")
+                          .arg(DbSecurity))
+                    .endsWith(QStringLiteral("Alasan='pindah o\\'ffice'")));
+
+    // A typed replacement that is no partner of the kind.
+    savtest::runFromMenu<Tfr_MasterDataMB>(answers, "Mfr_KreMitraMarketing", [&](Tfr_MasterDataMB& f) {
+        answers.clear();
+        answers.nextText(QStringLiteral("001.000007' OR '1'='1"));
+        click(f, "bt_switch");
+        EXPECT_EQ(answers.messageTexts(), QStringList{"Maaf, Kode Mitra MM yang anda masukkan salah...!"});
+    });
+    exec(QStringLiteral("UPDATE %1.`user` SET group_menu='OPERASIONAL' WHERE `user`='tel1'").arg(DbName));
+}
+
+TEST_F(MasterDataMB, PrintAndPickerUseTheRegistersKind)
+{
+    savtest::runFromMenu<Tfr_MasterDataMB>(answers, "Mfr_KreMitraMarketing", [&](Tfr_MasterDataMB& f) {
+        QString kind;
+        answers.nextModal([&](QDialog& d) {
+            kind = static_cast<Tfr_LapDaftarMitra&>(d).JenisMitra;
+            return 0;
+        });
+        click(f, "bt_print");
+        EXPECT_EQ(kind, QStringLiteral("MM"));
+    });
+
+    // The loan entry's picker: group 4 "13" opens the marketing partners,
+    // searched by the loan's current partner.
+    answers.nextModal([](QDialog& d) {
+        auto& f = static_cast<Tfr_MasterDataMB&>(d);
+        EXPECT_FALSE(f.bt_pilih->isHidden());
+        EXPECT_TRUE(f.bt_tambah->isHidden());
+        EXPECT_EQ(f.kind(), QStringLiteral("MM"));
+        EXPECT_EQ(f.MyQMasterData.rowCount(), 1);
+        f.bt_pilihClick();
+        return d.result();
+    });
+    const auto picked = PickPartner(nullptr, QStringLiteral("13"), QStringLiteral("MM.001.000041"));
+    ASSERT_TRUE(picked.has_value());
+    EXPECT_EQ(picked->kode, QStringLiteral("MM.001.000041"));
+    EXPECT_EQ(picked->nama, QStringLiteral("SARI PEMASAR"));
+}
+
+}  // namespace mitra
