@@ -45,7 +45,8 @@ proc: BEGIN
   END IF;
 
   INSERT INTO ${DbName}.wuxo_monitor_proses (proses, kode_kantor, tgl_trans, jml_record, progress)
-  VALUES ('NERACA_SALDO', p_kode, p_tgl, 100, 0);
+  VALUES ('NERACA_SALDO', p_kode, p_tgl, 100, 0)
+  ON DUPLICATE KEY UPDATE jml_record = 100, progress = 0, id = LAST_INSERT_ID(id);
   SET v_monitor = LAST_INSERT_ID();
 
   CREATE TEMPORARY TABLE ns_kantor (kode_kantor VARCHAR(10) NOT NULL PRIMARY KEY, dari_arsip TINYINT NOT NULL)

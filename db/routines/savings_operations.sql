@@ -214,7 +214,7 @@ BEGIN
   END IF;
   INSERT INTO ${DbName}.wuxo_monitor_proses (tgl_trans, kode_kantor, proses, progress, jml_record, last_no_rek, last_update)
   VALUES (p_tgl_data, p_kantor, v_proses, 0, p_jml, NULL, NOW())
-  ON DUPLICATE KEY UPDATE kode_kantor = p_kantor, progress = 0, jml_record = p_jml, last_no_rek = NULL, last_update = NOW();
+  ON DUPLICATE KEY UPDATE progress = 0, jml_record = p_jml, last_no_rek = NULL, last_update = NOW();
   INSERT INTO ${DbName}.sys_jobtodo (modul, job_todo, created, max_timeout) VALUES ('TKL', p_job, NOW(), '02:00:00');
 END$$
 

@@ -1,15 +1,20 @@
 -- The month-end trial balance's server job: its progress rows and the
 -- branches and month ends queued for it.
 
--- Progress of server-side runs, one row per run and step: the screens that
--- queued a run poll the latest row of their process, office and date.
+-- Progress of server-side runs (the month-end trial balance, the savings
+-- partner batches): one row per process, office and date, rows done out of
+-- rows to do; a new run of the same process, office and date starts its row
+-- again. The screens that queued a run poll their process's row.
 CREATE TABLE IF NOT EXISTS ${DbName}.wuxo_monitor_proses (
   id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
-  proses VARCHAR(30) NOT NULL DEFAULT '',
-  kode_kantor VARCHAR(10) NOT NULL DEFAULT '',
   tgl_trans DATE NULL DEFAULT NULL,
-  jml_record INT NOT NULL DEFAULT 0,
+  kode_kantor VARCHAR(10) NOT NULL DEFAULT '',
+  proses VARCHAR(50) NOT NULL DEFAULT '',
   progress INT NOT NULL DEFAULT 0,
+  jml_record INT NOT NULL DEFAULT 0,
+  last_no_rek VARCHAR(25) NULL,
+  last_update DATETIME NULL,
+  UNIQUE KEY ux_monitor_proses (tgl_trans, proses, kode_kantor),
   KEY ix_proses (proses, kode_kantor, tgl_trans, id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 

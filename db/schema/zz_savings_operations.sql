@@ -47,19 +47,8 @@ FROM ${DbName}.tabung t
 LEFT JOIN ${DbName}.nasabah n ON n.nasabah_id = t.nasabah_id
 WHERE t.status = 2 AND t.verifikasi = 1;
 
--- The progress of a server batch: one row per date, office and process,
--- rows done out of rows to do.
-CREATE TABLE IF NOT EXISTS ${DbName}.wuxo_monitor_proses (
-  id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
-  tgl_trans DATE NOT NULL,
-  kode_kantor VARCHAR(4) NOT NULL DEFAULT '',
-  proses VARCHAR(50) NOT NULL,
-  progress INT NOT NULL DEFAULT 0,
-  jml_record INT NOT NULL DEFAULT 0,
-  last_no_rek VARCHAR(25) NULL,
-  last_update DATETIME NULL,
-  UNIQUE KEY ux_monitor_proses (tgl_trans, proses)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+-- The progress of a server batch is wuxo_monitor_proses (with the ledger's
+-- statements' tables).
 
 -- The partner product's staged savings transactions, as far as the bank
 -- touches them: no_alternatif is the bank's account once the account

@@ -155,9 +155,13 @@ void Tfr_LapNeracaHarian::bt_prosesClick()
     // The queue row and the job in one transaction: the queue's key refuses
     // a branch and date that another window queued and whose job has not
     // finished, so two users never store the same month end twice at once.
+    // An earlier run's finished progress row goes with it, so the poll never
+    // takes it for this run's end.
     const QString script =
         QStringLiteral("INSERT INTO %1.neraca_saldo_antrian (kode_cabang, tgl_laporan, user_id, created) "
                        "VALUES (%2, %3, %4, NOW());\n"
+                       "DELETE FROM %1.wuxo_monitor_proses WHERE proses='NERACA_SALDO' AND kode_kantor=%2 "
+                       "AND tgl_trans=%3;\n"
                        "INSERT INTO %1.`sys_jobtodo` SET `modul`='NS', `max_timeout`='02:00:00', `job_todo`=%5, "
                        "`created`=NOW();\n"
                        "UPDATE %1.neraca_saldo_antrian SET job_id = LAST_INSERT_ID() WHERE kode_cabang = %2 "
