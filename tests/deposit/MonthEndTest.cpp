@@ -419,7 +419,8 @@ TEST_F(MonthEndRun, RowsReadGrowWithTheDepositsNotTheirSquare)
         exec(QStringLiteral("DELETE FROM $DB.transaksi_master"));
         exec(QStringLiteral("INSERT INTO $DB.deposito (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_integrasi, "
                             "tgl_registrasi, tgl_mulai, jkw, tgl_jt, jml_deposito, suku_bunga, persen_pph, verifikasi, userid, "
-                            "status_aktif) SELECT CONCAT('001.', LPAD(seq, 6, '0')), '001.000001', IF(MOD(seq, 2) = 0, '001', '002'), "
+                            "status_aktif) SELECT CONCAT('001.', LPAD(seq, 6, '0')), CONCAT('001.', LPAD(seq, 6, '0')), "
+                            "IF(MOD(seq, 2) = 0, '001', '002'), "
                             "'D12', 'D12', '2024-01-15', '2024-01-15', 12, '2025-01-15', 10000000, 6, 20, '1', '602', 5 "
                             "FROM seq_1_to_%1")
                  .arg(deposits));
