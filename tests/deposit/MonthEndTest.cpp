@@ -166,6 +166,21 @@ protected:
         press(f, "bt_batal_overbooking");
     }
 
+    // Branch 001's run for the business month, straight on the connection,
+    // in batches of `batchSize` deposits.
+    static deposit::MonthEndResult runBranch001(int batchSize)
+    {
+        deposit::MonthEndRequest r;
+        r.branch = QStringLiteral("001");
+        r.period = MonthEndPeriodOf(SystemDate);
+        r.postingDate = SystemDate;
+        r.no_bukti = QStringLiteral("BM-0424");
+        r.userid = QStringLiteral("602");
+        r.batchSize = batchSize;
+        WorkProgress progress(nullptr);
+        return deposit::RunMonthEnd(dm_qln1->MyCon2, r, progress);
+    }
+
     static QStringList interestRows()
     {
         return rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, kode_trans, my_kode_trans, tgl_trans, bunga_trans, pajak_trans, "
@@ -382,16 +397,8 @@ TEST_F(MonthEndRun, BatchesOfAnySizeGiveTheSameRowsBalancesAndJournals)
     QStringList first;
     for (int batch : {1000, 2, 1}) {
         SCOPED_TRACE(batch);
-        deposit::MonthEndRequest r;
-        r.branch = QStringLiteral("001");
-        r.period = MonthEndPeriodOf(SystemDate);
-        r.postingDate = SystemDate;
-        r.no_bukti = QStringLiteral("BM-0424");
-        r.userid = QStringLiteral("602");
-        r.batchSize = batch;
         exec(QStringLiteral("UPDATE $DB.deposito SET saldo_akhir_bunga = 0"));  // as if paid out
-        WorkProgress progress(nullptr);
-        const deposit::MonthEndResult result = deposit::RunMonthEnd(dm_qln1->MyCon2, r, progress);
+        const deposit::MonthEndResult result = runBranch001(batch);
         EXPECT_EQ(result.deposits, 5);
         EXPECT_EQ(result.rows, 5);
         const QStringList now = outcome();
@@ -433,16 +440,8 @@ TEST_F(MonthEndRun, RowsReadGrowWithTheDepositsNotTheirSquare)
                                         "WHERE VARIABLE_NAME LIKE 'HANDLER\\_READ\\_%'"))
                 .toLongLong();
         };
-        deposit::MonthEndRequest r;
-        r.branch = QStringLiteral("001");
-        r.period = MonthEndPeriodOf(SystemDate);
-        r.postingDate = SystemDate;
-        r.no_bukti = QStringLiteral("BM-0424");
-        r.userid = QStringLiteral("602");
-        r.batchSize = 1;
-        WorkProgress progress(nullptr);
         const qint64 before = readsSoFar();
-        const deposit::MonthEndResult result = deposit::RunMonthEnd(dm_qln1->MyCon2, r, progress);
+        const deposit::MonthEndResult result = runBranch001(1);
         const qint64 reads = readsSoFar() - before;
         EXPECT_EQ(result.rows, deposits / 2);  // office 002 is another branch's
         return reads;
