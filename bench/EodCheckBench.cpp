@@ -193,6 +193,14 @@ int floorPass()
     return rows;
 }
 
+// Each row's server function, in the order of EodRow.
+const char* const kServerFunctions[] = {
+    "TabGetSaldoNominatif", "DepGetSaldoNominatif", "KreGetSaldoNominatif", "BMHDGetSaldoNominatif",
+    "ProvisiGetSaldoNominatif", "AdmGetSaldoNominatif", "BiayaGetSaldoNominatif", "PYADGetSaldoNominatif",
+    "DebiusGetSaldoNominatif", "AydaGetSaldoNominatif", "ABAGetSaldoNominatif", "ABPGetSaldoNominatif",
+    "BMHDABPGetSaldoNominatif", "ATIGetSaldoNominatif", "HAKGetSaldoNominatif", "PPAPDBGetSaldoNominatif",
+    "KreGetSaldoNominatifPBYD"};
+
 // The figures one statement each: every product's server function, every
 // ledger list's balance function, the positions by GLBalanceByBranch.
 void statementPerFigurePass()
@@ -203,17 +211,11 @@ void statementPerFigurePass()
     auto ledger = [&](const QString& accounts) {
         return value(QStringLiteral("SELECT %1.AccGetSaldoAkhirKantorByTanggal(%2, %3, '001')").arg(DbName, QuotedStr(accounts), date));
     };
-    static const char* const functions[] = {
-        "TabGetSaldoNominatif", "DepGetSaldoNominatif", "KreGetSaldoNominatif", "BMHDGetSaldoNominatif",
-        "ProvisiGetSaldoNominatif", "AdmGetSaldoNominatif", "BiayaGetSaldoNominatif", "PYADGetSaldoNominatif",
-        "DebiusGetSaldoNominatif", "AydaGetSaldoNominatif", "ABAGetSaldoNominatif", "ABPGetSaldoNominatif",
-        "BMHDABPGetSaldoNominatif", "ATIGetSaldoNominatif", "HAKGetSaldoNominatif", "PPAPDBGetSaldoNominatif",
-        "KreGetSaldoNominatifPBYD"};
     Amount sum = GLBalanceByBranch(branch, GetParam(QStringLiteral("KODE_PERK_KAS_KECIL"), QStringLiteral("10106")), kDate, false)
         + GLBalanceByBranch(branch, GetParam(QStringLiteral("KODE_PERK_KAS_TELLER001"), QStringLiteral("10102")), kDate, false)
         + GLBalanceByBranch(branch, GetParam(QStringLiteral("KODE_PERK_RAB"), QStringLiteral("21305")), kDate, false);
     for (auto row : AllEodRows) {
-        sum += value(QStringLiteral("SELECT %1.%2('001', %3, 1)").arg(DbName, QString::fromLatin1(functions[size_t(row)]), date));
+        sum += value(QStringLiteral("SELECT %1.%2('001', %3, 1)").arg(DbName, QString::fromLatin1(kServerFunctions[size_t(row)]), date));
         if (row == ledger::rules::EodRow::Hak)
             sum += value(QStringLiteral("SELECT %1.HAKGetSaldoNeraca('001', %2, 1)").arg(DbName, date));
         else
@@ -222,6 +224,32 @@ void statementPerFigurePass()
     for (const char* list : {"1", "4", "5", "6", "2", "3101;3102;3103;31041;31042"})
         sum += ledger(QString::fromLatin1(list));
     benchmark::DoNotOptimize(sum);
+}
+
+// Whether the check's figures in quick mode are those of the server's
+// functions, figure by figure (the rows that the bench fills and the
+// empty ones alike), and full mode's listing figures the same.
+void printFiguresAgree()
+{
+    const EodFigureSource quick(QStringLiteral("001"), kDate, EodMode::Quick);
+    const EodFigureSource full(QStringLiteral("001"), kDate, EodMode::Full);
+    int differing = 0;
+    for (auto row : AllEodRows) {
+        const Amount server = Amount::fromText(GetSQLValue(
+            QStringLiteral("SELECT %1.%2('001', %3, 1)").arg(DbName, QString::fromLatin1(kServerFunctions[size_t(row)]), SqlDate(kDate))));
+        if (quick.nominatif(row) != server) {
+            ++differing;
+            std::printf("  %s: check %s, server %s\n", kServerFunctions[size_t(row)], qPrintable(quick.nominatif(row).toSql(2)),
+                        qPrintable(server.toSql(2)));
+        }
+        const bool perAccount = row == ledger::rules::EodRow::Aba || row == ledger::rules::EodRow::Ati
+            || row == ledger::rules::EodRow::Hak;
+        if (!perAccount && full.nominatif(row) != server)
+            ++differing;
+    }
+    std::printf("figures of the check equal to the server's functions: %s (%d differing)\n", differing == 0 ? "yes" : "NO",
+                differing);
+    std::fflush(stdout);
 }
 
 // Each path beside the floor: three rounds, the paths taking turns so that
@@ -258,6 +286,7 @@ int main(int argc, char** argv)
     return RunDbBenchmarks(argc, argv, kSchema, g_ready, [] {
         if (!prepare())
             return false;
+        printFiguresAgree();
         printAgainstFloor();
         return true;
     });

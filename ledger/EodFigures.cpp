@@ -73,6 +73,34 @@ QVector<Amount> readAmounts(const QString& sql)
     return out;
 }
 
+// The rows of a grouped statement: the group's key (a code or an account,
+// trailing blanks dropped as the server's comparisons drop them) and its
+// amounts.
+struct GroupRow {
+    QString key;
+    QVector<Amount> amounts;
+};
+
+QVector<GroupRow> readGroups(const QString& sql)
+{
+    CreateDataModule();
+    zdb::SqlQuery q(&dm_qln1->MyCon2, StatementPrefix() + sql);
+    q.openOrThrow();
+    QVector<GroupRow> out;
+    out.reserve(q.rowCount());
+    for (int i = 0; i < q.rowCount(); ++i) {
+        GroupRow row;
+        QString key = q.value(i, 0).toString();
+        while (key.endsWith(u' '))
+            key.chop(1);
+        row.key = key;
+        for (int c = 1; c < q.fieldCount(); ++c)
+            row.amounts << Amount::fromText(q.value(i, c).toString());
+        out << row;
+    }
+    return out;
+}
+
 // Which statement reads a row's nominative figure.
 enum class Group { Savings, Deposits, Loans, Fees, Placements, Assets, Payables, Server, Count };
 
@@ -170,22 +198,39 @@ void readGroup(EodFigureSource::Read& r, Group g, const QString& branch, const Q
             r.total[size_t(row)] = values.value(i++);
     };
     // A listing whose figure counts per account: the plain total and the
-    // total of the positive accounts, from one grouped read.
+    // total of the positive accounts, summed here from the account totals.
     auto perAccount = [&](EodRow row, const QString& grouped) {
-        const QVector<Amount> v = readAmounts(
-            QStringLiteral("SELECT COALESCE(SUM(s.total), 0), COALESCE(SUM(IF(s.total > 0, s.total, 0)), 0) FROM (%1) s")
-                .arg(grouped));
-        r.total[size_t(row)] = v.value(0);
-        r.positiveTotal[size_t(row)] = v.value(1);
+        Amount total, positive;
+        for (const GroupRow& g : readGroups(grouped)) {
+            const Amount v = g.amounts.value(0);
+            total += v;
+            if (v > Amount())
+                positive += v;
+        }
+        r.total[size_t(row)] = total;
+        r.positiveTotal[size_t(row)] = positive;
     };
+    // Each product's table is read as its single GROUP BY by office (the
+    // shape of the cheapest read of those sums): grouped by transaction code
+    // or by a flag of the account, the figures summed here from the groups.
+    // The account's columns come from its office index, so the read never
+    // visits the account rows themselves.
     switch (g) {
-    case Group::Savings:
-        set({EodRow::Tab},
-            readAmounts(QStringLiteral("SELECT COALESCE(SUM(CASE t.my_kode_trans WHEN '100' THEN t.pokok WHEN '200' THEN -t.pokok "
-                                       "ELSE 0 END), 0) FROM %1.tabung a JOIN %1.tabtrans t ON t.no_rekening = a.no_rekening "
-                                       "WHERE t.tgl_trans <= %2%3")
-                            .arg(DbName, d, officeCondition(QStringLiteral("a.kode_kantor"), branch))));
+    case Group::Savings: {
+        Amount tab;
+        for (const GroupRow& row :
+             readGroups(QStringLiteral("SELECT t.my_kode_trans, SUM(t.pokok) FROM %1.tabung a "
+                                       "JOIN %1.tabtrans t ON t.no_rekening = a.no_rekening "
+                                       "WHERE t.tgl_trans <= %2%3 GROUP BY t.my_kode_trans")
+                            .arg(DbName, d, officeCondition(QStringLiteral("a.kode_kantor"), branch)))) {
+            if (row.key == u"100")
+                tab += row.amounts.value(0);
+            else if (row.key == u"200")
+                tab -= row.amounts.value(0);
+        }
+        r.total[size_t(EodRow::Tab)] = tab;
         break;
+    }
     case Group::Deposits: {
         // Principal of the deposits registered by the date; interest
         // accrued as payable up to the end of the month after the last day
@@ -200,32 +245,66 @@ void readGroup(EodFigureSource::Read& r, Group g, const QString& branch, const Q
             "IF(d.tgl_registrasi <= %1 AND t.tgl_trans <= %1, CASE t.my_kode_trans WHEN '100' THEN t.pokok_trans "
             "WHEN '200' THEN -t.pokok_trans ELSE 0 END, 0)").arg(d);
         const QString interest = QStringLiteral(
-            "IF(d.tgl_registrasi <= %3, CASE WHEN t.my_kode_trans = '100' AND t.tgl_trans <= %1 "
-            "THEN t.bunga_trans - t.bunga_trans_bmhd WHEN t.my_kode_trans = '200' AND t.tgl_trans <= %2 "
-            "THEN -(t.bunga_trans - t.bunga_trans_bmhd) ELSE 0 END, 0)").arg(interestTo, paidTo, registeredBy);
-        set({EodRow::Dep, EodRow::Abp, EodRow::Bmhd, EodRow::BmhdAbp},
-            readAmounts(QStringLiteral("SELECT COALESCE(SUM(IF(d.abp = 0, %2, 0)), 0), COALESCE(SUM(IF(d.abp = 1, %2, 0)), 0), "
-                                       "COALESCE(SUM(IF(d.abp = 0, %3, 0)), 0), COALESCE(SUM(IF(d.abp = 1, %3, 0)), 0) "
-                                       "FROM %1.deposito d JOIN %1.deptrans t ON t.no_rekening = d.no_rekening "
-                                       "WHERE d.verifikasi = 1%4")
-                            .arg(DbName, principal, interest, officeCondition(QStringLiteral("d.kode_kantor"), branch))));
+            "CASE WHEN t.my_kode_trans = '100' AND t.tgl_trans <= %1 THEN t.bunga_trans - t.bunga_trans_bmhd "
+            "WHEN t.my_kode_trans = '200' AND t.tgl_trans <= %2 THEN -(t.bunga_trans - t.bunga_trans_bmhd) ELSE 0 END")
+                                     .arg(interestTo, paidTo);
+        // No row counts past the interest's end or for a deposit registered
+        // after the interest's registration date (both lie on or after the
+        // date): the bounds let the read go by office, as the floor's does.
+        for (const GroupRow& row :
+             readGroups(QStringLiteral("SELECT d.abp, SUM(%2), SUM(%3) FROM %1.deposito d "
+                                       "JOIN %1.deptrans t ON t.no_rekening = d.no_rekening "
+                                       "WHERE d.verifikasi = 1 AND d.tgl_registrasi <= %4 AND t.tgl_trans <= %5%6 "
+                                       "GROUP BY d.abp")
+                            .arg(DbName, principal, interest, registeredBy, interestTo,
+                                 officeCondition(QStringLiteral("d.kode_kantor"), branch)))) {
+            if (row.key == u"0") {
+                r.total[size_t(EodRow::Dep)] = row.amounts.value(0);
+                r.total[size_t(EodRow::Bmhd)] = row.amounts.value(1);
+            } else if (row.key == u"1") {
+                r.total[size_t(EodRow::Abp)] = row.amounts.value(0);
+                r.total[size_t(EodRow::BmhdAbp)] = row.amounts.value(1);
+            }
+        }
         break;
     }
-    case Group::Loans:
+    case Group::Loans: {
         // Principal (1xx less 3xx), accrued interest (400 less 500),
-        // written-off principal (800 less 900) and foreclosed collateral.
-        set({EodRow::Kre, EodRow::Pyad, EodRow::Wo, EodRow::Ayda},
-            readAmounts(QStringLiteral(
-                            "SELECT COALESCE(SUM(CASE WHEN t.my_kode_trans LIKE '1%' THEN t.pokok "
-                            "WHEN t.my_kode_trans LIKE '3%' THEN -t.pokok ELSE 0 END), 0), "
-                            "COALESCE(SUM(CASE t.my_kode_trans WHEN '400' THEN t.bunga WHEN '500' THEN -t.bunga ELSE 0 END), 0), "
-                            "COALESCE(SUM(CASE t.my_kode_trans WHEN '800' THEN t.pokok WHEN '900' THEN -t.pokok ELSE 0 END), 0), "
-                            "COALESCE(SUM(IF(k.ayda = 1 AND t.my_kode_trans = '700', CASE WHEN t.kode_trans = '385' THEN t.pokok "
-                            "WHEN t.kode_trans IN ('700', '710', '711') THEN -t.pokok ELSE 0 END, 0)), 0) "
-                            "FROM %1.kredit k JOIN %1.kretrans t ON t.no_rekening = k.no_rekening "
-                            "WHERE k.verifikasi = 1 AND k.tgl_realisasi <= %2 AND t.tgl_trans <= %2%3")
-                            .arg(DbName, d, officeCondition(QStringLiteral("k.kode_kantor"), branch))));
+        // written-off principal (800 less 900) and foreclosed collateral
+        // (the 7xx rows of loans marked ayda: 385 less 700, 710 and 711).
+        Amount kre, pyad, wo, ayda;
+        for (const GroupRow& row :
+             readGroups(QStringLiteral("SELECT t.my_kode_trans, SUM(t.pokok), SUM(t.bunga), "
+                                       "SUM(IF(k.ayda = 1 AND t.kode_trans = '385', t.pokok, 0)), "
+                                       "SUM(IF(k.ayda = 1 AND t.kode_trans IN ('700', '710', '711'), t.pokok, 0)) "
+                                       "FROM %1.kredit k JOIN %1.kretrans t ON t.no_rekening = k.no_rekening "
+                                       "WHERE k.verifikasi = 1 AND k.tgl_realisasi <= %2 AND t.tgl_trans <= %2%3 "
+                                       "GROUP BY t.my_kode_trans")
+                            .arg(DbName, d, officeCondition(QStringLiteral("k.kode_kantor"), branch)))) {
+            const QString& code = row.key;
+            const Amount pokok = row.amounts.value(0);
+            const Amount bunga = row.amounts.value(1);
+            if (code.startsWith(u'1'))
+                kre += pokok;
+            else if (code.startsWith(u'3'))
+                kre -= pokok;
+            if (code == u"400")
+                pyad += bunga;
+            else if (code == u"500")
+                pyad -= bunga;
+            else if (code == u"800")
+                wo += pokok;
+            else if (code == u"900")
+                wo -= pokok;
+            else if (code == u"700")
+                ayda += row.amounts.value(2) - row.amounts.value(3);
+        }
+        r.total[size_t(EodRow::Kre)] = kre;
+        r.total[size_t(EodRow::Pyad)] = pyad;
+        r.total[size_t(EodRow::Wo)] = wo;
+        r.total[size_t(EodRow::Ayda)] = ayda;
         break;
+    }
     case Group::Fees: {
         const QString limit = QStringLiteral(
             "IF(COALESCE((SELECT TRIM(`value`) FROM %1.parameter WHERE id = 'KRE_KODE_PRODUK_TOLU'), '') <> '' "
@@ -244,8 +323,8 @@ void readGroup(EodFigureSource::Read& r, Group g, const QString& branch, const Q
     }
     case Group::Placements:
         perAccount(EodRow::Aba,
-                   QStringLiteral("SELECT SUM(CASE t.my_kode_trans WHEN '100' THEN t.giro_pokok + t.tab_pokok + t.dep_pokok "
-                                  "WHEN '200' THEN -(t.giro_pokok + t.tab_pokok + t.dep_pokok) ELSE 0 END) AS total "
+                   QStringLiteral("SELECT a.no_rekening, SUM(CASE t.my_kode_trans WHEN '100' THEN t.giro_pokok + t.tab_pokok "
+                                  "+ t.dep_pokok WHEN '200' THEN -(t.giro_pokok + t.tab_pokok + t.dep_pokok) ELSE 0 END) "
                                   "FROM %1.aba a JOIN %1.abatrans t ON t.no_rekening = a.no_rekening "
                                   "WHERE a.verifikasi = 1 AND t.tgl_trans <= %2%3%4 GROUP BY a.no_rekening")
                        .arg(DbName, d, branch == QStringLiteral("*") ? QStringLiteral(" AND a.tgl_mulai <= ") + d : QString(),
@@ -253,8 +332,8 @@ void readGroup(EodFigureSource::Read& r, Group g, const QString& branch, const Q
         break;
     case Group::Assets:
         perAccount(EodRow::Ati,
-                   QStringLiteral("SELECT SUM(CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN t.pokok WHEN 2 THEN -t.pokok "
-                                  "WHEN 3 THEN -t.pokok ELSE 0 END) AS total "
+                   QStringLiteral("SELECT i.inventaris_id, SUM(CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN t.pokok "
+                                  "WHEN 2 THEN -t.pokok WHEN 3 THEN -t.pokok ELSE 0 END) "
                                   "FROM %1.inventaris i JOIN %1.invtrans t ON t.inventaris_id = i.inventaris_id "
                                   "WHERE i.verifikasi = 1 AND i.tanggal_perolehan <= %2 AND t.tgl_trans <= %2 "
                                   "AND t.kode_trans NOT IN ('105', '305')%3 GROUP BY i.inventaris_id")
@@ -262,7 +341,7 @@ void readGroup(EodFigureSource::Read& r, Group g, const QString& branch, const Q
         break;
     case Group::Payables:
         // Every office of the branch counts, each with its own total.
-        perAccount(EodRow::Hak, QStringLiteral("SELECT SUM(h.jumlah) AS total FROM %1.haktrans h WHERE h.tgl_trans <= %2%3 "
+        perAccount(EodRow::Hak, QStringLiteral("SELECT h.kode_kantor, SUM(h.jumlah) FROM %1.haktrans h WHERE h.tgl_trans <= %2%3 "
                                                "GROUP BY h.kode_kantor")
                                     .arg(DbName, d, officeCondition(QStringLiteral("h.kode_kantor"), branch)));
         break;

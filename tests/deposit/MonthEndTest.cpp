@@ -166,6 +166,21 @@ protected:
         press(f, "bt_batal_overbooking");
     }
 
+    // Branch 001's run for the business month, straight on the connection,
+    // in batches of `batchSize` deposits.
+    static deposit::MonthEndResult runBranch001(int batchSize)
+    {
+        deposit::MonthEndRequest r;
+        r.branch = QStringLiteral("001");
+        r.period = MonthEndPeriodOf(SystemDate);
+        r.postingDate = SystemDate;
+        r.no_bukti = QStringLiteral("BM-0424");
+        r.userid = QStringLiteral("602");
+        r.batchSize = batchSize;
+        WorkProgress progress(nullptr);
+        return deposit::RunMonthEnd(dm_qln1->MyCon2, r, progress);
+    }
+
     static QStringList interestRows()
     {
         return rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, kode_trans, my_kode_trans, tgl_trans, bunga_trans, pajak_trans, "
@@ -382,16 +397,8 @@ TEST_F(MonthEndRun, BatchesOfAnySizeGiveTheSameRowsBalancesAndJournals)
     QStringList first;
     for (int batch : {1000, 2, 1}) {
         SCOPED_TRACE(batch);
-        deposit::MonthEndRequest r;
-        r.branch = QStringLiteral("001");
-        r.period = MonthEndPeriodOf(SystemDate);
-        r.postingDate = SystemDate;
-        r.no_bukti = QStringLiteral("BM-0424");
-        r.userid = QStringLiteral("602");
-        r.batchSize = batch;
         exec(QStringLiteral("UPDATE $DB.deposito SET saldo_akhir_bunga = 0"));  // as if paid out
-        WorkProgress progress(nullptr);
-        const deposit::MonthEndResult result = deposit::RunMonthEnd(dm_qln1->MyCon2, r, progress);
+        const deposit::MonthEndResult result = runBranch001(batch);
         EXPECT_EQ(result.deposits, 5);
         EXPECT_EQ(result.rows, 5);
         const QStringList now = outcome();
@@ -402,4 +409,44 @@ TEST_F(MonthEndRun, BatchesOfAnySizeGiveTheSameRowsBalancesAndJournals)
         EXPECT_EQ(now, first);
         EXPECT_EQ(unbalancedJournals(), "0");
     }
+}
+
+// Goal: each batch of the run reads about its own deposits, so that a run
+// grows with its deposits, not with their square (a batch read that walked
+// every account after its start made a 300k run take twice its floor).
+// Method: the server's row reads of a whole run, batches of one, at 60 and
+// at 240 deposits, every other one another branch's: four times the deposits may read about
+// four times the rows; a walk to the end of the branch per batch reads
+// sixteen times as many.
+TEST_F(MonthEndRun, RowsReadGrowWithTheDepositsNotTheirSquare)
+{
+    auto rowsReadByRun = [](int deposits) {
+        exec(QStringLiteral("DELETE FROM $DB.deposito"));
+        exec(QStringLiteral("DELETE FROM $DB.deptrans"));
+        exec(QStringLiteral("DELETE FROM $DB.transaksi_master"));
+        exec(QStringLiteral("INSERT INTO $DB.deposito (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_integrasi, "
+                            "tgl_registrasi, tgl_mulai, jkw, tgl_jt, jml_deposito, suku_bunga, persen_pph, verifikasi, userid, "
+                            "status_aktif) SELECT CONCAT('001.', LPAD(seq, 6, '0')), CONCAT('001.', LPAD(seq, 6, '0')), "
+                            "IF(MOD(seq, 2) = 0, '001', '002'), "
+                            "'D12', 'D12', '2024-01-15', '2024-01-15', 12, '2025-01-15', 10000000, 6, 20, '1', '602', 5 "
+                            "FROM seq_1_to_%1")
+                 .arg(deposits));
+        exec(QStringLiteral("INSERT INTO $DB.deptrans (deptrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok_trans, "
+                            "userid, kode_kantor) SELECT 800000 + seq, '2024-01-15', CONCAT('001.', LPAD(seq, 6, '0')), '100', '100', "
+                            "10000000, '601', '001' FROM seq_1_to_%1")
+                 .arg(deposits));
+        auto readsSoFar = [] {
+            return value(QStringLiteral("SELECT SUM(VARIABLE_VALUE) FROM information_schema.SESSION_STATUS "
+                                        "WHERE VARIABLE_NAME LIKE 'HANDLER\\_READ\\_%'"))
+                .toLongLong();
+        };
+        const qint64 before = readsSoFar();
+        const deposit::MonthEndResult result = runBranch001(1);
+        const qint64 reads = readsSoFar() - before;
+        EXPECT_EQ(result.rows, deposits / 2);  // office 002 is another branch's
+        return reads;
+    };
+    const qint64 small = rowsReadByRun(60);
+    const qint64 large = rowsReadByRun(240);
+    EXPECT_LT(large, 6 * small) << small << " rows read for 60 deposits, " << large << " for 240";
 }
