@@ -316,6 +316,10 @@ TEST_F(DailyStatement, DiscardWaitsForARunningJob)
 
 TEST_F(DailyStatement, ProcessFollowPrintAndFinalizeABranch)
 {
+    // An earlier run of this month end finished long ago (its stored rows
+    // since removed): its row must not pass for the new run's end.
+    exec(QStringLiteral("INSERT INTO $DB.wuxo_monitor_proses (proses, kode_kantor, tgl_trans, jml_record, progress) "
+                        "VALUES ('NERACA_SALDO', '001', '2023-12-31', 100, 100)"));
     auto f = std::make_unique<Tfr_LapNeracaHarian>();
     f->tgl1->setDate(QDate(2023, 12, 1));
     f->bt_proses->click();
