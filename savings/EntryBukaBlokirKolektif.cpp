@@ -175,7 +175,7 @@ void Tfr_EntryBukaBlokirKolektif::importFile(const QString& path)
         return {q.text(QStringLiteral("no_rekening")).trimmed(), q.text(QStringLiteral("nama")).trimmed()};
     };
     QString failed;
-    QStringList dropped;
+    std::vector<CollectiveDrop> dropped;
     try {
         const BlockReleaseImport imported = ImportBlockReleaseSheet(*cells, lookup);
         for (const BlockReleaseRow& r : imported.rows) {
@@ -186,21 +186,14 @@ void Tfr_EntryBukaBlokirKolektif::importFile(const QString& path)
             if (!ins.exec())
                 throw zdb::DbError(ins.errorText());
         }
-        for (const CollectiveDrop& d : imported.dropped)
-            dropped << QStringLiteral("Baris %1: %2").arg(d.sheetRow).arg(d.reason);
+        dropped = imported.dropped;
     } catch (const zdb::DbError& e) {
         failed = e.message();
     }
     sGauge1->hide();
     DBGrid1->setEnabled(true);
     refreshList();
-    if (!failed.isEmpty()) {
-        ShowMsg(2, QStringLiteral("Proses Import Gagal...! ") + failed);
-        return;
-    }
-    if (!dropped.isEmpty())
-        ShowMsg(2, QStringLiteral("%1 baris tidak diimport:\r\n").arg(dropped.size()) + dropped.join(QStringLiteral("\r\n")));
-    ShowMsg(1, QStringLiteral("Proses Import Selesai..."));
+    savingsui::ReportSheetImport(failed, dropped);
 }
 
 void Tfr_EntryBukaBlokirKolektif::bt_saveClick()

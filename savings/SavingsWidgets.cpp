@@ -2,6 +2,7 @@
 
 #include "core/AmountInput.h"
 #include "core/FormTemplate.h"
+#include "core/Messages.h"
 
 #include <QPalette>
 
@@ -104,6 +105,21 @@ QWidget* CodeRow(QWidget* parent, const CodeField& f, int codeWidth)
 {
     f.code->setFixedWidth(codeWidth);
     return Row(parent, {{f.code, 0}, {f.pick, 0}, {f.name, 1}});
+}
+
+void ReportSheetImport(const QString& failed, const std::vector<savings::rules::CollectiveDrop>& dropped)
+{
+    if (!failed.isEmpty()) {
+        ShowMsg(2, QStringLiteral("Proses Import Gagal...! ") + failed);
+        return;
+    }
+    if (!dropped.empty()) {
+        QStringList lines;
+        for (const savings::rules::CollectiveDrop& d : dropped)
+            lines << QStringLiteral("Baris %1: %2").arg(d.sheetRow).arg(d.reason);
+        ShowMsg(2, QStringLiteral("%1 baris tidak diimport:\r\n").arg(lines.size()) + lines.join(QStringLiteral("\r\n")));
+    }
+    ShowMsg(1, QStringLiteral("Proses Import Selesai..."));
 }
 
 QLabel* BatchHeading(QWidget* parent, const QString& text)

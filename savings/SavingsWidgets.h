@@ -4,6 +4,7 @@
 // field with its name box and picker button.
 
 #include "platform/money/Amount.h"
+#include "savings/rules/CollectiveRules.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -48,6 +49,11 @@ QWidget* CodeRow(QWidget* parent, const CodeField& f, int codeWidth = 70);
 
 // The bold heading over a batch screen's inputs.
 QLabel* BatchHeading(QWidget* parent, const QString& text);
+
+// The end of a sheet's import into a batch screen's work table: the failure
+// (nothing more), else the rows the sheet left out by row and reason, then
+// the closing message.
+void ReportSheetImport(const QString& failed, const std::vector<savings::rules::CollectiveDrop>& dropped);
 
 // The counter GL account of a batch screen's transfer codes: the group
 // "Kode Perkiraan (COA)" with the code (hint "Kode Perkiraan"), its picker

@@ -265,7 +265,7 @@ void Tfr_SetoranTabunganKolektif::importFile(const QString& path)
         const QString tab = q.isEmpty() ? QString() : q.text(QStringLiteral("norek_tabungan")).trimmed();
         return tab.isEmpty() ? std::pair<QString, QString>() : std::pair{tab, q.text(QStringLiteral("nama_nasabah")).trimmed()};
     };
-    QStringList dropped;
+    std::vector<CollectiveDrop> dropped;
     try {
         const CollectiveImport imported = ImportCollectiveSheet(*cells, lookups);
         // Empty texts stay texts, not NULL, as the staged rows' do.
@@ -283,21 +283,14 @@ void Tfr_SetoranTabunganKolektif::importFile(const QString& path)
             if (!ins.exec())
                 throw zdb::DbError(ins.errorText());
         }
-        for (const CollectiveDrop& d : imported.dropped)
-            dropped << QStringLiteral("Baris %1: %2").arg(d.sheetRow).arg(d.reason);
+        dropped = imported.dropped;
     } catch (const zdb::DbError& e) {
         failed = e.message();
     }
     sGauge1->hide();
     DBGrid1->setEnabled(true);
     MyQTabunganTunaiKolektifAfterRefresh();
-    if (!failed.isEmpty()) {
-        ShowMsg(2, QStringLiteral("Proses Import Gagal...! ") + failed);
-        return;
-    }
-    if (!dropped.isEmpty())
-        ShowMsg(2, QStringLiteral("%1 baris tidak diimport:\r\n").arg(dropped.size()) + dropped.join(QStringLiteral("\r\n")));
-    ShowMsg(1, QStringLiteral("Proses Import Selesai..."));
+    savingsui::ReportSheetImport(failed, dropped);
 }
 
 bool Tfr_SetoranTabunganKolektif::runAllowed()
