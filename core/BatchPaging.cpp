@@ -20,3 +20,17 @@ QString ServerStampLiteral(zdb::SqlConnection& c)
     q.openOrThrow();
     return c.quote(q.isEmpty() ? QString() : q.value(0, 0).toString());
 }
+
+QString NamedBranchOffices(zdb::SqlConnection& c, const QString& alias, const QString& branch)
+{
+    zdb::SqlQuery q(&c, StatementPrefix()
+                            + QStringLiteral("SELECT kode_kantor FROM %1.app_kode_kantor WHERE kode_cabang = %2 ORDER BY kode_kantor")
+                                  .arg(DbName, c.quote(branch)));
+    q.openOrThrow();
+    QStringList offices;
+    for (q.first(); !q.eof(); q.next())
+        offices << c.quote(q.text(QStringLiteral("kode_kantor")));
+    if (offices.isEmpty())
+        return QStringLiteral("FALSE");
+    return QStringLiteral("%1.kode_kantor IN (%2)").arg(alias, offices.join(QStringLiteral(", ")));
+}

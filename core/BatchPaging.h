@@ -15,6 +15,14 @@ namespace zdb { class SqlConnection; }
 QString KeysetBatchSource(zdb::SqlConnection& c, const QString& table, const QString& alias, const QString& key,
                           const QString& condition, const QString& after, int limit);
 
+// The branch's offices as a condition on `alias`.kode_kantor with the codes
+// named (read now, quoted; "FALSE" for a branch without offices). Named,
+// not a subquery: the server would join a subquery into each batch's keyset
+// read and walk every account after the batch's start instead of stopping
+// at its end, so a run would grow with the square of its accounts. Raises
+// zdb::DbError.
+QString NamedBranchOffices(zdb::SqlConnection& c, const QString& alias, const QString& branch);
+
 // The server's business date and time ("yyyy-MM-dd HH:mm:ss") as one quoted
 // literal, read once for a batch of journals rather than by two function
 // calls in every row. Raises zdb::DbError.

@@ -32,24 +32,12 @@ int count(zdb::SqlConnection& c, const QString& sql)
 }
 
 // The deposits of a run: verified, registered before the period, in the
-// branch's offices, whatever their status or balance. The offices are
-// named in the condition as read under the branch's lock: a subquery
-// there would be joined into each batch's keyset read, and the server then
-// walks every account after the batch's start instead of stopping at the
-// batch's end (a run grew with the square of its deposits).
+// branch's offices (named as read under the branch's lock), whatever their
+// status or balance.
 QString runCondition(zdb::SqlConnection& c, const MonthEndRequest& r)
 {
-    zdb::SqlQuery q(&c, StatementPrefix()
-                            + QStringLiteral("SELECT kode_kantor FROM %1.app_kode_kantor WHERE kode_cabang = %2 ORDER BY kode_kantor")
-                                  .arg(DbName, c.quote(r.branch)));
-    q.openOrThrow();
-    QStringList offices;
-    for (q.first(); !q.eof(); q.next())
-        offices << c.quote(q.text(QStringLiteral("kode_kantor")));
-    if (offices.isEmpty())
-        return QStringLiteral("FALSE");
-    return QStringLiteral("d.verifikasi = '1' AND d.tgl_registrasi < %1 AND d.kode_kantor IN (%2)")
-        .arg(SqlDate(r.period.periodStart), offices.join(QStringLiteral(", ")));
+    return QStringLiteral("d.verifikasi = '1' AND d.tgl_registrasi < %1 AND %2")
+        .arg(SqlDate(r.period.periodStart), NamedBranchOffices(c, QStringLiteral("d"), r.branch));
 }
 
 // Runs and cancellations of one branch take turns on its office row; a

@@ -62,8 +62,7 @@ void commit(zdb::SqlConnection& c, const QStringList& script)
 // The accounts (alias t) of the scope's offices and account.
 QString officeCondition(zdb::SqlConnection& c, const InterestScope& s)
 {
-    QString where = QStringLiteral("t.kode_kantor IN (SELECT kode_kantor FROM %1.app_kode_kantor WHERE kode_cabang = %2)")
-                        .arg(DbName, c.quote(s.branch));
+    QString where = NamedBranchOffices(c, QStringLiteral("t"), s.branch);
     if (!s.no_rekening.trimmed().isEmpty())
         where += QStringLiteral(" AND t.no_rekening = %1").arg(c.quote(s.no_rekening.trimmed()));
     return where;
