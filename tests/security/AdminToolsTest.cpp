@@ -28,10 +28,13 @@ protected:
     {
         sectest::runFromMenu<Screen>(answers, item, body);
     }
+    // A killed thread may stay listed as "Killed" for a moment on a busy
+    // server before it is closed: it is ended all the same.
     static bool threadAlive(qint64 id)
     {
         return !ztest::testDb()
-                    .value(QStringLiteral("SELECT id FROM information_schema.processlist WHERE id=%1").arg(id))
+                    .value(QStringLiteral("SELECT id FROM information_schema.processlist WHERE id=%1 AND command <> 'Killed'")
+                               .arg(id))
                     .isEmpty();
     }
     static int rowOfThread(Tfr_ShowProcesslist& f, qint64 id)
