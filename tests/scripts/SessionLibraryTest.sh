@@ -58,4 +58,15 @@ if [ -n "$missing" ]; then
 else
   echo "ok: the $(wc -l <"$work/wanted") symbols the session library needs are all defined"
 fi
+# Compiled in: every resource an area's library carries (its report
+# statements and layouts) is in the session library too.
+src=${2:?source folder}
+nm "$session" "$program" >"$work/symbols" 2>/dev/null
+for name in $(grep -rhoE 'qt_add_resources\([a-z_]+ "[A-Za-z_]+"' "$src" --include=CMakeLists.txt | sed 's/.*"\(.*\)"/\1/'); do
+  if grep -q "qInitResources_${name}" "$work/symbols"; then
+    echo "ok: resource $name compiled in"
+  else
+    fail "resource $name is missing from the program and its session library"
+  fi
+done
 [ "$failures" = 0 ]
