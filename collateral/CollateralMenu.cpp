@@ -111,6 +111,14 @@ std::optional<CollateralPick> pick(QWidget* owner, const QString& where2, const 
                           p->MyQAgunan.text(QStringLiteral("verifikasi")).trimmed()};
 }
 
+void openCustodyRegister(QWidget* owner)
+{
+    auto custody = std::make_unique<Tfr_TransaksiAssetDokumen2>(owner);
+    ExecModal(*custody);
+}
+
+}  // namespace
+
 void PrepareVehicleTypeEditor(Tfr_TemplateMasterData2& f)
 {
     const QString noun = GetParam(QStringLiteral("NAMA_KRE_ASET_TYPE"), QStringLiteral("Type Kendaraan"));
@@ -127,14 +135,6 @@ void PrepareVehicleTypeEditor(Tfr_TemplateMasterData2& f)
                              QStringLiteral("LEFT JOIN %1.`jaminan_merk_kendaraan` mk ON mk.`kd_merk`=tk.`kd_merk` ").arg(DbName));
     f.setTag(0);
 }
-
-void openCustodyRegister(QWidget* owner)
-{
-    auto custody = std::make_unique<Tfr_TransaksiAssetDokumen2>(owner);
-    ExecModal(*custody);
-}
-
-}  // namespace
 
 void RegisterCollateralMenuCommands()
 {

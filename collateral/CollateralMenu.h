@@ -11,3 +11,8 @@
 // Called once by the program at start-up, and by the tests.
 
 void RegisterCollateralMenuCommands();
+
+class Tfr_TemplateMasterData2;
+// The vehicle-type editor over the type table joined to its brands, for
+// editing only (the menu's "Type Kendaraan" and the title entry's button).
+void PrepareVehicleTypeEditor(Tfr_TemplateMasterData2& f);

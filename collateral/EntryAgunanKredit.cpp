@@ -1,6 +1,7 @@
 #include "collateral/EntryAgunanKredit.h"
 
 #include "collateral/CollateralStore.h"
+#include "collateral/DocumentEntryDialog.h"
 #include "core/DataModule.h"
 #include "core/Messages.h"
 #include "core/SaveScript.h"
@@ -29,20 +30,6 @@ using savingsui::SetAmount;
 namespace {
 
 const QString kEntryForm = QStringLiteral("fr_EntryAgunanKredit");
-
-// A code list: "code - description", the code as item data and the default
-// percentage (where the table has one) as the next role.
-void fillCodes(QComboBox* box, const QString& sql)
-{
-    box->clear();
-    zdb::SqlQuery q(MainConnection(), StatementPrefix() + sql);
-    q.openOrThrow();
-    for (q.first(); !q.eof(); q.next()) {
-        const QString code = q.text(QStringLiteral("kode")).trimmed();
-        box->addItem(code + QStringLiteral(" - ") + q.text(QStringLiteral("nama")), code);
-        box->setItemData(box->count() - 1, q.text(QStringLiteral("persen")), Qt::UserRole + 1);
-    }
-}
 
 // A page of captioned inputs in two columns side by side.
 using Captioned = std::pair<const char*, QWidget*>;
@@ -224,12 +211,12 @@ void Tfr_EntryAgunanKredit::FormCreate()
         const QString offices =
             QStringLiteral("SELECT kode_kantor AS kode, nama_kantor AS nama, 0 AS persen FROM %1.app_kode_kantor ORDER BY kode_kantor")
                 .arg(DbName);
-        fillCodes(cb_kantor, offices);
-        fillCodes(cb_lokasi_jaminan, offices);
-        fillCodes(cb_krejenisagunan, QStringLiteral("SELECT kode_jenis_agunan AS kode, deskripsi_jenis_agunan AS nama, "
+        docentry::FillCodes(cb_kantor, offices);
+        docentry::FillCodes(cb_lokasi_jaminan, offices);
+        docentry::FillCodes(cb_krejenisagunan, QStringLiteral("SELECT kode_jenis_agunan AS kode, deskripsi_jenis_agunan AS nama, "
                                                     "persen_default AS persen FROM %1.kre_kode_jenis_agunan ORDER BY kode_jenis_agunan")
                                          .arg(DbName));
-        fillCodes(cb_kreikatanagunan, QStringLiteral("SELECT kode_ikatan_hukum AS kode, deskripsi_ikatan_hukum AS nama, "
+        docentry::FillCodes(cb_kreikatanagunan, QStringLiteral("SELECT kode_ikatan_hukum AS kode, deskripsi_ikatan_hukum AS nama, "
                                                      "persen_default AS persen FROM %1.kre_kode_ikatan_hukum_agunan "
                                                      "ORDER BY kode_ikatan_hukum")
                                           .arg(DbName));

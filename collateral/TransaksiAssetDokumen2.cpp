@@ -162,6 +162,12 @@ Tfr_TransaksiAssetDokumen2::Tfr_TransaksiAssetDokumen2(QWidget* parent)
     connect(cb_kantor, &QComboBox::activated, this, &Tfr_TransaksiAssetDokumen2::bt_searchClick);
     connect(bt_refresh, &QPushButton::clicked, this, &Tfr_TransaksiAssetDokumen2::bt_refreshClick);
     connect(bt_close, &QPushButton::clicked, this, &Tfr_TransaksiAssetDokumen2::bt_closeClick);
+    connect(bt_insert, &QPushButton::clicked, this, &Tfr_TransaksiAssetDokumen2::bt_insertClick);
+    connect(bt_edit, &QPushButton::clicked, this, &Tfr_TransaksiAssetDokumen2::bt_editClick);
+    connect(DBGrid1, &zgrid::DataGrid::rowDoubleClicked, this, [this] {
+        if (bt_edit->isEnabled())
+            bt_editClick();
+    });
     connect(DBGrid1, &zgrid::DataGrid::titleClicked, this, [this](int, const QString& order) { sortText_ = order; });
     connect(DBGrid1, &zgrid::DataGrid::queryFailed, this, [](const QString& message) { ShowMsg(2, message); });
     FormCreate();
@@ -177,10 +183,10 @@ Tfr_TransaksiAssetDokumen2::~Tfr_TransaksiAssetDokumen2()
 
 bool Tfr_TransaksiAssetDokumen2::operationBuilt(const QPushButton* b) const
 {
-    // Registration, correction, lending, return, release, deletion, due
-    // dates, receipts, history and the repair of entry numbers come with
-    // the package screens; until then their buttons stay greyed.
-    return b == bt_refresh || b == bt_close;
+    // Lending, return, release, deletion, due dates, receipts, history and
+    // the repair of entry numbers come with the later package screens;
+    // until then their buttons stay greyed.
+    return b == bt_refresh || b == bt_close || b == bt_insert || b == bt_edit;
 }
 
 void Tfr_TransaksiAssetDokumen2::FormCreate()

@@ -12,6 +12,7 @@
 // documents, SLIK and APOLO rows) from its creation to its closing.
 
 #include "core/FormTemplate.h"
+#include "core/SaveScript.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
 
@@ -54,6 +55,10 @@ public slots:
     void bt_searchClick();
     void bt_refreshClick();
     void bt_closeClick() { reject(); }
+    // Registers a new package through the package dialog.
+    void bt_insertClick();
+    // Corrects (or only shows) the package of the current row.
+    void bt_editClick();
 
 protected:
     void FormCreate() override;
@@ -71,6 +76,12 @@ private:
     GridPager* pager_ = nullptr;
     bool viewMode_ = false;
     bool created_ = false;
+    // A registration or correction whose outcome is not known yet is asked
+    // after before anything new starts.
+    SaveAction registration_{QStringLiteral("fr_TransaksiAssetDokumen2")};
+    SaveAction correction_{QStringLiteral("fr_TransaksiAssetDokumen2")};
+    bool emptyWorkingTables();
+    bool settledEarlierSave();
 };
 
 inline Tfr_TransaksiAssetDokumen2* fr_TransaksiAssetDokumen2 = nullptr;
