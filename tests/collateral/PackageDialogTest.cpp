@@ -394,3 +394,81 @@ TEST_F(PackageDialog, EditSavesTheCorrectedTitleAndAnotherOfficeOnlyViews)
 }
 
 }  // namespace
+
+namespace {
+
+// Goal: the title and certificate entries check what they are handed: a
+// title number already in the package is warned of, one registered before
+// offers its newest registration with its SLIK segment; a certificate
+// refuses a blank regency code whatever its SLIK status and asks before it
+// accepts an SHGB past its due date (the business date itself is not past).
+// Method: each entry on a register's working table, shown standalone.
+class DocumentEntries : public PackageDialog {};
+
+TEST_F(DocumentEntries, ATitleNumberOfThePackageWarnsAndOneRegisteredBeforeIsPulledFromItsNewestRow)
+{
+    exec(QStringLiteral("INSERT INTO %1 (id, no_reff, jenis, nomor_bpkb) VALUES (3, 'NEW', 'BPKB', 'B-42')").arg(register_->TableTempAD));
+    exec(QStringLiteral("INSERT INTO $DB.jaminan_dokument (no_reff, jenis, agunan_id, nomor_bpkb, nama_bpkb, no_polisi, kd_merk, kd_type) "
+                        "VALUES ('001.000001', 'BPKB', '001.000011', 'B-42', 'LAMA', 'BA 1', 'HND', 'BEAT'), "
+                        "('001.000002', 'BPKB', '001.000012', 'B-42', 'BARU', 'BA 2', 'YMH', 'NMAX')"));
+    exec(QStringLiteral("INSERT INTO $DB.slik_agunan (kode_register_agunan, no_rekening, cif, kode_jenis_segment_fasilitas, "
+                        "kode_status_agunan, kode_jenis_agunan, nama_pemilik_agunan, bukti_kepemilikan, alamat_agunan, kode_kab_kota, "
+                        "status_paripasu, status_kredit_join, kode_kantor_cabang, operasi_data) VALUES ('001.000012', '001.K0001', "
+                        "'001.C01', 'F01', '1', '189', 'BARU', 'BPKB', 'JL. BARU', '0192', 'T', 'T', '001', 'C')"));
+    Tfr_EntryAssetBPKB d;
+    d.nm_table->setText(register_->TableTempAD);
+    d.no_id->setText(QStringLiteral("9"));
+    d.show();
+    answers.nextQuestion(true);
+    d.no_bpkb->setText(QStringLiteral("B-42"));
+    d.no_bpkbExit();
+    EXPECT_EQ(answers.messageTexts(), (QStringList{QStringLiteral("No. BPKB tersebut sudah ada !"),
+                                                   QStringLiteral("Nomor tersebut sudah ada !, tarik data arsip ?")}));
+    EXPECT_EQ(d.nm_bpkb->text(), QStringLiteral("BARU"));
+    EXPECT_EQ(d.no_polisi->text(), QStringLiteral("BA 2"));
+    EXPECT_EQ(docentry::KeyOf(d.kd_merk), QStringLiteral("YMH"));
+    EXPECT_EQ(docentry::KeyOf(d.kd_type), QStringLiteral("NMAX"));
+    EXPECT_EQ(d.slik_dati2_agunan->text(), QStringLiteral("0192"));
+    EXPECT_EQ(d.slik_nm_dati2_agunan->text(), QStringLiteral("KAB. BANDUNG"));
+    EXPECT_EQ(d.agunan_id->text(), QString());  // the row's own id stays
+    d.setTag(0);
+    d.MarkFieldsFilled();
+}
+
+TEST_F(DocumentEntries, ACertificateNeedsItsRegencyAndAsksBeforeAnExpiredShgb)
+{
+    Tfr_EntryAssetSertifikat d;
+    d.show();
+    d.agunan_id->setText(QStringLiteral("NEW"));
+    d.jenis_sertifikat->setCurrentText(QStringLiteral("SHGB"));
+    d.jenis_sertifikatClick();
+    d.no_shm_shgb->setText(QStringLiteral("G-1"));
+    d.luas_tanah->setText(QStringLiteral("90"));
+    for (QLineEdit* f : {d.nm_sertifikat, d.kelurahan_sertifikat, d.kecamatan_sertifikat, d.kota_sertifikat, d.propinsi_sertifikat})
+        f->setText(QStringLiteral("X"));
+    d.alamat_sertifikat->setPlainText(QStringLiteral("JL. X"));
+    docentry::SelectKey(d.cb_krejenisagunan, QStringLiteral("6"));
+    docentry::SelectKey(d.cb_kreikatanagunan, QStringLiteral("a"));
+    d.sandi_jenis_agunan->setText(QStringLiteral("210"));
+    d.sandi_nilai_agunan_penilai->setText(QStringLiteral("1"));
+    d.slik_status_agunan->setCurrentIndex(1);  // "2 - Indent": the regency is not a required input
+    d.tgl_jt_shgb->setDate(SystemDate);
+    d.bt_saveClick();
+    EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Kode Dati 2 Agunan belum ditentukan...!")});
+    EXPECT_NE(d.Tag(), 2);
+
+    d.slik_dati2_agunan->setText(QStringLiteral("0191"));
+    d.tgl_jt_shgb->setDate(SystemDate.addDays(-1));
+    answers.clear();
+    d.bt_saveClick();  // answered No
+    EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Masa Berlaku SHGB Sudah Expired...!, lanjutkan ?")});
+    EXPECT_NE(d.Tag(), 2);
+
+    d.tgl_jt_shgb->setDate(SystemDate);
+    answers.clear();
+    d.bt_saveClick();
+    EXPECT_TRUE(answers.messageTexts().isEmpty()) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(d.Tag(), 2);
+}
+
+}  // namespace
