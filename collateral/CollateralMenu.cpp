@@ -119,6 +119,24 @@ void openCustodyRegister(QWidget* owner)
 
 }  // namespace
 
+void PrepareHandlingKindList(Tfr_templateList& f, bool pick)
+{
+    ListTable = DbName + QStringLiteral(".jaminan_pengurusan");
+    ListKeyField = QStringLiteral("id");
+    ListNameField = QStringLiteral("jenis_pengurusan");
+    ListInfoField = QStringLiteral("jangka_waktu");
+    ListActiveField = QStringLiteral("flg_aktif");
+    ListKeyCaption = QStringLiteral("Kode");
+    ListNameCaption = QStringLiteral("Jenis Pengurusan");
+    ListInfoCaption = QStringLiteral("Jangka Waktu (Hari)");
+    ListActiveCaption = QStringLiteral("Flag Aktif");
+    f.setWindowTitle(QStringLiteral("Data Master Jenis Pengurusan"));
+    f.bt_tambah->setVisible(!pick);
+    f.bt_edit->setVisible(!pick);
+    f.bt_pilih->setVisible(pick);
+    f.setTag(0);
+}
+
 void PrepareVehicleTypeEditor(Tfr_TemplateMasterData2& f)
 {
     const QString noun = GetParam(QStringLiteral("NAMA_KRE_ASET_TYPE"), QStringLiteral("Type Kendaraan"));
@@ -183,21 +201,7 @@ void RegisterCollateralMenuCommands()
     MenuCommand handling = ScreenMenuCommand<Tfr_templateList>("Mfr_MasterJenisPengurusan");
     handling.screenName = QStringLiteral("fr_templateList");
     handling.prepare = [](QDialog& screen) {
-        auto& f = static_cast<Tfr_templateList&>(screen);
-        ListTable = DbName + QStringLiteral(".jaminan_pengurusan");
-        ListKeyField = QStringLiteral("id");
-        ListNameField = QStringLiteral("jenis_pengurusan");
-        ListInfoField = QStringLiteral("jangka_waktu");
-        ListActiveField = QStringLiteral("flg_aktif");
-        ListKeyCaption = QStringLiteral("Kode");
-        ListNameCaption = QStringLiteral("Jenis Pengurusan");
-        ListInfoCaption = QStringLiteral("Jangka Waktu (Hari)");
-        ListActiveCaption = QStringLiteral("Flag Aktif");
-        f.setWindowTitle(QStringLiteral("Data Master Jenis Pengurusan"));
-        f.bt_tambah->show();
-        f.bt_edit->show();
-        f.bt_pilih->hide();
-        f.setTag(0);
+        PrepareHandlingKindList(static_cast<Tfr_templateList&>(screen), false);
     };
     RegisterMenuCommand(handling);
 

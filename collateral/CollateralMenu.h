@@ -16,3 +16,7 @@ class Tfr_TemplateMasterData2;
 // The vehicle-type editor over the type table joined to its brands, for
 // editing only (the menu's "Type Kendaraan" and the title entry's button).
 void PrepareVehicleTypeEditor(Tfr_TemplateMasterData2& f);
+class Tfr_templateList;
+// The list editor on the handling kinds ("Data Master Jenis Pengurusan"),
+// editing (the menu) or picking (the package dialog).
+void PrepareHandlingKindList(Tfr_templateList& f, bool pick);

@@ -53,6 +53,16 @@ void FillCodes(QComboBox* box, const QString& sql)
     }
 }
 
+void FillKindsAndBindings(QComboBox* kinds, QComboBox* bindings)
+{
+    FillCodes(kinds, QStringLiteral("SELECT kode_jenis_agunan AS kode, deskripsi_jenis_agunan AS nama, persen_default AS persen "
+                                    "FROM %1.kre_kode_jenis_agunan ORDER BY kode_jenis_agunan")
+                         .arg(DbName));
+    FillCodes(bindings, QStringLiteral("SELECT kode_ikatan_hukum AS kode, deskripsi_ikatan_hukum AS nama, persen_default AS persen "
+                                       "FROM %1.kre_kode_ikatan_hukum_agunan ORDER BY kode_ikatan_hukum")
+                            .arg(DbName));
+}
+
 const QStringList kAsliItems = {QStringLiteral("ASLI"), QStringLiteral("COPY")};
 
 }  // namespace docentry
@@ -268,13 +278,7 @@ void DocumentEntryDialog::FormCreate()
         offices += QStringLiteral("WHERE kode_kantor=") + QuotedStr(LoginKodeKantor) + u' ';
     try {
         docentry::FillCodes(cb_lokasi_jaminan, offices + QStringLiteral("ORDER BY kode_kantor"));
-        docentry::FillCodes(cb_krejenisagunan, QStringLiteral("SELECT kode_jenis_agunan AS kode, deskripsi_jenis_agunan AS nama, "
-                                                    "persen_default AS persen FROM %1.kre_kode_jenis_agunan ORDER BY kode_jenis_agunan")
-                                         .arg(DbName));
-        docentry::FillCodes(cb_kreikatanagunan, QStringLiteral("SELECT kode_ikatan_hukum AS kode, deskripsi_ikatan_hukum AS nama, "
-                                                     "persen_default AS persen FROM %1.kre_kode_ikatan_hukum_agunan "
-                                                     "ORDER BY kode_ikatan_hukum")
-                                          .arg(DbName));
+        docentry::FillKindsAndBindings(cb_krejenisagunan, cb_kreikatanagunan);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }

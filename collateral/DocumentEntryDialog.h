@@ -138,6 +138,9 @@ void SetDate(QDateEdit* d, const QDate& stored, const QDate& fallback);
 // default percentage (column "persen") as the next role; the statement's
 // columns are kode, nama, persen. Raises zdb::DbError.
 void FillCodes(QComboBox* box, const QString& sql);
+// The collateral kinds and the legal bindings, each with its default
+// percentage. Raises zdb::DbError.
+void FillKindsAndBindings(QComboBox* kinds, QComboBox* bindings);
 // A paper's genuine-or-copy list.
 extern const QStringList kAsliItems;
 }  // namespace docentry

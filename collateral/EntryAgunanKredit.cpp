@@ -213,13 +213,7 @@ void Tfr_EntryAgunanKredit::FormCreate()
                 .arg(DbName);
         docentry::FillCodes(cb_kantor, offices);
         docentry::FillCodes(cb_lokasi_jaminan, offices);
-        docentry::FillCodes(cb_krejenisagunan, QStringLiteral("SELECT kode_jenis_agunan AS kode, deskripsi_jenis_agunan AS nama, "
-                                                    "persen_default AS persen FROM %1.kre_kode_jenis_agunan ORDER BY kode_jenis_agunan")
-                                         .arg(DbName));
-        docentry::FillCodes(cb_kreikatanagunan, QStringLiteral("SELECT kode_ikatan_hukum AS kode, deskripsi_ikatan_hukum AS nama, "
-                                                     "persen_default AS persen FROM %1.kre_kode_ikatan_hukum_agunan "
-                                                     "ORDER BY kode_ikatan_hukum")
-                                          .arg(DbName));
+        docentry::FillKindsAndBindings(cb_krejenisagunan, cb_kreikatanagunan);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }

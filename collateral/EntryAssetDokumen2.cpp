@@ -1,5 +1,6 @@
 #include "collateral/EntryAssetDokumen2.h"
 
+#include "collateral/CollateralMenu.h"
 #include "collateral/rules/CustodyCodes.h"
 #include "core/DateUtils.h"
 #include "core/Messages.h"
@@ -21,6 +22,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <memory>
+#include <optional>
 
 namespace rules = collateral::rules;
 
@@ -519,45 +521,55 @@ void Tfr_EntryAssetDokumen2::bt_search_rek_kreditClick()
     setTag(1);
 }
 
-void Tfr_EntryAssetDokumen2::btn_kode_kantorClick()
+namespace {
+
+// The code-table picker on a table of the main schema: the chosen code and
+// name, nothing when closed without a choice.
+std::optional<std::pair<QString, QString>> pickCode(QWidget* owner, const CodeTableSource& s, const QString& order, const QString& title)
 {
-    auto picker = std::make_unique<Tfr_TemplateMasterData>(this);
-    PickTable = DbName + QStringLiteral(".app_kode_kantor");
-    PickKeyField = QStringLiteral("kode_kantor");
-    PickNameField = QStringLiteral("nama_kantor");
-    PickActiveField = QStringLiteral("flg_eom");
-    PickCaption = QStringLiteral("Nama Kantor");
-    picker->setWindowTitle(QStringLiteral("Data Master Entry Asset Dokumen"));
+    auto picker = std::make_unique<Tfr_TemplateMasterData>(owner);
+    PickTable = DbName + u'.' + s.table;
+    PickKeyField = s.keyField;
+    PickNameField = s.nameField;
+    PickActiveField = s.activeField;
+    PickCaption = s.caption;
+    PickOrder = order;
+    picker->setWindowTitle(title);
     picker->bt_tambah->hide();
     picker->bt_edit->hide();
     picker->bt_pilih->show();
     picker->setTag(0);
     ExecModal(*picker);
     if (picker->Tag() != 2)
+        return std::nullopt;
+    return std::pair{picker->MyQMasterData.text(QStringLiteral("kode")), picker->MyQMasterData.text(QStringLiteral("nama"))};
+}
+
+}  // namespace
+
+void Tfr_EntryAssetDokumen2::btn_kode_kantorClick()
+{
+    const auto office = pickCode(this,
+                                 {QStringLiteral("app_kode_kantor"), QStringLiteral("kode_kantor"), QStringLiteral("nama_kantor"),
+                                  QStringLiteral("flg_eom"), QStringLiteral("Nama Kantor")},
+                                 QString(), QStringLiteral("Data Master Entry Asset Dokumen"));
+    if (!office)
         return;
-    deskripsi->setText(picker->MyQMasterData.text(QStringLiteral("nama")));
-    kode_kantor->setText(picker->MyQMasterData.text(QStringLiteral("kode")));
+    deskripsi->setText(office->second);
+    kode_kantor->setText(office->first);
 }
 
 void Tfr_EntryAssetDokumen2::bt_cariClick()
 {
     const QString label = GetParam(QStringLiteral("NAMA_KRE_KODE_NOTARIS"), QStringLiteral("Notaris / Biro Jasa"));
-    auto picker = std::make_unique<Tfr_TemplateMasterData>(this);
-    PickTable = DbName + QStringLiteral(".kre_kode_notaris");
-    PickKeyField = QStringLiteral("kode_notaris");
-    PickNameField = QStringLiteral("nama_notaris");
-    PickCaption = QStringLiteral("Nama ") + label;
-    PickOrder = QStringLiteral("kode_notaris DESC");
-    picker->setWindowTitle(QStringLiteral("Data Master ") + label);
-    picker->bt_tambah->hide();
-    picker->bt_edit->hide();
-    picker->bt_pilih->show();
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
+    const auto notary = pickCode(this,
+                                 {QStringLiteral("kre_kode_notaris"), QStringLiteral("kode_notaris"), QStringLiteral("nama_notaris"),
+                                  QString(), QStringLiteral("Nama ") + label},
+                                 QStringLiteral("kode_notaris DESC"), QStringLiteral("Data Master ") + label);
+    if (!notary)
         return;
-    const QString code = picker->MyQMasterData.text(QStringLiteral("kode"));
-    nama->setText(picker->MyQMasterData.text(QStringLiteral("nama")));
+    const QString code = notary->first;
+    nama->setText(notary->second);
     try {
         zdb::SqlQuery q(MainConnection(),
                         QStringLiteral("SELECT alamat_notaris, kota_notaris FROM %1.kre_kode_notaris WHERE kode_notaris=:k").arg(DbName));
@@ -574,20 +586,7 @@ void Tfr_EntryAssetDokumen2::bt_cariClick()
 void Tfr_EntryAssetDokumen2::bt_jenis_pengurusanClick()
 {
     auto picker = std::make_unique<Tfr_templateList>(this);
-    ListTable = DbName + QStringLiteral(".jaminan_pengurusan");
-    ListKeyField = QStringLiteral("id");
-    ListNameField = QStringLiteral("jenis_pengurusan");
-    ListInfoField = QStringLiteral("jangka_waktu");
-    ListActiveField = QStringLiteral("flg_aktif");
-    ListKeyCaption = QStringLiteral("Kode");
-    ListNameCaption = QStringLiteral("Jenis Pengurusan");
-    ListInfoCaption = QStringLiteral("Jangka Waktu (Hari)");
-    ListActiveCaption = QStringLiteral("Flag Aktif");
-    picker->setWindowTitle(QStringLiteral("Data Master Jenis Pengurusan"));
-    picker->bt_tambah->hide();
-    picker->bt_edit->hide();
-    picker->bt_pilih->show();
-    picker->setTag(0);
+    PrepareHandlingKindList(*picker, true);
     ExecModal(*picker);
     if (picker->Tag() != 2)
         return;

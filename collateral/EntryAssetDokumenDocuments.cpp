@@ -29,6 +29,20 @@ QString packageVerificationSetting() { return GetSetting(QStringLiteral("KRE"), 
 
 bool verifiedOnEntry() { return packageVerificationSetting().trimmed() == u"OTOMATIS"; }
 
+// The entry dialog of a vehicle title or a certificate on the package's
+// document table; one of `bpkb` and `cert` points to it.
+std::unique_ptr<DocumentEntryDialog> entryOfKind(QWidget* owner, bool title, Tfr_EntryAssetBPKB*& bpkb, Tfr_EntryAssetSertifikat*& cert,
+                                                 const QString& documents)
+{
+    std::unique_ptr<DocumentEntryDialog> dialog;
+    if (title)
+        dialog.reset(bpkb = new Tfr_EntryAssetBPKB(owner));
+    else
+        dialog.reset(cert = new Tfr_EntryAssetSertifikat(owner));
+    dialog->nm_table->setText(documents);
+    return dialog;
+}
+
 bool regulatorRowsKept(const QString& status)
 {
     const QString s = status.trimmed();
@@ -148,16 +162,11 @@ void Tfr_EntryAssetDokumen2::addTitleOrCertificate(bool title)
         ShowMsg(2, QStringLiteral("Maaf Kode Kantor tidak boleh kosong...!"));
         return;
     }
-    std::unique_ptr<DocumentEntryDialog> dialog;
     Tfr_EntryAssetBPKB* bpkb = nullptr;
     Tfr_EntryAssetSertifikat* cert = nullptr;
-    if (title)
-        dialog.reset(bpkb = new Tfr_EntryAssetBPKB(this));
-    else
-        dialog.reset(cert = new Tfr_EntryAssetSertifikat(this));
+    const auto dialog = entryOfKind(this, title, bpkb, cert, tables_.documents);
     DocumentEntryDialog& d = *dialog;
     d.setWindowTitle(title ? QStringLiteral("Tambah Data Jaminan BPKB") : QStringLiteral("Tambah Data Jaminan Sertifikat"));
-    d.nm_table->setText(tables_.documents);
     d.tgl_register->setDate(SystemDate);
     d.tgl_register->setEnabled(false);
     docentry::SelectKey(d.cb_lokasi_jaminan, LoginKodeKantor);
@@ -265,16 +274,11 @@ void Tfr_EntryAssetDokumen2::correctTitleOrCertificate(bool title)
     QPushButton* correction = title ? bt_koreksi : bt_koreksi2;
     if (!selectCurrent(list, title ? DBGrid1 : DBGrid2))
         return;
-    std::unique_ptr<DocumentEntryDialog> dialog;
     Tfr_EntryAssetBPKB* bpkb = nullptr;
     Tfr_EntryAssetSertifikat* cert = nullptr;
-    if (title)
-        dialog.reset(bpkb = new Tfr_EntryAssetBPKB(this));
-    else
-        dialog.reset(cert = new Tfr_EntryAssetSertifikat(this));
+    const auto dialog = entryOfKind(this, title, bpkb, cert, tables_.documents);
     DocumentEntryDialog& d = *dialog;
     d.setWindowTitle(title ? QStringLiteral("Koreksi Data Jaminan BPKB") : QStringLiteral("Koreksi Data Jaminan SERTIFIKAT"));
-    d.nm_table->setText(tables_.documents);
     if (lookOnly(correction))
         d.showAllOffices();
     const bool editMode = (title ? bt_tambah : bt_tambah2)->isEnabled();

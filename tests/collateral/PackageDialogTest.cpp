@@ -472,3 +472,68 @@ TEST_F(DocumentEntries, ACertificateNeedsItsRegencyAndAsksBeforeAnExpiredShgb)
 }
 
 }  // namespace
+
+namespace {
+
+// Goal: a document of the package opens for correction view-only when its
+// loan is disbursed or it is verified under "MANUAL" outside the
+// verification mode, each with its warning; in the verification mode, or
+// without a setting, a verified document can be corrected, and only the
+// verification mode opens its verification list.
+// Method: the package dialog on a register's working tables holding one
+// title (or certificate); the correction's entry dialog looked at.
+struct LockCase {
+    const char* name;
+    bool title;
+    const char* setting;
+    int verifyMode;
+    bool disbursed;
+    const char* warning;  // empty: opens for correction
+    bool verificationList;
+};
+
+class DocumentLock : public PackageDialog, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(DocumentLock, OpensTheCorrectionAsTheGuardsSay)
+{
+    const LockCase& c = GetParam();
+    setParam(QStringLiteral("KRE_VERIFIKASI_DATA_AGUNAN"), QString::fromLatin1(c.setting));
+    exec(QStringLiteral("INSERT INTO %1 (id, no_reff, jenis, agunan_id, nomor_bpkb, no_shm, verifikasi) VALUES (4, '001.000020', %2, "
+                        "'001.000120', 'B-1', 'S-1', '1')")
+             .arg(register_->TableTempAD, q(c.title ? QStringLiteral("BPKB") : QStringLiteral("SERTIFIKAT"))));
+    if (c.disbursed) {
+        exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id1='001.000120' WHERE no_rekening='001.K0001'"));
+        exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans) VALUES (1, '001.K0001', '100')"));
+    }
+    Tfr_EntryAssetDokumen2 d;
+    d.bindWorkingTables({register_->TableTempAD, register_->TableTempADSLIK, register_->TableTempADAPOLO});
+    d.packageNoReff = QStringLiteral("001.000020");
+    DokumenVerifyMode = c.verifyMode;
+    bool saveEnabled = false, listEnabled = false;
+    answers.nextModal([&](QDialog& entry) {
+        auto& e = static_cast<DocumentEntryDialog&>(entry);
+        entry.show();
+        saveEnabled = e.bt_save->isEnabled();
+        listEnabled = e.cb_verifikasi->isEnabled();
+        return int(QDialog::Rejected);
+    });
+    (c.title ? d.bt_koreksi : d.bt_koreksi2)->click();
+    DokumenVerifyMode = 0;
+    EXPECT_EQ(answers.messageTexts(), *c.warning ? QStringList{QString::fromLatin1(c.warning)} : QStringList{});
+    EXPECT_EQ(saveEnabled, !*c.warning);
+    EXPECT_EQ(listEnabled, c.verificationList);
+    exec(QStringLiteral("DELETE FROM $DB.kretrans"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Custody, DocumentLock,
+    ::testing::Values(
+        LockCase{"verifiedUnderManual", true, "MANUAL", 0, false, "Maaf, Data sudah diverifikasi, tidak dapat dikoreksi !", false},
+        LockCase{"verifiedInVerificationMode", true, "MANUAL", 1, false, "", true},
+        LockCase{"verifiedWithoutSetting", true, "", 0, false, "", false},
+        LockCase{"titleOfADisbursedLoan", true, "", 0, true, "Maaf, Data sudah Go Live (Cair), dan tidak dapat dikoreksi...!", false},
+        LockCase{"certificateOfADisbursedLoan", false, "", 0, true,
+                 "Maaf, Data (001.K0001) sudah Go Live (Cair), dan tidak dapat dikoreksi...!", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
