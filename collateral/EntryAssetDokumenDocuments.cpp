@@ -112,41 +112,33 @@ bool Tfr_EntryAssetDokumen2::writeRegulatorRows(DocumentEntryDialog& d, const QS
     slik.push_back({QStringLiteral("kode_kantor_cabang"), branch});
     std::vector<ColumnValue> apoloRow = d.apoloColumns();
     apoloRow.insert(apoloRow.begin(), {QStringLiteral("sandi_kantor"), branch});
-    // A correction changes the package's own rows; a package without one
-    // yet (or an add) gets them as an add does.
-    const bool insertSlik = add || MyQSLIK.isEmpty();
-    const bool insertApolo = add || MyQAPOLO.isEmpty();
-    if (insertSlik) {
-        slik.insert(slik.begin() + 1, {{QStringLiteral("kode_register_agunan"), agunanId},
-                                       {QStringLiteral("no_rekening"), account},
-                                       {QStringLiteral("cif"), cif}});
-        slik.push_back({QStringLiteral("operasi_data"), QStringLiteral("C")});
-        if (!writeWorking(rules::UpsertSql(tables_.slik, slik, rules::kSlikKeyColumns), slik))
-            return false;
-    } else {
-        MyQSLIK.first();
-        if (!writeWorking(rules::UpdateSql(tables_.slik, slik, QStringLiteral("kode_register_agunan=:k1 AND no_rekening=:k2")), slik,
-                          {{QStringLiteral("k1"), MyQSLIK.text(QStringLiteral("kode_register_agunan"))},
-                           {QStringLiteral("k2"), MyQSLIK.text(QStringLiteral("no_rekening"))}}))
-            return false;
-    }
-    openList(MyQSLIK);
-    if (!apolo)
+    // A correction changes the package's own row (its list's first); a
+    // package without one yet, like an add, gets it inserted.
+    auto write = [&](const QString& table, std::vector<ColumnValue> row, zdb::SqlQuery& list, bool adding, const QString& idColumn,
+                     const std::vector<ColumnValue>& keys, const QStringList& kept) {
+        if (adding || list.isEmpty()) {
+            row.insert(row.begin() + 1, keys.begin(), keys.end());
+            if (!writeWorking(rules::UpsertSql(table, row, kept), row))
+                return false;
+        } else {
+            list.first();
+            if (!writeWorking(rules::UpdateSql(table, row, idColumn + QStringLiteral("=:k1 AND no_rekening=:k2")), row,
+                              {{QStringLiteral("k1"), list.text(idColumn)}, {QStringLiteral("k2"), list.text(QStringLiteral("no_rekening"))}}))
+                return false;
+        }
+        openList(list);
         return true;
-    if (insertApolo) {
-        apoloRow.insert(apoloRow.begin() + 1,
-                        {{QStringLiteral("no_agunan"), agunanId}, {QStringLiteral("no_rekening"), account}});
-        if (!writeWorking(rules::UpsertSql(tables_.apolo, apoloRow, rules::kApoloKeyColumns), apoloRow))
-            return false;
-    } else {
-        MyQAPOLO.first();
-        if (!writeWorking(rules::UpdateSql(tables_.apolo, apoloRow, QStringLiteral("no_agunan=:k1 AND no_rekening=:k2")), apoloRow,
-                          {{QStringLiteral("k1"), MyQAPOLO.text(QStringLiteral("no_agunan"))},
-                           {QStringLiteral("k2"), MyQAPOLO.text(QStringLiteral("no_rekening"))}}))
-            return false;
-    }
-    openList(MyQAPOLO);
-    return true;
+    };
+    if (!write(tables_.slik, slik, MyQSLIK, add, QStringLiteral("kode_register_agunan"),
+               {{QStringLiteral("kode_register_agunan"), agunanId},
+                {QStringLiteral("no_rekening"), account},
+                {QStringLiteral("cif"), cif},
+                {QStringLiteral("operasi_data"), QStringLiteral("C")}},
+               rules::kSlikKeyColumns))
+        return false;
+    return !apolo
+        || write(tables_.apolo, apoloRow, MyQAPOLO, add, QStringLiteral("no_agunan"),
+                 {{QStringLiteral("no_agunan"), agunanId}, {QStringLiteral("no_rekening"), account}}, rules::kApoloKeyColumns);
 }
 
 // ---------------------------------------------------------------- titles and certificates
