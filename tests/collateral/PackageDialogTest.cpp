@@ -18,7 +18,9 @@
 #include "collateral/EntryAssetSertifikat.h"
 #include "collateral/TransaksiAssetDokumen2.h"
 #include "collateral/rules/DocumentRows.h"
+#include "core/pickers/TemplateMasterData.h"
 #include "customer/EntryWidgets.h"
+#include "security/OtorisasiCetak.h"
 #include "tests/collateral/CollateralFixture.h"
 
 #include <memory>
@@ -535,5 +537,56 @@ INSTANTIATE_TEST_SUITE_P(
         LockCase{"certificateOfADisbursedLoan", false, "", 0, true,
                  "Maaf, Data (001.K0001) sudah Go Live (Cair), dan tidak dapat dikoreksi...!", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Goal: a mode that needs an approval hands the package back only when the
+// request is approved: a refused request leaves the dialog open and the
+// next OK asks again. A picked handling kind sets the planned return to the
+// business date plus its days.
+// Method: the package dialog on a register's working tables holding one
+// other document; the request form and the list picker answered.
+TEST_F(PackageDialog, ARefusedApprovalKeepsTheDialogAndAHandlingKindSetsTheReturn)
+{
+    exec(QStringLiteral("INSERT INTO %1 (id, no_reff, jenis, lain_lain) VALUES (1, '1', 'LAIN', 'SURAT KUASA')").arg(register_->TableTempAD));
+    exec(QStringLiteral("DELETE FROM $DB.jaminan_pengurusan"));
+    exec(QStringLiteral("INSERT INTO $DB.jaminan_pengurusan (id, jenis_pengurusan, jangka_waktu) VALUES (1, 'BALIK NAMA', '14')"));
+    SystemDate = QDate(2024, 1, 31);
+    Tfr_EntryAssetDokumen2 d;
+    d.bindWorkingTables({register_->TableTempAD, register_->TableTempADSLIK, register_->TableTempADAPOLO});
+    d.setMode(rules::PackageMode::Lending);
+    d.show();
+    ASSERT_TRUE(d.bt_jenis_pengurusan->isVisible());
+    answers.nextModal([](QDialog& picker) {
+        picker.show();
+        static_cast<Tfr_TemplateMasterData&>(picker).bt_pilih->click();
+        return int(QDialog::Accepted);
+    });
+    d.bt_jenis_pengurusan->click();
+    EXPECT_EQ(d.jenis_pengurusan->text(), QStringLiteral("BALIK NAMA"));
+    EXPECT_EQ(d.tgl_rencana_kembali->date(), QDate(2024, 2, 14));
+
+    fillHeader(d);
+    d.keterangan->setPlainText(QStringLiteral("BALIK NAMA DI SAMSAT"));
+    ASSERT_EQ(DokumenNeedsApproval, 1);  // the setting is not "OTOMATIS"
+    int requests = 0;
+    for (int round = 0; round < 2; ++round)
+        answers.nextModal([&](QDialog& request) {
+            ++requests;
+            EXPECT_EQ(request.windowTitle(), QStringLiteral("Form Permintaan Otorisasi PINJAM"));
+            return int(QDialog::Rejected);
+        });
+    d.bt_save->click();
+    d.bt_save->click();
+    EXPECT_EQ(requests, 2);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_NE(d.Tag(), 2);
+    EXPECT_TRUE(CetakSubject.startsWith(QStringLiteral("Update Status PINJAM Asset Dokumen ")));
+    d.setTag(0);
+    d.bt_cancel->click();
+    EXPECT_EQ(DokumenNeedsApproval, 0);  // reset when the dialog closes
+}
 
 }  // namespace
