@@ -590,3 +590,33 @@ TEST_F(PackageDialog, ARefusedApprovalKeepsTheDialogAndAHandlingKindSetsTheRetur
 }
 
 }  // namespace
+
+namespace {
+
+// Goal: two workstations on one package: a correction opened before another
+// workstation lent the package is refused at its save with the reason, and
+// nothing of it is written.
+// Method: Edit from the register; while the dialog is open the package is
+// moved to "PINJAM" as the lending would; OK pressed, the retry declined.
+TEST_F(PackageDialog, ACorrectionOfAPackageLentMeanwhileIsRefused)
+{
+    addPackage(Package{QStringLiteral("001.000009"), QStringLiteral("001"), QStringLiteral("MASUK"), QStringLiteral("SERTIFIKAT"), 0,
+                       QStringLiteral("SITI AMINAH"), QDate(2024, 3, 1), QDate(), {QStringLiteral("001.000103")},
+                       QStringLiteral("SERTIFIKAT")});
+    exec(QStringLiteral("UPDATE $DB.jaminan_header SET verifikasi='0', kota='PADANG'"));
+    register_->filter_jenis->setCurrentText(QStringLiteral("SERTIFIKAT"));
+    register_->bt_searchClick();
+    ASSERT_EQ(register_->MyQAssetDokument.rowCount(), 1);
+    register_->DBGrid1->setCurrentRow(0);
+    onPackageDialog([](Tfr_EntryAssetDokumen2& d) {
+        d.nama->setText(QStringLiteral("SITI AMINAH BINTI ALI"));
+        exec(QStringLiteral("UPDATE $DB.jaminan_header SET `status`='PINJAM', nomor='001.000010' WHERE no_reff='001.000009'"));
+        d.bt_save->click();
+    });
+    register_->bt_edit->click();
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("sudah berubah (PINJAM 001.000010")))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(nama, '|', `status`) FROM $DB.jaminan_header")), QStringLiteral("SITI AMINAH|PINJAM"));
+}
+
+}  // namespace
