@@ -13,14 +13,16 @@ namespace deposit {
 
 namespace {
 
-// The work table: one row per deposit with its break figures.
+// The work table: one row per deposit with its break figures, found by
+// account (the due list's look-ups and deletes).
 const QString kWorkTableColumns = QStringLiteral(
     "no_rekening char(25) NOT NULL, no_alternatif char(25) NOT NULL, nasabah_id char(20) NOT NULL, kode_group1 char(5), "
     "kode_group2 char(5), kode_group3 char(5), kode_integrasi char(5), alamat varchar(186), nama_nasabah char(100), "
     "jenis_kelamin char(2), tgl_bayar date, tgl_register date, tgl_mulai date, jkw int(11), tgl_jt date, "
     "suku_bunga_per_tahun decimal(7,4), jml_deposito decimal(18,2), bunga decimal(18,2), pajak decimal(18,2), "
     "saldo_bunga decimal(18,2), saldo_akhir decimal(18,2), nm_group1 varchar(100), nm_group2 varchar(100), "
-    "nm_group3 varchar(100), keterangan varchar(250), kode_cair char(1), kode_kantor char(5), nama_kantor varchar(100)");
+    "nm_group3 varchar(100), keterangan varchar(250), kode_cair char(1), kode_kantor char(5), nama_kantor varchar(100), "
+    "KEY ix_no_rekening (no_rekening)");
 
 const QString kInsertColumns = QStringLiteral(
     "no_rekening, no_alternatif, nasabah_id, kode_group1, kode_group2, kode_group3, kode_integrasi, alamat, nama_nasabah, "

@@ -11,10 +11,10 @@
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/TemplateCari.h"
-#include "core/pickers/TemplateMasterData4.h"
 #include "customer/EntryWidgets.h"
 #include "deposit/BreakRequestRun.h"
 #include "deposit/DaftarDepJatuhTempo.h"
+#include "deposit/OfficePicker.h"
 #include "deposit/TellerSteps.h"
 #include "deposit/rules/BreakRequestRules.h"
 #include "platform/sheet/DataTable.h"
@@ -210,24 +210,8 @@ void Tfr_LapPengajuanBreakDeposito::applyConsolidationRule()
 
 void Tfr_LapPengajuanBreakDeposito::bt_SearchTransaksiClick()
 {
-    Tfr_TemplateMasterData4 picker(this);
-    picker.setWindowTitle(QStringLiteral("Data Master Nama Kantor "));
-    picker.bt_tambah->hide();
-    picker.bt_edit->hide();
-    picker.bt_pilih->show();
-    Pick4Table = DbName + QStringLiteral(".app_kode_kantor");
-    Pick4KeyField = QStringLiteral("kode_kantor");
-    Pick4NameField = QStringLiteral("nama_kantor");
-    Pick4Caption = QStringLiteral("Keterangan");
-    Pick4AllKey = QStringLiteral("'*'");
-    Pick4AllName = QStringLiteral("'Konsolidasi'");
-    picker.setTag(0);
-    ExecModal(picker);
-    if (picker.Tag() != 2)
-        return;
-    Deskripsi->setText(picker.MyQMasterData.text(QStringLiteral("nama")));
-    kodekantor->setText(picker.MyQMasterData.text(QStringLiteral("kode")));
-    applyConsolidationRule();
+    if (deposit::PickReportOffice(this, kodekantor, Deskripsi))
+        applyConsolidationRule();
 }
 
 void Tfr_LapPengajuanBreakDeposito::pickRange(int range, bool from)
