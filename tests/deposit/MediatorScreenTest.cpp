@@ -189,6 +189,21 @@ TEST_F(MediatorScreen, TwoWorkstationsAddingAtOnceGetTwoCodes)
     EXPECT_EQ(mediator(QStringLiteral("001.000004"), "deskripsi_group5"), QStringLiteral("EKO"));
 }
 
+TEST_F(MediatorScreen, ANumberAnotherKindHoldsIsNotProposed)
+{
+    // The code alone keys the table: a code of another kind in the same
+    // shape is passed over, or every save would meet it.
+    exec(QStringLiteral("INSERT INTO $DB.dep_kode_group5 (kode_group5, deskripsi_group5, jenis_mitra) VALUES "
+                        "('001.000007', 'MITRA LAIN', 'MK')"));
+    run([&](Tfr_MasterDataMBDeposito& f) {
+        press(f, "bt_tambah");
+        EXPECT_EQ(f.txt_kode->text(), QStringLiteral("001.000008"));
+        f.bt_closeClick();  // nothing typed: no question
+        EXPECT_FALSE(f.editing());
+    });
+    exec(QStringLiteral("DELETE FROM $DB.dep_kode_group5 WHERE jenis_mitra='MK'"));
+}
+
 TEST_F(MediatorScreen, AMediatorThatDepositsCarryKeepsItsCodeNameAndIdentity)
 {
     Deposit d;
