@@ -8,7 +8,9 @@
 #include "deposit/BungaDeposito.h"
 #include "deposit/DefinisiProdukDeposito.h"
 #include "deposit/LapBuktiPotongPajak.h"
+#include "deposit/LapPengajuanBreakDeposito.h"
 #include "deposit/LaporanBMHDDeposito.h"
+#include "deposit/MasterDataMBDeposito.h"
 #include "deposit/MasterDataDeposito.h"
 #include "deposit/SimulasiRateDeposito.h"
 #include "deposit/TransaksiDepositoBunga.h"
@@ -77,4 +79,17 @@ void RegisterDepositMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiPembayaranInsentifDEP>("Mfr_TransaksiPembayaranInsentifDEP"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_SimulasiRateDeposito>("Mfr_SimulasiRateDeposito"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapBuktiPotongPajak>("Mfr_LapBuktiPotongPajak"));
+    MenuCommand mediators = ScreenMenuCommand<Tfr_MasterDataMBDeposito>("Mfr_MasterDataMBDeposito");
+    mediators.prepare = [](QDialog& screen) {
+        auto& f = static_cast<Tfr_MasterDataMBDeposito&>(screen);
+        f.setWindowTitle(QStringLiteral("Data Master Mitra Deposito"));
+        f.bt_pilih->hide();
+        f.MitraDepTable = DbName + QStringLiteral(".dep_kode_group5");
+        f.MitraDepNameCaption = QStringLiteral("Nama Mitra Deposito");
+        f.MitraDepKind = QStringLiteral("MB");
+        f.openKindList();
+        f.setTag(0);
+    };
+    RegisterMenuCommand(mediators);
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_LapPengajuanBreakDeposito>("Mfr_LapPengajuanBreakDeposito"));
 }

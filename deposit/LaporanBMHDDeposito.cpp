@@ -6,9 +6,9 @@
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
-#include "core/pickers/TemplateMasterData4.h"
 #include "customer/EntryWidgets.h"
 #include "deposit/AccruedInterestReport.h"
+#include "deposit/OfficePicker.h"
 #include "deposit/TellerSteps.h"
 
 #include <QGridLayout>
@@ -65,31 +65,7 @@ void Tfr_LaporanBMHDDeposito::FormActivate()
                                   QStringLiteral("nama_kantor")));
 }
 
-void Tfr_LaporanBMHDDeposito::bt_SearchTransaksiClick()
-{
-    Tfr_TemplateMasterData4 picker(this);
-    picker.setWindowTitle(QStringLiteral("Data Master Nama Kantor "));
-    picker.bt_tambah->hide();
-    picker.bt_edit->hide();
-    picker.bt_pilih->show();
-    Pick4Table = DbName + QStringLiteral(".app_kode_kantor");
-    Pick4KeyField = QStringLiteral("kode_kantor");
-    Pick4NameField = QStringLiteral("nama_kantor");
-    Pick4Caption = QStringLiteral("Keterangan");
-    Pick4AllKey = QStringLiteral("'*'");
-    Pick4AllName = QStringLiteral("'Konsolidasi'");
-    const QString current = kodekantor->text().trimmed();
-    if (!current.isEmpty()) {
-        const int dash = current.indexOf(QStringLiteral(" - "));
-        picker.txt_search->setText(dash < 0 ? QString() : current.left(dash));
-    }
-    picker.setTag(0);
-    ExecModal(picker);
-    if (picker.Tag() != 2)
-        return;
-    Deskripsi->setText(picker.MyQMasterData.text(QStringLiteral("nama")));
-    kodekantor->setText(picker.MyQMasterData.text(QStringLiteral("kode")));
-}
+void Tfr_LaporanBMHDDeposito::bt_SearchTransaksiClick() { deposit::PickReportOffice(this, kodekantor, Deskripsi); }
 
 void Tfr_LaporanBMHDDeposito::bt_cetakClick()
 {

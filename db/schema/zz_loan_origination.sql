@@ -96,11 +96,8 @@ ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS npwp VARCHAR(30) 
 ALTER TABLE ${DbName}.kre_kode_group5 ADD COLUMN IF NOT EXISTS kode_so VARCHAR(20) NOT NULL DEFAULT '';
 CREATE INDEX IF NOT EXISTS ix_jenis_mitra ON ${DbName}.kre_kode_group5 (jenis_mitra, kode_kantor);
 
--- The partners' segments.
-CREATE TABLE IF NOT EXISTS ${DbName}.mitra_kode_segmentasi (
-  id VARCHAR(3) NOT NULL PRIMARY KEY,
-  nama_segmentasi_detail VARCHAR(100) NOT NULL DEFAULT ''
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+-- The partners' segments: mitra_kode_segmentasi, shared with the deposit
+-- mediators, is defined in deposit.sql.
 
 -- The negative list of refused loan applicants: one row per refused
 -- application with the applicant, the spouse and the collateral owner as

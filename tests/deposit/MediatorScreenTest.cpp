@@ -1,0 +1,322 @@
+// Goal: the deposit mediators' register as staff use it: a new mediator gets
+// the next free code at the moment it is saved (also when another
+// workstation stores that code while the save waits), duplicates and short
+// identities are refused with the entry kept, a mediator that deposits carry
+// keeps its code, name and identity (also when the deposit comes while the
+// entry is open), searches take what is typed literally, and IT's code
+// switch retires a code under approval without touching the deposits.
+
+#include "deposit/MasterDataMBDeposito.h"
+#include "security/OtorisasiBatalTransaksi.h"
+#include "tests/deposit/DepositFixture.h"
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+namespace {
+
+using namespace deptest;
+
+class MediatorScreen : public DepositDb {
+protected:
+    void SetUp() override
+    {
+        DepositDb::SetUp();
+        exec(QStringLiteral("DELETE FROM $DB.dep_kode_group5 WHERE jenis_mitra='MB'"));
+        exec(QStringLiteral("REPLACE INTO $DB.trust VALUES ('tlr1', 'fr_MasterDataMBDeposito')"));
+        exec(QStringLiteral("REPLACE INTO $DB.app_provinsi (id_provinsi, nama_provinsi, flag_aktif) VALUES ('32', 'JAWA BARAT', 1)"));
+        exec(QStringLiteral("REPLACE INTO $DB.app_kabupaten (id_kabupaten, id_provinsi, nama_kabupaten, flag_aktif) VALUES "
+                            "('3204', '32', 'KAB. BANDUNG', 1)"));
+        exec(QStringLiteral("REPLACE INTO $DB.app_kecamatan (id_kecamatan, id_provinsi, id_kabupaten, nama_kecamatan, flag_aktif) "
+                            "VALUES ('320401', '32', '3204', 'SOREANG', 1)"));
+        exec(QStringLiteral("REPLACE INTO $DB.app_kelurahan (id_kelurahan, id_provinsi, id_kabupaten, id_kecamatan, nama_kelurahan, "
+                            "kode_pos, flag_aktif) VALUES ('3204012001', '32', '3204', '320401', 'SOREANG', '40911', 1)"));
+        setParam(QStringLiteral("KRE_TEMPLATE_MITRA_BISNIS_ID"), QString());
+        setParam(QStringLiteral("KRE_ENTRY_MITRA_BISNIS_READ_ONLY"), QStringLiteral("YA"));
+        exec(QStringLiteral("INSERT INTO $DB.dep_kode_group5 (kode_group5, deskripsi_group5, flg_aktif, kode_kantor, jenis_mitra, "
+                            "jenis_id_group5, no_id_group5, tgllahir, tgl_register, kode_segmentasi) VALUES "
+                            "('001.000001', 'ADI MITRA', 1, '001', 'MB', 'AKTA', '3204000000000001', '1970-01-01', '2024-01-02', '001'), "
+                            "('001.000002', 'BONO LAMA', 0, '001', 'MB', 'KTP', '3204000000000002', '1971-01-01', '2024-01-02', '001')"));
+    }
+
+    void TearDown() override
+    {
+        exec(QStringLiteral("UPDATE $DB.`user` SET group_menu='OPERASIONAL' WHERE `user`='tlr1'"));
+        DepositDb::TearDown();
+    }
+
+    void run(const std::function<void(Tfr_MasterDataMBDeposito&)>& body)
+    {
+        bool shown = false;
+        answers.nextModal([&](QDialog& d) {
+            shown = true;
+            d.show();
+            body(static_cast<Tfr_MasterDataMBDeposito&>(d));
+            return int(QDialog::Accepted);
+        });
+        RunMenuCommand(QStringLiteral("Mfr_MasterDataMBDeposito"), QStringLiteral("Data Master Mitra Deposito"));
+        EXPECT_TRUE(shown);
+    }
+
+    static void standOn(Tfr_MasterDataMBDeposito& f, const QString& code)
+    {
+        for (int r = 0; r < f.MyQMasterData.rowCount(); ++r)
+            if (f.MyQMasterData.value(r, f.MyQMasterData.fieldIndex(QStringLiteral("kode"))).toString() == code) {
+                f.DbGrid1->setCurrentRow(r);
+                return;
+            }
+        ADD_FAILURE() << "no row " << code.toStdString();
+    }
+
+    // A new mediator typed into the open entry, its region by typed codes.
+    static void typeMediator(Tfr_MasterDataMBDeposito& f, const QString& name, const QString& id, const QDate& born)
+    {
+        f.txt_nama->setText(name);
+        f.no_id->setText(id);
+        f.alamat->setText(QStringLiteral("JL. MAWAR 3"));
+        f.telp1->setText(QStringLiteral("022123"));
+        f.tempat_lahir->setText(QStringLiteral("BANDUNG"));
+        f.tgl_lahir->setDate(born);
+        type(f, "kode_provinsi", QStringLiteral("32"));
+        type(f, "kode_kotakab", QStringLiteral("3204"));
+        type(f, "kode_kecamatan", QStringLiteral("320401"));
+        type(f, "kode_kelurahan", QStringLiteral("3204012001"));
+    }
+
+    static QString mediator(const QString& code, const char* columns)
+    {
+        return value(QStringLiteral("SELECT %1 FROM $DB.dep_kode_group5 WHERE kode_group5=%2").arg(QString::fromLatin1(columns),
+                                                                                                  QuotedStr(code)));
+    }
+};
+
+TEST_F(MediatorScreen, ANewMediatorIsNumberedWhenSavedAndRefusalsKeepTheEntry)
+{
+    run([&](Tfr_MasterDataMBDeposito& f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Data Master Mitra Deposito"));
+        EXPECT_TRUE(f.bt_pilih->isHidden());
+        EXPECT_FALSE(f.bt_switch->isVisible());  // IT staff only
+        // The first list: every mediator of the kind, inactive too, by code.
+        ASSERT_EQ(f.MyQMasterData.rowCount(), 2);
+        EXPECT_EQ(f.MyQMasterData.value(0, 0).toString(), QStringLiteral("001.000001"));
+        f.bt_searchClick();
+        EXPECT_EQ(f.MyQMasterData.rowCount(), 1);
+
+        press(f, "bt_tambah");
+        EXPECT_TRUE(f.editing());
+        EXPECT_EQ(f.txt_kode->text(), QStringLiteral("001.000003"));
+        EXPECT_TRUE(f.txt_kode->isReadOnly());
+        EXPECT_FALSE(f.cb_kantor->isEnabled());
+        EXPECT_EQ(f.cb_kode_segmentasi->currentData().toString(), QStringLiteral("001"));
+        answers.clear();
+        type(f, "kode_provinsi", QStringLiteral("99"));
+        EXPECT_EQ(answers.messageTexts(), QStringList{"Provinsi tersebut tidak ada"});
+        typeMediator(f, QStringLiteral("CITRA O'NEIL"), QStringLiteral("320400000000003"), QDate(1990, 2, 3));
+        EXPECT_EQ(f.nama_kelurahan->text(), QStringLiteral("SOREANG"));
+        EXPECT_TRUE(f.kode_pos->text().isEmpty());  // a typed village code leaves the postal code
+
+        answers.clear();
+        press(f, "bt_save");  // 15 characters
+        EXPECT_EQ(answers.messageTexts(), QStringList{"Maaf, No ID Belum Valid (16 karakter)...!"});
+        EXPECT_TRUE(f.editing());
+        EXPECT_EQ(f.txt_nama->text(), QStringLiteral("CITRA O'NEIL"));
+
+        // The same person as an existing mediator, by identity and by birth.
+        f.txt_nama->setText(QStringLiteral("ADI MITRA"));
+        f.no_id->setText(QStringLiteral("3204000000000001"));
+        answers.clear();
+        press(f, "bt_save");
+        EXPECT_EQ(answers.messageTexts(), QStringList{"Nama Mitra Bisnis dengan No ID tersebut sudah ada...!"});
+        f.no_id->setText(QStringLiteral("3204000000000099"));
+        f.tgl_lahir->setDate(QDate(1970, 1, 1));
+        answers.clear();
+        press(f, "bt_save");
+        EXPECT_EQ(answers.messageTexts(), QStringList{"Nama Mitra Bisnis dengan Tanggal Lahir tersebut sudah ada...!"});
+
+        f.txt_nama->setText(QStringLiteral("CITRA O'NEIL"));
+        f.no_id->setText(QStringLiteral("3204000000000003"));
+        f.tgl_lahir->setDate(QDate(1990, 2, 3));
+        // Another workstation stores 001.000003 while this entry is open: the
+        // save numbers again.
+        ASSERT_TRUE(ztest::testDb().other().run(
+            QStringLiteral("INSERT INTO %1.dep_kode_group5 (kode_group5, deskripsi_group5, jenis_mitra, kode_kantor) VALUES "
+                           "('001.000003', 'DINA', 'MB', '001')")
+                .arg(DbName)));
+        answers.clear();
+        press(f, "bt_save");
+        EXPECT_EQ(answers.messageTexts(), QStringList{"Data telah tersimpan..."});
+        EXPECT_FALSE(f.editing());
+        EXPECT_TRUE(f.txt_kode->text().isEmpty());
+    });
+    EXPECT_EQ(mediator(QStringLiteral("001.000003"), "deskripsi_group5"), QStringLiteral("DINA"));
+    EXPECT_EQ(mediator(QStringLiteral("001.000004"),
+                       "CONCAT_WS('|', deskripsi_group5, flg_aktif, kode_kantor, jenis_id_group5, no_id_group5, desa_group5, "
+                       "kecamatan_group5, kota_kab_group5, propinsi_group5, jenis_kelamin, tgllahir, tgl_register, jenis_mitra, "
+                       "kode_segmentasi, flag_masa_berlaku)"),
+              QStringLiteral("CITRA O'NEIL|1|001|KTP|3204000000000003|3204012001|320401|3204|32|L|1990-02-03|2024-03-15|MB|001|0"));
+}
+
+TEST_F(MediatorScreen, TwoWorkstationsAddingAtOnceGetTwoCodes)
+{
+    run([&](Tfr_MasterDataMBDeposito& f) {
+        press(f, "bt_tambah");
+        EXPECT_EQ(f.txt_kode->text(), QStringLiteral("001.000003"));
+        typeMediator(f, QStringLiteral("EKO"), QStringLiteral("3204000000000005"), QDate(1985, 5, 5));
+        // The other workstation's insert of the same code is not committed
+        // when this save numbers and writes: the write waits for it, meets
+        // the stored code, and takes the next number.
+        std::promise<bool> holding;
+        std::thread other([&] {
+            zdb::SqlConnection c(QStringLiteral("ztest_mediator_race"));
+            ztest::testDb().configure(c);
+            const bool ok = c.connect() && c.run(QStringLiteral("START TRANSACTION"))
+                            && c.run(QStringLiteral("INSERT INTO %1.dep_kode_group5 (kode_group5, deskripsi_group5, jenis_mitra, "
+                                                    "kode_kantor) VALUES ('001.000003', 'FANI', 'MB', '001')")
+                                         .arg(DbName));
+            holding.set_value(ok);
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            c.run(QStringLiteral("COMMIT"));
+            c.disconnect();
+        });
+        ASSERT_TRUE(holding.get_future().get());
+        answers.clear();
+        press(f, "bt_save");
+        other.join();
+        EXPECT_EQ(answers.messageTexts(), QStringList{"Data telah tersimpan..."});
+    });
+    EXPECT_EQ(mediator(QStringLiteral("001.000003"), "deskripsi_group5"), QStringLiteral("FANI"));
+    EXPECT_EQ(mediator(QStringLiteral("001.000004"), "deskripsi_group5"), QStringLiteral("EKO"));
+}
+
+TEST_F(MediatorScreen, ANumberAnotherKindHoldsIsNotProposed)
+{
+    // The code alone keys the table: a code of another kind in the same
+    // shape is passed over, or every save would meet it.
+    exec(QStringLiteral("INSERT INTO $DB.dep_kode_group5 (kode_group5, deskripsi_group5, jenis_mitra) VALUES "
+                        "('001.000007', 'MITRA LAIN', 'MK')"));
+    run([&](Tfr_MasterDataMBDeposito& f) {
+        press(f, "bt_tambah");
+        EXPECT_EQ(f.txt_kode->text(), QStringLiteral("001.000008"));
+        f.bt_closeClick();  // nothing typed: no question
+        EXPECT_FALSE(f.editing());
+    });
+    exec(QStringLiteral("DELETE FROM $DB.dep_kode_group5 WHERE jenis_mitra='MK'"));
+}
+
+TEST_F(MediatorScreen, AMediatorThatDepositsCarryKeepsItsCodeNameAndIdentity)
+{
+    Deposit d;
+    addDeposit(d);
+    exec(QStringLiteral("UPDATE $DB.deposito SET kode_group5='001.000001'"));
+    run([&](Tfr_MasterDataMBDeposito& f) {
+        standOn(f, QStringLiteral("001.000001"));
+        press(f, "bt_edit");
+        EXPECT_TRUE(f.txt_kode->isReadOnly());
+        EXPECT_TRUE(f.txt_nama->isReadOnly());
+        EXPECT_TRUE(f.no_id->isReadOnly());
+        EXPECT_FALSE(f.cb_jenis_id->isEnabled());
+        EXPECT_EQ(f.cb_jenis_id->currentText(), QStringLiteral("AKTA"));
+        typeMediator(f, f.txt_nama->text(), f.no_id->text(), QDate(1970, 1, 1));
+        f.alamat->setText(QStringLiteral("JL. ANGGREK 9"));
+        answers.clear();
+        press(f, "bt_save");  // its own name and identity count once: passes
+        EXPECT_EQ(answers.messageTexts(), QStringList{"Data telah terupdate..."});
+
+        // Not yet in use when opened; a deposit gets the mediator while the
+        // entry is open: the renaming is refused and the entry stays.
+        standOn(f, QStringLiteral("001.000002"));
+        press(f, "bt_edit");
+        EXPECT_FALSE(f.txt_nama->isReadOnly());
+        typeMediator(f, QStringLiteral("BONO BARU"), f.no_id->text(), QDate(1971, 1, 1));
+        exec(QStringLiteral("UPDATE $DB.deposito SET kode_group5='001.000002'"));
+        answers.clear();
+        press(f, "bt_save");
+        ASSERT_EQ(answers.messageTexts().size(), 1);
+        EXPECT_TRUE(answers.messageTexts().front().startsWith(
+            QStringLiteral("Maaf, Data Gagal terupdate, kemungkinan karena tidak ada perubahan data...!")));
+        EXPECT_TRUE(f.editing());
+        EXPECT_EQ(f.txt_nama->text(), QStringLiteral("BONO BARU"));
+        answers.nextQuestion(true);
+        press(f, "bt_close");
+        EXPECT_FALSE(f.editing());
+    });
+    EXPECT_EQ(mediator(QStringLiteral("001.000001"), "CONCAT_WS('|', deskripsi_group5, jenis_id_group5, alamat_group5)"),
+              QStringLiteral("ADI MITRA|AKTA|JL. ANGGREK 9"));
+    EXPECT_EQ(mediator(QStringLiteral("001.000002"), "deskripsi_group5"), QStringLiteral("BONO LAMA"));
+}
+
+TEST_F(MediatorScreen, SearchTakesTheTypedTextLiterally)
+{
+    exec(QStringLiteral("INSERT INTO $DB.dep_kode_group5 (kode_group5, deskripsi_group5, flg_aktif, jenis_mitra) VALUES "
+                        "('001.000009', 'TOKO 100% JAYA', 1, 'MB'), ('001.000010', 'TOKO 1000 JAYA', 1, 'MB'), "
+                        "('002.000001', 'MITRA KREDIT', 1, 'MK')"));
+    run([&](Tfr_MasterDataMBDeposito& f) {
+        struct Case {
+            const char* typed;
+            bool active;
+            int rows;
+        };
+        const Case cases[] = {{"100%", true, 1}, {"TOKO", true, 2}, {"' OR '1'='1", true, 0},
+                              {"LAMA", true, 0}, {"LAMA", false, 1}, {"", false, 4}};
+        for (const Case& c : cases) {
+            f.chk_filter_aktif->setChecked(c.active);
+            f.txt_search->setText(QString::fromLatin1(c.typed));
+            f.bt_searchClick();
+            EXPECT_EQ(f.MyQMasterData.rowCount(), c.rows) << c.typed << " " << c.active;
+        }
+    });
+}
+
+TEST_F(MediatorScreen, TheCodeSwitchRetiresTheCodeUnderApprovalAndLeavesTheDeposits)
+{
+    exec(QStringLiteral("UPDATE $DB.`user` SET group_menu='IT' WHERE `user`='tlr1'"));
+    Deposit d;
+    addDeposit(d);
+    exec(QStringLiteral("UPDATE $DB.deposito SET kode_group5='001.000001'"));
+    exec(QStringLiteral("UPDATE $DB.dep_kode_group5 SET flg_aktif=1 WHERE kode_group5='001.000002'"));
+    auto logs = [] {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1.user_log WHERE kd_menu='fr_MasterDataMBDeposito' AND ket LIKE "
+                                    "'Perubahan Kode%'")
+                         .arg(DbSecurity))
+            .toInt();
+    };
+    for (const bool approved : {false, true}) {
+        const int before = logs();
+        run([&](Tfr_MasterDataMBDeposito& f) {
+            EXPECT_TRUE(f.bt_switch->isVisible());
+            standOn(f, QStringLiteral("001.000001"));
+            answers.nextText(QStringLiteral("001.000002"));
+            answers.nextQuestion(true);
+            answers.nextModal([approved](QDialog& dialog) {
+                auto& r = static_cast<Tfr_OtorisasiBatalTransaksi&>(dialog);
+                EXPECT_EQ(BatalModul, QStringLiteral("RUBAH_DATA_MITRA"));
+                EXPECT_TRUE(BatalPesan.contains(QStringLiteral("Kode Mitra New=001.000002")));
+                EXPECT_TRUE(BatalPesan.contains(QStringLiteral("Jenis Mitra=MB")));
+                r.alasan->setPlainText(QStringLiteral("pindah o'ffice"));
+                r.setTag(approved ? 2 : 3);
+                return approved ? 2 : 3;
+            });
+            press(f, "bt_switch");
+        });
+        EXPECT_EQ(mediator(QStringLiteral("001.000001"), "flg_aktif"), approved ? QStringLiteral("0") : QStringLiteral("1"));
+        EXPECT_EQ(logs(), before + (approved ? 1 : 0));
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT kode_group5 FROM $DB.deposito")), QStringLiteral("001.000001"));
+    EXPECT_TRUE(value(QStringLiteral("SELECT ket FROM %1.user_log WHERE kd_menu='fr_MasterDataMBDeposito' ORDER BY id DESC LIMIT 1")
+                          .arg(DbSecurity))
+                    .endsWith(QStringLiteral("Alasan='pindah o\\'ffice'")));
+
+    run([&](Tfr_MasterDataMBDeposito& f) {
+        standOn(f, QStringLiteral("001.000002"));
+        answers.clear();
+        answers.nextText(QStringLiteral("001.000002"));
+        press(f, "bt_switch");
+        answers.nextText(QStringLiteral("001.000001' OR '1'='1"));
+        press(f, "bt_switch");
+        EXPECT_EQ(answers.messageTexts(),
+                  (QStringList{"Maaf, kode yang masukkan sama...!", "Maaf, Kode Mitra MB yang anda masukkan salah...!"}));
+    });
+}
+
+}  // namespace
