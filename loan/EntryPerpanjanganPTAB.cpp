@@ -45,6 +45,11 @@ QString rateText(Amount rate) { return rate.toSql(4); }
 
 }  // namespace
 
+std::optional<QString> PickContractLoan(QWidget* owner)
+{
+    return PickPayableLoan(owner, QStringLiteral(" AND verifikasi=\"1\" AND (pokok_saldo_akhir > 0 OR type_kredit IN (\"300\", \"500\"))"));
+}
+
 Tfr_EntryPerpanjanganPTAB::Tfr_EntryPerpanjanganPTAB(QWidget* parent) : Tfr_template(parent)
 {
     setObjectName(QStringLiteral("fr_EntryPerpanjanganPTAB"));
@@ -312,8 +317,7 @@ void Tfr_EntryPerpanjanganPTAB::no_rekeningExit()
 
 void Tfr_EntryPerpanjanganPTAB::bt_search_rekClick()
 {
-    const auto account = PickPayableLoan(
-        this, QStringLiteral(" AND verifikasi=\"1\" AND (pokok_saldo_akhir > 0 OR type_kredit IN (\"300\", \"500\"))"));
+    const auto account = PickContractLoan(this);
     if (!account)
         return;
     try {
@@ -326,18 +330,13 @@ void Tfr_EntryPerpanjanganPTAB::bt_search_rekClick()
 void Tfr_EntryPerpanjanganPTAB::loadLoan(const QString& account)
 {
     const loan::ContractLoan l = loan::ReadContractLoan(account);
-    auto refuse = [this](const QString& text) {
-        ShowMsg(2, text);
+    if (const auto refusal = loan::ContractLoanRefusal(l)) {
+        ShowMsg(2, *refusal);
         loan_ = {};
         if (isVisible())
             no_rekening->setFocus();
-    };
-    if (!l.found)
-        return refuse(QStringLiteral("No Rekening tersebut tidak ada"));
-    if (l.verifikasi != u"1")
-        return refuse(QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!"));
-    if (l.debius != u"0")
-        return refuse(QStringLiteral("Nomor Rekening tersebut sudah di write off...!"));
+        return;
+    }
     loan_ = l;
     clearPreview();
     no_rekening->setText(l.no_rekening);

@@ -20,6 +20,11 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
+#include <optional>
+
+// The loan picker of the contract changes: verified loans with principal
+// outstanding or of the types serviced without it ("300", "500").
+std::optional<QString> PickContractLoan(QWidget* owner);
 
 class Tfr_EntryPerpanjanganPTAB : public Tfr_template {
     Q_OBJECT

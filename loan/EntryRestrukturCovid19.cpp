@@ -3,6 +3,7 @@
 #include "core/Messages.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "loan/EntryPerpanjanganPTAB.h"
 #include "loan/LoanSchedule.h"
 #include "loan/TransaksiAngsuranKredit.h"
 #include "savings/SavingsWidgets.h"
@@ -177,8 +178,7 @@ void Tfr_EntryRestrukturCovid19::no_rekeningExit()
 
 void Tfr_EntryRestrukturCovid19::bt_search_rekClick()
 {
-    const auto account = PickPayableLoan(
-        this, QStringLiteral(" AND verifikasi=\"1\" AND (pokok_saldo_akhir > 0 OR type_kredit IN (\"300\", \"500\"))"));
+    const auto account = PickContractLoan(this);
     if (!account)
         return;
     try {
@@ -191,18 +191,13 @@ void Tfr_EntryRestrukturCovid19::bt_search_rekClick()
 void Tfr_EntryRestrukturCovid19::loadLoan(const QString& account)
 {
     const loan::ContractLoan l = loan::ReadContractLoan(account);
-    auto refuse = [this](const QString& text) {
-        ShowMsg(2, text);
+    if (const auto refusal = loan::ContractLoanRefusal(l)) {
+        ShowMsg(2, *refusal);
         loan_ = {};
         if (isVisible())
             no_rekening->setFocus();
-    };
-    if (!l.found)
-        return refuse(QStringLiteral("No Rekening tersebut tidak ada"));
-    if (l.verifikasi != u"1")
-        return refuse(QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!"));
-    if (l.debius != u"0")
-        return refuse(QStringLiteral("Nomor Rekening tersebut sudah di write off...!"));
+        return;
+    }
     loan_ = l;
     no_rekening->setText(l.no_rekening);
     nm_nasabah->setText(l.nama_nasabah);

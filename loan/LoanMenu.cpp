@@ -31,6 +31,7 @@
 #include "loan/EntryPerpanjanganPTAB.h"
 #include "loan/EntryRestrukturCovid19.h"
 #include "loan/EarlyTermination.h"
+#include "loan/pastduePTAB.h"
 #include "loan/PerubahanRekeningTabunganKredit.h"
 
 #include <QAction>
@@ -181,4 +182,8 @@ void RegisterLoanMenuCommands()
         return false;
     };
     RegisterMenuCommand(quotation);
+    // The interest-only and overdraft loans falling due, left open beside the other screens.
+    MenuCommand pastDue = ScreenMenuCommand<Tfr_pastduePTAB>("Mfr_pastduePTAB");
+    pastDue.modal = false;
+    RegisterMenuCommand(pastDue);
 }

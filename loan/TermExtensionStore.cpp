@@ -60,6 +60,17 @@ ContractLoan ReadContractLoan(const QString& no_rekening)
     return l;
 }
 
+std::optional<QString> ContractLoanRefusal(const ContractLoan& l)
+{
+    if (!l.found)
+        return QStringLiteral("No Rekening tersebut tidak ada");
+    if (l.verifikasi != u"1")
+        return QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!");
+    if (l.debius != u"0")
+        return QStringLiteral("Nomor Rekening tersebut sudah di write off...!");
+    return std::nullopt;
+}
+
 Amount OutstandingPrincipal(const QString& no_rekening, const QDate& date)
 {
     zdb::SqlQuery q;

@@ -42,6 +42,9 @@ struct ContractLoan {
 };
 // The loan as both changes read it. Raises zdb::DbError.
 ContractLoan ReadContractLoan(const QString& no_rekening);
+// A loan a contract change may not work on (missing, unverified, written
+// off): the refusal; nullopt when it may.
+std::optional<QString> ContractLoanRefusal(const ContractLoan& l);
 // Disbursed minus paid principal up to `date` (0 without rows).
 Amount OutstandingPrincipal(const QString& no_rekening, const QDate& date);
 int ExtensionCount(const QString& no_rekening);
