@@ -32,6 +32,7 @@
 #include "loan/EntryRestrukturCovid19.h"
 #include "loan/EarlyTermination.h"
 #include "loan/pastduePTAB.h"
+#include "loan/CetakSPDigital.h"
 #include "loan/PerubahanRekeningTabunganKredit.h"
 
 #include <QAction>
@@ -186,4 +187,6 @@ void RegisterLoanMenuCommands()
     MenuCommand pastDue = ScreenMenuCommand<Tfr_pastduePTAB>("Mfr_pastduePTAB");
     pastDue.modal = false;
     RegisterMenuCommand(pastDue);
+    // Kredit > Cetak Berkas: the statement letters of a loan about to be disbursed.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_CetakSPDigital>("Mfr_CetakSPDigital"));
 }

@@ -64,3 +64,16 @@ CREATE TABLE IF NOT EXISTS ${DbName}.waive_pelunasan_approval (
   biaya_tagih DECIMAL(20,2) NOT NULL DEFAULT 0,
   disk_denda DECIMAL(20,2) NOT NULL DEFAULT 0
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The transfer a borrower asks for in his statement letter, one row per
+-- loan, kept for later prints.
+CREATE TABLE IF NOT EXISTS ${DbName}.data_transfer_nasabah (
+  id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  no_rekening VARCHAR(25) NOT NULL,
+  rekening_nasabah VARCHAR(50) NOT NULL DEFAULT '',
+  nm_bank_rekening VARCHAR(100) NOT NULL DEFAULT '',
+  atas_nama VARCHAR(100) NOT NULL DEFAULT '',
+  nilai_tf VARCHAR(30) NOT NULL DEFAULT '',
+  biaya_tf VARCHAR(30) NOT NULL DEFAULT '',
+  UNIQUE KEY ux_rekening (no_rekening)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
