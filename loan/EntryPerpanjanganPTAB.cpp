@@ -45,6 +45,29 @@ QString rateText(Amount rate) { return rate.toSql(4); }
 
 }  // namespace
 
+bool ShowContractLoan(const QString& account, loan::ContractLoan& loan, const ContractLoanFields& w)
+{
+    const loan::ContractLoan l = loan::ReadContractLoan(account);
+    if (const auto refusal = loan::ContractLoanRefusal(l)) {
+        ShowMsg(2, *refusal);
+        loan = {};
+        if (w.no_rekening->isVisible())
+            w.no_rekening->setFocus();
+        return false;
+    }
+    loan = l;
+    w.no_rekening->setText(l.no_rekening);
+    w.nm_nasabah->setText(l.nama_nasabah);
+    w.tgl1->setDate(l.tgl_realisasi);
+    w.tgl2->setDate(l.tgl_jatuh_tempo);
+    SetAmount(w.plafond, l.jml_pinjaman);
+    w.jk_waktu->setText(QString::number(l.jml_angsuran));
+    w.suku_bunga->setText(rateText(l.suku_bunga));
+    w.tgl_transaksi->setDate(SystemDate);
+    w.tgl_mulai->setDate(l.tgl_jatuh_tempo);
+    return true;
+}
+
 std::optional<QString> PickContractLoan(QWidget* owner)
 {
     return PickPayableLoan(owner, QStringLiteral(" AND verifikasi=\"1\" AND (pokok_saldo_akhir > 0 OR type_kredit IN (\"300\", \"500\"))"));
@@ -329,25 +352,10 @@ void Tfr_EntryPerpanjanganPTAB::bt_search_rekClick()
 
 void Tfr_EntryPerpanjanganPTAB::loadLoan(const QString& account)
 {
-    const loan::ContractLoan l = loan::ReadContractLoan(account);
-    if (const auto refusal = loan::ContractLoanRefusal(l)) {
-        ShowMsg(2, *refusal);
-        loan_ = {};
-        if (isVisible())
-            no_rekening->setFocus();
+    if (!ShowContractLoan(account, loan_, {no_rekening, nm_nasabah, jk_waktu, plafond, suku_bunga, tgl1, tgl2, tgl_transaksi, tgl_mulai}))
         return;
-    }
-    loan_ = l;
+    const loan::ContractLoan& l = loan_;
     clearPreview();
-    no_rekening->setText(l.no_rekening);
-    nm_nasabah->setText(l.nama_nasabah);
-    tgl1->setDate(l.tgl_realisasi);
-    tgl2->setDate(l.tgl_jatuh_tempo);
-    SetAmount(plafond, l.jml_pinjaman);
-    jk_waktu->setText(QString::number(l.jml_angsuran));
-    suku_bunga->setText(rateText(l.suku_bunga));
-    tgl_transaksi->setDate(SystemDate);
-    tgl_mulai->setDate(l.tgl_jatuh_tempo);
     {
         const QSignalBlocker block(jk_waktu_perpanjangan);
         jk_waktu_perpanjangan->setValue(3);

@@ -26,6 +26,16 @@
 // outstanding or of the types serviced without it ("300", "500").
 std::optional<QString> PickContractLoan(QWidget* owner);
 
+// The loan fields both contract changes show.
+struct ContractLoanFields {
+    QLineEdit *no_rekening, *nm_nasabah, *jk_waktu, *plafond, *suku_bunga;
+    QDateEdit *tgl1, *tgl2, *tgl_transaksi, *tgl_mulai;
+};
+// Reads the loan, refuses one that may not be changed (the message shown,
+// the focus back on the account, `loan` emptied) or shows it in `w`.
+// Raises zdb::DbError.
+bool ShowContractLoan(const QString& account, loan::ContractLoan& loan, const ContractLoanFields& w);
+
 class Tfr_EntryPerpanjanganPTAB : public Tfr_template {
     Q_OBJECT
 public:

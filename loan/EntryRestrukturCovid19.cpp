@@ -190,24 +190,9 @@ void Tfr_EntryRestrukturCovid19::bt_search_rekClick()
 
 void Tfr_EntryRestrukturCovid19::loadLoan(const QString& account)
 {
-    const loan::ContractLoan l = loan::ReadContractLoan(account);
-    if (const auto refusal = loan::ContractLoanRefusal(l)) {
-        ShowMsg(2, *refusal);
-        loan_ = {};
-        if (isVisible())
-            no_rekening->setFocus();
+    if (!ShowContractLoan(account, loan_, {no_rekening, nm_nasabah, jk_waktu, plafond, suku_bunga, tgl1, tgl2, tgl_transaksi, tgl_mulai}))
         return;
-    }
-    loan_ = l;
-    no_rekening->setText(l.no_rekening);
-    nm_nasabah->setText(l.nama_nasabah);
-    tgl1->setDate(l.tgl_realisasi);
-    tgl2->setDate(l.tgl_jatuh_tempo);
-    SetAmount(plafond, l.jml_pinjaman);
-    jk_waktu->setText(QString::number(l.jml_angsuran));
-    suku_bunga->setText(l.suku_bunga.toSql(4));
-    tgl_transaksi->setDate(SystemDate);
-    tgl_mulai->setDate(l.tgl_jatuh_tempo);
+    const loan::ContractLoan& l = loan_;
     m_ = loan::NextInstalment(l.no_rekening, tgl_transaksi->date());
     mulai_angsuran_ke->setText(QString::number(m_));
     jk_waktu_perpanjangan->setValue(std::min(12, rules::ReliefTermLimit(l.jml_angsuran, m_)));
