@@ -7,7 +7,10 @@
 // (002, cash office of 001, M2) and R004 (010, M2) in June 2024, R001 again
 // in May (outside the period).
 #include "reports/loan/LapTransaksiPerpanjanganPTAB.h"
+#include "platform/sheet/XlsxReader.h"
 #include "tests/reports/ReportsFixture.h"
+
+#include <QTemporaryDir>
 
 using namespace reptest;
 
@@ -90,6 +93,21 @@ TEST_F(ExtensionReport, AnEmptyPeriodIsSaidAndThePdfReadsBack)
     const QString text = pdfText(*f->lastPreview());
     for (const char* part : {"LAPORAN PERPANJANGAN KREDIT", "NASABAH 1", "R004", "2,000,000.00"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(part))) << part << "\n" << text.toStdString();
+    // The preview's spreadsheet export holds the rows.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("perpanjangan.xlsx"));
+    answers.nextQuestion(true);
+    answers.nextFileName(file);
+    f->lastPreview()->bt_export_xls2->click();
+    const auto book = zsheet::readXlsx(file);
+    ASSERT_TRUE(book) << answers.messageTexts().join(u'|').toStdString();
+    QStringList accounts;
+    const auto& sheet = book->sheets.front();
+    for (int r = 0; r < sheet.rowCount(); ++r)
+        for (int c = 0; c < 30; ++c)
+            if (sheet.cell(r, c).toString().startsWith(u"R00"))
+                accounts << sheet.cell(r, c).toString();
+    EXPECT_EQ(accounts, (QStringList{"R001", "R003", "R004"}));
 }
 
 }  // namespace extensionreporttest
