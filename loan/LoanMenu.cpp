@@ -1,6 +1,7 @@
 #include "loan/LoanMenu.h"
 
 #include "core/MenuCommands.h"
+#include "core/Messages.h"
 #include "loan/BatalTransaksiKredit.h"
 #include "loan/KoreksiTransaksiAngsuranKredit.h"
 #include "loan/TransaksiPerubahanJTTempoAngsuranKredit.h"
@@ -27,6 +28,12 @@
 #include "loan/origination/MasterDataMB.h"
 #include "loan/origination/TransaksiNegatifList.h"
 #include "core/ParamTable.h"
+#include "loan/EntryPerpanjanganPTAB.h"
+#include "loan/EntryRestrukturCovid19.h"
+#include "loan/EarlyTermination.h"
+#include "loan/pastduePTAB.h"
+#include "loan/CetakSPDigital.h"
+#include "loan/PerubahanRekeningTabunganKredit.h"
 
 #include <QAction>
 
@@ -160,4 +167,26 @@ void RegisterLoanMenuCommands()
     MenuCommand pasar = ScreenMenuCommand<Tfr_CetakSPKPasar>("Mfr_CetakSPKPasar");
     pasar.registeredName = QStringLiteral("Cetak Berkas Kredit Nuko");
     RegisterMenuCommand(pasar);
+    // Back office: the term extension of interest-only and overdraft loans.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_EntryPerpanjanganPTAB>("Mfr_EntryPerpanjanganPTAB"));
+    // The Covid-19 relief schedule of a running loan.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_EntryRestrukturCovid19>("Mfr_EntryRestrukturCovid19"));
+    // Kredit > BO Kredit: the savings account a loan's instalments come from.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_PerubahanRekeningTabunganKredit>("Mfr_PerubahanRekeningTabunganKredit"));
+    // The settlement quotation, while the bank has not moved it to the
+    // outside loan system.
+    MenuCommand quotation = ScreenMenuCommand<Tfr_EarlyTermination>("Mfr_EarlyTermination");
+    quotation.precheck = [] {
+        if (GetParam(QStringLiteral("AKTIF_MENU_ET"), QStringLiteral("TIDAK")) != u"TIDAK")
+            return true;
+        ShowMsg(2, QStringLiteral("Menu ini Sudah dipindahkan di Sistem LOMBE/BELUTA"));
+        return false;
+    };
+    RegisterMenuCommand(quotation);
+    // The interest-only and overdraft loans falling due, left open beside the other screens.
+    MenuCommand pastDue = ScreenMenuCommand<Tfr_pastduePTAB>("Mfr_pastduePTAB");
+    pastDue.modal = false;
+    RegisterMenuCommand(pastDue);
+    // Kredit > Cetak Berkas: the statement letters of a loan about to be disbursed.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_CetakSPDigital>("Mfr_CetakSPDigital"));
 }

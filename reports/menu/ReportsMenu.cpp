@@ -6,6 +6,7 @@
 #include "reports/loan/LapNominatifKredit.h"
 #include "reports/loan/LapRiwayatKredit.h"
 #include "reports/loan/LapTitipanNasabah.h"
+#include "reports/loan/LapTransaksiPerpanjanganPTAB.h"
 #include "reports/security/LapRekapSMS.h"
 
 void RegisterReportsMenuCommands()
@@ -33,4 +34,8 @@ void RegisterReportsMenuCommands()
     RegisterDailyStatementCommands();
     // Teller > Teller Titipan: the funds held of a period.
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapTitipanNasabah>("Mfr_LapTitipanNasabah"));
+    // The term extensions of a period (its right registered as "Laporan Perpanjangan Kredit").
+    MenuCommand extensions = ScreenMenuCommand<Tfr_LapTransaksiPerpanjanganPTAB>("Mfr_LapTransaksiPerpanjanganPTAB");
+    extensions.registeredName = QStringLiteral("Laporan Perpanjangan Kredit");
+    RegisterMenuCommand(extensions);
 }
