@@ -525,6 +525,18 @@ void Tfr_FormPreview::sb_printClick()
     panel_print->show();
 }
 
+void Tfr_FormPreview::PresetPrint(const QString& printerName, int copies, bool openPanel)
+{
+    const int i = cb_printer->findText(printerName);
+    if (i >= 0)
+        cb_printer->setCurrentIndex(i);
+    page_copies->setText(QString::number(std::max(1, copies)));
+    if (!openPanel)
+        panel_print->hide();  // a reused preview may still have it open
+    else if (panel_print->isHidden())
+        sb_printClick();
+}
+
 void Tfr_FormPreview::bt_printClick()
 {
     if (!report_) return;

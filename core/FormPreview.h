@@ -67,6 +67,13 @@ public:
     // caller frees the form.
     int ShowModalPreview();
 
+    // Takes a document screen's own print choices into the print panel:
+    // the printer (when the list has it) and the copies; `openPanel` (the
+    // screen's "Cetak Ke" is "Printer") opens the panel, ready to print;
+    // otherwise the panel is shut.
+    // Called after the report is in the preview.
+    void PresetPrint(const QString& printerName, int copies, bool openPanel);
+
     // The report title: the caption after its first "-" and a blank (the
     // calling screen's caption), or the whole caption when it has no "-".
     QString ReportTitle() const;

@@ -524,8 +524,11 @@ bool Tfr_CetakSPDigital::prepare(int index, bool design)
     }
     auto* preview = Tfr_FormPreview::Obtain(false);
     preview->setWindowTitle(QStringLiteral("Print Preview - ") + QString::fromLatin1(kLetters[index].caption));
-    if (preview->RunReport(engine))
+    if (preview->RunReport(engine)) {
+        preview->PresetPrint(cb_kertas->currentText(), ed_copies->value(),
+                             cb_cetak_ke->currentText() == QStringLiteral("Printer"));
         preview->ShowModalPreview();
+    }
     return true;
 }
 

@@ -127,4 +127,28 @@ TEST_F(StatementLetters, EachLetterCarriesItsValuesAndTheHoldTotalInWords)
     EXPECT_TRUE(texts[3].contains(QStringLiteral("150,000"))) << texts[3].toStdString();
 }
 
+// "Cetak Ke" and the copies reach the preview's print panel: "Printer" opens
+// it with the copies asked for, "Layar" leaves it shut.
+TEST_F(StatementLetters, PrintChoicesReachThePreviewsPrintPanel)
+{
+    for (const bool toPrinter : {true, false}) {
+        Tfr_CetakSPDigital f;
+        f.choose(kNewLoan);
+        f.flg_sp_keabsahan_data->setChecked(true);
+        f.cb_cetak_ke->setCurrentText(toPrinter ? QStringLiteral("Printer") : QStringLiteral("Layar"));
+        f.ed_copies->setValue(3);
+        QString copies;
+        bool panelOpen = !toPrinter;
+        answers.nextModal([&](QDialog& d) {
+            auto& p = static_cast<Tfr_FormPreview&>(d);
+            copies = p.page_copies->text();
+            panelOpen = !p.panel_print->isHidden();
+            return int(QDialog::Rejected);
+        });
+        f.bt_cetakClick();
+        EXPECT_EQ(copies, QStringLiteral("3")) << toPrinter;
+        EXPECT_EQ(panelOpen, toPrinter);
+    }
+}
+
 }  // namespace statementletters
