@@ -27,7 +27,8 @@ FeeLoan ReadFeeLoan(const QString& no_rekening)
     store::OpenKeyed(q,
                      QStringLiteral("SELECT k.no_rekening, k.kode_kantor, k.kode_integrasi, k.nasabah_id, IFNULL(n.nama_nasabah, '') "
                                     "AS nama_nasabah, IFNULL(n.alamat, '') AS alamat, k.jml_pinjaman, k.jml_angsuran, k.tgl_realisasi, "
-                                    "k.tgl_jatuh_tempo, k.jml_pendapatan_notaris, k.kode_asuransi, k.kode_asuransi_jiwa "
+                                    "k.tgl_jatuh_tempo, k.jml_pendapatan_notaris, k.kode_asuransi, k.kode_asuransi_jiwa, "
+                                    "IFNULL(k.norek_tabungan, '') AS norek_tabungan, k.tgl_lunas "
                                     "FROM %1.kredit k LEFT JOIN %1.nasabah n ON n.nasabah_id = k.nasabah_id WHERE k.no_rekening = :key")
                          .arg(DbName),
                      no_rekening);
@@ -48,6 +49,8 @@ FeeLoan ReadFeeLoan(const QString& no_rekening)
     l.jml_pendapatan_notaris = q.amount(QStringLiteral("jml_pendapatan_notaris"));
     l.kode_asuransi = q.text(QStringLiteral("kode_asuransi")).trimmed();
     l.kode_asuransi_jiwa = q.text(QStringLiteral("kode_asuransi_jiwa")).trimmed();
+    l.norek_tabungan = q.text(QStringLiteral("norek_tabungan")).trimmed();
+    l.tgl_lunas = q.date(QStringLiteral("tgl_lunas"));
     return l;
 }
 

@@ -29,6 +29,8 @@ struct FeeLoan {
     Amount jml_pendapatan_notaris;
     QString kode_asuransi;       // the collateral insurer
     QString kode_asuransi_jiwa;  // the life insurer
+    QString norek_tabungan;      // the loan's savings account
+    QDate tgl_lunas;             // paid off on (invalid: running)
 };
 // Raises zdb::DbError.
 FeeLoan ReadFeeLoan(const QString& no_rekening);

@@ -27,6 +27,12 @@
 #include "loan/origination/MasterDataMB.h"
 #include "loan/origination/TransaksiNegatifList.h"
 #include "core/ParamTable.h"
+#include "loan/BrowseTransaksiBiayaPenanganan.h"
+#include "loan/BrowseTransaksiPembayaranAsuransi.h"
+#include "loan/BrowseTransaksiPembayaranNotaris.h"
+#include "loan/BrowseTransaksiPembayaranProvisi.h"
+#include "loan/TransaksiPembayaranInsentif.h"
+#include "loan/TransaksiPembayaranProvisi.h"
 
 #include <QAction>
 
@@ -160,4 +166,12 @@ void RegisterLoanMenuCommands()
     MenuCommand pasar = ScreenMenuCommand<Tfr_CetakSPKPasar>("Mfr_CetakSPKPasar");
     pasar.registeredName = QStringLiteral("Cetak Berkas Kredit Nuko");
     RegisterMenuCommand(pasar);
+    // Teller > Teller Kredit: the fees paid after the disbursement.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiPembayaranProvisi>("Mfr_TransaksiPembayaranProvisi"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiPembayaranInsentif>("Mfr_TransaksiPembayaranInsentif"));
+    // Kredit > BO Kredit: the fee payment browsers.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiPembayaranProvisi>("Mfr_BrowseTransaksiPembayaranProvisi"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiPembayaranAsuransi>("Mfr_BrowseTransaksiPembayaranAsuransi"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiPembayaranNotaris>("Mfr_BrowseTransaksiPembayaranNotaris"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiBiayaPenanganan>("Mfr_BrowseTransaksiBiayaPenanganan"));
 }
