@@ -6,8 +6,8 @@
 #include "core/FormPreview.h"
 #include "core/Guards.h"
 #include "core/Messages.h"
+#include "core/OfficeField.h"
 #include "core/ParamTable.h"
-#include "core/Rights.h"
 #include "core/Statements.h"
 #include "core/SystemInfo.h"
 #include "core/TextUtils.h"
@@ -15,10 +15,9 @@
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/DaftarKredit.h"
 #include "core/pickers/DaftarKreditRealisasi.h"
-#include "core/pickers/DaftarPerkiraan.h"
 #include "core/pickers/DaftarTabungan.h"
-#include "core/pickers/TemplateMasterData.h"
 #include "loan/EirStore.h"
+#include "loan/FeeLedgerScreen.h"
 #include "loan/FeePaymentStore.h"
 #include "platform/db/SqlQuery.h"
 #include "savings/SavingsWidgets.h"
@@ -411,24 +410,13 @@ void FeePaymentScreen::bt_search_rek_sumber_tujuanClick()
         bt_save->setFocus();
 }
 
-bool FeePaymentScreen::checkGLAccount(const QString& account)
-{
-    const bool limited = GetParam(QStringLiteral("LIMIT_KODE_PERK_TRANS"), QString()) == u"YA";
-    const QString condition = limited ? QStringLiteral(" AND kode_perk IN (SELECT kode_perk FROM %1.app_kode_perk_limit WHERE modul=%2)")
-                                            .arg(DbName, QuotedStr(QStringLiteral("KRE")))
-                                      : QStringLiteral(" AND g_or_d = 'D'");
-    return GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.perkiraan WHERE kode_perk=%2").arg(DbName, QuotedStr(account))
-                       + condition)
-        != u"0";
-}
-
 void FeePaymentScreen::e_kode_perkiraanExit()
 {
     const QString account = e_kode_perkiraan->text().trimmed();
     if (account.isEmpty() || !MainConnectionUp())
         return;
     try {
-        if (!checkGLAccount(account)) {
+        if (!loan::FeeGLAccountAllowed(account)) {
             ShowMsg(2, QStringLiteral("Kode Perkiraan tersebut tidak ada atau berada di Level General...!"));
             e_definisi_perkiraan->clear();
             if (isVisible())
@@ -443,63 +431,13 @@ void FeePaymentScreen::e_kode_perkiraanExit()
 
 void FeePaymentScreen::bt_search_kode_perkiraanClick()
 {
-    auto picker = std::make_unique<Tfr_DaftarPerkiraan>(this);
-    picker->MyQDaftarPerkiraan.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE 0=0"));
-    if (GetParam(QStringLiteral("LIMIT_KODE_PERK_TRANS"), QString()) == u"YA")
-        picker->MyQDaftarPerkiraan.setMacro(QStringLiteral("WHERE2"),
-                                            QStringLiteral(" AND kode_perk IN (SELECT kode_perk FROM %1.app_kode_perk_limit WHERE modul=%2)")
-                                                .arg(DbName, QuotedStr(QStringLiteral("KRE"))));
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
-        return;
-    e_kode_perkiraan->setText(picker->MyQDaftarPerkiraan.text(QStringLiteral("kode_perk")));
-    e_definisi_perkiraan->setText(picker->MyQDaftarPerkiraan.text(QStringLiteral("nama_perk")).trimmed());
-    setTag(1);
+    if (PickFeeGLAccount(this, e_kode_perkiraan, e_definisi_perkiraan))
+        setTag(1);
 }
 
-void FeePaymentScreen::bt_kode_kantorClick()
-{
-    Tfr_TemplateMasterData picker(this);
-    picker.setWindowTitle(QStringLiteral("Data Master Kode Kantor"));
-    picker.bt_tambah->hide();
-    picker.bt_edit->hide();
-    picker.bt_pilih->show();
-    PickTable = DbName + QStringLiteral(".app_kode_kantor");
-    PickKeyField = QStringLiteral("kode_kantor");
-    PickNameField = QStringLiteral("nama_kantor");
-    PickCaption = QStringLiteral("Nama Kantor");
-    if (!IsAdminUser(LoginUser) && !IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT;AOM")))
-        PickWhere = QStringLiteral(" AND kode_cabang=") + QuotedStr(LoginKodeCabang);
-    picker.setTag(0);
-    ExecModal(picker);
-    if (picker.Tag() != 2)
-        return;
-    kode_kantor->setText(picker.MyQMasterData.text(QStringLiteral("kode")));
-    nm_kantor->setText(picker.MyQMasterData.text(QStringLiteral("nama")));
-}
+void FeePaymentScreen::bt_kode_kantorClick() { PickTransactionOffice(this, kode_kantor, nm_kantor); }
 
-void FeePaymentScreen::kode_kantorExit()
-{
-    const QString code = kode_kantor->text().trimmed();
-    if (code.isEmpty() || !MainConnectionUp())
-        return;
-    if (code == u"*") {
-        nm_kantor->setText(QStringLiteral("Konsolidasi"));
-        return;
-    }
-    const QString name = LookupText(DbName + QStringLiteral(".app_kode_kantor"), QStringLiteral("kode_kantor"), code,
-                                    QStringLiteral("nama_kantor"));
-    if (GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.app_kode_kantor WHERE kode_kantor=%2").arg(DbName, QuotedStr(code)))
-        == u"0") {
-        ShowMsg(2, kode_kantor->toolTip() + QStringLiteral(" tersebut tidak ada"));
-        nm_kantor->clear();
-        if (isVisible())
-            kode_kantor->setFocus();
-        return;
-    }
-    nm_kantor->setText(name);
-}
+void FeePaymentScreen::kode_kantorExit() { ShowOfficeName(kode_kantor, nm_kantor); }
 
 void FeePaymentScreen::jml_provisiChange()
 {
@@ -588,6 +526,12 @@ void FeePaymentScreen::bt_saveClick()
         if (account.isEmpty() || !loan_.found || loan_.no_rekening.trimmed() != account || !loan::LoanDisbursed(account)
             || (disbursementId() != 0 && !loan::IsDisbursementOf(disbursementId(), account))) {
             ShowMsg(2, QStringLiteral("No Rekening tersebut belum dicairkan, harap lakukan pencairan terlebih dahulu !"));
+            return;
+        }
+        // The journal books in the office on the screen: a real office, never
+        // the consolidation "*".
+        if (incentive_ && !OfficeExists(kode_kantor->text().trimmed())) {
+            ShowMsg(2, kode_kantor->toolTip() + QStringLiteral(" tersebut tidak ada"));
             return;
         }
         saveTime_ = ServerTimeOfDay();

@@ -86,7 +86,6 @@ private:
     QString kindText() const { return cb_kode_transaksi->currentText(); }
     bool approve(const QString& key, const QString& subject, const QString& firstLine);
     void setEditable(bool editable);
-    bool checkGLAccount(const QString& account);
     void saved(SaveOutcome outcome);
     qint64 disbursementId() const;
 

@@ -222,6 +222,7 @@ TEST_F(FeePayment, TwoPaymentsDrainingOneAccountAtOnceOnlyOnePasses)
         s.no_rekening_tabungan = QStringLiteral("001.000103");
         s.tabtrans_id = value(QStringLiteral("SELECT %1.get_next_id()").arg(DbName)).toLongLong();
         s.kode_perk_ob = QStringLiteral("4020103");
+        s.jam = QTime(10, i);
         scripts << loan::FeePaymentScript(s).join(QStringLiteral("\r\n"));
     }
     const RaceOutcome race = raceOnLoan(kRunningLoan, scripts);
