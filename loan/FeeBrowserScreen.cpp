@@ -12,6 +12,7 @@
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/TemplateMasterData.h"
 #include "loan/FeeBrowserStore.h"
+#include "loan/RowSaves.h"
 #include "loan/TransactionList.h"
 #include "platform/grid/GridSql.h"
 #include "security/OtorisasiBatalTransaksi.h"
@@ -30,7 +31,7 @@ const QString kFilterHint = QStringLiteral("<No Rekening> atau <Nama>");
 }  // namespace
 
 FeeBrowserScreen::FeeBrowserScreen(std::optional<FeeLedger> ledger, const char* formName, const QString& caption, QWidget* parent)
-    : Tfr_template(parent), MyQBrowse(MainConnection()), ledger_(ledger)
+    : Tfr_template(parent), MyQBrowse(MainConnection()), ledger_(ledger), rows_(QString::fromLatin1(formName))
 {
     setObjectName(QString::fromLatin1(formName));
     setWindowTitle(caption);
@@ -240,29 +241,6 @@ void FeeBrowserScreen::bt_preview_jurnalClick()
     }
 }
 
-std::optional<QList<qint64>> FeeBrowserScreen::checkedSelection(const std::function<std::optional<QString>(qint64)>& refusal)
-{
-    if (noRows()) {
-        ShowMsg(2, kNoRows);
-        return std::nullopt;
-    }
-    DBGrid1->selectCurrentRowIfNone();
-    QList<qint64> ids;
-    try {
-        for (int r : DBGrid1->selectedRows()) {
-            if (const auto reason = refusal(idAt(r))) {
-                ShowMsg(2, *reason);
-                return std::nullopt;
-            }
-            ids << idAt(r);
-        }
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-        return std::nullopt;
-    }
-    return ids;
-}
-
 bool FeeBrowserScreen::approved(const QString& key, const QString& reasonLabel, const QString& caption, const QString& subject,
                                 const QStringList& lines)
 {
@@ -311,51 +289,10 @@ QStringList FeeBrowserScreen::ledgerRequest(int row, const QString& operation) c
     return lines;
 }
 
-int FeeBrowserScreen::runRows(const QList<qint64>& ids, const std::function<QStringList(qint64)>& scriptOf, const QString& question,
-                              const QString& done)
-{
-    DBGrid1->setEnabled(false);
-    sGauge1->setMaximum(int(ids.size()));
-    sGauge1->setValue(0);
-    sGauge1->show();
-    int saved = 0;
-    for (qint64 id : ids) {
-        sGauge1->setValue(sGauge1->value() + 1);
-        QStringList script;
-        try {
-            script = scriptOf(id);
-        } catch (const zdb::DbError& e) {
-            ShowMsg(2, e.message());
-            continue;
-        }
-        if (script.isEmpty())
-            continue;
-        pending_ = std::make_unique<SaveAction>(objectName());
-        pendingDone_ = done;
-        SaveOptions options;
-        options.question = question;
-        options.errorFirst = true;
-        const SaveOutcome outcome = pending_->run(script, options);
-        if (outcome == SaveOutcome::Unknown)
-            break;  // the user was told; the next press asks the server again
-        pending_.reset();
-        if (outcome == SaveOutcome::Saved)
-            ++saved;
-    }
-    sGauge1->hide();
-    DBGrid1->setEnabled(true);
-    return saved;
-}
-
 bool FeeBrowserScreen::resumePending()
 {
-    if (!pending_ || !pending_->pending())
+    if (!rows_.resume())
         return false;
-    const SaveOutcome outcome = pending_->resume();
-    if (outcome != SaveOutcome::Unknown)
-        pending_.reset();
-    if (outcome == SaveOutcome::Saved && !pendingDone_.isEmpty())
-        ShowMsg(1, pendingDone_);
     bt_refreshClick();
     return true;
 }
@@ -367,7 +304,8 @@ void FeeBrowserScreen::bt_deleteClick()
     if (!ledger_) {
         // Provision payments: deleted whole, each in its own transaction.
         std::vector<loan::ProvisionPayment> payments;
-        const auto chosen = checkedSelection([&payments](qint64 id) -> std::optional<QString> {
+        const auto chosen = loan::RowSaves::CheckedSelection(DBGrid1, MyQBrowse, [this](int r) { return idAt(r); },
+                                                             [&payments](qint64 id) -> std::optional<QString> {
             loan::ProvisionPayment p = loan::ReadProvisionPayment(id);
             if (const auto refusal = loan::rules::ProvisionDeleteRefusal(p.found, p.deferred, p.releasesSince))
                 return refusal;
@@ -401,8 +339,9 @@ void FeeBrowserScreen::bt_deleteClick()
                       QStringLiteral("Penghapusan Transaksi Pembayaran Provisi, Adm dan Biaya Transaksi a/n:") + name, lines))
             return;
         size_t next = 0;
-        const int deleted = runRows(
-            *chosen, [&](qint64) { return loan::ProvisionDeletionScript(payments[next++]); }, SaveQuestion::Hapus,
+        const int deleted = rows_.run(
+            DBGrid1, sGauge1, *chosen, [&](qint64) { return std::make_pair(loan::ProvisionDeletionScript(payments[next++]), false); },
+            SaveQuestion::Hapus,
             QStringLiteral("Proses berhasil menghapus (1 record) ?"));
         ShowMsg(1, QStringLiteral("Proses berhasil menghapus (%1 record) ?").arg(deleted));
         DBGrid1->clearSelection();
@@ -412,7 +351,7 @@ void FeeBrowserScreen::bt_deleteClick()
 
     const FeeLedger ledger = *ledger_;
     // Every selected row passes the checks, not the current one only.
-    const auto chosen = checkedSelection([ledger](qint64 id) {
+    const auto chosen = loan::RowSaves::CheckedSelection(DBGrid1, MyQBrowse, [this](int r) { return idAt(r); }, [ledger](qint64 id) {
         return loan::rules::FeeCancelRefusal(ledger, loan::ReadFeeRowFacts(ledger, id), SystemDate, BackDateMode);
     });
     if (!chosen)
@@ -437,12 +376,12 @@ void FeeBrowserScreen::bt_deleteClick()
         ShowMsg(2, e.message());
         return;
     }
-    const int cancelled = runRows(
-        *chosen,
+    const int cancelled = rows_.run(
+        DBGrid1, sGauge1, *chosen,
         [&](qint64 id) {
             c.id = id;
             c.mirrorId = GetSQLValue(QStringLiteral("select %1.get_next_id() as hasil").arg(DbName)).toLongLong();
-            return loan::FeeCancellationScript(ledger, c);
+            return std::make_pair(loan::FeeCancellationScript(ledger, c), false);
         },
         SaveQuestion::Hapus, QStringLiteral("Proses berhasil mengkoreksi (1 record) ?"));
     ShowMsg(1, QStringLiteral("Proses berhasil mengkoreksi (%1 record) ?").arg(cancelled));
@@ -455,8 +394,8 @@ void FeeBrowserScreen::bt_posting_jurnalClick()
     if (!ledger_ || resumePending())
         return;
     const FeeLedger ledger = *ledger_;
-    const auto chosen = checkedSelection(
-        [ledger](qint64 id) { return loan::rules::FeeRepostRefusal(ledger, loan::ReadFeeRowFacts(ledger, id), SystemDate); });
+    const auto chosen = loan::RowSaves::CheckedSelection(
+        DBGrid1, MyQBrowse, [this](int r) { return idAt(r); }, [ledger](qint64 id) { return loan::rules::FeeRepostRefusal(ledger, loan::ReadFeeRowFacts(ledger, id), SystemDate); });
     if (!chosen)
         return;
     if (!ShowMsg(3, QStringLiteral("Posting Transaksi yang dipilih (%1 record) ?").arg(chosen->size())))
@@ -471,8 +410,9 @@ void FeeBrowserScreen::bt_posting_jurnalClick()
     // repost itself books by the rows' own accounts.
     for (const char* key : {"KRE_BATAS_TU_PROVISI_MASUK_PENDAPATAN_BI", "KRE_BATAS_ADM_MASUK_PENDAPATAN_BI", "KRE_BATAS_BIAYA_MASUK_PENDAPATAN_BI"})
         GetSetting(QStringLiteral("KRE"), QString::fromLatin1(key), QStringLiteral("5000000"));
-    const int posted = runRows(
-        *chosen, [ledger](qint64 id) { return loan::FeeRepostScript(ledger, id); }, SaveQuestion::Simpan,
+    const int posted = rows_.run(
+        DBGrid1, sGauge1, *chosen, [ledger](qint64 id) { return std::make_pair(loan::FeeRepostScript(ledger, id), false); },
+        SaveQuestion::Simpan,
         QStringLiteral("Proses berhasil memposting (1 record) ?"));
     ShowMsg(1, QStringLiteral("Proses berhasil memposting (%1 record) ?").arg(posted));
     DBGrid1->clearSelection();

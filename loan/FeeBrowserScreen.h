@@ -11,6 +11,7 @@
 #include "core/AmountInput.h"
 #include "core/FormTemplate.h"
 #include "core/SaveScript.h"
+#include "loan/RowSaves.h"
 #include "loan/rules/FeeBrowserRules.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
@@ -65,24 +66,15 @@ private:
     qint64 idAt(int row) const;
     QString textAt(int row, const char* field) const;
     bool noRows() const;
-    // The selected rows (the current one when none is), each checked by
-    // `refusal`; nothing when the list is empty or a row is refused.
-    std::optional<QList<qint64>> checkedSelection(const std::function<std::optional<QString>(qint64)>& refusal);
     // The authoriser's approval (key, reason label, caption, subject, request
     // text); the approver and reason are kept for the audit rows.
     bool approved(const QString& key, const QString& reasonLabel, const QString& caption, const QString& subject,
                   const QStringList& lines);
     QStringList ledgerRequest(int row, const QString& operation) const;
-    // Runs each row's script in a transaction of its own; a row whose
-    // script cannot be built or is not saved is reported. Returns how many
-    // were saved.
-    int runRows(const QList<qint64>& ids, const std::function<QStringList(qint64)>& scriptOf, const QString& question,
-                const QString& done);
     bool resumePending();
 
     std::optional<loan::rules::FeeLedger> ledger_;
     QString approver_;
     QString reason_;
-    std::unique_ptr<SaveAction> pending_;
-    QString pendingDone_;
+    loan::RowSaves rows_;
 };
