@@ -216,34 +216,12 @@ QString Tfr_BrowseTransaksiKredit::textAt(int row, const char* field) const
 
 void Tfr_BrowseTransaksiKredit::sBitBtn1Click()
 {
-    Tfr_TemplateMasterData picker(this);
-    picker.setWindowTitle(QStringLiteral("Data Master Browse Transaksi Kredit"));
-    picker.bt_tambah->hide();
-    picker.bt_edit->hide();
-    picker.bt_pilih->show();
-    PickTable = DbName + QStringLiteral(".app_kode_kantor");
-    PickKeyField = QStringLiteral("kode_kantor");
-    PickNameField = QStringLiteral("nama_kantor");
-    PickActiveField = QStringLiteral("flg_eom");
-    PickCaption = QStringLiteral("Nama Kantor");
-    if (!IsAdminUser(LoginUser) && !IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM")))
-        PickWhere = QStringLiteral(" AND kode_cabang=") + QuotedStr(LoginKodeCabang);
-    picker.setTag(0);
-    ExecModal(picker);
-    if (picker.Tag() != 2)
-        return;
-    deskripsi->setText(picker.MyQMasterData.text(QStringLiteral("nama")));
-    kode->setText(picker.MyQMasterData.text(QStringLiteral("kode")));
-    bt_refreshClick();
+    if (loan::PickListOffice(this, QStringLiteral("Browse Transaksi Kredit"), QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM"), kode,
+                             deskripsi))
+        bt_refreshClick();
 }
 
-void Tfr_BrowseTransaksiKredit::bt_cellClick()
-{
-    // Row mode selects whole rows, several at once; cell mode one cell.
-    const bool rows = DBGrid1->selectionBehavior() == QAbstractItemView::SelectRows;
-    DBGrid1->setSelectionBehavior(rows ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
-    DBGrid1->setMultiSelect(!rows);
-}
+void Tfr_BrowseTransaksiKredit::bt_cellClick() { loan::ToggleCellMode(DBGrid1); }
 
 void Tfr_BrowseTransaksiKredit::bt_preview_jurnalClick()
 {

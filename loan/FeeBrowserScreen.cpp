@@ -5,12 +5,10 @@
 #include "core/Messages.h"
 #include "core/ParamTable.h"
 #include "core/PreviewJurnalUmum.h"
-#include "core/Rights.h"
 #include "core/Statements.h"
 #include "core/SystemInfo.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
-#include "core/pickers/TemplateMasterData.h"
 #include "loan/FeeBrowserStore.h"
 #include "loan/RowSaves.h"
 #include "loan/TransactionList.h"
@@ -182,35 +180,12 @@ bool FeeBrowserScreen::noRows() const
 
 void FeeBrowserScreen::sBitBtn1Click()
 {
-    Tfr_TemplateMasterData picker(this);
-    picker.setWindowTitle(ledger_ ? QStringLiteral("Data Master Browse Transaksi Kredit")
-                                  : QStringLiteral("Data Master Browse Transaksi Pembayaran Provisi"));
-    picker.bt_tambah->hide();
-    picker.bt_edit->hide();
-    picker.bt_pilih->show();
-    PickTable = DbName + QStringLiteral(".app_kode_kantor");
-    PickKeyField = QStringLiteral("kode_kantor");
-    PickNameField = QStringLiteral("nama_kantor");
-    PickActiveField = QStringLiteral("flg_eom");
-    PickCaption = QStringLiteral("Nama Kantor");
-    if (!IsAdminUser(LoginUser) && !IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT")))
-        PickWhere = QStringLiteral(" AND kode_cabang=") + QuotedStr(LoginKodeCabang);
-    picker.setTag(0);
-    ExecModal(picker);
-    if (picker.Tag() != 2)
-        return;
-    deskripsi->setText(picker.MyQMasterData.text(QStringLiteral("nama")));
-    kode->setText(picker.MyQMasterData.text(QStringLiteral("kode")));
-    bt_refreshClick();
+    if (loan::PickListOffice(this, ledger_ ? QStringLiteral("Browse Transaksi Kredit") : QStringLiteral("Browse Transaksi Pembayaran Provisi"),
+                             QStringLiteral("IT;ACCOUNTING;PUSAT"), kode, deskripsi))
+        bt_refreshClick();
 }
 
-void FeeBrowserScreen::bt_cellClick()
-{
-    // Row mode selects whole rows, several at once; cell mode one cell.
-    const bool rows = DBGrid1->selectionBehavior() == QAbstractItemView::SelectRows;
-    DBGrid1->setSelectionBehavior(rows ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
-    DBGrid1->setMultiSelect(!rows);
-}
+void FeeBrowserScreen::bt_cellClick() { loan::ToggleCellMode(DBGrid1); }
 
 void FeeBrowserScreen::bt_preview_jurnalClick()
 {
