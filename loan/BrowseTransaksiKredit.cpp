@@ -10,6 +10,7 @@
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/TemplateMasterData.h"
 #include "loan/RepostStore.h"
+#include "loan/RowSaves.h"
 #include "loan/StoreSql.h"
 #include "loan/TransactionBrowserStore.h"
 #include "loan/TransactionList.h"
@@ -215,34 +216,12 @@ QString Tfr_BrowseTransaksiKredit::textAt(int row, const char* field) const
 
 void Tfr_BrowseTransaksiKredit::sBitBtn1Click()
 {
-    Tfr_TemplateMasterData picker(this);
-    picker.setWindowTitle(QStringLiteral("Data Master Browse Transaksi Kredit"));
-    picker.bt_tambah->hide();
-    picker.bt_edit->hide();
-    picker.bt_pilih->show();
-    PickTable = DbName + QStringLiteral(".app_kode_kantor");
-    PickKeyField = QStringLiteral("kode_kantor");
-    PickNameField = QStringLiteral("nama_kantor");
-    PickActiveField = QStringLiteral("flg_eom");
-    PickCaption = QStringLiteral("Nama Kantor");
-    if (!IsAdminUser(LoginUser) && !IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM")))
-        PickWhere = QStringLiteral(" AND kode_cabang=") + QuotedStr(LoginKodeCabang);
-    picker.setTag(0);
-    ExecModal(picker);
-    if (picker.Tag() != 2)
-        return;
-    deskripsi->setText(picker.MyQMasterData.text(QStringLiteral("nama")));
-    kode->setText(picker.MyQMasterData.text(QStringLiteral("kode")));
-    bt_refreshClick();
+    if (loan::PickListOffice(this, QStringLiteral("Browse Transaksi Kredit"), QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM"), kode,
+                             deskripsi))
+        bt_refreshClick();
 }
 
-void Tfr_BrowseTransaksiKredit::bt_cellClick()
-{
-    // Row mode selects whole rows, several at once; cell mode one cell.
-    const bool rows = DBGrid1->selectionBehavior() == QAbstractItemView::SelectRows;
-    DBGrid1->setSelectionBehavior(rows ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
-    DBGrid1->setMultiSelect(!rows);
-}
+void Tfr_BrowseTransaksiKredit::bt_cellClick() { loan::ToggleCellMode(DBGrid1); }
 
 void Tfr_BrowseTransaksiKredit::bt_preview_jurnalClick()
 {
@@ -254,64 +233,16 @@ void Tfr_BrowseTransaksiKredit::bt_preview_jurnalClick()
     loan::PreviewKreJournal(this, idAt(row), textAt(row, "my_kode_trans"), textAt(row, "trans_id_source"));
 }
 
-bool Tfr_BrowseTransaksiKredit::saveRow(const QStringList& script, const QString& question, const QString& done, bool& stop)
-{
-    pending_ = std::make_unique<SaveAction>(kForm);
-    pendingDone_ = done;
-    SaveOptions options;
-    options.question = question;
-    options.errorFirst = true;
-    const SaveOutcome outcome = pending_->run(script, options);
-    if (outcome == SaveOutcome::Unknown) {
-        stop = true;  // the user was told; the next press asks the server again
-        return false;
-    }
-    pending_.reset();
-    return outcome == SaveOutcome::Saved;
-}
-
 int Tfr_BrowseTransaksiKredit::runRows(const QList<qint64>& ids, const RowScript& scriptOf, const QString& question,
                                        const QString& done, const QString& noteAfter)
 {
-    DBGrid1->setEnabled(false);
-    sGauge1->setMaximum(int(ids.size()));
-    sGauge1->setValue(0);
-    sGauge1->show();
-    int saved = 0;
-    bool stop = false;
-    for (qint64 id : ids) {
-        sGauge1->setValue(sGauge1->value() + 1);
-        std::pair<QStringList, bool> row;
-        try {
-            row = scriptOf(id);
-        } catch (const zdb::DbError& e) {
-            ShowMsg(2, e.message());
-            continue;
-        }
-        if (row.first.isEmpty())
-            continue;
-        if (saveRow(row.first, question, done, stop)) {
-            ++saved;
-            if (row.second)
-                ShowMsg(2, noteAfter);
-        }
-        if (stop)
-            break;
-    }
-    sGauge1->hide();
-    DBGrid1->setEnabled(true);
-    return saved;
+    return rows_.run(DBGrid1, sGauge1, ids, scriptOf, question, done, noteAfter);
 }
 
 bool Tfr_BrowseTransaksiKredit::resumePending()
 {
-    if (!pending_ || !pending_->pending())
+    if (!rows_.resume())
         return false;
-    const SaveOutcome outcome = pending_->resume();
-    if (outcome != SaveOutcome::Unknown)
-        pending_.reset();
-    if (outcome == SaveOutcome::Saved && !pendingDone_.isEmpty())
-        ShowMsg(1, pendingDone_);
     bt_refreshClick();
     return true;
 }
@@ -398,25 +329,7 @@ void Tfr_BrowseTransaksiKredit::bt_deleteClick()
 
 std::optional<QList<qint64>> Tfr_BrowseTransaksiKredit::checkedSelection(const std::function<std::optional<QString>(qint64)>& refusal)
 {
-    if (!MyQBrowseKredit.isActive() || MyQBrowseKredit.isEmpty() || DBGrid1->currentRow() < 0) {
-        ShowMsg(2, kNoRows);
-        return std::nullopt;
-    }
-    DBGrid1->selectCurrentRowIfNone();
-    QList<qint64> ids;
-    try {
-        for (int r : DBGrid1->selectedRows()) {
-            if (const auto reason = refusal(idAt(r))) {
-                ShowMsg(2, *reason);
-                return std::nullopt;
-            }
-            ids << idAt(r);
-        }
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-        return std::nullopt;
-    }
-    return ids;
+    return loan::RowSaves::CheckedSelection(DBGrid1, MyQBrowseKredit, [this](int r) { return idAt(r); }, refusal);
 }
 
 void Tfr_BrowseTransaksiKredit::bt_posting_jurnalClick()

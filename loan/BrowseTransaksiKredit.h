@@ -13,6 +13,7 @@
 #include "core/AmountInput.h"
 #include "core/FormTemplate.h"
 #include "core/SaveScript.h"
+#include "loan/RowSaves.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
 
@@ -73,19 +74,12 @@ private:
     QString listCondition() const;
     qint64 idAt(int row) const;
     QString textAt(int row, const char* field) const;
-    // Runs one row's script in a transaction of its own; false when it was
-    // not saved (the reason was shown) or its outcome is not known yet
-    // (then `stop`). `done` is what a later press says once it is known.
-    bool saveRow(const QStringList& script, const QString& question, const QString& done, bool& stop);
     // A row's action whose outcome was not known: asks the server again (and
     // sends it again only when it was not committed). False when there was
     // none.
     bool resumePending();
-    // Each row's script (with whether to add `noteAfter` once saved), run in
-    // a transaction of its own as the gauge advances; a row whose script
-    // cannot be built is reported and passed over, an empty script skipped.
-    // Returns how many were saved.
-    using RowScript = std::function<std::pair<QStringList, bool>(qint64)>;
+    // Each row's script run in a transaction of its own (loan/RowSaves.h).
+    using RowScript = loan::RowSaves::RowScript;
     int runRows(const QList<qint64>& ids, const RowScript& scriptOf, const QString& question, const QString& done,
                 const QString& noteAfter);
     // The selected rows (the current one when none is), each checked by
@@ -99,8 +93,7 @@ private:
     void openList(const QString& where);
 
     QString lastWhere_;  // the listing's condition as last opened
-    std::unique_ptr<SaveAction> pending_;
-    QString pendingDone_;
+    loan::RowSaves rows_{QStringLiteral("fr_BrowseTransaksiKredit")};
     // The work table of the accrual filter (in the temporary schema, quoted)
     // and whether the filter has filled it.
     QString accrualTable_;

@@ -585,24 +585,13 @@ void FeeLedgerScreen::jmlChange()
 
 // ---------------------------------------------------------------- GL account
 
-bool FeeLedgerScreen::checkAccount(const QString& account)
-{
-    const bool limited = GetParam(QStringLiteral("LIMIT_KODE_PERK_TRANS"), QString()) == u"YA";
-    const QString condition = limited ? QStringLiteral(" AND kode_perk IN (SELECT kode_perk FROM %1.app_kode_perk_limit WHERE modul=%2)")
-                                            .arg(DbName, QuotedStr(QStringLiteral("KRE")))
-                                      : QStringLiteral(" AND g_or_d = 'D'");
-    return GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.perkiraan WHERE kode_perk=%2").arg(DbName, QuotedStr(account))
-                       + condition)
-        != u"0";
-}
-
 void FeeLedgerScreen::e_kode_perkiraanExit()
 {
     const QString account = e_kode_perkiraan->text().trimmed();
     if (account.isEmpty() || !MainConnectionUp())
         return;
     try {
-        if (!checkAccount(account)) {
+        if (!loan::FeeGLAccountAllowed(account)) {
             ShowMsg(2, QStringLiteral("Kode Perkiraan tersebut tidak ada atau berada di Level General...!"));
             if (isVisible())
                 e_kode_perkiraan->setFocus();
@@ -613,9 +602,9 @@ void FeeLedgerScreen::e_kode_perkiraanExit()
     }
 }
 
-void FeeLedgerScreen::bt_search_kode_perkiraanClick()
+bool PickFeeGLAccount(QWidget* parent, QLineEdit* code, QLineEdit* name)
 {
-    auto picker = std::make_unique<Tfr_DaftarPerkiraan>(this);
+    auto picker = std::make_unique<Tfr_DaftarPerkiraan>(parent);
     picker->MyQDaftarPerkiraan.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE 0=0"));
     if (GetParam(QStringLiteral("LIMIT_KODE_PERK_TRANS"), QString()) == u"YA")
         picker->MyQDaftarPerkiraan.setMacro(QStringLiteral("WHERE2"),
@@ -624,9 +613,16 @@ void FeeLedgerScreen::bt_search_kode_perkiraanClick()
     picker->setTag(0);
     ExecModal(*picker);
     if (picker->Tag() != 2)
+        return false;
+    code->setText(picker->MyQDaftarPerkiraan.text(QStringLiteral("kode_perk")));
+    name->setText(picker->MyQDaftarPerkiraan.text(QStringLiteral("nama_perk")).trimmed());
+    return true;
+}
+
+void FeeLedgerScreen::bt_search_kode_perkiraanClick()
+{
+    if (!PickFeeGLAccount(this, e_kode_perkiraan, e_nama_perkiraan))
         return;
-    e_kode_perkiraan->setText(picker->MyQDaftarPerkiraan.text(QStringLiteral("kode_perk")));
-    e_nama_perkiraan->setText(picker->MyQDaftarPerkiraan.text(QStringLiteral("nama_perk")).trimmed());
     setTag(1);
     if (isVisible())
         bt_save->setFocus();

@@ -33,6 +33,11 @@ signals:
     void droppingDown();
 };
 
+// The GL picker of the fee screens: every account, or while
+// LIMIT_KODE_PERK_TRANS is "YA" the loan module's listed ones; the choice
+// fills the code and its trimmed name. False when nothing was chosen.
+bool PickFeeGLAccount(QWidget* parent, QLineEdit* code, QLineEdit* name);
+
 class FeeLedgerScreen : public Tfr_template {
     Q_OBJECT
 public:
@@ -111,7 +116,6 @@ private:
     void refreshBalance();
     void reopenDeductions();
     void setEditable(bool editable);
-    bool checkAccount(const QString& account);
     std::vector<loan::NotaryDeduction> chosenDeductions() const;
 
     loan::rules::FeeLedger ledger_;

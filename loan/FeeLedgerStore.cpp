@@ -4,6 +4,7 @@
 #include "core/ParamTable.h"
 #include "core/SaveScript.h"
 #include "core/Statements.h"
+#include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
 #include "loan/StoreSql.h"
 #include "platform/db/SqlQuery.h"
@@ -27,7 +28,8 @@ FeeLoan ReadFeeLoan(const QString& no_rekening)
     store::OpenKeyed(q,
                      QStringLiteral("SELECT k.no_rekening, k.kode_kantor, k.kode_integrasi, k.nasabah_id, IFNULL(n.nama_nasabah, '') "
                                     "AS nama_nasabah, IFNULL(n.alamat, '') AS alamat, k.jml_pinjaman, k.jml_angsuran, k.tgl_realisasi, "
-                                    "k.tgl_jatuh_tempo, k.jml_pendapatan_notaris, k.kode_asuransi, k.kode_asuransi_jiwa "
+                                    "k.tgl_jatuh_tempo, k.jml_pendapatan_notaris, k.kode_asuransi, k.kode_asuransi_jiwa, "
+                                    "IFNULL(k.norek_tabungan, '') AS norek_tabungan, k.tgl_lunas "
                                     "FROM %1.kredit k LEFT JOIN %1.nasabah n ON n.nasabah_id = k.nasabah_id WHERE k.no_rekening = :key")
                          .arg(DbName),
                      no_rekening);
@@ -48,6 +50,8 @@ FeeLoan ReadFeeLoan(const QString& no_rekening)
     l.jml_pendapatan_notaris = q.amount(QStringLiteral("jml_pendapatan_notaris"));
     l.kode_asuransi = q.text(QStringLiteral("kode_asuransi")).trimmed();
     l.kode_asuransi_jiwa = q.text(QStringLiteral("kode_asuransi_jiwa")).trimmed();
+    l.norek_tabungan = q.text(QStringLiteral("norek_tabungan")).trimmed();
+    l.tgl_lunas = q.date(QStringLiteral("tgl_lunas"));
     return l;
 }
 
@@ -86,6 +90,17 @@ bool LoanDisbursed(const QString& no_rekening)
     store::OpenKeyed(q, QStringLiteral("SELECT count(*) as hasil FROM %1.kretrans WHERE my_kode_trans=100 and no_rekening=:key").arg(DbName),
                      no_rekening);
     return !q.isEmpty() && q.text(QStringLiteral("hasil")) != u"0";
+}
+
+bool FeeGLAccountAllowed(const QString& kode_perk)
+{
+    const bool limited = GetParam(QStringLiteral("LIMIT_KODE_PERK_TRANS"), QString()) == u"YA";
+    const QString condition = limited ? QStringLiteral(" AND kode_perk IN (SELECT kode_perk FROM %1.app_kode_perk_limit WHERE modul=%2)")
+                                            .arg(DbName, QuotedStr(QStringLiteral("KRE")))
+                                      : QStringLiteral(" AND g_or_d = 'D'");
+    return GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.perkiraan WHERE kode_perk=%2").arg(DbName, QuotedStr(kode_perk))
+                       + condition)
+        != u"0";
 }
 
 rules::FeeLedgerAccounts ReadFeeLedgerAccounts(rules::FeeLedger ledger, const QString& kode_integrasi, const QString& jenis)

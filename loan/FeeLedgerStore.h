@@ -29,6 +29,8 @@ struct FeeLoan {
     Amount jml_pendapatan_notaris;
     QString kode_asuransi;       // the collateral insurer
     QString kode_asuransi_jiwa;  // the life insurer
+    QString norek_tabungan;      // the loan's savings account
+    QDate tgl_lunas;             // paid off on (invalid: running)
 };
 // Raises zdb::DbError.
 FeeLoan ReadFeeLoan(const QString& no_rekening);
@@ -40,6 +42,10 @@ Amount InsuranceFundsHeld(const QString& no_rekening, const QString& jenis);
 Amount HandlingCostOwed(const QString& no_rekening);
 // The loan has a disbursement row.
 bool LoanDisbursed(const QString& no_rekening);
+// Whether a fee screen may book on the GL account: a detail account, or
+// while LIMIT_KODE_PERK_TRANS is "YA" one of the accounts listed for the
+// loan module ("KRE") in app_kode_perk_limit. Raises zdb::DbError.
+bool FeeGLAccountAllowed(const QString& kode_perk);
 
 // The accounts of a row's journal: the notary payable, the loan's premium
 // account of the kind, the insurance settings, the handling-cost

@@ -34,6 +34,12 @@
 #include "loan/pastduePTAB.h"
 #include "loan/CetakSPDigital.h"
 #include "loan/PerubahanRekeningTabunganKredit.h"
+#include "loan/BrowseTransaksiBiayaPenanganan.h"
+#include "loan/BrowseTransaksiPembayaranAsuransi.h"
+#include "loan/BrowseTransaksiPembayaranNotaris.h"
+#include "loan/BrowseTransaksiPembayaranProvisi.h"
+#include "loan/TransaksiPembayaranInsentif.h"
+#include "loan/TransaksiPembayaranProvisi.h"
 
 #include <QAction>
 
@@ -189,4 +195,12 @@ void RegisterLoanMenuCommands()
     RegisterMenuCommand(pastDue);
     // Kredit > Cetak Berkas: the statement letters of a loan about to be disbursed.
     RegisterMenuCommand(ScreenMenuCommand<Tfr_CetakSPDigital>("Mfr_CetakSPDigital"));
+    // Teller > Teller Kredit: the fees paid after the disbursement.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiPembayaranProvisi>("Mfr_TransaksiPembayaranProvisi"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiPembayaranInsentif>("Mfr_TransaksiPembayaranInsentif"));
+    // Kredit > BO Kredit: the fee payment browsers.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiPembayaranProvisi>("Mfr_BrowseTransaksiPembayaranProvisi"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiPembayaranAsuransi>("Mfr_BrowseTransaksiPembayaranAsuransi"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiPembayaranNotaris>("Mfr_BrowseTransaksiPembayaranNotaris"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiBiayaPenanganan>("Mfr_BrowseTransaksiBiayaPenanganan"));
 }

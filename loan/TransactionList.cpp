@@ -3,12 +3,15 @@
 #include "core/AmountInput.h"
 #include "core/Messages.h"
 #include "core/PreviewJurnalUmum.h"
+#include "core/Rights.h"
+#include "core/pickers/TemplateMasterData.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "platform/grid/GridSql.h"
 
 #include <QDateEdit>
+#include <QLineEdit>
 
 namespace loan {
 
@@ -113,6 +116,36 @@ void PreviewKreJournal(QWidget* parent, qint64 kretrans_id, const QString& my_ko
         return;
     }
     ExecModal(preview);
+}
+
+bool PickListOffice(QWidget* parent, const QString& what, const QString& groups, QLineEdit* kode, QLineEdit* deskripsi)
+{
+    Tfr_TemplateMasterData picker(parent);
+    picker.setWindowTitle(QStringLiteral("Data Master ") + what);
+    picker.bt_tambah->hide();
+    picker.bt_edit->hide();
+    picker.bt_pilih->show();
+    PickTable = DbName + QStringLiteral(".app_kode_kantor");
+    PickKeyField = QStringLiteral("kode_kantor");
+    PickNameField = QStringLiteral("nama_kantor");
+    PickActiveField = QStringLiteral("flg_eom");
+    PickCaption = QStringLiteral("Nama Kantor");
+    if (!IsAdminUser(LoginUser) && !IsUserInGroup(LoginUser, groups))
+        PickWhere = QStringLiteral(" AND kode_cabang=") + QuotedStr(LoginKodeCabang);
+    picker.setTag(0);
+    ExecModal(picker);
+    if (picker.Tag() != 2)
+        return false;
+    deskripsi->setText(picker.MyQMasterData.text(QStringLiteral("nama")));
+    kode->setText(picker.MyQMasterData.text(QStringLiteral("kode")));
+    return true;
+}
+
+void ToggleCellMode(zgrid::DataGrid* grid)
+{
+    const bool rows = grid->selectionBehavior() == QAbstractItemView::SelectRows;
+    grid->setSelectionBehavior(rows ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+    grid->setMultiSelect(!rows);
 }
 
 QDateEdit* KreDateBox(QWidget* parent, const char* name)

@@ -11,6 +11,7 @@
 
 class AmountInput;
 class QDateEdit;
+class QLineEdit;
 class QWidget;
 #include <QVector>
 
@@ -38,6 +39,15 @@ bool OpenKreList(zdb::SqlQuery& list, zgrid::DataGrid* grid, const QString& wher
 // The journal of a listed row in the journal preview; a reversal of the
 // accrual is previewed from the accrual's screen. Shows why not.
 void PreviewKreJournal(QWidget* parent, qint64 kretrans_id, const QString& my_kode_trans, const QString& trans_id_source);
+
+// The office picker of the loan listings ("Data Master " + `what`) over
+// app_kode_kantor; users that are not administrators and in none of
+// `groups` see their branch's offices only. The choice fills the code and
+// the name; false when nothing was chosen.
+bool PickListOffice(QWidget* parent, const QString& what, const QString& groups, QLineEdit* kode, QLineEdit* deskripsi);
+// Row mode (whole rows, several selectable) and cell mode (single cells)
+// of a listing's grid, one to the other.
+void ToggleCellMode(zgrid::DataGrid* grid);
 
 // The period's date boxes ("dd/MM/yyyy", with a calendar) and the
 // read-only totals of the listing's screens.

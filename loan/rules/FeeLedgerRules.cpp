@@ -126,7 +126,7 @@ std::vector<JournalLine> FeeLedgerJournal(const FeeLedgerRow& row, const FeeLedg
 QString FeeValidationText(const FeeValidationFacts& f)
 {
     return QStringLiteral("Rek. : ") + f.no_rekening + QStringLiteral("  Nama : ") + f.nama + QStringLiteral("\r\n") + f.kuitansi
-        + QStringLiteral(" / ") + QStringLiteral("\r\n") + f.codeItem + QStringLiteral("  Rp. ") + f.amount.toDisplay(2)
+        + QStringLiteral(" / ") + f.approver + QStringLiteral("\r\n") + f.codeItem + QStringLiteral("  Rp. ") + f.amount.toDisplay(2)
         + QStringLiteral("\r\n") + QStringLiteral("Teller : ") + f.teller.toUpper() + QStringLiteral("  Tgl : ")
         + f.tgl.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  Jam : ") + f.jam.toString(QStringLiteral("HH:mm:ss"));
 }

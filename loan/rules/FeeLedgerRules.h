@@ -94,6 +94,7 @@ struct FeeValidationFacts {
     QString teller;
     QDate tgl;
     QTime jam;
+    QString approver;  // after the voucher and " / "; empty when nobody approved
 };
 // The four lines of "cKetValidasi", joined by CR LF.
 QString FeeValidationText(const FeeValidationFacts& f);
