@@ -29,6 +29,8 @@
 #include "core/ParamTable.h"
 
 #include <QAction>
+#include "loan/Hapus_RekeningBatal.h"
+#include "loan/PerubahanKodeKantor.h"
 
 namespace {
 
@@ -160,4 +162,12 @@ void RegisterLoanMenuCommands()
     MenuCommand pasar = ScreenMenuCommand<Tfr_CetakSPKPasar>("Mfr_CetakSPKPasar");
     pasar.registeredName = QStringLiteral("Cetak Berkas Kredit Nuko");
     RegisterMenuCommand(pasar);
+    // Kredit > BO Kredit: the schedule of a loan cancelled before disbursement.
+    MenuCommand cancelled = ScreenMenuCommand<Tfr_Hapus_RekeningBatal>("Mfr_Hapus_RekeningBatal");
+    cancelled.registeredName = QStringLiteral("Transaksi Penghapusan Jadwal Rekening Batal Cair");
+    RegisterMenuCommand(cancelled);
+    // Kredit > BO Kredit: a disbursed loan moved to another office.
+    MenuCommand officeMove = ScreenMenuCommand<Tfr_PerubahanKodeKantor>("Mfr_PerubahanKodeKantor");
+    officeMove.registeredName = QStringLiteral("Perubahan Kode Kantor Kredit");
+    RegisterMenuCommand(officeMove);
 }
