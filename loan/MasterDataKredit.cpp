@@ -224,6 +224,7 @@ Tfr_MasterDataKredit::Tfr_MasterDataKredit(QWidget* parent)
     connect(bt_verifikasi, &QPushButton::clicked, this, &Tfr_MasterDataKredit::bt_verifikasiClick);
     connect(bt_insert, &QPushButton::clicked, this, &Tfr_MasterDataKredit::bt_insertClick);
     connect(bt_edit, &QPushButton::clicked, this, &Tfr_MasterDataKredit::bt_editClick);
+    connect(bt_reset_jadwal, &QPushButton::clicked, this, &Tfr_MasterDataKredit::bt_reset_jadwalClick);
     connect(bt_delete, &QPushButton::clicked, this, &Tfr_MasterDataKredit::bt_deleteClick);
     connect(bt_close, &QPushButton::clicked, this, &QDialog::reject);
     FormCreate();
@@ -574,6 +575,55 @@ void Tfr_MasterDataKredit::bt_editClick()
     }
     if (c.inTransaction())
         c.rollback();
+    m.DropWorkTables();
+    form.reset();
+    UnlockRecord(key);
+    bt_refreshClick();
+}
+
+// ---------------------------------------------------------------- schedule reset
+
+void Tfr_MasterDataKredit::bt_reset_jadwalClick()
+{
+    // The button shows for administrators only; the handler holds to that
+    // itself, whatever calls it. Any loan may be reset, disbursed or not.
+    if (!IsAdminUser(LoginUser)) {
+        ShowMsg(2, QStringLiteral("Maaf, Reset Jadwal hanya untuk administrator...!"));
+        return;
+    }
+    if (refusedAsEmpty())
+        return;
+    const loan::BrowserRow row = currentRow();
+    const QString key = QStringLiteral("KRE") + row.no_rekening;
+    if (!lockLoan(key))
+        return;
+    std::unique_ptr<Tfr_EntryMasterDataKredit> form;
+    try {
+        form = openStored(row, loan::LoadPurpose::Change, bt_edit->text() + QStringLiteral(" Data Master Kredit"));
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        if (form)
+            form->model.DropWorkTables();
+        UnlockRecord(key);
+        return;
+    }
+    loan::LoanEntry& m = form->model;
+    m.setText(QStringLiteral("sLabelNoRekening"), row.no_rekening + QStringLiteral(" - ") + row.nama_nasabah);
+    m.Tag = 0;
+    m.KreLoadedFlag = 1;
+    EntryMode = 0;
+    ExecModal(*form);
+    if (m.Tag == 2) {
+        // Only the bills, the working rows and the amortisation rows: the
+        // loan row itself is not written. All of them or none.
+        SaveOptions o;
+        o.question = SaveQuestion::Reset;
+        o.errorFirst = true;
+        bt_refreshClick();
+        SaveScriptWithRetry(NewScript() << m.ScheduleStatements(row.no_rekening, false), QString::fromLatin1(kFormName), o);
+    } else {
+        RunSQL(QStringLiteral("delete from %1.kre_jadwal_angsuran WHERE no_rekening=%2").arg(DbName, QuotedStr(row.no_rekening)));
+    }
     m.DropWorkTables();
     form.reset();
     UnlockRecord(key);

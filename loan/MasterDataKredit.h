@@ -70,6 +70,8 @@ public slots:
     void bt_cellClick();
     void bt_insertClick();
     void bt_editClick();
+    // An administrator rebuilds a stored loan's bills in the entry form.
+    void bt_reset_jadwalClick();
     void bt_deleteClick();
     void bt_verifikasiClick();
     void bt_repostingClick();
