@@ -450,6 +450,19 @@ std::unique_ptr<Tfr_EntryMasterDataKredit> Tfr_MasterDataKredit::openStored(cons
     return form;
 }
 
+std::unique_ptr<Tfr_EntryMasterDataKredit> Tfr_MasterDataKredit::openLocked(const loan::BrowserRow& row,
+                                                                            loan::LoadPurpose purpose, const QString& caption,
+                                                                            const QString& key)
+{
+    try {
+        return openStored(row, purpose, caption);
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        UnlockRecord(key);
+        return nullptr;
+    }
+}
+
 // ---------------------------------------------------------------- new loan
 
 void Tfr_MasterDataKredit::bt_insertClick()
@@ -506,17 +519,10 @@ void Tfr_MasterDataKredit::bt_editClick()
             readOnly = true;
         }
     }
-    std::unique_ptr<Tfr_EntryMasterDataKredit> form;
-    try {
-        form = openStored(row, readOnly ? loan::LoadPurpose::View : loan::LoadPurpose::Change,
-                          bt_edit->text() + QStringLiteral(" Data Master Kredit"));
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-        if (form)
-            form->model.DropWorkTables();
-        UnlockRecord(key);
+    std::unique_ptr<Tfr_EntryMasterDataKredit> form = openLocked(
+        row, readOnly ? loan::LoadPurpose::View : loan::LoadPurpose::Change, bt_edit->text() + QStringLiteral(" Data Master Kredit"), key);
+    if (!form)
         return;
-    }
     loan::LoanEntry& m = form->model;
     m.Tag = 0;
     m.KreLoadedFlag = 1;
@@ -597,16 +603,10 @@ void Tfr_MasterDataKredit::bt_reset_jadwalClick()
     const QString key = QStringLiteral("KRE") + row.no_rekening;
     if (!lockLoan(key))
         return;
-    std::unique_ptr<Tfr_EntryMasterDataKredit> form;
-    try {
-        form = openStored(row, loan::LoadPurpose::Change, bt_edit->text() + QStringLiteral(" Data Master Kredit"));
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-        if (form)
-            form->model.DropWorkTables();
-        UnlockRecord(key);
+    std::unique_ptr<Tfr_EntryMasterDataKredit> form =
+        openLocked(row, loan::LoadPurpose::Change, bt_edit->text() + QStringLiteral(" Data Master Kredit"), key);
+    if (!form)
         return;
-    }
     loan::LoanEntry& m = form->model;
     m.setText(QStringLiteral("sLabelNoRekening"), row.no_rekening + QStringLiteral(" - ") + row.nama_nasabah);
     m.Tag = 0;
@@ -720,14 +720,10 @@ void Tfr_MasterDataKredit::bt_verifikasiClick()
         UnlockRecord(key);
         return;
     }
-    std::unique_ptr<Tfr_EntryMasterDataKredit> form;
-    try {
-        form = openStored(row, loan::LoadPurpose::Verification, QStringLiteral("Verifikasi Data Master Kredit"));
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-        UnlockRecord(key);
+    std::unique_ptr<Tfr_EntryMasterDataKredit> form =
+        openLocked(row, loan::LoadPurpose::Verification, QStringLiteral("Verifikasi Data Master Kredit"), key);
+    if (!form)
         return;
-    }
     loan::LoanEntry& m = form->model;
     if (live && row.verifikasi == u"1") {
         ShowMsg(2, QStringLiteral("Data sudah di Verifikasi, tidak dapat dikoreksi...!"));

@@ -97,6 +97,10 @@ private:
     // Opens the entry form for a stored loan: created, captioned, loaded.
     std::unique_ptr<Tfr_EntryMasterDataKredit> openStored(const loan::BrowserRow& row, loan::LoadPurpose purpose,
                                                           const QString& caption);
+    // The same for a loan whose lock `key` is held: a failed load is shown,
+    // the lock released and nullptr returned.
+    std::unique_ptr<Tfr_EntryMasterDataKredit> openLocked(const loan::BrowserRow& row, loan::LoadPurpose purpose,
+                                                          const QString& caption, const QString& key);
 
     GridPager* pager_ = nullptr;
     int offset_ = 0;
