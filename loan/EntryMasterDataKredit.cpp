@@ -1,5 +1,9 @@
 #include "loan/EntryMasterDataKredit.h"
 
+#include "core/pickers/DaftarMemoAO.h"
+#include "core/pickers/SlikCodePicker.h"
+#include "customer/RegulatorPickers.h"
+
 #include "core/AmountInput.h"
 #include "core/DataModule.h"
 #include "core/Messages.h"
@@ -566,7 +570,8 @@ void Tfr_EntryMasterDataKredit::buildLayout()
     auto slikCode = [](const char* caption, const char* code) {
         const QString c = QString::fromLatin1(code);
         return std::pair<QString, QStringList>{QString::fromLatin1(caption),
-                                               L{c, QString(c).replace(QStringLiteral("slik_"), QStringLiteral("slik_nm_"))}};
+                                               L{c, QStringLiteral("bt_") + c,
+                                                 QString(c).replace(QStringLiteral("slik_"), QStringLiteral("slik_nm_"))}};
     };
     rows(g8s, 0,
          {slikCode("Sifat Kredit/Pembiayaan", "slik_sifat_kredit"), slikCode("Kode Jenis Kredit", "slik_jenis_kredit"),
@@ -606,7 +611,7 @@ void Tfr_EntryMasterDataKredit::buildLayout()
     };
     auto sandi = [](const char* caption, const char* code) {
         const QString c = QString::fromLatin1(code);
-        return std::pair<QString, QStringList>{QString::fromLatin1(caption), L{c, QStringLiteral("nm_") + c}};
+        return std::pair<QString, QStringList>{QString::fromLatin1(caption), L{c, QStringLiteral("bt_") + c, QStringLiteral("nm_") + c}};
     };
     auto apoloRows = [&](QGridLayout* grid, const std::vector<std::pair<QString, QStringList>>& list) {
         int r = 0;
@@ -695,6 +700,9 @@ void Tfr_EntryMasterDataKredit::buildLayout()
     click("bt_koreksi_agunan", &Tfr_EntryMasterDataKredit::bt_koreksi_agunanClick);
     click("bt_tambah_agunan", &Tfr_EntryMasterDataKredit::bt_tambah_agunanClick);
     click("bt_hapus_agunan", &Tfr_EntryMasterDataKredit::bt_hapus_agunanClick);
+    click("bt_TransNDK", &Tfr_EntryMasterDataKredit::bt_TransNDKClick);
+    click("bt_tambah", &Tfr_EntryMasterDataKredit::bt_tambahClick);
+    click("bt_hapus", &Tfr_EntryMasterDataKredit::bt_hapusClick);
     connect(DBGrid4, &zgrid::DataGrid::rowDoubleClicked, this, [this](int) {
         if (control(QStringLiteral("bt_koreksi_agunan"))->isEnabled())
             guarded([&] { bt_koreksi_agunanClick(); });
@@ -721,6 +729,48 @@ void Tfr_EntryMasterDataKredit::buildLayout()
         connect(static_cast<QAbstractButton*>(control(QString::fromLatin1(button))), &QAbstractButton::clicked, this,
                 [this, field] { guarded([&] { pickCode(field); }); });
     }
+    for (const char* field : {"nm_group1", "nm_group2", "nm_group3", "nm_group4", "nm_group6", "nm_group7", "nm_so", "nm_ao_ro",
+                              "nm_chanelling"}) {
+        const QString name = QString::fromLatin1(field);
+        const QString button = QStringLiteral("bt_") + name.mid(3);
+        connect(static_cast<QAbstractButton*>(control(button)), &QAbstractButton::clicked, this,
+                [this, name] { guarded([&] { pickGroup(name); }); });
+    }
+    click("bt_search_memoAO", &Tfr_EntryMasterDataKredit::bt_search_memoAOClick);
+    // The SLIK page's codes: checked on leaving, picked from their tables.
+    for (const QString& field : {QStringLiteral("slik_sifat_kredit"), QStringLiteral("slik_jenis_kredit"),
+                                 QStringLiteral("slik_kode_skim"), QStringLiteral("slik_kategori_debitur"),
+                                 QStringLiteral("slik_jenis_penggunaan"), QStringLiteral("slik_orientasi_penggunaan"),
+                                 QStringLiteral("slik_sektor_ekonomi"), QStringLiteral("slik_dati2"),
+                                 QStringLiteral("slik_jenis_suku_bunga"), QStringLiteral("slik_program_pemerintah"),
+                                 QStringLiteral("slik_take_over_dari"), QStringLiteral("slik_sumber_dana"),
+                                 QStringLiteral("slik_kode_sebab_macet"), QStringLiteral("slik_kode_cara_restrukturisasi"),
+                                 QStringLiteral("slik_kode_kondisi")}) {
+        OnExit(control(field), [this, field] { guarded([&] { model.SlikCodeExit(field); }); });
+        connect(static_cast<QAbstractButton*>(control(QStringLiteral("bt_") + field)), &QAbstractButton::clicked, this,
+                [this, field] {
+                    guarded([&] {
+                        if (const auto c = PickSlikCode(this, loan::LoanEntry::SlikCodeTable(field), model.text(field)))
+                            model.slikPicked(field, c->kode, c->nama);
+                    });
+                });
+    }
+    // The APOLO page's codes.
+    for (const char* name : {"sandi_jenis", "sandi_status_restrukturisasi", "sandi_jenis_penggunaan_apolo", "sandi_hubungan_bank",
+                             "sandi_sumber_dana_pelunasan", "sandi_periode_pembayaran_pokok", "sandi_periode_pembayaran_bunga",
+                             "sandi_kualitas", "sandi_jenis_debitur", "sandi_bank", "sandi_sektor_ekonomi_apolo",
+                             "sandi_kategori_usaha", "sandi_lokasi_penggunaan", "sandi_suku_bunga_cara_hitung",
+                             "sandi_golongan_penjamin", "sandi_status_bmpk", "sandi_sifat_kredit_piutang",
+                             "sandi_program_pemerintah", "sandi_sektor_kur", "sandi_lpbbti", "sandi_klasifikasi_aset",
+                             "sandi_jenis_ckpn"}) {
+        const QString field = QString::fromLatin1(name);
+        OnExit(control(field), [this, field] { guarded([&] { model.ApoloCodeExit(field); }); });
+        connect(static_cast<QAbstractButton*>(control(QStringLiteral("bt_") + field)), &QAbstractButton::clicked, this,
+                [this, field] { guarded([&] { pickApolo(field); }); });
+    }
+    OnExit(control(QStringLiteral("cb_slik_kolektiblitas")), [this] { guarded([&] { model.cb_slik_kolektiblitasExit(); }); });
+    OnExit(control(QStringLiteral("slik_frek_restrukturisasi")),
+           [this] { guarded([&] { model.slik_frek_restrukturisasiChange(); }); });
     // Group 5 is a business partner, picked from the register of the kind
     // that group 4 names.
     connect(static_cast<QAbstractButton*>(control(QStringLiteral("bt_group5"))), &QAbstractButton::clicked, this, [this] {
@@ -927,6 +977,62 @@ void Tfr_EntryMasterDataKredit::pickCode(const QString& codeField)
                      picker.MyQMasterData.text(QStringLiteral("nama")));
 }
 
+void Tfr_EntryMasterDataKredit::pickGroup(const QString& field)
+{
+    const loan::LoanEntry::GroupFieldSource* s = loan::LoanEntry::FindGroupField(field);
+    if (!s)
+        return;
+    const QString label = loan::LoanEntry::GroupFieldLabel(*s);
+    Tfr_TemplateMasterData picker(this);
+    picker.setWindowTitle(QStringLiteral("Data Master ") + label);
+    picker.bt_tambah->hide();
+    picker.bt_edit->hide();
+    picker.bt_pilih->show();
+    PickTable = DbName + u'.' + QString::fromLatin1(s->table);
+    PickKeyField = QString::fromLatin1(s->key);
+    PickNameField = QString::fromLatin1(s->description);
+    PickActiveField = QString();
+    PickCaption = label;
+    PickWhere = QString();
+    picker.setTag(0);
+    if (!IsBlank(model.text(field))) {
+        picker.show();
+        picker.txt_search->setText(model.codeOf(field));
+        picker.txt_searchChange();
+    }
+    ExecModal(picker);
+    if (picker.Tag() != 2)
+        return;
+    model.groupPicked(field, picker.MyQMasterData.text(QStringLiteral("kode")), picker.MyQMasterData.text(QStringLiteral("nama")));
+}
+
+void Tfr_EntryMasterDataKredit::pickApolo(const QString& field)
+{
+    const loan::LoanEntry::ApoloFieldSource* s = loan::LoanEntry::FindApoloField(field);
+    if (!s)
+        return;
+    Tfr_MasterRefAPOLO picker(this);
+    picker.nm_table->setText(DbApolo + u'.' + QString::fromLatin1(s->table));
+    picker.descriptionColumn = QString::fromLatin1(s->column);
+    picker.FormCreate();
+    picker.setTag(0);
+    ExecModal(picker);
+    if (picker.Tag() != 2)
+        return;
+    model.apoloPicked(field, picker.MyQMasterReferensi.text(QStringLiteral("sandi")),
+                      picker.MyQMasterReferensi.text(QStringLiteral("keterangan")));
+}
+
+void Tfr_EntryMasterDataKredit::bt_search_memoAOClick()
+{
+    Tfr_DaftarMemoAO picker(this);
+    picker.setTag(0);
+    ExecModal(picker);
+    if (picker.Tag() != 2)
+        return;
+    model.memoPicked(picker.MyQMemo.text(QStringLiteral("no_aplikasi")));
+}
+
 void Tfr_EntryMasterDataKredit::bt_search_nasabahClick()
 {
     Tfr_DaftarNasabah picker(this);
@@ -959,6 +1065,18 @@ void Tfr_EntryMasterDataKredit::bt_search_rek_kreditClick()
     model.previousLoanPicked(picker.MyQKredit.text(QStringLiteral("no_rekening")),
                              picker.MyQKredit.text(QStringLiteral("nama_nasabah")),
                              picker.MyQKredit.text(QStringLiteral("verifikasi")));
+}
+
+void Tfr_EntryMasterDataKredit::bt_tambahClick()
+{
+    Tfr_DaftarKredit picker(this);
+    picker.MyQKredit.setMacro(QStringLiteral("WHERE2"), loan::LoanEntry::PariPassuPickerCondition());
+    picker.MyQKredit.open();
+    picker.setTag(0);
+    ExecModal(picker);
+    if (picker.Tag() != 2)
+        return;
+    model.pariPassuPicked(picker.MyQKredit.text(QStringLiteral("no_rekening")), picker.MyQKredit.text(QStringLiteral("verifikasi")));
 }
 
 void Tfr_EntryMasterDataKredit::pickSavings(bool compulsory)

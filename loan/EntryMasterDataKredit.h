@@ -53,8 +53,16 @@ public slots:
     void bt_koreksi_agunanClick() { model.bt_koreksi_agunanClick(this); }
     void bt_tambah_agunanClick() { model.bt_tambah_agunanClick(this); }
     void bt_hapus_agunanClick() { model.bt_hapus_agunanClick(); }
+    // The cost note and the pari passu links.
+    void bt_TransNDKClick() { model.bt_TransNDKClick(this); }
+    void bt_tambahClick();
+    void bt_hapusClick() { model.bt_hapusClick(); }
     // The code pickers of the code fields (kd_produk, kd_integrasi, ...).
     void pickCode(const QString& codeField);
+    // The pickers of the groups, officers and channelling partner.
+    void pickGroup(const QString& field);
+    void bt_search_memoAOClick();
+    void pickApolo(const QString& field);
 
 protected:
     void FormCreate() override;

@@ -105,6 +105,7 @@ LoanEntry::LoanEntry(QObject* parent)
     on({"tunggakan_bunga_no_rek_old", "tunggakan_denda_no_rek_old", "tunggakan_lainnya_no_rek_old"},
        &LoanEntry::tunggakan_bunga_no_rek_oldChange);
     on({"cb_status_kredit"}, &LoanEntry::cb_status_kreditChange);
+    on({"slik_frek_restrukturisasi"}, &LoanEntry::slik_frek_restrukturisasiChange);
 }
 
 LoanEntry::~LoanEntry() = default;
@@ -435,7 +436,25 @@ void LoanEntry::defineFields()
         const QString nm = QString::fromLatin1(n).replace(QStringLiteral("slik_"), QStringLiteral("slik_nm_"));
         text(nm.toLatin1().constData());
         f(nm).readOnly = true;
+        button((QStringLiteral("bt_") + QString::fromLatin1(n)).toLatin1().constData(), QStringLiteral("..."));
     }
+    // The SLIK codes' hints name them in messages.
+    for (const auto& [n, hint] : {std::pair{"slik_sifat_kredit", "Kode Sifat Kredit/Pembiayaan"},
+                                  std::pair{"slik_jenis_kredit", "Kode Jenis Kredit"}, std::pair{"slik_kode_skim", "Kode Skim"},
+                                  std::pair{"slik_kategori_debitur", "Kode Kategori Debitur"},
+                                  std::pair{"slik_jenis_penggunaan", "Kode Jenis Penggunaan"},
+                                  std::pair{"slik_orientasi_penggunaan", "Kode Orientasi Penggunaan"},
+                                  std::pair{"slik_sektor_ekonomi", "Kode Sektor Ekonomi"},
+                                  std::pair{"slik_dati2", "Kode Dati 2 Penggunaan"},
+                                  std::pair{"slik_jenis_suku_bunga", "Kode Jenis Suku Bunga"},
+                                  std::pair{"slik_program_pemerintah", "Kredit Prog. Pemerintah"},
+                                  std::pair{"slik_take_over_dari", "Take Over Dari"}, std::pair{"slik_sumber_dana", "Sumber Dana"},
+                                  std::pair{"slik_kode_sebab_macet", "Kode Sebab Macet"},
+                                  std::pair{"slik_kode_cara_restrukturisasi", "Kode Cara Restrukturisasi"},
+                                  std::pair{"slik_kode_kondisi", "Kode Kondisi"}})
+        f(QString::fromLatin1(n)).hint = QString::fromLatin1(hint);
+    // The sector is typed, or comes from the APOLO sector picker.
+    f(QStringLiteral("bt_slik_sektor_ekonomi")).enabled = false;
     f(QStringLiteral("slik_take_over_dari")).maxLength = 6;
     f(QStringLiteral("slik_sumber_dana")).maxLength = 6;
     text("slik_kode_valuta", {}, false, 3);
@@ -465,7 +484,26 @@ void LoanEntry::defineFields()
         const QString nm = QStringLiteral("nm_") + QString::fromLatin1(n);
         text(nm.toLatin1().constData());
         f(nm).readOnly = true;
+        button((QStringLiteral("bt_") + QString::fromLatin1(n)).toLatin1().constData(), QStringLiteral("..."));
     }
+    // The APOLO codes' hints name them in messages.
+    for (const auto& [n, hint] :
+         {std::pair{"sandi_jenis", "Sandi Jenis"}, std::pair{"sandi_status_restrukturisasi", "Sandi Status Restrukturisasi"},
+          std::pair{"sandi_jenis_penggunaan_apolo", "Sandi Jenis Penggunaan"},
+          std::pair{"sandi_hubungan_bank", "Sandi Hubungan dengan Bank"},
+          std::pair{"sandi_sumber_dana_pelunasan", "Sandi Sumber Dana Pelunasan"},
+          std::pair{"sandi_periode_pembayaran_pokok", "Sandi Periode Pembayaran Pokok"},
+          std::pair{"sandi_periode_pembayaran_bunga", "Sandi Periode Pembayaran Bunga"}, std::pair{"sandi_kualitas", "Sandi Kualitas"},
+          std::pair{"sandi_jenis_debitur", "Sandi Jenis Debitur"}, std::pair{"sandi_bank", "Sandi Bank"},
+          std::pair{"sandi_sektor_ekonomi_apolo", "Sandi Sektor Ekonomi"}, std::pair{"sandi_kategori_usaha", "Sandi Kategori Usaha"},
+          std::pair{"sandi_lokasi_penggunaan", "Sandi Lokasi Penggunaan "},
+          std::pair{"sandi_suku_bunga_cara_hitung", "Sandi Suku Bunga Cara Perhitungan"},
+          std::pair{"sandi_golongan_penjamin", "Sandi Penjamin Golongan Penjamin"},
+          std::pair{"sandi_status_bmpk", "Sandi Status BMPK"}, std::pair{"sandi_sifat_kredit_piutang", "Jenis Debitur"},
+          std::pair{"sandi_program_pemerintah", "Sandi Bank"}, std::pair{"sandi_sektor_kur", "Sektor Ekonomi"},
+          std::pair{"sandi_lpbbti", "Sektor Ekonomi"}, std::pair{"sandi_klasifikasi_aset", "Status BMPK"},
+          std::pair{"sandi_jenis_ckpn", "Status BMPK"}})
+        f(QString::fromLatin1(n)).hint = QString::fromLatin1(hint);
     date("tgl_angsuran_pokok_pertama");
     date("tgl_akad_awal");
     date("tgl_akad_akhir");
@@ -724,9 +762,11 @@ void LoanEntry::FormCreate()
     // The work tables.
     KreTempTable = workTableName(QStringLiteral("MyT"));
     RunSQL(QStringLiteral("DROP TABLE IF EXISTS ") + KreTempTable);
+    // The links' list joins the loans on the account number: the work table
+    // takes the loan tables' collation (a second one refuses the join).
     RunSQL(QStringLiteral("CREATE TABLE %1 (no_rekening VARCHAR(25) NOT NULL DEFAULT '', no_rek_paripasu VARCHAR(25) NOT NULL "
                           "DEFAULT '', tgl_pengikatan DATE NULL DEFAULT NULL, PRIMARY KEY (no_rekening, no_rek_paripasu)) "
-                          "ENGINE=INNODB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
+                          "ENGINE=INNODB DEFAULT CHARSET=utf8mb4")
                .arg(KreTempTable));
     MyQKreParipasu.setMacro(QStringLiteral("TABLE_TEMP"), KreTempTable);
     MyQKreParipasu.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE kp.no_rekening=") + Q(text(QStringLiteral("no_rekening"))));

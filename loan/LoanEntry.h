@@ -286,9 +286,104 @@ public:
     // Whether the list holds the id (of that office; of any office when
     // `office` is empty).
     bool CollateralListed(const QString& id, const QString& office) const;
-    // The statements that point the collateral of the first filled slot at
-    // the loan (its custody documents, SLIK and APOLO rows).
+    // The statements that point the collateral of every filled slot at the
+    // loan (its custody documents, SLIK and APOLO rows).
     QStringList CollateralStatements(const QString& account) const;
+
+    // ---- groups, officers and channelling (page "Data Pelengkap") ----
+    // The code table of one of the ten fields (nm_group1 to nm_group7,
+    // nm_so, nm_ao_ro, nm_chanelling), each showing code " - " description,
+    // and the setting that names it; nullptr for any other field.
+    struct GroupFieldSource {
+        const char* field;
+        const char* table;
+        const char* key;
+        const char* description;
+        const char* labelSetting;  // nullptr: the fixed label
+        const char* labelDefault;
+    };
+    static const GroupFieldSource* FindGroupField(const QString& field);
+    // The field's label: its setting, or the fixed label.
+    static QString GroupFieldLabel(const GroupFieldSource& source);
+    // The exit check: a code missing from its table is refused with the
+    // field's hint and " tersebut tidak ada" (focus and the page follow);
+    // otherwise the description is looked up afresh. False when refused.
+    bool GroupFieldExit(const QString& field);
+    // The ten checks in the save's order; their warnings do not stop it.
+    void GroupFieldExits();
+    // A picker's choice; group 4's choice decides whether the partner is
+    // required.
+    void groupPicked(const QString& field, const QString& code, const QString& description);
+    // Group 4 a partner source: the partner is required and its picker
+    // enabled; otherwise the partner is emptied and its picker disabled.
+    void ApplyGroup4PartnerRule();
+    // The memo picker's choice: its application number becomes the loan's.
+    void memoPicked(const QString& no_aplikasi);
+
+    // ---- SLIK (page "SLIK") ----
+    // The SLIK code table of one of the page's fifteen code fields; empty
+    // for any other field.
+    static QString SlikCodeTable(const QString& field);
+    // The exit of a SLIK code field: a code missing from its table is
+    // refused with the field's hint and " tersebut tidak ada"; a known code
+    // shows its name (whether or not it is still offered). The form counts
+    // as changed either way. False when refused.
+    bool SlikCodeExit(const QString& field);
+    // The SLIK picker's choice (not checked again); the usage and sector
+    // codes carry over to the APOLO page.
+    void slikPicked(const QString& field, const QString& code, const QString& name);
+    // The collectability's macet entry opens the cause and date of macet.
+    void cb_slik_kolektiblitasExit();
+    // A restructuring frequency above 0 requires the method.
+    void slik_frek_restrukturisasiChange();
+    // The SLIK page of a stored loan from its slik_kredit row (a loan
+    // without one gets the defaults), each code's exit run.
+    void loadSlikPage(const QString& account);
+    // The loan's slik_kredit row, for the save's script (the figures at the
+    // SLIK reference date; a change takes the stored loan's columns).
+    QStringList SlikStatements(const QString& account, bool newLoan) const;
+
+    // ---- APOLO (page "Apolo") ----
+    // The APOLO code table (of the APOLO schema) and description column of
+    // one of the page's 22 code fields, and the condition its codes must
+    // meet; nullptr for any other field.
+    struct ApoloFieldSource {
+        const char* field;
+        const char* table;
+        const char* column;
+        const char* restriction;  // nullptr: none; the sector's follows the usage
+        bool plainMessage;        // "Kode sandi tersebut tidak ada" instead of the hint's
+    };
+    static const ApoloFieldSource* FindApoloField(const QString& field);
+    // The condition of the field's codes (program text), for its exit
+    // (`picker` false) or its picker.
+    QString ApoloRestriction(const QString& field, bool picker) const;
+    // The exit of an APOLO code field: a code that is missing, not
+    // selectable or outside the field's condition is refused; a known one
+    // shows its description; the usage code carries over to the SLIK page.
+    bool ApoloCodeExit(const QString& field);
+    // The APOLO picker's choice, checked against the field's condition, with
+    // the follow-ups of a pick.
+    void apoloPicked(const QString& field, const QString& code, const QString& description);
+    // The APOLO page of a stored loan from its apolo_f0600_kredit row.
+    void loadApoloPage(const QString& account);
+    // The loan's apolo_f0600_kredit row, for the save's script.
+    QStringList ApoloStatements(const QString& account) const;
+
+    // ---- cost notes (the button "Potongan NDK") ----
+    // Opens "Entry Transaksi NDK" over `owner` on the working copy; when it
+    // is confirmed the twelve deductions become its group totals and the
+    // save rewrites the loan's stored note.
+    void bt_TransNDKClick(QWidget* owner);
+
+    // ---- pari passu (the group "Paripasu - Rek. Kredit") ----
+    // The loan picker's extra condition: verified loans with principal
+    // outstanding.
+    static QString PariPassuPickerCondition();
+    // "Tambah": the picked loan linked at the business date.
+    void pariPassuPicked(const QString& account, const QString& verifikasi);
+    // "Hapus": the link the grid stands on removed.
+    void bt_hapusClick();
 
     // ---- save ----
     void bt_saveClick();

@@ -6,6 +6,7 @@
 // reach the loan only with the loan's save.
 
 #include "loan/LoanEntry.h"
+#include "loan/rules/CollateralSlots.h"
 
 #include "core/CollateralDialogs.h"
 #include "core/Messages.h"
@@ -22,10 +23,21 @@ namespace {
 
 const QString kCollateralYa = QStringLiteral("YA");
 
-QString* collateralSlot(LoanEntry& e, int i)
+std::array<QString*, 5> collateralSlots(LoanEntry& e)
 {
-    QString* const ids[] = {&e.KreAgunanId1, &e.KreAgunanId2, &e.KreAgunanId3, &e.KreAgunanId4, &e.KreAgunanId5};
-    return ids[i];
+    return {&e.KreAgunanId1, &e.KreAgunanId2, &e.KreAgunanId3, &e.KreAgunanId4, &e.KreAgunanId5};
+}
+
+rules::CollateralSlotIds slotIds(const LoanEntry& e)
+{
+    return {e.KreAgunanId1, e.KreAgunanId2, e.KreAgunanId3, e.KreAgunanId4, e.KreAgunanId5};
+}
+
+void setSlotIds(LoanEntry& e, const rules::CollateralSlotIds& ids)
+{
+    const auto targets = collateralSlots(e);
+    for (int i = 0; i < 5; ++i)
+        *targets[i] = ids[i];
 }
 
 }  // namespace
@@ -55,32 +67,26 @@ void LoanEntry::RefreshCollateralTotals()
 
 void LoanEntry::RefillCollateralSlots()
 {
-    for (int i = 0; i < 5; ++i)
-        collateralSlot(*this, i)->clear();
     MyQDaftarAgunan.setMacro(QStringLiteral("ORDER"), QStringLiteral("ORDER BY agunan_id"));
     MyQDaftarAgunan.open();
-    for (int r = 0; r < std::min(5, MyQDaftarAgunan.rowCount()); ++r)
-        *collateralSlot(*this, r) = MyQDaftarAgunan.value(r, MyQDaftarAgunan.fieldIndex(QStringLiteral("agunan_id"))).toString().trimmed();
+    QStringList listed;
+    for (int r = 0; r < MyQDaftarAgunan.rowCount(); ++r)
+        listed << MyQDaftarAgunan.value(r, MyQDaftarAgunan.fieldIndex(QStringLiteral("agunan_id"))).toString();
+    setSlotIds(*this, rules::SlotsFromList(listed));
 }
 
 void LoanEntry::PutCollateralInFreeSlot(const QString& id)
 {
-    for (int i = 0; i < 5; ++i)
-        if (collateralSlot(*this, i)->trimmed().isEmpty()) {
-            *collateralSlot(*this, i) = id;
-            return;
-        }
+    rules::CollateralSlotIds ids = slotIds(*this);
+    rules::PutInFreeSlot(ids, id);
+    setSlotIds(*this, ids);
 }
 
 void LoanEntry::RemoveCollateralFromSlots(const QString& id)
 {
-    for (int i = 0; i < 5; ++i)
-        if (*collateralSlot(*this, i) == id) {
-            for (int j = i; j < 4; ++j)
-                *collateralSlot(*this, j) = *collateralSlot(*this, j + 1);
-            collateralSlot(*this, 4)->clear();
-            --i;  // the slot now holds the next one
-        }
+    rules::CollateralSlotIds ids = slotIds(*this);
+    rules::RemoveFromSlots(ids, id);
+    setSlotIds(*this, ids);
 }
 
 void LoanEntry::CopyCollateralIntoList(const QString& office, const QString& id)
@@ -99,17 +105,20 @@ bool LoanEntry::CollateralListed(const QString& id, const QString& office) const
 
 QStringList LoanEntry::CollateralStatements(const QString& account) const
 {
-    // The first filled slot's collateral only; the others keep theirs.
-    for (const QString* id : {&KreAgunanId1, &KreAgunanId2, &KreAgunanId3, &KreAgunanId4, &KreAgunanId5}) {
-        if (id->trimmed().isEmpty())
-            continue;
-        const QString a = Q(account);
-        const QString i = Q(*id);
-        return {QStringLiteral("UPDATE %1.jaminan_dokument SET no_rekening_agunan=%2 WHERE agunan_id=%3;").arg(DbName, a, i),
-                QStringLiteral("UPDATE %1.`slik_agunan` SET no_rekening=%2 WHERE kode_register_agunan=%3;").arg(DbName, a, i),
-                QStringLiteral("UPDATE %1.`apolo_f0601_agunan` SET no_rekening=%2 WHERE no_agunan=%3;").arg(DbName, a, i)};
+    // Every filled slot's custody documents, SLIK and APOLO rows name the
+    // loan: the regulator reports and the custody register find a loan's
+    // collateral by them, so a second or third record left unnamed would be
+    // missing from the loan's reports. Records listed beyond the five slots
+    // are not stamped (the loan row holds five ids).
+    QStringList s;
+    const QString a = Q(account);
+    for (const QString& id : rules::FilledSlots(slotIds(*this))) {
+        const QString i = Q(id);
+        s << QStringLiteral("UPDATE %1.jaminan_dokument SET no_rekening_agunan=%2 WHERE agunan_id=%3;").arg(DbName, a, i)
+          << QStringLiteral("UPDATE %1.`slik_agunan` SET no_rekening=%2 WHERE kode_register_agunan=%3;").arg(DbName, a, i)
+          << QStringLiteral("UPDATE %1.`apolo_f0601_agunan` SET no_rekening=%2 WHERE no_agunan=%3;").arg(DbName, a, i);
     }
-    return {};
+    return s;
 }
 
 void LoanEntry::bt_buat_agunanClick(QWidget* owner)

@@ -10,6 +10,7 @@
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
 #include "loan/LoanEntry.h"
+#include "loan/rules/ApoloRules.h"
 #include "loan/rules/LoanEntryRules.h"
 
 namespace loan {
@@ -56,17 +57,14 @@ void LoanEntry::acceptCustomer(const QString& id, const QString& name, const QSt
     // anyone else "12".
     const QString relation = GetSQLValue(
         QStringLiteral("SELECT slik_kode_hub_ljk FROM %1.nasabah WHERE nasabah_id=%2").arg(DbName, Q(id)));
-    QString code = QStringLiteral("20");
-    if (relation != u"N") {
-        const int related = GetSQLValue(QStringLiteral("select count(*) from (select nik, `nama` as nama from %1.`apolo_f0002` "
-                                                       "union all select nik, `nama_organ_pelaksana` as nama from "
-                                                       "%1.`apolo_f0003`) xx where nik in (select no_id from %2.nasabah "
-                                                       "WHERE nasabah_id=%3)")
-                                            .arg(DbApolo, DbName, Q(id)))
-                                .toInt();
-        code = related > 0 ? QStringLiteral("11") : QStringLiteral("12");
-    }
-    setText(QStringLiteral("sandi_hubungan_bank"), code);
+    const int related = relation == u"N" ? 0
+        : GetSQLValue(QStringLiteral("select count(*) from (select nik, `nama` as nama from %1.`apolo_f0002` "
+                                     "union all select nik, `nama_organ_pelaksana` as nama from "
+                                     "%1.`apolo_f0003`) xx where nik in (select no_id from %2.nasabah "
+                                     "WHERE nasabah_id=%3)")
+                          .arg(DbApolo, DbName, Q(id)))
+              .toInt();
+    setText(QStringLiteral("sandi_hubungan_bank"), rules::ApoloBankRelation(relation, related));
     markChanged();
 }
 

@@ -181,6 +181,7 @@ void LoanEntry::loadStored(const BrowserRow& row, LoadPurpose purpose)
     setEnabled(QStringLiteral("no_rekening"), false);
     setEnabled(QStringLiteral("cb_verifikasi"), false);
 
+    loadApoloPage(account);
     if (const auto& hook = SatelliteHooks(LoanSatellite::Apolo).loadStored)
         hook(*this, row);
 
@@ -352,6 +353,7 @@ void LoanEntry::loadStored(const BrowserRow& row, LoadPurpose purpose)
     if (const auto& hook = SatelliteHooks(LoanSatellite::PariPassu).loadStored)
         hook(*this, row);
 
+    loadSlikPage(account);
     if (const auto& hook = SatelliteHooks(LoanSatellite::Slik).loadStored)
         hook(*this, row);
     // The collateral list: the office's records bound to this loan.

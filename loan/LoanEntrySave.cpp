@@ -322,8 +322,10 @@ QStringList LoanEntry::PariPassuStatements(const QString& account, bool newLoan)
     if (KreParipasuChanged != 1)
         return {};
     return {QStringLiteral("delete from %1.kre_paripasu WHERE no_rekening=%2;").arg(DbName, Q(account)),
+            // Every working row goes under this loan, never a link of the
+            // loan to itself.
             QStringLiteral("INSERT INTO %1.kre_paripasu (no_rekening, no_rek_paripasu, tgl_pengikatan) SELECT %2, "
-                           "no_rek_paripasu, tgl_pengikatan FROM %3;")
+                           "no_rek_paripasu, tgl_pengikatan FROM %3 WHERE no_rek_paripasu<>%2;")
                 .arg(DbName, Q(account), KreTempTable)};
 }
 
@@ -350,6 +352,8 @@ QStringList LoanEntry::NewLoanScript(const QString& account) const
     s << NdkStatements(account, true);
     for (LoanSatellite sat : {LoanSatellite::Groups, LoanSatellite::Slik, LoanSatellite::Apolo})
         s << satelliteStatements(sat, *this, account, true);
+    s << SlikStatements(account, true);
+    s << ApoloStatements(account);
     return s;
 }
 
@@ -366,6 +370,8 @@ QStringList LoanEntry::ChangeStatements(const BrowserRow& row) const
     s << NdkStatements(row.no_rekening, false);
     for (LoanSatellite sat : {LoanSatellite::Groups, LoanSatellite::Slik, LoanSatellite::Apolo})
         s << satelliteStatements(sat, *this, account, false);
+    s << SlikStatements(account, false);
+    s << ApoloStatements(account);
     return s;
 }
 
@@ -584,6 +590,7 @@ void LoanEntry::bt_saveClick()
             hook(*this);
     no_rek_tab_wajibExit();
     no_rek_tabExit();
+    GroupFieldExits();
     if (!runSaveChecks())
         return;
     Tag = 2;

@@ -42,6 +42,8 @@
 #include "loan/TransaksiPembayaranProvisi.h"
 
 #include <QAction>
+#include "loan/Hapus_RekeningBatal.h"
+#include "loan/PerubahanKodeKantor.h"
 
 namespace {
 
@@ -203,4 +205,12 @@ void RegisterLoanMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiPembayaranAsuransi>("Mfr_BrowseTransaksiPembayaranAsuransi"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiPembayaranNotaris>("Mfr_BrowseTransaksiPembayaranNotaris"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiBiayaPenanganan>("Mfr_BrowseTransaksiBiayaPenanganan"));
+    // Kredit > BO Kredit: the schedule of a loan cancelled before disbursement.
+    MenuCommand cancelled = ScreenMenuCommand<Tfr_Hapus_RekeningBatal>("Mfr_Hapus_RekeningBatal");
+    cancelled.registeredName = QStringLiteral("Transaksi Penghapusan Jadwal Rekening Batal Cair");
+    RegisterMenuCommand(cancelled);
+    // Kredit > BO Kredit: a disbursed loan moved to another office.
+    MenuCommand officeMove = ScreenMenuCommand<Tfr_PerubahanKodeKantor>("Mfr_PerubahanKodeKantor");
+    officeMove.registeredName = QStringLiteral("Perubahan Kode Kantor Kredit");
+    RegisterMenuCommand(officeMove);
 }

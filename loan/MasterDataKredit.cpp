@@ -224,6 +224,7 @@ Tfr_MasterDataKredit::Tfr_MasterDataKredit(QWidget* parent)
     connect(bt_verifikasi, &QPushButton::clicked, this, &Tfr_MasterDataKredit::bt_verifikasiClick);
     connect(bt_insert, &QPushButton::clicked, this, &Tfr_MasterDataKredit::bt_insertClick);
     connect(bt_edit, &QPushButton::clicked, this, &Tfr_MasterDataKredit::bt_editClick);
+    connect(bt_reset_jadwal, &QPushButton::clicked, this, &Tfr_MasterDataKredit::bt_reset_jadwalClick);
     connect(bt_delete, &QPushButton::clicked, this, &Tfr_MasterDataKredit::bt_deleteClick);
     connect(bt_close, &QPushButton::clicked, this, &QDialog::reject);
     FormCreate();
@@ -449,6 +450,19 @@ std::unique_ptr<Tfr_EntryMasterDataKredit> Tfr_MasterDataKredit::openStored(cons
     return form;
 }
 
+std::unique_ptr<Tfr_EntryMasterDataKredit> Tfr_MasterDataKredit::openLocked(const loan::BrowserRow& row,
+                                                                            loan::LoadPurpose purpose, const QString& caption,
+                                                                            const QString& key)
+{
+    try {
+        return openStored(row, purpose, caption);
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        UnlockRecord(key);
+        return nullptr;
+    }
+}
+
 // ---------------------------------------------------------------- new loan
 
 void Tfr_MasterDataKredit::bt_insertClick()
@@ -505,17 +519,10 @@ void Tfr_MasterDataKredit::bt_editClick()
             readOnly = true;
         }
     }
-    std::unique_ptr<Tfr_EntryMasterDataKredit> form;
-    try {
-        form = openStored(row, readOnly ? loan::LoadPurpose::View : loan::LoadPurpose::Change,
-                          bt_edit->text() + QStringLiteral(" Data Master Kredit"));
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-        if (form)
-            form->model.DropWorkTables();
-        UnlockRecord(key);
+    std::unique_ptr<Tfr_EntryMasterDataKredit> form = openLocked(
+        row, readOnly ? loan::LoadPurpose::View : loan::LoadPurpose::Change, bt_edit->text() + QStringLiteral(" Data Master Kredit"), key);
+    if (!form)
         return;
-    }
     loan::LoanEntry& m = form->model;
     m.Tag = 0;
     m.KreLoadedFlag = 1;
@@ -574,6 +581,49 @@ void Tfr_MasterDataKredit::bt_editClick()
     }
     if (c.inTransaction())
         c.rollback();
+    m.DropWorkTables();
+    form.reset();
+    UnlockRecord(key);
+    bt_refreshClick();
+}
+
+// ---------------------------------------------------------------- schedule reset
+
+void Tfr_MasterDataKredit::bt_reset_jadwalClick()
+{
+    // The button shows for administrators only; the handler holds to that
+    // itself, whatever calls it. Any loan may be reset, disbursed or not.
+    if (!IsAdminUser(LoginUser)) {
+        ShowMsg(2, QStringLiteral("Maaf, Reset Jadwal hanya untuk administrator...!"));
+        return;
+    }
+    if (refusedAsEmpty())
+        return;
+    const loan::BrowserRow row = currentRow();
+    const QString key = QStringLiteral("KRE") + row.no_rekening;
+    if (!lockLoan(key))
+        return;
+    std::unique_ptr<Tfr_EntryMasterDataKredit> form =
+        openLocked(row, loan::LoadPurpose::Change, bt_edit->text() + QStringLiteral(" Data Master Kredit"), key);
+    if (!form)
+        return;
+    loan::LoanEntry& m = form->model;
+    m.setText(QStringLiteral("sLabelNoRekening"), row.no_rekening + QStringLiteral(" - ") + row.nama_nasabah);
+    m.Tag = 0;
+    m.KreLoadedFlag = 1;
+    EntryMode = 0;
+    ExecModal(*form);
+    if (m.Tag == 2) {
+        // Only the bills, the working rows and the amortisation rows: the
+        // loan row itself is not written. All of them or none.
+        SaveOptions o;
+        o.question = SaveQuestion::Reset;
+        o.errorFirst = true;
+        bt_refreshClick();
+        SaveScriptWithRetry(NewScript() << m.ScheduleStatements(row.no_rekening, false), QString::fromLatin1(kFormName), o);
+    } else {
+        RunSQL(QStringLiteral("delete from %1.kre_jadwal_angsuran WHERE no_rekening=%2").arg(DbName, QuotedStr(row.no_rekening)));
+    }
     m.DropWorkTables();
     form.reset();
     UnlockRecord(key);
@@ -670,14 +720,10 @@ void Tfr_MasterDataKredit::bt_verifikasiClick()
         UnlockRecord(key);
         return;
     }
-    std::unique_ptr<Tfr_EntryMasterDataKredit> form;
-    try {
-        form = openStored(row, loan::LoadPurpose::Verification, QStringLiteral("Verifikasi Data Master Kredit"));
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-        UnlockRecord(key);
+    std::unique_ptr<Tfr_EntryMasterDataKredit> form =
+        openLocked(row, loan::LoadPurpose::Verification, QStringLiteral("Verifikasi Data Master Kredit"), key);
+    if (!form)
         return;
-    }
     loan::LoanEntry& m = form->model;
     if (live && row.verifikasi == u"1") {
         ShowMsg(2, QStringLiteral("Data sudah di Verifikasi, tidak dapat dikoreksi...!"));

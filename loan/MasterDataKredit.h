@@ -70,6 +70,8 @@ public slots:
     void bt_cellClick();
     void bt_insertClick();
     void bt_editClick();
+    // An administrator rebuilds a stored loan's bills in the entry form.
+    void bt_reset_jadwalClick();
     void bt_deleteClick();
     void bt_verifikasiClick();
     void bt_repostingClick();
@@ -95,6 +97,10 @@ private:
     // Opens the entry form for a stored loan: created, captioned, loaded.
     std::unique_ptr<Tfr_EntryMasterDataKredit> openStored(const loan::BrowserRow& row, loan::LoadPurpose purpose,
                                                           const QString& caption);
+    // The same for a loan whose lock `key` is held: a failed load is shown,
+    // the lock released and nullptr returned.
+    std::unique_ptr<Tfr_EntryMasterDataKredit> openLocked(const loan::BrowserRow& row, loan::LoadPurpose purpose,
+                                                          const QString& caption, const QString& key);
 
     GridPager* pager_ = nullptr;
     int offset_ = 0;

@@ -660,3 +660,47 @@ BEGIN
 END$$
 
 DELIMITER ;
+
+DELIMITER $$
+
+-- The arrears frequency the credit bureau asks for: the instalments due up
+-- to the date that the payments leave unpaid, principal or interest,
+-- whichever part counts more of them.
+CREATE OR REPLACE FUNCTION ${DbName}.get_ft_tunggakan_bi(p_rek VARCHAR(25), p_tgl DATE) RETURNS INT
+NOT DETERMINISTIC READS SQL DATA
+RETURN GREATEST(${DbName}.get_ft_tunggakan(p_rek, p_tgl, 'P'), ${DbName}.get_ft_tunggakan(p_rek, p_tgl, 'B'))$$
+
+DELIMITER ;
+
+DELIMITER $$
+
+-- Days since the oldest instalment whose principal (p_bagian 'P') or
+-- interest (any other value) the payments up to the date do not cover;
+-- payments cover instalments in order; 0 when nothing of that part is due.
+CREATE OR REPLACE FUNCTION ${DbName}.kre_tunggakan_bagian_hari(p_rek VARCHAR(25), p_tgl DATE, p_bagian CHAR(1)) RETURNS INT
+NOT DETERMINISTIC READS SQL DATA
+BEGIN
+  DECLARE v_dibayar DECIMAL(20,2);
+  DECLARE v_tgl DATE;
+  SELECT COALESCE(SUM(IF(p_bagian = 'P', pokok, bunga)), 0) INTO v_dibayar FROM ${DbName}.kretrans
+   WHERE no_rekening = p_rek AND my_kode_trans LIKE '3%' AND tgl_trans <= p_tgl;
+  SET v_tgl = (SELECT d.tgl_trans FROM (
+           SELECT j.tgl_trans, j.angsuran_ke, IF(p_bagian = 'P', j.pokok, j.bunga) AS bagian,
+                  SUM(IF(p_bagian = 'P', j.pokok, j.bunga)) OVER (ORDER BY j.angsuran_ke) AS kumulatif
+             FROM ${DbName}.kretrans j
+            WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d
+   WHERE d.tgl_trans <= p_tgl AND d.bagian > 0 AND d.kumulatif > v_dibayar
+   ORDER BY d.angsuran_ke LIMIT 1);
+  RETURN GREATEST(COALESCE(DATEDIFF(p_tgl, v_tgl), 0), 0);
+END$$
+
+-- The APOLO form's days in principal and in interest arrears.
+CREATE OR REPLACE FUNCTION ${DbName}.get_tunggakan_pokok_hari(p_rek VARCHAR(25), p_tgl DATE) RETURNS INT
+NOT DETERMINISTIC READS SQL DATA
+RETURN ${DbName}.kre_tunggakan_bagian_hari(p_rek, p_tgl, 'P')$$
+
+CREATE OR REPLACE FUNCTION ${DbName}.get_tunggakan_bunga_hari(p_rek VARCHAR(25), p_tgl DATE) RETURNS INT
+NOT DETERMINISTIC READS SQL DATA
+RETURN ${DbName}.kre_tunggakan_bagian_hari(p_rek, p_tgl, 'B')$$
+
+DELIMITER ;

@@ -372,3 +372,8 @@ CREATE TABLE IF NOT EXISTS ${DbApolo}.apolo_f0003 (
 
 -- The custody documents (jaminan_dokument) that a loan's verification binds
 -- to the loan are the collateral area's tables too.
+
+-- A loan cancelled ("Batal") or refused ("Tolak") before its disbursement,
+-- and why; the report of cancelled loans prints both.
+ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS status_rek VARCHAR(10) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS keterangan_rek VARCHAR(250) NOT NULL DEFAULT '';

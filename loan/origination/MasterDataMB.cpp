@@ -1,4 +1,5 @@
 #include "loan/origination/MasterDataMB.h"
+#include "loan/rules/GroupRules.h"
 
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
@@ -57,15 +58,10 @@ void selectCode(QComboBox* box, const QString& value)
 
 QString PartnerKindOfGroup4(const QString& kode_group4)
 {
-    static const char* const settings[][3] = {{"KODE_GROUP_MB", "01", "MB"},   {"KODE_GROUP_MM", "13", "MM"},
-                                              {"KODE_GROUP_MU", "14", "MU"},   {"KODE_GROUP_MF", "15", "MF"},
-                                              {"KODE_GROUP_MK", "16", "MK"},   {"KODE_GROUP_MA", "19", "MA"},
-                                              {"KODE_GROUP_MGM", "21", "MGM"}, {"KODE_GROUP_MES", "23", "MES"},
-                                              {"KODE_GROUP_MS", "24", "MS"}};
-    for (const auto& s : settings)
-        if (kode_group4 == GetParam(QString::fromLatin1(s[0]), QString::fromLatin1(s[1])))
-            return QString::fromLatin1(s[2]);
-    return QStringLiteral("MB");
+    const auto kind = loan::rules::PartnerKindForGroup4(kode_group4, [](const loan::rules::PartnerSource& s) {
+        return GetParam(QString::fromLatin1(s.setting), QString::fromLatin1(s.defaultCode));
+    });
+    return kind.value_or(QStringLiteral("MB"));
 }
 
 Tfr_MasterDataMB::Tfr_MasterDataMB(QWidget* parent)

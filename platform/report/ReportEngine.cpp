@@ -4,6 +4,8 @@
 
 #include <QFontMetricsF>
 
+#include <utility>
+
 namespace zrep {
 
 namespace {
@@ -154,6 +156,8 @@ public:
         if (rows > 0)
             for (int g = groups - 1; g >= 0; --g)
                 placeIf(t_.band(BandType::GroupFooter, t_.groups[g].name), rows - 1, {groupStart[g], rows});
+        for (const SubList& list : t_.subLists)
+            placeList(list);
         placeIf(t_.band(BandType::Summary), rows - 1, {0, rows});
         finishPage();
         flushPage();
@@ -163,9 +167,34 @@ public:
     const QVector<std::pair<int, int>>& pageRows() const { return pageRows_; }
 
 private:
+    // The rows of a further data set: while they are laid out, its table
+    // stands in for the detail data in every expression of the list's bands.
+    void placeList(const SubList& list)
+    {
+        const zsheet::DataTable* table = nullptr;
+        QString name;
+        for (const auto& [n, t] : *base_.datasets)
+            if (n.compare(list.dataset, Qt::CaseInsensitive) == 0) { table = &t; name = n; }
+        if (!table)
+            throw ReportError(QStringLiteral("report %1: data set %2 of a sub-list was not given").arg(t_.name, list.dataset));
+        const int rows = table->rowCount();
+        if (rows == 0)
+            return;
+        list_ = {name, table};
+        if (list.printIf.isEmpty() || evaluate(list.printIf, 0, {0, rows}, 0).truthy()) {
+            placeIf(list.band(BandType::ListHeader), 0, {0, rows});
+            const Band* row = list.band(BandType::ListRow);
+            for (int r = 0; r < rows; ++r)
+                place(*row, r, {0, r + 1}, r + 1);
+            placeIf(list.band(BandType::ListFooter), rows - 1, {0, rows});
+        }
+        list_ = {};
+    }
+
     Value evaluate(const Expression& e, int row, std::pair<int, int> range, int rowInGroup) const
     {
         BandScope s = base_;
+        if (list_.table) s.detail = list_;
         s.row = row;
         s.range = range;
         s.pageNumber = pageNumber_;
@@ -203,19 +232,24 @@ private:
 
     void placePageHeader()
     {
+        // Page bands read the report's own rows, also on a page a sub-list broke.
+        const DatasetRef list = std::exchange(list_, {});
         if (const Band* h = t_.band(BandType::PageHeader)) {
             const auto rows = currentPageRows();
             placeAt(*h, rows.first < rows.second ? rows.first : -1, rows, 0, y_);
             y_ += measuredHeight_;
         }
+        list_ = list;
     }
 
     void finishPage()
     {
+        const DatasetRef list = std::exchange(list_, {});
         if (const Band* f = t_.band(BandType::PageFooter)) {
             const auto rows = currentPageRows();
             placeAt(*f, rows.first < rows.second ? rows.second - 1 : -1, rows, 0, limit_);
         }
+        list_ = list;
     }
 
     void breakPage()
@@ -349,6 +383,7 @@ private:
 
     const ReportTemplate& t_;
     BandScope base_;
+    DatasetRef list_;  // the sub-list being laid out, if any
     int pageCount_;
     const QVector<std::pair<int, int>>& knownPageRows_;
     QRectF body_;

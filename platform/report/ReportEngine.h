@@ -11,15 +11,17 @@
 // For each row of the detail data set: when a group key changes, the footers
 // of that group and the groups inside it close and their headers open (the
 // rows must come sorted by the group keys, as the query orders them); then
-// the detail band. After the last row the open footers close and the
-// summary follows. A band that does not fit above the page footer starts a
-// new page; a group with new-page starts on a new page.
+// the detail band. After the last row the open footers close, then the
+// sub-lists (see ReportTemplate.h) and the summary follow. A band that does
+// not fit above the page footer starts a new page; a group with new-page
+// starts on a new page.
 //
 // Totals, sum() and count(), run over:
 //   group header and footer   the rows of that group
 //   detail                    the rows of the innermost group up to this row (a running total)
 //   title, summary            all rows
 //   page header and footer    the rows printed on that page
+//   sub-list header, footer   the rows of its data set (its row: a running total)
 // Column values outside the detail band come from: the group's first row
 // (group header), its last row (group footer), the first row (title), the
 // last row (summary), the page's first / last row (page header / footer).

@@ -179,6 +179,8 @@ private:
                 def.newPage = flag(g, QStringLiteral("new-page"), false);
                 t.groups.push_back(def);
                 r_.skipCurrentElement();
+            } else if (el == u"sub-list") {
+                t.subLists.push_back(readSubList(t));
             } else if (bandElements().contains(el)) {
                 Band band = readBand(t, bandElements().value(el));
                 const QString key = el + u'/' + band.group;
@@ -190,6 +192,32 @@ private:
                 fail(QStringLiteral("unknown element <%1>").arg(el));
             }
         }
+    }
+
+    SubList readSubList(const ReportTemplate& t)
+    {
+        SubList list;
+        list.line = int(r_.lineNumber());
+        const auto a = attributes({QStringLiteral("dataset"), QStringLiteral("print-if")});
+        list.dataset = a.value(QStringLiteral("dataset")).trimmed();
+        if (list.dataset.isEmpty())
+            fail(QStringLiteral("<sub-list> needs a dataset"));
+        if (a.contains(QStringLiteral("print-if")))
+            list.printIf = expression(a.value(QStringLiteral("print-if")));
+        static const QHash<QString, BandType> parts = {{QStringLiteral("header"), BandType::ListHeader},
+                                                       {QStringLiteral("row"), BandType::ListRow},
+                                                       {QStringLiteral("footer"), BandType::ListFooter}};
+        while (r_.readNextStartElement()) {
+            const QString el = r_.name().toString();
+            if (!parts.contains(el))
+                fail(QStringLiteral("unknown element <%1> in a sub-list (header, row, footer)").arg(el));
+            if (list.band(parts.value(el)))
+                fail(QStringLiteral("<%1> appears twice in a sub-list").arg(el));
+            list.bands.push_back(readBand(t, parts.value(el)));
+        }
+        if (!list.band(BandType::ListRow))
+            fail(QStringLiteral("the sub-list of %1 needs a <row>").arg(list.dataset), list.line);
+        return list;
     }
 
     Band readBand(const ReportTemplate& t, BandType type)
@@ -317,9 +345,14 @@ private:
                     fail(QStringLiteral("parameter $%1 is not declared").arg(p), line);
         };
         for (const GroupDef& g : t.groups) check(g.key, g.line);
-        for (const Band& b : t.bands) {
+        auto checkBand = [&](const Band& b) {
             check(b.printIf, b.line);
             for (const ReportItem& i : b.items) check(i.expr, i.line);
+        };
+        for (const Band& b : t.bands) checkBand(b);
+        for (const SubList& l : t.subLists) {
+            check(l.printIf, l.line);
+            for (const Band& b : l.bands) checkBand(b);
         }
     }
 
@@ -353,8 +386,12 @@ const Band* ReportTemplate::band(BandType type, const QString& group) const
 bool ReportTemplate::setLabelText(const QString& labelName, const QString& text)
 {
     bool found = false;
-    for (Band& b : bands)
-        for (ReportItem& item : b.items)
+    QVector<Band*> all;
+    for (Band& b : bands) all << &b;
+    for (SubList& l : subLists)
+        for (Band& b : l.bands) all << &b;
+    for (Band* b : all)
+        for (ReportItem& item : b->items)
             if (item.kind == ReportItem::Kind::Label && !item.name.isEmpty()
                 && item.name.compare(labelName, Qt::CaseInsensitive) == 0) {
                 item.text = text;

@@ -19,6 +19,20 @@
 // room) where the expression is false, null, zero or empty, say a block that
 // a parameter switches on (print-if="$flg_potongan = 'Y'").
 //
+// A document that prints the rows of further data sets besides its own (an
+// agreement with its instalment schedule and its collateral) lists each in a
+// sub-list, printed after the detail rows and before the summary, in the
+// order they are written:
+//     <sub-list dataset="jadwal" print-if="...">
+//       <header height="6">      once, before the first row
+//       <row height="5">         once per row of the data set
+//       <footer height="6">      once, after the last row
+//     </sub-list>
+// Inside a sub-list, column names (bare or with the data set's name) read its
+// own rows (the header its first, the footer its last), totals run over its
+// rows and RowNumber counts them. A data set without rows prints nothing of
+// its list, header and footer included.
+//
 // Band contents:
 //   <label x y w h text="..." name="..."/>        fixed text; a named one a screen may set
 //   <field x y w h expr="..." format="#,##0.00"/> an expression (see Expression.h)
@@ -45,7 +59,7 @@
 
 namespace zrep {
 
-enum class BandType { Title, PageHeader, GroupHeader, Detail, GroupFooter, Summary, PageFooter };
+enum class BandType { Title, PageHeader, GroupHeader, Detail, GroupFooter, Summary, PageFooter, ListHeader, ListRow, ListFooter };
 
 struct ReportItem {
     enum class Kind { Label, Field, Line, Rect, Image };
@@ -83,6 +97,21 @@ struct GroupDef {
     int line = 0;
 };
 
+// The rows of a named data set printed inside the layout (see above).
+struct SubList {
+    QString dataset;
+    Expression printIf;   // empty: always printed
+    QVector<Band> bands;  // header, row and footer, each optional
+    int line = 0;
+
+    const Band* band(BandType type) const
+    {
+        for (const Band& b : bands)
+            if (b.type == type) return &b;
+        return nullptr;
+    }
+};
+
 struct ParameterDef {
     QString name;
     QString defaultValue;
@@ -114,6 +143,7 @@ public:
     QVector<ParameterDef> parameters;
     QVector<GroupDef> groups;  // outermost first
     QVector<Band> bands;
+    QVector<SubList> subLists;  // in the order they print
 
     const Band* band(BandType type, const QString& group = QString()) const;
     // Sets the text of every label of that name (compared without regard to

@@ -2,7 +2,8 @@
 // the chosen loan: the debtor's signatories (an apostrophe and a comma in a
 // name print), the costs with the premiums paid in advance, the market and
 // its developer; a loan without collateral or without a disbursement date
-// is refused with a message. PDFs are read back.
+// is refused with a message. PDFs are read back, with the rows the documents
+// list: the instalment schedule, the collateral and the deductions.
 
 #include "core/FormPreview.h"
 #include "loan/origination/CetakSPKPasar.h"
@@ -111,6 +112,12 @@ TEST_F(LineDocuments, ZqNoteAndAgreementCarryTheSignatoriesAndCosts)
         exec(QStringLiteral("INSERT INTO %1.jaminan_dokument (no_rekening_agunan, kd_merk, nomor_bpkb, no_rangka) VALUES (%2, 'HND', "
                             "'BPKB-1', 'RANGKA-1')")
                  .arg(DbName, q(kNewLoan)));
+        // One deduction group without lines, 25,000 taken from this loan.
+        exec(QStringLiteral("INSERT INTO %1.kre_ndk_group (group_id, kode_group_ndk, keterangan_group) VALUES (7, 'ADM', "
+                            "'Biaya Administrasi Bank')")
+                 .arg(DbName));
+        exec(QStringLiteral("INSERT INTO %1.kre_ndk_trans (no_rekening, ndk_id, kode_group_ndk, jumlah) VALUES (%2, 7, 'ADM', 25000)")
+                 .arg(DbName, q(kNewLoan)));
         answers.clear();
         const QStringList texts = printed(f, [&] { f.bt_cetakClick(); }, 2);
         ASSERT_EQ(texts.size(), 2);
@@ -119,12 +126,23 @@ TEST_F(LineDocuments, ZqNoteAndAgreementCarryTheSignatoriesAndCosts)
         EXPECT_TRUE(texts[0].contains(QStringLiteral("PAT O'NEIL SURYA SE"))) << texts[0].toStdString();
         EXPECT_TRUE(texts[1].contains(QStringLiteral("PAT O'NEIL selaku JBT-DIREKTUR KTP Nomor 3201000000000011 dan SURYA dan SE")))
             << texts[1].toStdString();
-        // All three premiums in advance: provision, other fees and nothing
-        // deducted else (no deduction lines).
+        // The note lists the collateral and the deduction line; the
+        // agreement the ten instalments of 1,000,000 and 100,000 with their
+        // total, and the collateral.
+        EXPECT_TRUE(texts[0].contains(QStringLiteral("Biaya Administrasi Bank 25,000.00"))) << texts[0].toStdString();
+        for (const QString& t : texts) {
+            EXPECT_TRUE(t.contains(QStringLiteral("BPKB-1 RANGKA-1 /"))) << t.toStdString();
+            EXPECT_TRUE(t.contains(QStringLiteral("Jumlah agunan: 1 ("))) << t.toStdString();
+        }
+        EXPECT_EQ(texts[1].count(QStringLiteral("1,000,000.00 100,000.00 1,100,000.00")), 10) << texts[1].toStdString();
+        EXPECT_TRUE(texts[1].contains(QStringLiteral("Jumlah 10,000,000.00 1,000,000.00 11,000,000.00")));
+        EXPECT_FALSE(texts[0].contains(QStringLiteral("JADWAL ANGSURAN")));
+        // All three premiums in advance: provision, other fees and the
+        // deduction line.
         const auto& rows = f.DataSets()[0].second;
         EXPECT_EQ(f.DataSets()[0].first, QStringLiteral("dbRptAdendum"));
-        EXPECT_EQ(rows.text(0, rows.columnIndex(QStringLiteral("total_biaya"))), QStringLiteral("150000.00"));
-        EXPECT_EQ(rows.text(0, rows.columnIndex(QStringLiteral("dana_yang_diterima"))), QStringLiteral("9850000.00"));
+        EXPECT_EQ(rows.text(0, rows.columnIndex(QStringLiteral("total_biaya"))), QStringLiteral("175000.00"));
+        EXPECT_EQ(rows.text(0, rows.columnIndex(QStringLiteral("dana_yang_diterima"))), QStringLiteral("9825000.00"));
         EXPECT_EQ(rows.text(0, rows.columnIndex(QStringLiteral("jabatan"))), QStringLiteral("Pimpinan Cabang"));
     });
 }
@@ -155,6 +173,17 @@ TEST_F(LineDocuments, MarketTraderDocumentsNameTheMarketAndRefuseAnUndatedLoan)
         ASSERT_EQ(texts.size(), 3);
         EXPECT_TRUE(texts[1].contains(QStringLiteral("cFlg_realisasi 1"))) << texts[1].toStdString();
         EXPECT_TRUE(texts[1].contains(QStringLiteral("cKotaHukum BOGOR")));
+        // The rows the documents list: both market stalls with their total
+        // in each, the schedule in the agreements, the costs in the note.
+        for (const QString& t : texts) {
+            EXPECT_TRUE(t.contains(QStringLiteral("50,000,000.00"))) << t.toStdString();
+            EXPECT_TRUE(t.contains(QStringLiteral("Jumlah 80,000,000.00"))) << t.toStdString();
+        }
+        EXPECT_TRUE(texts[0].contains(QStringLiteral("Jumlah biaya 190,000.00"))) << texts[0].toStdString();
+        for (int i : {1, 2}) {
+            EXPECT_EQ(texts[i].count(QStringLiteral("1,000,000.00 100,000.00 1,100,000.00")), 10) << texts[i].toStdString();
+            EXPECT_TRUE(texts[i].contains(QStringLiteral("Jumlah 10,000,000.00 1,000,000.00 11,000,000.00")));
+        }
         for (const auto& ds : f.DataSets())
             if (ds.first == u"frxDBDatasetAgunan") {
                 ASSERT_EQ(ds.second.rowCount(), 2);

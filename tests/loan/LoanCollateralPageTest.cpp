@@ -5,7 +5,8 @@
 // of another loan is shared, slots follow the list's id order after an
 // attach or a detach, a sixth record is listed but gets no slot, a
 // correction moves the record to the first free slot, and the loan's save
-// points only the first filled slot's custody, SLIK and APOLO rows at it.
+// points every filled slot's custody, SLIK and APOLO rows at it; a record
+// that another customer's loan holds in its first slot refuses the save.
 // Method: the loan-entry model as the form drives it; the collateral
 // dialogs (the collateral area's) stand in as scripted hooks that write or
 // choose what a user would.
@@ -218,19 +219,28 @@ TEST_F(LoanCollateralPage, ACorrectedRecordMovesToTheFirstFreeSlot)
     EXPECT_EQ(seen.caption, QString());
 }
 
-TEST_F(LoanCollateralPage, TheSavePointsOnlyTheFirstFilledSlotAtTheLoan)
+// Goal: the regulator reports and the custody register find a loan's
+// collateral by the account its rows name, so the save names the loan in
+// the rows of every filled slot (three here), and leaves a record the loan
+// does not hold alone. A record held in the first slot of another customer's
+// loan refuses the save, even after the user agreed to share it; the same
+// customer's loans may share.
+TEST_F(LoanCollateralPage, TheSavePointsEveryFilledSlotAtTheLoan)
 {
+    const QStringList ids{QStringLiteral("001.000001"), QStringLiteral("001.000002"), QStringLiteral("001.000003"),
+                          QStringLiteral("001.000009")};
     // Documents in custody bring their collateral records with them.
-    for (const char* id : {"001.000001", "001.000002"}) {
+    for (const QString& id : ids) {
         exec(S("INSERT INTO %1.jaminan_dokument (no_reff, jenis, agunan_id, kode_kantor, verifikasi, nomor_bpkb, "
-               "nilai_taksasi_detail) VALUES ('001.000009', 'BPKB', '") +
-             QString::fromLatin1(id) + QStringLiteral("', '001', '1', 'B-1', 5000000)"));
-        exec(S("INSERT INTO %1.slik_agunan (kode_register_agunan, no_rekening, cif) VALUES ('") + QString::fromLatin1(id)
-             + QStringLiteral("', '") + QString::fromLatin1(id) + QStringLiteral("', 'LN1')"));
+               "nilai_taksasi_detail) VALUES ('001.000009', 'BPKB', ") + QuotedStr(id) + QStringLiteral(", '001', '1', 'B-1', 5000000)"));
+        exec(S("INSERT INTO %1.slik_agunan (kode_register_agunan, no_rekening, cif) VALUES (") + QuotedStr(id) + QStringLiteral(", ")
+             + QuotedStr(id) + QStringLiteral(", 'LN1')"));
+        exec(S("INSERT INTO %1.apolo_f0601_agunan (no_agunan, no_rekening) VALUES (") + QuotedStr(id) + QStringLiteral(", ")
+             + QuotedStr(id) + QStringLiteral(")"));
     }
-    const QString account = saveNewLoan("LN1", [&](loan::LoanEntry& m) {
-        for (const char* id : {"001.000001", "001.000002"}) {
-            const CollateralPick p{QString::fromLatin1(id), QStringLiteral("001"), QStringLiteral("1")};
+    auto attach = [](loan::LoanEntry& m, const QStringList& which) {
+        for (const QString& id : which) {
+            const CollateralPick p{id, QStringLiteral("001"), QStringLiteral("1")};
             CollateralDialogHooks().pick = [p](QWidget*, const QString&, const QString&) -> std::optional<CollateralPick> { return p; };
             m.bt_tambah_agunanClick(nullptr);
         }
@@ -238,14 +248,36 @@ TEST_F(LoanCollateralPage, TheSavePointsOnlyTheFirstFilledSlotAtTheLoan)
         m.kode_jenis_agunanExit();
         m.setText(QStringLiteral("kode_ikatan_agunan"), QStringLiteral("a"));
         m.kode_ikatan_agunanExit();
-    });
+    };
+    const QString account = saveNewLoan("LN1", [&](loan::LoanEntry& m) { attach(m, ids.mid(0, 3)); });
     ASSERT_FALSE(account.isEmpty());
-    EXPECT_EQ(kredit(account, "CONCAT_WS('|', agunan_id1, agunan_id2, agunan_id3)"), QStringLiteral("001.000001|001.000002|"));
-    EXPECT_EQ(kredit(account, "nilai_taksasi_agunan"), QStringLiteral("10000000.00"));
-    EXPECT_EQ(value(S("SELECT GROUP_CONCAT(CONCAT(agunan_id, '=', IFNULL(no_rekening_agunan, '-')) ORDER BY agunan_id) FROM "
+    EXPECT_EQ(kredit(account, "CONCAT_WS('|', agunan_id1, agunan_id2, agunan_id3, agunan_id4)"),
+              QStringLiteral("001.000001|001.000002|001.000003|"));
+    EXPECT_EQ(kredit(account, "nilai_taksasi_agunan"), QStringLiteral("15000000.00"));
+    const QString stamped = QStringLiteral("001.000001=%1,001.000002=%1,001.000003=%1,001.000009=").arg(account);
+    EXPECT_EQ(value(S("SELECT GROUP_CONCAT(CONCAT(agunan_id, '=', IFNULL(no_rekening_agunan, '')) ORDER BY agunan_id) FROM "
                       "%1.jaminan_dokument")),
-              QStringLiteral("001.000001=") + account + QStringLiteral(",001.000002=-"));
+              stamped);
     EXPECT_EQ(value(S("SELECT GROUP_CONCAT(CONCAT(kode_register_agunan, '=', no_rekening) ORDER BY kode_register_agunan) FROM "
                       "%1.slik_agunan")),
-              QStringLiteral("001.000001=") + account + QStringLiteral(",001.000002=001.000002"));
+              stamped + QStringLiteral("001.000009"));
+    EXPECT_EQ(value(S("SELECT GROUP_CONCAT(CONCAT(no_agunan, '=', no_rekening) ORDER BY no_agunan) FROM %1.apolo_f0601_agunan")),
+              stamped + QStringLiteral("001.000009"));
+
+    // The loan passes to another customer: its first record is taken.
+    exec(S("UPDATE %1.kredit SET nasabah_id='LN9' WHERE no_rekening=") + QuotedStr(account));
+    model = newLoan();
+    fill(*model, "LN1");
+    answers->clear();
+    answers->nextQuestion(true);  // used by another loan: "... Apakah akan di PARIPASU ?"
+    answers->nextQuestion(true);  // and in custody for it
+    attach(*model, ids.mid(0, 1));
+    EXPECT_EQ(answers->questionsAsked(), 2);
+    model->bt_saveClick();
+    EXPECT_NE(model->Tag, 2);
+    EXPECT_EQ(answers->messageTexts().last(), QStringLiteral("Maaf, Agunan ID sudah terdaftar di rekening lain..!"));
+    // The same customer's loans never conflict.
+    exec(S("UPDATE %1.kredit SET nasabah_id='LN1' WHERE no_rekening=") + QuotedStr(account));
+    model->bt_saveClick();
+    EXPECT_EQ(model->Tag, 2) << answers->messageTexts().join(QStringLiteral(" | ")).toStdString();
 }

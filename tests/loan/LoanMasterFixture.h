@@ -43,6 +43,16 @@ public:
         exec("INSERT IGNORE INTO %1.kre_kode_ikatan_hukum_agunan (kode_ikatan_hukum, deskripsi_ikatan_hukum) VALUES "
              "('z', 'TANPA PENGIKATAN'), ('a', 'HAK TANGGUNGAN')");
         exec("INSERT IGNORE INTO %1.kre_kode_chanelling (kode_chanelling, deskripsi_chanelling) VALUES ('00', 'TANPA')");
+        // The APOLO codes a new loan starts with (its form 0600 row is loaded
+        // and checked when the loan is opened again).
+        for (const char* sql : {"INSERT IGNORE INTO %1.apolo_ref_sifat_kredit (sandi, sifat_kredit) VALUES ('03', 'KREDIT')",
+                                "INSERT IGNORE INTO %1.apolo_ref_status_restrukturisasi (sandi, status_restrukturisasi) VALUES "
+                                "('10', 'TIDAK DIRESTRUKTURISASI')",
+                                "INSERT IGNORE INTO %1.apolo_ref_hub_dengan_bank_kredit (sandi, hub_dengan_bank_kredit) VALUES "
+                                "('11', 'TERKAIT PEMILIK'), ('12', 'TERKAIT LAIN'), ('20', 'TIDAK TERKAIT')",
+                                "INSERT IGNORE INTO %1.apolo_ref_periode_pembayaran (sandi, periode_pembayaran) VALUES ('3', 'BULANAN')",
+                                "INSERT IGNORE INTO %1.apolo_ref_jenis_usaha (sandi, jenis_usaha) VALUES ('1', 'MIKRO')"})
+            db.exec(QString::fromLatin1(sql).arg(DbApolo));
         exec("REPLACE INTO %1.`user` (`user`, user_id, nama, password, `level`, user_code, group_menu, kd_cabang, flg_block, "
              "tgl_expired) VALUES ('checker', '2', 'SITI PEMERIKSA', '!', '1', '2', 'IT', '001', 'N', '2099-12-31'), "
              "('officer2', '3', 'BUDI PETUGAS', '!', '0', '1', 'OPERASIONAL', '001', 'N', '2099-12-31')");

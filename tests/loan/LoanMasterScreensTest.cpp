@@ -492,3 +492,69 @@ TEST_F(LoanMasterScreens, GroupFivePicksAPartnerOfTheGroupFourKind)
 }
 
 }  // namespace
+
+namespace {
+
+// Goal: an administrator's schedule reset of a stored loan replaces its
+// bills only after a reset in the form and a confirmed close; a cancel
+// leaves them; a batch that fails on the server leaves every bill as it
+// was; a loan open elsewhere names its holder; anyone else is refused by
+// the handler itself. The loan row is never written.
+TEST_F(LoanMasterScreens, ScheduleResetOfAStoredLoan)
+{
+    const QString account = saveNewLoan();
+    const QString billCount =
+        QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='200'").arg(DbName, QuotedStr(account));
+    ASSERT_EQ(count(billCount), 12);
+    auto resetTo = [&](const char* instalments, bool confirm) {
+        nextEntry([&, instalments, confirm](Tfr_EntryMasterDataKredit& f) {
+            f.model.userInput(QStringLiteral("jml_angsuran"), QString::fromLatin1(instalments));
+            f.model.bt_reset_jadwalClick();
+            if (confirm)
+                press(f, "bt_save");
+        });
+    };
+    withBrowser("Mfr_MasterDataKredit", [&](Tfr_MasterDataKredit& b) {
+        select(b, account);
+        resetTo("6", false);  // cancelled after a reset
+        b.bt_reset_jadwalClick();
+        EXPECT_EQ(count(billCount), 12);
+        EXPECT_EQ(count(S("SELECT COUNT(*) FROM %1.kre_jadwal_angsuran WHERE no_rekening=") + QuotedStr(account)), 0);
+
+        // The server refuses the new bills: the old ones stay.
+        exec(S("CREATE TRIGGER %1.zt_refuse_bills BEFORE INSERT ON %1.kretrans FOR EACH ROW BEGIN "
+               "IF NEW.my_kode_trans = '200' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'tagihan ditolak'; END IF; END"));
+        select(b, account);
+        resetTo("6", true);
+        answers->nextQuestion(false);  // "... Proses Reset Gagal...!, Coba lagi (Retry 0) ?"
+        b.bt_reset_jadwalClick();
+        exec(S("DROP TRIGGER %1.zt_refuse_bills"));
+        EXPECT_EQ(count(billCount), 12);
+
+        select(b, account);
+        resetTo("6", true);
+        b.bt_reset_jadwalClick();
+        EXPECT_EQ(count(billCount), 6);
+    });
+    EXPECT_EQ(kredit(account, "jml_angsuran"), QStringLiteral("12"));  // the loan row is not written
+
+    const LockSession other{&db->other(), DbName, QStringLiteral("3"), SystemDate};
+    ASSERT_EQ(TakeRecordLock(other, QStringLiteral("KRE") + account, QDateTime::currentDateTime()), LockTake::Taken);
+    answers->clear();
+    withBrowser("Mfr_MasterDataKredit", [&](Tfr_MasterDataKredit& b) {
+        select(b, account);
+        b.bt_reset_jadwalClick();
+    });
+    EXPECT_EQ(answers->messageTexts().filter(QStringLiteral("BUDI PETUGAS sedang mengakses nomor tersebut")).size(), 1);
+
+    answers->clear();
+    withBrowser("Mfr_MasterDataKredit", [&](Tfr_MasterDataKredit& b) {
+        LoginUser = QStringLiteral("officer2");  // not an administrator
+        select(b, account);
+        b.bt_reset_jadwalClick();
+        LoginUser = QStringLiteral("admin");
+    });
+    EXPECT_TRUE(answers->anyMessageContains(QStringLiteral("hanya untuk administrator")));
+}
+
+}  // namespace

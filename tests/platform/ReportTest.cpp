@@ -127,6 +127,15 @@ TEST(ReportTemplate, FaultsAreRefusedWithTheirLine)
         {"bandTwice", "<detail height=\"5\"/>\n<detail height=\"5\"/>", "<detail> appears twice", 3},
         {"noHeight", "<summary/>", "needs \"height\"", 2},
         {"badBorder", "<detail height=\"5\"><label x=\"0\" y=\"0\" w=\"5\" h=\"5\" border=\"X\"/></detail>", "border is", 2},
+        {"subListWithoutDataset", "<sub-list><row height=\"5\"/></sub-list>", "<sub-list> needs a dataset", 2},
+        {"subListWithoutRow", "<sub-list dataset=\"j\">\n<header height=\"5\"/>\n</sub-list>", "needs a <row>", 2},
+        {"subListUnknownPart", "<sub-list dataset=\"j\">\n<detail height=\"5\"/></sub-list>",
+         "unknown element <detail> in a sub-list", 3},
+        {"subListRowTwice", "<sub-list dataset=\"j\">\n<row height=\"5\"/>\n<row height=\"5\"/></sub-list>",
+         "<row> appears twice", 4},
+        {"subListUndeclaredParameter",
+         "<sub-list dataset=\"j\">\n<row height=\"5\"><field x=\"0\" y=\"0\" w=\"10\" h=\"5\" expr=\"$x\"/></row></sub-list>",
+         "parameter $x is not declared", 3},
     };
     for (const Case& c : cases) {
         const QByteArray xml = QByteArray("<report name=\"x\">\n") + c.body + "\n</report>";
@@ -378,6 +387,111 @@ TEST(ReportEngine, BandsLeftOutByTheirConditionTakeNoRoom)
     // The condition's parameters are checked like any other.
     EXPECT_THROW(ReportTemplate::parse(R"X(<report name="q"><title height="5" print-if="$nope = 1"/></report>)X"),
                  ReportError);
+}
+
+// Goal: a document lists the rows of further data sets inside its layout
+// (an agreement's instalment schedule and collateral after its own values):
+// each sub-list prints its header, every row and its footer in the order the
+// template writes them, between the detail rows and the summary; its columns,
+// totals and row numbers are its own rows', other data sets still read their
+// first row; a list runs onto the next page with the page bands intact; an
+// empty data set prints nothing of its list, and one not given is a fault.
+// Method: an inline template over hand-made rows; texts and tops compared.
+TEST(ReportEngine, SubListsPrintTheRowsOfFurtherDatasets)
+{
+    const QByteArray xml = R"X(<report name="s" dataset="nilai" margin-top="10" margin-bottom="10">
+  <parameter name="cJudul"/>
+  <title height="10"><field x="0" y="0" w="100" h="10" expr="$cJudul &amp; ' ' &amp; pinjaman.no_rekening"/></title>
+  <page-header height="5"><field x="0" y="0" w="100" h="5" expr="'Kepala ' &amp; nama"/></page-header>
+  <detail height="5"><field x="0" y="0" w="100" h="5" expr="nama &amp; ': ' &amp; isi"/></detail>
+  <sub-list dataset="jadwal">
+    <header height="5"><field x="0" y="0" w="100" h="5" expr="'Jadwal ' &amp; count() &amp; ' angsuran'"/></header>
+    <row height="5">
+      <field x="0" y="0" w="150" h="5"
+             expr="RowNumber &amp; '. ' &amp; jadwal.tgl &amp; ' ' &amp; format(pokok, '#,##0.00') &amp; ' / ' &amp; format(sum(pokok), '#,##0.00') &amp; ' ' &amp; pinjaman.no_rekening"/>
+    </row>
+    <footer height="5"><field x="0" y="0" w="100" h="5" expr="'Jumlah ' &amp; format(sum(pokok), '#,##0.00') &amp; ' s/d ' &amp; tgl"/></footer>
+  </sub-list>
+  <sub-list dataset="kosong">
+    <header height="5"><label x="0" y="0" w="100" h="5" text="Tidak tercetak"/></header>
+    <row height="5"><field x="0" y="0" w="100" h="5" expr="uraian"/></row>
+  </sub-list>
+  <sub-list dataset="Agunan" print-if="$cJudul &lt;&gt; 'TANPA AGUNAN'">
+    <row height="5"><field x="0" y="0" w="100" h="5" expr="'Agunan ' &amp; RowNumber &amp; ': ' &amp; uraian"/></row>
+  </sub-list>
+  <summary height="5"><field x="0" y="0" w="100" h="5" expr="'Akhir ' &amp; count()"/></summary>
+  <page-footer height="5"><field x="0" y="0" w="100" h="5" expr="'Hal ' &amp; PageNumber &amp; '/' &amp; PageCount"/></page-footer>
+</report>)X";
+
+    auto table = [](const QStringList& columns, const QVector<QStringList>& rows) {
+        zsheet::DataTable t;
+        for (const QString& c : columns) t.addColumn(c);
+        for (const QStringList& r : rows) t.addRow(QVector<QVariant>(r.cbegin(), r.cend()));
+        return t;
+    };
+    // Schedule of n instalments, principal i * 1,000,000.50 each.
+    auto schedule = [&](int n) {
+        QVector<QStringList> rows;
+        for (int i = 1; i <= n; ++i)
+            rows << QStringList{QStringLiteral("%1-01-2027").arg(i, 2, 10, QLatin1Char('0')), QString::number(i) + QStringLiteral("000000.50")};
+        return table({QStringLiteral("tgl"), QStringLiteral("pokok")}, rows);
+    };
+    auto render = [&](int instalments, const QString& title) {
+        ReportEngine engine(ReportTemplate::parse(xml));
+        engine.setParameter(QStringLiteral("cJudul"), title);
+        engine.addDataset(QStringLiteral("nilai"), table({QStringLiteral("nama"), QStringLiteral("isi")},
+                                                         {{QStringLiteral("plafon"), QStringLiteral("3,000,001.50")},
+                                                          {QStringLiteral("tenor"), QStringLiteral("3")}}));
+        engine.addDataset(QStringLiteral("pinjaman"), table({QStringLiteral("no_rekening")}, {{QStringLiteral("01.30.000123")}}));
+        engine.addDataset(QStringLiteral("jadwal"), schedule(instalments));
+        engine.addDataset(QStringLiteral("kosong"), table({QStringLiteral("uraian")}, {}));
+        engine.addDataset(QStringLiteral("agunan"), table({QStringLiteral("uraian")}, {{QStringLiteral("BPKB B 1234 XY")},
+                                                                                        {QStringLiteral("SHM No. 77")}}));
+        return engine.render();
+    };
+
+    const ReportPages pages = render(3, QStringLiteral("SPK"));
+    ASSERT_EQ(pages.pageCount(), 1);
+    EXPECT_EQ(pages.pageTexts(0),
+              (QStringList{"SPK 01.30.000123", "Kepala plafon", "plafon: 3,000,001.50", "tenor: 3", "Jadwal 3 angsuran",
+                           "1. 01-01-2027 1,000,000.50 / 1,000,000.50 01.30.000123",
+                           "2. 02-01-2027 2,000,000.50 / 3,000,001.00 01.30.000123",
+                           "3. 03-01-2027 3,000,000.50 / 6,000,001.50 01.30.000123",
+                           "Jumlah 6,000,001.50 s/d 03-01-2027", "Agunan 1: BPKB B 1234 XY", "Agunan 2: SHM No. 77",
+                           "Akhir 2", "Hal 1/1"}));
+    // The lists stack under the detail rows with no gap: title 10, header 5, two rows.
+    const auto& items = pages.pages[0].items;
+    EXPECT_DOUBLE_EQ(items[4].rect.top(), 10.0 + 10 + 5 + 2 * 5);
+    EXPECT_DOUBLE_EQ(items[5].rect.top(), items[4].rect.top() + 5);
+
+    // The schedule runs onto further pages: each page keeps its header and
+    // footer, which read the report's own rows (none on a page of the list
+    // alone), never the list's, and the list goes on numbering.
+    // A4 body 277 mm less the footer's 5: page 1 holds 10 + 5 + 10 + 5 = 30 mm
+    // of heading, detail and list header, then 48 rows of 5 mm; page 2 holds
+    // the page header and 53 rows.
+    const ReportPages longer = render(120, QStringLiteral("TANPA AGUNAN"));
+    ASSERT_EQ(longer.pageCount(), 3);
+    const QStringList p2 = longer.pageTexts(1);
+    EXPECT_EQ(p2.first().trimmed(), QStringLiteral("Kepala"));
+    EXPECT_TRUE(p2[1].startsWith(QStringLiteral("49. 49-01-2027 49,000,000.50 / "))) << p2[1].toStdString();
+    EXPECT_EQ(p2.last(), QStringLiteral("Hal 2/3"));
+    const QStringList p3 = longer.pageTexts(2);
+    // 1 + ... + 120 = 7,260 millions and 120 halves.
+    EXPECT_TRUE(p3.contains(QStringLiteral("Jumlah 7,260,000,060.00 s/d 120-01-2027"))) << p3.join(u'|').toStdString();
+    EXPECT_FALSE(p3.join(u'|').contains(QStringLiteral("Agunan")));  // its print-if does not hold
+    EXPECT_EQ(p3.mid(p3.size() - 2), (QStringList{"Akhir 2", "Hal 3/3"}));
+
+    // A sub-list whose data set the screen did not give names it.
+    ReportEngine missing(ReportTemplate::parse(xml));
+    missing.addDataset(QStringLiteral("nilai"), table({QStringLiteral("nama"), QStringLiteral("isi")}, {}));
+    missing.addDataset(QStringLiteral("pinjaman"), table({QStringLiteral("no_rekening")}, {{QStringLiteral("1")}}));
+    try {
+        missing.render();
+        ADD_FAILURE() << "a sub-list without its data set rendered";
+    } catch (const ReportError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("data set jadwal of a sub-list was not given"))) << e.message().toStdString();
+    }
 }
 
 TEST(ReportPages, PageSelection)
