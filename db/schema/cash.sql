@@ -49,3 +49,30 @@ CREATE TABLE IF NOT EXISTS ${DbName}.rincian_kasir (
   total DECIMAL(20,2) NOT NULL DEFAULT 0,
   UNIQUE KEY ux_pecahan (`type`, pecahan)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The codes of an inter-office payable: tob "O" the user names the counter
+-- account, "T" it follows from the office (the cash accounts at a cash
+-- office, else the code's own kode_perk). "100" is the default code; "102"
+-- is offered to the head office's branch only.
+CREATE TABLE IF NOT EXISTS ${DbName}.hak_kode_trans (
+  kode_trans CHAR(3) NOT NULL PRIMARY KEY,
+  deskripsi_trans VARCHAR(150) NOT NULL DEFAULT '',
+  tob CHAR(1) NOT NULL DEFAULT 'O',
+  kode_perk VARCHAR(30) NOT NULL DEFAULT ''
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Interest on the balances between the head office and each branch, one row
+-- per branch and month (tgl_laporan: the month's last day), written by
+-- sp_proses_bunga_antar_kantor; its journal ("BAK", trans_id_source = id)
+-- is written by sp_posting_jurnal_BAK from the job queue.
+CREATE TABLE IF NOT EXISTS ${DbName}.bunga_antar_kantor (
+  id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  tgl_laporan DATE NOT NULL,
+  kode_kantor VARCHAR(10) NOT NULL,
+  saldo_cabang DECIMAL(20,2) NOT NULL DEFAULT 0,
+  saldo_pusat DECIMAL(20,2) NOT NULL DEFAULT 0,
+  selisih DECIMAL(20,2) NOT NULL DEFAULT 0,
+  bak DECIMAL(20,2) NOT NULL DEFAULT 0,
+  last_update DATETIME NULL DEFAULT NULL,
+  UNIQUE KEY ux_tgl_kantor (tgl_laporan, kode_kantor)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
