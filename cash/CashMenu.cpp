@@ -4,6 +4,7 @@
 #include "cash/DroppingKas.h"
 #include "cash/HutangAntarKantor.h"
 #include "cash/PembatalanDroppingKas.h"
+#include "cash/TransaksiCashAdvance.h"
 #include "core/Guards.h"
 #include "core/MenuCommands.h"
 #include "core/ParamTable.h"
@@ -64,6 +65,13 @@ void RegisterCashMenuCommands()
         MenuCommand c = ScreenMenuCommand<Tfr_HutangAntarKantor>("Mfr_HutangAntarKantor");
         c.menuKey = QStringLiteral("fr_HutangAntarKantor");
         c.registeredName = QStringLiteral("Hutang Antar Kantor");
+        RegisterMenuCommand(c);
+    }
+    {
+        MenuCommand c = ScreenMenuCommand<Tfr_TransaksiCashAdvance>("Mfr_TransaksiCashAdvance");
+        c.menuKey = QStringLiteral("fr_TransaksiCashAdvance");
+        c.registeredName = QStringLiteral("Transaksi Cash Advance");
+        c.precheck = cashStillOpen;
         RegisterMenuCommand(c);
     }
 }

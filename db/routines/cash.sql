@@ -232,4 +232,99 @@ BEGIN
   END IF;
 END$$
 
+-- The first statement of a settlement's save: the advance it settles is
+-- locked and must be an open advance ("01", flg_selesai 0) of the settling
+-- office; two settlements of one advance take turns, and the second is
+-- refused here.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_cash_advance_kunci(p_id BIGINT, p_kantor VARCHAR(10))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_kode CHAR(3) DEFAULT NULL;
+  DECLARE v_kantor VARCHAR(10);
+  DECLARE v_selesai SMALLINT;
+  DECLARE CONTINUE HANDLER FOR NOT FOUND BEGIN END;
+  SELECT kode_trans, kode_kantor, flg_selesai INTO v_kode, v_kantor, v_selesai
+    FROM ${DbName}.catrans WHERE catrans_id = p_id FOR UPDATE;
+  IF v_kode IS NULL OR v_kode <> '01' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Cash Advance tersebut tidak ada...!';
+  END IF;
+  IF v_kantor <> p_kantor THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Cash Advance tersebut milik kantor lain...!';
+  END IF;
+  IF v_selesai <> 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Cash Advance tersebut sudah diselesaikan...!';
+  END IF;
+END$$
+
+-- The journal of a cash advance row (module "CA", the row's id), in the
+-- row's office:
+--   advance ("01")     D the sub-code's advance account   K the user's cash
+--   settlement ("02")  K the advance's advance account (the advance's amount)
+--                      D the user's cash (the refund)
+--                      D the sub-code's expense account (the rest)
+-- The user is the one who saved the row (his cash account borrowed from the
+-- user he stands in for on that date when he has none). A refund above the
+-- advance is refused. Posting a row again rewrites its journal in place.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_cash_advance(p_id BIGINT)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_found INT DEFAULT 0;
+  DECLARE v_kode, v_sandi, v_sandi_asal CHAR(3);
+  DECLARE v_kantor VARCHAR(10);
+  DECLARE v_asal BIGINT;
+  DECLARE v_tgl DATE;
+  DECLARE v_bukti VARCHAR(30);
+  DECLARE v_nominal, v_refund DECIMAL(20,2);
+  DECLARE v_user VARCHAR(20);
+  DECLARE v_kas, v_uang_muka, v_biaya VARCHAR(30);
+  DECLARE v_uraian VARCHAR(255);
+  DECLARE v_alasan VARCHAR(255);
+  SELECT COUNT(*) INTO v_found FROM ${DbName}.catrans WHERE catrans_id = p_id;
+  IF v_found = 0 THEN
+    SET v_alasan = CONCAT('Cash Advance ', p_id, ' tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  SELECT kode_trans, kode_sandi, kode_kantor, trans_id_source, tgl_trans, no_bukti, jml_nominal, jml_refund,
+         CAST(create_by AS CHAR), keterangan
+    INTO v_kode, v_sandi, v_kantor, v_asal, v_tgl, v_bukti, v_nominal, v_refund, v_user, v_uraian
+    FROM ${DbName}.catrans WHERE catrans_id = p_id;
+  SET v_kas = IFNULL((SELECT TRIM(kode_perk_kas) FROM ${DbName}.`user` WHERE user_id = v_user), '');
+  IF v_kas = '' THEN
+    SET v_kas = IFNULL((SELECT TRIM(u.kode_perk_kas) FROM ${DbName}.user_delegasi d
+                          JOIN ${DbName}.`user` u ON u.user_id = d.from_user_id
+                         WHERE d.user_id = v_user AND v_tgl BETWEEN d.tgl_mulai AND d.tgl_akhir
+                         ORDER BY d.id LIMIT 1), '');
+  END IF;
+  SET v_uraian = LEFT(CONCAT(IF(v_kode = '01', 'Cash Advance ', 'Penyelesaian Cash Advance '), v_uraian), 255);
+  CALL ${DbName}.sp_posting_jurnal_mulai();
+  IF v_kode = '01' THEN
+    SET v_uang_muka = IFNULL((SELECT kode_perk_uang_muka FROM ${DbName}.ca_kode_sandi
+                               WHERE kode_trans = '01' AND kode_sandi = v_sandi), '');
+    INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+    VALUES (v_uang_muka, v_nominal, 0, v_uraian, v_kantor), (v_kas, 0, v_nominal, v_uraian, v_kantor);
+  ELSEIF v_kode = '02' THEN
+    IF v_refund < 0 OR v_refund > v_nominal THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Jumlah pengembalian melebihi nominal Cash Advance...!';
+    END IF;
+    SET v_sandi_asal = (SELECT kode_sandi FROM ${DbName}.catrans WHERE catrans_id = v_asal);
+    SET v_uang_muka = IFNULL((SELECT kode_perk_uang_muka FROM ${DbName}.ca_kode_sandi
+                               WHERE kode_trans = '01' AND kode_sandi = v_sandi_asal), '');
+    SET v_biaya = IFNULL((SELECT kode_perk_biaya FROM ${DbName}.ca_kode_sandi
+                           WHERE kode_trans = '02' AND kode_sandi = v_sandi), '');
+    INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+    VALUES (v_uang_muka, 0, v_nominal, v_uraian, v_kantor);
+    IF v_refund > 0 THEN
+      INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+      VALUES (v_kas, v_refund, 0, v_uraian, v_kantor);
+    END IF;
+    IF v_nominal - v_refund > 0 THEN
+      INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+      VALUES (v_biaya, v_nominal - v_refund, 0, v_uraian, v_kantor);
+    END IF;
+  ELSE
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Kode Transaksi Cash Advance tidak dikenal...!';
+  END IF;
+  CALL ${DbName}.sp_posting_jurnal_tulis('CA', p_id, 'CA', v_bukti, v_tgl, v_uraian, v_user, v_kantor, @zentara_posting_ca_id);
+END$$
+
 DELIMITER ;

@@ -76,3 +76,50 @@ CREATE TABLE IF NOT EXISTS ${DbName}.bunga_antar_kantor (
   last_update DATETIME NULL DEFAULT NULL,
   UNIQUE KEY ux_tgl_kantor (tgl_laporan, kode_kantor)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Cash advances: one row per advance (kode_trans "01") and one per
+-- settlement ("02", trans_id_source the advance). The key is the table's own
+-- counter, taken inside the save's transaction. An advance is open while
+-- flg_selesai is 0; its settlement is the only row naming it, so an advance
+-- is settled once.
+CREATE TABLE IF NOT EXISTS ${DbName}.catrans (
+  catrans_id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  kode_trans CHAR(3) NOT NULL,
+  kode_sandi CHAR(3) NOT NULL DEFAULT '',
+  kode_kantor VARCHAR(10) NOT NULL DEFAULT '',
+  trans_id_source BIGINT NULL DEFAULT NULL,
+  tgl_trans DATE NOT NULL,
+  no_bukti VARCHAR(30) NOT NULL DEFAULT '',
+  no_nota VARCHAR(50) NOT NULL DEFAULT '',
+  jml_nominal DECIMAL(20,2) NOT NULL DEFAULT 0,
+  jml_refund DECIMAL(20,2) NOT NULL DEFAULT 0,
+  flg_selesai SMALLINT NOT NULL DEFAULT 0,
+  keterangan VARCHAR(250) NOT NULL DEFAULT '',
+  create_date DATETIME NULL DEFAULT NULL,
+  create_by INT NULL DEFAULT NULL,
+  otorisasi INT NULL DEFAULT NULL,
+  last_update DATETIME NULL DEFAULT NULL,
+  update_by INT NULL DEFAULT NULL,
+  UNIQUE KEY ux_penyelesaian (trans_id_source),
+  KEY ix_kantor_terbuka (kode_kantor, kode_trans, flg_selesai)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The codes of a cash advance: "01" hands it out, "02" settles it (tob "T"
+-- the authoriser's cash limit applies).
+CREATE TABLE IF NOT EXISTS ${DbName}.ca_kode_trans (
+  kode_trans CHAR(3) NOT NULL PRIMARY KEY,
+  tob CHAR(1) NOT NULL DEFAULT 'T',
+  deskripsi_trans VARCHAR(150) NOT NULL DEFAULT ''
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The sub-codes of each code, with the accounts of their journals: the
+-- advance account an advance is debited to (and its settlement credits),
+-- and the expense account a settlement debits with what is not refunded.
+CREATE TABLE IF NOT EXISTS ${DbName}.ca_kode_sandi (
+  kode_trans CHAR(3) NOT NULL,
+  kode_sandi CHAR(3) NOT NULL,
+  deskripsi_sandi VARCHAR(150) NOT NULL DEFAULT '',
+  kode_perk_uang_muka VARCHAR(30) NOT NULL DEFAULT '',
+  kode_perk_biaya VARCHAR(30) NOT NULL DEFAULT '',
+  PRIMARY KEY (kode_trans, kode_sandi)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -37,3 +37,14 @@ INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
  ('SUKU_BUNGA_ANTAR_KANTOR', '0', 'Suku bunga antar kantor per tahun (%), atas saldo antar kantor cabang'),
  ('KODE_PERK_BIAYA_BAK', '', 'Perkiraan biaya bunga antar kantor (cabang)'),
  ('KODE_PERK_PENDAPATAN_BAK', '', 'Perkiraan pendapatan bunga antar kantor (kantor pusat)');
+
+-- Cash advance codes; the accounts of the sub-codes are the bank's to set.
+INSERT IGNORE INTO ${DbName}.ca_kode_trans (kode_trans, tob, deskripsi_trans) VALUES
+ ('01', 'T', 'CASH ADVANCE'),
+ ('02', 'T', 'PENYELESAIAN CASH ADVANCE');
+INSERT IGNORE INTO ${DbName}.ca_kode_sandi (kode_trans, kode_sandi, deskripsi_sandi) VALUES
+ ('01', '01', 'UANG MUKA OPERASIONAL'),
+ ('02', '01', 'PENYELESAIAN DENGAN PENGEMBALIAN'),
+ ('02', '04', 'PENYELESAIAN TANPA NOMINAL');
+INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
+ ('UM_CETAK_ULANG_VALIDASI', 'YA', 'YA: nota/validasi cash advance dapat dicetak ulang');

@@ -36,7 +36,7 @@ inline const Teller kTellers[] = {
     {"tel2", "802", "TELLER PUSAT DUA", "001", ""},
     {"tel10", "810", "TELLER CABANG", "010", ""},
     {"spvkas", "811", "SUPERVISOR KAS", "001", "VALIDASI_TUTUP_KAS_TELLER"},
-    {"spvpost", "812", "SUPERVISOR POSTING", "001", "REPOSTING_JURNAL_KRE;TRANSAKSI_HAK;HAPUS_TRANSAKSI_HAK"},
+    {"spvpost", "812", "SUPERVISOR POSTING", "001", "REPOSTING_JURNAL_KRE;TRANSAKSI_HAK;HAPUS_TRANSAKSI_HAK;TRANSAKSI_CH"},
     {"aktkas", "821", "AKUNTANSI KAS", "001", "", "ACCOUNTING"},
 };
 
@@ -58,7 +58,8 @@ inline void loadCashBank()
         for (const QString& kind : QString::fromLatin1(t.kinds).split(u';', Qt::SkipEmptyParts))
             exec(QStringLiteral("INSERT INTO %1.user_otorisasi (`user`, jenis) VALUES (%2, %3)").arg(DbName, q(t.user), q(kind)));
         for (const char* key : {"fr_DroppingKas", "fr_PengembalianKas", "fr_PembatalanDroppingKas", "fr_PembatalanPengembalianKas",
-                                "fr_BrowseTransaksiDroppingKas", "fr_HutangAntarKantor", "fr_EditHutangAntarKantor", "fr_HapusHutangAntarKantor"})
+                                "fr_BrowseTransaksiDroppingKas", "fr_HutangAntarKantor", "fr_EditHutangAntarKantor", "fr_HapusHutangAntarKantor",
+                                "fr_TransaksiCashAdvance"})
             ledgertest::grant(t.user, key);
     }
 }
@@ -71,7 +72,7 @@ inline void resetCash()
     exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
                         "('1010103', 'KAS KECIL', '101', 2, 'D', 'D')")
              .arg(DbName));
-    for (const char* table : {"dropping_kas", "flg_otorisasi", "user_log", "haktrans", "bunga_antar_kantor", "sys_jobtodo"})
+    for (const char* table : {"dropping_kas", "flg_otorisasi", "user_log", "haktrans", "bunga_antar_kantor", "sys_jobtodo", "catrans"})
         exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
     exec(QStringLiteral("DELETE FROM %1.parameter WHERE id LIKE 'SYS\\_TANGGAL\\_TUTUP\\_KAS%' OR id = 'SYS_AKTIF_TUTUP_KAS'")
              .arg(DbName));
