@@ -5,6 +5,7 @@
 #include "cash/HutangAntarKantor.h"
 #include "cash/PembatalanDroppingKas.h"
 #include "cash/TransaksiCashAdvance.h"
+#include "cash/TransaksiPendapatanAsuransi.h"
 #include "core/Guards.h"
 #include "core/MenuCommands.h"
 #include "core/ParamTable.h"
@@ -72,6 +73,12 @@ void RegisterCashMenuCommands()
         c.menuKey = QStringLiteral("fr_TransaksiCashAdvance");
         c.registeredName = QStringLiteral("Transaksi Cash Advance");
         c.precheck = cashStillOpen;
+        RegisterMenuCommand(c);
+    }
+    {
+        MenuCommand c = ScreenMenuCommand<Tfr_TransaksiPendapatanAsuransi>("Mfr_TransaksiPendapatanAsuransi");
+        c.menuKey = QStringLiteral("fr_TransaksiPendapatanAsuransi");
+        c.registeredName = QStringLiteral("Transaksi Pendapatan Asuransi");
         RegisterMenuCommand(c);
     }
 }

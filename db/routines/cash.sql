@@ -327,4 +327,44 @@ BEGIN
   CALL ${DbName}.sp_posting_jurnal_tulis('CA', p_id, 'CA', v_bukti, v_tgl, v_uraian, v_user, v_kantor, @zentara_posting_ca_id);
 END$$
 
+-- The insurance deposit of a loan for a kind: the loan's amount of the kind
+-- (01 notariel, 02 materai, 03 premi), with the additional premiums (added
+-- for 01, taken off for 02 and 03), less the commissions and other income
+-- recognised, less what was paid to the insurer, plus the other cost that a
+-- payment above the deposit took. NULL for another kind.
+CREATE OR REPLACE FUNCTION ${DbName}.PasGetSaldoTitipan(p_rekening VARCHAR(30), p_sandi VARCHAR(3))
+RETURNS DECIMAL(22,2)
+NOT DETERMINISTIC READS SQL DATA
+BEGIN
+  DECLARE v_jumlah, v_premi, v_komisi, v_lain, v_bayar, v_biaya DECIMAL(22,2) DEFAULT 0;
+  IF p_sandi NOT IN ('01', '02', '03') THEN
+    RETURN NULL;
+  END IF;
+  SELECT CASE p_sandi WHEN '01' THEN notariel WHEN '02' THEN materai ELSE premi END INTO v_jumlah
+    FROM ${DbName}.kredit WHERE no_rekening = p_rekening;
+  SELECT IFNULL(SUM(jml_premi_tambahan), 0), IFNULL(SUM(pendapatan_komisi), 0), IFNULL(SUM(pandapatan_lain), 0),
+         IFNULL(SUM(jml_pembayaran), 0), IFNULL(SUM(biaya_lain), 0)
+    INTO v_premi, v_komisi, v_lain, v_bayar, v_biaya
+    FROM ${DbName}.pastrans WHERE no_rekening = p_rekening AND kode_sandi = p_sandi;
+  RETURN IFNULL(v_jumlah, 0) + IF(p_sandi = '01', v_premi, -v_premi) - v_komisi - v_lain - v_bayar + v_biaya;
+END$$
+
+-- The first statement of an insurance record's save: the loan is locked, so
+-- two records of one loan take turns, and the deposit balance is read again
+-- under the lock; the record is refused when it is no longer the balance
+-- the screen showed (another record was saved meanwhile).
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_pastrans_kunci(p_rekening VARCHAR(30), p_sandi VARCHAR(3), p_saldo DECIMAL(22,2))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_found VARCHAR(30) DEFAULT NULL;
+  DECLARE CONTINUE HANDLER FOR NOT FOUND BEGIN END;
+  SELECT no_rekening INTO v_found FROM ${DbName}.kredit WHERE no_rekening = p_rekening AND verifikasi = 1 FOR UPDATE;
+  IF v_found IS NULL THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No Rekening tersebut tidak ada atau belum diverifikasi';
+  END IF;
+  IF p_sandi IN ('01', '02', '03') AND ${DbName}.PasGetSaldoTitipan(p_rekening, p_sandi) <> p_saldo THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Saldo Titipan Asuransi sudah berubah, silahkan ulangi...!';
+  END IF;
+END$$
+
 DELIMITER ;

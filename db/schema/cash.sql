@@ -123,3 +123,40 @@ CREATE TABLE IF NOT EXISTS ${DbName}.ca_kode_sandi (
   kode_perk_biaya VARCHAR(30) NOT NULL DEFAULT '',
   PRIMARY KEY (kode_trans, kode_sandi)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Insurance records of a loan, per kind of insurance amount: payments to
+-- the insurer ("101"), commission income ("102") and additional premium
+-- ("103"). The deposit balance of a loan and kind is derived from the loan's
+-- amount and these rows; each row keeps the balance it was saved against.
+CREATE TABLE IF NOT EXISTS ${DbName}.pastrans (
+  id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  kode_trans CHAR(3) NOT NULL,
+  kode_sandi CHAR(3) NOT NULL,
+  kode_kantor VARCHAR(10) NOT NULL DEFAULT '',
+  tgl_trans DATE NOT NULL,
+  no_bukti VARCHAR(50) NOT NULL DEFAULT '',
+  jml_asuransi DECIMAL(20,2) NOT NULL DEFAULT 0,
+  jml_saldo_titipan DECIMAL(20,2) NOT NULL DEFAULT 0,
+  pendapatan_komisi DECIMAL(20,2) NOT NULL DEFAULT 0,
+  pandapatan_lain DECIMAL(20,2) NOT NULL DEFAULT 0,
+  jml_premi_tambahan DECIMAL(20,2) NOT NULL DEFAULT 0,
+  jml_pembayaran DECIMAL(20,2) NOT NULL DEFAULT 0,
+  kode_perk VARCHAR(30) NOT NULL DEFAULT '',
+  biaya_lain DECIMAL(20,2) NOT NULL DEFAULT 0,
+  no_rekening VARCHAR(30) NOT NULL DEFAULT '',
+  keterangan VARCHAR(250) NOT NULL DEFAULT '',
+  create_date DATETIME NULL DEFAULT NULL,
+  create_by INT NULL DEFAULT NULL,
+  KEY ix_rekening_sandi (no_rekening, kode_sandi)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS ${DbName}.pas_kode_trans (
+  kode_trans CHAR(3) NOT NULL PRIMARY KEY,
+  tob CHAR(1) NOT NULL DEFAULT 'O',
+  deskripsi_trans VARCHAR(150) NOT NULL DEFAULT ''
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS ${DbName}.pas_kode_sandi (
+  kode_sandi CHAR(3) NOT NULL PRIMARY KEY,
+  deskripsi_sandi VARCHAR(150) NOT NULL DEFAULT ''
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

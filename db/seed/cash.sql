@@ -48,3 +48,13 @@ INSERT IGNORE INTO ${DbName}.ca_kode_sandi (kode_trans, kode_sandi, deskripsi_sa
  ('02', '04', 'PENYELESAIAN TANPA NOMINAL');
 INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
  ('UM_CETAK_ULANG_VALIDASI', 'YA', 'YA: nota/validasi cash advance dapat dicetak ulang');
+
+-- Insurance income: the record codes and the kinds of insurance amount.
+INSERT IGNORE INTO ${DbName}.pas_kode_trans (kode_trans, tob, deskripsi_trans) VALUES
+ ('101', 'O', 'PEMBAYARAN ASURANSI'),
+ ('102', 'O', 'PENDAPATAN KOMISI ASURANSI'),
+ ('103', 'O', 'PREMI TAMBAHAN');
+INSERT IGNORE INTO ${DbName}.pas_kode_sandi (kode_sandi, deskripsi_sandi) VALUES
+ ('01', 'ASURANSI JIWA'),
+ ('02', 'ASURANSI KEBAKARAN'),
+ ('03', 'ASURANSI LAINNYA');
