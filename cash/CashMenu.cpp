@@ -3,6 +3,7 @@
 #include "cash/BrowseTransaksiDroppingKas.h"
 #include "cash/DroppingKas.h"
 #include "cash/HutangAntarKantor.h"
+#include "cash/MasterDataCadanganAmortisasiBiaya.h"
 #include "cash/PembatalanDroppingKas.h"
 #include "cash/TransaksiCashAdvance.h"
 #include "cash/TransaksiPendapatanAsuransi.h"
@@ -79,6 +80,12 @@ void RegisterCashMenuCommands()
         MenuCommand c = ScreenMenuCommand<Tfr_TransaksiPendapatanAsuransi>("Mfr_TransaksiPendapatanAsuransi");
         c.menuKey = QStringLiteral("fr_TransaksiPendapatanAsuransi");
         c.registeredName = QStringLiteral("Transaksi Pendapatan Asuransi");
+        RegisterMenuCommand(c);
+    }
+    {
+        MenuCommand c = ScreenMenuCommand<Tfr_MasterDataCadanganAmortisasiBiaya>("Mfr_MasterDataCadanganAmortisasiBiaya");
+        c.menuKey = QStringLiteral("fr_MasterDataCadanganAmortisasiBiaya");
+        c.registeredName = QStringLiteral("Data Master Cadangan dan Amortisasi Biaya");
         RegisterMenuCommand(c);
     }
 }

@@ -160,3 +160,27 @@ CREATE TABLE IF NOT EXISTS ${DbName}.pas_kode_sandi (
   kode_sandi CHAR(3) NOT NULL PRIMARY KEY,
   deskripsi_sandi VARCHAR(150) NOT NULL DEFAULT ''
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Cost reserves and amortisation items: a recurring cost of an office and
+-- cost centre, debited and credited to two GL accounts over a period. The
+-- processing that posts them stamps tgl_proses_terakhir; once stamped (and
+-- while LOCK_CAB_LIVE is "Y") an item is no longer corrected or deleted.
+CREATE TABLE IF NOT EXISTS ${DbName}.acc_cadangan_amortisasi (
+  id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  kode_trans VARCHAR(20) NOT NULL DEFAULT '',
+  kode_kantor VARCHAR(10) NOT NULL DEFAULT '',
+  cost_center VARCHAR(10) NOT NULL DEFAULT '',
+  keterangan_trans VARCHAR(250) NOT NULL DEFAULT '',
+  kode_perk_debet VARCHAR(20) NOT NULL DEFAULT '',
+  kode_perk_kredit VARCHAR(20) NOT NULL DEFAULT '',
+  nominal DECIMAL(20,2) NOT NULL DEFAULT 0,
+  tgl_mulai DATE NULL DEFAULT NULL,
+  tgl_selesai DATE NULL DEFAULT NULL,
+  tgl_proses_terakhir DATETIME NULL DEFAULT NULL,
+  create_date DATETIME NULL DEFAULT NULL,
+  create_by INT NULL DEFAULT NULL,
+  last_update DATETIME NULL DEFAULT NULL,
+  update_by INT NULL DEFAULT NULL,
+  flg_aktif SMALLINT NOT NULL DEFAULT 1,
+  KEY ix_kantor_aktif (kode_kantor, flg_aktif)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -58,3 +58,6 @@ INSERT IGNORE INTO ${DbName}.pas_kode_sandi (kode_sandi, deskripsi_sandi) VALUES
  ('01', 'ASURANSI JIWA'),
  ('02', 'ASURANSI KEBAKARAN'),
  ('03', 'ASURANSI LAINNYA');
+
+INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
+ ('LOCK_CAB_LIVE', 'Y', 'Y: cadangan/amortisasi yang sudah diproses tidak dapat dikoreksi atau dihapus');

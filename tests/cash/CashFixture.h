@@ -59,7 +59,8 @@ inline void loadCashBank()
             exec(QStringLiteral("INSERT INTO %1.user_otorisasi (`user`, jenis) VALUES (%2, %3)").arg(DbName, q(t.user), q(kind)));
         for (const char* key : {"fr_DroppingKas", "fr_PengembalianKas", "fr_PembatalanDroppingKas", "fr_PembatalanPengembalianKas",
                                 "fr_BrowseTransaksiDroppingKas", "fr_HutangAntarKantor", "fr_EditHutangAntarKantor", "fr_HapusHutangAntarKantor",
-                                "fr_TransaksiCashAdvance", "fr_TransaksiPendapatanAsuransi"})
+                                "fr_TransaksiCashAdvance", "fr_TransaksiPendapatanAsuransi",
+                                "fr_MasterDataCadanganAmortisasiBiaya"})
             ledgertest::grant(t.user, key);
     }
 }
@@ -72,7 +73,8 @@ inline void resetCash()
     exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
                         "('1010103', 'KAS KECIL', '101', 2, 'D', 'D')")
              .arg(DbName));
-    for (const char* table : {"dropping_kas", "flg_otorisasi", "user_log", "haktrans", "bunga_antar_kantor", "sys_jobtodo", "catrans", "pastrans"})
+    for (const char* table : {"dropping_kas", "flg_otorisasi", "user_log", "haktrans", "bunga_antar_kantor", "sys_jobtodo", "catrans", "pastrans", "acc_cadangan_amortisasi",
+                              "daftar_dblock"})
         exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
     exec(QStringLiteral("DELETE FROM %1.parameter WHERE id LIKE 'SYS\\_TANGGAL\\_TUTUP\\_KAS%' OR id = 'SYS_AKTIF_TUTUP_KAS'")
              .arg(DbName));
