@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString kNoRows = QStringLiteral("Maaf, Tidak ada data !");
+const QString kNoMovements = QStringLiteral("Maaf, Tidak ada data !");
 
 struct Movement {
     qint64 id = 0;
@@ -174,7 +174,7 @@ void Tfr_BrowseTransaksiDroppingKas::bt_refreshClick()
 void Tfr_BrowseTransaksiDroppingKas::bt_preview_jurnalClick()
 {
     if (!MyQDroppingKas.isActive() || MyQDroppingKas.isEmpty()) {
-        ShowMsg(2, kNoRows);
+        ShowMsg(2, kNoMovements);
         return;
     }
     const int row = DBGrid1->currentRow();
@@ -216,7 +216,7 @@ void Tfr_BrowseTransaksiDroppingKas::bt_posting_jurnalClick()
 {
     zdb::SqlQuery& q = MyQDroppingKas;
     if (!q.isActive() || q.isEmpty()) {
-        ShowMsg(2, kNoRows);
+        ShowMsg(2, kNoMovements);
         return;
     }
     DBGrid1->selectCurrentRowIfNone();

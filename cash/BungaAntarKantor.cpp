@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString kNoRows = QStringLiteral("Maaf, Tidak ada data !");
+const QString kNoInterestRows = QStringLiteral("Maaf, Tidak ada data !");
 
 // Computes the month of the business date for each office; the offices
 // whose run failed, with the server's reason.
@@ -119,7 +119,7 @@ void Tfr_BungaAntarKantor::bt_hitungClick()
 {
     zdb::SqlQuery& q = MyQBungaAntarKantor;
     if (!q.isActive() || q.isEmpty()) {
-        ShowMsg(2, kNoRows);
+        ShowMsg(2, kNoInterestRows);
         return;
     }
     if (!ShowMsg(3, QStringLiteral("Apakah Anda Ingin Memproses Ulang Bunga Antar Kantor ") + q.text(QStringLiteral("nama_kantor"))
@@ -137,7 +137,7 @@ void Tfr_BungaAntarKantor::bt_preview_jurnalClick()
 {
     zdb::SqlQuery& q = MyQBungaAntarKantor;
     if (!q.isActive() || q.isEmpty()) {
-        ShowMsg(2, kNoRows);
+        ShowMsg(2, kNoInterestRows);
         return;
     }
     Tfr_PreviewJurnalUmum preview(this);
@@ -188,7 +188,7 @@ void Tfr_BungaAntarKantor::bt_posting_jurnalClick()
         return;
     }
     if (!q.isActive() || q.isEmpty()) {
-        ShowMsg(2, kNoRows);
+        ShowMsg(2, kNoInterestRows);
         return;
     }
     if (q.amount(QStringLiteral("selisih")) > Amount()) {
@@ -226,7 +226,7 @@ void Tfr_BungaAntarKantor::bt_proses_allClick()
 {
     zdb::SqlQuery& q = MyQBungaAntarKantor;
     if (!q.isActive() || q.isEmpty()) {
-        ShowMsg(2, kNoRows);
+        ShowMsg(2, kNoInterestRows);
         return;
     }
     if (!ShowMsg(3, QStringLiteral("Apakah Anda Ingin Memproses Jurnal Bunga Antar Kantor ?")))

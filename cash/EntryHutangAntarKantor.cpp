@@ -26,7 +26,7 @@ namespace rules = cash::rules;
 namespace {
 
 // Item data of the code list: code, tob and the code's own account.
-enum { TobRole = Qt::UserRole + 1, AccountRole };
+enum { PayableTobRole = Qt::UserRole + 1, PayableAccountRole };
 
 }  // namespace
 
@@ -112,8 +112,8 @@ void Tfr_EntryHutangAntarKantor::FormCreate()
         codes.openOrThrow();
         for (codes.first(); !codes.eof(); codes.next()) {
             cb_kode_transaksi->addItem(codes.text(QStringLiteral("nama")), codes.text(QStringLiteral("kode_trans")));
-            cb_kode_transaksi->setItemData(cb_kode_transaksi->count() - 1, codes.text(QStringLiteral("tob")), TobRole);
-            cb_kode_transaksi->setItemData(cb_kode_transaksi->count() - 1, codes.text(QStringLiteral("kode_perk")), AccountRole);
+            cb_kode_transaksi->setItemData(cb_kode_transaksi->count() - 1, codes.text(QStringLiteral("tob")), PayableTobRole);
+            cb_kode_transaksi->setItemData(cb_kode_transaksi->count() - 1, codes.text(QStringLiteral("kode_perk")), PayableAccountRole);
         }
         zdb::SqlQuery offices(MainConnection());
         offices.setSql(StatementPrefix()
@@ -141,8 +141,8 @@ void Tfr_EntryHutangAntarKantor::FormCreate()
 }
 
 QString Tfr_EntryHutangAntarKantor::kodeTrans() const { return cb_kode_transaksi->currentData().toString(); }
-QString Tfr_EntryHutangAntarKantor::tob() const { return cb_kode_transaksi->currentData(TobRole).toString().trimmed(); }
-QString Tfr_EntryHutangAntarKantor::codeAccount() const { return cb_kode_transaksi->currentData(AccountRole).toString(); }
+QString Tfr_EntryHutangAntarKantor::tob() const { return cb_kode_transaksi->currentData(PayableTobRole).toString().trimmed(); }
+QString Tfr_EntryHutangAntarKantor::codeAccount() const { return cb_kode_transaksi->currentData(PayableAccountRole).toString(); }
 
 void Tfr_EntryHutangAntarKantor::setKodeTrans(const QString& kode)
 {
@@ -181,14 +181,20 @@ void Tfr_EntryHutangAntarKantor::proposeReference()
     try {
         // The greatest reference of the destination office of this shape
         // (in the date's year when the template numbers by year), read bound.
+        // Only references whose running part is a number count: one typed
+        // by hand with letters there would sort above them all and start
+        // the numbering again at 1, proposing numbers already taken.
         zdb::SqlQuery q(MainConnection(),
                         StatementPrefix()
                             + QStringLiteral("SELECT no_bukti FROM %1.haktrans WHERE kode_kantor=:kantor AND no_bukti LIKE :pola %2 "
+                                             "AND SUBSTRING(no_bukti, :posisi, :lebar) REGEXP '^[0-9]+$' "
                                              "ORDER BY no_bukti DESC LIMIT 1")
                                   .arg(DbName, rules::ReferenceByYear(numberTemplate) ? QStringLiteral("AND YEAR(tgl_trans)=:tahun")
                                                                                       : QString()));
         q.bindValue(QStringLiteral("kantor"), office);
         q.bindValue(QStringLiteral("pola"), RunningFieldPattern(field));
+        q.bindValue(QStringLiteral("posisi"), field.position);
+        q.bindValue(QStringLiteral("lebar"), field.width);
         if (rules::ReferenceByYear(numberTemplate))
             q.bindValue(QStringLiteral("tahun"), date.year());
         q.openOrThrow();

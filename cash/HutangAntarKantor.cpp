@@ -26,13 +26,13 @@ namespace rules = cash::rules;
 
 namespace {
 
-const QString kForm = QStringLiteral("fr_HutangAntarKantor");
+const QString kPayablesForm = QStringLiteral("fr_HutangAntarKantor");
 
 }  // namespace
 
 Tfr_HutangAntarKantor::Tfr_HutangAntarKantor(QWidget* parent) : Tfr_template(parent)
 {
-    setObjectName(kForm);
+    setObjectName(kPayablesForm);
     setSizeGripEnabled(true);
     lbl_judul = new QLabel(QStringLiteral("Hutang Antar Kantor"), this);
     lbl_judul->setObjectName(QStringLiteral("lbl_judul"));
@@ -299,7 +299,7 @@ void Tfr_HutangAntarKantor::bt_editClick()
         // A failed correction is told and offered again, not only logged.
         SaveOptions options;
         options.errorFirst = true;
-        SaveScriptWithRetry(script, kForm, options);
+        SaveScriptWithRetry(script, kPayablesForm, options);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
@@ -350,14 +350,14 @@ void Tfr_HutangAntarKantor::bt_deleteClick()
     }
     if (!ShowMsg(3, QStringLiteral("Anda sudah yakin menghapus data ini ?")))
         return;
-    WriteUserLog(kForm, true, QStringLiteral("Hapus Data Hutang Antar Kantor, Id=") + id + QStringLiteral(" No Bukti=") + noBukti);
+    WriteUserLog(kPayablesForm, true, QStringLiteral("Hapus Data Hutang Antar Kantor, Id=") + id + QStringLiteral(" No Bukti=") + noBukti);
     QStringList script = NewScript();
     script << QStringLiteral("CALL %1.sp_KasKunciTutup(%2, %3);").arg(DbName, QuotedStr(office()), SqlDate(SystemDate))
            << QStringLiteral("DELETE FROM %1.haktrans WHERE trans_id=%2;").arg(DbName, QuotedStr(id));
     SaveOptions options;
     options.question = SaveQuestion::Hapus;
     options.errorFirst = true;
-    SaveScriptWithRetry(script, kForm, options);
+    SaveScriptWithRetry(script, kPayablesForm, options);
     bt_searchClick();
 }
 

@@ -22,13 +22,13 @@
 
 namespace {
 
-const QString kForm = QStringLiteral("fr_MasterDataCadanganAmortisasiBiaya");
+const QString kCostReserveForm = QStringLiteral("fr_MasterDataCadanganAmortisasiBiaya");
 
 }  // namespace
 
 Tfr_MasterDataCadanganAmortisasiBiaya::Tfr_MasterDataCadanganAmortisasiBiaya(QWidget* parent) : Tfr_template(parent)
 {
-    setObjectName(kForm);
+    setObjectName(kCostReserveForm);
     setWindowTitle(QStringLiteral("Data Master Cadangan dan Amortisasi Biaya"));
     setSizeGripEnabled(true);
     Edit1 = new QLineEdit(this);
@@ -193,7 +193,7 @@ void Tfr_MasterDataCadanganAmortisasiBiaya::bt_insertClick()
     ExecModal(*d);
     if (d->Tag() != 2)
         return;
-    WriteUserLog(kForm, true, QStringLiteral("Tambah ") + windowTitle() + QStringLiteral(" id=") + d->no_id->text()
+    WriteUserLog(kCostReserveForm, true, QStringLiteral("Tambah ") + windowTitle() + QStringLiteral(" id=") + d->no_id->text()
                                   + QStringLiteral(" keterangan=") + d->keterangan_trans->text());
     // The id is the one the insert itself got, read back on the same session.
     QStringList script = NewScript();
@@ -201,7 +201,7 @@ void Tfr_MasterDataCadanganAmortisasiBiaya::bt_insertClick()
            << QStringLiteral("SET @zentara_cab_id = LAST_INSERT_ID();");
     SaveOptions options;
     options.errorFirst = true;
-    if (SaveScriptWithRetry(script, kForm, options)) {
+    if (SaveScriptWithRetry(script, kCostReserveForm, options)) {
         try {
             d->no_id->setText(GetSQLValue(QStringLiteral("SELECT @zentara_cab_id AS hasil")));
         } catch (const zdb::DbError& e) {
@@ -254,14 +254,14 @@ void Tfr_MasterDataCadanganAmortisasiBiaya::bt_editClick()
     d->setTag(0);
     ExecModal(*d);
     if (d->Tag() == 2 && !viewOnly) {
-        WriteUserLog(kForm, true, QStringLiteral("Koreksi ") + windowTitle() + QStringLiteral(" id=") + id + QStringLiteral(" keterangan=")
+        WriteUserLog(kCostReserveForm, true, QStringLiteral("Koreksi ") + windowTitle() + QStringLiteral(" id=") + id + QStringLiteral(" keterangan=")
                                       + d->keterangan_trans->text());
         QStringList script = NewScript();
         script << QStringLiteral("UPDATE %1.acc_cadangan_amortisasi SET %2 WHERE `id`=%3;")
                       .arg(DbName, assignments(*d).join(QStringLiteral(", ")), QuotedStr(id));
         SaveOptions options;
         options.errorFirst = true;
-        SaveScriptWithRetry(script, kForm, options);
+        SaveScriptWithRetry(script, kCostReserveForm, options);
     }
     UnlockRecord(key);
     bt_searchClick();
@@ -286,14 +286,14 @@ void Tfr_MasterDataCadanganAmortisasiBiaya::bt_deleteClick()
         return;
     }
     if (ShowMsg(3, QStringLiteral("Anda sudah yakin menghapus data ini ?"))) {
-        WriteUserLog(kForm, true, QStringLiteral("Hapus Cadangan dan Amortisasi Biaya id=") + id + QStringLiteral(" keterangan=")
+        WriteUserLog(kCostReserveForm, true, QStringLiteral("Hapus Cadangan dan Amortisasi Biaya id=") + id + QStringLiteral(" keterangan=")
                                       + q.text(QStringLiteral("keterangan_trans")));
         QStringList script = NewScript();
         script << QStringLiteral("DELETE FROM %1.acc_cadangan_amortisasi WHERE id=%2;").arg(DbName, QuotedStr(id));
         SaveOptions options;
         options.question = SaveQuestion::Hapus;
         options.errorFirst = true;
-        SaveScriptWithRetry(script, kForm, options);
+        SaveScriptWithRetry(script, kCostReserveForm, options);
         bt_searchClick();
     }
     UnlockRecord(key);

@@ -18,13 +18,13 @@
 
 namespace {
 
-const QString kForm = QStringLiteral("fr_PembatalanDroppingKas");
+const QString kReversalForm = QStringLiteral("fr_PembatalanDroppingKas");
 
 }  // namespace
 
 Tfr_PembatalanDroppingKas::Tfr_PembatalanDroppingKas(QWidget* parent) : Tfr_template(parent)
 {
-    setObjectName(kForm);
+    setObjectName(kReversalForm);
     setWindowTitle(QStringLiteral("Pembatalan Dropping/Pengembalian Kas"));
 
     gb_jenis_transaksi = new QGroupBox(QStringLiteral("Jenis Transaksi"), this);

@@ -29,14 +29,14 @@ namespace rules = cash::rules;
 
 namespace {
 
-const QString kForm = QStringLiteral("fr_TransaksiCashAdvance");
-enum { TobRole = Qt::UserRole + 1 };
+const QString kAdvanceForm = QStringLiteral("fr_TransaksiCashAdvance");
+enum { AdvanceTobRole = Qt::UserRole + 1 };
 
 }  // namespace
 
 Tfr_TransaksiCashAdvance::Tfr_TransaksiCashAdvance(QWidget* parent) : Tfr_template(parent)
 {
-    setObjectName(kForm);
+    setObjectName(kAdvanceForm);
     setWindowTitle(QStringLiteral("Transaksi Cash Advance"));
     cb_kode_transaksi = new QComboBox(this);
     cb_kode_transaksi->setObjectName(QStringLiteral("cb_kode_transaksi"));
@@ -117,7 +117,7 @@ void Tfr_TransaksiCashAdvance::FormCreate()
         q.openOrThrow();
         for (q.first(); !q.eof(); q.next()) {
             cb_kode_transaksi->addItem(q.text(QStringLiteral("nama_trans")), q.text(QStringLiteral("kode_trans")).trimmed());
-            cb_kode_transaksi->setItemData(cb_kode_transaksi->count() - 1, q.text(QStringLiteral("tob")), TobRole);
+            cb_kode_transaksi->setItemData(cb_kode_transaksi->count() - 1, q.text(QStringLiteral("tob")), AdvanceTobRole);
         }
         tgl_transaksi->setDate(SystemDate);
         no_id_trans->setText(QStringLiteral("NEW"));
@@ -204,7 +204,7 @@ bool Tfr_TransaksiCashAdvance::authorise()
     request->Label2->setText(QStringLiteral("Alasan"));
     const Amount amount = savingsui::AmountOf(jml_nominal);
     CetakNominal = amount;
-    CetakTob = cb_kode_transaksi->currentData(TobRole).toString();
+    CetakTob = cb_kode_transaksi->currentData(AdvanceTobRole).toString();
     CetakBackDateLogin = false;
     CetakModul = QStringLiteral("TRANSAKSI_CH");
     CetakSubject = QStringLiteral("Otorisasi TRANSAKSI CASH ADVANCE ") + windowTitle();
@@ -294,7 +294,7 @@ void Tfr_TransaksiCashAdvance::bt_saveClick()
             return;
         bt_save->setEnabled(false);
         const bool advance = rules::AdvanceKindOf(kode) == rules::AdvanceKind::Advance;
-        WriteUserLog(kForm, true,
+        WriteUserLog(kAdvanceForm, true,
                      QStringLiteral("Transaksi Cash Advance :  kode_trans=") + kode
                          + (advance ? QString() : QStringLiteral(", trans_id_source=") + no_id_trans->text())
                          + QStringLiteral(", no_bukti=") + no_kwitansi->text()
@@ -334,7 +334,7 @@ void Tfr_TransaksiCashAdvance::bt_validasiClick()
     const QString kodeText = cb_kode_transaksi->currentText();
     const Amount amount = savingsui::AmountOf(jml_nominal);
     const bool advance = no_id_trans->text() == u"NEW";
-    WriteUserLog(kForm, true,
+    WriteUserLog(kAdvanceForm, true,
                  (advance ? QStringLiteral("Cetak Nota ") : QStringLiteral("Cetak Validasi ")) + kodeText
                      + QStringLiteral(", Tanggal : ") + LongDateId(tgl_transaksi->date()) + QStringLiteral(", No Bukti : ")
                      + no_kwitansi->text() + QStringLiteral(", Jumlah : ") + jml_nominal->text());

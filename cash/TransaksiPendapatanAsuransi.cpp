@@ -23,13 +23,13 @@ namespace rules = cash::rules;
 
 namespace {
 
-const QString kForm = QStringLiteral("fr_TransaksiPendapatanAsuransi");
+const QString kInsuranceForm = QStringLiteral("fr_TransaksiPendapatanAsuransi");
 
 }  // namespace
 
 Tfr_TransaksiPendapatanAsuransi::Tfr_TransaksiPendapatanAsuransi(QWidget* parent) : Tfr_template(parent)
 {
-    setObjectName(kForm);
+    setObjectName(kInsuranceForm);
     setWindowTitle(QStringLiteral("Transaksi Pembayaran dan Pengakuan Pendapatan Asuransi"));
     cb_kode_transaksi = new QComboBox(this);
     cb_kode_transaksi->setObjectName(QStringLiteral("cb_kode_transaksi"));
@@ -380,7 +380,7 @@ void Tfr_TransaksiPendapatanAsuransi::bt_saveClick()
     bt_save->setEnabled(false);
     SaveOptions options;
     options.errorFirst = true;
-    const bool saved = SaveScriptWithRetry(script, kForm, options);
+    const bool saved = SaveScriptWithRetry(script, kInsuranceForm, options);
     bt_save->setEnabled(true);
     if (!saved)
         return;

@@ -292,7 +292,12 @@ TEST_F(DroppingBrowser, TheListFollowsTheEnteringUsersOfficeAndTakesTheFilterLit
         EXPECT_EQ(listed(f), QStringList());
         EXPECT_EQ(f.jml_nominal->text(), QStringLiteral("0.00"));
     });
-    browse("010", [&](Tfr_BrowseTransaksiDroppingKas& f) { EXPECT_EQ(listed(f), QStringList{QStringLiteral("A-9")}); });
+    // The branch's teller sees his branch's offices only.
+    tellerAt("tel10", "010", "010");
+    browse("010", [&](Tfr_BrowseTransaksiDroppingKas& f) {
+        EXPECT_EQ(f.cb_kantor->findData(QStringLiteral("001")), -1);
+        EXPECT_EQ(listed(f), QStringList{QStringLiteral("A-9")});
+    });
 }
 
 TEST_F(DroppingBrowser, ThreeSelectedMovementsArePostedAgainWithoutANewJournal)

@@ -92,9 +92,8 @@ protected:
         CashTest::SetUp();
         exec(QStringLiteral("REPLACE INTO %1.nasabah (nasabah_id, nama_nasabah) VALUES ('N-1', 'SITI ASURANSI')").arg(DbName));
         exec(QStringLiteral("DELETE FROM %1.kredit WHERE no_rekening IN ('K-1', 'K-2')").arg(DbName));
-        exec(QStringLiteral("INSERT INTO %1.kredit (no_rekening, nasabah_id, kode_kantor, verifikasi, notariel, materai, premi, "
-                            "pokok_saldo_akhir) VALUES ('K-1', 'N-1', '001', 1, 1500000, 800000, 300000, 5000000), "
-                            "('K-2', 'N-1', '001', 0, 1500000, 0, 0, 5000000)")
+        exec(QStringLiteral("INSERT INTO %1.kredit (no_rekening, nasabah_id, kode_kantor, verifikasi, notariel, materai, premi) "
+                            "VALUES ('K-1', 'N-1', '001', 1, 1500000, 800000, 300000), ('K-2', 'N-1', '001', 0, 1500000, 0, 0)")
                  .arg(DbName));
     }
     void TearDown() override
