@@ -7,6 +7,7 @@
 #include "reports/loan/LapRiwayatKredit.h"
 #include "reports/loan/LapTitipanNasabah.h"
 #include "reports/security/LapRekapSMS.h"
+#include "reports/cash/LapNominatifCashAdvance.h"
 
 void RegisterReportsMenuCommands()
 {
@@ -33,4 +34,8 @@ void RegisterReportsMenuCommands()
     RegisterDailyStatementCommands();
     // Teller > Teller Titipan: the funds held of a period.
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapTitipanNasabah>("Mfr_LapTitipanNasabah"));
+    // Akuntansi > Laporan Cash Advance: the advances still open at a date.
+    MenuCommand advances = ScreenMenuCommand<Tfr_LapNominatifCashAdvance>("Mfr_LapNominatifCashAdvance");
+    advances.registeredName = QStringLiteral("Laporan Cash Advance");
+    RegisterMenuCommand(advances);
 }
