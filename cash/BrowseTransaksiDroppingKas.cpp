@@ -11,6 +11,7 @@
 #include "core/pickers/GridSettings.h"
 #include "platform/grid/GridSql.h"
 #include "platform/money/Amount.h"
+#include "savings/SavingsCommon.h"
 #include "savings/SavingsWidgets.h"
 #include "security/OtorisasiBatalTransaksi.h"
 
@@ -122,20 +123,11 @@ void Tfr_BrowseTransaksiDroppingKas::FormCreate()
         ShowMsg(1, QStringLiteral("Koneksi dengan Database Server Gagal, Hubungi Bagian IT !"));
         return;
     }
-    const bool everyOffice = IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT"));
     try {
-        zdb::SqlQuery q(MainConnection(),
-                        StatementPrefix()
-                            + QStringLiteral("SELECT kode_kantor, CONCAT(kode_kantor, ' - ', nama_kantor) AS nama FROM %1.app_kode_kantor %2 "
-                                             "ORDER BY kode_kantor")
-                                  .arg(DbName, everyOffice ? QString() : QStringLiteral("WHERE kode_cabang=") + QuotedStr(LoginKodeCabang)));
-        q.openOrThrow();
-        for (q.first(); !q.eof(); q.next())
-            cb_kantor->addItem(q.text(QStringLiteral("nama")), q.text(QStringLiteral("kode_kantor")));
+        savingsui::FillOfficeList(cb_kantor, QStringLiteral("IT;ACCOUNTING;PUSAT"));
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
-    cb_kantor->setCurrentIndex(std::max(0, cb_kantor->findData(LoginKodeKantor)));
     // The first title is bold, but no order applies until a title is clicked.
     DBGrid1->setSortColumn(0);
 }

@@ -14,6 +14,7 @@
 #include "core/pickers/GridSettings.h"
 #include "platform/grid/GridSql.h"
 #include "platform/money/Amount.h"
+#include "savings/SavingsCommon.h"
 #include "savings/SavingsWidgets.h"
 #include "security/OtorisasiCetak.h"
 
@@ -137,20 +138,10 @@ void Tfr_HutangAntarKantor::FormCreate()
     }
     const bool everyOffice = IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT;AOM"));
     try {
-        zdb::SqlQuery q(MainConnection());
-        q.setSql(StatementPrefix()
-                 + QStringLiteral("SELECT kode_kantor, CONCAT(kode_kantor, ' - ', nama_kantor) AS nama FROM %1.app_kode_kantor %2 "
-                                  "ORDER BY kode_kantor")
-                       .arg(DbName, everyOffice ? QString() : QStringLiteral("WHERE kode_cabang=:cabang")));
-        if (!everyOffice)
-            q.bindValue(QStringLiteral("cabang"), LoginKodeCabang);
-        q.openOrThrow();
-        for (q.first(); !q.eof(); q.next())
-            cb_kantor->addItem(q.text(QStringLiteral("nama")), q.text(QStringLiteral("kode_kantor")));
+        savingsui::FillOfficeList(cb_kantor, QStringLiteral("IT;ACCOUNTING;PUSAT;AOM"));
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
-    cb_kantor->setCurrentIndex(std::max(0, cb_kantor->findData(LoginKodeKantor)));
     cb_kantor->setEnabled(everyOffice);
     bt_bunga->setVisible(everyOffice);
     bt_edit->setVisible(CheckMenuRight(LoginUser, QStringLiteral("fr_EditHutangAntarKantor"), QStringLiteral("Edit Hutang Antar Kantor"),

@@ -12,6 +12,7 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "platform/grid/GridSql.h"
+#include "savings/SavingsCommon.h"
 #include "savings/SavingsWidgets.h"
 
 #include <QHBoxLayout>
@@ -109,22 +110,12 @@ void Tfr_MasterDataCadanganAmortisasiBiaya::FormCreate()
         return;
     }
     const bool everyOffice = IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT"));
-    cb_kantor->clear();
-    cb_kantor->addItem(QStringLiteral("* - Konsolidasi"), QStringLiteral("*"));
     try {
-        zdb::SqlQuery q(MainConnection());
-        q.setSql(StatementPrefix()
-                 + QStringLiteral("SELECT kode_kantor, CONCAT(kode_kantor, ' - ', nama_kantor) AS nama FROM %1.app_kode_kantor %2 "
-                                  "ORDER BY kode_kantor")
-                       .arg(DbName, everyOffice ? QString() : QStringLiteral("WHERE kode_cabang=:cabang")));
-        if (!everyOffice)
-            q.bindValue(QStringLiteral("cabang"), LoginKodeCabang);
-        q.openOrThrow();
-        for (q.first(); !q.eof(); q.next())
-            cb_kantor->addItem(q.text(QStringLiteral("nama")), q.text(QStringLiteral("kode_kantor")));
+        savingsui::FillOfficeList(cb_kantor, QStringLiteral("IT;ACCOUNTING;PUSAT"));
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
+    cb_kantor->insertItem(0, QStringLiteral("* - Konsolidasi"), QStringLiteral("*"));
     cb_kantor->setCurrentIndex(everyOffice ? 0 : std::max(0, cb_kantor->findData(LoginKodeKantor)));
     DBGrid1->setOrderText(QStringLiteral("id DESC"));
     DBGrid1->setSortColumn(0);
