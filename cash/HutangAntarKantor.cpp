@@ -35,12 +35,12 @@ Tfr_HutangAntarKantor::Tfr_HutangAntarKantor(QWidget* parent) : Tfr_template(par
 {
     setObjectName(kPayablesForm);
     setSizeGripEnabled(true);
-    lbl_judul = new QLabel(QStringLiteral("Hutang Antar Kantor"), this);
-    lbl_judul->setObjectName(QStringLiteral("lbl_judul"));
-    QFont bold = lbl_judul->font();
+    sLabelCaption = new QLabel(QStringLiteral("Hutang Antar Kantor"), this);
+    sLabelCaption->setObjectName(QStringLiteral("sLabelCaption"));
+    QFont bold = sLabelCaption->font();
     bold.setBold(true);
     bold.setPointSize(bold.pointSize() + 3);
-    lbl_judul->setFont(bold);
+    sLabelCaption->setFont(bold);
     lbl_keterangan = new QLabel(QStringLiteral("Aplikasi ini untuk membuat Hutang Cabang sehingga Cabang Rutin update Jurnalnya sehingga "
                                                "posisi pembukuan di Kantor Pusat sama dengan di Kantor Cabang, dan ini akan dicross cek "
                                                "pada proses EOD"),
@@ -96,7 +96,7 @@ Tfr_HutangAntarKantor::Tfr_HutangAntarKantor(QWidget* parent) : Tfr_template(par
     bt_bunga = ScreenButton(this, "bt_bunga", QStringLiteral("Bunga Antar Kantor"));
 
     auto* header = new QHBoxLayout;
-    header->addWidget(lbl_judul);
+    header->addWidget(sLabelCaption);
     header->addStretch(1);
     header->addWidget(sb_logo);
     auto* layout = new QVBoxLayout(this);

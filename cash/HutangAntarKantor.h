@@ -24,7 +24,7 @@ class Tfr_HutangAntarKantor : public Tfr_template {
 public:
     explicit Tfr_HutangAntarKantor(QWidget* parent = nullptr);
 
-    QLabel* lbl_judul = nullptr;
+    QLabel* sLabelCaption = nullptr;
     QLabel* lbl_keterangan = nullptr;
     QToolButton* sb_logo = nullptr;
     QWidget* sPanelSearch = nullptr;

@@ -287,6 +287,10 @@ void Tfr_TransaksiPendapatanAsuransi::bt_rekeningClick()
 {
     auto picker = std::make_unique<Tfr_DaftarKredit>(this);
     picker->MyQKredit.setMacro(QStringLiteral("WHERE2"), QStringLiteral(" and verifikasi='1' and pokok_saldo_akhir>0"));
+    if (!picker->MyQKredit.open()) {
+        ShowMsg(2, picker->MyQKredit.errorText());
+        return;
+    }
     picker->setTag(0);
     ExecModal(*picker);
     if (picker->Tag() != 2)

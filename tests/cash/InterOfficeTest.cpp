@@ -72,7 +72,7 @@ protected:
 TEST_F(InterOffice, AccountingInsertsUpToTheLimitWithoutAskingAndAboveItWithTheAuthoriser)
 {
     browse("001", [&](Tfr_HutangAntarKantor& f) {
-        EXPECT_EQ(f.windowTitle(), QString());
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Hutang Antar Kantor"));  // from its caption label
         EXPECT_TRUE(f.bt_bunga->isVisible());
         fillEntry("100", "010", "HAK-1", "1000000");
         click(f, "bt_insert");
