@@ -1,6 +1,12 @@
 #include "cash/CashMenu.h"
 
+#include "cash/BrowseTransaksiDroppingKas.h"
 #include "cash/DroppingKas.h"
+#include "cash/HutangAntarKantor.h"
+#include "cash/MasterDataCadanganAmortisasiBiaya.h"
+#include "cash/PembatalanDroppingKas.h"
+#include "cash/TransaksiCashAdvance.h"
+#include "cash/TransaksiPendapatanAsuransi.h"
 #include "core/Guards.h"
 #include "core/MenuCommands.h"
 #include "core/ParamTable.h"
@@ -29,6 +35,17 @@ MenuCommand droppingCommand(const char* item, const char* menuKey, const char* n
     return c;
 }
 
+MenuCommand reversalCommand(const char* item, const char* menuKey, const char* name, Tfr_PembatalanDroppingKas::Mode mode)
+{
+    MenuCommand c = ScreenMenuCommand<Tfr_PembatalanDroppingKas>(item);
+    c.menuKey = QString::fromLatin1(menuKey);
+    c.registeredName = QString::fromLatin1(name);
+    c.screenName = QStringLiteral("fr_PembatalanDroppingKas");
+    c.precheck = cashStillOpen;
+    c.prepare = [mode](QDialog& screen) { static_cast<Tfr_PembatalanDroppingKas&>(screen).setMode(mode); };
+    return c;
+}
+
 }  // namespace
 
 void RegisterCashMenuCommands()
@@ -36,4 +53,39 @@ void RegisterCashMenuCommands()
     RegisterMenuCommand(droppingCommand("Mfr_DroppingKas", "fr_DroppingKas", "Dropping Kas", Tfr_DroppingKas::Mode::Drop));
     RegisterMenuCommand(
         droppingCommand("Mfr_PengembalianKas", "fr_PengembalianKas", "Pengembalian Kas", Tfr_DroppingKas::Mode::Return));
+    RegisterMenuCommand(reversalCommand("Mfr_PembatalanDroppingKas", "fr_PembatalanDroppingKas", "Pembatalan Dropping Kas",
+                                        Tfr_PembatalanDroppingKas::Mode::Drop));
+    RegisterMenuCommand(reversalCommand("Mfr_PembatalanPengembalianKas", "fr_PembatalanPengembalianKas",
+                                        "Pembatalan Pengembalian Kas", Tfr_PembatalanDroppingKas::Mode::Return));
+    {
+        MenuCommand c = ScreenMenuCommand<Tfr_BrowseTransaksiDroppingKas>("Mfr_BrowseTransaksiDroppingKas");
+        c.menuKey = QStringLiteral("fr_BrowseTransaksiDroppingKas");
+        c.registeredName = QStringLiteral("Browse Transaksi Dropping Kas");
+        RegisterMenuCommand(c);
+    }
+    {
+        MenuCommand c = ScreenMenuCommand<Tfr_HutangAntarKantor>("Mfr_HutangAntarKantor");
+        c.menuKey = QStringLiteral("fr_HutangAntarKantor");
+        c.registeredName = QStringLiteral("Hutang Antar Kantor");
+        RegisterMenuCommand(c);
+    }
+    {
+        MenuCommand c = ScreenMenuCommand<Tfr_TransaksiCashAdvance>("Mfr_TransaksiCashAdvance");
+        c.menuKey = QStringLiteral("fr_TransaksiCashAdvance");
+        c.registeredName = QStringLiteral("Transaksi Cash Advance");
+        c.precheck = cashStillOpen;
+        RegisterMenuCommand(c);
+    }
+    {
+        MenuCommand c = ScreenMenuCommand<Tfr_TransaksiPendapatanAsuransi>("Mfr_TransaksiPendapatanAsuransi");
+        c.menuKey = QStringLiteral("fr_TransaksiPendapatanAsuransi");
+        c.registeredName = QStringLiteral("Transaksi Pendapatan Asuransi");
+        RegisterMenuCommand(c);
+    }
+    {
+        MenuCommand c = ScreenMenuCommand<Tfr_MasterDataCadanganAmortisasiBiaya>("Mfr_MasterDataCadanganAmortisasiBiaya");
+        c.menuKey = QStringLiteral("fr_MasterDataCadanganAmortisasiBiaya");
+        c.registeredName = QStringLiteral("Data Master Cadangan dan Amortisasi Biaya");
+        RegisterMenuCommand(c);
+    }
 }

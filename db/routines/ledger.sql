@@ -187,8 +187,13 @@ BEGIN
     -- new journal of the module goes, and two postings would deadlock on
     -- their inserts. The posting has locked the source row's account
     -- before anything else, so no other posting of that row runs meanwhile.
-    SELECT trans_id INTO v_found FROM ${DbName}.transaksi_master
+    -- A cash reversal's mirror names the reversed journal's id as its
+    -- source under the same module: it is never the module row's journal.
+    SELECT trans_id INTO v_found FROM ${DbName}.transaksi_master tm
      WHERE modul_id_source = p_modul AND trans_id_source = p_trans_id_source AND kode_kantor = p_kode_kantor
+       AND NOT EXISTS (SELECT 1 FROM ${DbName}.audit_trans a
+                        WHERE a.modul_id_source = p_modul AND a.trans_id = CAST(tm.trans_id AS CHAR)
+                          AND a.trans_id_batal IS NOT NULL)
      ORDER BY trans_id LIMIT 1;
     IF v_found IS NOT NULL THEN
       SELECT trans_id INTO p_trans_id FROM ${DbName}.transaksi_master WHERE trans_id = v_found FOR UPDATE;

@@ -8,6 +8,7 @@
 #include "reports/loan/LapTitipanNasabah.h"
 #include "reports/loan/LapTransaksiPerpanjanganPTAB.h"
 #include "reports/security/LapRekapSMS.h"
+#include "reports/cash/LapNominatifCashAdvance.h"
 
 void RegisterReportsMenuCommands()
 {
@@ -38,4 +39,8 @@ void RegisterReportsMenuCommands()
     MenuCommand extensions = ScreenMenuCommand<Tfr_LapTransaksiPerpanjanganPTAB>("Mfr_LapTransaksiPerpanjanganPTAB");
     extensions.registeredName = QStringLiteral("Laporan Perpanjangan Kredit");
     RegisterMenuCommand(extensions);
+    // Akuntansi > Laporan Cash Advance: the advances still open at a date.
+    MenuCommand advances = ScreenMenuCommand<Tfr_LapNominatifCashAdvance>("Mfr_LapNominatifCashAdvance");
+    advances.registeredName = QStringLiteral("Laporan Cash Advance");
+    RegisterMenuCommand(advances);
 }

@@ -29,12 +29,15 @@ struct Teller {
     const char* nama;
     const char* kd_cabang;
     const char* kinds;
+    const char* group = "OPERASIONAL";
 };
 inline const Teller kTellers[] = {
     {"tel1", "801", "TELLER PUSAT SATU", "001", ""},
     {"tel2", "802", "TELLER PUSAT DUA", "001", ""},
     {"tel10", "810", "TELLER CABANG", "010", ""},
     {"spvkas", "811", "SUPERVISOR KAS", "001", "VALIDASI_TUTUP_KAS_TELLER"},
+    {"spvpost", "812", "SUPERVISOR POSTING", "001", "REPOSTING_JURNAL_KRE;TRANSAKSI_HAK;HAPUS_TRANSAKSI_HAK;TRANSAKSI_CH"},
+    {"aktkas", "821", "AKUNTANSI KAS", "001", "", "ACCOUNTING"},
 };
 
 inline QString q(const QString& text) { return QuotedStr(text); }
@@ -46,14 +49,18 @@ inline void loadCashBank()
     for (const Teller& t : kTellers) {
         exec(QStringLiteral("REPLACE INTO %1.`user` (`user`, user_id, nama, password, `level`, user_code, group_menu, kd_cabang, "
                             "kode_perk_kas, kode_perk_kas_utama, pengeluaran, pengeluaran_ob, flg_block, tgl_expired) VALUES "
-                            "(%2, %3, %4, %5, '0', %6, 'OPERASIONAL', %7, '1010101', '1010102', 999999999, 999999999, 'N', "
+                            "(%2, %3, %4, %5, '0', %6, %8, %7, '1010101', '1010102', 999999999, 999999999, 'N', "
                             "DATE_ADD(CURDATE(), INTERVAL 1 YEAR))")
                  .arg(DbName, q(t.user), q(t.user_id), q(t.nama), q(Md5Hex(QStringLiteral("pw-") + t.user)),
-                      q(QString::fromLatin1(t.kinds).isEmpty() ? QStringLiteral("1") : QStringLiteral("3")), q(t.kd_cabang)));
+                      q(QString::fromLatin1(t.kinds).isEmpty() ? QStringLiteral("1") : QStringLiteral("3")), q(t.kd_cabang),
+                      q(t.group)));
         exec(QStringLiteral("DELETE FROM %1.user_otorisasi WHERE `user`=%2").arg(DbName, q(t.user)));
         for (const QString& kind : QString::fromLatin1(t.kinds).split(u';', Qt::SkipEmptyParts))
             exec(QStringLiteral("INSERT INTO %1.user_otorisasi (`user`, jenis) VALUES (%2, %3)").arg(DbName, q(t.user), q(kind)));
-        for (const char* key : {"fr_DroppingKas", "fr_PengembalianKas"})
+        for (const char* key : {"fr_DroppingKas", "fr_PengembalianKas", "fr_PembatalanDroppingKas", "fr_PembatalanPengembalianKas",
+                                "fr_BrowseTransaksiDroppingKas", "fr_HutangAntarKantor", "fr_EditHutangAntarKantor", "fr_HapusHutangAntarKantor",
+                                "fr_TransaksiCashAdvance", "fr_TransaksiPendapatanAsuransi",
+                                "fr_MasterDataCadanganAmortisasiBiaya"})
             ledgertest::grant(t.user, key);
     }
 }
@@ -66,7 +73,8 @@ inline void resetCash()
     exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
                         "('1010103', 'KAS KECIL', '101', 2, 'D', 'D')")
              .arg(DbName));
-    for (const char* table : {"dropping_kas", "flg_otorisasi", "user_log"})
+    for (const char* table : {"dropping_kas", "flg_otorisasi", "user_log", "haktrans", "bunga_antar_kantor", "sys_jobtodo", "catrans", "pastrans", "acc_cadangan_amortisasi",
+                              "daftar_dblock"})
         exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
     exec(QStringLiteral("DELETE FROM %1.parameter WHERE id LIKE 'SYS\\_TANGGAL\\_TUTUP\\_KAS%' OR id = 'SYS_AKTIF_TUTUP_KAS'")
              .arg(DbName));
@@ -138,13 +146,17 @@ protected:
 
     // Opens the menu item as the main menu does and runs `body` on the
     // screen; false when the item refused to open it.
-    bool openCash(const char* item, const std::function<void(Tfr_DroppingKas&)>& body)
+    bool openCash(const char* item, const std::function<void(Tfr_DroppingKas&)>& body) { return openScreen(item, body); }
+
+    // The same for any screen of the menu.
+    template <typename Screen>
+    bool openScreen(const char* item, const std::function<void(Screen&)>& body)
     {
         bool shown = false;
         answers.nextModal([&](QDialog& d) {
             shown = true;
             d.show();
-            body(static_cast<Tfr_DroppingKas&>(d));
+            body(static_cast<Screen&>(d));
             return int(QDialog::Accepted);
         });
         RunMenuCommand(QString::fromLatin1(item));
