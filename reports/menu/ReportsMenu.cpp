@@ -2,6 +2,7 @@
 
 #include "core/MenuCommands.h"
 #include "reports/assets/AssetReports.h"
+#include "reports/interbank/BorrowingReports.h"
 #include "reports/ledger/DailyStatement.h"
 #include "reports/loan/LapNominatifKredit.h"
 #include "reports/loan/LapRiwayatKredit.h"
@@ -33,4 +34,6 @@ void RegisterReportsMenuCommands()
     RegisterDailyStatementCommands();
     // Teller > Teller Titipan: the funds held of a period.
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapTitipanNasabah>("Mfr_LapTitipanNasabah"));
+    // Antar Bank > Pinjaman Yang Diterima: the borrowings' reports.
+    RegisterBorrowingReportCommands();
 }

@@ -1,0 +1,18 @@
+#pragma once
+// What the reports of the borrowings received share: the branch filter
+// (a branch with its offices, or "*" for all), the company texts of their
+// page headers, and the registration of their menu commands.
+
+#include "reports/frame/ReportFrame.h"
+
+// Shape B of the frame without its work-area row: these reports choose a
+// branch only. `preset` is the code shown at opening.
+void UseBranchFilterOnly(Tfr_ReportFrame& frame, const QString& preset);
+// " AND <column> IN (the offices of the branch)", empty for "*".
+QString BranchOfficesCondition(const QString& column, const QString& kodecabang);
+// The branch as the title shows it: code, " - ", name.
+QString BranchTitle(const Tfr_ReportFrame& frame);
+// cNamaUser, NamaPT, AlamatPT1, cKota, cTglIndo and cFooter.
+QHash<QString, QVariant> CompanyParameters();
+
+void RegisterBorrowingReportCommands();
