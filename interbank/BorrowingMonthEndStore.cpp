@@ -1,5 +1,6 @@
 #include "interbank/BorrowingMonthEndStore.h"
 
+#include "core/DateUtils.h"
 #include "core/SaveScript.h"
 #include "core/Statements.h"
 #include "core/TextUtils.h"
@@ -28,7 +29,7 @@ QString refreshWorkTable(const QString& workTable, const QDate& businessDate)
 {
     return QStringLiteral("UPDATE %1 w LEFT JOIN (SELECT no_rekening, SUM(IF(FLOOR(my_kode_trans/100)=4, kre_bunga, 0)) AS ob, "
                           "SUM(IF(FLOOR(my_kode_trans/100)=5, kre_bunga, 0)) AS r FROM %2.abptrans WHERE my_kode_trans IN ('400','500') "
-                          "AND tgl_trans BETWEEN %3 AND %4 GROUP BY no_rekening) x ON x.no_rekening = w.no_rekening "
+                          "AND tgl_trans BETWEEN %3 AND %4 GROUP BY no_rekening) x ON x.no_rekening = w.no_rekening COLLATE utf8mb4_general_ci "
                           "SET w.ob_bmhd = COALESCE(x.ob, 0), w.pengembalian_bmhd = COALESCE(x.r, 0), "
                           "w.saldo_bunga_bmhd = COALESCE(x.ob, 0) + COALESCE(x.r, 0);")
         .arg(workTable, DbName, d(monthStart(businessDate)), d(monthEnd(businessDate)));
@@ -126,7 +127,7 @@ QStringList AccrualComputationScript(const QString& cabang, const QDate& s, cons
                           .arg(workTable)
                 + values.join(QStringLiteral(", ")) + u';';
     }
-    script << QStringLiteral("UPDATE %1.abp a JOIN %2 w ON w.no_rekening = a.no_rekening SET a.bunga_byad_saldo = w.bunga_byad_anggaran, "
+    script << QStringLiteral("UPDATE %1.abp a JOIN %2 w ON a.no_rekening = w.no_rekening COLLATE utf8mb4_general_ci SET a.bunga_byad_saldo = w.bunga_byad_anggaran, "
                              "a.bunga_byad_anggaran = 0;")
                   .arg(DbName, workTable);
     return script;

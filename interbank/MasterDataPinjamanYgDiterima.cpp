@@ -154,9 +154,9 @@ Tfr_MasterDataPinjamanYgDiterima::Tfr_MasterDataPinjamanYgDiterima(QWidget* pare
                 {QStringLiteral("nama_bank"), QStringLiteral("Nama Bank")},
                 {QStringLiteral("alamat"), QStringLiteral("Alamat")},
                 {QStringLiteral("suku_bunga"), QStringLiteral("Suku Bunga"), CellFormat::Amount},
-                {QStringLiteral("tgl_mulai"), QStringLiteral("Tgl Mulai"), CellFormat::Date},
+                {QStringLiteral("tgl_mulai"), QStringLiteral("Tgl Mulai")},
                 {QStringLiteral("jkw"), QStringLiteral("Jk Waktu")},
-                {QStringLiteral("tgl_jt"), QStringLiteral("Tgl Jt Tempo"), CellFormat::Date},
+                {QStringLiteral("tgl_jt"), QStringLiteral("Tgl Jt Tempo")},
                 {QStringLiteral("saldo_akhir_pokok"), QStringLiteral("Saldo Akhir"), CellFormat::Amount},
                 {QStringLiteral("verifikasi"), QStringLiteral("Verifikasi")}});
     DBGrid1->setMultiSelect(true);
@@ -362,16 +362,22 @@ void Tfr_MasterDataPinjamanYgDiterima::bt_insertClick()
         const QString refusal = inTransaction([&](zdb::SqlConnection& c) -> QString {
             const auto insert = [&](const QString& number, QString& error) {
                 Stmt q(c, QStringLiteral("INSERT INTO %1.abp SET no_rekening = :no_rekening, verifikasi = :verifikasi, "
-                                         "saldo_akhir_pokok = 0, userid_input = :user, ")
+                                         "saldo_akhir_pokok = 0, userid_input = :user, suku_bunga = :rate, ")
                               + QString::fromLatin1(kAccountColumns));
                 q.bindValue(QStringLiteral(":no_rekening"), number);
                 q.bindValue(QStringLiteral(":verifikasi"), auto_ ? 1 : 0);
                 q.bindValue(QStringLiteral(":user"), LoginUserId);
+                q.bindValue(QStringLiteral(":rate"), f.suku_bunga_bank->amount().toSql(4));
                 bindAccount(q, f);
                 if (q.exec())
                     return true;
                 error = q.errorText();
-                return q.lastError().nativeErrorCode() == u"1062" ? false : (error.prepend(QChar(1)), false);
+                // A number stored by another user meanwhile fails at the key
+                // (1062); anything else is the refusal itself (marked).
+                const bool taken = q.lastError().nativeErrorCode() == u"1062" || error.contains(QStringLiteral("Duplicate entry"));
+                if (!taken)
+                    error.prepend(QChar(1));
+                return false;
             };
             QString error;
             if (insert(saved, error))
@@ -384,7 +390,7 @@ void Tfr_MasterDataPinjamanYgDiterima::bt_insertClick()
             QString numberTemplate = GetSetting(QString(), QStringLiteral("ABP_PINJAMAN_TEMPLATE_NO_REKENING"), QStringLiteral("###.[999999]"));
             if (IsBlank(numberTemplate))
                 numberTemplate = QStringLiteral("###.[999999]");
-            saved = TakeNumberFromTemplate(c, DbName + QStringLiteral(".abp"), QStringLiteral("no_rekening"), numberTemplate, SystemDate,
+            saved = TakeNumberFromTemplate(c, QStringLiteral("abp"), QStringLiteral("no_rekening"), numberTemplate, SystemDate,
                                            LoginKodeKantor, f.kodeIntegrasi(), QString());
             error.clear();
             return insert(saved, error) ? QString() : (error.startsWith(QChar(1)) ? error.mid(1) : error);

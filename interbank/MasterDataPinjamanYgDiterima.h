@@ -17,6 +17,7 @@
 
 #include "core/pickers/ListPicker.h"
 
+#include <QComboBox>
 #include <QProgressBar>
 
 class Tfr_EntryMasterDataPinjamanDiterima;

@@ -67,9 +67,9 @@ Tfr_TransaksiAccrualABPBMHD::Tfr_TransaksiAccrualABPBMHD(QWidget* parent) : Tfr_
     DBGrid1->setSortMode(zgrid::DataGrid::SortMode::ServerOrder);
     DBGrid1->setColumns({{QStringLiteral("no_rekening"), QStringLiteral("No Rekening")},
                          {QStringLiteral("nama_bank"), QStringLiteral("Nama Nasabah")},
-                         {QStringLiteral("tgl_mulai"), QStringLiteral("Tgl Realisasi"), CellFormat::Date},
+                         {QStringLiteral("tgl_mulai"), QStringLiteral("Tgl Realisasi")},
                          {QStringLiteral("jkw"), QStringLiteral("JKW")},
-                         {QStringLiteral("tgl_jt"), QStringLiteral("Tgl Jt. Tempo"), CellFormat::Date},
+                         {QStringLiteral("tgl_jt"), QStringLiteral("Tgl Jt. Tempo")},
                          {QStringLiteral("pokok_saldo_akhir"), QStringLiteral("Baki Debet"), CellFormat::Amount},
                          {QStringLiteral("bunga_bulan_ini"), QStringLiteral("Bunga Angsuran"), CellFormat::Amount},
                          {QStringLiteral("tot_anggaran_bmhd"), QStringLiteral("Anggaran BMHD"), CellFormat::Amount},
@@ -185,11 +185,16 @@ QString Tfr_TransaksiAccrualABPBMHD::branch() const
 
 void Tfr_TransaksiAccrualABPBMHD::bt_filterClick()
 {
+    refreshGrid();
+    bt_proses_transaksi->setEnabled(false);
+}
+
+void Tfr_TransaksiAccrualABPBMHD::refreshGrid()
+{
     if (workTable_.isEmpty())
         return;
     if (!MyQAnggaranBYAD.open())
         ShowMsg(2, MyQAnggaranBYAD.errorText());
-    bt_proses_transaksi->setEnabled(false);
 }
 
 void Tfr_TransaksiAccrualABPBMHD::MyQAnggaranBYADAfterOpen()
@@ -282,7 +287,7 @@ void Tfr_TransaksiAccrualABPBMHD::bt_proses_transaksiClick()
         // built anew: it would post the month twice.
         if (save_->pending()) {
             if (save_->resume() == SaveOutcome::Saved) {
-                bt_filterClick();
+                refreshGrid();
                 ShowMsg(1, QStringLiteral("Proses Accrual BMHD ABP Telah Selesai !"));
             }
             return;
@@ -325,7 +330,7 @@ void Tfr_TransaksiAccrualABPBMHD::bt_proses_transaksiClick()
         SaveOptions options;
         options.errorFirst = true;
         const SaveOutcome outcome = save_->run(interbank::AccrualPostingScript(post), options);
-        bt_filterClick();
+        refreshGrid();
         if (outcome == SaveOutcome::Saved)
             ShowMsg(1, QStringLiteral("Proses Accrual BMHD ABP Telah Selesai !"));
     } catch (const zdb::DbError& e) {

@@ -57,6 +57,8 @@ protected:
 private:
     std::optional<QDate> askDate(const QDate& proposed);
     bool lockDay();
+    // The grid re-read; "Proses Transaksi" keeps its state.
+    void refreshGrid();
     QString workTable_;
     std::unique_ptr<SaveAction> save_;
 };

@@ -1,5 +1,6 @@
 #include "interbank/TransaksiAmortisasiProvisiPinjamanYgDiterima.h"
 
+#include "core/DateUtils.h"
 #include "core/GetTglTransaksi.h"
 #include "core/Guards.h"
 #include "core/Messages.h"
@@ -60,9 +61,9 @@ Tfr_TransaksiAmortisasiProvisiPinjamanYgDiterima::Tfr_TransaksiAmortisasiProvisi
                          {QStringLiteral("batch_id"), QStringLiteral("Batch ID")},
                          {QStringLiteral("no_rekening_bank"), QStringLiteral("No Rekening Bank")},
                          {QStringLiteral("nama_bank"), QStringLiteral("Nama Nasabah")},
-                         {QStringLiteral("tgl_mulai"), QStringLiteral("Tgl Mulai"), CellFormat::Date},
+                         {QStringLiteral("tgl_mulai"), QStringLiteral("Tgl Mulai")},
                          {QStringLiteral("jkw"), QStringLiteral("JKW")},
-                         {QStringLiteral("tgl_jt"), QStringLiteral("Tgl Jt. Tempo"), CellFormat::Date},
+                         {QStringLiteral("tgl_jt"), QStringLiteral("Tgl Jt. Tempo")},
                          {QStringLiteral("amor_provisi"), QStringLiteral("Provisi"), CellFormat::Amount},
                          {QStringLiteral("amor_adm"), QStringLiteral("Adm"), CellFormat::Amount},
                          {QStringLiteral("amor_biaya"), QStringLiteral("Biaya"), CellFormat::Amount},

@@ -7,11 +7,12 @@
 #include "core/Statements.h"
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
 #include "customer/RegulatorPickers.h"
 #include "reports/interbank/BorrowingReports.h"
 
 namespace {
-const QString kTypeTable = QStringLiteral("apolo_ref_jenis_pinjaman_yang_diterima");
+const QString kBorrowingTypeTable = QStringLiteral("apolo_ref_jenis_pinjaman_yang_diterima");
 }
 
 const ReportConfig& Tfr_LapNominatifPinjamanYgDiterima::Config()
@@ -63,7 +64,7 @@ bool Tfr_LapNominatifPinjamanYgDiterima::sandi_Jenis_PinjamanExit()
         nm_sandi_Jenis_Pinjaman->clear();
         return true;
     }
-    if (GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.%2 WHERE selectable = 1 AND sandi = %3").arg(DbApolo, kTypeTable, QuotedStr(code))).toInt()
+    if (GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.%2 WHERE selectable = 1 AND sandi = %3").arg(DbApolo, kBorrowingTypeTable, QuotedStr(code))).toInt()
         == 0) {
         ShowMsg(2, sandi_Jenis_Pinjaman->toolTip() + QStringLiteral(" tersebut tidak ada"));
         if (isVisible())
@@ -71,14 +72,14 @@ bool Tfr_LapNominatifPinjamanYgDiterima::sandi_Jenis_PinjamanExit()
         return false;
     }
     nm_sandi_Jenis_Pinjaman->setText(
-        GetSQLValue(QStringLiteral("SELECT pinjaman_yang_diterima FROM %1.%2 WHERE sandi = %3 LIMIT 1").arg(DbApolo, kTypeTable, QuotedStr(code))));
+        GetSQLValue(QStringLiteral("SELECT pinjaman_yang_diterima FROM %1.%2 WHERE sandi = %3 LIMIT 1").arg(DbApolo, kBorrowingTypeTable, QuotedStr(code))));
     return true;
 }
 
 void Tfr_LapNominatifPinjamanYgDiterima::bt_sandi_Jenis_PinjamanClick()
 {
     Tfr_MasterRefAPOLO picker(this);
-    picker.nm_table->setText(DbApolo + u'.' + kTypeTable);
+    picker.nm_table->setText(DbApolo + u'.' + kBorrowingTypeTable);
     picker.descriptionColumn = QStringLiteral("pinjaman_yang_diterima");
     picker.FormCreate();
     ExecModal(picker);

@@ -4,6 +4,7 @@
 #include "core/Messages.h"
 #include "core/ParamTable.h"
 #include "core/Statements.h"
+#include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
 #include "interbank/BorrowingFields.h"
 

@@ -6,7 +6,9 @@
 // its monthly bills (principal, interest and cost portions) and its
 // deferred costs. Business date 15 March 2024, user akt1 of office 001.
 
+#include "core/DateUtils.h"
 #include "core/MenuCommands.h"
+#include "core/pickers/GridSettings.h"
 #include "interbank/InterbankMenu.h"
 #include "tests/ledger/LedgerFixture.h"
 #include "tests/loan/LoanScreenSupport.h"

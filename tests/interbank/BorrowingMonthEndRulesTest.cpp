@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace monthendrulestest {
 
 using namespace interbank::rules;
 
@@ -116,4 +116,4 @@ TEST(Maturity, EndOfMonthIsClamped)
     EXPECT_EQ(MaturityDate(QDate(2024, 3, 15), 0), QDate(2024, 3, 15));
 }
 
-}  // namespace
+}  // namespace monthendrulestest

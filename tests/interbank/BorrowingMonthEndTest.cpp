@@ -26,9 +26,10 @@
 #include <QThread>
 #include <thread>
 
-namespace {
+namespace monthendtest {
 
 using namespace abptest;
+using abptest::q;
 
 class BorrowingMonthEnd : public BorrowingTest {
 protected:
@@ -322,4 +323,4 @@ TEST_F(BorrowingAmortisation, ALostReplyBooksTheRunOnce)
     EXPECT_EQ(journals("AMR").size(), 3);
 }
 
-}  // namespace
+}  // namespace monthendtest

@@ -17,9 +17,10 @@
 #include "interbank/MasterDataPinjamanYgDiterima.h"
 #include "tests/interbank/BorrowingFixture.h"
 
-namespace {
+namespace masterpinjamantest {
 
 using namespace abptest;
+using abptest::q;
 
 class MasterDataPinjaman : public BorrowingTest {
 protected:
@@ -284,4 +285,4 @@ TEST_F(MasterDataPinjaman, IntegrationCodesRefuseAnExistingCodeAndKeepOneInUse)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.abp_integrasi")), 2);
 }
 
-}  // namespace
+}  // namespace masterpinjamantest
