@@ -27,6 +27,17 @@ void UseBranchFilterOnly(Tfr_ReportFrame& frame, const QString& preset)
     }
 }
 
+void UseOneDateOnly(Tfr_ReportFrame& frame, const QString& caption)
+{
+    frame.tgl1->hide();
+    for (QLabel* l : frame.findChildren<QLabel*>()) {
+        if (l->text() == u"s/d")
+            l->hide();
+        else if (l->text() == u"Tanggal")
+            l->setText(caption);
+    }
+}
+
 QString BranchOfficesCondition(const QString& column, const QString& kodecabang)
 {
     const QString code = kodecabang.trimmed();

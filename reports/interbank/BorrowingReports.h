@@ -8,6 +8,9 @@
 // Shape B of the frame without its work-area row: these reports choose a
 // branch only. `preset` is the code shown at opening.
 void UseBranchFilterOnly(Tfr_ReportFrame& frame, const QString& preset);
+// The frame's period with its start hidden: the report takes one date,
+// tgl2, under `caption`.
+void UseOneDateOnly(Tfr_ReportFrame& frame, const QString& caption);
 // " AND <column> IN (the offices of the branch)", empty for "*".
 QString BranchOfficesCondition(const QString& column, const QString& kodecabang);
 // The branch as the title shows it: code, " - ", name.

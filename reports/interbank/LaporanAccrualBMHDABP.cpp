@@ -13,7 +13,7 @@ const ReportConfig& Tfr_LaporanAccrualBMHDABP::Config()
         c.formName = QStringLiteral("fr_LaporanAccrualBMHDABP");
         c.caption = QStringLiteral("Laporan Accrual BMHD ABP");
         c.office = zreport::OfficeShape::B;
-        c.dates = DateMode::Single;
+        c.dates = DateMode::Period;
         c.outputs = Output::SharedPreview;
         return c;
     }();
@@ -24,6 +24,7 @@ Tfr_LaporanAccrualBMHDABP::Tfr_LaporanAccrualBMHDABP(QWidget* parent) : Tfr_Repo
 {
     FormCreate();
     UseBranchFilterOnly(*this, LoginKodeCabang);
+    UseOneDateOnly(*this, QStringLiteral("Tanggal PYAD"));
     const QDate previous = SystemDate.addMonths(-1);
     tgl2->setDate(QDate(previous.year(), previous.month(), previous.daysInMonth()));
 }

@@ -13,7 +13,7 @@ const ReportConfig& Tfr_LaporanAmortisasiPinjamanYgDiterima::Config()
         c.formName = QStringLiteral("fr_LaporanAmortisasiPinjamanYgDiterima");
         c.caption = QStringLiteral("Laporan Amortisasi Pinjaman Yg Diterima");
         c.office = zreport::OfficeShape::B;
-        c.dates = DateMode::Single;
+        c.dates = DateMode::Period;
         c.outputs = Output::SharedPreview;
         return c;
     }();
@@ -24,6 +24,7 @@ Tfr_LaporanAmortisasiPinjamanYgDiterima::Tfr_LaporanAmortisasiPinjamanYgDiterima
 {
     FormCreate();
     UseBranchFilterOnly(*this, LoginKodeCabang);
+    UseOneDateOnly(*this, QStringLiteral("Transaksi Tanggal"));
     const QDate previous = SystemDate.addMonths(-1);
     tgl2->setDate(QDate(previous.year(), previous.month(), previous.daysInMonth()));
 }

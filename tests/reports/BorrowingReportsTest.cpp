@@ -112,11 +112,13 @@ TEST_F(BorrowingReports, AccrualReportListsEachAccrualOfTheDate)
     EXPECT_EQ(column(t, "kolektibilitas_temp"), QStringList{QStringLiteral("L")});
     EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cPeriode")).toString(), QStringLiteral("Transaksi Tanggal 31 Mei 2024"));
 
-    // Branch 010: its borrowing accrued twice on the date, listed twice.
+    // Branch 010: its borrowing accrued twice on the date, listed twice,
+    // each row with the account's accrual of the date.
     auto g = openAs<Tfr_LaporanAccrualBMHDABP>("010");
     g->bt_cetak->click();
     ASSERT_TRUE(g->lastRun());
     EXPECT_EQ(column(g->lastRun()->rows, "no_rekening"), (QStringList{QStringLiteral("B2"), QStringLiteral("B2")}));
+    EXPECT_EQ(cell(g->lastRun()->rows, 1, "anggaran_bmhd"), QStringLiteral("100,000.00"));
     EXPECT_EQ(column(g->lastRun()->rows, "kolektibilitas_temp"), (QStringList{QStringLiteral("KL"), QStringLiteral("KL")}));
     auto all = openAs<Tfr_LaporanAccrualBMHDABP>("*");
     all->bt_cetak->click();
@@ -201,7 +203,7 @@ TEST_F(BorrowingReports, PdfAndWorkbookReadBack)
     f->bt_cetak->click();
     ASSERT_TRUE(f->lastPreview());
     const QString text = pdfText(*f->lastPreview());
-    for (const char* part : {"LAPORAN ACCRUAL BMHD PINJAMAN YANG DITERIMA", "BANK SATU", "2,200,000.00", "2,300,000.00"})
+    for (const char* part : {"LAPORAN ACCRUAL BMHD PINJAMAN YANG DITERIMA", "BANK SATU", "2,200,000.00", "6,400,000.00", "Transaksi Tanggal 31 Mei 2024"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("bmhd.xlsx"));
