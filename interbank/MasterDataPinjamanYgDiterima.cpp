@@ -10,6 +10,7 @@
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
+#include "interbank/BorrowingFields.h"
 #include "interbank/EntryMasterDataPinjamanDiterima.h"
 #include "platform/db/SqlConnection.h"
 
@@ -198,18 +199,7 @@ void Tfr_MasterDataPinjamanYgDiterima::FormCreate()
     if (!connectionUp())
         return;
     try {
-        QString where;
-        if (!IsAdminUser(LoginUser) && !IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT")))
-            where = QStringLiteral(" WHERE kode_cabang = ") + QuotedStr(LoginKodeCabang);
-        MyQKodeKantor.setConnection(MainConnection());
-        MyQKodeKantor.setSql(StatementPrefix()
-                             + QStringLiteral("SELECT kode_kantor, kode_cabang, CONCAT(kode_kantor, ' - ', nama_kantor) AS nama_kantor, "
-                                              "nama_database FROM %1.app_kode_kantor%2 ORDER BY kode_kantor")
-                                   .arg(DbName, where));
-        MyQKodeKantor.openOrThrow();
-        for (MyQKodeKantor.first(); !MyQKodeKantor.eof(); MyQKodeKantor.next())
-            cb_kantor->addItem(MyQKodeKantor.text(QStringLiteral("nama_kantor")), MyQKodeKantor.text(QStringLiteral("kode_kantor")).trimmed());
-        cb_kantor->setCurrentIndex(cb_kantor->findData(LoginKodeKantor.trimmed()));
+        interbank::FillOfficeList(cb_kantor, MyQKodeKantor, interbank::OwnBranchCondition(), LoginKodeKantor);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }

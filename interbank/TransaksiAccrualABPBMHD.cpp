@@ -11,6 +11,7 @@
 #include "core/WorkTables.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
+#include "interbank/BorrowingFields.h"
 #include "interbank/BorrowingMonthEndStore.h"
 
 #include <QApplication>
@@ -22,15 +23,6 @@
 using zgrid::CellFormat;
 
 namespace {
-
-QLineEdit* total(QWidget* parent, const char* name)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
-    return e;
-}
 
 bool postsJournals()
 {
@@ -77,11 +69,11 @@ Tfr_TransaksiAccrualABPBMHD::Tfr_TransaksiAccrualABPBMHD(QWidget* parent) : Tfr_
                          {QStringLiteral("pengembalian_bmhd"), QStringLiteral("Pengembalian BMHD"), CellFormat::Amount},
                          {QStringLiteral("saldo_bunga_bmhd"), QStringLiteral("Saldo BMHD"), CellFormat::Amount},
                          {QStringLiteral("kolektibilitas"), QStringLiteral("Kolektibilitas")}});
-    jml_nasabah = total(this, "jml_nasabah");
-    total_baki_debet = total(this, "total_baki_debet");
-    jml_total_anggaran = total(this, "jml_total_anggaran");
-    jml_total_ob_bmhd = total(this, "jml_total_ob_bmhd");
-    jml_saldo_bmhd = total(this, "jml_saldo_bmhd");
+    jml_nasabah = interbank::TotalField(this, "jml_nasabah");
+    total_baki_debet = interbank::TotalField(this, "total_baki_debet");
+    jml_total_anggaran = interbank::TotalField(this, "jml_total_anggaran");
+    jml_total_ob_bmhd = interbank::TotalField(this, "jml_total_ob_bmhd");
+    jml_saldo_bmhd = interbank::TotalField(this, "jml_saldo_bmhd");
     auto* totals = new QGridLayout;
     const std::pair<const char*, QLineEdit*> labels[] = {{"Jumlah Rekening", jml_nasabah}, {"Total Saldo", total_baki_debet},
                                                          {"Total Anggaran BMHD", jml_total_anggaran}, {"Total OB BMHD", jml_total_ob_bmhd},
@@ -141,18 +133,7 @@ void Tfr_TransaksiAccrualABPBMHD::FormCreate()
     tgl2->setDate(QDate(next.year(), next.month(), next.daysInMonth()));
     save_ = std::make_unique<SaveAction>(objectName());
     try {
-        QString where;
-        if (!IsAdminUser(LoginUser) && !IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT")))
-            where = QStringLiteral(" WHERE kode_cabang = ") + QuotedStr(LoginKodeCabang);
-        MyQKodeKantor.setConnection(MainConnection());
-        MyQKodeKantor.setSql(StatementPrefix()
-                             + QStringLiteral("SELECT kode_kantor, kode_cabang, CONCAT(kode_kantor, ' - ', nama_kantor) AS nama_kantor, "
-                                              "nama_database FROM %1.app_kode_kantor%2 ORDER BY kode_kantor")
-                                   .arg(DbName, where));
-        MyQKodeKantor.openOrThrow();
-        for (MyQKodeKantor.first(); !MyQKodeKantor.eof(); MyQKodeKantor.next())
-            cb_kantor->addItem(MyQKodeKantor.text(QStringLiteral("nama_kantor")), MyQKodeKantor.text(QStringLiteral("kode_kantor")).trimmed());
-        cb_kantor->setCurrentIndex(cb_kantor->findData(LoginKodeKantor.trimmed()));
+        interbank::FillOfficeList(cb_kantor, MyQKodeKantor, interbank::OwnBranchCondition(), LoginKodeKantor);
         workTable_ = UserWorkTableName(QStringLiteral("MyTBYADABP"));
         if (!RunSQL(QStringLiteral("CREATE TABLE %1 (%2) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
                         .arg(workTable_, interbank::AccrualWorkTableColumns()))) {

@@ -10,6 +10,7 @@
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
+#include "interbank/BorrowingFields.h"
 #include "interbank/BorrowingMonthEndStore.h"
 
 #include <QApplication>
@@ -20,15 +21,6 @@
 using zgrid::CellFormat;
 
 namespace {
-
-QLineEdit* total(QWidget* parent, const char* name)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
-    return e;
-}
 
 QDate endOfMonth(const QDate& d) { return QDate(d.year(), d.month(), d.daysInMonth()); }
 
@@ -70,16 +62,16 @@ Tfr_TransaksiAmortisasiProvisiPinjamanYgDiterima::Tfr_TransaksiAmortisasiProvisi
                          {QStringLiteral("saldo_provisi"), QStringLiteral("Saldo Provisi"), CellFormat::Amount},
                          {QStringLiteral("saldo_adm"), QStringLiteral("Saldo Administrasi"), CellFormat::Amount},
                          {QStringLiteral("saldo_biaya"), QStringLiteral("Saldo Biaya"), CellFormat::Amount}});
-    jml_nasabah = total(this, "jml_nasabah");
-    total_provisi = total(this, "total_provisi");
-    jml_saldo_provisi = total(this, "jml_saldo_provisi");
-    jml_provisi = total(this, "jml_provisi");
-    total_biaya = total(this, "total_biaya");
-    jml_saldo_biaya = total(this, "jml_saldo_biaya");
-    jml_biaya = total(this, "jml_biaya");
-    total_adm = total(this, "total_adm");
-    jml_saldo_adm = total(this, "jml_saldo_adm");
-    jml_adm = total(this, "jml_adm");
+    jml_nasabah = interbank::TotalField(this, "jml_nasabah");
+    total_provisi = interbank::TotalField(this, "total_provisi");
+    jml_saldo_provisi = interbank::TotalField(this, "jml_saldo_provisi");
+    jml_provisi = interbank::TotalField(this, "jml_provisi");
+    total_biaya = interbank::TotalField(this, "total_biaya");
+    jml_saldo_biaya = interbank::TotalField(this, "jml_saldo_biaya");
+    jml_biaya = interbank::TotalField(this, "jml_biaya");
+    total_adm = interbank::TotalField(this, "total_adm");
+    jml_saldo_adm = interbank::TotalField(this, "jml_saldo_adm");
+    jml_adm = interbank::TotalField(this, "jml_adm");
     auto* totals = new QGridLayout;
     const std::pair<const char*, QLineEdit*> labels[] = {
         {"Jumlah Record", jml_nasabah},         {"Total Provisi", total_provisi}, {"Saldo Provisi", jml_saldo_provisi},
@@ -126,15 +118,7 @@ void Tfr_TransaksiAmortisasiProvisiPinjamanYgDiterima::FormCreate()
     Tfr_template::FormCreate();
     save_ = std::make_unique<SaveAction>(objectName());
     try {
-        MyQKodeKantor.setConnection(MainConnection());
-        MyQKodeKantor.setSql(StatementPrefix()
-                             + QStringLiteral("SELECT kode_kantor, kode_cabang, CONCAT(kode_kantor, ' - ', nama_kantor) AS nama_kantor "
-                                              "FROM %1.app_kode_kantor WHERE kode_kantor = kode_cabang ORDER BY kode_kantor")
-                                   .arg(DbName));
-        MyQKodeKantor.openOrThrow();
-        for (MyQKodeKantor.first(); !MyQKodeKantor.eof(); MyQKodeKantor.next())
-            cb_kantor->addItem(MyQKodeKantor.text(QStringLiteral("nama_kantor")), MyQKodeKantor.text(QStringLiteral("kode_kantor")).trimmed());
-        cb_kantor->setCurrentIndex(cb_kantor->findData(LoginKodeCabang.trimmed()));
+        interbank::FillOfficeList(cb_kantor, MyQKodeKantor, QStringLiteral(" WHERE kode_kantor = kode_cabang"), LoginKodeCabang);
         cb_kantor->setEnabled(IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT")));
         tgl2->blockSignals(true);
         tgl2->setMaximumDate(endOfMonth(SystemDate));

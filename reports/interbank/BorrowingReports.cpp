@@ -38,6 +38,14 @@ void UseOneDateOnly(Tfr_ReportFrame& frame, const QString& caption)
     }
 }
 
+void OpenOnPreviousMonthEnd(Tfr_ReportFrame& frame, const QString& caption)
+{
+    UseBranchFilterOnly(frame, LoginKodeCabang);
+    UseOneDateOnly(frame, caption);
+    const QDate previous = SystemDate.addMonths(-1);
+    frame.tgl2->setDate(QDate(previous.year(), previous.month(), previous.daysInMonth()));
+}
+
 QString BranchOfficesCondition(const QString& column, const QString& kodecabang)
 {
     const QString code = kodecabang.trimmed();

@@ -23,10 +23,7 @@ const ReportConfig& Tfr_LaporanAccrualBMHDABP::Config()
 Tfr_LaporanAccrualBMHDABP::Tfr_LaporanAccrualBMHDABP(QWidget* parent) : Tfr_ReportFrame(Config(), parent)
 {
     FormCreate();
-    UseBranchFilterOnly(*this, LoginKodeCabang);
-    UseOneDateOnly(*this, QStringLiteral("Tanggal PYAD"));
-    const QDate previous = SystemDate.addMonths(-1);
-    tgl2->setDate(QDate(previous.year(), previous.month(), previous.daysInMonth()));
+    OpenOnPreviousMonthEnd(*this, QStringLiteral("Tanggal PYAD"));
 }
 
 QString Tfr_LaporanAccrualBMHDABP::RowsSql(const QDate& d, const QString& kodecabang)

@@ -23,10 +23,7 @@ const ReportConfig& Tfr_LaporanAmortisasiPinjamanYgDiterima::Config()
 Tfr_LaporanAmortisasiPinjamanYgDiterima::Tfr_LaporanAmortisasiPinjamanYgDiterima(QWidget* parent) : Tfr_ReportFrame(Config(), parent)
 {
     FormCreate();
-    UseBranchFilterOnly(*this, LoginKodeCabang);
-    UseOneDateOnly(*this, QStringLiteral("Transaksi Tanggal"));
-    const QDate previous = SystemDate.addMonths(-1);
-    tgl2->setDate(QDate(previous.year(), previous.month(), previous.daysInMonth()));
+    OpenOnPreviousMonthEnd(*this, QStringLiteral("Transaksi Tanggal"));
 }
 
 QString Tfr_LaporanAmortisasiPinjamanYgDiterima::RowsSql(const QDate& d, const QString& kodecabang)
