@@ -1,7 +1,9 @@
 #include "interbank/BorrowingFields.h"
 
 #include "core/DefinitionForms.h"
+#include "core/Guards.h"
 #include "core/Messages.h"
+#include "core/ParamTable.h"
 #include "core/Rights.h"
 #include "core/Statements.h"
 #include "core/TextUtils.h"
@@ -125,6 +127,20 @@ QString OwnBranchCondition()
     if (IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT")))
         return QString();
     return QStringLiteral(" WHERE kode_cabang = ") + QuotedStr(LoginKodeCabang);
+}
+
+bool LockTransactionDay(const QString& office)
+{
+    const QString cabang = GetBranchOfOffice(LoginKodeKantor);
+    const bool saturday = SystemDate.dayOfWeek() == Qt::Saturday;
+    const QString flag = GetParam((saturday ? QStringLiteral("LOCK_JAM_TRANSAKSI_SABTU") : QStringLiteral("LOCK_JAM_TRANSAKSI")) + cabang,
+                                  QStringLiteral("Y"));
+    if (flag == u"Y" && !ShowMsg(3, QStringLiteral("Menjalankan proses ini akan mengunci waktu transaksi harian, lanjutkan ?")))
+        return false;
+    // Written before the run's own question and kept when it is declined.
+    SetParam((saturday ? QStringLiteral("LOCK_JAM_MULAI_SABTU") : QStringLiteral("LOCK_JAM_MULAI")) + office.trimmed(),
+             ServerTimeOfDay().toString(QStringLiteral("HH:mm")));
+    return true;
 }
 
 QLineEdit* TotalField(QWidget* parent, const char* name)

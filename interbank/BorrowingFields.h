@@ -23,6 +23,11 @@ void FillOfficeList(QComboBox* combo, zdb::SqlQuery& list, const QString& where,
 // The offices a user may choose: every office for administrators and the
 // groups "IT;ACCOUNTING;PUSAT", else those of his branch.
 QString OwnBranchCondition();
+// The day lock before a month-end run: asks "Menjalankan proses ini akan
+// mengunci waktu transaksi harian, lanjutkan ?" while the lock flag of the
+// user's branch (its Saturday key on a Saturday) is "Y" (false on No), then
+// moves the day's closing time of `office` to the server's time now.
+bool LockTransactionDay(const QString& office);
 // A read-only total under a grid, right-aligned.
 QLineEdit* TotalField(QWidget* parent, const char* name);
 

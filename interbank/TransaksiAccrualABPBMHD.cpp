@@ -206,19 +206,6 @@ std::optional<QDate> Tfr_TransaksiAccrualABPBMHD::askDate(const QDate& proposed)
     return f.tgl1->date();
 }
 
-bool Tfr_TransaksiAccrualABPBMHD::lockDay()
-{
-    const QString cabang = GetBranchOfOffice(LoginKodeKantor);
-    const bool saturday = SystemDate.dayOfWeek() == Qt::Saturday;
-    const QString flag = GetParam((saturday ? QStringLiteral("LOCK_JAM_TRANSAKSI_SABTU") : QStringLiteral("LOCK_JAM_TRANSAKSI")) + cabang,
-                                  QStringLiteral("Y"));
-    if (flag == u"Y" && !ShowMsg(3, QStringLiteral("Menjalankan proses ini akan mengunci waktu transaksi harian, lanjutkan ?")))
-        return false;
-    SetParam((saturday ? QStringLiteral("LOCK_JAM_MULAI_SABTU") : QStringLiteral("LOCK_JAM_MULAI")) + cb_kantor->currentData().toString().trimmed(),
-             ServerTimeOfDay().toString(QStringLiteral("HH:mm")));
-    return true;
-}
-
 void Tfr_TransaksiAccrualABPBMHD::bt_proses_hitungClick()
 {
     if (workTable_.isEmpty()) {
@@ -226,7 +213,7 @@ void Tfr_TransaksiAccrualABPBMHD::bt_proses_hitungClick()
         return;
     }
     try {
-        if (!lockDay())
+        if (!interbank::LockTransactionDay(cb_kantor->currentData().toString()))
             return;
         if (!ShowMsg(3, QStringLiteral("Jalankan Proses Penghitungan Accrual BMHD ABP Pinjaman ?")))
             return;

@@ -56,7 +56,6 @@ protected:
 
 private:
     std::optional<QDate> askDate(const QDate& proposed);
-    bool lockDay();
     // The grid re-read; "Proses Transaksi" keeps its state.
     void refreshGrid();
     QString workTable_;

@@ -24,6 +24,15 @@ namespace {
 
 QDate endOfMonth(const QDate& d) { return QDate(d.year(), d.month(), d.daysInMonth()); }
 
+// The amortisation rows (class 2) of the branch's offices in the month of `d`.
+int amortisedRows(const QString& cabang, const QDate& d)
+{
+    return GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.abp_amortisasi WHERE tgl_trans BETWEEN %2 AND %3 AND my_kode_trans = '200' "
+                                      "AND kode_kantor IN (SELECT kode_kantor FROM %1.app_kode_kantor WHERE kode_cabang = %4)")
+                           .arg(DbName, SqlDate(QDate(d.year(), d.month(), 1)), SqlDate(endOfMonth(d)), QuotedStr(cabang)))
+        .toInt();
+}
+
 }  // namespace
 
 Tfr_TransaksiAmortisasiProvisiPinjamanYgDiterima::Tfr_TransaksiAmortisasiProvisiPinjamanYgDiterima(QWidget* parent) : Tfr_template(parent)
@@ -211,23 +220,15 @@ void Tfr_TransaksiAmortisasiProvisiPinjamanYgDiterima::bt_proses_transaksiClick(
             FormActivate();
             return;
         }
-        const QString cabang = GetBranchOfOffice(LoginKodeKantor);
-        const bool saturday = SystemDate.dayOfWeek() == Qt::Saturday;
-        if (GetParam((saturday ? QStringLiteral("LOCK_JAM_TRANSAKSI_SABTU") : QStringLiteral("LOCK_JAM_TRANSAKSI")) + cabang, QStringLiteral("Y")) == u"Y"
-            && !ShowMsg(3, QStringLiteral("Menjalankan proses ini akan mengunci waktu transaksi harian, lanjutkan ?")))
+        if (!interbank::LockTransactionDay(branch()))
             return;
-        SetParam((saturday ? QStringLiteral("LOCK_JAM_MULAI_SABTU") : QStringLiteral("LOCK_JAM_MULAI")) + branch(),
-                 ServerTimeOfDay().toString(QStringLiteral("HH:mm")));
         if (!ShowMsg(3, QStringLiteral("Jalankan Proses Amortisasi Provisi, Administrasi dan Biaya Transaksi ABP Pinjaman ?")))
             return;
         const auto d = askDate();
         if (!d)
             return;
-        const QString count = GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.abp_amortisasi WHERE tgl_trans BETWEEN %2 AND %3 "
-                                                         "AND my_kode_trans = '200' AND kode_kantor IN (SELECT kode_kantor FROM "
-                                                         "%1.app_kode_kantor WHERE kode_cabang = %4)")
-                                              .arg(DbName, SqlDate(QDate(d->year(), d->month(), 1)), SqlDate(endOfMonth(*d)), QuotedStr(branch())));
-        if (count.toInt() > 0) {
+        const int count = amortisedRows(branch(), *d);
+        if (count > 0) {
             ShowMsg(2, QStringLiteral("Proses Amortisasi Provisi pada tanggal tersebut sudah dilakukan...!"));
             return;
         }
@@ -256,11 +257,8 @@ void Tfr_TransaksiAmortisasiProvisiPinjamanYgDiterima::bt_batal_transaksiClick()
         const auto c = askDate();
         if (!c)
             return;
-        const QString count = GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.abp_amortisasi WHERE tgl_trans BETWEEN %2 AND %3 "
-                                                         "AND my_kode_trans = '200' AND kode_kantor IN (SELECT kode_kantor FROM "
-                                                         "%1.app_kode_kantor WHERE kode_cabang = %4)")
-                                              .arg(DbName, SqlDate(QDate(c->year(), c->month(), 1)), SqlDate(endOfMonth(*c)), QuotedStr(branch())));
-        if (count.toInt() == 0) {
+        const int count = amortisedRows(branch(), *c);
+        if (count == 0) {
             ShowMsg(2, QStringLiteral("Data Amortisasi Provisi pada tanggal tersebut tidak ada...!"));
             return;
         }
