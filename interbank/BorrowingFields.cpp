@@ -1,10 +1,19 @@
 #include "interbank/BorrowingFields.h"
 
 #include "core/DefinitionForms.h"
+#include "core/Guards.h"
 #include "core/Messages.h"
+#include "core/ParamTable.h"
+#include "core/Rights.h"
+#include "core/Statements.h"
+#include "core/TextUtils.h"
+#include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
+#include "platform/db/SqlQuery.h"
 #include "core/pickers/DaftarPerkiraan.h"
 #include "interbank/DaftarABPPinjaman.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 namespace interbank {
@@ -94,6 +103,53 @@ bool TransferAccountAccepted(QLineEdit* code)
         return false;
     }
     return true;
+}
+
+}  // namespace interbank
+
+namespace interbank {
+
+void FillOfficeList(QComboBox* combo, zdb::SqlQuery& list, const QString& where, const QString& preset)
+{
+    list.setConnection(MainConnection());
+    list.setSql(StatementPrefix()
+                + QStringLiteral("SELECT kode_kantor, kode_cabang, CONCAT(kode_kantor, ' - ', nama_kantor) AS nama_kantor, nama_database "
+                                 "FROM %1.app_kode_kantor%2 ORDER BY kode_kantor")
+                      .arg(DbName, where));
+    list.openOrThrow();
+    for (list.first(); !list.eof(); list.next())
+        combo->addItem(list.text(QStringLiteral("nama_kantor")), list.text(QStringLiteral("kode_kantor")).trimmed());
+    combo->setCurrentIndex(combo->findData(preset.trimmed()));
+}
+
+QString OwnBranchCondition()
+{
+    if (IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT")))
+        return QString();
+    return QStringLiteral(" WHERE kode_cabang = ") + QuotedStr(LoginKodeCabang);
+}
+
+bool LockTransactionDay(const QString& office)
+{
+    const QString cabang = GetBranchOfOffice(LoginKodeKantor);
+    const bool saturday = SystemDate.dayOfWeek() == Qt::Saturday;
+    const QString flag = GetParam((saturday ? QStringLiteral("LOCK_JAM_TRANSAKSI_SABTU") : QStringLiteral("LOCK_JAM_TRANSAKSI")) + cabang,
+                                  QStringLiteral("Y"));
+    if (flag == u"Y" && !ShowMsg(3, QStringLiteral("Menjalankan proses ini akan mengunci waktu transaksi harian, lanjutkan ?")))
+        return false;
+    // Written before the run's own question and kept when it is declined.
+    SetParam((saturday ? QStringLiteral("LOCK_JAM_MULAI_SABTU") : QStringLiteral("LOCK_JAM_MULAI")) + office.trimmed(),
+             ServerTimeOfDay().toString(QStringLiteral("HH:mm")));
+    return true;
+}
+
+QLineEdit* TotalField(QWidget* parent, const char* name)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setReadOnly(true);
+    e->setAlignment(Qt::AlignRight);
+    return e;
 }
 
 }  // namespace interbank

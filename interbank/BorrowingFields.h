@@ -7,10 +7,29 @@
 
 #include <optional>
 
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
+namespace zdb { class SqlQuery; }
+
 namespace interbank {
+
+// The office list of the borrowing screens: `list` opened over
+// app_kode_kantor (code, branch, "code - name") limited by `where` (empty
+// for every office), its rows in `combo` keyed by the code, `preset`
+// chosen. Raises zdb::DbError.
+void FillOfficeList(QComboBox* combo, zdb::SqlQuery& list, const QString& where, const QString& preset);
+// The offices a user may choose: every office for administrators and the
+// groups "IT;ACCOUNTING;PUSAT", else those of his branch.
+QString OwnBranchCondition();
+// The day lock before a month-end run: asks "Menjalankan proses ini akan
+// mengunci waktu transaksi harian, lanjutkan ?" while the lock flag of the
+// user's branch (its Saturday key on a Saturday) is "Y" (false on No), then
+// moves the day's closing time of `office` to the server's time now.
+bool LockTransactionDay(const QString& office);
+// A read-only total under a grid, right-aligned.
+QLineEdit* TotalField(QWidget* parent, const char* name);
 
 // The borrowing typed into a field: refused (the message shown) when it
 // does not exist, is not verified or is settled or closed.

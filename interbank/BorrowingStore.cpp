@@ -286,6 +286,16 @@ QStringList RepaymentScript(const RepaymentSave& s)
                        s.bunga.toSql(2), bmhd, s.denda.toSql(2), abpText(s.keterangan), abpText(s.verifikasi), abpText(s.userid), abpText(s.kode_trans),
                        abpText(s.tob), abpText(s.accrual), abpText(s.kode_kantor), abpText(s.kode_perk_ob),
                        s.jam.isEmpty() ? QStringLiteral("NULL") : abpText(s.jam), abpText(s.ip_add));
+    // The accrued share a verified repayment settles is its own class 5 row
+    // (same date, naming the repayment): the next accrual computation of
+    // the branch finds the earlier months' accruals settled by it.
+    script << QStringLiteral("INSERT INTO %1.abptrans (abptrans_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, kuitansi, batch_id, "
+                             "kre_bunga, keterangan, verifikasi, userid, tob, modul_id_source, trans_id_source, kode_kantor, jam, ip_add) "
+                             "SELECT %1.get_next_id(), tgl_trans, no_rekening, '500', '', kuitansi, 1, bunga_bmhd, "
+                             "CONCAT('Pengembalian Accrual BMHD ABP Pinjaman No Rek : ', no_rekening), verifikasi, userid, 'O', 'ABP', "
+                             "CAST(abptrans_id AS CHAR), kode_kantor, jam, ip_add FROM %1.abptrans WHERE abptrans_id = @abp_angsuran_id "
+                             "AND bunga_bmhd > 0 AND verifikasi = '1';")
+                  .arg(DbName);
     script << QStringLiteral("CALL %1.sp_ABPSetSaldoAkhir(%2);").arg(DbName, rek);
     return script;
 }

@@ -74,9 +74,18 @@ END$$
 -- interest payable, which debits that account) and penalty, and credits
 -- the counter-account. The counter-account is the user's cash account for
 -- codes 100 and 300, the transfer account of the row otherwise.
+--
+-- "AAC" posts an accrual row (class 4 of abptrans): interest expense
+-- debited, accrued interest payable credited, both with the row's
+-- kre_bunga. "AMR" posts an amortisation row: `p_id` is then the id of
+-- abp_amortisasi, a counter of its own, so the code keeps it from ever
+-- being read as a drawdown's abptrans_id; each cost's expense account is
+-- debited and its deferred-cost account credited. Both journals carry
+-- modul_id_source "ABP" and the row's id, and are refused (nothing
+-- written) when an account they need is blank or not a detail account.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_abp(p_modul VARCHAR(10), p_id BIGINT)
 MODIFIES SQL DATA
-BEGIN
+proc: BEGIN
   DECLARE v_found INT DEFAULT 0;
   DECLARE v_kelas INT;
   DECLARE v_kode VARCHAR(5);
@@ -90,6 +99,10 @@ BEGIN
   DECLARE v_perk_pokok, v_perk_bayar, v_perk_prov, v_perk_adm, v_perk_biaya, v_perk_bunga, v_perk_yad, v_perk_denda,
           v_lawan VARCHAR(25);
   DECLARE v_master BIGINT;
+  IF p_modul IN ('AAC', 'AMR') THEN
+    CALL ${DbName}.sp_posting_jurnal_abp_bulanan(p_modul, p_id);
+    LEAVE proc;
+  END IF;
   SELECT COUNT(*), MAX(FLOOR(t.my_kode_trans / 100)), MAX(t.kode_trans), MAX(t.tgl_trans), MAX(t.kuitansi), MAX(t.keterangan),
          MAX(t.userid), MAX(t.kode_kantor), MAX(t.kode_perk_ob), MAX(t.kre_pokok), MAX(t.kre_bunga), MAX(t.bunga_bmhd),
          MAX(t.kre_denda), MAX(t.kre_provisi), MAX(t.kre_adm), MAX(t.kre_biaya_trans), MAX(a.kode_perk),
@@ -241,6 +254,283 @@ CREATE OR REPLACE TRIGGER ${DbName}.tr_abptrans_jurnal_angsuran AFTER INSERT ON 
 BEGIN
   IF FLOOR(NEW.my_kode_trans / 100) = 3 AND NEW.kode_trans IN ('300', '301') AND NEW.verifikasi = '1' THEN
     CALL ${DbName}.sp_posting_jurnal_abp('ABP', NEW.abptrans_id);
+  END IF;
+END$$
+
+DELIMITER ;
+
+DELIMITER $$
+
+-- Refuses (SIGNAL) a journal line's account that is blank or not a detail
+-- account of the chart; `p_peran` names the role in the message.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_abp_cek_perk(p_kode_perk VARCHAR(25), p_peran VARCHAR(100), p_integrasi VARCHAR(3))
+READS SQL DATA
+BEGIN
+  DECLARE v_alasan VARCHAR(255);
+  IF COALESCE(TRIM(p_kode_perk), '') = '' THEN
+    SET v_alasan = CONCAT('Kode Perkiraan ', p_peran, ' integrasi ', p_integrasi, ' belum didefinisikan, Proses tidak dapat dilanjutkan !');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  IF COALESCE((SELECT TRIM(g_or_d) FROM ${DbName}.perkiraan WHERE kode_perk = p_kode_perk LIMIT 1), '') <> 'D' THEN
+    SET v_alasan = CONCAT('Kode Perkiraan ', p_peran, ' (', p_kode_perk, ') integrasi ', p_integrasi,
+                          ' ada di Level General, Proses tidak dapat dilanjutkan !');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+END$$
+
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_abp_bulanan(p_modul VARCHAR(10), p_id BIGINT)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_found INT DEFAULT 0;
+  DECLARE v_tgl DATE;
+  DECLARE v_ket VARCHAR(255);
+  DECLARE v_user VARCHAR(20);
+  DECLARE v_kantor VARCHAR(10);
+  DECLARE v_integrasi VARCHAR(3);
+  DECLARE v_bunga, v_prov, v_adm, v_biaya DECIMAL(20,2) DEFAULT 0;
+  DECLARE v_perk_bunga, v_perk_yad, v_perk_prov, v_perk_adm, v_perk_biaya, v_exp_prov, v_exp_adm, v_exp_biaya VARCHAR(25);
+  DECLARE v_master BIGINT;
+  IF p_modul = 'AAC' THEN
+    SELECT COUNT(*), MAX(t.tgl_trans), MAX(t.keterangan), MAX(t.userid), MAX(t.kode_kantor), MAX(a.kode_integrasi), MAX(t.kre_bunga),
+           MAX(i.perk_biaya_bunga), MAX(i.perk_bunga_yad)
+      INTO v_found, v_tgl, v_ket, v_user, v_kantor, v_integrasi, v_bunga, v_perk_bunga, v_perk_yad
+      FROM ${DbName}.abptrans t JOIN ${DbName}.abp a ON a.no_rekening = t.no_rekening
+      LEFT JOIN ${DbName}.abp_integrasi i ON i.kode_integrasi = a.kode_integrasi
+     WHERE t.abptrans_id = p_id AND FLOOR(t.my_kode_trans / 100) = 4;
+    IF v_found = 0 THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Transaksi Accrual ABP tidak ditemukan, jurnal tidak dapat dibuat';
+    END IF;
+    CALL ${DbName}.sp_abp_cek_perk(v_perk_bunga, 'Biaya Bunga', v_integrasi);
+    CALL ${DbName}.sp_abp_cek_perk(v_perk_yad, 'BMHD ABP', v_integrasi);
+  ELSE
+    SELECT COUNT(*), MAX(m.tgl_trans), MAX(m.create_by), MAX(m.kode_kantor), MAX(a.kode_integrasi), MAX(m.provisi), MAX(m.administrasi),
+           MAX(m.biaya_trans), MAX(i.perk_provisi), MAX(i.perk_administrasi), MAX(i.perk_biaya_trans), MAX(i.perk_provisi_biaya),
+           MAX(i.perk_adm_biaya), MAX(i.perk_biaya_trans_biaya),
+           MAX(CONCAT('Amortisasi Provisi, Adm dan Biaya ABP Pinjaman No Rek : ', m.no_rekening, ' Batch ', m.batch_id))
+      INTO v_found, v_tgl, v_user, v_kantor, v_integrasi, v_prov, v_adm, v_biaya, v_perk_prov, v_perk_adm, v_perk_biaya, v_exp_prov,
+           v_exp_adm, v_exp_biaya, v_ket
+      FROM ${DbName}.abp_amortisasi m JOIN ${DbName}.abp a ON a.no_rekening = m.no_rekening
+      LEFT JOIN ${DbName}.abp_integrasi i ON i.kode_integrasi = a.kode_integrasi
+     WHERE m.id = p_id AND m.my_kode_trans = '200';
+    IF v_found = 0 THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Transaksi Amortisasi ABP tidak ditemukan, jurnal tidak dapat dibuat';
+    END IF;
+    IF v_prov <> 0 THEN
+      CALL ${DbName}.sp_abp_cek_perk(v_perk_prov, 'Provisi', v_integrasi);
+      CALL ${DbName}.sp_abp_cek_perk(v_exp_prov, 'Provisi Biaya', v_integrasi);
+    END IF;
+    IF v_adm <> 0 THEN
+      CALL ${DbName}.sp_abp_cek_perk(v_perk_adm, 'Administrasi', v_integrasi);
+      CALL ${DbName}.sp_abp_cek_perk(v_exp_adm, 'Administrasi Biaya', v_integrasi);
+    END IF;
+    IF v_biaya <> 0 THEN
+      CALL ${DbName}.sp_abp_cek_perk(v_perk_biaya, 'Biaya Transaksi', v_integrasi);
+      CALL ${DbName}.sp_abp_cek_perk(v_exp_biaya, 'Biaya Transaksi Biaya', v_integrasi);
+    END IF;
+  END IF;
+  SET v_master = ${DbName}.get_next_id();
+  INSERT INTO ${DbName}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, trans_id_source,
+         userid, kode_kantor, waktu)
+  VALUES (v_master, p_modul, '', v_tgl, v_ket, 'ABP', CAST(p_id AS CHAR), v_user, v_kantor,
+          CONCAT(${DbName}.get_tgl(), ' ', ${DbName}.get_jam()));
+  -- Every amount appears once on each side: the journal balances by
+  -- construction.
+  INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+  SELECT ${DbName}.get_next_id(), v_master, x.kode_perk, x.debet, x.kredit, v_ket, v_kantor FROM (
+    SELECT 1 AS urut, v_perk_bunga AS kode_perk, v_bunga AS debet, 0 AS kredit FROM DUAL WHERE p_modul = 'AAC'
+    UNION ALL SELECT 2, v_perk_yad, 0, v_bunga FROM DUAL WHERE p_modul = 'AAC'
+    UNION ALL SELECT 3, v_exp_prov, v_prov, 0 FROM DUAL WHERE p_modul = 'AMR'
+    UNION ALL SELECT 4, v_exp_adm, v_adm, 0 FROM DUAL WHERE p_modul = 'AMR'
+    UNION ALL SELECT 5, v_exp_biaya, v_biaya, 0 FROM DUAL WHERE p_modul = 'AMR'
+    UNION ALL SELECT 6, v_perk_prov, 0, v_prov FROM DUAL WHERE p_modul = 'AMR'
+    UNION ALL SELECT 7, v_perk_adm, 0, v_adm FROM DUAL WHERE p_modul = 'AMR'
+    UNION ALL SELECT 8, v_perk_biaya, 0, v_biaya FROM DUAL WHERE p_modul = 'AMR') x
+   WHERE x.debet + x.kredit <> 0 ORDER BY x.urut;
+END$$
+
+-- The start of a month-end run or cancellation of the borrowings of a
+-- branch ("AAC" accrual, "AMR" amortisation): the branch and month row is
+-- taken (a second run of the same branch and month waits here until the
+-- first commits, and then finds its rows). With `p_batal` 0 a month that
+-- already has the run's rows is refused; with 1 a date (accrual) or a
+-- month (amortisation) without them.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_abp_proses_mulai(p_jenis VARCHAR(3), p_cabang VARCHAR(10), p_tgl DATE, p_batal TINYINT)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_awal DATE DEFAULT DATE_SUB(p_tgl, INTERVAL DAYOFMONTH(p_tgl) - 1 DAY);
+  DECLARE v_akhir DATE DEFAULT LAST_DAY(p_tgl);
+  DECLARE v_jml INT DEFAULT 0;
+  DECLARE v_tgl DATE;
+  DECLARE v_alasan VARCHAR(255);
+  INSERT INTO ${DbName}.abp_proses_kunci (jenis, kode_cabang, bulan) VALUES (p_jenis, p_cabang, v_awal)
+    ON DUPLICATE KEY UPDATE bulan = bulan;
+  IF p_jenis = 'AAC' THEN
+    SELECT COUNT(*), MIN(t.tgl_trans) INTO v_jml, v_tgl FROM ${DbName}.abptrans t JOIN ${DbName}.abp a ON a.no_rekening = t.no_rekening
+     WHERE t.my_kode_trans = '400' AND t.modul_id_source IS NULL
+       AND IF(p_batal = 1, t.tgl_trans = p_tgl, t.tgl_trans BETWEEN v_awal AND v_akhir)
+       AND a.kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang);
+    IF p_batal = 0 AND v_jml > 0 THEN
+      SET v_alasan = CONCAT('Proses Accrual BMHD ABP pada tanggal ', DATE_FORMAT(v_tgl, '%d-%m-%Y'), ' sudah dilakukan...!');
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+    ELSEIF p_batal = 1 AND v_jml = 0 THEN
+      SET v_alasan = CONCAT('Data Accrual BMHD ABP pada tanggal ', DATE_FORMAT(p_tgl, '%d-%m-%Y'), ' tidak ada...!');
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+    END IF;
+  ELSE
+    SELECT COUNT(*) INTO v_jml FROM ${DbName}.abp_amortisasi
+     WHERE my_kode_trans = '200' AND tgl_trans BETWEEN v_awal AND v_akhir
+       AND kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang);
+    IF p_batal = 0 AND v_jml > 0 THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Proses Amortisasi Provisi pada tanggal tersebut sudah dilakukan...!';
+    ELSEIF p_batal = 1 AND v_jml = 0 THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Data Amortisasi Provisi pada tanggal tersebut tidak ada...!';
+    END IF;
+  END IF;
+END$$
+
+-- The journals of a run: every row of the run's date (accrual) or of the
+-- batch just written (amortisation, rows of the date without a journal) in
+-- the branch, one journal each, in the run's transaction.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_abp_proses_jurnal(p_jenis VARCHAR(3), p_cabang VARCHAR(10), p_tgl DATE)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_id BIGINT;
+  DECLARE v_done INT DEFAULT 0;
+  DECLARE c_aac CURSOR FOR
+    SELECT t.abptrans_id FROM ${DbName}.abptrans t JOIN ${DbName}.abp a ON a.no_rekening = t.no_rekening
+     WHERE t.my_kode_trans = '400' AND t.modul_id_source IS NULL AND t.tgl_trans = p_tgl
+       AND a.kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang)
+       AND NOT EXISTS (SELECT 1 FROM ${DbName}.transaksi_master m WHERE m.kode_jurnal = 'AAC' AND m.modul_id_source = 'ABP'
+                        AND m.trans_id_source = CAST(t.abptrans_id AS CHAR))
+     ORDER BY t.abptrans_id;
+  DECLARE c_amr CURSOR FOR
+    SELECT x.id FROM ${DbName}.abp_amortisasi x
+     WHERE x.my_kode_trans = '200' AND x.modul_id_source = '' AND x.tgl_trans = p_tgl
+       AND x.kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang)
+       AND NOT EXISTS (SELECT 1 FROM ${DbName}.transaksi_master m WHERE m.kode_jurnal = 'AMR' AND m.modul_id_source = 'ABP'
+                        AND m.trans_id_source = CAST(x.id AS CHAR))
+     ORDER BY x.id;
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_done = 1;
+  IF p_jenis = 'AAC' THEN
+    OPEN c_aac;
+    l_aac: LOOP
+      FETCH c_aac INTO v_id;
+      IF v_done = 1 THEN LEAVE l_aac; END IF;
+      CALL ${DbName}.sp_posting_jurnal_abp('AAC', v_id);
+    END LOOP;
+    CLOSE c_aac;
+  ELSE
+    OPEN c_amr;
+    l_amr: LOOP
+      FETCH c_amr INTO v_id;
+      IF v_done = 1 THEN LEAVE l_amr; END IF;
+      CALL ${DbName}.sp_posting_jurnal_abp('AMR', v_id);
+    END LOOP;
+    CLOSE c_amr;
+  END IF;
+END$$
+
+-- A cancellation: the run's rows of the date (accrual: class 4 rows of
+-- the run dated `p_tgl`; amortisation: every class 2 row of the month),
+-- with their journal headers and lines, whatever the posting settings were
+-- when they were written. Call after sp_abp_proses_mulai(..., 1).
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_abp_proses_batal(p_jenis VARCHAR(3), p_cabang VARCHAR(10), p_tgl DATE)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_awal DATE DEFAULT DATE_SUB(p_tgl, INTERVAL DAYOFMONTH(p_tgl) - 1 DAY);
+  DROP TEMPORARY TABLE IF EXISTS tmp_abp_batal;
+  CREATE TEMPORARY TABLE tmp_abp_batal (id VARCHAR(50) NOT NULL PRIMARY KEY) ENGINE=MEMORY;
+  IF p_jenis = 'AAC' THEN
+    INSERT INTO tmp_abp_batal (id)
+    SELECT CAST(t.abptrans_id AS CHAR) FROM ${DbName}.abptrans t JOIN ${DbName}.abp a ON a.no_rekening = t.no_rekening
+     WHERE t.my_kode_trans = '400' AND t.modul_id_source IS NULL AND t.tgl_trans = p_tgl
+       AND a.kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang);
+  ELSE
+    INSERT INTO tmp_abp_batal (id)
+    SELECT CAST(x.id AS CHAR) FROM ${DbName}.abp_amortisasi x
+     WHERE x.my_kode_trans = '200' AND x.tgl_trans BETWEEN v_awal AND LAST_DAY(p_tgl)
+       AND x.kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang);
+  END IF;
+  -- The headers' delete trigger takes their lines with them (and keeps
+  -- both in the recycle bin).
+  DELETE m FROM ${DbName}.transaksi_master m JOIN tmp_abp_batal b ON b.id = m.trans_id_source
+   WHERE m.kode_jurnal = IF(p_jenis = 'AAC', 'AAC', 'AMR') AND m.modul_id_source = 'ABP';
+  IF p_jenis = 'AAC' THEN
+    DELETE t FROM ${DbName}.abptrans t JOIN tmp_abp_batal b ON b.id = CAST(t.abptrans_id AS CHAR)
+     WHERE t.my_kode_trans = '400' AND t.modul_id_source IS NULL;
+  ELSE
+    DELETE x FROM ${DbName}.abp_amortisasi x JOIN tmp_abp_batal b ON b.id = CAST(x.id AS CHAR) WHERE x.my_kode_trans = '200';
+  END IF;
+  DROP TEMPORARY TABLE IF EXISTS tmp_abp_batal;
+END$$
+
+-- The open accruals of a branch before a computation for the month of
+-- `p_tgl`: per account, class 4 rows dated before the month's last day
+-- less class 5 rows up to it; the accounts whose accrual is not settled,
+-- as a list for the refusal (empty when none).
+CREATE OR REPLACE FUNCTION ${DbName}.get_abp_accrual_terbuka(p_cabang VARCHAR(10), p_tgl DATE) RETURNS TEXT
+NOT DETERMINISTIC READS SQL DATA
+RETURN (SELECT GROUP_CONCAT(x.no_rekening ORDER BY x.no_rekening SEPARATOR ', ') FROM (
+          SELECT t.no_rekening,
+                 SUM(IF(FLOOR(t.my_kode_trans / 100) = 4 AND t.tgl_trans < LAST_DAY(p_tgl), t.kre_bunga, 0))
+                 - SUM(IF(FLOOR(t.my_kode_trans / 100) = 5 AND t.tgl_trans <= LAST_DAY(p_tgl), t.kre_bunga, 0)) AS saldo
+            FROM ${DbName}.abptrans t
+           WHERE t.my_kode_trans IN ('400', '500')
+             AND t.kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang)
+           GROUP BY t.no_rekening HAVING saldo > 0) x)$$
+
+-- A borrowing's quality class as the regulator letters: "L" for grade 1
+-- (or none), "KL" 2, "D" 3, "M" any other. The account keeps one grade,
+-- so the date does not change it.
+CREATE OR REPLACE FUNCTION ${DbName}.get_kolek_bi_abp(p_rek VARCHAR(25), p_tgl DATE) RETURNS VARCHAR(2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN (SELECT CASE COALESCE(NULLIF(TRIM(kualitas), ''), '1') WHEN '1' THEN 'L' WHEN '2' THEN 'KL' WHEN '3' THEN 'D' ELSE 'M' END
+          FROM ${DbName}.abp WHERE no_rekening = p_rek)$$
+
+DELIMITER ;
+
+DELIMITER $$
+
+-- The accrual posting's check of an integration code, before anything is
+-- written: interest expense and accrued interest payable must both be
+-- detail accounts of the chart.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_abp_cek_integrasi_accrual(p_integrasi VARCHAR(3))
+READS SQL DATA
+BEGIN
+  DECLARE v_yad, v_bunga VARCHAR(25);
+  SELECT MAX(TRIM(perk_bunga_yad)), MAX(TRIM(perk_biaya_bunga)) INTO v_yad, v_bunga
+    FROM ${DbName}.abp_integrasi WHERE kode_integrasi = p_integrasi;
+  IF COALESCE((SELECT TRIM(g_or_d) FROM ${DbName}.perkiraan WHERE kode_perk = v_yad LIMIT 1), '') <> 'D' THEN
+    IF COALESCE(v_yad, '') = '' THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Kode Perkiraan BMHD ABP belum didefinisikan, Proses tidak dapat dilanjutkan !';
+    END IF;
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Definisi Kode Perkiraan BMHD ABP ada di Level General, Proses tidak dapat dilanjutkan !';
+  END IF;
+  IF COALESCE((SELECT TRIM(g_or_d) FROM ${DbName}.perkiraan WHERE kode_perk = v_bunga LIMIT 1), '') <> 'D' THEN
+    IF COALESCE(v_bunga, '') = '' THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Kode Perkiraan Biaya Bunga belum didefinisikan, Proses tidak dapat dilanjutkan !';
+    END IF;
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Definisi Kode Perkiraan Pendapatan Bunga ada di Level General, Proses tidak dapat dilanjutkan !';
+  END IF;
+END$$
+
+-- The computation's refusal while accruals of earlier months of the
+-- branch are not settled (class 4 before the month end of `p_tgl` above
+-- the class 5 rows up to it), naming the accounts still open.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_abp_cek_accrual_terbuka(p_cabang VARCHAR(10), p_tgl DATE)
+READS SQL DATA
+BEGIN
+  DECLARE v_saldo DECIMAL(20,2);
+  DECLARE v_alasan VARCHAR(1000);
+  SELECT COALESCE(SUM(IF(FLOOR(my_kode_trans / 100) = 4 AND tgl_trans < LAST_DAY(p_tgl), kre_bunga, 0))
+                  - SUM(IF(FLOOR(my_kode_trans / 100) = 5 AND tgl_trans <= LAST_DAY(p_tgl), kre_bunga, 0)), 0)
+    INTO v_saldo FROM ${DbName}.abptrans
+   WHERE my_kode_trans IN ('400', '500')
+     AND kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang);
+  IF v_saldo > 0 THEN
+    SET v_alasan = LEFT(CONCAT('Jumlah Saldo Accrual BMHD ABP > 0, Harap Lakukan Proses Pengembalian Accrual BMHD ABP...! (',
+                               COALESCE(${DbName}.get_abp_accrual_terbuka(p_cabang, p_tgl), ''), ')'), 500);
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
 END$$
 

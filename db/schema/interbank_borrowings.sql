@@ -135,3 +135,84 @@ CREATE TABLE IF NOT EXISTS ${DbName}.abp_amortisasi (
   create_by VARCHAR(20) NOT NULL DEFAULT '',
   KEY ix_rek (no_rekening, batch_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The rest of the borrowing account: the master's regulator codes, contact,
+-- pledged collateral, who entered, corrected and verified it, and the
+-- columns the transaction, accrual and amortisation processes keep.
+ALTER TABLE ${DbName}.abp
+  ADD COLUMN IF NOT EXISTS sandi_gol_kreditur VARCHAR(4) NOT NULL DEFAULT '',
+  ADD COLUMN IF NOT EXISTS sandi_cara_perhitugan_bunga VARCHAR(4) NOT NULL DEFAULT '',
+  ADD COLUMN IF NOT EXISTS sandi_jenis_bank VARCHAR(3) NOT NULL DEFAULT '',
+  ADD COLUMN IF NOT EXISTS nama_pic VARCHAR(150) NOT NULL DEFAULT '',
+  ADD COLUMN IF NOT EXISTS no_telp_pic VARCHAR(30) NOT NULL DEFAULT '',
+  ADD COLUMN IF NOT EXISTS jenis_agunan VARCHAR(3) NOT NULL DEFAULT '',
+  ADD COLUMN IF NOT EXISTS norek_dijaminkan VARCHAR(25) NOT NULL DEFAULT '',
+  ADD COLUMN IF NOT EXISTS jaminan VARCHAR(250) NOT NULL DEFAULT '',
+  ADD COLUMN IF NOT EXISTS nilai_dijaminkan DECIMAL(20,2) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS jml_deposito DECIMAL(20,2) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS jml_provisi DECIMAL(20,2) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS jml_administrasi DECIMAL(20,2) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS jml_biaya_trans DECIMAL(20,2) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS saldo_akhir_pokok_migrasi DECIMAL(20,2) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS saldo_akhir_provisi_migrasi DECIMAL(20,2) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS saldo_akhir_adm_migrasi DECIMAL(20,2) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS saldo_akhir_biaya_trans_migrasi DECIMAL(20,2) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS bunga_bln_ini DECIMAL(20,2) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS pajak_bln_ini DECIMAL(20,2) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS adm_bln_ini DECIMAL(20,2) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS saldo_efektif DECIMAL(20,2) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS adm_per_bulan DECIMAL(20,2) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS provisi_amortisasi DECIMAL(20,2) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS adm_amortisasi DECIMAL(20,2) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS biaya_trans_amortisasi DECIMAL(20,2) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS transfer DECIMAL(20,2) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS titipan_bunga DECIMAL(20,2) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS baris_buku INT NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS no_bilyet VARCHAR(50) NOT NULL DEFAULT '',
+  ADD COLUMN IF NOT EXISTS aro SMALLINT NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS userid_input VARCHAR(20) NOT NULL DEFAULT '',
+  ADD COLUMN IF NOT EXISTS userid_koreksi VARCHAR(20) NOT NULL DEFAULT '',
+  ADD COLUMN IF NOT EXISTS userid_verifikasi VARCHAR(20) NOT NULL DEFAULT '';
+
+ALTER TABLE ${DbName}.abp_integrasi
+  ADD COLUMN IF NOT EXISTS perk_pend_bunga VARCHAR(20) NOT NULL DEFAULT '',
+  ADD COLUMN IF NOT EXISTS perk_penyisihan_kerugian VARCHAR(20) NOT NULL DEFAULT '',
+  ADD COLUMN IF NOT EXISTS perk_beban_penyisihan VARCHAR(20) NOT NULL DEFAULT '',
+  ADD COLUMN IF NOT EXISTS perk_diskonto VARCHAR(20) NOT NULL DEFAULT '',
+  ADD COLUMN IF NOT EXISTS perk_pajak VARCHAR(20) NOT NULL DEFAULT '',
+  ADD COLUMN IF NOT EXISTS kode_perk_titipan_bunga VARCHAR(20) NOT NULL DEFAULT '',
+  ADD COLUMN IF NOT EXISTS metode_hitung_bunga VARCHAR(5) NOT NULL DEFAULT '';
+
+-- One row per change of a borrowing's interest rate.
+CREATE TABLE IF NOT EXISTS ${DbName}.abp_history_perpanjangan (
+  id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  no_rekening VARCHAR(25) NOT NULL,
+  tgl_perpanjangan DATE NULL,
+  keterangan VARCHAR(100) NOT NULL DEFAULT '',
+  suku_bunga_lama DECIMAL(9,4) NOT NULL DEFAULT 0,
+  suku_bunga_baru DECIMAL(9,4) NOT NULL DEFAULT 0,
+  kode_kantor VARCHAR(10) NOT NULL DEFAULT '',
+  userid VARCHAR(20) NOT NULL DEFAULT '',
+  KEY ix_rek (no_rekening)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The month-end runs of the borrowings (accrual "AAC", amortisation "AMR")
+-- take the row of their branch and month first: two runs of one branch and
+-- month wait for each other, and the second finds the first one's rows.
+CREATE TABLE IF NOT EXISTS ${DbName}.abp_proses_kunci (
+  jenis VARCHAR(3) NOT NULL,
+  kode_cabang VARCHAR(10) NOT NULL,
+  bulan DATE NOT NULL,
+  PRIMARY KEY (jenis, kode_cabang, bulan)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE INDEX IF NOT EXISTS ix_kelas_tgl ON ${DbName}.abptrans (my_kode_trans, tgl_trans);
+CREATE INDEX IF NOT EXISTS ix_kelas_tgl ON ${DbName}.abp_amortisasi (my_kode_trans, tgl_trans);
+
+-- The regulator's borrowing types and interest methods.
+CREATE TABLE IF NOT EXISTS ${DbApolo}.apolo_ref_jenis_pinjaman_yang_diterima (
+  id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, sandi VARCHAR(10) NOT NULL, pinjaman_yang_diterima VARCHAR(150) NOT NULL DEFAULT '',
+  selectable TINYINT NOT NULL DEFAULT 1, KEY ix_sandi (sandi)) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+CREATE TABLE IF NOT EXISTS ${DbApolo}.apolo_ref_cara_perhitungan_bunga (
+  id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, sandi VARCHAR(10) NOT NULL, cara_perhitungan_bunga VARCHAR(150) NOT NULL DEFAULT '',
+  selectable TINYINT NOT NULL DEFAULT 1, KEY ix_sandi (sandi)) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -2,6 +2,7 @@
 
 #include "core/MenuCommands.h"
 #include "reports/assets/AssetReports.h"
+#include "reports/interbank/BorrowingReports.h"
 #include "reports/ledger/DailyStatement.h"
 #include "reports/loan/LapNominatifKredit.h"
 #include "reports/loan/LapRiwayatKredit.h"
@@ -43,4 +44,6 @@ void RegisterReportsMenuCommands()
     MenuCommand advances = ScreenMenuCommand<Tfr_LapNominatifCashAdvance>("Mfr_LapNominatifCashAdvance");
     advances.registeredName = QStringLiteral("Laporan Cash Advance");
     RegisterMenuCommand(advances);
+    // Antar Bank > Pinjaman Yang Diterima: the borrowings' reports.
+    RegisterBorrowingReportCommands();
 }

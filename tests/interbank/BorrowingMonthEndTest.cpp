@@ -1,0 +1,326 @@
+// Goal: the month-end runs of the borrowings received post what they
+// compute, once per branch and month, with balanced journals on the
+// integration's accounts, and their cancellations leave nothing behind:
+// - the accrual of interest payable: only the branch's verified, performing
+//   borrowings that mature later accrue; a second posting of the month is
+//   refused, also when two users post at the same moment; an accrual of an
+//   earlier month blocks the next computation (naming the borrowing) until
+//   a repayment settles it with its own "500" row; the cancellation of a
+//   date removes its rows and journals;
+// - the cost amortisation: the month's portions of each batch, all that
+//   remains for a matured borrowing, two batches two rows; a second run of
+//   the month is refused; a lost reply books the run once; the
+//   cancellation removes rows, headers and lines.
+// Method: the screens opened as the menu does and worked as accounting
+// would; rows and journals read back; two postings run on two connections.
+
+#include "core/SaveScript.h"
+#include "interbank/BorrowingMonthEndStore.h"
+#include "interbank/BorrowingStore.h"
+#include "interbank/TransaksiAccrualABPBMHD.h"
+#include "interbank/TransaksiAmortisasiProvisiPinjamanYgDiterima.h"
+#include "tests/interbank/BorrowingFixture.h"
+#include "tests/support/FaultProxy.h"
+#include "tests/support/ProxiedMainConnection.h"
+
+#include <QThread>
+#include <thread>
+
+namespace monthendtest {
+
+using namespace abptest;
+using abptest::q;
+
+class BorrowingMonthEnd : public BorrowingTest {
+protected:
+    // "Hitung Anggaran" for 31 March 2024.
+    void compute(Tfr_TransaksiAccrualABPBMHD& f)
+    {
+        answers.nextQuestion(true);  // "Jalankan Proses Penghitungan Accrual BMHD ABP Pinjaman ?"
+        nextDate(QDate(2024, 3, 31));
+        click(f, "bt_proses_hitung");
+    }
+    // "Proses Transaksi" on `date`.
+    void post(Tfr_TransaksiAccrualABPBMHD& f, const QDate& date)
+    {
+        type(f, "no_kuitansi", QStringLiteral("BMHD-03"));
+        answers.nextQuestion(true);  // "Jalankan Proses Accrual BMHD ABP ?"
+        nextDate(date);
+        click(f, "bt_proses_transaksi");
+    }
+    static QStringList accruals()
+    {
+        return rows(QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, tgl_trans, kre_bunga, bunga_bmhd, kuitansi, kode_kantor) FROM %1.abptrans "
+                                   "WHERE my_kode_trans = '400' ORDER BY no_rekening")
+                        .arg(DbName));
+    }
+};
+
+TEST_F(BorrowingMonthEnd, AccrualIsComputedPostedOnceAndCancelled)
+{
+    open<Tfr_TransaksiAccrualABPBMHD>("Mfr_TransaksiAccrualABPBMHD", [&](Tfr_TransaksiAccrualABPBMHD& f) {
+        EXPECT_EQ(f.tgl1->date(), QDate(2024, 4, 1));
+        EXPECT_EQ(f.tgl2->date(), QDate(2024, 4, 30));
+        EXPECT_FALSE(f.bt_proses_transaksi->isEnabled());
+        compute(f);
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Anggaran Penghitungan Accrual BMHD ABP Telah Selesai !"));
+        // Day 10, 31 March, April's interest 3,100,000: 22 days of 100,000.
+        // The quality-2 borrowing, the matured one and branch 010's are not listed.
+        ASSERT_EQ(f.MyQAnggaranBYAD.rowCount(), 1);
+        EXPECT_EQ(f.MyQAnggaranBYAD.text(QStringLiteral("no_rekening")), kA);
+        EXPECT_EQ(f.MyQAnggaranBYAD.amount(QStringLiteral("tot_anggaran_bmhd")), Amount::fromInt(2200000));
+        EXPECT_EQ(f.MyQAnggaranBYAD.amount(QStringLiteral("pokok_saldo_akhir")), Amount::fromInt(4800000));
+        EXPECT_EQ(f.jml_total_anggaran->text(), QStringLiteral("2,200,000.00"));
+        EXPECT_TRUE(f.bt_proses_transaksi->isEnabled());
+        post(f, QDate(2024, 3, 31));
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Accrual BMHD ABP Telah Selesai !"));
+        // A second posting of the month is refused, whatever its day.
+        answers.nextQuestion(true);
+        nextDate(QDate(2024, 3, 30));
+        click(f, "bt_proses_transaksi");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Accrual BMHD ABP pada tanggal 31 Maret 2024 sudah dilakukan...!"));
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, bunga_byad_saldo, bunga_byad_anggaran) FROM %1.abp ORDER BY no_rekening")
+                       .arg(DbName)),
+              (QStringList{kA + QStringLiteral(" 2200000.00 0.00"), kMatured + QStringLiteral(" 0.00 0.00"),
+                           kKL + QStringLiteral(" 0.00 0.00"), kOther + QStringLiteral(" 0.00 0.00")}));
+    EXPECT_EQ(accruals(), QStringList{kA + QStringLiteral(" 2024-03-31 2200000.00 0.00 BMHD-03 001")});
+    EXPECT_EQ(journals("AAC"), QStringList{QStringLiteral("001 5020101 D 2200000.00, 2200101 K 2200000.00")});
+
+    open<Tfr_TransaksiAccrualABPBMHD>("Mfr_TransaksiAccrualABPBMHD", [&](Tfr_TransaksiAccrualABPBMHD& f) {
+        // The cancellation needs the exact posting date.
+        answers.nextQuestion(true);
+        nextDate(QDate(2024, 3, 30));
+        click(f, "bt_batal_transaksi");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Data Accrual BMHD ABP pada tanggal 30 Maret 2024 tidak ada...!"));
+        answers.nextQuestion(true);
+        nextDate(QDate(2024, 3, 31));
+        click(f, "bt_batal_transaksi");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Pembatalan Accrual BMHD ABP Telah Selesai !"));
+    });
+    EXPECT_EQ(accruals(), QStringList());
+    EXPECT_EQ(journals("AAC"), QStringList());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_detail")), 0);
+}
+
+TEST_F(BorrowingMonthEnd, CancellationRemovesRowsWrittenWithoutJournals)
+{
+    sectest::setParam(QStringLiteral("ABP_TRANSAKSI_ACCRUAL"), QStringLiteral("TIDAK"));
+    open<Tfr_TransaksiAccrualABPBMHD>("Mfr_TransaksiAccrualABPBMHD", [&](Tfr_TransaksiAccrualABPBMHD& f) {
+        compute(f);
+        post(f, QDate(2024, 3, 31));
+        EXPECT_EQ(accruals().size(), 1);
+        EXPECT_EQ(journals("AAC"), QStringList());
+        answers.nextQuestion(true);
+        nextDate(QDate(2024, 3, 31));
+        click(f, "bt_batal_transaksi");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Pembatalan Accrual BMHD ABP Telah Selesai !"));
+    });
+    EXPECT_EQ(accruals(), QStringList());
+}
+
+TEST_F(BorrowingMonthEnd, AGeneralLevelAccountStopsThePostingBeforeAnyRow)
+{
+    exec(QStringLiteral("UPDATE %1.abp_integrasi SET perk_bunga_yad = '2'").arg(DbName));
+    open<Tfr_TransaksiAccrualABPBMHD>("Mfr_TransaksiAccrualABPBMHD", [&](Tfr_TransaksiAccrualABPBMHD& f) {
+        compute(f);
+        // The retry question after the refusal is answered No.
+        post(f, QDate(2024, 3, 31));
+        EXPECT_TRUE(answers.anyMessageContains(
+            QStringLiteral("Definisi Kode Perkiraan BMHD ABP ada di Level General, Proses tidak dapat dilanjutkan !")));
+    });
+    EXPECT_EQ(accruals(), QStringList());
+    EXPECT_EQ(journals("AAC"), QStringList());
+}
+
+TEST_F(BorrowingMonthEnd, AnOpenAccrualBlocksUntilARepaymentSettlesIt)
+{
+    // February's accrual of 1,000,000, never settled.
+    exec(QStringLiteral("INSERT INTO %1.abptrans (abptrans_id, tgl_trans, no_rekening, my_kode_trans, kre_bunga, verifikasi, kode_kantor, tob) "
+                        "VALUES (990001, '2024-02-29', %2, '400', 1000000, '1', '001', 'O')")
+             .arg(DbName, q(kA)));
+    open<Tfr_TransaksiAccrualABPBMHD>("Mfr_TransaksiAccrualABPBMHD", [&](Tfr_TransaksiAccrualABPBMHD& f) {
+        compute(f);  // the retry question after the refusal is answered No
+        EXPECT_TRUE(answers.anyMessageContains(
+            QStringLiteral("Jumlah Saldo Accrual BMHD ABP > 0, Harap Lakukan Proses Pengembalian Accrual BMHD ABP...! (") + kA + u')'));
+        EXPECT_EQ(f.MyQAnggaranBYAD.rowCount(), 0);
+    });
+    // March's repayment pays 3,100,000 of interest: 1,000,000 settles the
+    // accrual, in a "500" row naming the repayment.
+    interbank::RepaymentSave r;
+    r.no_rekening = kA;
+    r.kode_trans = QStringLiteral("300");
+    r.tob = QStringLiteral("T");
+    r.kuitansi = QStringLiteral("ANG-03");
+    r.keterangan = QStringLiteral("Angsuran Maret");
+    r.verifikasi = QStringLiteral("1");
+    r.userid = LoginUserId;
+    r.kode_kantor = QStringLiteral("001");
+    r.accrual = QStringLiteral("Y");
+    r.settleAccrued = true;
+    r.tgl_transaksi = QDate(2024, 3, 15);
+    r.systemDate = QDate(2024, 3, 15);
+    r.pokok = Amount::fromInt(400000);
+    r.bunga = Amount::fromInt(3100000);
+    QString error;
+    ASSERT_TRUE(CommitScriptOnce(*MainConnection(), interbank::RepaymentScript(r), error)) << error.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS(' ', s.tgl_trans, s.kre_bunga, s.modul_id_source, s.trans_id_source = CAST(p.abptrans_id AS CHAR)) "
+                                  "FROM %1.abptrans s JOIN %1.abptrans p ON p.my_kode_trans = '300' WHERE s.my_kode_trans = '500'")
+                       .arg(DbName)),
+              QStringList{QStringLiteral("2024-03-15 1000000.00 ABP 1")});
+    open<Tfr_TransaksiAccrualABPBMHD>("Mfr_TransaksiAccrualABPBMHD", [&](Tfr_TransaksiAccrualABPBMHD& f) {
+        compute(f);
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Anggaran Penghitungan Accrual BMHD ABP Telah Selesai !"));
+        ASSERT_EQ(f.MyQAnggaranBYAD.rowCount(), 1);
+        // The grid shows March's settlement; April's accrual is unchanged.
+        EXPECT_EQ(f.MyQAnggaranBYAD.amount(QStringLiteral("pengembalian_bmhd")), Amount::fromInt(1000000));
+        EXPECT_EQ(f.MyQAnggaranBYAD.amount(QStringLiteral("tot_anggaran_bmhd")), Amount::fromInt(2200000));
+    });
+}
+
+TEST_F(BorrowingMonthEnd, TwoPostingsOfABranchAtOnceBookTheMonthOnce)
+{
+    QString workTable;
+    open<Tfr_TransaksiAccrualABPBMHD>("Mfr_TransaksiAccrualABPBMHD", [&](Tfr_TransaksiAccrualABPBMHD& f) {
+        compute(f);
+        workTable = f.workTable();
+        // Two users post the computed month at the same moment: both queue
+        // behind the branch and month, the second then finds the rows.
+        interbank::AccrualPosting p;
+        p.cabang = QStringLiteral("001");
+        p.workTable = workTable;
+        p.verifikasi = QStringLiteral("1");
+        p.userid = LoginUserId;
+        p.order = QStringLiteral("no_rekening");
+        p.tgl = QDate(2024, 3, 31);
+        p.businessDate = SystemDate;
+        p.integrationCodes = {QStringLiteral("59")};
+        const QStringList script = interbank::AccrualPostingScript(p);
+        zdb::SqlConnection& holder = ztest::testDb().other();
+        ASSERT_TRUE(holder.startTransaction());
+        ASSERT_TRUE(holder.run(QStringLiteral("INSERT INTO %1.abp_proses_kunci VALUES ('AAC', '001', '2024-03-01') "
+                                              "ON DUPLICATE KEY UPDATE bulan = bulan")
+                                   .arg(DbName)));
+        QString errors[2];
+        bool saved[2] = {false, false};
+        std::vector<std::thread> runs;
+        for (int i = 0; i < 2; ++i)
+            runs.emplace_back([&, i] {
+                zdb::SqlConnection c(QStringLiteral("bmhd_%1").arg(i));
+                ztest::testDb().configure(c);
+                if (!c.connect()) {
+                    errors[i] = c.lastError().text();
+                    return;
+                }
+                saved[i] = CommitScriptOnce(c, script, errors[i]);
+            });
+        for (int waited = 0; waited < 200; ++waited) {
+            if (value(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE COMMAND = 'Query' "
+                                     "AND INFO LIKE CONCAT('%sp_abp_proses', '_mulai(%')")) == u"2")
+                break;
+            QThread::msleep(25);
+        }
+        holder.commit();
+        for (auto& t : runs)
+            t.join();
+        EXPECT_NE(saved[0], saved[1]) << errors[0].toStdString() << " / " << errors[1].toStdString();
+        EXPECT_TRUE((errors[0] + errors[1]).contains(QStringLiteral("Proses Accrual BMHD ABP pada tanggal 31-03-2024 sudah dilakukan...!")));
+    });
+    EXPECT_EQ(accruals().size(), 1);
+    EXPECT_EQ(journals("AAC").size(), 1);
+}
+
+class BorrowingAmortisation : public BorrowingTest {
+protected:
+    void run(Tfr_TransaksiAmortisasiProvisiPinjamanYgDiterima& f, const QDate& d)
+    {
+        answers.nextQuestion(true);  // "Jalankan Proses Amortisasi ..."
+        nextDate(d);
+        click(f, "bt_proses_transaksi");
+    }
+    static QStringList amortised()
+    {
+        return rows(QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, batch_id, tgl_trans, provisi, administrasi, biaya_trans) FROM %1.abp_amortisasi "
+                                   "WHERE my_kode_trans = '200' ORDER BY no_rekening, batch_id")
+                        .arg(DbName));
+    }
+};
+
+TEST_F(BorrowingAmortisation, TheMonthsPortionsAreAmortisedOnceAndCancelled)
+{
+    // A second batch of the first borrowing, drawn in February.
+    qint64 id = 950000;
+    exec(QStringLiteral("INSERT INTO %1.abptrans (abptrans_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, batch_id, angsuran_ke, "
+                        "kre_pokok, kre_bunga, kre_provisi, kre_adm, kre_biaya_trans, verifikasi, kode_kantor) VALUES (%2, '2024-03-25', %3, "
+                        "'200', '200', 2, 1, 100000, 5000, 200, 100, 50, '1', '001')")
+             .arg(DbName, QString::number(++id), q(kA)));
+    exec(QStringLiteral("INSERT INTO %1.abp_amortisasi (tgl_trans, my_kode_trans, modul_id_source, no_rekening, batch_id, provisi, administrasi, "
+                        "biaya_trans, kode_kantor) VALUES ('2024-02-25', '100', 'ABP', %2, 2, 2400, 1200, 600, '001')")
+             .arg(DbName, q(kA)));
+    open<Tfr_TransaksiAmortisasiProvisiPinjamanYgDiterima>(
+        "Mfr_TransaksiAmortisasiProvisiPinjamanYgDiterima", [&](Tfr_TransaksiAmortisasiProvisiPinjamanYgDiterima& f) {
+            // Branch 001's borrowings by batch; branch 010's are not listed.
+            EXPECT_EQ(f.MyQAmortisasiProvisi.rowCount(), 4);
+            EXPECT_EQ(f.total_provisi->text(), QStringLiteral("38,400.00"));
+            run(f, QDate(2024, 3, 31));
+            EXPECT_EQ(answers.messageTexts().last(),
+                      QStringLiteral("Proses Amortisasi Provisi, Administrasi dan Biaya Transaksi ABP Pinjaman Telah Selesai !"));
+            EXPECT_EQ(f.jml_provisi->text(), QStringLiteral("14,200.00"));
+            run(f, QDate(2024, 3, 31));
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Amortisasi Provisi pada tanggal tersebut sudah dilakukan...!"));
+        });
+    // March's portions of each batch; the matured borrowing all it had
+    // (12,000 / 6,000 / 3,000); the quality of a borrowing plays no part.
+    EXPECT_EQ(amortised(), (QStringList{kA + QStringLiteral(" 1 2024-03-31 1000.00 500.00 250.00"),
+                                        kA + QStringLiteral(" 2 2024-03-31 200.00 100.00 50.00"),
+                                        kMatured + QStringLiteral(" 1 2024-03-31 12000.00 6000.00 3000.00"),
+                                        kKL + QStringLiteral(" 1 2024-03-31 1000.00 500.00 250.00")}));
+    const QStringList vouchers = journals("AMR");
+    ASSERT_EQ(vouchers.size(), 4);
+    EXPECT_EQ(vouchers.first(), QStringLiteral("001 5030101 D 1000.00, 5030102 D 500.00, 5030103 D 250.00, 1700101 K 1000.00, 1700102 K 500.00, "
+                                               "1700103 K 250.00"));
+    open<Tfr_TransaksiAmortisasiProvisiPinjamanYgDiterima>(
+        "Mfr_TransaksiAmortisasiProvisiPinjamanYgDiterima", [&](Tfr_TransaksiAmortisasiProvisiPinjamanYgDiterima& f) {
+            answers.nextQuestion(true);
+            nextDate(QDate(2024, 3, 31));
+            click(f, "bt_batal_transaksi");
+        });
+    EXPECT_EQ(amortised(), QStringList());
+    EXPECT_EQ(journals("AMR"), QStringList());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_detail")), 0);
+}
+
+TEST_F(BorrowingAmortisation, AMaturedBorrowingHasNothingLeftTheMonthAfter)
+{
+    SystemDate = QDate(2024, 4, 15);
+    open<Tfr_TransaksiAmortisasiProvisiPinjamanYgDiterima>(
+        "Mfr_TransaksiAmortisasiProvisiPinjamanYgDiterima", [&](Tfr_TransaksiAmortisasiProvisiPinjamanYgDiterima& f) {
+            run(f, QDate(2024, 3, 31));
+            run(f, QDate(2024, 4, 30));
+        });
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.abp_amortisasi WHERE no_rekening = '") + kMatured
+                    + QStringLiteral("' AND my_kode_trans = '200'")),
+              1);
+    // Nothing of any kind went below 0.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM (SELECT no_rekening, batch_id, SUM(IF(my_kode_trans='100',1,-1)*provisi) p, "
+                                   "SUM(IF(my_kode_trans='100',1,-1)*administrasi) a, SUM(IF(my_kode_trans='100',1,-1)*biaya_trans) b "
+                                   "FROM %1.abp_amortisasi GROUP BY no_rekening, batch_id HAVING p < 0 OR a < 0 OR b < 0) x")),
+              0);
+}
+
+TEST_F(BorrowingAmortisation, ALostReplyBooksTheRunOnce)
+{
+    ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+    ztest::MainConnectionThroughProxy through(proxy);
+    open<Tfr_TransaksiAmortisasiProvisiPinjamanYgDiterima>(
+        "Mfr_TransaksiAmortisasiProvisiPinjamanYgDiterima", [&](Tfr_TransaksiAmortisasiProvisiPinjamanYgDiterima& f) {
+            proxy.loseNext(QStringLiteral("sp_abp_proses_mulai"), ztest::FaultProxy::Loss::Reply);
+            run(f, QDate(2024, 3, 31));
+            EXPECT_EQ(proxy.losses(), 1);
+        });
+    EXPECT_EQ(amortised().size(), 3);
+    EXPECT_EQ(journals("AMR").size(), 3);
+}
+
+}  // namespace monthendtest
