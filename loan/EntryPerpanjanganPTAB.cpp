@@ -251,7 +251,7 @@ rules::FeeSource Tfr_EntryPerpanjanganPTAB::source() const
 {
     switch (cb_kode_transaksi->currentIndex()) {
     case 0: return rules::FeeSource::Cash;
-    case 2: return rules::FeeSource::Coa;
+    case 2: return rules::FeeSource::Account;
     default: return rules::FeeSource::Savings;
     }
 }
@@ -313,7 +313,7 @@ void Tfr_EntryPerpanjanganPTAB::cb_kode_transaksiChange()
         lbl_rek->setText(kLabelSavings);
         bt_search_rek_sumber->setEnabled(true);
         break;
-    case rules::FeeSource::Coa:
+    case rules::FeeSource::Account:
         no_rek_sumber_tujuan->setEnabled(true);
         setTag(no_rek_sumber_tujuan, 1);
         no_rek_sumber_tujuan->setToolTip(kLabelCoa);
@@ -568,7 +568,7 @@ void Tfr_EntryPerpanjanganPTAB::bt_saveClick()
         s.accounts.adm_lainnya = roles.value(QStringLiteral("kode_perk_adm_lainnya"));
         s.accounts.pend_adm_lainnya = roles.value(QStringLiteral("kode_perk_pend_adm_lainnya"));
         switch (s.source) {
-        case rules::FeeSource::Coa: s.accounts.source = s.no_rek_sumber; break;
+        case rules::FeeSource::Account: s.accounts.source = s.no_rek_sumber; break;
         case rules::FeeSource::Savings: s.accounts.source = loan::SavingsLiabilityOf(s.no_rek_sumber); break;
         case rules::FeeSource::Cash: s.accounts.source = KodePerkKas; break;
         }

@@ -159,7 +159,7 @@ QStringList ExtensionScript(const ExtensionSave& s, const ExtensionIds& ids)
     const QString V = s.verified ? QStringLiteral("1") : QStringLiteral("0");
     const QString kolek = QuotedStr(QString::number(s.kolek));
     const QString savingsSource = s.source == rules::FeeSource::Savings ? s.no_rek_sumber.trimmed() : QString();
-    const QString coaSource = s.source == rules::FeeSource::Coa ? s.no_rek_sumber.trimmed() : QString();
+    const QString coaSource = s.source == rules::FeeSource::Account ? s.no_rek_sumber.trimmed() : QString();
     QStringList script = NewScript();
     script << QStringLiteral("CALL %1.sp_KreKunciPerpanjangan(%2, %3, %4, %5);")
                   .arg(DbName, rek, SqlDate(s.tgl_mulai), QuotedStr(s.debitedSavings()), (P + A).toSql(2));

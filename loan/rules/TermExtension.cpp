@@ -87,7 +87,7 @@ QString ExtensionKodeTrans(FeeSource s)
     switch (s) {
     case FeeSource::Cash: return QStringLiteral("061");
     case FeeSource::Savings: return QStringLiteral("062");
-    case FeeSource::Coa: return QStringLiteral("063");
+    case FeeSource::Account: return QStringLiteral("063");
     }
     return {};
 }

@@ -6,6 +6,7 @@
 // calls these and builds its statements.
 
 #include "ledger/rules/JournalRules.h"
+#include "loan/rules/FeePayment.h"
 #include "platform/money/Amount.h"
 
 #include <QDate>
@@ -86,8 +87,7 @@ struct SavingsFunds {
 };
 std::optional<QString> CheckSavingsFunds(const SavingsFunds& f, Amount fee);
 
-// Where the fee comes from.
-enum class FeeSource { Cash, Savings, Coa };
+// Where the fee comes from: FeeSource, the fee payments' own three kinds.
 QString ExtensionKodeTrans(FeeSource s);  // "061", "062", "063"
 
 // The fee journal: debit the source with P + A; credit the provision to its

@@ -8,6 +8,7 @@
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/DaftarKredit.h"
+#include "core/pickers/GridSettings.h"
 #include "reports/loan/LoanHistoryRules.h"
 
 #include <QLabel>

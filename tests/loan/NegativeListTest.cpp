@@ -10,6 +10,7 @@
 #include "loan/rules/NegativeListRules.h"
 #include "security/OtorisasiCetak.h"
 #include "tests/loan/LoanMoneyFixture.h"
+#include "tests/loan/LoanScreenSupport.h"
 #include "tests/support/TestDb.h"
 
 #include <QComboBox>
@@ -21,6 +22,7 @@
 namespace negatif {
 
 using namespace loanmoney;
+using loantest::click;
 using loan::rules::NegativeField;
 using loan::rules::NegativeFieldKind;
 using loan::rules::NegativeListFields;

@@ -6,10 +6,12 @@
 // screen opened from the menu, the request answered at this workstation.
 #include "loan/PerubahanKodeKantor.h"
 #include "tests/loan/LoanMoneyFixture.h"
+#include "tests/loan/LoanScreenSupport.h"
 
 namespace officemove {
 
 using namespace loanmoney;
+using loantest::click;
 
 class OfficeMove : public LoanMoneyTest {
 protected:

@@ -8,6 +8,7 @@
 #include "loan/origination/DataProspekTSS.h"
 #include "loan/origination/JadwalSurvey.h"
 #include "tests/loan/LoanMoneyFixture.h"
+#include "tests/loan/LoanScreenSupport.h"
 #include "tests/support/TestDb.h"
 
 #include <QPlainTextEdit>
@@ -15,6 +16,7 @@
 namespace prospek {
 
 using namespace loanmoney;
+using loantest::click;
 
 class ProspectsAndSurveys : public LoanMoneyTest {
 protected:
