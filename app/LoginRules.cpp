@@ -2,9 +2,10 @@
 
 #include "core/SystemInfo.h"
 
-#include <QHostAddress>
 #include <QRegularExpression>
 #include <QStringList>
+
+#include <arpa/inet.h>
 
 namespace {
 const QString kBreak = QStringLiteral("\r\n");
@@ -34,8 +35,9 @@ bool IsValidServerAddress(const QString& text)
     if (dottedNumbers.match(t).hasMatch())
         return !IsInvalidIPv4(t);
     if (t.contains(u':')) {
-        QHostAddress a;
-        return a.setAddress(t) && a.protocol() == QAbstractSocket::IPv6Protocol;
+        const QByteArray address = t.toLatin1();
+        in6_addr a;
+        return !address.contains('\0') && inet_pton(AF_INET6, address.constData(), &a) == 1;
     }
     static const QRegularExpression label(QStringLiteral("^[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?$"));
     const QStringList labels = t.split(u'.');

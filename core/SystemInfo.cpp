@@ -1,5 +1,7 @@
 #include "core/SystemInfo.h"
 
+#include "platform/net/NetworkState.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -7,9 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QHostAddress>
-#include <QNetworkInformation>
-#include <QNetworkInterface>
 #include <QPointer>
 #include <QScreen>
 #include <QSysInfo>
@@ -17,7 +16,14 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
 
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -64,20 +70,45 @@ private:
     QElapsedTimer last_;
 };
 
-QList<QHostAddress> ipv4Of(const QNetworkInterface& nic)
+// A network interface with its flags and IPv4 addresses.
+struct Nic {
+    unsigned flags = 0;
+    QStringList ipv4;
+};
+
+// The workstation's interfaces in the order of their index, each with its
+// IPv4 addresses in the system's order; an address label ("eth0:1") counts
+// as its interface.
+std::vector<Nic> interfaces()
 {
-    QList<QHostAddress> found;
-    for (const QNetworkAddressEntry& entry : nic.addressEntries())
-        if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol)
-            found.append(entry.ip());
-    return found;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return {};
+    std::map<std::pair<unsigned, std::string>, Nic> byIndex;
+    for (const ifaddrs* a = list; a; a = a->ifa_next) {
+        if (!a->ifa_name)
+            continue;
+        std::string name = a->ifa_name;
+        name = name.substr(0, name.find(':'));
+        Nic& nic = byIndex[{if_nametoindex(name.c_str()), name}];
+        nic.flags |= a->ifa_flags;
+        if (a->ifa_addr && a->ifa_addr->sa_family == AF_INET) {
+            char text[INET_ADDRSTRLEN] = {};
+            const auto* v4 = reinterpret_cast<const sockaddr_in*>(a->ifa_addr);
+            if (inet_ntop(AF_INET, &v4->sin_addr, text, sizeof text))
+                nic.ipv4.append(QString::fromLatin1(text));
+        }
+    }
+    freeifaddrs(list);
+    std::vector<Nic> nics;
+    for (auto& [key, nic] : byIndex)
+        nics.push_back(std::move(nic));
+    return nics;
 }
 
-bool isUpNonLoopback(const QNetworkInterface& nic)
+bool isUpNonLoopback(const Nic& nic)
 {
-    const auto flags = nic.flags();
-    return flags.testFlag(QNetworkInterface::IsUp) && flags.testFlag(QNetworkInterface::IsRunning)
-           && !flags.testFlag(QNetworkInterface::IsLoopBack);
+    return (nic.flags & IFF_UP) && (nic.flags & IFF_RUNNING) && !(nic.flags & IFF_LOOPBACK);
 }
 
 QRect screenRectOf(QWidget* window)
@@ -177,27 +208,23 @@ QString ComputerName()
 
 QString GetLocalIP()
 {
-    QHostAddress last;
-    for (const QNetworkInterface& nic : QNetworkInterface::allInterfaces()) {
-        const QList<QHostAddress> addresses = ipv4Of(nic);
-        if (addresses.isEmpty())
+    QString last;
+    for (const Nic& nic : interfaces()) {
+        if (nic.ipv4.isEmpty())
             continue;
         if (isUpNonLoopback(nic))
-            return addresses.first().toString();
-        last = addresses.last();
+            return nic.ipv4.first();
+        last = nic.ipv4.last();
     }
-    return last.isNull() ? QString() : last.toString();
+    return last;
 }
 
 bool IsInternetConnected()
 {
-    if (QNetworkInformation::instance() || QNetworkInformation::loadDefaultBackend()) {
-        const QNetworkInformation* info = QNetworkInformation::instance();
-        if (info && info->supports(QNetworkInformation::Feature::Reachability)
-            && info->reachability() != QNetworkInformation::Reachability::Unknown)
-            return info->reachability() == QNetworkInformation::Reachability::Online;
-    }
-    const auto nics = QNetworkInterface::allInterfaces();
+    const znet::Reachability reachability = znet::networkReachability();
+    if (reachability != znet::Reachability::Unknown)
+        return reachability == znet::Reachability::Online;
+    const std::vector<Nic> nics = interfaces();
     return std::any_of(nics.cbegin(), nics.cend(), isUpNonLoopback);
 }
 

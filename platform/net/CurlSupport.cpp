@@ -1,8 +1,8 @@
 #include "platform/net/CurlSupport.h"
 
-#include <QHostAddress>
-
 #include <mutex>
+
+#include <arpa/inet.h>
 
 namespace znet {
 
@@ -16,8 +16,18 @@ bool isLocalHost(const QString& host)
 {
     if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
         return true;
-    const QHostAddress a(host);
-    return !a.isNull() && a.isLoopback();
+    const QByteArray text = host.trimmed().toLatin1();
+    if (text.contains('\0'))
+        return false;
+    in_addr v4;
+    if (inet_pton(AF_INET, text.constData(), &v4) == 1)
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    in6_addr v6;
+    if (inet_pton(AF_INET6, text.constData(), &v6) != 1)
+        return false;
+    if (IN6_IS_ADDR_V4MAPPED(&v6))
+        return v6.s6_addr[12] == 127;
+    return IN6_IS_ADDR_LOOPBACK(&v6);
 }
 
 void setCurlLogin(CURL* c, const QString& host, const QString& user, const QString& password)

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QNetworkInterface>
 #include <QPalette>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -128,6 +129,28 @@ TEST(SystemInfo, LocalIPIsAnIPv4AddressWhenThereIsOne)
     const QString ip = GetLocalIP();
     if (!ip.isEmpty())
         EXPECT_FALSE(IsInvalidIPv4(ip)) << ip.toStdString();
+
+    // The same address as Qt's view of the interfaces gives: the first IPv4
+    // address of the first interface that is up, running and not loopback,
+    // else the last IPv4 address of the others.
+    QString expected;
+    QString last;
+    for (const QNetworkInterface& nic : QNetworkInterface::allInterfaces()) {
+        QStringList v4;
+        for (const QNetworkAddressEntry& e : nic.addressEntries())
+            if (e.ip().protocol() == QAbstractSocket::IPv4Protocol)
+                v4 << e.ip().toString();
+        if (v4.isEmpty())
+            continue;
+        const auto f = nic.flags();
+        if (f.testFlag(QNetworkInterface::IsUp) && f.testFlag(QNetworkInterface::IsRunning)
+            && !f.testFlag(QNetworkInterface::IsLoopBack)) {
+            expected = v4.first();
+            break;
+        }
+        last = v4.last();
+    }
+    EXPECT_EQ(ip, expected.isEmpty() ? last : expected);
 }
 
 TEST(SystemInfo, IdleSecondsRestartOnInput)

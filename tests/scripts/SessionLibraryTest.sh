@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Goal: the program shows its login form without the session library (the
-# main menu and the areas' screens) or any library only those need, and the
-# session library finds every symbol it leaves open in the program or in the
-# libraries it names, so that opening it after a login cannot fail on a
-# missing one.
+# main menu and the areas' screens), the network library (Qt Network and the
+# Kerberos, proxy and resolver libraries behind it) or any library only those
+# need; the session library finds every symbol it leaves open in the program
+# or in the libraries it names, so that opening it after a login cannot fail
+# on a missing one; the network library exports nothing but its entry
+# points, so that its clients can never bind to the program's forwarders of
+# the same names.
 # Method: the program's dynamic section and its loader's log of a start that
 # ends once the login form has painted (offscreen); nm over the session
 # library, the program and the session library's libraries.
@@ -12,20 +15,24 @@ loader=${1:?ZentaraDbLoad}
 appdir=$(dirname "$loader")
 program="$appdir/ZentaraOnline"
 session="$appdir/libZentaraSession.so"
+netlib="$appdir/libZentaraNet.so"
 failures=0
 fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
 }
-for f in "$program" "$session"; do
+for f in "$program" "$session" "$netlib"; do
   [ -f "$f" ] || { echo "FAIL: $f is missing"; exit 1; }
 done
 
 # Linked: nothing of what only the screens behind the menu use.
 needed=$(readelf -d "$program" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p')
-for lib in libQt6Charts libQt6OpenGL libQt6Xml libZentaraSession libxlsxwriter libfreexl libcrypto; do
+for lib in libQt6Charts libQt6OpenGL libQt6Xml libQt6Network libZentaraSession libZentaraNet libxlsxwriter libfreexl \
+  libcrypto; do
   if grep -q "^$lib" <<<"$needed"; then fail "the program is linked with $lib"; fi
 done
+# The session library reaches the network through the program, too.
+if readelf -d "$session" | grep -q 'Shared library: \[libQt6Network'; then fail "the session library is linked with libQt6Network"; fi
 
 # Loaded up to the painted login form.
 work=$(mktemp -d)
@@ -37,7 +44,8 @@ if ! grep -qx shown "$work/out"; then
   fail "the login form did not show"
 else
   loaded=$(cat "$work"/ld.* | sed -n 's/.*file=\([^ ]*\) .*/\1/p' | sort -u)
-  for lib in libQt6Charts libQt6OpenGL libZentaraSession libcurl libmariadb libxlsxwriter libfreexl; do
+  for lib in libQt6Charts libQt6OpenGL libZentaraSession libQt6Network libZentaraNet libgssapi_krb5 libkrb5 libproxy \
+    libcurl libmariadb libxlsxwriter libfreexl; do
     if grep -q "$lib" <<<"$loaded"; then fail "$lib is loaded before the login form shows"; fi
   done
   echo "ok: login form shown with $(wc -l <<<"$loaded") libraries loaded"
@@ -57,6 +65,13 @@ if [ -n "$missing" ]; then
   fail "the session library needs symbols nobody defines: $(head -5 <<<"$missing" | c++filt | tr '\n' ';')"
 else
   echo "ok: the $(wc -l <"$work/wanted") symbols the session library needs are all defined"
+fi
+# The network library's one export is its entry points.
+exports=$(defined "$netlib" | grep -v '^_init$\|^_fini$' | sort -u)
+if [ "$exports" != "ZentaraNetEntry" ]; then
+  fail "the network library exports more than ZentaraNetEntry: $(head -5 <<<"$exports" | c++filt | tr '\n' ';')"
+else
+  echo "ok: the network library exports only its entry points"
 fi
 # Compiled in: every resource an area's library carries (its report
 # statements and layouts) is in the session library too.
