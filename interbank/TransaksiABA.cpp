@@ -25,6 +25,7 @@
 #include "savings/rules/TellerRules.h"
 #include "security/Otorisasi.h"
 
+#include <array>
 #include <QApplication>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -444,8 +445,11 @@ void Tfr_TransaksiABA::KlikKode_TransaksiClick()
     jml_adm->setEnabled(!interest);
     jml_bunga->setEnabled(interest);
     jml_pajak->setEnabled(interest);
-    for (QLineEdit* e : interest ? std::initializer_list<QLineEdit*>{jml_pokok, jml_adm}
-                                 : std::initializer_list<QLineEdit*>{jml_bunga, jml_pajak})
+    // The amounts the chosen code does not take are cleared. (A braced list
+    // chosen inside ?: would not outlive the loop's start.)
+    const std::array<QLineEdit*, 2> unused = interest ? std::array<QLineEdit*, 2>{jml_pokok, jml_adm}
+                                                      : std::array<QLineEdit*, 2>{jml_bunga, jml_pajak};
+    for (QLineEdit* e : unused)
         SetAmount(e, Amount());
     if (!creating_)
         setTag(1);
