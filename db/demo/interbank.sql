@@ -38,3 +38,12 @@ SELECT u.`user`, 'TRANSAKSI_ABA' FROM (SELECT 'admin' AS `user` UNION ALL SELECT
 INSERT INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
  ('ABA_CETAK_KUITANSI_KHUSUS', 'YA', 'YA: nomor kuitansi transaksi ABA diusulkan dari template')
 ON DUPLICATE KEY UPDATE `value` = IF(`value` = '', VALUES(`value`), `value`);
+
+-- The regulator's codes that a new borrowing received is preset with (its
+-- kind of borrowing "50" and relationship "2"), so that the demo bank's
+-- entry opens with their names shown.
+INSERT INTO ${DbApolo}.apolo_ref_jenis_pinjaman_yang_diterima (sandi, pinjaman_yang_diterima, selectable)
+ SELECT '50', 'Pinjaman dari Bank Lain', 1 FROM DUAL
+ WHERE NOT EXISTS (SELECT 1 FROM ${DbApolo}.apolo_ref_jenis_pinjaman_yang_diterima WHERE sandi = '50');
+INSERT IGNORE INTO ${DbApolo}.apolo_ref_hub_dengan_bank (sandi, hub_dengan_bank, selectable) VALUES
+ ('1', 'Terkait dengan Bank', 1), ('2', 'Tidak Terkait dengan Bank', 1);

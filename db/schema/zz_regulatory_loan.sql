@@ -36,9 +36,7 @@ CREATE TABLE IF NOT EXISTS ${DbApolo}.apolo_ref_periode_pembayaran (
 CREATE TABLE IF NOT EXISTS ${DbApolo}.apolo_ref_jenis_usaha (
   id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, sandi VARCHAR(10) NOT NULL, jenis_usaha VARCHAR(150) NOT NULL DEFAULT '',
   selectable TINYINT NOT NULL DEFAULT 1, UNIQUE KEY ux_sandi (sandi)) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
-CREATE TABLE IF NOT EXISTS ${DbApolo}.apolo_ref_cara_perhitungan_bunga (
-  id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, sandi VARCHAR(10) NOT NULL, cara_perhitungan_bunga VARCHAR(150) NOT NULL DEFAULT '',
-  selectable TINYINT NOT NULL DEFAULT 1, UNIQUE KEY ux_sandi (sandi)) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+-- apolo_ref_cara_perhitungan_bunga: with the borrowings' tables (interbank_borrowings.sql).
 CREATE TABLE IF NOT EXISTS ${DbApolo}.apolo_ref_status_bmpk (
   id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, sandi VARCHAR(10) NOT NULL, status_bmpk VARCHAR(150) NOT NULL DEFAULT '',
   selectable TINYINT NOT NULL DEFAULT 1, UNIQUE KEY ux_sandi (sandi)) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
