@@ -152,9 +152,13 @@ int g_accrualRows = 0, g_amortisationRows = 0;
 
 void programAccrual()
 {
+    QElapsedTimer t;
+    t.start();
     const QVector<interbank::AccrualRow> rows = interbank::ComputeAccrual(kBranch, kBusinessDate, kNextStart, kNextEnd, kBusinessDate);
     g_accrualRows = int(rows.size());
+    const qint64 read = t.elapsed();
     saveOrThrow(interbank::AccrualComputationScript(kBranch, kBusinessDate, workTable(), rows));
+    const qint64 computed = t.elapsed();
     interbank::AccrualPosting p;
     p.cabang = kBranch;
     p.workTable = workTable();
@@ -166,13 +170,18 @@ void programAccrual()
     p.businessDate = kBusinessDate;
     p.integrationCodes = {QStringLiteral("59")};
     saveOrThrow(interbank::AccrualPostingScript(p));
+    std::fprintf(stderr, "  accrual: read %lld ms, computation %lld ms, posting %lld ms\n", read, computed - read, t.elapsed() - computed);
 }
 
 void programAmortisation()
 {
+    QElapsedTimer t;
+    t.start();
     const QVector<interbank::AmortisationRow> rows = interbank::ReadAmortisation(kBranch, kBusinessDate);
     g_amortisationRows = int(rows.size());
+    const qint64 read = t.elapsed();
     saveOrThrow(interbank::AmortisationRunScript(kBranch, kBusinessDate, rows, LoginUserId));
+    std::fprintf(stderr, "  amortisation: read %lld ms, run %lld ms\n", read, t.elapsed() - read);
 }
 
 // ---- the floor ----
