@@ -285,7 +285,8 @@ END$$
 -- (in the rows' order, so the refusal names what the first refused row
 -- lacks), then all headers with one statement and all lines with one
 -- more, ids from the sequence in the rows' order and each journal's lines
--- in their order. One journal per row, modul_id_source "ABP", the row's id.
+-- in their order, and the accounts' totals moved once per account. One
+-- journal per row, modul_id_source "ABP", the row's id.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_abp_jurnal_bulanan(p_jenis VARCHAR(3), p_cabang VARCHAR(10), p_tgl DATE, p_id BIGINT)
 MODIFIES SQL DATA
 BEGIN
@@ -294,12 +295,22 @@ BEGIN
   DECLARE v_k1, v_k2, v_k3, v_k4, v_k5, v_k6 VARCHAR(25);
   DECLARE v_p, v_a, v_b TINYINT;
   DECLARE v_waktu VARCHAR(40);
+  DECLARE v_j1, v_j2 DECIMAL(20,2);
   -- One check per integration code (and, for amortisation, per set of
   -- costs present), in the order of the first row that has it.
   DECLARE c_cek CURSOR FOR
     SELECT integrasi, MAX(k1), MAX(k2), MAX(k3), MAX(k4), MAX(k5), MAX(k6), j1 <> 0, j2 <> 0, j3 <> 0
       FROM tmp_abp_jurnal GROUP BY integrasi, j1 <> 0, j2 <> 0, j3 <> 0 ORDER BY MIN(urut);
+  -- The lines' totals per account, moved once for the whole set.
+  DECLARE c_saldo CURSOR FOR
+    SELECT d.kode_perk, SUM(d.debet), SUM(d.kredit) FROM tmp_abp_jurnal t JOIN ${DbName}.transaksi_detail d ON d.master_id = t.master
+     GROUP BY d.kode_perk ORDER BY d.kode_perk;
   DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_done = 1;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    SET @zentara_saldo_per_set = NULL;
+    RESIGNAL;
+  END;
   CREATE OR REPLACE TEMPORARY TABLE tmp_abp_jurnal (
     urut INT NOT NULL AUTO_INCREMENT PRIMARY KEY, id BIGINT NOT NULL, master BIGINT NULL, tgl DATE NULL, ket VARCHAR(255) NULL,
     userid VARCHAR(20) NULL, kantor VARCHAR(10) NULL, integrasi VARCHAR(3) NULL, ada INT NOT NULL DEFAULT 1,
@@ -372,7 +383,9 @@ BEGIN
   -- Accrual: interest expense debited, accrued interest payable credited.
   -- Amortisation: each cost's expense account debited, its deferred-cost
   -- account credited. Every amount appears once on each side: each journal
-  -- balances by construction.
+  -- balances by construction. The lines' triggers leave the accounts'
+  -- totals to the loop below meanwhile.
+  SET @zentara_saldo_per_set = 1;
   INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, keterangan, kode_kantor_detail)
   SELECT NEXT VALUE FOR ${DbName}.seq_next_id, y.master, y.kode_perk, y.debet, y.kredit, y.ket, y.kantor FROM (
     SELECT t.urut, n.n, t.master, t.ket, t.kantor,
@@ -386,6 +399,15 @@ BEGIN
         ON n.n <= IF(p_jenis = 'AAC', 2, 6)) y
    WHERE y.debet + y.kredit <> 0
    ORDER BY y.urut, y.n;
+  SET v_done = 0;
+  OPEN c_saldo;
+  l_saldo: LOOP
+    FETCH c_saldo INTO v_k1, v_j1, v_j2;
+    IF v_done = 1 THEN LEAVE l_saldo; END IF;
+    CALL ${DbName}.AccPerkiraanTambahSaldo(v_k1, v_j1, v_j2);
+  END LOOP;
+  CLOSE c_saldo;
+  SET @zentara_saldo_per_set = NULL;
   DROP TEMPORARY TABLE IF EXISTS tmp_abp_jurnal;
 END$$
 
