@@ -278,75 +278,143 @@ BEGIN
   END IF;
 END$$
 
-CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_abp_bulanan(p_modul VARCHAR(10), p_id BIGINT)
+-- The journals of month-end rows ("AAC" accrual rows of abptrans, "AMR"
+-- amortisation rows of abp_amortisasi), written as a set: the rows go to
+-- tmp_abp_jurnal first (the run's rows without a journal, or the one row
+-- `p_id`), every account the rows need is checked before the first write
+-- (in the rows' order, so the refusal names what the first refused row
+-- lacks), then all headers with one statement and all lines with one
+-- more, ids from the sequence in the rows' order and each journal's lines
+-- in their order, and the accounts' totals moved once per account. One
+-- journal per row, modul_id_source "ABP", the row's id.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_abp_jurnal_bulanan(p_jenis VARCHAR(3), p_cabang VARCHAR(10), p_tgl DATE, p_id BIGINT)
 MODIFIES SQL DATA
 BEGIN
-  DECLARE v_found INT DEFAULT 0;
-  DECLARE v_tgl DATE;
-  DECLARE v_ket VARCHAR(255);
-  DECLARE v_user VARCHAR(20);
-  DECLARE v_kantor VARCHAR(10);
+  DECLARE v_done INT DEFAULT 0;
   DECLARE v_integrasi VARCHAR(3);
-  DECLARE v_bunga, v_prov, v_adm, v_biaya DECIMAL(20,2) DEFAULT 0;
-  DECLARE v_perk_bunga, v_perk_yad, v_perk_prov, v_perk_adm, v_perk_biaya, v_exp_prov, v_exp_adm, v_exp_biaya VARCHAR(25);
-  DECLARE v_master BIGINT;
-  IF p_modul = 'AAC' THEN
-    SELECT COUNT(*), MAX(t.tgl_trans), MAX(t.keterangan), MAX(t.userid), MAX(t.kode_kantor), MAX(a.kode_integrasi), MAX(t.kre_bunga),
-           MAX(i.perk_biaya_bunga), MAX(i.perk_bunga_yad)
-      INTO v_found, v_tgl, v_ket, v_user, v_kantor, v_integrasi, v_bunga, v_perk_bunga, v_perk_yad
+  DECLARE v_k1, v_k2, v_k3, v_k4, v_k5, v_k6 VARCHAR(25);
+  DECLARE v_p, v_a, v_b TINYINT;
+  DECLARE v_waktu VARCHAR(40);
+  DECLARE v_j1, v_j2 DECIMAL(20,2);
+  -- One check per integration code (and, for amortisation, per set of
+  -- costs present), in the order of the first row that has it.
+  DECLARE c_cek CURSOR FOR
+    SELECT integrasi, MAX(k1), MAX(k2), MAX(k3), MAX(k4), MAX(k5), MAX(k6), j1 <> 0, j2 <> 0, j3 <> 0
+      FROM tmp_abp_jurnal GROUP BY integrasi, j1 <> 0, j2 <> 0, j3 <> 0 ORDER BY MIN(urut);
+  -- The lines' totals per account, moved once for the whole set.
+  DECLARE c_saldo CURSOR FOR
+    SELECT d.kode_perk, SUM(d.debet), SUM(d.kredit) FROM tmp_abp_jurnal t JOIN ${DbName}.transaksi_detail d ON d.master_id = t.master
+     GROUP BY d.kode_perk ORDER BY d.kode_perk;
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_done = 1;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    SET @zentara_saldo_per_set = NULL;
+    RESIGNAL;
+  END;
+  CREATE OR REPLACE TEMPORARY TABLE tmp_abp_jurnal (
+    urut INT NOT NULL AUTO_INCREMENT PRIMARY KEY, id BIGINT NOT NULL, master BIGINT NULL, tgl DATE NULL, ket VARCHAR(255) NULL,
+    userid VARCHAR(20) NULL, kantor VARCHAR(10) NULL, integrasi VARCHAR(3) NULL, ada INT NOT NULL DEFAULT 1,
+    j1 DECIMAL(20,2) NOT NULL DEFAULT 0, j2 DECIMAL(20,2) NOT NULL DEFAULT 0, j3 DECIMAL(20,2) NOT NULL DEFAULT 0,
+    k1 VARCHAR(25) NULL, k2 VARCHAR(25) NULL, k3 VARCHAR(25) NULL, k4 VARCHAR(25) NULL, k5 VARCHAR(25) NULL, k6 VARCHAR(25) NULL
+  ) ENGINE=InnoDB;  -- a month's rows of a large branch outgrow a MEMORY table
+  IF p_jenis = 'AAC' THEN
+    INSERT INTO tmp_abp_jurnal (id, tgl, ket, userid, kantor, integrasi, j1, k1, k2)
+    SELECT t.abptrans_id, t.tgl_trans, t.keterangan, t.userid, t.kode_kantor, a.kode_integrasi, t.kre_bunga, i.perk_biaya_bunga,
+           i.perk_bunga_yad
       FROM ${DbName}.abptrans t JOIN ${DbName}.abp a ON a.no_rekening = t.no_rekening
       LEFT JOIN ${DbName}.abp_integrasi i ON i.kode_integrasi = a.kode_integrasi
-     WHERE t.abptrans_id = p_id AND FLOOR(t.my_kode_trans / 100) = 4;
-    IF v_found = 0 THEN
+     WHERE IF(p_id IS NULL,
+              t.my_kode_trans = '400' AND t.modul_id_source IS NULL AND t.tgl_trans = p_tgl
+              AND a.kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang)
+              AND NOT EXISTS (SELECT 1 FROM ${DbName}.transaksi_master m WHERE m.kode_jurnal = 'AAC' AND m.modul_id_source = 'ABP'
+                               AND m.trans_id_source = CAST(t.abptrans_id AS CHAR)),
+              t.abptrans_id = p_id AND FLOOR(t.my_kode_trans / 100) = 4)
+     ORDER BY t.abptrans_id;
+    IF p_id IS NOT NULL AND ROW_COUNT() = 0 THEN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Transaksi Accrual ABP tidak ditemukan, jurnal tidak dapat dibuat';
     END IF;
-    CALL ${DbName}.sp_abp_cek_perk(v_perk_bunga, 'Biaya Bunga', v_integrasi);
-    CALL ${DbName}.sp_abp_cek_perk(v_perk_yad, 'BMHD ABP', v_integrasi);
   ELSE
-    SELECT COUNT(*), MAX(m.tgl_trans), MAX(m.create_by), MAX(m.kode_kantor), MAX(a.kode_integrasi), MAX(m.provisi), MAX(m.administrasi),
-           MAX(m.biaya_trans), MAX(i.perk_provisi), MAX(i.perk_administrasi), MAX(i.perk_biaya_trans), MAX(i.perk_provisi_biaya),
-           MAX(i.perk_adm_biaya), MAX(i.perk_biaya_trans_biaya),
-           MAX(CONCAT('Amortisasi Provisi, Adm dan Biaya ABP Pinjaman No Rek : ', m.no_rekening, ' Batch ', m.batch_id))
-      INTO v_found, v_tgl, v_user, v_kantor, v_integrasi, v_prov, v_adm, v_biaya, v_perk_prov, v_perk_adm, v_perk_biaya, v_exp_prov,
-           v_exp_adm, v_exp_biaya, v_ket
-      FROM ${DbName}.abp_amortisasi m JOIN ${DbName}.abp a ON a.no_rekening = m.no_rekening
+    INSERT INTO tmp_abp_jurnal (id, tgl, ket, userid, kantor, integrasi, ada, j1, j2, j3, k1, k2, k3, k4, k5, k6)
+    SELECT x.id, x.tgl_trans, CONCAT('Amortisasi Provisi, Adm dan Biaya ABP Pinjaman No Rek : ', x.no_rekening, ' Batch ', x.batch_id),
+           x.create_by, x.kode_kantor, a.kode_integrasi, a.no_rekening IS NOT NULL, x.provisi, x.administrasi, x.biaya_trans,
+           i.perk_provisi, i.perk_administrasi, i.perk_biaya_trans, i.perk_provisi_biaya, i.perk_adm_biaya, i.perk_biaya_trans_biaya
+      FROM ${DbName}.abp_amortisasi x LEFT JOIN ${DbName}.abp a ON a.no_rekening = x.no_rekening
       LEFT JOIN ${DbName}.abp_integrasi i ON i.kode_integrasi = a.kode_integrasi
-     WHERE m.id = p_id AND m.my_kode_trans = '200';
-    IF v_found = 0 THEN
+     WHERE x.my_kode_trans = '200'
+       AND IF(p_id IS NULL,
+              x.modul_id_source = '' AND x.tgl_trans = p_tgl
+              AND x.kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang)
+              AND NOT EXISTS (SELECT 1 FROM ${DbName}.transaksi_master m WHERE m.kode_jurnal = 'AMR' AND m.modul_id_source = 'ABP'
+                               AND m.trans_id_source = CAST(x.id AS CHAR)),
+              x.id = p_id)
+     ORDER BY x.id;
+    IF (p_id IS NOT NULL AND ROW_COUNT() = 0) OR EXISTS (SELECT 1 FROM tmp_abp_jurnal WHERE ada = 0) THEN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Transaksi Amortisasi ABP tidak ditemukan, jurnal tidak dapat dibuat';
     END IF;
-    IF v_prov <> 0 THEN
-      CALL ${DbName}.sp_abp_cek_perk(v_perk_prov, 'Provisi', v_integrasi);
-      CALL ${DbName}.sp_abp_cek_perk(v_exp_prov, 'Provisi Biaya', v_integrasi);
-    END IF;
-    IF v_adm <> 0 THEN
-      CALL ${DbName}.sp_abp_cek_perk(v_perk_adm, 'Administrasi', v_integrasi);
-      CALL ${DbName}.sp_abp_cek_perk(v_exp_adm, 'Administrasi Biaya', v_integrasi);
-    END IF;
-    IF v_biaya <> 0 THEN
-      CALL ${DbName}.sp_abp_cek_perk(v_perk_biaya, 'Biaya Transaksi', v_integrasi);
-      CALL ${DbName}.sp_abp_cek_perk(v_exp_biaya, 'Biaya Transaksi Biaya', v_integrasi);
-    END IF;
   END IF;
-  SET v_master = ${DbName}.get_next_id();
+  OPEN c_cek;
+  l_cek: LOOP
+    FETCH c_cek INTO v_integrasi, v_k1, v_k2, v_k3, v_k4, v_k5, v_k6, v_p, v_a, v_b;
+    IF v_done = 1 THEN LEAVE l_cek; END IF;
+    IF p_jenis = 'AAC' THEN
+      CALL ${DbName}.sp_abp_cek_perk(v_k1, 'Biaya Bunga', v_integrasi);
+      CALL ${DbName}.sp_abp_cek_perk(v_k2, 'BMHD ABP', v_integrasi);
+    ELSE
+      IF v_p THEN
+        CALL ${DbName}.sp_abp_cek_perk(v_k1, 'Provisi', v_integrasi);
+        CALL ${DbName}.sp_abp_cek_perk(v_k4, 'Provisi Biaya', v_integrasi);
+      END IF;
+      IF v_a THEN
+        CALL ${DbName}.sp_abp_cek_perk(v_k2, 'Administrasi', v_integrasi);
+        CALL ${DbName}.sp_abp_cek_perk(v_k5, 'Administrasi Biaya', v_integrasi);
+      END IF;
+      IF v_b THEN
+        CALL ${DbName}.sp_abp_cek_perk(v_k3, 'Biaya Transaksi', v_integrasi);
+        CALL ${DbName}.sp_abp_cek_perk(v_k6, 'Biaya Transaksi Biaya', v_integrasi);
+      END IF;
+    END IF;
+  END LOOP;
+  CLOSE c_cek;
+  SET v_waktu = CONCAT(${DbName}.get_tgl(), ' ', ${DbName}.get_jam());
+  UPDATE tmp_abp_jurnal SET master = NEXT VALUE FOR ${DbName}.seq_next_id ORDER BY urut;
   INSERT INTO ${DbName}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, trans_id_source,
          userid, kode_kantor, waktu)
-  VALUES (v_master, p_modul, '', v_tgl, v_ket, 'ABP', CAST(p_id AS CHAR), v_user, v_kantor,
-          CONCAT(${DbName}.get_tgl(), ' ', ${DbName}.get_jam()));
-  -- Every amount appears once on each side: the journal balances by
-  -- construction.
+  SELECT master, p_jenis, '', tgl, ket, 'ABP', CAST(id AS CHAR), userid, kantor, v_waktu FROM tmp_abp_jurnal ORDER BY urut;
+  -- Accrual: interest expense debited, accrued interest payable credited.
+  -- Amortisation: each cost's expense account debited, its deferred-cost
+  -- account credited. Every amount appears once on each side: each journal
+  -- balances by construction. The lines' triggers leave the accounts'
+  -- totals to the loop below meanwhile.
+  SET @zentara_saldo_per_set = 1;
   INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, keterangan, kode_kantor_detail)
-  SELECT ${DbName}.get_next_id(), v_master, x.kode_perk, x.debet, x.kredit, v_ket, v_kantor FROM (
-    SELECT 1 AS urut, v_perk_bunga AS kode_perk, v_bunga AS debet, 0 AS kredit FROM DUAL WHERE p_modul = 'AAC'
-    UNION ALL SELECT 2, v_perk_yad, 0, v_bunga FROM DUAL WHERE p_modul = 'AAC'
-    UNION ALL SELECT 3, v_exp_prov, v_prov, 0 FROM DUAL WHERE p_modul = 'AMR'
-    UNION ALL SELECT 4, v_exp_adm, v_adm, 0 FROM DUAL WHERE p_modul = 'AMR'
-    UNION ALL SELECT 5, v_exp_biaya, v_biaya, 0 FROM DUAL WHERE p_modul = 'AMR'
-    UNION ALL SELECT 6, v_perk_prov, 0, v_prov FROM DUAL WHERE p_modul = 'AMR'
-    UNION ALL SELECT 7, v_perk_adm, 0, v_adm FROM DUAL WHERE p_modul = 'AMR'
-    UNION ALL SELECT 8, v_perk_biaya, 0, v_biaya FROM DUAL WHERE p_modul = 'AMR') x
-   WHERE x.debet + x.kredit <> 0 ORDER BY x.urut;
+  SELECT NEXT VALUE FOR ${DbName}.seq_next_id, y.master, y.kode_perk, y.debet, y.kredit, y.ket, y.kantor FROM (
+    SELECT t.urut, n.n, t.master, t.ket, t.kantor,
+           IF(p_jenis = 'AAC', ELT(n.n, t.k1, t.k2), ELT(n.n, t.k4, t.k5, t.k6, t.k1, t.k2, t.k3)) AS kode_perk,
+           CASE WHEN p_jenis = 'AAC' THEN IF(n.n = 1, t.j1, 0) WHEN n.n = 1 THEN t.j1 WHEN n.n = 2 THEN t.j2 WHEN n.n = 3 THEN t.j3
+                ELSE 0 END AS debet,
+           CASE WHEN p_jenis = 'AAC' THEN IF(n.n = 2, t.j1, 0) WHEN n.n = 4 THEN t.j1 WHEN n.n = 5 THEN t.j2 WHEN n.n = 6 THEN t.j3
+                ELSE 0 END AS kredit
+      FROM tmp_abp_jurnal t
+      JOIN (SELECT 1 AS n UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5 UNION ALL SELECT 6) n
+        ON n.n <= IF(p_jenis = 'AAC', 2, 6)) y
+   WHERE y.debet + y.kredit <> 0
+   ORDER BY y.urut, y.n;
+  SET v_done = 0;
+  OPEN c_saldo;
+  l_saldo: LOOP
+    FETCH c_saldo INTO v_k1, v_j1, v_j2;
+    IF v_done = 1 THEN LEAVE l_saldo; END IF;
+    CALL ${DbName}.AccPerkiraanTambahSaldo(v_k1, v_j1, v_j2);
+  END LOOP;
+  CLOSE c_saldo;
+  SET @zentara_saldo_per_set = NULL;
+  DROP TEMPORARY TABLE IF EXISTS tmp_abp_jurnal;
 END$$
+
+-- One month-end row's journal (see sp_posting_jurnal_abp).
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_abp_bulanan(p_modul VARCHAR(10), p_id BIGINT)
+MODIFIES SQL DATA
+CALL ${DbName}.sp_abp_jurnal_bulanan(p_modul, NULL, NULL, p_id)$$
 
 -- The start of a month-end run or cancellation of the borrowings of a
 -- branch ("AAC" accrual, "AMR" amortisation): the branch and month row is
@@ -393,42 +461,7 @@ END$$
 -- the branch, one journal each, in the run's transaction.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_abp_proses_jurnal(p_jenis VARCHAR(3), p_cabang VARCHAR(10), p_tgl DATE)
 MODIFIES SQL DATA
-BEGIN
-  DECLARE v_id BIGINT;
-  DECLARE v_done INT DEFAULT 0;
-  DECLARE c_aac CURSOR FOR
-    SELECT t.abptrans_id FROM ${DbName}.abptrans t JOIN ${DbName}.abp a ON a.no_rekening = t.no_rekening
-     WHERE t.my_kode_trans = '400' AND t.modul_id_source IS NULL AND t.tgl_trans = p_tgl
-       AND a.kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang)
-       AND NOT EXISTS (SELECT 1 FROM ${DbName}.transaksi_master m WHERE m.kode_jurnal = 'AAC' AND m.modul_id_source = 'ABP'
-                        AND m.trans_id_source = CAST(t.abptrans_id AS CHAR))
-     ORDER BY t.abptrans_id;
-  DECLARE c_amr CURSOR FOR
-    SELECT x.id FROM ${DbName}.abp_amortisasi x
-     WHERE x.my_kode_trans = '200' AND x.modul_id_source = '' AND x.tgl_trans = p_tgl
-       AND x.kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang)
-       AND NOT EXISTS (SELECT 1 FROM ${DbName}.transaksi_master m WHERE m.kode_jurnal = 'AMR' AND m.modul_id_source = 'ABP'
-                        AND m.trans_id_source = CAST(x.id AS CHAR))
-     ORDER BY x.id;
-  DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_done = 1;
-  IF p_jenis = 'AAC' THEN
-    OPEN c_aac;
-    l_aac: LOOP
-      FETCH c_aac INTO v_id;
-      IF v_done = 1 THEN LEAVE l_aac; END IF;
-      CALL ${DbName}.sp_posting_jurnal_abp('AAC', v_id);
-    END LOOP;
-    CLOSE c_aac;
-  ELSE
-    OPEN c_amr;
-    l_amr: LOOP
-      FETCH c_amr INTO v_id;
-      IF v_done = 1 THEN LEAVE l_amr; END IF;
-      CALL ${DbName}.sp_posting_jurnal_abp('AMR', v_id);
-    END LOOP;
-    CLOSE c_amr;
-  END IF;
-END$$
+CALL ${DbName}.sp_abp_jurnal_bulanan(p_jenis, p_cabang, p_tgl, NULL)$$
 
 -- A cancellation: the run's rows of the date (accrual: class 4 rows of
 -- the run dated `p_tgl`; amortisation: every class 2 row of the month),

@@ -309,6 +309,43 @@ TEST_F(BorrowingAmortisation, AMaturedBorrowingHasNothingLeftTheMonthAfter)
               0);
 }
 
+// The run checks the accounts of the costs its rows post, and only those:
+// with no administration cost anywhere a blank administration expense
+// account stops nothing; once a later row has one, the run is refused
+// naming that account, and none of its rows or journals remain.
+TEST_F(BorrowingAmortisation, OnlyTheAccountsOfTheCostsPostedAreChecked)
+{
+    exec(QStringLiteral("UPDATE %1.abp_integrasi SET perk_adm_biaya = ''").arg(DbName));
+    exec(QStringLiteral("UPDATE %1.abp_amortisasi SET administrasi = 0").arg(DbName));
+    exec(QStringLiteral("UPDATE %1.abptrans SET kre_adm = 0").arg(DbName));
+    struct Case {
+        const char* name;
+        int admOfMatured;  // administration left on the matured borrowing, the second of the run's rows
+        int rows;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"no administration cost", 0, 3, nullptr},
+        {"one later row with administration cost", 6000, 0,
+         "Kode Perkiraan Administrasi Biaya integrasi 59 belum didefinisikan, Proses tidak dapat dilanjutkan !"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM %1.abp_amortisasi WHERE my_kode_trans = '200'").arg(DbName));
+        exec(QStringLiteral("DELETE FROM %1.transaksi_master").arg(DbName));
+        exec(QStringLiteral("UPDATE %1.abp_amortisasi SET administrasi = %2 WHERE no_rekening = %3")
+                 .arg(DbName, QString::number(c.admOfMatured), q(kMatured)));
+        answers.clear();
+        open<Tfr_TransaksiAmortisasiProvisiPinjamanYgDiterima>(
+            "Mfr_TransaksiAmortisasiProvisiPinjamanYgDiterima",
+            [&](Tfr_TransaksiAmortisasiProvisiPinjamanYgDiterima& f) { run(f, QDate(2024, 3, 31)); });
+        if (c.refusal)
+            EXPECT_TRUE(answers.anyMessageContains(QString::fromLatin1(c.refusal)));
+        EXPECT_EQ(amortised().size(), c.rows);
+        EXPECT_EQ(journals("AMR").size(), c.rows);
+    }
+}
+
 TEST_F(BorrowingAmortisation, ALostReplyBooksTheRunOnce)
 {
     ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
