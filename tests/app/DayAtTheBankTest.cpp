@@ -35,8 +35,10 @@
 // loan is paid off) and its journal, reposted, comes out unchanged; the
 // borrower takes the payoff back, the back
 // office cancels it under the supervisor's approval and the teller hands
-// the cash back, so the loan owes what it did before. This is the
-// acceptance path that later modules extend.
+// the cash back, so the loan owes what it did before. The fintech
+// partner's first loan has its provision and administration fee paid into
+// the main vault, booked from the vault's GL account as income at once.
+// This is the acceptance path that later modules extend.
 // Method: a fresh demo database, the login form and the main menu as the
 // program builds them, every screen reached through its menu item and
 // answered by script; the supervisor's verifications run in his own
@@ -65,6 +67,8 @@
 #include "reports/loan/LapRiwayatKredit.h"
 #include "ledger/TransaksiJurnalKhusus.h"
 #include "loan/TransaksiPelunasanKredit.h"
+#include "loan/TransaksiPembayaranProvisi.h"
+#include "core/pickers/DaftarKreditRealisasi.h"
 #include "loan/BatalTransaksiKredit.h"
 #include "loan/BrowseTransaksiKredit.h"
 #include "loan/TransaksiPerubahanJTTempoAngsuranKredit.h"
@@ -1301,6 +1305,58 @@ protected:
         });
     }
 
+    // The partner's courier also brought the first loan's provision and
+    // administration fee to the main vault: the back office books them
+    // against the loan's disbursement, from the vault's GL account (the
+    // teller's cash is not touched). The loan is below the deferral
+    // thresholds, so both fees are income at once. The payment's journal.
+    QStringList payPartnerFees()
+    {
+        const QString loan = ztest::testDb().value(
+            QStringLiteral("SELECT no_rekening FROM %1.kredit WHERE no_alternatif = 'ORD-YIB-2612-001'").arg(DbName));
+        useMenu<Tfr_TransaksiPembayaranProvisi>("Mfr_TransaksiPembayaranProvisi", [&](Tfr_TransaksiPembayaranProvisi& f) {
+            answers.nextModal([&](QDialog& d) {
+                auto& picker = static_cast<Tfr_DaftarKredit&>(d);
+                d.show();
+                const int col = picker.MyQKredit.fieldIndex(QStringLiteral("no_rekening"));
+                for (int r = 0; r < picker.MyQKredit.rowCount(); ++r)
+                    if (picker.MyQKredit.value(r, col).toString() == loan) {
+                        picker.DBGrid1->setCurrentRow(r);
+                        QTest::mouseClick(picker.bt_Pilih, Qt::LeftButton);
+                    }
+                return d.result();
+            });
+            savtest::click(f, "bt_cari");
+            ASSERT_EQ(f.e_no_rekening->text(), loan);
+            f.cb_kode_transaksi->setCurrentIndex(2);  // "... dari COA"
+            emit f.cb_kode_transaksi->activated(2);
+            // The loan's one disbursement, from the list of its disbursements.
+            answers.nextModal([](QDialog& d) {
+                auto& picker = static_cast<Tfr_DaftarKreditRealisasi&>(d);
+                d.show();
+                EXPECT_EQ(picker.MyQKredit.rowCount(), 1);
+                picker.DBGrid1->setCurrentRow(0);
+                QTest::mouseClick(picker.bt_Pilih, Qt::LeftButton);
+                return d.result();
+            });
+            savtest::click(f, "bt_cari_realisasi");
+            EXPECT_FALSE(f.trans_id_source->text().isEmpty());
+            savtest::type(f, "e_kode_perkiraan", QStringLiteral("1010102"));
+            savtest::type(f, "e_kuitansi", QStringLiteral("PRV-001/XII/2026"));
+            savtest::type(f, "jml_provisi", QStringLiteral("30000"));
+            savtest::type(f, "jml_adm", QStringLiteral("10000"));
+            answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+            sectest::click(f, "bt_save");
+            EXPECT_TRUE(f.bt_validasi->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
+            f.setTag(0);
+        });
+        return ztest::testDb().rows(QStringLiteral("SELECT CONCAT_WS(' ', m.kode_kantor, d.kode_perk, IF(d.debet > 0, 'D', 'K'), "
+                                                   "d.debet + d.kredit) FROM %1.provisi_history p JOIN %1.transaksi_master m ON "
+                                                   "m.trans_id = p.master_id JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
+                                                   "WHERE p.no_rekening = %2 ORDER BY d.trans_id")
+                                        .arg(DbName, QuotedStr(loan)));
+    }
+
     void checkAndClose()
     {
         useMenu<Tfr_ProsesTutupHari>("Mfr_ProsesTutupHari", [&](Tfr_ProsesTutupHari& p) {
@@ -1351,10 +1407,11 @@ protected:
             // The payoff's cash, held for the branch on the inter-office
             // account, went back with its cancellation; the laptop at its
             // book value against the capital; the collector's 200,000 in the
-            // vault, held for the branch on the inter-office account.
-            EXPECT_EQ(p.jml_laba_rugi->text(), QStringLiteral("-450,000.00"));
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("21,145,000.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("21,145,000.00"));
+            // vault, held for the branch on the inter-office account; the
+            // partner loan's 40,000 of fees in the vault and in income.
+            EXPECT_EQ(p.jml_laba_rugi->text(), QStringLiteral("-410,000.00"));
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("21,185,000.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("21,185,000.00"));
             ASSERT_TRUE(p.bt_proses->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
             answers.nextQuestion(true);
             sectest::click(p, "bt_proses");
@@ -1423,6 +1480,8 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         EXPECT_EQ(disbursePartnerLoans(), (QStringList{QStringLiteral("ORD-YIB-2612-001 3000000.00 110"),
                                                        QStringLiteral("ORD-YIB-2612-002 3000000.00 110")}));
         EXPECT_EQ(payPartnerInstalment(), QStringLiteral("010.100002 1045000.00 1010102 1 ADB"));
+        EXPECT_EQ(payPartnerFees(), (QStringList{QStringLiteral("001 1010102 D 40000.00"), QStringLiteral("001 4020103 K 30000.00"),
+                                                 QStringLiteral("001 4020104 K 10000.00")}));
         // The demo bank's running loan and the partner's two: what the
         // server says they owe.
         const Amount portfolio = printLoanPortfolio();
