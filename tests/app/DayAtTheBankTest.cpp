@@ -955,23 +955,29 @@ protected:
                                         .arg(DbName));
     }
 
+    // The next dialog is the loan list: `loan` is picked from it.
+    void pickLoan(const QString& loan)
+    {
+        answers.nextModal([loan](QDialog& d) {
+            auto& picker = static_cast<Tfr_DaftarKredit&>(d);
+            d.show();
+            const int col = picker.MyQKredit.fieldIndex(QStringLiteral("no_rekening"));
+            for (int r = 0; r < picker.MyQKredit.rowCount(); ++r)
+                if (picker.MyQKredit.value(r, col).toString() == loan) {
+                    picker.DBGrid1->setCurrentRow(r);
+                    QTest::mouseClick(picker.bt_Pilih, Qt::LeftButton);
+                }
+            return d.result();
+        });
+    }
+
     // Before the money goes out, the loan officer prints the first verified
     // loan's agreement in "Cetak SPK": the loan picked from the list, the
     // 2016 agreement previewed; the print is logged.
     void printAgreement(const QString& loan)
     {
         useMenu<Tfr_CetakSPKTRZ>("Mfr_CetakSPKTRZ", [&](Tfr_CetakSPKTRZ& f) {
-            answers.nextModal([&](QDialog& d) {
-                auto& picker = static_cast<Tfr_DaftarKredit&>(d);
-                d.show();
-                const int col = picker.MyQKredit.fieldIndex(QStringLiteral("no_rekening"));
-                for (int r = 0; r < picker.MyQKredit.rowCount(); ++r)
-                    if (picker.MyQKredit.value(r, col).toString() == loan) {
-                        picker.DBGrid1->setCurrentRow(r);
-                        QTest::mouseClick(picker.bt_Pilih, Qt::LeftButton);
-                    }
-                return d.result();
-            });
+            pickLoan(loan);
             sectest::click(f, "bt_search");
             ASSERT_EQ(f.no_rekening->text(), loan);
             int previews = 0;
@@ -1339,17 +1345,7 @@ protected:
         const QString loan = ztest::testDb().value(
             QStringLiteral("SELECT no_rekening FROM %1.kredit WHERE no_alternatif = 'ORD-YIB-2612-001'").arg(DbName));
         useMenu<Tfr_TransaksiPembayaranProvisi>("Mfr_TransaksiPembayaranProvisi", [&](Tfr_TransaksiPembayaranProvisi& f) {
-            answers.nextModal([&](QDialog& d) {
-                auto& picker = static_cast<Tfr_DaftarKredit&>(d);
-                d.show();
-                const int col = picker.MyQKredit.fieldIndex(QStringLiteral("no_rekening"));
-                for (int r = 0; r < picker.MyQKredit.rowCount(); ++r)
-                    if (picker.MyQKredit.value(r, col).toString() == loan) {
-                        picker.DBGrid1->setCurrentRow(r);
-                        QTest::mouseClick(picker.bt_Pilih, Qt::LeftButton);
-                    }
-                return d.result();
-            });
+            pickLoan(loan);
             savtest::click(f, "bt_cari");
             ASSERT_EQ(f.e_no_rekening->text(), loan);
             f.cb_kode_transaksi->setCurrentIndex(2);  // "... dari COA"
