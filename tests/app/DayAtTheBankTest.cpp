@@ -35,8 +35,13 @@
 // loan is paid off) and its journal, reposted, comes out unchanged; the
 // borrower takes the payoff back, the back
 // office cancels it under the supervisor's approval and the teller hands
-// the cash back, so the loan owes what it did before. This is the
-// acceptance path that later modules extend.
+// the cash back, so the loan owes what it did before. The fintech
+// partner's first loan has its provision and administration fee paid into
+// the main vault, booked from the vault's GL account as income at once;
+// the vault cashier pays an account officer an operational advance out of
+// the main vault and settles it in the afternoon, the refund back in the
+// vault and the rest travel expense, each under the supervisor's approval.
+// This is the acceptance path that later modules extend.
 // Method: a fresh demo database, the login form and the main menu as the
 // program builds them, every screen reached through its menu item and
 // answered by script; the supervisor's verifications run in his own
@@ -50,6 +55,8 @@
 #include "assets/TransaksiInventaris.h"
 #include "core/GetTglTransaksi.h"
 #include "cash/DroppingKas.h"
+#include "cash/DaftarCashAdvance.h"
+#include "cash/TransaksiCashAdvance.h"
 #include "channels/EntryTransaksiMVA.h"
 #include "collateral/EntryAgunanKredit.h"
 #include "collateral/MasterDataAgunan.h"
@@ -65,6 +72,8 @@
 #include "reports/loan/LapRiwayatKredit.h"
 #include "ledger/TransaksiJurnalKhusus.h"
 #include "loan/TransaksiPelunasanKredit.h"
+#include "loan/TransaksiPembayaranProvisi.h"
+#include "core/pickers/DaftarKreditRealisasi.h"
 #include "loan/BatalTransaksiKredit.h"
 #include "loan/BrowseTransaksiKredit.h"
 #include "loan/TransaksiPerubahanJTTempoAngsuranKredit.h"
@@ -191,6 +200,25 @@ protected:
         // And the reposting of loan journals.
         db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'REPOSTING_JURNAL_KRE')").arg(DbName));
         sectest::setParam(QStringLiteral("SETTING_TGL_AWAL_BULAN_TABUNGAN"), QStringLiteral("T"));
+        // The head office's vault cashier hands out the operational cash
+        // advances from the main vault, each approved by the supervisor; the
+        // bank books them on its own advance account and charges what is
+        // spent to travel expense.
+        db.exec(QStringLiteral("REPLACE INTO %1.`user` (`user`, user_id, nama, password, `level`, user_code, group_menu, jabatan, "
+                               "kd_cabang, kode_perk_kas, flg_block, tgl_expired) VALUES ('kasir1', '103', 'KASIR KHASANAH', '!', "
+                               "'0', '1', 'OPERASIONAL', 'KASIR', '001', '1010102', 'N', '2099-12-31')")
+                    .arg(DbName));
+        db.exec(QStringLiteral("REPLACE INTO %1.trust VALUES ('kasir1', 'fr_TransaksiCashAdvance')").arg(DbSecurity));
+        db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'TRANSAKSI_CH')").arg(DbName));
+        db.exec(QStringLiteral("INSERT IGNORE INTO %1.perkiraan (kode_perk, nama_perk, kode_alternatif, kode_konsolidasi, kode_induk, "
+                               "level_perk, g_or_d, d_or_k, type_perk) VALUES ('1130102', 'UANG MUKA OPERASIONAL', '1130102', "
+                               "'1130102', '113', 2, 'D', 'D', 'HARTA'), ('5010107', 'BIAYA PERJALANAN DINAS', '5010107', "
+                               "'5010107', '501', 2, 'D', 'D', 'BIAYA')")
+                    .arg(DbName));
+        db.exec(QStringLiteral("UPDATE %1.perkiraan c JOIN %1.perkiraan p ON p.kode_perk = c.kode_induk SET c.id_induk = p.id_perk "
+                               "WHERE c.kode_perk IN ('1130102', '5010107')")
+                    .arg(DbName));
+        db.exec(QStringLiteral("UPDATE %1.ca_kode_sandi SET kode_perk_uang_muka = '1130102', kode_perk_biaya = '5010107'").arg(DbName));
         RegisterAllMenuCommands();
     }
     void TearDown() override
@@ -927,23 +955,29 @@ protected:
                                         .arg(DbName));
     }
 
+    // The next dialog is the loan list: `loan` is picked from it.
+    void pickLoan(const QString& loan)
+    {
+        answers.nextModal([loan](QDialog& d) {
+            auto& picker = static_cast<Tfr_DaftarKredit&>(d);
+            d.show();
+            const int col = picker.MyQKredit.fieldIndex(QStringLiteral("no_rekening"));
+            for (int r = 0; r < picker.MyQKredit.rowCount(); ++r)
+                if (picker.MyQKredit.value(r, col).toString() == loan) {
+                    picker.DBGrid1->setCurrentRow(r);
+                    QTest::mouseClick(picker.bt_Pilih, Qt::LeftButton);
+                }
+            return d.result();
+        });
+    }
+
     // Before the money goes out, the loan officer prints the first verified
     // loan's agreement in "Cetak SPK": the loan picked from the list, the
     // 2016 agreement previewed; the print is logged.
     void printAgreement(const QString& loan)
     {
         useMenu<Tfr_CetakSPKTRZ>("Mfr_CetakSPKTRZ", [&](Tfr_CetakSPKTRZ& f) {
-            answers.nextModal([&](QDialog& d) {
-                auto& picker = static_cast<Tfr_DaftarKredit&>(d);
-                d.show();
-                const int col = picker.MyQKredit.fieldIndex(QStringLiteral("no_rekening"));
-                for (int r = 0; r < picker.MyQKredit.rowCount(); ++r)
-                    if (picker.MyQKredit.value(r, col).toString() == loan) {
-                        picker.DBGrid1->setCurrentRow(r);
-                        QTest::mouseClick(picker.bt_Pilih, Qt::LeftButton);
-                    }
-                return d.result();
-            });
+            pickLoan(loan);
             sectest::click(f, "bt_search");
             ASSERT_EQ(f.no_rekening->text(), loan);
             int previews = 0;
@@ -1301,6 +1335,124 @@ protected:
         });
     }
 
+    // The partner's courier also brought the first loan's provision and
+    // administration fee to the main vault: the back office books them
+    // against the loan's disbursement, from the vault's GL account (the
+    // teller's cash is not touched). The loan is below the deferral
+    // thresholds, so both fees are income at once. The payment's journal.
+    QStringList payPartnerFees()
+    {
+        const QString loan = ztest::testDb().value(
+            QStringLiteral("SELECT no_rekening FROM %1.kredit WHERE no_alternatif = 'ORD-YIB-2612-001'").arg(DbName));
+        useMenu<Tfr_TransaksiPembayaranProvisi>("Mfr_TransaksiPembayaranProvisi", [&](Tfr_TransaksiPembayaranProvisi& f) {
+            pickLoan(loan);
+            savtest::click(f, "bt_cari");
+            ASSERT_EQ(f.e_no_rekening->text(), loan);
+            f.cb_kode_transaksi->setCurrentIndex(2);  // "... dari COA"
+            emit f.cb_kode_transaksi->activated(2);
+            // The loan's one disbursement, from the list of its disbursements.
+            answers.nextModal([](QDialog& d) {
+                auto& picker = static_cast<Tfr_DaftarKreditRealisasi&>(d);
+                d.show();
+                EXPECT_EQ(picker.MyQKredit.rowCount(), 1);
+                picker.DBGrid1->setCurrentRow(0);
+                QTest::mouseClick(picker.bt_Pilih, Qt::LeftButton);
+                return d.result();
+            });
+            savtest::click(f, "bt_cari_realisasi");
+            EXPECT_FALSE(f.trans_id_source->text().isEmpty());
+            savtest::type(f, "e_kode_perkiraan", QStringLiteral("1010102"));
+            savtest::type(f, "e_kuitansi", QStringLiteral("PRV-001/XII/2026"));
+            savtest::type(f, "jml_provisi", QStringLiteral("30000"));
+            savtest::type(f, "jml_adm", QStringLiteral("10000"));
+            answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+            sectest::click(f, "bt_save");
+            EXPECT_TRUE(f.bt_validasi->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
+            f.setTag(0);
+        });
+        return ztest::testDb().rows(QStringLiteral("SELECT CONCAT_WS(' ', m.kode_kantor, d.kode_perk, IF(d.debet > 0, 'D', 'K'), "
+                                                   "d.debet + d.kredit) FROM %1.provisi_history p JOIN %1.transaksi_master m ON "
+                                                   "m.trans_id = p.master_id JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
+                                                   "WHERE p.no_rekening = %2 ORDER BY d.trans_id")
+                                        .arg(DbName, QuotedStr(loan)));
+    }
+
+    // The vault cashier's desk: the session is his while `body` runs.
+    void atTheVault(const std::function<void()>& body)
+    {
+        const QString user = LoginUser, userId = LoginUserId;
+        LoginUser = QStringLiteral("kasir1");
+        LoginUserId = QStringLiteral("103");
+        body();
+        LoginUser = user;
+        LoginUserId = userId;
+    }
+
+    // A cash advance code and sub-code chosen as the cashier does.
+    static void chooseAdvance(Tfr_TransaksiCashAdvance& f, const char* kode, const char* sandi)
+    {
+        f.cb_kode_transaksi->setCurrentIndex(f.cb_kode_transaksi->findData(QString::fromLatin1(kode)));
+        emit f.cb_kode_transaksi->activated(f.cb_kode_transaksi->currentIndex());
+        f.cb_kode_sandi->setCurrentIndex(f.cb_kode_sandi->findData(QString::fromLatin1(sandi)));
+        emit f.cb_kode_sandi->activated(f.cb_kode_sandi->currentIndex());
+    }
+
+    // In the morning an account officer going to branch 010 takes an
+    // operational advance of 1,000,000: the vault cashier pays it out of
+    // the main vault under the supervisor's approval. The advance's id.
+    QString handOutAdvance()
+    {
+        atTheVault([&] {
+            useMenu<Tfr_TransaksiCashAdvance>("Mfr_TransaksiCashAdvance", [&](Tfr_TransaksiCashAdvance& f) {
+                chooseAdvance(f, "01", "01");
+                savtest::type(f, "jml_nominal", QStringLiteral("1000000"));
+                savtest::type(f, "no_kwitansi", QStringLiteral("CA-001/XII/2026"));
+                f.keterangan->setPlainText(QStringLiteral("perjalanan dinas ke cabang 010"));
+                answers.nextQuestion(true);
+                ledgertest::approveHere(answers, "spv1", QStringLiteral("perjalanan dinas"));
+                sectest::click(f, "bt_save");
+                EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses penyimpanan berhasil..."));
+            });
+        });
+        return ztest::testDb().value(QStringLiteral("SELECT MAX(catrans_id) FROM %1.catrans WHERE kode_trans = '01'").arg(DbName));
+    }
+
+    // Back in the afternoon he brings his receipts and 400,000 unspent:
+    // the cashier settles the advance picked from the open ones, under the
+    // supervisor's approval; the refund goes back into the vault, the rest
+    // is expense. The advances' journals.
+    QStringList settleAdvance(const QString& advance)
+    {
+        atTheVault([&] {
+            useMenu<Tfr_TransaksiCashAdvance>("Mfr_TransaksiCashAdvance", [&](Tfr_TransaksiCashAdvance& f) {
+                chooseAdvance(f, "02", "01");
+                answers.nextModal([&](QDialog& d) {
+                    d.show();
+                    auto& p = static_cast<Tfr_DaftarCashAdvance&>(d);
+                    savtest::click(p, "bt_search");
+                    const int col = p.MyQDaftarCashAdvance.fieldIndex(QStringLiteral("catrans_id"));
+                    for (int r = 0; r < p.MyQDaftarCashAdvance.rowCount(); ++r)
+                        if (p.MyQDaftarCashAdvance.value(r, col).toString() == advance)
+                            p.DBGrid1->setCurrentRow(r);
+                    savtest::click(p, "bt_Pilih");
+                    return d.result();
+                });
+                savtest::click(f, "bt_get_id");
+                ASSERT_EQ(f.no_id_trans->text(), advance);
+                savtest::type(f, "jml_nominal", QStringLiteral("400000"));
+                answers.nextQuestion(true);
+                ledgertest::approveHere(answers, "spv1", QStringLiteral("penyelesaian perjalanan dinas"));
+                sectest::click(f, "bt_save");
+                EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses penyimpanan berhasil..."));
+            });
+        });
+        return ztest::testDb().rows(QStringLiteral("SELECT CONCAT_WS(' ', m.kode_kantor, d.kode_perk, IF(d.debet > 0, 'D', 'K'), "
+                                                   "d.debet + d.kredit) FROM %1.transaksi_master m JOIN %1.transaksi_detail d ON "
+                                                   "d.master_id = m.trans_id WHERE m.modul_id_source = 'CA' ORDER BY m.trans_id, "
+                                                   "d.kode_perk")
+                                        .arg(DbName));
+    }
+
     void checkAndClose()
     {
         useMenu<Tfr_ProsesTutupHari>("Mfr_ProsesTutupHari", [&](Tfr_ProsesTutupHari& p) {
@@ -1346,15 +1498,18 @@ protected:
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Aba)]->text(), QStringLiteral("250,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Aba)]->text(), QStringLiteral("250,000.00"));
             EXPECT_EQ(p.jml_kas_teller->text(), QStringLiteral("0.00"));
-            // The vouchers' expense and the laptop's first month of depreciation.
-            EXPECT_EQ(p.jml_biaya->text(), QStringLiteral("450,000.00"));
+            // The vouchers' expense, the laptop's first month of depreciation
+            // and the 600,000 the cash advance spent.
+            EXPECT_EQ(p.jml_biaya->text(), QStringLiteral("1,050,000.00"));
             // The payoff's cash, held for the branch on the inter-office
             // account, went back with its cancellation; the laptop at its
             // book value against the capital; the collector's 200,000 in the
-            // vault, held for the branch on the inter-office account.
-            EXPECT_EQ(p.jml_laba_rugi->text(), QStringLiteral("-450,000.00"));
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("21,145,000.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("21,145,000.00"));
+            // vault, held for the branch on the inter-office account; the
+            // partner loan's 40,000 of fees in the vault and in income; the
+            // advance settled, the vault short by what it spent.
+            EXPECT_EQ(p.jml_laba_rugi->text(), QStringLiteral("-1,010,000.00"));
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("20,585,000.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("20,585,000.00"));
             ASSERT_TRUE(p.bt_proses->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
             answers.nextQuestion(true);
             sectest::click(p, "bt_proses");
@@ -1409,6 +1564,8 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         postVoucher("BKK-001/XII/2026", "Beli alat tulis kantor", "5010101", "1010102", "150000", "alat tulis");
         postVoucher("BKM-001/XII/2026", "Setor kas teller ke khasanah", "1010102", "1010101", "1100000", "kas teller");
         postSpecialVoucher("JK-001/XII/2026", "50,000.00");
+        const QString advance = handOutAdvance();
+        ASSERT_FALSE(advance.isEmpty()) << answers.messageTexts().join(u'|').toStdString();
         asset = registerAsset();
         buyAndDepreciate(asset);
         savingsInterestRoundTrip(account);
@@ -1423,6 +1580,12 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         EXPECT_EQ(disbursePartnerLoans(), (QStringList{QStringLiteral("ORD-YIB-2612-001 3000000.00 110"),
                                                        QStringLiteral("ORD-YIB-2612-002 3000000.00 110")}));
         EXPECT_EQ(payPartnerInstalment(), QStringLiteral("010.100002 1045000.00 1010102 1 ADB"));
+        EXPECT_EQ(payPartnerFees(), (QStringList{QStringLiteral("001 1010102 D 40000.00"), QStringLiteral("001 4020103 K 30000.00"),
+                                                 QStringLiteral("001 4020104 K 10000.00")}));
+        EXPECT_EQ(settleAdvance(advance),
+                  (QStringList{QStringLiteral("001 1010102 K 1000000.00"), QStringLiteral("001 1130102 D 1000000.00"),
+                               QStringLiteral("001 1010102 D 400000.00"), QStringLiteral("001 1130102 K 1000000.00"),
+                               QStringLiteral("001 5010107 D 600000.00")}));
         // The demo bank's running loan and the partner's two: what the
         // server says they owe.
         const Amount portfolio = printLoanPortfolio();
@@ -1590,6 +1753,13 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
                            .arg(DbName, QuotedStr(QString::number(payoff)))),
               QStringLiteral("001 1010101 D 3150000.00, 001 21201 K 3150000.00, 010 21201 D 3150000.00, 010 1030101 K 3000000.00, "
                              "010 401010302 K 150000.00"));
+    // The cash advance and its settlement: the cashier's rows, each
+    // approved by the supervisor, the advance closed by its settlement.
+    EXPECT_EQ(db.rows(QStringLiteral("SELECT CONCAT_WS('|', kode_trans, kode_sandi, kode_kantor, jml_nominal, jml_refund, flg_selesai, "
+                                     "create_by, otorisasi) FROM %1.catrans ORDER BY catrans_id")
+                          .arg(DbName)),
+              (QStringList{QStringLiteral("01|01|001|1000000.00|0.00|1|103|201"),
+                           QStringLiteral("02|01|001|1000000.00|400000.00|0|103|201")}));
     EXPECT_EQ(ledgertest::ledgerFaults(), QStringList());
     // The asset: registered verified in the head office with its charges,
     // bought against the paid-in capital and depreciated for the month:
