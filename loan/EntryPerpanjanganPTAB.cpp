@@ -13,6 +13,7 @@
 #include "core/IdSupply.h"
 #include "core/pickers/DaftarPerkiraan.h"
 #include "core/pickers/DaftarTabungan.h"
+#include "loan/LoanDeskSteps.h"
 #include "loan/DisbursementStore.h"
 #include "loan/TransaksiAngsuranKredit.h"
 #include "loan/rules/DisbursementRules.h"
@@ -71,6 +72,30 @@ bool ShowContractLoan(const QString& account, loan::ContractLoan& loan, const Co
 std::optional<QString> PickContractLoan(QWidget* owner)
 {
     return PickPayableLoan(owner, QStringLiteral(" AND verifikasi=\"1\" AND (pokok_saldo_akhir > 0 OR type_kredit IN (\"300\", \"500\"))"));
+}
+
+void ContractLoanTyped(QLineEdit* no_rekening, const QString& shown, const std::function<void(const QString&)>& load)
+{
+    const QString account = no_rekening->text().trimmed();
+    if (account.isEmpty() || account == shown)
+        return;
+    try {
+        load(account);
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+}
+
+void ContractLoanPicked(QWidget* owner, const std::function<void(const QString&)>& load)
+{
+    const auto account = PickContractLoan(owner);
+    if (!account)
+        return;
+    try {
+        load(*account);
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
 }
 
 Tfr_EntryPerpanjanganPTAB::Tfr_EntryPerpanjanganPTAB(QWidget* parent) : Tfr_template(parent)
@@ -328,26 +353,12 @@ void Tfr_EntryPerpanjanganPTAB::cb_kode_transaksiChange()
 
 void Tfr_EntryPerpanjanganPTAB::no_rekeningExit()
 {
-    const QString account = no_rekening->text().trimmed();
-    if (account.isEmpty() || account == loan_.no_rekening)
-        return;
-    try {
-        loadLoan(account);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
+    ContractLoanTyped(no_rekening, loan_.no_rekening, [this](const QString& a) { loadLoan(a); });
 }
 
 void Tfr_EntryPerpanjanganPTAB::bt_search_rekClick()
 {
-    const auto account = PickContractLoan(this);
-    if (!account)
-        return;
-    try {
-        loadLoan(*account);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
+    ContractLoanPicked(this, [this](const QString& a) { loadLoan(a); });
 }
 
 void Tfr_EntryPerpanjanganPTAB::loadLoan(const QString& account)
@@ -396,20 +407,14 @@ void Tfr_EntryPerpanjanganPTAB::no_rek_sumber_tujuanExit()
             SetAmount(jml_saldo_simpanan, s.funds.saldo_akhir);
             return;
         }
-        const bool limited = GetParam(QStringLiteral("LIMIT_KODE_PERK_TRANS"), QStringLiteral("TIDAK")) == u"YA";
-        const QString condition = limited
-            ? QStringLiteral(" AND kode_perk IN (SELECT kode_perk FROM %1.app_kode_perk_limit WHERE modul='KRE')").arg(DbName)
-            : QStringLiteral(" AND g_or_d = 'D'");
-        if (GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.perkiraan WHERE kode_perk=%2%3")
-                            .arg(DbName, QuotedStr(code), condition))
-            == u"0") {
-            ShowMsg(2, QStringLiteral("Kode Perkiraan tersebut tidak ada atau berada di Level General...!"));
+        const auto name = loandesk::LoanGLAccountName(code, false);
+        if (!name) {
             SetAmount(jml_saldo_simpanan, Amount());
             if (isVisible())
                 no_rek_sumber_tujuan->setFocus();
             return;
         }
-        nm_rek_sumber_tujuan->setText(AccountName(code));
+        nm_rek_sumber_tujuan->setText(*name);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
@@ -417,31 +422,12 @@ void Tfr_EntryPerpanjanganPTAB::no_rek_sumber_tujuanExit()
 
 void Tfr_EntryPerpanjanganPTAB::bt_search_rek_sumberClick()
 {
-    if (!coaSource()) {
-        auto picker = std::make_unique<Tfr_DaftarTabungan>(this);
-        picker->MyQTabung.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE verifikasi=\"1\"  AND saldo_akhir > 0 "));
-        picker->setTag(0);
-        ExecModal(*picker);
-        if (picker->Tag() != 2)
-            return;
-        no_rek_sumber_tujuan->setText(picker->MyQTabung.text(QStringLiteral("no_rekening")));
-        nm_rek_sumber_tujuan->setText(picker->MyQTabung.text(QStringLiteral("nama_nasabah")));
-        SetAmount(jml_saldo_simpanan, picker->MyQTabung.amount(QStringLiteral("saldo_akhir")));
-    } else {
-        auto picker = std::make_unique<Tfr_DaftarPerkiraan>(this);
-        picker->MyQDaftarPerkiraan.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE 0=0"));
-        if (GetParam(QStringLiteral("LIMIT_KODE_PERK_TRANS"), QStringLiteral("TIDAK")) == u"YA")
-            picker->MyQDaftarPerkiraan.setMacro(
-                QStringLiteral("WHERE2"), QStringLiteral(" AND kode_perk IN (SELECT kode_perk FROM %1.app_kode_perk_limit WHERE modul=%2)")
-                                              .arg(DbName, QuotedStr(QStringLiteral("KRE"))));
-        picker->setTag(0);
-        ExecModal(*picker);
-        if (picker->Tag() != 2)
-            return;
-        no_rek_sumber_tujuan->setText(picker->MyQDaftarPerkiraan.text(QStringLiteral("kode_perk")));
-        nm_rek_sumber_tujuan->setText(picker->MyQDaftarPerkiraan.text(QStringLiteral("nama_perk")).trimmed());
+    const bool chosen = coaSource() ? loandesk::PickLoanGLAccount(this, no_rek_sumber_tujuan, nm_rek_sumber_tujuan)
+                                    : loandesk::PickSavingsSource(this, no_rek_sumber_tujuan, nm_rek_sumber_tujuan, jml_saldo_simpanan);
+    if (!chosen)
+        return;
+    if (coaSource())
         SetAmount(jml_saldo_simpanan, Amount());
-    }
     setTag(1);
     if (isVisible())
         bt_save->setFocus();

@@ -20,11 +20,17 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
+#include <functional>
 #include <optional>
 
 // The loan picker of the contract changes: verified loans with principal
 // outstanding or of the types serviced without it ("300", "500").
 std::optional<QString> PickContractLoan(QWidget* owner);
+
+// The loan typed into `no_rekening` (when it differs from the one `shown`)
+// or picked, handed to `load`; a database fault is shown, not thrown.
+void ContractLoanTyped(QLineEdit* no_rekening, const QString& shown, const std::function<void(const QString&)>& load);
+void ContractLoanPicked(QWidget* owner, const std::function<void(const QString&)>& load);
 
 // The loan fields both contract changes show.
 struct ContractLoanFields {

@@ -166,26 +166,12 @@ void Tfr_EntryRestrukturCovid19::bt_resetClick()
 
 void Tfr_EntryRestrukturCovid19::no_rekeningExit()
 {
-    const QString account = no_rekening->text().trimmed();
-    if (account.isEmpty() || account == loan_.no_rekening)
-        return;
-    try {
-        loadLoan(account);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
+    ContractLoanTyped(no_rekening, loan_.no_rekening, [this](const QString& a) { loadLoan(a); });
 }
 
 void Tfr_EntryRestrukturCovid19::bt_search_rekClick()
 {
-    const auto account = PickContractLoan(this);
-    if (!account)
-        return;
-    try {
-        loadLoan(*account);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
+    ContractLoanPicked(this, [this](const QString& a) { loadLoan(a); });
 }
 
 void Tfr_EntryRestrukturCovid19::loadLoan(const QString& account)

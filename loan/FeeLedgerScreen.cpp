@@ -1,4 +1,5 @@
 #include "loan/FeeLedgerScreen.h"
+#include "loan/LoanDeskSteps.h"
 
 #include "core/DateUtils.h"
 #include "core/DefinitionForms.h"
@@ -591,7 +592,7 @@ void FeeLedgerScreen::e_kode_perkiraanExit()
     if (account.isEmpty() || !MainConnectionUp())
         return;
     try {
-        if (!loan::FeeGLAccountAllowed(account)) {
+        if (!loandesk::LoanGLAccountAllowed(account, false)) {
             ShowMsg(2, QStringLiteral("Kode Perkiraan tersebut tidak ada atau berada di Level General...!"));
             if (isVisible())
                 e_kode_perkiraan->setFocus();
@@ -602,26 +603,9 @@ void FeeLedgerScreen::e_kode_perkiraanExit()
     }
 }
 
-bool PickFeeGLAccount(QWidget* parent, QLineEdit* code, QLineEdit* name)
-{
-    auto picker = std::make_unique<Tfr_DaftarPerkiraan>(parent);
-    picker->MyQDaftarPerkiraan.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE 0=0"));
-    if (GetParam(QStringLiteral("LIMIT_KODE_PERK_TRANS"), QString()) == u"YA")
-        picker->MyQDaftarPerkiraan.setMacro(QStringLiteral("WHERE2"),
-                                            QStringLiteral(" AND kode_perk IN (SELECT kode_perk FROM %1.app_kode_perk_limit WHERE modul=%2)")
-                                                .arg(DbName, QuotedStr(QStringLiteral("KRE"))));
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
-        return false;
-    code->setText(picker->MyQDaftarPerkiraan.text(QStringLiteral("kode_perk")));
-    name->setText(picker->MyQDaftarPerkiraan.text(QStringLiteral("nama_perk")).trimmed());
-    return true;
-}
-
 void FeeLedgerScreen::bt_search_kode_perkiraanClick()
 {
-    if (!PickFeeGLAccount(this, e_kode_perkiraan, e_nama_perkiraan))
+    if (!loandesk::PickLoanGLAccount(this, e_kode_perkiraan, e_nama_perkiraan))
         return;
     setTag(1);
     if (isVisible())

@@ -36,7 +36,6 @@ signals:
 // The GL picker of the fee screens: every account, or while
 // LIMIT_KODE_PERK_TRANS is "YA" the loan module's listed ones; the choice
 // fills the code and its trimmed name. False when nothing was chosen.
-bool PickFeeGLAccount(QWidget* parent, QLineEdit* code, QLineEdit* name);
 
 class FeeLedgerScreen : public Tfr_template {
     Q_OBJECT

@@ -92,17 +92,6 @@ bool LoanDisbursed(const QString& no_rekening)
     return !q.isEmpty() && q.text(QStringLiteral("hasil")) != u"0";
 }
 
-bool FeeGLAccountAllowed(const QString& kode_perk)
-{
-    const bool limited = GetParam(QStringLiteral("LIMIT_KODE_PERK_TRANS"), QString()) == u"YA";
-    const QString condition = limited ? QStringLiteral(" AND kode_perk IN (SELECT kode_perk FROM %1.app_kode_perk_limit WHERE modul=%2)")
-                                            .arg(DbName, QuotedStr(QStringLiteral("KRE")))
-                                      : QStringLiteral(" AND g_or_d = 'D'");
-    return GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.perkiraan WHERE kode_perk=%2").arg(DbName, QuotedStr(kode_perk))
-                       + condition)
-        != u"0";
-}
-
 rules::FeeLedgerAccounts ReadFeeLedgerAccounts(rules::FeeLedger ledger, const QString& kode_integrasi, const QString& jenis)
 {
     rules::FeeLedgerAccounts a;

@@ -45,7 +45,6 @@ bool LoanDisbursed(const QString& no_rekening);
 // Whether a fee screen may book on the GL account: a detail account, or
 // while LIMIT_KODE_PERK_TRANS is "YA" one of the accounts listed for the
 // loan module ("KRE") in app_kode_perk_limit. Raises zdb::DbError.
-bool FeeGLAccountAllowed(const QString& kode_perk);
 
 // The accounts of a row's journal: the notary payable, the loan's premium
 // account of the kind, the insurance settings, the handling-cost

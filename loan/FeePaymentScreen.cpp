@@ -18,6 +18,7 @@
 #include "core/pickers/DaftarTabungan.h"
 #include "loan/EirStore.h"
 #include "loan/FeeLedgerScreen.h"
+#include "loan/LoanDeskSteps.h"
 #include "loan/FeePaymentStore.h"
 #include "platform/db/SqlQuery.h"
 #include "savings/SavingsWidgets.h"
@@ -416,7 +417,7 @@ void FeePaymentScreen::e_kode_perkiraanExit()
     if (account.isEmpty() || !MainConnectionUp())
         return;
     try {
-        if (!loan::FeeGLAccountAllowed(account)) {
+        if (!loandesk::LoanGLAccountAllowed(account, false)) {
             ShowMsg(2, QStringLiteral("Kode Perkiraan tersebut tidak ada atau berada di Level General...!"));
             e_definisi_perkiraan->clear();
             if (isVisible())
@@ -431,7 +432,7 @@ void FeePaymentScreen::e_kode_perkiraanExit()
 
 void FeePaymentScreen::bt_search_kode_perkiraanClick()
 {
-    if (PickFeeGLAccount(this, e_kode_perkiraan, e_definisi_perkiraan))
+    if (loandesk::PickLoanGLAccount(this, e_kode_perkiraan, e_definisi_perkiraan))
         setTag(1);
 }
 

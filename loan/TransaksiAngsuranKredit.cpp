@@ -18,6 +18,7 @@
 #include "core/pickers/TemplateMasterData.h"
 #include "loan/DaftarJadwalAngsuran.h"
 #include "loan/DaftarRiwayatKredit.h"
+#include "loan/LoanDeskSteps.h"
 #include "platform/db/SqlQuery.h"
 #include "savings/SavingsWidgets.h"
 
@@ -580,13 +581,7 @@ QList<QLineEdit*> Tfr_TransaksiAngsuranKredit::amountFields() const
 
 void Tfr_TransaksiAngsuranKredit::sameDayWarning()
 {
-    const QString account = no_rekening->text().trimmed();
-    if (GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans=300 "
-                                   "AND tgl_trans=%3")
-                        .arg(DbName, QuotedStr(account), SqlDate(tgl_transaksi->date())))
-        != u"0")
-        ShowMsg(2, QStringLiteral("Nomor Rekening ") + account
-                       + QStringLiteral(" tersebut sudah pernah melakukan transaksi pada hari ini...!"));
+    loandesk::WarnPaidToday(no_rekening->text().trimmed(), tgl_transaksi->date());
 }
 
 void Tfr_TransaksiAngsuranKredit::no_rekeningExit()
@@ -936,17 +931,13 @@ void Tfr_TransaksiAngsuranKredit::no_rek_coaExit()
     if (account.isEmpty())
         return;
     try {
-        const QString limited = settingYes(QStringLiteral("LIMIT_KODE_PERK_TRANS"), "")
-            ? QStringLiteral(" AND kode_perk IN (SELECT kode_perk FROM %1.app_kode_perk_limit WHERE modul='KRE')").arg(DbName)
-            : QString();
-        if (GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.perkiraan WHERE kode_perk=%2 AND g_or_d <> 'G'%3")
-                            .arg(DbName, QuotedStr(account), limited))
-            == u"0") {
-            ShowMsg(2, QStringLiteral("Kode Perkiraan tersebut tidak ada atau berada di Level General...!"));
-            no_rek_coa->setFocus();
+        const auto name = loandesk::LoanGLAccountName(account, true);
+        if (!name) {
+            if (isVisible())
+                no_rek_coa->setFocus();
             return;
         }
-        nm_rek_coa->setText(AccountName(account));
+        nm_rek_coa->setText(*name);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
@@ -954,60 +945,18 @@ void Tfr_TransaksiAngsuranKredit::no_rek_coaExit()
 
 void Tfr_TransaksiAngsuranKredit::bt_search_rek_coaClick()
 {
-    auto picker = std::make_unique<Tfr_DaftarPerkiraan>(this);
-    picker->MyQDaftarPerkiraan.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE 0=0"));
-    if (settingYes(QStringLiteral("LIMIT_KODE_PERK_TRANS"), ""))
-        picker->MyQDaftarPerkiraan.setMacro(
-            QStringLiteral("WHERE2"),
-            QStringLiteral(" AND kode_perk IN (SELECT kode_perk FROM %1.app_kode_perk_limit WHERE modul=%2)")
-                .arg(DbName, QuotedStr(QStringLiteral("KRE"))));
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
-        return;
-    no_rek_coa->setText(picker->MyQDaftarPerkiraan.text(QStringLiteral("kode_perk")));
-    nm_rek_coa->setText(picker->MyQDaftarPerkiraan.text(QStringLiteral("nama_perk")).trimmed());
-    if (isVisible())
+    if (loandesk::PickLoanGLAccount(this, no_rek_coa, nm_rek_coa) && isVisible())
         bt_save->setFocus();
 }
 
 void Tfr_TransaksiAngsuranKredit::no_rek_sumber_tujuanExit()
 {
-    const QString account = no_rek_sumber_tujuan->text().trimmed();
-    if (account.isEmpty())
-        return;
-    try {
-        zdb::SqlQuery q(MainConnection(), StatementPrefix()
-                                              + QStringLiteral("SELECT IFNULL(n.nama_nasabah, '') AS nama_nasabah, t.saldo_akhir "
-                                                               "FROM %1.tabung t LEFT JOIN %1.nasabah n ON n.nasabah_id = "
-                                                               "t.nasabah_id WHERE t.no_rekening = :rek")
-                                                    .arg(DbName));
-        q.bindValue(QStringLiteral(":rek"), account);
-        q.openOrThrow();
-        if (q.isEmpty()) {
-            ShowMsg(2, QStringLiteral("No Rekening tersebut tidak ada"));
-            if (isVisible())
-                no_rek_sumber_tujuan->setFocus();
-            return;
-        }
-        nm_rek_sumber_tujuan->setText(q.text(QStringLiteral("nama_nasabah")));
-        setAmount(jml_saldo_simpanan, q.amount(QStringLiteral("saldo_akhir")));
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
+    loandesk::SavingsSourceExit(no_rek_sumber_tujuan, nm_rek_sumber_tujuan, jml_saldo_simpanan);
 }
 
 void Tfr_TransaksiAngsuranKredit::bt_search_rek_sumber_tujuanClick()
 {
-    auto picker = std::make_unique<Tfr_DaftarTabungan>(this);
-    picker->MyQTabung.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE verifikasi = \"1\" AND saldo_akhir > 0"));
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
-        return;
-    no_rek_sumber_tujuan->setText(picker->MyQTabung.text(QStringLiteral("no_rekening")));
-    nm_rek_sumber_tujuan->setText(picker->MyQTabung.text(QStringLiteral("nama_nasabah")));
-    setAmount(jml_saldo_simpanan, picker->MyQTabung.amount(QStringLiteral("saldo_akhir")));
+    loandesk::PickSavingsSource(this, no_rek_sumber_tujuan, nm_rek_sumber_tujuan, jml_saldo_simpanan);
 }
 
 // ---------------------------------------------------------------- pickers of the loan

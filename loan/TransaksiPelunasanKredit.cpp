@@ -15,6 +15,7 @@
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/TemplateMasterData.h"
 #include "loan/DaftarRiwayatKredit.h"
+#include "loan/LoanDeskSteps.h"
 #include "loan/rules/InstalmentRules.h"
 #include "platform/db/SqlQuery.h"
 #include "savings/SavingsWidgets.h"
@@ -501,13 +502,7 @@ void Tfr_TransaksiPelunasanKredit::cb_kode_transaksiClick()
 
 void Tfr_TransaksiPelunasanKredit::sameDayWarning()
 {
-    const QString account = no_rekening->text().trimmed();
-    if (GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans=300 "
-                                   "AND tgl_trans=%3")
-                        .arg(DbName, QuotedStr(account), SqlDate(tgl_transaksi->date())))
-        != u"0")
-        ShowMsg(2, QStringLiteral("Nomor Rekening ") + account
-                       + QStringLiteral(" tersebut sudah pernah melakukan transaksi pada hari ini...!"));
+    loandesk::WarnPaidToday(no_rekening->text().trimmed(), tgl_transaksi->date());
 }
 
 void Tfr_TransaksiPelunasanKredit::no_rekeningExit()
@@ -749,41 +744,13 @@ void Tfr_TransaksiPelunasanKredit::bt_group3Click()
 
 void Tfr_TransaksiPelunasanKredit::no_rek_sumber_tujuanExit()
 {
-    const QString account = no_rek_sumber_tujuan->text().trimmed();
-    if (account.isEmpty())
-        return;
-    try {
-        zdb::SqlQuery q(MainConnection(), StatementPrefix()
-                                              + QStringLiteral("SELECT IFNULL(n.nama_nasabah, '') AS nama_nasabah, t.saldo_akhir "
-                                                               "FROM %1.tabung t LEFT JOIN %1.nasabah n ON n.nasabah_id = "
-                                                               "t.nasabah_id WHERE t.no_rekening = :rek")
-                                                    .arg(DbName));
-        q.bindValue(QStringLiteral(":rek"), account);
-        q.openOrThrow();
-        if (q.isEmpty()) {
-            ShowMsg(2, QStringLiteral("No Rekening tersebut tidak ada"));
-            if (isVisible())
-                no_rek_sumber_tujuan->setFocus();
-            return;
-        }
-        nm_rek_sumber_tujuan->setText(q.text(QStringLiteral("nama_nasabah")));
-        setAmount(jml_saldo_simpanan, q.amount(QStringLiteral("saldo_akhir")));
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
+    loandesk::SavingsSourceExit(no_rek_sumber_tujuan, nm_rek_sumber_tujuan, jml_saldo_simpanan);
 }
 
 void Tfr_TransaksiPelunasanKredit::bt_search_rek_sumber_tujuanClick()
 {
-    auto picker = std::make_unique<Tfr_DaftarTabungan>(this);
-    picker->MyQTabung.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE verifikasi=\"1\"  AND saldo_akhir > 0 "));
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
+    if (!loandesk::PickSavingsSource(this, no_rek_sumber_tujuan, nm_rek_sumber_tujuan, jml_saldo_simpanan))
         return;
-    no_rek_sumber_tujuan->setText(picker->MyQTabung.text(QStringLiteral("no_rekening")));
-    nm_rek_sumber_tujuan->setText(picker->MyQTabung.text(QStringLiteral("nama_nasabah")));
-    setAmount(jml_saldo_simpanan, picker->MyQTabung.amount(QStringLiteral("saldo_akhir")));
     setTag(1);
     if (isVisible())
         bt_save->setFocus();
@@ -795,19 +762,13 @@ void Tfr_TransaksiPelunasanKredit::no_rek_coaExit()
     if (account.isEmpty())
         return;
     try {
-        const bool limited = payoffSettingYes(QStringLiteral("LIMIT_KODE_PERK_TRANS"), "");
-        const QString condition = limited
-            ? QStringLiteral(" AND kode_perk IN (SELECT kode_perk FROM %1.app_kode_perk_limit WHERE modul='KRE')").arg(DbName)
-            : QStringLiteral(" AND g_or_d <> 'G'");
-        if (GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.perkiraan WHERE kode_perk=%2%3")
-                            .arg(DbName, QuotedStr(account), condition))
-            == u"0") {
-            ShowMsg(2, QStringLiteral("Kode Perkiraan tersebut tidak ada atau berada di Level General...!"));
+        const auto name = loandesk::LoanGLAccountName(account, false);
+        if (!name) {
             if (isVisible())
                 no_rek_coa->setFocus();
             return;
         }
-        nm_rek_coa->setText(AccountName(account));
+        nm_rek_coa->setText(*name);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
@@ -815,19 +776,8 @@ void Tfr_TransaksiPelunasanKredit::no_rek_coaExit()
 
 void Tfr_TransaksiPelunasanKredit::bt_search_rek_coaClick()
 {
-    auto picker = std::make_unique<Tfr_DaftarPerkiraan>(this);
-    picker->MyQDaftarPerkiraan.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE 0=0"));
-    if (payoffSettingYes(QStringLiteral("LIMIT_KODE_PERK_TRANS"), ""))
-        picker->MyQDaftarPerkiraan.setMacro(
-            QStringLiteral("WHERE2"),
-            QStringLiteral(" AND kode_perk IN (SELECT kode_perk FROM %1.app_kode_perk_limit WHERE modul=%2)")
-                .arg(DbName, QuotedStr(QStringLiteral("KRE"))));
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
+    if (!loandesk::PickLoanGLAccount(this, no_rek_coa, nm_rek_coa))
         return;
-    no_rek_coa->setText(picker->MyQDaftarPerkiraan.text(QStringLiteral("kode_perk")));
-    nm_rek_coa->setText(picker->MyQDaftarPerkiraan.text(QStringLiteral("nama_perk")).trimmed());
     setTag(1);
     if (isVisible())
         bt_save->setFocus();

@@ -16,6 +16,7 @@
 #include "core/pickers/DaftarPerkiraan.h"
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/TemplateMasterData.h"
+#include "loan/LoanDeskSteps.h"
 #include "loan/InstalmentStore.h"
 #include "platform/db/SqlQuery.h"
 #include "savings/SavingsWidgets.h"
@@ -759,19 +760,8 @@ void Tfr_TransaksiRealisasiKredit::jml_ass_motorExit()
 
 void Tfr_TransaksiRealisasiKredit::bt_search_rek_coaClick()
 {
-    auto picker = std::make_unique<Tfr_DaftarPerkiraan>(this);
-    picker->MyQDaftarPerkiraan.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE 0=0"));
-    if (GetParam(QStringLiteral("LIMIT_KODE_PERK_TRANS"), QString()) == u"YA")
-        picker->MyQDaftarPerkiraan.setMacro(
-            QStringLiteral("WHERE2"), QStringLiteral(" AND kode_perk IN (SELECT kode_perk FROM %1.app_kode_perk_limit WHERE modul=%2)")
-                                          .arg(DbName, QuotedStr(QStringLiteral("KRE"))));
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
-        return;
-    no_rek_coa->setText(picker->MyQDaftarPerkiraan.text(QStringLiteral("kode_perk")));
-    nm_rek_coa->setText(picker->MyQDaftarPerkiraan.text(QStringLiteral("nama_perk")).trimmed());
-    setTag(1);
+    if (loandesk::PickLoanGLAccount(this, no_rek_coa, nm_rek_coa))
+        setTag(1);
 }
 
 void Tfr_TransaksiRealisasiKredit::no_rek_coaExit()
@@ -780,19 +770,13 @@ void Tfr_TransaksiRealisasiKredit::no_rek_coaExit()
     if (account.isEmpty())
         return;
     try {
-        const QString condition = GetParam(QStringLiteral("LIMIT_KODE_PERK_TRANS"), QString()) == u"YA"
-            ? QStringLiteral(" AND kode_perk IN (SELECT kode_perk FROM %1.app_kode_perk_limit WHERE modul=%2)")
-                  .arg(DbName, QuotedStr(QStringLiteral("KRE")))
-            : QStringLiteral(" AND g_or_d='D'");
-        if (GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.perkiraan WHERE kode_perk=%2%3")
-                            .arg(DbName, QuotedStr(account), condition))
-            == u"0") {
-            ShowMsg(2, QStringLiteral("Kode Perkiraan tersebut tidak ada atau berada di Level General...!"));
+        const auto name = loandesk::LoanGLAccountName(account, false);
+        if (!name) {
             if (isVisible())
                 no_rek_coa->setFocus();
             return;
         }
-        nm_rek_coa->setText(AccountName(account));
+        nm_rek_coa->setText(*name);
         setTag(1);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());

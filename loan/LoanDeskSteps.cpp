@@ -1,0 +1,109 @@
+#include "loan/LoanDeskSteps.h"
+#include "core/DateUtils.h"
+#include "core/DefinitionForms.h"
+#include "core/Messages.h"
+#include "core/ParamTable.h"
+#include "core/Statements.h"
+#include "core/WuxosoftVAR.h"
+#include "core/pickers/DaftarPerkiraan.h"
+#include "core/pickers/DaftarTabungan.h"
+#include "platform/db/SqlQuery.h"
+#include "savings/SavingsWidgets.h"
+#include <QDate>
+#include <QLineEdit>
+#include <memory>
+
+namespace loandesk {
+
+bool GLAccountsLimited() { return GetParam(QStringLiteral("LIMIT_KODE_PERK_TRANS"), QString()) == u"YA"; }
+
+bool PickLoanGLAccount(QWidget* owner, QLineEdit* code, QLineEdit* name)
+{
+    auto picker = std::make_unique<Tfr_DaftarPerkiraan>(owner);
+    picker->MyQDaftarPerkiraan.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE 0=0"));
+    if (GLAccountsLimited())
+        picker->MyQDaftarPerkiraan.setMacro(
+            QStringLiteral("WHERE2"), QStringLiteral(" AND kode_perk IN (SELECT kode_perk FROM %1.app_kode_perk_limit WHERE modul=%2)")
+                                          .arg(DbName, QuotedStr(QStringLiteral("KRE"))));
+    picker->setTag(0);
+    ExecModal(*picker);
+    if (picker->Tag() != 2)
+        return false;
+    code->setText(picker->MyQDaftarPerkiraan.text(QStringLiteral("kode_perk")));
+    name->setText(picker->MyQDaftarPerkiraan.text(QStringLiteral("nama_perk")).trimmed());
+    return true;
+}
+
+bool LoanGLAccountAllowed(const QString& code, bool detailAlsoWhenLimited)
+{
+    QString condition = QStringLiteral(" AND g_or_d <> 'G'");
+    if (GLAccountsLimited()) {
+        const QString listed =
+            QStringLiteral(" AND kode_perk IN (SELECT kode_perk FROM %1.app_kode_perk_limit WHERE modul='KRE')").arg(DbName);
+        condition = detailAlsoWhenLimited ? listed + condition : listed;
+    }
+    return GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.perkiraan WHERE kode_perk=%2%3")
+                           .arg(DbName, QuotedStr(code), condition))
+        != u"0";
+}
+
+std::optional<QString> LoanGLAccountName(const QString& code, bool detailAlsoWhenLimited)
+{
+    if (!LoanGLAccountAllowed(code, detailAlsoWhenLimited)) {
+        ShowMsg(2, QStringLiteral("Kode Perkiraan tersebut tidak ada atau berada di Level General...!"));
+        return std::nullopt;
+    }
+    return AccountName(code);
+}
+
+void SavingsSourceExit(QLineEdit* account, QLineEdit* holder, QLineEdit* balance)
+{
+    const QString number = account->text().trimmed();
+    if (number.isEmpty())
+        return;
+    try {
+        zdb::SqlQuery q(MainConnection(), StatementPrefix()
+                                              + QStringLiteral("SELECT IFNULL(n.nama_nasabah, '') AS nama_nasabah, t.saldo_akhir "
+                                                               "FROM %1.tabung t LEFT JOIN %1.nasabah n ON n.nasabah_id = "
+                                                               "t.nasabah_id WHERE t.no_rekening = :rek")
+                                                    .arg(DbName));
+        q.bindValue(QStringLiteral(":rek"), number);
+        q.openOrThrow();
+        if (q.isEmpty()) {
+            ShowMsg(2, QStringLiteral("No Rekening tersebut tidak ada"));
+            if (account->window()->isVisible())
+                account->setFocus();
+            return;
+        }
+        holder->setText(q.text(QStringLiteral("nama_nasabah")));
+        savingsui::SetAmount(balance, q.amount(QStringLiteral("saldo_akhir")));
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+}
+
+bool PickSavingsSource(QWidget* owner, QLineEdit* account, QLineEdit* holder, QLineEdit* balance)
+{
+    auto picker = std::make_unique<Tfr_DaftarTabungan>(owner);
+    picker->MyQTabung.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE verifikasi = \"1\" AND saldo_akhir > 0"));
+    picker->setTag(0);
+    ExecModal(*picker);
+    if (picker->Tag() != 2)
+        return false;
+    account->setText(picker->MyQTabung.text(QStringLiteral("no_rekening")));
+    holder->setText(picker->MyQTabung.text(QStringLiteral("nama_nasabah")));
+    savingsui::SetAmount(balance, picker->MyQTabung.amount(QStringLiteral("saldo_akhir")));
+    return true;
+}
+
+void WarnPaidToday(const QString& no_rekening, const QDate& date)
+{
+    if (GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans=300 "
+                                   "AND tgl_trans=%3")
+                        .arg(DbName, QuotedStr(no_rekening), SqlDate(date)))
+        != u"0")
+        ShowMsg(2, QStringLiteral("Nomor Rekening ") + no_rekening
+                       + QStringLiteral(" tersebut sudah pernah melakukan transaksi pada hari ini...!"));
+}
+
+}  // namespace loandesk

@@ -1,0 +1,43 @@
+#pragma once
+// Steps the loan teller and back-office screens share: the savings account
+// that pays or receives, the GL account of a transfer, the warning that a
+// loan was already paid today.
+
+#include <QString>
+#include <optional>
+
+class QDate;
+class QLineEdit;
+class QWidget;
+
+namespace loandesk {
+
+// "LIMIT_KODE_PERK_TRANS" is "YA": loan transfers may only book on the
+// accounts listed for the "KRE" module.
+bool GLAccountsLimited();
+
+// The chart-of-accounts picker narrowed as the setting asks; on a choice
+// fills `code` and `name` and returns true.
+bool PickLoanGLAccount(QWidget* owner, QLineEdit* code, QLineEdit* name);
+
+// A GL account a loan transfer may book on: a detail account, or when the
+// setting limits the accounts, one on the limit list (and also a detail
+// account when `detailAlsoWhenLimited`).
+bool LoanGLAccountAllowed(const QString& code, bool detailAlsoWhenLimited);
+
+// The name of a typed GL account a loan transfer may book on, or nothing
+// after the teller was told why not.
+std::optional<QString> LoanGLAccountName(const QString& code, bool detailAlsoWhenLimited);
+
+// A typed savings account: its holder and balance, or the refusal with the
+// focus back on the field. A lost connection is shown, not thrown.
+void SavingsSourceExit(QLineEdit* account, QLineEdit* holder, QLineEdit* balance);
+
+// The verified savings accounts with money on them; on a choice fills the
+// three fields and returns true.
+bool PickSavingsSource(QWidget* owner, QLineEdit* account, QLineEdit* holder, QLineEdit* balance);
+
+// Warns (without stopping) when the loan already has an instalment payment dated `date`.
+void WarnPaidToday(const QString& no_rekening, const QDate& date);
+
+}  // namespace loandesk
