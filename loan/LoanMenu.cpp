@@ -47,6 +47,7 @@
 #include "loan/rek_non_autodebet.h"
 #include "loan/TransaksiAutoDebetAngsuranKredit.h"
 #include "loan/PerhitunganBungaPRK.h"
+#include "loan/BungaPRK.h"
 
 namespace {
 
@@ -222,4 +223,6 @@ void RegisterLoanMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiAutoDebetAngsuranKredit>("Mfr_TransaksiAutoDebetAngsuranKredit"));
     // Kredit: an overdraft loan's interest worked out day by day.
     RegisterMenuCommand(ScreenMenuCommand<Tfr_PerhitunganBungaPRK>("Mfr_PerhitunganBungaPRK"));
+    // Teller > Teller Kredit: an overdraft loan's bills of the month added to its principal.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BungaPRK>("Mfr_BungaPRK"));
 }

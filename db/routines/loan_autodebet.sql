@@ -235,3 +235,29 @@ BEGIN
 END$$
 
 DELIMITER ;
+
+DELIMITER $$
+
+-- The guard of an overdraft bill's capitalisation, the first statement of
+-- its save: the loan's row stays locked until the commit, so two operators
+-- capitalising one loan run one after the other, and the second one finds
+-- the first one's disbursement of the day and is refused (a loan's bills
+-- become principal once a day).
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciBungaPRK(p_rek VARCHAR(25), p_tgl DATE)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_found INT DEFAULT 0;
+  DECLARE v_alasan VARCHAR(200);
+  SELECT COUNT(*) INTO v_found FROM ${DbName}.kredit WHERE no_rekening = p_rek AND type_kredit IN ('500', '510') FOR UPDATE;
+  IF v_found = 0 THEN
+    SET v_alasan = CONCAT('No Rekening ', p_rek, ' tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  IF EXISTS (SELECT 1 FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND my_kode_trans = '100' AND angsuran_ke = 0
+                AND tgl_trans = p_tgl) THEN
+    SET v_alasan = CONCAT('No Rekening ', p_rek, ' sudah diproses bunga ke pokok hari ini...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+END$$
+
+DELIMITER ;
