@@ -131,7 +131,6 @@ Tfr_PerhitunganBungaPRK::Tfr_PerhitunganBungaPRK(QWidget* parent)
 void Tfr_PerhitunganBungaPRK::FormCreate()
 {
     Tfr_template::FormCreate();
-    setWindowState(Qt::WindowMaximized);
     try {
         bt_desain->setVisible(IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM")));
     } catch (const zdb::DbError& e) {
