@@ -6,6 +6,7 @@
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
+#include "loan/BackOfficeSupport.h"
 #include "loan/DisbursementStore.h"
 #include "loan/rules/OverdraftCapitalisation.h"
 
@@ -102,13 +103,7 @@ Tfr_BungaPRK::Tfr_BungaPRK(QWidget* parent) : Tfr_template(parent), MyQBungaPRK(
     DBGrid1->setSearchBox(Edit1, zgrid::DataGrid::Typing::Replace);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ApplySessionLook(DBGrid1);
-    auto total = [this](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setReadOnly(true);
-        e->setAlignment(Qt::AlignRight);
-        return e;
-    };
+    auto total = [this](const char* name) { return loan::TotalField(this, name); };
     jml_nasabah = total("jml_nasabah");
     jml_bunga = total("jml_bunga");
     jml_adm = total("jml_adm");
@@ -178,16 +173,8 @@ void Tfr_BungaPRK::bt_searchClick()
     MyQBungaPRK.clearBindings();
     MyQBungaPRK.bindValue(QStringLiteral(":awal"), monthStart_);
     MyQBungaPRK.bindValue(QStringLiteral(":akhir"), monthEnd_);
-    const QString text = Edit1->text().trimmed();
-    if (text.isEmpty()) {
-        MyQBungaPRK.setMacro(QStringLiteral("WHERE2"), QString());
-    } else {
-        // The typed text stands for itself: LIKE's wildcards are escaped.
-        MyQBungaPRK.setMacro(QStringLiteral("WHERE2"), QStringLiteral(" and (k.no_rekening LIKE :p1 or n.nama_nasabah LIKE :p2)"));
-        const QString pattern = u'%' + zgrid::likeLiteral(text) + u'%';
-        MyQBungaPRK.bindValue(QStringLiteral(":p1"), pattern);
-        MyQBungaPRK.bindValue(QStringLiteral(":p2"), pattern);
-    }
+    loan::SetSearchMacro(MyQBungaPRK, QStringLiteral("WHERE2"), QStringLiteral(" and (k.no_rekening LIKE :p1 or n.nama_nasabah LIKE :p2)"),
+                         Edit1->text());
     if (!MyQBungaPRK.open())
         ShowMsg(2, MyQBungaPRK.errorText());
     totals();

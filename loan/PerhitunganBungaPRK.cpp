@@ -12,6 +12,7 @@
 #include "core/pickers/DaftarKredit.h"
 #include "core/pickers/GridSettings.h"
 #include "platform/sheet/DataTable.h"
+#include "loan/BackOfficeSupport.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -80,13 +81,7 @@ Tfr_PerhitunganBungaPRK::Tfr_PerhitunganBungaPRK(QWidget* parent)
                          {QStringLiteral("bunganya"), QStringLiteral("Jumlah Bunga"), money}});
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ApplySessionLook(DBGrid1);
-    auto total = [this](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setReadOnly(true);
-        e->setAlignment(Qt::AlignRight);
-        return e;
-    };
+    auto total = [this](const char* name) { return loan::TotalField(this, name); };
     jml_pokok = total("jml_pokok");
     jml_bunga = total("jml_bunga");
     jml_hari = total("jml_hari");

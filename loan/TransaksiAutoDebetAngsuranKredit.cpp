@@ -15,6 +15,7 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "security/Otorisasi.h"
+#include "loan/BackOfficeSupport.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -84,13 +85,7 @@ Tfr_TransaksiAutoDebetAngsuranKredit::Tfr_TransaksiAutoDebetAngsuranKredit(QWidg
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->hide();
-    auto total = [this](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setReadOnly(true);
-        e->setAlignment(Qt::AlignRight);
-        return e;
-    };
+    auto total = [this](const char* name) { return loan::TotalField(this, name); };
     jml_nasabah = total("jml_nasabah");
     total_pokok = total("total_pokok");
     total_bunga = total("total_bunga");
@@ -187,15 +182,8 @@ void Tfr_TransaksiAutoDebetAngsuranKredit::open()
                                                  " AND total_yang_bisa_ditarik >= tagihan_angsuran AND tagihan_angsuran > 0 AND status=1")
                                       .arg(DbName));
     MyQAutoDebetTabungan.bindValue(QStringLiteral(":cabang"), branch());
-    const QString text = Edit1->text().trimmed();
-    if (text.isEmpty()) {
-        MyQAutoDebetTabungan.setMacro(QStringLiteral("WHERE2"), QString());
-    } else {
-        MyQAutoDebetTabungan.setMacro(QStringLiteral("WHERE2"), QStringLiteral(" AND (no_rekening LIKE :p1 or nama_nasabah LIKE :p2)"));
-        const QString pattern = u'%' + zgrid::likeLiteral(text) + u'%';
-        MyQAutoDebetTabungan.bindValue(QStringLiteral(":p1"), pattern);
-        MyQAutoDebetTabungan.bindValue(QStringLiteral(":p2"), pattern);
-    }
+    loan::SetSearchMacro(MyQAutoDebetTabungan, QStringLiteral("WHERE2"), QStringLiteral(" AND (no_rekening LIKE :p1 or nama_nasabah LIKE :p2)"),
+                         Edit1->text());
     if (!MyQAutoDebetTabungan.open())
         ShowMsg(2, MyQAutoDebetTabungan.errorText());
     totals();
