@@ -9,7 +9,7 @@
 
 #include <QLineEdit>
 
-void PickTransactionOffice(QWidget* parent, QLineEdit* code, QLineEdit* name)
+void PickTransactionOffice(QWidget* parent, QLineEdit* code, QLineEdit* name, const QString& everyOfficeGroups)
 {
     Tfr_TemplateMasterData picker(parent);
     picker.setWindowTitle(QStringLiteral("Data Master Kode Kantor"));
@@ -23,7 +23,7 @@ void PickTransactionOffice(QWidget* parent, QLineEdit* code, QLineEdit* name)
     PickCaption = QStringLiteral("Nama Kantor");
     bool everyOffice = false;
     try {
-        everyOffice = IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT;AOM"));
+        everyOffice = IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, everyOfficeGroups);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
         return;

@@ -13,8 +13,10 @@ class QWidget;
 // "Data Master Kode Kantor" over app_kode_kantor, ordered by code
 // descending with the consolidation and head-office rows at the top; the
 // chosen office's code and name go into the two fields. A database failure
-// is shown as a warning.
-void PickTransactionOffice(QWidget* parent, QLineEdit* code, QLineEdit* name);
+// is shown as a warning. `everyOfficeGroups` names the groups that see
+// every office (administrators always do).
+void PickTransactionOffice(QWidget* parent, QLineEdit* code, QLineEdit* name,
+                           const QString& everyOfficeGroups = QStringLiteral("IT;ACCOUNTING;PUSAT;AOM"));
 
 // Leaving the office field: blank does nothing; "*" shows "Konsolidasi"; an
 // office of app_kode_kantor shows its name; any other code warns with the

@@ -3,6 +3,9 @@
 #include "core/Messages.h"
 #include "core/pickers/DaftarKredit.h"
 #include "core/pickers/GridSettings.h"
+#include "platform/grid/GridSql.h"
+
+#include <QLineEdit>
 
 namespace loan {
 
@@ -40,6 +43,28 @@ std::optional<PickedLoanRow> PickLoan(QWidget* owner, const QString& where2)
     return PickedLoanRow{q.text(QStringLiteral("no_rekening")), q.text(QStringLiteral("nama_nasabah")), q.text(QStringLiteral("alamat")),
                          q.text(QStringLiteral("jml_pinjaman")), q.text(QStringLiteral("kode_kantor")),
                          q.text(QStringLiteral("verifikasi"))};
+}
+
+QLineEdit* TotalField(QWidget* parent, const char* name)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setReadOnly(true);
+    e->setAlignment(Qt::AlignRight);
+    return e;
+}
+
+void SetSearchMacro(zdb::SqlQuery& q, const QString& macro, const QString& condition, const QString& typed)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty()) {
+        q.setMacro(macro, QString());
+        return;
+    }
+    q.setMacro(macro, condition);
+    const QString pattern = u'%' + zgrid::likeLiteral(text) + u'%';
+    q.bindValue(QStringLiteral(":p1"), pattern);
+    q.bindValue(QStringLiteral(":p2"), pattern);
 }
 
 }  // namespace loan

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QLineEdit;
 class QWidget;
 
 namespace loan {
@@ -25,5 +26,14 @@ struct PickedLoanRow {
     QString no_rekening, nama_nasabah, alamat, jml_pinjaman, kode_kantor, verifikasi;
 };
 std::optional<PickedLoanRow> PickLoan(QWidget* owner, const QString& where2);
+
+// A read-only, right-aligned total under a list, under its given name.
+QLineEdit* TotalField(QWidget* parent, const char* name);
+
+// The account-or-name search of a back-office list: the macro `macro`
+// holds `condition` (which names :p1 and :p2) with the typed text between
+// "%" signs, its LIKE wildcards standing for themselves, or nothing for a
+// blank text.
+void SetSearchMacro(zdb::SqlQuery& q, const QString& macro, const QString& condition, const QString& typed);
 
 }  // namespace loan

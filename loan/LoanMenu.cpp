@@ -44,6 +44,10 @@
 #include <QAction>
 #include "loan/Hapus_RekeningBatal.h"
 #include "loan/PerubahanKodeKantor.h"
+#include "loan/rek_non_autodebet.h"
+#include "loan/TransaksiAutoDebetAngsuranKredit.h"
+#include "loan/PerhitunganBungaPRK.h"
+#include "loan/BungaPRK.h"
 
 namespace {
 
@@ -213,4 +217,12 @@ void RegisterLoanMenuCommands()
     MenuCommand officeMove = ScreenMenuCommand<Tfr_PerubahanKodeKantor>("Mfr_PerubahanKodeKantor");
     officeMove.registeredName = QStringLiteral("Perubahan Kode Kantor Kredit");
     RegisterMenuCommand(officeMove);
+    // Kredit > BO Kredit: the loans kept out of the instalment auto-debit.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_rek_non_autodebet>("Mfr_rek_non_autodebet"));
+    // Tabungan > BO Tabungan: a loan's due instalment queued for the server's debit from its savings.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiAutoDebetAngsuranKredit>("Mfr_TransaksiAutoDebetAngsuranKredit"));
+    // Kredit: an overdraft loan's interest worked out day by day.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_PerhitunganBungaPRK>("Mfr_PerhitunganBungaPRK"));
+    // Teller > Teller Kredit: an overdraft loan's bills of the month added to its principal.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BungaPRK>("Mfr_BungaPRK"));
 }

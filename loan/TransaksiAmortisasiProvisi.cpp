@@ -11,6 +11,7 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "loan/AmortisationRun.h"
+#include "loan/SettingAmortisasi.h"
 #include "loan/StoreSql.h"
 #include "loan/rules/AccrualRules.h"
 #include "savings/SavingsWidgets.h"
@@ -118,8 +119,6 @@ void Tfr_TransaksiAmortisasiProvisi::buildControls()
     bt_posting = ScreenButton(panel_tombol, "bt_posting", QStringLiteral("Posting Koreksi"));
     bt_update_saldo = ScreenButton(panel_tombol, "bt_update_saldo", QStringLiteral("Update Saldo"));
     bt_close = ScreenButton(panel_tombol, "bt_close", QStringLiteral("Close"));
-    // The thresholds' settings screen is not part of the program yet.
-    bt_setting->setEnabled(false);
     auto* buttons = new QHBoxLayout(panel_tombol);
     buttons->setContentsMargins(0, 0, 0, 0);
     for (QPushButton* b : {bt_setting, bt_proses_hitung, bt_proses_transaksi, bt_batal_transaksi, bt_posting, bt_update_saldo})
@@ -185,6 +184,10 @@ void Tfr_TransaksiAmortisasiProvisi::buildControls()
     connect(bt_update_saldo, &QPushButton::clicked, this, &Tfr_TransaksiAmortisasiProvisi::bt_update_saldoClick);
     connect(bt_posting, &QPushButton::clicked, this, &Tfr_TransaksiAmortisasiProvisi::bt_postingClick);
     connect(bt_close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bt_setting, &QPushButton::clicked, this, [this] {
+        Tfr_SettingAmortisasi setting(this);
+        ExecModal(setting);
+    });
     connect(DBGrid1, &zgrid::DataGrid::queryFailed, this, [](const QString& message) { ShowMsg(2, message); });
 }
 

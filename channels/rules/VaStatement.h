@@ -22,6 +22,7 @@
 // "dd-Mon-yyyy hh:mm:ss" and matches loans only; versions 1, 3 and 4 read
 // "dd/mm/yyyy", and versions 3 and 4 also match savings accounts.
 
+#include "core/JobCalls.h"
 #include "platform/money/Amount.h"
 
 #include <QDate>
@@ -128,12 +129,8 @@ std::optional<size_t> FirstLinePostedBefore(const std::vector<QDate>& postingDat
 
 // The call of a credit's journal job: CALL <schema>.sp_posting_jurnal_mva("MVA", <id>).
 QString JournalJobCall(const QString& schema, qint64 mvatransId);
-// The call of a loan's instalment auto-debit job:
-// CALL <schema>.sp_autodebet_rekening ('<loan>','<yyyy-mm-dd>','<office><yyyymmdd>',<user id>);
-// The loan account and the reference are checked to be plain account and
-// office codes (letters, digits, "." and "-"), the user id digits, before
-// they are quoted into the text; nullopt for anything else.
-std::optional<QString> AutoDebitJobCall(const QString& schema, const QString& loanAccount, const QDate& businessDate, const QString& office,
-                                        const QDate& postingDate, const QString& userId);
+// The call of a loan's instalment auto-debit job, shared with the loan
+// area's own auto-debit.
+using ::AutoDebitJobCall;
 
 }  // namespace channels::rules
