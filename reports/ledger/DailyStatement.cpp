@@ -235,6 +235,12 @@ void Tfr_DailyStatement::bt_SearchkantorClick()
     officeChanged(chosen);
 }
 
+StatementOutcome Tfr_DailyStatement::computeStatement(zdb::SqlConnection& c, const StatementRequest& request,
+                                                     WorkProgress& progress) const
+{
+    return RunStatement(c, request, progress);
+}
+
 QString Tfr_DailyStatement::officeTitle(const QString& code, const QString& name) const
 {
     // A branch is printed with its cash offices: "Konsolidasi" says so.
@@ -305,7 +311,9 @@ std::optional<ReportRun> Tfr_DailyStatement::gatherRun(Output)
     printedCode_.clear();
     printedDate_ = QDate();
     StatementOutcome outcome;
-    const bool ok = runWork([&outcome, request](zdb::SqlConnection& c, WorkProgress& p) { outcome = RunStatement(c, request, p); });
+    const bool ok = runWork([this, &outcome, request](zdb::SqlConnection& c, WorkProgress& p) {
+        outcome = computeStatement(c, request, p);
+    });
     setControlsEnabled(true);
     bt_Searchkantor->setEnabled(pickerWas);
     if (!ok)
@@ -316,7 +324,7 @@ std::optional<ReportRun> Tfr_DailyStatement::gatherRun(Output)
     const QString where = st::listingWhere(kind_, lv1, lv2, printZero, outcome.result.eliminatedCodes,
                                            [](const QString& v) { return QuotedStr(v); });
     const QHash<QString, QString> macros{
-        {QStringLiteral("DB"), DbName},
+        {QStringLiteral("DB"), outcome.chartSchema.isEmpty() ? DbName : outcome.chartSchema},
         {QStringLiteral("TEMP_TABLE"), request.table},
         {QStringLiteral("WHERE"), where},
         {QStringLiteral("ORDER"), QStringLiteral("ORDER BY perkiraan.KODE_PERK")},
@@ -355,7 +363,7 @@ std::optional<ReportRun> Tfr_DailyStatement::gatherRun(Output)
         + QStringLiteral(", ") + officeTitle(request.code, name);
 
     if (kind_ == st::Kind::ProfitLoss) {
-        const auto summary = st::summaryParameters(st::summaryOf(outcome.result.rows));
+        const auto summary = st::summaryParameters(outcome.summary ? *outcome.summary : st::summaryOf(outcome.result.rows));
         for (auto it = summary.constBegin(); it != summary.constEnd(); ++it)
             parameters.insert(it.key(), it.value());
     }
