@@ -114,7 +114,7 @@ void Tfr_LapNominatifTabungan::FormCreate()
 
 QString Tfr_LapNominatifTabungan::designerTemplate() const { return kSavingsTemplate; }
 
-std::optional<ReportRun> Tfr_LapNominatifTabungan::gatherRun(Output)
+std::optional<ReportRun> Tfr_LapNominatifTabungan::gatherRun(Output output)
 {
     Tfr_GetSaldo dialog(this);
     dialog.setWindowTitle(QStringLiteral("Filter Saldo Tabungan"));
@@ -185,7 +185,10 @@ std::optional<ReportRun> Tfr_LapNominatifTabungan::gatherRun(Output)
     run.dataset = QStringLiteral("RvLapNominatifTabungan");
     run.rows = *rows;
     run.description = office.description + savingsChoiceWords(f, false) + words.description + savingsChoiceWords(f, true);
-    run.parameters = {{QStringLiteral("cPeriode"), QStringLiteral(" s/d ") + LongDateId(f.date)},
+    // The layout print words its period "Periode s/d ...", the preview " s/d ...".
+    const QString period = (output == Output::LayoutPrint ? QStringLiteral("Periode s/d ") : QStringLiteral(" s/d "))
+        + LongDateId(f.date);
+    run.parameters = {{QStringLiteral("cPeriode"), period},
                       {QStringLiteral("cJudul"), run.description},
                       {QStringLiteral("flg_no_grouping"), f.noGrouping ? QStringLiteral("1") : QStringLiteral("0")}};
     return run;

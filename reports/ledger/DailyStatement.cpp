@@ -340,13 +340,13 @@ std::optional<ReportRun> Tfr_DailyStatement::gatherRun(Output)
     if (!rows)
         return std::nullopt;
 
-    // The export: the listed accounts, and for the profit and loss its
-    // three summary rows after them.
+    // The export: the listed accounts (of the chart the listing joins), and
+    // for the profit and loss its three summary rows after them.
     QString exportSql = QStringLiteral(
         "SELECT tmp.kode_perk, tmp.nama_perk, tmp.saldo_akhir1 AS saldo_awal, tmp.saldo_akhir2 AS mut_debet, "
         "tmp.saldo_akhir3 AS mut_kredit, IF(perkiraan.d_or_k = 'D', tmp.saldo_akhir2 - tmp.saldo_akhir3, "
         "tmp.saldo_akhir3 - tmp.saldo_akhir2) AS mutasi_bulan_ini, tmp.saldo_akhir4 AS saldo_akhir "
-        "FROM %1.perkiraan perkiraan, %2 tmp %3").arg(DbName, request.table, where);
+        "FROM %1.perkiraan perkiraan, %2 tmp %3").arg(macros.value(QStringLiteral("DB")), request.table, where);
     if (kind_ == st::Kind::ProfitLoss)
         exportSql = QStringLiteral(
             "SELECT * FROM (%1 UNION ALL SELECT tmp.kode_perk, tmp.nama_perk, tmp.saldo_akhir1, tmp.saldo_akhir2, "

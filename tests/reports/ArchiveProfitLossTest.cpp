@@ -18,6 +18,7 @@
 // Office 001: 401 1,000 (the closing journal of the 31st left out), 4 1,200,
 //   501 300, 5 300, no elimination: before tax 900, after tax 800.
 #include "ledger/rules/ArchiveStatementRules.h"
+#include "platform/sheet/XlsxReader.h"
 #include "reports/ledger/LapLabaRugiHarianArsip.h"
 #include "tests/reports/ReportsFixture.h"
 
@@ -147,6 +148,30 @@ TEST_F(ArchiveProfitLoss, AllOfficesAddTheArchivesAndRemoveEqualInterOfficeFigur
     for (const QStringList& e : expected)
         EXPECT_EQ(parameter(*f, e[0].toLatin1().constData()), e[1]) << e[0].toStdString();
     EXPECT_EQ(parameter(*f, "cJudul"), QStringLiteral("* - Konsolidasi"));
+
+    // The preview's pages and its export: the printed lines, then the
+    // three result rows.
+    ASSERT_TRUE(f->lastPreview());
+    const QString text = pdfText(*f->lastPreview());
+    for (const char* part : {"PENDAPATAN BUNGA", "1,400.00", "BIAYA BUNGA", "350.00", "950.00"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("PENDAPATAN AKA")));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("laba-rugi.xls"));
+    answers.nextQuestion(true);
+    answers.nextFileName(file);
+    f->lastPreview()->bt_export_xls2->click();
+    const QString written = QFile::exists(file + u'x') ? file + u'x' : file;
+    const auto book = zsheet::readXlsx(written);
+    ASSERT_TRUE(book) << answers.messageTexts().join(u'|').toStdString();
+    QStringList codes;
+    const auto& sheet = book->sheets.front();
+    for (int r = 0; r < 20; ++r) {
+        const QString code = sheet.cell(r, 0).toString();
+        if (!code.isEmpty() && code.at(0).isDigit())
+            codes << code + u'|' + sheet.cell(r, 6).toString();
+    }
+    EXPECT_EQ(codes, (QStringList{"4|1400", "401|1400", "5|350", "501|350", "9991|1050", "9992|-100", "9993|950"}));
 }
 
 TEST_F(ArchiveProfitLoss, OneOfficeAndUnequalInterOfficeFiguresKeepEverything)

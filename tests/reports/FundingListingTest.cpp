@@ -17,6 +17,7 @@
 //   T07 001 N7  registered 5 July: not listed
 //   T08 001 N8  300,000 in 1 May, 200,000 in 2 July: 300,000 at the date
 //   T09 010 N9  joint with N1, identity-card address: 1.00
+#include "platform/sheet/XlsxReader.h"
 #include "reports/funding/LapNominatifTabungan.h"
 #include "tests/reports/ReportsFixture.h"
 
@@ -257,6 +258,39 @@ TEST_F(SavingsListing, ARefusedRowStopsTheBuild)
         EXPECT_FALSE(f->lastRun()) << setting;
         EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("row refused"))) << answers.messageTexts().join(u'|').toStdString();
     }
+}
+
+TEST_F(SavingsListing, PdfAndWorkbookReadBack)
+{
+    setSnapshotSetting("TIDAK");
+    auto f = open("010");
+    f->flg_test->setChecked(false);
+    answerRange();
+    QString text;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("nominatif.xls"));
+    // The preview is modal: read while it is open.
+    answers.nextModal([&](QDialog& d) {
+        auto& preview = static_cast<Tfr_FormPreview&>(d);
+        text = pdfText(preview);
+        answers.nextQuestion(true);
+        answers.nextFileName(file);
+        preview.bt_export_xls2->click();
+        return 0;
+    });
+    f->bt_cetak->click();
+    for (const char* part : {"LAPORAN NOMINATIF TABUNGAN", "s/d 30 Juni 2024", "010 - CABANG GARUT", "T09", "NASABAH 9", "1.00"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    const QString written = QFile::exists(file + u'x') ? file + u'x' : file;
+    const auto book = zsheet::readXlsx(written);
+    ASSERT_TRUE(book) << answers.messageTexts().join(u'|').toStdString();
+    QStringList accounts;
+    const auto& sheet = book->sheets.front();
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 5; ++c)
+            if (sheet.cell(r, c).toString().startsWith(QStringLiteral("T0")))
+                accounts << sheet.cell(r, c).toString();
+    EXPECT_EQ(accounts, QStringList{QStringLiteral("T09")});
 }
 
 }  // namespace fundinglistingtest
