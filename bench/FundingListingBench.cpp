@@ -39,9 +39,9 @@ bool prepare()
         QStringLiteral("INSERT INTO {s}.nasabah (nasabah_id, nama_nasabah, alamat, desa, kecamatan, kodepos) "
                        "SELECT CONCAT('N', seq), CONCAT('NASABAH ', seq), CONCAT('JL. ', MOD(seq, 997)), 'DESA', 'KEC', '40000' "
                        "FROM seq_1_to_{n}"),
-        QStringLiteral("INSERT INTO {s}.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor) VALUES "
+        QStringLiteral("REPLACE INTO {s}.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor) VALUES "
                        "('001', '001', 'PUSAT'), ('002', '001', 'KAS')"),
-        QStringLiteral("INSERT INTO {s}.tab_produk (kode_produk, deskripsi_produk) VALUES ('01', 'TABUNGAN')"),
+        QStringLiteral("REPLACE INTO {s}.tab_produk (kode_produk, deskripsi_produk) VALUES ('01', 'TABUNGAN')"),
         QStringLiteral("INSERT INTO {s}.tabung (no_rekening, nasabah_id, kode_kantor, kode_produk, verifikasi, tgl_register, "
                        "saldo_akhir) SELECT CONCAT('T', LPAD(seq, 7, '0')), CONCAT('N', seq), IF(MOD(seq, 3) = 0, '002', '001'), "
                        "'01', IF(MOD(seq, 50) = 7, 0, 1), DATE '2020-01-01' + INTERVAL MOD(seq, 1500) DAY, 0 FROM seq_1_to_{n}"),
