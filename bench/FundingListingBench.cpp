@@ -57,7 +57,9 @@ bool prepare()
             return false;
     }
     for (const char* t : {"bench_live", "bench_snapshot", "bench_grouped"})
-        if (!run(QStringLiteral("CREATE TABLE {s}.%1 LIKE {s}.tab_nominatif").arg(QString::fromLatin1(t))))
+        // Keyed by account too: the tables are compared account by account.
+        if (!run(QStringLiteral("CREATE TABLE {s}.%1 LIKE {s}.tab_nominatif").arg(QString::fromLatin1(t)))
+            || !run(QStringLiteral("ALTER TABLE {s}.%1 ADD KEY ix_rekening (no_rekening)").arg(QString::fromLatin1(t))))
             return false;
     return true;
 }

@@ -17,6 +17,22 @@ QString columnList(const QStringList& columns, const QString& alias = QString())
 const QString kBalanceRange = QStringLiteral(
     " AND saldo_akhir >= CAST(:saldo1 AS DECIMAL(20,2)) AND saldo_akhir <= CAST(:saldo2 AS DECIMAL(20,2))");
 
+// Other banks' accounts (abp) and related parties (kode_keterkaitan):
+// 1 and 2 as the two combos offer them, 0 for all.
+QString partyWhere(int abp, int related, const QString& alias)
+{
+    QString where;
+    if (abp == 1)
+        where += QStringLiteral(" AND %1abp=1").arg(alias);
+    else if (abp == 2)
+        where += QStringLiteral(" AND %1abp=0").arg(alias);
+    if (related == 1)
+        where += QStringLiteral(" AND %1kode_keterkaitan='1'").arg(alias);
+    else if (related == 2)
+        where += QStringLiteral(" AND %1kode_keterkaitan='2'").arg(alias);
+    return where;
+}
+
 }  // namespace
 
 void addRange(Bound& b, const QString& column, const QString& name, const QString& from, const QString& to)
@@ -46,15 +62,7 @@ const QStringList& savingsColumns()
 
 QString savingsChoiceWhere(const SavingsFilter& f, const QString& alias, const QString& dbName)
 {
-    QString where;
-    if (f.abp == 1)
-        where += QStringLiteral(" AND %1abp=1").arg(alias);
-    else if (f.abp == 2)
-        where += QStringLiteral(" AND %1abp=0").arg(alias);
-    if (f.related == 1)
-        where += QStringLiteral(" AND %1kode_keterkaitan='1'").arg(alias);
-    else if (f.related == 2)
-        where += QStringLiteral(" AND %1kode_keterkaitan='2'").arg(alias);
+    QString where = partyWhere(f.abp, f.related, alias);
     if (f.dormant)
         where += QStringLiteral(" AND %1no_rekening IN (SELECT x.no_rekening FROM %2.tabtrans x WHERE x.kode_trans <> '205')"
                                 " AND DATEDIFF(:tgl, %2.get_last_tab_trans(%1no_rekening, :tgl)) >= 180")
@@ -141,19 +149,7 @@ QStringList depositListingColumns(int variant)
     return variant == 2 ? depositColumns() : depositColumns().mid(0, depositColumns().size() - 8);
 }
 
-QString depositChoiceWhere(const DepositFilter& f, const QString& alias)
-{
-    QString where;
-    if (f.abp == 1)
-        where += QStringLiteral(" AND %1abp=1").arg(alias);
-    else if (f.abp == 2)
-        where += QStringLiteral(" AND %1abp=0").arg(alias);
-    if (f.related == 1)
-        where += QStringLiteral(" AND %1kode_keterkaitan='1'").arg(alias);
-    else if (f.related == 2)
-        where += QStringLiteral(" AND %1kode_keterkaitan='2'").arg(alias);
-    return where;
-}
+QString depositChoiceWhere(const DepositFilter& f, const QString& alias) { return partyWhere(f.abp, f.related, alias); }
 
 QString depositChoiceWords(const DepositFilter& f)
 {

@@ -118,6 +118,18 @@ StatementOutcome RunStatement(zdb::SqlConnection& c, const StatementRequest& r, 
     return out;
 }
 
+ReportConfig DailyStatementConfig(const QString& formName, const QString& caption, st::Kind kind)
+{
+    ReportConfig c;
+    c.formName = formName;
+    c.caption = caption;
+    c.dates = DateMode::Period;
+    c.outputs = Output::SharedPreview;
+    c.workTables = {{QStringLiteral("MyT"), st::workTableColumns(kind)}};
+    c.readOnReplica = false;
+    return c;
+}
+
 Tfr_DailyStatement::Tfr_DailyStatement(const ReportConfig& config, st::Kind kind, QWidget* parent)
     : Tfr_ReportFrame(config, parent), kind_(kind)
 {

@@ -114,5 +114,9 @@ private:
     QString exportTitle_;
 };
 
+// The configuration of a daily statement's screen: a period, the shared
+// preview, the statement's work table, read on the main server.
+ReportConfig DailyStatementConfig(const QString& formName, const QString& caption, ledger::statement::Kind kind);
+
 // The menu commands of the two statements.
 void RegisterDailyStatementCommands();

@@ -98,16 +98,8 @@ StatementOutcome RunArchiveProfitLoss(zdb::SqlConnection& c, const StatementRequ
 
 const ReportConfig& Tfr_LapLabaRugiHarianArsip::Config()
 {
-    static const ReportConfig c = [] {
-        ReportConfig c;
-        c.formName = QStringLiteral("fr_LapLabaRugiHarianArsip");
-        c.caption = QStringLiteral("Laporan Laba Rugi Harian Arsip");
-        c.dates = DateMode::Period;
-        c.outputs = Output::SharedPreview;
-        c.workTables = {{QStringLiteral("MyT"), st::workTableColumns(st::Kind::ProfitLoss)}};
-        c.readOnReplica = false;
-        return c;
-    }();
+    static const ReportConfig c = DailyStatementConfig(QStringLiteral("fr_LapLabaRugiHarianArsip"),
+                                                       QStringLiteral("Laporan Laba Rugi Harian Arsip"), st::Kind::ProfitLoss);
     return c;
 }
 

@@ -115,17 +115,10 @@ protected:
     // "kode|opening|debit|credit|closing" of the printed lines.
     static QStringList lines(const Tfr_LapLabaRugiHarianArsip& f)
     {
-        QStringList out;
-        if (!f.lastRun())
-            return out;
-        const zsheet::DataTable& t = f.lastRun()->rows;
-        for (int r = 0; r < t.rowCount(); ++r) {
-            QStringList cells;
-            for (const char* c : {"kode_perk", "saldo_awal", "mut_debet", "mut_kredit", "saldo_akhir"})
-                cells << t.value(r, t.columnIndex(QString::fromLatin1(c))).toString();
-            out << cells.join(u'|');
-        }
-        return out;
+        return f.lastRun() ? rowsOf(f.lastRun()->rows, {QStringLiteral("kode_perk"), QStringLiteral("saldo_awal"),
+                                                        QStringLiteral("mut_debet"), QStringLiteral("mut_kredit"),
+                                                        QStringLiteral("saldo_akhir")})
+                           : QStringList();
     }
     static QString parameter(const Tfr_LapLabaRugiHarianArsip& f, const char* name)
     {

@@ -109,17 +109,7 @@ protected:
     static QStringList listed(const Tfr_LapNominatifTabungan& f, const QStringList& columns = {QStringLiteral("no_rekening"),
                                                                                               QStringLiteral("saldo_akhir")})
     {
-        QStringList out;
-        if (!f.lastRun())
-            return out;
-        const zsheet::DataTable& t = f.lastRun()->rows;
-        for (int r = 0; r < t.rowCount(); ++r) {
-            QStringList cells;
-            for (const QString& c : columns)
-                cells << t.value(r, t.columnIndex(c)).toString();
-            out << cells.join(u'|');
-        }
-        return out;
+        return f.lastRun() ? rowsOf(f.lastRun()->rows, columns) : QStringList();
     }
 
     QStringList print(Tfr_LapNominatifTabungan& f)
