@@ -1079,7 +1079,8 @@ void Tfr_MasterDataNasabahSLIK::bt_deleteClick()
     for (int r = 0; r < tables.rowCount(); ++r) {
         const QString table = tables.value(r, 1).toString();
         // Daily snapshots: only today's rows keep a customer.
-        const bool snapshot = table == QStringLiteral("kre_nominatif") || table == QStringLiteral("tab_nominatif");
+        const bool snapshot = table == QStringLiteral("kre_nominatif") || table == QStringLiteral("tab_nominatif")
+            || table == QStringLiteral("dep_nominatif");
         probe(tables.value(r, 0).toString(), table,
               snapshot ? QStringLiteral(" AND tgl_laporan=") + SqlDate(SystemDate) : QString());
     }

@@ -548,6 +548,11 @@ void Tfr_ProsesTutupHari::bt_prosesClick()
         script << QStringLiteral("INSERT INTO %1.log_tutup_hari (kode_kantor, tipe, tgl_pembukuan, tgl_proses, userid) "
                                  "VALUES (%2, 'OTOMATIS', %3, NOW(), %4);")
                       .arg(DbName, QuotedStr(branch), SqlDate(date), QuotedStr(LoginUserId));
+        // The funding listings' snapshot of every day the closing covers,
+        // written with the closing or not at all.
+        for (int d = 0; d <= daysOff; ++d)
+            script << QStringLiteral("CALL %1.sp_nominatif_isi(%2, %3);")
+                          .arg(DbName, SqlDate(date.addDays(d)), QuotedStr(branch));
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
         accept();

@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QStandardPaths>
+#include <QThread>
 #include <QVBoxLayout>
 
 namespace {
@@ -159,6 +160,21 @@ void Tfr_ReportFrame::buildControls()
     sGauge1->hide();
     lbl_sumber_data = new QLabel(this);
     lbl_sumber_data->setObjectName(QStringLiteral("lbl_sumber_data"));
+    if (!config_.snapshotSetting.isEmpty()) {
+        flg_test = new QCheckBox(QStringLiteral("Gunakan Data Arsip"), this);
+        flg_test->setObjectName(QStringLiteral("flg_test"));
+        flg_test->setToolTip(QStringLiteral("Gunakan Data Arsip Akhir Bulan agar proses lebih cepat"));
+        flg_test->setChecked(config_.snapshotTicked);
+        grid_->addWidget(flg_test, row++, 1);
+    }
+    if (config_.longBuild) {
+        lb_durasi = new QLabel(this);
+        lb_durasi->setObjectName(QStringLiteral("lb_durasi"));
+        Timer1 = new QTimer(this);
+        Timer1->setObjectName(QStringLiteral("Timer1"));
+        Timer1->setInterval(1000);
+        connect(Timer1, &QTimer::timeout, this, &Tfr_ReportFrame::Timer1Timer);
+    }
 
     bt_cetak = button(this, config_.printName, QStringLiteral("Cetak"));
     bt_cetak2 = button(this, config_.layoutPrintName, config_.layoutPrintCaption);
@@ -179,6 +195,8 @@ void Tfr_ReportFrame::buildControls()
     layout->addLayout(grid_);
     layout->addStretch(1);
     layout->addWidget(lbl_sumber_data);
+    if (lb_durasi)
+        layout->addWidget(lb_durasi);
     layout->addWidget(sGauge1);
     layout->addLayout(buttons_);
 
@@ -311,7 +329,7 @@ void Tfr_ReportFrame::FormCreate()
         return;  // the base constructor's call, before the controls exist
 
     const bool admin = IsAdminUser(LoginUser);
-    user_.entitled = admin || IsUserInGroup(LoginUser, config_.entitledGroups);
+    user_.entitled = admin || !config_.narrowOffices || IsUserInGroup(LoginUser, config_.entitledGroups);
     user_.branch = LoginKodeCabang;
     user_.office = LoginKodeKantor;
     user_.areaRule = config_.areaRule && (!user_.entitled || config_.areaRuleForEntitled);
@@ -322,8 +340,12 @@ void Tfr_ReportFrame::FormCreate()
     if (config_.layoutPrintEntitledOnly)
         bt_cetak2->setVisible(has(config_.outputs, Output::LayoutPrint) && designer);
 
+    if (lb_durasi)
+        lb_durasi->clear();
     if (!MainConnectionUp())
         return;  // no lists, no dates, no work tables: the screen shows what it can
+    if (!config_.snapshotSetting.isEmpty())
+        snapshotChoice_ = GetParam(config_.snapshotSetting, QStringLiteral("YA"));
     openOfficeLists();
     if (tgl1) {
         const QSignalBlocker b1(tgl1);
@@ -679,8 +701,11 @@ void Tfr_ReportFrame::createWorkTables()
         const WorkTableSpec& w = config_.workTables[i];
         const QString name = zreport::workTableName(DbTemp, w.prefix, LoginUser, now, session, serial);
         workTables_ << name;
-        if (!RunSQL(QStringLiteral("CREATE TABLE %1 (%2) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
-                        .arg(name, w.columns))) {
+        const QString create = w.columns.startsWith(QStringLiteral("LIKE "))
+            ? QStringLiteral("CREATE TABLE %1 LIKE %2.`%3`").arg(name, DbName, w.columns.mid(5))
+            : QStringLiteral("CREATE TABLE %1 (%2) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
+                  .arg(name, w.columns);
+        if (!RunSQL(create)) {
             QApplication::restoreOverrideCursor();
             bt_cetak->setEnabled(true);
             ShowMsg(2, QStringLiteral("Pembuatan table temp gagal !"));
@@ -705,7 +730,10 @@ void Tfr_ReportFrame::FormClose()
 void Tfr_ReportFrame::keyPressEvent(QKeyEvent* e)
 {
     if (running_ && e->key() == Qt::Key_Escape) {
-        requestCancel();
+        if (config_.longBuild)
+            askCancel();
+        else
+            requestCancel();
         return;
     }
     Tfr_template::keyPressEvent(e);
@@ -1034,7 +1062,13 @@ bool Tfr_ReportFrame::runOnWorker(const zdb::ConnectionSettings& settings, const
 {
     running_ = true;
     cancel_->store(false);
+    hold_->store(false);
     workerSession_->store(0);
+    if (Timer1) {
+        durationSeconds_ = 0;
+        lb_durasi->setText(QStringLiteral("Durasi : ") + SecondsToHMS(0));
+        Timer1->start();
+    }
     workerSettings_ = settings;
     sGauge1->setValue(0);
     sGauge1->show();
@@ -1042,6 +1076,8 @@ bool Tfr_ReportFrame::runOnWorker(const zdb::ConnectionSettings& settings, const
         setGauge(s, countRows);
     });
     sGauge1->hide();
+    if (Timer1)
+        Timer1->stop();
     running_ = false;
     if (cancel_->load()) {
         ShowMsg(1, QStringLiteral("Proses dibatalkan...!"));
@@ -1081,4 +1117,29 @@ void Tfr_ReportFrame::requestCancel()
     killer.settings() = workerSettings_;
     if (killer.connect())
         killer.run(QStringLiteral("KILL QUERY %1").arg(session));
+}
+
+void Tfr_ReportFrame::Timer1Timer()
+{
+    ++durationSeconds_;
+    lb_durasi->setText(QStringLiteral("Durasi : ") + SecondsToHMS(durationSeconds_));
+}
+
+void Tfr_ReportFrame::askCancel()
+{
+    // The build waits at its next row while the question is open, so that
+    // "No" lets it go on where it was and "Yes" stops it there.
+    if (!running_ || hold_->exchange(true))
+        return;
+    const bool stop = ShowMsg(3, QStringLiteral("Batalkan Proses ?"));
+    if (stop)
+        requestCancel();
+    hold_->store(false);
+}
+
+bool Tfr_ReportFrame::stopAtRow(const std::atomic<bool>& hold, const std::atomic<bool>& cancel)
+{
+    while (hold.load() && !cancel.load())
+        QThread::msleep(10);
+    return cancel.load();
 }

@@ -72,6 +72,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -101,7 +102,9 @@ struct RangeSpec {
 
 struct WorkTableSpec {
     QString prefix;   // "MyT", "MyT2"
-    QString columns;  // the column list of CREATE TABLE, between the parentheses
+    // The column list of CREATE TABLE, between the parentheses; or "LIKE "
+    // and a table of the main schema whose structure the work table copies.
+    QString columns;
 };
 
 // One row of configuration: what differs between report screens.
@@ -112,6 +115,8 @@ struct ReportConfig {
     zreport::OfficeShape office = zreport::OfficeShape::None;
     // Users who may choose beyond their own branch (with administrators).
     QString entitledGroups = QStringLiteral("IT;ACCOUNTING;PUSAT");
+    // False: the office lists show every office to every user.
+    bool narrowOffices = true;
     zreport::BranchListRule branchList = zreport::BranchListRule::BranchRow;
     bool areaRule = false;             // a user with an area sees only his area's offices
     bool areaRuleForEntitled = true;   // ... also when he is entitled
@@ -149,6 +154,13 @@ struct ReportConfig {
     // The report rows are read on the report replica (MyConReport) when one
     // is configured and up to date; the main server otherwise.
     bool readOnReplica = true;
+    // The nominative listings' snapshot switch "Gunakan Data Arsip"
+    // (flg_test) and the setting that decides with it; none when empty.
+    QString snapshotSetting;
+    bool snapshotTicked = false;
+    // A long build: the duration label lb_durasi, and Esc while it runs
+    // asks "Batalkan Proses ?" (the run waits at its next row for the answer).
+    bool longBuild = false;
     // "Maaf, Tidak ada data !" unless a screen says otherwise.
     QString noDataText = QStringLiteral("Maaf, Tidak ada data !");
     int noDataKind = 2;
@@ -225,6 +237,9 @@ public:
     RangeControls* range(zreport::RangeKind kind);
 
     QCheckBox* chk_multi_window = nullptr;
+    QCheckBox* flg_test = nullptr;      // the snapshot switch (snapshotSetting)
+    QLabel* lb_durasi = nullptr;        // longBuild screens
+    QTimer* Timer1 = nullptr;
     QProgressBar* sGauge1 = nullptr;
     QLabel* lbl_sumber_data = nullptr;  // where the last rows were read
     QPushButton* bt_cetak = nullptr;
@@ -248,6 +263,9 @@ public:
     bool running() const { return running_; }
     // Asks a running print to stop (what Esc does).
     void requestCancel();
+    // A long build's row boundary: waits while the cancel question is open;
+    // true when the build is to stop.
+    static bool stopAtRow(const std::atomic<bool>& hold, const std::atomic<bool>& cancel);
 
     // The rows of the last print (the designer shows them).
     const std::optional<ReportRun>& lastRun() const { return lastRun_; }
@@ -268,6 +286,7 @@ public slots:
     void RefreshKodeCabang();
     void RefreshKodeArea();
     void RefreshKodeKantor();
+    void Timer1Timer();
 
 protected:
     // Creation: formats, office lists set to the user's office, dates to the
@@ -310,6 +329,10 @@ protected:
     bool runLong(const WorkFunction& work);
     bool cancelled() const { return cancel_->load(); }
     std::shared_ptr<std::atomic<bool>> cancelFlag() const { return cancel_; }
+    // Set while the cancel question of a long build waits for its answer.
+    std::shared_ptr<std::atomic<bool>> holdFlag() const { return hold_; }
+    // The snapshot choice read when the screen opened (snapshotSetting).
+    const QString& snapshotChoice() const { return snapshotChoice_; }
 
     // Where the filter panel's own rows end: screens add their controls here.
     QGridLayout* filterGrid() const { return grid_; }
@@ -341,6 +364,7 @@ private:
     std::optional<zsheet::DataTable> fetch(const QString& sql, bool onMain);
     bool runOnWorker(const zdb::ConnectionSettings& settings, const WorkFunction& work, bool countRows);
     void setGauge(const WorkStep& s, bool countRows);
+    void askCancel();
 
     ReportConfig config_;
     zreport::UserScope user_;
@@ -351,6 +375,9 @@ private:
     bool closed_ = false;
     bool running_ = false;
     std::shared_ptr<std::atomic<bool>> cancel_ = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<std::atomic<bool>> hold_ = std::make_shared<std::atomic<bool>>(false);
+    QString snapshotChoice_;
+    qint64 durationSeconds_ = 0;
     std::shared_ptr<std::atomic<qint64>> workerSession_ = std::make_shared<std::atomic<qint64>>(0);
     zdb::ConnectionSettings workerSettings_;
     QPointer<Tfr_FormPreview> lastPreview_;

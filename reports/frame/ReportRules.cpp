@@ -33,6 +33,18 @@ const RangeDef kRanges[] = {
      "Search Kode Group 2", "Nama Kode Group 2", ", Kode Group 2 ", "kode group 2"},
     {RangeKind::Group3, "group3", "Filter Kode Group 3", "inv_kode_group3", "kode_group3", "deskripsi_group3",
      "Search Kode Group 3", "Nama Kode Group 3", ", Kode Group 3 ", "kode group 3"},
+    {RangeKind::TabProduk, "produk", "Filter Produk", "tab_produk", "kode_produk", "deskripsi_produk", "Search Produk",
+     "Nama Produk", ", Produk ", "produk"},
+    {RangeKind::TabWilayah, "wilayah", "Filter Wilayah", "tab_kode_group1", "kode_group1", "deskripsi_group1",
+     "Search Wilayah", "Nama Wilayah", ", Wilayah ", "wilayah"},
+    {RangeKind::TabMarketing, "marketing", "Filter Marketing", "tab_kode_group2", "kode_group2", "deskripsi_group2",
+     "Search Marketing", "Nama Marketing", ", Marketing ", "marketing"},
+    {RangeKind::DepProduk, "produk", "Filter Produk", "dep_produk", "kode_produk", "deskripsi_produk", "Search Produk",
+     "Nama Produk", ", Produk ", "produk"},
+    {RangeKind::DepWilayah, "wilayah", "Filter Wilayah", "dep_kode_group1", "kode_group1", "deskripsi_group1",
+     "Search Wilayah", "Nama Wilayah", ", Wilayah ", "wilayah"},
+    {RangeKind::DepMarketing, "marketing", "Filter Marketing", "dep_kode_group2", "kode_group2", "deskripsi_group2",
+     "Search Marketing", "Nama Marketing", ", Marketing ", "marketing"},
 };
 
 }  // namespace

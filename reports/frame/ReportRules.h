@@ -84,7 +84,12 @@ QString areaListWhere(const QString& branch, const Quote& quote);
 QString officeListWhere(const UserScope& user, const QString& dbName, const Quote& quote);
 
 // The code-range filters.
-enum class RangeKind { Produk, Wilayah, Marketing, Kolektor, Chanelling, CreditAnalyst, Group1, Group2, Group3 };
+enum class RangeKind {
+    Produk, Wilayah, Marketing, Kolektor, Chanelling, CreditAnalyst, Group1, Group2, Group3,
+    // The savings and deposit listings' product and group ranges (the same
+    // controls and title words, over the funding code tables).
+    TabProduk, TabWilayah, TabMarketing, DepProduk, DepWilayah, DepMarketing,
+};
 
 struct RangeDef {
     RangeKind kind;
@@ -120,6 +125,15 @@ Fragment rangeFragment(const RangeDef& def, const RangeState& state, bool multi,
 QString codeList(const QStringList& codes, const Quote& quote);
 // The refusal of a ticked range without a code, nullopt when it may print.
 std::optional<QString> rangeRefusal(const RangeDef& def, const RangeState& state, bool multi);
+
+// The nominative listings' route: the day's snapshot when it holds rows for
+// the report date and either the setting (GUNAKAN_DATA_ARSIP_TAB or _DEP)
+// is "YA" or the box "Gunakan Data Arsip" is ticked; else the rebuild from
+// live accounts.
+inline bool useSnapshot(qint64 snapshotRows, const QString& setting, bool boxTicked)
+{
+    return snapshotRows > 0 && (setting.trimmed() == QStringLiteral("YA") || boxTicked);
+}
 
 // The last day of the date's month (the date companions).
 QDate lastDayOfMonth(const QDate& date);

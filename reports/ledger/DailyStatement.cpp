@@ -118,6 +118,18 @@ StatementOutcome RunStatement(zdb::SqlConnection& c, const StatementRequest& r, 
     return out;
 }
 
+ReportConfig DailyStatementConfig(const QString& formName, const QString& caption, st::Kind kind)
+{
+    ReportConfig c;
+    c.formName = formName;
+    c.caption = caption;
+    c.dates = DateMode::Period;
+    c.outputs = Output::SharedPreview;
+    c.workTables = {{QStringLiteral("MyT"), st::workTableColumns(kind)}};
+    c.readOnReplica = false;
+    return c;
+}
+
 Tfr_DailyStatement::Tfr_DailyStatement(const ReportConfig& config, st::Kind kind, QWidget* parent)
     : Tfr_ReportFrame(config, parent), kind_(kind)
 {
@@ -235,6 +247,12 @@ void Tfr_DailyStatement::bt_SearchkantorClick()
     officeChanged(chosen);
 }
 
+StatementOutcome Tfr_DailyStatement::computeStatement(zdb::SqlConnection& c, const StatementRequest& request,
+                                                     WorkProgress& progress) const
+{
+    return RunStatement(c, request, progress);
+}
+
 QString Tfr_DailyStatement::officeTitle(const QString& code, const QString& name) const
 {
     // A branch is printed with its cash offices: "Konsolidasi" says so.
@@ -305,7 +323,9 @@ std::optional<ReportRun> Tfr_DailyStatement::gatherRun(Output)
     printedCode_.clear();
     printedDate_ = QDate();
     StatementOutcome outcome;
-    const bool ok = runWork([&outcome, request](zdb::SqlConnection& c, WorkProgress& p) { outcome = RunStatement(c, request, p); });
+    const bool ok = runWork([this, &outcome, request](zdb::SqlConnection& c, WorkProgress& p) {
+        outcome = computeStatement(c, request, p);
+    });
     setControlsEnabled(true);
     bt_Searchkantor->setEnabled(pickerWas);
     if (!ok)
@@ -316,7 +336,7 @@ std::optional<ReportRun> Tfr_DailyStatement::gatherRun(Output)
     const QString where = st::listingWhere(kind_, lv1, lv2, printZero, outcome.result.eliminatedCodes,
                                            [](const QString& v) { return QuotedStr(v); });
     const QHash<QString, QString> macros{
-        {QStringLiteral("DB"), DbName},
+        {QStringLiteral("DB"), outcome.chartSchema.isEmpty() ? DbName : outcome.chartSchema},
         {QStringLiteral("TEMP_TABLE"), request.table},
         {QStringLiteral("WHERE"), where},
         {QStringLiteral("ORDER"), QStringLiteral("ORDER BY perkiraan.KODE_PERK")},
@@ -332,13 +352,13 @@ std::optional<ReportRun> Tfr_DailyStatement::gatherRun(Output)
     if (!rows)
         return std::nullopt;
 
-    // The export: the listed accounts, and for the profit and loss its
-    // three summary rows after them.
+    // The export: the listed accounts (of the chart the listing joins), and
+    // for the profit and loss its three summary rows after them.
     QString exportSql = QStringLiteral(
         "SELECT tmp.kode_perk, tmp.nama_perk, tmp.saldo_akhir1 AS saldo_awal, tmp.saldo_akhir2 AS mut_debet, "
         "tmp.saldo_akhir3 AS mut_kredit, IF(perkiraan.d_or_k = 'D', tmp.saldo_akhir2 - tmp.saldo_akhir3, "
         "tmp.saldo_akhir3 - tmp.saldo_akhir2) AS mutasi_bulan_ini, tmp.saldo_akhir4 AS saldo_akhir "
-        "FROM %1.perkiraan perkiraan, %2 tmp %3").arg(DbName, request.table, where);
+        "FROM %1.perkiraan perkiraan, %2 tmp %3").arg(macros.value(QStringLiteral("DB")), request.table, where);
     if (kind_ == st::Kind::ProfitLoss)
         exportSql = QStringLiteral(
             "SELECT * FROM (%1 UNION ALL SELECT tmp.kode_perk, tmp.nama_perk, tmp.saldo_akhir1, tmp.saldo_akhir2, "
@@ -355,7 +375,7 @@ std::optional<ReportRun> Tfr_DailyStatement::gatherRun(Output)
         + QStringLiteral(", ") + officeTitle(request.code, name);
 
     if (kind_ == st::Kind::ProfitLoss) {
-        const auto summary = st::summaryParameters(st::summaryOf(outcome.result.rows));
+        const auto summary = st::summaryParameters(outcome.summary ? *outcome.summary : st::summaryOf(outcome.result.rows));
         for (auto it = summary.constBegin(); it != summary.constEnd(); ++it)
             parameters.insert(it.key(), it.value());
     }

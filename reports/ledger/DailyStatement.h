@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QSpinBox>
 
+#include <optional>
+
 class WorkProgress;
 namespace zdb { class SqlConnection; }
 
@@ -36,6 +38,11 @@ struct StatementOutcome {
     ledger::statement::Result result;
     ledger::statement::PathChoice path;
     bool closingJournalsAreMovements = false;
+    // The schema whose chart the listing joins (empty: the main schema), and
+    // the summary the result parameters come from when the run took it
+    // itself (before the inter-office elimination).
+    QString chartSchema;
+    std::optional<ledger::statement::Summary> summary;
 };
 
 // Reads the journal and the stored trial balance, computes and writes the
@@ -82,7 +89,10 @@ protected:
     // Said after the figures were computed, before they are listed.
     virtual void afterCompute(const StatementOutcome&) {}
 
-    QString officeTitle(const QString& code, const QString& name) const;
+    virtual QString officeTitle(const QString& code, const QString& name) const;
+    // The computation of a print on the worker's connection (RunStatement).
+    virtual StatementOutcome computeStatement(zdb::SqlConnection& connection, const StatementRequest& request,
+                                              WorkProgress& progress) const;
     void setControlsEnabled(bool on);
     // A long step on the frame's worker; a close asked for meanwhile is
     // carried out when it has ended.
@@ -103,6 +113,10 @@ private:
     zsheet::DataTable exportRows_;
     QString exportTitle_;
 };
+
+// The configuration of a daily statement's screen: a period, the shared
+// preview, the statement's work table, read on the main server.
+ReportConfig DailyStatementConfig(const QString& formName, const QString& caption, ledger::statement::Kind kind);
 
 // The menu commands of the two statements.
 void RegisterDailyStatementCommands();

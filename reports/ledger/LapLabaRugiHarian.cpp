@@ -7,16 +7,8 @@ namespace st = ledger::statement;
 
 const ReportConfig& Tfr_LapLabaRugiHarian::Config()
 {
-    static const ReportConfig c = [] {
-        ReportConfig c;
-        c.formName = QStringLiteral("fr_LapLabaRugiHarian");
-        c.caption = QStringLiteral("Laporan Laba Rugi Harian");
-        c.dates = DateMode::Period;
-        c.outputs = Output::SharedPreview;
-        c.workTables = {{QStringLiteral("MyT"), st::workTableColumns(st::Kind::ProfitLoss)}};
-        c.readOnReplica = false;
-        return c;
-    }();
+    static const ReportConfig c = DailyStatementConfig(QStringLiteral("fr_LapLabaRugiHarian"),
+                                                       QStringLiteral("Laporan Laba Rugi Harian"), st::Kind::ProfitLoss);
     return c;
 }
 

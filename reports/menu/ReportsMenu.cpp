@@ -10,6 +10,8 @@
 #include "reports/loan/LapTransaksiPerpanjanganPTAB.h"
 #include "reports/security/LapRekapSMS.h"
 #include "reports/cash/LapNominatifCashAdvance.h"
+#include "reports/funding/LapNominatifTabungan.h"
+#include "reports/ledger/LapLabaRugiHarianArsip.h"
 
 void RegisterReportsMenuCommands()
 {
@@ -46,4 +48,7 @@ void RegisterReportsMenuCommands()
     RegisterMenuCommand(advances);
     // Antar Bank > Pinjaman Yang Diterima: the borrowings' reports.
     RegisterBorrowingReportCommands();
+    // The funding listings and the daily profit and loss from the archive.
+    RegisterFundingListingCommands();
+    RegisterArchiveStatementCommands();
 }

@@ -1644,6 +1644,13 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
                                       "AND tgl_pembukuan='2026-12-01'")
                            .arg(DbName)),
               QStringLiteral("1"));
+    // The closing wrote the funding listings' snapshot of the day: the day's
+    // savings account at the balance its movements give.
+    EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), MAX(n.saldo_akhir = t.saldo_akhir)) FROM %1.tab_nominatif n "
+                                      "JOIN %1.tabung t ON t.no_rekening = n.no_rekening "
+                                      "WHERE n.tgl_laporan = '2026-12-01' AND n.no_rekening = %2")
+                           .arg(DbName, QuotedStr(account))),
+              QStringLiteral("1|1"));
     // The company entered by customer service and verified by the
     // supervisor, with its owner and financial statement.
     EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', jenis_debitur, verifikasi, userid, nama_nasabah) FROM %1.nasabah "

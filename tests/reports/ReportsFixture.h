@@ -11,6 +11,7 @@
 #include "core/ReportParams.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "platform/sheet/DataTable.h"
 #include "tests/support/Answers.h"
 #include "tests/support/TestDb.h"
 
@@ -42,6 +43,19 @@ inline QString pdfText(Tfr_FormPreview& preview)
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     EXPECT_TRUE(p.waitForFinished(30000));
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A report's rows as "value|value|..." of the columns named, row by row.
+inline QStringList rowsOf(const zsheet::DataTable& t, const QStringList& columns)
+{
+    QStringList out;
+    for (int r = 0; r < t.rowCount(); ++r) {
+        QStringList cells;
+        for (const QString& c : columns)
+            cells << t.value(r, t.columnIndex(c)).toString();
+        out << cells.join(u'|');
+    }
+    return out;
 }
 
 // The report templates where the program looks for them.

@@ -1,0 +1,100 @@
+#include "ledger/rules/ArchiveStatementRules.h"
+
+namespace ledger::statement {
+
+namespace {
+
+const QString kIncomeInterOffice = QStringLiteral("40202");
+const QString kExpenseInterOffice = QStringLiteral("50204");
+
+bool isProfitLossType(const QString& type)
+{
+    return type == u"PENDAPATAN" || type == u"BIAYA" || type == u"PAJAK";
+}
+
+int archiveIndexOf(const QVector<WorkRow>& rows, const QString& code)
+{
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows[i].account.kode_perk == code)
+            return i;
+    return -1;
+}
+
+}  // namespace
+
+ArchiveResult archiveProfitLoss(const QVector<ChartAccount>& chart, const QVector<OfficeSums>& offices, bool allOffices)
+{
+    ArchiveResult out;
+    out.rows.reserve(chart.size() + 3);
+    for (const ChartAccount& a : chart) {
+        WorkRow r{a, QString(a.level_perk * 2, u' ') + a.nama_perk, {}, {}};
+        if (a.isDetail() && isProfitLossType(a.type_perk)) {
+            // Each office's figures signed by the account's side, then added.
+            for (const OfficeSums& office : offices) {
+                const ArchiveSums s = office.value(a.kode_perk);
+                Figures f;
+                f.opening = signedMovement(a.d_or_k, s.openingDebit, s.openingCredit);
+                f.debit = s.periodDebit;
+                f.credit = s.periodCredit;
+                f.closing = f.opening + signedMovement(a.d_or_k, s.periodDebit, s.periodCredit);
+                r.figures += f;
+            }
+            if (a.kode_perk == kIncomeInterOffice)
+                out.interIncome += r.figures;
+            else if (a.kode_perk == kExpenseInterOffice)
+                out.interExpense += r.figures;
+        }
+        out.rows << r;
+    }
+    rollUp(out.rows);
+    out.summary = summaryOf(out.rows);
+
+    const InterOffice inter{out.interIncome, out.interExpense};
+    if (allOffices && inter.equal()) {
+        out.eliminated = true;
+        out.eliminatedCodes = {kIncomeInterOffice, kExpenseInterOffice};
+        // The two accounts leave the listing; the income and expense tops
+        // and their inter-office parents lose their figures.
+        for (const char* code : {"402", "4"})
+            if (const int i = archiveIndexOf(out.rows, QString::fromLatin1(code)); i >= 0)
+                out.rows[i].figures -= out.interIncome;
+        for (const char* code : {"502", "5"})
+            if (const int i = archiveIndexOf(out.rows, QString::fromLatin1(code)); i >= 0)
+                out.rows[i].figures -= out.interExpense;
+    }
+    out.rows += summaryRows(out.summary);
+    return out;
+}
+
+QString quoteIdentifier(const QString& name)
+{
+    QString n = name;
+    n.replace(u'`', QStringLiteral("``"));
+    return u'`' + n + u'`';
+}
+
+QString archiveOfficesSql(const QString& dbName, bool allOffices)
+{
+    return QStringLiteral("SELECT kode_kantor, initial FROM %1.kode_kantor%2 ORDER BY kode_kantor")
+        .arg(dbName, allOffices ? QString() : QStringLiteral(" WHERE kode_kantor = :kantor"));
+}
+
+QString schemaExistsSql()
+{
+    return QStringLiteral("SELECT COUNT(*) AS n FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = :schema");
+}
+
+QString archiveSumsSql(const QString& s)
+{
+    return QStringLiteral(
+               "SELECT d.kode_perk, "
+               "SUM(IF(m.tgl_trans < :tgl1, d.debet, 0)) AS open_debet, "
+               "SUM(IF(m.tgl_trans < :tgl1, d.kredit, 0)) AS open_kredit, "
+               "SUM(IF(m.tgl_trans >= :tgl1 AND m.kode_jurnal <> 'CLS', d.debet, 0)) AS period_debet, "
+               "SUM(IF(m.tgl_trans >= :tgl1 AND m.kode_jurnal <> 'CLS', d.kredit, 0)) AS period_kredit "
+               "FROM %1.transaksi_master m JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
+               "WHERE m.tgl_trans <= :tgl2 GROUP BY d.kode_perk")
+        .arg(s);
+}
+
+}  // namespace ledger::statement

@@ -1,0 +1,132 @@
+#include "reports/ledger/LapLabaRugiHarianArsip.h"
+
+#include "core/MenuCommands.h"
+#include "core/WorkerRun.h"
+#include "ledger/rules/ArchiveStatementRules.h"
+#include "platform/db/SqlConnection.h"
+#include "platform/db/SqlQuery.h"
+
+namespace st = ledger::statement;
+
+namespace {
+
+const QString kArchiveAllOffices = QStringLiteral("*");
+
+void archiveRunOrThrow(zdb::SqlConnection& c, const QString& sql, const QString& what)
+{
+    if (!c.run(sql))
+        throw zdb::DbError(what + QStringLiteral(" : ") + zdb::errorMessage(c.lastError()), 0, sql);
+}
+
+}  // namespace
+
+StatementOutcome RunArchiveProfitLoss(zdb::SqlConnection& c, const StatementRequest& r, WorkProgress& progress)
+{
+    const bool all = r.code.trimmed() == kArchiveAllOffices;
+    progress.step(QStringLiteral("Membaca kantor"));
+    zdb::SqlQuery offices(&c, st::archiveOfficesSql(r.dbName, all));
+    if (!all)
+        offices.bindValue(QStringLiteral("kantor"), r.code.trimmed());
+    offices.openOrThrow();
+    if (offices.isEmpty())
+        throw zdb::DbError(QStringLiteral("Pengisian table temp gagal ! Kantor %1 tidak mempunyai data arsip.").arg(r.code));
+    // An office's archive is read only when its name is a schema of the
+    // server; it goes into the statements as a quoted identifier.
+    QStringList schemas;
+    for (offices.first(); !offices.eof(); offices.next()) {
+        const QString initial = offices.text(QStringLiteral("initial")).trimmed();
+        zdb::SqlQuery exists(&c, st::schemaExistsSql());
+        exists.bindValue(QStringLiteral("schema"), initial);
+        exists.openOrThrow();
+        if (initial.isEmpty() || exists.integer(QStringLiteral("n")) == 0)
+            throw zdb::DbError(QStringLiteral("Data arsip kantor %1 (%2) tidak ditemukan...!")
+                                   .arg(offices.text(QStringLiteral("kode_kantor")), initial));
+        schemas << st::quoteIdentifier(initial);
+    }
+
+    progress.step(QStringLiteral("Membaca arsip"), int(schemas.size()) + 1);
+    QVector<st::ChartAccount> chart;
+    zdb::SqlQuery chartRows(&c, st::chartSql(schemas.first()));
+    chartRows.openOrThrow();
+    for (chartRows.first(); !chartRows.eof(); chartRows.next()) {
+        st::ChartAccount a;
+        a.kode_perk = chartRows.text(QStringLiteral("kode_perk"));
+        a.nama_perk = chartRows.text(QStringLiteral("nama_perk"));
+        a.kode_induk = chartRows.text(QStringLiteral("kode_induk"));
+        a.type_perk = chartRows.text(QStringLiteral("type_perk"));
+        a.level_perk = chartRows.integer(QStringLiteral("level_perk"));
+        a.id_perk = chartRows.int64(QStringLiteral("id_perk"));
+        a.id_induk = chartRows.int64(QStringLiteral("id_induk"));
+        a.g_or_d = chartRows.text(QStringLiteral("g_or_d"));
+        a.d_or_k = chartRows.text(QStringLiteral("d_or_k"));
+        chart << a;
+    }
+    progress.advance(1);
+    QVector<st::OfficeSums> sums;
+    for (const QString& schema : schemas) {
+        zdb::SqlQuery q(&c, st::archiveSumsSql(schema));
+        q.bindValue(QStringLiteral("tgl1"), r.tgl1);
+        q.bindValue(QStringLiteral("tgl2"), r.tgl2);
+        q.openOrThrow();
+        st::OfficeSums office;
+        for (q.first(); !q.eof(); q.next()) {
+            st::ArchiveSums& s = office[q.text(QStringLiteral("kode_perk"))];
+            s.openingDebit = q.amount(QStringLiteral("open_debet"));
+            s.openingCredit = q.amount(QStringLiteral("open_kredit"));
+            s.periodDebit = q.amount(QStringLiteral("period_debet"));
+            s.periodCredit = q.amount(QStringLiteral("period_kredit"));
+        }
+        sums << office;
+        progress.advance(int(sums.size()) + 1);
+    }
+
+    const st::ArchiveResult result = st::archiveProfitLoss(chart, sums, all);
+    StatementOutcome out;
+    out.result.rows = result.rows;
+    out.result.interOffice = {result.interIncome, result.interExpense};
+    out.result.eliminated = result.eliminated;
+    out.result.eliminatedCodes = result.eliminatedCodes;
+    out.summary = result.summary;
+    out.chartSchema = schemas.first();
+    progress.step(QStringLiteral("Menulis data"));
+    const st::Quote quote = [&c](const QString& v) { return c.quote(v); };
+    archiveRunOrThrow(c, QStringLiteral("TRUNCATE TABLE ") + r.table, QStringLiteral("Pengisian table temp gagal !"));
+    for (const QString& insert : st::workTableInserts(r.table, st::Kind::ProfitLoss, out.result.rows, quote))
+        archiveRunOrThrow(c, insert, QStringLiteral("Pengisian table temp gagal !"));
+    return out;
+}
+
+const ReportConfig& Tfr_LapLabaRugiHarianArsip::Config()
+{
+    static const ReportConfig c = DailyStatementConfig(QStringLiteral("fr_LapLabaRugiHarianArsip"),
+                                                       QStringLiteral("Laporan Laba Rugi Harian Arsip"), st::Kind::ProfitLoss);
+    return c;
+}
+
+Tfr_LapLabaRugiHarianArsip::Tfr_LapLabaRugiHarianArsip(QWidget* parent)
+    : Tfr_DailyStatement(Config(), st::Kind::ProfitLoss, parent)
+{
+    // Every archive counts whole: the screen has no archive switch of its own.
+    flg_test->setChecked(false);
+    flg_test->hide();
+    FormCreate();
+}
+
+QString Tfr_LapLabaRugiHarianArsip::officeTitle(const QString& code, const QString& name) const
+{
+    return code + QStringLiteral(" - ") + name + (code == kArchiveAllOffices ? QString() : QStringLiteral(", Konsolidasi Kas"));
+}
+
+StatementOutcome Tfr_LapLabaRugiHarianArsip::computeStatement(zdb::SqlConnection& c, const StatementRequest& request,
+                                                              WorkProgress& progress) const
+{
+    return RunArchiveProfitLoss(c, request, progress);
+}
+
+void RegisterArchiveStatementCommands()
+{
+    MenuCommand profit = ScreenMenuCommand<Tfr_LapLabaRugiHarianArsip>("Mfr_LapLabaRugiHarianArsip");
+    profit.registeredName = QStringLiteral("Laporan Laba Rugi Harian Arsip");
+    profit.modal = false;
+    RegisterMenuCommand(profit);
+}
