@@ -15,10 +15,16 @@ CREATE INDEX IF NOT EXISTS ix_kantor_eod ON ${DbName}.inventaris (kode_kantor, v
 -- Fetching each transaction's whole row instead goes to the table at
 -- random, and a branch's movements outgrow the server's cache, so every
 -- check read them again from disk (several times the cost of the sums).
-CREATE INDEX IF NOT EXISTS ix_rek_eod ON ${DbName}.tabtrans (no_rekening, tgl_trans, my_kode_trans, pokok);
-CREATE INDEX IF NOT EXISTS ix_rek_eod ON ${DbName}.deptrans (no_rekening, tgl_trans, my_kode_trans, pokok_trans, bunga_trans,
-  bunga_trans_bmhd);
-CREATE INDEX IF NOT EXISTS ix_rek_eod ON ${DbName}.kretrans (no_rekening, tgl_trans, my_kode_trans, kode_trans, pokok, bunga);
-CREATE INDEX IF NOT EXISTS ix_rek_eod ON ${DbName}.abatrans (no_rekening, tgl_trans, my_kode_trans, giro_pokok, tab_pokok,
-  dep_pokok);
-CREATE INDEX IF NOT EXISTS ix_rek_eod ON ${DbName}.invtrans (inventaris_id, tgl_trans, my_kode_trans, kode_trans, pokok);
+-- The row's key follows the date, as in the account's index by date, so
+-- that a read of an account's movements by this index comes in the same
+-- order as by that one.
+CREATE INDEX IF NOT EXISTS ix_rek_eod ON ${DbName}.tabtrans (no_rekening, tgl_trans, tabtrans_id, my_kode_trans,
+  pokok);
+CREATE INDEX IF NOT EXISTS ix_rek_eod ON ${DbName}.deptrans (no_rekening, tgl_trans, deptrans_id, my_kode_trans,
+  pokok_trans, bunga_trans, bunga_trans_bmhd);
+CREATE INDEX IF NOT EXISTS ix_rek_eod ON ${DbName}.kretrans (no_rekening, tgl_trans, kretrans_id, my_kode_trans,
+  kode_trans, pokok, bunga);
+CREATE INDEX IF NOT EXISTS ix_rek_eod ON ${DbName}.abatrans (no_rekening, tgl_trans, abatrans_id, my_kode_trans,
+  giro_pokok, tab_pokok, dep_pokok);
+CREATE INDEX IF NOT EXISTS ix_rek_eod ON ${DbName}.invtrans (inventaris_id, tgl_trans, invtrans_id, my_kode_trans,
+  kode_trans, pokok);
