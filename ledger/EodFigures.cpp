@@ -136,6 +136,7 @@ struct ChartAccount {
 
 struct EodFigureSource::Read {
     std::array<bool, size_t(Group::Count)> groupRead{};
+    std::array<bool, size_t(Group::Count)> perAccountRead{};  // with the positive totals
     std::array<Amount, rules::EodRowCount> total{};         // the listing's total
     std::array<Amount, rules::EodRowCount> positiveTotal{};  // its accounts with a positive total
     Amount hakNeraca;
@@ -162,8 +163,9 @@ QString EodFigureSource::LedgerAccounts(EodRow row)
 
 namespace {
 
-// The statement of a group; each fills its rows' totals.
-void readGroup(EodFigureSource::Read& r, Group g, const QString& branch, const QDate& date);
+// The statement of a group; each fills its rows' totals. `perAccount`: the
+// listings that count per account also fill their positive totals.
+void readGroup(EodFigureSource::Read& r, Group g, const QString& branch, const QDate& date, bool perAccount = false);
 
 }  // namespace
 
@@ -174,22 +176,24 @@ Amount EodFigureSource::nominatif(EodRow row) const
         readGroup(*read_, Group::Server, branch_, date_);
         read_->groupRead[size_t(Group::Server)] = true;
     }
-    if (!read_->groupRead[size_t(g)]) {
-        readGroup(*read_, g, branch_, date_);
-        read_->groupRead[size_t(g)] = true;
-    }
     // Placements per account, fixed assets per asset, inter-office payables
     // per office: in full mode under EOD_NO_SALDO_MINUS "YA" only the
-    // positive totals count.
-    if (mode_ == EodMode::Full && (row == EodRow::Aba || row == EodRow::Ati || row == EodRow::Hak)
-        && GetParam(QStringLiteral("EOD_NO_SALDO_MINUS"), QStringLiteral("YA")) == QStringLiteral("YA"))
-        return read_->positiveTotal[size_t(row)];
-    return read_->total[size_t(row)];
+    // positive totals count. Only then are they read per account; the plain
+    // total is one sum.
+    const bool positiveOnly = mode_ == EodMode::Full
+        && (row == EodRow::Aba || row == EodRow::Ati || row == EodRow::Hak)
+        && GetParam(QStringLiteral("EOD_NO_SALDO_MINUS"), QStringLiteral("YA")) == QStringLiteral("YA");
+    if (!read_->groupRead[size_t(g)] || (positiveOnly && !read_->perAccountRead[size_t(g)])) {
+        readGroup(*read_, g, branch_, date_, positiveOnly);
+        read_->groupRead[size_t(g)] = true;
+        read_->perAccountRead[size_t(g)] = read_->perAccountRead[size_t(g)] || positiveOnly;
+    }
+    return positiveOnly ? read_->positiveTotal[size_t(row)] : read_->total[size_t(row)];
 }
 
 namespace {
 
-void readGroup(EodFigureSource::Read& r, Group g, const QString& branch, const QDate& date)
+void readGroup(EodFigureSource::Read& r, Group g, const QString& branch, const QDate& date, bool perAccount)
 {
     const QString d = SqlDate(date);
     auto set = [&](std::initializer_list<EodRow> rows, const QVector<Amount>& values) {
@@ -197,18 +201,19 @@ void readGroup(EodFigureSource::Read& r, Group g, const QString& branch, const Q
         for (EodRow row : rows)
             r.total[size_t(row)] = values.value(i++);
     };
-    // A listing whose figure counts per account: the plain total and the
-    // total of the positive accounts, summed here from the account totals.
-    auto perAccount = [&](EodRow row, const QString& grouped) {
-        Amount total, positive;
-        for (const GroupRow& g : readGroups(grouped)) {
-            const Amount v = g.amounts.value(0);
-            total += v;
-            if (v > Amount())
-                positive += v;
+    // A listing whose figure may count per account: the plain total as one
+    // sum, or, asked per account, the total and the total of the positive
+    // accounts, summed on the server over the account totals of the
+    // grouped read (not a row per account sent here).
+    auto listing = [&](EodRow row, const QString& key, const QString& sum, const QString& from) {
+        if (!perAccount) {
+            r.total[size_t(row)] = readAmounts(QStringLiteral("SELECT SUM(%1) %2").arg(sum, from)).value(0);
+            return;
         }
-        r.total[size_t(row)] = total;
-        r.positiveTotal[size_t(row)] = positive;
+        const QVector<Amount> sums = readAmounts(
+            QStringLiteral("SELECT SUM(s), SUM(IF(s > 0, s, 0)) FROM (SELECT SUM(%2) AS s %3 GROUP BY %1) x").arg(key, sum, from));
+        r.total[size_t(row)] = sums.value(0);
+        r.positiveTotal[size_t(row)] = sums.value(1);
     };
     // Each product's table is read as its single GROUP BY by office (the
     // shape of the cheapest read of those sums): grouped by transaction code
@@ -322,28 +327,28 @@ void readGroup(EodFigureSource::Read& r, Group g, const QString& branch, const Q
         break;
     }
     case Group::Placements:
-        perAccount(EodRow::Aba,
-                   QStringLiteral("SELECT a.no_rekening, SUM(CASE t.my_kode_trans WHEN '100' THEN t.giro_pokok + t.tab_pokok "
-                                  "+ t.dep_pokok WHEN '200' THEN -(t.giro_pokok + t.tab_pokok + t.dep_pokok) ELSE 0 END) "
-                                  "FROM %1.aba a JOIN %1.abatrans t ON t.no_rekening = a.no_rekening "
-                                  "WHERE a.verifikasi = 1 AND t.tgl_trans <= %2%3%4 GROUP BY a.no_rekening")
-                       .arg(DbName, d, branch == QStringLiteral("*") ? QStringLiteral(" AND a.tgl_mulai <= ") + d : QString(),
-                            officeCondition(QStringLiteral("a.kode_kantor"), branch)));
+        listing(EodRow::Aba, QStringLiteral("a.no_rekening"),
+                QStringLiteral("CASE t.my_kode_trans WHEN '100' THEN t.giro_pokok + t.tab_pokok + t.dep_pokok "
+                               "WHEN '200' THEN -(t.giro_pokok + t.tab_pokok + t.dep_pokok) ELSE 0 END"),
+                QStringLiteral("FROM %1.aba a JOIN %1.abatrans t ON t.no_rekening = a.no_rekening "
+                               "WHERE a.verifikasi = 1 AND t.tgl_trans <= %2%3%4")
+                    .arg(DbName, d, branch == QStringLiteral("*") ? QStringLiteral(" AND a.tgl_mulai <= ") + d : QString(),
+                         officeCondition(QStringLiteral("a.kode_kantor"), branch)));
         break;
     case Group::Assets:
-        perAccount(EodRow::Ati,
-                   QStringLiteral("SELECT i.inventaris_id, SUM(CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN t.pokok "
-                                  "WHEN 2 THEN -t.pokok WHEN 3 THEN -t.pokok ELSE 0 END) "
-                                  "FROM %1.inventaris i JOIN %1.invtrans t ON t.inventaris_id = i.inventaris_id "
-                                  "WHERE i.verifikasi = 1 AND i.tanggal_perolehan <= %2 AND t.tgl_trans <= %2 "
-                                  "AND t.kode_trans NOT IN ('105', '305')%3 GROUP BY i.inventaris_id")
-                       .arg(DbName, d, officeCondition(QStringLiteral("i.kode_kantor"), branch)));
+        listing(EodRow::Ati, QStringLiteral("i.inventaris_id"),
+                QStringLiteral("CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN t.pokok WHEN 2 THEN -t.pokok "
+                               "WHEN 3 THEN -t.pokok ELSE 0 END"),
+                QStringLiteral("FROM %1.inventaris i JOIN %1.invtrans t ON t.inventaris_id = i.inventaris_id "
+                               "WHERE i.verifikasi = 1 AND i.tanggal_perolehan <= %2 AND t.tgl_trans <= %2 "
+                               "AND t.kode_trans NOT IN ('105', '305')%3")
+                    .arg(DbName, d, officeCondition(QStringLiteral("i.kode_kantor"), branch)));
         break;
     case Group::Payables:
         // Every office of the branch counts, each with its own total.
-        perAccount(EodRow::Hak, QStringLiteral("SELECT h.kode_kantor, SUM(h.jumlah) FROM %1.haktrans h WHERE h.tgl_trans <= %2%3 "
-                                               "GROUP BY h.kode_kantor")
-                                    .arg(DbName, d, officeCondition(QStringLiteral("h.kode_kantor"), branch)));
+        listing(EodRow::Hak, QStringLiteral("h.kode_kantor"), QStringLiteral("h.jumlah"),
+                QStringLiteral("FROM %1.haktrans h WHERE h.tgl_trans <= %2%3")
+                    .arg(DbName, d, officeCondition(QStringLiteral("h.kode_kantor"), branch)));
         break;
     case Group::Server:
     case Group::Count: {

@@ -202,6 +202,12 @@ TEST_F(EodFiguresFixture, FiguresOfTheRowsAndPositiveOnlyTotalsInFullMode)
     EXPECT_EQ(headQuick.nominatif(EodRow::Aba), Amount::fromInt(450000));
     EXPECT_EQ(headQuick.nominatif(EodRow::Ati), Amount::fromInt(1060000));
     EXPECT_EQ(headQuick.nominatif(EodRow::Hak), Amount::fromInt(170000));
+    // A branch without any: zero in both readings, not a missing figure.
+    for (const EodMode mode : {EodMode::Full, EodMode::Quick}) {
+        const EodFigureSource none(QStringLiteral("099"), plain, mode);
+        for (const EodRow row : {EodRow::Aba, EodRow::Ati, EodRow::Hak})
+            EXPECT_EQ(none.nominatif(row), Amount());
+    }
     setParam(QStringLiteral("EOD_NO_SALDO_MINUS"), QStringLiteral("TIDAK"));
     EXPECT_EQ(EodFigureSource(QStringLiteral("001"), plain, EodMode::Full).nominatif(EodRow::Aba), Amount::fromInt(450000));
 
