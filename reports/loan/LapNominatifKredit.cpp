@@ -119,14 +119,17 @@ QString Tfr_LapNominatifKredit::designerTemplate() const
     return layoutFor(cb_rekap->currentIndex(), cb_report->currentIndex()).file;
 }
 
-bool Tfr_LapNominatifKredit::askFilters(ListingFilter& f)
+bool Tfr_LapNominatifKredit::askFilters(ListingFilter& f) { return AskListingFilters(*this, f); }
+
+bool AskListingFilters(Tfr_ReportFrame& screen, ListingFilter& f)
 {
+    QWidget* const parent = &screen;
     // The periods are preset from the loans of the chosen office; only what
     // the user changes in a dialog filters.
-    const OfficeChoice office = officeChoice();
+    const OfficeChoice office = screen.officeChoice();
     QString where;
     if (office.office != QStringLiteral("*"))
-        where = officeFragment(QStringLiteral("kode_kantor")).condition;
+        where = screen.officeFragment(QStringLiteral("kode_kantor")).condition;
     zdb::SqlQuery periods(MainConnection(),
                           StatementPrefix()
                               + QStringLiteral("SELECT MIN(tgl_realisasi) AS min_tgl_realisasi, MAX(tgl_realisasi) AS "
@@ -138,7 +141,7 @@ bool Tfr_LapNominatifKredit::askFilters(ListingFilter& f)
         return false;
     }
     auto askPeriod = [&](const QString& caption, const char* from, const char* to) -> std::optional<std::optional<std::pair<QDate, QDate>>> {
-        Tfr_GetTglPeriode dialog(this);
+        Tfr_GetTglPeriode dialog(parent);
         dialog.setWindowTitle(caption);
         dialog.setMinimumWidth(320);  // room for the caption
         if (!periods.isNull(QString::fromLatin1(from)))
@@ -164,7 +167,7 @@ bool Tfr_LapNominatifKredit::askFilters(ListingFilter& f)
     f.maturity = *maturity;
 
     auto askRange = [&](const QString& caption, Amount& from, Amount& to) {
-        Tfr_GetSaldo dialog(this);
+        Tfr_GetSaldo dialog(parent);
         dialog.setWindowTitle(caption);
         dialog.setMinimumWidth(320);
         ExecModal(dialog);
