@@ -5,6 +5,8 @@
 #include "reports/interbank/BorrowingReports.h"
 #include "reports/ledger/DailyStatement.h"
 #include "reports/loan/LapNominatifKredit.h"
+#include "reports/loan/LapNominatifKreditPPAPWD.h"
+#include "reports/loan/LapNPL.h"
 #include "reports/loan/LapRiwayatKredit.h"
 #include "reports/loan/LapTitipanNasabah.h"
 #include "reports/loan/LapTransaksiPerpanjanganPTAB.h"
@@ -46,4 +48,13 @@ void RegisterReportsMenuCommands()
     RegisterMenuCommand(advances);
     // Antar Bank > Pinjaman Yang Diterima: the borrowings' reports.
     RegisterBorrowingReportCommands();
+    // Kredit > Laporan Kredit: the loan-loss provisions, shown beside the menu.
+    MenuCommand provision = ScreenMenuCommand<Tfr_LapNominatifKreditPPAPWD>("Mfr_LapNominatifKreditPPAPWD");
+    provision.registeredName = QStringLiteral("Laporan Nominatif PPAPWD Kredit");
+    provision.modal = false;
+    RegisterMenuCommand(provision);
+    // Kredit > Laporan Collection Kredit > NPL OJK.
+    MenuCommand npl = ScreenMenuCommand<Tfr_LapNPL>("Mfr_LapNPL");
+    npl.registeredName = QStringLiteral("Laporan NPL");
+    RegisterMenuCommand(npl);
 }
