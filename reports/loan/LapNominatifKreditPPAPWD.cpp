@@ -103,6 +103,15 @@ Tfr_LapNominatifKreditPPAPWD::~Tfr_LapNominatifKreditPPAPWD()
         fr_LapNominatifKreditPPAPWD = nullptr;
 }
 
+Fragment VisibleOfficeFragment(const Tfr_ReportFrame& screen, const QString& column, const QDate& officesOpenedBy)
+{
+    Fragment office = screen.officeFragment(column, officesOpenedBy);
+    if (screen.officeChoice().office == QStringLiteral("*") && !screen.userScope().entitled && !screen.userScope().hasArea())
+        office.condition += QStringLiteral(" AND %1 IN (SELECT kode_kantor FROM %2.app_kode_kantor WHERE kode_cabang = %3)")
+                                .arg(column, DbName, QuotedStr(screen.userScope().branch.trimmed()));
+    return office;
+}
+
 QString Tfr_LapNominatifKreditPPAPWD::designerTemplate() const { return templateFor(cb_report->currentIndex()); }
 
 std::optional<ReportRun> Tfr_LapNominatifKreditPPAPWD::gatherRun(Output)
@@ -139,13 +148,7 @@ std::optional<ReportRun> Tfr_LapNominatifKreditPPAPWD::gatherRun(Output)
     context.ikatanAgunanPinjam = GetParam(QStringLiteral("IKATAN_AGUNAN_PINJAM"), QStringLiteral("Z"));
     const QString produkTolu = GetParam(QStringLiteral("KRE_KODE_PRODUK_TOLU"), QStringLiteral("50"));
 
-    // The offices: the frame's choice; "*" for a user who may not look
-    // beyond his branch (and has no area) stays within his branch.
-    Fragment office = officeFragment(QStringLiteral("kr.kode_kantor"), f.reportDate);
-    const OfficeChoice choice = officeChoice();
-    if (choice.office == QStringLiteral("*") && !userScope().entitled && !userScope().hasArea())
-        office.condition += QStringLiteral(" AND kr.kode_kantor IN (SELECT kode_kantor FROM %1.app_kode_kantor "
-                                           "WHERE kode_cabang = %2)").arg(DbName, QuotedStr(LoginKodeCabang.trimmed()));
+    const Fragment office = VisibleOfficeFragment(*this, QStringLiteral("kr.kode_kantor"), f.reportDate);
     const Fragment ranges = rangeFragments(QStringLiteral("kr."));
     const auto quote = [](const QString& v) { return QuotedStr(v); };
 

@@ -7,6 +7,7 @@
 #include "reports/loan/LapNominatifKredit.h"
 #include "reports/loan/LapNominatifKreditPPAPWD.h"
 #include "reports/loan/LapNPL.h"
+#include "reports/loan/LapPastdueKredit.h"
 #include "reports/loan/LapRiwayatKredit.h"
 #include "reports/loan/LapTitipanNasabah.h"
 #include "reports/loan/LapTransaksiPerpanjanganPTAB.h"
@@ -57,4 +58,8 @@ void RegisterReportsMenuCommands()
     MenuCommand npl = ScreenMenuCommand<Tfr_LapNPL>("Mfr_LapNPL");
     npl.registeredName = QStringLiteral("Laporan NPL");
     RegisterMenuCommand(npl);
+    // Kredit > Laporan Collection Kredit > Pastdue Kredit.
+    MenuCommand pastdue = ScreenMenuCommand<Tfr_LapPastdueKredit>("Mfr_LapPastdueKredit");
+    pastdue.registeredName = QStringLiteral("Laporan Pastdue Kredit");
+    RegisterMenuCommand(pastdue);
 }
