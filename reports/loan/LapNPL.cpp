@@ -1,6 +1,7 @@
 #include "reports/loan/LapNPL.h"
 
 #include "core/DateUtils.h"
+#include "reports/loan/ReportControls.h"
 #include "core/LedgerBalances.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
@@ -43,30 +44,17 @@ const ReportConfig& Tfr_LapNPL::Config()
     return config;
 }
 
-namespace {
-
-QComboBox* listCombo(QWidget* parent, const char* name, const QStringList& items, int current = 0)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->addItems(items);
-    c->setCurrentIndex(current);
-    return c;
-}
-
-}  // namespace
-
 Tfr_LapNPL::Tfr_LapNPL(QWidget* parent) : Tfr_ReportFrame(Config(), parent)
 {
-    cb_kolektibilitas = listCombo(this, "cb_kolektibilitas",
+    cb_kolektibilitas = ReportListCombo(this, "cb_kolektibilitas",
                                   {QStringLiteral("Kolektibilitas Internal"), QStringLiteral("Kolektibilitas BI"),
                                    QStringLiteral("Kolektibilitas OJK")}, 1);
-    cb_fid = listCombo(this, "cb_fid", {QStringLiteral("All"), QStringLiteral("FID"), QStringLiteral("Non FID"),
+    cb_fid = ReportListCombo(this, "cb_fid", {QStringLiteral("All"), QStringLiteral("FID"), QStringLiteral("Non FID"),
                                         QStringLiteral("FID-2014")});
-    cb_rekomendasi_ca = listCombo(this, "cb_rekomendasi_ca",
+    cb_rekomendasi_ca = ReportListCombo(this, "cb_rekomendasi_ca",
                                   {QStringLiteral("Semua"), QStringLiteral("Direkomendasikan"),
                                    QStringLiteral("Tidak Direkomendasikan")});
-    cb_report = listCombo(this, "cb_report",
+    cb_report = ReportListCombo(this, "cb_report",
                           {QStringLiteral("NPL Umum"), QStringLiteral("NPL Per Acc. Officer Internal"),
                            QStringLiteral("NPL Per Acc. Officer External")});
     flg_dev = new QCheckBox(QStringLiteral("Dev"), this);

@@ -1,6 +1,7 @@
 #include "reports/loan/LapNominatifKreditPPAPWD.h"
 
 #include "core/DateUtils.h"
+#include "reports/loan/ReportControls.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
 #include "core/Statements.h"
@@ -40,32 +41,19 @@ const ReportConfig& Tfr_LapNominatifKreditPPAPWD::Config()
     return config;
 }
 
-namespace {
-
-QComboBox* listCombo(QWidget* parent, const char* name, const QStringList& items, int current = 0)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->addItems(items);
-    c->setCurrentIndex(current);
-    return c;
-}
-
-}  // namespace
-
 Tfr_LapNominatifKreditPPAPWD::Tfr_LapNominatifKreditPPAPWD(QWidget* parent) : Tfr_ReportFrame(Config(), parent)
 {
     flg_no_grouping = new QCheckBox(QStringLiteral("Tanpa Grouping Kode Kantor"), this);
     flg_no_grouping->setObjectName(QStringLiteral("flg_no_grouping"));
     flg_minus_diperhitungkan = new QCheckBox(QStringLiteral("PPAP Tanpa Dikurangi Agunan Diperhitungkan"), this);
     flg_minus_diperhitungkan->setObjectName(QStringLiteral("flg_minus_diperhitungkan"));
-    cb_status_npl = listCombo(this, "cb_status_npl",
+    cb_status_npl = ReportListCombo(this, "cb_status_npl",
                               {QStringLiteral("Semua"), QStringLiteral("NPL Tetap"), QStringLiteral("NPL Baru"),
                                QStringLiteral("NPL Keluar"), QStringLiteral("NPL Naik"), QStringLiteral("NPL Turun"),
                                QStringLiteral("NPL Yang Berubah")});
-    cb_kolektibilitas = listCombo(this, "cb_kolektibilitas",
+    cb_kolektibilitas = ReportListCombo(this, "cb_kolektibilitas",
                                   {QStringLiteral("Kolektibilitas Internal"), QStringLiteral("Kolektibilitas BI")}, 1);
-    cb_rekap = listCombo(this, "cb_rekap",
+    cb_rekap = ReportListCombo(this, "cb_rekap",
                          {QStringLiteral("Kode Cabang, Kolektibilitas, No Rekening"),
                           QStringLiteral("Kode Cabang, Kolektibilitas, Nama Nasabah"),
                           QStringLiteral("Kode Cabang, Kolektibilitas, Tanggal Realisasi"),
@@ -73,11 +61,11 @@ Tfr_LapNominatifKreditPPAPWD::Tfr_LapNominatifKreditPPAPWD(QWidget* parent) : Tf
                           QStringLiteral("Kode Cabang, Kolektibilitas, Jumlah Pinjaman"),
                           QStringLiteral("Kode Cabang, Kolektibilitas, Baki Debet"),
                           QStringLiteral("Kolektibilitas, Kode Cabang, No Rekening")});
-    cb_filter_kolektibilitas = listCombo(this, "cb_filter_kolektibilitas",
+    cb_filter_kolektibilitas = ReportListCombo(this, "cb_filter_kolektibilitas",
                                          {QStringLiteral("* - Semua"), QStringLiteral("1 - Lancar"), QStringLiteral("2 - DPK"),
                                           QStringLiteral("3 - Kurang Lancar"), QStringLiteral("4 - Diragukan"),
                                           QStringLiteral("5 - Macet"), QStringLiteral("# - Non Lancar (3,4,5)")});
-    cb_report = listCombo(this, "cb_report",
+    cb_report = ReportListCombo(this, "cb_report",
                           {QStringLiteral("Nominatif Kredit PPAPWD"), QStringLiteral("Nominatif Kredit PPAPWD Comparatif Weekly"),
                            QStringLiteral("Nominatif Kredit PPAPWD Comparatif Monthly")});
 

@@ -1,6 +1,7 @@
 #include "reports/loan/LapPastdueKredit.h"
 
 #include "core/DateUtils.h"
+#include "reports/loan/ReportControls.h"
 #include "core/Messages.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
@@ -8,6 +9,7 @@
 #include "platform/db/SqlConnection.h"
 #include "platform/db/SqlQuery.h"
 #include "reports/loan/LapNominatifKreditPPAPWD.h"
+#include "reports/loan/StagingSql.h"
 
 #include <QTime>
 
@@ -39,23 +41,6 @@ const ReportConfig& Tfr_LapPastdueKredit::Config()
 
 namespace {
 
-QComboBox* listCombo(QWidget* parent, const char* name, const QStringList& items, int current = 0)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->addItems(items);
-    c->setCurrentIndex(current);
-    return c;
-}
-
-QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, bool checked)
-{
-    auto* b = new QCheckBox(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setChecked(checked);
-    return b;
-}
-
 struct PastdueRun {
     QString resultTable, exportTable, dbName, where2;
     QDate endDate;
@@ -65,25 +50,9 @@ struct PastdueRun {
     QString condition, order;
 };
 
-void runOn(zdb::SqlConnection& c, const QString& sql, const QString& account = QString())
-{
-    if (!c.run(sql)) {
-        const QString reason = zdb::errorMessage(c.lastError());
-        throw zdb::DbError(account.isEmpty() ? reason : QStringLiteral("No. Rekening %1 : %2").arg(account, reason));
-    }
-}
+using namespace zreport::staging;
 
-void openOn(zdb::SqlQuery& q, const QString& account = QString())
-{
-    if (!q.open())
-        throw zdb::DbError(account.isEmpty() ? q.errorText() : QStringLiteral("No. Rekening %1 : %2").arg(account, q.errorText()),
-                           q.lastError().nativeErrorCode().toInt(), q.finalSql());
-}
-
-QString sqlDay(const QDate& d)
-{
-    return d.isValid() ? QStringLiteral("'%1'").arg(d.toString(QStringLiteral("yyyy-MM-dd"))) : QStringLiteral("'1899-12-30'");
-}
+QString sqlDay(const QDate& d) { return dayLiteral(d); }
 
 // Computes every selected loan's arrears into the result table, then copies
 // the rows to print into the export table in the layout's order.
@@ -186,19 +155,19 @@ void GatherPastdue(zdb::SqlConnection& c, const PastdueRun& run, WorkProgress& p
 
 Tfr_LapPastdueKredit::Tfr_LapPastdueKredit(QWidget* parent) : Tfr_ReportFrame(Config(), parent)
 {
-    flg_non_lancar = checkBox(this, "flg_non_lancar", QStringLiteral("Hanya NPL"), true);
-    flg_tunggakan = checkBox(this, "flg_tunggakan",
+    flg_non_lancar = ReportCheckBox(this, "flg_non_lancar", QStringLiteral("Hanya NPL"), true);
+    flg_tunggakan = ReportCheckBox(this, "flg_tunggakan",
                              QStringLiteral("Jumlah Tunggakan > 0 (di-uncheck untuk compare dengan nominatif)"), true);
-    cb_fid = listCombo(this, "cb_fid", {QStringLiteral("All"), QStringLiteral("FID"), QStringLiteral("Non FID"),
+    cb_fid = ReportListCombo(this, "cb_fid", {QStringLiteral("All"), QStringLiteral("FID"), QStringLiteral("Non FID"),
                                         QStringLiteral("FID-2014")});
-    flg_accounting = checkBox(this, "flg_accounting", QStringLiteral("Versi Accounting"), false);
-    cb_kolektibilitas = listCombo(this, "cb_kolektibilitas",
+    flg_accounting = ReportCheckBox(this, "flg_accounting", QStringLiteral("Versi Accounting"), false);
+    cb_kolektibilitas = ReportListCombo(this, "cb_kolektibilitas",
                                   {QStringLiteral("Kolektibilitas Internal"), QStringLiteral("Kolektibilitas BI")});
-    flg_filter_tarikan = checkBox(this, "flg_filter_tarikan", QStringLiteral("Termasuk Kredit yang assetnya telah ditarik"), false);
-    cb_rekap = listCombo(this, "cb_rekap",
+    flg_filter_tarikan = ReportCheckBox(this, "flg_filter_tarikan", QStringLiteral("Termasuk Kredit yang assetnya telah ditarik"), false);
+    cb_rekap = ReportListCombo(this, "cb_rekap",
                          {QStringLiteral("Kolektibilitas, No Rekening"), QStringLiteral("Kolektibilitas, Nama Nasabah"),
                           QStringLiteral("Kolektibilitas, Tanggal Jt. Tempo")});
-    cb_report = listCombo(this, "cb_report",
+    cb_report = ReportListCombo(this, "cb_report",
                           {QStringLiteral("Pastdue Group Kolektibilitas"), QStringLiteral("Pastdue Group Marketing dan Kolektibilitas"),
                            QStringLiteral("Pastdue Group Kolektor dan Kolektibilitas")});
     QGridLayout* g = filterGrid();

@@ -3,31 +3,14 @@
 #include "loan/rules/PtabRecord.h"
 #include "platform/db/SqlConnection.h"
 #include "platform/db/SqlQuery.h"
+#include "reports/loan/StagingSql.h"
 
 namespace zreport::npl {
 
+using namespace zreport::staging;
+
 namespace {
-
-void runOn(zdb::SqlConnection& c, const QString& sql, const QString& account = QString())
-{
-    if (!c.run(sql)) {
-        const QString reason = zdb::errorMessage(c.lastError());
-        throw zdb::DbError(account.isEmpty() ? reason : QStringLiteral("No. Rekening %1 : %2").arg(account, reason));
-    }
-}
-
-void openOn(zdb::SqlQuery& q, const QString& account = QString())
-{
-    if (!q.open())
-        throw zdb::DbError(account.isEmpty() ? q.errorText() : QStringLiteral("No. Rekening %1 : %2").arg(account, q.errorText()),
-                           q.lastError().nativeErrorCode().toInt(), q.finalSql());
-}
-
-QString sqlDay(const QDate& d)
-{
-    return d.isValid() ? QStringLiteral("'%1'").arg(d.toString(QStringLiteral("yyyy-MM-dd"))) : QStringLiteral("'1899-12-30'");
-}
-
+QString sqlDay(const QDate& d) { return dayLiteral(d); }
 }  // namespace
 
 void GatherSetBased(zdb::SqlConnection& c, const GatherRun& run, WorkProgress& progress)

@@ -3,27 +3,15 @@
 #include "loan/rules/PtabRecord.h"
 #include "platform/db/SqlConnection.h"
 #include "platform/db/SqlQuery.h"
+#include "reports/loan/StagingSql.h"
 
 namespace zreport::provision {
 
 using namespace ::loan::rules;
+using staging::firstValue;
+using staging::openOn;
 
 namespace {
-
-void openOn(zdb::SqlQuery& q)
-{
-    if (!q.open())
-        throw zdb::DbError(q.errorText(), q.lastError().nativeErrorCode().toInt(), q.finalSql());
-}
-
-QString firstValue(zdb::SqlConnection& c, const QString& sql)
-{
-    zdb::SqlQuery q(&c, sql);
-    openOn(q);
-    if (q.isEmpty() || q.fieldCount() == 0)
-        return QString();
-    return q.value(0, 0).toString();
-}
 
 // A DECIMAL column read as an amount; NULL reads 0, anything unreadable
 // stops the run.
@@ -39,8 +27,7 @@ Amount amountOf(const zdb::SqlQuery& q, const char* field, const QString& accoun
     return *a;
 }
 
-QString sqlDay(const QDate& d) { return d.isValid() ? QStringLiteral("'%1'").arg(d.toString(QStringLiteral("yyyy-MM-dd")))
-                                                    : QStringLiteral("NULL"); }
+QString sqlDay(const QDate& d) { return staging::dayLiteral(d, QStringLiteral("NULL")); }
 
 }  // namespace
 
