@@ -180,3 +180,29 @@ TEST_F(NplReport, CashCloseLock)
 }
 
 }  // namespace
+
+namespace {
+
+// A line the server refuses (an office code wider than the work table's)
+// stops the loan-by-loan run naming the loan: the report is never printed
+// without it.
+TEST_F(NplReport, RefusedLineStopsTheRun)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor, sandi_cabang, kode_area, "
+                        "nama_area_kerja) VALUES ('0011', '001', 'KAS BARU', '011', 'A1', 'KAS BARU')"));
+    exec(QStringLiteral("REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, type_kredit, tgl_realisasi, "
+                        "tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi) VALUES "
+                        "('P09', 'N3', '0011', '01', 100, '2024-05-01', '2025-05-01', 500000, 12, 12, 1)"));
+    exec(QStringLiteral("REPLACE INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
+                        "VALUES (79001, 'P09', '100', '2024-05-01', 0, 500000, 0)"));
+    auto f = open(0, false);
+    f->bt_cetak->click();
+    exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening = 'P09'"));
+    exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening = 'P09'"));
+    EXPECT_FALSE(f->lastPreview());
+    EXPECT_TRUE(answers.messageTexts().join(u'\n').contains(QStringLiteral("No. Rekening P09 : ")))
+        << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(f->bt_cetak->isEnabled());
+}
+
+}  // namespace
