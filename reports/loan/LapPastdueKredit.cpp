@@ -83,17 +83,12 @@ void GatherPastdue(zdb::SqlConnection& c, const PastdueRun& run, WorkProgress& p
         QDate maturity = loans.date(QStringLiteral("tgl_jatuh_tempo"));
         ::loan::rules::PtabRecord ptab;
         if (t("type_kredit").trimmed() == u"300") {
-            zdb::SqlQuery p(&c, QStringLiteral("SELECT %1.get_ptab(%2, %3)").arg(db, quote(account), d));
-            openOn(p, account);
-            ptab = ::loan::rules::PtabRecord::parse(p.isEmpty() ? QString() : p.value(0, 0).toString());
+            // Its dates come from the record only: a loan without one cannot be dated.
+            ptab = readPtab(c, db, account, d);
+            if (ptab.blank())
+                throw zdb::DbError(forLoan(account, QStringLiteral("Tanggal PTAB tidak dapat dibaca...!")));
             start = ptab.date(2);
             maturity = ptab.date(4);
-            if (!start.isValid() || !maturity.isValid())
-                throw zdb::DbError(QStringLiteral("No. Rekening %1 : Tanggal PTAB tidak dapat dibaca...!").arg(account));
-            for (int n : {3, 6, 7, 8, 9, 10, 12, 14})
-                if (!ptab.amount(n))
-                    throw zdb::DbError(QStringLiteral("No. Rekening %1 : Data PTAB ke-%2 \"%3\" tidak dapat dibaca...!")
-                                           .arg(account).arg(n).arg(ptab.item(n)));
         }
         const bool isPtab = !ptab.blank();
         if (!pastdue::passesFid(run.fid, s("baki_debet"), t("jml_angsuran").toInt(), sisaBulan, loans.date(QStringLiteral("tgl_fid")),

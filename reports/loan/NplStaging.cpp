@@ -66,18 +66,10 @@ int GatherRowByRow(zdb::SqlConnection& c, const GatherRun& run, WorkProgress& pr
         QDate maturity = loans.date(QStringLiteral("tgl_jatuh_tempo"));
         ::loan::rules::PtabRecord ptab;
         if (t("type_kredit").trimmed() == u"300") {
-            zdb::SqlQuery p(&c, QStringLiteral("SELECT %1.get_ptab(%2, %3)").arg(db, quote(account), d));
-            openOn(p, account);
-            ptab = ::loan::rules::PtabRecord::parse(p.isEmpty() ? QString() : p.value(0, 0).toString());
+            ptab = readPtab(c, db, account, d);
             if (!ptab.blank()) {
                 start = ptab.date(2);
                 maturity = ptab.date(4);
-                for (int n : {3, 6, 7, 8, 9, 10, 12, 14})
-                    if (!ptab.amount(n))
-                        throw zdb::DbError(QStringLiteral("No. Rekening %1 : Data PTAB ke-%2 \"%3\" tidak dapat dibaca...!")
-                                               .arg(account).arg(n).arg(ptab.item(n)));
-                if (!start.isValid() || !maturity.isValid())
-                    throw zdb::DbError(QStringLiteral("No. Rekening %1 : Tanggal PTAB tidak dapat dibaca...!").arg(account));
             }
         }
         const bool isPtab = !ptab.blank();

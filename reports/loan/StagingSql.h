@@ -3,6 +3,7 @@
 // refusal raises zdb::DbError with the server's reason (naming the loan when
 // one is given), so the run stops instead of leaving a loan out.
 
+#include "loan/rules/PtabRecord.h"
 #include "platform/db/SqlConnection.h"
 #include "platform/db/SqlQuery.h"
 
@@ -41,6 +42,24 @@ inline QString firstValue(zdb::SqlConnection& c, const QString& sql, const QStri
 inline QString dayLiteral(const QDate& d, const QString& empty = QStringLiteral("'1899-12-30'"))
 {
     return d.isValid() ? QStringLiteral("'%1'").arg(d.toString(QStringLiteral("yyyy-MM-dd"))) : empty;
+}
+
+// The get_ptab record of a loan of type 300 at the date (`dateLiteral`
+// quoted); blank when the server gives none. A record whose period dates or
+// figures (items 2 to 14 the reports read) cannot be read raises.
+inline ::loan::rules::PtabRecord readPtab(zdb::SqlConnection& c, const QString& dbName, const QString& account,
+                                          const QString& dateLiteral)
+{
+    const auto ptab = ::loan::rules::PtabRecord::parse(
+        firstValue(c, QStringLiteral("SELECT %1.get_ptab(%2, %3)").arg(dbName, c.quote(account), dateLiteral), account));
+    if (ptab.blank())
+        return ptab;
+    if (!ptab.date(2).isValid() || !ptab.date(4).isValid())
+        throw zdb::DbError(forLoan(account, QStringLiteral("Tanggal PTAB tidak dapat dibaca...!")));
+    for (int n : {3, 6, 7, 8, 9, 10, 12, 14})
+        if (!ptab.amount(n))
+            throw zdb::DbError(forLoan(account, QStringLiteral("Data PTAB ke-%1 \"%2\" tidak dapat dibaca...!").arg(n).arg(ptab.item(n))));
+    return ptab;
 }
 
 }  // namespace zreport::staging
