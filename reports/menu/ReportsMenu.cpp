@@ -20,6 +20,19 @@ void RegisterReportsMenuCommands()
     listing.registeredName = QStringLiteral("Laporan Nominatif Kredit");
     listing.modal = false;
     RegisterMenuCommand(listing);
+    // Kredit > Laporan Kredit: the loan-loss provisions, shown beside the menu.
+    MenuCommand provision = ScreenMenuCommand<Tfr_LapNominatifKreditPPAPWD>("Mfr_LapNominatifKreditPPAPWD");
+    provision.registeredName = QStringLiteral("Laporan Nominatif PPAPWD Kredit");
+    provision.modal = false;
+    RegisterMenuCommand(provision);
+    // Kredit > Laporan Collection Kredit > NPL OJK.
+    MenuCommand npl = ScreenMenuCommand<Tfr_LapNPL>("Mfr_LapNPL");
+    npl.registeredName = QStringLiteral("Laporan NPL");
+    RegisterMenuCommand(npl);
+    // Kredit > Laporan Collection Kredit > Pastdue Kredit.
+    MenuCommand pastdue = ScreenMenuCommand<Tfr_LapPastdueKredit>("Mfr_LapPastdueKredit");
+    pastdue.registeredName = QStringLiteral("Laporan Pastdue Kredit");
+    RegisterMenuCommand(pastdue);
     MenuCommand sms = ScreenMenuCommand<Tfr_LapRekapSMS>("Mfr_LapRekapSMS");
     sms.registeredName = QStringLiteral("Laporan Rekap SMS");
     RegisterMenuCommand(sms);
@@ -49,17 +62,4 @@ void RegisterReportsMenuCommands()
     RegisterMenuCommand(advances);
     // Antar Bank > Pinjaman Yang Diterima: the borrowings' reports.
     RegisterBorrowingReportCommands();
-    // Kredit > Laporan Kredit: the loan-loss provisions, shown beside the menu.
-    MenuCommand provision = ScreenMenuCommand<Tfr_LapNominatifKreditPPAPWD>("Mfr_LapNominatifKreditPPAPWD");
-    provision.registeredName = QStringLiteral("Laporan Nominatif PPAPWD Kredit");
-    provision.modal = false;
-    RegisterMenuCommand(provision);
-    // Kredit > Laporan Collection Kredit > NPL OJK.
-    MenuCommand npl = ScreenMenuCommand<Tfr_LapNPL>("Mfr_LapNPL");
-    npl.registeredName = QStringLiteral("Laporan NPL");
-    RegisterMenuCommand(npl);
-    // Kredit > Laporan Collection Kredit > Pastdue Kredit.
-    MenuCommand pastdue = ScreenMenuCommand<Tfr_LapPastdueKredit>("Mfr_LapPastdueKredit");
-    pastdue.registeredName = QStringLiteral("Laporan Pastdue Kredit");
-    RegisterMenuCommand(pastdue);
 }
