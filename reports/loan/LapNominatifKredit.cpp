@@ -1,6 +1,7 @@
 #include "reports/loan/LapNominatifKredit.h"
 
 #include "core/DateUtils.h"
+#include "reports/loan/ReportControls.h"
 #include "core/GetSaldo.h"
 #include "core/GetTglPeriode.h"
 #include "core/Messages.h"
@@ -46,32 +47,19 @@ const ReportConfig& Tfr_LapNominatifKredit::Config()
     return config;
 }
 
-namespace {
-
-QComboBox* listCombo(QWidget* parent, const char* name, const QStringList& items, int current = 0)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->addItems(items);
-    c->setCurrentIndex(current);
-    return c;
-}
-
-}  // namespace
-
 Tfr_LapNominatifKredit::Tfr_LapNominatifKredit(QWidget* parent) : Tfr_ReportFrame(Config(), parent)
 {
     flg_no_grouping = new QCheckBox(QStringLiteral("Report Tanpa Grouping Kode Kantor"), this);
     flg_no_grouping->setObjectName(QStringLiteral("flg_no_grouping"));
-    cb_keterkaitan = listCombo(this, "cb_keterkaitan",
+    cb_keterkaitan = ReportListCombo(this, "cb_keterkaitan",
                                {QStringLiteral("Semua Data"), QStringLiteral("Terkait"), QStringLiteral("Tidak Terkait")});
-    cb_kolektibilitas = listCombo(this, "cb_kolektibilitas",
+    cb_kolektibilitas = ReportListCombo(this, "cb_kolektibilitas",
                                   {QStringLiteral("Kolektibilitas Internal"), QStringLiteral("Kolektibilitas OJK")}, 1);
-    cb_filter_kolektibilitas = listCombo(this, "cb_filter_kolektibilitas",
+    cb_filter_kolektibilitas = ReportListCombo(this, "cb_filter_kolektibilitas",
                                          {QStringLiteral("* - Semua"), QStringLiteral("1 - Lancar"),
                                           QStringLiteral("2 - Kurang Lancar"), QStringLiteral("3 - Diragukan"),
                                           QStringLiteral("4 - Macet")});
-    cb_rekap = listCombo(this, "cb_rekap",
+    cb_rekap = ReportListCombo(this, "cb_rekap",
                          {QStringLiteral("Kode Cabang, Marketing, Kolektibilitas, No Rekening"),
                           QStringLiteral("Kode Cabang, Marketing, Kolektibilitas, Nama Nasabah"),
                           QStringLiteral("Kode Cabang, Marketing, Kolektibilitas, Tanggal Realisasi"),
@@ -80,7 +68,7 @@ Tfr_LapNominatifKredit::Tfr_LapNominatifKredit(QWidget* parent) : Tfr_ReportFram
                           QStringLiteral("Kode Cabang, Marketing, Kolektibilitas, Baki Debet"),
                           QStringLiteral("Kode Cabang, No Rekening"),
                           QStringLiteral("Kolektibilitas, Kode Cabang, No Rekening")});
-    cb_report = listCombo(this, "cb_report",
+    cb_report = ReportListCombo(this, "cb_report",
                           {QStringLiteral("Nominatif Kredit Rincian Agunan dan Nilai Agunan"),
                            QStringLiteral("Nominatif Kredit Rincian Alamat dan Jumlah Pinjaman"),
                            QStringLiteral("Nominatif Versi Accounting"), QStringLiteral("Nasabah Kredit Aktif")});
@@ -119,14 +107,17 @@ QString Tfr_LapNominatifKredit::designerTemplate() const
     return layoutFor(cb_rekap->currentIndex(), cb_report->currentIndex()).file;
 }
 
-bool Tfr_LapNominatifKredit::askFilters(ListingFilter& f)
+bool Tfr_LapNominatifKredit::askFilters(ListingFilter& f) { return AskListingFilters(*this, f); }
+
+bool AskListingFilters(Tfr_ReportFrame& screen, ListingFilter& f)
 {
+    QWidget* const parent = &screen;
     // The periods are preset from the loans of the chosen office; only what
     // the user changes in a dialog filters.
-    const OfficeChoice office = officeChoice();
+    const OfficeChoice office = screen.officeChoice();
     QString where;
     if (office.office != QStringLiteral("*"))
-        where = officeFragment(QStringLiteral("kode_kantor")).condition;
+        where = screen.officeFragment(QStringLiteral("kode_kantor")).condition;
     zdb::SqlQuery periods(MainConnection(),
                           StatementPrefix()
                               + QStringLiteral("SELECT MIN(tgl_realisasi) AS min_tgl_realisasi, MAX(tgl_realisasi) AS "
@@ -138,7 +129,7 @@ bool Tfr_LapNominatifKredit::askFilters(ListingFilter& f)
         return false;
     }
     auto askPeriod = [&](const QString& caption, const char* from, const char* to) -> std::optional<std::optional<std::pair<QDate, QDate>>> {
-        Tfr_GetTglPeriode dialog(this);
+        Tfr_GetTglPeriode dialog(parent);
         dialog.setWindowTitle(caption);
         dialog.setMinimumWidth(320);  // room for the caption
         if (!periods.isNull(QString::fromLatin1(from)))
@@ -164,7 +155,7 @@ bool Tfr_LapNominatifKredit::askFilters(ListingFilter& f)
     f.maturity = *maturity;
 
     auto askRange = [&](const QString& caption, Amount& from, Amount& to) {
-        Tfr_GetSaldo dialog(this);
+        Tfr_GetSaldo dialog(parent);
         dialog.setWindowTitle(caption);
         dialog.setMinimumWidth(320);
         ExecModal(dialog);

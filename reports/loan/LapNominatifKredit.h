@@ -55,3 +55,10 @@ private:
 };
 
 inline Tfr_LapNominatifKredit* fr_LapNominatifKredit = nullptr;
+
+// The loan reports' filter dialogs, in their order: the disbursement and
+// maturity periods (preset from the loans of the screen's office, applied
+// only when the user changed one), the loan amount and outstanding ranges,
+// the term and the rate (numbers, checked). False when the user stopped or
+// an answer was refused (said).
+bool AskListingFilters(Tfr_ReportFrame& screen, zreport::loan::ListingFilter& f);

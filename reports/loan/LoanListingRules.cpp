@@ -157,47 +157,6 @@ LayoutChoice layoutFor(int rekap, int report)
     return {QStringLiteral("RvLapNominatifKredit") + suffix, QStringLiteral("LapNominatifKredit") + suffix + QStringLiteral(".zrpt")};
 }
 
-PtabRecord PtabRecord::parse(const QString& text)
-{
-    PtabRecord r;
-    if (!text.trimmed().isEmpty())
-        r.items = text.split(u';');
-    return r;
-}
-
-namespace {
-Amount itemAmount(const PtabRecord& r, int n) { return Amount::parse(r.item(n)).value_or(Amount()); }
-}  // namespace
-
-Amount PtabRecord::principalArrears() const
-{
-    const Amount a = itemAmount(*this, 7) - itemAmount(*this, 8);
-    return a.isNegative() ? Amount() : a;
-}
-
-Amount PtabRecord::interestArrears() const
-{
-    const Amount a = itemAmount(*this, 9) - itemAmount(*this, 10);
-    return a.isNegative() ? Amount() : a;
-}
-
-Amount PtabRecord::monthlyInstalment() const
-{
-    // rate / 100 * base / 12 = rate * base / 1200, exactly, then to whole rupiah.
-    const Amount rate = itemAmount(*this, 6);
-    const Amount base = itemAmount(*this, 5);
-    const __int128 product = __int128(rate.units()) * base.units();  // units^2
-    const __int128 whole = __int128(Amount::kScale) * Amount::kScale * 1200;
-    __int128 q = product / whole;
-    __int128 rest = product % whole;
-    if (rest < 0) { rest = -rest; }
-    const __int128 twice = rest * 2;
-    if (twice > whole || (twice == whole && (q % 2 != 0)))
-        q += product < 0 ? -1 : 1;
-    return Amount::fromInt(int64_t(q));
-}
-
-QDate PtabRecord::date(int n) const { return QDate::fromString(item(n).left(10), QStringLiteral("yyyy-MM-dd")); }
 
 std::optional<Amount> termAnswer(const QString& text) { return reportNumber(text, 0); }
 

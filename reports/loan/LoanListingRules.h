@@ -7,6 +7,7 @@
 // function; numbers typed by the user are checked numbers written in their
 // plain form.
 
+#include "loan/rules/PtabRecord.h"
 #include "platform/money/Amount.h"
 #include "reports/frame/ReportRules.h"
 
@@ -82,20 +83,8 @@ LayoutChoice layoutFor(int rekap, int report);
 // The recap page printed after every layout.
 inline QString recapTemplate() { return QStringLiteral("LapNominatifKreditRekap.zrpt"); }
 
-// The record get_ptab gives a loan of type 300, items from 1.
-struct PtabRecord {
-    QStringList items;
-    bool blank() const { return items.isEmpty(); }
-    QString item(int n) const { return n >= 1 && n <= items.size() ? items[n - 1].trimmed() : QString(); }
-    static PtabRecord parse(const QString& text);
-    // Principal and interest arrears (items 7 - 8 and 9 - 10), never below 0.
-    Amount principalArrears() const;
-    Amount interestArrears() const;
-    // The monthly interest-only instalment: the yearly rate (item 6) over 100
-    // on item 5, over 12, to whole rupiah with halves to the even number.
-    Amount monthlyInstalment() const;
-    QDate date(int n) const;  // an item written yyyy-mm-dd
-};
+// The record get_ptab gives a loan of type 300 (loan/rules/PtabRecord.h).
+using PtabRecord = ::loan::rules::PtabRecord;
 
 // The filter dialogs' texts, typed by the user, as the listing's numbers:
 // whole instalments, a yearly rate with up to four decimals.

@@ -3,6 +3,7 @@
 #include "core/DateUtils.h"
 #include "platform/db/SqlConnection.h"
 #include "platform/db/SqlQuery.h"
+#include "reports/loan/StagingSql.h"
 
 #include <QHash>
 
@@ -10,21 +11,8 @@ namespace zreport::loan {
 
 namespace {
 
-// Opens a query on the connection; raises with the server's reason.
-void openOn(zdb::SqlQuery& q)
-{
-    if (!q.open())
-        throw zdb::DbError(q.errorText(), q.lastError().nativeErrorCode().toInt(), q.finalSql());
-}
-
-QString firstValue(zdb::SqlConnection& c, const QString& sql)
-{
-    zdb::SqlQuery q(&c, sql);
-    openOn(q);
-    if (q.isEmpty() || q.fieldCount() == 0)
-        return QString();
-    return q.value(0, 0).toString();
-}
+using zreport::staging::firstValue;
+using zreport::staging::openOn;
 
 // The name of a code, as LookupText gives it (empty when the code has none);
 // the run asks each table for each code once.

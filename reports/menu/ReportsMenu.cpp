@@ -5,6 +5,9 @@
 #include "reports/interbank/BorrowingReports.h"
 #include "reports/ledger/DailyStatement.h"
 #include "reports/loan/LapNominatifKredit.h"
+#include "reports/loan/LapNominatifKreditPPAPWD.h"
+#include "reports/loan/LapNPL.h"
+#include "reports/loan/LapPastdueKredit.h"
 #include "reports/loan/LapRiwayatKredit.h"
 #include "reports/loan/LapTitipanNasabah.h"
 #include "reports/loan/LapTransaksiPerpanjanganPTAB.h"
@@ -19,6 +22,19 @@ void RegisterReportsMenuCommands()
     listing.registeredName = QStringLiteral("Laporan Nominatif Kredit");
     listing.modal = false;
     RegisterMenuCommand(listing);
+    // Kredit > Laporan Kredit: the loan-loss provisions, shown beside the menu.
+    MenuCommand provision = ScreenMenuCommand<Tfr_LapNominatifKreditPPAPWD>("Mfr_LapNominatifKreditPPAPWD");
+    provision.registeredName = QStringLiteral("Laporan Nominatif PPAPWD Kredit");
+    provision.modal = false;
+    RegisterMenuCommand(provision);
+    // Kredit > Laporan Collection Kredit > NPL OJK.
+    MenuCommand npl = ScreenMenuCommand<Tfr_LapNPL>("Mfr_LapNPL");
+    npl.registeredName = QStringLiteral("Laporan NPL");
+    RegisterMenuCommand(npl);
+    // Kredit > Laporan Collection Kredit > Pastdue Kredit.
+    MenuCommand pastdue = ScreenMenuCommand<Tfr_LapPastdueKredit>("Mfr_LapPastdueKredit");
+    pastdue.registeredName = QStringLiteral("Laporan Pastdue Kredit");
+    RegisterMenuCommand(pastdue);
     MenuCommand sms = ScreenMenuCommand<Tfr_LapRekapSMS>("Mfr_LapRekapSMS");
     sms.registeredName = QStringLiteral("Laporan Rekap SMS");
     RegisterMenuCommand(sms);

@@ -1,0 +1,163 @@
+// The provision nominative run ("Laporan Nominatif PPAPWD Kredit") over
+// 100,000 generated loans: the program's run as the screen starts it (the
+// loans selected, each loan's figures and provision computed, one row into
+// each of the two work tables), against a plain query that fetches the same
+// loans' transaction figures in one statement; rows per second for both.
+// Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh start_db gives
+// them); skipped without. ZENTARA_BENCH_LOANS sets the number of loans.
+#include "bench/BenchDb.h"
+#include "core/WorkerRun.h"
+#include "platform/sheet/DataTable.h"
+#include "reports/loan/ProvisionReportRules.h"
+#include "reports/loan/ProvisionStaging.h"
+
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace {
+
+bool g_ready = false;
+const QString kSchema = QStringLiteral("zbench_provision");
+const QDate kReportDate(2024, 6, 30);
+int g_loans = 100'000;
+
+bool run(const QString& sql)
+{
+    QString s = sql;
+    s.replace(QStringLiteral("{s}"), kSchema).replace(QStringLiteral("{n}"), QString::number(g_loans));
+    return RunBenchSql(s);
+}
+
+QString quote(const QString& v) { return dm_qln1->MyCon2.quote(v); }
+
+// Loans of one office disbursed in the first half of 2024 over 12 months,
+// billed three times and paid twice (every seventh once: a month behind),
+// bound under "H" at 80 % of an appraisal of the loan amount; one in a
+// thousand of type 300.
+bool prepare()
+{
+    g_loans = qEnvironmentVariableIntValue("ZENTARA_BENCH_LOANS") > 0 ? qEnvironmentVariableIntValue("ZENTARA_BENCH_LOANS")
+                                                                       : g_loans;
+    if (!OpenBenchSchema(kSchema))
+        return false;
+    SystemDate = kReportDate;
+    QElapsedTimer t;
+    t.start();
+    const QStringList sql = {
+        QStringLiteral("REPLACE INTO {s}.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor, sandi_cabang, nama_area_kerja) "
+                       "VALUES ('001', '001', 'KANTOR PUSAT', '001', 'PUSAT KOTA')"),
+        QStringLiteral("REPLACE INTO {s}.kre_kode_ikatan_hukum_agunan (kode_ikatan_hukum, deskripsi_ikatan_hukum, persen_default) "
+                       "VALUES ('H', 'HAK TANGGUNGAN', 80)"),
+        QStringLiteral("INSERT INTO {s}.nasabah (nasabah_id, nama_nasabah, alamat, kecamatan) SELECT LPAD(seq, 8, '0'), "
+                       "CONCAT('NASABAH ', seq), CONCAT('JL. MELATI NO. ', MOD(seq, 300)), 'CIMAHI SELATAN' FROM seq_1_to_{n}"),
+        QStringLiteral("INSERT INTO {s}.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, type_kredit, tgl_realisasi, "
+                       "tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi, jenis_agunan, ikatan_agunan, "
+                       "nilai_taksasi_agunan) "
+                       "SELECT CONCAT('K', LPAD(seq, 8, '0')), LPAD(seq, 8, '0'), '001', '01', IF(MOD(seq, 1000) = 0, 300, 100), "
+                       "DATE '2024-01-01' + INTERVAL MOD(seq, 28) DAY, DATE '2025-01-01' + INTERVAL MOD(seq, 28) DAY, "
+                       "1200000 * (1 + MOD(seq, 10)), 12, 18, 1, '3', 'H', 600000 * (1 + MOD(seq, 10)) FROM seq_1_to_{n}"),
+        QStringLiteral("INSERT INTO {s}.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
+                       "SELECT seq * 10, CONCAT('K', LPAD(seq, 8, '0')), '100', DATE '2024-01-01' + INTERVAL MOD(seq, 28) DAY, 0, "
+                       "1200000 * (1 + MOD(seq, 10)), 0 FROM seq_1_to_{n}"),
+        QStringLiteral("INSERT INTO {s}.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
+                       "SELECT s.seq * 10 + m.seq, CONCAT('K', LPAD(s.seq, 8, '0')), '200', "
+                       "DATE '2024-01-01' + INTERVAL MOD(s.seq, 28) DAY + INTERVAL m.seq MONTH, m.seq, "
+                       "100000 * (1 + MOD(s.seq, 10)), 18000 * (1 + MOD(s.seq, 10)) FROM seq_1_to_{n} s JOIN seq_1_to_3 m"),
+        QStringLiteral("INSERT INTO {s}.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
+                       "SELECT s.seq * 10 + 3 + m.seq, CONCAT('K', LPAD(s.seq, 8, '0')), '300', "
+                       "DATE '2024-01-01' + INTERVAL MOD(s.seq, 28) DAY + INTERVAL m.seq MONTH, m.seq, "
+                       "100000 * (1 + MOD(s.seq, 10)), 18000 * (1 + MOD(s.seq, 10)) FROM seq_1_to_{n} s JOIN seq_1_to_2 m "
+                       "WHERE m.seq = 1 OR MOD(s.seq, 7) <> 0"),
+        QStringLiteral("CREATE TABLE {s}.provisi_a (%1) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
+            .arg(zreport::provision::provisionTableColumns()),
+        QStringLiteral("CREATE TABLE {s}.provisi_b (%1) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
+            .arg(zreport::provision::comparisonTableColumns()),
+        QStringLiteral("ANALYZE TABLE {s}.kredit, {s}.kretrans, {s}.nasabah"),
+    };
+    for (const QString& s : sql)
+        if (!run(s))
+            return false;
+    std::fprintf(stderr, "generated %d loans in %.1f s\n", g_loans, double(t.elapsed()) / 1000.0);
+    return true;
+}
+
+zreport::provision::ProvisionFilter filter()
+{
+    zreport::provision::ProvisionFilter f;
+    f.reportDate = kReportDate;
+    f.reportKind = 2;  // monthly: both dates' figures
+    return f;
+}
+
+void BM_PlainSelect(benchmark::State& state)
+{
+    if (!g_ready) { state.SkipWithError("no test server"); return; }
+    int rows = 0;
+    double ms = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const zsheet::DataTable table = zsheet::DataTable::fetch(
+            dm_qln1->MyCon2,
+            QStringLiteral("SELECT kr.no_rekening, "
+                           "SUM(IF(kt.my_kode_trans='100', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS baki_debet, "
+                           "SUM(IF(kt.my_kode_trans='100' AND kt.tgl_trans <= '2024-05-31', kt.pokok, 0)) "
+                           "- SUM(IF(kt.my_kode_trans='300' AND kt.tgl_trans <= '2024-05-31', kt.pokok, 0)) AS baki_debet2, "
+                           "SUM(IF(kt.my_kode_trans='200', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS jumlah_pokok, "
+                           "SUM(IF(kt.my_kode_trans='200', kt.bunga, 0)) - SUM(IF(kt.my_kode_trans='300', kt.bunga, 0)) AS jumlah_bunga "
+                           "FROM %1.kredit kr JOIN %1.kretrans kt ON kt.no_rekening = kr.no_rekening "
+                           "WHERE kt.tgl_trans <= '2024-06-30' GROUP BY kr.no_rekening").arg(kSchema));
+        ms = double(t.elapsed());
+        rows = table.rowCount();
+    }
+    state.counters["rows"] = rows;
+    state.counters["rows_per_s"] = rows / (ms / 1000.0);
+}
+BENCHMARK(BM_PlainSelect)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ProvisionRun(benchmark::State& state)
+{
+    if (!g_ready) { state.SkipWithError("no test server"); return; }
+    int rows = 0;
+    double ms = 0;
+    for (auto _ : state) {
+        zreport::provision::StagingRun r;
+        r.provisionTable = kSchema + QStringLiteral(".provisi_a");
+        r.comparisonTable = kSchema + QStringLiteral(".provisi_b");
+        r.dbName = kSchema;
+        r.dbApolo = kSchema;
+        r.filter = filter();
+        r.where2 = zreport::provision::selectionFilters(r.filter, quote);
+        r.context.reportDate = kReportDate;
+        r.context.reportKind = r.filter.reportKind;
+        WorkProgress progress([](const WorkStep&) {});
+        QElapsedTimer t;
+        t.start();
+        try {
+            rows = zreport::provision::StageProvision(dm_qln1->MyCon2, r, progress, [] { return false; });
+        } catch (const zdb::DbError& e) {
+            state.SkipWithError(qPrintable(e.message()));
+            return;
+        }
+        ms = double(t.elapsed());
+    }
+    state.counters["rows"] = rows;
+    state.counters["rows_per_s"] = rows / (ms / 1000.0);
+}
+BENCHMARK(BM_ProvisionRun)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    g_ready = prepare();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (qEnvironmentVariableIsEmpty("ZENTARA_BENCH_KEEP"))
+        DropBenchSchema(kSchema);
+    return 0;
+}

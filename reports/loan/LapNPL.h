@@ -1,0 +1,48 @@
+#pragma once
+// "Laporan NPL": the loan portfolio at an end date by quality class, one
+// line per loan and a summary per office and class with each group's share
+// of the outstanding, in four layouts (general, per internal or external
+// account officer, and the loans disbursed in the six months that end two
+// months before the end date), with the interbank placements' total of the
+// offices in the report. Behind the cash-close lock. A configuration of the
+// report frame; its work table is filled on a worker connection either by
+// one set-based copy from view_report_npl (flg_dev ticked, the default) or
+// loan by loan (reports/loan/NplStaging.h). The window's choices are read
+// once when a print starts, and a second print cannot start while one runs.
+
+#include "reports/frame/ReportFrame.h"
+#include "reports/loan/NplReportRules.h"
+
+#include <QComboBox>
+
+class Tfr_LapNPL : public Tfr_ReportFrame {
+    Q_OBJECT
+public:
+    explicit Tfr_LapNPL(QWidget* parent = nullptr);
+    ~Tfr_LapNPL() override;
+
+    QComboBox* cb_kolektibilitas = nullptr;
+    QComboBox* cb_fid = nullptr;
+    QComboBox* cb_rekomendasi_ca = nullptr;
+    QComboBox* cb_report = nullptr;
+    QCheckBox* flg_dev = nullptr;
+
+    const zsheet::DataTable& MyQLapNPLDetail() const { return detail_; }
+    const zsheet::DataTable& MyQLapNPLRekap() const { return summary_; }
+    const QString& NplReportTitle() const { return title_; }
+    // The interbank placements' total of the last print.
+    const Amount& interbankTotal() const { return interbank_; }
+
+    static const ReportConfig& Config();
+    QString designerTemplate() const override;
+
+protected:
+    std::optional<ReportRun> gatherRun(Output output) override;
+
+private:
+    zsheet::DataTable detail_, summary_;
+    QString title_;
+    Amount interbank_;
+};
+
+inline Tfr_LapNPL* fr_LapNPL = nullptr;

@@ -1,0 +1,51 @@
+#pragma once
+// The provision report's loan-by-loan run: reads each selected loan's
+// figures and what the provision rules ask of the server (loan/rules/
+// ProvisionRules.h), computes the provision at the report date and the
+// comparison date, and writes one row per loan into each of the window's two
+// work tables. Runs on a worker connection; any failure (a statement the
+// server refuses, a value that is not a number or a date) raises
+// zdb::DbError naming the loan, so the run stops instead of printing a
+// report without that loan.
+
+#include "core/WorkerRun.h"
+#include "loan/rules/ProvisionRules.h"
+#include "reports/loan/ProvisionReportRules.h"
+
+#include <functional>
+
+namespace zdb { class SqlConnection; class SqlQuery; }
+
+namespace zreport::provision {
+
+// One loan's provision figures as the rules computed them; no figures when
+// the loan has no transaction up to the report date (it is left out).
+struct LoanProvision {
+    bool hasFigures = false;
+    ::loan::rules::ProvisionFigures figures;
+    ::loan::rules::ProvisionResult result;
+};
+
+// The loan row of the selection (selectionSql) as the rules take it.
+::loan::rules::ProvisionLoan provisionLoanOf(const zdb::SqlQuery& selection);
+
+// Reads what the rules need for one loan and computes it; raises
+// zdb::DbError on a refused statement or an unreadable value.
+LoanProvision ReadLoanProvision(zdb::SqlConnection& c, const QString& dbName, const ::loan::rules::ProvisionContext& context,
+                                bool internalClass, const ::loan::rules::ProvisionLoan& loan);
+
+struct StagingRun {
+    QString provisionTable, comparisonTable;
+    QString dbName, dbApolo;
+    ProvisionFilter filter;
+    QString where2;                        // office and range fragments, then selectionFilters
+    ::loan::rules::ProvisionContext context;
+    QString produkTolu = QStringLiteral("50");  // KRE_KODE_PRODUK_TOLU
+};
+
+// Empties both tables, selects the loans and writes their rows; returns the
+// number of loans written. Stops (returning) when `cancelled` says so.
+int StageProvision(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& progress,
+                   const std::function<bool()>& cancelled);
+
+}  // namespace zreport::provision

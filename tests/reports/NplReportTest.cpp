@@ -1,0 +1,208 @@
+// Goal: "Laporan NPL" lists the portfolio management expects at an end date,
+// whichever way it is gathered: the set-based copy from view_report_npl and
+// the loan-by-loan gathering fill the same work table for every FID choice;
+// the summary's share of the outstanding (persen_rasio) per office and
+// class; the interbank total of the offices in the report; the cash-close
+// lock; the PDF read back.
+// Method: the reports' test bank (ReportsFixture.h) at the end date 31 May
+// 2024, with two loans of seven paid instalments (P04 Non FID, P05 FID by
+// its FID date); the screen opened as the menu opens it and printed.
+// At 31 May 2024 (outstanding > 0 only; classes by days past due):
+//   001: R001 1,500,000 class 2 (oldest unpaid bill 10 Mar: 82 days),
+//        R006 400,000 class 2, R009 500,000 class 1, P04 300,000 class 1,
+//        P05 300,000 class 1;  010: R004 2,000,000 class 2, R007 600,000 class 1
+//   total 5,600,000: 001/1 1,100,000 = 19.64 %, 001/2 1,900,000 = 33.93 %,
+//   010/1 600,000 = 10.71 %, 010/2 2,000,000 = 35.71 %.
+//   FID-2014 (disbursed 1 Oct 2023 to 31 Mar 2024): all but R007 (1 May).
+#include "core/LedgerBalances.h"
+#include "core/ParamTable.h"
+#include "reports/loan/LapNPL.h"
+#include "tests/reports/ReportsFixture.h"
+
+using namespace reptest;
+
+namespace {
+
+const QDate kEnd(2024, 5, 31);
+
+void loadFidLoans()
+{
+    exec(QStringLiteral(
+        "REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, type_kredit, tgl_realisasi, tgl_jatuh_tempo, "
+        "jml_pinjaman, jml_angsuran, suku_bunga, verifikasi, tgl_lunas, tgl_fid) VALUES "
+        "('P04', 'N1', '001', '01', 100, '2023-10-01', '2024-09-01', 1000000, 10, 12, 1, NULL, '2024-05-31'), "
+        "('P05', 'N2', '001', '01', 100, '2024-03-31', '2024-09-01', 1000000, 10, 12, 1, NULL, '2024-06-01')"));
+    QStringList rows;
+    int id = 70000;
+    for (const char* account : {"P04", "P05"}) {
+        const QDate start = QString::fromLatin1(account) == u"P04" ? QDate(2023, 10, 1) : QDate(2024, 3, 31);
+        rows << QStringLiteral("(%1, '%2', '100', '%3', 0, 1000000, 0)").arg(++id).arg(QString::fromLatin1(account), start.toString(Qt::ISODate));
+        for (int k = 1; k <= 7; ++k) {
+            const QDate due = start.addDays(7 * k);
+            rows << QStringLiteral("(%1, '%2', '200', '%3', %4, 100000, 5000)").arg(++id).arg(QString::fromLatin1(account), due.toString(Qt::ISODate)).arg(k)
+                 << QStringLiteral("(%1, '%2', '300', '%3', %4, 100000, 5000)").arg(++id).arg(QString::fromLatin1(account), due.toString(Qt::ISODate)).arg(k);
+        }
+    }
+    exec(QStringLiteral("REPLACE INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
+                        "VALUES ") + rows.join(u','));
+    exec(QStringLiteral("REPLACE INTO $DB.nasabah_alamat (nasabah_id, surat_alamat, surat_rt, surat_rw, surat_desa, surat_kecamatan, "
+                        "surat_kota_kab) VALUES ('N1', 'JL. SURAT 1', '001', '002', 'CIBEBER', 'CIMAHI SELATAN', '3277')"));
+}
+
+class NplReport : public ReportsDb {
+protected:
+    static void SetUpTestSuite()
+    {
+        ReportsDb::SetUpTestSuite();
+        static bool loaded = false;
+        if (!loaded) {
+            loadFidLoans();
+            loaded = true;
+        }
+    }
+    void SetUp() override
+    {
+        ReportsDb::SetUp();
+        // An accountant of the head office without an area: every office.
+        exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kode_area) VALUES "
+                            "('akt_npl', '81', 'AKUNTAN NPL', '0', 'ACCOUNTING', '')"));
+        loginAs("akt_npl", "81", "001", "001");
+        // The cash of the end date is closed.
+        SetParam(QStringLiteral("TGL_TUTUP_KAS"), QStringLiteral("2024-06-30"));
+    }
+    std::unique_ptr<Tfr_LapNPL> open(int fid = 0, bool setBased = true)
+    {
+        auto f = std::make_unique<Tfr_LapNPL>();
+        f->tgl2->setDate(kEnd);
+        f->cb_fid->setCurrentIndex(fid);
+        f->flg_dev->setChecked(setBased);
+        f->cb_cabang->setCurrentIndex(f->cb_cabang->findData(QStringLiteral("*")));
+        f->cb_cabangClick();
+        return f;
+    }
+    // The work table's lines, every column, sorted by account.
+    static QStringList workLines(const Tfr_LapNPL& f)
+    {
+        return rows(QStringLiteral("SELECT CONCAT_WS('|', %1) FROM %2 ORDER BY no_rekening")
+                        .arg(zreport::npl::workTableNames().join(QStringLiteral(", ")), f.workTable(0)));
+    }
+    static QStringList accounts(const Tfr_LapNPL& f)
+    {
+        return rows(QStringLiteral("SELECT no_rekening FROM %1 ORDER BY no_rekening").arg(f.workTable(0)));
+    }
+};
+
+TEST_F(NplReport, SetBasedAndLoanByLoanFillTheSameTable)
+{
+    struct Choice { int fid; QStringList accounts; };
+    const Choice choices[] = {
+        {0, {"P04", "P05", "R001", "R004", "R006", "R007", "R009"}},
+        {1, {"P05", "R001", "R004", "R006", "R007", "R009"}},  // elapsed <= 6, or P05 before its FID date
+        {2, {"P04"}},                                          // seven paid, FID date on the end date
+        {3, {"P04", "P05", "R001", "R004", "R006", "R009"}},   // disbursed 1 Oct 2023 .. 31 Mar 2024
+    };
+    for (const Choice& c : choices) {
+        auto f = open(c.fid, true);
+        f->bt_cetak->click();
+        ASSERT_TRUE(f->lastPreview()) << c.fid << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(accounts(*f), c.accounts) << c.fid;
+        const QStringList setBased = workLines(*f);
+
+        f->flg_dev->setChecked(false);
+        f->bt_cetak->click();
+        const QStringList rowByRow = workLines(*f);
+        ASSERT_EQ(rowByRow.size(), setBased.size()) << c.fid << answers.messageTexts().join(u'\n').toStdString();
+        for (int i = 0; i < setBased.size(); ++i)
+            EXPECT_EQ(rowByRow[i], setBased[i]) << c.fid;
+    }
+}
+
+TEST_F(NplReport, LinesSummaryAndInterbankTotal)
+{
+    auto f = open();
+    f->bt_cetak->click();
+    ASSERT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
+    // The figures at the end date (R007's payment of 1 Jun not yet made).
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, baki_debet, jumlah_pokok, jumlah_bunga, ang_ke, "
+                                  "tunggakan_hari, kolek_bi, janji_bayar) FROM %1 WHERE no_rekening IN ('R001', 'R007') "
+                                  "ORDER BY no_rekening").arg(f->workTable(0))),
+              (QStringList{"R001|1500000.00|1500000.00|45000.00|2.00|82|2|JANJI BAYAR AKHIR BULAN",
+                           "R007|600000.00|0.00|0.00|0.00|0|1|"}));
+    // The correspondence address of a customer who has one.
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', domisili_alamat, domisili_kecamatan, domisili_kota_kab, domisili_kota) "
+                                   "FROM %1 WHERE no_rekening = 'R001'").arg(f->workTable(0))),
+              QStringLiteral("JL. SURAT 1 RT.001 RW.002 CIBEBER|CIMAHI SELATAN|3277|KOTA CIMAHI"));
+
+    QStringList summary;
+    const zsheet::DataTable& s = f->MyQLapNPLRekap();
+    for (int r = 0; r < s.rowCount(); ++r) {
+        QStringList cells;
+        for (const char* c : {"kode_kantor", "kolek_bi", "kolektibilitas", "jml_map", "jml_baki_debet", "jml_baki_non_lancar",
+                              "persen_rasio"})
+            cells << s.text(r, s.columnIndex(QString::fromLatin1(c)));
+        summary << cells.join(u'|');
+    }
+    EXPECT_EQ(summary, (QStringList{"001|1|Lancar|3.00|1100000.00|0.00|19.64", "001|2|DPK|2.00|1900000.00|1900000.00|33.93",
+                                    "010|1|Lancar|1.00|600000.00|0.00|10.71", "010|2|DPK|1.00|2000000.00|2000000.00|35.71"}));
+    const ReportRun& run = *f->lastRun();
+    EXPECT_EQ(run.parameters.value(QStringLiteral("cTotalBD")).toString(), QStringLiteral("5600000.00"));
+    EXPECT_EQ(run.parameters.value(QStringLiteral("cVersiKolek")).toString(), QStringLiteral("0"));
+    EXPECT_EQ(run.parameters.value(QStringLiteral("cPeriode")).toString(), QStringLiteral(" s/d 31 Mei 2024"));
+    // The interbank placements of the two offices in the report.
+    const QString aba = GetParam(QStringLiteral("KODE_PERK_ABA"), QStringLiteral("105"));
+    EXPECT_EQ(f->interbankTotal(), GLBalanceOfList(aba, QStringLiteral("001"), kEnd, false)
+                                       + GLBalanceOfList(aba, QStringLiteral("010"), kEnd, false));
+    const QString text = pdfText(*f->lastPreview());
+    for (const char* part : {"LAPORAN NPL", "Periode s/d 31 Mei 2024", "* - Konsolidasi", "R001", "NASABAH 1", "REKAP NPL", "33.93",
+                             "5,600,000.00"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+
+    // Only "All" carries it.
+    auto fid = open(1);
+    fid->bt_cetak->click();
+    EXPECT_EQ(fid->lastRun()->parameters.value(QStringLiteral("nJmlABA")).toString(), QStringLiteral("0.00"));
+
+}
+
+// The cash of the end date must be closed: the day after the last closed
+// date is refused before anything changes; the closed date itself passes.
+TEST_F(NplReport, CashCloseLock)
+{
+    SetParam(QStringLiteral("TGL_TUTUP_KAS"), QStringLiteral("2024-05-30"));
+    auto f = open();
+    f->bt_cetak->click();
+    EXPECT_FALSE(f->lastPreview());
+    EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Maaf, Tgl Akhir tidak sama dengan Tgl Tutup kas !")))
+        << answers.messageTexts().join(u'\n').toStdString();
+    SetParam(QStringLiteral("TGL_TUTUP_KAS"), QStringLiteral("2024-05-31"));
+    f->bt_cetak->click();
+    EXPECT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// A line the server refuses (an office code wider than the work table's)
+// stops the loan-by-loan run naming the loan: the report is never printed
+// without it.
+TEST_F(NplReport, RefusedLineStopsTheRun)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor, sandi_cabang, kode_area, "
+                        "nama_area_kerja) VALUES ('0011', '001', 'KAS BARU', '011', 'A1', 'KAS BARU')"));
+    exec(QStringLiteral("REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, type_kredit, tgl_realisasi, "
+                        "tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi) VALUES "
+                        "('P09', 'N3', '0011', '01', 100, '2024-05-01', '2025-05-01', 500000, 12, 12, 1)"));
+    exec(QStringLiteral("REPLACE INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
+                        "VALUES (79001, 'P09', '100', '2024-05-01', 0, 500000, 0)"));
+    auto f = open(0, false);
+    f->bt_cetak->click();
+    exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening = 'P09'"));
+    exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening = 'P09'"));
+    EXPECT_FALSE(f->lastPreview());
+    EXPECT_TRUE(answers.messageTexts().join(u'\n').contains(QStringLiteral("No. Rekening P09 : ")))
+        << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(f->bt_cetak->isEnabled());
+}
+
+}  // namespace

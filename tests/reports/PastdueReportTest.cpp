@@ -1,0 +1,123 @@
+// Goal: "Laporan Pastdue Kredit" lists, for a collector or an officer, the
+// loans in arrears at the end date with the arrears worked out loan by loan,
+// in each of its three groupings; the two result filters; the class letters
+// of the export; the PDF and the spreadsheet read back; the cash-close lock.
+// Method: the reports' test bank (ReportsFixture.h) at 30 June 2024, the
+// business date, with the cash closed at 00:00; the screen opened as the
+// menu opens it and printed. Worked by hand (internal class by instalments
+// behind):
+//   R006 M1  400,000 outstanding; bill of 1 May unpaid: 400,000 + 12,000, 1 behind
+//   R001 M1  1,500,000; 1,500,000 + 45,000, 2 behind
+//   R004 M2  type 300: interest 100,000 billed, 60,000 paid: 40,000, 2 behind
+//   R007, R009 current (class 1): shown only without "Hanya NPL".
+#include "core/ParamTable.h"
+#include "platform/sheet/XlsxReader.h"
+#include "reports/loan/LapPastdueKredit.h"
+#include "tests/reports/ReportsFixture.h"
+
+#include <QTemporaryDir>
+
+using namespace reptest;
+
+namespace {
+
+class PastdueReport : public ReportsDb {
+protected:
+    void SetUp() override
+    {
+        ReportsDb::SetUp();
+        exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kode_area) VALUES "
+                            "('akt_pd', '82', 'AKUNTAN PD', '0', 'ACCOUNTING', '')"));
+        loginAs("akt_pd", "82", "001", "001");
+        SetParam(QStringLiteral("TGL_TUTUP_KAS"), QStringLiteral("2024-06-30"));
+        SetParam(QStringLiteral("JAM_TUTUP_KAS"), QStringLiteral("00:00:00"));
+    }
+    std::unique_ptr<Tfr_LapPastdueKredit> open(int report = 0)
+    {
+        auto f = std::make_unique<Tfr_LapPastdueKredit>();
+        f->cb_report->setCurrentIndex(report);
+        f->cb_cabang->setCurrentIndex(f->cb_cabang->findData(QStringLiteral("*")));
+        f->cb_cabangClick();
+        return f;
+    }
+    static QStringList lines(const zsheet::DataTable& t, std::initializer_list<const char*> names)
+    {
+        QStringList out;
+        for (int r = 0; r < t.rowCount(); ++r) {
+            QStringList cells;
+            for (const char* n : names)
+                cells << t.text(r, t.columnIndex(QString::fromLatin1(n)));
+            out << cells.join(u'|');
+        }
+        return out;
+    }
+};
+
+TEST_F(PastdueReport, ArrearsPerLoanInEachGrouping)
+{
+    const char* const headings[] = {"Kolektibilitas : KL", "Marketing : ANDI", "Kolektor :"};
+    for (int report = 0; report < 3; ++report) {
+        auto f = open(report);
+        EXPECT_EQ(f->tgl1->date(), QDate(2024, 6, 1));
+        EXPECT_EQ(f->tgl2->date(), kReportDate);
+        f->bt_cetak->click();
+        ASSERT_TRUE(f->lastPreview()) << report << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(lines(f->MyQLapPastdueKredit(), {"no_rekening", "kode_group2", "baki_debet", "jumlah_pokok", "jumlah_bunga",
+                                                   "jumlah_tunggakan", "ang_ke", "kolek_bi"}),
+                  (QStringList{"R006|M1|400000.00|400000.00|12000.00|412000.00|1.00|2",
+                               "R001|M1|1500000.00|1500000.00|45000.00|1545000.00|2.00|2",
+                               "R004|M2|2000000.00|0.00|40000.00|40000.00|2.00|2"}))
+            << report;
+        EXPECT_EQ(lines(f->MyQuery10(), {"no_rekening", "kolek_bi", "nm_group2", "janji_bayar"}),
+                  (QStringList{"R006|KL|ANDI|", "R001|KL|ANDI|JANJI BAYAR AKHIR BULAN", "R004|KL|BUDI|"}))
+            << report;
+        const QString text = pdfText(*f->lastPreview());
+        for (const char* part : {"LAPORAN PASTDUE KREDIT", "01 Juni 2024 s/d 30 Juni 2024", "* - Konsolidasi", headings[report],
+                                 "1,545,000.00", "1,997,000.00"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << report << " " << part << "\n" << text.toStdString();
+        f.reset();
+        closePreviews();
+    }
+}
+
+// Without "Hanya NPL" and "Jumlah Tunggakan > 0" the current loans are
+// listed too (class 1, letter "L"); paid-back loans never are.
+TEST_F(PastdueReport, FiltersOffListTheCurrentLoansToo)
+{
+    auto f = open();
+    f->flg_non_lancar->setChecked(false);
+    f->flg_tunggakan->setChecked(false);
+    f->bt_cetak->click();
+    ASSERT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(lines(f->MyQuery10(), {"no_rekening", "kolek_bi"}),
+              (QStringList{"R007|L", "R009|L", "R006|KL", "R001|KL", "R004|KL"}));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("pastdue.xls"));
+    answers.nextQuestion(true);
+    answers.nextFileName(file);
+    f->lastPreview()->bt_export_xls2->click();
+    const QString written = QFile::exists(file + u'x') ? file + u'x' : file;
+    const auto book = zsheet::readXlsx(written);
+    ASSERT_TRUE(book) << answers.messageTexts().join(u'|').toStdString();
+    const auto& sheet = book->sheets.front();
+    QStringList accounts;
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 6; ++c)
+            if (sheet.cell(r, c).toString().startsWith(u'R') && sheet.cell(r, c).toString().size() == 4)
+                accounts << sheet.cell(r, c).toString();
+    EXPECT_EQ(accounts, (QStringList{"R007", "R009", "R006", "R001", "R004"}));
+}
+
+// Before the cash-closing time of the business date the report is refused.
+TEST_F(PastdueReport, RefusedBeforeTheCashIsClosed)
+{
+    SetParam(QStringLiteral("JAM_TUTUP_KAS"), QStringLiteral("23:59:59"));
+    auto f = open();
+    f->bt_cetak->click();
+    EXPECT_FALSE(f->lastPreview());
+    EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Maaf, Anda tidak dapat mencetak, sebelum tutup kas !")))
+        << answers.messageTexts().join(u'\n').toStdString();
+}
+
+}  // namespace
