@@ -3,6 +3,7 @@
 #include "loan/StoreSql.h"
 
 #include "core/DateUtils.h"
+#include "core/ParamTable.h"
 #include "core/SaveScript.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
@@ -36,7 +37,26 @@ const char* const kBlacklistColumns[] = {
     "alamat_pejabat2", "telpon_pejabat2", "kode_group4", "kode_group5", "alamat2", "flag_sid", "no_rek_bank",
     "flag_backlist", "ket_backlist", "npm", "ket_warning", "gelar1", "gelar2"};
 
-QString rowInsert(const rules::WriteOff& w, const rules::WriteOffRowValues& r)
+// The columns a terminal-state posting gives each of its kretrans rows.
+struct RowCommon {
+    QDate tgl_trans;
+    QString no_rekening;
+    QString kuitansi;
+    int angsuran_ke = 0;
+    Amount pokok;
+    Amount bunga;
+    QString keterangan;
+    bool verified = false;
+    QString userid;
+    bool accrual = true;
+    int kolek = 1;
+    QString kode_kantor;
+    QString kode_perk_ob;
+    QTime jam;
+    QString ip_add;
+};
+
+QString rowInsert(const RowCommon& w, const rules::WriteOffRowValues& r)
 {
     const QString v = w.verified ? QStringLiteral("1") : QStringLiteral("0");
     QStringList columns{QStringLiteral("kretrans_id"), QStringLiteral("tgl_trans"), QStringLiteral("no_rekening"),
@@ -49,7 +69,7 @@ QString rowInsert(const rules::WriteOff& w, const rules::WriteOffRowValues& r)
                         QStringLiteral("accrual"), QStringLiteral("kolek"), QStringLiteral("discount")};
     QStringList values{QString::number(r.kretrans_id), SqlDate(w.tgl_trans), QuotedStr(w.no_rekening),
                        QuotedStr(r.my_kode_trans), QuotedStr(w.kuitansi), QStringLiteral("'T'"),
-                       QString::number(w.angsuran_ke), w.pokok.toSql(2), QStringLiteral("0"), QStringLiteral("0"),
+                       QString::number(w.angsuran_ke), w.pokok.toSql(2), w.bunga.toSql(2), QStringLiteral("0"),
                        QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
                        QuotedStr(w.keterangan), v, QuotedStr(w.userid), QuotedStr(r.kode_trans), QStringLiteral("''"),
                        QStringLiteral("'O'"), QuotedStr(w.accrual ? QStringLiteral("Y") : QStringLiteral("T")),
@@ -62,11 +82,42 @@ QString rowInsert(const rules::WriteOff& w, const rules::WriteOffRowValues& r)
             << QStringLiteral("kode_perk_ob") << QStringLiteral("kode_kolektor") << QStringLiteral("provisi_amor")
             << QStringLiteral("bunga_yad_kl") << QStringLiteral("disc_pdpt") << QStringLiteral("potongan2") << QStringLiteral("jam")
             << QStringLiteral("ip_add");
-    values << QStringLiteral("0") << QuotedStr(w.kode_kantor) << v << QuotedStr(w.kode_perk_ppap) << QStringLiteral("''")
+    values << QStringLiteral("0") << QuotedStr(w.kode_kantor) << v << QuotedStr(w.kode_perk_ob) << QStringLiteral("''")
            << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0") << SqlTime(w.jam)
            << QuotedStr(w.ip_add);
     return QStringLiteral("INSERT INTO %1.kretrans (%2) VALUES (%3);")
         .arg(DbName, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+}
+
+// The journal of a loan posting through the ledger's posting writer, in the
+// loan's office; its header names the posting's first row.
+void appendJournal(QStringList& script, const std::vector<ledger::rules::JournalLine>& lines, qint64 firstRowId,
+                   const RowCommon& w, const QString& loanOffice)
+{
+    script << QStringLiteral("CALL %1.sp_posting_jurnal_mulai();").arg(DbName);
+    QStringList values;
+    for (const ledger::rules::JournalLine& l : lines)
+        values << QStringLiteral("(%1, %2, %3, %4, %5)")
+                      .arg(QuotedStr(l.kode_perk), l.debet.toSql(2), l.kredit.toSql(2), QuotedStr(w.keterangan),
+                           QuotedStr(loanOffice));
+    script << QStringLiteral("INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail) "
+                             "VALUES %1;")
+                  .arg(values.join(QStringLiteral(", ")));
+    script << QStringLiteral("CALL %1.sp_posting_jurnal_tulis('KRE', %2, 'KRE', %3, %4, %5, %6, %7, @zentara_posting_kre_id);")
+                  .arg(DbName, QuotedStr(QString::number(firstRowId)), QuotedStr(w.kuitansi), SqlDate(w.tgl_trans),
+                       QuotedStr(w.keterangan), QuotedStr(w.userid), QuotedStr(loanOffice));
+}
+
+RowCommon commonOf(const rules::WriteOff& w)
+{
+    return {w.tgl_trans, w.no_rekening, w.kuitansi, w.angsuran_ke, w.pokok,   Amount(), w.keterangan,     w.verified,
+            w.userid,    w.accrual,     w.kolek,    w.kode_kantor, w.kode_perk_ppap, w.jam, w.ip_add};
+}
+
+RowCommon commonOf(const rules::Foreclosure& f)
+{
+    return {f.tgl_trans, f.no_rekening, f.kuitansi, f.angsuran_ke, f.pokok,   f.bunga, f.keterangan,     f.verified,
+            f.userid,    f.accrual,     f.kolek,    f.kode_kantor, f.kode_perk_ob, f.jam, f.ip_add};
 }
 
 }  // namespace
@@ -128,8 +179,9 @@ QStringList WriteOffScript(const rules::WriteOff& w, const WriteOffJournal& j, c
     // The loan row locked and the loan checked again first: a second
     // write-off of the same loan waits here and is then refused.
     script << QStringLiteral("CALL %1.sp_KreKunciWriteOff(%2, %3);").arg(DbName, account, w.pokok.toSql(2));
+    const RowCommon common = commonOf(w);
     for (const rules::WriteOffRowValues& r : rules::WriteOffRows(w))
-        script << rowInsert(w, r);
+        script << rowInsert(common, r);
     script << QStringLiteral("UPDATE %1.kredit SET saldo_akhir=0, bunga_saldo_akhir=0, status=2, debius=1, tgl_debius=%2, "
                              "saldo_debius=%3, saldo_akhir_debius=%3 WHERE no_rekening=%4;")
                   .arg(DbName, SqlDate(w.tgl_trans), w.pokok.toSql(2), account);
@@ -156,23 +208,53 @@ QStringList WriteOffScript(const rules::WriteOff& w, const WriteOffJournal& j, c
     const std::vector<ledger::rules::JournalLine> lines = rules::WriteOffBalancingLines(j.accounts, w.pokok);
     const auto memo = rules::WriteOffMemorandumLine(j.accounts, w.pokok);
     if (w.verified && !lines.empty()) {
-        script << QStringLiteral("CALL %1.sp_posting_jurnal_mulai();").arg(DbName);
-        QStringList values;
-        for (const ledger::rules::JournalLine& l : lines)
-            values << QStringLiteral("(%1, %2, %3, %4, %5)")
-                          .arg(QuotedStr(l.kode_perk), l.debet.toSql(2), l.kredit.toSql(2), QuotedStr(w.keterangan),
-                               QuotedStr(j.loanOffice));
-        script << QStringLiteral("INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail) "
-                                 "VALUES %1;")
-                      .arg(values.join(QStringLiteral(", ")));
-        script << QStringLiteral("CALL %1.sp_posting_jurnal_tulis('KRE', %2, 'KRE', %3, %4, %5, %6, %7, @zentara_posting_kre_id);")
-                      .arg(DbName, QuotedStr(QString::number(w.settlementId)), QuotedStr(w.kuitansi), SqlDate(w.tgl_trans),
-                           QuotedStr(w.keterangan), QuotedStr(w.userid), QuotedStr(j.loanOffice));
+        appendJournal(script, lines, w.settlementId, common, j.loanOffice);
         if (memo)
             script << QStringLiteral("CALL %1.sp_posting_jurnal_memo(@zentara_posting_kre_id, %2, %3, %4, %5, %6);")
                           .arg(DbName, QuotedStr(memo->kode_perk), memo->debet.toSql(2), memo->kredit.toSql(2),
                                QuotedStr(w.keterangan), QuotedStr(j.loanOffice));
     }
+    script << QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2);").arg(DbName, account);
+    return script;
+}
+
+rules::ForeclosureAccounts ReadForeclosureAccounts(const QString& kode_integrasi, const QString& jenis_agunan)
+{
+    zdb::SqlQuery q;
+    store::OpenKeyed(q, QStringLiteral("SELECT kode_perk_kredit, kode_perk_bunga, kode_perk_ayda, bunga_ayda "
+                                       "FROM %1.kre_integrasi WHERE kode_integrasi = :key")
+                            .arg(DbName),
+                     kode_integrasi);
+    rules::ForeclosureAccounts a;
+    QString kode_perk_ayda;
+    if (!q.isEmpty()) {
+        a.kredit = q.text(QStringLiteral("kode_perk_kredit")).trimmed();
+        a.bunga = q.text(QStringLiteral("kode_perk_bunga")).trimmed();
+        kode_perk_ayda = q.text(QStringLiteral("kode_perk_ayda"));
+        a.bunga_ayda = q.text(QStringLiteral("bunga_ayda")).trimmed();
+    }
+    a.ayda = rules::ForeclosedAssetAccount(kode_perk_ayda, jenis_agunan,
+                                           GetParam(QStringLiteral("KODE_PERK_AYDA_KENDARAAN"), QStringLiteral("10904")),
+                                           GetParam(QStringLiteral("KODE_PERK_AYDA_TANAH_BANGUNAN"), QStringLiteral("10903")));
+    return a;
+}
+
+QStringList ForeclosureScript(const rules::Foreclosure& f, const rules::ForeclosureAccounts& accounts, const QString& loanOffice)
+{
+    const QString account = QuotedStr(f.no_rekening);
+    QStringList script = NewScript();
+    // The loan locked and checked again first: a second transfer, or a
+    // write-off saved meanwhile on another workstation, is refused here.
+    script << QStringLiteral("CALL %1.sp_KreKunciAYDA(%2, %3);").arg(DbName, account, f.pokok.toSql(2));
+    const RowCommon common = commonOf(f);
+    for (const rules::WriteOffRowValues& r : rules::ForeclosureRows(f))
+        script << rowInsert(common, r);
+    script << QStringLiteral("UPDATE %1.kredit SET saldo_akhir=0, bunga_saldo_akhir=0, status=2, ayda=1, tgl_ayda=%2, "
+                             "saldo_ayda_pokok=%3, saldo_ayda_bunga=%4 WHERE no_rekening=%5;")
+                  .arg(DbName, SqlDate(f.tgl_trans), f.pokok.toSql(2), f.bunga.toSql(2), account);
+    const std::vector<ledger::rules::JournalLine> lines = rules::ForeclosureLines(accounts, f.pokok, f.bunga);
+    if (f.verified && !lines.empty())
+        appendJournal(script, lines, f.settlementId, common, loanOffice);
     script << QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2);").arg(DbName, account);
     return script;
 }

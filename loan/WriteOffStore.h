@@ -40,4 +40,18 @@ struct WriteOffJournal {
 // rows are verified, balances). `blacklistColumns` from BlacklistCopyColumns.
 QStringList WriteOffScript(const rules::WriteOff& w, const WriteOffJournal& j, const QStringList& blacklistColumns);
 
+// ---- The transfer to foreclosed collateral. Its script is one
+// transaction too: the guard that locks the loan and checks it again
+// (sp_KreKunciAYDA), rows A and B, the loan's foreclosed columns, the
+// journal when the rows are verified (in the loan's office) and the loan's
+// balances recomputed.
+
+// The accounts of the transfer: the integration code's roles, the
+// foreclosed-asset account chosen by the collateral kind. Raises
+// zdb::DbError.
+rules::ForeclosureAccounts ReadForeclosureAccounts(const QString& kode_integrasi, const QString& jenis_agunan);
+
+QStringList ForeclosureScript(const rules::Foreclosure& f, const rules::ForeclosureAccounts& accounts,
+                              const QString& loanOffice);
+
 }  // namespace loan

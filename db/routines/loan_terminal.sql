@@ -29,7 +29,7 @@ RETURN (SELECT COALESCE(SUM(IF(p_bagian = 'B', bunga, pokok)
 -- already, or has no principal left is refused, and so is an amount other
 -- than the principal outstanding (read from the loan's rows with locking
 -- reads). Leaves that principal in @kre_sisa_pokok.
-CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciWriteOff(p_rek VARCHAR(25), p_pokok DECIMAL(20,2))
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciTerminal(p_rek VARCHAR(25), p_pokok DECIMAL(20,2), p_pesan_ayda VARCHAR(100))
 MODIFIES SQL DATA
 BEGIN
   DECLARE v_found INT DEFAULT 0;
@@ -49,7 +49,7 @@ BEGIN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Rekening tersebut sudah di write off...!';
   END IF;
   IF v_ayda <> '0' THEN
-    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Rekening tersebut sudah di AYDA...!';
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = p_pesan_ayda;
   END IF;
   IF v_hapus_tagih <> '0' THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Rekening tersebut sudah di Hapus Tagih...!';
@@ -65,6 +65,17 @@ BEGIN
       SET MESSAGE_TEXT = 'Maaf, Jumlah setoran pokok yang dimasukkan tidak sesuai dengan jumlah baki debet...!';
   END IF;
 END$$
+
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciWriteOff(p_rek VARCHAR(25), p_pokok DECIMAL(20,2))
+MODIFIES SQL DATA
+  CALL ${DbName}.sp_KreKunciTerminal(p_rek, p_pokok, 'Nomor Rekening tersebut sudah di AYDA...!')$$
+
+-- The guard of a transfer to foreclosed collateral: the same checks under
+-- the same lock, so a transfer and a write-off of one loan at the same
+-- moment book one of them.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciAYDA(p_rek VARCHAR(25), p_pokok DECIMAL(20,2))
+MODIFIES SQL DATA
+  CALL ${DbName}.sp_KreKunciTerminal(p_rek, p_pokok, 'Nomor Rekening tersebut sudah masuk AYDA...!')$$
 
 -- A memorandum line of an off-balance (administrative) account in a
 -- journal already written: it has no counter-line in the journal, so the

@@ -102,4 +102,86 @@ QString WriteOffActivityText(const QString& caption, const QDate& tgl_trans, con
     return caption + u',' + LongDateId(tgl_trans) + u',' + no_rekening + u',' + nama_nasabah + u',' + amountShown;
 }
 
+std::optional<QString> ForeclosureRefusal(const TerminalFlags& loan)
+{
+    if (!loan.found)
+        return QStringLiteral("No Rekening tersebut tidak ada");
+    if (loan.verifikasi.trimmed() != u"1")
+        return QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!");
+    if (loan.debius.trimmed() != u"0")
+        return QStringLiteral("Nomor Rekening tersebut sudah di write off...!");
+    if (loan.ayda.trimmed() != u"0")
+        return QStringLiteral("Nomor Rekening tersebut sudah masuk AYDA...!");
+    if (loan.hapus_tagih.trimmed() != u"0")
+        return QStringLiteral("Nomor Rekening tersebut sudah di Hapus Tagih...!");
+    // Without principal there is no asset to take over: the save would
+    // otherwise skip its principal check and book an empty transfer.
+    if (loan.pokok_saldo_akhir <= Amount())
+        return QStringLiteral("Maaf, Nomor Rekening tersebut tidak mempunyai sisa pokok pinjaman...!");
+    return std::nullopt;
+}
+
+QString ForeclosurePickerCondition()
+{
+    return QStringLiteral(" AND debius=\"0\"  AND ayda=\"0\"  AND verifikasi=\"1\"  AND pokok_saldo_akhir > 0");
+}
+
+std::optional<QString> ForeclosureAmountRefusal(const ForeclosureAmounts& a)
+{
+    if (a.jml_setoran_all.isZero() || a.jml_setor_pokok.isZero())
+        return QStringLiteral("Maaf, Jumlah setoran pokok masih nol...!");
+    if (a.jml_pelunasan_pokok > Amount() && a.jml_setor_pokok != a.jml_pelunasan_pokok)
+        return QStringLiteral("Maaf, Jumlah setoran pokok yang dimasukkan tidak sesuai dengan jumlah baki debet...!");
+    return std::nullopt;
+}
+
+QString ForeclosedAssetAccount(const QString& kode_perk_ayda, const QString& jenis_agunan, const QString& vehicleAccount,
+                               const QString& landAccount)
+{
+    const QString kind = jenis_agunan.trimmed();
+    if (kind == u"5")
+        return vehicleAccount.trimmed();
+    if (kind == u"6")
+        return landAccount.trimmed();
+    return kode_perk_ayda.trimmed();
+}
+
+std::optional<QString> ForeclosureAccountRefusal(const ForeclosureAccounts& a, Amount pokok, Amount bunga)
+{
+    if (!pokok.isZero() && a.kredit.trimmed().isEmpty())
+        return QStringLiteral("Kode perkiraan pokok belum didefinisikan !");
+    if (!bunga.isZero() && a.bunga.trimmed().isEmpty())
+        return QStringLiteral("Kode perkiraan bunga belum didefinisikan !");
+    if (!pokok.isZero() && a.ayda.trimmed().isEmpty())
+        return QStringLiteral("Kode perkiraan ayda pokok belum didefinisikan !");
+    if (!bunga.isZero() && a.bunga_ayda.trimmed().isEmpty())
+        return QStringLiteral("Kode perkiraan ayda bunga belum didefinisikan !");
+    return std::nullopt;
+}
+
+std::vector<JournalLine> ForeclosureLines(const ForeclosureAccounts& a, Amount pokok, Amount bunga)
+{
+    std::vector<JournalLine> lines;
+    if (!pokok.isZero()) {
+        lines.push_back(SidedLine(a.ayda, pokok, Side::Debet));
+        lines.push_back(SidedLine(a.kredit, pokok, Side::Kredit));
+    }
+    if (!bunga.isZero()) {
+        lines.push_back(SidedLine(a.bunga_ayda, bunga, Side::Debet));
+        lines.push_back(SidedLine(a.bunga, bunga, Side::Kredit));
+    }
+    return lines;
+}
+
+std::vector<WriteOffRowValues> ForeclosureRows(const Foreclosure& f)
+{
+    return {{f.settlementId, MyKodeSettlement, KodeForeclosure, std::nullopt},
+            {f.assetId, MyKodeForeclosed, KodeForeclosure, f.settlementId}};
+}
+
+QString ForeclosureDescription(const QString& no_rekening, const QString& nama_nasabah)
+{
+    return QStringLiteral("Transaksi Kredit AYDA, No Rek: ") + no_rekening + QStringLiteral(", ") + nama_nasabah;
+}
+
 }  // namespace loan::rules

@@ -125,4 +125,67 @@ QString BlacklistNote(const QDate& tgl_trans);
 QString WriteOffActivityText(const QString& caption, const QDate& tgl_trans, const QString& no_rekening,
                              const QString& nama_nasabah, const QString& amountShown);
 
+// ---- The transfer to foreclosed collateral
+
+// Why a loan cannot be taken over as a foreclosed asset: not found, not
+// verified, written off, foreclosed already, claim cancelled, or no
+// principal left (a typed loan without principal has nothing to take over).
+std::optional<QString> ForeclosureRefusal(const TerminalFlags& loan);
+// The loan picker's condition of the transfer: verified, neither written
+// off nor foreclosed, principal left.
+QString ForeclosurePickerCondition();
+
+// The transfer takes the whole outstanding principal; the interest carried
+// over is the officer's choice.
+struct ForeclosureAmounts {
+    Amount jml_setoran_all;
+    Amount jml_setor_pokok;
+    Amount jml_pelunasan_pokok;  // the outstanding principal
+};
+std::optional<QString> ForeclosureAmountRefusal(const ForeclosureAmounts& a);
+
+// The GL accounts of the transfer.
+struct ForeclosureAccounts {
+    QString kredit;     // kode_perk_kredit: the loan principal
+    QString bunga;      // kode_perk_bunga: interest income
+    QString ayda;       // the foreclosed asset (ForeclosedAssetAccount)
+    QString bunga_ayda; // bunga_ayda: foreclosed interest
+};
+// The foreclosed-asset account: a vehicle ("5") and land and buildings
+// ("6") have their own settings, any other collateral kind the integration
+// code's kode_perk_ayda.
+QString ForeclosedAssetAccount(const QString& kode_perk_ayda, const QString& jenis_agunan, const QString& vehicleAccount,
+                               const QString& landAccount);
+// A role left blank, each only when its amount is not 0.
+std::optional<QString> ForeclosureAccountRefusal(const ForeclosureAccounts& a, Amount pokok, Amount bunga);
+// The journal: the foreclosed asset against the loan principal, and the
+// foreclosed interest against interest income; each pair only when its
+// amount is not 0. Every line has its counter-line.
+std::vector<ledger::rules::JournalLine> ForeclosureLines(const ForeclosureAccounts& a, Amount pokok, Amount bunga);
+
+struct Foreclosure {
+    qint64 settlementId = 0;  // row A ("300" / "385")
+    qint64 assetId = 0;       // row B ("700" / "385"), derived from row A
+    QDate tgl_trans;
+    QString no_rekening;
+    QString kuitansi;
+    int angsuran_ke = 0;
+    Amount pokok;
+    Amount bunga;
+    QString keterangan;
+    bool verified = false;
+    QString userid;
+    bool accrual = true;
+    int kolek = 1;            // 1..5
+    QString kode_kantor;      // the user's office
+    QString kode_perk_ob;     // the foreclosed-asset account
+    QTime jam;
+    QString ip_add;
+};
+// Row A (the settlement, "300") and row B (the foreclosed asset, "700",
+// derived from row A), both "385" with the same amounts.
+std::vector<WriteOffRowValues> ForeclosureRows(const Foreclosure& f);
+// "Transaksi Kredit AYDA, No Rek: <account>, <name>".
+QString ForeclosureDescription(const QString& no_rekening, const QString& nama_nasabah);
+
 }  // namespace loan::rules
