@@ -44,6 +44,7 @@
 #include <QAction>
 #include "loan/Hapus_RekeningBatal.h"
 #include "loan/PerubahanKodeKantor.h"
+#include "loan/TransaksiAngsuranKreditWO.h"
 
 namespace {
 
@@ -213,4 +214,6 @@ void RegisterLoanMenuCommands()
     MenuCommand officeMove = ScreenMenuCommand<Tfr_PerubahanKodeKantor>("Mfr_PerubahanKodeKantor");
     officeMove.registeredName = QStringLiteral("Perubahan Kode Kantor Kredit");
     RegisterMenuCommand(officeMove);
+    // Teller > Teller Kredit: money collected on a written-off loan.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiAngsuranKreditWO>("Mfr_TransaksiAngsuranKreditWO"));
 }

@@ -89,25 +89,6 @@ QString rowInsert(const RowCommon& w, const rules::WriteOffRowValues& r)
         .arg(DbName, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
 }
 
-// The journal of a loan posting through the ledger's posting writer, in the
-// loan's office; its header names the posting's first row.
-void appendJournal(QStringList& script, const std::vector<ledger::rules::JournalLine>& lines, qint64 firstRowId,
-                   const RowCommon& w, const QString& loanOffice)
-{
-    script << QStringLiteral("CALL %1.sp_posting_jurnal_mulai();").arg(DbName);
-    QStringList values;
-    for (const ledger::rules::JournalLine& l : lines)
-        values << QStringLiteral("(%1, %2, %3, %4, %5)")
-                      .arg(QuotedStr(l.kode_perk), l.debet.toSql(2), l.kredit.toSql(2), QuotedStr(w.keterangan),
-                           QuotedStr(loanOffice));
-    script << QStringLiteral("INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail) "
-                             "VALUES %1;")
-                  .arg(values.join(QStringLiteral(", ")));
-    script << QStringLiteral("CALL %1.sp_posting_jurnal_tulis('KRE', %2, 'KRE', %3, %4, %5, %6, %7, @zentara_posting_kre_id);")
-                  .arg(DbName, QuotedStr(QString::number(firstRowId)), QuotedStr(w.kuitansi), SqlDate(w.tgl_trans),
-                       QuotedStr(w.keterangan), QuotedStr(w.userid), QuotedStr(loanOffice));
-}
-
 RowCommon commonOf(const rules::WriteOff& w)
 {
     return {w.tgl_trans, w.no_rekening, w.kuitansi, w.angsuran_ke, w.pokok,   Amount(), w.keterangan,     w.verified,
@@ -121,6 +102,44 @@ RowCommon commonOf(const rules::Foreclosure& f)
 }
 
 }  // namespace
+
+void AppendKreJournal(QStringList& script, const KreJournal& j, const std::vector<ledger::rules::JournalLine>& lines,
+                      const std::vector<ledger::rules::JournalLine>& memos)
+{
+    script << QStringLiteral("CALL %1.sp_posting_jurnal_mulai();").arg(DbName);
+    QStringList values;
+    for (const ledger::rules::JournalLine& l : lines)
+        values << QStringLiteral("(%1, %2, %3, %4, %5)")
+                      .arg(QuotedStr(l.kode_perk), l.debet.toSql(2), l.kredit.toSql(2), QuotedStr(j.keterangan),
+                           QuotedStr(j.office));
+    script << QStringLiteral("INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail) "
+                             "VALUES %1;")
+                  .arg(values.join(QStringLiteral(", ")));
+    script << QStringLiteral("CALL %1.sp_posting_jurnal_tulis('KRE', %2, 'KRE', %3, %4, %5, %6, %7, @zentara_posting_kre_id);")
+                  .arg(DbName, QuotedStr(QString::number(j.firstRowId)), QuotedStr(j.kuitansi), SqlDate(j.tgl_trans),
+                       QuotedStr(j.keterangan), QuotedStr(j.userid), QuotedStr(j.office));
+    if (memos.empty())
+        return;
+    // The off-balance books of a loan are kept in the loan's office: when
+    // the money was taken in another office, the memorandum lines get a
+    // header of their own there (a ledger counts a line in its header's
+    // office).
+    const QString memoOffice = j.memoOffice.isEmpty() ? j.office : j.memoOffice;
+    QString master = QStringLiteral("@zentara_posting_kre_id");
+    if (memoOffice != j.office) {
+        master = QStringLiteral("@zentara_posting_memo_id");
+        script << QStringLiteral("SET @zentara_posting_memo_id = %1.get_next_id();").arg(DbName);
+        script << QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, "
+                                 "modul_id_source, trans_id_source, userid, kode_kantor, waktu) VALUES (@zentara_posting_memo_id, "
+                                 "'KRE', %2, %3, %4, 'KRE', %5, %6, %7, NOW());")
+                      .arg(DbName, QuotedStr(j.kuitansi), SqlDate(j.tgl_trans), QuotedStr(j.keterangan),
+                           QuotedStr(QString::number(j.firstRowId)), QuotedStr(j.userid), QuotedStr(memoOffice));
+    }
+    for (const ledger::rules::JournalLine& m : memos)
+        script << QStringLiteral("CALL %1.sp_posting_jurnal_memo(%2, %3, %4, %5, %6, %7);")
+                      .arg(DbName, master, QuotedStr(m.kode_perk), m.debet.toSql(2), m.kredit.toSql(2), QuotedStr(j.keterangan),
+                           QuotedStr(memoOffice));
+}
 
 rules::WriteOffAccounts ReadWriteOffAccounts(const QString& kode_integrasi)
 {
@@ -208,11 +227,11 @@ QStringList WriteOffScript(const rules::WriteOff& w, const WriteOffJournal& j, c
     const std::vector<ledger::rules::JournalLine> lines = rules::WriteOffBalancingLines(j.accounts, w.pokok);
     const auto memo = rules::WriteOffMemorandumLine(j.accounts, w.pokok);
     if (w.verified && !lines.empty()) {
-        appendJournal(script, lines, w.settlementId, common, j.loanOffice);
+        std::vector<ledger::rules::JournalLine> memos;
         if (memo)
-            script << QStringLiteral("CALL %1.sp_posting_jurnal_memo(@zentara_posting_kre_id, %2, %3, %4, %5, %6);")
-                          .arg(DbName, QuotedStr(memo->kode_perk), memo->debet.toSql(2), memo->kredit.toSql(2),
-                               QuotedStr(w.keterangan), QuotedStr(j.loanOffice));
+            memos.push_back(*memo);
+        AppendKreJournal(script, {w.settlementId, w.kuitansi, w.tgl_trans, w.keterangan, w.userid, j.loanOffice, j.loanOffice},
+                         lines, memos);
     }
     script << QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2);").arg(DbName, account);
     return script;
@@ -254,7 +273,8 @@ QStringList ForeclosureScript(const rules::Foreclosure& f, const rules::Foreclos
                   .arg(DbName, SqlDate(f.tgl_trans), f.pokok.toSql(2), f.bunga.toSql(2), account);
     const std::vector<ledger::rules::JournalLine> lines = rules::ForeclosureLines(accounts, f.pokok, f.bunga);
     if (f.verified && !lines.empty())
-        appendJournal(script, lines, f.settlementId, common, loanOffice);
+        AppendKreJournal(script, {f.settlementId, f.kuitansi, f.tgl_trans, f.keterangan, f.userid, loanOffice, loanOffice}, lines,
+                         {});
     script << QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2);").arg(DbName, account);
     return script;
 }

@@ -32,6 +32,22 @@ WriteOffStart TakeWriteOffStart();
 // have them. Raises zdb::DbError.
 QStringList BlacklistCopyColumns();
 
+// The journal of a loan posting through the ledger's posting writer: a
+// header naming the posting's first row, its balancing lines in `office`,
+// then its memorandum lines (off-balance accounts, no counter-line) in
+// `memoOffice`.
+struct KreJournal {
+    qint64 firstRowId = 0;
+    QString kuitansi;
+    QDate tgl_trans;
+    QString keterangan;
+    QString userid;
+    QString office;
+    QString memoOffice;
+};
+void AppendKreJournal(QStringList& script, const KreJournal& j, const std::vector<ledger::rules::JournalLine>& lines,
+                      const std::vector<ledger::rules::JournalLine>& memos);
+
 struct WriteOffJournal {
     QString loanOffice;  // the loan's office: header and lines
     rules::WriteOffAccounts accounts;

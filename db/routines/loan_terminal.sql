@@ -129,4 +129,28 @@ BEGIN
    WHERE no_rekening = p_rek;
 END$$
 
+-- The guard of a recovery on a written-off loan, the first statement of its
+-- save: it locks the loan row, so that a recovery and a write-off reversal
+-- or a claim cancellation of the loan take turns, and refuses a loan that
+-- is not (or no longer) a verified written-off loan.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciAngsuranWO(p_rek VARCHAR(25))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_found INT DEFAULT 0;
+  DECLARE v_verifikasi, v_debius VARCHAR(5);
+  DECLARE v_alasan VARCHAR(200);
+  SELECT COUNT(*), MAX(verifikasi), MAX(debius) INTO v_found, v_verifikasi, v_debius
+    FROM ${DbName}.kredit WHERE no_rekening = p_rek FOR UPDATE;
+  IF v_found = 0 THEN
+    SET v_alasan = CONCAT('No Rekening ', p_rek, ' tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  IF v_verifikasi <> '1' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Rekening tersebut belum di verifikasi...!';
+  END IF;
+  IF v_debius <> '1' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Rekening tersebut belum di write off...!';
+  END IF;
+END$$
+
 DELIMITER ;
