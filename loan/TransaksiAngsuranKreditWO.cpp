@@ -201,19 +201,28 @@ Tfr_TransaksiAngsuranKreditWO::Tfr_TransaksiAngsuranKreditWO(QWidget* parent) : 
     buttons->addWidget(bt_save);
     buttons->addWidget(bt_cancel);
 
+    auto* top = new QHBoxLayout;
+    top->addWidget(grp_jenis_transaksi, 1);
+    top->addWidget(grp_setoran, 1);
     auto* amounts = new QHBoxLayout;
     amounts->addWidget(grp_info_pelunasan, 1);
-    amounts->addWidget(grp_setoran, 1);
+    amounts->addWidget(grp_rincian_transaksi, 3);
+    auto* counters = new QHBoxLayout;
+    counters->addWidget(grp_rek_tujuan, 3);
+    counters->addWidget(grp_rek_coa, 2);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(grp_jenis_transaksi);
+    layout->addLayout(top);
     layout->addWidget(grp_data_rekening);
     layout->addLayout(amounts);
-    layout->addWidget(grp_rincian_transaksi);
-    layout->addWidget(grp_rek_tujuan);
-    layout->addWidget(grp_rek_coa);
+    layout->addLayout(counters);
     layout->addLayout(buttons);
     layout->setSpacing(4);
     layout->setContentsMargins(8, 6, 8, 6);
+    for (QGroupBox* box : findChildren<QGroupBox*>())
+        if (QLayout* inner = box->layout()) {
+            inner->setSpacing(3);
+            inner->setContentsMargins(6, 3, 6, 3);
+        }
 
     connect(cb_kode_transaksi, &QComboBox::activated, this, &Tfr_TransaksiAngsuranKreditWO::cb_kode_transaksiClick);
     OnExit(no_rekening, [this] { no_rekeningExit(); });
@@ -231,7 +240,7 @@ Tfr_TransaksiAngsuranKreditWO::Tfr_TransaksiAngsuranKreditWO(QWidget* parent) : 
     connect(bt_riwayat, &QPushButton::clicked, this, &Tfr_TransaksiAngsuranKreditWO::bt_riwayatClick);
     connect(bt_reset, &QPushButton::clicked, this, &Tfr_TransaksiAngsuranKreditWO::bt_resetClick);
     connect(bt_cancel, &QPushButton::clicked, this, &Tfr_TransaksiAngsuranKreditWO::bt_cancelClick);
-    resize(900, 640);
+    resize(960, 560);
     FormCreate();
     fr_TransaksiAngsuranKreditWO = this;
 }
