@@ -115,4 +115,17 @@ QStringList RecoveryScript(const rules::RecoveryRow& r, const rules::RecoveryAcc
     return script;
 }
 
+QStringList ClaimCancellationScript(const rules::RecoveryRow& r)
+{
+    const QString account = QuotedStr(r.no_rekening);
+    QStringList script = NewScript();
+    script << QStringLiteral("CALL %1.sp_KreKunciHapusTagih(%2, %3);").arg(DbName, account, r.parts.pokok.toSql(2));
+    script << rowInsert(r);
+    script << QStringLiteral("UPDATE %1.kredit SET hapus_tagih=1, tgl_hapus_tagih=%2, saldo_hapus_tagih=%3 WHERE no_rekening=%4;")
+                  .arg(DbName, SqlDate(r.tgl_trans), r.parts.pokok.toSql(2), account);
+    script << QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2);").arg(DbName, account);
+    script << QStringLiteral("CALL %1.sp_posting_jurnal_kre('KRE', %2);").arg(DbName, QString::number(r.kretrans_id));
+    return script;
+}
+
 }  // namespace loan

@@ -34,4 +34,13 @@ RecoveryStart TakeRecoveryStart();
 // teller's office's, where the money was received.
 QStringList RecoveryScript(const rules::RecoveryRow& r, const rules::RecoveryAccounts& a, const QString& loanOffice);
 
+// The script of a claim cancellation, one transaction: the guard that locks
+// the loan and checks it again with its written-off balance
+// (sp_KreKunciHapusTagih: verified, written off, the amount not above what
+// is still carried), the loan row, the loan's claim-cancelled columns, its
+// balances, and the journal of the row by the database's loan posting
+// procedure (sp_posting_jurnal_kre), so that a journal that cannot be
+// written leaves nothing.
+QStringList ClaimCancellationScript(const rules::RecoveryRow& r);
+
 }  // namespace loan

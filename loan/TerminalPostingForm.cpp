@@ -13,6 +13,7 @@
 #include "ledger/rules/JournalRules.h"
 #include "loan/DaftarRiwayatKredit.h"
 #include "loan/rules/TerminalStates.h"
+#include "loan/LoanAccountGroup.h"
 #include "savings/SavingsWidgets.h"
 
 #include <QFormLayout>
@@ -51,55 +52,22 @@ TerminalPostingForm::TerminalPostingForm(const char* formName, const QString& ca
     setObjectName(QString::fromLatin1(formName));
     setWindowTitle(caption);
 
-    grp_data_rekening = new QGroupBox(QStringLiteral("Data Rekening"), this);
-    grp_data_rekening->setObjectName(QStringLiteral("grp_data_rekening"));
-    QWidget* g = grp_data_rekening;
-    no_rekening = new QLineEdit(g);
-    no_rekening->setObjectName(QStringLiteral("no_rekening"));
-    no_rekening->setToolTip(QStringLiteral("No Rekening"));
-    no_rekening->setMaxLength(25);
-    setTag(no_rekening, 1);
-    bt_search_rek = savingsui::PickButton(g, "bt_search_rek");
-    nm_produk = ShownEdit(g, "nm_produk");
-    nasabah_id = ShownEdit(g, "nasabah_id");
-    nm_nasabah = ShownEdit(g, "nm_nasabah");
-    alamat_nasabah = ShownEdit(g, "alamat_nasabah");
-    jml_pinjaman = AmountEdit(g, "jml_pinjaman");
-    jml_pinjaman->setReadOnly(true);
-    jml_angsuran = ShownEdit(g, "jml_angsuran");
-    jml_angsuran->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    type_kredit = ShownEdit(g, "type_kredit");
-    tgl_realisasi = savingsui::ShownDate(g, "tgl_realisasi");
-    tgl_jt_tempo = savingsui::ShownDate(g, "tgl_jt_tempo");
-    jml_sisa_pinjaman = AmountEdit(g, "jml_sisa_pinjaman");
-    jml_sisa_pinjaman->setReadOnly(true);
-    lbl_group3 = new QLabel(QStringLiteral("Kre Kode Group 3"), g);
-    lbl_group3->setObjectName(QStringLiteral("lbl_group3"));
-    nm_group3 = ShownEdit(g, "nm_group3");
-    auto* account = new QGridLayout(g);
-    int r = 0;
-    account->addWidget(new QLabel(QStringLiteral("No. Rekening"), g), r, 0);
-    account->addWidget(savingsui::Row(g, {{no_rekening, 1}, {bt_search_rek, 0}}), r, 1);
-    account->addWidget(new QLabel(QStringLiteral("Produk"), g), r, 2);
-    account->addWidget(nm_produk, r++, 3);
-    account->addWidget(new QLabel(QStringLiteral("Nasabah"), g), r, 0);
-    account->addWidget(savingsui::Row(g, {{nasabah_id, 1}, {nm_nasabah, 3}}), r++, 1, 1, 3);
-    account->addWidget(new QLabel(QStringLiteral("Alamat"), g), r, 0);
-    account->addWidget(alamat_nasabah, r++, 1, 1, 3);
-    account->addWidget(new QLabel(QStringLiteral("Plafond"), g), r, 0);
-    account->addWidget(jml_pinjaman, r, 1);
-    account->addWidget(new QLabel(QStringLiteral("Jml Angsuran"), g), r, 2);
-    account->addWidget(jml_angsuran, r++, 3);
-    account->addWidget(new QLabel(QStringLiteral("Type Kredit"), g), r, 0);
-    account->addWidget(type_kredit, r, 1);
-    account->addWidget(new QLabel(QStringLiteral("Sisa Pinjaman"), g), r, 2);
-    account->addWidget(jml_sisa_pinjaman, r++, 3);
-    account->addWidget(new QLabel(QStringLiteral("Tgl Realisasi"), g), r, 0);
-    account->addWidget(tgl_realisasi, r, 1);
-    account->addWidget(new QLabel(QStringLiteral("Tgl Jt Tempo"), g), r, 2);
-    account->addWidget(tgl_jt_tempo, r++, 3);
-    account->addWidget(lbl_group3, r, 0);
-    account->addWidget(nm_group3, r++, 1, 1, 3);
+    account_ = MakeLoanAccountGroup(this);
+    grp_data_rekening = account_.box;
+    no_rekening = account_.no_rekening;
+    bt_search_rek = account_.bt_search_rek;
+    nm_produk = account_.nm_produk;
+    nasabah_id = account_.nasabah_id;
+    nm_nasabah = account_.nm_nasabah;
+    alamat_nasabah = account_.alamat_nasabah;
+    jml_pinjaman = account_.jml_pinjaman;
+    jml_angsuran = account_.jml_angsuran;
+    type_kredit = account_.type_kredit;
+    tgl_realisasi = account_.tgl_realisasi;
+    tgl_jt_tempo = account_.tgl_jt_tempo;
+    jml_sisa_pinjaman = account_.jml_sisa_pinjaman;
+    lbl_group3 = account_.lbl_group3;
+    nm_group3 = account_.nm_group3;
 
     grp_tunggakan = new QGroupBox(QStringLiteral("Tunggakan"), this);
     grp_tunggakan->setObjectName(QStringLiteral("grp_tunggakan"));
@@ -153,7 +121,7 @@ TerminalPostingForm::TerminalPostingForm(const char* formName, const QString& ca
         {"Tgl Transaksi", tgl_transaksi}, {"No. Kuitansi", no_kwitansi}, {"Angsuran Ke", angsuran_ke}};
     const std::pair<const char*, QWidget*> right[] = {
         {"Pokok", jml_setor_pokok}, {"Kolektibilitas", cb_kolek}, {"Keterangan", keterangan}};
-    r = 0;
+    int r = 0;
     for (const auto& [caption, w] : left) {
         detail->addWidget(new QLabel(QString::fromLatin1(caption), d), r, 0);
         detail->addWidget(w, r++, 1);
@@ -343,19 +311,8 @@ void TerminalPostingForm::showLoan(const loan::PaymentLoan& l)
     if (isVisible())
         no_kwitansi->setFocus();
     loan_ = l;
-    no_rekening->setText(l.no_rekening);
-    nm_produk->setText(l.deskripsi_produk);
-    nasabah_id->setText(l.nasabah_id);
-    nm_nasabah->setText(l.nama_nasabah);
-    alamat_nasabah->setText(l.alamat);
-    SetAmount(jml_pinjaman, l.jml_pinjaman);
-    jml_angsuran->setText(QString::number(int(l.jml_angsuran)));
-    type_kredit->setText(l.type_kredit + QStringLiteral(" - ") + l.deskripsi_type_kredit);
-    tgl_realisasi->setDate(l.tgl_realisasi);
-    tgl_jt_tempo->setDate(l.tgl_jatuh_tempo);
-    SetAmount(jml_sisa_pinjaman, l.pokok_saldo_akhir);
+    ShowLoanAccount(account_, l);
     SetAmount(jml_pelunasan_pokok, l.pokok_saldo_akhir);
-    nm_group3->setText(l.kode_group3 + QStringLiteral(" - ") + l.deskripsi_group3);
     const int kolek = GetSQLValue(QStringLiteral("SELECT %1.get_kolek_bi(%2, %3) AS hasil")
                                       .arg(DbName, QuotedStr(l.no_rekening), SqlDate(tgl_transaksi->date())))
                           .toInt();

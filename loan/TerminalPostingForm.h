@@ -10,6 +10,7 @@
 #include "core/FormTemplate.h"
 #include "core/SaveScript.h"
 #include "loan/InstalmentStore.h"
+#include "loan/LoanAccountGroup.h"
 #include "loan/rules/InstalmentRules.h"
 #include "loan/rules/TerminalStates.h"
 
@@ -100,6 +101,7 @@ protected:
     bool accrualOn() const;
 
     loan::PaymentLoan loan_;
+    LoanAccountGroup account_;
 
 private:
     void resetScreen();

@@ -19,6 +19,7 @@
 #include "loan/DisbursementStore.h"
 #include "loan/InstalmentPrints.h"
 #include "platform/db/SqlQuery.h"
+#include "loan/LoanAccountGroup.h"
 #include "savings/SavingsWidgets.h"
 #include "security/Otorisasi.h"
 
@@ -58,53 +59,22 @@ Tfr_TransaksiAngsuranKreditWO::Tfr_TransaksiAngsuranKreditWO(QWidget* parent) : 
     setTag(cb_kode_transaksi, 1);
     (new QHBoxLayout(grp_jenis_transaksi))->addWidget(cb_kode_transaksi);
 
-    grp_data_rekening = new QGroupBox(QStringLiteral("Data Rekening"), this);
-    grp_data_rekening->setObjectName(QStringLiteral("grp_data_rekening"));
-    QWidget* g = grp_data_rekening;
-    no_rekening = new QLineEdit(g);
-    no_rekening->setObjectName(QStringLiteral("no_rekening"));
-    no_rekening->setToolTip(QStringLiteral("No Rekening"));
-    no_rekening->setMaxLength(25);
-    setTag(no_rekening, 1);
-    bt_search_rek = savingsui::PickButton(g, "bt_search_rek");
-    nm_produk = ShownEdit(g, "nm_produk");
-    nasabah_id = ShownEdit(g, "nasabah_id");
-    nm_nasabah = ShownEdit(g, "nm_nasabah");
-    alamat_nasabah = ShownEdit(g, "alamat_nasabah");
-    jml_pinjaman = AmountEdit(g, "jml_pinjaman");
-    jml_pinjaman->setReadOnly(true);
-    jml_angsuran = ShownEdit(g, "jml_angsuran");
-    type_kredit = ShownEdit(g, "type_kredit");
-    tgl_realisasi = savingsui::ShownDate(g, "tgl_realisasi");
-    tgl_jt_tempo = savingsui::ShownDate(g, "tgl_jt_tempo");
-    jml_sisa_pinjaman = AmountEdit(g, "jml_sisa_pinjaman");
-    jml_sisa_pinjaman->setReadOnly(true);
-    lbl_group3 = new QLabel(QStringLiteral("Kre Kode Group 3"), g);
-    nm_group3 = ShownEdit(g, "nm_group3");
-    auto* account = new QGridLayout(g);
-    int r = 0;
-    account->addWidget(caption(g, "No. Rekening"), r, 0);
-    account->addWidget(savingsui::Row(g, {{no_rekening, 1}, {bt_search_rek, 0}}), r, 1);
-    account->addWidget(caption(g, "Produk"), r, 2);
-    account->addWidget(nm_produk, r++, 3);
-    account->addWidget(caption(g, "Nasabah"), r, 0);
-    account->addWidget(savingsui::Row(g, {{nasabah_id, 1}, {nm_nasabah, 3}}), r++, 1, 1, 3);
-    account->addWidget(caption(g, "Alamat"), r, 0);
-    account->addWidget(alamat_nasabah, r++, 1, 1, 3);
-    account->addWidget(caption(g, "Plafond"), r, 0);
-    account->addWidget(jml_pinjaman, r, 1);
-    account->addWidget(caption(g, "Jml Angsuran"), r, 2);
-    account->addWidget(jml_angsuran, r++, 3);
-    account->addWidget(caption(g, "Type Kredit"), r, 0);
-    account->addWidget(type_kredit, r, 1);
-    account->addWidget(caption(g, "Sisa Pinjaman"), r, 2);
-    account->addWidget(jml_sisa_pinjaman, r++, 3);
-    account->addWidget(caption(g, "Tgl Realisasi"), r, 0);
-    account->addWidget(tgl_realisasi, r, 1);
-    account->addWidget(caption(g, "Tgl Jt Tempo"), r, 2);
-    account->addWidget(tgl_jt_tempo, r++, 3);
-    account->addWidget(lbl_group3, r, 0);
-    account->addWidget(nm_group3, r++, 1, 1, 3);
+    account_ = MakeLoanAccountGroup(this);
+    grp_data_rekening = account_.box;
+    no_rekening = account_.no_rekening;
+    bt_search_rek = account_.bt_search_rek;
+    nm_produk = account_.nm_produk;
+    nasabah_id = account_.nasabah_id;
+    nm_nasabah = account_.nm_nasabah;
+    alamat_nasabah = account_.alamat_nasabah;
+    jml_pinjaman = account_.jml_pinjaman;
+    jml_angsuran = account_.jml_angsuran;
+    type_kredit = account_.type_kredit;
+    tgl_realisasi = account_.tgl_realisasi;
+    tgl_jt_tempo = account_.tgl_jt_tempo;
+    jml_sisa_pinjaman = account_.jml_sisa_pinjaman;
+    lbl_group3 = account_.lbl_group3;
+    nm_group3 = account_.nm_group3;
 
     grp_info_pelunasan = new QGroupBox(QStringLiteral("Info Pelunasan"), this);
     grp_info_pelunasan->setObjectName(QStringLiteral("grp_info_pelunasan"));
@@ -148,7 +118,7 @@ Tfr_TransaksiAngsuranKreditWO::Tfr_TransaksiAngsuranKreditWO(QWidget* parent) : 
     const std::pair<const char*, QWidget*> right[] = {{"No. Kuitansi", no_kwitansi}, {"Kolektor", cb_kode_kolektor},
                                                       {"Angsuran Ke", angsuran_ke}, {"Kolektibilitas", cb_kolek},
                                                       {"Keterangan", keterangan}};
-    r = 0;
+    int r = 0;
     for (const auto& [text, w] : left) {
         detail->addWidget(caption(d, text), r, 0);
         detail->addWidget(w, r++, 1);
@@ -476,18 +446,7 @@ void Tfr_TransaksiAngsuranKreditWO::showLoan(const loan::PaymentLoan& l, const Q
     if (isVisible())
         no_kwitansi->setFocus();
     loan_ = l;
-    no_rekening->setText(l.no_rekening);
-    nm_produk->setText(l.deskripsi_produk);
-    nasabah_id->setText(l.nasabah_id);
-    nm_nasabah->setText(l.nama_nasabah);
-    alamat_nasabah->setText(l.alamat);
-    SetAmount(jml_pinjaman, l.jml_pinjaman);
-    jml_angsuran->setText(QString::number(int(l.jml_angsuran)));
-    type_kredit->setText(l.type_kredit + QStringLiteral(" - ") + l.deskripsi_type_kredit);
-    tgl_realisasi->setDate(l.tgl_realisasi);
-    tgl_jt_tempo->setDate(l.tgl_jatuh_tempo);
-    SetAmount(jml_sisa_pinjaman, l.pokok_saldo_akhir);
-    nm_group3->setText(l.kode_group3 + QStringLiteral(" - ") + l.deskripsi_group3);
+    ShowLoanAccount(account_, l);
     if (!kode_kolektor.isEmpty())
         cb_kode_kolektor->setCurrentIndex(cb_kode_kolektor->findData(kode_kolektor.trimmed()));
     const QString letter = LookupText(DbName + QStringLiteral(".kredit"), QStringLiteral("no_rekening"), l.no_rekening,

@@ -11,6 +11,7 @@
 #include "core/FormTemplate.h"
 #include "core/SaveScript.h"
 #include "loan/InstalmentStore.h"
+#include "loan/LoanAccountGroup.h"
 #include "loan/RecoveryStore.h"
 
 #include <QComboBox>
@@ -105,6 +106,7 @@ private:
     void saved(SaveOutcome outcome);
 
     loan::PaymentLoan loan_;
+    LoanAccountGroup account_;
     SaveAction save_{QString::fromLatin1(kFormName)};
     qint64 savingKretransId_ = 0;
     bool savingVerified_ = false;

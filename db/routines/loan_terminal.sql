@@ -153,4 +153,76 @@ BEGIN
   END IF;
 END$$
 
+-- The guard of a claim cancellation: the loan row locked, the loan checked
+-- again under the lock, and the amount held to the written-off principal
+-- still carried (8xx less 9xx, read with locking reads), so that two
+-- cancellations of one balance cancel it once.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciHapusTagih(p_rek VARCHAR(25), p_jumlah DECIMAL(20,2))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_saldo DECIMAL(20,2) DEFAULT 0;
+  CALL ${DbName}.sp_KreKunciAngsuranWO(p_rek);
+  SELECT COALESCE(SUM(CASE FLOOR(my_kode_trans / 100) WHEN 8 THEN pokok WHEN 9 THEN -pokok ELSE 0 END), 0) INTO v_saldo
+    FROM ${DbName}.kretrans WHERE no_rekening = p_rek LOCK IN SHARE MODE;
+  IF p_jumlah <= 0 OR v_saldo <= 0 OR p_jumlah > v_saldo THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Jumlah hapus tagih melebihi saldo hapus buku (write off)...!';
+  END IF;
+END$$
+
+-- The database's posting of a loan transaction's journal (module "KRE", the
+-- row's kretrans_id). It posts the claim cancellation (code 930): one
+-- memorandum line crediting the off-balance principal of the loan's
+-- integration code, under a header in the loan's own office, where the
+-- written-off principal is carried. A row not yet verified is posted when
+-- it is verified; a row posted already is not posted again; any other code
+-- is refused, so that a caller never takes a missing journal for a posted
+-- one.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_kre(p_modul VARCHAR(10), p_id BIGINT)
+MODIFIES SQL DATA
+proc: BEGIN
+  DECLARE v_found INT DEFAULT 0;
+  DECLARE v_kode, v_verifikasi VARCHAR(10);
+  DECLARE v_kuitansi VARCHAR(50);
+  DECLARE v_ket VARCHAR(255);
+  DECLARE v_user VARCHAR(30);
+  DECLARE v_kantor VARCHAR(10);
+  DECLARE v_akun VARCHAR(30);
+  DECLARE v_tgl DATE;
+  DECLARE v_pokok DECIMAL(20,2);
+  DECLARE v_master BIGINT;
+  DECLARE v_alasan VARCHAR(200);
+  IF p_modul <> 'KRE' THEN
+    SET v_alasan = CONCAT('Modul ', p_modul, ' tidak dapat diposting...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  SELECT COUNT(*), MAX(t.kode_trans), MAX(t.verifikasi), MAX(t.kuitansi), MAX(t.keterangan), MAX(t.userid), MAX(k.kode_kantor),
+         MAX(IFNULL(i.kode_perk_pokok_administratif, '')), MAX(t.tgl_trans), MAX(t.pokok)
+    INTO v_found, v_kode, v_verifikasi, v_kuitansi, v_ket, v_user, v_kantor, v_akun, v_tgl, v_pokok
+    FROM ${DbName}.kretrans t JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
+    LEFT JOIN ${DbName}.kre_integrasi i ON i.kode_integrasi = k.kode_integrasi
+   WHERE t.kretrans_id = p_id;
+  IF v_found = 0 THEN
+    SET v_alasan = CONCAT('Transaksi kredit ', p_id, ' tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  IF v_verifikasi <> '1' THEN
+    LEAVE proc;
+  END IF;
+  IF EXISTS (SELECT 1 FROM ${DbName}.transaksi_master WHERE modul_id_source = 'KRE' AND trans_id_source = p_id) THEN
+    LEAVE proc;
+  END IF;
+  IF v_kode <> '930' THEN
+    SET v_alasan = CONCAT('Transaksi kredit kode ', v_kode, ' tidak dapat diposting...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  IF v_pokok = 0 THEN
+    LEAVE proc;
+  END IF;
+  SET v_master = ${DbName}.get_next_id();
+  INSERT INTO ${DbName}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, trans_id_source,
+                                          userid, kode_kantor, waktu)
+  VALUES (v_master, 'KRE', IFNULL(v_kuitansi, ''), v_tgl, v_ket, 'KRE', p_id, v_user, v_kantor, NOW());
+  CALL ${DbName}.sp_posting_jurnal_memo(v_master, v_akun, IF(v_pokok < 0, -v_pokok, 0), IF(v_pokok > 0, v_pokok, 0), v_ket, v_kantor);
+END$$
+
 DELIMITER ;

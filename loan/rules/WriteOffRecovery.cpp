@@ -169,4 +169,55 @@ QString RecoveryRequestText(const RecoveryRequest& r)
     return lines.join(QStringLiteral("\r\n"));
 }
 
+std::optional<QString> ClaimCancellationRefusal(const TerminalFlags& loan)
+{
+    // The same three checks as a recovery: a claim is cancelled only on a
+    // verified written-off loan.
+    return RecoveryRefusal(loan);
+}
+
+QString ClaimCancellationPickerCondition()
+{
+    return QStringLiteral(" AND debius=\"1\"  AND verifikasi=\"1\"  AND saldo_akhir_debius > 0");
+}
+
+std::optional<QString> ClaimCancellationAmountRefusal(Amount amount, Amount writtenOffBalance)
+{
+    if (amount > writtenOffBalance)
+        return QStringLiteral("Maaf, Jumlah hapus tagih melebihi saldo hapus buku (write off)...!");
+    return std::nullopt;
+}
+
+RecoveryRow ClaimCancellationRow(RecoveryRow r, Amount amount)
+{
+    r.kode_trans = KodeClaimCancellation;
+    r.angsuran_ke = 0;
+    r.parts = RecoveryParts{amount, Amount(), Amount()};
+    r.tob = QStringLiteral("O");
+    r.kolek = 5;  // "M"
+    r.no_rekening_tabungan.clear();
+    r.kode_perk_ob.clear();
+    r.kode_kolektor.clear();
+    return r;
+}
+
+QString ClaimCancellationDescription(const QString& no_rekening, const QString& nama_nasabah)
+{
+    return QStringLiteral("Transaksi Hapus Tagih, No Rek: ") + no_rekening + QStringLiteral(", ") + nama_nasabah;
+}
+
+QString ClaimCancellationRequestText(const QDate& tgl_trans, const QString& no_rekening, const QString& nama,
+                                     const QString& alamat, Amount amount, const QString& keterangan, const QString& teller)
+{
+    const QStringList lines{QStringLiteral("Transaksi=930 - Transaksi Hapus Tagih"),
+                            QStringLiteral("Tanggal Transaksi=") + LongDateId(tgl_trans),
+                            QStringLiteral("No. Rekening=") + no_rekening,
+                            QStringLiteral("Nama Nasabah=") + nama,
+                            QStringLiteral("Alamat=") + alamat,
+                            QStringLiteral("Jumlah Pokok Hapus Tagih=") + amount.toDisplay(2),
+                            QStringLiteral("Keterangan=") + keterangan,
+                            QStringLiteral("Nama Teller=") + teller.toUpper()};
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 }  // namespace loan::rules

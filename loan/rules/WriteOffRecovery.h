@@ -110,4 +110,25 @@ struct RecoveryRequest {
 };
 QString RecoveryRequestText(const RecoveryRequest& r);
 
+// ---- Claim cancellation: the bank gives up the written-off principal
+// still carried (a 900 row of code 930, class "M").
+
+// Why a loan's claim cannot be cancelled: not found, not verified, not
+// written off.
+std::optional<QString> ClaimCancellationRefusal(const TerminalFlags& loan);
+// The picker's condition: written off, verified, written-off principal left.
+QString ClaimCancellationPickerCondition();
+// An amount above the written-off balance would cancel more than is
+// carried (the balance below 0).
+std::optional<QString> ClaimCancellationAmountRefusal(Amount amount, Amount writtenOffBalance);
+// The loan row of a cancellation of `amount`, with the screen's receipt,
+// text and the login's facts on `base`.
+RecoveryRow ClaimCancellationRow(RecoveryRow base, Amount amount);
+// "Transaksi Hapus Tagih, No Rek: <account>, <name>" (the picker's load
+// prefixes the code: "930 - ").
+QString ClaimCancellationDescription(const QString& no_rekening, const QString& nama_nasabah);
+// The approver's request: one "name=value" line per fact, CR LF between.
+QString ClaimCancellationRequestText(const QDate& tgl_trans, const QString& no_rekening, const QString& nama,
+                                     const QString& alamat, Amount amount, const QString& keterangan, const QString& teller);
+
 }  // namespace loan::rules
