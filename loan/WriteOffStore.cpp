@@ -37,26 +37,9 @@ const char* const kBlacklistColumns[] = {
     "alamat_pejabat2", "telpon_pejabat2", "kode_group4", "kode_group5", "alamat2", "flag_sid", "no_rek_bank",
     "flag_backlist", "ket_backlist", "npm", "ket_warning", "gelar1", "gelar2"};
 
-// The columns a terminal-state posting gives each of its kretrans rows.
-struct RowCommon {
-    QDate tgl_trans;
-    QString no_rekening;
-    QString kuitansi;
-    int angsuran_ke = 0;
-    Amount pokok;
-    Amount bunga;
-    QString keterangan;
-    bool verified = false;
-    QString userid;
-    bool accrual = true;
-    int kolek = 1;
-    QString kode_kantor;
-    QString kode_perk_ob;
-    QTime jam;
-    QString ip_add;
-};
+}  // namespace
 
-QString rowInsert(const RowCommon& w, const rules::WriteOffRowValues& r)
+QString TerminalRowInsert(const TerminalRowCommon& w, const rules::WriteOffRowValues& r)
 {
     const QString v = w.verified ? QStringLiteral("1") : QStringLiteral("0");
     QStringList columns{QStringLiteral("kretrans_id"), QStringLiteral("tgl_trans"), QStringLiteral("no_rekening"),
@@ -68,12 +51,12 @@ QString rowInsert(const RowCommon& w, const rules::WriteOffRowValues& r)
                         QStringLiteral("kode_trans"), QStringLiteral("no_rekening_tabungan"), QStringLiteral("tob"),
                         QStringLiteral("accrual"), QStringLiteral("kolek"), QStringLiteral("discount")};
     QStringList values{QString::number(r.kretrans_id), SqlDate(w.tgl_trans), QuotedStr(w.no_rekening),
-                       QuotedStr(r.my_kode_trans), QuotedStr(w.kuitansi), QStringLiteral("'T'"),
+                       QuotedStr(r.my_kode_trans), QuotedStr(w.kuitansi), QuotedStr(w.pelunasan),
                        QString::number(w.angsuran_ke), w.pokok.toSql(2), w.bunga.toSql(2), QStringLiteral("0"),
                        QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
                        QuotedStr(w.keterangan), v, QuotedStr(w.userid), QuotedStr(r.kode_trans), QStringLiteral("''"),
                        QStringLiteral("'O'"), QuotedStr(w.accrual ? QStringLiteral("Y") : QStringLiteral("T")),
-                       QuotedStr(QString::number(w.kolek)), QStringLiteral("0")};
+                       QuotedStr(w.kolek), QStringLiteral("0")};
     if (r.trans_id_source) {
         columns << QStringLiteral("modul_id_source") << QStringLiteral("trans_id_source");
         values << QStringLiteral("'KRE'") << QString::number(*r.trans_id_source);
@@ -89,16 +72,18 @@ QString rowInsert(const RowCommon& w, const rules::WriteOffRowValues& r)
         .arg(DbName, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
 }
 
-RowCommon commonOf(const rules::WriteOff& w)
+namespace {
+
+TerminalRowCommon commonOf(const rules::WriteOff& w)
 {
-    return {w.tgl_trans, w.no_rekening, w.kuitansi, w.angsuran_ke, w.pokok,   Amount(), w.keterangan,     w.verified,
-            w.userid,    w.accrual,     w.kolek,    w.kode_kantor, w.kode_perk_ppap, w.jam, w.ip_add};
+    return {w.tgl_trans, w.no_rekening, w.kuitansi, QStringLiteral("T"), w.angsuran_ke, w.pokok, Amount(), w.keterangan,
+            w.verified,  w.userid,      w.accrual,  QString::number(w.kolek), w.kode_kantor, w.kode_perk_ppap, w.jam, w.ip_add};
 }
 
-RowCommon commonOf(const rules::Foreclosure& f)
+TerminalRowCommon commonOf(const rules::Foreclosure& f)
 {
-    return {f.tgl_trans, f.no_rekening, f.kuitansi, f.angsuran_ke, f.pokok,   f.bunga, f.keterangan,     f.verified,
-            f.userid,    f.accrual,     f.kolek,    f.kode_kantor, f.kode_perk_ob, f.jam, f.ip_add};
+    return {f.tgl_trans, f.no_rekening, f.kuitansi, QStringLiteral("T"), f.angsuran_ke, f.pokok, f.bunga, f.keterangan,
+            f.verified,  f.userid,      f.accrual,  QString::number(f.kolek), f.kode_kantor, f.kode_perk_ob, f.jam, f.ip_add};
 }
 
 }  // namespace
@@ -198,9 +183,9 @@ QStringList WriteOffScript(const rules::WriteOff& w, const WriteOffJournal& j, c
     // The loan row locked and the loan checked again first: a second
     // write-off of the same loan waits here and is then refused.
     script << QStringLiteral("CALL %1.sp_KreKunciWriteOff(%2, %3);").arg(DbName, account, w.pokok.toSql(2));
-    const RowCommon common = commonOf(w);
+    const TerminalRowCommon common = commonOf(w);
     for (const rules::WriteOffRowValues& r : rules::WriteOffRows(w))
-        script << rowInsert(common, r);
+        script << TerminalRowInsert(common, r);
     script << QStringLiteral("UPDATE %1.kredit SET saldo_akhir=0, bunga_saldo_akhir=0, status=2, debius=1, tgl_debius=%2, "
                              "saldo_debius=%3, saldo_akhir_debius=%3 WHERE no_rekening=%4;")
                   .arg(DbName, SqlDate(w.tgl_trans), w.pokok.toSql(2), account);
@@ -265,9 +250,9 @@ QStringList ForeclosureScript(const rules::Foreclosure& f, const rules::Foreclos
     // The loan locked and checked again first: a second transfer, or a
     // write-off saved meanwhile on another workstation, is refused here.
     script << QStringLiteral("CALL %1.sp_KreKunciAYDA(%2, %3);").arg(DbName, account, f.pokok.toSql(2));
-    const RowCommon common = commonOf(f);
+    const TerminalRowCommon common = commonOf(f);
     for (const rules::WriteOffRowValues& r : rules::ForeclosureRows(f))
-        script << rowInsert(common, r);
+        script << TerminalRowInsert(common, r);
     script << QStringLiteral("UPDATE %1.kredit SET saldo_akhir=0, bunga_saldo_akhir=0, status=2, ayda=1, tgl_ayda=%2, "
                              "saldo_ayda_pokok=%3, saldo_ayda_bunga=%4 WHERE no_rekening=%5;")
                   .arg(DbName, SqlDate(f.tgl_trans), f.pokok.toSql(2), f.bunga.toSql(2), account);

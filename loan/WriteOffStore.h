@@ -48,6 +48,29 @@ struct KreJournal {
 void AppendKreJournal(QStringList& script, const KreJournal& j, const std::vector<ledger::rules::JournalLine>& lines,
                       const std::vector<ledger::rules::JournalLine>& memos);
 
+// The columns a terminal-state posting gives each of its kretrans rows.
+struct TerminalRowCommon {
+    QDate tgl_trans;
+    QString no_rekening;
+    QString kuitansi;
+    QString pelunasan;
+    int angsuran_ke = 0;
+    Amount pokok;
+    Amount bunga;
+    QString keterangan;
+    bool verified = false;
+    QString userid;
+    bool accrual = true;
+    QString kolek;
+    QString kode_kantor;
+    QString kode_perk_ob;
+    QTime jam;
+    QString ip_add;
+};
+// One kretrans row of such a posting (its my_kode_trans, kode_trans and
+// source from `r`, `pokok` from `w`).
+QString TerminalRowInsert(const TerminalRowCommon& w, const rules::WriteOffRowValues& r);
+
 struct WriteOffJournal {
     QString loanOffice;  // the loan's office: header and lines
     rules::WriteOffAccounts accounts;

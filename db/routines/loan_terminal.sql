@@ -225,4 +225,34 @@ proc: BEGIN
   CALL ${DbName}.sp_posting_jurnal_memo(v_master, v_akun, IF(v_pokok < 0, -v_pokok, 0), IF(v_pokok > 0, v_pokok, 0), v_ket, v_kantor);
 END$$
 
+-- The guard of the sale of a foreclosed asset: the loan row locked, the loan
+-- still foreclosed, and the foreclosed principal still carried (385 less
+-- 700, 710 and 711, read with locking reads) above 0 and equal to what the
+-- seller was shown, so that an asset is sold once.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciJualAYDA(p_rek VARCHAR(25), p_pokok DECIMAL(20,2))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_found INT DEFAULT 0;
+  DECLARE v_ayda VARCHAR(5);
+  DECLARE v_saldo DECIMAL(20,2) DEFAULT 0;
+  DECLARE v_alasan VARCHAR(200);
+  SELECT COUNT(*), MAX(ayda) INTO v_found, v_ayda FROM ${DbName}.kredit WHERE no_rekening = p_rek FOR UPDATE;
+  IF v_found = 0 THEN
+    SET v_alasan = CONCAT('No Rekening ', p_rek, ' tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  IF v_ayda <> '1' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Rekening tersebut tidak dalam status AYDA...!';
+  END IF;
+  SELECT COALESCE(SUM(pokok * CASE WHEN kode_trans = '385' THEN 1 WHEN kode_trans IN ('700', '710', '711') THEN -1 ELSE 0 END), 0)
+    INTO v_saldo
+    FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND FLOOR(my_kode_trans / 100) = 7 LOCK IN SHARE MODE;
+  IF v_saldo <= 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Saldo AYDA Nomor Rekening tersebut sudah habis...!';
+  END IF;
+  IF v_saldo <> p_pokok THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Saldo AYDA Nomor Rekening tersebut sudah berubah...!';
+  END IF;
+END$$
+
 DELIMITER ;

@@ -184,4 +184,56 @@ QString ForeclosureDescription(const QString& no_rekening, const QString& nama_n
     return QStringLiteral("Transaksi Kredit AYDA, No Rek: ") + no_rekening + QStringLiteral(", ") + nama_nasabah;
 }
 
+std::optional<QString> SaleRefusal(const QString& ayda, Amount carried, Amount price)
+{
+    // A loan no longer foreclosed, or an asset sold already, has nothing to
+    // sell: booked again it would take the asset account below zero.
+    if (ayda.trimmed() != u"1")
+        return QStringLiteral("Nomor Rekening tersebut tidak dalam status AYDA...!");
+    if (carried <= Amount())
+        return QStringLiteral("Maaf, Saldo AYDA Nomor Rekening tersebut sudah habis...!");
+    if (price.isZero())
+        return QStringLiteral("Maaf, Jumlah setoran pokok masih nol...!");
+    return std::nullopt;
+}
+
+std::optional<QString> SaleAccountRefusal(const SaleAccounts& a, Amount carried, Amount price)
+{
+    if (a.received.trimmed().isEmpty())
+        return QStringLiteral("Kode perkiraan pokok belum didefinisikan !");
+    if (a.ayda.trimmed().isEmpty())
+        return QStringLiteral("Kode perkiraan ayda pokok belum didefinisikan !");
+    if (price > carried && a.gain.trimmed().isEmpty())
+        return QStringLiteral("Kode perkiraan keuntungan penjualan AYDA belum didefinisikan !");
+    if (price < carried && a.loss.trimmed().isEmpty())
+        return QStringLiteral("Kode perkiraan kerugian penjualan AYDA belum didefinisikan !");
+    return std::nullopt;
+}
+
+std::vector<JournalLine> SaleLines(const SaleAccounts& a, Amount carried, Amount price)
+{
+    std::vector<JournalLine> lines{SidedLine(a.received, price, Side::Debet)};
+    if (price < carried)
+        lines.push_back(SidedLine(a.loss, carried - price, Side::Debet));
+    lines.push_back(SidedLine(a.ayda, carried, Side::Kredit));
+    if (price > carried)
+        lines.push_back(SidedLine(a.gain, price - carried, Side::Kredit));
+    return lines;
+}
+
+std::vector<SaleRowValues> SaleRows(const Sale& s)
+{
+    std::vector<SaleRowValues> rows{{s.saleId, s.kode_trans, s.carried, std::nullopt}};
+    if (s.price != s.carried)
+        rows.push_back({s.resultId, s.price >= s.carried ? s.gainCode : s.lossCode, s.price, s.saleId});
+    return rows;
+}
+
+QString SaleDescription(const QString& kode_trans, const QString& no_rekening, const QString& nama_nasabah)
+{
+    return (kode_trans == KodeSaleCoa ? QStringLiteral("Transaksi Penjualan AYDA dari COA, No Rek: ")
+                                      : QStringLiteral("Transaksi Penjualan AYDA Tunai, No Rek: "))
+        + no_rekening + QStringLiteral(", ") + nama_nasabah;
+}
+
 }  // namespace loan::rules

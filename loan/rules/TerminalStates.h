@@ -188,4 +188,56 @@ std::vector<WriteOffRowValues> ForeclosureRows(const Foreclosure& f);
 // "Transaksi Kredit AYDA, No Rek: <account>, <name>".
 QString ForeclosureDescription(const QString& no_rekening, const QString& nama_nasabah);
 
+// ---- The sale of the foreclosed asset
+
+// Why the sale cannot be booked: the loan is no longer foreclosed, nothing
+// of the asset is carried any more (a second sale), no price.
+std::optional<QString> SaleRefusal(const QString& ayda, Amount carried, Amount price);
+
+// The GL accounts of a sale.
+struct SaleAccounts {
+    QString received;  // cash (700) or the chosen account (710)
+    QString ayda;      // the foreclosed asset (ForeclosedAssetAccount)
+    QString gain;      // KEUNTUNGAN_PENJUALAN_AGUNAN
+    QString loss;      // KERUGIAN_PENJUALAN_AGUNAN
+};
+// A blank account of a role the sale uses: the money received, the asset,
+// and the gain or the loss when the price differs from what is carried.
+std::optional<QString> SaleAccountRefusal(const SaleAccounts& a, Amount carried, Amount price);
+// The journal: the money received against the asset carried, the
+// difference to the gain (price above) or the loss (price below).
+std::vector<ledger::rules::JournalLine> SaleLines(const SaleAccounts& a, Amount carried, Amount price);
+
+struct Sale {
+    qint64 saleId = 0;        // row A: the asset sold ("700" or "710", pokok = carried)
+    qint64 resultId = 0;      // row B: the gain or loss (pokok = price), when they differ
+    QDate tgl_trans;
+    QString no_rekening;
+    QString kuitansi;
+    int angsuran_ke = 0;
+    QString kode_trans;       // 700 or 710
+    QString gainCode;         // KODE_TRANS_AYDA_KEUNTUNGAN
+    QString lossCode;         // KODE_TRANS_AYDA_KERUGIAN
+    Amount carried;           // B
+    Amount price;             // P
+    QString keterangan;
+    bool verified = false;
+    QString userid;
+    bool accrual = true;
+    QString kode_kantor;
+    QString kode_perk_ob;     // the foreclosed-asset account
+    QTime jam;
+    QString ip_add;
+};
+// Row A and, when the price differs from what is carried, row B.
+struct SaleRowValues {
+    qint64 kretrans_id = 0;
+    QString kode_trans;
+    Amount pokok;
+    std::optional<qint64> trans_id_source;
+};
+std::vector<SaleRowValues> SaleRows(const Sale& s);
+// "Transaksi Penjualan AYDA Tunai, ..." or "... dari COA, ...".
+QString SaleDescription(const QString& kode_trans, const QString& no_rekening, const QString& nama_nasabah);
+
 }  // namespace loan::rules
