@@ -1,9 +1,16 @@
 #include "loan/LoanAccountGroup.h"
 
 #include "core/FormTemplate.h"
+#include "core/Messages.h"
+#include "core/Statements.h"
+#include "core/WuxosoftVAR.h"
+#include "core/pickers/DaftarTabungan.h"
+#include "core/pickers/GridSettings.h"
+#include "platform/db/SqlQuery.h"
 #include "savings/SavingsWidgets.h"
 
 #include <QGridLayout>
+#include <memory>
 
 using savingsui::AmountEdit;
 using savingsui::ShownEdit;
@@ -78,4 +85,46 @@ void ShowLoanAccount(const LoanAccountGroup& g, const loan::PaymentLoan& l)
     g.tgl_jt_tempo->setDate(l.tgl_jatuh_tempo);
     savingsui::SetAmount(g.jml_sisa_pinjaman, l.pokok_saldo_akhir);
     g.nm_group3->setText(l.kode_group3 + QStringLiteral(" - ") + l.deskripsi_group3);
+}
+
+bool ShowPayingSavings(QWidget* owner, const PayingSavingsFields& f)
+{
+    const QString account = f.account->text().trimmed();
+    if (account.isEmpty())
+        return true;
+    try {
+        zdb::SqlQuery q(MainConnection(), StatementPrefix()
+                                              + QStringLiteral("SELECT IFNULL(n.nama_nasabah, '') AS nama_nasabah, t.saldo_akhir "
+                                                               "FROM %1.tabung t LEFT JOIN %1.nasabah n ON n.nasabah_id = "
+                                                               "t.nasabah_id WHERE t.no_rekening = :rek")
+                                                    .arg(DbName));
+        q.bindValue(QStringLiteral(":rek"), account);
+        q.openOrThrow();
+        if (q.isEmpty()) {
+            ShowMsg(2, QStringLiteral("No Rekening tersebut tidak ada"));
+            if (owner->isVisible())
+                f.account->setFocus();
+            return false;
+        }
+        f.name->setText(q.text(QStringLiteral("nama_nasabah")));
+        savingsui::SetAmount(f.balance, q.amount(QStringLiteral("saldo_akhir")));
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return false;
+    }
+    return true;
+}
+
+bool PickPayingSavings(QWidget* owner, const PayingSavingsFields& f)
+{
+    auto picker = std::make_unique<Tfr_DaftarTabungan>(owner);
+    picker->MyQTabung.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE verifikasi = \"1\" AND saldo_akhir > 0"));
+    picker->setTag(0);
+    ExecModal(*picker);
+    if (picker->Tag() != 2)
+        return false;
+    f.account->setText(picker->MyQTabung.text(QStringLiteral("no_rekening")));
+    f.name->setText(picker->MyQTabung.text(QStringLiteral("nama_nasabah")));
+    savingsui::SetAmount(f.balance, picker->MyQTabung.amount(QStringLiteral("saldo_akhir")));
+    return true;
 }

@@ -28,3 +28,16 @@ struct LoanAccountGroup {
 LoanAccountGroup MakeLoanAccountGroup(QWidget* parent);
 // The loan's facts into the group (the account number included).
 void ShowLoanAccount(const LoanAccountGroup& g, const loan::PaymentLoan& l);
+
+// The savings account a loan posting is paid from, shown with its holder's
+// name and balance. ShowPayingSavings reads the typed account (false, after
+// "No Rekening tersebut tidak ada", when there is none); PickPayingSavings
+// lets the user choose a verified account with a balance (false when none
+// was chosen). A blank account shows nothing and is true.
+struct PayingSavingsFields {
+    QLineEdit* account = nullptr;
+    QLineEdit* name = nullptr;
+    QLineEdit* balance = nullptr;
+};
+bool ShowPayingSavings(QWidget* owner, const PayingSavingsFields& f);
+bool PickPayingSavings(QWidget* owner, const PayingSavingsFields& f);

@@ -1,3 +1,4 @@
+#include "loan/LoanAccountGroup.h"
 #include "loan/TransaksiPelunasanKredit.h"
 
 #include "core/DateUtils.h"
@@ -749,41 +750,13 @@ void Tfr_TransaksiPelunasanKredit::bt_group3Click()
 
 void Tfr_TransaksiPelunasanKredit::no_rek_sumber_tujuanExit()
 {
-    const QString account = no_rek_sumber_tujuan->text().trimmed();
-    if (account.isEmpty())
-        return;
-    try {
-        zdb::SqlQuery q(MainConnection(), StatementPrefix()
-                                              + QStringLiteral("SELECT IFNULL(n.nama_nasabah, '') AS nama_nasabah, t.saldo_akhir "
-                                                               "FROM %1.tabung t LEFT JOIN %1.nasabah n ON n.nasabah_id = "
-                                                               "t.nasabah_id WHERE t.no_rekening = :rek")
-                                                    .arg(DbName));
-        q.bindValue(QStringLiteral(":rek"), account);
-        q.openOrThrow();
-        if (q.isEmpty()) {
-            ShowMsg(2, QStringLiteral("No Rekening tersebut tidak ada"));
-            if (isVisible())
-                no_rek_sumber_tujuan->setFocus();
-            return;
-        }
-        nm_rek_sumber_tujuan->setText(q.text(QStringLiteral("nama_nasabah")));
-        setAmount(jml_saldo_simpanan, q.amount(QStringLiteral("saldo_akhir")));
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
+    ShowPayingSavings(this, {no_rek_sumber_tujuan, nm_rek_sumber_tujuan, jml_saldo_simpanan});
 }
 
 void Tfr_TransaksiPelunasanKredit::bt_search_rek_sumber_tujuanClick()
 {
-    auto picker = std::make_unique<Tfr_DaftarTabungan>(this);
-    picker->MyQTabung.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE verifikasi=\"1\"  AND saldo_akhir > 0 "));
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
+    if (!PickPayingSavings(this, {no_rek_sumber_tujuan, nm_rek_sumber_tujuan, jml_saldo_simpanan}))
         return;
-    no_rek_sumber_tujuan->setText(picker->MyQTabung.text(QStringLiteral("no_rekening")));
-    nm_rek_sumber_tujuan->setText(picker->MyQTabung.text(QStringLiteral("nama_nasabah")));
-    setAmount(jml_saldo_simpanan, picker->MyQTabung.amount(QStringLiteral("saldo_akhir")));
     setTag(1);
     if (isVisible())
         bt_save->setFocus();
