@@ -11,7 +11,11 @@ using ledger::rules::Side;
 
 int KolekIndex(int kolek) { return std::clamp(kolek - 1, 0, int(KolekItems.size()) - 1); }
 
-std::optional<QString> WriteOffRefusal(const TerminalFlags& loan)
+namespace {
+
+// The checks a loan passes before it leaves its ordinary life, in the
+// screens' order; the two postings word a foreclosed loan differently.
+std::optional<QString> liveLoanRefusal(const TerminalFlags& loan, const QString& foreclosedText)
 {
     if (!loan.found)
         return QStringLiteral("No Rekening tersebut tidak ada");
@@ -20,14 +24,22 @@ std::optional<QString> WriteOffRefusal(const TerminalFlags& loan)
     if (loan.debius.trimmed() != u"0")
         return QStringLiteral("Nomor Rekening tersebut sudah di write off...!");
     // A foreclosed or claim-cancelled loan has left its ordinary life
-    // already, and a loan without principal has nothing to write off.
+    // already, and a loan without principal has nothing to take (a typed
+    // account would otherwise skip the principal check of the save).
     if (loan.ayda.trimmed() != u"0")
-        return QStringLiteral("Nomor Rekening tersebut sudah di AYDA...!");
+        return foreclosedText;
     if (loan.hapus_tagih.trimmed() != u"0")
         return QStringLiteral("Nomor Rekening tersebut sudah di Hapus Tagih...!");
     if (loan.pokok_saldo_akhir <= Amount())
         return QStringLiteral("Maaf, Nomor Rekening tersebut tidak mempunyai sisa pokok pinjaman...!");
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> WriteOffRefusal(const TerminalFlags& loan)
+{
+    return liveLoanRefusal(loan, QStringLiteral("Nomor Rekening tersebut sudah di AYDA...!"));
 }
 
 QString WriteOffPickerCondition()
@@ -104,21 +116,7 @@ QString WriteOffActivityText(const QString& caption, const QDate& tgl_trans, con
 
 std::optional<QString> ForeclosureRefusal(const TerminalFlags& loan)
 {
-    if (!loan.found)
-        return QStringLiteral("No Rekening tersebut tidak ada");
-    if (loan.verifikasi.trimmed() != u"1")
-        return QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!");
-    if (loan.debius.trimmed() != u"0")
-        return QStringLiteral("Nomor Rekening tersebut sudah di write off...!");
-    if (loan.ayda.trimmed() != u"0")
-        return QStringLiteral("Nomor Rekening tersebut sudah masuk AYDA...!");
-    if (loan.hapus_tagih.trimmed() != u"0")
-        return QStringLiteral("Nomor Rekening tersebut sudah di Hapus Tagih...!");
-    // Without principal there is no asset to take over: the save would
-    // otherwise skip its principal check and book an empty transfer.
-    if (loan.pokok_saldo_akhir <= Amount())
-        return QStringLiteral("Maaf, Nomor Rekening tersebut tidak mempunyai sisa pokok pinjaman...!");
-    return std::nullopt;
+    return liveLoanRefusal(loan, QStringLiteral("Nomor Rekening tersebut sudah masuk AYDA...!"));
 }
 
 QString ForeclosurePickerCondition()
