@@ -16,26 +16,6 @@
 #include <QApplication>
 #include <memory>
 
-namespace {
-
-
-// The print previewed; its parameters kept in `shown` for the prints' tests.
-void previewInstalmentReport(QWidget* owner, zrep::ReportEngine& engine, QHash<QString, QVariant>& shown)
-{
-    shown.clear();
-    for (const zrep::ParameterDef& p : engine.reportTemplate().parameters)
-        shown.insert(p.name, engine.parameter(p.name));
-    auto preview = std::make_unique<Tfr_FormPreview>(owner);
-    preview->setWindowTitle(QStringLiteral("Print Preview - ") + owner->windowTitle());
-    if (preview->RunReport(engine)) {
-        QApplication::restoreOverrideCursor();
-        preview->ShowModalPreview();
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-}
-
-}  // namespace
-
 void Tfr_TransaksiAngsuranKredit::bt_validasiClick()
 {
     try {
@@ -62,7 +42,7 @@ void Tfr_TransaksiAngsuranKredit::bt_validasiClick()
         v.jam = timeOfDay_;
         v.keterangan = keterangan->text();
         zrep::ReportEngine engine = loan::InstalmentValidationReport(v);
-        previewInstalmentReport(this, engine, lastPrint_);
+        loan::PreviewLoanPrint(this, engine, lastPrint_);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     } catch (const zrep::ReportError& e) {
@@ -99,7 +79,7 @@ void Tfr_TransaksiAngsuranKredit::bt_print_bsaClick()
         r.parts = parts();
         r.total = amountOf(jml_setoran_all);
         zrep::ReportEngine engine = loan::CollectorReceiptReport(r);
-        previewInstalmentReport(this, engine, lastPrint_);
+        loan::PreviewLoanPrint(this, engine, lastPrint_);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     } catch (const zrep::ReportError& e) {

@@ -13,6 +13,7 @@
 #include "core/IdSupply.h"
 #include "core/pickers/DaftarPerkiraan.h"
 #include "core/pickers/DaftarTabungan.h"
+#include "loan/LoanAccountGroup.h"
 #include "loan/LoanDeskSteps.h"
 #include "loan/DisbursementStore.h"
 #include "loan/TransaksiAngsuranKredit.h"
@@ -423,7 +424,7 @@ void Tfr_EntryPerpanjanganPTAB::no_rek_sumber_tujuanExit()
 void Tfr_EntryPerpanjanganPTAB::bt_search_rek_sumberClick()
 {
     const bool chosen = coaSource() ? loandesk::PickLoanGLAccount(this, no_rek_sumber_tujuan, nm_rek_sumber_tujuan)
-                                    : loandesk::PickSavingsSource(this, no_rek_sumber_tujuan, nm_rek_sumber_tujuan, jml_saldo_simpanan);
+                                    : PickPayingSavings(this, {no_rek_sumber_tujuan, nm_rek_sumber_tujuan, jml_saldo_simpanan});
     if (!chosen)
         return;
     if (coaSource())

@@ -2,7 +2,11 @@
 
 #include "core/AmountWords.h"
 #include "core/DateUtils.h"
+#include "core/FormPreview.h"
 #include "core/ReportParams.h"
+
+#include <QApplication>
+#include <memory>
 
 namespace loan {
 
@@ -50,6 +54,20 @@ zrep::ReportEngine CollectorReceiptReport(const CollectorReceiptFacts& r)
     engine.setParameter(QStringLiteral("cNominalTotal"), shown(r.total));
     engine.setParameter(QStringLiteral("cTerbilang"), AmountToWords(r.total, true));
     return engine;
+}
+
+void PreviewLoanPrint(QWidget* owner, zrep::ReportEngine& engine, QHash<QString, QVariant>& shown)
+{
+    shown.clear();
+    for (const zrep::ParameterDef& p : engine.reportTemplate().parameters)
+        shown.insert(p.name, engine.parameter(p.name));
+    auto preview = std::make_unique<Tfr_FormPreview>(owner);
+    preview->setWindowTitle(QStringLiteral("Print Preview - ") + owner->windowTitle());
+    if (preview->RunReport(engine)) {
+        QApplication::restoreOverrideCursor();
+        preview->ShowModalPreview();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
 }
 
 }  // namespace loan

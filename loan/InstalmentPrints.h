@@ -7,7 +7,11 @@
 #include "loan/rules/InstalmentRules.h"
 #include "platform/report/ReportEngine.h"
 
+#include <QHash>
 #include <QTime>
+#include <QVariant>
+
+class QWidget;
 
 namespace loan {
 
@@ -44,5 +48,9 @@ struct CollectorReceiptFacts {
 // The discount shown is the instalment discount only; the total also in
 // words, with "rupiah" and its cents.
 zrep::ReportEngine CollectorReceiptReport(const CollectorReceiptFacts& r);
+
+// A loan screen's print previewed ("Print Preview - " and the screen's
+// caption); its parameters kept in `shown` for the prints' tests.
+void PreviewLoanPrint(QWidget* owner, zrep::ReportEngine& engine, QHash<QString, QVariant>& shown);
 
 }  // namespace loan

@@ -6,9 +6,7 @@
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/DaftarPerkiraan.h"
-#include "core/pickers/DaftarTabungan.h"
 #include "platform/db/SqlQuery.h"
-#include "savings/SavingsWidgets.h"
 #include <QDate>
 #include <QLineEdit>
 #include <memory>
@@ -54,46 +52,6 @@ std::optional<QString> LoanGLAccountName(const QString& code, bool detailAlsoWhe
         return std::nullopt;
     }
     return AccountName(code);
-}
-
-void SavingsSourceExit(QLineEdit* account, QLineEdit* holder, QLineEdit* balance)
-{
-    const QString number = account->text().trimmed();
-    if (number.isEmpty())
-        return;
-    try {
-        zdb::SqlQuery q(MainConnection(), StatementPrefix()
-                                              + QStringLiteral("SELECT IFNULL(n.nama_nasabah, '') AS nama_nasabah, t.saldo_akhir "
-                                                               "FROM %1.tabung t LEFT JOIN %1.nasabah n ON n.nasabah_id = "
-                                                               "t.nasabah_id WHERE t.no_rekening = :rek")
-                                                    .arg(DbName));
-        q.bindValue(QStringLiteral(":rek"), number);
-        q.openOrThrow();
-        if (q.isEmpty()) {
-            ShowMsg(2, QStringLiteral("No Rekening tersebut tidak ada"));
-            if (account->window()->isVisible())
-                account->setFocus();
-            return;
-        }
-        holder->setText(q.text(QStringLiteral("nama_nasabah")));
-        savingsui::SetAmount(balance, q.amount(QStringLiteral("saldo_akhir")));
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
-}
-
-bool PickSavingsSource(QWidget* owner, QLineEdit* account, QLineEdit* holder, QLineEdit* balance)
-{
-    auto picker = std::make_unique<Tfr_DaftarTabungan>(owner);
-    picker->MyQTabung.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE verifikasi = \"1\" AND saldo_akhir > 0"));
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
-        return false;
-    account->setText(picker->MyQTabung.text(QStringLiteral("no_rekening")));
-    holder->setText(picker->MyQTabung.text(QStringLiteral("nama_nasabah")));
-    savingsui::SetAmount(balance, picker->MyQTabung.amount(QStringLiteral("saldo_akhir")));
-    return true;
 }
 
 void WarnPaidToday(const QString& no_rekening, const QDate& date)

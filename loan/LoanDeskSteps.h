@@ -1,7 +1,7 @@
 #pragma once
-// Steps the loan teller and back-office screens share: the savings account
-// that pays or receives, the GL account of a transfer, the warning that a
-// loan was already paid today.
+// Steps the loan teller and back-office screens share: the GL account of a
+// transfer and the warning that a loan was already paid today. The paying
+// savings account is in LoanAccountGroup.h.
 
 #include <QString>
 #include <optional>
@@ -28,14 +28,6 @@ bool LoanGLAccountAllowed(const QString& code, bool detailAlsoWhenLimited);
 // The name of a typed GL account a loan transfer may book on, or nothing
 // after the teller was told why not.
 std::optional<QString> LoanGLAccountName(const QString& code, bool detailAlsoWhenLimited);
-
-// A typed savings account: its holder and balance, or the refusal with the
-// focus back on the field. A lost connection is shown, not thrown.
-void SavingsSourceExit(QLineEdit* account, QLineEdit* holder, QLineEdit* balance);
-
-// The verified savings accounts with money on them; on a choice fills the
-// three fields and returns true.
-bool PickSavingsSource(QWidget* owner, QLineEdit* account, QLineEdit* holder, QLineEdit* balance);
 
 // Warns (without stopping) when the loan already has an instalment payment dated `date`.
 void WarnPaidToday(const QString& no_rekening, const QDate& date);

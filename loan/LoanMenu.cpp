@@ -48,6 +48,7 @@
 #include "loan/TransaksiAutoDebetAngsuranKredit.h"
 #include "loan/PerhitunganBungaPRK.h"
 #include "loan/BungaPRK.h"
+#include "loan/TransaksiAngsuranKreditWO.h"
 
 namespace {
 
@@ -225,4 +226,6 @@ void RegisterLoanMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_PerhitunganBungaPRK>("Mfr_PerhitunganBungaPRK"));
     // Teller > Teller Kredit: an overdraft loan's bills of the month added to its principal.
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BungaPRK>("Mfr_BungaPRK"));
+    // Teller > Teller Kredit: money collected on a written-off loan.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiAngsuranKreditWO>("Mfr_TransaksiAngsuranKreditWO"));
 }

@@ -1,3 +1,4 @@
+#include "loan/LoanAccountGroup.h"
 #include "loan/TransaksiAngsuranKredit.h"
 
 #include "core/DataModule.h"
@@ -951,12 +952,12 @@ void Tfr_TransaksiAngsuranKredit::bt_search_rek_coaClick()
 
 void Tfr_TransaksiAngsuranKredit::no_rek_sumber_tujuanExit()
 {
-    loandesk::SavingsSourceExit(no_rek_sumber_tujuan, nm_rek_sumber_tujuan, jml_saldo_simpanan);
+    ShowPayingSavings(this, {no_rek_sumber_tujuan, nm_rek_sumber_tujuan, jml_saldo_simpanan});
 }
 
 void Tfr_TransaksiAngsuranKredit::bt_search_rek_sumber_tujuanClick()
 {
-    loandesk::PickSavingsSource(this, no_rek_sumber_tujuan, nm_rek_sumber_tujuan, jml_saldo_simpanan);
+    PickPayingSavings(this, {no_rek_sumber_tujuan, nm_rek_sumber_tujuan, jml_saldo_simpanan});
 }
 
 // ---------------------------------------------------------------- pickers of the loan

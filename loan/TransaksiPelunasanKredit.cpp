@@ -1,3 +1,4 @@
+#include "loan/LoanAccountGroup.h"
 #include "loan/TransaksiPelunasanKredit.h"
 
 #include "core/DateUtils.h"
@@ -744,12 +745,12 @@ void Tfr_TransaksiPelunasanKredit::bt_group3Click()
 
 void Tfr_TransaksiPelunasanKredit::no_rek_sumber_tujuanExit()
 {
-    loandesk::SavingsSourceExit(no_rek_sumber_tujuan, nm_rek_sumber_tujuan, jml_saldo_simpanan);
+    ShowPayingSavings(this, {no_rek_sumber_tujuan, nm_rek_sumber_tujuan, jml_saldo_simpanan});
 }
 
 void Tfr_TransaksiPelunasanKredit::bt_search_rek_sumber_tujuanClick()
 {
-    if (!loandesk::PickSavingsSource(this, no_rek_sumber_tujuan, nm_rek_sumber_tujuan, jml_saldo_simpanan))
+    if (!PickPayingSavings(this, {no_rek_sumber_tujuan, nm_rek_sumber_tujuan, jml_saldo_simpanan}))
         return;
     setTag(1);
     if (isVisible())

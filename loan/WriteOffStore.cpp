@@ -3,6 +3,7 @@
 #include "loan/StoreSql.h"
 
 #include "core/DateUtils.h"
+#include "core/ParamTable.h"
 #include "core/SaveScript.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
@@ -36,7 +37,9 @@ const char* const kBlacklistColumns[] = {
     "alamat_pejabat2", "telpon_pejabat2", "kode_group4", "kode_group5", "alamat2", "flag_sid", "no_rek_bank",
     "flag_backlist", "ket_backlist", "npm", "ket_warning", "gelar1", "gelar2"};
 
-QString rowInsert(const rules::WriteOff& w, const rules::WriteOffRowValues& r)
+}  // namespace
+
+QString TerminalRowInsert(const TerminalRowCommon& w, const rules::WriteOffRowValues& r)
 {
     const QString v = w.verified ? QStringLiteral("1") : QStringLiteral("0");
     QStringList columns{QStringLiteral("kretrans_id"), QStringLiteral("tgl_trans"), QStringLiteral("no_rekening"),
@@ -48,12 +51,12 @@ QString rowInsert(const rules::WriteOff& w, const rules::WriteOffRowValues& r)
                         QStringLiteral("kode_trans"), QStringLiteral("no_rekening_tabungan"), QStringLiteral("tob"),
                         QStringLiteral("accrual"), QStringLiteral("kolek"), QStringLiteral("discount")};
     QStringList values{QString::number(r.kretrans_id), SqlDate(w.tgl_trans), QuotedStr(w.no_rekening),
-                       QuotedStr(r.my_kode_trans), QuotedStr(w.kuitansi), QStringLiteral("'T'"),
-                       QString::number(w.angsuran_ke), w.pokok.toSql(2), QStringLiteral("0"), QStringLiteral("0"),
+                       QuotedStr(r.my_kode_trans), QuotedStr(w.kuitansi), QuotedStr(w.pelunasan),
+                       QString::number(w.angsuran_ke), w.pokok.toSql(2), w.bunga.toSql(2), QStringLiteral("0"),
                        QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
                        QuotedStr(w.keterangan), v, QuotedStr(w.userid), QuotedStr(r.kode_trans), QStringLiteral("''"),
                        QStringLiteral("'O'"), QuotedStr(w.accrual ? QStringLiteral("Y") : QStringLiteral("T")),
-                       QuotedStr(QString::number(w.kolek)), QStringLiteral("0")};
+                       QuotedStr(w.kolek), QStringLiteral("0")};
     if (r.trans_id_source) {
         columns << QStringLiteral("modul_id_source") << QStringLiteral("trans_id_source");
         values << QStringLiteral("'KRE'") << QString::number(*r.trans_id_source);
@@ -62,14 +65,66 @@ QString rowInsert(const rules::WriteOff& w, const rules::WriteOffRowValues& r)
             << QStringLiteral("kode_perk_ob") << QStringLiteral("kode_kolektor") << QStringLiteral("provisi_amor")
             << QStringLiteral("bunga_yad_kl") << QStringLiteral("disc_pdpt") << QStringLiteral("potongan2") << QStringLiteral("jam")
             << QStringLiteral("ip_add");
-    values << QStringLiteral("0") << QuotedStr(w.kode_kantor) << v << QuotedStr(w.kode_perk_ppap) << QStringLiteral("''")
+    values << QStringLiteral("0") << QuotedStr(w.kode_kantor) << v << QuotedStr(w.kode_perk_ob) << QStringLiteral("''")
            << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0") << SqlTime(w.jam)
            << QuotedStr(w.ip_add);
     return QStringLiteral("INSERT INTO %1.kretrans (%2) VALUES (%3);")
         .arg(DbName, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
 }
 
+namespace {
+
+TerminalRowCommon commonOf(const rules::WriteOff& w)
+{
+    return {w.tgl_trans, w.no_rekening, w.kuitansi, QStringLiteral("T"), w.angsuran_ke, w.pokok, Amount(), w.keterangan,
+            w.verified,  w.userid,      w.accrual,  QString::number(w.kolek), w.kode_kantor, w.kode_perk_ppap, w.jam, w.ip_add};
+}
+
+TerminalRowCommon commonOf(const rules::Foreclosure& f)
+{
+    return {f.tgl_trans, f.no_rekening, f.kuitansi, QStringLiteral("T"), f.angsuran_ke, f.pokok, f.bunga, f.keterangan,
+            f.verified,  f.userid,      f.accrual,  QString::number(f.kolek), f.kode_kantor, f.kode_perk_ob, f.jam, f.ip_add};
+}
+
 }  // namespace
+
+void AppendKreJournal(QStringList& script, const KreJournal& j, const std::vector<ledger::rules::JournalLine>& lines,
+                      const std::vector<ledger::rules::JournalLine>& memos)
+{
+    script << QStringLiteral("CALL %1.sp_posting_jurnal_mulai();").arg(DbName);
+    QStringList values;
+    for (const ledger::rules::JournalLine& l : lines)
+        values << QStringLiteral("(%1, %2, %3, %4, %5)")
+                      .arg(QuotedStr(l.kode_perk), l.debet.toSql(2), l.kredit.toSql(2), QuotedStr(j.keterangan),
+                           QuotedStr(j.office));
+    script << QStringLiteral("INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail) "
+                             "VALUES %1;")
+                  .arg(values.join(QStringLiteral(", ")));
+    script << QStringLiteral("CALL %1.sp_posting_jurnal_tulis('KRE', %2, 'KRE', %3, %4, %5, %6, %7, @zentara_posting_kre_id);")
+                  .arg(DbName, QuotedStr(QString::number(j.firstRowId)), QuotedStr(j.kuitansi), SqlDate(j.tgl_trans),
+                       QuotedStr(j.keterangan), QuotedStr(j.userid), QuotedStr(j.office));
+    if (memos.empty())
+        return;
+    // The off-balance books of a loan are kept in the loan's office: when
+    // the money was taken in another office, the memorandum lines get a
+    // header of their own there (a ledger counts a line in its header's
+    // office).
+    const QString memoOffice = j.memoOffice.isEmpty() ? j.office : j.memoOffice;
+    QString master = QStringLiteral("@zentara_posting_kre_id");
+    if (memoOffice != j.office) {
+        master = QStringLiteral("@zentara_posting_memo_id");
+        script << QStringLiteral("SET @zentara_posting_memo_id = %1.get_next_id();").arg(DbName);
+        script << QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, "
+                                 "modul_id_source, trans_id_source, userid, kode_kantor, waktu) VALUES (@zentara_posting_memo_id, "
+                                 "'KRE', %2, %3, %4, 'KRE', %5, %6, %7, NOW());")
+                      .arg(DbName, QuotedStr(j.kuitansi), SqlDate(j.tgl_trans), QuotedStr(j.keterangan),
+                           QuotedStr(QString::number(j.firstRowId)), QuotedStr(j.userid), QuotedStr(memoOffice));
+    }
+    for (const ledger::rules::JournalLine& m : memos)
+        script << QStringLiteral("CALL %1.sp_posting_jurnal_memo(%2, %3, %4, %5, %6, %7);")
+                      .arg(DbName, master, QuotedStr(m.kode_perk), m.debet.toSql(2), m.kredit.toSql(2), QuotedStr(j.keterangan),
+                           QuotedStr(memoOffice));
+}
 
 rules::WriteOffAccounts ReadWriteOffAccounts(const QString& kode_integrasi)
 {
@@ -128,8 +183,9 @@ QStringList WriteOffScript(const rules::WriteOff& w, const WriteOffJournal& j, c
     // The loan row locked and the loan checked again first: a second
     // write-off of the same loan waits here and is then refused.
     script << QStringLiteral("CALL %1.sp_KreKunciWriteOff(%2, %3);").arg(DbName, account, w.pokok.toSql(2));
+    const TerminalRowCommon common = commonOf(w);
     for (const rules::WriteOffRowValues& r : rules::WriteOffRows(w))
-        script << rowInsert(w, r);
+        script << TerminalRowInsert(common, r);
     script << QStringLiteral("UPDATE %1.kredit SET saldo_akhir=0, bunga_saldo_akhir=0, status=2, debius=1, tgl_debius=%2, "
                              "saldo_debius=%3, saldo_akhir_debius=%3 WHERE no_rekening=%4;")
                   .arg(DbName, SqlDate(w.tgl_trans), w.pokok.toSql(2), account);
@@ -156,23 +212,54 @@ QStringList WriteOffScript(const rules::WriteOff& w, const WriteOffJournal& j, c
     const std::vector<ledger::rules::JournalLine> lines = rules::WriteOffBalancingLines(j.accounts, w.pokok);
     const auto memo = rules::WriteOffMemorandumLine(j.accounts, w.pokok);
     if (w.verified && !lines.empty()) {
-        script << QStringLiteral("CALL %1.sp_posting_jurnal_mulai();").arg(DbName);
-        QStringList values;
-        for (const ledger::rules::JournalLine& l : lines)
-            values << QStringLiteral("(%1, %2, %3, %4, %5)")
-                          .arg(QuotedStr(l.kode_perk), l.debet.toSql(2), l.kredit.toSql(2), QuotedStr(w.keterangan),
-                               QuotedStr(j.loanOffice));
-        script << QStringLiteral("INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail) "
-                                 "VALUES %1;")
-                      .arg(values.join(QStringLiteral(", ")));
-        script << QStringLiteral("CALL %1.sp_posting_jurnal_tulis('KRE', %2, 'KRE', %3, %4, %5, %6, %7, @zentara_posting_kre_id);")
-                      .arg(DbName, QuotedStr(QString::number(w.settlementId)), QuotedStr(w.kuitansi), SqlDate(w.tgl_trans),
-                           QuotedStr(w.keterangan), QuotedStr(w.userid), QuotedStr(j.loanOffice));
+        std::vector<ledger::rules::JournalLine> memos;
         if (memo)
-            script << QStringLiteral("CALL %1.sp_posting_jurnal_memo(@zentara_posting_kre_id, %2, %3, %4, %5, %6);")
-                          .arg(DbName, QuotedStr(memo->kode_perk), memo->debet.toSql(2), memo->kredit.toSql(2),
-                               QuotedStr(w.keterangan), QuotedStr(j.loanOffice));
+            memos.push_back(*memo);
+        AppendKreJournal(script, {w.settlementId, w.kuitansi, w.tgl_trans, w.keterangan, w.userid, j.loanOffice, j.loanOffice},
+                         lines, memos);
     }
+    script << QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2);").arg(DbName, account);
+    return script;
+}
+
+rules::ForeclosureAccounts ReadForeclosureAccounts(const QString& kode_integrasi, const QString& jenis_agunan)
+{
+    zdb::SqlQuery q;
+    store::OpenKeyed(q, QStringLiteral("SELECT kode_perk_kredit, kode_perk_bunga, kode_perk_ayda, bunga_ayda "
+                                       "FROM %1.kre_integrasi WHERE kode_integrasi = :key")
+                            .arg(DbName),
+                     kode_integrasi);
+    rules::ForeclosureAccounts a;
+    QString kode_perk_ayda;
+    if (!q.isEmpty()) {
+        a.kredit = q.text(QStringLiteral("kode_perk_kredit")).trimmed();
+        a.bunga = q.text(QStringLiteral("kode_perk_bunga")).trimmed();
+        kode_perk_ayda = q.text(QStringLiteral("kode_perk_ayda"));
+        a.bunga_ayda = q.text(QStringLiteral("bunga_ayda")).trimmed();
+    }
+    a.ayda = rules::ForeclosedAssetAccount(kode_perk_ayda, jenis_agunan,
+                                           GetParam(QStringLiteral("KODE_PERK_AYDA_KENDARAAN"), QStringLiteral("10904")),
+                                           GetParam(QStringLiteral("KODE_PERK_AYDA_TANAH_BANGUNAN"), QStringLiteral("10903")));
+    return a;
+}
+
+QStringList ForeclosureScript(const rules::Foreclosure& f, const rules::ForeclosureAccounts& accounts, const QString& loanOffice)
+{
+    const QString account = QuotedStr(f.no_rekening);
+    QStringList script = NewScript();
+    // The loan locked and checked again first: a second transfer, or a
+    // write-off saved meanwhile on another workstation, is refused here.
+    script << QStringLiteral("CALL %1.sp_KreKunciAYDA(%2, %3);").arg(DbName, account, f.pokok.toSql(2));
+    const TerminalRowCommon common = commonOf(f);
+    for (const rules::WriteOffRowValues& r : rules::ForeclosureRows(f))
+        script << TerminalRowInsert(common, r);
+    script << QStringLiteral("UPDATE %1.kredit SET saldo_akhir=0, bunga_saldo_akhir=0, status=2, ayda=1, tgl_ayda=%2, "
+                             "saldo_ayda_pokok=%3, saldo_ayda_bunga=%4 WHERE no_rekening=%5;")
+                  .arg(DbName, SqlDate(f.tgl_trans), f.pokok.toSql(2), f.bunga.toSql(2), account);
+    const std::vector<ledger::rules::JournalLine> lines = rules::ForeclosureLines(accounts, f.pokok, f.bunga);
+    if (f.verified && !lines.empty())
+        AppendKreJournal(script, {f.settlementId, f.kuitansi, f.tgl_trans, f.keterangan, f.userid, loanOffice, loanOffice}, lines,
+                         {});
     script << QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2);").arg(DbName, account);
     return script;
 }

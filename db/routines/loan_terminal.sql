@@ -29,7 +29,7 @@ RETURN (SELECT COALESCE(SUM(IF(p_bagian = 'B', bunga, pokok)
 -- already, or has no principal left is refused, and so is an amount other
 -- than the principal outstanding (read from the loan's rows with locking
 -- reads). Leaves that principal in @kre_sisa_pokok.
-CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciWriteOff(p_rek VARCHAR(25), p_pokok DECIMAL(20,2))
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciTerminal(p_rek VARCHAR(25), p_pokok DECIMAL(20,2), p_pesan_ayda VARCHAR(100))
 MODIFIES SQL DATA
 BEGIN
   DECLARE v_found INT DEFAULT 0;
@@ -49,7 +49,7 @@ BEGIN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Rekening tersebut sudah di write off...!';
   END IF;
   IF v_ayda <> '0' THEN
-    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Rekening tersebut sudah di AYDA...!';
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = p_pesan_ayda;
   END IF;
   IF v_hapus_tagih <> '0' THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Rekening tersebut sudah di Hapus Tagih...!';
@@ -65,6 +65,17 @@ BEGIN
       SET MESSAGE_TEXT = 'Maaf, Jumlah setoran pokok yang dimasukkan tidak sesuai dengan jumlah baki debet...!';
   END IF;
 END$$
+
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciWriteOff(p_rek VARCHAR(25), p_pokok DECIMAL(20,2))
+MODIFIES SQL DATA
+  CALL ${DbName}.sp_KreKunciTerminal(p_rek, p_pokok, 'Nomor Rekening tersebut sudah di AYDA...!')$$
+
+-- The guard of a transfer to foreclosed collateral: the same checks under
+-- the same lock, so a transfer and a write-off of one loan at the same
+-- moment book one of them.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciAYDA(p_rek VARCHAR(25), p_pokok DECIMAL(20,2))
+MODIFIES SQL DATA
+  CALL ${DbName}.sp_KreKunciTerminal(p_rek, p_pokok, 'Nomor Rekening tersebut sudah masuk AYDA...!')$$
 
 -- A memorandum line of an off-balance (administrative) account in a
 -- journal already written: it has no counter-line in the journal, so the
@@ -116,6 +127,132 @@ BEGIN
          kolektibilitas = IF(v_jual > 0 AND v_sisa <= 0, 1, 4),
          tgl_lunas = IF(v_jual > 0 AND v_sisa <= 0, v_tgl_jual, NULL)
    WHERE no_rekening = p_rek;
+END$$
+
+-- The guard of a recovery on a written-off loan, the first statement of its
+-- save: it locks the loan row, so that a recovery and a write-off reversal
+-- or a claim cancellation of the loan take turns, and refuses a loan that
+-- is not (or no longer) a verified written-off loan.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciAngsuranWO(p_rek VARCHAR(25))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_found INT DEFAULT 0;
+  DECLARE v_verifikasi, v_debius VARCHAR(5);
+  DECLARE v_alasan VARCHAR(200);
+  SELECT COUNT(*), MAX(verifikasi), MAX(debius) INTO v_found, v_verifikasi, v_debius
+    FROM ${DbName}.kredit WHERE no_rekening = p_rek FOR UPDATE;
+  IF v_found = 0 THEN
+    SET v_alasan = CONCAT('No Rekening ', p_rek, ' tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  IF v_verifikasi <> '1' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Rekening tersebut belum di verifikasi...!';
+  END IF;
+  IF v_debius <> '1' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Rekening tersebut belum di write off...!';
+  END IF;
+END$$
+
+-- The guard of a claim cancellation: the loan row locked, the loan checked
+-- again under the lock, and the amount held to the written-off principal
+-- still carried (8xx less 9xx, read with locking reads), so that two
+-- cancellations of one balance cancel it once.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciHapusTagih(p_rek VARCHAR(25), p_jumlah DECIMAL(20,2))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_saldo DECIMAL(20,2) DEFAULT 0;
+  CALL ${DbName}.sp_KreKunciAngsuranWO(p_rek);
+  SELECT COALESCE(SUM(CASE FLOOR(my_kode_trans / 100) WHEN 8 THEN pokok WHEN 9 THEN -pokok ELSE 0 END), 0) INTO v_saldo
+    FROM ${DbName}.kretrans WHERE no_rekening = p_rek LOCK IN SHARE MODE;
+  IF p_jumlah <= 0 OR v_saldo <= 0 OR p_jumlah > v_saldo THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Jumlah hapus tagih melebihi saldo hapus buku (write off)...!';
+  END IF;
+END$$
+
+-- The database's posting of a loan transaction's journal (module "KRE", the
+-- row's kretrans_id). It posts the claim cancellation (code 930): one
+-- memorandum line crediting the off-balance principal of the loan's
+-- integration code, under a header in the loan's own office, where the
+-- written-off principal is carried. A row not yet verified is posted when
+-- it is verified; a row posted already is not posted again; any other code
+-- is refused, so that a caller never takes a missing journal for a posted
+-- one.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_kre(p_modul VARCHAR(10), p_id BIGINT)
+MODIFIES SQL DATA
+proc: BEGIN
+  DECLARE v_found INT DEFAULT 0;
+  DECLARE v_kode, v_verifikasi VARCHAR(10);
+  DECLARE v_kuitansi VARCHAR(50);
+  DECLARE v_ket VARCHAR(255);
+  DECLARE v_user VARCHAR(30);
+  DECLARE v_kantor VARCHAR(10);
+  DECLARE v_akun VARCHAR(30);
+  DECLARE v_tgl DATE;
+  DECLARE v_pokok DECIMAL(20,2);
+  DECLARE v_master BIGINT;
+  DECLARE v_alasan VARCHAR(200);
+  IF p_modul <> 'KRE' THEN
+    SET v_alasan = CONCAT('Modul ', p_modul, ' tidak dapat diposting...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  SELECT COUNT(*), MAX(t.kode_trans), MAX(t.verifikasi), MAX(t.kuitansi), MAX(t.keterangan), MAX(t.userid), MAX(k.kode_kantor),
+         MAX(IFNULL(i.kode_perk_pokok_administratif, '')), MAX(t.tgl_trans), MAX(t.pokok)
+    INTO v_found, v_kode, v_verifikasi, v_kuitansi, v_ket, v_user, v_kantor, v_akun, v_tgl, v_pokok
+    FROM ${DbName}.kretrans t JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
+    LEFT JOIN ${DbName}.kre_integrasi i ON i.kode_integrasi = k.kode_integrasi
+   WHERE t.kretrans_id = p_id;
+  IF v_found = 0 THEN
+    SET v_alasan = CONCAT('Transaksi kredit ', p_id, ' tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  IF v_verifikasi <> '1' THEN
+    LEAVE proc;
+  END IF;
+  IF EXISTS (SELECT 1 FROM ${DbName}.transaksi_master WHERE modul_id_source = 'KRE' AND trans_id_source = p_id) THEN
+    LEAVE proc;
+  END IF;
+  IF v_kode <> '930' THEN
+    SET v_alasan = CONCAT('Transaksi kredit kode ', v_kode, ' tidak dapat diposting...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  IF v_pokok = 0 THEN
+    LEAVE proc;
+  END IF;
+  SET v_master = ${DbName}.get_next_id();
+  INSERT INTO ${DbName}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, trans_id_source,
+                                          userid, kode_kantor, waktu)
+  VALUES (v_master, 'KRE', IFNULL(v_kuitansi, ''), v_tgl, v_ket, 'KRE', p_id, v_user, v_kantor, NOW());
+  CALL ${DbName}.sp_posting_jurnal_memo(v_master, v_akun, IF(v_pokok < 0, -v_pokok, 0), IF(v_pokok > 0, v_pokok, 0), v_ket, v_kantor);
+END$$
+
+-- The guard of the sale of a foreclosed asset: the loan row locked, the loan
+-- still foreclosed, and the foreclosed principal still carried (385 less
+-- 700, 710 and 711, read with locking reads) above 0 and equal to what the
+-- seller was shown, so that an asset is sold once.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciJualAYDA(p_rek VARCHAR(25), p_pokok DECIMAL(20,2))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_found INT DEFAULT 0;
+  DECLARE v_ayda VARCHAR(5);
+  DECLARE v_saldo DECIMAL(20,2) DEFAULT 0;
+  DECLARE v_alasan VARCHAR(200);
+  SELECT COUNT(*), MAX(ayda) INTO v_found, v_ayda FROM ${DbName}.kredit WHERE no_rekening = p_rek FOR UPDATE;
+  IF v_found = 0 THEN
+    SET v_alasan = CONCAT('No Rekening ', p_rek, ' tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  IF v_ayda <> '1' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Rekening tersebut tidak dalam status AYDA...!';
+  END IF;
+  SELECT COALESCE(SUM(pokok * CASE WHEN kode_trans = '385' THEN 1 WHEN kode_trans IN ('700', '710', '711') THEN -1 ELSE 0 END), 0)
+    INTO v_saldo
+    FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND FLOOR(my_kode_trans / 100) = 7 LOCK IN SHARE MODE;
+  IF v_saldo <= 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Saldo AYDA Nomor Rekening tersebut sudah habis...!';
+  END IF;
+  IF v_saldo <> p_pokok THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Saldo AYDA Nomor Rekening tersebut sudah berubah...!';
+  END IF;
 END$$
 
 DELIMITER ;

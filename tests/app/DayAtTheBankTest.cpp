@@ -80,6 +80,9 @@
 #include "core/pickers/TemplateMasterData.h"
 #include "loan/EntryMasterDataKredit.h"
 #include "loan/MasterDataKredit.h"
+#include "core/LoanBalances.h"
+#include "loan/TransaksiAngsuranKreditWO.h"
+#include "loan/TransaksiKreditWriteOff.h"
 #include "savings/BlockDialogs.h"
 #include "savings/BrowseTransaksiTabungan.h"
 #include "security/HitungPosBukuBesar.h"
@@ -752,6 +755,53 @@ protected:
     }
     // IT looks at the server's job queue (the jobs the runner has not done
     // yet), and the administrator notes a reminder for the day's closing.
+    // The back office writes the partner's second loan off (its screen as
+    // the write-off master opens it), and later that day the borrower brings
+    // 100,000 in cash, which the teller books as a recovery: the cash and
+    // the recovery income, and the off-balance principal lowered in the
+    // loan's office. The recovery's journal lines, "office account D|K amount".
+    QStringList writeOffAndRecover()
+    {
+        auto& db = ztest::testDb();
+        const QString loan = db.value(
+            QStringLiteral("SELECT no_rekening FROM %1.kredit WHERE no_alternatif = 'ORD-YIB-2612-002'").arg(DbName));
+        // The accountant names the write-off and recovery accounts of the
+        // partner's integration code as the demo bank's own code has them.
+        db.exec(QStringLiteral("UPDATE %1.kre_integrasi i JOIN %1.kredit k ON k.kode_integrasi = i.kode_integrasi "
+                                          "JOIN %1.kre_integrasi d ON d.kode_integrasi = '01' SET "
+                                          "i.kode_perk_ppap = d.kode_perk_ppap, i.kode_perk_pokok_administratif = "
+                                          "d.kode_perk_pokok_administratif, i.kode_perk_bunga_administratif = "
+                                          "d.kode_perk_bunga_administratif, i.kode_perk_pend_pokok_debius = "
+                                          "d.kode_perk_pend_pokok_debius, i.kode_perk_pend_bunga_debius = "
+                                          "d.kode_perk_pend_bunga_debius WHERE k.no_rekening = %2")
+                               .arg(DbName, QuotedStr(loan)));
+        {
+            Tfr_TransaksiKreditWriteOff f;
+            f.show();
+            savtest::type(f, "no_rekening", loan);
+            answers.nextQuestion(true);  // "... dimasukkan kedalam Daftar Black List ?"
+            answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+            savtest::click(f, "bt_save");
+            EXPECT_EQ(f.Tag(), 2) << answers.messageTexts().join(u'|').toStdString();
+        }
+        qint64 id = 0;
+        useMenu<Tfr_TransaksiAngsuranKreditWO>("Mfr_TransaksiAngsuranKreditWO", [&](Tfr_TransaksiAngsuranKreditWO& f) {
+            savtest::type(f, "no_rekening", loan);
+            f.cb_kode_transaksi->setCurrentIndex(f.cb_kode_transaksi->findData(QStringLiteral("900")));
+            f.cb_kode_transaksiClick();
+            savtest::type(f, "jml_setor_pokok", QStringLiteral("100000"));
+            answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+            savtest::click(f, "bt_save");
+            id = f.LastKretransId();
+            EXPECT_NE(id, 0) << answers.messageTexts().join(u'|').toStdString();
+        });
+        EXPECT_EQ(WrittenOffLoanBalanceAt(loan, kDay), Amount::fromInt(2900000));
+        return db.rows(QStringLiteral("SELECT CONCAT(m.kode_kantor, ' ', d.kode_perk, IF(d.debet > 0, ' D ', ' K '), d.debet + d.kredit) "
+                                      "FROM %1.transaksi_master m JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
+                                      "WHERE m.modul_id_source = 'KRE' AND m.trans_id_source = %2 ORDER BY d.trans_id")
+                           .arg(DbName, QuotedStr(QString::number(id))));
+    }
+
     int pendingJobs()
     {
         int shown = -1;
@@ -1491,9 +1541,14 @@ protected:
             sectest::click(p, "bt_cek");
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("850,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("850,000.00"));
-            // The partner's two loans, booked at the head office.
-            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Kre)]->text(), QStringLiteral("6,000,000.00"));
-            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Kre)]->text(), QStringLiteral("6,000,000.00"));
+            // The partner's two loans, booked at the head office; the
+            // second written off.
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Kre)]->text(), QStringLiteral("3,000,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Kre)]->text(), QStringLiteral("3,000,000.00"));
+            // What is still carried off-balance: 3,000,000 written off less
+            // the 100,000 recovered.
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Wo)]->text(), QStringLiteral("2,900,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Wo)]->text(), QStringLiteral("2,900,000.00"));
             // The virtual-account credit on the current account at the partner bank.
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Aba)]->text(), QStringLiteral("250,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Aba)]->text(), QStringLiteral("250,000.00"));
@@ -1506,10 +1561,11 @@ protected:
             // book value against the capital; the collector's 200,000 in the
             // vault, held for the branch on the inter-office account; the
             // partner loan's 40,000 of fees in the vault and in income; the
-            // advance settled, the vault short by what it spent.
-            EXPECT_EQ(p.jml_laba_rugi->text(), QStringLiteral("-1,010,000.00"));
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("20,585,000.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("20,585,000.00"));
+            // advance settled, the vault short by what it spent; the
+            // written-off loan's 100,000 recovered in the vault and in income.
+            EXPECT_EQ(p.jml_laba_rugi->text(), QStringLiteral("-910,000.00"));
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("20,685,000.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("20,685,000.00"));
             ASSERT_TRUE(p.bt_proses->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
             answers.nextQuestion(true);
             sectest::click(p, "bt_proses");
@@ -1612,9 +1668,14 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
                                                        "WHERE m.modul_id_source = 'KRE' AND m.trans_id_source = %2")
                                             .arg(DbName, QuotedStr(QString::number(moved)))),
                   QStringLiteral("010 1010102 D 22742.00, 010 4020101 K 7742.00, 010 401010302 K 15000.00"));
+        const QStringList recovery = writeOffAndRecover();
+        ASSERT_EQ(recovery.size(), 3) << recovery.join(u'|').toStdString();
+        EXPECT_TRUE(recovery[0].endsWith(QStringLiteral(" D 100000.00"))) << recovery[0].toStdString();
+        EXPECT_TRUE(recovery[2].endsWith(QStringLiteral("70101 K 100000.00"))) << recovery[2].toStdString();
         // What the teller still holds goes back to the vault, and his cash
         // is closed for the day.
-        moveCash("Mfr_PengembalianKas", "500000", "5", true);
+        // (with the 100,000 recovered on the written-off loan).
+        moveCash("Mfr_PengembalianKas", "600000", "6", true);
         // The supervisor's approvals of the day are in the authorisation log.
         const QStringList approvals = reviewAuthorisations();
         EXPECT_GE(approvals.size(), 2) << approvals.join(u'|').toStdString();
@@ -1689,7 +1750,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
                                      "WHERE k.tgl_trans = '2026-12-01' GROUP BY k.id ORDER BY k.id")
                           .arg(DbName)),
               (QStringList{QStringLiteral("1 500000.00 DRP 1010101 D,1010102 K"),
-                           QStringLiteral("2 500000.00 STR 1010102 D,1010101 K")}));
+                           QStringLiteral("2 600000.00 STR 1010102 D,1010101 K")}));
     EXPECT_EQ(db.value(QStringLiteral("SELECT `value` FROM %1.parameter WHERE id='SYS_TANGGAL_TUTUP_KAS001'").arg(DbName)),
               QStringLiteral("01/12/2026"));
     // The deposit and the withdrawal: the teller's rows, each authorised by

@@ -1,0 +1,184 @@
+// Goal: a foreclosed asset is sold as the bank needs it, all or nothing:
+// the sale row (the asset carried) and, when the price differs, the gain or
+// loss row (the price), the loan's foreclosed principal lowered, and a
+// journal of the money received against the asset with the difference to
+// gain or loss; an asset is sold once, even by two sellers at the same
+// moment; a blank account of a role the sale uses is refused.
+// Method: the running loan (3,000,000) is taken over by the transfer's own
+// save; the sale screen is filled as the foreclosed-collateral master fills
+// it and saved; rows and journals are read back; the ledger's invariants
+// are checked after every test.
+#include "collateral/ForeclosedSaleStore.h"
+#include "collateral/TransaksiPenjualanAYDA.h"
+#include "core/LoanBalances.h"
+#include "loan/WriteOffStore.h"
+#include "tests/loan/LoanMoneyFixture.h"
+
+using namespace loanmoney;
+using loantest::click;
+using loantest::type;
+namespace lr = loan::rules;
+
+namespace {
+
+using SaleScreen = Tfr_TransaksiPenjualanAYDA;
+
+void loadSaleAccounts()
+{
+    exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k, type_perk) "
+                        "VALUES ('109', 'AYDA', '1', 1, 'G', 'D', 'HARTA'), "
+                        "('10902', 'AYDA LAINNYA', '109', 2, 'D', 'D', 'HARTA'), "
+                        "('409', 'PENDAPATAN NON OPERASIONAL', '4', 1, 'G', 'K', 'PENDAPATAN'), "
+                        "('4090101', 'KEUNTUNGAN PENJUALAN AYDA', '409', 2, 'D', 'K', 'PENDAPATAN'), "
+                        "('509', 'BIAYA NON OPERASIONAL', '5', 1, 'G', 'D', 'BIAYA'), "
+                        "('5090101', 'KERUGIAN PENJUALAN AYDA', '509', 2, 'D', 'D', 'BIAYA')")
+             .arg(DbName));
+    exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_ayda='10902', bunga_ayda='10902', "
+                        "KEUNTUNGAN_PENJUALAN_AGUNAN='4090101', KERUGIAN_PENJUALAN_AGUNAN='5090101' WHERE kode_integrasi='01'")
+             .arg(DbName));
+    exec(QStringLiteral("UPDATE %1.kredit SET jenis_agunan='1'").arg(DbName));
+}
+
+// The running loan taken over (3,000,000 principal) by the transfer's save.
+void forecloseRunningLoan()
+{
+    const loan::WriteOffStart start = loan::TakeWriteOffStart();
+    lr::Foreclosure f;
+    f.settlementId = start.settlementId;
+    f.assetId = start.writtenOffId;
+    f.jam = start.jam;
+    f.tgl_trans = savtest::kBusinessDate;
+    f.no_rekening = kRunningLoan;
+    f.pokok = rupiah("3000000");
+    f.keterangan = QStringLiteral("Transaksi Kredit AYDA");
+    f.verified = true;
+    f.userid = LoginUserId;
+    f.kode_kantor = QStringLiteral("001");
+    const lr::ForeclosureAccounts a = loan::ReadForeclosureAccounts(QStringLiteral("01"), QStringLiteral("1"));
+    f.kode_perk_ob = a.ayda;
+    SaveAction action(QStringLiteral("test"));
+    ASSERT_EQ(action.run(loan::ForeclosureScript(f, a, QStringLiteral("001"))), SaveOutcome::Saved);
+}
+
+QStringList saleRows()
+{
+    return rows(QStringLiteral("SELECT CONCAT_WS('|', my_kode_trans, kode_trans, pokok, kode_perk_ob, IF(trans_id_source IS NULL, "
+                               "'-', 'A')) FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='700' AND kode_trans<>'385' "
+                               "ORDER BY kretrans_id")
+                    .arg(DbName, q(kRunningLoan)));
+}
+
+class ForeclosedSale : public LoanMoneyTest {
+protected:
+    void SetUp() override
+    {
+        LoanMoneyTest::SetUp();
+        loadSaleAccounts();
+        forecloseRunningLoan();
+    }
+    // Opens the screen filled for the loan, types the price and the kind,
+    // and saves answering both questions Yes.
+    qint64 sell(const char* price, const char* kind = "700", const char* coa = "")
+    {
+        SaleScreen f;
+        f.show();
+        f.ShowForeclosedLoan(kRunningLoan);
+        f.cb_kode_transaksi->setCurrentIndex(f.cb_kode_transaksi->findData(QString::fromLatin1(kind)));
+        type(f, "jml_setor_pokok", QString::fromLatin1(price));
+        if (*coa)
+            type(f, "no_rek_coa", QString::fromLatin1(coa));
+        answers.nextQuestion(true);  // "Yakin akan menyimpan data ini ?"
+        answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+        click(f, "bt_save");
+        return f.LastSaleId();
+    }
+};
+
+}  // namespace
+
+// P = B, P < B, P > B, and a sale through a GL account.
+TEST_F(ForeclosedSale, ThePriceAgainstWhatIsCarried)
+{
+    struct Case {
+        const char* name;
+        const char* price;
+        const char* kind;
+        const char* coa;
+        QStringList rows;
+        QStringList journal;
+    };
+    const Case cases[] = {
+        {"atBookValue", "3000000", "700", "", {"700|700|3000000.00|10902|-"},
+         {"1010101 D 3000000.00", "10902 K 3000000.00"}},
+        {"atALoss", "2500000", "700", "", {"700|700|3000000.00|10902|-", "700|387|2500000.00|10902|A"},
+         {"1010101 D 2500000.00", "5090101 D 500000.00", "10902 K 3000000.00"}},
+        {"atAGain", "3200000", "700", "", {"700|700|3000000.00|10902|-", "700|386|3200000.00|10902|A"},
+         {"1010101 D 3200000.00", "10902 K 3000000.00", "4090101 K 200000.00"}},
+        {"throughAGLAccount", "3000000", "710", "2030105", {"700|710|3000000.00|10902|-"},
+         {"2030105 D 3000000.00", "10902 K 3000000.00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='700' AND kode_trans<>'385'")
+                 .arg(DbName, q(kRunningLoan)));
+        exec(QStringLiteral("UPDATE %1.kredit SET saldo_ayda_pokok=3000000, saldo_akhir_ayda_pokok=3000000 WHERE no_rekening=%2")
+                 .arg(DbName, q(kRunningLoan)));
+        answers.clear();
+        const qint64 id = sell(c.price, c.kind, c.coa);
+        ASSERT_NE(id, 0) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(saleRows(), c.rows);
+        EXPECT_EQ(loanJournal(id), c.journal);
+        EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', ayda, saldo_ayda_pokok, saldo_akhir_ayda_pokok) FROM %1.kredit "
+                                       "WHERE no_rekening=%2")
+                            .arg(DbName, q(kRunningLoan))),
+                  QStringLiteral("1|0.00|0.00"));
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses penyimpanan berhasil..."));
+    }
+}
+
+// A second sale of the sold asset is refused, on the screen and under the
+// lock whatever the screen was shown; a loss without its account is refused.
+TEST_F(ForeclosedSale, ASecondSaleAndABlankLossAccountAreRefused)
+{
+    exec(QStringLiteral("UPDATE %1.kre_integrasi SET KERUGIAN_PENJUALAN_AGUNAN='' WHERE kode_integrasi='01'").arg(DbName));
+    EXPECT_EQ(sell("2500000"), 0);
+    EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Kode perkiraan kerugian penjualan AYDA belum didefinisikan !"));
+    EXPECT_EQ(saleRows(), QStringList());
+    ASSERT_NE(sell("3000000"), 0);
+    answers.clear();
+    EXPECT_EQ(sell("3000000"), 0);
+    EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Saldo AYDA Nomor Rekening tersebut sudah habis...!"));
+    EXPECT_EQ(saleRows().size(), 1);
+}
+
+// Two sellers at the same moment: the loan's lock lets one sale through.
+TEST_F(ForeclosedSale, TwoSalesAtOnceSellOnce)
+{
+    const lr::SaleAccounts a = collateral::ReadSaleAccounts(QStringLiteral("01"), QStringLiteral("1"), QStringLiteral("1010101"));
+    QStringList scripts;
+    for (int i = 0; i < 2; ++i) {
+        const loan::WriteOffStart start = loan::TakeWriteOffStart();
+        lr::Sale s;
+        s.saleId = start.settlementId;
+        s.resultId = start.writtenOffId;
+        s.jam = start.jam;
+        s.tgl_trans = savtest::kBusinessDate;
+        s.no_rekening = kRunningLoan;
+        s.kode_trans = QStringLiteral("700");
+        s.gainCode = QStringLiteral("386");
+        s.lossCode = QStringLiteral("387");
+        s.carried = rupiah("3000000");
+        s.price = rupiah("3100000");
+        s.keterangan = QStringLiteral("Transaksi Penjualan AYDA Tunai");
+        s.verified = true;
+        s.userid = LoginUserId;
+        s.kode_kantor = QStringLiteral("001");
+        s.kode_perk_ob = a.ayda;
+        scripts << collateral::ForeclosedSaleScript(s, a, QStringLiteral("001")).join(QStringLiteral("\r\n"));
+    }
+    const RaceOutcome race = raceOnLoan(kRunningLoan, scripts);
+    EXPECT_EQ(race.committed, 1);
+    EXPECT_TRUE(race.errors.join(u' ').contains(QStringLiteral("sudah habis"))) << race.errors.join(u' ').toStdString();
+    EXPECT_EQ(saleRows().size(), 2);
+    EXPECT_EQ(ForeclosedAssetBalanceAt(kRunningLoan, savtest::kBusinessDate), Amount());
+}

@@ -1,0 +1,252 @@
+// Goal: the written-off principal still carried is cancelled as the bank
+// needs it, all or nothing: the 930 row, the loan's claim-cancelled
+// columns, its balances and the journal the database posts (one
+// memorandum credit of the off-balance principal) in one transaction; a
+// journal that cannot be posted leaves nothing; one balance is cancelled
+// once even by two officers at the same moment or after a lost reply; an
+// amount above the non-cash limit needs an approver.
+// Method: the running loan (3,000,000) is written off by the write-off's own
+// save and 200,000 recovered; the cancellation screen is opened as its
+// master would open it; rows, journals and balances are read back; the
+// ledger's invariants are checked after every test.
+#include "core/LedgerBalances.h"
+#include "core/LoanBalances.h"
+#include "loan/RecoveryStore.h"
+#include "loan/TransaksiKreditHapusTagih.h"
+#include "loan/WriteOffStore.h"
+#include "tests/loan/LoanMoneyFixture.h"
+#include "tests/support/ProxiedMainConnection.h"
+
+using namespace loanmoney;
+using loantest::click;
+using loantest::type;
+namespace lr = loan::rules;
+
+namespace {
+
+using Cancellation = Tfr_TransaksiKreditHapusTagih;
+
+void loadAccounts()
+{
+    exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k, type_perk) "
+                        "VALUES ('10801', 'PPAP KREDIT', '103', 2, 'D', 'K', 'HARTA'), "
+                        "('403', 'PENDAPATAN KREDIT HAPUS BUKU', '4', 1, 'G', 'K', 'PENDAPATAN'), "
+                        "('40301', 'PENDAPATAN POKOK KREDIT HAPUS BUKU', '403', 2, 'D', 'K', 'PENDAPATAN'), "
+                        "('701', 'REKENING ADMINISTRATIF', '7', 1, 'G', 'D', 'ADMINISTRATIF'), "
+                        "('70101', 'KREDIT HAPUS BUKU', '701', 2, 'D', 'D', 'ADMINISTRATIF')")
+             .arg(DbName));
+    exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_ppap='10801', kode_perk_pokok_administratif='70101', "
+                        "kode_perk_pend_pokok_debius='40301' WHERE kode_integrasi='01'")
+             .arg(DbName));
+    exec(QStringLiteral("DELETE FROM %1.daftar_blacklist").arg(DbName));
+}
+
+bool run(const QStringList& script)
+{
+    SaveAction action(QStringLiteral("test"));
+    return action.run(script) == SaveOutcome::Saved;
+}
+
+// The running loan written off (3,000,000) and 200,000 of it recovered in
+// cash, by the postings' own saves.
+void writeOffAndRecover()
+{
+    loan::WriteOffJournal j;
+    j.loanOffice = QStringLiteral("001");
+    j.accounts = loan::ReadWriteOffAccounts(QStringLiteral("01"));
+    const loan::WriteOffStart start = loan::TakeWriteOffStart();
+    lr::WriteOff w;
+    w.settlementId = start.settlementId;
+    w.writtenOffId = start.writtenOffId;
+    w.tgl_trans = savtest::kBusinessDate;
+    w.no_rekening = kRunningLoan;
+    w.pokok = rupiah("3000000");
+    w.keterangan = QStringLiteral("Transaksi Kredit Write Off");
+    w.verified = true;
+    w.userid = LoginUserId;
+    w.kode_kantor = QStringLiteral("001");
+    w.kode_perk_ppap = j.accounts.ppap;
+    w.jam = start.jam;
+    ASSERT_TRUE(run(loan::WriteOffScript(w, j, loan::BlacklistCopyColumns())));
+    const loan::RecoveryStart s = loan::TakeRecoveryStart();
+    lr::RecoveryRow r;
+    r.kretrans_id = s.kretrans_id;
+    r.jam = s.jam;
+    r.tgl_trans = savtest::kBusinessDate;
+    r.no_rekening = kRunningLoan;
+    r.kode_trans = QStringLiteral("900");
+    r.parts.pokok = rupiah("200000");
+    r.keterangan = QStringLiteral("Angsuran WO");
+    r.verified = true;
+    r.userid = LoginUserId;
+    r.tob = QStringLiteral("T");
+    r.kode_kantor = QStringLiteral("001");
+    ASSERT_TRUE(run(loan::RecoveryScript(r, loan::ReadRecoveryAccounts(QStringLiteral("01"), QStringLiteral("1010101")),
+                                         QStringLiteral("001"))));
+}
+
+QStringList cancellationRows()
+{
+    return rows(QStringLiteral("SELECT CONCAT_WS('|', my_kode_trans, kode_trans, pokok, angsuran_ke, verifikasi, tob, kolek, "
+                               "IFNULL(otorisasi, '-')) FROM %1.kretrans WHERE no_rekening=%2 AND kode_trans='930' ORDER BY kretrans_id")
+                    .arg(DbName, q(kRunningLoan)));
+}
+
+QString claimColumns()
+{
+    return value(QStringLiteral("SELECT CONCAT_WS('|', hapus_tagih, IFNULL(tgl_hapus_tagih, '-'), saldo_hapus_tagih, debius, "
+                                "saldo_akhir_debius) FROM %1.kredit WHERE no_rekening=%2")
+                     .arg(DbName, q(kRunningLoan)));
+}
+
+class ClaimCancellation : public LoanMoneyTest {
+protected:
+    void SetUp() override
+    {
+        LoanMoneyTest::SetUp();
+        loadAccounts();
+        writeOffAndRecover();
+    }
+    void open(const std::function<void(Cancellation&)>& body)
+    {
+        Cancellation f;
+        f.show();
+        body(f);
+    }
+};
+
+lr::RecoveryRow cancellationRow(Amount amount)
+{
+    const loan::RecoveryStart s = loan::TakeRecoveryStart();
+    lr::RecoveryRow base;
+    base.kretrans_id = s.kretrans_id;
+    base.jam = s.jam;
+    base.tgl_trans = savtest::kBusinessDate;
+    base.no_rekening = kRunningLoan;
+    base.keterangan = QStringLiteral("Transaksi Hapus Tagih");
+    base.verified = true;
+    base.userid = LoginUserId;
+    base.kode_kantor = QStringLiteral("001");
+    return lr::ClaimCancellationRow(base, amount);
+}
+
+}  // namespace
+
+// Written off 3,000,000, recovered 200,000, the rest cancelled: nothing is
+// carried any more, 200,000 was collected, and the off-balance account is
+// back at 0 in the loan's office.
+TEST_F(ClaimCancellation, TheRestOfTheClaimIsCancelledInOneTransaction)
+{
+    qint64 id = 0;
+    open([&](Cancellation& f) {
+        type(f, "no_rekening", kRunningLoan);
+        EXPECT_EQ(savingsui::AmountOf(f.jml_pelunasan_pokok), rupiah("2800000"));
+        EXPECT_EQ(savingsui::AmountOf(f.jml_setor_pokok), rupiah("2800000"));
+        EXPECT_EQ(f.keterangan->text(), QStringLiteral("Transaksi Hapus Tagih, No Rek: 001.K00001, ANI SURYANI"));
+        answers.nextQuestion(true);
+        click(f, "bt_save");
+        EXPECT_EQ(f.Tag(), 2);
+        EXPECT_FALSE(f.bt_save->isEnabled());
+        id = f.LastKretransId();
+    });
+    EXPECT_EQ(cancellationRows(), QStringList{QStringLiteral("900|930|2800000.00|0|1|O|5|-")});
+    EXPECT_EQ(claimColumns(), QStringLiteral("1|2024-03-15|2800000.00|1|0.00"));
+    EXPECT_EQ(WrittenOffLoanBalanceAt(kRunningLoan, savtest::kBusinessDate), Amount());
+    EXPECT_EQ(WrittenOffCollectedAt(kRunningLoan, savtest::kBusinessDate), rupiah("200000"));
+    EXPECT_EQ(loanJournal(id), QStringList{QStringLiteral("70101 K 2800000.00")});
+    EXPECT_EQ(GLBalance(QStringLiteral("70101"), QStringLiteral("001"), savtest::kBusinessDate, GLBalanceMode::Journal), Amount());
+}
+
+// More than is still carried is refused on the screen, and by the guard
+// under the loan's lock whatever the screen saw; a live loan is refused.
+TEST_F(ClaimCancellation, MoreThanIsCarriedAndALiveLoanAreRefused)
+{
+    open([&](Cancellation& f) {
+        type(f, "no_rekening", kRunningLoan);
+        type(f, "jml_setor_pokok", QStringLiteral("2,800,000.01"));
+        click(f, "bt_save");
+        EXPECT_EQ(f.Tag(), 1);
+    });
+    EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Jumlah hapus tagih melebihi saldo hapus buku (write off)...!"));
+    EXPECT_FALSE(run(loan::ClaimCancellationScript(cancellationRow(rupiah("2800000.01")))));
+    exec(QStringLiteral("UPDATE %1.kredit SET debius=0 WHERE no_rekening=%2").arg(DbName, q(kRunningLoan)));
+    answers.clear();
+    open([&](Cancellation& f) { type(f, "no_rekening", kRunningLoan); });
+    EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Nomor Rekening tersebut belum di write off...!")});
+    EXPECT_EQ(cancellationRows(), QStringList());
+}
+
+// Above the user's non-cash limit an approver of "HAPUS_TAGIH_KREDIT" is
+// asked: refused, nothing reaches the database; approved, he is on the row.
+TEST_F(ClaimCancellation, AboveTheNonCashLimitAnApproverIsAsked)
+{
+    exec(QStringLiteral("UPDATE %1.`user` SET pengeluaran_ob = 1000000 WHERE `user`='tel1'").arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.user_otorisasi (`user`, jenis) VALUES ('spvkre', 'HAPUS_TAGIH_KREDIT')").arg(DbName));
+    open([&](Cancellation& f) {
+        type(f, "no_rekening", kRunningLoan);
+        answers.nextQuestion(true);
+        ledgertest::refuseRequest(answers);
+        click(f, "bt_save");
+        EXPECT_EQ(f.Tag(), 1);
+    });
+    EXPECT_EQ(cancellationRows(), QStringList());
+    open([&](Cancellation& f) {
+        type(f, "no_rekening", kRunningLoan);
+        answers.nextQuestion(true);
+        approveHere(answers, "spvkre", QStringLiteral("hapus tagih"));
+        click(f, "bt_save");
+        EXPECT_EQ(f.Tag(), 2);
+    });
+    EXPECT_EQ(cancellationRows(), QStringList{QStringLiteral("900|930|2800000.00|0|1|O|5|721")});
+}
+
+// The database cannot post the journal (the off-balance account is a
+// general-level account): the row and the loan's columns go with it.
+TEST_F(ClaimCancellation, AFailingJournalLeavesNothing)
+{
+    exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_pokok_administratif='701' WHERE kode_integrasi='01'").arg(DbName));
+    open([&](Cancellation& f) {
+        type(f, "no_rekening", kRunningLoan);
+        answers.nextQuestion(true);
+        answers.nextQuestion(false);  // no retry
+        click(f, "bt_save");
+        EXPECT_EQ(f.Tag(), 1);
+        EXPECT_TRUE(f.bt_save->isEnabled());
+    });
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("tidak dapat diposting"))) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(cancellationRows(), QStringList());
+    EXPECT_EQ(claimColumns(), QStringLiteral("0|-|0.00|1|2800000.00"));
+}
+
+// Two officers cancel the same balance at the same moment: one does.
+TEST_F(ClaimCancellation, TwoCancellationsOfOneBalanceCancelItOnce)
+{
+    const QStringList scripts{loan::ClaimCancellationScript(cancellationRow(rupiah("2800000"))).join(QStringLiteral("\r\n")),
+                              loan::ClaimCancellationScript(cancellationRow(rupiah("2800000"))).join(QStringLiteral("\r\n"))};
+    const RaceOutcome race = raceOnLoan(kRunningLoan, scripts);
+    EXPECT_EQ(race.committed, 1);
+    EXPECT_TRUE(race.errors.join(u' ').contains(QStringLiteral("melebihi saldo hapus buku"))) << race.errors.join(u' ').toStdString();
+    EXPECT_EQ(cancellationRows().size(), 1);
+    EXPECT_EQ(WrittenOffLoanBalanceAt(kRunningLoan, savtest::kBusinessDate), Amount());
+}
+
+// Without automatic verification the row waits unverified and the database
+// posts no journal yet; a lost reply books the cancellation once.
+TEST_F(ClaimCancellation, ManualVerificationAndALostReply)
+{
+    savtest::setParam(QStringLiteral("KRE_VERIFIKASI_TRANSAKSI_ANGSURAN"), QStringLiteral("MANUAL"));
+    ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+    ztest::MainConnectionThroughProxy through(proxy);
+    qint64 id = 0;
+    open([&](Cancellation& f) {
+        type(f, "no_rekening", kRunningLoan);
+        proxy.loseNext(QStringLiteral("sp_KreKunciHapusTagih"), ztest::FaultProxy::Loss::Reply);
+        answers.nextQuestion(true);
+        click(f, "bt_save");
+        EXPECT_EQ(proxy.losses(), 1);
+        EXPECT_EQ(f.Tag(), 2);
+        id = f.LastKretransId();
+    });
+    EXPECT_EQ(cancellationRows(), QStringList{QStringLiteral("900|930|2800000.00|0|0|O|5|-")});
+    EXPECT_EQ(loanJournal(id), QStringList());
+}
