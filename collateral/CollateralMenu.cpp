@@ -6,6 +6,7 @@
 #include "collateral/MasterDataNotaris.h"
 #include "collateral/MasterDataAgunan.h"
 #include "collateral/TransaksiAssetDokumen2.h"
+#include "collateral/VerifikasiAssetDokumen.h"
 #include "core/CollateralDialogs.h"
 #include "core/MenuCommands.h"
 #include "core/Messages.h"
@@ -178,6 +179,12 @@ void RegisterCollateralMenuCommands()
 
     RegisterMenuCommand(registerCommand("Mfr_TransaksiAssetDokumen2", "Entry Asset Dokumen", false));
     RegisterMenuCommand(registerCommand("Mfr_ViewAssetDokumen2", "View Asset Dokumen", true));
+
+    MenuCommand verification = ScreenMenuCommand<Tfr_VerifikasiAssetDokumen>("Mfr_VerifikasiAssetDokumen2");
+    verification.screenName = QStringLiteral("fr_VerifikasiAssetDokumen");
+    verification.registeredName = QStringLiteral("Verifikasi Asset Dokumen");
+    verification.precheck = custodyMenuActive;
+    RegisterMenuCommand(verification);
 
     // The register's noun is the bank's (NAMA_KRE_KODE_NOTARIS): the right
     // is checked under the caption that noun gives.

@@ -304,8 +304,15 @@ void Tfr_EntryAssetDokumen2::correctTitleOrCertificate(bool title)
             cert->inc_sertifikat->show();
         }
     }
-    if (documentLocked(list, title) || lookOnly(correction) || viewOnly_)
+    const bool locked = documentLocked(list, title);
+    if (locked || lookOnly(correction) || viewOnly_) {
         d.makeViewOnly();
+        // The verification looks at a document and sets its flag only.
+        if (!locked && !viewOnly_ && DokumenVerifyMode == 1) {
+            d.cb_verifikasi->setEnabled(true);
+            d.bt_save->setEnabled(true);
+        }
+    }
     d.MarkFieldsFilled();
     d.setTag(0);
     ExecModal(d);
@@ -466,13 +473,19 @@ void Tfr_EntryAssetDokumen2::bt_koreksi_emasClick()
     d.cb_verifikasi->setEnabled(DokumenVerifyMode == 1);
     // Looking only: the gold item follows whether this package may lose
     // documents.
-    const bool locked = documentLocked(row, true) || !bt_hapus_emas->isEnabled() || viewOnly_;
+    const bool guarded = documentLocked(row, true);
+    const bool locked = guarded || !bt_hapus_emas->isEnabled() || viewOnly_;
     if (locked) {
         d.lbl_view_only->setEnabled(false);
         d.FormActivate();
         d.lbl_view_only->setEnabled(true);
         d.bt_save->setEnabled(false);
         d.bt_cancel->setEnabled(true);
+        // The verification looks at the item and sets its flag only.
+        if (!guarded && !viewOnly_ && DokumenVerifyMode == 1) {
+            d.cb_verifikasi->setEnabled(true);
+            d.bt_save->setEnabled(true);
+        }
     }
     d.MarkFieldsFilled();
     d.setTag(0);
@@ -487,6 +500,7 @@ void Tfr_EntryAssetDokumen2::bt_koreksi_emasClick()
         {QStringLiteral("harga_pasar"), savingsui::AmountOf(d.harga_pasar).toSql(2)},
         {QStringLiteral("harga_taksasi"), savingsui::AmountOf(d.harga_taksasi).toSql(2)},
         {QStringLiteral("agunan_id"), d.agunan_id->text().trimmed()},
+        {QStringLiteral("verifikasi"), d.cb_verifikasi->currentText()},
     };
     if (!writeWorking(rules::UpdateSql(tables_.documents, columns, QStringLiteral("id=:id")), columns,
                       {{QStringLiteral("id"), row.text(QStringLiteral("id"))}}))

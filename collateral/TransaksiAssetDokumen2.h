@@ -11,6 +11,7 @@
 // changing buttons. It keeps the user's working tables of a package (its
 // documents, SLIK and APOLO rows) from its creation to its closing.
 
+#include "collateral/rules/CustodyMoves.h"
 #include "core/FormTemplate.h"
 #include "core/SaveScript.h"
 #include "platform/db/SqlQuery.h"
@@ -59,6 +60,16 @@ public slots:
     void bt_insertClick();
     // Corrects (or only shows) the package of the current row.
     void bt_editClick();
+    // The movements of the package of the current row.
+    void bt_pinjamClick();
+    void bt_kembaliClick();
+    void bt_keluarClick();
+    void bt_duedate_peminjamanClick();
+    void bt_deleteClick();
+    void bt_historyClick();
+    void bt_fixClick();
+    // The package's one-line description, read-only.
+    void D1Click();
 
 protected:
     void FormCreate() override;
@@ -80,8 +91,19 @@ private:
     // after before anything new starts.
     SaveAction registration_{QStringLiteral("fr_TransaksiAssetDokumen2")};
     SaveAction correction_{QStringLiteral("fr_TransaksiAssetDokumen2")};
+    SaveAction movement_{QStringLiteral("fr_TransaksiAssetDokumen2")};
     bool emptyWorkingTables();
     bool settledEarlierSave();
+    // The package's documents, and the SLIK and APOLO rows of the row's
+    // collateral under `account`, copied into the working tables.
+    bool fillWorkingTables(const QString& noReff, const QString& agunanId, const QString& account);
+    // The register row `row` as a movement sees it.
+    collateral::rules::PackageRow packageRow(int row) const;
+    // The current row, or the empty register's warning `empty`.
+    std::optional<collateral::rules::PackageRow> currentPackage(const QString& empty = QStringLiteral("Data Masih Kosong !"));
+    // Lending, return and release: the dialog, then the movement's save.
+    void moveDocuments(collateral::rules::Movement m);
+    void searchStatus(const QString& status, const QString& nomor);
 };
 
 inline Tfr_TransaksiAssetDokumen2* fr_TransaksiAssetDokumen2 = nullptr;
