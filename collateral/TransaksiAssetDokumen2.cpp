@@ -35,7 +35,7 @@ const char* const kDescription =
 }  // namespace
 
 Tfr_TransaksiAssetDokumen2::Tfr_TransaksiAssetDokumen2(QWidget* parent)
-    : Tfr_template(parent), MyQAssetDokument(MainConnection()), MyQLapKodeKantor(MainConnection())
+    : Tfr_template(parent), MyQAssetDokument(MainConnection()), MyQLapKodeKantor(MainConnection()), MyQBPKB(MainConnection())
 {
     setObjectName(kRegisterForm);
     setWindowTitle(QStringLiteral("Transaksi Aset Dokumen"));
@@ -172,6 +172,7 @@ Tfr_TransaksiAssetDokumen2::Tfr_TransaksiAssetDokumen2(QWidget* parent)
     connect(bt_duedate_peminjaman, &QPushButton::clicked, this, &Tfr_TransaksiAssetDokumen2::bt_duedate_peminjamanClick);
     connect(bt_delete, &QPushButton::clicked, this, &Tfr_TransaksiAssetDokumen2::bt_deleteClick);
     connect(bt_history, &QPushButton::clicked, this, &Tfr_TransaksiAssetDokumen2::bt_historyClick);
+    connect(bt_print, &QPushButton::clicked, this, &Tfr_TransaksiAssetDokumen2::bt_printClick);
     connect(bt_fix, &QPushButton::clicked, this, &Tfr_TransaksiAssetDokumen2::bt_fixClick);
     auto* D1 = new QAction(QStringLiteral("Deskripsi Agunan"), DBGrid1);
     D1->setObjectName(QStringLiteral("D1"));
@@ -193,13 +194,6 @@ Tfr_TransaksiAssetDokumen2::~Tfr_TransaksiAssetDokumen2()
     dropWorkTables();
     if (fr_TransaksiAssetDokumen2 == this)
         fr_TransaksiAssetDokumen2 = nullptr;
-}
-
-bool Tfr_TransaksiAssetDokumen2::operationBuilt(const QPushButton* b) const
-{
-    // The receipts come with the later package screens; until then their
-    // button stays greyed.
-    return b != bt_print;
 }
 
 void Tfr_TransaksiAssetDokumen2::FormCreate()
@@ -239,7 +233,7 @@ void Tfr_TransaksiAssetDokumen2::FormCreate()
     bt_fix->setVisible(IsAdminUser(LoginUser));
     for (QPushButton* b : findChildren<QPushButton*>())
         if (b->objectName().startsWith(QStringLiteral("bt_")) && b != bt_search)
-            b->setEnabled(operationBuilt(b));
+            b->setEnabled(true);
     createWorkTables();
     created_ = true;
 }
@@ -310,7 +304,7 @@ void Tfr_TransaksiAssetDokumen2::bt_searchClick()
         return;
     const bool inTransit = filter_status->currentText() == u"IN TRANSIT";
     for (QPushButton* b : {bt_keluar, bt_pinjam, bt_kembali, bt_insert, bt_delete, bt_print})
-        b->setEnabled(!inTransit && operationBuilt(b));
+        b->setEnabled(!inTransit);
     bt_edit->setText(inTransit || viewMode_ ? QStringLiteral("&View") : QStringLiteral("&Edit"));
 
     MyQAssetDokument.clearBindings();

@@ -41,6 +41,9 @@ public:
 
     zdb::SqlQuery MyQAssetDokument;
     zdb::SqlQuery MyQLapKodeKantor;
+    // The receipt's rows: the package's documents (its lent copies while
+    // it is lent), one row each.
+    zdb::SqlQuery MyQBPKB;
 
     // The view mode: the changing buttons hidden, "&View" on the edit button.
     void setViewMode();
@@ -70,6 +73,9 @@ public slots:
     void bt_fixClick();
     // The package's one-line description, read-only.
     void D1Click();
+    // The receipt of the package's current state, printed once; a reprint
+    // needs an approval.
+    void bt_printClick();
 
 protected:
     void FormCreate() override;
@@ -79,8 +85,6 @@ private:
     bool reopen();
     void createWorkTables();
     void dropWorkTables();
-    // A later part of the custody module: its button stays greyed.
-    bool operationBuilt(const QPushButton* b) const;
 
     QString sortText_ = QStringLiteral("jaminan_header.nomor DESC");
     int offset_ = 0;

@@ -246,3 +246,83 @@ QStringList VerificationStatements(const ScriptTables& t, const VerificationInpu
 }
 
 }  // namespace collateral::rules
+
+namespace collateral::rules {
+
+QString ReceiptLayout(const QString& jenis_jaminan, const QString& status, bool firstDocumentLain)
+{
+    const QString kind = jenis_jaminan.trimmed(), state = status.trimmed();
+    const bool in = state == u"MASUK", out = state == u"KELUAR";
+    if (kind == u"BPKB")
+        return in ? QStringLiteral("RvBpkbIn") : out ? QStringLiteral("RvBpkbOut") : QStringLiteral("RvBpkbTempOut");
+    if (kind == u"EMAS")
+        return in || state == u"WAITING" ? QStringLiteral("RvEmasIn") : out ? QStringLiteral("RvEmasOut") : QString();
+    if (in)
+        return firstDocumentLain ? QStringLiteral("RvLainIn") : QStringLiteral("RvSertifikatIn");
+    if (out)
+        return firstDocumentLain ? QStringLiteral("RvLainOut") : QStringLiteral("RvSertifikatOut");
+    return QStringLiteral("RvSertifikatTempOut");
+}
+
+QString ReceiptProjectFile(const QString& platform)
+{
+    return platform.trimmed() == u"UBUNTU" ? QStringLiteral("WuxoQLN_TandaTerimaUBUNTU.rav") : QStringLiteral("WuxoQLN_TandaTerima.rav");
+}
+
+QString DocumentMark(const QString& present, const QString& asli)
+{
+    if (present.trimmed() != u"Y")
+        return QStringLiteral("Tidak");
+    return QStringLiteral("Ada, ") + (asli.trimmed().toInt() == 1 ? QStringLiteral("ASLI") : QStringLiteral("COPY"));
+}
+
+QHash<QString, QString> ReceiptPaperLines(const QVariantMap& row, const std::function<QString(const QDate&)>& longDate)
+{
+    auto v = [&row](const char* name) { return row.value(QString::fromLatin1(name)).toString(); };
+    auto mark = [&](const char* paper) {
+        const QString p = QString::fromLatin1(paper);
+        return DocumentMark(v(paper), row.value(QStringLiteral("asli_") + p).toString());
+    };
+    // The additions after a mark only where the paper is there.
+    auto withDetail = [&](const char* paper, const QString& detail) {
+        const QString m = mark(paper);
+        return m == u"Tidak" ? m : m + detail;
+    };
+    QHash<QString, QString> p;
+    p[QStringLiteral("cBlanko")] = mark("blanko");
+    p[QStringLiteral("cFaktur")] = withDetail("faktur_pemilik", QStringLiteral(" No. ") + v("no_faktur"));
+    p[QStringLiteral("cKwitansi")] = mark("kwitansi_jb");
+    const QString vehicle = v("kd_jenis").left(2);
+    const bool route = vehicle == u"AK" || vehicle == u"MC" || vehicle == u"OT";
+    p[QStringLiteral("cLabelSK")] = route ? QStringLiteral("SK Trayek") : QString();
+    if (!route)
+        p[QStringLiteral("cTrayek")] = QString();
+    else if (v("sk_trayek").trimmed() != u"Y")
+        p[QStringLiteral("cTrayek")] = QStringLiteral(": Tidak");
+    else
+        p[QStringLiteral("cTrayek")] = QStringLiteral(": Ada, ") + (v("asli_sk_trayek").trimmed().toInt() == 1 ? QStringLiteral("ASLI") : QStringLiteral("COPY"))
+            + QStringLiteral(" No. ") + v("no_sk_trayek").trimmed() + QStringLiteral(", Tgl. : ") + v("tgl_expired_sk_trayek").trimmed();
+    p[QStringLiteral("cSHT")] = withDetail("sht", QStringLiteral(" No. ") + v("no_sht") + QStringLiteral(", Kota ") + v("sht_kota")
+                                                      + QStringLiteral(", Prop. ") + v("sht_propinsi"));
+    p[QStringLiteral("cIMB")] = withDetail("imb", QStringLiteral(" No. ") + v("no_imb"));
+    p[QStringLiteral("cSPPT")] = withDetail("sppt", QStringLiteral(" No. ") + v("no_sppt") + QStringLiteral(", Tahun ") + v("sppt_tahun"));
+    p[QStringLiteral("cSTTS")] = withDetail("stts", QStringLiteral(" Tahun ") + v("stts_tahun"));
+    p[QStringLiteral("cSSB")] = withDetail("ssb", QStringLiteral(" Atas Nama ") + v("ssb_atas_nama"));
+    p[QStringLiteral("cSKMHT")] = mark("skmht");
+    p[QStringLiteral("cDenah")] = mark("gambar_denah");
+    p[QStringLiteral("cRoya")] = mark("surat_roya");
+    const QString shm = v("no_shm").trimmed(), shgb = v("no_shgb").trimmed();
+    const bool deedOnly = shm.isEmpty() && shgb.isEmpty();
+    p[QStringLiteral("cLabelSertifikat")] = !shm.isEmpty() ? QStringLiteral("SHM") : !shgb.isEmpty() ? QStringLiteral("SHGB") : QStringLiteral("AJB");
+    p[QStringLiteral("cLabelNoSertifikat")] = !shm.isEmpty() ? v("no_shm")
+        : !shgb.isEmpty() ? v("no_shgb") + QStringLiteral(", Tgl Exp.") + longDate(row.value(QStringLiteral("tgl_jt_shgb")).toDate())
+                          : v("no_ajb");
+    p[QStringLiteral("cLabel2Sertifikat")] = deedOnly ? QString() : QStringLiteral("AJB");
+    p[QStringLiteral("cAJB")] = deedOnly ? QString()
+                                         : QStringLiteral(": ")
+            + withDetail("ajb", QStringLiteral(" No. ") + v("no_ajb") + QStringLiteral(", Tgl : ")
+                                    + longDate(row.value(QStringLiteral("tgl_ajb")).toDate()));
+    return p;
+}
+
+}  // namespace collateral::rules

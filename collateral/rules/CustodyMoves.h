@@ -13,6 +13,9 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QHash>
+#include <QVariantMap>
+#include <functional>
 #include <optional>
 
 namespace collateral::rules {
@@ -117,5 +120,28 @@ struct VerificationInput {
     QString user;
 };
 QStringList VerificationStatements(const ScriptTables& t, const VerificationInput& in, const Quote& quote);
+
+}  // namespace collateral::rules
+
+namespace collateral::rules {
+
+// ---- Receipts
+
+// The receipt layout of a package: by kind and state, "Lain" for a
+// certificate package whose first document is another document; "" when
+// there is none (gold lent). A gold package still waiting prints the entry
+// layout.
+QString ReceiptLayout(const QString& jenis_jaminan, const QString& status, bool firstDocumentLain);
+// The project file the layouts belong to by the settings file's Platform.
+QString ReceiptProjectFile(const QString& platform);
+// "Tidak" when the paper is not there ("Y"), else "Ada, ASLI" or
+// "Ada, COPY" by its authenticity flag (1 is the original).
+QString DocumentMark(const QString& present, const QString& asli);
+// The receipt's paper lines from the first document row (column name ->
+// value): cBlanko, cFaktur, cKwitansi, cLabelSK, cTrayek, cSHT, cAJB, cIMB,
+// cSPPT, cSTTS, cSSB, cSKMHT, cDenah, cRoya, cLabelSertifikat,
+// cLabelNoSertifikat, cLabel2Sertifikat. `longDate` writes a date as the
+// receipts print it.
+QHash<QString, QString> ReceiptPaperLines(const QVariantMap& row, const std::function<QString(const QDate&)>& longDate);
 
 }  // namespace collateral::rules
