@@ -6,6 +6,7 @@
 #include "collateral/MasterDataNotaris.h"
 #include "collateral/MasterDataAgunan.h"
 #include "collateral/TransaksiAssetDokumen2.h"
+#include "collateral/TransaksiPemindahanLokasiJaminan.h"
 #include "collateral/VerifikasiAssetDokumen.h"
 #include "core/CollateralDialogs.h"
 #include "core/MenuCommands.h"
@@ -185,6 +186,17 @@ void RegisterCollateralMenuCommands()
     verification.registeredName = QStringLiteral("Verifikasi Asset Dokumen");
     verification.precheck = custodyMenuActive;
     RegisterMenuCommand(verification);
+
+    for (const bool verifying : {false, true}) {
+        MenuCommand moves = ScreenMenuCommand<Tfr_TransaksiPemindahanLokasiJaminan>(
+            verifying ? "Mfr_VerifikasiPemindahanLokasiJaminan" : "Mfr_TransaksiPemindahanLokasiJaminan");
+        moves.screenName = QStringLiteral("fr_TransaksiPemindahanLokasiJaminan");
+        moves.registeredName = verifying ? QStringLiteral("Verifikasi Pemindahan Lokasi Jaminan") : QStringLiteral("Pemindahan Lokasi Jaminan");
+        moves.precheck = custodyMenuActive;
+        if (verifying)
+            moves.prepare = [](QDialog& screen) { static_cast<Tfr_TransaksiPemindahanLokasiJaminan&>(screen).setVerificationMode(); };
+        RegisterMenuCommand(moves);
+    }
 
     // The register's noun is the bank's (NAMA_KRE_KODE_NOTARIS): the right
     // is checked under the caption that noun gives.

@@ -21,17 +21,6 @@ namespace {
 
 const QString kRegisterForm = QStringLiteral("fr_TransaksiAssetDokumen2");
 
-// The package's description: its certificate or its vehicle title.
-const char* const kDescription =
-    "LEFT(CASE WHEN jaminan_dokument.jenis = 'SERTIFIKAT' THEN CONCAT("
-    "CASE WHEN IFNULL(jaminan_dokument.no_shm, '') <> '' THEN 'SHM' WHEN IFNULL(jaminan_dokument.no_shgb, '') <> '' "
-    "THEN 'SHGB' ELSE 'AJB' END, ' NO. ', CASE WHEN IFNULL(jaminan_dokument.no_shm, '') <> '' THEN jaminan_dokument.no_shm "
-    "WHEN IFNULL(jaminan_dokument.no_shgb, '') <> '' THEN jaminan_dokument.no_shgb ELSE IFNULL(jaminan_dokument.no_ajb, '') "
-    "END, ' A/N : ', jaminan_dokument.nama_pemilik_sertifikat, ' ALAMAT : ', jaminan_dokument.alamat_sertifikat) "
-    "ELSE CONCAT('BPKB NO. ', IFNULL(jaminan_dokument.nomor_bpkb, ''), ' A/N : ', jaminan_dokument.nama_bpkb, "
-    "' ALAMAT : ', jaminan_dokument.alamat_bpkb, ' NO RANGKA : ', jaminan_dokument.no_rangka, ' NO MESIN : ', "
-    "jaminan_dokument.no_mesin, ' TAHUN ', jaminan_dokument.tahun, ' NO. POL : ', jaminan_dokument.no_polisi) END, 450)";
-
 }  // namespace
 
 Tfr_TransaksiAssetDokumen2::Tfr_TransaksiAssetDokumen2(QWidget* parent)
@@ -64,7 +53,7 @@ Tfr_TransaksiAssetDokumen2::Tfr_TransaksiAssetDokumen2(QWidget* parent)
             "nomor_bpkb, nama_bpkb, alamat_bpkb, no_rangka, no_mesin, tahun, no_polisi, kode_kantor_lokasi_jaminan, "
             "lokasi_penyimpanan FROM %1.jaminan_dokument &WHERE2) jaminan_dokument ON jaminan_dokument.no_reff = "
             "jaminan_header.no_reff &WHERE &ORDER &LIMIT")
-            .arg(DbAcc, QString::fromLatin1(kDescription)));
+            .arg(DbAcc, rules::DocumentDescriptionSql(QStringLiteral("jaminan_dokument"), 450)));
     MyQLapKodeKantor.setSql(QStringLiteral("SELECT kode_kantor, CONCAT(kode_kantor, ' - ', IF(nama_area_kerja = '', nama_kantor, "
                                            "nama_area_kerja)) AS deskripsi, nama_database FROM %1.app_kode_kantor &WHERE "
                                            "ORDER BY kode_kantor")

@@ -30,8 +30,8 @@ using rules::Movement;
 
 namespace {
 
-const rules::Quote kQuote = [](const QString& text) { return QuotedStr(text); };
-const QString kCrlf = QStringLiteral("\r\n");
+const rules::Quote kMovementQuote = [](const QString& text) { return QuotedStr(text); };
+const QString kMovementLineEnd = QStringLiteral("\r\n");
 
 rules::ScriptTables tablesOf(const QString& documents) { return {DbAcc, DbName, documents}; }
 
@@ -254,21 +254,21 @@ void Tfr_TransaksiAssetDokumen2::moveDocuments(Movement m)
             const QString number = collateral::NextCustodyNumber(QStringLiteral("ASSET_TEMP_OUT"), entryui::KeyOf(cb_kantor));
             shown = number;
             WriteUserLog(objectName(), true, logLine("Peminjaman", r));
-            script << rules::LendingStatements(t, r, in, h, number, kQuote);
+            script << rules::LendingStatements(t, r, in, h, number, kMovementQuote);
         } else if (m == Movement::Return) {
             if (h.status != u"KEMBALI")
                 return;
             shown = GetSQLValue(QStringLiteral("select nomor as hasil from %1.jaminan_history WHERE no_reff=%2 and status='MASUK' limit 1")
                                     .arg(DbAcc, QuotedStr(r.no_reff)));
             WriteUserLog(objectName(), true, logLine("Pengembalian", r));
-            script << rules::ReturnStatements(t, r, in, kQuote);
+            script << rules::ReturnStatements(t, r, in, kMovementQuote);
         } else {
             if (h.status != u"KELUAR")
                 return;
             const QString number = collateral::NextCustodyNumber(QStringLiteral("ASSET_OUT"), entryui::KeyOf(cb_kantor));
             shown = number;
             WriteUserLog(objectName(), true, logLine("Penyerahan", r));
-            script << rules::ReleaseStatements(t, r, in, h.ket, number, kQuote);
+            script << rules::ReleaseStatements(t, r, in, h.ket, number, kMovementQuote);
         }
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
@@ -308,10 +308,10 @@ void Tfr_TransaksiAssetDokumen2::bt_duedate_peminjamanClick()
     request->alasan->setToolTip(QStringLiteral("Alasan Perpanjangan Jenis Pengurusan"));
     CetakModul = QStringLiteral("VALIDASI");
     CetakSubject = QStringLiteral("PERPANJANGAN JENIS PENGURUSAN ") + LongDateId(SystemDate);
-    CetakPesan = QStringLiteral("Transaksi=") + request->windowTitle() + kCrlf + QStringLiteral("Tanggal System=") + LongDateId(SystemDate)
-        + kCrlf + QStringLiteral("Nama =") + r.nama.toUpper() + kCrlf + QStringLiteral("Agunan ID =") + r.agunan_id.toUpper() + kCrlf
-        + QStringLiteral("Jenis Pengurusan=") + r.jenis_pengurusan.toUpper() + kCrlf + QStringLiteral("Tanggal Rencana Kembali =")
-        + SqlDate(r.tgl_rencana_kembali) + kCrlf + QStringLiteral("Nama User=") + LoginUser.toUpper() + kCrlf;
+    CetakPesan = QStringLiteral("Transaksi=") + request->windowTitle() + kMovementLineEnd + QStringLiteral("Tanggal System=") + LongDateId(SystemDate)
+        + kMovementLineEnd + QStringLiteral("Nama =") + r.nama.toUpper() + kMovementLineEnd + QStringLiteral("Agunan ID =") + r.agunan_id.toUpper() + kMovementLineEnd
+        + QStringLiteral("Jenis Pengurusan=") + r.jenis_pengurusan.toUpper() + kMovementLineEnd + QStringLiteral("Tanggal Rencana Kembali =")
+        + SqlDate(r.tgl_rencana_kembali) + kMovementLineEnd + QStringLiteral("Nama User=") + LoginUser.toUpper() + kMovementLineEnd;
     request->setTag(0);
     ExecModal(*request);
     if (request->Tag() != 2)
@@ -322,7 +322,7 @@ void Tfr_TransaksiAssetDokumen2::bt_duedate_peminjamanClick()
     in.date = SystemDate;
     WriteUserLog(objectName(), true, QStringLiteral("Koreksi Aset Dokumen tgl_rencana_kembali=") + LongDateId(due));
     QStringList script = NewScript();
-    script << rules::DueDateStatements(tablesOf(TableTempAD), r, in, due, kQuote);
+    script << rules::DueDateStatements(tablesOf(TableTempAD), r, in, due, kMovementQuote);
     SaveOptions options;
     options.errorFirst = true;
     if (SaveScriptWithRetry(script, objectName(), options))
@@ -386,10 +386,10 @@ void Tfr_TransaksiAssetDokumen2::bt_deleteClick()
             BatalTob = QStringLiteral("O");
             BatalModul = QStringLiteral("HAPUS_TRANSAKSI_KRE");
             BatalSubject = QStringLiteral("Pembatalan Data Jaminan a/n:") + r.nama;
-            BatalPesan = QStringLiteral("Transaksi=Pembatalan Data Jaminan") + kCrlf + QStringLiteral("Tanggal Transaksi=") + LongDateId(r.tgl)
-                + kCrlf + QStringLiteral("No. Surat=") + r.nomor + kCrlf + QStringLiteral("No. Reff=") + r.no_reff + kCrlf
-                + QStringLiteral("Nama=") + r.nama + kCrlf + QStringLiteral("Alamat=") + r.alamat + kCrlf + QStringLiteral("Jenis=")
-                + r.jenis_jaminan + kCrlf + QStringLiteral("Status=") + r.status + kCrlf + QStringLiteral("Nama User=")
+            BatalPesan = QStringLiteral("Transaksi=Pembatalan Data Jaminan") + kMovementLineEnd + QStringLiteral("Tanggal Transaksi=") + LongDateId(r.tgl)
+                + kMovementLineEnd + QStringLiteral("No. Surat=") + r.nomor + kMovementLineEnd + QStringLiteral("No. Reff=") + r.no_reff + kMovementLineEnd
+                + QStringLiteral("Nama=") + r.nama + kMovementLineEnd + QStringLiteral("Alamat=") + r.alamat + kMovementLineEnd + QStringLiteral("Jenis=")
+                + r.jenis_jaminan + kMovementLineEnd + QStringLiteral("Status=") + r.status + kMovementLineEnd + QStringLiteral("Nama User=")
                 + LoginUser.toUpper();
             request->setTag(0);
             ExecModal(*request);
@@ -410,7 +410,7 @@ void Tfr_TransaksiAssetDokumen2::bt_deleteClick()
     in.authorised = authorised;
     in.manualVerification = f.manualVerification;
     QStringList script = NewScript();
-    script << rules::DeleteStatements(tablesOf(TableTempAD), r, in, onlyEntryHistory, kQuote);
+    script << rules::DeleteStatements(tablesOf(TableTempAD), r, in, onlyEntryHistory, kMovementQuote);
     SaveOptions options;
     options.question = SaveQuestion::Hapus;
     options.errorFirst = true;
@@ -492,7 +492,7 @@ void Tfr_TransaksiAssetDokumen2::bt_fixClick()
         if (!ShowMsg(3, QStringLiteral("Pindahkan dokumen ke nomor baru ?")))
             return;
         QStringList script = NewScript();
-        script << rules::RepairStatements(tablesOf(TableTempAD), headerId, documentId, number, kQuote);
+        script << rules::RepairStatements(tablesOf(TableTempAD), headerId, documentId, number, kMovementQuote);
         if (SaveScriptWithRetry(script, objectName()))
             reopen();
     } catch (const zdb::DbError& e) {

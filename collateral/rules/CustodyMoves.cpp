@@ -249,6 +249,18 @@ QStringList VerificationStatements(const ScriptTables& t, const VerificationInpu
 
 namespace collateral::rules {
 
+QString DocumentDescriptionSql(const QString& table, int width)
+{
+    return QStringLiteral(
+               "LEFT(CASE WHEN %1.jenis = 'SERTIFIKAT' THEN CONCAT(CASE WHEN IFNULL(%1.no_shm, '') <> '' THEN 'SHM' WHEN "
+               "IFNULL(%1.no_shgb, '') <> '' THEN 'SHGB' ELSE 'AJB' END, ' NO. ', CASE WHEN IFNULL(%1.no_shm, '') <> '' THEN %1.no_shm "
+               "WHEN IFNULL(%1.no_shgb, '') <> '' THEN %1.no_shgb ELSE IFNULL(%1.no_ajb, '') END, ' A/N : ', %1.nama_pemilik_sertifikat, "
+               "' ALAMAT : ', %1.alamat_sertifikat) ELSE CONCAT('BPKB NO. ', IFNULL(%1.nomor_bpkb, ''), ' A/N : ', %1.nama_bpkb, "
+               "' ALAMAT : ', %1.alamat_bpkb, ' NO RANGKA : ', %1.no_rangka, ' NO MESIN : ', %1.no_mesin, ' TAHUN ', %1.tahun, "
+               "' NO. POL : ', %1.no_polisi) END, %2)")
+        .arg(table, QString::number(width));
+}
+
 QString ReceiptLayout(const QString& jenis_jaminan, const QString& status, bool firstDocumentLain)
 {
     const QString kind = jenis_jaminan.trimmed(), state = status.trimmed();

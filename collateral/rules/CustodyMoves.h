@@ -127,6 +127,10 @@ namespace collateral::rules {
 
 // ---- Receipts
 
+// The one-line description of a document row of `table` (its certificate,
+// else its vehicle title), cut to `width` characters.
+QString DocumentDescriptionSql(const QString& table, int width);
+
 // The receipt layout of a package: by kind and state, "Lain" for a
 // certificate package whose first document is another document; "" when
 // there is none (gold lent). A gold package still waiting prints the entry

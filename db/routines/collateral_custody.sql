@@ -100,3 +100,38 @@ BEGIN
 END$$
 
 DELIMITER ;
+
+DELIMITER $$
+
+-- The first statement of a move's correction, deletion or verification:
+-- the move locked and refused when it is gone or already verified; its
+-- verification refused to the user who registered it.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_pindah_jaminan_kunci(p_nomor VARCHAR(10), p_aksi VARCHAR(10), p_user_id INT)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_ada INT DEFAULT 0;
+  DECLARE v_verifikasi CHAR(1);
+  DECLARE v_user INT;
+  SELECT COUNT(*), MAX(verifikasi), MAX(user_id) INTO v_ada, v_verifikasi, v_user
+    FROM ${DbName}.jaminan_pemindahan WHERE nomor = p_nomor FOR UPDATE;
+  IF v_ada = 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Data tersebut sudah dihapus !';
+  END IF;
+  IF v_verifikasi = '1' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Data sudah di Verifikasi, tidak dapat di Koreksi !';
+  END IF;
+  IF p_aksi = 'VERIFIKASI' AND v_user = p_user_id THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Pemindahan yang anda entry sendiri tidak dapat anda verifikasi !';
+  END IF;
+END$$
+
+-- The customer's name of an account of a kind ("KRE": a loan); NULL for
+-- an account or kind it does not know.
+CREATE OR REPLACE FUNCTION ${DbName}.get_nama_nasabah(p_jenis VARCHAR(10), p_rekening VARCHAR(25)) RETURNS VARCHAR(150)
+NOT DETERMINISTIC READS SQL DATA
+RETURN CASE WHEN p_jenis = 'KRE' THEN
+         (SELECT n.nama_nasabah FROM ${DbName}.kredit k JOIN ${DbName}.nasabah n ON n.nasabah_id = k.nasabah_id
+           WHERE k.no_rekening = p_rekening LIMIT 1)
+       END$$
+
+DELIMITER ;
