@@ -154,9 +154,11 @@ Tfr_TransaksiPemindahanLokasiJaminan::Tfr_TransaksiPemindahanLokasiJaminan(QWidg
     MyQPindahJaminan.setMacro(QStringLiteral("LIMIT"), MaxLimitClause());
     workingList = DbTemp + QStringLiteral(".MyTPJ") + LoginUser.trimmed() + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyHHmmss"));
     RunSQL(QStringLiteral("DROP TABLE IF EXISTS ") + workingList);
+    // The list takes the custody tables' collation: its entry numbers are
+    // joined to theirs.
     if (!RunSQL(QStringLiteral("CREATE TABLE %1 (`id` int(11) NOT NULL AUTO_INCREMENT, `nomor` varchar(10) NOT NULL DEFAULT '', `no_reff` "
                                "varchar(30) NOT NULL DEFAULT '', `agunan_id` varchar(20) NOT NULL, PRIMARY KEY (`id`), UNIQUE KEY "
-                               "`IdxPindahJaminan` (`nomor`, `no_reff`)) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
+                               "`IdxPindahJaminan` (`nomor`, `no_reff`)) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4")
                     .arg(workingList))) {
         ShowMsg(2, QStringLiteral("Pembuatan table temp Pemindahan Jaminan gagal !"));
         workingList.clear();
