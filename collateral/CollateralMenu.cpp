@@ -6,6 +6,10 @@
 #include "collateral/MasterDataNotaris.h"
 #include "collateral/MasterDataAgunan.h"
 #include "collateral/TransaksiAssetDokumen2.h"
+#include "collateral/CetakSuratPengambilanJaminan.h"
+#include "collateral/DataAgunanBermotor.h"
+#include "collateral/DataAgunanSertifikat.h"
+#include "collateral/SuratPerpanjanganSTNK.h"
 #include "collateral/TransaksiPemindahanLokasiJaminan.h"
 #include "collateral/VerifikasiAssetDokumen.h"
 #include "core/CollateralDialogs.h"
@@ -186,6 +190,11 @@ void RegisterCollateralMenuCommands()
     verification.registeredName = QStringLiteral("Verifikasi Asset Dokumen");
     verification.precheck = custodyMenuActive;
     RegisterMenuCommand(verification);
+
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_DataAgunanSertifikat>("Mfr_DataAgunanSertifikat"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_DataAgunanBermotor>("Mfr_DataAgunanBermotor"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_SuratPerpanjanganSTNK>("Mfr_SuratPerpanjanganSTNK"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_CetakSuratPengambilanJaminan>("Mfr_CetakSuratPengambilanJaminan"));
 
     for (const bool verifying : {false, true}) {
         MenuCommand moves = ScreenMenuCommand<Tfr_TransaksiPemindahanLokasiJaminan>(

@@ -135,3 +135,24 @@ RETURN CASE WHEN p_jenis = 'KRE' THEN
        END$$
 
 DELIMITER ;
+
+DELIMITER $$
+
+-- The next number of a named counter (the letters' numbers): flag 0 tells
+-- it without using it (1 for a counter not started), flag 1 uses it. The
+-- row's lock holds a second caller until the first one's statement ends,
+-- so two letters printed at once get two numbers.
+CREATE OR REPLACE FUNCTION ${DbName}.get_next_counter(p_key VARCHAR(100), p_flag INT) RETURNS BIGINT
+NOT DETERMINISTIC MODIFIES SQL DATA
+BEGIN
+  DECLARE v_nomor BIGINT DEFAULT 0;
+  IF p_flag = 1 THEN
+    INSERT INTO ${DbName}.counter (setting, nomor) VALUES (p_key, 1) ON DUPLICATE KEY UPDATE nomor = nomor + 1;
+    SELECT nomor INTO v_nomor FROM ${DbName}.counter WHERE setting = p_key;
+  ELSE
+    SELECT COALESCE(MAX(nomor), 0) + 1 INTO v_nomor FROM ${DbName}.counter WHERE setting = p_key;
+  END IF;
+  RETURN v_nomor;
+END$$
+
+DELIMITER ;
