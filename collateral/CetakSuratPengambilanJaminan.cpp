@@ -36,7 +36,7 @@ Tfr_CetakSuratPengambilanJaminan::Tfr_CetakSuratPengambilanJaminan(QWidget* pare
     setObjectName(QStringLiteral("fr_CetakSuratPengambilanJaminan"));
     setWindowTitle(QStringLiteral("Cetak Surat Pengambilan Jaminan"));
     MyQAmbilJaminan.setSql(QStringLiteral("SELECT kr.no_rekening, kr.no_alternatif, ns.nama_nasabah, %2 AS alamat, kr.jml_pinjaman, "
-                                          "kr.tgl_realisasi, kr.tgl_jatuh_tempo, kr.pokok_saldo_akhir, kr.verifikasi, kr.saldo_bunga_yad, "
+                                          "kr.tgl_realisasi, kr.tgl_jatuh_tempo, kr.saldo_akhir AS pokok_saldo_akhir, kr.verifikasi, kr.saldo_bunga_yad, "
                                           "kr.jkw_asuransi, kr.kolektibilitas, kr.agunan_id1, kr.agunan_id2, kr.agunan_id3, kr.agunan_id4, "
                                           "kr.agunan_id5 FROM %1.kredit kr LEFT JOIN %1.nasabah ns ON ns.nasabah_id=kr.nasabah_id LEFT JOIN "
                                           "%1.nasabah_alamat na ON na.nasabah_id=kr.nasabah_id WHERE kr.no_rekening=:rek")
