@@ -1,5 +1,6 @@
 #include "collateral/EntryTransaksiPemindahanLokasiJaminan.h"
 
+#include "collateral/CodePicker.h"
 #include "collateral/DaftarJaminan.h"
 #include "collateral/rules/CustodyMoves.h"
 #include "core/Messages.h"
@@ -16,33 +17,6 @@
 #include <memory>
 #include <optional>
 
-namespace {
-
-// A code of a table of the main schema picked with the code-table picker.
-std::optional<std::pair<QString, QString>> pickFrom(QWidget* owner, const char* table, const char* key, const char* name, const char* active,
-                                                    const char* caption, const QString& where)
-{
-    auto picker = std::make_unique<Tfr_TemplateMasterData>(owner);
-    PickTable = DbName + u'.' + QString::fromLatin1(table);
-    PickKeyField = QString::fromLatin1(key);
-    PickNameField = QString::fromLatin1(name);
-    PickActiveField = QString::fromLatin1(active);
-    PickCaption = QString::fromLatin1(caption);
-    PickOrder.clear();
-    PickWhere = where;
-    picker->setWindowTitle(QStringLiteral("Data Master Entry Transaksi Pemindahan Lokasi Jaminan"));
-    picker->bt_tambah->hide();
-    picker->bt_edit->hide();
-    picker->bt_pilih->show();
-    picker->setTag(0);
-    ExecModal(*picker);
-    PickWhere.clear();
-    if (picker->Tag() != 2)
-        return std::nullopt;
-    return std::pair{picker->MyQMasterData.text(QStringLiteral("kode")), picker->MyQMasterData.text(QStringLiteral("nama"))};
-}
-
-}  // namespace
 
 Tfr_EntryTransaksiPemindahanLokasiJaminan::Tfr_EntryTransaksiPemindahanLokasiJaminan(const QString& working, QWidget* parent)
     : Tfr_template(parent), MyQItemPindahJaminan(MainConnection()), working_(working)
@@ -239,7 +213,10 @@ void Tfr_EntryTransaksiPemindahanLokasiJaminan::done(int result)
 
 void Tfr_EntryTransaksiPemindahanLokasiJaminan::bt_SearchClick()
 {
-    const auto office = pickFrom(this, "app_kode_kantor", "kode_kantor", "nama_kantor", "flg_eom", "Nama Kantor", destinationWhere);
+    const auto office = PickCode(this,
+                                 {QStringLiteral("app_kode_kantor"), QStringLiteral("kode_kantor"), QStringLiteral("nama_kantor"),
+                                  QStringLiteral("flg_eom"), QStringLiteral("Nama Kantor")},
+                                 QString(), QStringLiteral("Data Master Entry Transaksi Pemindahan Lokasi Jaminan"), destinationWhere);
     if (!office)
         return;
     deskripsi_tujuan->setText(office->second);
@@ -248,7 +225,10 @@ void Tfr_EntryTransaksiPemindahanLokasiJaminan::bt_SearchClick()
 
 void Tfr_EntryTransaksiPemindahanLokasiJaminan::bt_search_penyimpananClick()
 {
-    const auto place = pickFrom(this, "kre_kode_beluta", "kode_beluta", "nama_beluta", "flg_aktif", "Nama Penyimpanan", QString());
+    const auto place = PickCode(this,
+                                {QStringLiteral("kre_kode_beluta"), QStringLiteral("kode_beluta"), QStringLiteral("nama_beluta"),
+                                 QStringLiteral("flg_aktif"), QStringLiteral("Nama Penyimpanan")},
+                                QString(), QStringLiteral("Data Master Entry Transaksi Pemindahan Lokasi Jaminan"));
     if (!place)
         return;
     des_penyimpanan->setText(place->second);

@@ -3,6 +3,7 @@
 #include "core/Messages.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
 
 bool PreviewNumberedLetter(Tfr_FormPreview& preview, zrep::ReportEngine& engine, const QString& counterKey,
                            const std::function<void(zrep::ReportEngine&, qint64)>& number)

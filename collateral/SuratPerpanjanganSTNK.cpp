@@ -1,5 +1,6 @@
 #include "collateral/SuratPerpanjanganSTNK.h"
 
+#include "collateral/CodePicker.h"
 #include "collateral/LetterPreview.h"
 #include "collateral/rules/CollateralLetters.h"
 #include "core/DateUtils.h"
@@ -116,26 +117,16 @@ void Tfr_SuratPerpanjanganSTNK::bt_goClick()
 
 void Tfr_SuratPerpanjanganSTNK::bt_kantorClick()
 {
-    auto picker = std::make_unique<Tfr_TemplateMasterData>(this);
-    PickTable = DbName + QStringLiteral(".app_kode_kantor");
-    PickKeyField = QStringLiteral("kode_kantor");
-    PickNameField = QStringLiteral("nama_kantor");
-    PickActiveField.clear();
-    PickCaption = QStringLiteral("Nama Kantor");
-    PickOrder.clear();
     const bool central = IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT"));
-    PickWhere = central ? QString() : QStringLiteral(" AND kode_cabang=") + QuotedStr(LoginKodeCabang);
-    picker->setWindowTitle(QStringLiteral("Data Master Kantor"));
-    picker->bt_tambah->hide();
-    picker->bt_edit->hide();
-    picker->bt_pilih->show();
-    picker->setTag(0);
-    ExecModal(*picker);
-    PickWhere.clear();
-    if (picker->Tag() != 2)
+    const auto office = PickCode(this,
+                                 {QStringLiteral("app_kode_kantor"), QStringLiteral("kode_kantor"), QStringLiteral("nama_kantor"), QString(),
+                                  QStringLiteral("Nama Kantor")},
+                                 QString(), QStringLiteral("Data Master Kantor"),
+                                 central ? QString() : QStringLiteral(" AND kode_cabang=") + QuotedStr(LoginKodeCabang));
+    if (!office)
         return;
-    kodekantor->setText(picker->MyQMasterData.text(QStringLiteral("kode")));
-    deskripsi->setText(picker->MyQMasterData.text(QStringLiteral("nama")));
+    kodekantor->setText(office->first);
+    deskripsi->setText(office->second);
     bt_goClick();
 }
 

@@ -18,6 +18,7 @@
 #include "core/Rights.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
 #include "collateral/CollateralStore.h"
 #include "customer/EntryWidgets.h"
 #include "security/OtorisasiBatalTransaksi.h"
@@ -172,24 +173,13 @@ void Tfr_TransaksiAssetDokumen2::moveDocuments(Movement m)
 
     using T = Tfr_EntryAssetDokumen2;
     if (m == Movement::Release) {
-        for (int t : {T::TabBpkb, T::TabSertifikat, T::TabEmas, T::TabLain})
-            d.PageControl1->setTabVisible(t, false);
-        if (kind == u"BPKB")
-            d.PageControl1->setTabVisible(T::TabBpkb, true);
-        else if (kind == u"EMAS")
-            d.PageControl1->setTabVisible(T::TabEmas, true);
-        else {
-            d.PageControl1->setTabVisible(T::TabSertifikat, true);
-            d.PageControl1->setTabVisible(T::TabLain, true);
-            try {
-                if (GetSQLValue(QStringLiteral("select jenis as hasil from %1.jaminan_dokument where no_reff=%2 limit 1")
-                                    .arg(DbAcc, QuotedStr(r.no_reff)))
-                        .trimmed()
-                    == u"LAIN")
-                    d.PageControl1->setCurrentIndex(T::TabLain);
-            } catch (const zdb::DbError& e) {
-                ShowMsg(2, e.message());
-            }
+        try {
+            d.showKindTabs(kind, GetSQLValue(QStringLiteral("select jenis as hasil from %1.jaminan_dokument where no_reff=%2 limit 1")
+                                                 .arg(DbAcc, QuotedStr(r.no_reff)))
+                                         .trimmed()
+                                     == u"LAIN");
+        } catch (const zdb::DbError& e) {
+            ShowMsg(2, e.message());
         }
     } else if (kind == u"BPKB" || kind == u"SERTIFIKAT") {
         for (int t : {T::TabBpkb, T::TabSertifikat, T::TabEmas, T::TabLain})

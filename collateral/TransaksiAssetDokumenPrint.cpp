@@ -13,6 +13,7 @@
 #include "core/ReportParams.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
 #include "security/OtorisasiCetak.h"
 
 #include <QApplication>

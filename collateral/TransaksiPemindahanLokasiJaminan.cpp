@@ -1,5 +1,6 @@
 #include "collateral/TransaksiPemindahanLokasiJaminan.h"
 
+#include "collateral/CodePicker.h"
 #include "collateral/EntryTransaksiPemindahanLokasiJaminan.h"
 #include "collateral/rules/CustodyMoves.h"
 #include "collateral/rules/DocumentMoves.h"
@@ -225,24 +226,15 @@ void Tfr_TransaksiPemindahanLokasiJaminan::bt_searchClick()
 
 void Tfr_TransaksiPemindahanLokasiJaminan::sBitBtn1Click()
 {
-    auto picker = std::make_unique<Tfr_TemplateMasterData>(this);
-    PickTable = DbName + QStringLiteral(".app_kode_kantor");
-    PickKeyField = QStringLiteral("kode_kantor");
-    PickNameField = QStringLiteral("IF(kode_kantor=00 ,\"Kantor Pusat\",nama_kantor)");
-    PickActiveField = QStringLiteral("flg_eom");
-    PickCaption = QStringLiteral("Nama Kantor");
-    PickOrder.clear();
-    PickWhere.clear();
-    picker->setWindowTitle(QStringLiteral("Data Master Transaksi Pemindahan Lokasi Jaminan"));
-    picker->bt_tambah->hide();
-    picker->bt_edit->hide();
-    picker->bt_pilih->show();
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
+    const auto office = PickCode(this,
+                                 {QStringLiteral("app_kode_kantor"), QStringLiteral("kode_kantor"),
+                                  QStringLiteral("IF(kode_kantor=00 ,\"Kantor Pusat\",nama_kantor)"), QStringLiteral("flg_eom"),
+                                  QStringLiteral("Nama Kantor")},
+                                 QString(), QStringLiteral("Data Master Transaksi Pemindahan Lokasi Jaminan"));
+    if (!office)
         return;
-    deskripsi->setText(picker->MyQMasterData.text(QStringLiteral("nama")));
-    kode->setText(picker->MyQMasterData.text(QStringLiteral("kode")));
+    deskripsi->setText(office->second);
+    kode->setText(office->first);
     bt_searchClick();
 }
 
@@ -273,6 +265,29 @@ bool Tfr_TransaksiPemindahanLokasiJaminan::takeLock(const QString& nomor)
         return true;
     ShowLockHolderWarning(QStringLiteral("PJ") + nomor);
     return false;
+}
+
+bool Tfr_TransaksiPemindahanLokasiJaminan::fillDialog(Tfr_EntryTransaksiPemindahanLokasiJaminan& d, const Move& move)
+{
+    if (!fillWorkingList(move.nomor)) {
+        ShowMsg(2, QStringLiteral("Pembuatan table temp Pemindahan Jaminan gagal !"));
+        return false;
+    }
+    d.cb_verifikasi->setCurrentText(move.verifikasi == u"1" ? QStringLiteral("1") : QStringLiteral("0"));
+    d.no_surat->setText(move.nomor);
+    d.tgl_trans->setDate(move.tgl);
+    d.kode_tujuan->setText(move.kode_kantor_tujuan);
+    d.kode_penyimpanan->setText(move.kode_lokasi);
+    d.des_penyimpanan->setText(move.nama_lokasi);
+    try {
+        d.deskripsi_tujuan->setText(GetSQLValue(QStringLiteral("SELECT nama_kantor AS hasil FROM %1.app_kode_kantor WHERE kode_kantor=%2")
+                                                    .arg(DbName, QuotedStr(move.kode_kantor_tujuan))));
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+    d.keterangan->setText(move.ket);
+    d.openLines(move.nomor);
+    return true;
 }
 
 bool Tfr_TransaksiPemindahanLokasiJaminan::fillWorkingList(const QString& nomor)
@@ -367,27 +382,11 @@ void Tfr_TransaksiPemindahanLokasiJaminan::bt_editClick()
         d.bt_save->setEnabled(false);
         d.bt_close->setEnabled(true);
     }
-    if (!fillWorkingList(move->nomor)) {
-        ShowMsg(2, QStringLiteral("Pembuatan table temp Pemindahan Jaminan gagal !"));
+    if (!fillDialog(d, *move))
         return;
-    }
-    d.cb_verifikasi->setCurrentText(move->verifikasi == u"1" ? QStringLiteral("1") : QStringLiteral("0"));
-    d.no_surat->setText(move->nomor);
-    d.tgl_trans->setDate(move->tgl);
     if (!central_)
         d.destinationWhere = QStringLiteral(" AND kode_kantor <> ") + QuotedStr(LoginKodeKantor);
-    d.kode_tujuan->setText(move->kode_kantor_tujuan);
-    d.kode_penyimpanan->setText(move->kode_lokasi);
-    d.des_penyimpanan->setText(move->nama_lokasi);
-    try {
-        d.deskripsi_tujuan->setText(GetSQLValue(QStringLiteral("SELECT nama_kantor AS hasil FROM %1.app_kode_kantor WHERE kode_kantor=%2")
-                                                    .arg(DbName, QuotedStr(move->kode_kantor_tujuan))));
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
     d.bt_Search->setEnabled(central_ && !verified);
-    d.keterangan->setText(move->ket);
-    d.openLines(move->nomor);
     d.MarkFieldsFilled();
     d.setTag(0);
     ExecModal(d);
@@ -455,18 +454,8 @@ void Tfr_TransaksiPemindahanLokasiJaminan::bt_verifikasiClick()
         d.bt_save->setEnabled(false);
         d.bt_close->setEnabled(true);
     }
-    if (!fillWorkingList(move->nomor)) {
-        ShowMsg(2, QStringLiteral("Pembuatan table temp Pemindahan Jaminan gagal !"));
+    if (!fillDialog(d, *move))
         return;
-    }
-    d.cb_verifikasi->setCurrentText(move->verifikasi == u"1" ? QStringLiteral("1") : QStringLiteral("0"));
-    d.no_surat->setText(move->nomor);
-    d.tgl_trans->setDate(move->tgl);
-    d.kode_tujuan->setText(move->kode_kantor_tujuan);
-    d.kode_penyimpanan->setText(move->kode_lokasi);
-    d.des_penyimpanan->setText(move->nama_lokasi);
-    d.keterangan->setText(move->ket);
-    d.openLines(move->nomor);
     d.MarkFieldsFilled();
     d.setTag(0);
     ExecModal(d);

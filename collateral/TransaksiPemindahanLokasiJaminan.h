@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+class Tfr_EntryTransaksiPemindahanLokasiJaminan;
+
 class Tfr_TransaksiPemindahanLokasiJaminan : public Tfr_template {
     Q_OBJECT
 public:
@@ -63,6 +65,8 @@ private:
     std::optional<Move> currentMove();
     bool takeLock(const QString& nomor);
     bool fillWorkingList(const QString& nomor);
+    // The move's lines into the working list and its values into the dialog.
+    bool fillDialog(Tfr_EntryTransaksiPemindahanLokasiJaminan& d, const Move& move);
     // The receipt rows of `nomor`, open; false after showing why not.
     bool openReceiptRows(const QString& nomor);
     void previewReceipt(const QString& templateFile, bool printable);

@@ -1,6 +1,8 @@
 #include "collateral/VerifikasiAssetDokumen.h"
 
+#include "collateral/CodePicker.h"
 #include "collateral/EntryAssetDokumen2.h"
+#include "collateral/rules/CollateralRules.h"
 #include "collateral/rules/CustodyMoves.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
@@ -169,7 +171,7 @@ void Tfr_VerifikasiAssetDokumen::FormActivate()
         const QString roda = GetSQLValue(QStringLiteral("select roda_kendaraan as hasil from %1.jaminan_header jh order by %2 limit 1")
                                              .arg(DbAcc, order))
                                  .trimmed();
-        filter_jenis->setCurrentText(roda == u"0" ? QStringLiteral("SERTIFIKAT") : roda == u"2" ? QStringLiteral("MOTOR") : QStringLiteral("MOBIL"));
+        filter_jenis->setCurrentText(rules::KindOfFirstPackage(roda));
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
@@ -219,25 +221,15 @@ void Tfr_VerifikasiAssetDokumen::bt_refreshClick()
 
 void Tfr_VerifikasiAssetDokumen::sBitBtn1Click()
 {
-    auto picker = std::make_unique<Tfr_TemplateMasterData>(this);
-    PickTable = DbName + QStringLiteral(".app_kode_kantor");
-    PickKeyField = QStringLiteral("kode_kantor");
-    PickNameField = QStringLiteral("nama_kantor");
-    PickActiveField = QStringLiteral("flg_eom");
-    PickCaption = QStringLiteral("Nama Kantor");
-    PickOrder.clear();
-    PickWhere = centralUser() ? QString() : QStringLiteral(" AND kode_cabang=") + QuotedStr(LoginKodeCabang);
-    picker->setWindowTitle(QStringLiteral("Data Master Verifikasi Asset Dokumen"));
-    picker->bt_tambah->hide();
-    picker->bt_edit->hide();
-    picker->bt_pilih->show();
-    picker->setTag(0);
-    ExecModal(*picker);
-    PickWhere.clear();
-    if (picker->Tag() != 2)
+    const auto office = PickCode(this,
+                                 {QStringLiteral("app_kode_kantor"), QStringLiteral("kode_kantor"), QStringLiteral("nama_kantor"),
+                                  QStringLiteral("flg_eom"), QStringLiteral("Nama Kantor")},
+                                 QString(), QStringLiteral("Data Master Verifikasi Asset Dokumen"),
+                                 centralUser() ? QString() : QStringLiteral(" AND kode_cabang=") + QuotedStr(LoginKodeCabang));
+    if (!office)
         return;
-    deskripsi->setText(picker->MyQMasterData.text(QStringLiteral("nama")));
-    kode->setText(picker->MyQMasterData.text(QStringLiteral("kode")));
+    deskripsi->setText(office->second);
+    kode->setText(office->first);
     if (!Edit1->text().isEmpty())
         bt_searchClick();
 }
@@ -327,26 +319,13 @@ void Tfr_VerifikasiAssetDokumen::bt_verifikasiClick()
         ShowMsg(2, e.message());
     }
 
-    using T = Tfr_EntryAssetDokumen2;
-    for (int t : {T::TabBpkb, T::TabSertifikat, T::TabEmas, T::TabLain})
-        d.PageControl1->setTabVisible(t, false);
-    if (kind == u"BPKB") {
-        d.PageControl1->setTabVisible(T::TabBpkb, true);
-    } else if (kind == u"EMAS") {
-        d.PageControl1->setTabVisible(T::TabEmas, true);
-    } else {
-        d.PageControl1->setTabVisible(T::TabSertifikat, true);
-        d.PageControl1->setTabVisible(T::TabLain, true);
-        d.PageControl1->setCurrentIndex(T::TabSertifikat);
-        try {
-            if (GetSQLValue(QStringLiteral("select jenis as hasil from %1.jaminan_dokument where no_reff=%2 limit 1")
-                                .arg(DbAcc, QuotedStr(noReff)))
-                    .trimmed()
-                == u"LAIN")
-                d.PageControl1->setCurrentIndex(T::TabLain);
-        } catch (const zdb::DbError& e) {
-            ShowMsg(2, e.message());
-        }
+    try {
+        d.showKindTabs(kind, GetSQLValue(QStringLiteral("select jenis as hasil from %1.jaminan_dokument where no_reff=%2 limit 1")
+                                             .arg(DbAcc, QuotedStr(noReff)))
+                                     .trimmed()
+                                 == u"LAIN");
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
     }
     d.MarkFieldsFilled();
     d.setTag(0);
