@@ -260,6 +260,50 @@ bool Tfr_EntryAssetDokumen2::documentLocked(const zdb::SqlQuery& row, bool title
     return false;
 }
 
+namespace {
+
+// A lent title or certificate: only the papers the bank holds can go with
+// it. The stored document tells which (ticked "Y") and whether each is the
+// original or a copy.
+void heldPapersOnly(DocumentEntryDialog& d, Tfr_EntryAssetBPKB* bpkb, Tfr_EntryAssetSertifikat* cert, const zdb::SqlQuery& row)
+{
+    try {
+        zdb::SqlQuery stored(MainConnection(), QStringLiteral("SELECT * FROM %1.jaminan_dokument WHERE no_reff=:r AND agunan_id=:a LIMIT 1").arg(DbAcc));
+        stored.bindValue(QStringLiteral("r"), row.text(QStringLiteral("no_reff")));
+        stored.bindValue(QStringLiteral("a"), row.text(QStringLiteral("agunan_id")));
+        stored.openOrThrow();
+        if (stored.isEmpty())
+            return;
+        auto held = [&stored](QCheckBox* box, QComboBox* asli, const char* flag) {
+            const QString paper = QString::fromLatin1(flag);
+            box->setEnabled(stored.text(paper).trimmed() == u"Y");
+            // "1" original (first in the list), "2" copy.
+            asli->setCurrentIndex(stored.text(QStringLiteral("asli_") + paper).trimmed() == u"2" ? 1 : 0);
+        };
+        if (bpkb) {
+            held(bpkb->blanko, bpkb->cb_asli_blanko, "blanko");
+            held(bpkb->faktur, bpkb->cb_asli_faktur, "faktur_pemilik");
+            held(bpkb->kwitansi, bpkb->cb_asli_kwitansi, "kwitansi_jb");
+            held(bpkb->trayek, bpkb->cb_asli_trayek, "sk_trayek");
+        } else {
+            held(cert->flg_ajb, cert->cb_asli_ajb, "ajb");
+            held(cert->flg_imb, cert->cb_asli_imb, "imb");
+            held(cert->flg_sppt, cert->cb_asli_sppt, "sppt");
+            held(cert->flg_skmht, cert->cb_asli_skmht, "skmht");
+            held(cert->flg_denah, cert->cb_asli_denah, "gambar_denah");
+            held(cert->flg_roya, cert->cb_asli_roya, "surat_roya");
+            held(cert->flg_sht, cert->cb_asli_sht, "sht");
+            held(cert->flg_stts, cert->cb_asli_stts, "stts");
+            held(cert->flg_ssb, cert->cb_asli_ssb, "ssb");
+        }
+        d.lainnya->setPlainText(stored.text(QStringLiteral("lain_lain")));
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+}
+
+}  // namespace
+
 void Tfr_EntryAssetDokumen2::correctTitleOrCertificate(bool title)
 {
     zdb::SqlQuery& list = title ? MyQAssetBPKB : MyQAssetSertifikat;
@@ -303,6 +347,7 @@ void Tfr_EntryAssetDokumen2::correctTitleOrCertificate(bool title)
         } else {
             cert->inc_sertifikat->show();
         }
+        heldPapersOnly(d, bpkb, cert, list);
     }
     const bool locked = documentLocked(list, title);
     if (locked || lookOnly(correction) || viewOnly_) {

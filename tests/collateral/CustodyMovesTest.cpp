@@ -2,6 +2,7 @@
 // release, due date, delete and cancel) on the private server, driven from
 // the register's buttons as a custody officer presses them.
 
+#include "collateral/EntryAssetBPKB.h"
 #include "collateral/EntryAssetDokumen2.h"
 #include "collateral/HistorisDokumen.h"
 #include "collateral/TransaksiAssetDokumen2.h"
@@ -370,6 +371,46 @@ TEST_F(CustodyMoves, TheDueDateChangesOnlyWhenApproved)
         EXPECT_EQ(value(QStringLiteral("SELECT tgl_rencana_kembali FROM $DB.jaminan_header")),
                   approved ? QStringLiteral("2024-05-02") : QStringLiteral("2024-04-01"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Goal: in a lending, a title's papers that the bank does not hold cannot
+// go with it: only the stored papers are offered, as original or copy.
+TEST_F(CustodyMoves, ALentTitleOffersOnlyThePapersTheBankHolds)
+{
+    addTitles(QStringLiteral("001.000005"), {QStringLiteral("001.000201")});
+    exec(QStringLiteral("UPDATE $DB.jaminan_dokument SET blanko='Y', asli_blanko='2', faktur_pemilik='N', kwitansi_jb='Y', "
+                        "asli_kwitansi_jb='1', lain_lain='KUNCI SEREP'"));
+    select(QStringLiteral("001.000005"));
+    bool blanko = false, faktur = true, kwitansi = false;
+    int blankoKind = -1;
+    QString other;
+    onPackageDialog([&](Tfr_EntryAssetDokumen2& d) {
+        answers.nextModal([&](QDialog& entry) {
+            auto& e = static_cast<Tfr_EntryAssetBPKB&>(entry);
+            blanko = e.blanko->isEnabled();
+            faktur = e.faktur->isEnabled();
+            kwitansi = e.kwitansi->isEnabled();
+            blankoKind = e.cb_asli_blanko->currentIndex();
+            other = e.lainnya->toPlainText();
+            EXPECT_FALSE(e.no_bpkb->isEnabled());
+            EXPECT_TRUE(e.inc_bpkb->isVisibleTo(&e));
+            return int(QDialog::Rejected);
+        });
+        d.DBGrid1->setCurrentRow(0);
+        d.bt_koreksi->click();
+        d.setTag(0);
+        d.bt_cancel->click();
+    });
+    press(*register_, "bt_pinjam");
+    EXPECT_TRUE(blanko);
+    EXPECT_FALSE(faktur);
+    EXPECT_TRUE(kwitansi);
+    EXPECT_EQ(blankoKind, 1);  // the copy
+    EXPECT_EQ(other, QStringLiteral("KUNCI SEREP"));
 }
 
 }  // namespace
