@@ -6,6 +6,12 @@
 #include "collateral/MasterDataNotaris.h"
 #include "collateral/MasterDataAgunan.h"
 #include "collateral/TransaksiAssetDokumen2.h"
+#include "collateral/CetakSuratPengambilanJaminan.h"
+#include "collateral/DataAgunanBermotor.h"
+#include "collateral/DataAgunanSertifikat.h"
+#include "collateral/SuratPerpanjanganSTNK.h"
+#include "collateral/TransaksiPemindahanLokasiJaminan.h"
+#include "collateral/VerifikasiAssetDokumen.h"
 #include "core/CollateralDialogs.h"
 #include "core/MenuCommands.h"
 #include "core/Messages.h"
@@ -178,6 +184,28 @@ void RegisterCollateralMenuCommands()
 
     RegisterMenuCommand(registerCommand("Mfr_TransaksiAssetDokumen2", "Entry Asset Dokumen", false));
     RegisterMenuCommand(registerCommand("Mfr_ViewAssetDokumen2", "View Asset Dokumen", true));
+
+    MenuCommand verification = ScreenMenuCommand<Tfr_VerifikasiAssetDokumen>("Mfr_VerifikasiAssetDokumen2");
+    verification.screenName = QStringLiteral("fr_VerifikasiAssetDokumen");
+    verification.registeredName = QStringLiteral("Verifikasi Asset Dokumen");
+    verification.precheck = custodyMenuActive;
+    RegisterMenuCommand(verification);
+
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_DataAgunanSertifikat>("Mfr_DataAgunanSertifikat"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_DataAgunanBermotor>("Mfr_DataAgunanBermotor"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_SuratPerpanjanganSTNK>("Mfr_SuratPerpanjanganSTNK"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_CetakSuratPengambilanJaminan>("Mfr_CetakSuratPengambilanJaminan"));
+
+    for (const bool verifying : {false, true}) {
+        MenuCommand moves = ScreenMenuCommand<Tfr_TransaksiPemindahanLokasiJaminan>(
+            verifying ? "Mfr_VerifikasiPemindahanLokasiJaminan" : "Mfr_TransaksiPemindahanLokasiJaminan");
+        moves.screenName = QStringLiteral("fr_TransaksiPemindahanLokasiJaminan");
+        moves.registeredName = verifying ? QStringLiteral("Verifikasi Pemindahan Lokasi Jaminan") : QStringLiteral("Pemindahan Lokasi Jaminan");
+        moves.precheck = custodyMenuActive;
+        if (verifying)
+            moves.prepare = [](QDialog& screen) { static_cast<Tfr_TransaksiPemindahanLokasiJaminan&>(screen).setVerificationMode(); };
+        RegisterMenuCommand(moves);
+    }
 
     // The register's noun is the bank's (NAMA_KRE_KODE_NOTARIS): the right
     // is checked under the caption that noun gives.

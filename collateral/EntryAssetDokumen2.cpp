@@ -1,5 +1,6 @@
 #include "collateral/EntryAssetDokumen2.h"
 
+#include "collateral/CodePicker.h"
 #include "collateral/CollateralMenu.h"
 #include "collateral/rules/CustodyCodes.h"
 #include "core/DateUtils.h"
@@ -367,6 +368,21 @@ void Tfr_EntryAssetDokumen2::refreshLists()
     listRefreshed();
 }
 
+void Tfr_EntryAssetDokumen2::showKindTabs(const QString& kind, bool firstDocumentLain)
+{
+    for (int t : {TabBpkb, TabSertifikat, TabEmas, TabLain})
+        PageControl1->setTabVisible(t, false);
+    if (kind == u"BPKB") {
+        PageControl1->setTabVisible(TabBpkb, true);
+    } else if (kind == u"EMAS") {
+        PageControl1->setTabVisible(TabEmas, true);
+    } else {
+        PageControl1->setTabVisible(TabSertifikat, true);
+        PageControl1->setTabVisible(TabLain, true);
+        PageControl1->setCurrentIndex(firstDocumentLain ? TabLain : TabSertifikat);
+    }
+}
+
 void Tfr_EntryAssetDokumen2::listRefreshed()
 {
     // A package holds one title, one certificate or one gold item.
@@ -521,35 +537,9 @@ void Tfr_EntryAssetDokumen2::bt_search_rek_kreditClick()
     setTag(1);
 }
 
-namespace {
-
-// The code-table picker on a table of the main schema: the chosen code and
-// name, nothing when closed without a choice.
-std::optional<std::pair<QString, QString>> pickCode(QWidget* owner, const CodeTableSource& s, const QString& order, const QString& title)
-{
-    auto picker = std::make_unique<Tfr_TemplateMasterData>(owner);
-    PickTable = DbName + u'.' + s.table;
-    PickKeyField = s.keyField;
-    PickNameField = s.nameField;
-    PickActiveField = s.activeField;
-    PickCaption = s.caption;
-    PickOrder = order;
-    picker->setWindowTitle(title);
-    picker->bt_tambah->hide();
-    picker->bt_edit->hide();
-    picker->bt_pilih->show();
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
-        return std::nullopt;
-    return std::pair{picker->MyQMasterData.text(QStringLiteral("kode")), picker->MyQMasterData.text(QStringLiteral("nama"))};
-}
-
-}  // namespace
-
 void Tfr_EntryAssetDokumen2::btn_kode_kantorClick()
 {
-    const auto office = pickCode(this,
+    const auto office = PickCode(this,
                                  {QStringLiteral("app_kode_kantor"), QStringLiteral("kode_kantor"), QStringLiteral("nama_kantor"),
                                   QStringLiteral("flg_eom"), QStringLiteral("Nama Kantor")},
                                  QString(), QStringLiteral("Data Master Entry Asset Dokumen"));
@@ -562,7 +552,7 @@ void Tfr_EntryAssetDokumen2::btn_kode_kantorClick()
 void Tfr_EntryAssetDokumen2::bt_cariClick()
 {
     const QString label = GetParam(QStringLiteral("NAMA_KRE_KODE_NOTARIS"), QStringLiteral("Notaris / Biro Jasa"));
-    const auto notary = pickCode(this,
+    const auto notary = PickCode(this,
                                  {QStringLiteral("kre_kode_notaris"), QStringLiteral("kode_notaris"), QStringLiteral("nama_notaris"),
                                   QString(), QStringLiteral("Nama ") + label},
                                  QStringLiteral("kode_notaris DESC"), QStringLiteral("Data Master ") + label);

@@ -84,6 +84,10 @@ public:
     QString packageNoReff;
     // Re-reads the six lists.
     void refreshLists();
+    // Only the tabs of a package of `kind`: a vehicle title's or gold's own,
+    // else the certificate and other-document tabs, the latter selected when
+    // the package's first document is another document.
+    void showKindTabs(const QString& kind, bool firstDocumentLain);
     // The header as the caller stores it.
     collateral::rules::PackageHeader header() const;
 

@@ -260,6 +260,50 @@ bool Tfr_EntryAssetDokumen2::documentLocked(const zdb::SqlQuery& row, bool title
     return false;
 }
 
+namespace {
+
+// A lent title or certificate: only the papers the bank holds can go with
+// it. The stored document tells which (ticked "Y") and whether each is the
+// original or a copy.
+void heldPapersOnly(DocumentEntryDialog& d, Tfr_EntryAssetBPKB* bpkb, Tfr_EntryAssetSertifikat* cert, const zdb::SqlQuery& row)
+{
+    try {
+        zdb::SqlQuery stored(MainConnection(), QStringLiteral("SELECT * FROM %1.jaminan_dokument WHERE no_reff=:r AND agunan_id=:a LIMIT 1").arg(DbAcc));
+        stored.bindValue(QStringLiteral("r"), row.text(QStringLiteral("no_reff")));
+        stored.bindValue(QStringLiteral("a"), row.text(QStringLiteral("agunan_id")));
+        stored.openOrThrow();
+        if (stored.isEmpty())
+            return;
+        auto held = [&stored](QCheckBox* box, QComboBox* asli, const char* flag) {
+            const QString paper = QString::fromLatin1(flag);
+            box->setEnabled(stored.text(paper).trimmed() == u"Y");
+            // "1" original (first in the list), "2" copy.
+            asli->setCurrentIndex(stored.text(QStringLiteral("asli_") + paper).trimmed() == u"2" ? 1 : 0);
+        };
+        if (bpkb) {
+            held(bpkb->blanko, bpkb->cb_asli_blanko, "blanko");
+            held(bpkb->faktur, bpkb->cb_asli_faktur, "faktur_pemilik");
+            held(bpkb->kwitansi, bpkb->cb_asli_kwitansi, "kwitansi_jb");
+            held(bpkb->trayek, bpkb->cb_asli_trayek, "sk_trayek");
+        } else {
+            held(cert->flg_ajb, cert->cb_asli_ajb, "ajb");
+            held(cert->flg_imb, cert->cb_asli_imb, "imb");
+            held(cert->flg_sppt, cert->cb_asli_sppt, "sppt");
+            held(cert->flg_skmht, cert->cb_asli_skmht, "skmht");
+            held(cert->flg_denah, cert->cb_asli_denah, "gambar_denah");
+            held(cert->flg_roya, cert->cb_asli_roya, "surat_roya");
+            held(cert->flg_sht, cert->cb_asli_sht, "sht");
+            held(cert->flg_stts, cert->cb_asli_stts, "stts");
+            held(cert->flg_ssb, cert->cb_asli_ssb, "ssb");
+        }
+        d.lainnya->setPlainText(stored.text(QStringLiteral("lain_lain")));
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+}
+
+}  // namespace
+
 void Tfr_EntryAssetDokumen2::correctTitleOrCertificate(bool title)
 {
     zdb::SqlQuery& list = title ? MyQAssetBPKB : MyQAssetSertifikat;
@@ -303,9 +347,17 @@ void Tfr_EntryAssetDokumen2::correctTitleOrCertificate(bool title)
         } else {
             cert->inc_sertifikat->show();
         }
+        heldPapersOnly(d, bpkb, cert, list);
     }
-    if (documentLocked(list, title) || lookOnly(correction) || viewOnly_)
+    const bool locked = documentLocked(list, title);
+    if (locked || lookOnly(correction) || viewOnly_) {
         d.makeViewOnly();
+        // The verification looks at a document and sets its flag only.
+        if (!locked && !viewOnly_ && DokumenVerifyMode == 1) {
+            d.cb_verifikasi->setEnabled(true);
+            d.bt_save->setEnabled(true);
+        }
+    }
     d.MarkFieldsFilled();
     d.setTag(0);
     ExecModal(d);
@@ -466,13 +518,19 @@ void Tfr_EntryAssetDokumen2::bt_koreksi_emasClick()
     d.cb_verifikasi->setEnabled(DokumenVerifyMode == 1);
     // Looking only: the gold item follows whether this package may lose
     // documents.
-    const bool locked = documentLocked(row, true) || !bt_hapus_emas->isEnabled() || viewOnly_;
+    const bool guarded = documentLocked(row, true);
+    const bool locked = guarded || !bt_hapus_emas->isEnabled() || viewOnly_;
     if (locked) {
         d.lbl_view_only->setEnabled(false);
         d.FormActivate();
         d.lbl_view_only->setEnabled(true);
         d.bt_save->setEnabled(false);
         d.bt_cancel->setEnabled(true);
+        // The verification looks at the item and sets its flag only.
+        if (!guarded && !viewOnly_ && DokumenVerifyMode == 1) {
+            d.cb_verifikasi->setEnabled(true);
+            d.bt_save->setEnabled(true);
+        }
     }
     d.MarkFieldsFilled();
     d.setTag(0);
@@ -487,6 +545,7 @@ void Tfr_EntryAssetDokumen2::bt_koreksi_emasClick()
         {QStringLiteral("harga_pasar"), savingsui::AmountOf(d.harga_pasar).toSql(2)},
         {QStringLiteral("harga_taksasi"), savingsui::AmountOf(d.harga_taksasi).toSql(2)},
         {QStringLiteral("agunan_id"), d.agunan_id->text().trimmed()},
+        {QStringLiteral("verifikasi"), d.cb_verifikasi->currentText()},
     };
     if (!writeWorking(rules::UpdateSql(tables_.documents, columns, QStringLiteral("id=:id")), columns,
                       {{QStringLiteral("id"), row.text(QStringLiteral("id"))}}))

@@ -1,6 +1,7 @@
 #include "collateral/PackageStore.h"
 
 #include "collateral/CollateralStore.h"
+#include "core/Messages.h"
 #include "core/ParamTable.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
@@ -122,6 +123,97 @@ SaveOutcome CorrectPackage(SaveAction& action, const rules::OpenedPackage& opene
     SaveOptions options;
     options.errorFirst = true;
     return action.run(script, options);
+}
+
+bool CreateWorkingTables(WorkingTables& w)
+{
+    w.documents = PerUserTableName(QStringLiteral("MyTAD"));
+    w.slik = PerUserTableName(QStringLiteral("MyTADSLIK"));
+    w.apolo = PerUserTableName(QStringLiteral("MyTADAPOLO"));
+    const QString options = QStringLiteral(" ENGINE=InnoDB DEFAULT CHARSET=utf8mb4");
+    const struct {
+        QString* name;
+        QString definition;
+        const char* failure;
+    } tables[] = {
+        {&w.documents, QStringLiteral("LIKE %1.jaminan_dokument").arg(DbName), "Pembuatan table temp Asset Dokumen gagal !"},
+        {&w.slik,
+         QStringLiteral(
+             "(`flag_detail` char(1) NOT NULL DEFAULT 'D', `kode_register_agunan` varchar(20) NOT NULL, `no_rekening` "
+             "varchar(25) NOT NULL, `cif` varchar(20) NOT NULL, `kode_jenis_segment_fasilitas` char(3) NOT NULL, "
+             "`kode_status_agunan` char(1) NOT NULL, `kode_jenis_agunan` char(20) NOT NULL, `peringkat_agunan` varchar(6), "
+             "`kode_lembaga_pemeringkat` char(3), `kode_jenis_pengikatan` char(3), `tanggal_pengikatan` date, "
+             "`nama_pemilik_agunan` varchar(150) NOT NULL, `bukti_kepemilikan` varchar(150) NOT NULL, `alamat_agunan` "
+             "varchar(300) NOT NULL, `kode_kab_kota` char(4) NOT NULL, `nilai_agunan` decimal(15,0), "
+             "`nilai_agunan_menurut_ljk` decimal(15,0), `tanggal_penilaian_ljk` date, `nilai_agunan_penilai_independen` "
+             "decimal(15,0), `nama_penilai_independen` varchar(150), `tanggal_penilaian_independen` date, `status_paripasu` "
+             "char(1) NOT NULL, `prosentase_paripasu` decimal(6,0), `status_kredit_join` char(1) NOT NULL, `diasuransikan` "
+             "char(1), `keterangan` varchar(300), `kode_kantor_cabang` char(3) NOT NULL, `operasi_data` char(1) NOT NULL, "
+             "PRIMARY KEY (`kode_register_agunan`, `no_rekening`, `cif`))")
+             + options,
+         "Pembuatan table temp Asset Dokumen SLIK gagal !"},
+        {&w.apolo,
+         QStringLiteral("(`sandi_kantor` char(3) NOT NULL, `no_agunan` varchar(30) NOT NULL, `no_rekening` varchar(25) NOT NULL, "
+                        "`jenis_agunan` char(3) NOT NULL, `alamat_agunan` varchar(150) NOT NULL, `nilai_diagunkan` "
+                        "decimal(15,2) NOT NULL DEFAULT '0.00', `nilai_agunan_nominal` decimal(15,2) NOT NULL DEFAULT '0.00', "
+                        "`nilai_agunan_penilai` char(1) NOT NULL, `nilai_agunan_tgl_penilaian` date NOT NULL, "
+                        "`nilai_diperhitungkan_likuid` decimal(15,2) DEFAULT '0.00', `nilai_diperhitungkan_nonlikuid` "
+                        "decimal(15,2) DEFAULT '0.00', PRIMARY KEY (`no_agunan`, `no_rekening`))")
+             + options,
+         "Pembuatan table temp Asset Dokumen APOLO gagal !"},
+    };
+    for (const auto& t : tables) {
+        RunSQL(QStringLiteral("DROP TABLE IF EXISTS ") + *t.name);
+        if (!RunSQL(QStringLiteral("CREATE TABLE %1 %2").arg(*t.name, t.definition))) {
+            ShowMsg(2, QString::fromLatin1(t.failure));
+            // The tables not made are not dropped at the close either.
+            for (const auto& rest : tables)
+                if (rest.name == t.name || &rest > &t)
+                    rest.name->clear();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool FillWorkingTables(const WorkingTables& w, const QString& noReff, const QString& agunanId, const QString& account,
+                       const QStringList& kinds)
+{
+    QString only;
+    if (!kinds.isEmpty()) {
+        QStringList quoted;
+        for (const QString& k : kinds)
+            quoted << QuotedStr(k);
+        only = QStringLiteral(" AND jenis IN (") + quoted.join(u',') + u')';
+    }
+    const QString copies[] = {
+        QStringLiteral("INSERT INTO %1 SELECT * FROM %2.jaminan_dokument WHERE no_reff=%3%4").arg(w.documents, DbAcc, QuotedStr(noReff), only),
+        QStringLiteral("INSERT INTO %1 SELECT flag_detail, kode_register_agunan, no_rekening, cif, kode_jenis_segment_fasilitas, "
+                       "kode_status_agunan, kode_jenis_agunan, peringkat_agunan, kode_lembaga_pemeringkat, kode_jenis_pengikatan, "
+                       "tanggal_pengikatan, nama_pemilik_agunan, bukti_kepemilikan, alamat_agunan, kode_kab_kota, nilai_agunan, "
+                       "nilai_agunan_menurut_ljk, tanggal_penilaian_ljk, nilai_agunan_penilai_independen, nama_penilai_independen, "
+                       "tanggal_penilaian_independen, status_paripasu, prosentase_paripasu, status_kredit_join, diasuransikan, "
+                       "keterangan, kode_kantor_cabang, operasi_data FROM %2.slik_agunan WHERE kode_register_agunan=%3 AND "
+                       "no_rekening=%4")
+            .arg(w.slik, DbAcc, QuotedStr(agunanId), QuotedStr(account)),
+        QStringLiteral("INSERT INTO %1 SELECT sandi_kantor, no_agunan, no_rekening, jenis_agunan, alamat_agunan, nilai_diagunkan, "
+                       "nilai_agunan_nominal, nilai_agunan_penilai, nilai_agunan_tgl_penilaian, nilai_diperhitungkan_likuid, "
+                       "nilai_diperhitungkan_nonlikuid FROM %2.apolo_f0601_agunan WHERE no_agunan=%3 AND no_rekening=%4")
+            .arg(w.apolo, DbAcc, QuotedStr(agunanId), QuotedStr(account)),
+    };
+    for (const QString& copy : copies)
+        if (!RunSQL(copy))
+            return false;
+    return true;
+}
+
+void DropWorkingTables(WorkingTables& w)
+{
+    for (QString* name : {&w.documents, &w.slik, &w.apolo})
+        if (!name->isEmpty()) {
+            RunSQL(QStringLiteral("DROP TABLE IF EXISTS ") + *name);
+            name->clear();
+        }
 }
 
 }  // namespace collateral

@@ -17,6 +17,18 @@ struct WorkingTables {
     QString apolo;
 };
 
+// Creates the user's three working tables (documents shaped like
+// jaminan_dokument, SLIK, APOLO) under fresh names; a failure is shown and
+// the tables not made are left unnamed (false).
+bool CreateWorkingTables(WorkingTables& w);
+// Copies into the (emptied) working tables the package's documents (of
+// `kinds` only, when given) and the SLIK and APOLO rows of collateral
+// `agunanId` under `account`; false when a copy failed (logged).
+bool FillWorkingTables(const WorkingTables& w, const QString& noReff, const QString& agunanId, const QString& account,
+                       const QStringList& kinds = {});
+// Drops the named ones and clears their names.
+void DropWorkingTables(WorkingTables& w);
+
 // The document rows of the working table, in row order. Raises
 // zdb::DbError.
 std::vector<rules::WorkingDocument> ReadWorkingDocuments(const WorkingTables& w);

@@ -1,5 +1,6 @@
 #include "collateral/TransaksiAssetDokumen2.h"
 
+#include "collateral/PackageStore.h"
 #include "collateral/rules/CollateralRules.h"
 #include "core/Messages.h"
 #include "core/Rights.h"
@@ -9,6 +10,7 @@
 #include "core/pickers/GridSettings.h"
 #include "customer/EntryWidgets.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -19,21 +21,10 @@ namespace {
 
 const QString kRegisterForm = QStringLiteral("fr_TransaksiAssetDokumen2");
 
-// The package's description: its certificate or its vehicle title.
-const char* const kDescription =
-    "LEFT(CASE WHEN jaminan_dokument.jenis = 'SERTIFIKAT' THEN CONCAT("
-    "CASE WHEN IFNULL(jaminan_dokument.no_shm, '') <> '' THEN 'SHM' WHEN IFNULL(jaminan_dokument.no_shgb, '') <> '' "
-    "THEN 'SHGB' ELSE 'AJB' END, ' NO. ', CASE WHEN IFNULL(jaminan_dokument.no_shm, '') <> '' THEN jaminan_dokument.no_shm "
-    "WHEN IFNULL(jaminan_dokument.no_shgb, '') <> '' THEN jaminan_dokument.no_shgb ELSE IFNULL(jaminan_dokument.no_ajb, '') "
-    "END, ' A/N : ', jaminan_dokument.nama_pemilik_sertifikat, ' ALAMAT : ', jaminan_dokument.alamat_sertifikat) "
-    "ELSE CONCAT('BPKB NO. ', IFNULL(jaminan_dokument.nomor_bpkb, ''), ' A/N : ', jaminan_dokument.nama_bpkb, "
-    "' ALAMAT : ', jaminan_dokument.alamat_bpkb, ' NO RANGKA : ', jaminan_dokument.no_rangka, ' NO MESIN : ', "
-    "jaminan_dokument.no_mesin, ' TAHUN ', jaminan_dokument.tahun, ' NO. POL : ', jaminan_dokument.no_polisi) END, 450)";
-
 }  // namespace
 
 Tfr_TransaksiAssetDokumen2::Tfr_TransaksiAssetDokumen2(QWidget* parent)
-    : Tfr_template(parent), MyQAssetDokument(MainConnection()), MyQLapKodeKantor(MainConnection())
+    : Tfr_template(parent), MyQAssetDokument(MainConnection()), MyQLapKodeKantor(MainConnection()), MyQBPKB(MainConnection())
 {
     setObjectName(kRegisterForm);
     setWindowTitle(QStringLiteral("Transaksi Aset Dokumen"));
@@ -62,7 +53,7 @@ Tfr_TransaksiAssetDokumen2::Tfr_TransaksiAssetDokumen2(QWidget* parent)
             "nomor_bpkb, nama_bpkb, alamat_bpkb, no_rangka, no_mesin, tahun, no_polisi, kode_kantor_lokasi_jaminan, "
             "lokasi_penyimpanan FROM %1.jaminan_dokument &WHERE2) jaminan_dokument ON jaminan_dokument.no_reff = "
             "jaminan_header.no_reff &WHERE &ORDER &LIMIT")
-            .arg(DbAcc, QString::fromLatin1(kDescription)));
+            .arg(DbAcc, rules::DocumentDescriptionSql(QStringLiteral("jaminan_dokument"), 450)));
     MyQLapKodeKantor.setSql(QStringLiteral("SELECT kode_kantor, CONCAT(kode_kantor, ' - ', IF(nama_area_kerja = '', nama_kantor, "
                                            "nama_area_kerja)) AS deskripsi, nama_database FROM %1.app_kode_kantor &WHERE "
                                            "ORDER BY kode_kantor")
@@ -138,7 +129,7 @@ Tfr_TransaksiAssetDokumen2::Tfr_TransaksiAssetDokumen2(QWidget* parent)
     bt_history = button("bt_history", "History", "History");
     bt_fix = button("bt_fix", "Fix", "Fix Duble No Reff");
     buttons->addStretch(1);
-    bt_duedate_peminjaman = button("bt_duedate_peminjaman", "DueDate");
+    bt_duedate_peminjaman = button("bt_duedate_peminjaman", "DueDate", "DueDate Peminjaman");
     bt_keluar = button("bt_keluar", "Penyerahan");
     bt_pinjam = button("bt_pinjam", "Peminjaman");
     bt_kembali = button("bt_kembali", "Pengembalian");
@@ -164,6 +155,19 @@ Tfr_TransaksiAssetDokumen2::Tfr_TransaksiAssetDokumen2(QWidget* parent)
     connect(bt_close, &QPushButton::clicked, this, &Tfr_TransaksiAssetDokumen2::bt_closeClick);
     connect(bt_insert, &QPushButton::clicked, this, &Tfr_TransaksiAssetDokumen2::bt_insertClick);
     connect(bt_edit, &QPushButton::clicked, this, &Tfr_TransaksiAssetDokumen2::bt_editClick);
+    connect(bt_pinjam, &QPushButton::clicked, this, &Tfr_TransaksiAssetDokumen2::bt_pinjamClick);
+    connect(bt_kembali, &QPushButton::clicked, this, &Tfr_TransaksiAssetDokumen2::bt_kembaliClick);
+    connect(bt_keluar, &QPushButton::clicked, this, &Tfr_TransaksiAssetDokumen2::bt_keluarClick);
+    connect(bt_duedate_peminjaman, &QPushButton::clicked, this, &Tfr_TransaksiAssetDokumen2::bt_duedate_peminjamanClick);
+    connect(bt_delete, &QPushButton::clicked, this, &Tfr_TransaksiAssetDokumen2::bt_deleteClick);
+    connect(bt_history, &QPushButton::clicked, this, &Tfr_TransaksiAssetDokumen2::bt_historyClick);
+    connect(bt_print, &QPushButton::clicked, this, &Tfr_TransaksiAssetDokumen2::bt_printClick);
+    connect(bt_fix, &QPushButton::clicked, this, &Tfr_TransaksiAssetDokumen2::bt_fixClick);
+    auto* D1 = new QAction(QStringLiteral("Deskripsi Agunan"), DBGrid1);
+    D1->setObjectName(QStringLiteral("D1"));
+    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    DBGrid1->addAction(D1);
+    connect(D1, &QAction::triggered, this, &Tfr_TransaksiAssetDokumen2::D1Click);
     connect(DBGrid1, &zgrid::DataGrid::rowDoubleClicked, this, [this] {
         if (bt_edit->isEnabled())
             bt_editClick();
@@ -179,14 +183,6 @@ Tfr_TransaksiAssetDokumen2::~Tfr_TransaksiAssetDokumen2()
     dropWorkTables();
     if (fr_TransaksiAssetDokumen2 == this)
         fr_TransaksiAssetDokumen2 = nullptr;
-}
-
-bool Tfr_TransaksiAssetDokumen2::operationBuilt(const QPushButton* b) const
-{
-    // Lending, return, release, deletion, due dates, receipts, history and
-    // the repair of entry numbers come with the later package screens;
-    // until then their buttons stay greyed.
-    return b == bt_refresh || b == bt_close || b == bt_insert || b == bt_edit;
 }
 
 void Tfr_TransaksiAssetDokumen2::FormCreate()
@@ -226,68 +222,27 @@ void Tfr_TransaksiAssetDokumen2::FormCreate()
     bt_fix->setVisible(IsAdminUser(LoginUser));
     for (QPushButton* b : findChildren<QPushButton*>())
         if (b->objectName().startsWith(QStringLiteral("bt_")) && b != bt_search)
-            b->setEnabled(operationBuilt(b));
+            b->setEnabled(true);
     createWorkTables();
     created_ = true;
 }
 
 void Tfr_TransaksiAssetDokumen2::createWorkTables()
 {
-    TableTempAD = PerUserTableName(QStringLiteral("MyTAD"));
-    TableTempADSLIK = PerUserTableName(QStringLiteral("MyTADSLIK"));
-    TableTempADAPOLO = PerUserTableName(QStringLiteral("MyTADAPOLO"));
-    const QString options = QStringLiteral(" ENGINE=InnoDB DEFAULT CHARSET=utf8mb4");
-    const struct {
-        QString* name;
-        QString definition;
-        const char* failure;
-    } tables[] = {
-        {&TableTempAD, QStringLiteral("LIKE %1.jaminan_dokument").arg(DbName), "Pembuatan table temp Asset Dokumen gagal !"},
-        {&TableTempADSLIK,
-         QStringLiteral(
-             "(`flag_detail` char(1) NOT NULL DEFAULT 'D', `kode_register_agunan` varchar(20) NOT NULL, `no_rekening` "
-             "varchar(25) NOT NULL, `cif` varchar(20) NOT NULL, `kode_jenis_segment_fasilitas` char(3) NOT NULL, "
-             "`kode_status_agunan` char(1) NOT NULL, `kode_jenis_agunan` char(20) NOT NULL, `peringkat_agunan` varchar(6), "
-             "`kode_lembaga_pemeringkat` char(3), `kode_jenis_pengikatan` char(3), `tanggal_pengikatan` date, "
-             "`nama_pemilik_agunan` varchar(150) NOT NULL, `bukti_kepemilikan` varchar(150) NOT NULL, `alamat_agunan` "
-             "varchar(300) NOT NULL, `kode_kab_kota` char(4) NOT NULL, `nilai_agunan` decimal(15,0), "
-             "`nilai_agunan_menurut_ljk` decimal(15,0), `tanggal_penilaian_ljk` date, `nilai_agunan_penilai_independen` "
-             "decimal(15,0), `nama_penilai_independen` varchar(150), `tanggal_penilaian_independen` date, `status_paripasu` "
-             "char(1) NOT NULL, `prosentase_paripasu` decimal(6,0), `status_kredit_join` char(1) NOT NULL, `diasuransikan` "
-             "char(1), `keterangan` varchar(300), `kode_kantor_cabang` char(3) NOT NULL, `operasi_data` char(1) NOT NULL, "
-             "PRIMARY KEY (`kode_register_agunan`, `no_rekening`, `cif`))")
-             + options,
-         "Pembuatan table temp Asset Dokumen SLIK gagal !"},
-        {&TableTempADAPOLO,
-         QStringLiteral("(`sandi_kantor` char(3) NOT NULL, `no_agunan` varchar(30) NOT NULL, `no_rekening` varchar(25) NOT NULL, "
-                        "`jenis_agunan` char(3) NOT NULL, `alamat_agunan` varchar(150) NOT NULL, `nilai_diagunkan` "
-                        "decimal(15,2) NOT NULL DEFAULT '0.00', `nilai_agunan_nominal` decimal(15,2) NOT NULL DEFAULT '0.00', "
-                        "`nilai_agunan_penilai` char(1) NOT NULL, `nilai_agunan_tgl_penilaian` date NOT NULL, "
-                        "`nilai_diperhitungkan_likuid` decimal(15,2) DEFAULT '0.00', `nilai_diperhitungkan_nonlikuid` "
-                        "decimal(15,2) DEFAULT '0.00', PRIMARY KEY (`no_agunan`, `no_rekening`))")
-             + options,
-         "Pembuatan table temp Asset Dokumen APOLO gagal !"},
-    };
-    for (const auto& t : tables) {
-        RunSQL(QStringLiteral("DROP TABLE IF EXISTS ") + *t.name);
-        if (!RunSQL(QStringLiteral("CREATE TABLE %1 %2").arg(*t.name, t.definition))) {
-            ShowMsg(2, QString::fromLatin1(t.failure));
-            // The tables not made are not dropped at the close either.
-            for (const auto& rest : tables)
-                if (rest.name == t.name || &rest > &t)
-                    rest.name->clear();
-            return;
-        }
-    }
+    collateral::WorkingTables w;
+    collateral::CreateWorkingTables(w);
+    TableTempAD = w.documents;
+    TableTempADSLIK = w.slik;
+    TableTempADAPOLO = w.apolo;
 }
 
 void Tfr_TransaksiAssetDokumen2::dropWorkTables()
 {
-    for (QString* name : {&TableTempAD, &TableTempADSLIK, &TableTempADAPOLO})
-        if (!name->isEmpty()) {
-            RunSQL(QStringLiteral("DROP TABLE IF EXISTS ") + *name);
-            name->clear();
-        }
+    collateral::WorkingTables w{TableTempAD, TableTempADSLIK, TableTempADAPOLO};
+    collateral::DropWorkingTables(w);
+    TableTempAD.clear();
+    TableTempADSLIK.clear();
+    TableTempADAPOLO.clear();
 }
 
 void Tfr_TransaksiAssetDokumen2::done(int result)
@@ -338,7 +293,7 @@ void Tfr_TransaksiAssetDokumen2::bt_searchClick()
         return;
     const bool inTransit = filter_status->currentText() == u"IN TRANSIT";
     for (QPushButton* b : {bt_keluar, bt_pinjam, bt_kembali, bt_insert, bt_delete, bt_print})
-        b->setEnabled(!inTransit && operationBuilt(b));
+        b->setEnabled(!inTransit);
     bt_edit->setText(inTransit || viewMode_ ? QStringLiteral("&View") : QStringLiteral("&Edit"));
 
     MyQAssetDokument.clearBindings();

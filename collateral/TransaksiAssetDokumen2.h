@@ -11,6 +11,7 @@
 // changing buttons. It keeps the user's working tables of a package (its
 // documents, SLIK and APOLO rows) from its creation to its closing.
 
+#include "collateral/rules/CustodyMoves.h"
 #include "core/FormTemplate.h"
 #include "core/SaveScript.h"
 #include "platform/db/SqlQuery.h"
@@ -40,6 +41,9 @@ public:
 
     zdb::SqlQuery MyQAssetDokument;
     zdb::SqlQuery MyQLapKodeKantor;
+    // The receipt's rows: the package's documents (its lent copies while
+    // it is lent), one row each.
+    zdb::SqlQuery MyQBPKB;
 
     // The view mode: the changing buttons hidden, "&View" on the edit button.
     void setViewMode();
@@ -59,6 +63,19 @@ public slots:
     void bt_insertClick();
     // Corrects (or only shows) the package of the current row.
     void bt_editClick();
+    // The movements of the package of the current row.
+    void bt_pinjamClick();
+    void bt_kembaliClick();
+    void bt_keluarClick();
+    void bt_duedate_peminjamanClick();
+    void bt_deleteClick();
+    void bt_historyClick();
+    void bt_fixClick();
+    // The package's one-line description, read-only.
+    void D1Click();
+    // The receipt of the package's current state, printed once; a reprint
+    // needs an approval.
+    void bt_printClick();
 
 protected:
     void FormCreate() override;
@@ -68,8 +85,6 @@ private:
     bool reopen();
     void createWorkTables();
     void dropWorkTables();
-    // A later part of the custody module: its button stays greyed.
-    bool operationBuilt(const QPushButton* b) const;
 
     QString sortText_ = QStringLiteral("jaminan_header.nomor DESC");
     int offset_ = 0;
@@ -80,8 +95,19 @@ private:
     // after before anything new starts.
     SaveAction registration_{QStringLiteral("fr_TransaksiAssetDokumen2")};
     SaveAction correction_{QStringLiteral("fr_TransaksiAssetDokumen2")};
+    SaveAction movement_{QStringLiteral("fr_TransaksiAssetDokumen2")};
     bool emptyWorkingTables();
     bool settledEarlierSave();
+    // The package's documents, and the SLIK and APOLO rows of the row's
+    // collateral under `account`, copied into the working tables.
+    bool fillWorkingTables(const QString& noReff, const QString& agunanId, const QString& account);
+    // The register row `row` as a movement sees it.
+    collateral::rules::PackageRow packageRow(int row) const;
+    // The current row, or the empty register's warning `empty`.
+    std::optional<collateral::rules::PackageRow> currentPackage(const QString& empty = QStringLiteral("Data Masih Kosong !"));
+    // Lending, return and release: the dialog, then the movement's save.
+    void moveDocuments(collateral::rules::Movement m);
+    void searchStatus(const QString& status, const QString& nomor);
 };
 
 inline Tfr_TransaksiAssetDokumen2* fr_TransaksiAssetDokumen2 = nullptr;

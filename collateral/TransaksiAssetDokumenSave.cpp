@@ -30,7 +30,7 @@ bool Tfr_TransaksiAssetDokumen2::settledEarlierSave()
 {
     // The last save's reply was lost: its outcome is asked for first, and
     // nothing new starts while it is not known.
-    for (SaveAction* a : {&registration_, &correction_})
+    for (SaveAction* a : {&registration_, &correction_, &movement_})
         if (a->pending() && a->resume() == SaveOutcome::Unknown)
             return false;
     return true;
@@ -47,6 +47,13 @@ bool Tfr_TransaksiAssetDokumen2::emptyWorkingTables()
         }
     }
     return true;
+}
+
+bool Tfr_TransaksiAssetDokumen2::fillWorkingTables(const QString& noReff, const QString& agunanId, const QString& account)
+{
+    if (!emptyWorkingTables())
+        return false;
+    return collateral::FillWorkingTables({TableTempAD, TableTempADSLIK, TableTempADAPOLO}, noReff, agunanId, account);
 }
 
 void Tfr_TransaksiAssetDokumen2::bt_insertClick()
@@ -156,30 +163,12 @@ void Tfr_TransaksiAssetDokumen2::bt_editClick()
     bool readOnly = access.readOnly || c.viewCaption;
 
     const collateral::WorkingTables w{TableTempAD, TableTempADSLIK, TableTempADAPOLO};
-    if (!emptyWorkingTables())
-        return;
     const QString account = c.no_rekening.isEmpty() ? loanOfAgunan : c.no_rekening;
-    const QString copies[] = {
-        QStringLiteral("INSERT INTO %1 SELECT * FROM %2.jaminan_dokument WHERE no_reff=%3").arg(w.documents, DbAcc, QuotedStr(noReff)),
-        QStringLiteral("INSERT INTO %1 SELECT flag_detail, kode_register_agunan, no_rekening, cif, kode_jenis_segment_fasilitas, "
-                       "kode_status_agunan, kode_jenis_agunan, peringkat_agunan, kode_lembaga_pemeringkat, kode_jenis_pengikatan, "
-                       "tanggal_pengikatan, nama_pemilik_agunan, bukti_kepemilikan, alamat_agunan, kode_kab_kota, nilai_agunan, "
-                       "nilai_agunan_menurut_ljk, tanggal_penilaian_ljk, nilai_agunan_penilai_independen, nama_penilai_independen, "
-                       "tanggal_penilaian_independen, status_paripasu, prosentase_paripasu, status_kredit_join, diasuransikan, "
-                       "keterangan, kode_kantor_cabang, operasi_data FROM %2.slik_agunan WHERE kode_register_agunan=%3 AND "
-                       "no_rekening=%4")
-            .arg(w.slik, DbAcc, QuotedStr(agunanId), QuotedStr(account)),
-        QStringLiteral("INSERT INTO %1 SELECT sandi_kantor, no_agunan, no_rekening, jenis_agunan, alamat_agunan, nilai_diagunkan, "
-                       "nilai_agunan_nominal, nilai_agunan_penilai, nilai_agunan_tgl_penilaian, nilai_diperhitungkan_likuid, "
-                       "nilai_diperhitungkan_nonlikuid FROM %2.apolo_f0601_agunan WHERE no_agunan=%3 AND no_rekening=%4")
-            .arg(w.apolo, DbAcc, QuotedStr(agunanId), QuotedStr(account)),
-    };
-    for (const QString& copy : copies)
-        if (!RunSQL(copy)) {
-            // Correcting from half a package would store the half.
-            ShowMsg(2, QStringLiteral("Data Asset Dokumen tidak dapat dibaca, koreksi dibatalkan !"));
-            return;
-        }
+    if (!fillWorkingTables(noReff, agunanId, account)) {
+        // Correcting from half a package would store the half.
+        ShowMsg(2, QStringLiteral("Data Asset Dokumen tidak dapat dibaca, koreksi dibatalkan !"));
+        return;
+    }
     if (packageStatus == u"PINJAM"
         && (!RunSQL(QStringLiteral("TRUNCATE TABLE ") + w.documents)
             || !RunSQL(QStringLiteral("INSERT INTO %1 SELECT * FROM %2.jaminan_pinjam WHERE no_reff=%3 AND no_pinjam=%4")

@@ -550,6 +550,12 @@ void Tfr_FormPreview::bt_printClick()
         ShowMsg(2, QStringLiteral("Tidak ada halaman yang dapat dicetak...!"));
         return;
     }
+    if (BeforePrint) {
+        std::optional<zrep::ReportPages> numbered = BeforePrint();
+        if (!numbered)
+            return;
+        SetReport(std::move(*numbered));
+    }
     const int copies = std::max(1, page_copies->text().toInt());
     QString error;
     if (!report_->print(*printer_, *pages, copies, &error)) {

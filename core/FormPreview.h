@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -128,6 +129,11 @@ public:
 
     // Close the preview after the first print (document screens).
     bool PreviewCloseAfterPrint = false;
+    // A document whose number is used up only when it goes to paper (a
+    // numbered letter): called before the pages are printed, it hands back
+    // the pages to print instead (rendered with the number it took), or
+    // nothing, which stops the print.
+    std::function<std::optional<zrep::ReportPages>()> BeforePrint;
 
     // The rows the export buttons write for sheet 0, 1 or 2, held by the
     // preview itself: its export still works when the report screen that

@@ -248,6 +248,18 @@ QString ApoloStatement(const ScriptTables& t, const QVariantMap& apolo, const QS
         .arg(t.dbName, sets.join(u','), updates.join(u','));
 }
 
+QString LentCopiesStatement(const ScriptTables& t, const QString& no_pinjam, const Quote& quote)
+{
+    QStringList columns, values;
+    for (const char* c : kDocumentColumns) {
+        const QString column = QString::fromLatin1(c);
+        columns << u'`' + column + u'`';
+        values << (column == u"no_pinjam" ? quote(no_pinjam) : u'`' + column + u'`');
+    }
+    return QStringLiteral("INSERT INTO %1.jaminan_pinjam (%2) SELECT %3 FROM %4")
+        .arg(t.dbAcc, columns.join(u','), values.join(u','), t.documents);
+}
+
 int NewIdsNeeded(const std::vector<WorkingDocument>& rows, const QString& packageNoReff, bool registration)
 {
     int n = 0;
@@ -259,7 +271,7 @@ int NewIdsNeeded(const std::vector<WorkingDocument>& rows, const QString& packag
 
 // Every statement of a script ends with ";": the script goes to the
 // server as one text.
-static QStringList terminated(QStringList statements)
+QStringList Terminated(QStringList statements)
 {
     for (QString& s : statements)
         s += u';';
@@ -287,7 +299,7 @@ QStringList RegistrationStatements(const ScriptTables& t, const PackageHeader& h
         out << documentInsert(t, QStringLiteral("jaminan_dokument"), d, h.nomor, id, verifikasi, quote);
         addRegulatorRows(out, t, d, id, account, slik, apolo, quote);
     }
-    return terminated(out);
+    return Terminated(out);
 }
 
 QString CorrectionLockStatement(const ScriptTables& t, const OpenedPackage& o, const Quote& quote)
@@ -338,14 +350,7 @@ QStringList CorrectionStatements(const ScriptTables& t, const OpenedPackage& o, 
                 + where;
         out << QStringLiteral("DELETE FROM %1.jaminan_pinjam WHERE no_reff=%2 AND no_pinjam=%3")
                    .arg(t.dbAcc, quote(h.no_reff), quote(o.nomor));
-        QStringList columns, values;
-        for (const char* c : kDocumentColumns) {
-            const QString column = QString::fromLatin1(c);
-            columns << u'`' + column + u'`';
-            values << (column == u"no_pinjam" ? quote(o.nomor) : u'`' + column + u'`');
-        }
-        out << QStringLiteral("INSERT INTO %1.jaminan_pinjam (%2) SELECT %3 FROM %4")
-                   .arg(t.dbAcc, columns.join(u','), values.join(u','), t.documents);
+        out << LentCopiesStatement(t, o.nomor, quote);
         // Each document takes back its own location and values: the lent
         // copies are matched to the documents by collateral id (a lent
         // copy's row id is the lending table's own).
@@ -362,7 +367,7 @@ QStringList CorrectionStatements(const ScriptTables& t, const OpenedPackage& o, 
     if (reprintApproved && (state == u"MASUK" || state == u"WAITING" || state == u"KELUAR" || state == u"PINJAM"))
         out << QStringLiteral("DELETE FROM %1.flg_cetak WHERE nomor=%2 AND setting=%3")
                    .arg(t.dbName, quote(o.nomor), quote(ReceiptSetting(state)));
-    return terminated(out);
+    return Terminated(out);
 }
 
 }  // namespace collateral::rules

@@ -130,6 +130,13 @@ QStringList CorrectionStatements(const ScriptTables& t, const OpenedPackage& o, 
                                  const std::vector<WorkingDocument>& rows, const QStringList& newIds, const QString& verifikasi,
                                  const QVariantMap& slik, const QVariantMap& apolo, bool reprintApproved, const Quote& quote);
 
+// The lent copies of a lending `no_pinjam`: one jaminan_pinjam row per
+// row of the document working table.
+QString LentCopiesStatement(const ScriptTables& t, const QString& no_pinjam, const Quote& quote);
+
+// Each statement ended with ";": a script goes to the server as one text.
+QStringList Terminated(QStringList statements);
+
 // The number of new collateral ids a save needs.
 int NewIdsNeeded(const std::vector<WorkingDocument>& rows, const QString& packageNoReff, bool registration);
 
