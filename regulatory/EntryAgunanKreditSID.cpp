@@ -1,4 +1,5 @@
 #include "regulatory/EntryAgunanKreditSID.h"
+#include "regulatory/EntryAgunanSLIK.h"
 
 #include "core/AmountInput.h"
 #include "core/DataModule.h"
@@ -148,6 +149,20 @@ void Tfr_EntryAgunanKreditSID::bt_slik_agunanClick()
         ShowMsg(2, QStringLiteral("Maaf Tidak ada data...!"));
         return;
     }
+    Tfr_EntryAgunanSLIK entry(this);
+    entry.setWindowTitle(QStringLiteral("View Data Master Agunan"));
+    entry.cb_verifikasi->setEnabled(false);
+    entry.gb_header->setEnabled(false);
+    try {
+        entry.LoadItem(MyQDaftarAgunan.text(QStringLiteral("kode_kantor")).trimmed(),
+                       MyQDaftarAgunan.text(QStringLiteral("agunan_id")).trimmed(), no_rekening->text());
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return;
+    }
+    entry.setTag(0);
+    // The entry saves its record itself; this dialog reads nothing back.
+    ExecModal(entry);
 }
 
 void Tfr_EntryAgunanKreditSID::bt_saveClick()

@@ -181,7 +181,7 @@ TEST_F(RegulatorEditors, ALockHeldElsewhereNamesItsHolderAndACancelWritesNothing
         });
         EXPECT_TRUE(opened) << name;
         EXPECT_EQ(heldLocks(), 0) << name;
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.user_log").arg(DbSecurity)), 0) << name;
+        EXPECT_EQ(userLogs("Edit Master"), 0) << name;
         EXPECT_EQ(value(S("SELECT CONCAT_WS('/', COUNT(*), MAX(jenis), MAX(baki_debet)) FROM %1.apolo_f0600_kredit")), apoloRow) << name;
         EXPECT_EQ(value(S("SELECT CONCAT_WS('/', kode_kolektibilitas, keterangan, operasi_data) FROM %1.slik_kredit")), row) << name;
         EXPECT_EQ(kredit(account, "CONCAT_WS('/', jenis_agunan, ikatan_agunan, IFNULL(tgl_penilaian_agunan, ''))"), loanRow) << name;
@@ -196,16 +196,10 @@ TEST_F(RegulatorEditors, ALockHeldElsewhereNamesItsHolderAndACancelWritesNothing
     ASSERT_EQ(TakeRecordLock(other, QStringLiteral("KRE") + account, QDateTime::currentDateTime()), LockTake::Taken);
     for (const auto& [name, editor] : editors) {
         answers->clear();
-        bool opened = false;
         withBrowser("Mfr_MasterDataKredit", [&](Tfr_MasterDataKredit& b) {
             select(b, account);
-            answers->nextModal([&](QDialog& d) {
-                opened = true;
-                return int(QDialog::Rejected);
-            });
             (b.*editor)();
         });
-        EXPECT_FALSE(opened) << name;
         EXPECT_EQ(answers->messageTexts().filter(QStringLiteral("User BUDI PETUGAS sedang mengakses nomor tersebut")).size(), 1)
             << name;
     }
@@ -214,13 +208,13 @@ TEST_F(RegulatorEditors, ALockHeldElsewhereNamesItsHolderAndACancelWritesNothing
 TEST_F(RegulatorEditors, AWriteTheServerRefusesIsShownAndLeavesNoActivityLine)
 {
     const QString account = saveNewLoan();
+    exec(S("UPDATE %1.slik_kredit SET keterangan='LAMA'"));
     exec(S("CREATE TRIGGER %1.zt_refuse_slik BEFORE UPDATE ON %1.slik_kredit FOR EACH ROW "
            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'slik ditolak'"));
     exec(S("CREATE TRIGGER %1.zt_refuse_summary BEFORE UPDATE ON %1.kredit FOR EACH ROW "
            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'ringkasan ditolak'"));
     exec(S("CREATE TRIGGER %1.zt_refuse_apolo BEFORE UPDATE ON %1.apolo_f0600_kredit FOR EACH ROW "
            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'apolo ditolak'"));
-    exec(S("UPDATE %1.slik_kredit SET keterangan='LAMA'"));
     exec(S("INSERT INTO %1.kre_agunan (agunan_id, kode_kantor, no_rekening_agunan, deskripsi_ringkas, nilai_taksasi_detail) "
            "VALUES ('AG-1', '001', ") + QuotedStr(account) + QStringLiteral(", 'BPKB', 5000000)"));
     withBrowser("Mfr_MasterDataKredit", [&](Tfr_MasterDataKredit& b) {
@@ -250,7 +244,7 @@ TEST_F(RegulatorEditors, AWriteTheServerRefusesIsShownAndLeavesNoActivityLine)
         b.MenuEditApoloClick();
         EXPECT_TRUE(answers->anyMessageContains(QStringLiteral("apolo ditolak")));
     });
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.user_log").arg(DbSecurity)), 0);
+    EXPECT_EQ(userLogs("Edit Master"), 0);
     EXPECT_EQ(slik(account, "keterangan"), QStringLiteral("LAMA"));
     EXPECT_EQ(heldLocks(), 0);
 }

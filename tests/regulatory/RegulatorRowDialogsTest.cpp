@@ -7,7 +7,11 @@
 // requires the macet cause for class 4 only and the restructuring method
 // for a frequency above 0, names the first empty required field, and asks
 // before closing only after a change. The collateral summary dialog holds
-// kind "8" to no listed record and binding "z".
+// kind "8" to no listed record and binding "z". The SLIK collateral entry of
+// one record proposes its values from the record (a vehicle's owner and
+// title, a land's SHM before its SHGB), refuses a typed mark outside the
+// allowed ones, requires a rated kind's rating and a pari passu share, and
+// writes its row keeping the row's first operation.
 // Method: the dialogs created as their callers create them, fields filled,
 // buttons pressed, answers scripted; code rows written into the test schema.
 
@@ -15,12 +19,14 @@
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "regulatory/EntryAgunanKreditSID.h"
+#include "regulatory/EntryAgunanSLIK.h"
 #include "regulatory/EntryKreditLapbulSID.h"
 #include "regulatory/EntrykreditFormApolo0600.h"
 #include "tests/regulatory/RegulatoryTestSupport.h"
 #include "tests/support/Answers.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -102,9 +108,9 @@ TEST_F(RegulatorRowDialogs, ApoloSectorPickFollowsTheUseAndClosingAsksAfterAChan
         answers.nextModal([code](QDialog& d) {
             d.show();
             auto* grid = d.findChild<QTableView*>(QStringLiteral("DBGrid1"));
-            for (int r = 0; r < grid->model()->rowCount(); ++r)
-                if (grid->model()->index(r, 0).data().toString() == QLatin1String(code))
-                    grid->setCurrentIndex(grid->model()->index(r, 0));
+            for (int r = 0; r < grid->model()->rowCount(); ++r)  // the code is the list's second column
+                if (grid->model()->index(r, 1).data().toString() == QLatin1String(code))
+                    grid->setCurrentIndex(grid->model()->index(r, 1));
             d.findChild<QAbstractButton*>(QStringLiteral("bt_pilih"))->click();
             return d.result();
         });
@@ -250,6 +256,79 @@ TEST_F(RegulatorRowDialogs, CollateralSummaryKindEightNeedsNoRecordAndBindingZ)
     f.cb_kreikatanagunanClick();
     EXPECT_EQ(f.persen_dijamin->amount().toSql(2), QStringLiteral("75.00"));
     exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table));
+}
+
+TEST_F(RegulatorRowDialogs, SlikCollateralEntryProposesFromTheRecordAndSavesItsRow)
+{
+    exec(QStringLiteral("INSERT IGNORE INTO $DB.kre_kode_jenis_agunan (kode_jenis_agunan, deskripsi_jenis_agunan) VALUES ('1', 'KENDARAAN')"));
+    exec(QStringLiteral("INSERT IGNORE INTO $DB.kre_kode_ikatan_hukum_agunan (kode_ikatan_hukum, deskripsi_ikatan_hukum) VALUES "
+                        "('a', 'HAK TANGGUNGAN')"));
+    exec(QStringLiteral("UPDATE $DB.kredit SET tgl_realisasi='2026-02-01' WHERE no_rekening='R-1'"));
+    exec(QStringLiteral("DELETE FROM $DB.kre_agunan WHERE agunan_id IN ('AG-V', 'AG-T')"));
+    exec(QStringLiteral("DELETE FROM $DB.slik_agunan WHERE no_rekening='R-1'"));
+    exec(QStringLiteral("INSERT INTO $DB.kre_agunan (agunan_id, kode_kantor, no_rekening_agunan, jenis_agunan_detail, ikatan_agunan_detail, "
+                        "kend_no_bpkb, kend_atas_nama, tanah_nama_pemilik, alamat_agunan, dati2_lokasi_agunan, nilai_agunan, "
+                        "nilai_agunan_bank) VALUES ('AG-V', '001', 'R-1', '1', 'a', 'K-123', 'ANI', 'BUDI', 'JL. A', '0191', 9000000, "
+                        "8000000), ('AG-T', '001', 'R-1', '1', 'a', NULL, NULL, 'BUDI', 'JL. B', '0191', 5000000, 4000000)"));
+    exec(QStringLiteral("UPDATE $DB.kre_agunan SET tanah_no_shm='S-1', tanah_no_shgb='G-2' WHERE agunan_id='AG-T'"));
+    {
+        Tfr_EntryAgunanSLIK e;
+        e.LoadItem(QStringLiteral("001"), QStringLiteral("AG-T"), QStringLiteral("R-1"));
+        // A land record with SHM and SHGB numbers: the SHM is the proof.
+        EXPECT_EQ(e.slik_bukti_kepemilikan->text(), QStringLiteral("SHM No. S-1"));
+        EXPECT_EQ(e.slik_nama_pemilik->text(), QStringLiteral("BUDI"));
+    }
+    Tfr_EntryAgunanSLIK e;
+    e.LoadItem(QStringLiteral("001"), QStringLiteral("AG-V"), QStringLiteral("R-1"));
+    EXPECT_EQ(e.slik_status_agunan->currentText(), QStringLiteral("1 - Tersedia"));
+    EXPECT_EQ(e.slik_jenis_agunan->text(), QStringLiteral("176"));
+    EXPECT_EQ(e.slik_kode_jenis_pengikatan->text(), QStringLiteral("99"));
+    EXPECT_EQ(e.slik_nama_pemilik->text(), QStringLiteral("ANI"));
+    EXPECT_EQ(e.slik_bukti_kepemilikan->text(), QStringLiteral("BPKB No. K-123"));
+    EXPECT_EQ(e.slik_tgl_penilaian_ljk->date(), QDate(2026, 2, 1));
+    for (QComboBox* c : {e.slik_paripasu, e.slik_join_account, e.slik_diasuransikan})
+        EXPECT_EQ(c->currentText(), QStringLiteral("T")) << c->objectName().toStdString();
+    e.show();
+    // A key outside the owner's allowed marks is dropped with the warning.
+    answers.clear();
+    QTest::keyClicks(e.slik_nama_pemilik, QStringLiteral("#"));
+    EXPECT_EQ(e.slik_nama_pemilik->text(), QStringLiteral("ANI"));
+    EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Format penulisan harus huruf, spasi dan karakter &,()-'")});
+    // A rated kind needs its rating; pari passu "Y" its share.
+    struct Case {
+        const char* kind;
+        const char* paripasu;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"086", "T", "Peringkat Agunan"},
+        {"176", "Y", "Persentase Paripasu"},
+    };
+    for (const Case& c : cases) {
+        e.slik_jenis_agunan->setText(QString::fromLatin1(c.kind));
+        e.slik_paripasu->setCurrentText(QString::fromLatin1(c.paripasu));
+        answers.clear();
+        e.bt_save->click();
+        EXPECT_TRUE(answers.anyMessageContains(QString::fromLatin1(c.refusal))) << c.kind;
+        EXPECT_TRUE(e.isVisible()) << c.kind;
+    }
+    e.slik_paripasu->setCurrentText(QStringLiteral("T"));
+    answers.clear();
+    e.bt_save->click();
+    EXPECT_EQ(e.Tag(), 2) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(regtest::value(QStringLiteral("SELECT CONCAT_WS('/', kode_status_agunan, kode_jenis_agunan, bukti_kepemilikan, "
+                                            "status_paripasu, operasi_data, cif) FROM $DB.slik_agunan WHERE kode_register_agunan='AG-V'")),
+              QStringLiteral("1/176/BPKB No. K-123/T/C/N1"));
+    // Saved again over its row: updated, its first operation kept.
+    exec(QStringLiteral("UPDATE $DB.slik_agunan SET operasi_data='U' WHERE kode_register_agunan='AG-V'"));
+    Tfr_EntryAgunanSLIK again;
+    again.LoadItem(QStringLiteral("001"), QStringLiteral("AG-V"), QStringLiteral("R-1"));
+    again.slik_keterangan->setPlainText(QStringLiteral("DIKOREKSI"));
+    again.bt_save->click();
+    EXPECT_EQ(regtest::value(QStringLiteral("SELECT CONCAT_WS('/', keterangan, operasi_data) FROM $DB.slik_agunan WHERE "
+                                            "kode_register_agunan='AG-V'")),
+              QStringLiteral("DIKOREKSI/U"));
+    exec(QStringLiteral("DELETE FROM $DB.kre_agunan WHERE agunan_id IN ('AG-V', 'AG-T')"));
 }
 
 }  // namespace
