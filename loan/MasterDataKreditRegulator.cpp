@@ -63,10 +63,21 @@ QString sandiCabang(const QString& office)
     return GetSQLValue(QStringLiteral("SELECT sandi_cabang FROM %1.app_kode_kantor WHERE kode_kantor=%2").arg(DbName, QuotedStr(office)));
 }
 
-// The loan's lock, released whenever the correction ends.
+// The loan's lock "KRE" + account, taken for a correction (or its holder
+// named) and released whenever the correction ends.
 struct HeldLock {
-    QString key;
-    ~HeldLock() { UnlockRecord(key); }
+    explicit HeldLock(const QString& account) : key(QStringLiteral("KRE") + account), held(LockRecord(key, 3))
+    {
+        if (!held)
+            ShowLockHolderWarning(key);
+    }
+    ~HeldLock()
+    {
+        if (held)
+            UnlockRecord(key);
+    }
+    const QString key;
+    const bool held;
 };
 
 }  // namespace
@@ -78,10 +89,9 @@ void Tfr_MasterDataKredit::MenuEditDataSIDdanLapbulClick()
     if (refusedAsEmpty())
         return;
     const loan::BrowserRow row = currentRow();
-    const QString key = QStringLiteral("KRE") + row.no_rekening;
-    if (!lockLoan(key))
+    const HeldLock lock(row.no_rekening);
+    if (!lock.held)
         return;
-    const HeldLock held{key};
     const QString acc = QuotedStr(row.no_rekening);
     try {
         zdb::SqlQuery slik(MainConnection(),
@@ -219,10 +229,9 @@ void Tfr_MasterDataKredit::MenuEditAgunanSIDClick()
     if (refusedAsEmpty())
         return;
     const loan::BrowserRow row = currentRow();
-    const QString key = QStringLiteral("KRE") + row.no_rekening;
-    if (!lockLoan(key))
+    const HeldLock lock(row.no_rekening);
+    if (!lock.held)
         return;
-    const HeldLock held{key};
     try {
         zdb::SqlQuery stored(MainConnection(), StatementPrefix()
                                                    + QStringLiteral("SELECT * FROM %1.vzent_master_kredit WHERE no_rekening=%2")
@@ -313,10 +322,9 @@ void Tfr_MasterDataKredit::MenuEditApoloClick()
     const loan::BrowserRow row = currentRow();
     // The APOLO row is corrected under the loan's lock too: a change of the
     // loan saved meanwhile rewrites the same row.
-    const QString key = QStringLiteral("KRE") + row.no_rekening;
-    if (!lockLoan(key))
+    const HeldLock lock(row.no_rekening);
+    if (!lock.held)
         return;
-    const HeldLock held{key};
     try {
         const QString acc = QuotedStr(row.no_rekening);
         zdb::SqlQuery stored(MainConnection(), StatementPrefix()

@@ -328,6 +328,19 @@ TEST_F(RegulatorRowDialogs, SlikCollateralEntryProposesFromTheRecordAndSavesItsR
     EXPECT_EQ(regtest::value(QStringLiteral("SELECT CONCAT_WS('/', keterangan, operasi_data) FROM $DB.slik_agunan WHERE "
                                             "kode_register_agunan='AG-V'")),
               QStringLiteral("DIKOREKSI/U"));
+    // A row the server refuses: said so, the entry not closed as saved.
+    exec(QStringLiteral("CREATE TRIGGER $DB.zt_refuse_slik_agunan BEFORE UPDATE ON $DB.slik_agunan FOR EACH ROW "
+                        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'agunan ditolak'"));
+    Tfr_EntryAgunanSLIK refused;
+    refused.LoadItem(QStringLiteral("001"), QStringLiteral("AG-V"), QStringLiteral("R-1"));
+    refused.slik_keterangan->setPlainText(QStringLiteral("TIDAK MASUK"));
+    answers.clear();
+    refused.bt_save->click();
+    exec(QStringLiteral("DROP TRIGGER $DB.zt_refuse_slik_agunan"));
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("agunan ditolak")));
+    EXPECT_NE(refused.Tag(), 2);
+    EXPECT_EQ(regtest::value(QStringLiteral("SELECT keterangan FROM $DB.slik_agunan WHERE kode_register_agunan='AG-V'")),
+              QStringLiteral("DIKOREKSI"));
     exec(QStringLiteral("DELETE FROM $DB.kre_agunan WHERE agunan_id IN ('AG-V', 'AG-T')"));
 }
 
