@@ -3,6 +3,7 @@
 #include "core/AmountInput.h"
 #include "core/Messages.h"
 #include "core/WuxosoftVAR.h"
+#include "customer/EntryWidgets.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -85,7 +86,8 @@ Tfr_EntryKreditLapbulSID::Tfr_EntryKreditLapbulSID(QWidget* parent) : Tfr_templa
     auto* page = new QWidget(PageControl1);
     page->setObjectName(QStringLiteral("TabSLIK"));
     auto* form = new QFormLayout(page);
-    PageControl1->addTab(page, QStringLiteral("SLIK"));
+    // The page is taller than the bank's smallest screen: it scrolls.
+    PageControl1->addTab(entryui::Scrolled(page), QStringLiteral("SLIK"));
 
     auto addCode = [&](const CodeDef& c) {
         auto* e = new QLineEdit(page);
