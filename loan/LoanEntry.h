@@ -16,6 +16,7 @@
 // and dates.
 
 #include "core/SaveScript.h"
+#include "loan/rules/SlikRules.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/money/Amount.h"
 
@@ -89,6 +90,16 @@ class LoanEntry;
 // groups, SLIK, APOLO) each keep one set of hooks: their part of the new
 // loan's defaults, of a stored loan's load, of the checks before a save,
 // and of the save's script. Unset hooks do nothing.
+// The SLIK reference date (sistem "TGL_SLIK"; the business date while the
+// bank has set none).
+QDate SlikReferenceDate();
+// A loan's slik_kredit figures at that date, as the writers compute them
+// (`editor`: the SLIK editor's class scale and arrears). Raises zdb::DbError.
+rules::SlikFigures SlikFiguresOfLoan(const QString& account, bool editor);
+// The row's values that come from the loan as stored (customer, dates,
+// amount, rate). Raises zdb::DbError.
+void SlikStoredLoanInto(rules::SlikRowInput& r, const QString& account);
+
 enum class LoanSatellite { Collateral, CostNotes, PariPassu, Groups, Slik, Apolo };
 struct LoanSatelliteHooks {
     std::function<void(LoanEntry&)> presetNewLoan;

@@ -135,11 +135,8 @@ void LoanEntry::loadSlikPage(const QString& account)
     code("slik_jenis_suku_bunga", "jenis_suku_bunga");
     code("slik_program_pemerintah", "kredit_program_pemerintah");
     code("slik_take_over_dari", "takeover_dari");
-    const QDate reference = LookupDate(DbName + QStringLiteral(".sistem"), QStringLiteral("jenis"), QStringLiteral("TGL_SLIK"),
-                                       QStringLiteral("tanggal"))
-                                .date();
-    const QString kolek = GetSQLValue(QStringLiteral("SELECT %1.get_kolek_bi(%2, %3)")
-                                          .arg(DbName, Q(account), SqlDate(reference.isValid() ? reference : SystemDate)));
+    const QString kolek = GetSQLValue(
+        QStringLiteral("SELECT %1.get_kolek_bi(%2, %3)").arg(DbName, Q(account), SqlDate(SlikReferenceDate())));
     setIndex(QStringLiteral("cb_slik_kolektiblitas"), std::clamp(IsBlank(kolek) ? 1 : kolek.toInt(), 1, 5) - 1);
     setEnabled(QStringLiteral("cb_slik_kolektiblitas"), false);
     cb_slik_kolektiblitasExit();
@@ -166,17 +163,21 @@ void LoanEntry::loadSlikPage(const QString& account)
     setText(QStringLiteral("slik_keterangan"), col("keterangan"));
 }
 
-QStringList LoanEntry::SlikStatements(const QString& account, bool newLoan) const
+QDate SlikReferenceDate()
 {
-    auto value = [](const QString& sql) { return GetSQLValue(sql); };
-    const QString acc = Q(account);
-    // The figures at the reference date.
-    const QDate referenceSet = LookupDate(DbName + QStringLiteral(".sistem"), QStringLiteral("jenis"), QStringLiteral("TGL_SLIK"),
-                                       QStringLiteral("tanggal"))
-                                .date();
+    const QDate set = LookupDate(DbName + QStringLiteral(".sistem"), QStringLiteral("jenis"), QStringLiteral("TGL_SLIK"),
+                                 QStringLiteral("tanggal"))
+                          .date();
     // A bank that has not set its reporting date yet reports at the
     // business date.
-    const QDate reference = referenceSet.isValid() ? referenceSet : SystemDate;
+    return set.isValid() ? set : SystemDate;
+}
+
+rules::SlikFigures SlikFiguresOfLoan(const QString& account, bool editor)
+{
+    auto value = [](const QString& sql) { return GetSQLValue(sql); };
+    const QString acc = QuotedStr(account);
+    const QDate reference = SlikReferenceDate();
     const QDate monthStart(reference.year(), reference.month(), 1);
     const QDate monthEnd = monthStart.addMonths(1).addDays(-1);
     const QString at = SqlDate(reference);
@@ -197,7 +198,29 @@ QStringList LoanEntry::SlikStatements(const QString& account, bool newLoan) cons
     raw.tunggakan_bunga = fn("get_tunggakan_bunga_value");
     raw.hari = fn("get_tunggakan_hari");
     raw.frekuensi = fn("get_ft_tunggakan_bi");
-    const rules::SlikFigures figures = rules::SlikFiguresOf(raw, false);
+    return rules::SlikFiguresOf(raw, editor);
+}
+
+void SlikStoredLoanInto(rules::SlikRowInput& r, const QString& account)
+{
+    zdb::SqlQuery q(MainConnection(), StatementPrefix()
+                                          + QStringLiteral("SELECT nasabah_id, tgl_realisasi, tgl_jatuh_tempo, jml_pinjaman, "
+                                                           "suku_bunga_per_tahun FROM %1.vzent_master_kredit WHERE no_rekening=%2")
+                                                .arg(DbName, QuotedStr(account)));
+    q.openOrThrow();
+    r.cif = q.text(QStringLiteral("nasabah_id"));
+    r.tanggal_akad = q.date(QStringLiteral("tgl_realisasi"));
+    r.tanggal_awal_kredit = r.tanggal_akad;
+    r.tanggal_jatuh_tempo = q.date(QStringLiteral("tgl_jatuh_tempo"));
+    r.plafon = q.amount(QStringLiteral("jml_pinjaman"));
+    r.prosentase_suku_bunga = q.text(QStringLiteral("suku_bunga_per_tahun"));
+}
+
+QStringList LoanEntry::SlikStatements(const QString& account, bool newLoan) const
+{
+    auto value = [](const QString& sql) { return GetSQLValue(sql); };
+    const QString acc = Q(account);
+    const rules::SlikFigures figures = SlikFiguresOfLoan(account, false);
 
     rules::SlikRowInput r;
     r.no_rekening = account;
@@ -211,17 +234,7 @@ QStringList LoanEntry::SlikStatements(const QString& account, bool newLoan) cons
     } else {
         // The loan as stored before this change: its own script updates the
         // loan row after these figures are read.
-        zdb::SqlQuery q(MainConnection(), StatementPrefix()
-                                              + QStringLiteral("SELECT nasabah_id, tgl_realisasi, tgl_jatuh_tempo, jml_pinjaman, "
-                                                               "suku_bunga_per_tahun FROM %1.vzent_master_kredit WHERE no_rekening=%2")
-                                                    .arg(DbName, acc));
-        q.openOrThrow();
-        r.cif = q.text(QStringLiteral("nasabah_id"));
-        r.tanggal_akad = q.date(QStringLiteral("tgl_realisasi"));
-        r.tanggal_awal_kredit = r.tanggal_akad;
-        r.tanggal_jatuh_tempo = q.date(QStringLiteral("tgl_jatuh_tempo"));
-        r.plafon = q.amount(QStringLiteral("jml_pinjaman"));
-        r.prosentase_suku_bunga = q.text(QStringLiteral("suku_bunga_per_tahun"));
+        SlikStoredLoanInto(r, account);
     }
     r.nilai_proyek = r.plafon;
     r.kode_sifat_kredit = text(QStringLiteral("slik_sifat_kredit"));

@@ -218,6 +218,9 @@ Tfr_MasterDataKredit::Tfr_MasterDataKredit(QWidget* parent)
     connect(bt_refresh, &QPushButton::clicked, this, &Tfr_MasterDataKredit::bt_refreshClick);
     connect(bt_cell, &QPushButton::clicked, this, &Tfr_MasterDataKredit::bt_cellClick);
     connect(bt_bi, &QPushButton::clicked, this, &Tfr_MasterDataKredit::bt_biClick);
+    connect(MenuEditDataSIDdanLapbul, &QAction::triggered, this, &Tfr_MasterDataKredit::MenuEditDataSIDdanLapbulClick);
+    connect(MenuEditAgunanSID, &QAction::triggered, this, &Tfr_MasterDataKredit::MenuEditAgunanSIDClick);
+    connect(MenuEditApolo, &QAction::triggered, this, &Tfr_MasterDataKredit::MenuEditApoloClick);
     connect(bt_keterangan, &QPushButton::clicked, this, &Tfr_MasterDataKredit::bt_keteranganClick);
     connect(bt_pyad, &QPushButton::clicked, this, &Tfr_MasterDataKredit::bt_pyadClick);
     connect(bt_reposting, &QPushButton::clicked, this, &Tfr_MasterDataKredit::bt_repostingClick);

@@ -78,6 +78,11 @@ public slots:
     void bt_pyadClick();
     void bt_keteranganClick();
     void bt_biClick();
+    // The regulator rows of the current loan, each under the loan's lock:
+    // its slik_kredit row, its collateral summary, its APOLO form 0600 row.
+    void MenuEditDataSIDdanLapbulClick();
+    void MenuEditAgunanSIDClick();
+    void MenuEditApoloClick();
 
 protected:
     void FormCreate() override;

@@ -63,3 +63,8 @@ CREATE TABLE IF NOT EXISTS ${DbApolo}.apolo_ref_sektor_ekonomi (
   id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, sandi VARCHAR(10) NOT NULL, sektor_ekonomi VARCHAR(250) NOT NULL DEFAULT '',
   sandi_jenis_penggunaan VARCHAR(2) NULL DEFAULT NULL, selectable TINYINT NOT NULL DEFAULT 1,
   UNIQUE KEY ux_sandi (sandi)) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The regulator's office codes (sandi_kantor of a loan's form 0600 row).
+CREATE TABLE IF NOT EXISTS ${DbApolo}.apolo_ref_kantor (
+  id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, sandi VARCHAR(10) NOT NULL, keterangan VARCHAR(150) NOT NULL DEFAULT '',
+  selectable TINYINT NOT NULL DEFAULT 1, UNIQUE KEY ux_sandi (sandi)) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

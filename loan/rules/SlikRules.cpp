@@ -9,7 +9,9 @@ QString SlikClassOnScale(const QString& kolek_bi)
     const QString k = kolek_bi.trimmed();
     if (k == u"2") return QStringLiteral("3");
     if (k == u"3") return QStringLiteral("4");
-    if (k == u"4") return QStringLiteral("5");
+    // The server's class goes beyond the bank's four (past 360 days): that
+    // is macet on either scale, never the first class.
+    if (k == u"4" || k == u"5") return QStringLiteral("5");
     return QStringLiteral("1");
 }
 

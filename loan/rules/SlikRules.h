@@ -15,7 +15,8 @@
 namespace loan::rules {
 
 // The quality class on the SLIK scale, as the SLIK editor writes it:
-// "2" is "3", "3" is "4", "4" is "5"; "1" (and no answer) is "1".
+// "2" is "3", "3" is "4", "4" is "5"; "1" (and no answer) is "1"; a class
+// "5" of the server's scale stays "5".
 QString SlikClassOnScale(const QString& kolek_bi);
 
 // The entry of the SLIK page's collectability list that stands for macet

@@ -21,7 +21,7 @@ using namespace loan::rules;
 TEST(SlikRules, ClassesUsageLinksAndFigures)
 {
     for (const auto& [in, out] : {std::pair{"", "1"}, std::pair{"1", "1"}, std::pair{"2", "3"}, std::pair{"3", "4"},
-                                  std::pair{"4", "5"}})
+                                  std::pair{"4", "5"}, std::pair{"5", "5"}})
         EXPECT_EQ(SlikClassOnScale(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;
     for (const auto& [in, out] : {std::pair{"1", "10"}, std::pair{"2", "20"}, std::pair{"3", "39"}})
         EXPECT_EQ(ApoloUsageOfSlik(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;

@@ -1,0 +1,367 @@
+// The loan browser's corrections of a loan's regulator rows: its SLIK
+// credit segment (slik_kredit), its collateral summary on the loan row and
+// its APOLO form 0600 row. Each holds the loan's lock "KRE" + account while
+// its dialog is open, so that a change, a verification or another
+// correction of the same loan waits; each writes in one transaction,
+// together with its activity line where it keeps one, and shows the
+// server's reason when the write fails.
+
+#include "loan/MasterDataKredit.h"
+
+#include "core/AmountInput.h"
+#include "core/DataModule.h"
+#include "core/pickers/GridSettings.h"
+#include "core/DateUtils.h"
+#include "core/Locks.h"
+#include "core/Messages.h"
+#include "core/ParamTable.h"
+#include "core/Statements.h"
+#include "core/TextUtils.h"
+#include "core/WuxosoftVAR.h"
+#include "loan/BackOfficeSupport.h"
+#include "loan/rules/ApoloRules.h"
+#include "loan/rules/SlikRules.h"
+#include "regulatory/EntryAgunanKreditSID.h"
+#include "regulatory/EntryKreditLapbulSID.h"
+#include "regulatory/EntrykreditFormApolo0600.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace {
+
+// The widths of a table's text columns, to limit the fields that fill them.
+QHash<QString, int> columnWidths(const QString& schema, const QString& table)
+{
+    zdb::SqlQuery q(MainConnection(), StatementPrefix()
+                                          + QStringLiteral("SELECT LOWER(COLUMN_NAME) AS c, CHARACTER_MAXIMUM_LENGTH AS w FROM "
+                                                           "information_schema.COLUMNS WHERE TABLE_SCHEMA=:s AND TABLE_NAME=:t"));
+    q.bindValue(QStringLiteral("s"), schema);
+    q.bindValue(QStringLiteral("t"), table);
+    q.openOrThrow();
+    QHash<QString, int> widths;
+    for (int r = 0; r < q.rowCount(); ++r)
+        if (!q.value(r, 1).isNull())
+            widths.insert(q.value(r, 0).toString(), q.value(r, 1).toInt());
+    return widths;
+}
+
+void limitTo(QLineEdit* e, const QHash<QString, int>& widths, const QString& column)
+{
+    if (e && widths.contains(column) && widths.value(column) > 0)
+        e->setMaxLength(std::min(e->maxLength(), widths.value(column)));
+}
+
+// A statement of the write, its failure the server's reason.
+QString runIn(zdb::SqlConnection& c, const QString& sql)
+{
+    return c.run(StatementPrefix() + sql) ? QString() : c.lastError().text();
+}
+
+QString sandiCabang(const QString& office)
+{
+    return GetSQLValue(QStringLiteral("SELECT sandi_cabang FROM %1.app_kode_kantor WHERE kode_kantor=%2").arg(DbName, QuotedStr(office)));
+}
+
+// The loan's lock "KRE" + account, taken for a correction (or its holder
+// named) and released whenever the correction ends.
+struct HeldLock {
+    explicit HeldLock(const QString& account) : key(QStringLiteral("KRE") + account), held(LockRecord(key, 3))
+    {
+        if (!held)
+            ShowLockHolderWarning(key);
+    }
+    ~HeldLock()
+    {
+        if (held)
+            UnlockRecord(key);
+    }
+    const QString key;
+    const bool held;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- SLIK
+
+void Tfr_MasterDataKredit::MenuEditDataSIDdanLapbulClick()
+{
+    if (refusedAsEmpty())
+        return;
+    const loan::BrowserRow row = currentRow();
+    const HeldLock lock(row.no_rekening);
+    if (!lock.held)
+        return;
+    const QString acc = QuotedStr(row.no_rekening);
+    try {
+        zdb::SqlQuery slik(MainConnection(),
+                           StatementPrefix() + QStringLiteral("SELECT * FROM %1.slik_kredit WHERE no_rekening=%2").arg(DbName, acc));
+        slik.openOrThrow();
+        auto col = [&](const char* c) { return slik.isEmpty() ? QString() : slik.text(QString::fromLatin1(c)); };
+        auto colDate = [&](const char* c) { return slik.isEmpty() ? QDate() : slik.date(QString::fromLatin1(c)); };
+
+        Tfr_EntryKreditLapbulSID form(this);
+        form.setWindowTitle(QStringLiteral("Koreksi Data Kredit LapBul dan SLIK"));
+        const QHash<QString, int> widths = columnWidths(DbName, QStringLiteral("slik_kredit"));
+        const std::pair<const char*, const char*> codes[] = {
+            {"slik_sifat_kredit", "kode_sifat_kredit"},
+            {"slik_jenis_kredit", "kode_jenis_kredit"},
+            {"slik_kode_skim", "kode_skim"},
+            {"slik_kategori_debitur", "kode_kategori_debitur"},
+            {"slik_jenis_penggunaan", "kode_jenis_penggunaan"},
+            {"slik_orientasi_penggunaan", "kode_orientasi_penggunaan"},
+            {"slik_sektor_ekonomi", "kode_sektor_ekonomi"},
+            {"slik_dati2", "kode_kab_kota"},
+            {"slik_jenis_suku_bunga", "jenis_suku_bunga"},
+            {"slik_program_pemerintah", "kredit_program_pemerintah"},
+            {"slik_take_over_dari", "takeover_dari"},
+            {"slik_sumber_dana", "sumber_dana"},
+            {"slik_kode_sebab_macet", "kode_sebab_macet"},
+            {"slik_kode_cara_restrukturisasi", "kode_cara_restrukturisasi_awal"},
+            {"slik_kode_kondisi", "kode_kondisi"},
+        };
+        for (const auto& [field, column] : codes)
+            limitTo(form.codeEdit(QString::fromLatin1(field)), widths, QString::fromLatin1(column));
+        limitTo(form.slik_kode_valuta, widths, QStringLiteral("kode_valuta"));
+        limitTo(form.slik_keterangan, widths, QStringLiteral("keterangan"));
+
+        form.nm_nasabah->setText(row.nama_nasabah);
+        form.no_rekening->setText(row.no_rekening);
+        auto preset = [&](const char* field, const QString& value) {
+            form.codeEdit(QString::fromLatin1(field))->setText(value);
+            form.codeExit(QString::fromLatin1(field));
+        };
+        for (int i = 0; i < 8; ++i)
+            preset(codes[i].first, col(codes[i].second));
+        if (!IsBlank(col("kode_valuta")))
+            form.slik_kode_valuta->setText(col("kode_valuta"));
+        for (int i = 8; i < 11; ++i)
+            preset(codes[i].first, col(codes[i].second));
+        preset("slik_sumber_dana",
+               IsBlank(col("sumber_dana")) ? GetParam(QStringLiteral("SLIK_KODE_LJK"), QString()) : col("sumber_dana"));
+
+        // The list shows the bank's class; the row takes it on the SLIK
+        // scale when it is written.
+        const QString kolek = GetSQLValue(
+            QStringLiteral("SELECT %1.get_kolek_bi(%2, %3)").arg(DbName, acc, SqlDate(loan::SlikReferenceDate())));
+        form.cb_slik_kolektiblitas->setCurrentIndex(std::clamp(IsBlank(kolek) ? 1 : kolek.toInt(), 1, 4) - 1);
+        form.cb_slik_kolektiblitas->setEnabled(false);
+        form.cb_slik_kolektiblitasExit();
+
+        preset("slik_kode_sebab_macet", col("kode_sebab_macet"));
+        form.slik_tgl_macet->setDate(IsBlank(col("kode_sebab_macet")) ? SystemDate : colDate("tanggal_macet"));
+        const int frequency = col("frekuensi_restrukturisasi").toInt();
+        form.slik_frek_restrukturisasi->setValue(std::max(0, frequency));
+        form.slik_frek_restrukturisasiChange();
+        if (frequency > 0) {
+            form.slik_tgl_restrukturisasi_awal->setDate(colDate("tanggal_restrukturisasi_awal"));
+            form.slik_tgl_restrukturisasi_akhir->setDate(colDate("tanggal_restrukturisasi_akhir"));
+            preset("slik_kode_cara_restrukturisasi", col("kode_cara_restrukturisasi_awal"));
+        } else {
+            form.slik_tgl_restrukturisasi_awal->setDate(SystemDate);
+            form.slik_tgl_restrukturisasi_akhir->setDate(SystemDate);
+            preset("slik_kode_cara_restrukturisasi", QString());
+        }
+        preset("slik_kode_kondisi", col("kode_kondisi"));
+        form.slik_tgl_kondisi->setDate(IsBlank(col("kode_kondisi")) ? SystemDate : colDate("tanggal_kondisi"));
+        form.slik_keterangan->setText(col("keterangan"));
+        form.MarkFieldsFilled();
+        form.setTag(0);
+        ExecModal(form);
+        if (form.Tag() != 2)
+            return;
+
+        // The row as this editor writes it: the class on the SLIK scale,
+        // negative arrears as 0, the macet date and cause only for class
+        // "5", no project value for usage "3", the office of the list.
+        const QString account = form.no_rekening->text();
+        const loan::rules::SlikFigures figures = loan::SlikFiguresOfLoan(account, true);
+        loan::rules::SlikRowInput r;
+        r.no_rekening = account;
+        loan::SlikStoredLoanInto(r, account);
+        auto code = [&](const char* field) { return form.codeEdit(QString::fromLatin1(field))->text(); };
+        r.kode_sifat_kredit = code("slik_sifat_kredit");
+        r.kode_jenis_kredit = code("slik_jenis_kredit");
+        r.kode_skim = code("slik_kode_skim");
+        r.kode_kategori_debitur = code("slik_kategori_debitur");
+        r.kode_jenis_penggunaan = code("slik_jenis_penggunaan");
+        r.kode_orientasi_penggunaan = code("slik_orientasi_penggunaan");
+        r.kode_sektor_ekonomi = code("slik_sektor_ekonomi");
+        r.kode_kab_kota = code("slik_dati2");
+        r.nilai_proyek = r.kode_jenis_penggunaan.trimmed() == u"3" ? Amount() : r.plafon;
+        r.kode_valuta = form.slik_kode_valuta->text();
+        r.jenis_suku_bunga = code("slik_jenis_suku_bunga");
+        r.kredit_program_pemerintah = code("slik_program_pemerintah");
+        r.takeover_dari = code("slik_take_over_dari");
+        r.sumber_dana = code("slik_sumber_dana");
+        r.macetNull = figures.kolek != u"5";
+        r.tanggal_macet = form.slik_tgl_macet->date();
+        r.kode_sebab_macet = code("slik_kode_sebab_macet");
+        r.frekuensi_restrukturisasi = form.slik_frek_restrukturisasi->value();
+        r.tanggal_restrukturisasi_awal = form.slik_tgl_restrukturisasi_awal->date();
+        r.tanggal_restrukturisasi_akhir = form.slik_tgl_restrukturisasi_akhir->date();
+        r.kode_cara_restrukturisasi = code("slik_kode_cara_restrukturisasi");
+        r.kode_kondisi = code("slik_kode_kondisi");
+        r.tanggal_kondisi = form.slik_tgl_kondisi->date();
+        r.keterangan = form.slik_keterangan->text();
+        r.kode_kantor_cabang = sandiCabang(kd_kantor->text());
+        const QString statement = loan::rules::SlikRowStatement(DbName, r, figures, &QuotedStr);
+        const QString log = UserLogStatement(
+            QString::fromLatin1(kFormName),
+            QStringLiteral("Edit Master Data SLIK OJK : Verifikasi=") + row.verifikasi + QStringLiteral(", No Rekening=")
+                + row.no_rekening + QStringLiteral(", Nama Nasabah=") + row.nama_nasabah + QStringLiteral(", Saldo Akhir=")
+                + row.pokok_saldo_akhir.toDisplay(2));
+        const QString failure = loan::InOneTransaction([&](zdb::SqlConnection& c) {
+            QString refusal = runIn(c, log);
+            return refusal.isEmpty() ? runIn(c, statement) : refusal;
+        });
+        if (!failure.isEmpty())
+            ShowMsg(2, QStringLiteral("Data SLIK gagal disimpan: ") + failure);
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+}
+
+// ---------------------------------------------------------------- collateral summary
+
+void Tfr_MasterDataKredit::MenuEditAgunanSIDClick()
+{
+    if (refusedAsEmpty())
+        return;
+    const loan::BrowserRow row = currentRow();
+    const HeldLock lock(row.no_rekening);
+    if (!lock.held)
+        return;
+    try {
+        zdb::SqlQuery stored(MainConnection(), StatementPrefix()
+                                                   + QStringLiteral("SELECT * FROM %1.vzent_master_kredit WHERE no_rekening=%2")
+                                                         .arg(DbName, QuotedStr(row.no_rekening)));
+        stored.openOrThrow();
+        if (stored.isEmpty()) {
+            ShowMsg(2, QStringLiteral("Data Masih Kosong !"));
+            return;
+        }
+        Tfr_EntryAgunanKreditSID form(this);
+        // The list table goes with the correction, whatever its end.
+        struct DropList {
+            ~DropList() { RunSQL(QStringLiteral("DROP TABLE IF EXISTS %1").arg(SidTempAgunanTable)); }
+        } dropList;
+        form.setWindowTitle(QStringLiteral("Koreksi Data Agunan Kredit SLIK"));
+        form.no_rekening->setText(stored.text(QStringLiteral("no_rekening")));
+        form.nm_nasabah->setText(row.nama_nasabah);
+        form.selectKind(stored.text(QStringLiteral("jenis_agunan")));
+        form.jml_quantum_agunan->setValue(int(stored.amount(QStringLiteral("kuantum_agunan")).wholePart()));
+        form.selectBinding(stored.text(QStringLiteral("ikatan_agunan")));
+        const QDate valued = stored.date(QStringLiteral("tgl_penilaian_agunan"));
+        form.tgl_penilaian->setDate(valued.isValid() ? valued : stored.date(QStringLiteral("tgl_realisasi")));
+        form.nilai_njop->setAmount(stored.amount(QStringLiteral("nilai_njop_agunan")));
+        form.nilai_taksasi->setAmount(stored.amount(QStringLiteral("nilai_taksasi_agunan")));
+        form.harga_pasar->setAmount(stored.amount(QStringLiteral("harga_pasar")));
+        form.nilai_apht->setAmount(stored.amount(QStringLiteral("nilai_apht_agunan")));
+        form.persen_dijamin->setAmount(stored.amount(QStringLiteral("persen_dijaminkan")));
+        // The records registered to this loan in its office only; one
+        // attached but registered to another account is not its own.
+        zdb::SqlQuery fill(MainConnection(), StatementPrefix()
+                                                 + QStringLiteral("INSERT INTO %1 SELECT * FROM %2.`kre_agunan` WHERE agunan_id<>'' "
+                                                                  "AND kode_kantor=:k AND no_rekening_agunan=:r")
+                                                       .arg(SidTempAgunanTable, DbName));
+        fill.bindValue(QStringLiteral("k"), stored.text(QStringLiteral("kode_kantor")));
+        fill.bindValue(QStringLiteral("r"), row.no_rekening);
+        if (!fill.exec()) {
+            ShowMsg(2, fill.errorText());
+            return;
+        }
+        form.refreshList();
+        form.MarkFieldsFilled();
+        form.setTag(0);
+        ExecModal(form);
+        if (form.Tag() != 2)
+            return;
+
+        const QString log = UserLogStatement(
+            QString::fromLatin1(kFormName),
+            QStringLiteral("Edit Master Data Kredit SLIK : Verifikasi=") + row.verifikasi + QStringLiteral(", No Rekening=")
+                + row.no_rekening + QStringLiteral(", Nama Nasabah=") + row.nama_nasabah + QStringLiteral(", Saldo Akhir=")
+                + row.pokok_saldo_akhir.toDisplay(2));
+        const QString failure = loan::InOneTransaction([&](zdb::SqlConnection& c) -> QString {
+            if (const QString refusal = runIn(c, log); !refusal.isEmpty())
+                return refusal;
+            zdb::SqlQuery update(&c, StatementPrefix()
+                                         + QStringLiteral("UPDATE %1.kredit SET jenis_agunan=:jenis, kuantum_agunan=:kuantum, "
+                                                          "ikatan_agunan=:ikatan, tgl_penilaian_agunan=:tgl, nilai_njop_agunan=:njop, "
+                                                          "nilai_taksasi_agunan=:taksasi, harga_pasar=:pasar, nilai_apht_agunan=:apht, "
+                                                          "persen_dijaminkan=:persen WHERE no_rekening=:r")
+                                               .arg(DbName));
+            update.bindValue(QStringLiteral("jenis"), form.kind());
+            update.bindValue(QStringLiteral("kuantum"), form.jml_quantum_agunan->value());
+            update.bindValue(QStringLiteral("ikatan"), form.binding());
+            update.bindValue(QStringLiteral("tgl"), form.tgl_penilaian->date());
+            update.bindValue(QStringLiteral("njop"), form.nilai_njop->amount().toSql(2));
+            update.bindValue(QStringLiteral("taksasi"), form.nilai_taksasi->amount().toSql(2));
+            update.bindValue(QStringLiteral("pasar"), form.harga_pasar->amount().toSql(2));
+            update.bindValue(QStringLiteral("apht"), form.nilai_apht->amount().toSql(2));
+            update.bindValue(QStringLiteral("persen"), form.persen_dijamin->amount().toSql(4));
+            update.bindValue(QStringLiteral("r"), form.no_rekening->text());
+            return update.exec() ? QString() : update.errorText();
+        });
+        if (!failure.isEmpty())
+            ShowMsg(2, QStringLiteral("Data agunan SLIK gagal disimpan: ") + failure);
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+}
+
+// ---------------------------------------------------------------- APOLO
+
+void Tfr_MasterDataKredit::MenuEditApoloClick()
+{
+    if (listEmpty()) {
+        ShowMsg(2, QStringLiteral("Maaf, Tdak ada data...!"));
+        return;
+    }
+    const loan::BrowserRow row = currentRow();
+    // The APOLO row is corrected under the loan's lock too: a change of the
+    // loan saved meanwhile rewrites the same row.
+    const HeldLock lock(row.no_rekening);
+    if (!lock.held)
+        return;
+    try {
+        const QString acc = QuotedStr(row.no_rekening);
+        zdb::SqlQuery stored(MainConnection(), StatementPrefix()
+                                                   + QStringLiteral("SELECT no_rekening, nasabah_id, kode_kantor FROM "
+                                                                    "%1.vzent_master_kredit WHERE no_rekening=%2")
+                                                         .arg(DbName, acc));
+        stored.openOrThrow();
+        zdb::SqlQuery apolo(MainConnection(), StatementPrefix()
+                                                  + QStringLiteral("SELECT * FROM %1.apolo_f0600_kredit WHERE no_rekening=%2").arg(DbName, acc));
+        apolo.openOrThrow();
+
+        Tfr_EntrykreditFormApolo0600 form(this);
+        Apolo0600Mode = QStringLiteral("2");
+        form.OpenedAccount = row.no_rekening;
+        const QHash<QString, int> widths = columnWidths(DbName, QStringLiteral("apolo_f0600_kredit"));
+        for (const Tfr_EntrykreditFormApolo0600::Field& f : Tfr_EntrykreditFormApolo0600::Fields())
+            if (f.kind == Tfr_EntrykreditFormApolo0600::Kind::Code || QLatin1String(f.name) == u"kode_kelompok_kredit")
+                limitTo(form.edit(QString::fromLatin1(f.name)), widths, QString::fromLatin1(f.column));
+
+        const QString customer = stored.text(QStringLiteral("nasabah_id"));
+        form.edit(QStringLiteral("nomor_cif"))->setText(customer);
+        form.edit(QStringLiteral("sandi_kantor"))->setText(sandiCabang(stored.text(QStringLiteral("kode_kantor"))));
+        form.CodeExit(QStringLiteral("sandi_kantor"));
+        form.edit(QStringLiteral("no_rekening"))->setText(stored.text(QStringLiteral("no_rekening")));
+        form.edit(QStringLiteral("no_identitas"))
+            ->setText(GetSQLValue(QStringLiteral("SELECT no_id FROM %1.nasabah WHERE nasabah_id=%2").arg(DbName, QuotedStr(customer))));
+        form.FillFromRow(apolo);
+        form.setTag(0);
+        ExecModal(form);
+        if (form.Tag() != 2)
+            return;
+        const QString statement = loan::rules::ApoloRowStatement(DbName, form.RowValues(&QuotedStr));
+        const QString failure = loan::InOneTransaction([&](zdb::SqlConnection& c) { return runIn(c, statement); });
+        if (!failure.isEmpty())
+            ShowMsg(2, QStringLiteral("Data APOLO gagal disimpan: ") + failure);
+        bt_refreshClick();
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+}
