@@ -200,7 +200,7 @@ PaymentStart TakePaymentStart()
     return s;
 }
 
-QString PaymentRowInsert(const rules::PaymentRow& p)
+QString PaymentRowInsert(const rules::PaymentRow& p, bool accrualShare)
 {
     const rules::PaymentParts& x = p.parts;
     const QString v = p.verified ? QStringLiteral("1") : QStringLiteral("0");
@@ -218,7 +218,7 @@ QString PaymentRowInsert(const rules::PaymentRow& p)
                        // The principal left before the payment, as the guard read it under its lock.
                        QStringLiteral("IF(@kre_sisa_pokok - %1 = 0, 'Y', 'T')").arg(x.pokok.toSql()),
                        QString::number(p.angsuran_ke), x.pokok.toSql(), x.disc_pokok.toSql(), x.bunga.toSql(),
-                       x.disc_bunga.toSql(), QStringLiteral("@kre_bunga_yad"), x.denda.toSql(),
+                       x.disc_bunga.toSql(), accrualShare ? QStringLiteral("@kre_bunga_yad") : QStringLiteral("0"), x.denda.toSql(),
                        rules::CappedPenaltyDiscount(x).toSql(), x.adm.toSql(), x.biaya_tagih.toSql(), x.tab.toSql(),
                        QuotedStr(p.keterangan), v, QuotedStr(p.userid), QuotedStr(p.kode_trans),
                        QuotedStr(p.kode_trans == rules::KodeTabungan ? p.no_rekening_tabungan : QString()), QuotedStr(p.tob),
@@ -286,11 +286,12 @@ QStringList PaymentScript(const rules::PaymentRow& p, const rules::SavingsLegFac
     if (rules::NeedsDebitLeg(row, legs))
         script << QStringLiteral("CALL %1.sp_TabKunciSaldo(%2, %3, %4, 1);")
                       .arg(DbName, QuotedStr(legs.paying_account), SqlDate(row.tgl_trans), row.total().toSql());
-    script << (x.accrualShare ? QStringLiteral("SET @kre_bunga_yad = %1.kre_bunga_yad_angsuran(%2, %3, %4, %5);")
-                                    .arg(DbName, account, SqlDate(row.tgl_trans), QString::number(row.kretrans_id),
-                                         row.parts.bunga.toSql())
-                              : QStringLiteral("SET @kre_bunga_yad = 0;"));
-    script << PaymentRowInsert(row);
+    // Without an accrued share the row's bunga_yad is 0 and nothing reads
+    // the share's session variable.
+    if (x.accrualShare)
+        script << QStringLiteral("SET @kre_bunga_yad = %1.kre_bunga_yad_angsuran(%2, %3, %4, %5);")
+                      .arg(DbName, account, SqlDate(row.tgl_trans), QString::number(row.kretrans_id), row.parts.bunga.toSql());
+    script << PaymentRowInsert(row, x.accrualShare);
     script << x.afterRow;
     // The accrued interest this payment settles is reversed at once, so a
     // later payment of the month does not settle it again and the accrual

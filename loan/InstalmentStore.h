@@ -122,9 +122,10 @@ struct AccrualReversal {
 };
 QString AccrualReversalInsert(const AccrualReversal& r);
 
-// The kretrans insert of the payment row; pelunasan and bunga_yad are taken
-// from the guard's and the share's session variables.
-QString PaymentRowInsert(const rules::PaymentRow& p);
+// The kretrans insert of the payment row; pelunasan is taken from the
+// guard's session variable, bunga_yad from the share's (0 without an
+// accrued share).
+QString PaymentRowInsert(const rules::PaymentRow& p, bool accrualShare);
 QStringList PaymentScript(const rules::PaymentRow& p, const rules::SavingsLegFacts& legs, const PaymentStart& start,
                           const PaymentExtras& x);
 // Runs it as `action`'s save, the server's reason before the question;

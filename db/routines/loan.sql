@@ -445,8 +445,8 @@ CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_aka_kre(p_modul VARCHAR(
 MODIFIES SQL DATA
 posting: BEGIN
   DECLARE v_found INT DEFAULT 0;
-  DECLARE v_rek, v_rek_tab, v_ob, v_kantor, v_kantor_rek, v_kantor_tab, v_kantor_tawab, v_kantor_disc, v_integrasi,
-          v_userid VARCHAR(30);
+  DECLARE v_rek, v_rek_tab, v_rek_tawab, v_ob, v_kantor, v_kantor_rek, v_kantor_tab, v_kantor_tawab, v_kantor_disc,
+          v_integrasi, v_userid VARCHAR(30);
   DECLARE v_kode, v_modul, v_my_kode VARCHAR(10);
   DECLARE v_kuitansi VARCHAR(50);
   DECLARE v_ket VARCHAR(255);
@@ -461,7 +461,10 @@ posting: BEGIN
 
   DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_found = 0;
 
-  -- The row, its loan's accounts and the settings in one read.
+  -- The row, its loan's accounts, the teller's cash account and whether
+  -- the row has a journal already (posted again: rewritten in place), in
+  -- one read; each join by a unique key but the journal's, of which the
+  -- first will do.
   SET v_found = 1;
   SELECT t.no_rekening, t.no_rekening_tabungan, t.kode_perk_ob, t.kode_kantor, t.kode_trans, t.my_kode_trans,
          IFNULL(t.modul_id_source, ''), t.kuitansi, t.keterangan, t.userid, t.tgl_trans, t.pokok, t.bunga, t.bunga_yad,
@@ -469,34 +472,22 @@ posting: BEGIN
          IFNULL(k.kode_kantor, t.kode_kantor), IFNULL(k.kode_integrasi, ''), IFNULL(i.kode_perk_kredit, ''),
          IFNULL(i.kode_perk_bunga, ''), IFNULL(i.kode_perk_bunga_yad, ''), IFNULL(i.kode_perk_denda, ''),
          IFNULL(i.kode_perk_tawab, ''), IFNULL(i.kode_perk_adm_lainnya1, ''), IFNULL(i.kode_perk_disc_denda, ''),
-         IFNULL(i.kode_perk_diskon, ''),
-         IFNULL((SELECT u.kode_perk_kas FROM ${DbName}.`user` u WHERE u.user_id = t.userid LIMIT 1), ''),
-         IFNULL(ti.kode_perk_hutang_pokok, ''),
-         -- The savings legs stand in the books of the savings account's office.
-         IFNULL(bt.kode_kantor, t.kode_kantor), IFNULL(bw.kode_kantor, IFNULL(k.kode_kantor, t.kode_kantor)),
-         IFNULL(TRIM(pp.`value`), '401010302'), IFNULL(TRIM(pd.`value`), '5019909'),
-         -- A discount credited to savings: the amount of its "102" rows
-         -- (their accounts are read below when there is one).
-         COALESCE((SELECT SUM(d.pokok) FROM ${DbName}.tabtrans d
-                    WHERE d.modul_id_source = 'KRE' AND d.trans_id_source = p_kretrans_id AND d.kode_trans = '102'), 0),
-         -- Whether the row has a journal already (posted again: rewritten in place).
-         EXISTS (SELECT 1 FROM ${DbName}.transaksi_master m
-                  WHERE m.modul_id_source = p_modul AND m.trans_id_source = v_sumber)
+         IFNULL(i.kode_perk_diskon, ''), IFNULL(u.kode_perk_kas, ''), k.norek_tawab, m.trans_id IS NOT NULL,
+         -- Until read below for a row that has them: the savings account's
+         -- office, the compulsory savings' office and the two settings.
+         t.kode_kantor, IFNULL(k.kode_kantor, t.kode_kantor), '401010302', '5019909'
     INTO v_rek, v_rek_tab, v_ob, v_kantor, v_kode, v_my_kode, v_modul, v_kuitansi, v_ket, v_userid, v_tgl, v_pokok,
          v_bunga, v_bunga_yad, v_denda, v_adm, v_adm1, v_tab, v_disc_denda, v_discount, v_disc_pokok, v_disc_bunga,
          v_kantor_rek, v_integrasi, v_kredit, v_perk_bunga, v_perk_yad, v_perk_denda, v_tawab, v_adm_tagih,
-         v_perk_disc_denda, v_perk_diskon, v_kas, v_tabungan, v_kantor_tab, v_kantor_tawab, v_pinalty, v_perk_discount,
-         v_disc_tab, v_dijurnal
+         v_perk_disc_denda, v_perk_diskon, v_kas, v_rek_tawab, v_dijurnal, v_kantor_tab, v_kantor_tawab, v_pinalty,
+         v_perk_discount
     FROM ${DbName}.kretrans t
     LEFT JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
     LEFT JOIN ${DbName}.kre_integrasi i ON i.kode_integrasi = k.kode_integrasi
-    -- Each by its primary key: at most one row apiece.
-    LEFT JOIN ${DbName}.tabung bt ON bt.no_rekening = t.no_rekening_tabungan
-    LEFT JOIN ${DbName}.tab_integrasi ti ON ti.kode_integrasi = bt.kode_integrasi
-    LEFT JOIN ${DbName}.tabung bw ON bw.no_rekening = k.norek_tawab
-    LEFT JOIN ${DbName}.parameter pp ON pp.id = CONCAT('KRE_KODE_PERK_PINALTY', IFNULL(k.kode_integrasi, ''))
-    LEFT JOIN ${DbName}.parameter pd ON pd.id = 'KODE_PERK_BIAYA_POTONGAN_ANGSURAN'
-   WHERE t.kretrans_id = p_kretrans_id;
+    LEFT JOIN ${DbName}.`user` u ON u.user_id = t.userid
+    LEFT JOIN ${DbName}.transaksi_master m ON m.modul_id_source = p_modul AND m.trans_id_source = v_sumber
+   WHERE t.kretrans_id = p_kretrans_id
+   LIMIT 1;
   IF v_found = 0 THEN
     SET v_alasan = CONCAT('Transaksi kredit ', p_kretrans_id, ' tidak ada...!');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
@@ -507,6 +498,34 @@ posting: BEGIN
   IF FLOOR(v_my_kode / 100) <> 3 THEN
     SET v_alasan = CONCAT('Kode transaksi kredit ', v_my_kode, ' tidak dapat diposting...!');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  -- What only some rows need, read when the row has it.
+  IF v_kode = '310' OR v_tab <> 0 OR v_adm <> 0 OR v_discount <> 0 THEN
+    -- A payment from savings: the account's liability and office (its leg
+    -- stands in the books of the savings account's office).
+    IF v_kode = '310' THEN
+      SELECT IFNULL(MAX(ti.kode_perk_hutang_pokok), ''), IFNULL(MAX(bt.kode_kantor), v_kantor) INTO v_tabungan, v_kantor_tab
+        FROM ${DbName}.tabung bt
+        LEFT JOIN ${DbName}.tab_integrasi ti ON ti.kode_integrasi = bt.kode_integrasi
+       WHERE bt.no_rekening = v_rek_tab;
+    END IF;
+    -- Compulsory savings: the office of the loan's savings account.
+    IF v_tab <> 0 THEN
+      SELECT IFNULL(MAX(kode_kantor), v_kantor_rek) INTO v_kantor_tawab FROM ${DbName}.tabung WHERE no_rekening = v_rek_tawab;
+    END IF;
+    IF v_adm <> 0 THEN
+      SELECT IFNULL(MAX(TRIM(`value`)), v_pinalty) INTO v_pinalty FROM ${DbName}.parameter
+       WHERE id = CONCAT('KRE_KODE_PERK_PINALTY', v_integrasi);
+    END IF;
+    -- An instalment discount, and the part of it credited to savings: the
+    -- amount of the payment's "102" rows, which its save writes only with a
+    -- discount (their accounts are read below when there is one).
+    IF v_discount <> 0 THEN
+      SELECT IFNULL(MAX(TRIM(`value`)), v_perk_discount) INTO v_perk_discount FROM ${DbName}.parameter
+       WHERE id = 'KODE_PERK_BIAYA_POTONGAN_ANGSURAN';
+      SELECT COALESCE(SUM(d.pokok), 0) INTO v_disc_tab FROM ${DbName}.tabtrans d
+       WHERE d.modul_id_source = 'KRE' AND d.trans_id_source = p_kretrans_id AND d.kode_trans = '102';
+    END IF;
   END IF;
   SET v_disc_denda = LEAST(v_disc_denda, GREATEST(v_denda, 0));
   SET v_total = v_pokok + v_bunga + v_denda + v_adm + v_tab + v_adm1 - v_disc_denda - v_discount - v_disc_pokok - v_disc_bunga;
@@ -584,23 +603,34 @@ posting: BEGIN
                                               trans_id_source, userid, kode_kantor, waktu)
       VALUES (v_id, 'KRE', v_kuitansi, v_tgl, v_ket, p_modul, p_kretrans_id, v_userid, v_kantor, NOW());
       -- The lines' triggers leave the totals to the one update after them.
-      -- Line n of the journal is row n of the sequence table.
       SET @zentara_saldo_per_set = 1;
-      INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, keterangan, kode_kantor_detail)
-      SELECT NEXT VALUE FOR ${DbName}.seq_next_id, v_id, l.kode_perk, l.debet, l.kredit, v_ket, l.kantor
-        FROM (SELECT s.seq,
-                     ELT(s.seq, v_a1, v_a2, v_a3, v_a4, v_a5, v_a6, v_a7, v_a8, v_a9, v_a10, v_a11, v_a12, v_a13, v_a14)
-                       AS kode_perk,
-                     CASE s.seq WHEN 1 THEN v_total WHEN 2 THEN v_disc_denda WHEN 3 THEN v_discount WHEN 4 THEN v_disc_pokok
-                                WHEN 5 THEN v_disc_bunga WHEN 13 THEN v_disc_tab ELSE v_nol END AS debet,
-                     CASE s.seq WHEN 6 THEN v_pokok WHEN 7 THEN v_bunga - v_bunga_yad WHEN 8 THEN v_bunga_yad
-                                WHEN 9 THEN v_denda WHEN 10 THEN v_adm WHEN 11 THEN v_tab WHEN 12 THEN v_adm1
-                                WHEN 14 THEN v_disc_tab ELSE v_nol END AS kredit,
-                     CASE s.seq WHEN 1 THEN IF(v_kode = '310', v_kantor_tab, v_kantor) WHEN 11 THEN v_kantor_tawab
-                                WHEN 14 THEN v_kantor_disc ELSE v_kantor_rek END AS kantor
-                FROM ${DbName}.seq_1_to_14 s) l
-       WHERE l.kode_perk IS NOT NULL
-       ORDER BY l.seq;
+      -- Most payments have the three lines of money in, principal and
+      -- interest: these go in as they are, the others by their numbers.
+      IF v_a1 IS NOT NULL AND v_a6 IS NOT NULL AND v_a7 IS NOT NULL
+         AND COALESCE(v_a2, v_a3, v_a4, v_a5, v_a8, v_a9, v_a10, v_a11, v_a12, v_a13, v_a14) IS NULL THEN
+        INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+        VALUES (NEXT VALUE FOR ${DbName}.seq_next_id, v_id, v_a1, v_total, v_nol, v_ket,
+                IF(v_kode = '310', v_kantor_tab, v_kantor)),
+               (NEXT VALUE FOR ${DbName}.seq_next_id, v_id, v_a6, v_nol, v_pokok, v_ket, v_kantor_rek),
+               (NEXT VALUE FOR ${DbName}.seq_next_id, v_id, v_a7, v_nol, v_bunga - v_bunga_yad, v_ket, v_kantor_rek);
+      ELSE
+        -- Line n of the journal is row n of the sequence table.
+        INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+        SELECT NEXT VALUE FOR ${DbName}.seq_next_id, v_id, l.kode_perk, l.debet, l.kredit, v_ket, l.kantor
+          FROM (SELECT s.seq,
+                       ELT(s.seq, v_a1, v_a2, v_a3, v_a4, v_a5, v_a6, v_a7, v_a8, v_a9, v_a10, v_a11, v_a12, v_a13, v_a14)
+                         AS kode_perk,
+                       CASE s.seq WHEN 1 THEN v_total WHEN 2 THEN v_disc_denda WHEN 3 THEN v_discount WHEN 4 THEN v_disc_pokok
+                                  WHEN 5 THEN v_disc_bunga WHEN 13 THEN v_disc_tab ELSE v_nol END AS debet,
+                       CASE s.seq WHEN 6 THEN v_pokok WHEN 7 THEN v_bunga - v_bunga_yad WHEN 8 THEN v_bunga_yad
+                                  WHEN 9 THEN v_denda WHEN 10 THEN v_adm WHEN 11 THEN v_tab WHEN 12 THEN v_adm1
+                                  WHEN 14 THEN v_disc_tab ELSE v_nol END AS kredit,
+                       CASE s.seq WHEN 1 THEN IF(v_kode = '310', v_kantor_tab, v_kantor) WHEN 11 THEN v_kantor_tawab
+                                  WHEN 14 THEN v_kantor_disc ELSE v_kantor_rek END AS kantor
+                  FROM ${DbName}.seq_1_to_14 s) l
+         WHERE l.kode_perk IS NOT NULL
+         ORDER BY l.seq;
+      END IF;
       SET @zentara_saldo_per_set = NULL;
       -- The totals of every account of the journal in one statement, by
       -- the key range locked above; saldo_akhir from the new totals

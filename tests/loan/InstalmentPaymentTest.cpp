@@ -478,3 +478,62 @@ TEST_F(InstalmentPayment, PaidFromSavingsOfAnotherBranchEachBranchBooksItsOwnLeg
                         .arg(DbName)),
               QStringLiteral("KODE_PERK_AKA_001=21201,KODE_PERK_AKA_010=21201"));
 }
+
+// The legs only some payments have (a savings account paying or taking an
+// instalment discount back, an early-payoff penalty, accounts named by the
+// settings) are read by the posting only for the rows that have them: the
+// server's journal of each is the one the screen works out from the same
+// accounts.
+TEST_F(InstalmentPayment, TheJournalOfEachLegIsTheOneTheScreenWorksOut)
+{
+    savtest::setParam(QStringLiteral("KODE_PERK_BIAYA_POTONGAN_ANGSURAN"), QStringLiteral("5010104"));
+    savtest::setParam(QStringLiteral("KRE_KODE_PERK_PINALTY01"), QStringLiteral("4020105"));
+    struct Case {
+        const char* name;
+        QString kode_trans;
+        const char* disc_angsuran;
+        const char* adm;
+        bool paidFromSavings;
+    };
+    const Case cases[] = {
+        {"cash, the instalment discount credited to savings", lr::KodeTunai, "10000", "0", true},
+        {"cash with an early-payoff penalty", lr::KodeTunai, "0", "25000", false},
+        {"from savings, discount and penalty", lr::KodeTabungan, "5000", "2500", true},
+    };
+    const QString kodeIntegrasi =
+        value(QStringLiteral("SELECT kode_integrasi FROM %1.kredit WHERE no_rekening=%2").arg(DbName, q(kRunningLoan)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A part of the first instalment each time: the paying account
+        // covers all three.
+        lr::PaymentRow p = cashInstalmentRow(1);
+        p.parts.pokok = rupiah("100000");
+        p.parts.bunga = rupiah("10000");
+        p.kode_trans = c.kode_trans;
+        p.parts.disc_angsuran = rupiah(c.disc_angsuran);
+        p.parts.adm = rupiah(c.adm);
+        lr::SavingsLegFacts legs;
+        if (c.paidFromSavings) {
+            legs.paying_account = QStringLiteral("001.000103");
+            legs.kode_kantor_paying = QStringLiteral("001");
+        }
+        if (c.kode_trans == lr::KodeTabungan) {
+            p.no_rekening_tabungan = legs.paying_account;
+            p.tgl_transfer = p.tgl_trans;
+        }
+        const loan::PaymentStart start = loan::TakePaymentStart();
+        ASSERT_TRUE(SaveScriptWithRetry(loan::PaymentScript(p, legs, start, {}), QStringLiteral("test")));
+        p.kretrans_id = start.kretrans_id;
+        const lr::PaymentAccounts accounts = loan::ReadPaymentAccounts(kodeIntegrasi, legs.paying_account, QStringLiteral("1010101"));
+        const QStringList expected = linesText(lr::PaymentJournal(p, accounts, lr::NeedsDiscountLeg(p, legs)));
+        EXPECT_EQ(loanJournal(start.kretrans_id), expected);
+        // The accounts named by the settings, not their defaults.
+        if (!p.parts.disc_angsuran.isZero())
+            EXPECT_TRUE(expected.contains(QStringLiteral("5010104 D %1.00").arg(QString::fromLatin1(c.disc_angsuran))));
+        if (!p.parts.adm.isZero())
+            EXPECT_TRUE(expected.contains(QStringLiteral("4020105 K %1.00").arg(QString::fromLatin1(c.adm))));
+    }
+    EXPECT_EQ(loanBalance(kRunningLoan), rupiah("2700000"));
+    savtest::setParam(QStringLiteral("KODE_PERK_BIAYA_POTONGAN_ANGSURAN"), QStringLiteral("5019909"));
+    savtest::setParam(QStringLiteral("KRE_KODE_PERK_PINALTY01"), QStringLiteral("401010302"));
+}
