@@ -87,6 +87,11 @@ void ShowLoanAccount(const LoanAccountGroup& g, const loan::PaymentLoan& l)
     g.nm_group3->setText(l.kode_group3 + QStringLiteral(" - ") + l.deskripsi_group3);
 }
 
+loan::rules::TerminalFlags TerminalFlagsOf(const loan::PaymentLoan& l)
+{
+    return {l.found, l.verifikasi, l.debius, l.ayda, l.hapus_tagih, l.pokok_saldo_akhir};
+}
+
 bool ShowPayingSavings(QWidget* owner, const PayingSavingsFields& f)
 {
     const QString account = f.account->text().trimmed();

@@ -4,6 +4,7 @@
 // account with its picker button and the loan's facts, shown read-only.
 
 #include "loan/InstalmentStore.h"
+#include "loan/rules/TerminalStates.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -26,6 +27,9 @@ struct LoanAccountGroup {
 // The group with its controls under their given names; `no_rekening` is a
 // required field (Tag 1).
 LoanAccountGroup MakeLoanAccountGroup(QWidget* parent);
+// The terminal-state facts of a loan the postings' refusals read.
+loan::rules::TerminalFlags TerminalFlagsOf(const loan::PaymentLoan& l);
+
 // The loan's facts into the group (the account number included).
 void ShowLoanAccount(const LoanAccountGroup& g, const loan::PaymentLoan& l);
 

@@ -54,14 +54,22 @@ std::optional<QString> LoanGLAccountName(const QString& code, bool detailAlsoWhe
     return AccountName(code);
 }
 
-void WarnPaidToday(const QString& no_rekening, const QDate& date)
+bool HasLoanRowsOn(const QString& no_rekening, const QDate& date, const QString& rows)
 {
-    if (GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans=300 "
-                                   "AND tgl_trans=%3")
-                        .arg(DbName, QuotedStr(no_rekening), SqlDate(date)))
-        != u"0")
-        ShowMsg(2, QStringLiteral("Nomor Rekening ") + no_rekening
-                       + QStringLiteral(" tersebut sudah pernah melakukan transaksi pada hari ini...!"));
+    return GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.kretrans WHERE no_rekening=%2 %3 AND tgl_trans=%4")
+                           .arg(DbName, QuotedStr(no_rekening), rows, SqlDate(date)))
+        != u"0";
+}
+
+QString PaidTodayText(const QString& no_rekening)
+{
+    return QStringLiteral("Nomor Rekening ") + no_rekening + QStringLiteral(" tersebut sudah pernah melakukan transaksi pada hari ini...!");
+}
+
+void WarnPaidToday(const QString& no_rekening, const QDate& date, const QString& rows)
+{
+    if (HasLoanRowsOn(no_rekening, date, rows))
+        ShowMsg(2, PaidTodayText(no_rekening));
 }
 
 }  // namespace loandesk

@@ -29,7 +29,13 @@ bool LoanGLAccountAllowed(const QString& code, bool detailAlsoWhenLimited);
 // after the teller was told why not.
 std::optional<QString> LoanGLAccountName(const QString& code, bool detailAlsoWhenLimited);
 
-// Warns (without stopping) when the loan already has an instalment payment dated `date`.
-void WarnPaidToday(const QString& no_rekening, const QDate& date);
+// The loan has transactions dated `date` that meet `rows` (program text such
+// as "AND my_kode_trans=900"; empty for any transaction).
+bool HasLoanRowsOn(const QString& no_rekening, const QDate& date, const QString& rows);
+// "Nomor Rekening … tersebut sudah pernah melakukan transaksi pada hari ini...!"
+QString PaidTodayText(const QString& no_rekening);
+// Warns (without stopping) when the loan already has such transactions dated
+// `date`; by default an instalment payment.
+void WarnPaidToday(const QString& no_rekening, const QDate& date, const QString& rows = QStringLiteral("AND my_kode_trans=300"));
 
 }  // namespace loandesk

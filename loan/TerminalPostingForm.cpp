@@ -11,6 +11,7 @@
 #include "core/pickers/DaftarKredit.h"
 #include "core/pickers/GridSettings.h"
 #include "ledger/rules/JournalRules.h"
+#include "loan/LoanDeskSteps.h"
 #include "loan/DaftarRiwayatKredit.h"
 #include "loan/rules/TerminalStates.h"
 #include "loan/LoanAccountGroup.h"
@@ -235,22 +236,8 @@ void TerminalPostingForm::resetScreen()
 
 void TerminalPostingForm::sameDayWarning()
 {
-    const QString account = loan_.no_rekening;
-    if (GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.kretrans WHERE no_rekening=%2 AND %3 AND tgl_trans=%4")
-                        .arg(DbName, QuotedStr(account), sameDayRows(), SqlDate(SystemDate)))
-        != u"0")
-        ShowMsg(2, QStringLiteral("Nomor Rekening ") + account
-                       + QStringLiteral(" tersebut sudah pernah melakukan transaksi pada hari ini...!"));
+    loandesk::WarnPaidToday(loan_.no_rekening, SystemDate, QStringLiteral("AND ") + sameDayRows());
 }
-
-namespace {
-
-rules::TerminalFlags flagsOf(const loan::PaymentLoan& l)
-{
-    return {l.found, l.verifikasi, l.debius, l.ayda, l.hapus_tagih, l.pokok_saldo_akhir};
-}
-
-}  // namespace
 
 void TerminalPostingForm::no_rekeningExit()
 {
@@ -265,7 +252,7 @@ void TerminalPostingForm::no_rekeningExit()
         if (account == loan_.no_rekening)
             return;  // the loan shown already
         const loan::PaymentLoan l = loan::ReadPaymentLoan(account);
-        if (const auto refusal = loanRefusal(flagsOf(l))) {
+        if (const auto refusal = loanRefusal(TerminalFlagsOf(l))) {
             ShowMsg(2, *refusal);
             if (isVisible())
                 no_rekening->setFocus();
@@ -295,7 +282,7 @@ void TerminalPostingForm::bt_search_rekClick()
         // The loan as it stands now: another workstation may have written
         // it off since the list was read.
         const loan::PaymentLoan l = loan::ReadPaymentLoan(account);
-        if (const auto refusal = loanRefusal(flagsOf(l))) {
+        if (const auto refusal = loanRefusal(TerminalFlagsOf(l))) {
             ShowMsg(2, *refusal);
             return;
         }

@@ -15,6 +15,7 @@
 #include "core/pickers/DaftarPerkiraan.h"
 #include "core/pickers/DaftarTabungan.h"
 #include "core/pickers/GridSettings.h"
+#include "loan/LoanDeskSteps.h"
 #include "loan/DaftarRiwayatKredit.h"
 #include "loan/DisbursementStore.h"
 #include "loan/InstalmentPrints.h"
@@ -370,24 +371,6 @@ void Tfr_TransaksiAngsuranKreditWO::bt_resetClick()
 
 // ---------------------------------------------------------------- the loan
 
-namespace {
-
-rules::TerminalFlags flagsOf(const loan::PaymentLoan& l)
-{
-    return {l.found, l.verifikasi, l.debius, l.ayda, l.hapus_tagih, l.pokok_saldo_akhir};
-}
-
-void sameDayWarning(const QString& account, const QString& rows)
-{
-    if (GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.kretrans WHERE no_rekening=%2 %3 AND tgl_trans=%4")
-                        .arg(DbName, QuotedStr(account), rows, SqlDate(SystemDate)))
-        != u"0")
-        ShowMsg(2, QStringLiteral("Nomor Rekening ") + account
-                       + QStringLiteral(" tersebut sudah pernah melakukan transaksi pada hari ini...!"));
-}
-
-}  // namespace
-
 void Tfr_TransaksiAngsuranKreditWO::no_rekeningExit()
 {
     const QString account = no_rekening->text().trimmed();
@@ -400,13 +383,13 @@ void Tfr_TransaksiAngsuranKreditWO::no_rekeningExit()
         if (account == loan_.no_rekening)
             return;
         const loan::PaymentLoan l = loan::ReadPaymentLoan(account);
-        if (const auto refusal = rules::RecoveryRefusal(flagsOf(l))) {
+        if (const auto refusal = rules::RecoveryRefusal(TerminalFlagsOf(l))) {
             ShowMsg(2, *refusal);
             if (isVisible())
                 no_rekening->setFocus();
             return;
         }
-        sameDayWarning(account, QString());
+        loandesk::WarnPaidToday(account, SystemDate, QString());
         showLoan(l, QString());
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
@@ -429,12 +412,12 @@ void Tfr_TransaksiAngsuranKreditWO::bt_search_rekClick()
     picker.reset();
     try {
         const loan::PaymentLoan l = loan::ReadPaymentLoan(account);
-        if (const auto refusal = rules::RecoveryRefusal(flagsOf(l))) {
+        if (const auto refusal = rules::RecoveryRefusal(TerminalFlagsOf(l))) {
             ShowMsg(2, *refusal);
             return;
         }
         showLoan(l, l.kode_group3);
-        sameDayWarning(account, QStringLiteral("AND my_kode_trans=900"));
+        loandesk::WarnPaidToday(account, SystemDate, QStringLiteral("AND my_kode_trans=900"));
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }

@@ -13,6 +13,8 @@
 #include "core/pickers/GridSettings.h"
 #include "platform/db/SqlQuery.h"
 #include "savings/SavingsWidgets.h"
+#include "loan/LoanAccountGroup.h"
+#include "loan/LoanDeskSteps.h"
 #include "security/Otorisasi.h"
 
 #include <QFormLayout>
@@ -144,27 +146,6 @@ void Tfr_TransaksiKreditHapusTagih::bt_resetClick()
     FormCreate();
 }
 
-namespace {
-
-rules::TerminalFlags flagsOf(const loan::PaymentLoan& l)
-{
-    return {l.found, l.verifikasi, l.debius, l.ayda, l.hapus_tagih, l.pokok_saldo_akhir};
-}
-
-bool rowsToday(const QString& account, const QString& condition)
-{
-    return GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.kretrans WHERE no_rekening=%2 %3 AND tgl_trans=%4")
-                           .arg(DbName, QuotedStr(account), condition, SqlDate(SystemDate)))
-        != u"0";
-}
-
-QString todayWarning(const QString& account)
-{
-    return QStringLiteral("Nomor Rekening ") + account + QStringLiteral(" tersebut sudah pernah melakukan transaksi pada hari ini...!");
-}
-
-}  // namespace
-
 void Tfr_TransaksiKreditHapusTagih::no_rekeningExit()
 {
     const QString account = no_rekening->text().trimmed();
@@ -176,14 +157,14 @@ void Tfr_TransaksiKreditHapusTagih::no_rekeningExit()
         if (account == loan_.no_rekening)
             return;
         const loan::PaymentLoan l = loan::ReadPaymentLoan(account);
-        if (const auto refusal = rules::ClaimCancellationRefusal(flagsOf(l))) {
+        if (const auto refusal = rules::ClaimCancellationRefusal(TerminalFlagsOf(l))) {
             ShowMsg(2, *refusal);
             if (isVisible())
                 no_rekening->setFocus();
             return;
         }
-        if (rowsToday(account, QString()))
-            ShowMsg(2, todayWarning(account));
+        if (loandesk::HasLoanRowsOn(account, SystemDate, QString()))
+            ShowMsg(2, loandesk::PaidTodayText(account));
         showLoan(l, false);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
@@ -206,7 +187,7 @@ void Tfr_TransaksiKreditHapusTagih::bt_search_rekClick()
     picker.reset();
     try {
         const loan::PaymentLoan l = loan::ReadPaymentLoan(account);
-        if (const auto refusal = rules::ClaimCancellationRefusal(flagsOf(l))) {
+        if (const auto refusal = rules::ClaimCancellationRefusal(TerminalFlagsOf(l))) {
             ShowMsg(2, *refusal);
             return;
         }
@@ -234,8 +215,8 @@ void Tfr_TransaksiKreditHapusTagih::showLoan(const loan::PaymentLoan& l, bool pi
                         + rules::ClaimCancellationDescription(l.no_rekening, l.nama_nasabah));
     setTag(1);
     bt_save->setEnabled(CheckTellerHours(tgl_transaksi->date(), ServerTimeOfDay()));
-    if (rowsToday(l.no_rekening, QStringLiteral("AND my_kode_trans=900 AND kode_trans='930'")))
-        ShowMsg(2, todayWarning(l.no_rekening));
+    if (loandesk::HasLoanRowsOn(l.no_rekening, SystemDate, QStringLiteral("AND my_kode_trans=900 AND kode_trans='930'")))
+        ShowMsg(2, loandesk::PaidTodayText(l.no_rekening));
 }
 
 void Tfr_TransaksiKreditHapusTagih::bt_saveClick()
