@@ -321,12 +321,7 @@ TEST_F(ForeclosureTransfer, ATransferAndAWriteOffAtOnceBookOne)
     const lr::ForeclosureAccounts accounts = loan::ReadForeclosureAccounts(QStringLiteral("01"), QStringLiteral("1"));
     f.kode_perk_ob = accounts.ayda;
 
-    exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
-                        "('10801', 'PPAP KREDIT', '103', 2, 'D', 'K'), ('70101', 'KREDIT HAPUS BUKU', '7', 2, 'D', 'D')")
-             .arg(DbName));
-    exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_ppap='10801', kode_perk_pokok_administratif='70101' "
-                        "WHERE kode_integrasi='01'")
-             .arg(DbName));
+    loadWriteOffAccounts();
     lr::WriteOff w;
     {
         const loan::WriteOffStart s = start();

@@ -279,6 +279,23 @@ inline QStringList linesText(const std::vector<ledger::rules::JournalLine>& line
     return out;
 }
 
+// The loan-loss allowance and the off-balance account of written-off
+// principal, named by the loans' integration code.
+inline void loadWriteOffAccounts()
+{
+    exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k, type_perk) "
+                        "VALUES ('10801', 'PPAP KREDIT', '103', 2, 'D', 'K', 'HARTA'), "
+                        "('701', 'REKENING ADMINISTRATIF', '7', 1, 'G', 'D', 'ADMINISTRATIF'), "
+                        "('70101', 'KREDIT HAPUS BUKU', '701', 2, 'D', 'D', 'ADMINISTRATIF')")
+             .arg(DbName));
+    exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_ppap='10801', kode_perk_pokok_administratif='70101' "
+                        "WHERE kode_integrasi='01'")
+             .arg(DbName));
+    for (const char* table : {"daftar_blacklist"})
+        exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
+    exec(QStringLiteral("UPDATE %1.nasabah SET flag_backlist=0, ket_backlist=''").arg(DbName));
+}
+
 // Runs the save scripts at the same moment, each on a workstation of its
 // own: a third workstation holds the loan's row first, so all of them queue
 // on its lock and then race. How many committed, and the others' errors.

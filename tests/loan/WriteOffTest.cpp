@@ -27,23 +27,6 @@ namespace {
 
 using Screen = Tfr_TransaksiKreditWriteOff;
 
-// The loan-loss allowance and the off-balance account of written-off
-// principal, named by the loans' integration code.
-void loadWriteOffAccounts()
-{
-    exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k, type_perk) "
-                        "VALUES ('10801', 'PPAP KREDIT', '103', 2, 'D', 'K', 'HARTA'), "
-                        "('701', 'REKENING ADMINISTRATIF', '7', 1, 'G', 'D', 'ADMINISTRATIF'), "
-                        "('70101', 'KREDIT HAPUS BUKU', '701', 2, 'D', 'D', 'ADMINISTRATIF')")
-             .arg(DbName));
-    exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_ppap='10801', kode_perk_pokok_administratif='70101' "
-                        "WHERE kode_integrasi='01'")
-             .arg(DbName));
-    for (const char* table : {"daftar_blacklist"})
-        exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
-    exec(QStringLiteral("UPDATE %1.nasabah SET flag_backlist=0, ket_backlist=''").arg(DbName));
-}
-
 // Opens the screen as its master does, shown, and runs `body` on it.
 void openWriteOff(const std::function<void(Screen&)>& body)
 {
