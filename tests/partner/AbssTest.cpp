@@ -8,12 +8,14 @@
 #include "tests/support/FaultProxy.h"
 #include "tests/support/ProxiedMainConnection.h"
 
+#include "core/FormPreview.h"
 #include "core/SaveScript.h"
 #include "core/WuxosoftVAR.h"
 #include "partner/EarlyTerminationABSS.h"
 #include "partner/rules/AbssRules.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/sheet/XlsxReader.h"
+#include "tests/platform/PdfText.h"
 
 #include <QApplication>
 #include <QDir>
@@ -344,6 +346,14 @@ TEST_F(Abss, EarlyTerminationQuotesOnlySoldLoans)
     exec(QStringLiteral("UPDATE $DB.kredit SET abss = 2 WHERE no_rekening = %1").arg(q(kLoanB)));
     exec(QStringLiteral("UPDATE $DB.kredit SET abss = 1 WHERE no_rekening = %1").arg(q(kLoanA)));
     exec(QStringLiteral("REPLACE INTO $DB.trust (`user`, kd_menu) VALUES ('opr1', 'fr_EarlyTerminationABSS')"));
+    // The letters' templates beside the program.
+    const QString reports = ztest::testDb().appDir + QStringLiteral("Report");
+    QDir().mkpath(reports);
+    for (const char* name : {"RvETBakiDebet.zrpt", "RvETAngsuran.zrpt"}) {
+        QFile::remove(reports + u'/' + QString::fromLatin1(name));
+        QFile::copy(QString::fromUtf8(qgetenv("ZENTARA_SOURCE_DIR")) + QStringLiteral("/Report/") + QString::fromLatin1(name),
+                    reports + u'/' + QString::fromLatin1(name));
+    }
     runFromMenu<Tfr_EarlyTerminationABSS>("Mfr_EarlyTerminationABSS", [&](Tfr_EarlyTerminationABSS& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Early Termination BSS"));
         f.no_rekening->setText(kLoanB);
@@ -357,15 +367,25 @@ TEST_F(Abss, EarlyTerminationQuotesOnlySoldLoans)
         answers.nextQuestion(true);  // "BAKI DEBET" for a loan below the threshold
         f.bt_cetakClick();
         const auto& p = f.LastPrintParameters();
-        EXPECT_EQ(p.value(QStringLiteral("cJenisPelunasan")).toString(), QStringLiteral("BAKI DEBET"));
+        EXPECT_EQ(p.value(QStringLiteral("cJenisPelunasan")).toString(), QStringLiteral("BAKI DEBET"))
+            << answers.messageTexts().join(u'\n').toStdString();
         EXPECT_EQ(p.value(QStringLiteral("cBakiDebet")).toString(), QStringLiteral("8,000,000.00"));
         EXPECT_EQ(p.value(QStringLiteral("cTunggakanBunga")).toString(), QStringLiteral("125,000.00"));
         EXPECT_EQ(p.value(QStringLiteral("cJumlahPinalty")).toString(), QStringLiteral("400,000.00"));
         EXPECT_EQ(p.value(QStringLiteral("cSubTotal")).toString(), QStringLiteral("8,525,000.00"));
         EXPECT_TRUE(p.value(QStringLiteral("cNoReff")).toString().startsWith(QStringLiteral("001.")));
+        // The letter as printed.
+        QString text;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QStringLiteral("fr_FormPreview"))
-                w->close();
+            if (auto* preview = qobject_cast<Tfr_FormPreview*>(w); preview && preview->isVisible() && preview->Report()) {
+                const QString pdf = dir.filePath(QStringLiteral("et.pdf"));
+                QString error;
+                EXPECT_TRUE(preview->Report()->exportPdf(pdf, &error)) << error.toStdString();
+                text = ztest::pdfText(pdf).simplified();
+                preview->close();
+            }
+        for (const char* part : {"8,000,000.00", "400,000.00", "BAKI DEBET"})
+            EXPECT_TRUE(text.contains(QString::fromLatin1(part))) << part << "\n" << text.toStdString();
     });
 }
 
