@@ -35,6 +35,25 @@ zgrid::DataGrid* AbssLoanGrid(QWidget* parent, zdb::SqlQuery* loans, const QStri
     return grid;
 }
 
+zgrid::DataGrid* AbssBankLoanGrid(QWidget* parent, zdb::SqlQuery* loans, const QString& outstanding,
+                                  const QVector<QPair<QString, QString>>& extra)
+{
+    auto* grid = new zgrid::DataGrid(parent);
+    grid->setQuery(loans);
+    QVector<zgrid::GridColumn> columns{{QStringLiteral("kode_kantor"), QStringLiteral("Kode Kantor")},
+                                       {QStringLiteral("no_rekening"), QStringLiteral("No. Rekening")},
+                                       {QStringLiteral("nama_nasabah"), QStringLiteral("Nama Nasabah")},
+                                       {QStringLiteral("jml_pinjaman"), QStringLiteral("Jml Pinjaman"), zgrid::CellFormat::Amount},
+                                       {QStringLiteral("tgl_realisasi"), QStringLiteral("Tgl Realisasi")},
+                                       {QStringLiteral("tgl_jatuh_tempo"), QStringLiteral("Tgl Jt. Tempo")},
+                                       {outstanding, QStringLiteral("Pokok Saldo Akhir"), zgrid::CellFormat::Amount}};
+    for (const auto& [field, title] : extra)
+        columns.append({field, title});
+    grid->setColumns(columns);
+    grid->setLook(SessionGridLook());
+    return grid;
+}
+
 zgrid::DataGrid* AbssScheduleGrid(QWidget* parent, zdb::SqlQuery* schedule, zgrid::DataGrid* loans)
 {
     schedule->setSql(QStringLiteral("SELECT period, duedate, principal, interest, principalpaid, interestpaid, paiddate "

@@ -6,6 +6,8 @@
 #include "platform/money/Amount.h"
 
 #include <QList>
+#include <QPair>
+#include <QVector>
 #include <QString>
 
 class QWidget;
@@ -18,6 +20,11 @@ namespace partner {
 // every state) with an office macro &WHERE after it.
 QString AbssLoanListSql(const QString& states);
 zgrid::DataGrid* AbssLoanGrid(QWidget* parent, zdb::SqlQuery* loans, const QString& officeTitle = QString());
+// The bank's loans a screen moves into the programme or sells: office,
+// account, name, amount, dates and the outstanding principal of
+// `outstanding`, with `extra` columns after them.
+zgrid::DataGrid* AbssBankLoanGrid(QWidget* parent, zdb::SqlQuery* loans, const QString& outstanding,
+                                  const QVector<QPair<QString, QString>>& extra = {});
 // The schedule grid over `schedule`, re-read for the loan grid's current row.
 zgrid::DataGrid* AbssScheduleGrid(QWidget* parent, zdb::SqlQuery* schedule, zgrid::DataGrid* loans);
 // Sum of an amount column over rows (every row when `rows` is empty and

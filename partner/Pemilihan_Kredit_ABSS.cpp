@@ -64,17 +64,8 @@ void Tfr_pemilihan_kredit_ABSS::buildControls()
     MyQDataBSS.setMacro(QStringLiteral("WHERE"), QStringLiteral("AND kr.ABSS =\"3\""));
     GBVXR = new QGroupBox(QStringLiteral("Data VXR"), this);
     GBVXR->setObjectName(QStringLiteral("GBVXR"));
-    DBGridEh1 = new zgrid::DataGrid(GBVXR);
+    DBGridEh1 = partner::AbssBankLoanGrid(GBVXR, &MyQDataVXR, QStringLiteral("baki_debet"));
     DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
-    DBGridEh1->setQuery(&MyQDataVXR);
-    DBGridEh1->setColumns({{QStringLiteral("kode_kantor"), QStringLiteral("Kode Kantor")},
-                           {QStringLiteral("no_rekening"), QStringLiteral("No. Rekening")},
-                           {QStringLiteral("nama_nasabah"), QStringLiteral("Nama Nasabah")},
-                           {QStringLiteral("jml_pinjaman"), QStringLiteral("Jml Pinjaman"), zgrid::CellFormat::Amount},
-                           {QStringLiteral("tgl_realisasi"), QStringLiteral("Tgl Realisasi")},
-                           {QStringLiteral("tgl_jatuh_tempo"), QStringLiteral("Tgl Jt. Tempo")},
-                           {QStringLiteral("baki_debet"), QStringLiteral("Pokok Saldo Akhir"), zgrid::CellFormat::Amount}});
-    DBGridEh1->setLook(SessionGridLook());
     DBGridEh1->setMultiSelect(true);
     lbl_total_terpilih = new QLabel(GBVXR);
     lbl_total_terpilih->setObjectName(QStringLiteral("lbl_total_terpilih"));

@@ -95,18 +95,9 @@ Tfr_pemindahan_kredit_ABSS::Tfr_pemindahan_kredit_ABSS(QWidget* parent)
                                        "&WHERE ORDER BY kr.no_rekening")
                             .arg(DbName));
     auto* left = new QGroupBox(QStringLiteral("Data Pengiriman"), this);
-    DBGridEh1 = new zgrid::DataGrid(left);
+    DBGridEh1 = partner::AbssBankLoanGrid(left, &MyQDataKirim, QStringLiteral("pokok_saldo_akhir"),
+                                          {{QStringLiteral("verifikasi"), QStringLiteral("Verifikasi")}});
     DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
-    DBGridEh1->setQuery(&MyQDataKirim);
-    DBGridEh1->setColumns({{QStringLiteral("kode_kantor"), QStringLiteral("Kode Kantor")},
-                           {QStringLiteral("no_rekening"), QStringLiteral("No. Rekening")},
-                           {QStringLiteral("nama_nasabah"), QStringLiteral("Nama Nasabah")},
-                           {QStringLiteral("jml_pinjaman"), QStringLiteral("Jml Pinjaman"), zgrid::CellFormat::Amount},
-                           {QStringLiteral("tgl_realisasi"), QStringLiteral("Tgl Realisasi")},
-                           {QStringLiteral("tgl_jatuh_tempo"), QStringLiteral("Tgl Jt. Tempo")},
-                           {QStringLiteral("pokok_saldo_akhir"), QStringLiteral("Pokok Saldo Akhir"), zgrid::CellFormat::Amount},
-                           {QStringLiteral("verifikasi"), QStringLiteral("Verifikasi")}});
-    DBGridEh1->setLook(SessionGridLook());
     lbl_total_kirim = new QLabel(left);
     auto* l = new QVBoxLayout(left);
     l->addWidget(DBGridEh1, 1);

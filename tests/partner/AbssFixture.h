@@ -12,11 +12,9 @@
 #include "platform/db/SqlScript.h"
 #include "platform/grid/DataGrid.h"
 #include "tests/partner/PartnerFixture.h"
+#include "tests/support/LoanRace.h"
 
 #include <QItemSelectionModel>
-#include <QThread>
-#include <atomic>
-#include <thread>
 
 namespace absstest {
 
@@ -82,48 +80,6 @@ inline void resetPortfolio()
 inline int stateOf(const QString& account)
 {
     return value(QStringLiteral("SELECT abss FROM $DB.kredit WHERE no_rekening = %1").arg(q(account))).toInt();
-}
-
-// The scripts at once, each on a workstation of its own: a third holds the
-// loan's row first, so they queue on its lock and then race. How many
-// committed, and the others' errors.
-struct Race {
-    int committed = 0;
-    QStringList errors;
-};
-inline Race raceOn(const QString& account, const QStringList& scripts)
-{
-    zdb::SqlConnection& holder = ztest::testDb().other();
-    Race race;
-    if (!holder.run(QStringLiteral("START TRANSACTION"))
-        || !holder.run(QStringLiteral("SELECT * FROM %1.kredit WHERE no_rekening=%2 FOR UPDATE").arg(DbName, q(account)))) {
-        ADD_FAILURE() << "the loan could not be held";
-        return race;
-    }
-    std::atomic<int> committed{0};
-    std::vector<QStringList> errors(size_t(scripts.size()));
-    std::vector<std::thread> workstations;
-    for (int i = 0; i < scripts.size(); ++i)
-        workstations.emplace_back([&, i] {
-            zdb::SqlConnection c(QStringLiteral("abss%1").arg(i));
-            ztest::testDb().configure(c);
-            if (!c.connect())
-                return;
-            const zdb::ScriptResult r = zdb::runScript(c, scripts[i]);
-            if (r.ok)
-                ++committed;
-            else
-                errors[size_t(i)] << r.error;
-            c.disconnect();
-        });
-    QThread::msleep(300);
-    EXPECT_TRUE(holder.run(QStringLiteral("COMMIT")));
-    for (std::thread& t : workstations)
-        t.join();
-    race.committed = committed.load();
-    for (const QStringList& e : errors)
-        race.errors << e;
-    return race;
 }
 
 class AbssTest : public partnertest::PartnerDb {

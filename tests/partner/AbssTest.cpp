@@ -97,13 +97,27 @@ TEST_F(Abss, TwoUsersSelectingOneLoanSelectItOnce)
     exec(QStringLiteral("INSERT INTO $DB.abss_master (tgl_transaksi, keterangan) VALUES ('2024-03-15', 'Pemilihan Rekening'), "
                         "('2024-03-15', 'Pemilihan Rekening')"));
     const QStringList runs = rows(QStringLiteral("SELECT id_abss FROM $DB.abss_master ORDER BY id_abss"));
-    const Race race = raceOn(kLoanA, {partner::AbssSelectionScript(kLoanA, runs[0].toLongLong()).join(QStringLiteral("\r\n")),
+    const ztest::RaceOutcome race = ztest::raceOnLoan(kLoanA, {partner::AbssSelectionScript(kLoanA, runs[0].toLongLong()).join(QStringLiteral("\r\n")),
                                       partner::AbssSelectionScript(kLoanA, runs[1].toLongLong()).join(QStringLiteral("\r\n"))});
     EXPECT_EQ(race.committed, 1);
     EXPECT_TRUE(race.errors.join(u' ').contains(QStringLiteral("sudah diproses user lain"))) << race.errors.join(u' ').toStdString();
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.abss_loan")), QStringLiteral("1"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.abss_loan_schedule")), QStringLiteral("3"));
     EXPECT_EQ(stateOf(kLoanA), 3);
+}
+
+// A run whose own row cannot be written (its reply lost) selects nothing:
+// its loans would have no run to belong to.
+TEST_F(Abss, ARunWithoutItsRowSelectsNothing)
+{
+    ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+    ztest::MainConnectionThroughProxy through(proxy);
+    proxy.loseNext(QStringLiteral("abss_master (tgl_transaksi"), ztest::FaultProxy::Loss::Reply);
+    selectLoans({kLoanA, kLoanB});
+    EXPECT_EQ(proxy.losses(), 1);
+    EXPECT_EQ(stateOf(kLoanA), 0);
+    EXPECT_EQ(stateOf(kLoanB), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.abss_loan")), QStringLiteral("0"));
 }
 
 // Sending moves every selected loan of every office, rebuilds the schedule
@@ -244,7 +258,7 @@ TEST_F(Abss, TwoTransfersOfOneLoanPostOnce)
         s.batch = QStringLiteral("B1");
         return partner::AbssTransferScript(s, QStringLiteral("50606")).join(QStringLiteral("\r\n"));
     };
-    const Race race = raceOn(kLoanA, {script(920000001), script(920000002)});
+    const ztest::RaceOutcome race = ztest::raceOnLoan(kLoanA, {script(920000001), script(920000002)});
     EXPECT_EQ(race.committed, 1);
     EXPECT_TRUE(race.errors.join(u' ').contains(QStringLiteral("sudah diproses user lain"))) << race.errors.join(u' ').toStdString();
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.absstrans")), QStringLiteral("1"));
