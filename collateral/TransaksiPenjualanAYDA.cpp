@@ -387,6 +387,8 @@ void InstallForeclosedSaleOpener()
         }
         sale.setTag(0);
         ExecModal(sale);
-        return sale.Tag() == 2;
+        // The screen stays open after a sale for its validation print: a
+        // sale was saved when it has a row.
+        return sale.LastSaleId() != 0;
     };
 }

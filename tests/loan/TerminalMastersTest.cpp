@@ -11,6 +11,7 @@
 // the other fixtures' loans are read back from the database.
 #include "core/AmountInput.h"
 #include "core/LoanBalances.h"
+#include "core/LoanHistoryLink.h"
 #include "core/MenuCommands.h"
 #include "core/pickers/GridSettings.h"
 #include "loan/EntryMasterDataKredit.h"
@@ -536,4 +537,26 @@ TEST_F(TerminalMasters, AnEmptyListRefusesItsButtons)
             EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Data Masih Kosong !")}) << button;
         }
     });
+}
+
+// "Riwayat Kredit" opens the loan's history from its disbursement to the
+// business date, for a user with the history report's right only.
+TEST_F(TerminalMasters, TheHistoryButtonOpensTheLoansHistory)
+{
+    std::vector<LoanHistoryPreset> opened;
+    const auto saved = OpenLoanHistory;
+    OpenLoanHistory = [&](QWidget*, const LoanHistoryPreset& p) { opened.push_back(p); };
+    withMaster("Mfr_MasterDataKreditWO", "Data Master Kredit Write Off", [&](Master& m) {
+        writeOffThroughTheMaster(m);
+        click(m, "MenuRiwayatKredit");
+        EXPECT_TRUE(opened.empty());
+        ledgertest::grant("tel1", "fr_LapRiwayatKredit");
+        click(m, "MenuRiwayatKredit");
+    });
+    OpenLoanHistory = saved;
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].no_rekening, kRunningLoan);
+    EXPECT_EQ(opened[0].nm_nasabah, QStringLiteral("ANI SURYANI"));
+    EXPECT_EQ(opened[0].tgl2, SystemDate);
+    EXPECT_TRUE(opened[0].tgl1.isValid());
 }
