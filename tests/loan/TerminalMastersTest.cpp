@@ -22,6 +22,7 @@
 #include "regulatory/EntryFormKreditAYDAApolo0700.h"
 #include "regulatory/EntryFormKreditWOApolo1500.h"
 #include "tests/loan/LoanMoneyFixture.h"
+#include "tests/support/ProxiedMainConnection.h"
 
 #include <QKeyEvent>
 
@@ -267,6 +268,29 @@ TEST_F(TerminalMasters, AWriteOffWithARecoveryOrTakenBackAlreadyIsNotTakenBack)
     EXPECT_EQ(second.run(script, o), SaveOutcome::NotSaved);
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Nomor Rekening tersebut belum di write off...!"))) << answers.messageTexts().join(u'|').toStdString();
     EXPECT_EQ(loanState(), live);
+}
+
+// The reply of a reversal is lost: the save finds out that the server took
+// it back, and the write-off is taken back and logged once.
+TEST_F(TerminalMasters, AReversalWhoseReplyIsLostIsTakenBackOnce)
+{
+    ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+    ztest::MainConnectionThroughProxy through(proxy);
+    withMaster("Mfr_MasterDataKreditWO", "Data Master Kredit Write Off", [&](Master& m) {
+        writeOffThroughTheMaster(m);
+        ASSERT_EQ(m.MyQKredit.rowCount(), 1);
+        proxy.loseNext(QStringLiteral("sp_KreKunciBatalTerminal"), ztest::FaultProxy::Loss::Reply);
+        answers.nextQuestion(true);
+        click(m, "bt_delete");
+        EXPECT_EQ(proxy.losses(), 1);
+        EXPECT_EQ(m.MyQKredit.rowCount(), 0);
+    });
+    EXPECT_EQ(loanState(), QStringLiteral("1|0|-|0.00|0|0.00|0|0.00|3000000.00"));
+    EXPECT_EQ(terminalRows(), QStringList());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.user_log WHERE kd_menu='fr_MasterDataKreditWO' AND ket LIKE "
+                                   "'Hapus Kredit WO%'")
+                        .arg(DbName)),
+              QStringLiteral("1"));
 }
 
 // A foreclosure taken back removes its two rows and its journal and clears
