@@ -435,8 +435,8 @@ TEST_F(TerminalMasters, RepostingRecomputesTheChosenLoans)
                            QStringLiteral("001.A4=500000.00")}));
 }
 
-// The view of a verified loan is read-only with no way to save; its work
-// tables are gone once it closes.
+// The view of a verified loan is read-only, of an unverified one open, both
+// with no way to save; the work tables are gone once the view closes.
 TEST_F(TerminalMasters, TheViewShowsAVerifiedLoanReadOnlyAndLeavesNoWorkTable)
 {
     withMaster("Mfr_MasterDataKreditWO", "Data Master Kredit Write Off", [&](Master& m) {
@@ -458,6 +458,17 @@ TEST_F(TerminalMasters, TheViewShowsAVerifiedLoanReadOnlyAndLeavesNoWorkTable)
         });
         click(m, "bt_view");
         EXPECT_TRUE(viewed);
+        // An unverified loan: its boxes open, still no way to save.
+        exec(QStringLiteral("UPDATE %1.kredit SET verifikasi='0' WHERE no_rekening=%2").arg(DbName, q(kRunningLoan)));
+        click(m, "bt_refresh");
+        answers.nextModal([&](QDialog& d) {
+            d.show();
+            auto& f = static_cast<Tfr_EntryMasterDataKredit&>(d);
+            EXPECT_FALSE(f.model.viewOnly());
+            EXPECT_FALSE(f.control(QStringLiteral("bt_save"))->isEnabled());
+            return int(QDialog::Rejected);
+        });
+        click(m, "bt_view");
     });
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema=%1 AND table_name LIKE 'MyT%%'")
                         .arg(q(DbTemp))),
