@@ -595,3 +595,20 @@ TEST_F(TerminalMasters, TheHistoryButtonOpensTheLoansHistory)
     EXPECT_EQ(opened[0].tgl2, SystemDate);
     EXPECT_TRUE(opened[0].tgl1.isValid());
 }
+
+// The collateral addresses of a loan: the records it names in their order,
+// then those that name it; records without an address are left out.
+TEST_F(TerminalMasters, TheCollateralAddressesOfALoan)
+{
+    exec(QStringLiteral("INSERT INTO %1.kre_agunan (kode_kantor, agunan_id, no_rekening_agunan, alamat_agunan) VALUES "
+                        "('001', 'AG-B', '', 'JL. KEDUA 2'), ('001', 'AG-A', '', 'JL. PERTAMA 1'), "
+                        "('001', 'AG-C', %2, 'JL. KETIGA 3'), ('001', 'AG-D', %2, ' ')")
+             .arg(DbName, q(kRunningLoan)));
+    const auto addresses = [&] {
+        return value(QStringLiteral("SELECT %1.get_jaminan_rekening_alamat(%2)").arg(DbName, q(kRunningLoan)));
+    };
+    EXPECT_EQ(addresses(), QStringLiteral("JL. KETIGA 3"));
+    exec(QStringLiteral("UPDATE %1.kredit SET agunan_id1='AG-B', agunan_id2='AG-A' WHERE no_rekening=%2").arg(DbName, q(kRunningLoan)));
+    EXPECT_EQ(addresses(), QStringLiteral("JL. KEDUA 2; JL. PERTAMA 1; JL. KETIGA 3"));
+    EXPECT_EQ(value(QStringLiteral("SELECT %1.get_jaminan_rekening_alamat('none')").arg(DbName)), QString());
+}
