@@ -11,6 +11,7 @@
 #include "collateral/DataAgunanSertifikat.h"
 #include "collateral/SuratPerpanjanganSTNK.h"
 #include "collateral/TransaksiPemindahanLokasiJaminan.h"
+#include "collateral/TransaksiPenjualanAYDA.h"
 #include "collateral/VerifikasiAssetDokumen.h"
 #include "core/CollateralDialogs.h"
 #include "core/MenuCommands.h"
@@ -162,6 +163,8 @@ void PrepareVehicleTypeEditor(Tfr_TemplateMasterData2& f)
 
 void RegisterCollateralMenuCommands()
 {
+    // The foreclosed-collateral master sells its loan's asset here.
+    InstallForeclosedSaleOpener();
     MenuCommand master = ScreenMenuCommand<Tfr_MasterDataAgunan>("Mfr_MasterDataAgunan");
     master.precheck = [] {
         if (GetParam(QStringLiteral("MODUL_ASET_DOKUMEN"), kYa) != kYa)

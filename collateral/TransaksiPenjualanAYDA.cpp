@@ -1,4 +1,5 @@
 #include "collateral/TransaksiPenjualanAYDA.h"
+#include "loan/MasterDataKreditTerminal.h"
 
 #include "collateral/ForeclosedSaleStore.h"
 #include "core/DateUtils.h"
@@ -372,4 +373,22 @@ void Tfr_TransaksiPenjualanAYDA::done(int result)
     if (!ConfirmDiscardChanges())
         return;
     Tfr_template::done(result);
+}
+
+void InstallForeclosedSaleOpener()
+{
+    OpenForeclosedSale = [](QWidget* owner, const QString& no_rekening) {
+        Tfr_TransaksiPenjualanAYDA sale(owner);
+        try {
+            sale.ShowForeclosedLoan(no_rekening);
+        } catch (const zdb::DbError& e) {
+            ShowMsg(2, e.message());
+            return false;
+        }
+        sale.setTag(0);
+        ExecModal(sale);
+        // The screen stays open after a sale for its validation print: a
+        // sale was saved when it has a row.
+        return sale.LastSaleId() != 0;
+    };
 }

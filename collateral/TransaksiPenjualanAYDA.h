@@ -75,3 +75,7 @@ private:
 };
 
 inline Tfr_TransaksiPenjualanAYDA* fr_TransaksiPenjualanAYDA = nullptr;
+
+// Installs the foreclosed-collateral master's way to this screen
+// (OpenForeclosedSale): the sale of the account's asset, shown modally.
+void InstallForeclosedSaleOpener();

@@ -49,6 +49,7 @@
 #include "loan/PerhitunganBungaPRK.h"
 #include "loan/BungaPRK.h"
 #include "loan/TransaksiAngsuranKreditWO.h"
+#include "loan/MasterDataKreditTerminal.h"
 
 namespace {
 
@@ -109,6 +110,29 @@ MenuCommand partnerRegisterCommand(const char* item, const char* kind, const cha
         f.setKind(QString::fromLatin1(kind), QStringLiteral("Nama ") + noun);
         f.showCommunity(QLatin1String(kind) == QLatin1String("MK"));
         f.openKindList();
+    };
+    return c;
+}
+
+// Kredit > BO Kredit: the master of the loans in one terminal state, the
+// only way in to its postings.
+MenuCommand terminalMasterCommand(const char* item, const char* registeredName, loan::rules::TerminalState state)
+{
+    MenuCommand c;
+    c.item = QString::fromLatin1(item);
+    c.registeredName = QString::fromLatin1(registeredName);
+    c.create = [state](QWidget* owner) -> QDialog* { return new Tfr_MasterDataKreditTerminal(state, owner); };
+    c.prepare = [registeredName](QDialog& screen) {
+        auto& f = static_cast<Tfr_MasterDataKreditTerminal&>(screen);
+        f.setWindowTitle(QString::fromLatin1(registeredName));
+        // The history button follows the main menu's own history item.
+        if (QWidget* menu = f.parentWidget())
+            if (auto* history = menu->findChild<QAction*>(QStringLiteral("Mfr_LapRiwayatKredit"))) {
+                f.MenuRiwayatKredit->setEnabled(history->isEnabled());
+                f.MenuRiwayatKredit->setVisible(history->isVisible());
+            }
+        for (QPushButton* b : {f.bt_insert, f.bt_view, f.bt_delete})
+            b->setVisible(true);
     };
     return c;
 }
@@ -228,4 +252,10 @@ void RegisterLoanMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BungaPRK>("Mfr_BungaPRK"));
     // Teller > Teller Kredit: money collected on a written-off loan.
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiAngsuranKreditWO>("Mfr_TransaksiAngsuranKreditWO"));
+    RegisterMenuCommand(terminalMasterCommand("Mfr_MasterDataKreditWO", "Data Master Kredit Write Off",
+                                              loan::rules::TerminalState::WriteOff));
+    RegisterMenuCommand(terminalMasterCommand("Mfr_MasterDataKreditAYDA", "Data Master Kredit AYDA",
+                                              loan::rules::TerminalState::Foreclosure));
+    RegisterMenuCommand(terminalMasterCommand("Mfr_MasterDataKreditHapusTagih", "Data Master Kredit Hapus Tagih",
+                                              loan::rules::TerminalState::ClaimCancellation));
 }

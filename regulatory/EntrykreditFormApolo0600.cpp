@@ -1,24 +1,14 @@
 #include "regulatory/EntrykreditFormApolo0600.h"
 
-#include "core/AmountInput.h"
 #include "core/Messages.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
-#include "customer/RegulatorPickers.h"
 #include "loan/rules/ApoloRules.h"
-
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 namespace {
 
 using K = Tfr_EntrykreditFormApolo0600::Kind;
 using F = Tfr_EntrykreditFormApolo0600::Field;
-
-// A date left at this value is no date (the row's null).
-const QDate kNoDate(1899, 12, 31);
 
 }  // namespace
 
@@ -107,88 +97,24 @@ const std::vector<F>& Tfr_EntrykreditFormApolo0600::Fields()
     return fields;
 }
 
-Tfr_EntrykreditFormApolo0600::Tfr_EntrykreditFormApolo0600(QWidget* parent) : Tfr_template(parent)
+Tfr_EntrykreditFormApolo0600::Tfr_EntrykreditFormApolo0600(QWidget* parent)
+    : ApoloRowDialog({"fr_EntrykreditFormApolo0600",
+                      QStringLiteral("Koreksi Data Kredit APOLO"),
+                      QStringLiteral("Data Daftar Rekening Kredit "),
+                      {QStringLiteral("Page 1"), QStringLiteral("Page 2"), QStringLiteral("Page 3"), QStringLiteral("Page 4")},
+                      &Fields(),
+                      // Any change of a text marks the dialog changed, but for
+                      // the two codes added last to the form.
+                      [](const QString& name) { return name != u"sandi_klasifikasi_aset" && name != u"sandi_jenis_ckpn"; }},
+                     parent)
 {
-    setObjectName(QStringLiteral("fr_EntrykreditFormApolo0600"));
-    setWindowTitle(QStringLiteral("Koreksi Data Kredit APOLO"));
-    auto* group = new QGroupBox(QStringLiteral("Data Daftar Rekening Kredit "), this);
-    PageControl1 = new QTabWidget(group);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    QFormLayout* pages[4];
-    for (int p = 0; p < 4; ++p) {
-        auto* page = new QWidget(PageControl1);
-        pages[p] = new QFormLayout(page);
-        PageControl1->addTab(page, QStringLiteral("Page %1").arg(p + 1));
-    }
-    for (const Field& f : Fields()) {
-        QWidget* page = pages[f.page]->parentWidget();
-        const QString name = QString::fromLatin1(f.name);
-        QWidget* input = nullptr;
-        if (f.kind == Kind::Amount) {
-            input = new AmountInput(page, name, QString::fromLatin1(f.label));
-        } else if (f.kind == Kind::Date) {
-            auto* d = new QDateEdit(page);
-            d->setObjectName(name);
-            d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-            d->setCalendarPopup(true);
-            d->setMinimumDate(kNoDate);
-            d->setSpecialValueText(QStringLiteral(" "));
-            d->setDate(kNoDate);
-            input = d;
-        } else {
-            auto* e = new QLineEdit(page);
-            e->setObjectName(name);
-            if (f.hint)
-                e->setToolTip(QString::fromLatin1(f.hint));
-            if (f.required)
-                Tfr_template::setTag(e, 1);
-            // Any change of a text marks the dialog changed, but for the two
-            // codes added last to the form.
-            if (name != u"sandi_klasifikasi_aset" && name != u"sandi_jenis_ckpn")
-                connect(e, &QLineEdit::textChanged, this, [this] { setTag(1); });
-            input = e;
-        }
-        inputs_.insert(name, input);
-        if (f.kind != Kind::Code) {
-            pages[f.page]->addRow(QString::fromLatin1(f.label), input);
-            continue;
-        }
-        auto* e = static_cast<QLineEdit*>(input);
-        e->setMaximumWidth(90);
-        auto* button = new QToolButton(page);
-        button->setObjectName(QStringLiteral("bt_") + name);
-        button->setText(QStringLiteral("..."));
-        auto* description = new QLineEdit(page);
-        description->setObjectName(QStringLiteral("nm_") + name);
-        description->setReadOnly(true);
-        description->setFocusPolicy(Qt::NoFocus);
-        descriptions_.insert(name, description);
-        buttons_.insert(name, button);
-        auto* row = new QHBoxLayout;
-        row->addWidget(e);
-        row->addWidget(button);
-        row->addWidget(description, 1);
-        pages[f.page]->addRow(QString::fromLatin1(f.label), row);
-        connect(button, &QToolButton::clicked, this, [this, name] { searchClick(name); });
-        OnExit(e, [this, name] { CodeExit(name); });
-    }
     // The identity comes from the loan: the office's search is off and the
     // identity fields are not typed into.
-    buttons_.value(QStringLiteral("sandi_kantor"))->setEnabled(false);
+    searchButton(QStringLiteral("sandi_kantor"))->setEnabled(false);
     for (const char* n : {"sandi_kantor", "nomor_cif", "no_rekening", "no_identitas"})
         edit(QString::fromLatin1(n))->setReadOnly(true);
     for (const char* n : {"no_rekening", "no_identitas", "kode_kelompok_kredit"})
         OnExit(edit(QString::fromLatin1(n)), [this] { no_rekeningExit(); });
-
-    bt_save = ScreenButton(this, "bt_save", QStringLiteral("&Save"));
-    bt_cancel = ScreenButton(this, "bt_cancel", QStringLiteral("&Cancel"));
-    connect(bt_save, &QPushButton::clicked, this, &Tfr_EntrykreditFormApolo0600::bt_saveClick);
-    connect(bt_cancel, &QPushButton::clicked, this, &Tfr_EntrykreditFormApolo0600::bt_cancelClick);
-    auto* groupLayout = new QVBoxLayout(group);
-    groupLayout->addWidget(PageControl1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(group, 1);
-    layout->addLayout(ButtonRow({bt_save, bt_cancel}));
     resize(820, 620);
     FormCreate();
     setTag(0);
@@ -199,58 +125,6 @@ Tfr_EntrykreditFormApolo0600::~Tfr_EntrykreditFormApolo0600()
 {
     if (fr_EntrykreditFormApolo0600 == this)
         fr_EntrykreditFormApolo0600 = nullptr;
-}
-
-void Tfr_EntrykreditFormApolo0600::FormCreate() { Tfr_template::FormCreate(); }
-
-void Tfr_EntrykreditFormApolo0600::showEvent(QShowEvent* e)
-{
-    Tfr_template::showEvent(e);
-    PageControl1->setCurrentIndex(0);
-}
-
-const Tfr_EntrykreditFormApolo0600::Field* Tfr_EntrykreditFormApolo0600::field(const QString& name) const
-{
-    for (const Field& f : Fields())
-        if (name == QLatin1String(f.name))
-            return &f;
-    return nullptr;
-}
-
-QLineEdit* Tfr_EntrykreditFormApolo0600::edit(const QString& name) const { return qobject_cast<QLineEdit*>(inputs_.value(name)); }
-
-AmountInput* Tfr_EntrykreditFormApolo0600::amountField(const QString& name) const
-{
-    return qobject_cast<AmountInput*>(inputs_.value(name));
-}
-
-QDateEdit* Tfr_EntrykreditFormApolo0600::dateField(const QString& name) const
-{
-    return qobject_cast<QDateEdit*>(inputs_.value(name));
-}
-
-QAbstractButton* Tfr_EntrykreditFormApolo0600::searchButton(const QString& name) const { return buttons_.value(name); }
-
-bool Tfr_EntrykreditFormApolo0600::CodeExit(const QString& name)
-{
-    const Field* f = field(name);
-    QLineEdit* e = edit(name);
-    if (!f || f->kind != Kind::Code || !e)
-        return true;
-    const QString code = e->text().trimmed();
-    if (code.isEmpty())
-        return true;
-    const QString table = DbApolo + u'.' + QString::fromLatin1(f->table);
-    if (GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1 WHERE selectable=1 AND sandi=%2").arg(table, QuotedStr(code)))
-        == u"0") {
-        ShowMsg(2, f->plainMessage ? QStringLiteral("Kode sandi tersebut tidak ada")
-                                   : QString::fromLatin1(f->hint) + QStringLiteral(" tersebut tidak ada"));
-        if (isVisible() && e->isEnabled())
-            e->setFocus();
-        return false;
-    }
-    descriptions_.value(name)->setText(LookupText(table, QStringLiteral("sandi"), code, QString::fromLatin1(f->description)));
-    return true;
 }
 
 void Tfr_EntrykreditFormApolo0600::no_rekeningExit()
@@ -266,91 +140,25 @@ void Tfr_EntrykreditFormApolo0600::no_rekeningExit()
     setTag(1);
 }
 
-void Tfr_EntrykreditFormApolo0600::searchClick(const QString& name)
+bool Tfr_EntrykreditFormApolo0600::acceptPick(const QString& name, const QString& code)
 {
-    const Field* f = field(name);
-    if (!f || f->kind != Kind::Code)
-        return;
-    Tfr_MasterRefAPOLO picker(this);
-    picker.nm_table->setText(DbApolo + u'.' + QString::fromLatin1(f->table));
-    picker.descriptionColumn = QString::fromLatin1(f->description);
-    picker.FormCreate();
-    picker.setTag(0);
-    ExecModal(picker);
-    if (picker.Tag() != 2)
-        return;
-    const QString code = picker.MyQMasterReferensi.text(QStringLiteral("sandi"));
-    if (name == u"sandi_sektor_ekonomi") {
-        // The picker lists every sector; the sectors the loan's use allows
-        // are held to here.
-        const QString condition =
-            loan::rules::ApoloSectorCondition(edit(QStringLiteral("sandi_jenis_penggunaan"))->text(), true);
-        if (GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.apolo_ref_sektor_ekonomi WHERE sandi=%2 AND %3")
-                            .arg(DbApolo, QuotedStr(code), condition))
-            == u"0") {
-            ShowMsg(2, QStringLiteral("Sandi tersebut tidak masuk dalam kriteria...!"));
-            return;
-        }
+    if (name != u"sandi_sektor_ekonomi")
+        return true;
+    // The picker lists every sector; the sectors the loan's use allows are
+    // held to here.
+    const QString condition = loan::rules::ApoloSectorCondition(edit(QStringLiteral("sandi_jenis_penggunaan"))->text(), true);
+    if (GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.apolo_ref_sektor_ekonomi WHERE sandi=%2 AND %3")
+                        .arg(DbApolo, QuotedStr(code), condition))
+        == u"0") {
+        ShowMsg(2, QStringLiteral("Sandi tersebut tidak masuk dalam kriteria...!"));
+        return false;
     }
-    edit(name)->setText(code);
-    descriptions_.value(name)->setText(picker.MyQMasterReferensi.text(QStringLiteral("keterangan")));
-    setTag(1);
+    return true;
 }
 
 void Tfr_EntrykreditFormApolo0600::FillFromRow(const zdb::SqlQuery& row)
 {
-    const bool has = row.isActive() && !row.isEmpty();
-    for (const Field& f : Fields()) {
-        const QString name = QString::fromLatin1(f.name);
-        const QString column = QString::fromLatin1(f.column);
-        if (name == u"sandi_kantor" || name == u"nomor_cif" || name == u"no_rekening" || name == u"no_identitas")
-            continue;  // from the loan
-        if (f.kind == Kind::Amount) {
-            amountField(name)->setAmount(has ? row.amount(column) : Amount());
-        } else if (f.kind == Kind::Date) {
-            const QDate d = has ? row.date(column) : QDate();
-            dateField(name)->setDate(d.isValid() ? d : kNoDate);
-        } else {
-            edit(name)->setText(has ? row.text(column) : QString());
-            if (f.kind == Kind::Code)
-                CodeExit(name);
-        }
-    }
-}
-
-std::vector<std::pair<QString, QString>> Tfr_EntrykreditFormApolo0600::RowValues(
-    const std::function<QString(const QString&)>& quote) const
-{
-    std::vector<std::pair<QString, QString>> values;
-    for (const Field& f : Fields()) {
-        const QString name = QString::fromLatin1(f.name);
-        QString v;
-        if (f.kind == Kind::Amount) {
-            v = amountField(name)->amount().toSql(2);
-        } else if (f.kind == Kind::Date) {
-            const QDate d = dateField(name)->date();
-            v = d.isValid() && d != kNoDate ? quote(d.toString(Qt::ISODate)) : QStringLiteral("null");
-        } else {
-            v = quote(edit(name)->text());
-        }
-        values.emplace_back(QString::fromLatin1(f.column), v);
-    }
-    return values;
-}
-
-void Tfr_EntrykreditFormApolo0600::bt_saveClick()
-{
-    if (!CheckRequiredFields())
-        return;
-    setTag(2);
-    accept();
-}
-
-void Tfr_EntrykreditFormApolo0600::bt_cancelClick() { reject(); }
-
-void Tfr_EntrykreditFormApolo0600::done(int result)
-{
-    if (Tag() == 1 && !ShowMsg(3, QStringLiteral("Batalkan perubahan data ?")))
-        return;
-    Tfr_template::done(result);
+    // The identity is the loan's.
+    ApoloRowDialog::FillFromRow(row, {QStringLiteral("sandi_kantor"), QStringLiteral("nomor_cif"), QStringLiteral("no_rekening"),
+                                      QStringLiteral("no_identitas")});
 }

@@ -256,3 +256,53 @@ BEGIN
 END$$
 
 DELIMITER ;
+
+DELIMITER $$
+
+-- The guard of a terminal state's reversal from its master ('WO' write-off,
+-- 'AYDA' foreclosure, 'HT' claim cancellation), the first statement of the
+-- reversal's script: it locks the loan row, so that a reversal and a
+-- posting on the loan take turns, and checks under the lock that the loan
+-- is still in the state and that nothing was built on it since: no
+-- recovery or cancellation (900 rows) under a write-off or a foreclosure,
+-- and no sale of a foreclosed asset (its rows would be left behind,
+-- counting against a foreclosed balance that no longer exists). Leaves the
+-- id of the posting row to take back in @kre_batal_id (NULL when there is
+-- none; the deletes then match nothing).
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciBatalTerminal(p_rek VARCHAR(25), p_status VARCHAR(10))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_found INT DEFAULT 0;
+  DECLARE v_debius, v_ayda, v_hapus_tagih VARCHAR(5);
+  DECLARE v_alasan VARCHAR(200);
+  SELECT COUNT(*), MAX(debius), MAX(ayda), MAX(hapus_tagih) INTO v_found, v_debius, v_ayda, v_hapus_tagih
+    FROM ${DbName}.kredit WHERE no_rekening = p_rek FOR UPDATE;
+  IF v_found = 0 THEN
+    SET v_alasan = CONCAT('No Rekening ', p_rek, ' tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  IF p_status = 'WO' AND v_debius <> '1' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Rekening tersebut belum di write off...!';
+  END IF;
+  IF p_status = 'AYDA' AND v_ayda <> '1' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Rekening tersebut tidak dalam status AYDA...!';
+  END IF;
+  IF p_status = 'HT' AND v_hapus_tagih <> '1' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Rekening tersebut tidak dalam status Hapus Tagih...!';
+  END IF;
+  IF p_status IN ('WO', 'AYDA')
+     AND EXISTS (SELECT 1 FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND my_kode_trans = '900' LOCK IN SHARE MODE) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Data sudah dipakai oleh system (`${DbName}`.`kretrans`), tidak dapat dihapus...!';
+  END IF;
+  IF p_status = 'AYDA'
+     AND EXISTS (SELECT 1 FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND my_kode_trans = '700'
+                    AND kode_trans IN ('700', '710', '711') LOCK IN SHARE MODE) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Agunan AYDA Nomor Rekening tersebut sudah dijual, tidak dapat dihapus...!';
+  END IF;
+  SET @kre_batal_id = (SELECT MAX(kretrans_id) FROM ${DbName}.kretrans
+                        WHERE no_rekening = p_rek
+                          AND my_kode_trans = CASE p_status WHEN 'HT' THEN '900' ELSE '300' END
+                          AND kode_trans = CASE p_status WHEN 'WO' THEN '340' WHEN 'AYDA' THEN '385' ELSE '930' END);
+END$$
+
+DELIMITER ;

@@ -63,6 +63,21 @@ CREATE OR REPLACE FUNCTION ${DbName}.get_jaminan_rekening(p_rek VARCHAR(25)) RET
 NOT DETERMINISTIC READS SQL DATA
 RETURN IFNULL((SELECT deskripsi FROM ${DbName}.view_jaminan_rekening WHERE no_rekening = p_rek), '')$$
 
+-- The addresses of the loan's collateral, as get_jaminan_rekening lists
+-- its descriptions: the five records the loan names, in that order, then
+-- those that name the loan, joined by "; " ('' when none has an address).
+CREATE OR REPLACE FUNCTION ${DbName}.get_jaminan_rekening_alamat(p_rek VARCHAR(25)) RETURNS VARCHAR(1000)
+NOT DETERMINISTIC READS SQL DATA
+RETURN IFNULL((SELECT LEFT(GROUP_CONCAT(TRIM(ka.alamat_agunan)
+                                        ORDER BY CASE ka.agunan_id WHEN k.agunan_id1 THEN 1 WHEN k.agunan_id2 THEN 2
+                                                   WHEN k.agunan_id3 THEN 3 WHEN k.agunan_id4 THEN 4
+                                                   WHEN k.agunan_id5 THEN 5 ELSE 6 END, ka.agunan_id SEPARATOR '; '), 1000)
+                 FROM ${DbName}.kredit k
+                 JOIN ${DbName}.kre_agunan ka
+                   ON ka.agunan_id IN (k.agunan_id1, k.agunan_id2, k.agunan_id3, k.agunan_id4, k.agunan_id5)
+                   OR ka.no_rekening_agunan = k.no_rekening
+                WHERE k.no_rekening = p_rek AND ka.agunan_id <> '' AND TRIM(IFNULL(ka.alamat_agunan, '')) <> ''), '')$$
+
 -- The report period of a report view, handed over by the session that reads
 -- it: the screen sets @pv_per_tgl (and @pv_tgl_akhir, the end of a period)
 -- in the same round trip as its SELECT. A view may not name a user variable

@@ -120,3 +120,48 @@ ALTER TABLE ${DbName}.daftar_blacklist
   ADD COLUMN IF NOT EXISTS gelar2 VARCHAR(20) NULL;
 ALTER TABLE ${DbName}.daftar_blacklist ADD UNIQUE INDEX IF NOT EXISTS uk_nasabah_id (nasabah_id);
 ALTER TABLE ${DbName}.nasabah MODIFY COLUMN IF EXISTS ket_backlist TEXT NOT NULL DEFAULT '';
+
+-- The regulator's rows of the written-off loans (form 1500) and of the
+-- collateral taken over (form 0700), one row per loan account, kept from
+-- the terminal-state masters and read by the regulator application.
+CREATE TABLE IF NOT EXISTS ${DbName}.apolo_f1500_debius (
+  kode_kantor CHAR(3) NOT NULL DEFAULT '',
+  nasabah_id VARCHAR(20) NOT NULL DEFAULT '',
+  no_rekening VARCHAR(25) NOT NULL,
+  jenis CHAR(2) NOT NULL DEFAULT '',
+  golongan_debitur CHAR(3) NOT NULL DEFAULT '',
+  hubungan_bank CHAR(2) NOT NULL DEFAULT '',
+  tgl_hapus_buku DATE NULL DEFAULT NULL,
+  saldo_pokok_hapus_buku DECIMAL(20,2) NOT NULL DEFAULT 0,
+  saldo_pokok_akumulasi_tertagih DECIMAL(20,2) NOT NULL DEFAULT 0,
+  saldo_pokok_per_posisi_laporan DECIMAL(20,2) NOT NULL DEFAULT 0,
+  tunggakan_bunga_hapus_buku DECIMAL(20,2) NOT NULL DEFAULT 0,
+  tunggakan_bunga_akumulasi_tertagih DECIMAL(20,2) NOT NULL DEFAULT 0,
+  tunggakan_bunga_akumulasi_bunga_berjalan DECIMAL(20,2) NOT NULL DEFAULT 0,
+  tunggakan_bungan_per_posisi_laporan DECIMAL(20,2) NOT NULL DEFAULT 0,
+  agunan_jenis CHAR(3) NOT NULL DEFAULT '',
+  agunan_alamat VARCHAR(150) NOT NULL DEFAULT '',
+  agunan_nilai DECIMAL(20,2) NOT NULL DEFAULT 0,
+  PRIMARY KEY (no_rekening)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS ${DbName}.apolo_f0700_ayda (
+  no_rekening CHAR(25) NOT NULL,
+  sandi_kantor CHAR(3) NOT NULL DEFAULT '',
+  jenis_agunan CHAR(2) NOT NULL DEFAULT '',
+  alamat_agunan VARCHAR(150) NOT NULL DEFAULT '',
+  tgl_pengambilalihan DATE NULL DEFAULT NULL,
+  nilai_pengakuan_awal DECIMAL(20,2) NOT NULL DEFAULT 0,
+  akumulasi_kerugian DECIMAL(20,2) NOT NULL DEFAULT 0,
+  jumlah DECIMAL(20,2) NOT NULL DEFAULT 0,
+  PRIMARY KEY (no_rekening)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The regulator application's codes of the kinds of assets written off and
+-- of collateral taken over (rows with selectable 1 are valid codes).
+CREATE TABLE IF NOT EXISTS ${DbApolo}.apolo_ref_jenis_aset_hapus_buku (
+  id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, sandi VARCHAR(10) NOT NULL, jenis_aset_hapus_buku VARCHAR(150) NOT NULL DEFAULT '',
+  selectable TINYINT NOT NULL DEFAULT 1, UNIQUE KEY ux_sandi (sandi)) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+CREATE TABLE IF NOT EXISTS ${DbApolo}.apolo_ref_jenis_agunan_diambilalih (
+  id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, sandi VARCHAR(10) NOT NULL, jenis_agunan_diambilalih VARCHAR(150) NOT NULL DEFAULT '',
+  selectable TINYINT NOT NULL DEFAULT 1, UNIQUE KEY ux_sandi (sandi)) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -20,3 +20,11 @@ INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
  ('KODE_TRANS_AYDA_KERUGIAN', '387', 'Kode transaksi kerugian penjualan AYDA'),
  ('KODE_PERK_AYDA_KENDARAAN', '10904', 'Perkiraan AYDA agunan kendaraan'),
  ('KODE_PERK_AYDA_TANAH_BANGUNAN', '10903', 'Perkiraan AYDA agunan tanah dan bangunan');
+
+-- The regulator's codes of the forms of written-off loans and of
+-- collateral taken over; a heading row is not a code of its own.
+INSERT IGNORE INTO ${DbApolo}.apolo_ref_jenis_aset_hapus_buku (sandi, jenis_aset_hapus_buku, selectable) VALUES
+ ('10', 'Kredit yang Diberikan', 1), ('20', 'Penempatan pada Bank Lain', 1), ('99', 'Aset Produktif Lainnya', 1);
+INSERT IGNORE INTO ${DbApolo}.apolo_ref_jenis_agunan_diambilalih (sandi, jenis_agunan_diambilalih, selectable) VALUES
+ ('00', 'Agunan yang Diambil Alih', 0), ('10', 'Tanah', 1), ('20', 'Tanah dan Bangunan', 1), ('30', 'Kendaraan Bermotor', 1),
+ ('99', 'Lainnya', 1);

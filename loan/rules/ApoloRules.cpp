@@ -38,14 +38,19 @@ const QStringList& ApoloRowColumns()
 
 QString ApoloRowStatement(const QString& schema, const std::vector<std::pair<QString, QString>>& columnValues)
 {
+    return ApoloRowStatement(schema, QStringLiteral("apolo_f0600_kredit"), columnValues);
+}
+
+QString ApoloRowStatement(const QString& schema, const QString& table, const std::vector<std::pair<QString, QString>>& columnValues)
+{
     QStringList columns, values, updates;
     for (const auto& [c, v] : columnValues) {
         columns << c;
         values << v;
         updates << c + u'=' + v;
     }
-    return QStringLiteral("INSERT INTO %1.apolo_f0600_kredit (%2) VALUES (%3) ON DUPLICATE KEY UPDATE %4")
-        .arg(schema, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), updates.join(QStringLiteral(", ")));
+    return QStringLiteral("INSERT INTO %1.%2 (%3) VALUES (%4) ON DUPLICATE KEY UPDATE %5")
+        .arg(schema, table, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), updates.join(QStringLiteral(", ")));
 }
 
 }  // namespace loan::rules

@@ -26,6 +26,8 @@ QString ApoloBankRelation(const QString& slik_kode_hub_ljk, int ownerListMatches
 // `quote`, amounts as plain decimal text, dates quoted or null); the
 // statement inserts them and on a duplicate account sets every column again.
 QString ApoloRowStatement(const QString& schema, const std::vector<std::pair<QString, QString>>& columnValues);
+// The same for a row of another APOLO form table, keyed by its account.
+QString ApoloRowStatement(const QString& schema, const QString& table, const std::vector<std::pair<QString, QString>>& columnValues);
 const QStringList& ApoloRowColumns();
 
 }  // namespace loan::rules

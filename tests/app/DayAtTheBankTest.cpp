@@ -83,6 +83,7 @@
 #include "core/LoanBalances.h"
 #include "loan/TransaksiAngsuranKreditWO.h"
 #include "loan/TransaksiKreditWriteOff.h"
+#include "loan/MasterDataKreditTerminal.h"
 #include "savings/BlockDialogs.h"
 #include "savings/BrowseTransaksiTabungan.h"
 #include "security/HitungPosBukuBesar.h"
@@ -775,15 +776,27 @@ protected:
                                           "d.kode_perk_pend_pokok_debius, i.kode_perk_pend_bunga_debius = "
                                           "d.kode_perk_pend_bunga_debius WHERE k.no_rekening = %2")
                                .arg(DbName, QuotedStr(loan)));
-        {
-            Tfr_TransaksiKreditWriteOff f;
-            f.show();
-            savtest::type(f, "no_rekening", loan);
-            answers.nextQuestion(true);  // "... dimasukkan kedalam Daftar Black List ?"
-            answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
-            savtest::click(f, "bt_save");
-            EXPECT_EQ(f.Tag(), 2) << answers.messageTexts().join(u'|').toStdString();
-        }
+        // The back office writes it off from the write-off master's Insert,
+        // and the master then lists it.
+        useMenu<Tfr_MasterDataKreditTerminal>("Mfr_MasterDataKreditWO", [&](Tfr_MasterDataKreditTerminal& master) {
+            master.cb_kantor->setCurrentIndex(master.cb_kantor->findData(
+                db.value(QStringLiteral("SELECT a.kode_cabang FROM %1.kredit k JOIN %1.app_kode_kantor a ON a.kode_kantor = "
+                                        "k.kode_kantor WHERE k.no_rekening = %2")
+                             .arg(DbName, QuotedStr(loan)))));
+            answers.nextModal([&](QDialog& d) {
+                d.show();
+                auto& f = static_cast<Tfr_TransaksiKreditWriteOff&>(d);
+                savtest::type(f, "no_rekening", loan);
+                answers.nextQuestion(true);  // "... dimasukkan kedalam Daftar Black List ?"
+                answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+                savtest::click(f, "bt_save");
+                EXPECT_EQ(f.Tag(), 2) << answers.messageTexts().join(u'|').toStdString();
+                return d.result();
+            });
+            savtest::click(master, "bt_insert");
+            EXPECT_EQ(master.MyQKredit.rowCount(), 1);
+            EXPECT_EQ(master.MyQKredit.text(QStringLiteral("no_rekening")), loan);
+        });
         qint64 id = 0;
         useMenu<Tfr_TransaksiAngsuranKreditWO>("Mfr_TransaksiAngsuranKreditWO", [&](Tfr_TransaksiAngsuranKreditWO& f) {
             savtest::type(f, "no_rekening", loan);

@@ -9,7 +9,9 @@
 // it and saved; rows and journals are read back; the ledger's invariants
 // are checked after every test.
 #include "collateral/ForeclosedSaleStore.h"
+#include "collateral/CollateralMenu.h"
 #include "collateral/TransaksiPenjualanAYDA.h"
+#include "loan/MasterDataKreditTerminal.h"
 #include "core/LoanBalances.h"
 #include "loan/WriteOffStore.h"
 #include "tests/loan/LoanMoneyFixture.h"
@@ -181,4 +183,39 @@ TEST_F(ForeclosedSale, TwoSalesAtOnceSellOnce)
     EXPECT_TRUE(race.errors.join(u' ').contains(QStringLiteral("sudah habis"))) << race.errors.join(u' ').toStdString();
     EXPECT_EQ(saleRows().size(), 2);
     EXPECT_EQ(ForeclosedAssetBalanceAt(kRunningLoan, savtest::kBusinessDate), Amount());
+}
+
+// "Penjualan " of the foreclosed-collateral master opens the sale filled for
+// the chosen loan, with the list standing on that loan; a sale saved there
+// brings the whole list back and the loan's asset is sold.
+TEST_F(ForeclosedSale, TheForeclosedCollateralMasterOpensTheSaleOfItsLoan)
+{
+    RegisterCollateralMenuCommands();
+    exec(QStringLiteral("INSERT INTO %1.kredit (no_rekening, kode_kantor, ayda, tgl_ayda, verifikasi) VALUES "
+                        "('001.A9', '001', 1, '2024-01-01', 1)")
+             .arg(DbName));
+    Tfr_MasterDataKreditTerminal m(lr::TerminalState::Foreclosure);
+    m.show();
+    m.FormActivate();
+    ASSERT_EQ(m.MyQKredit.rowCount(), 2);
+    m.DBGrid1->setCurrentRow(0);
+    ASSERT_EQ(m.MyQKredit.text(QStringLiteral("no_rekening")), kRunningLoan);
+    bool opened = false;
+    answers.nextModal([&](QDialog& d) {
+        opened = true;
+        d.show();
+        auto& f = static_cast<SaleScreen&>(d);
+        EXPECT_EQ(f.no_rekening->text(), kRunningLoan);
+        EXPECT_EQ(savingsui::AmountOf(f.jml_ayda_pokok), rupiah("3000000"));
+        EXPECT_EQ(m.MyQKredit.rowCount(), 1);
+        type(f, "jml_setor_pokok", QStringLiteral("3000000"));
+        answers.nextQuestion(true);
+        answers.nextQuestion(true);
+        click(f, "bt_save");
+        return d.result();
+    });
+    click(m, "bt_penjualan");
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(m.MyQKredit.rowCount(), 2);
+    EXPECT_EQ(saleRows(), QStringList{QStringLiteral("700|700|3000000.00|10902|-")});
 }
