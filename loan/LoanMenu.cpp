@@ -49,6 +49,8 @@
 #include "loan/PerhitunganBungaPRK.h"
 #include "loan/BungaPRK.h"
 #include "loan/TransaksiAngsuranKreditWO.h"
+#include "loan/MasterDataEIR.h"
+#include "loan/CKPNIndividual.h"
 
 namespace {
 
@@ -228,4 +230,8 @@ void RegisterLoanMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BungaPRK>("Mfr_BungaPRK"));
     // Teller > Teller Kredit: money collected on a written-off loan.
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiAngsuranKreditWO>("Mfr_TransaksiAngsuranKreditWO"));
+    // Kredit: the effective-interest amortisation of loans' fees, one loan or a branch at once.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_MasterDataEIR>("Mfr_MasterDataEIR"));
+    // Kredit: the individual impairment assessments of impaired loans.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_CKPNIndividual>("Mfr_CKPNIndividual"));
 }
