@@ -10,6 +10,7 @@
 #include "core/pickers/GridSettings.h"
 #include "platform/grid/GridSql.h"
 #include "loan/EirLoan.h"
+#include "loan/EirScreenSupport.h"
 #include "loan/EirStore.h"
 #include "loan/EntryCKPNIndividual.h"
 #include "platform/sheet/SheetExport.h"
@@ -137,21 +138,13 @@ Tfr_CKPNIndividual::Tfr_CKPNIndividual(QWidget* parent) : Tfr_template(parent), 
                        "jml_selisih_provisi, jml_selisih_adm, jml_selisih_biaya, jml_eir, jml_sblm_penurunan_nilai, "
                        "jml_arus_kas_masa_datang, jml_ckpn FROM %1.ckpn_individual &WHERE &HAVING &ORDER &LIMIT")
                        .arg(DbName));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    bt_search = ScreenButton(this, "bt_search", QStringLiteral("Search"));
-    periodeTgl = new QDateEdit(this);
-    periodeTgl->setObjectName(QStringLiteral("periodeTgl"));
-    periodeTgl->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    periodeTgl->setCalendarPopup(true);
-    kode_kantor = new QLineEdit(this);
-    kode_kantor->setObjectName(QStringLiteral("kode_kantor"));
-    kode_kantor->setToolTip(QStringLiteral("Kode Kantor"));
-    kode_kantor->setMaximumWidth(70);
-    bt_kode_kantor = ScreenButton(this, "bt_kode_kantor", QStringLiteral("..."));
-    nm_kantor = new QLineEdit(this);
-    nm_kantor->setObjectName(QStringLiteral("nm_kantor"));
-    nm_kantor->setReadOnly(true);
+    const loan::PeriodOfficeBar bar = loan::MakePeriodOfficeBar(this, "periodeTgl");
+    Edit1 = bar.search;
+    bt_search = bar.searchButton;
+    periodeTgl = bar.period;
+    kode_kantor = bar.office;
+    bt_kode_kantor = bar.officeButton;
+    nm_kantor = bar.officeName;
     DBGridEh1 = new zgrid::DataGrid(this);
     DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
     DBGridEh1->setQuery(&MyQCKPN);
@@ -181,18 +174,8 @@ Tfr_CKPNIndividual::Tfr_CKPNIndividual(QWidget* parent) : Tfr_template(parent), 
     bt_refresh = ScreenButton(this, "bt_refresh", QStringLiteral("Refresh"));
     bt_close = ScreenButton(this, "bt_close", QStringLiteral("Close"));
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Search"), this));
-    top->addWidget(Edit1, 1);
-    top->addWidget(bt_search);
-    top->addWidget(new QLabel(QStringLiteral("Periode"), this));
-    top->addWidget(periodeTgl);
-    top->addWidget(new QLabel(QStringLiteral("Kode Kantor"), this));
-    top->addWidget(kode_kantor);
-    top->addWidget(bt_kode_kantor);
-    top->addWidget(nm_kantor, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
+    layout->addLayout(bar.layout);
     layout->addWidget(DBGridEh1, 1);
     layout->addWidget(Gauge1);
     layout->addLayout(ButtonRow({bt_insert, bt_edit, bt_delete, bt_report, bt_proses_all, bt_cell_mode, bt_refresh, bt_close}));
@@ -508,38 +491,16 @@ void Tfr_CKPNIndividual::bt_proses_allClick()
         return;
     }
     const QDate d = periodeTgl->date();
-    zdb::SqlQuery candidates(
-        MainConnection(),
-        StatementPrefix()
-            + QStringLiteral("SELECT kr.no_rekening FROM %1.kre_nominatif kr JOIN %1.kredit krd ON krd.no_rekening = kr.no_rekening "
-                             "WHERE kr.tgl_laporan = (SELECT MAX(n.tgl_laporan) FROM %1.kre_nominatif n WHERE n.tgl_laporan <= :d1) "
-                             "AND kr.baki_debet > 0 AND krd.tgl_realisasi <= :d2 "
-                             "AND (krd.tgl_lunas IS NULL OR krd.tgl_lunas = '1899-12-30' OR krd.tgl_lunas > :d3) "
-                             "AND krd.ayda = 0 AND krd.debius = 0 "
-                             "AND NOT EXISTS (SELECT 1 FROM %1.ckpn_individual_batch c WHERE c.no_rekening = kr.no_rekening "
-                             "AND c.tgl = :d4) %2"
-                             "ORDER BY kr.kode_kantor, kr.no_rekening")
-                  .arg(DbName, office == u"*" ? QString()
-                                              : QStringLiteral("AND kr.kode_kantor IN (SELECT kode_kantor FROM %1.app_kode_kantor "
-                                                               "WHERE kode_cabang=:kantor) ")
-                                                    .arg(DbName)));
-    for (const char* p : {":d1", ":d2", ":d3", ":d4"})
-        candidates.bindValue(QString::fromLatin1(p), d);
-    if (office != u"*")
-        candidates.bindValue(QStringLiteral(":kantor"), office);
-    try {
-        candidates.openOrThrow();
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
+    zdb::SqlQuery candidates(MainConnection(),
+                             loan::SnapshotCandidatesSql(QStringLiteral("NOT EXISTS (SELECT 1 FROM %1.ckpn_individual_batch c "
+                                                                        "WHERE c.no_rekening = kr.no_rekening AND c.tgl = :d)")
+                                                             .arg(DbName),
+                                                         office));
+    loan::BindCandidates(candidates, d, office);
+    const auto listed = loan::CandidateAccounts(candidates);
+    if (!listed)
         return;
-    }
-    if (candidates.isEmpty()) {
-        ShowMsg(2, QStringLiteral("Maaf, Tidak ada data...!"));
-        return;
-    }
-    QStringList accounts;
-    for (candidates.first(); !candidates.eof(); candidates.next())
-        accounts << candidates.text(QStringLiteral("no_rekening"));
+    const QStringList& accounts = *listed;
     const QString workTable = UserWorkTableName(QStringLiteral("MyT"));
     RunSQL(QStringLiteral("DROP TABLE IF EXISTS ") + workTable);
     RunSQL(QStringLiteral("CREATE TABLE %1 LIKE %2.kre_jadwal_ckpn_individual").arg(workTable, DbName));

@@ -8,6 +8,7 @@
 #include "core/pickers/GridSettings.h"
 #include "loan/BackOfficeSupport.h"
 #include "loan/EirLoan.h"
+#include "loan/EirScreenSupport.h"
 #include "loan/EirStore.h"
 #include "loan/rules/CkpnAssessment.h"
 
@@ -361,15 +362,7 @@ void Tfr_EntryCKPNIndividual::bt_search_rekClick()
     }
     if (!loadAccount(picked->no_rekening.trimmed()))
         return;
-    try {
-        if (GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah_update WHERE nasabah_id=%2 AND verifikasi=0")
-                            .arg(DbName, QuotedStr(field(QStringLiteral("nasabah_id"))->text())))
-                .toInt()
-            > 0)
-            ShowMsg(2, QStringLiteral("Nasabah ID tersebut belum di verifikasi...!"));
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
+    loan::WarnPendingCustomerChange(field(QStringLiteral("nasabah_id"))->text());
 }
 
 void Tfr_EntryCKPNIndividual::dependents()

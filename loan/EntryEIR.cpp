@@ -8,6 +8,7 @@
 #include "core/pickers/GridSettings.h"
 #include "loan/BackOfficeSupport.h"
 #include "loan/EirLoan.h"
+#include "loan/EirScreenSupport.h"
 #include "loan/EirStore.h"
 
 #include <QFormLayout>
@@ -278,15 +279,7 @@ void Tfr_EntryEIR::bt_search_rekClick()
     }
     if (!loadAccount(picked->no_rekening.trimmed()))
         return;
-    try {
-        if (GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah_update WHERE nasabah_id=%2 AND verifikasi=0")
-                            .arg(DbName, QuotedStr(nasabah_id->text())))
-                .toInt()
-            > 0)
-            ShowMsg(2, QStringLiteral("Nasabah ID tersebut belum di verifikasi...!"));
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
+    loan::WarnPendingCustomerChange(nasabah_id->text());
 }
 
 void Tfr_EntryEIR::showTable()

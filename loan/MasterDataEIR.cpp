@@ -11,6 +11,7 @@
 #include "platform/grid/GridSql.h"
 #include "loan/BackOfficeSupport.h"
 #include "loan/EirLoan.h"
+#include "loan/EirScreenSupport.h"
 #include "loan/EirStore.h"
 #include "loan/EntryEIR.h"
 
@@ -75,21 +76,13 @@ Tfr_MasterDataEIR::Tfr_MasterDataEIR(QWidget* parent) : Tfr_template(parent), My
     MyQEIR.setSql(QStringLiteral("SELECT id, tgl, tgl_perhitungan, no_rekening, eic, epr, unamort_cost, unamort_fee FROM %1.master_eir "
                                  "&WHERE &HAVING &ORDER &LIMIT")
                       .arg(DbName));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    bt_search = ScreenButton(this, "bt_search", QStringLiteral("Search"));
-    PeriodeTgl = new QDateEdit(this);
-    PeriodeTgl->setObjectName(QStringLiteral("PeriodeTgl"));
-    PeriodeTgl->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    PeriodeTgl->setCalendarPopup(true);
-    kode_kantor = new QLineEdit(this);
-    kode_kantor->setObjectName(QStringLiteral("kode_kantor"));
-    kode_kantor->setToolTip(QStringLiteral("Kode Kantor"));
-    kode_kantor->setMaximumWidth(70);
-    bt_kode_kantor = ScreenButton(this, "bt_kode_kantor", QStringLiteral("..."));
-    nm_kantor = new QLineEdit(this);
-    nm_kantor->setObjectName(QStringLiteral("nm_kantor"));
-    nm_kantor->setReadOnly(true);
+    const loan::PeriodOfficeBar bar = loan::MakePeriodOfficeBar(this, "PeriodeTgl");
+    Edit1 = bar.search;
+    bt_search = bar.searchButton;
+    PeriodeTgl = bar.period;
+    kode_kantor = bar.office;
+    bt_kode_kantor = bar.officeButton;
+    nm_kantor = bar.officeName;
     DBGridEh1 = new zgrid::DataGrid(this);
     DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
     DBGridEh1->setQuery(&MyQEIR);
@@ -115,18 +108,8 @@ Tfr_MasterDataEIR::Tfr_MasterDataEIR(QWidget* parent) : Tfr_template(parent), My
     bt_delete = ScreenButton(this, "bt_delete", QStringLiteral("Delete"));
     bt_close = ScreenButton(this, "bt_close", QStringLiteral("Close"));
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Search"), this));
-    top->addWidget(Edit1, 1);
-    top->addWidget(bt_search);
-    top->addWidget(new QLabel(QStringLiteral("Periode"), this));
-    top->addWidget(PeriodeTgl);
-    top->addWidget(new QLabel(QStringLiteral("Kode Kantor"), this));
-    top->addWidget(kode_kantor);
-    top->addWidget(bt_kode_kantor);
-    top->addWidget(nm_kantor, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
+    layout->addLayout(bar.layout);
     layout->addWidget(DBGridEh1, 1);
     layout->addWidget(ProgressBar1);
     layout->addLayout(ButtonRow({bt_refresh, bt_update_vs, bt_proses_all, bt_cell_mode, bt_insert, bt_edit, bt_delete, bt_close}));
@@ -341,38 +324,15 @@ void Tfr_MasterDataEIR::bt_proses_allClick()
         return;
     }
     const QDate d = PeriodeTgl->date();
-    zdb::SqlQuery candidates(
-        MainConnection(),
-        StatementPrefix()
-            + QStringLiteral("SELECT kr.no_rekening FROM %1.kre_nominatif kr JOIN %1.kredit krd ON krd.no_rekening = kr.no_rekening "
-                             "WHERE kr.tgl_laporan = (SELECT MAX(n.tgl_laporan) FROM %1.kre_nominatif n WHERE n.tgl_laporan <= :d1) "
-                             "AND kr.baki_debet > 0 AND krd.tgl_realisasi <= :d2 "
-                             "AND (krd.tgl_lunas IS NULL OR krd.tgl_lunas = '1899-12-30' OR krd.tgl_lunas > :d3) "
-                             "AND krd.ayda = 0 AND krd.debius = 0 "
-                             "AND NOT EXISTS (SELECT 1 FROM %1.master_eir m WHERE m.no_rekening = kr.no_rekening) %2"
-                             "ORDER BY kr.kode_kantor, kr.no_rekening")
-                  .arg(DbName, office == u"*" ? QString()
-                                              : QStringLiteral("AND kr.kode_kantor IN (SELECT kode_kantor FROM %1.app_kode_kantor "
-                                                               "WHERE kode_cabang=:kantor) ")
-                                                    .arg(DbName)));
-    candidates.bindValue(QStringLiteral(":d1"), d);
-    candidates.bindValue(QStringLiteral(":d2"), d);
-    candidates.bindValue(QStringLiteral(":d3"), d);
-    if (office != u"*")
-        candidates.bindValue(QStringLiteral(":kantor"), office);
-    try {
-        candidates.openOrThrow();
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
+    zdb::SqlQuery candidates(MainConnection(),
+                             loan::SnapshotCandidatesSql(
+                                 QStringLiteral("NOT EXISTS (SELECT 1 FROM %1.master_eir m WHERE m.no_rekening = kr.no_rekening)").arg(DbName),
+                                 office));
+    loan::BindCandidates(candidates, d, office);
+    const auto listed = loan::CandidateAccounts(candidates);
+    if (!listed)
         return;
-    }
-    if (candidates.isEmpty()) {
-        ShowMsg(2, QStringLiteral("Maaf, Tidak ada data...!"));
-        return;
-    }
-    QStringList accounts;
-    for (candidates.first(); !candidates.eof(); candidates.next())
-        accounts << candidates.text(QStringLiteral("no_rekening"));
+    const QStringList& accounts = *listed;
 
     const QString workTable = UserWorkTableName(QStringLiteral("MyT"));
     RunSQL(QStringLiteral("DROP TABLE IF EXISTS ") + workTable);
@@ -470,19 +430,10 @@ void Tfr_MasterDataEIR::bt_update_vsClick()
                                                   "(SELECT no_rekening FROM %1.list_update_suku_bunga_vs) ORDER BY no_rekening")
                                        .arg(DbName));
     candidates.bindValue(QStringLiteral(":d"), PeriodeTgl->date());
-    try {
-        candidates.openOrThrow();
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
+    const auto listed = loan::CandidateAccounts(candidates);
+    if (!listed)
         return;
-    }
-    if (candidates.isEmpty()) {
-        ShowMsg(2, QStringLiteral("Maaf, Tidak ada data...!"));
-        return;
-    }
-    QStringList accounts;
-    for (candidates.first(); !candidates.eof(); candidates.next())
-        accounts << candidates.text(QStringLiteral("no_rekening"));
+    const QStringList& accounts = *listed;
     const loan::EirRounding rounding = loan::ReadEirRounding();
     ProgressBar1->setRange(0, int(accounts.size()));
     ProgressBar1->setValue(0);

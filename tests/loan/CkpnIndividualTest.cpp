@@ -16,6 +16,8 @@
 #include "platform/sheet/XlsxReader.h"
 #include "tests/loan/LoanMoneyFixture.h"
 #include "tests/loan/LoanScreenSupport.h"
+#include "tests/support/FaultProxy.h"
+#include "tests/support/ProxiedMainConnection.h"
 
 #include <QTemporaryDir>
 
@@ -335,6 +337,48 @@ TEST_F(CkpnIndividual, TheBatchAmortisesEachLoanOnceApart)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='200' AND bunga_efektif <> 0")
                         .arg(DbName, q(kRunningLoan))),
               QStringLiteral("3"));
+}
+
+// The reply to the store is lost: the assessment is stored once, with one
+// set of schedules.
+TEST_F(CkpnIndividual, ALostReplyStoresOnce)
+{
+    ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+    ztest::MainConnectionThroughProxy through(proxy);
+    savtest::runFromMenu<Tfr_CKPNIndividual>(answers, "Mfr_CKPNIndividual", [&](Tfr_CKPNIndividual& f) {
+        entry([&](Tfr_EntryCKPNIndividual& d) {
+            assess(d);
+            proxy.loseNext(QStringLiteral("INSERT INTO %1.ckpn_individual SET").arg(DbName), ztest::FaultProxy::Loss::Reply);
+            click(d, "bt_simpan");
+        });
+        click(f, "bt_insert");
+        EXPECT_EQ(proxy.losses(), 1);
+        EXPECT_EQ(f.MyQCKPN.rowCount(), 1);
+    });
+    EXPECT_EQ(count(QStringLiteral("ckpn_individual")), QStringLiteral("1"));
+    const QString id = value(QStringLiteral("SELECT id FROM %1.ckpn_individual").arg(DbName));
+    EXPECT_EQ(count(QStringLiteral("kre_jadwal_ckpn_individual")),
+              count(QStringLiteral("kre_jadwal_ckpn_individual"), QStringLiteral("master_id_ckpn=") + id));
+}
+
+// The search: one to three characters filter while typed, four wait for
+// Enter or the button; LIKE's wildcards stand for themselves.
+TEST_F(CkpnIndividual, TheSearch)
+{
+    exec(QStringLiteral("INSERT INTO %1.ckpn_individual (tgl, no_rekening) VALUES ('2024-03-15', '001.K00001'), "
+                        "('2024-03-15', '001.K00002'), ('2024-02-29', '001.K00003')")
+             .arg(DbName));
+    savtest::runFromMenu<Tfr_CKPNIndividual>(answers, "Mfr_CKPNIndividual", [&](Tfr_CKPNIndividual& f) {
+        EXPECT_EQ(f.MyQCKPN.rowCount(), 2);
+        f.Edit1->setText(QStringLiteral("K%"));
+        EXPECT_EQ(f.MyQCKPN.rowCount(), 0);
+        f.Edit1->setText(QStringLiteral("002"));
+        EXPECT_EQ(f.MyQCKPN.rowCount(), 1);
+        f.Edit1->setText(QStringLiteral("K0000"));
+        EXPECT_EQ(f.MyQCKPN.rowCount(), 1);  // not yet searched
+        click(f, "bt_search");
+        EXPECT_EQ(f.MyQCKPN.rowCount(), 2);
+    });
 }
 
 }  // namespace ckpn
