@@ -161,6 +161,9 @@ Tfr_CKPNIndividual::Tfr_CKPNIndividual(QWidget* parent) : Tfr_template(parent), 
                            {QStringLiteral("jml_ckpn"), QStringLiteral("CKPN"), money}});
     DBGridEh1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridEh1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Typed on the list, space, "-", ".", digits and letters go on the
+    // search text (Backspace takes one off), each starting a search.
+    DBGridEh1->setSearchBox(Edit1, zgrid::DataGrid::Typing::Append, QStringLiteral("-."));
     ApplySessionLook(DBGridEh1);
     Gauge1 = new QProgressBar(this);
     Gauge1->setObjectName(QStringLiteral("Gauge1"));

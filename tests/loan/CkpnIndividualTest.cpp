@@ -378,6 +378,15 @@ TEST_F(CkpnIndividual, TheSearch)
         EXPECT_EQ(f.MyQCKPN.rowCount(), 1);  // not yet searched
         click(f, "bt_search");
         EXPECT_EQ(f.MyQCKPN.rowCount(), 2);
+        // Typed on the list, the characters go on the search text.
+        f.Edit1->clear();
+        QTest::keyClicks(f.DBGridEh1, QStringLiteral("K.2"));
+        EXPECT_EQ(f.Edit1->text(), QStringLiteral("K.2"));
+        EXPECT_EQ(f.MyQCKPN.rowCount(), 0);
+        QTest::keyClick(f.DBGridEh1, Qt::Key_Backspace);
+        QTest::keyClick(f.DBGridEh1, Qt::Key_Backspace);
+        EXPECT_EQ(f.Edit1->text(), QStringLiteral("K"));
+        EXPECT_EQ(f.MyQCKPN.rowCount(), 2);
     });
 }
 
