@@ -13,6 +13,7 @@
 #include "loan/rules/CkpnAssessment.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -21,14 +22,23 @@ namespace {
 
 QString rateText(double v) { return QString::number(v, 'f', 6); }
 
-const char* const kRekeningFields[] = {
-    "nasabah_id", "nm_nasabah", "alamat_nasabah", "nm_produk", "tgl_realisasi", "tgl_jt_tempo", "jml_pinjaman",
-    "jml_angsuran", "type_kredit", "jml_sisa_pinjaman", "suku_bunga_kredit", "suku_bunga_kontraktual_efektif", "provisi", "adm",
-    "biaya_transaksi", "dana_cair", "tgl_tagih", "amor_provisi", "amor_adm", "amor_biaya_transaksi", "saldo_provisi",
-    "saldo_adm", "saldo_biaya_transaksi"};
-const char* const kHasilFields[] = {"jml_sblm_penurunan", "jml_arus_kas_masa_datang", "jml_ckpn", "jml_provisi", "jml_adm",
-                                    "jml_biaya", "jml_eir_provisi", "jml_eir_adm", "jml_eir_biaya", "jml_selisih_provisi",
-                                    "jml_selisih_adm", "jml_selisih_biaya"};
+struct Caption {
+    const char* name;
+    const char* caption;
+};
+const Caption kRekeningFields[] = {
+    {"nasabah_id", "Nasabah ID"}, {"nm_nasabah", "Nama"}, {"alamat_nasabah", "Alamat"}, {"nm_produk", "Produk"},
+    {"tgl_realisasi", "Tanggal Realisasi"}, {"tgl_jt_tempo", "Jt. Tempo"}, {"jml_pinjaman", "Jumlah Pinjaman"},
+    {"jml_angsuran", "Jk Waktu"}, {"type_kredit", "Type Kredit"}, {"jml_sisa_pinjaman", "Sisa Pinjaman"},
+    {"suku_bunga_kredit", "Suku Bunga Kredit"}, {"suku_bunga_kontraktual_efektif", "Suku Bunga Kontraktual Efektif"},
+    {"provisi", "Provisi"}, {"adm", "Adm"}, {"biaya_transaksi", "Biaya Transaksi"}, {"dana_cair", "Dana yang Dikeluarkan"},
+    {"tgl_tagih", "Tgl Tagihan"}, {"amor_provisi", "Amortisasi Provisi"}, {"amor_adm", "Amortisasi Adm"},
+    {"amor_biaya_transaksi", "Amortisasi Biaya Transaksi"}, {"saldo_provisi", "Saldo Provisi"}, {"saldo_adm", "Saldo Adm"},
+    {"saldo_biaya_transaksi", "Saldo Biaya Transaksi"}};
+const Caption kHasilFields[] = {
+    {"jml_sblm_penurunan", "Nilai tercatat sebelum penurunan nilai"},
+    {"jml_arus_kas_masa_datang", "Nilai kini estimasi arus kas masa datang"},
+    {"jml_ckpn", "Cadangan kerugian penurunan nilai"}};
 
 }  // namespace
 
@@ -46,15 +56,22 @@ Tfr_EntryCKPNIndividual::Tfr_EntryCKPNIndividual(QWidget* parent)
     cb_typesukubunga->setObjectName(QStringLiteral("cb_typesukubunga"));
     cb_typesukubunga->addItems({QStringLiteral("FLAT"), QStringLiteral("EFEKTIF")});
     cb_typesukubunga->setEnabled(false);
+    // Two columns of fields, so that the page fits the workstation's screen.
     auto* rek = new QGroupBox(QStringLiteral("Data Rekening"), this);
-    auto* rf = new QFormLayout(rek);
+    auto* rekColumns = new QHBoxLayout(rek);
+    auto* rf = new QFormLayout;
+    auto* rf2 = new QFormLayout;
+    rekColumns->addLayout(rf);
+    rekColumns->addLayout(rf2);
     auto* account = new QHBoxLayout;
     account->addWidget(no_rekening);
     account->addWidget(bt_search_rek);
     rf->addRow(QStringLiteral("No Rekening"), account);
-    for (const char* name : kRekeningFields)
-        rf->addRow(QString::fromLatin1(name), addField(name, QByteArray(name) != "suku_bunga_kontraktual_efektif"));
-    rf->addRow(QStringLiteral("Type Suku Bunga"), cb_typesukubunga);
+    int placed = 0;
+    for (const Caption& c : kRekeningFields)
+        (placed++ < 11 ? rf : rf2)
+            ->addRow(QString::fromLatin1(c.caption), addField(c.name, QByteArray(c.name) != "suku_bunga_kontraktual_efektif"));
+    rf2->addRow(QStringLiteral("Type Suku Bunga"), cb_typesukubunga);
     setTag(field(QStringLiteral("tgl_tagih")), 1);
     field(QStringLiteral("tgl_tagih"))->setToolTip(QStringLiteral("Tgl Tagihan"));
 
@@ -73,12 +90,30 @@ Tfr_EntryCKPNIndividual::Tfr_EntryCKPNIndividual(QWidget* parent)
     bf->addRow(QStringLiteral("Estimasi Angsuran"), estimasi_angsuran);
 
     auto* hasil = new QGroupBox(QStringLiteral("HASIL PERHITUNGAN CKPN"), this);
-    auto* hf = new QFormLayout(hasil);
+    auto* hl = new QVBoxLayout(hasil);
+    auto* hf = new QFormLayout;
+    hl->addLayout(hf);
     LabelPeriode = new QLabel(this);
     LabelPeriode->setObjectName(QStringLiteral("LabelPeriode"));
     hf->addRow(LabelPeriode);
-    for (const char* name : kHasilFields)
-        hf->addRow(QString::fromLatin1(name), addField(name));
+    for (const Caption& c : kHasilFields)
+        hf->addRow(QString::fromLatin1(c.caption), addField(c.name));
+    // The fees: straight-line to date, effective-interest to date, and the
+    // difference, one row per fee.
+    auto* fees = new QGridLayout;
+    hl->addLayout(fees);
+    const char* const heads[] = {"Garis Lurus", "EIR", "Selisih"};
+    for (int col = 0; col < 3; ++col)
+        fees->addWidget(new QLabel(QString::fromLatin1(heads[col]), this), 0, col + 1);
+    const char* const fee[] = {"provisi", "adm", "biaya"};
+    const char* const feeCaption[] = {"Provisi", "Adm", "Biaya"};
+    for (int row = 0; row < 3; ++row) {
+        const QByteArray f(fee[row]);
+        fees->addWidget(new QLabel(QString::fromLatin1(feeCaption[row]), this), row + 1, 0);
+        fees->addWidget(addField(("jml_" + f).constData()), row + 1, 1);
+        fees->addWidget(addField(("jml_eir_" + f).constData()), row + 1, 2);
+        fees->addWidget(addField(("jml_selisih_" + f).constData()), row + 1, 3);
+    }
     bt_proses = ScreenButton(this, "bt_proses", QStringLiteral("Proses CKPN"));
     bt_simpan = ScreenButton(this, "bt_simpan", QStringLiteral("Simpan"));
     bt_batal = ScreenButton(this, "bt_batal", QStringLiteral("Batal"));
@@ -134,12 +169,12 @@ Tfr_EntryCKPNIndividual::Tfr_EntryCKPNIndividual(QWidget* parent)
     ApplySessionLook(DBGridBukti);
 
     auto* debitur = new QWidget(this);
-    auto* dl = new QHBoxLayout(debitur);
-    dl->addWidget(rek, 1);
-    auto* right = new QVBoxLayout;
-    right->addWidget(bukti);
-    right->addWidget(hasil);
-    dl->addLayout(right, 1);
+    auto* dl = new QVBoxLayout(debitur);
+    dl->addWidget(rek);
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(bukti, 1);
+    lower->addWidget(hasil, 1);
+    dl->addLayout(lower);
     auto* amortised = new QWidget(this);
     auto* al = new QVBoxLayout(amortised);
     auto* rates = new QFormLayout;
@@ -163,7 +198,7 @@ Tfr_EntryCKPNIndividual::Tfr_EntryCKPNIndividual(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1, 1);
     layout->addLayout(ButtonRow({bt_proses, bt_simpan, bt_batal}));
-    resize(1100, 680);
+    resize(1200, 700);
 
     connect(bt_search_rek, &QPushButton::clicked, this, &Tfr_EntryCKPNIndividual::bt_search_rekClick);
     OnExit(no_rekening, [this] { no_rekeningExit(); });
