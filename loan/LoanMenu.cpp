@@ -50,6 +50,8 @@
 #include "loan/BungaPRK.h"
 #include "loan/TransaksiAngsuranKreditWO.h"
 #include "loan/MasterDataKreditTerminal.h"
+#include "loan/MasterDataEIR.h"
+#include "loan/CKPNIndividual.h"
 
 namespace {
 
@@ -258,4 +260,8 @@ void RegisterLoanMenuCommands()
                                               loan::rules::TerminalState::Foreclosure));
     RegisterMenuCommand(terminalMasterCommand("Mfr_MasterDataKreditHapusTagih", "Data Master Kredit Hapus Tagih",
                                               loan::rules::TerminalState::ClaimCancellation));
+    // Kredit: the effective-interest amortisation of loans' fees, one loan or a branch at once.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_MasterDataEIR>("Mfr_MasterDataEIR"));
+    // Kredit: the individual impairment assessments of impaired loans.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_CKPNIndividual>("Mfr_CKPNIndividual"));
 }
