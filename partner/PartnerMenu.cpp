@@ -2,9 +2,11 @@
 
 #include "core/MenuCommands.h"
 #include "partner/EntryMasterDataKreditKolektif.h"
+#include "partner/EntryMasterDataKreditKolektifLanto.h"
 #include "partner/TransaksiAngsuranKreditKolektif.h"
 #include "partner/TransaksiAngsuranKreditKolektifWUG.h"
 #include "partner/TransaksiRealisasiKreditKolektif.h"
+#include "partner/TransaksiRealisasiKreditKolektifLanto.h"
 
 namespace {
 
@@ -38,4 +40,18 @@ void RegisterPartnerMenuCommands()
     MenuCommand wug = ScreenMenuCommand<Tfr_TransaksiAngsuranKreditKolektifWUG>("Mfr_TransaksiAngsuranKreditKolektifWUG");
     wug.registeredName = QStringLiteral("Transaksi Kredit - Angsuran Kolektif WUG");
     RegisterMenuCommand(wug);
+    MenuCommand lanto = ScreenMenuCommand<Tfr_EntryMasterDataKreditKolektifLanto>("Mfr_EntryMasterDataKreditKolektifLanto");
+    lanto.registeredName = QStringLiteral("Entry Master Data Kredit Kolektif LANTO");
+    lanto.prepare = [](QDialog& screen) {
+        static_cast<Tfr_EntryMasterDataKreditKolektifLanto&>(screen).sLabelCaption->setText(
+            QStringLiteral("Entry Master Data Kredit Kolektif LANTO"));
+    };
+    RegisterMenuCommand(lanto);
+    // Teller > Teller Kredit: the item's caption holds two blanks before
+    // "Kolektif"; the right is registered with one.
+    MenuCommand lantoDisbursement =
+        ScreenMenuCommand<Tfr_TransaksiRealisasiKreditKolektifLANTO>("Mfr_TransaksiRealisasiKreditKolektifLanto");
+    lantoDisbursement.registeredName = QStringLiteral("Transaksi Kredit - Realisasi Kolektif LANTO");
+    lantoDisbursement.screenName = QStringLiteral("fr_TransaksiRealisasiKreditKolektifLANTO");
+    RegisterMenuCommand(lantoDisbursement);
 }

@@ -1,5 +1,7 @@
 #include "partner/PartnerPickers.h"
 
+#include <QHBoxLayout>
+
 #include "core/DataModule.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
@@ -23,6 +25,23 @@ QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name, int width)
     if (width > 0)
         e->setMaximumWidth(width);
     return e;
+}
+
+QLineEdit* ScreenEdit(QWidget* parent, const char* name, bool readOnly, int width)
+{
+    QLineEdit* e = ReadOnlyEdit(parent, name, width);
+    e->setReadOnly(readOnly);
+    return e;
+}
+
+QHBoxLayout* CodeRow(QWidget* code, QWidget* pick, QWidget* name)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(code);
+    if (pick)
+        row->addWidget(pick);
+    row->addWidget(name, 1);
+    return row;
 }
 
 bool PickCode(QWidget* owner, const CodePick& p, QLineEdit* code, QLineEdit* name, const QString& search)

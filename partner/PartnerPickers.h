@@ -9,6 +9,7 @@
 
 #include "platform/sheet/XlsReader.h"
 
+class QHBoxLayout;
 class QLineEdit;
 class QWidget;
 
@@ -16,6 +17,10 @@ namespace partner {
 
 // A read-only edit of a partner screen, named, at most `width` wide.
 QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name, int width = 0);
+// The same, editable unless `readOnly`.
+QLineEdit* ScreenEdit(QWidget* parent, const char* name, bool readOnly, int width = 0);
+// A code field, its picker button (may be null) and its name, in a row.
+QHBoxLayout* CodeRow(QWidget* code, QWidget* pick, QWidget* name);
 
 // The code-table picker: on a choice the code and name go into `code` and
 // `name`; true then.

@@ -4,6 +4,7 @@
 #include "core/DateUtils.h"
 #include "core/IdSupply.h"
 #include "core/Messages.h"
+#include "core/NumberTemplates.h"
 #include "core/ParamTable.h"
 #include "core/QueueRows.h"
 #include "core/SaveScript.h"
