@@ -143,18 +143,7 @@ void Tfr_TransaksiRealisasiKreditKolektif::FormCreate()
 {
     Tfr_template::FormCreate();
     try {
-        cb_kode_transaksi->clear();
-        kindTob_.clear();
-        zdb::SqlQuery kinds(MainConnection(), StatementPrefix()
-                                                  + QStringLiteral("SELECT kode_trans, deskripsi_trans, tob FROM %1.kre_kode_trans "
-                                                                   "WHERE kode_trans IN ('100', '110', '120') ORDER BY kode_trans")
-                                                        .arg(DbName));
-        kinds.openOrThrow();
-        for (kinds.first(); !kinds.eof(); kinds.next()) {
-            const QString code = kinds.text(QStringLiteral("kode_trans")).trimmed();
-            cb_kode_transaksi->addItem(code + QStringLiteral(" - ") + kinds.text(QStringLiteral("deskripsi_trans")), code);
-            kindTob_.insert(code, kinds.text(QStringLiteral("tob")).trimmed());
-        }
+        partner::LoadDisbursementKinds(cb_kode_transaksi, kindTob_);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }

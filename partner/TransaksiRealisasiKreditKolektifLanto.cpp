@@ -15,6 +15,7 @@
 #include "core/pickers/GridSettings.h"
 #include "loan/InstalmentStore.h"
 #include "partner/BatchRun.h"
+#include "partner/CollectiveDisbursement.h"
 #include "partner/LantoDisbursement.h"
 #include "partner/PartnerPickers.h"
 
@@ -143,18 +144,7 @@ void Tfr_TransaksiRealisasiKreditKolektifLANTO::FormCreate()
 {
     Tfr_template::FormCreate();
     try {
-        cb_kode_transaksi->clear();
-        kindTob_.clear();
-        zdb::SqlQuery kinds(MainConnection(), StatementPrefix()
-                                                  + QStringLiteral("SELECT kode_trans, deskripsi_trans, tob FROM %1.kre_kode_trans "
-                                                                   "WHERE kode_trans IN ('100', '110', '120') ORDER BY kode_trans")
-                                                        .arg(DbName));
-        kinds.openOrThrow();
-        for (kinds.first(); !kinds.eof(); kinds.next()) {
-            const QString code = kinds.text(QStringLiteral("kode_trans")).trimmed();
-            cb_kode_transaksi->addItem(code + QStringLiteral(" - ") + kinds.text(QStringLiteral("deskripsi_trans")), code);
-            kindTob_.insert(code, kinds.text(QStringLiteral("tob")).trimmed());
-        }
+        partner::LoadDisbursementKinds(cb_kode_transaksi, kindTob_);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
@@ -431,28 +421,7 @@ void Tfr_TransaksiRealisasiKreditKolektifLANTO::bt_prosesClick()
 
 void Tfr_TransaksiRealisasiKreditKolektifLANTO::bt_cetakClick()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        zrep::ReportEngine engine = PrepareReport(QStringLiteral("RvValidasiRealisasiKredit.zrpt"));
-        engine.setParameter(QStringLiteral("cNamaUser"), LoginUser.toUpper());
-        engine.setParameter(QStringLiteral("cOtorisator"), approverName_.toUpper());
-        engine.setParameter(QStringLiteral("cJmlPinjaman"), lastRunTotal_.toDisplay(2));
-        engine.setParameter(QStringLiteral("cJmlProvisi"), QStringLiteral("0.00"));
-        engine.setParameter(QStringLiteral("cJmlAdm"), QStringLiteral("0.00"));
-        engine.setParameter(QStringLiteral("cTglRealisasi"), tgl_realisasi->date().toString(QStringLiteral("dd/MM/yyyy")));
-        engine.setParameter(QStringLiteral("cTglJtTempo"), lastLoanDue_.toString(QStringLiteral("dd/MM/yyyy")));
-        engine.setParameter(QStringLiteral("cTenor"), lastLoanTenor_);
-        auto preview = std::make_unique<Tfr_FormPreview>(this);
-        preview->setWindowTitle(QStringLiteral("Print Preview - ") + windowTitle());
-        if (preview->RunReport(engine)) {
-            QApplication::restoreOverrideCursor();
-            preview->ShowModalPreview();
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        }
-    } catch (const zrep::ReportError& e) {
-        ShowMsg(2, e.message());
-    }
-    QApplication::restoreOverrideCursor();
+    partner::PrintValidation(this, windowTitle(), {lastRunTotal_, approverName_, tgl_realisasi->date(), lastLoanDue_, lastLoanTenor_});
 }
 
 void Tfr_TransaksiRealisasiKreditKolektifLANTO::bt_resetClick()

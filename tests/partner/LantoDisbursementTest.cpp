@@ -293,4 +293,31 @@ TEST_F(LantoDisbursement, ARefusedAuthorisationWritesNothing)
               (QStringList{QStringLiteral("6"), QStringLiteral("6")}));
 }
 
+// Goal: a loan whose postings need a general-level account is refused
+// before its script and named; a placement the bank does not have refuses
+// the run before any loan. Nothing is written either way.
+TEST_F(LantoDisbursement, AnAccountThatCannotPostRefusesTheLoanAndAMissingPlacementTheRun)
+{
+    exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_provisi='203' WHERE kode_integrasi='01'").arg(DbName));
+    open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) { runAll(f); });
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 0\r\nTidak tersimpan : 2")))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Kode Perkiraan 203 tidak ada atau berada di Level General...!")));
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Maaf ada data tidak dapat diproses, dengan data sbb : ")));
+    EXPECT_EQ(disbursements(), QStringList());
+
+    exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_provisi='2030101' WHERE kode_integrasi='01'").arg(DbName));
+    savtest::setParam(QStringLiteral("LANTO_REKENING_ABA"), QStringLiteral("ABA-TIDAK-ADA"));
+    answers.clear();
+    open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
+        f.DBGrid1->selectAll();
+        loantest::click(f, "bt_proses");
+    });
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("No Rekening ABA LANTO (LANTO_REKENING_ABA) ABA-TIDAK-ADA tidak ada...!")))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(disbursements(), QStringList());
+    EXPECT_EQ(rows(SE(QStringLiteral("SELECT status FROM $SE.prospek WHERE id IN (71, 72) ORDER BY id"))),
+              (QStringList{QStringLiteral("6"), QStringLiteral("6")}));
+}
+
 }  // namespace
