@@ -156,23 +156,17 @@ void Tfr_EntryMasterDataKreditKolektifLanto::MyQkreditKolektifAfterRefresh()
 
 void Tfr_EntryMasterDataKreditKolektifLanto::kode_integrasiExit()
 {
-    if (!IsBlank(kode_integrasi->text()))
-        nama_integrasi->setText(LookupText(DbName + QStringLiteral(".kre_integrasi"), QStringLiteral("kode_integrasi"),
-                                           kode_integrasi->text().trimmed(), QStringLiteral("DESKRIPSI_INTEGRASI")));
+    partner::ShowIntegrationName(kode_integrasi, nama_integrasi);
 }
 
 void Tfr_EntryMasterDataKreditKolektifLanto::kode_produkExit()
 {
-    if (!IsBlank(kode_produk->text()))
-        nama_produk->setText(LookupText(DbName + QStringLiteral(".kre_produk"), QStringLiteral("kode_produk"),
-                                        kode_produk->text().trimmed(), QStringLiteral("DESKRIPSI_PRODUK")));
+    partner::ShowProductName(kode_produk, nama_produk);
 }
 
 void Tfr_EntryMasterDataKreditKolektifLanto::kode_kantorExit()
 {
-    if (!IsBlank(kode_kantor->text()))
-        nama_kantor->setText(LookupText(DbName + QStringLiteral(".app_kode_kantor"), QStringLiteral("kode_kantor"),
-                                        kode_kantor->text().trimmed(), QStringLiteral("nama_kantor")));
+    partner::ShowOfficeName(kode_kantor, nama_kantor);
 }
 
 void Tfr_EntryMasterDataKreditKolektifLanto::bt_kode_integrasiClick()

@@ -44,6 +44,26 @@ QHBoxLayout* CodeRow(QWidget* code, QWidget* pick, QWidget* name)
     return row;
 }
 
+namespace {
+
+void showName(const QLineEdit* code, QLineEdit* name, const char* table, const char* key, const char* column)
+{
+    if (!IsBlank(code->text()))
+        name->setText(LookupText(DbName + u'.' + QLatin1String(table), QString::fromLatin1(key), code->text().trimmed(),
+                                 QString::fromLatin1(column)));
+}
+
+}  // namespace
+
+void ShowIntegrationName(const QLineEdit* code, QLineEdit* name)
+{
+    showName(code, name, "kre_integrasi", "kode_integrasi", "DESKRIPSI_INTEGRASI");
+}
+
+void ShowProductName(const QLineEdit* code, QLineEdit* name) { showName(code, name, "kre_produk", "kode_produk", "DESKRIPSI_PRODUK"); }
+
+void ShowOfficeName(const QLineEdit* code, QLineEdit* name) { showName(code, name, "app_kode_kantor", "kode_kantor", "nama_kantor"); }
+
 bool PickCode(QWidget* owner, const CodePick& p, QLineEdit* code, QLineEdit* name, const QString& search)
 {
     Tfr_TemplateMasterData picker(owner);

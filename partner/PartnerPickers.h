@@ -22,6 +22,12 @@ QLineEdit* ScreenEdit(QWidget* parent, const char* name, bool readOnly, int widt
 // A code field, its picker button (may be null) and its name, in a row.
 QHBoxLayout* CodeRow(QWidget* code, QWidget* pick, QWidget* name);
 
+// The name of the code in `code` (integration code, loan product, office)
+// into `name`; nothing when the code is blank.
+void ShowIntegrationName(const QLineEdit* code, QLineEdit* name);
+void ShowProductName(const QLineEdit* code, QLineEdit* name);
+void ShowOfficeName(const QLineEdit* code, QLineEdit* name);
+
 // The code-table picker: on a choice the code and name go into `code` and
 // `name`; true then.
 struct CodePick {

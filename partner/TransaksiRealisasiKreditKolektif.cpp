@@ -175,9 +175,7 @@ void Tfr_TransaksiRealisasiKreditKolektif::loadFromSettings()
     }
     for (auto exit : {&Tfr_TransaksiRealisasiKreditKolektif::kode_integrasiExit, &Tfr_TransaksiRealisasiKreditKolektif::kode_kantorExit})
         (this->*exit)();
-    if (!IsBlank(kode_produk->text()))
-        nama_produk->setText(LookupText(DbName + QStringLiteral(".kre_produk"), QStringLiteral("kode_produk"),
-                                        kode_produk->text().trimmed(), QStringLiteral("DESKRIPSI_PRODUK")));
+    partner::ShowProductName(kode_produk, nama_produk);
     reloadRun();
 }
 
@@ -222,24 +220,18 @@ void Tfr_TransaksiRealisasiKreditKolektif::tgl_realisasiChange() { loadFromSetti
 
 void Tfr_TransaksiRealisasiKreditKolektif::kode_integrasiExit()
 {
-    if (!IsBlank(kode_integrasi->text()))
-        nama_integrasi->setText(LookupText(DbName + QStringLiteral(".kre_integrasi"), QStringLiteral("kode_integrasi"),
-                                           kode_integrasi->text().trimmed(), QStringLiteral("DESKRIPSI_INTEGRASI")));
+    partner::ShowIntegrationName(kode_integrasi, nama_integrasi);
 }
 
 void Tfr_TransaksiRealisasiKreditKolektif::kode_produkExit()
 {
-    if (!IsBlank(kode_produk->text()))
-        nama_produk->setText(LookupText(DbName + QStringLiteral(".kre_produk"), QStringLiteral("kode_produk"),
-                                        kode_produk->text().trimmed(), QStringLiteral("DESKRIPSI_PRODUK")));
+    partner::ShowProductName(kode_produk, nama_produk);
     reloadRun();
 }
 
 void Tfr_TransaksiRealisasiKreditKolektif::kode_kantorExit()
 {
-    if (!IsBlank(kode_kantor->text()))
-        nama_kantor->setText(LookupText(DbName + QStringLiteral(".app_kode_kantor"), QStringLiteral("kode_kantor"),
-                                        kode_kantor->text().trimmed(), QStringLiteral("nama_kantor")));
+    partner::ShowOfficeName(kode_kantor, nama_kantor);
 }
 
 void Tfr_TransaksiRealisasiKreditKolektif::bt_kode_integrasiClick()
