@@ -1,6 +1,9 @@
 // Start to login form: the program started offscreen until its login form
 // has painted, against a bare QApplication + QDialog (bench_StartupBareDialog)
-// started the same way; min and median wall time of several runs of each,
+// and against the same dialog carrying a login form's kinds of text widgets
+// (bench_StartupFieldsDialog: the first text drawn loads the font database,
+// which the empty dialog never does), each started the same way; min and
+// median wall time of several runs of each,
 // interleaved, and each one's peak memory (the child's ru_maxrss), with the
 // machine's load average before and after. Needs no server. Arguments:
 // [runs] (default 7) [another build of the program, e.g. an earlier version,
@@ -122,15 +125,18 @@ int main(int argc, char** argv)
     const std::string dir = ownDir();
     const std::string program = dir + "/../app/ZentaraOnline";
     const std::string bare = dir + "/bench_StartupBareDialog";
+    const std::string fields = dir + "/bench_StartupFieldsDialog";
 
     printLoad("before");
     // One start of each first, unmeasured: the files into the page cache.
     startOnce(program);
     startOnce(bare);
+    startOnce(fields);
     if (!other.empty())
         startOnce(other);
-    std::vector<Run> ours, floor, others;
-    std::vector<std::pair<const std::string*, std::vector<Run>*>> order{{&program, &ours}, {&bare, &floor}};
+    std::vector<Run> ours, floor, fieldsFloor, others;
+    std::vector<std::pair<const std::string*, std::vector<Run>*>> order{
+        {&program, &ours}, {&bare, &floor}, {&fields, &fieldsFloor}};
     if (!other.empty())
         order.insert(order.begin() + 1, {&other, &others});
     for (int i = 0; i < runs; ++i) {
@@ -144,18 +150,21 @@ int main(int argc, char** argv)
         }
     }
     printLoad("after");
-    const Summary o = summarise(ours), f = summarise(floor);
-    auto ratio = [&f](const char* what, const Summary& s) {
-        std::printf("%-36s min %6.2fx     median %6.2fx     peak memory %5.2fx\n", what, s.minMs / f.minMs,
-                    s.medianMs / f.medianMs, s.peakMb / f.peakMb);
+    const Summary o = summarise(ours), f = summarise(floor), ff = summarise(fieldsFloor);
+    auto ratio = [](const char* what, const Summary& s, const Summary& to) {
+        std::printf("%-36s min %6.2fx     median %6.2fx     peak memory %5.2fx\n", what, s.minMs / to.minMs,
+                    s.medianMs / to.medianMs, s.peakMb / to.peakMb);
     };
     std::printf("start to login form, offscreen, %d runs each\n", runs);
     print("program to login form", o);
     if (!others.empty())
         print(other.c_str(), summarise(others));
     print("bare QApplication + QDialog", f);
-    ratio("ratio", o);
+    print("the dialog with a login's fields", ff);
+    ratio("ratio", o, f);
+    ratio("ratio to the dialog with fields", o, ff);
+    ratio("fields dialog to the bare one", ff, f);
     if (!others.empty())
-        ratio("ratio of the other build", summarise(others));
+        ratio("ratio of the other build", summarise(others), f);
     return 0;
 }

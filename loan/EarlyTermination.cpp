@@ -208,12 +208,18 @@ void Tfr_EarlyTermination::no_rekeningExit()
 
 void Tfr_EarlyTermination::bt_search_rekClick()
 {
-    const auto account = PickPayableLoan(this, QStringLiteral(" AND verifikasi=\"1\" AND pokok_saldo_akhir > 0"));
+    const auto account = PickPayableLoan(this, pickerCondition());
     if (account)
         loadLoan(*account);
 }
 
-rules::QuotationInput Tfr_EarlyTermination::input() const
+bool Tfr_EarlyTermination::acceptLoan(const QString&) { return true; }
+
+QString Tfr_EarlyTermination::pickerCondition() const { return QStringLiteral(" AND verifikasi=\"1\" AND pokok_saldo_akhir > 0"); }
+
+void Tfr_EarlyTermination::adjustInput(rules::QuotationInput&, bool) const {}
+
+rules::QuotationInput Tfr_EarlyTermination::input(bool forLetter) const
 {
     rules::QuotationInput in = loan::ReadQuotationInput(loan_, tgl1->date(), settingAmount("BIAYA_TAGIH", "10000"));
     in.version = version();
@@ -224,6 +230,7 @@ rules::QuotationInput Tfr_EarlyTermination::input() const
     in.discDenda = AmountOf(jml_disc_denda);
     in.discPinalty = AmountOf(jml_disc_pinalty);
     in.discBiayaTagih = AmountOf(jml_disc_biaya_tagih);
+    adjustInput(in, forLetter);
     return in;
 }
 
@@ -231,6 +238,10 @@ rules::QuotationInput Tfr_EarlyTermination::input() const
 bool Tfr_EarlyTermination::loadLoan(const QString& account)
 {
     try {
+        if (!acceptLoan(account)) {
+            loan_ = {};
+            return false;
+        }
         const loan::QuotationLoan l = loan::ReadQuotationLoan(account);
         if (!l.found) {
             ShowMsg(2, QStringLiteral("No Rekening tersebut tidak ada"));
@@ -287,7 +298,7 @@ void Tfr_EarlyTermination::bt_cetakClick()
                      QStringLiteral("Early Termination Tanggal Pelunasan ") + LongDateId(Q) + QStringLiteral(" Jenis Pelunasan ")
                          + versionText + QStringLiteral(" No Rekening ") + account + QStringLiteral(" Nama Nasabah ")
                          + nm_nasabah->text());
-        const rules::QuotationInput in = input();
+        const rules::QuotationInput in = input(true);
         if (!in.rows.size()) {
             ShowMsg(2, QStringLiteral("Tidak ada data pada periode tersebut !"));
             return;

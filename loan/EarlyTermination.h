@@ -50,13 +50,21 @@ public slots:
     void jml_pinaltyExit();
     void bt_cetakClick();
 
+protected:
+    // What a screen for a narrower set of loans checks first (false: it
+    // told the user), the picker's extra condition, and its own touches to
+    // the figures' input (of the screen, or of the letter).
+    virtual bool acceptLoan(const QString& account);
+    virtual QString pickerCondition() const;
+    virtual void adjustInput(loan::rules::QuotationInput& in, bool forLetter) const;
+
 private:
     void buildControls();
     void applyWaiveModule();
     bool loadLoan(const QString& account);
     void recomputePenalty();
     loan::rules::QuotationVersion version() const;
-    loan::rules::QuotationInput input() const;
+    loan::rules::QuotationInput input(bool forLetter = false) const;
 
     loan::QuotationLoan loan_;
     QHash<QString, QVariant> lastPrint_;

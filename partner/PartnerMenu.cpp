@@ -1,12 +1,17 @@
 #include "partner/PartnerMenu.h"
 
 #include "core/MenuCommands.h"
+#include "partner/EarlyTerminationABSS.h"
 #include "partner/EntryMasterDataKreditKolektif.h"
 #include "partner/EntryMasterDataKreditKolektifLanto.h"
+#include "partner/Pemilihan_Kredit_ABSS.h"
+#include "partner/Pemindahan_Kredit_ABSS.h"
 #include "partner/TransaksiAngsuranKreditKolektif.h"
 #include "partner/TransaksiAngsuranKreditKolektifWUG.h"
 #include "partner/TransaksiRealisasiKreditKolektif.h"
 #include "partner/TransaksiRealisasiKreditKolektifLanto.h"
+
+#include <tuple>
 
 namespace {
 
@@ -18,6 +23,26 @@ void registerDisbursement(const partner::DisbursementChannel& channel)
     MenuCommand c = ScreenMenuCommand<Screen>(channel.item);
     c.registeredName = QString::fromLatin1(channel.registeredName);
     RegisterMenuCommand(c);
+}
+
+// Kredit Bank ABSS: the asset-buying programme. Selection and sending open
+// one form in two modes.
+void RegisterAbssMenuCommands()
+{
+    for (const auto& [item, key, mode] : {std::tuple{"Mfr_pemilihan_kredit_ABSS", "fr_pemilihan_kredit_ABSS", 3},
+                                         std::tuple{"Mfr_pengiriman_kredit_ABSS", "fr_pengiriman_kredit_ABSS", 2}}) {
+        MenuCommand c = ScreenMenuCommand<Tfr_pemilihan_kredit_ABSS>(item);
+        c.menuKey = QString::fromLatin1(key);
+        c.screenName = QStringLiteral("fr_pemilihan_kredit_ABSS");
+        const int m = mode;
+        c.prepare = [m](QDialog& screen) { static_cast<Tfr_pemilihan_kredit_ABSS&>(screen).setMode(m); };
+        RegisterMenuCommand(c);
+    }
+    MenuCommand transfer = ScreenMenuCommand<Tfr_pemindahan_kredit_ABSS>("Mfr_pemindahan_kredit_abss");
+    transfer.screenName = QStringLiteral("fr_pemindahan_kredit_ABSS");
+    RegisterMenuCommand(transfer);
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_MasterDataKreditABSS>("Mfr_MasterDataKreditABSS"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_EarlyTerminationABSS>("Mfr_EarlyTerminationABSS"));
 }
 
 }  // namespace
@@ -40,6 +65,7 @@ void RegisterPartnerMenuCommands()
     MenuCommand wug = ScreenMenuCommand<Tfr_TransaksiAngsuranKreditKolektifWUG>("Mfr_TransaksiAngsuranKreditKolektifWUG");
     wug.registeredName = QStringLiteral("Transaksi Kredit - Angsuran Kolektif WUG");
     RegisterMenuCommand(wug);
+    RegisterAbssMenuCommands();
     MenuCommand lanto = ScreenMenuCommand<Tfr_EntryMasterDataKreditKolektifLanto>("Mfr_EntryMasterDataKreditKolektifLanto");
     lanto.registeredName = QStringLiteral("Entry Master Data Kredit Kolektif LANTO");
     lanto.prepare = [](QDialog& screen) {

@@ -49,7 +49,7 @@ Amount Accrued(const QuotationInput& in, const QDate& L, bool& nextBillFound, Am
     nextBillFound = next.has_value();
     nextInterest = next ? next->bunga : Amount();
     days = std::max<qint64>(0, F.daysTo(L));
-    if (in.tgl_lunas.isValid() && nextBillFound)
+    if (in.tgl_lunas.isValid() && nextBillFound && !(in.accrueAfterNextBill && in.Q > next->tgl_trans))
         return Amount();
     if (!F.isValid() || F.daysInMonth() == 0)
         return Amount();

@@ -49,6 +49,10 @@ struct QuotationInput {
     Amount biayaTagih;            // BIAYA_TAGIH, per collection
     int collections = 0;          // savings rows with a receipt card from disbursement to Q
     Amount collectionFeesPaid;    // K
+    // A paid-off loan accrues nothing when a bill follows its payoff; with
+    // this set (the asset-buying letter) it accrues when Q is later than
+    // that bill.
+    bool accrueAfterNextBill = false;
 };
 
 struct Quotation {

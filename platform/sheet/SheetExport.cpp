@@ -2,6 +2,7 @@
 
 #include "platform/money/Amount.h"
 
+#include <algorithm>
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -103,8 +104,11 @@ bool checkSheets(const QVector<SheetExport>& sheets, QString* error)
         if (error) *error = why;
         return false;
     };
-    if (sheets.isEmpty() || sheets.size() > kMaxExportSheets)
-        return fail(QStringLiteral("an export has 1 to %1 sheets, not %2").arg(kMaxExportSheets).arg(sheets.size()));
+    // The preview exports up to kMaxExportSheets datasets; a workbook a
+    // screen writes itself may hold more (the asset-buying workbook has five).
+    constexpr int kMaxWorkbookSheets = 5;
+    if (sheets.isEmpty() || sheets.size() > std::max(kMaxExportSheets, kMaxWorkbookSheets))
+        return fail(QStringLiteral("an export has 1 to %1 sheets, not %2").arg(kMaxWorkbookSheets).arg(sheets.size()));
     for (const SheetExport& s : sheets) {
         if (s.headerLines.size() + 1 + s.table.rowCount() > kMaxRows)
             return fail(QStringLiteral("sheet \"%1\" has more rows than a spreadsheet holds (%2)")

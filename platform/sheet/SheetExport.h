@@ -44,8 +44,9 @@ double exportColumnWidth(const Column& column);
 // a clash gets "_2", "_3", ... kept within the 31 characters.
 QString validSheetName(const QString& wanted, const QStringList& taken, int position);
 
-// Writes the sheets (1 to kMaxExportSheets) as an .xlsx workbook. False with
-// a reason in `error` (the file may then be missing or incomplete).
+// Writes the sheets (one to five: the preview's datasets, or a workbook a
+// screen writes itself) as an .xlsx workbook. False with a reason in `error`
+// (the file may then be missing or incomplete).
 bool writeXlsx(const QString& path, const QVector<SheetExport>& sheets, const ExportStyle& style,
                QString* error = nullptr);
 

@@ -47,7 +47,10 @@ const ReportConfig& Tfr_LapNominatifKredit::Config()
     return config;
 }
 
-Tfr_LapNominatifKredit::Tfr_LapNominatifKredit(QWidget* parent) : Tfr_ReportFrame(Config(), parent)
+Tfr_LapNominatifKredit::Tfr_LapNominatifKredit(QWidget* parent) : Tfr_LapNominatifKredit(Config(), false, parent) {}
+
+Tfr_LapNominatifKredit::Tfr_LapNominatifKredit(const ReportConfig& config, bool assetBuying, QWidget* parent)
+    : Tfr_ReportFrame(config, parent), assetBuying_(assetBuying)
 {
     flg_no_grouping = new QCheckBox(QStringLiteral("Report Tanpa Grouping Kode Kantor"), this);
     flg_no_grouping->setObjectName(QStringLiteral("flg_no_grouping"));
@@ -91,7 +94,8 @@ Tfr_LapNominatifKredit::Tfr_LapNominatifKredit(QWidget* parent) : Tfr_ReportFram
     g->addWidget(flg_dev, row++, 1);
     resize(760, 620);
     FormCreate();
-    fr_LapNominatifKredit = this;
+    if (!assetBuying_)
+        fr_LapNominatifKredit = this;
 }
 
 Tfr_LapNominatifKredit::~Tfr_LapNominatifKredit()
@@ -199,6 +203,7 @@ std::optional<ReportRun> Tfr_LapNominatifKredit::gatherRun(Output output)
     f.quality = cb_filter_kolektibilitas->currentText().left(1).at(0);
     f.order = cb_rekap->currentIndex();
     f.noGrouping = flg_no_grouping->isChecked();
+    f.assetBuying = assetBuying_;
     if (!askFilters(f))
         return std::nullopt;
 

@@ -41,6 +41,8 @@ public:
     QString designerTemplate() const override;
 
 protected:
+    // A listing of its own form and caption over a narrower set of loans.
+    Tfr_LapNominatifKredit(const ReportConfig& config, bool assetBuying, QWidget* parent);
     void FormCreate() override;
     std::optional<ReportRun> gatherRun(Output output) override;
 
@@ -49,6 +51,7 @@ private:
     // user stopped.
     bool askFilters(zreport::loan::ListingFilter& f);
 
+    bool assetBuying_ = false;
     zsheet::DataTable listing_;
     zsheet::DataTable recap_;
     QString description_;

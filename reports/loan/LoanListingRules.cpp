@@ -79,10 +79,11 @@ QString viewListingSql(const QString& dbName, const ListingFilter& f, const QStr
 {
     const QString d = day(f.reportDate, quote);
     return QStringLiteral("SELECT %1 INTO @pv_per_tgl;  SELECT %1 INTO @pv_tgl_akhir;  "
-                          "SELECT * FROM %2.view_report_kre_nominatif  where verifikasi=1 and tgl_realisasi <= %1 %3 "
+                          "SELECT * FROM %2.%8  where verifikasi=1 and tgl_realisasi <= %1 %3 "
                           " %4 %5%6 ORDER BY %7")
         .arg(d, dbName, runningCondition(QStringLiteral("tgl_lunas"), f.reportDate, quote), where2,
-             outstandingRule(f, quote), qualityFilter(f, quote), orderBy(f.order, f.noGrouping));
+             outstandingRule(f, quote), qualityFilter(f, quote), orderBy(f.order, f.noGrouping),
+             f.assetBuying ? QStringLiteral("view_report_kre_nominatif_abss") : QStringLiteral("view_report_kre_nominatif"));
 }
 
 QString stagingSourceSql(const QString& dbName, const ListingFilter& f, const QString& where2, const Quote& quote)
@@ -104,7 +105,8 @@ QString stagingSourceSql(const QString& dbName, const ListingFilter& f, const QS
                "LEFT JOIN %1.nasabah ns ON ns.nasabah_id = kr.nasabah_id "
                "LEFT JOIN %1.css_kode_dati dt ON dt.kode_dati = ns.kota_kab "
                "where kr.verifikasi=1 and kr.tgl_realisasi <= %2 and kr.verifikasi=1 %3  %4 group by kr.no_rekening ")
-        .arg(dbName, d, runningCondition(QStringLiteral("kr.tgl_lunas"), f.reportDate, quote), where2);
+        .arg(dbName, d, runningCondition(QStringLiteral("kr.tgl_lunas"), f.reportDate, quote),
+             (f.assetBuying ? QStringLiteral(" and kr.abss IN (1, 2, 3)") : QString()) + where2);
 }
 
 QString stagingFiguresSql(const QString& dbName, const QString& account, const QDate& date, const Quote& quote)

@@ -36,6 +36,9 @@ struct ListingFilter {
     QChar quality = u'*';  // first character of cb_filter_kolektibilitas
     int order = 0;      // cb_rekap
     bool noGrouping = false;
+    // Only the asset-buying programme's loans (selected, sent or bought),
+    // in both paths alike.
+    bool assetBuying = false;
 };
 
 // The WHERE2 fragments in their order (office, periods, loan amount, term,

@@ -5,6 +5,7 @@
 #include "reports/interbank/BorrowingReports.h"
 #include "reports/ledger/DailyStatement.h"
 #include "reports/loan/LapNominatifKredit.h"
+#include "reports/loan/LapNominatifKreditABSS.h"
 #include "reports/loan/LapNominatifKreditPPAPWD.h"
 #include "reports/loan/LapNPL.h"
 #include "reports/loan/LapPastdueKredit.h"
@@ -22,6 +23,11 @@ void RegisterReportsMenuCommands()
     listing.registeredName = QStringLiteral("Laporan Nominatif Kredit");
     listing.modal = false;
     RegisterMenuCommand(listing);
+    // Kredit Bank ABSS: the same listing over the asset-buying programme's loans.
+    MenuCommand abss = ScreenMenuCommand<Tfr_LapNominatifKreditABSS>("Mfr_LapNominatifKreditABSS");
+    abss.registeredName = QStringLiteral("Laporan Nominatif Kredit ABSS");
+    abss.modal = false;
+    RegisterMenuCommand(abss);
     // Kredit > Laporan Kredit: the loan-loss provisions, shown beside the menu.
     MenuCommand provision = ScreenMenuCommand<Tfr_LapNominatifKreditPPAPWD>("Mfr_LapNominatifKreditPPAPWD");
     provision.registeredName = QStringLiteral("Laporan Nominatif PPAPWD Kredit");

@@ -16,6 +16,7 @@
 #include "savings/SavingsWidgets.h"
 #include "platform/db/SqlScript.h"
 #include "tests/savings/SavingsFixture.h"
+#include "tests/support/LoanRace.h"
 
 #include <QComboBox>
 #include <QThread>
@@ -296,47 +297,8 @@ inline void loadWriteOffAccounts()
     exec(QStringLiteral("UPDATE %1.nasabah SET flag_backlist=0, ket_backlist=''").arg(DbName));
 }
 
-// Runs the save scripts at the same moment, each on a workstation of its
-// own: a third workstation holds the loan's row first, so all of them queue
-// on its lock and then race. How many committed, and the others' errors.
-struct RaceOutcome {
-    int committed = 0;
-    QStringList errors;
-};
-inline RaceOutcome raceOnLoan(const QString& account, const QStringList& scripts)
-{
-    zdb::SqlConnection& holder = ztest::testDb().other();
-    RaceOutcome outcome;
-    if (!holder.run(QStringLiteral("START TRANSACTION"))
-        || !holder.run(QStringLiteral("SELECT * FROM %1.kredit WHERE no_rekening=%2 FOR UPDATE").arg(DbName, q(account)))) {
-        ADD_FAILURE() << "the loan could not be held";
-        return outcome;
-    }
-    std::atomic<int> committed{0};
-    std::vector<QStringList> errors(size_t(scripts.size()));
-    std::vector<std::thread> workstations;
-    for (int i = 0; i < scripts.size(); ++i)
-        workstations.emplace_back([&, i] {
-            zdb::SqlConnection c(QStringLiteral("workstation%1").arg(i));
-            ztest::testDb().configure(c);
-            if (!c.connect())
-                return;
-            const zdb::ScriptResult r = zdb::runScript(c, scripts[i]);
-            if (r.ok)
-                ++committed;
-            else
-                errors[size_t(i)] << r.error;
-            c.disconnect();
-        });
-    QThread::msleep(300);
-    EXPECT_TRUE(holder.run(QStringLiteral("COMMIT")));
-    for (std::thread& t : workstations)
-        t.join();
-    outcome.committed = committed.load();
-    for (const QStringList& e : errors)
-        outcome.errors << e;
-    return outcome;
-}
+using ztest::RaceOutcome;
+using ztest::raceOnLoan;
 
 class LoanMoneyTest : public savtest::SavingsTest {
 protected:

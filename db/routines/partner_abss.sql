@@ -1,0 +1,228 @@
+-- The asset-buying programme on the server: the loans that may be chosen for
+-- sale, the batch numbers of the loan-sale files, the buyer's copy of a
+-- loan (customer, loan, collateral and schedule rows, built from the core
+-- loan, its customer, its collateral and its bills), the guard that every
+-- move of a loan's state takes first, and the journal of a sale.
+
+DELIMITER $$
+
+-- The prefix of the buyer's reference numbers (setting AWALAN_REFNO_BSS).
+CREATE OR REPLACE FUNCTION ${DbName}.abss_awalan_refno() RETURNS VARCHAR(50)
+NOT DETERMINISTIC READS SQL DATA
+RETURN IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = 'AWALAN_REFNO_BSS'), '50606')$$
+
+-- The bank's loan account of a buyer reference or of a plain account: the
+-- account itself when the bank has it, else the reference less the prefix.
+-- (The reference's last 14 characters would fit 14-character accounts only.)
+CREATE OR REPLACE FUNCTION ${DbName}.abss_no_rekening(p_ref VARCHAR(70)) RETURNS VARCHAR(70)
+NOT DETERMINISTIC READS SQL DATA
+BEGIN
+  DECLARE v_awalan VARCHAR(50) DEFAULT ${DbName}.abss_awalan_refno();
+  IF EXISTS (SELECT 1 FROM ${DbName}.kredit WHERE no_rekening = p_ref) THEN
+    RETURN p_ref;
+  END IF;
+  IF v_awalan <> '' AND LEFT(p_ref, CHAR_LENGTH(v_awalan)) = v_awalan THEN
+    RETURN SUBSTRING(p_ref, CHAR_LENGTH(v_awalan) + 1);
+  END IF;
+  RETURN p_ref;
+END$$
+
+-- The next batch number of the loan-sale files; a sequence, so that two
+-- workstations never get the same one.
+CREATE OR REPLACE FUNCTION ${DbName}.generate_batch_abss() RETURNS VARCHAR(20)
+NOT DETERMINISTIC MODIFIES SQL DATA
+RETURN CAST(NEXTVAL(${DbName}.seq_abss_batch) AS CHAR)$$
+
+-- The guard of every move of a loan's programme state: the loan row locked,
+-- and its state one of `p_dari` (digits, as '32'), so that of two users
+-- moving one loan the second finds it moved and changes nothing.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciABSS(p_rek VARCHAR(70), p_dari VARCHAR(10))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_found INT DEFAULT 0;
+  DECLARE v_abss INT;
+  DECLARE v_alasan VARCHAR(200);
+  SELECT COUNT(*), MAX(abss) INTO v_found, v_abss FROM ${DbName}.kredit WHERE no_rekening = p_rek FOR UPDATE;
+  IF v_found = 0 THEN
+    SET v_alasan = CONCAT('No Rekening ', p_rek, ' tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  IF LOCATE(CAST(v_abss AS CHAR), p_dari) = 0 THEN
+    SET v_alasan = CONCAT('No Rekening ', p_rek, ' sudah diproses user lain (status ABSS ', v_abss, ')...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+END$$
+
+-- The guard of a sale: the loan locked and sent (state 2), and its
+-- outstanding principal still what the user was shown.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciJualABSS(p_rek VARCHAR(25), p_pokok DECIMAL(20,2))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_saldo DECIMAL(20,2);
+  DECLARE v_alasan VARCHAR(200);
+  CALL ${DbName}.sp_KreKunciABSS(p_rek, '2');
+  SELECT saldo_akhir INTO v_saldo FROM ${DbName}.kredit WHERE no_rekening = p_rek;
+  IF v_saldo <> p_pokok THEN
+    SET v_alasan = CONCAT('Baki debet No Rekening ', p_rek, ' sudah berubah...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+END$$
+
+-- The buyer's schedule of a loan in the programme, rebuilt from its bills
+-- (200) and the payments (300) of each instalment.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_insert_abss_loan_schedule_rekening(p_rek VARCHAR(25))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_refno VARCHAR(70) DEFAULT CONCAT(${DbName}.abss_awalan_refno(), p_rek);
+  DECLARE v_alasan VARCHAR(300);
+  DECLARE v_pesan VARCHAR(200);
+  -- A failure names the loan, so that the user knows which one stopped the
+  -- sending.
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    GET DIAGNOSTICS CONDITION 1 v_pesan = MESSAGE_TEXT;
+    SET v_alasan = CONCAT('Jadwal ABSS No Rekening ', p_rek, ' gagal: ', IFNULL(v_pesan, ''));
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END;
+  IF NOT EXISTS (SELECT 1 FROM ${DbName}.abss_loan WHERE refno = v_refno FOR UPDATE) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'rekening tidak ada dalam data ABSS...!';
+  END IF;
+  DELETE FROM ${DbName}.abss_loan_schedule WHERE refno = v_refno;
+  INSERT INTO ${DbName}.abss_loan_schedule (refno, period, duedate, principal, interest, principalpaid, interestpaid, penaltypaid,
+                                            paidsts, paiddate, paidtxndate)
+  SELECT v_refno, b.angsuran_ke, b.tgl_trans, b.pokok, b.bunga, IFNULL(p.pokok, 0), IFNULL(p.bunga, 0), 0,
+         IF(IFNULL(p.pokok, 0) >= b.pokok AND IFNULL(p.bunga, 0) >= b.bunga, 1, 0), p.tgl, p.tgl
+    FROM (SELECT angsuran_ke, MIN(tgl_trans) AS tgl_trans, SUM(pokok) AS pokok, SUM(bunga) AS bunga
+            FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND my_kode_trans = '200' GROUP BY angsuran_ke) b
+    LEFT JOIN (SELECT angsuran_ke, SUM(pokok) AS pokok, SUM(bunga) AS bunga, MAX(tgl_trans) AS tgl
+                 FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND FLOOR(my_kode_trans / 100) = 3 GROUP BY angsuran_ke) p
+      ON p.angsuran_ke = b.angsuran_ke;
+END$$
+
+-- Puts one loan into the programme, attached to the selection run `p_id_abss`:
+-- only while its state is 0 (checked under the loan's lock), as the buyer's
+-- customer (shared by the customer's loans), loan, collateral and schedule
+-- rows; the loan then is in state 3. Buyer columns without a source in the
+-- bank's data stay empty.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_insert_abss_rekening(p_rek VARCHAR(25), p_id_abss BIGINT)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_awalan VARCHAR(50) DEFAULT ${DbName}.abss_awalan_refno();
+  DECLARE v_refno VARCHAR(70) DEFAULT CONCAT(v_awalan, p_rek);
+  DECLARE v_alasan VARCHAR(200);
+  IF NOT EXISTS (SELECT 1 FROM ${DbName}.abss_master WHERE id_abss = p_id_abss) THEN
+    SET v_alasan = CONCAT('Data pemilihan ABSS ', IFNULL(p_id_abss, ''), ' tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  CALL ${DbName}.sp_KreKunciABSS(p_rek, '0');
+  INSERT IGNORE INTO ${DbName}.abss_cif (refnocustid, din, custtype, fullname, custname, custaddress, custkel, custkec, custcity,
+                                         custprov, custzip, idtype, idnumber, idexpired, gender, maritalstatus, birthdate, birthplace,
+                                         mmn, npwp, phoneno, mobileno, branchcode)
+  SELECT CONCAT(v_awalan, n.nasabah_id), n.nasabah_id, 'I', n.nama_nasabah, n.nama_nasabah, n.alamat, n.desa, n.kecamatan, n.kota_kab,
+         n.propinsi, n.kodepos, n.jenis_id, n.no_id, n.masa_berlaku_ktp, n.jenis_kelamin, n.status_marital, n.tgllahir, n.tempatlahir,
+         n.nama_ibu_kandung, n.npwp, n.telpon, n.hp, k.kode_kantor
+    FROM ${DbName}.kredit k JOIN ${DbName}.nasabah n ON n.nasabah_id = k.nasabah_id
+   WHERE k.no_rekening = p_rek;
+  INSERT INTO ${DbName}.abss_loan (refno, refnocustid, id_abss, abss, kode_kantor, objectvalue, principaltotal, tenor, tenorunit,
+                                   loantype, effectiverate, installment, firstinstdate, branchcode, Intrestratecust, disbursedate)
+  SELECT v_refno, CONCAT(v_awalan, k.nasabah_id), p_id_abss, 3, k.kode_kantor, k.jml_pinjaman,
+         (SELECT IFNULL(SUM(CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN t.pokok WHEN 3 THEN -t.pokok ELSE 0 END), 0)
+            FROM ${DbName}.kretrans t WHERE t.no_rekening = k.no_rekening),
+         k.jml_angsuran, k.satuan_waktu_angsuran, k.type_kredit, k.suku_bunga,
+         (SELECT b.pokok + b.bunga FROM ${DbName}.kretrans b WHERE b.no_rekening = k.no_rekening AND b.my_kode_trans = '200'
+           ORDER BY b.tgl_trans, b.angsuran_ke LIMIT 1),
+         (SELECT MIN(b.tgl_trans) FROM ${DbName}.kretrans b WHERE b.no_rekening = k.no_rekening AND b.my_kode_trans = '200'),
+         k.kode_kantor, k.suku_bunga, k.tgl_realisasi
+    FROM ${DbName}.kredit k WHERE k.no_rekening = p_rek;
+  INSERT INTO ${DbName}.abss_collateral (refno, productcode, merkcode, collateralno, collateraldate, collateralname, collateraldesctype,
+                                         engineno, chassisno, collateralyear, color, collateralkind, policeno)
+  SELECT v_refno, ka.kend_jenis_kendaraan, ka.kend_merk, ka.agunan_id, ka.tanah_tgl_sertifikat,
+         COALESCE(NULLIF(ka.kend_atas_nama, ''), ka.tanah_nama_pemilik), ka.deskripsi_ringkas, ka.kend_no_mesin, ka.kend_no_rangka,
+         ka.kend_tahun_pembuatan, ka.kend_warna, ka.kode_jenis_agunan, ka.kend_no_polisi
+    FROM ${DbName}.kredit k
+    JOIN ${DbName}.kre_agunan ka
+      ON ka.agunan_id IN (k.agunan_id1, k.agunan_id2, k.agunan_id3, k.agunan_id4, k.agunan_id5) OR ka.no_rekening_agunan = k.no_rekening
+   WHERE k.no_rekening = p_rek;
+  CALL ${DbName}.sp_insert_abss_loan_schedule_rekening(p_rek);
+  UPDATE ${DbName}.kredit SET abss = 3 WHERE no_rekening = p_rek;
+END$$
+
+-- Takes a loan out of the programme: its buyer rows go (its customer row
+-- when no other loan of the customer is left in the programme) and the loan
+-- returns to state 0. Takes the buyer reference (the return) or the plain
+-- account (the buyer's reject file).
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_delete_abss_rekening(p_ref VARCHAR(70))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_rek VARCHAR(70) DEFAULT ${DbName}.abss_no_rekening(p_ref);
+  DECLARE v_refno VARCHAR(70) DEFAULT CONCAT(${DbName}.abss_awalan_refno(), v_rek);
+  DECLARE v_cust VARCHAR(70);
+  SELECT MAX(refnocustid) INTO v_cust FROM ${DbName}.abss_loan WHERE refno = v_refno FOR UPDATE;
+  DELETE FROM ${DbName}.abss_loan_schedule WHERE refno = v_refno;
+  DELETE FROM ${DbName}.abss_collateral WHERE refno = v_refno;
+  DELETE FROM ${DbName}.abss_loan WHERE refno = v_refno;
+  IF v_cust IS NOT NULL AND NOT EXISTS (SELECT 1 FROM ${DbName}.abss_loan WHERE refnocustid = v_cust) THEN
+    DELETE FROM ${DbName}.abss_cif WHERE refnocustid = v_cust;
+  END IF;
+  UPDATE ${DbName}.kredit SET abss = 0 WHERE no_rekening = v_rek;
+END$$
+
+-- The journal of a sale recorded in absstrans: the buyer's payment debited
+-- to KODE_PERK_PENERIMAAN_ABSS and the loan sold credited to
+-- KODE_PERK_PENJUALAN_ABSS, in the loan's office. A sale without an
+-- absstrans row (a loan never disbursed) has no journal; an account missing
+-- from the settings or from the chart stops the sale.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_realisasi_abss(p_id BIGINT)
+MODIFIES SQL DATA
+proc: BEGIN
+  DECLARE v_found INT DEFAULT 0;
+  DECLARE v_rek VARCHAR(25);
+  DECLARE v_kuitansi VARCHAR(50);
+  DECLARE v_ket VARCHAR(255);
+  DECLARE v_user VARCHAR(30);
+  DECLARE v_kantor VARCHAR(10);
+  DECLARE v_tgl DATE;
+  DECLARE v_pokok DECIMAL(20,2);
+  DECLARE v_debet, v_kredit VARCHAR(30);
+  DECLARE v_master BIGINT;
+  SELECT COUNT(*), MAX(t.no_rekening), MAX(t.kuitansi), MAX(t.keterangan), MAX(t.userid), MAX(k.kode_kantor), MAX(t.tgl_trans),
+         MAX(t.pokok)
+    INTO v_found, v_rek, v_kuitansi, v_ket, v_user, v_kantor, v_tgl, v_pokok
+    FROM ${DbName}.absstrans t JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
+   WHERE t.kretrans_id = p_id;
+  IF v_found = 0 OR v_pokok = 0 THEN
+    LEAVE proc;
+  END IF;
+  IF EXISTS (SELECT 1 FROM ${DbName}.transaksi_master WHERE modul_id_source = 'ABSS' AND trans_id_source = p_id) THEN
+    LEAVE proc;
+  END IF;
+  SET v_debet = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = 'KODE_PERK_PENERIMAAN_ABSS'), '');
+  SET v_kredit = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = 'KODE_PERK_PENJUALAN_ABSS'), '');
+  IF v_debet = '' OR v_kredit = '' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Perkiraan penerimaan/penjualan ABSS belum disetting...!';
+  END IF;
+  SET v_master = ${DbName}.get_next_id();
+  INSERT INTO ${DbName}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, trans_id_source,
+                                          userid, kode_kantor, waktu)
+  VALUES (v_master, 'KRE', IFNULL(v_kuitansi, ''), v_tgl, v_ket, 'ABSS', p_id, v_user, v_kantor, NOW());
+  CALL ${DbName}.sp_posting_jurnal_memo(v_master, v_debet, v_pokok, 0, v_ket, v_kantor);
+  CALL ${DbName}.sp_posting_jurnal_memo(v_master, v_kredit, 0, v_pokok, v_ket, v_kantor);
+END$$
+
+DELIMITER ;
+
+-- The bank's loans that may be chosen for sale, with their programme state:
+-- verified, disbursed, principal outstanding, not paid off, not foreclosed
+-- and not written off.
+CREATE OR REPLACE VIEW ${DbName}.view_pemilihan_kredit_ABSS AS
+SELECT CAST(k.kode_kantor AS CHAR(4)) AS kode_kantor, CAST(k.no_rekening AS CHAR(25)) AS no_rekening,
+       CAST(n.nama_nasabah AS CHAR(100)) AS nama_nasabah, k.jml_pinjaman, k.tgl_realisasi, k.tgl_jatuh_tempo,
+       k.saldo_akhir AS baki_debet,
+       (SELECT LEFT(GROUP_CONCAT(ka.deskripsi_ringkas ORDER BY ka.agunan_id SEPARATOR '; '), 1000) FROM ${DbName}.kre_agunan ka
+         WHERE (ka.agunan_id IN (k.agunan_id1, k.agunan_id2, k.agunan_id3, k.agunan_id4, k.agunan_id5)
+                OR ka.no_rekening_agunan = k.no_rekening) AND ka.deskripsi_ringkas <> '') AS deskripsi_agunan,
+       k.abss AS ABSS
+  FROM ${DbName}.kredit k
+  LEFT JOIN ${DbName}.nasabah n ON n.nasabah_id = k.nasabah_id
+ WHERE k.verifikasi = 1 AND k.saldo_akhir > 0 AND k.ayda = 0 AND k.debius = 0
+   AND (k.tgl_lunas IS NULL OR k.tgl_lunas = '1899-12-30');

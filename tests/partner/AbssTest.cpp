@@ -1,0 +1,445 @@
+// Goal: the asset-buying programme against the server, as the staff use it:
+// selection, sending and return move each loan once whatever two users do
+// at the same moment; the loan-sale files and the workbook read back as the
+// buyer gets them; the sale posts once (a lost reply, two users, a loan of
+// another branch), balanced, and the buyer's rejects leave the programme.
+
+#include "tests/partner/AbssFixture.h"
+#include "tests/support/FaultProxy.h"
+#include "tests/support/ProxiedMainConnection.h"
+
+#include "core/FormPreview.h"
+#include "core/SaveScript.h"
+#include "core/WuxosoftVAR.h"
+#include "partner/EarlyTerminationABSS.h"
+#include "partner/rules/AbssRules.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/sheet/XlsxReader.h"
+#include "tests/platform/PdfText.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QItemSelectionModel>
+
+namespace absstest {
+namespace {
+
+namespace rules = partner::rules;
+
+QString refno(const QString& account) { return QStringLiteral("50606") + account; }
+
+QStringList fileLines(const QString& folder, const QString& name)
+{
+    QFile f(QDir(folder).filePath(name));
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "no file " << name.toStdString();
+        return {};
+    }
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.isEmpty() || bytes.endsWith("\r\n")) << name.toStdString();
+    QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    return lines;
+}
+
+class Abss : public AbssTest {};
+
+// Selection attaches every chosen loan to its own run, with one customer
+// row for two loans of one customer; the loan-sale files of the selection
+// carry them as the buyer reads them.
+TEST_F(Abss, SelectionBuildsTheBuyerRowsAndTheirFiles)
+{
+    selectLoans({kLoanA, kLoanB, kLoanC});
+    for (const QString& account : {kLoanA, kLoanB, kLoanC})
+        EXPECT_EQ(stateOf(account), 3) << account.toStdString();
+    EXPECT_EQ(stateOf(kLoanD), 0);
+    const QString run = value(QStringLiteral("SELECT MAX(id_abss) FROM $DB.abss_master"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT id_abss FROM $DB.abss_loan")), QStringList{run});
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.abss_cif")), QStringLiteral("2"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(period, '|', principal, '|', principalpaid, '|', paidsts) FROM $DB.abss_loan_schedule "
+                                  "WHERE refno = %1 ORDER BY period").arg(q(refno(kLoanA)))),
+              (QStringList{QStringLiteral("1|4000000|4000000|1"), QStringLiteral("2|4000000|0|0"), QStringLiteral("3|4000000|0|0")}));
+
+    QString folder;
+    runFromMenu<Tfr_pemilihan_kredit_ABSS>("Mfr_pemilihan_kredit_ABSS", [&](Tfr_pemilihan_kredit_ABSS& f) {
+        answers.nextQuestion(true);
+        f.btn_ExportClick();
+        folder = f.LastExportFolder();
+        const QString batch = f.AbssBatchName();
+        ASSERT_FALSE(folder.isEmpty());
+        const QStringList cif = fileLines(folder, QStringLiteral("cif") + batch + QStringLiteral(".txt"));
+        ASSERT_EQ(cif.size(), 3);
+        // Two loans of BUDI: two identical lines.
+        EXPECT_EQ(cif.count(cif.filter(QStringLiteral("50606C1|C1|")).value(0)), 2);
+        EXPECT_TRUE(cif.filter(QStringLiteral("50606C1|")).value(0).startsWith(
+            QStringLiteral("50606C1|C1|I|BUDI|BUDI|| JL  MAWAR  5 |||||GARUT|")));
+        const QStringList loan = fileLines(folder, QStringLiteral("loan") + batch + QStringLiteral(".txt"));
+        ASSERT_EQ(loan.size(), 3);
+        EXPECT_TRUE(loan.contains(QStringLiteral("50606C1|5060600101000001|12000000|8000000|3|B|100|12.5|4125000|2024-02-15||||||001"
+                                                 "|||||||||||12.5|2024-01-15")))
+            << loan.join(u'\n').toStdString();
+        const QStringList collateral = fileLines(folder, QStringLiteral("collateral") + batch + QStringLiteral(".txt"));
+        EXPECT_EQ(collateral.size(), 1);
+        EXPECT_TRUE(collateral.value(0).startsWith(QStringLiteral("5060600101000001||HONDA||AG-ABSS-1"))) << collateral.value(0).toStdString();
+        EXPECT_EQ(fileLines(folder, QStringLiteral("loan_schedule") + batch + QStringLiteral(".txt")).size(), 9);
+        EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Proses Export Berhasil")));
+    });
+    // Selection never stamps a batch.
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.abss_master WHERE batch IS NOT NULL AND batch <> ''")), QStringLiteral("0"));
+    QDir(folder).removeRecursively();
+}
+
+// Of two users selecting one loan at the same moment one selects it; the
+// other is told and adds nothing.
+TEST_F(Abss, TwoUsersSelectingOneLoanSelectItOnce)
+{
+    exec(QStringLiteral("INSERT INTO $DB.abss_master (tgl_transaksi, keterangan) VALUES ('2024-03-15', 'Pemilihan Rekening'), "
+                        "('2024-03-15', 'Pemilihan Rekening')"));
+    const QStringList runs = rows(QStringLiteral("SELECT id_abss FROM $DB.abss_master ORDER BY id_abss"));
+    const ztest::RaceOutcome race = ztest::raceOnLoan(kLoanA, {partner::AbssSelectionScript(kLoanA, runs[0].toLongLong()).join(QStringLiteral("\r\n")),
+                                      partner::AbssSelectionScript(kLoanA, runs[1].toLongLong()).join(QStringLiteral("\r\n"))});
+    EXPECT_EQ(race.committed, 1);
+    EXPECT_TRUE(race.errors.join(u' ').contains(QStringLiteral("sudah diproses user lain"))) << race.errors.join(u' ').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.abss_loan")), QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.abss_loan_schedule")), QStringLiteral("3"));
+    EXPECT_EQ(stateOf(kLoanA), 3);
+}
+
+// A run whose own row cannot be written (its reply lost) selects nothing:
+// its loans would have no run to belong to.
+TEST_F(Abss, ARunWithoutItsRowSelectsNothing)
+{
+    ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+    ztest::MainConnectionThroughProxy through(proxy);
+    proxy.loseNext(QStringLiteral("abss_master (tgl_transaksi"), ztest::FaultProxy::Loss::Reply);
+    selectLoans({kLoanA, kLoanB});
+    EXPECT_EQ(proxy.losses(), 1);
+    EXPECT_EQ(stateOf(kLoanA), 0);
+    EXPECT_EQ(stateOf(kLoanB), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.abss_loan")), QStringLiteral("0"));
+}
+
+// Sending moves every selected loan of every office, rebuilds the schedule
+// of a loan disbursed after the test date only, and the first export of
+// the sending stamps the runs, the second none.
+TEST_F(Abss, SendingMovesEverySelectedLoanAndTheFirstExportStamps)
+{
+    selectLoans({kLoanA, kLoanB, kLoanC});
+    // A schedule row changed since the selection shows whether it was rebuilt.
+    exec(QStringLiteral("UPDATE $DB.abss_loan_schedule SET principal = 1"));
+    sendAll();
+    for (const QString& account : {kLoanA, kLoanB, kLoanC})
+        EXPECT_EQ(stateOf(account), 2) << account.toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.abss_loan WHERE abss = 2")), QStringLiteral("3"));
+    // Disbursed on 2024-01-26 itself (B) and before it (A): no call; C on the 20th neither.
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.abss_loan_schedule WHERE principal = 1")), QStringLiteral("9"));
+    setParam(QStringLiteral("TANGGAL_UAT_BSS"), QStringLiteral("2024-01-25"));
+    exec(QStringLiteral("UPDATE $DB.abss_loan SET abss = 3"));
+    exec(QStringLiteral("UPDATE $DB.kredit SET abss = 3 WHERE abss = 2"));
+    sendAll();
+    EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT refno FROM $DB.abss_loan_schedule WHERE principal <> 1")), QStringList{refno(kLoanB)});
+
+    QStringList batches;
+    for (int i = 0; i < 2; ++i)
+        runFromMenu<Tfr_pemilihan_kredit_ABSS>("Mfr_pengiriman_kredit_ABSS", [&](Tfr_pemilihan_kredit_ABSS& f) {
+            answers.nextQuestion(true);
+            f.btn_ExportClick();
+            batches << f.AbssBatchName();
+            EXPECT_EQ(fileLines(f.LastExportFolder(), QStringLiteral("loan") + f.AbssBatchName() + QStringLiteral(".txt")).size(), 3);
+            QDir(f.LastExportFolder()).removeRecursively();
+        });
+    ASSERT_EQ(batches.size(), 2);
+    EXPECT_NE(batches[0], batches[1]);
+    EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT batch FROM $DB.abss_master")), QStringList{batches[0]});
+}
+
+// A schedule that cannot be written stops the whole sending and names the
+// loan; nothing moves.
+TEST_F(Abss, AFailingScheduleStopsTheSendingAndNamesTheLoan)
+{
+    selectLoans({kLoanA, kLoanB});
+    setParam(QStringLiteral("TANGGAL_UAT_BSS"), QStringLiteral("2024-01-01"));
+    // An instalment number beyond the buyer's period column.
+    exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok) "
+                        "VALUES (910000299, %1, '200', '2024-05-26', 99999, 1)").arg(q(kLoanB)));
+    runFromMenu<Tfr_pemilihan_kredit_ABSS>("Mfr_pengiriman_kredit_ABSS", [&](Tfr_pemilihan_kredit_ABSS& f) {
+        answers.nextQuestion(true);
+        answers.nextQuestion(false);  // no retry
+        press(f, "btn_pindah");
+    });
+    EXPECT_TRUE(answers.messageTexts().join(u' ').contains(QStringLiteral("Jadwal ABSS No Rekening ") + kLoanB))
+        << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(stateOf(kLoanA), 3);
+    EXPECT_EQ(stateOf(kLoanB), 3);
+}
+
+// A return takes the chosen loan out (its customer row stays for the
+// customer's other loan) and it can be chosen again; a sold loan cannot be
+// returned.
+TEST_F(Abss, ReturnTakesTheLoanOutOnlyWhileSelectedOrSent)
+{
+    selectLoans({kLoanA, kLoanB});
+    runFromMenu<Tfr_pemilihan_kredit_ABSS>("Mfr_pemilihan_kredit_ABSS", [&](Tfr_pemilihan_kredit_ABSS& f) {
+        ASSERT_EQ(f.MyQDataBSS.rowCount(), 2);
+        f.DBGridEh2->selectionModel()->select(f.DBGridEh2->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        answers.nextQuestion(true);
+        answers.nextQuestion(true);
+        press(f, "btn_hapus_select");
+        EXPECT_EQ(f.MyQDataBSS.rowCount(), 1);
+    });
+    EXPECT_EQ(stateOf(kLoanA), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.abss_loan_schedule WHERE refno = %1").arg(q(refno(kLoanA)))), QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.abss_cif")), QStringLiteral("1"));
+    // The loan of a run that was sold meanwhile stays sold.
+    exec(QStringLiteral("UPDATE $DB.kredit SET abss = 1 WHERE no_rekening = %1").arg(q(kLoanB)));
+    answers.nextQuestion(false);
+    EXPECT_FALSE(SaveScriptWithRetry(partner::AbssReturnScript(refno(kLoanB)), QStringLiteral("test")));
+    EXPECT_EQ(stateOf(kLoanB), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.abss_loan")), QStringLiteral("1"));
+}
+
+// The sale: the latest disbursement copied with the outstanding principal,
+// a balanced journal in the loan's office, the receipt and buyer batch on
+// the run, the date and principal on the loan. A sent loan that was never
+// disbursed moves to 1 without a sale row, as the buyer has paid for it.
+TEST_F(Abss, TransferPostsEachSentLoanOnce)
+{
+    selectLoans({kLoanA, kLoanC});
+    exec(QStringLiteral("UPDATE $DB.kredit SET abss = 2 WHERE no_rekening = %1").arg(q(kLoanD)));
+    sendAll();
+    LoginKodeKantor = QStringLiteral("001");
+    runFromMenu<Tfr_pemindahan_kredit_ABSS>("Mfr_pemindahan_kredit_abss", [&](Tfr_pemindahan_kredit_ABSS& f) {
+        // The head office's list leaves out the branch's loan.
+        EXPECT_EQ(f.MyQDataKirim.rowCount(), 2);
+        f.kode_kantor->setText(QStringLiteral("*"));
+        f.MyQDataKirim.setMacro(QStringLiteral("WHERE"), QString());
+        f.RefreshLists();
+        EXPECT_EQ(f.MyQDataKirim.rowCount(), 3);
+        f.no_kwitansi->setText(QStringLiteral("BKT-9"));
+        f.no_batch->setText(QStringLiteral("B-77"));
+        answers.nextQuestion(true);
+        press(f, "btn_pindah");
+        EXPECT_EQ(f.MyQDataKirim.rowCount(), 0);
+        EXPECT_EQ(f.MyQDataBSS.rowCount(), 2);
+    });
+    for (const QString& account : {kLoanA, kLoanC, kLoanD})
+        EXPECT_EQ(stateOf(account), 1) << account.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(no_rekening, '|', my_kode_trans, '|', kuitansi, '|', pokok, '|', kode_kantor, '|', "
+                                  "no_rekening_tabungan, '|', keterangan) FROM $DB.absstrans ORDER BY no_rekening")),
+              (QStringList{QStringLiteral("001-01-000001|100|BKT-9|8000000.00|001|TAB-910000100|Pencairan Kredit ABSS a.n. BUDI"),
+                           QStringLiteral("010-01-000003|100|BKT-9|8000000.00|010|TAB-910000300|Pencairan Kredit ABSS a.n. SITI AMINAH")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(m.kode_kantor, '|', d.kode_perk, '|', d.debet, '|', d.kredit, '|', d.kode_kantor_detail) "
+                                  "FROM $DB.transaksi_master m JOIN $DB.transaksi_detail d ON d.master_id = m.trans_id "
+                                  "WHERE m.modul_id_source = 'ABSS' ORDER BY m.kode_kantor, d.kode_perk")),
+              (QStringList{QStringLiteral("001|10399|0.00|8000000.00|001"), QStringLiteral("001|20901|8000000.00|0.00|001"),
+                           QStringLiteral("010|10399|0.00|8000000.00|010"), QStringLiteral("010|20901|8000000.00|0.00|010")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(no_rekening, '|', IFNULL(tgl_abss, '-'), '|', saldo_abss) FROM $DB.kredit "
+                                  "WHERE abss = 1 ORDER BY no_rekening")),
+              (QStringList{QStringLiteral("001-01-000001|2024-03-15|8000000.00"), QStringLiteral("001-01-000004|2024-03-15|8000000.00"),
+                           QStringLiteral("010-01-000003|2024-03-15|8000000.00")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT CONCAT(no_bukti, '|', batch_realisasi) FROM $DB.abss_master")),
+              QStringList{QStringLiteral("BKT-9|B-77")});
+}
+
+// Two users posting the sale of one loan at once: one sale, one journal.
+TEST_F(Abss, TwoTransfersOfOneLoanPostOnce)
+{
+    selectLoans({kLoanA});
+    sendAll();
+    auto script = [](qint64 id) {
+        partner::AbssSale s;
+        s.kretrans_id = id;
+        s.tgl_trans = QDate(2024, 3, 15);
+        s.no_rekening = kLoanA;
+        s.nama_nasabah = QStringLiteral("BUDI");
+        s.pokok = Amount::parse(QStringLiteral("8000000")).value();
+        s.kuitansi = QStringLiteral("K1");
+        s.batch = QStringLiteral("B1");
+        return partner::AbssTransferScript(s, QStringLiteral("50606")).join(QStringLiteral("\r\n"));
+    };
+    const ztest::RaceOutcome race = ztest::raceOnLoan(kLoanA, {script(920000001), script(920000002)});
+    EXPECT_EQ(race.committed, 1);
+    EXPECT_TRUE(race.errors.join(u' ').contains(QStringLiteral("sudah diproses user lain"))) << race.errors.join(u' ').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.absstrans")), QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_master WHERE modul_id_source = 'ABSS'")), QStringLiteral("1"));
+}
+
+// The reply of a sale is lost: the save asks the server and posts nothing
+// twice.
+TEST_F(Abss, ALostReplyPostsTheSaleOnce)
+{
+    selectLoans({kLoanA});
+    sendAll();
+    ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+    ztest::MainConnectionThroughProxy through(proxy);
+    runFromMenu<Tfr_pemindahan_kredit_ABSS>("Mfr_pemindahan_kredit_abss", [&](Tfr_pemindahan_kredit_ABSS& f) {
+        f.no_kwitansi->setText(QStringLiteral("BKT-1"));
+        f.no_batch->setText(QStringLiteral("B-1"));
+        proxy.loseNext(QStringLiteral("sp_KreKunciJualABSS"), ztest::FaultProxy::Loss::Reply);
+        answers.nextQuestion(true);
+        press(f, "btn_pindah");
+        EXPECT_EQ(proxy.losses(), 1);
+    });
+    EXPECT_EQ(stateOf(kLoanA), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.absstrans")), QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_master WHERE modul_id_source = 'ABSS'")), QStringLiteral("1"));
+}
+
+// A sale whose journal cannot post (no account set) leaves the loan sent
+// and says why.
+TEST_F(Abss, ASaleWithoutItsAccountsRollsBack)
+{
+    selectLoans({kLoanA});
+    sendAll();
+    setParam(QStringLiteral("KODE_PERK_PENJUALAN_ABSS"), QString());
+    runFromMenu<Tfr_pemindahan_kredit_ABSS>("Mfr_pemindahan_kredit_abss", [&](Tfr_pemindahan_kredit_ABSS& f) {
+        f.no_kwitansi->setText(QStringLiteral("BKT-1"));
+        f.no_batch->setText(QStringLiteral("B-1"));
+        answers.nextQuestion(true);
+        answers.nextQuestion(false);
+        press(f, "btn_pindah");
+    });
+    EXPECT_TRUE(answers.messageTexts().join(u' ').contains(QStringLiteral("belum disetting")));
+    EXPECT_EQ(stateOf(kLoanA), 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.absstrans")), QStringLiteral("0"));
+}
+
+// The buyer's reject file: accounts written with dots and dashes find the
+// loan, blank and zero rows stay out, and the save leaves every listed loan
+// in state 4 whatever its state (sold, or never in the programme).
+TEST_F(Abss, RejectFileTakesTheLoansOutInStateFour)
+{
+    selectLoans({kLoanA, kLoanB});
+    exec(QStringLiteral("UPDATE $DB.kredit SET abss = 1 WHERE no_rekening = %1").arg(q(kLoanB)));
+    zsheet::SheetExport sheet;
+    sheet.name = QStringLiteral("Sheet1");
+    for (const char* c : {"NO_REKENING", "NAMA", "NASABAH_ID", "POKOK", "ANGSURAN"})
+        sheet.table.addColumn(QString::fromLatin1(c));
+    sheet.table.addRow({QStringLiteral("001.01.000001"), QStringLiteral("BUDI"), QStringLiteral("C1"), QStringLiteral("8000000"), QStringLiteral("3")});
+    sheet.table.addRow({QString(), QStringLiteral("KOSONG"), QString(), QStringLiteral("1"), QStringLiteral("1")});
+    sheet.table.addRow({QStringLiteral("999-99-999999"), QStringLiteral("NOL"), QStringLiteral("X"), QStringLiteral("0"), QStringLiteral("1")});
+    sheet.table.addRow({kLoanB, QStringLiteral("BUDI"), QStringLiteral("C1"), QStringLiteral("8000000"), QStringLiteral("3")});
+    sheet.table.addRow({kLoanC, QStringLiteral("SITI"), QStringLiteral("C2"), QStringLiteral("8000000"), QStringLiteral("3")});
+    const QString path = dir.filePath(QStringLiteral("reject.xlsx"));
+    QString error;
+    ASSERT_TRUE(zsheet::writeXlsx(path, {sheet}, {}, &error)) << error.toStdString();
+
+    runFromMenu<Tfr_pemilihan_kredit_ABSS>("Mfr_pemilihan_kredit_ABSS", [&](Tfr_pemilihan_kredit_ABSS& f) {
+        answers.nextModal([&](QDialog& d) {
+            auto& reject = static_cast<Tfr_RejectKolektifABSS&>(d);
+            d.show();
+            answers.nextQuestion(true);
+            reject.bt_saveClick();
+            EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Maaf, tidak ada...")));
+            answers.nextFileName(path);
+            answers.nextQuestion(true);
+            reject.bt_openClick();
+            EXPECT_EQ(reject.MyQDataRejectKolektif.rowCount(), 3);
+            EXPECT_EQ(reject.sLabelTotal->text(), QStringLiteral("Total : 24,000,000.00"));
+            answers.nextQuestion(true);
+            reject.bt_saveClick();
+            return int(QDialog::Accepted);
+        });
+        press(f, "bt_RejectKolektif");
+        EXPECT_EQ(f.MyQDataBSS.rowCount(), 0);
+    });
+    for (const QString& account : {kLoanA, kLoanB, kLoanC})
+        EXPECT_EQ(stateOf(account), 4) << account.toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.abss_loan")), QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.abss_cif")), QStringLiteral("0"));
+}
+
+// The quotation of a sold loan: a loan outside the programme's state 1 is
+// refused with the programme's message before any other check; a sold loan
+// prints its numbered "BAKI DEBET" letter (outstanding 8,000,000, interest
+// billed and unpaid 125,000, no days to accrue on a bill date, the 5 %
+// penalty 400,000).
+TEST_F(Abss, EarlyTerminationQuotesOnlySoldLoans)
+{
+    exec(QStringLiteral("UPDATE $DB.kredit SET abss = 2 WHERE no_rekening = %1").arg(q(kLoanB)));
+    exec(QStringLiteral("UPDATE $DB.kredit SET abss = 1 WHERE no_rekening = %1").arg(q(kLoanA)));
+    exec(QStringLiteral("REPLACE INTO $DB.trust (`user`, kd_menu) VALUES ('opr1', 'fr_EarlyTerminationABSS')"));
+    // The letters' templates beside the program.
+    const QString reports = ztest::testDb().appDir + QStringLiteral("Report");
+    QDir().mkpath(reports);
+    for (const char* name : {"RvETBakiDebet.zrpt", "RvETAngsuran.zrpt"}) {
+        QFile::remove(reports + u'/' + QString::fromLatin1(name));
+        QFile::copy(QString::fromUtf8(qgetenv("ZENTARA_SOURCE_DIR")) + QStringLiteral("/Report/") + QString::fromLatin1(name),
+                    reports + u'/' + QString::fromLatin1(name));
+    }
+    runFromMenu<Tfr_EarlyTerminationABSS>("Mfr_EarlyTerminationABSS", [&](Tfr_EarlyTerminationABSS& f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Early Termination BSS"));
+        f.no_rekening->setText(kLoanB);
+        f.no_rekeningExit();
+        EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("No Rekening tersebut tidak terdaftar dalam data Asset Buying")));
+        EXPECT_TRUE(f.nm_nasabah->text().isEmpty());
+        f.cb_jenis_pelunasan->setCurrentIndex(1);
+        f.no_rekening->setText(kLoanA);
+        f.no_rekeningExit();
+        EXPECT_EQ(f.nm_nasabah->text(), QStringLiteral("BUDI"));
+        answers.nextQuestion(true);  // "BAKI DEBET" for a loan below the threshold
+        f.bt_cetakClick();
+        const auto& p = f.LastPrintParameters();
+        EXPECT_EQ(p.value(QStringLiteral("cJenisPelunasan")).toString(), QStringLiteral("BAKI DEBET"))
+            << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(p.value(QStringLiteral("cBakiDebet")).toString(), QStringLiteral("8,000,000.00"));
+        EXPECT_EQ(p.value(QStringLiteral("cTunggakanBunga")).toString(), QStringLiteral("125,000.00"));
+        EXPECT_EQ(p.value(QStringLiteral("cJumlahPinalty")).toString(), QStringLiteral("400,000.00"));
+        EXPECT_EQ(p.value(QStringLiteral("cSubTotal")).toString(), QStringLiteral("8,525,000.00"));
+        EXPECT_TRUE(p.value(QStringLiteral("cNoReff")).toString().startsWith(QStringLiteral("001.")));
+        // The letter as printed.
+        QString text;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* preview = qobject_cast<Tfr_FormPreview*>(w); preview && preview->isVisible() && preview->Report()) {
+                const QString pdf = dir.filePath(QStringLiteral("et.pdf"));
+                QString error;
+                EXPECT_TRUE(preview->Report()->exportPdf(pdf, &error)) << error.toStdString();
+                text = ztest::pdfText(pdf).simplified();
+                preview->close();
+            }
+        for (const char* part : {"8,000,000.00", "400,000.00", "BAKI DEBET"})
+            EXPECT_TRUE(text.contains(QString::fromLatin1(part))) << part << "\n" << text.toStdString();
+    });
+}
+
+// No loan in the exported state: four empty files.
+TEST_F(Abss, NoLoanInTheStateWritesFourEmptyFiles)
+{
+    const QString folder = dir.filePath(QStringLiteral("ABSS15032024"));
+    QString error;
+    ASSERT_TRUE(partner::WriteAbssSaleFiles(folder, QStringLiteral("Batch1"), 2, &error)) << error.toStdString();
+    for (rules::SaleFile file : rules::SaleFiles()) {
+        QFile f(QDir(folder).filePath(rules::SaleFileName(file, QStringLiteral("Batch1"))));
+        ASSERT_TRUE(f.exists());
+        EXPECT_EQ(f.size(), 0);
+    }
+}
+
+// The workbook: five sheets in their order, each with its two header lines.
+TEST_F(Abss, WorkbookHasFiveSheets)
+{
+    selectLoans({kLoanA, kLoanC});
+    const QString path = dir.filePath(QStringLiteral("pemilihan.xlsx"));
+    runFromMenu<Tfr_pemilihan_kredit_ABSS>("Mfr_pemilihan_kredit_ABSS", [&](Tfr_pemilihan_kredit_ABSS& f) {
+        answers.nextQuestion(true);
+        answers.nextFileName(path);
+        f.to_xlsClick();
+    });
+    QString error;
+    const auto book = zsheet::readXlsx(path, &error);
+    ASSERT_TRUE(book) << error.toStdString();
+    QStringList names;
+    for (const auto& s : book->sheets)
+        names << s.name;
+    EXPECT_EQ(names, (QStringList{QStringLiteral("DATA NOMINATIF KREDIT"), QStringLiteral("DATA NASABAH"), QStringLiteral("DATA KREDIT"),
+                                  QStringLiteral("DATA JADWAL ANGSURAN"), QStringLiteral("DATA JAMINAN DOKUMENT")}));
+    const zsheet::SheetCells* loans = book->sheet(QStringLiteral("DATA KREDIT"));
+    ASSERT_TRUE(loans);
+    EXPECT_EQ(loans->cell(1, 0).toString(), QStringLiteral("LAPORAN DATA DATA KREDIT"));
+    EXPECT_EQ(loans->rowCount(), 2 + 1 + 2);  // header lines, captions, two loans
+    EXPECT_EQ(book->sheet(QStringLiteral("DATA JADWAL ANGSURAN"))->rowCount(), 3 + 6);
+}
+
+}  // namespace
+}  // namespace absstest
