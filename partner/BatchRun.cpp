@@ -1,6 +1,8 @@
 #include "partner/BatchRun.h"
 
 #include "core/DateUtils.h"
+#include "core/FormPreview.h"
+#include "core/ReportParams.h"
 #include "core/Messages.h"
 #include "core/TextUtils.h"
 #include "core/Statements.h"
@@ -8,6 +10,7 @@
 #include "partner/PartnerPickers.h"
 #include "security/Otorisasi.h"
 
+#include <QApplication>
 #include <memory>
 
 namespace partner {
@@ -57,6 +60,36 @@ bool AskBatchAuthorisation(QWidget* owner, const BatchAuthorisation& a, QString&
     approverId = OtorisasiUserId;
     approverName = OtorisasiUserName;
     return true;
+}
+
+QHash<QString, QString> PrintValidation(QWidget* owner, const QString& title, const ValidationPrint& v)
+{
+    QHash<QString, QString> printed;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        zrep::ReportEngine engine = PrepareReport(QStringLiteral("RvValidasiRealisasiKredit.zrpt"));
+        engine.setParameter(QStringLiteral("cNamaUser"), LoginUser.toUpper());
+        engine.setParameter(QStringLiteral("cOtorisator"), v.approver.toUpper());
+        engine.setParameter(QStringLiteral("cJmlPinjaman"), v.total.toDisplay(2));
+        engine.setParameter(QStringLiteral("cJmlProvisi"), QStringLiteral("0.00"));
+        engine.setParameter(QStringLiteral("cJmlAdm"), QStringLiteral("0.00"));
+        engine.setParameter(QStringLiteral("cTglRealisasi"), v.tgl_realisasi.toString(QStringLiteral("dd/MM/yyyy")));
+        engine.setParameter(QStringLiteral("cTglJtTempo"), v.lastDue.toString(QStringLiteral("dd/MM/yyyy")));
+        engine.setParameter(QStringLiteral("cTenor"), v.lastTenor);
+        for (const zrep::ParameterDef& p : engine.reportTemplate().parameters)
+            printed.insert(p.name, engine.parameter(p.name).toString());
+        auto preview = std::make_unique<Tfr_FormPreview>(owner);
+        preview->setWindowTitle(QStringLiteral("Print Preview - ") + title);
+        if (preview->RunReport(engine)) {
+            QApplication::restoreOverrideCursor();
+            preview->ShowModalPreview();
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+    } catch (const zrep::ReportError& e) {
+        ShowMsg(2, e.message());
+    }
+    QApplication::restoreOverrideCursor();
+    return printed;
 }
 
 QString BatchDoneText(const QString& first, int saved, const QStringList& givenUp, const QStringList& unknown)

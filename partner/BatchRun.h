@@ -6,6 +6,7 @@
 #include "platform/money/Amount.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,19 @@ struct BatchAuthorisation {
 // name are returned. A refusal ends silently; an approval without an
 // approver is told.
 bool AskBatchAuthorisation(QWidget* owner, const BatchAuthorisation& a, QString& approverId, QString& approverName);
+
+// What a disbursement run's validation sheet shows: the run's total and
+// approver, and the maturity and tenor of the last loan disbursed.
+struct ValidationPrint {
+    Amount total;
+    QString approver;
+    QDate tgl_realisasi;
+    QDate lastDue;
+    QString lastTenor;
+};
+// Shows the sheet ("RvValidasiRealisasiKredit") in the print preview; the
+// parameters printed, by name.
+QHash<QString, QString> PrintValidation(QWidget* owner, const QString& title, const ValidationPrint& v);
 
 // "first" and the counts of the batch, with the rows named.
 QString BatchDoneText(const QString& first, int saved, const QStringList& givenUp, const QStringList& unknown);

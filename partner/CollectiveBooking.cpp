@@ -1,4 +1,5 @@
 #include "partner/CollectiveBooking.h"
+#include "partner/BookingSql.h"
 
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
@@ -16,36 +17,20 @@
 
 namespace partner {
 
-namespace {
+using namespace booking;
 
-// Text as an SQL literal through the connection's quoting; an empty or
-// missing text is '' (never NULL: the tables keep empty text).
-QString T(const QString& s) { return MainConnection()->quote(s.isNull() ? QStringLiteral("") : s); }
-QString D(const QDate& d) { return d.isValid() ? SqlDate(d) : QStringLiteral("NULL"); }
-QString N(const Amount& a) { return a.toSql(2); }
-
-// One value of a bound look-up; empty when there is no row.
-QString lookup(const QString& sql, const QHash<QString, QVariant>& values)
+QString DueDiligenceInsert(const QString& nasabah_id, const QString& nama_nasabah, const QString& kode_kantor, const QDate& date)
 {
-    zdb::SqlQuery q(MainConnection(), sql);
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        q.bindValue(it.key(), it.value());
-    q.openOrThrow();
-    return q.isEmpty() ? QString() : q.value(0, 0).toString();
+    const QString null = T(QStringLiteral("null"));  // the word, as the due-diligence form keeps an unanswered item
+    return QStringLiteral(
+             "INSERT INTO %1.nasabah_cdd_edd (nasabah_id, nama_nasabah, kode_kantor, tglcddedd, no_identitas, lokasi_usaha, "
+             "lokasi_usaha_nilai, bidang_usaha, bidang_usaha_nilai, nilai_transaksi, nilai_transaksi_nilai, kegiatan_usaha, "
+             "kegiatan_usaha_nilai, struktur_kepemilikkan, struktur_kepemilikkan_nilai, informasilain, informasilain_nilai, "
+             "lama_tinggal, detail_pekerjaan, penghasilan_tambahan, pinjaman_lain_nilai, pinjaman_lain, hub_usaha_luar_negeri_nilai, "
+             "hub_usaha_luar_negeri, hub_keluarga_luar_negeri_nilai, hub_keluarga_luar_negeri, catatan, no_identitas_nilai) VALUES "
+             "(%2, %3, %4, %5, %6, %6, 1, %6, 1, %6, 1, %6, 1, %6, 1, %6, 1, %6, %6, %6, 2, %6, 2, %6, 2, %6, %6, 1);")
+             .arg(DbName, T(nasabah_id), T(nama_nasabah), T(kode_kantor), D(date), null);
 }
-
-// A LIKE pattern that finds `text` anywhere, its own % and _ matched as
-// themselves.
-QString containing(const QString& text)
-{
-    QString t = text;
-    t.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
-    return u'%' + t + u'%';
-}
-
-QString orZero(const QString& id) { return id.isEmpty() ? QStringLiteral("0") : id; }
-
-}  // namespace
 
 ApplicantBooking::ApplicantBooking(const BookingBatch& batch, const ApplicantValues& row) : batch_(batch), row_(row) {}
 
@@ -342,15 +327,7 @@ QStringList ApplicantBooking::customerStatements() const
     s << QStringLiteral("INSERT INTO %1.nasabah_alamat (%2) VALUES (%3);")
              .arg(DbName, columns.join(QStringLiteral(", ")),
                   (QStringList{T(nasabah_id_)} + ktp + surat + kerja + lain).join(QStringLiteral(", ")));
-    const QString null = T(QStringLiteral("null"));  // the word, as the due-diligence form keeps an unanswered item
-    s << QStringLiteral(
-             "INSERT INTO %1.nasabah_cdd_edd (nasabah_id, nama_nasabah, kode_kantor, tglcddedd, no_identitas, lokasi_usaha, "
-             "lokasi_usaha_nilai, bidang_usaha, bidang_usaha_nilai, nilai_transaksi, nilai_transaksi_nilai, kegiatan_usaha, "
-             "kegiatan_usaha_nilai, struktur_kepemilikkan, struktur_kepemilikkan_nilai, informasilain, informasilain_nilai, "
-             "lama_tinggal, detail_pekerjaan, penghasilan_tambahan, pinjaman_lain_nilai, pinjaman_lain, hub_usaha_luar_negeri_nilai, "
-             "hub_usaha_luar_negeri, hub_keluarga_luar_negeri_nilai, hub_keluarga_luar_negeri, catatan, no_identitas_nilai) VALUES "
-             "(%2, %3, %4, %5, %6, %6, 1, %6, 1, %6, 1, %6, 1, %6, 1, %6, 1, %6, %6, %6, 2, %6, 2, %6, 2, %6, %6, 1);")
-             .arg(DbName, T(nasabah_id_), T(name), T(batch_.kode_kantor), D(SystemDate), null);
+    s << DueDiligenceInsert(nasabah_id_, name, batch_.kode_kantor, SystemDate);
     return s;
 }
 

@@ -35,6 +35,10 @@ struct BookingBatch {
     QString emailKredit;
 };
 
+// The due-diligence row of a customer the booking makes: every item
+// unanswered.
+QString DueDiligenceInsert(const QString& nasabah_id, const QString& nama_nasabah, const QString& kode_kantor, const QDate& date);
+
 // One work-table row by column name.
 using ApplicantValues = QHash<QString, QVariant>;
 

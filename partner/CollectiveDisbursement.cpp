@@ -1,6 +1,11 @@
 #include "partner/CollectiveDisbursement.h"
 
+#include "core/Statements.h"
 #include "core/TextUtils.h"
+#include "core/pickers/GridSettings.h"
+#include "platform/db/SqlQuery.h"
+
+#include <QComboBox>
 #include "core/WuxosoftVAR.h"
 
 namespace partner {
@@ -45,6 +50,22 @@ QString CollectiveLoanListSql(const DisbursementChannel& channel)
                           "AND NOT EXISTS (SELECT 1 FROM %1.kretrans t WHERE t.no_rekening = v.no_rekening AND t.my_kode_trans = '100') "
                           "ORDER BY no_rekening")
         .arg(DbName, QString::fromLatin1(channel.partialType));
+}
+
+void LoadDisbursementKinds(QComboBox* kinds, QHash<QString, QString>& tob)
+{
+    kinds->clear();
+    tob.clear();
+    zdb::SqlQuery q(MainConnection(), StatementPrefix()
+                                          + QStringLiteral("SELECT kode_trans, deskripsi_trans, tob FROM %1.kre_kode_trans "
+                                                           "WHERE kode_trans IN ('100', '110', '120') ORDER BY kode_trans")
+                                                .arg(DbName));
+    q.openOrThrow();
+    for (q.first(); !q.eof(); q.next()) {
+        const QString code = q.text(QStringLiteral("kode_trans")).trimmed();
+        kinds->addItem(code + QStringLiteral(" - ") + q.text(QStringLiteral("deskripsi_trans")), code);
+        tob.insert(code, q.text(QStringLiteral("tob")).trimmed());
+    }
 }
 
 QString KindText(const CollectiveRun& run) { return run.kode_trans + QStringLiteral(" - ") + run.deskripsi_trans; }

@@ -10,8 +10,11 @@
 #include "loan/DisbursementStore.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <optional>
+
+class QComboBox;
 
 namespace partner {
 
@@ -77,6 +80,11 @@ struct CollectiveLoan {
     int jml_angsuran = 0;
     QDate tgl_jatuh_tempo;
 };
+
+// Fills `kinds` with the disbursement kinds "100", "110" and "120" (code
+// as data, "code - description" shown) and `tob` with each one's tob.
+// Raises zdb::DbError.
+void LoadDisbursementKinds(QComboBox* kinds, QHash<QString, QString>& tob);
 
 // The kind's shown text: code, " - ", description.
 QString KindText(const CollectiveRun& run);

@@ -210,23 +210,17 @@ int Tfr_EntryMasterDataKreditKolektif::workRows()
 
 void Tfr_EntryMasterDataKreditKolektif::kode_integrasiExit()
 {
-    if (!IsBlank(kode_integrasi->text()))
-        nama_integrasi->setText(LookupText(DbName + QStringLiteral(".kre_integrasi"), QStringLiteral("kode_integrasi"),
-                                           kode_integrasi->text().trimmed(), QStringLiteral("DESKRIPSI_INTEGRASI")));
+    partner::ShowIntegrationName(kode_integrasi, nama_integrasi);
 }
 
 void Tfr_EntryMasterDataKreditKolektif::kode_produkExit()
 {
-    if (!IsBlank(kode_produk->text()))
-        nama_produk->setText(LookupText(DbName + QStringLiteral(".kre_produk"), QStringLiteral("kode_produk"),
-                                        kode_produk->text().trimmed(), QStringLiteral("DESKRIPSI_PRODUK")));
+    partner::ShowProductName(kode_produk, nama_produk);
 }
 
 void Tfr_EntryMasterDataKreditKolektif::kode_kantorExit()
 {
-    if (!IsBlank(kode_kantor->text()))
-        nama_kantor->setText(LookupText(DbName + QStringLiteral(".app_kode_kantor"), QStringLiteral("kode_kantor"),
-                                        kode_kantor->text().trimmed(), QStringLiteral("nama_kantor")));
+    partner::ShowOfficeName(kode_kantor, nama_kantor);
 }
 
 void Tfr_EntryMasterDataKreditKolektif::bt_kode_integrasiClick()

@@ -3,11 +3,13 @@
 #include "core/MenuCommands.h"
 #include "partner/EarlyTerminationABSS.h"
 #include "partner/EntryMasterDataKreditKolektif.h"
+#include "partner/EntryMasterDataKreditKolektifLanto.h"
 #include "partner/Pemilihan_Kredit_ABSS.h"
 #include "partner/Pemindahan_Kredit_ABSS.h"
 #include "partner/TransaksiAngsuranKreditKolektif.h"
 #include "partner/TransaksiAngsuranKreditKolektifWUG.h"
 #include "partner/TransaksiRealisasiKreditKolektif.h"
+#include "partner/TransaksiRealisasiKreditKolektifLanto.h"
 
 #include <tuple>
 
@@ -64,4 +66,18 @@ void RegisterPartnerMenuCommands()
     wug.registeredName = QStringLiteral("Transaksi Kredit - Angsuran Kolektif WUG");
     RegisterMenuCommand(wug);
     RegisterAbssMenuCommands();
+    MenuCommand lanto = ScreenMenuCommand<Tfr_EntryMasterDataKreditKolektifLanto>("Mfr_EntryMasterDataKreditKolektifLanto");
+    lanto.registeredName = QStringLiteral("Entry Master Data Kredit Kolektif LANTO");
+    lanto.prepare = [](QDialog& screen) {
+        static_cast<Tfr_EntryMasterDataKreditKolektifLanto&>(screen).sLabelCaption->setText(
+            QStringLiteral("Entry Master Data Kredit Kolektif LANTO"));
+    };
+    RegisterMenuCommand(lanto);
+    // Teller > Teller Kredit: the item's caption holds two blanks before
+    // "Kolektif"; the right is registered with one.
+    MenuCommand lantoDisbursement =
+        ScreenMenuCommand<Tfr_TransaksiRealisasiKreditKolektifLANTO>("Mfr_TransaksiRealisasiKreditKolektifLanto");
+    lantoDisbursement.registeredName = QStringLiteral("Transaksi Kredit - Realisasi Kolektif LANTO");
+    lantoDisbursement.screenName = QStringLiteral("fr_TransaksiRealisasiKreditKolektifLANTO");
+    RegisterMenuCommand(lantoDisbursement);
 }

@@ -1,5 +1,7 @@
 #include "partner/PartnerPickers.h"
 
+#include <QHBoxLayout>
+
 #include "core/DataModule.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
@@ -24,6 +26,43 @@ QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name, int width)
         e->setMaximumWidth(width);
     return e;
 }
+
+QLineEdit* ScreenEdit(QWidget* parent, const char* name, bool readOnly, int width)
+{
+    QLineEdit* e = ReadOnlyEdit(parent, name, width);
+    e->setReadOnly(readOnly);
+    return e;
+}
+
+QHBoxLayout* CodeRow(QWidget* code, QWidget* pick, QWidget* name)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(code);
+    if (pick)
+        row->addWidget(pick);
+    row->addWidget(name, 1);
+    return row;
+}
+
+namespace {
+
+void showName(const QLineEdit* code, QLineEdit* name, const char* table, const char* key, const char* column)
+{
+    if (!IsBlank(code->text()))
+        name->setText(LookupText(DbName + u'.' + QLatin1String(table), QString::fromLatin1(key), code->text().trimmed(),
+                                 QString::fromLatin1(column)));
+}
+
+}  // namespace
+
+void ShowIntegrationName(const QLineEdit* code, QLineEdit* name)
+{
+    showName(code, name, "kre_integrasi", "kode_integrasi", "DESKRIPSI_INTEGRASI");
+}
+
+void ShowProductName(const QLineEdit* code, QLineEdit* name) { showName(code, name, "kre_produk", "kode_produk", "DESKRIPSI_PRODUK"); }
+
+void ShowOfficeName(const QLineEdit* code, QLineEdit* name) { showName(code, name, "app_kode_kantor", "kode_kantor", "nama_kantor"); }
 
 bool PickCode(QWidget* owner, const CodePick& p, QLineEdit* code, QLineEdit* name, const QString& search)
 {

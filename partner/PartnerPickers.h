@@ -9,6 +9,7 @@
 
 #include "platform/sheet/XlsReader.h"
 
+class QHBoxLayout;
 class QLineEdit;
 class QWidget;
 
@@ -16,6 +17,16 @@ namespace partner {
 
 // A read-only edit of a partner screen, named, at most `width` wide.
 QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name, int width = 0);
+// The same, editable unless `readOnly`.
+QLineEdit* ScreenEdit(QWidget* parent, const char* name, bool readOnly, int width = 0);
+// A code field, its picker button (may be null) and its name, in a row.
+QHBoxLayout* CodeRow(QWidget* code, QWidget* pick, QWidget* name);
+
+// The name of the code in `code` (integration code, loan product, office)
+// into `name`; nothing when the code is blank.
+void ShowIntegrationName(const QLineEdit* code, QLineEdit* name);
+void ShowProductName(const QLineEdit* code, QLineEdit* name);
+void ShowOfficeName(const QLineEdit* code, QLineEdit* name);
 
 // The code-table picker: on a choice the code and name go into `code` and
 // `name`; true then.

@@ -157,31 +157,8 @@ void Tfr_TransaksiRealisasiKreditKolektif::bt_prosesClick()
 
 void Tfr_TransaksiRealisasiKreditKolektif::bt_cetakClick()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        zrep::ReportEngine engine = PrepareReport(QStringLiteral("RvValidasiRealisasiKredit.zrpt"));
-        engine.setParameter(QStringLiteral("cNamaUser"), LoginUser.toUpper());
-        engine.setParameter(QStringLiteral("cOtorisator"), approverName_.toUpper());
-        engine.setParameter(QStringLiteral("cJmlPinjaman"), lastRunTotal_.toDisplay(2));
-        engine.setParameter(QStringLiteral("cJmlProvisi"), QStringLiteral("0.00"));
-        engine.setParameter(QStringLiteral("cJmlAdm"), QStringLiteral("0.00"));
-        engine.setParameter(QStringLiteral("cTglRealisasi"), tgl_realisasi->date().toString(QStringLiteral("dd/MM/yyyy")));
-        engine.setParameter(QStringLiteral("cTglJtTempo"), lastLoanDue_.toString(QStringLiteral("dd/MM/yyyy")));
-        engine.setParameter(QStringLiteral("cTenor"), lastLoanTenor_);
-        lastPrint_.clear();
-        for (const zrep::ParameterDef& p : engine.reportTemplate().parameters)
-            lastPrint_.insert(p.name, engine.parameter(p.name).toString());
-        auto preview = std::make_unique<Tfr_FormPreview>(this);
-        preview->setWindowTitle(QStringLiteral("Print Preview - ") + windowTitle());
-        if (preview->RunReport(engine)) {
-            QApplication::restoreOverrideCursor();
-            preview->ShowModalPreview();
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        }
-    } catch (const zrep::ReportError& e) {
-        ShowMsg(2, e.message());
-    }
-    QApplication::restoreOverrideCursor();
+    lastPrint_ = partner::PrintValidation(this, windowTitle(),
+                                          {lastRunTotal_, approverName_, tgl_realisasi->date(), lastLoanDue_, lastLoanTenor_});
 }
 
 void Tfr_TransaksiRealisasiKreditKolektif::bt_resetClick()

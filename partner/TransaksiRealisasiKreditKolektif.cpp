@@ -24,26 +24,6 @@
 #include <QVBoxLayout>
 #include <memory>
 
-namespace {
-
-QLineEdit* edit(QWidget* parent, const char* name, bool readOnly, int width = 0)
-{
-    QLineEdit* e = partner::ReadOnlyEdit(parent, name, width);
-    e->setReadOnly(readOnly);
-    return e;
-}
-
-QHBoxLayout* codeRow(QWidget* code, QWidget* pick, QWidget* name)
-{
-    auto* row = new QHBoxLayout;
-    row->addWidget(code);
-    if (pick)
-        row->addWidget(pick);
-    row->addWidget(name, 1);
-    return row;
-}
-
-}  // namespace
 
 Tfr_TransaksiRealisasiKreditKolektif::Tfr_TransaksiRealisasiKreditKolektif(const partner::DisbursementChannel& channel,
                                                                            QWidget* parent)
@@ -64,7 +44,7 @@ Tfr_TransaksiRealisasiKreditKolektif::Tfr_TransaksiRealisasiKreditKolektif(const
     auto* kind = new QFormLayout(panels[0]);
     kind->addRow(QStringLiteral("Kode Transaksi"), cb_kode_transaksi);
 
-    no_kuitansi = edit(panels[1], "no_kuitansi", false, 200);
+    no_kuitansi = partner::ScreenEdit(panels[1], "no_kuitansi", false, 200);
     jml_pencairan = new AmountInput(panels[1], QStringLiteral("jml_pencairan"), QStringLiteral("Jumlah Pencairan"));
     jml_pencairan->setReadOnly(true);
     auto* receipt = new QFormLayout(panels[1]);
@@ -75,36 +55,36 @@ Tfr_TransaksiRealisasiKreditKolektif::Tfr_TransaksiRealisasiKreditKolektif(const
     tgl_realisasi->setObjectName(QStringLiteral("tgl_realisasi"));
     tgl_realisasi->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     tgl_realisasi->setCalendarPopup(true);
-    kode_integrasi = edit(panels[2], "kode_integrasi", true, 80);
+    kode_integrasi = partner::ScreenEdit(panels[2], "kode_integrasi", true, 80);
     bt_kode_integrasi = ScreenButton(panels[2], "bt_kode_integrasi", QStringLiteral("..."));
-    nama_integrasi = edit(panels[2], "nama_integrasi", true);
-    kode_produk = edit(panels[2], "kode_produk", false, 80);
+    nama_integrasi = partner::ScreenEdit(panels[2], "nama_integrasi", true);
+    kode_produk = partner::ScreenEdit(panels[2], "kode_produk", false, 80);
     bt_kode_produk = ScreenButton(panels[2], "bt_kode_produk", QStringLiteral("..."));
-    nama_produk = edit(panels[2], "nama_produk", true);
-    kode_kantor = edit(panels[2], "kode_kantor", true, 80);
+    nama_produk = partner::ScreenEdit(panels[2], "nama_produk", true);
+    kode_kantor = partner::ScreenEdit(panels[2], "kode_kantor", true, 80);
     bt_kode_kantor = ScreenButton(panels[2], "bt_kode_kantor", QStringLiteral("..."));
-    nama_kantor = edit(panels[2], "nama_kantor", true);
-    no_rek_coa_d = edit(panels[2], "no_rek_coa_d", true, 120);
-    nm_rek_coa_d = edit(panels[2], "nm_rek_coa_d", true);
-    no_rek_coa_k = edit(panels[2], "no_rek_coa_k", true, 120);
-    nm_rek_coa_k = edit(panels[2], "nm_rek_coa_k", true);
+    nama_kantor = partner::ScreenEdit(panels[2], "nama_kantor", true);
+    no_rek_coa_d = partner::ScreenEdit(panels[2], "no_rek_coa_d", true, 120);
+    nm_rek_coa_d = partner::ScreenEdit(panels[2], "nm_rek_coa_d", true);
+    no_rek_coa_k = partner::ScreenEdit(panels[2], "no_rek_coa_k", true, 120);
+    nm_rek_coa_k = partner::ScreenEdit(panels[2], "nm_rek_coa_k", true);
     auto* codes = new QFormLayout(panels[2]);
     codes->addRow(QStringLiteral("Tanggal Pencairan"), tgl_realisasi);
-    codes->addRow(QStringLiteral("Kode Integrasi"), codeRow(kode_integrasi, bt_kode_integrasi, nama_integrasi));
-    codes->addRow(QStringLiteral("Kode Produk"), codeRow(kode_produk, bt_kode_produk, nama_produk));
-    codes->addRow(QStringLiteral("Area Kerja"), codeRow(kode_kantor, bt_kode_kantor, nama_kantor));
+    codes->addRow(QStringLiteral("Kode Integrasi"), partner::CodeRow(kode_integrasi, bt_kode_integrasi, nama_integrasi));
+    codes->addRow(QStringLiteral("Kode Produk"), partner::CodeRow(kode_produk, bt_kode_produk, nama_produk));
+    codes->addRow(QStringLiteral("Area Kerja"), partner::CodeRow(kode_kantor, bt_kode_kantor, nama_kantor));
     if (channel.toLedger()) {
-        no_rek_coa = edit(panels[2], "no_rek_coa", false, 120);
+        no_rek_coa = partner::ScreenEdit(panels[2], "no_rek_coa", false, 120);
         bt_search_rek_coa = ScreenButton(panels[2], "bt_search_rek_coa", QStringLiteral("..."));
-        nm_rek_coa = edit(panels[2], "nm_rek_coa", true);
-        codes->addRow(QStringLiteral("Kode Perk (COA)"), codeRow(no_rek_coa, bt_search_rek_coa, nm_rek_coa));
+        nm_rek_coa = partner::ScreenEdit(panels[2], "nm_rek_coa", true);
+        codes->addRow(QStringLiteral("Kode Perk (COA)"), partner::CodeRow(no_rek_coa, bt_search_rek_coa, nm_rek_coa));
     } else {
-        no_rek_tab = edit(panels[2], "no_rek_tab", true, 120);
-        nm_rek_tab = edit(panels[2], "nm_rek_tab", true);
-        codes->addRow(QString(), codeRow(no_rek_tab, nullptr, nm_rek_tab));
+        no_rek_tab = partner::ScreenEdit(panels[2], "no_rek_tab", true, 120);
+        nm_rek_tab = partner::ScreenEdit(panels[2], "nm_rek_tab", true);
+        codes->addRow(QString(), partner::CodeRow(no_rek_tab, nullptr, nm_rek_tab));
     }
-    codes->addRow(QStringLiteral("D"), codeRow(no_rek_coa_d, nullptr, nm_rek_coa_d));
-    codes->addRow(QStringLiteral("K"), codeRow(no_rek_coa_k, nullptr, nm_rek_coa_k));
+    codes->addRow(QStringLiteral("D"), partner::CodeRow(no_rek_coa_d, nullptr, nm_rek_coa_d));
+    codes->addRow(QStringLiteral("K"), partner::CodeRow(no_rek_coa_k, nullptr, nm_rek_coa_k));
 
     MyQKreditKolektif.setConnection(MainConnection());
     MyQKreditKolektif.setSql(partner::CollectiveLoanListSql(channel));
@@ -163,18 +143,7 @@ void Tfr_TransaksiRealisasiKreditKolektif::FormCreate()
 {
     Tfr_template::FormCreate();
     try {
-        cb_kode_transaksi->clear();
-        kindTob_.clear();
-        zdb::SqlQuery kinds(MainConnection(), StatementPrefix()
-                                                  + QStringLiteral("SELECT kode_trans, deskripsi_trans, tob FROM %1.kre_kode_trans "
-                                                                   "WHERE kode_trans IN ('100', '110', '120') ORDER BY kode_trans")
-                                                        .arg(DbName));
-        kinds.openOrThrow();
-        for (kinds.first(); !kinds.eof(); kinds.next()) {
-            const QString code = kinds.text(QStringLiteral("kode_trans")).trimmed();
-            cb_kode_transaksi->addItem(code + QStringLiteral(" - ") + kinds.text(QStringLiteral("deskripsi_trans")), code);
-            kindTob_.insert(code, kinds.text(QStringLiteral("tob")).trimmed());
-        }
+        partner::LoadDisbursementKinds(cb_kode_transaksi, kindTob_);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
@@ -206,9 +175,7 @@ void Tfr_TransaksiRealisasiKreditKolektif::loadFromSettings()
     }
     for (auto exit : {&Tfr_TransaksiRealisasiKreditKolektif::kode_integrasiExit, &Tfr_TransaksiRealisasiKreditKolektif::kode_kantorExit})
         (this->*exit)();
-    if (!IsBlank(kode_produk->text()))
-        nama_produk->setText(LookupText(DbName + QStringLiteral(".kre_produk"), QStringLiteral("kode_produk"),
-                                        kode_produk->text().trimmed(), QStringLiteral("DESKRIPSI_PRODUK")));
+    partner::ShowProductName(kode_produk, nama_produk);
     reloadRun();
 }
 
@@ -253,24 +220,18 @@ void Tfr_TransaksiRealisasiKreditKolektif::tgl_realisasiChange() { loadFromSetti
 
 void Tfr_TransaksiRealisasiKreditKolektif::kode_integrasiExit()
 {
-    if (!IsBlank(kode_integrasi->text()))
-        nama_integrasi->setText(LookupText(DbName + QStringLiteral(".kre_integrasi"), QStringLiteral("kode_integrasi"),
-                                           kode_integrasi->text().trimmed(), QStringLiteral("DESKRIPSI_INTEGRASI")));
+    partner::ShowIntegrationName(kode_integrasi, nama_integrasi);
 }
 
 void Tfr_TransaksiRealisasiKreditKolektif::kode_produkExit()
 {
-    if (!IsBlank(kode_produk->text()))
-        nama_produk->setText(LookupText(DbName + QStringLiteral(".kre_produk"), QStringLiteral("kode_produk"),
-                                        kode_produk->text().trimmed(), QStringLiteral("DESKRIPSI_PRODUK")));
+    partner::ShowProductName(kode_produk, nama_produk);
     reloadRun();
 }
 
 void Tfr_TransaksiRealisasiKreditKolektif::kode_kantorExit()
 {
-    if (!IsBlank(kode_kantor->text()))
-        nama_kantor->setText(LookupText(DbName + QStringLiteral(".app_kode_kantor"), QStringLiteral("kode_kantor"),
-                                        kode_kantor->text().trimmed(), QStringLiteral("nama_kantor")));
+    partner::ShowOfficeName(kode_kantor, nama_kantor);
 }
 
 void Tfr_TransaksiRealisasiKreditKolektif::bt_kode_integrasiClick()

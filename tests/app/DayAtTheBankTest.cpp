@@ -112,8 +112,10 @@
 #include "tests/ledger/VoucherSteps.h"
 #include "tests/savings/SavingsFixture.h"
 #include "partner/EntryMasterDataKreditKolektif.h"
+#include "partner/EntryMasterDataKreditKolektifLanto.h"
 #include "partner/TransaksiAngsuranKreditKolektif.h"
 #include "partner/TransaksiRealisasiKreditKolektif.h"
+#include "partner/TransaksiRealisasiKreditKolektifLanto.h"
 #include "tests/partner/PartnerFixture.h"
 
 #include <QAction>
@@ -1133,6 +1135,61 @@ protected:
                                          .arg(DbName, QuotedStr(loan)));
     }
 
+    // The shop-owner programme's partner has approved a shop owner: its
+    // prospect waits in the partner schema. The loan officer books it (the
+    // bank books the programme's loans verified) and the teller disburses
+    // it into the borrower's new savings account; the debt settlement and
+    // the transfer are staged for the partner to pay three days later, so
+    // they stay in the savings. (The partner charges no fee on this loan:
+    // the demo bank's deferred-fee accounts double as deposit accounts.)
+    // What the borrower's savings and the prospect show.
+    QStringList lantoProgramme()
+    {
+        auto& db = ztest::testDb();
+        for (const auto& [key, v] : {std::pair{"KRE_INTEGRASI_KREDIT_LANTO", "01"}, std::pair{"KRE_PRODUK_KREDIT_LANTO", "56"},
+                                     std::pair{"KRE_KANTOR_KREDIT_LANTO", "001"}, std::pair{"KRE_INTEGRASI_TAB_LANTO", "01"},
+                                     std::pair{"KRE_PRODUK_TAB_LANTO", "01"}, std::pair{"LANTO_VERIFIKASI_DATA", "OTOMATIS"},
+                                     std::pair{"LANTO_REKENING_ABA", "001.01.000001"}})
+            db.exec(QStringLiteral("REPLACE INTO %1.parameter (id, `value`) VALUES (%2, %3)")
+                        .arg(DbName, QuotedStr(QString::fromLatin1(key)), QuotedStr(QString::fromLatin1(v))));
+        db.exec(QStringLiteral("INSERT INTO %1.nasabah (nasabah_id, NO_ID, NAMA_NASABAH, JENIS_KELAMIN, ktp_alamat, ktp_kodepos) VALUES "
+                               "('LNT-N1', '3273010101900009', 'SITI AMINAH', 'P', 'JL. PASAR BARU 9', '40111')")
+                    .arg(DbPartnerSe));
+        db.exec(QStringLiteral("INSERT INTO %1.prospek (id, status) VALUES (2612001, 4)").arg(DbPartnerSe));
+        db.exec(QStringLiteral("INSERT INTO %1.kredit (prospek_id, nasabah_id, no_perjanjian, tgl_realisasi, tgl_jatuh_tempo, "
+                               "jml_pinjaman, jml_angsuran, suku_bunga_per_tahun, provisi_lanto, adm_lanto, pelunasan_lanto, "
+                               "transfer_debitur) VALUES (2612001, 'LNT-N1', 'LNT-2612-001', '2026-12-01', '2027-04-01', 2000000, 4, "
+                               "24, 0, 0, 300000, 200000)")
+                    .arg(DbPartnerSe));
+        db.exec(QStringLiteral("INSERT INTO %1.agunan (no_rekening, nomor_bpkb, nama_bpkb, nilai_taksasi_agunan) VALUES "
+                               "('LNT-2612-001', 'BPKB-LNT-1', 'SITI AMINAH', 6000000)")
+                    .arg(DbPartnerSe));
+        useMenu<Tfr_EntryMasterDataKreditKolektifLanto>("Mfr_EntryMasterDataKreditKolektifLanto",
+                                                       [&](Tfr_EntryMasterDataKreditKolektifLanto& f) {
+                                                           EXPECT_EQ(f.sLabelTotal->text(), QStringLiteral("Total Nasabah : 1"));
+                                                           answers.nextQuestion(true);
+                                                           sectest::click(f, "bt_save");
+                                                       });
+        const QString loan = db.value(QStringLiteral("SELECT no_rekening_kre FROM %1.prospek WHERE id = 2612001").arg(DbPartnerSe));
+        const QString savings = db.value(QStringLiteral("SELECT no_rekening_tab FROM %1.prospek WHERE id = 2612001").arg(DbPartnerSe));
+        useMenu<Tfr_TransaksiRealisasiKreditKolektifLANTO>("Mfr_TransaksiRealisasiKreditKolektifLanto",
+                                                          [&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
+                                                              EXPECT_EQ(f.MyQKreditKolektif.rowCount(), 1)
+                                                                  << answers.messageTexts().join(u'|').toStdString();
+                                                              f.tgl_transfer->setDate(kDay.addDays(3));
+                                                              f.no_kuitansi->setText(QStringLiteral("LNT-001/XII/2026"));
+                                                              f.DBGrid1->selectAll();
+                                                              answers.nextQuestion(true);
+                                                              sectest::click(f, "bt_proses");
+                                                              EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 1")))
+                                                                  << answers.messageTexts().join(u'|').toStdString();
+                                                          });
+        return {loan.isEmpty() ? QString() : QStringLiteral("loan"),
+                db.value(QStringLiteral("SELECT saldo_akhir FROM %1.tabung WHERE no_rekening = %2").arg(DbName, QuotedStr(savings))),
+                db.value(QStringLiteral("SELECT status FROM %1.prospek WHERE id = 2612001").arg(DbPartnerSe)),
+                db.value(QStringLiteral("SELECT SUM(jumlah) FROM %1.tabtrans WHERE no_rekening_kre = %2").arg(DbPartnerSe, QuotedStr(loan)))};
+    }
+
     QString addCollateral()
     {
         const QString loan = QStringLiteral("010.200001");
@@ -1552,12 +1609,13 @@ protected:
             EXPECT_FALSE(p.bt_proses->isEnabled());
             answers.nextQuestion(true);
             sectest::click(p, "bt_cek");
-            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("850,000.00"));
-            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("850,000.00"));
+            // (with the shop owner's 2,000,000 disbursed into her savings)
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("2,850,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("2,850,000.00"));
             // The partner's two loans, booked at the head office; the
-            // second written off.
-            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Kre)]->text(), QStringLiteral("3,000,000.00"));
-            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Kre)]->text(), QStringLiteral("3,000,000.00"));
+            // second written off; and the shop owner's 2,000,000.
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Kre)]->text(), QStringLiteral("5,000,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Kre)]->text(), QStringLiteral("5,000,000.00"));
             // What is still carried off-balance: 3,000,000 written off less
             // the 100,000 recovered.
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Wo)]->text(), QStringLiteral("2,900,000.00"));
@@ -1577,8 +1635,8 @@ protected:
             // advance settled, the vault short by what it spent; the
             // written-off loan's 100,000 recovered in the vault and in income.
             EXPECT_EQ(p.jml_laba_rugi->text(), QStringLiteral("-910,000.00"));
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("20,685,000.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("20,685,000.00"));
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("22,685,000.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("22,685,000.00"));
             ASSERT_TRUE(p.bt_proses->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
             answers.nextQuestion(true);
             sectest::click(p, "bt_proses");
@@ -1662,6 +1720,9 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         EXPECT_EQ(portfolio.toSql(2), ztest::testDb().value(QStringLiteral(
             "SELECT SUM(%1.KreGetSaldoAkhir(no_rekening, '2026-12-01')) FROM %1.kredit WHERE verifikasi=1").arg(DbName)));
         EXPECT_EQ(lookAtArrears(), QStringList{QStringLiteral("010.200001 0.00")});
+        // The 2,000,000 in the savings, 500,000 of it staged for transfer.
+        EXPECT_EQ(lantoProgramme(), (QStringList{QStringLiteral("loan"), QStringLiteral("2000000.00"), QStringLiteral("5"),
+                                                  QStringLiteral("500000.00")}));
         // Later that day the borrower pays the running loan off in cash.
         payoff = payOffLoan(QStringLiteral("010.200001"));
         ASSERT_NE(payoff, 0) << answers.messageTexts().join(u'|').toStdString();

@@ -1,0 +1,221 @@
+#include "partner/LantoDisbursement.h"
+
+#include "core/DataModule.h"
+#include "core/DateUtils.h"
+#include "core/SaveScript.h"
+#include "core/Statements.h"
+#include "core/TextUtils.h"
+#include "core/WuxosoftVAR.h"
+#include "core/ParamTable.h"
+#include "core/pickers/GridSettings.h"
+#include "loan/DisbursementStore.h"
+#include "partner/CollectiveDisbursement.h"
+#include "platform/db/SqlQuery.h"
+#include "savings/TellerStore.h"
+
+#include <QRegularExpression>
+
+namespace partner {
+
+namespace lr = loan::rules;
+
+namespace {
+
+const DisbursementChannel& lantoList()
+{
+    // Only the list's shape is taken from the channel: the loans partly
+    // disbursed are those of type 760, as for the other programmes.
+    static const DisbursementChannel c{"fr_TransaksiRealisasiKreditKolektifLANTO", "Mfr_TransaksiRealisasiKreditKolektifLanto",
+                                       " LANTO", "Transaksi Kredit - Realisasi Kolektif LANTO", "KRE_INTEGRASI_KREDIT_LANTO", "01",
+                                       "KRE_PRODUK_KREDIT_LANTO", "71", "KRE_KANTOR_KREDIT_LANTO", "00", nullptr, "110", "760"};
+    return c;
+}
+
+QString lookup(const QString& sql, const QString& key)
+{
+    zdb::SqlQuery q(MainConnection(), StatementPrefix() + sql);
+    q.bindValue(QStringLiteral("key"), key);
+    q.openOrThrow();
+    return q.isEmpty() ? QString() : q.value(0, 0).toString().trimmed();
+}
+
+}  // namespace
+
+QString LantoLoanListSql()
+{
+    QString inner = CollectiveLoanListSql(lantoList());
+    inner.truncate(inner.lastIndexOf(QStringLiteral("ORDER BY")));
+    return QStringLiteral("SELECT x.*, x.jml_pinjaman AS dana_cair, r.prospek_id, r.no_perjanjian, r.pelunasan_lanto, "
+                          "r.transfer_debitur FROM (%1) x INNER JOIN %2.view_report_lanto r ON r.no_rekening = x.no_rekening "
+                          "ORDER BY x.no_rekening")
+        .arg(inner, DbName);
+}
+
+QString LantoPlacementAccount(const QString& aba_rekening)
+{
+    if (IsBlank(aba_rekening))
+        return QString();
+    return lookup(QStringLiteral("SELECT kode_perk FROM %1.aba WHERE no_rekening = :key").arg(DbName), aba_rekening.trimmed());
+}
+
+void ReadLantoLoan(LantoLoan& loan, const QString& kode_integrasi)
+{
+    loan.kode_cabang_tabungan = GetBranchOfOffice(
+        lookup(QStringLiteral("SELECT kode_kantor FROM %1.tabung WHERE no_rekening = :key").arg(DbName), loan.norek_tabungan));
+    loan.hutang = loan::SavingsLiabilityOf(loan.norek_tabungan);
+    loan.accounts = loan::ReadLoanIntegration(kode_integrasi);
+    // The fee deferral follows the loan master's fees, not the list's.
+    zdb::SqlQuery q(MainConnection(), StatementPrefix()
+                                          + QStringLiteral("SELECT provisi, adm_lainnya, biaya_transaksi, jml_angsuran, tgl_jatuh_tempo "
+                                                           "FROM %1.vzent_master_kredit WHERE no_rekening = :key")
+                                                .arg(DbName));
+    q.bindValue(QStringLiteral("key"), loan.no_rekening);
+    q.openOrThrow();
+    if (!q.isEmpty()) {
+        loan.deferred = lr::FeeDeferral{q.amount(QStringLiteral("provisi")), q.amount(QStringLiteral("adm_lainnya")),
+                                        q.amount(QStringLiteral("biaya_transaksi"))};
+        loan.jml_angsuran = q.integer(QStringLiteral("jml_angsuran"));
+        loan.tgl_jatuh_tempo = q.date(QStringLiteral("tgl_jatuh_tempo"));
+    }
+}
+
+std::optional<QString> LantoLoanRefusal(const LantoRun& run, const LantoLoan& loan)
+{
+    if (IsBlank(loan.norek_tabungan))
+        return QStringLiteral("No Rekening Tabungan belum didefinisikan...!");
+    const QHash<QString, QString> needed = LantoAccountsNeeded(run, loan);
+    QStringList accounts;
+    for (auto it = needed.cbegin(); it != needed.cend(); ++it) {
+        if (it.value().isEmpty())
+            return QStringLiteral("Kode Perkiraan ") + it.key() + QStringLiteral(" belum didefinisikan...!");
+        accounts << it.value();
+    }
+    const QStringList bad = loan::AccountsNotDetail(accounts);
+    if (!bad.isEmpty())
+        return QStringLiteral("Kode Perkiraan ") + bad.join(QStringLiteral(", "))
+            + QStringLiteral(" tidak ada atau berada di Level General...!");
+    return std::nullopt;
+}
+
+QStringList LantoDisbursementScript(const LantoRun& run, const LantoLoan& loan)
+{
+    const LantoPosting posting = BuildLantoPosting(run, loan);
+    // The loan disbursement of every collective run: its guard, the loan
+    // transaction with the programme's fees, the journals and the credit of
+    // the loan to the borrower's savings (the first savings row).
+    loan::DisbursementPost post;
+    lr::Disbursement& d = post.d;
+    d.nm_nasabah = loan.nama_nasabah;
+    d.no_rekening = loan.no_rekening;
+    d.jml_pinjaman = loan.jml_pinjaman;
+    d.tgl_realisasi = run.tgl_realisasi;
+    d.kd_transaksi = run.kode_trans;
+    d.nm_transaksi = run.deskripsi_trans;
+    d.jml_pencairan = loan.jml_pinjaman;
+    d.no_rek_coa_d = run.no_rek_coa_d;
+    d.no_rek_coa_k = loan.hutang;
+    d.no_rek_tab = loan.norek_tabungan;
+    d.keterangan = LantoLoanText(run, loan);
+    d.no_kuitansi = run.no_kuitansi;
+    d.tob = run.tob.trimmed().isEmpty() ? QStringLiteral("O") : run.tob.trimmed();
+    d.verified = run.verified;
+    d.userid = run.userid;
+    d.kode_kantor = run.userOffice;
+    d.tgl_trans = run.tgl_realisasi;
+    d.ip_add = run.ip_add;
+    // The fees go into the loan transaction's columns only: without an
+    // account they write no savings row or line of their own there; the
+    // programme's withdrawals below do.
+    d.deductions[lr::SlotProvisi].amount = loan.provisi;
+    d.deductions[lr::SlotMaterai].amount = loan.materai;
+    d.deductions[lr::SlotPremi].amount = loan.premi;
+    d.deductions[lr::SlotNotaris].amount = loan.notariel;
+    d.deductions[lr::SlotAdm].amount = loan.adm_lainnya;
+    d.deductions[lr::SlotTabWajib].amount = loan.tabungan;
+    d.deductions[lr::SlotPotongan1].amount = loan.potongan1;
+    d.jml_biaya_transaksi = loan.biaya_transaksi;
+    post.journal.vouchers = posting.vouchers;
+    for (const LantoInsuranceRow& r : posting.insurance)
+        post.journal.insurance.push_back({r.jenis == u"JIWA" ? lr::SlotNotaris : lr::SlotMaterai, r.pokok, r.jenis, r.kode_perk_ass});
+    post.cost_center = run.kode_kantor;
+    post.loanOffice = run.userOffice;
+    post.deferred = posting.feeDeferral ? loan.deferred : lr::FeeDeferral{};
+    post.jml_angsuran = loan.jml_angsuran;
+    post.tgl_jatuh_tempo = loan.tgl_jatuh_tempo;
+    post.otorisasi = run.otorisasi;
+    post.lockLive = true;
+    post.jml_pinjaman = loan.jml_pinjaman;
+
+    const auto sandiOf = loan::SavingsReportCodes();
+    const int needed = loan::IdentifiersNeeded(post, sandiOf);
+    int extra = 0;
+    for (const LantoSavingsRow& r : posting.savings)
+        extra += r.row >= 2 ? 1 : 0;
+    extra += int(posting.placements.size());
+    const loan::DisbursementIds ids = loan::TakeDisbursementIds(needed + extra);
+    QStringList script = loan::DisbursementScript(post, ids, sandiOf);
+    int next = needed;
+    auto nextId = [&ids, &next]() { return next < ids.rest.size() ? ids.rest[next++] : qint64(0); };
+    const QString kretransId = QString::number(ids.kretrans_id);
+    const QString v = run.verified ? QStringLiteral("1") : QStringLiteral("0");
+
+    // The prospect is taken right after the loan's guard: booked (6) and
+    // not disbursed yet, or nothing of the loan is written.
+    QStringList programme;
+    programme << QStringLiteral("CALL %1.sp_lanto_ambil_prospek(%2, 6);").arg(DbName).arg(loan.prospek_id);
+    const qsizetype guard = script.indexOf(QRegularExpression(QStringLiteral("^CALL .*sp_KreKunciRealisasi")));
+    script.insert(guard >= 0 ? guard + 1 : script.size(), programme.takeFirst());
+    if (!run.verified)
+        return script;
+
+    for (const LantoSavingsRow& r : posting.savings) {
+        if (r.row < 2)
+            continue;  // the credit of the loan is the disbursement's own row
+        savings::rules::TabtransRow t;
+        t.tabtrans_id = nextId();
+        t.tgl_trans = r.tgl_trans;
+        t.no_rekening = loan.norek_tabungan;
+        t.kode_trans = r.kode_trans;
+        t.my_kode_trans = r.my_kode_trans;
+        t.pokok = r.pokok;
+        t.kuitansi = run.no_kuitansi;
+        t.userid = run.userid;
+        t.keterangan = r.keterangan;
+        t.verifikasi = v;
+        t.modul_id_source = QStringLiteral("KRE");
+        t.trans_id_source = ids.kretrans_id;
+        t.tob = QStringLiteral("O");
+        t.sandi_trans = sandiOf(r.kode_trans);
+        t.kode_kantor = run.userOffice;
+        t.jam = ids.jam;
+        t.ip_add = run.ip_add;
+        script << savings::TabtransInsert(t);
+    }
+    // Text that comes from the customer's name is substituted last, so that
+    // nothing in it is read as a placeholder.
+    for (const LantoTransferRow& p : posting.placements)
+        script << QStringLiteral("INSERT INTO %1.abatrans (abatrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, tob, giro_pokok, "
+                                 "adm, keterangan, verifikasi, userid, kode_trans, kode_perk_ob, kode_kantor, jam, ip_add, "
+                                 "no_rekening_vs, bunga_trans, pajak_trans, adm_trans, bunga_pad, modul_id_source, trans_id_source) "
+                                 "VALUES (%2, %3, %4, '200', %5, 'O', %6, 0, %14, %7, %8, '202', %9, %10, %11, %12, '', 0, 0, 0, 0, "
+                                 "'KRE', %13);")
+                      .arg(DbName, QString::number(nextId()), SqlDate(run.tgl_transfer), QuotedStr(run.aba_rekening),
+                           QuotedStr(run.no_kuitansi), p.amount.toSql(2), QuotedStr(v), QuotedStr(run.userid), QuotedStr(run.transit))
+                      .arg(QuotedStr(run.kode_kantor), SqlTime(ids.jam), QuotedStr(run.ip_add), kretransId, QuotedStr(p.keterangan));
+    for (const LantoTransferRow& s : posting.staged)
+        script << QStringLiteral("INSERT INTO %1.tabtrans (no_rekening, nama_nasabah, no_rekening_tab, no_rekening_kre, tgl_transaksi, "
+                                 "my_kode_trans, jumlah, keterangan, user_id, MODUL_ID_SOURCE, TRANS_ID_SOURCE) VALUES (%6, %7, %8, %9, "
+                                 "%2, '200', %3, %10, %4, 'KRE', %5);")
+                      .arg(DbPartnerSe, SqlDate(run.tgl_transfer), s.amount.toSql(2), QuotedStr(run.userid), kretransId)
+                      .arg(QuotedStr(loan.no_perjanjian), QuotedStr(loan.nama_nasabah), QuotedStr(loan.norek_tabungan),
+                           QuotedStr(loan.no_rekening), QuotedStr(s.keterangan));
+    script << QStringLiteral("UPDATE %1.prospek SET tgl_jatuh_tempo = %2, tgl_realisasi = %3, pelunasan_debitur = %4, "
+                             "transfer_debitur = %5, status = 5 WHERE id = %6;")
+                  .arg(DbPartnerSe, loan.tgl_jatuh_tempo.isValid() ? SqlDate(loan.tgl_jatuh_tempo) : QStringLiteral("NULL"),
+                       SqlDate(run.tgl_realisasi), loan.pelunasan.toSql(2), loan.transfer.toSql(2), QString::number(loan.prospek_id));
+    // The savings balance again, now that every withdrawal is written.
+    script << QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(loan.norek_tabungan));
+    return script;
+}
+
+}  // namespace partner

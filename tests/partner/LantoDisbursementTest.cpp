@@ -1,0 +1,323 @@
+// Goal: the shop-owner programme's disbursement pays each ticked loan once
+// into the borrower's own savings account with every deduction withdrawn,
+// the premiums insured, the debt settlement and the transfer paid from the
+// placement (or staged for a later transfer date, and then left in the
+// savings), every journal balanced and the prospect at status 5; a savings
+// account of another branch goes through the inter-office journals; two
+// tellers on one loan, a lost reply or a second run never pay a loan
+// twice; a refused authorisation writes nothing.
+// Method: the teller opens "Transaksi Kredit - Realisasi  Kolektif LANTO"
+// from the menu over a bank with two booked programme loans due today,
+// ticks them and presses "Ok, Proses"; the rows are read back.
+#include "core/ParamTable.h"
+#include "partner/LantoDisbursement.h"
+#include "partner/PartnerMenu.h"
+#include "partner/TransaksiRealisasiKreditKolektifLanto.h"
+#include "tests/loan/LoanMoneyFixture.h"
+#include "tests/support/FaultProxy.h"
+#include "tests/support/ProxiedMainConnection.h"
+
+namespace {
+
+using loanmoney::exec;
+using loanmoney::value;
+using loanmoney::rows;
+using loanmoney::q;
+using loanmoney::rupiah;
+using loanmoney::balanceOf;
+using loanmoney::raceOnLoan;
+using loanmoney::insertLoan;
+using loanmoney::insertBills;
+using loanmoney::LoanRow;
+using loanmoney::LoanMoneyTest;
+using loanmoney::RaceOutcome;
+
+QString SE(const QString& sql) { return QString(sql).replace(QStringLiteral("$SE"), DbPartnerSe).replace(QStringLiteral("$DB"), DbName); }
+
+// ANI's loan pays into her savings at the head office; DEDI's into his at
+// branch 010.
+const QString kAni = QStringLiteral("001.L71");
+const QString kDedi = QStringLiteral("001.L72");
+const QString kAniSavings = QStringLiteral("001.000103");
+const QString kDediSavings = QStringLiteral("010.000201");
+
+class LantoDisbursement : public LoanMoneyTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        LoanMoneyTest::SetUpTestSuite();
+        RegisterPartnerMenuCommands();
+        for (const char* who : {"tel1", "tel2"})
+            ledgertest::grant(who, "fr_TransaksiRealisasiKreditKolektifLanto");
+    }
+
+    void SetUp() override
+    {
+        LoanMoneyTest::SetUp();
+        exec(QStringLiteral("REPLACE INTO %1.kre_produk (kode_produk, deskripsi_produk, flg_aktif) VALUES ('71', 'KREDIT LANTO', 1)")
+                 .arg(DbName));
+        for (const auto& [account, savings, plafond, prospek] :
+             {std::tuple{kAni, kAniSavings, "3000000", 71}, std::tuple{kDedi, kDediSavings, "2000000", 72}}) {
+            LoanRow l;
+            l.no_rekening = account;
+            l.plafond = QString::fromLatin1(plafond);
+            l.tgl_realisasi = savtest::kBusinessDate;
+            l.status = 0;
+            l.norek_tabungan = savings;
+            insertLoan(l);
+            insertBills(l);
+            exec(SE(QStringLiteral("INSERT INTO $SE.prospek (id, status) VALUES (%1, 6) ON DUPLICATE KEY UPDATE status = 6")
+                       .arg(prospek)));
+            exec(SE(QStringLiteral("INSERT INTO $SE.kredit (prospek_id, nasabah_id, no_perjanjian, NO_ALTERNATIF, pelunasan_lanto, "
+                                  "transfer_debitur) VALUES (%1, 'N%1', 'L-%1', %2, 400000, 100000) ON DUPLICATE KEY UPDATE "
+                                  "NO_ALTERNATIF = VALUES(NO_ALTERNATIF)")
+                       .arg(prospek)
+                       .arg(q(account))));
+        }
+        exec(SE(QStringLiteral("DELETE FROM $SE.tabtrans")));
+        exec(QStringLiteral("UPDATE %1.kredit SET kode_produk='71', type_kredit='760', provisi=30000, adm_lainnya=20000, notariel=15000, "
+                            "materai=10000, tabungan=25000, potongan1=50000, biaya_transaksi=5000 WHERE no_rekening IN (%2, %3)")
+                 .arg(DbName, q(kAni), q(kDedi)));
+        // The placement at another bank that pays the settlements and
+        // transfers, and the transit account between the savings and it.
+        for (const auto& [kode, nama, induk, dk] : {std::tuple{"1040101", "GIRO BANK LAIN", "104", "D"},
+                                                   std::tuple{"2130503", "RAB TABUNGAN", "213", "K"}})
+            exec(QStringLiteral("INSERT IGNORE INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
+                                "(%2, %3, %4, 2, 'D', %5)")
+                     .arg(DbName, q(QString::fromLatin1(kode)), q(QString::fromLatin1(nama)), q(QString::fromLatin1(induk)),
+                          q(QString::fromLatin1(dk))));
+        exec(QStringLiteral("DELETE FROM %1.aba WHERE no_rekening = 'ABA-LANTO'").arg(DbName));
+        exec(QStringLiteral("INSERT INTO %1.aba (no_rekening, nama_bank, kode_kantor, kode_integrasi, jenis, kode_perk, verifikasi, status) "
+                            "VALUES ('ABA-LANTO', 'BANK MITRA', '001', '01', '1', '1040101', 1, 1)")
+                 .arg(DbName));
+        exec(QStringLiteral("DELETE FROM %1.abatrans").arg(DbName));
+        for (const auto& [key, v] : {std::pair{"KRE_INTEGRASI_KREDIT_LANTO", "01"}, std::pair{"KRE_PRODUK_KREDIT_LANTO", "71"},
+                                     std::pair{"KRE_VERIFIKASI_TRANSAKSI_REALISASI", "OTOMATIS"},
+                                     std::pair{"LANTO_REKENING_ABA", "ABA-LANTO"}, std::pair{"KODE_PERK_RAB_TABUNGAN", "2130503"}})
+            savtest::setParam(QString::fromLatin1(key), QString::fromLatin1(v));
+    }
+
+    void open(const std::function<void(Tfr_TransaksiRealisasiKreditKolektifLANTO&)>& body)
+    {
+        savtest::runFromMenu<Tfr_TransaksiRealisasiKreditKolektifLANTO>(answers, "Mfr_TransaksiRealisasiKreditKolektifLanto", body);
+    }
+
+    static QStringList listed(Tfr_TransaksiRealisasiKreditKolektifLANTO& f)
+    {
+        QStringList out;
+        const int column = f.MyQKreditKolektif.fieldIndex(QStringLiteral("no_rekening"));
+        for (int r = 0; r < f.MyQKreditKolektif.rowCount(); ++r)
+            out << f.MyQKreditKolektif.value(r, column).toString();
+        return out;
+    }
+
+    // Ticks every listed loan, confirms and presses "Ok, Proses".
+    void runAll(Tfr_TransaksiRealisasiKreditKolektifLANTO& f)
+    {
+        f.DBGrid1->selectAll();
+        answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+        loantest::click(f, "bt_proses");
+    }
+
+    static QStringList disbursements()
+    {
+        return rows(QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, pokok, provisi, adm_lainnya, tabungan, potongan1, "
+                                   "no_rekening_tabungan, verifikasi) FROM %1.kretrans WHERE my_kode_trans='100' AND no_rekening IN "
+                                   "(%2, %3) ORDER BY no_rekening")
+                        .arg(DbName, q(kAni), q(kDedi)));
+    }
+    // Journals that do not balance, by master.
+    static QStringList unbalanced()
+    {
+        return rows(QStringLiteral("SELECT master_id FROM %1.transaksi_detail GROUP BY master_id HAVING SUM(debet) <> SUM(kredit)")
+                        .arg(DbName));
+    }
+};
+
+TEST_F(LantoDisbursement, PaysTheTickedLoansWithEveryDeductionFromThePlacement)
+{
+    const Amount aniBefore = balanceOf(kAniSavings);
+    const Amount dediBefore = balanceOf(kDediSavings);
+    open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
+        EXPECT_EQ(listed(f), (QStringList{kAni, kDedi}));
+        EXPECT_EQ(f.no_rek_coa_d->text(), QStringLiteral("1030101"));
+        EXPECT_FALSE(f.cb_kode_transaksi->isEnabled());
+        f.no_kuitansi->setText(QStringLiteral("LNT-001"));
+        // The total follows the ticks.
+        f.DBGrid1->selectRow(1);
+        EXPECT_EQ(f.jml_pencairan->amount(), rupiah("2000000"));
+        f.DBGrid1->selectAll();
+        EXPECT_EQ(f.jml_pencairan->amount(), rupiah("5000000"));
+        runAll(f);
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses penyimpanan berhasil...\r\nTersimpan : 2")))
+            << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(listed(f), QStringList());
+    });
+    EXPECT_EQ(disbursements(), (QStringList{QStringLiteral("001.L71 3000000.00 30000.00 20000.00 25000.00 50000.00 001.000103 1"),
+                                            QStringLiteral("001.L72 2000000.00 30000.00 20000.00 25000.00 50000.00 010.000201 1")}));
+    // T = 30,000 + 20,000 + 15,000 + 10,000 + 25,000 + 50,000 + 400,000 +
+    // 100,000 = 650,000; the savings gains the loan + 25,000 - T.
+    EXPECT_EQ(balanceOf(kAniSavings), aniBefore + rupiah("3000000") + rupiah("25000") - rupiah("650000"));
+    EXPECT_EQ(balanceOf(kDediSavings), dediBefore + rupiah("2000000") + rupiah("25000") - rupiah("650000"));
+    EXPECT_EQ(unbalanced(), QStringList());
+    // Per loan: two insurance rows, the settlement and the transfer paid
+    // from the placement with a settlement journal each.
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, jenis, pokok) FROM %1.asstrans ORDER BY no_rekening, jenis").arg(DbName)),
+              (QStringList{QStringLiteral("001.L71 JAMINAN 10000.00"), QStringLiteral("001.L71 JIWA 15000.00"),
+                           QStringLiteral("001.L72 JAMINAN 10000.00"), QStringLiteral("001.L72 JIWA 15000.00")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, giro_pokok, kode_perk_ob, kuitansi) FROM %1.abatrans ORDER BY "
+                                  "abatrans_id")
+                       .arg(DbName)),
+              (QStringList{QStringLiteral("ABA-LANTO 400000.00 2130503 LNT-001"), QStringLiteral("ABA-LANTO 100000.00 2130503 LNT-001"),
+                           QStringLiteral("ABA-LANTO 400000.00 2130503 LNT-001"), QStringLiteral("ABA-LANTO 100000.00 2130503 LNT-001")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT SUM(kredit) - SUM(debet) FROM %1.transaksi_detail WHERE kode_perk = '1040101'").arg(DbName)),
+              QStringLiteral("1000000.00"));
+    EXPECT_EQ(value(QStringLiteral("SELECT SUM(kredit) - SUM(debet) FROM %1.transaksi_detail WHERE kode_perk = '2130503'").arg(DbName)),
+              QStringLiteral("0.00"));
+    // DEDI's savings is kept at branch 010: his journal 1 credits the
+    // inter-office account, and the journals of both branches follow.
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT m.kode_kantor) FROM %1.transaksi_master m JOIN %1.kretrans t ON "
+                                   "m.trans_id_source = t.kretrans_id WHERE t.no_rekening = %2 AND t.my_kode_trans = '100'")
+                        .arg(DbName, q(kDedi))),
+              QStringLiteral("2"));
+    EXPECT_EQ(rows(SE(QStringLiteral("SELECT CONCAT_WS(' ', id, status, pelunasan_debitur, transfer_debitur) FROM $SE.prospek WHERE id IN "
+                                    "(71, 72) ORDER BY id"))),
+              (QStringList{QStringLiteral("71 5 400000.00 100000.00"), QStringLiteral("72 5 400000.00 100000.00")}));
+    EXPECT_EQ(value(SE(QStringLiteral("SELECT COUNT(*) FROM $SE.tabtrans"))), QStringLiteral("0"));
+
+    // A second run finds nothing to disburse.
+    open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
+        EXPECT_EQ(listed(f), QStringList());
+        runAll(f);
+    });
+    EXPECT_EQ(disbursements().size(), 2);
+}
+
+// Goal: with a transfer date after the disbursement date the settlement and
+// the transfer are staged for the partner and stay in the savings; the
+// disbursement journal balances without them.
+TEST_F(LantoDisbursement, ALaterTransferDateStagesTheSettlementAndTransfer)
+{
+    const Amount before = balanceOf(kAniSavings);
+    open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
+        f.tgl_transfer->setDate(savtest::kBusinessDate.addDays(5));
+        f.DBGrid1->selectRow(0);
+        answers.nextQuestion(true);
+        loantest::click(f, "bt_proses");
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 1"))) << answers.messageTexts().join(u'|').toStdString();
+    });
+    EXPECT_EQ(balanceOf(kAniSavings), before + rupiah("3000000") + rupiah("25000") - rupiah("150000"));
+    EXPECT_EQ(unbalanced(), QStringList());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.abatrans").arg(DbName)), QStringLiteral("0"));
+    EXPECT_EQ(rows(SE(QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, no_rekening_kre, no_rekening_tab, tgl_transaksi, jumlah, "
+                                    "my_kode_trans) FROM $SE.tabtrans ORDER BY id"))),
+              (QStringList{QStringLiteral("L-71 001.L71 001.000103 2024-03-20 400000.00 200"),
+                           QStringLiteral("L-71 001.L71 001.000103 2024-03-20 100000.00 200")}));
+    EXPECT_EQ(value(SE(QStringLiteral("SELECT status FROM $SE.prospek WHERE id = 71"))), QStringLiteral("5"));
+    EXPECT_EQ(value(SE(QStringLiteral("SELECT status FROM $SE.prospek WHERE id = 72"))), QStringLiteral("6"));
+}
+
+// Goal: two tellers disbursing the same loan at the same moment pay it
+// once; the second is refused inside its transaction.
+TEST_F(LantoDisbursement, TwoTellersOnOneLoanPayItOnce)
+{
+    partner::LantoRun run;
+    run.verified = true;
+    run.tgl_realisasi = run.tgl_transfer = run.businessDate = savtest::kBusinessDate;
+    run.kode_kantor = run.kode_cabang = run.kode_cabang_pusat = run.userOffice = QStringLiteral("001");
+    run.kode_trans = QStringLiteral("110");
+    run.deskripsi_trans = QStringLiteral("Pencairan ke Tabungan");
+    run.tob = QStringLiteral("O");
+    run.no_rek_coa_d = QStringLiteral("1030101");
+    run.aba_rekening = QStringLiteral("ABA-LANTO");
+    run.aba_kode_perk = partner::LantoPlacementAccount(run.aba_rekening);
+    run.transit = QStringLiteral("2130503");
+    run.userid = LoginUserId;
+    run.jml_pencairan = rupiah("3000000");
+    run.interOffice = [](const QString& branch, const QString& fallback) { return GetParam(QStringLiteral("KODE_PERK_AKA_") + branch, fallback); };
+    partner::LantoLoan loan;
+    loan.no_rekening = kAni;
+    loan.nama_nasabah = QStringLiteral("ANI SURYANI");
+    loan.norek_tabungan = kAniSavings;
+    loan.jml_pinjaman = rupiah("3000000");
+    loan.pelunasan = rupiah("400000");
+    loan.prospek_id = 71;
+    loan.no_perjanjian = QStringLiteral("L-71");
+    partner::ReadLantoLoan(loan, QStringLiteral("01"));
+    ASSERT_EQ(partner::LantoLoanRefusal(run, loan), std::nullopt);
+    const Amount before = balanceOf(kAniSavings);
+    QStringList scripts;
+    for (int teller = 0; teller < 2; ++teller)
+        scripts << partner::LantoDisbursementScript(run, loan).join(QStringLiteral("\r\n"));
+    const RaceOutcome outcome = raceOnLoan(kAni, scripts);
+    EXPECT_EQ(outcome.committed, 1);
+    ASSERT_EQ(outcome.errors.size(), 1);
+    EXPECT_TRUE(outcome.errors[0].contains(QStringLiteral("Go Live"))) << outcome.errors[0].toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE my_kode_trans='100' AND no_rekening=%2").arg(DbName, q(kAni))),
+              QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.abatrans").arg(DbName)), QStringLiteral("1"));
+    EXPECT_EQ(balanceOf(kAniSavings), before + rupiah("3000000") - rupiah("400000"));
+}
+
+// Goal: a loan whose reply the network lost is paid once, and the next
+// loan follows.
+TEST_F(LantoDisbursement, ALostReplyPaysTheLoanOnce)
+{
+    ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+    {
+        ztest::MainConnectionThroughProxy through(proxy);
+        proxy.loseNext(QStringLiteral("INSERT INTO %1.kretrans").arg(DbName), ztest::FaultProxy::Loss::Reply);
+        open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) { runAll(f); });
+        EXPECT_EQ(proxy.losses(), 1);
+    }
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 2"))) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(disbursements().size(), 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.abatrans").arg(DbName)), QStringLiteral("4"));
+    EXPECT_EQ(unbalanced(), QStringList());
+}
+
+// Goal: above the teller's limit the run asks one authorisation; refused,
+// nothing is written and the prospects stay booked.
+TEST_F(LantoDisbursement, ARefusedAuthorisationWritesNothing)
+{
+    exec(QStringLiteral("UPDATE %1.kredit SET jml_pinjaman=4000000 WHERE no_rekening=%2").arg(DbName, q(kAni)));
+    open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
+        f.DBGrid1->selectAll();
+        answers.nextQuestion(true);
+        answers.nextModal([](QDialog&) { return int(QDialog::Rejected); });
+        loantest::click(f, "bt_proses");
+    });
+    EXPECT_EQ(disbursements(), QStringList());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.abatrans").arg(DbName)), QStringLiteral("0"));
+    EXPECT_EQ(rows(SE(QStringLiteral("SELECT status FROM $SE.prospek WHERE id IN (71, 72) ORDER BY id"))),
+              (QStringList{QStringLiteral("6"), QStringLiteral("6")}));
+}
+
+// Goal: a loan whose postings need a general-level account is refused
+// before its script and named; a placement the bank does not have refuses
+// the run before any loan. Nothing is written either way.
+TEST_F(LantoDisbursement, AnAccountThatCannotPostRefusesTheLoanAndAMissingPlacementTheRun)
+{
+    exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_provisi='203' WHERE kode_integrasi='01'").arg(DbName));
+    open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) { runAll(f); });
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 0\r\nTidak tersimpan : 2")))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Kode Perkiraan 203 tidak ada atau berada di Level General...!")));
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Maaf ada data tidak dapat diproses, dengan data sbb : ")));
+    EXPECT_EQ(disbursements(), QStringList());
+
+    exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_provisi='2030101' WHERE kode_integrasi='01'").arg(DbName));
+    savtest::setParam(QStringLiteral("LANTO_REKENING_ABA"), QStringLiteral("ABA-TIDAK-ADA"));
+    answers.clear();
+    open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
+        f.DBGrid1->selectAll();
+        loantest::click(f, "bt_proses");
+    });
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("No Rekening ABA LANTO (LANTO_REKENING_ABA) ABA-TIDAK-ADA tidak ada...!")))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(disbursements(), QStringList());
+    EXPECT_EQ(rows(SE(QStringLiteral("SELECT status FROM $SE.prospek WHERE id IN (71, 72) ORDER BY id"))),
+              (QStringList{QStringLiteral("6"), QStringLiteral("6")}));
+}
+
+}  // namespace
