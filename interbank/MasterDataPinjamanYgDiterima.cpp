@@ -12,6 +12,7 @@
 #include "core/pickers/GridSettings.h"
 #include "interbank/BorrowingFields.h"
 #include "interbank/EntryMasterDataPinjamanDiterima.h"
+#include "interbank/InterbankTransaction.h"
 #include "platform/db/SqlConnection.h"
 
 #include <QApplication>
@@ -26,38 +27,8 @@ const QString kMenuKey = QStringLiteral("fr_MasterDataPinjamanYgDiterima");
 bool otomatis() { return GetParam(QStringLiteral("ABP_PINJAMAN_VERIFIKASI_REKENING"), QStringLiteral("OTOMATIS")) == u"OTOMATIS"; }
 bool lockLive() { return GetParam(QStringLiteral("LOCK_ABP_PINJAMAN_LIVE"), QStringLiteral("Y")) == u"Y"; }
 
-// Runs `work` in one transaction on the main connection: its text is the
-// refusal (nothing written), empty means commit. The server's reason of a
-// failure is returned, never swallowed.
-QString inTransaction(const std::function<QString(zdb::SqlConnection&)>& work)
-{
-    zdb::SqlConnection& c = *MainConnection();
-    if (c.inTransaction())
-        c.rollback();
-    if (!c.startTransaction())
-        return c.lastError().text();
-    QString refusal;
-    try {
-        refusal = work(c);
-    } catch (const zdb::DbError& e) {
-        refusal = e.message();
-    }
-    if (!refusal.isEmpty()) {
-        c.rollback();
-        return refusal;
-    }
-    if (!c.commit()) {
-        const QString why = c.lastError().text();
-        c.rollback();
-        return why.isEmpty() ? QStringLiteral("Commit gagal") : why;
-    }
-    return QString();
-}
-
-// A statement of a save on its transaction's connection.
-struct Stmt : zdb::SqlQuery {
-    Stmt(zdb::SqlConnection& c, const QString& sql) : zdb::SqlQuery(&c, StatementPrefix() + QString(sql).replace(QStringLiteral("%1"), DbName)) {}
-};
+using interbank::Stmt;
+const auto inTransaction = interbank::InOneTransaction;
 
 // The columns a save writes from the dialog, bound.
 const char* const kAccountColumns =
