@@ -60,6 +60,16 @@ protected:
                  .arg(DbName));
     }
 
+    // The date dialog of a run, accepted with `date`.
+    void nextDate(const QDate& date)
+    {
+        answers.nextModal([date](QDialog& d) {
+            d.findChild<QDateEdit*>(QStringLiteral("tgl1"))->setDate(date);
+            static_cast<Tfr_template&>(d).setTag(2);
+            return int(QDialog::Accepted);
+        });
+    }
+
     template <typename Screen>
     void open(const char* item, const std::function<void(Screen&)>& body)
     {
@@ -74,5 +84,33 @@ protected:
         EXPECT_TRUE(shown);
     }
 };
+
+// A time deposit at another bank: number, office, quality, start, maturity,
+// rate, opening balance (dated the 1st of March), verified, kind.
+struct Deposit {
+    const char* no_rekening;
+    const char* kode_kantor = "001";
+    const char* kualitas = "1";
+    QDate tgl_mulai = QDate(2024, 3, 20);
+    QDate tgl_jt = QDate(2024, 9, 20);
+    const char* rate = "6";
+    const char* saldo = "10000000";
+    int verifikasi = 1;
+    const char* jenis = "30";
+};
+inline void addDeposit(const Deposit& p)
+{
+    static qint64 id = 800000;
+    exec(QStringLiteral("INSERT INTO %1.aba (no_rekening, nama_bank, alamat, kode_kantor, kode_integrasi, jenis, kode_perk, tgl_mulai, tgl_jt, "
+                        "jkw, suku_bunga, kualitas, verifikasi, status) VALUES (%2, CONCAT('BANK ', %2), 'JL. BANK 2', %3, '30', %4, "
+                        "'1050103', %5, %6, 6, %7, %8, %9, 1)")
+             .arg(DbName, q(p.no_rekening), q(p.kode_kantor), q(p.jenis), q(p.tgl_mulai.toString(Qt::ISODate)),
+                  q(p.tgl_jt.toString(Qt::ISODate)), QString::fromLatin1(p.rate), q(p.kualitas), QString::number(p.verifikasi)));
+    if (QString::fromLatin1(p.saldo) != u"0")
+        exec(QStringLiteral("INSERT INTO %1.abatrans (abatrans_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, dep_pokok, giro_pokok, "
+                            "verifikasi, kode_kantor, modul_id_source) VALUES (%2, '2024-03-01', %3, '100', '900', %4, %4, '1', %5, '')")
+                 .arg(DbName, QString::number(++id), q(p.no_rekening), QString::fromLatin1(p.saldo), q(p.kode_kantor)));
+    exec(QStringLiteral("CALL %1.sp_ABASetSaldoAkhir(%2)").arg(DbName, q(p.no_rekening)));
+}
 
 }  // namespace abatest
