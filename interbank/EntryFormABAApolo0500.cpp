@@ -3,6 +3,7 @@
 #include "core/Messages.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
 #include "customer/RegulatorPickers.h"
 #include "platform/db/SqlQuery.h"
 

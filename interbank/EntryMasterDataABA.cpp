@@ -9,6 +9,7 @@
 #include "core/Statements.h"
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
 #include "core/pickers/DaftarNasabah.h"
 #include "core/pickers/TemplateMasterData5.h"
 #include "customer/RegulatorPickers.h"
@@ -173,10 +174,13 @@ Tfr_EntryMasterDataABA::Tfr_EntryMasterDataABA(QWidget* parent) : Tfr_template(p
          "nm_sandi_jenis_penempatan", "bt_sandi_jenis_penempatan", "Jenis", "Sandi Jenis", 2, true, "apolo_ref_jenis_penempatan",
          "jenis_penempatan"},
         {&sandi_keterkaitan, &nm_sandi_keterkaitan, &bt_sandi_keterkaitan, "sandi_keterkaitan", "nm_sandi_keterkaitan",
-         "bt_sandi_keterkaitan", "Keterkaitan", "Sandi Keterkaitan", 1, true, "apolo_ref_hub_dengan_bank", "hub_dengan_bank"},
+         "bt_sandi_keterkaitan", "Keterkaitan", "Sandi Keterkaitan", 2, true, "apolo_ref_hub_dengan_bank", "hub_dengan_bank"},
         {&sandi_kualitas, &nm_sandi_kualitas, &bt_sandi_kualitas, "sandi_kualitas", "nm_sandi_kualitas", "bt_sandi_kualitas", "Kualitas",
          "Sandi Kualitas", 1, true, "apolo_ref_kualitas", "kualitas"},
     };
+    // The relationship code is stored as its first character, but its
+    // two-character regulator code ("20") is what the field shows and the
+    // form 0500 row takes: the field holds two characters.
     for (const CodeSpec& s : specs) {
         *s.code = edit(this, s.codeName, QString::fromLatin1(s.hint), s.width);
         (*s.code)->setMaximumWidth(70);

@@ -6,6 +6,7 @@
 
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
 #include "platform/db/SqlConnection.h"
 #include "platform/db/SqlQuery.h"
 

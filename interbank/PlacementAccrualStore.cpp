@@ -1,9 +1,11 @@
 #include "interbank/PlacementAccrualStore.h"
 
+#include "core/DateUtils.h"
 #include "core/SaveScript.h"
 #include "core/Statements.h"
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
 #include "interbank/rules/PlacementAccount.h"
 #include "platform/db/SqlQuery.h"
 
@@ -30,9 +32,9 @@ QString PlacementAccrualColumns()
                           "pengembalian_pyad DECIMAL(40,2), bunga_bulan_ini DECIMAL(40,2)");
 }
 
-Amount OutstandingPlacementAccrual(const QString& cabang, const QDate& d)
+Amount OutstandingPlacementAccrual(const QString& cabang, const QDate& dt)
 {
-    const QDate e = monthEnd(d);
+    const QDate e = monthEnd(dt);
     zdb::SqlQuery s(MainConnection(), StatementPrefix()
                                           + QStringLiteral("SELECT COALESCE(SUM(IF(FLOOR(my_kode_trans / 100) = 4 AND tgl_trans < %2, bunga_trans, 0)) "
                                                            "- SUM(IF(FLOOR(my_kode_trans / 100) = 5 AND tgl_trans <= %2, bunga_trans, 0)), 0) "

@@ -135,7 +135,7 @@ void PlacementTransactionList::FormCreate()
     Tfr_template::FormCreate();
     tgl1->setDate(SystemDate);
     tgl2->setDate(SystemDate);
-    if (!MainConnection() || !MainConnection()->isOpen()) {
+    if (!MainConnection() || !MainConnection()->isConnected()) {
         ShowMsg(1, QStringLiteral("Koneksi dengan Database Server Gagal, Hubungi Bagian IT !"));
         return;
     }

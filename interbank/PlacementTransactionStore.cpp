@@ -173,7 +173,7 @@ QString RepostPlacementTransaction(qint64 id)
         p.userid = row->userid;
         p.kode_kantor = row->kode_kantor;
         const PostingSetup setup = LookupPostingSetup(p.no_rekening, p.no_rekening_tujuan, row->kode_kantor);
-        PlacementBuild build = BuildPlacementRows(p, setup, [](const QString& b, const QString& d) { return InterOfficeAccount(b, d); });
+        PlacementBuild build = BuildPlacementRows(p, setup, [](const QString& b, const QString& d) { return interbank::InterOfficeAccount(b, d); });
         if (build.refusal)
             return *build.refusal;
         std::vector<JournalRow> journals;

@@ -8,6 +8,7 @@
 #include "core/TextUtils.h"
 #include "core/WorkTables.h"
 #include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
 #include "interbank/BorrowingFields.h"
 #include "interbank/PlacementAccrualStore.h"
 

@@ -81,10 +81,10 @@ Amount PlacementAccrualAmount(Amount balance, Amount ratePercent, int days)
 {
     if (days < 1 || balance <= Amount())
         return Amount();
-    // balance x rate/100 x days / 365, whole rupiah: balance's units carry
-    // four decimals and so do the rate's, so dividing by 365 x 100 x 10^4
-    // leaves the result's units equal to whole rupiah, rounded once.
-    const Amount whole = balance.mulDiv(ratePercent.units() * days, 365LL * 100 * 10000, RoundMode::HalfEven);
+    // balance x rate/100 x days / 365, whole rupiah: the rate's units carry
+    // four decimals, and a further 10^4 makes the result's units whole
+    // rupiah, so the exact figure is rounded once.
+    const Amount whole = balance.mulDiv(ratePercent.units() * days, 365LL * 100 * 10000 * 10000, RoundMode::HalfEven);
     return Amount::fromInt(whole.units());
 }
 
@@ -93,17 +93,6 @@ Amount AccrualOf(const AccrualCandidate& c)
     if (c.balance <= Amount() || QualityLetter(c.kualitas) != u"L")
         return Amount();
     return PlacementAccrualAmount(c.balance, c.suku_bunga, AccrualDays(c.d, c.tgl_mulai));
-}
-
-std::vector<ledger::rules::JournalLine> MirrorLines(const std::vector<ledger::rules::JournalLine>& lines)
-{
-    std::vector<ledger::rules::JournalLine> out;
-    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
-        ledger::rules::JournalLine l = *it;
-        std::swap(l.debet, l.kredit);
-        out.push_back(l);
-    }
-    return out;
 }
 
 }  // namespace interbank::rules

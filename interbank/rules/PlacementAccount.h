@@ -1,17 +1,14 @@
 #pragma once
 // The placement account's own rules: the number a new placement takes from
 // the bank's template (ABA_TEMPLATE_NO_REKENING), the monthly interest
-// accrual of a time deposit held at another bank, and the mirror lines of a
-// cancelled journal. Plain computation: the screens read the inputs and
+// accrual of a time deposit held at another bank. Plain computation: the screens read the inputs and
 // write the results.
 
-#include "ledger/rules/JournalRules.h"
 #include "platform/money/Amount.h"
 
 #include <QDate>
 #include <QString>
 #include <functional>
-#include <vector>
 
 namespace interbank::rules {
 
@@ -70,9 +67,5 @@ struct AccrualCandidate {
 // The accrual of a verified time deposit still running at d: 0 for no
 // positive balance or a quality other than current ("L").
 Amount AccrualOf(const AccrualCandidate& c);
-
-// A cancelled journal's mirror: its lines in reverse order, debit and
-// credit swapped.
-std::vector<ledger::rules::JournalLine> MirrorLines(const std::vector<ledger::rules::JournalLine>& lines);
 
 }  // namespace interbank::rules

@@ -10,6 +10,7 @@
 #include "interbank/TransaksiAccrualABAPYAD.h"
 #include "tests/interbank/PlacementMasterFixture.h"
 #include "tests/support/FaultProxy.h"
+#include "tests/support/ProxiedMainConnection.h"
 
 namespace accrualabatest {
 
@@ -40,11 +41,15 @@ protected:
         nextDate(d);
         click(f, "bt_proses_hitung");
     }
-    void post(Tfr_TransaksiAccrualABAPYAD& f, const QDate& d = QDate(2024, 3, 31))
+    // `refused`: the server refuses it, and the save's "try again ?" is
+    // answered No.
+    void post(Tfr_TransaksiAccrualABAPYAD& f, const QDate& d = QDate(2024, 3, 31), bool refused = false)
     {
         f.no_kuitansi->setText(QStringLiteral("PYAD-03"));
         answers.nextQuestion(true);  // "Jalankan Proses Accrual PYAD ABA ?"
         nextDate(d);
+        if (refused)
+            answers.nextQuestion(false);
         click(f, "bt_proses_transaksi");
     }
     void withScreen(const std::function<void(Tfr_TransaksiAccrualABAPYAD&)>& work)
@@ -114,9 +119,9 @@ TEST_F(AccrualABA, PostingInEitherJournalModeBooksTheMonthOnce)
             EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses Accrual PYAD ABA Telah Selesai !")));
             // A second posting in the month, on any date, is refused with
             // the first one's date.
-            answers.nextQuestion(false);  // the save's "try again ?"
-            post(f, QDate(2024, 3, 20));
-            EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses Accrual PYAD ABA pada tanggal 31 Maret 2024 sudah dilakukan...!")));
+            post(f, QDate(2024, 3, 20), true);
+            EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses Accrual PYAD ABA pada tanggal 31 Maret 2024 sudah dilakukan...!")))
+                << answers.messageTexts().join(u'|').toStdString();
         });
         EXPECT_EQ(accruals(), (QStringList{QStringLiteral("001.30.000001 400 2024-03-31 19726.00 19726.00 001"),
                                            QStringLiteral("002.30.000001 400 2024-03-31 18473.00 18473.00 002")}));
@@ -132,8 +137,7 @@ TEST_F(AccrualABA, AnotherUsersPostingFirstIsFoundInsideTheSave)
         exec(QStringLiteral("INSERT INTO %1.abatrans (abatrans_id, tgl_trans, no_rekening, my_kode_trans, bunga_trans, kode_kantor, "
                             "modul_id_source) VALUES (990001, '2024-03-30', '001.30.000001', '400', 19726, '001', '')")
                  .arg(DbName));
-        answers.nextQuestion(false);
-        post(f);
+        post(f, QDate(2024, 3, 31), true);
         EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses Accrual PYAD ABA pada tanggal 30 Maret 2024 sudah dilakukan...!")));
     });
     EXPECT_EQ(accruals(), QStringList{QStringLiteral("001.30.000001 400 2024-03-30 19726.00 0.00 001")});

@@ -13,6 +13,7 @@
 
 #include "interbank/BrowseTransaksiABA.h"
 #include "interbank/PlacementStore.h"
+#include "interbank/PlacementTransactionStore.h"
 #include "security/AuthorisationRequestForm.h"
 #include "tests/interbank/PlacementMasterFixture.h"
 #include "tests/support/FaultProxy.h"
@@ -104,6 +105,7 @@ protected:
     {
         open<Screen>(item, [&](Screen& f) {
             f.office->setText(office);
+            f.tgl1->setDate(kBusinessDate);
             f.bt_refreshClick();
             work(f);
         });

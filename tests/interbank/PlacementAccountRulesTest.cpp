@@ -1,6 +1,5 @@
 // Goal: a new placement gets the number the bank's template gives, the
-// monthly accrual of a time deposit is the hand-worked figure, and a
-// cancelled journal's mirror swaps every line.
+// monthly accrual of a time deposit is the hand-worked figure.
 // Method: tables of cases worked by hand; the taken numbers a set.
 
 #include "interbank/rules/PlacementAccount.h"
@@ -98,21 +97,6 @@ INSTANTIATE_TEST_SUITE_P(
         // A fractional rate: 7.25% of 3,000,000 over 31 days = 18,472.60.
         AccrualCase{"fractionalRate", "3000000", "7.25", "1", QDate(2024, 1, 1), QDate(2024, 1, 31), "18473"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(PlacementMirror, SwapsEverySideInReverseOrder)
-{
-    std::vector<ledger::rules::JournalLine> lines(2);
-    lines[0].kode_perk = QStringLiteral("1050101");
-    lines[0].debet = Amount::fromInt(100);
-    lines[1].kode_perk = QStringLiteral("1010101");
-    lines[1].kredit = Amount::fromInt(100);
-    const auto mirror = MirrorLines(lines);
-    ASSERT_EQ(mirror.size(), 2u);
-    EXPECT_EQ(mirror[0].kode_perk, QStringLiteral("1010101"));
-    EXPECT_EQ(mirror[0].debet, Amount::fromInt(100));
-    EXPECT_EQ(mirror[1].kode_perk, QStringLiteral("1050101"));
-    EXPECT_EQ(mirror[1].kredit, Amount::fromInt(100));
-}
 
 TEST(PlacementKinds, OnlyTimeDepositsHaveATermAndTheRelationshipShowsTwoCharacters)
 {
