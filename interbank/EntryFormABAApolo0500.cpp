@@ -5,6 +5,7 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "customer/RegulatorPickers.h"
+#include "interbank/InterbankScreens.h"
 #include "platform/db/SqlQuery.h"
 
 #include <QGridLayout>
@@ -139,18 +140,14 @@ bool Tfr_EntryFormABAApolo0500::CheckCode(const CodeField& f)
     if (code.isEmpty())
         return true;
     try {
-        zdb::SqlQuery q(MainConnection(), StatementPrefix()
-                                              + QStringLiteral("SELECT %1 FROM %2.%3 WHERE selectable = 1 AND sandi = :k")
-                                                    .arg(f.column, DbApolo, f.table));
-        q.bindValue(QStringLiteral(":k"), code);
-        q.openOrThrow();
-        if (q.isEmpty()) {
+        const auto name = interbank::RegulatorCodeName(f.table, f.column, code);
+        if (!name) {
             ShowMsg(2, QStringLiteral("Kode sandi tersebut tidak ada"));
             if (isVisible() && !f.code->isReadOnly())
                 f.code->setFocus();
             return false;
         }
-        f.name->setText(q.value(0, 0).toString());
+        f.name->setText(*name);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
         return false;

@@ -11,8 +11,8 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/DaftarNasabah.h"
-#include "core/pickers/TemplateMasterData5.h"
 #include "customer/RegulatorPickers.h"
+#include "interbank/InterbankScreens.h"
 #include "interbank/rules/BorrowingMonthEnd.h"
 #include "interbank/rules/PlacementAccount.h"
 #include "platform/db/SqlQuery.h"
@@ -26,41 +26,14 @@
 
 namespace {
 
-QLineEdit* edit(QWidget* parent, const char* name, const QString& hint, int width)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setToolTip(hint);
-    if (width > 0)
-        e->setMaxLength(width);
-    return e;
-}
-
-QLineEdit* readOnly(QWidget* parent, const char* name)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
-QToolButton* lookup(QWidget* parent, const char* name)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QStringLiteral("..."));
-    return b;
-}
-
-QDateEdit* dateEdit(QWidget* parent, const char* name)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
+using interbank::DateField;
+using interbank::FieldEdit;
+using interbank::LookupButton;
+using interbank::NameBox;
+const auto edit = FieldEdit;
+const auto readOnly = NameBox;
+const auto lookup = LookupButton;
+const auto dateEdit = DateField;
 
 QString lookupText(const QString& sql, const QString& key)
 {
@@ -70,33 +43,10 @@ QString lookupText(const QString& sql, const QString& key)
     return q.isEmpty() ? QString() : q.value(0, 0).toString();
 }
 
-bool widerOfficeUser()
+std::optional<std::pair<QString, QString>> pick5(QWidget* parent, const QString& caption, const QString& table, const QString& key,
+                                                  const QString& name, const QString& nameCaption, const QString& where)
 {
-    return IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM"));
-}
-
-// The code picker on `table`: the chosen (code, name), or nothing.
-std::optional<std::pair<QString, QString>> pick5(QWidget* parent, const QString& caption, const QString& table,
-                                                  const QString& key, const QString& name, const QString& nameCaption,
-                                                  const QString& where)
-{
-    auto picker = std::make_unique<Tfr_TemplateMasterData5>(parent);
-    picker->setWindowTitle(QStringLiteral("Data Master ") + caption);
-    picker->bt_tambah->hide();
-    picker->bt_edit->hide();
-    picker->bt_pilih->show();
-    picker->chk_filter_aktif->setChecked(false);
-    Pick5Table = DbName + u'.' + table;
-    Pick5KeyField = key;
-    Pick5NameField = name;
-    Pick5Caption = nameCaption;
-    Pick5Where = where;
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
-        return std::nullopt;
-    return std::make_pair(picker->MyQMasterData.text(QStringLiteral("kode")).trimmed(),
-                          picker->MyQMasterData.text(QStringLiteral("nama")).trimmed());
+    return interbank::PickFromCodeTable(parent, caption, table, key, name, nameCaption, where);
 }
 
 }  // namespace
@@ -292,18 +242,14 @@ bool Tfr_EntryMasterDataABA::CheckCode(const PlacementCodeField& f)
     if (code.isEmpty())
         return true;
     try {
-        zdb::SqlQuery q(MainConnection(), StatementPrefix()
-                                              + QStringLiteral("SELECT %1 FROM %2.%3 WHERE selectable = 1 AND sandi = :k")
-                                                    .arg(f.column, DbApolo, f.table));
-        q.bindValue(QStringLiteral(":k"), code);
-        q.openOrThrow();
-        if (q.isEmpty()) {
+        const auto name = interbank::RegulatorCodeName(f.table, f.column, code);
+        if (!name) {
             ShowMsg(2, f.hint + QStringLiteral(" tersebut tidak ada"));
             if (isVisible() && f.code->isEnabled())
                 f.code->setFocus();
             return false;
         }
-        f.name->setText(q.value(0, 0).toString());
+        f.name->setText(*name);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
         return false;
@@ -453,7 +399,7 @@ void Tfr_EntryMasterDataABA::bt_search_nasabahClick()
 
 void Tfr_EntryMasterDataABA::bt_SearchKantorClick()
 {
-    const QString where = widerOfficeUser() ? QString() : QStringLiteral("WHERE kode_cabang = ") + QuotedStr(LoginKodeCabang);
+    const QString where = interbank::OfficePickerWhere(QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM"));
     const auto chosen = pick5(this, QStringLiteral("Kantor"), QStringLiteral("app_kode_kantor"), QStringLiteral("kode_kantor"),
                               QStringLiteral("nama_kantor"), QStringLiteral("Nama Kantor"), where);
     if (!chosen)

@@ -9,14 +9,13 @@
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
-#include "core/pickers/TemplateMasterData5.h"
 #include "interbank/EntryFormABAApolo0500.h"
 #include "interbank/EntryMasterDataABA.h"
+#include "interbank/InterbankScreens.h"
 #include "interbank/InterbankTransaction.h"
 #include "interbank/rules/PlacementAccount.h"
 #include "interbank/rules/PlacementPosting.h"
 
-#include <QApplication>
 #include <memory>
 
 using interbank::InOneTransaction;
@@ -30,11 +29,6 @@ const QString kGroups = QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM");
 
 bool otomatis() { return GetParam(QStringLiteral("ABA_VERIFIKASI_REKENING"), QStringLiteral("OTOMATIS")) == u"OTOMATIS"; }
 bool lockLive() { return GetParam(QStringLiteral("LOCK_ABA_LIVE"), QStringLiteral("Y")) == u"Y"; }
-QString rowVerification()
-{
-    return GetParam(QStringLiteral("ABA_VERIFIKASI_TRANSAKSI"), QStringLiteral("OTOMATIS")) == u"OTOMATIS" ? QStringLiteral("1")
-                                                                                                          : QStringLiteral("0");
-}
 bool widerUser() { return IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, kGroups); }
 
 int countRows(const QString& rek, const QString& condition)
@@ -45,22 +39,7 @@ int countRows(const QString& rek, const QString& condition)
 const QString kDeposits = QStringLiteral("AND my_kode_trans = '100'");
 const QString kRealDeposits = QStringLiteral("AND my_kode_trans = '100' AND kode_trans <> '900'");
 
-// The record lock of an operation, released on every path out.
-struct RecordLock {
-    QString key;
-    bool held = false;
-    explicit RecordLock(const QString& k) : key(k)
-    {
-        held = LockRecord(key, 3);
-        if (!held)
-            ShowLockHolderWarning(key);
-    }
-    ~RecordLock()
-    {
-        if (held)
-            UnlockRecord(key);
-    }
-};
+using RecordLock = interbank::HeldRecordLock;
 
 // The placement's columns of an insert or correction, bound from the dialog.
 const char* const kAccountColumns =
@@ -171,7 +150,7 @@ QString writeOpeningRow(zdb::SqlConnection& c, const QString& rek, const Tfr_Ent
         up.bindValue(QStringLiteral(":j"), jenis);
         up.bindValue(QStringLiteral(":b"), balance.toSql(2));
         up.bindValue(QStringLiteral(":ket"), ket);
-        up.bindValue(QStringLiteral(":v"), rowVerification());
+        up.bindValue(QStringLiteral(":v"), interbank::PlacementRowVerification());
         up.bindValue(QStringLiteral(":id"), existing);
         return up.exec() ? QString() : up.errorText();
     }
@@ -185,7 +164,7 @@ QString writeOpeningRow(zdb::SqlConnection& c, const QString& rek, const Tfr_Ent
     in.bindValue(QStringLiteral(":rek"), rek);
     in.bindValue(QStringLiteral(":b"), balance.toSql(2));
     in.bindValue(QStringLiteral(":ket"), ket);
-    in.bindValue(QStringLiteral(":v"), rowVerification());
+    in.bindValue(QStringLiteral(":v"), interbank::PlacementRowVerification());
     in.bindValue(QStringLiteral(":user"), LoginUserId);
     in.bindValue(QStringLiteral(":perk"), f.no_rek_coa->text().trimmed());
     in.bindValue(QStringLiteral(":kantor"), LoginKodeKantor);
@@ -342,23 +321,13 @@ void Tfr_MasterDataABA::bt_searchClick()
 
 void Tfr_MasterDataABA::bt_SearchKantorClick()
 {
-    auto picker = std::make_unique<Tfr_TemplateMasterData5>(this);
-    picker->setWindowTitle(QStringLiteral("Data Master Kantor"));
-    picker->bt_tambah->hide();
-    picker->bt_edit->hide();
-    picker->bt_pilih->show();
-    picker->chk_filter_aktif->setChecked(false);
-    Pick5Table = DbName + QStringLiteral(".app_kode_kantor");
-    Pick5KeyField = QStringLiteral("kode_kantor");
-    Pick5NameField = QStringLiteral("nama_kantor");
-    Pick5Caption = QStringLiteral("Nama Kantor");
-    Pick5Where = widerUser() ? QString() : QStringLiteral("WHERE kode_cabang = ") + QuotedStr(LoginKodeCabang);
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
+    const auto chosen = interbank::PickFromCodeTable(this, QStringLiteral("Kantor"), QStringLiteral("app_kode_kantor"),
+                                                     QStringLiteral("kode_kantor"), QStringLiteral("nama_kantor"),
+                                                     QStringLiteral("Nama Kantor"), interbank::OfficePickerWhere(kGroups));
+    if (!chosen)
         return;
-    kodekantor->setText(picker->MyQMasterData.text(QStringLiteral("kode")).trimmed());
-    deskripsi->setText(picker->MyQMasterData.text(QStringLiteral("nama")).trimmed());
+    kodekantor->setText(chosen->first);
+    deskripsi->setText(chosen->second);
     bt_searchClick();
 }
 
@@ -736,39 +705,7 @@ void Tfr_MasterDataABA::bt_repostingClick()
         ShowMsg(2, QStringLiteral("Maaf, Rekening tersebut sudah ditutup... !"));
         return;
     }
-    DBGrid1->selectCurrentRowIfNone();
-    const QList<int> rows = DBGrid1->selectedRows();
-    if (!ShowMsg(3, QStringLiteral("Reposting Saldo Rekening yang terpilih ?")))
-        return;
-    const int before = DBGrid1->currentRow();
-    const int col = MyQABA.fieldIndex(QStringLiteral("no_rekening"));
-    QStringList accounts;
-    for (int r : rows)
-        accounts << MyQABA.value(r, col).toString().trimmed();
-    sGauge1->setMaximum(int(accounts.size()));
-    sGauge1->setValue(0);
-    sGauge1->show();
-    QStringList failed;
-    for (const QString& rek : accounts) {
-        const QString refusal = InOneTransaction([&](zdb::SqlConnection& c) -> QString {
-            Stmt q(c, QStringLiteral("CALL %1.sp_ABASetSaldoAkhir(:rek)"));
-            q.bindValue(QStringLiteral(":rek"), rek);
-            return q.exec() ? QString() : q.errorText();
-        });
-        if (!refusal.isEmpty())
-            failed << rek + QStringLiteral(": ") + refusal;
-        sGauge1->setValue(sGauge1->value() + 1);
-        QApplication::processEvents();
-    }
-    bt_searchClick();
-    if (before >= 0 && before < MyQABA.rowCount())
-        DBGrid1->setCurrentRow(before);
-    if (!failed.isEmpty())
-        ShowMsg(2, QStringLiteral("Reposting Saldo gagal:\n") + failed.join(u'\n'));
-    ShowMsg(1, QStringLiteral("Proses Reposting Saldo ") + QString::number(accounts.size() - failed.size())
-                   + QStringLiteral(" rekening, telah selesai..."));
-    DBGrid1->clearSelection();
-    sGauge1->hide();
+    interbank::RepostSelectedBalances(DBGrid1, MyQABA, sGauge1, QStringLiteral("sp_ABASetSaldoAkhir"), [this] { bt_searchClick(); });
 }
 
 void Tfr_MasterDataABA::bt_ApoloClick()

@@ -12,6 +12,7 @@
 #include "core/pickers/GridSettings.h"
 #include "interbank/BorrowingFields.h"
 #include "interbank/EntryMasterDataPinjamanDiterima.h"
+#include "interbank/InterbankScreens.h"
 #include "interbank/InterbankTransaction.h"
 #include "platform/db/SqlConnection.h"
 
@@ -73,22 +74,7 @@ int countRows(const QString& rek, const QString& condition)
         .toInt();
 }
 
-// The record lock of an operation, released on every path out.
-struct RecordLock {
-    QString key;
-    bool held = false;
-    explicit RecordLock(const QString& k) : key(k)
-    {
-        held = LockRecord(key, 3);
-        if (!held)
-            ShowLockHolderWarning(key);
-    }
-    ~RecordLock()
-    {
-        if (held)
-            UnlockRecord(key);
-    }
-};
+using RecordLock = interbank::HeldRecordLock;
 
 }  // namespace
 
@@ -644,36 +630,5 @@ void Tfr_MasterDataPinjamanYgDiterima::bt_repostingClick()
         ShowMsg(2, QStringLiteral("Maaf, Rekening tersebut sudah ditutup... !"));
         return;
     }
-    DBGrid1->selectCurrentRowIfNone();
-    const QList<int> rows = DBGrid1->selectedRows();
-    if (!ShowMsg(3, QStringLiteral("Reposting Saldo Rekening yang terpilih ?")))
-        return;
-    const int before = DBGrid1->currentRow();
-    const int col = MyQABPPinjaman.fieldIndex(QStringLiteral("no_rekening"));
-    QStringList accounts;
-    for (int r : rows)
-        accounts << MyQABPPinjaman.value(r, col).toString().trimmed();
-    sGauge1->setMaximum(int(accounts.size()));
-    sGauge1->setValue(0);
-    sGauge1->show();
-    QStringList failed;
-    for (const QString& rek : accounts) {
-        const QString refusal = inTransaction([&](zdb::SqlConnection& c) -> QString {
-            Stmt q(c, QStringLiteral("CALL %1.sp_ABPSetSaldoAkhir(:rek)"));
-            q.bindValue(QStringLiteral(":rek"), rek);
-            return q.exec() ? QString() : q.errorText();
-        });
-        if (!refusal.isEmpty())
-            failed << rek + QStringLiteral(": ") + refusal;
-        sGauge1->setValue(sGauge1->value() + 1);
-        QApplication::processEvents();
-    }
-    bt_searchClick();
-    if (before >= 0 && before < MyQABPPinjaman.rowCount())
-        DBGrid1->setCurrentRow(before);
-    if (!failed.isEmpty())
-        ShowMsg(2, QStringLiteral("Reposting Saldo gagal:\n") + failed.join(u'\n'));
-    ShowMsg(1, QStringLiteral("Proses Reposting Saldo ") + QString::number(accounts.size() - failed.size())
-                   + QStringLiteral(" rekening, telah selesai..."));
-    sGauge1->hide();
+    interbank::RepostSelectedBalances(DBGrid1, MyQABPPinjaman, sGauge1, QStringLiteral("sp_ABPSetSaldoAkhir"), [this] { bt_searchClick(); });
 }

@@ -8,8 +8,8 @@
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
-#include "core/pickers/TemplateMasterData5.h"
 #include "interbank/BorrowingFields.h"
+#include "interbank/InterbankScreens.h"
 #include "security/OtorisasiBatalTransaksi.h"
 
 #include <QLabel>
@@ -176,25 +176,14 @@ void PlacementTransactionList::bt_refreshClick()
 
 void PlacementTransactionList::bt_SearchKantorClick()
 {
-    auto picker = std::make_unique<Tfr_TemplateMasterData5>(this);
-    picker->setWindowTitle(QStringLiteral("Data Master Kantor"));
-    picker->bt_tambah->hide();
-    picker->bt_edit->hide();
-    picker->bt_pilih->show();
-    picker->chk_filter_aktif->setChecked(false);
-    Pick5Table = DbName + QStringLiteral(".app_kode_kantor");
-    Pick5KeyField = QStringLiteral("kode_kantor");
-    Pick5NameField = QStringLiteral("nama_kantor");
-    Pick5Caption = refreshOnOffice_ ? QStringLiteral("Nama Kantor") : QStringLiteral("Deskripsi");
-    Pick5Where = IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, officeGroups_)
-        ? QString()
-        : QStringLiteral("WHERE kode_cabang = ") + QuotedStr(LoginKodeCabang);
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
+    const auto chosen = interbank::PickFromCodeTable(this, QStringLiteral("Kantor"), QStringLiteral("app_kode_kantor"),
+                                                     QStringLiteral("kode_kantor"), QStringLiteral("nama_kantor"),
+                                                     refreshOnOffice_ ? QStringLiteral("Nama Kantor") : QStringLiteral("Deskripsi"),
+                                                     interbank::OfficePickerWhere(officeGroups_));
+    if (!chosen)
         return;
-    officeName->setText(picker->MyQMasterData.text(QStringLiteral("nama")).trimmed());
-    office->setText(picker->MyQMasterData.text(QStringLiteral("kode")).trimmed());
+    officeName->setText(chosen->second);
+    office->setText(chosen->first);
     if (refreshOnOffice_)
         bt_refreshClick();
 }

@@ -10,6 +10,7 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "interbank/BorrowingFields.h"
+#include "interbank/InterbankScreens.h"
 #include "interbank/PlacementAccrualStore.h"
 
 #include <QApplication>
@@ -21,11 +22,6 @@ using zgrid::CellFormat;
 
 namespace {
 
-QString rowVerification()
-{
-    return GetParam(QStringLiteral("ABA_VERIFIKASI_TRANSAKSI"), QStringLiteral("OTOMATIS")) == u"OTOMATIS" ? QStringLiteral("1")
-                                                                                                          : QStringLiteral("0");
-}
 bool accrualJournals() { return GetParam(QStringLiteral("ABA_TRANSAKSI_ACCRUAL"), QStringLiteral("YA")) == u"YA"; }
 
 }  // namespace
@@ -252,7 +248,7 @@ void Tfr_TransaksiAccrualABAPYAD::bt_proses_transaksiClick()
         p.cabang = branch();
         p.workTable = workTable_;
         p.kuitansi = no_kuitansi->text().trimmed();
-        p.verifikasi = rowVerification();
+        p.verifikasi = interbank::PlacementRowVerification();
         p.userid = LoginUserId;
         p.tgl = *d;
         const QString perRekening = GetParam(QStringLiteral("ABA_ACCRUAL_PER_REKENING"), QStringLiteral("YA"));
@@ -309,7 +305,7 @@ void Tfr_TransaksiAccrualABAPYAD::bt_pengembalianClick()
         SaveOptions options;
         options.errorFirst = true;
         const SaveOutcome outcome = reverse_->run(interbank::PlacementAccrualReversalScript(branch(), SystemDate, accrualJournals(),
-                                                                                             no_kuitansi->text().trimmed(), rowVerification(),
+                                                                                             no_kuitansi->text().trimmed(), interbank::PlacementRowVerification(),
                                                                                              LoginUserId),
                                                   options);
         if (outcome == SaveOutcome::Saved)
