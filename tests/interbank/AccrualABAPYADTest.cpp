@@ -91,41 +91,48 @@ TEST_F(AccrualABA, OnlyCurrentVerifiedRunningDepositsWithABalanceAccrue)
               (QStringList{QStringLiteral("001.30.000001 19726.00"), QStringLiteral("002.30.000001 18473.00")}));
 }
 
-TEST_F(AccrualABA, PostingInEitherJournalModeBooksTheMonthOnce)
+TEST_F(AccrualABA, EveryJournalModePostsTheMonthOnceAndItsCancellationRemovesItAll)
 {
+    // A second deposit of the same group at the head office: the summary
+    // journal carries both.
+    addDeposit({"001.30.000007"});
     struct Mode {
         const char* name;
         const char* perRekening;
         QStringList journals;
     };
+    const QString one = QStringLiteral("2024-03-31 001: 1080101 D 19726.00, 4030101 K 19726.00");
+    const QString cashOffice = QStringLiteral("2024-03-31 002: 1080101 D 18473.00, 4030101 K 18473.00");
     const Mode modes[] = {
-        {"per placement", "YA",
-         {QStringLiteral("2024-03-31 001: 1080101 D 19726.00, 4030101 K 19726.00"),
-          QStringLiteral("2024-03-31 002: 1080101 D 18473.00, 4030101 K 18473.00")}},
-        {"per integration code and office", "TIDAK",
-         {QStringLiteral("2024-03-31 001: 1080101 D 19726.00, 4030101 K 19726.00"),
-          QStringLiteral("2024-03-31 002: 1080101 D 18473.00, 4030101 K 18473.00")}},
+        {"per placement", "YA", {one, one, cashOffice}},
+        {"per integration code and office", "TIDAK", {QStringLiteral("2024-03-31 001: 1080101 D 39452.00, 4030101 K 39452.00"), cashOffice}},
         {"no journal", "LAIN", {}},
     };
     for (const Mode& m : modes) {
         SCOPED_TRACE(m.name);
-        exec(QStringLiteral("DELETE FROM %1.abatrans WHERE my_kode_trans = '400'").arg(DbName));
-        exec(QStringLiteral("DELETE FROM %1.transaksi_master").arg(DbName));
         sectest::setParam(QStringLiteral("ABA_ACCRUAL_PER_REKENING"), QString::fromLatin1(m.perRekening));
         answers.clear();
         withScreen([&](Tfr_TransaksiAccrualABAPYAD& f) {
             compute(f);
             post(f);
             EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses Accrual PYAD ABA Telah Selesai !")));
+            EXPECT_EQ(accruals(), (QStringList{QStringLiteral("001.30.000001 400 2024-03-31 19726.00 19726.00 001"),
+                                               QStringLiteral("001.30.000007 400 2024-03-31 19726.00 19726.00 001"),
+                                               QStringLiteral("002.30.000001 400 2024-03-31 18473.00 18473.00 002")}));
+            EXPECT_EQ(journals(), m.journals);
             // A second posting in the month, on any date, is refused with
             // the first one's date.
             post(f, QDate(2024, 3, 20), true);
-            EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses Accrual PYAD ABA pada tanggal 31 Maret 2024 sudah dilakukan...!")))
-                << answers.messageTexts().join(u'|').toStdString();
+            EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses Accrual PYAD ABA pada tanggal 31 Maret 2024 sudah dilakukan...!")));
+            // The cancellation takes the rows and the journals whatever the
+            // mode, so the month may be posted again.
+            answers.nextQuestion(true);
+            nextDate(QDate(2024, 3, 31));
+            click(f, "bt_batal_transaksi");
+            EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses Pembatalan Accrual PYAD ABA Telah Selesai !")));
         });
-        EXPECT_EQ(accruals(), (QStringList{QStringLiteral("001.30.000001 400 2024-03-31 19726.00 19726.00 001"),
-                                           QStringLiteral("002.30.000001 400 2024-03-31 18473.00 18473.00 002")}));
-        EXPECT_EQ(journals(), m.journals);
+        EXPECT_EQ(accruals(), QStringList());
+        EXPECT_EQ(journals(), QStringList());
     }
 }
 
