@@ -8,6 +8,9 @@
 #include "core/pickers/GridSettings.h"
 #include "interbank/rules/PlacementAccount.h"
 #include "platform/db/SqlQuery.h"
+#include "platform/db/SqlConnection.h"
+
+#include <QSqlQuery>
 
 namespace interbank {
 
@@ -166,6 +169,43 @@ QStringList PlacementAccrualReversalScript(const QString& cabang, const QDate& b
                   .arg(DbName, q(cabang), d(businessDate), journals ? QStringLiteral("1") : QStringLiteral("0"), q(kuitansi), q(verifikasi),
                        q(userid));
     return script;
+}
+
+QString PlacementAccrualPrintColumns()
+{
+    return QStringLiteral("no_rekening CHAR(25) NOT NULL, nama_bank CHAR(100), tgl_mulai DATE, jkw INT(11), tgl_jt DATE, kode_kantor CHAR(4), "
+                          "pokok_saldo_akhir DECIMAL(41,2), bunga_bulan_ini DECIMAL(40,2), anggaran_pyad DECIMAL(41,2), "
+                          "accru_yad_temp DECIMAL(40,2), saldo_bunga_yad DECIMAL(41,2), kolektibilitas CHAR(2)");
+}
+
+int FillPlacementAccrualPrint(const QString& printTable, const QString& cabang, const QDate& dt)
+{
+    zdb::SqlConnection& c = *MainConnection();
+    if (!c.run(QStringLiteral("DELETE FROM %1").arg(printTable)))
+        throw zdb::DbError(c.lastError().text());
+    const QString fill = QStringLiteral(
+        "INSERT INTO %1 (no_rekening, nama_bank, tgl_mulai, jkw, tgl_jt, kode_kantor, pokok_saldo_akhir, bunga_bulan_ini, anggaran_pyad, "
+        "accru_yad_temp, saldo_bunga_yad, kolektibilitas) "
+        "SELECT a.no_rekening, a.nama_bank, a.tgl_mulai, a.jkw, a.tgl_jt, a.kode_kantor, b.pokok, ROUND(b.pokok * a.suku_bunga / 100, 2), "
+        "t.anggaran, t.accrual, (SELECT COALESCE(SUM(IF(FLOOR(s.my_kode_trans / 100) = 4, s.bunga_trans, -s.bunga_trans)), 0) "
+        "FROM %2.abatrans s WHERE s.no_rekening = a.no_rekening AND FLOOR(s.my_kode_trans / 100) IN (4, 5) "
+        "AND s.tgl_trans <= DATE_ADD(%3, INTERVAL 1 MONTH)), a.kualitas "
+        "FROM (SELECT no_rekening, SUM(bunga_trans - bunga_pad) AS anggaran, SUM(bunga_pad) AS accrual FROM %2.abatrans "
+        "WHERE my_kode_trans = '400' AND tgl_trans = %3 AND kode_kantor IN %4 GROUP BY no_rekening) t "
+        "JOIN %2.aba a ON a.no_rekening = t.no_rekening "
+        "JOIN (SELECT no_rekening, %2.ABAGetSaldoAkhir(no_rekening, DATE_SUB(%3, INTERVAL 1 DAY)) AS pokok FROM %2.aba) b "
+        "ON b.no_rekening = a.no_rekening");
+    int rows = 0;
+    const bool ok = c.run(StatementPrefix() + fill.arg(printTable, DbName, d(dt), branchOffices(cabang)) + QStringLiteral("; SELECT ROW_COUNT()"),
+                          [&](QSqlQuery& q) {
+                              if (!q.nextResult() || !q.next())
+                                  return false;
+                              rows = q.value(0).toInt();
+                              return true;
+                          });
+    if (!ok)
+        throw zdb::DbError(c.lastError().text());
+    return rows;
 }
 
 }  // namespace interbank

@@ -51,4 +51,12 @@ QStringList PlacementAccrualCancelScript(const QString& cabang, const QDate& d);
 QStringList PlacementAccrualReversalScript(const QString& cabang, const QDate& businessDate, bool journals, const QString& kuitansi,
                                            const QString& verifikasi, const QString& userid);
 
+// The print table's columns, and its rows for the accrual posted on d in
+// the branch, written in one statement (one row per placement): the
+// principal the day before d, the month's interest on it, the budget and
+// the accrual of d, the receivable outstanding over rows up to a month
+// after d, the quality. The number of placements. Raises zdb::DbError.
+QString PlacementAccrualPrintColumns();
+int FillPlacementAccrualPrint(const QString& printTable, const QString& cabang, const QDate& d);
+
 }  // namespace interbank

@@ -1,8 +1,11 @@
 #include "interbank/TransaksiAccrualABAPYAD.h"
 
+#include "core/DateUtils.h"
+#include "core/FormPreview.h"
 #include "core/GetTglTransaksi.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
+#include "core/ReportParams.h"
 #include "core/Rights.h"
 #include "core/Statements.h"
 #include "core/TextUtils.h"
@@ -72,13 +75,18 @@ Tfr_TransaksiAccrualABAPYAD::Tfr_TransaksiAccrualABAPYAD(QWidget* parent) : Tfr_
     bt_proses_transaksi = ScreenButton(this, "bt_proses_transaksi", QStringLiteral("Proses Transaksi"));
     bt_batal_transaksi = ScreenButton(this, "bt_batal_transaksi", QStringLiteral("Pembatalan Transaksi"));
     bt_pengembalian = ScreenButton(this, "bt_pengembalian", QStringLiteral("Pengembalian"));
+    bt_cetak = ScreenButton(this, "bt_cetak", QStringLiteral("Print"));
     bt_close = ScreenButton(this, "bt_close", QStringLiteral("Close"));
+    chk_multi_window = new QCheckBox(QStringLiteral("Multi Window"), this);
+    chk_multi_window->setObjectName(QStringLiteral("chk_multi_window"));
+    chk_multi_window->setChecked(true);
     sGauge1 = new QProgressBar(this);
     sGauge1->setObjectName(QStringLiteral("sGauge1"));
     sGauge1->hide();
     auto* bottom = new QHBoxLayout;
-    for (QPushButton* b : {bt_proses_hitung, bt_proses_transaksi, bt_batal_transaksi, bt_pengembalian})
+    for (QPushButton* b : {bt_proses_hitung, bt_proses_transaksi, bt_batal_transaksi, bt_pengembalian, bt_cetak})
         bottom->addWidget(b);
+    bottom->addWidget(chk_multi_window);
     bottom->addWidget(sGauge1, 1);
     bottom->addWidget(bt_close);
     auto* v = new QVBoxLayout(this);
@@ -90,6 +98,7 @@ Tfr_TransaksiAccrualABAPYAD::Tfr_TransaksiAccrualABAPYAD(QWidget* parent) : Tfr_
     connect(bt_proses_transaksi, &QPushButton::clicked, this, &Tfr_TransaksiAccrualABAPYAD::bt_proses_transaksiClick);
     connect(bt_batal_transaksi, &QPushButton::clicked, this, &Tfr_TransaksiAccrualABAPYAD::bt_batal_transaksiClick);
     connect(bt_pengembalian, &QPushButton::clicked, this, &Tfr_TransaksiAccrualABAPYAD::bt_pengembalianClick);
+    connect(bt_cetak, &QPushButton::clicked, this, &Tfr_TransaksiAccrualABAPYAD::bt_cetakClick);
     connect(bt_close, &QPushButton::clicked, this, [this] { reject(); });
     connect(DBGrid1, &zgrid::DataGrid::titleClicked, this, [](int, const QString& order) { TransaksiAccrualABAPYADOrder = order; });
     resize(1150, 560);
@@ -98,8 +107,9 @@ Tfr_TransaksiAccrualABAPYAD::Tfr_TransaksiAccrualABAPYAD(QWidget* parent) : Tfr_
 
 Tfr_TransaksiAccrualABAPYAD::~Tfr_TransaksiAccrualABAPYAD()
 {
-    if (!workTable_.isEmpty())
-        RunSQL(QStringLiteral("DROP TABLE IF EXISTS %1").arg(workTable_));
+    for (const QString& table : {workTable_, printTable_})
+        if (!table.isEmpty())
+            RunSQL(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table));
 }
 
 void Tfr_TransaksiAccrualABAPYAD::FormCreate()
@@ -129,6 +139,12 @@ void Tfr_TransaksiAccrualABAPYAD::FormCreate()
             workTable_.clear();
             ShowMsg(2, QStringLiteral("Pembuatan table temp pyad gagal !"));
             return;
+        }
+        printTable_ = UserWorkTableName(QStringLiteral("MyT"));
+        if (!RunSQL(QStringLiteral("CREATE TABLE %1 (%2) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
+                        .arg(printTable_, interbank::PlacementAccrualPrintColumns()))) {
+            printTable_.clear();
+            ShowMsg(2, QStringLiteral("Pembuatan table temp gagal !"));
         }
         MyQAnggaranPYAD.setConnection(MainConnection());
         MyQAnggaranPYAD.setSql(QStringLiteral("SELECT * FROM %1 WHERE anggaran_pyad + accru_yad_temp > 0 &ORDER").arg(workTable_));
@@ -313,4 +329,53 @@ void Tfr_TransaksiAccrualABAPYAD::bt_pengembalianClick()
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
+}
+
+void Tfr_TransaksiAccrualABAPYAD::bt_cetakClick()
+{
+    if (printTable_.isEmpty()) {
+        ShowMsg(2, QStringLiteral("Pembuatan table temp gagal !"));
+        return;
+    }
+    Tfr_GetTglTransaksi date(this);
+    date.tgl1->setDate(SystemDate);
+    ExecModal(date);
+    if (date.Tag() != 2)
+        return;
+    const QDate d = date.tgl1->date();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bt_cetak->setEnabled(false);
+    try {
+        if (interbank::FillPlacementAccrualPrint(printTable_, branch(), d) == 0) {
+            ShowMsg(2, QStringLiteral("Maaf, Tidak ada data !"));
+        } else {
+            MyQLapAccrualPYAD.setConnection(MainConnection());
+            MyQLapAccrualPYAD.setSql(QStringLiteral("SELECT * FROM %1 ORDER BY no_rekening").arg(printTable_));
+            MyQLapAccrualPYAD.openOrThrow();
+            MyQLapAccrualPYAD.first();
+            zrep::ReportEngine engine = PrepareReport(QStringLiteral("RptLapAccrualPYADTRZLV.zrpt"));
+            engine.setParameter(QStringLiteral("cPeriode"), QStringLiteral("Transaksi Tanggal ") + LongDateId(d));
+            engine.setParameter(QStringLiteral("cJudul"), cb_kantor->currentText());
+            engine.addDataset(QStringLiteral("RvLapAccrualPYAD"), MyQLapAccrualPYAD);
+            // The preview belongs to this screen, which is modal: a window of
+            // its own would take no input until the screen is closed.
+            Tfr_FormPreview preview(this);
+            preview.setWindowTitle(QStringLiteral("Print Preview - ") + windowTitle());
+            preview.MyQTempExport2 = &MyQLapAccrualPYAD;
+            PreviewExportTitle = cb_kantor->currentText();
+            preview.bt_export_xls->hide();
+            preview.bt_export_xls2->show();
+            if (preview.RunReport(engine)) {
+                QApplication::restoreOverrideCursor();
+                preview.ShowModalPreview();
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+            }
+        }
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    } catch (const zrep::ReportError& e) {
+        ShowMsg(2, e.message());
+    }
+    QApplication::restoreOverrideCursor();
+    bt_cetak->setEnabled(true);
 }

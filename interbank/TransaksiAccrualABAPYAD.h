@@ -7,7 +7,8 @@
 // Transaksi" removes the accrual of one date with its journals;
 // "Pengembalian" reverses the earlier months' accruals that are not
 // reversed yet ("500" rows, each dated the first day of the month after its
-// accrual, with its mirror journal). Each posting step is one transaction
+// accrual, with its mirror journal); "Print" lists the accrual of a date.
+// Each posting step is one transaction
 // behind the branch's run lock: a second posting of the month, also one
 // started at the same moment by another user, is refused, and a step whose
 // reply was lost is asked about again, never posted anew.
@@ -17,6 +18,7 @@
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -37,8 +39,10 @@ public:
     zgrid::DataGrid* DBGrid1 = nullptr;
     QProgressBar* sGauge1 = nullptr;
     QPushButton *bt_proses_hitung = nullptr, *bt_proses_transaksi = nullptr, *bt_batal_transaksi = nullptr,
-                *bt_pengembalian = nullptr, *bt_close = nullptr;
+                *bt_pengembalian = nullptr, *bt_cetak = nullptr, *bt_close = nullptr;
+    QCheckBox* chk_multi_window = nullptr;
     zdb::SqlQuery MyQAnggaranPYAD;
+    zdb::SqlQuery MyQLapAccrualPYAD;
 
     QString workTable() const { return workTable_; }
     // The branch chosen ("*" for the consolidation, which has no offices).
@@ -51,6 +55,7 @@ public slots:
     void bt_proses_transaksiClick();
     void bt_batal_transaksiClick();
     void bt_pengembalianClick();
+    void bt_cetakClick();
 
 protected:
     void FormCreate() override;
@@ -59,6 +64,7 @@ private:
     std::optional<QDate> askDate(const QDate& proposed);
     void refreshGrid();
     QString workTable_;
+    QString printTable_;
     std::unique_ptr<SaveAction> post_;
     std::unique_ptr<SaveAction> reverse_;
 };

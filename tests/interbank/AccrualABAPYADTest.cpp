@@ -7,6 +7,7 @@
 // Method: the accrual screen opened through its menu item and worked as a
 // user would; rows, journals and messages read back.
 
+#include "core/FormPreview.h"
 #include "interbank/TransaksiAccrualABAPYAD.h"
 #include "tests/interbank/PlacementMasterFixture.h"
 #include "tests/support/FaultProxy.h"
@@ -218,6 +219,50 @@ TEST_F(AccrualABA, ReversalFreesTheNextMonth)
                                        QStringLiteral("2024-03-31 002: 1080101 D 18473.00, 4030101 K 18473.00"),
                                        QStringLiteral("2024-04-01 001: 4030101 D 19726.00, 1080101 K 19726.00"),
                                        QStringLiteral("2024-04-01 002: 4030101 D 18473.00, 1080101 K 18473.00")}));
+}
+
+TEST_F(AccrualABA, PrintListsTheDatesAccrualWithTheReversedAmountDeducted)
+{
+    // The rows the preview was given: "no_rekening pokok bunga anggaran accrual saldo kolektibilitas".
+    const auto printed = [&](Tfr_TransaksiAccrualABAPYAD& f, const QDate& d) {
+        QStringList lines;
+        nextDate(d);
+        answers.nextModal([&](QDialog& p) {
+            auto* preview = qobject_cast<Tfr_FormPreview*>(&p);
+            EXPECT_NE(preview, nullptr);
+            if (preview) {
+                zdb::SqlQuery& q = *preview->MyQTempExport2;
+                for (q.first(); !q.eof(); q.next())
+                    lines << QStringList{q.text(QStringLiteral("no_rekening")), q.text(QStringLiteral("pokok_saldo_akhir")),
+                                        q.text(QStringLiteral("bunga_bulan_ini")), q.text(QStringLiteral("anggaran_pyad")),
+                                        q.text(QStringLiteral("accru_yad_temp")), q.text(QStringLiteral("saldo_bunga_yad")),
+                                        q.text(QStringLiteral("kolektibilitas"))}
+                                 .join(u' ');
+            }
+            return int(QDialog::Rejected);
+        });
+        click(f, "bt_cetak");
+        return lines;
+    };
+    withScreen([&](Tfr_TransaksiAccrualABAPYAD& f) {
+        // A date without accrual prints nothing.
+        nextDate(QDate(2024, 3, 30));
+        click(f, "bt_cetak");
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Maaf, Tidak ada data !")));
+        compute(f);
+        post(f);
+        EXPECT_EQ(printed(f, QDate(2024, 3, 31)),
+                  (QStringList{QStringLiteral("001.30.000001 10000000.00 600000.00 0.00 19726.00 19726.00 1"),
+                               QStringLiteral("002.30.000001 3000000.00 217500.00 0.00 18473.00 18473.00 1")}));
+    });
+    SystemDate = QDate(2024, 4, 15);
+    withScreen([&](Tfr_TransaksiAccrualABAPYAD& f) {
+        answers.nextQuestion(true);
+        click(f, "bt_pengembalian");
+        EXPECT_EQ(printed(f, QDate(2024, 3, 31)),
+                  (QStringList{QStringLiteral("001.30.000001 10000000.00 600000.00 0.00 19726.00 0.00 1"),
+                               QStringLiteral("002.30.000001 3000000.00 217500.00 0.00 18473.00 0.00 1")}));
+    });
 }
 
 }  // namespace accrualabatest
