@@ -113,6 +113,36 @@ HeldRecordLock::~HeldRecordLock()
         UnlockRecord(key);
 }
 
+void SetAccountListFilter(zdb::SqlQuery& list, const QString& office, const QString& text, bool applyFilter,
+                          const QString& filterSetting)
+{
+    QString where = QStringLiteral("WHERE kode_kantor = ") + QuotedStr(office);
+    if (!text.isEmpty()) {
+        const auto like = [&](const char* column) { return LikeText(QString::fromLatin1(column), text, zgrid::LikeMatch::ContainsLiteral); };
+        where += QStringLiteral(" AND (") + like("no_rekening") + QStringLiteral(" OR ") + like("no_alternatif") + QStringLiteral(" OR ")
+            + like("nama_bank") + QStringLiteral(" OR ") + like("alamat") + u')';
+    }
+    QString having;
+    try {
+        if (applyFilter && GetParam(filterSetting, QStringLiteral("YA")) == u"YA")
+            having = QStringLiteral("HAVING status not in (2,3) ");
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+    list.setMacro(QStringLiteral("WHERE"), where);
+    list.setMacro(QStringLiteral("HAVING"), having);
+}
+
+void LocateAccount(zgrid::DataGrid* grid, const zdb::SqlQuery& list, const QString& no_rekening)
+{
+    const int col = list.fieldIndex(QStringLiteral("no_rekening"));
+    for (int r = 0; r < list.rowCount(); ++r)
+        if (list.value(r, col).toString().trimmed() == no_rekening) {
+            grid->setCurrentRow(r);
+            return;
+        }
+}
+
 void RepostSelectedBalances(zgrid::DataGrid* grid, zdb::SqlQuery& list, QProgressBar* gauge, const QString& procedure,
                             const std::function<void()>& research)
 {

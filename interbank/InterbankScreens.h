@@ -55,6 +55,15 @@ struct HeldRecordLock {
     HeldRecordLock& operator=(const HeldRecordLock&) = delete;
 };
 
+// The WHERE and HAVING parts of a master's list of accounts of `office`:
+// the typed text anywhere in the number, alternative number, bank name or
+// address (its wildcards literal), and, while `applyFilter` and the setting
+// `filterSetting` is "YA", without the inactive and closed accounts.
+void SetAccountListFilter(zdb::SqlQuery& list, const QString& office, const QString& text, bool applyFilter,
+                          const QString& filterSetting);
+// Makes the list's row of the account current (none when it is not listed).
+void LocateAccount(zgrid::DataGrid* grid, const zdb::SqlQuery& list, const QString& no_rekening);
+
 // "Reposting Saldo": the balance of every selected account of the list
 // recomputed by `procedure` (each in a transaction of its own), the list
 // re-read by `research`, the failures and the count said.

@@ -299,22 +299,7 @@ void Tfr_MasterDataABA::FormActivate()
 
 void Tfr_MasterDataABA::bt_searchClick()
 {
-    QString where = QStringLiteral("WHERE kode_kantor = ") + QuotedStr(kodekantor->text().trimmed());
-    const QString text = searchText();
-    if (!text.isEmpty()) {
-        const auto like = [&](const char* column) { return LikeText(QString::fromLatin1(column), text, zgrid::LikeMatch::ContainsLiteral); };
-        where += QStringLiteral(" AND (") + like("no_rekening") + QStringLiteral(" OR ") + like("no_alternatif") + QStringLiteral(" OR ")
-            + like("nama_bank") + QStringLiteral(" OR ") + like("alamat") + u')';
-    }
-    QString having;
-    try {
-        if (applyFilter_ && GetParam(QStringLiteral("ABA_FILTER_NON_AKTIF"), QStringLiteral("YA")) == u"YA")
-            having = QStringLiteral("HAVING status not in (2,3) ");
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
-    MyQABA.setMacro(QStringLiteral("WHERE"), where);
-    MyQABA.setMacro(QStringLiteral("HAVING"), having);
+    interbank::SetAccountListFilter(MyQABA, kodekantor->text().trimmed(), searchText(), applyFilter_, QStringLiteral("ABA_FILTER_NON_AKTIF"));
     MyQABA.setMacro(QStringLiteral("ORDER"), orderClause());
     openList();
 }
@@ -354,12 +339,7 @@ QString Tfr_MasterDataABA::current(const char* field) const
 void Tfr_MasterDataABA::locate(const QString& no_rekening)
 {
     bt_searchClick();
-    const int col = MyQABA.fieldIndex(QStringLiteral("no_rekening"));
-    for (int r = 0; r < MyQABA.rowCount(); ++r)
-        if (MyQABA.value(r, col).toString().trimmed() == no_rekening) {
-            DBGrid1->setCurrentRow(r);
-            return;
-        }
+    interbank::LocateAccount(DBGrid1, MyQABA, no_rekening);
 }
 
 void Tfr_MasterDataABA::fillDialog(Tfr_EntryMasterDataABA& f, bool storedVerification)

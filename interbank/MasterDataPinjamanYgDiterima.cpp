@@ -181,22 +181,7 @@ void Tfr_MasterDataPinjamanYgDiterima::FormActivate()
 
 void Tfr_MasterDataPinjamanYgDiterima::bt_searchClick()
 {
-    QString where = QStringLiteral("WHERE kode_kantor = ") + QuotedStr(cb_kantor->currentData().toString());
-    const QString text = searchText();
-    if (!text.isEmpty()) {
-        const auto like = [&](const char* column) { return LikeText(QString::fromLatin1(column), text, zgrid::LikeMatch::ContainsLiteral); };
-        where += QStringLiteral(" AND (") + like("no_rekening") + QStringLiteral(" OR ") + like("no_alternatif") + QStringLiteral(" OR ")
-            + like("nama_bank") + QStringLiteral(" OR ") + like("alamat") + u')';
-    }
-    QString having;
-    try {
-        if (applyFilter_ && GetParam(QStringLiteral("ABP_FILTER_NON_AKTIF"), QStringLiteral("YA")) == u"YA")
-            having = QStringLiteral("HAVING status not in (2,3) ");
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
-    MyQABPPinjaman.setMacro(QStringLiteral("WHERE"), where);
-    MyQABPPinjaman.setMacro(QStringLiteral("HAVING"), having);
+    interbank::SetAccountListFilter(MyQABPPinjaman, cb_kantor->currentData().toString(), searchText(), applyFilter_, QStringLiteral("ABP_FILTER_NON_AKTIF"));
     MyQABPPinjaman.setMacro(QStringLiteral("ORDER"), orderClause());
     openList();
 }
@@ -224,12 +209,7 @@ QString Tfr_MasterDataPinjamanYgDiterima::current(const char* field) const
 void Tfr_MasterDataPinjamanYgDiterima::locate(const QString& no_rekening)
 {
     bt_searchClick();
-    const int col = MyQABPPinjaman.fieldIndex(QStringLiteral("no_rekening"));
-    for (int r = 0; r < MyQABPPinjaman.rowCount(); ++r)
-        if (MyQABPPinjaman.value(r, col).toString().trimmed() == no_rekening) {
-            DBGrid1->setCurrentRow(r);
-            return;
-        }
+    interbank::LocateAccount(DBGrid1, MyQABPPinjaman, no_rekening);
 }
 
 void Tfr_MasterDataPinjamanYgDiterima::fillDialog(Tfr_EntryMasterDataPinjamanDiterima& f)
