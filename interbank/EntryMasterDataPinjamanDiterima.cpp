@@ -9,6 +9,7 @@
 #include "core/pickers/GridSettings.h"
 #include "customer/RegulatorPickers.h"
 #include "interbank/DaftarABA.h"
+#include "interbank/InterbankScreens.h"
 #include "interbank/rules/BorrowingMonthEnd.h"
 
 #include <QGridLayout>
@@ -18,33 +19,9 @@
 
 namespace {
 
-QLineEdit* edit(QWidget* parent, const char* name, const QString& hint, int width)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setToolTip(hint);
-    if (width > 0)
-        e->setMaxLength(width);
-    return e;
-}
-
-QLineEdit* readOnly(QWidget* parent, const char* name)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
-QDateEdit* dateEdit(QWidget* parent, const char* name)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
+const auto edit = interbank::FieldEdit;
+const auto readOnly = interbank::NameBox;
+const auto dateEdit = interbank::DateField;
 
 const QString kCreditorGroups = QStringLiteral("'600','601','700','901'");
 

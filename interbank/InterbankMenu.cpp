@@ -1,9 +1,12 @@
 #include "interbank/InterbankMenu.h"
 
 #include "core/MenuCommands.h"
+#include "interbank/BrowseTransaksiABA.h"
 #include "interbank/DefinisiIntegrasiABA.h"
 #include "interbank/DefinisiIntegrasiPinjamanYgDiterima.h"
+#include "interbank/MasterDataABA.h"
 #include "interbank/MasterDataPinjamanYgDiterima.h"
+#include "interbank/TransaksiAccrualABAPYAD.h"
 #include "interbank/TransaksiAccrualABPBMHD.h"
 #include "interbank/TransaksiAmortisasiProvisiPinjamanYgDiterima.h"
 #include "interbank/TransaksiABA.h"
@@ -25,4 +28,17 @@ void RegisterInterbankMenuCommands()
     RegisterMenuCommand(verify);
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiAccrualABPBMHD>("Mfr_TransaksiAccrualABPBMHD"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiAmortisasiProvisiPinjamanYgDiterima>("Mfr_TransaksiAmortisasiProvisiPinjamanYgDiterima"));
+    MenuCommand masterAba = ScreenMenuCommand<Tfr_MasterDataABA>("Mfr_MasterDataABA");
+    masterAba.registeredName = QStringLiteral("Data Master Antar Bank Aktiva");
+    RegisterMenuCommand(masterAba);
+    MenuCommand verifyAba = ScreenMenuCommand<Tfr_MasterDataABA>("Mfr_VerifikasiMasterDataABA");
+    verifyAba.registeredName = QStringLiteral("Verifikasi Data Master Antar Bank Aktiva");
+    verifyAba.screenName = QStringLiteral("fr_MasterDataABA");
+    verifyAba.prepare = [](QDialog& screen) { static_cast<Tfr_MasterDataABA&>(screen).SetVerificationMode(); };
+    RegisterMenuCommand(verifyAba);
+    MenuCommand accrualAba = ScreenMenuCommand<Tfr_TransaksiAccrualABAPYAD>("Mfr_TransaksiAccrualABAPYAD");
+    accrualAba.registeredName = QStringLiteral("Accrual ABA PYAD");
+    RegisterMenuCommand(accrualAba);
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiABA>("Mfr_BrowseTransaksiABA"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BatalTransaksiABA>("Mfr_BatalTransaksiABA"));
 }

@@ -12,6 +12,8 @@
 #include "core/pickers/GridSettings.h"
 #include "interbank/BorrowingFields.h"
 #include "interbank/EntryMasterDataPinjamanDiterima.h"
+#include "interbank/InterbankScreens.h"
+#include "interbank/InterbankTransaction.h"
 #include "platform/db/SqlConnection.h"
 
 #include <QApplication>
@@ -26,38 +28,8 @@ const QString kMenuKey = QStringLiteral("fr_MasterDataPinjamanYgDiterima");
 bool otomatis() { return GetParam(QStringLiteral("ABP_PINJAMAN_VERIFIKASI_REKENING"), QStringLiteral("OTOMATIS")) == u"OTOMATIS"; }
 bool lockLive() { return GetParam(QStringLiteral("LOCK_ABP_PINJAMAN_LIVE"), QStringLiteral("Y")) == u"Y"; }
 
-// Runs `work` in one transaction on the main connection: its text is the
-// refusal (nothing written), empty means commit. The server's reason of a
-// failure is returned, never swallowed.
-QString inTransaction(const std::function<QString(zdb::SqlConnection&)>& work)
-{
-    zdb::SqlConnection& c = *MainConnection();
-    if (c.inTransaction())
-        c.rollback();
-    if (!c.startTransaction())
-        return c.lastError().text();
-    QString refusal;
-    try {
-        refusal = work(c);
-    } catch (const zdb::DbError& e) {
-        refusal = e.message();
-    }
-    if (!refusal.isEmpty()) {
-        c.rollback();
-        return refusal;
-    }
-    if (!c.commit()) {
-        const QString why = c.lastError().text();
-        c.rollback();
-        return why.isEmpty() ? QStringLiteral("Commit gagal") : why;
-    }
-    return QString();
-}
-
-// A statement of a save on its transaction's connection.
-struct Stmt : zdb::SqlQuery {
-    Stmt(zdb::SqlConnection& c, const QString& sql) : zdb::SqlQuery(&c, StatementPrefix() + QString(sql).replace(QStringLiteral("%1"), DbName)) {}
-};
+using interbank::Stmt;
+const auto inTransaction = interbank::InOneTransaction;
 
 // The columns a save writes from the dialog, bound.
 const char* const kAccountColumns =
@@ -102,22 +74,7 @@ int countRows(const QString& rek, const QString& condition)
         .toInt();
 }
 
-// The record lock of an operation, released on every path out.
-struct RecordLock {
-    QString key;
-    bool held = false;
-    explicit RecordLock(const QString& k) : key(k)
-    {
-        held = LockRecord(key, 3);
-        if (!held)
-            ShowLockHolderWarning(key);
-    }
-    ~RecordLock()
-    {
-        if (held)
-            UnlockRecord(key);
-    }
-};
+using RecordLock = interbank::HeldRecordLock;
 
 }  // namespace
 
@@ -224,22 +181,7 @@ void Tfr_MasterDataPinjamanYgDiterima::FormActivate()
 
 void Tfr_MasterDataPinjamanYgDiterima::bt_searchClick()
 {
-    QString where = QStringLiteral("WHERE kode_kantor = ") + QuotedStr(cb_kantor->currentData().toString());
-    const QString text = searchText();
-    if (!text.isEmpty()) {
-        const auto like = [&](const char* column) { return LikeText(QString::fromLatin1(column), text, zgrid::LikeMatch::ContainsLiteral); };
-        where += QStringLiteral(" AND (") + like("no_rekening") + QStringLiteral(" OR ") + like("no_alternatif") + QStringLiteral(" OR ")
-            + like("nama_bank") + QStringLiteral(" OR ") + like("alamat") + u')';
-    }
-    QString having;
-    try {
-        if (applyFilter_ && GetParam(QStringLiteral("ABP_FILTER_NON_AKTIF"), QStringLiteral("YA")) == u"YA")
-            having = QStringLiteral("HAVING status not in (2,3) ");
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
-    MyQABPPinjaman.setMacro(QStringLiteral("WHERE"), where);
-    MyQABPPinjaman.setMacro(QStringLiteral("HAVING"), having);
+    interbank::SetAccountListFilter(MyQABPPinjaman, cb_kantor->currentData().toString(), searchText(), applyFilter_, QStringLiteral("ABP_FILTER_NON_AKTIF"));
     MyQABPPinjaman.setMacro(QStringLiteral("ORDER"), orderClause());
     openList();
 }
@@ -267,12 +209,7 @@ QString Tfr_MasterDataPinjamanYgDiterima::current(const char* field) const
 void Tfr_MasterDataPinjamanYgDiterima::locate(const QString& no_rekening)
 {
     bt_searchClick();
-    const int col = MyQABPPinjaman.fieldIndex(QStringLiteral("no_rekening"));
-    for (int r = 0; r < MyQABPPinjaman.rowCount(); ++r)
-        if (MyQABPPinjaman.value(r, col).toString().trimmed() == no_rekening) {
-            DBGrid1->setCurrentRow(r);
-            return;
-        }
+    interbank::LocateAccount(DBGrid1, MyQABPPinjaman, no_rekening);
 }
 
 void Tfr_MasterDataPinjamanYgDiterima::fillDialog(Tfr_EntryMasterDataPinjamanDiterima& f)
@@ -673,36 +610,5 @@ void Tfr_MasterDataPinjamanYgDiterima::bt_repostingClick()
         ShowMsg(2, QStringLiteral("Maaf, Rekening tersebut sudah ditutup... !"));
         return;
     }
-    DBGrid1->selectCurrentRowIfNone();
-    const QList<int> rows = DBGrid1->selectedRows();
-    if (!ShowMsg(3, QStringLiteral("Reposting Saldo Rekening yang terpilih ?")))
-        return;
-    const int before = DBGrid1->currentRow();
-    const int col = MyQABPPinjaman.fieldIndex(QStringLiteral("no_rekening"));
-    QStringList accounts;
-    for (int r : rows)
-        accounts << MyQABPPinjaman.value(r, col).toString().trimmed();
-    sGauge1->setMaximum(int(accounts.size()));
-    sGauge1->setValue(0);
-    sGauge1->show();
-    QStringList failed;
-    for (const QString& rek : accounts) {
-        const QString refusal = inTransaction([&](zdb::SqlConnection& c) -> QString {
-            Stmt q(c, QStringLiteral("CALL %1.sp_ABPSetSaldoAkhir(:rek)"));
-            q.bindValue(QStringLiteral(":rek"), rek);
-            return q.exec() ? QString() : q.errorText();
-        });
-        if (!refusal.isEmpty())
-            failed << rek + QStringLiteral(": ") + refusal;
-        sGauge1->setValue(sGauge1->value() + 1);
-        QApplication::processEvents();
-    }
-    bt_searchClick();
-    if (before >= 0 && before < MyQABPPinjaman.rowCount())
-        DBGrid1->setCurrentRow(before);
-    if (!failed.isEmpty())
-        ShowMsg(2, QStringLiteral("Reposting Saldo gagal:\n") + failed.join(u'\n'));
-    ShowMsg(1, QStringLiteral("Proses Reposting Saldo ") + QString::number(accounts.size() - failed.size())
-                   + QStringLiteral(" rekening, telah selesai..."));
-    sGauge1->hide();
+    interbank::RepostSelectedBalances(DBGrid1, MyQABPPinjaman, sGauge1, QStringLiteral("sp_ABPSetSaldoAkhir"), [this] { bt_searchClick(); });
 }

@@ -50,8 +50,8 @@ QString rowInsert(const AbatransRow& r, const QString& kuitansi)
                       r.jam.isEmpty() ? QStringLiteral("NULL") : text(r.jam),
                       text(r.ip_add),
                       text(r.no_rekening_vs),
-                      QStringLiteral("0"),
-                      QStringLiteral("0"),
+                      r.bunga_trans.toSql(2),
+                      r.pajak_trans.toSql(2),
                       QStringLiteral("0"),
                       QStringLiteral("0")}
               .join(QStringLiteral(", "))

@@ -163,6 +163,10 @@ PlacementBuild BuildPlacementRows(const PlacementPosting& p, const PostingSetup&
     // The movement.
     r.mainRow = QStringLiteral("@aba_main");
     r.rows.push_back(row(r.mainRow, p.no_rekening, FamilyOf(code) * 100, code, PocketOf(s.jenis), p.total, p.keterangan));
+    if (code == KodeBunga) {
+        r.rows.back().bunga_trans = p.bunga;
+        r.rows.back().pajak_trans = p.pajak;
+    }
 
     // The receiving leg of a transfer, on the target, in its own pocket.
     if (transfer && p.verified) {

@@ -145,6 +145,10 @@ struct AbatransRow {
     QString jam;
     QString ip_add;
     QString no_rekening_vs;
+    // Interest credited and its tax (code 101), kept on the row so that a
+    // later reposting rebuilds the same journal.
+    Amount bunga_trans;
+    Amount pajak_trans;
 };
 
 enum class JournalKind { Fee, Main, Branch, Office, HeadOffice, Target };

@@ -1,0 +1,184 @@
+#include "interbank/InterbankScreens.h"
+
+#include "core/Locks.h"
+#include "core/Messages.h"
+#include "core/ParamTable.h"
+#include "core/Rights.h"
+#include "core/Statements.h"
+#include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
+#include "core/pickers/TemplateMasterData5.h"
+#include "interbank/InterbankTransaction.h"
+#include "platform/grid/DataGrid.h"
+
+#include <QApplication>
+#include <QProgressBar>
+#include <memory>
+
+namespace interbank {
+
+QString PlacementRowVerification()
+{
+    return GetParam(QStringLiteral("ABA_VERIFIKASI_TRANSAKSI"), QStringLiteral("OTOMATIS")) == u"OTOMATIS" ? QStringLiteral("1")
+                                                                                                          : QStringLiteral("0");
+}
+
+QLineEdit* FieldEdit(QWidget* parent, const char* name, const QString& hint, int width)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setToolTip(hint);
+    if (width > 0)
+        e->setMaxLength(width);
+    return e;
+}
+
+QLineEdit* NameBox(QWidget* parent, const char* name)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+QDateEdit* DateField(QWidget* parent, const char* name)
+{
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(QString::fromLatin1(name));
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+QToolButton* LookupButton(QWidget* parent, const char* name)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(QStringLiteral("..."));
+    return b;
+}
+
+std::optional<std::pair<QString, QString>> PickFromCodeTable(QWidget* parent, const QString& caption, const QString& table,
+                                                             const QString& key, const QString& name, const QString& nameCaption,
+                                                             const QString& where)
+{
+    auto picker = std::make_unique<Tfr_TemplateMasterData5>(parent);
+    picker->setWindowTitle(QStringLiteral("Data Master ") + caption);
+    picker->bt_tambah->hide();
+    picker->bt_edit->hide();
+    picker->bt_pilih->show();
+    picker->chk_filter_aktif->setChecked(false);
+    Pick5Table = DbName + u'.' + table;
+    Pick5KeyField = key;
+    Pick5NameField = name;
+    Pick5Caption = nameCaption;
+    Pick5Where = where;
+    picker->setTag(0);
+    ExecModal(*picker);
+    if (picker->Tag() != 2)
+        return std::nullopt;
+    return std::make_pair(picker->MyQMasterData.text(QStringLiteral("kode")).trimmed(),
+                          picker->MyQMasterData.text(QStringLiteral("nama")).trimmed());
+}
+
+QString OfficePickerWhere(const QString& groups)
+{
+    if (IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, groups))
+        return QString();
+    return QStringLiteral("WHERE kode_cabang = ") + QuotedStr(LoginKodeCabang);
+}
+
+std::optional<QString> RegulatorCodeName(const QString& table, const QString& column, const QString& code)
+{
+    zdb::SqlQuery q(MainConnection(), StatementPrefix()
+                                          + QStringLiteral("SELECT `%1` FROM %2.%3 WHERE selectable = 1 AND sandi = :k").arg(column, DbApolo, table));
+    q.bindValue(QStringLiteral(":k"), code);
+    q.openOrThrow();
+    if (q.isEmpty())
+        return std::nullopt;
+    return q.value(0, 0).toString();
+}
+
+HeldRecordLock::HeldRecordLock(const QString& k) : key(k)
+{
+    held = LockRecord(key, 3);
+    if (!held)
+        ShowLockHolderWarning(key);
+}
+
+HeldRecordLock::~HeldRecordLock()
+{
+    if (held)
+        UnlockRecord(key);
+}
+
+void SetAccountListFilter(zdb::SqlQuery& list, const QString& office, const QString& text, bool applyFilter,
+                          const QString& filterSetting)
+{
+    QString where = QStringLiteral("WHERE kode_kantor = ") + QuotedStr(office);
+    if (!text.isEmpty()) {
+        const auto like = [&](const char* column) { return LikeText(QString::fromLatin1(column), text, zgrid::LikeMatch::ContainsLiteral); };
+        where += QStringLiteral(" AND (") + like("no_rekening") + QStringLiteral(" OR ") + like("no_alternatif") + QStringLiteral(" OR ")
+            + like("nama_bank") + QStringLiteral(" OR ") + like("alamat") + u')';
+    }
+    QString having;
+    try {
+        if (applyFilter && GetParam(filterSetting, QStringLiteral("YA")) == u"YA")
+            having = QStringLiteral("HAVING status not in (2,3) ");
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+    list.setMacro(QStringLiteral("WHERE"), where);
+    list.setMacro(QStringLiteral("HAVING"), having);
+}
+
+void LocateAccount(zgrid::DataGrid* grid, const zdb::SqlQuery& list, const QString& no_rekening)
+{
+    const int col = list.fieldIndex(QStringLiteral("no_rekening"));
+    for (int r = 0; r < list.rowCount(); ++r)
+        if (list.value(r, col).toString().trimmed() == no_rekening) {
+            grid->setCurrentRow(r);
+            return;
+        }
+}
+
+void RepostSelectedBalances(zgrid::DataGrid* grid, zdb::SqlQuery& list, QProgressBar* gauge, const QString& procedure,
+                            const std::function<void()>& research)
+{
+    grid->selectCurrentRowIfNone();
+    const QList<int> rows = grid->selectedRows();
+    if (!ShowMsg(3, QStringLiteral("Reposting Saldo Rekening yang terpilih ?")))
+        return;
+    const int before = grid->currentRow();
+    const int col = list.fieldIndex(QStringLiteral("no_rekening"));
+    QStringList accounts;
+    for (int r : rows)
+        accounts << list.value(r, col).toString().trimmed();
+    gauge->setMaximum(int(accounts.size()));
+    gauge->setValue(0);
+    gauge->show();
+    QStringList failed;
+    for (const QString& rek : accounts) {
+        const QString refusal = InOneTransaction([&](zdb::SqlConnection& c) -> QString {
+            Stmt q(c, QStringLiteral("CALL %1.") + procedure + QStringLiteral("(:rek)"));
+            q.bindValue(QStringLiteral(":rek"), rek);
+            return q.exec() ? QString() : q.errorText();
+        });
+        if (!refusal.isEmpty())
+            failed << rek + QStringLiteral(": ") + refusal;
+        gauge->setValue(gauge->value() + 1);
+        QApplication::processEvents();
+    }
+    research();
+    if (before >= 0 && before < list.rowCount())
+        grid->setCurrentRow(before);
+    if (!failed.isEmpty())
+        ShowMsg(2, QStringLiteral("Reposting Saldo gagal:\n") + failed.join(u'\n'));
+    ShowMsg(1, QStringLiteral("Proses Reposting Saldo ") + QString::number(accounts.size() - failed.size())
+                   + QStringLiteral(" rekening, telah selesai..."));
+    grid->clearSelection();
+    gauge->hide();
+}
+
+}  // namespace interbank

@@ -1,0 +1,73 @@
+#pragma once
+// What the interbank screens build alike: their dialog fields, the code
+// picker over one of the bank's code tables, the lookup of a regulator
+// code, the record lock held for one operation, and the balance reposting
+// of the selected accounts of a master's list.
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QString>
+#include <QToolButton>
+#include <functional>
+#include <optional>
+#include <utility>
+
+class QProgressBar;
+namespace zdb { class SqlQuery; }
+namespace zgrid { class DataGrid; }
+
+namespace interbank {
+
+// The verification flag of a placement row written by the back office:
+// "1" while ABA_VERIFIKASI_TRANSAKSI is "OTOMATIS", else "0".
+QString PlacementRowVerification();
+
+// A text field with its object name, hint (the required-field warning's
+// name) and width (0: none).
+QLineEdit* FieldEdit(QWidget* parent, const char* name, const QString& hint, int width);
+// A read-only name box beside a code.
+QLineEdit* NameBox(QWidget* parent, const char* name);
+QDateEdit* DateField(QWidget* parent, const char* name);
+QToolButton* LookupButton(QWidget* parent, const char* name);
+
+// The code picker ("Data Master " + caption) over `table` of the main
+// schema: the chosen code and name, or nothing.
+std::optional<std::pair<QString, QString>> PickFromCodeTable(QWidget* parent, const QString& caption, const QString& table,
+                                                             const QString& key, const QString& name, const QString& nameCaption,
+                                                             const QString& where);
+// The offices a user may pick: every office for administrators and the
+// groups `groups`, else those of his branch ("WHERE ..." or empty).
+QString OfficePickerWhere(const QString& groups);
+
+// The name of a selectable code of a regulator table (`column` its name
+// column); nothing when the table has no such selectable code. Raises
+// zdb::DbError.
+std::optional<QString> RegulatorCodeName(const QString& table, const QString& column, const QString& code);
+
+// The record lock of one operation, released on every path out; the
+// holder's warning is shown when another user has it.
+struct HeldRecordLock {
+    QString key;
+    bool held = false;
+    explicit HeldRecordLock(const QString& k);
+    ~HeldRecordLock();
+    HeldRecordLock(const HeldRecordLock&) = delete;
+    HeldRecordLock& operator=(const HeldRecordLock&) = delete;
+};
+
+// The WHERE and HAVING parts of a master's list of accounts of `office`:
+// the typed text anywhere in the number, alternative number, bank name or
+// address (its wildcards literal), and, while `applyFilter` and the setting
+// `filterSetting` is "YA", without the inactive and closed accounts.
+void SetAccountListFilter(zdb::SqlQuery& list, const QString& office, const QString& text, bool applyFilter,
+                          const QString& filterSetting);
+// Makes the list's row of the account current (none when it is not listed).
+void LocateAccount(zgrid::DataGrid* grid, const zdb::SqlQuery& list, const QString& no_rekening);
+
+// "Reposting Saldo": the balance of every selected account of the list
+// recomputed by `procedure` (each in a transaction of its own), the list
+// re-read by `research`, the failures and the count said.
+void RepostSelectedBalances(zgrid::DataGrid* grid, zdb::SqlQuery& list, QProgressBar* gauge, const QString& procedure,
+                            const std::function<void()>& research);
+
+}  // namespace interbank

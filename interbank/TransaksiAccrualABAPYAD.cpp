@@ -1,0 +1,381 @@
+#include "interbank/TransaksiAccrualABAPYAD.h"
+
+#include "core/DateUtils.h"
+#include "core/FormPreview.h"
+#include "core/GetTglTransaksi.h"
+#include "core/Messages.h"
+#include "core/ParamTable.h"
+#include "core/ReportParams.h"
+#include "core/Rights.h"
+#include "core/Statements.h"
+#include "core/TextUtils.h"
+#include "core/WorkTables.h"
+#include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
+#include "interbank/BorrowingFields.h"
+#include "interbank/InterbankScreens.h"
+#include "interbank/PlacementAccrualStore.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using zgrid::CellFormat;
+
+namespace {
+
+bool accrualJournals() { return GetParam(QStringLiteral("ABA_TRANSAKSI_ACCRUAL"), QStringLiteral("YA")) == u"YA"; }
+
+}  // namespace
+
+Tfr_TransaksiAccrualABAPYAD::Tfr_TransaksiAccrualABAPYAD(QWidget* parent) : Tfr_template(parent)
+{
+    setObjectName(QStringLiteral("fr_TransaksiAccrualABAPYAD"));
+    setWindowTitle(QStringLiteral("Proses Accrual ABA (Anggaran PYAD)"));
+    tgl1 = new QDateEdit(this);
+    tgl1->setObjectName(QStringLiteral("tgl1"));
+    tgl2 = new QDateEdit(this);
+    tgl2->setObjectName(QStringLiteral("tgl2"));
+    for (QDateEdit* t : {tgl1, tgl2}) {
+        t->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        t->setEnabled(false);
+    }
+    cb_kantor = new QComboBox(this);
+    cb_kantor->setObjectName(QStringLiteral("cb_kantor"));
+    no_kuitansi = new QLineEdit(this);
+    no_kuitansi->setObjectName(QStringLiteral("no_kuitansi"));
+    no_kuitansi->setMaxLength(50);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Periode Bunga"), this));
+    top->addWidget(tgl1);
+    top->addWidget(new QLabel(QStringLiteral("s/d"), this));
+    top->addWidget(tgl2);
+    top->addWidget(new QLabel(QStringLiteral("Kode Cabang"), this));
+    top->addWidget(cb_kantor, 1);
+    top->addWidget(new QLabel(QStringLiteral("No Bukti"), this));
+    top->addWidget(no_kuitansi);
+    DBGrid1 = new zgrid::DataGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setQuery(&MyQAnggaranPYAD);
+    DBGrid1->setSortMode(zgrid::DataGrid::SortMode::ServerOrder);
+    DBGrid1->setColumns({{QStringLiteral("no_rekening"), QStringLiteral("No Rekening")},
+                         {QStringLiteral("nama_bank"), QStringLiteral("Nama Nasabah")},
+                         {QStringLiteral("tgl_mulai"), QStringLiteral("Tgl Realisasi")},
+                         {QStringLiteral("jkw"), QStringLiteral("JKW")},
+                         {QStringLiteral("tgl_jt"), QStringLiteral("Tgl Jt. Tempo")},
+                         {QStringLiteral("pokok_saldo_akhir"), QStringLiteral("Baki Debet"), CellFormat::Amount},
+                         {QStringLiteral("bunga_bulan_ini"), QStringLiteral("Bunga Angsuran"), CellFormat::Amount},
+                         {QStringLiteral("tot_anggaran_pyad"), QStringLiteral("Anggaran PYAD"), CellFormat::Amount},
+                         {QStringLiteral("ob_pyad"), QStringLiteral("OB PYAD"), CellFormat::Amount},
+                         {QStringLiteral("pengembalian_pyad"), QStringLiteral("Pengembalian PYAD"), CellFormat::Amount},
+                         {QStringLiteral("saldo_bunga_yad"), QStringLiteral("Saldo PYAD"), CellFormat::Amount},
+                         {QStringLiteral("kolektibilitas"), QStringLiteral("Kolektibilitas")}});
+    bt_proses_hitung = ScreenButton(this, "bt_proses_hitung", QStringLiteral("Hitung Anggaran"));
+    bt_proses_transaksi = ScreenButton(this, "bt_proses_transaksi", QStringLiteral("Proses Transaksi"));
+    bt_batal_transaksi = ScreenButton(this, "bt_batal_transaksi", QStringLiteral("Pembatalan Transaksi"));
+    bt_pengembalian = ScreenButton(this, "bt_pengembalian", QStringLiteral("Pengembalian"));
+    bt_cetak = ScreenButton(this, "bt_cetak", QStringLiteral("Print"));
+    bt_close = ScreenButton(this, "bt_close", QStringLiteral("Close"));
+    chk_multi_window = new QCheckBox(QStringLiteral("Multi Window"), this);
+    chk_multi_window->setObjectName(QStringLiteral("chk_multi_window"));
+    chk_multi_window->setChecked(true);
+    sGauge1 = new QProgressBar(this);
+    sGauge1->setObjectName(QStringLiteral("sGauge1"));
+    sGauge1->hide();
+    auto* bottom = new QHBoxLayout;
+    for (QPushButton* b : {bt_proses_hitung, bt_proses_transaksi, bt_batal_transaksi, bt_pengembalian, bt_cetak})
+        bottom->addWidget(b);
+    bottom->addWidget(chk_multi_window);
+    bottom->addWidget(sGauge1, 1);
+    bottom->addWidget(bt_close);
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(top);
+    v->addWidget(DBGrid1, 1);
+    v->addLayout(bottom);
+    connect(cb_kantor, qOverload<int>(&QComboBox::activated), this, &Tfr_TransaksiAccrualABAPYAD::bt_filterClick);
+    connect(bt_proses_hitung, &QPushButton::clicked, this, &Tfr_TransaksiAccrualABAPYAD::bt_proses_hitungClick);
+    connect(bt_proses_transaksi, &QPushButton::clicked, this, &Tfr_TransaksiAccrualABAPYAD::bt_proses_transaksiClick);
+    connect(bt_batal_transaksi, &QPushButton::clicked, this, &Tfr_TransaksiAccrualABAPYAD::bt_batal_transaksiClick);
+    connect(bt_pengembalian, &QPushButton::clicked, this, &Tfr_TransaksiAccrualABAPYAD::bt_pengembalianClick);
+    connect(bt_cetak, &QPushButton::clicked, this, &Tfr_TransaksiAccrualABAPYAD::bt_cetakClick);
+    connect(bt_close, &QPushButton::clicked, this, [this] { reject(); });
+    connect(DBGrid1, &zgrid::DataGrid::titleClicked, this, [](int, const QString& order) { TransaksiAccrualABAPYADOrder = order; });
+    resize(1150, 560);
+    FormCreate();
+}
+
+Tfr_TransaksiAccrualABAPYAD::~Tfr_TransaksiAccrualABAPYAD()
+{
+    for (const QString& table : {workTable_, printTable_})
+        if (!table.isEmpty())
+            RunSQL(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table));
+}
+
+void Tfr_TransaksiAccrualABAPYAD::FormCreate()
+{
+    Tfr_template::FormCreate();
+    if (IsBlank(TransaksiAccrualABAPYADOrder))
+        TransaksiAccrualABAPYADOrder = QStringLiteral("no_rekening DESC");
+    const QDate next = SystemDate.addMonths(1);
+    tgl1->setDate(QDate(next.year(), next.month(), 1));
+    tgl2->setDate(QDate(next.year(), next.month(), next.daysInMonth()));
+    post_ = std::make_unique<SaveAction>(objectName());
+    reverse_ = std::make_unique<SaveAction>(objectName());
+    try {
+        cb_kantor->addItem(QStringLiteral("* - Konsolidasi"), QStringLiteral("*"));
+        zdb::SqlQuery offices(MainConnection(), StatementPrefix()
+                                                    + QStringLiteral("SELECT kode_kantor, CONCAT(kode_kantor, ' - ', nama_kantor) AS nama "
+                                                                     "FROM %1.app_kode_kantor WHERE kode_kantor = kode_cabang ORDER BY kode_kantor")
+                                                          .arg(DbName));
+        offices.openOrThrow();
+        for (offices.first(); !offices.eof(); offices.next())
+            cb_kantor->addItem(offices.text(QStringLiteral("nama")), offices.text(QStringLiteral("kode_kantor")).trimmed());
+        cb_kantor->setCurrentIndex(qMax(0, cb_kantor->findData(LoginKodeCabang.trimmed())));
+        cb_kantor->setEnabled(IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT")));
+        workTable_ = UserWorkTableName(QStringLiteral("MyTPYADABA"));
+        if (!RunSQL(QStringLiteral("CREATE TABLE %1 (%2) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
+                        .arg(workTable_, interbank::PlacementAccrualColumns()))) {
+            workTable_.clear();
+            ShowMsg(2, QStringLiteral("Pembuatan table temp pyad gagal !"));
+            return;
+        }
+        printTable_ = UserWorkTableName(QStringLiteral("MyT"));
+        if (!RunSQL(QStringLiteral("CREATE TABLE %1 (%2) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
+                        .arg(printTable_, interbank::PlacementAccrualPrintColumns()))) {
+            printTable_.clear();
+            ShowMsg(2, QStringLiteral("Pembuatan table temp gagal !"));
+        }
+        MyQAnggaranPYAD.setConnection(MainConnection());
+        MyQAnggaranPYAD.setSql(QStringLiteral("SELECT * FROM %1 WHERE anggaran_pyad + accru_yad_temp > 0 &ORDER").arg(workTable_));
+        MyQAnggaranPYAD.setMacro(QStringLiteral("ORDER"), QStringLiteral("ORDER BY ") + TransaksiAccrualABAPYADOrder);
+        DBGrid1->setOrderText(TransaksiAccrualABAPYADOrder);
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+}
+
+void Tfr_TransaksiAccrualABAPYAD::FormActivate()
+{
+    Tfr_template::FormActivate();
+    bt_filterClick();
+}
+
+QString Tfr_TransaksiAccrualABAPYAD::branch() const
+{
+    return cb_kantor->currentData().toString().trimmed();
+}
+
+void Tfr_TransaksiAccrualABAPYAD::bt_filterClick()
+{
+    // Another branch (or the screen coming back) needs its own budget.
+    if (!workTable_.isEmpty())
+        RunSQL(QStringLiteral("DELETE FROM %1").arg(workTable_));
+    refreshGrid();
+    bt_proses_transaksi->setEnabled(false);
+}
+
+void Tfr_TransaksiAccrualABAPYAD::refreshGrid()
+{
+    if (workTable_.isEmpty())
+        return;
+    if (!MyQAnggaranPYAD.open())
+        ShowMsg(2, MyQAnggaranPYAD.errorText());
+}
+
+std::optional<QDate> Tfr_TransaksiAccrualABAPYAD::askDate(const QDate& proposed)
+{
+    Tfr_GetTglTransaksi f(this);
+    f.tgl1->setDate(proposed);
+    f.tgl1->setEnabled(GetParam(QStringLiteral("ABA_DISABLE_TGL_PYAD"), QStringLiteral("TIDAK")) != u"YA");
+    ExecModal(f);
+    if (f.Tag() != 2)
+        return std::nullopt;
+    return f.tgl1->date();
+}
+
+void Tfr_TransaksiAccrualABAPYAD::bt_proses_hitungClick()
+{
+    if (workTable_.isEmpty()) {
+        ShowMsg(2, QStringLiteral("Pembuatan table temp pyad gagal !"));
+        return;
+    }
+    try {
+        if (!interbank::LockTransactionDay(branch()))
+            return;
+        if (!ShowMsg(3, QStringLiteral("Jalankan Proses Penghitungan Accrual PYAD ABA ?")))
+            return;
+        const auto d = askDate(QDate(SystemDate.year(), SystemDate.month(), SystemDate.daysInMonth()));
+        if (!d)
+            return;
+        const QString cabang = branch();
+        if (interbank::OutstandingPlacementAccrual(cabang, *d) > Amount()) {
+            ShowMsg(2, QStringLiteral("Jumlah Saldo Accrual PYAD ABA > 0, Harap Lakukan Proses Pengembalian Accrual PYAD ABA...!"));
+            return;
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        DBGrid1->setEnabled(false);
+        const QVector<interbank::PlacementAccrualRow> rows = interbank::ComputePlacementAccrual(cabang, *d, SystemDate);
+        sGauge1->setMaximum(int(rows.size()));
+        sGauge1->setValue(int(rows.size()));
+        QApplication::restoreOverrideCursor();
+        SaveAction save(objectName());
+        SaveOptions options;
+        options.errorFirst = true;
+        const SaveOutcome outcome = save.run(interbank::PlacementAccrualComputationScript(cabang, workTable_, rows), options);
+        DBGrid1->setEnabled(true);
+        refreshGrid();
+        if (outcome != SaveOutcome::Saved)
+            return;
+        ShowMsg(1, QStringLiteral("Proses Anggaran Penghitungan Accrual PYAD ABA Telah Selesai !"));
+        bt_proses_transaksi->setEnabled(true);
+    } catch (const zdb::DbError& e) {
+        if (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        DBGrid1->setEnabled(true);
+        ShowMsg(2, e.message());
+    }
+}
+
+void Tfr_TransaksiAccrualABAPYAD::bt_proses_transaksiClick()
+{
+    try {
+        // A posting whose outcome is not known yet is asked again, never
+        // built anew: it would post the month twice.
+        if (post_->pending()) {
+            if (post_->resume() == SaveOutcome::Saved) {
+                refreshGrid();
+                ShowMsg(1, QStringLiteral("Proses Accrual PYAD ABA Telah Selesai !"));
+            }
+            return;
+        }
+        if (MyQAnggaranPYAD.isEmpty()) {
+            ShowMsg(2, QStringLiteral("Maaf, tidak ada data...!"));
+            return;
+        }
+        if (IsBlank(no_kuitansi->text()) && !ShowMsg(3, QStringLiteral("No Bukti masih kosong, Lanjutkan ?")))
+            return;
+        if (!ShowMsg(3, QStringLiteral("Jalankan Proses Accrual PYAD ABA ?")))
+            return;
+        const auto d = askDate(SystemDate);
+        if (!d)
+            return;
+        interbank::PlacementAccrualPosting p;
+        p.cabang = branch();
+        p.workTable = workTable_;
+        p.kuitansi = no_kuitansi->text().trimmed();
+        p.verifikasi = interbank::PlacementRowVerification();
+        p.userid = LoginUserId;
+        p.tgl = *d;
+        const QString perRekening = GetParam(QStringLiteral("ABA_ACCRUAL_PER_REKENING"), QStringLiteral("YA"));
+        p.perPlacement = accrualJournals() && perRekening == u"YA";
+        p.summary = accrualJournals() && perRekening == u"TIDAK";
+        const int col = MyQAnggaranPYAD.fieldIndex(QStringLiteral("kode_integrasi"));
+        for (int r = 0; r < MyQAnggaranPYAD.rowCount(); ++r) {
+            const QString code = MyQAnggaranPYAD.value(r, col).toString().trimmed();
+            if (!p.integrationCodes.contains(code))
+                p.integrationCodes << code;
+        }
+        SaveOptions options;
+        options.errorFirst = true;
+        const SaveOutcome outcome = post_->run(interbank::PlacementAccrualPostingScript(p), options);
+        refreshGrid();
+        if (outcome == SaveOutcome::Saved)
+            ShowMsg(1, QStringLiteral("Proses Accrual PYAD ABA Telah Selesai !"));
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+}
+
+void Tfr_TransaksiAccrualABAPYAD::bt_batal_transaksiClick()
+{
+    try {
+        if (!ShowMsg(3, QStringLiteral("Jalankan Proses Pembatalan Accrual PYAD ABA ?")))
+            return;
+        const auto d = askDate(SystemDate);
+        if (!d)
+            return;
+        SaveAction save(objectName());
+        SaveOptions options;
+        options.errorFirst = true;
+        options.question = SaveQuestion::Hapus;
+        const SaveOutcome outcome = save.run(interbank::PlacementAccrualCancelScript(branch(), *d), options);
+        refreshGrid();
+        if (outcome == SaveOutcome::Saved)
+            ShowMsg(1, QStringLiteral("Proses Pembatalan Accrual PYAD ABA Telah Selesai !"));
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+}
+
+void Tfr_TransaksiAccrualABAPYAD::bt_pengembalianClick()
+{
+    try {
+        if (reverse_->pending()) {
+            if (reverse_->resume() == SaveOutcome::Saved)
+                ShowMsg(1, QStringLiteral("Proses Pengembalian Accrual PYAD ABA Telah Selesai !"));
+            return;
+        }
+        if (!ShowMsg(3, QStringLiteral("Jalankan Proses Pengembalian Accrual PYAD ABA ?")))
+            return;
+        SaveOptions options;
+        options.errorFirst = true;
+        const SaveOutcome outcome = reverse_->run(interbank::PlacementAccrualReversalScript(branch(), SystemDate, accrualJournals(),
+                                                                                             no_kuitansi->text().trimmed(), interbank::PlacementRowVerification(),
+                                                                                             LoginUserId),
+                                                  options);
+        if (outcome == SaveOutcome::Saved)
+            ShowMsg(1, QStringLiteral("Proses Pengembalian Accrual PYAD ABA Telah Selesai !"));
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+}
+
+void Tfr_TransaksiAccrualABAPYAD::bt_cetakClick()
+{
+    if (printTable_.isEmpty()) {
+        ShowMsg(2, QStringLiteral("Pembuatan table temp gagal !"));
+        return;
+    }
+    Tfr_GetTglTransaksi date(this);
+    date.tgl1->setDate(SystemDate);
+    ExecModal(date);
+    if (date.Tag() != 2)
+        return;
+    const QDate d = date.tgl1->date();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bt_cetak->setEnabled(false);
+    try {
+        if (interbank::FillPlacementAccrualPrint(printTable_, branch(), d) == 0) {
+            ShowMsg(2, QStringLiteral("Maaf, Tidak ada data !"));
+        } else {
+            MyQLapAccrualPYAD.setConnection(MainConnection());
+            MyQLapAccrualPYAD.setSql(QStringLiteral("SELECT * FROM %1 ORDER BY no_rekening").arg(printTable_));
+            MyQLapAccrualPYAD.openOrThrow();
+            MyQLapAccrualPYAD.first();
+            zrep::ReportEngine engine = PrepareReport(QStringLiteral("RptLapAccrualPYADTRZLV.zrpt"));
+            engine.setParameter(QStringLiteral("cPeriode"), QStringLiteral("Transaksi Tanggal ") + LongDateId(d));
+            engine.setParameter(QStringLiteral("cJudul"), cb_kantor->currentText());
+            engine.addDataset(QStringLiteral("RvLapAccrualPYAD"), MyQLapAccrualPYAD);
+            // The preview belongs to this screen, which is modal: a window of
+            // its own would take no input until the screen is closed.
+            Tfr_FormPreview preview(this);
+            preview.setWindowTitle(QStringLiteral("Print Preview - ") + windowTitle());
+            preview.MyQTempExport2 = &MyQLapAccrualPYAD;
+            PreviewExportTitle = cb_kantor->currentText();
+            preview.bt_export_xls->hide();
+            preview.bt_export_xls2->show();
+            if (preview.RunReport(engine)) {
+                QApplication::restoreOverrideCursor();
+                preview.ShowModalPreview();
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+            }
+        }
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    } catch (const zrep::ReportError& e) {
+        ShowMsg(2, e.message());
+    }
+    QApplication::restoreOverrideCursor();
+    bt_cetak->setEnabled(true);
+}

@@ -1,0 +1,268 @@
+// Goal: the month-end interest receivable of the time deposits a branch
+// holds at other banks is computed for the qualifying placements only,
+// posted once a month with its journal in either journal mode, posted once
+// when the reply to the posting is lost or another user posted first,
+// cancelled with its rows and journals, and reversed by the "Pengembalian"
+// so that the next month can be computed.
+// Method: the accrual screen opened through its menu item and worked as a
+// user would; rows, journals and messages read back.
+
+#include "core/FormPreview.h"
+#include "interbank/TransaksiAccrualABAPYAD.h"
+#include "tests/interbank/PlacementMasterFixture.h"
+#include "tests/support/FaultProxy.h"
+#include "tests/support/ProxiedMainConnection.h"
+
+namespace accrualabatest {
+
+using namespace abatest;
+
+class AccrualABA : public PlacementBackOffice {
+protected:
+    void SetUp() override
+    {
+        PlacementBackOffice::SetUp();
+        // The qualifying deposit: 12 days (20th to 31st) of 6% on
+        // 10,000,000 = 19,726.03, to the whole rupiah 19,726.
+        addDeposit({"001.30.000001"});
+        addDeposit({"001.30.000002", "001", "2"});                                      // substandard
+        addDeposit({"001.30.000003", "001", "1", QDate(2024, 3, 20), QDate(2024, 3, 31)});  // matures on d
+        addDeposit({"001.30.000004", "001", "1", QDate(2024, 3, 20), QDate(2024, 9, 20), "6", "10000000", 0});  // unverified
+        addDeposit({"001.30.000005", "001", "1", QDate(2024, 3, 20), QDate(2024, 9, 20), "6", "10000000", 1, "10"});  // current account
+        addDeposit({"001.30.000006", "001", "1", QDate(2024, 3, 20), QDate(2024, 9, 20), "6", "0"});  // no balance
+        // At the cash office of the same branch: 31 days of 7.25% on
+        // 3,000,000 = 18,472.60, to 18,473.
+        addDeposit({"002.30.000001", "002", "1", QDate(2024, 3, 1), QDate(2025, 3, 1), "7.25", "3000000"});
+        // Another branch's deposit takes no part.
+        addDeposit({"010.30.000001", "010"});
+    }
+    void compute(Tfr_TransaksiAccrualABAPYAD& f, const QDate& d = QDate(2024, 3, 31))
+    {
+        answers.nextQuestion(true);  // "Jalankan Proses Penghitungan Accrual PYAD ABA ?"
+        nextDate(d);
+        click(f, "bt_proses_hitung");
+    }
+    // `refused`: the server refuses it, and the save's "try again ?" is
+    // answered No.
+    void post(Tfr_TransaksiAccrualABAPYAD& f, const QDate& d = QDate(2024, 3, 31), bool refused = false)
+    {
+        f.no_kuitansi->setText(QStringLiteral("PYAD-03"));
+        answers.nextQuestion(true);  // "Jalankan Proses Accrual PYAD ABA ?"
+        nextDate(d);
+        if (refused)
+            answers.nextQuestion(false);
+        click(f, "bt_proses_transaksi");
+    }
+    void withScreen(const std::function<void(Tfr_TransaksiAccrualABAPYAD&)>& work)
+    {
+        open<Tfr_TransaksiAccrualABAPYAD>("Mfr_TransaksiAccrualABAPYAD", work);
+    }
+    static QStringList accruals()
+    {
+        return rows(QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, my_kode_trans, tgl_trans, bunga_trans, bunga_pad, kode_kantor) "
+                                   "FROM %1.abatrans WHERE FLOOR(my_kode_trans / 100) IN (4, 5) ORDER BY my_kode_trans, no_rekening")
+                        .arg(DbName));
+    }
+    static QStringList journals()
+    {
+        return rows(QStringLiteral("SELECT CONCAT(m.tgl_trans, ' ', m.kode_kantor, ': ', GROUP_CONCAT(CONCAT(d.kode_perk, ' ', "
+                                   "IF(d.debet > 0, 'D', 'K'), ' ', d.debet + d.kredit) ORDER BY d.trans_id SEPARATOR ', ')) "
+                                   "FROM %1.transaksi_master m JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
+                                   "WHERE m.kode_jurnal = 'ABA' GROUP BY m.trans_id ORDER BY m.tgl_trans, m.kode_kantor, m.trans_id")
+                        .arg(DbName));
+    }
+};
+
+TEST_F(AccrualABA, OnlyCurrentVerifiedRunningDepositsWithABalanceAccrue)
+{
+    withScreen([&](Tfr_TransaksiAccrualABAPYAD& f) {
+        EXPECT_EQ(f.branch(), QStringLiteral("001"));
+        compute(f);
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses Anggaran Penghitungan Accrual PYAD ABA Telah Selesai !")));
+        EXPECT_TRUE(f.bt_proses_transaksi->isEnabled());
+        EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, accru_yad_temp, tot_anggaran_pyad, pokok_saldo_akhir, "
+                                      "bunga_bulan_ini) FROM %1 ORDER BY no_rekening")
+                           .arg(f.workTable())),
+                  (QStringList{QStringLiteral("001.30.000001 19726.00 19726.00 10000000.00 600000.00"),
+                               QStringLiteral("002.30.000001 18473.00 18473.00 3000000.00 217500.00")}));
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, accru_yad_temp) FROM %1.aba WHERE accru_yad_temp <> 0 "
+                                  "ORDER BY no_rekening")
+                       .arg(DbName)),
+              (QStringList{QStringLiteral("001.30.000001 19726.00"), QStringLiteral("002.30.000001 18473.00")}));
+}
+
+TEST_F(AccrualABA, EveryJournalModePostsTheMonthOnceAndItsCancellationRemovesItAll)
+{
+    // A second deposit of the same group at the head office: the summary
+    // journal carries both.
+    addDeposit({"001.30.000007"});
+    struct Mode {
+        const char* name;
+        const char* perRekening;
+        QStringList journals;
+    };
+    const QString one = QStringLiteral("2024-03-31 001: 1080101 D 19726.00, 4030101 K 19726.00");
+    const QString cashOffice = QStringLiteral("2024-03-31 002: 1080101 D 18473.00, 4030101 K 18473.00");
+    const Mode modes[] = {
+        {"per placement", "YA", {one, one, cashOffice}},
+        {"per integration code and office", "TIDAK", {QStringLiteral("2024-03-31 001: 1080101 D 39452.00, 4030101 K 39452.00"), cashOffice}},
+        {"no journal", "LAIN", {}},
+    };
+    for (const Mode& m : modes) {
+        SCOPED_TRACE(m.name);
+        sectest::setParam(QStringLiteral("ABA_ACCRUAL_PER_REKENING"), QString::fromLatin1(m.perRekening));
+        answers.clear();
+        withScreen([&](Tfr_TransaksiAccrualABAPYAD& f) {
+            compute(f);
+            post(f);
+            EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses Accrual PYAD ABA Telah Selesai !")));
+            EXPECT_EQ(accruals(), (QStringList{QStringLiteral("001.30.000001 400 2024-03-31 19726.00 19726.00 001"),
+                                               QStringLiteral("001.30.000007 400 2024-03-31 19726.00 19726.00 001"),
+                                               QStringLiteral("002.30.000001 400 2024-03-31 18473.00 18473.00 002")}));
+            EXPECT_EQ(journals(), m.journals);
+            // A second posting in the month, on any date, is refused with
+            // the first one's date.
+            post(f, QDate(2024, 3, 20), true);
+            EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses Accrual PYAD ABA pada tanggal 31 Maret 2024 sudah dilakukan...!")));
+            // The cancellation takes the rows and the journals whatever the
+            // mode, so the month may be posted again.
+            answers.nextQuestion(true);
+            nextDate(QDate(2024, 3, 31));
+            click(f, "bt_batal_transaksi");
+            EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses Pembatalan Accrual PYAD ABA Telah Selesai !")));
+        });
+        EXPECT_EQ(accruals(), QStringList());
+        EXPECT_EQ(journals(), QStringList());
+    }
+}
+
+TEST_F(AccrualABA, AnotherUsersPostingFirstIsFoundInsideTheSave)
+{
+    withScreen([&](Tfr_TransaksiAccrualABAPYAD& f) {
+        compute(f);
+        // Another user posts the month between this budget and its posting.
+        exec(QStringLiteral("INSERT INTO %1.abatrans (abatrans_id, tgl_trans, no_rekening, my_kode_trans, bunga_trans, kode_kantor, "
+                            "modul_id_source) VALUES (990001, '2024-03-30', '001.30.000001', '400', 19726, '001', '')")
+                 .arg(DbName));
+        post(f, QDate(2024, 3, 31), true);
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses Accrual PYAD ABA pada tanggal 30 Maret 2024 sudah dilakukan...!")));
+    });
+    EXPECT_EQ(accruals(), QStringList{QStringLiteral("001.30.000001 400 2024-03-30 19726.00 0.00 001")});
+    exec(QStringLiteral("DELETE FROM %1.abatrans WHERE abatrans_id = 990001").arg(DbName));
+}
+
+TEST_F(AccrualABA, ALostReplyPostsTheMonthOnce)
+{
+    ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+    ztest::MainConnectionThroughProxy through(proxy);
+    withScreen([&](Tfr_TransaksiAccrualABAPYAD& f) {
+        compute(f);
+        proxy.loseNext(QStringLiteral("sp_aba_accrual_mulai"), ztest::FaultProxy::Loss::Reply);
+        post(f);
+        EXPECT_EQ(proxy.losses(), 1);
+    });
+    EXPECT_EQ(accruals().size(), 2);
+    EXPECT_EQ(journals().size(), 2);
+}
+
+TEST_F(AccrualABA, CancellationRemovesTheDatesRowsAndJournalsSoTheMonthPostsAgain)
+{
+    withScreen([&](Tfr_TransaksiAccrualABAPYAD& f) {
+        compute(f);
+        post(f);
+        // A date without accrual is refused.
+        answers.nextQuestion(true);
+        nextDate(QDate(2024, 3, 30));
+        answers.nextQuestion(false);
+        click(f, "bt_batal_transaksi");
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Data Accrual PYAD ABA pada tanggal 30 Maret 2024 tidak ada...!")));
+        answers.nextQuestion(true);
+        nextDate(QDate(2024, 3, 31));
+        click(f, "bt_batal_transaksi");
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses Pembatalan Accrual PYAD ABA Telah Selesai !")));
+        EXPECT_EQ(accruals(), QStringList());
+        EXPECT_EQ(journals(), QStringList());
+        compute(f);
+        post(f);
+    });
+    EXPECT_EQ(accruals().size(), 2);
+    EXPECT_EQ(journals().size(), 2);
+}
+
+TEST_F(AccrualABA, ReversalFreesTheNextMonth)
+{
+    withScreen([&](Tfr_TransaksiAccrualABAPYAD& f) {
+        compute(f);
+        post(f);
+    });
+    SystemDate = QDate(2024, 4, 15);
+    withScreen([&](Tfr_TransaksiAccrualABAPYAD& f) {
+        compute(f, QDate(2024, 4, 30));
+        EXPECT_TRUE(answers.anyMessageContains(
+            QStringLiteral("Jumlah Saldo Accrual PYAD ABA > 0, Harap Lakukan Proses Pengembalian Accrual PYAD ABA...!")));
+        answers.nextQuestion(true);  // "Jalankan Proses Pengembalian Accrual PYAD ABA ?"
+        click(f, "bt_pengembalian");
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses Pengembalian Accrual PYAD ABA Telah Selesai !")));
+        // Nothing is left to reverse.
+        answers.nextQuestion(true);
+        answers.nextQuestion(false);
+        click(f, "bt_pengembalian");
+        compute(f, QDate(2024, 4, 30));
+        EXPECT_TRUE(f.bt_proses_transaksi->isEnabled());
+    });
+    EXPECT_EQ(accruals(), (QStringList{QStringLiteral("001.30.000001 400 2024-03-31 19726.00 19726.00 001"),
+                                       QStringLiteral("002.30.000001 400 2024-03-31 18473.00 18473.00 002"),
+                                       QStringLiteral("001.30.000001 500 2024-04-01 19726.00 19726.00 001"),
+                                       QStringLiteral("002.30.000001 500 2024-04-01 18473.00 18473.00 002")}));
+    EXPECT_EQ(journals(), (QStringList{QStringLiteral("2024-03-31 001: 1080101 D 19726.00, 4030101 K 19726.00"),
+                                       QStringLiteral("2024-03-31 002: 1080101 D 18473.00, 4030101 K 18473.00"),
+                                       QStringLiteral("2024-04-01 001: 4030101 D 19726.00, 1080101 K 19726.00"),
+                                       QStringLiteral("2024-04-01 002: 4030101 D 18473.00, 1080101 K 18473.00")}));
+}
+
+TEST_F(AccrualABA, PrintListsTheDatesAccrualWithTheReversedAmountDeducted)
+{
+    // The rows the preview was given: "no_rekening pokok bunga anggaran accrual saldo kolektibilitas".
+    const auto printed = [&](Tfr_TransaksiAccrualABAPYAD& f, const QDate& d) {
+        QStringList lines;
+        nextDate(d);
+        answers.nextModal([&](QDialog& p) {
+            auto* preview = qobject_cast<Tfr_FormPreview*>(&p);
+            EXPECT_NE(preview, nullptr);
+            if (preview) {
+                zdb::SqlQuery& q = *preview->MyQTempExport2;
+                for (q.first(); !q.eof(); q.next())
+                    lines << QStringList{q.text(QStringLiteral("no_rekening")), q.text(QStringLiteral("pokok_saldo_akhir")),
+                                        q.text(QStringLiteral("bunga_bulan_ini")), q.text(QStringLiteral("anggaran_pyad")),
+                                        q.text(QStringLiteral("accru_yad_temp")), q.text(QStringLiteral("saldo_bunga_yad")),
+                                        q.text(QStringLiteral("kolektibilitas"))}
+                                 .join(u' ');
+            }
+            return int(QDialog::Rejected);
+        });
+        click(f, "bt_cetak");
+        return lines;
+    };
+    withScreen([&](Tfr_TransaksiAccrualABAPYAD& f) {
+        // A date without accrual prints nothing.
+        nextDate(QDate(2024, 3, 30));
+        click(f, "bt_cetak");
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Maaf, Tidak ada data !")));
+        compute(f);
+        post(f);
+        EXPECT_EQ(printed(f, QDate(2024, 3, 31)),
+                  (QStringList{QStringLiteral("001.30.000001 10000000.00 600000.00 0.00 19726.00 19726.00 1"),
+                               QStringLiteral("002.30.000001 3000000.00 217500.00 0.00 18473.00 18473.00 1")}));
+    });
+    SystemDate = QDate(2024, 4, 15);
+    withScreen([&](Tfr_TransaksiAccrualABAPYAD& f) {
+        answers.nextQuestion(true);
+        click(f, "bt_pengembalian");
+        EXPECT_EQ(printed(f, QDate(2024, 3, 31)),
+                  (QStringList{QStringLiteral("001.30.000001 10000000.00 600000.00 0.00 19726.00 0.00 1"),
+                               QStringLiteral("002.30.000001 3000000.00 217500.00 0.00 18473.00 0.00 1")}));
+    });
+}
+
+}  // namespace accrualabatest

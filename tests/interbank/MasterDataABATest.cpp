@@ -1,0 +1,216 @@
+// Goal: treasury keeps its placements with other banks through their
+// master as a user works it, each change one transaction reported when it
+// fails: a new placement gets its number, its form 0500 row and its opening
+// balance row together; a number another user saved meanwhile is refused
+// with nothing written; a correction rewrites the regulator codes but keeps
+// the impairment and blocking figures of the form; under manual
+// verification the user who entered the placement does not verify it; the
+// form 0500 dialog proposes from the placement and stores what is saved.
+// Method: the master opened through its menu items, the dialogs filled by
+// name, questions answered from a script; rows read back.
+
+#include "interbank/EntryFormABAApolo0500.h"
+#include "tests/interbank/PlacementMasterFixture.h"
+
+namespace masterabatest {
+
+using namespace abatest;
+
+class MasterDataABA : public PlacementBackOffice {
+protected:
+    void withMaster(const std::function<void(Tfr_MasterDataABA&)>& work, const char* item = "Mfr_MasterDataABA")
+    {
+        open<Tfr_MasterDataABA>(item, work);
+    }
+    void nextEntry(const std::function<void(Tfr_EntryMasterDataABA&)>& work)
+    {
+        answers.nextModal([work](QDialog& d) {
+            d.show();
+            work(static_cast<Tfr_EntryMasterDataABA&>(d));
+            return d.result();
+        });
+    }
+    static void select(Tfr_MasterDataABA& m, const QString& rek)
+    {
+        m.bt_searchClick();
+        const int col = m.MyQABA.fieldIndex(QStringLiteral("no_rekening"));
+        for (int r = 0; r < m.MyQABA.rowCount(); ++r)
+            if (m.MyQABA.value(r, col).toString() == rek) {
+                m.DBGrid1->setCurrentRow(r);
+                return;
+            }
+        ADD_FAILURE() << "no row " << rek.toStdString();
+    }
+    // A new time deposit at BANK MANDIRI as the user types it.
+    static void typeNewDeposit(Tfr_EntryMasterDataABA& f, const char* saldo)
+    {
+        f.KodeIntegrasi->setText(QStringLiteral("30"));
+        f.nasabah_id->setText(QStringLiteral("BANK01"));
+        EXPECT_TRUE(f.nasabah_idExit());
+        f.nm_bank->setText(QStringLiteral("BANK MANDIRI"));
+        f.alamat_bank->setText(QStringLiteral("JL. SUDIRMAN 1"));
+        f.sandi_bank->setText(QStringLiteral("008"));
+        f.sandi_lokasi->setText(QStringLiteral("0391"));
+        for (QLineEdit* e : {f.sandi_bank, f.sandi_lokasi})
+            EXPECT_TRUE(f.CheckCode(f.codeField(e)));
+        f.tgl_mulai->setDate(QDate(2024, 3, 15));
+        f.sandi_jenis_penempatan->setText(QStringLiteral("30"));
+        f.ApplyKindRule();
+        f.jkw->setValue(3);
+        f.suku_bunga->setAmount(Amount::fromText(u"5.5"));
+        f.no_rek_coa->setText(QStringLiteral("1050103"));
+        EXPECT_TRUE(f.no_rek_coaExit());
+        f.saldo_akhir->setAmount(Amount::fromText(QString::fromLatin1(saldo)));
+    }
+    static QString regulatorRow(const QString& rek)
+    {
+        return value(QStringLiteral("SELECT CONCAT_WS('|', sandi_kantor, sandi_bank, lokasi_bank, jenis, hubungan_bank, jangka_waktu_mulai, "
+                                    "jangka_waktu_jatuh_tempo, kualitas, suku_bunga, jumlah, alasan_blokir, status_bmpk, id_pihak_lawan, "
+                                    "ckpn_baik, klasifikasi_aset, jenis_ckpn) FROM %1.apolo_f0500_aba WHERE no_rekening = %2")
+                         .arg(DbName, q(rek)));
+    }
+};
+
+TEST_F(MasterDataABA, InsertNumbersThePlacementAndWritesItsRegulatorAndOpeningRows)
+{
+    withMaster([&](Tfr_MasterDataABA& m) {
+        nextEntry([&](Tfr_EntryMasterDataABA& f) {
+            typeNewDeposit(f, "25000000");
+            click(f, "bt_save");
+        });
+        click(m, "bt_insert");
+    });
+    const QString rek = QStringLiteral("001.30.000001");
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', nama_bank, jenis, keterkaitan, tgl_jt, jkw, kode_perk, saldo_akhir_pokok, "
+                                   "verifikasi, userid_input, tgl_register) FROM %1.aba WHERE no_rekening = %2")
+                        .arg(DbName, q(rek))),
+              QStringLiteral("BANK MANDIRI|30|2|2024-06-15|3|1050103|25000000.00|1|901|2024-03-15"));
+    EXPECT_EQ(regulatorRow(rek),
+              QStringLiteral("001|008|0391|30|20|2024-03-15|2024-06-15|1|5.5000|25000000.00|99|00|BANK01|0.00|3|2"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', my_kode_trans, kode_trans, dep_pokok, giro_pokok, kuitansi, keterangan, "
+                                  "kode_perk_ob) FROM %1.abatrans WHERE no_rekening = %2")
+                       .arg(DbName, q(rek))),
+              QStringList{QStringLiteral("100|900|25000000.00|0.00|ABA|Migrasi Saldo Awal ABA No.Rek:001.30.000001|1050103")});
+    EXPECT_EQ(balanceOf(rek), rupiah("25000000"));
+}
+
+TEST_F(MasterDataABA, NumberSavedMeanwhileIsRefusedWithNothingWritten)
+{
+    const int before = value(QStringLiteral("SELECT COUNT(*) FROM %1.abatrans").arg(DbName)).toInt();
+    withMaster([&](Tfr_MasterDataABA& m) {
+        nextEntry([&](Tfr_EntryMasterDataABA& f) {
+            typeNewDeposit(f, "1000000");
+            // No integration code: the number is typed, and it is one the
+            // bank already has.
+            f.KodeIntegrasi->clear();
+            f.no_rekening->setText(QStringLiteral("001.01.000001"));
+            click(f, "bt_save");
+        });
+        click(m, "bt_insert");
+    });
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Nomor Rekening 001.01.000001 sudah ada, data tidak disimpan...!")));
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', jenis, saldo_akhir_pokok) FROM %1.aba WHERE no_rekening = '001.01.000001'")
+                        .arg(DbName)),
+              QStringLiteral("10|1000000.00"));
+    EXPECT_EQ(regulatorRow(QStringLiteral("001.01.000001")), QString());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.abatrans").arg(DbName)).toInt(), before);
+}
+
+TEST_F(MasterDataABA, CorrectionKeepsTheFormsImpairmentAndRewritesTheOpeningRow)
+{
+    const QString rek = QStringLiteral("010.01.000001");
+    exec(QStringLiteral("UPDATE %1.aba SET nasabah_id = 'BANK01', jenis_bank = '700', lokasi_Bank = '0391', kualitas = '1', "
+                        "keterkaitan = '2', kode_kantor = '001' WHERE no_rekening = %2")
+             .arg(DbName, q(rek)));
+    exec(QStringLiteral("INSERT INTO %1.apolo_f0500_aba (no_rekening, sandi_kantor, jenis, ckpn_baik, alasan_blokir, nominal_dijaminkan, "
+                        "jumlah) VALUES (%2, '001', '30', 5000, '10', 700000, 1)")
+             .arg(DbName, q(rek)));
+    withMaster([&](Tfr_MasterDataABA& m) {
+        select(m, rek);
+        nextEntry([&](Tfr_EntryMasterDataABA& f) {
+            EXPECT_FALSE(f.no_rekening->isEnabled());
+            EXPECT_EQ(f.sandi_keterkaitan->text(), QStringLiteral("20"));
+            f.suku_bunga->setAmount(Amount::fromText(u"7"));
+            f.saldo_akhir->setAmount(Amount::fromText(u"3000000"));
+            click(f, "bt_save");
+        });
+        click(m, "bt_edit");
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', suku_bunga, jumlah, ckpn_baik, alasan_blokir, nominal_dijaminkan) "
+                                   "FROM %1.apolo_f0500_aba WHERE no_rekening = %2")
+                        .arg(DbName, q(rek))),
+              QStringLiteral("7.0000|3000000.00|5000.00|10|700000.00"));
+    // The opening row (the placement's only one) carries the new balance.
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', kode_trans, dep_pokok) FROM %1.abatrans WHERE no_rekening = %2").arg(DbName, q(rek))),
+              QStringList{QStringLiteral("900|3000000.00")});
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', userid_koreksi, suku_bunga) FROM %1.aba WHERE no_rekening = %2").arg(DbName, q(rek))),
+              QStringLiteral("901|7.0000"));
+    // The list's balance follows the rows again.
+    exec(QStringLiteral("CALL %1.sp_ABASetSaldoAkhir(%2)").arg(DbName, q(rek)));
+}
+
+TEST_F(MasterDataABA, UnderManualVerificationTheMakerDoesNotVerify)
+{
+    sectest::setParam(QStringLiteral("ABA_VERIFIKASI_REKENING"), QStringLiteral("MANUAL"));
+    withMaster([&](Tfr_MasterDataABA& m) {
+        nextEntry([&](Tfr_EntryMasterDataABA& f) {
+            EXPECT_EQ(f.cb_verifikasi->currentText(), QStringLiteral("0"));
+            typeNewDeposit(f, "0");
+            click(f, "bt_save");
+        });
+        click(m, "bt_insert");
+    });
+    const QString rek = QStringLiteral("001.30.000001");
+    const auto verify = [&] {
+        withMaster(
+            [&](Tfr_MasterDataABA& m) {
+                EXPECT_FALSE(m.bt_insert->isVisible());
+                select(m, rek);
+                nextEntry([&](Tfr_EntryMasterDataABA& f) {
+                    EXPECT_FALSE(f.nm_bank->isEnabled() && !f.nm_bank->isReadOnly());
+                    f.cb_verifikasi->setCurrentText(QStringLiteral("1"));
+                    click(f, "bt_save");
+                });
+                click(m, "bt_verifikasi");
+            },
+            "Mfr_VerifikasiMasterDataABA");
+    };
+    verify();
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("tidak dapat memverifikasi")));
+    EXPECT_EQ(value(QStringLiteral("SELECT verifikasi FROM %1.aba WHERE no_rekening = %2").arg(DbName, q(rek))), QStringLiteral("0"));
+    sectest::loginAs("spvaba", "001", "001");
+    verify();
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', verifikasi, userid_input, userid_verifikasi) FROM %1.aba WHERE no_rekening = %2")
+                        .arg(DbName, q(rek))),
+              QStringLiteral("1|901|911"));
+}
+
+TEST_F(MasterDataABA, FormRowIsProposedFromThePlacementAndStoredOnSave)
+{
+    const QString rek = QStringLiteral("001.01.000001");
+    exec(QStringLiteral("UPDATE %1.aba SET sandi_bank = '008', lokasi_Bank = '0391', keterkaitan = '2', kualitas = '1', "
+                        "tgl_jt = '2024-01-02' WHERE no_rekening = %2")
+             .arg(DbName, q(rek)));
+    withMaster([&](Tfr_MasterDataABA& m) {
+        select(m, rek);
+        answers.nextModal([](QDialog& d) {
+            d.show();
+            auto& f = static_cast<Tfr_EntryFormABAApolo0500&>(d);
+            EXPECT_EQ(f.sandi_kantor->text(), QStringLiteral("001"));
+            EXPECT_EQ(f.sandi_hub_dengan_bank->text(), QStringLiteral("20"));
+            EXPECT_EQ(f.sandi_jenis->text(), QStringLiteral("10"));
+            EXPECT_TRUE(f.sandi_kantor->isReadOnly());
+            // The counterpart is required.
+            click(f, "bt_save");
+            EXPECT_NE(f.Tag(), 2);
+            f.id_pihak_lawan->setText(QStringLiteral("BANK01"));
+            f.ckpn_aset_baik->setAmount(Amount::fromText(u"1250"));
+            click(f, "bt_save");
+            return d.result();
+        });
+        click(m, "bt_Apolo");
+    });
+    EXPECT_EQ(regulatorRow(rek), QStringLiteral("001|008|0391|10|20|2024-01-02|2024-01-02|1|0.0000|0.00|||BANK01|1250.00||"));
+}
+
+}  // namespace masterabatest
