@@ -12,6 +12,9 @@
 #include "cash/EntryRFF.h"
 #include "cash/EntryRFFDetail.h"
 #include "cash/RFF.h"
+#include "core/FormPreview.h"
+
+#include <QProcess>
 #include "tests/cash/RffFixture.h"
 
 #include <QTemporaryDir>
@@ -344,6 +347,69 @@ TEST_F(RffScreens, ThePostingBrowserPostsTheSelectedFinishedRequests)
     for (qint64 id : done)
         EXPECT_EQ(journal(id).size(), 4) << id;
     EXPECT_EQ(balance(), rupiah("3634567"));  // 1,234,567 + 3,000,000 - 600,000
+}
+
+// The validation of a finished request needs its journal: without one
+// nothing is printed and the error log says why; once posted, the slip
+// carries the request line, read back from its PDF.
+TEST_F(RffScreens, TheValidationNeedsTheJournal)
+{
+    const qint64 id = newRequest("500000", "DONE");
+    exec(QStringLiteral("UPDATE %1.rff SET receive_by='fin1', approve_by='dir1' WHERE id=%2").arg(DbName).arg(id));
+    sectest::loginAs("fin1", "001", "001");
+    auto validate = [&](bool expectShown) {
+        bool shown = false;
+        QString text;
+        openScreen<Tfr_RFF>("Mfr_RFF", [&](Tfr_RFF& f) {
+            ASSERT_EQ(f.MyQRFF.rowCount(), 1);
+            EXPECT_TRUE(f.bt_validasi->isEnabled());
+            if (expectShown)
+                answers.nextModal([&](QDialog& d) {
+                    shown = true;
+                    auto& preview = static_cast<Tfr_FormPreview&>(d);
+                    QTemporaryDir dir;
+                    const QString pdf = dir.filePath(QStringLiteral("slip.pdf"));
+                    QString error;
+                    EXPECT_TRUE(preview.Report()->exportPdf(pdf, &error)) << error.toStdString();
+                    QProcess p;
+                    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+                    EXPECT_TRUE(p.waitForFinished(30000));
+                    text = QString::fromUtf8(p.readAllStandardOutput());
+                    return int(QDialog::Rejected);
+                });
+            click(f, "bt_validasi_slip");
+        });
+        EXPECT_EQ(shown, expectShown);
+        return text;
+    };
+    validate(false);
+    EXPECT_EQ(value(QStringLiteral("SELECT ket FROM %1.error_log WHERE kd_menu='fr_RFF' ORDER BY id DESC LIMIT 1").arg(DbName)),
+              QStringLiteral("ERROR:Jurnal Tidak ditemukan trans_id_source='%1'").arg(id));
+    ASSERT_EQ(cash::PostRffJournals({{id, QStringLiteral("R1")}}).posted, 1);
+    const QString slip = validate(true);
+    EXPECT_TRUE(slip.contains(QStringLiteral("Rek. Tab : 010.000201 Nama : DEDI KURNIA"))) << slip.toStdString();
+    EXPECT_TRUE(slip.contains(QStringLiteral("200-PENARIKAN TABUNGAN NASABAH Rp. 500,000.00"))) << slip.toStdString();
+    EXPECT_TRUE(slip.contains(QStringLiteral("User : DIR1"))) << slip.toStdString();
+    EXPECT_TRUE(slip.contains(QStringLiteral("Transaksi Transfer Melalui Kantor Pusat"))) << slip.toStdString();
+}
+
+// An office line ("201") needs no savings account and no balance check.
+TEST_F(RffScreens, AnOfficeLineIsSavedWithoutABalanceCheck)
+{
+    sectest::loginAs("cabrff", "010", "010");
+    Tfr_EntryRFFDetail d;
+    d.setMode(Tfr_EntryRFFDetail::Add);
+    d.cb_kode_transaksi->setCurrentIndex(d.cb_kode_transaksi->findData(QStringLiteral("201")));
+    d.cb_kode_transaksiClick();
+    EXPECT_EQ(d.no_rekening->text(), QStringLiteral("1050101"));
+    EXPECT_FALSE(d.grp_data_attachment->isEnabled());
+    d.cb_kode_transfer->setCurrentIndex(1);
+    type(d, "kode_bank", QStringLiteral("008"));
+    type(d, "subject", QStringLiteral("KANTOR CABANG 010"));
+    type(d, "Ed_rek_trf", QStringLiteral("999"));
+    type(d, "jml_request", QStringLiteral("900,000,000.00"));
+    click(d, "bt_save");
+    EXPECT_EQ(d.result(), 2) << answers.messageTexts().join(u'|').toStdString();
 }
 
 }  // namespace
