@@ -473,7 +473,7 @@ void Tfr_EntryRFF::bt_saveClick()
         SaveAction save(QStringLiteral("fr_EntryRFF"));
         SaveOptions options;
         options.errorFirst = true;
-        if (save.run(NewScript() + cash::RffInsertStatements(r, lines()), options) != SaveOutcome::Saved)
+        if (save.run(cash::RffScript(cash::RffInsertStatements(r, lines())), options) != SaveOutcome::Saved)
             return;
         no_rff->setText(r.no_rff);
         request_time->setText(r.request_time.toString(QStringLiteral("HH:mm:ss")));

@@ -262,7 +262,7 @@ bool Tfr_RFF::runAction(RffAction action, const RffRequest& r, const QList<RffLi
     SaveAction save(objectName());
     SaveOptions options;
     options.errorFirst = true;
-    QStringList script = NewScript() + cash::RffActionStatements(action, r, actor_, lines);
+    const QStringList script = cash::RffScript(cash::RffActionStatements(action, r, actor_, lines));
     return save.run(script, options) == SaveOutcome::Saved;
 }
 

@@ -93,7 +93,7 @@ QString lockCall(qint64 id, const QStringList& from, const QString& owner, const
                  bool notApprover, bool notPosted)
 {
     return QStringLiteral("CALL %1.sp_RffKunci(%2, %3, %4, %5, %6, %7, %8)")
-        .arg(DbName, QString::number(id), QuotedStr(from.join(u';')), QuotedStr(owner), QuotedStr(notUser),
+        .arg(DbName, QString::number(id), QuotedStr(from.join(u',')), QuotedStr(owner), QuotedStr(notUser),
              QString::number(notReceiver ? 1 : 0), QString::number(notApprover ? 1 : 0), QString::number(notPosted ? 1 : 0));
 }
 
@@ -120,6 +120,14 @@ void RffLine::setFile(RffAttachment kind, const QString& address)
     case RffAttachment::Slip: file_slip = address; break;
     case RffAttachment::BukuTab: file_buku_tab = address; break;
     }
+}
+
+QStringList RffScript(const QStringList& statements)
+{
+    QStringList script = NewScript();
+    for (const QString& s : statements)
+        script << (s.trimmed().endsWith(u';') ? s : s + u';');
+    return script;
 }
 
 RffRequest ReadRff(qint64 id)
@@ -502,8 +510,7 @@ RffPostResult PostRffJournals(const QList<std::pair<qint64, QString>>& idAndNumb
         SaveOptions options;
         options.question = SaveQuestion::ProsesRek(number);
         options.errorFirst = true;
-        QStringList script = NewScript();
-        script << QStringLiteral("CALL %1.sp_posting_jurnal_rff(%2)").arg(DbName, QString::number(id));
+        const QStringList script = RffScript({QStringLiteral("CALL %1.sp_posting_jurnal_rff(%2)").arg(DbName, QString::number(id))});
         switch (save.run(script, options)) {
         case SaveOutcome::Saved: ++result.posted; break;
         case SaveOutcome::NotSaved: result.failures << number; break;

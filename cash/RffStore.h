@@ -70,6 +70,10 @@ struct RffRequest {
     rules::RffState state() const { return {request_status, request_by, receive_by, approve_by}; }
 };
 
+// A save's script of `statements`: the user's line first, each statement
+// ended for the script runner.
+QStringList RffScript(const QStringList& statements);
+
 // Read on the main connection; raise zdb::DbError. A missing request reads
 // with id 0.
 RffRequest ReadRff(qint64 id);

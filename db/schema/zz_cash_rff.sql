@@ -3,6 +3,9 @@
 -- (rff_detail), the codes a line refers to and the views the browsers,
 -- the validation prints and the bulk-transfer sheet read.
 
+-- The tables keep the schema's own collation (not the unicode one): their
+-- account numbers are joined with the savings and customer tables'.
+
 -- One request. no_rff is unique: two workstations numbering at once cannot
 -- both store one number (the second save fails and is reported).
 CREATE TABLE IF NOT EXISTS ${DbName}.rff (
@@ -26,7 +29,7 @@ CREATE TABLE IF NOT EXISTS ${DbName}.rff (
   result_funding DECIMAL(20,2) NOT NULL DEFAULT 0,
   UNIQUE KEY ux_no_rff (no_rff),
   KEY ix_kantor_tgl (kode_kantor, request_date)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci ROW_FORMAT=DYNAMIC COMMENT='rff';
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 ROW_FORMAT=DYNAMIC COMMENT='rff';
 
 -- The lines of a request: at most one request line ("D") and the office's
 -- cash and bank position lines ("K").
@@ -54,7 +57,7 @@ CREATE TABLE IF NOT EXISTS ${DbName}.rff_detail (
   jml_selisih_penutupan DECIMAL(18,2) NULL DEFAULT 0.00,
   KEY ix_rff (rff_id),
   KEY ix_tabungan (norek_tabungan)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci ROW_FORMAT=DYNAMIC COMMENT='rff_detail';
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 ROW_FORMAT=DYNAMIC COMMENT='rff_detail';
 
 CREATE TABLE IF NOT EXISTS ${DbName}.rff_kode_trans (
   kode_trans CHAR(3) NOT NULL PRIMARY KEY,
@@ -119,32 +122,3 @@ CREATE OR REPLACE VIEW ${DbName}.view_report_rff AS
     LEFT JOIN ${DbName}.tabung t ON t.no_rekening = d.norek_tabungan
     LEFT JOIN ${DbName}.nasabah n ON n.nasabah_id = t.nasabah_id
    WHERE d.d_or_k = 'D';
-
--- The partner bank's bulk-transfer sheet, columns A to AR as the sheet's
--- columns. The header row: A "P", B the payment date (yyyymmdd, from
--- @pv_tgl), C the paying account (RFF_MCM_REKENING_DEBET), D the number of
--- transfers (@pv_total_count), E their rounded total (@pv_total_sum); the
--- other columns blank. One detail row per request line: A the destination
--- account, B the holder's name, C to E blank (the holder's address lines),
--- F "IDR", G the amount rounded to whole rupiah, H the request number and I
--- the request's subject (the two remark lines), J the transfer kind, K the
--- bank code, L the bank name, the other columns blank. The filter columns
--- follow AR, for the report screen's condition.
-CREATE OR REPLACE VIEW ${DbName}.view_report_rff_mcm_header AS
-  SELECT 'P' AS A, DATE_FORMAT(CAST(@pv_tgl AS DATE), '%Y%m%d') AS B,
-         IFNULL((SELECT `value` FROM ${DbName}.parameter WHERE id = 'RFF_MCM_REKENING_DEBET'), '') AS C,
-         CAST(IFNULL(@pv_total_count, 0) AS CHAR) AS D, CAST(IFNULL(@pv_total_sum, 0) AS CHAR) AS E,
-         '' AS F, '' AS G, '' AS H, '' AS I, '' AS J, '' AS K, '' AS L, '' AS M, '' AS N, '' AS O, '' AS P,
-         '' AS Q, '' AS R, '' AS S, '' AS T, '' AS U, '' AS V, '' AS W, '' AS X, '' AS Y, '' AS Z,
-         '' AS AA, '' AS AB, '' AS AC, '' AS AD, '' AS AE, '' AS AF, '' AS AG, '' AS AH, '' AS AI, '' AS AJ,
-         '' AS AK, '' AS AL, '' AS AM, '' AS AN, '' AS AO, '' AS AP, '' AS AQ, '' AS AR;
-
-CREATE OR REPLACE VIEW ${DbName}.view_report_rff_mcm_detail AS
-  SELECT IFNULL(v.rek_transfer, '') AS A, IFNULL(v.subject, '') AS B, '' AS C, '' AS D, '' AS E, 'IDR' AS F,
-         CAST(ROUND(IFNULL(v.jumlah, 0), 0) AS CHAR) AS G, v.no_rff AS H, IFNULL(v.subject_rff, '') AS I,
-         IFNULL(v.kode_transfer, '') AS J, IFNULL(v.kode_bank, '') AS K, IFNULL(v.nama_bank, '') AS L,
-         '' AS M, '' AS N, '' AS O, '' AS P, '' AS Q, '' AS R, '' AS S, '' AS T, '' AS U, '' AS V, '' AS W,
-         '' AS X, '' AS Y, '' AS Z, '' AS AA, '' AS AB, '' AS AC, '' AS AD, '' AS AE, '' AS AF, '' AS AG,
-         '' AS AH, '' AS AI, '' AS AJ, '' AS AK, '' AS AL, '' AS AM, '' AS AN, '' AS AO, '' AS AP, '' AS AQ,
-         '' AS AR, v.id, v.request_date, v.kode_kantor, v.deskripsi_trans, v.request_by, v.request_status, v.jumlah
-    FROM ${DbName}.view_report_rff v;

@@ -41,8 +41,10 @@ public:
                                 Person{"cabdir", "836", "010", "RFF_APPROVAL"}}) {
             exec(QStringLiteral("REPLACE INTO %1.`user` (`user`, user_id, nama, password, `level`, user_code, group_menu, "
                                 "kd_cabang, pengeluaran, pengeluaran_ob, flg_block, tgl_expired, email) VALUES (%2, %3, %2, '', "
-                                "'0', '1', 'OPERASIONAL', %4, 0, 0, 'N', DATE_ADD(CURDATE(), INTERVAL 1 YEAR), %5)")
-                     .arg(DbName, q(p.user), q(p.user_id), q(p.cabang), q(QString::fromLatin1(p.user) + QStringLiteral("@bank.id"))));
+                                "'0', '1', %6, %4, 0, 0, 'N', DATE_ADD(CURDATE(), INTERVAL 1 YEAR), %5)")
+                     .arg(DbName, q(p.user), q(p.user_id), q(p.cabang), q(QString::fromLatin1(p.user) + QStringLiteral("@bank.id")),
+                          // Head-office finance and directors see every office's requests.
+                          q(QString::fromLatin1(p.cabang) == u"001" ? QStringLiteral("PUSAT") : QStringLiteral("OPERASIONAL"))));
             exec(QStringLiteral("DELETE FROM %1.user_otorisasi WHERE `user`=%2").arg(DbName, q(p.user)));
             for (const QString& kind : QString::fromLatin1(p.kinds).split(u';', Qt::SkipEmptyParts))
                 exec(QStringLiteral("INSERT INTO %1.user_otorisasi (`user`, jenis) VALUES (%2, %3)").arg(DbName, q(p.user), q(kind)));
@@ -134,7 +136,7 @@ public:
         SaveOptions o;
         o.errorFirst = true;
         SaveAction save(QStringLiteral("fr_RFF"));
-        return save.run(NewScript() + cash::RffActionStatements(action, r, actor), o) == SaveOutcome::Saved;
+        return save.run(cash::RffScript(cash::RffActionStatements(action, r, actor)), o) == SaveOutcome::Saved;
     }
 
     static RffActor who(const char* user, bool receiver, bool approver) { return {QString::fromLatin1(user), receiver, approver, false}; }

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace rffrulestest {
 
 using namespace cash::rules;
 
@@ -283,4 +283,4 @@ TEST(RffPrint, AttachmentListNumbersOnlyThosePresent)
     EXPECT_EQ(attachmentListText({}, {}, {}, {}, {}), QStringLiteral("Dengan Lampiran :"));
 }
 
-}  // namespace
+}  // namespace rffrulestest

@@ -19,7 +19,7 @@
 
 #include <QTemporaryDir>
 
-namespace {
+namespace rffscreenstest {
 
 using namespace rfftest;
 using namespace cashtest;
@@ -291,7 +291,7 @@ TEST_F(RffScreens, AReceiverReceivesAndTheRequesterCannotPassHisOwn)
             EXPECT_EQ(d.lbl_caption->text(), QStringLiteral("Receive RFF"));
             EXPECT_EQ(d.cb_request_status->currentText(), QStringLiteral("ON PROCESS"));
             click(d, "bt_save");  // the notes are required
-            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Receive Notes masih kosong !"));
+            EXPECT_EQ(answers.messageTexts().last().trimmed(), QStringLiteral("Receive Notes masih kosong !"));
             type(d, "receive_notes", QStringLiteral("lengkap"));
             click(d, "bt_save");
             return d.result();
@@ -412,4 +412,4 @@ TEST_F(RffScreens, AnOfficeLineIsSavedWithoutABalanceCheck)
     EXPECT_EQ(d.result(), 2) << answers.messageTexts().join(u'|').toStdString();
 }
 
-}  // namespace
+}  // namespace rffscreenstest

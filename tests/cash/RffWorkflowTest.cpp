@@ -17,7 +17,7 @@
 #include <atomic>
 #include <thread>
 
-namespace {
+namespace rffworkflowtest {
 
 using namespace rfftest;
 using namespace cashtest;
@@ -58,10 +58,12 @@ TEST_F(RffWorkflow, AFailingLineLeavesNoHeader)
     l.jumlah = rupiah("1000");
     answers.nextQuestion(false);
     SaveAction save(QStringLiteral("fr_EntryRFF"));
-    EXPECT_EQ(save.run(NewScript() + cash::RffInsertStatements(r, {l})), SaveOutcome::NotSaved);
+    SaveOptions o;
+    o.errorFirst = true;
+    EXPECT_EQ(save.run(cash::RffScript(cash::RffInsertStatements(r, {l})), o), SaveOutcome::NotSaved);
     exec(QStringLiteral("DROP TRIGGER %1.rff_detail_gagal").arg(DbName));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.rff").arg(DbName)), QStringLiteral("0"));
-    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("baris ditolak")));
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("baris ditolak"))) << answers.messageTexts().join(u'|').toStdString();
 }
 
 TEST_F(RffWorkflow, TheWholeWayFromQueueToDone)
@@ -322,4 +324,4 @@ TEST_F(RffWorkflow, TheReceiptGoesByGatewayAndQueue)
               QStringList{QStringLiteral("[RFF RETURN] Penarikan nasabah|headops@bank.id, cabrff@bank.id")});
 }
 
-}  // namespace
+}  // namespace rffworkflowtest

@@ -21,7 +21,7 @@ RETURN (SELECT COALESCE(SUM(IF(p.d_or_k = 'D', d.debet - d.kredit, d.kredit - d.
 -- request row and checks it again as it stands now, so that a second user
 -- acting on the same request waits and is then refused instead of writing
 -- over the first (two receivers at once: one receives). p_boleh: the
--- statuses the action starts from, ';' between; p_pemilik: the user who
+-- statuses the action starts from, ',' between; p_pemilik: the user who
 -- must be the requester ('' any); p_bukan: the user who must not be the
 -- requester, nor the receiver (p_bukan_penerima 1) nor the approver
 -- (p_bukan_approver 1); p_belum_posting 1 refuses a request whose journal
@@ -40,7 +40,7 @@ BEGIN
   IF v_status IS NULL THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Data RFF tidak ditemukan, mungkin sudah dihapus...!';
   END IF;
-  IF FIND_IN_SET(v_status, REPLACE(p_boleh, ';', ',')) = 0 THEN
+  IF FIND_IN_SET(v_status, p_boleh) = 0 THEN
     SET v_alasan = CONCAT('Maaf, Status RFF saat ini ', v_status, ', tidak dapat diproses...!');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
@@ -227,4 +227,45 @@ posting: BEGIN
   END IF;
 END$$
 
+-- The bulk-transfer header's totals, which the report screen sets on its
+-- connection just before it reads the sheet (a view cannot read a variable
+-- itself); its date is pv_tgl()'s.
+CREATE OR REPLACE FUNCTION ${DbName}.rff_pv_total_count() RETURNS VARCHAR(30)
+NOT DETERMINISTIC NO SQL
+RETURN CAST(IFNULL(@pv_total_count, 0) AS CHAR)$$
+
+CREATE OR REPLACE FUNCTION ${DbName}.rff_pv_total_sum() RETURNS VARCHAR(30)
+NOT DETERMINISTIC NO SQL
+RETURN CAST(IFNULL(@pv_total_sum, 0) AS CHAR)$$
+
 DELIMITER ;
+
+-- The partner bank's bulk-transfer sheet, columns A to AR as the sheet's
+-- columns. The header row: A "P", B the payment date (yyyymmdd, from
+-- @pv_tgl), C the paying account (RFF_MCM_REKENING_DEBET), D the number of
+-- transfers (@pv_total_count), E their rounded total (@pv_total_sum); the
+-- other columns blank. One detail row per request line: A the destination
+-- account, B the holder's name, C to E blank (the holder's address lines),
+-- F "IDR", G the amount rounded to whole rupiah, H the request number and I
+-- the request's subject (the two remark lines), J the transfer kind, K the
+-- bank code, L the bank name, the other columns blank. The filter columns
+-- follow AR, for the report screen's condition.
+CREATE OR REPLACE VIEW ${DbName}.view_report_rff_mcm_header AS
+  SELECT 'P' AS A, DATE_FORMAT(${DbName}.pv_tgl(), '%Y%m%d') AS B,
+         IFNULL((SELECT `value` FROM ${DbName}.parameter WHERE id = 'RFF_MCM_REKENING_DEBET'), '') AS C,
+         ${DbName}.rff_pv_total_count() AS D, ${DbName}.rff_pv_total_sum() AS E,
+         '' AS F, '' AS G, '' AS H, '' AS I, '' AS J, '' AS K, '' AS L, '' AS M, '' AS N, '' AS O, '' AS P,
+         '' AS Q, '' AS R, '' AS S, '' AS T, '' AS U, '' AS V, '' AS W, '' AS X, '' AS Y, '' AS Z,
+         '' AS AA, '' AS AB, '' AS AC, '' AS AD, '' AS AE, '' AS AF, '' AS AG, '' AS AH, '' AS AI, '' AS AJ,
+         '' AS AK, '' AS AL, '' AS AM, '' AS AN, '' AS AO, '' AS AP, '' AS AQ, '' AS AR;
+
+CREATE OR REPLACE VIEW ${DbName}.view_report_rff_mcm_detail AS
+  SELECT IFNULL(v.rek_transfer, '') AS A, IFNULL(v.subject, '') AS B, '' AS C, '' AS D, '' AS E, 'IDR' AS F,
+         CAST(ROUND(IFNULL(v.jumlah, 0), 0) AS CHAR) AS G, v.no_rff AS H, IFNULL(v.subject_rff, '') AS I,
+         IFNULL(v.kode_transfer, '') AS J, IFNULL(v.kode_bank, '') AS K, IFNULL(v.nama_bank, '') AS L,
+         '' AS M, '' AS N, '' AS O, '' AS P, '' AS Q, '' AS R, '' AS S, '' AS T, '' AS U, '' AS V, '' AS W,
+         '' AS X, '' AS Y, '' AS Z, '' AS AA, '' AS AB, '' AS AC, '' AS AD, '' AS AE, '' AS AF, '' AS AG,
+         '' AS AH, '' AS AI, '' AS AJ, '' AS AK, '' AS AL, '' AS AM, '' AS AN, '' AS AO, '' AS AP, '' AS AQ,
+         '' AS AR, v.id, v.request_date, v.kode_kantor, v.deskripsi_trans, v.request_by, v.request_status, v.jumlah
+    FROM ${DbName}.view_report_rff v;
+
