@@ -212,7 +212,7 @@ QStringList RffInsertStatements(const RffRequest& r, const QList<RffLine>& lines
     s << QStringLiteral("INSERT INTO %1.rff (id, no_rff, request_by, request_date, request_time, request_funding, kode_kantor, "
                         "subject, request_status) VALUES (%2, %3, %4, %5, %6, %7, %8, %9, %10)")
              .arg(DbName, QString::number(r.id), QuotedStr(r.no_rff), QuotedStr(r.request_by), dateSql(r.request_date),
-                  QuotedStr(r.request_time.toString(QStringLiteral("HH:mm:ss"))), amountSql(r.request_funding),
+                  r.request_time.isValid() ? QuotedStr(r.request_time.toString(QStringLiteral("HH:mm:ss"))) : QStringLiteral("NULL"), amountSql(r.request_funding),
                   QuotedStr(r.kode_kantor), QuotedStr(r.subject))
              .arg(QuotedStr(r.request_status));
     s << linesInsert(r.id, lines);

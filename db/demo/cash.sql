@@ -8,8 +8,3 @@ UPDATE ${DbName}.`user` SET kode_perk_kas_utama = '1010102'
 INSERT INTO ${DbName}.user_otorisasi (`user`, jenis)
 SELECT u.`user`, 'VALIDASI_TUTUP_KAS_TELLER' FROM (SELECT 'admin' AS `user` UNION ALL SELECT 'spv1') u
  WHERE NOT EXISTS (SELECT 1 FROM ${DbName}.user_otorisasi o WHERE o.`user` = u.`user` AND o.jenis = 'VALIDASI_TUTUP_KAS_TELLER');
-
--- The demo bank's offices keep their current account at the partner bank on
--- one GL account: a branch's funding request is paid out of the head
--- office's and funds the branch's.
-UPDATE ${DbName}.app_kode_kantor SET kode_perk_giro = '1050101' WHERE kode_perk_giro = '';

@@ -1513,6 +1513,12 @@ protected:
     // journal balanced on the inter-office account. The journal's lines.
     QStringList postFundingRequest()
     {
+        // The offices' current account as the demo bank has it, and the head
+        // office known by its code as in the seed (the login bank wrote the
+        // offices afresh); put back as the rest of the day knows them.
+        ztest::testDb().exec(QStringLiteral("UPDATE %1.app_kode_kantor SET kode_perk_giro = '1130109'").arg(DbName));
+        const QString sandi = ztest::testDb().value(QStringLiteral("SELECT sandi_cabang FROM %1.app_kode_kantor WHERE kode_kantor='001'").arg(DbName));
+        ztest::testDb().exec(QStringLiteral("UPDATE %1.app_kode_kantor SET sandi_cabang = '001' WHERE kode_kantor = '001'").arg(DbName));
         cash::RffRequest r;
         r.request_by = QStringLiteral("teller1");
         r.request_date = kDay;
@@ -1543,6 +1549,8 @@ protected:
             sectest::click(f, "bt_posting_jurnal");
             EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses berhasil memposting (1 record) ?"));
         });
+        ztest::testDb().exec(QStringLiteral("UPDATE %1.app_kode_kantor SET sandi_cabang = %2 WHERE kode_kantor = '001'")
+                                 .arg(DbName, QuotedStr(sandi)));
         return ztest::testDb().rows(QStringLiteral("SELECT CONCAT_WS(' ', m.kode_kantor, d.kode_perk, IF(d.debet > 0, 'D', 'K'), "
                                                    "d.debet + d.kredit) FROM %1.transaksi_master m JOIN %1.transaksi_detail d ON "
                                                    "d.master_id = m.trans_id WHERE m.modul_id_source = 'RFF' ORDER BY m.kode_kantor, "
@@ -1565,8 +1573,9 @@ protected:
             // disbursement account (6,000,000) and its instalment into its
             // collection account (1,045,000), and a collector's sheet brought
             // 200,000 for another: in the branch's listing and in its ledger.
-            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("10,595,000.00"));
-            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("10,595,000.00"));
+            // (less the 50,000 the funding request took out of 010.100002)
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("10,545,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("10,545,000.00"));
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
             // Its running loan, paid off at the head office and the payoff
@@ -1611,8 +1620,10 @@ protected:
             // advance settled, the vault short by what it spent; the
             // written-off loan's 100,000 recovered in the vault and in income.
             EXPECT_EQ(p.jml_laba_rugi->text(), QStringLiteral("-910,000.00"));
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("20,685,000.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("20,685,000.00"));
+            // (the head office paid the funding request's 50,000 out of its
+            // current account, against its account with branch 010)
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("20,635,000.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("20,635,000.00"));
             ASSERT_TRUE(p.bt_proses->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
             answers.nextQuestion(true);
             sectest::click(p, "bt_proses");
@@ -1664,7 +1675,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         ASSERT_NE(vaCredit, 0) << answers.messageTexts().join(u'|').toStdString();
         otherBranch = depositCash(QStringLiteral("010.100002"), "500000", true);
         ASSERT_NE(otherBranch, 0) << answers.messageTexts().join(u'|').toStdString();
-        EXPECT_EQ(postFundingRequest(), (QStringList{QStringLiteral("001 1050101 K 50000.00"), QStringLiteral("001 21201 D 50000.00"),
+        EXPECT_EQ(postFundingRequest(), (QStringList{QStringLiteral("001 1130109 K 50000.00"), QStringLiteral("001 21201 D 50000.00"),
                                                      QStringLiteral("010 2010101 D 50000.00"), QStringLiteral("010 21201 K 50000.00")}))
             << answers.messageTexts().join(u'|').toStdString();
         postVoucher("BKK-001/XII/2026", "Beli alat tulis kantor", "5010101", "1010102", "150000", "alat tulis");
