@@ -240,6 +240,26 @@ bool Tfr_RFF::haveRow()
     return false;
 }
 
+bool Tfr_RFF::openCurrent(RffRequest& r, QList<RffLine>& lines, bool refuseDone)
+{
+    if (!haveRow())
+        return false;
+    r = currentRequest();
+    if (r.id == 0)
+        return false;
+    if (refuseDone && r.request_status == RffStatus::Done) {
+        ShowMsg(2, kAlreadyDone);
+        return false;
+    }
+    try {
+        lines = cash::ReadRffLines(r.id);
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return false;
+    }
+    return true;
+}
+
 RffRequest Tfr_RFF::currentRequest() const
 {
     try {
@@ -294,18 +314,10 @@ void Tfr_RFF::bt_insertClick()
 
 void Tfr_RFF::bt_editClick()
 {
-    if (!haveRow())
-        return;
-    const RffRequest r = currentRequest();
-    if (r.id == 0)
-        return;
+    RffRequest r;
     QList<RffLine> lines;
-    try {
-        lines = cash::ReadRffLines(r.id);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
+    if (!openCurrent(r, lines, false))
         return;
-    }
     const bool own = r.request_by.trimmed().compare(LoginUser.trimmed(), Qt::CaseInsensitive) == 0;
     const bool editing = own && (r.request_status == RffStatus::OnQueue || r.request_status == RffStatus::Return);
     Tfr_EntryRFF d(this);
@@ -400,22 +412,10 @@ void Tfr_RFF::bt_deleteClick()
 
 void Tfr_RFF::bt_receiveClick()
 {
-    if (!haveRow())
-        return;
-    const RffRequest r = currentRequest();
-    if (r.id == 0)
-        return;
-    if (r.request_status == RffStatus::Done) {
-        ShowMsg(2, kAlreadyDone);
-        return;
-    }
+    RffRequest r;
     QList<RffLine> lines;
-    try {
-        lines = cash::ReadRffLines(r.id);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
+    if (!openCurrent(r, lines, true))
         return;
-    }
     Tfr_EntryRFF d(this);
     prepare(d, QStringLiteral("Receive RFF"), r, lines);
     d.setStatuses({RffStatus::OnProcess, RffStatus::Return, RffStatus::Reject});
@@ -453,22 +453,10 @@ void Tfr_RFF::bt_receiveClick()
 
 void Tfr_RFF::bt_approveClick()
 {
-    if (!haveRow())
-        return;
-    const RffRequest r = currentRequest();
-    if (r.id == 0)
-        return;
-    if (r.request_status == RffStatus::Done) {
-        ShowMsg(2, kAlreadyDone);
-        return;
-    }
+    RffRequest r;
     QList<RffLine> lines;
-    try {
-        lines = cash::ReadRffLines(r.id);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
+    if (!openCurrent(r, lines, true))
         return;
-    }
     Tfr_EntryRFF d(this);
     prepare(d, QStringLiteral("Approval RFF"), r, lines);
     d.setStatuses({RffStatus::Approved, RffStatus::Reject});
@@ -500,22 +488,14 @@ void Tfr_RFF::bt_approveClick()
 
 void Tfr_RFF::bt_statusClick()
 {
-    if (!haveRow())
-        return;
-    const RffRequest r = currentRequest();
-    if (r.id == 0)
+    RffRequest r;
+    QList<RffLine> lines;
+    if (!openCurrent(r, lines, false))
         return;
     if ((r.request_status == RffStatus::Done || r.request_status == RffStatus::Reject)
         && !ShowMsg(3, QStringLiteral("Maaf, Data RFF Sudah ") + r.request_status
                            + QStringLiteral(", Apakah Tetap Ingin Melanjutkan Proses Ubah Status?")))
         return;
-    QList<RffLine> lines;
-    try {
-        lines = cash::ReadRffLines(r.id);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-        return;
-    }
     Tfr_EntryRFF d(this);
     RffRequest shown = r;
     shown.result_funding = r.request_funding;

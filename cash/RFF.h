@@ -65,6 +65,9 @@ protected:
 private:
     bool haveRow();
     cash::RffRequest currentRequest() const;
+    // The current row's request and its lines, read afresh; false (after
+    // the message) when there is none, or when it is "DONE" and `refuseDone`.
+    bool openCurrent(cash::RffRequest& r, QList<cash::RffLine>& lines, bool refuseDone);
     bool runAction(cash::rules::RffAction action, const cash::RffRequest& r, const QList<cash::RffLine>* lines = nullptr);
     void prepare(Tfr_EntryRFF& d, const QString& caption, const cash::RffRequest& r, const QList<cash::RffLine>& lines);
     QString validationText(const cash::RffRequest& r, bool* ok);
