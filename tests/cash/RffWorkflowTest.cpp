@@ -324,4 +324,30 @@ TEST_F(RffWorkflow, TheReceiptGoesByGatewayAndQueue)
               QStringList{QStringLiteral("[RFF RETURN] Penarikan nasabah|headops@bank.id, cabrff@bank.id")});
 }
 
+// The receipt's push notices go to the requester and the approvers only
+// when the request is taken on ("ON PROCESS") or refused ("REJECT").
+TEST_F(RffWorkflow, PushNoticesOnlyForOnProcessAndReject)
+{
+    ztest::FormPostServer gateway;
+    ztest::FormPostServer push;
+    sectest::setParam(QStringLiteral("HOST_KIRIM_EMAIL"), gateway.url(QStringLiteral("/email")));
+    sectest::setParam(QStringLiteral("NEW_NOTIF_OTORISASI"), push.url());
+    exec(QStringLiteral("UPDATE %1.`user` SET fcm_token = CONCAT('tok:', `user`) WHERE `user` IN ('cabrff', 'dir1')").arg(DbName));
+    RffRequest r = cash::ReadRff(newRequest("500000"));
+    r.receive_by = QStringLiteral("fin1");
+    r.receive_date = kBusinessDate;
+    struct Case {
+        const char* status;
+        int pushes;
+    };
+    for (const Case& c : {Case{"RETURN", 0}, Case{"ON PROCESS", 2}, Case{"REJECT", 2}}) {
+        push.bodies.clear();
+        r.request_status = QString::fromLatin1(c.status);
+        cash::SendRffReceiptNotices(r);
+        EXPECT_EQ(push.bodies.size(), c.pushes) << c.status;
+    }
+    EXPECT_EQ(gateway.bodies.size(), 3);  // the e-mail every time
+    exec(QStringLiteral("UPDATE %1.`user` SET fcm_token = '' WHERE `user` IN ('cabrff', 'dir1')").arg(DbName));
+}
+
 }  // namespace rffworkflowtest
