@@ -1,10 +1,12 @@
 #include "cash/CashMenu.h"
 
 #include "cash/BrowseTransaksiDroppingKas.h"
+#include "cash/BrowseTransaksiRFF.h"
 #include "cash/DroppingKas.h"
 #include "cash/HutangAntarKantor.h"
 #include "cash/MasterDataCadanganAmortisasiBiaya.h"
 #include "cash/PembatalanDroppingKas.h"
+#include "cash/RFF.h"
 #include "cash/TransaksiCashAdvance.h"
 #include "cash/TransaksiPendapatanAsuransi.h"
 #include "core/Guards.h"
@@ -86,6 +88,18 @@ void RegisterCashMenuCommands()
         MenuCommand c = ScreenMenuCommand<Tfr_MasterDataCadanganAmortisasiBiaya>("Mfr_MasterDataCadanganAmortisasiBiaya");
         c.menuKey = QStringLiteral("fr_MasterDataCadanganAmortisasiBiaya");
         c.registeredName = QStringLiteral("Data Master Cadangan dan Amortisasi Biaya");
+        RegisterMenuCommand(c);
+    }
+    {
+        MenuCommand c = ScreenMenuCommand<Tfr_BrowseTransaksiRFF>("Mfr_BrowseTransaksiRFF");
+        c.menuKey = QStringLiteral("fr_BrowseTransaksiRFF");
+        c.registeredName = QStringLiteral("Browse Transaksi RFF");
+        RegisterMenuCommand(c);
+    }
+    {
+        MenuCommand c = ScreenMenuCommand<Tfr_RFF>("Mfr_RFF");
+        c.menuKey = QStringLiteral("fr_RFF");
+        c.registeredName = QStringLiteral("Request For Funding");
         RegisterMenuCommand(c);
     }
 }

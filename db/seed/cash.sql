@@ -61,3 +61,21 @@ INSERT IGNORE INTO ${DbName}.pas_kode_sandi (kode_sandi, deskripsi_sandi) VALUES
 
 INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
  ('LOCK_CAB_LIVE', 'Y', 'Y: cadangan/amortisasi yang sudah diproses tidak dapat dikoreksi atau dihapus');
+
+-- Funding requests: the line kinds ("200" a customer's savings withdrawal,
+-- "201" the office's own current account), the transfer kinds, and the
+-- settings of the request screens.
+INSERT IGNORE INTO ${DbName}.rff_kode_trans (kode_trans, deskripsi_trans) VALUES
+ ('200', 'PENARIKAN TABUNGAN NASABAH'),
+ ('201', 'PEMBAYARAN REKENING GIRO KANTOR');
+INSERT IGNORE INTO ${DbName}.rff_kode_transfer (kode_trans, deskripsi_trans) VALUES
+ ('IFT', 'TRANSFER SESAMA BANK'),
+ ('LLG', 'KLIRING (SKN)'),
+ ('RTG', 'RTGS'),
+ ('BIF', 'BI-FAST');
+
+INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
+ ('NO_RFF', 'VXR/RFF/###.[999999]', 'Template nomor Request For Funding'),
+ ('RFF_MIN_SALDO_KAS', '30000000', 'Saldo kas minimum kantor (Request For Funding)'),
+ ('AKTIF_MODUL_INSERT_RFF', 'YA', 'TIDAK: Request For Funding baru tidak dapat dibuat'),
+ ('RFF_MCM_REKENING_DEBET', '', 'Rekening kantor pusat yang didebet file transfer massal (Excel MCM)');

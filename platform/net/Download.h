@@ -42,4 +42,14 @@ DownloadResult ftpDownload(const FtpSettings& settings, const QString& folder, c
                            const QString& file, const TransferProgress& progress = {},
                            const std::function<void(qint64 size)>& sizeKnown = {});
 
+// Stores `file` at `path` on the FTP server (passive mode, binary), over an
+// existing file of that name; folders of the path that are missing are
+// made. With `requireTls` the whole session must be encrypted (FTPS),
+// whoever the server is; otherwise the login rule of ftpDownload holds.
+// The result's size is the bytes sent.
+DownloadResult ftpUpload(const FtpSettings& settings, const QString& path, const QString& file, bool requireTls,
+                         const TransferProgress& progress = {});
+// Removes the file at `path` from the FTP server; the same TLS rule.
+DownloadResult ftpDelete(const FtpSettings& settings, const QString& path, bool requireTls);
+
 }  // namespace znet

@@ -14,6 +14,7 @@
 #include "reports/loan/LapTransaksiPerpanjanganPTAB.h"
 #include "reports/security/LapRekapSMS.h"
 #include "reports/cash/LapNominatifCashAdvance.h"
+#include "reports/cash/LapTransaksiRFF.h"
 #include "reports/funding/LapNominatifTabungan.h"
 #include "reports/ledger/LapLabaRugiHarianArsip.h"
 
@@ -68,6 +69,10 @@ void RegisterReportsMenuCommands()
     MenuCommand advances = ScreenMenuCommand<Tfr_LapNominatifCashAdvance>("Mfr_LapNominatifCashAdvance");
     advances.registeredName = QStringLiteral("Laporan Cash Advance");
     RegisterMenuCommand(advances);
+    // Akuntansi > Laporan Request For Funding: the funding-request lines of a period.
+    MenuCommand rff = ScreenMenuCommand<Tfr_LapTransaksiRFF>("Mfr_LapTransaksiRFF");
+    rff.registeredName = QStringLiteral("Laporan Transaksi RFF");
+    RegisterMenuCommand(rff);
     // Antar Bank > Pinjaman Yang Diterima: the borrowings' reports.
     RegisterBorrowingReportCommands();
     // The funding listings and the daily profit and loss from the archive.

@@ -54,7 +54,9 @@
 #include "assets/TransaksiAmortisasiInventaris.h"
 #include "assets/TransaksiInventaris.h"
 #include "core/GetTglTransaksi.h"
+#include "cash/BrowseTransaksiRFF.h"
 #include "cash/DroppingKas.h"
+#include "cash/RffStore.h"
 #include "cash/DaftarCashAdvance.h"
 #include "cash/TransaksiCashAdvance.h"
 #include "channels/EntryTransaksiMVA.h"
@@ -1573,6 +1575,59 @@ protected:
                                         .arg(DbName));
     }
 
+    // A customer of branch 010 asks, through his branch, for 50,000 of his
+    // savings to be transferred to his account at another bank; head-office
+    // finance has closed the request "DONE", and accounting posts its
+    // journal under the supervisor's approval: the savings leave in the
+    // branch's books, the head office pays out of its current account, each
+    // journal balanced on the inter-office account. The journal's lines.
+    QStringList postFundingRequest()
+    {
+        // The offices' current account as the demo bank has it, and the head
+        // office known by its code as in the seed (the login bank wrote the
+        // offices afresh); put back as the rest of the day knows them.
+        ztest::testDb().exec(QStringLiteral("UPDATE %1.app_kode_kantor SET kode_perk_giro = '1130109'").arg(DbName));
+        const QString sandi = ztest::testDb().value(QStringLiteral("SELECT sandi_cabang FROM %1.app_kode_kantor WHERE kode_kantor='001'").arg(DbName));
+        ztest::testDb().exec(QStringLiteral("UPDATE %1.app_kode_kantor SET sandi_cabang = '001' WHERE kode_kantor = '001'").arg(DbName));
+        cash::RffRequest r;
+        r.request_by = QStringLiteral("teller1");
+        r.request_date = kDay;
+        r.request_time = QTime(10, 0);
+        r.kode_kantor = QStringLiteral("010");
+        r.subject = QStringLiteral("Transfer tabungan nasabah");
+        r.request_status = QStringLiteral("DONE");
+        r.request_funding = Amount::fromInt(50000);
+        cash::DrawRffNumber(r);
+        cash::RffLine l;
+        l.kode_trans = QStringLiteral("200");
+        l.deskripsi_trans = QStringLiteral("PENARIKAN TABUNGAN NASABAH");
+        l.norek_tabungan = QStringLiteral("010.100002");
+        l.rek_transfer = QStringLiteral("1234567890");
+        l.kode_bank = QStringLiteral("008");
+        l.nama_bank = QStringLiteral("BANK MANDIRI");
+        l.kode_transfer = QStringLiteral("LLG");
+        l.subject = QStringLiteral("PEMILIK REKENING");
+        l.jumlah = Amount::fromInt(50000);
+        for (const QString& statement : cash::RffInsertStatements(r, {l}))
+            ztest::testDb().exec(statement);
+        useMenu<Tfr_BrowseTransaksiRFF>("Mfr_BrowseTransaksiRFF", [&](Tfr_BrowseTransaksiRFF& f) {
+            f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(QStringLiteral("010")));
+            sectest::click(f, "bt_refresh");
+            ASSERT_EQ(f.MyQRFF.rowCount(), 1);
+            answers.nextQuestion(true);
+            ledgertest::approveHere(answers, "spv1", QStringLiteral("posting rff"));
+            sectest::click(f, "bt_posting_jurnal");
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses berhasil memposting (1 record) ?"));
+        });
+        ztest::testDb().exec(QStringLiteral("UPDATE %1.app_kode_kantor SET sandi_cabang = %2 WHERE kode_kantor = '001'")
+                                 .arg(DbName, QuotedStr(sandi)));
+        return ztest::testDb().rows(QStringLiteral("SELECT CONCAT_WS(' ', m.kode_kantor, d.kode_perk, IF(d.debet > 0, 'D', 'K'), "
+                                                   "d.debet + d.kredit) FROM %1.transaksi_master m JOIN %1.transaksi_detail d ON "
+                                                   "d.master_id = m.trans_id WHERE m.modul_id_source = 'RFF' ORDER BY m.kode_kantor, "
+                                                   "d.kode_perk")
+                                        .arg(DbName));
+    }
+
     void checkAndClose()
     {
         useMenu<Tfr_ProsesTutupHari>("Mfr_ProsesTutupHari", [&](Tfr_ProsesTutupHari& p) {
@@ -1588,8 +1643,9 @@ protected:
             // disbursement account (6,000,000) and its instalment into its
             // collection account (1,045,000), and a collector's sheet brought
             // 200,000 for another: in the branch's listing and in its ledger.
-            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("10,595,000.00"));
-            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("10,595,000.00"));
+            // (less the 50,000 the funding request took out of 010.100002)
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("10,545,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("10,545,000.00"));
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
             // Its running loan, paid off at the head office and the payoff
@@ -1635,8 +1691,10 @@ protected:
             // advance settled, the vault short by what it spent; the
             // written-off loan's 100,000 recovered in the vault and in income.
             EXPECT_EQ(p.jml_laba_rugi->text(), QStringLiteral("-910,000.00"));
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("22,685,000.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("22,685,000.00"));
+            // (the head office paid the funding request's 50,000 out of its
+            // current account, against its account with branch 010)
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("22,635,000.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("22,635,000.00"));
             ASSERT_TRUE(p.bt_proses->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
             answers.nextQuestion(true);
             sectest::click(p, "bt_proses");
@@ -1688,6 +1746,9 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         ASSERT_NE(vaCredit, 0) << answers.messageTexts().join(u'|').toStdString();
         otherBranch = depositCash(QStringLiteral("010.100002"), "500000", true);
         ASSERT_NE(otherBranch, 0) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(postFundingRequest(), (QStringList{QStringLiteral("001 1130109 K 50000.00"), QStringLiteral("001 21201 D 50000.00"),
+                                                     QStringLiteral("010 2010101 D 50000.00"), QStringLiteral("010 21201 K 50000.00")}))
+            << answers.messageTexts().join(u'|').toStdString();
         postVoucher("BKK-001/XII/2026", "Beli alat tulis kantor", "5010101", "1010102", "150000", "alat tulis");
         postVoucher("BKM-001/XII/2026", "Setor kas teller ke khasanah", "1010102", "1010101", "1100000", "kas teller");
         postSpecialVoucher("JK-001/XII/2026", "50,000.00");

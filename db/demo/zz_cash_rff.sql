@@ -1,0 +1,7 @@
+-- The demo bank's offices keep their current account at the partner bank
+-- on one GL account of the other assets (not among the placements, whose
+-- listing the end of day compares with the ledger): a branch's funding
+-- request is paid out of the head office's and funds the branch's.
+INSERT IGNORE INTO ${DbName}.perkiraan (kode_perk, nama_perk, kode_alternatif, kode_konsolidasi, kode_induk, level_perk, g_or_d, d_or_k, type_perk) VALUES
+ ('1130109', 'GIRO KANTOR PADA BANK MITRA', '1130109', '1130109', '113', 2, 'D', 'D', 'HARTA');
+UPDATE ${DbName}.app_kode_kantor SET kode_perk_giro = '1130109' WHERE kode_perk_giro = '';
