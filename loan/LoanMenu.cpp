@@ -49,6 +49,7 @@
 #include "loan/PerhitunganBungaPRK.h"
 #include "loan/BungaPRK.h"
 #include "loan/TransaksiAngsuranKreditWO.h"
+#include "loan/CekPengembalianAccrual.h"
 
 namespace {
 
@@ -228,4 +229,7 @@ void RegisterLoanMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BungaPRK>("Mfr_BungaPRK"));
     // Teller > Teller Kredit: money collected on a written-off loan.
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiAngsuranKreditWO>("Mfr_TransaksiAngsuranKreditWO"));
+    // Utility: the loans whose accrued interest the month-end reversal left
+    // standing, and their repair.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_CekPengembalianAccrual>("Mfr_CekPengembalianAccrual"));
 }
