@@ -15,6 +15,7 @@
 #include "reports/cash/LapNominatifCashAdvance.h"
 #include "reports/funding/LapNominatifTabungan.h"
 #include "reports/ledger/LapLabaRugiHarianArsip.h"
+#include "reports/loan/WriteOffReports.h"
 
 void RegisterReportsMenuCommands()
 {
@@ -67,4 +68,7 @@ void RegisterReportsMenuCommands()
     // The funding listings and the daily profit and loss from the archive.
     RegisterFundingListingCommands();
     RegisterArchiveStatementCommands();
+    // Kredit > Laporan Kredit: the accrual and amortisation reports and those
+    // of written-off and claim-cancelled loans.
+    RegisterLoanReportCommands();
 }
