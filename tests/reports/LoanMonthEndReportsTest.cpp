@@ -204,15 +204,7 @@ TEST_F(LoanMonthEndReports, PdfAndWorkbookReadBack)
     answers.nextQuestion(true);
     answers.nextFileName(file);
     f->lastPreview()->btnExportExcel->click();
-    const QString written = QFile::exists(file + u'x') ? file + u'x' : file;
-    const auto book = zsheet::readXlsx(written);
-    ASSERT_TRUE(book) << answers.messageTexts().join(u'|').toStdString();
-    bool found = false;
-    const auto& sheet = book->sheets.front();
-    for (int r = 0; r < 12 && !found; ++r)
-        for (int c = 0; c < 30 && !found; ++c)
-            found = sheet.cell(r, c).toString() == u"A03";
-    EXPECT_TRUE(found);
+    EXPECT_TRUE(workbookHas(file, QStringLiteral("A03"))) << answers.messageTexts().join(u'|').toStdString();
 
     auto g = openAs<Tfr_LaporanAmortisasiKredit>("001");
     g->bt_cetak->click();
@@ -224,13 +216,7 @@ TEST_F(LoanMonthEndReports, PdfAndWorkbookReadBack)
     answers.nextQuestion(true);
     answers.nextFileName(xlsx);
     g->lastPreview()->bt_export_xlsx->click();
-    const auto amortisationBook = zsheet::readXlsx(xlsx);
-    ASSERT_TRUE(amortisationBook) << answers.messageTexts().join(u'|').toStdString();
-    found = false;
-    for (int r = 0; r < 12 && !found; ++r)
-        for (int c = 0; c < 40 && !found; ++c)
-            found = amortisationBook->sheets.front().cell(r, c).toString() == u"M03";
-    EXPECT_TRUE(found);
+    EXPECT_TRUE(workbookHas(xlsx, QStringLiteral("M03"))) << answers.messageTexts().join(u'|').toStdString();
 }
 
 }  // namespace loanmonthendreportstest

@@ -294,14 +294,7 @@ TEST_F(WriteOffReports, PdfAndWorkbookReadBack)
     answers.nextQuestion(true);
     answers.nextFileName(file);
     f->lastPreview()->btnExportExcel->click();
-    const QString written = QFile::exists(file + u'x') ? file + u'x' : file;
-    const auto book = zsheet::readXlsx(written);
-    ASSERT_TRUE(book) << answers.messageTexts().join(u'|').toStdString();
-    bool found = false;
-    for (int r = 0; r < 12 && !found; ++r)
-        for (int c = 0; c < 40 && !found; ++c)
-            found = book->sheets.front().cell(r, c).toString() == u"W2";
-    EXPECT_TRUE(found);
+    EXPECT_TRUE(workbookHas(file, QStringLiteral("W2"))) << told();
 
     auto t = openAs<Tfr_LapTransaksiHapusTagih>("001");
     t->bt_cetak->click();
@@ -313,13 +306,7 @@ TEST_F(WriteOffReports, PdfAndWorkbookReadBack)
     answers.nextQuestion(true);
     answers.nextFileName(xlsx);
     t->lastPreview()->bt_export_xlsx->click();
-    const auto htBook = zsheet::readXlsx(xlsx);
-    ASSERT_TRUE(htBook) << answers.messageTexts().join(u'|').toStdString();
-    found = false;
-    for (int r = 0; r < 12 && !found; ++r)
-        for (int c = 0; c < 40 && !found; ++c)
-            found = htBook->sheets.front().cell(r, c).toString() == u"W5";
-    EXPECT_TRUE(found);
+    EXPECT_TRUE(workbookHas(xlsx, QStringLiteral("W5"))) << told();
 }
 
 TEST(WriteOffReportRules, ReceiptPatternKeepsItsWildcardsAndIsQuoted)
