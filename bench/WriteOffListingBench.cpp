@@ -85,6 +85,10 @@ bool prepare()
         QStringLiteral("INSERT INTO {s}.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, pokok, kuitansi) "
                        "SELECT seq * 10 + 7, CONCAT('K', LPAD(seq, 8, '0')), '900', '910', '2024-07-03', 25000, CONCAT('LATE-', seq) "
                        "FROM seq_1_to_{n} WHERE MOD(seq, 7) = 0"),
+        // The collateral addresses come from a routine of the loan view's
+        // work; where this build has none yet, a stand-in that names none.
+        QStringLiteral("CREATE FUNCTION IF NOT EXISTS {s}.get_jaminan_rekening_alamat(p_rek VARCHAR(25)) RETURNS VARCHAR(1000) "
+                       "NOT DETERMINISTIC READS SQL DATA RETURN ''"),
         QStringLiteral("ANALYZE TABLE {s}.kredit, {s}.kretrans, {s}.nasabah, {s}.kre_agunan"),
     };
     for (const QString& s : sql)
