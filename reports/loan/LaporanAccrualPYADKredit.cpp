@@ -97,7 +97,7 @@ std::optional<ReportRun> Tfr_LaporanAccrualPYADKredit::gatherRun(Output output)
     const QHash<QString, QVariant> company = CompanyParameters();
     ReportRun run;
     const bool layout = output == Output::LayoutPrint;
-    run.templateFile = layout ? QStringLiteral("LapAccrualPYADKredit.zrpt") : QStringLiteral("RptLapAccrualPYADTRZLV.zrpt");
+    run.templateFile = layout ? QStringLiteral("LapAccrualPYADKredit.zrpt") : QStringLiteral("RptLapAccrualPYADKredit.zrpt");
     run.dataset = layout ? QStringLiteral("frxDBLapAccrualPYAD") : QStringLiteral("RvLapAccrualPYAD");
     run.rows = *rows;
     run.description = cb_kantor->currentText();
