@@ -1,5 +1,4 @@
--- The accrual reversal check's repair guard, and the number of a loan's
--- last instalment due by a date.
+-- The accrual reversal check's repair guard.
 
 DELIMITER $$
 
@@ -31,13 +30,5 @@ BEGIN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
 END$$
-
--- The number of the loan's last instalment due on or before the date: the
--- highest instalment number of its bills (2xx) dated up to p_tgl; NULL when
--- none is due yet (callers read NULL as 0).
-CREATE OR REPLACE FUNCTION ${DbName}.get_last_ang_ke(p_rek VARCHAR(25), p_tgl DATE) RETURNS INT
-NOT DETERMINISTIC READS SQL DATA
-RETURN (SELECT MAX(t.angsuran_ke) FROM ${DbName}.kretrans t
-         WHERE t.no_rekening = p_rek AND t.my_kode_trans LIKE '2%' AND t.angsuran_ke > 0 AND t.tgl_trans <= p_tgl)$$
 
 DELIMITER ;
