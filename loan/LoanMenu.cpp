@@ -52,6 +52,7 @@
 #include "loan/MasterDataKreditTerminal.h"
 #include "loan/MasterDataEIR.h"
 #include "loan/CKPNIndividual.h"
+#include "loan/CekPengembalianAccrual.h"
 
 namespace {
 
@@ -264,4 +265,7 @@ void RegisterLoanMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_MasterDataEIR>("Mfr_MasterDataEIR"));
     // Kredit: the individual impairment assessments of impaired loans.
     RegisterMenuCommand(ScreenMenuCommand<Tfr_CKPNIndividual>("Mfr_CKPNIndividual"));
+    // Utility: the loans whose accrued interest the month-end reversal left
+    // standing, and their repair.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_CekPengembalianAccrual>("Mfr_CekPengembalianAccrual"));
 }

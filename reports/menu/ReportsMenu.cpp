@@ -17,6 +17,7 @@
 #include "reports/cash/LapTransaksiRFF.h"
 #include "reports/funding/LapNominatifTabungan.h"
 #include "reports/ledger/LapLabaRugiHarianArsip.h"
+#include "reports/loan/WriteOffReports.h"
 
 void RegisterReportsMenuCommands()
 {
@@ -78,4 +79,7 @@ void RegisterReportsMenuCommands()
     // The funding listings and the daily profit and loss from the archive.
     RegisterFundingListingCommands();
     RegisterArchiveStatementCommands();
+    // Kredit > Laporan Kredit: the accrual and amortisation reports and those
+    // of written-off and claim-cancelled loans.
+    RegisterLoanReportCommands();
 }

@@ -12,6 +12,7 @@
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "platform/sheet/DataTable.h"
+#include "platform/sheet/XlsxReader.h"
 #include "tests/support/Answers.h"
 #include "tests/support/TestDb.h"
 
@@ -183,6 +184,23 @@ inline void scriptListingDialogs(ztest::ScriptedAnswers& answers, const ListingA
     answers.nextModal(amounts(a.outstandingFrom, a.outstandingTo));
     answers.nextText(a.term);
     answers.nextText(a.rate);
+}
+
+// Whether a cell of the first rows of the workbook an export wrote to
+// `file` (an XLSX at `file` + "x" when the name asked for ".xls") holds
+// `text`.
+inline bool workbookHas(const QString& file, const QString& text)
+{
+    const QString written = QFile::exists(file + u'x') ? file + u'x' : file;
+    const auto book = zsheet::readXlsx(written);
+    if (!book || book->sheets.isEmpty())
+        return false;
+    const auto& sheet = book->sheets.front();
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 40; ++c)
+            if (sheet.cell(r, c).toString() == text)
+                return true;
+    return false;
 }
 
 // Every print preview still open is closed (they outlive their screens).

@@ -1,0 +1,23 @@
+#pragma once
+// "Laporan Transaksi WO": per day and loan, the principal written off and
+// the principal collected after write-off within a period (claim
+// cancellations are in neither), for all offices, a branch or one of its
+// offices, optionally of some products, of one receipt pattern, or of one
+// kind of transaction. Two outputs: the shared preview ("Cetak") and the
+// layout print with its spreadsheet export (the second "Cetak").
+
+#include "reports/frame/ReportFrame.h"
+
+class Tfr_LapTransaksiWO : public Tfr_ReportFrame {
+    Q_OBJECT
+public:
+    explicit Tfr_LapTransaksiWO(QWidget* parent = nullptr);
+    static const ReportConfig& Config();
+
+    QComboBox* cb_jenis_transaksi = nullptr;
+    QLineEdit* no_bukti = nullptr;
+    QString designerTemplate() const override { return QStringLiteral("LapTransaksiWO.zrpt"); }
+
+protected:
+    std::optional<ReportRun> gatherRun(Output output) override;
+};

@@ -1,0 +1,321 @@
+// Goal: the reports of written-off and claim-cancelled loans list what was
+// worked out by hand: write-offs and collections per day (claim
+// cancellations in neither column), the written-off balance at a date
+// (cancellations lower it, later rows do not), the cancellations per day,
+// and the cancelled loans; for all offices, a branch, one office; with the
+// receipt pattern, the kind of transaction, the products and the balance
+// range; PDF and workbook read back.
+// Method: rows written straight into the tables (business date 30 June
+// 2024, period 1 to 30 June):
+//   W1 001 "01"   written off 1,000,000 on 5 Jun (WO-001); 200,000 collected
+//                 on 10 Jun (BYR-001); claims of 300,000 and 100,000
+//                 cancelled on 20 Jun (HT-001, HT-002); 50,000 collected on
+//                 2 Jul: balance 400,000 at 30 Jun
+//   W2 002 "0'1"  written off 500,000 on 15 May, collected in full on 12 Jun
+//   W3 010        written off 700,000 on 7 Jun (another branch)
+//   W4 001        written off on 5 Jul, after the date
+//   W5 001        a cancellation (X-5, 15 Jun) without a write-off row
+#include "platform/sheet/XlsxReader.h"
+#include "reports/loan/LapNominatifHapusTagih.h"
+#include "reports/loan/LapNominatifWO.h"
+#include "reports/loan/LapTransaksiHapusTagih.h"
+#include "reports/loan/LapTransaksiWO.h"
+#include "reports/loan/WriteOffReports.h"
+#include "tests/reports/ReportsFixture.h"
+
+#include <QTemporaryDir>
+
+using namespace reptest;
+
+namespace writeoffreportstest {
+
+class WriteOffReports : public ReportsDb {
+protected:
+    static void SetUpTestSuite()
+    {
+        ReportsDb::SetUpTestSuite();
+        clear();
+        // The collateral addresses come from a routine of the loan view's
+        // work; where this build has none yet, a stand-in that names none.
+        exec(QStringLiteral("CREATE FUNCTION IF NOT EXISTS $DB.get_jaminan_rekening_alamat(p_rek VARCHAR(25)) RETURNS VARCHAR(1000) "
+                            "NOT DETERMINISTIC READS SQL DATA RETURN ''"));
+        exec(QStringLiteral(
+            "INSERT INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_group2, type_kredit, tgl_realisasi, "
+            "tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi, debius, hapus_tagih, agunan_id1) VALUES "
+            "('W1', 'N1', '001', '01', 'M1', 100, '2023-01-10', '2024-01-10', 2000000, 12, 12, 1, 1, 1, 'AG1'), "
+            "('W2', 'N2', '002', '0''1', 'M2', 100, '2023-01-10', '2024-01-10', 1000000, 12, 12, 1, 1, 0, ''), "
+            "('W3', 'N3', '010', '01', 'M1', 100, '2023-01-10', '2024-01-10', 1000000, 12, 12, 1, 1, 0, ''), "
+            "('W4', 'N4', '001', '01', 'M1', 100, '2023-01-10', '2024-01-10', 1000000, 12, 12, 1, 1, 0, ''), "
+            "('W5', 'N5', '001', '01', 'M1', 100, '2023-01-10', '2024-01-10', 1000000, 12, 12, 1, 1, 1, '')"));
+        exec(QStringLiteral(
+            "INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, pokok, kuitansi, tob, kode_kantor) VALUES "
+            "(95001, 'W1', '800', '800', '2024-06-05', 1000000, 'WO-001', 'O', '001'), "
+            "(95002, 'W1', '900', '900', '2024-06-10', 200000, 'BYR-001', 'T', '001'), "
+            "(95003, 'W1', '900', '930', '2024-06-20', 300000, 'HT-001', 'O', '001'), "
+            "(95004, 'W1', '900', '930', '2024-06-20', 100000, 'HT-002', 'O', '001'), "
+            "(95005, 'W1', '900', '910', '2024-07-02', 50000, 'BYR-009', 'O', '001'), "
+            "(95006, 'W2', '800', '800', '2024-05-15', 500000, 'WO-002', 'O', '002'), "
+            "(95007, 'W2', '900', '920', '2024-06-12', 500000, 'BYR-002', 'O', '002'), "
+            "(95008, 'W3', '800', '800', '2024-06-07', 700000, 'WO-003', 'O', '010'), "
+            "(95009, 'W4', '800', '800', '2024-07-05', 900000, 'WO-004', 'O', '001'), "
+            "(95010, 'W5', '900', '930', '2024-06-15', 100000, 'X-5', 'O', '001')"));
+        // An administrator without a work area (the seed's has one), a
+        // branch's reporter, and an accountant of the work area A1.
+        exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kd_cabang, kode_area) VALUES "
+                            "('kepala', '83', 'KEPALA BAGIAN', '1', 'IT', '001', ''), "
+                            "('pelapor', '82', 'PELAPOR CABANG', '0', 'OPERASIONAL', '010', ''), "
+                            "('akuntan1', '84', 'AKUNTAN AREA', '0', 'ACCOUNTING', '001', 'A1')"));
+    }
+    static void TearDownTestSuite() { clear(); }
+    static void clear()
+    {
+        exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening LIKE 'W_'"));
+        exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening LIKE 'W_'"));
+    }
+    template <typename Screen>
+    std::unique_ptr<Screen> openAs(const char* office, const char* area = "*")
+    {
+        loginAs("kepala", "83", "001", "001");
+        auto f = std::make_unique<Screen>();
+        choose(f->cb_cabang, office);
+        f->cb_cabangClick();
+        choose(f->cb_area_kerja, area);
+        return f;
+    }
+    // The list's row of the code (the lists hold the codes as the server
+    // gives them).
+    static void choose(QComboBox* list, const char* code)
+    {
+        for (int i = 0; i < list->count(); ++i)
+            if (list->itemData(i).toString().trimmed() == QString::fromLatin1(code))
+                list->setCurrentIndex(i);
+        ASSERT_EQ(list->currentData().toString().trimmed(), QString::fromLatin1(code));
+    }
+    // The balance-range dialog answered with the two bounds (or cancelled).
+    void bounds(const char* from, const char* to, bool cancel = false)
+    {
+        answers.nextModal([=](QDialog& d) {
+            auto& s = static_cast<Tfr_GetSaldo&>(d);
+            EXPECT_EQ(s.windowTitle(), QStringLiteral("Filter Saldo WO"));
+            if (cancel) {
+                s.bt_cancel->click();
+                return 0;
+            }
+            s.jml_saldo1->setText(QString::fromLatin1(from));
+            s.jml_saldo2->setText(QString::fromLatin1(to));
+            s.bt_ok->click();
+            return 0;
+        });
+    }
+    static QStringList lines(const std::optional<ReportRun>& run, const QStringList& columns)
+    {
+        return run ? rowsOf(run->rows, columns) : QStringList{QStringLiteral("(no print)")};
+    }
+    // What the user was told, for a failure's message.
+    std::string told() const { return answers.messageTexts().join(u'|').toStdString();
+    }
+};
+
+TEST_F(WriteOffReports, TransactionReportByKindReceiptAndOffice)
+{
+    const QStringList cols{QStringLiteral("tgl_trans"), QStringLiteral("no_rekening"), QStringLiteral("jml_wo"), QStringLiteral("jml_bayar")};
+    auto f = openAs<Tfr_LapTransaksiWO>("001");
+    EXPECT_EQ(f->tgl1->date(), QDate(2024, 6, 1));
+    EXPECT_EQ(f->tgl2->date(), QDate(2024, 6, 30));
+    f->bt_cetak->click();
+    // The branch's two offices; the cancellations of 20 June in neither
+    // column, so not listed.
+    EXPECT_EQ(lines(f->lastRun(), cols), (QStringList{QStringLiteral("2024-06-05|W1|1000000.00|0.00"),
+                                                      QStringLiteral("2024-06-10|W1|0.00|200000.00"),
+                                                      QStringLiteral("2024-06-12|W2|0.00|500000.00")}))
+        << told();
+    ASSERT_TRUE(f->lastRun());
+    EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cJudul")).toString(),
+              QStringLiteral("Cabang : 001 - KANTOR PUSAT, Area Kerja : * - Konsolidasi"));
+    EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cPeriode")).toString(), QStringLiteral("01 Juni 2024 s/d 30 Juni 2024"));
+
+    struct Case {
+        const char* name;
+        int kind;
+        const char* receipt;
+        QStringList accounts;
+        const char* titleTail;
+    };
+    const Case cases[] = {
+        {"write-offs only", 1, "", {QStringLiteral("W1")}, ", Transaksi : Write Off"},
+        {"collections only", 2, "", {QStringLiteral("W1"), QStringLiteral("W2")}, ", Transaksi : Angsuran WO"},
+        {"receipt pattern", 0, "BYR%", {QStringLiteral("W1"), QStringLiteral("W2")}, ""},
+        {"one receipt", 0, "WO-001", {QStringLiteral("W1")}, ""},
+        {"quote in the receipt", 0, "B'YR", {}, ""},
+    };
+    for (const Case& c : cases) {
+        f->cb_jenis_transaksi->setCurrentIndex(c.kind);
+        f->no_bukti->setText(QString::fromLatin1(c.receipt));
+        f->bt_cetak->click();
+        if (c.accounts.isEmpty()) {
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Tidak ada data !")) << c.name;
+            continue;
+        }
+        EXPECT_EQ(lines(f->lastRun(), {QStringLiteral("no_rekening")}), c.accounts) << c.name;
+        EXPECT_TRUE(f->lastRun()->parameters.value(QStringLiteral("cJudul")).toString().endsWith(QString::fromLatin1(c.titleTail))) << c.name;
+    }
+    // One office of the branch; all offices.
+    auto cash = openAs<Tfr_LapTransaksiWO>("001", "002");
+    cash->bt_cetak->click();
+    EXPECT_EQ(lines(cash->lastRun(), {QStringLiteral("no_rekening")}), QStringList{QStringLiteral("W2")});
+    auto all = openAs<Tfr_LapTransaksiWO>("*");
+    EXPECT_FALSE(all->cb_area_kerja->isEnabled());
+    all->bt_cetak->click();
+    EXPECT_EQ(lines(all->lastRun(), {QStringLiteral("no_rekening")}),
+              (QStringList{QStringLiteral("W1"), QStringLiteral("W3"), QStringLiteral("W1"), QStringLiteral("W2")}));
+    // The products picked.
+    auto* products = all->range(zreport::RangeKind::Produk);
+    ASSERT_TRUE(products);
+    products->check->setChecked(true);
+    products->state.on = true;
+    products->state.codes = {QStringLiteral("0'1")};
+    products->state.codesText = QStringLiteral("0'1");
+    all->bt_cetak->click();
+    EXPECT_EQ(lines(all->lastRun(), {QStringLiteral("no_rekening")}), QStringList{QStringLiteral("W2")});
+}
+
+TEST_F(WriteOffReports, NominativeListAtTheDateWithinTheBalanceRange)
+{
+    const QStringList cols{QStringLiteral("no_rekening"), QStringLiteral("tgl_trans"), QStringLiteral("jml_debius"), QStringLiteral("jml_ditagih"),
+                           QStringLiteral("saldo_wo"), QStringLiteral("tertagih_bln_ini")};
+    auto f = openAs<Tfr_LapNominatifWO>("001");
+    bounds("0", "9,999,999,999,999");
+    f->bt_cetak->click();
+    // W1: the cancellations lower the balance but are not collections; the
+    // July collection does not count. W4 was written off after the date.
+    EXPECT_EQ(lines(f->lastRun(), cols), (QStringList{QStringLiteral("W1|2024-06-05|1000000.00|200000.00|400000.00|200000.00"),
+                                                      QStringLiteral("W2|2024-05-15|500000.00|500000.00|0.00|500000.00")}))
+        << told();
+    ASSERT_TRUE(f->lastRun());
+    const zsheet::DataTable& t = f->lastRun()->rows;
+    EXPECT_EQ(t.value(0, t.columnIndex(QStringLiteral("jaminan"))).toString(),
+              value(QStringLiteral("SELECT LEFT($DB.get_jaminan_rekening('W1'), 250)")));
+    EXPECT_EQ(t.value(0, t.columnIndex(QStringLiteral("alamat_jaminan"))).toString(),
+              value(QStringLiteral("SELECT LEFT($DB.get_jaminan_rekening_alamat('W1'), 250)")));
+    EXPECT_EQ(t.value(0, t.columnIndex(QStringLiteral("nama_area_kerja"))).toString(), QStringLiteral("PUSAT KOTA"));
+    EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cPeriode")).toString(), QStringLiteral("Per : 30 Juni 2024"));
+    // Bounds 0 and 0: the loans fully collected or cancelled only.
+    bounds("0", "0");
+    f->bt_cetak->click();
+    EXPECT_EQ(lines(f->lastRun(), {QStringLiteral("no_rekening")}), QStringList{QStringLiteral("W2")});
+    // Changing the start moves the date to the end of its month; May's
+    // collections are none, and W1 was written off after 31 May.
+    f->tgl1->setDate(QDate(2024, 5, 1));
+    EXPECT_EQ(f->tgl2->date(), QDate(2024, 5, 31));
+    bounds("0", "9,999,999,999,999");
+    f->bt_cetak->click();
+    EXPECT_EQ(lines(f->lastRun(), cols), QStringList{QStringLiteral("W2|2024-05-15|500000.00|0.00|500000.00|0.00")});
+    // A cancelled range dialog prints nothing and says nothing.
+    const qsizetype said = answers.messageTexts().size();
+    bounds("", "", true);
+    f->bt_cetak->click();
+    EXPECT_EQ(answers.messageTexts().size(), said);
+    EXPECT_TRUE(f->bt_cetak->isEnabled());
+}
+
+TEST_F(WriteOffReports, ClaimCancellationReports)
+{
+    auto f = openAs<Tfr_LapTransaksiHapusTagih>("001");
+    f->bt_cetak->click();
+    // Two cancellations of W1 on one day: one line with their sum.
+    EXPECT_EQ(lines(f->lastRun(), {QStringLiteral("tgl_trans"), QStringLiteral("no_rekening"), QStringLiteral("jml_hapus_tagih")}),
+              (QStringList{QStringLiteral("2024-06-15|W5|100000.00"), QStringLiteral("2024-06-20|W1|400000.00")}));
+    f->no_bukti->setText(QStringLiteral("HT-%"));
+    f->bt_cetak->click();
+    EXPECT_EQ(lines(f->lastRun(), {QStringLiteral("no_rekening")}), QStringList{QStringLiteral("W1")});
+    EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cJudul")).toString(),
+              QStringLiteral("Cabang : 001 - KANTOR PUSAT, Area Kerja : * - Konsolidasi, No Bukti : HT-%"));
+    auto other = openAs<Tfr_LapTransaksiHapusTagih>("010");
+    other->bt_cetak->click();
+    EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Tidak ada data !"));
+
+    // The nominative list: W1 only (W5 has no write-off, W2 is not
+    // cancelled); the recoveries apart from the cancellations.
+    loginAs("kepala", "83", "001", "001");
+    Tfr_LapNominatifHapusTagih n;
+    EXPECT_EQ(n.kodecabang->text(), QStringLiteral("001"));
+    n.bt_cetak->click();
+    EXPECT_EQ(lines(n.lastRun(), {QStringLiteral("no_rekening"), QStringLiteral("tgl_wo"), QStringLiteral("tgl_hapus_tagih"),
+                                  QStringLiteral("jml_wo"), QStringLiteral("pembayaran_wo"), QStringLiteral("jml_hapus_tagih")}),
+              QStringList{QStringLiteral("W1|2024-06-05|2024-06-20|1000000.00|200000.00|400000.00")});
+    EXPECT_EQ(n.lastRun()->parameters.value(QStringLiteral("cPeriode")).toString(), QStringLiteral("Per : 30 Juni 2024"));
+    EXPECT_TRUE(n.lastRun()->parameters.value(QStringLiteral("cJudul")).toString().startsWith(QStringLiteral("Cabang : 001 - KANTOR PUSAT, Area Kerja : ")));
+    // Before the cancellations: nothing cancelled yet.
+    n.tgl2->setDate(QDate(2024, 6, 19));
+    n.bt_cetak->click();
+    EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Tidak ada data !"));
+}
+
+TEST_F(WriteOffReports, RestrictedUserSeesHisBranch)
+{
+    loginAs("pelapor", "82", "010", "010");
+    Tfr_LapTransaksiWO f;
+    // "*" and the user's own branch.
+    EXPECT_EQ(f.cb_cabang->count(), 2);
+    EXPECT_EQ(f.cb_cabang->currentData().toString(), QStringLiteral("010"));
+    EXPECT_TRUE(f.bt_design->isHidden());
+    f.bt_cetak->click();
+    EXPECT_EQ(lines(f.lastRun(), {QStringLiteral("no_rekening")}), QStringList{QStringLiteral("W3")});
+
+    // A user with a work area picks among its offices, and "*" is his area.
+    loginAs("akuntan1", "84", "001", "001");
+    Tfr_LapTransaksiWO a;
+    QStringList offered;
+    for (int i = 0; i < a.cb_cabang->count(); ++i)
+        offered << a.cb_cabang->itemText(i);
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("* - Semua"), QStringLiteral("001 - KANTOR PUSAT"), QStringLiteral("002 - KAS PASAR")}));
+    choose(a.cb_cabang, "*");
+    a.cb_cabangClick();
+    a.bt_cetak->click();
+    EXPECT_EQ(lines(a.lastRun(), {QStringLiteral("no_rekening")}),
+              (QStringList{QStringLiteral("W1"), QStringLiteral("W1"), QStringLiteral("W2")}));
+}
+
+TEST_F(WriteOffReports, PdfAndWorkbookReadBack)
+{
+    auto f = openAs<Tfr_LapNominatifWO>("001");
+    bounds("0", "9,999,999,999,999");
+    f->bt_cetak->click();
+    ASSERT_TRUE(f->lastPreview());
+    const QString text = pdfText(*f->lastPreview());
+    for (const char* part : {"LAPORAN NOMINATIF KREDIT WRITE OFF", "NASABAH 1", "400,000.00", "Per : 30 Juni 2024"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("wo.xls"));
+    bounds("0", "9,999,999,999,999");
+    f->bt_cetak2->click();
+    ASSERT_TRUE(f->lastPreview());
+    ASSERT_TRUE(f->lastPreview()->btnExportExcel);
+    answers.nextQuestion(true);
+    answers.nextFileName(file);
+    f->lastPreview()->btnExportExcel->click();
+    EXPECT_TRUE(workbookHas(file, QStringLiteral("W2"))) << told();
+
+    auto t = openAs<Tfr_LapTransaksiHapusTagih>("001");
+    t->bt_cetak->click();
+    ASSERT_TRUE(t->lastPreview());
+    const QString ht = pdfText(*t->lastPreview());
+    for (const char* part : {"LAPORAN TRANSAKSI KREDIT HAPUS TAGIH", "NASABAH 1", "400,000.00", "500,000.00"})
+        EXPECT_TRUE(ht.contains(QString::fromUtf8(part))) << part << "\n" << ht.toStdString();
+    const QString xlsx = dir.filePath(QStringLiteral("ht.xlsx"));
+    answers.nextQuestion(true);
+    answers.nextFileName(xlsx);
+    t->lastPreview()->bt_export_xlsx->click();
+    EXPECT_TRUE(workbookHas(xlsx, QStringLiteral("W5"))) << told();
+}
+
+TEST(WriteOffReportRules, ReceiptPatternKeepsItsWildcardsAndIsQuoted)
+{
+    ztest::testDb();  // the quoting is the connection's
+    EXPECT_EQ(ReceiptCondition(QStringLiteral("  ")), QString());
+    EXPECT_EQ(ReceiptCondition(QStringLiteral("BYR%")), QStringLiteral(" AND kretrans.kuitansi LIKE 'BYR%'"));
+    EXPECT_TRUE(ReceiptCondition(QStringLiteral("A' OR '1'='1")).startsWith(QStringLiteral(" AND kretrans.kuitansi LIKE 'A")));
+    EXPECT_FALSE(ReceiptCondition(QStringLiteral("A' OR '1'='1")).contains(QStringLiteral("' OR '")));
+}
+
+}  // namespace writeoffreportstest
