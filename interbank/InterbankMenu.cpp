@@ -1,12 +1,14 @@
 #include "interbank/InterbankMenu.h"
 
 #include "core/MenuCommands.h"
+#include "interbank/BrowseTransaksiABAKolektif.h"
 #include "interbank/DefinisiIntegrasiABA.h"
 #include "interbank/DefinisiIntegrasiPinjamanYgDiterima.h"
 #include "interbank/MasterDataPinjamanYgDiterima.h"
 #include "interbank/TransaksiAccrualABPBMHD.h"
 #include "interbank/TransaksiAmortisasiProvisiPinjamanYgDiterima.h"
 #include "interbank/TransaksiABA.h"
+#include "interbank/TransaksiABAKolektif.h"
 #include "interbank/TransaksiAngsuranPinjamanYangDiterima.h"
 #include "interbank/TransaksiPencairanPinjamanYangDiterima.h"
 
@@ -25,4 +27,8 @@ void RegisterInterbankMenuCommands()
     RegisterMenuCommand(verify);
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiAccrualABPBMHD>("Mfr_TransaksiAccrualABPBMHD"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_TransaksiAmortisasiProvisiPinjamanYgDiterima>("Mfr_TransaksiAmortisasiProvisiPinjamanYgDiterima"));
+    MenuCommand collective = ScreenMenuCommand<Tfr_TransaksiABAKolektif>("Mfr_TransaksiABAKolektif");
+    collective.registeredName = QStringLiteral("Transaksi ABA");
+    RegisterMenuCommand(collective);
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiABAKolektif>("Mfr_BrowseTransaksiABAKolektif"));
 }

@@ -15,6 +15,7 @@
 #include "reports/cash/LapNominatifCashAdvance.h"
 #include "reports/funding/LapNominatifTabungan.h"
 #include "reports/ledger/LapLabaRugiHarianArsip.h"
+#include "reports/interbank/PlacementReports.h"
 
 void RegisterReportsMenuCommands()
 {
@@ -64,6 +65,7 @@ void RegisterReportsMenuCommands()
     RegisterMenuCommand(advances);
     // Antar Bank > Pinjaman Yang Diterima: the borrowings' reports.
     RegisterBorrowingReportCommands();
+    RegisterPlacementReportCommands();
     // The funding listings and the daily profit and loss from the archive.
     RegisterFundingListingCommands();
     RegisterArchiveStatementCommands();
