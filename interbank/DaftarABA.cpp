@@ -14,30 +14,24 @@ Tfr_DaftarABA::Tfr_DaftarABA(QWidget* parent)
 {
     MyQABA.setObjectName(QStringLiteral("MyQABA"));
     MyQABA.setSql(QStringLiteral(
-        "SELECT no_rekening, nama_bank, alamat, kode_kantor, saldo_akhir_pokok, suku_bunga, bunga_bln_ini, pajak_bln_ini, "
-        "adm_bln_ini, status, kode_integrasi, no_alternatif, sandi_bank, sandi_qln, tgl_mulai, jkw, tgl_jt, verifikasi "
+        "SELECT no_rekening, nama_bank, alamat, kode_kantor, saldo_akhir_pokok, suku_bunga, IFNULL(bunga_bln_ini, 0) AS bunga_bln_ini, "
+        "IFNULL(pajak_bln_ini, 0) AS pajak_bln_ini, IFNULL(adm_bln_ini, 0) AS adm_bln_ini, status, kode_integrasi, no_alternatif, "
+        "sandi_bank, sandi_qln, tgl_mulai, jkw, tgl_jt, verifikasi "
         "FROM %1.aba &WHERE &ORDER &LIMIT").arg(DbName));
     addPickButtons();
     setChooseButton(bt_Pilih);
     setDefaultButton(bt_search);
+    // The grid shows what a teller chooses by; the rest of the row stays in
+    // MyQABA for the caller.
     setColumns({{QStringLiteral("no_rekening"), QStringLiteral("No. Rekening")},
                 {QStringLiteral("nama_bank"), QStringLiteral("Nama Bank")},
                 {QStringLiteral("alamat"), QStringLiteral("Alamat")},
-                {QStringLiteral("kode_kantor"), QStringLiteral("Kantor")},
-                {QStringLiteral("saldo_akhir_pokok"), QStringLiteral("Saldo Pokok"), CellFormat::Amount},
-                {QStringLiteral("suku_bunga"), QStringLiteral("Suku Bunga"), CellFormat::Amount},
-                {QStringLiteral("bunga_bln_ini"), QStringLiteral("Bunga Bln Ini"), CellFormat::Amount},
-                {QStringLiteral("pajak_bln_ini"), QStringLiteral("Pajak Bln Ini"), CellFormat::Amount},
-                {QStringLiteral("adm_bln_ini"), QStringLiteral("Adm Bln Ini"), CellFormat::Amount},
+                {QStringLiteral("saldo_akhir_pokok"), QStringLiteral("Saldo Akhir"), CellFormat::Amount},
                 {QStringLiteral("status"), QStringLiteral("Status")},
-                {QStringLiteral("kode_integrasi"), QStringLiteral("Kode Integrasi")},
-                {QStringLiteral("no_alternatif"), QStringLiteral("No. Alternatif")},
-                {QStringLiteral("sandi_bank"), QStringLiteral("Sandi Bank")},
-                {QStringLiteral("sandi_qln"), QStringLiteral("Sandi QLN")},
-                {QStringLiteral("tgl_mulai"), QStringLiteral("Tgl Mulai")},
-                {QStringLiteral("jkw"), QStringLiteral("JKW")},
-                {QStringLiteral("tgl_jt"), QStringLiteral("Tgl Jatuh Tempo")},
-                {QStringLiteral("verifikasi"), QStringLiteral("Verifikasi")}});
+                {QStringLiteral("verifikasi"), QStringLiteral("Verifikasi")},
+                {QStringLiteral("bunga_bln_ini"), QStringLiteral("Bunga Bulan Ini"), CellFormat::Amount},
+                {QStringLiteral("pajak_bln_ini"), QStringLiteral("Pajak Bulan Ini"), CellFormat::Amount},
+                {QStringLiteral("adm_bln_ini"), QStringLiteral("Adm Bulan Ini"), CellFormat::Amount}});
     DBGrid1->setColumnWidth(0, 120);
     DBGrid1->setColumnWidth(1, 220);
     DBGrid1->setColumnWidth(2, 240);
@@ -75,9 +69,9 @@ void Tfr_DaftarABA::bt_searchClick()
     }
     const QString text = searchText();
     if (!text.isEmpty())
-        where << QStringLiteral("(") + LikeText(QStringLiteral("no_rekening"), text, zgrid::LikeMatch::Contains)
-                + QStringLiteral(" OR ") + LikeText(QStringLiteral("nama_bank"), text, zgrid::LikeMatch::Contains)
-                + QStringLiteral(" OR ") + LikeText(QStringLiteral("alamat"), text, zgrid::LikeMatch::Contains) + u')';
+        where << QStringLiteral("(") + LikeText(QStringLiteral("no_rekening"), text, zgrid::LikeMatch::ContainsLiteral)
+                + QStringLiteral(" OR ") + LikeText(QStringLiteral("nama_bank"), text, zgrid::LikeMatch::ContainsLiteral)
+                + QStringLiteral(" OR ") + LikeText(QStringLiteral("alamat"), text, zgrid::LikeMatch::ContainsLiteral) + u')';
     MyQABA.setMacro(QStringLiteral("WHERE"), where.isEmpty() ? QString() : QStringLiteral("WHERE ") + where.join(QStringLiteral(" AND ")));
     MyQABA.setMacro(QStringLiteral("LIMIT"), MaxLimitClause());
     MyQABA.setMacro(QStringLiteral("ORDER"), orderClause());

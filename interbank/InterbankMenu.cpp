@@ -2,6 +2,7 @@
 
 #include "core/MenuCommands.h"
 #include "interbank/BrowseTransaksiABA.h"
+#include "interbank/BrowseTransaksiABAKolektif.h"
 #include "interbank/DefinisiIntegrasiABA.h"
 #include "interbank/DefinisiIntegrasiPinjamanYgDiterima.h"
 #include "interbank/MasterDataABA.h"
@@ -10,6 +11,7 @@
 #include "interbank/TransaksiAccrualABPBMHD.h"
 #include "interbank/TransaksiAmortisasiProvisiPinjamanYgDiterima.h"
 #include "interbank/TransaksiABA.h"
+#include "interbank/TransaksiABAKolektif.h"
 #include "interbank/TransaksiAngsuranPinjamanYangDiterima.h"
 #include "interbank/TransaksiPencairanPinjamanYangDiterima.h"
 
@@ -41,4 +43,8 @@ void RegisterInterbankMenuCommands()
     RegisterMenuCommand(accrualAba);
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiABA>("Mfr_BrowseTransaksiABA"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BatalTransaksiABA>("Mfr_BatalTransaksiABA"));
+    MenuCommand collective = ScreenMenuCommand<Tfr_TransaksiABAKolektif>("Mfr_TransaksiABAKolektif");
+    collective.registeredName = QStringLiteral("Transaksi ABA");
+    RegisterMenuCommand(collective);
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiABAKolektif>("Mfr_BrowseTransaksiABAKolektif"));
 }

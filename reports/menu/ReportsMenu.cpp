@@ -18,6 +18,7 @@
 #include "reports/funding/LapNominatifTabungan.h"
 #include "reports/ledger/LapLabaRugiHarianArsip.h"
 #include "reports/loan/WriteOffReports.h"
+#include "reports/interbank/PlacementReports.h"
 
 void RegisterReportsMenuCommands()
 {
@@ -76,6 +77,7 @@ void RegisterReportsMenuCommands()
     RegisterMenuCommand(rff);
     // Antar Bank > Pinjaman Yang Diterima: the borrowings' reports.
     RegisterBorrowingReportCommands();
+    RegisterPlacementReportCommands();
     // The funding listings and the daily profit and loss from the archive.
     RegisterFundingListingCommands();
     RegisterArchiveStatementCommands();

@@ -106,6 +106,11 @@
 #include "core/pickers/DaftarTabungan.h"
 #include "security/Otorisasi.h"
 #include "tests/app/LoginFixture.h"
+#include "interbank/DaftarABA.h"
+#include "interbank/TransaksiABAKolektif.h"
+#include "platform/sheet/SheetExport.h"
+#include "core/pickers/TemplateMasterData.h"
+#include <QTemporaryDir>
 #include "tests/channels/ChannelsFixture.h"
 #include "tests/customer/CustomerScreenFixture.h"
 #include "core/pickers/DaftarNasabah.h"
@@ -194,6 +199,8 @@ protected:
         // And applies customers' change requests.
         db.exec(QStringLiteral("REPLACE INTO %1.trust VALUES ('spv1', 'fr_VerifikasiPerubahanDataNasabah')").arg(DbSecurity));
         db.exec(QStringLiteral("REPLACE INTO %1.trust VALUES ('spv1', 'fr_VerifikasiPerubahanDataNasabahBadanUsaha')").arg(DbSecurity));
+        // The supervisor approves placement movements.
+        db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'TRANSAKSI_ABA')").arg(DbName));
         // The supervisor approves special journals too.
         db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'TRANSAKSI_JK')").arg(DbName));
         // And the release of blocks on savings (two levels).
@@ -727,6 +734,63 @@ protected:
         return savtest::value(QStringLiteral("SELECT tabtrans_id FROM %1.tabtrans WHERE modul_id_source = 'MVA' AND no_rekening = %2")
                                   .arg(DbName, QuotedStr(account)))
             .toLongLong();
+    }
+
+    // Treasury books a sheet of one line on "Transaksi ABA Kolektif": the
+    // other bank's interest credited to the bank's current account there,
+    // against the interest income; the supervisor approves it at the desk
+    // and the server's runner posts the line. The line's id.
+    qint64 collectivePlacement(double amount)
+    {
+        QTemporaryDir dir;
+        zsheet::SheetExport sheet;
+        sheet.name = QStringLiteral("Lembar1");
+        for (const char* h : {"A", "B", "C"})
+            sheet.table.addColumn(QString::fromLatin1(h));
+        sheet.table.addColumn(QStringLiteral("D"), zsheet::ColumnKind::Decimal);
+        for (const char* h : {"E", "F", "G"})
+            sheet.table.addColumn(QString::fromLatin1(h));
+        sheet.table.addRow({QStringLiteral("REF-BUNGA-1226"), QStringLiteral("01/12/2026"), QStringLiteral("BANK PEMBANGUNAN DAERAH"), amount,
+                            QString(), QString(), QString()});
+        const QString path = dir.filePath(QStringLiteral("aba-kolektif.xlsx"));
+        QString error;
+        EXPECT_TRUE(zsheet::writeXlsx(path, {sheet}, {}, &error)) << error.toStdString();
+        useMenu<Tfr_TransaksiABAKolektif>("Mfr_TransaksiABAKolektif", [&](Tfr_TransaksiABAKolektif& f) {
+            answers.nextModal([](QDialog& d) {
+                d.show();
+                auto& picker = static_cast<Tfr_TemplateMasterData&>(d);
+                for (int r = 0; r < picker.MyQMasterData.rowCount(); ++r)
+                    if (picker.MyQMasterData.value(r, picker.MyQMasterData.fieldIndex(QStringLiteral("kode"))).toString() == u"102") {
+                        picker.DbGrid1->setCurrentRow(r);
+                        picker.bt_pilihClick();
+                    }
+                return d.result();
+            });
+            f.bt_SearchTransaksiClick();
+            answers.nextModal([](QDialog& d) {
+                d.show();
+                auto& picker = static_cast<Tfr_DaftarABA&>(d);
+                for (int r = 0; r < picker.MyQABA.rowCount(); ++r)
+                    if (picker.MyQABA.value(r, picker.MyQABA.fieldIndex(QStringLiteral("no_rekening"))).toString() == u"001.01.000001")
+                        picker.DBGrid1->setCurrentRow(r);
+                picker.bt_PilihClick();
+                return d.result();
+            });
+            f.bt_search_rek_abaClick();
+            EXPECT_EQ(f.no_rekening->text(), QStringLiteral("001.01.000001"));
+            savtest::type(f, "no_kwitansi", QStringLiteral("KOL-011226"));
+            f.no_rek_coa->setText(QStringLiteral("4030101"));
+            answers.nextFileName(path);
+            answers.nextQuestion(true);  // "Jalankan Proses Import ?"
+            f.bt_openClick();
+            ASSERT_EQ(f.MyQTabunganTunaiKolektif.rowCount(), 1) << answers.messageTexts().join(u'|').toStdString();
+            answers.nextQuestion(true);  // "Lanjutkan Proses Simpan data ?"
+            answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+            ledgertest::approveHere(answers, "spv1", QStringLiteral("setoran kolektif ABA"));
+            f.bt_saveClick();
+        });
+        mvatest::runJobs("ABA");
+        return savtest::value(QStringLiteral("SELECT id FROM %1.setoran_aba_kolektif WHERE no_bukti = 'KOL-011226'").arg(DbName)).toLongLong();
     }
 
     // A general journal voucher of one debit and one credit line.
@@ -1676,9 +1740,10 @@ protected:
             // the 100,000 recovered.
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Wo)]->text(), QStringLiteral("2,900,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Wo)]->text(), QStringLiteral("2,900,000.00"));
-            // The virtual-account credit on the current account at the partner bank.
-            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Aba)]->text(), QStringLiteral("250,000.00"));
-            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Aba)]->text(), QStringLiteral("250,000.00"));
+            // The virtual-account credit and the collective line's interest
+            // on the current account at the partner bank.
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Aba)]->text(), QStringLiteral("350,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Aba)]->text(), QStringLiteral("350,000.00"));
             EXPECT_EQ(p.jml_kas_teller->text(), QStringLiteral("0.00"));
             // The vouchers' expense, the laptop's first month of depreciation
             // and the 600,000 the cash advance spent.
@@ -1689,12 +1754,13 @@ protected:
             // vault, held for the branch on the inter-office account; the
             // partner loan's 40,000 of fees in the vault and in income; the
             // advance settled, the vault short by what it spent; the
-            // written-off loan's 100,000 recovered in the vault and in income.
-            EXPECT_EQ(p.jml_laba_rugi->text(), QStringLiteral("-910,000.00"));
+            // written-off loan's 100,000 recovered in the vault and in income;
+            // the placement's 100,000 of interest in income.
+            EXPECT_EQ(p.jml_laba_rugi->text(), QStringLiteral("-810,000.00"));
             // (the head office paid the funding request's 50,000 out of its
             // current account, against its account with branch 010)
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("22,635,000.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("22,635,000.00"));
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("22,735,000.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("22,735,000.00"));
             ASSERT_TRUE(p.bt_proses->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
             answers.nextQuestion(true);
             sectest::click(p, "bt_proses");
@@ -1716,6 +1782,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
     qint64 deposit = 0;
     qint64 withdrawal = 0;
     qint64 vaCredit = 0;
+    qint64 placementLine = 0;
     QString asset;
     QString collateral;
     qint64 otherBranch = 0;
@@ -1744,6 +1811,8 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         ASSERT_NE(withdrawal, 0) << answers.messageTexts().join(u'|').toStdString();
         vaCredit = postVaStatement(account, "250,000.00");
         ASSERT_NE(vaCredit, 0) << answers.messageTexts().join(u'|').toStdString();
+        placementLine = collectivePlacement(100000);
+        ASSERT_NE(placementLine, 0) << answers.messageTexts().join(u'|').toStdString();
         otherBranch = depositCash(QStringLiteral("010.100002"), "500000", true);
         ASSERT_NE(otherBranch, 0) << answers.messageTexts().join(u'|').toStdString();
         EXPECT_EQ(postFundingRequest(), (QStringList{QStringLiteral("001 1130109 K 50000.00"), QStringLiteral("001 21201 D 50000.00"),
@@ -1904,6 +1973,19 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
                            .arg(vaCredit)),
               QStringLiteral("102 250000.00 1050101 001.01.000001 250000.00"));
     EXPECT_EQ(mvatest::mvaVouchers(), QStringList{QStringLiteral("001: 1050101 D 250000.00, 2010101 K 250000.00")});
+    // The collective placement line: the placement in, its journal against
+    // the interest income.
+    EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS(' ', a.no_rekening, a.my_kode_trans, a.giro_pokok) FROM %1.abatrans a "
+                                      "WHERE a.modul_id_source = 'ABA' AND a.trans_id_source = %2")
+                           .arg(DbName, QuotedStr(QString::number(placementLine)))),
+              QStringLiteral("001.01.000001 100 100000.00"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(m.kode_kantor, ' ', d.kode_perk, IF(d.debet > 0, ' D ', ' K '), "
+                                      "d.debet + d.kredit) ORDER BY d.trans_id SEPARATOR ', ') FROM %1.transaksi_master m "
+                                      "JOIN %1.transaksi_detail d ON d.master_id = m.trans_id JOIN %1.abatrans a ON "
+                                      "m.trans_id_source = CAST(a.abatrans_id AS CHAR) WHERE m.modul_id_source = 'ABA' AND "
+                                      "a.modul_id_source = 'ABA' AND a.trans_id_source = %2")
+                           .arg(DbName, QuotedStr(QString::number(placementLine)))),
+              QStringLiteral("001 1050101 D 100000.00, 001 4030101 K 100000.00"));
     EXPECT_EQ(savtest::journalOf(deposit),
               (QStringList{QStringLiteral("1010101 D 1000000.00"), QStringLiteral("2010101 K 1000000.00")}));
     EXPECT_EQ(savtest::journalOf(withdrawal),
