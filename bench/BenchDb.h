@@ -19,7 +19,9 @@
 #include <functional>
 #include <vector>
 
-inline bool OpenBenchSchema(const QString& schema)
+// With ownPartnerSchema the shop-owner programme's partner schema is one of
+// its own ("{schema}_se"): its tables exist only apart from the bank's.
+inline bool OpenBenchSchema(const QString& schema, bool ownPartnerSchema = false)
 {
     if (qEnvironmentVariableIsEmpty("ZENTARA_TEST_PORT"))
         return false;
@@ -33,7 +35,8 @@ inline bool OpenBenchSchema(const QString& schema)
     s.password = qEnvironmentVariable("ZENTARA_TEST_PASSWORD");
     s.database.clear();
     if (!c.connect() || !c.run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(schema))
-        || !c.run(QStringLiteral("DROP DATABASE IF EXISTS %1_cms").arg(schema))) {
+        || !c.run(QStringLiteral("DROP DATABASE IF EXISTS %1_cms").arg(schema))
+        || !c.run(QStringLiteral("DROP DATABASE IF EXISTS %1_se").arg(schema))) {
         std::fprintf(stderr, "%s\n", qPrintable(c.lastError().text()));
         return false;
     }
@@ -43,6 +46,8 @@ inline bool OpenBenchSchema(const QString& schema)
     // bank's own (kretrans, tabung).
     SchemaSet set = SchemaSet::allIn(schema);
     set.names.insert(QStringLiteral("DbStaging"), schema + QStringLiteral("_cms"));
+    if (ownPartnerSchema)
+        set.names.insert(QStringLiteral("DbPartnerSe"), schema + QStringLiteral("_se"));
     set.applyToGlobals();
     const LoadResult r = LoadDatabase(c, QStringLiteral(ZENTARA_BENCH_DB_DIR), set, false);
     if (!r.ok) {
@@ -138,6 +143,7 @@ inline void DropBenchSchema(const QString& schema)
     if (dm_qln1) {
         dm_qln1->MyCon2.run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(schema));
         dm_qln1->MyCon2.run(QStringLiteral("DROP DATABASE IF EXISTS %1_cms").arg(schema));
+        dm_qln1->MyCon2.run(QStringLiteral("DROP DATABASE IF EXISTS %1_se").arg(schema));
     }
 }
 
