@@ -11,11 +11,9 @@
 #include "core/FormPreview.h"
 #include "partner/CetakSPKLanto.h"
 #include "partner/PartnerMenu.h"
+#include "tests/loan/LineDocumentsSupport.h"
 #include "tests/loan/LoanMoneyFixture.h"
 #include "tests/loan/LoanScreenSupport.h"
-#include "tests/platform/PdfText.h"
-
-#include <QTemporaryDir>
 
 namespace lantodocs {
 
@@ -73,19 +71,7 @@ protected:
     // Presses `bt_cetak`, closing each preview; the PDFs' texts.
     QStringList printed(Tfr_CetakSPKLanto& f, int expected)
     {
-        for (int i = 0; i < expected; ++i)
-            answers.nextModal([](QDialog&) { return int(QDialog::Rejected); });
-        f.bt_cetakClick();
-        QStringList texts;
-        QTemporaryDir dir;
-        for (const auto& d : f.LastDocuments()) {
-            const QString path = dir.filePath(d.report + QStringLiteral(".pdf"));
-            QString error;
-            EXPECT_TRUE(d.engine.exportPdf(path, &error)) << error.toStdString();
-            texts << ztest::pdfText(path).simplified();
-        }
-        EXPECT_EQ(texts.size(), expected);
-        return texts;
+        return loantest::printedDocuments(answers, f, [&] { f.bt_cetakClick(); }, expected);
     }
 
     static const zsheet::DataTable* dataSet(const Tfr_CetakSPKLanto& f, const char* name)
