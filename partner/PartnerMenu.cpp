@@ -1,6 +1,7 @@
 #include "partner/PartnerMenu.h"
 
 #include "core/MenuCommands.h"
+#include "partner/CetakSPKLanto.h"
 #include "partner/EarlyTerminationABSS.h"
 #include "partner/EntryMasterDataKreditKolektif.h"
 #include "partner/EntryMasterDataKreditKolektifLanto.h"
@@ -80,4 +81,8 @@ void RegisterPartnerMenuCommands()
     lantoDisbursement.registeredName = QStringLiteral("Transaksi Kredit - Realisasi Kolektif LANTO");
     lantoDisbursement.screenName = QStringLiteral("fr_TransaksiRealisasiKreditKolektifLANTO");
     RegisterMenuCommand(lantoDisbursement);
+    // Kredit > Cetak Berkas: the programme loan's agreement documents.
+    MenuCommand lantoDocuments = ScreenMenuCommand<Tfr_CetakSPKLanto>("Mfr_CetakSPKLanto");
+    lantoDocuments.registeredName = QStringLiteral("Cetak Berkas Kredit Lanto");
+    RegisterMenuCommand(lantoDocuments);
 }

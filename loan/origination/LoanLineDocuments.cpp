@@ -285,7 +285,8 @@ QString LoanLineDocuments::signatoryPosition() const
                  {{QStringLiteral(":ttd"), name}});
 }
 
-zsheet::DataTable LoanLineDocuments::customerRows(bool accountOnly, const QVector<QPair<QString, QVariant>>& computed) const
+zsheet::DataTable LoanLineDocuments::customerRows(bool accountOnly, const QVector<QPair<QString, QVariant>>& computed,
+                                                 const QString& loanColumns) const
 {
     QVariantMap values{{QStringLiteral(":n"), nasabahId_}};
     if (accountOnly)
@@ -303,7 +304,7 @@ zsheet::DataTable LoanLineDocuments::customerRows(bool accountOnly, const QVecto
             "ns.tgl_lahir_suami_atau_istri AS TGL_LAHIR_SUAMI_ATAU_ISTRI, ns.no_identitas_suami_atau_istri, "
             "kr.alamat_pasangan, kr.jml_pinjaman AS JML_PINJAMAN, kr.jml_angsuran AS JML_ANGSURAN, kr.tgl_realisasi AS TGL_REALISASI, "
             "kr.tgl_pengikatan, kr.suku_bunga AS SUKU_BUNGA_PER_TAHUN, kr.provisi AS PROVISI, kr.adm_lainnya AS ADM_LAINNYA, "
-            "kr.notariel, kr.premi, kr.materai, kr.tabungan, kr.potongan1, kr.is_advance, %1.get_tgl() AS tgl "
+            "kr.notariel, kr.premi, kr.materai, kr.tabungan, kr.potongan1, kr.is_advance, %1.get_tgl() AS tgl%3 "
             "FROM %1.nasabah ns LEFT JOIN %1.nasabah_alamat na ON na.nasabah_id = ns.nasabah_id "
             "LEFT JOIN %1.css_kode_group1 g1 ON g1.kode_group1 = ns.kode_group1 "
             "LEFT JOIN %1.app_kelurahan kel ON kel.id_kelurahan = na.ktp_id_kelurahan "
@@ -311,7 +312,8 @@ zsheet::DataTable LoanLineDocuments::customerRows(bool accountOnly, const QVecto
             "LEFT JOIN %1.app_kabupaten kab ON kab.id_kabupaten = na.ktp_id_kabupaten "
             "LEFT JOIN %1.app_provinsi prov ON prov.id_provinsi = na.ktp_id_provinsi "
             "JOIN %1.kredit kr ON kr.nasabah_id = ns.nasabah_id WHERE kr.nasabah_id=:n %2 ORDER BY kr.no_rekening")
-            .arg(DbName, accountOnly ? QStringLiteral("AND kr.no_rekening=:r") : QString()),
+            .arg(DbName, accountOnly ? QStringLiteral("AND kr.no_rekening=:r") : QString(),
+                 loanColumns.isEmpty() ? QString() : QStringLiteral(", ") + loanColumns),
         values);
     zsheet::DataTable rows = zsheet::DataTable::fromQuery(*q);
     zsheet::DataTable out;

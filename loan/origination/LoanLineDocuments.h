@@ -114,8 +114,10 @@ protected:
     // The chosen signatory's position: the users and office heads named so.
     QString signatoryPosition() const;
     // The customer and loan rows (the account's only, or every loan of the
-    // customer) with the computed columns appended to each.
-    zsheet::DataTable customerRows(bool accountOnly, const QVector<QPair<QString, QVariant>>& computed) const;
+    // customer) with the computed columns appended to each; `loanColumns`
+    // adds further columns of each loan row (a select list over `kr`).
+    zsheet::DataTable customerRows(bool accountOnly, const QVector<QPair<QString, QVariant>>& computed,
+                                   const QString& loanColumns = QString()) const;
     // The account's billed instalments, one row per instalment number.
     zsheet::DataTable schedule(const Values& v) const;
     // The deduction lines by group and line (amounts above 0).

@@ -8,6 +8,7 @@
 #include "core/FormPreview.h"
 #include "loan/origination/CetakSPKPasar.h"
 #include "loan/origination/CetakSPKZQ.h"
+#include "tests/loan/LineDocumentsSupport.h"
 #include "tests/loan/LoanMoneyFixture.h"
 #include "tests/platform/PdfText.h"
 
@@ -70,19 +71,7 @@ protected:
     // Runs `press` and answers the previews it opens; the PDFs' texts.
     QStringList printed(LoanLineDocuments& f, const std::function<void()>& press, int expected)
     {
-        for (int i = 0; i < expected; ++i)
-            answers.nextModal([](QDialog&) { return int(QDialog::Rejected); });
-        press();
-        QStringList texts;
-        QTemporaryDir dir;
-        for (const auto& d : f.LastDocuments()) {
-            const QString path = dir.filePath(d.report + QStringLiteral(".pdf"));
-            QString error;
-            EXPECT_TRUE(d.engine.exportPdf(path, &error)) << error.toStdString();
-            texts << ztest::pdfText(path).simplified();
-        }
-        EXPECT_EQ(texts.size(), expected);
-        return texts;
+        return loantest::printedDocuments(answers, f, press, expected);
     }
 };
 
