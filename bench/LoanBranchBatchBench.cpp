@@ -1,0 +1,298 @@
+// The branch batches of the loan month end over 10k loans, each path as the
+// program runs it against its floor: the same inputs read in one query,
+// the same engine (loan/rules) in memory, the rows written by INSERT ...
+// SELECT / UPDATE ... JOIN. Min and median of three rounds, the two taking
+// turns, and whether both leave the same rows.
+//   "Proses All EIR" (the EIR list's batch, driven on its screen): a
+//   master_eir row and its kre_jadwal_eir table per loan of the snapshot.
+//   "Bunga ke Pokok" (the overdraft capitalisation, one transaction per
+//   bill as the screen saves it): the 130/330 rows, the journal lines, the
+//   fee's deferral row and the loan's balance per bill.
+// Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh start_db gives
+// them); skipped without. The command line's numbers are the sizes
+// (10000 without any); BENCH_ROUNDS sets the rounds.
+#include "bench/BenchDb.h"
+#include "core/Messages.h"
+#include "core/WuxosoftVAR.h"
+#include "loan/MasterDataEIR.h"
+#include "loan/StoreSql.h"
+#include "loan/rules/EirAmortisation.h"
+#include "platform/db/SqlQuery.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const QString kSchema = QStringLiteral("zbench_loanbatch");
+// The business date and the EIR period: mid-March, last snapshot February.
+const QDate kBusinessDate(2024, 3, 15);
+int g_loans = 10'000;
+int g_rounds = 3;
+
+QString expand(const QString& sql)
+{
+    QString s = sql;
+    return s.replace(QStringLiteral("{s}"), kSchema).replace(QStringLiteral("{n}"), QString::number(g_loans));
+}
+
+bool run(const QString& sql) { return RunBenchSql(expand(sql)); }
+
+void mustRun(const QString& sql)
+{
+    if (!run(sql))
+        throw zdb::DbError(QStringLiteral("statement failed"));
+}
+
+QString single(const QString& sql)
+{
+    zdb::SqlQuery q(&dm_qln1->MyCon2, expand(sql));
+    q.openOrThrow();
+    return q.isEmpty() ? QString() : q.value(0, 0).toString();
+}
+
+// Running loans of branch 001 (offices 001 and 002) disbursed over 2023 for
+// 12 to 36 months at 12 to 21 % a year (every third an annuity),
+// billed monthly from the month after, with provision, administration fee
+// and (every other) transaction cost deferred at disbursement; February's
+// snapshot lists them all.
+bool generate()
+{
+    const QString account = QStringLiteral("CONCAT('001.', LPAD(seq, 7, '0'))");
+    const QStringList sql = {
+        QStringLiteral("REPLACE INTO {s}.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor) VALUES ('001', '001', 'PUSAT'), "
+                       "('002', '001', 'KAS')"),
+        QStringLiteral("CREATE OR REPLACE TABLE {s}.gen (seq INT PRIMARY KEY, realisasi DATE, term INT, pokok DECIMAL(20,2), "
+                       "rate DECIMAL(10,4)) SELECT seq, DATE '2023-01-01' + INTERVAL MOD(seq * 7, 365) DAY AS realisasi, "
+                       "12 * (1 + MOD(seq, 3)) AS term, 1200000 * (1 + MOD(seq, 10)) AS pokok, 12 + MOD(seq, 10) AS rate "
+                       "FROM seq_1_to_{n}"),
+        QStringLiteral("INSERT INTO {s}.nasabah (nasabah_id, nama_nasabah) SELECT LPAD(seq, 7, '0'), CONCAT('NASABAH ', seq) "
+                       "FROM {s}.gen"),
+        QStringLiteral("INSERT INTO {s}.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, type_kredit, tgl_realisasi, "
+                       "tgl_jatuh_tempo, jml_pinjaman, saldo_akhir, jml_angsuran, suku_bunga, flg_annuitas, satuan_waktu_angsuran, "
+                       "status, verifikasi, tgl_tagihan) SELECT ")
+            + account
+            + QStringLiteral(", LPAD(seq, 7, '0'), IF(MOD(seq, 4) = 0, '002', '001'), '01', '100', realisasi, realisasi + INTERVAL "
+                             "term MONTH, pokok, pokok, term, rate, IF(MOD(seq, 3) = 0, 1, 0), 'B', 1, 1, DAY(realisasi) FROM {s}.gen"),
+        QStringLiteral("INSERT INTO {s}.kre_accru_kyd (no_rekening, tgl_trans, my_kode_trans, provisi, adm_lainnya, biaya) SELECT ")
+            + account
+            + QStringLiteral(", realisasi, '100', pokok / 100, 50000 + MOD(seq, 7) * 1000, IF(MOD(seq, 2) = 0, 25000, 0) FROM {s}.gen"),
+        QStringLiteral("INSERT INTO {s}.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, pokok, kode_kantor) "
+                       "SELECT 100000000 + seq, ")
+            + account + QStringLiteral(", '100', '100', realisasi, pokok, '001' FROM {s}.gen"),
+        // Bills: the principal in equal parts (the last takes the
+        // remainder), the interest a month of the yearly rate on what is
+        // still owed.
+        QStringLiteral("INSERT INTO {s}.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, angsuran_ke, pokok, "
+                       "bunga, kode_kantor) SELECT 200000000 + g.seq * 100 + m.seq, CONCAT('001.', LPAD(g.seq, 7, '0')), '200', '201', "
+                       "g.realisasi + INTERVAL m.seq MONTH, m.seq, IF(m.seq = g.term, g.pokok - ROUND(g.pokok / g.term, 0) * (g.term - 1), "
+                       "ROUND(g.pokok / g.term, 0)), ROUND((g.pokok - ROUND(g.pokok / g.term, 0) * (m.seq - 1)) * g.rate / 1200, 0), "
+                       "'001' FROM {s}.gen g JOIN seq_1_to_36 m ON "
+                       "m.seq <= g.term"),
+        QStringLiteral("INSERT INTO {s}.kre_nominatif (tgl_laporan, no_rekening, kode_kantor, baki_debet) SELECT '2024-02-29', "
+                       "no_rekening, kode_kantor, saldo_akhir FROM {s}.kredit"),
+        QStringLiteral("ANALYZE TABLE {s}.kredit, {s}.kretrans, {s}.kre_accru_kyd, {s}.kre_nominatif"),
+    };
+    for (const QString& s : sql)
+        if (!run(s))
+            return false;
+    return true;
+}
+
+// ---- "Proses All EIR" ----
+
+void resetEir()
+{
+    mustRun(QStringLiteral("DELETE FROM {s}.kre_jadwal_eir"));
+    mustRun(QStringLiteral("DELETE FROM {s}.master_eir"));
+}
+
+// The list's batch for branch 001 at the business date, every question
+// answered Yes.
+void programEir()
+{
+    Tfr_MasterDataEIR f;
+    f.kode_kantor->setText(QStringLiteral("001"));
+    f.PeriodeTgl->setDate(kBusinessDate);
+    f.bt_proses_allClick();
+}
+
+const QString kEirColumns = QStringLiteral(
+    "no_rekening, my_kode_trans, tgl_trans, angke, rest_angke, hari_bunga, pokok, bunga, ospokok, margin_arus_kas, eyr, "
+    "margin_eyr, amor_total, unamor_total, carry_amount, amor_cost, unamor_cost, amor_fee, unamor_fee");
+
+// The same rows: the loans of the snapshot without a row, their figures,
+// deferrals and bills in one query, the engine per loan, the rows through
+// two staging tables into master_eir and kre_jadwal_eir.
+void floorEir()
+{
+    zdb::SqlConnection& c = dm_qln1->MyCon2;
+    zdb::SqlQuery q(&c, expand(QStringLiteral(
+                            "SELECT k.no_rekening, k.jml_pinjaman, k.jml_angsuran, k.tgl_realisasi, k.type_kredit, k.suku_bunga, "
+                            "k.suku_bunga_vs, k.flg_annuitas, IFNULL(a.provisi, 0) AS provisi, IFNULL(a.adm, 0) AS adm, "
+                            "IFNULL(a.biaya, 0) AS biaya, t.angsuran_ke, t.tgl_trans, t.pokok, t.bunga "
+                            "FROM {s}.kre_nominatif n JOIN {s}.kredit k ON k.no_rekening = n.no_rekening "
+                            "LEFT JOIN (SELECT no_rekening, SUM(provisi) AS provisi, SUM(adm_lainnya + adm_lainnya1) AS adm, "
+                            "SUM(biaya) AS biaya FROM {s}.kre_accru_kyd WHERE my_kode_trans = '100' GROUP BY no_rekening) a "
+                            "ON a.no_rekening = k.no_rekening "
+                            "LEFT JOIN {s}.kretrans t ON t.no_rekening = k.no_rekening AND t.my_kode_trans = '200' "
+                            "WHERE n.tgl_laporan = (SELECT MAX(x.tgl_laporan) FROM {s}.kre_nominatif x WHERE x.tgl_laporan <= '%1') "
+                            "AND n.baki_debet > 0 AND k.tgl_realisasi <= '%1' AND (k.tgl_lunas IS NULL OR k.tgl_lunas = '1899-12-30' "
+                            "OR k.tgl_lunas > '%1') AND k.ayda = 0 AND k.debius = 0 AND n.kode_kantor IN (SELECT kode_kantor FROM "
+                            "{s}.app_kode_kantor WHERE kode_cabang = '001') AND NOT EXISTS (SELECT 1 FROM {s}.master_eir m WHERE "
+                            "m.no_rekening = k.no_rekening) ORDER BY k.no_rekening, t.angsuran_ke"))
+                            .arg(kBusinessDate.toString(Qt::ISODate)));
+    q.openOrThrow();
+    QStringList masters, rows;
+    auto rate = [](double v) { return QString::number(v, 'f', 7); };
+    q.first();
+    while (!q.eof()) {
+        const QString account = q.text(QStringLiteral("no_rekening"));
+        loan::rules::EirInput in;
+        const double contract = q.number(QStringLiteral("suku_bunga"));
+        const double vs = q.number(QStringLiteral("suku_bunga_vs"));
+        const double eic = q.integer(QStringLiteral("flg_annuitas")) != 0 || vs == 0 ? contract : vs;
+        const Amount provisi = q.amount(QStringLiteral("provisi")), adm = q.amount(QStringLiteral("adm")),
+                     biaya = q.amount(QStringLiteral("biaya"));
+        in.principal = q.amount(QStringLiteral("jml_pinjaman"));
+        in.transactionCost = biaya;
+        in.fees = provisi + adm;
+        in.contractRate = Amount::fromDouble(eic, RoundMode::HalfEven);
+        in.term = int(q.number(QStringLiteral("jml_angsuran")));
+        in.asOfDate = kBusinessDate;
+        in.disbursementDate = q.date(QStringLiteral("tgl_realisasi"));
+        in.loanTypeCode = q.text(QStringLiteral("type_kredit")).trimmed();
+        std::vector<loan::rules::BilledInstalment> billed;
+        for (; !q.eof() && q.text(QStringLiteral("no_rekening")) == account; q.next())
+            if (!q.text(QStringLiteral("angsuran_ke")).isEmpty())
+                billed.push_back({q.integer(QStringLiteral("angsuran_ke")), q.date(QStringLiteral("tgl_trans")),
+                                  q.amount(QStringLiteral("pokok")), q.amount(QStringLiteral("bunga"))});
+        const loan::rules::EirSchedule s = loan::rules::BuildEirSchedule(in, billed);
+        if (!s.ok())
+            throw zdb::DbError(account + QStringLiteral(": ") + s.error);
+        const QString a = c.quote(account);
+        masters << u'(' + QStringList{a, provisi.toSql(2), adm.toSql(2), biaya.toSql(2), rate(contract), rate(eic), rate(s.yieldRate),
+                                      s.unamortisedCost.toSql(2), s.unamortisedFee.toSql(2)}
+                              .join(u',')
+                       + u')';
+        for (const auto& r : s.rows) {
+            if (r.my_kode_trans != 200)
+                continue;
+            rows << u'(' + QStringList{a, QString::number(r.my_kode_trans), u'\'' + r.tgl_trans.toString(Qt::ISODate) + u'\'',
+                                       QString::number(r.angke), QString::number(r.rest_angke), QString::number(r.hari_bunga),
+                                       loan::store::Num(r.pokok), loan::store::Num(r.bunga), loan::store::Num(r.ospokok),
+                                       loan::store::Num(r.margin_arus_kas), loan::store::Num(r.eyr), loan::store::Num(r.margin_eyr),
+                                       loan::store::Num(r.amor_total), loan::store::Num(r.unamor_total),
+                                       loan::store::Num(r.carry_amount), loan::store::Num(r.amor_cost),
+                                       loan::store::Num(r.unamor_cost), loan::store::Num(r.amor_fee), loan::store::Num(r.unamor_fee)}
+                                .join(u',')
+                        + u')';
+        }
+    }
+    mustRun(QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE {s}.floor_eir_master (no_rekening VARCHAR(25) PRIMARY KEY, "
+                           "provisi DECIMAL(20,2), adm DECIMAL(20,2), biaya DECIMAL(20,2), suku_bunga DECIMAL(14,7), eic DECIMAL(14,7), "
+                           "epr DECIMAL(14,7), unamort_cost DECIMAL(20,2), unamort_fee DECIMAL(20,2))"));
+    mustRun(QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE {s}.floor_eir_rows SELECT %1 FROM {s}.kre_jadwal_eir LIMIT 0")
+                .arg(kEirColumns));
+    mustRun(QStringLiteral("START TRANSACTION"));
+    for (const QString& sql : loan::store::MultiRowInsert(expand(QStringLiteral("INSERT INTO {s}.floor_eir_master VALUES\n")), masters))
+        mustRun(sql);
+    for (const QString& sql :
+         loan::store::MultiRowInsert(expand(QStringLiteral("INSERT INTO {s}.floor_eir_rows (%1) VALUES\n").arg(kEirColumns)), rows))
+        mustRun(sql);
+    mustRun(QStringLiteral("INSERT INTO {s}.master_eir (tgl, tgl_perhitungan, no_rekening, provisi, adm, biaya, suku_bunga, eic, epr, "
+                           "unamort_cost, unamort_fee, create_by) SELECT '%1', '%1', no_rekening, provisi, adm, biaya, suku_bunga, eic, "
+                           "epr, unamort_cost, unamort_fee, '%2' FROM {s}.floor_eir_master ORDER BY no_rekening")
+                .arg(kBusinessDate.toString(Qt::ISODate), LoginUserId));
+    mustRun(QStringLiteral("INSERT INTO {s}.kre_jadwal_eir (master_id_eir, %1) SELECT m.id, r.%2 FROM {s}.floor_eir_rows r JOIN "
+                           "{s}.master_eir m ON m.no_rekening = r.no_rekening ORDER BY m.id, r.angke")
+                .arg(kEirColumns, QString(kEirColumns).replace(QStringLiteral(", "), QStringLiteral(", r."))));
+    mustRun(QStringLiteral("COMMIT"));
+}
+
+// What a run left, keyed per loan and per loan and instalment.
+void keepEir(const QString& table)
+{
+    mustRun(QStringLiteral("CREATE OR REPLACE TABLE {s}.%1 (no_rekening VARCHAR(60) PRIMARY KEY, v TEXT) "
+                           "SELECT no_rekening, CONCAT_WS('|', tgl, tgl_perhitungan, provisi, adm, biaya, suku_bunga, eic, epr, "
+                           "unamort_cost, unamort_fee, create_by) AS v FROM {s}.master_eir UNION ALL "
+                           "SELECT CONCAT(j.no_rekening, '/', j.angke), CONCAT_WS('|', j.my_kode_trans, j.tgl_trans, j.rest_angke, "
+                           "j.hari_bunga, j.pokok, j.bunga, j.ospokok, j.margin_arus_kas, j.eyr, j.margin_eyr, j.amor_total, "
+                           "j.unamor_total, j.carry_amount, j.amor_cost, j.unamor_cost, j.amor_fee, j.unamor_fee, "
+                           "j.master_id_eir = m.id) FROM {s}.kre_jadwal_eir j LEFT JOIN {s}.master_eir m ON m.id = j.master_id_eir "
+                           "AND m.no_rekening = j.no_rekening")
+                .arg(table));
+}
+
+// ---- the rounds ----
+
+struct Path {
+    const char* name;
+    void (*reset)();
+    void (*ours)();
+    void (*floor)();
+    void (*keep)(const QString& table);
+    const char* counted;  // what the line counts, by a query over the floor's outcome
+};
+
+void measure(const Path& p)
+{
+    std::vector<double> ours, floor;
+    QString differences;
+    for (int round = 0; round < g_rounds; ++round) {
+        p.reset();
+        ours.push_back(SecondsOf(p.ours));
+        p.keep(QStringLiteral("hasil_program"));
+        p.reset();
+        floor.push_back(SecondsOf(p.floor));
+        p.keep(QStringLiteral("hasil_floor"));
+        differences = single(DifferingAccountsSql(QStringLiteral("hasil_program"), QStringLiteral("hasil_floor"),
+                                                  QStringLiteral("x.v <=> y.v")));
+        if (differences != u"0")
+            break;
+    }
+    PrintAgainstFloor(qPrintable(QStringLiteral("%1, %2 loans").arg(QString::fromLatin1(p.name)).arg(g_loans)), "s", ours, floor);
+    std::printf("  %s; differing: %s (%s)\n", qPrintable(single(QString::fromLatin1(p.counted))), qPrintable(differences),
+                differences == u"0" ? "equal" : "NOT EQUAL");
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The batches run on their screens: widgets, without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    messageHooks().showMsg = [](int kind, const QString& text) {
+        if (kind == 2)
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+        return true;
+    };
+    if (!OpenBenchSchema(kSchema)) {
+        std::fprintf(stderr, "no test server\n");
+        return 0;
+    }
+    SystemDate = kBusinessDate;
+    LoginUserId = QStringLiteral("1");
+    LoginKodeKantor = QStringLiteral("001");
+    if (const int r = qEnvironmentVariableIntValue("BENCH_ROUNDS"); r > 0)
+        g_rounds = r;
+    const std::vector<int> sizes = BenchSizes(argc, argv, {10'000});
+    try {
+        for (int n : sizes) {
+            g_loans = n;
+            if (!generate())
+                break;
+            measure({"Proses All EIR", resetEir, programEir, floorEir, keepEir,
+                     "SELECT CONCAT(SUM(no_rekening NOT LIKE '%/%'), ' master rows, ', SUM(no_rekening LIKE '%/%'), "
+                     "' table rows') FROM {s}.hasil_floor"});
+        }
+    } catch (const zdb::DbError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    DropBenchSchema(kSchema);
+    return 0;
+}
