@@ -14,9 +14,11 @@
 #include "bench/BenchDb.h"
 #include "core/Messages.h"
 #include "core/WuxosoftVAR.h"
+#include "loan/BungaPRK.h"
 #include "loan/MasterDataEIR.h"
 #include "loan/StoreSql.h"
 #include "loan/rules/EirAmortisation.h"
+#include "loan/rules/OverdraftCapitalisation.h"
 #include "platform/db/SqlQuery.h"
 
 #include <QApplication>
@@ -93,6 +95,25 @@ bool generate()
                        "m.seq <= g.term"),
         QStringLiteral("INSERT INTO {s}.kre_nominatif (tgl_laporan, no_rekening, kode_kantor, baki_debet) SELECT '2024-02-29', "
                        "no_rekening, kode_kantor, saldo_akhir FROM {s}.kredit"),
+        // Overdraft loans (type 500) of the same offices, each with March's
+        // bill: interest, every other a fee, every third a penalty.
+        QStringLiteral("REPLACE INTO {s}.kre_integrasi (kode_integrasi, deskripsi_integrasi, flg_aktif, kode_perk_kredit, "
+                       "kode_perk_bunga, kode_perk_adm_lainnya, kode_perk_denda) VALUES ('05', 'REKENING KORAN', 1, '1030105', "
+                       "'4020105', '2030105', '4020106')"),
+        QStringLiteral("INSERT INTO {s}.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_integrasi, type_kredit, "
+                       "tgl_realisasi, tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, status, verifikasi) SELECT "
+                       "CONCAT('001.P', LPAD(seq, 7, '0')), LPAD(seq, 7, '0'), IF(MOD(seq, 4) = 0, '002', '001'), '05', '05', '500', "
+                       "DATE '2023-06-01' + INTERVAL MOD(seq, 28) DAY, DATE '2024-12-31', 10000000 + MOD(seq, 10) * 1000000, 12, "
+                       "14, 1, 1 FROM seq_1_to_{n}"),
+        QStringLiteral("INSERT INTO {s}.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, pokok, kode_kantor) "
+                       "SELECT 700000000 + seq, no_rekening, '100', '100', tgl_realisasi, jml_pinjaman, '001' FROM {s}.kredit k "
+                       "JOIN seq_1_to_{n} ON k.no_rekening = CONCAT('001.P', LPAD(seq, 7, '0'))"),
+        QStringLiteral("INSERT INTO {s}.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, angsuran_ke, bunga, "
+                       "adm_lainnya, denda, kode_kantor) SELECT 800000000 + seq, no_rekening, '200', '201', DATE '2024-03-01' + "
+                       "INTERVAL MOD(seq, 10) DAY, 9, ROUND(jml_pinjaman * 14 / 1200, 0) + MOD(seq, 7), IF(MOD(seq, 2) = 0, 5000, 0), "
+                       "IF(MOD(seq, 3) = 0, 2000 + MOD(seq, 500), 0), '001' FROM {s}.kredit k JOIN seq_1_to_{n} ON "
+                       "k.no_rekening = CONCAT('001.P', LPAD(seq, 7, '0'))"),
+        QStringLiteral("UPDATE {s}.kredit SET saldo_akhir = jml_pinjaman WHERE type_kredit = '500'"),
         QStringLiteral("ANALYZE TABLE {s}.kredit, {s}.kretrans, {s}.kre_accru_kyd, {s}.kre_nominatif"),
     };
     for (const QString& s : sql)
@@ -226,6 +247,135 @@ void keepEir(const QString& table)
                 .arg(table));
 }
 
+// ---- "Bunga ke Pokok" ----
+
+// The rows a capitalisation writes, of kretrans `t`.
+const QString kCapitalised = QStringLiteral("t.tgl_trans = '2024-03-15' AND t.kode_trans IN ('130', '330')");
+
+void resetCapitalisation()
+{
+    mustRun(QStringLiteral("DELETE d FROM {s}.transaksi_detail d JOIN {s}.transaksi_master m ON m.trans_id = d.master_id WHERE "
+                           "m.kode_jurnal = 'KRE' AND m.tgl_trans = '2024-03-15'"));
+    mustRun(QStringLiteral("DELETE FROM {s}.transaksi_master WHERE kode_jurnal = 'KRE' AND tgl_trans = '2024-03-15'"));
+    mustRun(QStringLiteral("DELETE FROM {s}.kre_accru_kyd WHERE tgl_trans = '2024-03-15'"));
+    mustRun(QStringLiteral("DELETE t FROM {s}.kretrans t WHERE ") + kCapitalised);
+    mustRun(QStringLiteral("UPDATE {s}.kredit SET saldo_akhir = jml_pinjaman WHERE type_kredit = '500'"));
+}
+
+// Every bill of the month listed, all selected, "Generate Transaksi".
+void programCapitalisation()
+{
+    Tfr_BungaPRK f;
+    if (f.MyQBungaPRK.rowCount() == 0)
+        f.bt_searchClick();
+    f.no_kuitansi->setText(QStringLiteral("BP-03"));
+    f.DBGrid1->selectAll();
+    f.bt_generateClick();
+}
+
+// The same rows: the bills with their loans and accounts in one query, the
+// refusal and the journal of each by the rule, the rows written from two
+// staging tables with identifiers from one reserved block.
+void floorCapitalisation()
+{
+    zdb::SqlConnection& c = dm_qln1->MyCon2;
+    zdb::SqlQuery q(&c, expand(QStringLiteral(
+                            "SELECT t.no_rekening, t.bunga, t.adm_lainnya, t.denda, k.suku_bunga, k.jml_angsuran, k.tgl_jatuh_tempo, "
+                            "IFNULL(i.kode_perk_kredit, '') AS kode_perk_kredit, IFNULL(i.kode_perk_bunga, '') AS kode_perk_bunga, "
+                            "IFNULL(i.kode_perk_adm_lainnya, '') AS kode_perk_adm_lainnya, IFNULL(i.kode_perk_denda, '') AS "
+                            "kode_perk_denda FROM {s}.kretrans t JOIN {s}.kredit k ON k.no_rekening = t.no_rekening LEFT JOIN "
+                            "{s}.kre_integrasi i ON i.kode_integrasi = k.kode_integrasi WHERE t.my_kode_trans IN ('200', '201') AND "
+                            "k.type_kredit IN ('500', '510') AND t.tgl_trans BETWEEN '2024-03-01' AND '2024-03-31' "
+                            "ORDER BY t.tgl_trans, t.kretrans_id")));
+    q.openOrThrow();
+    const qint64 base = single(QStringLiteral("SELECT NEXTVAL({s}.seq_next_id)")).toLongLong();
+    single(QStringLiteral("SELECT SETVAL({s}.seq_next_id, %1)").arg(base + 8 * (q.rowCount() + 1)));
+    QStringList bills, lines;
+    qint64 id = base;
+    for (q.first(); !q.eof(); q.next(), id += 8) {
+        const QString account = q.text(QStringLiteral("no_rekening")).trimmed();
+        loan::rules::CapitalisedBill bill{q.amount(QStringLiteral("bunga")), q.amount(QStringLiteral("adm_lainnya")),
+                                          q.amount(QStringLiteral("denda"))};
+        const loan::rules::CapitalisationAccounts a{q.text(QStringLiteral("kode_perk_kredit")), q.text(QStringLiteral("kode_perk_bunga")),
+                                                    q.text(QStringLiteral("kode_perk_adm_lainnya")),
+                                                    q.text(QStringLiteral("kode_perk_denda"))};
+        if (const auto refusal = loan::rules::CapitalisationRefusal(account, bill, a))
+            throw zdb::DbError(*refusal);
+        const QString rate = q.text(QStringLiteral("suku_bunga")).isEmpty() ? QStringLiteral("0") : q.text(QStringLiteral("suku_bunga"));
+        const QDate due = q.date(QStringLiteral("tgl_jatuh_tempo"));
+        bills << u'(' + QStringList{QString::number(id), c.quote(account), bill.total().toSql(2), bill.bunga.toSql(2),
+                                    bill.adm.toSql(2), bill.denda.toSql(2), rate, c.quote(a.bunga.trimmed()),
+                                    QString::number(q.integer(QStringLiteral("jml_angsuran"))),
+                                    due.isValid() ? u'\'' + due.toString(Qt::ISODate) + u'\'' : QStringLiteral("NULL")}
+                                .join(u',')
+                     + u')';
+        qint64 line = id + 3;
+        for (const auto& l : loan::rules::CapitalisationJournal(bill, a))
+            lines << QStringLiteral("(%1, %2, %3, %4, %5)")
+                         .arg(QString::number(line++), QString::number(id + 2), c.quote(l.kode_perk), l.debet.toSql(), l.kredit.toSql());
+    }
+    const QString ket = QStringLiteral("CONCAT('Realisasi Kredit OB Bunga Ke Pokok (Rek. Koran), No Rek ', b.no_rekening)");
+    const QString user = c.quote(LoginUserId), office = c.quote(LoginKodeKantor);
+    mustRun(QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE {s}.floor_cap (id BIGINT PRIMARY KEY, no_rekening VARCHAR(25), "
+                           "total DECIMAL(20,2), bunga DECIMAL(20,2), adm DECIMAL(20,2), denda DECIMAL(20,2), suku_bunga VARCHAR(20), "
+                           "kode_perk_ob VARCHAR(20), jkw INT, tgl_jt DATE)"));
+    mustRun(QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE {s}.floor_cap_lines (trans_id BIGINT PRIMARY KEY, master_id BIGINT, "
+                           "kode_perk VARCHAR(20), debet DECIMAL(20,2), kredit DECIMAL(20,2))"));
+    mustRun(QStringLiteral("START TRANSACTION"));
+    for (const QString& sql : loan::store::MultiRowInsert(expand(QStringLiteral("INSERT INTO {s}.floor_cap VALUES\n")), bills))
+        mustRun(sql);
+    for (const QString& sql : loan::store::MultiRowInsert(expand(QStringLiteral("INSERT INTO {s}.floor_cap_lines VALUES\n")), lines))
+        mustRun(sql);
+    const QString row = QStringLiteral(
+        "INSERT INTO {s}.kretrans (kretrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, angsuran_ke, pokok, bunga, denda, "
+        "adm_lainnya, tabungan, keterangan, verifikasi, userid, kode_trans, no_rekening_tabungan, tob, accrual, kolek, flag, "
+        "kode_kantor, posted_to_gl, kode_perk_ob, modul_id_source, trans_id_source, suku_bunga) SELECT %1, '2024-03-15', "
+        "b.no_rekening, %2, 'BP-03', 0, %3, %4, b.denda, b.adm, 0, %5, 1, %6, %7, '', 'O', 'Y', '', 0, %8, 1, b.kode_perk_ob, "
+        "'KRE', %9, b.suku_bunga FROM {s}.floor_cap b");
+    mustRun(row.arg(QStringLiteral("b.id"), QStringLiteral("'100'"), QStringLiteral("b.total"), QStringLiteral("0"), ket, user,
+                    QStringLiteral("'130'"), office, QStringLiteral("NULL")));
+    mustRun(row.arg(QStringLiteral("b.id + 1"), QStringLiteral("'300'"), QStringLiteral("0"), QStringLiteral("b.bunga"), ket, user,
+                    QStringLiteral("'330'"), office, QStringLiteral("b.id")));
+    mustRun(QStringLiteral("INSERT INTO {s}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, "
+                           "trans_id_source, userid, kode_kantor, cost_center, waktu) SELECT b.id + 2, 'KRE', 'BP-03', '2024-03-15', %1, "
+                           "'KRE', b.id, %2, %3, '', NOW() FROM {s}.floor_cap b")
+                .arg(ket, user, office));
+    mustRun(QStringLiteral("INSERT INTO {s}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) SELECT trans_id, master_id, "
+                           "kode_perk, debet, kredit FROM {s}.floor_cap_lines"));
+    mustRun(QStringLiteral("INSERT INTO {s}.kre_accru_kyd (tgl_trans, jkw, tgl_jt, no_rekening, my_kode_trans, provisi, provisi_saldo, "
+                           "adm_lainnya, adm_saldo, adm_lainnya1, adm1_saldo, biaya, biaya_saldo, provisi_amr, adm_amr, adm1_amr, "
+                           "biaya_amr, trans_id_source, trans_id_hapus, userid, keterangan, TRANSFER, kode_kantor) SELECT '2024-03-15', "
+                           "b.jkw, b.tgl_jt, b.no_rekening, '100', 0, 0, b.adm, b.adm, 0, 0, 0, 0, 0, 0, 0, 0, b.id, b.id, %2, %1, 0, %3 "
+                           "FROM {s}.floor_cap b WHERE b.adm > 0")
+                .arg(ket, user, office));
+    mustRun(QStringLiteral("UPDATE {s}.kredit k JOIN (SELECT t.no_rekening, SUM(CASE WHEN t.my_kode_trans LIKE '1%' THEN t.pokok WHEN "
+                           "t.my_kode_trans LIKE '3%' THEN -t.pokok ELSE 0 END) AS pokok FROM {s}.floor_cap b JOIN {s}.kretrans t ON "
+                           "t.no_rekening = b.no_rekening GROUP BY t.no_rekening) s ON s.no_rekening = k.no_rekening SET k.saldo_akhir = "
+                           "s.pokok"));
+    mustRun(QStringLiteral("COMMIT"));
+}
+
+// Per loan: its two rows, its journal's lines (by account), its deferral
+// row and its balance.
+void keepCapitalisation(const QString& table)
+{
+    mustRun(QStringLiteral(
+                "CREATE OR REPLACE TABLE {s}.%1 (no_rekening VARCHAR(60) PRIMARY KEY, v TEXT) "
+                "SELECT CONCAT(t.no_rekening, '/', t.kode_trans) AS no_rekening, CONCAT_WS('|', t.tgl_trans, t.my_kode_trans, t.kuitansi, "
+                "t.angsuran_ke, t.pokok, t.bunga, t.denda, t.adm_lainnya, t.keterangan, t.userid, t.tob, t.accrual, t.kode_kantor, "
+                "t.posted_to_gl, t.kode_perk_ob, t.modul_id_source, t.suku_bunga, s.kode_trans, s.no_rekening) AS v FROM {s}.kretrans t "
+                "LEFT JOIN {s}.kretrans s ON s.kretrans_id = t.trans_id_source WHERE %2 "
+                "UNION ALL SELECT CONCAT(s.no_rekening, '/J/', d.kode_perk), CONCAT_WS('|', m.no_bukti, m.tgl_trans, m.uraian, "
+                "m.userid, m.kode_kantor, s.kode_trans, SUM(d.debet), SUM(d.kredit), COUNT(*)) FROM {s}.transaksi_master m JOIN "
+                "{s}.transaksi_detail d ON d.master_id = m.trans_id LEFT JOIN {s}.kretrans s ON s.kretrans_id = m.trans_id_source "
+                "WHERE m.kode_jurnal = 'KRE' AND m.tgl_trans = '2024-03-15' GROUP BY m.trans_id, d.kode_perk "
+                "UNION ALL SELECT CONCAT(a.no_rekening, '/A'), CONCAT_WS('|', a.jkw, a.tgl_jt, a.adm_lainnya, a.adm_saldo, "
+                "a.keterangan, a.kode_kantor, s.kode_trans) FROM {s}.kre_accru_kyd a LEFT JOIN {s}.kretrans s ON "
+                "s.kretrans_id = a.trans_id_source WHERE a.tgl_trans = '2024-03-15' "
+                "UNION ALL SELECT no_rekening, saldo_akhir FROM {s}.kredit WHERE type_kredit = '500'")
+                .arg(table, kCapitalised));
+}
+
 // ---- the rounds ----
 
 struct Path {
@@ -289,6 +439,9 @@ int main(int argc, char** argv)
             measure({"Proses All EIR", resetEir, programEir, floorEir, keepEir,
                      "SELECT CONCAT(SUM(no_rekening NOT LIKE '%/%'), ' master rows, ', SUM(no_rekening LIKE '%/%'), "
                      "' table rows') FROM {s}.hasil_floor"});
+            measure({"Bunga ke Pokok", resetCapitalisation, programCapitalisation, floorCapitalisation, keepCapitalisation,
+                     "SELECT CONCAT(SUM(no_rekening LIKE '%/130'), ' bills, ', SUM(no_rekening LIKE '%/J/%'), ' journal accounts, ', "
+                     "SUM(no_rekening LIKE '%/A'), ' deferrals') FROM {s}.hasil_floor"});
         }
     } catch (const zdb::DbError& e) {
         std::fprintf(stderr, "%s\n", e.what());
