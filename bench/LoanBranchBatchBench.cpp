@@ -15,8 +15,10 @@
 #include "core/Messages.h"
 #include "core/WuxosoftVAR.h"
 #include "loan/BungaPRK.h"
+#include "loan/CKPNIndividual.h"
 #include "loan/MasterDataEIR.h"
 #include "loan/StoreSql.h"
+#include "loan/rules/CkpnSchedule.h"
 #include "loan/rules/EirAmortisation.h"
 #include "loan/rules/OverdraftCapitalisation.h"
 #include "platform/db/SqlQuery.h"
@@ -28,7 +30,8 @@
 
 namespace {
 
-const QString kSchema = QStringLiteral("zbench_loanbatch");
+// BENCH_SCHEMA_SUFFIX lets two runs share a server.
+QString kSchema = QStringLiteral("zbench_loanbatch");
 // The business date and the EIR period: mid-March, last snapshot February.
 const QDate kBusinessDate(2024, 3, 15);
 int g_loans = 10'000;
@@ -55,8 +58,9 @@ QString single(const QString& sql)
     return q.isEmpty() ? QString() : q.value(0, 0).toString();
 }
 
-// Running loans of branch 001 (offices 001 and 002) disbursed over 2023 for
-// 12 to 36 months at 12 to 21 % a year (every third an annuity),
+// Running loans of branch 001 (offices 001 and 002) disbursed from March
+// 2023 to January 2024 for 24 to 48 months at 12 to 21 % a year (every
+// third an annuity),
 // billed monthly from the month after, with provision, administration fee
 // and (every other) transaction cost deferred at disbursement; February's
 // snapshot lists them all.
@@ -67,8 +71,8 @@ bool generate()
         QStringLiteral("REPLACE INTO {s}.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor) VALUES ('001', '001', 'PUSAT'), "
                        "('002', '001', 'KAS')"),
         QStringLiteral("CREATE OR REPLACE TABLE {s}.gen (seq INT PRIMARY KEY, realisasi DATE, term INT, pokok DECIMAL(20,2), "
-                       "rate DECIMAL(10,4)) SELECT seq, DATE '2023-01-01' + INTERVAL MOD(seq * 7, 365) DAY AS realisasi, "
-                       "12 * (1 + MOD(seq, 3)) AS term, 1200000 * (1 + MOD(seq, 10)) AS pokok, 12 + MOD(seq, 10) AS rate "
+                       "rate DECIMAL(10,4)) SELECT seq, DATE '2023-03-01' + INTERVAL MOD(seq * 7, 330) DAY AS realisasi, "
+                       "12 * (2 + MOD(seq, 3)) AS term, 1200000 * (1 + MOD(seq, 10)) AS pokok, 12 + MOD(seq, 10) AS rate "
                        "FROM seq_1_to_{n}"),
         QStringLiteral("INSERT INTO {s}.nasabah (nasabah_id, nama_nasabah) SELECT LPAD(seq, 7, '0'), CONCAT('NASABAH ', seq) "
                        "FROM {s}.gen"),
@@ -91,8 +95,17 @@ bool generate()
                        "bunga, kode_kantor) SELECT 200000000 + g.seq * 100 + m.seq, CONCAT('001.', LPAD(g.seq, 7, '0')), '200', '201', "
                        "g.realisasi + INTERVAL m.seq MONTH, m.seq, IF(m.seq = g.term, g.pokok - ROUND(g.pokok / g.term, 0) * (g.term - 1), "
                        "ROUND(g.pokok / g.term, 0)), ROUND((g.pokok - ROUND(g.pokok / g.term, 0) * (m.seq - 1)) * g.rate / 1200, 0), "
-                       "'001' FROM {s}.gen g JOIN seq_1_to_36 m ON "
+                       "'001' FROM {s}.gen g JOIN seq_1_to_48 m ON "
                        "m.seq <= g.term"),
+        // Every bill due before March paid on its day (every seventh loan
+        // a month behind).
+        QStringLiteral("INSERT INTO {s}.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, angsuran_ke, pokok, "
+                       "bunga, kode_kantor) SELECT b.kretrans_id + 300000000, b.no_rekening, '300', '300', b.tgl_trans, b.angsuran_ke, "
+                       "b.pokok, b.bunga, '001' FROM {s}.kretrans b JOIN {s}.gen g ON g.seq = FLOOR((b.kretrans_id - 200000000) / 100) "
+                       "WHERE b.my_kode_trans = '200' AND b.tgl_trans < IF(MOD(g.seq, 7) = 0, '2024-02-01', '2024-03-01')"),
+        QStringLiteral("UPDATE {s}.kredit k JOIN (SELECT no_rekening, SUM(IF(my_kode_trans = '100', pokok, -pokok)) AS s FROM "
+                       "{s}.kretrans WHERE my_kode_trans IN ('100', '300') GROUP BY no_rekening) t ON t.no_rekening = k.no_rekening "
+                       "SET k.saldo_akhir = t.s"),
         QStringLiteral("INSERT INTO {s}.kre_nominatif (tgl_laporan, no_rekening, kode_kantor, baki_debet) SELECT '2024-02-29', "
                        "no_rekening, kode_kantor, saldo_akhir FROM {s}.kredit"),
         // Overdraft loans (type 500) of the same offices, each with March's
@@ -376,6 +389,191 @@ void keepCapitalisation(const QString& table)
                 .arg(table, kCapitalised));
 }
 
+// ---- "Proses All Amortisasi" ----
+
+const QString kWriteBackColumns = QStringLiteral(
+    "bunga_efektif, amortisasi_eir, komposisi_provisi, komposisi_adm, komposisi_biaya, eir_provisi, eir_adm, eir_biaya");
+const QString kCkpnColumns = QStringLiteral(
+    "no_trans, no_rekening, my_kode_trans, tgl_trans, angke, estimasi_arus_kas, nilai_kini_arus_kas, saldo_awal_arus_kas, "
+    "bunga_efektif, pokok, bunga, amortisasi_eir, saldo_akhir_arus_kas, baki_debet_seharusnya, provisi, saldo_provisi, adm, "
+    "saldo_adm, biaya, saldo_biaya, komposisi_provisi, komposisi_adm, komposisi_biaya, eir_provisi, saldo_eir_provisi, eir_adm, "
+    "saldo_eir_adm, eir_biaya, saldo_eir_biaya, selisih_provisi, selisih_adm, selisih_biaya");
+
+void resetAmortisation()
+{
+    mustRun(QStringLiteral("DELETE FROM {s}.kre_jadwal_ckpn_individual_batch"));
+    mustRun(QStringLiteral("DELETE FROM {s}.ckpn_individual_batch"));
+    mustRun(QStringLiteral("UPDATE {s}.kretrans SET %1 WHERE my_kode_trans = '200' AND no_rekening NOT LIKE '001.P%'")
+                .arg(QString(kWriteBackColumns).replace(QStringLiteral(","), QStringLiteral(" = 0,")) + QStringLiteral(" = 0")));
+}
+
+// The assessment list's batch for branch 001 at the business date.
+void programAmortisation()
+{
+    Tfr_CKPNIndividual f;
+    f.kode_kantor->setText(QStringLiteral("001"));
+    f.periodeTgl->setDate(kBusinessDate);
+    f.bt_proses_allClick();
+}
+
+// The same rows: the loans of the snapshot without a batch row, with their
+// deferral figures, class and next instalment (the server's functions) and
+// their bills in one query; the engine per loan; the assessments, their
+// schedules and the bills' columns from staging tables.
+void floorAmortisation()
+{
+    zdb::SqlConnection& c = dm_qln1->MyCon2;
+    const QString d = kBusinessDate.toString(Qt::ISODate);
+    QStringList deferrals;
+    for (const auto& [name, expr] : {std::pair{"provisi", "provisi"}, std::pair{"adm", "adm_lainnya + adm_lainnya1"},
+                                     std::pair{"biaya", "biaya"}})
+        deferrals << QStringLiteral("SUM(IF(my_kode_trans = '100', %1, 0)) AS d_%2, SUM(IF(my_kode_trans = '200' AND tgl_trans <= "
+                                    "'%3', %1, 0)) AS a_%2, SUM(IF(tgl_trans <= '%3' AND FLOOR(my_kode_trans / 100) = 1, %1, 0)) - "
+                                    "SUM(IF(tgl_trans <= '%3' AND FLOOR(my_kode_trans / 100) = 2, %1, 0)) AS s_%2")
+                         .arg(QString::fromLatin1(expr), QString::fromLatin1(name), d);
+    zdb::SqlQuery q(&c, expand(QStringLiteral(
+                            "SELECT k.no_rekening, k.type_kredit, k.jml_pinjaman, k.tgl_tagihan, k.jml_angsuran, k.flg_annuitas, "
+                            "k.tgl_realisasi, k.tgl_jatuh_tempo, f.kolek, f.next, IFNULL(a.d_provisi, 0) AS d_provisi, "
+                            "IFNULL(a.a_provisi, 0) AS a_provisi, IFNULL(a.s_provisi, 0) AS s_provisi, IFNULL(a.d_adm, 0) AS d_adm, "
+                            "IFNULL(a.a_adm, 0) AS a_adm, IFNULL(a.s_adm, 0) AS s_adm, IFNULL(a.d_biaya, 0) AS d_biaya, "
+                            "IFNULL(a.a_biaya, 0) AS a_biaya, IFNULL(a.s_biaya, 0) AS s_biaya, t.angsuran_ke, t.tgl_trans, t.pokok, "
+                            "t.bunga FROM {s}.kre_nominatif n JOIN {s}.kredit k ON k.no_rekening = n.no_rekening "
+                            "JOIN (SELECT no_rekening, {s}.get_kolek_bi(no_rekening, '%1') AS kolek, {s}.get_next_angsuran(no_rekening, "
+                            "'%1') AS next FROM {s}.kre_nominatif WHERE tgl_laporan = (SELECT MAX(x.tgl_laporan) FROM "
+                            "{s}.kre_nominatif x WHERE x.tgl_laporan <= '%1') AND baki_debet > 0 GROUP BY no_rekening) f ON "
+                            "f.no_rekening = k.no_rekening "
+                            "LEFT JOIN (SELECT no_rekening, %2 FROM {s}.kre_accru_kyd GROUP BY no_rekening) a ON a.no_rekening = "
+                            "k.no_rekening LEFT JOIN {s}.kretrans t ON t.no_rekening = k.no_rekening AND t.my_kode_trans = '200' "
+                            "WHERE n.tgl_laporan = (SELECT MAX(x.tgl_laporan) FROM {s}.kre_nominatif x WHERE x.tgl_laporan <= '%1') "
+                            "AND n.baki_debet > 0 AND k.tgl_realisasi <= '%1' AND (k.tgl_lunas IS NULL OR k.tgl_lunas = '1899-12-30' "
+                            "OR k.tgl_lunas > '%1') AND k.ayda = 0 AND k.debius = 0 AND n.kode_kantor IN (SELECT kode_kantor FROM "
+                            "{s}.app_kode_kantor WHERE kode_cabang = '001') AND NOT EXISTS (SELECT 1 FROM {s}.ckpn_individual_batch b "
+                            "WHERE b.no_rekening = k.no_rekening AND b.tgl = '%1') ORDER BY k.no_rekening, t.angsuran_ke"))
+                            .arg(d, deferrals.join(QStringLiteral(", "))));
+    q.openOrThrow();
+    using loan::store::Num;
+    QStringList assessments, rows, back;
+    q.first();
+    while (!q.eof()) {
+        const QString account = q.text(QStringLiteral("no_rekening"));
+        const QString a = c.quote(account);
+        const Amount dp = q.amount(QStringLiteral("d_provisi")), da = q.amount(QStringLiteral("d_adm")),
+                     db = q.amount(QStringLiteral("d_biaya"));
+        const Amount ap = q.amount(QStringLiteral("a_provisi")), aa = q.amount(QStringLiteral("a_adm")),
+                     ab = q.amount(QStringLiteral("a_biaya"));
+        const int kolek = q.integer(QStringLiteral("kolek")), next = q.integer(QStringLiteral("next"));
+        loan::rules::CkpnInput in;
+        in.loanTypeCode = q.text(QStringLiteral("type_kredit")).trimmed();
+        in.principal = q.amount(QStringLiteral("jml_pinjaman"));
+        in.netDisbursed = in.principal - dp - da + db;
+        in.provision = dp;
+        in.adminFee = da;
+        in.transactionCost = db;
+        in.billingDay = q.integer(QStringLiteral("tgl_tagihan"));
+        in.term = int(q.number(QStringLiteral("jml_angsuran")));
+        in.rateType = q.integer(QStringLiteral("flg_annuitas"));
+        in.disbursementDate = q.date(QStringLiteral("tgl_realisasi"));
+        const QStringList figures{dp.toSql(2), da.toSql(2), db.toSql(2), ap.toSql(2), aa.toSql(2), ab.toSql(2),
+                                  q.amount(QStringLiteral("s_provisi")).toSql(2), q.amount(QStringLiteral("s_adm")).toSql(2),
+                                  q.amount(QStringLiteral("s_biaya")).toSql(2)};
+        std::vector<loan::rules::BilledInstalment> billed;
+        for (; !q.eof() && q.text(QStringLiteral("no_rekening")) == account; q.next())
+            if (!q.text(QStringLiteral("angsuran_ke")).isEmpty())
+                billed.push_back({q.integer(QStringLiteral("angsuran_ke")), q.date(QStringLiteral("tgl_trans")),
+                                  q.amount(QStringLiteral("pokok")), q.amount(QStringLiteral("bunga"))});
+        const loan::rules::CkpnSchedule s = loan::rules::BuildCkpnSchedule(in, billed, kBusinessDate, std::nullopt);
+        if (!s.ok())
+            throw zdb::DbError(account + QStringLiteral(": ") + s.error);
+        assessments << u'(' + QStringList{a, QString::number(kolek), QString::number(next - 1)}.join(u',') + u',' + figures.join(u',')
+                           + u',' + QStringList{s.sumEirProvisi.toSql(2), s.sumEirAdm.toSql(2), s.sumEirBiaya.toSql(2),
+                                                 (ap - s.sumEirProvisi).toSql(2), (aa - s.sumEirAdm).toSql(2),
+                                                 (ab - s.sumEirBiaya).toSql(2), QString::number(s.periodicRate * 100.0, 'f', 7)}
+                                         .join(u',')
+                           + u')';
+        for (const auto& r : s.rows)
+            rows << u'(' + QStringList{QString::number(r.no_trans), a, QString::number(r.my_kode_trans),
+                                       u'\'' + r.tgl_trans.toString(Qt::ISODate) + u'\'', QString::number(r.angke),
+                                       Num(r.estimasi_arus_kas), Num(r.nilai_kini_arus_kas), Num(r.saldo_awal_arus_kas),
+                                       Num(r.bunga_efektif), Num(r.pokok), Num(r.bunga), Num(r.amortisasi_eir),
+                                       Num(r.saldo_akhir_arus_kas), Num(r.baki_debet_seharusnya), Num(r.provisi),
+                                       Num(r.saldo_provisi), Num(r.adm), Num(r.saldo_adm), Num(r.biaya), Num(r.saldo_biaya),
+                                       Num(r.komposisi_provisi), Num(r.komposisi_adm), Num(r.komposisi_biaya), Num(r.eir_provisi),
+                                       Num(r.saldo_eir_provisi), Num(r.eir_adm), Num(r.saldo_eir_adm), Num(r.eir_biaya),
+                                       Num(r.saldo_eir_biaya), Num(r.selisih_provisi), Num(r.selisih_adm), Num(r.selisih_biaya)}
+                                .join(u',')
+                        + u')';
+        for (const auto& w : s.writeBack)
+            back << u'(' + QStringList{a, QString::number(w.angsuran_ke), Num(w.bunga_efektif), Num(w.amortisasi_eir),
+                                       Num(w.komposisi_provisi), Num(w.komposisi_adm), Num(w.komposisi_biaya), Num(w.eir_provisi),
+                                       Num(w.eir_adm), Num(w.eir_biaya)}
+                                .join(u',')
+                        + u')';
+    }
+    mustRun(QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE {s}.floor_amr (no_rekening VARCHAR(25) PRIMARY KEY, kolek INT, "
+                           "ang_terakhir INT, provisi DECIMAL(20,2), adm DECIMAL(20,2), biaya DECIMAL(20,2), amor_provisi DECIMAL(20,2), "
+                           "amor_adm DECIMAL(20,2), amor_biaya DECIMAL(20,2), saldo_provisi DECIMAL(20,2), saldo_adm DECIMAL(20,2), "
+                           "saldo_biaya DECIMAL(20,2), eir_provisi DECIMAL(20,2), eir_adm DECIMAL(20,2), eir_biaya DECIMAL(20,2), "
+                           "selisih_provisi DECIMAL(20,2), selisih_adm DECIMAL(20,2), selisih_biaya DECIMAL(20,2), jml_eir DECIMAL(20,7))"));
+    mustRun(QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE {s}.floor_amr_rows SELECT %1 FROM {s}.kre_jadwal_ckpn_individual_batch "
+                           "LIMIT 0")
+                .arg(kCkpnColumns));
+    mustRun(QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE {s}.floor_amr_back (no_rekening VARCHAR(25), angsuran_ke INT, "
+                           "bunga_efektif DECIMAL(20,2), amortisasi_eir DECIMAL(20,2), komposisi_provisi DECIMAL(20,2), "
+                           "komposisi_adm DECIMAL(20,2), komposisi_biaya DECIMAL(20,2), eir_provisi DECIMAL(20,2), eir_adm DECIMAL(20,2), "
+                           "eir_biaya DECIMAL(20,2), PRIMARY KEY (no_rekening, angsuran_ke))"));
+    mustRun(QStringLiteral("START TRANSACTION"));
+    for (const QString& sql : loan::store::MultiRowInsert(expand(QStringLiteral("INSERT INTO {s}.floor_amr VALUES\n")), assessments))
+        mustRun(sql);
+    for (const QString& sql :
+         loan::store::MultiRowInsert(expand(QStringLiteral("INSERT INTO {s}.floor_amr_rows (%1) VALUES\n").arg(kCkpnColumns)), rows))
+        mustRun(sql);
+    for (const QString& sql : loan::store::MultiRowInsert(expand(QStringLiteral("INSERT INTO {s}.floor_amr_back VALUES\n")), back))
+        mustRun(sql);
+    mustRun(QStringLiteral("UPDATE {s}.kretrans t JOIN {s}.floor_amr_back b ON b.no_rekening = t.no_rekening AND b.angsuran_ke = "
+                           "t.angsuran_ke AND t.my_kode_trans = '200' SET t.bunga_efektif = b.bunga_efektif, t.amortisasi_eir = "
+                           "b.amortisasi_eir, t.komposisi_provisi = b.komposisi_provisi, t.komposisi_adm = b.komposisi_adm, "
+                           "t.komposisi_biaya = b.komposisi_biaya, t.eir_provisi = b.eir_provisi, t.eir_adm = b.eir_adm, "
+                           "t.eir_biaya = b.eir_biaya"));
+    mustRun(QStringLiteral("INSERT INTO {s}.ckpn_individual_batch (tgl, bulan, tahun, no_rekening, kolektibilitas, ang_terakhir_dibayar, "
+                           "estimasi_ang, provisi, adm, biaya, amor_provisi, amor_adm, amor_biaya, saldo_provisi, saldo_adm, saldo_biaya, "
+                           "jml_amor_provisi, jml_amor_adm, jml_amor_biaya, jml_amor_eir_provisi, jml_amor_eir_adm, jml_amor_eir_biaya, "
+                           "jml_selisih_provisi, jml_selisih_adm, jml_selisih_biaya, jml_eir, jml_sblm_penurunan_nilai, "
+                           "jml_arus_kas_masa_datang, create_by, jml_ckpn) SELECT '%1', %2, %3, no_rekening, kolek, ang_terakhir, 0, "
+                           "provisi, adm, biaya, amor_provisi, amor_adm, amor_biaya, saldo_provisi, saldo_adm, saldo_biaya, amor_provisi, "
+                           "amor_adm, amor_biaya, eir_provisi, eir_adm, eir_biaya, selisih_provisi, selisih_adm, selisih_biaya, jml_eir, "
+                           "0, 0, %4, 0 FROM {s}.floor_amr ORDER BY no_rekening")
+                .arg(d)
+                .arg(kBusinessDate.month())
+                .arg(kBusinessDate.year())
+                .arg(c.quote(LoginUserId)));
+    mustRun(QStringLiteral("INSERT INTO {s}.kre_jadwal_ckpn_individual_batch (master_id_ckpn, %1) SELECT b.id, r.%2 FROM "
+                           "{s}.floor_amr_rows r JOIN {s}.ckpn_individual_batch b ON b.no_rekening = r.no_rekening AND b.tgl = '%3' "
+                           "ORDER BY b.id, r.my_kode_trans, r.no_trans")
+                .arg(kCkpnColumns, QString(kCkpnColumns).replace(QStringLiteral(", "), QStringLiteral(", r.")), d));
+    mustRun(QStringLiteral("COMMIT"));
+}
+
+// Per loan its assessment, per loan and row its schedule row, per bill the
+// columns written back.
+void keepAmortisation(const QString& table)
+{
+    QString bill = kWriteBackColumns;
+    bill.replace(QStringLiteral(", "), QStringLiteral(", t."));
+    QString schedule = kCkpnColumns;
+    schedule.replace(QStringLiteral(", "), QStringLiteral(", j."));
+    mustRun(QStringLiteral("CREATE OR REPLACE TABLE {s}.%1 (no_rekening VARCHAR(60) PRIMARY KEY, v TEXT) "
+                           "SELECT no_rekening, CONCAT_WS('|', tgl, bulan, tahun, kolektibilitas, ang_terakhir_dibayar, estimasi_ang, "
+                           "provisi, adm, biaya, amor_provisi, amor_adm, amor_biaya, saldo_provisi, saldo_adm, saldo_biaya, "
+                           "jml_amor_provisi, jml_amor_adm, jml_amor_biaya, jml_amor_eir_provisi, jml_amor_eir_adm, jml_amor_eir_biaya, "
+                           "jml_selisih_provisi, jml_selisih_adm, jml_selisih_biaya, jml_eir, jml_sblm_penurunan_nilai, "
+                           "jml_arus_kas_masa_datang, create_by, jml_ckpn, flg_data) AS v FROM {s}.ckpn_individual_batch UNION ALL "
+                           "SELECT CONCAT(j.no_rekening, '/', j.my_kode_trans, '/', j.no_trans), CONCAT_WS('|', j.%2, "
+                           "b.no_rekening) FROM {s}.kre_jadwal_ckpn_individual_batch j LEFT JOIN {s}.ckpn_individual_batch b ON "
+                           "b.id = j.master_id_ckpn UNION ALL SELECT CONCAT(t.no_rekening, '/B/', t.angsuran_ke), CONCAT_WS('|', t.%3) "
+                           "FROM {s}.kretrans t WHERE t.my_kode_trans = '200' AND t.no_rekening NOT LIKE '001.P%'")
+                .arg(table, schedule, bill));
+}
+
 // ---- the rounds ----
 
 struct Path {
@@ -421,10 +619,14 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s\n", qPrintable(text));
         return true;
     };
+    kSchema += qEnvironmentVariable("BENCH_SCHEMA_SUFFIX");
     if (!OpenBenchSchema(kSchema)) {
         std::fprintf(stderr, "no test server\n");
         return 0;
     }
+    // BENCH_TRACE: every statement of the main connection on stderr.
+    if (qEnvironmentVariableIsSet("BENCH_TRACE"))
+        dm_qln1->MyCon2.monitor = [](const QString& sql) { std::fprintf(stderr, "> %s\n", qPrintable(sql.left(300))); };
     SystemDate = kBusinessDate;
     LoginUserId = QStringLiteral("1");
     LoginKodeKantor = QStringLiteral("001");
@@ -442,6 +644,9 @@ int main(int argc, char** argv)
             measure({"Bunga ke Pokok", resetCapitalisation, programCapitalisation, floorCapitalisation, keepCapitalisation,
                      "SELECT CONCAT(SUM(no_rekening LIKE '%/130'), ' bills, ', SUM(no_rekening LIKE '%/J/%'), ' journal accounts, ', "
                      "SUM(no_rekening LIKE '%/A'), ' deferrals') FROM {s}.hasil_floor"});
+            measure({"Proses All Amortisasi", resetAmortisation, programAmortisation, floorAmortisation, keepAmortisation,
+                     "SELECT CONCAT(SUM(no_rekening NOT LIKE '%/%'), ' assessments, ', SUM(no_rekening LIKE '%/2__/%'), "
+                     "' schedule rows, ', SUM(no_rekening LIKE '%/B/%'), ' bills') FROM {s}.hasil_floor"});
         }
     } catch (const zdb::DbError& e) {
         std::fprintf(stderr, "%s\n", e.what());
