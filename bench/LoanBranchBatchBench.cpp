@@ -626,7 +626,12 @@ int main(int argc, char** argv)
     }
     // BENCH_TRACE: every statement of the main connection on stderr.
     if (qEnvironmentVariableIsSet("BENCH_TRACE"))
-        dm_qln1->MyCon2.monitor = [](const QString& sql) { std::fprintf(stderr, "> %s\n", qPrintable(sql.left(300))); };
+        dm_qln1->MyCon2.monitor = [](const QString& sql) {
+            static QElapsedTimer t;
+            const double ms = t.isValid() ? double(t.nsecsElapsed()) / 1e6 : 0.0;
+            t.start();
+            std::fprintf(stderr, "> +%.2f ms %s\n", ms, qPrintable(sql.left(160).simplified()));
+        };
     SystemDate = kBusinessDate;
     LoginUserId = QStringLiteral("1");
     LoginKodeKantor = QStringLiteral("001");
