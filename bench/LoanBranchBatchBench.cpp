@@ -8,9 +8,14 @@
 //   "Bunga ke Pokok" (the overdraft capitalisation, one transaction per
 //   bill as the screen saves it): the 130/330 rows, the journal lines, the
 //   fee's deferral row and the loan's balance per bill.
+//   "Proses All Amortisasi" (the assessment list's batch, driven on its
+//   screen): the bills' effective-interest columns, a batch assessment and
+//   its schedule per loan of the snapshot.
 // Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh start_db gives
 // them); skipped without. The command line's numbers are the sizes
-// (10000 without any); BENCH_ROUNDS sets the rounds.
+// (10000 without any); BENCH_ROUNDS sets the rounds, BENCH_TRACE prints
+// every statement of the main connection with the time since the one
+// before.
 #include "bench/BenchDb.h"
 #include "core/Messages.h"
 #include "core/WuxosoftVAR.h"
@@ -68,6 +73,11 @@ bool generate()
 {
     const QString account = QStringLiteral("CONCAT('001.', LPAD(seq, 7, '0'))");
     const QStringList sql = {
+        QStringLiteral("DELETE FROM {s}.nasabah"), QStringLiteral("DELETE FROM {s}.kredit"), QStringLiteral("DELETE FROM {s}.kretrans"),
+        QStringLiteral("DELETE FROM {s}.kre_accru_kyd"), QStringLiteral("DELETE FROM {s}.kre_nominatif"),
+        QStringLiteral("DELETE FROM {s}.master_eir"), QStringLiteral("DELETE FROM {s}.kre_jadwal_eir"),
+        QStringLiteral("DELETE FROM {s}.ckpn_individual_batch"), QStringLiteral("DELETE FROM {s}.kre_jadwal_ckpn_individual_batch"),
+        QStringLiteral("DELETE FROM {s}.transaksi_detail"), QStringLiteral("DELETE FROM {s}.transaksi_master"),
         QStringLiteral("REPLACE INTO {s}.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor) VALUES ('001', '001', 'PUSAT'), "
                        "('002', '001', 'KAS')"),
         QStringLiteral("CREATE OR REPLACE TABLE {s}.gen (seq INT PRIMARY KEY, realisasi DATE, term INT, pokok DECIMAL(20,2), "
