@@ -145,6 +145,27 @@ bool generate()
     return true;
 }
 
+// The batches' loans: those of branch 001 in the last snapshot on or
+// before the business date (n: kre_nominatif, k: kredit) still owing and
+// running, as the screens list them.
+const QString kSnapshotCandidate = QStringLiteral(
+    "n.tgl_laporan = (SELECT MAX(x.tgl_laporan) FROM {s}.kre_nominatif x WHERE x.tgl_laporan <= '2024-03-15') AND n.baki_debet > 0 "
+    "AND k.tgl_realisasi <= '2024-03-15' AND (k.tgl_lunas IS NULL OR k.tgl_lunas = '1899-12-30' OR k.tgl_lunas > '2024-03-15') AND "
+    "k.ayda = 0 AND k.debius = 0 AND n.kode_kantor IN (SELECT kode_kantor FROM {s}.app_kode_kantor WHERE kode_cabang = '001')");
+
+// The bills of `account` from the rows of a floor's query (ordered by loan
+// and instalment, one row without a bill for a loan without any), the query
+// left on the next loan.
+std::vector<loan::rules::BilledInstalment> billedOf(zdb::SqlQuery& q, const QString& account)
+{
+    std::vector<loan::rules::BilledInstalment> billed;
+    for (; !q.eof() && q.text(QStringLiteral("no_rekening")) == account; q.next())
+        if (!q.text(QStringLiteral("angsuran_ke")).isEmpty())
+            billed.push_back({q.integer(QStringLiteral("angsuran_ke")), q.date(QStringLiteral("tgl_trans")),
+                              q.amount(QStringLiteral("pokok")), q.amount(QStringLiteral("bunga"))});
+    return billed;
+}
+
 // ---- "Proses All EIR" ----
 
 void resetEir()
@@ -182,12 +203,9 @@ void floorEir()
                             "SUM(biaya) AS biaya FROM {s}.kre_accru_kyd WHERE my_kode_trans = '100' GROUP BY no_rekening) a "
                             "ON a.no_rekening = k.no_rekening "
                             "LEFT JOIN {s}.kretrans t ON t.no_rekening = k.no_rekening AND t.my_kode_trans = '200' "
-                            "WHERE n.tgl_laporan = (SELECT MAX(x.tgl_laporan) FROM {s}.kre_nominatif x WHERE x.tgl_laporan <= '%1') "
-                            "AND n.baki_debet > 0 AND k.tgl_realisasi <= '%1' AND (k.tgl_lunas IS NULL OR k.tgl_lunas = '1899-12-30' "
-                            "OR k.tgl_lunas > '%1') AND k.ayda = 0 AND k.debius = 0 AND n.kode_kantor IN (SELECT kode_kantor FROM "
-                            "{s}.app_kode_kantor WHERE kode_cabang = '001') AND NOT EXISTS (SELECT 1 FROM {s}.master_eir m WHERE "
-                            "m.no_rekening = k.no_rekening) ORDER BY k.no_rekening, t.angsuran_ke"))
-                            .arg(kBusinessDate.toString(Qt::ISODate)));
+                            "WHERE %1 AND NOT EXISTS (SELECT 1 FROM {s}.master_eir m WHERE m.no_rekening = k.no_rekening) "
+                            "ORDER BY k.no_rekening, t.angsuran_ke")
+                                   .arg(kSnapshotCandidate)));
     q.openOrThrow();
     QStringList masters, rows;
     auto rate = [](double v) { return QString::number(v, 'f', 7); };
@@ -208,11 +226,7 @@ void floorEir()
         in.asOfDate = kBusinessDate;
         in.disbursementDate = q.date(QStringLiteral("tgl_realisasi"));
         in.loanTypeCode = q.text(QStringLiteral("type_kredit")).trimmed();
-        std::vector<loan::rules::BilledInstalment> billed;
-        for (; !q.eof() && q.text(QStringLiteral("no_rekening")) == account; q.next())
-            if (!q.text(QStringLiteral("angsuran_ke")).isEmpty())
-                billed.push_back({q.integer(QStringLiteral("angsuran_ke")), q.date(QStringLiteral("tgl_trans")),
-                                  q.amount(QStringLiteral("pokok")), q.amount(QStringLiteral("bunga"))});
+        const std::vector<loan::rules::BilledInstalment> billed = billedOf(q, account);
         const loan::rules::EirSchedule s = loan::rules::BuildEirSchedule(in, billed);
         if (!s.ok())
             throw zdb::DbError(account + QStringLiteral(": ") + s.error);
@@ -454,12 +468,9 @@ void floorAmortisation()
                             "f.no_rekening = k.no_rekening "
                             "LEFT JOIN (SELECT no_rekening, %2 FROM {s}.kre_accru_kyd GROUP BY no_rekening) a ON a.no_rekening = "
                             "k.no_rekening LEFT JOIN {s}.kretrans t ON t.no_rekening = k.no_rekening AND t.my_kode_trans = '200' "
-                            "WHERE n.tgl_laporan = (SELECT MAX(x.tgl_laporan) FROM {s}.kre_nominatif x WHERE x.tgl_laporan <= '%1') "
-                            "AND n.baki_debet > 0 AND k.tgl_realisasi <= '%1' AND (k.tgl_lunas IS NULL OR k.tgl_lunas = '1899-12-30' "
-                            "OR k.tgl_lunas > '%1') AND k.ayda = 0 AND k.debius = 0 AND n.kode_kantor IN (SELECT kode_kantor FROM "
-                            "{s}.app_kode_kantor WHERE kode_cabang = '001') AND NOT EXISTS (SELECT 1 FROM {s}.ckpn_individual_batch b "
-                            "WHERE b.no_rekening = k.no_rekening AND b.tgl = '%1') ORDER BY k.no_rekening, t.angsuran_ke"))
-                            .arg(d, deferrals.join(QStringLiteral(", "))));
+                            "WHERE %3 AND NOT EXISTS (SELECT 1 FROM {s}.ckpn_individual_batch b WHERE b.no_rekening = k.no_rekening "
+                            "AND b.tgl = '%1') ORDER BY k.no_rekening, t.angsuran_ke")
+                                   .arg(d, deferrals.join(QStringLiteral(", ")), kSnapshotCandidate)));
     q.openOrThrow();
     using loan::store::Num;
     QStringList assessments, rows, back;
@@ -486,11 +497,7 @@ void floorAmortisation()
         const QStringList figures{dp.toSql(2), da.toSql(2), db.toSql(2), ap.toSql(2), aa.toSql(2), ab.toSql(2),
                                   q.amount(QStringLiteral("s_provisi")).toSql(2), q.amount(QStringLiteral("s_adm")).toSql(2),
                                   q.amount(QStringLiteral("s_biaya")).toSql(2)};
-        std::vector<loan::rules::BilledInstalment> billed;
-        for (; !q.eof() && q.text(QStringLiteral("no_rekening")) == account; q.next())
-            if (!q.text(QStringLiteral("angsuran_ke")).isEmpty())
-                billed.push_back({q.integer(QStringLiteral("angsuran_ke")), q.date(QStringLiteral("tgl_trans")),
-                                  q.amount(QStringLiteral("pokok")), q.amount(QStringLiteral("bunga"))});
+        const std::vector<loan::rules::BilledInstalment> billed = billedOf(q, account);
         const loan::rules::CkpnSchedule s = loan::rules::BuildCkpnSchedule(in, billed, kBusinessDate, std::nullopt);
         if (!s.ok())
             throw zdb::DbError(account + QStringLiteral(": ") + s.error);
