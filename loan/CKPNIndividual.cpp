@@ -593,7 +593,9 @@ void Tfr_CKPNIndividual::bt_proses_allClick()
                 c.rollback();
             if (outcome == SaveOutcome::Unknown)
                 break;
-            RunSQL(QStringLiteral("TRUNCATE TABLE ") + workTable);
+            // The loan's rows are copied: emptied row by row, not by a
+            // TRUNCATE, which recreates the table for every loan.
+            RunSQL(QStringLiteral("DELETE FROM ") + workTable);
         }
         Gauge1->setValue(Gauge1->value() + 1);
         QApplication::processEvents();
