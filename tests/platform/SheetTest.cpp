@@ -91,8 +91,12 @@ TEST(SheetExport, XlsxWithThreeSheetsReadsBack)
     EXPECT_DOUBLE_EQ(book->sheets[1].cell(4, 0).toDouble(), 1);
     EXPECT_EQ(book->sheets[2].cell(0, 0), QVariant());                  // no header, no columns
 
+    // A screen's own workbook may hold up to five sheets, never six.
+    while (sheets.size() < 5)
+        sheets.push_back(sheets[2]);
+    EXPECT_TRUE(writeXlsx(dir.filePath(QStringLiteral("lima.xlsx")), sheets, ExportStyle(), &error)) << error.toStdString();
     sheets.push_back(sheets[2]);
-    EXPECT_FALSE(writeXlsx(dir.filePath(QStringLiteral("empat.xlsx")), sheets, ExportStyle(), &error));
+    EXPECT_FALSE(writeXlsx(dir.filePath(QStringLiteral("enam.xlsx")), sheets, ExportStyle(), &error));
     EXPECT_FALSE(writeXlsx(dir.filePath(QStringLiteral("none.xlsx")), {}, ExportStyle(), &error));
 }
 
