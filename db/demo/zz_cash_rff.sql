@@ -5,3 +5,10 @@
 INSERT IGNORE INTO ${DbName}.perkiraan (kode_perk, nama_perk, kode_alternatif, kode_konsolidasi, kode_induk, level_perk, g_or_d, d_or_k, type_perk) VALUES
  ('1130109', 'GIRO KANTOR PADA BANK MITRA', '1130109', '1130109', '113', 2, 'D', 'D', 'HARTA');
 UPDATE ${DbName}.app_kode_kantor SET kode_perk_giro = '1130109' WHERE kode_perk_giro = '';
+-- The cash and bank position a funding request shows: every branch's cash
+-- and its current account at the partner bank.
+INSERT INTO ${DbName}.rff_kas_bank (kode_kantor, kode_perk, deskripsi)
+SELECT '*', p.kode_perk, p.deskripsi FROM (
+  SELECT '1010101' AS kode_perk, 'KAS' AS deskripsi UNION ALL
+  SELECT '1130109', 'GIRO KANTOR PADA BANK MITRA') p
+WHERE NOT EXISTS (SELECT 1 FROM ${DbName}.rff_kas_bank b WHERE b.kode_kantor = '*' AND b.kode_perk = p.kode_perk);
