@@ -11,6 +11,7 @@
 #include "partner/TransaksiAngsuranKreditKolektifWUG.h"
 #include "partner/TransaksiRealisasiKreditKolektif.h"
 #include "partner/TransaksiRealisasiKreditKolektifLanto.h"
+#include "partner/TransaksiRealisasiKreditKolektifNUKO.h"
 
 #include <tuple>
 
@@ -85,4 +86,9 @@ void RegisterPartnerMenuCommands()
     MenuCommand lantoDocuments = ScreenMenuCommand<Tfr_CetakSPKLanto>("Mfr_CetakSPKLanto");
     lantoDocuments.registeredName = QStringLiteral("Cetak Berkas Kredit Lanto");
     RegisterMenuCommand(lantoDocuments);
+    // Teller > Teller Kredit: the loan-application partner's disbursement.
+    MenuCommand nukoDisbursement =
+        ScreenMenuCommand<Tfr_TransaksiRealisasiKreditKolektifNUKO>("Mfr_TransaksiRealisasiKreditKolektifNUKO");
+    nukoDisbursement.registeredName = QStringLiteral("Transaksi Kredit - Realisasi Kolektif NUKO");
+    RegisterMenuCommand(nukoDisbursement);
 }
