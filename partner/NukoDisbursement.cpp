@@ -49,6 +49,49 @@ bool costPair(const NukoLoan& loan)
     return pr::NukoFeeSum(loan.amounts) > Amount() && loan.biaya_transaksi > Amount();
 }
 
+// The loan disbursement of every collective run into the borrower's own
+// savings account: the loan transaction's and the journal's values.
+lr::Disbursement nukoDisbursement(const NukoRun& run, const NukoLoan& loan)
+{
+    lr::Disbursement d;
+    d.nm_nasabah = loan.nama_nasabah;
+    d.no_rekening = loan.no_rekening;
+    d.jml_pinjaman = loan.amounts.jml_pinjaman;
+    d.tgl_realisasi = run.tgl_realisasi;
+    d.kd_transaksi = run.kode_trans;
+    d.nm_transaksi = run.deskripsi_trans;
+    d.jml_pencairan = loan.amounts.jml_pinjaman;
+    d.no_rek_coa_d = run.no_rek_coa_d;
+    d.no_rek_coa_k = loan.hutang;
+    d.no_rek_tab = loan.norek_tabungan;
+    d.keterangan = nukoLoanText(run, loan);
+    d.no_kuitansi = run.no_kuitansi;
+    d.tob = run.tob.trimmed().isEmpty() ? QStringLiteral("O") : run.tob.trimmed();
+    d.verified = run.verified;
+    d.userid = run.userid;
+    d.kode_kantor = run.userOffice;
+    d.tgl_trans = run.tgl_realisasi;
+    d.ip_add = run.ip_add;
+    return d;
+}
+
+// A savings row of the loan's postings with what all of them carry.
+savings::rules::TabtransRow nukoSavingsRow(const NukoRun& run, qint64 id, qint64 kretrans_id, const QTime& jam)
+{
+    savings::rules::TabtransRow r;
+    r.tabtrans_id = id;
+    r.kuitansi = run.no_kuitansi;
+    r.tob = QStringLiteral("O");
+    r.verifikasi = QStringLiteral("1");
+    r.userid = run.userid;
+    r.kode_kantor = run.userOffice;
+    r.jam = jam;
+    r.ip_add = run.ip_add;
+    r.modul_id_source = QStringLiteral("KRE");
+    r.trans_id_source = kretrans_id;
+    return r;
+}
+
 }  // namespace
 
 QString NukoLoanListSql()
@@ -127,20 +170,9 @@ NukoPosting BuildNukoPosting(const NukoRun& run, const NukoLoan& loan)
     // The disbursement journal and the inter-office journals are those of
     // every collective disbursement into a savings account, with the
     // borrower's own account and branch.
-    lr::Disbursement d;
-    d.nm_nasabah = loan.nama_nasabah;
-    d.no_rekening = loan.no_rekening;
-    d.jml_pinjaman = loan.amounts.jml_pinjaman;
-    d.tgl_realisasi = run.tgl_realisasi;
-    d.kd_transaksi = run.kode_trans;
-    d.nm_transaksi = run.deskripsi_trans;
-    d.jml_pencairan = loan.amounts.jml_pinjaman;
-    d.no_rek_coa_d = run.no_rek_coa_d;
-    if (run.jml_pencairan > zero)
-        d.no_rek_coa_k = loan.hutang;
-    d.no_rek_tab = loan.norek_tabungan;
-    d.keterangan = nukoLoanText(run, loan);
-    d.kode_kantor = run.userOffice;
+    lr::Disbursement d = nukoDisbursement(run, loan);
+    if (!(run.jml_pencairan > zero))
+        d.no_rek_coa_k.clear();
     lr::DisbursementJournalFacts facts;
     facts.kodeKantorKredit = run.kode_kantor;
     facts.kodeCabangKredit = run.kode_cabang;
@@ -225,25 +257,8 @@ QStringList NukoDisbursementScript(const NukoRun& run, const NukoLoan& loan)
 {
     const NukoPosting posting = BuildNukoPosting(run, loan);
     loan::DisbursementPost post;
+    post.d = nukoDisbursement(run, loan);
     lr::Disbursement& d = post.d;
-    d.nm_nasabah = loan.nama_nasabah;
-    d.no_rekening = loan.no_rekening;
-    d.jml_pinjaman = loan.amounts.jml_pinjaman;
-    d.tgl_realisasi = run.tgl_realisasi;
-    d.kd_transaksi = run.kode_trans;
-    d.nm_transaksi = run.deskripsi_trans;
-    d.jml_pencairan = loan.amounts.jml_pinjaman;
-    d.no_rek_coa_d = run.no_rek_coa_d;
-    d.no_rek_coa_k = loan.hutang;
-    d.no_rek_tab = loan.norek_tabungan;
-    d.keterangan = nukoLoanText(run, loan);
-    d.no_kuitansi = run.no_kuitansi;
-    d.tob = run.tob.trimmed().isEmpty() ? QStringLiteral("O") : run.tob.trimmed();
-    d.verified = run.verified;
-    d.userid = run.userid;
-    d.kode_kantor = run.userOffice;
-    d.tgl_trans = run.tgl_realisasi;
-    d.ip_add = run.ip_add;
     // The loan's fees go into the loan transaction's columns only: without
     // an account they write no savings row or line there; the withdrawals
     // below do.
@@ -278,27 +293,17 @@ QStringList NukoDisbursementScript(const NukoRun& run, const NukoLoan& loan)
     // The market split: each transfer a debit of the borrower and a credit
     // of the developer's account, and the job that posts its journal.
     for (const pr::NukoTransfer& t : posting.transfers) {
-        savings::rules::TabtransRow debit;
-        debit.tabtrans_id = nextId();
+        savings::rules::TabtransRow debit = nukoSavingsRow(run, nextId(), ids.kretrans_id, ids.jam);
         debit.tgl_trans = run.tgl_realisasi;
         debit.no_rekening = loan.norek_tabungan;
         debit.my_kode_trans = QStringLiteral("200");
-        debit.kuitansi = run.no_kuitansi;
-        debit.tob = QStringLiteral("O");
         debit.pokok = t.pokok;
         debit.keterangan = t.keteranganDebet;
-        debit.verifikasi = QStringLiteral("1");
-        debit.userid = run.userid;
         debit.kode_trans = QStringLiteral("204");
         debit.sandi_trans = QStringLiteral("04");
         debit.no_rekening_vs = t.no_rekening;
-        debit.kode_kantor = run.userOffice;
         debit.otorisasi = run.otorisasi;
         debit.flag = 0;
-        debit.jam = ids.jam;
-        debit.ip_add = run.ip_add;
-        debit.modul_id_source = QStringLiteral("KRE");
-        debit.trans_id_source = ids.kretrans_id;
         savings::rules::TabtransRow credit = debit;
         credit.tabtrans_id = nextId();
         credit.no_rekening = t.no_rekening;
@@ -314,24 +319,14 @@ QStringList NukoDisbursementScript(const NukoRun& run, const NukoLoan& loan)
     // The fees withdrawn again, each with its insurance row where it is a
     // premium; their journal lines are in journal 1.
     for (const pr::NukoFeeRow& f : posting.fees) {
-        savings::rules::TabtransRow r;
-        r.tabtrans_id = nextId();
+        savings::rules::TabtransRow r = nukoSavingsRow(run, nextId(), ids.kretrans_id, ids.jam);
         r.tgl_trans = run.businessDate;
         r.no_rekening = loan.norek_tabungan;
         r.my_kode_trans = QStringLiteral("200");
         r.pokok = f.pokok;
         r.keterangan = f.keterangan;
-        r.verifikasi = QStringLiteral("1");
-        r.userid = run.userid;
-        r.modul_id_source = QStringLiteral("KRE");
-        r.trans_id_source = ids.kretrans_id;
         r.kode_trans = QStringLiteral("210");
-        r.tob = QStringLiteral("O");
-        r.kode_kantor = run.userOffice;
         r.sandi_trans = sandiOf(QStringLiteral("210"));
-        r.kuitansi = run.no_kuitansi;
-        r.jam = ids.jam;
-        r.ip_add = run.ip_add;
         script << savings::TabtransInsert(r);
         if (!f.jenis.isEmpty())
             script << QStringLiteral("INSERT INTO %1.asstrans (kreass_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, "
