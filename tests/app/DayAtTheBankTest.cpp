@@ -1770,8 +1770,9 @@ protected:
             // collection account (1,045,000), and a collector's sheet brought
             // 200,000 for another: in the branch's listing and in its ledger.
             // (less the 50,000 the funding request took out of 010.100002)
-            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("10,545,000.00"));
-            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("10,545,000.00"));
+            // (and the 300,000 the market trader kept of his loan)
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("10,845,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("10,845,000.00"));
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
             // Its running loan, paid off at the head office and the payoff
@@ -1779,8 +1780,10 @@ protected:
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Kre)]->text(), QStringLiteral("3,000,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Kre)]->text(), QStringLiteral("3,000,000.00"));
             EXPECT_EQ(p.jml_kas_teller->text(), QStringLiteral("0.00"));
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("48,872,742.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("48,872,742.00"));
+            // The market trader's loan reached the branch across the
+            // inter-office account, and 700,000 of it left again the same way.
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("49,872,742.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("49,872,742.00"));
             EXPECT_TRUE(p.bt_proses->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
 
             // The head office's own day: the new account's savings in the
@@ -1791,13 +1794,15 @@ protected:
             EXPECT_FALSE(p.bt_proses->isEnabled());
             answers.nextQuestion(true);
             sectest::click(p, "bt_cek");
-            // (with the shop owner's 2,000,000 disbursed into her savings)
-            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("2,850,000.00"));
-            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("2,850,000.00"));
+            // (with the shop owner's 2,000,000 disbursed into her savings,
+            // and the market developer's 700,000)
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("3,550,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("3,550,000.00"));
             // The partner's two loans, booked at the head office; the
-            // second written off; and the shop owner's 2,000,000.
-            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Kre)]->text(), QStringLiteral("5,000,000.00"));
-            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Kre)]->text(), QStringLiteral("5,000,000.00"));
+            // second written off; the shop owner's 2,000,000 and the
+            // market trader's 1,000,000.
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Kre)]->text(), QStringLiteral("6,000,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Kre)]->text(), QStringLiteral("6,000,000.00"));
             // What is still carried off-balance: 3,000,000 written off less
             // the 100,000 recovered.
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Wo)]->text(), QStringLiteral("2,900,000.00"));
