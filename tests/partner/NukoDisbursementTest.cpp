@@ -401,4 +401,40 @@ TEST_F(NukoDisbursement, ALostReplyPaysTheLoanOnce)
     EXPECT_EQ(unbalanced(), QStringList());
 }
 
+// Goal: a transaction cost is booked only against fees: with all four fees
+// 0 the journal holds the loan's two lines and nothing else, with a fee it
+// gains the fee lines and the cost pair. Method: the postings in memory.
+TEST(NukoPostings, ATransactionCostWithoutFeesBooksNoCostLines)
+{
+    partner::NukoRun run;
+    run.verified = true;
+    run.kode_trans = QStringLiteral("110");
+    run.kode_kantor = run.kode_cabang = run.kode_cabang_pusat = run.userOffice = QStringLiteral("001");
+    run.no_rek_coa_d = QStringLiteral("1030101");
+    run.jml_pencairan = Amount::fromInt(1000000);
+    run.interOffice = [](const QString&, const QString& defaultAccount) { return defaultAccount; };
+    partner::NukoLoan loan;
+    loan.no_rekening = QStringLiteral("001.N56C");
+    loan.norek_tabungan = QStringLiteral("001.000103");
+    loan.kode_cabang_tabungan = QStringLiteral("001");
+    loan.hutang = QStringLiteral("2010101");
+    loan.amounts.jml_pinjaman = Amount::fromInt(1000000);
+    loan.biaya_transaksi = Amount::fromInt(5000);
+    loan.accounts = {{QStringLiteral("kode_perk_provisi"), QStringLiteral("2030101")},
+                     {QStringLiteral("kode_perk_biaya_trans_accru"), QStringLiteral("1030103")},
+                     {QStringLiteral("kode_perk_titipan_biaya_trans"), QStringLiteral("2030103")}};
+    auto lines = [&] {
+        QStringList out;
+        const partner::NukoPosting posting = partner::BuildNukoPosting(run, loan);
+        for (const auto& l : posting.vouchers.front().legs)
+            out << l.kode_perk + QStringLiteral(" ") + l.debet.toSql(0) + QStringLiteral(" ") + l.kredit.toSql(0);
+        return out;
+    };
+    EXPECT_EQ(lines(), (QStringList{QStringLiteral("1030101 1000000 0"), QStringLiteral("2010101 0 1000000")}));
+    loan.amounts.provisi = Amount::fromInt(10000);
+    EXPECT_EQ(lines(), (QStringList{QStringLiteral("1030101 1000000 0"), QStringLiteral("2010101 0 1000000"),
+                                    QStringLiteral("2010101 10000 0"), QStringLiteral("2030101 0 10000"),
+                                    QStringLiteral("1030103 5000 0"), QStringLiteral("2030103 0 5000")}));
+}
+
 }  // namespace nukotest
