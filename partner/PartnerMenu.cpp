@@ -4,6 +4,7 @@
 #include "partner/CetakSPKLanto.h"
 #include "partner/EarlyTerminationABSS.h"
 #include "partner/EntryMasterDataKreditKolektif.h"
+#include "partner/EntryMasterDataKreditKolektifInvestasi.h"
 #include "partner/EntryMasterDataKreditKolektifLanto.h"
 #include "partner/Pemilihan_Kredit_ABSS.h"
 #include "partner/Pemindahan_Kredit_ABSS.h"
@@ -85,4 +86,11 @@ void RegisterPartnerMenuCommands()
     MenuCommand lantoDocuments = ScreenMenuCommand<Tfr_CetakSPKLanto>("Mfr_CetakSPKLanto");
     lantoDocuments.registeredName = QStringLiteral("Cetak Berkas Kredit Lanto");
     RegisterMenuCommand(lantoDocuments);
+    MenuCommand investasi = ScreenMenuCommand<Tfr_EntryMasterDataKreditKolektifInvestasi>("Mfr_EntryMasterDataKreditKolektifInvestasi");
+    investasi.registeredName = QStringLiteral("Entry Master Data Kredit Kolektif DUF");
+    investasi.prepare = [](QDialog& screen) {
+        static_cast<Tfr_EntryMasterDataKreditKolektifInvestasi&>(screen).sLabelCaption->setText(
+            QStringLiteral("Entry Master Data Kredit Kolektif DUF"));
+    };
+    RegisterMenuCommand(investasi);
 }
