@@ -182,8 +182,9 @@ void LantoBooking::drawNumbers()
     if (newCustomer_)
         nasabah_id_ = NextNumberFromTemplate(QStringLiteral("nasabah"), QStringLiteral("nasabah_id"),
                                              QStringLiteral("CSS_TEMPLATE_NASABAH_ID"), SystemDate, QString(), QString());
-    if (newSavings_)
+    if (newSavings_) {
         no_rekening_tab_ = DrawSavingsNumber(batch_.savingsTemplate, office, batch_.produkTab);
+    }
     no_rekening_ = NextNumberFromTemplate(QStringLiteral("kredit"), QStringLiteral("no_rekening"),
                                           QStringLiteral("KRE_TEMPLATE_NO_REKENING"), realisasi_, office, product);
     if (GetParam(QStringLiteral("SETTING_NO_SPK"), QString()) == u"TRZLV")

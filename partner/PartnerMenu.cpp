@@ -58,6 +58,13 @@ void RegisterPartnerMenuCommands()
             QStringLiteral("Entry Master Data Kredit Kolektif"));
     };
     RegisterMenuCommand(entry);
+    MenuCommand investasi = ScreenMenuCommand<Tfr_EntryMasterDataKreditKolektifInvestasi>("Mfr_EntryMasterDataKreditKolektifInvestasi");
+    investasi.registeredName = QStringLiteral("Entry Master Data Kredit Kolektif DUF");
+    investasi.prepare = [](QDialog& screen) {
+        static_cast<Tfr_EntryMasterDataKreditKolektifInvestasi&>(screen).sLabelCaption->setText(
+            QStringLiteral("Entry Master Data Kredit Kolektif DUF"));
+    };
+    RegisterMenuCommand(investasi);
     registerDisbursement<Tfr_TransaksiRealisasiKreditKolektif>(partner::FintechChannel());
     registerDisbursement<Tfr_TransaksiRealisasiKreditKolektifWUG>(partner::WugChannel());
     registerDisbursement<Tfr_TransaksiRealisasiKreditKolektifDUF>(partner::DufChannel());
@@ -86,11 +93,4 @@ void RegisterPartnerMenuCommands()
     MenuCommand lantoDocuments = ScreenMenuCommand<Tfr_CetakSPKLanto>("Mfr_CetakSPKLanto");
     lantoDocuments.registeredName = QStringLiteral("Cetak Berkas Kredit Lanto");
     RegisterMenuCommand(lantoDocuments);
-    MenuCommand investasi = ScreenMenuCommand<Tfr_EntryMasterDataKreditKolektifInvestasi>("Mfr_EntryMasterDataKreditKolektifInvestasi");
-    investasi.registeredName = QStringLiteral("Entry Master Data Kredit Kolektif DUF");
-    investasi.prepare = [](QDialog& screen) {
-        static_cast<Tfr_EntryMasterDataKreditKolektifInvestasi&>(screen).sLabelCaption->setText(
-            QStringLiteral("Entry Master Data Kredit Kolektif DUF"));
-    };
-    RegisterMenuCommand(investasi);
 }
