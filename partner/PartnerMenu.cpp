@@ -4,6 +4,7 @@
 #include "partner/CetakSPKLanto.h"
 #include "partner/EarlyTerminationABSS.h"
 #include "partner/EntryMasterDataKreditKolektif.h"
+#include "partner/EntryMasterDataKreditKolektifInvestasi.h"
 #include "partner/EntryMasterDataKreditKolektifLanto.h"
 #include "partner/Pemilihan_Kredit_ABSS.h"
 #include "partner/Pemindahan_Kredit_ABSS.h"
@@ -58,6 +59,13 @@ void RegisterPartnerMenuCommands()
             QStringLiteral("Entry Master Data Kredit Kolektif"));
     };
     RegisterMenuCommand(entry);
+    MenuCommand investasi = ScreenMenuCommand<Tfr_EntryMasterDataKreditKolektifInvestasi>("Mfr_EntryMasterDataKreditKolektifInvestasi");
+    investasi.registeredName = QStringLiteral("Entry Master Data Kredit Kolektif DUF");
+    investasi.prepare = [](QDialog& screen) {
+        static_cast<Tfr_EntryMasterDataKreditKolektifInvestasi&>(screen).sLabelCaption->setText(
+            QStringLiteral("Entry Master Data Kredit Kolektif DUF"));
+    };
+    RegisterMenuCommand(investasi);
     registerDisbursement<Tfr_TransaksiRealisasiKreditKolektif>(partner::FintechChannel());
     registerDisbursement<Tfr_TransaksiRealisasiKreditKolektifWUG>(partner::WugChannel());
     registerDisbursement<Tfr_TransaksiRealisasiKreditKolektifDUF>(partner::DufChannel());

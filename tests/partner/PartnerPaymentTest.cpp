@@ -28,6 +28,9 @@ using loanmoney::balanceOf;
 using loanmoney::approveHere;
 using loanmoney::LoanMoneyTest;
 using loanmoney::kRunningLoan;
+using partnertest::Payment;
+using partnertest::payment;
+using partnertest::writePaymentFile;
 using loanmoney::kNewLoan;
 
 
