@@ -725,8 +725,8 @@ protected:
         // Last month's loan as the demo bank's loans stand: its bills, its
         // disbursement into the savings and its journal.
         db.exec(QStringLiteral("INSERT INTO %1.nasabah (nasabah_id, nama_nasabah) VALUES ('010.000003', 'SUTARNO')").arg(DbName));
-        db.exec(QStringLiteral("INSERT INTO %1.tabung (no_rekening, nasabah_id, kode_kantor, kode_produk, status, verifikasi) VALUES "
-                               "(%2, '010.000003', '010', '01', 1, 1)")
+        db.exec(QStringLiteral("INSERT INTO %1.tabung (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_integrasi, status, "
+                               "verifikasi, minimum) VALUES (%2, '010.000003', '010', '01', '01', 1, 1, 25000)")
                     .arg(DbName, QuotedStr(savings)));
         db.exec(QStringLiteral("INSERT INTO %1.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_integrasi, type_kredit, "
                                "tgl_realisasi, tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, status, verifikasi, "
@@ -1788,18 +1788,21 @@ protected:
             // disbursement account (6,000,000) and its instalment into its
             // collection account (1,045,000), and a collector's sheet brought
             // 200,000 for another: in the branch's listing and in its ledger.
-            // (less the 50,000 the funding request took out of 010.100002)
-            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("10,545,000.00"));
-            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("10,545,000.00"));
+            // (less the 50,000 the funding request took out of 010.100002;
+            // with the 1,970,000 the auto-debited borrower has left)
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("12,515,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("12,515,000.00"));
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
             // Its running loan, paid off at the head office and the payoff
-            // cancelled: owing again, in the listing and its ledger account.
-            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Kre)]->text(), QStringLiteral("3,000,000.00"));
-            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Kre)]->text(), QStringLiteral("3,000,000.00"));
+            // cancelled: owing again, in the listing and its ledger account;
+            // beside it the auto-debited loan, 2,000,000 after its first
+            // instalment.
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Kre)]->text(), QStringLiteral("5,000,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Kre)]->text(), QStringLiteral("5,000,000.00"));
             EXPECT_EQ(p.jml_kas_teller->text(), QStringLiteral("0.00"));
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("48,872,742.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("48,872,742.00"));
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("50,872,742.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("50,872,742.00"));
             EXPECT_TRUE(p.bt_proses->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
 
             // The head office's own day: the new account's savings in the
@@ -1934,11 +1937,6 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         // The 2,000,000 in the savings, 500,000 of it staged for transfer.
         EXPECT_EQ(lantoProgramme(), (QStringList{QStringLiteral("loan"), QStringLiteral("2000000.00"), QStringLiteral("5"),
                                                   QStringLiteral("500000.00")}));
-        // A loan falling due today is paid from its savings by the
-        // instalment auto-debit.
-        EXPECT_EQ(autoDebitDueInstalment(), QStringLiteral("1030000.00 Auto Debet|2000000.00|1970000.00|010 2010101 D 1030000.00, "
-                                                           "010 1030101 K 1000000.00, 010 4020101 K 30000.00"))
-            << answers.messageTexts().join(u'|').toStdString();
         // Later that day the borrower pays the running loan off in cash.
         payoff = payOffLoan(QStringLiteral("010.200001"));
         ASSERT_NE(payoff, 0) << answers.messageTexts().join(u'|').toStdString();
@@ -1962,6 +1960,11 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         ASSERT_EQ(recovery.size(), 3) << recovery.join(u'|').toStdString();
         EXPECT_TRUE(recovery[0].endsWith(QStringLiteral(" D 100000.00"))) << recovery[0].toStdString();
         EXPECT_TRUE(recovery[2].endsWith(QStringLiteral("70101 K 100000.00"))) << recovery[2].toStdString();
+        // A loan falling due today is paid from its savings by the
+        // instalment auto-debit.
+        EXPECT_EQ(autoDebitDueInstalment(), QStringLiteral("1030000.00 Auto Debet|2000000.00|1970000.00|010 2010101 D 1030000.00, "
+                                                           "010 1030101 K 1000000.00, 010 4020101 K 30000.00"))
+            << answers.messageTexts().join(u'|').toStdString();
         // What the teller still holds goes back to the vault, and his cash
         // is closed for the day.
         // (with the 100,000 recovered on the written-off loan).
