@@ -284,6 +284,26 @@ TEST_F(OverdraftCapitalisation, ASecondWorkstationCommittingMeanwhileIsSeen)
     EXPECT_EQ(loanBalance(kOverdraft), rupiah("10107000"));
 }
 
+// Two bills of one loan chosen together: the first becomes principal, the
+// second is refused as the loan's second capitalisation of the day.
+TEST_F(OverdraftCapitalisation, TwoBillsOfOneLoanInOneRunCapitaliseOnce)
+{
+    exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, angsuran_ke, pokok, "
+                        "bunga, verifikasi) VALUES (%1.get_next_id(), %2, '200', '201', %3, 4, 0, 30000, 1)")
+             .arg(DbName, q(kOverdraft), SqlDate(QDate(2024, 3, 11))));
+    Tfr_BungaPRK f;
+    f.no_kuitansi->setText(QStringLiteral("BP-02"));
+    f.DBGrid1->selectAll();
+    answers.clear();
+    answers.nextQuestion(true);   // Proses Transaksi (3 record) ?
+    answers.nextQuestion(false);  // no retry of the second bill
+    f.bt_generateClick();
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses Transaksi (3 record) ?")));
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("No Rekening 001.P00001 sudah diproses bunga ke pokok hari ini")))
+        << answers.messageTexts().join(u'|').toStdString();
+    expectBothCapitalisedOnce();
+}
+
 // A missing account refuses the selection before anything is written.
 TEST_F(OverdraftCapitalisation, AMissingAccountRefusesFirst)
 {
