@@ -7,10 +7,12 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "loan/BackOfficeSupport.h"
-#include "loan/DisbursementStore.h"
 #include "loan/rules/OverdraftCapitalisation.h"
 
 #include <QFormLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -19,53 +21,122 @@ namespace {
 
 namespace lr = loan::rules;
 
+// The bills of a run are saved this many to a transaction, in one call of
+// the server's procedure, which takes each loan's lock and tests each bill
+// again under it; one commit for all of them.
+constexpr int kBillsPerTransaction = 250;
+// Bills per read of their facts.
+constexpr int kBillsPerRead = 1000;
+// A bill found changed at its turn is read again at most this many times.
+constexpr int kMaxRereads = 3;
+// A transaction that went with a lost connection is run again (nothing of
+// it was committed) at most this many times.
+constexpr int kMaxRunsAfterLoss = 3;
+
+// The refusal of sp_KreBungaPRK when the bill or its loan's accounts are no
+// longer what the workstation read.
+const QString kBillChanged = QStringLiteral("sudah berubah, dibaca ulang");
+
 // A bill with what its save needs of its loan.
 struct BillFacts {
     bool found = false;
     QString no_rekening;
     lr::CapitalisedBill bill;
     lr::CapitalisationAccounts accounts;
-    QString suku_bunga;
-    int jml_angsuran = 0;
-    QDate tgl_jatuh_tempo;
 };
 
-BillFacts readBill(qint64 kretrans_id)
+// The bills of `ids` that are still bills of an overdraft loan, with their
+// loans' accounts: one read per block of ids.
+QHash<qint64, BillFacts> readBills(const QList<qint64>& ids)
 {
-    zdb::SqlQuery q(MainConnection(),
-                    StatementPrefix()
-                        + QStringLiteral("SELECT t.no_rekening, t.bunga, t.adm_lainnya, t.denda, k.suku_bunga, k.jml_angsuran, "
-                                         "k.tgl_jatuh_tempo, IFNULL(i.kode_perk_kredit, '') AS kode_perk_kredit, "
-                                         "IFNULL(i.kode_perk_bunga, '') AS kode_perk_bunga, IFNULL(i.kode_perk_adm_lainnya, '') AS "
-                                         "kode_perk_adm_lainnya, IFNULL(i.kode_perk_denda, '') AS kode_perk_denda FROM %1.kretrans t "
-                                         "JOIN %1.kredit k ON k.no_rekening = t.no_rekening LEFT JOIN %1.kre_integrasi i ON "
-                                         "i.kode_integrasi = k.kode_integrasi WHERE t.kretrans_id = :id AND t.my_kode_trans IN ('200', '201') "
-                                         "AND k.type_kredit IN ('500', '510')")
-                              .arg(DbName));
-    q.bindValue(QStringLiteral(":id"), kretrans_id);
-    q.openOrThrow();
-    BillFacts f;
-    if (q.isEmpty())
-        return f;
-    f.found = true;
-    f.no_rekening = q.text(QStringLiteral("no_rekening")).trimmed();
-    f.bill.bunga = q.amount(QStringLiteral("bunga"));
-    f.bill.adm = q.amount(QStringLiteral("adm_lainnya"));
-    f.bill.denda = q.amount(QStringLiteral("denda"));
-    f.accounts.kredit = q.text(QStringLiteral("kode_perk_kredit"));
-    f.accounts.bunga = q.text(QStringLiteral("kode_perk_bunga"));
-    f.accounts.adm = q.text(QStringLiteral("kode_perk_adm_lainnya"));
-    f.accounts.denda = q.text(QStringLiteral("kode_perk_denda"));
-    f.suku_bunga = q.text(QStringLiteral("suku_bunga"));
-    f.jml_angsuran = q.integer(QStringLiteral("jml_angsuran"));
-    f.tgl_jatuh_tempo = q.date(QStringLiteral("tgl_jatuh_tempo"));
-    return f;
+    QHash<qint64, BillFacts> facts;
+    for (qsizetype from = 0; from < ids.size(); from += kBillsPerRead) {
+        QStringList keys;
+        for (qint64 id : ids.mid(from, kBillsPerRead))
+            keys << QString::number(id);
+        zdb::SqlQuery q(MainConnection(),
+                        StatementPrefix()
+                            + QStringLiteral("SELECT t.kretrans_id, t.no_rekening, t.bunga, t.adm_lainnya, t.denda, "
+                                             "IFNULL(i.kode_perk_kredit, '') AS kode_perk_kredit, IFNULL(i.kode_perk_bunga, '') AS "
+                                             "kode_perk_bunga, IFNULL(i.kode_perk_adm_lainnya, '') AS kode_perk_adm_lainnya, "
+                                             "IFNULL(i.kode_perk_denda, '') AS kode_perk_denda FROM %1.kretrans t JOIN %1.kredit k ON "
+                                             "k.no_rekening = t.no_rekening LEFT JOIN %1.kre_integrasi i ON i.kode_integrasi = "
+                                             "k.kode_integrasi WHERE t.kretrans_id IN (%2) AND t.my_kode_trans IN ('200', '201') "
+                                             "AND k.type_kredit IN ('500', '510')")
+                                  .arg(DbName, keys.join(u',')));
+        q.openOrThrow();
+        for (q.first(); !q.eof(); q.next()) {
+            BillFacts f;
+            f.found = true;
+            f.no_rekening = q.text(QStringLiteral("no_rekening")).trimmed();
+            f.bill.bunga = q.amount(QStringLiteral("bunga"));
+            f.bill.adm = q.amount(QStringLiteral("adm_lainnya"));
+            f.bill.denda = q.amount(QStringLiteral("denda"));
+            f.accounts.kredit = q.text(QStringLiteral("kode_perk_kredit"));
+            f.accounts.bunga = q.text(QStringLiteral("kode_perk_bunga"));
+            f.accounts.adm = q.text(QStringLiteral("kode_perk_adm_lainnya"));
+            f.accounts.denda = q.text(QStringLiteral("kode_perk_denda"));
+            facts.insert(q.int64(QStringLiteral("kretrans_id")), f);
+        }
+    }
+    return facts;
 }
 
-QString keteranganOf(const QString& no_rekening)
+BillFacts readBill(qint64 kretrans_id) { return readBills({kretrans_id}).value(kretrans_id); }
+
+// The call of the server's procedure that saves the bills `ids` (each
+// found): their facts as read, against which the server tests them again
+// under their loans' locks, and the journal lines the rule works out from
+// those facts. With `refuse` (the save of one bill) a refusal fails the
+// call; otherwise the refused bills are left in tmp_bunga_prk.
+QString capitalisationCall(const QList<qint64>& ids, const QHash<qint64, BillFacts>& facts, const QString& no_kuitansi, bool refuse)
 {
-    return QStringLiteral("Realisasi Kredit OB Bunga Ke Pokok (Rek. Koran), No Rek ") + no_rekening;
+    QJsonArray bills;
+    QJsonArray lines;
+    int n = 0;
+    for (qint64 id : ids) {
+        const BillFacts f = facts.value(id);
+        const lr::CapitalisationAccounts& a = f.accounts;
+        ++n;
+        bills.append(QJsonObject{
+            {QStringLiteral("t"), QString::number(id)},
+            {QStringLiteral("r"), f.no_rekening},
+            {QStringLiteral("b"), f.bill.bunga.toSql(2)},
+            {QStringLiteral("a"), f.bill.adm.toSql(2)},
+            {QStringLiteral("d"), f.bill.denda.toSql(2)},
+            {QStringLiteral("k"), QStringList{a.kredit.trimmed(), a.bunga.trimmed(), a.adm.trimmed(), a.denda.trimmed()}.join(u'|')}});
+        for (const ledger::rules::JournalLine& l : lr::CapitalisationJournal(f.bill, a))
+            lines.append(QJsonObject{{QStringLiteral("n"), n},
+                                     {QStringLiteral("p"), l.kode_perk},
+                                     {QStringLiteral("d"), l.debet.toSql(2)},
+                                     {QStringLiteral("k"), l.kredit.toSql(2)}});
+    }
+    auto json = [](const QJsonArray& a) { return QuotedStr(QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact))); };
+    return QStringLiteral("CALL %1.sp_KreBungaPRK(%2, %3, %4, %5, %6, %7, %8);")
+        .arg(DbName, SqlDate(SystemDate), QuotedStr(no_kuitansi.trimmed()), QuotedStr(LoginUserId), QuotedStr(LoginKodeKantor),
+             json(bills), json(lines), refuse ? QStringLiteral("1") : QStringLiteral("0"));
 }
+
+QString oneBillCall(qint64 id, const BillFacts& f, const QString& no_kuitansi)
+{
+    return capitalisationCall({id}, {{id, f}}, no_kuitansi, true);
+}
+
+// Whether the connection still holds its transaction after a failed call
+// (a deadlock or a lost session ends it whole).
+bool transactionHeld(zdb::SqlConnection& c)
+{
+    if (!c.inTransaction())
+        return false;
+    zdb::SqlQuery q(&c, QStringLiteral("SELECT @@in_transaction"));
+    return q.open() && !q.isEmpty() && q.value(0, 0).toInt() == 1 && c.inTransaction();
+}
+
+enum class RunEnd {
+    Committed,  // the bills that were not refused are saved
+    Lost,       // the transaction went with the connection: nothing of it was committed
+    Stopped,    // not saved (the user gave up) or not known yet (the user was told)
+};
 
 }  // namespace
 
@@ -246,73 +317,171 @@ QStringList BungaPRKScript(qint64 kretrans_id, const QString& no_kuitansi)
         return QStringList();
     if (const auto refusal = lr::CapitalisationRefusal(f.no_rekening, f.bill, f.accounts))
         throw zdb::DbError(*refusal);
-    zdb::SqlQuery ids(MainConnection(), StatementPrefix()
-                                            + QStringLiteral("SELECT NEXTVAL(%1.seq_next_id) AS cair, NEXTVAL(%1.seq_next_id) AS bayar, "
-                                                             "NEXTVAL(%1.seq_next_id) AS jurnal")
-                                                  .arg(DbName));
-    ids.openOrThrow();
-    const qint64 cair = ids.int64(QStringLiteral("cair"));
-    const qint64 bayar = ids.int64(QStringLiteral("bayar"));
-    const qint64 jurnal = ids.int64(QStringLiteral("jurnal"));
-    const QString rek = QuotedStr(f.no_rekening);
-    const QString kuitansi = no_kuitansi.trimmed();
-    const QString ket = keteranganOf(f.no_rekening);
-    const QString rate = f.suku_bunga.isEmpty() ? QStringLiteral("0") : f.suku_bunga;
-    QStringList script = NewScript();
-    // The loan locked first; under the lock, a capitalisation of the loan
-    // committed today by anyone refuses this one.
-    script << QStringLiteral("CALL %1.sp_KreKunciBungaPRK(%2, %3);").arg(DbName, rek, SqlDate(SystemDate));
-    const QString row = QStringLiteral(
-        "INSERT INTO %1.kretrans (kretrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, angsuran_ke, pokok, bunga, denda, "
-        "adm_lainnya, tabungan, keterangan, verifikasi, userid, kode_trans, no_rekening_tabungan, tob, accrual, kolek, flag, "
-        "kode_kantor, posted_to_gl, kode_perk_ob, modul_id_source, trans_id_source, suku_bunga) VALUES (%2, %3, %4, %5, %6, 0, %7, "
-        "%8, %9, %10, 0, %11, 1, %12, %13, '', 'O', 'Y', '', 0, %14, 1, %15, 'KRE', %16, %17);");
-    script << row.arg(DbName, QString::number(cair), SqlDate(SystemDate), rek, QStringLiteral("'100'"), QuotedStr(kuitansi),
-                      f.bill.total().toSql(2), QStringLiteral("0"), f.bill.denda.toSql(2))
-                  .arg(f.bill.adm.toSql(2), QuotedStr(ket), QuotedStr(LoginUserId), QStringLiteral("'130'"), QuotedStr(LoginKodeKantor),
-                       QuotedStr(f.accounts.bunga.trimmed()), QStringLiteral("NULL"), rate);
-    script << row.arg(DbName, QString::number(bayar), SqlDate(SystemDate), rek, QStringLiteral("'300'"), QuotedStr(kuitansi),
-                      QStringLiteral("0"), f.bill.bunga.toSql(2), f.bill.denda.toSql(2))
-                  .arg(f.bill.adm.toSql(2), QuotedStr(ket), QuotedStr(LoginUserId), QStringLiteral("'330'"), QuotedStr(LoginKodeKantor),
-                       QuotedStr(f.accounts.bunga.trimmed()), QuotedStr(QString::number(cair)), rate);
-    lr::Voucher v;
-    v.kode_kantor = LoginKodeKantor;
-    v.uraian = ket;
-    v.legs = lr::CapitalisationJournal(f.bill, f.accounts);
-    script << loan::VoucherInserts({v}, cair, kuitansi, SystemDate, LoginUserId, QString(), [jurnal] { return jurnal; });
-    // The fee goes to the deferral account: its deferral row lets the
-    // month end release it like every deferred fee.
-    if (f.bill.adm > Amount()) {
-        lr::FeeDeferral deferral;
-        deferral.adm_lainnya = f.bill.adm;
-        script << loan::FeeDeferralInsert(SystemDate, f.jml_angsuran, f.tgl_jatuh_tempo, f.no_rekening, deferral, cair, LoginUserId, ket,
-                                          LoginKodeKantor);
-    }
-    script << QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2);").arg(DbName, rek);
-    return script;
+    return NewScript() << oneBillCall(kretrans_id, f, no_kuitansi);
 }
+
+namespace {
+
+// A bill refused or failed with `error` (nothing of it written): found
+// changed, it is read again, checked again and sent again; otherwise the
+// failure is logged and the user asked whether to try again. False when the
+// transaction went with the connection.
+bool settleFailedBill(zdb::SqlConnection& c, qint64 id, BillFacts& f, QString error, const QString& no_kuitansi, QString& lost)
+{
+    int rereads = 0;
+    int retries = 0;
+    for (;;) {
+        if (error.contains(kBillChanged) && rereads < kMaxRereads) {
+            ++rereads;
+            try {
+                f = readBill(id);
+            } catch (const zdb::DbError& e) {
+                lost = e.message();
+                return false;
+            }
+            if (!f.found)
+                return true;
+            if (const auto refusal = lr::CapitalisationRefusal(f.no_rekening, f.bill, f.accounts)) {
+                ShowMsg(2, *refusal);
+                return true;
+            }
+        } else {
+            WriteLogBinFile(QStringLiteral("/* ") + LoginUser + QStringLiteral(" :: fr_BungaPRK :: \r\n") + error
+                            + QStringLiteral(" */\r\n") + oneBillCall(id, f, no_kuitansi));
+            if (!ShowMsg(3, error + u' ' + SaveQuestion::Simpan + QString::number(retries++) + QStringLiteral(") ?")))
+                return true;
+        }
+        if (c.run(oneBillCall(id, f, no_kuitansi)))
+            return true;
+        error = zdb::errorMessage(c.lastError());
+        if (!transactionHeld(c)) {
+            lost = error;
+            return false;
+        }
+    }
+}
+
+// One transaction's bills: one call for all of them, then each refused
+// bill settled alone (settleFailedBill); when the call itself fails (it
+// leaves nothing), each bill is sent alone. Then the commit, exactly once:
+// the commit's token tells after a lost reply whether it landed. `pending`
+// keeps a commit whose outcome could not be known.
+RunEnd saveTransaction(const QList<qint64>& bills, QHash<qint64, BillFacts>& facts, const QString& no_kuitansi, QProgressBar* gauge,
+                       std::unique_ptr<SaveAction>& pending, QString& lost)
+{
+    zdb::SqlConnection& c = *MainConnection();
+    if (!c.startTransaction()) {
+        lost = zdb::errorMessage(c.lastError());
+        return RunEnd::Lost;
+    }
+    QList<qint64> sent;
+    for (qint64 id : bills)
+        if (facts.value(id).found)
+            sent << id;
+    if (!sent.isEmpty() && c.run(capitalisationCall(sent, facts, no_kuitansi, false))) {
+        QList<std::pair<qint64, QString>> refused;
+        zdb::SqlQuery q(&c, QStringLiteral("SELECT kretrans_id, alasan FROM %1.tmp_bunga_prk WHERE alasan IS NOT NULL ORDER BY n").arg(DbName));
+        if (!q.open()) {
+            lost = q.errorText();
+            if (c.inTransaction())
+                c.rollback();
+            return RunEnd::Lost;
+        }
+        for (q.first(); !q.eof(); q.next())
+            refused.append({q.int64(QStringLiteral("kretrans_id")), q.text(QStringLiteral("alasan"))});
+        for (const auto& [id, reason] : refused)
+            if (!settleFailedBill(c, id, facts[id], reason, no_kuitansi, lost))
+                return RunEnd::Lost;
+    } else if (!sent.isEmpty()) {
+        const QString error = zdb::errorMessage(c.lastError());
+        if (!transactionHeld(c)) {
+            lost = error;
+            return RunEnd::Lost;
+        }
+        for (qint64 id : sent) {
+            if (c.run(oneBillCall(id, facts[id], no_kuitansi)))
+                continue;
+            const QString error = zdb::errorMessage(c.lastError());
+            if (!transactionHeld(c)) {
+                lost = error;
+                return RunEnd::Lost;
+            }
+            if (!settleFailedBill(c, id, facts[id], error, no_kuitansi, lost))
+                return RunEnd::Lost;
+        }
+    }
+    gauge->setValue(gauge->value() + int(bills.size()));
+    auto commit = std::make_unique<SaveAction>(QStringLiteral("fr_BungaPRK"));
+    SaveOptions options;
+    options.errorFirst = true;
+    switch (commit->run(NewScript() << QStringLiteral("DO 0;"), options)) {
+    case SaveOutcome::Saved: return RunEnd::Committed;
+    case SaveOutcome::Unknown: pending = std::move(commit); return RunEnd::Stopped;
+    case SaveOutcome::NotSaved: break;
+    }
+    if (c.inTransaction()) {
+        // The user gave up: the transaction is still open with its bills.
+        c.rollback();
+        return RunEnd::Stopped;
+    }
+    lost = zdb::errorMessage(c.lastError());
+    return RunEnd::Lost;
+}
+
+}  // namespace
 
 void Tfr_BungaPRK::bt_generateClick()
 {
-    // A row whose outcome a lost reply left unknown is asked about first.
-    if (saves_.resume())
+    // A commit whose outcome a lost reply left unknown is asked about first.
+    if (pending_ && pending_->pending()) {
+        if (pending_->resume() != SaveOutcome::Unknown)
+            pending_.reset();
+        bt_searchClick();
         return;
-    const auto selection = loan::RowSaves::CheckedSelection(
-        DBGrid1, MyQBungaPRK, [this](int r) { return MyQBungaPRK.value(r, MyQBungaPRK.fieldIndex(QStringLiteral("kretrans_id"))).toLongLong(); },
-        [](qint64 id) -> std::optional<QString> {
-            const BillFacts f = readBill(id);
-            if (!f.found)
-                return QStringLiteral("Maaf, Tidak ada data !");
-            return lr::CapitalisationRefusal(f.no_rekening, f.bill, f.accounts);
-        });
+    }
+    const auto idAt = [this](int r) { return MyQBungaPRK.value(r, MyQBungaPRK.fieldIndex(QStringLiteral("kretrans_id"))).toLongLong(); };
+    // The selected bills with their loans' accounts, read at once; every
+    // one is checked before anything is written.
+    QHash<qint64, BillFacts> facts;
+    bool read = false;
+    const auto selection = loan::RowSaves::CheckedSelection(DBGrid1, MyQBungaPRK, idAt, [&](qint64 id) -> std::optional<QString> {
+        if (!read) {
+            QList<qint64> ids;
+            for (int r : DBGrid1->selectedRows())
+                ids << idAt(r);
+            facts = readBills(ids);
+            read = true;
+        }
+        const auto f = facts.constFind(id);
+        if (f == facts.cend())
+            return QStringLiteral("Maaf, Tidak ada data !");
+        return lr::CapitalisationRefusal(f->no_rekening, f->bill, f->accounts);
+    });
     if (!selection)
         return;
     if (!ShowMsg(3, QStringLiteral("Proses Transaksi (%1 record) ?").arg(selection->size())))
         return;
     const QString kuitansi = no_kuitansi->text();
-    saves_.run(
-        DBGrid1, sGauge1, *selection, [kuitansi](qint64 id) { return std::make_pair(BungaPRKScript(id, kuitansi), false); },
-        SaveQuestion::Simpan, QString());
+    DBGrid1->setEnabled(false);
+    sGauge1->setMaximum(int(selection->size()));
+    sGauge1->setValue(0);
+    sGauge1->show();
+    for (qsizetype from = 0; from < selection->size(); from += kBillsPerTransaction) {
+        const QList<qint64> bills = selection->mid(from, kBillsPerTransaction);
+        const int gaugeBefore = sGauge1->value();
+        QString lost;
+        RunEnd end = RunEnd::Lost;
+        for (int run = 0; end == RunEnd::Lost && run <= kMaxRunsAfterLoss; ++run) {
+            sGauge1->setValue(gaugeBefore);
+            end = saveTransaction(bills, facts, kuitansi, sGauge1, pending_, lost);
+        }
+        if (end == RunEnd::Lost)
+            ShowMsg(2, lost);
+        if (end != RunEnd::Committed)
+            break;
+    }
+    sGauge1->hide();
+    DBGrid1->setEnabled(true);
     DBGrid1->clearSelection();
     bt_searchClick();
     ShowMsg(1, QStringLiteral("Proses Transaksi Kredit Bunga ke Pokok Type 500, selesai..."));

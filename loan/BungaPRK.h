@@ -1,11 +1,13 @@
 #pragma once
 // "Transaksi Kredit (Bunga ke Pokok)": the chosen bills of the month of
-// overdraft loans (types 500 and 510) become principal. Per bill, in one
-// transaction under the loan's lock: a disbursement of the bill's total
+// overdraft loans (types 500 and 510) become principal. Per bill, whole or
+// not at all, under the loan's lock: a disbursement of the bill's total
 // (130), the bill's payment out of it (330), the journal from the loan
 // account to the income accounts, the fee's deferral row, and the loan's
-// balances recomputed. A loan's bills become principal once a day. A
-// bill's interest, fee and penalty can be corrected first.
+// balances recomputed. The bills are read at once and checked before
+// anything is written; a few hundred are committed together, each bill
+// tested again under its loan's lock. A loan's bills become principal once
+// a day. A bill's interest, fee and penalty can be corrected first.
 
 #include "core/AmountInput.h"
 #include "core/FormTemplate.h"
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <memory>
 
 class Tfr_BungaPRK : public Tfr_template {
     Q_OBJECT
@@ -57,13 +60,15 @@ private:
     void closeCorrection();
     QDate monthStart_;
     QDate monthEnd_;
-    loan::RowSaves saves_{QStringLiteral("fr_BungaPRK")};
+    // The commit of a run's transaction whose outcome a lost reply left
+    // unknown: the next press asks the server again.
+    std::unique_ptr<SaveAction> pending_;
 };
 
 // The save of one bill (its statements in order, for a transaction of its
-// own); empty when the bill is no longer a bill of an overdraft loan.
-// Raises zdb::DbError with the refusal of a bill that cannot be
-// capitalised.
+// own, or a part of the caller's); empty when the bill is no longer a bill
+// of an overdraft loan. Raises zdb::DbError with the refusal of a bill that
+// cannot be capitalised.
 QStringList BungaPRKScript(qint64 kretrans_id, const QString& no_kuitansi);
 
 inline Tfr_BungaPRK* fr_BungaPRK = nullptr;

@@ -238,25 +238,193 @@ DELIMITER ;
 
 DELIMITER $$
 
--- The guard of an overdraft bill's capitalisation, the first statement of
--- its save: the loan's row stays locked until the commit, so two operators
--- capitalising one loan run one after the other, and the second one finds
--- the first one's disbursement of the day and is refused (a loan's bills
--- become principal once a day).
-CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciBungaPRK(p_rek VARCHAR(25), p_tgl DATE)
+-- Bills of overdraft loans made principal, each whole or not at all, under
+-- its loan's lock. p_tagihan: the bills as the workstation read them, a
+-- JSON array of {"t": bill id, "r": loan account, "b": interest, "a": fee,
+-- "d": penalty, "k": the four accounts of the loan's integration code
+-- (kredit, bunga, adm_lainnya, denda, each trimmed, joined by '|')};
+-- p_jurnal: the journal lines the workstation worked out for them, a JSON
+-- array of {"n": the bill's place in p_tagihan (from 1), "p": account,
+-- "d": debit, "k": credit}. The loans are locked first, in account order;
+-- under the locks each bill is tested again, with reads that see what other
+-- workstations committed: its loan is an overdraft loan; the loan has not
+-- been capitalised today (a loan's bills become principal once a day; of
+-- two bills of one loan, the first); the bill and the accounts are still
+-- what the workstation read (otherwise it reads the bill again). The bills
+-- that pass get the 130 disbursement of their total, the 330 payment out of
+-- it, the journal, the fee's deferral row and their loans' balances; the
+-- others are left with their reason in the session's tmp_bunga_prk
+-- (p_tolak 0), or refuse the call (p_tolak 1, the save of one bill). A
+-- failure leaves nothing of the call: inside the caller's transaction it
+-- goes back to where the call began (what the transaction held before
+-- stays), outside one the call is a transaction of its own.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreBungaPRK(p_tgl DATE, p_kuitansi VARCHAR(50), p_userid VARCHAR(20), p_kantor VARCHAR(10),
+                                                     p_tagihan LONGTEXT, p_jurnal LONGTEXT, p_tolak TINYINT)
 MODIFIES SQL DATA
 BEGIN
-  DECLARE v_found INT DEFAULT 0;
+  DECLARE v_own TINYINT DEFAULT 0;
+  DECLARE v_n INT DEFAULT 0;
   DECLARE v_alasan VARCHAR(200);
-  SELECT COUNT(*) INTO v_found FROM ${DbName}.kredit WHERE no_rekening = p_rek AND type_kredit IN ('500', '510') FOR UPDATE;
-  IF v_found = 0 THEN
-    SET v_alasan = CONCAT('No Rekening ', p_rek, ' tidak ada...!');
-    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  DECLARE v_waktu VARCHAR(20);
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    SET @zentara_saldo_per_set = NULL;
+    IF v_own = 1 THEN
+      ROLLBACK;
+    ELSEIF @@in_transaction = 1 THEN
+      ROLLBACK TO SAVEPOINT bunga_prk;
+    END IF;
+    RESIGNAL;
+  END;
+  IF @@in_transaction = 0 THEN
+    START TRANSACTION;
+    SET v_own = 1;
+  ELSE
+    SAVEPOINT bunga_prk;
   END IF;
-  IF EXISTS (SELECT 1 FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND my_kode_trans = '100' AND angsuran_ke = 0
-                AND tgl_trans = p_tgl) THEN
-    SET v_alasan = CONCAT('No Rekening ', p_rek, ' sudah diproses bunga ke pokok hari ini...!');
-    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+
+  CREATE OR REPLACE TEMPORARY TABLE ${DbName}.tmp_bunga_prk (
+    n INT NOT NULL,
+    kretrans_id BIGINT NOT NULL,
+    no_rekening VARCHAR(25) NOT NULL,
+    bunga DECIMAL(20,2) NOT NULL,
+    adm DECIMAL(20,2) NOT NULL,
+    denda DECIMAL(20,2) NOT NULL,
+    akun VARCHAR(200) NOT NULL,
+    alasan VARCHAR(200) NULL,
+    cair BIGINT NULL,
+    bayar BIGINT NULL,
+    jurnal BIGINT NULL,
+    suku_bunga DECIMAL(20,7) NULL,
+    jkw INT NULL,
+    tgl_jt DATE NULL,
+    perk_bunga VARCHAR(30) NULL,
+    PRIMARY KEY (no_rekening, n),
+    UNIQUE KEY ux_n (n)
+  ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+  INSERT INTO ${DbName}.tmp_bunga_prk (n, kretrans_id, no_rekening, bunga, adm, denda, akun)
+  SELECT j.n, j.t, j.r, j.b, j.a, j.d, j.k
+    FROM JSON_TABLE(p_tagihan, '$[*]' COLUMNS (n FOR ORDINALITY, t BIGINT PATH '$.t', r VARCHAR(25) PATH '$.r',
+                                               b DECIMAL(20,2) PATH '$.b', a DECIMAL(20,2) PATH '$.a',
+                                               d DECIMAL(20,2) PATH '$.d', k VARCHAR(200) PATH '$.k')) j;
+
+  -- The loans locked, in account order (the table's order), each by its key.
+  SELECT COUNT(*) INTO v_n
+    FROM ${DbName}.tmp_bunga_prk b STRAIGHT_JOIN ${DbName}.kredit k ON k.no_rekening = b.no_rekening
+     FOR UPDATE;
+  -- Under the locks. An UPDATE's reads of other tables lock what they read
+  -- and so see the rows as committed now, not as the transaction first saw
+  -- them.
+  UPDATE ${DbName}.tmp_bunga_prk b
+    LEFT JOIN ${DbName}.kredit k ON k.no_rekening = b.no_rekening AND k.type_kredit IN ('500', '510')
+    LEFT JOIN ${DbName}.kretrans t ON t.kretrans_id = b.kretrans_id AND t.no_rekening = b.no_rekening
+                                  AND t.my_kode_trans IN ('200', '201')
+    LEFT JOIN ${DbName}.kre_integrasi i ON i.kode_integrasi = k.kode_integrasi
+     SET b.alasan = CASE
+           WHEN k.no_rekening IS NULL THEN CONCAT('No Rekening ', b.no_rekening, ' tidak ada...!')
+           WHEN b.no_rekening IN (SELECT x.no_rekening FROM ${DbName}.kretrans x
+                                   WHERE x.no_rekening = b.no_rekening AND x.my_kode_trans = '100' AND x.angsuran_ke = 0
+                                     AND x.tgl_trans = p_tgl)
+             THEN CONCAT('No Rekening ', b.no_rekening, ' sudah diproses bunga ke pokok hari ini...!')
+           WHEN t.kretrans_id IS NULL THEN 'Maaf, Tidak ada data !'
+           WHEN t.bunga <> b.bunga OR t.adm_lainnya <> b.adm OR t.denda <> b.denda
+                OR CONCAT_WS('|', TRIM(IFNULL(i.kode_perk_kredit, '')), TRIM(IFNULL(i.kode_perk_bunga, '')),
+                             TRIM(IFNULL(i.kode_perk_adm_lainnya, '')), TRIM(IFNULL(i.kode_perk_denda, ''))) <> b.akun
+             THEN CONCAT('Tagihan No. Rekening ', b.no_rekening, ' sudah berubah, dibaca ulang...!')
+         END,
+         b.suku_bunga = k.suku_bunga, b.jkw = k.jml_angsuran, b.tgl_jt = k.tgl_jatuh_tempo,
+         b.perk_bunga = TRIM(IFNULL(i.kode_perk_bunga, ''));
+  UPDATE ${DbName}.tmp_bunga_prk b
+    JOIN (SELECT no_rekening, MIN(n) AS n FROM ${DbName}.tmp_bunga_prk WHERE alasan IS NULL GROUP BY no_rekening) f
+      ON f.no_rekening = b.no_rekening AND b.n > f.n
+     SET b.alasan = CONCAT('No Rekening ', b.no_rekening, ' sudah diproses bunga ke pokok hari ini...!')
+   WHERE b.alasan IS NULL;
+  IF p_tolak = 1 THEN
+    SELECT MIN(alasan) INTO v_alasan FROM ${DbName}.tmp_bunga_prk;
+    IF v_alasan IS NOT NULL THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+    END IF;
+  END IF;
+
+  UPDATE ${DbName}.tmp_bunga_prk
+     SET cair = NEXTVAL(${DbName}.seq_next_id), bayar = NEXTVAL(${DbName}.seq_next_id), jurnal = NEXTVAL(${DbName}.seq_next_id)
+   WHERE alasan IS NULL
+   ORDER BY n;
+  INSERT INTO ${DbName}.kretrans (kretrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, angsuran_ke, pokok, bunga, denda,
+                                  adm_lainnya, tabungan, keterangan, verifikasi, userid, kode_trans, no_rekening_tabungan, tob,
+                                  accrual, kolek, flag, kode_kantor, posted_to_gl, kode_perk_ob, modul_id_source, trans_id_source,
+                                  suku_bunga)
+  SELECT IF(r.urut = 1, b.cair, b.bayar), p_tgl, b.no_rekening, IF(r.urut = 1, '100', '300'), p_kuitansi, 0,
+         IF(r.urut = 1, b.bunga + b.adm + b.denda, 0), IF(r.urut = 1, 0, b.bunga), b.denda, b.adm, 0,
+         CONCAT('Realisasi Kredit OB Bunga Ke Pokok (Rek. Koran), No Rek ', b.no_rekening), 1, p_userid,
+         IF(r.urut = 1, '130', '330'), '', 'O', 'Y', '', 0, p_kantor, 1, b.perk_bunga, 'KRE', IF(r.urut = 1, NULL, b.cair),
+         b.suku_bunga
+    FROM ${DbName}.tmp_bunga_prk b
+    JOIN (SELECT 1 AS urut UNION ALL SELECT 2) r
+   WHERE b.alasan IS NULL
+   ORDER BY b.n, r.urut;
+  SET v_waktu = CONCAT(${DbName}.get_tgl(), ' ', ${DbName}.get_jam());
+  INSERT INTO ${DbName}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, trans_id_source,
+                                          userid, kode_kantor, cost_center, waktu)
+  SELECT b.jurnal, 'KRE', p_kuitansi, p_tgl, CONCAT('Realisasi Kredit OB Bunga Ke Pokok (Rek. Koran), No Rek ', b.no_rekening),
+         'KRE', b.cair, p_userid, p_kantor, '', v_waktu
+    FROM ${DbName}.tmp_bunga_prk b
+   WHERE b.alasan IS NULL
+   ORDER BY b.n;
+  -- The lines' triggers leave the accounts' totals to the one update after
+  -- them.
+  SET @zentara_saldo_per_set = 1;
+  INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit)
+  SELECT NEXTVAL(${DbName}.seq_next_id), b.jurnal, l.p, l.d, l.k
+    FROM JSON_TABLE(p_jurnal, '$[*]' COLUMNS (i FOR ORDINALITY, n INT PATH '$.n', p VARCHAR(30) PATH '$.p',
+                                              d DECIMAL(20,2) PATH '$.d', k DECIMAL(20,2) PATH '$.k')) l
+    JOIN ${DbName}.tmp_bunga_prk b ON b.n = l.n
+   WHERE b.alasan IS NULL
+   ORDER BY l.i;
+  SET @zentara_saldo_per_set = NULL;
+  -- saldo_akhir first, from the totals before the change (a multi-table
+  -- UPDATE promises no order of its assignments).
+  UPDATE ${DbName}.perkiraan p
+    JOIN (SELECT d.kode_perk, SUM(d.debet) AS debet, SUM(d.kredit) AS kredit
+            FROM ${DbName}.tmp_bunga_prk b JOIN ${DbName}.transaksi_detail d ON d.master_id = b.jurnal
+           WHERE b.alasan IS NULL GROUP BY d.kode_perk) s ON s.kode_perk = p.kode_perk
+     SET p.saldo_akhir = p.saldo_awal + IF(p.d_or_k = 'D', p.saldo_debet + s.debet - p.saldo_kredit - s.kredit,
+                                           p.saldo_kredit + s.kredit - p.saldo_debet - s.debet),
+         p.saldo_debet = p.saldo_debet + s.debet,
+         p.saldo_kredit = p.saldo_kredit + s.kredit;
+  -- The fee goes to the deferral account: its deferral row lets the month
+  -- end release it like every deferred fee.
+  INSERT INTO ${DbName}.kre_accru_kyd (tgl_trans, jkw, tgl_jt, no_rekening, my_kode_trans, provisi, provisi_saldo, adm_lainnya,
+                                       adm_saldo, adm_lainnya1, adm1_saldo, biaya, biaya_saldo, provisi_amr, adm_amr, adm1_amr,
+                                       biaya_amr, trans_id_source, trans_id_hapus, userid, keterangan, TRANSFER, kode_kantor)
+  SELECT p_tgl, b.jkw, b.tgl_jt, b.no_rekening, '100', 0, 0, b.adm, b.adm, 0, 0, 0, 0, 0, 0, 0, 0, b.cair, b.cair, p_userid,
+         CONCAT('Realisasi Kredit OB Bunga Ke Pokok (Rek. Koran), No Rek ', b.no_rekening), 0, p_kantor
+    FROM ${DbName}.tmp_bunga_prk b
+   WHERE b.alasan IS NULL AND b.adm > 0
+   ORDER BY b.n;
+  -- The loans' balances as sp_KreSetSaldoAkhir reckons them (the same four
+  -- sums over each loan's rows, by the loan's index), for all the loans of
+  -- the call in one statement.
+  UPDATE ${DbName}.kredit k
+    JOIN (SELECT t.no_rekening,
+                 COALESCE(SUM(CASE WHEN t.my_kode_trans LIKE '1%' THEN t.pokok
+                                   WHEN t.my_kode_trans LIKE '3%' THEN -t.pokok ELSE 0 END), 0) AS pokok,
+                 COALESCE(SUM(CASE FLOOR(t.my_kode_trans / 100) WHEN 8 THEN t.pokok WHEN 9 THEN -t.pokok ELSE 0 END), 0) AS debius,
+                 COALESCE(SUM(IF(FLOOR(t.my_kode_trans / 100) = 7,
+                                 t.pokok * CASE WHEN t.kode_trans = '385' THEN 1 WHEN t.kode_trans IN ('700', '710', '711') THEN -1
+                                                ELSE 0 END, 0)), 0) AS ayda_pokok,
+                 COALESCE(SUM(IF(FLOOR(t.my_kode_trans / 100) = 7,
+                                 t.bunga * CASE WHEN t.kode_trans = '385' THEN 1 WHEN t.kode_trans IN ('700', '710', '711') THEN -1
+                                                ELSE 0 END, 0)), 0) AS ayda_bunga
+            FROM ${DbName}.tmp_bunga_prk b
+            STRAIGHT_JOIN ${DbName}.kretrans t FORCE INDEX (ix_rekening_tgl)
+              ON t.no_rekening = b.no_rekening AND t.tgl_trans <= '9999-12-31'
+           WHERE b.alasan IS NULL
+           GROUP BY t.no_rekening) s ON s.no_rekening = k.no_rekening
+     SET k.saldo_akhir = s.pokok, k.saldo_akhir_debius = s.debius, k.saldo_akhir_ayda_pokok = s.ayda_pokok,
+         k.saldo_akhir_ayda_bunga = s.ayda_bunga;
+  IF v_own = 1 THEN
+    COMMIT;
   END IF;
 END$$
 

@@ -41,6 +41,8 @@
 // the vault cashier pays an account officer an operational advance out of
 // the main vault and settles it in the afternoon, the refund back in the
 // vault and the rest travel expense, each under the supervisor's approval.
+// A loan of branch 010 falling due today is paid from its savings: the
+// back office queues its auto-debit job and the server's runner runs it.
 // This is the acceptance path that later modules extend.
 // Method: a fresh demo database, the login form and the main menu as the
 // program builds them, every screen reached through its menu item and
@@ -79,6 +81,7 @@
 #include "loan/BatalTransaksiKredit.h"
 #include "loan/BrowseTransaksiKredit.h"
 #include "loan/TransaksiPerubahanJTTempoAngsuranKredit.h"
+#include "loan/TransaksiAutoDebetAngsuranKredit.h"
 #include "core/pickers/TemplateMasterData.h"
 #include "loan/EntryMasterDataKredit.h"
 #include "loan/MasterDataKredit.h"
@@ -707,6 +710,84 @@ protected:
                                      .arg(DbName, QuotedStr(job)));
         }
         return id;
+    }
+
+    // A loan branch 010 disbursed into its borrower's savings a month ago
+    // falls due today. The back office queues its instalment's debit in
+    // "Proses Auto Debet Tabungan ke Angsuran" for branch 010, and the
+    // server's runner runs the job, which pays the bill out of the savings
+    // as a teller's payment from savings would. The result row, the loan's
+    // and the savings' balances and the payment's journal, "|"-joined.
+    QString autoDebitDueInstalment()
+    {
+        auto& db = ztest::testDb();
+        const QString loan = QStringLiteral("010.200003");
+        const QString savings = QStringLiteral("010.100003");
+        // Last month's loan as the demo bank's loans stand: its bills, its
+        // disbursement into the savings and its journal.
+        db.exec(QStringLiteral("INSERT INTO %1.nasabah (nasabah_id, nama_nasabah) VALUES ('010.000003', 'SUTARNO')").arg(DbName));
+        db.exec(QStringLiteral("INSERT INTO %1.tabung (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_integrasi, status, "
+                               "verifikasi, minimum) VALUES (%2, '010.000003', '010', '01', '01', 1, 1, 25000)")
+                    .arg(DbName, QuotedStr(savings)));
+        db.exec(QStringLiteral("INSERT INTO %1.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_integrasi, type_kredit, "
+                               "tgl_realisasi, tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, status, verifikasi, "
+                               "norek_tabungan, kode_group3, satuan_waktu_angsuran, jenis_agunan, provisi, adm_lainnya) VALUES (%2, "
+                               "'010.000003', '010', '01', '01', '100', '2026-11-01', '2027-02-01', 3000000, 3, 12, 1, 1, %3, '15', "
+                               "'B', '8', 0, 0)")
+                    .arg(DbName, QuotedStr(loan), QuotedStr(savings)));
+        db.exec(QStringLiteral("SET @cair = %1.get_next_id()").arg(DbName));
+        db.exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, angsuran_ke, "
+                               "pokok, bunga, keterangan, verifikasi, posted_to_gl, userid, kode_kantor) SELECT @cair, %2, '100', '120', "
+                               "'2026-11-01', 0, 3000000, 0, 'Pencairan Kredit an: 010.200003', 1, 1, '11', '010' UNION ALL SELECT "
+                               "%1.get_next_id(), %2, '200', '201', DATE '2026-11-01' + INTERVAL n.seq MONTH, n.seq, 1000000, 30000, "
+                               "CONCAT('Tagihan angsuran ke ', n.seq), 1, 0, '11', '010' FROM %1.seq_1_to_3 n")
+                    .arg(DbName, QuotedStr(loan)));
+        db.exec(QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, tob, "
+                               "userid, kode_kantor, modul_id_source, trans_id_source) VALUES (%1.get_next_id(), '2026-11-01', %2, "
+                               "'100', '100', 3000000, 'O', '11', '010', 'KRE', @cair)")
+                    .arg(DbName, QuotedStr(savings)));
+        db.exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2)").arg(DbName, QuotedStr(loan)));
+        db.exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2)").arg(DbName, QuotedStr(savings)));
+        db.exec(QStringLiteral("SET @jurnal = %1.get_next_id()").arg(DbName));
+        db.exec(QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, "
+                               "trans_id_source, userid, kode_kantor, waktu) VALUES (@jurnal, 'KRE', '010.900903', '2026-11-01', "
+                               "'Pencairan Kredit an: 010.200003', 'KRR', @cair, '11', '010', '2026-11-01 11:00:00')")
+                    .arg(DbName));
+        db.exec(QStringLiteral("INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, keterangan) VALUES "
+                               "(%1.get_next_id(), @jurnal, '1030101', 3000000, 0, 'Pencairan Kredit an: 010.200003'), "
+                               "(%1.get_next_id(), @jurnal, '2010101', 0, 3000000, 'Pencairan Kredit an: 010.200003')")
+                    .arg(DbName));
+        // The month check reads the server's date.
+        EXPECT_TRUE(dm_qln1->MyCon2.run(QStringLiteral("SET @@timestamp = UNIX_TIMESTAMP('2026-12-01 10:00:00')")));
+        useMenu<Tfr_TransaksiAutoDebetAngsuranKredit>(
+            "Mfr_TransaksiAutoDebetAngsuranKredit", [&](Tfr_TransaksiAutoDebetAngsuranKredit& f) {
+                f.cb_cabang->setCurrentIndex(f.cb_cabang->findData(QStringLiteral("010")));
+                f.cb_cabangClick();
+                savtest::standOn(f.DBGrid1, f.MyQAutoDebetTabungan, "no_rekening", loan);
+                EXPECT_EQ(f.total_debet->text(), QStringLiteral("1,030,000"));
+                answers.nextQuestion(true);  // "Anda yakin melakukan proses auto debet ... ?"
+                savtest::click(f, "bt_proses_autodebet");
+                EXPECT_EQ(f.Tag(), 1) << answers.messageTexts().join(u'|').toStdString();
+            });
+        dm_qln1->MyCon2.run(QStringLiteral("SET @@timestamp = DEFAULT"));
+        // The server's runner.
+        const QString job = db.value(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo WHERE modul = 'ADB' AND no_rekening = %2 AND "
+                                                    "is_done = 0")
+                                         .arg(DbName, QuotedStr(loan)));
+        EXPECT_TRUE(job.contains(QStringLiteral("sp_autodebet_rekening"))) << job.toStdString();
+        if (!job.isEmpty()) {
+            db.exec(job);
+            db.exec(QStringLiteral("UPDATE %1.sys_jobtodo SET is_done = 1, last_execute = NOW() WHERE job_todo = %2")
+                        .arg(DbName, QuotedStr(job)));
+        }
+        return db.value(QStringLiteral("SELECT CONCAT_WS('|', (SELECT CONCAT(jml_debet, ' ', keterangan) FROM %1.tab_auto_debet WHERE "
+                                       "no_rekening = %2), (SELECT saldo_akhir FROM %1.kredit WHERE no_rekening = %2), (SELECT "
+                                       "saldo_akhir FROM %1.tabung WHERE no_rekening = %3), (SELECT GROUP_CONCAT(CONCAT(m.kode_kantor, "
+                                       "' ', d.kode_perk, IF(d.debet > 0, ' D ', ' K '), d.debet + d.kredit) ORDER BY d.trans_id "
+                                       "SEPARATOR ', ') FROM %1.kretrans t JOIN %1.transaksi_master m ON m.modul_id_source = 'KRE' AND "
+                                       "m.trans_id_source = t.kretrans_id JOIN %1.transaksi_detail d ON d.master_id = m.trans_id WHERE "
+                                       "t.no_rekening = %2 AND t.kode_trans = '310'))")
+                            .arg(DbName, QuotedStr(loan), QuotedStr(savings)));
     }
 
     // The back office posts the day's statement of the partner bank: one
@@ -1769,21 +1850,24 @@ protected:
             // disbursement account (6,000,000) and its instalment into its
             // collection account (1,045,000), and a collector's sheet brought
             // 200,000 for another: in the branch's listing and in its ledger.
-            // (less the 50,000 the funding request took out of 010.100002)
-            // (and the 300,000 the market trader kept of his loan)
-            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("10,845,000.00"));
-            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("10,845,000.00"));
+            // (less the 50,000 the funding request took out of 010.100002;
+            // with the 300,000 the market trader kept of his loan and the
+            // 1,970,000 the auto-debited borrower has left)
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("12,815,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("12,815,000.00"));
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
             // Its running loan, paid off at the head office and the payoff
-            // cancelled: owing again, in the listing and its ledger account.
-            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Kre)]->text(), QStringLiteral("3,000,000.00"));
-            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Kre)]->text(), QStringLiteral("3,000,000.00"));
+            // cancelled: owing again, in the listing and its ledger account;
+            // beside it the auto-debited loan, 2,000,000 after its first
+            // instalment.
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Kre)]->text(), QStringLiteral("5,000,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Kre)]->text(), QStringLiteral("5,000,000.00"));
             EXPECT_EQ(p.jml_kas_teller->text(), QStringLiteral("0.00"));
             // The market trader's loan reached the branch across the
             // inter-office account, and 700,000 of it left again the same way.
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("49,872,742.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("49,872,742.00"));
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("51,872,742.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("51,872,742.00"));
             EXPECT_TRUE(p.bt_proses->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
 
             // The head office's own day: the new account's savings in the
@@ -1951,6 +2035,11 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         ASSERT_EQ(recovery.size(), 3) << recovery.join(u'|').toStdString();
         EXPECT_TRUE(recovery[0].endsWith(QStringLiteral(" D 100000.00"))) << recovery[0].toStdString();
         EXPECT_TRUE(recovery[2].endsWith(QStringLiteral("70101 K 100000.00"))) << recovery[2].toStdString();
+        // A loan falling due today is paid from its savings by the
+        // instalment auto-debit.
+        EXPECT_EQ(autoDebitDueInstalment(), QStringLiteral("1030000.00 Auto Debet|2000000.00|1970000.00|010 2010101 D 1030000.00, "
+                                                           "010 1030101 K 1000000.00, 010 4020101 K 30000.00"))
+            << answers.messageTexts().join(u'|').toStdString();
         // What the teller still holds goes back to the vault, and his cash
         // is closed for the day.
         // (with the 100,000 recovered on the written-off loan).

@@ -1,14 +1,23 @@
 // Goal: an overdraft loan's bill of the month becomes principal once a day
-// per loan, each bill in one transaction under the loan's lock: the 130
+// per loan, each bill whole or not at all under the loan's lock: the 130
 // disbursement of its total, the 330 payment out of it, the journal from
 // the loan account to the income and fee-deferral accounts, the fee's
 // deferral row and the balances; the accounts are checked before anything
-// is written; a correction of all zeros writes nothing.
+// is written; a correction of all zeros writes nothing. The bills are read
+// at once and saved a few hundred to a transaction: a bill changed after
+// that read is saved as it stands, a second workstation's capitalisation
+// committed while the run waits is seen, and a lost reply stores nothing
+// twice.
 
 #include "loan/BungaPRK.h"
 #include "loan/rules/OverdraftCapitalisation.h"
 #include "tests/loan/LoanMoneyFixture.h"
 #include "tests/loan/LoanScreenSupport.h"
+#include "tests/support/FaultProxy.h"
+#include "tests/support/ProxiedMainConnection.h"
+
+#include <atomic>
+#include <thread>
 
 namespace capitalisation {
 
@@ -94,6 +103,29 @@ protected:
     {
         savtest::standOn(f.DBGrid1, f.MyQBungaPRK, "no_rekening", account);
     }
+    // Both bills selected and generated, every question answered Yes.
+    void generateBoth()
+    {
+        Tfr_BungaPRK f;
+        f.no_kuitansi->setText(QStringLiteral("BP-02"));
+        f.DBGrid1->selectAll();
+        answers.clear();
+        answers.nextQuestion(true);
+        f.bt_generateClick();
+    }
+    // Each loan's rows of the day and its balance.
+    static void expectBothCapitalisedOnce()
+    {
+        EXPECT_EQ(rowsOf(kOverdraft), (QStringList{QStringLiteral("100/130 107000.00 0.00 5000.00 2000.00 -"),
+                                                   QStringLiteral("300/330 0.00 100000.00 5000.00 2000.00 src")}));
+        EXPECT_EQ(rowsOf(kInterestOnly), (QStringList{QStringLiteral("100/130 50000.00 0.00 0.00 0.00 -"),
+                                                      QStringLiteral("300/330 0.00 50000.00 0.00 0.00 src")}));
+        EXPECT_EQ(loanBalance(kOverdraft), rupiah("10107000"));
+        EXPECT_EQ(loanBalance(kInterestOnly), rupiah("10050000"));
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE no_bukti = 'BP-02'").arg(DbName)),
+                  QStringLiteral("2"));
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.kre_accru_kyd").arg(DbName)), QStringLiteral("1"));
+    }
 };
 
 TEST_F(OverdraftCapitalisation, ABillBecomesPrincipalOnceADay)
@@ -160,6 +192,116 @@ TEST_F(OverdraftCapitalisation, TwoAtOnceCapitaliseOnce)
     EXPECT_TRUE(race.errors.first().contains(QStringLiteral("sudah diproses bunga ke pokok hari ini"))) << race.errors.first().toStdString();
     EXPECT_EQ(rowsOf(kOverdraft).size(), 2);
     EXPECT_EQ(loanBalance(kOverdraft), rupiah("10107000"));
+}
+
+// A reply lost on the way, the transaction's commit's or a bill's: the
+// bills are stored once (the commit's token is looked up; a transaction
+// that went with its connection is run again whole).
+TEST_F(OverdraftCapitalisation, ALostReplyStoresEachBillOnce)
+{
+    struct Case {
+        const char* name;
+        const char* statement;
+    };
+    for (const Case& c : {Case{"the commit", "sys_save_token"}, Case{"a bill", "sp_KreBungaPRK("}}) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"kre_accru_kyd", "transaksi_detail", "transaksi_master"})
+            exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
+        exec(QStringLiteral("DELETE FROM %1.kretrans WHERE kode_trans IN ('130', '330')").arg(DbName));
+        exec(QStringLiteral("UPDATE %1.kredit SET saldo_akhir = 10000000 WHERE type_kredit = '500'").arg(DbName));
+        ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+        ztest::MainConnectionThroughProxy through(proxy);
+        proxy.loseNext(QString::fromLatin1(c.statement), ztest::FaultProxy::Loss::Reply);
+        generateBoth();
+        EXPECT_EQ(proxy.losses(), 1);
+        expectBothCapitalisedOnce();
+    }
+}
+
+// Another workstation corrects a bill after the run has read the bills:
+// the bill is read again at its turn and capitalised as it stands.
+TEST_F(OverdraftCapitalisation, ABillCorrectedAfterTheReadIsSavedAsItStands)
+{
+    auto& hook = messageHooks().showMsg;
+    const auto scripted = hook;
+    hook = [&](int kind, const QString& text) {
+        if (text.startsWith(QStringLiteral("Proses Transaksi (")))
+            ztest::testDb().exec(QStringLiteral("UPDATE %1.kretrans SET bunga = 90000, denda = 0 WHERE kretrans_id = %2")
+                                     .arg(DbName)
+                                     .arg(billOf(kOverdraft)));
+        return scripted(kind, text);
+    };
+    generateBoth();
+    hook = scripted;
+    EXPECT_EQ(rowsOf(kOverdraft), (QStringList{QStringLiteral("100/130 95000.00 0.00 5000.00 0.00 -"),
+                                               QStringLiteral("300/330 0.00 90000.00 5000.00 0.00 src")}))
+        << answers.messageTexts().join(u'|').toStdString();
+    const qint64 cair = value(QStringLiteral("SELECT kretrans_id FROM %1.kretrans WHERE kode_trans = '130' AND no_rekening = %2")
+                                  .arg(DbName, q(kOverdraft)))
+                            .toLongLong();
+    EXPECT_EQ(loanJournal(cair), (QStringList{QStringLiteral("1030101 D 95000.00"), QStringLiteral("4020101 K 90000.00"),
+                                              QStringLiteral("2030102 K 5000.00")}));
+    EXPECT_EQ(loanBalance(kOverdraft), rupiah("10095000"));
+    EXPECT_EQ(rowsOf(kInterestOnly).size(), 2);
+}
+
+// A second workstation capitalises the second loan and commits while the
+// run, whose transaction has begun with the first bill, waits for that
+// loan's lock: the run sees it and refuses the bill. One capitalisation.
+TEST_F(OverdraftCapitalisation, ASecondWorkstationCommittingMeanwhileIsSeen)
+{
+    const QString other = BungaPRKScript(billOf(kInterestOnly), QStringLiteral("B")).join(QStringLiteral("\r\n"));
+    std::atomic<int> held{0};
+    std::thread workstation([&] {
+        zdb::SqlConnection c(QStringLiteral("workstation"));
+        ztest::testDb().configure(c);
+        if (c.connect() && c.run(QStringLiteral("START TRANSACTION")) && c.run(other)) {
+            held = 1;
+            QThread::msleep(500);
+            held = c.run(QStringLiteral("COMMIT")) ? 2 : -1;
+        } else {
+            held = -1;
+        }
+        c.disconnect();
+    });
+    while (held == 0)
+        QThread::msleep(10);
+    ASSERT_EQ(held.load(), 1);
+    Tfr_BungaPRK f;
+    f.no_kuitansi->setText(QStringLiteral("BP-02"));
+    f.DBGrid1->selectAll();
+    answers.clear();
+    answers.nextQuestion(true);   // Proses Transaksi (2 record) ?
+    answers.nextQuestion(false);  // no retry of the refused bill
+    f.bt_generateClick();
+    workstation.join();
+    EXPECT_EQ(held.load(), 2);
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("sudah diproses bunga ke pokok hari ini")))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(rowsOf(kInterestOnly).size(), 2);
+    EXPECT_EQ(loanBalance(kInterestOnly), rupiah("10050000"));
+    EXPECT_EQ(rowsOf(kOverdraft).size(), 2);
+    EXPECT_EQ(loanBalance(kOverdraft), rupiah("10107000"));
+}
+
+// Two bills of one loan chosen together: the first becomes principal, the
+// second is refused as the loan's second capitalisation of the day.
+TEST_F(OverdraftCapitalisation, TwoBillsOfOneLoanInOneRunCapitaliseOnce)
+{
+    exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, angsuran_ke, pokok, "
+                        "bunga, verifikasi) VALUES (%1.get_next_id(), %2, '200', '201', %3, 4, 0, 30000, 1)")
+             .arg(DbName, q(kOverdraft), SqlDate(QDate(2024, 3, 11))));
+    Tfr_BungaPRK f;
+    f.no_kuitansi->setText(QStringLiteral("BP-02"));
+    f.DBGrid1->selectAll();
+    answers.clear();
+    answers.nextQuestion(true);   // Proses Transaksi (3 record) ?
+    answers.nextQuestion(false);  // no retry of the second bill
+    f.bt_generateClick();
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses Transaksi (3 record) ?")));
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("No Rekening 001.P00001 sudah diproses bunga ke pokok hari ini")))
+        << answers.messageTexts().join(u'|').toStdString();
+    expectBothCapitalisedOnce();
 }
 
 // A missing account refuses the selection before anything is written.
