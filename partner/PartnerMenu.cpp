@@ -5,6 +5,7 @@
 #include "partner/EarlyTerminationABSS.h"
 #include "partner/EntryMasterDataKreditKolektif.h"
 #include "partner/EntryMasterDataKreditKolektifLanto.h"
+#include "partner/EntryMasterDataKreditKolektifWUG.h"
 #include "partner/Pemilihan_Kredit_ABSS.h"
 #include "partner/Pemindahan_Kredit_ABSS.h"
 #include "partner/TransaksiAngsuranKreditKolektif.h"
@@ -85,4 +86,11 @@ void RegisterPartnerMenuCommands()
     MenuCommand lantoDocuments = ScreenMenuCommand<Tfr_CetakSPKLanto>("Mfr_CetakSPKLanto");
     lantoDocuments.registeredName = QStringLiteral("Cetak Berkas Kredit Lanto");
     RegisterMenuCommand(lantoDocuments);
+    MenuCommand wugEntry = ScreenMenuCommand<Tfr_EntryMasterDataKreditKolektifWUG>("Mfr_EntryMasterDataKreditKolektifWUG");
+    wugEntry.registeredName = QStringLiteral("Entry Master Data Kredit Kolektif WUG");
+    wugEntry.prepare = [](QDialog& screen) {
+        static_cast<Tfr_EntryMasterDataKreditKolektifWUG&>(screen).sLabelCaption->setText(
+            QStringLiteral("Entry Master Data Kredit Kolektif WUG"));
+    };
+    RegisterMenuCommand(wugEntry);
 }
