@@ -1,31 +1,31 @@
 -- The demo bank's WUG partner: its cash-loan product (annuity, type 700)
 -- booked at the head office on the bank's one loan integration, the
 -- instalments into the partner's collection account, and a day of staged
--- borrowers and loans waiting to be booked (on the demo's business date,
--- the day after its last closing): a new borrower with a schedule and a
--- vehicle, a borrower the bank knows by identity number, and a borrower
--- with two loans, the second of which waits for another run.
+-- borrowers and loans waiting to be booked, staged on the day the demo is
+-- loaded (the business date a first login proposes): a new borrower with a
+-- schedule and a vehicle, a borrower the bank knows by identity number (its
+-- customer of branch 010), and a borrower with two loans, the second of
+-- which waits for another run.
 INSERT IGNORE INTO ${DbName}.kre_produk (kode_produk, deskripsi_produk, flg_aktif, type_kredit_default, kode_integrasi_default) VALUES
  ('58', 'KTA WUG', 1, '700', '01');
 UPDATE ${DbName}.parameter SET `value` = '01' WHERE id = 'KRE_INTEGRASI_KREDIT_WUG' AND `value` = '07';
 UPDATE ${DbName}.parameter SET `value` = '001' WHERE id = 'KRE_KANTOR_KREDIT_WUG' AND `value` = '00';
 UPDATE ${DbName}.parameter SET `value` = '010.100002' WHERE id = 'KRE_TABUNGAN_ANGSURAN_WUG' AND `value` = '';
 
-SET @zt_wug_tgl = COALESCE((SELECT DATE_ADD(STR_TO_DATE(`value`, '%d/%m/%Y'), INTERVAL 1 DAY) FROM ${DbName}.parameter
-                            WHERE id = 'SYS_TANGGAL_TUTUP_TRANSAKSI001'), CURDATE());
+SET @zt_wug_tgl = CURDATE();
 
 INSERT IGNORE INTO ${DbStaging}.nasabah (nasabah_id, nama_nasabah, nama_alias, no_id, jenis_id, kode_kantor, tgl_register, alamat,
   kota_kab, jenis_kelamin, tempatlahir, tgllahir, hp, tipe_data, tgl_proses, flg_kirim) VALUES
  ('WUG-C0001', 'RINA MARLINA', 'RINA', '3273015505900001', '1', '001', @zt_wug_tgl, 'JL. DAGO 21', 'BANDUNG', 'P', 'BANDUNG',
   '1990-05-15', '081234500001', 'TABEXCUTING', @zt_wug_tgl, 0),
- ('WUG-C0002', 'ANDI PRATAMA', 'ANDI', '3273011203880002', '1', '001', @zt_wug_tgl, 'JL. SETIABUDI 4', 'BANDUNG', 'L', 'GARUT',
-  '1988-03-12', '081234500002', 'TABEXCUTING', @zt_wug_tgl, 0),
+ ('WUG-C0002', 'AGUS SETIAWAN', 'AGUS', '3277011204850001', '1', '001', @zt_wug_tgl, 'JL. MELONG ASIH NO. 17', 'CIMAHI', 'L',
+  'CIMAHI', '1985-04-12', '081234500002', 'TABEXCUTING', @zt_wug_tgl, 0),
  ('WUG-C0003', 'YUNI ASTUTI', 'YUNI', '3273016707920003', '1', '001', @zt_wug_tgl, 'JL. PASTEUR 8', 'BANDUNG', 'P', 'CIMAHI',
   '1992-07-27', '081234500003', 'TABEXCUTING', @zt_wug_tgl, 0);
 INSERT IGNORE INTO ${DbStaging}.nasabah_alamat (nasabah_id, ktp_alamat, ktp_rt, ktp_rw, ktp_kota_kab, ktp_telpon, ktp_kodepos,
   surat_alamat, surat_kota_kab) VALUES
  ('WUG-C0001', 'JL. DAGO 21', '002', '005', 'BANDUNG', '0224200001', '40135', 'JL. DAGO 21', 'BANDUNG'),
- ('WUG-C0002', 'JL. SETIABUDI 4', '001', '003', 'BANDUNG', '0224200002', '40154', 'JL. SETIABUDI 4', 'BANDUNG'),
+ ('WUG-C0002', 'JL. MELONG ASIH NO. 17', '001', '003', 'CIMAHI', '0224200002', '40534', 'JL. MELONG ASIH NO. 17', 'CIMAHI'),
  ('WUG-C0003', 'JL. PASTEUR 8', '004', '001', 'BANDUNG', '0224200003', '40161', 'JL. PASTEUR 8', 'BANDUNG');
 
 INSERT IGNORE INTO ${DbStaging}.kredit (no_rekening, nasabah_id, tgl_proses, flg_kirim, jml_pinjaman, jml_angsuran, verifikasi,
@@ -53,7 +53,3 @@ INSERT IGNORE INTO ${DbStaging}.jaminan_dokument_fintech (agunan_id, no_rekening
   kd_merk, no_rangka, no_mesin, warna, tahun, no_polisi, nilai_taksasi_detail, verifikasi) VALUES
  ('WUG-A0001', 'WUG-L0001', 'Q-01234567', 'RINA MARLINA', 'JL. DAGO 21', 'BANDUNG', 'HONDA', 'MH1JM0000001', 'JM00001', 'HITAM',
   '2021', 'D 4321 RM', 9500000, '1');
-
--- The bank already knows the second borrower, at branch 010.
-INSERT IGNORE INTO ${DbName}.nasabah (nasabah_id, nama_nasabah, no_id, alamat, kode_kantor, verifikasi) VALUES
- ('010.000951', 'ANDI PRATAMA', '3273011203880002', 'JL. SETIABUDI 4', '010', '1');
