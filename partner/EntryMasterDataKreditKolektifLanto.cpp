@@ -237,10 +237,7 @@ void Tfr_EntryMasterDataKreditKolektifLanto::bt_saveClick()
     QStringList givenUp;
     QStringList unknown;
     auto fail = [&givenUp](const partner::LantoProspect& p, const QString& reason) {
-        const QString line = QStringLiteral("No. Perjanjian: ") + p.no_perjanjian + QStringLiteral(" an.: ") + p.nama_nasabah
-            + (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + u')');
-        CollectiveFailList += line + QStringLiteral("\r\n");
-        givenUp << line;
+        givenUp << partner::AddToFailList(QStringLiteral("No. Perjanjian: "), p.no_perjanjian, p.nama_nasabah, reason);
     };
     for (size_t i = 0; i < prospects.size(); ++i) {
         const partner::LantoProspect& p = prospects[i];
@@ -259,18 +256,8 @@ void Tfr_EntryMasterDataKreditKolektifLanto::bt_saveClick()
                          QStringLiteral("Entry Master Data Kredit : Verifikasi=") + QuotedStr(batch.verifikasi)
                              + QStringLiteral(" , No Rekening=") + booking.no_rekening() + QStringLiteral(", Nama Nasabah=")
                              + p.nama_nasabah + QStringLiteral(", Saldo Akhir=0.00"));
-            // One prospect, one action: its token keeps a lost reply from
-            // booking the prospect twice.
-            SaveAction save(objectName());
-            SaveOptions options;
-            options.errorFirst = true;
-            options.mend = [&booking](const QString&, QStringList& script) {
-                if (!booking.redrawNumbers())
-                    return false;
-                script = NewScript() + booking.script();
-                return true;
-            };
-            switch (save.run(NewScript() + booking.script(), options)) {
+            switch (partner::SaveBookingRow(
+                objectName(), [&booking] { return booking.script(); }, [&booking] { return booking.redrawNumbers(); })) {
             case SaveOutcome::Saved: ++booked; break;
             case SaveOutcome::NotSaved: fail(p, QString()); break;
             case SaveOutcome::Unknown: unknown << p.no_perjanjian; break;
@@ -287,9 +274,7 @@ void Tfr_EntryMasterDataKreditKolektifLanto::bt_saveClick()
     bt_cancel->setText(QStringLiteral("Keluar"));
     sPanel2->setEnabled(true);
     MyQkreditKolektifAfterRefresh();
-    ShowMsg(1, partner::BatchDoneText(QStringLiteral("Proses Penyimpanan Selesai..."), booked, givenUp, unknown));
-    if (!CollectiveFailList.isEmpty())
-        ShowMsg(2, QStringLiteral("Maaf ada data tidak dapat diproses, dengan data sbb : \r\n") + CollectiveFailList);
+    partner::ShowBookingRunEnd(booked, givenUp, unknown);
 }
 
 void Tfr_EntryMasterDataKreditKolektifLanto::bt_clearClick()

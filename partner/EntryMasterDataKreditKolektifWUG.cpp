@@ -242,10 +242,7 @@ void Tfr_EntryMasterDataKreditKolektifWUG::bt_saveClick()
     QStringList givenUp;
     QStringList unknown;
     auto fail = [&givenUp](const partner::WugStagedLoan& l, const QString& reason) {
-        const QString line = QStringLiteral("No. Rekening: ") + l.no_rekening + QStringLiteral(" an.: ") + l.nama_nasabah
-            + (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + u')');
-        CollectiveFailList += line + QStringLiteral("\r\n");
-        givenUp << line;
+        givenUp << partner::AddToFailList(QStringLiteral("No. Rekening: "), l.no_rekening, l.nama_nasabah, reason);
     };
     for (size_t i = 0; i < loans.size(); ++i) {
         const partner::WugStagedLoan& l = loans[i];
@@ -264,18 +261,8 @@ void Tfr_EntryMasterDataKreditKolektifWUG::bt_saveClick()
             WriteUserLog(objectName(), true,
                          QStringLiteral("Entry Master Data Kredit : Verifikasi=0, No Rekening=") + booking.no_rekening()
                              + QStringLiteral(", Nama Nasabah=") + l.nama_nasabah + QStringLiteral(", Saldo Akhir=0.00"));
-            // One staged loan, one action: its token keeps a lost reply
-            // from booking the loan twice.
-            SaveAction save(objectName());
-            SaveOptions options;
-            options.errorFirst = true;
-            options.mend = [&booking](const QString&, QStringList& script) {
-                if (!booking.redrawNumbers())
-                    return false;
-                script = NewScript() + booking.script();
-                return true;
-            };
-            switch (save.run(NewScript() + booking.script(), options)) {
+            switch (partner::SaveBookingRow(
+                objectName(), [&booking] { return booking.script(); }, [&booking] { return booking.redrawNumbers(); })) {
             case SaveOutcome::Saved: ++booked; break;
             case SaveOutcome::NotSaved: fail(l, QString()); break;
             case SaveOutcome::Unknown: unknown << l.no_rekening; break;
@@ -292,9 +279,7 @@ void Tfr_EntryMasterDataKreditKolektifWUG::bt_saveClick()
     bt_cancel->setText(QStringLiteral("Keluar"));
     sPanel2->setEnabled(true);
     MyQkreditKolektifAfterRefresh();
-    ShowMsg(1, partner::BatchDoneText(QStringLiteral("Proses Penyimpanan Selesai..."), booked, givenUp, unknown));
-    if (!CollectiveFailList.isEmpty())
-        ShowMsg(2, QStringLiteral("Maaf ada data tidak dapat diproses, dengan data sbb : \r\n") + CollectiveFailList);
+    partner::ShowBookingRunEnd(booked, givenUp, unknown);
 }
 
 void Tfr_EntryMasterDataKreditKolektifWUG::bt_clearClick()

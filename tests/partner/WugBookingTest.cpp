@@ -15,16 +15,12 @@
 #include "core/SaveScript.h"
 #include "partner/EntryMasterDataKreditKolektifWUG.h"
 #include "partner/WugBooking.h"
-#include "platform/db/SqlConnection.h"
-#include "platform/db/SqlScript.h"
 #include "tests/partner/PartnerFixture.h"
 #include "tests/support/FaultProxy.h"
+#include "tests/support/LoanRace.h"
 #include "tests/support/ProxiedMainConnection.h"
 
 #include <QLineEdit>
-#include <QThread>
-#include <atomic>
-#include <thread>
 
 // Named, with its own using-declarations: in the area's one test program
 // other files bring fixtures' helpers of the same names.
@@ -301,33 +297,11 @@ TEST_F(WugBooking, TwoWorkstationsBookEachStagedLoanOnce)
         scripts << (NewScript() + booking.script()).join(QStringLiteral("\r\n"));
     }
     // The staged loan held while both start, so that they meet on its lock.
-    zdb::SqlConnection& holder = ztest::testDb().other();
-    ASSERT_TRUE(holder.run(QStringLiteral("START TRANSACTION")));
-    ASSERT_TRUE(holder.run(S(QStringLiteral("SELECT * FROM $ST.kredit WHERE no_rekening = 'W-301' FOR UPDATE"))));
-    std::atomic<int> committed{0};
-    QStringList errors[2];
-    std::vector<std::thread> workstations;
-    for (int i = 0; i < 2; ++i)
-        workstations.emplace_back([&, i] {
-            zdb::SqlConnection c(QStringLiteral("wug%1").arg(i));
-            ztest::testDb().configure(c);
-            if (!c.connect())
-                return;
-            const zdb::ScriptResult r = zdb::runScript(c, scripts[i]);
-            if (r.ok)
-                ++committed;
-            else
-                errors[i] << r.error;
-            c.disconnect();
-        });
-    QThread::msleep(300);
-    EXPECT_TRUE(holder.run(QStringLiteral("COMMIT")));
-    for (std::thread& t : workstations)
-        t.join();
-    EXPECT_EQ(committed.load(), 1);
-    const QStringList all = errors[0] + errors[1];
-    ASSERT_EQ(all.size(), 1);
-    EXPECT_TRUE(all[0].contains(QStringLiteral("sudah dikirim"))) << all[0].toStdString();
+    const ztest::RaceOutcome race =
+        ztest::raceHolding(S(QStringLiteral("SELECT * FROM $ST.kredit WHERE no_rekening = 'W-301' FOR UPDATE")), scripts);
+    EXPECT_EQ(race.committed, 1);
+    ASSERT_EQ(race.errors.size(), 1);
+    EXPECT_TRUE(race.errors[0].contains(QStringLiteral("sudah dikirim"))) << race.errors[0].toStdString();
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kredit")), QStringLiteral("1"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.nasabah")), QStringLiteral("1"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kretrans")), QStringLiteral("2"));
