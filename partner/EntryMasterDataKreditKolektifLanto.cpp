@@ -10,6 +10,7 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "partner/BatchRun.h"
+#include "partner/BookingScreen.h"
 #include "partner/LantoBooking.h"
 #include "partner/PartnerPickers.h"
 
@@ -24,52 +25,6 @@ Tfr_EntryMasterDataKreditKolektifLanto::Tfr_EntryMasterDataKreditKolektifLanto(Q
     setWindowTitle(QStringLiteral("Tambah / Koreksi Data"));
     setSizeGripEnabled(true);
 
-    sLabelCaption = new QLabel(QStringLiteral("Tambah / Koreksi Data"), this);
-    sLabelCaption->setObjectName(QStringLiteral("sLabelCaption"));
-    QFont f = sLabelCaption->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    sLabelCaption->setFont(f);
-
-    grp_master = new QGroupBox(QStringLiteral("Transaksi"), this);
-    grp_master->setObjectName(QStringLiteral("grp_master"));
-    kode_integrasi = partner::ReadOnlyEdit(grp_master, "kode_integrasi", 80);
-    bt_kode_integrasi = ScreenButton(grp_master, "bt_kode_integrasi", QStringLiteral("..."));
-    nama_integrasi = partner::ReadOnlyEdit(grp_master, "nama_integrasi");
-    kode_produk = new QLineEdit(grp_master);
-    kode_produk->setObjectName(QStringLiteral("kode_produk"));
-    kode_produk->setMaximumWidth(80);
-    kode_produk->setMaxLength(3);
-    bt_kode_produk = ScreenButton(grp_master, "bt_kode_produk", QStringLiteral("..."));
-    nama_produk = partner::ReadOnlyEdit(grp_master, "nama_produk");
-    kode_kantor = partner::ReadOnlyEdit(grp_master, "kode_kantor", 80);
-    bt_kode_kantor = ScreenButton(grp_master, "bt_kode_kantor", QStringLiteral("..."));
-    nama_kantor = partner::ReadOnlyEdit(grp_master, "nama_kantor");
-    auto dateEdit = [this](const char* name) {
-        auto* d = new QDateEdit(grp_master);
-        d->setObjectName(QString::fromLatin1(name));
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-        return d;
-    };
-    tgl_pengikatan = dateEdit("tgl_pengikatan");
-    tgl_transaksi = dateEdit("tgl_transaksi");
-    auto codeRow = [](QLineEdit* code, QPushButton* pick, QLineEdit* name) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(code);
-        row->addWidget(pick);
-        row->addWidget(name, 1);
-        return row;
-    };
-    auto* master = new QFormLayout(grp_master);
-    master->addRow(QStringLiteral("Kode Integrasi"), codeRow(kode_integrasi, bt_kode_integrasi, nama_integrasi));
-    master->addRow(QStringLiteral("Kode Produk"), codeRow(kode_produk, bt_kode_produk, nama_produk));
-    master->addRow(QStringLiteral("Area Kerja"), codeRow(kode_kantor, bt_kode_kantor, nama_kantor));
-    master->addRow(QStringLiteral("Tgl Perjanjian"), tgl_pengikatan);
-    master->addRow(QStringLiteral("Tgl Realisasi"), tgl_transaksi);
-
-    grp_data = new QGroupBox(QStringLiteral("Data"), this);
-    grp_data->setObjectName(QStringLiteral("grp_data"));
     // The partner schema is the profile's, for the list as for the saves:
     // a bank whose partner schema is named otherwise lists its own rows.
     MyQkreditKolektif.setConnection(MainConnection());
@@ -78,39 +33,41 @@ Tfr_EntryMasterDataKreditKolektifLanto::Tfr_EntryMasterDataKreditKolektifLanto(Q
                                             "kr.tgl_jatuh_tempo, ns.nasabah_id, ns.nama_nasabah, ns.no_id, kr.jml_pinjaman, "
                                             "kr.jml_angsuran FROM &SCHEMA.kredit kr INNER JOIN &SCHEMA.nasabah ns ON ns.nasabah_id = "
                                             "kr.nasabah_id INNER JOIN &SCHEMA.prospek ps ON ps.id = kr.prospek_id\n&WHERE\n&ORDER"));
-    DBGrid1 = new zgrid::DataGrid(grp_data);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setQuery(&MyQkreditKolektif);
-    DBGrid1->setColumns({{QStringLiteral("tgl_realisasi"), QStringLiteral("Tgl Realisasi")},
-                         {QStringLiteral("no_rekening"), QStringLiteral("No. Rekening")},
-                         {QStringLiteral("no_alternatif"), QStringLiteral("No. Perjanjian")},
-                         {QStringLiteral("nasabah_id"), QStringLiteral("Nasabah ID")},
-                         {QStringLiteral("nama_nasabah"), QStringLiteral("Nama Nasabah")}});
-    DBGrid1->setLook(SessionGridLook());
-    sLabelTotal = new QLabel(QStringLiteral("Total Nasabah : 0"), grp_data);
-    sLabelTotal->setObjectName(QStringLiteral("sLabelTotal"));
-    auto* data = new QVBoxLayout(grp_data);
-    data->addWidget(DBGrid1, 1);
-    data->addWidget(sLabelTotal);
-
-    sGauge1 = new QProgressBar(this);
-    sGauge1->setObjectName(QStringLiteral("sGauge1"));
-    sGauge1->hide();
-    sPanel2 = new QWidget(this);
-    sPanel2->setObjectName(QStringLiteral("sPanel2"));
-    bt_save = ScreenButton(sPanel2, "bt_save", QStringLiteral("Simpan"));
-    bt_cancel = ScreenButton(sPanel2, "bt_cancel", QStringLiteral("Batal"));
-    bt_clear = ScreenButton(sPanel2, "bt_clear", QStringLiteral("Clear"));
-    auto* bottom = ButtonRow({bt_save, bt_cancel, bt_clear});
-    bottom->setContentsMargins(0, 0, 0, 0);
-    sPanel2->setLayout(bottom);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(sLabelCaption);
-    layout->addWidget(grp_master);
-    layout->addWidget(grp_data, 1);
-    layout->addWidget(sGauge1);
-    layout->addWidget(sPanel2);
+    const partner::BookingControls c =
+        partner::BuildBookingControls(this, "grp_data", &MyQkreditKolektif,
+                                      {{QStringLiteral("tgl_realisasi"), QStringLiteral("Tgl Realisasi")},
+                                       {QStringLiteral("no_rekening"), QStringLiteral("No. Rekening")},
+                                       {QStringLiteral("no_alternatif"), QStringLiteral("No. Perjanjian")},
+                                       {QStringLiteral("nasabah_id"), QStringLiteral("Nasabah ID")},
+                                       {QStringLiteral("nama_nasabah"), QStringLiteral("Nama Nasabah")}});
+    sLabelCaption = c.sLabelCaption;
+    grp_master = c.grp_master;
+    kode_integrasi = c.kode_integrasi;
+    bt_kode_integrasi = c.bt_kode_integrasi;
+    nama_integrasi = c.nama_integrasi;
+    kode_produk = c.kode_produk;
+    bt_kode_produk = c.bt_kode_produk;
+    nama_produk = c.nama_produk;
+    kode_kantor = c.kode_kantor;
+    bt_kode_kantor = c.bt_kode_kantor;
+    nama_kantor = c.nama_kantor;
+    grp_data = c.data;
+    DBGrid1 = c.DBGrid1;
+    sLabelTotal = c.sLabelTotal;
+    sGauge1 = c.sGauge1;
+    sPanel2 = c.sPanel2;
+    bt_save = c.bt_save;
+    bt_cancel = c.bt_cancel;
+    bt_clear = c.bt_clear;
+    for (QDateEdit** d : {&tgl_pengikatan, &tgl_transaksi}) {
+        *d = new QDateEdit(grp_master);
+        (*d)->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        (*d)->setCalendarPopup(true);
+    }
+    tgl_pengikatan->setObjectName(QStringLiteral("tgl_pengikatan"));
+    tgl_transaksi->setObjectName(QStringLiteral("tgl_transaksi"));
+    c.master->addRow(QStringLiteral("Tgl Perjanjian"), tgl_pengikatan);
+    c.master->addRow(QStringLiteral("Tgl Realisasi"), tgl_transaksi);
     resize(1100, 640);
 
     connect(bt_kode_integrasi, &QPushButton::clicked, this, &Tfr_EntryMasterDataKreditKolektifLanto::bt_kode_integrasiClick);

@@ -10,6 +10,7 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "partner/BatchRun.h"
+#include "partner/BookingScreen.h"
 #include "partner/PartnerPickers.h"
 #include "partner/WugBooking.h"
 
@@ -24,25 +25,41 @@ Tfr_EntryMasterDataKreditKolektifWUG::Tfr_EntryMasterDataKreditKolektifWUG(QWidg
     setWindowTitle(QStringLiteral("Tambah / Koreksi Data"));
     setSizeGripEnabled(true);
 
-    sLabelCaption = new QLabel(QStringLiteral("Tambah / Koreksi Data"), this);
-    sLabelCaption->setObjectName(QStringLiteral("sLabelCaption"));
-    QFont f = sLabelCaption->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    sLabelCaption->setFont(f);
-
-    grp_master = new QGroupBox(QStringLiteral("Transaksi"), this);
-    grp_master->setObjectName(QStringLiteral("grp_master"));
-    kode_integrasi = partner::ReadOnlyEdit(grp_master, "kode_integrasi", 80);
-    bt_kode_integrasi = ScreenButton(grp_master, "bt_kode_integrasi", QStringLiteral("..."));
-    nama_integrasi = partner::ReadOnlyEdit(grp_master, "nama_integrasi");
-    kode_produk = partner::ScreenEdit(grp_master, "kode_produk", false, 80);
-    kode_produk->setMaxLength(3);
-    bt_kode_produk = ScreenButton(grp_master, "bt_kode_produk", QStringLiteral("..."));
-    nama_produk = partner::ReadOnlyEdit(grp_master, "nama_produk");
-    kode_kantor = partner::ReadOnlyEdit(grp_master, "kode_kantor", 80);
-    bt_kode_kantor = ScreenButton(grp_master, "bt_kode_kantor", QStringLiteral("..."));
-    nama_kantor = partner::ReadOnlyEdit(grp_master, "nama_kantor");
+    // The staging schema is the profile's, for the list as for the saves: a
+    // bank whose staging schema is named otherwise lists its own rows. The
+    // two loan numbers change places: no_alternatif is the partner's loan
+    // number, the key of the booking.
+    MyQkreditKolektif.setConnection(MainConnection());
+    MyQkreditKolektif.setSql(QStringLiteral("SELECT kr.tgl_proses, kr.no_alternatif AS no_rekening, kr.no_rekening AS no_alternatif, "
+                                            "kr.nasabah_id, ns.nama_nasabah, kr.agunan_id1, kr.agunan_id2, ns.NO_ID, kr.jml_pinjaman, "
+                                            "kr.jml_angsuran FROM &SCHEMA.kredit kr INNER JOIN &SCHEMA.nasabah ns ON ns.NASABAH_ID = "
+                                            "kr.NASABAH_ID WHERE kr.flg_kirim = 0 AND ns.tipe_data = 'TABEXCUTING'\n&WHERE\n&ORDER"));
+    const partner::BookingControls c =
+        partner::BuildBookingControls(this, "grp_alias", &MyQkreditKolektif,
+                                      {{QStringLiteral("tgl_proses"), QStringLiteral("Tgl Proses")},
+                                       {QStringLiteral("no_rekening"), QStringLiteral("No. Rekening")},
+                                       {QStringLiteral("no_alternatif"), QStringLiteral("No. Alternatif")},
+                                       {QStringLiteral("nasabah_id"), QStringLiteral("Nasabah ID")},
+                                       {QStringLiteral("nama_nasabah"), QStringLiteral("Nama Nasabah")}});
+    sLabelCaption = c.sLabelCaption;
+    grp_master = c.grp_master;
+    kode_integrasi = c.kode_integrasi;
+    bt_kode_integrasi = c.bt_kode_integrasi;
+    nama_integrasi = c.nama_integrasi;
+    kode_produk = c.kode_produk;
+    bt_kode_produk = c.bt_kode_produk;
+    nama_produk = c.nama_produk;
+    kode_kantor = c.kode_kantor;
+    bt_kode_kantor = c.bt_kode_kantor;
+    nama_kantor = c.nama_kantor;
+    grp_alias = c.data;
+    DBGrid1 = c.DBGrid1;
+    sLabelTotal = c.sLabelTotal;
+    sGauge1 = c.sGauge1;
+    sPanel2 = c.sPanel2;
+    bt_save = c.bt_save;
+    bt_cancel = c.bt_cancel;
+    bt_clear = c.bt_clear;
     jml_suku_bunga = new AmountInput(grp_master, QStringLiteral("jml_suku_bunga"), QStringLiteral("Suku Bunga"), 4);
     jml_suku_bunga->setToolTip(QStringLiteral("Suku Bunga"));
     jml_suku_bunga->setMaximumWidth(120);
@@ -58,58 +75,9 @@ Tfr_EntryMasterDataKreditKolektifWUG::Tfr_EntryMasterDataKreditKolektifWUG(QWidg
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setCalendarPopup(true);
     }
-    auto* master = new QFormLayout(grp_master);
-    master->addRow(QStringLiteral("Kode Integrasi"), partner::CodeRow(kode_integrasi, bt_kode_integrasi, nama_integrasi));
-    master->addRow(QStringLiteral("Kode Produk"), partner::CodeRow(kode_produk, bt_kode_produk, nama_produk));
-    master->addRow(QStringLiteral("Area Kerja"), partner::CodeRow(kode_kantor, bt_kode_kantor, nama_kantor));
-    master->addRow(QStringLiteral("Suku Bunga"), rate);
-    master->addRow(QStringLiteral("Tgl Perjanjian"), tgl_pengikatan);
-    master->addRow(QStringLiteral("Tgl Transaksi"), tgl_transaksi);
-
-    grp_alias = new QGroupBox(QStringLiteral("Data"), this);
-    grp_alias->setObjectName(QStringLiteral("grp_alias"));
-    // The staging schema is the profile's, for the list as for the saves: a
-    // bank whose staging schema is named otherwise lists its own rows. The
-    // two loan numbers change places: no_alternatif is the partner's loan
-    // number, the key of the booking.
-    MyQkreditKolektif.setConnection(MainConnection());
-    MyQkreditKolektif.setSql(QStringLiteral("SELECT kr.tgl_proses, kr.no_alternatif AS no_rekening, kr.no_rekening AS no_alternatif, "
-                                            "kr.nasabah_id, ns.nama_nasabah, kr.agunan_id1, kr.agunan_id2, ns.NO_ID, kr.jml_pinjaman, "
-                                            "kr.jml_angsuran FROM &SCHEMA.kredit kr INNER JOIN &SCHEMA.nasabah ns ON ns.NASABAH_ID = "
-                                            "kr.NASABAH_ID WHERE kr.flg_kirim = 0 AND ns.tipe_data = 'TABEXCUTING'\n&WHERE\n&ORDER"));
-    DBGrid1 = new zgrid::DataGrid(grp_alias);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setQuery(&MyQkreditKolektif);
-    DBGrid1->setColumns({{QStringLiteral("tgl_proses"), QStringLiteral("Tgl Proses")},
-                         {QStringLiteral("no_rekening"), QStringLiteral("No. Rekening")},
-                         {QStringLiteral("no_alternatif"), QStringLiteral("No. Alternatif")},
-                         {QStringLiteral("nasabah_id"), QStringLiteral("Nasabah ID")},
-                         {QStringLiteral("nama_nasabah"), QStringLiteral("Nama Nasabah")}});
-    DBGrid1->setLook(SessionGridLook());
-    sLabelTotal = new QLabel(QStringLiteral("Total Nasabah : 0"), grp_alias);
-    sLabelTotal->setObjectName(QStringLiteral("sLabelTotal"));
-    auto* data = new QVBoxLayout(grp_alias);
-    data->addWidget(DBGrid1, 1);
-    data->addWidget(sLabelTotal);
-
-    sGauge1 = new QProgressBar(this);
-    sGauge1->setObjectName(QStringLiteral("sGauge1"));
-    sGauge1->hide();
-    sPanel2 = new QWidget(this);
-    sPanel2->setObjectName(QStringLiteral("sPanel2"));
-    bt_save = ScreenButton(sPanel2, "bt_save", QStringLiteral("Simpan"));
-    bt_cancel = ScreenButton(sPanel2, "bt_cancel", QStringLiteral("Batal"));
-    bt_clear = ScreenButton(sPanel2, "bt_clear", QStringLiteral("Clear"));
-    auto* bottom = ButtonRow({bt_save, bt_cancel, bt_clear});
-    bottom->setContentsMargins(0, 0, 0, 0);
-    sPanel2->setLayout(bottom);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(sLabelCaption);
-    layout->addWidget(grp_master);
-    layout->addWidget(grp_alias, 1);
-    layout->addWidget(sGauge1);
-    layout->addWidget(sPanel2);
+    c.master->addRow(QStringLiteral("Suku Bunga"), rate);
+    c.master->addRow(QStringLiteral("Tgl Perjanjian"), tgl_pengikatan);
+    c.master->addRow(QStringLiteral("Tgl Transaksi"), tgl_transaksi);
     resize(1100, 660);
 
     connect(bt_kode_integrasi, &QPushButton::clicked, this, &Tfr_EntryMasterDataKreditKolektifWUG::bt_kode_integrasiClick);
