@@ -10,7 +10,6 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "partner/BatchRun.h"
-#include "partner/BookingScreen.h"
 #include "partner/LantoBooking.h"
 #include "partner/PartnerPickers.h"
 
@@ -19,64 +18,29 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-Tfr_EntryMasterDataKreditKolektifLanto::Tfr_EntryMasterDataKreditKolektifLanto(QWidget* parent) : Tfr_SheetBatchForm(parent)
+// The partner schema is the profile's, for the list as for the saves: a
+// bank whose partner schema is named otherwise lists its own rows.
+Tfr_EntryMasterDataKreditKolektifLanto::Tfr_EntryMasterDataKreditKolektifLanto(QWidget* parent)
+    : Tfr_BookingBatchForm(parent, "grp_data",
+                           QStringLiteral("SELECT kr.prospek_id, kr.tgl_realisasi, kr.NO_ALTERNATIF AS no_rekening, "
+                                          "kr.no_perjanjian AS no_alternatif, kr.suku_bunga_per_tahun, kr.notaril_lanto, "
+                                          "kr.tgl_jatuh_tempo, ns.nasabah_id, ns.nama_nasabah, ns.no_id, kr.jml_pinjaman, "
+                                          "kr.jml_angsuran FROM &SCHEMA.kredit kr INNER JOIN &SCHEMA.nasabah ns ON ns.nasabah_id = "
+                                          "kr.nasabah_id INNER JOIN &SCHEMA.prospek ps ON ps.id = kr.prospek_id\n&WHERE\n&ORDER"),
+                           {{QStringLiteral("tgl_realisasi"), QStringLiteral("Tgl Realisasi")},
+                            {QStringLiteral("no_rekening"), QStringLiteral("No. Rekening")},
+                            {QStringLiteral("no_alternatif"), QStringLiteral("No. Perjanjian")},
+                            {QStringLiteral("nasabah_id"), QStringLiteral("Nasabah ID")},
+                            {QStringLiteral("nama_nasabah"), QStringLiteral("Nama Nasabah")}},
+                           QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SYSTEM"))
 {
     setObjectName(QStringLiteral("fr_EntryMasterDataKreditKolektifLanto"));
-    setWindowTitle(QStringLiteral("Tambah / Koreksi Data"));
-    setSizeGripEnabled(true);
-
-    // The partner schema is the profile's, for the list as for the saves:
-    // a bank whose partner schema is named otherwise lists its own rows.
-    MyQkreditKolektif.setConnection(MainConnection());
-    MyQkreditKolektif.setSql(QStringLiteral("SELECT kr.prospek_id, kr.tgl_realisasi, kr.NO_ALTERNATIF AS no_rekening, "
-                                            "kr.no_perjanjian AS no_alternatif, kr.suku_bunga_per_tahun, kr.notaril_lanto, "
-                                            "kr.tgl_jatuh_tempo, ns.nasabah_id, ns.nama_nasabah, ns.no_id, kr.jml_pinjaman, "
-                                            "kr.jml_angsuran FROM &SCHEMA.kredit kr INNER JOIN &SCHEMA.nasabah ns ON ns.nasabah_id = "
-                                            "kr.nasabah_id INNER JOIN &SCHEMA.prospek ps ON ps.id = kr.prospek_id\n&WHERE\n&ORDER"));
-    const partner::BookingControls c =
-        partner::BuildBookingControls(this, "grp_data", &MyQkreditKolektif,
-                                      {{QStringLiteral("tgl_realisasi"), QStringLiteral("Tgl Realisasi")},
-                                       {QStringLiteral("no_rekening"), QStringLiteral("No. Rekening")},
-                                       {QStringLiteral("no_alternatif"), QStringLiteral("No. Perjanjian")},
-                                       {QStringLiteral("nasabah_id"), QStringLiteral("Nasabah ID")},
-                                       {QStringLiteral("nama_nasabah"), QStringLiteral("Nama Nasabah")}});
-    sLabelCaption = c.sLabelCaption;
-    grp_master = c.grp_master;
-    kode_integrasi = c.kode_integrasi;
-    bt_kode_integrasi = c.bt_kode_integrasi;
-    nama_integrasi = c.nama_integrasi;
-    kode_produk = c.kode_produk;
-    bt_kode_produk = c.bt_kode_produk;
-    nama_produk = c.nama_produk;
-    kode_kantor = c.kode_kantor;
-    bt_kode_kantor = c.bt_kode_kantor;
-    nama_kantor = c.nama_kantor;
-    grp_data = c.data;
-    DBGrid1 = c.DBGrid1;
-    sLabelTotal = c.sLabelTotal;
-    sGauge1 = c.sGauge1;
-    sPanel2 = c.sPanel2;
-    bt_save = c.bt_save;
-    bt_cancel = c.bt_cancel;
-    bt_clear = c.bt_clear;
-    for (QDateEdit** d : {&tgl_pengikatan, &tgl_transaksi}) {
-        *d = new QDateEdit(grp_master);
-        (*d)->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        (*d)->setCalendarPopup(true);
-    }
-    tgl_pengikatan->setObjectName(QStringLiteral("tgl_pengikatan"));
-    tgl_transaksi->setObjectName(QStringLiteral("tgl_transaksi"));
-    c.master->addRow(QStringLiteral("Tgl Perjanjian"), tgl_pengikatan);
-    c.master->addRow(QStringLiteral("Tgl Realisasi"), tgl_transaksi);
+    grp_data = dataGroup;
+    tgl_pengikatan = dateField("tgl_pengikatan");
+    tgl_transaksi = dateField("tgl_transaksi");
+    master->addRow(QStringLiteral("Tgl Perjanjian"), tgl_pengikatan);
+    master->addRow(QStringLiteral("Tgl Realisasi"), tgl_transaksi);
     resize(1100, 640);
-
-    connect(bt_kode_integrasi, &QPushButton::clicked, this, &Tfr_EntryMasterDataKreditKolektifLanto::bt_kode_integrasiClick);
-    connect(bt_kode_produk, &QPushButton::clicked, this, &Tfr_EntryMasterDataKreditKolektifLanto::bt_kode_produkClick);
-    connect(bt_kode_kantor, &QPushButton::clicked, this, &Tfr_EntryMasterDataKreditKolektifLanto::bt_kode_kantorClick);
-    connect(kode_produk, &QLineEdit::editingFinished, this, &Tfr_EntryMasterDataKreditKolektifLanto::kode_produkExit);
-    connect(bt_save, &QPushButton::clicked, this, &Tfr_EntryMasterDataKreditKolektifLanto::bt_saveClick);
-    connect(bt_cancel, &QPushButton::clicked, this, &Tfr_EntryMasterDataKreditKolektifLanto::bt_cancelClick);
-    connect(bt_clear, &QPushButton::clicked, this, &Tfr_EntryMasterDataKreditKolektifLanto::bt_clearClick);
     FormCreate();
 }
 
@@ -100,42 +64,6 @@ void Tfr_EntryMasterDataKreditKolektifLanto::FormCreate()
     MyQkreditKolektif.setMacro(QStringLiteral("ORDER"), QStringLiteral("ORDER BY kr.prospek_id"));
     MyQkreditKolektifAfterRefresh();
     MarkFieldsFilled();
-}
-
-void Tfr_EntryMasterDataKreditKolektifLanto::MyQkreditKolektifAfterRefresh()
-{
-    if (!MyQkreditKolektif.open()) {
-        ShowMsg(2, MyQkreditKolektif.errorText());
-        return;
-    }
-    sLabelTotal->setText(QStringLiteral("Total Nasabah : ") + QString::number(MyQkreditKolektif.rowCount()));
-}
-
-void Tfr_EntryMasterDataKreditKolektifLanto::kode_integrasiExit()
-{
-    partner::ShowIntegrationName(kode_integrasi, nama_integrasi);
-}
-
-void Tfr_EntryMasterDataKreditKolektifLanto::kode_produkExit()
-{
-    partner::ShowProductName(kode_produk, nama_produk);
-}
-
-void Tfr_EntryMasterDataKreditKolektifLanto::kode_kantorExit()
-{
-    partner::ShowOfficeName(kode_kantor, nama_kantor);
-}
-
-void Tfr_EntryMasterDataKreditKolektifLanto::bt_kode_integrasiClick()
-{
-    partner::PickLoanIntegration(this, kode_integrasi, nama_integrasi);
-}
-
-void Tfr_EntryMasterDataKreditKolektifLanto::bt_kode_produkClick() { partner::PickLoanProduct(this, kode_produk, nama_produk); }
-
-void Tfr_EntryMasterDataKreditKolektifLanto::bt_kode_kantorClick()
-{
-    partner::PickOffice(this, kode_kantor, nama_kantor, QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SYSTEM"));
 }
 
 void Tfr_EntryMasterDataKreditKolektifLanto::bt_saveClick()
@@ -174,13 +102,7 @@ void Tfr_EntryMasterDataKreditKolektifLanto::bt_saveClick()
         return;
     }
 
-    bt_save->setEnabled(false);
-    sPanel2->setEnabled(false);
-    sGauge1->setRange(0, count);
-    sGauge1->setValue(0);
-    sGauge1->show();
-    DBGrid1->setEnabled(false);
-    CollectiveFailList.clear();
+    beginRun(count);
 
     // The list as it stood when the run started: a row booked meanwhile by
     // another workstation is refused by its own save.
@@ -224,14 +146,7 @@ void Tfr_EntryMasterDataKreditKolektifLanto::bt_saveClick()
         }
         QApplication::processEvents();
     }
-    sGauge1->hide();
-    DBGrid1->setEnabled(true);
-    grp_master->setEnabled(false);
-    grp_data->setEnabled(false);
-    bt_cancel->setText(QStringLiteral("Keluar"));
-    sPanel2->setEnabled(true);
-    MyQkreditKolektifAfterRefresh();
-    partner::ShowBookingRunEnd(booked, givenUp, unknown);
+    endRun(booked, givenUp, unknown);
 }
 
 void Tfr_EntryMasterDataKreditKolektifLanto::bt_clearClick()

@@ -10,7 +10,6 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "partner/BatchRun.h"
-#include "partner/BookingScreen.h"
 #include "partner/PartnerPickers.h"
 #include "partner/WugBooking.h"
 
@@ -19,47 +18,25 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-Tfr_EntryMasterDataKreditKolektifWUG::Tfr_EntryMasterDataKreditKolektifWUG(QWidget* parent) : Tfr_SheetBatchForm(parent)
+// The staging schema is the profile's, for the list as for the saves: a bank
+// whose staging schema is named otherwise lists its own rows. The two loan
+// numbers change places: no_alternatif is the partner's loan number, the key
+// of the booking.
+Tfr_EntryMasterDataKreditKolektifWUG::Tfr_EntryMasterDataKreditKolektifWUG(QWidget* parent)
+    : Tfr_BookingBatchForm(parent, "grp_alias",
+                           QStringLiteral("SELECT kr.tgl_proses, kr.no_alternatif AS no_rekening, kr.no_rekening AS no_alternatif, "
+                                          "kr.nasabah_id, ns.nama_nasabah, kr.agunan_id1, kr.agunan_id2, ns.NO_ID, kr.jml_pinjaman, "
+                                          "kr.jml_angsuran FROM &SCHEMA.kredit kr INNER JOIN &SCHEMA.nasabah ns ON ns.NASABAH_ID = "
+                                          "kr.NASABAH_ID WHERE kr.flg_kirim = 0 AND ns.tipe_data = 'TABEXCUTING'\n&WHERE\n&ORDER"),
+                           {{QStringLiteral("tgl_proses"), QStringLiteral("Tgl Proses")},
+                            {QStringLiteral("no_rekening"), QStringLiteral("No. Rekening")},
+                            {QStringLiteral("no_alternatif"), QStringLiteral("No. Alternatif")},
+                            {QStringLiteral("nasabah_id"), QStringLiteral("Nasabah ID")},
+                            {QStringLiteral("nama_nasabah"), QStringLiteral("Nama Nasabah")}},
+                           QStringLiteral("IT;ACCOUNTING;PUSAT"))
 {
     setObjectName(QStringLiteral("fr_EntryMasterDataKreditKolektifWUG"));
-    setWindowTitle(QStringLiteral("Tambah / Koreksi Data"));
-    setSizeGripEnabled(true);
-
-    // The staging schema is the profile's, for the list as for the saves: a
-    // bank whose staging schema is named otherwise lists its own rows. The
-    // two loan numbers change places: no_alternatif is the partner's loan
-    // number, the key of the booking.
-    MyQkreditKolektif.setConnection(MainConnection());
-    MyQkreditKolektif.setSql(QStringLiteral("SELECT kr.tgl_proses, kr.no_alternatif AS no_rekening, kr.no_rekening AS no_alternatif, "
-                                            "kr.nasabah_id, ns.nama_nasabah, kr.agunan_id1, kr.agunan_id2, ns.NO_ID, kr.jml_pinjaman, "
-                                            "kr.jml_angsuran FROM &SCHEMA.kredit kr INNER JOIN &SCHEMA.nasabah ns ON ns.NASABAH_ID = "
-                                            "kr.NASABAH_ID WHERE kr.flg_kirim = 0 AND ns.tipe_data = 'TABEXCUTING'\n&WHERE\n&ORDER"));
-    const partner::BookingControls c =
-        partner::BuildBookingControls(this, "grp_alias", &MyQkreditKolektif,
-                                      {{QStringLiteral("tgl_proses"), QStringLiteral("Tgl Proses")},
-                                       {QStringLiteral("no_rekening"), QStringLiteral("No. Rekening")},
-                                       {QStringLiteral("no_alternatif"), QStringLiteral("No. Alternatif")},
-                                       {QStringLiteral("nasabah_id"), QStringLiteral("Nasabah ID")},
-                                       {QStringLiteral("nama_nasabah"), QStringLiteral("Nama Nasabah")}});
-    sLabelCaption = c.sLabelCaption;
-    grp_master = c.grp_master;
-    kode_integrasi = c.kode_integrasi;
-    bt_kode_integrasi = c.bt_kode_integrasi;
-    nama_integrasi = c.nama_integrasi;
-    kode_produk = c.kode_produk;
-    bt_kode_produk = c.bt_kode_produk;
-    nama_produk = c.nama_produk;
-    kode_kantor = c.kode_kantor;
-    bt_kode_kantor = c.bt_kode_kantor;
-    nama_kantor = c.nama_kantor;
-    grp_alias = c.data;
-    DBGrid1 = c.DBGrid1;
-    sLabelTotal = c.sLabelTotal;
-    sGauge1 = c.sGauge1;
-    sPanel2 = c.sPanel2;
-    bt_save = c.bt_save;
-    bt_cancel = c.bt_cancel;
-    bt_clear = c.bt_clear;
+    grp_alias = dataGroup;
     jml_suku_bunga = new AmountInput(grp_master, QStringLiteral("jml_suku_bunga"), QStringLiteral("Suku Bunga"), 4);
     jml_suku_bunga->setToolTip(QStringLiteral("Suku Bunga"));
     jml_suku_bunga->setMaximumWidth(120);
@@ -68,25 +45,12 @@ Tfr_EntryMasterDataKreditKolektifWUG::Tfr_EntryMasterDataKreditKolektifWUG(QWidg
     rate->addWidget(jml_suku_bunga);
     rate->addWidget(new QLabel(QStringLiteral("/Tahun (Anuitas)"), grp_master));
     rate->addStretch(1);
-    tgl_pengikatan = new QDateEdit(grp_master);
-    tgl_transaksi = new QDateEdit(grp_master);
-    for (auto [d, name] : {std::pair{tgl_pengikatan, "tgl_pengikatan"}, std::pair{tgl_transaksi, "tgl_transaksi"}}) {
-        d->setObjectName(QString::fromLatin1(name));
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-    }
-    c.master->addRow(QStringLiteral("Suku Bunga"), rate);
-    c.master->addRow(QStringLiteral("Tgl Perjanjian"), tgl_pengikatan);
-    c.master->addRow(QStringLiteral("Tgl Transaksi"), tgl_transaksi);
+    tgl_pengikatan = dateField("tgl_pengikatan");
+    tgl_transaksi = dateField("tgl_transaksi");
+    master->addRow(QStringLiteral("Suku Bunga"), rate);
+    master->addRow(QStringLiteral("Tgl Perjanjian"), tgl_pengikatan);
+    master->addRow(QStringLiteral("Tgl Transaksi"), tgl_transaksi);
     resize(1100, 660);
-
-    connect(bt_kode_integrasi, &QPushButton::clicked, this, &Tfr_EntryMasterDataKreditKolektifWUG::bt_kode_integrasiClick);
-    connect(bt_kode_produk, &QPushButton::clicked, this, &Tfr_EntryMasterDataKreditKolektifWUG::bt_kode_produkClick);
-    connect(bt_kode_kantor, &QPushButton::clicked, this, &Tfr_EntryMasterDataKreditKolektifWUG::bt_kode_kantorClick);
-    connect(kode_produk, &QLineEdit::editingFinished, this, &Tfr_EntryMasterDataKreditKolektifWUG::kode_produkExit);
-    connect(bt_save, &QPushButton::clicked, this, &Tfr_EntryMasterDataKreditKolektifWUG::bt_saveClick);
-    connect(bt_cancel, &QPushButton::clicked, this, &Tfr_EntryMasterDataKreditKolektifWUG::bt_cancelClick);
-    connect(bt_clear, &QPushButton::clicked, this, &Tfr_EntryMasterDataKreditKolektifWUG::bt_clearClick);
     FormCreate();
 }
 
@@ -121,33 +85,6 @@ void Tfr_EntryMasterDataKreditKolektifWUG::FormCreate()
 void Tfr_EntryMasterDataKreditKolektifWUG::setListDate()
 {
     MyQkreditKolektif.setMacro(QStringLiteral("WHERE"), QStringLiteral(" AND kr.tgl_proses=") + SqlDate(tgl_transaksi->date()));
-}
-
-void Tfr_EntryMasterDataKreditKolektifWUG::MyQkreditKolektifAfterRefresh()
-{
-    if (!MyQkreditKolektif.open()) {
-        ShowMsg(2, MyQkreditKolektif.errorText());
-        return;
-    }
-    sLabelTotal->setText(QStringLiteral("Total Nasabah : ") + QString::number(MyQkreditKolektif.rowCount()));
-}
-
-void Tfr_EntryMasterDataKreditKolektifWUG::kode_integrasiExit() { partner::ShowIntegrationName(kode_integrasi, nama_integrasi); }
-
-void Tfr_EntryMasterDataKreditKolektifWUG::kode_produkExit() { partner::ShowProductName(kode_produk, nama_produk); }
-
-void Tfr_EntryMasterDataKreditKolektifWUG::kode_kantorExit() { partner::ShowOfficeName(kode_kantor, nama_kantor); }
-
-void Tfr_EntryMasterDataKreditKolektifWUG::bt_kode_integrasiClick()
-{
-    partner::PickLoanIntegration(this, kode_integrasi, nama_integrasi);
-}
-
-void Tfr_EntryMasterDataKreditKolektifWUG::bt_kode_produkClick() { partner::PickLoanProduct(this, kode_produk, nama_produk); }
-
-void Tfr_EntryMasterDataKreditKolektifWUG::bt_kode_kantorClick()
-{
-    partner::PickOffice(this, kode_kantor, nama_kantor, QStringLiteral("IT;ACCOUNTING;PUSAT"));
 }
 
 void Tfr_EntryMasterDataKreditKolektifWUG::bt_saveClick()
@@ -193,11 +130,7 @@ void Tfr_EntryMasterDataKreditKolektifWUG::bt_saveClick()
         return;
     }
 
-    sGauge1->setRange(0, count);
-    sGauge1->setValue(0);
-    sGauge1->show();
-    DBGrid1->setEnabled(false);
-    CollectiveFailList.clear();
+    beginRun(count);
 
     // The list as it stood when the run started: a loan sent meanwhile by
     // another workstation is refused by its own save.
@@ -240,14 +173,7 @@ void Tfr_EntryMasterDataKreditKolektifWUG::bt_saveClick()
         }
         QApplication::processEvents();
     }
-    sGauge1->hide();
-    DBGrid1->setEnabled(true);
-    grp_master->setEnabled(false);
-    grp_alias->setEnabled(false);
-    bt_cancel->setText(QStringLiteral("Keluar"));
-    sPanel2->setEnabled(true);
-    MyQkreditKolektifAfterRefresh();
-    partner::ShowBookingRunEnd(booked, givenUp, unknown);
+    endRun(booked, givenUp, unknown);
 }
 
 void Tfr_EntryMasterDataKreditKolektifWUG::bt_clearClick()
