@@ -48,12 +48,8 @@ LantoBatch ReadLantoSettings()
 
 QString LantoRunRefusal(const LantoBatch& batch)
 {
-    if (IsBlank(batch.kode_produk))
-        return QStringLiteral("Kode Produk masih kosong !");
-    if (IsBlank(batch.kode_kantor))
-        return QStringLiteral("Area Kerja masih kosong !");
-    if (IsBlank(batch.kode_integrasi))
-        return QStringLiteral("Kode Integrasi masih kosong !");
+    if (const QString refusal = BatchCodesRefusal(batch.kode_produk, batch.kode_kantor, batch.kode_integrasi); !refusal.isEmpty())
+        return refusal;
     if (IsBlank(batch.produkTab))
         return QStringLiteral("Setting KRE_PRODUK_TAB_LANTO masih kosong !");
     return QString();

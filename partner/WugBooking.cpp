@@ -130,12 +130,8 @@ WugBookingBatch ReadWugSettings()
 
 QString WugRunRefusal(const WugBookingBatch& batch)
 {
-    if (IsBlank(batch.kode_produk))
-        return QStringLiteral("Kode Produk masih kosong !");
-    if (IsBlank(batch.kode_kantor))
-        return QStringLiteral("Area Kerja masih kosong !");
-    if (IsBlank(batch.kode_integrasi))
-        return QStringLiteral("Kode Integrasi masih kosong !");
+    if (const QString refusal = BatchCodesRefusal(batch.kode_produk, batch.kode_kantor, batch.kode_integrasi); !refusal.isEmpty())
+        return refusal;
     if (IsBlank(batch.tabunganAngsuran))
         return QStringLiteral("Setting KRE_TABUNGAN_ANGSURAN_WUG masih kosong !");
     if (batch.graceDays < 0)
