@@ -7,6 +7,7 @@
 
 #include "core/DataModule.h"
 #include "core/DbLoader.h"
+#include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "platform/db/SqlQuery.h"
 
@@ -159,4 +160,56 @@ inline int RunDbBenchmarks(int argc, char** argv, const QString& schema, bool& r
     benchmark::Shutdown();
     DropBenchSchema(schema);
     return 0;
+}
+
+// One kind of row that a benchmark's pass and its set-based floor both
+// write: its table, the joins that tie each row to what it belongs to, the
+// columns left out (identifiers and clock times; columns the server fills by
+// itself are left out too), and what is added for it. `schema` and the
+// texts carry placeholders that the benchmark's `expand` fills in.
+struct BenchRowKind {
+    const char* name;
+    const char* schema;
+    const char* table;
+    const char* joins;
+    const char* where;
+    QStringList skip;
+    const char* extra;
+};
+
+// Count and checksum of a kind's rows over every column but those left
+// out; "?" when they cannot be read.
+inline QString BenchRowFingerprint(const BenchRowKind& k, const std::function<QString(QString)>& expand)
+{
+    zdb::SqlConnection& c = dm_qln1->MyCon2;
+    const QString schema = expand(QString::fromLatin1(k.schema));
+    zdb::SqlQuery cols(&c, QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = %1 AND "
+                                          "table_name = %2 AND extra NOT LIKE '%auto_increment%' AND extra NOT LIKE '%on update%' "
+                                          "AND IFNULL(column_default, '') NOT LIKE 'current_timestamp%' ORDER BY ordinal_position")
+                               .arg(QuotedStr(schema), QuotedStr(QString::fromLatin1(k.table))));
+    if (!cols.open())
+        return QStringLiteral("?");
+    QStringList parts;
+    for (int r = 0; r < cols.rowCount(); ++r) {
+        const QString name = cols.value(r, 0).toString();
+        bool skipped = false;
+        for (const QString& x : k.skip)
+            skipped = skipped || name.compare(x, Qt::CaseInsensitive) == 0;
+        if (!skipped)
+            parts << QStringLiteral("QUOTE(x.`%1`)").arg(name);
+    }
+    parts << QStringLiteral("QUOTE(%1)").arg(QString::fromLatin1(k.extra));
+    zdb::SqlQuery q(&c, expand(QStringLiteral("SELECT CONCAT(COUNT(*), ':', COALESCE(SUM(CRC32(CONCAT_WS('|', %1))), 0)) FROM %2.%3 x "
+                                              "%4 WHERE %5")
+                                   .arg(parts.join(QStringLiteral(", ")), schema, QString::fromLatin1(k.table),
+                                        QString::fromLatin1(k.joins), QString::fromLatin1(k.where))));
+    return q.open() && q.rowCount() > 0 ? q.value(0, 0).toString() : QStringLiteral("?");
+}
+
+inline QStringList BenchRowFingerprints(const std::vector<BenchRowKind>& kinds, const std::function<QString(QString)>& expand)
+{
+    QStringList out;
+    for (const BenchRowKind& k : kinds)
+        out << BenchRowFingerprint(k, expand);
+    return out;
 }

@@ -441,18 +441,7 @@ FloorFigures setBased()
 
 // ---- What a pass leaves
 
-// One kind of row a pass writes: its table and the joins that tie it to its
-// loan, the columns left out (identifiers and clock times; columns the
-// server fills by itself are left out too), and what is added for it.
-struct Kind {
-    const char* name;
-    const char* schema;  // "{s}" or "{se}"
-    const char* table;
-    const char* joins;
-    const char* where;
-    QStringList skip;
-    const char* extra;
-};
+using Kind = BenchRowKind;
 
 const std::vector<Kind>& kinds()
 {
@@ -485,41 +474,7 @@ const std::vector<Kind>& kinds()
     return k;
 }
 
-// Count and checksum of a kind's rows: every column but those left out.
-QString fingerprintOf(const Kind& k)
-{
-    zdb::SqlConnection& c = dm_qln1->MyCon2;
-    const QString schema = s(QString::fromLatin1(k.schema));
-    zdb::SqlQuery cols(&c, QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = %1 AND "
-                                          "table_name = %2 AND extra NOT LIKE '%auto_increment%' AND extra NOT LIKE '%on update%' "
-                                          "AND IFNULL(column_default, '') NOT LIKE 'current_timestamp%' ORDER BY ordinal_position")
-                               .arg(QuotedStr(schema), QuotedStr(QString::fromLatin1(k.table))));
-    if (!cols.open())
-        return QStringLiteral("?");
-    QStringList parts;
-    for (int r = 0; r < cols.rowCount(); ++r) {
-        const QString name = cols.value(r, 0).toString();
-        bool skipped = false;
-        for (const QString& x : k.skip)
-            skipped = skipped || name.compare(x, Qt::CaseInsensitive) == 0;
-        if (!skipped)
-            parts << QStringLiteral("QUOTE(x.`%1`)").arg(name);
-    }
-    parts << QStringLiteral("QUOTE(%1)").arg(QString::fromLatin1(k.extra));
-    zdb::SqlQuery q(&c, s(QStringLiteral("SELECT CONCAT(COUNT(*), ':', COALESCE(SUM(CRC32(CONCAT_WS('|', %1))), 0)) FROM %2.%3 x %4 "
-                                         "WHERE %5")
-                              .arg(parts.join(QStringLiteral(", ")), schema, QString::fromLatin1(k.table), QString::fromLatin1(k.joins),
-                                   QString::fromLatin1(k.where))));
-    return q.open() && q.rowCount() > 0 ? q.value(0, 0).toString() : QStringLiteral("?");
-}
-
-QStringList fingerprints()
-{
-    QStringList out;
-    for (const Kind& k : kinds())
-        out << fingerprintOf(k);
-    return out;
-}
+QStringList fingerprints() { return BenchRowFingerprints(kinds(), s); }
 
 void BM_LantoRun(benchmark::State& state)
 {

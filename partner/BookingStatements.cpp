@@ -3,24 +3,12 @@
 
 #include "core/NumberTemplates.h"
 #include "core/ParamTable.h"
-#include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
 #include "partner/rules/CollectiveLoanRules.h"
 
 namespace partner {
 
 using namespace booking;
-
-QString BatchCodesRefusal(const QString& product, const QString& office, const QString& integration)
-{
-    if (IsBlank(product))
-        return QStringLiteral("Kode Produk masih kosong !");
-    if (IsBlank(office))
-        return QStringLiteral("Area Kerja masih kosong !");
-    if (IsBlank(integration))
-        return QStringLiteral("Kode Integrasi masih kosong !");
-    return QString();
-}
 
 QString BillInsert(const QString& no_rekening, const std::vector<BillRow>& bills, const QString& verifikasi)
 {

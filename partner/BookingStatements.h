@@ -13,11 +13,6 @@
 
 namespace partner {
 
-// Why a run with these batch codes cannot start: without a product, office
-// or integration code its loans would have no numbers or no product. Empty
-// when it can.
-QString BatchCodesRefusal(const QString& product, const QString& office, const QString& integration);
-
 struct BillRow {
     QDate tgl_trans;
     int angsuran_ke = 0;

@@ -34,6 +34,38 @@ QString DueDiligenceInsert(const QString& nasabah_id, const QString& nama_nasaba
 
 ApplicantBooking::ApplicantBooking(const BookingBatch& batch, const ApplicantValues& row) : batch_(batch), row_(row) {}
 
+BookingCodes ApplicantBooking::readCodes() const
+{
+    BookingCodes c;
+    c.nasabahGroup2 = GetParam(QStringLiteral("NS_KODE_GROUP2_FINTECH"), QStringLiteral("001"));
+    c.nasabahGroup3 = QStringLiteral("000");
+    const QString group1 = GetParam(QStringLiteral("KRE_KODE_GROUP1_FINTECH"), QStringLiteral("02"));
+    // The group-2 code of these loans is read from the same setting as
+    // group 1, as the partner's loans have always carried it.
+    c.kodeGroup = {group1,
+                   group1,
+                   GetParam(QStringLiteral("KRE_KODE_GROUP3_FINTECH"), QStringLiteral("01")),
+                   QStringLiteral("15"),
+                   GetParam(QStringLiteral("KRE_KODE_GROUP5_FINTECH"), QStringLiteral("00.006628")),
+                   QStringLiteral("0.001"),
+                   GetParam(QStringLiteral("KRE_KODE_GROUP7_FINTECH"), QStringLiteral("001"))};
+    c.kodeChanelling = QStringLiteral("046");
+    c.verifikasi = QStringLiteral("0");
+    c.flgAnnuitas = QStringLiteral("1");
+    c.kodeDati = GetParam(QStringLiteral("KRE_KODE_DATI_FINTECH"), QStringLiteral("0294"));
+    c.sumberDana = GetParam(QStringLiteral("KRE_KODE_SUMBERDANA_FINTECH"), QString());
+    c.slikJenisKredit = QStringLiteral("P02");
+    c.slikKategoriDebitur = QStringLiteral("UM");
+    c.slikJenisPenggunaan = QStringLiteral("1");
+    c.slikProgramPemerintah = QStringLiteral("001");
+    c.sektorEkonomi = QStringLiteral("009000");
+    c.apoloJenis = QStringLiteral("05");
+    c.apoloJenisPenggunaan = QStringLiteral("10");
+    c.apoloSumberDanaPelunasan = QStringLiteral("32");
+    c.restructureProduct = QStringLiteral("53");
+    return c;
+}
+
 QString ApplicantBooking::text(const char* column) const
 {
     return row_.value(QString::fromLatin1(column)).toString().trimmed();
@@ -54,6 +86,7 @@ bool ApplicantBooking::alreadyBooked() const
 
 QString ApplicantBooking::prepare()
 {
+    codes_ = readCodes();
     // The customer: an identity number the bank knows books the loan on
     // that customer, unchanged. A blank identity number matches nobody.
     const QString idcardno = text("idcardno");
@@ -103,10 +136,10 @@ QString ApplicantBooking::prepare()
     in.TermUnit = batch_.satuanWaktu;
     in.DisbursementDate = realisasi_;
     in.Day25Scheme = per25.contains(batch_.kode_produk) || typeKredit_ == u"730" || typeKredit_ == u"740"
-        || (typeKredit_ == u"700" && batch_.kode_produk.trimmed() == u"53");
-    in.RateIsAnnuity = true;
+        || (typeKredit_ == u"700" && batch_.kode_produk.trimmed() == codes_.restructureProduct);
+    in.RateIsAnnuity = codes_.rateIsAnnuity;
     in.ProductCode = batch_.kode_produk;
-    const loan::rules::ScheduleResult schedule = settings.AKTIF_SKEMA_JT ? loan::rules::BuildLoanScheduleEx(in, settings)
+    const loan::rules::ScheduleResult schedule = settings.AKTIF_SKEMA_JT || codes_.alwaysExtended ? loan::rules::BuildLoanScheduleEx(in, settings)
                                                                          : loan::rules::BuildLoanSchedule(in, settings);
     if (!schedule.ok())
         return schedule.error;
@@ -192,6 +225,8 @@ void ApplicantBooking::drawNumbers()
     else
         no_spk_ = NextNumberFromTemplate(QStringLiteral("kredit"), QStringLiteral("no_spk"), QStringLiteral("KRE_TEMPLATE_SPK"),
                                          realisasi_, office, product);
+    if (!codes_.custody)
+        return;
     // The custody number counts on the office's own counter, taken on the
     // server, past any number a package already carries.
     for (;;) {
@@ -222,8 +257,9 @@ bool ApplicantBooking::redrawNumbers()
     };
     const bool clash = (newCustomer_ && taken(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah WHERE nasabah_id = :v"), nasabah_id_))
         || taken(QStringLiteral("SELECT COUNT(*) FROM %1.kredit WHERE no_rekening = :v"), no_rekening_)
-        || taken(QStringLiteral("SELECT COUNT(*) FROM %1.jaminan_header_fintech WHERE nomor = :v"), nomor_jaminan_)
-        || taken(QStringLiteral("SELECT COUNT(*) FROM %1.jaminan_dokument_fintech WHERE agunan_id = :v"), agunan_id_);
+        || (codes_.custody && taken(QStringLiteral("SELECT COUNT(*) FROM %1.jaminan_header_fintech WHERE nomor = :v"), nomor_jaminan_))
+        || (codes_.custody
+            && taken(QStringLiteral("SELECT COUNT(*) FROM %1.jaminan_dokument_fintech WHERE agunan_id = :v"), agunan_id_));
     if (!clash)
         return false;
     drawNumbers();
@@ -236,10 +272,12 @@ QStringList ApplicantBooking::script() const
     s << applicantStatements();
     if (newCustomer_)
         s << customerStatements();
+    s << savingsStatements();
     s << loanStatement();
     s << billStatement();
     s << regulatorStatements();
-    s << custodyStatements();
+    if (codes_.custody)
+        s << custodyStatements();
     return s;
 }
 
@@ -249,8 +287,12 @@ QStringList ApplicantBooking::applicantStatements() const
     const auto quote = [c](const QString& v) { return c->quote(v); };
     QStringList values;
     for (const rules::ApplicantColumn& col : rules::ApplicantColumns()) {
-        const QVariant v = row_.value(QString::fromLatin1(col.name));
-        values << (v.isNull() ? QStringLiteral("NULL") : zdb::sqlLiteral(v, quote));
+        const QString name = QString::fromLatin1(col.name);
+        const QVariant v = row_.value(name);
+        if (!codes_.agreementSuffix.isEmpty() && (name == u"orederid" || name == u"agreementno"))
+            values << T(v.toString() + codes_.agreementSuffix);
+        else
+            values << (v.isNull() ? QStringLiteral("NULL") : zdb::sqlLiteral(v, quote));
     }
     return {QStringLiteral("INSERT INTO %1.data_yib (%2) VALUES (%3);")
                 .arg(DbName, rules::ApplicantColumnList(), values.join(QStringLiteral(", ")))};
@@ -288,8 +330,7 @@ QStringList ApplicantBooking::customerStatements() const
                            T(rules::ReligionOf(text("religion"))), T(rules::MaritalStatusOf(text("maritalstatus"))),
                            T(text("mother_name")), T(alamat.left(100)), T(alamat.mid(100, 200)), R("ktp_desa"), R("ktp_kecamatan"),
                            T(text("idcard_dati2")), R("ktp_id_provinsi"), T(kodepos), T({}), T(telp), T(telp),
-                           T(QStringLiteral("01")), T(GetParam(QStringLiteral("NS_KODE_GROUP2_FINTECH"), QStringLiteral("001"))),
-                           T(QStringLiteral("000")), QStringLiteral("0"), T({}), T({}), T(text("company")), T(text("company")),
+                           T(QStringLiteral("01")), T(codes_.nasabahGroup2), T(codes_.nasabahGroup3), QStringLiteral("0"), T({}), T({}), T(text("company")), T(text("company")),
                            T({}), T(batch_.emailKredit), T({}), T({}), T({}), QStringLiteral("0.00"), T(sumber),
                            T(QStringLiteral("1")), T(QStringLiteral("1")), T(QStringLiteral("1")), T(QStringLiteral("1")), T(sumber),
                            T({}), T({}), T({}), T(name), T(text("country")), T(text("company")), T(QStringLiteral("T")),
@@ -338,7 +379,7 @@ QString ApplicantBooking::loanStatement() const
     const QString start = D(realisasi_);
     const QString zero = QStringLiteral("0");
     put("no_rekening", T(no_rekening_));
-    put("no_alternatif", T(text("orederid")));
+    put("no_alternatif", T(text("orederid") + codes_.agreementSuffix));
     put("nasabah_id", T(nasabah_id_));
     put("penjamin", T({}));
     put("pekerjaan_penjamin", T({}));
@@ -357,22 +398,14 @@ QString ApplicantBooking::loanStatement() const
     put("tgl_realisasi", start);
     put("tgl_pengikatan", D(batch_.tgl_pengikatan));
     put("tgl_jatuh_tempo", D(jatuhTempo_));
-    const QString group1 = GetParam(QStringLiteral("KRE_KODE_GROUP1_FINTECH"), QStringLiteral("02"));
-    put("kode_group1", T(group1));
-    // The group-2 code of these loans is read from the same setting as
-    // group 1, as the partner's loans have always carried it.
-    put("kode_group2", T(group1));
-    put("kode_group3", T(GetParam(QStringLiteral("KRE_KODE_GROUP3_FINTECH"), QStringLiteral("01"))));
-    put("kode_group4", T(QStringLiteral("15")));
-    put("kode_group5", T(GetParam(QStringLiteral("KRE_KODE_GROUP5_FINTECH"), QStringLiteral("00.006628"))));
-    put("kode_group6", T(QStringLiteral("0.001")));
-    put("kode_group7", T(GetParam(QStringLiteral("KRE_KODE_GROUP7_FINTECH"), QStringLiteral("001"))));
-    put("kode_chanelling", T(QStringLiteral("046")));
+    for (size_t g = 0; g < codes_.kodeGroup.size(); ++g)
+        set << QStringLiteral("kode_group%1=").arg(g + 1) + T(codes_.kodeGroup[g]);
+    put("kode_chanelling", T(codes_.kodeChanelling));
     put("rekomendasi_ca", T(QStringLiteral("N")));
     put("userid", T(LoginUserId));
-    put("norek_tabungan", T(batch_.tabunganAngsuran));
-    put("norek_tawab", T(batch_.tabunganAngsuran));
-    put("verifikasi", zero);
+    put("norek_tabungan", T(instalmentAccount()));
+    put("norek_tawab", T(instalmentAccount()));
+    put("verifikasi", T(codes_.verifikasi));
     put("status", zero);
     put("tgl_tagihan", QString::number(realisasi_.day()));
     put("nama_pasangan", T(text("pasangan_nama")));
@@ -392,7 +425,7 @@ QString ApplicantBooking::loanStatement() const
     put("status_kredit", T(QStringLiteral("NEW")));
     put("no_rekening_old_kolek", T(QStringLiteral("1")));
     put("suku_bunga_vs", rules::FlatRateEquivalent(batch_.jml_suku_bunga, instalments_));
-    put("flg_annuitas", QStringLiteral("1"));
+    put("flg_annuitas", codes_.flgAnnuitas);
     put("application_id", T(QStringLiteral("-")));
     return QStringLiteral("INSERT INTO %1.kredit SET %2;").arg(DbName, set.join(QStringLiteral(", ")));
 }
@@ -417,7 +450,7 @@ QStringList ApplicantBooking::regulatorStatements() const
     // balance and no arrears yet: its regulator rows carry the figures of a
     // current loan in the first quality class.
     const QString start = D(realisasi_);
-    const QString dati = T(GetParam(QStringLiteral("KRE_KODE_DATI_FINTECH"), QStringLiteral("0294")));
+    const QString dati = T(codes_.kodeDati);
     const QString rate = batch_.jml_suku_bunga.toSql(4);
     QStringList s;
     s << QStringLiteral("DELETE FROM %1.slik_kredit WHERE cif=%2 AND no_rekening=%3;").arg(DbName, T(nasabah_id_), T(no_rekening_));
@@ -430,11 +463,12 @@ QStringList ApplicantBooking::regulatorStatements() const
              "nilai_dalam_mata_uang_asal, kode_kolektibilitas, tanggal_macet, kode_sebab_macet, tunggakan_pokok, tunggakan_bunga, "
              "jumlah_hari_tunggakan, frekuensi_tunggakan, frekuensi_restrukturisasi, tanggal_restrukturisasi_awal, "
              "tanggal_restrukturisasi_akhir, kode_cara_restrukturisasi_awal, kode_kondisi, tanggal_kondisi, keterangan, "
-             "kode_kantor_cabang, operasi_data) VALUES ('D', %2, %3, '9', 'P02', '00', %2, %4, %2, %4, 0, %4, %4, %5, 'UM', '1', '3', "
-             "'009000', %6, %7, 'IDR', %8, '1', '001', '', %9, %7, %7, 0, 0, 0, 0, '1', %4, '', 0, 0, 0, 0, 0, NULL, NULL, NULL, '00', "
+             "kode_kantor_cabang, operasi_data) VALUES ('D', %2, %3, '9', %11, '00', %2, %4, %2, %4, 0, %4, %4, %5, %12, %13, '3', "
+             "%14, %6, %7, 'IDR', %8, '1', %15, '', %9, %7, %7, 0, 0, 0, 0, '1', %4, '', 0, 0, 0, 0, 0, NULL, NULL, NULL, '00', "
              "NULL, '', %10, 'C');")
-             .arg(DbName, T(no_rekening_), T(nasabah_id_), start, D(jatuhTempo_), dati, N(plafond_), rate,
-                  T(GetParam(QStringLiteral("KRE_KODE_SUMBERDANA_FINTECH"), QString())), T(sandiCabangKantor_));
+             .arg(DbName, T(no_rekening_), T(nasabah_id_), start, D(jatuhTempo_), dati, N(plafond_), rate, T(codes_.sumberDana),
+                  T(sandiCabangKantor_), T(codes_.slikJenisKredit), T(codes_.slikKategoriDebitur), T(codes_.slikJenisPenggunaan),
+                  T(codes_.sektorEkonomi), T(codes_.slikProgramPemerintah));
     s << QStringLiteral("DELETE FROM %1.apolo_f0600_kredit WHERE no_rekening=%2;").arg(DbName, T(no_rekening_));
     s << QStringLiteral(
              "INSERT INTO %1.apolo_f0600_kredit (sandi_kantor, nasabah_id, no_identitas, kode_kelompok_kredit, no_rekening, jenis, "
@@ -442,9 +476,10 @@ QStringList ApplicantBooking::regulatorStatements() const
              "periode_pembayaran_bunga, jangka_waktu_mulai, jangka_waktu_jatuh_tempo, angsuran_pokok_pertama, kualitas, "
              "tgl_mulai_macet, jml_hari_tunggakan_pokok, jml_hari_tunggakan_bunga, nominal_tunggakan_pokok, nominal_tunggakan_bunga, "
              "jenis_debitur, sandi_bank, sektor_ekonomi, kategori_usaha, lokasi_penggunaan, suku_bunga_persentase, "
-             "suku_bunga_cara_hitung, golongan_penjamin, status_bmpk) VALUES (%2, %3, %4, '', %5, '05', '10', '10', '20', '32', '3', "
-             "'3', %6, %7, %6, '1', '1900-01-01', 0, 0, 0, 0, '875', '', '009000', '4', %8, %9, '11', '000', '00');")
-             .arg(DbName, T(sandiCabangLogin_), T(nasabah_id_), T(existingNoId_), T(no_rekening_), start, D(jatuhTempo_), dati, rate);
+             "suku_bunga_cara_hitung, golongan_penjamin, status_bmpk) VALUES (%2, %3, %4, '', %5, %10, '10', %11, '20', %12, '3', "
+             "'3', %6, %7, %6, '1', '1900-01-01', 0, 0, 0, 0, '875', '', %13, '4', %8, %9, '11', '000', '00');")
+             .arg(DbName, T(sandiCabangLogin_), T(nasabah_id_), T(existingNoId_), T(no_rekening_), start, D(jatuhTempo_), dati, rate,
+                  T(codes_.apoloJenis), T(codes_.apoloJenisPenggunaan), T(codes_.apoloSumberDanaPelunasan), T(codes_.sektorEkonomi));
     return s;
 }
 

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 
 namespace partner {
 
@@ -42,19 +43,41 @@ QString DueDiligenceInsert(const QString& nasabah_id, const QString& nama_nasaba
 // One work-table row by column name.
 using ApplicantValues = QHash<QString, QVariant>;
 
+// What a channel writes into the rows of each of its loans: its
+// classification codes and how its loans are numbered, verified and
+// scheduled. Read for every row.
+struct BookingCodes {
+    QString agreementSuffix;  // behind the order id and agreement number
+    QString nasabahGroup2, nasabahGroup3;
+    std::array<QString, 7> kodeGroup;  // kredit.kode_group1 .. 7
+    QString kodeChanelling;
+    QString verifikasi;
+    QString flgAnnuitas;
+    QString kodeDati;     // the loan's region in the regulator rows
+    QString sumberDana;   // slik_kredit.sumber_dana
+    QString slikJenisKredit, slikKategoriDebitur, slikJenisPenggunaan, slikProgramPemerintah;
+    QString sektorEkonomi;
+    QString apoloJenis, apoloJenisPenggunaan, apoloSumberDanaPelunasan;
+    bool custody = true;          // the vehicle title's custody rows
+    bool alwaysExtended = false;  // the extended schedule engine whatever AKTIF_SKEMA_JT says
+    bool rateIsAnnuity = true;
+    QString restructureProduct;   // the type-700 product on the day-25 rule
+};
+
 class ApplicantBooking {
 public:
     ApplicantBooking(const BookingBatch& batch, const ApplicantValues& row);
+    virtual ~ApplicantBooking() = default;
 
     // Whether data_yib already holds the row's agreement number.
-    bool alreadyBooked() const;
+    virtual bool alreadyBooked() const;
     // Reads and draws what the script needs. Empty when the row can be
     // booked, else the reason it cannot (shown to the operator). Raises
     // zdb::DbError.
-    QString prepare();
+    virtual QString prepare();
     // After a failed save: when one of the drawn numbers has been stored
     // meanwhile, draws the next free ones and answers true.
-    bool redrawNumbers();
+    virtual bool redrawNumbers();
     QStringList script() const;
 
     const QString& nasabah_id() const { return nasabah_id_; }
@@ -65,8 +88,21 @@ public:
     const QString& collateralNumber() const { return nomor_jaminan_; }
     int billCount() const { return int(bills_.size()); }
 
-private:
+protected:
+    // The channel's codes of this row; the fintech partners' settings here.
+    virtual BookingCodes readCodes() const;
+    // The account the loan is paid into and collected from.
+    virtual QString instalmentAccount() const { return batch_.tabunganAngsuran; }
+    // Statements between the customer's and the loan's.
+    virtual QStringList savingsStatements() const { return {}; }
+
     QString text(const char* column) const;
+    const BookingBatch& batch() const { return batch_; }
+    const BookingCodes& codes() const { return codes_; }
+    // A region read after the codes (a channel that reads it later in the row).
+    void setLoanRegion(const QString& kodeDati) { codes_.kodeDati = kodeDati; }
+
+private:
     QDate date(const char* column) const;
     void drawNumbers();
     void readRegions();
@@ -80,6 +116,7 @@ private:
 
     BookingBatch batch_;
     ApplicantValues row_;
+    BookingCodes codes_;
 
     QString nasabah_id_;
     QString existingNoId_;

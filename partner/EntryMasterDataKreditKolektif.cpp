@@ -31,13 +31,23 @@ constexpr int kImportBatch = 200;
 
 }  // namespace
 
-Tfr_EntryMasterDataKreditKolektif::Tfr_EntryMasterDataKreditKolektif(QWidget* parent) : Tfr_SheetBatchForm(parent)
+Tfr_EntryMasterDataKreditKolektif::Tfr_EntryMasterDataKreditKolektif(QWidget* parent)
+    : Tfr_EntryMasterDataKreditKolektif(Programme::Fintech, parent)
 {
-    setObjectName(QStringLiteral("fr_EntryMasterDataKreditKolektif"));
+}
+
+Tfr_EntryMasterDataKreditKolektif::Tfr_EntryMasterDataKreditKolektif(Programme programme, QWidget* parent)
+    : Tfr_SheetBatchForm(parent), programme_(programme)
+{
+    const bool investasi = programme_ == Programme::Investasi;
+    setObjectName(investasi ? QStringLiteral("fr_EntryMasterDataKreditKolektifInvestasi")
+                            : QStringLiteral("fr_EntryMasterDataKreditKolektif"));
     setWindowTitle(QStringLiteral("Tambah / Koreksi Data"));
     setSizeGripEnabled(true);
 
-    sLabelCaption = new QLabel(QStringLiteral("Tambah / Koreksi Data"), this);
+    sLabelCaption = new QLabel(investasi ? QStringLiteral("Entry Master Data Kredit Kolektif Investasi")
+                                         : QStringLiteral("Tambah / Koreksi Data"),
+                               this);
     sLabelCaption->setObjectName(QStringLiteral("sLabelCaption"));
     QFont f = sLabelCaption->font();
     f.setBold(true);
@@ -159,18 +169,13 @@ Tfr_EntryMasterDataKreditKolektif::Tfr_EntryMasterDataKreditKolektif(QWidget* pa
 void Tfr_EntryMasterDataKreditKolektif::FormCreate()
 {
     Tfr_template::FormCreate();
-    emailKredit_ = GetParam(QStringLiteral("KRE_EMAIL_KREDIT_YIB"), QString());
-    kode_integrasi->setText(GetParam(QStringLiteral("KRE_INTEGRASI_KREDIT_FINTECH"), QStringLiteral("07")));
-    kode_produk->setText(GetParam(QStringLiteral("KRE_PRODUK_KREDIT_FINTECH"), QStringLiteral("56")));
-    kode_kantor->setText(GetParam(QStringLiteral("KRE_KANTOR_KREDIT_FINTECH"), QStringLiteral("04")));
-    typeKredit_ = GetParam(QStringLiteral("KRE_TYPE_KREDIT_FINTECH"), QStringLiteral("760"));
-    typeKolek_ = GetParam(QStringLiteral("KRE_TYPE_KOLEK_FINTECH"), QStringLiteral("002"));
-    satuanWaktu_ = GetParam(QStringLiteral("KRE_SATUAN_WAKTU_FINTECH"), QStringLiteral("B"));
-    tabunganAngsuran_ = GetParam(QStringLiteral("KRE_TABUNGAN_ANGSURAN_YIB"), QString());
+    if (programme_ == Programme::Investasi)
+        readInvestasiSettings();
+    else
+        readFintechSettings();
     kode_integrasiExit();
     kode_produkExit();
     kode_kantorExit();
-    jml_suku_bunga->setAmount(Amount::fromInt(18));
     tgl_pengikatan->setDate(SystemDate);
 
     table_ = DbTemp + QStringLiteral(".MyTB") + LoginUser.trimmed()
@@ -180,6 +185,34 @@ void Tfr_EntryMasterDataKreditKolektif::FormCreate()
     MyQkreditKolektif.setMacro(QStringLiteral("TABLE"), table_);
     MyQkreditKolektifAfterRefresh();
     MarkFieldsFilled();
+}
+
+void Tfr_EntryMasterDataKreditKolektif::readInvestasiSettings()
+{
+    // A reserved top-level domain until the bank sets its own mailbox.
+    emailKredit_ = GetParam(QStringLiteral("KRE_EMAIL_KREDIT_DUF"), QStringLiteral("kredit.duf@bank.invalid"));
+    kode_integrasi->setText(GetParam(QStringLiteral("KRE_INTEGRASI_KREDIT_DUF"), QStringLiteral("13")));
+    kode_produk->setText(GetParam(QStringLiteral("KRE_PRODUK_KREDIT_DUF"), QStringLiteral("04B")));
+    kode_kantor->setText(GetParam(QStringLiteral("KRE_KANTOR_KREDIT_DUF"), QStringLiteral("00")));
+    savings_.kode_integrasi = GetParam(QStringLiteral("KRE_INTEGRASI_TAB_DUF"), QStringLiteral("09")).trimmed();
+    savings_.kode_produk = GetParam(QStringLiteral("KRE_PRODUK_TAB_DUF"), QStringLiteral("09")).trimmed();
+    typeKredit_ = GetParam(QStringLiteral("KRE_TYPE_KREDIT_DUF"), QStringLiteral("300"));
+    typeKolek_ = GetParam(QStringLiteral("KRE_TYPE_KOLEK_DUF"), QStringLiteral("002"));
+    satuanWaktu_ = GetParam(QStringLiteral("KRE_SATUAN_WAKTU_DUF"), QStringLiteral("B"));
+    jml_suku_bunga->setAmount(Amount::fromInt(12));
+}
+
+void Tfr_EntryMasterDataKreditKolektif::readFintechSettings()
+{
+    emailKredit_ = GetParam(QStringLiteral("KRE_EMAIL_KREDIT_YIB"), QString());
+    kode_integrasi->setText(GetParam(QStringLiteral("KRE_INTEGRASI_KREDIT_FINTECH"), QStringLiteral("07")));
+    kode_produk->setText(GetParam(QStringLiteral("KRE_PRODUK_KREDIT_FINTECH"), QStringLiteral("56")));
+    kode_kantor->setText(GetParam(QStringLiteral("KRE_KANTOR_KREDIT_FINTECH"), QStringLiteral("04")));
+    typeKredit_ = GetParam(QStringLiteral("KRE_TYPE_KREDIT_FINTECH"), QStringLiteral("760"));
+    typeKolek_ = GetParam(QStringLiteral("KRE_TYPE_KOLEK_FINTECH"), QStringLiteral("002"));
+    satuanWaktu_ = GetParam(QStringLiteral("KRE_SATUAN_WAKTU_FINTECH"), QStringLiteral("B"));
+    tabunganAngsuran_ = GetParam(QStringLiteral("KRE_TABUNGAN_ANGSURAN_YIB"), QString());
+    jml_suku_bunga->setAmount(Amount::fromInt(18));
 }
 
 void Tfr_EntryMasterDataKreditKolektif::MyQkreditKolektifAfterRefresh()

@@ -10,6 +10,7 @@
 
 #include "core/AmountInput.h"
 #include "core/SheetBatchForm.h"
+#include "partner/InvestasiBooking.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
 
@@ -69,7 +70,14 @@ public slots:
     void bt_hapusClick();
 
 protected:
+    // The investment-credit programme books the same file with its own
+    // settings, codes and savings accounts.
+    enum class Programme { Fintech, Investasi };
+    Tfr_EntryMasterDataKreditKolektif(Programme programme, QWidget* parent);
+
     void FormCreate() override;
+    void readFintechSettings();
+    void readInvestasiSettings();
     void done(int result) override;
     // Opens or refreshes the work-table query and the total label.
     void MyQkreditKolektifAfterRefresh();
@@ -87,4 +95,7 @@ protected:
     QString typeKolek_;
     QString satuanWaktu_;
     QString tabunganAngsuran_;
+
+    Programme programme_ = Programme::Fintech;
+    partner::InvestasiSavings savings_;  // the investment programme's
 };

@@ -3,6 +3,8 @@
 #include "partner/BatchRun.h"
 #include "partner/CollectiveBooking.h"
 #include "partner/EntryMasterDataKreditKolektif.h"
+#include "partner/InvestasiBooking.h"
+#include "partner/ProgrammeSavings.h"
 #include "partner/rules/ApplicantFile.h"
 
 #include "core/DateUtils.h"
@@ -12,6 +14,7 @@
 #include "core/WuxosoftVAR.h"
 
 #include <QApplication>
+#include <memory>
 
 void Tfr_EntryMasterDataKreditKolektif::bt_saveClick()
 {
@@ -19,6 +22,17 @@ void Tfr_EntryMasterDataKreditKolektif::bt_saveClick()
         return;
     if (!CheckRequiredFields())
         return;
+    // The programme books savings accounts too: without its codes it would
+    // book loans and accounts without their numbers.
+    if (programme_ == Programme::Investasi) {
+        if (const QString refusal =
+                partner::BookingRunRefusal(kode_produk->text(), kode_kantor->text(), kode_integrasi->text(), savings_.kode_produk,
+                                           QStringLiteral("KRE_PRODUK_TAB_DUF"));
+            !refusal.isEmpty()) {
+            ShowMsg(2, refusal);
+            return;
+        }
+    }
     const int count = workRows();
     if (count < 0)
         return;
@@ -51,7 +65,10 @@ void Tfr_EntryMasterDataKreditKolektif::bt_saveClick()
         const QString agreement = values.value(QStringLiteral("agreementno")).toString();
         sGauge1->setValue(r + 1);
         try {
-            partner::ApplicantBooking booking(batch, values);
+            const std::unique_ptr<partner::ApplicantBooking> made =
+                programme_ == Programme::Investasi ? std::make_unique<partner::InvestasiBooking>(batch, savings_, values)
+                                                   : std::make_unique<partner::ApplicantBooking>(batch, values);
+            partner::ApplicantBooking& booking = *made;
             if (booking.alreadyBooked())
                 continue;
             if (const QString refusal = booking.prepare(); !refusal.isEmpty()) {

@@ -12,6 +12,7 @@
 #include "loan/LoanSchedule.h"
 #include "loan/rules/Schedule.h"
 #include "partner/CollectiveBooking.h"
+#include "partner/ProgrammeSavings.h"
 #include "partner/rules/CollectiveLoanRules.h"
 #include "platform/db/SqlQuery.h"
 
@@ -48,11 +49,8 @@ LantoBatch ReadLantoSettings()
 
 QString LantoRunRefusal(const LantoBatch& batch)
 {
-    if (const QString refusal = BatchCodesRefusal(batch.kode_produk, batch.kode_kantor, batch.kode_integrasi); !refusal.isEmpty())
-        return refusal;
-    if (IsBlank(batch.produkTab))
-        return QStringLiteral("Setting KRE_PRODUK_TAB_LANTO masih kosong !");
-    return QString();
+    return BookingRunRefusal(batch.kode_produk, batch.kode_kantor, batch.kode_integrasi, batch.produkTab,
+                             QStringLiteral("KRE_PRODUK_TAB_LANTO"));
 }
 
 LantoBooking::LantoBooking(const LantoBatch& batch, const LantoProspect& prospect) : batch_(batch), prospect_(prospect) {}
@@ -185,14 +183,7 @@ void LantoBooking::drawNumbers()
         nasabah_id_ = NextNumberFromTemplate(QStringLiteral("nasabah"), QStringLiteral("nasabah_id"),
                                              QStringLiteral("CSS_TEMPLATE_NASABAH_ID"), SystemDate, QString(), QString());
     if (newSavings_) {
-        const rules::SavingsTemplate t = rules::FillSavingsTemplate(batch_.savingsTemplate, office, batch_.produkTab, SystemDate);
-        const QString highest =
-            t.usable() ? lookup(QStringLiteral("SELECT no_rekening FROM %1.tabung WHERE no_rekening LIKE :p AND "
-                                               "IFNULL(no_rekening_baru, '') = '' ORDER BY no_rekening DESC LIMIT 1")
-                                    .arg(DbName),
-                                {{QStringLiteral("p"), startingWith(t.prefix())}})
-                       : QString();
-        no_rekening_tab_ = rules::MakeSavingsNumber(t, highest);
+        no_rekening_tab_ = DrawSavingsNumber(batch_.savingsTemplate, office, batch_.produkTab);
     }
     const LoanNumbers loan = DrawLoanNumbers(office, product, realisasi_);
     no_rekening_ = loan.no_rekening;
@@ -293,25 +284,12 @@ QStringList LantoBooking::savingsStatements() const
 {
     const QString tab = T(no_rekening_tab_);
     QStringList s;
-    if (newSavings_) {
-        const QString integrasi = batch_.integrasiIsProduk ? batch_.produkTab : batch_.integrasiTab;
-        s << QStringLiteral(
-                 "INSERT INTO %1.tabung (verifikasi, no_rekening, kode_integrasi, kode_kantor, kode_produk, abp, no_alternatif, "
-                 "tgl_register, nasabah_id, suku_bunga, persen_pph, no_seri_buku, kode_bi_pemilik, kode_group1, kode_group2, "
-                 "kode_group3, status, kode_keterkaitan, kode_jenis, userid) VALUES (%2, %3, %4, %5, %6, 0, %12, %7, %13, 0.50, 20.00, "
-                 "'VXR-0000001', '875', %8, %9, %10, 1, '2', '10', %11);")
-                 .arg(DbName, T(batch_.verifikasi), tab, T(integrasi), T(batch_.kode_kantor), T(batch_.produkTab), D(SystemDate),
-                      T(batch_.tabGroup[0]), T(batch_.tabGroup[1]))
-                 .arg(T(batch_.tabGroup[2]), T(LoginUserId), T(prospect_.no_perjanjian), T(nasabah_id_));
-        s << QStringLiteral("DELETE FROM %1.apolo_f1100_tabungan WHERE no_rekening = %2;").arg(DbName, tab);
-        s << QStringLiteral("INSERT INTO %1.apolo_f1100_tabungan (kode_kantor, nasabah_id, no_rekening, jenis, hubungan_bank, "
-                            "golongan_nasabah, lokasi_nasabah, tgl_mulai, tgl_jatuh_tempo, suku_bunga) VALUES (%2, %3, %4, '10', '20', "
-                            "'875', %5, %6, %6, 0.50);")
-                 .arg(DbName, T(batch_.kode_kantor), T(nasabah_id_), tab, T(dati2_), D(SystemDate));
-    } else {
-        s << QStringLiteral("UPDATE %1.tabung SET no_alternatif = %2 WHERE no_rekening = %3;")
-                 .arg(DbName, T(rules::ReusedSavingsAlternative(prospect_.no_perjanjian, SystemDate)), tab);
-    }
+    if (newSavings_)
+        s << NewSavingsStatements({batch_.verifikasi, no_rekening_tab_,
+                                   batch_.integrasiIsProduk ? batch_.produkTab : batch_.integrasiTab, batch_.kode_kantor,
+                                   batch_.produkTab, prospect_.no_perjanjian, nasabah_id_, batch_.tabGroup, dati2_});
+    else
+        s << ReusedSavingsStatement(no_rekening_tab_, rules::ReusedSavingsAlternative(prospect_.no_perjanjian, SystemDate));
     s << QStringLiteral("UPDATE %1.prospek SET no_rekening_tab = %2 WHERE id = %3;").arg(DbPartnerSe, tab).arg(prospect_.prospek_id);
     return s;
 }

@@ -4,6 +4,7 @@
 #include "partner/CetakSPKLanto.h"
 #include "partner/EarlyTerminationABSS.h"
 #include "partner/EntryMasterDataKreditKolektif.h"
+#include "partner/EntryMasterDataKreditKolektifInvestasi.h"
 #include "partner/EntryMasterDataKreditKolektifLanto.h"
 #include "partner/EntryMasterDataKreditKolektifWUG.h"
 #include "partner/Pemilihan_Kredit_ABSS.h"
@@ -12,6 +13,7 @@
 #include "partner/TransaksiAngsuranKreditKolektifWUG.h"
 #include "partner/TransaksiRealisasiKreditKolektif.h"
 #include "partner/TransaksiRealisasiKreditKolektifLanto.h"
+#include "partner/TransaksiRealisasiKreditKolektifNUKO.h"
 
 #include <tuple>
 
@@ -58,6 +60,13 @@ void RegisterPartnerMenuCommands()
             QStringLiteral("Entry Master Data Kredit Kolektif"));
     };
     RegisterMenuCommand(entry);
+    MenuCommand investasi = ScreenMenuCommand<Tfr_EntryMasterDataKreditKolektifInvestasi>("Mfr_EntryMasterDataKreditKolektifInvestasi");
+    investasi.registeredName = QStringLiteral("Entry Master Data Kredit Kolektif DUF");
+    investasi.prepare = [](QDialog& screen) {
+        static_cast<Tfr_EntryMasterDataKreditKolektifInvestasi&>(screen).sLabelCaption->setText(
+            QStringLiteral("Entry Master Data Kredit Kolektif DUF"));
+    };
+    RegisterMenuCommand(investasi);
     registerDisbursement<Tfr_TransaksiRealisasiKreditKolektif>(partner::FintechChannel());
     registerDisbursement<Tfr_TransaksiRealisasiKreditKolektifWUG>(partner::WugChannel());
     registerDisbursement<Tfr_TransaksiRealisasiKreditKolektifDUF>(partner::DufChannel());
@@ -86,6 +95,11 @@ void RegisterPartnerMenuCommands()
     MenuCommand lantoDocuments = ScreenMenuCommand<Tfr_CetakSPKLanto>("Mfr_CetakSPKLanto");
     lantoDocuments.registeredName = QStringLiteral("Cetak Berkas Kredit Lanto");
     RegisterMenuCommand(lantoDocuments);
+    // Teller > Teller Kredit: the loan-application partner's disbursement.
+    MenuCommand nukoDisbursement =
+        ScreenMenuCommand<Tfr_TransaksiRealisasiKreditKolektifNUKO>("Mfr_TransaksiRealisasiKreditKolektifNUKO");
+    nukoDisbursement.registeredName = QStringLiteral("Transaksi Kredit - Realisasi Kolektif NUKO");
+    RegisterMenuCommand(nukoDisbursement);
     MenuCommand wugEntry = ScreenMenuCommand<Tfr_EntryMasterDataKreditKolektifWUG>("Mfr_EntryMasterDataKreditKolektifWUG");
     wugEntry.registeredName = QStringLiteral("Entry Master Data Kredit Kolektif WUG");
     wugEntry.prepare = [](QDialog& screen) {

@@ -9,6 +9,7 @@
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
 #include "partner/CollectiveBooking.h"
+#include "partner/ProgrammeSavings.h"
 #include "partner/rules/CollectiveLoanRules.h"
 #include "platform/db/SqlQuery.h"
 
@@ -130,10 +131,10 @@ WugBookingBatch ReadWugSettings()
 
 QString WugRunRefusal(const WugBookingBatch& batch)
 {
-    if (const QString refusal = BatchCodesRefusal(batch.kode_produk, batch.kode_kantor, batch.kode_integrasi); !refusal.isEmpty())
+    if (const QString refusal = BookingRunRefusal(batch.kode_produk, batch.kode_kantor, batch.kode_integrasi,
+                                                  batch.tabunganAngsuran, QStringLiteral("KRE_TABUNGAN_ANGSURAN_WUG"));
+        !refusal.isEmpty())
         return refusal;
-    if (IsBlank(batch.tabunganAngsuran))
-        return QStringLiteral("Setting KRE_TABUNGAN_ANGSURAN_WUG masih kosong !");
     if (batch.graceDays < 0)
         return QStringLiteral("Setting GRACE_PERIOD_WUG \"%1\" bukan jumlah hari !").arg(batch.graceText);
     return QString();

@@ -123,6 +123,7 @@
 #include "partner/TransaksiAngsuranKreditKolektif.h"
 #include "partner/TransaksiRealisasiKreditKolektif.h"
 #include "partner/TransaksiRealisasiKreditKolektifLanto.h"
+#include "partner/TransaksiRealisasiKreditKolektifNUKO.h"
 #include "tests/partner/PartnerFixture.h"
 
 #include <QAction>
@@ -1256,6 +1257,67 @@ protected:
                 db.value(QStringLiteral("SELECT SUM(jumlah) FROM %1.tabtrans WHERE no_rekening_kre = %2").arg(DbPartnerSe, QuotedStr(loan)))};
     }
 
+    // The loan-application partner's loan of a market trader, booked and
+    // verified by the loan-application system, is disbursed into the
+    // trader's savings at branch 010, and 70 % of it moves on to the
+    // market developer's account at the head office; the server's runner
+    // posts the transfer's journal, balanced in each branch on the
+    // inter-office accounts. (No fee, as for the shop-owner loan.) What the
+    // trader's and the developer's savings show, and the transfer's
+    // journals.
+    QStringList nukoDisbursement()
+    {
+        auto& db = ztest::testDb();
+        for (const auto& [key, v] : {std::pair{"KRE_INTEGRASI_KREDIT_NUKO", "01"}, std::pair{"KRE_PRODUK_KREDIT_NUKO", "57"}})
+            db.exec(QStringLiteral("REPLACE INTO %1.parameter (id, `value`) VALUES (%2, %3)")
+                        .arg(DbName, QuotedStr(QString::fromLatin1(key)), QuotedStr(QString::fromLatin1(v))));
+        db.exec(QStringLiteral("INSERT INTO %1.kre_produk (kode_produk, deskripsi_produk, flg_aktif) VALUES ('57', 'KREDIT PASAR', 1)")
+                    .arg(DbName));
+        db.exec(QStringLiteral("INSERT INTO %1.nasabah (nasabah_id, nama_nasabah, alamat, verifikasi, kode_kantor) VALUES "
+                               "('010.NUKO01', 'RINA PEDAGANG', 'PASAR RAYA BLOK A1', '1', '010'), ('001.NUKODV', 'PT PASAR RAYA', "
+                               "'JL. RAYA 1', '1', '001')")
+                    .arg(DbName));
+        db.exec(QStringLiteral("INSERT INTO %1.tabung (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_integrasi, status, "
+                               "verifikasi, tgl_register) VALUES ('010.190001', '010.NUKO01', '010', '01', '01', 1, 1, '2026-12-01'), "
+                               "('001.190001', '001.NUKODV', '001', '01', '01', 1, 1, '2026-12-01')")
+                    .arg(DbName));
+        db.exec(QStringLiteral("INSERT INTO %1.kre_kode_group9 (kode_group9, deskripsi_group9, no_rekening_aktif, porsi_no_rekening_aktif) "
+                               "VALUES ('PSR-RAYA', 'PASAR RAYA', '001.190001', 70)")
+                    .arg(DbName));
+        db.exec(QStringLiteral("INSERT INTO %1.aplikasi (aplikasi_id, passcode, pasar_id) VALUES ('NUKO-2612-1', 'APP-2612-1', 'PSR-RAYA')")
+                    .arg(DbLoanOrigination));
+        db.exec(QStringLiteral("INSERT INTO %1.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_integrasi, type_kredit, "
+                               "tgl_realisasi, tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, status, verifikasi, "
+                               "norek_tabungan, satuan_waktu_angsuran, application_id) VALUES ('001.NUKO01', '010.NUKO01', %2, '57', "
+                               "'01', '700', '2026-12-01', '2027-12-01', 1000000, 12, 18, 0, 1, '010.190001', 'B', 'APP-2612-1')")
+                    .arg(DbName, QuotedStr(LoginKodeKantor)));
+        useMenu<Tfr_TransaksiRealisasiKreditKolektifNUKO>("Mfr_TransaksiRealisasiKreditKolektifNUKO",
+                                                         [&](Tfr_TransaksiRealisasiKreditKolektifNUKO& f) {
+                                                             EXPECT_EQ(f.MyQKreditKolektif.rowCount(), 1)
+                                                                 << answers.messageTexts().join(u'|').toStdString();
+                                                             f.no_kuitansi->setText(QStringLiteral("NUKO-001/XII/2026"));
+                                                             answers.nextQuestion(true);
+                                                             sectest::click(f, "bt_proses");
+                                                             EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 1")))
+                                                                 << answers.messageTexts().join(u'|').toStdString();
+                                                         });
+        // The server's runner takes the queued transfer.
+        for (const QString& job : db.rows(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo WHERE modul = 'TAB' AND is_done = 0 AND "
+                                                         "job_todo LIKE '%%sp_posting_aka_tab%%'")
+                                              .arg(DbName))) {
+            db.exec(job);
+            db.exec(QStringLiteral("UPDATE %1.sys_jobtodo SET is_done = 1, last_execute = NOW() WHERE job_todo = %2")
+                        .arg(DbName, QuotedStr(job)));
+        }
+        return {db.value(QStringLiteral("SELECT saldo_akhir FROM %1.tabung WHERE no_rekening = '010.190001'").arg(DbName)),
+                db.value(QStringLiteral("SELECT saldo_akhir FROM %1.tabung WHERE no_rekening = '001.190001'").arg(DbName)),
+                db.value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(m.kode_kantor, ' ', d.kode_perk, IF(d.debet > 0, ' D ', ' K '), "
+                                        "d.debet + d.kredit) ORDER BY m.kode_kantor, d.kode_perk SEPARATOR ', ') FROM %1.transaksi_master m "
+                                        "JOIN %1.transaksi_detail d ON d.master_id = m.trans_id WHERE m.modul_id_source = 'TAB' AND "
+                                        "m.no_bukti = 'NUKO-001/XII/2026'")
+                             .arg(DbName))};
+    }
+
     QString addCollateral()
     {
         const QString loan = QStringLiteral("010.200001");
@@ -1708,8 +1770,9 @@ protected:
             // collection account (1,045,000), and a collector's sheet brought
             // 200,000 for another: in the branch's listing and in its ledger.
             // (less the 50,000 the funding request took out of 010.100002)
-            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("10,545,000.00"));
-            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("10,545,000.00"));
+            // (and the 300,000 the market trader kept of his loan)
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("10,845,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("10,845,000.00"));
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
             // Its running loan, paid off at the head office and the payoff
@@ -1717,8 +1780,10 @@ protected:
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Kre)]->text(), QStringLiteral("3,000,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Kre)]->text(), QStringLiteral("3,000,000.00"));
             EXPECT_EQ(p.jml_kas_teller->text(), QStringLiteral("0.00"));
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("48,872,742.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("48,872,742.00"));
+            // The market trader's loan reached the branch across the
+            // inter-office account, and 700,000 of it left again the same way.
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("49,872,742.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("49,872,742.00"));
             EXPECT_TRUE(p.bt_proses->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
 
             // The head office's own day: the new account's savings in the
@@ -1729,13 +1794,15 @@ protected:
             EXPECT_FALSE(p.bt_proses->isEnabled());
             answers.nextQuestion(true);
             sectest::click(p, "bt_cek");
-            // (with the shop owner's 2,000,000 disbursed into her savings)
-            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("2,850,000.00"));
-            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("2,850,000.00"));
+            // (with the shop owner's 2,000,000 disbursed into her savings,
+            // and the market developer's 700,000)
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("3,550,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("3,550,000.00"));
             // The partner's two loans, booked at the head office; the
-            // second written off; and the shop owner's 2,000,000.
-            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Kre)]->text(), QStringLiteral("5,000,000.00"));
-            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Kre)]->text(), QStringLiteral("5,000,000.00"));
+            // second written off; the shop owner's 2,000,000 and the
+            // market trader's 1,000,000.
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Kre)]->text(), QStringLiteral("6,000,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Kre)]->text(), QStringLiteral("6,000,000.00"));
             // What is still carried off-balance: 3,000,000 written off less
             // the 100,000 recovered.
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Wo)]->text(), QStringLiteral("2,900,000.00"));
@@ -1853,6 +1920,14 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         // The 2,000,000 in the savings, 500,000 of it staged for transfer.
         EXPECT_EQ(lantoProgramme(), (QStringList{QStringLiteral("loan"), QStringLiteral("2000000.00"), QStringLiteral("5"),
                                                   QStringLiteral("500000.00")}));
+        // The market trader keeps 300,000 of his 1,000,000; the developer
+        // has the 700,000, each branch's books balanced on its own.
+        const QStringList nuko = nukoDisbursement();
+        ASSERT_EQ(nuko.size(), 3);
+        EXPECT_EQ(nuko[0], QStringLiteral("300000.00"));
+        EXPECT_EQ(nuko[1], QStringLiteral("700000.00"));
+        EXPECT_TRUE(nuko[2].contains(QStringLiteral("001 2010101 K 700000.00")) && nuko[2].contains(QStringLiteral("010 2010101 D 700000.00")))
+            << nuko[2].toStdString();
         // Later that day the borrower pays the running loan off in cash.
         payoff = payOffLoan(QStringLiteral("010.200001"));
         ASSERT_NE(payoff, 0) << answers.messageTexts().join(u'|').toStdString();

@@ -28,11 +28,15 @@ using loanmoney::balanceOf;
 using loanmoney::approveHere;
 using loanmoney::LoanMoneyTest;
 using loanmoney::kRunningLoan;
+using partnertest::Payment;
+using partnertest::payment;
+using partnertest::writePaymentFile;
 using loanmoney::kNewLoan;
 
 
 const QString kCollection = QStringLiteral("010.000201");  // kept at branch 010
 
+using partnertest::Payment;
 using partnertest::payment;
 using partnertest::writePaymentFile;
 

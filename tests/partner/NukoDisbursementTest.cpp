@@ -1,0 +1,440 @@
+// Goal: the loan-application partner's disbursement pays every listed loan
+// once into the borrower's own savings account, withdraws its fees with
+// their journal lines and insurance rows, and moves the market split on to
+// the developer's accounts as transfer pairs, each with its queued "TAB"
+// job; the job's procedure posts the transfer's journal once, across
+// branches on the inter-office accounts. A loan without a market, an active
+// share of 100 without escrow, an unverified run, a loan that cannot post,
+// two tellers on one loan and a lost reply are each what a bank expects.
+// Method: the teller opens "Transaksi Kredit - Realisasi  Kolektif NUKO"
+// from the menu over a bank with two of the partner's loans due today and
+// presses "Ok, Proses"; the rows are read back and the queued jobs run as
+// the server's runner would.
+#include "core/ParamTable.h"
+#include "partner/NukoDisbursement.h"
+#include "partner/PartnerMenu.h"
+#include "partner/TransaksiRealisasiKreditKolektifNUKO.h"
+#include "tests/loan/LoanMoneyFixture.h"
+#include "tests/support/FaultProxy.h"
+#include "tests/support/ProxiedMainConnection.h"
+
+namespace nukotest {
+
+using loanmoney::balanceOf;
+using loanmoney::exec;
+using loanmoney::insertBills;
+using loanmoney::insertLoan;
+using loanmoney::LoanMoneyTest;
+using loanmoney::LoanRow;
+using loanmoney::q;
+using loanmoney::raceOnLoan;
+using loanmoney::RaceOutcome;
+using loanmoney::rows;
+using loanmoney::rupiah;
+using loanmoney::value;
+
+// ANI's loan pays into her savings at the head office and its market
+// splits 70/30 to the developer's active and escrow accounts; DEDI's pays
+// into his savings at branch 010 and its application's market is unknown.
+const QString kAni = QStringLiteral("001.N56A");
+const QString kDedi = QStringLiteral("001.N56B");
+const QString kAniSavings = QStringLiteral("001.000103");
+const QString kDediSavings = QStringLiteral("010.000201");
+const QString kAktif = QStringLiteral("001.000102");
+const QString kEscrow = QStringLiteral("001.000104");
+
+QString LO(const QString& sql) { return QString(sql).replace(QStringLiteral("$LO"), DbLoanOrigination).replace(QStringLiteral("$DB"), DbName); }
+
+class NukoDisbursement : public LoanMoneyTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        LoanMoneyTest::SetUpTestSuite();
+        RegisterPartnerMenuCommands();
+        for (const char* who : {"tel1", "tel2"})
+            ledgertest::grant(who, "fr_TransaksiRealisasiKreditKolektifNUKO");
+    }
+
+    void SetUp() override
+    {
+        LoanMoneyTest::SetUp();
+        exec(QStringLiteral("REPLACE INTO %1.kre_produk (kode_produk, deskripsi_produk, flg_aktif) VALUES ('56', 'KREDIT PASAR', 1)")
+                 .arg(DbName));
+        for (const auto& [account, nasabah, savings, plafond, app] :
+             {std::tuple{kAni, "001.N01", kAniSavings, "10000000", "APP-N1"}, std::tuple{kDedi, "010.N04", kDediSavings, "2000000", "APP-N2"}}) {
+            LoanRow l;
+            l.no_rekening = account;
+            l.nasabah_id = QString::fromLatin1(nasabah);
+            l.plafond = QString::fromLatin1(plafond);
+            l.tgl_realisasi = savtest::kBusinessDate;
+            l.status = 0;
+            l.norek_tabungan = savings;
+            insertLoan(l);
+            insertBills(l);
+            exec(QStringLiteral("UPDATE %1.kredit SET application_id=%2 WHERE no_rekening=%3").arg(DbName, q(app), q(account)));
+        }
+        // The worked example on ANI's loan; DEDI's carries every fee, the
+        // life premium and a transaction cost.
+        exec(QStringLiteral("UPDATE %1.kredit SET kode_produk='56', type_kredit='700' WHERE no_rekening IN (%2, %3)")
+                 .arg(DbName, q(kAni), q(kDedi)));
+        exec(QStringLiteral("UPDATE %1.kredit SET provisi=100000, adm_lainnya=50000, materai=25000, potongan12=20000 WHERE no_rekening=%2")
+                 .arg(DbName, q(kAni)));
+        exec(QStringLiteral("UPDATE %1.kredit SET provisi=30000, adm_lainnya=20000, notariel=15000, materai=10000, biaya_transaksi=5000 "
+                            "WHERE no_rekening=%2")
+                 .arg(DbName, q(kDedi)));
+        exec(LO(QStringLiteral("DELETE FROM $LO.aplikasi WHERE aplikasi_id LIKE 'NUKO-%'")));
+        exec(LO(QStringLiteral("INSERT INTO $LO.aplikasi (aplikasi_id, passcode, pasar_id) VALUES ('NUKO-1', 'APP-N1', 'PSR1'), "
+                               "('NUKO-2', 'APP-N2', 'PSR-X')")));
+        exec(QStringLiteral("DELETE FROM %1.kre_kode_group9 WHERE kode_group9 LIKE 'PSR%'").arg(DbName));
+        exec(QStringLiteral("INSERT INTO %1.kre_kode_group9 (kode_group9, deskripsi_group9, no_rekening_aktif, porsi_no_rekening_aktif, "
+                            "no_rekening_escrows, porsi_no_rekening_escrows) VALUES ('PSR1', 'PASAR RAYA', %2, 70, %3, 30), "
+                            "('PSR2', 'PASAR BARU', %2, 100, '', 0)")
+                 .arg(DbName, q(kAktif), q(kEscrow)));
+        for (const auto& [key, v] : {std::pair{"KRE_INTEGRASI_KREDIT_NUKO", "01"}, std::pair{"KRE_PRODUK_KREDIT_NUKO", "56"},
+                                     std::pair{"KRE_VERIFIKASI_TRANSAKSI_REALISASI", "OTOMATIS"}})
+            savtest::setParam(QString::fromLatin1(key), QString::fromLatin1(v));
+        // The run's 12,000,000 is within the teller's own limit.
+        exec(QStringLiteral("UPDATE %1.`user` SET pengeluaran_ob = 50000000 WHERE `user` IN ('tel1', 'tel2')").arg(DbName));
+    }
+
+    void open(const std::function<void(Tfr_TransaksiRealisasiKreditKolektifNUKO&)>& body)
+    {
+        savtest::runFromMenu<Tfr_TransaksiRealisasiKreditKolektifNUKO>(answers, "Mfr_TransaksiRealisasiKreditKolektifNUKO", body);
+    }
+
+    void runAll()
+    {
+        open([&](Tfr_TransaksiRealisasiKreditKolektifNUKO& f) {
+            answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+            loantest::click(f, "bt_proses");
+        });
+    }
+
+    static QStringList listed(Tfr_TransaksiRealisasiKreditKolektifNUKO& f, const char* column = "no_rekening")
+    {
+        QStringList out;
+        const int c = f.MyQKreditKolektif.fieldIndex(QString::fromLatin1(column));
+        for (int r = 0; r < f.MyQKreditKolektif.rowCount(); ++r)
+            out << f.MyQKreditKolektif.value(r, c).toString();
+        return out;
+    }
+
+    static QStringList disbursements()
+    {
+        return rows(QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, pokok, provisi, adm_lainnya, notariel, materai, "
+                                   "no_rekening_tabungan, verifikasi, posted_to_gl) FROM %1.kretrans WHERE my_kode_trans='100' AND "
+                                   "no_rekening IN (%2, %3) ORDER BY no_rekening")
+                        .arg(DbName, q(kAni), q(kDedi)));
+    }
+    // The disbursement's rows of a savings account: kind, code, amount.
+    static QStringList savingsRows(const QString& account)
+    {
+        return rows(QStringLiteral("SELECT CONCAT_WS(' ', my_kode_trans, kode_trans, pokok) FROM %1.tabtrans WHERE no_rekening=%2 "
+                                   "AND modul_id_source='KRE' ORDER BY tabtrans_id")
+                        .arg(DbName, q(account)));
+    }
+    static QStringList jobs()
+    {
+        return rows(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo WHERE modul='TAB' ORDER BY id").arg(DbName));
+    }
+    // The jobs as the server's runner runs them.
+    static void runJobs()
+    {
+        for (const QString& job : jobs())
+            exec(job);
+    }
+    static QStringList unbalanced()
+    {
+        return rows(QStringLiteral("SELECT master_id FROM %1.transaksi_detail GROUP BY master_id HAVING SUM(debet) <> SUM(kredit)")
+                        .arg(DbName));
+    }
+    static QString count(const QString& sql) { return value(QString(sql).replace(QStringLiteral("$DB"), DbName)); }
+};
+
+TEST_F(NukoDisbursement, TheWorkedExampleSplitsToTheDeveloperAndALoanWithoutMarketKeepsItsProceeds)
+{
+    const Amount aniBefore = balanceOf(kAniSavings);
+    const Amount dediBefore = balanceOf(kDediSavings);
+    const Amount aktifBefore = balanceOf(kAktif);
+    const Amount escrowBefore = balanceOf(kEscrow);
+    open([&](Tfr_TransaksiRealisasiKreditKolektifNUKO& f) {
+        EXPECT_EQ(listed(f), (QStringList{kAni, kDedi}));
+        QStringList danaCair;
+        for (const QString& v : listed(f, "dana_cair"))
+            danaCair << Amount::fromText(v).toSql(2);
+        EXPECT_EQ(danaCair, (QStringList{QStringLiteral("9805000.00"), QStringLiteral("1940000.00")}));
+        EXPECT_EQ(f.no_rek_coa_d->text(), QStringLiteral("1030101"));
+        EXPECT_EQ(f.kode_kantor->text(), QStringLiteral("001"));
+        EXPECT_FALSE(f.cb_kode_transaksi->isEnabled());
+        EXPECT_EQ(f.cb_kode_transaksi->currentData().toString(), QStringLiteral("110"));
+        // The total is of the plafonds.
+        EXPECT_EQ(f.jml_pencairan->amount(), rupiah("12000000"));
+        f.no_kuitansi->setText(QStringLiteral("NUKO-001"));
+        answers.nextQuestion(true);
+        loantest::click(f, "bt_proses");
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses penyimpanan berhasil...\r\nTersimpan : 2")))
+            << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(listed(f), QStringList());
+    });
+    EXPECT_EQ(disbursements(),
+              (QStringList{QStringLiteral("001.N56A 10000000.00 100000.00 50000.00 0.00 25000.00 001.000103 1 1"),
+                           QStringLiteral("001.N56B 2000000.00 30000.00 20000.00 15000.00 10000.00 010.000201 1 1")}));
+    // ANI: credited the loan, then the active share, the other deduction,
+    // the escrow share and the three fees withdrawn: nothing stays.
+    EXPECT_EQ(savingsRows(kAniSavings),
+              (QStringList{QStringLiteral("100 110 10000000.00"), QStringLiteral("200 204 6863500.00"), QStringLiteral("200 204 20000.00"),
+                           QStringLiteral("200 204 2941500.00"), QStringLiteral("200 210 100000.00"), QStringLiteral("200 210 50000.00"),
+                           QStringLiteral("200 210 25000.00")}));
+    EXPECT_EQ(balanceOf(kAniSavings), aniBefore);
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, my_kode_trans, kode_trans, pokok, no_rekening_vs, keterangan) "
+                                  "FROM %1.tabtrans WHERE kode_trans='104' ORDER BY tabtrans_id")
+                       .arg(DbName)),
+              (QStringList{QStringLiteral("001.000102 100 104 6863500.00 001.000103 Pemindahbukuan dari  No.Rek 001.000103 an: ANI SURYANI"),
+                           QStringLiteral("001.000102 100 104 20000.00 001.000103 Lainnya Pencairan Kredit dari  No.Rek 001.000103 an: ANI "
+                                          "SURYANI"),
+                           QStringLiteral("001.000104 100 104 2941500.00 001.000103 Pemindahbukuan dari  No.Rek 001.000103 an: ANI SURYANI")}));
+    // DEDI: no market, so no transfer; the fees are withdrawn all the same.
+    EXPECT_EQ(savingsRows(kDediSavings),
+              (QStringList{QStringLiteral("100 110 2000000.00"), QStringLiteral("200 210 30000.00"), QStringLiteral("200 210 20000.00"),
+                           QStringLiteral("200 210 15000.00"), QStringLiteral("200 210 10000.00")}));
+    EXPECT_EQ(balanceOf(kDediSavings), dediBefore + rupiah("2000000") - rupiah("75000"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, jenis, pokok, tgl_trans, kode_perk_ass, keterangan) FROM %1.asstrans "
+                                  "ORDER BY no_rekening, jenis")
+                       .arg(DbName)),
+              (QStringList{QStringLiteral("001.N56A JAMINAN 25000.00 2024-03-15 2030104 Ass.Kebakaran Pencairan Kredit No Rek: 001.N56A"),
+                           QStringLiteral("001.N56B JAMINAN 10000.00 2024-03-15 2030104 Ass.Kebakaran Pencairan Kredit No Rek: 001.N56B"),
+                           QStringLiteral("001.N56B JIWA 15000.00 2024-03-15 2030104 Ass.Jiwa Pencairan Kredit No Rek: 001.N56B")}));
+    // One job per transfer, each naming its debit row.
+    const QStringList debits = rows(QStringLiteral("SELECT tabtrans_id FROM %1.tabtrans WHERE kode_trans='204' ORDER BY tabtrans_id").arg(DbName));
+    QStringList expectedJobs;
+    for (const QString& id : debits)
+        expectedJobs << QStringLiteral("CALL %1.sp_posting_aka_tab(\"TAB\", %2)").arg(DbName, id);
+    EXPECT_EQ(jobs(), expectedJobs);
+    EXPECT_EQ(unbalanced(), QStringList());
+    // DEDI's journal 1 takes his fees and transaction cost; his savings is
+    // kept at branch 010, so the journals of both branches follow.
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT m.kode_kantor) FROM %1.transaksi_master m JOIN %1.kretrans t ON "
+                                   "m.trans_id_source = t.kretrans_id WHERE t.no_rekening = %2 AND t.my_kode_trans = '100'")
+                        .arg(DbName, q(kDedi))),
+              QStringLiteral("2"));
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS(' ', SUM(d.debet), SUM(d.kredit)) FROM %1.transaksi_detail d JOIN %1.transaksi_master m "
+                                   "ON m.trans_id = d.master_id JOIN %1.kretrans t ON m.trans_id_source = t.kretrans_id WHERE "
+                                   "t.no_rekening = %2 AND t.my_kode_trans = '100' AND d.kode_perk = '1030103'")
+                        .arg(DbName, q(kDedi))),
+              QStringLiteral("5000.00 0.00"));
+
+    // The runner posts each transfer: the borrower's savings product to the
+    // developer's, once however often a job runs.
+    runJobs();
+    exec(jobs().first());
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS(' ', d.kode_perk, d.debet, d.kredit) FROM %1.transaksi_master m JOIN "
+                                  "%1.transaksi_detail d ON d.master_id = m.trans_id WHERE m.modul_id_source = 'TAB' ORDER BY "
+                                  "m.trans_id_source, d.debet DESC")
+                       .arg(DbName)),
+              (QStringList{QStringLiteral("2010101 6863500.00 0.00"), QStringLiteral("2010102 0.00 6863500.00"),
+                           QStringLiteral("2010101 20000.00 0.00"), QStringLiteral("2010102 0.00 20000.00"),
+                           QStringLiteral("2010101 2941500.00 0.00"), QStringLiteral("2010101 0.00 2941500.00")}));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.tabtrans WHERE kode_trans IN ('204', '104') AND posted_to_gl = 1")),
+              QStringLiteral("6"));
+    EXPECT_EQ(balanceOf(kAktif), aktifBefore + rupiah("6883500"));
+    EXPECT_EQ(balanceOf(kEscrow), escrowBefore + rupiah("2941500"));
+    EXPECT_EQ(unbalanced(), QStringList());
+
+    // A second run finds nothing to disburse.
+    open([&](Tfr_TransaksiRealisasiKreditKolektifNUKO& f) { EXPECT_EQ(listed(f), QStringList()); });
+    EXPECT_EQ(disbursements().size(), 2);
+}
+
+// Goal: an active share of 100 without an escrow account moves the whole
+// net proceeds in one transfer with one job; its journal crosses from the
+// borrower's branch to the developer's on the inter-office accounts.
+TEST_F(NukoDisbursement, AnActiveShareOfHundredWithoutEscrowIsOneTransferAcrossBranches)
+{
+    exec(LO(QStringLiteral("UPDATE $LO.aplikasi SET pasar_id='PSR2' WHERE aplikasi_id='NUKO-2'")));
+    exec(QStringLiteral("UPDATE %1.kredit SET application_id='' WHERE no_rekening=%2").arg(DbName, q(kAni)));
+    const Amount dediBefore = balanceOf(kDediSavings);
+    const Amount aktifBefore = balanceOf(kAktif);
+    runAll();
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 2"))) << answers.messageTexts().join(u'|').toStdString();
+    // ANI's loan has no application: no transfer of hers.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.tabtrans WHERE kode_trans='204' AND no_rekening='001.000103'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, kode_trans, pokok) FROM %1.tabtrans WHERE kode_trans IN ('204', "
+                                  "'104') ORDER BY tabtrans_id")
+                       .arg(DbName)),
+              (QStringList{QStringLiteral("010.000201 204 1940000.00"), QStringLiteral("001.000102 104 1940000.00")}));
+    ASSERT_EQ(jobs().size(), 1);
+    runJobs();
+    // The life premium is a fee but no part of the net proceeds: DEDI pays
+    // it from what he had.
+    EXPECT_EQ(balanceOf(kDediSavings), dediBefore + rupiah("2000000") - rupiah("1940000") - rupiah("75000"));
+    EXPECT_EQ(balanceOf(kAktif), aktifBefore + rupiah("1940000"));
+    // Each branch books its own side, balanced on its inter-office account.
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS(' ', m.kode_kantor, d.kode_perk, d.debet, d.kredit) FROM %1.transaksi_master m JOIN "
+                                  "%1.transaksi_detail d ON d.master_id = m.trans_id WHERE m.modul_id_source = 'TAB' AND d.kode_perk "
+                                  "LIKE '201%' ORDER BY m.kode_kantor")
+                       .arg(DbName)),
+              (QStringList{QStringLiteral("001 2010102 0.00 1940000.00"), QStringLiteral("010 2010101 1940000.00 0.00")}));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_master WHERE modul_id_source = 'TAB'")), QStringLiteral("2"));
+    EXPECT_EQ(unbalanced(), QStringList());
+}
+
+// Goal: a run that is not verified on entry writes each loan's
+// transaction unverified and nothing of the fees, the split or the jobs.
+TEST_F(NukoDisbursement, AnUnverifiedRunWritesOnlyTheLoanTransactions)
+{
+    savtest::setParam(QStringLiteral("KRE_VERIFIKASI_TRANSAKSI_REALISASI"), QStringLiteral("MANUAL"));
+    runAll();
+    EXPECT_EQ(disbursements(),
+              (QStringList{QStringLiteral("001.N56A 10000000.00 100000.00 50000.00 0.00 25000.00 001.000103 0 0"),
+                           QStringLiteral("001.N56B 2000000.00 30000.00 20000.00 15000.00 10000.00 010.000201 0 0")}));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_master m JOIN $DB.kretrans t ON m.trans_id_source = t.kretrans_id "
+                                   "WHERE t.my_kode_trans = '100' AND t.no_rekening IN ('001.N56A', '001.N56B')")),
+              QStringLiteral("0"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.tabtrans WHERE kode_trans IN ('204', '104', '210')")), QStringLiteral("0"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.asstrans")), QStringLiteral("0"));
+    EXPECT_EQ(jobs(), QStringList());
+}
+
+// Goal: a loan that cannot post is refused before its script and named,
+// nothing of it written; the run goes on with the next loan.
+struct RefusalCase {
+    const char* name;
+    const char* change;   // statement over $DB, $LO
+    const char* message;  // what the refusal says
+};
+
+class NukoRefusal : public NukoDisbursement, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(NukoRefusal, RefusesTheLoanBeforeItsScript)
+{
+    const RefusalCase& c = GetParam();
+    const Amount before = balanceOf(kAniSavings);
+    exec(LO(QString::fromLatin1(c.change)));
+    runAll();
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("001.N56A an.: ANI SURYANI : ") + QString::fromLatin1(c.message)))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Maaf ada data tidak dapat diproses, dengan data sbb : ")));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.kretrans WHERE my_kode_trans='100' AND no_rekening='001.N56A'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(jobs(), QStringList());
+    EXPECT_EQ(balanceOf(kAniSavings), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nuko, NukoRefusal,
+    ::testing::Values(
+        RefusalCase{"emptySavings", "UPDATE $DB.kredit SET norek_tabungan='' WHERE no_rekening='001.N56A'",
+                    "No Rekening Tabungan belum didefinisikan...!"},
+        RefusalCase{"savingsTheBankDoesNotHave", "UPDATE $DB.kredit SET norek_tabungan='001.999999' WHERE no_rekening='001.N56A'",
+                    "No Rekening Tabungan 001.999999 tidak ada...!"},
+        RefusalCase{"generalLevelFeeAccount", "UPDATE $DB.kre_integrasi SET kode_perk_materai='203' WHERE kode_integrasi='01'",
+                    "Kode Perkiraan 203 tidak ada atau berada di Level General...!"},
+        RefusalCase{"emptyCostAccount",
+                    "UPDATE $DB.kre_integrasi k JOIN $DB.kredit r ON r.no_rekening='001.N56A' SET k.kode_perk_titipan_biaya_trans='', "
+                    "r.biaya_transaksi=5000 WHERE k.kode_integrasi='01'",
+                    "Kode Perkiraan kode_perk_titipan_biaya_trans belum didefinisikan...!"},
+        RefusalCase{"developerAccountTheBankDoesNotHave", "UPDATE $DB.kre_kode_group9 SET no_rekening_aktif='001.888888' WHERE kode_group9='PSR1'",
+                    "No Rekening Aktif 001.888888 tidak ada...!"},
+        RefusalCase{"sharesAboveHundred", "UPDATE $DB.kre_kode_group9 SET porsi_no_rekening_escrows=40 WHERE kode_group9='PSR1'",
+                    "Porsi rekening aktif dan escrow 110.00 % melebihi 100 %...!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Goal: two tellers disbursing the same loan at the same moment pay it
+// once, with one set of transfers and jobs.
+TEST_F(NukoDisbursement, TwoTellersOnOneLoanPayItOnce)
+{
+    partner::NukoRun run;
+    run.verified = true;
+    run.tgl_realisasi = run.businessDate = savtest::kBusinessDate;
+    run.kode_kantor = run.kode_cabang = run.kode_cabang_pusat = run.userOffice = QStringLiteral("001");
+    run.kode_trans = QStringLiteral("110");
+    run.deskripsi_trans = QStringLiteral("Pencairan ke Tabungan");
+    run.tob = QStringLiteral("O");
+    run.no_rek_coa_d = QStringLiteral("1030101");
+    run.userid = LoginUserId;
+    run.jml_pencairan = rupiah("10000000");
+    run.interOffice = [](const QString& branch, const QString& fallback) { return GetParam(QStringLiteral("KODE_PERK_AKA_") + branch, fallback); };
+    partner::NukoLoan loan;
+    loan.no_rekening = kAni;
+    loan.nama_nasabah = QStringLiteral("ANI SURYANI");
+    loan.norek_tabungan = kAniSavings;
+    loan.kode_integrasi = QStringLiteral("01");
+    loan.amounts.jml_pinjaman = rupiah("10000000");
+    loan.amounts.provisi = rupiah("100000");
+    loan.amounts.adm_lainnya = rupiah("50000");
+    loan.amounts.materai = rupiah("25000");
+    loan.amounts.potongan12 = rupiah("20000");
+    QHash<QString, QHash<QString, QString>> integrations;
+    partner::ReadNukoLoan(loan, integrations);
+    ASSERT_EQ(partner::NukoLoanRefusal(run, loan), std::nullopt);
+    const Amount before = balanceOf(kAniSavings);
+    QStringList scripts;
+    for (int teller = 0; teller < 2; ++teller)
+        scripts << partner::NukoDisbursementScript(run, loan).join(QStringLiteral("\r\n"));
+    const RaceOutcome outcome = raceOnLoan(kAni, scripts);
+    EXPECT_EQ(outcome.committed, 1);
+    ASSERT_EQ(outcome.errors.size(), 1);
+    EXPECT_TRUE(outcome.errors[0].contains(QStringLiteral("Go Live"))) << outcome.errors[0].toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.kretrans WHERE my_kode_trans='100' AND no_rekening='001.N56A'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(jobs().size(), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.tabtrans WHERE kode_trans='104'")), QStringLiteral("3"));
+    EXPECT_EQ(balanceOf(kAniSavings), before);
+}
+
+// Goal: a loan whose reply the network lost is paid once, with one set of
+// jobs, and the next loan follows.
+TEST_F(NukoDisbursement, ALostReplyPaysTheLoanOnce)
+{
+    ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+    {
+        ztest::MainConnectionThroughProxy through(proxy);
+        proxy.loseNext(QStringLiteral("INSERT INTO %1.kretrans").arg(DbName), ztest::FaultProxy::Loss::Reply);
+        runAll();
+        EXPECT_EQ(proxy.losses(), 1);
+    }
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 2"))) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(disbursements().size(), 2);
+    EXPECT_EQ(jobs().size(), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.tabtrans WHERE kode_trans='210'")), QStringLiteral("7"));
+    EXPECT_EQ(unbalanced(), QStringList());
+}
+
+// Goal: a transaction cost is booked only against fees: with all four fees
+// 0 the journal holds the loan's two lines and nothing else, with a fee it
+// gains the fee lines and the cost pair. Method: the postings in memory.
+TEST(NukoPostings, ATransactionCostWithoutFeesBooksNoCostLines)
+{
+    partner::NukoRun run;
+    run.verified = true;
+    run.kode_trans = QStringLiteral("110");
+    run.kode_kantor = run.kode_cabang = run.kode_cabang_pusat = run.userOffice = QStringLiteral("001");
+    run.no_rek_coa_d = QStringLiteral("1030101");
+    run.jml_pencairan = Amount::fromInt(1000000);
+    run.interOffice = [](const QString&, const QString& defaultAccount) { return defaultAccount; };
+    partner::NukoLoan loan;
+    loan.no_rekening = QStringLiteral("001.N56C");
+    loan.norek_tabungan = QStringLiteral("001.000103");
+    loan.kode_cabang_tabungan = QStringLiteral("001");
+    loan.hutang = QStringLiteral("2010101");
+    loan.amounts.jml_pinjaman = Amount::fromInt(1000000);
+    loan.biaya_transaksi = Amount::fromInt(5000);
+    loan.accounts = {{QStringLiteral("kode_perk_provisi"), QStringLiteral("2030101")},
+                     {QStringLiteral("kode_perk_biaya_trans_accru"), QStringLiteral("1030103")},
+                     {QStringLiteral("kode_perk_titipan_biaya_trans"), QStringLiteral("2030103")}};
+    auto lines = [&] {
+        QStringList out;
+        const partner::NukoPosting posting = partner::BuildNukoPosting(run, loan);
+        for (const auto& l : posting.vouchers.front().legs)
+            out << l.kode_perk + QStringLiteral(" ") + l.debet.toSql(0) + QStringLiteral(" ") + l.kredit.toSql(0);
+        return out;
+    };
+    EXPECT_EQ(lines(), (QStringList{QStringLiteral("1030101 1000000 0"), QStringLiteral("2010101 0 1000000")}));
+    loan.amounts.provisi = Amount::fromInt(10000);
+    EXPECT_EQ(lines(), (QStringList{QStringLiteral("1030101 1000000 0"), QStringLiteral("2010101 0 1000000"),
+                                    QStringLiteral("2010101 10000 0"), QStringLiteral("2030101 0 10000"),
+                                    QStringLiteral("1030103 5000 0"), QStringLiteral("2030103 0 5000")}));
+}
+
+}  // namespace nukotest
