@@ -10,6 +10,23 @@ namespace partner {
 
 using namespace booking;
 
+QString LoanTermsRefusal(int instalments, const Amount& plafond)
+{
+    if (instalments <= 0)
+        return QStringLiteral("Jumlah angsuran %1 tidak valid").arg(instalments);
+    if (!(plafond > Amount()))
+        return QStringLiteral("Jumlah pinjaman %1 tidak valid").arg(plafond.toSql(2));
+    return QString();
+}
+
+QString ProductLoanType(const QString& kode_produk, QString& typeKredit)
+{
+    typeKredit = lookup(QStringLiteral("SELECT type_kredit_default FROM %1.kre_produk WHERE kode_produk = :kode").arg(DbName),
+                        {{QStringLiteral("kode"), kode_produk}})
+                     .trimmed();
+    return typeKredit.isEmpty() ? QStringLiteral("Produk %1 tidak punya type kredit default").arg(kode_produk) : QString();
+}
+
 QString BillInsert(const QString& no_rekening, const std::vector<BillRow>& bills, const QString& verifikasi)
 {
     if (bills.empty())

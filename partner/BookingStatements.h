@@ -13,6 +13,14 @@
 
 namespace partner {
 
+// Why a loan of these terms cannot be booked (no instalments, no
+// principal); empty when it can.
+QString LoanTermsRefusal(int instalments, const Amount& plafond);
+// Why a loan of the product cannot be booked (it has no default loan type),
+// else empty, with the product's default loan type in `typeKredit`.
+// Raises zdb::DbError.
+QString ProductLoanType(const QString& kode_produk, QString& typeKredit);
+
 struct BillRow {
     QDate tgl_trans;
     int angsuran_ke = 0;

@@ -123,16 +123,11 @@ QString LantoBooking::prepare()
     instalments_ = loan_.value(QStringLiteral("jml_angsuran")).toInt();
     plafond_ = Amount::fromText(loan_.value(QStringLiteral("jml_pinjaman")).toString());
     rate_ = Amount::fromText(loan_.value(QStringLiteral("suku_bunga_per_tahun")).toString());
-    if (instalments_ <= 0)
-        return QStringLiteral("Jumlah angsuran %1 tidak valid").arg(instalments_);
-    if (!(plafond_ > Amount()))
-        return QStringLiteral("Jumlah pinjaman %1 tidak valid").arg(plafond_.toSql(2));
+    if (const QString refusal = LoanTermsRefusal(instalments_, plafond_); !refusal.isEmpty())
+        return refusal;
     jatuhTempo_ = rules::MaturityDate(realisasi_, instalments_, 0, false);
-    typeKredit_ = lookup(QStringLiteral("SELECT type_kredit_default FROM %1.kre_produk WHERE kode_produk = :kode").arg(c),
-                         {{QStringLiteral("kode"), batch_.kode_produk}})
-                      .trimmed();
-    if (typeKredit_.isEmpty())
-        return QStringLiteral("Produk %1 tidak punya type kredit default").arg(batch_.kode_produk);
+    if (const QString refusal = ProductLoanType(batch_.kode_produk, typeKredit_); !refusal.isEmpty())
+        return refusal;
 
     // The schedule, built in memory: its bills go into the loan's own
     // transaction, so a loan is never stored without them.

@@ -180,16 +180,11 @@ QString WugBooking::prepare()
     realisasi_ = batch_.tgl_transaksi;
     instalments_ = staged.value(QStringLiteral("jml_angsuran")).toInt();
     plafond_ = Amount::fromText(staged.value(QStringLiteral("jml_pinjaman")).toString());
-    if (instalments_ <= 0)
-        return QStringLiteral("Jumlah angsuran %1 tidak valid").arg(instalments_);
-    if (!(plafond_ > Amount()))
-        return QStringLiteral("Jumlah pinjaman %1 tidak valid").arg(plafond_.toSql(2));
+    if (const QString refusal = LoanTermsRefusal(instalments_, plafond_); !refusal.isEmpty())
+        return refusal;
     jatuhTempo_ = rules::MaturityDate(realisasi_, instalments_, 0, false);
-    typeKredit_ = lookup(QStringLiteral("SELECT type_kredit_default FROM %1.kre_produk WHERE kode_produk = :kode").arg(c),
-                         {{QStringLiteral("kode"), batch_.kode_produk}})
-                      .trimmed();
-    if (typeKredit_.isEmpty())
-        return QStringLiteral("Produk %1 tidak punya type kredit default").arg(batch_.kode_produk);
+    if (const QString refusal = ProductLoanType(batch_.kode_produk, typeKredit_); !refusal.isEmpty())
+        return refusal;
     kode_integrasi_ = batch_.integrasiIsProduk ? batch_.kode_produk : batch_.kode_integrasi;
 
     // The partner's billing schedule, each date moved by the grace days.
