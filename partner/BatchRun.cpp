@@ -102,4 +102,33 @@ QString BatchDoneText(const QString& first, int saved, const QStringList& givenU
     return done;
 }
 
+SaveOutcome SaveBookingRow(const QString& formName, const std::function<QStringList()>& script, const std::function<bool()>& redraw)
+{
+    SaveAction save(formName);
+    SaveOptions options;
+    options.errorFirst = true;
+    options.mend = [&](const QString&, QStringList& s) {
+        if (!redraw())
+            return false;
+        s = NewScript() + script();
+        return true;
+    };
+    return save.run(NewScript() + script(), options);
+}
+
+QString AddToFailList(const QString& label, const QString& key, const QString& name, const QString& reason)
+{
+    const QString line =
+        label + key + QStringLiteral(" an.: ") + name + (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + u')');
+    CollectiveFailList += line + QStringLiteral("\r\n");
+    return line;
+}
+
+void ShowBookingRunEnd(int booked, const QStringList& givenUp, const QStringList& unknown)
+{
+    ShowMsg(1, BatchDoneText(QStringLiteral("Proses Penyimpanan Selesai..."), booked, givenUp, unknown));
+    if (!CollectiveFailList.isEmpty())
+        ShowMsg(2, QStringLiteral("Maaf ada data tidak dapat diproses, dengan data sbb : \r\n") + CollectiveFailList);
+}
+
 }  // namespace partner

@@ -3,12 +3,14 @@
 // authorisation a batch asks for its total, and the closing message that
 // counts the rows committed, given up and of unknown outcome.
 
+#include "core/SaveScript.h"
 #include "platform/money/Amount.h"
 
 #include <QDate>
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -49,5 +51,20 @@ QHash<QString, QString> PrintValidation(QWidget* owner, const QString& title, co
 
 // "first" and the counts of the batch, with the rows named.
 QString BatchDoneText(const QString& first, int saved, const QStringList& givenUp, const QStringList& unknown);
+
+// One row of a booking run, saved as one action: its token keeps a lost
+// reply from booking the row twice, the server's reason comes before the
+// retry question, and a number another workstation stored meanwhile is
+// drawn again (`redraw` answers whether one was; `script` gives the row's
+// statements) instead of failing the row.
+SaveOutcome SaveBookingRow(const QString& formName, const std::function<QStringList()>& script,
+                           const std::function<bool()>& redraw);
+// A row a booking run could not book, as its failure list names it
+// ("<label><key> an.: <name> (<reason>)"): added to CollectiveFailList
+// and returned.
+QString AddToFailList(const QString& label, const QString& key, const QString& name, const QString& reason);
+// The end of a booking run: "Proses Penyimpanan Selesai..." with the
+// counts, then the rows of CollectiveFailList when there are any.
+void ShowBookingRunEnd(int booked, const QStringList& givenUp, const QStringList& unknown);
 
 }  // namespace partner

@@ -18,108 +18,29 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-Tfr_EntryMasterDataKreditKolektifLanto::Tfr_EntryMasterDataKreditKolektifLanto(QWidget* parent) : Tfr_SheetBatchForm(parent)
+// The partner schema is the profile's, for the list as for the saves: a
+// bank whose partner schema is named otherwise lists its own rows.
+Tfr_EntryMasterDataKreditKolektifLanto::Tfr_EntryMasterDataKreditKolektifLanto(QWidget* parent)
+    : Tfr_BookingBatchForm(parent, "grp_data",
+                           QStringLiteral("SELECT kr.prospek_id, kr.tgl_realisasi, kr.NO_ALTERNATIF AS no_rekening, "
+                                          "kr.no_perjanjian AS no_alternatif, kr.suku_bunga_per_tahun, kr.notaril_lanto, "
+                                          "kr.tgl_jatuh_tempo, ns.nasabah_id, ns.nama_nasabah, ns.no_id, kr.jml_pinjaman, "
+                                          "kr.jml_angsuran FROM &SCHEMA.kredit kr INNER JOIN &SCHEMA.nasabah ns ON ns.nasabah_id = "
+                                          "kr.nasabah_id INNER JOIN &SCHEMA.prospek ps ON ps.id = kr.prospek_id\n&WHERE\n&ORDER"),
+                           {{QStringLiteral("tgl_realisasi"), QStringLiteral("Tgl Realisasi")},
+                            {QStringLiteral("no_rekening"), QStringLiteral("No. Rekening")},
+                            {QStringLiteral("no_alternatif"), QStringLiteral("No. Perjanjian")},
+                            {QStringLiteral("nasabah_id"), QStringLiteral("Nasabah ID")},
+                            {QStringLiteral("nama_nasabah"), QStringLiteral("Nama Nasabah")}},
+                           QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SYSTEM"))
 {
     setObjectName(QStringLiteral("fr_EntryMasterDataKreditKolektifLanto"));
-    setWindowTitle(QStringLiteral("Tambah / Koreksi Data"));
-    setSizeGripEnabled(true);
-
-    sLabelCaption = new QLabel(QStringLiteral("Tambah / Koreksi Data"), this);
-    sLabelCaption->setObjectName(QStringLiteral("sLabelCaption"));
-    QFont f = sLabelCaption->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    sLabelCaption->setFont(f);
-
-    grp_master = new QGroupBox(QStringLiteral("Transaksi"), this);
-    grp_master->setObjectName(QStringLiteral("grp_master"));
-    kode_integrasi = partner::ReadOnlyEdit(grp_master, "kode_integrasi", 80);
-    bt_kode_integrasi = ScreenButton(grp_master, "bt_kode_integrasi", QStringLiteral("..."));
-    nama_integrasi = partner::ReadOnlyEdit(grp_master, "nama_integrasi");
-    kode_produk = new QLineEdit(grp_master);
-    kode_produk->setObjectName(QStringLiteral("kode_produk"));
-    kode_produk->setMaximumWidth(80);
-    kode_produk->setMaxLength(3);
-    bt_kode_produk = ScreenButton(grp_master, "bt_kode_produk", QStringLiteral("..."));
-    nama_produk = partner::ReadOnlyEdit(grp_master, "nama_produk");
-    kode_kantor = partner::ReadOnlyEdit(grp_master, "kode_kantor", 80);
-    bt_kode_kantor = ScreenButton(grp_master, "bt_kode_kantor", QStringLiteral("..."));
-    nama_kantor = partner::ReadOnlyEdit(grp_master, "nama_kantor");
-    auto dateEdit = [this](const char* name) {
-        auto* d = new QDateEdit(grp_master);
-        d->setObjectName(QString::fromLatin1(name));
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-        return d;
-    };
-    tgl_pengikatan = dateEdit("tgl_pengikatan");
-    tgl_transaksi = dateEdit("tgl_transaksi");
-    auto codeRow = [](QLineEdit* code, QPushButton* pick, QLineEdit* name) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(code);
-        row->addWidget(pick);
-        row->addWidget(name, 1);
-        return row;
-    };
-    auto* master = new QFormLayout(grp_master);
-    master->addRow(QStringLiteral("Kode Integrasi"), codeRow(kode_integrasi, bt_kode_integrasi, nama_integrasi));
-    master->addRow(QStringLiteral("Kode Produk"), codeRow(kode_produk, bt_kode_produk, nama_produk));
-    master->addRow(QStringLiteral("Area Kerja"), codeRow(kode_kantor, bt_kode_kantor, nama_kantor));
+    grp_data = dataGroup;
+    tgl_pengikatan = dateField("tgl_pengikatan");
+    tgl_transaksi = dateField("tgl_transaksi");
     master->addRow(QStringLiteral("Tgl Perjanjian"), tgl_pengikatan);
     master->addRow(QStringLiteral("Tgl Realisasi"), tgl_transaksi);
-
-    grp_data = new QGroupBox(QStringLiteral("Data"), this);
-    grp_data->setObjectName(QStringLiteral("grp_data"));
-    // The partner schema is the profile's, for the list as for the saves:
-    // a bank whose partner schema is named otherwise lists its own rows.
-    MyQkreditKolektif.setConnection(MainConnection());
-    MyQkreditKolektif.setSql(QStringLiteral("SELECT kr.prospek_id, kr.tgl_realisasi, kr.NO_ALTERNATIF AS no_rekening, "
-                                            "kr.no_perjanjian AS no_alternatif, kr.suku_bunga_per_tahun, kr.notaril_lanto, "
-                                            "kr.tgl_jatuh_tempo, ns.nasabah_id, ns.nama_nasabah, ns.no_id, kr.jml_pinjaman, "
-                                            "kr.jml_angsuran FROM &SCHEMA.kredit kr INNER JOIN &SCHEMA.nasabah ns ON ns.nasabah_id = "
-                                            "kr.nasabah_id INNER JOIN &SCHEMA.prospek ps ON ps.id = kr.prospek_id\n&WHERE\n&ORDER"));
-    DBGrid1 = new zgrid::DataGrid(grp_data);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setQuery(&MyQkreditKolektif);
-    DBGrid1->setColumns({{QStringLiteral("tgl_realisasi"), QStringLiteral("Tgl Realisasi")},
-                         {QStringLiteral("no_rekening"), QStringLiteral("No. Rekening")},
-                         {QStringLiteral("no_alternatif"), QStringLiteral("No. Perjanjian")},
-                         {QStringLiteral("nasabah_id"), QStringLiteral("Nasabah ID")},
-                         {QStringLiteral("nama_nasabah"), QStringLiteral("Nama Nasabah")}});
-    DBGrid1->setLook(SessionGridLook());
-    sLabelTotal = new QLabel(QStringLiteral("Total Nasabah : 0"), grp_data);
-    sLabelTotal->setObjectName(QStringLiteral("sLabelTotal"));
-    auto* data = new QVBoxLayout(grp_data);
-    data->addWidget(DBGrid1, 1);
-    data->addWidget(sLabelTotal);
-
-    sGauge1 = new QProgressBar(this);
-    sGauge1->setObjectName(QStringLiteral("sGauge1"));
-    sGauge1->hide();
-    sPanel2 = new QWidget(this);
-    sPanel2->setObjectName(QStringLiteral("sPanel2"));
-    bt_save = ScreenButton(sPanel2, "bt_save", QStringLiteral("Simpan"));
-    bt_cancel = ScreenButton(sPanel2, "bt_cancel", QStringLiteral("Batal"));
-    bt_clear = ScreenButton(sPanel2, "bt_clear", QStringLiteral("Clear"));
-    auto* bottom = ButtonRow({bt_save, bt_cancel, bt_clear});
-    bottom->setContentsMargins(0, 0, 0, 0);
-    sPanel2->setLayout(bottom);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(sLabelCaption);
-    layout->addWidget(grp_master);
-    layout->addWidget(grp_data, 1);
-    layout->addWidget(sGauge1);
-    layout->addWidget(sPanel2);
     resize(1100, 640);
-
-    connect(bt_kode_integrasi, &QPushButton::clicked, this, &Tfr_EntryMasterDataKreditKolektifLanto::bt_kode_integrasiClick);
-    connect(bt_kode_produk, &QPushButton::clicked, this, &Tfr_EntryMasterDataKreditKolektifLanto::bt_kode_produkClick);
-    connect(bt_kode_kantor, &QPushButton::clicked, this, &Tfr_EntryMasterDataKreditKolektifLanto::bt_kode_kantorClick);
-    connect(kode_produk, &QLineEdit::editingFinished, this, &Tfr_EntryMasterDataKreditKolektifLanto::kode_produkExit);
-    connect(bt_save, &QPushButton::clicked, this, &Tfr_EntryMasterDataKreditKolektifLanto::bt_saveClick);
-    connect(bt_cancel, &QPushButton::clicked, this, &Tfr_EntryMasterDataKreditKolektifLanto::bt_cancelClick);
-    connect(bt_clear, &QPushButton::clicked, this, &Tfr_EntryMasterDataKreditKolektifLanto::bt_clearClick);
     FormCreate();
 }
 
@@ -143,42 +64,6 @@ void Tfr_EntryMasterDataKreditKolektifLanto::FormCreate()
     MyQkreditKolektif.setMacro(QStringLiteral("ORDER"), QStringLiteral("ORDER BY kr.prospek_id"));
     MyQkreditKolektifAfterRefresh();
     MarkFieldsFilled();
-}
-
-void Tfr_EntryMasterDataKreditKolektifLanto::MyQkreditKolektifAfterRefresh()
-{
-    if (!MyQkreditKolektif.open()) {
-        ShowMsg(2, MyQkreditKolektif.errorText());
-        return;
-    }
-    sLabelTotal->setText(QStringLiteral("Total Nasabah : ") + QString::number(MyQkreditKolektif.rowCount()));
-}
-
-void Tfr_EntryMasterDataKreditKolektifLanto::kode_integrasiExit()
-{
-    partner::ShowIntegrationName(kode_integrasi, nama_integrasi);
-}
-
-void Tfr_EntryMasterDataKreditKolektifLanto::kode_produkExit()
-{
-    partner::ShowProductName(kode_produk, nama_produk);
-}
-
-void Tfr_EntryMasterDataKreditKolektifLanto::kode_kantorExit()
-{
-    partner::ShowOfficeName(kode_kantor, nama_kantor);
-}
-
-void Tfr_EntryMasterDataKreditKolektifLanto::bt_kode_integrasiClick()
-{
-    partner::PickLoanIntegration(this, kode_integrasi, nama_integrasi);
-}
-
-void Tfr_EntryMasterDataKreditKolektifLanto::bt_kode_produkClick() { partner::PickLoanProduct(this, kode_produk, nama_produk); }
-
-void Tfr_EntryMasterDataKreditKolektifLanto::bt_kode_kantorClick()
-{
-    partner::PickOffice(this, kode_kantor, nama_kantor, QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SYSTEM"));
 }
 
 void Tfr_EntryMasterDataKreditKolektifLanto::bt_saveClick()
@@ -217,13 +102,7 @@ void Tfr_EntryMasterDataKreditKolektifLanto::bt_saveClick()
         return;
     }
 
-    bt_save->setEnabled(false);
-    sPanel2->setEnabled(false);
-    sGauge1->setRange(0, count);
-    sGauge1->setValue(0);
-    sGauge1->show();
-    DBGrid1->setEnabled(false);
-    CollectiveFailList.clear();
+    beginRun(count);
 
     // The list as it stood when the run started: a row booked meanwhile by
     // another workstation is refused by its own save.
@@ -237,10 +116,7 @@ void Tfr_EntryMasterDataKreditKolektifLanto::bt_saveClick()
     QStringList givenUp;
     QStringList unknown;
     auto fail = [&givenUp](const partner::LantoProspect& p, const QString& reason) {
-        const QString line = QStringLiteral("No. Perjanjian: ") + p.no_perjanjian + QStringLiteral(" an.: ") + p.nama_nasabah
-            + (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + u')');
-        CollectiveFailList += line + QStringLiteral("\r\n");
-        givenUp << line;
+        givenUp << partner::AddToFailList(QStringLiteral("No. Perjanjian: "), p.no_perjanjian, p.nama_nasabah, reason);
     };
     for (size_t i = 0; i < prospects.size(); ++i) {
         const partner::LantoProspect& p = prospects[i];
@@ -259,18 +135,8 @@ void Tfr_EntryMasterDataKreditKolektifLanto::bt_saveClick()
                          QStringLiteral("Entry Master Data Kredit : Verifikasi=") + QuotedStr(batch.verifikasi)
                              + QStringLiteral(" , No Rekening=") + booking.no_rekening() + QStringLiteral(", Nama Nasabah=")
                              + p.nama_nasabah + QStringLiteral(", Saldo Akhir=0.00"));
-            // One prospect, one action: its token keeps a lost reply from
-            // booking the prospect twice.
-            SaveAction save(objectName());
-            SaveOptions options;
-            options.errorFirst = true;
-            options.mend = [&booking](const QString&, QStringList& script) {
-                if (!booking.redrawNumbers())
-                    return false;
-                script = NewScript() + booking.script();
-                return true;
-            };
-            switch (save.run(NewScript() + booking.script(), options)) {
+            switch (partner::SaveBookingRow(
+                objectName(), [&booking] { return booking.script(); }, [&booking] { return booking.redrawNumbers(); })) {
             case SaveOutcome::Saved: ++booked; break;
             case SaveOutcome::NotSaved: fail(p, QString()); break;
             case SaveOutcome::Unknown: unknown << p.no_perjanjian; break;
@@ -280,16 +146,7 @@ void Tfr_EntryMasterDataKreditKolektifLanto::bt_saveClick()
         }
         QApplication::processEvents();
     }
-    sGauge1->hide();
-    DBGrid1->setEnabled(true);
-    grp_master->setEnabled(false);
-    grp_data->setEnabled(false);
-    bt_cancel->setText(QStringLiteral("Keluar"));
-    sPanel2->setEnabled(true);
-    MyQkreditKolektifAfterRefresh();
-    ShowMsg(1, partner::BatchDoneText(QStringLiteral("Proses Penyimpanan Selesai..."), booked, givenUp, unknown));
-    if (!CollectiveFailList.isEmpty())
-        ShowMsg(2, QStringLiteral("Maaf ada data tidak dapat diproses, dengan data sbb : \r\n") + CollectiveFailList);
+    endRun(booked, givenUp, unknown);
 }
 
 void Tfr_EntryMasterDataKreditKolektifLanto::bt_clearClick()

@@ -123,16 +123,11 @@ QString LantoBooking::prepare()
     instalments_ = loan_.value(QStringLiteral("jml_angsuran")).toInt();
     plafond_ = Amount::fromText(loan_.value(QStringLiteral("jml_pinjaman")).toString());
     rate_ = Amount::fromText(loan_.value(QStringLiteral("suku_bunga_per_tahun")).toString());
-    if (instalments_ <= 0)
-        return QStringLiteral("Jumlah angsuran %1 tidak valid").arg(instalments_);
-    if (!(plafond_ > Amount()))
-        return QStringLiteral("Jumlah pinjaman %1 tidak valid").arg(plafond_.toSql(2));
+    if (const QString refusal = LoanTermsRefusal(instalments_, plafond_); !refusal.isEmpty())
+        return refusal;
     jatuhTempo_ = rules::MaturityDate(realisasi_, instalments_, 0, false);
-    typeKredit_ = lookup(QStringLiteral("SELECT type_kredit_default FROM %1.kre_produk WHERE kode_produk = :kode").arg(c),
-                         {{QStringLiteral("kode"), batch_.kode_produk}})
-                      .trimmed();
-    if (typeKredit_.isEmpty())
-        return QStringLiteral("Produk %1 tidak punya type kredit default").arg(batch_.kode_produk);
+    if (const QString refusal = ProductLoanType(batch_.kode_produk, typeKredit_); !refusal.isEmpty())
+        return refusal;
 
     // The schedule, built in memory: its bills go into the loan's own
     // transaction, so a loan is never stored without them.
@@ -185,42 +180,19 @@ void LantoBooking::drawNumbers()
     if (newSavings_) {
         no_rekening_tab_ = DrawSavingsNumber(batch_.savingsTemplate, office, batch_.produkTab);
     }
-    no_rekening_ = NextNumberFromTemplate(QStringLiteral("kredit"), QStringLiteral("no_rekening"),
-                                          QStringLiteral("KRE_TEMPLATE_NO_REKENING"), realisasi_, office, product);
-    if (GetParam(QStringLiteral("SETTING_NO_SPK"), QString()) == u"TRZLV")
-        no_spk_ = rules::TrzlvAgreementNumber(GetParam(QStringLiteral("KRE_TEMPLATE_SPK"), QString()), no_rekening_, office, product,
-                                              realisasi_);
-    else
-        no_spk_ = NextNumberFromTemplate(QStringLiteral("kredit"), QStringLiteral("no_spk"), QStringLiteral("KRE_TEMPLATE_SPK"),
-                                         realisasi_, office, product);
-    // The custody number counts on the office's own counter, past any
-    // number a package already carries.
-    for (;;) {
-        nomor_jaminan_ = office + u'.' + NextCounter(QStringLiteral("ASSET_IN") + office, true).rightJustified(6, u'0');
-        if (lookup(QStringLiteral("SELECT COUNT(*) FROM %1.jaminan_header WHERE no_reff = :n OR nomor = :n").arg(DbName),
-                   {{QStringLiteral("n"), nomor_jaminan_}})
-            == u"0")
-            break;
-    }
-    // The collateral id follows the bank's collateral records; where the
-    // custody documents already hold it, it follows those instead.
-    agunan_id_ = NextNumberFromTemplate(QStringLiteral("kre_agunan"), QStringLiteral("agunan_id"),
-                                        QStringLiteral("APP_TEMPLATE_AGUNAN_ID"), SystemDate, office, QStringLiteral("BPKB"));
-    if (lookup(QStringLiteral("SELECT COUNT(*) FROM %1.jaminan_dokument WHERE agunan_id = :id").arg(DbName),
-               {{QStringLiteral("id"), agunan_id_}})
-        != u"0")
-        agunan_id_ = NextNumberFromTemplate(QStringLiteral("jaminan_dokument"), QStringLiteral("agunan_id"),
-                                            QStringLiteral("APP_TEMPLATE_AGUNAN_ID"), SystemDate, office, QStringLiteral("BPKB"));
+    const LoanNumbers loan = DrawLoanNumbers(office, product, realisasi_);
+    no_rekening_ = loan.no_rekening;
+    no_spk_ = loan.no_spk;
+    const CustodyNumbers custody = DrawCustodyNumbers(office, QStringLiteral("BPKB"));
+    nomor_jaminan_ = custody.nomor_jaminan;
+    agunan_id_ = custody.agunan_id;
 }
 
 bool LantoBooking::redrawNumbers()
 {
-    auto taken = [](const QString& sql, const QString& v) { return lookup(sql.arg(DbName), {{QStringLiteral("v"), v}}) != u"0"; };
-    const bool clash = (newCustomer_ && taken(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah WHERE nasabah_id = :v"), nasabah_id_))
-        || (newSavings_ && taken(QStringLiteral("SELECT COUNT(*) FROM %1.tabung WHERE no_rekening = :v"), no_rekening_tab_))
-        || taken(QStringLiteral("SELECT COUNT(*) FROM %1.kredit WHERE no_rekening = :v"), no_rekening_)
-        || taken(QStringLiteral("SELECT COUNT(*) FROM %1.jaminan_header WHERE no_reff = :v"), nomor_jaminan_)
-        || taken(QStringLiteral("SELECT COUNT(*) FROM %1.jaminan_dokument WHERE agunan_id = :v"), agunan_id_);
+    const bool clash = (newCustomer_ && NumberTaken("nasabah", "nasabah_id", nasabah_id_))
+        || (newSavings_ && NumberTaken("tabung", "no_rekening", no_rekening_tab_)) || NumberTaken("kredit", "no_rekening", no_rekening_)
+        || NumberTaken("jaminan_header", "no_reff", nomor_jaminan_) || NumberTaken("jaminan_dokument", "agunan_id", agunan_id_);
     if (!clash)
         return false;
     drawNumbers();
@@ -375,56 +347,23 @@ QStringList LantoBooking::loanStatements() const
     return s;
 }
 
-QString LantoBooking::billStatement() const
-{
-    QStringList values;
-    for (const Bill& b : bills_)
-        values << QStringLiteral("(%1.get_next_id(), %2, %3, '200', %4, %5, %6, %7, %8, %9, %10, '201', 0, '', 1, 0)")
-                      .arg(DbName, D(b.tgl_trans), T(no_rekening_), T(QString::number(b.angsuran_ke)), N(b.pokok), N(b.bunga),
-                           N(b.adm), T(QStringLiteral("Tagihan Ke %1").arg(b.angsuran_ke)), T(batch_.verifikasi))
-                      .arg(T(LoginUserId));
-    return QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, tgl_trans, no_rekening, my_kode_trans, angsuran_ke, pokok, bunga, "
-                          "adm_lainnya, keterangan, verifikasi, userid, kode_trans, debius, accrual, posted_to_gl, bunga_tunggakan) "
-                          "VALUES %2;")
-        .arg(DbName, values.join(QStringLiteral(", ")));
-}
+QString LantoBooking::billStatement() const { return BillInsert(no_rekening_, bills_, batch_.verifikasi); }
 
 QStringList LantoBooking::regulatorStatements() const
 {
-    // The SLIK skim code is two characters ("00": no scheme).
-    // A new account has no renewal, no disbursement, no penalty, no balance
-    // and no arrears yet: its regulator rows carry the figures of a current
-    // loan in the first quality class.
-    const QString start = D(realisasi_);
-    const QString rate = rate_.toSql(4);
-    const QString account = T(no_rekening_);
-    QStringList s;
-    s << QStringLiteral("DELETE FROM %1.slik_kredit WHERE no_rekening = %2;").arg(DbName, account);
-    s << QStringLiteral(
-             "INSERT INTO %1.slik_kredit (flag_detail, no_rekening, cif, kode_sifat_kredit, kode_jenis_kredit, kode_skim, no_akad_awal, "
-             "tanggal_akad_awal, no_akad_akhir, tanggal_akad_akhir, baru_perpanjangan, tanggal_awal_kredit, tanggal_mulai, "
-             "tanggal_jatuh_tempo, kode_kategori_debitur, kode_jenis_penggunaan, kode_orientasi_penggunaan, kode_sektor_ekonomi, "
-             "kode_kab_kota, nilai_proyek, kode_valuta, prosentase_suku_bunga, jenis_suku_bunga, kredit_program_pemerintah, "
-             "takeover_dari, sumber_dana, plafon_awal, plafon, realisasi_atau_pencairan_bulan_berjalan, denda, baki_debet, "
-             "nilai_dalam_mata_uang_asal, kode_kolektibilitas, tanggal_macet, kode_sebab_macet, tunggakan_pokok, tunggakan_bunga, "
-             "jumlah_hari_tunggakan, frekuensi_tunggakan, frekuensi_restrukturisasi, tanggal_restrukturisasi_awal, "
-             "tanggal_restrukturisasi_akhir, kode_cara_restrukturisasi_awal, kode_kondisi, tanggal_kondisi, keterangan, "
-             "kode_kantor_cabang, operasi_data) VALUES ('D', %2, %3, '9', 'P02', '00', %2, %4, %2, %4, 0, %4, %4, %5, 'UM', '3', '3', "
-             "'009000', '0294', %6, 'IDR', %7, '1', '90', '', %8, %6, %6, 0, 0, 0, 0, '1', %4, '', 0, 0, 0, 0, 0, NULL, NULL, NULL, "
-             "'00', NULL, '', %9, 'C');")
-             .arg(DbName, account, T(nasabah_id_), start, D(jatuhTempo_), N(plafond_), rate, T(batch_.sandiBank), T(sandiCabangKantor_));
-    s << QStringLiteral("DELETE FROM %1.apolo_f0600_kredit WHERE no_rekening = %2;").arg(DbName, account);
-    s << QStringLiteral(
-             "INSERT INTO %1.apolo_f0600_kredit (sandi_kantor, nasabah_id, no_identitas, kode_kelompok_kredit, no_rekening, jenis, "
-             "status_restrukturisasi, jenis_penggunaan, hubungan_bank, sumber_dana_pelunasan, periode_pembayaran_pokok, "
-             "periode_pembayaran_bunga, jangka_waktu_mulai, jangka_waktu_jatuh_tempo, angsuran_pokok_pertama, kualitas, "
-             "tgl_mulai_macet, jml_hari_tunggakan_pokok, jml_hari_tunggakan_bunga, nominal_tunggakan_pokok, nominal_tunggakan_bunga, "
-             "jenis_debitur, sandi_bank, sektor_ekonomi, kategori_usaha, lokasi_penggunaan, suku_bunga_persentase, "
-             "suku_bunga_cara_hitung, golongan_penjamin, status_bmpk) VALUES (%2, %3, %4, '', %5, '02', '10', '39', '20', '10', '3', "
-             "'3', %6, %7, %6, '1', '1900-01-01', 0, 0, 0, 0, '875', %8, '009000', '4', '0294', %9, '11', '000', '00');")
-             .arg(DbName, T(sandiCabangLogin_), T(nasabah_id_), T(existingNoId_), account, start, D(jatuhTempo_), T(batch_.sandiBank),
-                  rate);
-    return s;
+    RegulatorFacts r;
+    r.no_rekening = no_rekening_;
+    r.nasabah_id = nasabah_id_;
+    r.no_identitas = existingNoId_;
+    r.realisasi = realisasi_;
+    r.jatuhTempo = jatuhTempo_;
+    r.plafond = plafond_;
+    r.rate = rate_;
+    r.slikSumberDana = batch_.sandiBank;
+    r.apoloSandiBank = batch_.sandiBank;
+    r.sandiCabangKantor = sandiCabangKantor_;
+    r.sandiCabangLogin = sandiCabangLogin_;
+    return ProgrammeRegulatorRows(r);
 }
 
 QStringList LantoBooking::custodyStatements() const

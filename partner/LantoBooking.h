@@ -12,6 +12,7 @@
 // and drawn before the script is built; the numbers sit on unique keys and
 // redrawNumbers() takes the next free ones after a clash.
 
+#include "partner/BookingStatements.h"
 #include "partner/rules/LantoRules.h"
 
 #include <QHash>
@@ -118,14 +119,7 @@ private:
     QString agunan_id_;
     QString sandiCabangKantor_;
     QString sandiCabangLogin_;
-    struct Bill {
-        QDate tgl_trans;
-        int angsuran_ke = 0;
-        Amount pokok;
-        Amount bunga;
-        Amount adm;
-    };
-    std::vector<Bill> bills_;
+    std::vector<BillRow> bills_;
 };
 
 }  // namespace partner

@@ -6,6 +6,7 @@
 #include "partner/EntryMasterDataKreditKolektif.h"
 #include "partner/EntryMasterDataKreditKolektifInvestasi.h"
 #include "partner/EntryMasterDataKreditKolektifLanto.h"
+#include "partner/EntryMasterDataKreditKolektifWUG.h"
 #include "partner/Pemilihan_Kredit_ABSS.h"
 #include "partner/Pemindahan_Kredit_ABSS.h"
 #include "partner/TransaksiAngsuranKreditKolektif.h"
@@ -99,4 +100,11 @@ void RegisterPartnerMenuCommands()
         ScreenMenuCommand<Tfr_TransaksiRealisasiKreditKolektifNUKO>("Mfr_TransaksiRealisasiKreditKolektifNUKO");
     nukoDisbursement.registeredName = QStringLiteral("Transaksi Kredit - Realisasi Kolektif NUKO");
     RegisterMenuCommand(nukoDisbursement);
+    MenuCommand wugEntry = ScreenMenuCommand<Tfr_EntryMasterDataKreditKolektifWUG>("Mfr_EntryMasterDataKreditKolektifWUG");
+    wugEntry.registeredName = QStringLiteral("Entry Master Data Kredit Kolektif WUG");
+    wugEntry.prepare = [](QDialog& screen) {
+        static_cast<Tfr_EntryMasterDataKreditKolektifWUG&>(screen).sLabelCaption->setText(
+            QStringLiteral("Entry Master Data Kredit Kolektif WUG"));
+    };
+    RegisterMenuCommand(wugEntry);
 }

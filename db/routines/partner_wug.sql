@@ -48,3 +48,38 @@ SELECT s.SINKING_FUND_ID AS kretrans_id, s.NOREK_TABUNGAN AS norek_tabungan, s.N
   LEFT JOIN ${DbName}.nasabah n ON n.nasabah_id = k.nasabah_id
  WHERE NOT EXISTS (SELECT 1 FROM ${DbStaging}.history_sinking_fund h
                     WHERE h.no_rekening = s.NO_REKENING AND h.tgl_bayar = s.TGL_BAYAR AND h.angsuran_ke = s.ANGSURAN_KE);
+
+DELIMITER $$
+
+-- Takes a staged loan and its borrower for the transaction that books them:
+-- both rows are locked for the rest of the transaction and must still be
+-- waiting (flg_kirim 0). Of two workstations booking the same loan, or two
+-- loans of the same borrower, the second waits here and is then refused, so
+-- no staged loan is booked twice and no borrower becomes two customers.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_wug_ambil_kredit(p_no_rekening VARCHAR(25), p_nasabah_id VARCHAR(30))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_found INT DEFAULT 0;
+  DECLARE v_kirim INT DEFAULT 0;
+  DECLARE v_alasan VARCHAR(200);
+  SELECT COUNT(*), IFNULL(MAX(flg_kirim), 0) INTO v_found, v_kirim
+    FROM ${DbStaging}.kredit WHERE no_rekening = p_no_rekening FOR UPDATE;
+  IF v_found = 0 THEN
+    SET v_alasan = CONCAT('Kredit WUG ', p_no_rekening, ' tidak ada...!');
+  ELSEIF v_kirim <> 0 THEN
+    SET v_alasan = CONCAT('Kredit WUG ', p_no_rekening, ' sudah dikirim...!');
+  ELSE
+    SELECT COUNT(*), IFNULL(MAX(flg_kirim), 0) INTO v_found, v_kirim
+      FROM ${DbStaging}.nasabah WHERE nasabah_id = p_nasabah_id FOR UPDATE;
+    IF v_found = 0 THEN
+      SET v_alasan = CONCAT('Nasabah WUG ', p_nasabah_id, ' tidak ada...!');
+    ELSEIF v_kirim <> 0 THEN
+      SET v_alasan = CONCAT('Nasabah WUG ', p_nasabah_id, ' sudah dikirim...!');
+    END IF;
+  END IF;
+  IF v_alasan IS NOT NULL THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+END$$
+
+DELIMITER ;

@@ -52,3 +52,26 @@ CREATE TABLE IF NOT EXISTS ${DbStaging}.history_sinking_fund (
   userid VARCHAR(20) NOT NULL DEFAULT '',
   UNIQUE KEY ux_sinking_fund_bayar (no_rekening, tgl_bayar, angsuran_ke)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The partner's staged loans for booking: its borrowers (the staged nasabah
+-- and nasabah_alamat of the savings partner, with tipe_data "TABEXCUTING"),
+-- its loans in the bank's own loan layout, their billing schedules (kretrans
+-- rows with my_kode_trans 200) and their vehicle collateral. tgl_proses is
+-- the partner's processing date, flg_kirim 0 until the bank books the row
+-- and 1 after, NO_ALTERNATIF the bank's number written back. The partner's
+-- system owns the rest; none of it exists when every system shares one
+-- schema.
+EXECUTE IMMEDIATE IF('${DbStaging}' = '${DbName}', 'DO 0',
+  'CREATE TABLE IF NOT EXISTS ${DbStaging}.kredit LIKE ${DbName}.kredit');
+EXECUTE IMMEDIATE IF('${DbStaging}' = '${DbName}', 'DO 0',
+  'ALTER TABLE ${DbStaging}.kredit ADD COLUMN IF NOT EXISTS tgl_proses DATE NULL,
+     ADD COLUMN IF NOT EXISTS flg_kirim TINYINT NOT NULL DEFAULT 0,
+     ADD KEY IF NOT EXISTS ix_kredit_kirim (flg_kirim, tgl_proses)');
+EXECUTE IMMEDIATE IF('${DbStaging}' = '${DbName}', 'DO 0',
+  'CREATE TABLE IF NOT EXISTS ${DbStaging}.jaminan_header_fintech LIKE ${DbName}.jaminan_header_fintech');
+EXECUTE IMMEDIATE IF('${DbStaging}' = '${DbName}', 'DO 0',
+  'CREATE TABLE IF NOT EXISTS ${DbStaging}.jaminan_dokument_fintech LIKE ${DbName}.jaminan_dokument_fintech');
+ALTER TABLE ${DbStaging}.kretrans ADD COLUMN IF NOT EXISTS TGL_TRANS DATE NULL,
+  ADD COLUMN IF NOT EXISTS MY_KODE_TRANS VARCHAR(3) NOT NULL DEFAULT '',
+  ADD COLUMN IF NOT EXISTS ADM_LAINNYA DECIMAL(20,2) NOT NULL DEFAULT 0,
+  ADD KEY IF NOT EXISTS ix_kretrans_jadwal (NO_REKENING, MY_KODE_TRANS);

@@ -21,13 +21,14 @@ struct RaceOutcome {
     QStringList errors;
 };
 
-inline RaceOutcome raceOnLoan(const QString& account, const QStringList& scripts)
+// The same, with the row that `hold` (a SELECT … FOR UPDATE) locks held
+// first.
+inline RaceOutcome raceHolding(const QString& hold, const QStringList& scripts)
 {
     zdb::SqlConnection& holder = testDb().other();
     RaceOutcome outcome;
-    if (!holder.run(QStringLiteral("START TRANSACTION"))
-        || !holder.run(QStringLiteral("SELECT * FROM %1.kredit WHERE no_rekening=%2 FOR UPDATE").arg(DbName, QuotedStr(account)))) {
-        ADD_FAILURE() << "the loan could not be held";
+    if (!holder.run(QStringLiteral("START TRANSACTION")) || !holder.run(hold)) {
+        ADD_FAILURE() << "the row could not be held";
         return outcome;
     }
     std::atomic<int> committed{0};
@@ -54,6 +55,12 @@ inline RaceOutcome raceOnLoan(const QString& account, const QStringList& scripts
     for (const QStringList& e : errors)
         outcome.errors << e;
     return outcome;
+}
+
+inline RaceOutcome raceOnLoan(const QString& account, const QStringList& scripts)
+{
+    return raceHolding(QStringLiteral("SELECT * FROM %1.kredit WHERE no_rekening=%2 FOR UPDATE").arg(DbName, QuotedStr(account)),
+                       scripts);
 }
 
 }  // namespace ztest
