@@ -418,7 +418,7 @@ void Tfr_EntryMasterDataPinjamanDiterima::done(int result)
     Tfr_template::done(result);
 }
 
-Tfr_UpdateMasterDataPinjamanYangDiterima::Tfr_UpdateMasterDataPinjamanYangDiterima(QWidget* parent) : Tfr_template(parent)
+Tfr_UpdateMasterDataPinjamanYangDiterima::Tfr_UpdateMasterDataPinjamanYangDiterima(QWidget* parent) : RateChangeDialog(parent)
 {
     setObjectName(QStringLiteral("fr_UpdateMasterDataPinjamanYangDiterima"));
     setWindowTitle(QStringLiteral("Update Master Data Pinjaman Yang Diterima"));
@@ -433,73 +433,22 @@ Tfr_UpdateMasterDataPinjamanYangDiterima::Tfr_UpdateMasterDataPinjamanYangDiteri
     no_rekening->setReadOnly(true);
     nm_bank->setReadOnly(true);
     alamat_bank->setReadOnly(true);
-    suku_bunga = new AmountInput(this, QStringLiteral("suku_bunga"), QStringLiteral("Suku Bunga Per Tahun"));
+    rateField();
     tgl_mulai = dateEdit(this, "tgl_mulai");
     tgl_mulai->setEnabled(false);
-    jkw = new QSpinBox(this);
-    jkw->setObjectName(QStringLiteral("jkw"));
-    jkw->setRange(0, 1200);
-    jkw->setReadOnly(true);
+    termField()->setReadOnly(true);
     tgl_jt_tempo = dateEdit(this, "tgl_jt_tempo");
     tgl_jt_tempo->setEnabled(false);
-    bt_save = ScreenButton(this, "bt_save", QStringLiteral("&Save"));
+    finish({{QStringLiteral("Nomor Rekening"), no_rekening},
+            {QStringLiteral("Nama Bank"), nm_bank},
+            {QStringLiteral("Alamat Bank"), alamat_bank},
+            {QStringLiteral("Suku Bunga Per Tahun"), suku_bunga, new QLabel(QStringLiteral("%"), this)},
+            {QStringLiteral("Tgl Mulai"), tgl_mulai},
+            {QStringLiteral("Jk Waktu"), jkw},
+            {QStringLiteral("Tgl Jt. Tempo"), tgl_jt_tempo}});
     bt_save->setToolTip(QStringLiteral("Save"));
-    bt_close = ScreenButton(this, "bt_close", QStringLiteral("&Cancel"));
     bt_close->setToolTip(QStringLiteral("Close"));
-    auto* g = new QGridLayout;
-    int r = 0;
-    const auto add = [&](const QString& caption, QWidget* w, QWidget* extra = nullptr) {
-        auto* l = new QLabel(caption, this);
-        l->setBuddy(w);
-        g->addWidget(l, r, 0);
-        g->addWidget(w, r, 1);
-        if (extra)
-            g->addWidget(extra, r, 2);
-        ++r;
-    };
-    add(QStringLiteral("Nomor Rekening"), no_rekening);
-    add(QStringLiteral("Nama Bank"), nm_bank);
-    add(QStringLiteral("Alamat Bank"), alamat_bank);
-    add(QStringLiteral("Suku Bunga Per Tahun"), suku_bunga, new QLabel(QStringLiteral("%"), this));
-    add(QStringLiteral("Tgl Mulai"), tgl_mulai);
-    add(QStringLiteral("Jk Waktu"), jkw);
-    add(QStringLiteral("Tgl Jt. Tempo"), tgl_jt_tempo);
-    auto* v = new QVBoxLayout(this);
-    v->addLayout(g);
-    v->addLayout(ButtonRow({bt_save, bt_close}));
-    const auto derive = [this] {
-        if (filling_)
-            return;
-        tgl_jt_tempo->setDate(interbank::rules::MaturityDate(tgl_mulai->date(), jkw->value()));
-        markChanged();
-    };
-    connect(suku_bunga, &AmountInput::amountChanged, this, derive);
-    connect(tgl_mulai, &QDateEdit::dateChanged, this, derive);
-    connect(jkw, qOverload<int>(&QSpinBox::valueChanged), this, derive);
     connect(suku_bunga, &QLineEdit::textEdited, this, [this] { markChanged(); });
-    connect(bt_save, &QPushButton::clicked, this, &Tfr_UpdateMasterDataPinjamanYangDiterima::bt_saveClick);
-    connect(bt_close, &QPushButton::clicked, this, [this] { reject(); });
     FormCreate();
     filling_ = false;
-}
-
-void Tfr_UpdateMasterDataPinjamanYangDiterima::markChanged()
-{
-    if (!filling_ && Tag() != 2)
-        setTag(1);
-}
-
-void Tfr_UpdateMasterDataPinjamanYangDiterima::bt_saveClick()
-{
-    if (!suku_bunga->confirm() || !CheckRequiredFields())
-        return;
-    setTag(2);
-    accept();
-}
-
-void Tfr_UpdateMasterDataPinjamanYangDiterima::done(int result)
-{
-    if (Tag() == 1 && !ShowMsg(3, QStringLiteral("Batalkan perubahan data ?")))
-        return;
-    Tfr_template::done(result);
 }
