@@ -4,14 +4,23 @@
 // code, the record lock held for one operation, and the balance reposting
 // of the selected accounts of a master's list.
 
+#include "core/SaveScript.h"
+
+#include <QDate>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QStringList>
 #include <QString>
 #include <QToolButton>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
+class QComboBox;
+class Tfr_DaftarABA;
+class Tfr_Otorisasi;
+class QHBoxLayout;
 class QProgressBar;
 namespace zdb { class SqlQuery; }
 namespace zgrid { class DataGrid; }
@@ -35,6 +44,16 @@ QToolButton* LookupButton(QWidget* parent, const char* name);
 std::optional<std::pair<QString, QString>> PickFromCodeTable(QWidget* parent, const QString& caption, const QString& table,
                                                              const QString& key, const QString& name, const QString& nameCaption,
                                                              const QString& where);
+// The transaction-code picker ("Data Master Transaksi") over `table`
+// (kode_trans, deskripsi_trans) of the main schema, without its active-only
+// box: the chosen code and description as stored, or nothing.
+std::optional<std::pair<QString, QString>> PickTransactionCode(QWidget* parent, const QString& table, const QString& where);
+// The placement picker: the placement chosen, verified and active, or
+// nothing (the refusal said). Its row stays readable while it lives.
+std::unique_ptr<Tfr_DaftarABA> PickVerifiedPlacement(QWidget* parent);
+// The authoriser's answer to `form`, made and then filled by the caller:
+// false when it is left or no authoriser came back (said).
+bool Approved(Tfr_Otorisasi& form);
 // The offices a user may pick: every office for administrators and the
 // groups `groups`, else those of his branch ("WHERE ..." or empty).
 QString OfficePickerWhere(const QString& groups);
@@ -69,5 +88,19 @@ void LocateAccount(zgrid::DataGrid* grid, const zdb::SqlQuery& list, const QStri
 // re-read by `research`, the failures and the count said.
 void RepostSelectedBalances(zgrid::DataGrid* grid, zdb::SqlQuery& list, QProgressBar* gauge, const QString& procedure,
                             const std::function<void()>& research);
+
+// The interest period of a month-end run: two dates shown, not edited.
+void PeriodFields(QWidget* parent, QDateEdit*& tgl1, QDateEdit*& tgl2);
+// The top row of a month-end run: "Periode Bunga" tgl1 "s/d" tgl2, then
+// the office box under `officeCaption`.
+QHBoxLayout* PeriodRow(QWidget* parent, QDateEdit* tgl1, QDateEdit* tgl2, const QString& officeCaption, QComboBox* office);
+// The date of a month-end step, `proposed` offered and fixed while the
+// setting `fixedSetting` is "YA"; nothing when the user leaves.
+std::optional<QDate> AskStepDate(QWidget* parent, const QDate& proposed, const QString& fixedSetting);
+// One step of a month-end run saved through `save`: the server's refusal
+// said before the question (`question`: its words).
+SaveOutcome RunStep(SaveAction& save, const QStringList& script, const QString& question = SaveQuestion::Simpan);
+// The distinct trimmed texts of a list's column, in the list's order.
+QStringList DistinctTexts(const zdb::SqlQuery& list, const QString& column);
 
 }  // namespace interbank

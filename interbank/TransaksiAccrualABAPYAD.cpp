@@ -33,26 +33,13 @@ Tfr_TransaksiAccrualABAPYAD::Tfr_TransaksiAccrualABAPYAD(QWidget* parent) : Tfr_
 {
     setObjectName(QStringLiteral("fr_TransaksiAccrualABAPYAD"));
     setWindowTitle(QStringLiteral("Proses Accrual ABA (Anggaran PYAD)"));
-    tgl1 = new QDateEdit(this);
-    tgl1->setObjectName(QStringLiteral("tgl1"));
-    tgl2 = new QDateEdit(this);
-    tgl2->setObjectName(QStringLiteral("tgl2"));
-    for (QDateEdit* t : {tgl1, tgl2}) {
-        t->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        t->setEnabled(false);
-    }
+    interbank::PeriodFields(this, tgl1, tgl2);
     cb_kantor = new QComboBox(this);
     cb_kantor->setObjectName(QStringLiteral("cb_kantor"));
     no_kuitansi = new QLineEdit(this);
     no_kuitansi->setObjectName(QStringLiteral("no_kuitansi"));
     no_kuitansi->setMaxLength(50);
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Periode Bunga"), this));
-    top->addWidget(tgl1);
-    top->addWidget(new QLabel(QStringLiteral("s/d"), this));
-    top->addWidget(tgl2);
-    top->addWidget(new QLabel(QStringLiteral("Kode Cabang"), this));
-    top->addWidget(cb_kantor, 1);
+    QHBoxLayout* top = interbank::PeriodRow(this, tgl1, tgl2, QStringLiteral("Kode Cabang"), cb_kantor);
     top->addWidget(new QLabel(QStringLiteral("No Bukti"), this));
     top->addWidget(no_kuitansi);
     DBGrid1 = new zgrid::DataGrid(this);
@@ -185,13 +172,7 @@ void Tfr_TransaksiAccrualABAPYAD::refreshGrid()
 
 std::optional<QDate> Tfr_TransaksiAccrualABAPYAD::askDate(const QDate& proposed)
 {
-    Tfr_GetTglTransaksi f(this);
-    f.tgl1->setDate(proposed);
-    f.tgl1->setEnabled(GetParam(QStringLiteral("ABA_DISABLE_TGL_PYAD"), QStringLiteral("TIDAK")) != u"YA");
-    ExecModal(f);
-    if (f.Tag() != 2)
-        return std::nullopt;
-    return f.tgl1->date();
+    return interbank::AskStepDate(this, proposed, QStringLiteral("ABA_DISABLE_TGL_PYAD"));
 }
 
 void Tfr_TransaksiAccrualABAPYAD::bt_proses_hitungClick()
@@ -220,9 +201,7 @@ void Tfr_TransaksiAccrualABAPYAD::bt_proses_hitungClick()
         sGauge1->setValue(int(rows.size()));
         QApplication::restoreOverrideCursor();
         SaveAction save(objectName());
-        SaveOptions options;
-        options.errorFirst = true;
-        const SaveOutcome outcome = save.run(interbank::PlacementAccrualComputationScript(cabang, workTable_, rows), options);
+        const SaveOutcome outcome = interbank::RunStep(save, interbank::PlacementAccrualComputationScript(cabang, workTable_, rows));
         DBGrid1->setEnabled(true);
         refreshGrid();
         if (outcome != SaveOutcome::Saved)
@@ -270,15 +249,8 @@ void Tfr_TransaksiAccrualABAPYAD::bt_proses_transaksiClick()
         const QString perRekening = GetParam(QStringLiteral("ABA_ACCRUAL_PER_REKENING"), QStringLiteral("YA"));
         p.perPlacement = accrualJournals() && perRekening == u"YA";
         p.summary = accrualJournals() && perRekening == u"TIDAK";
-        const int col = MyQAnggaranPYAD.fieldIndex(QStringLiteral("kode_integrasi"));
-        for (int r = 0; r < MyQAnggaranPYAD.rowCount(); ++r) {
-            const QString code = MyQAnggaranPYAD.value(r, col).toString().trimmed();
-            if (!p.integrationCodes.contains(code))
-                p.integrationCodes << code;
-        }
-        SaveOptions options;
-        options.errorFirst = true;
-        const SaveOutcome outcome = post_->run(interbank::PlacementAccrualPostingScript(p), options);
+        p.integrationCodes = interbank::DistinctTexts(MyQAnggaranPYAD, QStringLiteral("kode_integrasi"));
+        const SaveOutcome outcome = interbank::RunStep(*post_, interbank::PlacementAccrualPostingScript(p));
         refreshGrid();
         if (outcome == SaveOutcome::Saved)
             ShowMsg(1, QStringLiteral("Proses Accrual PYAD ABA Telah Selesai !"));
@@ -296,10 +268,7 @@ void Tfr_TransaksiAccrualABAPYAD::bt_batal_transaksiClick()
         if (!d)
             return;
         SaveAction save(objectName());
-        SaveOptions options;
-        options.errorFirst = true;
-        options.question = SaveQuestion::Hapus;
-        const SaveOutcome outcome = save.run(interbank::PlacementAccrualCancelScript(branch(), *d), options);
+        const SaveOutcome outcome = interbank::RunStep(save, interbank::PlacementAccrualCancelScript(branch(), *d), SaveQuestion::Hapus);
         refreshGrid();
         if (outcome == SaveOutcome::Saved)
             ShowMsg(1, QStringLiteral("Proses Pembatalan Accrual PYAD ABA Telah Selesai !"));
@@ -318,12 +287,9 @@ void Tfr_TransaksiAccrualABAPYAD::bt_pengembalianClick()
         }
         if (!ShowMsg(3, QStringLiteral("Jalankan Proses Pengembalian Accrual PYAD ABA ?")))
             return;
-        SaveOptions options;
-        options.errorFirst = true;
-        const SaveOutcome outcome = reverse_->run(interbank::PlacementAccrualReversalScript(branch(), SystemDate, accrualJournals(),
-                                                                                             no_kuitansi->text().trimmed(), interbank::PlacementRowVerification(),
-                                                                                             LoginUserId),
-                                                  options);
+        const SaveOutcome outcome = interbank::RunStep(
+            *reverse_, interbank::PlacementAccrualReversalScript(branch(), SystemDate, accrualJournals(), no_kuitansi->text().trimmed(),
+                                                                 interbank::PlacementRowVerification(), LoginUserId));
         if (outcome == SaveOutcome::Saved)
             ShowMsg(1, QStringLiteral("Proses Pengembalian Accrual PYAD ABA Telah Selesai !"));
     } catch (const zdb::DbError& e) {
