@@ -261,14 +261,11 @@ bool Tfr_EntryMasterDataABA::CheckCode(const PlacementCodeField& f)
 
 void Tfr_EntryMasterDataABA::PickCode(const PlacementCodeField& f)
 {
-    Tfr_MasterRefAPOLO picker(this);
-    picker.nm_table->setText(DbApolo + u'.' + f.table);
-    picker.descriptionColumn = f.column;
-    picker.FormCreate();
-    if (ExecModal(picker) < 0 || picker.Tag() != 2 || picker.MyQMasterReferensi.isEmpty())
+    const auto chosen = interbank::PickRegulatorCode(this, f.table, f.column);
+    if (!chosen)
         return;
-    f.code->setText(picker.MyQMasterReferensi.text(QStringLiteral("sandi")).trimmed());
-    f.name->setText(picker.MyQMasterReferensi.text(QStringLiteral("keterangan")));
+    f.code->setText(chosen->first);
+    f.name->setText(chosen->second);
     markChanged();
 }
 

@@ -297,13 +297,10 @@ bool Tfr_EntryMasterDataPinjamanDiterima::CheckCode(const RegulatorCodeField& f)
 
 void Tfr_EntryMasterDataPinjamanDiterima::PickCode(const RegulatorCodeField& f)
 {
-    Tfr_MasterRefAPOLO picker(this);
-    picker.nm_table->setText(DbApolo + u'.' + f.table);
-    picker.descriptionColumn = f.column;
-    picker.FormCreate();
-    if (ExecModal(picker) < 0 || picker.Tag() != 2 || picker.MyQMasterReferensi.isEmpty())
+    const auto chosen = interbank::PickRegulatorCode(this, f.table, f.column);
+    if (!chosen)
         return;
-    const QString code = picker.MyQMasterReferensi.text(QStringLiteral("sandi")).trimmed();
+    const QString code = chosen->first;
     // The creditor groups are a few codes of a wider table: a code outside
     // them is refused as if typed.
     const QString before = f.code->text();
@@ -312,7 +309,7 @@ void Tfr_EntryMasterDataPinjamanDiterima::PickCode(const RegulatorCodeField& f)
         f.code->setText(before);
         return;
     }
-    f.name->setText(picker.MyQMasterReferensi.text(QStringLiteral("keterangan")));
+    f.name->setText(chosen->second);
     if (f.code == sandi_bank)
         nm_bank->setText(f.name->text());
     markChanged();
@@ -372,21 +369,11 @@ bool Tfr_EntryMasterDataPinjamanDiterima::norek_dijaminkanExit()
 
 void Tfr_EntryMasterDataPinjamanDiterima::bt_search_no_rekeningClick()
 {
-    Tfr_DaftarABA picker(this);
-    ExecModal(picker);
-    if (picker.Tag() != 2 || picker.MyQABA.isEmpty())
+    const std::unique_ptr<Tfr_DaftarABA> picker = interbank::PickVerifiedPlacement(this);
+    if (!picker)
         return;
-    if (picker.MyQABA.text(QStringLiteral("verifikasi")).trimmed() != u"1") {
-        ShowMsg(2, QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!"));
-        return;
-    }
-    const int st = picker.MyQABA.integer(QStringLiteral("status"));
-    if (st == 2 || st == 3) {
-        ShowMsg(2, QStringLiteral("Nomor Rekening tersebut sudah tidak aktif...!"));
-        return;
-    }
-    norek_dijaminkan->setText(picker.MyQABA.text(QStringLiteral("no_rekening")));
-    nm_norek_dijaminkan->setText(picker.MyQABA.text(QStringLiteral("nama_bank")));
+    norek_dijaminkan->setText(picker->MyQABA.text(QStringLiteral("no_rekening")));
+    nm_norek_dijaminkan->setText(picker->MyQABA.text(QStringLiteral("nama_bank")));
     markChanged();
 }
 

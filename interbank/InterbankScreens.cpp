@@ -10,6 +10,7 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/TemplateMasterData5.h"
+#include "customer/RegulatorPickers.h"
 #include "interbank/DaftarABA.h"
 #include "interbank/InterbankTransaction.h"
 #include "platform/grid/DataGrid.h"
@@ -114,7 +115,7 @@ std::unique_ptr<Tfr_DaftarABA> PickVerifiedPlacement(QWidget* parent)
     auto picker = std::make_unique<Tfr_DaftarABA>(parent);
     picker->setTag(0);
     ExecModal(*picker);
-    if (picker->Tag() != 2)
+    if (picker->Tag() != 2 || picker->MyQABA.isEmpty())
         return nullptr;
     const zdb::SqlQuery& row = picker->MyQABA;
     if (row.text(QStringLiteral("verifikasi")).trimmed() != u"1") {
@@ -158,6 +159,18 @@ std::optional<QString> RegulatorCodeName(const QString& table, const QString& co
     if (q.isEmpty())
         return std::nullopt;
     return q.value(0, 0).toString();
+}
+
+std::optional<std::pair<QString, QString>> PickRegulatorCode(QWidget* parent, const QString& table, const QString& column)
+{
+    Tfr_MasterRefAPOLO picker(parent);
+    picker.nm_table->setText(DbApolo + u'.' + table);
+    picker.descriptionColumn = column;
+    picker.FormCreate();
+    if (ExecModal(picker) < 0 || picker.Tag() != 2 || picker.MyQMasterReferensi.isEmpty())
+        return std::nullopt;
+    return std::make_pair(picker.MyQMasterReferensi.text(QStringLiteral("sandi")).trimmed(),
+                          picker.MyQMasterReferensi.text(QStringLiteral("keterangan")));
 }
 
 HeldRecordLock::HeldRecordLock(const QString& k) : key(k)

@@ -49,7 +49,7 @@ std::optional<std::pair<QString, QString>> PickFromCodeTable(QWidget* parent, co
 // box: the chosen code and description as stored, or nothing.
 std::optional<std::pair<QString, QString>> PickTransactionCode(QWidget* parent, const QString& table, const QString& where);
 // The placement picker: the placement chosen, verified and active, or
-// nothing (the refusal said). Its row stays readable while it lives.
+// nothing (none chosen, or the refusal said). Its row stays readable while it lives.
 std::unique_ptr<Tfr_DaftarABA> PickVerifiedPlacement(QWidget* parent);
 // The authoriser's answer to `form`, made and then filled by the caller:
 // false when it is left or no authoriser came back (said).
@@ -62,6 +62,11 @@ QString OfficePickerWhere(const QString& groups);
 // column); nothing when the table has no such selectable code. Raises
 // zdb::DbError.
 std::optional<QString> RegulatorCodeName(const QString& table, const QString& column, const QString& code);
+
+// The regulator code picker over `table` of the regulator schema
+// (`column` its description): the chosen code (trimmed) and description,
+// or nothing.
+std::optional<std::pair<QString, QString>> PickRegulatorCode(QWidget* parent, const QString& table, const QString& column);
 
 // The record lock of one operation, released on every path out; the
 // holder's warning is shown when another user has it.
