@@ -7,6 +7,7 @@
 #include "core/Rights.h"
 #include "core/Statements.h"
 #include "core/TextUtils.h"
+#include "core/WorkTables.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/TemplateMasterData5.h"
@@ -264,6 +265,32 @@ void PeriodFields(QWidget* parent, QDateEdit*& tgl1, QDateEdit*& tgl2)
         t->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         t->setEnabled(false);
     }
+}
+
+void ShowNextMonth(QDateEdit* tgl1, QDateEdit* tgl2)
+{
+    const QDate next = SystemDate.addMonths(1);
+    tgl1->setDate(QDate(next.year(), next.month(), 1));
+    tgl2->setDate(QDate(next.year(), next.month(), next.daysInMonth()));
+}
+
+zgrid::DataGrid* RunGrid(QWidget* parent, zdb::SqlQuery* list, const QVector<zgrid::GridColumn>& columns)
+{
+    auto* grid = new zgrid::DataGrid(parent);
+    grid->setObjectName(QStringLiteral("DBGrid1"));
+    grid->setQuery(list);
+    grid->setSortMode(zgrid::DataGrid::SortMode::ServerOrder);
+    grid->setColumns(columns);
+    return grid;
+}
+
+QString MakeWorkTable(const QString& prefix, const QString& columns, const QString& refusal)
+{
+    const QString table = UserWorkTableName(prefix);
+    if (RunSQL(QStringLiteral("CREATE TABLE %1 (%2) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci").arg(table, columns)))
+        return table;
+    ShowMsg(2, refusal);
+    return QString();
 }
 
 QHBoxLayout* PeriodRow(QWidget* parent, QDateEdit* tgl1, QDateEdit* tgl2, const QString& officeCaption, QComboBox* office)

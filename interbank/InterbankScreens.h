@@ -23,7 +23,10 @@ class Tfr_Otorisasi;
 class QHBoxLayout;
 class QProgressBar;
 namespace zdb { class SqlQuery; }
-namespace zgrid { class DataGrid; }
+namespace zgrid {
+class DataGrid;
+struct GridColumn;
+}
 
 namespace interbank {
 
@@ -96,6 +99,14 @@ void RepostSelectedBalances(zgrid::DataGrid* grid, zdb::SqlQuery& list, QProgres
 
 // The interest period of a month-end run: two dates shown, not edited.
 void PeriodFields(QWidget* parent, QDateEdit*& tgl1, QDateEdit*& tgl2);
+// The period shown: the month after the business date.
+void ShowNextMonth(QDateEdit* tgl1, QDateEdit* tgl2);
+// The grid of a month-end run's work rows over `list`, sorted by the
+// server.
+zgrid::DataGrid* RunGrid(QWidget* parent, zdb::SqlQuery* list, const QVector<zgrid::GridColumn>& columns);
+// A per-user work table of `columns` under `prefix`: its name, or empty
+// once `refusal` is said.
+QString MakeWorkTable(const QString& prefix, const QString& columns, const QString& refusal);
 // The top row of a month-end run: "Periode Bunga" tgl1 "s/d" tgl2, then
 // the office box under `officeCaption`.
 QHBoxLayout* PeriodRow(QWidget* parent, QDateEdit* tgl1, QDateEdit* tgl2, const QString& officeCaption, QComboBox* office);

@@ -42,22 +42,19 @@ Tfr_TransaksiAccrualABAPYAD::Tfr_TransaksiAccrualABAPYAD(QWidget* parent) : Tfr_
     QHBoxLayout* top = interbank::PeriodRow(this, tgl1, tgl2, QStringLiteral("Kode Cabang"), cb_kantor);
     top->addWidget(new QLabel(QStringLiteral("No Bukti"), this));
     top->addWidget(no_kuitansi);
-    DBGrid1 = new zgrid::DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setQuery(&MyQAnggaranPYAD);
-    DBGrid1->setSortMode(zgrid::DataGrid::SortMode::ServerOrder);
-    DBGrid1->setColumns({{QStringLiteral("no_rekening"), QStringLiteral("No Rekening")},
-                         {QStringLiteral("nama_bank"), QStringLiteral("Nama Nasabah")},
-                         {QStringLiteral("tgl_mulai"), QStringLiteral("Tgl Realisasi")},
-                         {QStringLiteral("jkw"), QStringLiteral("JKW")},
-                         {QStringLiteral("tgl_jt"), QStringLiteral("Tgl Jt. Tempo")},
-                         {QStringLiteral("pokok_saldo_akhir"), QStringLiteral("Baki Debet"), CellFormat::Amount},
-                         {QStringLiteral("bunga_bulan_ini"), QStringLiteral("Bunga Angsuran"), CellFormat::Amount},
-                         {QStringLiteral("tot_anggaran_pyad"), QStringLiteral("Anggaran PYAD"), CellFormat::Amount},
-                         {QStringLiteral("ob_pyad"), QStringLiteral("OB PYAD"), CellFormat::Amount},
-                         {QStringLiteral("pengembalian_pyad"), QStringLiteral("Pengembalian PYAD"), CellFormat::Amount},
-                         {QStringLiteral("saldo_bunga_yad"), QStringLiteral("Saldo PYAD"), CellFormat::Amount},
-                         {QStringLiteral("kolektibilitas"), QStringLiteral("Kolektibilitas")}});
+    DBGrid1 = interbank::RunGrid(this, &MyQAnggaranPYAD,
+                                 {{QStringLiteral("no_rekening"), QStringLiteral("No Rekening")},
+                                  {QStringLiteral("nama_bank"), QStringLiteral("Nama Nasabah")},
+                                  {QStringLiteral("tgl_mulai"), QStringLiteral("Tgl Realisasi")},
+                                  {QStringLiteral("jkw"), QStringLiteral("JKW")},
+                                  {QStringLiteral("tgl_jt"), QStringLiteral("Tgl Jt. Tempo")},
+                                  {QStringLiteral("pokok_saldo_akhir"), QStringLiteral("Baki Debet"), CellFormat::Amount},
+                                  {QStringLiteral("bunga_bulan_ini"), QStringLiteral("Bunga Angsuran"), CellFormat::Amount},
+                                  {QStringLiteral("tot_anggaran_pyad"), QStringLiteral("Anggaran PYAD"), CellFormat::Amount},
+                                  {QStringLiteral("ob_pyad"), QStringLiteral("OB PYAD"), CellFormat::Amount},
+                                  {QStringLiteral("pengembalian_pyad"), QStringLiteral("Pengembalian PYAD"), CellFormat::Amount},
+                                  {QStringLiteral("saldo_bunga_yad"), QStringLiteral("Saldo PYAD"), CellFormat::Amount},
+                                  {QStringLiteral("kolektibilitas"), QStringLiteral("Kolektibilitas")}});
     bt_proses_hitung = ScreenButton(this, "bt_proses_hitung", QStringLiteral("Hitung Anggaran"));
     bt_proses_transaksi = ScreenButton(this, "bt_proses_transaksi", QStringLiteral("Proses Transaksi"));
     bt_batal_transaksi = ScreenButton(this, "bt_batal_transaksi", QStringLiteral("Pembatalan Transaksi"));
@@ -104,9 +101,7 @@ void Tfr_TransaksiAccrualABAPYAD::FormCreate()
     Tfr_template::FormCreate();
     if (IsBlank(TransaksiAccrualABAPYADOrder))
         TransaksiAccrualABAPYADOrder = QStringLiteral("no_rekening DESC");
-    const QDate next = SystemDate.addMonths(1);
-    tgl1->setDate(QDate(next.year(), next.month(), 1));
-    tgl2->setDate(QDate(next.year(), next.month(), next.daysInMonth()));
+    interbank::ShowNextMonth(tgl1, tgl2);
     post_ = std::make_unique<SaveAction>(objectName());
     reverse_ = std::make_unique<SaveAction>(objectName());
     try {
@@ -120,19 +115,12 @@ void Tfr_TransaksiAccrualABAPYAD::FormCreate()
             cb_kantor->addItem(offices.text(QStringLiteral("nama")), offices.text(QStringLiteral("kode_kantor")).trimmed());
         cb_kantor->setCurrentIndex(qMax(0, cb_kantor->findData(LoginKodeCabang.trimmed())));
         cb_kantor->setEnabled(IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT")));
-        workTable_ = UserWorkTableName(QStringLiteral("MyTPYADABA"));
-        if (!RunSQL(QStringLiteral("CREATE TABLE %1 (%2) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
-                        .arg(workTable_, interbank::PlacementAccrualColumns()))) {
-            workTable_.clear();
-            ShowMsg(2, QStringLiteral("Pembuatan table temp pyad gagal !"));
+        workTable_ = interbank::MakeWorkTable(QStringLiteral("MyTPYADABA"), interbank::PlacementAccrualColumns(),
+                                              QStringLiteral("Pembuatan table temp pyad gagal !"));
+        if (workTable_.isEmpty())
             return;
-        }
-        printTable_ = UserWorkTableName(QStringLiteral("MyT"));
-        if (!RunSQL(QStringLiteral("CREATE TABLE %1 (%2) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
-                        .arg(printTable_, interbank::PlacementAccrualPrintColumns()))) {
-            printTable_.clear();
-            ShowMsg(2, QStringLiteral("Pembuatan table temp gagal !"));
-        }
+        printTable_ = interbank::MakeWorkTable(QStringLiteral("MyT"), interbank::PlacementAccrualPrintColumns(),
+                                               QStringLiteral("Pembuatan table temp gagal !"));
         MyQAnggaranPYAD.setConnection(MainConnection());
         MyQAnggaranPYAD.setSql(QStringLiteral("SELECT * FROM %1 WHERE anggaran_pyad + accru_yad_temp > 0 &ORDER").arg(workTable_));
         MyQAnggaranPYAD.setMacro(QStringLiteral("ORDER"), QStringLiteral("ORDER BY ") + TransaksiAccrualABAPYADOrder);

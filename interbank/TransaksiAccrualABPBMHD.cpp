@@ -40,22 +40,19 @@ Tfr_TransaksiAccrualABPBMHD::Tfr_TransaksiAccrualABPBMHD(QWidget* parent) : Tfr_
     cb_kantor = new QComboBox(this);
     cb_kantor->setObjectName(QStringLiteral("cb_kantor"));
     QHBoxLayout* top = interbank::PeriodRow(this, tgl1, tgl2, QStringLiteral("Kode Kantor"), cb_kantor);
-    DBGrid1 = new zgrid::DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setQuery(&MyQAnggaranBYAD);
-    DBGrid1->setSortMode(zgrid::DataGrid::SortMode::ServerOrder);
-    DBGrid1->setColumns({{QStringLiteral("no_rekening"), QStringLiteral("No Rekening")},
-                         {QStringLiteral("nama_bank"), QStringLiteral("Nama Nasabah")},
-                         {QStringLiteral("tgl_mulai"), QStringLiteral("Tgl Realisasi")},
-                         {QStringLiteral("jkw"), QStringLiteral("JKW")},
-                         {QStringLiteral("tgl_jt"), QStringLiteral("Tgl Jt. Tempo")},
-                         {QStringLiteral("pokok_saldo_akhir"), QStringLiteral("Baki Debet"), CellFormat::Amount},
-                         {QStringLiteral("bunga_bulan_ini"), QStringLiteral("Bunga Angsuran"), CellFormat::Amount},
-                         {QStringLiteral("tot_anggaran_bmhd"), QStringLiteral("Anggaran BMHD"), CellFormat::Amount},
-                         {QStringLiteral("ob_bmhd"), QStringLiteral("OB BMHD"), CellFormat::Amount},
-                         {QStringLiteral("pengembalian_bmhd"), QStringLiteral("Pengembalian BMHD"), CellFormat::Amount},
-                         {QStringLiteral("saldo_bunga_bmhd"), QStringLiteral("Saldo BMHD"), CellFormat::Amount},
-                         {QStringLiteral("kolektibilitas"), QStringLiteral("Kolektibilitas")}});
+    DBGrid1 = interbank::RunGrid(this, &MyQAnggaranBYAD,
+                                 {{QStringLiteral("no_rekening"), QStringLiteral("No Rekening")},
+                                  {QStringLiteral("nama_bank"), QStringLiteral("Nama Nasabah")},
+                                  {QStringLiteral("tgl_mulai"), QStringLiteral("Tgl Realisasi")},
+                                  {QStringLiteral("jkw"), QStringLiteral("JKW")},
+                                  {QStringLiteral("tgl_jt"), QStringLiteral("Tgl Jt. Tempo")},
+                                  {QStringLiteral("pokok_saldo_akhir"), QStringLiteral("Baki Debet"), CellFormat::Amount},
+                                  {QStringLiteral("bunga_bulan_ini"), QStringLiteral("Bunga Angsuran"), CellFormat::Amount},
+                                  {QStringLiteral("tot_anggaran_bmhd"), QStringLiteral("Anggaran BMHD"), CellFormat::Amount},
+                                  {QStringLiteral("ob_bmhd"), QStringLiteral("OB BMHD"), CellFormat::Amount},
+                                  {QStringLiteral("pengembalian_bmhd"), QStringLiteral("Pengembalian BMHD"), CellFormat::Amount},
+                                  {QStringLiteral("saldo_bunga_bmhd"), QStringLiteral("Saldo BMHD"), CellFormat::Amount},
+                                  {QStringLiteral("kolektibilitas"), QStringLiteral("Kolektibilitas")}});
     jml_nasabah = interbank::TotalField(this, "jml_nasabah");
     total_baki_debet = interbank::TotalField(this, "total_baki_debet");
     jml_total_anggaran = interbank::TotalField(this, "jml_total_anggaran");
@@ -115,19 +112,14 @@ void Tfr_TransaksiAccrualABPBMHD::FormCreate()
     Tfr_template::FormCreate();
     if (IsBlank(TransaksiAccrualABPBMHDOrder))
         TransaksiAccrualABPBMHDOrder = QStringLiteral("no_rekening DESC");
-    const QDate next = SystemDate.addMonths(1);
-    tgl1->setDate(QDate(next.year(), next.month(), 1));
-    tgl2->setDate(QDate(next.year(), next.month(), next.daysInMonth()));
+    interbank::ShowNextMonth(tgl1, tgl2);
     save_ = std::make_unique<SaveAction>(objectName());
     try {
         interbank::FillOfficeList(cb_kantor, MyQKodeKantor, interbank::OwnBranchCondition(), LoginKodeKantor);
-        workTable_ = UserWorkTableName(QStringLiteral("MyTBYADABP"));
-        if (!RunSQL(QStringLiteral("CREATE TABLE %1 (%2) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
-                        .arg(workTable_, interbank::AccrualWorkTableColumns()))) {
-            workTable_.clear();
-            ShowMsg(2, QStringLiteral("Pembuatan table temp pyad gagal !"));
+        workTable_ = interbank::MakeWorkTable(QStringLiteral("MyTBYADABP"), interbank::AccrualWorkTableColumns(),
+                                              QStringLiteral("Pembuatan table temp pyad gagal !"));
+        if (workTable_.isEmpty())
             return;
-        }
         MyQAnggaranBYAD.setConnection(MainConnection());
         MyQAnggaranBYAD.setSql(QStringLiteral("SELECT * FROM %1 &WHERE &ORDER").arg(workTable_));
         MyQAnggaranBYAD.setMacro(QStringLiteral("ORDER"), QStringLiteral("ORDER BY ") + TransaksiAccrualABPBMHDOrder);
