@@ -207,6 +207,25 @@ void SetAccountListFilter(zdb::SqlQuery& list, const QString& office, const QStr
     list.setMacro(QStringLiteral("HAVING"), having);
 }
 
+QString AccountTextCondition(const QString& text)
+{
+    const auto like = [&](const char* column) { return LikeText(QString::fromLatin1(column), text, zgrid::LikeMatch::ContainsLiteral); };
+    return u'(' + like("no_rekening") + QStringLiteral(" OR ") + like("nama_bank") + QStringLiteral(" OR ") + like("alamat") + u')';
+}
+
+bool AccountChoosable(const zdb::SqlQuery& list)
+{
+    if (!list.hasField(QStringLiteral("verifikasi")) || list.isEmpty() || list.text(QStringLiteral("verifikasi")).trimmed() != u"1") {
+        ShowMsg(2, QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!"));
+        return false;
+    }
+    if (list.integer(QStringLiteral("status")) == 3) {
+        ShowMsg(2, QStringLiteral("Maaf, Rekening tersebut sudah ditutup... !"));
+        return false;
+    }
+    return true;
+}
+
 void LocateAccount(zgrid::DataGrid* grid, const zdb::SqlQuery& list, const QString& no_rekening)
 {
     const int col = list.fieldIndex(QStringLiteral("no_rekening"));

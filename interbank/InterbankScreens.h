@@ -88,6 +88,12 @@ struct HeldRecordLock {
 // `filterSetting` is "YA", without the inactive and closed accounts.
 void SetAccountListFilter(zdb::SqlQuery& list, const QString& office, const QString& text, bool applyFilter,
                           const QString& filterSetting);
+// The account pickers' text condition: the typed text anywhere in the
+// number, bank name or address (its wildcards literal), in brackets.
+QString AccountTextCondition(const QString& text);
+// The account pickers' choice: false, after the refusal, when the list's
+// current account is missing, not verified, or closed.
+bool AccountChoosable(const zdb::SqlQuery& list);
 // Makes the list's row of the account current (none when it is not listed).
 void LocateAccount(zgrid::DataGrid* grid, const zdb::SqlQuery& list, const QString& no_rekening);
 
