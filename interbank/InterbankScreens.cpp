@@ -293,12 +293,21 @@ void ShowNextMonth(QDateEdit* tgl1, QDateEdit* tgl2)
     tgl2->setDate(QDate(next.year(), next.month(), next.daysInMonth()));
 }
 
-zgrid::DataGrid* RunGrid(QWidget* parent, zdb::SqlQuery* list, const QVector<zgrid::GridColumn>& columns)
+zgrid::DataGrid* AccrualGrid(QWidget* parent, zdb::SqlQuery* list, const QVector<zgrid::GridColumn>& accrual)
 {
     auto* grid = new zgrid::DataGrid(parent);
     grid->setObjectName(QStringLiteral("DBGrid1"));
     grid->setQuery(list);
     grid->setSortMode(zgrid::DataGrid::SortMode::ServerOrder);
+    QVector<zgrid::GridColumn> columns{{QStringLiteral("no_rekening"), QStringLiteral("No Rekening")},
+                                       {QStringLiteral("nama_bank"), QStringLiteral("Nama Nasabah")},
+                                       {QStringLiteral("tgl_mulai"), QStringLiteral("Tgl Realisasi")},
+                                       {QStringLiteral("jkw"), QStringLiteral("JKW")},
+                                       {QStringLiteral("tgl_jt"), QStringLiteral("Tgl Jt. Tempo")},
+                                       {QStringLiteral("pokok_saldo_akhir"), QStringLiteral("Baki Debet"), zgrid::CellFormat::Amount},
+                                       {QStringLiteral("bunga_bulan_ini"), QStringLiteral("Bunga Angsuran"), zgrid::CellFormat::Amount}};
+    columns += accrual;
+    columns.append({QStringLiteral("kolektibilitas"), QStringLiteral("Kolektibilitas")});
     grid->setColumns(columns);
     return grid;
 }

@@ -107,9 +107,10 @@ void RepostSelectedBalances(zgrid::DataGrid* grid, zdb::SqlQuery& list, QProgres
 void PeriodFields(QWidget* parent, QDateEdit*& tgl1, QDateEdit*& tgl2);
 // The period shown: the month after the business date.
 void ShowNextMonth(QDateEdit* tgl1, QDateEdit* tgl2);
-// The grid of a month-end run's work rows over `list`, sorted by the
-// server.
-zgrid::DataGrid* RunGrid(QWidget* parent, zdb::SqlQuery* list, const QVector<zgrid::GridColumn>& columns);
+// The grid of an accrual run's work rows over `list`, sorted by the
+// server: the account and its balance, `accrual` (the run's own budget,
+// transfer, reversal and balance columns), then the quality.
+zgrid::DataGrid* AccrualGrid(QWidget* parent, zdb::SqlQuery* list, const QVector<zgrid::GridColumn>& accrual);
 // A per-user work table of `columns` under `prefix`: its name, or empty
 // once `refusal` is said.
 QString MakeWorkTable(const QString& prefix, const QString& columns, const QString& refusal);

@@ -42,19 +42,11 @@ Tfr_TransaksiAccrualABAPYAD::Tfr_TransaksiAccrualABAPYAD(QWidget* parent) : Tfr_
     QHBoxLayout* top = interbank::PeriodRow(this, tgl1, tgl2, QStringLiteral("Kode Cabang"), cb_kantor);
     top->addWidget(new QLabel(QStringLiteral("No Bukti"), this));
     top->addWidget(no_kuitansi);
-    DBGrid1 = interbank::RunGrid(this, &MyQAnggaranPYAD,
-                                 {{QStringLiteral("no_rekening"), QStringLiteral("No Rekening")},
-                                  {QStringLiteral("nama_bank"), QStringLiteral("Nama Nasabah")},
-                                  {QStringLiteral("tgl_mulai"), QStringLiteral("Tgl Realisasi")},
-                                  {QStringLiteral("jkw"), QStringLiteral("JKW")},
-                                  {QStringLiteral("tgl_jt"), QStringLiteral("Tgl Jt. Tempo")},
-                                  {QStringLiteral("pokok_saldo_akhir"), QStringLiteral("Baki Debet"), CellFormat::Amount},
-                                  {QStringLiteral("bunga_bulan_ini"), QStringLiteral("Bunga Angsuran"), CellFormat::Amount},
-                                  {QStringLiteral("tot_anggaran_pyad"), QStringLiteral("Anggaran PYAD"), CellFormat::Amount},
-                                  {QStringLiteral("ob_pyad"), QStringLiteral("OB PYAD"), CellFormat::Amount},
-                                  {QStringLiteral("pengembalian_pyad"), QStringLiteral("Pengembalian PYAD"), CellFormat::Amount},
-                                  {QStringLiteral("saldo_bunga_yad"), QStringLiteral("Saldo PYAD"), CellFormat::Amount},
-                                  {QStringLiteral("kolektibilitas"), QStringLiteral("Kolektibilitas")}});
+    DBGrid1 = interbank::AccrualGrid(this, &MyQAnggaranPYAD,
+                                     {{QStringLiteral("tot_anggaran_pyad"), QStringLiteral("Anggaran PYAD"), CellFormat::Amount},
+                                      {QStringLiteral("ob_pyad"), QStringLiteral("OB PYAD"), CellFormat::Amount},
+                                      {QStringLiteral("pengembalian_pyad"), QStringLiteral("Pengembalian PYAD"), CellFormat::Amount},
+                                      {QStringLiteral("saldo_bunga_yad"), QStringLiteral("Saldo PYAD"), CellFormat::Amount}});
     bt_proses_hitung = ScreenButton(this, "bt_proses_hitung", QStringLiteral("Hitung Anggaran"));
     bt_proses_transaksi = ScreenButton(this, "bt_proses_transaksi", QStringLiteral("Proses Transaksi"));
     bt_batal_transaksi = ScreenButton(this, "bt_batal_transaksi", QStringLiteral("Pembatalan Transaksi"));

@@ -40,19 +40,11 @@ Tfr_TransaksiAccrualABPBMHD::Tfr_TransaksiAccrualABPBMHD(QWidget* parent) : Tfr_
     cb_kantor = new QComboBox(this);
     cb_kantor->setObjectName(QStringLiteral("cb_kantor"));
     QHBoxLayout* top = interbank::PeriodRow(this, tgl1, tgl2, QStringLiteral("Kode Kantor"), cb_kantor);
-    DBGrid1 = interbank::RunGrid(this, &MyQAnggaranBYAD,
-                                 {{QStringLiteral("no_rekening"), QStringLiteral("No Rekening")},
-                                  {QStringLiteral("nama_bank"), QStringLiteral("Nama Nasabah")},
-                                  {QStringLiteral("tgl_mulai"), QStringLiteral("Tgl Realisasi")},
-                                  {QStringLiteral("jkw"), QStringLiteral("JKW")},
-                                  {QStringLiteral("tgl_jt"), QStringLiteral("Tgl Jt. Tempo")},
-                                  {QStringLiteral("pokok_saldo_akhir"), QStringLiteral("Baki Debet"), CellFormat::Amount},
-                                  {QStringLiteral("bunga_bulan_ini"), QStringLiteral("Bunga Angsuran"), CellFormat::Amount},
-                                  {QStringLiteral("tot_anggaran_bmhd"), QStringLiteral("Anggaran BMHD"), CellFormat::Amount},
-                                  {QStringLiteral("ob_bmhd"), QStringLiteral("OB BMHD"), CellFormat::Amount},
-                                  {QStringLiteral("pengembalian_bmhd"), QStringLiteral("Pengembalian BMHD"), CellFormat::Amount},
-                                  {QStringLiteral("saldo_bunga_bmhd"), QStringLiteral("Saldo BMHD"), CellFormat::Amount},
-                                  {QStringLiteral("kolektibilitas"), QStringLiteral("Kolektibilitas")}});
+    DBGrid1 = interbank::AccrualGrid(this, &MyQAnggaranBYAD,
+                                     {{QStringLiteral("tot_anggaran_bmhd"), QStringLiteral("Anggaran BMHD"), CellFormat::Amount},
+                                      {QStringLiteral("ob_bmhd"), QStringLiteral("OB BMHD"), CellFormat::Amount},
+                                      {QStringLiteral("pengembalian_bmhd"), QStringLiteral("Pengembalian BMHD"), CellFormat::Amount},
+                                      {QStringLiteral("saldo_bunga_bmhd"), QStringLiteral("Saldo BMHD"), CellFormat::Amount}});
     jml_nasabah = interbank::TotalField(this, "jml_nasabah");
     total_baki_debet = interbank::TotalField(this, "total_baki_debet");
     jml_total_anggaran = interbank::TotalField(this, "jml_total_anggaran");
