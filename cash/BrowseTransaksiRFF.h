@@ -6,44 +6,24 @@
 // request must be finished ("DONE"), of the business month and not
 // cancelled; the report counts the requests actually posted.
 
-#include "core/FormTemplate.h"
-#include "platform/db/SqlQuery.h"
-#include "platform/grid/DataGrid.h"
+#include "cash/MovementJournalBrowser.h"
 
-#include <QComboBox>
-#include <QDateEdit>
-#include <QLineEdit>
-#include <QPushButton>
-
-class Tfr_BrowseTransaksiRFF : public Tfr_template {
+class Tfr_BrowseTransaksiRFF : public MovementJournalBrowser {
     Q_OBJECT
 public:
     explicit Tfr_BrowseTransaksiRFF(QWidget* parent = nullptr);
 
-    zdb::SqlQuery MyQRFF;
-    zgrid::DataGrid* DBGrid1 = nullptr;
-    QLineEdit* nm_filter = nullptr;
-    QDateEdit* tgl1 = nullptr;
-    QDateEdit* tgl2 = nullptr;
-    QComboBox* cb_kantor = nullptr;  // data: the office code
-    QLineEdit* jml_nominal = nullptr;
+    zdb::SqlQuery& MyQRFF = list_;
     QLineEdit* jml_fee = nullptr;
-    QPushButton* bt_refresh = nullptr;
-    QPushButton* bt_preview_jurnal = nullptr;
-    QPushButton* bt_posting_jurnal = nullptr;
-    QPushButton* bt_close = nullptr;
-    QPushButton* bt_cell = nullptr;
 
 public slots:
-    void bt_refreshClick();
-    void bt_preview_jurnalClick();
-    void bt_posting_jurnalClick();
-    void bt_cellClick();
+    void bt_posting_jurnalClick() override;
 
 protected:
+    QString listCondition() const override;
+    void showTotals(const QString& where) override;
+    QString journalModule() const override;
+    Approval approval() const override;
+    QString previewRefusal() const override;
     void FormCreate() override;
-
-private:
-    QString listCondition() const;
-    bool approveReposting();
 };

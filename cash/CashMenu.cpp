@@ -20,11 +20,20 @@ namespace {
 // teller cash the office has closed (the routine shows why).
 bool cashStillOpen() { return !CheckCashClosingState(LoginKodeKantor, 1, 2, SystemDate); }
 
-MenuCommand droppingCommand(const char* item, const char* menuKey, const char* name, Tfr_DroppingKas::Mode mode)
+// The command of a menu item ("Mfr_X") opening `Screen`, its rights and
+// user-log key "fr_X", under the name the menu registers.
+template <typename Screen>
+MenuCommand namedCommand(const char* item, const char* name)
 {
-    MenuCommand c = ScreenMenuCommand<Tfr_DroppingKas>(item);
-    c.menuKey = QString::fromLatin1(menuKey);
+    MenuCommand c = ScreenMenuCommand<Screen>(item);
+    c.menuKey = QString::fromLatin1(item).mid(1);
     c.registeredName = QString::fromLatin1(name);
+    return c;
+}
+
+MenuCommand droppingCommand(const char* item, const char* name, Tfr_DroppingKas::Mode mode)
+{
+    MenuCommand c = namedCommand<Tfr_DroppingKas>(item, name);
     c.screenName = QStringLiteral("fr_DroppingKas");
     c.precheck = cashStillOpen;
     c.prepare = [mode](QDialog& screen) {
@@ -37,11 +46,9 @@ MenuCommand droppingCommand(const char* item, const char* menuKey, const char* n
     return c;
 }
 
-MenuCommand reversalCommand(const char* item, const char* menuKey, const char* name, Tfr_PembatalanDroppingKas::Mode mode)
+MenuCommand reversalCommand(const char* item, const char* name, Tfr_PembatalanDroppingKas::Mode mode)
 {
-    MenuCommand c = ScreenMenuCommand<Tfr_PembatalanDroppingKas>(item);
-    c.menuKey = QString::fromLatin1(menuKey);
-    c.registeredName = QString::fromLatin1(name);
+    MenuCommand c = namedCommand<Tfr_PembatalanDroppingKas>(item, name);
     c.screenName = QStringLiteral("fr_PembatalanDroppingKas");
     c.precheck = cashStillOpen;
     c.prepare = [mode](QDialog& screen) { static_cast<Tfr_PembatalanDroppingKas&>(screen).setMode(mode); };
@@ -52,54 +59,19 @@ MenuCommand reversalCommand(const char* item, const char* menuKey, const char* n
 
 void RegisterCashMenuCommands()
 {
-    RegisterMenuCommand(droppingCommand("Mfr_DroppingKas", "fr_DroppingKas", "Dropping Kas", Tfr_DroppingKas::Mode::Drop));
+    RegisterMenuCommand(droppingCommand("Mfr_DroppingKas", "Dropping Kas", Tfr_DroppingKas::Mode::Drop));
+    RegisterMenuCommand(droppingCommand("Mfr_PengembalianKas", "Pengembalian Kas", Tfr_DroppingKas::Mode::Return));
+    RegisterMenuCommand(reversalCommand("Mfr_PembatalanDroppingKas", "Pembatalan Dropping Kas", Tfr_PembatalanDroppingKas::Mode::Drop));
     RegisterMenuCommand(
-        droppingCommand("Mfr_PengembalianKas", "fr_PengembalianKas", "Pengembalian Kas", Tfr_DroppingKas::Mode::Return));
-    RegisterMenuCommand(reversalCommand("Mfr_PembatalanDroppingKas", "fr_PembatalanDroppingKas", "Pembatalan Dropping Kas",
-                                        Tfr_PembatalanDroppingKas::Mode::Drop));
-    RegisterMenuCommand(reversalCommand("Mfr_PembatalanPengembalianKas", "fr_PembatalanPengembalianKas",
-                                        "Pembatalan Pengembalian Kas", Tfr_PembatalanDroppingKas::Mode::Return));
-    {
-        MenuCommand c = ScreenMenuCommand<Tfr_BrowseTransaksiDroppingKas>("Mfr_BrowseTransaksiDroppingKas");
-        c.menuKey = QStringLiteral("fr_BrowseTransaksiDroppingKas");
-        c.registeredName = QStringLiteral("Browse Transaksi Dropping Kas");
-        RegisterMenuCommand(c);
-    }
-    {
-        MenuCommand c = ScreenMenuCommand<Tfr_HutangAntarKantor>("Mfr_HutangAntarKantor");
-        c.menuKey = QStringLiteral("fr_HutangAntarKantor");
-        c.registeredName = QStringLiteral("Hutang Antar Kantor");
-        RegisterMenuCommand(c);
-    }
-    {
-        MenuCommand c = ScreenMenuCommand<Tfr_TransaksiCashAdvance>("Mfr_TransaksiCashAdvance");
-        c.menuKey = QStringLiteral("fr_TransaksiCashAdvance");
-        c.registeredName = QStringLiteral("Transaksi Cash Advance");
-        c.precheck = cashStillOpen;
-        RegisterMenuCommand(c);
-    }
-    {
-        MenuCommand c = ScreenMenuCommand<Tfr_TransaksiPendapatanAsuransi>("Mfr_TransaksiPendapatanAsuransi");
-        c.menuKey = QStringLiteral("fr_TransaksiPendapatanAsuransi");
-        c.registeredName = QStringLiteral("Transaksi Pendapatan Asuransi");
-        RegisterMenuCommand(c);
-    }
-    {
-        MenuCommand c = ScreenMenuCommand<Tfr_MasterDataCadanganAmortisasiBiaya>("Mfr_MasterDataCadanganAmortisasiBiaya");
-        c.menuKey = QStringLiteral("fr_MasterDataCadanganAmortisasiBiaya");
-        c.registeredName = QStringLiteral("Data Master Cadangan dan Amortisasi Biaya");
-        RegisterMenuCommand(c);
-    }
-    {
-        MenuCommand c = ScreenMenuCommand<Tfr_BrowseTransaksiRFF>("Mfr_BrowseTransaksiRFF");
-        c.menuKey = QStringLiteral("fr_BrowseTransaksiRFF");
-        c.registeredName = QStringLiteral("Browse Transaksi RFF");
-        RegisterMenuCommand(c);
-    }
-    {
-        MenuCommand c = ScreenMenuCommand<Tfr_RFF>("Mfr_RFF");
-        c.menuKey = QStringLiteral("fr_RFF");
-        c.registeredName = QStringLiteral("Request For Funding");
-        RegisterMenuCommand(c);
-    }
+        reversalCommand("Mfr_PembatalanPengembalianKas", "Pembatalan Pengembalian Kas", Tfr_PembatalanDroppingKas::Mode::Return));
+    RegisterMenuCommand(namedCommand<Tfr_BrowseTransaksiDroppingKas>("Mfr_BrowseTransaksiDroppingKas", "Browse Transaksi Dropping Kas"));
+    RegisterMenuCommand(namedCommand<Tfr_HutangAntarKantor>("Mfr_HutangAntarKantor", "Hutang Antar Kantor"));
+    MenuCommand advance = namedCommand<Tfr_TransaksiCashAdvance>("Mfr_TransaksiCashAdvance", "Transaksi Cash Advance");
+    advance.precheck = cashStillOpen;
+    RegisterMenuCommand(advance);
+    RegisterMenuCommand(namedCommand<Tfr_TransaksiPendapatanAsuransi>("Mfr_TransaksiPendapatanAsuransi", "Transaksi Pendapatan Asuransi"));
+    RegisterMenuCommand(namedCommand<Tfr_MasterDataCadanganAmortisasiBiaya>("Mfr_MasterDataCadanganAmortisasiBiaya",
+                                                                             "Data Master Cadangan dan Amortisasi Biaya"));
+    RegisterMenuCommand(namedCommand<Tfr_BrowseTransaksiRFF>("Mfr_BrowseTransaksiRFF", "Browse Transaksi RFF"));
+    RegisterMenuCommand(namedCommand<Tfr_RFF>("Mfr_RFF", "Request For Funding"));
 }

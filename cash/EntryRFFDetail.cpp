@@ -279,6 +279,23 @@ void Tfr_EntryRFFDetail::cb_kode_transaksiClick()
     }
 }
 
+bool Tfr_EntryRFFDetail::refuseAccount(QLineEdit* field, const QString& text)
+{
+    ShowMsg(2, text);
+    if (isVisible())
+        field->setFocus();
+    return false;
+}
+
+QString Tfr_EntryRFFDetail::unusableAccount(const zdb::SqlQuery& q)
+{
+    if (q.isEmpty())
+        return QStringLiteral("No Rekening tersebut tidak ada");
+    if (q.text(QStringLiteral("verifikasi")).trimmed() != u"1")
+        return QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!");
+    return QString();
+}
+
 bool Tfr_EntryRFFDetail::fillFromLoan(const QString& account)
 {
     auto owned = lookup(
@@ -294,16 +311,9 @@ bool Tfr_EntryRFFDetail::fillFromLoan(const QString& account)
             .arg(DbName),
         account);
     zdb::SqlQuery& q = *owned;
-    auto refuse = [this](const QString& text) {
-        ShowMsg(2, text);
-        if (isVisible())
-            no_rekening->setFocus();
-        return false;
-    };
-    if (q.isEmpty())
-        return refuse(QStringLiteral("No Rekening tersebut tidak ada"));
-    if (q.text(QStringLiteral("verifikasi")).trimmed() != u"1")
-        return refuse(QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!"));
+    const auto refuse = [this](const QString& text) { return refuseAccount(no_rekening, text); };
+    if (const QString missing = unusableAccount(q); !missing.isEmpty())
+        return refuse(missing);
     if (q.text(QStringLiteral("debius")).trimmed() != u"0")
         return refuse(QStringLiteral("Nomor Rekening tersebut sudah di WO/Hapus Buku...!"));
     if (q.text(QStringLiteral("ayda")).trimmed() != u"0")
@@ -386,16 +396,9 @@ bool Tfr_EntryRFFDetail::fillFromSavings(const QString& account, bool warnUnveri
                                  .arg(DbName),
                              account);
     zdb::SqlQuery& q = *owned;
-    auto refuse = [this](const QString& text) {
-        ShowMsg(2, text);
-        if (isVisible())
-            no_rek_tab->setFocus();
-        return false;
-    };
-    if (q.isEmpty())
-        return refuse(QStringLiteral("No Rekening tersebut tidak ada"));
-    if (q.text(QStringLiteral("verifikasi")).trimmed() != u"1")
-        return refuse(QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!"));
+    const auto refuse = [this](const QString& text) { return refuseAccount(no_rek_tab, text); };
+    if (const QString missing = unusableAccount(q); !missing.isEmpty())
+        return refuse(missing);
     const int status = q.integer(QStringLiteral("status"));
     if ((status == 2 || status == 3) && mode_ != ViewAttachments)
         return refuse(QStringLiteral("Nomor Rekening tersebut sudah tidak aktif/ditutup...!"));

@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <array>
 
+namespace zdb { class SqlQuery; }
+
 class Tfr_EntryRFFDetail : public Tfr_template {
     Q_OBJECT
 public:
@@ -107,6 +109,10 @@ private:
     QString kode() const;
     void clearLoan();
     void clearAttachments();
+    // The account refused: `text` said, the focus back in `field`; false.
+    bool refuseAccount(QLineEdit* field, const QString& text);
+    // Why the account's row does not serve (none; not verified), or empty.
+    static QString unusableAccount(const zdb::SqlQuery& q);
     bool fillFromLoan(const QString& account);
     bool fillFromSavings(const QString& account, bool warnUnverifiedCustomer);
     void setAddress(int index, const QString& address);

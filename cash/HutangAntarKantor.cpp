@@ -163,6 +163,16 @@ QString Tfr_HutangAntarKantor::office() const { return cb_kantor->currentData().
 
 bool Tfr_HutangAntarKantor::cashOpen() const { return !CheckCashClosingState(office(), 1, 2, SystemDate); }
 
+bool Tfr_HutangAntarKantor::rowReady()
+{
+    if (!cashOpen())
+        return false;
+    if (MyQHutangAntarKantor.isActive() && !MyQHutangAntarKantor.isEmpty())
+        return true;
+    ShowMsg(2, QStringLiteral("Maaf, Tidak ada data...!"));
+    return false;
+}
+
 void Tfr_HutangAntarKantor::Edit1Change()
 {
     if (rules::SearchTextSearches(Edit1->text()))
@@ -254,13 +264,9 @@ void Tfr_HutangAntarKantor::saved(SaveOutcome outcome)
 
 void Tfr_HutangAntarKantor::bt_editClick()
 {
-    if (!cashOpen())
+    if (!rowReady())
         return;
     zdb::SqlQuery& q = MyQHutangAntarKantor;
-    if (!q.isActive() || q.isEmpty()) {
-        ShowMsg(2, QStringLiteral("Maaf, Tidak ada data...!"));
-        return;
-    }
     const QString id = q.text(QStringLiteral("trans_id"));
     auto d = std::make_unique<Tfr_EntryHutangAntarKantor>(this);
     d->setKodeTrans(q.text(QStringLiteral("kode_trans")));
@@ -299,13 +305,9 @@ void Tfr_HutangAntarKantor::bt_editClick()
 
 void Tfr_HutangAntarKantor::bt_deleteClick()
 {
-    if (!cashOpen())
+    if (!rowReady())
         return;
     zdb::SqlQuery& q = MyQHutangAntarKantor;
-    if (!q.isActive() || q.isEmpty()) {
-        ShowMsg(2, QStringLiteral("Maaf, Tidak ada data...!"));
-        return;
-    }
     const QDate tgl = q.date(QStringLiteral("tgl_trans"));
     if (tgl < QDate(SystemDate.year(), SystemDate.month(), 1)) {
         ShowMsg(2, QStringLiteral("Anda tidak diperbolehkan menghapus data yang tanggal transaksinya dibawah periode bulan berjalan...!"));

@@ -59,6 +59,9 @@ protected:
 private:
     QString office() const;
     bool cashOpen() const;
+    // A listed payable to correct or delete, with the office's cash open;
+    // false after the refusal.
+    bool rowReady();
     // The payable's row as the dialog gives it, for an INSERT or an UPDATE.
     QStringList rowValues(const Tfr_EntryHutangAntarKantor& d, bool editing) const;
     void saved(SaveOutcome outcome);

@@ -295,6 +295,29 @@ void Tfr_RFF::prepare(Tfr_EntryRFF& d, const QString& caption, const RffRequest&
     d.setResult(0);
 }
 
+void Tfr_RFF::prepareDecision(Tfr_EntryRFF& d, const QString& caption, const RffRequest& r, const QList<RffLine>& lines,
+                              const QStringList& statuses)
+{
+    prepare(d, caption, r, lines);
+    d.setStatuses(statuses);
+    d.cb_request_status->setEnabled(true);
+    d.subject_rff->setReadOnly(true);
+}
+
+void Tfr_RFF::showEarlierSteps(Tfr_EntryRFF& d, const RffRequest& r)
+{
+    d.grp_receive->setVisible(!r.receive_by.isEmpty());
+    d.grp_receive->setEnabled(false);
+    d.grp_approval->show();
+}
+
+bool Tfr_RFF::decided(Tfr_EntryRFF& d)
+{
+    d.setResult(0);
+    ExecModal(d);
+    return d.result() == 2;
+}
+
 void Tfr_RFF::bt_insertClick()
 {
     Tfr_EntryRFF d(this);
@@ -417,17 +440,12 @@ void Tfr_RFF::bt_receiveClick()
     if (!openCurrent(r, lines, true))
         return;
     Tfr_EntryRFF d(this);
-    prepare(d, QStringLiteral("Receive RFF"), r, lines);
-    d.setStatuses({RffStatus::OnProcess, RffStatus::Return, RffStatus::Reject});
-    d.cb_request_status->setEnabled(true);
-    d.subject_rff->setReadOnly(true);
+    prepareDecision(d, QStringLiteral("Receive RFF"), r, lines, {RffStatus::OnProcess, RffStatus::Return, RffStatus::Reject});
     d.grp_receive->show();
     d.receive_by->setText(LoginUser);
     d.receive_date->setDate(SystemDate);
     Tfr_template::setTag(d.receive_notes, 1);
-    d.setResult(0);
-    ExecModal(d);
-    if (d.result() != 2)
+    if (!decided(d))
         return;
     RffRequest changed = r;
     changed.receive_by = LoginUser.trimmed();
@@ -458,13 +476,8 @@ void Tfr_RFF::bt_approveClick()
     if (!openCurrent(r, lines, true))
         return;
     Tfr_EntryRFF d(this);
-    prepare(d, QStringLiteral("Approval RFF"), r, lines);
-    d.setStatuses({RffStatus::Approved, RffStatus::Reject});
-    d.cb_request_status->setEnabled(true);
-    d.subject_rff->setReadOnly(true);
-    d.grp_receive->setVisible(!r.receive_by.isEmpty());
-    d.grp_receive->setEnabled(false);
-    d.grp_approval->show();
+    prepareDecision(d, QStringLiteral("Approval RFF"), r, lines, {RffStatus::Approved, RffStatus::Reject});
+    showEarlierSteps(d, r);
     if (r.approve_by.isEmpty()) {
         d.approve_by->setText(LoginUser);
         d.approve_date->setDate(SystemDate);
@@ -473,9 +486,7 @@ void Tfr_RFF::bt_approveClick()
         d.cb_request_status->setCurrentIndex(d.cb_request_status->findText(r.request_status));
         d.grp_approval->setEnabled(false);
     }
-    d.setResult(0);
-    ExecModal(d);
-    if (d.result() != 2)
+    if (!decided(d))
         return;
     RffRequest changed = r;
     changed.approve_by = LoginUser.trimmed();
@@ -499,15 +510,10 @@ void Tfr_RFF::bt_statusClick()
     Tfr_EntryRFF d(this);
     RffRequest shown = r;
     shown.result_funding = r.request_funding;
-    prepare(d, QStringLiteral("Result RFF"), shown, lines);
-    d.setStatuses({RffStatus::Done, RffStatus::Reject, RffStatus::Return});
-    d.cb_request_status->setEnabled(true);
+    prepareDecision(d, QStringLiteral("Result RFF"), shown, lines, {RffStatus::Done, RffStatus::Reject, RffStatus::Return});
     if ((r.request_status == RffStatus::Done || r.request_status == RffStatus::Reject) && !r.approve_by.isEmpty())
         d.cb_request_status->setCurrentText(r.request_status);
-    d.subject_rff->setReadOnly(true);
-    d.grp_receive->setVisible(!r.receive_by.isEmpty());
-    d.grp_receive->setEnabled(false);
-    d.grp_approval->show();
+    showEarlierSteps(d, r);
     d.grp_approval->setEnabled(false);
     if (r.approve_by.isEmpty()) {
         d.approve_by->setText(LoginUser);
@@ -516,9 +522,7 @@ void Tfr_RFF::bt_statusClick()
     d.grp_result->show();
     Tfr_template::setTag(d.result_notes, 1);
     Tfr_template::setTag(d.result_funding, 1);
-    d.setResult(0);
-    ExecModal(d);
-    if (d.result() != 2)
+    if (!decided(d))
         return;
     RffRequest changed = r;
     changed.result_notes = d.result_notes->text().trimmed();
@@ -577,7 +581,7 @@ QString Tfr_RFF::validationText(const RffRequest& r, bool* ok)
     return {};
 }
 
-void Tfr_RFF::bt_validasiClick()
+void Tfr_RFF::printValidation(QPushButton* button, const QString& report, const QString& field, bool memo)
 {
     if (!haveRow())
         return;
@@ -585,34 +589,28 @@ void Tfr_RFF::bt_validasiClick()
     const QString text = validationText(currentRequest(), &ok);
     if (!ok)
         return;
-    bt_validasi->setEnabled(false);
+    button->setEnabled(false);
     try {
-        zrep::ReportEngine engine = PrepareReport(QStringLiteral("RvValidasiDeposito.zrpt"));
-        engine.setParameter(QStringLiteral("cKetValidasi"), text);
+        zrep::ReportEngine engine = PrepareReport(report);
+        if (memo)
+            SetReportMemo(engine, field, text);
+        else
+            engine.setParameter(field, text);
         ShowReportModally(this, engine);
     } catch (const zrep::ReportError& e) {
         ShowMsg(2, e.message());
     }
-    bt_validasi->setEnabled(true);
+    button->setEnabled(true);
+}
+
+void Tfr_RFF::bt_validasiClick()
+{
+    printValidation(bt_validasi, QStringLiteral("RvValidasiDeposito.zrpt"), QStringLiteral("cKetValidasi"), false);
 }
 
 void Tfr_RFF::bt_validasi_slipClick()
 {
-    if (!haveRow())
-        return;
-    bool ok = false;
-    const QString text = validationText(currentRequest(), &ok);
-    if (!ok)
-        return;
-    bt_validasi_slip->setEnabled(false);
-    try {
-        zrep::ReportEngine engine = PrepareReport(QStringLiteral("SlipDigitalRFF.zrpt"));
-        SetReportMemo(engine, QStringLiteral("cValidasi"), text);
-        ShowReportModally(this, engine);
-    } catch (const zrep::ReportError& e) {
-        ShowMsg(2, e.message());
-    }
-    bt_validasi_slip->setEnabled(true);
+    printValidation(bt_validasi_slip, QStringLiteral("SlipDigitalRFF.zrpt"), QStringLiteral("cValidasi"), true);
 }
 
 void Tfr_RFF::bt_cellClick()

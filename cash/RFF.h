@@ -70,7 +70,19 @@ private:
     bool openCurrent(cash::RffRequest& r, QList<cash::RffLine>& lines, bool refuseDone);
     bool runAction(cash::rules::RffAction action, const cash::RffRequest& r, const QList<cash::RffLine>* lines = nullptr);
     void prepare(Tfr_EntryRFF& d, const QString& caption, const cash::RffRequest& r, const QList<cash::RffLine>& lines);
+    // A decision on a request (receipt, approval, result): the dialog
+    // prepared with the statuses it offers, the status open, the subject not.
+    void prepareDecision(Tfr_EntryRFF& d, const QString& caption, const cash::RffRequest& r, const QList<cash::RffLine>& lines,
+                         const QStringList& statuses);
+    // The receipt, shown when there is one, and the approval's group of a
+    // decision after the receipt.
+    static void showEarlierSteps(Tfr_EntryRFF& d, const cash::RffRequest& r);
+    // The dialog run: true when it was saved.
+    static bool decided(Tfr_EntryRFF& d);
     QString validationText(const cash::RffRequest& r, bool* ok);
+    // The current request's validation printed on `report`, its text in
+    // `field` (a memo field when `memo`); `button` waits meanwhile.
+    void printValidation(QPushButton* button, const QString& report, const QString& field, bool memo);
 
     cash::RffStoreSettings store_;
     cash::rules::RffActor actor_;

@@ -6,6 +6,7 @@
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
+#include "interbank/InterbankScreens.h"
 
 using zgrid::CellFormat;
 
@@ -69,9 +70,7 @@ void Tfr_DaftarABA::bt_searchClick()
     }
     const QString text = searchText();
     if (!text.isEmpty())
-        where << QStringLiteral("(") + LikeText(QStringLiteral("no_rekening"), text, zgrid::LikeMatch::ContainsLiteral)
-                + QStringLiteral(" OR ") + LikeText(QStringLiteral("nama_bank"), text, zgrid::LikeMatch::ContainsLiteral)
-                + QStringLiteral(" OR ") + LikeText(QStringLiteral("alamat"), text, zgrid::LikeMatch::ContainsLiteral) + u')';
+        where << interbank::AccountTextCondition(text);
     MyQABA.setMacro(QStringLiteral("WHERE"), where.isEmpty() ? QString() : QStringLiteral("WHERE ") + where.join(QStringLiteral(" AND ")));
     MyQABA.setMacro(QStringLiteral("LIMIT"), MaxLimitClause());
     MyQABA.setMacro(QStringLiteral("ORDER"), orderClause());
@@ -80,15 +79,8 @@ void Tfr_DaftarABA::bt_searchClick()
 
 void Tfr_DaftarABA::bt_PilihClick()
 {
-    if (!MyQABA.hasField(QStringLiteral("verifikasi")) || MyQABA.isEmpty()
-        || MyQABA.text(QStringLiteral("verifikasi")).trimmed() != u"1") {
-        ShowMsg(2, QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!"));
+    if (!interbank::AccountChoosable(MyQABA))
         return;
-    }
-    if (MyQABA.integer(QStringLiteral("status")) == 3) {
-        ShowMsg(2, QStringLiteral("Maaf, Rekening tersebut sudah ditutup... !"));
-        return;
-    }
     setTag(2);
     accept();
 }

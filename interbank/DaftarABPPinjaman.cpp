@@ -6,6 +6,7 @@
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
+#include "interbank/InterbankScreens.h"
 
 using zgrid::CellFormat;
 
@@ -71,11 +72,8 @@ void Tfr_DaftarABPPinjaman::bt_searchClick()
         return;
     }
     const QString text = searchText();
-    if (!text.isEmpty()) {
-        const auto like = [&](const char* column) { return LikeText(QString::fromLatin1(column), text, zgrid::LikeMatch::ContainsLiteral); };
-        where += QStringLiteral(" AND (") + like("no_rekening") + QStringLiteral(" OR ") + like("nama_bank") + QStringLiteral(" OR ")
-            + like("alamat") + u')';
-    }
+    if (!text.isEmpty())
+        where += QStringLiteral(" AND ") + interbank::AccountTextCondition(text);
     MyQABPPinjaman.setMacro(QStringLiteral("WHERE"), where);
     MyQABPPinjaman.setMacro(QStringLiteral("LIMIT"), MaxLimitClause());
     MyQABPPinjaman.setMacro(QStringLiteral("ORDER"), orderClause());
@@ -84,14 +82,8 @@ void Tfr_DaftarABPPinjaman::bt_searchClick()
 
 void Tfr_DaftarABPPinjaman::bt_PilihClick()
 {
-    if (MyQABPPinjaman.isEmpty() || MyQABPPinjaman.integer(QStringLiteral("verifikasi")) != 1) {
-        ShowMsg(2, QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!"));
+    if (!interbank::AccountChoosable(MyQABPPinjaman))
         return;
-    }
-    if (MyQABPPinjaman.integer(QStringLiteral("status")) == 3) {
-        ShowMsg(2, QStringLiteral("Maaf, Rekening tersebut sudah ditutup... !"));
-        return;
-    }
     setTag(2);
     accept();
 }

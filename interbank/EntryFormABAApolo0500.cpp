@@ -157,14 +157,11 @@ bool Tfr_EntryFormABAApolo0500::CheckCode(const CodeField& f)
 
 void Tfr_EntryFormABAApolo0500::PickCode(const CodeField& f)
 {
-    Tfr_MasterRefAPOLO picker(this);
-    picker.nm_table->setText(DbApolo + u'.' + f.table);
-    picker.descriptionColumn = f.column;
-    picker.FormCreate();
-    if (ExecModal(picker) < 0 || picker.Tag() != 2 || picker.MyQMasterReferensi.isEmpty())
+    const auto chosen = interbank::PickRegulatorCode(this, f.table, f.column);
+    if (!chosen)
         return;
-    f.code->setText(picker.MyQMasterReferensi.text(QStringLiteral("sandi")).trimmed());
-    f.name->setText(picker.MyQMasterReferensi.text(QStringLiteral("keterangan")));
+    f.code->setText(chosen->first);
+    f.name->setText(chosen->second);
     if (Tag() != 2)
         setTag(1);
 }

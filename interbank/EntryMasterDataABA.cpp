@@ -261,14 +261,11 @@ bool Tfr_EntryMasterDataABA::CheckCode(const PlacementCodeField& f)
 
 void Tfr_EntryMasterDataABA::PickCode(const PlacementCodeField& f)
 {
-    Tfr_MasterRefAPOLO picker(this);
-    picker.nm_table->setText(DbApolo + u'.' + f.table);
-    picker.descriptionColumn = f.column;
-    picker.FormCreate();
-    if (ExecModal(picker) < 0 || picker.Tag() != 2 || picker.MyQMasterReferensi.isEmpty())
+    const auto chosen = interbank::PickRegulatorCode(this, f.table, f.column);
+    if (!chosen)
         return;
-    f.code->setText(picker.MyQMasterReferensi.text(QStringLiteral("sandi")).trimmed());
-    f.name->setText(picker.MyQMasterReferensi.text(QStringLiteral("keterangan")));
+    f.code->setText(chosen->first);
+    f.name->setText(chosen->second);
     markChanged();
 }
 
@@ -515,7 +512,7 @@ void Tfr_EntryMasterDataABA::done(int result)
     Tfr_template::done(result);
 }
 
-Tfr_UpdateMasterDataABA::Tfr_UpdateMasterDataABA(QWidget* parent) : Tfr_template(parent)
+Tfr_UpdateMasterDataABA::Tfr_UpdateMasterDataABA(QWidget* parent) : RateChangeDialog(parent)
 {
     setObjectName(QStringLiteral("fr_UpdateMasterDataABA"));
     setWindowTitle(QStringLiteral("Update Data Master ABA"));
@@ -529,72 +526,22 @@ Tfr_UpdateMasterDataABA::Tfr_UpdateMasterDataABA(QWidget* parent) : Tfr_template
     tgl_register = dateEdit(this, "tgl_register");
     tgl_register->setEnabled(false);
     tgl_mulai = dateEdit(this, "tgl_mulai");
-    jkw = new QSpinBox(this);
-    jkw->setObjectName(QStringLiteral("jkw"));
-    jkw->setRange(0, 1200);
+    termField();
     tgl_jt_tempo = dateEdit(this, "tgl_jt_tempo");
-    suku_bunga = new AmountInput(this, QStringLiteral("suku_bunga"), QStringLiteral("Suku Bunga Per Tahun"));
-    bt_save = ScreenButton(this, "bt_save", QStringLiteral("&Save"));
-    bt_close = ScreenButton(this, "bt_close", QStringLiteral("&Cancel"));
-    auto* g = new QGridLayout;
-    int r = 0;
-    const auto add = [&](const QString& caption, QWidget* w, QWidget* extra = nullptr) {
-        auto* l = new QLabel(caption, this);
-        l->setBuddy(w);
-        g->addWidget(l, r, 0);
-        g->addWidget(w, r, 1);
-        if (extra)
-            g->addWidget(extra, r, 2);
-        ++r;
-    };
-    add(QStringLiteral("Nomor Rekening"), no_rekening);
-    add(QStringLiteral("Nama Bank"), nm_bank);
-    add(QStringLiteral("Alamat Bank"), alamat_bank);
-    add(QStringLiteral("Tanggal Register"), tgl_register);
-    add(QStringLiteral("Tgl Mulai"), tgl_mulai);
-    add(QStringLiteral("Jk Waktu"), jkw);
-    add(QStringLiteral("Tgl Jt. Tempo"), tgl_jt_tempo);
-    add(QStringLiteral("Suku Bunga Per Tahun"), suku_bunga, new QLabel(QStringLiteral("%"), this));
-    auto* v = new QVBoxLayout(this);
-    v->addLayout(g);
-    v->addLayout(ButtonRow({bt_save, bt_close}));
-    const auto derive = [this] {
-        if (filling_)
-            return;
-        tgl_jt_tempo->setDate(interbank::rules::MaturityDate(tgl_mulai->date(), jkw->value()));
-        markChanged();
-    };
-    connect(suku_bunga, &AmountInput::amountChanged, this, derive);
-    connect(tgl_mulai, &QDateEdit::dateChanged, this, derive);
-    connect(jkw, qOverload<int>(&QSpinBox::valueChanged), this, derive);
+    rateField();
+    finish({{QStringLiteral("Nomor Rekening"), no_rekening},
+            {QStringLiteral("Nama Bank"), nm_bank},
+            {QStringLiteral("Alamat Bank"), alamat_bank},
+            {QStringLiteral("Tanggal Register"), tgl_register},
+            {QStringLiteral("Tgl Mulai"), tgl_mulai},
+            {QStringLiteral("Jk Waktu"), jkw},
+            {QStringLiteral("Tgl Jt. Tempo"), tgl_jt_tempo},
+            {QStringLiteral("Suku Bunga Per Tahun"), suku_bunga, new QLabel(QStringLiteral("%"), this)}});
     connect(tgl_jt_tempo, &QDateEdit::dateChanged, this, [this] { markChanged(); });
-    connect(bt_save, &QPushButton::clicked, this, &Tfr_UpdateMasterDataABA::bt_saveClick);
-    connect(bt_close, &QPushButton::clicked, this, [this] { reject(); });
     FormCreate();
 }
 
 void Tfr_UpdateMasterDataABA::FinishFilling()
 {
     filling_ = false;
-}
-
-void Tfr_UpdateMasterDataABA::markChanged()
-{
-    if (!filling_ && Tag() != 2)
-        setTag(1);
-}
-
-void Tfr_UpdateMasterDataABA::bt_saveClick()
-{
-    if (!suku_bunga->confirm() || !CheckRequiredFields())
-        return;
-    setTag(2);
-    accept();
-}
-
-void Tfr_UpdateMasterDataABA::done(int result)
-{
-    if (Tag() == 1 && !ShowMsg(3, QStringLiteral("Batalkan perubahan data ?")))
-        return;
-    Tfr_template::done(result);
 }

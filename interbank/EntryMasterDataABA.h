@@ -9,6 +9,7 @@
 
 #include "core/AmountInput.h"
 #include "core/FormTemplate.h"
+#include "interbank/RateChangeDialog.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -100,26 +101,13 @@ private:
     bool filling_ = false;
 };
 
-class Tfr_UpdateMasterDataABA : public Tfr_template {
+class Tfr_UpdateMasterDataABA : public RateChangeDialog {
     Q_OBJECT
 public:
     explicit Tfr_UpdateMasterDataABA(QWidget* parent = nullptr);
 
     QLineEdit *no_rekening = nullptr, *nm_bank = nullptr, *alamat_bank = nullptr;
-    QDateEdit *tgl_register = nullptr, *tgl_mulai = nullptr, *tgl_jt_tempo = nullptr;
-    QSpinBox* jkw = nullptr;
-    AmountInput* suku_bunga = nullptr;
-    QPushButton *bt_save = nullptr, *bt_close = nullptr;
+    QDateEdit* tgl_register = nullptr;
     // Filled by the master: the change handlers start after it.
     void FinishFilling();
-
-public slots:
-    void bt_saveClick();
-
-protected:
-    void done(int result) override;
-
-private:
-    void markChanged();
-    bool filling_ = true;
 };

@@ -297,13 +297,10 @@ bool Tfr_EntryMasterDataPinjamanDiterima::CheckCode(const RegulatorCodeField& f)
 
 void Tfr_EntryMasterDataPinjamanDiterima::PickCode(const RegulatorCodeField& f)
 {
-    Tfr_MasterRefAPOLO picker(this);
-    picker.nm_table->setText(DbApolo + u'.' + f.table);
-    picker.descriptionColumn = f.column;
-    picker.FormCreate();
-    if (ExecModal(picker) < 0 || picker.Tag() != 2 || picker.MyQMasterReferensi.isEmpty())
+    const auto chosen = interbank::PickRegulatorCode(this, f.table, f.column);
+    if (!chosen)
         return;
-    const QString code = picker.MyQMasterReferensi.text(QStringLiteral("sandi")).trimmed();
+    const QString code = chosen->first;
     // The creditor groups are a few codes of a wider table: a code outside
     // them is refused as if typed.
     const QString before = f.code->text();
@@ -312,7 +309,7 @@ void Tfr_EntryMasterDataPinjamanDiterima::PickCode(const RegulatorCodeField& f)
         f.code->setText(before);
         return;
     }
-    f.name->setText(picker.MyQMasterReferensi.text(QStringLiteral("keterangan")));
+    f.name->setText(chosen->second);
     if (f.code == sandi_bank)
         nm_bank->setText(f.name->text());
     markChanged();
@@ -372,21 +369,11 @@ bool Tfr_EntryMasterDataPinjamanDiterima::norek_dijaminkanExit()
 
 void Tfr_EntryMasterDataPinjamanDiterima::bt_search_no_rekeningClick()
 {
-    Tfr_DaftarABA picker(this);
-    ExecModal(picker);
-    if (picker.Tag() != 2 || picker.MyQABA.isEmpty())
+    const std::unique_ptr<Tfr_DaftarABA> picker = interbank::PickVerifiedPlacement(this);
+    if (!picker)
         return;
-    if (picker.MyQABA.text(QStringLiteral("verifikasi")).trimmed() != u"1") {
-        ShowMsg(2, QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!"));
-        return;
-    }
-    const int st = picker.MyQABA.integer(QStringLiteral("status"));
-    if (st == 2 || st == 3) {
-        ShowMsg(2, QStringLiteral("Nomor Rekening tersebut sudah tidak aktif...!"));
-        return;
-    }
-    norek_dijaminkan->setText(picker.MyQABA.text(QStringLiteral("no_rekening")));
-    nm_norek_dijaminkan->setText(picker.MyQABA.text(QStringLiteral("nama_bank")));
+    norek_dijaminkan->setText(picker->MyQABA.text(QStringLiteral("no_rekening")));
+    nm_norek_dijaminkan->setText(picker->MyQABA.text(QStringLiteral("nama_bank")));
     markChanged();
 }
 
@@ -418,7 +405,7 @@ void Tfr_EntryMasterDataPinjamanDiterima::done(int result)
     Tfr_template::done(result);
 }
 
-Tfr_UpdateMasterDataPinjamanYangDiterima::Tfr_UpdateMasterDataPinjamanYangDiterima(QWidget* parent) : Tfr_template(parent)
+Tfr_UpdateMasterDataPinjamanYangDiterima::Tfr_UpdateMasterDataPinjamanYangDiterima(QWidget* parent) : RateChangeDialog(parent)
 {
     setObjectName(QStringLiteral("fr_UpdateMasterDataPinjamanYangDiterima"));
     setWindowTitle(QStringLiteral("Update Master Data Pinjaman Yang Diterima"));
@@ -433,73 +420,22 @@ Tfr_UpdateMasterDataPinjamanYangDiterima::Tfr_UpdateMasterDataPinjamanYangDiteri
     no_rekening->setReadOnly(true);
     nm_bank->setReadOnly(true);
     alamat_bank->setReadOnly(true);
-    suku_bunga = new AmountInput(this, QStringLiteral("suku_bunga"), QStringLiteral("Suku Bunga Per Tahun"));
+    rateField();
     tgl_mulai = dateEdit(this, "tgl_mulai");
     tgl_mulai->setEnabled(false);
-    jkw = new QSpinBox(this);
-    jkw->setObjectName(QStringLiteral("jkw"));
-    jkw->setRange(0, 1200);
-    jkw->setReadOnly(true);
+    termField()->setReadOnly(true);
     tgl_jt_tempo = dateEdit(this, "tgl_jt_tempo");
     tgl_jt_tempo->setEnabled(false);
-    bt_save = ScreenButton(this, "bt_save", QStringLiteral("&Save"));
+    finish({{QStringLiteral("Nomor Rekening"), no_rekening},
+            {QStringLiteral("Nama Bank"), nm_bank},
+            {QStringLiteral("Alamat Bank"), alamat_bank},
+            {QStringLiteral("Suku Bunga Per Tahun"), suku_bunga, new QLabel(QStringLiteral("%"), this)},
+            {QStringLiteral("Tgl Mulai"), tgl_mulai},
+            {QStringLiteral("Jk Waktu"), jkw},
+            {QStringLiteral("Tgl Jt. Tempo"), tgl_jt_tempo}});
     bt_save->setToolTip(QStringLiteral("Save"));
-    bt_close = ScreenButton(this, "bt_close", QStringLiteral("&Cancel"));
     bt_close->setToolTip(QStringLiteral("Close"));
-    auto* g = new QGridLayout;
-    int r = 0;
-    const auto add = [&](const QString& caption, QWidget* w, QWidget* extra = nullptr) {
-        auto* l = new QLabel(caption, this);
-        l->setBuddy(w);
-        g->addWidget(l, r, 0);
-        g->addWidget(w, r, 1);
-        if (extra)
-            g->addWidget(extra, r, 2);
-        ++r;
-    };
-    add(QStringLiteral("Nomor Rekening"), no_rekening);
-    add(QStringLiteral("Nama Bank"), nm_bank);
-    add(QStringLiteral("Alamat Bank"), alamat_bank);
-    add(QStringLiteral("Suku Bunga Per Tahun"), suku_bunga, new QLabel(QStringLiteral("%"), this));
-    add(QStringLiteral("Tgl Mulai"), tgl_mulai);
-    add(QStringLiteral("Jk Waktu"), jkw);
-    add(QStringLiteral("Tgl Jt. Tempo"), tgl_jt_tempo);
-    auto* v = new QVBoxLayout(this);
-    v->addLayout(g);
-    v->addLayout(ButtonRow({bt_save, bt_close}));
-    const auto derive = [this] {
-        if (filling_)
-            return;
-        tgl_jt_tempo->setDate(interbank::rules::MaturityDate(tgl_mulai->date(), jkw->value()));
-        markChanged();
-    };
-    connect(suku_bunga, &AmountInput::amountChanged, this, derive);
-    connect(tgl_mulai, &QDateEdit::dateChanged, this, derive);
-    connect(jkw, qOverload<int>(&QSpinBox::valueChanged), this, derive);
     connect(suku_bunga, &QLineEdit::textEdited, this, [this] { markChanged(); });
-    connect(bt_save, &QPushButton::clicked, this, &Tfr_UpdateMasterDataPinjamanYangDiterima::bt_saveClick);
-    connect(bt_close, &QPushButton::clicked, this, [this] { reject(); });
     FormCreate();
     filling_ = false;
-}
-
-void Tfr_UpdateMasterDataPinjamanYangDiterima::markChanged()
-{
-    if (!filling_ && Tag() != 2)
-        setTag(1);
-}
-
-void Tfr_UpdateMasterDataPinjamanYangDiterima::bt_saveClick()
-{
-    if (!suku_bunga->confirm() || !CheckRequiredFields())
-        return;
-    setTag(2);
-    accept();
-}
-
-void Tfr_UpdateMasterDataPinjamanYangDiterima::done(int result)
-{
-    if (Tag() == 1 && !ShowMsg(3, QStringLiteral("Batalkan perubahan data ?")))
-        return;
-    Tfr_template::done(result);
 }

@@ -9,6 +9,7 @@
 
 #include "core/AmountInput.h"
 #include "core/FormTemplate.h"
+#include "interbank/RateChangeDialog.h"
 #include "platform/db/SqlQuery.h"
 
 #include <QComboBox>
@@ -111,7 +112,7 @@ private:
     bool filling_ = false;
 };
 
-class Tfr_UpdateMasterDataPinjamanYangDiterima : public Tfr_template {
+class Tfr_UpdateMasterDataPinjamanYangDiterima : public RateChangeDialog {
     Q_OBJECT
 public:
     explicit Tfr_UpdateMasterDataPinjamanYangDiterima(QWidget* parent = nullptr);
@@ -119,20 +120,4 @@ public:
     QLineEdit* no_rekening = nullptr;
     QLineEdit* nm_bank = nullptr;
     QPlainTextEdit* alamat_bank = nullptr;
-    AmountInput* suku_bunga = nullptr;
-    QDateEdit* tgl_mulai = nullptr;
-    QSpinBox* jkw = nullptr;
-    QDateEdit* tgl_jt_tempo = nullptr;
-    QPushButton* bt_save = nullptr;
-    QPushButton* bt_close = nullptr;
-
-public slots:
-    void bt_saveClick();
-
-protected:
-    void done(int result) override;
-
-private:
-    void markChanged();
-    bool filling_ = true;
 };

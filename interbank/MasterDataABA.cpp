@@ -27,17 +27,20 @@ namespace {
 const QString kMenuKey = QStringLiteral("fr_MasterDataABA");
 const QString kGroups = QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM");
 
-bool otomatis() { return GetParam(QStringLiteral("ABA_VERIFIKASI_REKENING"), QStringLiteral("OTOMATIS")) == u"OTOMATIS"; }
-bool lockLive() { return GetParam(QStringLiteral("LOCK_ABA_LIVE"), QStringLiteral("Y")) == u"Y"; }
-bool widerUser() { return IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, kGroups); }
+const AccountMasterKind kPlacements{kMenuKey,
+                                    QStringLiteral("Data Master ABA"),
+                                    QStringLiteral("Verifikasi Data Master ABA"),
+                                    QStringLiteral("aba"),
+                                    QStringLiteral("abatrans"),
+                                    QStringLiteral("ABA"),
+                                    QStringLiteral("ABA_VERIFIKASI_REKENING"),
+                                    QStringLiteral("LOCK_ABA_LIVE"),
+                                    QStringLiteral("ABA_FILTER_NON_AKTIF"),
+                                    QStringLiteral("sp_ABASetSaldoAkhir"),
+                                    QStringLiteral("Hapus ABA nomor="),
+                                    QStringLiteral("sandi_bank")};
 
-int countRows(const QString& rek, const QString& condition)
-{
-    return GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.abatrans WHERE no_rekening = %2 %3").arg(DbName, QuotedStr(rek), condition))
-        .toInt();
-}
-const QString kDeposits = QStringLiteral("AND my_kode_trans = '100'");
-const QString kRealDeposits = QStringLiteral("AND my_kode_trans = '100' AND kode_trans <> '900'");
+bool widerUser() { return IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, kGroups); }
 
 using RecordLock = interbank::HeldRecordLock;
 
@@ -180,7 +183,7 @@ bool isDuplicate(const zdb::SqlQuery& q)
 }  // namespace
 
 Tfr_MasterDataABA::Tfr_MasterDataABA(QWidget* parent)
-    : ListPicker(parent, MasterDataABAOrder, kMenuKey, QStringLiteral("Data Master ABA"))
+    : AccountMasterList(parent, MasterDataABAOrder, kPlacements)
 {
     MyQABA.setObjectName(QStringLiteral("MyQABA"));
     MyQABA.setSql(QStringLiteral("SELECT no_rekening, nasabah_id, no_alternatif, nama_bank, alamat, kode_kantor, kode_integrasi, jenis_bank, "
@@ -203,28 +206,10 @@ Tfr_MasterDataABA::Tfr_MasterDataABA(QWidget* parent)
     searchRow_->addWidget(kodekantor);
     searchRow_->addWidget(bt_SearchKantor);
     searchRow_->addWidget(deskripsi);
-    sGauge1 = new QProgressBar(this);
-    sGauge1->setObjectName(QStringLiteral("sGauge1"));
-    sGauge1->hide();
-    buttons_->addWidget(sGauge1);
-    bt_refresh = addButton(QStringLiteral("bt_refresh"), QStringLiteral("Refresh"));
-    bt_edit_suku_bunga = addButton(QStringLiteral("bt_edit_suku_bunga"), QStringLiteral("Suku Bunga"));
-    bt_edit_suku_bunga->setToolTip(QStringLiteral("Klik untuk Edit Suku Bunga"));
-    bt_Apolo = addButton(QStringLiteral("bt_Apolo"), QStringLiteral("Apolo"));
-    bt_cell = addButton(QStringLiteral("bt_cell"), QStringLiteral("Cell Mode"));
-    bt_verifikasi = addButton(QStringLiteral("bt_verifikasi"), QStringLiteral("Verifikasi"));
-    bt_reposting = addButton(QStringLiteral("bt_reposting"), QStringLiteral("Reposting Saldo"));
-    bt_insert = addButton(QStringLiteral("bt_insert"), QStringLiteral("&Insert"));
-    bt_edit = addButton(QStringLiteral("bt_edit"), QStringLiteral("&Edit"));
-    bt_delete = addButton(QStringLiteral("bt_delete"), QStringLiteral("&Delete"));
-    bt_print = addButton(QStringLiteral("bt_print"), QStringLiteral("&Print"));
-    bt_close = addButton(QStringLiteral("bt_close"), QStringLiteral("&Close"));
-    bt_print->hide();
-    bt_verifikasi->hide();
-    setColumns({{QStringLiteral("no_rekening"), QStringLiteral("No Rekening")},
-                {QStringLiteral("nama_bank"), QStringLiteral("Nama Bank")},
-                {QStringLiteral("alamat"), QStringLiteral("Alamat")},
-                {QStringLiteral("jenis"), QStringLiteral("Jenis")},
+    setListColumns({{QStringLiteral("no_rekening"), QStringLiteral("No Rekening")},
+                    {QStringLiteral("nama_bank"), QStringLiteral("Nama Bank")},
+                    {QStringLiteral("alamat"), QStringLiteral("Alamat")},
+                    {QStringLiteral("jenis"), QStringLiteral("Jenis")},
                 {QStringLiteral("suku_bunga"), QStringLiteral("Suku Bunga"), CellFormat::Amount},
                 {QStringLiteral("tgl_register"), QStringLiteral("Tgl Register")},
                 {QStringLiteral("tgl_mulai"), QStringLiteral("Tgl Mulai")},
@@ -235,37 +220,8 @@ Tfr_MasterDataABA::Tfr_MasterDataABA(QWidget* parent)
                 {QStringLiteral("bunga_bln_ini"), QStringLiteral("Bunga Bulan Ini"), CellFormat::Amount},
                 {QStringLiteral("pajak_bln_ini"), QStringLiteral("Pajak Bulan Ini"), CellFormat::Amount},
                 {QStringLiteral("adm_bln_ini"), QStringLiteral("Adm Bulan Ini"), CellFormat::Amount}});
-    DBGrid1->setMultiSelect(true);
-    DBGrid1->setColumnWidth(0, 130);
-    DBGrid1->setColumnWidth(1, 200);
-    DBGrid1->setColumnWidth(2, 220);
-    connect(bt_search, &QPushButton::clicked, this, &Tfr_MasterDataABA::bt_searchClick);
-    connect(Edit1, &QLineEdit::textChanged, this, [this] {
-        if (Edit1->text().trimmed().size() >= 4 || IsBlank(Edit1->text()))
-            bt_searchClick();
-    });
     connect(bt_SearchKantor, &QToolButton::clicked, this, &Tfr_MasterDataABA::bt_SearchKantorClick);
-    connect(bt_refresh, &QPushButton::clicked, this, &Tfr_MasterDataABA::bt_refreshListClick);
-    connect(bt_insert, &QPushButton::clicked, this, &Tfr_MasterDataABA::bt_insertClick);
-    connect(bt_edit, &QPushButton::clicked, this, &Tfr_MasterDataABA::bt_editClick);
-    connect(bt_delete, &QPushButton::clicked, this, &Tfr_MasterDataABA::bt_deleteClick);
-    connect(bt_verifikasi, &QPushButton::clicked, this, &Tfr_MasterDataABA::bt_verifikasiClick);
-    connect(bt_edit_suku_bunga, &QPushButton::clicked, this, &Tfr_MasterDataABA::bt_edit_suku_bungaClick);
-    connect(bt_reposting, &QPushButton::clicked, this, &Tfr_MasterDataABA::bt_repostingClick);
     connect(bt_Apolo, &QPushButton::clicked, this, &Tfr_MasterDataABA::bt_ApoloClick);
-    connect(bt_cell, &QPushButton::clicked, this, [this] {
-        cellMode_ = !cellMode_;
-        DBGrid1->setMultiSelect(!cellMode_);
-        DBGrid1->setSelectionBehavior(cellMode_ ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
-    });
-    connect(bt_close, &QPushButton::clicked, this, [this] { reject(); });
-    connect(DBGrid1, &zgrid::DataGrid::rowDoubleClicked, this, [this] {
-        if (bt_edit->isVisible())
-            bt_editClick();
-        else if (bt_verifikasi->isVisible())
-            bt_verifikasiClick();
-    });
-    resize(1100, 560);
     FormCreate();
 }
 
@@ -282,26 +238,9 @@ void Tfr_MasterDataABA::FormCreate()
     bt_edit_suku_bunga->setVisible(widerUser());
 }
 
-void Tfr_MasterDataABA::SetVerificationMode()
+QString Tfr_MasterDataABA::office() const
 {
-    setWindowTitle(QStringLiteral("Verifikasi Data Master ABA"));
-    for (QPushButton* b : {bt_reposting, bt_insert, bt_edit, bt_delete, bt_print})
-        b->hide();
-    bt_verifikasi->show();
-}
-
-void Tfr_MasterDataABA::FormActivate()
-{
-    Tfr_template::FormActivate();
-    applyFilter_ = true;
-    bt_searchClick();
-}
-
-void Tfr_MasterDataABA::bt_searchClick()
-{
-    interbank::SetAccountListFilter(MyQABA, kodekantor->text().trimmed(), searchText(), applyFilter_, QStringLiteral("ABA_FILTER_NON_AKTIF"));
-    MyQABA.setMacro(QStringLiteral("ORDER"), orderClause());
-    openList();
+    return kodekantor->text().trimmed();
 }
 
 void Tfr_MasterDataABA::bt_SearchKantorClick()
@@ -314,32 +253,6 @@ void Tfr_MasterDataABA::bt_SearchKantorClick()
     kodekantor->setText(chosen->first);
     deskripsi->setText(chosen->second);
     bt_searchClick();
-}
-
-void Tfr_MasterDataABA::bt_refreshListClick()
-{
-    // The status filter comes back with the next activation.
-    applyFilter_ = false;
-    bt_searchClick();
-}
-
-bool Tfr_MasterDataABA::refuseEmpty()
-{
-    if (!MyQABA.isEmpty() && !MyQABA.eof())
-        return false;
-    ShowMsg(2, QStringLiteral("Data Masih Kosong !"));
-    return true;
-}
-
-QString Tfr_MasterDataABA::current(const char* field) const
-{
-    return MyQABA.text(QString::fromLatin1(field)).trimmed();
-}
-
-void Tfr_MasterDataABA::locate(const QString& no_rekening)
-{
-    bt_searchClick();
-    interbank::LocateAccount(DBGrid1, MyQABA, no_rekening);
 }
 
 void Tfr_MasterDataABA::fillDialog(Tfr_EntryMasterDataABA& f, bool storedVerification)
@@ -442,119 +355,57 @@ void Tfr_MasterDataABA::bt_insertClick()
     }
 }
 
-void Tfr_MasterDataABA::bt_editClick()
+void Tfr_MasterDataABA::correct(const QString& rek, bool blocked)
 {
-    if (refuseEmpty())
+    Tfr_EntryMasterDataABA f(this);
+    f.setWindowTitle(QStringLiteral("Koreksi Data Master ABA"));
+    f.cb_verifikasi->setEnabled(false);
+    fillDialog(f, false);
+    if (correctionFrozen(blocked))
+        f.SetViewOnly();
+    f.setTag(0);
+    ExecModal(f);
+    if (f.Tag() != 2)
         return;
-    const QString rek = current("no_rekening");
-    try {
-        if (MyQABA.integer(QStringLiteral("status")) == 3)
-            ShowMsg(2, QStringLiteral("Maaf, Rekening tersebut sudah tidak aktif/expired... !"));
-        bool blocked = false;
-        if (countRows(rek, kRealDeposits) > 0 && lockLive()) {
-            ShowMsg(2, QStringLiteral("Maaf, Data sudah ada transaksi, dan tidak dapat dikoreksi...!"));
-            blocked = true;
-        }
-        RecordLock lock(QStringLiteral("ABA") + rek);
-        if (!lock.held)
-            return;
-        Tfr_EntryMasterDataABA f(this);
-        f.setWindowTitle(QStringLiteral("Koreksi Data Master ABA"));
-        f.cb_verifikasi->setEnabled(false);
-        fillDialog(f, false);
-        const bool verified = MyQABA.integer(QStringLiteral("verifikasi")) == 1;
-        if (verified && (blocked || !otomatis())) {
-            if (!blocked)
-                ShowMsg(2, QStringLiteral("Data sudah di Verifikasi, tidak dapat dikoreksi...!"));
-            f.SetViewOnly();
-        }
-        f.setTag(0);
-        ExecModal(f);
-        if (f.Tag() != 2)
-            return;
-        WriteUserLog(kMenuKey, true, QStringLiteral("Koreksi ABA nomor=") + rek + QStringLiteral(" bank=") + f.sandi_bank->text().trimmed()
-                                         + u'-' + f.nm_sandi_bank->text());
-        const QString refusal = InOneTransaction([&](zdb::SqlConnection& c) -> QString {
-            Stmt lockRow(c, QStringLiteral("SELECT no_rekening FROM %1.aba WHERE no_rekening = :rek FOR UPDATE"));
-            lockRow.bindValue(QStringLiteral(":rek"), rek);
-            lockRow.openOrThrow();
-            if (lockRow.isEmpty())
-                return QStringLiteral("No Rekening tersebut tidak ada");
-            Stmt up(c, QStringLiteral("UPDATE %1.aba SET userid_koreksi = :user, ") + QString::fromLatin1(kAccountColumns)
-                           + QStringLiteral(" WHERE no_rekening = :rek"));
-            up.bindValue(QStringLiteral(":user"), LoginUserId);
-            up.bindValue(QStringLiteral(":rek"), rek);
-            bindAccount(up, f);
-            if (!up.exec())
-                return up.errorText();
-            const QString regulator = writeRegulatorRow(c, regulatorRowOf(rek, f, false));
-            if (!regulator.isEmpty())
-                return regulator;
-            return f.saldo_akhir->amount() == Amount() ? QString() : writeOpeningRow(c, rek, f, true);
-        });
-        if (!refusal.isEmpty())
-            ShowMsg(2, QStringLiteral("Proses Simpan Gagal...! ") + refusal);
-        locate(rek);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
+    const auto save = [&](zdb::SqlConnection& c) -> QString {
+        if (const QString gone = lockAccountRow(c, rek); !gone.isEmpty())
+            return gone;
+        Stmt up(c, QStringLiteral("UPDATE %1.aba SET userid_koreksi = :user, ") + QString::fromLatin1(kAccountColumns)
+                       + QStringLiteral(" WHERE no_rekening = :rek"));
+        up.bindValue(QStringLiteral(":user"), LoginUserId);
+        up.bindValue(QStringLiteral(":rek"), rek);
+        bindAccount(up, f);
+        if (!up.exec())
+            return up.errorText();
+        const QString regulator = writeRegulatorRow(c, regulatorRowOf(rek, f, false));
+        if (!regulator.isEmpty())
+            return regulator;
+        return f.saldo_akhir->amount() == Amount() ? QString() : writeOpeningRow(c, rek, f, true);
+    };
+    saveCorrection(rek,
+                   QStringLiteral("Koreksi ABA nomor=") + rek + QStringLiteral(" bank=") + f.sandi_bank->text().trimmed() + u'-'
+                       + f.nm_sandi_bank->text(),
+                   save);
 }
 
-void Tfr_MasterDataABA::bt_verifikasiClick()
+std::optional<AccountMasterList::Verification> Tfr_MasterDataABA::askVerification(bool blocked, bool)
 {
-    if (refuseEmpty())
-        return;
-    const QString rek = current("no_rekening");
-    try {
-        bool blocked = false;
-        if (countRows(rek, kDeposits) > 0 && lockLive()) {
-            ShowMsg(2, QStringLiteral("Maaf, Data sudah ada transaksi, dan tidak dapat dikoreksi...!"));
-            blocked = true;
-        }
-        RecordLock lock(QStringLiteral("ABA") + rek);
-        if (!lock.held)
-            return;
-        if (MyQABA.integer(QStringLiteral("status")) == 3)
-            ShowMsg(2, QStringLiteral("Maaf, Rekening tersebut sudah tidak aktif/expired... !"));
-        Tfr_EntryMasterDataABA f(this);
-        f.setWindowTitle(QStringLiteral("Verifikasi Data Master ABA"));
-        fillDialog(f, true);
-        f.SetVerificationOnly();
-        if (blocked && MyQABA.integer(QStringLiteral("verifikasi")) == 1) {
-            ShowMsg(2, QStringLiteral("Data sudah di Verifikasi, tidak dapat dikoreksi...!"));
-            f.cb_verifikasi->setEnabled(false);
-            f.bt_save->setEnabled(false);
-        }
-        f.setTag(0);
-        ExecModal(f);
-        if (f.Tag() != 2)
-            return;
-        WriteUserLog(kMenuKey, true, QStringLiteral("Verifikasi ABA nomor=") + rek + QStringLiteral(" bank=")
-                                         + f.sandi_bank->text().trimmed() + u'-' + f.nm_sandi_bank->text());
-        const bool manual = !otomatis();
-        const QString refusal = InOneTransaction([&](zdb::SqlConnection& c) -> QString {
-            Stmt row(c, QStringLiteral("SELECT userid_input, userid_koreksi FROM %1.aba WHERE no_rekening = :rek FOR UPDATE"));
-            row.bindValue(QStringLiteral(":rek"), rek);
-            row.openOrThrow();
-            if (row.isEmpty())
-                return QStringLiteral("No Rekening tersebut tidak ada");
-            // Maker and checker: under manual verification whoever entered
-            // or last corrected the placement does not verify it.
-            if (manual && (row.text(QStringLiteral("userid_input")).trimmed() == LoginUserId.trimmed()
-                           || row.text(QStringLiteral("userid_koreksi")).trimmed() == LoginUserId.trimmed()))
-                return QStringLiteral("Maaf, User yang menginput/mengoreksi data tidak dapat memverifikasi data tersebut...!");
-            Stmt up(c, QStringLiteral("UPDATE %1.aba SET verifikasi = :v, userid_verifikasi = :user WHERE no_rekening = :rek"));
-            up.bindValue(QStringLiteral(":v"), f.cb_verifikasi->currentText().toInt());
-            up.bindValue(QStringLiteral(":user"), LoginUserId);
-            up.bindValue(QStringLiteral(":rek"), rek);
-            return up.exec() ? QString() : up.errorText();
-        });
-        if (!refusal.isEmpty())
-            ShowMsg(2, refusal);
-        locate(rek);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
+    Tfr_EntryMasterDataABA f(this);
+    f.setWindowTitle(QStringLiteral("Verifikasi Data Master ABA"));
+    fillDialog(f, true);
+    f.SetVerificationOnly();
+    if (blocked && MyQABA.integer(QStringLiteral("verifikasi")) == 1) {
+        ShowMsg(2, kAccountVerified);
+        f.cb_verifikasi->setEnabled(false);
+        f.bt_save->setEnabled(false);
     }
+    f.setTag(0);
+    ExecModal(f);
+    if (f.Tag() != 2)
+        return std::nullopt;
+    return Verification{f.cb_verifikasi->currentText().toInt(), QStringLiteral("Verifikasi ABA nomor=") + current("no_rekening")
+                                                                    + QStringLiteral(" bank=") + f.sandi_bank->text().trimmed() + u'-'
+                                                                    + f.nm_sandi_bank->text()};
 }
 
 void Tfr_MasterDataABA::bt_edit_suku_bungaClick()
@@ -564,7 +415,7 @@ void Tfr_MasterDataABA::bt_edit_suku_bungaClick()
     const QString rek = current("no_rekening");
     try {
         if (MyQABA.integer(QStringLiteral("status")) == 3)
-            ShowMsg(2, QStringLiteral("Maaf, Rekening tersebut sudah tidak aktif/expired... !"));
+            ShowMsg(2, kAccountExpired);
         RecordLock lock(QStringLiteral("ABA") + rek);
         if (!lock.held)
             return;
@@ -583,8 +434,7 @@ void Tfr_MasterDataABA::bt_edit_suku_bungaClick()
         ExecModal(f);
         if (f.Tag() != 2)
             return;
-        WriteUserLog(kMenuKey, true, QStringLiteral("Koreksi ABA nomor=") + rek + QStringLiteral(" nama_bank=") + f.nm_bank->text());
-        const QString refusal = InOneTransaction([&](zdb::SqlConnection& c) -> QString {
+        const auto save = [&](zdb::SqlConnection& c) -> QString {
             Stmt up(c, QStringLiteral("UPDATE %1.aba SET tgl_mulai = :mulai, jkw = :jkw, tgl_jt = :jt, suku_bunga = :rate "
                                       "WHERE no_rekening = :rek"));
             up.bindValue(QStringLiteral(":mulai"), f.tgl_mulai->date());
@@ -615,77 +465,11 @@ void Tfr_MasterDataABA::bt_edit_suku_bungaClick()
             for (int i = 0; i < 5; ++i)
                 r.updated << r.values[i].first;
             return writeRegulatorRow(c, r);
-        });
-        if (!refusal.isEmpty())
-            ShowMsg(2, QStringLiteral("Proses Simpan Gagal...! ") + refusal);
-        locate(rek);
+        };
+        saveCorrection(rek, QStringLiteral("Koreksi ABA nomor=") + rek + QStringLiteral(" nama_bank=") + f.nm_bank->text(), save);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
-}
-
-void Tfr_MasterDataABA::bt_deleteClick()
-{
-    if (refuseEmpty())
-        return;
-    const QString rek = current("no_rekening");
-    try {
-        if (countRows(rek, kDeposits) > 0 && lockLive()) {
-            ShowMsg(2, QStringLiteral("Maaf, Data sudah ada transaksi, dan tidak dapat dihapus...!"));
-            return;
-        }
-        if (!otomatis() && MyQABA.integer(QStringLiteral("verifikasi")) == 1) {
-            ShowMsg(2, QStringLiteral("Data sudah di Verifikasi, tidak dapat di Hapus !"));
-            return;
-        }
-        if (MyQABA.integer(QStringLiteral("status")) == 3) {
-            ShowMsg(2, QStringLiteral("Maaf, Rekening tersebut sudah ditutup... !"));
-            return;
-        }
-        RecordLock lock(QStringLiteral("ABA") + rek);
-        if (!lock.held)
-            return;
-        const QString used = QStringLiteral("Data sudah dipakai oleh system (`") + DbName + QStringLiteral("`.`abatrans`), tidak dapat dihapus...!");
-        if (countRows(rek, QString()) > 0) {
-            ShowMsg(2, used);
-            return;
-        }
-        if (!ShowMsg(3, QStringLiteral("Anda sudah yakin menghapus data ini ?")))
-            return;
-        WriteUserLog(kMenuKey, true, QStringLiteral("Hapus ABA nomor=") + rek + QStringLiteral(" bank=") + current("sandi_bank"));
-        const QString refusal = InOneTransaction([&](zdb::SqlConnection& c) -> QString {
-            // A placement save locks this row before it writes: with the row
-            // held, the count sees every committed movement and none can
-            // start until the delete is done.
-            Stmt lockRow(c, QStringLiteral("SELECT no_rekening FROM %1.aba WHERE no_rekening = :rek FOR UPDATE"));
-            lockRow.bindValue(QStringLiteral(":rek"), rek);
-            lockRow.openOrThrow();
-            Stmt rows(c, QStringLiteral("SELECT COUNT(*) AS n FROM %1.abatrans WHERE no_rekening = :rek"));
-            rows.bindValue(QStringLiteral(":rek"), rek);
-            rows.openOrThrow();
-            if (rows.integer(QStringLiteral("n")) > 0)
-                return used;
-            Stmt del(c, QStringLiteral("DELETE FROM %1.aba WHERE no_rekening = :rek"));
-            del.bindValue(QStringLiteral(":rek"), rek);
-            return del.exec() ? QString() : del.errorText();
-        });
-        if (!refusal.isEmpty())
-            ShowMsg(2, refusal == used ? used : QStringLiteral("Proses hapus Gagal...! ") + refusal);
-        bt_searchClick();
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
-}
-
-void Tfr_MasterDataABA::bt_repostingClick()
-{
-    if (refuseEmpty())
-        return;
-    if (MyQABA.integer(QStringLiteral("status")) == 3) {
-        ShowMsg(2, QStringLiteral("Maaf, Rekening tersebut sudah ditutup... !"));
-        return;
-    }
-    interbank::RepostSelectedBalances(DBGrid1, MyQABA, sGauge1, QStringLiteral("sp_ABASetSaldoAkhir"), [this] { bt_searchClick(); });
 }
 
 void Tfr_MasterDataABA::bt_ApoloClick()

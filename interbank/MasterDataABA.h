@@ -9,14 +9,13 @@
 // the verifier is neither the user who entered the placement nor the one
 // who last corrected it.
 
-#include "core/pickers/ListPicker.h"
+#include "interbank/AccountMasterList.h"
 
-#include <QProgressBar>
 #include <QToolButton>
 
 class Tfr_EntryMasterDataABA;
 
-class Tfr_MasterDataABA : public ListPicker {
+class Tfr_MasterDataABA : public AccountMasterList {
     Q_OBJECT
 public:
     explicit Tfr_MasterDataABA(QWidget* parent = nullptr);
@@ -24,36 +23,22 @@ public:
     zdb::SqlQuery& MyQABA = list_;
     QLineEdit *kodekantor = nullptr, *deskripsi = nullptr;
     QToolButton* bt_SearchKantor = nullptr;
-    QProgressBar* sGauge1 = nullptr;
-    QPushButton *bt_edit_suku_bunga = nullptr, *bt_Apolo = nullptr, *bt_cell = nullptr, *bt_verifikasi = nullptr,
-                *bt_reposting = nullptr, *bt_insert = nullptr, *bt_edit = nullptr, *bt_delete = nullptr, *bt_print = nullptr,
-                *bt_close = nullptr;
 
-    void SetVerificationMode();
-    void FormActivate() override;
+    void bt_insertClick() override;
+    void bt_edit_suku_bungaClick() override;
 
 public slots:
-    void bt_searchClick();
     void bt_SearchKantorClick();
-    void bt_refreshListClick();
-    void bt_insertClick();
-    void bt_editClick();
-    void bt_deleteClick();
-    void bt_verifikasiClick();
-    void bt_edit_suku_bungaClick();
-    void bt_repostingClick();
     void bt_ApoloClick();
 
 protected:
     void FormCreate() override;
+    QString office() const override;
+    std::optional<Verification> askVerification(bool blocked, bool closed) override;
+    void correct(const QString& rek, bool blocked) override;
 
 private:
-    bool refuseEmpty();
-    QString current(const char* field) const;
-    void locate(const QString& no_rekening);
     void fillDialog(Tfr_EntryMasterDataABA& f, bool storedVerification);
-    bool applyFilter_ = true;
-    bool cellMode_ = false;
 };
 
 inline QString MasterDataABAOrder;

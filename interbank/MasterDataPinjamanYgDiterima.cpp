@@ -25,8 +25,18 @@ namespace {
 
 const QString kMenuKey = QStringLiteral("fr_MasterDataPinjamanYgDiterima");
 
-bool otomatis() { return GetParam(QStringLiteral("ABP_PINJAMAN_VERIFIKASI_REKENING"), QStringLiteral("OTOMATIS")) == u"OTOMATIS"; }
-bool lockLive() { return GetParam(QStringLiteral("LOCK_ABP_PINJAMAN_LIVE"), QStringLiteral("Y")) == u"Y"; }
+const AccountMasterKind kBorrowings{kMenuKey,
+                                    QStringLiteral("Data Master Pinjaman Yang Diterima"),
+                                    QStringLiteral("Verifikasi Data Master Pinjaman Yg Diterima"),
+                                    QStringLiteral("abp"),
+                                    QStringLiteral("abptrans"),
+                                    QStringLiteral("ABP_PINJAMAN"),
+                                    QStringLiteral("ABP_PINJAMAN_VERIFIKASI_REKENING"),
+                                    QStringLiteral("LOCK_ABP_PINJAMAN_LIVE"),
+                                    QStringLiteral("ABP_FILTER_NON_AKTIF"),
+                                    QStringLiteral("sp_ABPSetSaldoAkhir"),
+                                    QStringLiteral("Hapus ABP Pinjaman  no rekening="),
+                                    QStringLiteral("nama_bank")};
 
 using interbank::Stmt;
 const auto inTransaction = interbank::InOneTransaction;
@@ -68,18 +78,12 @@ void bindAccount(zdb::SqlQuery& q, const Tfr_EntryMasterDataPinjamanDiterima& f)
     q.bindValue(QStringLiteral(":nilai_dijaminkan"), f.jml_nominal_agunan->amount().toSql(2));
 }
 
-int countRows(const QString& rek, const QString& condition)
-{
-    return GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.abptrans WHERE no_rekening = %2 %3").arg(DbName, QuotedStr(rek), condition))
-        .toInt();
-}
-
 using RecordLock = interbank::HeldRecordLock;
 
 }  // namespace
 
 Tfr_MasterDataPinjamanYgDiterima::Tfr_MasterDataPinjamanYgDiterima(QWidget* parent)
-    : ListPicker(parent, MasterDataPinjamanYgDiterimaOrder, kMenuKey, QStringLiteral("Data Master Pinjaman Yang Diterima"))
+    : AccountMasterList(parent, MasterDataPinjamanYgDiterimaOrder, kBorrowings)
 {
     MyQABPPinjaman.setObjectName(QStringLiteral("MyQABPPinjaman"));
     MyQABPPinjaman.setSql(QStringLiteral("SELECT no_rekening, no_alternatif, no_rekening_bank, kode_kantor, nama_bank, alamat, suku_bunga, "
@@ -90,63 +94,16 @@ Tfr_MasterDataPinjamanYgDiterima::Tfr_MasterDataPinjamanYgDiterima(QWidget* pare
     cb_kantor->setObjectName(QStringLiteral("cb_kantor"));
     searchRow_->addWidget(new QLabel(QStringLiteral("Kode Kantor"), this));
     searchRow_->addWidget(cb_kantor);
-    sGauge1 = new QProgressBar(this);
-    sGauge1->setObjectName(QStringLiteral("sGauge1"));
-    sGauge1->hide();
-    buttons_->addWidget(sGauge1);
-    bt_refresh = addButton(QStringLiteral("bt_refresh"), QStringLiteral("Refresh"));
-    bt_edit_suku_bunga = addButton(QStringLiteral("bt_edit_suku_bunga"), QStringLiteral("Suku Bunga"));
-    bt_edit_suku_bunga->setToolTip(QStringLiteral("Klik untuk Edit Suku Bunga"));
-    bt_Apolo = addButton(QStringLiteral("bt_Apolo"), QStringLiteral("Apolo"));
-    bt_cell = addButton(QStringLiteral("bt_cell"), QStringLiteral("Cell Mode"));
-    bt_verifikasi = addButton(QStringLiteral("bt_verifikasi"), QStringLiteral("Verifikasi"));
-    bt_reposting = addButton(QStringLiteral("bt_reposting"), QStringLiteral("Reposting Saldo"));
-    bt_insert = addButton(QStringLiteral("bt_insert"), QStringLiteral("&Insert"));
-    bt_edit = addButton(QStringLiteral("bt_edit"), QStringLiteral("&Edit"));
-    bt_delete = addButton(QStringLiteral("bt_delete"), QStringLiteral("&Delete"));
-    bt_print = addButton(QStringLiteral("bt_print"), QStringLiteral("&Print"));
-    bt_close = addButton(QStringLiteral("bt_close"), QStringLiteral("&Close"));
-    bt_print->hide();
-    bt_verifikasi->hide();
-    setColumns({{QStringLiteral("no_rekening"), QStringLiteral("No Rekening")},
-                {QStringLiteral("nama_bank"), QStringLiteral("Nama Bank")},
-                {QStringLiteral("alamat"), QStringLiteral("Alamat")},
-                {QStringLiteral("suku_bunga"), QStringLiteral("Suku Bunga"), CellFormat::Amount},
-                {QStringLiteral("tgl_mulai"), QStringLiteral("Tgl Mulai")},
-                {QStringLiteral("jkw"), QStringLiteral("Jk Waktu")},
-                {QStringLiteral("tgl_jt"), QStringLiteral("Tgl Jt Tempo")},
-                {QStringLiteral("saldo_akhir_pokok"), QStringLiteral("Saldo Akhir"), CellFormat::Amount},
-                {QStringLiteral("verifikasi"), QStringLiteral("Verifikasi")}});
-    DBGrid1->setMultiSelect(true);
-    DBGrid1->setColumnWidth(0, 130);
-    DBGrid1->setColumnWidth(1, 200);
-    DBGrid1->setColumnWidth(2, 220);
-    connect(bt_search, &QPushButton::clicked, this, &Tfr_MasterDataPinjamanYgDiterima::bt_searchClick);
-    connect(Edit1, &QLineEdit::textChanged, this, [this] {
-        if (Edit1->text().trimmed().size() >= 4 || IsBlank(Edit1->text()))
-            bt_searchClick();
-    });
+    setListColumns({{QStringLiteral("no_rekening"), QStringLiteral("No Rekening")},
+                    {QStringLiteral("nama_bank"), QStringLiteral("Nama Bank")},
+                    {QStringLiteral("alamat"), QStringLiteral("Alamat")},
+                    {QStringLiteral("suku_bunga"), QStringLiteral("Suku Bunga"), CellFormat::Amount},
+                    {QStringLiteral("tgl_mulai"), QStringLiteral("Tgl Mulai")},
+                    {QStringLiteral("jkw"), QStringLiteral("Jk Waktu")},
+                    {QStringLiteral("tgl_jt"), QStringLiteral("Tgl Jt Tempo")},
+                    {QStringLiteral("saldo_akhir_pokok"), QStringLiteral("Saldo Akhir"), CellFormat::Amount},
+                    {QStringLiteral("verifikasi"), QStringLiteral("Verifikasi")}});
     connect(cb_kantor, qOverload<int>(&QComboBox::activated), this, [this] { bt_searchClick(); });
-    connect(bt_refresh, &QPushButton::clicked, this, &Tfr_MasterDataPinjamanYgDiterima::bt_refreshListClick);
-    connect(bt_insert, &QPushButton::clicked, this, &Tfr_MasterDataPinjamanYgDiterima::bt_insertClick);
-    connect(bt_edit, &QPushButton::clicked, this, &Tfr_MasterDataPinjamanYgDiterima::bt_editClick);
-    connect(bt_delete, &QPushButton::clicked, this, &Tfr_MasterDataPinjamanYgDiterima::bt_deleteClick);
-    connect(bt_verifikasi, &QPushButton::clicked, this, &Tfr_MasterDataPinjamanYgDiterima::bt_verifikasiClick);
-    connect(bt_edit_suku_bunga, &QPushButton::clicked, this, &Tfr_MasterDataPinjamanYgDiterima::bt_edit_suku_bungaClick);
-    connect(bt_reposting, &QPushButton::clicked, this, &Tfr_MasterDataPinjamanYgDiterima::bt_repostingClick);
-    connect(bt_cell, &QPushButton::clicked, this, [this] {
-        cellMode_ = !cellMode_;
-        DBGrid1->setMultiSelect(!cellMode_);
-        DBGrid1->setSelectionBehavior(cellMode_ ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
-    });
-    connect(bt_close, &QPushButton::clicked, this, [this] { reject(); });
-    connect(DBGrid1, &zgrid::DataGrid::rowDoubleClicked, this, [this] {
-        if (bt_edit->isVisible())
-            bt_editClick();
-        else if (bt_verifikasi->isVisible())
-            bt_verifikasiClick();
-    });
-    resize(1100, 560);
     FormCreate();
 }
 
@@ -164,52 +121,9 @@ void Tfr_MasterDataPinjamanYgDiterima::FormCreate()
     DBGrid1->setOrderText(MasterDataPinjamanYgDiterimaOrder);
 }
 
-void Tfr_MasterDataPinjamanYgDiterima::SetVerificationMode()
+QString Tfr_MasterDataPinjamanYgDiterima::office() const
 {
-    setWindowTitle(QStringLiteral("Verifikasi Data Master Pinjaman Yg Diterima"));
-    for (QPushButton* b : {bt_reposting, bt_insert, bt_edit, bt_delete, bt_print})
-        b->hide();
-    bt_verifikasi->show();
-}
-
-void Tfr_MasterDataPinjamanYgDiterima::FormActivate()
-{
-    Tfr_template::FormActivate();
-    applyFilter_ = true;
-    bt_searchClick();
-}
-
-void Tfr_MasterDataPinjamanYgDiterima::bt_searchClick()
-{
-    interbank::SetAccountListFilter(MyQABPPinjaman, cb_kantor->currentData().toString(), searchText(), applyFilter_, QStringLiteral("ABP_FILTER_NON_AKTIF"));
-    MyQABPPinjaman.setMacro(QStringLiteral("ORDER"), orderClause());
-    openList();
-}
-
-void Tfr_MasterDataPinjamanYgDiterima::bt_refreshListClick()
-{
-    // The status filter comes back with the next activation.
-    applyFilter_ = false;
-    bt_searchClick();
-}
-
-bool Tfr_MasterDataPinjamanYgDiterima::refuseEmpty()
-{
-    if (!MyQABPPinjaman.isEmpty() && !MyQABPPinjaman.eof())
-        return false;
-    ShowMsg(2, QStringLiteral("Data Masih Kosong !"));
-    return true;
-}
-
-QString Tfr_MasterDataPinjamanYgDiterima::current(const char* field) const
-{
-    return MyQABPPinjaman.text(QString::fromLatin1(field)).trimmed();
-}
-
-void Tfr_MasterDataPinjamanYgDiterima::locate(const QString& no_rekening)
-{
-    bt_searchClick();
-    interbank::LocateAccount(DBGrid1, MyQABPPinjaman, no_rekening);
+    return cb_kantor->currentData().toString();
 }
 
 void Tfr_MasterDataPinjamanYgDiterima::fillDialog(Tfr_EntryMasterDataPinjamanDiterima& f)
@@ -335,216 +249,92 @@ void Tfr_MasterDataPinjamanYgDiterima::bt_insertClick()
     }
 }
 
-void Tfr_MasterDataPinjamanYgDiterima::bt_editClick()
+void Tfr_MasterDataPinjamanYgDiterima::correct(const QString& rek, bool blocked)
 {
-    if (refuseEmpty())
+    Tfr_EntryMasterDataPinjamanDiterima f(this);
+    f.setWindowTitle(QStringLiteral("Koreksi Data Master ABP - Pinjaman Diterima"));
+    fillDialog(f);
+    f.cb_verifikasi->setEnabled(false);
+    const Amount loadedRate = f.suku_bunga_bank->amount();
+    if (correctionFrozen(blocked))
+        f.SetViewOnly();
+    f.setTag(0);
+    ExecModal(f);
+    if (f.Tag() != 2)
         return;
-    const QString rek = current("no_rekening");
-    try {
-        if (MyQABPPinjaman.integer(QStringLiteral("status")) == 3)
-            ShowMsg(2, QStringLiteral("Maaf, Rekening tersebut sudah tidak aktif/expired... !"));
-        bool protectedAccount = false;
-        if (countRows(rek, QStringLiteral("AND my_kode_trans = '100' AND kode_trans <> '900'")) > 0 && lockLive()) {
-            ShowMsg(2, QStringLiteral("Maaf, Data sudah ada transaksi, dan tidak dapat dikoreksi...!"));
-            protectedAccount = true;
-        }
-        RecordLock lock(QStringLiteral("ABP_PINJAMAN") + rek);
-        if (!lock.held)
-            return;
-        Tfr_EntryMasterDataPinjamanDiterima f(this);
-        f.setWindowTitle(QStringLiteral("Koreksi Data Master ABP - Pinjaman Diterima"));
-        fillDialog(f);
-        f.cb_verifikasi->setEnabled(false);
-        const Amount loadedRate = f.suku_bunga_bank->amount();
-        const bool verified = MyQABPPinjaman.integer(QStringLiteral("verifikasi")) == 1;
-        if (protectedAccount || !otomatis()) {
-            if (verified) {
-                if (!protectedAccount)
-                    ShowMsg(2, QStringLiteral("Data sudah di Verifikasi, tidak dapat dikoreksi...!"));
-                f.SetViewOnly();
-            }
-        }
-        f.setTag(0);
-        ExecModal(f);
-        if (f.Tag() != 2)
-            return;
-        WriteUserLog(kMenuKey, true, QStringLiteral("Koreksi ABP Pinjaman no_rekening=") + rek + QStringLiteral(" bank=") + f.nm_bank->text());
-        const Amount balance = f.saldo_akhir->amount();
-        const QString v = GetParam(QStringLiteral("ABP_VERIFIKASI_TRANSAKSI"), QStringLiteral("OTOMATIS")) == u"OTOMATIS" ? QStringLiteral("1")
-                                                                                                                          : QStringLiteral("0");
-        const QString refusal = inTransaction([&](zdb::SqlConnection& c) -> QString {
-            // The borrowing's row first: a rate change saved meanwhile has
-            // committed (it takes this row too), and the rate is written
-            // only when the user changed it here, so it is never put back.
-            Stmt lockRow(c, QStringLiteral("SELECT suku_bunga FROM %1.abp WHERE no_rekening = :rek FOR UPDATE"));
-            lockRow.bindValue(QStringLiteral(":rek"), rek);
-            lockRow.openOrThrow();
-            if (lockRow.isEmpty())
-                return QStringLiteral("No Rekening tersebut tidak ada");
-            Stmt up(c, QStringLiteral("UPDATE %1.abp SET verifikasi = :verifikasi, userid_koreksi = :user, "
-                                                           "suku_bunga = IF(:rate_changed = 1, :rate, suku_bunga), ")
-                                                + QString::fromLatin1(kAccountColumns) + QStringLiteral(" WHERE no_rekening = :rek"));
-            up.bindValue(QStringLiteral(":verifikasi"), f.cb_verifikasi->currentText().toInt());
-            up.bindValue(QStringLiteral(":user"), LoginUserId);
-            up.bindValue(QStringLiteral(":rate_changed"), f.suku_bunga_bank->amount() != loadedRate ? 1 : 0);
-            up.bindValue(QStringLiteral(":rate"), f.suku_bunga_bank->amount().toSql(4));
-            up.bindValue(QStringLiteral(":rek"), rek);
-            bindAccount(up, f);
-            if (!up.exec())
-                return up.errorText();
-            if (balance == Amount())
-                return QString();
-            // The migrated balance is the borrowing's one opening row:
-            // written the first time, updated afterwards.
-            const QString ket = QStringLiteral("Migrasi Saldo Awal ABP Pinjaman No.Rek:") + rek;
-            Stmt open(c, QStringLiteral("SELECT MIN(abptrans_id) AS id FROM %1.abptrans WHERE no_rekening = :rek "
-                                                             "AND my_kode_trans = '100' AND kode_trans = '900' FOR UPDATE"));
-            open.bindValue(QStringLiteral(":rek"), rek);
-            open.openOrThrow();
-            const bool update = !open.isNull(QStringLiteral("id"));
-            Stmt w(c, update ? QStringLiteral("UPDATE %1.abptrans SET kre_pokok = :pokok, keterangan = :ket, verifikasi = :v "
-                                              "WHERE abptrans_id = :id")
-                             : QStringLiteral("INSERT INTO %1.abptrans (abptrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, tob, "
-                                              "kre_pokok, keterangan, verifikasi, userid, kode_trans, kode_perk_ob, kode_kantor, jam, ip_add) "
-                                              "VALUES (%1.get_next_id(), :tgl, :rek, '100', 'ABP', 'O', :pokok, :ket, :v, :user, '900', "
-                                              ":perk, :kantor, %1.get_jam(), :ip)"));
-            if (update) {
-                w.bindValue(QStringLiteral(":id"), open.int64(QStringLiteral("id")));
-            } else {
-                w.bindValue(QStringLiteral(":tgl"), SystemDate);
-                w.bindValue(QStringLiteral(":rek"), rek);
-                w.bindValue(QStringLiteral(":user"), LoginUserId);
-                w.bindValue(QStringLiteral(":perk"), f.kode_perkiraan_pinjaman->text().trimmed());
-                w.bindValue(QStringLiteral(":kantor"), f.kodeKantor());
-                w.bindValue(QStringLiteral(":ip"), GetLocalIP());
-            }
-            w.bindValue(QStringLiteral(":pokok"), balance.toSql(2));
-            w.bindValue(QStringLiteral(":ket"), ket);
-            w.bindValue(QStringLiteral(":v"), v);
-            return w.exec() ? QString() : w.errorText();
-        });
-        if (!refusal.isEmpty())
-            ShowMsg(2, QStringLiteral("Proses Simpan Gagal...! ") + refusal);
-        locate(rek);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
-}
-
-void Tfr_MasterDataPinjamanYgDiterima::bt_deleteClick()
-{
-    if (refuseEmpty())
-        return;
-    const QString rek = current("no_rekening");
-    const QString bank = current("nama_bank");
-    try {
-        if (countRows(rek, QStringLiteral("AND my_kode_trans = '100'")) > 0 && lockLive()) {
-            ShowMsg(2, QStringLiteral("Maaf, Data sudah ada transaksi, dan tidak dapat dihapus...!"));
-            return;
-        }
-        if (!otomatis() && MyQABPPinjaman.integer(QStringLiteral("verifikasi")) == 1) {
-            ShowMsg(2, QStringLiteral("Data sudah di Verifikasi, tidak dapat di Hapus !"));
-            return;
-        }
-        if (MyQABPPinjaman.integer(QStringLiteral("status")) == 3) {
-            ShowMsg(2, QStringLiteral("Maaf, Rekening tersebut sudah ditutup... !"));
-            return;
-        }
-        RecordLock lock(QStringLiteral("ABP_PINJAMAN") + rek);
-        if (!lock.held)
-            return;
-        const QString used = QStringLiteral("Data sudah dipakai oleh system (`") + DbName + QStringLiteral("`.`abptrans`), tidak dapat dihapus...!");
-        if (countRows(rek, QString()) > 0) {
-            ShowMsg(2, used);
-            return;
-        }
-        if (!ShowMsg(3, QStringLiteral("Anda sudah yakin menghapus data ini ?")))
-            return;
-        WriteUserLog(kMenuKey, true, QStringLiteral("Hapus ABP Pinjaman  no rekening=") + rek + QStringLiteral(" bank=") + bank);
-        const QString refusal = inTransaction([&](zdb::SqlConnection& c) -> QString {
-            // A drawdown locks this row before it writes (sp_ABPKunci): with
-            // the row held, the count below sees every committed drawdown
-            // and none can start until the delete is done.
-            Stmt lockRow(c, QStringLiteral("SELECT no_rekening FROM %1.abp WHERE no_rekening = :rek FOR UPDATE"));
-            lockRow.bindValue(QStringLiteral(":rek"), rek);
-            lockRow.openOrThrow();
-            Stmt rows(c, QStringLiteral("SELECT COUNT(*) AS n FROM %1.abptrans WHERE no_rekening = :rek"));
-            rows.bindValue(QStringLiteral(":rek"), rek);
-            rows.openOrThrow();
-            if (rows.integer(QStringLiteral("n")) > 0)
-                return used;
-            Stmt del(c, QStringLiteral("DELETE FROM %1.abp WHERE no_rekening = :rek"));
-            del.bindValue(QStringLiteral(":rek"), rek);
-            return del.exec() ? QString() : del.errorText();
-        });
-        if (!refusal.isEmpty())
-            ShowMsg(2, refusal == used ? used : QStringLiteral("Proses hapus Gagal...! ") + refusal);
-        bt_searchClick();
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
-}
-
-void Tfr_MasterDataPinjamanYgDiterima::bt_verifikasiClick()
-{
-    if (refuseEmpty())
-        return;
-    const QString rek = current("no_rekening");
-    try {
-        bool blocked = false;
-        if (countRows(rek, QStringLiteral("AND my_kode_trans = '100'")) > 0 && lockLive()) {
-            ShowMsg(2, QStringLiteral("Maaf, Data sudah ada transaksi, dan tidak dapat dikoreksi...!"));
-            blocked = true;
-        }
-        RecordLock lock(QStringLiteral("ABP_PINJAMAN") + rek);
-        if (!lock.held)
-            return;
-        if (MyQABPPinjaman.integer(QStringLiteral("status")) == 3) {
-            ShowMsg(2, QStringLiteral("Maaf, Rekening tersebut sudah tidak aktif/expired... !"));
-            blocked = true;
-        }
-        Tfr_EntryMasterDataPinjamanDiterima f(this);
-        f.setWindowTitle(QStringLiteral("Verifikasi Data Master ABP - Pinjaman Diterima"));
-        fillDialog(f);
-        f.grp_abp->setEnabled(false);
-        if (blocked && MyQABPPinjaman.integer(QStringLiteral("verifikasi")) == 1) {
-            ShowMsg(2, QStringLiteral("Data sudah di Verifikasi, tidak dapat dikoreksi...!"));
-            f.bt_Save->setEnabled(false);
-            f.cb_verifikasi->setEnabled(false);
+    const Amount balance = f.saldo_akhir->amount();
+    const QString v = GetParam(QStringLiteral("ABP_VERIFIKASI_TRANSAKSI"), QStringLiteral("OTOMATIS")) == u"OTOMATIS" ? QStringLiteral("1")
+                                                                                                                      : QStringLiteral("0");
+    const auto save = [&](zdb::SqlConnection& c) -> QString {
+        // The borrowing's row first: a rate change saved meanwhile has
+        // committed (it takes this row too), and the rate is written
+        // only when the user changed it here, so it is never put back.
+        if (const QString gone = lockAccountRow(c, rek); !gone.isEmpty())
+            return gone;
+        Stmt up(c, QStringLiteral("UPDATE %1.abp SET verifikasi = :verifikasi, userid_koreksi = :user, "
+                                  "suku_bunga = IF(:rate_changed = 1, :rate, suku_bunga), ")
+                       + QString::fromLatin1(kAccountColumns) + QStringLiteral(" WHERE no_rekening = :rek"));
+        up.bindValue(QStringLiteral(":verifikasi"), f.cb_verifikasi->currentText().toInt());
+        up.bindValue(QStringLiteral(":user"), LoginUserId);
+        up.bindValue(QStringLiteral(":rate_changed"), f.suku_bunga_bank->amount() != loadedRate ? 1 : 0);
+        up.bindValue(QStringLiteral(":rate"), f.suku_bunga_bank->amount().toSql(4));
+        up.bindValue(QStringLiteral(":rek"), rek);
+        bindAccount(up, f);
+        if (!up.exec())
+            return up.errorText();
+        if (balance == Amount())
+            return QString();
+        // The migrated balance is the borrowing's one opening row:
+        // written the first time, updated afterwards.
+        const QString ket = QStringLiteral("Migrasi Saldo Awal ABP Pinjaman No.Rek:") + rek;
+        Stmt open(c, QStringLiteral("SELECT MIN(abptrans_id) AS id FROM %1.abptrans WHERE no_rekening = :rek "
+                                    "AND my_kode_trans = '100' AND kode_trans = '900' FOR UPDATE"));
+        open.bindValue(QStringLiteral(":rek"), rek);
+        open.openOrThrow();
+        const bool update = !open.isNull(QStringLiteral("id"));
+        Stmt w(c, update ? QStringLiteral("UPDATE %1.abptrans SET kre_pokok = :pokok, keterangan = :ket, verifikasi = :v "
+                                          "WHERE abptrans_id = :id")
+                         : QStringLiteral("INSERT INTO %1.abptrans (abptrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, tob, "
+                                          "kre_pokok, keterangan, verifikasi, userid, kode_trans, kode_perk_ob, kode_kantor, jam, ip_add) "
+                                          "VALUES (%1.get_next_id(), :tgl, :rek, '100', 'ABP', 'O', :pokok, :ket, :v, :user, '900', "
+                                          ":perk, :kantor, %1.get_jam(), :ip)"));
+        if (update) {
+            w.bindValue(QStringLiteral(":id"), open.int64(QStringLiteral("id")));
         } else {
-            f.cb_verifikasi->setEnabled(true);
-            f.bt_Save->setEnabled(true);
+            w.bindValue(QStringLiteral(":tgl"), SystemDate);
+            w.bindValue(QStringLiteral(":rek"), rek);
+            w.bindValue(QStringLiteral(":user"), LoginUserId);
+            w.bindValue(QStringLiteral(":perk"), f.kode_perkiraan_pinjaman->text().trimmed());
+            w.bindValue(QStringLiteral(":kantor"), f.kodeKantor());
+            w.bindValue(QStringLiteral(":ip"), GetLocalIP());
         }
-        f.cb_verifikasi->setCurrentText(QString::number(MyQABPPinjaman.integer(QStringLiteral("verifikasi"))));
-        f.setTag(0);
-        ExecModal(f);
-        if (f.Tag() != 2)
-            return;
-        WriteUserLog(kMenuKey, true, QStringLiteral("Verifikasi ABP Pinjaman  no_rekening=") + rek + QStringLiteral(" bank=") + f.nm_bank->text());
-        const bool manual = !otomatis();
-        const QString refusal = inTransaction([&](zdb::SqlConnection& c) -> QString {
-            Stmt row(c, QStringLiteral("SELECT userid_input, userid_koreksi FROM %1.abp WHERE no_rekening = :rek FOR UPDATE"));
-            row.bindValue(QStringLiteral(":rek"), rek);
-            row.openOrThrow();
-            if (row.isEmpty())
-                return QStringLiteral("No Rekening tersebut tidak ada");
-            // Maker and checker: under manual verification whoever entered
-            // or last corrected the borrowing does not verify it.
-            if (manual && (row.text(QStringLiteral("userid_input")).trimmed() == LoginUserId.trimmed()
-                           || row.text(QStringLiteral("userid_koreksi")).trimmed() == LoginUserId.trimmed()))
-                return QStringLiteral("Maaf, User yang menginput/mengoreksi data tidak dapat memverifikasi data tersebut...!");
-            Stmt up(c, QStringLiteral("UPDATE %1.abp SET verifikasi = :v, userid_verifikasi = :user WHERE no_rekening = :rek"));
-            up.bindValue(QStringLiteral(":v"), f.cb_verifikasi->currentText().toInt());
-            up.bindValue(QStringLiteral(":user"), LoginUserId);
-            up.bindValue(QStringLiteral(":rek"), rek);
-            return up.exec() ? QString() : up.errorText();
-        });
-        if (!refusal.isEmpty())
-            ShowMsg(2, refusal);
-        locate(rek);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
+        w.bindValue(QStringLiteral(":pokok"), balance.toSql(2));
+        w.bindValue(QStringLiteral(":ket"), ket);
+        w.bindValue(QStringLiteral(":v"), v);
+        return w.exec() ? QString() : w.errorText();
+    };
+    saveCorrection(rek, QStringLiteral("Koreksi ABP Pinjaman no_rekening=") + rek + QStringLiteral(" bank=") + f.nm_bank->text(), save);
+}
+
+std::optional<AccountMasterList::Verification> Tfr_MasterDataPinjamanYgDiterima::askVerification(bool blocked, bool closed)
+{
+    Tfr_EntryMasterDataPinjamanDiterima f(this);
+    f.setWindowTitle(QStringLiteral("Verifikasi Data Master ABP - Pinjaman Diterima"));
+    fillDialog(f);
+    f.grp_abp->setEnabled(false);
+    // A closed borrowing is held as one with movements.
+    const bool frozen = (blocked || closed) && MyQABPPinjaman.integer(QStringLiteral("verifikasi")) == 1;
+    if (frozen)
+        ShowMsg(2, kAccountVerified);
+    f.bt_Save->setEnabled(!frozen);
+    f.cb_verifikasi->setEnabled(!frozen);
+    f.cb_verifikasi->setCurrentText(QString::number(MyQABPPinjaman.integer(QStringLiteral("verifikasi"))));
+    f.setTag(0);
+    ExecModal(f);
+    if (f.Tag() != 2)
+        return std::nullopt;
+    return Verification{f.cb_verifikasi->currentText().toInt(),
+                        QStringLiteral("Verifikasi ABP Pinjaman  no_rekening=") + current("no_rekening") + QStringLiteral(" bank=") + f.nm_bank->text()};
 }
 
 void Tfr_MasterDataPinjamanYgDiterima::bt_edit_suku_bungaClick()
@@ -569,8 +359,7 @@ void Tfr_MasterDataPinjamanYgDiterima::bt_edit_suku_bungaClick()
         ExecModal(f);
         if (f.Tag() != 2)
             return;
-        WriteUserLog(kMenuKey, true, QStringLiteral("Koreksi ABP nomor=") + rek + QStringLiteral(" nama_bank=") + f.nm_bank->text());
-        const QString refusal = inTransaction([&](zdb::SqlConnection& c) -> QString {
+        const auto save = [&](zdb::SqlConnection& c) -> QString {
             // The old rate of the history row is the one stored now, read
             // with the row locked (a correction saving meanwhile waits).
             Stmt old(c, QStringLiteral("SELECT suku_bunga FROM %1.abp WHERE no_rekening = :rek FOR UPDATE"));
@@ -593,22 +382,9 @@ void Tfr_MasterDataPinjamanYgDiterima::bt_edit_suku_bungaClick()
             up.bindValue(QStringLiteral(":rate"), f.suku_bunga->amount().toSql(4));
             up.bindValue(QStringLiteral(":rek"), rek);
             return up.exec() ? QString() : up.errorText();
-        });
-        if (!refusal.isEmpty())
-            ShowMsg(2, QStringLiteral("Proses Simpan Gagal...! ") + refusal);
-        locate(rek);
+        };
+        saveCorrection(rek, QStringLiteral("Koreksi ABP nomor=") + rek + QStringLiteral(" nama_bank=") + f.nm_bank->text(), save);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
-}
-
-void Tfr_MasterDataPinjamanYgDiterima::bt_repostingClick()
-{
-    if (refuseEmpty())
-        return;
-    if (MyQABPPinjaman.integer(QStringLiteral("status")) == 3) {
-        ShowMsg(2, QStringLiteral("Maaf, Rekening tersebut sudah ditutup... !"));
-        return;
-    }
-    interbank::RepostSelectedBalances(DBGrid1, MyQABPPinjaman, sGauge1, QStringLiteral("sp_ABPSetSaldoAkhir"), [this] { bt_searchClick(); });
 }

@@ -15,14 +15,13 @@
 // - the delete counts the borrowing's rows again with the borrowing locked,
 //   so a drawdown saved meanwhile stops it.
 
-#include "core/pickers/ListPicker.h"
+#include "interbank/AccountMasterList.h"
 
 #include <QComboBox>
-#include <QProgressBar>
 
 class Tfr_EntryMasterDataPinjamanDiterima;
 
-class Tfr_MasterDataPinjamanYgDiterima : public ListPicker {
+class Tfr_MasterDataPinjamanYgDiterima : public AccountMasterList {
     Q_OBJECT
 public:
     explicit Tfr_MasterDataPinjamanYgDiterima(QWidget* parent = nullptr);
@@ -30,35 +29,18 @@ public:
     zdb::SqlQuery& MyQABPPinjaman = list_;
     zdb::SqlQuery MyQKodeKantor;
     QComboBox* cb_kantor = nullptr;
-    QProgressBar* sGauge1 = nullptr;
-    QPushButton *bt_edit_suku_bunga = nullptr, *bt_Apolo = nullptr, *bt_cell = nullptr,
-                *bt_verifikasi = nullptr, *bt_reposting = nullptr, *bt_insert = nullptr, *bt_edit = nullptr, *bt_delete = nullptr,
-                *bt_print = nullptr, *bt_close = nullptr;
 
-    // The verification configuration of the screen (the second menu item).
-    void SetVerificationMode();
-    void FormActivate() override;
-
-public slots:
-    void bt_searchClick();
-    void bt_refreshListClick();
-    void bt_insertClick();
-    void bt_editClick();
-    void bt_deleteClick();
-    void bt_verifikasiClick();
-    void bt_edit_suku_bungaClick();
-    void bt_repostingClick();
+    void bt_insertClick() override;
+    void bt_edit_suku_bungaClick() override;
 
 protected:
     void FormCreate() override;
+    QString office() const override;
+    std::optional<Verification> askVerification(bool blocked, bool closed) override;
+    void correct(const QString& rek, bool blocked) override;
 
 private:
-    bool refuseEmpty();
-    QString current(const char* field) const;
-    void locate(const QString& no_rekening);
     void fillDialog(Tfr_EntryMasterDataPinjamanDiterima& f);
-    bool applyFilter_ = true;
-    bool cellMode_ = false;
 };
 
 inline QString MasterDataPinjamanYgDiterimaOrder;

@@ -17,6 +17,7 @@
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/TemplateMasterData5.h"
 #include "interbank/DaftarABA.h"
+#include "interbank/InterbankScreens.h"
 #include "ledger/JournalValidation.h"
 #include "interbank/PlacementStore.h"
 #include "platform/db/SqlQuery.h"
@@ -391,25 +392,12 @@ void Tfr_TransaksiABA::bt_resetClick()
 
 void Tfr_TransaksiABA::bt_SearchTransaksiClick()
 {
-    auto picker = std::make_unique<Tfr_TemplateMasterData5>(this);
-    picker->setWindowTitle(QStringLiteral("Data Master Transaksi"));
-    picker->bt_tambah->hide();
-    picker->bt_edit->hide();
-    picker->bt_pilih->show();
-    picker->chk_filter_aktif->setChecked(false);
-    picker->chk_filter_aktif->hide();
-    Pick5Table = DbName + QStringLiteral(".aba_kode_trans");
-    Pick5KeyField = QStringLiteral("kode_trans");
-    Pick5NameField = QStringLiteral("deskripsi_trans");
-    Pick5Caption = QStringLiteral("Deskripsi");
-    Pick5Where = QStringLiteral("WHERE kode_trans IN ('101', '102', '202', '204')");
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
+    const auto chosen = interbank::PickTransactionCode(this, QStringLiteral("aba_kode_trans"),
+                                                       QStringLiteral("WHERE kode_trans IN ('101', '102', '202', '204')"));
+    if (!chosen)
         return;
-    DesTransaksi->setText(picker->MyQMasterData.text(QStringLiteral("nama")));
-    kodeTransaksi->setText(picker->MyQMasterData.text(QStringLiteral("kode")));
-    picker.reset();
+    DesTransaksi->setText(chosen->second);
+    kodeTransaksi->setText(chosen->first);
     try {
         KlikKode_TransaksiClick();
     } catch (const zdb::DbError& e) {
@@ -558,22 +546,11 @@ void Tfr_TransaksiABA::no_rekeningExit()
 
 void Tfr_TransaksiABA::bt_search_rek_abaClick()
 {
-    auto picker = std::make_unique<Tfr_DaftarABA>(this);
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
+    const std::unique_ptr<Tfr_DaftarABA> picker = interbank::PickVerifiedPlacement(this);
+    if (!picker)
         return;
     try {
         const zdb::SqlQuery& row = picker->MyQABA;
-        if (row.text(QStringLiteral("verifikasi")).trimmed() != u"1") {
-            ShowMsg(2, QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!"));
-            return;
-        }
-        const int status = row.integer(QStringLiteral("status"));
-        if (status == 2 || status == 3) {
-            ShowMsg(2, QStringLiteral("Nomor Rekening tersebut sudah tidak aktif...!"));
-            return;
-        }
         no_rekening->setText(row.text(QStringLiteral("no_rekening")));
         const QString jenis =
             LookupText(DbName + QStringLiteral(".aba"), QStringLiteral("no_rekening"), no_rekening->text(), QStringLiteral("jenis"));
@@ -850,14 +827,8 @@ void Tfr_TransaksiABA::bt_saveClick()
             OtorisasiModul = QStringLiteral("TRANSAKSI_ABA");
             OtorisasiSubject = c + u'-' + DesTransaksi->text() + QStringLiteral(" a/n:") + nm_bank->text();
             OtorisasiPesan = request;
-            form->setTag(0);
-            ExecModal(*form);
-            if (form->Tag() != 2)
+            if (!interbank::Approved(*form))
                 return;
-            if (IsBlank(OtorisasiUserId)) {
-                ShowMsg(2, QStringLiteral("User ID otorisator kosong harap hubungi IT Support...!"));
-                return;
-            }
             approverId_ = OtorisasiUserId;
             mailText = request + QStringLiteral("\r\nNama Otorisator=") + OtorisasiUserName;
         }

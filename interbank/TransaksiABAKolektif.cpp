@@ -14,6 +14,7 @@
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/TemplateMasterData5.h"
 #include "interbank/DaftarABA.h"
+#include "interbank/InterbankScreens.h"
 #include "interbank/rules/CollectivePlacement.h"
 #include "savings/SavingsCommon.h"
 #include "savings/SavingsWidgets.h"
@@ -248,25 +249,11 @@ void Tfr_TransaksiABAKolektif::refreshGrid()
 
 void Tfr_TransaksiABAKolektif::bt_SearchTransaksiClick()
 {
-    auto picker = std::make_unique<Tfr_TemplateMasterData5>(this);
-    picker->setWindowTitle(QStringLiteral("Data Master Transaksi"));
-    picker->bt_tambah->hide();
-    picker->bt_edit->hide();
-    picker->bt_pilih->show();
-    picker->chk_filter_aktif->setChecked(false);
-    picker->chk_filter_aktif->hide();
-    Pick5Table = DbName + QStringLiteral(".aba_kode_trans_kolektif");
-    Pick5KeyField = QStringLiteral("kode_trans");
-    Pick5NameField = QStringLiteral("deskripsi_trans");
-    Pick5Caption = QStringLiteral("Deskripsi");
-    Pick5Where = QString();
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
+    const auto chosen = interbank::PickTransactionCode(this, QStringLiteral("aba_kode_trans_kolektif"), QString());
+    if (!chosen)
         return;
-    kodeTransaksi->setText(picker->MyQMasterData.text(QStringLiteral("kode")));
-    DesTransaksi->setText(picker->MyQMasterData.text(QStringLiteral("nama")));
-    picker.reset();
+    kodeTransaksi->setText(chosen->first);
+    DesTransaksi->setText(chosen->second);
     KlikKode_TransaksiClick();
     setTag(1);
 }
@@ -393,22 +380,11 @@ void Tfr_TransaksiABAKolektif::no_rekeningExit()
 
 void Tfr_TransaksiABAKolektif::bt_search_rek_abaClick()
 {
-    auto picker = std::make_unique<Tfr_DaftarABA>(this);
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
+    std::unique_ptr<Tfr_DaftarABA> picker = interbank::PickVerifiedPlacement(this);
+    if (!picker)
         return;
     try {
         const zdb::SqlQuery& row = picker->MyQABA;
-        if (row.text(QStringLiteral("verifikasi")).trimmed() != u"1") {
-            ShowMsg(2, QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!"));
-            return;
-        }
-        const int status = row.integer(QStringLiteral("status"));
-        if (status == 2 || status == 3) {
-            ShowMsg(2, QStringLiteral("Nomor Rekening tersebut sudah tidak aktif...!"));
-            return;
-        }
         no_rekening->setText(row.text(QStringLiteral("no_rekening")).trimmed());
         picker.reset();
         showAccount(*readCollectivePlacement(no_rekening->text()));
@@ -560,14 +536,8 @@ void Tfr_TransaksiABAKolektif::bt_saveClick()
                                      QStringLiteral("Keterangan=") + keterangan->toPlainText(),
                                      QStringLiteral("Nama Teller=") + LoginUser.toUpper()}
                              .join(QStringLiteral("\r\n"));
-        form->setTag(0);
-        ExecModal(*form);
-        if (form->Tag() != 2)
+        if (!interbank::Approved(*form))
             return;
-        if (IsBlank(OtorisasiUserId)) {
-            ShowMsg(2, QStringLiteral("User ID otorisator kosong harap hubungi IT Support...!"));
-            return;
-        }
     }
 
     sGauge1->setRange(0, q.rowCount());

@@ -33,44 +33,20 @@ Tfr_TransaksiAccrualABAPYAD::Tfr_TransaksiAccrualABAPYAD(QWidget* parent) : Tfr_
 {
     setObjectName(QStringLiteral("fr_TransaksiAccrualABAPYAD"));
     setWindowTitle(QStringLiteral("Proses Accrual ABA (Anggaran PYAD)"));
-    tgl1 = new QDateEdit(this);
-    tgl1->setObjectName(QStringLiteral("tgl1"));
-    tgl2 = new QDateEdit(this);
-    tgl2->setObjectName(QStringLiteral("tgl2"));
-    for (QDateEdit* t : {tgl1, tgl2}) {
-        t->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        t->setEnabled(false);
-    }
+    interbank::PeriodFields(this, tgl1, tgl2);
     cb_kantor = new QComboBox(this);
     cb_kantor->setObjectName(QStringLiteral("cb_kantor"));
     no_kuitansi = new QLineEdit(this);
     no_kuitansi->setObjectName(QStringLiteral("no_kuitansi"));
     no_kuitansi->setMaxLength(50);
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Periode Bunga"), this));
-    top->addWidget(tgl1);
-    top->addWidget(new QLabel(QStringLiteral("s/d"), this));
-    top->addWidget(tgl2);
-    top->addWidget(new QLabel(QStringLiteral("Kode Cabang"), this));
-    top->addWidget(cb_kantor, 1);
+    QHBoxLayout* top = interbank::PeriodRow(this, tgl1, tgl2, QStringLiteral("Kode Cabang"), cb_kantor);
     top->addWidget(new QLabel(QStringLiteral("No Bukti"), this));
     top->addWidget(no_kuitansi);
-    DBGrid1 = new zgrid::DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setQuery(&MyQAnggaranPYAD);
-    DBGrid1->setSortMode(zgrid::DataGrid::SortMode::ServerOrder);
-    DBGrid1->setColumns({{QStringLiteral("no_rekening"), QStringLiteral("No Rekening")},
-                         {QStringLiteral("nama_bank"), QStringLiteral("Nama Nasabah")},
-                         {QStringLiteral("tgl_mulai"), QStringLiteral("Tgl Realisasi")},
-                         {QStringLiteral("jkw"), QStringLiteral("JKW")},
-                         {QStringLiteral("tgl_jt"), QStringLiteral("Tgl Jt. Tempo")},
-                         {QStringLiteral("pokok_saldo_akhir"), QStringLiteral("Baki Debet"), CellFormat::Amount},
-                         {QStringLiteral("bunga_bulan_ini"), QStringLiteral("Bunga Angsuran"), CellFormat::Amount},
-                         {QStringLiteral("tot_anggaran_pyad"), QStringLiteral("Anggaran PYAD"), CellFormat::Amount},
-                         {QStringLiteral("ob_pyad"), QStringLiteral("OB PYAD"), CellFormat::Amount},
-                         {QStringLiteral("pengembalian_pyad"), QStringLiteral("Pengembalian PYAD"), CellFormat::Amount},
-                         {QStringLiteral("saldo_bunga_yad"), QStringLiteral("Saldo PYAD"), CellFormat::Amount},
-                         {QStringLiteral("kolektibilitas"), QStringLiteral("Kolektibilitas")}});
+    DBGrid1 = interbank::AccrualGrid(this, &MyQAnggaranPYAD,
+                                     {{QStringLiteral("tot_anggaran_pyad"), QStringLiteral("Anggaran PYAD"), CellFormat::Amount},
+                                      {QStringLiteral("ob_pyad"), QStringLiteral("OB PYAD"), CellFormat::Amount},
+                                      {QStringLiteral("pengembalian_pyad"), QStringLiteral("Pengembalian PYAD"), CellFormat::Amount},
+                                      {QStringLiteral("saldo_bunga_yad"), QStringLiteral("Saldo PYAD"), CellFormat::Amount}});
     bt_proses_hitung = ScreenButton(this, "bt_proses_hitung", QStringLiteral("Hitung Anggaran"));
     bt_proses_transaksi = ScreenButton(this, "bt_proses_transaksi", QStringLiteral("Proses Transaksi"));
     bt_batal_transaksi = ScreenButton(this, "bt_batal_transaksi", QStringLiteral("Pembatalan Transaksi"));
@@ -117,9 +93,7 @@ void Tfr_TransaksiAccrualABAPYAD::FormCreate()
     Tfr_template::FormCreate();
     if (IsBlank(TransaksiAccrualABAPYADOrder))
         TransaksiAccrualABAPYADOrder = QStringLiteral("no_rekening DESC");
-    const QDate next = SystemDate.addMonths(1);
-    tgl1->setDate(QDate(next.year(), next.month(), 1));
-    tgl2->setDate(QDate(next.year(), next.month(), next.daysInMonth()));
+    interbank::ShowNextMonth(tgl1, tgl2);
     post_ = std::make_unique<SaveAction>(objectName());
     reverse_ = std::make_unique<SaveAction>(objectName());
     try {
@@ -133,19 +107,12 @@ void Tfr_TransaksiAccrualABAPYAD::FormCreate()
             cb_kantor->addItem(offices.text(QStringLiteral("nama")), offices.text(QStringLiteral("kode_kantor")).trimmed());
         cb_kantor->setCurrentIndex(qMax(0, cb_kantor->findData(LoginKodeCabang.trimmed())));
         cb_kantor->setEnabled(IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT")));
-        workTable_ = UserWorkTableName(QStringLiteral("MyTPYADABA"));
-        if (!RunSQL(QStringLiteral("CREATE TABLE %1 (%2) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
-                        .arg(workTable_, interbank::PlacementAccrualColumns()))) {
-            workTable_.clear();
-            ShowMsg(2, QStringLiteral("Pembuatan table temp pyad gagal !"));
+        workTable_ = interbank::MakeWorkTable(QStringLiteral("MyTPYADABA"), interbank::PlacementAccrualColumns(),
+                                              QStringLiteral("Pembuatan table temp pyad gagal !"));
+        if (workTable_.isEmpty())
             return;
-        }
-        printTable_ = UserWorkTableName(QStringLiteral("MyT"));
-        if (!RunSQL(QStringLiteral("CREATE TABLE %1 (%2) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
-                        .arg(printTable_, interbank::PlacementAccrualPrintColumns()))) {
-            printTable_.clear();
-            ShowMsg(2, QStringLiteral("Pembuatan table temp gagal !"));
-        }
+        printTable_ = interbank::MakeWorkTable(QStringLiteral("MyT"), interbank::PlacementAccrualPrintColumns(),
+                                               QStringLiteral("Pembuatan table temp gagal !"));
         MyQAnggaranPYAD.setConnection(MainConnection());
         MyQAnggaranPYAD.setSql(QStringLiteral("SELECT * FROM %1 WHERE anggaran_pyad + accru_yad_temp > 0 &ORDER").arg(workTable_));
         MyQAnggaranPYAD.setMacro(QStringLiteral("ORDER"), QStringLiteral("ORDER BY ") + TransaksiAccrualABAPYADOrder);
@@ -185,13 +152,7 @@ void Tfr_TransaksiAccrualABAPYAD::refreshGrid()
 
 std::optional<QDate> Tfr_TransaksiAccrualABAPYAD::askDate(const QDate& proposed)
 {
-    Tfr_GetTglTransaksi f(this);
-    f.tgl1->setDate(proposed);
-    f.tgl1->setEnabled(GetParam(QStringLiteral("ABA_DISABLE_TGL_PYAD"), QStringLiteral("TIDAK")) != u"YA");
-    ExecModal(f);
-    if (f.Tag() != 2)
-        return std::nullopt;
-    return f.tgl1->date();
+    return interbank::AskStepDate(this, proposed, QStringLiteral("ABA_DISABLE_TGL_PYAD"));
 }
 
 void Tfr_TransaksiAccrualABAPYAD::bt_proses_hitungClick()
@@ -220,9 +181,7 @@ void Tfr_TransaksiAccrualABAPYAD::bt_proses_hitungClick()
         sGauge1->setValue(int(rows.size()));
         QApplication::restoreOverrideCursor();
         SaveAction save(objectName());
-        SaveOptions options;
-        options.errorFirst = true;
-        const SaveOutcome outcome = save.run(interbank::PlacementAccrualComputationScript(cabang, workTable_, rows), options);
+        const SaveOutcome outcome = interbank::RunStep(save, interbank::PlacementAccrualComputationScript(cabang, workTable_, rows));
         DBGrid1->setEnabled(true);
         refreshGrid();
         if (outcome != SaveOutcome::Saved)
@@ -270,15 +229,8 @@ void Tfr_TransaksiAccrualABAPYAD::bt_proses_transaksiClick()
         const QString perRekening = GetParam(QStringLiteral("ABA_ACCRUAL_PER_REKENING"), QStringLiteral("YA"));
         p.perPlacement = accrualJournals() && perRekening == u"YA";
         p.summary = accrualJournals() && perRekening == u"TIDAK";
-        const int col = MyQAnggaranPYAD.fieldIndex(QStringLiteral("kode_integrasi"));
-        for (int r = 0; r < MyQAnggaranPYAD.rowCount(); ++r) {
-            const QString code = MyQAnggaranPYAD.value(r, col).toString().trimmed();
-            if (!p.integrationCodes.contains(code))
-                p.integrationCodes << code;
-        }
-        SaveOptions options;
-        options.errorFirst = true;
-        const SaveOutcome outcome = post_->run(interbank::PlacementAccrualPostingScript(p), options);
+        p.integrationCodes = interbank::DistinctTexts(MyQAnggaranPYAD, QStringLiteral("kode_integrasi"));
+        const SaveOutcome outcome = interbank::RunStep(*post_, interbank::PlacementAccrualPostingScript(p));
         refreshGrid();
         if (outcome == SaveOutcome::Saved)
             ShowMsg(1, QStringLiteral("Proses Accrual PYAD ABA Telah Selesai !"));
@@ -296,10 +248,7 @@ void Tfr_TransaksiAccrualABAPYAD::bt_batal_transaksiClick()
         if (!d)
             return;
         SaveAction save(objectName());
-        SaveOptions options;
-        options.errorFirst = true;
-        options.question = SaveQuestion::Hapus;
-        const SaveOutcome outcome = save.run(interbank::PlacementAccrualCancelScript(branch(), *d), options);
+        const SaveOutcome outcome = interbank::RunStep(save, interbank::PlacementAccrualCancelScript(branch(), *d), SaveQuestion::Hapus);
         refreshGrid();
         if (outcome == SaveOutcome::Saved)
             ShowMsg(1, QStringLiteral("Proses Pembatalan Accrual PYAD ABA Telah Selesai !"));
@@ -318,12 +267,9 @@ void Tfr_TransaksiAccrualABAPYAD::bt_pengembalianClick()
         }
         if (!ShowMsg(3, QStringLiteral("Jalankan Proses Pengembalian Accrual PYAD ABA ?")))
             return;
-        SaveOptions options;
-        options.errorFirst = true;
-        const SaveOutcome outcome = reverse_->run(interbank::PlacementAccrualReversalScript(branch(), SystemDate, accrualJournals(),
-                                                                                             no_kuitansi->text().trimmed(), interbank::PlacementRowVerification(),
-                                                                                             LoginUserId),
-                                                  options);
+        const SaveOutcome outcome = interbank::RunStep(
+            *reverse_, interbank::PlacementAccrualReversalScript(branch(), SystemDate, accrualJournals(), no_kuitansi->text().trimmed(),
+                                                                 interbank::PlacementRowVerification(), LoginUserId));
         if (outcome == SaveOutcome::Saved)
             ShowMsg(1, QStringLiteral("Proses Pengembalian Accrual PYAD ABA Telah Selesai !"));
     } catch (const zdb::DbError& e) {

@@ -1,7 +1,6 @@
 #include "interbank/TransaksiAccrualABPBMHD.h"
 
 #include "core/DateUtils.h"
-#include "core/GetTglTransaksi.h"
 #include "core/Guards.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
@@ -13,6 +12,7 @@
 #include "core/pickers/GridSettings.h"
 #include "interbank/BorrowingFields.h"
 #include "interbank/BorrowingMonthEndStore.h"
+#include "interbank/InterbankScreens.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,39 +36,15 @@ Tfr_TransaksiAccrualABPBMHD::Tfr_TransaksiAccrualABPBMHD(QWidget* parent) : Tfr_
 {
     setObjectName(QStringLiteral("fr_TransaksiAccrualABPBMHD"));
     setWindowTitle(QStringLiteral("Proses Accrual Bunga ABP (BMHD)"));
-    tgl1 = new QDateEdit(this);
-    tgl1->setObjectName(QStringLiteral("tgl1"));
-    tgl2 = new QDateEdit(this);
-    tgl2->setObjectName(QStringLiteral("tgl2"));
-    for (QDateEdit* t : {tgl1, tgl2}) {
-        t->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        t->setEnabled(false);
-    }
+    interbank::PeriodFields(this, tgl1, tgl2);
     cb_kantor = new QComboBox(this);
     cb_kantor->setObjectName(QStringLiteral("cb_kantor"));
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Periode Bunga"), this));
-    top->addWidget(tgl1);
-    top->addWidget(new QLabel(QStringLiteral("s/d"), this));
-    top->addWidget(tgl2);
-    top->addWidget(new QLabel(QStringLiteral("Kode Kantor"), this));
-    top->addWidget(cb_kantor, 1);
-    DBGrid1 = new zgrid::DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setQuery(&MyQAnggaranBYAD);
-    DBGrid1->setSortMode(zgrid::DataGrid::SortMode::ServerOrder);
-    DBGrid1->setColumns({{QStringLiteral("no_rekening"), QStringLiteral("No Rekening")},
-                         {QStringLiteral("nama_bank"), QStringLiteral("Nama Nasabah")},
-                         {QStringLiteral("tgl_mulai"), QStringLiteral("Tgl Realisasi")},
-                         {QStringLiteral("jkw"), QStringLiteral("JKW")},
-                         {QStringLiteral("tgl_jt"), QStringLiteral("Tgl Jt. Tempo")},
-                         {QStringLiteral("pokok_saldo_akhir"), QStringLiteral("Baki Debet"), CellFormat::Amount},
-                         {QStringLiteral("bunga_bulan_ini"), QStringLiteral("Bunga Angsuran"), CellFormat::Amount},
-                         {QStringLiteral("tot_anggaran_bmhd"), QStringLiteral("Anggaran BMHD"), CellFormat::Amount},
-                         {QStringLiteral("ob_bmhd"), QStringLiteral("OB BMHD"), CellFormat::Amount},
-                         {QStringLiteral("pengembalian_bmhd"), QStringLiteral("Pengembalian BMHD"), CellFormat::Amount},
-                         {QStringLiteral("saldo_bunga_bmhd"), QStringLiteral("Saldo BMHD"), CellFormat::Amount},
-                         {QStringLiteral("kolektibilitas"), QStringLiteral("Kolektibilitas")}});
+    QHBoxLayout* top = interbank::PeriodRow(this, tgl1, tgl2, QStringLiteral("Kode Kantor"), cb_kantor);
+    DBGrid1 = interbank::AccrualGrid(this, &MyQAnggaranBYAD,
+                                     {{QStringLiteral("tot_anggaran_bmhd"), QStringLiteral("Anggaran BMHD"), CellFormat::Amount},
+                                      {QStringLiteral("ob_bmhd"), QStringLiteral("OB BMHD"), CellFormat::Amount},
+                                      {QStringLiteral("pengembalian_bmhd"), QStringLiteral("Pengembalian BMHD"), CellFormat::Amount},
+                                      {QStringLiteral("saldo_bunga_bmhd"), QStringLiteral("Saldo BMHD"), CellFormat::Amount}});
     jml_nasabah = interbank::TotalField(this, "jml_nasabah");
     total_baki_debet = interbank::TotalField(this, "total_baki_debet");
     jml_total_anggaran = interbank::TotalField(this, "jml_total_anggaran");
@@ -128,19 +104,14 @@ void Tfr_TransaksiAccrualABPBMHD::FormCreate()
     Tfr_template::FormCreate();
     if (IsBlank(TransaksiAccrualABPBMHDOrder))
         TransaksiAccrualABPBMHDOrder = QStringLiteral("no_rekening DESC");
-    const QDate next = SystemDate.addMonths(1);
-    tgl1->setDate(QDate(next.year(), next.month(), 1));
-    tgl2->setDate(QDate(next.year(), next.month(), next.daysInMonth()));
+    interbank::ShowNextMonth(tgl1, tgl2);
     save_ = std::make_unique<SaveAction>(objectName());
     try {
         interbank::FillOfficeList(cb_kantor, MyQKodeKantor, interbank::OwnBranchCondition(), LoginKodeKantor);
-        workTable_ = UserWorkTableName(QStringLiteral("MyTBYADABP"));
-        if (!RunSQL(QStringLiteral("CREATE TABLE %1 (%2) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
-                        .arg(workTable_, interbank::AccrualWorkTableColumns()))) {
-            workTable_.clear();
-            ShowMsg(2, QStringLiteral("Pembuatan table temp pyad gagal !"));
+        workTable_ = interbank::MakeWorkTable(QStringLiteral("MyTBYADABP"), interbank::AccrualWorkTableColumns(),
+                                              QStringLiteral("Pembuatan table temp pyad gagal !"));
+        if (workTable_.isEmpty())
             return;
-        }
         MyQAnggaranBYAD.setConnection(MainConnection());
         MyQAnggaranBYAD.setSql(QStringLiteral("SELECT * FROM %1 &WHERE &ORDER").arg(workTable_));
         MyQAnggaranBYAD.setMacro(QStringLiteral("ORDER"), QStringLiteral("ORDER BY ") + TransaksiAccrualABPBMHDOrder);
@@ -197,13 +168,7 @@ void Tfr_TransaksiAccrualABPBMHD::MyQAnggaranBYADAfterOpen()
 
 std::optional<QDate> Tfr_TransaksiAccrualABPBMHD::askDate(const QDate& proposed)
 {
-    Tfr_GetTglTransaksi f(this);
-    f.tgl1->setDate(proposed);
-    f.tgl1->setEnabled(GetParam(QStringLiteral("ABP_DISABLE_TGL_BMHD"), QStringLiteral("TIDAK")) != u"YA");
-    ExecModal(f);
-    if (f.Tag() != 2)
-        return std::nullopt;
-    return f.tgl1->date();
+    return interbank::AskStepDate(this, proposed, QStringLiteral("ABP_DISABLE_TGL_BMHD"));
 }
 
 void Tfr_TransaksiAccrualABPBMHD::bt_proses_hitungClick()
@@ -227,9 +192,7 @@ void Tfr_TransaksiAccrualABPBMHD::bt_proses_hitungClick()
         // The computation writes the branch's accrual fields: one
         // transaction, refused while an earlier accrual is open.
         SaveAction save(objectName());
-        SaveOptions options;
-        options.errorFirst = true;
-        if (save.run(interbank::AccrualComputationScript(cabang, *s, workTable_, rows), options) != SaveOutcome::Saved) {
+        if (interbank::RunStep(save, interbank::AccrualComputationScript(cabang, *s, workTable_, rows)) != SaveOutcome::Saved) {
             bt_filterClick();
             return;
         }
@@ -289,15 +252,8 @@ void Tfr_TransaksiAccrualABPBMHD::bt_proses_transaksiClick()
         post.tgl = *p;
         post.businessDate = SystemDate;
         post.journals = postsJournals();
-        const int col = MyQAnggaranBYAD.fieldIndex(QStringLiteral("kode_integrasi"));
-        for (int r = 0; r < MyQAnggaranBYAD.rowCount(); ++r) {
-            const QString code = MyQAnggaranBYAD.value(r, col).toString().trimmed();
-            if (!post.integrationCodes.contains(code))
-                post.integrationCodes << code;
-        }
-        SaveOptions options;
-        options.errorFirst = true;
-        const SaveOutcome outcome = save_->run(interbank::AccrualPostingScript(post), options);
+        post.integrationCodes = interbank::DistinctTexts(MyQAnggaranBYAD, QStringLiteral("kode_integrasi"));
+        const SaveOutcome outcome = interbank::RunStep(*save_, interbank::AccrualPostingScript(post));
         refreshGrid();
         if (outcome == SaveOutcome::Saved)
             ShowMsg(1, QStringLiteral("Proses Accrual BMHD ABP Telah Selesai !"));
@@ -324,10 +280,7 @@ void Tfr_TransaksiAccrualABPBMHD::bt_batal_transaksiClick()
             return;
         }
         SaveAction save(objectName());
-        SaveOptions options;
-        options.errorFirst = true;
-        options.question = SaveQuestion::Hapus;
-        const SaveOutcome outcome = save.run(interbank::AccrualCancelScript(cabang, *c, workTable_, SystemDate), options);
+        const SaveOutcome outcome = interbank::RunStep(save, interbank::AccrualCancelScript(cabang, *c, workTable_, SystemDate), SaveQuestion::Hapus);
         bt_filterClick();
         if (outcome == SaveOutcome::Saved)
             ShowMsg(1, QStringLiteral("Proses Pembatalan Accrual BMHD ABP Telah Selesai !"));

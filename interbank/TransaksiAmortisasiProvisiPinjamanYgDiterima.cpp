@@ -12,6 +12,7 @@
 #include "core/pickers/GridSettings.h"
 #include "interbank/BorrowingFields.h"
 #include "interbank/BorrowingMonthEndStore.h"
+#include "interbank/InterbankScreens.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -234,9 +235,7 @@ void Tfr_TransaksiAmortisasiProvisiPinjamanYgDiterima::bt_proses_transaksiClick(
         }
         // The amounts of the run date's month, read just before the save.
         const QVector<interbank::AmortisationRow> rows = interbank::ReadAmortisation(branch(), *d);
-        SaveOptions options;
-        options.errorFirst = true;
-        const SaveOutcome outcome = save_->run(interbank::AmortisationRunScript(branch(), *d, rows, LoginUserId), options);
+        const SaveOutcome outcome = interbank::RunStep(*save_, interbank::AmortisationRunScript(branch(), *d, rows, LoginUserId));
         FormActivate();
         if (outcome == SaveOutcome::Saved)
             ShowMsg(1, QStringLiteral("Proses Amortisasi Provisi, Administrasi dan Biaya Transaksi ABP Pinjaman Telah Selesai !"));
@@ -263,10 +262,7 @@ void Tfr_TransaksiAmortisasiProvisiPinjamanYgDiterima::bt_batal_transaksiClick()
             return;
         }
         SaveAction save(objectName());
-        SaveOptions options;
-        options.errorFirst = true;
-        options.question = SaveQuestion::Hapus;
-        const SaveOutcome outcome = save.run(interbank::AmortisationCancelScript(branch(), *c), options);
+        const SaveOutcome outcome = interbank::RunStep(save, interbank::AmortisationCancelScript(branch(), *c), SaveQuestion::Hapus);
         FormActivate();
         if (outcome == SaveOutcome::Saved)
             ShowMsg(1, QStringLiteral("Proses Proses Pembatalan Amortisasi Provisi, Administrasi dan Biaya Transaksi ABP Pinjaman Telah Selesai !"));

@@ -10,6 +10,7 @@
 #include "core/SystemInfo.h"
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
 #include "interbank/BorrowingFields.h"
 #include "interbank/rules/BorrowingDrawdown.h"
 
@@ -26,7 +27,7 @@ const QString kKodeTunai = QStringLiteral("300");
 const QString kKodeOB = QStringLiteral("301");
 }  // namespace
 
-Tfr_TransaksiAngsuranPinjamanYangDiterima::Tfr_TransaksiAngsuranPinjamanYangDiterima(QWidget* parent) : Tfr_template(parent)
+Tfr_TransaksiAngsuranPinjamanYangDiterima::Tfr_TransaksiAngsuranPinjamanYangDiterima(QWidget* parent) : BorrowingDesk(parent, kAngsuranForm)
 {
     setObjectName(kAngsuranForm);
     setWindowTitle(QStringLiteral("Transaksi Angsuran Pinjaman Yang Diterima"));
@@ -173,14 +174,7 @@ void Tfr_TransaksiAngsuranPinjamanYangDiterima::FormCreate()
                                               + QStringLiteral("SELECT kode_trans, deskripsi_trans FROM %1.abp_kode_trans "
                                                                "WHERE kode_trans IN ('300','301') ORDER BY kode_trans")
                                                     .arg(DbName));
-        q.openOrThrow();
-        cb_kode_trans->clear();
-        for (q.first(); !q.eof(); q.next())
-            cb_kode_trans->addItem(q.text(QStringLiteral("kode_trans")) + QStringLiteral(" - ") + q.text(QStringLiteral("deskripsi_trans")),
-                                   q.text(QStringLiteral("kode_trans")));
-        no_bukti->clear();
-        if (GetParam(QStringLiteral("ABP_PINJAMAN_CETAK_KUITANSI_KHUSUS"), QStringLiteral("YA")) == u"YA")
-            no_bukti->setText(ProposeAbpReceipt(SystemDate, LoginKodeKantor));
+        showCodesAndReceipt(cb_kode_trans, q, no_bukti);
         serverTime_ = ServerTimeOfDay();
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
@@ -466,22 +460,4 @@ void Tfr_TransaksiAngsuranPinjamanYangDiterima::saved(SaveOutcome outcome)
         return;
     }
     ShowMsg(1, QStringLiteral("Proses penyimpanan berhasil..."));
-}
-
-void Tfr_TransaksiAngsuranPinjamanYangDiterima::bt_resetClick()
-{
-    if (save_.pending()) {
-        ShowMsg(2, SavePendingText());
-        return;
-    }
-    FormCreate();
-}
-
-void Tfr_TransaksiAngsuranPinjamanYangDiterima::bt_cancelClick() { reject(); }
-
-void Tfr_TransaksiAngsuranPinjamanYangDiterima::done(int result)
-{
-    if (!ShowMsgTitled(3, QStringLiteral("Konfirmasi"), QStringLiteral("Batalkan perubahan data ?")))
-        return;
-    Tfr_template::done(result);
 }

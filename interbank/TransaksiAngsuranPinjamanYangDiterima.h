@@ -9,8 +9,7 @@
 // date; the server journals a verified repayment in the same transaction,
 // and the screen says so when that journal is missing.
 
-#include "core/FormTemplate.h"
-#include "core/SaveScript.h"
+#include "interbank/BorrowingDesk.h"
 #include "interbank/BorrowingStore.h"
 
 #include <QComboBox>
@@ -24,7 +23,7 @@
 
 class AmountInput;
 
-class Tfr_TransaksiAngsuranPinjamanYangDiterima : public Tfr_template {
+class Tfr_TransaksiAngsuranPinjamanYangDiterima : public BorrowingDesk {
     Q_OBJECT
 public:
     explicit Tfr_TransaksiAngsuranPinjamanYangDiterima(QWidget* parent = nullptr);
@@ -58,12 +57,9 @@ public slots:
     void bt_get_pelunasanClick();
     void jml_pokokChange();
     void bt_saveClick();
-    void bt_resetClick();
-    void bt_cancelClick();
 
 protected:
     void FormCreate() override;
-    void done(int result) override;
 
 private:
     void acceptAccount(const interbank::AbpAccount& a, bool typed);
@@ -71,7 +67,6 @@ private:
     void setMemo();
     void saved(SaveOutcome outcome);
 
-    SaveAction save_{QStringLiteral("fr_TransaksiAngsuranPinjamanYangDiterima")};
     interbank::AbpAccount account_;
     interbank::RepaymentSave saving_;
     QString accountBranch_, userBranch_;

@@ -34,7 +34,7 @@ const QString kPencairanForm = QStringLiteral("fr_TransaksiPencairanPinjamanYang
 }  // namespace
 
 Tfr_TransaksiPencairanPinjamanYangDiterima::Tfr_TransaksiPencairanPinjamanYangDiterima(QWidget* parent)
-    : Tfr_template(parent), MyQKodeTrans(MainConnection()), MyQTempJadwal(MainConnection())
+    : BorrowingDesk(parent, kPencairanForm), MyQKodeTrans(MainConnection()), MyQTempJadwal(MainConnection())
 {
     setObjectName(kPencairanForm);
     setWindowTitle(QStringLiteral("Transaksi Pencairan Pinjaman Yang Diterima"));
@@ -227,15 +227,7 @@ void Tfr_TransaksiPencairanPinjamanYangDiterima::FormCreate()
     bt_validasi->setEnabled(false);
     bt_save->setEnabled(false);
     try {
-        MyQKodeTrans.openOrThrow();
-        cb_kode_trans->clear();
-        for (MyQKodeTrans.first(); !MyQKodeTrans.eof(); MyQKodeTrans.next())
-            cb_kode_trans->addItem(MyQKodeTrans.text(QStringLiteral("kode_trans")) + QStringLiteral(" - ")
-                                       + MyQKodeTrans.text(QStringLiteral("deskripsi_trans")),
-                                   MyQKodeTrans.text(QStringLiteral("kode_trans")));
-        no_bukti->clear();
-        if (GetParam(QStringLiteral("ABP_PINJAMAN_CETAK_KUITANSI_KHUSUS"), QStringLiteral("YA")) == u"YA")
-            no_bukti->setText(ProposeAbpReceipt(SystemDate, LoginKodeKantor));
+        showCodesAndReceipt(cb_kode_trans, MyQKodeTrans, no_bukti);
         serverTime_ = ServerTimeOfDay();
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
@@ -630,23 +622,4 @@ void Tfr_TransaksiPencairanPinjamanYangDiterima::bt_validasiClick()
     }
     QApplication::restoreOverrideCursor();
     setTag(0);
-}
-
-void Tfr_TransaksiPencairanPinjamanYangDiterima::bt_resetClick()
-{
-    if (save_.pending()) {
-        ShowMsg(2, SavePendingText());
-        return;
-    }
-    FormCreate();
-}
-
-void Tfr_TransaksiPencairanPinjamanYangDiterima::bt_cancelClick() { reject(); }
-
-void Tfr_TransaksiPencairanPinjamanYangDiterima::done(int result)
-{
-    // Closing always asks, as a teller may have typed a drawdown not saved.
-    if (!ShowMsgTitled(3, QStringLiteral("Konfirmasi"), QStringLiteral("Batalkan perubahan data ?")))
-        return;
-    Tfr_template::done(result);
 }

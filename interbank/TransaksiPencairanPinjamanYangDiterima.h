@@ -9,8 +9,7 @@
 // with its balances at migration and posts no journal. "Validasi" prints
 // the receipt.
 
-#include "core/FormTemplate.h"
-#include "core/SaveScript.h"
+#include "interbank/BorrowingDesk.h"
 #include "interbank/BorrowingStore.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
@@ -28,7 +27,7 @@
 class AmountInput;
 class QProgressBar;
 
-class Tfr_TransaksiPencairanPinjamanYangDiterima : public Tfr_template {
+class Tfr_TransaksiPencairanPinjamanYangDiterima : public BorrowingDesk {
     Q_OBJECT
 public:
     explicit Tfr_TransaksiPencairanPinjamanYangDiterima(QWidget* parent = nullptr);
@@ -71,12 +70,9 @@ public slots:
     void bt_import_jadwalClick();
     void bt_saveClick();
     void bt_validasiClick();
-    void bt_resetClick();
-    void bt_cancelClick();
 
 protected:
     void FormCreate() override;
-    void done(int result) override;
 
 private:
     bool acceptAccount(const interbank::AbpAccount& a, bool typed);
@@ -85,7 +81,6 @@ private:
     void setGroupsEnabled(bool enabled);
     void saved(SaveOutcome outcome);
 
-    SaveAction save_{QStringLiteral("fr_TransaksiPencairanPinjamanYangDiterima")};
     interbank::AbpAccount account_;
     QString accountBranch_, userBranch_, approverId_ = QStringLiteral("0"), lastValidationText_;
     QTime serverTime_;

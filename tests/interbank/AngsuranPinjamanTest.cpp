@@ -11,8 +11,7 @@
 #include "interbank/DaftarABPPinjaman.h"
 #include "interbank/InterbankMenu.h"
 #include "interbank/TransaksiAngsuranPinjamanYangDiterima.h"
-#include "tests/ledger/LedgerFixture.h"
-#include "tests/loan/LoanScreenSupport.h"
+#include "tests/interbank/BorrowingDeskFixture.h"
 
 namespace angsurantest {
 
@@ -25,24 +24,16 @@ using loantest::type;
 const QString kRek = QStringLiteral("001.ABP.0001");
 QString q(const QString& text) { return QuotedStr(text); }
 
-class AngsuranPinjaman : public ::testing::Test {
+class AngsuranPinjaman : public desktest::BorrowingDeskTest {
 protected:
     static void SetUpTestSuite()
     {
-        ledgertest::loadLedgerBank();
-        ledgertest::grant("akt1", "fr_TransaksiAngsuranPinjamanYangDiterima");
-        RegisterInterbankMenuCommands();
+        openBank("fr_TransaksiAngsuranPinjamanYangDiterima");
     }
     void SetUp() override
     {
-        ledgertest::resetLedger();
-        auto account = [](const char* kode, const char* nama, const char* induk, const char* god, const char* dk) {
-            exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
-                                "(%2, %3, %4, 2, %5, %6)")
-                     .arg(DbName, q(kode), q(nama), q(induk), q(god), q(dk)));
-        };
-        account("210", "PINJAMAN DITERIMA", "2", "G", "K");
-        account("2100101", "PINJAMAN BANK LAIN", "210", "D", "K");
+        newBook();
+        const auto account = desktest::addLedgerAccount;
         account("2100201", "BUNGA YMH DIBAYAR PINJAMAN", "210", "D", "K");
         account("5020101", "BIAYA BUNGA PINJAMAN", "501", "D", "D");
         account("5020102", "BIAYA DENDA PINJAMAN", "501", "D", "D");
@@ -65,35 +56,12 @@ protected:
                  .arg(DbName)
              + values.join(u','));
         exec(QStringLiteral("CALL %1.sp_ABPSetSaldoAkhir(%2)").arg(DbName, q(kRek)));
-        exec(QStringLiteral("UPDATE %1.`user` SET kode_perk_kas='1010101' WHERE `user`='akt1'").arg(DbName));
         sectest::setParam(QStringLiteral("ABP_VERIFIKASI_TRANSAKSI_PINJAMAN"), QStringLiteral("OTOMATIS"));
-        sectest::loginAs("akt1", "001", "001");
-        KodePerkKas = QStringLiteral("1010101");
-        SystemDate = QDate(2024, 3, 15);
-        for (const char* key : {"UNLOCK_JAM_TRANSAKSI001", "LOCK_JAM_TRANSAKSI001", "LOCK_JAM_TRANSAKSI_SABTU001"})
-            sectest::setParam(QString::fromLatin1(key), QStringLiteral("T"));
+        startDay();
     }
-    void TearDown() override
-    {
-        EXPECT_EQ(ledgertest::ledgerFaults(), QStringList());
-        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.abp WHERE saldo_akhir_pokok <> %1.ABPGetSaldoAkhir(no_rekening, '9999-12-31')")
-                            .arg(DbName)),
-                  QStringLiteral("0"));
-        sectest::restoreSession();
-        KodePerkKas.clear();
-    }
-
     void openScreen(const std::function<void(Tfr_TransaksiAngsuranPinjamanYangDiterima&)>& body)
     {
-        bool shown = false;
-        answers.nextModal([&](QDialog& d) {
-            shown = true;
-            d.show();
-            body(static_cast<Tfr_TransaksiAngsuranPinjamanYangDiterima&>(d));
-            return int(QDialog::Accepted);
-        });
-        RunMenuCommand(QStringLiteral("Mfr_TransaksiAngsuranPinjamanYangDiterima"));
-        EXPECT_TRUE(shown);
+        openDesk<Tfr_TransaksiAngsuranPinjamanYangDiterima>("Mfr_TransaksiAngsuranPinjamanYangDiterima", body);
     }
     QStringList repayments()
     {
@@ -108,7 +76,6 @@ protected:
                         .arg(DbName, q(QString::number(id))));
     }
 
-    ztest::ScriptedAnswers answers;
 };
 
 

@@ -10,6 +10,7 @@
 #include "core/MenuCommands.h"
 #include "core/pickers/GridSettings.h"
 #include "interbank/InterbankMenu.h"
+#include "tests/interbank/BorrowingDeskFixture.h"
 #include "tests/ledger/LedgerFixture.h"
 #include "tests/loan/LoanScreenSupport.h"
 
@@ -59,11 +60,7 @@ inline void addBorrowing(const BorrowingSpec& b, qint64& id)
 inline void resetBorrowings()
 {
     ledgertest::resetLedger();
-    auto account = [](const char* kode, const char* nama, const char* induk, const char* god, const char* dk) {
-        exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
-                            "(%2, %3, %4, 2, %5, %6)")
-                 .arg(DbName, q(kode), q(nama), q(induk), q(god), q(dk)));
-    };
+    const auto account = desktest::addLedgerAccount;
     account("210", "PINJAMAN DITERIMA", "2", "G", "K");
     account("2100101", "PINJAMAN BANK LAIN", "210", "D", "K");
     account("2200101", "BUNGA MASIH HARUS DIBAYAR ABP", "2", "D", "K");
@@ -137,15 +134,7 @@ protected:
     template <typename Screen>
     void open(const char* item, const std::function<void(Screen&)>& body)
     {
-        bool shown = false;
-        answers.nextModal([&](QDialog& d) {
-            shown = true;
-            d.show();
-            body(static_cast<Screen&>(d));
-            return int(QDialog::Rejected);
-        });
-        RunMenuCommand(QString::fromLatin1(item));
-        EXPECT_TRUE(shown);
+        desktest::openMenuScreen(answers, item, body, QDialog::Rejected);
     }
     // The date dialog of a run, accepted with `date`.
     void nextDate(const QDate& date)

@@ -200,21 +200,7 @@ protected:
     }
     void chooseCode(Tfr_TransaksiABAKolektif& f, const char* code)
     {
-        answers.nextModal([code](QDialog& d) {
-            d.show();
-            auto& picker = static_cast<Tfr_TemplateMasterData&>(d);
-            for (int r = 0; r < picker.MyQMasterData.rowCount(); ++r)
-                if (picker.MyQMasterData.value(r, picker.MyQMasterData.fieldIndex(QStringLiteral("kode"))).toString()
-                    == QString::fromLatin1(code)) {
-                    picker.DbGrid1->setCurrentRow(r);
-                    picker.bt_pilihClick();
-                    return d.result();
-                }
-            ADD_FAILURE() << "no code " << code;
-            return int(QDialog::Rejected);
-        });
-        click(f, "bt_SearchTransaksi");
-        EXPECT_EQ(f.kodeTransaksi->text(), QString::fromLatin1(code));
+        abatest::chooseCode(answers, f, code);
     }
     void importSheet(Tfr_TransaksiABAKolektif& f, const QString& path)
     {

@@ -224,8 +224,10 @@ protected:
     ztest::ScriptedAnswers answers;
 };
 
-// Picks the transaction code in the code picker.
-inline void chooseCode(ztest::ScriptedAnswers& answers, Tfr_TransaksiABA& f, const char* code)
+// Picks the transaction code in the code picker of a placement desk (single
+// or collective).
+template <typename Desk>
+void chooseCode(ztest::ScriptedAnswers& answers, Desk& f, const char* code)
 {
     answers.nextModal([code](QDialog& d) {
         d.show();

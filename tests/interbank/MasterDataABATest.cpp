@@ -185,6 +185,78 @@ TEST_F(MasterDataABA, UnderManualVerificationTheMakerDoesNotVerify)
               QStringLiteral("1|901|911"));
 }
 
+TEST_F(MasterDataABA, APlacementWithMovementsIsNotDeletedAndOneWithoutIs)
+{
+    addDeposit({"001.30.000050"});
+    addDeposit({.no_rekening = "001.30.000051", .saldo = "0"});
+    const auto listed = [&](const char* rek) {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1.aba WHERE no_rekening = %2").arg(DbName, q(QString::fromLatin1(rek)))).toInt();
+    };
+    withMaster([&](Tfr_MasterDataABA& m) {
+        // Its opening balance is a deposit row: the lock keeps it.
+        select(m, QStringLiteral("001.30.000050"));
+        click(m, "bt_delete");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Data sudah ada transaksi, dan tidak dapat dihapus...!"));
+        // Any other row counts as use, also one saved while the question
+        // is asked.
+        exec(QStringLiteral("CREATE OR REPLACE TRIGGER %1.test_row_meanwhile AFTER INSERT ON %1.user_log FOR EACH ROW "
+                            "INSERT INTO %1.abatrans (abatrans_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, dep_pokok) "
+                            "VALUES (991234, '2024-03-15', '001.30.000051', '200', '101', 1)")
+                 .arg(DbName));
+        select(m, QStringLiteral("001.30.000051"));
+        answers.nextQuestion(true);  // "Anda sudah yakin menghapus data ini ?"
+        click(m, "bt_delete");
+        exec(QStringLiteral("DROP TRIGGER IF EXISTS %1.test_row_meanwhile").arg(DbName));
+        EXPECT_EQ(answers.messageTexts().last(),
+                  QStringLiteral("Data sudah dipakai oleh system (`") + DbName + QStringLiteral("`.`abatrans`), tidak dapat dihapus...!"));
+        EXPECT_EQ(listed("001.30.000051"), 1);
+        exec(QStringLiteral("DELETE FROM %1.abatrans WHERE no_rekening = '001.30.000051'").arg(DbName));
+        select(m, QStringLiteral("001.30.000051"));
+        answers.nextQuestion(true);
+        click(m, "bt_delete");
+    });
+    EXPECT_EQ(listed("001.30.000050"), 1);
+    EXPECT_EQ(listed("001.30.000051"), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.user_log WHERE ket LIKE 'Hapus ABA nomor=001.30.000051 bank=%'").arg(DbName))
+                  .toInt(),
+              2);
+}
+
+TEST_F(MasterDataABA, TheRateDialogMovesTermMaturityAndRateToThePlacementAndItsFormRow)
+{
+    const QString rek = QStringLiteral("001.30.000060");
+    addDeposit({"001.30.000060"});
+    exec(QStringLiteral("INSERT INTO %1.apolo_f0500_aba (no_rekening, sandi_kantor, jenis, sandi_bank, ckpn_baik, jumlah) "
+                        "VALUES (%2, '001', '30', '008', 5000, 2000000)")
+             .arg(DbName, q(rek)));
+    withMaster([&](Tfr_MasterDataABA& m) {
+        select(m, rek);
+        answers.nextModal([&](QDialog& d) {
+            auto& f = static_cast<Tfr_UpdateMasterDataABA&>(d);
+            d.show();
+            EXPECT_EQ(f.windowTitle(), QStringLiteral("Koreksi Data Master ABA"));
+            EXPECT_EQ(f.no_rekening->text(), rek);
+            // Start and term give the maturity.
+            f.tgl_mulai->setDate(QDate(2024, 4, 1));
+            f.jkw->setValue(6);
+            EXPECT_EQ(f.tgl_jt_tempo->date(), QDate(2024, 10, 1));
+            type(f, "suku_bunga", QStringLiteral("6.25"));
+            click(f, "bt_save");
+            return d.result();
+        });
+        // The button is shown to the head office's groups only.
+        m.bt_edit_suku_bungaClick();
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', tgl_mulai, jkw, tgl_jt, suku_bunga) FROM %1.aba WHERE no_rekening = %2")
+                        .arg(DbName, q(rek))),
+              QStringLiteral("2024-04-01|6|2024-10-01|6.2500"));
+    // The form row takes the new term and rate and keeps the rest.
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', jangka_waktu_mulai, jangka_waktu_jatuh_tempo, suku_bunga, sandi_bank, ckpn_baik, "
+                                   "jumlah) FROM %1.apolo_f0500_aba WHERE no_rekening = %2")
+                        .arg(DbName, q(rek))),
+              QStringLiteral("2024-04-01|2024-10-01|6.2500|008|5000.00|2000000.00"));
+}
+
 TEST_F(MasterDataABA, FormRowIsProposedFromThePlacementAndStoredOnSave)
 {
     const QString rek = QStringLiteral("001.01.000001");

@@ -14,8 +14,7 @@
 #include "interbank/rules/BorrowingDrawdown.h"
 #include "core/AmountInput.h"
 #include "platform/sheet/SheetExport.h"
-#include "tests/ledger/LedgerFixture.h"
-#include "tests/loan/LoanScreenSupport.h"
+#include "tests/interbank/BorrowingDeskFixture.h"
 #include "tests/support/FaultProxy.h"
 #include "tests/support/ProxiedMainConnection.h"
 
@@ -67,25 +66,17 @@ QVector<Line> twelveLines()
     return out;
 }
 
-class PencairanPinjaman : public ::testing::Test {
+class PencairanPinjaman : public desktest::BorrowingDeskTest {
 protected:
     static void SetUpTestSuite()
     {
-        ledgertest::loadLedgerBank();
+        openBank("fr_TransaksiPencairanPinjamanYangDiterima");
         ledgertest::installReportTemplates();
-        ledgertest::grant("akt1", "fr_TransaksiPencairanPinjamanYangDiterima");
-        RegisterInterbankMenuCommands();
     }
     void SetUp() override
     {
-        ledgertest::resetLedger();
-        auto account = [](const char* kode, const char* nama, const char* induk, const char* god, const char* dk) {
-            exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
-                                "(%2, %3, %4, 2, %5, %6)")
-                     .arg(DbName, q(kode), q(nama), q(induk), q(god), q(dk)));
-        };
-        account("210", "PINJAMAN DITERIMA", "2", "G", "K");
-        account("2100101", "PINJAMAN BANK LAIN", "210", "D", "K");
+        newBook();
+        const auto account = desktest::addLedgerAccount;
         account("1700101", "PROVISI PINJAMAN DITANGGUHKAN", "1", "D", "D");
         account("1700102", "ADM PINJAMAN DITANGGUHKAN", "1", "D", "D");
         account("1700103", "BIAYA TRANSAKSI DITANGGUHKAN", "1", "D", "D");
@@ -105,36 +96,11 @@ protected:
                             "jkw, verifikasi, status) VALUES (%2, '7788990011', 'BANK PEMBERI', '001', '01', '2100101', '2024-03-01', 12, 1, 1), "
                             "('001.ABP.0002', '', 'BANK BELUM VERIFIKASI', '001', '01', '2100101', '2024-03-01', 12, 0, 1)")
                  .arg(DbName, q(kRek)));
-        exec(QStringLiteral("UPDATE %1.`user` SET kode_perk_kas='1010101' WHERE `user`='akt1'").arg(DbName));
-        sectest::loginAs("akt1", "001", "001");
-        KodePerkKas = QStringLiteral("1010101");
-        SystemDate = QDate(2024, 3, 15);
-        BackDateMode = false;
-        for (const char* key : {"UNLOCK_JAM_TRANSAKSI001", "LOCK_JAM_TRANSAKSI001", "LOCK_JAM_TRANSAKSI_SABTU001"})
-            sectest::setParam(QString::fromLatin1(key), QStringLiteral("T"));
+        startDay();
     }
-    void TearDown() override
-    {
-        EXPECT_EQ(ledgertest::ledgerFaults(), QStringList());
-        // The stored balance is always the rows'.
-        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.abp WHERE saldo_akhir_pokok <> %1.ABPGetSaldoAkhir(no_rekening, '9999-12-31')")
-                            .arg(DbName)),
-                  QStringLiteral("0"));
-        sectest::restoreSession();
-        KodePerkKas.clear();
-    }
-
     void openScreen(const std::function<void(Tfr_TransaksiPencairanPinjamanYangDiterima&)>& body)
     {
-        bool shown = false;
-        answers.nextModal([&](QDialog& d) {
-            shown = true;
-            d.show();
-            body(static_cast<Tfr_TransaksiPencairanPinjamanYangDiterima&>(d));
-            return int(QDialog::Accepted);
-        });
-        RunMenuCommand(QStringLiteral("Mfr_TransaksiPencairanPinjamanYangDiterima"));
-        EXPECT_TRUE(shown);
+        openDesk<Tfr_TransaksiPencairanPinjamanYangDiterima>("Mfr_TransaksiPencairanPinjamanYangDiterima", body);
     }
     void pick(Tfr_TransaksiPencairanPinjamanYangDiterima& f, const QString& rek)
     {
@@ -172,7 +138,6 @@ protected:
                          .arg(batch));
     }
 
-    ztest::ScriptedAnswers answers;
     QTemporaryDir dir;
     int files = 0;
 };

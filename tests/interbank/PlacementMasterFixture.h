@@ -7,6 +7,7 @@
 
 #include "interbank/EntryMasterDataABA.h"
 #include "interbank/MasterDataABA.h"
+#include "tests/interbank/BorrowingDeskFixture.h"
 #include "tests/interbank/InterbankFixture.h"
 
 namespace abatest {
@@ -73,15 +74,7 @@ protected:
     template <typename Screen>
     void open(const char* item, const std::function<void(Screen&)>& body)
     {
-        bool shown = false;
-        answers.nextModal([&](QDialog& d) {
-            shown = true;
-            d.show();
-            body(static_cast<Screen&>(d));
-            return int(QDialog::Rejected);
-        });
-        RunMenuCommand(QString::fromLatin1(item));
-        EXPECT_TRUE(shown);
+        desktest::openMenuScreen(answers, item, body, QDialog::Rejected);
     }
 };
 
