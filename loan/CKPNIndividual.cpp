@@ -13,6 +13,7 @@
 #include "loan/EirScreenSupport.h"
 #include "loan/EirStore.h"
 #include "loan/EntryCKPNIndividual.h"
+#include "loan/StoreSql.h"
 #include "platform/sheet/SheetExport.h"
 
 #include <QApplication>
@@ -504,104 +505,82 @@ void Tfr_CKPNIndividual::bt_proses_allClick()
     if (!listed)
         return;
     const QStringList& accounts = *listed;
-    const QString workTable = UserWorkTableName(QStringLiteral("MyT"));
-    RunSQL(QStringLiteral("DROP TABLE IF EXISTS ") + workTable);
-    RunSQL(QStringLiteral("CREATE TABLE %1 LIKE %2.kre_jadwal_ckpn_individual").arg(workTable, DbName));
     Gauge1->setRange(0, int(accounts.size()));
     Gauge1->setValue(0);
     Gauge1->show();
     zdb::SqlConnection& c = *MainConnection();
     QString stopped;
     for (const QString& account : accounts) {
-        if (!c.startTransaction()) {
-            stopped = c.lastError().text();
-            break;
-        }
         // Under the loan's lock: the write-back into its bills, the
-        // assessment and its schedule are one transaction, and a loan done
-        // meanwhile (another run, a lost reply's commit) is left.
-        std::optional<loan::EirLoanFacts> l;
-        loan::DeferralFigures def;
-        int kolek = 0, next = 0;
-        bool done = false;
+        // assessment and its schedule are one transaction, a loan done
+        // meanwhile (another run, a lost reply's commit) is left, and the
+        // figures, class and bills are read as they are now.
+        loan::BatchLoan b;
         try {
-            GetSQLValue(QStringLiteral("SELECT no_rekening FROM %1.kredit WHERE no_rekening=%2 FOR UPDATE").arg(DbName, QuotedStr(account)));
-            done = GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.ckpn_individual_batch WHERE no_rekening=%2 AND tgl=%3")
-                                   .arg(DbName, QuotedStr(account), SqlDate(d)))
-                       .toInt()
-                   > 0;
-            if (!done) {
-                l = loan::ReadEirLoan(c, account);
-                def = loan::ReadDeferrals(c, account, d);
-                kolek = GetSQLValue(QStringLiteral("SELECT %1.get_kolek_bi(%2, %3)").arg(DbName, QuotedStr(account), SqlDate(d))).toInt();
-                next = GetSQLValue(QStringLiteral("SELECT %1.get_next_angsuran(%2, %3)").arg(DbName, QuotedStr(account), SqlDate(d))).toInt();
-            }
+            b = loan::LockBatchLoan(c, loan::BatchRun::Amortisation, account, d);
         } catch (const zdb::DbError& e) {
-            c.rollback();
             stopped = QStringLiteral("No Rekening %1: %2").arg(account, e.message());
             break;
         }
-        if (done || !l) {
+        if (b.done || !b.found) {
             c.rollback();
         } else {
+            const loan::EirLoanFacts& l = b.facts;
+            const loan::DeferralFigures& def = b.deferrals;
             loan::rules::CkpnInput in;
-            in.loanTypeCode = l->type_kredit;
-            in.principal = l->jml_pinjaman;
-            in.netDisbursed = l->jml_pinjaman - def.provisi - def.adm + def.biaya;
+            in.loanTypeCode = l.type_kredit;
+            in.principal = l.jml_pinjaman;
+            in.netDisbursed = l.jml_pinjaman - def.provisi - def.adm + def.biaya;
             in.provision = def.provisi;
             in.adminFee = def.adm;
             in.transactionCost = def.biaya;
-            in.billingDay = l->tgl_tagihan;
-            in.term = l->jml_angsuran;
-            in.rateType = l->flg_annuitas;
-            in.disbursementDate = l->tgl_realisasi;
-            loan::CkpnAssessment assessment;
-            assessment.lastPaidInstalment = next - 1;
-            assessment.assessmentDate = d;
-            assessment.maturityDate = l->tgl_jatuh_tempo;
-            const loan::SavedCkpn saved = loan::BuildCkpnSchedule(c, workTable, account, in, loan::CkpnMode::WriteBack, assessment);
-            if (!saved.ok()) {
+            in.billingDay = l.tgl_tagihan;
+            in.term = l.jml_angsuran;
+            in.rateType = l.flg_annuitas;
+            in.disbursementDate = l.tgl_realisasi;
+            const loan::rules::CkpnSchedule schedule = loan::rules::BuildCkpnSchedule(in, b.billed, d, std::nullopt);
+            if (!schedule.ok()) {
                 c.rollback();
-                stopped = QStringLiteral("No Rekening %1: %2").arg(account, saved.error);
+                stopped = QStringLiteral("No Rekening %1: %2").arg(account, schedule.error);
                 break;
             }
-            WriteUserLog(objectName(), true,
-                         QStringLiteral("Tambah ") + windowTitle() + QStringLiteral(" id=") + CkpnKey + QStringLiteral(" No Rekening=")
-                             + account);
             Assessment a;
             a.tgl = d;
             a.no_rekening = account;
-            a.kolektibilitas = kolek;
-            a.ang_terakhir_dibayar = next - 1;
+            a.kolektibilitas = b.kolektibilitas;
+            a.ang_terakhir_dibayar = b.next_angsuran - 1;
             a.d = def;
             a.jml_amor_provisi = def.amor_provisi;
             a.jml_amor_adm = def.amor_adm;
             a.jml_amor_biaya = def.amor_biaya;
-            a.jml_amor_eir_provisi = saved.schedule.sumEirProvisi;
-            a.jml_amor_eir_adm = saved.schedule.sumEirAdm;
-            a.jml_amor_eir_biaya = saved.schedule.sumEirBiaya;
-            a.jml_eir = saved.schedule.periodicRate * 100.0;
+            a.jml_amor_eir_provisi = schedule.sumEirProvisi;
+            a.jml_amor_eir_adm = schedule.sumEirAdm;
+            a.jml_amor_eir_biaya = schedule.sumEirBiaya;
+            a.jml_eir = schedule.periodicRate * 100.0;
             a.byHand = false;
+            // One round trip: the bills' effective interest, the user's log
+            // line, the assessment and its schedule, the commit.
             QStringList script = NewScript();
-            script << QStringLiteral("INSERT INTO %1.ckpn_individual_batch SET %2;").arg(DbName, assessmentValues(a))
+            if (const QString back = loan::CkpnBillsWriteBackStatement(c, account, schedule); !back.isEmpty())
+                script << back;
+            script << UserLogStatement(objectName(), QStringLiteral("Tambah ") + windowTitle() + QStringLiteral(" id=") + CkpnKey
+                                                         + QStringLiteral(" No Rekening=") + account)
+                              + u';'
+                   << QStringLiteral("INSERT INTO %1.ckpn_individual_batch SET %2;").arg(DbName, assessmentValues(a))
                    << QStringLiteral("SET @ckpn_id = LAST_INSERT_ID();");
-            script << scheduleStatements(QStringLiteral("kre_jadwal_ckpn_individual_batch"), QStringLiteral("@ckpn_id"), workTable,
-                                         account);
+            script << loan::CkpnScheduleStatements(c, loan::store::MainTable(QStringLiteral("kre_jadwal_ckpn_individual_batch")),
+                                                   QStringLiteral("@ckpn_id"), account, schedule);
             SaveAction action(objectName());
             const SaveOutcome outcome = action.run(script);
             if (c.inTransaction())
                 c.rollback();
             if (outcome == SaveOutcome::Unknown)
                 break;
-            // The loan's rows are copied: emptied row by row, not by a
-            // TRUNCATE, which recreates the table for every loan.
-            RunSQL(QStringLiteral("DELETE FROM ") + workTable);
         }
         Gauge1->setValue(Gauge1->value() + 1);
         QApplication::processEvents();
     }
     Gauge1->hide();
-    RunSQL(QStringLiteral("DROP TABLE IF EXISTS ") + workTable);
     if (!stopped.isEmpty())
         ShowMsg(2, stopped);
     else

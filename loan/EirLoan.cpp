@@ -6,6 +6,8 @@
 #include "platform/db/SqlConnection.h"
 #include "platform/db/SqlQuery.h"
 
+#include <QSqlQuery>
+
 namespace loan {
 
 std::optional<EirLoanFacts> ReadEirLoan(zdb::SqlConnection& c, const QString& no_rekening)
@@ -91,7 +93,12 @@ std::optional<double> EntryEic(const EirLoanFacts& l, const EirRounding& r)
     return rules::ContractualEffectiveRate(EicInputOf(l, r));
 }
 
-DeferralFigures ReadDeferrals(zdb::SqlConnection& c, const QString& no_rekening, const QDate& date)
+namespace {
+
+// The sums of kre_accru_kyd behind DeferralFigures at `date`, as columns
+// d_ (deferred), a_ (released) and s_ (still deferred) of provisi, adm and
+// biaya.
+QString deferralColumns(const QDate& date)
 {
     QStringList columns;
     for (const auto& [name, expr] : {std::pair{"provisi", "provisi"}, std::pair{"adm", "adm_lainnya + adm_lainnya1"},
@@ -104,22 +111,98 @@ DeferralFigures ReadDeferrals(zdb::SqlConnection& c, const QString& no_rekening,
                                   "- SUM(IF(tgl_trans <= :d AND FLOOR(my_kode_trans / 100) = 2, %1, 0)), 0) AS s_%2")
                        .arg(e, n);
     }
-    QString sql = QStringLiteral("SELECT %1 FROM %2.kre_accru_kyd WHERE no_rekening = :rek").arg(columns.join(u','), DbName);
-    sql.replace(QStringLiteral(":d"), QuotedStr(date.toString(Qt::ISODate)));
-    zdb::SqlQuery q(&c, StatementPrefix() + sql);
+    return columns.join(u',').replace(QStringLiteral(":d"), QuotedStr(date.toString(Qt::ISODate)));
+}
+
+template <class Row>
+DeferralFigures deferralsOf(const Row& amount)
+{
+    DeferralFigures f;
+    f.provisi = amount(QStringLiteral("d_provisi"));
+    f.adm = amount(QStringLiteral("d_adm"));
+    f.biaya = amount(QStringLiteral("d_biaya"));
+    f.amor_provisi = amount(QStringLiteral("a_provisi"));
+    f.amor_adm = amount(QStringLiteral("a_adm"));
+    f.amor_biaya = amount(QStringLiteral("a_biaya"));
+    f.saldo_provisi = amount(QStringLiteral("s_provisi"));
+    f.saldo_adm = amount(QStringLiteral("s_adm"));
+    f.saldo_biaya = amount(QStringLiteral("s_biaya"));
+    return f;
+}
+
+}  // namespace
+
+DeferralFigures ReadDeferrals(zdb::SqlConnection& c, const QString& no_rekening, const QDate& date)
+{
+    zdb::SqlQuery q(&c, StatementPrefix()
+                            + QStringLiteral("SELECT %1 FROM %2.kre_accru_kyd WHERE no_rekening = :rek").arg(deferralColumns(date), DbName));
     q.bindValue(QStringLiteral(":rek"), no_rekening.trimmed());
     q.openOrThrow();
-    DeferralFigures f;
-    f.provisi = q.amount(QStringLiteral("d_provisi"));
-    f.adm = q.amount(QStringLiteral("d_adm"));
-    f.biaya = q.amount(QStringLiteral("d_biaya"));
-    f.amor_provisi = q.amount(QStringLiteral("a_provisi"));
-    f.amor_adm = q.amount(QStringLiteral("a_adm"));
-    f.amor_biaya = q.amount(QStringLiteral("a_biaya"));
-    f.saldo_provisi = q.amount(QStringLiteral("s_provisi"));
-    f.saldo_adm = q.amount(QStringLiteral("s_adm"));
-    f.saldo_biaya = q.amount(QStringLiteral("s_biaya"));
-    return f;
+    return deferralsOf([&q](const QString& field) { return q.amount(field); });
+}
+
+BatchLoan LockBatchLoan(zdb::SqlConnection& c, BatchRun run, const QString& no_rekening, const QDate& date)
+{
+    const QString account = c.quote(no_rekening.trimmed());
+    const QString day = QuotedStr(date.toString(Qt::ISODate));
+    const QString done =
+        run == BatchRun::Eir
+            ? QStringLiteral("(SELECT COUNT(*) FROM %1.master_eir WHERE no_rekening = %2)").arg(DbName, account)
+            : QStringLiteral("(SELECT COUNT(*) FROM %1.ckpn_individual_batch WHERE no_rekening = %2 AND tgl = %3)").arg(DbName, account, day);
+    const QString figures = run == BatchRun::Amortisation
+                                ? QStringLiteral(", %1.get_kolek_bi(%2, %3) AS kolek, %1.get_next_angsuran(%2, %3) AS next_angsuran")
+                                      .arg(DbName, account, day)
+                                : QString();
+    // The transaction and three statements, one round trip: the lock
+    // first; the reads after it see what was committed before the lock was
+    // granted.
+    const QString sql =
+        StatementPrefix()
+        + QStringLiteral("SELECT type_kredit, tgl_realisasi, tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, tgl_tagihan, flg_annuitas, "
+                         "suku_bunga, suku_bunga_vs FROM %1.kredit WHERE no_rekening = %2 FOR UPDATE;\r\n"
+                         "SELECT %3 AS done%4, %5 FROM %1.kre_accru_kyd WHERE no_rekening = %2;\r\n"
+                         "SELECT angsuran_ke, tgl_trans, pokok, bunga FROM %1.kretrans WHERE my_kode_trans = '200' "
+                         "AND no_rekening = %2 ORDER BY angsuran_ke")
+              .arg(DbName, account, done, figures, deferralColumns(date));
+    BatchLoan b;
+    const bool ok = c.startTransaction(sql, [&](QSqlQuery& q) {
+        if (q.next()) {
+            b.found = true;
+            EirLoanFacts& l = b.facts;
+            l.no_rekening = no_rekening.trimmed();
+            l.type_kredit = q.value(0).toString().trimmed();
+            l.tgl_realisasi = q.value(1).toDate();
+            l.tgl_jatuh_tempo = q.value(2).toDate();
+            l.jml_pinjaman = Amount::fromText(q.value(3).toString());
+            l.jml_angsuran = static_cast<int>(q.value(4).toString().toDouble());
+            l.tgl_tagihan = q.value(5).toString().toInt();
+            l.flg_annuitas = q.value(6).toString().toInt();
+            l.suku_bunga_per_tahun = q.value(7).toString().toDouble();
+            l.suku_bunga_vs = q.value(8).toString().toDouble();
+        }
+        if (!q.nextResult() || !q.next())
+            return false;
+        b.done = q.value(QStringLiteral("done")).toLongLong() > 0;
+        b.deferrals = deferralsOf([&q](const QString& field) { return Amount::fromText(q.value(field).toString()); });
+        b.facts.provisi = b.deferrals.provisi;
+        b.facts.adm = b.deferrals.adm;
+        b.facts.biaya = b.deferrals.biaya;
+        if (run == BatchRun::Amortisation) {
+            b.kolektibilitas = q.value(QStringLiteral("kolek")).toString().toInt();
+            b.next_angsuran = q.value(QStringLiteral("next_angsuran")).toString().toInt();
+        }
+        if (!q.nextResult())
+            return false;
+        while (q.next())
+            b.billed.push_back({q.value(0).toInt(), q.value(1).toDate(), Amount::fromText(q.value(2).toString()),
+                                Amount::fromText(q.value(3).toString())});
+        return true;
+    });
+    if (!ok) {
+        const QSqlError e = c.lastError();
+        throw zdb::DbError(e.isValid() ? zdb::errorMessage(e) : QStringLiteral("Data pinjaman tidak terbaca"), e.nativeErrorCode().toInt());
+    }
+    return b;
 }
 
 SukuBungaVs SukuBungaVsOf(const EirLoanFacts& l, const EirRounding& r)

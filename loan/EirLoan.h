@@ -4,12 +4,14 @@
 // rows of kre_accru_kyd) and the rounding settings of its instalment, and
 // the contractual effective rate that follows from them.
 
+#include "loan/rules/EirAmortisation.h"
 #include "loan/rules/EirRate.h"
 #include "platform/money/Amount.h"
 
 #include <QDate>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace zdb { class SqlConnection; }
 
@@ -62,6 +64,30 @@ struct DeferralFigures {
 };
 // Raises zdb::DbError.
 DeferralFigures ReadDeferrals(zdb::SqlConnection& c, const QString& no_rekening, const QDate& date);
+
+// A loan of a month-end batch at its turn. The batch lists its candidates
+// first and takes them one by one, each in a transaction of its own: the
+// loan's kredit row is locked, and only then, in the same round trip, is
+// the rest read, so a loan that a workstation changed or stored while the
+// batch waited for it is seen as that workstation left it.
+enum class BatchRun {
+    Eir,           // done: the loan has an effective-interest computation
+    Amortisation,  // done: the loan has a batch assessment at the date; also its class and next instalment
+};
+struct BatchLoan {
+    bool found = false;  // kredit has the account
+    bool done = false;
+    // The loan's own columns (type_kredit, dates, amounts, term, billing
+    // day, rate type, rates) and its deferred amounts; no names.
+    EirLoanFacts facts;
+    DeferralFigures deferrals;  // at the date
+    int kolektibilitas = 0;     // get_kolek_bi at the date (Amortisation)
+    int next_angsuran = 0;      // get_next_angsuran at the date (Amortisation)
+    std::vector<rules::BilledInstalment> billed;  // kretrans rows 200, by number
+};
+// Opens the loan's transaction on `c` (the caller commits or rolls it
+// back). Raises zdb::DbError, with no transaction left open.
+BatchLoan LockBatchLoan(zdb::SqlConnection& c, BatchRun run, const QString& no_rekening, const QDate& date);
 
 struct SukuBungaVs {
     std::optional<double> rate;

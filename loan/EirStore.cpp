@@ -55,6 +55,34 @@ QString updateByInstalment(zdb::SqlConnection& c, const QString& table, const QS
              extraWhere);
 }
 
+// The rows of an effective-interest table as multi-row INSERTs into
+// `table`; with `idExpr` they carry it as master_id_eir. `only200`: the
+// code-200 rows alone, as the master list keeps them.
+QStringList eirInserts(zdb::SqlConnection& c, const QString& table, const QString& idExpr, const QString& no_rekening,
+                       const std::vector<rules::JadwalEirRow>& rows, bool only200)
+{
+    const QString head = QStringLiteral(
+        "INSERT INTO %1 (%2no_rekening, my_kode_trans, tgl_trans, angke, rest_angke, hari_bunga, pokok, bunga, ospokok, "
+        "margin_arus_kas, eyr, margin_eyr, amor_total, unamor_total, carry_amount, amor_cost, unamor_cost, amor_fee, "
+        "unamor_fee) VALUES\n").arg(table, idExpr.isEmpty() ? QString() : QStringLiteral("master_id_eir, "));
+    const QString lead = idExpr.isEmpty() ? QString() : idExpr + u',';
+    const QString account = c.quote(no_rekening);
+    QStringList values;
+    for (const auto& r : rows) {
+        if (only200 && r.my_kode_trans != 200)
+            continue;
+        values << u'(' + lead
+                      + QStringList{account, QString::number(r.my_kode_trans), store::Date(r.tgl_trans),
+                                    QString::number(r.angke), QString::number(r.rest_angke), QString::number(r.hari_bunga),
+                                    Num(r.pokok), Num(r.bunga), Num(r.ospokok), Num(r.margin_arus_kas), Num(r.eyr),
+                                    Num(r.margin_eyr), Num(r.amor_total), Num(r.unamor_total), Num(r.carry_amount),
+                                    Num(r.amor_cost), Num(r.unamor_cost), Num(r.amor_fee), Num(r.unamor_fee)}
+                            .join(u',')
+                      + u')';
+    }
+    return store::MultiRowInsert(head, values);
+}
+
 QString ckpnValues(zdb::SqlConnection& c, const QString& no_rekening, const rules::JadwalCkpnRow& r)
 {
     const QStringList v{c.quote(no_rekening), QString::number(r.my_kode_trans), QString::number(r.no_trans),
@@ -69,6 +97,27 @@ QString ckpnValues(zdb::SqlConnection& c, const QString& no_rekening, const rule
     return u'(' + v.join(u',') + u')';
 }
 
+// The rows of a cash-flow schedule as multi-row INSERTs into `table`; with
+// `idExpr` they carry it as master_id_ckpn.
+QStringList ckpnInserts(zdb::SqlConnection& c, const QString& table, const QString& idExpr, const QString& no_rekening,
+                        const std::vector<rules::JadwalCkpnRow>& rows)
+{
+    const QString head = QStringLiteral(
+        "INSERT INTO %1 (%2no_rekening, my_kode_trans, no_trans, angke, tgl_trans, estimasi_arus_kas, nilai_kini_arus_kas, "
+        "saldo_awal_arus_kas, bunga_efektif, pokok, bunga, amortisasi_eir, saldo_akhir_arus_kas, baki_debet_seharusnya, "
+        "provisi, saldo_provisi, adm, saldo_adm, biaya, saldo_biaya, komposisi_provisi, komposisi_adm, komposisi_biaya, "
+        "eir_provisi, saldo_eir_provisi, eir_adm, saldo_eir_adm, eir_biaya, saldo_eir_biaya, selisih_provisi, "
+        "selisih_adm, selisih_biaya) VALUES\n").arg(table, idExpr.isEmpty() ? QString() : QStringLiteral("master_id_ckpn, "));
+    QStringList values;
+    for (const auto& r : rows) {
+        QString v = ckpnValues(c, no_rekening, r);
+        if (!idExpr.isEmpty())
+            v.insert(1, idExpr + u',');
+        values << v;
+    }
+    return store::MultiRowInsert(head, values);
+}
+
 bool writeCkpnRows(zdb::SqlConnection& c, const QString& table, const QString& no_rekening,
                    const std::vector<rules::JadwalCkpnRow>& rows, QString& error)
 {
@@ -76,26 +125,20 @@ bool writeCkpnRows(zdb::SqlConnection& c, const QString& table, const QString& n
                            .arg(table, c.quote(no_rekening)),
                     QStringLiteral("Menghapus jadwal arus kas lama"), error))
         return false;
-    const QString head = QStringLiteral(
-        "INSERT INTO %1 (no_rekening, my_kode_trans, no_trans, angke, tgl_trans, estimasi_arus_kas, nilai_kini_arus_kas, "
-        "saldo_awal_arus_kas, bunga_efektif, pokok, bunga, amortisasi_eir, saldo_akhir_arus_kas, baki_debet_seharusnya, "
-        "provisi, saldo_provisi, adm, saldo_adm, biaya, saldo_biaya, komposisi_provisi, komposisi_adm, komposisi_biaya, "
-        "eir_provisi, saldo_eir_provisi, eir_adm, saldo_eir_adm, eir_biaya, saldo_eir_biaya, selisih_provisi, "
-        "selisih_adm, selisih_biaya) VALUES\n").arg(table);
-    QStringList values;
-    for (const auto& r : rows)
-        values << ckpnValues(c, no_rekening, r);
-    for (const QString& sql : store::MultiRowInsert(head, values))
+    for (const QString& sql : ckpnInserts(c, table, QString(), no_rekening, rows))
         if (!store::Run(c, sql, QStringLiteral("Jadwal arus kas tidak tersimpan"), error))
             return false;
     return true;
 }
 
-bool writeBack(zdb::SqlConnection& c, const QString& table, const QString& no_rekening, const QString& extraWhere,
-               bool withShares, const std::vector<rules::CkpnWriteBack>& back, QString& error)
+// The one UPDATE that writes the effective-interest figures (and with
+// `withShares` the fee shares) back into the loan's rows of `table`; empty
+// when there is nothing to write.
+QString writeBackSql(zdb::SqlConnection& c, const QString& table, const QString& no_rekening, const QString& extraWhere,
+                     bool withShares, const std::vector<rules::CkpnWriteBack>& back)
 {
     if (back.empty())
-        return true;
+        return QString();
     QStringList columns;
     if (withShares)
         columns << QStringLiteral("provisi") << QStringLiteral("adm") << QStringLiteral("biaya");
@@ -113,9 +156,17 @@ bool writeBack(zdb::SqlConnection& c, const QString& table, const QString& no_re
         values.push_back(v);
         instalments.push_back(w.angsuran_ke);
     }
-    return store::Run(c, updateByInstalment(c, table, no_rekening, extraWhere, columns, values, instalments),
-                      QStringLiteral("Menulis kembali amortisasi EIR"), error);
+    return updateByInstalment(c, table, no_rekening, extraWhere, columns, values, instalments);
 }
+
+bool writeBack(zdb::SqlConnection& c, const QString& table, const QString& no_rekening, const QString& extraWhere,
+               bool withShares, const std::vector<rules::CkpnWriteBack>& back, QString& error)
+{
+    const QString sql = writeBackSql(c, table, no_rekening, extraWhere, withShares, back);
+    return sql.isEmpty() || store::Run(c, sql, QStringLiteral("Menulis kembali amortisasi EIR"), error);
+}
+
+const QString kBilled200 = QStringLiteral(" AND t.my_kode_trans = '200'");
 
 // What every writer does first: make sure it runs inside the caller's
 // transaction, check the work table's name, and read the source rows.
@@ -144,21 +195,7 @@ SavedEir BuildEirSchedule(zdb::SqlConnection& c, const QString& workTable, const
     if (!store::Run(c, QStringLiteral("DELETE FROM %1 WHERE no_rekening = %2 AND my_kode_trans = 200").arg(table, c.quote(no_rekening)),
                     QStringLiteral("Menghapus tabel amortisasi lama"), out.error))
         return out;
-    const QString head = QStringLiteral(
-        "INSERT INTO %1 (no_rekening, my_kode_trans, tgl_trans, angke, rest_angke, hari_bunga, pokok, bunga, ospokok, "
-        "margin_arus_kas, eyr, margin_eyr, amor_total, unamor_total, carry_amount, amor_cost, unamor_cost, amor_fee, "
-        "unamor_fee) VALUES\n").arg(table);
-    const QString account = c.quote(no_rekening);
-    QStringList values;
-    for (const auto& r : out.schedule.rows)
-        values << u'(' + QStringList{account, QString::number(r.my_kode_trans), store::Date(r.tgl_trans),
-                                     QString::number(r.angke), QString::number(r.rest_angke), QString::number(r.hari_bunga),
-                                     Num(r.pokok), Num(r.bunga), Num(r.ospokok), Num(r.margin_arus_kas), Num(r.eyr),
-                                     Num(r.margin_eyr), Num(r.amor_total), Num(r.unamor_total), Num(r.carry_amount),
-                                     Num(r.amor_cost), Num(r.unamor_cost), Num(r.amor_fee), Num(r.unamor_fee)}
-                                 .join(u',')
-                  + u')';
-    for (const QString& sql : store::MultiRowInsert(head, values))
+    for (const QString& sql : eirInserts(c, table, QString(), no_rekening, out.schedule.rows, false))
         if (!store::Run(c, sql, QStringLiteral("Tabel amortisasi EIR tidak tersimpan"), out.error))
             return out;
     return out;
@@ -218,9 +255,38 @@ SavedCkpn BuildCkpnSchedule(zdb::SqlConnection& c, const QString& workTable, con
         return out;
     }
     if (writeCkpnRows(c, table, no_rekening, out.schedule.rows, out.error) && mode == CkpnMode::WriteBack)
-        writeBack(c, kretrans(), no_rekening, QStringLiteral(" AND t.my_kode_trans = '200'"), false,
+        writeBack(c, kretrans(), no_rekening, kBilled200, false,
                   out.schedule.writeBack, out.error);
     return out;
+}
+
+namespace {
+
+QStringList terminated(QStringList statements)
+{
+    for (QString& s : statements)
+        s += u';';
+    return statements;
+}
+
+}  // namespace
+
+QStringList EirTableStatements(zdb::SqlConnection& c, const QString& table, const QString& idExpr, const QString& no_rekening,
+                               const rules::EirSchedule& schedule)
+{
+    return terminated(eirInserts(c, table, idExpr, no_rekening, schedule.rows, true));
+}
+
+QStringList CkpnScheduleStatements(zdb::SqlConnection& c, const QString& table, const QString& idExpr,
+                                   const QString& no_rekening, const rules::CkpnSchedule& schedule)
+{
+    return terminated(ckpnInserts(c, table, idExpr, no_rekening, schedule.rows));
+}
+
+QString CkpnBillsWriteBackStatement(zdb::SqlConnection& c, const QString& no_rekening, const rules::CkpnSchedule& schedule)
+{
+    const QString sql = writeBackSql(c, kretrans(), no_rekening, kBilled200, false, schedule.writeBack);
+    return sql.isEmpty() ? sql : sql + u';';
 }
 
 FeeSpreadStatements BuildFeeSpreadSql(zdb::SqlConnection& c, const QString& no_rekening, const QDate& date,

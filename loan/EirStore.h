@@ -52,6 +52,21 @@ struct CkpnAssessment {
 SavedCkpn BuildCkpnSchedule(zdb::SqlConnection& c, const QString& workTable, const QString& no_rekening,
                             const rules::CkpnInput& in, CkpnMode mode, const CkpnAssessment& assessment);
 
+// The month-end batches compute a loan from what they read under its lock
+// and save it in one script: the rows go straight into the stored tables
+// (`table`: MainTable or a qualified name of the caller's), each row under
+// the master id `idExpr` (a value or a variable the script sets), every
+// statement ended by ";", no work table in between.
+// The code-200 rows of an effective-interest table.
+QStringList EirTableStatements(zdb::SqlConnection& c, const QString& table, const QString& idExpr, const QString& no_rekening,
+                               const rules::EirSchedule& schedule);
+// The rows of a cash-flow schedule.
+QStringList CkpnScheduleStatements(zdb::SqlConnection& c, const QString& table, const QString& idExpr,
+                                   const QString& no_rekening, const rules::CkpnSchedule& schedule);
+// What the write-back mode writes into the loan's billed rows of kretrans;
+// empty when the schedule writes nothing back.
+QString CkpnBillsWriteBackStatement(zdb::SqlConnection& c, const QString& no_rekening, const rules::CkpnSchedule& schedule);
+
 struct FeeSpreadStatements {
     QString sql;    // one UPDATE of kretrans per instalment still to come, each ended by ";", joined by blanks
     QString error;

@@ -14,6 +14,7 @@
 #include "loan/EirScreenSupport.h"
 #include "loan/EirStore.h"
 #include "loan/EntryEIR.h"
+#include "loan/StoreSql.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -334,9 +335,6 @@ void Tfr_MasterDataEIR::bt_proses_allClick()
         return;
     const QStringList& accounts = *listed;
 
-    const QString workTable = UserWorkTableName(QStringLiteral("MyT"));
-    RunSQL(QStringLiteral("DROP TABLE IF EXISTS ") + workTable);
-    RunSQL(QStringLiteral("CREATE TABLE %1 LIKE %2.kre_jadwal_eir").arg(workTable, DbName));
     ProgressBar1->setRange(0, int(accounts.size()));
     ProgressBar1->setValue(0);
     ProgressBar1->show();
@@ -344,74 +342,70 @@ void Tfr_MasterDataEIR::bt_proses_allClick()
     for (const QString& account : accounts) {
         ProgressBar1->setValue(ProgressBar1->value() + 1);
         QApplication::processEvents();
-        if (!c.startTransaction()) {
-            ShowMsg(2, c.lastError().text());
-            break;
-        }
         // Under the loan's lock: a loan that got its row meanwhile (another
-        // run, an Insert, an earlier attempt whose reply was lost) is done.
-        std::optional<loan::EirLoanFacts> l;
-        bool done = false;
+        // run, an Insert, an earlier attempt whose reply was lost) is done,
+        // and the figures and bills are read as they are now.
+        loan::BatchLoan b;
         try {
-            GetSQLValue(QStringLiteral("SELECT no_rekening FROM %1.kredit WHERE no_rekening=%2 FOR UPDATE").arg(DbName, QuotedStr(account)));
-            done = GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.master_eir WHERE no_rekening=%2").arg(DbName, QuotedStr(account)))
-                       .toInt()
-                   > 0;
-            if (!done)
-                l = loan::ReadEirLoan(c, account);
+            b = loan::LockBatchLoan(c, loan::BatchRun::Eir, account, d);
         } catch (const zdb::DbError& e) {
-            c.rollback();
             ShowMsg(2, QStringLiteral("No Rekening %1: %2").arg(account, e.message()));
             break;
         }
-        if (done || !l) {
+        if (b.done || !b.found) {
             c.rollback();
             continue;
         }
+        const loan::EirLoanFacts& l = b.facts;
         // A flat loan without its stored effective rate is computed at its
         // contractual rate.
-        const double eic = l->flg_annuitas != 0 || l->suku_bunga_vs == 0 ? l->suku_bunga_per_tahun : l->suku_bunga_vs;
+        const double eic = l.flg_annuitas != 0 || l.suku_bunga_vs == 0 ? l.suku_bunga_per_tahun : l.suku_bunga_vs;
         loan::rules::EirInput in;
-        in.principal = l->jml_pinjaman;
-        in.transactionCost = l->biaya;
-        in.fees = l->provisi + l->adm;
+        in.principal = l.jml_pinjaman;
+        in.transactionCost = l.biaya;
+        in.fees = l.provisi + l.adm;
         in.contractRate = Amount::fromDouble(eic, RoundMode::HalfEven);
-        in.term = l->jml_angsuran;
+        in.term = l.jml_angsuran;
         in.asOfDate = d;
-        in.disbursementDate = l->tgl_realisasi;
-        in.loanTypeCode = l->type_kredit;
-        const loan::SavedEir saved = loan::BuildEirSchedule(c, workTable, account, in);
-        if (!saved.ok()) {
+        in.disbursementDate = l.tgl_realisasi;
+        in.loanTypeCode = l.type_kredit;
+        const loan::rules::EirSchedule schedule = loan::rules::BuildEirSchedule(in, b.billed);
+        if (!schedule.ok()) {
             c.rollback();
             ProgressBar1->hide();
-            ShowMsg(2, QStringLiteral("No Rekening %1: %2").arg(account, saved.error));
-            RunSQL(QStringLiteral("DROP TABLE IF EXISTS ") + workTable);
+            ShowMsg(2, QStringLiteral("No Rekening %1: %2").arg(account, schedule.error));
             open();
             return;
         }
-        WriteUserLog(objectName(), true,
-                     QStringLiteral("Tambah ") + windowTitle() + QStringLiteral(" id=") + EirMasterId + QStringLiteral(" No Rekening=")
-                         + account);
         EirRow r;
         r.no_rekening = account;
         r.tgl_perhitungan = d;
-        r.provisi = l->provisi;
-        r.adm = l->adm;
-        r.biaya = l->biaya;
-        r.suku_bunga = l->suku_bunga_per_tahun;
+        r.provisi = l.provisi;
+        r.adm = l.adm;
+        r.biaya = l.biaya;
+        r.suku_bunga = l.suku_bunga_per_tahun;
         r.eic = eic;
-        r.epr = saved.schedule.yieldRate;
-        r.unamort_cost = saved.schedule.unamortisedCost;
-        r.unamort_fee = saved.schedule.unamortisedFee;
+        r.epr = schedule.yieldRate;
+        r.unamort_cost = schedule.unamortisedCost;
+        r.unamort_fee = schedule.unamortisedFee;
+        // One round trip: the user's log line, the row and its table, the
+        // commit.
+        QStringList script = NewScript();
+        script << UserLogStatement(objectName(), QStringLiteral("Tambah ") + windowTitle() + QStringLiteral(" id=") + EirMasterId
+                                                     + QStringLiteral(" No Rekening=") + account)
+                          + u';'
+               << QStringLiteral("INSERT INTO %1.master_eir SET tgl=%2, %3;").arg(DbName, SqlDate(SystemDate), masterValues(r))
+               << QStringLiteral("SET @eir_master_id = LAST_INSERT_ID();");
+        script << loan::EirTableStatements(c, loan::store::MainTable(QStringLiteral("kre_jadwal_eir")),
+                                           QStringLiteral("@eir_master_id"), account, schedule);
         SaveAction action(objectName());
-        const SaveOutcome outcome = action.run(insertScript(r, workTable));
+        const SaveOutcome outcome = action.run(script);
         if (c.inTransaction())
             c.rollback();
         if (outcome == SaveOutcome::Unknown)
             break;
     }
     ProgressBar1->hide();
-    RunSQL(QStringLiteral("DROP TABLE IF EXISTS ") + workTable);
     ShowMsg(1, QStringLiteral("Proses Selesai..."));
     open();
 }

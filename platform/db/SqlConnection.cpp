@@ -422,6 +422,22 @@ bool SqlConnection::startTransaction()
     return true;
 }
 
+bool SqlConnection::startTransaction(const QString& sql, const std::function<bool(QSqlQuery&)>& consume)
+{
+    // The first result is the START's own, which has no rows.
+    if (run(QStringLiteral("START TRANSACTION;\r\n") + sql,
+            [&](QSqlQuery& q) { return q.nextResult() && (!consume || consume(q)); })) {
+        inTransaction_ = true;
+        return true;
+    }
+    // The START may have run before the failure: closed again.
+    const QSqlError e = lastError_;
+    if (isConnected())
+        runOnce(QStringLiteral("ROLLBACK"), {});
+    lastError_ = e;
+    return false;
+}
+
 bool SqlConnection::commit()
 {
     const bool ok = run(QStringLiteral("COMMIT"));

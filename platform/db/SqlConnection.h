@@ -123,6 +123,11 @@ public:
     // Transactions, tracked here because the driver cannot tell.
     bool inTransaction() const { return inTransaction_; }
     bool startTransaction();
+    // Opens a transaction and runs `sql` (reads: a row taken under its lock
+    // and what is read after it) in it, in the same round trip; `consume`
+    // gets the results of `sql` as with run(). When either fails, false with
+    // lastError(), and no transaction is left open.
+    bool startTransaction(const QString& sql, const std::function<bool(QSqlQuery&)>& consume);
     bool commit();
     bool rollback();
 

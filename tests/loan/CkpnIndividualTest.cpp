@@ -14,6 +14,7 @@
 #include "loan/EntryCKPNIndividual.h"
 #include "loan/rules/CkpnAssessment.h"
 #include "platform/sheet/XlsxReader.h"
+#include "tests/loan/LoanHeldElsewhere.h"
 #include "tests/loan/LoanMoneyFixture.h"
 #include "tests/loan/LoanScreenSupport.h"
 #include "tests/support/FaultProxy.h"
@@ -337,6 +338,50 @@ TEST_F(CkpnIndividual, TheBatchAmortisesEachLoanOnceApart)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='200' AND bunga_efektif <> 0")
                         .arg(DbName, q(kRunningLoan))),
               QStringLiteral("3"));
+}
+
+// A workstation holds the loan when its turn comes, takes the March
+// instalment and raises the deferred provision: the batch waits for it and
+// amortises the loan as it was left (the instalment paid, the new
+// provision), not as it was listed.
+TEST_F(CkpnIndividual, TheBatchAmortisesALoanAsItIsAtItsTurn)
+{
+    savtest::runFromMenu<Tfr_CKPNIndividual>(answers, "Mfr_CKPNIndividual", [&](Tfr_CKPNIndividual& f) {
+        f.kode_kantor->setText(QStringLiteral("001"));
+        loantest::LoanHeldElsewhere workstation(
+            kRunningLoan,
+            {QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, angsuran_ke, pokok, "
+                            "bunga, verifikasi) VALUES (%1.get_next_id(), %2, '300', '300', '2024-03-15', 1, 1000000, 30000, 1)")
+                 .arg(DbName, q(kRunningLoan)),
+             QStringLiteral("UPDATE %1.kre_accru_kyd SET provisi=36000 WHERE no_rekening=%2 AND my_kode_trans='100'").arg(DbName, q(kRunningLoan))});
+        answers.nextQuestion(true);
+        click(f, "bt_proses_all");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Selesai..."));
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(ang_terakhir_dibayar, ' ', provisi) FROM %1.ckpn_individual_batch").arg(DbName)),
+              QStringLiteral("1 36000.00"));
+}
+
+// The reply to the batch's store is lost: the loan is amortised once, with
+// one schedule, and a new run adds nothing.
+TEST_F(CkpnIndividual, ABatchWhoseReplyIsLostStoresOnce)
+{
+    ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+    ztest::MainConnectionThroughProxy through(proxy);
+    savtest::runFromMenu<Tfr_CKPNIndividual>(answers, "Mfr_CKPNIndividual", [&](Tfr_CKPNIndividual& f) {
+        f.kode_kantor->setText(QStringLiteral("001"));
+        proxy.loseNext(QStringLiteral("INSERT INTO %1.ckpn_individual_batch SET").arg(DbName), ztest::FaultProxy::Loss::Reply);
+        answers.nextQuestion(true);
+        click(f, "bt_proses_all");
+        EXPECT_EQ(proxy.losses(), 1);
+        answers.nextQuestion(true);
+        click(f, "bt_proses_all");
+    });
+    EXPECT_EQ(count(QStringLiteral("ckpn_individual_batch")), QStringLiteral("1"));
+    const QString id = value(QStringLiteral("SELECT id FROM %1.ckpn_individual_batch").arg(DbName));
+    EXPECT_EQ(count(QStringLiteral("kre_jadwal_ckpn_individual_batch")),
+              count(QStringLiteral("kre_jadwal_ckpn_individual_batch"), QStringLiteral("master_id_ckpn=") + id));
+    EXPECT_NE(count(QStringLiteral("kre_jadwal_ckpn_individual_batch")), QStringLiteral("0"));
 }
 
 // The reply to the store is lost: the assessment is stored once, with one

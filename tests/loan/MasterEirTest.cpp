@@ -12,6 +12,7 @@
 #include "core/Locks.h"
 #include "loan/EntryEIR.h"
 #include "loan/MasterDataEIR.h"
+#include "tests/loan/LoanHeldElsewhere.h"
 #include "tests/loan/LoanMoneyFixture.h"
 #include "tests/loan/LoanScreenSupport.h"
 #include "tests/support/FaultProxy.h"
@@ -334,6 +335,27 @@ TEST_F(MasterEir, TwoRunsOfABranchStoreOnce)
         EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Selesai..."));
     });
     EXPECT_EQ(count(QStringLiteral("master_eir")), QStringLiteral("1"));
+}
+
+// A workstation holds the loan when its turn comes and changes it (the
+// deferred provision raised, the last bill's interest corrected): the batch
+// waits for it and computes the loan as it was left, not as it was listed.
+TEST_F(MasterEir, TheBatchComputesALoanAsItIsAtItsTurn)
+{
+    snapshot({kRunningLoan});
+    savtest::runFromMenu<Tfr_MasterDataEIR>(answers, "Mfr_MasterDataEIR", [&](Tfr_MasterDataEIR& f) {
+        f.kode_kantor->setText(QStringLiteral("001"));
+        loantest::LoanHeldElsewhere workstation(
+            kRunningLoan,
+            {QStringLiteral("UPDATE %1.kre_accru_kyd SET provisi=45000 WHERE no_rekening=%2 AND my_kode_trans='100'").arg(DbName, q(kRunningLoan)),
+             QStringLiteral("UPDATE %1.kretrans SET bunga=45000 WHERE no_rekening=%2 AND my_kode_trans='200' AND angsuran_ke=3")
+                 .arg(DbName, q(kRunningLoan))});
+        answers.nextQuestion(true);
+        click(f, "bt_proses_all");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Selesai..."));
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT provisi FROM %1.master_eir").arg(DbName)), QStringLiteral("45000.00"));
+    EXPECT_EQ(value(QStringLiteral("SELECT bunga FROM %1.kre_jadwal_eir WHERE angke=3").arg(DbName)), QStringLiteral("45000.00"));
 }
 
 // The batch's save reply is lost: the loan ends with one row, and a new run
