@@ -33,6 +33,7 @@ using loanmoney::kNewLoan;
 
 const QString kCollection = QStringLiteral("010.000201");  // kept at branch 010
 
+using partnertest::Payment;
 using partnertest::payment;
 using partnertest::writePaymentFile;
 
