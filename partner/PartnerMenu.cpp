@@ -5,6 +5,9 @@
 #include "partner/EarlyTerminationABSS.h"
 #include "partner/EntryMasterDataKreditKolektif.h"
 #include "partner/EntryMasterDataKreditKolektifLanto.h"
+#include "partner/MasterDataDepositoBeluta.h"
+#include "partner/MasterDataKreditLOMBE.h"
+#include "partner/MasterDataKreditNUKO.h"
 #include "partner/Pemilihan_Kredit_ABSS.h"
 #include "partner/Pemindahan_Kredit_ABSS.h"
 #include "partner/TransaksiAngsuranKreditKolektif.h"
@@ -85,4 +88,22 @@ void RegisterPartnerMenuCommands()
     MenuCommand lantoDocuments = ScreenMenuCommand<Tfr_CetakSPKLanto>("Mfr_CetakSPKLanto");
     lantoDocuments.registeredName = QStringLiteral("Cetak Berkas Kredit Lanto");
     RegisterMenuCommand(lantoDocuments);
+    // Kredit > BO Kredit and Deposito > BO Deposito: the browsers of the
+    // partner systems' loans and deposits, each under its menu heading.
+    MenuCommand lombe = ScreenMenuCommand<Tfr_MasterDataKreditLOMBE>("Mfr_MasterDataKreditLOMBE");
+    lombe.prepare = [](QDialog& screen) {
+        static_cast<Tfr_MasterDataKreditLOMBE&>(screen).sLabelCaption->setText(QStringLiteral("Data Master Kredit LOMBE"));
+    };
+    RegisterMenuCommand(lombe);
+    MenuCommand nuko = ScreenMenuCommand<Tfr_MasterDataKreditNUKO>("Mfr_MasterDataKreditNUKO");
+    nuko.prepare = [](QDialog& screen) {
+        static_cast<Tfr_MasterDataKreditNUKO&>(screen).sLabelCaption->setText(QStringLiteral("Data Master Kredit NUKO"));
+    };
+    RegisterMenuCommand(nuko);
+    MenuCommand beluta = ScreenMenuCommand<Tfr_MasterDataDepositoBeluta>("Mfr_MasterDataDepositoBeluta");
+    beluta.prepare = [](QDialog& screen) {
+        static_cast<Tfr_MasterDataDepositoBeluta&>(screen).sLabelCaption->setText(
+            QStringLiteral("Data Master Deposito Beluta"));
+    };
+    RegisterMenuCommand(beluta);
 }
