@@ -114,6 +114,8 @@ Tfr_MasterDataKreditLOMBE::Tfr_MasterDataKreditLOMBE(QWidget* parent)
     ApplySessionLook(DBGrid1);
     DBGrid1->setColumnWidth(2, 200);
     DBGrid1->setColumnWidth(3, 130);
+    DBGrid1->setColumnWidth(4, 130);
+    DBGrid1->setColumnWidth(5, 200);
     DBGrid1->setColumnWidth(6, 260);
     pager_ = new GridPager(DBGrid1, MyQKredit, LombePageOffset, [this] {
         if (MyQKredit.open())

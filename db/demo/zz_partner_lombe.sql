@@ -3,8 +3,8 @@
 -- disbursement) and a third whose loan is not booked yet, all applied for on
 -- the day the demo is loaded, so that "Master Data Kredit LOMBE" lists them.
 INSERT IGNORE INTO ${DbLoanApp}.calon_debitur (id, nama_lengkap, nasabah_id, jenis_debitur) VALUES
- (1, 'BUDI SANTOSO', 'LB-0001', '0'),
- (2, 'SITI AMINAH', 'LB-0002', '0'),
+ (1, 'AGUS SETIAWAN', 'LB-0001', '0'),
+ (2, 'RINA KURNIASIH', 'LB-0002', '0'),
  (3, 'AGUS PRASETYO', 'LB-0003', '0');
 INSERT IGNORE INTO ${DbLoanApp}.trans_so (nomor_so, id_calon_debitur, kode_kantor, tgl_so, no_rekening_kre, no_rekening_tab) VALUES
  ('SO-010-0001', 1, '010', CURDATE(), '010.200001', '010.100001'),
