@@ -451,6 +451,27 @@ TEST_F(LombeBrowser, EditNasabahAndEditTabunganOpenTheRowsCustomerAndSavings)
     EXPECT_EQ(count(S("SELECT COUNT(*) FROM %1.daftar_dblock WHERE status='Y'")), 0);
 }
 
+TEST_F(LombeBrowser, EditNasabahKeepsToTheCustomerEditRight)
+{
+    // A branch officer with the right of this screen but not that of
+    // changing customers: the customer does not open from here either.
+    LoginUser = QStringLiteral("cabang10");
+    LoginUserId = QStringLiteral("53");
+    exec(S("REPLACE INTO %1.trust (`user`, kd_menu) VALUES ('cabang10', 'fr_MasterDataKreditLOMBE')"));
+    exec(S("DELETE FROM %1.trust WHERE `user`='cabang10' AND kd_menu='fr_EditMasterDataNasabahSLIK'"));
+    applications(1, 1);
+    bool opened = false;
+    withLombe([&](Tfr_MasterDataKreditLOMBE& b) {
+        answers->nextModal([&](QDialog&) {
+            opened = true;
+            return int(QDialog::Rejected);
+        });
+        b.bt_edit_nasabahClick();
+    });
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(answers->messageTexts().contains(QStringLiteral("Anda tidak berhak menggunakan menu ini !")));
+}
+
 TEST_F(LombeBrowser, PartnerScreensWithoutWorkShowTheirCaptionAndClose)
 {
     for (const auto& [item, caption, heading] :
