@@ -611,14 +611,17 @@ void Tfr_MasterDataNasabahSLIK::bt_editClick()
         ShowMsg(2, kBrowserEmptyList);
         return;
     }
-    const QString id = currentId();
-    const QString verified = MyQNasabah.text(QStringLiteral("verifikasi"));
+    editCustomer(currentId(), MyQNasabah.text(QStringLiteral("verifikasi")), individualList());
+}
+
+void Tfr_MasterDataNasabahSLIK::editCustomer(const QString& id, const QString& verified, bool individual)
+{
     const QString key = lockKey(id);
     if (!lockCustomer(key))
         return;
     HeldLock held(key);
     openCustomerQueries(id);
-    if (!individualList()) {
+    if (!individual) {
         editCorporate(id, verified, key);
         return;
     }

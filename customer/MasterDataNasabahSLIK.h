@@ -57,6 +57,10 @@ public:
     QString SortExpression() const { return sort_; }
 
     void FormActivate() override;
+    // Opens the stored customer in the individual (or corporate) entry dialog
+    // for change under its record lock and writes what the dialog accepts;
+    // `verified` is the customer's verification flag as listed.
+    void editCustomer(const QString& nasabahId, const QString& verified, bool individual);
 
 public slots:
     void bt_searchClick();

@@ -17,6 +17,7 @@
 #include "core/pickers/TemplateMasterData.h"
 #include "loan/EntryKeteranganJB.h"
 #include "loan/EntryMasterDataKredit.h"
+#include "loan/KreditRowDelegate.h"
 #include "loan/LoanLiens.h"
 
 #include <QHBoxLayout>
@@ -30,48 +31,6 @@
 namespace {
 
 const QString kBrowserYa = QStringLiteral("YA");
-
-// The row colours of the list: a loan disbursed this month in bold, the
-// quality classes 2, 3 and 4 in green, yellow and red; in the selected row
-// the class colour moves to the font.
-class KreditRowDelegate : public QStyledItemDelegate {
-public:
-    KreditRowDelegate(zgrid::DataGrid* grid, zdb::SqlQuery& query) : QStyledItemDelegate(grid), grid_(grid), query_(query) {}
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const int row = index.row();
-        const int kolekCol = query_.fieldIndex(QStringLiteral("kolektibilitas"));
-        const int dateCol = query_.fieldIndex(QStringLiteral("tgl_realisasi"));
-        if (kolekCol < 0 || row >= query_.rowCount())
-            return;
-        const QDate realisasi = query_.value(row, dateCol).toDate();
-        if (realisasi.isValid() && realisasi.year() == SystemDate.year() && realisasi.month() == SystemDate.month())
-            option->font.setBold(true);
-        const int kolek = query_.value(row, kolekCol).toInt();
-        QColor classColour;
-        if (kolek == 4)
-            classColour = Qt::red;
-        else if (kolek == 3)
-            classColour = Qt::yellow;
-        else if (kolek == 2)
-            classColour = QColor(0, 128, 0);
-        if (!classColour.isValid())
-            return;
-        if (option->state & QStyle::State_Selected) {
-            option->palette.setColor(QPalette::HighlightedText, classColour);
-        } else {
-            option->backgroundBrush = classColour;
-            option->palette.setColor(QPalette::Text, Qt::white);
-        }
-    }
-
-private:
-    zgrid::DataGrid* grid_;
-    zdb::SqlQuery& query_;
-};
 
 }  // namespace
 
@@ -146,7 +105,7 @@ Tfr_MasterDataKredit::Tfr_MasterDataKredit(QWidget* parent)
     DBGrid1->setMultiSelect(true);
     DBGrid1->setSearchBox(Edit1, zgrid::DataGrid::Typing::Append, QStringLiteral(" -."));
     DBGrid1->setSortMode(zgrid::DataGrid::SortMode::Manual);
-    DBGrid1->setItemDelegate(new KreditRowDelegate(DBGrid1, MyQKredit));
+    DBGrid1->setItemDelegate(new loan::KreditRowDelegate(DBGrid1, MyQKredit));
     DBGrid1->setToolTip(QStringLiteral("Info :\nHuruf Tebal : Realisasi Bulan Ini\nWarna Baris Hijau : Status KL\n"
                                        "Warna Baris Kuning : Status Diragukan\nWarna Baris Merah : Status Macet"));
     ApplySessionLook(DBGrid1);
@@ -395,7 +354,13 @@ void Tfr_MasterDataKredit::kd_kantorExit()
 
 void Tfr_MasterDataKredit::bt_kantorClick()
 {
-    Tfr_TemplateMasterData picker(this);
+    if (PickWorkArea(this, kd_kantor, nm_kantor))
+        bt_searchClick();
+}
+
+bool Tfr_MasterDataKredit::PickWorkArea(QWidget* parent, QLineEdit* code, QLineEdit* name)
+{
+    Tfr_TemplateMasterData picker(parent);
     picker.setWindowTitle(QStringLiteral("Data Master Area Kerja"));
     picker.bt_tambah->hide();
     picker.bt_edit->hide();
@@ -407,18 +372,18 @@ void Tfr_MasterDataKredit::bt_kantorClick()
     PickCaption = QStringLiteral("Area Kerja");
     PickWhere = loan::LoanEntry::OfficePickerCondition();
     picker.setTag(0);
-    if (!IsBlank(nm_kantor->text())) {
+    if (!IsBlank(name->text())) {
         picker.show();
-        const qsizetype at = nm_kantor->text().indexOf(QStringLiteral(" - "));
-        picker.txt_search->setText(at < 0 ? QString() : nm_kantor->text().left(at));
+        const qsizetype at = name->text().indexOf(QStringLiteral(" - "));
+        picker.txt_search->setText(at < 0 ? QString() : name->text().left(at));
         picker.txt_searchChange();
     }
     ExecModal(picker);
     if (picker.Tag() != 2)
-        return;
-    nm_kantor->setText(picker.MyQMasterData.text(QStringLiteral("nama")));
-    kd_kantor->setText(picker.MyQMasterData.text(QStringLiteral("kode")));
-    bt_searchClick();
+        return false;
+    name->setText(picker.MyQMasterData.text(QStringLiteral("nama")));
+    code->setText(picker.MyQMasterData.text(QStringLiteral("kode")));
+    return true;
 }
 
 // ---------------------------------------------------------------- helpers
@@ -431,7 +396,7 @@ bool Tfr_MasterDataKredit::lockLoan(const QString& key)
     return false;
 }
 
-bool Tfr_MasterDataKredit::liveLocked(const QString& account) const
+bool Tfr_MasterDataKredit::liveLocked(const QString& account)
 {
     return GetSQLValue(QStringLiteral("select count(*) as hasil from %1.kretrans where no_rekening=%2 and my_kode_trans=100")
                            .arg(DbName, QuotedStr(account)))
@@ -439,10 +404,10 @@ bool Tfr_MasterDataKredit::liveLocked(const QString& account) const
         && GetParam(QStringLiteral("LOCK_KREDIT_LIVE"), QStringLiteral("Y")) == u"Y";
 }
 
-std::unique_ptr<Tfr_EntryMasterDataKredit> Tfr_MasterDataKredit::openStored(const loan::BrowserRow& row,
+std::unique_ptr<Tfr_EntryMasterDataKredit> Tfr_MasterDataKredit::openStored(QWidget* parent, const loan::BrowserRow& row,
                                                                             loan::LoadPurpose purpose, const QString& caption)
 {
-    auto form = std::make_unique<Tfr_EntryMasterDataKredit>(this);
+    auto form = std::make_unique<Tfr_EntryMasterDataKredit>(parent);
     loan::LoanEntry& m = form->model;
     m.setText(QStringLiteral("sLabelCaption"), caption);
     form->setWindowTitle(QString());
@@ -453,12 +418,12 @@ std::unique_ptr<Tfr_EntryMasterDataKredit> Tfr_MasterDataKredit::openStored(cons
     return form;
 }
 
-std::unique_ptr<Tfr_EntryMasterDataKredit> Tfr_MasterDataKredit::openLocked(const loan::BrowserRow& row,
+std::unique_ptr<Tfr_EntryMasterDataKredit> Tfr_MasterDataKredit::openLocked(QWidget* parent, const loan::BrowserRow& row,
                                                                             loan::LoadPurpose purpose, const QString& caption,
                                                                             const QString& key)
 {
     try {
-        return openStored(row, purpose, caption);
+        return openStored(parent, row, purpose, caption);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
         UnlockRecord(key);
@@ -499,8 +464,12 @@ void Tfr_MasterDataKredit::bt_editClick()
 {
     if (refusedAsEmpty())
         return;
-    const loan::BrowserRow row = currentRow();
-    const bool previewOnly = bt_insert->isHidden();
+    if (EditStoredLoan(this, currentRow(), bt_insert->isHidden(), bt_edit->text()))
+        bt_refreshClick();
+}
+
+bool Tfr_MasterDataKredit::EditStoredLoan(QWidget* parent, const loan::BrowserRow& row, bool previewOnly, const QString& editCaption)
+{
     bool quiet = previewOnly;
     if (!previewOnly && liveLocked(row.no_rekening)) {
         ShowMsg(2, QStringLiteral("Maaf, Data sudah Go Live (Cair), dan tidak dapat dikoreksi...!"));
@@ -508,7 +477,7 @@ void Tfr_MasterDataKredit::bt_editClick()
     }
     const QString key = QStringLiteral("KRE") + row.no_rekening;
     if (!lockLoan(key))
-        return;
+        return false;
 
     // The preview-only browser is for looking: every loan opens read-only
     // there. Elsewhere a verified loan opens read-only unless verification
@@ -523,9 +492,9 @@ void Tfr_MasterDataKredit::bt_editClick()
         }
     }
     std::unique_ptr<Tfr_EntryMasterDataKredit> form = openLocked(
-        row, readOnly ? loan::LoadPurpose::View : loan::LoadPurpose::Change, bt_edit->text() + QStringLiteral(" Data Master Kredit"), key);
+        parent, row, readOnly ? loan::LoadPurpose::View : loan::LoadPurpose::Change, editCaption + QStringLiteral(" Data Master Kredit"), key);
     if (!form)
-        return;
+        return false;
     loan::LoanEntry& m = form->model;
     m.Tag = 0;
     m.KreLoadedFlag = 1;
@@ -587,7 +556,7 @@ void Tfr_MasterDataKredit::bt_editClick()
     m.DropWorkTables();
     form.reset();
     UnlockRecord(key);
-    bt_refreshClick();
+    return true;
 }
 
 // ---------------------------------------------------------------- schedule reset
@@ -607,7 +576,7 @@ void Tfr_MasterDataKredit::bt_reset_jadwalClick()
     if (!lockLoan(key))
         return;
     std::unique_ptr<Tfr_EntryMasterDataKredit> form =
-        openLocked(row, loan::LoadPurpose::Change, bt_edit->text() + QStringLiteral(" Data Master Kredit"), key);
+        openLocked(this, row, loan::LoadPurpose::Change, bt_edit->text() + QStringLiteral(" Data Master Kredit"), key);
     if (!form)
         return;
     loan::LoanEntry& m = form->model;
@@ -724,7 +693,7 @@ void Tfr_MasterDataKredit::bt_verifikasiClick()
         return;
     }
     std::unique_ptr<Tfr_EntryMasterDataKredit> form =
-        openLocked(row, loan::LoadPurpose::Verification, QStringLiteral("Verifikasi Data Master Kredit"), key);
+        openLocked(this, row, loan::LoadPurpose::Verification, QStringLiteral("Verifikasi Data Master Kredit"), key);
     if (!form)
         return;
     loan::LoanEntry& m = form->model;

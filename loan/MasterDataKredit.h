@@ -84,6 +84,17 @@ public slots:
     void MenuEditAgunanSIDClick();
     void MenuEditApoloClick();
 
+    // Opens the stored loan of `row` in the entry form for change (for view
+    // only where `previewOnly`, or where a verified loan may not change) under
+    // its record lock and writes what the form accepts. `editCaption` begins
+    // the form's caption ("Edit"). False when the loan could not be opened.
+    static bool EditStoredLoan(QWidget* parent, const loan::BrowserRow& row, bool previewOnly, const QString& editCaption);
+    // The work-area picker of the loan lists: every office for the head
+    // office's groups, else the user's work area, else the user's branch; the
+    // search preset from the name shown. True when an office was chosen (its
+    // code and name are then in the two fields).
+    static bool PickWorkArea(QWidget* parent, QLineEdit* code, QLineEdit* name);
+
 protected:
     void FormCreate() override;
     void resizeEvent(QResizeEvent* e) override;
@@ -95,17 +106,18 @@ private:
     // The current row as the entry form is loaded from it.
     loan::BrowserRow currentRow() const;
     // Takes the loan's lock, or shows who holds it and answers false.
-    bool lockLoan(const QString& key);
+    static bool lockLoan(const QString& key);
     // The loan has been disbursed and the bank locks a disbursed loan.
-    bool liveLocked(const QString& account) const;
+    static bool liveLocked(const QString& account);
     void locate(const QString& account);
     // Opens the entry form for a stored loan: created, captioned, loaded.
-    std::unique_ptr<Tfr_EntryMasterDataKredit> openStored(const loan::BrowserRow& row, loan::LoadPurpose purpose,
-                                                          const QString& caption);
+    static std::unique_ptr<Tfr_EntryMasterDataKredit> openStored(QWidget* parent, const loan::BrowserRow& row,
+                                                                 loan::LoadPurpose purpose, const QString& caption);
     // The same for a loan whose lock `key` is held: a failed load is shown,
     // the lock released and nullptr returned.
-    std::unique_ptr<Tfr_EntryMasterDataKredit> openLocked(const loan::BrowserRow& row, loan::LoadPurpose purpose,
-                                                          const QString& caption, const QString& key);
+    static std::unique_ptr<Tfr_EntryMasterDataKredit> openLocked(QWidget* parent, const loan::BrowserRow& row,
+                                                                 loan::LoadPurpose purpose, const QString& caption,
+                                                                 const QString& key);
 
     GridPager* pager_ = nullptr;
     int offset_ = 0;

@@ -7,6 +7,9 @@
 #include "partner/EntryMasterDataKreditKolektifInvestasi.h"
 #include "partner/EntryMasterDataKreditKolektifLanto.h"
 #include "partner/EntryMasterDataKreditKolektifWUG.h"
+#include "partner/MasterDataDepositoBeluta.h"
+#include "partner/MasterDataKreditLOMBE.h"
+#include "partner/MasterDataKreditNUKO.h"
 #include "partner/Pemilihan_Kredit_ABSS.h"
 #include "partner/Pemindahan_Kredit_ABSS.h"
 #include "partner/TransaksiAngsuranKreditKolektif.h"
@@ -107,4 +110,22 @@ void RegisterPartnerMenuCommands()
             QStringLiteral("Entry Master Data Kredit Kolektif WUG"));
     };
     RegisterMenuCommand(wugEntry);
+    // Kredit > BO Kredit and Deposito > BO Deposito: the browsers of the
+    // partner systems' loans and deposits, each under its menu heading.
+    MenuCommand lombe = ScreenMenuCommand<Tfr_MasterDataKreditLOMBE>("Mfr_MasterDataKreditLOMBE");
+    lombe.prepare = [](QDialog& screen) {
+        static_cast<Tfr_MasterDataKreditLOMBE&>(screen).sLabelCaption->setText(QStringLiteral("Data Master Kredit LOMBE"));
+    };
+    RegisterMenuCommand(lombe);
+    MenuCommand nuko = ScreenMenuCommand<Tfr_MasterDataKreditNUKO>("Mfr_MasterDataKreditNUKO");
+    nuko.prepare = [](QDialog& screen) {
+        static_cast<Tfr_MasterDataKreditNUKO&>(screen).sLabelCaption->setText(QStringLiteral("Data Master Kredit NUKO"));
+    };
+    RegisterMenuCommand(nuko);
+    MenuCommand beluta = ScreenMenuCommand<Tfr_MasterDataDepositoBeluta>("Mfr_MasterDataDepositoBeluta");
+    beluta.prepare = [](QDialog& screen) {
+        static_cast<Tfr_MasterDataDepositoBeluta&>(screen).sLabelCaption->setText(
+            QStringLiteral("Data Master Deposito Beluta"));
+    };
+    RegisterMenuCommand(beluta);
 }

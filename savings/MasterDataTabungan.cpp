@@ -476,7 +476,12 @@ void Tfr_MasterDataTabungan::fillDialog(Tfr_EntryMasterDataTabungan& f, const zd
     f.nasabah_id->setText(a.text(QStringLiteral("nasabah_id")));
     f.nm_nasabah->setText(LookupText(DbName + QStringLiteral(".nasabah"), QStringLiteral("nasabah_id"),
                                      f.nasabah_id->text(), QStringLiteral("nama_nasabah")));
-    f.alamat->setText(current("alamat"));
+    // The account's customer's address, read for the account itself: the
+    // dialog also opens on an account that no list row stands on.
+    f.alamat->setText(GetSQLValue(QStringLiteral("SELECT %2 FROM %1.nasabah ns LEFT JOIN %1.nasabah_alamat na ON "
+                                                 "na.nasabah_id = ns.nasabah_id WHERE ns.nasabah_id = %3")
+                                      .arg(DbName, CustomerAddressExpression(QStringLiteral("ns"), QStringLiteral("na")),
+                                           QuotedStr(f.nasabah_id->text()))));
     f.cb_type_join->setCurrentText(a.text(QStringLiteral("type_join")));
     f.nasabah_id2->setText(a.text(QStringLiteral("nasabah_id_join")));
     if (!IsBlank(f.nasabah_id2->text()))
@@ -513,20 +518,26 @@ void Tfr_MasterDataTabungan::bt_editClick()
     const QString account = current("no_rekening");
     if (MyQTabungan.integer(QStringLiteral("status")) == 3)
         ShowMsg(2, kClosed);
-    bool locked = !bt_insert->isVisible();
+    editAccount(account, !bt_insert->isVisible(), bt_edit->text());
+    locate(account);
+}
+
+bool Tfr_MasterDataTabungan::editAccount(const QString& account, bool previewOnly, const QString& editCaption)
+{
+    bool locked = previewOnly;
     if (!locked && savingsui::IsLiveAccount(account)) {
         locked = true;
         ShowMsg(2, kLive);
     }
     savingsui::AccountLock lock(account);
     if (!lock.held())
-        return;
+        return false;
     const auto stored = storedAccount(account);
     if (stored->isEmpty())
-        return;
+        return false;
     auto f = std::make_unique<Tfr_EntryMasterDataTabungan>(this);
     fr_EntryMasterDataTabungan = f.get();
-    f->sLabelCaption->setText(bt_edit->text() + QStringLiteral(" Data Master Tabungan"));
+    f->sLabelCaption->setText(editCaption + QStringLiteral(" Data Master Tabungan"));
     f->setWindowTitle(QString());
     f->cb_verifikasi->setEnabled(false);
     const bool verified = stored->text(QStringLiteral("verifikasi")) == u"1";
@@ -553,7 +564,7 @@ void Tfr_MasterDataTabungan::bt_editClick()
                      QStringLiteral("Koreksi Tabungan nomor=") + account + QStringLiteral(" nama=") + f->nm_nasabah->text());
         saveAccount(accountScript(*f, false, stored->integer(QStringLiteral("status"))));
     }
-    locate(account);
+    return true;
 }
 
 void Tfr_MasterDataTabungan::bt_verifikasiClick()

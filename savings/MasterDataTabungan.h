@@ -49,6 +49,12 @@ public:
     void FormActivate() override;
     // The row of an account in the list, -1 when it is not listed.
     int RowOf(const QString& no_rekening) const;
+    // Opens the stored account in the entry dialog for change (for view only
+    // where `previewOnly` or where a verified account may not change), under
+    // its record lock, and writes what the dialog accepts; `editCaption`
+    // begins the dialog's caption ("Edit"). False when the account could not
+    // be opened (locked elsewhere, not found).
+    bool editAccount(const QString& no_rekening, bool previewOnly, const QString& editCaption);
 
 public slots:
     void bt_searchClick();

@@ -152,8 +152,13 @@ bool SqlQuery::run(bool wantRows)
     int affected = 0;
     const bool ok = connection_->run(text, [&](QSqlQuery& q) {
         affected = q.numRowsAffected();
-        if (!q.isSelect())
-            return true;
+        // Statements ahead of the rows (the variables a view reads, set in
+        // the same text) return none: the rows are the first result that has
+        // them, else there are none.
+        while (!q.isSelect()) {
+            if (!q.nextResult())
+                return !q.lastError().isValid();
+        }
         const QSqlRecord rec = q.record();
         for (int i = 0; i < rec.count(); ++i)
             fields << rec.fieldName(i);
