@@ -13,6 +13,7 @@
 
 #include "tests/loan/LoanMasterFixture.h"
 
+#include "core/DateUtils.h"
 #include "core/Locks.h"
 #include "core/pickers/TemplateMasterData.h"
 #include "customer/EntryMasterDataNasabahIndividu.h"
