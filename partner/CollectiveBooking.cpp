@@ -274,7 +274,8 @@ QStringList ApplicantBooking::script() const
         s << customerStatements();
     s << savingsStatements();
     s << loanStatement();
-    s << billStatement();
+    if (const QString bills = billStatement(); !bills.isEmpty())
+        s << bills;
     s << regulatorStatements();
     if (codes_.custody)
         s << custodyStatements();
@@ -430,18 +431,7 @@ QString ApplicantBooking::loanStatement() const
     return QStringLiteral("INSERT INTO %1.kredit SET %2;").arg(DbName, set.join(QStringLiteral(", ")));
 }
 
-QString ApplicantBooking::billStatement() const
-{
-    QStringList values;
-    for (const Bill& b : bills_)
-        values << QStringLiteral("(%1.get_next_id(), %2, %3, '200', %4, %5, %6, %7, %8, '0', %9, '201', 0, '', 1, 0)")
-                      .arg(DbName, D(b.tgl_trans), T(no_rekening_), T(QString::number(b.angsuran_ke)), N(b.pokok), N(b.bunga),
-                           N(b.adm), T(QStringLiteral("Tagihan Ke %1").arg(b.angsuran_ke)), T(LoginUserId));
-    return QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, tgl_trans, no_rekening, my_kode_trans, angsuran_ke, pokok, bunga, "
-                          "adm_lainnya, keterangan, verifikasi, userid, kode_trans, debius, accrual, posted_to_gl, bunga_tunggakan) "
-                          "VALUES %2;")
-        .arg(DbName, values.join(QStringLiteral(", ")));
-}
+QString ApplicantBooking::billStatement() const { return BillInsert(no_rekening_, bills_, QStringLiteral("0")); }
 
 QStringList ApplicantBooking::regulatorStatements() const
 {

@@ -11,6 +11,7 @@
 // guard: a number another workstation stored meanwhile fails the script on
 // the server, and redrawNumbers() takes the next free ones.
 
+#include "partner/BookingStatements.h"
 #include "platform/money/Amount.h"
 
 #include <QDate>
@@ -134,13 +135,7 @@ private:
     QString sandiCabangKantor_;
     QString sandiCabangLogin_;
     QString kotaLogin_;
-    struct Bill {
-        QDate tgl_trans;
-        int angsuran_ke = 0;
-        Amount pokok;
-        Amount bunga;
-        Amount adm;
-    };
+    using Bill = BillRow;
     std::vector<Bill> bills_;
     // Region look-ups of the customer: ids, names and codes by key.
     QHash<QString, QString> region_;
