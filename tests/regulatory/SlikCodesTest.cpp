@@ -89,10 +89,11 @@ TEST_F(SlikCodes, EveryCodeTableHasTheColumnsThePickerReads)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = '$DB' AND TABLE_NAME LIKE "
                                    "'slik\\_ref\\_%'")),
               QStringLiteral("27"));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES t WHERE t.TABLE_SCHEMA = '$DB' AND t.TABLE_NAME LIKE "
-                                   "'slik\\_ref\\_%' AND (SELECT COUNT(*) FROM information_schema.COLUMNS c WHERE c.TABLE_SCHEMA = "
-                                   "t.TABLE_SCHEMA AND c.TABLE_NAME = t.TABLE_NAME AND c.COLUMN_NAME IN ('nomor', 'kode', 'nama', "
-                                   "'flg_aktif')) = 4")),
+    // The schema stays a constant of the column scan: a correlated look-up
+    // would read the columns of every schema on the server once per table.
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM (SELECT c.TABLE_NAME FROM information_schema.COLUMNS c WHERE c.TABLE_SCHEMA = "
+                                   "'$DB' AND c.TABLE_NAME LIKE 'slik\\_ref\\_%' AND c.COLUMN_NAME IN ('nomor', 'kode', 'nama', "
+                                   "'flg_aktif') GROUP BY c.TABLE_NAME HAVING COUNT(*) = 4) x")),
               QStringLiteral("27"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = '$DB' "
                                    "AND TABLE_NAME = 'slik_ref_kredit_pemeritah'")),
