@@ -73,33 +73,17 @@ void Tfr_TransaksiRealisasiKreditKolektif::bt_prosesClick()
         return;
     }
 
-    bt_proses->setEnabled(false);
-    DBGrid1->setEnabled(false);
-    for (QWidget* p : panels)
-        p->setEnabled(false);
     const Amount total = jml_pencairan->amount();
-    Amount limit;
-    try {
-        limit = Amount::fromText(GetSQLValue(QStringLiteral("SELECT %1 AS hasil FROM %2.`user` WHERE user_id=%3")
-                                                 .arg(run.tob == u"T" ? QStringLiteral("pengeluaran") : QStringLiteral("pengeluaran_ob"),
-                                                      DbUser, QuotedStr(LoginUserId))));
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-        return;
-    }
-    if (!ShowMsg(3, QStringLiteral("Pastikan pengisian data sudah benar, simpan data ?")))
-        return;
-
-    approverName_.clear();
-    if (BackDateMode || total > limit) {
-        partner::BatchAuthorisation request{total, run.tob, partner::KindText(run), run.tgl_realisasi, {},
-                                            QStringLiteral("Pencairan Kolektif")};
+    auto names = [this] {
+        QStringList all;
         const int nameColumn = MyQKreditKolektif.fieldIndex(QStringLiteral("nama_nasabah"));
         for (int r = 0; r < MyQKreditKolektif.rowCount(); ++r)
-            request.names << MyQKreditKolektif.value(r, nameColumn).toString();
-        if (!partner::AskBatchAuthorisation(this, request, run.otorisasi, approverName_))
-            return;
-    }
+            all << MyQKreditKolektif.value(r, nameColumn).toString();
+        return all;
+    };
+    if (!confirmRun(total, run.tob, partner::KindText(run), run.tgl_realisasi, names, QStringLiteral("Pencairan Kolektif"),
+                    run.otorisasi))
+        return;
 
     int committed = 0;
     QStringList givenUp;
@@ -122,52 +106,13 @@ void Tfr_TransaksiRealisasiKreditKolektif::bt_prosesClick()
             try {
                 const loan::DisbursementPost post = partner::CollectiveDisbursementPost(run, loan);
                 const loan::DisbursementIds ids = loan::TakeDisbursementIds(loan::IdentifiersNeeded(post, sandiOf));
-                // One loan, one action: a lost reply is asked after, never
-                // disbursed again.
-                SaveAction save(objectName());
-                SaveOptions options;
-                options.errorFirst = true;
-                options.question = SaveQuestion::SimpanRek(loan.no_rekening);
-                switch (save.run(loan::DisbursementScript(post, ids, sandiOf), options)) {
-                case SaveOutcome::Saved:
-                    ++committed;
-                    lastLoanDue_ = loan.tgl_jatuh_tempo;
-                    lastLoanTenor_ = QString::number(loan.jml_angsuran);
-                    break;
-                case SaveOutcome::NotSaved: givenUp << loan.no_rekening; break;
-                case SaveOutcome::Unknown: unknown << loan.no_rekening; break;
-                }
+                saveLoan(loan::DisbursementScript(post, ids, sandiOf), loan.no_rekening, loan.no_rekening, loan.tgl_jatuh_tempo,
+                         loan.jml_angsuran, committed, givenUp, unknown);
             } catch (const zdb::DbError& e) {
                 givenUp << loan.no_rekening + QStringLiteral(" : ") + e.message();
             }
             QApplication::processEvents();
         }
     }
-    // The list again from the server: a disbursed loan leaves it.
-    reloadRun();
-    DBGrid1->setEnabled(true);
-    bt_cetak->setEnabled(committed > 0);
-    // A loan whose outcome is not known, or given up, may be run again.
-    bt_proses->setEnabled(!givenUp.isEmpty() || !unknown.isEmpty());
-    if (bt_proses->isEnabled())
-        panels[3]->setEnabled(true);
-    lastRunTotal_ = total;
-    ShowMsg(1, partner::BatchDoneText(QStringLiteral("Proses penyimpanan berhasil..."), committed, givenUp, unknown));
+    finishRun(committed, givenUp, unknown, total, false);
 }
-
-void Tfr_TransaksiRealisasiKreditKolektif::bt_cetakClick()
-{
-    lastPrint_ = partner::PrintValidation(this, windowTitle(),
-                                          {lastRunTotal_, approverName_, tgl_realisasi->date(), lastLoanDue_, lastLoanTenor_});
-}
-
-void Tfr_TransaksiRealisasiKreditKolektif::bt_resetClick()
-{
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        if (e != jml_pencairan)
-            e->clear();
-    jml_pencairan->setAmount(Amount());
-    FormCreate();
-}
-
-void Tfr_TransaksiRealisasiKreditKolektif::bt_batalClick() { reject(); }
