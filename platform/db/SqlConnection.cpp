@@ -220,17 +220,36 @@ QString sessionTimeZoneExpression(const QString& zone)
     return QStringLiteral("IF(CONVERT_TZ('2000-01-01 00:00:00', '%1', '+00:00') IS NULL, %2, '%1')").arg(name, offset);
 }
 
+namespace {
+std::mutex g_clockMutex;
+QDateTime g_sessionClock;
+}  // namespace
+
+void SetSessionClock(const QDateTime& instant)
+{
+    const std::lock_guard<std::mutex> hold(g_clockMutex);
+    g_sessionClock = instant;
+}
+
+QDateTime SessionClock()
+{
+    const std::lock_guard<std::mutex> hold(g_clockMutex);
+    return g_sessionClock;
+}
+
 bool SqlConnection::startSession()
 {
     // One round trip: our SQL mode and character set (quote() escapes for
     // exactly these), the bank's time zone, and the session's identity for
     // endLostSession().
     const QString zone = sessionTimeZoneExpression(settings_.timeZone);
+    const QDateTime clock = SessionClock();
     const QString sql = QStringLiteral(
-        "SET SESSION sql_mode='%1', NAMES utf8mb4%2; "
+        "SET SESSION sql_mode='%1', NAMES utf8mb4%2%3; "
         "SELECT ID, HOST FROM information_schema.PROCESSLIST WHERE ID = CONNECTION_ID()")
                             .arg(QLatin1String(kSessionSqlMode),
-                                 zone.isEmpty() ? QString() : QStringLiteral(", time_zone = ") + zone);
+                                 zone.isEmpty() ? QString() : QStringLiteral(", time_zone = ") + zone,
+                                 clock.isValid() ? QStringLiteral(", timestamp = %1").arg(clock.toSecsSinceEpoch()) : QString());
     return runOnce(sql, [this](QSqlQuery& q) {
         if (!q.nextResult() || !q.next())
             return false;

@@ -3,6 +3,7 @@
 // several statements per round trip, reconnection after a lost connection,
 // connection-safe quoting and a statement monitor.
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -61,6 +62,15 @@ struct ConnectionSettings {
 // bank's zones keep one offset all year). One SQL expression; empty for an
 // empty zone.
 QString sessionTimeZoneExpression(const QString& zone);
+
+// A clock that every session of this process reads instead of the server's
+// (NOW(), CURDATE(), CURTIME(), and so get_tgl() and get_jam()): each session
+// started after the call runs at `instant`, which stands still for it. For
+// runs whose result must not depend on the hour at which they start (the
+// test run, a rehearsal of a given day); an invalid instant switches it off,
+// and sessions read the server's clock again.
+void SetSessionClock(const QDateTime& instant);
+QDateTime SessionClock();
 
 // The SQL mode every session runs under, whatever the server's default: a
 // value that does not fit its column, an invalid or zero date and a division

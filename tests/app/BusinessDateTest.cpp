@@ -45,7 +45,7 @@ protected:
         lastApprover = d.BackDateApproverId;
         return d.Tag();
     }
-    QString today() const { return LongDateId(QDate::currentDate()); }
+    QString today() const { return LongDateId(ztest::bankToday()); }
 
     ztest::TestDb* db = nullptr;
     ztest::ScriptedAnswers answers;
@@ -57,7 +57,7 @@ TEST_F(BusinessDate, NormalDayAndTheDaysAroundIt)
 {
     // The day after the closing, with the server on it: accepted silently.
     sectest::setParam(QStringLiteral("SYS_TRANSAKSI_MINGGU"), QStringLiteral("YA"));
-    const QDate today = QDate::currentDate();
+    const QDate today = ztest::bankToday();
     closedOn(today.addDays(-1));
     EXPECT_EQ(confirm(today), 2);
     EXPECT_TRUE(answers.messages().empty()) << answers.messageTexts().join(u'|').toStdString();

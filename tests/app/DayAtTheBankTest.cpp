@@ -172,6 +172,9 @@ protected:
     static void SetUpTestSuite()
     {
         auto& db = ztest::testDb();
+        // The day is 1 December 2026 on the server's clock too: the demo
+        // bank's loans of "today" are that day's, whenever the test runs.
+        ztest::setBankClock(QDateTime(kDay, QTime(9, 0)));
         const LoadResult demo = LoadDatabase(dm_qln1->MyCon2, QStringLiteral(ZENTARA_SOURCE_DIR "/db"), SchemaSet::fromGlobals(), true);
         ASSERT_TRUE(demo.ok) << demo.error.toStdString();
         loadLoginBank();
@@ -183,10 +186,8 @@ protected:
         }
         // The closing's mail goes nowhere on this machine.
         sectest::setParam(QStringLiteral("HOST_KIRIM_EMAIL"), QStringLiteral("http://127.0.0.1:1/email"));
-        // Any hour of the clock is a banking hour here: the test runs at
-        // whatever time the machine has.
-        for (const char* key : {"UNLOCK_JAM_TRANSAKSI001", "LOCK_JAM_TRANSAKSI001", "LOCK_JAM_TRANSAKSI_SABTU001"})
-            sectest::setParam(QString::fromLatin1(key), QStringLiteral("T"));
+        // Any hour of the clock is a banking hour here, in every office.
+        ztest::openTransactionHours();
         // The bank closes its tellers' cash every day, and the day is not
         // closed before. Branch 010's teller did no cash work today and has
         // closed his cash already.
@@ -679,8 +680,6 @@ protected:
     // payment's journal. The payment's id.
     qint64 moveDueDates(const QString& loan)
     {
-        for (const char* key : {"UNLOCK_JAM_TRANSAKSI010", "LOCK_JAM_TRANSAKSI010", "LOCK_JAM_TRANSAKSI_SABTU010"})
-            sectest::setParam(QString::fromLatin1(key), QStringLiteral("T"));
         const QString office = LoginKodeKantor;
         LoginKodeKantor = QStringLiteral("010");
         qint64 id = 0;
@@ -769,7 +768,7 @@ protected:
                 savtest::click(f, "bt_proses_autodebet");
                 EXPECT_EQ(f.Tag(), 1) << answers.messageTexts().join(u'|').toStdString();
             });
-        dm_qln1->MyCon2.run(QStringLiteral("SET @@timestamp = DEFAULT"));
+        ztest::resumeBankClock(dm_qln1->MyCon2);
         // The server's runner.
         const QString job = db.value(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo WHERE modul = 'ADB' AND no_rekening = %2 AND "
                                                     "is_done = 0")

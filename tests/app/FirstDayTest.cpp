@@ -102,6 +102,10 @@ protected:
     static void SetUpTestSuite()
     {
         ztest::testDb();  // the test schemas and the program's connection to them
+        // The demo bank is loaded and tried on 15 December 2026 by the
+        // server's clock, whenever the test runs: its loan of "today" is that
+        // day's, and the running loan's first bill is past due.
+        ztest::setBankClock(QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
         const LoadResult demo = LoadDatabase(dm_qln1->MyCon2, QStringLiteral(ZENTARA_SOURCE_DIR "/db"), SchemaSet::fromGlobals(), true);
         ASSERT_TRUE(demo.ok) << demo.error.toStdString();
         RegisterAllMenuCommands();
@@ -254,6 +258,8 @@ TEST_F(FirstDay, TellerHoursFollowTheBanksClockOnAUtcServer)
     const QDate friday(2026, 12, 4);
     const Case cases[] = {
         {"0700WIB_beforeOpening", QTime(0, 0), "07:00:00", false, "belum memasuki waktu mulai"},
+        {"0759WIB_beforeOpening", QTime(0, 59), "07:59:00", false, "belum memasuki waktu mulai"},
+        {"0801WIB_open", QTime(1, 1), "08:01:00", true, nullptr},
         {"0900WIB_open", QTime(2, 0), "09:00:00", true, nullptr},
         {"1759WIB_open", QTime(10, 59), "17:59:00", true, nullptr},
         {"1801WIB_closed", QTime(11, 1), "18:01:00", false, "melewati batas waktu"},
@@ -291,7 +297,7 @@ TEST_F(FirstDay, ATypedLoanNumberIsKeptAndCheckedAsThePickersChoiceIs)
     // The demo's loan ready to disburse is its teller's branch's, dated the
     // day it was loaded.
     sectest::loginAs("teller1", "010", "010");
-    SystemDate = QDate::currentDate();
+    SystemDate = ztest::bankToday();
     Tfr_TransaksiRealisasiKredit f;
     f.show();
     ASSERT_TRUE(f.no_rekening->isEnabled());
@@ -325,7 +331,7 @@ TEST_F(FirstDay, TheDemoTellerServesTheLoansOfHisBranch)
     // not refused as another branch's.
     sectest::loginAs("teller1", "010", "010");
     const QString cash = std::exchange(KodePerkKas, QStringLiteral("1010101"));
-    SystemDate = QDate::currentDate();
+    SystemDate = ztest::bankToday();
     QStringList listed;
     messageHooks().execModal = [&](QDialog& d) {
         if (auto* picker = dynamic_cast<Tfr_DaftarKredit*>(&d))

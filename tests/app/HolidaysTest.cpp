@@ -33,7 +33,7 @@ protected:
     void TearDown() override
     {
         db->exec(QStringLiteral("DROP TRIGGER IF EXISTS %1.zt_refuse_libur").arg(DbName));
-        SystemDate = QDate::currentDate();
+        SystemDate = ztest::bankToday();
     }
     static QStringList listed(Tfr_MasterHariLibur& f)
     {

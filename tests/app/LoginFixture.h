@@ -36,7 +36,7 @@ inline void loadLoginBank()
     db.exec(QStringLiteral("DELETE FROM %1.user_log").arg(DbName));
     db.exec(QStringLiteral("DELETE FROM %1.daftar_dblock").arg(DbName));
     db.exec(QStringLiteral("DELETE FROM %1.hari_libur").arg(DbName));
-    sectest::setParam(QStringLiteral("SYS_TANGGAL_TUTUP_TRANSAKSI001"), closingText(QDate::currentDate().addDays(-1)));
+    sectest::setParam(QStringLiteral("SYS_TANGGAL_TUTUP_TRANSAKSI001"), closingText(ztest::bankToday().addDays(-1)));
     sectest::setParam(QStringLiteral("SYS_TANGGAL_TUTUP_TRANSAKSI_BULANAN001"), QStringLiteral("31/12/2023"));
     sectest::setParam(QStringLiteral("SYS_AKTIF_TUTUP_TRANSAKSI"), QString());
     sectest::setParam(QStringLiteral("SYS_AKTIF_EOM_OTOMATIS"), QStringLiteral("TIDAK"));

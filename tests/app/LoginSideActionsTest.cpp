@@ -29,6 +29,7 @@ protected:
         loadLoginBank();
         sectest::loginAs("teller1", "001", "001");
         SystemDate = kWorkingDay;
+        // The program names its local logs by the workstation's own date.
         datedLog = AppDir() + QStringLiteral("logbin") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
             + QStringLiteral(".txt");
         QFile::remove(datedLog);

@@ -48,7 +48,7 @@ protected:
         DelegatorUserId.clear();
         LevelUpUserId.clear();
         AuthoriserProfile.clear();
-        SystemDate = QDate::currentDate();
+        SystemDate = ztest::bankToday();
         SessionSeconds = 0;
         BackDateMode = false;
         // The workstation's own settings as a fresh install has them; the

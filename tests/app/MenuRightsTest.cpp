@@ -163,7 +163,7 @@ TEST_F(MenuRights, DelegationGivesTheDelegatorsRightsOnlyOnItsDays)
     EXPECT_FALSE(shown("Mfr_DroppingKas"));
 
     // Without a delegation the user has his own rights.
-    SystemDate = QDate::currentDate();
+    SystemDate = ztest::bankToday();
     DelegatorUserId.clear();
     walk("wakil");
     EXPECT_FALSE(shown("Mfr_TransaksiTabungan"));

@@ -55,9 +55,7 @@ protected:
     {
         CashTest::SetUp();
         exec(QStringLiteral("UPDATE %1.ca_kode_sandi SET kode_perk_uang_muka='1050101', kode_perk_biaya='5010101'").arg(DbName));
-        for (const char* branch : {"001", "010"})
-            for (const char* key : {"UNLOCK_JAM_TRANSAKSI", "LOCK_JAM_TRANSAKSI", "LOCK_JAM_TRANSAKSI_SABTU"})
-                sectest::setParam(QString::fromLatin1(key) + QString::fromLatin1(branch), QStringLiteral("TIDAK"));
+        ztest::openTransactionHours();
     }
 
     void open(const std::function<void(Tfr_TransaksiCashAdvance&)>& body)

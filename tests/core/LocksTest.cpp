@@ -4,6 +4,7 @@
 // counts running copies per Windows account. A second connection
 // (testDb().other(), or one per thread) stands for another workstation.
 #include "core/DataModule.h"
+#include "core/DateUtils.h"
 #include "core/MyWuxLib.h"
 #include "core/SystemInfo.h"
 #include "core/WuxosoftVAR.h"
@@ -187,7 +188,7 @@ TEST_P(PcLoginLimit, CountsCopiesOfTheBusinessDay)
     for (const auto& [key, value] : c.settings)
         setParam(QString::fromLatin1(key), QString::fromLatin1(value));
     const QString loginKey = QStringLiteral("LOGIN_ADMIN");
-    SystemDate = QDate::currentDate();
+    SystemDate = ztest::bankToday();
     // A copy of yesterday that was never released does not count.
     db->exec(QStringLiteral("INSERT INTO %1.daftar_dblock (key_name, status, user_id, waktu, computer_name, computer_ip, computer_user, "
                             "tgl_sistem) VALUES ('LOGIN_ADMIN', 'Y', '1', CURDATE() - INTERVAL 1 DAY + INTERVAL 10 HOUR, 'PC', "
@@ -196,8 +197,11 @@ TEST_P(PcLoginLimit, CountsCopiesOfTheBusinessDay)
     for (int i = 0; i < c.copies; ++i)
         EXPECT_FALSE(CheckPcLoginLimit(loginKey)) << "copy " << i + 1;
     EXPECT_TRUE(CheckPcLoginLimit(loginKey));
-    EXPECT_EQ(count(QStringLiteral("key_name='LOGIN_ADMIN' AND DATE(waktu)=CURDATE()")), QString::number(c.copies));
-    EXPECT_EQ(db->value(QStringLiteral("SELECT computer_user FROM %1.daftar_dblock WHERE DATE(waktu)=CURDATE() LIMIT 1").arg(DbName)),
+    // The copies count on the business date they carry, not on the
+    // workstation's clock stamped beside it.
+    const QString today = QStringLiteral("tgl_sistem=") + SqlDate(SystemDate);
+    EXPECT_EQ(count(QStringLiteral("key_name='LOGIN_ADMIN' AND ") + today), QString::number(c.copies));
+    EXPECT_EQ(db->value(QStringLiteral("SELECT computer_user FROM %1.daftar_dblock WHERE %2 LIMIT 1").arg(DbName, today)),
               WinUserNameOrUnknown().trimmed().toUpper());
 }
 
@@ -219,14 +223,14 @@ TEST_F(Locks, LoginLimitCountsOnABackDatedBusinessDate)
     UserInitial.clear();
     db->exec(QStringLiteral("UPDATE %1.`user` SET group_menu='CS' WHERE `user`='admin'").arg(DbName));
     setParam(QStringLiteral("MAX_LIMIT_PC"), QStringLiteral("2"));
-    SystemDate = QDate::currentDate().addDays(-3);
+    SystemDate = ztest::bankToday().addDays(-3);
     const QString loginKey = QStringLiteral("LOGIN_ADMIN");
     EXPECT_FALSE(CheckPcLoginLimit(loginKey));
     EXPECT_FALSE(CheckPcLoginLimit(loginKey));
     EXPECT_TRUE(CheckPcLoginLimit(loginKey));
     EXPECT_EQ(count(QStringLiteral("key_name='LOGIN_ADMIN' AND tgl_sistem=CURDATE() - INTERVAL 3 DAY")), QStringLiteral("2"));
     // Today's business date starts its own count.
-    SystemDate = QDate::currentDate();
+    SystemDate = ztest::bankToday();
     EXPECT_FALSE(CheckPcLoginLimit(loginKey));
     // Two registrations on a day never collide with a record lock of that key.
     EXPECT_TRUE(LockRecord(loginKey, 1));
@@ -238,7 +242,7 @@ TEST_F(Locks, CopiesStartingTogetherAtTheLimitLetOnlyOneThrough)
     // login on the same Windows account start at the same instant, each on
     // its own connection: exactly one of them may register.
     constexpr int kCopies = 6;
-    const QDate today = QDate::currentDate();
+    const QDate today = ztest::bankToday();
     const ztest::TestDb& info = *db;
     const PcIdentity pc{QStringLiteral("PC-KASIR"), QStringLiteral("10.0.0.7"), QStringLiteral("KASIR")};
     const LockSession first{&db->other(), DbName, QStringLiteral("1"), today};
@@ -292,7 +296,7 @@ TEST_F(Locks, CopiesStartingTogetherAtTheLimitLetOnlyOneThrough)
 
 TEST_F(Locks, ReleaseRemovesOneRegistrationOfThisWorkstation)
 {
-    SystemDate = QDate::currentDate();
+    SystemDate = ztest::bankToday();
     const QString loginKey = QStringLiteral("LOGIN_ADMIN");
     ASSERT_FALSE(CheckPcLoginLimit(loginKey));
     ASSERT_FALSE(CheckPcLoginLimit(loginKey));

@@ -167,8 +167,7 @@ TEST_F(ParamTable, ServerRoutines)
 {
     // The session runs on the bank's clock, not the machine's: in the evening
     // UTC it is already tomorrow in Jakarta.
-    const QDate bankToday = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone(QByteArrayLiteral("Asia/Jakarta"))).date();
-    EXPECT_EQ(GetSQLValue(QStringLiteral("SELECT %1.get_tgl()").arg(DbName)), bankToday.toString(Qt::ISODate));
+    EXPECT_EQ(GetSQLValue(QStringLiteral("SELECT %1.get_tgl()").arg(DbName)), ztest::bankToday().toString(Qt::ISODate));
     EXPECT_EQ(GetSQLValue(QStringLiteral("SELECT %1.get_jam()").arg(DbName)).size(), 8);
     const qint64 a = GetSQLValue(QStringLiteral("SELECT %1.get_next_id()").arg(DbName)).toLongLong();
     const qint64 b = GetSQLValue(QStringLiteral("SELECT %1.get_next_id()").arg(DbName)).toLongLong();

@@ -186,7 +186,7 @@ TEST(GetTglTransaksi, PresetToBusinessDateAndReadBack)
         EXPECT_EQ(ExecModal(f), int(QDialog::Rejected));
         EXPECT_NE(f.Tag(), 2);
     }
-    SystemDate = QDate::currentDate();
+    SystemDate = ztest::bankToday();
 }
 
 // ---- Tfr_GetSaldo -----------------------------------------------------------
@@ -242,7 +242,7 @@ TEST(GetTglPeriode, UntouchedPeriodConfirmsWithBothPickersUnmarked)
     EXPECT_EQ(f.Tag(), 2);
     EXPECT_EQ(Tfr_template::tagOf(f.tgl1), 0);
     EXPECT_EQ(Tfr_template::tagOf(f.tgl2), 0);
-    SystemDate = QDate::currentDate();
+    SystemDate = ztest::bankToday();
 }
 
 TEST(GetTglPeriode, StartMovesEndToItsMonthEndAndMarksTheChangedPicker)

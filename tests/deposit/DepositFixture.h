@@ -263,13 +263,8 @@ protected:
                             "(2, '2024-01-02', '002.100001', '100', '100', 30000000)"));
         exec(QStringLiteral("CALL $DB.sp_TabSetSaldoAkhir('001.100001')"));
         exec(QStringLiteral("CALL $DB.sp_TabSetSaldoAkhir('002.100001')"));
-        for (const char* k : {"LOCK_JAM_TRANSAKSI001", "LOCK_JAM_TRANSAKSI002", "LOCK_JAM_TRANSAKSI_SABTU001",
-                              "LOCK_JAM_TRANSAKSI_SABTU002"})
-            setParam(QString::fromLatin1(k), QStringLiteral("N"));
-        // Nor the opening hour: the screens' tests run at any hour of the
-        // bank's night too.
-        for (const char* k : {"UNLOCK_JAM_TRANSAKSI001", "UNLOCK_JAM_TRANSAKSI002"})
-            setParam(QString::fromLatin1(k), QStringLiteral("N"));
+        // The screens' tests run at any hour of the bank's day or night.
+        ztest::openTransactionHours();
         setParam(QStringLiteral("KODE_PERK_AKA_002"), QStringLiteral("2120102"));
         setParam(QStringLiteral("KODE_PERK_AKA_001"), QStringLiteral("21201"));
         setParam(QStringLiteral("DEP_VERIFIKASI_TRANSAKSI"), QStringLiteral("OTOMATIS"));

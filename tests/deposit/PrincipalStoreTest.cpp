@@ -16,6 +16,7 @@
 #include "platform/db/SqlScript.h"
 #include "tests/deposit/DepositFixture.h"
 
+#include <QTimeZone>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -639,3 +640,38 @@ TEST_F(PrincipalStore, ABreakKeepsTheAccruedInterestListingEqualToItsLedger)
 }
 
 }  // namespace
+
+// The server's own guard of the closing hour reads the session's clock in the
+// bank's zone: each case sets that clock on the test's connection, whatever
+// the hour at which the test runs.
+TEST_F(PrincipalStore, TheServerGuardsTheClosingHourByTheSessionsClock)
+{
+    struct Case {
+        const char* name;
+        QDate date;
+        QTime bankTime;
+        bool refused;
+    };
+    const QDate friday(2024, 3, 15), saturday(2024, 3, 16);
+    const Case cases[] = {
+        {"weekday1759", friday, QTime(17, 59), false},
+        {"weekday1801", friday, QTime(18, 1), true},
+        {"saturday1259", saturday, QTime(12, 59), false},
+        {"saturday1301", saturday, QTime(13, 1), true},
+    };
+    setParam(QStringLiteral("LOCK_JAM_TRANSAKSI001"), QStringLiteral("Y"));
+    setParam(QStringLiteral("LOCK_JAM_MULAI001"), QStringLiteral("18:00"));
+    setParam(QStringLiteral("LOCK_JAM_TRANSAKSI_SABTU001"), QStringLiteral("Y"));
+    setParam(QStringLiteral("LOCK_JAM_MULAI_SABTU001"), QStringLiteral("13:00"));
+    auto& c = dm_qln1->MyCon2;
+    for (const Case& k : cases) {
+        const QDateTime at(k.date, k.bankTime, QTimeZone(QByteArrayLiteral("Asia/Jakarta")));
+        ASSERT_TRUE(c.run(QStringLiteral("SET timestamp = %1").arg(at.toSecsSinceEpoch())));
+        const bool ok = c.run(QStringLiteral("CALL %1.sp_dep_cek_jam_transaksi(%2, '001')").arg(DbName, SqlDate(k.date)));
+        EXPECT_EQ(!ok, k.refused) << k.name;
+        if (!ok)
+            EXPECT_TRUE(zdb::errorMessage(c.lastError()).contains(QStringLiteral("melewati batas waktu transaksi harian"))) << k.name;
+    }
+    ztest::resumeBankClock(c);
+    ztest::openTransactionHours();
+}

@@ -62,8 +62,7 @@ protected:
         KodePerkKas = QStringLiteral("1010101");
         SystemDate = QDate(2024, 3, 15);
         BackDateMode = false;
-        for (const char* key : {"UNLOCK_JAM_TRANSAKSI001", "LOCK_JAM_TRANSAKSI001", "LOCK_JAM_TRANSAKSI_SABTU001"})
-            sectest::setParam(QString::fromLatin1(key), QStringLiteral("T"));
+        ztest::openTransactionHours();
     }
     void TearDown() override
     {

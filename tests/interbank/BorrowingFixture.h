@@ -85,8 +85,7 @@ inline void resetBorrowings()
     addBorrowing({kKL, QStringLiteral("002"), QStringLiteral("2"), QDate(2024, 1, 10), QDate(2025, 1, 10)}, id);
     addBorrowing({kOther, QStringLiteral("010"), QStringLiteral("1"), QDate(2024, 1, 10), QDate(2025, 1, 10)}, id);
     addBorrowing({kMatured, QStringLiteral("001"), QStringLiteral("1"), QDate(2023, 3, 20), QDate(2024, 3, 20)}, id);
-    for (const char* key : {"LOCK_JAM_TRANSAKSI001", "LOCK_JAM_TRANSAKSI_SABTU001", "LOCK_JAM_TRANSAKSI010"})
-        sectest::setParam(QString::fromLatin1(key), QStringLiteral("T"));
+    ztest::openTransactionHours();
 }
 
 // The journals of a kind: "trans_id_source: kode_perk D|K amount, ...".

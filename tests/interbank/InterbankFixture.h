@@ -189,9 +189,7 @@ protected:
         KodePerkKas = QStringLiteral("1010101");
         SystemDate = kBusinessDate;
         BackDateMode = false;
-        for (const char* key : {"UNLOCK_JAM_TRANSAKSI001", "LOCK_JAM_TRANSAKSI001", "LOCK_JAM_TRANSAKSI_SABTU001",
-                                "UNLOCK_JAM_TRANSAKSI010", "LOCK_JAM_TRANSAKSI010", "LOCK_JAM_TRANSAKSI_SABTU010"})
-            sectest::setParam(QString::fromLatin1(key), QStringLiteral("T"));
+        ztest::openTransactionHours();
         // The screen proposes the receipt number, as the bank has it set up.
         sectest::setParam(QStringLiteral("ABA_CETAK_KUITANSI_KHUSUS"), QStringLiteral("YA"));
     }

@@ -195,7 +195,7 @@ TEST_F(EndOfDayRefusals, RefusalsBeforeTheFigures)
     balancedDay(businessDate());
     setParam(QStringLiteral("LOCK_JAM_MULAI001"), QStringLiteral("19:00"));
     withPanel([&](Tfr_ProsesTutupHari& f) {
-        f.tgl_tutup_hari->setDate(QDate::currentDate().addDays(1));
+        f.tgl_tutup_hari->setDate(ztest::bankToday().addDays(1));
         click(f, "bt_cek");
         EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Anda tidak diperbolehkan EOD melebihi Tanggal Server...!")));
         EXPECT_EQ(activeLocks(), 0);

@@ -37,10 +37,14 @@ protected:
 
 TEST_F(MonitorEod, CountsAndMarksTheBranchesThatClosed)
 {
-    const QDate today = QDate::currentDate();
-    const int run = ledger::rules::HolidayRun(today, IsHoliday);
-    const QString expected = closingText(ledger::rules::MonitorCounterDate(today, today, run));
-    const QString painted = closingText(ledger::rules::MonitorPaintDate(today, run));
+    // The counters go by the server's date, the colours by the
+    // workstation's: the two differ between midnight in Jakarta and midnight
+    // where the workstation is, and on a test run's clock.
+    const QDate serverToday = ztest::bankToday();
+    const QDate workstationToday = QDate::currentDate();
+    const int run = ledger::rules::HolidayRun(workstationToday, IsHoliday);
+    const QString expected = closingText(ledger::rules::MonitorCounterDate(serverToday, workstationToday, run));
+    const QString painted = closingText(ledger::rules::MonitorPaintDate(workstationToday, run));
     setParam(QStringLiteral("SYS_TANGGAL_TUTUP_TRANSAKSI001"), expected);
     setParam(QStringLiteral("SYS_TANGGAL_TUTUP_TRANSAKSI010"), QStringLiteral("01/01/2024"));
     runFromMenu<Tfr_MonitorEOD>(answers, "Mfr_MonitorEOD", "Monitor EOD", [&](Tfr_MonitorEOD& f) {

@@ -51,7 +51,7 @@ protected:
     }
     void TearDown() override
     {
-        MainConnection()->run(QStringLiteral("SET @@timestamp = DEFAULT"));
+        ztest::resumeBankClock(*MainConnection());
         LoanMoneyTest::TearDown();
     }
 

@@ -224,10 +224,8 @@ protected:
         SystemDate = kBusinessDate;
         BackDateMode = false;
         CompanyName = QStringLiteral("PT BPR ZENTARA");
-        // Any hour of the clock is a banking hour here: the tests run at
-        // whatever time the machine has.
-        for (const char* key : {"UNLOCK_JAM_TRANSAKSI001", "LOCK_JAM_TRANSAKSI001", "LOCK_JAM_TRANSAKSI_SABTU001"})
-            setParam(QString::fromLatin1(key), QStringLiteral("T"));
+        // Any hour of the clock is a banking hour here, in every office.
+        ztest::openTransactionHours();
         setParam(QStringLiteral("TAB_CETAK_KUITANSI_KHUSUS"), QStringLiteral("YA"));
     }
     void TearDown() override

@@ -157,7 +157,7 @@ protected:
         sectest::loginAs("spv1", "001", "001");
     }
     // A request from the teller's workstation.
-    QString ask(const char* toUserId, const char* modul, const QString& pesan, const QDate& date = QDate::currentDate())
+    QString ask(const char* toUserId, const char* modul, const QString& pesan, const QDate& date = ztest::bankToday())
     {
         return sectest::requestFromOtherWorkstation(toUserId, modul, pesan, date);
     }
@@ -187,7 +187,7 @@ protected:
 TEST_F(AuthorisationPoll, ShowsTheAuthorisersRequestsOfTodayOneAtATime)
 {
     const QString leave = ask("201", "CUTI", QStringLiteral("{'Jenis_Cuti': 'Tahunan'}"));
-    const QString yesterday = ask("201", "TRANSAKSI_TAB", QStringLiteral("Transaksi=Kemarin"), QDate::currentDate().addDays(-1));
+    const QString yesterday = ask("201", "TRANSAKSI_TAB", QStringLiteral("Transaksi=Kemarin"), ztest::bankToday().addDays(-1));
     const QString someoneElse = ask("301", "TRANSAKSI_TAB", QStringLiteral("Transaksi=Untuk Dirut"));
     const QString first = ask("201", "TRANSAKSI_TAB", QStringLiteral("Transaksi=Penarikan Tunai\r\nJumlah=6,000,000"));
     const QString second = ask("201", "CTK", QStringLiteral("Transaksi=Cetak Ulang"));

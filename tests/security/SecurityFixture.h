@@ -103,7 +103,7 @@ inline void restoreSession()
     LoginKodeCabang = QStringLiteral("001");
     BackDateMode = false;
     OtorisasiAndroid.clear();
-    SystemDate = QDate::currentDate();
+    SystemDate = ztest::bankToday();
 }
 
 template <typename T>

@@ -36,7 +36,7 @@ protected:
         sectest::loadBank();
         db = &ztest::testDb();
         sectest::loginAs("admin", "001", "001");
-        SystemDate = QDate::currentDate();
+        SystemDate = ztest::bankToday();
         db->exec(QStringLiteral("REPLACE INTO %1.perkiraan (kode_perk, nama_perk) VALUES ('1010101', 'KAS TELLER'), ('1010100', 'KAS UTAMA')")
                      .arg(DbName));
         db->exec(QStringLiteral("DELETE FROM %1.trust WHERE `user` IN ('teller1', 'blokir', 'TELLER KAS')").arg(DbName));

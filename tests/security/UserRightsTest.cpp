@@ -35,7 +35,7 @@ protected:
         sectest::loadBank();
         db = &ztest::testDb();
         sectest::loginAs("admin", "001", "001");
-        SystemDate = QDate::currentDate();
+        SystemDate = ztest::bankToday();
         db->exec(QStringLiteral("DELETE FROM %1.menu WHERE kd_menu LIKE 'zr\\_%'").arg(DbName));
         db->exec(QStringLiteral("DELETE FROM %1.trust WHERE kd_menu LIKE 'zr\\_%'").arg(DbName));
         db->exec(QStringLiteral("INSERT INTO %1.menu (kd_menu, nm_menu, `level`, kd_urut, `public`) VALUES "

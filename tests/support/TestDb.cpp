@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -63,9 +64,67 @@ void dropAll()
 
 }  // namespace
 
+// The bank's zone, as the program's connection profile has it by default:
+// every session of a test runs in it, whatever the machine's zone.
+const QString kBankZone = QStringLiteral("Asia/Jakarta");
+
+bool applyRunClock()
+{
+    const QString text = qEnvironmentVariable("ZENTARA_TEST_CLOCK").trimmed();
+    if (text.isEmpty())
+        return true;
+    QDateTime clock = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!clock.isValid())
+        return false;
+    clock.setTimeZone(QTimeZone(kBankZone.toLatin1()));
+    zdb::SetSessionClock(clock);
+    return true;
+}
+
+QDateTime bankNow()
+{
+    const QTimeZone zone(kBankZone.toLatin1());
+    const QDateTime clock = zdb::SessionClock();
+    return (clock.isValid() ? clock : QDateTime::currentDateTimeUtc()).toTimeZone(zone);
+}
+
+QDate bankToday() { return bankNow().date(); }
+
+void resumeBankClock(zdb::SqlConnection& c)
+{
+    const QDateTime clock = zdb::SessionClock();
+    if (c.isConnected() && !c.run(clock.isValid() ? QStringLiteral("SET timestamp = %1").arg(clock.toSecsSinceEpoch())
+                                                  : QStringLiteral("SET timestamp = DEFAULT")))
+        ADD_FAILURE() << "cannot set the session's clock: " << c.lastError().text().toStdString();
+}
+
+void setBankClock(const QDateTime& instant)
+{
+    QDateTime clock = instant;
+    clock.setTimeZone(QTimeZone(kBankZone.toLatin1()));
+    zdb::SetSessionClock(clock);
+    if (dm_qln1) {
+        resumeBankClock(dm_qln1->MyCon2);
+        resumeBankClock(dm_qln1->MyConReport);
+    }
+    if (g_other)
+        resumeBankClock(*g_other);
+}
+
+void openTransactionHours()
+{
+    testDb().exec(QStringLiteral(
+        "REPLACE INTO %1.parameter (id, `value`) SELECT CONCAT(s.k, o.code), 'T' FROM "
+        "(SELECT kode_cabang AS code FROM %1.app_kode_kantor UNION SELECT kode_kantor FROM %1.app_kode_kantor "
+        "UNION SELECT '001') o CROSS JOIN (SELECT 'UNLOCK_JAM_TRANSAKSI' AS k UNION ALL SELECT 'LOCK_JAM_TRANSAKSI' "
+        "UNION ALL SELECT 'LOCK_JAM_TRANSAKSI_SABTU') s")
+                      .arg(testDb().mainSchema));
+}
+
 void TestDb::configure(zdb::SqlConnection& c) const
 {
     auto& s = c.settings();
+    s.timeZone = kBankZone;
     s.host = host;
     s.port = port;
     s.user = user;
@@ -197,7 +256,7 @@ TestDb& testDb()
     LoginUserId = QStringLiteral("1");
     LoginKodeKantor = QStringLiteral("001");
     LoginKodeCabang = QStringLiteral("001");
-    SystemDate = QDate::currentDate();
+    SystemDate = bankToday();
     return db;
 }
 

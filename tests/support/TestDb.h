@@ -11,6 +11,8 @@
 
 #include "platform/db/SqlConnection.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +39,34 @@ struct TestDb {
     // Every row as text, one string per row with "|" between columns.
     QStringList rows(const QString& sql);
 };
+
+// The run's clock: ZENTARA_TEST_CLOCK ("yyyy-MM-dd HH:mm:ss", the bank's
+// local time) when scripts/test is given one, and every session of the
+// program then runs at that instant (zdb::SetSessionClock); otherwise the
+// real time. False when the variable is set but not such a time.
+bool applyRunClock();
+// The bank's date and time now by the run's clock (Asia/Jakarta), the same
+// day the test server's sessions call CURDATE(): what a test takes for
+// "today", never the machine's own date.
+QDateTime bankNow();
+QDate bankToday();
+
+// Moves this program's bank clock to `instant` (the bank's local time):
+// every session started from now on, and the sessions already open (the
+// data module's main and report connections, the second workstation), run
+// at it. For a test that lives on one day of the bank's calendar.
+void setBankClock(const QDateTime& instant);
+// Puts a session that set its own server time (SET timestamp) back on the
+// program's clock: the run's, or the real time when the run has none.
+void resumeBankClock(zdb::SqlConnection& c);
+
+// Every office and branch of the test bank as it stands (and the head
+// office 001) takes transactions at any hour: the opening, closing and
+// Saturday-closing switches of the transaction hours are off, so that a test
+// saving through a teller screen passes whatever the clock says. Fixtures
+// call it after they have made their offices; the tests of the hours set
+// their own switches and times.
+void openTransactionHours();
 
 // Creates the schemas on first use; later calls return the same set.
 TestDb& testDb();

@@ -1,9 +1,10 @@
 // Entry point of every test program: a Qt application (offscreen under
-// ctest) around GoogleTest.
+// ctest) around GoogleTest, on the run's clock when scripts/test sets one.
 #include <QApplication>
 #include "tests/support/TestDb.h"
 
 #include <gtest/gtest.h>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -11,6 +12,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    if (!ztest::applyRunClock()) {
+        std::fprintf(stderr, "ZENTARA_TEST_CLOCK is not a time of the form \"yyyy-MM-dd HH:mm:ss\"\n");
+        return 2;
+    }
     const int rc = RUN_ALL_TESTS();
     ztest::shutdownTestDb();
     return rc;
