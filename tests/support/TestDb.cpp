@@ -260,6 +260,8 @@ TestDb& testDb()
     return db;
 }
 
+bool hasTestDb() { return g_db != nullptr; }
+
 void shutdownTestDb() { dropAll(); }
 
 }  // namespace ztest

@@ -70,6 +70,9 @@ void openTransactionHours();
 
 // Creates the schemas on first use; later calls return the same set.
 TestDb& testDb();
+// Whether this program has made its schemas (a program of plain rules
+// never does).
+bool hasTestDb();
 // Drops the schemas (called by the test main at exit).
 void shutdownTestDb();
 

@@ -1,6 +1,7 @@
 // Entry point of every test program: a Qt application (offscreen under
 // ctest) around GoogleTest, on the run's clock when scripts/test sets one.
 #include <QApplication>
+#include "tests/support/BooksAgree.h"
 #include "tests/support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "ZENTARA_TEST_CLOCK is not a time of the form \"yyyy-MM-dd HH:mm:ss\"\n");
         return 2;
     }
+    ztest::installBooksListener();
     const int rc = RUN_ALL_TESTS();
+    ztest::closeBooksConnection();
     ztest::shutdownTestDb();
     return rc;
 }

@@ -1,0 +1,61 @@
+#pragma once
+// Do the books agree? One bank-wide answer for a database, read straight
+// from its tables over a connection (no widget, no session value):
+//
+//   1. every journal balances in each branch its lines belong to
+//      (memorandum lines on off-balance accounts stand alone, opening
+//      balances "SA" are the chart's own);
+//   2. every sub-ledger equals its ledger accounts in each branch, each
+//      sub-ledger account read through the integration definition its
+//      postings use: savings, time deposits (principal, accrued interest),
+//      loans (principal, accrued interest, deferred fees and costs, the
+//      written-off balance on its memorandum account, foreclosed assets),
+//      the loan fee ledgers (notary, insurance, handling cost), placements
+//      with other banks and borrowings (principal, accruals), fixed assets
+//      (cost, accumulated depreciation);
+//   3. every stored balance column equals the sum of its rows;
+//   4. the inter-office accounts net to zero over the bank;
+//   5. no savings balance below its blocked amount (plus its minimum once
+//      money left it), no loan, written-off or foreclosed balance below zero.
+//
+// A branch keeps one set of books for its offices: the journal writer books
+// a cash office's lines in its branch's journals, so sub-ledgers and ledger
+// are compared per branch (reported under the branch's code) while journals
+// are balanced per branch of their lines.
+//
+// Each kind is one grouped statement per sub-ledger or table, never a read
+// per account. Funds held for customers are kept outside the ledger until
+// they are withdrawn and have no ledger figure to agree with; teller cash
+// has no sub-ledger of its own (the tellers' cash accounts are the
+// position, which the end of day requires to be zero).
+
+#include "platform/money/Amount.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+namespace zdb { class SqlConnection; }
+
+namespace ledger {
+
+enum class BooksFaultKind { UnbalancedJournal, SubLedger, StoredBalance, InterOffice, BelowFloor };
+
+struct BooksFault {
+    BooksFaultKind kind = BooksFaultKind::SubLedger;
+    QString office;   // the branch (its office code), or the bank ("*")
+    QString account;  // the GL account, or the sub-ledger account's number
+    QString what;     // the sub-ledger, the stored column, the journal
+    Amount ledger;    // the ledger's figure (a stored column's value)
+    Amount other;     // the sub-ledger's figure (the rows' sum, the floor)
+    // "sub-ledger 010 1030101 loan principal: ledger 3,000,000.00 sub-ledger 0.00"
+    QString text() const;
+};
+
+// The disagreements of the books in `schema` as the journals and rows stand
+// up to `date` (an invalid date: every row, whatever its date); stored
+// columns and floors are read as they stand. Empty when the books agree.
+// Raises zdb::DbError.
+QVector<BooksFault> CheckBooksAgree(zdb::SqlConnection& c, const QString& schema, const QDate& date = QDate());
+
+}  // namespace ledger

@@ -1,0 +1,191 @@
+// The bank-wide check that the books agree, on a hand-made bank: the head
+// office 001, branch 010 with its cash office 011. A clean bank has no
+// fault; each kind of fault planted once is named with its office, account
+// and amounts, and taken out again so that the bank agrees at the end of
+// every test.
+
+#include "core/DataModule.h"
+#include "core/WuxosoftVAR.h"
+#include "ledger/BooksAgree.h"
+#include "tests/support/BooksAgree.h"
+#include "tests/support/TestDb.h"
+
+#include <gtest/gtest.h>
+
+namespace bookstest {
+
+void exec(const QString& sql) { ztest::testDb().exec(QString(sql).replace(QStringLiteral("$DB"), DbName)); }
+
+// A journal of the office with its lines "account:debit:credit".
+void journal(qint64 id, const char* office, std::initializer_list<const char*> lines)
+{
+    exec(QStringLiteral("INSERT INTO $DB.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, userid, kode_kantor) "
+                        "VALUES (%1, 'GL', 'B%1', '2024-03-15', 'uji', '1', '%2')")
+             .arg(id)
+             .arg(QString::fromLatin1(office)));
+    int n = 0;
+    for (const char* line : lines) {
+        const QStringList p = QString::fromLatin1(line).split(u':');
+        exec(QStringLiteral("INSERT INTO $DB.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, keterangan) "
+                            "VALUES (%1, %2, '%3', %4, %5, 'uji')")
+                 .arg(id * 10 + ++n)
+                 .arg(id)
+                 .arg(p[0], p[1], p[2]));
+    }
+}
+
+class BooksAgree : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ztest::testDb();
+        exec(QStringLiteral("REPLACE INTO $DB.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor) VALUES "
+                            "('001', '001', 'PUSAT'), ('010', '010', 'CABANG'), ('011', '010', 'KAS')"));
+        exec(QStringLiteral("REPLACE INTO $DB.tab_integrasi (kode_integrasi, kode_perk_hutang_pokok) VALUES ('T1', '2010101')"));
+        exec(QStringLiteral("REPLACE INTO $DB.kre_integrasi (kode_integrasi, kode_perk_kredit) VALUES ('K1', '1030101')"));
+        exec(QStringLiteral("REPLACE INTO $DB.parameter (id, `value`) VALUES ('KODE_PERK_AKA_001', '21201'), "
+                            "('KODE_PERK_AKA_010', '21201')"));
+    }
+    void SetUp() override
+    {
+        clear();
+        // A savings account of branch 010 credited 1,000,000 at its cash
+        // office, and a head-office loan of 5,000,000 paid out of its vault.
+        exec(QStringLiteral("INSERT INTO $DB.tabung (no_rekening, kode_kantor, kode_produk, kode_integrasi, status, saldo_akhir, "
+                            "minimum) VALUES ('010.1', '010', 'T1', 'T1', 1, 1000000, 50000)"));
+        exec(QStringLiteral("INSERT INTO $DB.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, "
+                            "kode_kantor) VALUES (1, '2024-03-15', '010.1', '100', '100', 1000000, '011')"));
+        journal(901, "011", {"1010101:1000000:0", "2010101:0:1000000"});
+        exec(QStringLiteral("INSERT INTO $DB.kredit (no_rekening, kode_kantor, kode_integrasi, saldo_akhir) "
+                            "VALUES ('001.9', '001', 'K1', 5000000)"));
+        exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, pokok) "
+                            "VALUES (1, '001.9', '100', '100', '2024-03-15', 5000000)"));
+        journal(902, "001", {"1030101:5000000:0", "1010102:0:5000000"});
+    }
+    void TearDown() override { clear(); }
+    static void clear()
+    {
+        for (const char* t : {"tabung", "tabtrans", "tab_blokir_titipan", "kredit", "kretrans", "transaksi_detail", "transaksi_master"})
+            exec(QStringLiteral("DELETE FROM $DB.%1").arg(QString::fromLatin1(t)));
+    }
+    static QStringList faults()
+    {
+        QStringList out;
+        for (const ledger::BooksFault& f : ledger::CheckBooksAgree(dm_qln1->MyCon2, DbName))
+            out << f.text();
+        return out;
+    }
+};
+
+TEST_F(BooksAgree, ACleanBankAgrees)
+{
+    EXPECT_EQ(faults(), QStringList());
+    EXPECT_EQ(ztest::booksFaults(), QStringList());
+}
+
+// Each kind of fault, planted on the clean bank, is named once with its
+// office, account and amounts.
+TEST_F(BooksAgree, EachKindOfFaultIsNamedWithItsOfficeAccountAndAmounts)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"journalOutOfBalance", [] { journal(903, "010", {"1010101:100000:0", "4010101:0:90000"}); },
+         {QStringLiteral("unbalanced 010 - journal 903: debit 100,000.00 credit 90,000.00")}},
+        {"journalLineOfAnotherBranch",
+         [] {
+             journal(903, "001", {"1010102:70000:0", "4010101:0:70000"});
+             exec(QStringLiteral("UPDATE $DB.transaksi_detail SET kode_kantor_detail='010' WHERE trans_id=9032"));
+         },
+         {QStringLiteral("unbalanced 001 - journal 903: debit 70,000.00 credit 0.00"),
+          QStringLiteral("unbalanced 010 - journal 903: debit 0.00 credit 70,000.00")}},
+        // A savings deposit booked in the head office for an account of
+        // branch 010: each journal balances, the branches' books do not.
+        {"savingsBookedInAnotherBranch",
+         [] {
+             exec(QStringLiteral("INSERT INTO $DB.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, "
+                                 "kode_kantor) VALUES (2, '2024-03-15', '010.1', '100', '100', 250000, '001')"));
+             exec(QStringLiteral("UPDATE $DB.tabung SET saldo_akhir = 1250000"));
+             journal(903, "001", {"1010102:250000:0", "2010101:0:250000"});
+         },
+         {QStringLiteral("sub-ledger 001 2010101 no sub-ledger row: ledger -250,000.00 sub-ledger 0.00"),
+          QStringLiteral("sub-ledger 010 2010101 savings principal: ledger -1,000,000.00 sub-ledger -1,250,000.00")}},
+        {"loanPaidWithoutItsRow", [] { journal(903, "001", {"1010102:400000:0", "1030101:0:400000"}); },
+         {QStringLiteral("sub-ledger 001 1030101 loan principal: ledger 4,600,000.00 sub-ledger 5,000,000.00")}},
+        {"storedBalanceOffItsRows", [] { exec(QStringLiteral("UPDATE $DB.kredit SET saldo_akhir = 4999999")); },
+         {QStringLiteral("stored balance 001 001.9 kredit.saldo_akhir: stored 4,999,999.00 rows 5,000,000.00")}},
+        {"interOfficeOneSided", [] { journal(903, "001", {"21201:300000:0", "1010102:0:300000"}); },
+         {QStringLiteral("inter-office * - inter-office accounts: net 300,000.00 expected 0.00")}},
+        {"savingsBelowItsBlock",
+         [] {
+             exec(QStringLiteral("INSERT INTO $DB.tab_blokir_titipan (no_rekening, jumlah, jumlah_penarikan) VALUES ('010.1', 1200000, 0)"));
+             exec(QStringLiteral("UPDATE $DB.tabung SET saldo_blokir = 1200000"));
+         },
+         {QStringLiteral("below floor 010 010.1 savings below its blocked amount and minimum: balance 1,000,000.00 floor 1,200,000.00")}},
+        {"savingsBelowItsMinimumAfterAWithdrawal",
+         [] {
+             exec(QStringLiteral("INSERT INTO $DB.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, "
+                                 "kode_kantor) VALUES (2, '2024-03-15', '010.1', '200', '200', 980000, '010')"));
+             exec(QStringLiteral("UPDATE $DB.tabung SET saldo_akhir = 20000"));
+             journal(903, "010", {"2010101:980000:0", "1010101:0:980000"});
+         },
+         {QStringLiteral("below floor 010 010.1 savings below its blocked amount and minimum: balance 20,000.00 floor 50,000.00")}},
+        {"loanBelowZero",
+         [] {
+             exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, pokok) "
+                                 "VALUES (2, '001.9', '300', '300', '2024-03-15', 5100000)"));
+             exec(QStringLiteral("UPDATE $DB.kredit SET saldo_akhir = -100000"));
+             journal(903, "001", {"1010102:5100000:0", "1030101:0:5100000"});
+         },
+         {QStringLiteral("below floor 001 001.9 loan balance below zero: balance -100,000.00 floor 0.00")}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.plant();
+        EXPECT_EQ(faults(), c.expected) << c.name;
+    }
+}
+
+// A fault the design makes is declared by the test that meets it, for the
+// rest of that test only.
+TEST_F(BooksAgree, ADeclaredFaultIsLeftOutForTheRestOfTheTest)
+{
+    journal(903, "010", {"1010101:100000:0", "4010101:0:90000"});
+    EXPECT_EQ(ztest::booksFaults().size(), 1);
+    ztest::expectBooksFault({QStringLiteral("unbalanced 010"), QStringLiteral("journal 903")}, QStringLiteral("planted"));
+    EXPECT_EQ(ztest::booksFaults(), QStringList());
+}
+
+// A fixture's planted rows get their opening balances in the branch that
+// keeps the account; what is booked after the opening is checked as ever.
+TEST_F(BooksAgree, AnOpeningDayGivesPlantedRowsTheirLedgerFigure)
+{
+    exec(QStringLiteral("INSERT INTO $DB.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, kode_kantor) "
+                        "VALUES (2, '2024-03-01', '010.1', '100', '100', 300000, '010')"));
+    exec(QStringLiteral("UPDATE $DB.tabung SET saldo_akhir = 1300000"));
+    ztest::openBooks();
+    EXPECT_EQ(faults(), QStringList());
+    EXPECT_EQ(ztest::testDb().value(QStringLiteral("SELECT CONCAT(m.kode_kantor, ' ', d.kode_perk, ' ', d.kredit) FROM %1.transaksi_master m "
+                                                   "JOIN %1.transaksi_detail d ON d.master_id = m.trans_id WHERE m.kode_jurnal = 'SA'")
+                                        .arg(DbName)),
+              QStringLiteral("010 2010101 300000.00"));
+    journal(903, "001", {"1010102:50000:0", "1030101:0:50000"});
+    EXPECT_EQ(faults(), QStringList{QStringLiteral("sub-ledger 001 1030101 loan principal: ledger 4,950,000.00 sub-ledger 5,000,000.00")});
+}
+
+// A cut-off date leaves out what was booked after it, on both sides.
+TEST_F(BooksAgree, ADateCountsTheRowsAndJournalsUpToIt)
+{
+    exec(QStringLiteral("INSERT INTO $DB.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, kode_kantor) "
+                        "VALUES (2, '2024-03-20', '010.1', '100', '100', 300000, '010')"));
+    exec(QStringLiteral("UPDATE $DB.tabung SET saldo_akhir = 1300000"));
+    EXPECT_EQ(ledger::CheckBooksAgree(dm_qln1->MyCon2, DbName, QDate(2024, 3, 15)).size(), 0);
+    const auto all = ledger::CheckBooksAgree(dm_qln1->MyCon2, DbName);
+    ASSERT_EQ(all.size(), 1);
+    EXPECT_EQ(all[0].text(), QStringLiteral("sub-ledger 010 2010101 savings principal: ledger -1,000,000.00 sub-ledger -1,300,000.00"));
+}
+
+}  // namespace bookstest
