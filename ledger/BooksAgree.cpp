@@ -61,14 +61,14 @@ QVector<SubLedger> subLedgers(const Sql& s)
     const QString famTab = QStringLiteral("CASE t.my_kode_trans WHEN '100' THEN t.pokok WHEN '200' THEN -t.pokok ELSE 0 END");
     const QString famDep =
         QStringLiteral("CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN t.pokok_trans WHEN 2 THEN -t.pokok_trans ELSE 0 END");
-    // The interest a deposit owes: what the month-end accrued (family 1:
-    // the interest less its part not accrued), less what a withdrawal or
-    // break took out of the accrual, less what an interest payment took
-    // out of it (that row names the paid part itself).
+    // The interest a deposit owes as accrued: every row's interest less its
+    // part not accrued (bunga_trans_bmhd), added by family 1 (the month-end
+    // rows) and taken off by family 2 (interest payments, withdrawals and
+    // breaks clear the accrued part of what they pay) -- the end of day's
+    // accrued-interest listing counts it the same way.
     const QString bmhd = QStringLiteral(
-        "CASE WHEN FLOOR(t.my_kode_trans / 100) = 1 THEN t.bunga_trans - t.bunga_trans_bmhd "
-        "WHEN FLOOR(t.my_kode_trans / 100) = 2 AND t.kode_trans IN ('300', '301', '302', '303', '304') THEN -t.bunga_trans_bmhd "
-        "WHEN FLOOR(t.my_kode_trans / 100) = 2 THEN -(t.bunga_trans - t.bunga_trans_bmhd) ELSE 0 END");
+        "CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN t.bunga_trans - t.bunga_trans_bmhd "
+        "WHEN 2 THEN -(t.bunga_trans - t.bunga_trans_bmhd) ELSE 0 END");
     const QString loanJoin =
         QStringLiteral("FROM %1 k JOIN %2 t ON t.no_rekening = k.no_rekening LEFT JOIN %3 i ON i.kode_integrasi = k.kode_integrasi ")
             .arg(s.t("kredit"), s.t("kretrans"), s.t("kre_integrasi"));
