@@ -79,7 +79,11 @@ QVector<SubLedger> subLedgers(const Sql& s)
     const QString abaPocket = QStringLiteral(
         "CASE WHEN TRIM(a.jenis) = '10' THEN t.giro_pokok WHEN TRIM(a.jenis) IN ('20', '25') THEN t.tab_pokok "
         "WHEN TRIM(a.jenis) IN ('30', '35') THEN t.dep_pokok ELSE 0 END");
-    const QString assetOffice = QStringLiteral("COALESCE(NULLIF(TRIM(t.kode_kantor), ''), a.kode_kantor)");
+    // A row's office; the cost centre "HO" of the head office is office "00"
+    // (a transfer to the head office writes its 105 row at "HO", its journal
+    // books that side in office "00").
+    const QString assetOffice =
+        QStringLiteral("COALESCE(NULLIF(IF(TRIM(t.kode_kantor) = 'HO', '00', TRIM(t.kode_kantor)), ''), a.kode_kantor)");
     return {
         {"savings principal",
          QStringLiteral("SELECT a.kode_kantor, i.kode_perk_hutang_pokok, -SUM(%1) FROM %2 a JOIN %3 t ON t.no_rekening = a.no_rekening "
