@@ -145,6 +145,10 @@ TEST_F(AssetBrowser, DeletesWithItsJournalAndPutsTheAssetBack)
     EXPECT_EQ(traces(out), "0|0");
     EXPECT_EQ(traces(in), "1|0");
     EXPECT_EQ(value(QStringLiteral("SELECT kode_kantor FROM $DB.inventaris")), "02");
+    // The transfer in stays with the cost it brought, its journal gone with
+    // the transfer out's.
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 01 1100104 fixed assets cost: ledger 12,000,000.00 sub-ledger 24,000,000.00")},
+                            QStringLiteral("a deleted transfer out leaves its transfer in (known, mended separately)"));
 }
 
 // Two rows need BROWSE_HAPUS_BANYAK; the monthly run's row among them is
@@ -154,6 +158,7 @@ TEST_F(AssetBrowser, SeveralRowsOnlyWhenAllowed)
     const qint64 bought = book("104", "12000000", QDate(2024, 3, 1));
     addMovement(QStringLiteral("01.000101"), QDate(2024, 3, 5), "200", 200, "1000000");
     exec(QStringLiteral("UPDATE $DB.invtrans SET modul_id_source = 'INV' WHERE kode_trans = '200'"));
+    ztest::openBooks();  // the monthly run's depreciation in the ledger
     const qint64 sold = book("303", "5000000", QDate(2024, 3, 11));
     const qint64 monthly = value(QStringLiteral("SELECT invtrans_id FROM $DB.invtrans WHERE kode_trans = '200'")).toLongLong();
     browse([&](Tfr_BrowseTransaksiInventaris& f) {

@@ -15,6 +15,7 @@
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "tests/support/Answers.h"
+#include "tests/support/BooksAgree.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TestDb.h"
 
@@ -111,6 +112,18 @@ inline void addMovement(const QString& id, const QDate& date, const char* kode, 
                   QString::number(family), QString::fromLatin1(amount)));
 }
 
+// An acquisition of the asset through a GL account booked by another
+// workstation (user 22) with the server's save: its row, balances and
+// journal.
+inline void acquireElsewhere(const QString& id, const char* amount)
+{
+    zdb::SqlConnection& other = ztest::testDb().other();
+    EXPECT_TRUE(other.run(QStringLiteral("CALL %1.sp_inv_transaksi_simpan(%2, '104', %3, 'KW-LAIN', 22, '1', %4, 'Pembelian', 0, '', "
+                                         "'01', '', '1010101', '10:00:00', '', NULL)")
+                              .arg(DbName, QuotedStr(id), SqlDate(SystemDate), QString::fromLatin1(amount))))
+        << other.lastError().text().toStdString();
+}
+
 class AssetDb : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -172,7 +185,7 @@ protected:
     void SetUp() override
     {
         for (const char* t : {"inventaris", "inventaris_history", "invtrans", "inv_kode_integrasi", "daftar_dblock",
-                              "sys_nomor_template", "user_log", "wuxo_logbin"})
+                              "sys_nomor_template", "user_log", "wuxo_logbin", "transaksi_detail", "transaksi_master"})
             exec(QStringLiteral("DELETE FROM $DB.%1").arg(QString::fromLatin1(t)));
         exec(QStringLiteral("INSERT INTO $DB.inv_kode_integrasi (kode_integrasi, deskripsi_integrasi, kode_perk_kas, kode_perk_perolehan, "
                             "kode_perk_akum_penyusutan, kode_perk_biaya_penyusutan, kode_perk_pend_penjualan, kode_perk_rugi_penjualan, "

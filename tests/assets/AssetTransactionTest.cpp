@@ -156,6 +156,7 @@ TEST_F(AssetTransaction, EachCodeBooksItsRowsAssetAndJournal)
                                 "VALUES (100, '2024-03-01', '01.000101', '109', 100, %1, %2)")
                      .arg(QString::fromLatin1(c.acquired), QuotedStr(a.kode_kantor)));
             RecalcAssetBalance(kAsset);
+            ztest::openBooks();
         }
         answers.clear();
         book(c.entry, [&](Tfr_TransaksiInventaris& f) { EXPECT_NE(f.LastInvtransId(), 0) << c.entry.code; });
@@ -215,6 +216,7 @@ TEST_F(AssetTransaction, ChecksRefuseBeforeAnythingIsWritten)
                                 "VALUES (100, '2024-03-01', '01.000101', '109', 100, %1, '01')")
                      .arg(QString::fromLatin1(c.acquired)));
             RecalcAssetBalance(kAsset);
+            ztest::openBooks();
         }
         if (c.arrange)
             c.arrange();
@@ -272,6 +274,7 @@ TEST_F(AssetTransaction, AmountZero)
                         "VALUES (100, '2024-03-01', '01.000101', '109', 100, 1000, '01'), "
                         "(101, '2024-03-01', '01.000101', '109', 300, 1000, '01')"));
     RecalcAssetBalance(kAsset);
+    ztest::openBooks();
     book({"309"});
     EXPECT_EQ(movements(), QStringList{QStringLiteral("309 300 0.00 01 1")});
     EXPECT_EQ(asset(), QStringLiteral("01 01 2 0.00"));
@@ -284,13 +287,15 @@ TEST_F(AssetTransaction, ATransferOutToTheHeadOfficeGoesToOffice00)
     exec(QStringLiteral("INSERT INTO $DB.invtrans (invtrans_id, tgl_trans, inventaris_id, kode_trans, my_kode_trans, pokok, kode_kantor) "
                         "VALUES (100, '2024-03-01', '01.000101', '103', 100, 12000000, '01')"));
     RecalcAssetBalance(kAsset);
+    ztest::openBooks();
     book({"305", nullptr, "HO"});
     EXPECT_EQ(asset(), QStringLiteral("00 HO 1 12000000.00"));
     EXPECT_EQ(movements(), (QStringList{QStringLiteral("103 100 12000000.00 01 1"), QStringLiteral("305 300 12000000.00 01 HO 1"),
                                         QStringLiteral("105 100 12000000.00 HO 01 1 derived")}));
     // One branch: one journal, the head office's line on its own office.
     EXPECT_EQ(journalLines(), (QStringList{QStringLiteral("01 1100104 D 12000000.00"), QStringLiteral("01 1100104 K 12000000.00")}));
-    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(kode_kantor_detail ORDER BY trans_id) FROM $DB.transaksi_detail")),
+    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(d.kode_kantor_detail ORDER BY d.trans_id) FROM $DB.transaksi_detail d "
+                                   "JOIN $DB.transaksi_master m ON m.trans_id = d.master_id WHERE m.modul_id_source = 'INV'")),
               QStringLiteral("00,01"));
 }
 
@@ -303,6 +308,7 @@ TEST_F(AssetTransaction, TwoWriteOffsOfOneAssetBookOne)
     exec(QStringLiteral("INSERT INTO $DB.invtrans (invtrans_id, tgl_trans, inventaris_id, kode_trans, my_kode_trans, pokok, kode_kantor) "
                         "VALUES (100, '2024-03-01', '01.000101', '103', 100, 12000000, '01')"));
     RecalcAssetBalance(kAsset);
+    ztest::openBooks();
     answers.nextModal([&](QDialog& d) {
         auto& f = static_cast<Tfr_TransaksiInventaris&>(d);
         choose(f.cb_kode_transaksi, QStringLiteral("309"));
@@ -378,6 +384,8 @@ TEST_F(AssetTransaction, ValidationAndManualVerification)
     EXPECT_EQ(movements(), QStringList{QStringLiteral("103 100 12000000.00 01 0")});
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.sys_jobtodo")), QStringLiteral("0"));
     EXPECT_EQ(journalLines(), QStringList());
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 01 1100104 fixed assets cost: ledger 0.00 sub-ledger 12,000,000.00")},
+                            QStringLiteral("an unverified asset transaction is journalled from the browser once verified"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "cash/EntryHutangAntarKantor.h"
 #include "cash/HutangAntarKantor.h"
 #include "tests/cash/CashFixture.h"
+#include "tests/support/BooksAgree.h"
 
 namespace {
 
@@ -323,6 +324,10 @@ TEST_F(InterOfficeInterest, ADifferenceOfOneCentBlocksPostingANegativeOneDoesNot
     crossBranch("1000000");
     // One cent more on the branch's side only.
     crossBranch("0.01", "1010101", "010", "2120101");
+    // The planted cents stay one-sided on the inter-office accounts: the
+    // difference the run must see.
+    ztest::expectBooksFault({QStringLiteral("inter-office * - inter-office accounts")},
+                            QStringLiteral("the test books inter-office cents on one side only"));
     runInterest([&](Tfr_BungaAntarKantor& d) {
         click(d, "bt_refresh");
         EXPECT_FALSE(d.bt_proses_all->isEnabled());

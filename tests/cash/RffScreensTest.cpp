@@ -326,6 +326,7 @@ TEST_F(RffScreens, AReceiverReceivesAndTheRequesterCannotPassHisOwn)
 TEST_F(RffScreens, ThePostingBrowserPostsTheSelectedFinishedRequests)
 {
     deposit("3000000", kBusinessDate.addDays(-5));
+    ztest::openBooks();
     const QList<qint64> done{newRequest("100000", "DONE"), newRequest("200000", "DONE"), newRequest("300000", "DONE")};
     const qint64 open = newRequest("1000", "APPROVED");
     sectest::loginAs("aktkas", "001", "001");

@@ -215,9 +215,13 @@ TEST_F(RffWorkflow, AClosingLineTakesTheWholeBalanceAndClosesTheAccount)
 TEST_F(RffWorkflow, AShortBalanceIsRefusedAtPosting)
 {
     const qint64 id = newRequest("1000000", "DONE");
+    // A withdrawal of 200,000 booked meanwhile: its row, balance and journal.
     exec(QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, userid, "
                         "kode_kantor) VALUES (NEXT VALUE FOR %1.seq_next_id, %2, %3, '200', '200', 200000, '810', '010')")
              .arg(DbName, SqlDate(kBusinessDate), q(kRek)));
+    exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2)").arg(DbName, q(kRek)));
+    ledgertest::postJournal(QStringLiteral("TAB"), QStringLiteral("TAB"), kBusinessDate, QStringLiteral("010"), QStringLiteral("Penarikan"),
+                            {{"2010101", "200000", "0"}, {"1010101", "0", "200000"}});
     answers.nextQuestion(false);
     const cash::RffPostResult r = cash::PostRffJournals({{id, QStringLiteral("R1")}});
     EXPECT_EQ(r.posted, 0);

@@ -100,7 +100,8 @@ TEST_F(BorrowingMonthEnd, AccrualIsComputedPostedOnceAndCancelled)
     });
     EXPECT_EQ(accruals(), QStringList());
     EXPECT_EQ(journals("AAC"), QStringList());
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_detail")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_detail d LEFT JOIN %1.transaksi_master m ON m.trans_id = d.master_id "
+                                   "WHERE m.trans_id IS NULL OR m.kode_jurnal <> 'SA'")), 0);
 }
 
 TEST_F(BorrowingMonthEnd, CancellationRemovesRowsWrittenWithoutJournals)
@@ -139,6 +140,7 @@ TEST_F(BorrowingMonthEnd, AnOpenAccrualBlocksUntilARepaymentSettlesIt)
     exec(QStringLiteral("INSERT INTO %1.abptrans (abptrans_id, tgl_trans, no_rekening, my_kode_trans, kre_bunga, verifikasi, kode_kantor, tob) "
                         "VALUES (990001, '2024-02-29', %2, '400', 1000000, '1', '001', 'O')")
              .arg(DbName, q(kA)));
+    ztest::openBooks();
     open<Tfr_TransaksiAccrualABPBMHD>("Mfr_TransaksiAccrualABPBMHD", [&](Tfr_TransaksiAccrualABPBMHD& f) {
         compute(f);  // the retry question after the refusal is answered No
         EXPECT_TRUE(answers.anyMessageContains(
@@ -287,8 +289,9 @@ TEST_F(BorrowingAmortisation, TheMonthsPortionsAreAmortisedOnceAndCancelled)
         });
     EXPECT_EQ(amortised(), QStringList());
     EXPECT_EQ(journals("AMR"), QStringList());
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master")), 0);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_detail")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE kode_jurnal <> 'SA'")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_detail d LEFT JOIN %1.transaksi_master m ON m.trans_id = d.master_id "
+                                   "WHERE m.trans_id IS NULL OR m.kode_jurnal <> 'SA'")), 0);
 }
 
 TEST_F(BorrowingAmortisation, AMaturedBorrowingHasNothingLeftTheMonthAfter)
@@ -332,7 +335,7 @@ TEST_F(BorrowingAmortisation, OnlyTheAccountsOfTheCostsPostedAreChecked)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         exec(QStringLiteral("DELETE FROM %1.abp_amortisasi WHERE my_kode_trans = '200'").arg(DbName));
-        exec(QStringLiteral("DELETE FROM %1.transaksi_master").arg(DbName));
+        exec(QStringLiteral("DELETE FROM %1.transaksi_master WHERE kode_jurnal <> 'SA'").arg(DbName));
         exec(QStringLiteral("UPDATE %1.abp_amortisasi SET administrasi = %2 WHERE no_rekening = %3")
                  .arg(DbName, QString::number(c.admOfMatured), q(kMatured)));
         answers.clear();

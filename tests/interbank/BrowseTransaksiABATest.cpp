@@ -181,7 +181,7 @@ TEST_F(BrowseABA, RepostingRebuildsTheEntrysJournalAtEveryBranch)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + c.where);
-        exec(QStringLiteral("DELETE FROM %1.transaksi_master").arg(DbName));
+        exec(QStringLiteral("DELETE FROM %1.transaksi_master WHERE kode_jurnal <> 'SA'").arg(DbName));
         exec(QStringLiteral("DELETE FROM %1.abatrans WHERE kode_trans <> '900'").arg(DbName));
         for (const QString& rek : {kGiro, kTabungan, kDeposito})
             exec(QStringLiteral("CALL %1.sp_ABASetSaldoAkhir(%2)").arg(DbName, q(rek)));
@@ -234,6 +234,9 @@ TEST_F(BrowseABA, DeletingATransferTakesItsLegAndLeavesTheFeeRow)
     EXPECT_EQ(placementVouchers(), QStringList{QStringLiteral("001: 5040101 D 5000.00, 1050101 K 5000.00")});
     EXPECT_EQ(balanceOf(kTabungan), Amount());
     EXPECT_EQ(balanceOf(kGiro), rupiah("1000000"));
+    // The fee left the placement in the ledger, not in its rows.
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 1050101 placements principal: ledger 995,000.00 sub-ledger 1,000,000.00")},
+                            QStringLiteral("a fee row carries no principal while its journal credits the placement"));
 }
 
 TEST_F(BrowseABA, DeletingIsRefusedBeforeTheMonthAndForACancelledRow)
