@@ -55,6 +55,10 @@ protected:
 
     void SetUp() override
     {
+        // The previous test's placement and its rows go before the bank's
+        // books are opened.
+        exec(QStringLiteral("DELETE FROM %1.abatrans").arg(DbName));
+        exec(QStringLiteral("DELETE FROM %1.aba WHERE no_rekening = 'ABA-LANTO'").arg(DbName));
         LoanMoneyTest::SetUp();
         exec(QStringLiteral("REPLACE INTO %1.kre_produk (kode_produk, deskripsi_produk, flg_aktif) VALUES ('71', 'KREDIT LANTO', 1)")
                  .arg(DbName));
@@ -89,11 +93,9 @@ protected:
                                 "(%2, %3, %4, 2, 'D', %5)")
                      .arg(DbName, q(QString::fromLatin1(kode)), q(QString::fromLatin1(nama)), q(QString::fromLatin1(induk)),
                           q(QString::fromLatin1(dk))));
-        exec(QStringLiteral("DELETE FROM %1.aba WHERE no_rekening = 'ABA-LANTO'").arg(DbName));
         exec(QStringLiteral("INSERT INTO %1.aba (no_rekening, nama_bank, kode_kantor, kode_integrasi, jenis, kode_perk, verifikasi, status) "
                             "VALUES ('ABA-LANTO', 'BANK MITRA', '001', '01', '10', '1040101', 1, 1)")
                  .arg(DbName));
-        exec(QStringLiteral("DELETE FROM %1.abatrans").arg(DbName));
         for (const auto& [key, v] : {std::pair{"KRE_INTEGRASI_KREDIT_LANTO", "01"}, std::pair{"KRE_PRODUK_KREDIT_LANTO", "71"},
                                      std::pair{"KRE_VERIFIKASI_TRANSAKSI_REALISASI", "OTOMATIS"},
                                      std::pair{"LANTO_REKENING_ABA", "ABA-LANTO"}, std::pair{"KODE_PERK_RAB_TABUNGAN", "2130503"}})
