@@ -129,7 +129,9 @@ protected:
     // Journals that do not balance, by master.
     static QStringList unbalanced()
     {
-        return rows(QStringLiteral("SELECT master_id FROM %1.transaksi_detail GROUP BY master_id HAVING SUM(debet) <> SUM(kredit)")
+        // The opening balances stand alone.
+        return rows(QStringLiteral("SELECT d.master_id FROM %1.transaksi_detail d JOIN %1.transaksi_master m ON m.trans_id = d.master_id "
+                                   "WHERE m.kode_jurnal <> 'SA' GROUP BY d.master_id HAVING SUM(d.debet) <> SUM(d.kredit)")
                         .arg(DbName));
     }
 };
