@@ -122,16 +122,22 @@ QVector<SubLedger> subLedgers(const Sql& s)
                         "GROUP BY 1, 2")
              .arg(s.t("abp"), s.t("abptrans"), s.t("abp_integrasi"), s.upTo(QStringLiteral("t.tgl_trans")))},
         // Cost in the office of each row (a transfer moves it: 305 out of
-        // the office it leaves, 105 into the office it reaches);
-        // depreciation on the accumulated account; the depreciation taken
-        // over at migration (109 of family 3) on that account too.
+        // the office it leaves, 105 into the office it reaches; a transfer
+        // in booked on its own, without a 305, takes it out of its origin,
+        // kode_kantor_tujuan, as its journal does); depreciation on the
+        // accumulated account; the depreciation taken over at migration
+        // (109 of family 3) on that account too.
         {"fixed assets cost",
          QStringLiteral("SELECT %1, k.kode_perk_perolehan, SUM(CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN t.pokok "
                         "WHEN 3 THEN -t.pokok ELSE 0 END) FROM %2 a JOIN %3 t ON t.inventaris_id = a.inventaris_id "
                         "LEFT JOIN %4 k ON k.kode_integrasi = a.kode_integrasi "
                         "WHERE FLOOR(t.my_kode_trans / 100) IN (1, 3) AND NOT (t.kode_trans = '109' AND FLOOR(t.my_kode_trans / 100) = 3)%5 "
-                        "GROUP BY 1, 2")
-             .arg(assetOffice, s.t("inventaris"), s.t("invtrans"), s.t("inv_kode_integrasi"), s.upTo(QStringLiteral("t.tgl_trans")))},
+                        "GROUP BY 1, 2 "
+                        "UNION ALL SELECT %6.get_kantor_inv(TRIM(t.kode_kantor_tujuan)), k.kode_perk_perolehan, -SUM(t.pokok) "
+                        "FROM %2 a JOIN %3 t ON t.inventaris_id = a.inventaris_id LEFT JOIN %4 k ON k.kode_integrasi = a.kode_integrasi "
+                        "WHERE t.kode_trans = '105' AND IFNULL(t.modul_id_source, '') = ''%5 GROUP BY 1, 2")
+             .arg(assetOffice, s.t("inventaris"), s.t("invtrans"), s.t("inv_kode_integrasi"), s.upTo(QStringLiteral("t.tgl_trans")),
+                  s.schema)},
         {"fixed assets depreciation",
          QStringLiteral("SELECT %1, k.kode_perk_akum_penyusutan, -SUM(t.pokok) FROM %2 a JOIN %3 t ON t.inventaris_id = a.inventaris_id "
                         "LEFT JOIN %4 k ON k.kode_integrasi = a.kode_integrasi "
