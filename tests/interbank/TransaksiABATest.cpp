@@ -271,6 +271,28 @@ TEST_F(TransaksiABA, APlacementOfAnotherBranchIsAskedAndCrossesOnTheInterOfficeA
     EXPECT_EQ(balanceOf(kDeposito), rupiah("2500000"));
 }
 
+// A branch whose inter-office key is missing: the placement creates it
+// with the ledger writer's default, whichever leg reads it first, so the
+// branch's two sides stay on accounts of one direction.
+TEST_F(TransaksiABA, AMissingInterOfficeKeyIsCreatedAsTheLedgerWriterCreatesIt)
+{
+    exec(QStringLiteral("DELETE FROM %1.parameter WHERE id = 'KODE_PERK_AKA_001'").arg(DbName));
+    exec(QStringLiteral("INSERT IGNORE INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
+                        "('21201', 'ANTAR KANTOR PASIVA', '2', 2, 'D', 'K')")
+             .arg(DbName));
+    openEntry([&](Tfr_TransaksiABA& f) {
+        answers.nextQuestion(true);
+        type(f, "no_rekening", kDeposito);
+        type(f, "no_rek_coa", QStringLiteral("1010102"));
+        type(f, "jml_pokok", QStringLiteral("500000"));
+        answers.nextQuestion(true);
+        saveApproved(answers, f);
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT `value` FROM %1.parameter WHERE id = 'KODE_PERK_AKA_001'").arg(DbName)), QStringLiteral("21201"));
+    EXPECT_EQ(placementVouchers(), (QStringList{QStringLiteral("010: 1050103 D 500000.00, 21201 K 500000.00"),
+                                                QStringLiteral("001: 1120110 D 500000.00, 1010102 K 500000.00")}));
+}
+
 TEST_F(TransaksiABA, InterestIsCreditedNetOfTaxWithItsJournal)
 {
     openEntry([&](Tfr_TransaksiABA& f) {
