@@ -133,6 +133,9 @@ protected:
         exec(QStringLiteral("REPLACE INTO $DB.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor, sandi_cabang) VALUES "
                             "('01', '01', 'KANTOR PUSAT', '001'), ('02', '01', 'KAS PASAR', '002'), "
                             "('05', '05', 'CABANG GARUT', '005')"));
+        // 01 is this bank's head office: the seed's own head office gives
+        // up its code so that "HO" names one office.
+        exec(QStringLiteral("UPDATE $DB.app_kode_kantor SET sandi_cabang = '' WHERE kode_kantor = '001'"));
         const char* chart[][3] = {{"1", "AKTIVA", "G"},
                                   {"110", "AKTIVA TETAP", "G"},
                                   {"1010101", "KAS TELLER", "D"},

@@ -647,6 +647,8 @@ TEST_F(AssetRegister, RepostingBringsTheBalancesInLineWithTheRows)
     EXPECT_EQ(AssetBookValueAt(QStringLiteral("01.000101"), QDate(2024, 3, 1)).toSql(2), "25000025.00");
     EXPECT_TRUE(RecalcAssetBalance(QStringLiteral("01.000101")));
     EXPECT_EQ(asset(QStringLiteral("01.000101"), "nilai_perolehan, nilai_buku"), "30000030.00|25000025.00");
+    // The planted move had no journal: take it away again.
+    exec(QStringLiteral("DELETE FROM $DB.invtrans WHERE kode_trans IN ('305', '105')"));
 }
 
 TEST_F(AssetRegister, TheSearchKeepsToTheOfficesAndTakesItsTextAsTyped)

@@ -352,9 +352,10 @@ TEST_F(AssetTransaction, AnAssetOfAnotherOfficeIsBookedOnlyWhereItIsHeld)
     EXPECT_EQ(movements(), (QStringList{QStringLiteral("103 100 12000000.00 05 1"), QStringLiteral("105 100 12000000.00 01 05 1"),
                                         QStringLiteral("303 300 12000000.00 01 1")}));
     // The cost left 05 with the transfer in and 01 with the sale.
-    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS(' ', IF(d.kode_kantor_detail = '', m.kode_kantor, d.kode_kantor_detail), "
-                                  "SUM(d.debet - d.kredit)) FROM $DB.transaksi_master m JOIN $DB.transaksi_detail d "
-                                  "ON d.master_id = m.trans_id WHERE m.modul_id_source = 'INV' AND d.kode_perk = '1100104' GROUP BY 1 ORDER BY 1")),
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS(' ', x.kantor, x.saldo) FROM (SELECT IF(d.kode_kantor_detail = '', m.kode_kantor, "
+                                  "d.kode_kantor_detail) AS kantor, SUM(d.debet - d.kredit) AS saldo FROM $DB.transaksi_master m "
+                                  "JOIN $DB.transaksi_detail d ON d.master_id = m.trans_id WHERE m.modul_id_source = 'INV' "
+                                  "AND d.kode_perk = '1100104' GROUP BY 1) x ORDER BY 1")),
               (QStringList{QStringLiteral("01 0.00"), QStringLiteral("05 -12000000.00")}));
 }
 

@@ -234,24 +234,27 @@ TEST_F(BooksAgree, AnOpeningDayGivesPlantedRowsTheirLedgerFigure)
     EXPECT_EQ(faults(), QStringList{QStringLiteral("sub-ledger 001 1030101 loan principal: ledger 4,950,000.00 sub-ledger 5,000,000.00")});
 }
 
-// An asset bought at the head office and moved to its cost centre "HO":
-// the transfer's 105 row is written at "HO", its journal books that side in
-// office "00" of the head office's branch; the asset's cost stays there.
-TEST_F(BooksAgree, AnAssetMovedToTheHeadOfficesCostCentreCountsInOffice00)
+// An asset of a branch moved to the head office's cost centre "HO" counts
+// in the head office (the office whose sandi_cabang is "001"): the register
+// names HO, the transfer's journals book the cost in 001.
+TEST_F(BooksAgree, AnAssetMovedToTheHeadOfficesCostCentreCountsInTheHeadOffice)
 {
-    exec(QStringLiteral("REPLACE INTO $DB.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor) VALUES ('00', '001', 'UTAMA')"));
+    exec(QStringLiteral("UPDATE $DB.app_kode_kantor SET sandi_cabang = '001' WHERE kode_kantor = '001'"));
     exec(QStringLiteral("INSERT INTO $DB.inv_kode_integrasi (kode_integrasi, kode_perk_perolehan, kode_perk_akum_penyusutan) "
                         "VALUES ('I1', '1100104', '1110104')"));
     exec(QStringLiteral("INSERT INTO $DB.inventaris (inventaris_id, kode_kantor, kode_integrasi, nilai_perolehan, nilai_buku) "
-                        "VALUES ('001.7', '00', 'I1', 800000, 800000)"));
-    exec(QStringLiteral("INSERT INTO $DB.invtrans (invtrans_id, tgl_trans, inventaris_id, kode_trans, my_kode_trans, pokok, kode_kantor) "
-                        "VALUES (1, '2024-03-15', '001.7', '103', 100, 800000, '001'), (2, '2024-03-15', '001.7', '305', 300, 800000, '001'), "
-                        "(3, '2024-03-15', '001.7', '105', 100, 800000, 'HO')"));
-    journal(903, "001", {"1100104:800000:0", "1010102:0:800000"});
-    journal(904, "001", {"1100104:800000:0", "1100104:0:800000"});
-    exec(QStringLiteral("UPDATE $DB.transaksi_detail SET kode_kantor_detail = '00' WHERE trans_id = 9041"));
+                        "VALUES ('010.7', 'HO', 'I1', 800000, 800000)"));
+    exec(QStringLiteral("INSERT INTO $DB.invtrans (invtrans_id, tgl_trans, inventaris_id, kode_trans, my_kode_trans, pokok, kode_kantor, "
+                        "kode_kantor_tujuan, modul_id_source) VALUES (1, '2024-03-15', '010.7', '103', 100, 800000, '010', '', ''), "
+                        "(2, '2024-03-15', '010.7', '305', 300, 800000, '010', 'HO', ''), "
+                        "(3, '2024-03-15', '010.7', '105', 100, 800000, 'HO', '010', '2')"));
+    journal(903, "010", {"1100104:800000:0", "1010101:0:800000"});
+    // The writer gives each branch its own journal, crossing on the
+    // inter-office accounts.
+    journal(904, "010", {"21201:800000:0", "1100104:0:800000"});
+    journal(905, "001", {"1100104:800000:0", "21201:0:800000"});
     EXPECT_EQ(faults(), QStringList());
-    exec(QStringLiteral("DELETE FROM $DB.app_kode_kantor WHERE kode_kantor = '00'"));
+    exec(QStringLiteral("UPDATE $DB.app_kode_kantor SET sandi_cabang = '' WHERE kode_kantor = '001'"));
 }
 
 // A cut-off date leaves out what was booked after it, on both sides.
