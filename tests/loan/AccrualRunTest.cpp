@@ -40,6 +40,15 @@ protected:
     {
         ServicingTest::SetUp();
         SystemDate = kMarchRun;
+        exec(QStringLiteral("DROP TABLE IF EXISTS %1.MyTPYADtest").arg(DbTemp));
+        workTable = *loan::AccrualWorkTable(QStringLiteral("test"), QDateTime());
+        loan::CreateAccrualWorkTable(*MainConnection(), workTable);
+    }
+    // The branch's loans as they stand before the month end: the ledger
+    // opens on them.
+    void plantBank() override
+    {
+        ServicingTest::plantBank();
         // The running loan's March bill is paid: it is current.
         exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, angsuran_ke, pokok, "
                             "bunga) VALUES (%1.get_next_id(), %2, '300', '300', '2024-03-15', 1, 1000000, 30000)")
@@ -63,9 +72,6 @@ protected:
         insertLoan(late);
         insertBills(late);
         disburseDirectly(late);
-        exec(QStringLiteral("DROP TABLE IF EXISTS %1.MyTPYADtest").arg(DbTemp));
-        workTable = *loan::AccrualWorkTable(QStringLiteral("test"), QDateTime());
-        loan::CreateAccrualWorkTable(*MainConnection(), workTable);
     }
     void TearDown() override
     {
