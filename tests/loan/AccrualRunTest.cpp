@@ -278,6 +278,11 @@ TEST_F(AccrualRun, AGroupWithoutItsGlRoleRefusesBeforeAnyRow)
     // Without journals the roles are not needed.
     ASSERT_EQ(post(true, lr::AccrualJournalMode::None), QString());
     EXPECT_EQ(accruedBalances().size(), 2);
+    // The group's role back, so that the rows are counted on its account:
+    // posted without journals, they stand in the sub-ledger alone.
+    exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_bunga_yad='1030102' WHERE kode_integrasi='01'").arg(DbName));
+    ztest::expectBooksFault({QStringLiteral("001 1030102 loan accrued interest"), QStringLiteral("sub-ledger 30,646.00")},
+                            QStringLiteral("a month end run without journals writes the accrual rows alone"));
 }
 
 // Two operators post the same branch's month at the same moment: the
