@@ -30,6 +30,13 @@ protected:
     {
         ServicingTest::SetUp();
         SystemDate = kT;
+        sectest::loginAs("akt1", "001", "001");
+    }
+    // The accruals and reversals are the bank's rows before the check: the
+    // ledger opens on them.
+    void plantBank() override
+    {
+        ServicingTest::plantBank();
         for (const auto& [rek, kantor] : {std::pair{kOver, "002"}, std::pair{kSquare, "001"}, std::pair{kOtherBranch, "010"}}) {
             LoanRow l;
             l.no_rekening = rek;
@@ -52,7 +59,6 @@ protected:
         row(kSquare, "400", "2024-03-31", "4000", "001");
         row(kSquare, "500", "2024-04-01", "4000", "001");
         row(kOtherBranch, "400", "2024-03-31", "6000", "010");
-        sectest::loginAs("akt1", "001", "001");
     }
     static void row(const QString& rek, const char* code, const char* tgl, const char* bunga, const char* kantor)
     {
@@ -189,6 +195,8 @@ TEST_F(AccrualCheck, RolesThatCannotTakeTheJournalRefuseBeforeAnyRow)
     // Without accrual journals the roles are not needed: the row alone,
     // with an empty accrual mark.
     savtest::setParam(QStringLiteral("KRE_TRANSAKSI_ACCRUAL"), QStringLiteral("TIDAK"));
+    ztest::expectBooksFault({QStringLiteral("001 1030102 loan accrued interest"), QStringLiteral("sub-ledger 1,500.00")},
+                            QStringLiteral("a bank that keeps no accrual journals writes the reversal row alone"));
     repair(f, kRunningLoan);
     EXPECT_EQ(adjustments(), QStringList{kRunningLoan + QStringLiteral("|500|ADJ|3000.00|2024-04-01||1|1|001")});
     EXPECT_EQ(adjustmentJournals(), QStringList());

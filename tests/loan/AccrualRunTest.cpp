@@ -40,6 +40,15 @@ protected:
     {
         ServicingTest::SetUp();
         SystemDate = kMarchRun;
+        exec(QStringLiteral("DROP TABLE IF EXISTS %1.MyTPYADtest").arg(DbTemp));
+        workTable = *loan::AccrualWorkTable(QStringLiteral("test"), QDateTime());
+        loan::CreateAccrualWorkTable(*MainConnection(), workTable);
+    }
+    // The branch's loans as they stand before the month end: the ledger
+    // opens on them.
+    void plantBank() override
+    {
+        ServicingTest::plantBank();
         // The running loan's March bill is paid: it is current.
         exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, angsuran_ke, pokok, "
                             "bunga) VALUES (%1.get_next_id(), %2, '300', '300', '2024-03-15', 1, 1000000, 30000)")
@@ -63,9 +72,6 @@ protected:
         insertLoan(late);
         insertBills(late);
         disburseDirectly(late);
-        exec(QStringLiteral("DROP TABLE IF EXISTS %1.MyTPYADtest").arg(DbTemp));
-        workTable = *loan::AccrualWorkTable(QStringLiteral("test"), QDateTime());
-        loan::CreateAccrualWorkTable(*MainConnection(), workTable);
     }
     void TearDown() override
     {
@@ -272,6 +278,11 @@ TEST_F(AccrualRun, AGroupWithoutItsGlRoleRefusesBeforeAnyRow)
     // Without journals the roles are not needed.
     ASSERT_EQ(post(true, lr::AccrualJournalMode::None), QString());
     EXPECT_EQ(accruedBalances().size(), 2);
+    // The group's role back, so that the rows are counted on its account:
+    // posted without journals, they stand in the sub-ledger alone.
+    exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_bunga_yad='1030102' WHERE kode_integrasi='01'").arg(DbName));
+    ztest::expectBooksFault({QStringLiteral("001 1030102 loan accrued interest"), QStringLiteral("sub-ledger 30,646.00")},
+                            QStringLiteral("a month end run without journals writes the accrual rows alone"));
 }
 
 // Two operators post the same branch's month at the same moment: the

@@ -28,6 +28,12 @@ protected:
     {
         ServicingTest::SetUp();
         SystemDate = kFebruaryEnd;
+    }
+    // The loans and their deferrals stand before the month end: the ledger
+    // opens on them.
+    void plantBank() override
+    {
+        ServicingTest::plantBank();
         exec(QStringLiteral("DELETE FROM %1.kre_accru_kyd").arg(DbName));
         // Loan amount, deferred provision, administration and cost.
         deferral("001.K00005", "6000000", "1000000", "0", "0", 7001);

@@ -131,7 +131,8 @@ TEST_F(AutoDebet, NothingIsTakenWhenTheLoanMayNotOrCannotPay)
          savtest::kBusinessDate, "Terdaftar di Non AutoDebet"},
         {"minimum_leaves_too_little", "UPDATE %1.tabung SET minimum = 204568 WHERE no_rekening = '001.000103'", savtest::kBusinessDate,
          "Saldo tabungan tidak cukup"},
-        {"blocked_leaves_too_little", "UPDATE %1.tabung SET saldo_blokir = 300000 WHERE no_rekening = '001.000103'",
+        {"blocked_leaves_too_little",
+         "CALL %1.sp_tab_blokir_tambah('001.000103', '2024-03-01', 'LAINNYA', 'Blokir', 300000, '701', 'ENTRY')",
          savtest::kBusinessDate, "Saldo tabungan tidak cukup"},
         {"before_the_first_bill", "UPDATE %1.kredit SET status = status WHERE 0", QDate(2024, 3, 14), "Tidak ada tagihan"},
         {"savings_closed", "UPDATE %1.tabung SET status = 3 WHERE no_rekening = '001.000103'", savtest::kBusinessDate,
@@ -143,6 +144,8 @@ TEST_F(AutoDebet, NothingIsTakenWhenTheLoanMayNotOrCannotPay)
         exec(QStringLiteral("DELETE FROM %1.tab_non_auto_debet").arg(DbName));
         exec(QStringLiteral("DELETE FROM %1.tab_auto_debet").arg(DbName));
         exec(QString::fromLatin1(c.setup).arg(DbName));
+        // The bank planted afresh is the ledger's opening.
+        ztest::openBooks();
         exec(job(c.date));
         EXPECT_EQ(payments(), 0) << c.name;
         EXPECT_EQ(balanceOf(kSavings), rupiah("1234567")) << c.name;
@@ -211,6 +214,7 @@ TEST_F(AutoDebet, TheListShowsOnlyWhatTheSavingsCanPay)
         savtest::resetSavings();
         resetLoans();
         exec(QString::fromLatin1(c.setup).arg(DbName));
+        ztest::openBooks();
         Tfr_TransaksiAutoDebetAngsuranKredit f;
         EXPECT_EQ(listed(f).contains(kRunningLoan), c.listed) << c.name;
         if (c.listed) {

@@ -6,6 +6,8 @@
 // refused and the bills stay. Method: the screen opened from the menu, the
 // request approved at this workstation; the disbursement as a second
 // workstation's transaction that holds the loan row.
+#include "core/ParamTable.h"
+#include "loan/DisbursementStore.h"
 #include "loan/Hapus_RekeningBatal.h"
 #include "tests/loan/LoanMoneyFixture.h"
 
@@ -36,6 +38,43 @@ protected:
         return value(QStringLiteral("SELECT CONCAT_WS('|', status_rek, verifikasi, REPLACE(keterangan_rek, '\\r\\n', '/'), status) FROM "
                                     "%1.kredit WHERE no_rekening=%2")
                          .arg(DbName, q(account)));
+    }
+    // The new loan's disbursement of 10,000,000 paid out through the cash
+    // account (120), verified, as the disbursement save writes it: its
+    // statements, for a workstation to run inside a transaction it holds.
+    static QStringList disbursementThroughTheLedger()
+    {
+        namespace lr = loan::rules;
+        loan::DisbursementPost post;
+        lr::Disbursement& d = post.d;
+        d.nasabah_id = QStringLiteral("001.N01");
+        d.nm_nasabah = QStringLiteral("ANI SURYANI");
+        d.no_rekening = kNewLoan;
+        d.jml_pinjaman = d.jml_pencairan = rupiah("10000000");
+        d.tgl_pk = d.tgl_realisasi = d.tgl_trans = savtest::kBusinessDate;
+        d.kd_transaksi = QStringLiteral("120");
+        d.no_rek_coa_d = QStringLiteral("1030101");
+        d.no_rek_coa = QStringLiteral("1010101");
+        d.keterangan = QStringLiteral("Pencairan Kredit ") + kNewLoan;
+        d.no_kuitansi = QStringLiteral("001.000010");
+        d.tob = QStringLiteral("T");
+        d.verified = true;
+        d.userid = QStringLiteral("702");
+        d.kode_kantor = QStringLiteral("001");
+        lr::DisbursementJournalFacts f;
+        f.kodeKantorKredit = f.kodeCabangKredit = f.kodeCabangPusat = QStringLiteral("001");
+        f.interOffice = [](const QString& branch, const QString& fallback) {
+            return GetParam(QStringLiteral("KODE_PERK_AKA_") + branch, fallback);
+        };
+        post.journal = lr::BuildDisbursementJournal(d, f);
+        post.cost_center = post.loanOffice = QStringLiteral("001");
+        post.jml_angsuran = 10;
+        post.tgl_jatuh_tempo = savtest::kBusinessDate.addMonths(10);
+        post.jml_pinjaman = d.jml_pinjaman;
+        const auto sandiOf = loan::SavingsReportCodes();
+        return zdb::splitStatements(
+            loan::DisbursementScript(post, loan::TakeDisbursementIds(loan::IdentifiersNeeded(post, sandiOf)), sandiOf)
+                .join(QStringLiteral("\r\n")));
     }
     void process(Tfr_Hapus_RekeningBatal& f, const QString& reason)
     {
@@ -91,17 +130,19 @@ TEST_F(CancelledLoan, ADisbursementBookedMeanwhileWins)
     std::atomic<bool> locked{false};
     std::atomic<bool> booked{false};
     const QString lockLoan = QStringLiteral("SELECT * FROM %1.kredit WHERE no_rekening=%2 FOR UPDATE").arg(DbName, q(kNewLoan));
-    const QString disburse = QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, "
-                                            "pokok, verifikasi) VALUES (%1.get_next_id(), %2, '100', '110', CURDATE(), 10000000, 1)")
-                                 .arg(DbName, q(kNewLoan));
+    const QStringList disburse = disbursementThroughTheLedger();
+    std::atomic<bool> disbursed{true};
     std::thread teller([&] {
         zdb::SqlConnection c(QStringLiteral("disbursing"));
         ztest::testDb().configure(c);
-        if (!c.connect())
+        if (!c.connect()) {
+            locked = true;
             return;
+        }
         c.run(QStringLiteral("START TRANSACTION"));
         c.run(lockLoan);
-        c.run(disburse);
+        for (const QString& statement : disburse)
+            disbursed = c.run(statement) && disbursed;
         locked = true;
         QThread::msleep(500);
         booked = c.run(QStringLiteral("COMMIT"));
@@ -118,7 +159,9 @@ TEST_F(CancelledLoan, ADisbursementBookedMeanwhileWins)
         EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("No. Rekening ini tidak dapat dibatalkan"));
     });
     teller.join();
+    EXPECT_TRUE(disbursed);
     EXPECT_TRUE(booked);
+    EXPECT_EQ(loanBalance(kNewLoan), rupiah("10000000"));
     EXPECT_EQ(bills(kNewLoan), 10);
     EXPECT_EQ(marks(kNewLoan).section(u'|', 0, 1), QStringLiteral("|1"));
 }

@@ -88,12 +88,18 @@ protected:
             exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
         for (const char* who : {"tel1", "tel2"})
             ledgertest::grant(who, "fr_CKPNIndividual");
-        exec(QStringLiteral("INSERT INTO %1.kre_accru_kyd (no_rekening, tgl_trans, my_kode_trans, provisi, adm_lainnya, biaya) VALUES "
-                            "(%2, '2024-02-15', '100', 30000, 15000, 10000), (%2, '2024-02-29', '200', 10000, 5000, 0)")
-                 .arg(DbName, q(kRunningLoan)));
         // The March snapshot the allowance goes into.
         exec(QStringLiteral("INSERT INTO %1.kre_nominatif (tgl_laporan, no_rekening, kode_kantor, baki_debet) VALUES "
                             "('2024-03-31', %2, '001', 3000000), ('2024-02-29', %2, '001', 3000000)")
+                 .arg(DbName, q(kRunningLoan)));
+    }
+    // The running loan's fees deferred at its disbursement and February's
+    // release of them: the fee ledger the ledger opens on.
+    void plantBank() override
+    {
+        LoanMoneyTest::plantBank();
+        exec(QStringLiteral("INSERT INTO %1.kre_accru_kyd (no_rekening, tgl_trans, my_kode_trans, provisi, adm_lainnya, biaya) VALUES "
+                            "(%2, '2024-02-15', '100', 30000, 15000, 10000), (%2, '2024-02-29', '200', 10000, 5000, 0)")
                  .arg(DbName, q(kRunningLoan)));
     }
     // The next dialog is the assessment screen: `fill` runs on it.
@@ -348,18 +354,22 @@ TEST_F(CkpnIndividual, TheBatchAmortisesALoanAsItIsAtItsTurn)
 {
     savtest::runFromMenu<Tfr_CKPNIndividual>(answers, "Mfr_CKPNIndividual", [&](Tfr_CKPNIndividual& f) {
         f.kode_kantor->setText(QStringLiteral("001"));
-        loantest::LoanHeldElsewhere workstation(
-            kRunningLoan,
-            {QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, angsuran_ke, pokok, "
-                            "bunga, verifikasi) VALUES (%1.get_next_id(), %2, '300', '300', '2024-03-15', 1, 1000000, 30000, 1)")
-                 .arg(DbName, q(kRunningLoan)),
-             QStringLiteral("UPDATE %1.kre_accru_kyd SET provisi=36000 WHERE no_rekening=%2 AND my_kode_trans='100'").arg(DbName, q(kRunningLoan))});
+        // The instalment as the payment save books it; the provision's raise
+        // is a bare edit of the deferral row, which no journal follows.
+        ztest::expectBooksFault({QStringLiteral("2030101"), QStringLiteral("deferred loan fees (provisi)"), QStringLiteral("-26,000.00")},
+                                QStringLiteral("the other workstation raises the deferred provision by editing its row, without a journal"));
+        QStringList statements = zdb::splitStatements(
+            loan::PaymentScript(cashInstalmentRow(1), {}, loan::TakePaymentStart(), {}).join(QStringLiteral("\r\n")));
+        statements << QStringLiteral("UPDATE %1.kre_accru_kyd SET provisi=36000 WHERE no_rekening=%2 AND my_kode_trans='100'")
+                          .arg(DbName, q(kRunningLoan));
+        loantest::LoanHeldElsewhere workstation(kRunningLoan, statements);
         answers.nextQuestion(true);
         click(f, "bt_proses_all");
         EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Selesai..."));
     });
     EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(ang_terakhir_dibayar, ' ', provisi) FROM %1.ckpn_individual_batch").arg(DbName)),
               QStringLiteral("1 36000.00"));
+    EXPECT_EQ(loanBalance(kRunningLoan), rupiah("2000000"));
 }
 
 // The reply to the batch's store is lost: the loan is amortised once, with

@@ -102,6 +102,12 @@ protected:
         ServicingTest::SetUp();
         for (const char* table : {"kre_restruktur", "kre_angsuran_covid19"})
             exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
+    }
+    // The loan with six instalments paid stands before the relief: the
+    // ledger opens on it.
+    void plantBank() override
+    {
+        ServicingTest::plantBank();
         LoanRow l;
         l.no_rekening = kLoan;
         l.plafond = QStringLiteral("2400000");
@@ -121,6 +127,7 @@ protected:
                             "'2024-03-15') AND angsuran_ke < %1.get_next_angsuran(%2, '2024-03-15') + %3")
                  .arg(DbName, q(kLoan))
                  .arg(count));
+        exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2)").arg(DbName, q(kLoan)));
     }
     void restructure(int expectedM, const QString& refusal = {})
     {
@@ -182,7 +189,10 @@ TEST_F(CovidRestructuring, FromSevenThenFromTenPassesSevenAgainIsRefused)
                                    "%1.kre_restruktur WHERE no_rekening = %2")
                         .arg(DbName, q(kLoan))),
               QStringLiteral("1:7,2:10"));
+    // The three instalments' payment, planted to reach instalment 10, goes
+    // again: the loan stands as the ledger opened it.
     exec(QStringLiteral("DELETE FROM %1.kretrans WHERE no_rekening = %2 AND my_kode_trans = '300' AND pokok < 600000").arg(DbName, q(kLoan)));
+    exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2)").arg(DbName, q(kLoan)));
     restructure(7, rules::kAlreadyRestructured);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.kre_restruktur").arg(DbName)), QStringLiteral("2"));
 }

@@ -240,8 +240,8 @@ TEST_F(LoanEntryNotes, AViewOnlyLoanShowsTheNoteButCannotConfirmIt)
 
 TEST_F(LoanEntryNotes, PariPassuLinksRefuseDuplicatesUnverifiedAndTheLoanItself)
 {
-    exec(S("INSERT INTO %1.kredit (no_rekening, nasabah_id, kode_kantor, verifikasi, saldo_akhir) VALUES "
-           "('PP1', 'LN3', '001', '1', 5000000), ('PP2', 'LN3', '001', '1', 3000000)"));
+    disbursedLoan("PP1", "LN3", "1", "5000000");
+    disbursedLoan("PP2", "LN3", "1", "3000000");
     model = newLoan();
     fill(*model);
     const QString account = model->text(QStringLiteral("no_rekening"));

@@ -16,6 +16,7 @@
 #include "loan/LoanMenu.h"
 #include "loan/MasterDataKredit.h"
 #include "tests/support/Answers.h"
+#include "tests/support/BooksAgree.h"
 #include "tests/support/TestDb.h"
 
 #include <QApplication>
@@ -33,7 +34,14 @@ public:
         auto& db = ztest::testDb();
         RegisterLoanMenuCommands();
         auto exec = [&](const char* sql) { db.exec(S(sql)); };
-        exec("INSERT IGNORE INTO %1.kre_integrasi (kode_integrasi, deskripsi_integrasi) VALUES ('01', 'KREDIT UMUM')");
+        // The GL accounts of the loans, savings and time deposits the
+        // fixture plants, so that their balances have a ledger figure.
+        exec("INSERT INTO %1.kre_integrasi (kode_integrasi, deskripsi_integrasi, kode_perk_kredit) VALUES ('01', 'KREDIT UMUM', "
+             "'1030101') ON DUPLICATE KEY UPDATE kode_perk_kredit = '1030101'");
+        exec("REPLACE INTO %1.tab_integrasi (kode_integrasi, deskripsi_integrasi, kode_perk_hutang_pokok) VALUES "
+             "('01', 'TABUNGAN UMUM', '2010101')");
+        exec("REPLACE INTO %1.dep_integrasi (kode_integrasi, deskripsi_integrasi, kode_perk_hutang_pokok, kode_perk_hutang_bunga) "
+             "VALUES ('01', 'DEPOSITO UMUM', '2020101', '2030101')");
         exec("REPLACE INTO %1.kre_produk (kode_produk, deskripsi_produk, flg_aktif, type_kredit_default, kode_integrasi_default) "
              "VALUES ('01', 'KREDIT MODAL KERJA', 1, '100', '01'), ('88', 'RESTRUKTURISASI', 1, '100', '')");
         exec("INSERT IGNORE INTO %1.kre_kode_type_kolek (kode_type_kolek, deskripsi_type_kolek) VALUES ('1', 'KOLEK BPR')");
@@ -67,8 +75,9 @@ public:
         LoginUser = QStringLiteral("admin");
         LoginUserId = QStringLiteral("1");
         for (const char* t : {"kredit", "kretrans", "kre_jadwal_angsuran", "kre_jadwal_amortisasi_eir", "kre_paripasu",
-                              "kre_ndk_trans", "janji_bayar", "deposito", "tabung", "daftar_dblock", "user_log",
-                              "daftar_blacklist", "nasabah_update", "kre_agunan", "jaminan_dokument"})
+                              "kre_ndk_trans", "janji_bayar", "deposito", "deptrans", "tabung", "tabtrans", "daftar_dblock",
+                              "user_log", "daftar_blacklist", "nasabah_update", "kre_agunan", "jaminan_dokument",
+                              "transaksi_detail", "transaksi_master"})
             exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(t)));
         exec(QStringLiteral("DELETE FROM %1.lpdk").arg(DbLoanApp));
         exec(QStringLiteral("DELETE FROM %1.trans_so").arg(DbLoanApp));
@@ -80,11 +89,20 @@ public:
                "('LN2', 'BELUM VERIFIKASI', '3277011204850002', '001', 0, '1980-01-01', 'L', 'JL. A', '', '', '', 'N'), "
                "('LN3', 'RINA KURNIASIH', '3277027009920002', '001', 1, '1992-09-30', 'P', 'JL. BAROS 3', 'BAROS', "
                "'CIMAHI TENGAH', '40521', 'N')"));
-        exec(S("INSERT INTO %1.tabung (no_rekening, nasabah_id, kode_kantor, kode_produk, status, verifikasi, saldo_akhir) VALUES "
-               "('T1', 'LN1', '001', '01', 1, 1, 1500000), ('T2', 'LN1', '001', '01', 3, 1, 0)"));
-        exec(S("INSERT INTO %1.deposito (no_rekening, nasabah_id, kode_kantor, verifikasi, status_aktif, jml_deposito, "
-               "saldo_akhir_pokok) VALUES ('D1', 'LN1', '001', 1, 1, 20000000, 20000000), "
-               "('D2', 'LN1', '001', 0, 1, 5000000, 5000000), ('D3', 'LN1', '001', 1, 3, 5000000, 5000000)"));
+        // The balances come from their rows: T1's opening deposit, each
+        // time deposit's placement.
+        exec(S("INSERT INTO %1.tabung (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_integrasi, status, verifikasi) VALUES "
+               "('T1', 'LN1', '001', '01', '01', 1, 1), ('T2', 'LN1', '001', '01', '01', 3, 1)"));
+        exec(S("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, kode_kantor) "
+               "VALUES (1, '2026-01-05', 'T1', '100', '100', 1500000, '001')"));
+        for (const char* account : {"T1", "T2"})
+            exec(S("CALL %1.sp_TabSetSaldoAkhir('") + QString::fromLatin1(account) + QStringLiteral("')"));
+        exec(S("INSERT INTO %1.deposito (no_rekening, nasabah_id, kode_kantor, kode_integrasi, verifikasi, status_aktif, jml_deposito, "
+               "saldo_akhir_pokok) VALUES ('D1', 'LN1', '001', '01', 1, 1, 20000000, 20000000), "
+               "('D2', 'LN1', '001', '01', 0, 1, 5000000, 5000000), ('D3', 'LN1', '001', '01', 1, 3, 5000000, 5000000)"));
+        exec(S("INSERT INTO %1.deptrans (deptrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok_trans) VALUES "
+               "(1, '2026-01-05', 'D1', '100', '100', 20000000), (2, '2026-01-05', 'D2', '100', '100', 5000000), "
+               "(3, '2026-01-05', 'D3', '100', '100', 5000000)"));
         for (const auto& [key, value] :
              {std::pair{"KRE_TYPE_KOLEK_DEFAULT", "1"}, std::pair{"KRE_KODE_SUMBER_DANA_DEFAULT", "01"},
               std::pair{"KRE_VERIFIKASI_REKENING", "MANUAL"}, std::pair{"LOCK_KREDIT_LIVE", "Y"},
@@ -93,6 +111,8 @@ public:
               std::pair{"SLIK_KODE_LJK", "600001"}, std::pair{"CEK_BLACK_LIST", "YA"}})
             setParam(key, value);
         answers = std::make_unique<ztest::ScriptedAnswers>();
+        // What the fixture planted is the ledger's opening.
+        ztest::openBooks();
     }
 
     void TearDown() override
@@ -116,6 +136,21 @@ public:
     {
         exec(QStringLiteral("REPLACE INTO %1.parameter (id, `value`) VALUES (%2, %3)")
                  .arg(DbName, QuotedStr(QString::fromLatin1(key)), QuotedStr(QString::fromLatin1(v))));
+    }
+
+    // A loan disbursed before the test, for the tests that only read it: its
+    // disbursement row gives its stored balance, and the ledger opens on it.
+    void disbursedLoan(const char* account, const char* customer, const char* verifikasi, const char* amount)
+    {
+        const QString rek = QuotedStr(QString::fromLatin1(account));
+        exec(QStringLiteral("INSERT INTO %1.kredit (no_rekening, nasabah_id, kode_kantor, kode_integrasi, verifikasi) VALUES "
+                            "(%2, %3, '001', '01', %4)")
+                 .arg(DbName, rek, QuotedStr(QString::fromLatin1(customer)), QuotedStr(QString::fromLatin1(verifikasi))));
+        exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, pokok) VALUES "
+                            "(%1.get_next_id(), %2, '100', '110', '2026-01-05', %3)")
+                 .arg(DbName, rek, QString::fromLatin1(amount)));
+        exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2)").arg(DbName, rek));
+        ztest::openBooks();
     }
 
     // A new loan on the loan-entry model as the browser's Insert prepares it

@@ -448,6 +448,9 @@ TEST_F(LoanMasterScreens, StatusPageArrearsComeFromBillsAndPayments)
                         "no_rekening, '300', CURDATE(), pokok, bunga FROM %1.kretrans WHERE no_rekening=%2 AND angsuran_ke=1 "
                         "AND my_kode_trans='200'")
              .arg(DbName, acc));
+    // The balance those rows give, opened in the ledger.
+    exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2)").arg(DbName, acc));
+    ztest::openBooks();
     const QString second = value(QStringLiteral("SELECT CONCAT(pokok, '/', bunga) FROM %1.kretrans WHERE no_rekening=%2 AND "
                                                 "angsuran_ke=2 AND my_kode_trans='200'")
                                      .arg(DbName, acc));

@@ -34,6 +34,10 @@ protected:
             exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
         for (const char* who : {"tel1", "tel2"})
             ledgertest::grant(who, "fr_MasterDataEIR");
+    }
+    void plantBank() override
+    {
+        LoanMoneyTest::plantBank();
         // Deferred at disbursement: provision 30,000, administration 15,000
         // plus 5,000, transaction cost 10,000.
         exec(QStringLiteral("INSERT INTO %1.kre_accru_kyd (no_rekening, tgl_trans, my_kode_trans, provisi, adm_lainnya, adm_lainnya1, "
@@ -258,6 +262,8 @@ TEST_F(MasterEir, TheBatchTakesEachEligibleLoanOnce)
     disburseDirectly(writtenOff);
     exec(QStringLiteral("UPDATE %1.kredit SET debius=1 WHERE no_rekening='001.K00004'").arg(DbName));
     snapshot({kRunningLoan, kBranch10Loan, paid.no_rekening, writtenOff.no_rekening});
+    // The loans planted for this test are the ledger's opening too.
+    ztest::openBooks();
 
     savtest::runFromMenu<Tfr_MasterDataEIR>(answers, "Mfr_MasterDataEIR", [&](Tfr_MasterDataEIR& f) {
         struct Run {
@@ -345,6 +351,8 @@ TEST_F(MasterEir, TheBatchComputesALoanAsItIsAtItsTurn)
     snapshot({kRunningLoan});
     savtest::runFromMenu<Tfr_MasterDataEIR>(answers, "Mfr_MasterDataEIR", [&](Tfr_MasterDataEIR& f) {
         f.kode_kantor->setText(QStringLiteral("001"));
+        ztest::expectBooksFault({QStringLiteral("2030101"), QStringLiteral("deferred loan fees (provisi)"), QStringLiteral("-45,000.00")},
+                                QStringLiteral("the other workstation raises the deferred provision by editing its row, without a journal"));
         loantest::LoanHeldElsewhere workstation(
             kRunningLoan,
             {QStringLiteral("UPDATE %1.kre_accru_kyd SET provisi=45000 WHERE no_rekening=%2 AND my_kode_trans='100'").arg(DbName, q(kRunningLoan)),
@@ -394,6 +402,7 @@ TEST_F(MasterEir, TheRateUpdateStoresEachLoanOnce)
     insertLoan(yearly);
     disburseDirectly(yearly);
     exec(QStringLiteral("UPDATE %1.kredit SET satuan_waktu_angsuran='T' WHERE no_rekening='001.K00006'").arg(DbName));
+    ztest::openBooks();
     savtest::runFromMenu<Tfr_MasterDataEIR>(answers, "Mfr_MasterDataEIR", [&](Tfr_MasterDataEIR& f) {
         answers.clear();
         click(f, "bt_update_vs");

@@ -64,8 +64,14 @@ protected:
     void SetUp() override
     {
         LoanMoneyTest::SetUp();
-        exec(QStringLiteral("DELETE FROM %1.kre_accru_kyd").arg(DbName));
         ledgertest::grant("tel1", "fr_BungaPRK");
+    }
+    // The overdrafts drawn and billed before the run: the ledger opens on
+    // them.
+    void plantBank() override
+    {
+        LoanMoneyTest::plantBank();
+        exec(QStringLiteral("DELETE FROM %1.kre_accru_kyd").arg(DbName));
         // Two overdraft loans of 10,000,000 drawn on 1 January; March's
         // bills: interest, fee and penalty on the 10th; interest only on
         // the 12th.
@@ -209,6 +215,9 @@ TEST_F(OverdraftCapitalisation, ALostReplyStoresEachBillOnce)
             exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
         exec(QStringLiteral("DELETE FROM %1.kretrans WHERE kode_trans IN ('130', '330')").arg(DbName));
         exec(QStringLiteral("UPDATE %1.kredit SET saldo_akhir = 10000000 WHERE type_kredit = '500'").arg(DbName));
+        // The journals went with the reset: the bank as it stands is the
+        // ledger's opening again.
+        ztest::openBooks();
         ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
         ztest::MainConnectionThroughProxy through(proxy);
         proxy.loseNext(QString::fromLatin1(c.statement), ztest::FaultProxy::Loss::Reply);

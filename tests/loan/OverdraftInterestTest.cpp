@@ -27,6 +27,12 @@ protected:
         LoanMoneyTest::SetUp();
         exec(QStringLiteral("DELETE FROM %1.kretrans_bunga_prk").arg(DbName));
         ledgertest::grant("tel1", "fr_PerhitunganBungaPRK");
+    }
+    // The overdraft's moves stand before the computation: the ledger opens
+    // on them.
+    void plantBank() override
+    {
+        LoanMoneyTest::plantBank();
         // 10,000,000 drawn on 1 January 2024 at 12 % a year; 4,000,000
         // repaid on the 21st; 100,000 interest billed on the 31st.
         overdraft(kOverdraft, "12", {{"100", "2024-01-01", "10000000", "0"},
@@ -54,6 +60,7 @@ protected:
                                 "verifikasi) VALUES (%1.get_next_id(), %2, %3, %3, %4, %5, %6, 1)")
                      .arg(DbName, q(account), q(QString::fromLatin1(m.code)), q(QString::fromLatin1(m.date)),
                           QString::fromLatin1(m.pokok), QString::fromLatin1(m.bunga)));
+        exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2)").arg(DbName, q(account)));
     }
     static QStringList periods(const QString& account)
     {
@@ -88,8 +95,11 @@ TEST_F(OverdraftInterest, HalfCentsGoToTheEvenCent)
         const char* expected;
     };
     const Case cases[] = {{"001.P00025", "25", "0.02"}, {"001.P00035", "35", "0.04"}, {"001.P00026", "26", "0.03"}};
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
         overdraft(QString::fromLatin1(c.account), "36.5", {{"100", "2024-02-01", c.pokok, "0"}});
+    // The small overdrafts are the ledger's opening too.
+    ztest::openBooks();
+    for (const Case& c : cases) {
         exec(QStringLiteral("CALL %1.hitung_bunga_prk(%2, '2024-02-02')").arg(DbName, q(QString::fromLatin1(c.account))));
         EXPECT_EQ(value(QStringLiteral("SELECT SUM(bunganya) FROM %1.kretrans_bunga_prk WHERE no_rekening = %2")
                             .arg(DbName, q(QString::fromLatin1(c.account)))),

@@ -22,6 +22,12 @@ protected:
     void SetUp() override
     {
         ServicingTest::SetUp();
+    }
+    // The fixed-term loans and their extensions stand before the list: the
+    // ledger opens on them.
+    void plantBank() override
+    {
+        ServicingTest::plantBank();
         exec(QStringLiteral("DELETE FROM %1.kre_perpanjangan_ptab").arg(DbName));
         struct Ptab {
             const char* no_rekening;
@@ -43,6 +49,7 @@ protected:
                 exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, pokok, "
                                     "verifikasi) VALUES (%1.get_next_id(), %2, '300', '310', '2024-03-10', 5000000, 1)")
                          .arg(DbName, q(l.no_rekening)));
+            exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2)").arg(DbName, q(l.no_rekening)));
         }
         // One extension that has started, one that starts tomorrow.
         exec(QStringLiteral("INSERT INTO %1.kre_perpanjangan_ptab (no_rekening, perpanjangan_ke, tgl_mulai, tgl_selesai) VALUES "

@@ -121,6 +121,12 @@ protected:
     {
         ServicingTest::SetUp();
         exec(QStringLiteral("DELETE FROM %1.kre_perpanjangan_ptab").arg(DbName));
+    }
+    // The loan stands disbursed before its extension: the ledger opens on
+    // it.
+    void plantBank() override
+    {
+        ServicingTest::plantBank();
         insertPtab(QStringLiteral("5000000"));
     }
     // 12 monthly bills of 50,000 interest from 15 April 2023, the principal
@@ -218,6 +224,8 @@ TEST_F(TermExtension, ExtendsFromSavingsRebuildsTheBillsAndTakesTheFeeToIncomeAt
 TEST_F(TermExtension, AClearedBayarStoresTheFeeAsBilledOnlyAndAboveTheThresholdDefers)
 {
     insertPtab(QStringLiteral("5000001"));
+    // The loan planted afresh is the ledger's opening.
+    ztest::openBooks();
     const Amount before = balanceOf(QStringLiteral("001.000103"));
     extend([](Tfr_EntryPerpanjanganPTAB& f) { click(f, "flg_bayar_provisi"); });
     EXPECT_EQ(deferral(), QStringLiteral("0.00 50000.00 100000.00 50000.00"));
