@@ -87,9 +87,13 @@ QString recalc(zdb::SqlConnection& c, const QStringList& accounts)
 }
 
 // The accounts of the receiving legs of a row (a transfer's target).
-QStringList legAccounts(zdb::SqlConnection& c, qint64 id)
+// `current`: a locking read, for a caller that holds the placements' locks
+// and must see a leg another session wrote meanwhile (a plain read returns
+// the transaction's first snapshot).
+QStringList legAccounts(zdb::SqlConnection& c, qint64 id, bool current = false)
 {
-    Stmt q(c, QStringLiteral("SELECT DISTINCT no_rekening FROM %1.abatrans WHERE modul_id_source = 'ABA' AND trans_id_source = :id"));
+    Stmt q(c, QStringLiteral("SELECT DISTINCT no_rekening FROM %1.abatrans WHERE modul_id_source = 'ABA' AND trans_id_source = :id")
+                  + (current ? QStringLiteral(" FOR UPDATE") : QString()));
     q.bindValue(QStringLiteral(":id"), QString::number(id));
     q.openOrThrow();
     QStringList out;
@@ -196,7 +200,7 @@ QString RepostPlacementTransaction(qint64 id)
         // money into the target's ledger account, so the target's row comes
         // with it, or the target's balance and its ledger would part.
         QStringList balances{row->no_rekening};
-        if (row->kode_trans == KodePemindahbukuan && !feeRow && legAccounts(c, id).isEmpty()) {
+        if (row->kode_trans == KodePemindahbukuan && !feeRow && legAccounts(c, id, true).isEmpty()) {
             for (const AbatransRow& t : build.rows.rows) {
                 if (t.modul_id_source != u"ABA")
                     continue;

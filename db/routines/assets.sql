@@ -404,9 +404,12 @@ END$$
 -- out (305) is undone whole: its transfer in (105) at the destination goes
 -- with it and the asset returns to the office and cost centre that booked
 -- the transfer (the journal that moved the cost goes, so the register must
--- not keep the move). It is refused once anything has been booked on the
--- asset after it (a depreciation at the destination, a later move): those
--- rows belong to the destination and are cancelled first. Rows of other
+-- not keep the move). A transfer in booked on its own (105 without a 305)
+-- is undone the same way: its journal took the cost out of the office it
+-- came from, so the asset returns to that office. Either is refused once
+-- anything has been booked on the asset after it (a depreciation at the
+-- destination, a later move): those rows belong to the destination and
+-- are cancelled first. Rows of other
 -- modules (the monthly run's) are refused: they are cancelled where they
 -- were booked. A row already gone (deleted meanwhile by another user) is
 -- refused too, so that nothing is counted twice.
@@ -416,9 +419,10 @@ BEGIN
   DECLARE v_asset VARCHAR(20);
   DECLARE v_kode VARCHAR(3);
   DECLARE v_sumber VARCHAR(3);
-  DECLARE v_kantor VARCHAR(10);
+  DECLARE v_kantor, v_asal VARCHAR(10);
   DECLARE v_alasan VARCHAR(200);
-  SELECT inventaris_id, kode_trans, modul_id_source, TRIM(kode_kantor) INTO v_asset, v_kode, v_sumber, v_kantor
+  SELECT inventaris_id, kode_trans, modul_id_source, TRIM(kode_kantor), TRIM(kode_kantor_tujuan)
+    INTO v_asset, v_kode, v_sumber, v_kantor, v_asal
     FROM ${DbName}.invtrans WHERE invtrans_id = p_id FOR UPDATE;
   IF v_asset IS NULL THEN
     SET v_alasan = CONCAT('Transaksi inventaris ', p_id, ' tidak ada...!');
@@ -427,7 +431,7 @@ BEGIN
   IF TRIM(v_sumber) <> '' THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, transaksi ini berasal dari modul lain !';
   END IF;
-  IF v_kode = '305' AND EXISTS (SELECT 1 FROM ${DbName}.invtrans WHERE inventaris_id = v_asset AND invtrans_id > p_id
+  IF v_kode IN ('105', '305') AND EXISTS (SELECT 1 FROM ${DbName}.invtrans WHERE inventaris_id = v_asset AND invtrans_id > p_id
                                    AND NOT (modul_id_source = 'INV' AND trans_id_source = p_id)) THEN
     SIGNAL SQLSTATE '45000'
       SET MESSAGE_TEXT = 'Maaf, Inventaris sudah ada transaksi setelah pemindahan ini, hapus transaksi tersebut terlebih dahulu...!';
@@ -440,6 +444,8 @@ BEGIN
   ELSEIF v_kode = '305' THEN
     UPDATE ${DbName}.inventaris SET kode_kantor = ${DbName}.get_kantor_inv(v_kantor), cost_center = v_kantor
      WHERE inventaris_id = v_asset;
+  ELSEIF v_kode = '105' AND IFNULL(v_asal, '') <> '' THEN
+    UPDATE ${DbName}.inventaris SET kode_kantor = ${DbName}.get_kantor_inv(v_asal) WHERE inventaris_id = v_asset;
   END IF;
   CALL ${DbName}.sp_INVSetSaldoAkhir(v_asset);
 END$$

@@ -170,6 +170,33 @@ TEST_F(AssetBrowser, DeletesWithItsJournalAndPutsTheAssetBack)
               "01 01 12000000.00");
 }
 
+// A transfer in booked on its own by branch 05 takes the asset's cost out
+// of the head office, where the asset was, and the register to 05.
+// Deleted (once the write-off booked after it is deleted first), its
+// journal goes and so must the move: the asset is the head office's again,
+// which may then write it off out of its own ledger.
+TEST_F(AssetBrowser, ATransferInDeletedSendsTheAssetBackWhereItCameFrom)
+{
+    const qint64 bought = book("104", "12000000", QDate(2024, 3, 1));
+    const qint64 in = book("105", "12000000", QDate(2024, 3, 12), "1", "01", "05");
+    EXPECT_EQ(asset(), "05 1 12000000.00");
+    const qint64 lost = book("309", "12000000", QDate(2024, 3, 13), "1", "", "05");
+    EXPECT_FALSE(ztest::testDb().other().run(QStringLiteral("CALL %1.sp_inv_hapus_transaksi(%2)").arg(DbName).arg(in)));
+    EXPECT_TRUE(ztest::testDb().other().lastError().text().contains(
+        QStringLiteral("Maaf, Inventaris sudah ada transaksi setelah pemindahan ini")))
+        << ztest::testDb().other().lastError().text().toStdString();
+    EXPECT_EQ(traces(in), "1|2");  // a journal in each branch
+
+    exec(QStringLiteral("CALL $DB.sp_inv_hapus_transaksi(%1)").arg(lost));
+    exec(QStringLiteral("CALL $DB.sp_inv_hapus_transaksi(%1)").arg(in));
+    EXPECT_EQ(traces(in), "0|0");
+    EXPECT_EQ(traces(bought), "1|1");
+    EXPECT_EQ(asset(), "01 1 12000000.00");
+    const qint64 again = book("309", "12000000", QDate(2024, 3, 14), "1", "", "01");
+    EXPECT_EQ(traces(again), "1|1");
+    EXPECT_EQ(asset(), "01 2 0.00");
+}
+
 // Two rows need BROWSE_HAPUS_BANYAK; the monthly run's row among them is
 // left to the run and counted apart.
 TEST_F(AssetBrowser, SeveralRowsOnlyWhenAllowed)

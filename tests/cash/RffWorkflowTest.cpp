@@ -14,7 +14,9 @@
 #include "tests/support/FormPostServer.h"
 #include "tests/support/ProxiedMainConnection.h"
 
+#include <QThread>
 #include <atomic>
+#include <future>
 #include <thread>
 
 namespace rffworkflowtest {
@@ -260,6 +262,47 @@ TEST_F(RffWorkflow, ARequestOfAnEarlierDayIsCheckedAndBookedOnThePostingDay)
               kBusinessDate.toString(Qt::ISODate));
     EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(DISTINCT tgl_trans) FROM %1.transaksi_master WHERE modul_id_source='RFF'").arg(DbName)),
               kBusinessDate.toString(Qt::ISODate));
+}
+
+// A teller pays 1,000,000 out of the account while the posting of a
+// 500,000 request comes: the posting waits for the teller's lock on the
+// account and then checks the balance as the teller left it (234,567, short
+// of the request), not as it stood when the posting began; it is refused
+// and the account never goes below zero.
+TEST_F(RffWorkflow, APostingThatWaitsForATellersWithdrawalSeesIt)
+{
+    const qint64 id = newRequest("500000", "DONE");
+    ASSERT_EQ(balance(), rupiah("1234567"));
+    std::promise<void> holding;
+    const ztest::TestDb& info = ztest::testDb();
+    std::thread teller([&] {
+        zdb::SqlConnection c(QStringLiteral("rff_teller"));
+        info.configure(c);
+        ASSERT_TRUE(c.connect());
+        ASSERT_TRUE(c.startTransaction());
+        ASSERT_TRUE(c.run(QStringLiteral("SELECT no_rekening FROM %1.tabung WHERE no_rekening = %2 FOR UPDATE").arg(DbName, q(kRek))));
+        ASSERT_TRUE(c.run(QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, "
+                                         "userid, kode_kantor) VALUES (NEXT VALUE FOR %1.seq_next_id, %2, %3, '200', '200', 1000000, "
+                                         "'810', '010')")
+                              .arg(DbName, SqlDate(kBusinessDate), q(kRek))));
+        ASSERT_TRUE(c.run(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2)").arg(DbName, q(kRek))));
+        holding.set_value();
+        QThread::msleep(1500);
+        EXPECT_TRUE(c.commit());
+        c.disconnect();
+    });
+    holding.get_future().wait();
+    answers.nextQuestion(false);
+    const cash::RffPostResult r = cash::PostRffJournals({{id, QStringLiteral("R1")}}, kBusinessDate);
+    teller.join();
+    // The teller's journal, as the withdrawal's own save writes it.
+    ledgertest::postJournal(QStringLiteral("TAB"), QStringLiteral("TAB"), kBusinessDate, QStringLiteral("010"), QStringLiteral("Penarikan"),
+                            {{"2010101", "1000000", "0"}, {"1010101", "0", "1000000"}});
+    EXPECT_EQ(r.posted, 0);
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Jumlah Saldo Tabungan tidak cukup"))) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(journal(id), QStringList());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE modul_id_source='RFF'").arg(DbName)), QStringLiteral("0"));
+    EXPECT_EQ(balance(), rupiah("234567"));
 }
 
 TEST_F(RffWorkflow, ARequestNotDoneOrCancelledIsNotPosted)
