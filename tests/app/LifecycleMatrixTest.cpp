@@ -28,9 +28,12 @@
 
 #include "core/SaveScript.h"
 #include "deposit/BatalTransaksiDeposito.h"
+#include "interbank/BorrowingStore.h"
 #include "interbank/PlacementAccrualStore.h"
+#include "interbank/TransaksiAccrualABPBMHD.h"
 #include "interbank/PlacementStore.h"
 #include "interbank/PlacementTransactionStore.h"
+#include "tests/interbank/BorrowingFixture.h"
 #include "tests/interbank/PlacementMasterFixture.h"
 #include "deposit/InterestStore.h"
 #include "deposit/MonthEndRun.h"
@@ -39,12 +42,14 @@
 #include "deposit/rules/MonthEndRules.h"
 #include "security/OtorisasiBatalTransaksi.h"
 #include "tests/assets/AssetFixture.h"
+#include "tests/cash/CashFixture.h"
 #include "tests/deposit/DepositFixture.h"
 #include "platform/db/SqlScript.h"
 #include "assets/AssetStore.h"
 #include "assets/AssetTransactionStore.h"
 #include "assets/BrowseTransaksiInventaris.h"
 #include "assets/DepreciationRun.h"
+#include "cash/PembatalanDroppingKas.h"
 #include "collateral/ForeclosedSaleStore.h"
 #include "collateral/TransaksiPenjualanAYDA.h"
 #include "core/LoanBalances.h"
@@ -3325,5 +3330,338 @@ INSTANTIATE_TEST_SUITE_P(
                        {&TaxMatrix::provisionOtherBranch, nullptr, &TaxMatrix::provisionRedo, &TaxMatrix::provisionMonthLate,
                         &TaxMatrix::provisionTwoUsers, nullptr}}),
     rowName<TaxMatrix>);
+
+// ======================================================================
+// Borrowings from other banks: the repayment and the month-end accrual of
+// the interest payable.
+// ======================================================================
+
+class BorrowingMatrix : public abptest::BorrowingTest, public ::testing::WithParamInterface<Row<BorrowingMatrix>> {
+protected:
+    static void SetUpTestSuite()
+    {
+        abptest::BorrowingTest::SetUpTestSuite();
+        ledgertest::grant("akt1", "fr_TransaksiAccrualABPBMHD");
+        ledgertest::grant("cab10", "fr_TransaksiAccrualABPBMHD");
+    }
+    void SetUp() override
+    {
+        abptest::BorrowingTest::SetUp();
+        exec(QStringLiteral("REPLACE INTO %1.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor, sandi_cabang) VALUES "
+                            "('011', '010', 'KAS CABANG SEPULUH', '011')")
+                 .arg(DbName));
+        ztest::openTransactionHours();
+        exec(QStringLiteral("INSERT IGNORE INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
+                            "('21201', 'ANTAR KANTOR', '2', 1, 'D', 'K')")
+                 .arg(DbName));
+        sectest::setParam(QStringLiteral("KODE_PERK_AKA_001"), QStringLiteral("21201"));
+        sectest::setParam(QStringLiteral("KODE_PERK_AKA_010"), QStringLiteral("21201"));
+        sectest::setParam(QStringLiteral("ABP_VERIFIKASI_TRANSAKSI_PINJAMAN"), QStringLiteral("OTOMATIS"));
+        sectest::setParam(QStringLiteral("ABP_TRANSAKSI_ACCRUAL"), QStringLiteral("YA"));
+        sectest::setParam(QStringLiteral("ABP_ACCRUAL_PER_REKENING"), QStringLiteral("YA"));
+        ztest::openBooks();
+    }
+
+    static interbank::RepaymentSave repayment(const QString& account, int angsuran_ke, const QDate& day)
+    {
+        interbank::RepaymentSave r;
+        r.no_rekening = account;
+        r.kode_trans = QStringLiteral("300");
+        r.tob = QStringLiteral("T");
+        r.kuitansi = QStringLiteral("ANG-%1-%2").arg(angsuran_ke).arg(LoginKodeKantor);
+        r.keterangan = QStringLiteral("Angsuran");
+        r.verifikasi = QStringLiteral("1");
+        r.userid = LoginUserId;
+        r.kode_kantor = LoginKodeKantor;
+        r.accrual = QStringLiteral("Y");
+        r.settleAccrued = true;
+        r.tgl_transaksi = day;
+        r.systemDate = day;
+        r.angsuran_ke = angsuran_ke;
+        r.pokok = Amount::fromInt(400000);
+        r.bunga = Amount::fromInt(3100000);
+        r.jam = QStringLiteral("10:00:00");
+        return r;
+    }
+    static QString repay(const interbank::RepaymentSave& r)
+    {
+        QString error;
+        return CommitScriptOnce(*MainConnection(), interbank::RepaymentScript(r), error) ? QString() : error;
+    }
+    static int repayments(const QString& account)
+    {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1.abptrans WHERE no_rekening=%2 AND my_kode_trans='300'").arg(DbName, q(account))).toInt();
+    }
+    static QString accrued(const QString& account)
+    {
+        return value(QStringLiteral("SELECT IFNULL(SUM(IF(my_kode_trans='400', kre_bunga, -kre_bunga)), 0) FROM %1.abptrans WHERE "
+                                    "no_rekening=%2 AND my_kode_trans IN ('400', '500')")
+                         .arg(DbName, q(account)));
+    }
+    // The accrual screen of the user's branch computes the month after the
+    // business date's and posts it on `posted`; the last message.
+    QString accrue(const QDate& posted)
+    {
+        SystemDate = posted;
+        answers.clear();
+        open<Tfr_TransaksiAccrualABPBMHD>("Mfr_TransaksiAccrualABPBMHD", [&](Tfr_TransaksiAccrualABPBMHD& f) {
+            answers.nextQuestion(true);
+            nextDate(posted);
+            click(f, "bt_proses_hitung");
+            if (!f.bt_proses_transaksi->isEnabled())
+                return;
+            type(f, "no_kuitansi", QStringLiteral("BMHD"));
+            answers.nextQuestion(true);
+            nextDate(posted);
+            click(f, "bt_proses_transaksi");
+        });
+        return answers.messageTexts().isEmpty() ? QString() : answers.messageTexts().last();
+    }
+    QString cancelAccrual(const QDate& posted)
+    {
+        SystemDate = posted;
+        answers.clear();
+        open<Tfr_TransaksiAccrualABPBMHD>("Mfr_TransaksiAccrualABPBMHD", [&](Tfr_TransaksiAccrualABPBMHD& f) {
+            answers.nextQuestion(true);
+            nextDate(posted);
+            click(f, "bt_batal_transaksi");
+        });
+        return answers.messageTexts().isEmpty() ? QString() : answers.messageTexts().last();
+    }
+
+public:
+    // -- the repayment
+    void repaymentOtherBranch()
+    {
+        // The head office repays branch 010's borrowing from its vault.
+        EXPECT_EQ(repay(repayment(abptest::kOther, 2, QDate(2024, 3, 15))), QString());
+        EXPECT_EQ(repayments(abptest::kOther), 1);
+    }
+    void repaymentRedo()
+    {
+        // The next instalment from branch 010's cash office.
+        sectest::loginAs("cab10", "011", "010");
+        EXPECT_EQ(repay(repayment(abptest::kOther, 3, QDate(2024, 3, 15))), QString());
+        EXPECT_EQ(repayments(abptest::kOther), 2);
+    }
+    void repaymentMonthLate()
+    {
+        // March's accrual of the head office's borrowing posted; April's
+        // month-end skipped; April's instalment repaid on 10 May.
+        EXPECT_EQ(accrue(QDate(2024, 3, 31)), QStringLiteral("Proses Accrual BMHD ABP Telah Selesai !"));
+        ASSERT_NE(accrued(abptest::kA), QStringLiteral("0.00"));
+        ztest::expectBooksAgree(QStringLiteral("borrowing repayment / March accrued"));
+        EXPECT_EQ(repay(repayment(abptest::kA, 3, QDate(2024, 5, 10))), QString());
+        // Known fault: a borrowing repayment a month late settles no
+        // accrual; March's accrual stays payable.
+        EXPECT_NE(accrued(abptest::kA), QStringLiteral("0.00"))
+            << "the late repayment settles the accrual now: remove the known-fault mark";
+    }
+    void repaymentTwoUsers()
+    {
+        // Two tellers repay the same instalment at once: once.
+        const QString one = interbank::RepaymentScript(repayment(abptest::kA, 4, QDate(2024, 3, 15))).join(QStringLiteral("\r\n"));
+        sectest::loginAs("cab10", "011", "010");
+        const QString two = interbank::RepaymentScript(repayment(abptest::kA, 4, QDate(2024, 3, 15))).join(QStringLiteral("\r\n"));
+        const int before = repayments(abptest::kA);
+        const auto race = atOnce(QStringLiteral("SELECT * FROM %1.abp WHERE no_rekening=%2 FOR UPDATE").arg(DbName, q(abptest::kA)), {one, two});
+        EXPECT_EQ(race.committed, 1) << race.errors.join(u'|').toStdString();
+        EXPECT_EQ(repayments(abptest::kA), before + 1);
+    }
+    void repaymentLostReply()
+    {
+        sectest::loginAs("akt1", "001", "001");
+        const int before = repayments(abptest::kA);
+        ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+        {
+            ztest::MainConnectionThroughProxy through(proxy);
+            proxy.loseNext(QStringLiteral("INSERT INTO %1.abptrans").arg(DbName), ztest::FaultProxy::Loss::Reply);
+            EXPECT_EQ(repay(repayment(abptest::kA, 5, QDate(2024, 3, 15))), QString());
+            EXPECT_EQ(proxy.losses(), 1);
+        }
+        EXPECT_EQ(repayments(abptest::kA), before + 1);
+    }
+
+    // -- the month-end accrual
+    void accrualOtherBranch()
+    {
+        // Branch 010's month posted from its cash office.
+        sectest::loginAs("cab10", "011", "010");
+        EXPECT_EQ(accrue(QDate(2024, 3, 31)), QStringLiteral("Proses Accrual BMHD ABP Telah Selesai !"));
+        EXPECT_NE(accrued(abptest::kOther), QStringLiteral("0.00"));
+    }
+    void accrualUndo()
+    {
+        sectest::loginAs("cab10", "011", "010");
+        EXPECT_EQ(cancelAccrual(QDate(2024, 3, 31)), QStringLiteral("Proses Pembatalan Accrual BMHD ABP Telah Selesai !"));
+        EXPECT_EQ(accrued(abptest::kOther), QStringLiteral("0.00"));
+    }
+    void accrualRedo()
+    {
+        sectest::loginAs("cab10", "011", "010");
+        EXPECT_EQ(accrue(QDate(2024, 3, 31)), QStringLiteral("Proses Accrual BMHD ABP Telah Selesai !"));
+        EXPECT_NE(accrue(QDate(2024, 3, 31)), QStringLiteral("Proses Accrual BMHD ABP Telah Selesai !"));
+    }
+    void accrualMonthLate()
+    {
+        // April's instalment repaid (settling March's accrual), April's
+        // month-end skipped, May's posted.
+        sectest::loginAs("cab10", "011", "010");
+        EXPECT_EQ(repay(repayment(abptest::kOther, 3, QDate(2024, 4, 10))), QString());
+        ztest::expectBooksAgree(QStringLiteral("borrowing month-end accrual / April repaid"));
+        EXPECT_EQ(accrue(QDate(2024, 5, 31)), QStringLiteral("Proses Accrual BMHD ABP Telah Selesai !"));
+    }
+};
+
+TEST_P(BorrowingMatrix, EverySituationKeepsTheBooks) { runRow<BorrowingMatrix>(*this, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Borrowings, BorrowingMatrix,
+    ::testing::Values(
+        // No screen cancels a repayment: it is corrected by the next one.
+        Row<BorrowingMatrix>{"borrowing repayment",
+                             {&BorrowingMatrix::repaymentOtherBranch, nullptr, &BorrowingMatrix::repaymentRedo,
+                              &BorrowingMatrix::repaymentMonthLate, &BorrowingMatrix::repaymentTwoUsers, &BorrowingMatrix::repaymentLostReply}},
+        // Two postings of a month at once are the month-end's own test.
+        Row<BorrowingMatrix>{"borrowing month-end accrual",
+                             {&BorrowingMatrix::accrualOtherBranch, &BorrowingMatrix::accrualUndo, &BorrowingMatrix::accrualRedo,
+                              &BorrowingMatrix::accrualMonthLate, nullptr, nullptr}}),
+    rowName<BorrowingMatrix>);
+
+// ======================================================================
+// Teller cash: the drop from the vault and the return to it.
+// ======================================================================
+
+class CashMatrix : public cashtest::CashTest, public ::testing::WithParamInterface<Row<CashMatrix>> {
+protected:
+    void SetUp() override
+    {
+        cashtest::CashTest::SetUp();
+        exec(QStringLiteral("REPLACE INTO %1.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor, sandi_cabang) VALUES "
+                            "('011', '010', 'KAS CABANG SEPULUH', '011')")
+                 .arg(DbName));
+        ztest::openTransactionHours();
+        ztest::openBooks();
+    }
+    // The teller of the cash office 011 of branch 010, or of the head office.
+    static void atCashOffice011() { cashtest::tellerAt("tel10", "011", "010"); }
+    static void atHeadOffice() { cashtest::tellerAt("tel1", "001", "001"); }
+
+    // The movement of `item` (the drop or the return) of 750,000 counted in
+    // notes of 50,000; its id (0 when not saved).
+    QString move(const char* item)
+    {
+        answers.clear();
+        openCash(item, [&](Tfr_DroppingKas& f) {
+            type(f, "no_bukti", QStringLiteral("KAS-") + QString::fromLatin1(item).right(4));
+            type(f, "jml_setoran", QStringLiteral("750000"));
+            cashtest::typeCount(f, {{"c50000", "15"}});
+            answers.nextQuestion(true);
+            if (f.bt_simpan->isEnabled())
+                click(f, "bt_simpan");
+        });
+        return value(QStringLiteral("SELECT IFNULL(MAX(id), '') FROM %1.dropping_kas WHERE user_id=%2").arg(DbName, q(LoginUserId)));
+    }
+    static QString journalOf(const QString& movement)
+    {
+        return value(QStringLiteral("SELECT MIN(m.trans_id) FROM %1.transaksi_master m WHERE m.modul_id_source='GL' AND m.trans_id_source=%2 "
+                                    "AND NOT EXISTS (SELECT 1 FROM %1.audit_trans a WHERE a.modul_id_source='GL' AND "
+                                    "a.trans_id=CAST(m.trans_id AS CHAR))")
+                         .arg(DbName, q(movement)));
+    }
+    // The reversal item of the direction finds the movement's journal by
+    // its id and proof number and reverses it; the last message.
+    QString reverse(const char* item, const QString& movement)
+    {
+        const QString journal = journalOf(movement);
+        const QString noBukti = value(QStringLiteral("SELECT no_bukti FROM %1.dropping_kas WHERE id=%2").arg(DbName, movement));
+        answers.clear();
+        openScreen<Tfr_PembatalanDroppingKas>(item, [&](Tfr_PembatalanDroppingKas& f) {
+            type(f, "trans_id", journal);
+            type(f, "no_bukti", noBukti);
+            click(f, "bt_cari");
+            if (!f.bt_simpan->isEnabled())
+                return;
+            answers.nextQuestion(true);
+            click(f, "bt_simpan");
+        });
+        return answers.messageTexts().isEmpty() ? QString() : answers.messageTexts().last();
+    }
+    static int mirrors()
+    {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1.audit_trans WHERE modul_id_source='GL'").arg(DbName)).toInt();
+    }
+
+public:
+    void dropOtherBranch()
+    {
+        atCashOffice011();
+        posted_ = move("Mfr_DroppingKas");
+        ASSERT_FALSE(posted_.isEmpty()) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(value(QStringLiteral("SELECT kode_kantor FROM %1.transaksi_master WHERE trans_id=%2").arg(DbName, journalOf(posted_))),
+                  QStringLiteral("011"));
+    }
+    void dropUndo()
+    {
+        atCashOffice011();
+        reverse("Mfr_PembatalanDroppingKas", posted_);
+        EXPECT_EQ(mirrors(), 1) << answers.messageTexts().join(u'|').toStdString();
+    }
+    void dropRedo()
+    {
+        atCashOffice011();
+        posted_ = move("Mfr_DroppingKas");
+        ASSERT_FALSE(posted_.isEmpty());
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.dropping_kas WHERE jenis_transaksi=1").arg(DbName)), QStringLiteral("2"));
+    }
+    void dropLostReply()
+    {
+        atHeadOffice();
+        ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+        {
+            ztest::MainConnectionThroughProxy through(proxy);
+            proxy.loseNext(QStringLiteral("INSERT INTO %1.dropping_kas").arg(DbName), ztest::FaultProxy::Loss::Reply);
+            move("Mfr_DroppingKas");
+            EXPECT_EQ(proxy.losses(), 1);
+        }
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.dropping_kas WHERE user_id='801'").arg(DbName)), QStringLiteral("1"));
+    }
+    void returnOtherBranch()
+    {
+        atCashOffice011();
+        posted_ = move("Mfr_PengembalianKas");
+        ASSERT_FALSE(posted_.isEmpty()) << answers.messageTexts().join(u'|').toStdString();
+    }
+    void returnUndo()
+    {
+        atCashOffice011();
+        reverse("Mfr_PembatalanPengembalianKas", posted_);
+        EXPECT_EQ(mirrors(), 1) << answers.messageTexts().join(u'|').toStdString();
+    }
+    void returnRedo()
+    {
+        atCashOffice011();
+        posted_ = move("Mfr_PengembalianKas");
+        ASSERT_FALSE(posted_.isEmpty());
+    }
+
+protected:
+    QString posted_;
+};
+
+TEST_P(CashMatrix, EverySituationKeepsTheBooks) { runRow<CashMatrix>(*this, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cash, CashMatrix,
+    ::testing::Values(
+        // Teller cash has no month-end, and two tellers of one office each
+        // move their own cash (the close of the office's cash racing a drop
+        // is the cash area's own test).
+        Row<CashMatrix>{"cash drop",
+                        {&CashMatrix::dropOtherBranch, &CashMatrix::dropUndo, &CashMatrix::dropRedo, nullptr, nullptr,
+                         &CashMatrix::dropLostReply}},
+        Row<CashMatrix>{"cash return",
+                        {&CashMatrix::returnOtherBranch, &CashMatrix::returnUndo, &CashMatrix::returnRedo, nullptr, nullptr, nullptr}}),
+    rowName<CashMatrix>);
 
 }  // namespace matrix
