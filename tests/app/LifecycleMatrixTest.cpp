@@ -57,6 +57,7 @@
 #include "core/pickers/GridSettings.h"
 #include "core/WorkerRun.h"
 #include "loan/AccrualRun.h"
+#include "loan/AmortisationRun.h"
 #include "loan/BatalTransaksiKredit.h"
 #include "loan/EntryPerpanjanganPTAB.h"
 #include "loan/FeeBrowserStore.h"
@@ -1795,6 +1796,87 @@ public:
         }
     }
 
+    // -- the month-end amortisation of the deferred fees
+    loan::AmortisationRequest amortisation(const QDate& t) const
+    {
+        return {QStringLiteral("010"), t, {Amount::fromInt(5000000), Amount::fromInt(5000000), Amount::fromInt(5000000)},
+                QStringLiteral("AMR"), LoginUserId};
+    }
+    QString amortise(const QDate& t)
+    {
+        SystemDate = t;
+        const loan::AmortisationRequest r = amortisation(t);
+        if (const QString e = onWorker([r](zdb::SqlConnection& c, WorkProgress& p) { loan::ComputeAmortisation(c, r, p); }); !e.isEmpty())
+            return e;
+        return onWorker([r](zdb::SqlConnection& c, WorkProgress& p) { loan::PostAmortisation(c, r, p); });
+    }
+    static int released(const char* account)
+    {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1.kre_accru_kyd WHERE no_rekening=%2 AND my_kode_trans IN ('200', '209')")
+                         .arg(DbName, q(QString::fromLatin1(account))))
+            .toInt();
+    }
+    void amortisationOtherBranch()
+    {
+        // A loan of branch 010 disbursed by the head office with fees
+        // above the threshold, deferred; branch 010's month-end releases
+        // March's part from its cash office.
+        loanmoney::LoanRow l = loanmoney::newLoan();
+        l.no_rekening = QStringLiteral("010.K00009");
+        l.kode_kantor = QStringLiteral("010");
+        l.norek_tabungan = QStringLiteral("010.000201");
+        loanmoney::insertLoan(l);
+        loanmoney::insertBills(l);
+        exec(QStringLiteral("UPDATE %1.kredit SET provisi=200000, adm_lainnya=100000 WHERE no_rekening=%2").arg(DbName, q(l.no_rekening)));
+        atHeadOffice();
+        answers.clear();
+        savtest::runFromMenu<Tfr_TransaksiRealisasiKredit>(answers, "Mfr_TransaksiRealisasiKredit", [&](Tfr_TransaksiRealisasiKredit& f) {
+            answers.nextQuestion(true);
+            loanmoney::pickLoan(answers, l.no_rekening);
+            click(f, "bt_search_rek_kredit");
+            answers.nextQuestion(true);
+            answers.nextQuestion(true);
+            if (f.bt_proses->isEnabled())
+                click(f, "bt_proses");
+        });
+        ASSERT_EQ(rowsOf(l.no_rekening, QStringLiteral("my_kode_trans='100'")), 1) << shown().toStdString();
+        ztest::expectBooksAgree(QStringLiteral("loan amortisation / the disbursement"));
+        atCashOffice011();
+        EXPECT_EQ(amortise(QDate(2024, 3, 31)), QString());
+        EXPECT_EQ(released("010.K00009"), 1);
+    }
+    void amortisationUndo()
+    {
+        atCashOffice011();
+        const loan::AmortisationRequest r = amortisation(QDate(2024, 3, 31));
+        EXPECT_EQ(onWorker([r](zdb::SqlConnection& c, WorkProgress& p) { loan::CancelAmortisation(c, r, p); }), QString());
+        EXPECT_EQ(released("010.K00009"), 0);
+    }
+    void amortisationRedo()
+    {
+        atCashOffice011();
+        EXPECT_EQ(amortise(QDate(2024, 3, 31)), QString());
+        EXPECT_EQ(released("010.K00009"), 1);
+        EXPECT_EQ(amortise(QDate(2024, 3, 31)), loan::AmortisationAlreadyPosted);
+    }
+    void amortisationMonthLate()
+    {
+        // April skipped; May's month-end a month on.
+        atCashOffice011();
+        EXPECT_EQ(amortise(QDate(2024, 5, 31)), QString());
+        EXPECT_EQ(released("010.K00009"), 2);
+    }
+    void amortisationTwoUsers()
+    {
+        atCashOffice011();
+        SystemDate = QDate(2024, 6, 30);
+        const loan::AmortisationRequest r = amortisation(SystemDate);
+        ASSERT_EQ(onWorker([r](zdb::SqlConnection& c, WorkProgress& p) { loan::ComputeAmortisation(c, r, p); }), QString());
+        const WorkOutcomes o = twoWorkstations(QString(), [r](zdb::SqlConnection& c, WorkProgress& p) { loan::PostAmortisation(c, r, p); });
+        EXPECT_EQ(o.done, 1) << o.refusals.join(u'|').toStdString();
+        EXPECT_EQ(released("010.K00009"), 3);
+    }
+
 protected:
     // A running loan like the fixture's (3,000,000 disbursed on 15
     // February, three bills), planted with its disbursement's voucher.
@@ -1866,6 +1948,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The extension's known fault stands for the rest of its row.
         Row<LoanMatrix>{"loan term extension",
                         {&LoanMatrix::extensionOtherBranch, nullptr, nullptr, nullptr, nullptr, nullptr}},
+        // The month's release of the deferred fees has no lost reply to
+        // meet: it runs on a worker of its own, one transaction per step.
+        Row<LoanMatrix>{"loan month-end amortisation",
+                        {&LoanMatrix::amortisationOtherBranch, &LoanMatrix::amortisationUndo, &LoanMatrix::amortisationRedo,
+                         &LoanMatrix::amortisationMonthLate, &LoanMatrix::amortisationTwoUsers, nullptr}},
         Row<LoanMatrix>{"loan month-end accrual",
                         {&LoanMatrix::accrualOtherBranch, &LoanMatrix::accrualUndo, &LoanMatrix::accrualRedo,
                          &LoanMatrix::accrualMonthLate, &LoanMatrix::accrualTwoUsers, nullptr}}),
