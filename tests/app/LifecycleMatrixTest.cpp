@@ -61,6 +61,7 @@
 #include "loan/BatalTransaksiKredit.h"
 #include "loan/EntryPerpanjanganPTAB.h"
 #include "loan/FeeBrowserStore.h"
+#include "loan/KoreksiTransaksiAngsuranKredit.h"
 #include "loan/TransaksiPembayaranProvisi.h"
 #include "loan/CancellationStore.h"
 #include "loan/RecoveryStore.h"
@@ -1877,6 +1878,68 @@ public:
         EXPECT_EQ(released("010.K00009"), 3);
     }
 
+    // -- the back-dated instalment correction
+    // The server's runner: every queued call of the loans, in the bank's
+    // schema, in the order queued.
+    static void runQueuedJobs()
+    {
+        for (const QString& id : rows(QStringLiteral("SELECT id FROM %1.sys_jobtodo WHERE modul='KRE' AND is_done=0 ORDER BY id").arg(DbName))) {
+            QString call = value(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo WHERE id=%2").arg(DbName, id));
+            if (call.startsWith(QStringLiteral("CALL `")) || (call.startsWith(QStringLiteral("CALL ")) && !call.contains(DbName)))
+                call.insert(5, DbName + QStringLiteral("."));
+            exec(call);
+            exec(QStringLiteral("UPDATE %1.sys_jobtodo SET is_done=1 WHERE id=%2").arg(DbName, id));
+        }
+    }
+    // The correction screen books `total` of the running loan on `day`.
+    qint64 correctOn(const QDate& day, const char* total, bool otherOffice)
+    {
+        for (const char* who : {"tel1", "tel11"})
+            ledgertest::grant(who, "fr_KoreksiTransaksiAngsuranKredit");
+        exec(QStringLiteral("DELETE FROM %1.hari_libur").arg(DbName));
+        answers.clear();
+        qint64 id = 0;
+        savtest::runFromMenu<Tfr_KoreksiTransaksiAngsuranKredit>(answers, "Mfr_KoreksiTransaksiAngsuranKredit",
+                                                                 [&](Tfr_KoreksiTransaksiAngsuranKredit& f) {
+                                                                     f.cb_kode_transaksi->setCurrentIndex(f.cb_kode_transaksi->findData(lr::KodeTunai));
+                                                                     f.cb_kode_transaksiClick();
+                                                                     if (otherOffice)
+                                                                         answers.nextQuestion(true);
+                                                                     type(f, "no_rekening", kRunningLoan);
+                                                                     f.tgl_transaksi->setDate(day);
+                                                                     f.tgl_transaksiExit();
+                                                                     type(f, "jml_setoran_all", QString::fromLatin1(total));
+                                                                     answers.nextQuestion(true);
+                                                                     click(f, "bt_save");
+                                                                     id = f.LastKretransId();
+                                                                 });
+        return id;
+    }
+    void correctionOtherBranch()
+    {
+        // The cash office of 010 books the head office loan's March
+        // instalment back on 29 February, the last month-end; the runner
+        // posts its journal and redoes its month.
+        atCashOffice011();
+        posted_ = correctOn(QDate(2024, 2, 29), "1030000", true);
+        ASSERT_NE(posted_, 0) << shown().toStdString();
+        runQueuedJobs();
+        EXPECT_EQ(loanmoney::loanBalance(kRunningLoan), rupiah("2000000"));
+    }
+    void correctionMonthLate()
+    {
+        // March's month-end accrues; the April instalment is then booked
+        // back on 31 March, in the month already closed.
+        atHeadOffice();
+        ASSERT_EQ(accrueMonth(QDate(2024, 3, 31)), QString());
+        ztest::expectBooksAgree(QStringLiteral("back-dated correction / March accrued"));
+        SystemDate = QDate(2024, 4, 10);
+        const qint64 id = correctOn(QDate(2024, 3, 31), "1030000", false);
+        ASSERT_NE(id, 0) << shown().toStdString();
+        runQueuedJobs();
+        EXPECT_EQ(loanmoney::loanBalance(kRunningLoan), rupiah("1000000"));
+    }
+
 protected:
     // A running loan like the fixture's (3,000,000 disbursed on 15
     // February, three bills), planted with its disbursement's voucher.
@@ -1950,6 +2013,11 @@ INSTANTIATE_TEST_SUITE_P(
                         {&LoanMatrix::extensionOtherBranch, nullptr, nullptr, nullptr, nullptr, nullptr}},
         // The month's release of the deferred fees has no lost reply to
         // meet: it runs on a worker of its own, one transaction per step.
+        // A back-dated correction is cancelled on its own date only (the
+        // cancellation lists the business date); two tellers on one bill
+        // and a lost reply are the instalment's own row.
+        Row<LoanMatrix>{"back-dated instalment correction",
+                        {&LoanMatrix::correctionOtherBranch, nullptr, nullptr, &LoanMatrix::correctionMonthLate, nullptr, nullptr}},
         Row<LoanMatrix>{"loan month-end amortisation",
                         {&LoanMatrix::amortisationOtherBranch, &LoanMatrix::amortisationUndo, &LoanMatrix::amortisationRedo,
                          &LoanMatrix::amortisationMonthLate, &LoanMatrix::amortisationTwoUsers, nullptr}},
