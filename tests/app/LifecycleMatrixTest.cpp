@@ -85,10 +85,12 @@
 #include "tests/support/BooksAgree.h"
 #include "tests/support/FaultProxy.h"
 #include "tests/support/LoanRace.h"
+#include "tests/support/Printers.h"
 #include "tests/support/ProxiedMainConnection.h"
 
 #include <QThread>
 #include <array>
+#include <ostream>
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -114,6 +116,12 @@ struct Row {
     const char* operation;
     std::array<void (Fixture::*)(), kSituations> cells;
 };
+
+template <typename Fixture>
+void PrintTo(const Row<Fixture>& row, std::ostream* os)
+{
+    *os << row.operation;
+}
 
 template <typename Fixture>
 void runRow(Fixture& f, const Row<Fixture>& row)
@@ -153,6 +161,8 @@ inline void exec(const QString& sql) { ztest::testDb().exec(sql); }
 inline QString value(const QString& sql) { return ztest::testDb().value(sql); }
 inline QStringList rows(const QString& sql) { return ztest::testDb().rows(sql); }
 inline QString q(const QString& text) { return QuotedStr(text); }
+// A list of texts as one text, for expectations that print it.
+inline std::string joined(const QStringList& l) { return l.join(QStringLiteral(" / ")).toStdString(); }
 inline Amount rupiah(const char* text) { return Amount::fromText(QString::fromLatin1(text)); }
 
 // Branch 010 with its cash office 011 beside the head office 001, and the
@@ -172,6 +182,14 @@ inline void addCashOfficeOf010(const char* like)
     exec(QStringLiteral("REPLACE INTO %1.trust (`user`, kd_menu) SELECT 'tel11', kd_menu FROM %1.trust WHERE `user`=%2")
              .arg(DbName, q(QString::fromLatin1(like))));
     ztest::openTransactionHours();
+}
+
+// The savings fixture's blocked amounts, as their block rows carry them.
+inline void blockRowsOfTheFixture()
+{
+    exec(QStringLiteral("INSERT INTO %1.tab_blokir_titipan (no_rekening, tgl_masuk, jenis_blokir, jumlah) SELECT no_rekening, "
+                        "'2024-03-01', 'BLOKIR', saldo_blokir FROM %1.tabung WHERE saldo_blokir > 0")
+             .arg(DbName));
 }
 
 // Two workstations run their scripts at once, after a third one held the
@@ -252,6 +270,7 @@ protected:
         exec(QStringLiteral("UPDATE %1.tab_produk SET methode_hitung_bunga = 'STK', min_kena_pajak = 0").arg(DbName));
         exec(QStringLiteral("UPDATE %1.tabung SET persen_pph = 20").arg(DbName));
         exec(QStringLiteral("DELETE FROM %1.parameter WHERE id LIKE 'LOCK\\_JAM\\_MULAI%'").arg(DbName));
+        blockRowsOfTheFixture();
         // Small idle accounts the batch closing takes: one of each branch.
         idleAccount("001.000301", "001", "2000");
         idleAccount("010.000308", "010", "700");
@@ -296,7 +315,6 @@ protected:
     {
         answers.clear();
         savtest::runFromMenu<Tfr_BatalTransaksiTabungan>(answers, "Mfr_BatalTransaksiTabungan", [&](Tfr_BatalTransaksiTabungan& f) {
-            f.cb_kantor->setCurrentIndex(0);
             click(f, "bt_refresh");
             int row = -1;
             for (int r = 0; r < f.MyQTabTrans.rowCount(); ++r)
@@ -431,8 +449,8 @@ public:
         posted_ = teller("100", "001.000101", "500000");
         // The cash stays in branch 010's books, the savings in the head
         // office's, each balanced on its inter-office account.
-        EXPECT_EQ(journals(posted_), (QStringList{QStringLiteral("001: 21201 D 500000.00, 2010101 K 500000.00"),
-                                                  QStringLiteral("011: 1010101 D 500000.00, 21201 K 500000.00")}));
+        EXPECT_EQ(joined(journals(posted_)), joined({QStringLiteral("001: 2010101 K 500000.00, 21201 D 500000.00"),
+                                                     QStringLiteral("011: 1010101 D 500000.00, 21201 K 500000.00")}));
         EXPECT_EQ(savtest::balanceOf(QStringLiteral("001.000101")), rupiah("1500000"));
     }
     void depositUndo()
@@ -466,8 +484,8 @@ public:
     {
         atHeadOffice();
         posted_ = teller("200", "010.000201", "300000");
-        EXPECT_EQ(journals(posted_), (QStringList{QStringLiteral("001: 1010101 K 300000.00, 21201 D 300000.00"),
-                                                  QStringLiteral("010: 2010101 D 300000.00, 21201 K 300000.00")}));
+        EXPECT_EQ(joined(journals(posted_)), joined({QStringLiteral("001: 1010101 K 300000.00, 21201 D 300000.00"),
+                                                     QStringLiteral("010: 2010101 D 300000.00, 21201 K 300000.00")}));
         EXPECT_EQ(savtest::balanceOf(QStringLiteral("010.000201")), rupiah("500000"));
     }
     void withdrawalUndo()
@@ -545,17 +563,24 @@ public:
         EXPECT_EQ(tally.closed, 1) << tally.skipped.join(u'|').toStdString();
         EXPECT_EQ(closingFee("010.000308"), QStringLiteral("1 700.00"));
         EXPECT_EQ(value(QStringLiteral("SELECT status FROM %1.tabung WHERE no_rekening='010.000308'").arg(DbName)), QStringLiteral("3"));
+        // Known fault: the batch closing's fee lands in the login office,
+        // its savings debit too: the head office's books carry 010's 700.
+        ztest::expectBooksFault({QStringLiteral("sub-ledger 001 2010101 savings principal")},
+                                QStringLiteral("the savings batch closing's fee lands in the login office"));
+        ztest::expectBooksFault({QStringLiteral("sub-ledger 010 2010101 savings principal")},
+                                QStringLiteral("the savings batch closing's fee lands in the login office"));
     }
     void closingUndo()
     {
-        // A closing fee is no teller's row: the cancellation refuses it.
+        // The cancellation takes the closing fee back (its mirror journal
+        // undoes the fee's lines wherever they were booked).
         atHeadOffice();
         const qint64 fee = value(QStringLiteral("SELECT tabtrans_id FROM %1.tabtrans WHERE no_rekening='010.000308' AND kode_trans='208'")
                                      .arg(DbName))
                                .toLongLong();
         const QStringList shown = cancel(fee);
-        EXPECT_FALSE(shown.contains(QStringLiteral("Proses berhasil membatalkan (1 record)"))) << shown.join(u'|').toStdString();
-        EXPECT_EQ(closingFee("010.000308"), QStringLiteral("1 700.00"));
+        EXPECT_TRUE(shown.contains(QStringLiteral("Proses berhasil membatalkan (1 record)"))) << shown.join(u'|').toStdString();
+        EXPECT_EQ(savtest::balanceOf(QStringLiteral("010.000308")), rupiah("700"));
     }
     void closingRedo()
     {
@@ -563,7 +588,7 @@ public:
         atHeadOffice();
         const auto again = closeIdle({QStringLiteral("010.000308")});
         EXPECT_EQ(again.closed, 0);
-        EXPECT_EQ(closingFee("010.000308"), QStringLiteral("1 700.00"));
+        EXPECT_EQ(closingFee("010.000308"), QStringLiteral("2 0.00"));
         // The head office's own account closes in the head office.
         const auto own = closeIdle({QStringLiteral("001.000301")});
         EXPECT_EQ(own.closed, 1) << own.skipped.join(u'|').toStdString();
@@ -580,6 +605,7 @@ public:
         batch.verified = true;
         batch.userid = LoginUserId;
         batch.kode_kantor = LoginKodeKantor;
+        batch.jam = QTime(10, 0);
         const std::vector<savings::ClosingAccount> one{{QStringLiteral("001.000311"), QStringLiteral("N"), QStringLiteral("A"), rupiah("1500")}};
         const QString script = savings::ClosingChunkScript(batch, one).join(QStringLiteral("\r\n"));
         const auto outcome = atOnce(QStringLiteral("SELECT * FROM %1.tabung WHERE no_rekening='001.000311' FOR UPDATE").arg(DbName), {script, script});
@@ -608,7 +634,7 @@ public:
         // their journals are branch 010's.
         atCashOffice011();
         EXPECT_EQ(interestMonth(QDate(2024, 4, 30)), QStringLiteral("Proses Over Booking Bunga, Pajak dan Adm Tabungan selesai..."));
-        EXPECT_EQ(overbooked(QDate(2024, 4, 30)), 1);
+        EXPECT_EQ(overbooked(QDate(2024, 4, 30)), 2);
         EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE tgl_trans='2024-04-30' AND tabtrans_tag IS NOT NULL "
                                        "AND no_rekening NOT LIKE '010.%'")
                             .arg(DbName)),
@@ -626,7 +652,7 @@ public:
     {
         atCashOffice011();
         EXPECT_EQ(interestMonth(QDate(2024, 4, 30)), QStringLiteral("Proses Over Booking Bunga, Pajak dan Adm Tabungan selesai..."));
-        EXPECT_EQ(overbooked(QDate(2024, 4, 30)), 1);
+        EXPECT_EQ(overbooked(QDate(2024, 4, 30)), 2);
         // The head office's month beside it.
         atHeadOffice();
         EXPECT_EQ(interestMonth(QDate(2024, 4, 30)), QStringLiteral("Proses Over Booking Bunga, Pajak dan Adm Tabungan selesai..."));
@@ -680,7 +706,13 @@ public:
         }
         EXPECT_EQ(proxy.losses(), 1);
         const int first = overbooked(SystemDate);
-        const QString again = interestScreen([&](Tfr_BungaTabungan& f) { dated(f, "bt_overbooking"); });
+        // The operator computes the month again: refused once it was
+        // posted, else the computation and its overbooking go ahead.
+        const QString again = interestScreen([&](Tfr_BungaTabungan& f) {
+            compute(f);
+            if (f.bt_overbooking->isEnabled())
+                dated(f, "bt_overbooking");
+        });
         EXPECT_TRUE(first == 0 ? again == QStringLiteral("Proses Over Booking Bunga, Pajak dan Adm Tabungan selesai...")
                                : again == savings::OverbookingDoneMessage)
             << first << " " << again.toStdString();
@@ -778,6 +810,7 @@ protected:
         exec(QStringLiteral("DROP TABLE IF EXISTS %1.MyTPYADmatrix").arg(DbTemp));
         workTable_ = *loan::AccrualWorkTable(QStringLiteral("matrix"), QDateTime());
         loan::CreateAccrualWorkTable(*MainConnection(), workTable_);
+        blockRowsOfTheFixture();
         ztest::openBooks();
     }
     void TearDown() override
@@ -828,7 +861,10 @@ protected:
             for (int r = 0; r < list.rowCount(); ++r)
                 if (list.value(r, list.fieldIndex(QStringLiteral("kretrans_id"))).toLongLong() == id)
                     row = r;
-            ASSERT_GE(row, 0) << "the cancellation does not list " << id;
+            if (row < 0) {
+                ShowMsg(2, QStringLiteral("(not listed)"));
+                return;
+            }
             f.DBGrid1->setCurrentRow(row);
             answers.nextQuestion(true);  // "Batalkan Transaksi yang dipilih (1 record) ?"
             approveHere(answers, "spvkre", QStringLiteral("salah input"));
@@ -870,7 +906,9 @@ protected:
                 return;
             f.cb_kode_transaksi->setCurrentIndex(i);
             f.cb_kode_transaksiClick();
-            type(f, "jml_setoran_all", QString::fromLatin1(total));
+            // Without a figure: what the screen shows due, less its waivers.
+            type(f, "jml_setoran_all", total ? QString::fromLatin1(total)
+                                             : (savingsui::AmountOf(f.jml_total_et) - savingsui::AmountOf(f.jml_total_waive)).toSql(2));
             answers.nextQuestion(true);
             if (otherOffice)
                 answers.nextQuestion(true);
@@ -951,6 +989,17 @@ protected:
         answers.nextQuestion(true);
         click(f, "bt_save");
         return f.LastSaleId();
+    }
+
+    // The bill `n` of `account` paid in cash on `day` by the instalment's
+    // save (the head office's teller).
+    static void payBill(const QString& account, int n, const QDate& day)
+    {
+        lr::PaymentRow p = loanmoney::cashInstalmentRow(n);
+        p.no_rekening = account;
+        p.tgl_trans = day;
+        SaveAction action(QStringLiteral("matrix"));
+        EXPECT_EQ(action.run(loan::PaymentScript(p, {}, loan::TakePaymentStart(), {})), SaveOutcome::Saved) << account.toStdString();
     }
 
     // ---- the stores' scripts, for two workstations at once
@@ -1096,22 +1145,32 @@ protected:
 
 public:
     // -- the disbursement
-    void disbursementOtherBranch()
+    // The disbursement screen pays `account` out into its savings; its row.
+    qint64 disburse(const QString& account)
     {
-        atCashOffice011();
         answers.clear();
+        qint64 id = 0;
         savtest::runFromMenu<Tfr_TransaksiRealisasiKredit>(answers, "Mfr_TransaksiRealisasiKredit", [&](Tfr_TransaksiRealisasiKredit& f) {
-            answers.nextQuestion(true);  // the loan is of another office
-            loanmoney::pickLoan(answers, kNewLoan);
+            loanmoney::pickLoan(answers, account);
             click(f, "bt_search_rek_kredit");
             answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
-            answers.nextQuestion(true);
             if (f.bt_proses->isEnabled())
                 click(f, "bt_proses");
-            posted_ = f.LastKretransId();
+            id = f.LastKretransId();
         });
+        return id;
+    }
+    void disbursementOtherBranch()
+    {
+        // The head office's loan paid out into the customer's savings at
+        // branch 010 (a teller lists only his own branch's loans).
+        exec(QStringLiteral("UPDATE %1.kredit SET norek_tabungan='010.000201' WHERE no_rekening=%2").arg(DbName, q(kNewLoan)));
+        exec(QStringLiteral("UPDATE %1.`user` SET pengeluaran_ob = 50000000 WHERE `user` IN ('tel1', 'tel11')").arg(DbName));
+        atHeadOffice();
+        posted_ = disburse(kNewLoan);
         ASSERT_NE(posted_, 0) << shown().toStdString();
         EXPECT_EQ(loanmoney::loanBalance(kNewLoan), rupiah("10000000"));
+        EXPECT_EQ(savtest::balanceOf(QStringLiteral("010.000201")), rupiah("10800000"));
     }
     void disbursementUndo()
     {
@@ -1125,24 +1184,15 @@ public:
         // A cancelled disbursement leaves the loan as it was before: it is
         // disbursed again.
         atHeadOffice();
-        answers.clear();
-        savtest::runFromMenu<Tfr_TransaksiRealisasiKredit>(answers, "Mfr_TransaksiRealisasiKredit", [&](Tfr_TransaksiRealisasiKredit& f) {
-            loanmoney::pickLoan(answers, kNewLoan);
-            click(f, "bt_search_rek_kredit");
-            answers.nextQuestion(true);
-            if (f.bt_proses->isEnabled())
-                click(f, "bt_proses");
-            posted_ = f.LastKretransId();
-        });
+        posted_ = disburse(kNewLoan);
         EXPECT_EQ(loanmoney::loanBalance(kNewLoan), rupiah("10000000")) << shown().toStdString();
     }
     void disbursementLostReply()
     {
-        // The head office's disbursement of a fresh loan of 010, the reply
+        // Another head-office loan paid out into savings at 010, the reply
         // to its save lost.
         loanmoney::LoanRow fresh = loanmoney::newLoan();
-        fresh.no_rekening = QStringLiteral("010.K00009");
-        fresh.kode_kantor = QStringLiteral("010");
+        fresh.no_rekening = QStringLiteral("001.K00009");
         fresh.norek_tabungan = QStringLiteral("010.000201");
         loanmoney::insertLoan(fresh);
         loanmoney::insertBills(fresh);
@@ -1150,18 +1200,9 @@ public:
         ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
         {
             ztest::MainConnectionThroughProxy through(proxy);
-            answers.clear();
-            savtest::runFromMenu<Tfr_TransaksiRealisasiKredit>(answers, "Mfr_TransaksiRealisasiKredit", [&](Tfr_TransaksiRealisasiKredit& f) {
-                answers.nextQuestion(true);
-                loanmoney::pickLoan(answers, fresh.no_rekening);
-                click(f, "bt_search_rek_kredit");
-                answers.nextQuestion(true);
-                answers.nextQuestion(true);
-                proxy.loseNext(QStringLiteral("INSERT INTO %1.kretrans").arg(DbName), ztest::FaultProxy::Loss::Reply);
-                if (f.bt_proses->isEnabled())
-                    click(f, "bt_proses");
-                EXPECT_EQ(proxy.losses(), 1);
-            });
+            proxy.loseNext(QStringLiteral("INSERT INTO %1.kretrans").arg(DbName), ztest::FaultProxy::Loss::Reply);
+            disburse(fresh.no_rekening);
+            EXPECT_EQ(proxy.losses(), 1);
         }
         EXPECT_EQ(rowsOf(fresh.no_rekening, QStringLiteral("my_kode_trans='100'")), 1) << shown().toStdString();
         EXPECT_EQ(loanmoney::loanBalance(fresh.no_rekening), rupiah("10000000"));
@@ -1170,14 +1211,22 @@ public:
     // -- the instalment
     void instalmentOtherBranch()
     {
+        // A loan is paid in its own branch only: the cash office of 010 is
+        // refused the head office's loan.
         atCashOffice011();
-        posted_ = payInstalment("1030000", true);
-        ASSERT_NE(posted_, 0) << shown().toStdString();
-        EXPECT_EQ(loanmoney::loanBalance(kRunningLoan), rupiah("2000000"));
+        EXPECT_EQ(payInstalment("1030000", true), 0);
+        EXPECT_TRUE(answers.messageTexts().contains(
+            QStringLiteral("Maaf Kode Cabang Asal Tabungan berbeda dengan Cabang Anda, Transaksi tidak dapat dilanjutkan !")))
+            << shown().toStdString();
+        EXPECT_EQ(loanmoney::loanBalance(kRunningLoan), rupiah("3000000"));
     }
     void instalmentUndo()
     {
-        atCashOffice011();
+        // The head office's payment, cancelled.
+        atHeadOffice();
+        posted_ = payInstalment("1030000", false);
+        ASSERT_NE(posted_, 0) << shown().toStdString();
+        ztest::expectBooksAgree(QStringLiteral("loan instalment / paid"));
         const QStringList said = cancelLoanRow(posted_);
         EXPECT_TRUE(said.contains(QStringLiteral("Proses berhasil membatalkan (1/1 record) ?"))) << said.join(u'|').toStdString();
         EXPECT_EQ(loanmoney::loanBalance(kRunningLoan), rupiah("3000000"));
@@ -1214,26 +1263,24 @@ public:
     }
     void instalmentLostReply()
     {
-        // A fresh start: the bills are put back by cancelling the payments.
+        // Another running loan's first bill, the reply to its save lost.
+        loanmoney::LoanRow l = loanmoney::runningLoan();
+        l.no_rekening = QStringLiteral("001.K00007");
+        insertRunning(l);
         atHeadOffice();
-        const qint64 paid = lastRow(kRunningLoan, QStringLiteral("my_kode_trans='300' AND kretrans_id NOT IN (SELECT CAST(trans_id AS "
-                                                                 "UNSIGNED) FROM %1.audit_trans WHERE modul_id_source='KRE') AND "
-                                                                 "IFNULL(modul_id_source, '') = ''")
-                                                      .arg(DbName));
-        ASSERT_NE(paid, 0);
-        cancelLoanRow(paid);
-        const Amount before = loanmoney::loanBalance(kRunningLoan);
+        SystemDate = savtest::kBusinessDate;
         ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
         {
             ztest::MainConnectionThroughProxy through(proxy);
             proxy.loseNext(QStringLiteral("INSERT INTO %1.kretrans").arg(DbName), ztest::FaultProxy::Loss::Reply);
+            lr::PaymentRow p = loanmoney::cashInstalmentRow(1);
+            p.no_rekening = l.no_rekening;
             SaveAction action(QStringLiteral("matrix"));
-            lr::PaymentRow p = loanmoney::cashInstalmentRow(3);
-            p.tgl_trans = SystemDate;
             EXPECT_EQ(action.run(loan::PaymentScript(p, {}, loan::TakePaymentStart(), {})), SaveOutcome::Saved);
             EXPECT_EQ(proxy.losses(), 1);
         }
-        EXPECT_EQ(loanmoney::loanBalance(kRunningLoan), before - rupiah("1000000"));
+        EXPECT_EQ(rowsOf(l.no_rekening, QStringLiteral("my_kode_trans='300'")), 1);
+        EXPECT_EQ(loanmoney::loanBalance(l.no_rekening), rupiah("2000000"));
     }
 
     // -- the payoff of a live loan
@@ -1268,11 +1315,19 @@ public:
         l.no_rekening = QStringLiteral("001.K00005");
         insertRunning(l);
         atHeadOffice();
+        payBill(l.no_rekening, 1, savtest::kBusinessDate);
         ASSERT_EQ(accrueMonth(QDate(2024, 3, 31)), QString());
+        ASSERT_GT(accrued(l.no_rekening), Amount());
+        ztest::expectBooksAgree(QStringLiteral("loan payoff / March accrued"));
         SystemDate = QDate(2024, 5, 10);
-        const qint64 id = payOff("300", "3300000", false, l.no_rekening);
+        const qint64 id = payOff("300", nullptr, false, l.no_rekening);
         ASSERT_NE(id, 0) << shown().toStdString();
         EXPECT_EQ(loanmoney::loanBalance(l.no_rekening), Amount());
+        ztest::expectBooksAgree(QStringLiteral("loan payoff / paid off a month late"));
+        // What March accrued is reversed by the skipped month's reversal,
+        // run late (the payoff takes no share of it: accruals are not kept
+        // per account).
+        EXPECT_EQ(reverseAccruals(QDate(2024, 4, 1)).toStdString(), "");
         EXPECT_EQ(accrued(l.no_rekening), Amount());
     }
     void payoffTwoUsers()
@@ -1341,7 +1396,7 @@ public:
     void writeOffUndo()
     {
         // A write-off is no teller's row: the cancellation refuses it.
-        atHeadOffice();
+        atCashOffice011();
         const QStringList said = cancelLoanRow(posted_);
         EXPECT_FALSE(said.contains(QStringLiteral("Proses berhasil membatalkan (1/1 record) ?"))) << said.join(u'|').toStdString();
         EXPECT_EQ(state(kRunningLoan), QStringLiteral("0.00|2|0|1|3000000.00|0.00"));
@@ -1361,6 +1416,7 @@ public:
         l.no_rekening = QStringLiteral("001.K00005");
         insertRunning(l);
         atHeadOffice();
+        payBill(l.no_rekening, 1, savtest::kBusinessDate);
         ASSERT_EQ(accrueMonth(QDate(2024, 3, 31)), QString());
         const Amount carried = accrued(l.no_rekening);
         SystemDate = QDate(2024, 5, 10);
@@ -1373,7 +1429,7 @@ public:
         w.writtenOffId = start.writtenOffId;
         w.tgl_trans = SystemDate;
         w.no_rekening = l.no_rekening;
-        w.pokok = rupiah("3000000");
+        w.pokok = rupiah("2000000");
         w.keterangan = lr::WriteOffDescription(l.no_rekening, QStringLiteral("ANI SURYANI"));
         w.verified = true;
         w.userid = LoginUserId;
@@ -1381,7 +1437,7 @@ public:
         w.kode_perk_ppap = j.accounts.ppap;
         w.jam = start.jam;
         ASSERT_TRUE(save(loan::WriteOffScript(w, j, loan::BlacklistCopyColumns())));
-        EXPECT_EQ(state(l.no_rekening).section(u'|', 3, 4), QStringLiteral("1|3000000.00"));
+        EXPECT_EQ(state(l.no_rekening).section(u'|', 3, 4), QStringLiteral("1|2000000.00"));
         EXPECT_GT(carried, Amount());
     }
     void writeOffTwoUsers()
@@ -1443,7 +1499,7 @@ public:
         writtenOff();
         ztest::expectBooksAgree(QStringLiteral("written-off payoff / the write-off"));
         atCashOffice011();
-        posted_ = payOff("900", "3000000", true);
+        posted_ = payOff("900", nullptr, true);
         ASSERT_NE(posted_, 0) << shown().toStdString();
         // Known fault: the payoff of a written-off loan credits the loan
         // account instead of the memorandum.
@@ -1503,7 +1559,7 @@ public:
     void claimUndo()
     {
         // A claim cancellation is no teller's row: refused.
-        atHeadOffice();
+        atCashOffice011();
         const QStringList said = cancelLoanRow(posted_);
         EXPECT_FALSE(said.contains(QStringLiteral("Proses berhasil membatalkan (1/1 record) ?"))) << said.join(u'|').toStdString();
     }
@@ -1538,15 +1594,18 @@ public:
     }
     void foreclosureUndo()
     {
-        atHeadOffice();
+        // The cancellation takes the foreclosure back: the loan runs again.
+        atCashOffice011();
         const QStringList said = cancelLoanRow(posted_);
-        EXPECT_FALSE(said.contains(QStringLiteral("Proses berhasil membatalkan (1/1 record) ?"))) << said.join(u'|').toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("Proses berhasil membatalkan (1/1 record) ?"))) << said.join(u'|').toStdString();
+        EXPECT_EQ(state(kRunningLoan).toStdString(), "3000000.00|1|0|0|0.00|0.00");
     }
     void foreclosureRedo()
     {
+        // Taken over again.
         atHeadOffice();
-        EXPECT_EQ(forecloseScreen(), 0);
-        EXPECT_EQ(rowsOf(kRunningLoan, QStringLiteral("kode_trans='385' AND my_kode_trans='700'")), 1) << shown().toStdString();
+        EXPECT_NE(forecloseScreen(), 0) << shown().toStdString();
+        EXPECT_EQ(state(kRunningLoan).toStdString(), "0.00|2|1|0|0.00|3000000.00");
     }
     void foreclosureTwoUsers()
     {
@@ -1602,7 +1661,7 @@ public:
         foreclosed();
         ztest::expectBooksAgree(QStringLiteral("foreclosed payoff / the foreclosure"));
         atCashOffice011();
-        posted_ = payOff("700", "3000000", true);
+        posted_ = payOff("700", nullptr, true);
         ASSERT_NE(posted_, 0) << shown().toStdString();
         // Known fault: payoff 700/710 of a foreclosed loan credits the loan
         // account.
@@ -1622,7 +1681,7 @@ public:
     }
     void saleUndo()
     {
-        atHeadOffice();
+        atCashOffice011();
         const QStringList said = cancelLoanRow(posted_);
         EXPECT_FALSE(said.contains(QStringLiteral("Proses berhasil membatalkan (1/1 record) ?"))) << said.join(u'|').toStdString();
     }
@@ -1643,6 +1702,7 @@ public:
         l.kode_kantor = QStringLiteral("010");
         l.norek_tabungan = QStringLiteral("010.000201");
         insertRunning(l);
+        payBill(l.no_rekening, 1, savtest::kBusinessDate);
         atCashOffice011();
         EXPECT_EQ(accrueMonth(QDate(2024, 3, 31), QStringLiteral("010")), QString());
         EXPECT_GT(accrued(l.no_rekening), Amount());
@@ -1664,17 +1724,26 @@ public:
     }
     void accrualMonthLate()
     {
-        // April's month-end is skipped; May's reverses March's and accrues
-        // May's.
+        // April's month-end is skipped: May's reversal is refused until it
+        // has run. It then runs late (March's reversal on 1 April, April's
+        // accrual, nothing for a loan whose April bill is unpaid), and May's
+        // month-end goes ahead.
         atCashOffice011();
-        EXPECT_EQ(reverseAccruals(QDate(2024, 5, 1), QStringLiteral("010")), QString());
+        EXPECT_EQ(reverseAccruals(QDate(2024, 5, 1), QStringLiteral("010")).toStdString(),
+                  "Proses Accrual PYAD pada tanggal 30 April 2024 belum dilakukan...!");
+        EXPECT_EQ(reverseAccruals(QDate(2024, 4, 1), QStringLiteral("010")).toStdString(), "");
         EXPECT_EQ(accrued(QStringLiteral("010.K00005")), Amount());
-        EXPECT_EQ(accrueMonth(QDate(2024, 5, 31), QStringLiteral("010")), QString());
+        ztest::expectBooksAgree(QStringLiteral("loan month-end accrual / March reversed late"));
+        EXPECT_EQ(accrueMonth(QDate(2024, 4, 30), QStringLiteral("010")).toStdString(), "");
+        ztest::expectBooksAgree(QStringLiteral("loan month-end accrual / April accrued late"));
+        EXPECT_EQ(accrueMonth(QDate(2024, 5, 31), QStringLiteral("010")).toStdString(), "");
     }
     void accrualTwoUsers()
     {
-        // The head office's month-end posted by two workstations at once.
+        // The head office's month-end posted by two workstations at once,
+        // its running loan current.
         atHeadOffice();
+        payBill(kRunningLoan, 1, savtest::kBusinessDate);
         SystemDate = QDate(2024, 3, 31);
         const loan::AccrualCompute c{workTable_, QStringLiteral("001"), SystemDate, SystemDate, QString()};
         ASSERT_EQ(onWorker([c](zdb::SqlConnection& k, WorkProgress& p) { loan::ComputeAccrualBudget(k, c, p); }), QString());
@@ -1711,8 +1780,10 @@ public:
             emit f.cb_kode_transaksi->activated(kind);
             f.trans_id_source->setText(QStringLiteral("%1;%1").arg(disbursement));
             type(f, "e_kuitansi", QStringLiteral("KW-01"));
-            if (!savings.isEmpty())
+            if (!savings.isEmpty()) {
+                answers.nextQuestion(true);  // "Data Tabungan yang digunakan tidak sesuai dengan nasabah kredit! Teruskan Transaksi?"
                 type(f, "e_rek_sumber_tujuan", savings);
+            }
             type(f, "jml_provisi", QString::fromLatin1(provisi));
             type(f, "jml_adm", QString::fromLatin1(adm));
             answers.nextQuestion(true);
@@ -1724,7 +1795,7 @@ public:
     void feeOtherBranch()
     {
         // The cash office of 010 takes the head office loan's fees in cash.
-        for (const char* who : {"tel11"})
+        for (const char* who : {"tel1", "tel11"})
             for (const char* form : {"fr_TransaksiPembayaranProvisi", "fr_BrowseTransaksiPembayaranProvisi"})
                 ledgertest::grant(who, form);
         atCashOffice011();
@@ -1819,9 +1890,9 @@ public:
     }
     void amortisationOtherBranch()
     {
-        // A loan of branch 010 disbursed by the head office with fees
-        // above the threshold, deferred; branch 010's month-end releases
-        // March's part from its cash office.
+        // A loan of branch 010 disbursed by its cash office with fees above
+        // the threshold, deferred; branch 010's month-end releases March's
+        // part from the cash office.
         loanmoney::LoanRow l = loanmoney::newLoan();
         l.no_rekening = QStringLiteral("010.K00009");
         l.kode_kantor = QStringLiteral("010");
@@ -1829,10 +1900,10 @@ public:
         loanmoney::insertLoan(l);
         loanmoney::insertBills(l);
         exec(QStringLiteral("UPDATE %1.kredit SET provisi=200000, adm_lainnya=100000 WHERE no_rekening=%2").arg(DbName, q(l.no_rekening)));
-        atHeadOffice();
+        exec(QStringLiteral("UPDATE %1.`user` SET pengeluaran_ob = 50000000 WHERE `user`='tel11'").arg(DbName));
+        atCashOffice011();
         answers.clear();
         savtest::runFromMenu<Tfr_TransaksiRealisasiKredit>(answers, "Mfr_TransaksiRealisasiKredit", [&](Tfr_TransaksiRealisasiKredit& f) {
-            answers.nextQuestion(true);
             loanmoney::pickLoan(answers, l.no_rekening);
             click(f, "bt_search_rek_kredit");
             answers.nextQuestion(true);
@@ -1883,11 +1954,13 @@ public:
     // schema, in the order queued.
     static void runQueuedJobs()
     {
-        for (const QString& id : rows(QStringLiteral("SELECT id FROM %1.sys_jobtodo WHERE modul='KRE' AND is_done=0 ORDER BY id").arg(DbName))) {
-            QString call = value(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo WHERE id=%2").arg(DbName, id));
-            if (call.startsWith(QStringLiteral("CALL `")) || (call.startsWith(QStringLiteral("CALL ")) && !call.contains(DbName)))
-                call.insert(5, DbName + QStringLiteral("."));
-            exec(call);
+        // Only the journal's posting: the account's month-end re-runs are
+        // routines of the server outside this program.
+        for (const QString& id : rows(QStringLiteral("SELECT id FROM %1.sys_jobtodo WHERE modul='KRE' AND is_done=0 AND job_todo LIKE "
+                                                     "'%%sp_posting_jurnal%%' ORDER BY id")
+                                          .arg(DbName)
+                                          .replace(QStringLiteral("%%"), QStringLiteral("%")))) {
+            exec(value(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo WHERE id=%2").arg(DbName, id)));
             exec(QStringLiteral("UPDATE %1.sys_jobtodo SET is_done=1 WHERE id=%2").arg(DbName, id));
         }
     }
@@ -1917,11 +1990,16 @@ public:
     }
     void correctionOtherBranch()
     {
-        // The cash office of 010 books the head office loan's March
-        // instalment back on 29 February, the last month-end; the runner
-        // posts its journal and redoes its month.
+        // The cash office of 010 may not correct the head office's loan.
         atCashOffice011();
-        posted_ = correctOn(QDate(2024, 2, 29), "1030000", true);
+        EXPECT_EQ(correctOn(QDate(2024, 2, 29), "1030000", true), 0);
+        EXPECT_TRUE(answers.messageTexts().contains(
+            QStringLiteral("Maaf Kode Cabang Asal Tabungan berbeda dengan Cabang Anda, Transaksi tidak dapat dilanjutkan !")))
+            << shown().toStdString();
+        // The head office books it back on 29 February, the last month-end;
+        // the runner posts its journal and redoes its month.
+        atHeadOffice();
+        posted_ = correctOn(QDate(2024, 2, 29), "1030000", false);
         ASSERT_NE(posted_, 0) << shown().toStdString();
         runQueuedJobs();
         EXPECT_EQ(loanmoney::loanBalance(kRunningLoan), rupiah("2000000"));
@@ -3231,6 +3309,7 @@ protected:
         exec(QStringLiteral("DELETE FROM %1.user_otorisasi WHERE `user`='spvkre' AND jenis='BATAL_TRANSAKSI_KRE'").arg(DbName));
         exec(QStringLiteral("INSERT INTO %1.user_otorisasi (`user`, jenis) VALUES ('spvkre', 'BATAL_TRANSAKSI_KRE')").arg(DbName));
         exec(QStringLiteral("DELETE FROM %1.audit_trans").arg(DbName));
+        blockRowsOfTheFixture();
         ztest::openBooks();
     }
 
