@@ -90,6 +90,7 @@
 
 #include <QThread>
 #include <array>
+#include <iostream>
 #include <ostream>
 #include <atomic>
 #include <functional>
@@ -1498,9 +1499,15 @@ public:
     {
         writtenOff();
         ztest::expectBooksAgree(QStringLiteral("written-off payoff / the write-off"));
+        // The loan system's approved quote of the written-off principal
+        // (the payoff's quote of a written-off loan comes from there).
+        servicing::insertWaiver({kRunningLoan, QStringLiteral("WO"), savtest::kBusinessDate,
+                                 {{"baki_debet", "3000000"}, {"total_harus_bayar", "3000000"}}});
         atCashOffice011();
-        posted_ = payOff("900", nullptr, true);
+        posted_ = payOff("900", "3000000", true);
         ASSERT_NE(posted_, 0) << shown().toStdString();
+        EXPECT_TRUE(joined(servicing::vouchersOf(posted_)).find("1030101 K 3000000.00") != std::string::npos)
+            << joined(servicing::vouchersOf(posted_)) << ": the payoff credits the memorandum now: remove the known-fault mark";
         // Known fault: the payoff of a written-off loan credits the loan
         // account instead of the memorandum.
         ztest::expectBooksFault({QStringLiteral("1030101")}, QStringLiteral("payoff 900/910/920 of a written-off loan credits the loan account"));
@@ -1660,9 +1667,14 @@ public:
     {
         foreclosed();
         ztest::expectBooksAgree(QStringLiteral("foreclosed payoff / the foreclosure"));
+        // The loan system's approved quote of the foreclosed principal.
+        servicing::insertWaiver({kRunningLoan, QStringLiteral("AYDA"), savtest::kBusinessDate,
+                                 {{"baki_debet", "3000000"}, {"total_harus_bayar", "3000000"}}});
         atCashOffice011();
-        posted_ = payOff("700", nullptr, true);
+        posted_ = payOff("700", "3000000", true);
         ASSERT_NE(posted_, 0) << shown().toStdString();
+        EXPECT_TRUE(joined(servicing::vouchersOf(posted_)).find("1030101 K 3000000.00") != std::string::npos)
+            << joined(servicing::vouchersOf(posted_)) << ": the payoff credits the foreclosed asset now: remove the known-fault mark";
         // Known fault: payoff 700/710 of a foreclosed loan credits the loan
         // account.
         ztest::expectBooksFault({QStringLiteral("1030101")}, QStringLiteral("payoff 700/710 of a foreclosed loan credits the loan account"));
@@ -1862,10 +1874,9 @@ public:
             "SELECT GROUP_CONCAT(DISTINCT COALESCE(NULLIF(d.kode_kantor_detail, ''), m.kode_kantor)) FROM %1.transaksi_master m JOIN "
             "%1.transaksi_detail d ON d.master_id = m.trans_id WHERE m.modul_id_source = 'KRE' AND d.kode_perk = '2010101' AND m.trans_id_source "
             "IN (SELECT CAST(kretrans_id AS CHAR) FROM %1.kretrans WHERE no_rekening = %2)").arg(DbName, q(ptab)));
-        if (savingsLineOffice == u"001") {
-            ztest::expectBooksFault({QStringLiteral("sub-ledger 001 2010101")}, QStringLiteral("an extension fee paid from another branch's savings is booked in the loan's office"));
-            ztest::expectBooksFault({QStringLiteral("sub-ledger 010 2010101")}, QStringLiteral("an extension fee paid from another branch's savings is booked in the loan's office"));
-        }
+        EXPECT_EQ(savingsLineOffice.toStdString(), "001") << "the fee's savings line is the savings office's now: remove the known-fault mark";
+        ztest::expectBooksFault({QStringLiteral("sub-ledger 001 2010101")}, QStringLiteral("an extension fee paid from another branch's savings is booked in the loan's office"));
+        ztest::expectBooksFault({QStringLiteral("sub-ledger 010 2010101")}, QStringLiteral("an extension fee paid from another branch's savings is booked in the loan's office"));
     }
 
     // -- the month-end amortisation of the deferred fees
@@ -2124,6 +2135,9 @@ protected:
         exec(QStringLiteral("DELETE FROM %1.parameter WHERE id LIKE 'LOCK\\_JAM\\_MULAI%'").arg(DbName));
         exec(QStringLiteral("DELETE FROM %1.user_otorisasi WHERE `user`='otor1' AND jenis IN ('BATAL_TRANSAKSI_DEP')").arg(DbName));
         exec(QStringLiteral("INSERT INTO %1.user_otorisasi (`user`, jenis) VALUES ('otor1', 'BATAL_TRANSAKSI_DEP')").arg(DbName));
+        // The authoriser answers the requests of every office (branch 010's
+        // cash office too).
+        exec(QStringLiteral("UPDATE %1.`user` SET user_code='3' WHERE `user`='otor1'").arg(DbName));
         for (const char* right : {"fr_BrowseTransaksiDeposito", "fr_BatalTransaksiDeposito", "fr_TransaksiPerpanjanganDeposito2"})
             exec(QStringLiteral("REPLACE INTO %1.trust VALUES ('tlr1', %2)").arg(DbName, q(QString::fromLatin1(right))));
         // A savings account of branch 010 beside the fixture's.
@@ -2135,7 +2149,7 @@ protected:
                  .arg(DbName));
         exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir('010.100001')").arg(DbName));
         // A head-office deposit placed a year ago, due today; a deposit of
-        // branch 010 placed on 15 January; a new one of the head office.
+        // branch 010 placed on 15 January; new ones of the head office.
         deptest::Deposit due;
         due.no_rekening = QStringLiteral("001.000201");
         due.registered = QDate(2023, 3, 15);
@@ -2148,7 +2162,11 @@ protected:
         branch.savings = QStringLiteral("010.100001");
         deptest::addDeposit(branch);
         deptest::addPrincipalRow(branch.no_rekening, 100, branch.nominal, branch.registered);
-        deptest::addDeposit(deptest::Deposit{});
+        for (const char* fresh : {"001.000101", "001.000102", "001.000103"}) {
+            deptest::Deposit d;
+            d.no_rekening = QString::fromLatin1(fresh);
+            deptest::addDeposit(d);
+        }
         ztest::openBooks();
     }
 
@@ -2336,25 +2354,26 @@ public:
     }
     void placementTwoUsers()
     {
-        // Two tellers place on one deposit at once: both are booked, the
-        // balance is the sum.
+        // Two tellers make a new deposit's first placement at once: a
+        // deposit is placed once, the other is told.
         atHeadOffice();
-        deposit::rules::PrincipalPosting a = posting("100", QStringLiteral("001.000101"));
+        deposit::rules::PrincipalPosting a = posting("100", QStringLiteral("001.000102"));
         a.amounts.setoran = a.total = rupiah("1000000");
         qint64 ida = 0, idb = 0;
         const QString one = principalScript(a, &ida).join(QStringLiteral("\r\n"));
         atCashOffice011();
-        deposit::rules::PrincipalPosting b = posting("100", QStringLiteral("001.000101"));
-        b.amounts.setoran = b.total = rupiah("2000000");
+        deposit::rules::PrincipalPosting b = posting("100", QStringLiteral("001.000102"));
+        b.amounts.setoran = b.total = rupiah("1000000");
         const QString two = principalScript(b, &idb).join(QStringLiteral("\r\n"));
-        const auto race = atOnce(QStringLiteral("SELECT * FROM %1.deposito WHERE no_rekening='001.000101' FOR UPDATE").arg(DbName), {one, two});
-        EXPECT_EQ(race.committed, 2) << race.errors.join(u'|').toStdString();
-        EXPECT_EQ(balances(QStringLiteral("001.000101")).section(u'|', 0, 0), QStringLiteral("13000000.00"));
+        const auto race = atOnce(QStringLiteral("SELECT * FROM %1.deposito WHERE no_rekening='001.000102' FOR UPDATE").arg(DbName), {one, two});
+        EXPECT_EQ(race.committed, 1) << race.errors.join(u'|').toStdString();
+        EXPECT_EQ(race.errors.join(u'|').toStdString(), "Jumlah nominal > 0, rekening ini sudah ditransaksikan...!");
+        EXPECT_EQ(balances(QStringLiteral("001.000102")).section(u'|', 0, 0).toStdString(), "1000000.00");
     }
     void placementLostReply()
     {
         atHeadOffice();
-        deposit::rules::PrincipalPosting p = posting("100", QStringLiteral("001.000101"));
+        deposit::rules::PrincipalPosting p = posting("100", QStringLiteral("001.000103"));
         p.amounts.setoran = p.total = rupiah("500000");
         qint64 id = 0;
         const QStringList batch = principalScript(p, &id);
@@ -2366,8 +2385,8 @@ public:
             EXPECT_EQ(action.run(batch), SaveOutcome::Saved);
             EXPECT_EQ(proxy.losses(), 1);
         }
-        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.deptrans WHERE deptrans_id=%2").arg(DbName).arg(id)), QStringLiteral("1"));
-        EXPECT_EQ(balances(QStringLiteral("001.000101")).section(u'|', 0, 0), QStringLiteral("13500000.00"));
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.deptrans WHERE deptrans_id=%2").arg(DbName).arg(id)).toStdString(), "1");
+        EXPECT_EQ(balances(QStringLiteral("001.000103")).section(u'|', 0, 0).toStdString(), "500000.00");
     }
 
     // -- the month-end interest
@@ -2822,10 +2841,9 @@ public:
         exec(QStringLiteral("UPDATE %1.abatrans SET verifikasi='1' WHERE abatrans_id=%2").arg(DbName).arg(posted_));
         EXPECT_EQ(interbank::RepostPlacementTransaction(posted_), QString());
         // Known fault: a 204 reposted unverified writes no receiving row.
-        if (abatest::balanceOf(kTabungan) == Amount()) {
-            ztest::expectBooksFault({QStringLiteral("1050102")}, QStringLiteral("a 204 reposted unverified writes no receiving row"));
-            ztest::expectBooksFault({QStringLiteral("1050101")}, QStringLiteral("a 204 reposted unverified writes no receiving row"));
-        }
+        EXPECT_EQ(abatest::balanceOf(kTabungan), Amount()) << "the repost writes the receiving row now: remove the known-fault mark";
+        ztest::expectBooksFault({QStringLiteral("1050102")}, QStringLiteral("a 204 reposted unverified writes no receiving row"));
+        ztest::expectBooksFault({QStringLiteral("1050101")}, QStringLiteral("a 204 reposted unverified writes no receiving row"));
     }
     void transferTwoUsers()
     {
@@ -3148,10 +3166,12 @@ public:
         atHeadOffice();
         EXPECT_EQ(deleteRow(posted_), QStringLiteral("Proses berhasil menghapus (1 record) ?"));
         // Known fault: a deleted 305 keeps its 105.
-        if (value(QStringLiteral("SELECT COUNT(*) FROM %1.invtrans WHERE inventaris_id='010.000101' AND kode_trans='105'").arg(DbName)) != u"0") {
-            ztest::expectBooksFault({QStringLiteral("1100104"), QStringLiteral("fixed assets cost")}, QStringLiteral("a deleted 305 keeps its 105"));
-            ztest::expectBooksFault({QStringLiteral("inventaris.nilai_buku")}, QStringLiteral("a deleted 305 keeps its 105"));
-        }
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.invtrans WHERE inventaris_id='010.000101' AND kode_trans='105'").arg(DbName))
+                      .toStdString(),
+                  "1")
+            << "the transfer's deletion takes its 105 now: remove the known-fault mark";
+        ztest::expectBooksFault({QStringLiteral("1100104"), QStringLiteral("fixed assets cost")}, QStringLiteral("a deleted 305 keeps its 105"));
+        ztest::expectBooksFault({QStringLiteral("inventaris.nilai_buku")}, QStringLiteral("a deleted 305 keeps its 105"));
     }
 
     // -- the sale (303 in cash)
@@ -3394,11 +3414,12 @@ public:
     }
     void collectiveRedo()
     {
-        // The cancelled loan is listed again and paid once more.
+        // The cancelled loan is not listed by the run again (it has a
+        // disbursement row, its mirror beside it): nothing is paid twice.
         sectest::loginAs("tel1", "001", "001");
-        runBatch();
-        EXPECT_EQ(savtest::balanceOf(QStringLiteral("010.000201")), rupiah("5800000")) << answers.messageTexts().join(u'|').toStdString();
-        ztest::expectBooksAgree(QStringLiteral("collective disbursement / paid again"));
+        EXPECT_TRUE(runBatch().join(u'|').contains(QStringLiteral("Tersimpan : 0"))) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(savtest::balanceOf(QStringLiteral("010.000201")), rupiah("3800000"));
+        ztest::expectBooksAgree(QStringLiteral("collective disbursement / run again"));
         // A further loan run without automatic verification: its rows wait
         // unverified, so neither the loan's journal nor the partner's
         // savings may move yet.
@@ -3411,11 +3432,22 @@ public:
         loanmoney::insertLoan(l);
         loanmoney::insertBills(l);
         exec(QStringLiteral("UPDATE %1.kredit SET kode_produk='56', type_kredit='760' WHERE no_rekening='001.K13'").arg(DbName));
-        sectest::loginAs("tel1", "001", "001");
         const Amount before = savtest::balanceOf(QStringLiteral("010.000201"));
         runBatch();
-        if (savtest::balanceOf(QStringLiteral("010.000201")) != before)
-            ztest::expectBooksFault({QStringLiteral("2010101")}, QStringLiteral("an unverified collective disbursement credits the savings"));
+        EXPECT_EQ(value(QStringLiteral("SELECT verifikasi FROM %1.kretrans WHERE no_rekening='001.K13' AND my_kode_trans='100'").arg(DbName))
+                      .toStdString(),
+                  "0");
+        // The disbursement's rule: an unverified loan row gets its journal
+        // when it is verified; until then its principal is in the loans'
+        // listing and not yet in the ledger.
+        ztest::expectBooksFault({QStringLiteral("sub-ledger 001 1030101 loan principal")},
+                                QStringLiteral("an unverified disbursement is journalled when it is verified"));
+        // Known fault: an unverified collective disbursement credits the
+        // savings at once.
+        EXPECT_EQ(savtest::balanceOf(QStringLiteral("010.000201")), before + rupiah("1000000"))
+            << "the partner's savings wait for the verification now: remove the known-fault mark";
+        ztest::expectBooksFault({QStringLiteral("sub-ledger 010 2010101 savings principal")},
+                                QStringLiteral("an unverified collective disbursement credits the savings"));
         savtest::setParam(QStringLiteral("KRE_VERIFIKASI_TRANSAKSI_REALISASI"), QStringLiteral("OTOMATIS"));
     }
     void collectiveTwoUsers()
@@ -3591,6 +3623,7 @@ protected:
         sectest::setParam(QStringLiteral("KODE_PERK_AKA_001"), QStringLiteral("21201"));
         sectest::setParam(QStringLiteral("KODE_PERK_AKA_010"), QStringLiteral("21201"));
         sectest::setParam(QStringLiteral("ABP_VERIFIKASI_TRANSAKSI_PINJAMAN"), QStringLiteral("OTOMATIS"));
+        exec(QStringLiteral("UPDATE %1.`user` SET kode_perk_kas='1010101' WHERE `user`='cab10'").arg(DbName));
         sectest::setParam(QStringLiteral("ABP_TRANSAKSI_ACCRUAL"), QStringLiteral("YA"));
         sectest::setParam(QStringLiteral("ABP_ACCRUAL_PER_REKENING"), QStringLiteral("YA"));
         ztest::openBooks();
@@ -3668,24 +3701,36 @@ public:
     void repaymentOtherBranch()
     {
         // The head office repays branch 010's borrowing from its vault.
-        EXPECT_EQ(repay(repayment(abptest::kOther, 2, QDate(2024, 3, 15))), QString());
+        EXPECT_EQ(repay(repayment(abptest::kOther, 1, QDate(2024, 3, 15))).toStdString(), "");
         EXPECT_EQ(repayments(abptest::kOther), 1);
+        // Found here: the repayment's journal (posted by the server as the
+        // row is written) books every line in the teller's office, the
+        // borrowing's principal too, with no inter-office lines: branch
+        // 010's borrowing is repaid in the head office's books. The journal
+        // is written by the table's trigger outside the ledger's writer,
+        // which splits a posting by branch; moving it there is a change of
+        // the trigger-posted journals, left to their own issue.
+        ztest::expectBooksFault({QStringLiteral("sub-ledger 001 2100101 borrowings principal")},
+                                QStringLiteral("a borrowing repaid from another branch is booked wholly in the teller's office"));
+        ztest::expectBooksFault({QStringLiteral("sub-ledger 010 2100101 borrowings principal")},
+                                QStringLiteral("a borrowing repaid from another branch is booked wholly in the teller's office"));
     }
     void repaymentRedo()
     {
         // The next instalment from branch 010's cash office.
         sectest::loginAs("cab10", "011", "010");
-        EXPECT_EQ(repay(repayment(abptest::kOther, 3, QDate(2024, 3, 15))), QString());
+        EXPECT_EQ(repay(repayment(abptest::kOther, 2, QDate(2024, 3, 15))).toStdString(), "");
         EXPECT_EQ(repayments(abptest::kOther), 2);
     }
     void repaymentMonthLate()
     {
         // March's accrual of the head office's borrowing posted; April's
         // month-end skipped; April's instalment repaid on 10 May.
+        sectest::loginAs("akt1", "001", "001");
         EXPECT_EQ(accrue(QDate(2024, 3, 31)), QStringLiteral("Proses Accrual BMHD ABP Telah Selesai !"));
         ASSERT_NE(accrued(abptest::kA), QStringLiteral("0.00"));
         ztest::expectBooksAgree(QStringLiteral("borrowing repayment / March accrued"));
-        EXPECT_EQ(repay(repayment(abptest::kA, 3, QDate(2024, 5, 10))), QString());
+        EXPECT_EQ(repay(repayment(abptest::kA, 1, QDate(2024, 5, 10))).toStdString(), "");
         // Known fault: a borrowing repayment a month late settles no
         // accrual; March's accrual stays payable.
         EXPECT_NE(accrued(abptest::kA), QStringLiteral("0.00"))
@@ -3694,9 +3739,9 @@ public:
     void repaymentTwoUsers()
     {
         // Two tellers repay the same instalment at once: once.
-        const QString one = interbank::RepaymentScript(repayment(abptest::kA, 4, QDate(2024, 3, 15))).join(QStringLiteral("\r\n"));
+        const QString one = interbank::RepaymentScript(repayment(abptest::kA, 2, QDate(2024, 5, 15))).join(QStringLiteral("\r\n"));
         sectest::loginAs("cab10", "011", "010");
-        const QString two = interbank::RepaymentScript(repayment(abptest::kA, 4, QDate(2024, 3, 15))).join(QStringLiteral("\r\n"));
+        const QString two = interbank::RepaymentScript(repayment(abptest::kA, 2, QDate(2024, 5, 15))).join(QStringLiteral("\r\n"));
         const int before = repayments(abptest::kA);
         const auto race = atOnce(QStringLiteral("SELECT * FROM %1.abp WHERE no_rekening=%2 FOR UPDATE").arg(DbName, q(abptest::kA)), {one, two});
         EXPECT_EQ(race.committed, 1) << race.errors.join(u'|').toStdString();
@@ -3710,7 +3755,7 @@ public:
         {
             ztest::MainConnectionThroughProxy through(proxy);
             proxy.loseNext(QStringLiteral("INSERT INTO %1.abptrans").arg(DbName), ztest::FaultProxy::Loss::Reply);
-            EXPECT_EQ(repay(repayment(abptest::kA, 5, QDate(2024, 3, 15))), QString());
+            EXPECT_EQ(repay(repayment(abptest::kA, 3, QDate(2024, 5, 20))).toStdString(), "");
             EXPECT_EQ(proxy.losses(), 1);
         }
         EXPECT_EQ(repayments(abptest::kA), before + 1);
@@ -3741,9 +3786,9 @@ public:
         // April's instalment repaid (settling March's accrual), April's
         // month-end skipped, May's posted.
         sectest::loginAs("cab10", "011", "010");
-        EXPECT_EQ(repay(repayment(abptest::kOther, 3, QDate(2024, 4, 10))), QString());
+        EXPECT_EQ(repay(repayment(abptest::kOther, 1, QDate(2024, 4, 10))).toStdString(), "");
         ztest::expectBooksAgree(QStringLiteral("borrowing month-end accrual / April repaid"));
-        EXPECT_EQ(accrue(QDate(2024, 5, 31)), QStringLiteral("Proses Accrual BMHD ABP Telah Selesai !"));
+        EXPECT_EQ(accrue(QDate(2024, 5, 31)).toStdString(), "Proses Accrual BMHD ABP Telah Selesai !");
     }
 };
 
@@ -3790,6 +3835,10 @@ protected:
             type(f, "no_bukti", QStringLiteral("KAS-") + QString::fromLatin1(item).right(4));
             type(f, "jml_setoran", QStringLiteral("750000"));
             cashtest::typeCount(f, {{"c50000", "15"}});
+            // A return that leaves the teller's cash open asks the
+            // supervisor first.
+            if (f.rd_setoran_kas_utama->isChecked())
+                approveHere(answers, "spvkas", QStringLiteral("teller belum tutup"));
             answers.nextQuestion(true);
             if (f.bt_simpan->isEnabled())
                 click(f, "bt_simpan");
@@ -3864,7 +3913,7 @@ public:
     {
         atCashOffice011();
         posted_ = move("Mfr_PengembalianKas");
-        ASSERT_FALSE(posted_.isEmpty()) << answers.messageTexts().join(u'|').toStdString();
+        ASSERT_FALSE(posted_.isEmpty()) << answers.messageTexts().join(u'|').toStdString() << "|";
     }
     void returnUndo()
     {
