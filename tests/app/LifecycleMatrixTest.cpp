@@ -1546,11 +1546,12 @@ public:
     }
     void recoveryTwoUsers()
     {
-        // Two tellers take what is still carried at once: one passes.
+        // Two tellers each take 2,000,000 of the 2,500,000 still carried at
+        // once: one passes, the other would take more than is left.
         atHeadOffice();
-        const auto race = onTheLoan({recoveryScript("900", "2500000"), recoveryScript("900", "2500000")});
+        const auto race = onTheLoan({recoveryScript("900", "2000000"), recoveryScript("900", "2000000")});
         EXPECT_EQ(race.committed, 1) << race.errors.join(u'|').toStdString();
-        EXPECT_EQ(WrittenOffLoanBalanceAt(kRunningLoan, SystemDate), Amount());
+        EXPECT_EQ(WrittenOffLoanBalanceAt(kRunningLoan, SystemDate), rupiah("500000"));
     }
 
     // -- the claim cancellation of a written-off loan
@@ -2029,6 +2030,74 @@ public:
         EXPECT_EQ(loanmoney::loanBalance(kRunningLoan), rupiah("1000000"));
     }
 
+    // -- lost replies of the terminal states' saves
+    template <typename Save>
+    void throughALossOf(const char* needle, const Save& save)
+    {
+        ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+        ztest::MainConnectionThroughProxy through(proxy);
+        proxy.loseNext(QString::fromLatin1(needle), ztest::FaultProxy::Loss::Reply);
+        save();
+        EXPECT_EQ(proxy.losses(), 1);
+    }
+    void recoveryLostReply()
+    {
+        atHeadOffice();
+        const int before = rowsOf(kRunningLoan, QStringLiteral("my_kode_trans='900'"));
+        throughALossOf("sp_KreKunciAngsuranWO", [&] { EXPECT_NE(recoverScreen("900", "100000"), 0) << shown().toStdString(); });
+        EXPECT_EQ(rowsOf(kRunningLoan, QStringLiteral("my_kode_trans='900'")), before + 1);
+        EXPECT_EQ(WrittenOffLoanBalanceAt(kRunningLoan, SystemDate), rupiah("400000"));
+    }
+    void claimLostReply()
+    {
+        // What the race left: a loan written off afresh, its claim
+        // cancelled whole, the reply lost.
+        loanmoney::LoanRow l = loanmoney::runningLoan();
+        l.no_rekening = QStringLiteral("001.K00007");
+        insertRunning(l);
+        atHeadOffice();
+        SystemDate = savtest::kBusinessDate;
+        answers.clear();
+        {
+            Tfr_TransaksiKreditWriteOff f;
+            f.show();
+            type(f, "no_rekening", l.no_rekening);
+            answers.nextQuestion(true);
+            answers.nextQuestion(true);
+            click(f, "bt_save");
+            ASSERT_NE(f.LastSettlementId(), 0) << shown().toStdString();
+        }
+        ztest::expectBooksAgree(QStringLiteral("loan claim cancellation / written off afresh"));
+        throughALossOf("sp_KreKunciHapusTagih", [&] {
+            Tfr_TransaksiKreditHapusTagih f;
+            f.show();
+            type(f, "no_rekening", l.no_rekening);
+            answers.nextQuestion(true);
+            click(f, "bt_save");
+            EXPECT_EQ(f.Tag(), 2) << shown().toStdString();
+        });
+        EXPECT_EQ(rowsOf(l.no_rekening, QStringLiteral("kode_trans='930'")), 1);
+        EXPECT_EQ(WrittenOffLoanBalanceAt(l.no_rekening, SystemDate), Amount());
+    }
+    void foreclosureLostReply()
+    {
+        loanmoney::LoanRow l = loanmoney::runningLoan();
+        l.no_rekening = QStringLiteral("001.K00007");
+        insertRunning(l);
+        atHeadOffice();
+        SystemDate = savtest::kBusinessDate;
+        throughALossOf("sp_KreKunciAYDA", [&] {
+            Tfr_TransaksiKreditAYDA f;
+            f.show();
+            type(f, "no_rekening", l.no_rekening);
+            answers.nextQuestion(true);
+            answers.nextQuestion(true);
+            click(f, "bt_save");
+            EXPECT_EQ(f.Tag(), 2) << shown().toStdString();
+        });
+        EXPECT_EQ(rowsOf(l.no_rekening, QStringLiteral("kode_trans='385'")), 2);
+    }
+
 protected:
     // A running loan like the fixture's (3,000,000 disbursed on 15
     // February, three bills), planted with its disbursement's voucher.
@@ -2063,8 +2132,8 @@ INSTANTIATE_TEST_SUITE_P(
     Loans, LoanMatrix,
     ::testing::Values(
         // The disbursement's month-end is the fee amortisation's row; two
-        // disbursements of one loan at once are the screen's own
-        // (its save locks the loan), met by the lost reply's retry.
+        // disbursements of one loan at once run the disbursement's save of
+        // the collective row below.
         Row<LoanMatrix>{"loan disbursement",
                         {&LoanMatrix::disbursementOtherBranch, &LoanMatrix::disbursementUndo, &LoanMatrix::disbursementRedo, nullptr,
                          nullptr, &LoanMatrix::disbursementLostReply}},
@@ -2074,27 +2143,37 @@ INSTANTIATE_TEST_SUITE_P(
         Row<LoanMatrix>{"loan payoff",
                         {&LoanMatrix::payoffOtherBranch, &LoanMatrix::payoffUndo, &LoanMatrix::payoffRedo, &LoanMatrix::payoffMonthLate,
                          &LoanMatrix::payoffTwoUsers, &LoanMatrix::payoffLostReply}},
+        // Cancelling a write-off is refused by the cancellation (see its
+        // cell).
         Row<LoanMatrix>{"loan write-off",
                         {&LoanMatrix::writeOffOtherBranch, &LoanMatrix::writeOffUndo, &LoanMatrix::writeOffRedo,
                          &LoanMatrix::writeOffMonthLate, &LoanMatrix::writeOffTwoUsers, &LoanMatrix::writeOffLostReply}},
-        // The known fault of its first step stands for the rest of the row.
+        // The known fault of its first step stands for the rest of the row
+        // (its marks would hide what the later steps do on the same
+        // accounts).
         Row<LoanMatrix>{"written-off loan payoff",
                         {&LoanMatrix::writtenOffPayoffOtherBranch, nullptr, nullptr, nullptr, nullptr, nullptr}},
-        // A recovery has no month-end of its own.
+        // The terminal states have no month-end of their own: a written-off
+        // or foreclosed loan accrues nothing.
         Row<LoanMatrix>{"loan recovery",
                         {&LoanMatrix::recoveryOtherBranch, &LoanMatrix::recoveryUndo, &LoanMatrix::recoveryRedo, nullptr,
-                         &LoanMatrix::recoveryTwoUsers, nullptr}},
+                         &LoanMatrix::recoveryTwoUsers, &LoanMatrix::recoveryLostReply}},
         Row<LoanMatrix>{"loan claim cancellation",
                         {&LoanMatrix::claimOtherBranch, &LoanMatrix::claimUndo, &LoanMatrix::claimRedo, nullptr,
-                         &LoanMatrix::claimTwoUsers, nullptr}},
+                         &LoanMatrix::claimTwoUsers, &LoanMatrix::claimLostReply}},
         Row<LoanMatrix>{"loan foreclosure",
                         {&LoanMatrix::foreclosureOtherBranch, &LoanMatrix::foreclosureUndo, &LoanMatrix::foreclosureRedo, nullptr,
-                         &LoanMatrix::foreclosureTwoUsers, nullptr}},
+                         &LoanMatrix::foreclosureTwoUsers, &LoanMatrix::foreclosureLostReply}},
+        // As the written-off payoff.
         Row<LoanMatrix>{"foreclosed loan payoff",
                         {&LoanMatrix::foreclosedPayoffOtherBranch, nullptr, nullptr, nullptr, nullptr, nullptr}},
+        // Two sales at once and a lost reply of a sale are the collateral
+        // area's own tests (ForeclosedSale).
         Row<LoanMatrix>{"foreclosed asset sale",
                         {&LoanMatrix::saleOtherBranch, &LoanMatrix::saleUndo, &LoanMatrix::saleRedo, nullptr, nullptr, nullptr}},
-        // A fee payment's month-end is the amortisation of its deferral.
+        // A fee payment's month-end is the amortisation of its deferral (the
+        // amortisation row); two payments draining one account at once are
+        // the fee payment's own test.
         Row<LoanMatrix>{"loan fee payment",
                         {&LoanMatrix::feeOtherBranch, &LoanMatrix::feeUndo, &LoanMatrix::feeRedo, nullptr, nullptr, nullptr}},
         // The extension's known fault stands for the rest of its row.
@@ -2110,6 +2189,9 @@ INSTANTIATE_TEST_SUITE_P(
         Row<LoanMatrix>{"loan month-end amortisation",
                         {&LoanMatrix::amortisationOtherBranch, &LoanMatrix::amortisationUndo, &LoanMatrix::amortisationRedo,
                          &LoanMatrix::amortisationMonthLate, &LoanMatrix::amortisationTwoUsers, nullptr}},
+        // The month-end runs on a worker of its own, one transaction per
+        // step: a lost commit takes the step back, as the accrual run's
+        // own tests show.
         Row<LoanMatrix>{"loan month-end accrual",
                         {&LoanMatrix::accrualOtherBranch, &LoanMatrix::accrualUndo, &LoanMatrix::accrualRedo,
                          &LoanMatrix::accrualMonthLate, &LoanMatrix::accrualTwoUsers, nullptr}}),
@@ -2150,11 +2232,14 @@ protected:
         exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir('010.100001')").arg(DbName));
         // A head-office deposit placed a year ago, due today; a deposit of
         // branch 010 placed on 15 January; new ones of the head office.
-        deptest::Deposit due;
-        due.no_rekening = QStringLiteral("001.000201");
-        due.registered = QDate(2023, 3, 15);
-        deptest::addDeposit(due);
-        deptest::addPrincipalRow(due.no_rekening, 100, due.nominal, due.registered);
+        // (Two of them: the second one for the break whose reply is lost.)
+        for (const char* dueToday : {"001.000201", "001.000202"}) {
+            deptest::Deposit due;
+            due.no_rekening = QString::fromLatin1(dueToday);
+            due.registered = QDate(2023, 3, 15);
+            deptest::addDeposit(due);
+            deptest::addPrincipalRow(due.no_rekening, 100, due.nominal, due.registered);
+        }
         deptest::Deposit branch;
         branch.no_rekening = QStringLiteral("010.000301");
         branch.kode_kantor = QStringLiteral("010");
@@ -2577,6 +2662,46 @@ public:
         EXPECT_EQ(balances(QStringLiteral("001.000201")).section(u'|', 0, 0), QStringLiteral("0.00"));
     }
 
+    template <typename Save>
+    void throughALossOf(const QString& needle, const Save& save)
+    {
+        ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+        ztest::MainConnectionThroughProxy through(proxy);
+        proxy.loseNext(needle, ztest::FaultProxy::Loss::Reply);
+        save();
+        EXPECT_EQ(proxy.losses(), 1);
+    }
+    void interestLostReply()
+    {
+        // May's interest, the reply to its payment lost: paid once.
+        atHeadOffice();
+        ASSERT_EQ(monthEnd(QStringLiteral("010"), QDate(2024, 5, 31)), QString());
+        SystemDate = QDate(2024, 6, 15);
+        const int before = value(QStringLiteral("SELECT COUNT(*) FROM %1.deptrans WHERE no_rekening='010.000301' AND kode_trans='300'").arg(DbName)).toInt();
+        throughALossOf(QStringLiteral("INSERT INTO %1.deptrans").arg(DbName),
+                       [&] { EXPECT_NE(payInterest(QStringLiteral("010.000301"), "300"), 0); });
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.deptrans WHERE no_rekening='010.000301' AND kode_trans='300'").arg(DbName)).toInt(),
+                  before + 1);
+        EXPECT_EQ(balances(QStringLiteral("010.000301")).section(u'|', 1, 2).toStdString(), "0.00|0.00");
+    }
+    void breakLostReply()
+    {
+        // The other deposit due today paid out, the reply lost: once.
+        atHeadOffice();
+        SystemDate = savtest::kBusinessDate;
+        qint64 id = 0;
+        QString refusal;
+        const QStringList batch = principalScript(breakOf(QStringLiteral("001.000202")), &id, &refusal);
+        ASSERT_NE(id, 0) << refusal.toStdString();
+        throughALossOf(QStringLiteral("INSERT INTO %1.deptrans").arg(DbName), [&] {
+            SaveAction action(QStringLiteral("fr_TransaksiDepositoPokok"));
+            EXPECT_EQ(action.run(batch), SaveOutcome::Saved);
+        });
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.deptrans WHERE no_rekening='001.000202' AND kode_trans='200'").arg(DbName)).toStdString(),
+                  "1");
+        EXPECT_EQ(balances(QStringLiteral("001.000202")).section(u'|', 0, 0).toStdString(), "0.00");
+    }
+
 protected:
     qint64 posted_ = 0;
 };
@@ -2595,16 +2720,20 @@ INSTANTIATE_TEST_SUITE_P(
         Row<DepositMatrix>{"deposit month-end interest",
                            {&DepositMatrix::monthEndOtherBranch, &DepositMatrix::monthEndUndo, &DepositMatrix::monthEndRedo,
                             &DepositMatrix::monthEndMonthLate, &DepositMatrix::monthEndTwoUsers, nullptr}},
+        // An interest payment's month-end is the month-end row above.
         Row<DepositMatrix>{"deposit interest payment",
                            {&DepositMatrix::interestOtherBranch, &DepositMatrix::interestUndo, &DepositMatrix::interestRedo, nullptr,
-                            &DepositMatrix::interestTwoUsers, nullptr}},
-        // A roll-over moves no money: it is undone by no screen, and the
-        // month-end after it is its only ledger consequence.
+                            &DepositMatrix::interestTwoUsers, &DepositMatrix::interestLostReply}},
+        // A roll-over moves no money: it is undone by no screen, done once
+        // a month (the roll-over screen's own test), and the month-end after
+        // it is its only ledger consequence.
         Row<DepositMatrix>{"deposit roll-over",
                            {&DepositMatrix::rolloverOtherBranch, nullptr, nullptr, &DepositMatrix::rolloverMonthLate, nullptr, nullptr}},
+        // A break settles the month's accrual itself (its other-branch
+        // cell breaks a deposit accrued at March's end).
         Row<DepositMatrix>{"deposit break",
                            {&DepositMatrix::breakOtherBranch, &DepositMatrix::breakUndo, &DepositMatrix::breakRedo, nullptr,
-                            &DepositMatrix::breakTwoUsers, nullptr}}),
+                            &DepositMatrix::breakTwoUsers, &DepositMatrix::breakLostReply}}),
     rowName<DepositMatrix>);
 
 // ======================================================================
@@ -3277,15 +3406,20 @@ INSTANTIATE_TEST_SUITE_P(
         Row<AssetMatrix>{"asset purchase",
                          {&AssetMatrix::purchaseOtherBranch, &AssetMatrix::purchaseUndo, &AssetMatrix::purchaseRedo, nullptr,
                           &AssetMatrix::purchaseTwoUsers, &AssetMatrix::purchaseLostReply}},
-        // The transfer's known fault stands for the rest of its row.
+        // The transfer's known fault stands for the rest of its row (its
+        // marks would hide the later steps on the same accounts).
         Row<AssetMatrix>{"asset transfer",
                          {&AssetMatrix::transferOtherBranch, &AssetMatrix::transferUndo, nullptr, nullptr, nullptr, nullptr}},
+        // A sale's and a write-off's lost reply: the purchase's cell meets
+        // the same save (sp_inv_transaksi_simpan); a sale and a write-off at
+        // once are the sale's cell.
         Row<AssetMatrix>{"asset sale",
                          {&AssetMatrix::saleOtherBranch, &AssetMatrix::saleUndo, &AssetMatrix::saleRedo, nullptr,
                           &AssetMatrix::saleTwoUsers, nullptr}},
         Row<AssetMatrix>{"asset write-off",
                          {&AssetMatrix::writeOffOtherBranch, &AssetMatrix::writeOffUndo, &AssetMatrix::writeOffRedo, nullptr, nullptr,
                           nullptr}},
+        // A lost reply of the run: the depreciation run's own test.
         Row<AssetMatrix>{"asset depreciation",
                          {&AssetMatrix::depreciationOtherBranch, &AssetMatrix::depreciationUndo, &AssetMatrix::depreciationRedo,
                           &AssetMatrix::depreciationMonthLate, &AssetMatrix::depreciationTwoUsers, nullptr}}),
