@@ -471,6 +471,22 @@ void Tfr_TransaksiInventaris::bt_saveClick()
         in.cashAccount = KodePerkKas;
         in.cashAccountLevel = KodePerkKas.trimmed().isEmpty() ? QString() : level(KodePerkKas);
         in.assetGiven = !id.isEmpty();
+        if (!id.isEmpty()) {
+            zdb::SqlQuery offices(MainConnection(), StatementPrefix()
+                                                        + QStringLiteral("SELECT %1.get_kantor_inv(kode_kantor) AS aset, %1.get_kantor_inv(:kantor) "
+                                                                         "AS buku, %1.get_kantor_inv(:tujuan) AS tujuan FROM %1.inventaris "
+                                                                         "WHERE inventaris_id = :id")
+                                                              .arg(DbName));
+            offices.bindValue(QStringLiteral(":kantor"), office);
+            offices.bindValue(QStringLiteral(":tujuan"), in.counterpartOffice);
+            offices.bindValue(QStringLiteral(":id"), id);
+            offices.openOrThrow();
+            if (!offices.isEmpty()) {
+                in.assetOffice = offices.text(QStringLiteral("aset"));
+                in.bookingOffice = offices.text(QStringLiteral("buku"));
+                in.counterpartOfficeBooked = offices.text(QStringLiteral("tujuan"));
+            }
+        }
         if (auto refusal = rules::CheckTransaction(in)) {
             if (refusal->field == rules::RefusalField::Asset) {
                 CheckRequiredFields();

@@ -159,7 +159,7 @@ void Tfr_BrowseTransaksiRFF::bt_posting_jurnalClick()
     QList<std::pair<qint64, QString>> ids;
     for (const Selected& s : rows)
         ids.append({s.id, s.no_rff});
-    const cash::RffPostResult result = cash::PostRffJournals(ids);
+    const cash::RffPostResult result = cash::PostRffJournals(ids, SystemDate);
     QString text = QStringLiteral("Proses berhasil memposting (") + QString::number(result.posted) + QStringLiteral(" record)");
     if (!result.failures.isEmpty())
         text += QStringLiteral(", gagal ") + QString::number(result.failures.size()) + QStringLiteral(" record: ")

@@ -499,7 +499,7 @@ QString RffResultQueueRow(const RffRequest& r, const QString& officeShown, const
     return queueInsert(QStringLiteral("RFF No.") + r.no_rff + u' ' + r.request_status, body, to.join(QStringLiteral(", ")));
 }
 
-RffPostResult PostRffJournals(const QList<std::pair<qint64, QString>>& idAndNumber)
+RffPostResult PostRffJournals(const QList<std::pair<qint64, QString>>& idAndNumber, const QDate& tgl)
 {
     RffPostResult result;
     for (const auto& [id, number] : idAndNumber) {
@@ -510,7 +510,7 @@ RffPostResult PostRffJournals(const QList<std::pair<qint64, QString>>& idAndNumb
         SaveOptions options;
         options.question = SaveQuestion::ProsesRek(number);
         options.errorFirst = true;
-        const QStringList script = RffScript({QStringLiteral("CALL %1.sp_posting_jurnal_rff(%2)").arg(DbName, QString::number(id))});
+        const QStringList script = RffScript({QStringLiteral("CALL %1.sp_posting_jurnal_rff(%2, %3)").arg(DbName, QString::number(id), SqlDate(tgl))});
         switch (save.run(script, options)) {
         case SaveOutcome::Saved: ++result.posted; break;
         case SaveOutcome::NotSaved: result.failures << number; break;

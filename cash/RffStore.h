@@ -151,7 +151,8 @@ void SendRffReceiptNotices(const RffRequest& r);
 QString RffResultQueueRow(const RffRequest& r, const QString& officeShown, const QString& officeFilter);
 
 // Posts the journals of the requests (sp_posting_jurnal_rff), each as a
-// save of its own: a refusal is shown with the retry question and the
+// save of its own and dated on the business date `tgl` (the day the money
+// leaves the account): a refusal is shown with the retry question and the
 // others go on. The numbers of those not posted, and of those whose outcome
 // could not be known.
 struct RffPostResult {
@@ -159,6 +160,6 @@ struct RffPostResult {
     QStringList failures;
     QStringList unknown;
 };
-RffPostResult PostRffJournals(const QList<std::pair<qint64, QString>>& idAndNumber);
+RffPostResult PostRffJournals(const QList<std::pair<qint64, QString>>& idAndNumber, const QDate& tgl);
 
 }  // namespace cash

@@ -20,7 +20,7 @@ constexpr int kIdsPerPayment = 18;
 
 }  // namespace
 
-Amount MonthAccruedPayable(const QString& no_rekening, const QDate& date)
+Amount MonthNotAccruedInterest(const QString& no_rekening, const QDate& date)
 {
     const QDate first(date.year(), date.month(), 1);
     const QDate last(date.year(), date.month(), date.daysInMonth());
@@ -30,10 +30,10 @@ Amount MonthAccruedPayable(const QString& no_rekening, const QDate& date)
             .arg(DbName, QuotedStr(no_rekening), SqlDate(first), SqlDate(last))));
 }
 
-QString InterestCheckStatement(const InterestPosting& p, Amount accrued)
+QString InterestCheckStatement(const InterestPosting& p, Amount notAccrued)
 {
     return QStringLiteral("CALL %1.sp_dep_cek_transaksi_bunga(%2, %3, %4, %5, %6);")
-        .arg(DbName, QuotedStr(p.no_rekening), SqlDate(p.tgl_trans), p.saldo_bunga.toSql(2), accrued.toSql(2), QuotedStr(p.kode_kantor));
+        .arg(DbName, QuotedStr(p.no_rekening), SqlDate(p.tgl_trans), p.saldo_bunga.toSql(2), notAccrued.toSql(2), QuotedStr(p.kode_kantor));
 }
 
 QStringList InterestRowStatements(const InterestRows& rows)
@@ -57,8 +57,8 @@ InterestScript BuildInterestScript(const InterestPosting& p, const QString& tell
     InterestScript out;
     PostingSetup setup =
         LookupPostingAccounts({p.kode_trans, p.no_rekening, p.norek_tabungan, p.kode_perk_ob, p.kode_kantor, tellerCash});
-    const Amount accrued = MonthAccruedPayable(p.no_rekening, p.tgl_trans);
-    setup.bmhd = p.accrual ? accrued : Amount();
+    const Amount notAccrued = MonthNotAccruedInterest(p.no_rekening, p.tgl_trans);
+    setup.bmhd = p.accrual ? notAccrued : Amount();
     IdSupply ids(TakeIds(kIdsPerPayment));
     const InterestBuild built = BuildInterestRows(p, setup, std::ref(ids));
     if (built.refusal) {
@@ -66,7 +66,7 @@ InterestScript BuildInterestScript(const InterestPosting& p, const QString& tell
         return out;
     }
     batch << AccountLockStatements(p.no_rekening, p.norek_tabungan);
-    batch << InterestCheckStatement(p, accrued);
+    batch << InterestCheckStatement(p, notAccrued);
     batch << InterestRowStatements(built.rows);
     if (!notice.isEmpty())
         batch << notice;

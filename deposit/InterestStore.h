@@ -1,10 +1,10 @@
 #pragma once
 // The statements of an interest payment (paid out in cash, to savings or
 // through a GL account, or added to the principal): what its save looks up
-// (the accounts by role, the branches, the month's accrued interest
-// payable), the rows of deposit/rules/InterestPosting turned into the
-// statements of one save script, led by the check that locks the deposit
-// and reads its month's interest again inside the transaction.
+// (the accounts by role, the branches, the month's interest not accrued),
+// the rows of deposit/rules/InterestPosting turned into the statements of
+// one save script, led by the check that locks the deposit and reads its
+// month's interest again inside the transaction.
 
 #include "deposit/rules/InterestPosting.h"
 
@@ -13,15 +13,15 @@
 
 namespace deposit {
 
-// The accrued interest payable that the month's family-1 rows of the
-// account carry (bunga_trans_bmhd), for the month of `date`. Raises
-// zdb::DbError.
-Amount MonthAccruedPayable(const QString& no_rekening, const QDate& date);
+// What the month's family-1 rows of the account carry in bunga_trans_bmhd,
+// for the month of `date`: the part of their interest not accrued as
+// payable. Raises zdb::DbError.
+Amount MonthNotAccruedInterest(const QString& no_rekening, const QDate& date);
 
 // The check that leads the script: the deposit locked, its month's interest
-// and accrued interest payable as the posting was built on, the closing
-// time not passed.
-QString InterestCheckStatement(const rules::InterestPosting& p, Amount accrued);
+// and its part not accrued as the posting was built on, the closing time
+// not passed.
+QString InterestCheckStatement(const rules::InterestPosting& p, Amount notAccrued);
 
 // The statements that write the rows, in the order of the payment.
 QStringList InterestRowStatements(const rules::InterestRows& rows);

@@ -81,9 +81,9 @@ QStringList journalInserts(const JournalRow& j, const PlacementPosting& p, const
 
 }  // namespace
 
-QString InterOfficeAccount(const QString& branch, const QString& defaultAccount)
+QString InterOfficeAccount(const QString& branch, const QString&)
 {
-    return GetParam(QStringLiteral("KODE_PERK_AKA_") + branch.trimmed(), defaultAccount).trimmed();
+    return GetParam(QStringLiteral("KODE_PERK_AKA_") + branch.trimmed(), rules::AkaPasiva).trimmed();
 }
 
 PostingSetup LookupPostingSetup(const QString& no_rekening, const QString& no_rekening_tujuan, const QString& bookingOffice)

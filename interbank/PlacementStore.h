@@ -15,9 +15,13 @@
 
 namespace interbank {
 
-// "KODE_PERK_AKA_" + branch, created with the default of the leg that
-// reads it first when missing.
-QString InterOfficeAccount(const QString& branch, const QString& defaultAccount);
+// "KODE_PERK_AKA_" + branch. A missing key is created with the ledger
+// writer's default ("21201"), whichever leg reads it first: a key created
+// with an inter-office asset account by one site while the others book the
+// branch on the liability account leaves the two sides of one branch on
+// accounts of opposite directions. `legDefault` (the rule's "11201" or
+// "21201") is not used for that.
+QString InterOfficeAccount(const QString& branch, const QString& legDefault);
 
 // The accounts, kinds and branches of a posting on `no_rekening` (and the
 // target of a transfer) booked by `bookingOffice`. Raises zdb::DbError.

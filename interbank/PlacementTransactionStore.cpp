@@ -21,7 +21,8 @@ const QString kCancelled = QStringLiteral("Maaf, Transaksi Pembatalan tidak dapa
 struct StoredRow {
     qint64 id = 0;
     QDate tgl_trans;
-    QString no_rekening, kode_trans, modul_id_source, tob, kuitansi, keterangan, userid, kode_perk_ob, kode_kantor, no_rekening_vs, jam;
+    QString no_rekening, kode_trans, modul_id_source, tob, kuitansi, keterangan, userid, kode_perk_ob, kode_kantor, no_rekening_vs, jam,
+        verifikasi, ip_add;
     int family = 0;
     Amount pokok, adm, bunga_trans, pajak_trans;
 };
@@ -40,7 +41,7 @@ std::optional<StoredRow> readRow(zdb::SqlConnection& c, qint64 id)
     for (auto [field, name] : {std::pair{&r.no_rekening, "no_rekening"}, {&r.kode_trans, "kode_trans"}, {&r.modul_id_source, "modul_id_source"},
                                {&r.tob, "tob"}, {&r.kuitansi, "kuitansi"}, {&r.keterangan, "keterangan"}, {&r.userid, "userid"},
                                {&r.kode_perk_ob, "kode_perk_ob"}, {&r.kode_kantor, "kode_kantor"}, {&r.no_rekening_vs, "no_rekening_vs"},
-                               {&r.jam, "jam"}})
+                               {&r.jam, "jam"}, {&r.verifikasi, "verifikasi"}, {&r.ip_add, "ip_add"}})
         *field = q.text(QString::fromLatin1(name)).trimmed();
     r.family = q.integer(QStringLiteral("family"));
     r.pokok = q.amount(QStringLiteral("pokok"));
@@ -190,6 +191,43 @@ QString RepostPlacementTransaction(qint64 id)
         old.bindValue(QStringLiteral(":id"), QString::number(id));
         if (!old.exec())
             return old.errorText();
+        // A transfer saved unverified has no receiving leg (the entry writes
+        // it only with the journals): the journal rebuilt here moves the
+        // money into the target's ledger account, so the target's row comes
+        // with it, or the target's balance and its ledger would part.
+        QStringList balances{row->no_rekening};
+        if (row->kode_trans == KodePemindahbukuan && !feeRow && legAccounts(c, id).isEmpty()) {
+            for (const AbatransRow& t : build.rows.rows) {
+                if (t.modul_id_source != u"ABA")
+                    continue;
+                Stmt leg(c, QStringLiteral("INSERT INTO %1.abatrans (abatrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, tob, ")
+                                + PocketColumn(t.pocket)
+                                + QStringLiteral(", adm, keterangan, modul_id_source, trans_id_source, verifikasi, userid, kode_trans, "
+                                                 "kode_perk_ob, kode_kantor, jam, ip_add, no_rekening_vs, bunga_trans, pajak_trans, adm_trans, "
+                                                 "bunga_pad) VALUES (%1.get_next_id(), :tgl, :rek, :my, :kw, :tob, :pokok, :adm, :ket, 'ABA', "
+                                                 ":src, :v, :user, :kode, :ob, :kantor, :jam, :ip, :vs, 0, 0, 0, 0)"));
+                leg.bindValue(QStringLiteral(":tgl"), row->tgl_trans);
+                leg.bindValue(QStringLiteral(":rek"), t.no_rekening.trimmed());
+                leg.bindValue(QStringLiteral(":my"), QString::number(t.my_kode_trans));
+                leg.bindValue(QStringLiteral(":kw"), row->kuitansi);
+                leg.bindValue(QStringLiteral(":tob"), t.tob);
+                leg.bindValue(QStringLiteral(":pokok"), t.pokok.toSql(2));
+                leg.bindValue(QStringLiteral(":adm"), t.adm.toSql(2));
+                leg.bindValue(QStringLiteral(":ket"), t.keterangan);
+                leg.bindValue(QStringLiteral(":src"), QString::number(id));
+                leg.bindValue(QStringLiteral(":v"), row->verifikasi);
+                leg.bindValue(QStringLiteral(":user"), row->userid);
+                leg.bindValue(QStringLiteral(":kode"), t.kode_trans);
+                leg.bindValue(QStringLiteral(":ob"), t.kode_perk_ob);
+                leg.bindValue(QStringLiteral(":kantor"), row->kode_kantor);
+                leg.bindValue(QStringLiteral(":jam"), row->jam.isEmpty() ? QVariant() : QVariant(row->jam));
+                leg.bindValue(QStringLiteral(":ip"), row->ip_add);
+                leg.bindValue(QStringLiteral(":vs"), row->no_rekening);
+                if (!leg.exec())
+                    return leg.errorText();
+                balances << t.no_rekening.trimmed();
+            }
+        }
         for (const JournalRow& j : journals) {
             Stmt id_(c, QStringLiteral("SET @aba_repost = %1.get_next_id()"));
             if (!id_.exec())
@@ -217,7 +255,7 @@ QString RepostPlacementTransaction(qint64 id)
                     return line.errorText();
             }
         }
-        return recalc(c, {row->no_rekening});
+        return recalc(c, balances);
     });
 }
 

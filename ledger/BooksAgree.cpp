@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <functional>
 #include <map>
 
 namespace ledger {
@@ -49,8 +50,9 @@ QVector<QVector<QString>> readRows(zdb::SqlConnection& c, const QString& sql)
     return out;
 }
 
-// One sub-ledger: per office of its accounts and GL account, the balance in
-// the ledger's direction (debit less credit), grouped on the server.
+// One sub-ledger of the smaller tables: per office of its accounts and GL
+// account, the balance in the ledger's direction (debit less credit),
+// grouped on the server. (Savings, deposits and loans: productPasses.)
 struct SubLedger {
     const char* name;
     QString grouped;  // SELECT office, kode_perk, amount_dk ... GROUP BY 1, 2
@@ -58,20 +60,6 @@ struct SubLedger {
 
 QVector<SubLedger> subLedgers(const Sql& s)
 {
-    const QString famTab = QStringLiteral("CASE t.my_kode_trans WHEN '100' THEN t.pokok WHEN '200' THEN -t.pokok ELSE 0 END");
-    const QString famDep =
-        QStringLiteral("CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN t.pokok_trans WHEN 2 THEN -t.pokok_trans ELSE 0 END");
-    // The interest a deposit owes: what the month-end accrued (family 1:
-    // the interest less its part not accrued), less what a withdrawal or
-    // break took out of the accrual, less what an interest payment took
-    // out of it (that row names the paid part itself).
-    const QString bmhd = QStringLiteral(
-        "CASE WHEN FLOOR(t.my_kode_trans / 100) = 1 THEN t.bunga_trans - t.bunga_trans_bmhd "
-        "WHEN FLOOR(t.my_kode_trans / 100) = 2 AND t.kode_trans IN ('300', '301', '302', '303', '304') THEN -t.bunga_trans_bmhd "
-        "WHEN FLOOR(t.my_kode_trans / 100) = 2 THEN -(t.bunga_trans - t.bunga_trans_bmhd) ELSE 0 END");
-    const QString loanJoin =
-        QStringLiteral("FROM %1 k JOIN %2 t ON t.no_rekening = k.no_rekening LEFT JOIN %3 i ON i.kode_integrasi = k.kode_integrasi ")
-            .arg(s.t("kredit"), s.t("kretrans"), s.t("kre_integrasi"));
     const QString feeJoin =
         QStringLiteral("FROM %1 k JOIN %2 f ON f.no_rekening = k.no_rekening LEFT JOIN %3 i ON i.kode_integrasi = k.kode_integrasi ")
             .arg(s.t("kredit"), s.t("kre_accru_kyd"), s.t("kre_integrasi"));
@@ -79,40 +67,10 @@ QVector<SubLedger> subLedgers(const Sql& s)
     const QString abaPocket = QStringLiteral(
         "CASE WHEN TRIM(a.jenis) = '10' THEN t.giro_pokok WHEN TRIM(a.jenis) IN ('20', '25') THEN t.tab_pokok "
         "WHEN TRIM(a.jenis) IN ('30', '35') THEN t.dep_pokok ELSE 0 END");
-    const QString assetOffice = QStringLiteral("COALESCE(NULLIF(TRIM(t.kode_kantor), ''), a.kode_kantor)");
+    // A row's office as the asset journal books it (the server's own
+    // mapping of the register's office codes, "HO" included).
+    const QString assetOffice = QStringLiteral("COALESCE(NULLIF(%1.get_kantor_inv(TRIM(t.kode_kantor)), ''), a.kode_kantor)").arg(s.schema);
     return {
-        {"savings principal",
-         QStringLiteral("SELECT a.kode_kantor, i.kode_perk_hutang_pokok, -SUM(%1) FROM %2 a JOIN %3 t ON t.no_rekening = a.no_rekening "
-                        "LEFT JOIN %4 i ON i.kode_integrasi = a.kode_integrasi WHERE 1%5 GROUP BY 1, 2")
-             .arg(famTab, s.t("tabung"), s.t("tabtrans"), s.t("tab_integrasi"), s.upTo(QStringLiteral("t.tgl_trans")))},
-        {"deposit principal",
-         QStringLiteral("SELECT d.kode_kantor, IF(d.abp = 1, d.kode_perk_abp, i.kode_perk_hutang_pokok), -SUM(%1) FROM %2 d "
-                        "JOIN %3 t ON t.no_rekening = d.no_rekening LEFT JOIN %4 i ON i.kode_integrasi = d.kode_integrasi "
-                        "WHERE 1%5 GROUP BY 1, 2")
-             .arg(famDep, s.t("deposito"), s.t("deptrans"), s.t("dep_integrasi"), s.upTo(QStringLiteral("t.tgl_trans")))},
-        {"deposit accrued interest",
-         QStringLiteral("SELECT d.kode_kantor, i.kode_perk_hutang_bunga, -SUM(%1) FROM %2 d "
-                        "JOIN %3 t ON t.no_rekening = d.no_rekening LEFT JOIN %4 i ON i.kode_integrasi = d.kode_integrasi "
-                        "WHERE 1%5 GROUP BY 1, 2")
-             .arg(bmhd, s.t("deposito"), s.t("deptrans"), s.t("dep_integrasi"), s.upTo(QStringLiteral("t.tgl_trans")))},
-        {"loan principal",
-         QStringLiteral("SELECT k.kode_kantor, i.kode_perk_kredit, SUM(CASE WHEN t.my_kode_trans LIKE '1%' THEN t.pokok "
-                        "WHEN t.my_kode_trans LIKE '3%' THEN -t.pokok ELSE 0 END) %1WHERE 1%2 GROUP BY 1, 2")
-             .arg(loanJoin, s.upTo(QStringLiteral("t.tgl_trans")))},
-        {"loan accrued interest",
-         QStringLiteral("SELECT k.kode_kantor, i.kode_perk_bunga_yad, SUM(CASE t.my_kode_trans WHEN '400' THEN t.bunga "
-                        "WHEN '500' THEN -t.bunga ELSE 0 END) %1WHERE t.my_kode_trans IN ('400', '500')%2 GROUP BY 1, 2")
-             .arg(loanJoin, s.upTo(QStringLiteral("t.tgl_trans")))},
-        {"written-off loans",
-         QStringLiteral("SELECT k.kode_kantor, i.kode_perk_pokok_administratif, SUM(CASE FLOOR(t.my_kode_trans / 100) WHEN 8 THEN t.pokok "
-                        "WHEN 9 THEN -t.pokok ELSE 0 END) %1WHERE FLOOR(t.my_kode_trans / 100) IN (8, 9)%2 GROUP BY 1, 2")
-             .arg(loanJoin, s.upTo(QStringLiteral("t.tgl_trans")))},
-        {"foreclosed assets",
-         QStringLiteral("SELECT k.kode_kantor, CASE TRIM(k.jenis_agunan) WHEN '5' THEN %1 WHEN '6' THEN %2 ELSE i.kode_perk_ayda END, "
-                        "SUM(t.pokok * CASE WHEN t.kode_trans = '385' THEN 1 WHEN t.kode_trans IN ('700', '710', '711') THEN -1 "
-                        "ELSE 0 END) %3WHERE FLOOR(t.my_kode_trans / 100) = 7%4 GROUP BY 1, 2")
-             .arg(s.setting("KODE_PERK_AYDA_KENDARAAN", "10904"), s.setting("KODE_PERK_AYDA_TANAH_BANGUNAN", "10903"), loanJoin,
-                  s.upTo(QStringLiteral("t.tgl_trans")))},
         {"deferred loan fees (provisi)",
          QStringLiteral("SELECT k.kode_kantor, i.kode_perk_provisi, -SUM(%1 * f.provisi) %2WHERE 1%3 GROUP BY 1, 2")
              .arg(feeFamily, feeJoin, s.upTo(QStringLiteral("f.tgl_trans")))},
@@ -164,16 +122,22 @@ QVector<SubLedger> subLedgers(const Sql& s)
                         "GROUP BY 1, 2")
              .arg(s.t("abp"), s.t("abptrans"), s.t("abp_integrasi"), s.upTo(QStringLiteral("t.tgl_trans")))},
         // Cost in the office of each row (a transfer moves it: 305 out of
-        // the office it leaves, 105 into the office it reaches);
-        // depreciation on the accumulated account; the depreciation taken
-        // over at migration (109 of family 3) on that account too.
+        // the office it leaves, 105 into the office it reaches; a transfer
+        // in booked on its own, without a 305, takes it out of its origin,
+        // kode_kantor_tujuan, as its journal does); depreciation on the
+        // accumulated account; the depreciation taken over at migration
+        // (109 of family 3) on that account too.
         {"fixed assets cost",
          QStringLiteral("SELECT %1, k.kode_perk_perolehan, SUM(CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN t.pokok "
                         "WHEN 3 THEN -t.pokok ELSE 0 END) FROM %2 a JOIN %3 t ON t.inventaris_id = a.inventaris_id "
                         "LEFT JOIN %4 k ON k.kode_integrasi = a.kode_integrasi "
                         "WHERE FLOOR(t.my_kode_trans / 100) IN (1, 3) AND NOT (t.kode_trans = '109' AND FLOOR(t.my_kode_trans / 100) = 3)%5 "
-                        "GROUP BY 1, 2")
-             .arg(assetOffice, s.t("inventaris"), s.t("invtrans"), s.t("inv_kode_integrasi"), s.upTo(QStringLiteral("t.tgl_trans")))},
+                        "GROUP BY 1, 2 "
+                        "UNION ALL SELECT %6.get_kantor_inv(TRIM(t.kode_kantor_tujuan)), k.kode_perk_perolehan, -SUM(t.pokok) "
+                        "FROM %2 a JOIN %3 t ON t.inventaris_id = a.inventaris_id LEFT JOIN %4 k ON k.kode_integrasi = a.kode_integrasi "
+                        "WHERE t.kode_trans = '105' AND IFNULL(t.modul_id_source, '') = ''%5 GROUP BY 1, 2")
+             .arg(assetOffice, s.t("inventaris"), s.t("invtrans"), s.t("inv_kode_integrasi"), s.upTo(QStringLiteral("t.tgl_trans")),
+                  s.schema)},
         {"fixed assets depreciation",
          QStringLiteral("SELECT %1, k.kode_perk_akum_penyusutan, -SUM(t.pokok) FROM %2 a JOIN %3 t ON t.inventaris_id = a.inventaris_id "
                         "LEFT JOIN %4 k ON k.kode_integrasi = a.kode_integrasi "
@@ -181,6 +145,204 @@ QVector<SubLedger> subLedgers(const Sql& s)
                         "GROUP BY 1, 2")
              .arg(assetOffice, s.t("inventaris"), s.t("invtrans"), s.t("inv_kode_integrasi"), s.upTo(QStringLiteral("t.tgl_trans")))},
     };
+}
+
+// The three big products, each read as the end of day reads it: one pass
+// over its rows joined to its accounts, grouped by the accounts' office and
+// integration definition and by the rows' transaction codes, with plain
+// sums (up to the date, and over every row for the stored columns); the
+// codes' signs and the definitions' GL accounts are applied here. Beside it
+// one pass over the accounts alone, grouped by office and definition, gives
+// the stored columns' sums and the count of accounts below their floor. A
+// group whose stored sum is off its rows, or with accounts below their
+// floor, has its accounts listed (a further read, only then).
+using AddFigure = std::function<void(const QString& office, const QString& account, const Amount& amount, const char* name)>;
+
+// A transaction code's family: 1 for "1xx", as the server's FLOOR(code / 100).
+int familyOf(const QString& code)
+{
+    return code.toInt() / 100;
+}
+
+// The GL accounts of each integration definition of a table: code -> columns.
+QHash<QString, QStringList> definitions(zdb::SqlConnection& c, const QString& sql)
+{
+    QHash<QString, QStringList> out;
+    for (const auto& r : readRows(c, sql))
+        out.insert(r[0], QStringList(r.mid(1).toList()));
+    return out;
+}
+
+struct StoredCheck {
+    QString name;       // "tabung.saldo_akhir"
+    QString listing;    // SELECT office, account, stored, from rows ... (the accounts off their rows)
+};
+
+// Compares, per group, the stored columns' sums with their rows' sums, and
+// lists the accounts of the columns found off and of the floor.
+void compareStored(zdb::SqlConnection& c, const QHash<QString, QVector<Amount>>& fromRows, const QString& accountsSql,
+                   const QVector<StoredCheck>& checks, const QString& floorName, const QString& floorListing, QVector<BooksFault>& out)
+{
+    const int keys = 2;
+    QVector<bool> off(checks.size(), false);
+    bool below = false;
+    QSet<QString> seen;
+    for (const auto& r : readRows(c, accountsSql)) {
+        const QString key = r[0] + u'|' + r[1];
+        seen.insert(key);
+        const QVector<Amount> rows = fromRows.value(key, QVector<Amount>(checks.size()));
+        for (int i = 0; i < checks.size(); ++i)
+            off[i] = off[i] || Amount::fromText(r[keys + i]) != rows.value(i);
+        below = below || r[keys + int(checks.size())].toInt() > 0;
+    }
+    // Rows whose account is missing from the account table count in no
+    // balance: they are left out on both sides, as the ledger's figures are.
+    for (int i = 0; i < checks.size(); ++i)
+        if (off[i])
+            for (const auto& r : readRows(c, checks[i].listing + QStringLiteral(" LIMIT %1").arg(kListedPerKind)))
+                out << BooksFault{BooksFaultKind::StoredBalance, r[0], r[1], checks[i].name, Amount::fromText(r[2]),
+                                  Amount::fromText(r[3])};
+    if (below && !floorListing.isEmpty())
+        for (const auto& r : readRows(c, floorListing + QStringLiteral(" LIMIT %1").arg(kListedPerKind)))
+            out << BooksFault{BooksFaultKind::BelowFloor, r[0], r[1], floorName, Amount::fromText(r[2]), Amount::fromText(r[3])};
+}
+
+// An account's stored column against its rows, for a listing.
+QString storedListing(const Sql& s, const char* accounts, const char* alias, const char* rows, const QString& column, const QString& sum)
+{
+    return QStringLiteral("SELECT %1.kode_kantor, %1.no_rekening, %2, IFNULL(r.v, 0) FROM %3 %1 LEFT JOIN (SELECT t.no_rekening, "
+                          "SUM(%4) AS v FROM %5 t GROUP BY t.no_rekening) r ON r.no_rekening = %1.no_rekening WHERE %2 <> IFNULL(r.v, 0)")
+        .arg(QString::fromLatin1(alias), column, s.t(accounts), sum, s.t(rows));
+}
+
+QString upToSum(const Sql& s, const char* column)
+{
+    return s.date.isValid() ? QStringLiteral("SUM(IF(t.tgl_trans <= '%1', %2, 0))").arg(s.date.toString(Qt::ISODate), QString::fromLatin1(column))
+                            : QStringLiteral("SUM(%1)").arg(QString::fromLatin1(column));
+}
+
+void readSavings(zdb::SqlConnection& c, const Sql& s, const AddFigure& add, QVector<BooksFault>& out)
+{
+    const auto gl = definitions(c, QStringLiteral("SELECT kode_integrasi, kode_perk_hutang_pokok FROM %1").arg(s.t("tab_integrasi")));
+    QHash<QString, QVector<Amount>> fromRows;
+    for (const auto& r : readRows(c, QStringLiteral("SELECT a.kode_kantor, a.kode_integrasi, t.my_kode_trans, %1, SUM(t.pokok) "
+                                                    "FROM %2 t JOIN %3 a ON a.no_rekening = t.no_rekening "
+                                                    "GROUP BY 1, 2, 3")
+                                         .arg(upToSum(s, "t.pokok"), s.t("tabtrans"), s.t("tabung")))) {
+        const int sign = r[2] == u"100" ? 1 : r[2] == u"200" ? -1 : 0;
+        if (sign == 0)
+            continue;
+        add(r[0], gl.value(r[1]).value(0), -Amount::fromText(r[3]) * sign, "savings principal");
+        QVector<Amount>& sums = fromRows[r[0] + u'|' + r[1]];
+        sums.resize(1);
+        sums[0] += Amount::fromText(r[4]) * sign;
+    }
+    const QString tab = QStringLiteral("CASE t.my_kode_trans WHEN '100' THEN t.pokok WHEN '200' THEN -t.pokok ELSE 0 END");
+    // The floor: the blocked amount, and the minimum once money left the
+    // account (a new account may stand below it until its first deposit).
+    const QString floor = QStringLiteral("IFNULL(a.saldo_blokir, 0) + IF(EXISTS (SELECT 1 FROM %1 w WHERE w.no_rekening = a.no_rekening "
+                                         "AND w.my_kode_trans = '200'), a.minimum, 0)")
+                              .arg(s.t("tabtrans"));
+    const QString below = QStringLiteral("(a.status = 1 AND (a.saldo_akhir < 0 OR a.saldo_akhir < IFNULL(a.saldo_blokir, 0) "
+                                         "OR (a.saldo_akhir < IFNULL(a.saldo_blokir, 0) + a.minimum AND a.saldo_akhir < %1)))")
+                              .arg(floor);
+    compareStored(c, fromRows,
+                  QStringLiteral("SELECT a.kode_kantor, a.kode_integrasi, SUM(a.saldo_akhir), SUM(%1) FROM %2 a GROUP BY 1, 2")
+                      .arg(below, s.t("tabung")),
+                  {{QStringLiteral("tabung.saldo_akhir"), storedListing(s, "tabung", "a", "tabtrans", QStringLiteral("a.saldo_akhir"), tab)}},
+                  QStringLiteral("savings below its blocked amount and minimum"),
+                  QStringLiteral("SELECT a.kode_kantor, a.no_rekening, a.saldo_akhir, %1 FROM %2 a WHERE %3").arg(floor, s.t("tabung"), below),
+                  out);
+}
+
+void readDeposits(zdb::SqlConnection& c, const Sql& s, const AddFigure& add, QVector<BooksFault>& out)
+{
+    const auto gl = definitions(
+        c, QStringLiteral("SELECT kode_integrasi, kode_perk_hutang_pokok, kode_perk_hutang_bunga FROM %1").arg(s.t("dep_integrasi")));
+    QHash<QString, QVector<Amount>> fromRows;
+    for (const auto& r : readRows(c, QStringLiteral("SELECT a.kode_kantor, a.kode_integrasi, IF(a.abp = 1, a.kode_perk_abp, NULL), "
+                                                    "FLOOR(t.my_kode_trans / 100), %1, SUM(t.pokok_trans), %2 FROM %3 t "
+                                                    "JOIN %4 a ON a.no_rekening = t.no_rekening GROUP BY 1, 2, 3, 4")
+                                         .arg(upToSum(s, "t.pokok_trans"), upToSum(s, "t.bunga_trans - t.bunga_trans_bmhd"),
+                                              s.t("deptrans"), s.t("deposito")))) {
+        const int sign = r[3] == u"1" ? 1 : r[3] == u"2" ? -1 : 0;
+        if (sign == 0)
+            continue;
+        const QStringList accounts = gl.value(r[1]);
+        // A deposit of another bank is kept on its own account. The
+        // interest a deposit owes as accrued: every row's interest less its
+        // part not accrued (bunga_trans_bmhd), added by family 1 (the
+        // month-end rows) and taken off by family 2 (interest payments,
+        // withdrawals and breaks clear the accrued part of what they pay) --
+        // the end of day's accrued-interest listing counts it the same way.
+        add(r[0], r[2].isEmpty() ? accounts.value(0) : r[2], -Amount::fromText(r[4]) * sign, "deposit principal");
+        add(r[0], accounts.value(1), -Amount::fromText(r[6]) * sign, "deposit accrued interest");
+        QVector<Amount>& sums = fromRows[r[0] + u'|' + r[1]];
+        sums.resize(1);
+        sums[0] += Amount::fromText(r[5]) * sign;
+    }
+    const QString dep = QStringLiteral("CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN t.pokok_trans WHEN 2 THEN -t.pokok_trans ELSE 0 END");
+    compareStored(c, fromRows,
+                  QStringLiteral("SELECT a.kode_kantor, a.kode_integrasi, SUM(a.saldo_akhir_pokok), 0 FROM %1 a GROUP BY 1, 2").arg(s.t("deposito")),
+                  {{QStringLiteral("deposito.saldo_akhir_pokok"),
+                    storedListing(s, "deposito", "a", "deptrans", QStringLiteral("a.saldo_akhir_pokok"), dep)}},
+                  QString(), QString(), out);
+}
+
+void readLoans(zdb::SqlConnection& c, const Sql& s, const AddFigure& add, QVector<BooksFault>& out)
+{
+    const auto gl = definitions(c, QStringLiteral("SELECT kode_integrasi, kode_perk_kredit, kode_perk_bunga_yad, kode_perk_pokok_administratif, "
+                                                  "kode_perk_ayda FROM %1")
+                                       .arg(s.t("kre_integrasi")));
+    const auto settings = readRows(c, QStringLiteral("SELECT %1, %2").arg(s.setting("KODE_PERK_AYDA_KENDARAAN", "10904"),
+                                                                          s.setting("KODE_PERK_AYDA_TANAH_BANGUNAN", "10903")));
+    const QString vehicles = settings.value(0).value(0), land = settings.value(0).value(1);
+    QHash<QString, QVector<Amount>> fromRows;
+    for (const auto& r : readRows(c, QStringLiteral("SELECT k.kode_kantor, k.kode_integrasi, TRIM(k.jenis_agunan), t.my_kode_trans, "
+                                                    "t.kode_trans, %1, SUM(t.pokok), %2 FROM %3 t "
+                                                    "JOIN %4 k ON k.no_rekening = t.no_rekening GROUP BY 1, 2, 3, 4, 5")
+                                         .arg(upToSum(s, "t.pokok"), upToSum(s, "t.bunga"), s.t("kretrans"), s.t("kredit")))) {
+        const QStringList accounts = gl.value(r[1]);
+        const QString& my = r[3];
+        const Amount pokokAt = Amount::fromText(r[5]), pokokAll = Amount::fromText(r[6]), bungaAt = Amount::fromText(r[7]);
+        const int family = familyOf(my);
+        const int principal = my.startsWith(u'1') ? 1 : my.startsWith(u'3') ? -1 : 0;
+        const int accrued = my == u"400" ? 1 : my == u"500" ? -1 : 0;
+        const int writtenOff = family == 8 ? 1 : family == 9 ? -1 : 0;
+        const int foreclosed = family != 7 ? 0 : r[4] == u"385" ? 1 : (r[4] == u"700" || r[4] == u"710" || r[4] == u"711") ? -1 : 0;
+        if (principal != 0)
+            add(r[0], accounts.value(0), pokokAt * principal, "loan principal");
+        if (accrued != 0)
+            add(r[0], accounts.value(1), bungaAt * accrued, "loan accrued interest");
+        if (writtenOff != 0)
+            add(r[0], accounts.value(2), pokokAt * writtenOff, "written-off loans");
+        if (foreclosed != 0)
+            add(r[0], r[2] == u"5" ? vehicles : r[2] == u"6" ? land : accounts.value(3), pokokAt * foreclosed, "foreclosed assets");
+        QVector<Amount>& sums = fromRows[r[0] + u'|' + r[1]];
+        sums.resize(3);
+        sums[0] += pokokAll * principal;
+        sums[1] += pokokAll * writtenOff;
+        sums[2] += pokokAll * foreclosed;
+    }
+    const QString kre = QStringLiteral("CASE WHEN t.my_kode_trans LIKE '1%' THEN t.pokok WHEN t.my_kode_trans LIKE '3%' THEN -t.pokok ELSE 0 END");
+    const QString debius = QStringLiteral("CASE FLOOR(t.my_kode_trans / 100) WHEN 8 THEN t.pokok WHEN 9 THEN -t.pokok ELSE 0 END");
+    const QString ayda = QStringLiteral("IF(FLOOR(t.my_kode_trans / 100) = 7, t.pokok * CASE WHEN t.kode_trans = '385' THEN 1 "
+                                        "WHEN t.kode_trans IN ('700', '710', '711') THEN -1 ELSE 0 END, 0)");
+    const QString below = QStringLiteral("(k.saldo_akhir < 0 OR k.saldo_akhir_debius < 0 OR k.saldo_akhir_ayda_pokok < 0)");
+    compareStored(c, fromRows,
+                  QStringLiteral("SELECT k.kode_kantor, k.kode_integrasi, SUM(k.saldo_akhir), SUM(k.saldo_akhir_debius), "
+                                 "SUM(k.saldo_akhir_ayda_pokok), SUM(%1) FROM %2 k GROUP BY 1, 2")
+                      .arg(below, s.t("kredit")),
+                  {{QStringLiteral("kredit.saldo_akhir"), storedListing(s, "kredit", "k", "kretrans", QStringLiteral("k.saldo_akhir"), kre)},
+                   {QStringLiteral("kredit.saldo_akhir_debius"),
+                    storedListing(s, "kredit", "k", "kretrans", QStringLiteral("k.saldo_akhir_debius"), debius)},
+                   {QStringLiteral("kredit.saldo_akhir_ayda_pokok"),
+                    storedListing(s, "kredit", "k", "kretrans", QStringLiteral("k.saldo_akhir_ayda_pokok"), ayda)}},
+                  QStringLiteral("loan balance below zero"),
+                  QStringLiteral("SELECT k.kode_kantor, k.no_rekening, LEAST(k.saldo_akhir, k.saldo_akhir_debius, k.saldo_akhir_ayda_pokok), 0 "
+                                 "FROM %1 k WHERE %2")
+                      .arg(s.t("kredit"), below),
+                  out);
 }
 
 // Every GL account a sub-ledger is kept on, used or not: a posting to such an
@@ -203,24 +365,20 @@ QString controlAccounts(const Sql& s)
         .arg(s.t("aba_integrasi"), s.t("abp"), s.t("abp_integrasi"), s.t("inv_kode_integrasi"));
 }
 
-// The branch of an office, or the office itself when it is no office of the
-// bank's list.
-QString branchOf(const Sql& s, const QString& officeColumn)
-{
-    return QStringLiteral("COALESCE((SELECT o.kode_cabang FROM %1 o WHERE o.kode_kantor = %2), %2)").arg(s.t("app_kode_kantor"), officeColumn);
-}
-
 void checkJournals(zdb::SqlConnection& c, const Sql& s, QVector<BooksFault>& out)
 {
     // Each journal balances within each branch its lines belong to (a line
     // naming an office of another branch belongs to that branch's journal).
     const auto rows = readRows(
-        c, QStringLiteral("SELECT x.cabang, x.trans_id, SUM(x.debet), SUM(x.kredit) FROM (SELECT m.trans_id, %1 AS cabang, "
-                          "d.debet, d.kredit FROM %2 m JOIN %3 d ON d.master_id = m.trans_id LEFT JOIN %4 p ON p.kode_perk = d.kode_perk "
-                          "WHERE m.kode_jurnal <> 'SA' AND IFNULL(p.type_perk, '') <> 'ADMINISTRATIF'%5) x "
+        c, QStringLiteral("SELECT x.cabang, x.trans_id, SUM(x.debet), SUM(x.kredit) FROM (SELECT m.trans_id, "
+                          "COALESCE(o.kode_cabang, x0.kantor) AS cabang, x0.debet, x0.kredit FROM (SELECT d.master_id, "
+                          "COALESCE(NULLIF(TRIM(d.kode_kantor_detail), ''), m.kode_kantor) AS kantor, d.debet, d.kredit "
+                          "FROM %2 m JOIN %3 d ON d.master_id = m.trans_id LEFT JOIN %4 p ON p.kode_perk = d.kode_perk "
+                          "WHERE m.kode_jurnal <> 'SA' AND IFNULL(p.type_perk, '') <> 'ADMINISTRATIF'%5) x0 "
+                          "JOIN %2 m ON m.trans_id = x0.master_id LEFT JOIN %1 o ON o.kode_kantor = x0.kantor) x "
                           "GROUP BY x.cabang, x.trans_id HAVING SUM(x.debet) <> SUM(x.kredit) ORDER BY x.trans_id, x.cabang LIMIT %6")
-               .arg(branchOf(s, QStringLiteral("COALESCE(NULLIF(TRIM(d.kode_kantor_detail), ''), m.kode_kantor)")), s.t("transaksi_master"),
-                    s.t("transaksi_detail"), s.t("perkiraan"), s.upTo(QStringLiteral("m.tgl_trans")))
+               .arg(s.t("app_kode_kantor"), s.t("transaksi_master"), s.t("transaksi_detail"), s.t("perkiraan"),
+                    s.upTo(QStringLiteral("m.tgl_trans")))
                .arg(kListedPerKind));
     for (const auto& r : rows)
         out << BooksFault{BooksFaultKind::UnbalancedJournal, r[0], QString(), QStringLiteral("journal ") + r[1],
@@ -246,16 +404,20 @@ void checkSubLedgers(zdb::SqlConnection& c, const Sql& s, QVector<BooksFault>& o
         QStringList names;
     };
     std::map<std::pair<QString, QString>, Figure> figures;  // (branch, account)
+    auto add = [&](const QString& office, const QString& account, const Amount& amount, const char* name) {
+        if (account.isEmpty() && amount.isZero())
+            return;
+        Figure& f = figures[{branch(office), account}];
+        f.sub += amount;
+        if (!f.names.contains(QString::fromLatin1(name)))
+            f.names << QString::fromLatin1(name);
+    };
+    readSavings(c, s, add, out);
+    readDeposits(c, s, add, out);
+    readLoans(c, s, add, out);
     for (const SubLedger& l : subLedgers(s)) {
-        for (const auto& r : readRows(c, l.grouped)) {
-            const Amount amount = Amount::fromText(r[2]);
-            if (r[1].isEmpty() && amount.isZero())
-                continue;
-            Figure& f = figures[{branch(r[0]), r[1]}];
-            f.sub += amount;
-            if (!f.names.contains(QString::fromLatin1(l.name)))
-                f.names << QString::fromLatin1(l.name);
-        }
+        for (const auto& r : readRows(c, l.grouped))
+            add(r[0], r[1], Amount::fromText(r[2]), l.name);
     }
     const auto ledger = readRows(
         c, QStringLiteral("SELECT m.kode_kantor, d.kode_perk, SUM(d.debet - d.kredit) FROM %1 m JOIN %2 d ON d.master_id = m.trans_id "
@@ -279,41 +441,16 @@ void checkStoredBalances(zdb::SqlConnection& c, const Sql& s, QVector<BooksFault
         const char* what;
         QString sql;  // SELECT office, key, stored, from rows ... (mismatches only)
     };
-    const QString dep = QStringLiteral("CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN t.pokok_trans WHEN 2 THEN -t.pokok_trans ELSE 0 END");
     const QString abaPocket = QStringLiteral(
         "CASE WHEN TRIM(a.jenis) = '10' THEN t.giro_pokok WHEN TRIM(a.jenis) IN ('20', '25') THEN t.tab_pokok "
         "WHEN TRIM(a.jenis) IN ('30', '35') THEN t.dep_pokok ELSE 0 END");
     const Stored stored[] = {
-        {"tabung.saldo_akhir",
-         QStringLiteral("SELECT a.kode_kantor, a.no_rekening, a.saldo_akhir AS s, COALESCE(SUM(CASE t.my_kode_trans WHEN '100' THEN t.pokok "
-                        "WHEN '200' THEN -t.pokok ELSE 0 END), 0) r FROM %1 a LEFT JOIN %2 t ON t.no_rekening = a.no_rekening "
-                        "GROUP BY a.no_rekening HAVING s <> r")
-             .arg(s.t("tabung"), s.t("tabtrans"))},
+        // Blocks: only accounts with a block or a blocked amount are read.
         {"tabung.saldo_blokir",
-         QStringLiteral("SELECT a.kode_kantor, a.no_rekening, IFNULL(a.saldo_blokir, 0) AS s, COALESCE(SUM(b.jumlah - b.jumlah_penarikan), 0) r "
-                        "FROM %1 a LEFT JOIN %2 b ON b.no_rekening = a.no_rekening GROUP BY a.no_rekening "
-                        "HAVING s <> r")
+         QStringLiteral("SELECT a.kode_kantor, a.no_rekening, IFNULL(a.saldo_blokir, 0), IFNULL(x.blk, 0) FROM %1 a LEFT JOIN "
+                        "(SELECT no_rekening, SUM(jumlah - jumlah_penarikan) AS blk FROM %2 GROUP BY no_rekening) x "
+                        "ON x.no_rekening = a.no_rekening WHERE IFNULL(a.saldo_blokir, 0) <> IFNULL(x.blk, 0)")
              .arg(s.t("tabung"), s.t("tab_blokir_titipan"))},
-        {"deposito.saldo_akhir_pokok",
-         QStringLiteral("SELECT d.kode_kantor, d.no_rekening, d.saldo_akhir_pokok AS s, COALESCE(SUM(%1), 0) r FROM %2 d LEFT JOIN %3 t "
-                        "ON t.no_rekening = d.no_rekening GROUP BY d.no_rekening HAVING s <> r")
-             .arg(dep, s.t("deposito"), s.t("deptrans"))},
-        {"kredit.saldo_akhir",
-         QStringLiteral("SELECT k.kode_kantor, k.no_rekening, k.saldo_akhir AS s, COALESCE(SUM(CASE WHEN t.my_kode_trans LIKE '1%' THEN t.pokok "
-                        "WHEN t.my_kode_trans LIKE '3%' THEN -t.pokok ELSE 0 END), 0) r FROM %1 k LEFT JOIN %2 t "
-                        "ON t.no_rekening = k.no_rekening GROUP BY k.no_rekening HAVING s <> r")
-             .arg(s.t("kredit"), s.t("kretrans"))},
-        {"kredit.saldo_akhir_debius",
-         QStringLiteral("SELECT k.kode_kantor, k.no_rekening, k.saldo_akhir_debius AS s, COALESCE(SUM(CASE FLOOR(t.my_kode_trans / 100) "
-                        "WHEN 8 THEN t.pokok WHEN 9 THEN -t.pokok ELSE 0 END), 0) r FROM %1 k LEFT JOIN %2 t "
-                        "ON t.no_rekening = k.no_rekening GROUP BY k.no_rekening HAVING s <> r")
-             .arg(s.t("kredit"), s.t("kretrans"))},
-        {"kredit.saldo_akhir_ayda_pokok",
-         QStringLiteral("SELECT k.kode_kantor, k.no_rekening, k.saldo_akhir_ayda_pokok AS s, COALESCE(SUM(IF(FLOOR(t.my_kode_trans / 100) = 7, "
-                        "t.pokok * CASE WHEN t.kode_trans = '385' THEN 1 WHEN t.kode_trans IN ('700', '710', '711') THEN -1 ELSE 0 END, 0)), "
-                        "0) r FROM %1 k LEFT JOIN %2 t ON t.no_rekening = k.no_rekening GROUP BY k.no_rekening "
-                        "HAVING s <> r")
-             .arg(s.t("kredit"), s.t("kretrans"))},
         {"aba.saldo_akhir_pokok",
          QStringLiteral("SELECT a.kode_kantor, a.no_rekening, a.saldo_akhir_pokok AS s, COALESCE(SUM(CASE FLOOR(t.my_kode_trans / 100) WHEN 1 "
                         "THEN 1 WHEN 2 THEN -1 ELSE 0 END * %1), 0) r FROM %2 a LEFT JOIN %3 t ON t.no_rekening = a.no_rekening "
@@ -352,30 +489,6 @@ void checkInterOffice(zdb::SqlConnection& c, const Sql& s, QVector<BooksFault>& 
     const Amount net = rows.isEmpty() ? Amount() : Amount::fromText(rows[0][0]);
     if (!net.isZero())
         out << BooksFault{BooksFaultKind::InterOffice, QStringLiteral("*"), QString(), QStringLiteral("inter-office accounts"), net, Amount()};
-}
-
-void checkFloors(zdb::SqlConnection& c, const Sql& s, QVector<BooksFault>& out)
-{
-    // A savings account may stand below its minimum while nothing was ever
-    // taken out of it (opened, first deposit still to come); once money left
-    // it, the minimum and the blocked amount stay in it.
-    const auto savings = readRows(
-        c, QStringLiteral("SELECT * FROM (SELECT a.kode_kantor, a.no_rekening, a.saldo_akhir AS bal, IFNULL(a.saldo_blokir, 0) "
-                          "+ IF(EXISTS (SELECT 1 FROM %2 t WHERE t.no_rekening = a.no_rekening AND t.my_kode_trans = '200'), a.minimum, 0) "
-                          "AS f FROM %1 a WHERE a.status = 1) x WHERE x.bal < x.f OR x.bal < 0 LIMIT %3")
-               .arg(s.t("tabung"), s.t("tabtrans"))
-               .arg(kListedPerKind));
-    for (const auto& r : savings)
-        out << BooksFault{BooksFaultKind::BelowFloor, r[0], r[1], QStringLiteral("savings below its blocked amount and minimum"),
-                          Amount::fromText(r[2]), Amount::fromText(r[3])};
-    const auto loans = readRows(c, QStringLiteral("SELECT k.kode_kantor, k.no_rekening, LEAST(k.saldo_akhir, k.saldo_akhir_debius, "
-                                                  "k.saldo_akhir_ayda_pokok) FROM %1 k WHERE k.saldo_akhir < 0 OR k.saldo_akhir_debius < 0 "
-                                                  "OR k.saldo_akhir_ayda_pokok < 0 LIMIT %2")
-                                       .arg(s.t("kredit"))
-                                       .arg(kListedPerKind));
-    for (const auto& r : loans)
-        out << BooksFault{BooksFaultKind::BelowFloor, r[0], r[1], QStringLiteral("loan balance below zero"), Amount::fromText(r[2]),
-                          Amount()};
 }
 
 const char* kindName(BooksFaultKind k)
@@ -417,7 +530,6 @@ QVector<BooksFault> CheckBooksAgree(zdb::SqlConnection& c, const QString& schema
     checkSubLedgers(c, s, out);
     checkStoredBalances(c, s, out);
     checkInterOffice(c, s, out);
-    checkFloors(c, s, out);
     return out;
 }
 

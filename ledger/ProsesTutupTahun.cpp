@@ -1,6 +1,7 @@
 #include "ledger/ProsesTutupTahun.h"
 
 #include "core/DataModule.h"
+#include "core/DateUtils.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
 #include "core/Rights.h"
@@ -158,15 +159,50 @@ void Tfr_ProsesTutupTahun::bt_prosesClick()
         sGauge1->show();
         transId = GetSQLValue(QStringLiteral("select %1.get_next_id() as hasil").arg(DbName));
         sGauge1->setValue(1);
-        lines = ledger::rules::ClosingLines(ledger::ReadClosingBalances(c, branch, date), account);
-        sGauge1->setValue(2);
     } catch (const zdb::DbError& e) {
         sGauge1->hide();
         bt_proses->setEnabled(true);
         ShowMsg(2, e.message());
         return;
     }
+    // The balances are read under the branch's closing lock, in the
+    // transaction that writes the closing: read before it, they would miss
+    // what a closing or its cancellation committed meanwhile (the first
+    // closing's lines counted again, or a branch closed on figures that
+    // have since changed). The save joins this transaction and commits it.
+    if (c.inTransaction())
+        c.rollback();
+    struct Rollback {
+        zdb::SqlConnection& c;
+        ~Rollback()
+        {
+            if (c.inTransaction())
+                c.rollback();
+        }
+    } rollback{c};
+    QString refusal;
+    if (!c.startTransaction()) {
+        refusal = c.lastError().text();
+    } else {
+        zdb::SqlQuery lock(&c, StatementPrefix()
+                                   + QStringLiteral("CALL %1.sp_acc_kunci_tutup_tahun(%2, %3)").arg(DbName, c.quote(branch), SqlDate(date)));
+        if (!lock.exec()) {
+            refusal = lock.errorText();
+        } else {
+            try {
+                lines = ledger::rules::ClosingLines(ledger::ReadClosingBalances(c, branch, date), account);
+            } catch (const zdb::DbError& e) {
+                refusal = e.message();
+            }
+        }
+    }
+    sGauge1->setValue(2);
     sGauge1->hide();
+    if (!refusal.isEmpty()) {
+        bt_proses->setEnabled(true);
+        ShowMsg(2, refusal);
+        return;
+    }
     // A failed script is rolled back, kept in the user's private log and
     // offered again; the server's reason is shown with the question.
     const bool posted = SaveScriptWithRetry(ledger::ClosingScript(transId, branch, date, LoginUserId, lines), objectName(),

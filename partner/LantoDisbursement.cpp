@@ -202,6 +202,10 @@ QStringList LantoDisbursementScript(const LantoRun& run, const LantoLoan& loan)
                       .arg(DbName, QString::number(nextId()), SqlDate(run.tgl_transfer), QuotedStr(run.aba_rekening),
                            QuotedStr(run.no_kuitansi), p.amount.toSql(2), QuotedStr(v), QuotedStr(run.userid), QuotedStr(run.transit))
                       .arg(QuotedStr(run.kode_kantor), SqlTime(ids.jam), QuotedStr(run.ip_add), kretransId, QuotedStr(p.keterangan));
+    // The placement's balance from its rows, as every writer of placement
+    // rows leaves it.
+    if (!posting.placements.empty())
+        script << QStringLiteral("CALL %1.sp_ABASetSaldoAkhir(%2);").arg(DbName, QuotedStr(run.aba_rekening));
     for (const LantoTransferRow& s : posting.staged)
         script << QStringLiteral("INSERT INTO %1.tabtrans (no_rekening, nama_nasabah, no_rekening_tab, no_rekening_kre, tgl_transaksi, "
                                  "my_kode_trans, jumlah, keterangan, user_id, MODUL_ID_SOURCE, TRANS_ID_SOURCE) VALUES (%6, %7, %8, %9, "

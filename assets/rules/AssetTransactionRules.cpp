@@ -71,6 +71,18 @@ Amount DepreciationPercent(const QString& institution, int lifeMonths)
     return Amount::fromUnits((100 * Amount::kScale * 2 / lifeMonths + 1) / 2);
 }
 
+QString NotHeldText(const QString& assetOffice)
+{
+    return QStringLiteral("Maaf, Inventaris tersebut tercatat di kantor ") + assetOffice
+        + QStringLiteral(", transaksi harus dilakukan oleh kantor tersebut...!");
+}
+
+QString NotHeldAtOriginText(const QString& assetOffice)
+{
+    return QStringLiteral("Maaf, Inventaris tersebut tercatat di kantor ") + assetOffice
+        + QStringLiteral(", Cost Center Asal harus kantor tersebut...!");
+}
+
 std::optional<Refusal> CheckTransaction(const TransactionInputs& in)
 {
     const TransactionCode* c = FindCode(in.code);
@@ -84,6 +96,12 @@ std::optional<Refusal> CheckTransaction(const TransactionInputs& in)
         return Refusal{k105Off};
     if (c->transfer && in.counterpartOffice.trimmed().isEmpty())
         return Refusal{in.code == u"105" ? kNoCostCenter : kNoOffice, RefusalField::Office};
+    if (!in.assetOffice.isEmpty()) {
+        if (c->family == 300 && in.bookingOffice != in.assetOffice)
+            return Refusal{NotHeldText(in.assetOffice)};
+        if (in.code == u"105" && in.counterpartOfficeBooked != in.assetOffice)
+            return Refusal{NotHeldAtOriginText(in.assetOffice), RefusalField::Office};
+    }
     if (c->throughAccount) {
         if (in.account.trimmed().isEmpty())
             return Refusal{kNoAccount, RefusalField::Account};

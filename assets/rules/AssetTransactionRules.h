@@ -68,6 +68,12 @@ struct TransactionInputs {
     QString cashAccount;        // the user's teller cash account
     QString cashAccountLevel;
     bool assetGiven = true;     // the required asset number
+    // The offices as the journal books them (the head office "HO" is its
+    // real office): the asset's own, the booking office's, and the
+    // transfer's counterpart. Empty: not known, not checked.
+    QString assetOffice;
+    QString bookingOffice;
+    QString counterpartOfficeBooked;
 };
 
 // The focus a refusal sends the user to.
@@ -102,6 +108,13 @@ inline const QString kNotVerified = QStringLiteral("Nomor Inventaris tersebut be
 inline const QString kNotActive = QStringLiteral("Nomor Inventaris tersebut sudah tidak aktif...!");
 inline const QString kApproverEmpty = QStringLiteral("User ID otorisator kosong harap hubungi IT Support...!");
 inline const QString kNoJournal = QStringLiteral("Maaf, System error, data tidak dapat di temukan pada buku besar...!");
+
+// A movement that takes the asset's cost off the books (303, 304, 305,
+// 309) is journalled in the booking office, and a transfer in (105) takes
+// the cost out of its origin: that office must be the one that holds the
+// asset, or the cost would leave an office that never had it.
+QString NotHeldText(const QString& assetOffice);
+QString NotHeldAtOriginText(const QString& assetOffice);
 
 // The first refusal of the save's checks after the cash-closing check, in
 // the order the screen makes them; nullopt when the save may go on. (The

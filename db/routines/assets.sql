@@ -191,10 +191,15 @@ migrasi: BEGIN
 END$$
 
 -- The office an asset's cost centre stands for: the head office "HO" is
--- office "00"; any other cost centre is the office of that code.
+-- the bank's head office (the office whose sandi_cabang is "001", as the
+-- other postings find it; a code "00" of its own would be an office that
+-- does not exist, whose ledger no run reads); any other cost centre is the
+-- office of that code.
 CREATE OR REPLACE FUNCTION ${DbName}.get_kantor_inv(p_cost_center VARCHAR(10)) RETURNS VARCHAR(10)
-DETERMINISTIC NO SQL
-RETURN IF(TRIM(p_cost_center) = 'HO', '00', TRIM(p_cost_center))$$
+NOT DETERMINISTIC READS SQL DATA
+RETURN IF(TRIM(p_cost_center) = 'HO',
+          COALESCE((SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE sandi_cabang = '001' ORDER BY kode_kantor LIMIT 1), 'HO'),
+          TRIM(p_cost_center))$$
 
 -- The office that held an asset on a date: the office the first transfer
 -- after the date moved it from (a transfer out 305 names it in its own
@@ -297,7 +302,9 @@ END$$
 -- asset's row locked and what the screen checked read again under the
 -- lock (registered, verified, active; an acquisition only on an asset
 -- without a family-100 row; a sale, transfer out or write-off not below a
--- book value of 0), so that two users booking one asset at once, or a
+-- book value of 0, and booked by the office that holds the asset; a
+-- transfer in only from the office that holds it: the journal takes the
+-- cost out of that office), so that two users booking one asset at once, or a
 -- depreciation run meanwhile, cannot sell or write it off twice; the row
 -- (and the 105 at the destination of a transfer out, with an id of its
 -- own) with ids taken here; the asset's office, cost centre, status or
@@ -314,11 +321,13 @@ MODIFIES SQL DATA
 BEGIN
   DECLARE v_found VARCHAR(20);
   DECLARE v_verifikasi, v_status CHAR(1);
+  DECLARE v_kantor_aset VARCHAR(10);
   DECLARE v_id, v_id2 BIGINT;
   DECLARE v_alasan VARCHAR(200);
   DECLARE v_family SMALLINT DEFAULT CAST(LEFT(p_kode, 1) AS UNSIGNED) * 100;
 
-  SELECT inventaris_id, verifikasi, `status` INTO v_found, v_verifikasi, v_status
+  SELECT inventaris_id, verifikasi, `status`, ${DbName}.get_kantor_inv(kode_kantor)
+    INTO v_found, v_verifikasi, v_status, v_kantor_aset
     FROM ${DbName}.inventaris WHERE inventaris_id = p_inventaris_id FOR UPDATE;
   IF v_found IS NULL THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No Inventaris tersebut tidak ada';
@@ -336,6 +345,16 @@ BEGIN
   IF p_kode IN ('303', '305', '309')
      AND ${DbName}.INVGetSaldoAkhir(p_inventaris_id, '9999-12-31') - p_pokok < 0 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Jumlah saldo setelah transaksi harus nol...!';
+  END IF;
+  IF v_family = 300 AND ${DbName}.get_kantor_inv(p_kantor) <> v_kantor_aset THEN
+    SET v_alasan = CONCAT('Maaf, Inventaris tersebut tercatat di kantor ', v_kantor_aset,
+                          ', transaksi harus dilakukan oleh kantor tersebut...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  IF p_kode = '105' AND ${DbName}.get_kantor_inv(p_tujuan) <> v_kantor_aset THEN
+    SET v_alasan = CONCAT('Maaf, Inventaris tersebut tercatat di kantor ', v_kantor_aset,
+                          ', Cost Center Asal harus kantor tersebut...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
 
   SET v_id = ${DbName}.get_auto_next_id('${DbName}', 'invtrans');
@@ -358,7 +377,7 @@ BEGIN
     CALL ${DbName}.sp_posting_jurnal_inv('INV', v_id);
   END IF;
   IF p_kode = '105' THEN
-    UPDATE ${DbName}.inventaris SET kode_kantor = p_kantor WHERE inventaris_id = p_inventaris_id;
+    UPDATE ${DbName}.inventaris SET kode_kantor = ${DbName}.get_kantor_inv(p_kantor) WHERE inventaris_id = p_inventaris_id;
   ELSEIF p_kode = '304' THEN
     UPDATE ${DbName}.inventaris
        SET kode_kantor = p_kantor, cost_center = IF(TRIM(p_cost_center) = '', cost_center, p_cost_center)
@@ -381,21 +400,25 @@ END$$
 -- transaction, with the asset's row locked (the caller locks it first, and
 -- the ledger accounts of the journal after it): the row, its journal and
 -- the rows derived from it, the asset back in use when the row was what
--- took it off the books (304, 309), its balances recomputed. The transfer
--- in (105) written at the destination of a transfer out stays, and so does
--- the asset's office: the transfer's journal goes, the move itself is
--- undone by a transfer back. Rows of other modules (the monthly run's) are
--- refused: they are cancelled where they were booked. A row already gone
--- (deleted meanwhile by another user) is refused too, so that nothing is
--- counted twice.
+-- took it off the books (304, 309), its balances recomputed. A transfer
+-- out (305) is undone whole: its transfer in (105) at the destination goes
+-- with it and the asset returns to the office and cost centre that booked
+-- the transfer (the journal that moved the cost goes, so the register must
+-- not keep the move). It is refused once anything has been booked on the
+-- asset after it (a depreciation at the destination, a later move): those
+-- rows belong to the destination and are cancelled first. Rows of other
+-- modules (the monthly run's) are refused: they are cancelled where they
+-- were booked. A row already gone (deleted meanwhile by another user) is
+-- refused too, so that nothing is counted twice.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_inv_hapus_transaksi(p_id BIGINT)
 MODIFIES SQL DATA
 BEGIN
   DECLARE v_asset VARCHAR(20);
   DECLARE v_kode VARCHAR(3);
   DECLARE v_sumber VARCHAR(3);
+  DECLARE v_kantor VARCHAR(10);
   DECLARE v_alasan VARCHAR(200);
-  SELECT inventaris_id, kode_trans, modul_id_source INTO v_asset, v_kode, v_sumber
+  SELECT inventaris_id, kode_trans, modul_id_source, TRIM(kode_kantor) INTO v_asset, v_kode, v_sumber, v_kantor
     FROM ${DbName}.invtrans WHERE invtrans_id = p_id FOR UPDATE;
   IF v_asset IS NULL THEN
     SET v_alasan = CONCAT('Transaksi inventaris ', p_id, ' tidak ada...!');
@@ -404,11 +427,19 @@ BEGIN
   IF TRIM(v_sumber) <> '' THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, transaksi ini berasal dari modul lain !';
   END IF;
+  IF v_kode = '305' AND EXISTS (SELECT 1 FROM ${DbName}.invtrans WHERE inventaris_id = v_asset AND invtrans_id > p_id
+                                   AND NOT (modul_id_source = 'INV' AND trans_id_source = p_id)) THEN
+    SIGNAL SQLSTATE '45000'
+      SET MESSAGE_TEXT = 'Maaf, Inventaris sudah ada transaksi setelah pemindahan ini, hapus transaksi tersebut terlebih dahulu...!';
+  END IF;
   DELETE FROM ${DbName}.invtrans WHERE invtrans_id = p_id;
   DELETE FROM ${DbName}.transaksi_master WHERE modul_id_source = 'INV' AND trans_id_source = CAST(p_id AS CHAR);
-  DELETE FROM ${DbName}.invtrans WHERE modul_id_source = 'INV' AND trans_id_source = p_id AND kode_trans <> '105';
+  DELETE FROM ${DbName}.invtrans WHERE modul_id_source = 'INV' AND trans_id_source = p_id;
   IF v_kode IN ('304', '309') THEN
     UPDATE ${DbName}.inventaris SET `status` = '1' WHERE inventaris_id = v_asset;
+  ELSEIF v_kode = '305' THEN
+    UPDATE ${DbName}.inventaris SET kode_kantor = ${DbName}.get_kantor_inv(v_kantor), cost_center = v_kantor
+     WHERE inventaris_id = v_asset;
   END IF;
   CALL ${DbName}.sp_INVSetSaldoAkhir(v_asset);
 END$$

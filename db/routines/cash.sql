@@ -150,20 +150,27 @@ END$$
 -- the month's last day): the branch's balance on its account with the head
 -- office (KODE_PERK_AKA_ + the head office's branch) and the head office's
 -- balance on its account with the branch (KODE_PERK_AKA_ + the branch), both
--- at the month's end in their accounts' normal direction. The two sides of
--- one movement stand on opposite sides of these accounts, so selisih, their
--- sum, is 0 when the books agree and above 0 when the branch shows more
--- than the head office has booked against it; the interest is
--- the yearly rate SUKU_BUNGA_ANTAR_KANTOR (%) on the branch's balance for
--- the month's days over 365, rounded half up to the cent. A row whose
--- journal has been written is left as it is: a recomputation never changes
--- what has been posted.
+-- at the month's end in their accounts' normal direction, as shown. The two
+-- sides of one movement stand on opposite sides of the ledger, so the check
+-- signs each side by its own account's direction (a bank may keep one side
+-- on an inter-office asset account and the other on a liability account):
+-- selisih is 0 when the books agree and above 0 when the branch's side
+-- shows more owed to the head office than the head office has booked
+-- against it (for two liability accounts: the sum of the two balances).
+-- The interest is the yearly rate SUKU_BUNGA_ANTAR_KANTOR (%) on what the
+-- branch owes the head office (its side's credit less debit, whatever the
+-- account's direction) for the month's days over 365, rounded half up to
+-- the cent. A missing key is read as the ledger writer stores it
+-- (sp_posting_akun_antar_kantor). A row whose journal has been written is
+-- left as it is: a recomputation never changes what has been posted.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_proses_bunga_antar_kantor(p_kantor VARCHAR(10), p_tgl DATE)
 MODIFIES SQL DATA
 BEGIN
   DECLARE v_akhir DATE DEFAULT LAST_DAY(p_tgl);
   DECLARE v_pusat VARCHAR(10);
   DECLARE v_cabang, v_pusat_saldo, v_rate DECIMAL(22,4);
+  DECLARE v_perk_cabang, v_perk_pusat VARCHAR(30);
+  DECLARE v_arah_cabang, v_arah_pusat INT;
   DECLARE v_id BIGINT DEFAULT NULL;
   DECLARE v_alasan VARCHAR(255);
   DECLARE CONTINUE HANDLER FOR NOT FOUND BEGIN END;
@@ -178,14 +185,18 @@ BEGIN
                                    AND trans_id_source = CAST(v_id AS CHAR)) THEN
     SET v_id = v_id;  -- posted: left alone
   ELSE
-    SET v_cabang = ${DbName}.AccGetSaldoAkhirKantorByTanggal(
-          IFNULL((SELECT `value` FROM ${DbName}.parameter WHERE id = CONCAT('KODE_PERK_AKA_', v_pusat)), '21201'), v_akhir, p_kantor);
-    SET v_pusat_saldo = ${DbName}.AccGetSaldoAkhirKantorByTanggal(
-          IFNULL((SELECT `value` FROM ${DbName}.parameter WHERE id = CONCAT('KODE_PERK_AKA_', p_kantor)), '21201'), v_akhir, v_pusat);
+    CALL ${DbName}.sp_posting_akun_antar_kantor(v_pusat, v_perk_cabang);
+    CALL ${DbName}.sp_posting_akun_antar_kantor(p_kantor, v_perk_pusat);
+    SET v_cabang = ${DbName}.AccGetSaldoAkhirKantorByTanggal(v_perk_cabang, v_akhir, p_kantor);
+    SET v_pusat_saldo = ${DbName}.AccGetSaldoAkhirKantorByTanggal(v_perk_pusat, v_akhir, v_pusat);
+    -- +1 where the normal balance is a credit: the balance shown times it
+    -- is the side's credit less debit.
+    SET v_arah_cabang = IF(IFNULL((SELECT d_or_k FROM ${DbName}.perkiraan WHERE kode_perk = v_perk_cabang), 'K') = 'D', -1, 1);
+    SET v_arah_pusat = IF(IFNULL((SELECT d_or_k FROM ${DbName}.perkiraan WHERE kode_perk = v_perk_pusat), 'K') = 'D', -1, 1);
     SET v_rate = IFNULL((SELECT CAST(`value` AS DECIMAL(12,4)) FROM ${DbName}.parameter WHERE id = 'SUKU_BUNGA_ANTAR_KANTOR'), 0);
     INSERT INTO ${DbName}.bunga_antar_kantor (tgl_laporan, kode_kantor, saldo_cabang, saldo_pusat, selisih, bak, last_update)
-    VALUES (v_akhir, p_kantor, v_cabang, v_pusat_saldo, v_cabang + v_pusat_saldo,
-            ROUND(v_cabang * v_rate / 100 * DAY(v_akhir) / 365, 2), NOW())
+    VALUES (v_akhir, p_kantor, v_cabang, v_pusat_saldo, v_arah_cabang * v_cabang + v_arah_pusat * v_pusat_saldo,
+            ROUND(v_arah_cabang * v_cabang * v_rate / 100 * DAY(v_akhir) / 365, 2), NOW())
     ON DUPLICATE KEY UPDATE saldo_cabang = VALUES(saldo_cabang), saldo_pusat = VALUES(saldo_pusat),
                             selisih = VALUES(selisih), bak = VALUES(bak), last_update = VALUES(last_update);
   END IF;

@@ -172,8 +172,8 @@ END$$
 --   - the deposit exists and is verified;
 --   - the month's interest not yet paid (family 1 less family 2 of the
 --     rows dated in the month of the payment) is what the screen pays from;
---   - the month's accrued interest payable (bunga_trans_bmhd of the
---     month's family-1 rows) is what the journal was built with;
+--   - the month's interest not accrued (bunga_trans_bmhd of the month's
+--     family-1 rows) is what the journal was built with;
 --   - the branch's closing time has not passed on the server's clock.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_dep_cek_transaksi_bunga(
   p_rek VARCHAR(30), p_tgl DATE, p_bunga DECIMAL(20,2), p_bmhd DECIMAL(20,2), p_kode_kantor VARCHAR(10))

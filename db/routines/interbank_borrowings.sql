@@ -231,9 +231,15 @@ BEGIN
 END$$
 
 -- The share of a repayment's interest that settles interest accrued as
--- payable: the accruals (class 4) before the month of `p_tgl` less the
--- settlements (class 5) of earlier repayments of that month, never below
--- 0 and never above the interest paid.
+-- payable: every accrual (class 4) of the months before that of `p_tgl`
+-- still open, that is less the settlements (class 5) made before that
+-- month and those of earlier repayments of the month itself; never below
+-- 0 and never above the interest paid. Open accruals of every earlier
+-- month count, not the previous month's alone: a repayment made a month
+-- late settles the accrual it follows (else the payable stays, the
+-- interest is expensed twice and the branch's next accrual run is refused
+-- for the accrual left open). `p_sampai` (the business date) bounds the
+-- rows read.
 CREATE OR REPLACE FUNCTION ${DbName}.get_bunga_bmhd_abp(p_rek VARCHAR(25), p_tgl DATE, p_sampai DATE, p_id BIGINT,
                                                        p_bunga DECIMAL(20,2)) RETURNS DECIMAL(20,2)
 NOT DETERMINISTIC READS SQL DATA
@@ -241,10 +247,11 @@ BEGIN
   DECLARE v_awal DATE DEFAULT DATE_SUB(p_tgl, INTERVAL DAYOFMONTH(p_tgl) - 1 DAY);
   DECLARE v_b DECIMAL(20,2);
   SELECT COALESCE(SUM(IF(FLOOR(my_kode_trans / 100) = 4 AND tgl_trans < v_awal, kre_bunga, 0))
+                  - SUM(IF(FLOOR(my_kode_trans / 100) = 5 AND tgl_trans < v_awal, kre_bunga, 0))
                   - SUM(IF(FLOOR(my_kode_trans / 100) = 5 AND tgl_trans >= v_awal AND tgl_trans <= p_tgl
                            AND CAST(trans_id_source AS SIGNED) < p_id, kre_bunga, 0)), 0)
     INTO v_b FROM ${DbName}.abptrans
-   WHERE no_rekening = p_rek AND tgl_trans BETWEEN DATE_SUB(v_awal, INTERVAL 1 MONTH) AND p_sampai AND my_kode_trans IN ('400', '500');
+   WHERE no_rekening = p_rek AND tgl_trans <= p_sampai AND my_kode_trans IN ('400', '500');
   RETURN LEAST(GREATEST(v_b, 0), GREATEST(p_bunga, 0));
 END$$
 

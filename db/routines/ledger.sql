@@ -360,17 +360,30 @@ BEGIN
   -- A journal of the row in an office that this posting no longer books,
   -- found by a plain read and removed by its key (a locking search would
   -- lock the gap where other postings insert their journals, as above).
+  -- Only the row's own earlier postings: a reversal journal (its audit row
+  -- names the journal it reverses) that happens to carry the same source
+  -- id under the same module (a cash reversal names the reversed journal's
+  -- id, and the movements' own ids count from 1 as the journals' do) is
+  -- never this row's, and removing it would leave its audit row standing
+  -- for a reversal that is gone.
   IF p_trans_id_source IS NOT NULL AND p_trans_id_source <> '' THEN
     hapus_lain: LOOP
       SET v_id = NULL;
+      -- (tmp_posting_ditulis exists only when other branches were written.)
       IF v_lain THEN
-        SELECT trans_id INTO v_id FROM ${DbName}.transaksi_master
+        SELECT trans_id INTO v_id FROM ${DbName}.transaksi_master tm
          WHERE modul_id_source = p_modul AND trans_id_source = p_trans_id_source
            AND trans_id NOT IN (SELECT trans_id FROM tmp_posting_ditulis)
+           AND NOT EXISTS (SELECT 1 FROM ${DbName}.audit_trans a
+                            WHERE a.modul_id_source = p_modul AND a.trans_id = CAST(tm.trans_id AS CHAR)
+                              AND a.trans_id_batal IS NOT NULL)
          ORDER BY trans_id LIMIT 1;
       ELSE
-        SELECT trans_id INTO v_id FROM ${DbName}.transaksi_master
+        SELECT trans_id INTO v_id FROM ${DbName}.transaksi_master tm
          WHERE modul_id_source = p_modul AND trans_id_source = p_trans_id_source AND trans_id <> p_trans_id
+           AND NOT EXISTS (SELECT 1 FROM ${DbName}.audit_trans a
+                            WHERE a.modul_id_source = p_modul AND a.trans_id = CAST(tm.trans_id AS CHAR)
+                              AND a.trans_id_batal IS NOT NULL)
          ORDER BY trans_id LIMIT 1;
       END IF;
       IF v_id IS NULL THEN

@@ -183,8 +183,10 @@ END$$
 --   - the year's estimate is the rate (ACC_TARIF_TAKSIRAN_PAJAK, per cent)
 --     of the consolidated profit when it is positive, 0 otherwise, to the
 --     cent;
---   - the month's provision is that estimate less the estimate of the
---     previous month end of the same year (0 in January);
+--   - the month's provision is that estimate less the provisions already
+--     made this year (those of the year's earlier report dates), so a month
+--     skipped is caught up by the next and the year's provisions always add
+--     up to its latest estimate;
 --   - each office with a profit gets a share of the provision in proportion
 --     to its profit, to the cent; the cents that rounding leaves over go to
 --     the office with the greatest profit, so the shares add up to the
@@ -229,10 +231,8 @@ BEGIN
   SELECT IFNULL(SUM(laba), 0), IFNULL(SUM(GREATEST(laba, 0)), 0), IFNULL(SUM(LEAST(laba, 0)), 0)
     INTO v_konsol, v_laba, v_rugi FROM tmp_taksiran_pajak;
   SET v_taksiran = ROUND(v_tarif * GREATEST(v_konsol, 0) / 100, 2);
-  IF MONTH(v_tgl) > 1 THEN
-    SET v_lalu = IFNULL((SELECT total_taksiran_bln_ini_konsol FROM ${DbName}.master_taksiran_pajak
-                          WHERE tgl_laporan = LAST_DAY(v_tgl - INTERVAL 1 MONTH)), 0);
-  END IF;
+  SET v_lalu = IFNULL((SELECT SUM(taksiran_pajak_bln_ini) FROM ${DbName}.master_taksiran_pajak
+                        WHERE tgl_laporan >= v_awal AND tgl_laporan < v_tgl), 0);
   SET v_bulan_ini = v_taksiran - v_lalu;
 
   IF v_laba > 0 THEN

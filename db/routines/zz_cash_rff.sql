@@ -67,7 +67,9 @@ BEGIN
 END$$
 
 -- The journal of a funding request closed "DONE" (module "RFF", the
--- request's id), dated on the request date, paid out of the head office's
+-- request's id), dated on the business date of the posting (p_tgl; the
+-- request date when none is given: the money leaves the account the day it
+-- is posted, not the day it was asked for), paid out of the head office's
 -- current account (app_kode_kantor.kode_perk_giro of the office whose
 -- sandi_cabang is "001"):
 --   "200" customer line  D savings (the account's office)  K head office's current account
@@ -82,17 +84,19 @@ END$$
 -- The request row is locked first, so two postings of one request take
 -- turns and the second finds the first's journal: a request is posted once
 -- (a call after a lost reply changes nothing). The savings row is locked
--- next and the line's rule checked again on what is there now: balance
--- less the line's amount, fee and remainder and the day's other open
--- requests on the account must leave the minimum (not for a closing), the
--- blocked and the pledged amounts. Inside the caller's transaction when
+-- next and the line's rule checked again on what is there now: the balance
+-- over all the account's rows (a teller's withdrawal after the request date
+-- counts: the request's own date would still show the money that has gone)
+-- less the line's amount, fee and remainder and the request day's other
+-- open requests on the account must leave the minimum (not for a closing),
+-- the blocked and the pledged amounts. Inside the caller's transaction when
 -- there is one, else in one of its own.
-CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_rff(p_id BIGINT)
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_rff(p_id BIGINT, p_tgl DATE)
 MODIFIES SQL DATA
 posting: BEGIN
   DECLARE v_found INT DEFAULT 0;
   DECLARE v_status, v_no_rff, v_kantor, v_receive_by VARCHAR(50);
-  DECLARE v_tgl DATE;
+  DECLARE v_tgl, v_tgl_posting DATE;
   DECLARE v_line INT;
   DECLARE v_kode, v_rek VARCHAR(30);
   DECLARE v_jumlah, v_adm, v_selisih, v_saldo, v_lain, v_blokir, v_minimum, v_jaminan DECIMAL(20,2) DEFAULT 0;
@@ -141,6 +145,7 @@ posting: BEGIN
     SET v_alasan = CONCAT('RFF ', v_no_rff, ' tidak mempunyai satu baris request...!');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
+  SET v_tgl_posting = IFNULL(p_tgl, v_tgl);
   SELECT id, IFNULL(kode_trans, ''), TRIM(IFNULL(norek_tabungan, '')), IFNULL(jumlah, 0), IFNULL(flag_penutupan_tab, 0),
          IFNULL(jml_adm_penutupan, 0), IFNULL(jml_selisih_penutupan, 0)
     INTO v_line, v_kode, v_rek, v_jumlah, v_tutup, v_adm, v_selisih
@@ -169,7 +174,7 @@ posting: BEGIN
       SET v_alasan = CONCAT('No Rekening ', v_rek, ' tidak ada...!');
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
     END IF;
-    SET v_saldo = ${DbName}.TabGetSaldoAkhir(v_rek, v_tgl);
+    SET v_saldo = ${DbName}.TabGetSaldoAkhir(v_rek, '9999-12-31');
     SELECT IFNULL(SUM(d.jumlah), 0) INTO v_lain
       FROM ${DbName}.rff_detail d JOIN ${DbName}.rff r ON r.id = d.rff_id
      WHERE d.norek_tabungan = v_rek AND d.d_or_k = 'D' AND r.request_status NOT IN ('DONE', 'REJECT')
@@ -185,7 +190,7 @@ posting: BEGIN
 
     INSERT INTO ${DbName}.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, tob, kuitansi,
                                     keterangan, userid, kode_kantor, modul_id_source, trans_id_source, sandi_trans)
-    VALUES (NEXT VALUE FOR ${DbName}.seq_next_id, v_tgl, v_rek, '202', '200', v_jumlah, 'O', v_no_rff,
+    VALUES (NEXT VALUE FOR ${DbName}.seq_next_id, v_tgl_posting, v_rek, '202', '200', v_jumlah, 'O', v_no_rff,
             LEFT(CONCAT('Transfer RFF ', v_no_rff), 255), v_userid, v_kantor, 'RFF', p_id, '');
     INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
     VALUES (v_tabungan, v_jumlah + IF(v_tutup = 1, v_adm + v_selisih, 0), 0, v_uraian, v_kantor_rek),
@@ -194,7 +199,7 @@ posting: BEGIN
       IF v_adm > 0 THEN
         INSERT INTO ${DbName}.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, tob, kuitansi,
                                         keterangan, userid, kode_kantor, modul_id_source, trans_id_source, sandi_trans)
-        VALUES (NEXT VALUE FOR ${DbName}.seq_next_id, v_tgl, v_rek, '208', '200', v_adm, 'O', v_no_rff,
+        VALUES (NEXT VALUE FOR ${DbName}.seq_next_id, v_tgl_posting, v_rek, '208', '200', v_adm, 'O', v_no_rff,
                 CONCAT('Adm Penutupan Tabungan no rek: ', v_rek), v_userid, v_kantor, 'RFF', p_id, '09');
         INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
         VALUES (v_pend_tutup, 0, v_adm, CONCAT('Adm Penutupan Tabungan no rek: ', v_rek), v_kantor_rek);
@@ -202,7 +207,7 @@ posting: BEGIN
       IF v_selisih > 0 THEN
         INSERT INTO ${DbName}.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, tob, kuitansi,
                                         keterangan, userid, kode_kantor, modul_id_source, trans_id_source, sandi_trans)
-        VALUES (NEXT VALUE FOR ${DbName}.seq_next_id, v_tgl, v_rek, '208', '200', v_selisih, 'O', v_no_rff,
+        VALUES (NEXT VALUE FOR ${DbName}.seq_next_id, v_tgl_posting, v_rek, '208', '200', v_selisih, 'O', v_no_rff,
                 CONCAT('Selisih Penutupan Tabungan no rek: ', v_rek), v_userid, v_kantor, 'RFF', p_id, '10');
         INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
         VALUES (v_perk_selisih, 0, v_selisih, CONCAT('Selisih Penutupan Tabungan no rek: ', v_rek), v_kantor_rek);
@@ -220,7 +225,7 @@ posting: BEGIN
     SET v_alasan = CONCAT('Kode transaksi RFF ', v_kode, ' tidak dapat diposting...!');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
-  CALL ${DbName}.sp_posting_jurnal_tulis('RFF', CAST(p_id AS CHAR), 'RFF', v_no_rff, v_tgl, v_uraian, v_userid, v_kantor,
+  CALL ${DbName}.sp_posting_jurnal_tulis('RFF', CAST(p_id AS CHAR), 'RFF', v_no_rff, v_tgl_posting, v_uraian, v_userid, v_kantor,
                                          @zentara_posting_rff_id);
   IF v_own_transaction = 1 THEN
     COMMIT;

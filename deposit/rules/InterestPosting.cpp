@@ -8,14 +8,25 @@ namespace deposit::rules {
 
 using namespace legs;
 
+Amount NotAccruedPart(const InterestPosting& p, const PostingSetup& s)
+{
+    if (!p.accrual)
+        return Amount();
+    // At most the interest paid: the month's rows may carry more (a rate or
+    // principal changed in the month), and the payment splits only what it
+    // pays.
+    return std::min(s.bmhd, p.penarikan);
+}
+
 Amount AccruedPart(const InterestPosting& p, const PostingSetup& s)
 {
     if (!p.accrual)
         return Amount();
-    // The month-end rows may have left more payable than this payment takes
-    // off (a rate or principal changed in the month): what it clears is at
-    // most the interest it pays, or the journal would debit more than it pays.
-    return std::min(s.bmhd, p.penarikan);
+    // What the month-end rows carry in bunga_trans_bmhd is the part of their
+    // interest that was not accrued; the month-end journal booked the rest
+    // as payable. The payment clears exactly that rest, so the payable, the
+    // rows and the end of day's accrued-interest listing stay equal.
+    return p.penarikan - NotAccruedPart(p, s);
 }
 
 InterestBuild BuildInterestRows(const InterestPosting& p, const PostingSetup& s, const std::function<qint64()>& nextId)
@@ -24,7 +35,8 @@ InterestBuild BuildInterestRows(const InterestPosting& p, const PostingSetup& s,
     InterestRows& rows = out.rows;
     const QString verifikasi = p.verifikasiOtomatis ? QStringLiteral("1") : QStringLiteral("0");
     const bool toPrincipal = CounterOf(p.kode_trans) == Counter::Principal;
-    const Amount A = AccruedPart(p, s);
+    const Amount notAccrued = NotAccruedPart(p, s);
+    const Amount accrued = AccruedPart(p, s);
 
     DeptransRow& m = rows.main;
     m.deptrans_id = nextId();
@@ -44,7 +56,7 @@ InterestBuild BuildInterestRows(const InterestPosting& p, const PostingSetup& s,
     m.kode_perk_ob = p.kode_perk_ob;
     m.kode_kantor = p.kode_kantor;
     m.otorisasi = p.otorisasi;
-    m.bunga_trans_bmhd = A;
+    m.bunga_trans_bmhd = notAccrued;
     m.jam = p.jam;
     m.ip_add = p.ip_add;
     m.posted_to_gl = toPrincipal ? 1 : 0;
@@ -90,12 +102,16 @@ InterestBuild BuildInterestRows(const InterestPosting& p, const PostingSetup& s,
         if (!p.accrual) {
             jb.debit(j, kHutangBunga, s.hutangBunga, p.penarikan);
         } else {
-            if (A > Amount())
-                jb.debit(j, kHutangBunga, s.hutangBunga, A);
-            else if (A < Amount())
-                jb.credit(j, kHutangBunga, s.hutangBunga, -A);  // an accrual below 0 is released
-            if (p.bunga > A)
-                jb.debit(j, kBiayaBunga, s.biayaBunga, p.bunga - A);
+            if (accrued > Amount())
+                jb.debit(j, kHutangBunga, s.hutangBunga, accrued);
+            // The rest is the month's expense; a month-end that accrued more
+            // than the interest (a rate raised by a roll-over) gives the
+            // excess back.
+            const Amount expense = p.bunga - accrued;
+            if (expense > Amount())
+                jb.debit(j, kBiayaBunga, s.biayaBunga, expense);
+            else if (expense < Amount())
+                jb.credit(j, kBiayaBunga, s.biayaBunga, -expense);
         }
         if (depositElsewhere)
             jb.credit(j, kAka, s.akaDeposit, p.total);

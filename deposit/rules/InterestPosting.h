@@ -7,10 +7,12 @@
 // credits what is paid, the tax and the fee; a payment across branches adds
 // the inter-office journal, a payment to savings its savings row.
 //
-// The accrued part is what the month's month-end rows left payable; it is
-// never more than the interest paid, so the journal balances whatever the
-// accrual held. A line without a GL account or a journal that does not
-// balance refuses the posting before any statement exists.
+// The month-end rows carry in bunga_trans_bmhd the part of their interest
+// not accrued as payable; the payment's row carries the same part of what it
+// pays (never more than the interest paid), and its journal debits the
+// payable with the rest, the part the month-end accrued, and the expense
+// with the part not accrued. A line without a GL account or a journal that
+// does not balance refuses the posting before any statement exists.
 
 #include "deposit/rules/PrincipalPosting.h"
 
@@ -53,12 +55,17 @@ struct InterestBuild {
     InterestRows rows;
 };
 
-// The accrued part a payment clears: the month's accrued interest payable
-// (`s.bmhd`), at most the interest paid; 0 without accrual.
+// The part of the interest paid that was not accrued: the month's family-1
+// bunga_trans_bmhd (`s.bmhd`), at most the interest paid; 0 without
+// accrual. The payment's row carries it in bunga_trans_bmhd.
+Amount NotAccruedPart(const InterestPosting& p, const PostingSetup& s);
+// The part of the interest paid that the month-end accrued and the payment
+// clears from the payable: the interest paid less the part not accrued; 0
+// without accrual (then the whole interest is debited to the payable).
 Amount AccruedPart(const InterestPosting& p, const PostingSetup& s);
 
-// Builds the rows. `s` as for a principal posting, with `bmhd` the accrued
-// interest payable that the month's family-1 rows carry.
+// Builds the rows. `s` as for a principal posting, with `bmhd` the part not
+// accrued that the month's family-1 rows carry (bunga_trans_bmhd).
 InterestBuild BuildInterestRows(const InterestPosting& p, const PostingSetup& s, const std::function<qint64()>& nextId);
 
 }  // namespace deposit::rules

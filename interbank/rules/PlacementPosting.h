@@ -116,8 +116,10 @@ struct PostingSetup {
     QString rab;                 // KODE_PERK_RAB_TABUNGAN
 };
 
-// The inter-office account of a branch ("KODE_PERK_AKA_" + branch), with the
-// default of the leg that reads it ("11201" or "21201").
+// The inter-office account of a branch ("KODE_PERK_AKA_" + branch), told
+// the default of the leg that reads it ("11201" or "21201"); the store
+// creates a missing key with the ledger writer's "21201" whichever leg
+// asks (interbank::InterOfficeAccount).
 using InterOfficeAccount = std::function<QString(const QString& branch, const QString& defaultAccount)>;
 inline const QString AkaAktiva = QStringLiteral("11201");
 inline const QString AkaPasiva = QStringLiteral("21201");

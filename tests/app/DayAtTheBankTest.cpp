@@ -133,6 +133,7 @@
 #include "loan/origination/CetakSPKTRZ.h"
 #include "core/pickers/DaftarKredit.h"
 #include <QDir>
+#include "tests/support/BooksAgree.h"
 #include <QImage>
 #include <QFile>
 #include <QApplication>
@@ -1944,6 +1945,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         // The teller's opening cash from the vault (the head office also
         // offers petty cash; this is the teller's).
         moveCash("Mfr_DroppingKas", "500000", "5", false);
+        ztest::expectBooksAgree(QStringLiteral("after the cash drop"));
         const QString customer = registerCustomer();
         ASSERT_FALSE(customer.isEmpty());
         verifiedBySupervisor(customer, false);
@@ -1957,29 +1959,40 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         ASSERT_FALSE(account.isEmpty());
         deposit = depositCash(account, "1000000");
         ASSERT_NE(deposit, 0) << answers.messageTexts().join(u'|').toStdString();
+        ztest::expectBooksAgree(QStringLiteral("after the deposit"));
         withdrawal = withdrawCash(account, "400000");
         ASSERT_NE(withdrawal, 0) << answers.messageTexts().join(u'|').toStdString();
+        ztest::expectBooksAgree(QStringLiteral("after the withdrawal"));
         vaCredit = postVaStatement(account, "250,000.00");
         ASSERT_NE(vaCredit, 0) << answers.messageTexts().join(u'|').toStdString();
+        ztest::expectBooksAgree(QStringLiteral("after the virtual-account statement"));
         placementLine = collectivePlacement(100000);
         ASSERT_NE(placementLine, 0) << answers.messageTexts().join(u'|').toStdString();
+        ztest::expectBooksAgree(QStringLiteral("after the collective placement"));
         otherBranch = depositCash(QStringLiteral("010.100002"), "500000", true);
         ASSERT_NE(otherBranch, 0) << answers.messageTexts().join(u'|').toStdString();
+        ztest::expectBooksAgree(QStringLiteral("after the deposit on branch 010's account"));
         EXPECT_EQ(postFundingRequest(), (QStringList{QStringLiteral("001 1130109 K 50000.00"), QStringLiteral("001 21201 D 50000.00"),
                                                      QStringLiteral("010 2010101 D 50000.00"), QStringLiteral("010 21201 K 50000.00")}))
             << answers.messageTexts().join(u'|').toStdString();
+        ztest::expectBooksAgree(QStringLiteral("after the funding request"));
         postVoucher("BKK-001/XII/2026", "Beli alat tulis kantor", "5010101", "1010102", "150000", "alat tulis");
         postVoucher("BKM-001/XII/2026", "Setor kas teller ke khasanah", "1010102", "1010101", "1100000", "kas teller");
         postSpecialVoucher("JK-001/XII/2026", "50,000.00");
+        ztest::expectBooksAgree(QStringLiteral("after the vouchers"));
         const QString advance = handOutAdvance();
         ASSERT_FALSE(advance.isEmpty()) << answers.messageTexts().join(u'|').toStdString();
         asset = registerAsset();
         buyAndDepreciate(asset);
+        ztest::expectBooksAgree(QStringLiteral("after the asset"));
         savingsInterestRoundTrip(account);
+        ztest::expectBooksAgree(QStringLiteral("after the savings interest"));
         blockAndRelease(account);
+        ztest::expectBooksAgree(QStringLiteral("after the block and its release"));
         repostAndPrintPassbook(account, deposit);
         collective = collectiveDeposit();
         ASSERT_NE(collective, 0) << answers.messageTexts().join(u'|').toStdString();
+        ztest::expectBooksAgree(QStringLiteral("after the collective deposit"));
         collateral = addCollateral();
         EXPECT_EQ(bookPartnerApplicants(), (QStringList{QStringLiteral("ORD-YIB-2612-001 0 3 3000000.00"),
                                                         QStringLiteral("ORD-YIB-2612-002 0 3 3000000.00")}))
@@ -1987,12 +2000,14 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         EXPECT_EQ(disbursePartnerLoans(), (QStringList{QStringLiteral("ORD-YIB-2612-001 3000000.00 110"),
                                                        QStringLiteral("ORD-YIB-2612-002 3000000.00 110")}));
         EXPECT_EQ(payPartnerInstalment(), QStringLiteral("010.100002 1045000.00 1010102 1 ADB"));
+        ztest::expectBooksAgree(QStringLiteral("after the partner loans' booking, disbursement and instalment"));
         EXPECT_EQ(payPartnerFees(), (QStringList{QStringLiteral("001 1010102 D 40000.00"), QStringLiteral("001 4020103 K 30000.00"),
                                                  QStringLiteral("001 4020104 K 10000.00")}));
         EXPECT_EQ(settleAdvance(advance),
                   (QStringList{QStringLiteral("001 1010102 K 1000000.00"), QStringLiteral("001 1130102 D 1000000.00"),
                                QStringLiteral("001 1010102 D 400000.00"), QStringLiteral("001 1130102 K 1000000.00"),
                                QStringLiteral("001 5010107 D 600000.00")}));
+        ztest::expectBooksAgree(QStringLiteral("after the partner fees and the settled advance"));
         // The demo bank's running loan and the partner's two: what the
         // server says they owe.
         const Amount portfolio = printLoanPortfolio();
@@ -2003,6 +2018,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         // The 2,000,000 in the savings, 500,000 of it staged for transfer.
         EXPECT_EQ(lantoProgramme(), (QStringList{QStringLiteral("loan"), QStringLiteral("2000000.00"), QStringLiteral("5"),
                                                   QStringLiteral("500000.00")}));
+        ztest::expectBooksAgree(QStringLiteral("after the programme disbursement"));
         // The market trader keeps 300,000 of his 1,000,000; the developer
         // has the 700,000, each branch's books balanced on its own.
         const QStringList nuko = nukoDisbursement();
@@ -2011,13 +2027,16 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         EXPECT_EQ(nuko[1], QStringLiteral("700000.00"));
         EXPECT_TRUE(nuko[2].contains(QStringLiteral("001 2010101 K 700000.00")) && nuko[2].contains(QStringLiteral("010 2010101 D 700000.00")))
             << nuko[2].toStdString();
+        ztest::expectBooksAgree(QStringLiteral("after the market traders' disbursement"));
         // Later that day the borrower pays the running loan off in cash.
         payoff = payOffLoan(QStringLiteral("010.200001"));
         ASSERT_NE(payoff, 0) << answers.messageTexts().join(u'|').toStdString();
         browsePaidOffLoan(payoff);
+        ztest::expectBooksAgree(QStringLiteral("after the payoff"));
         // He takes it back: the payoff is cancelled and the teller hands
         // the cash back to him.
         cancelPayoff(payoff, QStringLiteral("010.200001"));
+        ztest::expectBooksAgree(QStringLiteral("after the payoff's cancellation"));
         const qint64 moved = moveDueDates(QStringLiteral("010.200001"));
         ASSERT_NE(moved, 0) << answers.messageTexts().join(u'|').toStdString();
         EXPECT_EQ(ztest::testDb().rows(QStringLiteral("SELECT CONCAT(angsuran_ke, ' ', tgl_trans) FROM %1.kretrans WHERE "
@@ -2030,19 +2049,23 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
                                                        "WHERE m.modul_id_source = 'KRE' AND m.trans_id_source = %2")
                                             .arg(DbName, QuotedStr(QString::number(moved)))),
                   QStringLiteral("010 1010102 D 22742.00, 010 4020101 K 7742.00, 010 401010302 K 15000.00"));
+        ztest::expectBooksAgree(QStringLiteral("after the moved due dates"));
         const QStringList recovery = writeOffAndRecover();
         ASSERT_EQ(recovery.size(), 3) << recovery.join(u'|').toStdString();
         EXPECT_TRUE(recovery[0].endsWith(QStringLiteral(" D 100000.00"))) << recovery[0].toStdString();
         EXPECT_TRUE(recovery[2].endsWith(QStringLiteral("70101 K 100000.00"))) << recovery[2].toStdString();
+        ztest::expectBooksAgree(QStringLiteral("after the write-off and the recovery"));
         // A loan falling due today is paid from its savings by the
         // instalment auto-debit.
         EXPECT_EQ(autoDebitDueInstalment(), QStringLiteral("1030000.00 Auto Debet|2000000.00|1970000.00|010 2010101 D 1030000.00, "
                                                            "010 1030101 K 1000000.00, 010 4020101 K 30000.00"))
             << answers.messageTexts().join(u'|').toStdString();
+        ztest::expectBooksAgree(QStringLiteral("after the auto-debit"));
         // What the teller still holds goes back to the vault, and his cash
         // is closed for the day.
         // (with the 100,000 recovered on the written-off loan).
         moveCash("Mfr_PengembalianKas", "600000", "6", true);
+        ztest::expectBooksAgree(QStringLiteral("after the cash return"));
         // The supervisor's approvals of the day are in the authorisation log.
         const QStringList approvals = reviewAuthorisations();
         EXPECT_GE(approvals.size(), 2) << approvals.join(u'|').toStdString();
@@ -2060,6 +2083,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         EXPECT_EQ(ztest::testDb().value(QStringLiteral("SELECT pengeluaran FROM %1.`user` WHERE `user` = 'teller1'").arg(DbName)),
                   QStringLiteral("25000000.00"));
         checkAndClose();
+        ztest::expectBooksAgree(QStringLiteral("after the closing"));
         EXPECT_EQ(SystemDate, kDay.addDays(1));
     });
     sectest::click(login, "bt_ok");

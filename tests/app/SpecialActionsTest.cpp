@@ -56,7 +56,8 @@ protected:
                                 "(4, 'CLS', '2023-12-31', '001'), (5, 'JU', '2024-12-31', '001')").arg(DbName));
         db->exec(QStringLiteral("INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) VALUES "
                                 "(11, 1, '401', 100, 0), (12, 1, '301', 0, 100), (21, 2, '501', 0, 50), (22, 2, '301', 50, 0), "
-                                "(31, 3, '401', 70, 0), (41, 4, '401', 90, 0), (51, 5, '101', 10, 0)").arg(DbName));
+                                "(31, 3, '401', 70, 0), (32, 3, '301', 0, 70), (41, 4, '401', 90, 0), (42, 4, '301', 0, 90), "
+                                "(51, 5, '101', 10, 0), (52, 5, '401', 0, 10)").arg(DbName));
         SystemDate = QDate(2024, 12, 15);
     }
     void TearDown() override
@@ -107,7 +108,7 @@ TEST_F(SpecialActions, YearEndCancellationRemovesOneBranchAndDateWhole)
     EXPECT_EQ(offered, (QStringList{"001 - KANTOR PUSAT", "010 - CABANG SEPULUH"}));  // no cash office
     EXPECT_EQ(proposed, QDate(2024, 12, 31));  // the last day of the business date's month
     EXPECT_EQ(answers.messageTexts(), QStringList{"Proses Tutup Transaksi Tahun Berjalan sudah dibatalkan!"});
-    EXPECT_EQ(journal(), QStringLiteral("3,4,5|31,41,51"));
+    EXPECT_EQ(journal(), QStringLiteral("3,4,5|31,32,41,42,51,52"));
 
     // Again: nothing left to cancel.
     answers.clear();
@@ -129,7 +130,7 @@ TEST_F(SpecialActions, YearEndCancellationWithoutAChoiceOrDateDeletesNothing)
     answerPickers(QStringLiteral("010"), false);
     RunMenuCommand(QStringLiteral("Mfr_BatalProsesTutupTahun"), QStringLiteral("Pembatalan Tutup Transaksi Tahun Berjalan"));
     EXPECT_TRUE(answers.messages().empty());
-    EXPECT_EQ(journal(), QStringLiteral("1,2,3,4,5|11,12,21,22,31,41,51"));
+    EXPECT_EQ(journal(), QStringLiteral("1,2,3,4,5|11,12,21,22,31,32,41,42,51,52"));
 }
 
 TEST_F(SpecialActions, ARefusedDeleteLeavesTheJournalWhole)
@@ -143,7 +144,7 @@ TEST_F(SpecialActions, ARefusedDeleteLeavesTheJournalWhole)
     EXPECT_TRUE(answers.messageTexts().last().contains(QStringLiteral("jurnal terkunci")));
     EXPECT_TRUE(answers.messageTexts().last().contains(QStringLiteral("Proses hapus Gagal...!")));
     EXPECT_FALSE(answers.anyMessageContains(QStringLiteral("sudah dibatalkan")));
-    EXPECT_EQ(journal(), QStringLiteral("1,2,3,4,5|11,12,21,22,31,41,51"));
+    EXPECT_EQ(journal(), QStringLiteral("1,2,3,4,5|11,12,21,22,31,32,41,42,51,52"));
 }
 
 TEST_F(SpecialActions, SweepSparesShortIdleTimesAndOtherAccounts)

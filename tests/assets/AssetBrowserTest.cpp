@@ -1,6 +1,6 @@
 // Goal: "Browse Transaksi Inventaris": an office's transactions of a
 // period; a transaction deleted with its journal under approval, a
-// write-off's asset back in use, a transfer out's transfer in kept; several
+// write-off's asset back in use, a transfer out undone with its transfer in; several
 // rows deleted only under BROWSE_HAPUS_BANYAK, the monthly run's rows left
 // to the run and counted apart; rows of an earlier month, and back-date
 // mode, refused; a step that fails (a lost request the user gives up on)
@@ -51,12 +51,13 @@ protected:
 
     // Books a movement of the asset as the transaction screen saves it;
     // `verified` "0" leaves its journal to the browser.
-    static qint64 book(const char* code, const char* amount, const QDate& date, const char* verified = "1", const char* to = "")
+    static qint64 book(const char* code, const char* amount, const QDate& date, const char* verified = "1", const char* to = "",
+                       const char* office = "01")
     {
-        exec(QStringLiteral("CALL $DB.sp_inv_transaksi_simpan('01.000101', %1, %2, 'BKT-1', 21, %3, %4, 'uji', 0, %5, '01', "
+        exec(QStringLiteral("CALL $DB.sp_inv_transaksi_simpan('01.000101', %1, %2, 'BKT-1', 21, %3, %4, 'uji', 0, %5, %6, "
                             "'10.0.0.7', '2900101', '10:00:00', '', NULL)")
                  .arg(QuotedStr(QString::fromLatin1(code)), SqlDate(date), QuotedStr(QString::fromLatin1(verified)),
-                      QString::fromLatin1(amount), QuotedStr(QString::fromLatin1(to))));
+                      QString::fromLatin1(amount), QuotedStr(QString::fromLatin1(to)), QuotedStr(QString::fromLatin1(office))));
         return value(QStringLiteral("SELECT MAX(invtrans_id) FROM $DB.invtrans WHERE kode_trans = %1")
                          .arg(QuotedStr(QString::fromLatin1(code))))
             .toLongLong();
@@ -120,7 +121,9 @@ protected:
 };
 
 // A write-off deleted: its row and journal go, the asset is in use again
-// with its book value; a transfer out deleted keeps its transfer in.
+// with its book value; a transfer out deleted takes its transfer in with
+// it and the asset back to the office that sent it, but only once what was
+// booked on the asset after it is deleted first.
 TEST_F(AssetBrowser, DeletesWithItsJournalAndPutsTheAssetBack)
 {
     const qint64 bought = book("104", "12000000", QDate(2024, 3, 1));
@@ -136,15 +139,35 @@ TEST_F(AssetBrowser, DeletesWithItsJournalAndPutsTheAssetBack)
     EXPECT_EQ(traces(bought), "1|1");
     EXPECT_EQ(asset(), "01 1 12000000.00");
 
+    // To the cash office 02, and from there on to branch 05.
     const qint64 out = book("305", "12000000", QDate(2024, 3, 12), "1", "02");
     const qint64 in = value(QStringLiteral("SELECT invtrans_id FROM $DB.invtrans WHERE kode_trans = '105'")).toLongLong();
+    const qint64 onward = book("305", "12000000", QDate(2024, 3, 13), "1", "05", "02");
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS(' ', kode_kantor, cost_center) FROM $DB.inventaris")), "05 05");
+    browse([&](Tfr_BrowseTransaksiInventaris& f) {
+        mark(f, {out});
+        answers.nextQuestion(true);   // "Hapus Transaksi yang dipilih (1 record) ?"
+        approve();
+        answers.nextQuestion(false);  // the refusal's retry question
+        press(f, "bt_delete");
+    });
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Maaf, Inventaris sudah ada transaksi setelah pemindahan ini")))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(traces(out), "1|1");
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.invtrans WHERE kode_trans = '105'")), "2");
+
+    exec(QStringLiteral("CALL $DB.sp_inv_hapus_transaksi(%1)").arg(onward));
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS(' ', kode_kantor, cost_center) FROM $DB.inventaris")), "02 02");
+    answers.clear();
     browse([&](Tfr_BrowseTransaksiInventaris& f) {
         mark(f, {out});
         remove(f);
     });
+    EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses berhasil menghapus (1 record) ?"));
     EXPECT_EQ(traces(out), "0|0");
-    EXPECT_EQ(traces(in), "1|0");
-    EXPECT_EQ(value(QStringLiteral("SELECT kode_kantor FROM $DB.inventaris")), "02");
+    EXPECT_EQ(traces(in), "0|0");
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS(' ', kode_kantor, cost_center, nilai_buku) FROM $DB.inventaris")),
+              "01 01 12000000.00");
 }
 
 // Two rows need BROWSE_HAPUS_BANYAK; the monthly run's row among them is
@@ -154,6 +177,7 @@ TEST_F(AssetBrowser, SeveralRowsOnlyWhenAllowed)
     const qint64 bought = book("104", "12000000", QDate(2024, 3, 1));
     addMovement(QStringLiteral("01.000101"), QDate(2024, 3, 5), "200", 200, "1000000");
     exec(QStringLiteral("UPDATE $DB.invtrans SET modul_id_source = 'INV' WHERE kode_trans = '200'"));
+    ztest::openBooks();  // the monthly run's depreciation in the ledger
     const qint64 sold = book("303", "5000000", QDate(2024, 3, 11));
     const qint64 monthly = value(QStringLiteral("SELECT invtrans_id FROM $DB.invtrans WHERE kode_trans = '200'")).toLongLong();
     browse([&](Tfr_BrowseTransaksiInventaris& f) {

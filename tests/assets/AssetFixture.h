@@ -15,6 +15,7 @@
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "tests/support/Answers.h"
+#include "tests/support/BooksAgree.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TestDb.h"
 
@@ -111,6 +112,18 @@ inline void addMovement(const QString& id, const QDate& date, const char* kode, 
                   QString::number(family), QString::fromLatin1(amount)));
 }
 
+// An acquisition of the asset through a GL account booked by another
+// workstation (user 22) with the server's save: its row, balances and
+// journal.
+inline void acquireElsewhere(const QString& id, const char* amount)
+{
+    zdb::SqlConnection& other = ztest::testDb().other();
+    EXPECT_TRUE(other.run(QStringLiteral("CALL %1.sp_inv_transaksi_simpan(%2, '104', %3, 'KW-LAIN', 22, '1', %4, 'Pembelian', 0, '', "
+                                         "'01', '', '1010101', '10:00:00', '', NULL)")
+                              .arg(DbName, QuotedStr(id), SqlDate(SystemDate), QString::fromLatin1(amount))))
+        << other.lastError().text().toStdString();
+}
+
 class AssetDb : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -120,6 +133,9 @@ protected:
         exec(QStringLiteral("REPLACE INTO $DB.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor, sandi_cabang) VALUES "
                             "('01', '01', 'KANTOR PUSAT', '001'), ('02', '01', 'KAS PASAR', '002'), "
                             "('05', '05', 'CABANG GARUT', '005')"));
+        // 01 is this bank's head office: the seed's own head office gives
+        // up its code so that "HO" names one office.
+        exec(QStringLiteral("UPDATE $DB.app_kode_kantor SET sandi_cabang = '' WHERE kode_kantor = '001'"));
         const char* chart[][3] = {{"1", "AKTIVA", "G"},
                                   {"110", "AKTIVA TETAP", "G"},
                                   {"1010101", "KAS TELLER", "D"},
@@ -172,7 +188,7 @@ protected:
     void SetUp() override
     {
         for (const char* t : {"inventaris", "inventaris_history", "invtrans", "inv_kode_integrasi", "daftar_dblock",
-                              "sys_nomor_template", "user_log", "wuxo_logbin"})
+                              "sys_nomor_template", "user_log", "wuxo_logbin", "transaksi_detail", "transaksi_master"})
             exec(QStringLiteral("DELETE FROM $DB.%1").arg(QString::fromLatin1(t)));
         exec(QStringLiteral("INSERT INTO $DB.inv_kode_integrasi (kode_integrasi, deskripsi_integrasi, kode_perk_kas, kode_perk_perolehan, "
                             "kode_perk_akum_penyusutan, kode_perk_biaya_penyusutan, kode_perk_pend_penjualan, kode_perk_rugi_penjualan, "

@@ -283,6 +283,12 @@ TEST_F(AssetRegister, ABookValueBelowCostOnInsertBecomesTheMigrationPair)
               "12000000.00|3000000.00|9000000.00");
     EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', kode_trans, my_kode_trans, pokok) FROM $DB.invtrans ORDER BY invtrans_id")),
               (QStringList{"109|100|12000000.00", "109|300|3000000.00"}));
+    // The pair takes over an earlier system's balance: rows alone, its
+    // ledger balance comes with the ledger's own migration.
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 01 1100104 fixed assets cost: ledger 0.00 sub-ledger 12,000,000.00")},
+                            QStringLiteral("the register writes no journal for a migration pair"));
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 01 1110104 fixed assets depreciation: ledger 0.00 sub-ledger -3,000,000.00")},
+                            QStringLiteral("the register writes no journal for a migration pair"));
 }
 
 // ------------------------------------------------------------ correction
@@ -305,6 +311,8 @@ TEST_P(AssetCorrectionRefusal, OpensViewOnlyOrForEntry)
     setParam(QStringLiteral("LOCK_INVENTARIS_LIVE"), QString::fromLatin1(c.lockLive));
     addAsset(Asset{});
     addMovement(QStringLiteral("01.000101"), SystemDate.addDays(-c.daysBefore), c.kode, c.family, "12000000");
+    exec(QStringLiteral("CALL $DB.sp_INVSetSaldoAkhir('01.000101')"));
+    ztest::openBooks();
     correct(QStringLiteral("01.000101"), [&](Tfr_EntryMasterDataInventaris& d) {
         EXPECT_EQ(d.bt_save->isEnabled(), c.maySave);
         EXPECT_EQ(d.nama_inventaris->isReadOnly(), !c.maySave);
@@ -374,6 +382,8 @@ TEST_F(AssetRegister, ACorrectionWritesTheMigrationPairAndRewritesItInPlace)
         return int(QDialog::Rejected);
     });
     EXPECT_EQ(answers.messageTexts(), QStringList{"Maaf, Data sudah ada transaksi, dan tidak dapat dikoreksi...!"});
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 01 1100104 fixed assets cost: ledger 0.00 sub-ledger 12,000,000.00")},
+                            QStringLiteral("the register writes no journal for a migration pair"));
 }
 
 TEST_F(AssetRegister, AFailingCorrectionLeavesNothing)
@@ -407,7 +417,7 @@ TEST_F(AssetRegister, ATransactionBookedWhileTheDialogIsOpenRefusesTheCorrection
     addAsset(Asset{});
     correct(QStringLiteral("01.000101"), [&](Tfr_EntryMasterDataInventaris& d) {
         type(d, "nama_inventaris", QStringLiteral("LAPTOP BARU"));
-        addMovement(QStringLiteral("01.000101"), SystemDate, "103", 100, "12000000");
+        acquireElsewhere(QStringLiteral("01.000101"), "12000000");
         answers.nextQuestion(false);
         answers.nextModal([&](QDialog& again) { return int(QDialog::Rejected); });
         return save(d);
@@ -439,7 +449,12 @@ TEST_F(AssetRegister, TheCheckerVerifiesWhatTheMakerEntered)
     // Taken over with a book value below its cost.
     addAsset(Asset{QStringLiteral("01.000101"), QStringLiteral("LAPTOP"), QStringLiteral("01"), QStringLiteral("01"),
                    QStringLiteral("12000000"), QStringLiteral("9000000"), QStringLiteral("0")});
+    exec(QStringLiteral("CALL $DB.sp_inv_migrasi_saldo('01.000101', %1, 21, '1', 12000000, 3000000, 'Migrasi', 'Migrasi Akumulasi', "
+                        "'01', '')")
+             .arg(SqlDate(SystemDate)));
+    exec(QStringLiteral("CALL $DB.sp_INVSetSaldoAkhir('01.000101')"));
     addAsset(Asset{QStringLiteral("01.000102"), QStringLiteral("MEJA")});
+    ztest::openBooks();
     auto verify = [&](const char* choice, int unverified, const std::function<void(Tfr_EntryMasterDataInventaris&)>& check) {
         withRegister("Mfr_VerifikasiMasterDataInventaris", [&](Tfr_MasterDataInventaris& f) {
             EXPECT_EQ(f.windowTitle(), "Verifikasi Data Master Inventaris");
@@ -614,6 +629,7 @@ TEST_F(AssetRegister, RepostingBringsTheBalancesInLineWithTheRows)
     addMovement(QStringLiteral("01.000101"), QDate(2024, 1, 2), "103", 100, "30000030");
     addMovement(QStringLiteral("01.000101"), QDate(2024, 1, 31), "200", 200, "2500002.50");
     addMovement(QStringLiteral("01.000101"), QDate(2024, 2, 29), "200", 200, "2500002.50");
+    ztest::openBooks();
     withRegister("Mfr_MasterDataInventaris", [&](Tfr_MasterDataInventaris& f) {
         select(f, QStringLiteral("01.000101"));
         answers.nextQuestion(true);
@@ -631,6 +647,8 @@ TEST_F(AssetRegister, RepostingBringsTheBalancesInLineWithTheRows)
     EXPECT_EQ(AssetBookValueAt(QStringLiteral("01.000101"), QDate(2024, 3, 1)).toSql(2), "25000025.00");
     EXPECT_TRUE(RecalcAssetBalance(QStringLiteral("01.000101")));
     EXPECT_EQ(asset(QStringLiteral("01.000101"), "nilai_perolehan, nilai_buku"), "30000030.00|25000025.00");
+    // The planted move had no journal: take it away again.
+    exec(QStringLiteral("DELETE FROM $DB.invtrans WHERE kode_trans IN ('305', '105')"));
 }
 
 TEST_F(AssetRegister, TheSearchKeepsToTheOfficesAndTakesItsTextAsTyped)
@@ -666,6 +684,7 @@ TEST_F(AssetRegister, ADeleteIsRefusedByAnyMovement)
     addAsset(Asset{});
     addAsset(Asset{QStringLiteral("01.000102"), QStringLiteral("MEJA")});
     addMovement(QStringLiteral("01.000101"), SystemDate, "109", 100, "12000000");
+    ztest::openBooks();
     withRegister("Mfr_MasterDataInventaris", [&](Tfr_MasterDataInventaris& f) {
         select(f, QStringLiteral("01.000101"));
         press(f, "bt_delete");
@@ -688,7 +707,7 @@ TEST_F(AssetRegister, AMovementBookedBeforeTheDeleteIsConfirmedRefusesIt)
     const auto scripted = hooks.showMsg;
     hooks.showMsg = [&](int kind, const QString& text) {
         if (text == u"Anda sudah yakin menghapus data ini ?")
-            addMovement(QStringLiteral("01.000101"), SystemDate, "103", 100, "12000000");
+            acquireElsewhere(QStringLiteral("01.000101"), "12000000");
         return scripted(kind, text);
     };
     withRegister("Mfr_MasterDataInventaris", [&](Tfr_MasterDataInventaris& f) {

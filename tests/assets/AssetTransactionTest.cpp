@@ -61,6 +61,7 @@ protected:
         const char* amount = nullptr;  // typed unless the code shows the book value
         const char* office = nullptr;  // the transfer's counterpart office
         const char* account = nullptr;
+        const char* booking = nullptr;  // the booking office, when not the user's own
     };
 
     // Opens the screen, fills an entry and presses "Simpan" (confirming);
@@ -71,6 +72,8 @@ protected:
             d.show();
             auto& f = static_cast<Tfr_TransaksiInventaris&>(d);
             choose(f.cb_kode_transaksi, QString::fromLatin1(e.code));
+            if (e.booking)
+                type(f, "kode_kantor", QString::fromLatin1(e.booking));
             type(f, "no_inventaris", kAsset);
             if (e.account)
                 type(f, "no_rek_coa", QString::fromLatin1(e.account));
@@ -156,6 +159,7 @@ TEST_F(AssetTransaction, EachCodeBooksItsRowsAssetAndJournal)
                                 "VALUES (100, '2024-03-01', '01.000101', '109', 100, %1, %2)")
                      .arg(QString::fromLatin1(c.acquired), QuotedStr(a.kode_kantor)));
             RecalcAssetBalance(kAsset);
+            ztest::openBooks();
         }
         answers.clear();
         book(c.entry, [&](Tfr_TransaksiInventaris& f) { EXPECT_NE(f.LastInvtransId(), 0) << c.entry.code; });
@@ -215,6 +219,7 @@ TEST_F(AssetTransaction, ChecksRefuseBeforeAnythingIsWritten)
                                 "VALUES (100, '2024-03-01', '01.000101', '109', 100, %1, '01')")
                      .arg(QString::fromLatin1(c.acquired)));
             RecalcAssetBalance(kAsset);
+            ztest::openBooks();
         }
         if (c.arrange)
             c.arrange();
@@ -272,26 +277,86 @@ TEST_F(AssetTransaction, AmountZero)
                         "VALUES (100, '2024-03-01', '01.000101', '109', 100, 1000, '01'), "
                         "(101, '2024-03-01', '01.000101', '109', 300, 1000, '01')"));
     RecalcAssetBalance(kAsset);
+    ztest::openBooks();
     book({"309"});
     EXPECT_EQ(movements(), QStringList{QStringLiteral("309 300 0.00 01 1")});
     EXPECT_EQ(asset(), QStringLiteral("01 01 2 0.00"));
     EXPECT_EQ(journalLines(), QStringList());
 }
 
-TEST_F(AssetTransaction, ATransferOutToTheHeadOfficeGoesToOffice00)
+// "HO" is the bank's head office (01 here, whose sandi_cabang is "001"),
+// not an office "00" of its own, even where a code "00" exists: the asset
+// and its cost reach the head office's ledger, across branches.
+TEST_F(AssetTransaction, ATransferOutToTheHeadOfficeGoesToTheHeadOffice)
 {
-    addAsset(Asset{});
+    Asset a;
+    a.kode_kantor = QStringLiteral("05");
+    a.cost_center = QStringLiteral("05");
+    addAsset(a);
     exec(QStringLiteral("INSERT INTO $DB.invtrans (invtrans_id, tgl_trans, inventaris_id, kode_trans, my_kode_trans, pokok, kode_kantor) "
-                        "VALUES (100, '2024-03-01', '01.000101', '103', 100, 12000000, '01')"));
+                        "VALUES (100, '2024-03-01', '01.000101', '103', 100, 12000000, '05')"));
     RecalcAssetBalance(kAsset);
-    book({"305", nullptr, "HO"});
-    EXPECT_EQ(asset(), QStringLiteral("00 HO 1 12000000.00"));
-    EXPECT_EQ(movements(), (QStringList{QStringLiteral("103 100 12000000.00 01 1"), QStringLiteral("305 300 12000000.00 01 HO 1"),
-                                        QStringLiteral("105 100 12000000.00 HO 01 1 derived")}));
-    // One branch: one journal, the head office's line on its own office.
-    EXPECT_EQ(journalLines(), (QStringList{QStringLiteral("01 1100104 D 12000000.00"), QStringLiteral("01 1100104 K 12000000.00")}));
-    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(kode_kantor_detail ORDER BY trans_id) FROM $DB.transaksi_detail")),
-              QStringLiteral("00,01"));
+    ztest::openBooks();
+    book({"305", nullptr, "HO", nullptr, "05"});
+    EXPECT_EQ(asset(), QStringLiteral("01 HO 1 12000000.00"));
+    EXPECT_EQ(movements(), (QStringList{QStringLiteral("103 100 12000000.00 05 1"), QStringLiteral("305 300 12000000.00 05 HO 1"),
+                                        QStringLiteral("105 100 12000000.00 HO 05 1 derived")}));
+    // Each branch's journal balances on its inter-office account.
+    EXPECT_EQ(journalLines(), (QStringList{QStringLiteral("01 1100104 D 12000000.00"), QStringLiteral("01 21201 K 12000000.00"),
+                                           QStringLiteral("05 1100104 K 12000000.00"), QStringLiteral("05 21201 D 12000000.00")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.parameter WHERE id = 'KODE_PERK_AKA_00'")), QStringLiteral("0"));
+}
+
+// An asset held by branch 05, booked by the head office (01): selling,
+// writing off or sending it on would take its cost out of an office that
+// never had it, so the save refuses and names the office that holds it; a
+// transfer in is refused unless it comes from that office. Brought in from
+// 05, the head office holds it and may then sell it.
+TEST_F(AssetTransaction, AnAssetOfAnotherOfficeIsBookedOnlyWhereItIsHeld)
+{
+    Asset a;
+    a.kode_kantor = QStringLiteral("05");
+    a.cost_center = QStringLiteral("05");
+    addAsset(a);
+    exec(QStringLiteral("INSERT INTO $DB.invtrans (invtrans_id, tgl_trans, inventaris_id, kode_trans, my_kode_trans, pokok, kode_kantor) "
+                        "VALUES (100, '2024-03-01', '01.000101', '103', 100, 12000000, '05')"));
+    RecalcAssetBalance(kAsset);
+    ztest::openBooks();
+    struct Case {
+        Entry entry;
+        QString refusal;
+    };
+    for (const Case& c : {Case{{"309"}, rules::NotHeldText(QStringLiteral("05"))},
+                          Case{{"303", "6000000"}, rules::NotHeldText(QStringLiteral("05"))},
+                          Case{{"304", "6000000", nullptr, "2900101"}, rules::NotHeldText(QStringLiteral("05"))},
+                          Case{{"305", nullptr, "02"}, rules::NotHeldText(QStringLiteral("05"))},
+                          Case{{"105", nullptr, "02"}, rules::NotHeldAtOriginText(QStringLiteral("05"))}}) {
+        answers.clear();
+        book(c.entry);
+        EXPECT_TRUE(answers.messageTexts().contains(c.refusal)) << c.entry.code << ": " << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(movements(), QStringList{QStringLiteral("103 100 12000000.00 05 1")}) << c.entry.code;
+        EXPECT_EQ(asset(), QStringLiteral("05 05 1 12000000.00")) << c.entry.code;
+    }
+    // The server refuses it too, whoever calls it.
+    EXPECT_FALSE(ztest::testDb().other().run(
+        QStringLiteral("CALL %1.sp_inv_transaksi_simpan('01.000101', '309', '2024-03-15', '', 21, '1', 12000000, 'hilang', 0, '', "
+                       "'01', '', '', '10:00:00', '', NULL)")
+            .arg(DbName)));
+    EXPECT_EQ(journalLines(), QStringList());
+
+    answers.clear();
+    book({"105", nullptr, "05"});
+    EXPECT_EQ(asset(), QStringLiteral("01 05 1 12000000.00"));
+    answers.clear();
+    book({"303", "12000000"});
+    EXPECT_EQ(movements(), (QStringList{QStringLiteral("103 100 12000000.00 05 1"), QStringLiteral("105 100 12000000.00 01 05 1"),
+                                        QStringLiteral("303 300 12000000.00 01 1")}));
+    // The cost left 05 with the transfer in and 01 with the sale.
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS(' ', x.kantor, x.saldo) FROM (SELECT IF(d.kode_kantor_detail = '', m.kode_kantor, "
+                                  "d.kode_kantor_detail) AS kantor, SUM(d.debet - d.kredit) AS saldo FROM $DB.transaksi_master m "
+                                  "JOIN $DB.transaksi_detail d ON d.master_id = m.trans_id WHERE m.modul_id_source = 'INV' "
+                                  "AND d.kode_perk = '1100104' GROUP BY 1) x ORDER BY 1")),
+              (QStringList{QStringLiteral("01 0.00"), QStringLiteral("05 -12000000.00")}));
 }
 
 // Another user writes the asset off between this screen's checks and its
@@ -303,6 +368,7 @@ TEST_F(AssetTransaction, TwoWriteOffsOfOneAssetBookOne)
     exec(QStringLiteral("INSERT INTO $DB.invtrans (invtrans_id, tgl_trans, inventaris_id, kode_trans, my_kode_trans, pokok, kode_kantor) "
                         "VALUES (100, '2024-03-01', '01.000101', '103', 100, 12000000, '01')"));
     RecalcAssetBalance(kAsset);
+    ztest::openBooks();
     answers.nextModal([&](QDialog& d) {
         auto& f = static_cast<Tfr_TransaksiInventaris&>(d);
         choose(f.cb_kode_transaksi, QStringLiteral("309"));
@@ -378,6 +444,8 @@ TEST_F(AssetTransaction, ValidationAndManualVerification)
     EXPECT_EQ(movements(), QStringList{QStringLiteral("103 100 12000000.00 01 0")});
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.sys_jobtodo")), QStringLiteral("0"));
     EXPECT_EQ(journalLines(), QStringList());
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 01 1100104 fixed assets cost: ledger 0.00 sub-ledger 12,000,000.00")},
+                            QStringLiteral("an unverified asset transaction is journalled from the browser once verified"));
 }
 
 }  // namespace

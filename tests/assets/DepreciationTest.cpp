@@ -117,7 +117,8 @@ protected:
     }
 
     // A verified asset of `cost` over `life` months bought on `valued`
-    // (its acquisition row booked), office `office`, definition `definition`.
+    // (its acquisition row booked, its cost opened in the ledger), office
+    // `office`, definition `definition`. Planted before any run.
     static void asset(const char* id, const char* office, const char* cost, int life = 12, QDate valued = QDate(2024, 1, 10),
                       const char* definition = "04", const char* kind = "04")
     {
@@ -136,6 +137,7 @@ protected:
                       QuotedStr(QString::fromLatin1(kind)), QuotedStr(a.id)));
         addMovement(a.id, valued, "103", 100, cost);
         exec(QStringLiteral("CALL $DB.sp_INVSetSaldoAkhir(%1)").arg(QuotedStr(a.id)));
+        ztest::openBooks();  // the acquisition's cost in the ledger
     }
 
     static assets::DepreciationRequest request(const QDate& date, const char* branch = "01", const char* definition = "")
@@ -169,7 +171,8 @@ protected:
         return rows(QStringLiteral("SELECT CONCAT_WS('|', inventaris_id, tgl_trans, pokok, kode_kantor, kuitansi, userid) FROM $DB.invtrans "
                                    "WHERE kode_trans = '200' ORDER BY inventaris_id, tgl_trans"));
     }
-    // Each journal as "office|no_bukti|debit account:amount|credit account:amount".
+    // Each journal as "office|no_bukti|debit account:amount|credit account:amount",
+    // the opening balances left out.
     static QStringList journals()
     {
         return rows(QStringLiteral(
@@ -177,7 +180,8 @@ protected:
             "(SELECT GROUP_CONCAT(CONCAT(d.kode_perk, ':', d.debet) ORDER BY d.kode_perk) FROM $DB.transaksi_detail d "
             "WHERE d.master_id = m.trans_id AND d.debet > 0), "
             "(SELECT GROUP_CONCAT(CONCAT(d.kode_perk, ':', d.kredit) ORDER BY d.kode_perk) FROM $DB.transaksi_detail d "
-            "WHERE d.master_id = m.trans_id AND d.kredit > 0)) FROM $DB.transaksi_master m ORDER BY m.kode_kantor, m.no_bukti"));
+            "WHERE d.master_id = m.trans_id AND d.kredit > 0)) FROM $DB.transaksi_master m WHERE m.kode_jurnal <> 'SA' "
+            "ORDER BY m.kode_kantor, m.no_bukti"));
     }
     static QString balances(const char* id)
     {

@@ -170,6 +170,33 @@ TEST_F(DroppingReversal, NeitherASecondReversalNorAMirrorIsReversed)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master").arg(DbName)), QStringLiteral("2"));
 }
 
+// The movements' ids and the journals' ids are counters of their own that
+// both start at 1 on a new installation: a later movement can carry the id
+// of a journal reversed earlier, which is the source id its mirror names
+// under the same module. Posting that movement writes its own journal and
+// leaves the mirror (and so the reversal its audit row records) alone.
+TEST_F(DroppingReversal, AMovementWhoseIdIsAReversedJournalsKeepsTheReversal)
+{
+    const QString journal = journalOf(postMovement(1, "5000000", "DRP-9"));
+    reverse("Mfr_PembatalanDroppingKas", journal, QStringLiteral("DRP-9"));
+    const QString mirror = value(QStringLiteral("SELECT trans_id FROM %1.audit_trans").arg(DbName));
+    ASSERT_EQ(mirrorsOf(journal).size(), 1);
+    exec(QStringLiteral("ALTER TABLE %1.dropping_kas AUTO_INCREMENT = %2").arg(DbName, journal));
+    const QString later = postMovement(2, "750000", "STR-9");
+    ASSERT_EQ(later, journal);
+    EXPECT_EQ(mirrorsOf(journal).size(), 1);
+    EXPECT_EQ(mirrorLinesOf(journal), (QStringList{QStringLiteral("1010101 K 5000000.00 001"), QStringLiteral("1010102 D 5000000.00 001")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE trans_id = %2").arg(DbName, mirror)), QStringLiteral("1"));
+    // The later movement has its journal, and posting it again rewrites that
+    // one only.
+    const QString own = journalOf(later);
+    EXPECT_FALSE(own.isEmpty());
+    exec(QStringLiteral("CALL %1.sp_posting_jurnal_dropping(%2, 2)").arg(DbName, later));
+    EXPECT_EQ(journalOf(later), own);
+    EXPECT_EQ(mirrorsOf(journal).size(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master").arg(DbName)), QStringLiteral("3"));
+}
+
 // Two supervisors have the same journal found; the other reverses it first.
 // The screen's reversal is then refused by the save itself.
 TEST_F(DroppingReversal, TwoSupervisorsReverseOneJournalOnce)

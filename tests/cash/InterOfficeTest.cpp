@@ -11,6 +11,7 @@
 #include "cash/EntryHutangAntarKantor.h"
 #include "cash/HutangAntarKantor.h"
 #include "tests/cash/CashFixture.h"
+#include "tests/support/BooksAgree.h"
 
 namespace {
 
@@ -323,6 +324,10 @@ TEST_F(InterOfficeInterest, ADifferenceOfOneCentBlocksPostingANegativeOneDoesNot
     crossBranch("1000000");
     // One cent more on the branch's side only.
     crossBranch("0.01", "1010101", "010", "2120101");
+    // The planted cents stay one-sided on the inter-office accounts: the
+    // difference the run must see.
+    ztest::expectBooksFault({QStringLiteral("inter-office * - inter-office accounts")},
+                            QStringLiteral("the test books inter-office cents on one side only"));
     runInterest([&](Tfr_BungaAntarKantor& d) {
         click(d, "bt_refresh");
         EXPECT_FALSE(d.bt_proses_all->isEnabled());
@@ -385,6 +390,33 @@ TEST_F(InterOfficeInterest, ARowQueuedTwiceHasOneJournalAndARecomputationLeavesI
     crossBranch("500000");
     exec(QStringLiteral("CALL %1.sp_proses_bunga_antar_kantor('010', '2024-03-15')").arg(DbName));
     EXPECT_EQ(bakRow(), QStringLiteral("2024-03-31|010|1000000.00|-1000000.00|0.00|10191.78"));
+}
+
+// The head office keeps its side with branch 010 on an inter-office asset
+// account (debit normal) while the branch keeps its side on a liability
+// account. The books agree, so the check finds no difference, the interest
+// is the branch's, and the row can be posted.
+TEST_F(InterOfficeInterest, SidesOnAccountsOfOppositeDirectionsAgree)
+{
+    exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
+                        "('112', 'ANTAR KANTOR AKTIVA', '1', 1, 'G', 'D'), ('11201', 'AKA AKTIVA CABANG 010', '112', 2, 'D', 'D')")
+             .arg(DbName));
+    sectest::setParam(QStringLiteral("KODE_PERK_AKA_010"), QStringLiteral("11201"));
+    crossBranch("1000000");
+    runInterest([&](Tfr_BungaAntarKantor& d) {
+        click(d, "bt_refresh");
+        EXPECT_TRUE(d.bt_proses_all->isEnabled());
+    });
+    // The head office's 1,000,000 is a debit balance, shown as such.
+    EXPECT_EQ(bakRow(), QStringLiteral("2024-03-31|010|1000000.00|1000000.00|0.00|10191.78"));
+    ASSERT_TRUE(ztest::testDb().other().run(
+        QStringLiteral("CALL %1.sp_posting_jurnal_BAK('BAK', %2)").arg(DbName, value(QStringLiteral("SELECT id FROM %1.bunga_antar_kantor").arg(DbName)))));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(m.kode_kantor, ' ', d.kode_perk, ' ', IF(d.debet > 0, 'D', 'K'), ' ', d.debet + d.kredit) "
+                                  "FROM %1.transaksi_master m JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
+                                  "WHERE m.modul_id_source = 'BAK' ORDER BY m.kode_kantor, d.kode_perk")
+                       .arg(DbName)),
+              (QStringList{QStringLiteral("001 11201 D 10191.78"), QStringLiteral("001 4010102 K 10191.78"),
+                           QStringLiteral("010 2120101 K 10191.78"), QStringLiteral("010 5010103 D 10191.78")}));
 }
 
 }  // namespace

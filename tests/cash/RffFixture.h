@@ -3,7 +3,8 @@
 // branch 010 ("cabrff"), two head-office receivers ("fin1", "fin2"), an
 // approver ("dir1"), a holder of both kinds ("both1") and an approver of
 // branch 010 ("cabdir"); the inter-office accounts; a customer of branch 010
-// (identity number 3201) with savings account 010.000201 holding 1,234,567;
+// (identity number 3201) with savings account 010.000201 holding 1,234,567
+// (its opening balance in the ledger too);
 // and helpers that store a request as the entry does, run an action as the
 // browser does and read journals and balances back.
 
@@ -11,6 +12,7 @@
 #include "core/DateUtils.h"
 #include "core/SaveScript.h"
 #include "tests/cash/CashFixture.h"
+#include "tests/support/BooksAgree.h"
 
 namespace rfftest {
 
@@ -80,8 +82,11 @@ public:
                             "verifikasi, saldo_blokir, minimum) VALUES (%2, '010.N77', '010', '01', '01', 1, 1, 0, 50000)")
                  .arg(DbName, q(kRek)));
         deposit("1234567", kBusinessDate.addDays(-10));
+        ztest::openBooks();
     }
 
+    // A deposit planted on the account with its balance; its ledger side
+    // comes with ztest::openBooks() once the test's bank is planted.
     static void deposit(const char* jumlah, const QDate& date)
     {
         exec(QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, tob, "

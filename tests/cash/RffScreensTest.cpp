@@ -326,6 +326,7 @@ TEST_F(RffScreens, AReceiverReceivesAndTheRequesterCannotPassHisOwn)
 TEST_F(RffScreens, ThePostingBrowserPostsTheSelectedFinishedRequests)
 {
     deposit("3000000", kBusinessDate.addDays(-5));
+    ztest::openBooks();
     const QList<qint64> done{newRequest("100000", "DONE"), newRequest("200000", "DONE"), newRequest("300000", "DONE")};
     const qint64 open = newRequest("1000", "APPROVED");
     sectest::loginAs("aktkas", "001", "001");
@@ -385,7 +386,7 @@ TEST_F(RffScreens, TheValidationNeedsTheJournal)
     validate(false);
     EXPECT_EQ(value(QStringLiteral("SELECT ket FROM %1.error_log WHERE kd_menu='fr_RFF' ORDER BY id DESC LIMIT 1").arg(DbName)),
               QStringLiteral("ERROR:Jurnal Tidak ditemukan trans_id_source='%1'").arg(id));
-    ASSERT_EQ(cash::PostRffJournals({{id, QStringLiteral("R1")}}).posted, 1);
+    ASSERT_EQ(cash::PostRffJournals({{id, QStringLiteral("R1")}}, kBusinessDate).posted, 1);
     const QString slip = validate(true);
     EXPECT_TRUE(slip.contains(QStringLiteral("Rek. Tab : 010.000201 Nama : DEDI KURNIA"))) << slip.toStdString();
     EXPECT_TRUE(slip.contains(QStringLiteral("200-PENARIKAN TABUNGAN NASABAH Rp. 500,000.00"))) << slip.toStdString();

@@ -177,7 +177,7 @@ TEST_F(RffWorkflow, BalanceFiguresCountTheDaysOtherOpenRequests)
 TEST_F(RffWorkflow, ADoneRequestOfAnotherBranchPostsOneBalancedJournal)
 {
     const qint64 id = newRequest("500000", "DONE");
-    const cash::RffPostResult first = cash::PostRffJournals({{id, QStringLiteral("R1")}});
+    const cash::RffPostResult first = cash::PostRffJournals({{id, QStringLiteral("R1")}}, kBusinessDate);
     EXPECT_EQ(first.posted, 1);
     // The branch books the savings against its account with the head
     // office; the head office pays out of its current account.
@@ -185,7 +185,7 @@ TEST_F(RffWorkflow, ADoneRequestOfAnotherBranchPostsOneBalancedJournal)
                                         QStringLiteral("010 2010101 D 500000.00"), QStringLiteral("010 2120101 K 500000.00")}));
     EXPECT_EQ(balance(), rupiah("734567"));
     // Pressed again: nothing more.
-    EXPECT_EQ(cash::PostRffJournals({{id, QStringLiteral("R1")}}).posted, 1);
+    EXPECT_EQ(cash::PostRffJournals({{id, QStringLiteral("R1")}}, kBusinessDate).posted, 1);
     EXPECT_EQ(journal(id).size(), 4);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE modul_id_source='RFF'").arg(DbName)), QStringLiteral("1"));
     EXPECT_EQ(balance(), rupiah("734567"));
@@ -194,7 +194,7 @@ TEST_F(RffWorkflow, ADoneRequestOfAnotherBranchPostsOneBalancedJournal)
 TEST_F(RffWorkflow, AnOfficeLinePostsTheOfficesCurrentAccount)
 {
     const qint64 id = newRequest("2000000", "DONE", QStringLiteral("201"));
-    EXPECT_EQ(cash::PostRffJournals({{id, QStringLiteral("R1")}}).posted, 1);
+    EXPECT_EQ(cash::PostRffJournals({{id, QStringLiteral("R1")}}, kBusinessDate).posted, 1);
     EXPECT_EQ(journal(id), (QStringList{QStringLiteral("001 1050101 K 2000000.00"), QStringLiteral("001 2120110 D 2000000.00"),
                                         QStringLiteral("010 1050101 D 2000000.00"), QStringLiteral("010 2120101 K 2000000.00")}));
 }
@@ -202,7 +202,7 @@ TEST_F(RffWorkflow, AnOfficeLinePostsTheOfficesCurrentAccount)
 TEST_F(RffWorkflow, AClosingLineTakesTheWholeBalanceAndClosesTheAccount)
 {
     const qint64 id = newRequest("1224500", "DONE", QStringLiteral("200"), true);
-    EXPECT_EQ(cash::PostRffJournals({{id, QStringLiteral("R1")}}).posted, 1);
+    EXPECT_EQ(cash::PostRffJournals({{id, QStringLiteral("R1")}}, kBusinessDate).posted, 1);
     EXPECT_EQ(balance(), Amount());
     EXPECT_EQ(value(QStringLiteral("SELECT status FROM %1.tabung WHERE no_rekening=%2").arg(DbName, q(kRek))), QStringLiteral("3"));
     EXPECT_EQ(journal(id), (QStringList{QStringLiteral("001 1050101 K 1224500.00"), QStringLiteral("001 2120110 D 1224500.00"),
@@ -215,16 +215,51 @@ TEST_F(RffWorkflow, AClosingLineTakesTheWholeBalanceAndClosesTheAccount)
 TEST_F(RffWorkflow, AShortBalanceIsRefusedAtPosting)
 {
     const qint64 id = newRequest("1000000", "DONE");
+    // A withdrawal of 200,000 booked meanwhile: its row, balance and journal.
     exec(QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, userid, "
                         "kode_kantor) VALUES (NEXT VALUE FOR %1.seq_next_id, %2, %3, '200', '200', 200000, '810', '010')")
              .arg(DbName, SqlDate(kBusinessDate), q(kRek)));
+    exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2)").arg(DbName, q(kRek)));
+    ledgertest::postJournal(QStringLiteral("TAB"), QStringLiteral("TAB"), kBusinessDate, QStringLiteral("010"), QStringLiteral("Penarikan"),
+                            {{"2010101", "200000", "0"}, {"1010101", "0", "200000"}});
     answers.nextQuestion(false);
-    const cash::RffPostResult r = cash::PostRffJournals({{id, QStringLiteral("R1")}});
+    const cash::RffPostResult r = cash::PostRffJournals({{id, QStringLiteral("R1")}}, kBusinessDate);
     EXPECT_EQ(r.posted, 0);
     EXPECT_EQ(r.failures, QStringList{QStringLiteral("R1")});
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Jumlah Saldo Tabungan tidak cukup")));
     EXPECT_EQ(journal(id), QStringList());
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE modul_id_source='RFF'").arg(DbName)), QStringLiteral("0"));
+}
+
+// A request of an earlier day: a teller paid out of the account after the
+// request date, so the balance on the request date still shows money that
+// has gone. The posting checks the balance as it stands over all rows and
+// refuses; a request the account still covers is withdrawn and journalled
+// on the day it is posted, not on the day it was asked for.
+TEST_F(RffWorkflow, ARequestOfAnEarlierDayIsCheckedAndBookedOnThePostingDay)
+{
+    const QDate requested = kBusinessDate.addDays(-7);
+    const qint64 tooMuch = newRequest("1000000", "DONE", QStringLiteral("200"), false, requested);
+    exec(QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, userid, "
+                        "kode_kantor) VALUES (NEXT VALUE FOR %1.seq_next_id, %2, %3, '200', '200', 500000, '810', '010')")
+             .arg(DbName, SqlDate(kBusinessDate.addDays(-3)), q(kRek)));
+    exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2)").arg(DbName, q(kRek)));
+    ledgertest::postJournal(QStringLiteral("TAB"), QStringLiteral("TAB"), kBusinessDate.addDays(-3), QStringLiteral("010"),
+                            QStringLiteral("Penarikan"), {{"2010101", "500000", "0"}, {"1010101", "0", "500000"}});
+    answers.nextQuestion(false);
+    const cash::RffPostResult refused = cash::PostRffJournals({{tooMuch, QStringLiteral("R1")}}, kBusinessDate);
+    EXPECT_EQ(refused.failures, QStringList{QStringLiteral("R1")});
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Jumlah Saldo Tabungan tidak cukup")));
+    EXPECT_EQ(journal(tooMuch), QStringList());
+    EXPECT_EQ(balance(), rupiah("734567"));
+
+    const qint64 covered = newRequest("600000", "DONE", QStringLiteral("200"), false, requested);
+    EXPECT_EQ(cash::PostRffJournals({{covered, QStringLiteral("R2")}}, kBusinessDate).posted, 1);
+    EXPECT_EQ(balance(), rupiah("134567"));
+    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(tgl_trans) FROM %1.tabtrans WHERE modul_id_source='RFF'").arg(DbName)),
+              kBusinessDate.toString(Qt::ISODate));
+    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(DISTINCT tgl_trans) FROM %1.transaksi_master WHERE modul_id_source='RFF'").arg(DbName)),
+              kBusinessDate.toString(Qt::ISODate));
 }
 
 TEST_F(RffWorkflow, ARequestNotDoneOrCancelledIsNotPosted)
@@ -234,7 +269,7 @@ TEST_F(RffWorkflow, ARequestNotDoneOrCancelledIsNotPosted)
     exec(QStringLiteral("INSERT INTO %1.audit_trans (trans_id, modul_id_source) VALUES (%2, 'RFF')").arg(DbName).arg(cancelled));
     answers.nextQuestion(false);
     answers.nextQuestion(false);
-    const cash::RffPostResult r = cash::PostRffJournals({{open, QStringLiteral("A")}, {cancelled, QStringLiteral("B")}});
+    const cash::RffPostResult r = cash::PostRffJournals({{open, QStringLiteral("A")}, {cancelled, QStringLiteral("B")}}, kBusinessDate);
     EXPECT_EQ(r.posted, 0);
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Maaf, RFF Belum Selesai Diproses !")));
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Maaf, Transaksi Pembatalan tidak dapat posting lagi..!")));
@@ -249,7 +284,7 @@ TEST_F(RffWorkflow, ALostReplyPostsOnce)
     {
         ztest::MainConnectionThroughProxy through(proxy);
         proxy.loseNext(QStringLiteral("CALL %1.sp_posting_jurnal_rff").arg(DbName), ztest::FaultProxy::Loss::Reply);
-        const cash::RffPostResult r = cash::PostRffJournals({{id, QStringLiteral("R1")}});
+        const cash::RffPostResult r = cash::PostRffJournals({{id, QStringLiteral("R1")}}, kBusinessDate);
         EXPECT_EQ(proxy.losses(), 1);
         EXPECT_EQ(r.posted, 1);
     }
@@ -261,7 +296,7 @@ TEST_F(RffWorkflow, APostedRequestKeepsItsStatus)
 {
     const qint64 id = newRequest("1000", "DONE");
     exec(QStringLiteral("UPDATE %1.rff SET receive_by='fin1', approve_by='dir1' WHERE id=%2").arg(DbName).arg(id));
-    ASSERT_EQ(cash::PostRffJournals({{id, QStringLiteral("R1")}}).posted, 1);
+    ASSERT_EQ(cash::PostRffJournals({{id, QStringLiteral("R1")}}, kBusinessDate).posted, 1);
     RffRequest r = cash::ReadRff(id);
     r.request_status = QStringLiteral("RETURN");
     EXPECT_FALSE(act(RffAction::Status, r, who("fin1", true, false)));

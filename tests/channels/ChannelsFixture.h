@@ -176,6 +176,8 @@ protected:
         SystemDate = kBusinessDate;
         BackDateMode = false;
         CompanyName = QStringLiteral("PT BPR ZENTARA");
+        // The planted accounts' balances are the ledger's opening balances.
+        ztest::openBooks();
     }
     void TearDown() override
     {

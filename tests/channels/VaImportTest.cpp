@@ -314,6 +314,11 @@ TEST_F(VaImport, WithoutThePartnerBankAccountTheDepositsCarryNoPlacementMovement
     const QString job = value(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo").arg(DbName));
     EXPECT_FALSE(dm_qln1->MyCon2.run(job));
     EXPECT_EQ(mvaVouchers(), QStringList());
+    // So the saver's 2,000 stand on the savings ledger without a journal
+    // until the setting names the account and the job is run again.
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 2010101 savings principal: ledger -2,734,567.00 sub-ledger -2,736,567.00")},
+                            QStringLiteral("the deposits of a statement are saved even when the setting KODE_PERK_MVA is empty; "
+                                           "their journal job then has no account to debit"));
 }
 
 TEST_F(VaImport, ClearEmptiesTheScreenForTheNextFile)

@@ -5,7 +5,9 @@
 // default percentages; a customer with a verified loan and a second loan;
 // the business date 15 March 2024; the collateral master open (custody
 // module off) and the custody menu active. Collateral records and custody
-// packages are written straight into the tables where a test needs them.
+// packages are written straight into the tables where a test needs them;
+// so are a loan's transactions, after which openLoanBooks() makes the bank
+// agree with them.
 
 #include "collateral/CollateralMenu.h"
 #include "core/DataModule.h"
@@ -16,6 +18,7 @@
 #include "core/WuxosoftVAR.h"
 #include "tests/loan/LoanScreenSupport.h"
 #include "tests/support/Answers.h"
+#include "tests/support/BooksAgree.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TestDb.h"
 
@@ -99,6 +102,17 @@ inline void addPackage(const Package& p)
                  .arg(q(p.status), q(p.nomor)));
 }
 
+// The loans' transactions a test planted, as a consistent bank: each loan's
+// stored balances recomputed from its rows, and the ledger opened for what
+// the rows hold (a migrated bank's opening balances). Called once the
+// set-up has planted them, before anything under test runs.
+inline void openLoanBooks()
+{
+    for (const QString& account : rows(QStringLiteral("SELECT no_rekening FROM $DB.kredit")))
+        exec(QStringLiteral("CALL $DB.sp_KreSetSaldoAkhir(%1)").arg(q(account)));
+    ztest::openBooks();
+}
+
 class CollateralDb : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -130,16 +144,21 @@ protected:
         exec(QStringLiteral("REPLACE INTO $DB.nasabah (nasabah_id, nama_nasabah, alamat, verifikasi, kode_kantor) VALUES "
                             "('001.C01', 'BUDI SANTOSO', 'JL. MAWAR 2', '1', '001'), "
                             "('001.C02', 'SITI AMINAH', 'JL. MELATI 3', '1', '001')"));
+        // The loans' GL accounts: principal, and written-off principal off
+        // the balance sheet.
+        exec(QStringLiteral("REPLACE INTO $DB.kre_integrasi (kode_integrasi, deskripsi_integrasi, kode_perk_kredit, "
+                            "kode_perk_pokok_administratif) VALUES ('01', 'KREDIT UMUM', '1030101', '70101')"));
     }
 
     void SetUp() override
     {
         for (const char* t : {"kre_agunan", "jaminan_header", "jaminan_dokument", "jaminan_history", "jaminan_pinjam", "flg_cetak",
-                              "daftar_dblock", "sys_nomor_template", "user_log", "wuxo_logbin", "kredit"})
+                              "daftar_dblock", "sys_nomor_template", "user_log", "wuxo_logbin", "kredit", "kretrans",
+                              "transaksi_detail", "transaksi_master"})
             exec(QStringLiteral("DELETE FROM $DB.%1").arg(QString::fromLatin1(t)));
         exec(QStringLiteral("DELETE FROM $DB.counter WHERE setting LIKE 'ASSET%'"));
-        exec(QStringLiteral("INSERT INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, verifikasi) VALUES "
-                            "('001.K0001', '001.C01', '001', 1), ('001.K0002', '001.C02', '001', 1)"));
+        exec(QStringLiteral("INSERT INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_integrasi, verifikasi) VALUES "
+                            "('001.K0001', '001.C01', '001', '01', 1), ('001.K0002', '001.C02', '001', '01', 1)"));
         const std::pair<const char*, const char*> settings[] = {
             {"MODUL_ASET_DOKUMEN", "TIDAK"}, {"AKTIF_MENU_ASSET_DOKUMEN", "YA"}, {"KRE_VERIFIKASI_DATA_AGUNAN", ""},
             {"APP_TEMPLATE_AGUNAN_ID", ""},  {"DEL_GETLOCK", "YA"}};

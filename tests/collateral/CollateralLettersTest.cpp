@@ -60,6 +60,7 @@ protected:
                             "no_rekening='001.K0002'"));
         exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, pokok) VALUES "
                             "(1, '001.K0001', '100', '2024-01-10', 5000000), (2, '001.K0002', '100', '2024-01-11', 5000000)"));
+        openLoanBooks();
     }
 
     // Prints the preview's pages into a PDF as a printer would, and gives

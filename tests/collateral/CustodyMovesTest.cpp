@@ -17,7 +17,8 @@ using namespace coltest;
 namespace {
 
 // A loan transaction row: disbursement 100, payment 3xx, write-off 8xx,
-// recovery 9xx.
+// recovery 9xx, as a migrated bank holds a loan's history (the refusal
+// cases open the books for it with openLoanBooks()).
 void loanRow(int id, const char* account, const char* code, const char* pokok)
 {
     exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, pokok) VALUES (%1, %2, %3, "
@@ -99,6 +100,7 @@ TEST_P(MovementRefused, WarnsAndWritesNothing)
     addTitles(QStringLiteral("001.000005"));
     if (c.arrange)
         c.arrange();
+    openLoanBooks();
     const QString before = header(QStringLiteral("001.000005"));
     select(QStringLiteral("001.000005"));
     int dialogs = 0;

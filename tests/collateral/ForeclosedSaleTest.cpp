@@ -15,6 +15,7 @@
 #include "core/LoanBalances.h"
 #include "loan/WriteOffStore.h"
 #include "tests/loan/LoanMoneyFixture.h"
+#include "tests/support/BooksAgree.h"
 
 using namespace loanmoney;
 using loantest::click;
@@ -76,6 +77,9 @@ protected:
     {
         LoanMoneyTest::SetUp();
         loadSaleAccounts();
+        // The bank as it stands before the foreclosure: its planted loans
+        // and savings opened in the ledger.
+        ztest::openBooks();
         forecloseRunningLoan();
     }
     // Opens the screen filled for the loan, types the price and the kind,
@@ -121,6 +125,12 @@ TEST_F(ForeclosedSale, ThePriceAgainstWhatIsCarried)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The previous case's sale undone: its journal and its rows.
+        const QString sale = QStringLiteral("JOIN %1.kretrans t ON t.kretrans_id = m.trans_id_source WHERE m.modul_id_source = 'KRE' "
+                                            "AND t.no_rekening = %2 AND t.my_kode_trans = '700' AND t.kode_trans <> '385'")
+                                 .arg(DbName, q(kRunningLoan));
+        exec(QStringLiteral("DELETE d FROM %1.transaksi_detail d JOIN %1.transaksi_master m ON m.trans_id = d.master_id ").arg(DbName) + sale);
+        exec(QStringLiteral("DELETE m FROM %1.transaksi_master m ").arg(DbName) + sale);
         exec(QStringLiteral("DELETE FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='700' AND kode_trans<>'385'")
                  .arg(DbName, q(kRunningLoan)));
         exec(QStringLiteral("UPDATE %1.kredit SET saldo_ayda_pokok=3000000, saldo_akhir_ayda_pokok=3000000 WHERE no_rekening=%2")

@@ -316,9 +316,12 @@ TEST_F(AccountScreens, CellModeSelectsCellsForCopyingAndEditsNothing)
 
 TEST_F(AccountScreens, EditOfAnAccountWithAPlacementIsViewOnly)
 {
+    // Placed and taken out again today: still listed in the master mode
+    // (no principal, value date today), but it has rows.
     addDeposit(Deposit{});
     addPrincipalRow(QStringLiteral("001.000101"), 100, QStringLiteral("10000000"), SystemDate);
-    exec(QStringLiteral("UPDATE $DB.deposito SET saldo_akhir_pokok=0"));  // still listed in the master mode
+    addPrincipalRow(QStringLiteral("001.000101"), 200, QStringLiteral("10000000"), SystemDate);
+    ASSERT_EQ(value(QStringLiteral("SELECT saldo_akhir_pokok FROM $DB.deposito")), "0.00");
     withMaster("Mfr_MasterDataDeposito", [&](Tfr_MasterDataDeposito& f) {
         select(f, QStringLiteral("001.000101"));
         answers.nextModal([&](QDialog& dlg) {

@@ -6,6 +6,11 @@
 // a checker and an authoriser of deposit transactions; the business date
 // 15 March 2024. The closing-time switches are off unless a test sets them,
 // so no test depends on the clock.
+//
+// The books agree from the start: the savings balances are opening balances
+// of the ledger, and every deposit row planted with addPrincipalRow gets its
+// own. A test that plants money rows otherwise (or deletes the journals)
+// opens the books with ztest::openBooks() before the postings it tests.
 
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
@@ -15,11 +20,13 @@
 #include "core/WuxosoftVAR.h"
 #include "deposit/DepositMenu.h"
 #include "platform/db/SqlQuery.h"
+#include "platform/money/Amount.h"
 #include "security/AuthorisationRequest.h"
 #include "security/Otorisasi.h"
 #include "security/OtorisasiCetak.h"
 #include "tests/customer/CustomerTestSupport.h"
 #include "tests/support/Answers.h"
+#include "tests/support/BooksAgree.h"
 #include "tests/support/TestDb.h"
 
 #include <QAbstractButton>
@@ -30,7 +37,9 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QVector>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace deptest {
 
@@ -115,8 +124,46 @@ inline void addDeposit(const Deposit& d)
                   QuotedStr(d.kode_perk_abp)));
 }
 
+// The ledger's figure of a deposit row written straight into the table, as
+// a migrated bank's opening balances carry it: one opening-balance journal
+// ("SA") in the branch of the deposit's office for what the row moves on the
+// principal account and on the interest payable (its interest less the part
+// not accrued), family 1 to the credit, family 2 to the debit. Only that row
+// is opened, so a fixture may plant one between the postings of a test
+// without covering up anything they booked.
+inline void openRow(const QString& deptransId)
+{
+    const QString family = QStringLiteral("CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN 1 WHEN 2 THEN -1 ELSE 0 END");
+    const QStringList row = rows(QStringLiteral("SELECT CONCAT_WS('|', COALESCE(o.kode_cabang, d.kode_kantor), "
+                                                "IF(d.abp = 1, d.kode_perk_abp, i.kode_perk_hutang_pokok), %1 * t.pokok_trans, "
+                                                "i.kode_perk_hutang_bunga, %1 * (t.bunga_trans - t.bunga_trans_bmhd)) FROM $DB.deptrans t "
+                                                "JOIN $DB.deposito d ON d.no_rekening = t.no_rekening LEFT JOIN $DB.dep_integrasi i "
+                                                "ON i.kode_integrasi = d.kode_integrasi LEFT JOIN $DB.app_kode_kantor o "
+                                                "ON o.kode_kantor = d.kode_kantor WHERE t.deptrans_id = %2")
+                                     .arg(family, deptransId));
+    if (row.isEmpty())
+        return;
+    const QStringList f = row[0].split(u'|');
+    QVector<std::pair<QString, Amount>> credits;  // account, credit less debit
+    for (int k = 1; k + 1 < f.size(); k += 2)
+        if (!Amount::fromText(f[k + 1]).isZero())
+            credits.push_back({f[k], Amount::fromText(f[k + 1])});
+    if (credits.isEmpty())
+        return;
+    const QString master = value(QStringLiteral("SELECT $DB.get_next_id()"));
+    exec(QStringLiteral("INSERT INTO $DB.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, userid, "
+                        "kode_kantor) VALUES (%1, 'SA', 'SA-%1', '2000-01-01', 'Saldo awal', 'SA', '1', %2)")
+             .arg(master, QuotedStr(f[0])));
+    for (const auto& [account, credit] : credits)
+        exec(QStringLiteral("INSERT INTO $DB.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, keterangan) "
+                            "VALUES ($DB.get_next_id(), %1, %2, %3, %4, 'Saldo awal')")
+                 .arg(master, QuotedStr(account), (credit < Amount() ? -credit : Amount()).toSql(2),
+                      (credit > Amount() ? credit : Amount()).toSql(2)));
+}
+
 // A principal row written straight into the table (a placement made
-// earlier), and the balances recomputed.
+// earlier, or the month's interest of a month-end run made earlier), its
+// opening balance in the ledger, and the balances recomputed.
 inline void addPrincipalRow(const QString& account, int family, const QString& amount, const QDate& date,
                             const QString& interest = QStringLiteral("0"), const QString& tax = QStringLiteral("0"),
                             const QString& bmhd = QStringLiteral("0"))
@@ -126,12 +173,20 @@ inline void addPrincipalRow(const QString& account, int family, const QString& a
                         "bunga_trans, pajak_trans, bunga_trans_bmhd, userid, kode_kantor) VALUES (%1, %2, %3, %4, %4, %5, %6, %7, %8, "
                         "'601', '001')")
              .arg(QString::number(++id), SqlDate(date), QuotedStr(account), QString::number(family), amount, interest, tax, bmhd));
+    openRow(QString::number(id));
     exec(QStringLiteral("UPDATE $DB.deposito SET saldo_akhir_pokok = (SELECT SUM(IF(FLOOR(my_kode_trans/100)=1, pokok_trans, "
                         "-pokok_trans)) FROM $DB.deptrans WHERE no_rekening=%1), saldo_akhir_bunga = (SELECT SUM(IF(FLOOR(my_kode_trans/100)=1, "
                         "bunga_trans, -bunga_trans)) FROM $DB.deptrans WHERE no_rekening=%1), saldo_akhir_pajak = (SELECT "
                         "SUM(IF(FLOOR(my_kode_trans/100)=1, pajak_trans, -pajak_trans)) FROM $DB.deptrans WHERE no_rekening=%1) "
                         "WHERE no_rekening=%1")
              .arg(QuotedStr(account)));
+}
+
+// The journals the postings wrote, not the opening balances of what a
+// fixture planted.
+inline QString journalCount()
+{
+    return value(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_master WHERE kode_jurnal <> 'SA'"));
 }
 
 // Every journal of a deposit posting as "office: D acc amount, K acc amount".
@@ -243,7 +298,7 @@ protected:
     {
         for (const char* t : {"deposito", "deptrans", "dep_accru_fee", "apolo_f1200_deposito", "apolo_f1300_simpanan_bank_lain",
                               "transaksi_master", "transaksi_detail", "tabtrans", "tabung", "nasabah", "flg_otorisasi", "user_log",
-                              "sys_pesan", "daftar_dblock", "sys_nomor_template", "kredit", "kretrans", "wuxo_logbin",
+                              "sys_pesan", "daftar_dblock", "sys_nomor_template", "kredit", "kretrans", "tab_blokir_titipan", "wuxo_logbin",
                               "dttot_individu", "dttot_alias", "daftar_negatiflist", "daftar_blacklist"})
             exec(QStringLiteral("DELETE FROM $DB.%1").arg(QString::fromLatin1(t)));
         auto customer = [](const char* id, const char* name, const char* verified) {
@@ -265,6 +320,8 @@ protected:
         exec(QStringLiteral("CALL $DB.sp_TabSetSaldoAkhir('002.100001')"));
         // The screens' tests run at any hour of the bank's day or night.
         ztest::openTransactionHours();
+        // The savings planted above are the bank's opening balances.
+        ztest::openBooks();
         setParam(QStringLiteral("KODE_PERK_AKA_002"), QStringLiteral("2120102"));
         setParam(QStringLiteral("KODE_PERK_AKA_001"), QStringLiteral("21201"));
         setParam(QStringLiteral("DEP_VERIFIKASI_TRANSAKSI"), QStringLiteral("OTOMATIS"));

@@ -213,7 +213,7 @@ TEST_F(IncentiveScreen, RefusalsWriteNothing)
     auto nothingWritten = [] {
         EXPECT_EQ(feeColumns(), "100000.00|0.00|60000.00");
         EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.dep_accru_fee")), "1");
-        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_master")), "0");
+        EXPECT_EQ(journalCount(), "0");
     };
     withScreen([&](Tfr_TransaksiPembayaranInsentifDEP& f) {
         f.cb_kode_transaksi->setCurrentIndex(1);

@@ -1,7 +1,10 @@
-// Goal: the journal of an interest payment when the month's accrued
-// interest payable exceeds the interest paid (a rate or principal changed
-// in the month): the accrued part is capped at the interest, so the
-// journal balances; a role without its account refuses the payment; a
+// Goal: the journal of an interest payment splits what it pays as the
+// month-end rows split their interest: the part they carry as not accrued
+// (bunga_trans_bmhd) is the month's expense, the rest was accrued and clears
+// the payable. The part not accrued is capped at the interest paid (a rate
+// or principal changed in the month), a month-end that accrued more than
+// its interest gives the excess back to the expense, and the journal
+// balances in every case; a role without its account refuses the payment; a
 // deposit of another branch is paid with its payable taken off in its own
 // office.
 
@@ -17,9 +20,10 @@ Amount ipAmt(const char* text) { return Amount::fromText(QString::fromLatin1(tex
 
 struct InterestPostingCase {
     const char* name;
-    const char* accrued;      // the month's accrued interest payable
+    const char* notAccrued;   // what the month's family-1 rows carry in bunga_trans_bmhd
     const char* payable;      // debit of interest payable
-    const char* expense;      // debit of interest expense ("0": no line)
+    const char* expense;      // debit less credit of interest expense ("0": no line)
+    const char* rowBmhd;      // bunga_trans_bmhd of the payment's row
 };
 
 class InterestJournal : public ::testing::TestWithParam<InterestPostingCase> {
@@ -48,11 +52,11 @@ protected:
     }
 };
 
-TEST_P(InterestJournal, AccruedPartIsCappedAndTheJournalBalances)
+TEST_P(InterestJournal, SplitsWhatItPaysAsTheMonthEndSplitItAndBalances)
 {
     const InterestPostingCase& c = GetParam();
     PostingSetup s = setup();
-    s.bmhd = ipAmt(c.accrued);
+    s.bmhd = ipAmt(c.notAccrued);
     qint64 next = 1;
     const InterestBuild b = BuildInterestRows(payment(), s, [&] { return next++; });
     ASSERT_FALSE(b.refusal.has_value()) << b.refusal->toStdString();
@@ -64,19 +68,21 @@ TEST_P(InterestJournal, AccruedPartIsCappedAndTheJournalBalances)
         if (l.kode_perk == u"2040101")
             payable += l.debet;
         if (l.kode_perk == u"5020102")
-            expense += l.debet;
+            expense += l.debet - l.kredit;
     }
     EXPECT_EQ(debet, kredit);
     EXPECT_EQ(payable, ipAmt(c.payable));
     EXPECT_EQ(expense, ipAmt(c.expense));
-    EXPECT_EQ(b.rows.main.bunga_trans_bmhd, ipAmt(c.payable));
+    EXPECT_EQ(b.rows.main.bunga_trans_bmhd, ipAmt(c.rowBmhd));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InterestJournal,
-                         ::testing::Values(InterestPostingCase{"part_accrued", "80000", "80000", "20000"},
-                                           InterestPostingCase{"all_accrued", "100000", "100000", "0"},
-                                           InterestPostingCase{"more_accrued_than_paid", "150000", "100000", "0"},
-                                           InterestPostingCase{"nothing_accrued", "0", "0", "100000"}),
+                         ::testing::Values(InterestPostingCase{"part_accrued", "80000", "20000", "80000", "80000"},
+                                           InterestPostingCase{"all_accrued", "0", "100000", "0", "0"},
+                                           InterestPostingCase{"more_not_accrued_than_paid", "150000", "0", "100000", "100000"},
+                                           InterestPostingCase{"nothing_accrued", "100000", "0", "100000", "100000"},
+                                           InterestPostingCase{"more_accrued_than_the_interest", "-10000", "110000", "-10000",
+                                                               "-10000"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InterestJournalRefusal, MissingTaxAccountRefusesBeforeAnyRow)

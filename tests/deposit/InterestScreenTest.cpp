@@ -8,9 +8,12 @@
 // Method: the screens opened from the menu, filled and saved as a teller
 // does, the questions and dialogs answered from a script.
 
+#include "core/SaveScript.h"
+#include "deposit/InterestStore.h"
 #include "deposit/TransaksiDepositoBunga.h"
 #include "deposit/TransaksiDepositoBungaPokok.h"
 #include "deposit/TransaksiPerpanjanganDeposito2.h"
+#include "platform/db/SqlScript.h"
 #include "tests/deposit/DepositFixture.h"
 
 using namespace deptest;
@@ -80,29 +83,45 @@ TEST_F(InterestScreen, CashPaymentWritesTheRowAndBalancedJournal)
     EXPECT_EQ(paymentRow(), "300|200|49315.00|9863.00|24658.00||1");
     const QString id = value(QStringLiteral("SELECT deptrans_id FROM $DB.deptrans WHERE kode_trans='300'"));
     EXPECT_EQ(journalsOf(id),
-              QStringList({QStringLiteral("001: D 2030101 24,658, D 5010101 24,657, K 1010101 39,452, K 2040101 9,863")}));
+              QStringList({QStringLiteral("001: D 2030101 24,657, D 5010101 24,658, K 1010101 39,452, K 2040101 9,863")}));
     EXPECT_EQ(unbalancedJournals(), "0");
     EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', saldo_akhir_pokok, saldo_akhir_bunga, saldo_akhir_pajak) FROM $DB.deposito")),
               "10000000.00|0.00|0.00");
 }
 
-// The screen loaded the interest; another teller paid it meanwhile. The save
-// locks the deposit, reads the month's interest again and refuses.
+// The screen loaded the interest; another teller paid it meanwhile in cash
+// from his workstation. The save locks the deposit, reads the month's
+// interest again and refuses: the interest is paid once, with one journal.
 TEST_F(InterestScreen, InterestPaidMeanwhileIsNotPaidTwice)
 {
     withMonthInterest();
     withScreen<Tfr_TransaksiDepositoBunga>("Mfr_TransaksiDepositoBunga", [&](Tfr_TransaksiDepositoBunga& f) {
         type(f, "no_rekening", QStringLiteral("001.000101"));
-        addPrincipalRow(QStringLiteral("001.000101"), 200, QStringLiteral("0"), QDate(2024, 3, 15), QStringLiteral("49315"),
-                        QStringLiteral("9863"));
+        deposit::rules::InterestPosting other;
+        other.kode_trans = QStringLiteral("300");
+        other.tob = QStringLiteral("T");
+        other.no_rekening = QStringLiteral("001.000101");
+        other.tgl_trans = SystemDate;
+        other.jam = QStringLiteral("10:01:00");
+        other.keterangan = QStringLiteral("BUNGA TELLER LAIN");
+        other.saldo_bunga = other.bunga = other.penarikan = Amount::fromInt(49315);
+        other.pajak = Amount::fromInt(9863);
+        other.total = Amount::fromInt(39452);
+        other.userid = LoginUserId;
+        other.kode_kantor = LoginKodeKantor;
+        QStringList payment = NewScript();
+        ASSERT_FALSE(deposit::BuildInterestScript(other, KodePerkKas, payment).refusal);
+        ASSERT_TRUE(zdb::runScript(ztest::testDb().other(), payment.join(QStringLiteral("\r\n"))).ok);
         answers.nextQuestion(true);  // "Pastikan ..."
         answers.nextQuestion(false);  // the retry question after the refusal
         press(f, "bt_save");
         EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Saldo bunga deposito sudah berubah")));
         EXPECT_FALSE(f.bt_validasi->isEnabled());
     });
-    EXPECT_EQ(paymentRow(), QString());
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_master")), "0");
+    EXPECT_EQ(rows(QStringLiteral("SELECT keterangan FROM $DB.deptrans WHERE kode_trans LIKE '30%'")),
+              QStringList{QStringLiteral("BUNGA TELLER LAIN")});
+    EXPECT_EQ(journalCount(), "1");
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', saldo_akhir_bunga, saldo_akhir_pajak) FROM $DB.deposito")), "0.00|0.00");
 }
 
 TEST_F(InterestScreen, PaymentToSavingsWritesTheSavingsRow)
@@ -129,7 +148,7 @@ TEST_F(InterestScreen, PaymentToSavingsWritesTheSavingsRow)
     EXPECT_EQ(value(QStringLiteral("SELECT saldo_akhir FROM $DB.tabung WHERE no_rekening='001.100001'")), "50039452.00");
     const QString id = value(QStringLiteral("SELECT deptrans_id FROM $DB.deptrans WHERE kode_trans='301'"));
     EXPECT_EQ(journalsOf(id),
-              QStringList({QStringLiteral("001: D 2030101 24,658, D 5010101 24,657, K 2010101 39,452, K 2040101 9,863")}));
+              QStringList({QStringLiteral("001: D 2030101 24,657, D 5010101 24,658, K 2010101 39,452, K 2040101 9,863")}));
 }
 
 TEST_F(InterestScreen, InterestToPrincipalGrowsThePrincipal)
@@ -152,7 +171,7 @@ TEST_F(InterestScreen, InterestToPrincipalGrowsThePrincipal)
               "304|49315.00|2000.00|104|100|37452.00|DEP|1|BUNGA DEPOSITO KE POKOK No Rek:001.000101");
     const QString id = value(QStringLiteral("SELECT deptrans_id FROM $DB.deptrans WHERE kode_trans='304'"));
     EXPECT_EQ(journalsOf(id), QStringList({QStringLiteral(
-                                  "001: D 2030101 24,658, D 5010101 24,657, K 2020101 37,452, K 2040101 9,863, K 4010101 2,000")}));
+                                  "001: D 2030101 24,657, D 5010101 24,658, K 2020101 37,452, K 2040101 9,863, K 4010101 2,000")}));
     EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', saldo_akhir_pokok, saldo_akhir_bunga) FROM $DB.deposito")),
               "10037452.00|0.00");
 }

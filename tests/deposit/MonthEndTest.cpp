@@ -200,6 +200,7 @@ TEST_F(MonthEndRun, OneCustomersDepositsAreTaxedTheSameInEitherOrder)
         exec(QStringLiteral("DELETE FROM $DB.transaksi_master"));
         placed("001.000101", smallFirst ? "3000000" : "5000000");
         placed("001.000102", smallFirst ? "5000000" : "3000000");
+        ztest::openBooks();  // the savings' opening balances went with the journals
         withScreen([&](Tfr_BungaDeposito& f) {
             run(f);
             EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses perhitungan bunga deposito selesai..."));
@@ -223,7 +224,7 @@ TEST_F(MonthEndRun, OneCustomersDepositsAreTaxedTheSameInEitherOrder)
     // The accrual journals: dated on the posting date, one per deposit,
     // interest expense against interest payable, balanced.
     EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(DISTINCT CONCAT_WS('|', tgl_trans, no_bukti, kode_jurnal)) FROM "
-                                   "$DB.transaksi_master")),
+                                   "$DB.transaksi_master WHERE kode_jurnal <> 'SA'")),
               "2024-04-30|BM-0424|DEP");
     const QString id = value(QStringLiteral("SELECT deptrans_id FROM $DB.deptrans WHERE kode_trans='500' AND no_rekening='001.000102'"));
     EXPECT_EQ(journalsOf(id), QStringList({QStringLiteral("001: D 5010101 7,890, K 2030101 7,890")}));
@@ -249,7 +250,7 @@ TEST_F(MonthEndRun, SecondRunIsRefusedUntilCancelledAndTheCancellationRestoresEv
         run(f);
         EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses perhitungan bunga deposito selesai..."));
         EXPECT_EQ(interestRows().size(), 1);
-        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_master")), "1");
+        EXPECT_EQ(journalCount(), "1");
         run(f);
         EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Masih Ada Bunga Deposito Yang Belum di OB !!!"));
         EXPECT_EQ(interestRows().size(), 1);
@@ -257,8 +258,13 @@ TEST_F(MonthEndRun, SecondRunIsRefusedUntilCancelledAndTheCancellationRestoresEv
         cancel(f);
         EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses pembatalan bunga deposito selesai..."));
         EXPECT_TRUE(interestRows().isEmpty());
-        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_master")), "0");
-        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_detail")), "0");
+        EXPECT_EQ(journalCount(), "0");
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_detail d JOIN $DB.transaksi_master m "
+                                       "ON m.trans_id = d.master_id WHERE m.kode_jurnal <> 'SA'")),
+                  "0");
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_detail d LEFT JOIN $DB.transaksi_master m "
+                                       "ON m.trans_id = d.master_id WHERE m.trans_id IS NULL")),
+                  "0");
         // The balances are the business month's rows again.
         EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('/', saldo_akhir_pokok, saldo_akhir_bunga, saldo_akhir_pajak, "
                                        "saldo_akhir_bunga_bmhd) FROM $DB.deposito")),
@@ -280,9 +286,12 @@ TEST_F(MonthEndRun, FailureLeavesNoHalfRun)
         EXPECT_TRUE(answers.messageTexts().last().contains(QStringLiteral("001.000102"))) << answers.messageTexts().last().toStdString();
     });
     EXPECT_TRUE(interestRows().isEmpty());
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_master")), "0");
+    EXPECT_EQ(journalCount(), "0");
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.parameter WHERE id='LOCK_JAM_MULAI001'")), "0");
     EXPECT_EQ(value(QStringLiteral("SELECT SUM(saldo_efektif_bln_ini) FROM $DB.deposito")), "0.00");
+    // The product's definition back: the deposit's principal has its
+    // ledger account again.
+    exec(QStringLiteral("UPDATE $DB.deposito SET kode_integrasi = 'D12' WHERE no_rekening = '001.000102'"));
 }
 
 }  // namespace
@@ -386,6 +395,7 @@ TEST_F(MonthEndRun, BatchesOfAnySizeGiveTheSameRowsBalancesAndJournals)
         addDeposit(d);
         addPrincipalRow(d.no_rekening, 100, d.nominal, d.registered);
     }
+    ztest::openBooks();  // the savings' opening balances went with the journals
     auto outcome = [] {
         return rows(QStringLiteral(
             "SELECT CONCAT_WS('|', t.no_rekening, t.tgl_trans, t.bunga_trans, t.pajak_trans, t.bunga_trans_bmhd, d.saldo_efektif_bln_ini, "
@@ -426,15 +436,16 @@ TEST_F(MonthEndRun, RowsReadGrowWithTheDepositsNotTheirSquare)
         exec(QStringLiteral("DELETE FROM $DB.transaksi_master"));
         exec(QStringLiteral("INSERT INTO $DB.deposito (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_integrasi, "
                             "tgl_registrasi, tgl_mulai, jkw, tgl_jt, jml_deposito, suku_bunga, persen_pph, verifikasi, userid, "
-                            "status_aktif) SELECT CONCAT('001.', LPAD(seq, 6, '0')), CONCAT('001.', LPAD(seq, 6, '0')), "
+                            "status_aktif, saldo_akhir_pokok) SELECT CONCAT('001.', LPAD(seq, 6, '0')), CONCAT('001.', LPAD(seq, 6, '0')), "
                             "IF(MOD(seq, 2) = 0, '001', '002'), "
-                            "'D12', 'D12', '2024-01-15', '2024-01-15', 12, '2025-01-15', 10000000, 6, 20, '1', '602', 5 "
+                            "'D12', 'D12', '2024-01-15', '2024-01-15', 12, '2025-01-15', 10000000, 6, 20, '1', '602', 5, 10000000 "
                             "FROM seq_1_to_%1")
                  .arg(deposits));
         exec(QStringLiteral("INSERT INTO $DB.deptrans (deptrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok_trans, "
                             "userid, kode_kantor) SELECT 800000 + seq, '2024-01-15', CONCAT('001.', LPAD(seq, 6, '0')), '100', '100', "
                             "10000000, '601', '001' FROM seq_1_to_%1")
                  .arg(deposits));
+        ztest::openBooks();  // the deposits planted here and the savings, whose journals went
         auto readsSoFar = [] {
             return value(QStringLiteral("SELECT SUM(VARIABLE_VALUE) FROM information_schema.SESSION_STATUS "
                                         "WHERE VARIABLE_NAME LIKE 'HANDLER\\_READ\\_%'"))

@@ -298,7 +298,7 @@ TEST_F(PrincipalScreen, ASaveGivenUpAfterAFailureLeavesNoRowsAndNoValidation)
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("server menolak Proses Simpan untuk Rek 001.000101, Gagal...!, Coba lagi "
                                                           "(Retry 0) ?")));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.deptrans")), "0");
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_master")), "0");
+    EXPECT_EQ(journalCount(), "0");
     EXPECT_EQ(rows(QStringLiteral("SELECT saldo_akhir_pokok, status_aktif FROM $DB.deposito")), QStringList{"0.00|1"});
 }
 

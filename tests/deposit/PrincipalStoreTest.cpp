@@ -98,6 +98,16 @@ protected:
     {
         return value(QStringLiteral("SELECT %1 FROM $DB.deposito WHERE no_rekening=%2").arg(QString::fromLatin1(column), QuotedStr(account)));
     }
+
+    // The end of day's "Accrual BMHD Deposito" listing of branch 001 and the
+    // payable's ledger there, at the end of `date`, as "listing|ledger".
+    static QString accruedListingAndLedger(const QDate& date)
+    {
+        setParam(QStringLiteral("KODE_PERK_BMHD"), QStringLiteral("2030101"));
+        return value(QStringLiteral("SELECT CONCAT_WS('|', $DB.BMHDGetSaldoNominatif('001', %1, 1), "
+                                    "$DB.AccGetSaldoAkhirKantorByTanggal('2030101', %1, '001'))")
+                         .arg(SqlDate(date)));
+    }
 };
 
 struct PlacementCase {
@@ -315,6 +325,14 @@ TEST_F(PrincipalStore, WithoutAutomaticVerificationOnlyTheRowsAreWritten)
     EXPECT_EQ(value(QStringLiteral("SELECT verifikasi FROM $DB.deptrans WHERE deptrans_id=%1").arg(id)), "0");
     EXPECT_EQ(value(QStringLiteral("SELECT verifikasi FROM $DB.tabtrans WHERE trans_id_source=%1").arg(id)), "0");
     EXPECT_TRUE(journalsOf(QString::number(id)).isEmpty());
+    // A posting saved unverified (DEP_VERIFIKASI_TRANSAKSI other than
+    // "OTOMATIS") writes its rows and no journal; the journal comes when the
+    // rows are posted to the ledger after their verification. Until then the
+    // deposit and the savings account hold the 10,000,000 the ledger does not.
+    const QString why = QStringLiteral("an unverified posting waits for its journal");
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 2020101 deposit principal: ledger 0.00 sub-ledger -10,000,000.00")}, why);
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 2010101 savings principal: ledger -50,000,000.00 sub-ledger -40,000,000.00")},
+                            why);
 }
 
 TEST_F(PrincipalStore, AnEmptyRoleOfTheDefinitionRefusesBeforeAnythingIsWritten)
@@ -345,7 +363,7 @@ TEST_F(PrincipalStore, TwoWithdrawalsOfOneDepositOnlyOneSucceeds)
     EXPECT_FALSE(save(second));
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Saldo pokok deposito sudah berubah")));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.deptrans WHERE my_kode_trans='200'")), "1");
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_master")), "1");
+    EXPECT_EQ(journalCount(), "1");
     EXPECT_EQ(balance("saldo_akhir_pokok"), "0.00");
 }
 
@@ -407,6 +425,7 @@ TEST_F(PrincipalStore, PlacementsOfNeighbouringDepositsNeverDeadlock)
             d.no_rekening = account;
             addDeposit(d);
         }
+        ztest::openBooks();  // the savings' opening balances went with the journals
         const QStringList mine = scriptOf(a);
         const QString theirs = scriptOf(b).join(QStringLiteral(";\r\n")) + u';';
         boundaries = int(mine.size());
@@ -478,6 +497,7 @@ TEST_F(PrincipalStore, APlacementFromSavingsIsCheckedAgainstTheLockedSavingsBala
     QStringList batch = NewScript();
     ASSERT_FALSE(BuildPrincipalScript(p, KodePerkKas, batch).refusal);
     // Blocked meanwhile: 50,000,000 - 45,000,000 keeps less than 6,000,000.
+    exec(QStringLiteral("INSERT INTO $DB.tab_blokir_titipan (no_rekening, jumlah, jumlah_penarikan) VALUES ('001.100001', 6000000, 0)"));
     exec(QStringLiteral("UPDATE $DB.tabung SET saldo_blokir = 6000000 WHERE no_rekening='001.100001'"));
     answers.nextQuestion(false);
     EXPECT_FALSE(save(batch));
@@ -516,6 +536,7 @@ TEST_F(PrincipalStore, EveryLoanPledgingTheDepositHoldsItUntilAllArePaidOff)
         for (const char* t : {"deposito", "deptrans", "transaksi_master", "transaksi_detail", "kredit", "kretrans"})
             exec(QStringLiteral("DELETE FROM $DB.%1").arg(QString::fromLatin1(t)));
         PrincipalPosting p = placedAndWithdrawn(registered);
+        ztest::openBooks();  // the savings' opening balances went with the journals
         p.total = Amt("10000000");
         exec(QStringLiteral("INSERT INTO $DB.kredit (no_rekening, nasabah_id, norek_deposito, norek_deposito2) VALUES "
                             "('001.300001', '001.000001', '001.000101', ''), ('001.300002', '001.000001', '', '001.000101')"));
@@ -589,12 +610,7 @@ TEST_F(PrincipalStore, InterestPaidBetweenLoadingAndSavingRefusesTheWithdrawal)
 // and a break after the month-end run booked its accrual journal.
 TEST_F(PrincipalStore, ABreakKeepsTheAccruedInterestListingEqualToItsLedger)
 {
-    setParam(QStringLiteral("KODE_PERK_BMHD"), QStringLiteral("2030101"));
-    auto listingAndLedger = [](const QDate& date) {
-        return value(QStringLiteral("SELECT CONCAT_WS('|', $DB.BMHDGetSaldoNominatif('001', %1, 1), "
-                                    "$DB.AccGetSaldoAkhirKantorByTanggal('2030101', %1, '001'))")
-                         .arg(SqlDate(date)));
-    };
+    auto listingAndLedger = [](const QDate& date) { return accruedListingAndLedger(date); };
     auto breakOn = [&](const QDate& date) {
         SystemDate = date;
         ASSERT_TRUE(RecalcDepositBalance(QStringLiteral("001.000101")));
@@ -623,6 +639,7 @@ TEST_F(PrincipalStore, ABreakKeepsTheAccruedInterestListingEqualToItsLedger)
         exec(QStringLiteral("DELETE FROM $DB.%1").arg(QString::fromLatin1(t)));
     addDeposit(d);
     addPrincipalRow(d.no_rekening, 100, QStringLiteral("10000000"), d.registered);
+    ztest::openBooks();  // the savings' opening balances went with the journals
     MonthEndRequest run;
     run.branch = QStringLiteral("001");
     run.period = MonthEndPeriodOf(QDate(2024, 2, 29));
@@ -636,6 +653,60 @@ TEST_F(PrincipalStore, ABreakKeepsTheAccruedInterestListingEqualToItsLedger)
     EXPECT_EQ(accrued.section(u'|', 0, 0), accrued.section(u'|', 1, 1));
     breakOn(QDate(2024, 3, 5));
     EXPECT_EQ(listingAndLedger(QDate(2024, 3, 5)), QStringLiteral("0.00|0.00"));
+    EXPECT_EQ(unbalancedJournals(), "0");
+}
+
+// Goal: an interest payment clears from the interest payable what the
+// month-end run accrued of the interest it pays, and no more, so the end of
+// day's "Accrual BMHD Deposito" listing and the payable's ledger stay equal
+// after it. Placed on 20 January; the run of February pays 47,671 on 20
+// March, of which the ten days of February were accrued (16,438) and
+// 31,233 were not. (The payment once debited the payable with the part not
+// accrued: 14,795 more than was ever accrued, and the day would not close.)
+TEST_F(PrincipalStore, AnInterestPaymentKeepsTheAccruedInterestListingEqualToItsLedger)
+{
+    Deposit d;
+    d.registered = QDate(2024, 1, 20);
+    addDeposit(d);
+    addPrincipalRow(d.no_rekening, 100, QStringLiteral("10000000"), d.registered);
+    MonthEndRequest run;
+    run.branch = QStringLiteral("001");
+    run.period = MonthEndPeriodOf(QDate(2024, 2, 29));
+    run.postingDate = QDate(2024, 2, 29);
+    run.no_bukti = QStringLiteral("BM-0224");
+    run.userid = LoginUserId;
+    WorkProgress progress([](const WorkStep&) {});
+    ASSERT_EQ(RunMonthEnd(ztest::testDb().other(), run, progress).journals, 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', tgl_trans, bunga_trans, bunga_trans_bmhd) FROM $DB.deptrans "
+                                   "WHERE kode_trans='500'")),
+              "2024-03-20|47671.00|31233.00");
+    EXPECT_EQ(accruedListingAndLedger(QDate(2024, 2, 29)), QStringLiteral("16438.00|16438.00"));
+
+    SystemDate = QDate(2024, 3, 20);
+    ASSERT_TRUE(RecalcDepositBalance(d.no_rekening));
+    InterestPosting paid;
+    paid.kode_trans = QStringLiteral("300");
+    paid.tob = QStringLiteral("T");
+    paid.no_rekening = d.no_rekening;
+    paid.tgl_trans = SystemDate;
+    paid.jam = QStringLiteral("10:00:00");
+    paid.keterangan = QStringLiteral("BUNGA 300");
+    paid.saldo_bunga = paid.bunga = paid.penarikan = Amount::fromText(balance("saldo_akhir_bunga"));
+    paid.pajak = Amount::fromText(balance("saldo_akhir_pajak"));
+    paid.total = paid.bunga - paid.pajak;
+    paid.userid = LoginUserId;
+    paid.kode_kantor = LoginKodeKantor;
+    ASSERT_EQ(paid.bunga, Amt("47671"));
+    QStringList payment = NewScript();
+    const InterestScript built = BuildInterestScript(paid, KodePerkKas, payment);
+    ASSERT_FALSE(built.refusal);
+    ASSERT_TRUE(save(payment));
+    EXPECT_EQ(value(QStringLiteral("SELECT bunga_trans_bmhd FROM $DB.deptrans WHERE deptrans_id=%1").arg(built.deptrans_id)), "31233.00");
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', d.kode_perk, d.debet) FROM $DB.transaksi_master m JOIN $DB.transaksi_detail d "
+                                  "ON d.master_id = m.trans_id WHERE m.trans_id_source=%1 AND d.debet > 0 ORDER BY d.trans_id")
+                       .arg(built.deptrans_id)),
+              (QStringList{"2030101|16438.00", "5010101|31233.00"}));
+    EXPECT_EQ(accruedListingAndLedger(QDate(2024, 3, 20)), QStringLiteral("0.00|0.00"));
     EXPECT_EQ(unbalancedJournals(), "0");
 }
 

@@ -57,6 +57,7 @@ protected:
         row("2024-02-15", 200, 300, "0", "500");    // tax only
         row("2024-03-15", 200, 302, "45833", "9166");
         row("2024-03-15", 100, 500, "45833", "9166");  // month-end interest: no payment
+        ztest::openBooks();
         loginAs("cs1", "602");
     }
 

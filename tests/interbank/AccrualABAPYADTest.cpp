@@ -35,6 +35,7 @@ protected:
         addDeposit({"002.30.000001", "002", "1", QDate(2024, 3, 1), QDate(2025, 3, 1), "7.25", "3000000"});
         // Another branch's deposit takes no part.
         addDeposit({"010.30.000001", "010"});
+        ztest::openBooks();
     }
     void compute(Tfr_TransaksiAccrualABAPYAD& f, const QDate& d = QDate(2024, 3, 31))
     {
@@ -97,6 +98,7 @@ TEST_F(AccrualABA, EveryJournalModePostsTheMonthOnceAndItsCancellationRemovesItA
     // A second deposit of the same group at the head office: the summary
     // journal carries both.
     addDeposit({"001.30.000007"});
+    ztest::openBooks();
     struct Mode {
         const char* name;
         const char* perRekening;

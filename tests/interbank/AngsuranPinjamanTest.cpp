@@ -58,6 +58,7 @@ protected:
         exec(QStringLiteral("CALL %1.sp_ABPSetSaldoAkhir(%2)").arg(DbName, q(kRek)));
         sectest::setParam(QStringLiteral("ABP_VERIFIKASI_TRANSAKSI_PINJAMAN"), QStringLiteral("OTOMATIS"));
         startDay();
+        ztest::openBooks();  // the drawdown's ledger balance
     }
     void openScreen(const std::function<void(Tfr_TransaksiAngsuranPinjamanYangDiterima&)>& body)
     {
@@ -85,6 +86,7 @@ TEST_F(AngsuranPinjaman, AnInstalmentWithPenaltySettlesTheAccruedInterestAndJour
     exec(QStringLiteral("INSERT INTO %1.abptrans (abptrans_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, kre_bunga) VALUES "
                         "(100, '2024-02-29', %2, '400', '400', 4000)")
              .arg(DbName, q(kRek)));
+    ztest::openBooks();
     openScreen([&](Tfr_TransaksiAngsuranPinjamanYangDiterima& f) {
         type(f, "no_rekening", kRek);
         // Two bills due by 15 March, nothing paid.
@@ -112,6 +114,7 @@ TEST_F(AngsuranPinjaman, TheAccruedShareIsCappedAtTheInterestPaid)
     exec(QStringLiteral("INSERT INTO %1.abptrans (abptrans_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, kre_bunga) VALUES "
                         "(100, '2024-02-29', %2, '400', '400', 4000)")
              .arg(DbName, q(kRek)));
+    ztest::openBooks();
     openScreen([&](Tfr_TransaksiAngsuranPinjamanYangDiterima& f) {
         type(f, "no_rekening", kRek);
         type(f, "jml_pokok", QStringLiteral("0.00"));
@@ -205,6 +208,8 @@ TEST_F(AngsuranPinjaman, AMissingJournalOfAVerifiedRepaymentIsShown)
                         "CALL %1.sp_posting_jurnal_abp('ABP', NEW.abptrans_id); END IF; END")
              .arg(DbName));
     EXPECT_EQ(repayments().size(), 1);
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 2100101 borrowings principal: ledger -1,200,000.00 sub-ledger -1,100,000.00")},
+                            QStringLiteral("the test's server has no journal routine for the repayment"));
 }
 
 }  // namespace angsurantest

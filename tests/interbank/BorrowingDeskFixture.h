@@ -9,6 +9,7 @@
 #include "interbank/InterbankMenu.h"
 #include "tests/ledger/LedgerFixture.h"
 #include "tests/loan/LoanScreenSupport.h"
+#include "tests/support/BooksAgree.h"
 
 namespace desktest {
 

@@ -4,7 +4,8 @@
 // and amortisation accounts; integration code "59"; borrowings of branch
 // 001 (offices 001 and 002) and of branch 010, each with its drawdown,
 // its monthly bills (principal, interest and cost portions) and its
-// deferred costs. Business date 15 March 2024, user akt1 of office 001.
+// deferred costs, the drawdowns' principal in the ledger too. Business
+// date 15 March 2024, user akt1 of office 001.
 
 #include "core/DateUtils.h"
 #include "core/MenuCommands.h"
@@ -13,6 +14,7 @@
 #include "tests/interbank/BorrowingDeskFixture.h"
 #include "tests/ledger/LedgerFixture.h"
 #include "tests/loan/LoanScreenSupport.h"
+#include "tests/support/BooksAgree.h"
 
 namespace abptest {
 
@@ -121,6 +123,8 @@ protected:
         KodePerkKas = QStringLiteral("1010101");
         SystemDate = QDate(2024, 3, 15);
         BackDateMode = false;
+        // The drawdowns' ledger balance.
+        ztest::openBooks();
     }
     void TearDown() override
     {

@@ -100,7 +100,8 @@ TEST_F(BorrowingMonthEnd, AccrualIsComputedPostedOnceAndCancelled)
     });
     EXPECT_EQ(accruals(), QStringList());
     EXPECT_EQ(journals("AAC"), QStringList());
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_detail")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_detail d LEFT JOIN %1.transaksi_master m ON m.trans_id = d.master_id "
+                                   "WHERE m.trans_id IS NULL OR m.kode_jurnal <> 'SA'")), 0);
 }
 
 TEST_F(BorrowingMonthEnd, CancellationRemovesRowsWrittenWithoutJournals)
@@ -139,6 +140,7 @@ TEST_F(BorrowingMonthEnd, AnOpenAccrualBlocksUntilARepaymentSettlesIt)
     exec(QStringLiteral("INSERT INTO %1.abptrans (abptrans_id, tgl_trans, no_rekening, my_kode_trans, kre_bunga, verifikasi, kode_kantor, tob) "
                         "VALUES (990001, '2024-02-29', %2, '400', 1000000, '1', '001', 'O')")
              .arg(DbName, q(kA)));
+    ztest::openBooks();
     open<Tfr_TransaksiAccrualABPBMHD>("Mfr_TransaksiAccrualABPBMHD", [&](Tfr_TransaksiAccrualABPBMHD& f) {
         compute(f);  // the retry question after the refusal is answered No
         EXPECT_TRUE(answers.anyMessageContains(
@@ -175,6 +177,67 @@ TEST_F(BorrowingMonthEnd, AnOpenAccrualBlocksUntilARepaymentSettlesIt)
         // The grid shows March's settlement; April's accrual is unchanged.
         EXPECT_EQ(f.MyQAnggaranBYAD.amount(QStringLiteral("pengembalian_bmhd")), Amount::fromInt(1000000));
         EXPECT_EQ(f.MyQAnggaranBYAD.amount(QStringLiteral("tot_anggaran_bmhd")), Amount::fromInt(2200000));
+    });
+}
+
+// March's accrual of 2,200,000; April's instalment is not paid, so April's
+// run is refused for the open accrual; the repayment made in May settles
+// the whole of it (not only the previous month's accruals, of which there
+// are none), its journal takes the payable off instead of expensing the
+// interest again, and May's run passes.
+TEST_F(BorrowingMonthEnd, ARepaymentAMonthLateSettlesTheOpenAccrual)
+{
+    const auto computeOn = [&](Tfr_TransaksiAccrualABPBMHD& f, const QDate& s) {
+        answers.nextQuestion(true);
+        nextDate(s);
+        click(f, "bt_proses_hitung");
+    };
+    open<Tfr_TransaksiAccrualABPBMHD>("Mfr_TransaksiAccrualABPBMHD", [&](Tfr_TransaksiAccrualABPBMHD& f) {
+        compute(f);
+        post(f, QDate(2024, 3, 31));
+    });
+    ASSERT_EQ(accruals(), QStringList{kA + QStringLiteral(" 2024-03-31 2200000.00 0.00 BMHD-03 001")});
+    SystemDate = QDate(2024, 4, 30);
+    open<Tfr_TransaksiAccrualABPBMHD>("Mfr_TransaksiAccrualABPBMHD", [&](Tfr_TransaksiAccrualABPBMHD& f) {
+        computeOn(f, QDate(2024, 4, 30));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Jumlah Saldo Accrual BMHD ABP > 0")));
+    });
+    SystemDate = QDate(2024, 5, 10);
+    interbank::RepaymentSave r;
+    r.no_rekening = kA;
+    r.kode_trans = QStringLiteral("300");
+    r.tob = QStringLiteral("T");
+    r.kuitansi = QStringLiteral("ANG-05");
+    r.keterangan = QStringLiteral("Angsuran April");
+    r.verifikasi = QStringLiteral("1");
+    r.userid = LoginUserId;
+    r.kode_kantor = QStringLiteral("001");
+    r.accrual = QStringLiteral("Y");
+    r.settleAccrued = true;
+    r.tgl_transaksi = SystemDate;
+    r.systemDate = SystemDate;
+    r.pokok = Amount::fromInt(400000);
+    r.bunga = Amount::fromInt(3100000);
+    QString error;
+    ASSERT_TRUE(CommitScriptOnce(*MainConnection(), interbank::RepaymentScript(r), error)) << error.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS(' ', my_kode_trans, tgl_trans, kre_bunga, bunga_bmhd) FROM %1.abptrans "
+                                  "WHERE my_kode_trans IN ('300', '500') ORDER BY my_kode_trans")
+                       .arg(DbName)),
+              (QStringList{QStringLiteral("300 2024-05-10 3100000.00 2200000.00"), QStringLiteral("500 2024-05-10 2200000.00 0.00")}));
+    // The payable is taken off; only the interest not accrued is expensed.
+    const auto ledgerOf = [](const char* perk) {
+        return value(QStringLiteral("SELECT SUM(d.debet - d.kredit) FROM %1.transaksi_detail d JOIN %1.transaksi_master m "
+                                    "ON m.trans_id = d.master_id WHERE d.kode_perk = %2")
+                         .arg(DbName, q(QString::fromLatin1(perk))));
+    };
+    EXPECT_EQ(ledgerOf("2200101"), QStringLiteral("0.00"));
+    EXPECT_EQ(ledgerOf("5020101"), QStringLiteral("3100000.00"));  // 2,200,000 accrued in March, 900,000 now
+    SystemDate = QDate(2024, 5, 31);
+    open<Tfr_TransaksiAccrualABPBMHD>("Mfr_TransaksiAccrualABPBMHD", [&](Tfr_TransaksiAccrualABPBMHD& f) {
+        answers.clear();
+        computeOn(f, QDate(2024, 5, 31));
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Anggaran Penghitungan Accrual BMHD ABP Telah Selesai !"));
+        EXPECT_EQ(f.MyQAnggaranBYAD.rowCount(), 1);
     });
 }
 
@@ -287,8 +350,9 @@ TEST_F(BorrowingAmortisation, TheMonthsPortionsAreAmortisedOnceAndCancelled)
         });
     EXPECT_EQ(amortised(), QStringList());
     EXPECT_EQ(journals("AMR"), QStringList());
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master")), 0);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_detail")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE kode_jurnal <> 'SA'")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_detail d LEFT JOIN %1.transaksi_master m ON m.trans_id = d.master_id "
+                                   "WHERE m.trans_id IS NULL OR m.kode_jurnal <> 'SA'")), 0);
 }
 
 TEST_F(BorrowingAmortisation, AMaturedBorrowingHasNothingLeftTheMonthAfter)
@@ -332,7 +396,7 @@ TEST_F(BorrowingAmortisation, OnlyTheAccountsOfTheCostsPostedAreChecked)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         exec(QStringLiteral("DELETE FROM %1.abp_amortisasi WHERE my_kode_trans = '200'").arg(DbName));
-        exec(QStringLiteral("DELETE FROM %1.transaksi_master").arg(DbName));
+        exec(QStringLiteral("DELETE FROM %1.transaksi_master WHERE kode_jurnal <> 'SA'").arg(DbName));
         exec(QStringLiteral("UPDATE %1.abp_amortisasi SET administrasi = %2 WHERE no_rekening = %3")
                  .arg(DbName, QString::number(c.admOfMatured), q(kMatured)));
         answers.clear();

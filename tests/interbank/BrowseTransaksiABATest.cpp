@@ -56,9 +56,10 @@ protected:
     // Books a movement as the entry screen's save does, at `office`; the
     // main row's id.
     qint64 book(const QString& code, const QString& rek, const char* pokok, const QString& office, const QString& target = QString(),
-                const char* adm = "0")
+                const char* adm = "0", bool verified = true)
     {
         rules::PlacementPosting p;
+        p.verified = verified;
         p.kode_trans = code;
         p.tob = QStringLiteral("O");
         p.no_rekening = rek;
@@ -181,7 +182,7 @@ TEST_F(BrowseABA, RepostingRebuildsTheEntrysJournalAtEveryBranch)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + c.where);
-        exec(QStringLiteral("DELETE FROM %1.transaksi_master").arg(DbName));
+        exec(QStringLiteral("DELETE FROM %1.transaksi_master WHERE kode_jurnal <> 'SA'").arg(DbName));
         exec(QStringLiteral("DELETE FROM %1.abatrans WHERE kode_trans <> '900'").arg(DbName));
         for (const QString& rek : {kGiro, kTabungan, kDeposito})
             exec(QStringLiteral("CALL %1.sp_ABASetSaldoAkhir(%2)").arg(DbName, q(rek)));
@@ -195,6 +196,33 @@ TEST_F(BrowseABA, RepostingRebuildsTheEntrysJournalAtEveryBranch)
         EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses berhasil memposting (1 record) ?")));
         EXPECT_EQ(sortedVouchers(), entry);
     }
+}
+
+// A transfer saved unverified is a row alone: no receiving leg, no
+// journal. Its reposting writes the journal that moves the money into the
+// target's ledger account and, with it, the target's receiving row, once.
+TEST_F(BrowseABA, RepostingAnUnverifiedTransferWritesItsReceivingLeg)
+{
+    const Amount target = balanceOf(kTabungan);
+    const qint64 id = book(QStringLiteral("204"), kGiro, "300000", QStringLiteral("001"), kTabungan, "0", false);
+    ASSERT_EQ(movementsOf(kTabungan), QStringList());
+    ASSERT_EQ(placementVouchers(), QStringList());
+    repost(QStringLiteral("001"), id);
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses berhasil memposting (1 record) ?")));
+    EXPECT_EQ(movementsOf(kTabungan), QStringList{QStringLiteral("001.01.000002 104 100 0.00 300000.00 0.00 0.00 O 0")});
+    EXPECT_EQ(balanceOf(kTabungan), target + rupiah("300000"));
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS(' ', modul_id_source, trans_id_source, no_rekening_vs) FROM %1.abatrans "
+                                   "WHERE kode_trans = '104'")
+                        .arg(DbName)),
+              QStringLiteral("ABA ") + QString::number(id) + u' ' + kGiro);
+    const QStringList vouchers = placementVouchers();
+    EXPECT_EQ(vouchers.size(), 1);
+    // Posted again: the same journal, still one receiving row.
+    answers.clear();
+    repost(QStringLiteral("001"), id);
+    EXPECT_EQ(movementsOf(kTabungan).size(), 1);
+    EXPECT_EQ(placementVouchers(), vouchers);
+    EXPECT_EQ(balanceOf(kTabungan), target + rupiah("300000"));
 }
 
 TEST_F(BrowseABA, RepostingRefusesEveryUnfitSelectedRowByItsId)
@@ -234,6 +262,9 @@ TEST_F(BrowseABA, DeletingATransferTakesItsLegAndLeavesTheFeeRow)
     EXPECT_EQ(placementVouchers(), QStringList{QStringLiteral("001: 5040101 D 5000.00, 1050101 K 5000.00")});
     EXPECT_EQ(balanceOf(kTabungan), Amount());
     EXPECT_EQ(balanceOf(kGiro), rupiah("1000000"));
+    // The fee left the placement in the ledger, not in its rows.
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 1050101 placements principal: ledger 995,000.00 sub-ledger 1,000,000.00")},
+                            QStringLiteral("a fee row carries no principal while its journal credits the placement"));
 }
 
 TEST_F(BrowseABA, DeletingIsRefusedBeforeTheMonthAndForACancelledRow)

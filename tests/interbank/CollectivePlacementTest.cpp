@@ -140,9 +140,10 @@ class CollectivePlacement : public AbaTest {
 protected:
     void SetUp() override
     {
-        AbaTest::SetUp();
+        // The savings of earlier tests go before the bank opens its books.
         for (const char* table : {"setoran_aba_kolektif", "sys_jobtodo", "tabtrans", "tabung"})
             exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
+        AbaTest::SetUp();
         exec(QStringLiteral("REPLACE INTO %1.tab_integrasi (kode_integrasi, deskripsi_integrasi, kode_perk_hutang_pokok) VALUES "
                             "('01', 'TABUNGAN UMUM', '2010101'), ('07', 'TABUNGAN KHUSUS', '2010101')")
                  .arg(DbName));
@@ -300,11 +301,16 @@ TEST_F(CollectivePlacement, CodesPostTheirOwnRowsAgainstTheGlAccount)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kode);
-        for (const char* table : {"setoran_aba_kolektif", "sys_jobtodo", "tabtrans", "abatrans", "transaksi_detail", "transaksi_master"})
+        for (const char* table : {"setoran_aba_kolektif", "sys_jobtodo", "tabtrans", "abatrans"})
             exec(QStringLiteral("DELETE FROM %1.%2 WHERE %3").arg(DbName, QString::fromLatin1(table),
                                                                    QString::fromLatin1(table) == u"abatrans" ? QStringLiteral("modul_id_source='ABA'")
                                                                                                              : QStringLiteral("1=1")));
-        exec(QStringLiteral("UPDATE %1.perkiraan SET saldo_debet=0, saldo_kredit=0, saldo_akhir=saldo_awal").arg(DbName));
+        // The journals of the case before, the lines first so that the
+        // accounts' totals follow; the opening balances stay.
+        exec(QStringLiteral("DELETE d FROM %1.transaksi_detail d JOIN %1.transaksi_master m ON m.trans_id = d.master_id "
+                            "WHERE m.kode_jurnal <> 'SA'")
+                 .arg(DbName));
+        exec(QStringLiteral("DELETE FROM %1.transaksi_master WHERE kode_jurnal <> 'SA'").arg(DbName));
         exec(QStringLiteral("CALL %1.sp_ABASetSaldoAkhir('001.01.000001')").arg(DbName));
         exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir('001.T01')").arg(DbName));
         QTemporaryDir dir;

@@ -3,9 +3,10 @@
 // 001 with its cash office 002, branch 010) and chart with the placement,
 // interest, tax, fee, inter-office and cash-office accounts; one placement
 // group; placements with other banks at the head office and at branch 010
-// with their opening balances; tellers of both; and an authoriser of
-// placement transactions with an e-mail address. Helpers open the
-// placement screen as the menu does and work it as a teller would.
+// with their opening balances, in their rows and in the ledger; tellers of
+// both; and an authoriser of placement transactions with an e-mail
+// address. Helpers open the placement screen as the menu does and work it
+// as a teller would.
 
 #include "core/MenuCommands.h"
 #include "core/pickers/TemplateMasterData.h"
@@ -13,6 +14,7 @@
 #include "interbank/TransaksiABA.h"
 #include "tests/ledger/LedgerFixture.h"
 #include "tests/loan/LoanScreenSupport.h"
+#include "tests/support/BooksAgree.h"
 
 namespace abatest {
 
@@ -192,6 +194,8 @@ protected:
         ztest::openTransactionHours();
         // The screen proposes the receipt number, as the bank has it set up.
         sectest::setParam(QStringLiteral("ABA_CETAK_KUITANSI_KHUSUS"), QStringLiteral("YA"));
+        // The placements' opening rows get their ledger balance.
+        ztest::openBooks();
     }
     void TearDown() override
     {

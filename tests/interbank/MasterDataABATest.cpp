@@ -92,6 +92,10 @@ TEST_F(MasterDataABA, InsertNumbersThePlacementAndWritesItsRegulatorAndOpeningRo
                        .arg(DbName, q(rek))),
               QStringList{QStringLiteral("100|900|25000000.00|0.00|ABA|Migrasi Saldo Awal ABA No.Rek:001.30.000001|1050103")});
     EXPECT_EQ(balanceOf(rek), rupiah("25000000"));
+    // The master records a migrated opening balance as its row alone; the
+    // ledger's balance of it comes with the ledger's own migration.
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 1050103 placements principal: ledger 0.00 sub-ledger 25,000,000.00")},
+                            QStringLiteral("the placement master writes no journal for an opening-balance row"));
 }
 
 TEST_F(MasterDataABA, NumberSavedMeanwhileIsRefusedWithNothingWritten)
@@ -125,6 +129,7 @@ TEST_F(MasterDataABA, CorrectionKeepsTheFormsImpairmentAndRewritesTheOpeningRow)
     exec(QStringLiteral("INSERT INTO %1.apolo_f0500_aba (no_rekening, sandi_kantor, jenis, ckpn_baik, alasan_blokir, nominal_dijaminkan, "
                         "jumlah) VALUES (%2, '001', '30', 5000, '10', 700000, 1)")
              .arg(DbName, q(rek)));
+    ztest::openBooks();  // the placement, moved to the head office, is booked there
     withMaster([&](Tfr_MasterDataABA& m) {
         select(m, rek);
         nextEntry([&](Tfr_EntryMasterDataABA& f) {
@@ -147,6 +152,10 @@ TEST_F(MasterDataABA, CorrectionKeepsTheFormsImpairmentAndRewritesTheOpeningRow)
               QStringLiteral("901|7.0000"));
     // The list's balance follows the rows again.
     exec(QStringLiteral("CALL %1.sp_ABASetSaldoAkhir(%2)").arg(DbName, q(rek)));
+    // The opening balance of 2,000,000 rewritten as 3,000,000, in its row
+    // alone.
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 1050103 placements principal: ledger 2,000,000.00 sub-ledger 3,000,000.00")},
+                            QStringLiteral("the placement master writes no journal for an opening-balance row it rewrites"));
 }
 
 TEST_F(MasterDataABA, UnderManualVerificationTheMakerDoesNotVerify)
@@ -189,6 +198,7 @@ TEST_F(MasterDataABA, APlacementWithMovementsIsNotDeletedAndOneWithoutIs)
 {
     addDeposit({"001.30.000050"});
     addDeposit({.no_rekening = "001.30.000051", .saldo = "0"});
+    ztest::openBooks();
     const auto listed = [&](const char* rek) {
         return value(QStringLiteral("SELECT COUNT(*) FROM %1.aba WHERE no_rekening = %2").arg(DbName, q(QString::fromLatin1(rek)))).toInt();
     };
@@ -226,6 +236,7 @@ TEST_F(MasterDataABA, TheRateDialogMovesTermMaturityAndRateToThePlacementAndItsF
 {
     const QString rek = QStringLiteral("001.30.000060");
     addDeposit({"001.30.000060"});
+    ztest::openBooks();
     exec(QStringLiteral("INSERT INTO %1.apolo_f0500_aba (no_rekening, sandi_kantor, jenis, sandi_bank, ckpn_baik, jumlah) "
                         "VALUES (%2, '001', '30', '008', 5000, 2000000)")
              .arg(DbName, q(rek)));

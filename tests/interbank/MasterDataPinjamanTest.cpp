@@ -45,6 +45,9 @@ protected:
                             "('001.59.000009', 'BANK MIGRASI', 'JL. LAMA 9', '001', '59', '2100101', '2023-06-30', 24, '2025-06-30', 11, "
                             "2000000, 1000000, 0, 1, '700', '008', '0391', '50', '2', '1', 'A01', '123456', '999')")
                  .arg(DbName));
+        ztest::expectBooksFault({QStringLiteral("stored balance 001 001.59.000009 abp.saldo_akhir_pokok")},
+                                QStringLiteral("a migrated borrowing holds its balance in the master until a correction writes "
+                                               "its opening row"));
     }
     void withMaster(const std::function<void(Tfr_MasterDataPinjamanYgDiterima&)>& work, const char* item = "Mfr_MasterDataPinjamanYgDiterima")
     {
@@ -157,6 +160,9 @@ TEST_F(MasterDataPinjaman, AMigratedBalanceIsOneOpeningRowAndAConcurrentRateIsKe
                                   "WHERE no_rekening = %2")
                        .arg(DbName, q(rek))),
               QStringList{QStringLiteral("100 900 1500000.00 1 Migrasi Saldo Awal ABP Pinjaman No.Rek:001.59.000009")});
+    // The opening row stands alone: the master writes no journal for it.
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 2100101 borrowings principal: ledger -14,400,000.00 sub-ledger -15,900,000.00")},
+                            QStringLiteral("the borrowing master writes no journal for a migrated opening balance"));
     // The rate typed in the second correction; the first kept the other
     // user's 15 instead of writing back the 11 it had read.
     EXPECT_EQ(field("suku_bunga", rek), QStringLiteral("13.0000"));

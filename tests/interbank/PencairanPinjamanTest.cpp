@@ -269,10 +269,12 @@ TEST_F(PencairanPinjaman, ABatchTakenMeanwhileIsRefused)
         pick(f, kRek);
         importLines(f, twelveLines());
         fill(f, "1,200,000.00", "12,000.00", "6,000.00", "3,000.00");
-        exec(QStringLiteral("INSERT INTO %1.abptrans (abptrans_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, batch_id, kre_pokok) "
-                            "VALUES (%1.get_next_id(), '2024-03-15', %2, '100', '100', 1, 500000)")
+        // The other teller's drawdown of batch 1, with its balance and journal.
+        exec(QStringLiteral("INSERT INTO %1.abptrans (abptrans_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, batch_id, kre_pokok, "
+                            "verifikasi, userid, kode_kantor) VALUES (990500, '2024-03-15', %2, '100', '100', 1, 500000, '1', '501', '001')")
                  .arg(DbName, q(kRek)));
         exec(QStringLiteral("CALL %1.sp_ABPSetSaldoAkhir(%2)").arg(DbName, q(kRek)));
+        exec(QStringLiteral("CALL %1.sp_posting_jurnal_abp('ABP', 990500)").arg(DbName));
         answers.nextQuestion(true);   // "Pastikan ..."
         answers.nextQuestion(false);  // "Proses Simpan ... Gagal...!, Coba lagi ?": no
         click(f, "bt_save");
@@ -331,6 +333,16 @@ TEST_F(PencairanPinjaman, MigrationOfAnEarlierBorrowingPostsNoJournal)
                                   "ORDER BY my_kode_trans")
                        .arg(DbName)),
               (QStringList{"100 109 1200000.00", "300 309 0.00"}));
+    // The migrated borrowing is its rows alone: its ledger balance comes
+    // with the ledger's own opening, not from this screen.
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 2100101 borrowings principal: ledger 0.00 sub-ledger -1,200,000.00")},
+                            QStringLiteral("a migration of an earlier borrowing posts no journal"));
+    ztest::expectBooksAgree(QStringLiteral("after the migration"));
+    // The rules tests after this one share the program's bank and find no
+    // declaration: the migrated borrowing goes again.
+    for (const char* t : {"abptrans", "abp_amortisasi"})
+        exec(QStringLiteral("DELETE FROM %1.%2 WHERE no_rekening=%3").arg(DbName, QString::fromLatin1(t), q(kRek)));
+    exec(QStringLiteral("CALL %1.sp_ABPSetSaldoAkhir(%2)").arg(DbName, q(kRek)));
 }
 
 TEST(BorrowingRules, MigrationRemaindersCountOnlyLinesDueBeforeTheMigrationMonth)

@@ -79,7 +79,9 @@ protected:
 };
 
 // A time deposit at another bank: number, office, quality, start, maturity,
-// rate, opening balance (dated the 1st of March), verified, kind.
+// rate, opening balance (dated the 1st of March), verified, kind. The
+// opening row's ledger balance comes with ztest::openBooks() once the
+// test's bank is planted.
 struct Deposit {
     const char* no_rekening;
     const char* kode_kantor = "001";

@@ -39,6 +39,29 @@ void typeWithdrawal(ztest::ScriptedAnswers& answers, Tfr_TransaksiABA& f, const 
     type(f, "jml_pokok", QString::fromLatin1(amount));
 }
 
+// The save script of a withdrawal of `amount` from the head office's
+// current-account placement to the vault, as another teller's entry screen
+// saves it: rows, journal and balance.
+QString withdrawalScript(const char* amount)
+{
+    rules::PlacementPosting p;
+    p.kode_trans = rules::KodePenarikan;
+    p.tob = QStringLiteral("O");
+    p.no_rekening = kGiro;
+    p.tgl_trans = kBusinessDate;
+    p.jam = QStringLiteral("10:00:00");
+    p.kuitansi = QStringLiteral("KW");
+    p.keterangan = QStringLiteral("Penarikan");
+    p.total = rupiah(amount);
+    p.kode_perk_ob = QStringLiteral("1010102");
+    p.userid = LoginUserId;
+    p.kode_kantor = QStringLiteral("001");
+    const rules::PostingSetup s = interbank::LookupPostingSetup(kGiro, QString(), QStringLiteral("001"));
+    const rules::PlacementBuild b = rules::BuildPlacementRows(p, s, interbank::InterOfficeAccount);
+    EXPECT_FALSE(b.refusal);
+    return interbank::PlacementScript(p, b.rows, {}).join(QStringLiteral("\r\n"));
+}
+
 TEST_F(TransaksiABA, AWithdrawalOfExactlyTheBalanceIsBookedOneCentMoreIsNot)
 {
     openEntry([&](Tfr_TransaksiABA& f) {
@@ -74,11 +97,8 @@ TEST_F(TransaksiABA, ABalanceTakenMeanwhileGivesTheTwoWarnings)
     openEntry([&](Tfr_TransaksiABA& f) {
         typeWithdrawal(answers, f, "1000000");
         // Another teller's withdrawal of 400,000 is committed meanwhile.
-        zdb::SqlConnection& other = ztest::testDb().other();
-        ASSERT_TRUE(other.run(QStringLiteral("INSERT INTO %1.abatrans (abatrans_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, "
-                                             "giro_pokok, verifikasi) VALUES (%1.get_next_id(), '2024-03-15', %2, '200', '202', 400000, "
-                                             "'1')")
-                                  .arg(DbName, other.quote(kGiro))));
+        const zdb::ScriptResult theirs = zdb::runScript(ztest::testDb().other(), withdrawalScript("400000"));
+        ASSERT_TRUE(theirs.ok) << theirs.error.toStdString();
         click(f, "bt_save");
         EXPECT_EQ(answers.messageTexts(),
                   (QStringList{QStringLiteral("Saldo : 600,000.00\r\nSaldo yang dapat di tarik : 600,000.00\r\nJumlah Saldo tidak "
@@ -93,22 +113,7 @@ TEST_F(TransaksiABA, ABalanceTakenMeanwhileGivesTheTwoWarnings)
 // moment: both pass the screen's check, the server lets one through.
 TEST_F(TransaksiABA, TwoWithdrawalsAtTheSameMomentNeverBothPass)
 {
-    rules::PlacementPosting p;
-    p.kode_trans = rules::KodePenarikan;
-    p.tob = QStringLiteral("O");
-    p.no_rekening = kGiro;
-    p.tgl_trans = kBusinessDate;
-    p.jam = QStringLiteral("10:00:00");
-    p.kuitansi = QStringLiteral("KW");
-    p.keterangan = QStringLiteral("Penarikan");
-    p.total = rupiah("600000");
-    p.kode_perk_ob = QStringLiteral("1010102");
-    p.userid = LoginUserId;
-    p.kode_kantor = QStringLiteral("001");
-    const rules::PostingSetup s = interbank::LookupPostingSetup(kGiro, QString(), QStringLiteral("001"));
-    const rules::PlacementBuild b = rules::BuildPlacementRows(p, s, interbank::InterOfficeAccount);
-    ASSERT_FALSE(b.refusal);
-    const QString script = interbank::PlacementScript(p, b.rows, {}).join(QStringLiteral("\r\n"));
+    const QString script = withdrawalScript("600000");
 
     zdb::SqlConnection& here = dm_qln1->MyCon2;
     ASSERT_TRUE(here.startTransaction());
@@ -181,6 +186,12 @@ TEST_F(TransaksiABA, ATransferMovesBothPlacementsOrOnlyItsSourceRowWhenUnverifie
     EXPECT_EQ(balanceOf(kGiro), rupiah("1000000") - rupiah("295000") - rupiah("195000"));
     EXPECT_EQ(placementVouchers(), (QStringList{QStringLiteral("001: 5040101 D 5000.00, 1050101 K 5000.00"),
                                                 QStringLiteral("001: 1050102 D 195000.00, 1050101 K 195000.00")}));
+    // The source's ledger: 1,000,000 - 5,000 - 195,000; its rows:
+    // 1,000,000 - 295,000 - 195,000. The unverified transfer is rows alone
+    // until its journal is posted, and the fees' rows carry no principal
+    // while their journals credit the placement.
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 1050101 placements principal: ledger 800,000.00 sub-ledger 510,000.00")},
+                            QStringLiteral("an unverified movement is journalled only when posted; a fee row carries no principal"));
 }
 
 TEST_F(TransaksiABA, ARefusedAuthorisationWritesNothing)
@@ -258,6 +269,28 @@ TEST_F(TransaksiABA, APlacementOfAnotherBranchIsAskedAndCrossesOnTheInterOfficeA
     EXPECT_EQ(placementVouchers(), (QStringList{QStringLiteral("010: 1050103 D 500000.00, 1120101 K 500000.00"),
                                                 QStringLiteral("001: 1120110 D 500000.00, 1010102 K 500000.00")}));
     EXPECT_EQ(balanceOf(kDeposito), rupiah("2500000"));
+}
+
+// A branch whose inter-office key is missing: the placement creates it
+// with the ledger writer's default, whichever leg reads it first, so the
+// branch's two sides stay on accounts of one direction.
+TEST_F(TransaksiABA, AMissingInterOfficeKeyIsCreatedAsTheLedgerWriterCreatesIt)
+{
+    exec(QStringLiteral("DELETE FROM %1.parameter WHERE id = 'KODE_PERK_AKA_001'").arg(DbName));
+    exec(QStringLiteral("INSERT IGNORE INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
+                        "('21201', 'ANTAR KANTOR PASIVA', '2', 2, 'D', 'K')")
+             .arg(DbName));
+    openEntry([&](Tfr_TransaksiABA& f) {
+        answers.nextQuestion(true);
+        type(f, "no_rekening", kDeposito);
+        type(f, "no_rek_coa", QStringLiteral("1010102"));
+        type(f, "jml_pokok", QStringLiteral("500000"));
+        answers.nextQuestion(true);
+        saveApproved(answers, f);
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT `value` FROM %1.parameter WHERE id = 'KODE_PERK_AKA_001'").arg(DbName)), QStringLiteral("21201"));
+    EXPECT_EQ(placementVouchers(), (QStringList{QStringLiteral("010: 1050103 D 500000.00, 21201 K 500000.00"),
+                                                QStringLiteral("001: 1120110 D 500000.00, 1010102 K 500000.00")}));
 }
 
 TEST_F(TransaksiABA, InterestIsCreditedNetOfTaxWithItsJournal)
@@ -421,7 +454,12 @@ TEST_F(TransaksiABA, DeletingAJournalTakesItsLines)
         saveApproved(answers, f);
     });
     exec(QStringLiteral("DELETE FROM %1.transaksi_master WHERE modul_id_source='ABA'").arg(DbName));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_detail").arg(DbName)), QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_detail d LEFT JOIN %1.transaksi_master m ON m.trans_id = d.master_id "
+                                   "WHERE m.trans_id IS NULL OR m.kode_jurnal <> 'SA'")
+                        .arg(DbName)),
+              QStringLiteral("0"));
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 1050101 placements principal: ledger 1,000,000.00 sub-ledger 900,000.00")},
+                            QStringLiteral("the test deletes the withdrawal's journal itself"));
 }
 
 }  // namespace

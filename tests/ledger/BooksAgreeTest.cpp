@@ -43,6 +43,8 @@ protected:
                             "('001', '001', 'PUSAT'), ('010', '010', 'CABANG'), ('011', '010', 'KAS')"));
         exec(QStringLiteral("REPLACE INTO $DB.tab_integrasi (kode_integrasi, kode_perk_hutang_pokok) VALUES ('T1', '2010101')"));
         exec(QStringLiteral("REPLACE INTO $DB.kre_integrasi (kode_integrasi, kode_perk_kredit) VALUES ('K1', '1030101')"));
+        exec(QStringLiteral("REPLACE INTO $DB.dep_integrasi (kode_integrasi, kode_perk_hutang_pokok, kode_perk_hutang_bunga) "
+                            "VALUES ('D1', '2020101', '2030101')"));
         exec(QStringLiteral("REPLACE INTO $DB.parameter (id, `value`) VALUES ('KODE_PERK_AKA_001', '21201'), "
                             "('KODE_PERK_AKA_010', '21201')"));
     }
@@ -65,7 +67,8 @@ protected:
     void TearDown() override { clear(); }
     static void clear()
     {
-        for (const char* t : {"tabung", "tabtrans", "tab_blokir_titipan", "kredit", "kretrans", "transaksi_detail", "transaksi_master"})
+        for (const char* t : {"tabung", "tabtrans", "tab_blokir_titipan", "kredit", "kretrans", "deposito", "deptrans", "inventaris",
+                              "invtrans", "inv_kode_integrasi", "transaksi_detail", "transaksi_master"})
             exec(QStringLiteral("DELETE FROM $DB.%1").arg(QString::fromLatin1(t)));
     }
     static QStringList faults()
@@ -149,6 +152,61 @@ TEST_F(BooksAgree, EachKindOfFaultIsNamedWithItsOfficeAccountAndAmounts)
     }
 }
 
+// A deposit's accrued interest payable: the month-end row of 47,671 carries
+// 31,233 not accrued (bunga_trans_bmhd), so its journal accrued 16,438. An
+// interest payment or a withdrawal at maturity takes the same split of what
+// it pays and clears the 16,438 from the payable; a payment that clears the
+// part not accrued instead leaves the payable off what the deposit owes.
+TEST_F(BooksAgree, ADepositOwesWhatItsMonthEndAccruedUntilAPaymentClearsIt)
+{
+    auto row = [](int id, const char* code, int family, const char* pokok, const char* bunga, const char* pajak, const char* bmhd) {
+        exec(QStringLiteral("INSERT INTO $DB.deptrans (deptrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok_trans, "
+                            "bunga_trans, pajak_trans, bunga_trans_bmhd) VALUES (%1, '2024-03-15', '010.5', '%2', %3, %4, %5, %6, %7)")
+                 .arg(id)
+                 .arg(QString::fromLatin1(code))
+                 .arg(family)
+                 .arg(QString::fromLatin1(pokok), QString::fromLatin1(bunga), QString::fromLatin1(pajak), QString::fromLatin1(bmhd)));
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"accrued", [] {}, {}},
+        {"interestPaidOut",
+         [&] {
+             row(3, "300", 200, "0", "47671", "9534", "31233");
+             journal(905, "010", {"2030101:16438:0", "5010101:31233:0", "1010101:0:38137", "2040101:0:9534"});
+         },
+         {}},
+        {"withdrawnAtMaturity",
+         [&] {
+             row(3, "200", 200, "10000000", "47671", "9534", "31233");
+             exec(QStringLiteral("UPDATE $DB.deposito SET saldo_akhir_pokok = 0"));
+             journal(905, "010", {"2020101:10000000:0", "5010101:31233:0", "2030101:16438:0", "1010101:0:10038137", "2040101:0:9534"});
+         },
+         {}},
+        {"paymentClearingThePartNotAccrued",
+         [&] {
+             row(3, "300", 200, "0", "47671", "9534", "31233");
+             journal(905, "010", {"2030101:31233:0", "5010101:16438:0", "1010101:0:38137", "2040101:0:9534"});
+         },
+         {QStringLiteral("sub-ledger 010 2030101 deposit accrued interest: ledger 14,795.00 sub-ledger 0.00")}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        exec(QStringLiteral("INSERT INTO $DB.deposito (no_rekening, kode_kantor, kode_integrasi, saldo_akhir_pokok) "
+                            "VALUES ('010.5', '010', 'D1', 10000000)"));
+        row(1, "100", 100, "10000000", "0", "0", "0");
+        journal(903, "010", {"1010101:10000000:0", "2020101:0:10000000"});
+        row(2, "500", 100, "0", "47671", "9534", "31233");
+        journal(904, "010", {"5010101:16438:0", "2030101:0:16438"});
+        c.plant();
+        EXPECT_EQ(faults(), c.expected) << c.name;
+    }
+}
+
 // A fault the design makes is declared by the test that meets it, for the
 // rest of that test only.
 TEST_F(BooksAgree, ADeclaredFaultIsLeftOutForTheRestOfTheTest)
@@ -174,6 +232,29 @@ TEST_F(BooksAgree, AnOpeningDayGivesPlantedRowsTheirLedgerFigure)
               QStringLiteral("010 2010101 300000.00"));
     journal(903, "001", {"1010102:50000:0", "1030101:0:50000"});
     EXPECT_EQ(faults(), QStringList{QStringLiteral("sub-ledger 001 1030101 loan principal: ledger 4,950,000.00 sub-ledger 5,000,000.00")});
+}
+
+// An asset of a branch moved to the head office's cost centre "HO" counts
+// in the head office (the office whose sandi_cabang is "001"): the register
+// names HO, the transfer's journals book the cost in 001.
+TEST_F(BooksAgree, AnAssetMovedToTheHeadOfficesCostCentreCountsInTheHeadOffice)
+{
+    exec(QStringLiteral("UPDATE $DB.app_kode_kantor SET sandi_cabang = '001' WHERE kode_kantor = '001'"));
+    exec(QStringLiteral("INSERT INTO $DB.inv_kode_integrasi (kode_integrasi, kode_perk_perolehan, kode_perk_akum_penyusutan) "
+                        "VALUES ('I1', '1100104', '1110104')"));
+    exec(QStringLiteral("INSERT INTO $DB.inventaris (inventaris_id, kode_kantor, kode_integrasi, nilai_perolehan, nilai_buku) "
+                        "VALUES ('010.7', 'HO', 'I1', 800000, 800000)"));
+    exec(QStringLiteral("INSERT INTO $DB.invtrans (invtrans_id, tgl_trans, inventaris_id, kode_trans, my_kode_trans, pokok, kode_kantor, "
+                        "kode_kantor_tujuan, modul_id_source) VALUES (1, '2024-03-15', '010.7', '103', 100, 800000, '010', '', ''), "
+                        "(2, '2024-03-15', '010.7', '305', 300, 800000, '010', 'HO', ''), "
+                        "(3, '2024-03-15', '010.7', '105', 100, 800000, 'HO', '010', '2')"));
+    journal(903, "010", {"1100104:800000:0", "1010101:0:800000"});
+    // The writer gives each branch its own journal, crossing on the
+    // inter-office accounts.
+    journal(904, "010", {"21201:800000:0", "1100104:0:800000"});
+    journal(905, "001", {"1100104:800000:0", "21201:0:800000"});
+    EXPECT_EQ(faults(), QStringList());
+    exec(QStringLiteral("UPDATE $DB.app_kode_kantor SET sandi_cabang = '' WHERE kode_kantor = '001'"));
 }
 
 // A cut-off date leaves out what was booked after it, on both sides.

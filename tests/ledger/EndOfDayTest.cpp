@@ -11,6 +11,7 @@
 // the locks read afterwards.
 #include "core/Locks.h"
 #include "tests/ledger/EodFixture.h"
+#include "tests/support/BooksAgree.h"
 #include "tests/support/FormPostServer.h"
 
 using namespace eodtest;
@@ -119,6 +120,8 @@ TEST_F(EndOfDayRefusals, DayWithADifferenceIsRefusedWithTheReport)
 {
     balancedDay(businessDate());
     savingsDeposit(QStringLiteral("001.000002"), QStringLiteral("001"), businessDate(), "250000", false);
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 2010101 savings principal: ledger -1,500,000.00 sub-ledger -1,750,000.00")},
+                            QStringLiteral("the test books a deposit without its journal: the difference the closing refuses"));
     withPanel([&](Tfr_ProsesTutupHari& f) {
         check(f, answers, {true});
         EXPECT_FALSE(f.bt_proses->isEnabled());
@@ -167,6 +170,7 @@ TEST_F(EndOfDayRefusals, FailedOrAbortedPassAfterAPassedOneLeavesProsesDisabled)
 
         // The listing cannot be read: the user gives up, the pass ends.
         exec(QStringLiteral("DELETE FROM %1.tabtrans WHERE pokok = 100").arg(DbName));
+        exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir('001.000002')").arg(DbName));
         check(f, answers);
         ASSERT_TRUE(f.bt_proses->isEnabled());
         exec(QStringLiteral("RENAME TABLE %1.tabtrans TO %1.tabtrans_hilang").arg(DbName));

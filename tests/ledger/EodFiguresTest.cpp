@@ -11,6 +11,7 @@
 #include "core/LedgerBalances.h"
 #include "ledger/EodFigures.h"
 #include "tests/ledger/EodFixture.h"
+#include "tests/support/BooksAgree.h"
 
 using namespace eodtest;
 using ledger::EodFigureSource;
@@ -123,6 +124,37 @@ protected:
                     {{"4010101", "6000", "0"}, {"3101", "0", "6000"}, {"5010101", "0", "2500"}, {"3101", "2500", "0"}});
         postJournal(QStringLiteral("GL"), QStringLiteral("JU"), QDate(2024, 4, 2), QStringLiteral("001"), QStringLiteral("Nanti"),
                     {{"1010101", "777", "0"}, {"4010101", "0", "777"}});
+        openProductBooks();
+    }
+
+    // The products as a bank keeps them: each with its integration
+    // accounts and its stored balances, and what the rows hold beyond the
+    // journals above as opening balances, so that the books agree. The
+    // figures read the rows and the journals, never these.
+    static void openProductBooks()
+    {
+        run(QStringLiteral("REPLACE INTO {db}.dep_integrasi (kode_integrasi, deskripsi_integrasi, kode_perk_hutang_pokok, "
+                           "kode_perk_hutang_bunga) VALUES ('01', 'DEPOSITO', '2030101', '2040101')"));
+        run(QStringLiteral("UPDATE {db}.deposito SET kode_integrasi = '01', kode_perk_abp = IF(abp = 1, '2030102', kode_perk_abp), "
+                           "saldo_akhir_pokok = {db}.DepGetSaldoAkhir(no_rekening, '9999-12-31')"));
+        run(QStringLiteral("UPDATE {db}.kre_integrasi SET kode_perk_bunga_yad = '1040101', kode_perk_pokok_administratif = '9010101', "
+                           "kode_perk_ayda = '1090101', kode_perk_provisi = '2050101', kode_perk_adm_lainnya = '2050102', "
+                           "kode_perk_biaya_trans_accru = '1060101' WHERE kode_integrasi = '01'"));
+        run(QStringLiteral("UPDATE {db}.kredit SET kode_integrasi = '01'"));
+        for (const QString& rek : rows(QStringLiteral("SELECT no_rekening FROM %1.kredit").arg(DbName)))
+            exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2)").arg(DbName, QuotedStr(rek)));
+        for (const QString& rek : rows(QStringLiteral("SELECT no_rekening FROM %1.tabung").arg(DbName)))
+            exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2)").arg(DbName, QuotedStr(rek)));
+        // The placements' kinds, each in the pocket its rows use.
+        run(QStringLiteral("UPDATE {db}.aba SET kode_perk = '1050101', jenis = CASE no_rekening WHEN 'A2' THEN '30' WHEN 'A3' THEN '20' "
+                           "ELSE '10' END"));
+        run(QStringLiteral("UPDATE {db}.aba SET saldo_akhir_pokok = {db}.ABAGetSaldoAkhir(no_rekening, '9999-12-31')"));
+        run(QStringLiteral("REPLACE INTO {db}.inv_kode_integrasi (kode_integrasi, deskripsi_integrasi, kode_perk_perolehan, "
+                           "kode_perk_akum_penyusutan) VALUES ('01', 'INVENTARIS', '1100101', '1110101')"));
+        run(QStringLiteral("UPDATE {db}.inventaris SET kode_integrasi = '01'"));
+        for (const QString& id : rows(QStringLiteral("SELECT inventaris_id FROM %1.inventaris").arg(DbName)))
+            exec(QStringLiteral("CALL %1.sp_INVSetSaldoAkhir(%2)").arg(DbName, QuotedStr(id)));
+        ztest::openBooks();
     }
 
     static Amount server(const QString& sql) { return Amount::fromText(value(sql)); }

@@ -34,9 +34,17 @@ inline const Account kEodAccounts[] = {
     {"3101", "MODAL DISETOR", "3", 1, "D", "K", "MODAL"},
 };
 
-// The product and position settings of the end of day, on this chart.
+// The product and position settings of the end of day, on this chart; the
+// products' integration code "01" books savings on 2010101 and loans on
+// 1030101.
 inline void pointSettingsAtChart()
 {
+    exec(QStringLiteral("REPLACE INTO %1.tab_integrasi (kode_integrasi, deskripsi_integrasi, kode_perk_hutang_pokok) VALUES "
+                        "('01', 'TABUNGAN UMUM', '2010101')")
+             .arg(DbName));
+    exec(QStringLiteral("REPLACE INTO %1.kre_integrasi (kode_integrasi, deskripsi_integrasi, kode_perk_kredit) VALUES "
+                        "('01', 'KREDIT UMUM', '1030101')")
+             .arg(DbName));
     const std::pair<const char*, const char*> settings[] = {
         {"KODE_PERK_TAB", "201"},           {"KODE_PERK_KRE", "103"},
         {"KODE_PERK_KAS_KECIL", "1010103"}, {"KODE_PERK_KAS_TELLER001", "1010101"},
@@ -87,31 +95,34 @@ inline void addEodAccounts()
                       QuotedStr(a.g_or_d), QuotedStr(a.d_or_k), QuotedStr(a.type)));
 }
 
-// A savings account of the office with a deposit of `amount` on `date`;
-// with `journal` the deposit's journal too (cash in, savings credited), so
-// that listing and ledger agree.
+// A savings account of the office with a deposit of `amount` on `date` and
+// its balance; with `journal` the deposit's journal too (cash in, savings
+// credited), so that listing and ledger agree.
 inline void savingsDeposit(const QString& account, const QString& office, const QDate& date, const char* amount,
                            bool journal = true)
 {
-    exec(QStringLiteral("INSERT IGNORE INTO %1.tabung (no_rekening, kode_kantor, kode_produk, verifikasi) VALUES (%2, %3, '01', 1)")
+    exec(QStringLiteral("INSERT IGNORE INTO %1.tabung (no_rekening, kode_kantor, kode_produk, kode_integrasi, verifikasi) "
+                        "VALUES (%2, %3, '01', '01', 1)")
              .arg(DbName, QuotedStr(account), QuotedStr(office)));
     exec(QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, "
                         "kode_kantor) VALUES (%1.get_next_id(), %2, %3, '100', '100', %4, %5)")
              .arg(DbName, SqlDate(date), QuotedStr(account), QString::fromLatin1(amount), QuotedStr(office)));
+    exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2)").arg(DbName, QuotedStr(account)));
     if (journal)
         postJournal(QStringLiteral("TAB"), QStringLiteral("TAB"), date, office, QStringLiteral("Setoran ") + account,
                     {{"1010101", amount, "0"}, {"2010101", "0", amount}});
 }
 
-// A verified loan disbursed in cash on `date`.
+// A verified loan disbursed in cash on `date`, with its balance and journal.
 inline void loanDisbursed(const QString& account, const QString& office, const QDate& date, const char* amount)
 {
-    exec(QStringLiteral("INSERT INTO %1.kredit (no_rekening, kode_kantor, tgl_realisasi, jml_pinjaman, verifikasi) "
-                        "VALUES (%2, %3, %4, %5, 1)")
+    exec(QStringLiteral("INSERT INTO %1.kredit (no_rekening, kode_kantor, kode_integrasi, tgl_realisasi, jml_pinjaman, verifikasi) "
+                        "VALUES (%2, %3, '01', %4, %5, 1)")
              .arg(DbName, QuotedStr(account), QuotedStr(office), SqlDate(date), QString::fromLatin1(amount)));
     exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, pokok) "
                         "VALUES (%1.get_next_id(), %2, '100', %3, %4)")
              .arg(DbName, QuotedStr(account), SqlDate(date), QString::fromLatin1(amount)));
+    exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2)").arg(DbName, QuotedStr(account)));
     postJournal(QStringLiteral("KRE"), QStringLiteral("KRE"), date, office, QStringLiteral("Pencairan ") + account,
                 {{"1030101", amount, "0"}, {"1010101", "0", amount}});
 }

@@ -10,6 +10,7 @@
 #include "core/MenuCommands.h"
 #include "ledger/CekModulTransaksi.h"
 #include "tests/ledger/LedgerFixture.h"
+#include "tests/support/BooksAgree.h"
 
 using namespace ledgertest;
 
@@ -48,6 +49,7 @@ protected:
                             "'t', '001', %6, %7)")
                  .arg(DbName, QString::number(id), QuotedStr(rek), QuotedStr(kode), QString::fromLatin1(amount),
                       modul ? QuotedStr(modul) : QStringLiteral("NULL"), source ? QString::fromLatin1(source) : QStringLiteral("NULL")));
+        exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2)").arg(DbName, QuotedStr(rek)));
     }
     static void journal(const char* modul, qint64 source, const char* office, const char* debitAccount, const char* creditAccount,
                         const char* amount)
@@ -92,6 +94,9 @@ TEST_F(ModuleCheck, OnlyTransactionsWithoutTheirJournalStay)
     saving(201, "S2", "100", "500");  // branch 010
     journal("TAB", 201, "010", "1010101", "2010101", "500");
     saving(202, "S2", "100", "600");
+    ztest::expectBooksFault({QStringLiteral(" - savings principal")},
+                            QStringLiteral("the test plants savings rows without their journals (or beside the wrong ones) for the "
+                                           "module check to find"));
 
     withCheck([&](Tfr_CekModulTransaksi& f) {
         EXPECT_EQ(f.tgl2->date(), QDate(2024, 3, 15));
@@ -154,6 +159,9 @@ TEST_F(ModuleCheck, ARepostTheServerRefusesIsReportedNotCalledASuccess)
     exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, pokok, kode_kantor, keterangan) "
                         "VALUES (301, 'L1', '100', '2024-03-15', 1000, '001', 'Realisasi'), "
                         "(302, 'L1', '300', '2024-03-15', 400, '001', 'Pelunasan Kredit L1')").arg(DbName));
+    exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir('L1')").arg(DbName));
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 - loan principal")},
+                            QStringLiteral("the test plants loan rows without their journals, which the server refuses to repost"));
     withCheck([&](Tfr_CekModulTransaksi& f) {
         f.cb_transaksi->setCurrentIndex(f.cb_transaksi->findText(QStringLiteral("Kredit")));
         click(f, "bt_refresh");

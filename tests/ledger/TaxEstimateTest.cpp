@@ -1,6 +1,7 @@
 // Goal: the month's income-tax estimate is the rate of the bank's positive
-// profit of the year less last month's estimate, divided among the offices
-// by their profits so that the shares add up to the provision to the cent;
+// profit of the year less the provisions already made this year (a month
+// skipped included), divided among the offices by their profits so that the
+// shares add up to the provision to the cent;
 // a share's journal is queued, not posted, and the queued call posts a
 // balanced "PTP" journal; every share of "Proses All Jurnal" is checked and
 // the lot approved once; an empty list is never recomputed.
@@ -128,4 +129,25 @@ TEST_F(TaxEstimate, NextMonthProvidesTheDifferenceAndProsesAllJurnalChecksEveryS
                   QStringLiteral("Proses Jurnal Pembagian Taksiran Pajak Semua Kantor telah selesai...!!!"));
     });
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.sys_jobtodo WHERE modul='OPJ'").arg(DbName)), "3");
+}
+
+// February's estimate was never run: March provides what the year's
+// estimate still lacks after January's provision, not the whole estimate
+// again, so the year's provisions add up to the estimate.
+TEST_F(TaxEstimate, AMonthSkippedIsCaughtUpWithoutProvidingTwice)
+{
+    // January: 500.00 of profit at the head office, 22% = 110.00.
+    postJournal("GL", "JU", QDate(2024, 1, 10), "001", "fee", {{"1010101", "500.00", "0"}, {"4010101", "0", "500.00"}});
+    exec(QStringLiteral("CALL %1.sp_proses_taksiran_pajak('2024-01-31')").arg(DbName));
+    // March: 954.59 of profit for the year, 22% = 210.0098, to the cent 210.01.
+    exec(QStringLiteral("CALL %1.sp_proses_taksiran_pajak('2024-03-31')").arg(DbName));
+    EXPECT_EQ(rows(QStringLiteral("SELECT tgl_laporan, total_taksiran_bln_lalu_konsol, total_taksiran_bln_ini_konsol, taksiran_pajak_bln_ini "
+                                  "FROM %1.master_taksiran_pajak ORDER BY tgl_laporan")
+                       .arg(DbName)),
+              (QStringList{"2024-01-31|0.00|110.00|110.00", "2024-03-31|110.00|210.01|100.01"}));
+    EXPECT_EQ(value(QStringLiteral("SELECT SUM(taksiran_pajak) FROM %1.taksiran_pajak").arg(DbName)), "210.01");
+    // Recomputing March changes nothing.
+    exec(QStringLiteral("CALL %1.sp_proses_taksiran_pajak('2024-03-31')").arg(DbName));
+    EXPECT_EQ(value(QStringLiteral("SELECT taksiran_pajak_bln_ini FROM %1.master_taksiran_pajak WHERE tgl_laporan='2024-03-31'").arg(DbName)),
+              "100.01");
 }

@@ -1,9 +1,10 @@
 // Goal: the year-end closing moves a branch's income, expense and tax
 // balances onto retained earnings in one journal, and never twice: the
 // balances are those of the branch's offices at the process date (a stored
-// snapshot plus the journal after it), accounts at zero get no lines, a
-// second closing of the month is refused, and two closings started at the
-// same moment post one journal between them.
+// snapshot plus the journal after it) read under the branch's closing lock,
+// accounts at zero get no lines, a second closing of the month is refused,
+// and two closings started at the same moment post one journal between
+// them.
 // Method: journals posted straight into the tables of the small bank, the
 // screen opened through the menu and answered by script; the concurrent
 // closings run their scripts on two connections of their own at once.
@@ -14,6 +15,8 @@
 #include "platform/db/SqlScript.h"
 #include "tests/ledger/LedgerFixture.h"
 
+#include <QThread>
+#include <future>
 #include <thread>
 
 using namespace ledgertest;
@@ -157,6 +160,43 @@ TEST_F(YearEnd, TwoClosingsAtOnceLeaveOneJournal)
     EXPECT_TRUE(refusal.contains(QStringLiteral("Proses sudah pernah dijalankan"))) << refusal.toStdString();
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE kode_jurnal='CLS'").arg(DbName)), "1");
     EXPECT_EQ(closingLines().size(), 2);
+}
+
+// Another workstation holds the branch's closing lock and books a late
+// December income under it while this closing is started: the closing
+// waits for the lock and reads the balances under it, so the income it
+// committed meanwhile is closed too and the income account ends at zero.
+TEST_F(YearEnd, BalancesAreReadUnderTheClosingLock)
+{
+    postJournal("GL", "JU", QDate(2024, 3, 1), "001", "fee", {{"1010101", "1000", "0"}, {"4010101", "0", "1000"}});
+    std::promise<void> locked;
+    std::thread other([&] {
+        zdb::SqlConnection c(QStringLiteral("tutup_tahun_lain"));
+        db().configure(c);
+        ASSERT_TRUE(c.connect());
+        const QString id = QStringLiteral("(SELECT %1.get_next_id())").arg(DbName);
+        ASSERT_TRUE(c.startTransaction());
+        ASSERT_TRUE(c.run(QStringLiteral("CALL %1.sp_acc_kunci_tutup_tahun('001', '2024-12-31')").arg(DbName)));
+        ASSERT_TRUE(c.run(QStringLiteral("SET @late = %1").arg(id)));
+        ASSERT_TRUE(c.run(QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, "
+                                         "userid, kode_kantor, waktu) VALUES (@late, 'JU', 'B-LATE', '2024-12-31', 'fee', 'GL', '501', '001', NOW())")
+                              .arg(DbName)));
+        ASSERT_TRUE(c.run(QStringLiteral("INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, keterangan) VALUES "
+                                         "(%1.get_next_id(), @late, '1010101', 250, 0, 'fee'), (%1.get_next_id(), @late, '4010101', 0, 250, 'fee')")
+                              .arg(DbName)));
+        locked.set_value();
+        QThread::msleep(1500);
+        EXPECT_TRUE(c.commit());
+        c.disconnect();
+    });
+    locked.get_future().wait();
+    close([&](Tfr_ProsesTutupTahun& f) {
+        answers.nextQuestion(true);
+        click(f, "bt_proses");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Tutup Transaksi Tahunan telah selesai..."));
+    });
+    other.join();
+    EXPECT_EQ(closingLines(), (QStringList{"4010101|1250.00|0.00", "3102|0.00|1250.00"}));
 }
 
 TEST(YearEndRules, ClosingLinesMoveEveryClassOntoRetainedEarnings)

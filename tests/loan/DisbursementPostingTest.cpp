@@ -219,8 +219,9 @@ TEST_F(DisbursementPosting, HeldGroupDeductionStaysOnTheAccountBlocked)
     const qint64 id = disbursementId();
     EXPECT_EQ(savingsRows(id), (QStringList{"001.000103|100|110|10000000.00|03", "001.000103|200|210|25000.00|04",
                                             "001.000103|200|210|200000.00|04", "001.000103|100|111|200000.00|03"}));
-    EXPECT_EQ(rows(QStringLiteral("SELECT jumlah, kode_trans, `user` FROM %1.tab_blokir_titipan").arg(DbName)),
-              QStringList{QStringLiteral("200000.00|VIA_KREDIT|tel1")});
+    // The fixture's block of 001.000104, then the disbursement's hold.
+    EXPECT_EQ(rows(QStringLiteral("SELECT no_rekening, jumlah, kode_trans, `user` FROM %1.tab_blokir_titipan ORDER BY id").arg(DbName)),
+              (QStringList{QStringLiteral("001.000104|100000.00|ENTRY|701"), QStringLiteral("001.000103|200000.00|VIA_KREDIT|tel1")}));
     EXPECT_EQ(value(QStringLiteral("SELECT saldo_blokir FROM %1.tabung WHERE no_rekening='001.000103'").arg(DbName)),
               QStringLiteral("200000.00"));
     EXPECT_EQ(balanceOf(QStringLiteral("001.000103")), rupiah("11209567"));

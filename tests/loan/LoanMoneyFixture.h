@@ -308,11 +308,7 @@ protected:
         loadLoanPeople();
         RegisterLoanMenuCommands();
     }
-    void SetUp() override
-    {
-        savtest::SavingsTest::SetUp();
-        resetLoans();
-    }
+    void plantBank() override { resetLoans(); }
 };
 
 }  // namespace loanmoney

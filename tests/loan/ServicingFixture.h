@@ -58,9 +58,9 @@ protected:
             for (const char* who : {"tel1", "tel2"})
                 ledgertest::grant(who, form);
     }
-    void SetUp() override
+    void plantBank() override
     {
-        LoanMoneyTest::SetUp();
+        LoanMoneyTest::plantBank();
         for (const LoanAccount& a : kServicingChart)
             exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
                                 "(%2, %3, %4, 2, %5, %6)")

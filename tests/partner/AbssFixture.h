@@ -1,9 +1,10 @@
 #pragma once
 // A small portfolio for the asset-buying tests: three running loans of two
 // customers in the head office 001 and one of the branch 010, each with its
-// disbursement (100), three bills (200) and a first payment (300); a loan
-// with a collateral; the sale's two GL accounts; and the operator's rights
-// on the programme's screens.
+// disbursement (100), three bills (200) and a first payment (300), their
+// principal on the loans' GL account and opened in the ledger; a loan never
+// disbursed; a loan with a collateral; the sale's two GL accounts; and the
+// operator's rights on the programme's screens.
 
 #include "partner/AbssStore.h"
 #include "partner/Pemilihan_Kredit_ABSS.h"
@@ -12,6 +13,7 @@
 #include "platform/db/SqlScript.h"
 #include "platform/grid/DataGrid.h"
 #include "tests/partner/PartnerFixture.h"
+#include "tests/support/BooksAgree.h"
 #include "tests/support/LoanRace.h"
 
 #include <QItemSelectionModel>
@@ -34,8 +36,8 @@ inline void addLoan(const QString& account, const QString& customer, const QStri
 {
     exec(QStringLiteral("INSERT INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_integrasi, type_kredit, tgl_realisasi, "
                         "tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi, saldo_akhir, satuan_waktu_angsuran) "
-                        "VALUES (%1, %2, %3, '01', 100, %4, DATE_ADD(%4, INTERVAL 3 MONTH), 12000000, 3, 12.5, 1, 8000000, 'B')")
-             .arg(q(account), q(customer), q(office), q(realisasi)));
+                        "VALUES (%1, %2, %3, '01', 100, %4, DATE_ADD(%4, INTERVAL 3 MONTH), 12000000, 3, 12.5, 1, %5, 'B')")
+             .arg(q(account), q(customer), q(office), q(realisasi), disbursed ? QStringLiteral("8000000") : QStringLiteral("0")));
     if (!disbursed)
         return;
     QStringList values;
@@ -75,6 +77,8 @@ inline void resetPortfolio()
     setParam(QStringLiteral("TANGGAL_UAT_BSS"), QStringLiteral("2024-01-26"));
     setParam(QStringLiteral("KODE_PERK_PENERIMAAN_ABSS"), QStringLiteral("20901"));
     setParam(QStringLiteral("KODE_PERK_PENJUALAN_ABSS"), QStringLiteral("10399"));
+    // The loans' principal, opened in the ledger of each loan's branch.
+    ztest::openBooks();
 }
 
 inline int stateOf(const QString& account)
@@ -91,7 +95,10 @@ protected:
                                   "fr_MasterDataKreditABSS", "fr_RejectKolektifABSS"})
             exec(QStringLiteral("REPLACE INTO $DB.trust (`user`, kd_menu) VALUES ('opr1', %1)").arg(q(QString::fromLatin1(right))));
         exec(QStringLiteral("REPLACE INTO $DB.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
-                            "('20901', 'KEWAJIBAN SEGERA ABSS', '209', 2, 'D', 'K'), ('10399', 'KREDIT DIJUAL ABSS', '103', 2, 'D', 'D')"));
+                            "('20901', 'KEWAJIBAN SEGERA ABSS', '209', 2, 'D', 'K'), ('10399', 'KREDIT DIJUAL ABSS', '103', 2, 'D', 'D'), "
+                            "('1030101', 'KREDIT YANG DIBERIKAN', '103', 2, 'D', 'D')"));
+        exec(QStringLiteral("REPLACE INTO $DB.kre_integrasi (kode_integrasi, deskripsi_integrasi, kode_perk_kredit) VALUES "
+                            "('01', 'KREDIT UMUM', '1030101')"));
     }
 
     void SetUp() override

@@ -206,7 +206,12 @@ TEST_F(Abss, ReturnTakesTheLoanOutOnlyWhileSelectedOrSent)
 TEST_F(Abss, TransferPostsEachSentLoanOnce)
 {
     selectLoans({kLoanA, kLoanC});
-    exec(QStringLiteral("UPDATE $DB.kredit SET abss = 2 WHERE no_rekening = %1").arg(q(kLoanD)));
+    // The loan without a disbursement carries an outstanding principal all
+    // the same (what the buyer pays for); no row of the loan makes it.
+    exec(QStringLiteral("UPDATE $DB.kredit SET abss = 2, saldo_akhir = 8000000 WHERE no_rekening = %1").arg(q(kLoanD)));
+    ztest::expectBooksFault({QStringLiteral("stored balance 001 001-01-000004 kredit.saldo_akhir: stored 8,000,000.00 rows 0.00")},
+                            QStringLiteral("a sent loan without a disbursement row is planted with a balance to show that the "
+                                           "transfer moves it without a sale row"));
     sendAll();
     LoginKodeKantor = QStringLiteral("001");
     runFromMenu<Tfr_pemindahan_kredit_ABSS>("Mfr_pemindahan_kredit_abss", [&](Tfr_pemindahan_kredit_ABSS& f) {

@@ -14,6 +14,7 @@
 #include "tests/loan/LineDocumentsSupport.h"
 #include "tests/loan/LoanMoneyFixture.h"
 #include "tests/loan/LoanScreenSupport.h"
+#include "tests/support/BooksAgree.h"
 
 namespace lantodocs {
 
@@ -66,6 +67,7 @@ protected:
                             "transfer_debitur, nama_pemilik_bank, bank, no_rekening_bank) VALUES (977, 'N977', 'L-977', %2, "
                             "400000, 100000, 'SITI O''NEIL', 'BANK JABAR', '0011223344')")
                  .arg(DbPartnerSe, q(kNewLoan)));
+        ztest::openBooks();
     }
 
     // Presses `bt_cetak`, closing each preview; the PDFs' texts.

@@ -10,10 +10,13 @@
 // DUF twin) from the menu over a bank with three verified partner loans due
 // today and presses "Ok, Proses"; the rows are read back.
 #include "core/ParamTable.h"
+#include "core/SaveScript.h"
 #include "partner/CollectiveDisbursement.h"
 #include "partner/PartnerMenu.h"
 #include "partner/TransaksiRealisasiKreditKolektif.h"
 #include "tests/loan/LoanMoneyFixture.h"
+#include "tests/partner/PartnerBooks.h"
+#include "tests/support/BooksAgree.h"
 #include "tests/support/FaultProxy.h"
 #include "tests/support/ProxiedMainConnection.h"
 
@@ -32,7 +35,6 @@ using loanmoney::RaceOutcome;
 using loanmoney::raceOnLoan;
 using loanmoney::insertLoan;
 using loanmoney::insertBills;
-using loanmoney::disburseDirectly;
 using loanmoney::LoanRow;
 using loanmoney::LoanMoneyTest;
 
@@ -78,6 +80,46 @@ protected:
                                      std::pair{"KRE_INTEGRASI_KREDIT_DUF", "01"}, std::pair{"KRE_PRODUK_KREDIT_DUF", "56"},
                                      std::pair{"KRE_KANTOR_KREDIT_DUF", "001"}})
             savtest::setParam(QString::fromLatin1(key), QString::fromLatin1(v));
+        ztest::openBooks();
+    }
+
+    // The run registers a loan's fees for amortisation only: its journal
+    // carries no fee line (the partner takes the fees), so the deferred
+    // fees of 001.K10 (provision 20,000, transaction cost 5,000) stand in
+    // the fee ledger without a ledger figure. Called after the run.
+    static void expectFeesRegisteredOnly()
+    {
+        const QString why = QStringLiteral("the collective disbursement registers the fees for amortisation without a fee line");
+        partnertest::expectLedgerOff("001", "2030101", rupiah("20000"), why);
+        partnertest::expectLedgerOff("001", "1030103", -rupiah("5000"), why);
+    }
+
+    // The run of one loan, paid out to the GL account 2030105, as another
+    // officer's screen saves it.
+    static void disburseThroughTheLedger(const char* account, const char* amount)
+    {
+        partner::CollectiveRun run;
+        run.tgl_realisasi = savtest::kBusinessDate;
+        run.kode_kantor = run.kode_cabang = run.kode_cabang_pusat = run.userOffice = QStringLiteral("001");
+        run.kode_trans = QStringLiteral("120");
+        run.deskripsi_trans = QStringLiteral("Pencairan Kredit via Kode Perkiraan");
+        run.tob = QStringLiteral("O");
+        run.no_rek_coa_d = QStringLiteral("1030101");
+        run.no_rek_coa = QStringLiteral("2030105");
+        run.verified = true;
+        run.userid = QStringLiteral("702");
+        run.interOffice = [](const QString& branch, const QString& fallback) {
+            return GetParam(QStringLiteral("KODE_PERK_AKA_") + branch, fallback);
+        };
+        partner::CollectiveLoan loan;
+        loan.no_rekening = QString::fromLatin1(account);
+        loan.nama_nasabah = QStringLiteral("ANI SURYANI");
+        loan.jml_pinjaman = rupiah(amount);
+        const loan::DisbursementPost post = partner::CollectiveDisbursementPost(run, loan);
+        const auto sandiOf = loan::SavingsReportCodes();
+        SaveAction action(QStringLiteral("test"));
+        ASSERT_EQ(action.run(loan::DisbursementScript(post, loan::TakeDisbursementIds(loan::IdentifiersNeeded(post, sandiOf)), sandiOf)),
+                  SaveOutcome::Saved);
     }
 
     template <typename Screen = Tfr_TransaksiRealisasiKreditKolektif>
@@ -170,6 +212,7 @@ TEST_F(CollectiveDisbursement, PaysEachLoanOfTheBranchOnceIntoThePartnersAccount
     });
     EXPECT_EQ(disbursements().size(), 2);
     EXPECT_EQ(balanceOf(kPartnerAccount), rupiah("5800000"));
+    expectFeesRegisteredOnly();
 }
 
 // A loan another officer disbursed after this screen listed it: its guard
@@ -179,13 +222,7 @@ TEST_F(CollectiveDisbursement, ALoanPaidMeanwhileIsRefusedAndNamedWhileTheOthers
 {
     open([&](Tfr_TransaksiRealisasiKreditKolektif& f) {
         EXPECT_EQ(listed(f).size(), 2);
-        disburseDirectly([] {
-            LoanRow l;
-            l.no_rekening = QStringLiteral("001.K10");
-            l.plafond = QStringLiteral("2000000");
-            l.tgl_realisasi = savtest::kBusinessDate;
-            return l;
-        }());
+        disburseThroughTheLedger("001.K10", "2000000");
         answers.nextQuestion(true);   // "Pastikan pengisian data sudah benar, simpan data ?"
         answers.nextQuestion(false);  // "Proses Simpan untuk Rek 001.K10, Gagal...!, Coba lagi (Retry 1) ?"
         loantest::click(f, "bt_proses");
@@ -250,6 +287,7 @@ TEST_F(CollectiveDisbursement, ALostReplyPaysTheLoanOnce)
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 2"))) << answers.messageTexts().join(u'|').toStdString();
     EXPECT_EQ(disbursements().size(), 2);
     EXPECT_EQ(balanceOf(kPartnerAccount), rupiah("5800000"));
+    expectFeesRegisteredOnly();
 }
 
 // Above the teller's limit the batch asks one authorisation, recorded on
@@ -269,6 +307,7 @@ TEST_F(CollectiveDisbursement, AboveTheLimitTheBatchIsAuthorisedOnce)
         loantest::click(f, "bt_proses");
     });
     EXPECT_EQ(disbursements(), (QStringList{QStringLiteral("001.K10 2000000.00 110 721"), QStringLiteral("001.K11 4000000.00 110 721")}));
+    expectFeesRegisteredOnly();
 }
 
 // The DUF screen pays through the GL account typed on it: one journal,
@@ -299,6 +338,7 @@ TEST_F(CollectiveDisbursement, TheDufScreenPaysTheGlAccountAndRefusesARunThatCan
     EXPECT_EQ(disbursements(), (QStringList{QStringLiteral("001.K10 2000000.00 120 -"), QStringLiteral("001.K11 3000000.00 120 -")}));
     EXPECT_EQ(loanJournal(disbursementOf("001.K11")), (QStringList{"1030101 D 3000000.00", "2030105 K 3000000.00"}));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE modul_id_source='KRE'").arg(DbName)), QStringLiteral("0"));
+    expectFeesRegisteredOnly();
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "partner/PartnerMenu.h"
 #include "partner/TransaksiRealisasiKreditKolektifLanto.h"
 #include "tests/loan/LoanMoneyFixture.h"
+#include "tests/partner/PartnerBooks.h"
+#include "tests/support/BooksAgree.h"
 #include "tests/support/FaultProxy.h"
 #include "tests/support/ProxiedMainConnection.h"
 
@@ -53,6 +55,10 @@ protected:
 
     void SetUp() override
     {
+        // The previous test's placement and its rows go before the bank's
+        // books are opened.
+        exec(QStringLiteral("DELETE FROM %1.abatrans").arg(DbName));
+        exec(QStringLiteral("DELETE FROM %1.aba WHERE no_rekening = 'ABA-LANTO'").arg(DbName));
         LoanMoneyTest::SetUp();
         exec(QStringLiteral("REPLACE INTO %1.kre_produk (kode_produk, deskripsi_produk, flg_aktif) VALUES ('71', 'KREDIT LANTO', 1)")
                  .arg(DbName));
@@ -78,23 +84,42 @@ protected:
         exec(QStringLiteral("UPDATE %1.kredit SET kode_produk='71', type_kredit='760', provisi=30000, adm_lainnya=20000, notariel=15000, "
                             "materai=10000, tabungan=25000, potongan1=50000, biaya_transaksi=5000 WHERE no_rekening IN (%2, %3)")
                  .arg(DbName, q(kAni), q(kDedi)));
-        // The placement at another bank that pays the settlements and
-        // transfers, and the transit account between the savings and it.
+        // The placement at another bank (a current account, kind "10") that
+        // pays the settlements and transfers, and the transit account
+        // between the savings and it.
         for (const auto& [kode, nama, induk, dk] : {std::tuple{"1040101", "GIRO BANK LAIN", "104", "D"},
                                                    std::tuple{"2130503", "RAB TABUNGAN", "213", "K"}})
             exec(QStringLiteral("INSERT IGNORE INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
                                 "(%2, %3, %4, 2, 'D', %5)")
                      .arg(DbName, q(QString::fromLatin1(kode)), q(QString::fromLatin1(nama)), q(QString::fromLatin1(induk)),
                           q(QString::fromLatin1(dk))));
-        exec(QStringLiteral("DELETE FROM %1.aba WHERE no_rekening = 'ABA-LANTO'").arg(DbName));
         exec(QStringLiteral("INSERT INTO %1.aba (no_rekening, nama_bank, kode_kantor, kode_integrasi, jenis, kode_perk, verifikasi, status) "
-                            "VALUES ('ABA-LANTO', 'BANK MITRA', '001', '01', '1', '1040101', 1, 1)")
+                            "VALUES ('ABA-LANTO', 'BANK MITRA', '001', '01', '10', '1040101', 1, 1)")
                  .arg(DbName));
-        exec(QStringLiteral("DELETE FROM %1.abatrans").arg(DbName));
         for (const auto& [key, v] : {std::pair{"KRE_INTEGRASI_KREDIT_LANTO", "01"}, std::pair{"KRE_PRODUK_KREDIT_LANTO", "71"},
                                      std::pair{"KRE_VERIFIKASI_TRANSAKSI_REALISASI", "OTOMATIS"},
                                      std::pair{"LANTO_REKENING_ABA", "ABA-LANTO"}, std::pair{"KODE_PERK_RAB_TABUNGAN", "2130503"}})
             savtest::setParam(QString::fromLatin1(key), QString::fromLatin1(v));
+        ztest::openBooks();
+    }
+
+    // What the programme's postings do to the books by its own rules,
+    // declared after the run: the notary fee is credited to the notary
+    // payable (kode_perk_potongan1, 20113 here) without a row of the
+    // notary-fee ledger, 50,000 a loan; and the deductions of a savings
+    // account kept at another branch stay in journal 1 of the teller's
+    // office, so DEDI's 650,000 less his 25,000 of compulsory savings is
+    // debited to 2010101 in 001's books while his account is in 010's.
+    static void expectNotaryFeesWithoutTheirLedger(int loans)
+    {
+        partnertest::expectLedgerOff("001", "20113", Amount::fromInt(-50000 * loans),
+                                     QStringLiteral("the programme credits the notary fee to kode_perk_potongan1 without a notary-fee row"));
+    }
+    static void expectDedisDeductionsInTheTellersBranch()
+    {
+        const QString why = QStringLiteral("the deduction lines of a savings account of another branch stay in journal 1");
+        partnertest::expectLedgerOff("001", "2010101", rupiah("625000"), why);
+        partnertest::expectLedgerOff("010", "2010101", -rupiah("625000"), why);
     }
 
     void open(const std::function<void(Tfr_TransaksiRealisasiKreditKolektifLANTO&)>& body)
@@ -126,10 +151,12 @@ protected:
                                    "(%2, %3) ORDER BY no_rekening")
                         .arg(DbName, q(kAni), q(kDedi)));
     }
-    // Journals that do not balance, by master.
+    // Journals that do not balance, by master (an opening balance "SA" stands
+    // alone).
     static QStringList unbalanced()
     {
-        return rows(QStringLiteral("SELECT master_id FROM %1.transaksi_detail GROUP BY master_id HAVING SUM(debet) <> SUM(kredit)")
+        return rows(QStringLiteral("SELECT d.master_id FROM %1.transaksi_detail d JOIN %1.transaksi_master m ON m.trans_id = d.master_id "
+                                   "WHERE m.kode_jurnal <> 'SA' GROUP BY d.master_id HAVING SUM(d.debet) <> SUM(d.kredit)")
                         .arg(DbName));
     }
 };
@@ -174,6 +201,9 @@ TEST_F(LantoDisbursement, PaysTheTickedLoansWithEveryDeductionFromThePlacement)
               QStringLiteral("1000000.00"));
     EXPECT_EQ(value(QStringLiteral("SELECT SUM(kredit) - SUM(debet) FROM %1.transaksi_detail WHERE kode_perk = '2130503'").arg(DbName)),
               QStringLiteral("0.00"));
+    // The placement's balance follows its rows.
+    EXPECT_EQ(value(QStringLiteral("SELECT saldo_akhir_pokok FROM %1.aba WHERE no_rekening = 'ABA-LANTO'").arg(DbName)),
+              QStringLiteral("-1000000.00"));
     // DEDI's savings is kept at branch 010: his journal 1 credits the
     // inter-office account, and the journals of both branches follow.
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT m.kode_kantor) FROM %1.transaksi_master m JOIN %1.kretrans t ON "
@@ -191,6 +221,8 @@ TEST_F(LantoDisbursement, PaysTheTickedLoansWithEveryDeductionFromThePlacement)
         runAll(f);
     });
     EXPECT_EQ(disbursements().size(), 2);
+    expectNotaryFeesWithoutTheirLedger(2);
+    expectDedisDeductionsInTheTellersBranch();
 }
 
 // Goal: with a transfer date after the disbursement date the settlement and
@@ -215,12 +247,17 @@ TEST_F(LantoDisbursement, ALaterTransferDateStagesTheSettlementAndTransfer)
                            QStringLiteral("L-71 001.L71 001.000103 2024-03-20 100000.00 200")}));
     EXPECT_EQ(value(SE(QStringLiteral("SELECT status FROM $SE.prospek WHERE id = 71"))), QStringLiteral("5"));
     EXPECT_EQ(value(SE(QStringLiteral("SELECT status FROM $SE.prospek WHERE id = 72"))), QStringLiteral("6"));
+    expectNotaryFeesWithoutTheirLedger(1);
 }
 
 // Goal: two tellers disbursing the same loan at the same moment pay it
 // once; the second is refused inside its transaction.
 TEST_F(LantoDisbursement, TwoTellersOnOneLoanPayItOnce)
 {
+    // The loan as the run below lists it: no fees, a debt settlement only.
+    exec(QStringLiteral("UPDATE %1.kredit SET provisi=0, adm_lainnya=0, notariel=0, materai=0, tabungan=0, potongan1=0, "
+                        "biaya_transaksi=0 WHERE no_rekening=%2")
+             .arg(DbName, q(kAni)));
     partner::LantoRun run;
     run.verified = true;
     run.tgl_realisasi = run.tgl_transfer = run.businessDate = savtest::kBusinessDate;
@@ -274,6 +311,8 @@ TEST_F(LantoDisbursement, ALostReplyPaysTheLoanOnce)
     EXPECT_EQ(disbursements().size(), 2);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.abatrans").arg(DbName)), QStringLiteral("4"));
     EXPECT_EQ(unbalanced(), QStringList());
+    expectNotaryFeesWithoutTheirLedger(2);
+    expectDedisDeductionsInTheTellersBranch();
 }
 
 // Goal: above the teller's limit the run asks one authorisation; refused,

@@ -15,6 +15,8 @@
 #include "partner/PartnerMenu.h"
 #include "partner/TransaksiRealisasiKreditKolektifNUKO.h"
 #include "tests/loan/LoanMoneyFixture.h"
+#include "tests/partner/PartnerBooks.h"
+#include "tests/support/BooksAgree.h"
 #include "tests/support/FaultProxy.h"
 #include "tests/support/ProxiedMainConnection.h"
 
@@ -95,6 +97,17 @@ protected:
             savtest::setParam(QString::fromLatin1(key), QString::fromLatin1(v));
         // The run's 12,000,000 is within the teller's own limit.
         exec(QStringLiteral("UPDATE %1.`user` SET pengeluaran_ob = 50000000 WHERE `user` IN ('tel1', 'tel2')").arg(DbName));
+        ztest::openBooks();
+    }
+
+    // The fees of a savings account kept at another branch are debited in
+    // journal 1 of the teller's office: DEDI's 75,000 is taken from 2010101
+    // in 001's books while his account is in 010's. Called after the run.
+    static void expectDedisFeesInTheTellersBranch()
+    {
+        const QString why = QStringLiteral("the fee lines of a savings account of another branch are in journal 1");
+        partnertest::expectLedgerOff("001", "2010101", rupiah("75000"), why);
+        partnertest::expectLedgerOff("010", "2010101", -rupiah("75000"), why);
     }
 
     void open(const std::function<void(Tfr_TransaksiRealisasiKreditKolektifNUKO&)>& body)
@@ -143,9 +156,11 @@ protected:
         for (const QString& job : jobs())
             exec(job);
     }
+    // Journals that do not balance (an opening balance "SA" stands alone).
     static QStringList unbalanced()
     {
-        return rows(QStringLiteral("SELECT master_id FROM %1.transaksi_detail GROUP BY master_id HAVING SUM(debet) <> SUM(kredit)")
+        return rows(QStringLiteral("SELECT d.master_id FROM %1.transaksi_detail d JOIN %1.transaksi_master m ON m.trans_id = d.master_id "
+                                   "WHERE m.kode_jurnal <> 'SA' GROUP BY d.master_id HAVING SUM(d.debet) <> SUM(d.kredit)")
                         .arg(DbName));
     }
     static QString count(const QString& sql) { return value(QString(sql).replace(QStringLiteral("$DB"), DbName)); }
@@ -243,6 +258,7 @@ TEST_F(NukoDisbursement, TheWorkedExampleSplitsToTheDeveloperAndALoanWithoutMark
     // A second run finds nothing to disburse.
     open([&](Tfr_TransaksiRealisasiKreditKolektifNUKO& f) { EXPECT_EQ(listed(f), QStringList()); });
     EXPECT_EQ(disbursements().size(), 2);
+    expectDedisFeesInTheTellersBranch();
 }
 
 // Goal: an active share of 100 without an escrow account moves the whole
@@ -277,6 +293,7 @@ TEST_F(NukoDisbursement, AnActiveShareOfHundredWithoutEscrowIsOneTransferAcrossB
               (QStringList{QStringLiteral("001 2010102 0.00 1940000.00"), QStringLiteral("010 2010101 1940000.00 0.00")}));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_master WHERE modul_id_source = 'TAB'")), QStringLiteral("2"));
     EXPECT_EQ(unbalanced(), QStringList());
+    expectDedisFeesInTheTellersBranch();
 }
 
 // Goal: a run that is not verified on entry writes each loan's
@@ -294,6 +311,19 @@ TEST_F(NukoDisbursement, AnUnverifiedRunWritesOnlyTheLoanTransactions)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.tabtrans WHERE kode_trans IN ('204', '104', '210')")), QStringLiteral("0"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.asstrans")), QStringLiteral("0"));
     EXPECT_EQ(jobs(), QStringList());
+    // The unverified loan transactions wait for their verification to be
+    // journaled; meanwhile the loan disbursement credits the savings and
+    // registers the fees all the same (a fault of the loan disbursement's
+    // script, to be mended there).
+    partnertest::expectLedgerOff("001", "1030101", -rupiah("12000000"),
+                                 QStringLiteral("an unverified disbursement is journaled when it is verified"));
+    const QString early = QStringLiteral("the loan disbursement writes the savings credit and the fee deferral of an unverified "
+                                         "disbursement");
+    partnertest::expectLedgerOff("001", "2010101", rupiah("10000000"), early);
+    partnertest::expectLedgerOff("010", "2010101", rupiah("2000000"), early);
+    partnertest::expectLedgerOff("001", "2030101", rupiah("130000"), early);
+    partnertest::expectLedgerOff("001", "2030102", rupiah("70000"), early);
+    partnertest::expectLedgerOff("001", "1030103", -rupiah("5000"), early);
 }
 
 // Goal: a loan that cannot post is refused before its script and named,
@@ -302,6 +332,7 @@ struct RefusalCase {
     const char* name;
     const char* change;   // statement over $DB, $LO
     const char* message;  // what the refusal says
+    bool dediPaid;        // the change leaves DEDI's loan payable
 };
 
 class NukoRefusal : public NukoDisbursement, public ::testing::WithParamInterface<RefusalCase> {};
@@ -319,25 +350,27 @@ TEST_P(NukoRefusal, RefusesTheLoanBeforeItsScript)
               QStringLiteral("0"));
     EXPECT_EQ(jobs(), QStringList());
     EXPECT_EQ(balanceOf(kAniSavings), before);
+    if (c.dediPaid)
+        expectDedisFeesInTheTellersBranch();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Nuko, NukoRefusal,
     ::testing::Values(
         RefusalCase{"emptySavings", "UPDATE $DB.kredit SET norek_tabungan='' WHERE no_rekening='001.N56A'",
-                    "No Rekening Tabungan belum didefinisikan...!"},
+                    "No Rekening Tabungan belum didefinisikan...!", true},
         RefusalCase{"savingsTheBankDoesNotHave", "UPDATE $DB.kredit SET norek_tabungan='001.999999' WHERE no_rekening='001.N56A'",
-                    "No Rekening Tabungan 001.999999 tidak ada...!"},
+                    "No Rekening Tabungan 001.999999 tidak ada...!", true},
         RefusalCase{"generalLevelFeeAccount", "UPDATE $DB.kre_integrasi SET kode_perk_materai='203' WHERE kode_integrasi='01'",
-                    "Kode Perkiraan 203 tidak ada atau berada di Level General...!"},
+                    "Kode Perkiraan 203 tidak ada atau berada di Level General...!", false},
         RefusalCase{"emptyCostAccount",
                     "UPDATE $DB.kre_integrasi k JOIN $DB.kredit r ON r.no_rekening='001.N56A' SET k.kode_perk_titipan_biaya_trans='', "
                     "r.biaya_transaksi=5000 WHERE k.kode_integrasi='01'",
-                    "Kode Perkiraan kode_perk_titipan_biaya_trans belum didefinisikan...!"},
+                    "Kode Perkiraan kode_perk_titipan_biaya_trans belum didefinisikan...!", false},
         RefusalCase{"developerAccountTheBankDoesNotHave", "UPDATE $DB.kre_kode_group9 SET no_rekening_aktif='001.888888' WHERE kode_group9='PSR1'",
-                    "No Rekening Aktif 001.888888 tidak ada...!"},
+                    "No Rekening Aktif 001.888888 tidak ada...!", true},
         RefusalCase{"sharesAboveHundred", "UPDATE $DB.kre_kode_group9 SET porsi_no_rekening_escrows=40 WHERE kode_group9='PSR1'",
-                    "Porsi rekening aktif dan escrow 110.00 % melebihi 100 %...!"}),
+                    "Porsi rekening aktif dan escrow 110.00 % melebihi 100 %...!", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Goal: two tellers disbursing the same loan at the same moment pay it
@@ -381,6 +414,8 @@ TEST_F(NukoDisbursement, TwoTellersOnOneLoanPayItOnce)
     EXPECT_EQ(jobs().size(), 3);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.tabtrans WHERE kode_trans='104'")), QStringLiteral("3"));
     EXPECT_EQ(balanceOf(kAniSavings), before);
+    // The runner posts the transfers, which brings the developer's balances.
+    runJobs();
 }
 
 // Goal: a loan whose reply the network lost is paid once, with one set of
@@ -399,12 +434,18 @@ TEST_F(NukoDisbursement, ALostReplyPaysTheLoanOnce)
     EXPECT_EQ(jobs().size(), 3);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.tabtrans WHERE kode_trans='210'")), QStringLiteral("7"));
     EXPECT_EQ(unbalanced(), QStringList());
+    runJobs();
+    expectDedisFeesInTheTellersBranch();
 }
 
 // Goal: a transaction cost is booked only against fees: with all four fees
 // 0 the journal holds the loan's two lines and nothing else, with a fee it
-// gains the fee lines and the cost pair. Method: the postings in memory.
-TEST(NukoPostings, ATransactionCostWithoutFeesBooksNoCostLines)
+// gains the fee lines and the cost pair. Method: the postings in memory
+// (the fixture gives the check after the test a bank of its own, not the
+// one the previous test left).
+class NukoPostings : public NukoDisbursement {};
+
+TEST_F(NukoPostings, ATransactionCostWithoutFeesBooksNoCostLines)
 {
     partner::NukoRun run;
     run.verified = true;

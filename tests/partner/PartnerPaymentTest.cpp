@@ -12,6 +12,7 @@
 #include "partner/TransaksiAngsuranKreditKolektif.h"
 #include "tests/loan/LoanMoneyFixture.h"
 #include "tests/partner/PartnerFixture.h"
+#include "tests/support/BooksAgree.h"
 #include "tests/support/FaultProxy.h"
 #include "tests/support/ProxiedMainConnection.h"
 
@@ -57,6 +58,7 @@ protected:
         exec(QStringLiteral("UPDATE %1.kredit SET no_alternatif='ORD-1' WHERE no_rekening=%2").arg(DbName, q(kRunningLoan)));
         exec(QStringLiteral("UPDATE %1.kredit SET no_alternatif='ORD-2' WHERE no_rekening=%2").arg(DbName, q(kNewLoan)));
         savtest::setParam(QStringLiteral("KRE_TABUNGAN_ANGSURAN_YIB"), kCollection);
+        ztest::openBooks();
     }
 
     // Imports `path` and saves it with the receipt `receipt` from the GL

@@ -14,6 +14,7 @@
 #include "partner/TransaksiAngsuranKreditKolektifWUG.h"
 #include "tests/loan/LoanMoneyFixture.h"
 #include "tests/partner/PartnerFixture.h"
+#include "tests/support/BooksAgree.h"
 #include "tests/support/FaultProxy.h"
 #include "tests/support/ProxiedMainConnection.h"
 
@@ -52,6 +53,20 @@ protected:
             exec(QStringLiteral("DELETE FROM %1.%2").arg(DbStaging, QString::fromLatin1(table)));
         exec(QStringLiteral("UPDATE %1.kredit SET no_alternatif='WUG-1' WHERE no_rekening=%2").arg(DbName, q(kRunningLoan)));
         savtest::setParam(QStringLiteral("KRE_TABUNGAN_ANGSURAN_WUG"), kInstalments);
+        ztest::openBooks();
+    }
+
+    // The server's runner posts the deposits' journals the batches queued
+    // (their payments' auto-debits stay queued). A batch leaves its
+    // deposits without a journal until then.
+    static void postQueuedJournals()
+    {
+        for (const QString& job :
+             rows(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo WHERE modul='TKL' AND is_done=0 ORDER BY id").arg(DbName))) {
+            exec(job);
+            exec(QStringLiteral("UPDATE %1.sys_jobtodo SET is_done=1, last_execute=NOW() WHERE modul='TKL' AND job_todo=%2")
+                     .arg(DbName, q(job)));
+        }
     }
 
     // A partner's payment in staging table `table` (kretrans or sinking_fund).
@@ -149,6 +164,7 @@ TEST_F(WugInstalments, EachPaymentOfTheDayIsCreditedMarkedAndQueuedOnce)
                     .startsWith(QStringLiteral("CALL %1.sp_posting_jurnal_tab(").arg(DbName)));
     EXPECT_TRUE(value(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo WHERE modul='ADB' LIMIT 1").arg(DbName))
                     .startsWith(QStringLiteral("CALL %1.sp_autodebet_rekening(").arg(DbName)));
+    postQueuedJournals();
 }
 
 TEST_F(WugInstalments, SinkingFundPaymentsAreCopiedToTheirHistoryAndNotListedAgain)
@@ -170,6 +186,7 @@ TEST_F(WugInstalments, SinkingFundPaymentsAreCopiedToTheirHistoryAndNotListedAga
     EXPECT_EQ(value(QStringLiteral("SELECT VERIFIKASI FROM %1.kretrans WHERE KRETRANS_ID=702").arg(DbStaging)), QStringLiteral("0"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE kuitansi='KW-SF'").arg(DbName)), QStringLiteral("1"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.sys_jobtodo").arg(DbName)), QStringLiteral("2"));
+    postQueuedJournals();
 }
 
 // The teller's non-cash limit is 5,000,000: a batch of exactly that runs on
@@ -182,6 +199,7 @@ TEST_F(WugInstalments, AuthorisationIsAskedAboveTheLimitOnly)
     };
     for (const Case& c : {Case{"5000000", false}, Case{"5000001", true}}) {
         SCOPED_TRACE(c.total);
+        postQueuedJournals();  // the previous case's deposit
         exec(QStringLiteral("DELETE FROM %1.kretrans").arg(DbStaging));
         exec(QStringLiteral("DELETE FROM %1.sys_jobtodo").arg(DbName));
         stage("kretrans", 801, kRunningLoan, kBorrowerA, QString::fromLatin1(c.total));
@@ -284,6 +302,7 @@ TEST_F(WugInstalments, TwoBatchesOfOneDayBookEachPaymentOnce)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE kuitansi='KW-2X'").arg(DbName)), QStringLiteral("2"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.sys_jobtodo WHERE modul='ADB'").arg(DbName)), QStringLiteral("2"));
     EXPECT_EQ(balanceOf(kBorrowerA), beforeA + rupiah("1030000"));
+    postQueuedJournals();
 }
 
 TEST_F(WugInstalments, ALostReplyBooksThePaymentOnce)
@@ -300,6 +319,7 @@ TEST_F(WugInstalments, ALostReplyBooksThePaymentOnce)
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 2"))) << answers.messageTexts().join(u'|').toStdString();
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE kuitansi='KW-LOST'").arg(DbName)), QStringLiteral("2"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.sys_jobtodo WHERE modul='ADB'").arg(DbName)), QStringLiteral("2"));
+    postQueuedJournals();
 }
 
 }  // namespace

@@ -167,9 +167,10 @@ TEST_F(SavingsAccounts, VerificationAndTheLiveAccountRule)
 
 TEST_F(SavingsAccounts, InterbankAccountReportsItsOwnBlockedAmountOnForm1300)
 {
+    // The fixture's block of 100,000 placed on 1 March, and one of 7,000
+    // placed after the business date.
     exec(QStringLiteral("UPDATE %1.tabung SET abp=1 WHERE no_rekening='001.000104'").arg(DbName));
-    exec(QStringLiteral("INSERT INTO %1.tab_blokir_titipan (no_rekening, tgl_masuk, jumlah, kode_trans) VALUES "
-                        "('001.000104', '2024-03-01', 100000, 'ENTRY'), ('001.000104', '2024-04-01', 7000, 'ENTRY')")
+    exec(QStringLiteral("CALL %1.sp_tab_blokir_tambah('001.000104', '2024-04-01', 'LAINNYA', 'sewa', 7000, '701', 'ENTRY')")
              .arg(DbName));
     runFromMenu<Tfr_MasterDataTabungan>(answers, "Mfr_MasterDataTabungan", [&](Tfr_MasterDataTabungan& list) {
         standOn(list.DBGrid1, list.MyQTabungan, "no_rekening", QStringLiteral("001.000104"));

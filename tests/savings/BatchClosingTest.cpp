@@ -57,7 +57,8 @@ TEST(ClosingCutOff, ClampsToTheMonthsEnd)
 }
 
 // An account of the closing book: number, office, its rows (date, code,
-// family, amount) and blocked amount.
+// family, amount) and blocked amount (a block placed with the first
+// movement).
 struct ClosingMove {
     const char* tgl;
     const char* kode;
@@ -68,23 +69,40 @@ void closingAccount(const char* no, const char* office, std::initializer_list<Cl
 {
     static qint64 id = 950000;
     exec(QStringLiteral("INSERT INTO %1.tabung (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_integrasi, status, verifikasi, "
-                        "saldo_blokir, minimum, tgl_register, suku_bunga) VALUES (%2, '001.N01', %3, '01', '01', 1, 1, %4, 0, "
+                        "saldo_blokir, minimum, tgl_register, suku_bunga) VALUES (%2, '001.N01', %3, '01', '01', 1, 1, 0, 0, "
                         "'2023-01-02', 3)")
-             .arg(DbName, q(no), q(office), QString::fromLatin1(blokir)));
+             .arg(DbName, q(no), q(office)));
     for (const ClosingMove& m : moves)
         exec(QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, tob, "
                             "kuitansi, keterangan, userid, kode_kantor) VALUES (%2, %3, %4, %5, %6, %7, 'T', 'AWAL', 'awal', '701', %8)")
                  .arg(DbName, QString::number(++id), q(m.tgl), q(no), q(m.kode), q(m.family), QString::fromLatin1(m.pokok), q(office)));
     exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2)").arg(DbName, q(no)));
+    if (QString::fromLatin1(blokir) != u"0")
+        exec(QStringLiteral("CALL %1.sp_tab_blokir_tambah(%2, %3, 'LAINNYA', 'Blokir awal', %4, '701', 'ENTRY')")
+                 .arg(DbName, q(no), q(moves.begin()->tgl), QString::fromLatin1(blokir)));
 }
 
 class BatchClosing : public SavingsTest {
 protected:
+    // The overdrawn account leaves with the suite: the tests after it find
+    // the savings bank whose books agree.
+    static void TearDownTestSuite()
+    {
+        resetSavings();
+        ztest::openBooks();
+    }
     void SetUp() override
     {
         SavingsTest::SetUp();
         ledgertest::grant("tel1", "fr_ProsesTutupRekeningTabungan");
         exec(QStringLiteral("DELETE FROM %1.user_log").arg(DbSecurity));
+        // 001.000309 was overdrawn before the bank's rules held it (a
+        // migrated book): the closing must leave it alone.
+        ztest::expectBooksFault({QStringLiteral("below floor 001 001.000309")},
+                                QStringLiteral("a migrated account overdrawn by 100, planted to be left out of the closing"));
+    }
+    void plantBank() override
+    {
         closingAccount("001.000301", "001", {{"2023-12-15", "100", "100", "2000"}});
         closingAccount("001.000302", "001", {{"2023-09-01", "100", "100", "5000"}, {"2023-10-01", "200", "200", "3500"}}, "500");
         closingAccount("001.000303", "001", {{"2023-10-01", "100", "100", "2000.01"}});
@@ -189,6 +207,9 @@ TEST_F(BatchClosing, UnverifiedRowsGetNoJournal)
     });
     EXPECT_EQ(closings(), QStringList({QStringLiteral("001.000302 208 200 1500.00 0  | 3 0.00")}));
     EXPECT_EQ(journalOf(closingId("001.000302")), QStringList());
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 2010101 savings principal: ledger -2,742,167.01 sub-ledger -2,740,667.01")},
+                            QStringLiteral("an unverified savings row moves the balance and waits for its verification to be "
+                                           "journalled (TAB_VERIFIKASI_TRANSAKSI other than OTOMATIS)"));
 }
 
 TEST_F(BatchClosing, AnAccountTouchedAfterLoadingIsSkippedAndNamed)
@@ -200,11 +221,7 @@ TEST_F(BatchClosing, AnAccountTouchedAfterLoadingIsSkippedAndNamed)
     runFromMenu<Tfr_ProsesTutupRekeningTabungan>(answers, "Mfr_ProsesTutupRekeningTabungan", [&](Tfr_ProsesTutupRekeningTabungan& f) {
         ASSERT_EQ(listed(f).size(), 3);
         // A teller's deposit on one account after the list was loaded.
-        exec(QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, tob, kuitansi, "
-                            "keterangan, userid, kode_kantor) VALUES (959999, '2024-03-15', '001.000301', '100', '100', 50000, 'T', 'X', "
-                            "'setoran', '701', '001')")
-                 .arg(DbName));
-        exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir('001.000301')").arg(DbName));
+        book(tellerSave("100", "001.000301", "50000"));
         answers.nextQuestion(true);
         acceptDate();
         click(f, "bt_proses_all");
@@ -218,6 +235,10 @@ TEST_F(BatchClosing, AnAccountTouchedAfterLoadingIsSkippedAndNamed)
     EXPECT_EQ(closings(), QStringList({QStringLiteral("001.000302 208 200 1500.00 1  | 3 0.00")}));
     EXPECT_EQ(balanceOf(QStringLiteral("001.000301")), rupiah("52000"));
     EXPECT_EQ(value(QStringLiteral("SELECT status FROM %1.tabung WHERE no_rekening='001.000301'").arg(DbName)), QStringLiteral("1"));
+    // The definitions as the books were opened on: the accounts of "02"
+    // are kept on 2010102 again, 002.000307 on "01".
+    exec(QStringLiteral("UPDATE %1.tab_integrasi SET kode_perk_hutang_pokok='2010102' WHERE kode_integrasi='02'").arg(DbName));
+    exec(QStringLiteral("UPDATE %1.tabung SET kode_integrasi='01' WHERE no_rekening='002.000307'").arg(DbName));
 }
 
 TEST_F(BatchClosing, ConsolidationChoosesNoOfficeAndAnEmptyListIsRefused)

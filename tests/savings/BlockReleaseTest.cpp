@@ -45,6 +45,8 @@ protected:
     void SetUp() override
     {
         SavingsTest::SetUp();
+        // The suite's own blocks only.
+        exec(QStringLiteral("DELETE FROM %1.tab_blokir_titipan").arg(DbName));
         exec(QStringLiteral("UPDATE %1.tabung SET saldo_blokir = 0").arg(DbName));
         exec(QStringLiteral("DELETE FROM %1.kredit").arg(DbName));
         exec(QStringLiteral("INSERT INTO %1.kredit (no_rekening, nasabah_id, kode_kantor, norek_tabungan) VALUES "

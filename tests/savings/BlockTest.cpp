@@ -163,8 +163,10 @@ protected:
 
 TEST_F(SavingsBlocks, PlaceCorrectReleaseKeepTheInvariant)
 {
-    // The fixture's account 001.000104 carries a blocked amount without a
-    // row: the list offers the repost before editing.
+    // Account 001.000104 carries a blocked amount without a row (its block
+    // row lost, as a migrated book may have it): the list offers the
+    // repost before editing.
+    exec(QStringLiteral("DELETE FROM %1.tab_blokir_titipan WHERE no_rekening = '001.000104'").arg(DbName));
     runFromMenu<Tfr_TransaksiBlokirTabungan>(answers, "Mfr_TransaksiBlokirTabungan", [&](Tfr_TransaksiBlokirTabungan& list) {
         standOn(list.DBGrid1, list.MyQTabungan, "no_rekening", QStringLiteral("001.000104"));
         answers.nextQuestion(true);  // "Apakah ingin Reposting Saldo Blokir?"
@@ -262,7 +264,6 @@ TEST_F(SavingsBlocks, TwoAtOnceWhereOneFits)
     EXPECT_EQ(value(QStringLiteral("SELECT jumlah_penarikan FROM %1.tab_blokir_titipan WHERE id = %2").arg(DbName).arg(id)),
               "600000.00");
     EXPECT_EQ(blocked("001.000101"), "0.00");
-    exec(QStringLiteral("UPDATE %1.tabung SET saldo_blokir = 0 WHERE no_rekening = '001.000104'").arg(DbName));
     EXPECT_EQ(invariantFaults(), QStringList());
 }
 

@@ -185,5 +185,5 @@ TEST_F(SavingsCancellation, TwoWithdrawalsAtTheSameMomentNeverBothPass)
                         .arg(DbName)),
               "1");
     EXPECT_EQ(balanceOf(QStringLiteral("001.000101")), rupiah("400000"));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master").arg(DbName)), "1");
+    EXPECT_EQ(journalCount(), "1");
 }

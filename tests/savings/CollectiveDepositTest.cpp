@@ -8,6 +8,7 @@
 // queued jobs are then run as the server's runner would.
 
 #include "core/DateUtils.h"
+#include "core/SaveScript.h"
 #include "platform/sheet/SheetExport.h"
 #include "savings/CollectiveStore.h"
 #include "savings/SetoranTabunganKolektif.h"
@@ -266,7 +267,10 @@ TEST_F(CollectiveDeposit, WithdrawalRunRefusesWhatTheAccountsCannotGive)
     EXPECT_EQ(rowsWithoutOneJournal(), QStringList());
 }
 
-// Another workstation's run: the rows as its screen hands them to the store.
+// Another workstation's run: the rows as its screen hands them to the store,
+// then the journal its screen posts for what it booked of the
+// loan-application payments (the partner's and collectors' rows are
+// posted by their jobs).
 savings::CollectiveTally otherWorkstationBooks(savings::rules::CollectiveSource source, const QStringList& ids)
 {
     savings::CollectiveRun run;
@@ -290,7 +294,13 @@ savings::CollectiveTally otherWorkstationBooks(savings::rules::CollectiveSource 
         b.row.jumlah = Amount::fromText(value(QStringLiteral("SELECT %1 FROM %2 WHERE id=%3").arg(amount, table, id)));
         rowsToBook.push_back(b);
     }
-    return savings::BookCollectiveRows(run, rowsToBook, QStringLiteral("test"), [](int) {});
+    const savings::CollectiveTally tally = savings::BookCollectiveRows(run, rowsToBook, QStringLiteral("test"), [](int) {});
+    if (source == savings::rules::CollectiveSource::Nuko && tally.booked > 0) {
+        QStringList script = NewScript();
+        script << savings::CollectiveJournalCall(run.tgl_trans, run.kuitansi);
+        EXPECT_TRUE(SaveScriptWithRetry(script, QStringLiteral("test")));
+    }
+    return tally;
 }
 
 TEST_F(CollectiveDeposit, TwoWorkstationsOnOneStagedDayBookEachRowOnce)
@@ -314,6 +324,9 @@ TEST_F(CollectiveDeposit, TwoWorkstationsOnOneStagedDayBookEachRowOnce)
                        .arg(DbName, SqlDate(kDay))),
               QStringList({QStringLiteral("001.000101 702"), QStringLiteral("001.000103 702")}));
     EXPECT_EQ(jobCount(), 2);
+    // The runner posts each row's journal once.
+    runJobs();
+    EXPECT_EQ(rowsWithoutOneJournal(), QStringList());
 }
 
 // A collector's payment of the collection system.

@@ -96,12 +96,14 @@ TEST_F(SavingsInterestRun, FiguresPostingsAndCancellation)
 {
     // An unverified account gets figures but no postings.
     exec(QStringLiteral("UPDATE %1.tabung SET verifikasi = 0 WHERE no_rekening = '001.000104'").arg(DbName));
-    // A teller's own row that reads like a posting, on the same date.
+    // A teller's own row that reads like a posting, on the same date, with
+    // its journal.
     exec(QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, "
-                        "keterangan, kode_kantor) VALUES (990001, '2024-04-30', '001.000101', '101', '100', 700, "
-                        "'Overbooking Bunga manual', '001')")
+                        "keterangan, userid, kode_kantor) VALUES (990001, '2024-04-30', '001.000101', '101', '100', 700, "
+                        "'Overbooking Bunga manual', '701', '001')")
              .arg(DbName));
     exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir('001.000101')").arg(DbName));
+    exec(QStringLiteral("CALL %1.sp_posting_jurnal_tab('TAB', 990001)").arg(DbName));
 
     withScreen([&](Tfr_BungaTabungan& f) {
         compute(f);
@@ -182,7 +184,7 @@ TEST_F(SavingsInterestRun, MissingGlAccountRefusesBeforeAnyRow)
                                          "(No Rekening 001.000102)"));
     });
     EXPECT_EQ(postings(), QStringList());
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master").arg(DbName)), "0");
+    EXPECT_EQ(journalCount(), "0");
 }
 
 // A day basis that is no whole number stops the run before any account:

@@ -113,6 +113,9 @@ protected:
     {
         SavingsTest::SetUp();
         setParam(QStringLiteral("SETTING_TGL_AWAL_BULAN_TABUNGAN"), QStringLiteral("T"));
+    }
+    void plantBank() override
+    {
         // The opening deposit of 001.000103 on 1 March, then a withdrawal,
         // a deposit, and a correction booked as a negative deposit.
         const char* rows[][4] = {{"901101", "2024-03-05", "200", "234567"},
@@ -124,6 +127,7 @@ protected:
                                 "%5, 'T', 'X', 'Mutasi', '701', '001', '01')")
                      .arg(DbName, QString::fromLatin1(r[0]), q(QString::fromLatin1(r[1])), q(QString::fromLatin1(r[2])),
                           QString::fromLatin1(r[3])));
+        exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir('001.000103')").arg(DbName));
     }
 
     QString storedLine()

@@ -15,6 +15,7 @@
 #include "savings/rules/TellerRules.h"
 #include "tests/ledger/LedgerFixture.h"
 #include "tests/loan/LoanScreenSupport.h"
+#include "tests/support/BooksAgree.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,7 +38,8 @@ using sectest::setParam;
 inline const QDate kBusinessDate(2024, 3, 15);
 
 // Accounts of the bank: number, customer, opening balance (a cash deposit
-// booked on 1 March), blocked, minimum, status, verified.
+// booked on 1 March), blocked (a block placed on 1 March), minimum, status,
+// verified.
 struct Account {
     const char* no_rekening;
     const char* nasabah_id;
@@ -145,18 +147,23 @@ inline void resetSavings()
     qint64 id = 900000;
     for (const Account& a : kAccounts) {
         exec(QStringLiteral("INSERT INTO %1.tabung (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_integrasi, status, "
-                            "verifikasi, saldo_blokir, minimum, tgl_register, suku_bunga) VALUES (%2, %3, %4, %9, %9, %5, "
-                            "%6, %7, %8, '2024-01-02', 3)")
+                            "verifikasi, saldo_blokir, minimum, tgl_register, suku_bunga) VALUES (%2, %3, %4, %8, %8, %5, "
+                            "%6, 0, %7, '2024-01-02', 3)")
                  .arg(DbName, q(a.no_rekening), q(a.nasabah_id), q(a.kode_kantor))
                  .arg(a.status)
                  .arg(a.verifikasi)
-                 .arg(QString::fromLatin1(a.blokir), QString::fromLatin1(a.minimum), q(a.kode_produk)));
+                 .arg(QString::fromLatin1(a.minimum), q(a.kode_produk)));
         if (QString::fromLatin1(a.saldo) != u"0")
             exec(QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, "
                                 "tob, kuitansi, keterangan, userid, kode_kantor) VALUES (%2, '2024-03-01', %3, '100', '100', "
                                 "%4, 'T', 'AWAL', 'Setoran awal', '701', %5)")
                      .arg(DbName, QString::number(++id), q(a.no_rekening), QString::fromLatin1(a.saldo), q(a.kode_kantor)));
         exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2)").arg(DbName, q(a.no_rekening)));
+        // The blocked amount is a block row, placed as the block screen
+        // places it.
+        if (QString::fromLatin1(a.blokir) != u"0")
+            exec(QStringLiteral("CALL %1.sp_tab_blokir_tambah(%2, '2024-03-01', 'LAINNYA', 'Blokir awal', %3, '701', 'ENTRY')")
+                     .arg(DbName, q(a.no_rekening), QString::fromLatin1(a.blokir)));
     }
 }
 
@@ -196,6 +203,12 @@ inline Amount balanceOf(const QString& account)
     return Amount::fromText(value(QStringLiteral("SELECT saldo_akhir FROM %1.tabung WHERE no_rekening=%2").arg(DbName, q(account))));
 }
 
+// How many journals were written beside the opening balances.
+inline QString journalCount()
+{
+    return value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE kode_jurnal <> 'SA'").arg(DbName));
+}
+
 // Debit and credit lines of a savings row's journals: "kode_perk D|K amount".
 inline QStringList journalOf(qint64 tabtransId)
 {
@@ -206,8 +219,9 @@ inline QStringList journalOf(qint64 tabtransId)
 }
 
 // The suites' common frame: the bank loaded once, a fresh savings book for
-// every test, the teller logged in on the business date, and after every
-// test the ledger's invariants.
+// every test, the teller logged in on the business date, the books opened
+// on what the bank was planted with, and after every test the ledger's
+// invariants.
 class SavingsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -227,7 +241,13 @@ protected:
         // Any hour of the clock is a banking hour here, in every office.
         ztest::openTransactionHours();
         setParam(QStringLiteral("TAB_CETAK_KUITANSI_KHUSUS"), QStringLiteral("YA"));
+        plantBank();
+        // The planted accounts' balances are the ledger's opening balances.
+        ztest::openBooks();
     }
+    // What a suite adds to the savings bank (its rows planted straight into
+    // the tables) before the books are opened on it.
+    virtual void plantBank() {}
     void TearDown() override
     {
         EXPECT_EQ(ledgerFaults(), QStringList());

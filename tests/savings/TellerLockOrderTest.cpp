@@ -53,7 +53,9 @@ TEST_P(TellerLockOrder, InterleavedAtEveryStatementNeitherDeadlocks)
     const int boundaries = int(statementsOf(pair.first()).size());
     int rounds = 0;
     for (int k = 0; k <= boundaries; ++k) {
+        // Each round on a fresh bank, its books opened.
         resetSavings();
+        ztest::openBooks();
         const QStringList first = statementsOf(pair.first());
         const QString second = statementsOf(pair.second()).join(QStringLiteral(";\r\n")) + u';';
         ASSERT_TRUE(here.startTransaction());

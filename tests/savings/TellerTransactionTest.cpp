@@ -109,7 +109,7 @@ TEST_F(TellerTransaction, WithdrawalBeyondTheAvailableBalanceIsRefusedWithNothin
         EXPECT_TRUE(f.bt_save->isEnabled());
     });
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE no_rekening='001.000104'").arg(DbName)), "1");
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master").arg(DbName)), "0");
+    EXPECT_EQ(journalCount(), "0");
 }
 
 TEST_F(TellerTransaction, WithdrawalAboveAnAuthorisersLimitGoesOnlyToThoseWhoMayAllowIt)
@@ -164,7 +164,8 @@ TEST_F(TellerTransaction, ClosingWritesItsFeeAndRoundingAndClosesTheAccount)
     EXPECT_EQ(balanceOf(QStringLiteral("001.000103")), Amount());
     // Three journals: cash paid out, the fee's income, the rounding to the adm income.
     EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(d.kode_perk, ' ', d.debet, ' ', d.kredit) FROM %1.transaksi_detail d JOIN "
-                                  "%1.transaksi_master m ON m.trans_id = d.master_id ORDER BY d.kode_perk, d.debet + d.kredit")
+                                  "%1.transaksi_master m ON m.trans_id = d.master_id WHERE m.kode_jurnal <> 'SA' "
+                                  "ORDER BY d.kode_perk, d.debet + d.kredit")
                        .arg(DbName)),
               (QStringList{QStringLiteral("1010101 0.00 1224500.00"), QStringLiteral("2010101 67.00 0.00"),
                            QStringLiteral("2010101 10000.00 0.00"), QStringLiteral("2010101 1224500.00 0.00"),
@@ -199,7 +200,7 @@ TEST_F(TellerTransaction, TransferWritesBothLegsAndOneJournal)
     });
     EXPECT_EQ(balanceOf(QStringLiteral("001.000101")), rupiah("900000"));
     EXPECT_EQ(balanceOf(QStringLiteral("001.000102")), rupiah("350000"));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master").arg(DbName)), "1");
+    EXPECT_EQ(journalCount(), "1");
 }
 
 TEST_F(TellerTransaction, WrongOneTimeCodeIsRefusedAndTheRightOneLetsTheWithdrawalGoOn)
@@ -363,7 +364,7 @@ TEST_F(TellerTransaction, DeclinedRetryLeavesNothingAndPostsNothing)
     });
     exec(QStringLiteral("DROP TRIGGER %1.tabtrans_gagal").arg(DbName));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE no_rekening='001.000102'").arg(DbName)), "1");
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master").arg(DbName)), "0");
+    EXPECT_EQ(journalCount(), "0");
     EXPECT_EQ(balanceOf(QStringLiteral("001.000102")), rupiah("250000"));
 }
 
