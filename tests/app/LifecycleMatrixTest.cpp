@@ -185,14 +185,6 @@ inline void addCashOfficeOf010(const char* like)
     ztest::openTransactionHours();
 }
 
-// The savings fixture's blocked amounts, as their block rows carry them.
-inline void blockRowsOfTheFixture()
-{
-    exec(QStringLiteral("INSERT INTO %1.tab_blokir_titipan (no_rekening, tgl_masuk, jenis_blokir, jumlah) SELECT no_rekening, "
-                        "'2024-03-01', 'BLOKIR', saldo_blokir FROM %1.tabung WHERE saldo_blokir > 0")
-             .arg(DbName));
-}
-
 // Two workstations run their scripts at once, after a third one held the
 // row `hold` locks: how many committed and the others' errors.
 inline ztest::RaceOutcome atOnce(const QString& hold, const QStringList& scripts) { return ztest::raceHolding(hold, scripts); }
@@ -271,7 +263,6 @@ protected:
         exec(QStringLiteral("UPDATE %1.tab_produk SET methode_hitung_bunga = 'STK', min_kena_pajak = 0").arg(DbName));
         exec(QStringLiteral("UPDATE %1.tabung SET persen_pph = 20").arg(DbName));
         exec(QStringLiteral("DELETE FROM %1.parameter WHERE id LIKE 'LOCK\\_JAM\\_MULAI%'").arg(DbName));
-        blockRowsOfTheFixture();
         // Small idle accounts the batch closing takes: one of each branch.
         idleAccount("001.000301", "001", "2000");
         idleAccount("010.000308", "010", "700");
@@ -811,7 +802,6 @@ protected:
         exec(QStringLiteral("DROP TABLE IF EXISTS %1.MyTPYADmatrix").arg(DbTemp));
         workTable_ = *loan::AccrualWorkTable(QStringLiteral("matrix"), QDateTime());
         loan::CreateAccrualWorkTable(*MainConnection(), workTable_);
-        blockRowsOfTheFixture();
         ztest::openBooks();
     }
     void TearDown() override
@@ -2969,10 +2959,8 @@ public:
         ASSERT_NE(posted_, 0);
         exec(QStringLiteral("UPDATE %1.abatrans SET verifikasi='1' WHERE abatrans_id=%2").arg(DbName).arg(posted_));
         EXPECT_EQ(interbank::RepostPlacementTransaction(posted_), QString());
-        // Known fault: a 204 reposted unverified writes no receiving row.
-        EXPECT_EQ(abatest::balanceOf(kTabungan), Amount()) << "the repost writes the receiving row now: remove the known-fault mark";
-        ztest::expectBooksFault({QStringLiteral("1050102")}, QStringLiteral("a 204 reposted unverified writes no receiving row"));
-        ztest::expectBooksFault({QStringLiteral("1050101")}, QStringLiteral("a 204 reposted unverified writes no receiving row"));
+        EXPECT_EQ(abatest::balanceOf(kGiro), rupiah("700000"));
+        EXPECT_EQ(abatest::balanceOf(kTabungan), rupiah("300000"));
     }
     void transferTwoUsers()
     {
@@ -3133,6 +3121,7 @@ protected:
     }
     static void atCashOffice011() { loginAs("acc1", "21", "011", "010"); }
     static void atHeadOffice() { loginAs("acc1", "21", "001", "001"); }
+    static void atBranch010() { loginAs("acc1", "21", "010", "010"); }
 
     static assets::AssetTransaction movement(const QString& asset, const char* code, const char* amount, const QString& to = QString())
     {
@@ -3198,6 +3187,22 @@ protected:
     static QString holdOn(const char* id)
     {
         return QStringLiteral("SELECT * FROM %1.inventaris WHERE inventaris_id=%2 FOR UPDATE").arg(DbName, q(QString::fromLatin1(id)));
+    }
+    // What the server answers to the movement (empty: booked).
+    static QString refusalOf(const assets::AssetTransaction& t)
+    {
+        QString error;
+        return CommitScriptOnce(*MainConnection(), NewScript() << assets::AssetTransactionStatement(t), error) ? QString() : error;
+    }
+    // A sale, transfer out or write-off takes the cost off the books of the
+    // office that holds the asset: only that office books it.
+    static void refusedOutsideBranch010(const char* code, const QString& to = QString())
+    {
+        const QString said = refusalOf(movement(QStringLiteral("010.000101"), code, "12000000", to));
+        EXPECT_TRUE(said.contains(QStringLiteral("Maaf, Inventaris tersebut tercatat di kantor 010, transaksi harus dilakukan oleh kantor "
+                                                 "tersebut...!")))
+            << LoginKodeKantor.toStdString() << ": " << said.toStdString();
+        EXPECT_EQ(asset("010.000101"), QStringLiteral("010 1 12000000.00"));
     }
     static assets::DepreciationRequest depreciation(const QDate& date, const char* branch)
     {
@@ -3283,46 +3288,65 @@ public:
     // -- the transfer to another office (305 out, 105 in)
     void transferOtherBranch()
     {
-        // The head office's clerk moves branch 010's laptop to the head
-        // office: its cost leaves 010's books and enters 001's.
+        // The head office's clerk may not move branch 010's laptop; branch
+        // 010 moves it to the head office: its cost leaves 010's books and
+        // enters 001's.
         atHeadOffice();
+        refusedOutsideBranch010("305", QStringLiteral("001"));
+        atBranch010();
         posted_ = book(movement(QStringLiteral("010.000101"), "305", "12000000", QStringLiteral("001")));
         ASSERT_NE(posted_, 0);
         EXPECT_EQ(asset("010.000101").section(u' ', 0, 0), QStringLiteral("001"));
     }
     void transferUndo()
     {
-        atHeadOffice();
+        // Deleted by branch 010 (the browser lists an office's own rows):
+        // the transfer in goes with it and the laptop is 010's again.
+        atBranch010();
         EXPECT_EQ(deleteRow(posted_), QStringLiteral("Proses berhasil menghapus (1 record) ?"));
-        // Known fault: a deleted 305 keeps its 105.
-        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.invtrans WHERE inventaris_id='010.000101' AND kode_trans='105'").arg(DbName))
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.invtrans WHERE inventaris_id='010.000101' AND kode_trans IN ('105', '305')")
+                            .arg(DbName))
                       .toStdString(),
-                  "1")
-            << "the transfer's deletion takes its 105 now: remove the known-fault mark";
-        ztest::expectBooksFault({QStringLiteral("1100104"), QStringLiteral("fixed assets cost")}, QStringLiteral("a deleted 305 keeps its 105"));
-        ztest::expectBooksFault({QStringLiteral("inventaris.nilai_buku")}, QStringLiteral("a deleted 305 keeps its 105"));
+                  "0");
+        EXPECT_EQ(asset("010.000101"), QStringLiteral("010 1 12000000.00"));
+    }
+    void transferRedo()
+    {
+        atBranch010();
+        posted_ = book(movement(QStringLiteral("010.000101"), "305", "12000000", QStringLiteral("001")));
+        ASSERT_NE(posted_, 0);
+        EXPECT_EQ(asset("010.000101").section(u' ', 0, 0), QStringLiteral("001"));
+        // Now the head office's: branch 010 may not move it again.
+        EXPECT_NE(refusalOf(movement(QStringLiteral("010.000101"), "305", "12000000", QStringLiteral("001"))), QString());
     }
 
     // -- the sale (303 in cash)
     void saleOtherBranch()
     {
-        // The head office sells branch 010's laptop for cash.
+        // Neither the head office nor branch 010's cash office sells branch
+        // 010's laptop; branch 010 sells it for cash.
         atHeadOffice();
+        refusedOutsideBranch010("303");
+        atCashOffice011();
+        refusedOutsideBranch010("303");
+        atBranch010();
         posted_ = book(movement(QStringLiteral("010.000101"), "303", "12000000"));
         ASSERT_NE(posted_, 0);
         EXPECT_EQ(asset("010.000101").section(u' ', 2, 2), QStringLiteral("0.00"));
     }
     void saleUndo()
     {
-        atHeadOffice();
+        // Deleted by branch 010, whose browser lists it.
+        atBranch010();
         EXPECT_EQ(deleteRow(posted_), QStringLiteral("Proses berhasil menghapus (1 record) ?"));
         EXPECT_EQ(asset("010.000101"), QStringLiteral("010 1 12000000.00"));
     }
     void saleRedo()
     {
-        atCashOffice011();
+        atBranch010();
         posted_ = book(movement(QStringLiteral("010.000101"), "303", "12000000"));
         ASSERT_NE(posted_, 0);
+        EXPECT_EQ(asset("010.000101").section(u' ', 2, 2), QStringLiteral("0.00"));
     }
     void saleTwoUsers()
     {
@@ -3338,19 +3362,21 @@ public:
     void writeOffOtherBranch()
     {
         atHeadOffice();
+        refusedOutsideBranch010("309");
+        atBranch010();
         posted_ = book(movement(QStringLiteral("010.000101"), "309", "12000000"));
         ASSERT_NE(posted_, 0);
         EXPECT_EQ(asset("010.000101"), QStringLiteral("010 2 0.00"));
     }
     void writeOffUndo()
     {
-        atHeadOffice();
+        atBranch010();
         EXPECT_EQ(deleteRow(posted_), QStringLiteral("Proses berhasil menghapus (1 record) ?"));
         EXPECT_EQ(asset("010.000101"), QStringLiteral("010 1 12000000.00"));
     }
     void writeOffRedo()
     {
-        atCashOffice011();
+        atBranch010();
         posted_ = book(movement(QStringLiteral("010.000101"), "309", "12000000"));
         ASSERT_NE(posted_, 0);
         EXPECT_EQ(book(movement(QStringLiteral("010.000101"), "309", "12000000")), 0);
@@ -3406,13 +3432,15 @@ INSTANTIATE_TEST_SUITE_P(
         Row<AssetMatrix>{"asset purchase",
                          {&AssetMatrix::purchaseOtherBranch, &AssetMatrix::purchaseUndo, &AssetMatrix::purchaseRedo, nullptr,
                           &AssetMatrix::purchaseTwoUsers, &AssetMatrix::purchaseLostReply}},
-        // The transfer's known fault stands for the rest of its row (its
-        // marks would hide the later steps on the same accounts).
+        // A sale, transfer out or write-off is booked only by the office
+        // that holds the asset: their "another branch" cells are refused
+        // with its message before the holding office books them. Their lost
+        // replies: the purchase's cell meets the same save
+        // (sp_inv_transaksi_simpan); two users at once on one asset: the
+        // sale's cell (a sale and a write-off under the asset's lock).
         Row<AssetMatrix>{"asset transfer",
-                         {&AssetMatrix::transferOtherBranch, &AssetMatrix::transferUndo, nullptr, nullptr, nullptr, nullptr}},
-        // A sale's and a write-off's lost reply: the purchase's cell meets
-        // the same save (sp_inv_transaksi_simpan); a sale and a write-off at
-        // once are the sale's cell.
+                         {&AssetMatrix::transferOtherBranch, &AssetMatrix::transferUndo, &AssetMatrix::transferRedo, nullptr, nullptr,
+                          nullptr}},
         Row<AssetMatrix>{"asset sale",
                          {&AssetMatrix::saleOtherBranch, &AssetMatrix::saleUndo, &AssetMatrix::saleRedo, nullptr,
                           &AssetMatrix::saleTwoUsers, nullptr}},
@@ -3463,7 +3491,6 @@ protected:
         exec(QStringLiteral("DELETE FROM %1.user_otorisasi WHERE `user`='spvkre' AND jenis='BATAL_TRANSAKSI_KRE'").arg(DbName));
         exec(QStringLiteral("INSERT INTO %1.user_otorisasi (`user`, jenis) VALUES ('spvkre', 'BATAL_TRANSAKSI_KRE')").arg(DbName));
         exec(QStringLiteral("DELETE FROM %1.audit_trans").arg(DbName));
-        blockRowsOfTheFixture();
         ztest::openBooks();
     }
 
@@ -3701,9 +3728,8 @@ public:
         // year's provision is 22 % of the year's profit.
         ledgertest::postJournal("GL", "JU", QDate(2024, 4, 10), "010", "fee", {{"1010101", "1000.00", "0"}, {"4010101", "0", "1000.00"}});
         provide(QDate(2024, 5, 31));
-        // Known fault: a skipped tax-provision month over-provides (May
-        // takes the year's estimate less March's, counted once more).
-        EXPECT_NE(booked(), QStringLiteral("1100.00")) << "the skipped month provides the year's 22 % now: remove the known-fault mark";
+        // (May takes the year's estimate less what March provided.)
+        EXPECT_EQ(booked(), QStringLiteral("1100.00"));
     }
     void provisionTwoUsers()
     {
@@ -3865,10 +3891,8 @@ public:
         ASSERT_NE(accrued(abptest::kA), QStringLiteral("0.00"));
         ztest::expectBooksAgree(QStringLiteral("borrowing repayment / March accrued"));
         EXPECT_EQ(repay(repayment(abptest::kA, 1, QDate(2024, 5, 10))).toStdString(), "");
-        // Known fault: a borrowing repayment a month late settles no
-        // accrual; March's accrual stays payable.
-        EXPECT_NE(accrued(abptest::kA), QStringLiteral("0.00"))
-            << "the late repayment settles the accrual now: remove the known-fault mark";
+        // The late repayment settles March's accrual still open.
+        EXPECT_EQ(accrued(abptest::kA), QStringLiteral("0.00"));
     }
     void repaymentTwoUsers()
     {

@@ -120,7 +120,9 @@ TEST(InterestJournalBranches, ADepositOfAnotherBranchIsPaidInItsOwnOffice)
     s.depositBranch = QStringLiteral("010");
     s.userBranch = s.userOfficeBranch = QStringLiteral("001");
     s.akaDeposit = QStringLiteral("21201");
-    s.bmhd = ipAmt("100000");
+    // The month-end accrued the whole interest: nothing carried as not
+    // accrued.
+    s.bmhd = Amount();
     InterestPosting p;
     p.kode_trans = QStringLiteral("300");
     p.no_rekening = QStringLiteral("010.000001");
