@@ -2157,13 +2157,14 @@ INSTANTIATE_TEST_SUITE_P(
         // As the written-off payoff.
         Row<LoanMatrix>{"foreclosed loan payoff",
                         {&LoanMatrix::foreclosedPayoffOtherBranch, nullptr, nullptr, nullptr, nullptr, nullptr}},
-        // Two sales at once and a lost reply of a sale are the collateral
-        // area's own tests (ForeclosedSale).
+        // A foreclosed asset has no month-end of its own; two sales at once
+        // and a lost reply of a sale are the collateral area's own tests
+        // (ForeclosedSale).
         Row<LoanMatrix>{"foreclosed asset sale",
                         {&LoanMatrix::saleOtherBranch, &LoanMatrix::saleUndo, &LoanMatrix::saleRedo, nullptr, nullptr, nullptr}},
         // A fee payment's month-end is the amortisation of its deferral (the
         // amortisation row); two payments draining one account at once are
-        // the fee payment's own test.
+        // the fee payment's own test. Its lost reply is not run here yet.
         Row<LoanMatrix>{"loan fee payment",
                         {&LoanMatrix::feeOtherBranch, &LoanMatrix::feeUndo, &LoanMatrix::feeRedo, nullptr, nullptr, nullptr}},
         // The extension's known fault stands for the rest of its row.
@@ -3959,7 +3960,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row<BorrowingMatrix>{"borrowing repayment",
                              {&BorrowingMatrix::repaymentOtherBranch, nullptr, &BorrowingMatrix::repaymentRedo,
                               &BorrowingMatrix::repaymentMonthLate, &BorrowingMatrix::repaymentTwoUsers, &BorrowingMatrix::repaymentLostReply}},
-        // Two postings of a month at once are the month-end's own test.
+        // Two postings of a month at once are the month-end's own test; its
+        // lost reply is not run here yet.
         Row<BorrowingMatrix>{"borrowing month-end accrual",
                              {&BorrowingMatrix::accrualOtherBranch, &BorrowingMatrix::accrualUndo, &BorrowingMatrix::accrualRedo,
                               &BorrowingMatrix::accrualMonthLate, nullptr, nullptr}}),
@@ -4085,6 +4087,21 @@ public:
         posted_ = move("Mfr_PengembalianKas");
         ASSERT_FALSE(posted_.isEmpty());
     }
+    void returnLostReply()
+    {
+        // The head office's teller returns his cash, the reply lost: once.
+        atHeadOffice();
+        const int before = value(QStringLiteral("SELECT COUNT(*) FROM %1.dropping_kas WHERE user_id=%2").arg(DbName, q(LoginUserId))).toInt();
+        ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+        {
+            ztest::MainConnectionThroughProxy through(proxy);
+            proxy.loseNext(QStringLiteral("INSERT INTO %1.dropping_kas").arg(DbName), ztest::FaultProxy::Loss::Reply);
+            move("Mfr_PengembalianKas");
+            EXPECT_EQ(proxy.losses(), 1);
+        }
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.dropping_kas WHERE user_id=%2").arg(DbName, q(LoginUserId))).toInt(), before + 1)
+            << answers.messageTexts().join(u'|').toStdString();
+    }
 
 protected:
     QString posted_;
@@ -4102,7 +4119,8 @@ INSTANTIATE_TEST_SUITE_P(
                         {&CashMatrix::dropOtherBranch, &CashMatrix::dropUndo, &CashMatrix::dropRedo, nullptr, nullptr,
                          &CashMatrix::dropLostReply}},
         Row<CashMatrix>{"cash return",
-                        {&CashMatrix::returnOtherBranch, &CashMatrix::returnUndo, &CashMatrix::returnRedo, nullptr, nullptr, nullptr}}),
+                        {&CashMatrix::returnOtherBranch, &CashMatrix::returnUndo, &CashMatrix::returnRedo, nullptr, nullptr,
+                         &CashMatrix::returnLostReply}}),
     rowName<CashMatrix>);
 
 }  // namespace matrix
