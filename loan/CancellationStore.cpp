@@ -141,8 +141,8 @@ QStringList KreCancellationScript(const KreCancelRequest& r)
 {
     const QString id = QString::number(r.kretrans_id);
     zdb::SqlQuery row(MainConnection(), StatementPrefix() +
-        QStringLiteral("SELECT t.no_rekening, t.my_kode_trans, t.tgl_trans, IFNULL(t.keterangan, '') AS keterangan, "
-                       "TRIM(IFNULL(t.no_rekening_tabungan, '')) AS no_rekening_tabungan, "
+        QStringLiteral("SELECT t.no_rekening, t.my_kode_trans, IFNULL(t.kode_trans, '') AS kode_trans, t.tgl_trans, "
+                       "IFNULL(t.keterangan, '') AS keterangan, TRIM(IFNULL(t.no_rekening_tabungan, '')) AS no_rekening_tabungan, "
                        "TRIM(IFNULL(k.norek_tawab, '')) AS norek_tawab FROM %1.kretrans t LEFT JOIN %1.kredit k "
                        "ON k.no_rekening = t.no_rekening WHERE t.kretrans_id = %2")
             .arg(DbName, id));
@@ -239,6 +239,14 @@ QStringList KreCancellationScript(const KreCancelRequest& r)
     // A cancelled payoff leaves the loan owing again: it is no longer paid off.
     if (family == 300)
         script << QStringLiteral("UPDATE %1.kredit SET tgl_lunas = NULL WHERE no_rekening = %2 AND saldo_akhir > 0;")
+                      .arg(DbName, QuotedStr(loanAccount));
+    // A cancelled foreclosure (its settlement row, code 385) leaves a running
+    // loan again: the mirrors put its principal back and take the asset off,
+    // so the loan's foreclosure marks go too, or it could be neither taken
+    // over again nor paid as a running loan.
+    if (family == 300 && row.text(QStringLiteral("kode_trans")).trimmed() == u"385")
+        script << QStringLiteral("UPDATE %1.kredit SET ayda = 0, tgl_ayda = NULL, saldo_ayda_pokok = 0, saldo_ayda_bunga = 0, status = 1 "
+                                 "WHERE no_rekening = %2 AND saldo_akhir > 0 AND saldo_akhir_ayda_pokok = 0;")
                       .arg(DbName, QuotedStr(loanAccount));
     for (const QString& s : savingsAccounts)
         script << QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(s));

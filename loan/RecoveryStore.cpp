@@ -95,8 +95,10 @@ QStringList RecoveryScript(const rules::RecoveryRow& r, const rules::RecoveryAcc
 {
     const QString account = QuotedStr(r.no_rekening);
     QStringList script = NewScript();
-    // The loan first, then the savings account: the posting lock order.
-    script << QStringLiteral("CALL %1.sp_KreKunciAngsuranWO(%2);").arg(DbName, account);
+    // The loan first, then the savings account: the posting lock order. The
+    // principal is checked against what is still carried under the loan's
+    // lock: the screen's figure may be stale.
+    script << QStringLiteral("CALL %1.sp_KreKunciAngsuranWOPokok(%2, %3);").arg(DbName, account, r.parts.pokok.toSql(2));
     const auto savingsRow = rules::RecoverySavingsRow(r);
     if (savingsRow)
         script << QStringLiteral("CALL %1.sp_TabKunciSaldo(%2, %3, %4, 1);")

@@ -1,7 +1,8 @@
 #pragma once
 // The statements of a recovery on a written-off loan. Its script is one
 // transaction: the guard that locks the loan and checks it is still a
-// verified written-off loan (sp_KreKunciAngsuranWO); for a payment from
+// verified written-off loan whose carried principal covers the principal
+// recovered (sp_KreKunciAngsuranWOPokok); for a payment from
 // savings the savings account locked and its balance checked again under
 // the lock (sp_TabKunciSaldo: blocked + minimum + loan hold stay); the loan
 // row and the savings withdrawal; the journal when the row is verified; the

@@ -202,8 +202,13 @@ BEGIN
   DECLARE v_tarif DECIMAL(9,4);
   DECLARE v_konsol, v_laba, v_rugi, v_taksiran, v_lalu, v_bulan_ini, v_dibagi DECIMAL(22,2) DEFAULT 0;
   DECLARE v_terbesar VARCHAR(10);
+  DECLARE v_biaya_pajak VARCHAR(30);
 
   SET v_tarif = IFNULL(CAST(NULLIF(${DbName}.acc_setting('ACC_TARIF_TAKSIRAN_PAJAK'), '') AS DECIMAL(9,4)), 0);
+  -- The provision's own expense is no cost of the profit before tax: left
+  -- out, a month recomputed after its shares were posted (and every later
+  -- month) would be provided on the profit after tax.
+  SET v_biaya_pajak = IFNULL(TRIM(${DbName}.acc_setting('ACC_TAKSIRAN_PAJAK_PERK_BIAYA')), '');
 
   DROP TEMPORARY TABLE IF EXISTS tmp_taksiran_pajak;
   CREATE TEMPORARY TABLE tmp_taksiran_pajak (
@@ -214,7 +219,8 @@ BEGIN
   ) ENGINE=MEMORY;
   INSERT INTO tmp_taksiran_pajak (kode_kantor, laba)
   SELECT k.kode_kantor, IFNULL(SUM(CASE p.type_perk WHEN 'PENDAPATAN' THEN d.kredit - d.debet
-                                                     WHEN 'BIAYA' THEN d.kredit - d.debet ELSE 0 END), 0)
+                                                     WHEN 'BIAYA' THEN IF(d.kode_perk = v_biaya_pajak, 0, d.kredit - d.debet)
+                                                     ELSE 0 END), 0)
     FROM ${DbName}.app_kode_kantor k
     LEFT JOIN ${DbName}.transaksi_master m ON m.kode_kantor = k.kode_kantor AND m.tgl_trans BETWEEN v_awal AND v_tgl
          AND m.kode_jurnal <> 'CLS'

@@ -92,7 +92,13 @@ InterestBuild BuildInterestRows(const InterestPosting& p, const PostingSetup& s,
     JournalBuilder jb(nextId);
 
     if (p.verifikasiOtomatis) {
-        JournalRow j = NewJournal(nextId(), p.kuitansi, p.tgl_trans, p.keterangan, source, p.userid, p.kode_kantor);
+        // The deposit's interest payable and expense are its branch's: a
+        // deposit of another branch is booked in its own office, against
+        // its branch's inter-office account, as a principal posting is;
+        // booked in the user's office, its payable would leave the
+        // deposit's books while the interest stayed owed there.
+        JournalRow j = NewJournal(nextId(), p.kuitansi, p.tgl_trans, p.keterangan, source, p.userid,
+                                  depositElsewhere ? s.depositOffice : p.kode_kantor);
         if (!p.accrual) {
             jb.debit(j, kHutangBunga, s.hutangBunga, p.penarikan);
         } else {

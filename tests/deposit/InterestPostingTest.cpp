@@ -4,7 +4,9 @@
 // the payable. The part not accrued is capped at the interest paid (a rate
 // or principal changed in the month), a month-end that accrued more than
 // its interest gives the excess back to the expense, and the journal
-// balances in every case; a role without its account refuses the payment.
+// balances in every case; a role without its account refuses the payment; a
+// deposit of another branch is paid with its payable taken off in its own
+// office.
 
 #include "deposit/rules/InterestPosting.h"
 
@@ -98,6 +100,49 @@ TEST(InterestJournalRefusal, MissingTaxAccountRefusesBeforeAnyRow)
     const InterestBuild b = BuildInterestRows(p, s, [&] { return next++; });
     ASSERT_TRUE(b.refusal.has_value());
     EXPECT_TRUE(b.refusal->contains(QStringLiteral("Pajak Bunga"))) << b.refusal->toStdString();
+}
+
+// The head office (branch 001) pays the interest of a deposit of branch
+// 010 in cash: the payable, the expense and the tax are the deposit
+// office's, against branch 010's inter-office account; the head office
+// pays the cash against the same account.
+TEST(InterestJournalBranches, ADepositOfAnotherBranchIsPaidInItsOwnOffice)
+{
+    PostingSetup s = [] {
+        PostingSetup x;
+        x.hutangBunga = QStringLiteral("2040101");
+        x.biayaBunga = QStringLiteral("5020102");
+        x.pajakBunga = QStringLiteral("2040102");
+        x.counter = QStringLiteral("1010101");
+        return x;
+    }();
+    s.depositOffice = QStringLiteral("010");
+    s.depositBranch = QStringLiteral("010");
+    s.userBranch = s.userOfficeBranch = QStringLiteral("001");
+    s.akaDeposit = QStringLiteral("21201");
+    // The month-end accrued the whole interest: nothing carried as not
+    // accrued.
+    s.bmhd = Amount();
+    InterestPosting p;
+    p.kode_trans = QStringLiteral("300");
+    p.no_rekening = QStringLiteral("010.000001");
+    p.tgl_trans = QDate(2027, 1, 4);
+    p.bunga = p.penarikan = ipAmt("100000");
+    p.pajak = ipAmt("20000");
+    p.total = ipAmt("80000");
+    p.kode_kantor = QStringLiteral("001");
+    qint64 next = 1;
+    const InterestBuild b = BuildInterestRows(p, s, [&] { return next++; });
+    ASSERT_FALSE(b.refusal.has_value()) << b.refusal->toStdString();
+    QStringList journals;
+    for (const auto& j : b.rows.journals) {
+        QStringList lines;
+        for (const auto& l : j.lines)
+            lines << l.kode_perk + (l.debet.isZero() ? QStringLiteral(" K ") + l.kredit.toSql(0) : QStringLiteral(" D ") + l.debet.toSql(0));
+        journals << j.kode_kantor + QStringLiteral(": ") + lines.join(QStringLiteral(", "));
+    }
+    EXPECT_EQ(journals.join(QStringLiteral(" / ")).toStdString(),
+              "010: 2040101 D 100000, 21201 K 80000, 2040102 K 20000 / 001: 21201 D 80000, 1010101 K 80000");
 }
 
 }  // namespace
