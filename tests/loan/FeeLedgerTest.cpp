@@ -42,12 +42,6 @@ protected:
         exec(QStringLiteral("UPDATE %1.kredit SET kode_asuransi='02', jml_pendapatan_notaris=75000 WHERE no_rekening=%2")
                  .arg(DbName, q(kRunningLoan)));
     }
-    void TearDown() override
-    {
-        for (const char* table : {"notaris_trans", "asstrans", "kre_ndk_trans", "pembayaran_notaris"})
-            exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
-        ServicingTest::TearDown();
-    }
 };
 
 template <typename Screen>

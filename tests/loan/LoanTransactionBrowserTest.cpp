@@ -825,6 +825,9 @@ TEST_F(LoanAccrualRepair, ASecondPaymentOfTheMonthGetsWhatIsLeft)
     EXPECT_EQ(shareOf(second), QStringLiteral("10000.00|10000.00"));
     EXPECT_EQ(journalOf(second), QStringLiteral("1010101/1030000.00/0.00;1030101/0.00/1000000.00;1030102/0.00/10000.00;"
                                                 "4020101/0.00/20000.00"));
+    // The accrual put in to be refused stood without its journal.
+    exec(QStringLiteral("DELETE FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='400' AND tgl_trans='2024-03-15'")
+             .arg(DbName, q(kRunningLoan)));
 }
 
 // "Riwayat Kredit" hands the report the current row's loan and date and the
