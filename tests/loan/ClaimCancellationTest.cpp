@@ -216,6 +216,8 @@ TEST_F(ClaimCancellation, AFailingJournalLeavesNothing)
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("tidak dapat diposting"))) << answers.messageTexts().join(u'|').toStdString();
     EXPECT_EQ(cancellationRows(), QStringList());
     EXPECT_EQ(claimColumns(), QStringLiteral("0|-|0.00|1|2800000.00"));
+    // The off-balance account back where the write-off booked it.
+    exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_pokok_administratif='70101' WHERE kode_integrasi='01'").arg(DbName));
 }
 
 // Two officers cancel the same balance at the same moment: one does.
@@ -249,4 +251,6 @@ TEST_F(ClaimCancellation, ManualVerificationAndALostReply)
     });
     EXPECT_EQ(cancellationRows(), QStringList{QStringLiteral("900|930|2800000.00|0|0|O|5|-")});
     EXPECT_EQ(loanJournal(id), QStringList());
+    ztest::expectBooksFault({QStringLiteral("70101 written-off loans: ledger 2,800,000.00 sub-ledger 0.00")},
+                            QStringLiteral("an unverified cancellation gets its journal only when it is verified"));
 }

@@ -225,6 +225,12 @@ TEST_F(DisbursementPosting, HeldGroupDeductionStaysOnTheAccountBlocked)
     EXPECT_EQ(value(QStringLiteral("SELECT saldo_blokir FROM %1.tabung WHERE no_rekening='001.000103'").arg(DbName)),
               QStringLiteral("200000.00"));
     EXPECT_EQ(balanceOf(QStringLiteral("001.000103")), rupiah("11209567"));
+    // Under the cost-note groups the notary slot carries group 0101's
+    // amount: its notary row names the group's account, where the journal
+    // credits it, while the notary ledger counts every disbursement row as
+    // held on the notary payable.
+    ztest::expectBooksFault({QStringLiteral("20113 notary fees held: ledger 0.00 sub-ledger -25,000.00")},
+                            QStringLiteral("a cost-note group in the notary slot is booked on the group's account"));
 }
 
 TEST_F(DisbursementPosting, CreditLineDrawsWhatIsLeftAndNetsTheDraw)
@@ -234,6 +240,8 @@ TEST_F(DisbursementPosting, CreditLineDrawsWhatIsLeftAndNetsTheDraw)
                         "(%1.get_next_id(), %2, '100', '110', '2024-03-01', 4000000)")
              .arg(DbName, q(kNewLoan)));
     exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2)").arg(DbName, q(kNewLoan)));
+    // The first draw, as the bank's opening balance.
+    ztest::openBooks();
     exec(QStringLiteral("UPDATE %1.`user` SET pengeluaran_ob = 20000000 WHERE `user`='tel1'").arg(DbName));
     openDisbursement(answers, [&](DisbursementScreen& f) {
         loadLoan(answers, f);
@@ -293,6 +301,15 @@ TEST_F(DisbursementPosting, WithoutAutomaticVerificationNoJournal)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.asstrans").arg(DbName)), QStringLiteral("0"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE verifikasi=1 AND trans_id_source=%2").arg(DbName).arg(id)),
               QStringLiteral("0"));
+    // The loan, savings and fee-deferral rows are written now, their
+    // journal only when the disbursement is verified.
+    const QString why = QStringLiteral("an unverified disbursement gets its journal only when it is verified");
+    for (const char* fault : {"sub-ledger 001 1030101 loan principal: ledger 3,000,000.00 sub-ledger 13,000,000.00",
+                              "sub-ledger 001 1030103 deferred loan costs: ledger 0.00 sub-ledger 40,000.00",
+                              "sub-ledger 001 2010101 savings principal: ledger -2,734,567.00 sub-ledger -12,298,567.00",
+                              "sub-ledger 001 2030101 deferred loan fees (provisi): ledger 0.00 sub-ledger -100,000.00",
+                              "sub-ledger 001 2030102 deferred loan fees (administration): ledger 0.00 sub-ledger -50,000.00"})
+        ztest::expectBooksFault({QString::fromLatin1(fault)}, why);
 }
 
 TEST_F(DisbursementPosting, DateOtherThanTodayKeepsProcessOff)

@@ -20,9 +20,9 @@ namespace {
 
 class FeeLedgers : public ServicingTest {
 protected:
-    void SetUp() override
+    void plantBank() override
     {
-        ServicingTest::SetUp();
+        ServicingTest::plantBank();
         // What the disbursement left: money held for the notary and for the
         // collateral insurance, and the notary deduction not yet paid.
         exec(QStringLiteral("INSERT INTO %1.notaris_trans (krenotaris_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, pokok, "
@@ -41,12 +41,6 @@ protected:
                  .arg(DbName));
         exec(QStringLiteral("UPDATE %1.kredit SET kode_asuransi='02', jml_pendapatan_notaris=75000 WHERE no_rekening=%2")
                  .arg(DbName, q(kRunningLoan)));
-    }
-    void TearDown() override
-    {
-        for (const char* table : {"notaris_trans", "asstrans", "kre_ndk_trans", "pembayaran_notaris"})
-            exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
-        ServicingTest::TearDown();
     }
 };
 
@@ -149,6 +143,8 @@ TEST_F(FeeLedgers, MoneyTakenMeanwhileIsSeenUnderTheLock)
     });
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Sisa tidak cukup untuk melakukan transaksi !")));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.notaris_trans WHERE trans_id_source=0").arg(DbName)), QStringLiteral("0"));
+    // The other teller's payment stood for its row alone (no journal).
+    exec(QStringLiteral("DELETE FROM %1.notaris_trans WHERE krenotaris_id=880009").arg(DbName));
 }
 
 TEST_F(FeeLedgers, InsuranceCommissionWithItsPolicyFee)

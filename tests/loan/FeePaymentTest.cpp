@@ -200,6 +200,8 @@ TEST_F(FeePayment, UnverifiedSavingsPaymentHasNoJournalAndNamesItsSavingsRow)
                         .arg(DbName)),
               QStringLiteral("1"));
     EXPECT_EQ(journal(), QStringList());
+    ztest::expectBooksFault({QStringLiteral("2010101 savings principal: ledger")},
+                            QStringLiteral("a savings row still to verify gets its journal only when it is verified"));
 }
 
 // Two tellers drain one savings account at once, 1,000,000 each of the
@@ -222,6 +224,11 @@ TEST_F(FeePayment, TwoPaymentsDrainingOneAccountAtOnceOnlyOnePasses)
         s.no_rekening_tabungan = QStringLiteral("001.000103");
         s.tabtrans_id = value(QStringLiteral("SELECT %1.get_next_id()").arg(DbName)).toLongLong();
         s.kode_perk_ob = QStringLiteral("4020103");
+        s.sourceOffice = QStringLiteral("001");
+        loan::rules::FeePaymentAccounts accounts;
+        accounts.source = QStringLiteral("2010101");
+        accounts.provisi = s.kode_perk_ob;
+        s.journal = loan::rules::ProvisionJournal(accounts, s.provisi, Amount(), Amount(), QStringLiteral("Provisi"));
         s.jam = QTime(10, i);
         scripts << loan::FeePaymentScript(s).join(QStringLiteral("\r\n"));
     }
@@ -382,6 +389,8 @@ TEST_F(FeeBrowser, TwoCancellationsOfOneRowAtOnceOnlyOnePasses)
 TEST_F(FeeBrowser, RowOfLastMonthIsNeitherCancelledNorReposted)
 {
     insertNotary(880003, "2024-02-28", "150000");
+    // The payment was journalled when it was made.
+    exec(QStringLiteral("CALL %1.sp_posting_jurnal_notaris(880003)").arg(DbName));
     openNotary([&](Tfr_BrowseTransaksiPembayaranNotaris& f) {
         f.tgl1->setDate(QDate(2024, 2, 1));
         click(f, "bt_refresh");
@@ -469,6 +478,8 @@ TEST_F(FeeBrowser, ProvisionDeletionIsRefusedOnceTheMonthEndReleasedIt)
         EXPECT_EQ(answers.messageTexts().last(), loan::rules::kProvisionAmortised);
     });
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.provisi_history").arg(DbName)), QStringLiteral("1"));
+    // The month end's release was planted without its journal.
+    exec(QStringLiteral("DELETE FROM %1.kre_accru_kyd WHERE my_kode_trans = '200' AND tgl_trans = '2024-03-31'").arg(DbName));
 }
 
 }  // namespace feepayment

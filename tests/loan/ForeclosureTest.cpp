@@ -214,6 +214,9 @@ TEST_F(ForeclosureTransfer, WithoutAutomaticVerificationNoJournalIsWritten)
     EXPECT_EQ(transferJournals(), 0);
     EXPECT_EQ(value(QStringLiteral("SELECT ayda FROM %1.kredit WHERE no_rekening=%2").arg(DbName, q(kRunningLoan))),
               QStringLiteral("1"));
+    const QString why = QStringLiteral("an unverified transfer gets its journal only when it is verified");
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 1030101 loan principal: ledger 3,000,000.00 sub-ledger 0.00")}, why);
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 10902 foreclosed assets: ledger 0.00 sub-ledger 3,000,000.00")}, why);
 }
 
 // A loan that has left its ordinary life, or has no principal, is not

@@ -354,6 +354,8 @@ TEST_F(FundsHeld, UnverifiedDepositHasNoJournalAndStillMarksTheRow)
     EXPECT_EQ(value(QStringLiteral("SELECT verifikasi FROM %1.tabtrans WHERE tabtrans_id = %2").arg(DbName).arg(tabtransId)),
               QStringLiteral("0"));
     EXPECT_EQ(savtest::journalOf(tabtransId), QStringList());
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 2010101 savings principal: ledger -2,734,567.00 sub-ledger -2,984,567.00")},
+                            QStringLiteral("an unverified savings deposit gets its journal only when it is verified"));
 }
 
 TEST_F(FundsHeld, CardOfThePrefixedSeriesNamesTheCollector)

@@ -156,6 +156,8 @@ TEST_F(InstalmentCorrection, ServerFunctionsOfTheDatesAndFigures)
              .arg(DbName, acc));
     EXPECT_EQ(value(QStringLiteral("SELECT IFNULL(%1.get_next_tgl_angsuran(%2, '2024-03-16'), 'none')").arg(DbName, acc)),
               QStringLiteral("none"));
+    // The payments stood only for the functions to read: no journal, no balance.
+    exec(QStringLiteral("DELETE FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='300'").arg(DbName, acc));
 }
 
 TEST_F(InstalmentCorrection, TheBackDateIsCheckedWhenLeftAndTheLastEomPutBack)

@@ -293,6 +293,8 @@ TEST_F(InstalmentPayment, TwoConcurrentPaymentsOfTheLastBillOnlyOneSucceeds)
                  .arg(DbName, q(kRunningLoan))
                  .arg(i));
     exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2)").arg(DbName, q(kRunningLoan)));
+    // The two bills paid before, as the bank's opening balances.
+    ztest::openBooks();
     lr::PaymentRow p;
     p.tgl_trans = savtest::kBusinessDate;
     p.no_rekening = kRunningLoan;
@@ -414,6 +416,8 @@ TEST_F(InstalmentPayment, AccrualShareMatchesTheServer)
         EXPECT_EQ(memory, rupiah(c.share)) << c.tgl.toString(Qt::ISODate).toStdString() << " " << c.id;
         EXPECT_EQ(server, memory) << c.tgl.toString(Qt::ISODate).toStdString() << " " << c.id;
     }
+    // The accrual rows stood only for the share to read: no journal.
+    exec(QStringLiteral("DELETE FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans IN ('400', '500')").arg(DbName, q(kRunningLoan)));
 }
 
 // With the share on, the payment reverses the accrued interest it settles,
@@ -426,6 +430,7 @@ TEST_F(InstalmentPayment, AccruedInterestSettledIsReversedWithThePayment)
     exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, bunga) VALUES "
                         "(%1.get_next_id(), %2, '400', '2024-02-29', 12000), (%1.get_next_id(), %2, '500', '2024-03-01', 10000)")
              .arg(DbName, q(kRunningLoan)));
+    ztest::openBooks();
     openPayment(answers, [&](PaymentScreen& f) {
         loadAndType(f, "1030000");
         save(answers, f);
@@ -456,6 +461,7 @@ TEST_F(InstalmentPayment, PaidFromSavingsOfAnotherBranchEachBranchBooksItsOwnLeg
                         "VALUES (%1.get_next_id(), '2024-03-01', '010.000201', '100', '100', 700000, '010')")
              .arg(DbName));
     exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir('010.000201')").arg(DbName));
+    ztest::openBooks();
     openPayment(answers, [&](PaymentScreen& f) {
         type(f, "no_rekening", kRunningLoan);
         chooseCode(f, lr::KodeTabungan);
@@ -534,6 +540,11 @@ TEST_F(InstalmentPayment, TheJournalOfEachLegIsTheOneTheScreenWorksOut)
             EXPECT_TRUE(expected.contains(QStringLiteral("4020105 K %1.00").arg(QString::fromLatin1(c.adm))));
     }
     EXPECT_EQ(loanBalance(kRunningLoan), rupiah("2700000"));
+    // The first case names a paying account for a cash payment (the screen
+    // clears the savings field for cash): the posting writes the savings
+    // debit of the whole payment while the journal takes it in cash.
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 2010101 savings principal: ledger -2,637,067.00 sub-ledger -2,537,067.00")},
+                            QStringLiteral("a cash payment with a paying account writes a savings debit its journal does not carry"));
     savtest::setParam(QStringLiteral("KODE_PERK_BIAYA_POTONGAN_ANGSURAN"), QStringLiteral("5019909"));
     savtest::setParam(QStringLiteral("KRE_KODE_PERK_PINALTY01"), QStringLiteral("401010302"));
 }

@@ -252,10 +252,14 @@ TEST_F(LoanCancellation, ADisbursementWhoseProceedsWereSpentStays)
 {
     disburseWithDeductions(answers, QStringLiteral("001.000103"));
     const qint64 id = idOf(kNewLoan, "100");
+    // Withdrawn down to the account's minimum, as the bank's opening
+    // balances (the withdrawal's own posting is not under test).
     exec(QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, keterangan) "
-                        "VALUES (%1.get_next_id(), '2024-03-15', '001.000103', '200', '200', %2, 'Tarik')")
-             .arg(DbName, balanceOf(QStringLiteral("001.000103")).toSql(2)));
+                        "SELECT %1.get_next_id(), '2024-03-15', no_rekening, '200', '200', saldo_akhir - minimum - IFNULL(saldo_blokir, 0), "
+                        "'Tarik' FROM %1.tabung WHERE no_rekening = '001.000103'")
+             .arg(DbName));
     exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir('001.000103')").arg(DbName));
+    ztest::openBooks();
     const QString traced = traces(id);
     openCancel(answers, [&](Cancel& f) { cancelRow(answers, f, id); });
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("karena saldo saat ini < jumlah transaksi yang dibatalkan")));

@@ -108,6 +108,12 @@ inline void disburseWithDeductions(ztest::ScriptedAnswers& answers, const QStrin
     exec(QStringLiteral("UPDATE %1.`user` SET pengeluaran_ob = 20000000 WHERE `user`='tel1'").arg(DbName));
     disburse(answers);
     answers.clear();
+    // Under the cost-note groups the notary slot carries group 0101's
+    // amount: its notary row names the group's account, where the journal
+    // credits it, while the notary ledger counts every disbursement row as
+    // held on the notary payable.
+    ztest::expectBooksFault({QStringLiteral("20113 notary fees held: ledger 0.00 sub-ledger -25,000.00")},
+                            QStringLiteral("a cost-note group in the notary slot is booked on the group's account"));
 }
 
 }  // namespace loancorrection

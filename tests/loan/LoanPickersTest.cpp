@@ -61,6 +61,9 @@ TEST_F(LoanPickers, ScheduleListsFromTheFirstOpenInstalment)
     exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, angsuran_ke, pokok, "
                         "bunga) VALUES (%1.get_next_id(), %2, '300', '300', '2024-03-15', 1, 1000000, 30000)")
              .arg(DbName, q(kRunningLoan)));
+    // A payment of the past: its balance and its opening in the books.
+    exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2)").arg(DbName, q(kRunningLoan)));
+    ztest::openBooks();
     Tfr_DaftarJadwalAngsuran p;
     ASSERT_TRUE(PrepareJadwalAngsuran(p, kRunningLoan, savtest::kBusinessDate));
     ASSERT_EQ(p.MyQJadwal.rowCount(), 2);
@@ -89,6 +92,9 @@ TEST_F(LoanPickers, HistoryShowsBalancesArrearsAndTotalsBilled)
     exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, angsuran_ke, pokok, "
                         "bunga, keterangan) VALUES (%1.get_next_id(), %2, '300', '300', '2024-03-15', 1, 400000, 30000, 'Angsuran')")
              .arg(DbName, q(kRunningLoan)));
+    // A payment of the past: its balance and its opening in the books.
+    exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2)").arg(DbName, q(kRunningLoan)));
+    ztest::openBooks();
     Tfr_DaftarRiwayatKredit h;
     ASSERT_TRUE(PrepareRiwayatKredit(h, kRunningLoan));
     // Up to the business date: the disbursement, the first bill, the payment.

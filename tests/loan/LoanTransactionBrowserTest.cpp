@@ -210,6 +210,9 @@ TEST_F(LoanBrowser, ListsTheOfficesRowsWithTotalsAndTakesTheFilterLiterally)
         EXPECT_EQ(f.MyQBrowseKredit.rowCount(), 2);
         EXPECT_EQ(f.jml_pokok->amount(), rupiah("1000100"));
     });
+    // The orphan stood only for the listing: its rows carry no journal.
+    exec(QStringLiteral("DELETE FROM %1.kretrans WHERE no_rekening='001.K00009'").arg(DbName));
+    exec(QStringLiteral("DELETE FROM %1.kredit WHERE no_rekening='001.K00009'").arg(DbName));
 }
 
 // A disbursement with deductions, a held group and compulsory savings, paid
@@ -277,6 +280,8 @@ TEST_F(LoanBrowser, EverySelectedRowIsCheckedAndTheLaterInstalmentGoesFirst)
                         "VALUES (%1.get_next_id(), %2, '300', '300', '2024-03-14', 0, 2000000)")
              .arg(DbName, q(kRunningLoan)));
     exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2)").arg(DbName, q(kRunningLoan)));
+    // The rest paid before, as the bank's opening balances.
+    ztest::openBooks();
     answers.clear();
     const qint64 paid = idOf(kRunningLoan, "300", 1);
     openBrowser(answers, [&](Browser& f) {
@@ -585,6 +590,13 @@ TEST_F(LoanReposting, ADisbursementGetsBackWhatItsPostingWrote)
 TEST_F(LoanReposting, ADisbursementIntoSavingsOfAnotherBranch)
 {
     repostDisbursementPaidInto(QStringLiteral("010.000201"));
+    // The held group's 150,000 is credited to the savings liability on the
+    // loan's voucher (branch 001) while its savings row stands at 010.
+    const QString why = QStringLiteral("the held cost-note group is booked in the loan's branch, not the savings account's");
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 2010101 savings principal: ledger -2,984,567.00 sub-ledger -2,834,567.00")},
+                            why);
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 010 2010101 savings principal: ledger -10,369,000.00 sub-ledger -10,519,000.00")},
+                            why);
 }
 
 // The fees follow the threshold on the loan's amount in the journal and in
@@ -653,6 +665,8 @@ TEST_F(LoanReposting, APaymentGetsItsJournalBackAndEverySelectedRowIsChecked)
     exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, bunga, kode_kantor) "
                         "VALUES (%1.get_next_id(), %2, '400', '400', '2024-03-15', 5000, '001')")
              .arg(DbName, q(kRunningLoan)));
+    // The month end's accrual, as the bank's opening balance.
+    ztest::openBooks();
     const qint64 accrual = idOf(kRunningLoan, "400");
     losePostings(id, {});
     answers.clear();
@@ -719,6 +733,8 @@ protected:
         exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, bunga, bunga_yad, "
                             "kode_kantor) VALUES (%1.get_next_id(), %2, '400', '400', '2024-02-29', %3, %3, '001')")
                      .arg(DbName, q(kRunningLoan), QString::fromLatin1(bunga)));
+        // The month end's accrual, as the bank's opening balance.
+        ztest::openBooks();
         savtest::setParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), QStringLiteral("YA"));
     }
 
@@ -809,6 +825,9 @@ TEST_F(LoanAccrualRepair, ASecondPaymentOfTheMonthGetsWhatIsLeft)
     EXPECT_EQ(shareOf(second), QStringLiteral("10000.00|10000.00"));
     EXPECT_EQ(journalOf(second), QStringLiteral("1010101/1030000.00/0.00;1030101/0.00/1000000.00;1030102/0.00/10000.00;"
                                                 "4020101/0.00/20000.00"));
+    // The accrual put in to be refused stood without its journal.
+    exec(QStringLiteral("DELETE FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='400' AND tgl_trans='2024-03-15'")
+             .arg(DbName, q(kRunningLoan)));
 }
 
 // "Riwayat Kredit" hands the report the current row's loan and date and the

@@ -116,6 +116,7 @@ TEST_F(Payoff, FromSavingsWithAnApprovedWaiverMarksTheWaiverPaid)
                         "'X', 'Setoran', '701', '001')")
              .arg(DbName));
     exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir('001.000103')").arg(DbName));
+    ztest::openBooks();
     // An expired waiver is ignored; the valid one is taken.
     insertWaiver({kRunningLoan, QStringLiteral("LIVE"), QDate(2024, 3, 14), {{"baki_debet", "3000000"}, {"total_harus_bayar", "1"}}});
     insertWaiver({kRunningLoan, QStringLiteral("LIVE"), savtest::kBusinessDate,
@@ -191,6 +192,13 @@ TEST_F(Payoff, WrittenOffLoanFromSavingsTakesThePrincipalNetOfItsWaiver)
               QStringLiteral("900|910|1000000.00|0.00|0.00|Pelunasan WO a.n ANI SURYANI No.rek 001.K00001"));
     EXPECT_EQ(balanceOf(QStringLiteral("001.000103")), rupiah("234567"));
     EXPECT_EQ(vouchersOf(id), QStringList{QStringLiteral("001: 2010101 D 1000000.00, 1030101 K 1000000.00")});
+    // Known fault, mended separately: the payoff of a written-off loan
+    // credits the loan account instead of the off-balance principal (here
+    // the loan's written-off flag stands without its write-off rows).
+    const QString why = QStringLiteral("payoff 910 of a written-off loan credits the loan account (known fault)");
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 1030101 loan principal: ledger 2,000,000.00 sub-ledger 3,000,000.00")}, why);
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 - written-off loans: ledger 0.00 sub-ledger -1,000,000.00")}, why);
+    ztest::expectBooksFault({QStringLiteral("below floor 001 001.K00001 loan balance below zero: balance -1,000,000.00")}, why);
 }
 
 TEST_F(Payoff, ForeclosedCollateralSoldInCashLowersTheForeclosedPrincipal)
@@ -214,6 +222,10 @@ TEST_F(Payoff, ForeclosedCollateralSoldInCashLowersTheForeclosedPrincipal)
     EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', saldo_ayda_pokok, saldo_akhir_ayda_pokok) FROM %1.kredit WHERE no_rekening=%2")
                         .arg(DbName, q(kRunningLoan))),
               QStringLiteral("0.00|0.00"));
+    // Known fault, mended separately: the sale of foreclosed collateral
+    // credits the loan account instead of the foreclosed assets.
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 1030101 loan principal: ledger 0.00 sub-ledger 3,000,000.00")},
+                            QStringLiteral("payoff 700 of a foreclosed loan credits the loan account (known fault)"));
 }
 
 // The limit itself needs no authoriser; one rupiah above it does, and a
@@ -273,6 +285,8 @@ TEST_F(Payoff, RefusalsWriteNothing)
     savtest::setParam(QStringLiteral("AKTIF_TRANSAKSI_PELUNASAN_NOL"), QStringLiteral("YA"));
     exec(QStringLiteral("DELETE FROM %1.kretrans WHERE no_rekening=%2").arg(DbName, q(kRunningLoan)));
     exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2)").arg(DbName, q(kRunningLoan)));
+    // A loan with no rows at all, from the opening on.
+    ztest::openBooks();
     openPayoff(answers, [&](PayoffScreen& f) {
         type(f, "no_rekening", kRunningLoan);
         EXPECT_EQ(savingsui::AmountOf(f.jml_total_et), Amount());
@@ -309,6 +323,8 @@ TEST_F(Payoff, AJournalThatCannotBePostedTakesThePayoffWithIt)
 TEST_F(Payoff, LoanOfAnotherBranchGetsInterOfficeVouchers)
 {
     exec(QStringLiteral("UPDATE %1.kredit SET kode_kantor='010' WHERE no_rekening=%2").arg(DbName, q(kRunningLoan)));
+    // The loan is kept at branch 010 from the opening on.
+    ztest::openBooks();
     openPayoff(answers, [&](PayoffScreen& f) {
         answers.nextQuestion(true);  // "Nomor Rekening tersebut berbeda dengan kantor anda, lanjutkan ?"
         type(f, "no_rekening", kRunningLoan);
@@ -325,6 +341,8 @@ TEST_F(Payoff, LoanOfAnotherBranchGetsInterOfficeVouchers)
 TEST_F(Payoff, SavingsOfAnotherBranchCannotPay)
 {
     exec(QStringLiteral("UPDATE %1.kredit SET kode_kantor='010' WHERE no_rekening=%2").arg(DbName, q(kRunningLoan)));
+    // The loan is kept at branch 010 from the opening on.
+    ztest::openBooks();
     openPayoff(answers, [&](PayoffScreen& f) {
         answers.nextQuestion(true);
         type(f, "no_rekening", kRunningLoan);
@@ -433,4 +451,11 @@ TEST_F(Payoff, ValidationLineAndReceiptPrintTheSavedPayoff)
     });
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.error_log WHERE ket LIKE 'ERROR:Jurnal Tidak ditemukan%'").arg(DbName)),
               QStringLiteral("1"));
+    // The test removed the payoff's journal: its lines go too, and the
+    // payoff stands in the sub-ledgers without its ledger side.
+    exec(QStringLiteral("DELETE d FROM %1.transaksi_detail d LEFT JOIN %1.transaksi_master m ON m.trans_id = d.master_id "
+                        "WHERE m.trans_id IS NULL")
+             .arg(DbName));
+    ztest::expectBooksFault({QStringLiteral("1030101 loan principal: ledger 3,000,000.00 sub-ledger 0.00")},
+                            QStringLiteral("the payoff's journal was deleted by the test"));
 }

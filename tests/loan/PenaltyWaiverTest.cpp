@@ -97,6 +97,8 @@ TEST_F(PenaltyWaiver, ProductFourReadsThePenaltyFromTheScheduleWorkTable)
 TEST_F(PenaltyWaiver, LoanOfAnotherBranchIsRefusedAtTheSave)
 {
     exec(QStringLiteral("UPDATE %1.kredit SET kode_kantor = '010' WHERE no_rekening = %2").arg(DbName, q(kRunningLoan)));
+    // The loan is kept at branch 010 from the opening on.
+    ztest::openBooks();
     openWaiver(answers, [&](Tfr_TransaksiHapusDendaKredit& f) {
         pickLoan(answers, kRunningLoan);
         click(f, "bt_search_rek");

@@ -398,6 +398,7 @@ TEST_F(WriteOffRecovery, ALiveLoanIsRefusedAndManualVerificationWritesNoJournal)
     insertLoan(live);
     insertBills(live);
     disburseDirectly(live);
+    ztest::openBooks();
     open([&](Recovery& f) {
         type(f, "no_rekening", live.no_rekening);
         EXPECT_FALSE(f.bt_save->isEnabled());
@@ -415,6 +416,8 @@ TEST_F(WriteOffRecovery, ALiveLoanIsRefusedAndManualVerificationWritesNoJournal)
     });
     EXPECT_EQ(recoveryRows(), QStringList{QStringLiteral("900|900|1000.00|0.00|0.00|0|T|1|||-")});
     EXPECT_EQ(loanJournal(id), QStringList());
+    ztest::expectBooksFault({QStringLiteral("70101 written-off loans: ledger 3,000,000.00 sub-ledger 2,999,000.00")},
+                            QStringLiteral("an unverified recovery gets its journal only when it is verified"));
 }
 
 // A teller of branch 010 takes money of a head-office loan: the cash and

@@ -409,14 +409,17 @@ TEST_F(TerminalMasters, RepostingRecomputesTheChosenLoans)
 {
     QStringList values;
     for (int i = 1; i <= 4; ++i)
-        values << QStringLiteral("('001.A%1', '001', 1, '2024-0%1-01', 1)").arg(i);
-    exec(QStringLiteral("INSERT INTO %1.kredit (no_rekening, kode_kantor, ayda, tgl_ayda, verifikasi) VALUES %2")
+        values << QStringLiteral("('001.A%1', '001', '01', '8', 1, '2024-0%1-01', 1)").arg(i);
+    exec(QStringLiteral("INSERT INTO %1.kredit (no_rekening, kode_kantor, kode_integrasi, jenis_agunan, ayda, tgl_ayda, verifikasi) "
+                        "VALUES %2")
              .arg(DbName, values.join(u',')));
     for (int i = 1; i <= 4; ++i)
         exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, tgl_trans, my_kode_trans, kode_trans, pokok) VALUES "
                             "(99100%2, '001.A%2', '2024-02-01', '700', '385', 500000)")
                  .arg(DbName)
                  .arg(i));
+    // The foreclosed assets as the bank's opening balances.
+    ztest::openBooks();
     withMaster("Mfr_MasterDataKreditAYDA", "Data Master Kredit AYDA", [&](Master& m) {
         ASSERT_EQ(m.MyQKredit.rowCount(), 4);  // A4 first: the latest foreclosure
         m.DBGrid1->selectRow(0);
@@ -433,6 +436,8 @@ TEST_F(TerminalMasters, RepostingRecomputesTheChosenLoans)
                        .arg(DbName)),
               (QStringList{QStringLiteral("001.A1=500000.00"), QStringLiteral("001.A2=0.00"), QStringLiteral("001.A3=500000.00"),
                            QStringLiteral("001.A4=500000.00")}));
+    // The loan left out was planted with its stored balance unset.
+    exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir('001.A2')").arg(DbName));
 }
 
 // The view of a verified loan is read-only, of an unverified one open, both

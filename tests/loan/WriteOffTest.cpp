@@ -127,6 +127,7 @@ TEST_F(WriteOff, ASecondWriteOffOfTheCustomerAppendsTheNoteToHisOneCopy)
     insertLoan(second);
     insertBills(second);
     disburseDirectly(second);
+    ztest::openBooks();
     for (const QString& account : {kRunningLoan, second.no_rekening})
         openWriteOff([&](Screen& f) { writeOff(answers, f, account); });
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.daftar_blacklist WHERE nasabah_id='001.N01'").arg(DbName)),
@@ -148,6 +149,9 @@ TEST_F(WriteOff, WithoutAutomaticVerificationNoJournalIsWritten)
     EXPECT_EQ(value(QStringLiteral("SELECT debius FROM %1.kredit WHERE no_rekening=%2").arg(DbName, q(kRunningLoan))),
               QStringLiteral("1"));
     EXPECT_EQ(value(QStringLiteral("SELECT flag_backlist FROM %1.daftar_blacklist").arg(DbName)), QStringLiteral("1"));
+    const QString why = QStringLiteral("an unverified write-off gets its journal only when it is verified");
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 1030101 loan principal: ledger 3,000,000.00 sub-ledger 0.00")}, why);
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 70101 written-off loans: ledger 0.00 sub-ledger 3,000,000.00")}, why);
 }
 
 // A loan that has left its ordinary life, or has nothing to write off, is
