@@ -2,6 +2,9 @@
 
 #include "tests/support/TestDb.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -36,7 +39,11 @@ zdb::SqlConnection& connection()
     return *g_connection;
 }
 
+// What the check costs the run: each program adds its checks' time and its
+// own run time to the file ZENTARA_BOOKS_TIMES names (the test script sums
+// them in its closing figures).
 class BooksListener : public ::testing::EmptyTestEventListener {
+    void OnTestProgramStart(const ::testing::UnitTest&) override { m_program.start(); }
     void OnTestStart(const ::testing::TestInfo&) override { g_expected.clear(); }
     void OnTestEnd(const ::testing::TestInfo& info) override
     {
@@ -46,8 +53,25 @@ class BooksListener : public ::testing::EmptyTestEventListener {
         // skipped has nothing to say.
         if (!hasTestDb() || info.result()->Skipped())
             return;
+        QElapsedTimer t;
+        t.start();
         expectBooksAgree(QStringLiteral("after the test"));
+        m_checkMs += t.elapsed();
+        ++m_checks;
     }
+    void OnTestProgramEnd(const ::testing::UnitTest&) override
+    {
+        const QString path = qEnvironmentVariable("ZENTARA_BOOKS_TIMES");
+        if (!g_afterEachTest || path.isEmpty())
+            return;
+        QFile f(path);
+        if (f.open(QIODevice::Append | QIODevice::Text))
+            f.write(QStringLiteral("%1 %2 %3\n").arg(m_checks).arg(m_checkMs).arg(m_program.elapsed()).toLatin1());
+    }
+
+    QElapsedTimer m_program;
+    qint64 m_checkMs = 0;
+    int m_checks = 0;
 };
 
 }  // namespace
