@@ -172,14 +172,7 @@ void Tfr_ProsesTutupTahun::bt_prosesClick()
     // have since changed). The save joins this transaction and commits it.
     if (c.inTransaction())
         c.rollback();
-    struct Rollback {
-        zdb::SqlConnection& c;
-        ~Rollback()
-        {
-            if (c.inTransaction())
-                c.rollback();
-        }
-    } rollback{c};
+    zdb::RollbackOpenTransaction rollback{c};
     QString refusal;
     if (!c.startTransaction()) {
         refusal = c.lastError().text();

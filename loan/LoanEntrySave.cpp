@@ -387,14 +387,7 @@ bool LoanEntry::saveNewLoan()
         ShowMsg(2, c.lastError().text());
         return false;
     }
-    struct Rollback {
-        zdb::SqlConnection& c;
-        ~Rollback()
-        {
-            if (c.inTransaction())
-                c.rollback();
-        }
-    } rollback{c};
+    zdb::RollbackOpenTransaction rollback{c};
 
     // The deposits stay locked until the loan is stored: no other loan can
     // pledge what this one is counted on.

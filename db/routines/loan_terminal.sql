@@ -153,18 +153,25 @@ BEGIN
   END IF;
 END$$
 
+-- The written-off principal a loan still carries (8xx less 9xx), read with
+-- locking reads after the loan is guarded as above.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciSaldoWO(p_rek VARCHAR(25), OUT p_saldo DECIMAL(20,2))
+MODIFIES SQL DATA
+BEGIN
+  CALL ${DbName}.sp_KreKunciAngsuranWO(p_rek);
+  SELECT COALESCE(SUM(CASE FLOOR(my_kode_trans / 100) WHEN 8 THEN pokok WHEN 9 THEN -pokok ELSE 0 END), 0) INTO p_saldo
+    FROM ${DbName}.kretrans WHERE no_rekening = p_rek LOCK IN SHARE MODE;
+END$$
+
 -- The guard of a recovery's principal: the loan guarded as above, and the
--- principal recovered held to the written-off principal still carried
--- (8xx less 9xx, read under the loan's lock), so that two recoveries of the
--- last of it at the same moment take it once and the written-off balance
--- never goes below zero.
+-- principal recovered held to the written-off principal still carried, so
+-- that two recoveries of the last of it at the same moment take it once and
+-- the written-off balance never goes below zero.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciAngsuranWOPokok(p_rek VARCHAR(25), p_pokok DECIMAL(20,2))
 MODIFIES SQL DATA
 BEGIN
   DECLARE v_saldo DECIMAL(20,2) DEFAULT 0;
-  CALL ${DbName}.sp_KreKunciAngsuranWO(p_rek);
-  SELECT COALESCE(SUM(CASE FLOOR(my_kode_trans / 100) WHEN 8 THEN pokok WHEN 9 THEN -pokok ELSE 0 END), 0) INTO v_saldo
-    FROM ${DbName}.kretrans WHERE no_rekening = p_rek LOCK IN SHARE MODE;
+  CALL ${DbName}.sp_KreKunciSaldoWO(p_rek, v_saldo);
   IF p_pokok > v_saldo THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Jumlah setoran pokok melebihi saldo pokok write off...!';
   END IF;
@@ -178,9 +185,7 @@ CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciHapusTagih(p_rek VARCHAR(25), p
 MODIFIES SQL DATA
 BEGIN
   DECLARE v_saldo DECIMAL(20,2) DEFAULT 0;
-  CALL ${DbName}.sp_KreKunciAngsuranWO(p_rek);
-  SELECT COALESCE(SUM(CASE FLOOR(my_kode_trans / 100) WHEN 8 THEN pokok WHEN 9 THEN -pokok ELSE 0 END), 0) INTO v_saldo
-    FROM ${DbName}.kretrans WHERE no_rekening = p_rek LOCK IN SHARE MODE;
+  CALL ${DbName}.sp_KreKunciSaldoWO(p_rek, v_saldo);
   IF p_jumlah <= 0 OR v_saldo <= 0 OR p_jumlah > v_saldo THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Jumlah hapus tagih melebihi saldo hapus buku (write off)...!';
   END IF;

@@ -192,4 +192,16 @@ private:
     QVector<LostSession> lostSessions_;
 };
 
+// Rolls back, when it leaves its scope, a transaction still open on the
+// connection: a return or an exception between the start and the commit
+// leaves nothing half-written behind.
+struct RollbackOpenTransaction {
+    SqlConnection& c;
+    ~RollbackOpenTransaction()
+    {
+        if (c.inTransaction())
+            c.rollback();
+    }
+};
+
 }  // namespace zdb
