@@ -176,6 +176,9 @@ TEST_F(AssetTransaction, EachCodeBooksItsRowsAssetAndJournal)
         exec(QStringLiteral("CALL $DB.sp_posting_jurnal_inv('INV', (SELECT MIN(invtrans_id) FROM $DB.invtrans WHERE kode_trans = %1))")
                  .arg(QuotedStr(QString::fromLatin1(c.entry.code))));
         EXPECT_EQ(journalLines(), c.journal) << c.entry.code << " posted again";
+        // Each code's posting is checked before the next case plants its
+        // bank afresh (the end-of-test check sees the last one only).
+        ztest::expectBooksAgree(QStringLiteral("after %1").arg(QString::fromLatin1(c.entry.code)));
     }
     // 100 / 12 months, the acquisition's percentage.
     exec(QStringLiteral("DELETE FROM $DB.inventaris"));

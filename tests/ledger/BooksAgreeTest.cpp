@@ -118,6 +118,25 @@ TEST_F(BooksAgree, EachKindOfFaultIsNamedWithItsOfficeAccountAndAmounts)
           QStringLiteral("sub-ledger 010 2010101 savings principal: ledger -1,000,000.00 sub-ledger -1,250,000.00")}},
         {"loanPaidWithoutItsRow", [] { journal(903, "001", {"1010102:400000:0", "1030101:0:400000"}); },
          {QStringLiteral("sub-ledger 001 1030101 loan principal: ledger 4,600,000.00 sub-ledger 5,000,000.00")}},
+        // A payment whose row was saved but whose journal never came.
+        {"loanPaymentRowWithoutItsJournal",
+         [] {
+             exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, pokok) "
+                                 "VALUES (2, '001.9', '300', '300', '2024-03-15', 400000)"));
+             exec(QStringLiteral("UPDATE $DB.kredit SET saldo_akhir = 4600000"));
+         },
+         {QStringLiteral("sub-ledger 001 1030101 loan principal: ledger 5,000,000.00 sub-ledger 4,600,000.00")}},
+        // An account of the cash office booked by its branch: one set of
+        // books, nothing to name.
+        {"cashOfficeAccountBookedByItsBranch",
+         [] {
+             exec(QStringLiteral("INSERT INTO $DB.tabung (no_rekening, kode_kantor, kode_produk, kode_integrasi, status, saldo_akhir, "
+                                 "minimum) VALUES ('011.2', '011', 'T1', 'T1', 1, 200000, 0)"));
+             exec(QStringLiteral("INSERT INTO $DB.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, "
+                                 "kode_kantor) VALUES (2, '2024-03-15', '011.2', '100', '100', 200000, '010')"));
+             journal(903, "010", {"1010101:200000:0", "2010101:0:200000"});
+         },
+         {}},
         {"storedBalanceOffItsRows", [] { exec(QStringLiteral("UPDATE $DB.kredit SET saldo_akhir = 4999999")); },
          {QStringLiteral("stored balance 001 001.9 kredit.saldo_akhir: stored 4,999,999.00 rows 5,000,000.00")}},
         {"interOfficeOneSided", [] { journal(903, "001", {"21201:300000:0", "1010102:0:300000"}); },

@@ -274,8 +274,12 @@ TEST_F(LoanBrowser, EverySelectedRowIsCheckedAndTheLaterInstalmentGoesFirst)
     EXPECT_EQ(traces(second), QStringLiteral("0|0|0|0|0|0"));
     EXPECT_EQ(loanBalance(kRunningLoan), rupiah("3000000"));
 
+    // The deletions and the payment are checked before the planted rows
+    // below are opened in the ledger.
+    ztest::expectBooksAgree(QStringLiteral("after the deletions"));
     // Paid off: its payments stay.
     pay(answers, "1030000");
+    ztest::expectBooksAgree(QStringLiteral("after the payment"));
     exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, angsuran_ke, pokok) "
                         "VALUES (%1.get_next_id(), %2, '300', '300', '2024-03-14', 0, 2000000)")
              .arg(DbName, q(kRunningLoan)));
@@ -660,6 +664,7 @@ TEST_F(LoanReposting, AFailedRowKeepsItsOldPostings)
 TEST_F(LoanReposting, APaymentGetsItsJournalBackAndEverySelectedRowIsChecked)
 {
     pay(answers, "1030000");
+    ztest::expectBooksAgree(QStringLiteral("after the payment"));
     const qint64 id = idOf(kRunningLoan, "300");
     const QString posted = postings(id, {});
     exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, bunga, kode_kantor) "

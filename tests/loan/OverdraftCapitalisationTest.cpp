@@ -224,6 +224,8 @@ TEST_F(OverdraftCapitalisation, ALostReplyStoresEachBillOnce)
         generateBoth();
         EXPECT_EQ(proxy.losses(), 1);
         expectBothCapitalisedOnce();
+        // Before the next case's reset opens the books again.
+        ztest::expectBooksAgree(QString::fromLatin1(c.name));
     }
 }
 

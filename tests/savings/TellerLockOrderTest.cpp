@@ -87,6 +87,8 @@ TEST_P(TellerLockOrder, InterleavedAtEveryStatementNeitherDeadlocks)
         EXPECT_TRUE(theirs.ok) << pair.name << " at statement " << k << ": " << theirs.error.toStdString();
         EXPECT_EQ(balanceOf(QString::fromLatin1(pair.account)), rupiah(pair.balance)) << k;
         EXPECT_EQ(balanceOf(QString::fromLatin1(pair.other)), rupiah(pair.otherBalance)) << k;
+        // Each round's books, before the next round's reset opens them again.
+        ztest::expectBooksAgree(QStringLiteral("%1 at statement %2").arg(QString::fromLatin1(pair.name)).arg(k));
         ++rounds;
     }
     EXPECT_GT(rounds, 5);
