@@ -59,7 +59,10 @@
 #include "loan/AccrualRun.h"
 #include "loan/AmortisationRun.h"
 #include "loan/BatalTransaksiKredit.h"
+#include "loan/EntryPenarikanTitipanNasabah.h"
 #include "loan/EntryPerpanjanganPTAB.h"
+#include "loan/FundsHeldStore.h"
+#include "loan/TransaksiTitipanNasabah.h"
 #include "loan/FeeBrowserStore.h"
 #include "loan/KoreksiTransaksiAngsuranKredit.h"
 #include "loan/TransaksiPembayaranProvisi.h"
@@ -2088,6 +2091,182 @@ public:
         EXPECT_EQ(rowsOf(l.no_rekening, QStringLiteral("kode_trans='385'")), 2);
     }
 
+    // -- the funds held for a customer: the teller's cash receipt and its
+    // withdrawal into the customer's savings
+    static void grantFundsHeld()
+    {
+        for (const char* who : {"tel1", "tel11"})
+            for (const char* form : {"fr_TransaksiTitipanNasabah", "fr_BatalTransaksiTabungan"})
+                ledgertest::grant(who, form);
+    }
+    // The cash receipt of `amount` for the head office's customer, entered
+    // from the funds-held screen; its id (0 when refused).
+    qint64 receiveFundsHeld(const char* amount)
+    {
+        const qint64 before = value(QStringLiteral("SELECT IFNULL(MAX(id), 0) FROM %1.nasabah_titipan").arg(DbName)).toLongLong();
+        answers.clear();
+        savtest::runFromMenu<Tfr_TransaksiTitipanNasabah>(answers, "Mfr_TransaksiTitipanNasabah", [&](Tfr_TransaksiTitipanNasabah& f) {
+            answers.nextModal([&](QDialog& d) {
+                auto& e = static_cast<Tfr_EntryTitipanNasabah&>(d);
+                d.show();
+                type(e, "nasabah_id", QStringLiteral("001.N01"));
+                e.keterangan->setPlainText(QStringLiteral("Titipan angsuran"));
+                type(e, "jumlah", QString::fromLatin1(amount));
+                click(e, "bt_save");
+                return d.result();
+            });
+            answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+            f.EntryTitipanTunaiClick();
+        });
+        const qint64 id = value(QStringLiteral("SELECT IFNULL(MAX(id), 0) FROM %1.nasabah_titipan").arg(DbName)).toLongLong();
+        return id > before ? id : 0;
+    }
+    // The row withdrawn from the screen into the customer's savings
+    // 001.000103; the deposit's id (0 when not saved).
+    qint64 withdrawFundsHeld(qint64 id)
+    {
+        answers.clear();
+        qint64 deposit = 0;
+        savtest::runFromMenu<Tfr_TransaksiTitipanNasabah>(answers, "Mfr_TransaksiTitipanNasabah", [&](Tfr_TransaksiTitipanNasabah& f) {
+            f.chk_periode->setChecked(false);
+            f.bt_searchClick();
+            savtest::standOn(f.DBGrid1, f.MyQTitipan, "id", QString::number(id));
+            answers.nextModal([&](QDialog& d) {
+                auto& w = static_cast<Tfr_EntryPenarikanTitipanNasabah&>(d);
+                d.show();
+                type(w, "no_rekening", QStringLiteral("001.000103"));
+                type(w, "no_voucher", QStringLiteral("VT-001"));
+                if (w.cb_kode_kolektor->isEnabled() && w.cb_kode_kolektor->currentIndex() < 0)
+                    w.cb_kode_kolektor->setCurrentIndex(w.cb_kode_kolektor->findData(QStringLiteral("15")));
+                answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+                click(w, "bt_save");
+                deposit = w.TabtransId();
+                if (d.isVisible()) {
+                    w.MarkFieldsFilled();
+                    d.reject();
+                }
+                return d.result();
+            });
+            click(f, "bt_tarik_tab");
+        });
+        return deposit;
+    }
+    static QString fundsHeldFate(qint64 id)
+    {
+        return value(QStringLiteral("SELECT CONCAT_WS(' ', jumlah_penarikan, IFNULL(NULLIF(modul_id_source, ''), '-'), IFNULL(tabtrans_id, '-')) "
+                                    "FROM %1.nasabah_titipan WHERE id = %2")
+                         .arg(DbName, QString::number(id)));
+    }
+    // The savings cancellation screen cancels the deposit, approved by the
+    // savings supervisor at this workstation.
+    void cancelSavingsRow(qint64 id)
+    {
+        answers.clear();
+        savtest::runFromMenu<Tfr_BatalTransaksiTabungan>(answers, "Mfr_BatalTransaksiTabungan", [&](Tfr_BatalTransaksiTabungan& f) {
+            click(f, "bt_refresh");
+            int row = -1;
+            for (int r = 0; r < f.MyQTabTrans.rowCount(); ++r)
+                if (f.MyQTabTrans.value(r, f.MyQTabTrans.fieldIndex(QStringLiteral("tabtrans_id"))).toLongLong() == id)
+                    row = r;
+            ASSERT_GE(row, 0) << "the cancellation does not list " << id;
+            f.DBGrid1->setCurrentRow(row);
+            answers.nextQuestion(true);
+            approveHere(answers, "spvtab", QStringLiteral("salah input"));
+            click(f, "bt_batal");
+        });
+    }
+    void fundsHeldOtherBranch()
+    {
+        // The cash office of 010 takes cash for the head office's customer
+        // and, the next day, puts it into the customer's savings at 001.
+        grantFundsHeld();
+        atCashOffice011();
+        heldRow_ = receiveFundsHeld("750000");
+        ASSERT_NE(heldRow_, 0) << shown().toStdString();
+        ztest::expectBooksAgree(QStringLiteral("loan funds held / received"));
+        const Amount before = savtest::balanceOf(QStringLiteral("001.000103"));
+        posted_ = withdrawFundsHeld(heldRow_);
+        ASSERT_NE(posted_, 0) << shown().toStdString();
+        EXPECT_EQ(savtest::balanceOf(QStringLiteral("001.000103")), before + rupiah("750000"));
+        EXPECT_EQ(fundsHeldFate(heldRow_), QStringLiteral("750000.00 TAB %1").arg(posted_));
+    }
+    void fundsHeldUndo()
+    {
+        // The deposit cancelled: the row is open again.
+        const Amount before = savtest::balanceOf(QStringLiteral("001.000103"));
+        atCashOffice011();
+        cancelSavingsRow(posted_);
+        EXPECT_EQ(savtest::balanceOf(QStringLiteral("001.000103")), before - rupiah("750000")) << shown().toStdString();
+        EXPECT_EQ(fundsHeldFate(heldRow_), QStringLiteral("0.00 - -"));
+    }
+    void fundsHeldRedo()
+    {
+        // Withdrawn again (the funds-held list is the receiving office's);
+        // a second withdrawal of the row is refused.
+        atCashOffice011();
+        posted_ = withdrawFundsHeld(heldRow_);
+        ASSERT_NE(posted_, 0) << shown().toStdString();
+        EXPECT_EQ(fundsHeldFate(heldRow_), QStringLiteral("750000.00 TAB %1").arg(posted_));
+        answers.clear();
+        savtest::runFromMenu<Tfr_TransaksiTitipanNasabah>(answers, "Mfr_TransaksiTitipanNasabah", [&](Tfr_TransaksiTitipanNasabah& f) {
+            f.chk_periode->setChecked(false);
+            f.bt_searchClick();
+            savtest::standOn(f.DBGrid1, f.MyQTitipan, "id", QString::number(heldRow_));
+            click(f, "bt_tarik_tab");
+        });
+        EXPECT_EQ(last(answers), QStringLiteral("Maaf, Titipan tersebut sudah ditarik...!"));
+    }
+    // The withdrawal's save as the screen composes it: the deposit with
+    // the row's mark first.
+    QString fundsHeldScript(qint64 id)
+    {
+        savings::rules::TellerSave s = savtest::tellerSave("100", "001.000103", "750000");
+        s.kuitansi = QStringLiteral("VT-001");
+        const savings::TellerStart start = savings::TakeTellerStart(s);
+        QStringList script = savings::TellerScript(s, start, {});
+        loan::FundsHeldMark mark;
+        mark.id = id;
+        mark.sisa = rupiah("750000");
+        mark.tgl = SystemDate;
+        mark.modul = QStringLiteral("TAB");
+        mark.trans_id = start.ids.main;
+        mark.otorisator = QStringLiteral("0");
+        mark.no_rekening = QStringLiteral("001.000103");
+        script.insert(1, loan::FundsHeldMarkStatement(mark));
+        return script.join(QStringLiteral("\r\n"));
+    }
+    void fundsHeldTwoUsers()
+    {
+        // The deposit cancelled once more; two workstations then withdraw
+        // the open row at once: one deposit.
+        atCashOffice011();
+        cancelSavingsRow(posted_);
+        ASSERT_EQ(fundsHeldFate(heldRow_), QStringLiteral("0.00 - -")) << shown().toStdString();
+        ztest::expectBooksAgree(QStringLiteral("loan funds held / cancelled again"));
+        const Amount before = savtest::balanceOf(QStringLiteral("001.000103"));
+        const QString one = fundsHeldScript(heldRow_);
+        atHeadOffice();
+        const QString two = fundsHeldScript(heldRow_);
+        const auto race = atOnce(QStringLiteral("SELECT * FROM %1.nasabah_titipan WHERE id=%2 FOR UPDATE").arg(DbName).arg(heldRow_), {one, two});
+        EXPECT_EQ(race.committed, 1) << race.errors.join(u'|').toStdString();
+        EXPECT_EQ(savtest::balanceOf(QStringLiteral("001.000103")), before + rupiah("750000"));
+        posted_ = value(QStringLiteral("SELECT tabtrans_id FROM %1.nasabah_titipan WHERE id=%2").arg(DbName).arg(heldRow_)).toLongLong();
+    }
+    void fundsHeldLostReply()
+    {
+        // Cancelled again and withdrawn through a network that loses the
+        // deposit's reply: booked once, the row marked once.
+        atCashOffice011();
+        cancelSavingsRow(posted_);
+        ASSERT_EQ(fundsHeldFate(heldRow_), QStringLiteral("0.00 - -")) << shown().toStdString();
+        ztest::expectBooksAgree(QStringLiteral("loan funds held / cancelled before the loss"));
+        const Amount before = savtest::balanceOf(QStringLiteral("001.000103"));
+        const QByteArray needle = QStringLiteral("INSERT INTO %1.tabtrans").arg(DbName).toLatin1();
+        throughALossOf(needle.constData(), [&] { posted_ = withdrawFundsHeld(heldRow_); });
+        EXPECT_EQ(savtest::balanceOf(QStringLiteral("001.000103")), before + rupiah("750000")) << shown().toStdString();
+        EXPECT_EQ(fundsHeldFate(heldRow_).section(u' ', 0, 1), QStringLiteral("750000.00 TAB"));
+    }
+
 protected:
     // A running loan like the fixture's (3,000,000 disbursed on 15
     // February, three bills), planted with its disbursement's voucher.
@@ -2113,6 +2292,7 @@ protected:
     }
 
     qint64 posted_ = 0;
+    qint64 heldRow_ = 0;
     QString workTable_;
 };
 
@@ -2183,6 +2363,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The month-end runs on a worker of its own, one transaction per
         // step: a lost commit takes the step back, as the accrual run's
         // own tests show.
+        // Funds held have no month-end: a receipt waits as it is until it
+        // is withdrawn.
+        Row<LoanMatrix>{"loan funds held",
+                        {&LoanMatrix::fundsHeldOtherBranch, &LoanMatrix::fundsHeldUndo, &LoanMatrix::fundsHeldRedo, nullptr,
+                         &LoanMatrix::fundsHeldTwoUsers, &LoanMatrix::fundsHeldLostReply}},
         Row<LoanMatrix>{"loan month-end accrual",
                         {&LoanMatrix::accrualOtherBranch, &LoanMatrix::accrualUndo, &LoanMatrix::accrualRedo,
                          &LoanMatrix::accrualMonthLate, &LoanMatrix::accrualTwoUsers, nullptr}}),
