@@ -29,6 +29,7 @@
 #include "core/SaveScript.h"
 #include "deposit/BatalTransaksiDeposito.h"
 #include "interbank/BorrowingStore.h"
+#include "interbank/rules/BorrowingDrawdown.h"
 #include "interbank/PlacementAccrualStore.h"
 #include "interbank/TransaksiAccrualABPBMHD.h"
 #include "interbank/PlacementStore.h"
@@ -2255,8 +2256,12 @@ public:
     void fundsHeldLostReply()
     {
         // Cancelled again and withdrawn through a network that loses the
-        // deposit's reply: booked once, the row marked once.
-        atCashOffice011();
+        // deposit's reply: booked once, the row marked once. The deposit
+        // the race left is cancelled in the office that booked it.
+        if (value(QStringLiteral("SELECT kode_kantor FROM %1.tabtrans WHERE tabtrans_id=%2").arg(DbName).arg(posted_)) == u"011")
+            atCashOffice011();
+        else
+            atHeadOffice();
         cancelSavingsRow(posted_);
         ASSERT_EQ(fundsHeldFate(heldRow_), QStringLiteral("0.00 - -")) << shown().toStdString();
         ztest::expectBooksAgree(QStringLiteral("loan funds held / cancelled before the loss"));
@@ -4105,6 +4110,138 @@ public:
         EXPECT_EQ(repayments(abptest::kA), before + 1);
     }
 
+    // -- the drawdown: a further batch of three bills of 100,000 principal
+    // and 10,000 interest, with 1,000 / 500 / 250 of costs each to defer
+    static QVector<interbank::rules::ScheduleLine> drawdownLines(const QDate& day)
+    {
+        QVector<interbank::rules::ScheduleLine> lines;
+        for (int i = 1; i <= 3; ++i) {
+            interbank::rules::ScheduleLine l;
+            l.tgl_trans = day.addMonths(i);
+            l.angsuran_ke = i;
+            l.angsuran_pokok = Amount::fromInt(100000);
+            l.angsuran_bunga = Amount::fromInt(10000);
+            l.os_pokok = Amount::fromInt(300000 - 100000 * i);
+            l.provisi = Amount::fromInt(1000);
+            l.adm = Amount::fromInt(500);
+            l.biaya_trans = Amount::fromInt(250);
+            lines << l;
+        }
+        return lines;
+    }
+    // The drawdown screen's save in cash by the user logged in, its
+    // schedule imported first as the screen imports it.
+    static interbank::DrawdownSave drawdownOf(const QString& account, const QDate& day)
+    {
+        interbank::DrawdownSave s;
+        s.in.kode_trans = QStringLiteral("100");
+        s.in.jml_pokok = Amount::fromInt(300000);
+        s.in.jml_provisi = Amount::fromInt(3000);
+        s.in.jml_adm = Amount::fromInt(1500);
+        s.in.jml_biaya = Amount::fromInt(750);
+        s.no_rekening = account;
+        s.kuitansi = QStringLiteral("CAIR-") + LoginKodeKantor;
+        s.keterangan = QStringLiteral("Pencairan");
+        s.tob = QStringLiteral("T");
+        s.verifikasi = QStringLiteral("1");
+        s.userid = LoginUserId;
+        s.kode_kantor = LoginKodeKantor;
+        s.jam = QStringLiteral("10:00:00");
+        s.tgl_transaksi = day;
+        s.batch = interbank::ProposeDrawdownBatch(account);
+        QString error;
+        EXPECT_TRUE(interbank::ImportSchedule(account, s.batch, drawdownLines(day), error)) << error.toStdString();
+        return s;
+    }
+    static bool drawDown(const interbank::DrawdownSave& s)
+    {
+        SystemDate = s.tgl_transaksi;
+        SaveAction action(QStringLiteral("matrix"));
+        return action.run(interbank::DrawdownScript(s, drawdownLines(s.tgl_transaksi))) == SaveOutcome::Saved;
+    }
+    static int drawdowns(const QString& account)
+    {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1.abptrans WHERE no_rekening=%2 AND my_kode_trans='100'").arg(DbName, q(account))).toInt();
+    }
+    static QString principal(const QString& account)
+    {
+        return value(QStringLiteral("SELECT saldo_akhir_pokok FROM %1.abp WHERE no_rekening=%2").arg(DbName, q(account)));
+    }
+    void drawdownOtherBranch()
+    {
+        // The head office draws down branch 010's borrowing into its vault.
+        sectest::loginAs("akt1", "001", "001");
+        ASSERT_TRUE(drawDown(drawdownOf(abptest::kOther, QDate(2024, 3, 15))));
+        EXPECT_EQ(drawdowns(abptest::kOther), 2);
+        EXPECT_EQ(principal(abptest::kOther), QStringLiteral("5100000.00"));
+        // Found here, as with the repayment: the drawdown's journal (posted
+        // by the server as its rows are written) books the principal in the
+        // teller's office, with no inter-office lines: 300,000 of branch
+        // 010's borrowing stands in the head office's ledger (001 ledger
+        // -14,700,000.00 against its borrowings -14,400,000.00; 010 ledger
+        // -4,800,000.00 against -5,100,000.00). The fault's mark stands for
+        // the rest of the row.
+        ztest::expectBooksFault({QStringLiteral("sub-ledger 001 2100101 borrowings principal")},
+                                QStringLiteral("a borrowing drawn down from another branch is booked wholly in the teller's office"));
+        ztest::expectBooksFault({QStringLiteral("sub-ledger 010 2100101 borrowings principal")},
+                                QStringLiteral("a borrowing drawn down from another branch is booked wholly in the teller's office"));
+    }
+    void drawdownRedo()
+    {
+        // The next batch from branch 010's cash office.
+        sectest::loginAs("cab10", "011", "010");
+        const interbank::DrawdownSave s = drawdownOf(abptest::kOther, QDate(2024, 3, 15));
+        EXPECT_EQ(s.batch, 3);
+        ASSERT_TRUE(drawDown(s));
+        EXPECT_EQ(drawdowns(abptest::kOther), 3);
+    }
+    void drawdownMonthLate()
+    {
+        // March's accrual of the head office's borrowing posted, April's
+        // month-end skipped, a batch drawn on 10 May, May's month-end.
+        sectest::loginAs("akt1", "001", "001");
+        EXPECT_EQ(accrue(QDate(2024, 3, 31)), QStringLiteral("Proses Accrual BMHD ABP Telah Selesai !"));
+        ztest::expectBooksAgree(QStringLiteral("borrowing drawdown / March accrued"));
+        ASSERT_TRUE(drawDown(drawdownOf(abptest::kA, QDate(2024, 5, 10))));
+        ztest::expectBooksAgree(QStringLiteral("borrowing drawdown / drawn on 10 May"));
+        // A drawdown settles no accrued interest: May's month-end is
+        // refused until March's accrual is returned.
+        EXPECT_TRUE(accrue(QDate(2024, 5, 31)).startsWith(QStringLiteral("Jumlah Saldo Accrual BMHD ABP > 0")))
+            << answers.messageTexts().join(u'|').toStdString();
+    }
+    void drawdownTwoUsers()
+    {
+        // Two tellers draw down the same batch at once: once, the other
+        // told its batch was taken.
+        sectest::loginAs("akt1", "001", "001");
+        const interbank::DrawdownSave one = drawdownOf(abptest::kA, QDate(2024, 5, 15));
+        sectest::loginAs("kas2", "001", "001");
+        interbank::DrawdownSave two = one;
+        two.userid = LoginUserId;
+        const QVector<interbank::rules::ScheduleLine> lines = drawdownLines(one.tgl_transaksi);
+        const int before = drawdowns(abptest::kA);
+        const auto race = atOnce(QStringLiteral("SELECT * FROM %1.abp WHERE no_rekening=%2 FOR UPDATE").arg(DbName, q(abptest::kA)),
+                                 {interbank::DrawdownScript(one, lines).join(QStringLiteral("\r\n")),
+                                  interbank::DrawdownScript(two, lines).join(QStringLiteral("\r\n"))});
+        EXPECT_EQ(race.committed, 1) << race.errors.join(u'|').toStdString();
+        EXPECT_TRUE(race.errors.join(u'|').contains(QStringLiteral("sudah dipakai pencairan lain"))) << race.errors.join(u'|').toStdString();
+        EXPECT_EQ(drawdowns(abptest::kA), before + 1);
+    }
+    void drawdownLostReply()
+    {
+        sectest::loginAs("akt1", "001", "001");
+        const int before = drawdowns(abptest::kA);
+        const interbank::DrawdownSave s = drawdownOf(abptest::kA, QDate(2024, 5, 20));
+        ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+        {
+            ztest::MainConnectionThroughProxy through(proxy);
+            proxy.loseNext(QStringLiteral("sp_ABPKunci"), ztest::FaultProxy::Loss::Reply);
+            EXPECT_TRUE(drawDown(s));
+            EXPECT_EQ(proxy.losses(), 1);
+        }
+        EXPECT_EQ(drawdowns(abptest::kA), before + 1);
+    }
+
     // -- the month-end accrual
     void accrualOtherBranch()
     {
@@ -4145,6 +4282,10 @@ INSTANTIATE_TEST_SUITE_P(
         Row<BorrowingMatrix>{"borrowing repayment",
                              {&BorrowingMatrix::repaymentOtherBranch, nullptr, &BorrowingMatrix::repaymentRedo,
                               &BorrowingMatrix::repaymentMonthLate, &BorrowingMatrix::repaymentTwoUsers, &BorrowingMatrix::repaymentLostReply}},
+        // No screen cancels a drawdown: a batch drawn in error is repaid.
+        Row<BorrowingMatrix>{"borrowing drawdown",
+                             {&BorrowingMatrix::drawdownOtherBranch, nullptr, &BorrowingMatrix::drawdownRedo,
+                              &BorrowingMatrix::drawdownMonthLate, &BorrowingMatrix::drawdownTwoUsers, &BorrowingMatrix::drawdownLostReply}},
         // Two postings of a month at once are the month-end's own test; its
         // lost reply is not run here yet.
         Row<BorrowingMatrix>{"borrowing month-end accrual",
