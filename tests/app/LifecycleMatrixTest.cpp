@@ -44,6 +44,7 @@
 #include "security/OtorisasiBatalTransaksi.h"
 #include "tests/assets/AssetFixture.h"
 #include "tests/cash/CashFixture.h"
+#include "tests/cash/RffFixture.h"
 #include "tests/deposit/DepositFixture.h"
 #include "platform/db/SqlScript.h"
 #include "assets/AssetStore.h"
@@ -2265,6 +2266,7 @@ public:
         cancelSavingsRow(posted_);
         ASSERT_EQ(fundsHeldFate(heldRow_), QStringLiteral("0.00 - -")) << shown().toStdString();
         ztest::expectBooksAgree(QStringLiteral("loan funds held / cancelled before the loss"));
+        atCashOffice011();
         const Amount before = savtest::balanceOf(QStringLiteral("001.000103"));
         const QByteArray needle = QStringLiteral("INSERT INTO %1.tabtrans").arg(DbName).toLatin1();
         throughALossOf(needle.constData(), [&] { posted_ = withdrawFundsHeld(heldRow_); });
@@ -4215,6 +4217,7 @@ public:
         // told its batch was taken.
         sectest::loginAs("akt1", "001", "001");
         const interbank::DrawdownSave one = drawdownOf(abptest::kA, QDate(2024, 5, 15));
+        exec(QStringLiteral("UPDATE %1.`user` SET kode_perk_kas='1010101' WHERE `user`='kas2'").arg(DbName));
         sectest::loginAs("kas2", "001", "001");
         interbank::DrawdownSave two = one;
         two.userid = LoginUserId;
@@ -4448,5 +4451,138 @@ INSTANTIATE_TEST_SUITE_P(
                         {&CashMatrix::returnOtherBranch, &CashMatrix::returnUndo, &CashMatrix::returnRedo, nullptr, nullptr,
                          &CashMatrix::returnLostReply}}),
     rowName<CashMatrix>);
+
+// ======================================================================
+// Funding requests: the posting of a finished request's journal, the
+// savings withdrawal of a customer of branch 010 paid by the head office.
+// ======================================================================
+
+class FundingRequestMatrix : public rfftest::RffTest, public ::testing::WithParamInterface<Row<FundingRequestMatrix>> {
+protected:
+    void SetUp() override
+    {
+        // The placements the earlier areas planted and their definitions are
+        // not this bank's: the head office's current account (1050101 here)
+        // would stand for one of them.
+        for (const char* t : {"abatrans", "aba", "aba_integrasi"})
+            exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(t)));
+        rfftest::RffTest::SetUp();
+    }
+    // A request of branch 010 taken the whole way through its workflow's
+    // saves: received, approved and finished by head-office finance.
+    qint64 doneRequest(const char* amount, const QDate& date = savtest::kBusinessDate)
+    {
+        const qint64 id = newRequest(amount, "ON QUEUE", QStringLiteral("200"), false, date);
+        cash::RffRequest r = cash::ReadRff(id);
+        r.receive_by = QStringLiteral("fin1");
+        r.receive_date = SystemDate;
+        r.receive_notes = QStringLiteral("diterima");
+        r.request_status = QStringLiteral("ON PROCESS");
+        EXPECT_TRUE(act(cash::rules::RffAction::Receive, r, who("fin1", true, false)));
+        r.approve_by = QStringLiteral("dir1");
+        r.approve_date = SystemDate;
+        r.approve_notes = QStringLiteral("setuju");
+        r.request_status = QStringLiteral("APPROVED");
+        EXPECT_TRUE(act(cash::rules::RffAction::Approve, r, who("dir1", false, true)));
+        r.result_notes = QStringLiteral("ditransfer");
+        r.result_funding = r.request_funding;
+        r.request_status = QStringLiteral("DONE");
+        EXPECT_TRUE(act(cash::rules::RffAction::Status, r, who("fin1", true, false)));
+        EXPECT_EQ(status(id), QStringLiteral("DONE"));
+        return id;
+    }
+    static int postings(qint64 id)
+    {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE modul_id_source='RFF' AND trans_id_source=%2").arg(DbName).arg(id)).toInt();
+    }
+    static QString postingScript(qint64 id)
+    {
+        return cash::RffScript({QStringLiteral("CALL %1.sp_posting_jurnal_rff(%2, %3)").arg(DbName, QString::number(id), SqlDate(SystemDate))})
+            .join(QStringLiteral("\r\n"));
+    }
+
+public:
+    void postingOtherBranch()
+    {
+        // The head office posts branch 010's request: the savings leg in
+        // 010, the payment from the head office's current account, each
+        // against the other office.
+        posted_ = doneRequest("500000");
+        EXPECT_EQ(cash::PostRffJournals({{posted_, QStringLiteral("R1")}}, SystemDate).posted, 1);
+        EXPECT_EQ(journal(posted_).size(), 4);
+        EXPECT_EQ(balance(), rupiah("734567"));
+    }
+    void postingUndo()
+    {
+        // A posted request may not be sent back.
+        cash::RffRequest r = cash::ReadRff(posted_);
+        r.request_status = QStringLiteral("RETURN");
+        EXPECT_FALSE(act(cash::rules::RffAction::Status, r, who("fin1", true, false)));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("sudah diposting"))) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(status(posted_), QStringLiteral("DONE"));
+    }
+    void postingRedo()
+    {
+        // Posted again: nothing more.
+        EXPECT_EQ(cash::PostRffJournals({{posted_, QStringLiteral("R1")}}, SystemDate).posted, 1);
+        EXPECT_EQ(journal(posted_).size(), 4);
+        EXPECT_EQ(postings(posted_), 1);
+        EXPECT_EQ(balance(), rupiah("734567"));
+    }
+    void postingMonthLate()
+    {
+        // A request of 15 February, February's month-end passed without
+        // it, finished and posted on 15 March: booked on the posting day.
+        const qint64 id = doneRequest("100000", savtest::kBusinessDate.addMonths(-1));
+        EXPECT_EQ(cash::PostRffJournals({{id, QStringLiteral("R2")}}, SystemDate).posted, 1);
+        EXPECT_EQ(balance(), rupiah("634567"));
+        EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(DISTINCT tgl_trans) FROM %1.transaksi_master WHERE modul_id_source='RFF' AND "
+                                       "trans_id_source=%2")
+                            .arg(DbName)
+                            .arg(id)),
+                  SystemDate.toString(Qt::ISODate));
+    }
+    void postingTwoUsers()
+    {
+        // Two workstations post one request at once: one journal, one
+        // withdrawal.
+        const qint64 id = doneRequest("200000");
+        const auto race = atOnce(QStringLiteral("SELECT * FROM %1.rff WHERE id=%2 FOR UPDATE").arg(DbName).arg(id), {postingScript(id), postingScript(id)});
+        EXPECT_GE(race.committed, 1) << race.errors.join(u'|').toStdString();
+        EXPECT_EQ(journal(id).size(), 4);
+        EXPECT_EQ(postings(id), 1);
+        EXPECT_EQ(balance(), rupiah("434567"));
+    }
+    void postingLostReply()
+    {
+        const qint64 id = doneRequest("100000");
+        ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+        {
+            ztest::MainConnectionThroughProxy through(proxy);
+            proxy.loseNext(QStringLiteral("CALL %1.sp_posting_jurnal_rff").arg(DbName), ztest::FaultProxy::Loss::Reply);
+            EXPECT_EQ(cash::PostRffJournals({{id, QStringLiteral("R4")}}, SystemDate).posted, 1);
+            EXPECT_EQ(proxy.losses(), 1);
+        }
+        EXPECT_EQ(journal(id).size(), 4);
+        EXPECT_EQ(postings(id), 1);
+        EXPECT_EQ(balance(), rupiah("334567"));
+    }
+
+protected:
+    qint64 posted_ = 0;
+};
+
+TEST_P(FundingRequestMatrix, EverySituationKeepsTheBooks) { runRow<FundingRequestMatrix>(*this, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    FundingRequests, FundingRequestMatrix,
+    ::testing::Values(
+        // The posting is the request's only booking; a posted request is
+        // never sent back (its undo cell shows the refusal).
+        Row<FundingRequestMatrix>{"funding-request posting",
+                                  {&FundingRequestMatrix::postingOtherBranch, &FundingRequestMatrix::postingUndo,
+                                   &FundingRequestMatrix::postingRedo, &FundingRequestMatrix::postingMonthLate,
+                                   &FundingRequestMatrix::postingTwoUsers, &FundingRequestMatrix::postingLostReply}}),
+    rowName<FundingRequestMatrix>);
 
 }  // namespace matrix
