@@ -63,6 +63,9 @@
 #include "loan/BatalTransaksiKredit.h"
 #include "loan/EntryPenarikanTitipanNasabah.h"
 #include "loan/EntryPerpanjanganPTAB.h"
+#include "loan/EntryRestrukturCovid19.h"
+#include "loan/TermExtensionStore.h"
+#include "loan/rules/CovidRestructuring.h"
 #include "loan/FundsHeldStore.h"
 #include "loan/TransaksiTitipanNasabah.h"
 #include "loan/FeeBrowserStore.h"
@@ -2274,6 +2277,106 @@ public:
         EXPECT_EQ(fundsHeldFate(heldRow_).section(u' ', 0, 1), QStringLiteral("750000.00 TAB"));
     }
 
+    // -- the restructuring: a Covid-19 relief of three months at 3 % from
+    // the next instalment of a twelve-bill loan of the head office
+    static QString restructuredLoan(int n)
+    {
+        loanmoney::LoanRow l = loanmoney::runningLoan();
+        l.no_rekening = QStringLiteral("001.K0002%1").arg(n);
+        l.plafond = QStringLiteral("1200000");
+        l.instalments = 12;
+        insertRunning(l);
+        return l.no_rekening;
+    }
+    static int restructurings(const QString& account)
+    {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1.kre_restruktur WHERE no_rekening=%2").arg(DbName, q(account))).toInt();
+    }
+    static QString billsFrom(const QString& account, int m)
+    {
+        return value(QStringLiteral("SELECT CONCAT_WS(' ', COUNT(*), SUM(pokok)) FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='200' "
+                                    "AND angsuran_ke >= %3")
+                         .arg(DbName, q(account))
+                         .arg(m));
+    }
+    // The screen restructures `account`; the messages shown.
+    void restructure(const QString& account)
+    {
+        answers.clear();
+        savtest::runFromMenu<Tfr_EntryRestrukturCovid19>(answers, "Mfr_EntryRestrukturCovid19", [&](Tfr_EntryRestrukturCovid19& f) {
+            type(f, "no_rekening", account);
+            f.jk_waktu_perpanjangan->setValue(3);
+            f.suku_bunga_perpanjangan->setText(QStringLiteral("3"));
+            click(f, "bt_reset_jadwal");
+            answers.nextQuestion(true);  // "Proses Perubahan Jadwal Angsuran Kredit, sekarang ?"
+            click(f, "bt_save");
+            f.setTag(0);
+        });
+    }
+    void restructuringOtherBranch()
+    {
+        // The cash office of 010 restructures the head office's loan: its
+        // bills from the next instalment are rewritten, their principal
+        // still what is outstanding; no money moves.
+        for (const char* who : {"tel1", "tel11"})
+            ledgertest::grant(who, "fr_EntryRestrukturCovid19");
+        exec(QStringLiteral("DELETE FROM %1.kre_restruktur").arg(DbName));
+        exec(QStringLiteral("DELETE FROM %1.kre_angsuran_covid19").arg(DbName));
+        restructured_ = restructuredLoan(1);
+        const QString before = billsFrom(restructured_, 1);
+        atCashOffice011();
+        restructure(restructured_);
+        EXPECT_EQ(restructurings(restructured_), 1) << shown().toStdString();
+        EXPECT_EQ(billsFrom(restructured_, 1), before);
+    }
+    void restructuringRedo()
+    {
+        // From the same instalment again: refused.
+        atHeadOffice();
+        restructure(restructured_);
+        EXPECT_TRUE(answers.anyMessageContains(loan::rules::kAlreadyRestructured)) << shown().toStdString();
+        EXPECT_EQ(restructurings(restructured_), 1);
+    }
+    void restructuringMonthLate()
+    {
+        // March's month-end accrues on the rewritten bills; April's is
+        // skipped; May's a month on.
+        atHeadOffice();
+        ASSERT_EQ(accrueMonth(QDate(2024, 3, 31)), QString());
+        ztest::expectBooksAgree(QStringLiteral("loan restructuring / March accrued"));
+        ASSERT_EQ(accrueMonth(QDate(2024, 5, 31)), QString());
+    }
+    void restructuringTwoUsers()
+    {
+        // Two workstations save one loan's relief at once: one.
+        const QString account = restructuredLoan(2);
+        atHeadOffice();
+        SystemDate = savtest::kBusinessDate;
+        loan::RestructureSave s;
+        s.loan = loan::ReadContractLoan(account);
+        s.tgl_trans = SystemDate;
+        s.m = 1;
+        s.R = 3;
+        s.B = Amount::fromInt(1200000);
+        s.reliefRate = Amount::fromInt(3);
+        s.rows = loan::rules::RowsFromBills(loan::ReadBills(account), s.loan.jml_pinjaman);
+        s.userid = LoginUserId;
+        const QString script = loan::RestructureScript(s).mid(1).join(QStringLiteral("\r\n"));
+        const auto race = ztest::raceOnLoan(account, {script, script});
+        EXPECT_EQ(race.committed, 1) << race.errors.join(u'|').toStdString();
+        EXPECT_EQ(restructurings(account), 1);
+    }
+    void restructuringLostReply()
+    {
+        const QString account = restructuredLoan(3);
+        atHeadOffice();
+        SystemDate = savtest::kBusinessDate;
+        const QByteArray needle = QStringLiteral("INSERT INTO %1.kre_restruktur").arg(DbName).toLatin1();
+        throughALossOf(needle.constData(), [&] { restructure(account); });
+        EXPECT_EQ(restructurings(account), 1) << shown().toStdString();
+        EXPECT_EQ(billsFrom(account, 1).section(u' ', 1), QStringLiteral("1200000.00"));
+    }
+
 protected:
     // A running loan like the fixture's (3,000,000 disbursed on 15
     // February, three bills), planted with its disbursement's voucher.
@@ -2300,6 +2403,7 @@ protected:
 
     qint64 posted_ = 0;
     qint64 heldRow_ = 0;
+    QString restructured_;
     QString workTable_;
 };
 
@@ -2375,6 +2479,11 @@ INSTANTIATE_TEST_SUITE_P(
         Row<LoanMatrix>{"loan funds held",
                         {&LoanMatrix::fundsHeldOtherBranch, &LoanMatrix::fundsHeldUndo, &LoanMatrix::fundsHeldRedo, nullptr,
                          &LoanMatrix::fundsHeldTwoUsers, &LoanMatrix::fundsHeldLostReply}},
+        // No screen cancels a restructuring: a relief saved in error is
+        // followed by another from a later instalment.
+        Row<LoanMatrix>{"loan restructuring",
+                        {&LoanMatrix::restructuringOtherBranch, nullptr, &LoanMatrix::restructuringRedo,
+                         &LoanMatrix::restructuringMonthLate, &LoanMatrix::restructuringTwoUsers, &LoanMatrix::restructuringLostReply}},
         Row<LoanMatrix>{"loan month-end accrual",
                         {&LoanMatrix::accrualOtherBranch, &LoanMatrix::accrualUndo, &LoanMatrix::accrualRedo,
                          &LoanMatrix::accrualMonthLate, &LoanMatrix::accrualTwoUsers, nullptr}}),
