@@ -82,6 +82,8 @@
 #include "partner/CollectiveDisbursement.h"
 #include "partner/PartnerMenu.h"
 #include "partner/TransaksiRealisasiKreditKolektif.h"
+#include "partner/TransaksiRealisasiKreditKolektifLanto.h"
+#include "tests/partner/PartnerBooks.h"
 #include "savings/BatalTransaksiTabungan.h"
 #include "savings/BungaTabungan.h"
 #include "savings/ClosingStore.h"
@@ -4693,5 +4695,137 @@ INSTANTIATE_TEST_SUITE_P(
                                    &FundingRequestMatrix::postingRedo, &FundingRequestMatrix::postingMonthLate,
                                    &FundingRequestMatrix::postingTwoUsers, &FundingRequestMatrix::postingLostReply}}),
     rowName<FundingRequestMatrix>);
+
+// ======================================================================
+// The shop-owner programme: the collective disbursement that pays each
+// loan into the borrower's savings with its deductions, the settlement
+// and the transfer paid from the placement.
+// ======================================================================
+
+class ShopOwnerMatrix : public LoanMoneyTest, public ::testing::WithParamInterface<Row<ShopOwnerMatrix>> {
+protected:
+    static void SetUpTestSuite()
+    {
+        LoanMoneyTest::SetUpTestSuite();
+        RegisterPartnerMenuCommands();
+        for (const char* who : {"tel1", "tel2"})
+            ledgertest::grant(who, "fr_TransaksiRealisasiKreditKolektifLanto");
+    }
+    static QString SE(const QString& sql) { return QString(sql).replace(QStringLiteral("$SE"), DbPartnerSe).replace(QStringLiteral("$DB"), DbName); }
+    void SetUp() override
+    {
+        // The earlier areas' placements go before the books are opened.
+        exec(QStringLiteral("DELETE FROM %1.abatrans").arg(DbName));
+        exec(QStringLiteral("DELETE FROM %1.aba WHERE no_rekening = 'ABA-LANTO'").arg(DbName));
+        LoanMoneyTest::SetUp();
+        addCashOfficeOf010("tel1");
+        savtest::setParam(QStringLiteral("KODE_PERK_AKA_001"), QStringLiteral("21201"));
+        savtest::setParam(QStringLiteral("KODE_PERK_AKA_010"), QStringLiteral("21201"));
+        exec(QStringLiteral("REPLACE INTO %1.kre_produk (kode_produk, deskripsi_produk, flg_aktif) VALUES ('71', 'KREDIT LANTO', 1)").arg(DbName));
+        // ANI's loan pays into her savings at the head office, DEDI's into
+        // his at branch 010.
+        for (const auto& [account, savings, plafond, prospek] :
+             {std::tuple{"001.L71", "001.000103", "3000000", 71}, std::tuple{"001.L72", "010.000201", "2000000", 72}}) {
+            loanmoney::LoanRow l;
+            l.no_rekening = QString::fromLatin1(account);
+            l.plafond = QString::fromLatin1(plafond);
+            l.tgl_realisasi = savtest::kBusinessDate;
+            l.status = 0;
+            l.norek_tabungan = QString::fromLatin1(savings);
+            loanmoney::insertLoan(l);
+            loanmoney::insertBills(l);
+            exec(SE(QStringLiteral("INSERT INTO $SE.prospek (id, status) VALUES (%1, 6) ON DUPLICATE KEY UPDATE status = 6").arg(prospek)));
+            exec(SE(QStringLiteral("INSERT INTO $SE.kredit (prospek_id, nasabah_id, no_perjanjian, NO_ALTERNATIF, pelunasan_lanto, "
+                                   "transfer_debitur) VALUES (%1, 'N%1', 'L-%1', %2, 400000, 100000) ON DUPLICATE KEY UPDATE "
+                                   "NO_ALTERNATIF = VALUES(NO_ALTERNATIF)")
+                        .arg(prospek)
+                        .arg(q(QString::fromLatin1(account)))));
+        }
+        exec(SE(QStringLiteral("DELETE FROM $SE.tabtrans")));
+        exec(QStringLiteral("UPDATE %1.kredit SET kode_produk='71', type_kredit='760', provisi=30000, adm_lainnya=20000, notariel=15000, "
+                            "materai=10000, tabungan=25000, potongan1=50000, biaya_transaksi=5000 WHERE no_rekening IN ('001.L71', '001.L72')")
+                 .arg(DbName));
+        for (const auto& [kode, nama, induk, dk] : {std::tuple{"1040101", "GIRO BANK LAIN", "104", "D"},
+                                                   std::tuple{"2130503", "RAB TABUNGAN", "213", "K"}})
+            exec(QStringLiteral("INSERT IGNORE INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
+                                "(%2, %3, %4, 2, 'D', %5)")
+                     .arg(DbName, q(QString::fromLatin1(kode)), q(QString::fromLatin1(nama)), q(QString::fromLatin1(induk)),
+                          q(QString::fromLatin1(dk))));
+        exec(QStringLiteral("INSERT INTO %1.aba (no_rekening, nama_bank, kode_kantor, kode_integrasi, jenis, kode_perk, verifikasi, status) "
+                            "VALUES ('ABA-LANTO', 'BANK MITRA', '001', '01', '10', '1040101', 1, 1)")
+                 .arg(DbName));
+        for (const auto& [key, v] : {std::pair{"KRE_INTEGRASI_KREDIT_LANTO", "01"}, std::pair{"KRE_PRODUK_KREDIT_LANTO", "71"},
+                                     std::pair{"KRE_VERIFIKASI_TRANSAKSI_REALISASI", "OTOMATIS"},
+                                     std::pair{"LANTO_REKENING_ABA", "ABA-LANTO"}, std::pair{"KODE_PERK_RAB_TABUNGAN", "2130503"}})
+            savtest::setParam(QString::fromLatin1(key), QString::fromLatin1(v));
+        ztest::openBooks();
+    }
+    // The run of the screen over every listed loan; the loans it listed.
+    QStringList runAll()
+    {
+        QStringList listed;
+        answers.clear();
+        savtest::runFromMenu<Tfr_TransaksiRealisasiKreditKolektifLANTO>(answers, "Mfr_TransaksiRealisasiKreditKolektifLanto",
+                                                                          [&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
+                                                                              const int c = f.MyQKreditKolektif.fieldIndex(QStringLiteral("no_rekening"));
+                                                                              for (int r = 0; r < f.MyQKreditKolektif.rowCount(); ++r)
+                                                                                  listed << f.MyQKreditKolektif.value(r, c).toString();
+                                                                              f.no_kuitansi->setText(QStringLiteral("LNT-001"));
+                                                                              f.DBGrid1->selectAll();
+                                                                              answers.nextQuestion(true);
+                                                                              loantest::click(f, "bt_proses");
+                                                                          });
+        return listed;
+    }
+    static int disbursements()
+    {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE my_kode_trans='100' AND no_rekening IN ('001.L71', '001.L72')").arg(DbName))
+            .toInt();
+    }
+
+public:
+    void disbursementOtherBranch()
+    {
+        // The head office's teller pays both loans, DEDI's into his savings
+        // at branch 010.
+        sectest::loginAs("tel1", "001", "001");
+        const Amount dedi = savtest::balanceOf(QStringLiteral("010.000201"));
+        EXPECT_EQ(runAll(), (QStringList{QStringLiteral("001.L71"), QStringLiteral("001.L72")}));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 2"))) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(savtest::balanceOf(QStringLiteral("010.000201")), dedi + rupiah("2000000") + rupiah("25000") - rupiah("650000"));
+        // The programme's known faults, as its own tests declare them: the
+        // notary fee credited to its payable without a notary-fee row
+        // (50,000 a loan), and the deductions of DEDI's savings at 010
+        // (650,000 less his 25,000 of compulsory savings) debited in the
+        // teller's office.
+        partnertest::expectLedgerOff("001", "20113", Amount::fromInt(-100000),
+                                     QStringLiteral("the programme credits the notary fee to kode_perk_potongan1 without a notary-fee row"));
+        const QString why = QStringLiteral("the deduction lines of a savings account of another branch stay in journal 1");
+        partnertest::expectLedgerOff("001", "2010101", rupiah("625000"), why);
+        partnertest::expectLedgerOff("010", "2010101", -rupiah("625000"), why);
+    }
+    void disbursementRedo()
+    {
+        // Run again, from the cash office of 010: nothing is listed or
+        // paid twice.
+        sectest::loginAs("tel11", "011", "010");
+        EXPECT_EQ(runAll(), QStringList());
+        EXPECT_EQ(disbursements(), 2);
+    }
+};
+
+TEST_P(ShopOwnerMatrix, EverySituationKeepsTheBooks) { runRow<ShopOwnerMatrix>(*this, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    ShopOwners, ShopOwnerMatrix,
+    ::testing::Values(
+        // The programme's disbursement has no month-end of its own; two
+        // tellers on one loan and a lost reply are the programme's own
+        // tests (LantoDisbursement). Its cancellation, with the placement
+        // payments it made, is not run here yet.
+        Row<ShopOwnerMatrix>{"shop-owner disbursement",
+                             {&ShopOwnerMatrix::disbursementOtherBranch, nullptr, &ShopOwnerMatrix::disbursementRedo, nullptr, nullptr,
+                              nullptr}}),
+    rowName<ShopOwnerMatrix>);
 
 }  // namespace matrix
