@@ -1833,6 +1833,21 @@ public:
         EXPECT_EQ(savtest::balanceOf(QStringLiteral("010.000201")), rupiah("650000"));
     }
 
+    void feeLostReply()
+    {
+        // The payment deleted again and taken once more in cash, the reply
+        // to its save lost: it is booked once.
+        atHeadOffice();
+        const loan::ProvisionPayment p = loan::ReadProvisionPayment(posted_);
+        ASSERT_TRUE(p.found);
+        ASSERT_TRUE(save(loan::ProvisionDeletionScript(p)));
+        ztest::expectBooksAgree(QStringLiteral("loan fee payment / deleted before the loss"));
+        const QByteArray needle = QStringLiteral("INSERT INTO %1.provisi_history").arg(DbName).toLatin1();
+        throughALossOf(needle.constData(), [&] { posted_ = payFees(0, "100000", "50000"); });
+        EXPECT_NE(posted_, 0) << shown().toStdString();
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.provisi_history").arg(DbName)), QStringLiteral("1")) << shown().toStdString();
+    }
+
     // -- the term extension
     void extensionOtherBranch()
     {
@@ -2457,9 +2472,10 @@ INSTANTIATE_TEST_SUITE_P(
                         {&LoanMatrix::saleOtherBranch, &LoanMatrix::saleUndo, &LoanMatrix::saleRedo, nullptr, nullptr, nullptr}},
         // A fee payment's month-end is the amortisation of its deferral (the
         // amortisation row); two payments draining one account at once are
-        // the fee payment's own test. Its lost reply is not run here yet.
+        // the fee payment's own test.
         Row<LoanMatrix>{"loan fee payment",
-                        {&LoanMatrix::feeOtherBranch, &LoanMatrix::feeUndo, &LoanMatrix::feeRedo, nullptr, nullptr, nullptr}},
+                        {&LoanMatrix::feeOtherBranch, &LoanMatrix::feeUndo, &LoanMatrix::feeRedo, nullptr, nullptr,
+                         &LoanMatrix::feeLostReply}},
         // The extension's known fault stands for the rest of its row.
         Row<LoanMatrix>{"loan term extension",
                         {&LoanMatrix::extensionOtherBranch, nullptr, nullptr, nullptr, nullptr, nullptr}},
