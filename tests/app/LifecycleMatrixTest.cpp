@@ -4401,6 +4401,23 @@ public:
         ztest::expectBooksAgree(QStringLiteral("borrowing month-end accrual / April repaid"));
         EXPECT_EQ(accrue(QDate(2024, 5, 31)).toStdString(), "Proses Accrual BMHD ABP Telah Selesai !");
     }
+    void accrualLostReply()
+    {
+        // The head office's March posted through a network that loses the
+        // reply to its journal step: posted once.
+        sectest::loginAs("akt1", "001", "001");
+        ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+        {
+            ztest::MainConnectionThroughProxy through(proxy);
+            proxy.loseNext(QStringLiteral("CALL %1.sp_abp_proses_jurnal('AAC'").arg(DbName), ztest::FaultProxy::Loss::Reply);
+            EXPECT_EQ(accrue(QDate(2024, 3, 31)).toStdString(), "Proses Accrual BMHD ABP Telah Selesai !")
+                << answers.messageTexts().join(u'|').toStdString();
+            EXPECT_EQ(proxy.losses(), 1);
+        }
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.abptrans WHERE no_rekening=%2 AND my_kode_trans='400'").arg(DbName, q(abptest::kA))),
+                  QStringLiteral("1"));
+        EXPECT_NE(accrued(abptest::kA), QStringLiteral("0.00"));
+    }
 };
 
 TEST_P(BorrowingMatrix, EverySituationKeepsTheBooks) { runRow<BorrowingMatrix>(*this, GetParam()); }
@@ -4416,11 +4433,10 @@ INSTANTIATE_TEST_SUITE_P(
         Row<BorrowingMatrix>{"borrowing drawdown",
                              {&BorrowingMatrix::drawdownOtherBranch, nullptr, &BorrowingMatrix::drawdownRedo,
                               &BorrowingMatrix::drawdownMonthLate, &BorrowingMatrix::drawdownTwoUsers, &BorrowingMatrix::drawdownLostReply}},
-        // Two postings of a month at once are the month-end's own test; its
-        // lost reply is not run here yet.
+        // Two postings of a month at once are the month-end's own test.
         Row<BorrowingMatrix>{"borrowing month-end accrual",
                              {&BorrowingMatrix::accrualOtherBranch, &BorrowingMatrix::accrualUndo, &BorrowingMatrix::accrualRedo,
-                              &BorrowingMatrix::accrualMonthLate, nullptr, nullptr}}),
+                              &BorrowingMatrix::accrualMonthLate, nullptr, &BorrowingMatrix::accrualLostReply}}),
     rowName<BorrowingMatrix>);
 
 // ======================================================================
