@@ -29,6 +29,7 @@
 #include "core/SaveScript.h"
 #include "deposit/BatalTransaksiDeposito.h"
 #include "interbank/BorrowingStore.h"
+#include "interbank/rules/BorrowingDrawdown.h"
 #include "interbank/PlacementAccrualStore.h"
 #include "interbank/TransaksiAccrualABPBMHD.h"
 #include "interbank/PlacementStore.h"
@@ -43,6 +44,7 @@
 #include "security/OtorisasiBatalTransaksi.h"
 #include "tests/assets/AssetFixture.h"
 #include "tests/cash/CashFixture.h"
+#include "tests/cash/RffFixture.h"
 #include "tests/deposit/DepositFixture.h"
 #include "platform/db/SqlScript.h"
 #include "assets/AssetStore.h"
@@ -59,7 +61,13 @@
 #include "loan/AccrualRun.h"
 #include "loan/AmortisationRun.h"
 #include "loan/BatalTransaksiKredit.h"
+#include "loan/EntryPenarikanTitipanNasabah.h"
 #include "loan/EntryPerpanjanganPTAB.h"
+#include "loan/EntryRestrukturCovid19.h"
+#include "loan/TermExtensionStore.h"
+#include "loan/rules/CovidRestructuring.h"
+#include "loan/FundsHeldStore.h"
+#include "loan/TransaksiTitipanNasabah.h"
 #include "loan/FeeBrowserStore.h"
 #include "loan/KoreksiTransaksiAngsuranKredit.h"
 #include "loan/TransaksiPembayaranProvisi.h"
@@ -74,6 +82,8 @@
 #include "partner/CollectiveDisbursement.h"
 #include "partner/PartnerMenu.h"
 #include "partner/TransaksiRealisasiKreditKolektif.h"
+#include "partner/TransaksiRealisasiKreditKolektifLanto.h"
+#include "tests/partner/PartnerBooks.h"
 #include "savings/BatalTransaksiTabungan.h"
 #include "savings/BungaTabungan.h"
 #include "savings/ClosingStore.h"
@@ -1823,6 +1833,21 @@ public:
         EXPECT_EQ(savtest::balanceOf(QStringLiteral("010.000201")), rupiah("650000"));
     }
 
+    void feeLostReply()
+    {
+        // The payment deleted again and taken once more in cash, the reply
+        // to its save lost: it is booked once.
+        atHeadOffice();
+        const loan::ProvisionPayment p = loan::ReadProvisionPayment(posted_);
+        ASSERT_TRUE(p.found);
+        ASSERT_TRUE(save(loan::ProvisionDeletionScript(p)));
+        ztest::expectBooksAgree(QStringLiteral("loan fee payment / deleted before the loss"));
+        const QByteArray needle = QStringLiteral("INSERT INTO %1.provisi_history").arg(DbName).toLatin1();
+        throughALossOf(needle.constData(), [&] { posted_ = payFees(0, "100000", "50000"); });
+        EXPECT_NE(posted_, 0) << shown().toStdString();
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.provisi_history").arg(DbName)), QStringLiteral("1")) << shown().toStdString();
+    }
+
     // -- the term extension
     void extensionOtherBranch()
     {
@@ -2088,6 +2113,287 @@ public:
         EXPECT_EQ(rowsOf(l.no_rekening, QStringLiteral("kode_trans='385'")), 2);
     }
 
+    // -- the funds held for a customer: the teller's cash receipt and its
+    // withdrawal into the customer's savings
+    static void grantFundsHeld()
+    {
+        for (const char* who : {"tel1", "tel11"})
+            for (const char* form : {"fr_TransaksiTitipanNasabah", "fr_BatalTransaksiTabungan"})
+                ledgertest::grant(who, form);
+    }
+    // The cash receipt of `amount` for the head office's customer, entered
+    // from the funds-held screen; its id (0 when refused).
+    qint64 receiveFundsHeld(const char* amount)
+    {
+        const qint64 before = value(QStringLiteral("SELECT IFNULL(MAX(id), 0) FROM %1.nasabah_titipan").arg(DbName)).toLongLong();
+        answers.clear();
+        savtest::runFromMenu<Tfr_TransaksiTitipanNasabah>(answers, "Mfr_TransaksiTitipanNasabah", [&](Tfr_TransaksiTitipanNasabah& f) {
+            answers.nextModal([&](QDialog& d) {
+                auto& e = static_cast<Tfr_EntryTitipanNasabah&>(d);
+                d.show();
+                type(e, "nasabah_id", QStringLiteral("001.N01"));
+                e.keterangan->setPlainText(QStringLiteral("Titipan angsuran"));
+                type(e, "jumlah", QString::fromLatin1(amount));
+                click(e, "bt_save");
+                return d.result();
+            });
+            answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+            f.EntryTitipanTunaiClick();
+        });
+        const qint64 id = value(QStringLiteral("SELECT IFNULL(MAX(id), 0) FROM %1.nasabah_titipan").arg(DbName)).toLongLong();
+        return id > before ? id : 0;
+    }
+    // The row withdrawn from the screen into the customer's savings
+    // 001.000103; the deposit's id (0 when not saved).
+    qint64 withdrawFundsHeld(qint64 id)
+    {
+        answers.clear();
+        qint64 deposit = 0;
+        savtest::runFromMenu<Tfr_TransaksiTitipanNasabah>(answers, "Mfr_TransaksiTitipanNasabah", [&](Tfr_TransaksiTitipanNasabah& f) {
+            f.chk_periode->setChecked(false);
+            f.bt_searchClick();
+            savtest::standOn(f.DBGrid1, f.MyQTitipan, "id", QString::number(id));
+            answers.nextModal([&](QDialog& d) {
+                auto& w = static_cast<Tfr_EntryPenarikanTitipanNasabah&>(d);
+                d.show();
+                type(w, "no_rekening", QStringLiteral("001.000103"));
+                type(w, "no_voucher", QStringLiteral("VT-001"));
+                if (w.cb_kode_kolektor->isEnabled() && w.cb_kode_kolektor->currentIndex() < 0)
+                    w.cb_kode_kolektor->setCurrentIndex(w.cb_kode_kolektor->findData(QStringLiteral("15")));
+                answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+                click(w, "bt_save");
+                deposit = w.TabtransId();
+                if (d.isVisible()) {
+                    w.MarkFieldsFilled();
+                    d.reject();
+                }
+                return d.result();
+            });
+            click(f, "bt_tarik_tab");
+        });
+        return deposit;
+    }
+    static QString fundsHeldFate(qint64 id)
+    {
+        return value(QStringLiteral("SELECT CONCAT_WS(' ', jumlah_penarikan, IFNULL(NULLIF(modul_id_source, ''), '-'), IFNULL(tabtrans_id, '-')) "
+                                    "FROM %1.nasabah_titipan WHERE id = %2")
+                         .arg(DbName, QString::number(id)));
+    }
+    // The savings cancellation screen cancels the deposit, approved by the
+    // savings supervisor at this workstation.
+    void cancelSavingsRow(qint64 id)
+    {
+        answers.clear();
+        savtest::runFromMenu<Tfr_BatalTransaksiTabungan>(answers, "Mfr_BatalTransaksiTabungan", [&](Tfr_BatalTransaksiTabungan& f) {
+            click(f, "bt_refresh");
+            int row = -1;
+            for (int r = 0; r < f.MyQTabTrans.rowCount(); ++r)
+                if (f.MyQTabTrans.value(r, f.MyQTabTrans.fieldIndex(QStringLiteral("tabtrans_id"))).toLongLong() == id)
+                    row = r;
+            ASSERT_GE(row, 0) << "the cancellation does not list " << id;
+            f.DBGrid1->setCurrentRow(row);
+            answers.nextQuestion(true);
+            approveHere(answers, "spvtab", QStringLiteral("salah input"));
+            click(f, "bt_batal");
+        });
+    }
+    void fundsHeldOtherBranch()
+    {
+        // The cash office of 010 takes cash for the head office's customer
+        // and, the next day, puts it into the customer's savings at 001.
+        grantFundsHeld();
+        atCashOffice011();
+        heldRow_ = receiveFundsHeld("750000");
+        ASSERT_NE(heldRow_, 0) << shown().toStdString();
+        ztest::expectBooksAgree(QStringLiteral("loan funds held / received"));
+        const Amount before = savtest::balanceOf(QStringLiteral("001.000103"));
+        posted_ = withdrawFundsHeld(heldRow_);
+        ASSERT_NE(posted_, 0) << shown().toStdString();
+        EXPECT_EQ(savtest::balanceOf(QStringLiteral("001.000103")), before + rupiah("750000"));
+        EXPECT_EQ(fundsHeldFate(heldRow_), QStringLiteral("750000.00 TAB %1").arg(posted_));
+    }
+    void fundsHeldUndo()
+    {
+        // The deposit cancelled: the row is open again.
+        const Amount before = savtest::balanceOf(QStringLiteral("001.000103"));
+        atCashOffice011();
+        cancelSavingsRow(posted_);
+        EXPECT_EQ(savtest::balanceOf(QStringLiteral("001.000103")), before - rupiah("750000")) << shown().toStdString();
+        EXPECT_EQ(fundsHeldFate(heldRow_), QStringLiteral("0.00 - -"));
+    }
+    void fundsHeldRedo()
+    {
+        // Withdrawn again (the funds-held list is the receiving office's);
+        // a second withdrawal of the row is refused.
+        atCashOffice011();
+        posted_ = withdrawFundsHeld(heldRow_);
+        ASSERT_NE(posted_, 0) << shown().toStdString();
+        EXPECT_EQ(fundsHeldFate(heldRow_), QStringLiteral("750000.00 TAB %1").arg(posted_));
+        answers.clear();
+        savtest::runFromMenu<Tfr_TransaksiTitipanNasabah>(answers, "Mfr_TransaksiTitipanNasabah", [&](Tfr_TransaksiTitipanNasabah& f) {
+            f.chk_periode->setChecked(false);
+            f.bt_searchClick();
+            savtest::standOn(f.DBGrid1, f.MyQTitipan, "id", QString::number(heldRow_));
+            click(f, "bt_tarik_tab");
+        });
+        EXPECT_EQ(last(answers), QStringLiteral("Maaf, Titipan tersebut sudah ditarik...!"));
+    }
+    // The withdrawal's save as the screen composes it: the deposit with
+    // the row's mark first.
+    QString fundsHeldScript(qint64 id)
+    {
+        savings::rules::TellerSave s = savtest::tellerSave("100", "001.000103", "750000");
+        s.kuitansi = QStringLiteral("VT-001");
+        const savings::TellerStart start = savings::TakeTellerStart(s);
+        QStringList script = savings::TellerScript(s, start, {});
+        loan::FundsHeldMark mark;
+        mark.id = id;
+        mark.sisa = rupiah("750000");
+        mark.tgl = SystemDate;
+        mark.modul = QStringLiteral("TAB");
+        mark.trans_id = start.ids.main;
+        mark.otorisator = QStringLiteral("0");
+        mark.no_rekening = QStringLiteral("001.000103");
+        script.insert(1, loan::FundsHeldMarkStatement(mark));
+        return script.join(QStringLiteral("\r\n"));
+    }
+    void fundsHeldTwoUsers()
+    {
+        // The deposit cancelled once more; two workstations then withdraw
+        // the open row at once: one deposit.
+        atCashOffice011();
+        cancelSavingsRow(posted_);
+        ASSERT_EQ(fundsHeldFate(heldRow_), QStringLiteral("0.00 - -")) << shown().toStdString();
+        ztest::expectBooksAgree(QStringLiteral("loan funds held / cancelled again"));
+        const Amount before = savtest::balanceOf(QStringLiteral("001.000103"));
+        const QString one = fundsHeldScript(heldRow_);
+        atHeadOffice();
+        const QString two = fundsHeldScript(heldRow_);
+        const auto race = atOnce(QStringLiteral("SELECT * FROM %1.nasabah_titipan WHERE id=%2 FOR UPDATE").arg(DbName).arg(heldRow_), {one, two});
+        EXPECT_EQ(race.committed, 1) << race.errors.join(u'|').toStdString();
+        EXPECT_EQ(savtest::balanceOf(QStringLiteral("001.000103")), before + rupiah("750000"));
+        posted_ = value(QStringLiteral("SELECT tabtrans_id FROM %1.nasabah_titipan WHERE id=%2").arg(DbName).arg(heldRow_)).toLongLong();
+    }
+    void fundsHeldLostReply()
+    {
+        // Cancelled again and withdrawn through a network that loses the
+        // deposit's reply: booked once, the row marked once. The deposit
+        // the race left is cancelled in the office that booked it.
+        if (value(QStringLiteral("SELECT kode_kantor FROM %1.tabtrans WHERE tabtrans_id=%2").arg(DbName).arg(posted_)) == u"011")
+            atCashOffice011();
+        else
+            atHeadOffice();
+        cancelSavingsRow(posted_);
+        ASSERT_EQ(fundsHeldFate(heldRow_), QStringLiteral("0.00 - -")) << shown().toStdString();
+        ztest::expectBooksAgree(QStringLiteral("loan funds held / cancelled before the loss"));
+        atCashOffice011();
+        const Amount before = savtest::balanceOf(QStringLiteral("001.000103"));
+        const QByteArray needle = QStringLiteral("INSERT INTO %1.tabtrans").arg(DbName).toLatin1();
+        throughALossOf(needle.constData(), [&] { posted_ = withdrawFundsHeld(heldRow_); });
+        EXPECT_EQ(savtest::balanceOf(QStringLiteral("001.000103")), before + rupiah("750000")) << shown().toStdString();
+        EXPECT_EQ(fundsHeldFate(heldRow_).section(u' ', 0, 1), QStringLiteral("750000.00 TAB"));
+    }
+
+    // -- the restructuring: a Covid-19 relief of three months at 3 % from
+    // the next instalment of a twelve-bill loan of the head office
+    static QString restructuredLoan(int n)
+    {
+        loanmoney::LoanRow l = loanmoney::runningLoan();
+        l.no_rekening = QStringLiteral("001.K0002%1").arg(n);
+        l.plafond = QStringLiteral("1200000");
+        l.instalments = 12;
+        insertRunning(l);
+        return l.no_rekening;
+    }
+    static int restructurings(const QString& account)
+    {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1.kre_restruktur WHERE no_rekening=%2").arg(DbName, q(account))).toInt();
+    }
+    static QString billsFrom(const QString& account, int m)
+    {
+        return value(QStringLiteral("SELECT CONCAT_WS(' ', COUNT(*), SUM(pokok)) FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='200' "
+                                    "AND angsuran_ke >= %3")
+                         .arg(DbName, q(account))
+                         .arg(m));
+    }
+    // The screen restructures `account`; the messages shown.
+    void restructure(const QString& account)
+    {
+        answers.clear();
+        savtest::runFromMenu<Tfr_EntryRestrukturCovid19>(answers, "Mfr_EntryRestrukturCovid19", [&](Tfr_EntryRestrukturCovid19& f) {
+            type(f, "no_rekening", account);
+            f.jk_waktu_perpanjangan->setValue(3);
+            f.suku_bunga_perpanjangan->setText(QStringLiteral("3"));
+            click(f, "bt_reset_jadwal");
+            answers.nextQuestion(true);  // "Proses Perubahan Jadwal Angsuran Kredit, sekarang ?"
+            click(f, "bt_save");
+            f.setTag(0);
+        });
+    }
+    void restructuringOtherBranch()
+    {
+        // The cash office of 010 restructures the head office's loan: its
+        // bills from the next instalment are rewritten, their principal
+        // still what is outstanding; no money moves.
+        for (const char* who : {"tel1", "tel11"})
+            ledgertest::grant(who, "fr_EntryRestrukturCovid19");
+        exec(QStringLiteral("DELETE FROM %1.kre_restruktur").arg(DbName));
+        exec(QStringLiteral("DELETE FROM %1.kre_angsuran_covid19").arg(DbName));
+        restructured_ = restructuredLoan(1);
+        const QString before = billsFrom(restructured_, 1);
+        atCashOffice011();
+        restructure(restructured_);
+        EXPECT_EQ(restructurings(restructured_), 1) << shown().toStdString();
+        EXPECT_EQ(billsFrom(restructured_, 1), before);
+    }
+    void restructuringRedo()
+    {
+        // From the same instalment again: refused.
+        atHeadOffice();
+        restructure(restructured_);
+        EXPECT_TRUE(answers.anyMessageContains(loan::rules::kAlreadyRestructured)) << shown().toStdString();
+        EXPECT_EQ(restructurings(restructured_), 1);
+    }
+    void restructuringMonthLate()
+    {
+        // March's month-end accrues on the rewritten bills; April's is
+        // skipped; May's a month on.
+        atHeadOffice();
+        ASSERT_EQ(accrueMonth(QDate(2024, 3, 31)), QString());
+        ztest::expectBooksAgree(QStringLiteral("loan restructuring / March accrued"));
+        ASSERT_EQ(accrueMonth(QDate(2024, 5, 31)), QString());
+    }
+    void restructuringTwoUsers()
+    {
+        // Two workstations save one loan's relief at once: one.
+        const QString account = restructuredLoan(2);
+        atHeadOffice();
+        SystemDate = savtest::kBusinessDate;
+        loan::RestructureSave s;
+        s.loan = loan::ReadContractLoan(account);
+        s.tgl_trans = SystemDate;
+        s.m = 1;
+        s.R = 3;
+        s.B = Amount::fromInt(1200000);
+        s.reliefRate = Amount::fromInt(3);
+        s.rows = loan::rules::RowsFromBills(loan::ReadBills(account), s.loan.jml_pinjaman);
+        s.userid = LoginUserId;
+        const QString script = loan::RestructureScript(s).mid(1).join(QStringLiteral("\r\n"));
+        const auto race = ztest::raceOnLoan(account, {script, script});
+        EXPECT_EQ(race.committed, 1) << race.errors.join(u'|').toStdString();
+        EXPECT_EQ(restructurings(account), 1);
+    }
+    void restructuringLostReply()
+    {
+        const QString account = restructuredLoan(3);
+        atHeadOffice();
+        SystemDate = savtest::kBusinessDate;
+        const QByteArray needle = QStringLiteral("INSERT INTO %1.kre_restruktur").arg(DbName).toLatin1();
+        throughALossOf(needle.constData(), [&] { restructure(account); });
+        EXPECT_EQ(restructurings(account), 1) << shown().toStdString();
+        EXPECT_EQ(billsFrom(account, 1).section(u' ', 1), QStringLiteral("1200000.00"));
+    }
+
 protected:
     // A running loan like the fixture's (3,000,000 disbursed on 15
     // February, three bills), planted with its disbursement's voucher.
@@ -2113,6 +2419,8 @@ protected:
     }
 
     qint64 posted_ = 0;
+    qint64 heldRow_ = 0;
+    QString restructured_;
     QString workTable_;
 };
 
@@ -2164,9 +2472,10 @@ INSTANTIATE_TEST_SUITE_P(
                         {&LoanMatrix::saleOtherBranch, &LoanMatrix::saleUndo, &LoanMatrix::saleRedo, nullptr, nullptr, nullptr}},
         // A fee payment's month-end is the amortisation of its deferral (the
         // amortisation row); two payments draining one account at once are
-        // the fee payment's own test. Its lost reply is not run here yet.
+        // the fee payment's own test.
         Row<LoanMatrix>{"loan fee payment",
-                        {&LoanMatrix::feeOtherBranch, &LoanMatrix::feeUndo, &LoanMatrix::feeRedo, nullptr, nullptr, nullptr}},
+                        {&LoanMatrix::feeOtherBranch, &LoanMatrix::feeUndo, &LoanMatrix::feeRedo, nullptr, nullptr,
+                         &LoanMatrix::feeLostReply}},
         // The extension's known fault stands for the rest of its row.
         Row<LoanMatrix>{"loan term extension",
                         {&LoanMatrix::extensionOtherBranch, nullptr, nullptr, nullptr, nullptr, nullptr}},
@@ -2183,6 +2492,16 @@ INSTANTIATE_TEST_SUITE_P(
         // The month-end runs on a worker of its own, one transaction per
         // step: a lost commit takes the step back, as the accrual run's
         // own tests show.
+        // Funds held have no month-end: a receipt waits as it is until it
+        // is withdrawn.
+        Row<LoanMatrix>{"loan funds held",
+                        {&LoanMatrix::fundsHeldOtherBranch, &LoanMatrix::fundsHeldUndo, &LoanMatrix::fundsHeldRedo, nullptr,
+                         &LoanMatrix::fundsHeldTwoUsers, &LoanMatrix::fundsHeldLostReply}},
+        // No screen cancels a restructuring: a relief saved in error is
+        // followed by another from a later instalment.
+        Row<LoanMatrix>{"loan restructuring",
+                        {&LoanMatrix::restructuringOtherBranch, nullptr, &LoanMatrix::restructuringRedo,
+                         &LoanMatrix::restructuringMonthLate, &LoanMatrix::restructuringTwoUsers, &LoanMatrix::restructuringLostReply}},
         Row<LoanMatrix>{"loan month-end accrual",
                         {&LoanMatrix::accrualOtherBranch, &LoanMatrix::accrualUndo, &LoanMatrix::accrualRedo,
                          &LoanMatrix::accrualMonthLate, &LoanMatrix::accrualTwoUsers, nullptr}}),
@@ -3920,6 +4239,139 @@ public:
         EXPECT_EQ(repayments(abptest::kA), before + 1);
     }
 
+    // -- the drawdown: a further batch of three bills of 100,000 principal
+    // and 10,000 interest, with 1,000 / 500 / 250 of costs each to defer
+    static QVector<interbank::rules::ScheduleLine> drawdownLines(const QDate& day)
+    {
+        QVector<interbank::rules::ScheduleLine> lines;
+        for (int i = 1; i <= 3; ++i) {
+            interbank::rules::ScheduleLine l;
+            l.tgl_trans = day.addMonths(i);
+            l.angsuran_ke = i;
+            l.angsuran_pokok = Amount::fromInt(100000);
+            l.angsuran_bunga = Amount::fromInt(10000);
+            l.os_pokok = Amount::fromInt(300000 - 100000 * i);
+            l.provisi = Amount::fromInt(1000);
+            l.adm = Amount::fromInt(500);
+            l.biaya_trans = Amount::fromInt(250);
+            lines << l;
+        }
+        return lines;
+    }
+    // The drawdown screen's save in cash by the user logged in, its
+    // schedule imported first as the screen imports it.
+    static interbank::DrawdownSave drawdownOf(const QString& account, const QDate& day)
+    {
+        interbank::DrawdownSave s;
+        s.in.kode_trans = QStringLiteral("100");
+        s.in.jml_pokok = Amount::fromInt(300000);
+        s.in.jml_provisi = Amount::fromInt(3000);
+        s.in.jml_adm = Amount::fromInt(1500);
+        s.in.jml_biaya = Amount::fromInt(750);
+        s.no_rekening = account;
+        s.kuitansi = QStringLiteral("CAIR-") + LoginKodeKantor;
+        s.keterangan = QStringLiteral("Pencairan");
+        s.tob = QStringLiteral("T");
+        s.verifikasi = QStringLiteral("1");
+        s.userid = LoginUserId;
+        s.kode_kantor = LoginKodeKantor;
+        s.jam = QStringLiteral("10:00:00");
+        s.tgl_transaksi = day;
+        s.batch = interbank::ProposeDrawdownBatch(account);
+        QString error;
+        EXPECT_TRUE(interbank::ImportSchedule(account, s.batch, drawdownLines(day), error)) << error.toStdString();
+        return s;
+    }
+    static bool drawDown(const interbank::DrawdownSave& s)
+    {
+        SystemDate = s.tgl_transaksi;
+        SaveAction action(QStringLiteral("matrix"));
+        return action.run(interbank::DrawdownScript(s, drawdownLines(s.tgl_transaksi))) == SaveOutcome::Saved;
+    }
+    static int drawdowns(const QString& account)
+    {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1.abptrans WHERE no_rekening=%2 AND my_kode_trans='100'").arg(DbName, q(account))).toInt();
+    }
+    static QString principal(const QString& account)
+    {
+        return value(QStringLiteral("SELECT saldo_akhir_pokok FROM %1.abp WHERE no_rekening=%2").arg(DbName, q(account)));
+    }
+    void drawdownOtherBranch()
+    {
+        // The head office draws down branch 010's borrowing into its vault.
+        sectest::loginAs("akt1", "001", "001");
+        ASSERT_TRUE(drawDown(drawdownOf(abptest::kOther, QDate(2024, 3, 15))));
+        EXPECT_EQ(drawdowns(abptest::kOther), 2);
+        EXPECT_EQ(principal(abptest::kOther), QStringLiteral("5100000.00"));
+        // Found here, as with the repayment: the drawdown's journal (posted
+        // by the server as its rows are written) books the principal in the
+        // teller's office, with no inter-office lines: 300,000 of branch
+        // 010's borrowing stands in the head office's ledger (001 ledger
+        // -14,700,000.00 against its borrowings -14,400,000.00; 010 ledger
+        // -4,800,000.00 against -5,100,000.00). The fault's mark stands for
+        // the rest of the row.
+        ztest::expectBooksFault({QStringLiteral("sub-ledger 001 2100101 borrowings principal")},
+                                QStringLiteral("a borrowing drawn down from another branch is booked wholly in the teller's office"));
+        ztest::expectBooksFault({QStringLiteral("sub-ledger 010 2100101 borrowings principal")},
+                                QStringLiteral("a borrowing drawn down from another branch is booked wholly in the teller's office"));
+    }
+    void drawdownRedo()
+    {
+        // The next batch from branch 010's cash office.
+        sectest::loginAs("cab10", "011", "010");
+        const interbank::DrawdownSave s = drawdownOf(abptest::kOther, QDate(2024, 3, 15));
+        EXPECT_EQ(s.batch, 3);
+        ASSERT_TRUE(drawDown(s));
+        EXPECT_EQ(drawdowns(abptest::kOther), 3);
+    }
+    void drawdownMonthLate()
+    {
+        // March's accrual of the head office's borrowing posted, April's
+        // month-end skipped, a batch drawn on 10 May, May's month-end.
+        sectest::loginAs("akt1", "001", "001");
+        EXPECT_EQ(accrue(QDate(2024, 3, 31)), QStringLiteral("Proses Accrual BMHD ABP Telah Selesai !"));
+        ztest::expectBooksAgree(QStringLiteral("borrowing drawdown / March accrued"));
+        ASSERT_TRUE(drawDown(drawdownOf(abptest::kA, QDate(2024, 5, 10))));
+        ztest::expectBooksAgree(QStringLiteral("borrowing drawdown / drawn on 10 May"));
+        // A drawdown settles no accrued interest: May's month-end is
+        // refused until March's accrual is returned.
+        EXPECT_TRUE(accrue(QDate(2024, 5, 31)).startsWith(QStringLiteral("Jumlah Saldo Accrual BMHD ABP > 0")))
+            << answers.messageTexts().join(u'|').toStdString();
+    }
+    void drawdownTwoUsers()
+    {
+        // Two tellers draw down the same batch at once: once, the other
+        // told its batch was taken.
+        sectest::loginAs("akt1", "001", "001");
+        const interbank::DrawdownSave one = drawdownOf(abptest::kA, QDate(2024, 5, 15));
+        exec(QStringLiteral("UPDATE %1.`user` SET kode_perk_kas='1010101' WHERE `user`='kas2'").arg(DbName));
+        sectest::loginAs("kas2", "001", "001");
+        interbank::DrawdownSave two = one;
+        two.userid = LoginUserId;
+        const QVector<interbank::rules::ScheduleLine> lines = drawdownLines(one.tgl_transaksi);
+        const int before = drawdowns(abptest::kA);
+        const auto race = atOnce(QStringLiteral("SELECT * FROM %1.abp WHERE no_rekening=%2 FOR UPDATE").arg(DbName, q(abptest::kA)),
+                                 {interbank::DrawdownScript(one, lines).join(QStringLiteral("\r\n")),
+                                  interbank::DrawdownScript(two, lines).join(QStringLiteral("\r\n"))});
+        EXPECT_EQ(race.committed, 1) << race.errors.join(u'|').toStdString();
+        EXPECT_TRUE(race.errors.join(u'|').contains(QStringLiteral("sudah dipakai pencairan lain"))) << race.errors.join(u'|').toStdString();
+        EXPECT_EQ(drawdowns(abptest::kA), before + 1);
+    }
+    void drawdownLostReply()
+    {
+        sectest::loginAs("akt1", "001", "001");
+        const int before = drawdowns(abptest::kA);
+        const interbank::DrawdownSave s = drawdownOf(abptest::kA, QDate(2024, 5, 20));
+        ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+        {
+            ztest::MainConnectionThroughProxy through(proxy);
+            proxy.loseNext(QStringLiteral("sp_ABPKunci"), ztest::FaultProxy::Loss::Reply);
+            EXPECT_TRUE(drawDown(s));
+            EXPECT_EQ(proxy.losses(), 1);
+        }
+        EXPECT_EQ(drawdowns(abptest::kA), before + 1);
+    }
+
     // -- the month-end accrual
     void accrualOtherBranch()
     {
@@ -3949,6 +4401,23 @@ public:
         ztest::expectBooksAgree(QStringLiteral("borrowing month-end accrual / April repaid"));
         EXPECT_EQ(accrue(QDate(2024, 5, 31)).toStdString(), "Proses Accrual BMHD ABP Telah Selesai !");
     }
+    void accrualLostReply()
+    {
+        // The head office's March posted through a network that loses the
+        // reply to its journal step: posted once.
+        sectest::loginAs("akt1", "001", "001");
+        ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+        {
+            ztest::MainConnectionThroughProxy through(proxy);
+            proxy.loseNext(QStringLiteral("CALL %1.sp_abp_proses_jurnal('AAC'").arg(DbName), ztest::FaultProxy::Loss::Reply);
+            EXPECT_EQ(accrue(QDate(2024, 3, 31)).toStdString(), "Proses Accrual BMHD ABP Telah Selesai !")
+                << answers.messageTexts().join(u'|').toStdString();
+            EXPECT_EQ(proxy.losses(), 1);
+        }
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.abptrans WHERE no_rekening=%2 AND my_kode_trans='400'").arg(DbName, q(abptest::kA))),
+                  QStringLiteral("1"));
+        EXPECT_NE(accrued(abptest::kA), QStringLiteral("0.00"));
+    }
 };
 
 TEST_P(BorrowingMatrix, EverySituationKeepsTheBooks) { runRow<BorrowingMatrix>(*this, GetParam()); }
@@ -3960,11 +4429,14 @@ INSTANTIATE_TEST_SUITE_P(
         Row<BorrowingMatrix>{"borrowing repayment",
                              {&BorrowingMatrix::repaymentOtherBranch, nullptr, &BorrowingMatrix::repaymentRedo,
                               &BorrowingMatrix::repaymentMonthLate, &BorrowingMatrix::repaymentTwoUsers, &BorrowingMatrix::repaymentLostReply}},
-        // Two postings of a month at once are the month-end's own test; its
-        // lost reply is not run here yet.
+        // No screen cancels a drawdown: a batch drawn in error is repaid.
+        Row<BorrowingMatrix>{"borrowing drawdown",
+                             {&BorrowingMatrix::drawdownOtherBranch, nullptr, &BorrowingMatrix::drawdownRedo,
+                              &BorrowingMatrix::drawdownMonthLate, &BorrowingMatrix::drawdownTwoUsers, &BorrowingMatrix::drawdownLostReply}},
+        // Two postings of a month at once are the month-end's own test.
         Row<BorrowingMatrix>{"borrowing month-end accrual",
                              {&BorrowingMatrix::accrualOtherBranch, &BorrowingMatrix::accrualUndo, &BorrowingMatrix::accrualRedo,
-                              &BorrowingMatrix::accrualMonthLate, nullptr, nullptr}}),
+                              &BorrowingMatrix::accrualMonthLate, nullptr, &BorrowingMatrix::accrualLostReply}}),
     rowName<BorrowingMatrix>);
 
 // ======================================================================
@@ -4122,5 +4594,270 @@ INSTANTIATE_TEST_SUITE_P(
                         {&CashMatrix::returnOtherBranch, &CashMatrix::returnUndo, &CashMatrix::returnRedo, nullptr, nullptr,
                          &CashMatrix::returnLostReply}}),
     rowName<CashMatrix>);
+
+// ======================================================================
+// Funding requests: the posting of a finished request's journal, the
+// savings withdrawal of a customer of branch 010 paid by the head office.
+// ======================================================================
+
+class FundingRequestMatrix : public rfftest::RffTest, public ::testing::WithParamInterface<Row<FundingRequestMatrix>> {
+protected:
+    void SetUp() override
+    {
+        // The placements the earlier areas planted and their definitions are
+        // not this bank's: the head office's current account (1050101 here)
+        // would stand for one of them.
+        for (const char* t : {"abatrans", "aba", "aba_integrasi"})
+            exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(t)));
+        rfftest::RffTest::SetUp();
+    }
+    // A request of branch 010 taken the whole way through its workflow's
+    // saves: received, approved and finished by head-office finance.
+    qint64 doneRequest(const char* amount, const QDate& date = savtest::kBusinessDate)
+    {
+        const qint64 id = newRequest(amount, "ON QUEUE", QStringLiteral("200"), false, date);
+        cash::RffRequest r = cash::ReadRff(id);
+        r.receive_by = QStringLiteral("fin1");
+        r.receive_date = SystemDate;
+        r.receive_notes = QStringLiteral("diterima");
+        r.request_status = QStringLiteral("ON PROCESS");
+        EXPECT_TRUE(act(cash::rules::RffAction::Receive, r, who("fin1", true, false)));
+        r.approve_by = QStringLiteral("dir1");
+        r.approve_date = SystemDate;
+        r.approve_notes = QStringLiteral("setuju");
+        r.request_status = QStringLiteral("APPROVED");
+        EXPECT_TRUE(act(cash::rules::RffAction::Approve, r, who("dir1", false, true)));
+        r.result_notes = QStringLiteral("ditransfer");
+        r.result_funding = r.request_funding;
+        r.request_status = QStringLiteral("DONE");
+        EXPECT_TRUE(act(cash::rules::RffAction::Status, r, who("fin1", true, false)));
+        EXPECT_EQ(status(id), QStringLiteral("DONE"));
+        return id;
+    }
+    static int postings(qint64 id)
+    {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE modul_id_source='RFF' AND trans_id_source=%2").arg(DbName).arg(id)).toInt();
+    }
+    static QString postingScript(qint64 id)
+    {
+        return cash::RffScript({QStringLiteral("CALL %1.sp_posting_jurnal_rff(%2, %3)").arg(DbName, QString::number(id), SqlDate(SystemDate))})
+            .join(QStringLiteral("\r\n"));
+    }
+
+public:
+    void postingOtherBranch()
+    {
+        // The head office posts branch 010's request: the savings leg in
+        // 010, the payment from the head office's current account, each
+        // against the other office.
+        posted_ = doneRequest("500000");
+        EXPECT_EQ(cash::PostRffJournals({{posted_, QStringLiteral("R1")}}, SystemDate).posted, 1);
+        EXPECT_EQ(journal(posted_).size(), 4);
+        EXPECT_EQ(balance(), rupiah("734567"));
+    }
+    void postingUndo()
+    {
+        // A posted request may not be sent back.
+        cash::RffRequest r = cash::ReadRff(posted_);
+        r.request_status = QStringLiteral("RETURN");
+        EXPECT_FALSE(act(cash::rules::RffAction::Status, r, who("fin1", true, false)));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("sudah diposting"))) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(status(posted_), QStringLiteral("DONE"));
+    }
+    void postingRedo()
+    {
+        // Posted again: nothing more.
+        EXPECT_EQ(cash::PostRffJournals({{posted_, QStringLiteral("R1")}}, SystemDate).posted, 1);
+        EXPECT_EQ(journal(posted_).size(), 4);
+        EXPECT_EQ(postings(posted_), 1);
+        EXPECT_EQ(balance(), rupiah("734567"));
+    }
+    void postingMonthLate()
+    {
+        // A request of 15 February, February's month-end passed without
+        // it, finished and posted on 15 March: booked on the posting day.
+        const qint64 id = doneRequest("100000", savtest::kBusinessDate.addMonths(-1));
+        EXPECT_EQ(cash::PostRffJournals({{id, QStringLiteral("R2")}}, SystemDate).posted, 1);
+        EXPECT_EQ(balance(), rupiah("634567"));
+        EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(DISTINCT tgl_trans) FROM %1.transaksi_master WHERE modul_id_source='RFF' AND "
+                                       "trans_id_source=%2")
+                            .arg(DbName)
+                            .arg(id)),
+                  SystemDate.toString(Qt::ISODate));
+    }
+    void postingTwoUsers()
+    {
+        // Two workstations post one request at once: one journal, one
+        // withdrawal.
+        const qint64 id = doneRequest("200000");
+        const auto race = atOnce(QStringLiteral("SELECT * FROM %1.rff WHERE id=%2 FOR UPDATE").arg(DbName).arg(id), {postingScript(id), postingScript(id)});
+        EXPECT_GE(race.committed, 1) << race.errors.join(u'|').toStdString();
+        EXPECT_EQ(journal(id).size(), 4);
+        EXPECT_EQ(postings(id), 1);
+        EXPECT_EQ(balance(), rupiah("434567"));
+    }
+    void postingLostReply()
+    {
+        const qint64 id = doneRequest("100000");
+        ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+        {
+            ztest::MainConnectionThroughProxy through(proxy);
+            proxy.loseNext(QStringLiteral("CALL %1.sp_posting_jurnal_rff").arg(DbName), ztest::FaultProxy::Loss::Reply);
+            EXPECT_EQ(cash::PostRffJournals({{id, QStringLiteral("R4")}}, SystemDate).posted, 1);
+            EXPECT_EQ(proxy.losses(), 1);
+        }
+        EXPECT_EQ(journal(id).size(), 4);
+        EXPECT_EQ(postings(id), 1);
+        EXPECT_EQ(balance(), rupiah("334567"));
+    }
+
+protected:
+    qint64 posted_ = 0;
+};
+
+TEST_P(FundingRequestMatrix, EverySituationKeepsTheBooks) { runRow<FundingRequestMatrix>(*this, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    FundingRequests, FundingRequestMatrix,
+    ::testing::Values(
+        // The posting is the request's only booking; a posted request is
+        // never sent back (its undo cell shows the refusal).
+        Row<FundingRequestMatrix>{"funding-request posting",
+                                  {&FundingRequestMatrix::postingOtherBranch, &FundingRequestMatrix::postingUndo,
+                                   &FundingRequestMatrix::postingRedo, &FundingRequestMatrix::postingMonthLate,
+                                   &FundingRequestMatrix::postingTwoUsers, &FundingRequestMatrix::postingLostReply}}),
+    rowName<FundingRequestMatrix>);
+
+// ======================================================================
+// The shop-owner programme: the collective disbursement that pays each
+// loan into the borrower's savings with its deductions, the settlement
+// and the transfer paid from the placement.
+// ======================================================================
+
+class ShopOwnerMatrix : public LoanMoneyTest, public ::testing::WithParamInterface<Row<ShopOwnerMatrix>> {
+protected:
+    static void SetUpTestSuite()
+    {
+        LoanMoneyTest::SetUpTestSuite();
+        RegisterPartnerMenuCommands();
+        for (const char* who : {"tel1", "tel2"})
+            ledgertest::grant(who, "fr_TransaksiRealisasiKreditKolektifLanto");
+    }
+    static QString SE(const QString& sql) { return QString(sql).replace(QStringLiteral("$SE"), DbPartnerSe).replace(QStringLiteral("$DB"), DbName); }
+    void SetUp() override
+    {
+        // The earlier areas' placements go before the books are opened.
+        exec(QStringLiteral("DELETE FROM %1.abatrans").arg(DbName));
+        exec(QStringLiteral("DELETE FROM %1.aba WHERE no_rekening = 'ABA-LANTO'").arg(DbName));
+        LoanMoneyTest::SetUp();
+        addCashOfficeOf010("tel1");
+        savtest::setParam(QStringLiteral("KODE_PERK_AKA_001"), QStringLiteral("21201"));
+        savtest::setParam(QStringLiteral("KODE_PERK_AKA_010"), QStringLiteral("21201"));
+        exec(QStringLiteral("REPLACE INTO %1.kre_produk (kode_produk, deskripsi_produk, flg_aktif) VALUES ('71', 'KREDIT LANTO', 1)").arg(DbName));
+        // ANI's loan pays into her savings at the head office, DEDI's into
+        // his at branch 010.
+        for (const auto& [account, savings, plafond, prospek] :
+             {std::tuple{"001.L71", "001.000103", "3000000", 71}, std::tuple{"001.L72", "010.000201", "2000000", 72}}) {
+            loanmoney::LoanRow l;
+            l.no_rekening = QString::fromLatin1(account);
+            l.plafond = QString::fromLatin1(plafond);
+            l.tgl_realisasi = savtest::kBusinessDate;
+            l.status = 0;
+            l.norek_tabungan = QString::fromLatin1(savings);
+            loanmoney::insertLoan(l);
+            loanmoney::insertBills(l);
+            exec(SE(QStringLiteral("INSERT INTO $SE.prospek (id, status) VALUES (%1, 6) ON DUPLICATE KEY UPDATE status = 6").arg(prospek)));
+            exec(SE(QStringLiteral("INSERT INTO $SE.kredit (prospek_id, nasabah_id, no_perjanjian, NO_ALTERNATIF, pelunasan_lanto, "
+                                   "transfer_debitur) VALUES (%1, 'N%1', 'L-%1', %2, 400000, 100000) ON DUPLICATE KEY UPDATE "
+                                   "NO_ALTERNATIF = VALUES(NO_ALTERNATIF)")
+                        .arg(prospek)
+                        .arg(q(QString::fromLatin1(account)))));
+        }
+        exec(SE(QStringLiteral("DELETE FROM $SE.tabtrans")));
+        exec(QStringLiteral("UPDATE %1.kredit SET kode_produk='71', type_kredit='760', provisi=30000, adm_lainnya=20000, notariel=15000, "
+                            "materai=10000, tabungan=25000, potongan1=50000, biaya_transaksi=5000 WHERE no_rekening IN ('001.L71', '001.L72')")
+                 .arg(DbName));
+        for (const auto& [kode, nama, induk, dk] : {std::tuple{"1040101", "GIRO BANK LAIN", "104", "D"},
+                                                   std::tuple{"2130503", "RAB TABUNGAN", "213", "K"}})
+            exec(QStringLiteral("INSERT IGNORE INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
+                                "(%2, %3, %4, 2, 'D', %5)")
+                     .arg(DbName, q(QString::fromLatin1(kode)), q(QString::fromLatin1(nama)), q(QString::fromLatin1(induk)),
+                          q(QString::fromLatin1(dk))));
+        exec(QStringLiteral("INSERT INTO %1.aba (no_rekening, nama_bank, kode_kantor, kode_integrasi, jenis, kode_perk, verifikasi, status) "
+                            "VALUES ('ABA-LANTO', 'BANK MITRA', '001', '01', '10', '1040101', 1, 1)")
+                 .arg(DbName));
+        for (const auto& [key, v] : {std::pair{"KRE_INTEGRASI_KREDIT_LANTO", "01"}, std::pair{"KRE_PRODUK_KREDIT_LANTO", "71"},
+                                     std::pair{"KRE_VERIFIKASI_TRANSAKSI_REALISASI", "OTOMATIS"},
+                                     std::pair{"LANTO_REKENING_ABA", "ABA-LANTO"}, std::pair{"KODE_PERK_RAB_TABUNGAN", "2130503"}})
+            savtest::setParam(QString::fromLatin1(key), QString::fromLatin1(v));
+        ztest::openBooks();
+    }
+    // The run of the screen over every listed loan; the loans it listed.
+    QStringList runAll()
+    {
+        QStringList listed;
+        answers.clear();
+        savtest::runFromMenu<Tfr_TransaksiRealisasiKreditKolektifLANTO>(answers, "Mfr_TransaksiRealisasiKreditKolektifLanto",
+                                                                          [&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
+                                                                              const int c = f.MyQKreditKolektif.fieldIndex(QStringLiteral("no_rekening"));
+                                                                              for (int r = 0; r < f.MyQKreditKolektif.rowCount(); ++r)
+                                                                                  listed << f.MyQKreditKolektif.value(r, c).toString();
+                                                                              f.no_kuitansi->setText(QStringLiteral("LNT-001"));
+                                                                              f.DBGrid1->selectAll();
+                                                                              answers.nextQuestion(true);
+                                                                              loantest::click(f, "bt_proses");
+                                                                          });
+        return listed;
+    }
+    static int disbursements()
+    {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE my_kode_trans='100' AND no_rekening IN ('001.L71', '001.L72')").arg(DbName))
+            .toInt();
+    }
+
+public:
+    void disbursementOtherBranch()
+    {
+        // The head office's teller pays both loans, DEDI's into his savings
+        // at branch 010.
+        sectest::loginAs("tel1", "001", "001");
+        const Amount dedi = savtest::balanceOf(QStringLiteral("010.000201"));
+        EXPECT_EQ(runAll(), (QStringList{QStringLiteral("001.L71"), QStringLiteral("001.L72")}));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 2"))) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(savtest::balanceOf(QStringLiteral("010.000201")), dedi + rupiah("2000000") + rupiah("25000") - rupiah("650000"));
+        // The programme's known faults, as its own tests declare them: the
+        // notary fee credited to its payable without a notary-fee row
+        // (50,000 a loan), and the deductions of DEDI's savings at 010
+        // (650,000 less his 25,000 of compulsory savings) debited in the
+        // teller's office.
+        partnertest::expectLedgerOff("001", "20113", Amount::fromInt(-100000),
+                                     QStringLiteral("the programme credits the notary fee to kode_perk_potongan1 without a notary-fee row"));
+        const QString why = QStringLiteral("the deduction lines of a savings account of another branch stay in journal 1");
+        partnertest::expectLedgerOff("001", "2010101", rupiah("625000"), why);
+        partnertest::expectLedgerOff("010", "2010101", -rupiah("625000"), why);
+    }
+    void disbursementRedo()
+    {
+        // Run again, from the cash office of 010: nothing is listed or
+        // paid twice.
+        sectest::loginAs("tel11", "011", "010");
+        EXPECT_EQ(runAll(), QStringList());
+        EXPECT_EQ(disbursements(), 2);
+    }
+};
+
+TEST_P(ShopOwnerMatrix, EverySituationKeepsTheBooks) { runRow<ShopOwnerMatrix>(*this, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    ShopOwners, ShopOwnerMatrix,
+    ::testing::Values(
+        // The programme's disbursement has no month-end of its own; two
+        // tellers on one loan and a lost reply are the programme's own
+        // tests (LantoDisbursement). Its cancellation, with the placement
+        // payments it made, is not run here yet.
+        Row<ShopOwnerMatrix>{"shop-owner disbursement",
+                             {&ShopOwnerMatrix::disbursementOtherBranch, nullptr, &ShopOwnerMatrix::disbursementRedo, nullptr, nullptr,
+                              nullptr}}),
+    rowName<ShopOwnerMatrix>);
 
 }  // namespace matrix
