@@ -163,6 +163,20 @@ INSTANTIATE_TEST_SUITE_P(
                         loanRow(4, "001.K0002", "900", "600000");
                     },
                     "Maaf, Data tersebut masih Go Live, tidak dapat dikeluarkan...!"},
+        RefusalCase{"releaseOwnLoanForeclosed", "bt_keluar",
+                    [] {
+                        // The principal settled by taking the collateral
+                        // over: 1,000,000 still carried as a foreclosed asset.
+                        exec(QStringLiteral("UPDATE $DB.jaminan_header SET no_rekening='001.K0001'"));
+                        // A vehicle: the foreclosed asset's ledger account
+                        // is the vehicles' one, where the books open it.
+                        exec(QStringLiteral("UPDATE $DB.kredit SET jenis_agunan='5' WHERE no_rekening='001.K0001'"));
+                        loanRow(1, "001.K0001", "100", "1000000");
+                        loanRow(2, "001.K0001", "385", "1000000");
+                        exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, "
+                                            "pokok) VALUES (3, '001.K0001', '700', '385', '2024-01-10', 1000000)"));
+                    },
+                    "Maaf, Data masih Go Live, tidak dapat dikeluarkan...!"},
         RefusalCase{"releaseADocumentElsewhere", "bt_keluar",
                     [] { exec(QStringLiteral("UPDATE $DB.jaminan_dokument SET kode_kantor_lokasi_jaminan='010'")); },
                     "Beberapa jaminan masih berada di lokasi lain...!,data tidak dapat dikeluarkan !"}),
