@@ -129,6 +129,16 @@ void Tfr_TransaksiAssetDokumen2::moveDocuments(Movement m)
             ShowMsg(2, *refusal);
             return;
         }
+        // The header's lock asks again at the save.
+        if ((m == Movement::Lending || m == Movement::Release)
+            && countOf(QStringLiteral("SELECT COUNT(*) AS jml FROM %1.jaminan_pemindahan_detail l JOIN %1.jaminan_pemindahan p ON "
+                                      "p.nomor=l.nomor WHERE l.no_reff=%2 AND IFNULL(p.verifikasi, '0')<>'1'")
+                           .arg(DbName, QuotedStr(r.no_reff)))
+                > 0) {
+            ShowMsg(2, QStringLiteral("Maaf, jaminan masih dalam pemindahan lokasi yang belum diverifikasi, data tidak dapat ")
+                           + (m == Movement::Lending ? QStringLiteral("dipinjamkan") : QStringLiteral("dikeluarkan")) + QStringLiteral(" !"));
+            return;
+        }
         if (m == Movement::Release) {
             // Principal outstanding, written off or foreclosed: the loan
             // still owes money and the deed stays (the lock asks again).

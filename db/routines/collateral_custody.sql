@@ -52,6 +52,15 @@ BEGIN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_pesan;
     END IF;
   END IF;
+  IF p_gerak IN ('PINJAM', 'KELUAR') AND EXISTS (SELECT 1 FROM ${DbName}.jaminan_pemindahan_detail l
+                                                  JOIN ${DbName}.jaminan_pemindahan p ON p.nomor = l.nomor
+                                                 WHERE l.no_reff = v_no_reff AND IFNULL(p.verifikasi, '0') <> '1') THEN
+    -- A move registered and not yet verified: its verification would
+    -- relocate documents that have left the vault.
+    SET v_pesan = CONCAT('Maaf, jaminan masih dalam pemindahan lokasi yang belum diverifikasi, data tidak dapat ',
+                         IF(p_gerak = 'PINJAM', 'dipinjamkan', 'dikeluarkan'), ' !');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_pesan;
+  END IF;
   IF p_gerak = 'PINJAM' AND EXISTS (SELECT 1 FROM ${DbName}.jaminan_header WHERE id = p_id AND TRIM(jenis_jaminan) = 'EMAS') THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Data yang dipilih tidak dapat dipinjamkan !';
   END IF;

@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         CollateralDb::SetUp();
-        for (const char* t : {"slik_agunan", "apolo_f0601_agunan", "sys_save_token", "kretrans"})
+        for (const char* t : {"slik_agunan", "apolo_f0601_agunan", "sys_save_token", "kretrans", "jaminan_pemindahan", "jaminan_pemindahan_detail"})
             exec(QStringLiteral("DELETE FROM $DB.%1").arg(QString::fromLatin1(t)));
         // No approval of the movements: that is the package dialog's own
         // (tested with it).
@@ -138,6 +138,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"lendingADocumentElsewhere", "bt_pinjam",
                     [] { exec(QStringLiteral("UPDATE $DB.jaminan_dokument SET kode_kantor_lokasi_jaminan='010' WHERE agunan_id='001.000202'")); },
                     "Beberapa jaminan masih berada di lokasi lain...!,data tidak dapat dipinjamkan !"},
+        RefusalCase{"lendingOnAnUnverifiedMove", "bt_pinjam",
+                    [] {
+                        exec(QStringLiteral("INSERT INTO $DB.jaminan_pemindahan (nomor, tgl, kode_kantor_asal, kode_kantor_tujuan, ket, "
+                                            "user_id, lokasi_penyimpanan, verifikasi) VALUES ('001.000009', '2024-03-15', '001', '010', "
+                                            "'KE CABANG', 31, 'B1', '0')"));
+                        exec(QStringLiteral("INSERT INTO $DB.jaminan_pemindahan_detail (nomor, no_reff, agunan_id) "
+                                            "SELECT '001.000009', no_reff, '' FROM $DB.jaminan_header"));
+                    },
+                    "Maaf, jaminan masih dalam pemindahan lokasi yang belum diverifikasi, data tidak dapat dipinjamkan !"},
         RefusalCase{"returnNotLent", "bt_kembali", nullptr, "Data yang dipilih belum dipinjamkan !"},
         RefusalCase{"dueDateNotLent", "bt_duedate_peminjaman", nullptr, "Maaf, Data tersebut bukan peminjaman !"},
         RefusalCase{"releaseOwnLoanOutstanding", "bt_keluar",
