@@ -112,6 +112,10 @@ Tfr_EntryTransaksiMVA::Tfr_EntryTransaksiMVA(QWidget* parent) : Tfr_template(par
     sLabelTotal = new QLabel(this);
     sLabelTotal->setObjectName(QStringLiteral("sLabelTotal"));
     sLabelTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbl_status_simpan = new QLabel(this);
+    lbl_status_simpan->setObjectName(QStringLiteral("lbl_status_simpan"));
+    lbl_status_simpan->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbl_status_simpan->hide();
 
     lbl_tidak_diimpor = new QLabel(QStringLiteral("Baris yang tidak diimport"), this);
     lbl_tidak_diimpor->setObjectName(QStringLiteral("lbl_tidak_diimpor"));
@@ -165,6 +169,7 @@ Tfr_EntryTransaksiMVA::Tfr_EntryTransaksiMVA(QWidget* parent) : Tfr_template(par
     layout->addWidget(gb_file);
     layout->addWidget(DBGrid1, 1);
     layout->addWidget(sLabelTotal);
+    layout->addWidget(lbl_status_simpan);
     layout->addWidget(lbl_tidak_diimpor);
     layout->addWidget(lst_tidak_diimpor);
     layout->addWidget(panel_bottom);
@@ -316,8 +321,75 @@ bool Tfr_EntryTransaksiMVA::importFile(const QString& path)
     return true;
 }
 
+void Tfr_EntryTransaksiMVA::positionOn(qint64 workRowId)
+{
+    const int idField = MyQDataMVA.fieldIndex(QStringLiteral("id"));
+    for (int r = 0; r < MyQDataMVA.rowCount(); ++r)
+        if (MyQDataMVA.value(r, idField).toLongLong() == workRowId)
+            DBGrid1->setCurrentRow(r);
+}
+
+bool Tfr_EntryTransaksiMVA::listMayBeSaved(const std::vector<channels::WorkRow>& rows)
+{
+    try {
+        std::vector<QDate> dates;
+        for (const channels::WorkRow& r : rows)
+            dates.push_back(r.posting_date);
+        // Every line, not only the one under the cursor, must be posted on
+        // the last working day or later.
+        if (GetParam(QStringLiteral("MVA_CEK_TGL"), QStringLiteral("YA")) == u"YA") {
+            const QDate lastWorkingDay = rules::LastWorkingDay(SystemDate, [](const QDate& d) { return IsHoliday(d); });
+            if (const auto early = rules::FirstLinePostedBefore(dates, lastWorkingDay)) {
+                positionOn(rows[*early].id);
+                ShowMsg(2, QStringLiteral("Maaf, tanggal posting tidak sama dengan tanggal system...!"));
+                return false;
+            }
+        }
+        // Whatever that switch says, a credit is never booked on a day the
+        // bank has not reached or in a month whose books are closed.
+        if (const auto refused = rules::FirstUnbookableDate(dates, SystemDate, GetLastMonthClosingDate(LoginKodeCabang))) {
+            const channels::WorkRow& r = rows[refused->index];
+            positionOn(r.id);
+            ShowMsg(2, rules::PostingDateRefusalText(refused->refusal, r.id, r.description, r.posting_date));
+            return false;
+        }
+        if (const auto missing = channels::MissingPostingAccount(channels::PartnerBankAccountSetting(), rows)) {
+            ShowMsg(2, *missing);
+            return false;
+        }
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return false;
+    }
+    return true;
+}
+
+SaveOptions Tfr_EntryTransaksiMVA::lineOptions() const
+{
+    SaveOptions options;
+    // The server's reason (a line posted meanwhile by another workstation)
+    // before the question whether to try again.
+    options.errorFirst = true;
+    options.lookUpSeconds = LookUpSeconds;
+    return options;
+}
+
+int Tfr_EntryTransaksiMVA::UnknownLines() const
+{
+    int n = 0;
+    for (const LineSave& l : lines_)
+        n += l.outcome == rules::LineOutcome::Unknown ? 1 : 0;
+    return n;
+}
+
 void Tfr_EntryTransaksiMVA::bt_saveClick()
 {
+    // A save whose lines are not all known goes on where it stopped: the
+    // server is asked about those lines, nothing is posted again.
+    if (context_) {
+        finishSave();
+        return;
+    }
     std::vector<channels::WorkRow> rows;
     try {
         rows = channels::ReadWorkRows(workTable_);
@@ -329,27 +401,8 @@ void Tfr_EntryTransaksiMVA::bt_saveClick()
         ShowMsg(2, QStringLiteral("Maaf, tidak ada data...!"));
         return;
     }
-    try {
-        // Every line, not only the one under the cursor, must be posted on
-        // the last working day or later.
-        if (GetParam(QStringLiteral("MVA_CEK_TGL"), QStringLiteral("YA")) == u"YA") {
-            const QDate lastWorkingDay = rules::LastWorkingDay(SystemDate, [](const QDate& d) { return IsHoliday(d); });
-            std::vector<QDate> dates;
-            for (const channels::WorkRow& r : rows)
-                dates.push_back(r.posting_date);
-            if (const auto early = rules::FirstLinePostedBefore(dates, lastWorkingDay)) {
-                const int idField = MyQDataMVA.fieldIndex(QStringLiteral("id"));
-                for (int r = 0; r < MyQDataMVA.rowCount(); ++r)
-                    if (MyQDataMVA.value(r, idField).toLongLong() == rows[*early].id)
-                        DBGrid1->setCurrentRow(r);
-                ShowMsg(2, QStringLiteral("Maaf, tanggal posting tidak sama dengan tanggal system...!"));
-                return;
-            }
-        }
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
+    if (!listMayBeSaved(rows))
         return;
-    }
     if (!ShowMsg(3, QStringLiteral("Lanjutkan Proses Simpan data ?")))
         return;
     bt_save->setEnabled(false);
@@ -363,38 +416,119 @@ void Tfr_EntryTransaksiMVA::bt_saveClick()
                  windowTitle() + u',' + LongDateId(tgl_transaksi->date()) + u',' + no_bukti->text() + QStringLiteral(", Jml Rec : ")
                      + QString::number(rows.size()) + QStringLiteral(", ") + sLabelTotal->text());
     DBGrid1->setCurrentRow(0);
-    setBusy(true, int(rows.size()));
-
     savedLines_ = 0;
     savedTotal_ = Amount();
     headerId_ = 0;
+    lines_.clear();
+    header_.reset();
+    headerKeterangan_ = keterangan->toPlainText();
     try {
-        const channels::PostingContext context = channels::NewPostingContext(SystemDate, no_bukti->text().trimmed());
-        int n = 0;
+        context_ = channels::NewPostingContext(SystemDate, no_bukti->text().trimmed());
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        bt_save->setEnabled(true);
+        panel_bottom->setEnabled(true);
+        return;
+    }
+    gb_header->setEnabled(false);
+    gb_file->setEnabled(false);
+    postLines(rows);
+    finishSave();
+}
+
+void Tfr_EntryTransaksiMVA::postLines(const std::vector<channels::WorkRow>& rows)
+{
+    setBusy(true, int(rows.size()));
+    int n = 0;
+    try {
         for (const channels::WorkRow& row : rows) {
             sGauge1->setValue(++n);
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            if (channels::DuplicateCount(row) >= 1
+            LineSave line;
+            line.row = row;
+            // The answer below is given on this count; the line's script
+            // refuses to post when the server counts otherwise under the
+            // account's lock.
+            const int equal = channels::DuplicateCount(row);
+            if (equal >= 1
                 && !ShowMsg(3,
-                            row.description + QStringLiteral(" Sudah ada transaksi, ") + QStringLiteral("Lanjutkan Proses Simpan data ?")))
+                            row.description + QStringLiteral(" Sudah ada transaksi, ") + QStringLiteral("Lanjutkan Proses Simpan data ?"))) {
+                line.outcome = rules::LineOutcome::NotSaved;
+                lines_.push_back(std::move(line));
                 continue;
+            }
             // Each line commits on its own; a line whose retry is declined
             // leaves nothing, and its credit stays out of the header's total.
             QStringList script = NewScript();
-            script << channels::LineScript(context, row, channels::NextLineId());
-            if (!SaveScriptWithRetry(script, kForm))
-                continue;
-            savedTotal_ += row.kredit;
-            ++savedLines_;
+            script << channels::LineScript(*context_, row, channels::NextLineId(), equal);
+            line.action = std::make_unique<SaveAction>(kForm);
+            switch (line.action->run(script, lineOptions())) {
+            case SaveOutcome::Saved: line.outcome = rules::LineOutcome::Saved; break;
+            case SaveOutcome::NotSaved: line.outcome = rules::LineOutcome::NotSaved; break;
+            case SaveOutcome::Unknown: line.outcome = rules::LineOutcome::Unknown; break;
+            }
+            lines_.push_back(std::move(line));
         }
-        QStringList header = NewScript();
-        header << channels::HeaderInsert(context, keterangan->toPlainText(), savedTotal_);
-        if (SaveScriptWithRetry(header, kForm))
-            headerId_ = context.headerId;
     } catch (const zdb::DbError& e) {
+        // The lines not reached are not posted; those posted stay counted.
         ShowMsg(2, e.message());
     }
     setBusy(false);
+}
+
+void Tfr_EntryTransaksiMVA::finishSave()
+{
+    for (LineSave& l : lines_) {
+        if (l.outcome != rules::LineOutcome::Unknown)
+            continue;
+        switch (l.action->resume()) {
+        case SaveOutcome::Saved: l.outcome = rules::LineOutcome::Saved; break;
+        case SaveOutcome::NotSaved: l.outcome = rules::LineOutcome::NotSaved; break;
+        case SaveOutcome::Unknown: break;
+        }
+    }
+    std::vector<std::pair<rules::LineOutcome, Amount>> outcomes;
+    for (const LineSave& l : lines_)
+        outcomes.emplace_back(l.outcome, l.row.kredit);
+    const rules::SaveTally tally = rules::TallyOf(outcomes);
+    savedLines_ = tally.saved;
+    savedTotal_ = tally.savedTotal;
+    lbl_status_simpan->setText(rules::TallyText(tally));
+    lbl_status_simpan->setVisible(true);
+    if (!tally.headerDue()) {
+        // The header's total would be wrong either way: it waits, and so
+        // does the screen, with "Simpan" on to ask again.
+        bt_save->setEnabled(true);
+        panel_bottom->setEnabled(true);
+        refreshList();
+        return;
+    }
+    SaveOutcome headerOutcome = SaveOutcome::NotSaved;
+    try {
+        if (!header_) {
+            header_ = std::make_unique<SaveAction>(kForm);
+            QStringList header = NewScript();
+            header << channels::HeaderInsert(*context_, headerKeterangan_, savedTotal_);
+            SaveOptions options;
+            options.lookUpSeconds = LookUpSeconds;
+            headerOutcome = header_->run(header, options);
+        } else {
+            headerOutcome = header_->resume();
+        }
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+    if (headerOutcome == SaveOutcome::Unknown) {
+        bt_save->setEnabled(true);
+        panel_bottom->setEnabled(true);
+        refreshList();
+        return;
+    }
+    if (headerOutcome == SaveOutcome::Saved)
+        headerId_ = context_->headerId;
+    context_.reset();
+    header_.reset();
+    bt_save->setEnabled(false);
     gb_header->setEnabled(false);
     gb_file->setEnabled(false);
     bt_cancel->setText(QStringLiteral("Keluar"));
@@ -408,6 +542,15 @@ void Tfr_EntryTransaksiMVA::bt_saveClick()
 
 void Tfr_EntryTransaksiMVA::bt_clearClick()
 {
+    // The lines of a save not yet known belong to its header: the next
+    // file waits until they are.
+    if (context_) {
+        ShowMsg(2, SavePendingText());
+        return;
+    }
+    lines_.clear();
+    lbl_status_simpan->clear();
+    lbl_status_simpan->hide();
     gb_header->setEnabled(true);
     gb_file->setEnabled(true);
     bt_cancel->setText(QStringLiteral("Batal"));

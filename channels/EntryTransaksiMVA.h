@@ -12,10 +12,20 @@
 // Lines that cannot be imported (no account behind the number, no credit,
 // a date or amount that cannot be read) are listed under the grid with
 // their description and amount. A save refuses a list that holds a line
-// posted before the last working day (MVA_CEK_TGL).
+// posted before the last working day (MVA_CEK_TGL), after the business
+// date or in a closed month, and a list whose postings would need an
+// account that is not set (KODE_PERK_MVA, a product's savings account).
+//
+// A line whose commit cannot be confirmed (a lost reply, the server not
+// answering before the look-up's deadline) stays "status belum diketahui":
+// it is counted apart on the screen, the header is not written, and the
+// next press of "Simpan" asks the server again for those lines only (never
+// posting a line twice), then writes the header with what was committed.
 
 #include "channels/VaStatementStore.h"
+#include "channels/rules/VaPosting.h"
 #include "core/FormTemplate.h"
+#include "core/SaveScript.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
 
@@ -29,6 +39,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <memory>
+#include <optional>
 
 class Tfr_EntryTransaksiMVA : public Tfr_template {
     Q_OBJECT
@@ -48,6 +60,8 @@ public:
     QPushButton* bt_reset = nullptr;
     zgrid::DataGrid* DBGrid1 = nullptr;
     QLabel* sLabelTotal = nullptr;
+    // What the save committed, and what is not known yet.
+    QLabel* lbl_status_simpan = nullptr;
     // The statement lines that were not imported, with why.
     QLabel* lbl_tidak_diimpor = nullptr;
     QTableWidget* lst_tidak_diimpor = nullptr;
@@ -68,6 +82,11 @@ public:
     int LastSavedLines() const { return savedLines_; }
     Amount LastSavedTotal() const { return savedTotal_; }
     qint64 LastHeaderId() const { return headerId_; }
+    // Lines of the last save whose outcome is not known yet.
+    int UnknownLines() const;
+    // How long a lost line's look-up asks the server before the line is
+    // told "status belum diketahui".
+    int LookUpSeconds = kSaveLookUpSeconds;
 
 public slots:
     void FormCreate() override;
@@ -87,6 +106,29 @@ private:
     void refreshList();
     void listNotImported(const channels::rules::StatementLine& line, const QString& reason);
     void setBusy(bool busy, int maximum = 0);
+    // Refusals before anything is asked or written; true when the list may
+    // be saved.
+    bool listMayBeSaved(const std::vector<channels::WorkRow>& rows);
+    void positionOn(qint64 workRowId);
+    // Posts the lines of a save: each its own transaction, kept with its
+    // action while its outcome is not known.
+    void postLines(const std::vector<channels::WorkRow>& rows);
+    // Asks again for the lines not known, then writes the header once none
+    // is left; shows where the save stands.
+    void finishSave();
+    SaveOptions lineOptions() const;
+
+    struct LineSave {
+        channels::WorkRow row;
+        std::unique_ptr<SaveAction> action;
+        channels::rules::LineOutcome outcome = channels::rules::LineOutcome::Waiting;
+    };
+    // The save under way: its context (header id, time, settings), its
+    // lines, its header's action. Empty between saves.
+    std::optional<channels::PostingContext> context_;
+    std::vector<LineSave> lines_;
+    std::unique_ptr<SaveAction> header_;
+    QString headerKeterangan_;
 
     QString workTable_;
     channels::rules::ColumnMap columnMap_;

@@ -1,5 +1,7 @@
 #include "channels/VaStatementStore.h"
 
+#include <QSet>
+
 #include "core/DateUtils.h"
 #include "core/ParamTable.h"
 #include "core/QueueRows.h"
@@ -144,7 +146,7 @@ PostingContext NewPostingContext(const QDate& businessDate, const QString& no_bu
     if (c.headerId <= 0)
         throw zdb::DbError(QStringLiteral("Id baru mva tidak dapat diambil"));
     c.jam = GetSQLValue(QStringLiteral("SELECT %1.get_jam()").arg(DbName));
-    c.kode_perk_mva = GetParam(QStringLiteral("KODE_PERK_MVA"), QString()).trimmed();
+    c.kode_perk_mva = PartnerBankAccountSetting();
     c.verifikasi = GetParam(QStringLiteral("TAB_VERIFIKASI_TRANSAKSI"), QStringLiteral("OTOMATIS")) == u"OTOMATIS" ? QStringLiteral("1")
                                                                                                                    : QStringLiteral("0");
     if (!c.kode_perk_mva.isEmpty()) {
@@ -164,6 +166,46 @@ PostingContext NewPostingContext(const QDate& businessDate, const QString& no_bu
     c.office = LoginKodeKantor;
     c.ip_add = GetLocalIP();
     return c;
+}
+
+QString PartnerBankAccountSetting() { return GetParam(QStringLiteral("KODE_PERK_MVA"), QString()).trimmed(); }
+
+std::optional<QString> MissingPostingAccount(const QString& kode_perk_mva, const std::vector<WorkRow>& rows)
+{
+    if (kode_perk_mva.isEmpty())
+        return QStringLiteral("Maaf, setting KODE_PERK_MVA (perkiraan rekening pada bank mitra) belum diisi, data tidak dapat "
+                              "disimpan...!");
+    zdb::SqlQuery perk(MainConnection(),
+                       StatementPrefix() + QStringLiteral("SELECT COUNT(*) AS jml FROM %1.perkiraan WHERE kode_perk = :perk AND g_or_d = 'D'")
+                                               .arg(DbName));
+    perk.bindValue(QStringLiteral("perk"), kode_perk_mva);
+    perk.openOrThrow();
+    if (perk.integer(QStringLiteral("jml")) == 0)
+        return QStringLiteral("Maaf, perkiraan %1 pada setting KODE_PERK_MVA tidak ada atau bukan perkiraan detail, data tidak dapat "
+                              "disimpan...!")
+            .arg(kode_perk_mva);
+    // The first line, in the list's order, whose savings product has no
+    // liability account the journal can post to; each account asked once.
+    QSet<QString> asked;
+    for (const WorkRow& r : rows) {
+        if (asked.contains(r.no_rek_tabungan))
+            continue;
+        asked.insert(r.no_rek_tabungan);
+        zdb::SqlQuery liability(MainConnection(),
+                                StatementPrefix()
+                                    + QStringLiteral("SELECT COUNT(*) AS jml FROM %1.tabung b "
+                                                     "JOIN %1.tab_integrasi i ON i.kode_integrasi = b.kode_integrasi "
+                                                     "JOIN %1.perkiraan p ON p.kode_perk = i.kode_perk_hutang_pokok AND p.g_or_d = 'D' "
+                                                     "WHERE b.no_rekening = :rek")
+                                          .arg(DbName));
+        liability.bindValue(QStringLiteral("rek"), r.no_rek_tabungan);
+        liability.openOrThrow();
+        if (liability.integer(QStringLiteral("jml")) == 0)
+            return QStringLiteral("Maaf, perkiraan pokok tabungan rekening %1 (definisi integrasi tabungan) belum diisi atau bukan "
+                                  "perkiraan detail, data tidak dapat disimpan...!")
+                .arg(r.no_rek_tabungan);
+    }
+    return std::nullopt;
 }
 
 int DuplicateCount(const WorkRow& row)
@@ -188,16 +230,19 @@ qint64 NextLineId()
     return id;
 }
 
-QStringList LineScript(const PostingContext& c, const WorkRow& r, qint64 mvatransId)
+QStringList LineScript(const PostingContext& c, const WorkRow& r, qint64 mvatransId, int equalCreditsSeen)
 {
     const QString id = QString::number(mvatransId);
     const QString amount = r.kredit.toSql(2);
     QStringList s;
     // The savings account first, so that this deposit and a teller's save on
     // the same account take turns; the placement is locked last, by its
-    // balance's recompute, in every line alike.
-    s << QStringLiteral("SELECT COUNT(*) INTO @zentara_mva_rekening FROM %1.tabung WHERE no_rekening = %2 FOR UPDATE;")
-             .arg(DbName, q(r.no_rek_tabungan));
+    // balance's recompute, in every line alike. Under that lock the line is
+    // looked up again: the question about an equal credit was asked before
+    // this transaction, and another workstation may have posted since.
+    s << QStringLiteral("CALL %1.sp_mva_kunci_baris(%2, %3, %4, %5, %6);")
+             .arg(DbName, q(r.no_rek_tabungan), q(r.reff_no), SqlDate(r.posting_date), amount)
+             .arg(equalCreditsSeen);
     s << QStringLiteral(
              "INSERT INTO %1.mvatrans (id, master_id, acc_no, posting_date, transfer_date, acc_alias, description, "
              "reff_no, debit, kredit, balance, no_rekening, no_rek_tabungan) VALUES (")

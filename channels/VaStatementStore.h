@@ -53,6 +53,9 @@ struct KeyMatch {
 };
 std::optional<KeyMatch> MatchKey(const QString& key, bool savingsToo);
 
+// KODE_PERK_MVA, trimmed.
+QString PartnerBankAccountSetting();
+
 // What one save holds for all its lines.
 struct PostingContext {
     qint64 headerId = 0;  // mva.id
@@ -71,13 +74,26 @@ struct PostingContext {
 // placement at the partner bank.
 PostingContext NewPostingContext(const QDate& businessDate, const QString& no_bukti);
 
+// The save's refusal when an account its journals need is not set: the
+// partner bank's account (`kode_perk_mva`, the setting KODE_PERK_MVA) empty or no detail account of the
+// chart, or the savings liability account of the product of one of `rows`
+// missing.
+// Without them the deposits would be credited while their journal jobs can
+// never post. Raises zdb::DbError.
+std::optional<QString> MissingPostingAccount(const QString& kode_perk_mva, const std::vector<WorkRow>& rows);
+
 // How many credits of that account, posting date and amount are stored.
 int DuplicateCount(const WorkRow& row);
 // A new mvatrans id.
 qint64 NextLineId();
-// The statements of one line under `mvatransId`. Raises zdb::DbError for a
-// line whose auto-debit job cannot be written safely.
-QStringList LineScript(const PostingContext& c, const WorkRow& row, qint64 mvatransId);
+// The statements of one line under `mvatransId`. They begin with the
+// server's lock of the savings account (sp_mva_kunci_baris), under which
+// the line is refused when it is stored already (same account, reference,
+// posting date and amount) or when the count of equal credits is no longer
+// `equalCreditsSeen`, the count the user's answer was given on: another
+// workstation posted meanwhile. Raises zdb::DbError for a line whose
+// auto-debit job cannot be written safely.
+QStringList LineScript(const PostingContext& c, const WorkRow& row, qint64 mvatransId, int equalCreditsSeen);
 // The header of the save, with the credits committed.
 QString HeaderInsert(const PostingContext& c, const QString& keterangan, const Amount& jumlah);
 

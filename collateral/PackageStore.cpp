@@ -108,7 +108,11 @@ SaveOutcome RegisterPackage(SaveAction& action, rules::PackageHeader& h, const W
     QStringList script = NewScript();
     script << rules::RegistrationStatements(scriptTables(w), h, rows, drawn.agunanIds, NewPackageVerification(), FirstSlikRow(w),
                                             FirstApoloRow(w), kQuote);
-    return action.run(script);
+    // The server's reason (a title number another package holds) before
+    // the question whether to try again.
+    SaveOptions options;
+    options.errorFirst = true;
+    return action.run(script, options);
 }
 
 SaveOutcome CorrectPackage(SaveAction& action, const rules::OpenedPackage& opened, const rules::PackageHeader& h,

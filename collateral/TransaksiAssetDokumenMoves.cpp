@@ -129,19 +129,33 @@ void Tfr_TransaksiAssetDokumen2::moveDocuments(Movement m)
             ShowMsg(2, *refusal);
             return;
         }
+        // The header's lock asks again at the save.
+        if ((m == Movement::Lending || m == Movement::Release)
+            && countOf(QStringLiteral("SELECT COUNT(*) AS jml FROM %1.jaminan_pemindahan_detail l JOIN %1.jaminan_pemindahan p ON "
+                                      "p.nomor=l.nomor WHERE l.no_reff=%2 AND IFNULL(p.verifikasi, '0')<>'1'")
+                           .arg(DbName, QuotedStr(r.no_reff)))
+                > 0) {
+            ShowMsg(2, QStringLiteral("Maaf, jaminan masih dalam pemindahan lokasi yang belum diverifikasi, data tidak dapat ")
+                           + (m == Movement::Lending ? QStringLiteral("dipinjamkan") : QStringLiteral("dikeluarkan")) + QStringLiteral(" !"));
+            return;
+        }
         if (m == Movement::Release) {
+            // Principal outstanding, written off or foreclosed: the loan
+            // still owes money and the deed stays (the lock asks again).
             if (!r.no_rekening.isEmpty()
-                && (LoanBalanceAt(r.no_rekening, SystemDate) > Amount() || WrittenOffLoanBalanceAt(r.no_rekening, SystemDate) > Amount())) {
+                && GetSQLValue(QStringLiteral("SELECT %1.KreMasihBerutang(%2, %3) AS hasil")
+                                   .arg(DbName, QuotedStr(r.no_rekening), SqlDate(SystemDate)))
+                           .trimmed()
+                       != u"0") {
                 ShowMsg(2, QStringLiteral("Maaf, Data masih Go Live, tidak dapat dikeluarkan...!"));
                 return;
             }
             // Every other loan that names one of the package's collateral
-            // records, with principal outstanding or written off.
+            // records and still owes money.
             const QString open = GetSQLValue(
                 QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.kredit k JOIN %2.jaminan_dokument d ON d.no_reff=%3 AND "
                                "IFNULL(d.agunan_id, '')<>'' AND d.agunan_id IN (k.agunan_id1, k.agunan_id2, k.agunan_id3, "
-                               "k.agunan_id4, k.agunan_id5) WHERE %1.KreGetSaldoAkhir(k.no_rekening, %4) > 0 OR "
-                               "%1.KreGetSaldoDebius(k.no_rekening, %4) > 0")
+                               "k.agunan_id4, k.agunan_id5) WHERE %1.KreMasihBerutang(k.no_rekening, %4)")
                     .arg(DbName, DbAcc, QuotedStr(r.no_reff), SqlDate(SystemDate)));
             if (open.trimmed() != u"0") {
                 ShowMsg(2, QStringLiteral("Maaf, Data tersebut masih Go Live, tidak dapat dikeluarkan...!"));

@@ -465,8 +465,30 @@ void Tfr_TransaksiPemindahanLokasiJaminan::bt_verifikasiClick()
     script << rules::MoveVerificationStatements(DbName, DbAcc, move->nomor, d.cb_verifikasi->currentText(), LoginUserId, kMoveQuote);
     SaveOptions options;
     options.errorFirst = true;
-    if (SaveScriptWithRetry(script, objectName(), options))
-        bt_searchClick();
+    if (!SaveScriptWithRetry(script, objectName(), options))
+        return;
+    if (d.cb_verifikasi->currentText().trimmed() == u"1") {
+        // The packages the verification left where they are: lent or
+        // released after the move was registered.
+        zdb::SqlQuery skipped(MainConnection(),
+                              StatementPrefix()
+                                  + QStringLiteral("SELECT CONCAT(l.no_reff, ' (', TRIM(h.`status`), ')') AS paket FROM %1.jaminan_pemindahan_detail l "
+                                                   "JOIN %2.jaminan_header h ON h.no_reff=l.no_reff WHERE l.nomor=:nomor AND "
+                                                   "TRIM(h.`status`)<>'MASUK' ORDER BY l.no_reff")
+                                        .arg(DbName, DbAcc));
+        skipped.bindValue(QStringLiteral("nomor"), move->nomor);
+        QStringList packages;
+        try {
+            skipped.openOrThrow();
+            for (int r = 0; r < skipped.rowCount(); ++r)
+                packages << skipped.value(r, 0).toString();
+        } catch (const zdb::DbError& e) {
+            ShowMsg(2, e.message());
+        }
+        if (!packages.isEmpty())
+            ShowMsg(2, QStringLiteral("Paket berikut tidak dipindahkan karena tidak berada di tempat penyimpanan : ") + packages.join(QStringLiteral(", ")));
+    }
+    bt_searchClick();
 }
 
 // ---------------------------------------------------------------- receipts

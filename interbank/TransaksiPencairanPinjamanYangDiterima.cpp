@@ -417,6 +417,12 @@ void Tfr_TransaksiPencairanPinjamanYangDiterima::ImportFrom(const QString& path)
         if (const auto* line = std::get_if<ScheduleLine>(&parsed))
             lines << *line;
     }
+    if (const auto refusal = CheckScheduleLines(lines)) {
+        Gauge->hide();
+        DBGrid1->setEnabled(true);
+        ShowMsg(2, refusal->text + QStringLiteral("\r\nImport dibatalkan, tidak ada data yang disimpan !"));
+        return;
+    }
     const bool ok = ImportSchedule(no_rekening->text().trimmed(), batch_id->value(), lines, error);
     Gauge->hide();
     DBGrid1->setEnabled(true);

@@ -1,5 +1,7 @@
 #include "channels/rules/VaStatement.h"
 
+#include "core/SheetCells.h"
+
 #include "core/TextHelpers.h"
 #include "core/TextUtils.h"
 
@@ -133,11 +135,7 @@ std::optional<QDate> ReadMonthNameDate(const QVariant& cell)
 
 std::optional<Amount> ReadStatementAmount(const QVariant& cell)
 {
-    QString text = cellText({cell}, 0).trimmed();
-    text.remove(u',');
-    if (text.isEmpty())
-        text = QStringLiteral("0");
-    return Amount::parse(text);
+    return ReadSheetAmount(cell, SheetAmountForm::CommaGrouped, kMaxStatementAmount);
 }
 
 std::optional<StatementLine> ReadStatementRow(int version, const QVector<QVariant>& cells, int sheetRow, const BankAccount& bank)
@@ -160,8 +158,13 @@ std::optional<StatementLine> ReadStatementRow(int version, const QVector<QVarian
     l.transfer_date = transfer.value_or(QDate());
     const auto debit = ReadStatementAmount(cellAt(cells, m.debit));
     const auto kredit = ReadStatementAmount(cellAt(cells, m.kredit));
-    if ((!debit || !kredit) && l.unreadable.isEmpty())
-        l.unreadable = QStringLiteral("jumlah tidak terbaca");
+    // The column is named with the cell as the file holds it: a "1.234,56"
+    // or a third decimal is the operator's to correct, not the reader's.
+    for (const auto& [amount, column] : {std::pair{&debit, m.debit}, std::pair{&kredit, m.kredit}})
+        if (!*amount && l.unreadable.isEmpty())
+            l.unreadable = QStringLiteral("kolom %1 : jumlah tidak terbaca (%2)")
+                               .arg(QChar(u'A' + column))
+                               .arg(cellText(cells, column).trimmed().left(40));
     l.debit = debit.value_or(Amount());
     l.kredit = kredit.value_or(Amount());
     return l;

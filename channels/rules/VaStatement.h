@@ -91,8 +91,10 @@ std::optional<QDate> ReadDmyDate(const QVariant& cell);
 // abbreviation of 4-6, the year of the four characters starting 12 from the
 // end); a date cell as it is; nullopt for anything else.
 std::optional<QDate> ReadMonthNameDate(const QVariant& cell);
-// An amount with "," as thousands separator and "." as decimal point, a
-// blank cell 0; nullopt for a text that is no amount.
+// An amount with "," as thousands separator (groups of three) and "." as
+// decimal point with at most two decimals, a blank cell 0; nullopt for
+// anything else (a "1.234,56", a third decimal, an amount of 10^15 or more).
+inline constexpr int64_t kMaxStatementAmount = 1'000'000'000'000'000;
 std::optional<Amount> ReadStatementAmount(const QVariant& cell);
 
 // The virtual-account key of a description: of its first 37 characters,

@@ -58,8 +58,15 @@ QStringList MoveVerificationStatements(const QString& dbName, const QString& dbA
     out << QStringLiteral("UPDATE %1.jaminan_pemindahan SET `verifikasi`=%2 WHERE `nomor`=%3").arg(dbName, quote(verifikasi), quote(nomor));
     if (verifikasi.trimmed() == u"1") {
         out << QStringLiteral("UPDATE %1.jaminan_pemindahan_detail SET `last_update`=NOW() WHERE nomor=%2").arg(dbName, quote(nomor));
+        // Each package's header locked, as a lending or release locks it:
+        // a package lent or released since the move was registered is not
+        // in the vault and stays where its movements say it is.
+        out << QStringLiteral("SELECT COUNT(*) INTO @zentara_pindah_paket FROM %1.jaminan_header h JOIN %2.jaminan_pemindahan_detail l "
+                              "ON l.no_reff=h.no_reff WHERE l.nomor=%3 FOR UPDATE")
+                   .arg(dbAcc, dbName, quote(nomor));
         out << QStringLiteral("UPDATE %1.jaminan_dokument d JOIN %2.jaminan_pemindahan_detail l ON l.no_reff=d.no_reff JOIN "
-                              "%2.jaminan_pemindahan p ON p.nomor=l.nomor SET d.`kode_kantor_lokasi_jaminan`=p.kode_kantor_tujuan, "
+                              "%2.jaminan_pemindahan p ON p.nomor=l.nomor JOIN %1.jaminan_header h ON h.no_reff=d.no_reff "
+                              "AND TRIM(h.`status`)='MASUK' SET d.`kode_kantor_lokasi_jaminan`=p.kode_kantor_tujuan, "
                               "d.lokasi_penyimpanan=p.lokasi_penyimpanan WHERE l.nomor=%3 AND d.`kode_kantor_lokasi_jaminan`=p.kode_kantor_asal")
                    .arg(dbAcc, dbName, quote(nomor));
     }

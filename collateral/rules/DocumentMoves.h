@@ -28,8 +28,10 @@ struct MoveHeader {
 QStringList MoveRegistrationStatements(const QString& dbName, const QString& working, const MoveHeader& m, const Quote& quote);
 QStringList MoveCorrectionStatements(const QString& dbName, const QString& working, const MoveHeader& m, const Quote& quote);
 QStringList MoveDeleteStatements(const QString& dbName, const QString& nomor, const Quote& quote);
-// Verified ("1"): every document of the move's packages still held at the
-// sending office goes to the receiving office and storage place. Saved
+// Verified ("1"): every document of the move's packages still held ("MASUK",
+// under the lock of each package's header) at the sending office goes to
+// the receiving office and storage place; a package lent or released
+// meanwhile is skipped. Saved
 // "0": only the flag is written, nothing moves.
 QStringList MoveVerificationStatements(const QString& dbName, const QString& dbAcc, const QString& nomor, const QString& verifikasi,
                                        const QString& verifierId, const Quote& quote);

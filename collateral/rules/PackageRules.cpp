@@ -278,6 +278,11 @@ QStringList Terminated(QStringList statements)
     return statements;
 }
 
+QString UniqueNumberStatement(const ScriptTables& t, const QString& no_reff, const Quote& quote)
+{
+    return QStringLiteral("CALL %1.sp_aset_dokumen_nomor_unik(%2)").arg(t.dbName, quote(no_reff));
+}
+
 QStringList RegistrationStatements(const ScriptTables& t, const PackageHeader& h, const std::vector<WorkingDocument>& rows,
                                    const QStringList& newIds, const QString& verifikasi, const QVariantMap& slik,
                                    const QVariantMap& apolo, const Quote& quote)
@@ -299,6 +304,7 @@ QStringList RegistrationStatements(const ScriptTables& t, const PackageHeader& h
         out << documentInsert(t, QStringLiteral("jaminan_dokument"), d, h.nomor, id, verifikasi, quote);
         addRegulatorRows(out, t, d, id, account, slik, apolo, quote);
     }
+    out << UniqueNumberStatement(t, h.nomor, quote);
     return Terminated(out);
 }
 
@@ -340,6 +346,7 @@ QStringList CorrectionStatements(const ScriptTables& t, const OpenedPackage& o, 
                 addRegulatorRows(out, t, d, d.agunan_id, account, slik, apolo, quote);
             }
         }
+        out << UniqueNumberStatement(t, h.no_reff, quote);
     } else if (state == u"KELUAR") {
         out << QStringLiteral("UPDATE %1 SET ket=%2, user_koreksi=%3").arg(header, quote(h.ket), quote(h.user)) + where;
     } else if (state == u"PINJAM") {

@@ -101,6 +101,10 @@ QString ApoloStatement(const ScriptTables& t, const QVariantMap& apolo, const QS
 // order), and their regulator rows: vehicle titles and certificates always
 // (a package without a loan account keys them by the document's collateral
 // id), gold a SLIK row only under a loan account.
+// The package's title and certificate numbers checked against every other
+// package not yet released (sp_aset_dokumen_nomor_unik); the last statement
+// of a registration and of a correction of a package in the vault.
+QString UniqueNumberStatement(const ScriptTables& t, const QString& no_reff, const Quote& quote);
 QStringList RegistrationStatements(const ScriptTables& t, const PackageHeader& h, const std::vector<WorkingDocument>& rows,
                                    const QStringList& newIds, const QString& verifikasi, const QVariantMap& slik,
                                    const QVariantMap& apolo, const Quote& quote);

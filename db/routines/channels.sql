@@ -3,6 +3,44 @@
 
 DELIMITER $$
 
+-- The first statement of a credit's save: the savings account locked (every
+-- posting of a virtual-account credit to it waits here for the one before),
+-- then the line looked up again under that lock. A line stored already (the
+-- same account, reference, posting date and amount) is refused by name, and
+-- so is a line whose equal credits (account, date, amount) are no longer
+-- the p_sudah the user was asked about: another workstation posted one
+-- meanwhile, and the question must be asked again.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_mva_kunci_baris(p_rek VARCHAR(25), p_reff VARCHAR(25), p_tgl DATE,
+                                                         p_jumlah DECIMAL(18,2), p_sudah INT)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_ada INT DEFAULT 0;
+  DECLARE v_sama INT DEFAULT 0;
+  DECLARE v_alasan VARCHAR(250);
+  SELECT COUNT(*) INTO v_ada FROM ${DbName}.tabung WHERE no_rekening = p_rek FOR UPDATE;
+  IF v_ada = 0 THEN
+    SET v_alasan = CONCAT('Rekening tabungan ', IFNULL(p_rek, ''), ' tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  -- Locking reads: they see what other workstations committed, not this
+  -- transaction's first snapshot.
+  SELECT COUNT(*) INTO v_ada FROM ${DbName}.mvatrans
+   WHERE no_rek_tabungan = p_rek AND reff_no = IFNULL(p_reff, '') AND posting_date = p_tgl AND kredit = p_jumlah FOR UPDATE;
+  IF v_ada > 0 THEN
+    SET v_alasan = CONCAT('Maaf, transaksi MVA rek ', p_rek, ' reff ', IFNULL(p_reff, ''), ' tgl ', DATE_FORMAT(p_tgl, '%d/%m/%Y'),
+                          ' sebesar ', FORMAT(p_jumlah, 2), ' sudah diposting...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  SELECT COUNT(*) INTO v_sama FROM ${DbName}.mvatrans
+   WHERE no_rek_tabungan = p_rek AND posting_date = p_tgl AND kredit = p_jumlah FOR UPDATE;
+  IF v_sama <> p_sudah THEN
+    SET v_alasan = CONCAT('Maaf, sementara itu terminal lain memposting transaksi MVA rek ', p_rek, ' tgl ',
+                          DATE_FORMAT(p_tgl, '%d/%m/%Y'), ' sebesar ', FORMAT(p_jumlah, 2),
+                          ', simpan ulang untuk memeriksa kembali...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+END$$
+
 -- One voucher of a credit: one debit and one credit line in one office,
 -- through the ledger's writer (which refuses a line on an account that is
 -- not a detail account). The voucher is written without a source first, so

@@ -191,3 +191,36 @@ BEGIN
 END$$
 
 DELIMITER ;
+
+DELIMITER $$
+
+-- The last statement of a package's registration or correction: a vehicle
+-- title or a land certificate is held by one package at a time. A number
+-- that a document of another package not yet released ("KELUAR") carries
+-- is refused, so that a release never ignores the loan of the package that
+-- holds the title.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_aset_dokumen_nomor_unik(p_no_reff VARCHAR(30))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_nomor VARCHAR(60) DEFAULT NULL;
+  DECLARE v_paket VARCHAR(30) DEFAULT NULL;
+  DECLARE v_pesan VARCHAR(200);
+  SELECT CASE WHEN d.jenis = 'SERTIFIKAT' THEN TRIM(d.no_shm) ELSE TRIM(d.nomor_bpkb) END, o.no_reff
+    INTO v_nomor, v_paket
+    FROM ${DbName}.jaminan_dokument d
+    JOIN ${DbName}.jaminan_dokument o
+      ON o.no_reff <> d.no_reff AND o.jenis = d.jenis
+     AND ((d.jenis = 'BPKB' AND TRIM(o.nomor_bpkb) = TRIM(d.nomor_bpkb))
+          OR (d.jenis = 'SERTIFIKAT' AND TRIM(o.no_shm) = TRIM(d.no_shm)))
+    JOIN ${DbName}.jaminan_header h ON h.no_reff = o.no_reff AND IFNULL(TRIM(h.`status`), '') <> 'KELUAR'
+   WHERE d.no_reff = p_no_reff AND d.jenis IN ('BPKB', 'SERTIFIKAT')
+     AND TRIM(CASE WHEN d.jenis = 'SERTIFIKAT' THEN IFNULL(d.no_shm, '') ELSE IFNULL(d.nomor_bpkb, '') END) <> ''
+   LIMIT 1 FOR UPDATE;
+  IF v_paket IS NOT NULL THEN
+    SET v_pesan = CONCAT('Maaf, nomor ', v_nomor, ' sudah terdaftar pada paket ', v_paket,
+                         ' yang belum dikeluarkan, data tidak dapat disimpan !');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_pesan;
+  END IF;
+END$$
+
+DELIMITER ;

@@ -7,6 +7,15 @@
 
 DELIMITER $$
 
+-- Whether a loan still owes money on a date, the way a title deed's
+-- release asks it: principal outstanding, written off (8xx less 9xx) or
+-- taken over as a foreclosed asset (KreGetSaldoAyda). A loan that is
+-- verified but not yet disbursed owes nothing and does not hold the deed.
+CREATE OR REPLACE FUNCTION ${DbName}.KreMasihBerutang(p_rek VARCHAR(25), p_tgl DATE) RETURNS TINYINT
+NOT DETERMINISTIC READS SQL DATA
+RETURN ${DbName}.KreGetSaldoAkhir(p_rek, p_tgl) > 0 OR ${DbName}.KreGetSaldoDebius(p_rek, p_tgl) > 0
+       OR ${DbName}.KreGetSaldoAyda(p_rek, p_tgl, 'P') > 0$$
+
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_aset_dokumen_gerak_kunci(
   p_id INT, p_status VARCHAR(10), p_nomor VARCHAR(30), p_gerak VARCHAR(10), p_kantor VARCHAR(10), p_tgl DATE,
   p_otorisasi TINYINT, p_manual TINYINT)
@@ -43,6 +52,15 @@ BEGIN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_pesan;
     END IF;
   END IF;
+  IF p_gerak IN ('PINJAM', 'KELUAR') AND EXISTS (SELECT 1 FROM ${DbName}.jaminan_pemindahan_detail l
+                                                  JOIN ${DbName}.jaminan_pemindahan p ON p.nomor = l.nomor
+                                                 WHERE l.no_reff = v_no_reff AND IFNULL(p.verifikasi, '0') <> '1') THEN
+    -- A move registered and not yet verified: its verification would
+    -- relocate documents that have left the vault.
+    SET v_pesan = CONCAT('Maaf, jaminan masih dalam pemindahan lokasi yang belum diverifikasi, data tidak dapat ',
+                         IF(p_gerak = 'PINJAM', 'dipinjamkan', 'dikeluarkan'), ' !');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_pesan;
+  END IF;
   IF p_gerak = 'PINJAM' AND EXISTS (SELECT 1 FROM ${DbName}.jaminan_header WHERE id = p_id AND TRIM(jenis_jaminan) = 'EMAS') THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Data yang dipilih tidak dapat dipinjamkan !';
   END IF;
@@ -53,16 +71,14 @@ BEGIN
   END IF;
   IF p_gerak = 'KELUAR' THEN
     -- The package's own loan, then every loan naming one of its collateral
-    -- records in a slot: principal outstanding or written off.
-    IF v_rekening <> '' AND (${DbName}.KreGetSaldoAkhir(v_rekening, p_tgl) > 0
-                             OR ${DbName}.KreGetSaldoDebius(v_rekening, p_tgl) > 0) THEN
+    -- records in a slot: principal outstanding, written off or foreclosed.
+    IF v_rekening <> '' AND ${DbName}.KreMasihBerutang(v_rekening, p_tgl) THEN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Data masih Go Live, tidak dapat dikeluarkan...!';
     END IF;
     IF EXISTS (SELECT 1 FROM ${DbName}.kredit k JOIN ${DbName}.jaminan_dokument d
                  ON d.no_reff = v_no_reff AND IFNULL(d.agunan_id, '') <> ''
                 AND d.agunan_id IN (k.agunan_id1, k.agunan_id2, k.agunan_id3, k.agunan_id4, k.agunan_id5)
-                WHERE ${DbName}.KreGetSaldoAkhir(k.no_rekening, p_tgl) > 0
-                   OR ${DbName}.KreGetSaldoDebius(k.no_rekening, p_tgl) > 0) THEN
+                WHERE ${DbName}.KreMasihBerutang(k.no_rekening, p_tgl)) THEN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Data tersebut masih Go Live, tidak dapat dikeluarkan...!';
     END IF;
   END IF;

@@ -32,5 +32,9 @@ CREATE TABLE IF NOT EXISTS ${DbName}.mvatrans (
   last_created TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP ON UPDATE CURRENT_TIMESTAMP,
   KEY ix_master (master_id),
   -- The duplicate question looks a credit up by account, date and amount.
-  KEY ix_duplikat (no_rek_tabungan, posting_date, kredit)
+  KEY ix_duplikat (no_rek_tabungan, posting_date, kredit),
+  -- A statement line is credited once: the account it goes to, the partner
+  -- bank's reference, its posting date and amount identify it, whatever
+  -- two workstations do.
+  UNIQUE KEY ux_baris (no_rek_tabungan, reff_no, posting_date, kredit)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -1,6 +1,10 @@
 #include "interbank/rules/BorrowingDrawdown.h"
 
+#include "core/SheetCells.h"
+
 #include <QRegularExpression>
+#include <algorithm>
+#include <map>
 #include <cmath>
 
 namespace interbank::rules {
@@ -9,44 +13,34 @@ namespace {
 
 const char* const kColumns = "ABCDEFGHI";
 
-// A number cell: a spreadsheet number, or text in the plain form
-// "-1234567.89" (no thousands separators: a text that could be read two
-// ways is refused, not guessed).
-std::optional<Amount> amountOf(const QVariant& cell)
-{
-    if (!cell.isValid() || cell.isNull())
-        return Amount();
-    if (cell.typeId() == QMetaType::Double || cell.typeId() == QMetaType::Int || cell.typeId() == QMetaType::LongLong) {
-        const double v = cell.toDouble();
-        if (!std::isfinite(v) || std::fabs(v) >= double(kMaxScheduleAmount))
-            return std::nullopt;
-        // Money on a sheet has cents at most; a float's tail below them is noise.
-        const Amount a = Amount::fromDouble(v, RoundMode::HalfEven).roundToDecimals(2, RoundMode::HalfEven);
-        return a;
-    }
-    const QString text = cell.toString().trimmed();
-    if (text.isEmpty())
-        return Amount();
-    static const QRegularExpression plain(QStringLiteral("^-?[0-9]{1,15}(\\.[0-9]{1,2})?$"));
-    if (!plain.match(text).hasMatch())
-        return std::nullopt;
-    return Amount::fromText(text);
-}
+// A number cell: a spreadsheet number with cents at most, or text in the
+// plain form "-1234567.89" (no thousands separators: a text that could be
+// read two ways is refused, not guessed).
+std::optional<Amount> amountOf(const QVariant& cell) { return ReadSheetAmount(cell, SheetAmountForm::Plain, kMaxScheduleAmount); }
 
-std::optional<QDate> dateOf(const QVariant& cell)
+struct DueDate {
+    std::optional<QDate> date;
+    bool ambiguous = false;   // text whose day and month could be swapped
+    bool monthFirst = false;  // text that reads only month-first
+};
+
+DueDate dateOf(const QVariant& cell)
 {
     if (cell.typeId() == QMetaType::QDate)
-        return cell.toDate().isValid() ? std::optional<QDate>(cell.toDate()) : std::nullopt;
+        return {cell.toDate().isValid() ? std::optional<QDate>(cell.toDate()) : std::nullopt};
     if (cell.typeId() == QMetaType::QDateTime)
-        return cell.toDateTime().date();
+        return {cell.toDateTime().date()};
     // The lender's sheets carry the date as text in the form MM/dd/yyyy.
     const QString text = cell.toString().trimmed();
     static const QRegularExpression us(QStringLiteral("^([0-9]{2})/([0-9]{2})/([0-9]{4})$"));
     const auto m = us.match(text);
     if (!m.hasMatch())
-        return std::nullopt;
-    const QDate d(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
-    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+        return {};
+    const int first = m.captured(1).toInt(), second = m.captured(2).toInt();
+    const QDate d(m.captured(3).toInt(), first, second);
+    if (!d.isValid())
+        return {};
+    return {d, first <= 12 && second <= 12 && first != second, second > 12};
 }
 
 }  // namespace
@@ -57,7 +51,16 @@ ParsedLine ParseScheduleLine(const QVector<QVariant>& cells, int lineNumber)
     if (cell(0).toString().trimmed().isEmpty())
         return std::monostate{};
     ScheduleLine line;
-    line.tgl_trans = dateOf(cell(1));
+    line.lineNumber = lineNumber;
+    const DueDate due = dateOf(cell(1));
+    if (!due.date)
+        return LineRefusal{QStringLiteral("Baris %1 kolom B : tanggal jatuh tempo tidak terbaca (%2), format yang dipakai bulan/tanggal/tahun "
+                                          "(MM/dd/yyyy)")
+                               .arg(lineNumber)
+                               .arg(cell(1).toString().left(40))};
+    line.tgl_trans = due.date;
+    line.dateAmbiguous = due.ambiguous;
+    line.dateMonthFirst = due.monthFirst;
     const std::optional<Amount> ke = amountOf(cell(2));
     if (!ke || ke->units() % (Amount::kScale) != 0 || *ke < Amount() || *ke > Amount::fromInt(9999))
         return LineRefusal{QStringLiteral("Baris %1 kolom C : angsuran ke tidak valid (%2)").arg(lineNumber).arg(cell(2).toString())};
@@ -73,6 +76,39 @@ ParsedLine ParseScheduleLine(const QVector<QVariant>& cells, int lineNumber)
         *targets[i] = *a;
     }
     return line;
+}
+
+std::optional<LineRefusal> CheckScheduleLines(const QVector<ScheduleLine>& lines)
+{
+    // A text date such as 05/10/2024 reads as 10 May or as 5 October: it is
+    // taken month-first only when another line of the file shows that order.
+    const bool monthFirstShown = std::any_of(lines.begin(), lines.end(), [](const ScheduleLine& l) { return l.dateMonthFirst; });
+    if (!monthFirstShown)
+        for (const ScheduleLine& l : lines)
+            if (l.dateAmbiguous)
+                return LineRefusal{QStringLiteral("Baris %1 kolom B : tanggal jatuh tempo %2 dapat dibaca bulan/tanggal atau tanggal/bulan, "
+                                                  "isi kolom tanggal sebagai tanggal Excel")
+                                       .arg(l.lineNumber)
+                                       .arg(l.tgl_trans->toString(QStringLiteral("MM/dd/yyyy")))};
+    // The instalments are 1 to n, each once.
+    std::map<int, int> lineOf;
+    for (const ScheduleLine& l : lines) {
+        if (l.angsuran_ke < 1)
+            return LineRefusal{QStringLiteral("Baris %1 kolom C : angsuran ke %2 tidak valid").arg(l.lineNumber).arg(l.angsuran_ke)};
+        if (const auto seen = lineOf.find(l.angsuran_ke); seen != lineOf.end())
+            return LineRefusal{QStringLiteral("Baris %1 kolom C : angsuran ke %2 sudah ada pada baris %3")
+                                   .arg(l.lineNumber)
+                                   .arg(l.angsuran_ke)
+                                   .arg(seen->second)};
+        lineOf[l.angsuran_ke] = l.lineNumber;
+    }
+    int expected = 1;
+    for (const auto& [ke, line] : lineOf) {
+        if (ke != expected)
+            return LineRefusal{QStringLiteral("Angsuran ke %1 tidak ada pada jadwal").arg(expected)};
+        ++expected;
+    }
+    return std::nullopt;
 }
 
 ScheduleTotals TotalsOf(const QVector<ScheduleLine>& lines)

@@ -23,7 +23,10 @@ inline const QString KodeMigrasi = QStringLiteral("109");
 
 // One line of the lender's schedule.
 struct ScheduleLine {
-    std::optional<QDate> tgl_trans;  // unset when the due-date cell does not read as a date
+    int lineNumber = 0;              // the spreadsheet's line
+    std::optional<QDate> tgl_trans;  // a line is refused when its due date does not read
+    bool dateAmbiguous = false;      // a text date whose day and month could be swapped
+    bool dateMonthFirst = false;     // a text date that reads only month-first
     int angsuran_ke = 0;
     Amount angsuran_pokok, angsuran_bunga, os_pokok, provisi, adm, biaya_trans;
 };
@@ -32,12 +35,17 @@ struct ScheduleLine {
 // principal, interest, outstanding, provision, fee, transaction cost).
 // A line whose first cell is blank is skipped (nullopt, no refusal); a
 // cell that is not a number, a number out of range or with more than two
-// decimals is refused with a text naming line and column.
+// decimals, and a due date that is neither a date cell nor text in the form
+// MM/dd/yyyy, is refused with a text naming line and column.
 struct LineRefusal {
     QString text;
 };
 using ParsedLine = std::variant<std::monostate, ScheduleLine, LineRefusal>;
 ParsedLine ParseScheduleLine(const QVector<QVariant>& cells, int lineNumber);
+// The lines read, as one schedule: refused when a text date could be read
+// day-first and no line of the file shows the month-first order, or when the
+// instalment numbers are not 1 to n each once. Names the line.
+std::optional<LineRefusal> CheckScheduleLines(const QVector<ScheduleLine>& lines);
 
 // The largest amount a schedule cell may carry, and the largest number of
 // lines a schedule may have (a borrowing of several hundred instalments is

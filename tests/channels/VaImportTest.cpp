@@ -11,6 +11,12 @@
 // balances and the journals of the queued jobs (run as the server's runner
 // runs them) read back. A trigger makes the server refuse one line.
 #include "tests/channels/ChannelsFixture.h"
+#include "tests/support/ProxiedMainConnection.h"
+#include "platform/db/SqlScript.h"
+
+#include <QThread>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -192,30 +198,99 @@ TEST_F(VaImport, ASaverOfAnotherBranchIsCreditedThroughTheInterOfficeAccounts)
                            QStringLiteral("010: 1120101 D 75000.00, 2010101 K 75000.00")}));
 }
 
-TEST_F(VaImport, AnEqualCreditAsksBeforeItIsPostedAgain)
+// An equal credit (account, date, amount) asks before it is posted; a
+// second payment under another reference is posted when the user says so,
+// the same statement line (same reference) never, whatever the answer.
+TEST_F(VaImport, AnEqualCreditAsksAndTheSameLineIsNeverPostedTwice)
 {
-    const QString file = writeStatement(4, dayOfStatement());
     openImport([&](Tfr_EntryTransaksiMVA& f) {
-        import(f, 4, file);
+        import(f, 4, writeStatement(4, dayOfStatement()));
         answers.nextQuestion(true);
         f.bt_saveClick();
     });
     answers.clear();
+    std::vector<Line> again = dayOfStatement();
+    again[1].reff = QStringLiteral("R005");  // the saver pays the same amount a second time
     openImport([&](Tfr_EntryTransaksiMVA& f) {
-        import(f, 4, file);
+        import(f, 4, writeStatement(4, again));
         answers.nextQuestion(true);   // "Lanjutkan Proses Simpan data ?"
-        answers.nextQuestion(false);  // the loan's credit again: no
-        answers.nextQuestion(true);   // the saver's credit again: yes
+        answers.nextQuestion(true);   // the loan's credit again: yes, but it is the same line
+        answers.nextQuestion(false);  // its refusal: no retry
+        answers.nextQuestion(true);   // the saver's second payment: yes
         f.bt_saveClick();
         EXPECT_EQ(f.LastSavedLines(), 1);
     });
     const QStringList asked = answers.messageTexts();
     EXPECT_TRUE(asked.contains(kLoanLine.section(u'|', 0, 0) + QStringLiteral(" Sudah ada transaksi, Lanjutkan Proses Simpan data ?")));
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Maaf, transaksi MVA rek 001.000102 reff R001 tgl 18/03/2024 sebesar "
+                                                          "150,000.00 sudah diposting...!")))
+        << asked.join(u'|').toStdString();
     EXPECT_EQ(rows(QStringLiteral("SELECT jumlah FROM %1.mva ORDER BY id").arg(DbName)),
               (QStringList{QStringLiteral("350000.00"), QStringLiteral("200000.00")}));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE modul_id_source = 'MVA' AND no_rekening = '001.000102'")
                         .arg(DbName)),
               QStringLiteral("1"));
+    EXPECT_EQ(savtest::balanceOf(QStringLiteral("001.000101")), Amount::fromText(u"1400000"));
+    runJobs("MVA");
+}
+
+// Goal: two workstations saving the same statement line at once credit it
+// once. Method: a third session holds the saver's account; workstation B
+// sends the line's script as its screen builds it, this workstation presses
+// "Simpan"; both pass their duplicate look-up before either commits and
+// then queue on the account. When the hold ends one commits, the other is
+// refused under the lock with the reason.
+TEST_F(VaImport, TwoWorkstationsRaceOneStatementLineAndOneCommits)
+{
+    openImport([&](Tfr_EntryTransaksiMVA& f) {
+        import(f, 4,
+               writeStatement(4, {{kBusinessDate, {}, vaDescription(kSaverKey), QStringLiteral("R7"), {}, QStringLiteral("200,000.00")}}));
+        // Workstation B's save of the same line, built as its screen builds it.
+        const std::vector<channels::WorkRow> lines = channels::ReadWorkRows(f.WorkTable());
+        ASSERT_EQ(lines.size(), 1u);
+        const channels::PostingContext b = channels::NewPostingContext(SystemDate, QStringLiteral("B-1"));
+        QStringList scriptB = NewScript();
+        scriptB << channels::LineScript(b, lines[0], channels::NextLineId(), 0) << channels::HeaderInsert(b, QString(), lines[0].kredit);
+
+        std::atomic<bool> held{false};
+        std::atomic<bool> bCommitted{false};
+        QString bError;
+        std::thread holder([&] {
+            zdb::SqlConnection h(QStringLiteral("holder"));
+            ztest::testDb().configure(h);
+            if (!h.connect())
+                return;
+            h.run(QStringLiteral("START TRANSACTION"));
+            h.run(QStringLiteral("SELECT * FROM %1.tabung WHERE no_rekening = '001.000101' FOR UPDATE").arg(DbName));
+            held = true;
+            QThread::msleep(1500);
+            h.run(QStringLiteral("COMMIT"));
+            h.disconnect();
+        });
+        while (!held)
+            QThread::msleep(10);
+        std::thread workstationB([&] {
+            zdb::SqlConnection c(QStringLiteral("workstationB"));
+            ztest::testDb().configure(c);
+            if (!c.connect())
+                return;
+            const zdb::ScriptResult r = zdb::runScript(c, scriptB.join(u'\n'));
+            bCommitted = r.ok;
+            if (!r.ok)
+                bError = r.error;
+            c.disconnect();
+        });
+        answers.nextQuestion(true);   // "Lanjutkan Proses Simpan data ?"
+        answers.nextQuestion(false);  // when this workstation is refused: no retry
+        f.bt_saveClick();
+        holder.join();
+        workstationB.join();
+        EXPECT_EQ(f.LastSavedLines() + (bCommitted ? 1 : 0), 1);
+        const QString refusal = bCommitted ? answers.messageTexts().join(u'|') : bError;
+        EXPECT_TRUE(refusal.contains(QStringLiteral("sudah diposting"))) << refusal.toStdString();
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.mvatrans").arg(DbName)), QStringLiteral("1"));
+    EXPECT_EQ(savtest::balanceOf(QStringLiteral("001.000101")), Amount::fromText(u"1200000"));
     runJobs("MVA");
 }
 
@@ -291,34 +366,160 @@ TEST_F(VaImport, ALineWhoseRetryIsDeclinedLeavesNothingAndIsNotCounted)
     runJobs("MVA");
 }
 
-TEST_F(VaImport, WithoutThePartnerBankAccountTheDepositsCarryNoPlacementMovement)
+// Goal: a save whose journals would need an account that is not set is
+// refused before any row; an account without a placement at the partner
+// bank is booked on the ledger alone.
+TEST_F(VaImport, AnEmptyAccountSettingRefusesTheSaveBeforeAnyRow)
 {
-    sectest::setParam(QStringLiteral("KODE_PERK_MVA"), QString());
+    const QString file =
+        writeStatement(4, {{kBusinessDate, {}, vaDescription(kSaverKey), QStringLiteral("R1"), {}, QStringLiteral("2,000.00")}});
+    struct Case {
+        const char* name;
+        QString kode_perk_mva;
+        QString refusal;
+    };
+    for (const Case& c : {Case{"empty", QString(),
+                               QStringLiteral("Maaf, setting KODE_PERK_MVA (perkiraan rekening pada bank mitra) belum diisi, data tidak "
+                                              "dapat disimpan...!")},
+                          Case{"no detail account", QStringLiteral("105"),
+                               QStringLiteral("Maaf, perkiraan 105 pada setting KODE_PERK_MVA tidak ada atau bukan perkiraan detail, "
+                                              "data tidak dapat disimpan...!")}}) {
+        sectest::setParam(QStringLiteral("KODE_PERK_MVA"), c.kode_perk_mva);
+        answers.clear();
+        openImport([&](Tfr_EntryTransaksiMVA& f) {
+            import(f, 4, file);
+            answers.clear();
+            f.bt_saveClick();
+            EXPECT_EQ(answers.messageTexts(), QStringList{c.refusal}) << c.name;
+            EXPECT_EQ(answers.questionsAsked(), 0) << c.name;
+            EXPECT_TRUE(f.bt_save->isEnabled()) << c.name;
+        });
+        for (const char* table : {"mva", "mvatrans", "tabtrans", "sys_jobtodo"})
+            EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.%2 WHERE 1").arg(DbName, QString::fromLatin1(table))
+                            + (QString::fromLatin1(table) == u"tabtrans" ? QStringLiteral(" AND modul_id_source = 'MVA'") : QString())),
+                      QStringLiteral("0"))
+                << c.name << " " << table;
+    }
+
+    // The account set, but the bank keeps no placement on it: the deposit
+    // is posted without a placement movement and its journal debits the
+    // account itself.
+    exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) "
+                        "VALUES ('1010199', 'GIRO BANK MITRA LAIN', '1', 2, 'D', 'D')")
+             .arg(DbName));
+    sectest::setParam(QStringLiteral("KODE_PERK_MVA"), QStringLiteral("1010199"));
     openImport([&](Tfr_EntryTransaksiMVA& f) {
-        import(f, 4,
-               writeStatement(4,
-                              {{ kBusinessDate,
-                                 {},
-                                 vaDescription(kSaverKey),
-                                 QStringLiteral("R1"),
-                                 {},
-                                 QStringLiteral("2,000.00") }}));
+        import(f, 4, file);
         answers.nextQuestion(true);
         f.bt_saveClick();
         EXPECT_EQ(f.LastSavedLines(), 1);
     });
-    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT('[', kode_perk_ob, ']') FROM %1.tabtrans WHERE modul_id_source = 'MVA'").arg(DbName)),
-              QStringLiteral("[]"));
+    EXPECT_EQ(value(QStringLiteral("SELECT kode_perk_ob FROM %1.tabtrans WHERE modul_id_source = 'MVA'").arg(DbName)),
+              QStringLiteral("1010199"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.abatrans").arg(DbName)), QStringLiteral("0"));
-    // Its journal cannot be posted without the account: the job fails, nothing is booked.
-    const QString job = value(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo").arg(DbName));
-    EXPECT_FALSE(dm_qln1->MyCon2.run(job));
-    EXPECT_EQ(mvaVouchers(), QStringList());
-    // So the saver's 2,000 stand on the savings ledger without a journal
-    // until the setting names the account and the job is run again.
-    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 2010101 savings principal: ledger -2,734,567.00 sub-ledger -2,736,567.00")},
-                            QStringLiteral("the deposits of a statement are saved even when the setting KODE_PERK_MVA is empty; "
-                                           "their journal job then has no account to debit"));
+    runJobs("MVA");
+    EXPECT_EQ(mvaVouchers(), QStringList{QStringLiteral("001: 1010199 D 2000.00, 2010101 K 2000.00")});
+}
+
+// Goal: a credit is booked only on a day the bank has reached and in a
+// month whose books are open, whatever MVA_CEK_TGL says; the refusal names
+// the line. Method: one line per case, the business date and the branch's
+// last month-end closing set, the save pressed.
+struct PostingDateCase {
+    const char* name;
+    QDate businessDate;
+    QString lastMonthClosing;  // SYS_TANGGAL_TUTUP_TRANSAKSI_BULANAN001
+    QDate posting;
+    QString refusal;  // empty: posted
+};
+class VaPostingDates : public VaImport, public ::testing::WithParamInterface<PostingDateCase> {};
+
+TEST_P(VaPostingDates, OnlyABookableDateIsPosted)
+{
+    const PostingDateCase& c = GetParam();
+    SystemDate = c.businessDate;
+    sectest::setParam(QStringLiteral("SYS_TANGGAL_TUTUP_TRANSAKSI_BULANAN001"), c.lastMonthClosing);
+    openImport([&](Tfr_EntryTransaksiMVA& f) {
+        import(f, 4, writeStatement(4, {{c.posting, {}, vaDescription(kSaverKey), QStringLiteral("R1"), {}, QStringLiteral("2,000.00")}}));
+        ASSERT_EQ(f.MyQDataMVA.rowCount(), 1);
+        answers.clear();
+        answers.nextQuestion(true);
+        f.bt_saveClick();
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(f.LastSavedLines(), 1);
+        } else {
+            EXPECT_EQ(answers.messageTexts(), QStringList{c.refusal});
+            EXPECT_EQ(answers.questionsAsked(), 0);
+        }
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.mvatrans").arg(DbName)), c.refusal.isEmpty() ? "1" : "0");
+    runJobs("MVA");
+}
+
+QString dateRefusal(const char* date, const char* why)
+{
+    return QStringLiteral("Maaf, baris ID 1 (MVA Rek Tab No : 001.000101, an : ANI SURYANI (Trf tgl %1)), tanggal posting %1 %2, data "
+                          "tidak dapat disimpan...!")
+        .arg(QString::fromLatin1(date), QString::fromLatin1(why));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statement, VaPostingDates,
+    ::testing::Values(
+        PostingDateCase{"theBusinessDate", kBusinessDate, QStringLiteral("29/02/2024"), kBusinessDate, QString()},
+        PostingDateCase{"theNextDay", kBusinessDate, QStringLiteral("29/02/2024"), QDate(2024, 3, 19),
+                        dateRefusal("19/03/2024", "sesudah tanggal system")},
+        PostingDateCase{"farAhead", kBusinessDate, QStringLiteral("29/02/2024"), QDate(2099, 1, 1),
+                        dateRefusal("01/01/2099", "sesudah tanggal system")},
+        // Friday 1 March: Thursday the 29th is the last working day, and
+        // February is closed.
+        PostingDateCase{"lastWorkingDayOfAClosedMonth", QDate(2024, 3, 1), QStringLiteral("29/02/2024"), QDate(2024, 2, 29),
+                        dateRefusal("29/02/2024", "berada pada bulan yang sudah ditutup")},
+        PostingDateCase{"lastWorkingDayOfAnOpenMonth", QDate(2024, 3, 1), QStringLiteral("31/01/2024"), QDate(2024, 2, 29), QString()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Goal: a line whose commit cannot be confirmed is neither counted nor
+// dropped: it stays "status belum diketahui" on the screen, the header
+// waits, and the next press asks the server for that line only and then
+// writes the header with every committed credit. Method: the main
+// connection through a proxy that loses the reply of the second line's
+// save and every look-up until it is told to stop.
+TEST_F(VaImport, ALineWhoseOutcomeIsUnknownIsNeitherCountedNorDropped)
+{
+    ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+    ztest::MainConnectionThroughProxy through(proxy);
+    openImport([&](Tfr_EntryTransaksiMVA& f) {
+        f.LookUpSeconds = 1;
+        import(f, 4, writeStatement(4, dayOfStatement()));
+        proxy.loseNext(QStringLiteral("'R002'"), ztest::FaultProxy::Loss::Reply);
+        proxy.lose(QStringLiteral("sys_save_token WHERE token="), ztest::FaultProxy::Loss::Reply, 1000000);
+        answers.nextQuestion(true);
+        f.bt_saveClick();
+        EXPECT_EQ(f.UnknownLines(), 1);
+        EXPECT_EQ(f.LastSavedLines(), 1);
+        EXPECT_EQ(f.lbl_status_simpan->text(),
+                  QStringLiteral("Tersimpan : 1 baris (Rp 150,000.00), status belum diketahui : 1 baris (Rp 200,000.00)"));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("status belum diketahui")));
+        EXPECT_TRUE(f.bt_save->isEnabled());
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.mva").arg(DbName)), QStringLiteral("0"));
+        // The next file waits for the outcome.
+        answers.clear();
+        f.bt_clearClick();
+        EXPECT_EQ(answers.messageTexts(), QStringList{SavePendingText()});
+
+        // The network is back: the next press finds the line committed.
+        proxy.stopLosing();
+        answers.clear();
+        f.bt_saveClick();
+        EXPECT_EQ(answers.questionsAsked(), 0);
+        EXPECT_EQ(f.UnknownLines(), 0);
+        EXPECT_EQ(f.LastSavedLines(), 2);
+        EXPECT_EQ(f.lbl_status_simpan->text(), QStringLiteral("Tersimpan : 2 baris (Rp 350,000.00)"));
+        EXPECT_FALSE(f.bt_save->isEnabled());
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT jumlah FROM %1.mva").arg(DbName)), QStringList{QStringLiteral("350000.00")});
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.mvatrans").arg(DbName)), QStringLiteral("2"));
+    runJobs("MVA");
 }
 
 TEST_F(VaImport, ClearEmptiesTheScreenForTheNextFile)

@@ -107,7 +107,41 @@ TEST(VaStatementRules, ARowIsALineOnlyWhenItsDecidingCellHoldsSomething)
     EXPECT_EQ(ReadStatementRow(2, cells({{'B', QStringLiteral("18-Mar-2024")}}), 2, kBank)->unreadable,
               QStringLiteral("tanggal tidak terbaca"));
     EXPECT_EQ(ReadStatementRow(4, cells({{'B', QStringLiteral("18/03/2024")}, {'L', QStringLiteral("1.250.000")}}), 2, kBank)->unreadable,
-              QStringLiteral("jumlah tidak terbaca"));
+              QStringLiteral("kolom L : jumlah tidak terbaca (1.250.000)"));
+}
+
+// An amount cell reads only in the layout's form ("," groups of three, "."
+// with at most two decimals): another locale's form or a third decimal is
+// named with its column, never posted rounded.
+TEST(VaStatementRules, AmountCellsReadOneWayOrAreNamed)
+{
+    struct Case {
+        const char* name;
+        QVariant cell;
+        const char* amount;  // empty: refused
+    };
+    const Case cases[] = {
+        {"grouped", QStringLiteral("1,234,567.89"), "1234567.89"},
+        {"plain", QStringLiteral("1000.5"), "1000.50"},
+        {"blank", QString(), "0.00"},
+        {"number", 125000.5, "125000.50"},
+        {"other_locale", QStringLiteral("1.234,56"), ""},
+        {"three_decimals", QStringLiteral("1,000.555"), ""},
+        {"three_decimals_number", 1000.555, ""},
+        {"bad_grouping", QStringLiteral("1,00,000.00"), ""},
+        {"letters", QStringLiteral("Rp 1,000"), ""},
+    };
+    for (const Case& c : cases) {
+        const auto line = ReadStatementRow(4, cells({{'B', QStringLiteral("18/03/2024")}, {'L', c.cell}}), 9, kBank);
+        ASSERT_TRUE(line) << c.name;
+        if (*c.amount) {
+            EXPECT_TRUE(line->unreadable.isEmpty()) << c.name << " " << line->unreadable.toStdString();
+            EXPECT_EQ(line->kredit.toSql(2), QString::fromLatin1(c.amount)) << c.name;
+        } else {
+            EXPECT_TRUE(line->unreadable.startsWith(QStringLiteral("kolom L : jumlah tidak terbaca ("))) << c.name << " "
+                                                                                                         << line->unreadable.toStdString();
+        }
+    }
 }
 
 TEST(VaStatementRules, TheKeyIsCharacters26To37OfTheDescription)

@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         CollateralDb::SetUp();
-        for (const char* t : {"slik_agunan", "apolo_f0601_agunan", "sys_save_token", "kretrans"})
+        for (const char* t : {"slik_agunan", "apolo_f0601_agunan", "sys_save_token", "kretrans", "jaminan_pemindahan", "jaminan_pemindahan_detail"})
             exec(QStringLiteral("DELETE FROM $DB.%1").arg(QString::fromLatin1(t)));
         // No approval of the movements: that is the package dialog's own
         // (tested with it).
@@ -138,6 +138,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"lendingADocumentElsewhere", "bt_pinjam",
                     [] { exec(QStringLiteral("UPDATE $DB.jaminan_dokument SET kode_kantor_lokasi_jaminan='010' WHERE agunan_id='001.000202'")); },
                     "Beberapa jaminan masih berada di lokasi lain...!,data tidak dapat dipinjamkan !"},
+        RefusalCase{"lendingOnAnUnverifiedMove", "bt_pinjam",
+                    [] {
+                        exec(QStringLiteral("INSERT INTO $DB.jaminan_pemindahan (nomor, tgl, kode_kantor_asal, kode_kantor_tujuan, ket, "
+                                            "user_id, lokasi_penyimpanan, verifikasi) VALUES ('001.000009', '2024-03-15', '001', '010', "
+                                            "'KE CABANG', 31, 'B1', '0')"));
+                        exec(QStringLiteral("INSERT INTO $DB.jaminan_pemindahan_detail (nomor, no_reff, agunan_id) "
+                                            "SELECT '001.000009', no_reff, '' FROM $DB.jaminan_header"));
+                    },
+                    "Maaf, jaminan masih dalam pemindahan lokasi yang belum diverifikasi, data tidak dapat dipinjamkan !"},
         RefusalCase{"returnNotLent", "bt_kembali", nullptr, "Data yang dipilih belum dipinjamkan !"},
         RefusalCase{"dueDateNotLent", "bt_duedate_peminjaman", nullptr, "Maaf, Data tersebut bukan peminjaman !"},
         RefusalCase{"releaseOwnLoanOutstanding", "bt_keluar",
@@ -163,6 +172,20 @@ INSTANTIATE_TEST_SUITE_P(
                         loanRow(4, "001.K0002", "900", "600000");
                     },
                     "Maaf, Data tersebut masih Go Live, tidak dapat dikeluarkan...!"},
+        RefusalCase{"releaseOwnLoanForeclosed", "bt_keluar",
+                    [] {
+                        // The principal settled by taking the collateral
+                        // over: 1,000,000 still carried as a foreclosed asset.
+                        exec(QStringLiteral("UPDATE $DB.jaminan_header SET no_rekening='001.K0001'"));
+                        // A vehicle: the foreclosed asset's ledger account
+                        // is the vehicles' one, where the books open it.
+                        exec(QStringLiteral("UPDATE $DB.kredit SET jenis_agunan='5' WHERE no_rekening='001.K0001'"));
+                        loanRow(1, "001.K0001", "100", "1000000");
+                        loanRow(2, "001.K0001", "385", "1000000");
+                        exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, "
+                                            "pokok) VALUES (3, '001.K0001', '700', '385', '2024-01-10', 1000000)"));
+                    },
+                    "Maaf, Data masih Go Live, tidak dapat dikeluarkan...!"},
         RefusalCase{"releaseADocumentElsewhere", "bt_keluar",
                     [] { exec(QStringLiteral("UPDATE $DB.jaminan_dokument SET kode_kantor_lokasi_jaminan='010'")); },
                     "Beberapa jaminan masih berada di lokasi lain...!,data tidak dapat dikeluarkan !"}),

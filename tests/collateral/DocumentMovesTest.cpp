@@ -170,6 +170,24 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Maaf, Pemindahan yang anda entry sendiri tidak dapat anda verifikasi !"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Goal: a verification moves only the packages still in the vault; one
+// lent after the move was registered keeps its documents where its
+// movements say they are, and is listed. Method: the move registered, the
+// package's header marked lent (the lending itself is the custody
+// register's, tested there), then the move verified by the receiver.
+TEST_F(DocumentMoves, AVerificationMovesOnlyThePackagesStillHeld)
+{
+    addMove("001.000001", {QStringLiteral("001.000006")});
+    exec(QStringLiteral("UPDATE $DB.jaminan_header SET `status`='PINJAM' WHERE no_reff='001.000006'"));
+    loginAs("off2", "32", "010", "010");
+    verifyFirst("1");
+    EXPECT_EQ(answers.messageTexts(),
+              QStringList{QStringLiteral("Paket berikut tidak dipindahkan karena tidak berada di tempat penyimpanan : 001.000006 (PINJAM)")});
+    EXPECT_EQ(locations(), (QStringList{QStringLiteral("001.000201|001|"), QStringLiteral("001.000301|001|"),
+                                        QStringLiteral("001.000302|002|")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT verifikasi FROM $DB.jaminan_pemindahan")), QStringLiteral("1"));
+}
+
 // Goal: a verified move is neither deleted nor corrected; an unverified one
 // is deleted with its lines.
 TEST_F(DocumentMoves, OnlyAnUnverifiedMoveIsDeleted)

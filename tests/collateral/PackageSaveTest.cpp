@@ -246,6 +246,28 @@ TEST_F(PackageSave, GoldGetsASlikRowOnlyUnderALoanAndEachItemItsOwnId)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.slik_agunan")), QStringLiteral("2"));
 }
 
+// Goal: one title number is held by one package until it is released: a
+// second package with the same number is refused and leaves nothing; once
+// the first is released the number may be registered again.
+TEST_F(PackageSave, ATitleNumberHeldByAnotherPackageIsRefused)
+{
+    addWorking(900, "BPKB");
+    rules::PackageHeader first = header();
+    ASSERT_EQ(registerPackage(first), SaveOutcome::Saved);
+    answers.nextQuestion(false);  // the refusal: no retry
+    rules::PackageHeader second = header();
+    EXPECT_EQ(registerPackage(second), SaveOutcome::NotSaved);
+    EXPECT_TRUE(answers.anyMessageContains(
+        QStringLiteral("Maaf, nomor B-77 sudah terdaftar pada paket 001.000001 yang belum dikeluarkan, data tidak dapat disimpan !")))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.jaminan_header")), QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.jaminan_dokument")), QStringLiteral("1"));
+
+    exec(QStringLiteral("UPDATE $DB.jaminan_header SET `status`='KELUAR'"));
+    rules::PackageHeader again = header();
+    EXPECT_EQ(registerPackage(again), SaveOutcome::Saved);
+}
+
 TEST_F(PackageSave, TwoRegistrationsDrawTwoNumbersAndTwoIds)
 {
     addWorking(900, "BPKB");
@@ -255,7 +277,10 @@ TEST_F(PackageSave, TwoRegistrationsDrawTwoNumbersAndTwoIds)
     const auto second = collateral::DrawRegistrationNumbers(QStringLiteral("001"), rows1);
     EXPECT_NE(first.nomor, second.nomor);
     EXPECT_NE(first.agunanIds, second.agunanIds);
+    int title = 0;
     for (const auto* drawn : {&second, &first}) {
+        // Two vehicles: a title number is held by one package.
+        exec(QStringLiteral("UPDATE %1 SET nomor_bpkb=%2").arg(w_.documents, q(QStringLiteral("B-%1").arg(++title))));
         rules::PackageHeader h = header();
         SaveAction action(QStringLiteral("fr_TransaksiAssetDokumen2"));
         ASSERT_EQ(collateral::RegisterPackage(action, h, w_, *drawn), SaveOutcome::Saved);

@@ -19,6 +19,7 @@
 #include "tests/support/ProxiedMainConnection.h"
 
 #include <QTemporaryDir>
+#include <functional>
 
 namespace pencairantest {
 
@@ -223,14 +224,67 @@ TEST_F(PencairanPinjaman, AnUnreadableLineStopsTheImportAndIsNamed)
             << answers.messageTexts().last().toStdString();
         // The earlier import stands untouched; no line was half-written.
         EXPECT_EQ(f.MyQTempJadwal.rowCount(), 12);
-        // A blank account cell skips its line; a due date not in the sheet's
-        // date form is left unset.
+        // A blank account cell skips its line (the lender's total row).
         QVector<Line> lines = twelveLines();
-        lines[0].a = QString();
-        lines[1].b = QStringLiteral("2024-05-15");
+        lines << Line{QString(), QString(), QString(), 1200000.0, 120000.0};
         importLines(f, lines);
         EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(COUNT(*), ' ', SUM(tgl_trans IS NULL)) FROM %1.abp_jadwal_angsuran").arg(DbName)),
-                  QStringLiteral("11 1"));
+                  QStringLiteral("12 0"));
+    });
+}
+
+// Goal: an imported schedule is the schedule in the file or nothing: a due
+// date that does not read, a day-first file read month-first, a missing or
+// repeated instalment refuse the whole import, naming the line. Method:
+// twelve good lines imported first, then each broken file; the first
+// import must stand.
+TEST_F(PencairanPinjaman, AScheduleThatDoesNotReadOneWayIsRefusedWhole)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QVector<Line>&)> breakIt;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"iso_date", [](QVector<Line>& l) { l[1].b = QStringLiteral("2024-05-15"); },
+         QStringLiteral("Baris 3 kolom B : tanggal jatuh tempo tidak terbaca (2024-05-15), format yang dipakai bulan/tanggal/tahun (MM/dd/yyyy)")},
+        {"day_first_date", [](QVector<Line>& l) { l[6].b = QStringLiteral("15/10/2024"); },
+         QStringLiteral("Baris 8 kolom B : tanggal jatuh tempo tidak terbaca (15/10/2024), format yang dipakai bulan/tanggal/tahun (MM/dd/yyyy)")},
+        // Due on the 5th, written day-first: every date also reads month-first.
+        {"day_first_file_with_small_days",
+         [](QVector<Line>& l) {
+             for (int i = 0; i < l.size(); ++i)
+                 l[i].b = QDate(2024, 3, 5).addMonths(i + 1).toString(QStringLiteral("dd/MM/yyyy"));
+         },
+         QStringLiteral("Baris 2 kolom B : tanggal jatuh tempo 05/04/2024 dapat dibaca bulan/tanggal atau tanggal/bulan, isi kolom tanggal "
+                        "sebagai tanggal Excel")},
+        {"missing_instalment", [](QVector<Line>& l) { l.remove(4); }, QStringLiteral("Angsuran ke 5 tidak ada pada jadwal")},
+        {"repeated_instalment", [](QVector<Line>& l) { l[5].c = 5; }, QStringLiteral("Baris 7 kolom C : angsuran ke 5 sudah ada pada baris 6")},
+    };
+    openScreen([&](Tfr_TransaksiPencairanPinjamanYangDiterima& f) {
+        pick(f, kRek);
+        importLines(f, twelveLines());
+        for (const Case& c : cases) {
+            QVector<Line> lines = twelveLines();
+            c.breakIt(lines);
+            answers.clear();
+            importLines(f, lines);
+            EXPECT_EQ(answers.messageTexts().value(answers.messageTexts().size() - 1),
+                      c.refusal + QStringLiteral("\r\nImport dibatalkan, tidak ada data yang disimpan !"))
+                << c.name;
+            EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(COUNT(*), ' ', MIN(tgl_trans), ' ', SUM(angsuran_ke)) FROM %1.abp_jadwal_angsuran")
+                                .arg(DbName)),
+                      QStringLiteral("12 2024-04-15 78"))
+                << c.name;
+        }
+        // A date whose day is small reads month-first once another line of
+        // the file shows that order.
+        QVector<Line> early = twelveLines();
+        early[0].b = QStringLiteral("04/05/2024");
+        answers.clear();
+        importLines(f, early);
+        EXPECT_EQ(answers.messageTexts().value(answers.messageTexts().size() - 1), QStringLiteral("Proses Import Selesai..."));
+        EXPECT_EQ(value(QStringLiteral("SELECT MIN(tgl_trans) FROM %1.abp_jadwal_angsuran").arg(DbName)), QStringLiteral("2024-04-05"));
     });
 }
 
@@ -376,6 +430,7 @@ TEST(BorrowingRules, ScheduleCellsAreReadDefensively)
         {"blank", QString(), true, "0.0000"},
         {"thousands_separator", QStringLiteral("1,234.56"), false, ""},
         {"three_decimals", QStringLiteral("1.234"), false, ""},
+        {"three_decimals_number", 1000.555, false, ""},
         {"letters", QStringLiteral("12abc"), false, ""},
         {"exponent", QStringLiteral("1e6"), false, ""},
         {"too_large", 1e16, false, ""},
@@ -390,15 +445,21 @@ TEST(BorrowingRules, ScheduleCellsAreReadDefensively)
         else if (const auto* r = std::get_if<LineRefusal>(&p))
             EXPECT_TRUE(r->text.startsWith(QStringLiteral("Baris 7 kolom D"))) << c.name;
     }
-    // The due date: MM/dd/yyyy text or a date cell; anything else unset.
-    const auto dateOf = [](const QVariant& cell) {
+    // The due date: MM/dd/yyyy text or a date cell; anything else refused.
+    const auto dateOf = [](const QVariant& cell) -> std::optional<QDate> {
         const ParsedLine p = ParseScheduleLine({kRek, cell, 1, 0.0}, 2);
+        if (const auto* r = std::get_if<LineRefusal>(&p)) {
+            EXPECT_TRUE(r->text.startsWith(QStringLiteral("Baris 2 kolom B : tanggal jatuh tempo tidak terbaca"))) << r->text.toStdString();
+            return std::nullopt;
+        }
         return std::get<ScheduleLine>(p).tgl_trans;
     };
     EXPECT_EQ(dateOf(QStringLiteral("04/15/2024")), QDate(2024, 4, 15));
     EXPECT_EQ(dateOf(QDate(2024, 4, 15)), QDate(2024, 4, 15));
     EXPECT_EQ(dateOf(QStringLiteral("15/04/2024")), std::nullopt);  // no 15th month
     EXPECT_EQ(dateOf(QStringLiteral("4/15/2024")), std::nullopt);
+    EXPECT_EQ(dateOf(QStringLiteral("2024-04-15")), std::nullopt);
+    EXPECT_EQ(dateOf(QVariant()), std::nullopt);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(ParseScheduleLine({QString(), QStringLiteral("04/15/2024"), 1, 5.0}, 3)));
     EXPECT_TRUE(std::holds_alternative<LineRefusal>(ParseScheduleLine({kRek, QVariant(), 2.5}, 3)));
 }
