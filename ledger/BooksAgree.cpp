@@ -243,8 +243,10 @@ void readSavings(zdb::SqlConnection& c, const Sql& s, const AddFigure& add, QVec
     const QString floor = QStringLiteral("IFNULL(a.saldo_blokir, 0) + IF(EXISTS (SELECT 1 FROM %1 w WHERE w.no_rekening = a.no_rekening "
                                          "AND w.my_kode_trans = '200'), a.minimum, 0)")
                               .arg(s.t("tabtrans"));
-    const QString below = QStringLiteral("(a.status = 1 AND (a.saldo_akhir < 0 OR a.saldo_akhir < IFNULL(a.saldo_blokir, 0) "
-                                         "OR (a.saldo_akhir < IFNULL(a.saldo_blokir, 0) + a.minimum AND a.saldo_akhir < %1)))")
+    // Every account but a closed one (3) keeps its floor; none goes below
+    // zero.
+    const QString below = QStringLiteral("(a.saldo_akhir < 0 OR (a.status <> 3 AND (a.saldo_akhir < IFNULL(a.saldo_blokir, 0) "
+                                         "OR (a.saldo_akhir < IFNULL(a.saldo_blokir, 0) + a.minimum AND a.saldo_akhir < %1))))")
                               .arg(floor);
     compareStored(c, fromRows,
                   QStringLiteral("SELECT a.kode_kantor, a.kode_integrasi, SUM(a.saldo_akhir), SUM(%1) FROM %2 a GROUP BY 1, 2")

@@ -1510,9 +1510,9 @@ public:
             << joined(servicing::vouchersOf(posted_)) << ": the payoff credits the memorandum now: remove the known-fault mark";
         // Known fault: the payoff of a written-off loan credits the loan
         // account instead of the memorandum.
-        ztest::expectBooksFault({QStringLiteral("1030101")}, QStringLiteral("payoff 900/910/920 of a written-off loan credits the loan account"));
-        ztest::expectBooksFault({QStringLiteral("70101")}, QStringLiteral("payoff 900/910/920 of a written-off loan credits the loan account"));
-        ztest::expectBooksFault({QStringLiteral("written-off loans")}, QStringLiteral("payoff 900/910/920 of a written-off loan credits the loan account"));
+        for (const char* fault : {"sub-ledger 001 1030101 loan principal: ledger -3,000,000.00 sub-ledger 0.00",
+                                  "sub-ledger 001 70101 written-off loans: ledger 3,000,000.00 sub-ledger 0.00"})
+            ztest::expectBooksFault({QString::fromLatin1(fault)}, QStringLiteral("payoff 900/910/920 of a written-off loan credits the loan account"));
     }
 
     // -- the recovery of a written-off loan
@@ -1678,8 +1678,9 @@ public:
             << joined(servicing::vouchersOf(posted_)) << ": the payoff credits the foreclosed asset now: remove the known-fault mark";
         // Known fault: payoff 700/710 of a foreclosed loan credits the loan
         // account.
-        ztest::expectBooksFault({QStringLiteral("1030101")}, QStringLiteral("payoff 700/710 of a foreclosed loan credits the loan account"));
-        ztest::expectBooksFault({QStringLiteral("10902")}, QStringLiteral("payoff 700/710 of a foreclosed loan credits the loan account"));
+        for (const char* fault : {"sub-ledger 001 1030101 loan principal: ledger -3,000,000.00 sub-ledger 0.00",
+                                  "sub-ledger 001 10902 foreclosed assets: ledger 3,000,000.00 sub-ledger 0.00"})
+            ztest::expectBooksFault({QString::fromLatin1(fault)}, QStringLiteral("payoff 700/710 of a foreclosed loan credits the loan account"));
     }
 
     // -- the sale of the foreclosed asset

@@ -147,6 +147,13 @@ TEST_F(BooksAgree, EachKindOfFaultIsNamedWithItsOfficeAccountAndAmounts)
              exec(QStringLiteral("UPDATE $DB.tabung SET saldo_blokir = 1200000"));
          },
          {QStringLiteral("below floor 010 010.1 savings below its blocked amount and minimum: balance 1,000,000.00 floor 1,200,000.00")}},
+        // A blocked account (status 5) keeps its floor too.
+        {"blockedAccountBelowItsBlock",
+         [] {
+             exec(QStringLiteral("INSERT INTO $DB.tab_blokir_titipan (no_rekening, jumlah, jumlah_penarikan) VALUES ('010.1', 1200000, 0)"));
+             exec(QStringLiteral("UPDATE $DB.tabung SET saldo_blokir = 1200000, status = 5"));
+         },
+         {QStringLiteral("below floor 010 010.1 savings below its blocked amount and minimum: balance 1,000,000.00 floor 1,200,000.00")}},
         {"savingsBelowItsMinimumAfterAWithdrawal",
          [] {
              exec(QStringLiteral("INSERT INTO $DB.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, "
