@@ -3141,6 +3141,16 @@ protected:
         const auto b = rules::BuildPlacementRows(p, interbank::LookupPostingSetup(rek, target, office), interbank::InterOfficeAccount);
         return interbank::PlacementScript(p, b.rows, {}).join(QStringLiteral("\r\n"));
     }
+
+    // Books a row through the desk's save and reads the placement's balance
+    // after it.
+    void bookAndSee(const QString& code, const QString& rek, const char* pokok, const QString& office, const char* balance)
+    {
+        posted_ = book(code, rek, pokok, office);
+        ASSERT_NE(posted_, 0);
+        EXPECT_EQ(abatest::balanceOf(rek), rupiah(balance));
+    }
+
     static void loseTheReplyOf(const QString& code, const QString& rek, const char* pokok, const QString& office, const QString& target = QString())
     {
         const Amount before = abatest::balanceOf(rek);
@@ -3170,9 +3180,7 @@ public:
     {
         // Branch 010's cash office books the head office's placement's
         // interest.
-        posted_ = book(interbank::rules::KodeBunga, kGiro, "50000", QStringLiteral("011"));
-        ASSERT_NE(posted_, 0);
-        EXPECT_EQ(abatest::balanceOf(kGiro), rupiah("1040000"));
+        bookAndSee(interbank::rules::KodeBunga, kGiro, "50000", QStringLiteral("011"), "1040000");
     }
     void interestUndo()
     {
@@ -3181,9 +3189,7 @@ public:
     }
     void interestRedo()
     {
-        posted_ = book(interbank::rules::KodeBunga, kGiro, "50000", QStringLiteral("001"));
-        ASSERT_NE(posted_, 0);
-        EXPECT_EQ(abatest::balanceOf(kGiro), rupiah("1040000"));
+        bookAndSee(interbank::rules::KodeBunga, kGiro, "50000", QStringLiteral("001"), "1040000");
     }
     void interestTwoUsers()
     {
@@ -3198,9 +3204,7 @@ public:
     void placementOtherBranch()
     {
         // The head office places on branch 010's deposit from its vault.
-        posted_ = book(interbank::rules::KodePenempatan, kDeposito, "500000", QStringLiteral("001"));
-        ASSERT_NE(posted_, 0);
-        EXPECT_EQ(abatest::balanceOf(kDeposito), rupiah("2500000"));
+        bookAndSee(interbank::rules::KodePenempatan, kDeposito, "500000", QStringLiteral("001"), "2500000");
     }
     void placementUndo()
     {
@@ -3232,9 +3236,7 @@ public:
     // -- 202 withdrawal
     void withdrawalOtherBranch()
     {
-        posted_ = book(interbank::rules::KodePenarikan, kGiro, "400000", QStringLiteral("011"));
-        ASSERT_NE(posted_, 0);
-        EXPECT_EQ(abatest::balanceOf(kGiro), rupiah("600000"));
+        bookAndSee(interbank::rules::KodePenarikan, kGiro, "400000", QStringLiteral("011"), "600000");
     }
     void withdrawalUndo()
     {
@@ -3243,9 +3245,7 @@ public:
     }
     void withdrawalRedo()
     {
-        posted_ = book(interbank::rules::KodePenarikan, kGiro, "400000", QStringLiteral("001"));
-        ASSERT_NE(posted_, 0);
-        EXPECT_EQ(abatest::balanceOf(kGiro), rupiah("600000"));
+        bookAndSee(interbank::rules::KodePenarikan, kGiro, "400000", QStringLiteral("001"), "600000");
     }
     void withdrawalTwoUsers()
     {
