@@ -10,6 +10,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 const QString kDefaultTemplate = QStringLiteral("###.[999999]");
@@ -115,16 +117,29 @@ QString NasabahIdCondition(const QString& setting, zdb::SqlConnection& c)
     return condition;
 }
 
-QString TakeNumberFromTemplate(zdb::SqlConnection& c, const QString& table, const QString& column,
-                               const QString& numberTemplate, const QDate& date, const QString& office,
-                               const QString& extra, const QString& extraCondition, const NumberReading& reading)
+namespace {
+
+// What a numbering reads before it hands out a number: the template with its
+// tokens put in, the running field, the shape of the numbers (the counter's
+// key) and the highest running part stored in that shape.
+struct NumberShape {
+    QString expanded;
+    RunningField field;
+    QString pattern;
+    qint64 stored = 0;
+};
+
+NumberShape ReadNumberShape(zdb::SqlConnection& c, const QString& table, const QString& column,
+                            const QString& numberTemplate, const QDate& date, const QString& office,
+                            const QString& extra, const QString& extraCondition, const NumberReading& reading)
 {
-    const QString expanded = ExpandTemplateTokens(numberTemplate, date, office, extra, reading.tokens);
-    const RunningField field = FindRunningField(expanded);
-    if (!field.exists())
-        return expanded;  // nothing runs: the template is the number
-    const QString pattern =
-        reading.prefixOnly ? zgrid::likeLiteral(field.prefix) + u'%' : RunningFieldPattern(field);
+    NumberShape shape;
+    shape.expanded = ExpandTemplateTokens(numberTemplate, date, office, extra, reading.tokens);
+    shape.field = FindRunningField(shape.expanded);
+    if (!shape.field.exists())
+        return shape;  // nothing runs: the template is the number
+    const RunningField& field = shape.field;
+    shape.pattern = reading.prefixOnly ? zgrid::likeLiteral(field.prefix) + u'%' : RunningFieldPattern(field);
 
     // The running part is read at the bracket's position from the stored
     // numbers of the same shape; by default the highest numeric value wins,
@@ -140,9 +155,21 @@ QString TakeNumberFromTemplate(zdb::SqlConnection& c, const QString& table, cons
     const QString order = reading.textOrder ? column + QStringLiteral(" DESC") : QStringLiteral("CAST(hasil AS SIGNED) DESC");
     zdb::SqlQuery highest(&c, StatementPrefix()
                                   + QStringLiteral("SELECT %1 AS hasil FROM %2 WHERE %3 LIKE %4 %5 ORDER BY %6 LIMIT 1")
-                                        .arg(part, table, column, c.quote(pattern), condition, order));
+                                        .arg(part, table, column, c.quote(shape.pattern), condition, order));
     highest.openOrThrow();
-    const qint64 stored = highest.isEmpty() ? 0 : RunningPartValue(highest.value(0, 0).toString());
+    shape.stored = highest.isEmpty() ? 0 : RunningPartValue(highest.value(0, 0).toString());
+    return shape;
+}
+
+}  // namespace
+
+QString TakeNumberFromTemplate(zdb::SqlConnection& c, const QString& table, const QString& column,
+                               const QString& numberTemplate, const QDate& date, const QString& office,
+                               const QString& extra, const QString& extraCondition, const NumberReading& reading)
+{
+    const NumberShape shape = ReadNumberShape(c, table, column, numberTemplate, date, office, extra, extraCondition, reading);
+    if (!shape.field.exists())
+        return shape.expanded;
 
     // One above both the highest stored number and the last one handed out
     // for this shape, taken in one statement: a second workstation asking
@@ -150,7 +177,7 @@ QString TakeNumberFromTemplate(zdb::SqlConnection& c, const QString& table, cons
     const QString take = StatementPrefix()
         + QStringLiteral("INSERT INTO %1.sys_nomor_template (tabel, kolom, pola, nomor) VALUES (%2, %3, %4, LAST_INSERT_ID(%5 + 1)) "
                          "ON DUPLICATE KEY UPDATE nomor = LAST_INSERT_ID(GREATEST(nomor, %5) + 1); SELECT LAST_INSERT_ID()")
-              .arg(DbName, c.quote(table), c.quote(column), c.quote(pattern), QString::number(stored));
+              .arg(DbName, c.quote(table), c.quote(column), c.quote(shape.pattern), QString::number(shape.stored));
     qint64 number = 0;
     const bool ok = c.run(take, [&](QSqlQuery& q) {
         if (!q.nextResult() || !q.next())
@@ -160,7 +187,26 @@ QString TakeNumberFromTemplate(zdb::SqlConnection& c, const QString& table, cons
     });
     if (!ok)
         throw zdb::DbError(c.lastError().text(), c.lastError().nativeErrorCode().toInt(), take);
-    return PutRunningNumber(expanded, field, number);
+    return PutRunningNumber(shape.expanded, shape.field, number);
+}
+
+QString PeekNumberFromTemplate(const QString& table, const QString& column, const QString& templateKey,
+                               const QDate& date, const QString& office, const QString& extra)
+{
+    QString numberTemplate = GetSetting(QString(), templateKey, kDefaultTemplate);
+    if (IsBlank(numberTemplate))
+        numberTemplate = kDefaultTemplate;
+    CreateDataModule();
+    zdb::SqlConnection& c = dm_qln1->MyCon2;
+    const NumberShape shape = ReadNumberShape(c, table, column, numberTemplate, date, office, extra, QString(), NumberReading());
+    if (!shape.field.exists())
+        return shape.expanded;
+    zdb::SqlQuery handed(&c, StatementPrefix()
+                                 + QStringLiteral("SELECT nomor FROM %1.sys_nomor_template WHERE tabel = %2 AND kolom = %3 AND pola = %4")
+                                       .arg(DbName, c.quote(table), c.quote(column), c.quote(shape.pattern)));
+    handed.openOrThrow();
+    const qint64 last = handed.isEmpty() ? 0 : handed.value(0, 0).toLongLong();
+    return PutRunningNumber(shape.expanded, shape.field, std::max(last, shape.stored) + 1);
 }
 
 QString NextNumberFromTemplate(const QString& table, const QString& column, const QString& templateKey,

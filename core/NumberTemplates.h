@@ -58,6 +58,12 @@ QString NasabahIdCondition(const QString& setting, zdb::SqlConnection& c);
 QString NextNumberFromTemplate(const QString& table, const QString& column, const QString& templateKey,
                                const QDate& date, const QString& office, const QString& extra);
 
+// The number NextNumberFromTemplate would hand out now, without using it
+// up: shown on a document whose number is taken only when it is printed.
+// Raises zdb::DbError.
+QString PeekNumberFromTemplate(const QString& table, const QString& column, const QString& templateKey,
+                               const QDate& date, const QString& office, const QString& extra);
+
 // How a numbering finds the highest number in use, where its screen reads
 // it otherwise than the default: every token replaced, the numbers of the
 // same prefix and suffix, the running part read at the field's width and

@@ -4,6 +4,7 @@
 #include "core/FormPreview.h"
 #include "core/Messages.h"
 #include "core/NumberTemplates.h"
+#include "core/NumberedPreview.h"
 #include "core/ParamTable.h"
 #include "core/ReportParams.h"
 #include "core/Statements.h"
@@ -189,13 +190,15 @@ void Tfr_LapBuktiPotongPajak::print()
         name.bindValue(QStringLiteral("id"), MyQLapBPP.text(QStringLiteral("nasabah_id")));
         name.openOrThrow();
         const QString holder = name.isEmpty() ? QString() : name.text(QStringLiteral("nama_nasabah"));
-        const QString number = NextNumberFromTemplate(QStringLiteral("dep_bukti_potong"), QStringLiteral("no_surat"),
-                                                      QStringLiteral("DEP_TEMPLATE_BUKTI_POTONG_PAJAK"), SystemDate, LoginKodeKantor,
-                                                      QString());
+        // Shown with the number it would get; the number is taken and the
+        // certificate registered only as it goes to paper, so a preview
+        // closed unprinted leaves no gap and two prints never share one.
+        const QString proposed = PeekNumberFromTemplate(QStringLiteral("dep_bukti_potong"), QStringLiteral("no_surat"),
+                                                         QStringLiteral("DEP_TEMPLATE_BUKTI_POTONG_PAJAK"), SystemDate,
+                                                         LoginKodeKantor, QString());
         zrep::ReportEngine engine = PrepareReport(QStringLiteral("RptBuktiPotongPajak.zrpt"));
         engine.setParameter(QStringLiteral("cPeriode"), LongDateId(tgl1->date()) + QStringLiteral(" s/d ") + LongDateId(tgl2->date()));
         engine.setParameter(QStringLiteral("cJudul"), QString());
-        engine.setParameter(QStringLiteral("cNomor"), number);
         engine.setParameter(QStringLiteral("cNamaPT"), GetParam(QStringLiteral("LBI_NAMA_QLN") + LoginKodeKantor, QString()));
         engine.setParameter(QStringLiteral("cTanggal"), LongDateId(SystemDate));
         engine.setParameter(QStringLiteral("cNamaNasabah"), holder);
@@ -206,25 +209,36 @@ void Tfr_LapBuktiPotongPajak::print()
         PreviewExportTitle.clear();
         preview->bt_export_xls->hide();
         preview->bt_export_xls2->show();
-        bool printed = false;
-        if (preview->RunReport(engine)) {
-            QApplication::restoreOverrideCursor();
-            printed = preview->ShowModalPreview() == 2;
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        }
+        auto take = [&]() -> std::optional<QString> {
+            // A number registered meanwhile outside the counter (by hand, or
+            // an older program) is passed over: the unique key refuses it.
+            QString number;
+            QString error;
+            for (int attempt = 0; attempt < 5; ++attempt) {
+                number = NextNumberFromTemplate(QStringLiteral("dep_bukti_potong"), QStringLiteral("no_surat"),
+                                                QStringLiteral("DEP_TEMPLATE_BUKTI_POTONG_PAJAK"), SystemDate, LoginKodeKantor,
+                                                QString());
+                zdb::SqlQuery insert(MainConnection(), QStringLiteral("INSERT INTO %1.dep_bukti_potong (no_surat, tgl_surat, no_rekening) "
+                                                                      "VALUES (:no, :tgl, :rek)")
+                                                           .arg(DbName));
+                insert.bindValue(QStringLiteral("no"), number);
+                insert.bindValue(QStringLiteral("tgl"), SystemDate);
+                insert.bindValue(QStringLiteral("rek"), account);
+                if (insert.exec())
+                    return number;
+                error = insert.errorText();
+                if (insert.lastError().nativeErrorCode() != u"1062" && !error.contains(QStringLiteral("Duplicate entry")))
+                    break;
+            }
+            ShowMsg(2, QStringLiteral("Nomor Bukti Potong ") + number + QStringLiteral(" gagal dicatat : ") + error);
+            return std::nullopt;
+        };
+        QApplication::restoreOverrideCursor();
+        PreviewNumberedDocument(*preview, engine, proposed, take, [](zrep::ReportEngine& e, const QString& number) {
+            e.setParameter(QStringLiteral("cNomor"), number);
+        });
+        QApplication::setOverrideCursor(Qt::WaitCursor);
         delete preview;
-        if (printed) {
-            zdb::SqlQuery insert(MainConnection(), QStringLiteral("INSERT INTO %1.dep_bukti_potong (no_surat, tgl_surat, no_rekening) "
-                                                                  "VALUES (:no, :tgl, :rek)")
-                                                       .arg(DbName));
-            insert.bindValue(QStringLiteral("no"), number);
-            insert.bindValue(QStringLiteral("tgl"), SystemDate);
-            insert.bindValue(QStringLiteral("rek"), account);
-            // The certificate is on paper already: a number the server refuses
-            // (taken by another print meanwhile) must be known, not lost.
-            if (!insert.exec())
-                ShowMsg(2, QStringLiteral("Nomor Bukti Potong ") + number + QStringLiteral(" gagal dicatat : ") + insert.errorText());
-        }
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     } catch (const zrep::ReportError& e) {

@@ -10,6 +10,7 @@
 #include "core/FormPreview.h"
 #include "tests/collateral/CollateralFixture.h"
 #include "tests/platform/PdfText.h"
+#include "tests/support/PrintToPaper.h"
 
 #include <QDir>
 #include <QPrintDialog>
@@ -65,24 +66,7 @@ protected:
 
     // Prints the preview's pages into a PDF as a printer would, and gives
     // their text: what went to paper.
-    QString print(Tfr_FormPreview& p)
-    {
-        const QString pdf = dir_.filePath(QStringLiteral("printed.pdf"));
-        QFile::remove(pdf);
-        answers.nextModal([pdf](QDialog& d) {
-            auto* pd = qobject_cast<QPrintDialog*>(&d);
-            EXPECT_NE(pd, nullptr);
-            if (!pd)
-                return int(QDialog::Rejected);
-            pd->printer()->setOutputFormat(QPrinter::PdfFormat);
-            pd->printer()->setOutputFileName(pdf);
-            return int(QDialog::Accepted);
-        });
-        p.sb_print->click();
-        p.bt_setup_printer->click();
-        p.bt_print->click();
-        return ztest::pdfText(pdf).simplified();
-    }
+    QString print(Tfr_FormPreview& p) { return ztest::printToPaper(p, answers, dir_.filePath(QStringLiteral("printed.pdf"))); }
     // The text of the next preview as shown, and as printed when `printed`
     // is given.
     void onPreview(QString& shown, QString* printed = nullptr, std::function<void()> meanwhile = nullptr)

@@ -6,13 +6,17 @@
 //    (the old rate before the roll-over, the new one from its day on);
 //  - a row with tax but no interest is listed, other codes are not;
 //  - "Ibu " for a female holder, "Bpk " when the sex is not known;
-//  - a preview closed unprinted registers nothing; a printed one registers
-//    its number; a number taken meanwhile by another print is told.
+//  - a preview closed unprinted registers nothing and uses no number; a
+//    printed one takes its number as it goes to paper (the preview shows
+//    the number it would get), so previews leave no gap; a number another
+//    workstation registers while the preview is open is passed over, and a
+//    second print from the same preview keeps its number.
 
 #include "core/FormPreview.h"
 #include "deposit/LapBuktiPotongPajak.h"
 #include "tests/deposit/DepositFixture.h"
 #include "tests/platform/PdfText.h"
+#include "tests/support/PrintToPaper.h"
 
 #include <QTemporaryDir>
 
@@ -61,11 +65,17 @@ protected:
         loginAs("cs1", "602");
     }
 
-    // Prints from the menu; `printed` is what the user does in the preview.
-    // The PDF's text of the preview.
-    QString certificate(bool printed, const std::function<void()>& meanwhile = {})
+    // A certificate as shown in the preview, and as it went to paper (empty
+    // when the preview was closed unprinted).
+    struct Certificate {
+        QString shown;
+        QString printed;
+    };
+    // From the menu; `prints` is how many times the user prints from the
+    // preview before closing it; `meanwhile` runs while it is open.
+    Certificate certificate(int prints, const std::function<void()>& meanwhile = {})
     {
-        QString text;
+        Certificate c;
         answers.nextModal([&](QDialog& d) {
             auto& f = static_cast<Tfr_LapBuktiPotongPajak&>(d);
             d.show();
@@ -78,10 +88,11 @@ protected:
                 QTemporaryDir dir;
                 const QString pdf = dir.filePath(QStringLiteral("c.pdf"));
                 EXPECT_TRUE(preview.Report() && preview.Report()->exportPdf(pdf));
-                text = ztest::pdfText(pdf).simplified();
+                c.shown = ztest::pdfText(pdf).simplified();
                 if (meanwhile)
                     meanwhile();
-                preview.setTag(printed ? 2 : 0);
+                for (int i = 0; i < prints; ++i)
+                    c.printed = ztest::printToPaper(preview, answers, dir.filePath(QStringLiteral("paper.pdf")));
                 return int(QDialog::Accepted);
             });
             press(f, "bt_cetak");
@@ -91,7 +102,11 @@ protected:
             return int(QDialog::Rejected);
         });
         RunMenuCommand(QStringLiteral("Mfr_LapBuktiPotongPajak"), QStringLiteral("Bukti Potong Pajak Deposito"));
-        return text;
+        return c;
+    }
+    QStringList registered()
+    {
+        return rows(QStringLiteral("SELECT CONCAT_WS('|', no_surat, tgl_surat, no_rekening) FROM $DB.dep_bukti_potong ORDER BY no_surat"));
     }
 };
 
@@ -102,7 +117,7 @@ TEST_F(TaxCertificate, RatesAroundARolloverAndATaxOnlyRow)
                                   "$DB.get_suku_bunga('001.999999', '2024-03-31'))")),
               QStringList{QStringLiteral("6.0000|5.5000|5.5000|0.0000")});
     exec(QStringLiteral("UPDATE $DB.nasabah SET jenis_kelamin='' WHERE nasabah_id='001.000001'"));
-    const QString text = certificate(false);
+    const QString text = certificate(0).shown;
     EXPECT_TRUE(text.contains(QStringLiteral("Bpk BUDI SANTOSO"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Nomor : 001.000001")));
     EXPECT_TRUE(text.contains(QStringLiteral("15-01-2024 300 KW 6.00 50,000.00 10,000.00")));
@@ -114,23 +129,34 @@ TEST_F(TaxCertificate, RatesAroundARolloverAndATaxOnlyRow)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.dep_bukti_potong")), "0");
 }
 
-TEST_F(TaxCertificate, PrintedRegistersAndATakenNumberIsTold)
+TEST_F(TaxCertificate, NumberTakenOnlyWhenPrinted)
 {
     exec(QStringLiteral("UPDATE $DB.nasabah SET jenis_kelamin='P' WHERE nasabah_id='001.000001'"));
-    EXPECT_TRUE(certificate(true).contains(QStringLiteral("Ibu BUDI SANTOSO")));
-    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', no_surat, tgl_surat, no_rekening) FROM $DB.dep_bukti_potong")),
-              QStringList{QStringLiteral("001.000001|2024-03-15|001.000101")});
+    // Two previews closed unprinted: no number used, none registered.
+    for (int i = 0; i < 2; ++i) {
+        const Certificate c = certificate(0);
+        EXPECT_TRUE(c.shown.contains(QStringLiteral("Nomor : 001.000001"))) << c.shown.toStdString();
+        EXPECT_TRUE(c.printed.isEmpty());
+    }
+    EXPECT_TRUE(registered().isEmpty());
+    // Printed twice from one preview: one number, the next in line.
+    const Certificate first = certificate(2);
+    EXPECT_TRUE(first.printed.contains(QStringLiteral("Ibu BUDI SANTOSO")));
+    EXPECT_TRUE(first.printed.contains(QStringLiteral("Nomor : 001.000001"))) << first.printed.toStdString();
+    EXPECT_EQ(registered(), QStringList{QStringLiteral("001.000001|2024-03-15|001.000101")});
+    // Another workstation registers the number this preview shows: the paper
+    // gets the next free one, without a word.
     answers.clear();
-    // Another workstation registers the next number while this preview is open.
-    const QString taken = QStringLiteral("001.000002");
-    certificate(true, [&] {
-        exec(QStringLiteral("INSERT INTO $DB.dep_bukti_potong (no_surat, tgl_surat, no_rekening) VALUES ('%1', '2024-03-15', "
-                            "'001.000999')")
-                 .arg(taken));
+    const Certificate second = certificate(1, [&] {
+        exec(QStringLiteral("INSERT INTO $DB.dep_bukti_potong (no_surat, tgl_surat, no_rekening) VALUES ('001.000002', "
+                            "'2024-03-15', '001.000999')"));
     });
-    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Nomor Bukti Potong ") + taken + QStringLiteral(" gagal dicatat")))
-        << answers.messageTexts().join(u'|').toStdString();
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.dep_bukti_potong")), "2");
+    EXPECT_TRUE(second.shown.contains(QStringLiteral("Nomor : 001.000002")));
+    EXPECT_TRUE(second.printed.contains(QStringLiteral("Nomor : 001.000003"))) << second.printed.toStdString();
+    EXPECT_TRUE(answers.messageTexts().isEmpty()) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(registered(), (QStringList{QStringLiteral("001.000001|2024-03-15|001.000101"),
+                                         QStringLiteral("001.000002|2024-03-15|001.000999"),
+                                         QStringLiteral("001.000003|2024-03-15|001.000101")}));
 }
 
 TEST_F(TaxCertificate, EmptyRangeAndUnknownAccount)
