@@ -19,9 +19,17 @@ constexpr int kListedPerKind = 40;
 struct Sql {
     QString schema;
     QDate date;
+    QString loan;  // quoted: the loan tables narrowed to this one account
 
-    // "s.t" for a table of the schema.
-    QString t(const char* table) const { return schema + u'.' + QString::fromLatin1(table); }
+    // "s.t" for a table of the schema (the loan table narrowed to one
+    // account when `loan` is given).
+    QString t(const char* table) const
+    {
+        const QString name = schema + u'.' + QString::fromLatin1(table);
+        if (!loan.isEmpty() && qstrcmp(table, "kredit") == 0)
+            return QStringLiteral("(SELECT * FROM %1 WHERE no_rekening = %2)").arg(name, loan);
+        return name;
+    }
     // " AND <column> <= 'date'", or nothing for every row.
     QString upTo(const QString& column) const
     {
@@ -522,6 +530,32 @@ QString BooksFault::text() const
         .arg(QString::fromLatin1(kindName(kind)), office.isEmpty() ? QStringLiteral("-") : office,
              account.isEmpty() ? QStringLiteral("-") : account, what, QString::fromLatin1(first), ledger.toDisplay(),
              QString::fromLatin1(second), other.toDisplay());
+}
+
+QVector<LoanBookFigure> LoanBookFigures(zdb::SqlConnection& c, const QString& schema, const QString& account)
+{
+    Sql s{schema, QDate(), c.quote(account)};
+    std::map<QString, LoanBookFigure> figures;
+    auto add = [&](const QString&, const QString& glAccount, const Amount& amount, const char* name) {
+        if (glAccount.isEmpty() || amount.isZero())
+            return;
+        LoanBookFigure& f = figures[glAccount + u'|' + QString::fromLatin1(name)];
+        f.account = glAccount;
+        f.what = QString::fromLatin1(name);
+        f.amount += amount;
+    };
+    QVector<BooksFault> ignored;  // the stored-balance findings are the check's business
+    readLoans(c, s, add, ignored);
+    const QString loans = s.t("kredit");
+    for (const SubLedger& l : subLedgers(s))
+        if (l.grouped.contains(loans))
+            for (const auto& r : readRows(c, l.grouped))
+                add(r[0], r[1], Amount::fromText(r[2]), l.name);
+    QVector<LoanBookFigure> out;
+    for (const auto& [key, f] : figures)
+        if (!f.amount.isZero())
+            out << f;
+    return out;
 }
 
 QVector<BooksFault> CheckBooksAgree(zdb::SqlConnection& c, const QString& schema, const QDate& date)

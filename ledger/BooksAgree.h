@@ -52,6 +52,17 @@ struct BooksFault {
     QString text() const;
 };
 
+// What one loan holds in the books of its branch, per GL account and
+// sub-ledger ("loan principal", "written-off loans", ...), as the check
+// reads it from the loan's rows: debit less credit. A loan moved to another
+// branch takes these figures with it. Raises zdb::DbError.
+struct LoanBookFigure {
+    QString account;
+    QString what;
+    Amount amount;
+};
+QVector<LoanBookFigure> LoanBookFigures(zdb::SqlConnection& c, const QString& schema, const QString& account);
+
 // The disagreements of the books in `schema` as the journals and rows stand
 // up to `date` (an invalid date: every row, whatever its date); stored
 // columns and floors are read as they stand. Empty when the books agree.

@@ -6,6 +6,8 @@
 
 #include "core/FormTemplate.h"
 
+namespace zdb { class SqlConnection; }
+
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -45,6 +47,10 @@ private:
     // still in the office it was chosen in. The refusal or the server's
     // reason; empty when moved.
     QString moveLoan(const QString& account, const QString& from, const QString& to);
+    // The journals that carry the loan's balances from the old office's
+    // branch to the new one's (nothing within one branch). A refusal, or
+    // empty. Raises zdb::DbError.
+    QString carryBooks(zdb::SqlConnection& c, const QString& account, const QString& from, const QString& to);
     QString officeText(const QString& code) const;
 };
 

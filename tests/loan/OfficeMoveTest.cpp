@@ -1,5 +1,7 @@
 // Goal: a disbursed loan moves to another office only after an authoriser
-// approves, and only its loan row moves; an unknown or unverified account,
+// approves, and only its loan row moves (within one branch); across
+// branches its balances go with it, so that both branches' ledgers keep
+// matching their loan listings after the move and after the next payment; an unknown or unverified account,
 // an unchanged office and a refused request move nothing; a loan moved by
 // another workstation while the request waited is not moved again from an
 // office it has left, and the form says so and stays open. Method: the
@@ -7,6 +9,8 @@
 #include "loan/PerubahanKodeKantor.h"
 #include "tests/loan/LoanMoneyFixture.h"
 #include "tests/loan/LoanScreenSupport.h"
+#include "tests/support/BooksAgree.h"
+#include "loan/InstalmentStore.h"
 
 namespace officemove {
 
@@ -23,6 +27,26 @@ protected:
         exec(QStringLiteral("INSERT IGNORE INTO %1.app_kode_kantor (kode_kantor, nama_kantor, kode_cabang) VALUES "
                             "('009', 'KANTOR KAS PASAR', '001')")
                  .arg(DbName));
+    }
+    // The move of the running loan to `to`, approved by the supervisor.
+    void move(const QString& to, const QString& name)
+    {
+        savtest::runFromMenu<Tfr_PerubahanKodeKantor>(answers, "Mfr_PerubahanKodeKantor", [&](Tfr_PerubahanKodeKantor& f) {
+            f.no_rekening->setText(kRunningLoan);
+            f.no_rekeningExit();
+            f.officeChosen(to, name);
+            ledgertest::approveHere(answers, "spvkre", QStringLiteral("pindah nasabah"));
+            click(f, "bt_save");
+            EXPECT_EQ(f.Tag(), 2) << answers.messageTexts().join(u'|').toStdString();
+        });
+    }
+    // An account's ledger balance (debit less credit) in an office.
+    Amount ledger(const char* account, const char* office)
+    {
+        return Amount::fromText(value(QStringLiteral("SELECT IFNULL(SUM(d.debet - d.kredit), 0) FROM %1.transaksi_detail d JOIN "
+                                                     "%1.transaksi_master m ON m.trans_id = d.master_id WHERE d.kode_perk = '%2' "
+                                                     "AND m.kode_kantor = '%3'")
+                                          .arg(DbName, QString::fromLatin1(account), QString::fromLatin1(office))));
     }
     QString office(const QString& account)
     {
@@ -80,6 +104,44 @@ TEST_F(OfficeMove, ALoanMovedMeanwhileIsNotMovedAgain)
         EXPECT_TRUE(f.isVisible());
     });
     EXPECT_EQ(office(kRunningLoan), QStringLiteral("002"));
+}
+
+// The head office's running loan (3,000,000 disbursed, 12,000 interest
+// accrued) moves to branch 010; the teller of the
+// head office then takes its first instalment. Each branch's loan accounts
+// hold what its loans owe at every step; moved back, nothing is left in 010.
+TEST_F(OfficeMove, AcrossBranchesTheBalancesGoWithTheLoan)
+{
+    exec(QStringLiteral("INSERT IGNORE INTO %1.app_kode_kantor (kode_kantor, nama_kantor, kode_cabang) VALUES "
+                        "('010', 'CABANG PASAR BARU', '010')")
+             .arg(DbName));
+    exec(QStringLiteral("REPLACE INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
+                        "('21201', 'ANTAR KANTOR PASIVA', '2', 1, 'D', 'K')")
+             .arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, bunga, kode_kantor) VALUES "
+                        "(%1.get_next_id(), %2, '400', '2024-02-29', 12000, '001')")
+             .arg(DbName, q(kRunningLoan)));
+    ztest::openBooks();
+    ASSERT_EQ(ledger("1030101", "001"), rupiah("3000000"));
+
+    move(QStringLiteral("010"), QStringLiteral("CABANG PASAR BARU"));
+    EXPECT_EQ(office(kRunningLoan), QStringLiteral("010"));
+    EXPECT_EQ(ledger("1030101", "001"), Amount());
+    EXPECT_EQ(ledger("1030101", "010"), rupiah("3000000"));
+    EXPECT_EQ(ledger("1030102", "001"), Amount());
+    EXPECT_EQ(ledger("1030102", "010"), rupiah("12000"));
+    ztest::expectBooksAgree(QStringLiteral("after the move"));
+
+    ASSERT_TRUE(SaveScriptWithRetry(loan::PaymentScript(cashInstalmentRow(1), {}, loan::TakePaymentStart(), {}),
+                                    QStringLiteral("test")));
+    EXPECT_EQ(loanBalance(kRunningLoan), rupiah("2000000"));
+    EXPECT_EQ(ledger("1030101", "001"), Amount());
+    EXPECT_EQ(ledger("1030101", "010"), rupiah("2000000"));
+    ztest::expectBooksAgree(QStringLiteral("after the payment"));
+
+    move(QStringLiteral("001"), QStringLiteral("KANTOR PUSAT"));
+    EXPECT_EQ(ledger("1030101", "010"), Amount());
+    EXPECT_EQ(ledger("1030101", "001"), rupiah("2000000"));
 }
 
 }  // namespace officemove
