@@ -190,15 +190,41 @@ QString TakeNumberFromTemplate(zdb::SqlConnection& c, const QString& table, cons
     return PutRunningNumber(shape.expanded, shape.field, number);
 }
 
+namespace {
+
+// The template of a numbering's setting (the default while it is blank), and
+// the extra condition its table's numbers are read with.
+struct SettingNumbering {
+    QString numberTemplate;
+    QString extraCondition;
+};
+
+SettingNumbering ReadSettingNumbering(zdb::SqlConnection& c, const QString& table, const QString& templateKey)
+{
+    SettingNumbering n;
+    n.numberTemplate = GetSetting(QString(), templateKey, kDefaultTemplate);
+    if (IsBlank(n.numberTemplate))
+        n.numberTemplate = kDefaultTemplate;
+    if (table == QStringLiteral("nasabah"))
+        n.extraCondition =
+            NasabahIdCondition(GetSetting(QString(), QStringLiteral("ADD_TEMPLATE_NASABAH_ID"), kDefaultNasabahCondition), c);
+    return n;
+}
+
+zdb::SqlConnection& NumberingConnection()
+{
+    CreateDataModule();
+    return dm_qln1->MyCon2;
+}
+
+}  // namespace
+
 QString PeekNumberFromTemplate(const QString& table, const QString& column, const QString& templateKey,
                                const QDate& date, const QString& office, const QString& extra)
 {
-    QString numberTemplate = GetSetting(QString(), templateKey, kDefaultTemplate);
-    if (IsBlank(numberTemplate))
-        numberTemplate = kDefaultTemplate;
-    CreateDataModule();
-    zdb::SqlConnection& c = dm_qln1->MyCon2;
-    const NumberShape shape = ReadNumberShape(c, table, column, numberTemplate, date, office, extra, QString(), NumberReading());
+    zdb::SqlConnection& c = NumberingConnection();
+    const SettingNumbering n = ReadSettingNumbering(c, table, templateKey);
+    const NumberShape shape = ReadNumberShape(c, table, column, n.numberTemplate, date, office, extra, n.extraCondition, NumberReading());
     if (!shape.field.exists())
         return shape.expanded;
     zdb::SqlQuery handed(&c, StatementPrefix()
@@ -212,13 +238,7 @@ QString PeekNumberFromTemplate(const QString& table, const QString& column, cons
 QString NextNumberFromTemplate(const QString& table, const QString& column, const QString& templateKey,
                                const QDate& date, const QString& office, const QString& extra)
 {
-    QString numberTemplate = GetSetting(QString(), templateKey, kDefaultTemplate);
-    if (IsBlank(numberTemplate))
-        numberTemplate = kDefaultTemplate;
-    CreateDataModule();
-    zdb::SqlConnection& c = dm_qln1->MyCon2;
-    const QString extraCondition = table == QStringLiteral("nasabah")
-        ? NasabahIdCondition(GetSetting(QString(), QStringLiteral("ADD_TEMPLATE_NASABAH_ID"), kDefaultNasabahCondition), c)
-        : QString();
-    return TakeNumberFromTemplate(c, table, column, numberTemplate, date, office, extra, extraCondition);
+    zdb::SqlConnection& c = NumberingConnection();
+    const SettingNumbering n = ReadSettingNumbering(c, table, templateKey);
+    return TakeNumberFromTemplate(c, table, column, n.numberTemplate, date, office, extra, n.extraCondition);
 }
