@@ -2445,9 +2445,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row<LoanMatrix>{"loan write-off",
                         {&LoanMatrix::writeOffOtherBranch, &LoanMatrix::writeOffUndo, &LoanMatrix::writeOffRedo,
                          &LoanMatrix::writeOffMonthLate, &LoanMatrix::writeOffTwoUsers, &LoanMatrix::writeOffLostReply}},
-        // The known fault of its first step stands for the rest of the row
-        // (its marks would hide what the later steps do on the same
-        // accounts).
+        // Its cancellation, redo and races are the payoff's own rows and
+        // tests.
         Row<LoanMatrix>{"written-off loan payoff",
                         {&LoanMatrix::writtenOffPayoffOtherBranch, nullptr, nullptr, nullptr, nullptr, nullptr}},
         // The terminal states have no month-end of their own: a written-off
