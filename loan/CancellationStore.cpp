@@ -108,18 +108,28 @@ QString kretransMirror(const QSet<QString>& present, qint64 sourceId, const Mirr
 rules::KreCancelFacts ReadKreCancelFacts(qint64 kretrans_id)
 {
     const QString id = QString::number(kretrans_id);
+    // The money collected on a written-off loan (a recovery or a payoff,
+    // codes 900, 910 and 920) lowers the off-balance books by memorandum
+    // lines that have no counter-line: the balance of its journal is that
+    // of its other lines.
+    const QString memorandumLine =
+        QStringLiteral("t.kode_trans IN ('900', '910', '920') AND d.kode_perk IN (SELECT TRIM(i.kode_perk_pokok_administratif) FROM "
+                       "%1.kredit k JOIN %1.kre_integrasi i ON i.kode_integrasi = k.kode_integrasi WHERE k.no_rekening = t.no_rekening "
+                       "UNION SELECT TRIM(i.kode_perk_bunga_administratif) FROM %1.kredit k JOIN %1.kre_integrasi i ON "
+                       "i.kode_integrasi = k.kode_integrasi WHERE k.no_rekening = t.no_rekening)")
+            .arg(DbName);
     zdb::SqlQuery q(MainConnection(), StatementPrefix() +
         QStringLiteral("SELECT UPPER(TRIM(IFNULL(t.modul_id_source, ''))) AS modul, t.my_kode_trans, t.keterangan, t.tgl_trans, "
                        "(SELECT COUNT(*) FROM %1.provisi_history p WHERE p.no_rekening = t.no_rekening) AS provisi, "
                        "(SELECT COUNT(*) FROM %1.audit_trans a WHERE a.modul_id_source = 'KRE' AND a.trans_id = %2) AS batal, "
-                       "(SELECT CONCAT(COUNT(*), '|', IFNULL(SUM(d.debet), 0) = IFNULL(SUM(d.kredit), 0)) FROM "
+                       "(SELECT CONCAT(COUNT(*), '|', IFNULL(SUM(IF(%4, 0, d.debet)), 0) = IFNULL(SUM(IF(%4, 0, d.kredit)), 0)) FROM "
                        "%1.transaksi_detail d WHERE d.master_id IN (SELECT m.trans_id FROM %1.transaksi_master m WHERE "
                        "m.modul_id_source = 'KRE' AND m.trans_id_source = %2)) AS jurnal, "
                        "(SELECT COUNT(*) FROM %1.kretrans k WHERE k.my_kode_trans = '300' AND k.no_rekening = t.no_rekening "
                        "AND k.tgl_trans = t.tgl_trans AND k.angsuran_ke > t.angsuran_ke AND TRIM(IFNULL(k.modul_id_source, '')) = '' AND CAST(k.kretrans_id AS CHAR) NOT IN "
                        "(SELECT a.trans_id FROM %1.audit_trans a WHERE a.modul_id_source = 'KRE')) AS berikut "
                        "FROM %1.kretrans t WHERE t.kretrans_id = %3")
-            .arg(DbName, QuotedStr(id), id));
+            .arg(DbName, QuotedStr(id), id, memorandumLine));
     q.openOrThrow();
     if (q.isEmpty())
         throw zdb::DbError(QStringLiteral("Maaf, Tidak ada data !"));
@@ -143,7 +153,8 @@ QStringList KreCancellationScript(const KreCancelRequest& r)
     zdb::SqlQuery row(MainConnection(), StatementPrefix() +
         QStringLiteral("SELECT t.no_rekening, t.my_kode_trans, IFNULL(t.kode_trans, '') AS kode_trans, t.tgl_trans, "
                        "IFNULL(t.keterangan, '') AS keterangan, TRIM(IFNULL(t.no_rekening_tabungan, '')) AS no_rekening_tabungan, "
-                       "TRIM(IFNULL(k.norek_tawab, '')) AS norek_tawab FROM %1.kretrans t LEFT JOIN %1.kredit k "
+                       "TRIM(IFNULL(k.norek_tawab, '')) AS norek_tawab, IFNULL(t.flag_pelunasan, 0) AS flag_pelunasan, "
+                       "TRIM(IFNULL(t.no_bss, '')) AS no_bss, t.pokok FROM %1.kretrans t LEFT JOIN %1.kredit k "
                        "ON k.no_rekening = t.no_rekening WHERE t.kretrans_id = %2")
             .arg(DbName, id));
     row.openOrThrow();
@@ -153,6 +164,14 @@ QStringList KreCancellationScript(const KreCancelRequest& r)
     const int family = row.integer(QStringLiteral("my_kode_trans"));
     const QString keterangan = row.text(QStringLiteral("keterangan"));
     const QString payout = row.text(QStringLiteral("no_rekening_tabungan"));
+    // A payoff (of a performing, a foreclosed or a written-off loan) also
+    // settled the handling cost, marked its waiver paid and used the
+    // collector's card: the cancellation takes those back with it.
+    const bool payoff = (family == 300 || family == 700 || family == 900) && row.integer(QStringLiteral("flag_pelunasan")) == 1;
+    const QStringList handling = payoff ? FirstColumn(QStringLiteral("SELECT krebiaya_id FROM %1.kre_biaya_pengurusan WHERE "
+                                                                     "trans_id_source = %2 AND no_rekening = %3 ORDER BY krebiaya_id")
+                                                          .arg(DbName, id, QuotedStr(loanAccount)))
+                                        : QStringList();
 
     // Every child row the transaction generated, every savings leg and
     // every journal: each gets its mirror.
@@ -196,7 +215,7 @@ QStringList KreCancellationScript(const KreCancelRequest& r)
     const QStringList release = family == 100 ? HeldDeductionRelease(r.kretrans_id, payout) : QStringList();
 
     // The identifiers are drawn now: a retry sends the same statements.
-    const int wanted = 1 + int(children.size()) + int(legs.size());
+    const int wanted = 1 + int(children.size()) + int(legs.size()) + int(handling.size());
     QList<qint64> ids;
     for (int i = 0; i < wanted; ++i)
         ids << GetSQLValue(QStringLiteral("SELECT %1.get_next_id()").arg(DbName)).toLongLong();
@@ -231,6 +250,34 @@ QStringList KreCancellationScript(const KreCancelRequest& r)
            << QStringLiteral("DELETE FROM %1.asstrans WHERE my_kode_trans = '100' AND trans_id_source = %2;").arg(DbName, id)
            << QStringLiteral("DELETE FROM %1.notaris_trans WHERE my_kode_trans = '100' AND trans_id_source = %2;").arg(DbName, id);
     script << savings::MirrorJournalStatements(journals, QStringLiteral("KRE"), mirrorId, keterangan, r.businessDate, r.userId);
+    if (payoff) {
+        // The handling-cost rows of the payoff get their mirrors (their
+        // journal is the payoff's, mirrored above), so that the handling
+        // cost is owed again as its ledger account says.
+        for (const QString& h : handling)
+            script << QStringLiteral("INSERT INTO %1.kre_biaya_pengurusan (krebiaya_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, "
+                                     "kuitansi, pokok, keterangan, userid, kode_kantor, trans_id_source, jenis, kode_perk_biaya) SELECT "
+                                     "%2, %3, no_rekening, my_kode_trans, kode_trans, kuitansi, -pokok, LEFT(CONCAT('Koreksi ', "
+                                     "keterangan), 250), %4, kode_kantor, %5, jenis, kode_perk_biaya FROM %1.kre_biaya_pengurusan "
+                                     "WHERE krebiaya_id = %6;")
+                          .arg(DbName, QString::number(ids.takeLast()), SqlDate(r.businessDate), QuotedStr(r.userId),
+                               QString::number(mirrorId), h);
+        // The waiver may be used again; the collector's card is open again.
+        for (const QString& schema : {DbLoanApp, DbLoanOrigination})
+            script << QStringLiteral("UPDATE %1.waive_pelunasan SET flag_bayar = '0', trans_id_source = NULL WHERE no_rekening = %2 "
+                                     "AND trans_id_source = %3;")
+                          .arg(schema, QuotedStr(loanAccount), id);
+        const QString card = row.text(QStringLiteral("no_bss"));
+        if (!card.isEmpty())
+            script << QStringLiteral("UPDATE %1.bss SET status_kartu = '3', nominal = 0, no_rekening = '', value_date = NULL, "
+                                     "last_update = NOW() WHERE status_kartu = '5' AND no_rekening = %2 AND (kartu_number = %3 OR "
+                                     "CONCAT(inisial, kartu_number) = %3);")
+                          .arg(DbName, QuotedStr(loanAccount), QuotedStr(card));
+        // The foreclosed principal the payoff sold is carried again.
+        if (family == 700)
+            script << QStringLiteral("UPDATE %1.kredit SET saldo_ayda_pokok = saldo_ayda_pokok + %2 WHERE no_rekening = %3;")
+                          .arg(DbName, row.amount(QStringLiteral("pokok")).toSql(2), QuotedStr(loanAccount));
+    }
     const QString sandi = family == 100 ? QStringLiteral("06") : QStringLiteral("07");
     for (const Leg& leg : legs)
         script << savings::SavingsReversalStatement(
@@ -239,6 +286,10 @@ QStringList KreCancellationScript(const KreCancelRequest& r)
     // A cancelled payoff leaves the loan owing again: it is no longer paid off.
     if (family == 300)
         script << QStringLiteral("UPDATE %1.kredit SET tgl_lunas = NULL WHERE no_rekening = %2 AND saldo_akhir > 0;")
+                      .arg(DbName, QuotedStr(loanAccount));
+    else if (payoff)
+        script << QStringLiteral("UPDATE %1.kredit SET tgl_lunas = NULL WHERE no_rekening = %2 AND (saldo_akhir_debius > 0 OR "
+                                 "saldo_akhir_ayda_pokok > 0);")
                       .arg(DbName, QuotedStr(loanAccount));
     // A cancelled foreclosure (its settlement row, code 385) leaves a running
     // loan again: the mirrors put its principal back and take the asset off,

@@ -186,7 +186,8 @@ DisbursementIds TakeDisbursementIds(int count)
 
 int IdentifiersNeeded(const DisbursementPost& post, const std::function<QString(const QString&)>& sandiOf)
 {
-    int savingsRows = int(rules::DisbursementSavingsRows(post.d, [] { return qint64(0); }, sandiOf).size());
+    const bool credits = post.d.verified || !post.savingsOnlyVerified;
+    int savingsRows = credits ? int(rules::DisbursementSavingsRows(post.d, [] { return qint64(0); }, sandiOf).size()) : 0;
     if (!post.d.verified)
         return savingsRows;
     return savingsRows + int(post.journal.vouchers.size()) + int(post.journal.insurance.size())
@@ -340,8 +341,9 @@ QStringList DisbursementScript(const DisbursementPost& post, const DisbursementI
     }
 
     QStringList savingsAccounts;
-    script << SavingsRowInserts(rules::DisbursementSavingsRows(d, nextId, sandiOf), ids.kretrans_id, d.tgl_trans, post.blockUser,
-                                savingsAccounts);
+    if (d.verified || !post.savingsOnlyVerified)
+        script << SavingsRowInserts(rules::DisbursementSavingsRows(d, nextId, sandiOf), ids.kretrans_id, d.tgl_trans, post.blockUser,
+                                    savingsAccounts);
     if (!post.noticeRecipients.isEmpty())
         script << NoticeRowInsert(post.noticeSubject, post.noticeBody, post.noticeRecipients);
     // The balances from the rows, in the same transaction: the savings

@@ -79,6 +79,9 @@ struct DisbursementPost {
     QString application_id;
     bool lockLive = true;                 // LOCK_KREDIT_LIVE "Y"
     bool creditLine = false;              // type_kredit "500"
+    // The savings credit waits for the verification (the collective run):
+    // an unverified row has no journal, so its money must not be spendable.
+    bool savingsOnlyVerified = false;
     Amount jml_pinjaman;
     QString blockUser;                    // LoginUser, for the hold row
     QString noticeRecipients;             // empty: no notice

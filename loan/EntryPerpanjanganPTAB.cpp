@@ -542,6 +542,7 @@ void Tfr_EntryPerpanjanganPTAB::bt_saveClick()
                 ShowMsg(2, QStringLiteral("No Rekening tersebut tidak ada"));
                 return;
             }
+            s.savingsOffice = src.kode_kantor;
             if (const auto refusal = rules::CheckSavingsFunds(src.funds, s.paidProvisi() + s.paidAdm())) {
                 ShowMsg(2, *refusal);
                 return;

@@ -201,7 +201,7 @@ QStringList PayoffScript(const PayoffRow& p, const PayoffStart& start, const Pay
     // every loan posting, so tellers wait for each other instead of
     // deadlocking.
     script << QStringLiteral("CALL %1.sp_KreKunciPelunasan(%2, %3, %4);")
-                  .arg(DbName, account, QuotedStr(x.status_kredit), row.amount[PartPokok].toSql(2));
+                  .arg(DbName, account, QuotedStr(x.status_kredit), x.quotedPokok.value_or(row.amount[PartPokok]).toSql(2));
     if (fromSavings)
         script << QStringLiteral("CALL %1.sp_TabKunciSaldo(%2, %3, %4, 1);")
                       .arg(DbName, QuotedStr(row.no_rekening_tabungan), SqlDate(row.tgl_trans), x.paid.toSql(2));

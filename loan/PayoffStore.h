@@ -51,6 +51,10 @@ PayoffStart TakePayoffStart();
 
 struct PayoffExtras {
     QString status_kredit;       // the quotation's state, checked again under the lock
+    // The quotation's principal before its waiver, checked again under the
+    // lock against the balance the payoff settles; unset: the row's
+    // principal (a written-off loan's row takes it net of its waiver).
+    std::optional<Amount> quotedPokok;
     bool accrualShare = false;   // KRE_TRANSAKSI_ACCRUAL and KRE_ACCRUAL_PER_REKENING "YA"
     QString nama_nasabah;
     Amount paid;

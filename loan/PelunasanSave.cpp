@@ -242,6 +242,7 @@ void Tfr_TransaksiPelunasanKredit::bt_saveClick()
         WriteUserLog(kPayoffSaveForm, true, activityText(QString()));
         loan::PayoffExtras extras;
         extras.status_kredit = quote_.status_kredit;
+        extras.quotedPokok = entry.amount[rules::PartPokok];
         extras.accrualShare = accrualShare;
         extras.nama_nasabah = nm_nasabah->text();
         extras.paid = entry.paid;

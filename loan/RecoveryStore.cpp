@@ -123,8 +123,12 @@ QStringList ClaimCancellationScript(const rules::RecoveryRow& r)
     QStringList script = NewScript();
     script << QStringLiteral("CALL %1.sp_KreKunciHapusTagih(%2, %3);").arg(DbName, account, r.parts.pokok.toSql(2));
     script << rowInsert(r);
-    script << QStringLiteral("UPDATE %1.kredit SET hapus_tagih=1, tgl_hapus_tagih=%2, saldo_hapus_tagih=%3 WHERE no_rekening=%4;")
-                  .arg(DbName, SqlDate(r.tgl_trans), r.parts.pokok.toSql(2), account);
+    // A claim may be cancelled in parts: the amount cancelled is the sum of
+    // its rows (code 930), this one included.
+    script << QStringLiteral("UPDATE %1.kredit SET hapus_tagih=1, tgl_hapus_tagih=%2, saldo_hapus_tagih=(SELECT IFNULL(SUM(t.pokok), 0) "
+                             "FROM %1.kretrans t WHERE t.no_rekening=%3 AND t.my_kode_trans='900' AND t.kode_trans='930') "
+                             "WHERE no_rekening=%3;")
+                  .arg(DbName, SqlDate(r.tgl_trans), account);
     script << QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2);").arg(DbName, account);
     script << QStringLiteral("CALL %1.sp_posting_jurnal_kre('KRE', %2);").arg(DbName, QString::number(r.kretrans_id));
     return script;

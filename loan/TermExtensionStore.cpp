@@ -127,7 +127,7 @@ SavingsSource ReadSavingsSource(const QString& no_rekening)
 {
     zdb::SqlQuery q;
     keyed(q,
-          QStringLiteral("SELECT IFNULL(n.nama_nasabah, '') AS nama_nasabah, t.kode_integrasi, t.saldo_akhir, "
+          QStringLiteral("SELECT IFNULL(n.nama_nasabah, '') AS nama_nasabah, t.kode_integrasi, t.kode_kantor, t.saldo_akhir, "
                          "IFNULL(t.saldo_blokir, 0) AS saldo_blokir, t.minimum, t.saldo_jam_kredit FROM %1.tabung t LEFT JOIN "
                          "%1.nasabah n ON n.nasabah_id = t.nasabah_id WHERE t.no_rekening = :key")
               .arg(DbName),
@@ -138,6 +138,7 @@ SavingsSource ReadSavingsSource(const QString& no_rekening)
     s.found = true;
     s.nama_nasabah = q.text(QStringLiteral("nama_nasabah"));
     s.kode_integrasi = q.text(QStringLiteral("kode_integrasi")).trimmed();
+    s.kode_kantor = q.text(QStringLiteral("kode_kantor")).trimmed();
     s.funds = {q.amount(QStringLiteral("saldo_akhir")), q.amount(QStringLiteral("saldo_blokir")), q.amount(QStringLiteral("minimum")),
                q.amount(QStringLiteral("saldo_jam_kredit"))};
     return s;
@@ -219,6 +220,9 @@ QStringList ExtensionScript(const ExtensionSave& s, const ExtensionIds& ids)
                   .arg(QuotedStr(s.keterangan), QuotedStr(l.kode_kantor), s.provisi.toSql(2), s.adm.toSql(2));
     const bool paying = (P + A) > Amount();
     const QString debited = s.debitedSavings();
+    // The savings leg is the savings account's office's, wherever the loan
+    // is kept: its row and its journal line go there.
+    const QString savingsOffice = s.savingsOffice.trimmed().isEmpty() ? l.kode_kantor : s.savingsOffice.trimmed();
     if (!debited.isEmpty()) {
         savings::rules::TabtransRow t;
         t.tabtrans_id = ids.savings;
@@ -233,7 +237,7 @@ QStringList ExtensionScript(const ExtensionSave& s, const ExtensionIds& ids)
         t.modul_id_source = QStringLiteral("KRE");
         t.trans_id_source = ids.fee;
         t.tob = QStringLiteral("O");
-        t.kode_kantor = l.kode_kantor;
+        t.kode_kantor = savingsOffice;
         t.sandi_trans = QStringLiteral("06");
         t.kuitansi = s.no_bukti;
         t.jam = s.jam;
@@ -243,12 +247,25 @@ QStringList ExtensionScript(const ExtensionSave& s, const ExtensionIds& ids)
         script << QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(debited));
     }
     if (paying) {
-        rules::Voucher v;
-        v.kode_kantor = l.kode_kantor;
-        v.uraian = s.keterangan;
-        v.legs = rules::ExtensionFeeJournal(P, A, deferProvisi, deferAdm, s.accounts);
-        qint64 next = ids.journal;
-        script << VoucherInserts({v}, ids.fee, s.no_bukti, s.tgl_trans, s.userid, QString(), [&next] { return next; });
+        // Through the shared journal writer, each line in its office: a
+        // savings account of another branch gets its line in its own
+        // branch's journal, the branches crossing over on their
+        // inter-office accounts.
+        const std::vector<ledger::rules::JournalLine> legs = rules::ExtensionFeeJournal(P, A, deferProvisi, deferAdm, s.accounts);
+        QStringList values;
+        for (size_t i = 0; i < legs.size(); ++i) {
+            const ledger::rules::JournalLine& leg = legs[i];
+            const bool savingsLeg = i == 0 && !debited.isEmpty();
+            values << QStringLiteral("(%1, %2, %3, %4, %5)")
+                          .arg(QuotedStr(leg.kode_perk), leg.debet.toSql(2), leg.kredit.toSql(2), QuotedStr(s.keterangan),
+                               QuotedStr(savingsLeg ? savingsOffice : l.kode_kantor));
+        }
+        script << QStringLiteral("CALL %1.sp_posting_jurnal_mulai();").arg(DbName);
+        script << QStringLiteral("INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail) VALUES %1;")
+                      .arg(values.join(QStringLiteral(", ")));
+        script << QStringLiteral("CALL %1.sp_posting_jurnal_tulis('KRE', %2, 'KRE', %3, %4, %5, %6, %7, @zentara_posting_kre_id);")
+                      .arg(DbName, QuotedStr(QString::number(ids.fee)), QuotedStr(s.no_bukti), SqlDate(s.tgl_trans),
+                           QuotedStr(s.keterangan), QuotedStr(s.userid), QuotedStr(l.kode_kantor));
     }
     return script;
 }

@@ -56,6 +56,7 @@ struct SavingsSource {
     bool found = false;
     QString nama_nasabah;
     QString kode_integrasi;
+    QString kode_kantor;     // the savings account's office
     rules::SavingsFunds funds;
 };
 SavingsSource ReadSavingsSource(const QString& no_rekening);
@@ -71,6 +72,7 @@ struct ExtensionSave {
     Amount denda_pokok;
     rules::FeeSource source = rules::FeeSource::Savings;
     QString no_rek_sumber;   // the savings account or the GL account
+    QString savingsOffice;   // the paying savings account's office (empty: the loan's)
     Amount provisi;          // billed
     Amount adm;              // billed
     bool payProvisi = true;
@@ -94,7 +96,7 @@ struct ExtensionIds {
     qint64 record = 0;   // kretrans 60
     qint64 fee = 0;      // kretrans 100 (R)
     qint64 savings = 0;  // tabtrans
-    qint64 journal = 0;  // transaksi_master
+    qint64 journal = 0;  // unused: the shared journal writer numbers its journals
 };
 // The journal lines balance or the save is refused before anything is sent.
 QStringList ExtensionScript(const ExtensionSave& s, const ExtensionIds& ids);

@@ -129,6 +129,7 @@ loan::DisbursementPost CollectiveDisbursementPost(const CollectiveRun& run, cons
     post.tgl_jatuh_tempo = loan.tgl_jatuh_tempo;
     post.otorisasi = run.otorisasi;
     post.lockLive = true;
+    post.savingsOnlyVerified = true;
     post.jml_pinjaman = loan.jml_pinjaman;
     return post;
 }

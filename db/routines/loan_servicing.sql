@@ -82,16 +82,22 @@ DELIMITER $$
 -- row, so that two payoffs of one loan run one after the other, and reads
 -- the loan again under the lock. It refuses a loan that is gone, cancelled
 -- as a claim, whose state is no longer the quoted one (p_status "LIVE",
--- "WO" or "AYDA"; another value is not compared), that a payoff has already
--- closed, and a performing loan whose principal outstanding is no longer
--- the quoted principal. Leaves the principal outstanding in @kre_sisa_pokok.
+-- "WO" or "AYDA"; another value is not compared), that a payoff not
+-- cancelled has already closed (a cancelled payoff and its mirror cancel
+-- out), and a loan whose balance the payoff settles is no longer the quoted
+-- principal p_pokok: the principal outstanding of a performing loan, the
+-- written-off principal still carried (800 rows less 900 rows) of a
+-- written-off one, the foreclosed principal still carried (385 rows less
+-- the sales 700, 710, 711) of a foreclosed one; a recovery or a sale
+-- committed after the quotation would otherwise be taken twice. Leaves the
+-- principal outstanding in @kre_sisa_pokok.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciPelunasan(p_rek VARCHAR(25), p_status VARCHAR(10), p_pokok DECIMAL(20,2))
 MODIFIES SQL DATA
 BEGIN
   DECLARE v_found INT DEFAULT 0;
   DECLARE v_debius, v_ayda, v_hapus INT DEFAULT 0;
   DECLARE v_status VARCHAR(10);
-  DECLARE v_sisa DECIMAL(20,2) DEFAULT 0;
+  DECLARE v_sisa, v_sisa_wo, v_sisa_ayda DECIMAL(20,2) DEFAULT 0;
   DECLARE v_lunas INT DEFAULT 0;
   DECLARE v_alasan VARCHAR(200);
   SELECT COUNT(*), IFNULL(MAX(debius), 0), IFNULL(MAX(ayda), 0), IFNULL(MAX(hapus_tagih), 0)
@@ -110,13 +116,18 @@ BEGIN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
   SELECT COALESCE(SUM(CASE WHEN my_kode_trans LIKE '1%' THEN pokok WHEN my_kode_trans LIKE '3%' THEN -pokok ELSE 0 END), 0),
-         COALESCE(SUM(flag_pelunasan = 1 AND my_kode_trans IN ('300', '700', '900')), 0)
-    INTO v_sisa, v_lunas
+         COALESCE(SUM(CASE FLOOR(my_kode_trans / 100) WHEN 8 THEN pokok WHEN 9 THEN -pokok ELSE 0 END), 0),
+         COALESCE(SUM(IF(FLOOR(my_kode_trans / 100) = 7,
+                         pokok * CASE WHEN kode_trans = '385' THEN 1 WHEN kode_trans IN ('700', '710', '711') THEN -1 ELSE 0 END,
+                         0)), 0),
+         COALESCE(SUM(IF(flag_pelunasan = 1 AND my_kode_trans IN ('300', '700', '900'),
+                         IF(IFNULL(modul_id_source, '') = 'KRE', -1, 1), 0)), 0)
+    INTO v_sisa, v_sisa_wo, v_sisa_ayda, v_lunas
     FROM ${DbName}.kretrans WHERE no_rekening = p_rek LOCK IN SHARE MODE;
   IF v_lunas > 0 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Nomor Rekening tersebut sudah dilunasi...!';
   END IF;
-  IF v_status = 'LIVE' AND p_pokok <> v_sisa THEN
+  IF p_pokok <> CASE v_status WHEN 'WO' THEN v_sisa_wo WHEN 'AYDA' THEN v_sisa_ayda ELSE v_sisa END THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Jumlah Pokok tidak sama...!';
   END IF;
   SET @kre_sisa_pokok = v_sisa;
@@ -316,11 +327,24 @@ END$$
 --     late charges (kode_perk_denda), the previous facility's arrears and
 --     the collection cost (kode_perk_adm_lainnya1), handling cost
 --     (KODE_PERK_BIAYA_PENANGANAN), storage cost (KODE_PERK_BIAYA_PENYIMPANAN).
+-- A written-off loan (900) is off the books: it is paid off as a recovery
+-- is booked, the principal to the income of written-off principal
+-- (kode_perk_pend_pokok_debius) and the interest to the income of
+-- written-off interest (kode_perk_pend_bunga_debius), and the off-balance
+-- books come down by memorandum credits of the principal
+-- (kode_perk_pokok_administratif) and of the interest arrears paid
+-- (kode_perk_bunga_administratif); memorandum lines have no counter-line.
+-- A foreclosed loan (700) is paid off as its asset is sold: the principal
+-- leaves the foreclosed-asset account (KODE_PERK_AYDA_KENDARAAN for
+-- collateral kind 5, KODE_PERK_AYDA_TANAH_BANGUNAN for kind 6, else
+-- kode_perk_ayda) whole, and its waiver is the loss of the sale
+-- (KERUGIAN_PENJUALAN_AGUNAN) instead of a discount.
 -- A loan of another branch than the row's office gets two vouchers, each
 -- balanced in its own office: the loan's office takes the money on the
 -- inter-office account of the loan's branch (KODE_PERK_AKA_ + branch,
 -- default "21201") instead of the money received, and the row's office
--- debits the money received against the same inter-office account.
+-- debits the money received against the same inter-office account; the
+-- memorandum lines stay with the loan's office.
 -- The journal is refused whole when a voucher has no line, does not
 -- balance, names an account that is not a detail account or carries a
 -- negative amount. Posting again replaces the payoff's journals.
@@ -339,6 +363,10 @@ BEGIN
           v_disc_tagih, v_diterima, v_diskon DECIMAL(20,2) DEFAULT 0;
   DECLARE v_sumber, v_kredit, v_perk_bunga, v_perk_yad, v_perk_denda, v_perk_adm1, v_perk_disc_denda, v_perk_diskon, v_pinalty,
           v_perk_penanganan, v_perk_penyimpanan, v_aka VARCHAR(30) DEFAULT '';
+  DECLARE v_pend_pokok, v_pend_bunga, v_adm_pokok, v_adm_bunga, v_perk_ayda, v_rugi VARCHAR(30) DEFAULT '';
+  DECLARE v_jenis_agunan VARCHAR(10) DEFAULT '';
+  DECLARE v_family INT DEFAULT 0;
+  DECLARE v_disc_rugi, v_memo_bunga DECIMAL(20,2) DEFAULT 0;
   DECLARE v_voucher, v_lines INT DEFAULT 0;
   DECLARE v_master BIGINT DEFAULT 0;
   DECLARE v_debet, v_kredit_sum DECIMAL(22,2);
@@ -364,11 +392,15 @@ BEGIN
          t.disc_biaya_penyimpanan, t.adm_lainnya1, t.disc_adm_lainnya1, IFNULL(k.kode_kantor, t.kode_kantor),
          IFNULL(k.kode_integrasi, ''), IFNULL(TRIM(i.kode_perk_kredit), ''), IFNULL(TRIM(i.kode_perk_bunga), ''),
          IFNULL(TRIM(i.kode_perk_bunga_yad), ''), IFNULL(TRIM(i.kode_perk_denda), ''), IFNULL(TRIM(i.kode_perk_adm_lainnya1), ''),
-         IFNULL(TRIM(i.kode_perk_disc_denda), ''), IFNULL(TRIM(i.kode_perk_diskon), '')
+         IFNULL(TRIM(i.kode_perk_disc_denda), ''), IFNULL(TRIM(i.kode_perk_diskon), ''),
+         IFNULL(TRIM(i.kode_perk_pend_pokok_debius), ''), IFNULL(TRIM(i.kode_perk_pend_bunga_debius), ''),
+         IFNULL(TRIM(i.kode_perk_pokok_administratif), ''), IFNULL(TRIM(i.kode_perk_bunga_administratif), ''),
+         IFNULL(i.kode_perk_ayda, ''), IFNULL(TRIM(i.KERUGIAN_PENJUALAN_AGUNAN), ''), IFNULL(TRIM(k.jenis_agunan), '')
     INTO v_rek, v_rek_tab, v_ob, v_kantor, v_kode, v_my_kode, v_kuitansi, v_ket, v_userid, v_tgl, v_pokok, v_disc_pokok, v_bunga,
          v_disc_bunga, v_berjalan, v_disc_berjalan, v_bunga_yad, v_denda, v_disc_denda, v_adm, v_disc_adm, v_fas, v_disc_fas,
          v_penanganan, v_disc_penanganan, v_penyimpanan, v_disc_penyimpanan, v_tagih, v_disc_tagih, v_kantor_rek, v_integrasi,
-         v_kredit, v_perk_bunga, v_perk_yad, v_perk_denda, v_perk_adm1, v_perk_disc_denda, v_perk_diskon
+         v_kredit, v_perk_bunga, v_perk_yad, v_perk_denda, v_perk_adm1, v_perk_disc_denda, v_perk_diskon,
+         v_pend_pokok, v_pend_bunga, v_adm_pokok, v_adm_bunga, v_perk_ayda, v_rugi, v_jenis_agunan
     FROM ${DbName}.kretrans t
     LEFT JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
     LEFT JOIN ${DbName}.kre_integrasi i ON i.kode_integrasi = k.kode_integrasi
@@ -376,6 +408,17 @@ BEGIN
   IF FLOOR(v_my_kode / 100) NOT IN (3, 7, 9) THEN
     SET v_alasan = CONCAT('Kode transaksi kredit ', v_my_kode, ' bukan pelunasan...!');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  SET v_family = FLOOR(v_my_kode / 100);
+  IF v_family = 9 THEN
+    SET v_kredit = v_pend_pokok, v_perk_bunga = v_pend_bunga;
+    SET v_memo_bunga = GREATEST(v_bunga - v_disc_bunga, 0);
+  ELSEIF v_family = 7 THEN
+    SET v_kredit = CASE v_jenis_agunan
+                     WHEN '5' THEN ${DbName}.kre_setting_perk('KODE_PERK_AYDA_KENDARAAN', '10904')
+                     WHEN '6' THEN ${DbName}.kre_setting_perk('KODE_PERK_AYDA_TANAH_BANGUNAN', '10903')
+                     ELSE TRIM(v_perk_ayda) END;
+    SET v_disc_rugi = v_disc_pokok;
   END IF;
   SET v_pinalty = ${DbName}.kre_setting_perk(CONCAT('KRE_KODE_PERK_PINALTY', v_integrasi), '401010302');
   SET v_perk_penanganan = ${DbName}.kre_setting_perk('KODE_PERK_BIAYA_PENANGANAN', '113990415');
@@ -391,39 +434,43 @@ BEGIN
   IF v_cabang <> v_cabang_rek THEN
     SET v_aka = ${DbName}.kre_setting_perk(CONCAT('KODE_PERK_AKA_', v_cabang_rek), '21201');
   END IF;
-  SET v_diskon = v_disc_pokok + v_disc_bunga + v_disc_berjalan + v_disc_adm + v_disc_fas + v_disc_penanganan + v_disc_penyimpanan
+  SET v_diskon = v_disc_pokok - v_disc_rugi + v_disc_bunga + v_disc_berjalan + v_disc_adm + v_disc_fas + v_disc_penanganan + v_disc_penyimpanan
                + v_disc_tagih;
   SET v_diterima = v_pokok + v_bunga + v_berjalan + v_denda + v_adm + v_fas + v_penanganan + v_penyimpanan + v_tagih
-                 - v_diskon - v_disc_denda;
+                 - v_diskon - v_disc_denda - v_disc_rugi;
 
-  CREATE TEMPORARY TABLE IF NOT EXISTS tmp_jurnal_pelunasan (
+  DROP TEMPORARY TABLE IF EXISTS tmp_jurnal_pelunasan;
+  CREATE TEMPORARY TABLE tmp_jurnal_pelunasan (
     urut INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
     voucher TINYINT NOT NULL,
+    memo TINYINT NOT NULL DEFAULT 0,
     kode_perk VARCHAR(30) NOT NULL,
     debet DECIMAL(20,2) NOT NULL DEFAULT 0,
     kredit DECIMAL(20,2) NOT NULL DEFAULT 0
   ) ENGINE=MEMORY;
-  DELETE FROM tmp_jurnal_pelunasan;
-  INSERT INTO tmp_jurnal_pelunasan (voucher, kode_perk, debet, kredit)
-  SELECT l.voucher, l.kode_perk, l.debet, l.kredit FROM (
-    SELECT 1 AS urut, 1 AS voucher, IF(v_aka <> '', v_aka, v_sumber) AS kode_perk, v_diterima AS debet, 0 AS kredit
-    UNION ALL SELECT 2, 1, v_perk_disc_denda, v_disc_denda, 0
-    UNION ALL SELECT 3, 1, v_perk_diskon, v_diskon, 0
-    UNION ALL SELECT 4, 1, v_kredit, 0, v_pokok
-    UNION ALL SELECT 5, 1, v_perk_bunga, 0, v_bunga + v_berjalan - v_bunga_yad
-    UNION ALL SELECT 6, 1, v_perk_yad, 0, v_bunga_yad
-    UNION ALL SELECT 7, 1, v_pinalty, 0, v_adm
-    UNION ALL SELECT 8, 1, v_perk_denda, 0, v_denda
-    UNION ALL SELECT 9, 1, v_perk_adm1, 0, v_fas
-    UNION ALL SELECT 10, 1, v_perk_penanganan, 0, v_penanganan
-    UNION ALL SELECT 11, 1, v_perk_penyimpanan, 0, v_penyimpanan
-    UNION ALL SELECT 12, 1, v_perk_adm1, 0, v_tagih
-    UNION ALL SELECT 13, 2, v_sumber, v_diterima, 0 FROM DUAL WHERE v_aka <> ''
-    UNION ALL SELECT 14, 2, v_aka, 0, v_diterima FROM DUAL WHERE v_aka <> '') l
+  INSERT INTO tmp_jurnal_pelunasan (voucher, memo, kode_perk, debet, kredit)
+  SELECT l.voucher, l.memo, l.kode_perk, l.debet, l.kredit FROM (
+    SELECT 1 AS urut, 1 AS voucher, 0 AS memo, IF(v_aka <> '', v_aka, v_sumber) AS kode_perk, v_diterima AS debet, 0 AS kredit
+    UNION ALL SELECT 2, 1, 0, v_perk_disc_denda, v_disc_denda, 0
+    UNION ALL SELECT 3, 1, 0, v_perk_diskon, v_diskon, 0
+    UNION ALL SELECT 4, 1, 0, v_rugi, v_disc_rugi, 0
+    UNION ALL SELECT 5, 1, 0, v_kredit, 0, v_pokok
+    UNION ALL SELECT 6, 1, 0, v_perk_bunga, 0, v_bunga + v_berjalan - v_bunga_yad
+    UNION ALL SELECT 7, 1, 0, v_perk_yad, 0, v_bunga_yad
+    UNION ALL SELECT 8, 1, 0, v_pinalty, 0, v_adm
+    UNION ALL SELECT 9, 1, 0, v_perk_denda, 0, v_denda
+    UNION ALL SELECT 10, 1, 0, v_perk_adm1, 0, v_fas
+    UNION ALL SELECT 11, 1, 0, v_perk_penanganan, 0, v_penanganan
+    UNION ALL SELECT 12, 1, 0, v_perk_penyimpanan, 0, v_penyimpanan
+    UNION ALL SELECT 13, 1, 0, v_perk_adm1, 0, v_tagih
+    UNION ALL SELECT 14, 1, 1, v_adm_pokok, 0, v_pokok FROM DUAL WHERE v_family = 9
+    UNION ALL SELECT 15, 1, 1, v_adm_bunga, 0, v_memo_bunga FROM DUAL WHERE v_family = 9
+    UNION ALL SELECT 16, 2, 0, v_sumber, v_diterima, 0 FROM DUAL WHERE v_aka <> ''
+    UNION ALL SELECT 17, 2, 0, v_aka, 0, v_diterima FROM DUAL WHERE v_aka <> '') l
    WHERE l.debet <> 0 OR l.kredit <> 0
    ORDER BY l.urut;
 
-  SELECT COUNT(*) INTO v_lines FROM tmp_jurnal_pelunasan WHERE voucher = 1;
+  SELECT COUNT(*) INTO v_lines FROM tmp_jurnal_pelunasan WHERE voucher = 1 AND memo = 0;
   IF v_lines = 0 THEN
     SET v_alasan = CONCAT('Jurnal ', p_modul, ' ', p_kretrans_id, ' tidak mempunyai baris...!');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
@@ -436,9 +483,9 @@ BEGIN
     SET v_alasan = CONCAT('Baris jurnal dengan perkiraan ', IF(v_bad = '', '(kosong)', v_bad), ' tidak dapat diposting...!');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
-  SET v_voucher = (SELECT voucher FROM tmp_jurnal_pelunasan GROUP BY voucher HAVING SUM(debet) <> SUM(kredit) LIMIT 1);
+  SET v_voucher = (SELECT voucher FROM tmp_jurnal_pelunasan WHERE memo = 0 GROUP BY voucher HAVING SUM(debet) <> SUM(kredit) LIMIT 1);
   IF v_voucher IS NOT NULL THEN
-    SELECT SUM(debet), SUM(kredit) INTO v_debet, v_kredit_sum FROM tmp_jurnal_pelunasan WHERE voucher = v_voucher;
+    SELECT SUM(debet), SUM(kredit) INTO v_debet, v_kredit_sum FROM tmp_jurnal_pelunasan WHERE voucher = v_voucher AND memo = 0;
     SET v_alasan = CONCAT('Jurnal ', p_modul, ' ', p_kretrans_id, ' tidak balance (debet ', v_debet, ', kredit ', v_kredit_sum,
                           ')...!');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;

@@ -286,7 +286,8 @@ DELIMITER $$
 -- reversal's script: it locks the loan row, so that a reversal and a
 -- posting on the loan take turns, and checks under the lock that the loan
 -- is still in the state and that nothing was built on it since: no
--- recovery or cancellation (900 rows) under a write-off or a foreclosure,
+-- recovery or cancellation (900 rows, but those cancelled) under a
+-- write-off or a foreclosure,
 -- and no sale of a foreclosed asset (its rows would be left behind,
 -- counting against a foreclosed balance that no longer exists). Leaves the
 -- id of the posting row to take back in @kre_batal_id (NULL when there is
@@ -312,8 +313,14 @@ BEGIN
   IF p_status = 'HT' AND v_hapus_tagih <> '1' THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Rekening tersebut tidak dalam status Hapus Tagih...!';
   END IF;
+  -- A recovery cancelled since (its mark in audit_trans, its mirror beside
+  -- it) no longer stands in the way.
   IF p_status IN ('WO', 'AYDA')
-     AND EXISTS (SELECT 1 FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND my_kode_trans = '900' LOCK IN SHARE MODE) THEN
+     AND EXISTS (SELECT 1 FROM ${DbName}.kretrans t WHERE t.no_rekening = p_rek AND t.my_kode_trans = '900'
+                    AND IFNULL(t.modul_id_source, '') <> 'KRE'
+                    AND NOT EXISTS (SELECT 1 FROM ${DbName}.audit_trans a
+                                     WHERE a.modul_id_source = 'KRE' AND a.trans_id = CAST(t.kretrans_id AS CHAR))
+                  LOCK IN SHARE MODE) THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Data sudah dipakai oleh system (`${DbName}`.`kretrans`), tidak dapat dihapus...!';
   END IF;
   IF p_status = 'AYDA'

@@ -147,6 +147,17 @@ QStringList TerminalRevertStatements(const TerminalMasterVariant& v, const QStri
                                      const std::function<QString(const QString&)>& quote)
 {
     const QString acc = quote(account);
+    if (v.state == TerminalState::ClaimCancellation)
+        // A claim cancelled in parts is taken back whole: every part (code
+        // 930) and its journal.
+        return {QStringLiteral("CALL %1.sp_KreKunciBatalTerminal(%2, 'HT');").arg(dbName, acc),
+                QStringLiteral("UPDATE %1.kredit SET %2 WHERE no_rekening=%3;").arg(dbName, QString::fromLatin1(v.resetColumns), acc),
+                QStringLiteral("DELETE FROM %1.transaksi_master WHERE modul_id_source='KRE' AND trans_id_source IN (SELECT "
+                               "CAST(kretrans_id AS CHAR) FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='900' AND "
+                               "kode_trans='930');")
+                    .arg(dbName, acc),
+                QStringLiteral("DELETE FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='900' AND kode_trans='930';").arg(dbName, acc),
+                QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2);").arg(dbName, acc)};
     return {QStringLiteral("CALL %1.sp_KreKunciBatalTerminal(%2, '%3');").arg(dbName, acc, QString::fromLatin1(stateCode(v.state))),
             QStringLiteral("UPDATE %1.kredit SET %2 WHERE no_rekening=%3;").arg(dbName, QString::fromLatin1(v.resetColumns), acc),
             // The rows the posting chained to its own row (the 800 row of a

@@ -1303,10 +1303,9 @@ public:
     {
         atHeadOffice();
         posted_ = payOff("300", "3180000", false);
-        // Known fault: a cancelled payoff leaves the loan marked paid off,
-        // so it cannot be paid off again.
-        EXPECT_EQ(posted_, 0) << "the payoff can be redone after its cancellation: remove the known-fault mark";
-        EXPECT_EQ(loanmoney::loanBalance(kRunningLoan), rupiah("3000000")) << shown().toStdString();
+        // The cancelled payoff and its mirror no longer count: paid off again.
+        ASSERT_NE(posted_, 0) << shown().toStdString();
+        EXPECT_EQ(loanmoney::loanBalance(kRunningLoan), Amount());
     }
     void payoffMonthLate()
     {
@@ -1506,13 +1505,13 @@ public:
         atCashOffice011();
         posted_ = payOff("900", "3000000", true);
         ASSERT_NE(posted_, 0) << shown().toStdString();
-        EXPECT_TRUE(joined(servicing::vouchersOf(posted_)).find("1030101 K 3000000.00") != std::string::npos)
-            << joined(servicing::vouchersOf(posted_)) << ": the payoff credits the memorandum now: remove the known-fault mark";
-        // Known fault: the payoff of a written-off loan credits the loan
-        // account instead of the memorandum.
-        for (const char* fault : {"sub-ledger 001 1030101 loan principal: ledger -3,000,000.00 sub-ledger 0.00",
-                                  "sub-ledger 001 70101 written-off loans: ledger 3,000,000.00 sub-ledger 0.00"})
-            ztest::expectBooksFault({QString::fromLatin1(fault)}, QStringLiteral("payoff 900/910/920 of a written-off loan credits the loan account"));
+        // Paid off as a recovery is booked: the head office takes the
+        // income of written-off principal and the memorandum credit on the
+        // inter-office account, the cash office the cash.
+        EXPECT_EQ(servicing::vouchersOf(posted_),
+                  (QStringList{QStringLiteral("001: 21201 D 3000000.00, 40301 K 3000000.00, 70101 K 3000000.00"),
+                               QStringLiteral("011: 1010101 D 3000000.00, 21201 K 3000000.00")}));
+        EXPECT_EQ(state(kRunningLoan).section(u'|', 4, 4), QStringLiteral("0.00"));
     }
 
     // -- the recovery of a written-off loan
@@ -1530,28 +1529,28 @@ public:
     }
     void recoveryUndo()
     {
-        // Known fault: a mistaken recovery cannot be cancelled.
+        // A mistaken recovery is cancelled: its memorandum lines are taken
+        // back with the rest, the written-off principal is carried again.
         atCashOffice011();
         const QStringList said = cancelLoanRow(posted_);
-        EXPECT_FALSE(said.contains(QStringLiteral("Proses berhasil membatalkan (1/1 record) ?")))
-            << "a recovery can be cancelled now: remove the known-fault mark";
-        EXPECT_EQ(WrittenOffLoanBalanceAt(kRunningLoan, SystemDate), rupiah("2800000"));
+        EXPECT_TRUE(said.contains(QStringLiteral("Proses berhasil membatalkan (1/1 record) ?"))) << said.join(u'|').toStdString();
+        EXPECT_EQ(WrittenOffLoanBalanceAt(kRunningLoan, SystemDate), rupiah("3000000"));
     }
     void recoveryRedo()
     {
         atHeadOffice();
         posted_ = recoverScreen("900", "300000");
         ASSERT_NE(posted_, 0) << shown().toStdString();
-        EXPECT_EQ(WrittenOffLoanBalanceAt(kRunningLoan, SystemDate), rupiah("2500000"));
+        EXPECT_EQ(WrittenOffLoanBalanceAt(kRunningLoan, SystemDate), rupiah("2700000"));
     }
     void recoveryTwoUsers()
     {
-        // Two tellers each take 2,000,000 of the 2,500,000 still carried at
+        // Two tellers each take 2,000,000 of the 2,700,000 still carried at
         // once: one passes, the other would take more than is left.
         atHeadOffice();
         const auto race = onTheLoan({recoveryScript("900", "2000000"), recoveryScript("900", "2000000")});
         EXPECT_EQ(race.committed, 1) << race.errors.join(u'|').toStdString();
-        EXPECT_EQ(WrittenOffLoanBalanceAt(kRunningLoan, SystemDate), rupiah("500000"));
+        EXPECT_EQ(WrittenOffLoanBalanceAt(kRunningLoan, SystemDate), rupiah("700000"));
     }
 
     // -- the claim cancellation of a written-off loan
@@ -1578,11 +1577,9 @@ public:
         posted_ = cancelClaimScreen("500000");
         ASSERT_NE(posted_, 0) << shown().toStdString();
         EXPECT_EQ(WrittenOffLoanBalanceAt(kRunningLoan, SystemDate), rupiah("1500000"));
-        // Known fault: a second partial claim cancellation overwrites
-        // saldo_hapus_tagih with its own amount.
+        // The claim cancelled is the sum of its parts.
         EXPECT_EQ(value(QStringLiteral("SELECT saldo_hapus_tagih FROM %1.kredit WHERE no_rekening=%2").arg(DbName, q(kRunningLoan))),
-                  QStringLiteral("500000.00"))
-            << "saldo_hapus_tagih sums the cancellations now: remove the known-fault mark";
+                  QStringLiteral("1500000.00"));
     }
     void claimTwoUsers()
     {
@@ -1674,13 +1671,13 @@ public:
         atCashOffice011();
         posted_ = payOff("700", "3000000", true);
         ASSERT_NE(posted_, 0) << shown().toStdString();
-        EXPECT_TRUE(joined(servicing::vouchersOf(posted_)).find("1030101 K 3000000.00") != std::string::npos)
-            << joined(servicing::vouchersOf(posted_)) << ": the payoff credits the foreclosed asset now: remove the known-fault mark";
-        // Known fault: payoff 700/710 of a foreclosed loan credits the loan
-        // account.
-        for (const char* fault : {"sub-ledger 001 1030101 loan principal: ledger -3,000,000.00 sub-ledger 0.00",
-                                  "sub-ledger 001 10902 foreclosed assets: ledger 3,000,000.00 sub-ledger 0.00"})
-            ztest::expectBooksFault({QString::fromLatin1(fault)}, QStringLiteral("payoff 700/710 of a foreclosed loan credits the loan account"));
+        // Paid off as the asset is sold: the asset leaves the head office's
+        // books against the inter-office account, the cash office takes the
+        // cash.
+        EXPECT_EQ(servicing::vouchersOf(posted_),
+                  (QStringList{QStringLiteral("001: 21201 D 3000000.00, 10902 K 3000000.00"),
+                               QStringLiteral("011: 1010101 D 3000000.00, 21201 K 3000000.00")}));
+        EXPECT_EQ(state(kRunningLoan).section(u'|', 5, 5), QStringLiteral("0.00"));
     }
 
     // -- the sale of the foreclosed asset
@@ -1885,15 +1882,16 @@ public:
         });
         ASSERT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.kre_perpanjangan_ptab").arg(DbName)), QStringLiteral("1")) << shown().toStdString();
         EXPECT_EQ(savtest::balanceOf(QStringLiteral("010.000201")), rupiah("650000"));
-        // Known fault: an extension fee paid from another branch's savings
-        // is booked in the loan's office.
+        // The fee's savings line is the savings account's office's, the
+        // branches crossing over on their inter-office accounts.
         const QString savingsLineOffice = value(QStringLiteral(
             "SELECT GROUP_CONCAT(DISTINCT COALESCE(NULLIF(d.kode_kantor_detail, ''), m.kode_kantor)) FROM %1.transaksi_master m JOIN "
             "%1.transaksi_detail d ON d.master_id = m.trans_id WHERE m.modul_id_source = 'KRE' AND d.kode_perk = '2010101' AND m.trans_id_source "
             "IN (SELECT CAST(kretrans_id AS CHAR) FROM %1.kretrans WHERE no_rekening = %2)").arg(DbName, q(ptab)));
-        EXPECT_EQ(savingsLineOffice.toStdString(), "001") << "the fee's savings line is the savings office's now: remove the known-fault mark";
-        ztest::expectBooksFault({QStringLiteral("sub-ledger 001 2010101")}, QStringLiteral("an extension fee paid from another branch's savings is booked in the loan's office"));
-        ztest::expectBooksFault({QStringLiteral("sub-ledger 010 2010101")}, QStringLiteral("an extension fee paid from another branch's savings is booked in the loan's office"));
+        EXPECT_EQ(savingsLineOffice.toStdString(), "010");
+        EXPECT_EQ(value(QStringLiteral("SELECT kode_kantor FROM %1.tabtrans WHERE no_rekening = '010.000201' AND modul_id_source = 'KRE'")
+                            .arg(DbName)),
+                  QStringLiteral("010"));
     }
 
     // -- the month-end amortisation of the deferred fees
@@ -2062,7 +2060,7 @@ public:
         const int before = rowsOf(kRunningLoan, QStringLiteral("my_kode_trans='900'"));
         throughALossOf("sp_KreKunciAngsuranWO", [&] { EXPECT_NE(recoverScreen("900", "100000"), 0) << shown().toStdString(); });
         EXPECT_EQ(rowsOf(kRunningLoan, QStringLiteral("my_kode_trans='900'")), before + 1);
-        EXPECT_EQ(WrittenOffLoanBalanceAt(kRunningLoan, SystemDate), rupiah("400000"));
+        EXPECT_EQ(WrittenOffLoanBalanceAt(kRunningLoan, SystemDate), rupiah("600000"));
     }
     void claimLostReply()
     {
@@ -2447,9 +2445,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row<LoanMatrix>{"loan write-off",
                         {&LoanMatrix::writeOffOtherBranch, &LoanMatrix::writeOffUndo, &LoanMatrix::writeOffRedo,
                          &LoanMatrix::writeOffMonthLate, &LoanMatrix::writeOffTwoUsers, &LoanMatrix::writeOffLostReply}},
-        // The known fault of its first step stands for the rest of the row
-        // (its marks would hide what the later steps do on the same
-        // accounts).
+        // Its cancellation, redo and races are the payoff's own rows and
+        // tests.
         Row<LoanMatrix>{"written-off loan payoff",
                         {&LoanMatrix::writtenOffPayoffOtherBranch, nullptr, nullptr, nullptr, nullptr, nullptr}},
         // The terminal states have no month-end of their own: a written-off
@@ -2477,7 +2474,6 @@ INSTANTIATE_TEST_SUITE_P(
         Row<LoanMatrix>{"loan fee payment",
                         {&LoanMatrix::feeOtherBranch, &LoanMatrix::feeUndo, &LoanMatrix::feeRedo, nullptr, nullptr,
                          &LoanMatrix::feeLostReply}},
-        // The extension's known fault stands for the rest of its row.
         Row<LoanMatrix>{"loan term extension",
                         {&LoanMatrix::extensionOtherBranch, nullptr, nullptr, nullptr, nullptr, nullptr}},
         // The month's release of the deferred fees has no lost reply to
@@ -3924,12 +3920,13 @@ public:
         // listing and not yet in the ledger.
         ztest::expectBooksFault({QStringLiteral("sub-ledger 001 1030101 loan principal")},
                                 QStringLiteral("an unverified disbursement is journalled when it is verified"));
-        // Known fault: an unverified collective disbursement credits the
-        // savings at once.
-        EXPECT_EQ(savtest::balanceOf(QStringLiteral("010.000201")), before + rupiah("1000000"))
-            << "the partner's savings wait for the verification now: remove the known-fault mark";
-        ztest::expectBooksFault({QStringLiteral("sub-ledger 010 2010101 savings principal")},
-                                QStringLiteral("an unverified collective disbursement credits the savings"));
+        // The partner's savings wait for the verification: nothing of the
+        // loan can be spent before its journal is written.
+        EXPECT_EQ(savtest::balanceOf(QStringLiteral("010.000201")), before);
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE modul_id_source = 'KRE' AND trans_id_source IN (SELECT "
+                                       "kretrans_id FROM %1.kretrans WHERE no_rekening = '001.K13')")
+                            .arg(DbName)),
+                  QStringLiteral("0"));
         savtest::setParam(QStringLiteral("KRE_VERIFIKASI_TRANSAKSI_REALISASI"), QStringLiteral("OTOMATIS"));
     }
     void collectiveTwoUsers()

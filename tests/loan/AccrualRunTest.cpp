@@ -16,6 +16,8 @@
 #include "core/pickers/GridSettings.h"
 #include "core/WorkerRun.h"
 #include "loan/AccrualRun.h"
+#include "loan/PerubahanKodeKantor.h"
+#include "tests/loan/LoanScreenSupport.h"
 #include "tests/loan/ServicingFixture.h"
 
 #include <QTimer>
@@ -216,6 +218,55 @@ TEST_F(AccrualRun, FormationAndReversalPerGroup)
     ASSERT_EQ(computeBalances(kAprilRun), QString());
     EXPECT_EQ(post(false, lr::AccrualJournalMode::PerGroup),
               QStringLiteral("Proses Accrual PYAD pada tanggal 31 Maret 2024 belum dilakukan...!"));
+}
+
+// A loan moved to branch 010 after March's accrual: April's reversal is
+// booked where the accrual was, so that when each branch has run its
+// reversal nothing stays accrued, in the rows or in either branch's ledger.
+TEST_F(AccrualRun, ALoanMovedAfterItsAccrualIsReversedWhereItWasAccrued)
+{
+    ASSERT_EQ(compute(kMarchEnd), QString());
+    ASSERT_EQ(post(true, lr::AccrualJournalMode::PerGroup), QString());
+    ztest::expectBooksAgree(QStringLiteral("March accrued"));
+    // The move, approved, by its own screen.
+    ledgertest::grant("tel1", "fr_PerubahanKodeKantor");
+    exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spvkre', 'RUBAH_KODE_KANTOR')").arg(DbName));
+    savtest::runFromMenu<Tfr_PerubahanKodeKantor>(answers, "Mfr_PerubahanKodeKantor", [&](Tfr_PerubahanKodeKantor& f) {
+        f.no_rekening->setText(kRunningLoan);
+        f.no_rekeningExit();
+        f.officeChosen(QStringLiteral("010"), QStringLiteral("CABANG 010"));
+        ledgertest::approveHere(answers, "spvkre", QStringLiteral("pindah nasabah"));
+        loantest::click(f, "bt_save");
+    });
+    ASSERT_EQ(value(QStringLiteral("SELECT kode_kantor FROM %1.kredit WHERE no_rekening=%2").arg(DbName, q(kRunningLoan))),
+              QStringLiteral("010"))
+        << answers.messageTexts().join(u'|').toStdString();
+
+    SystemDate = kAprilRun;
+    // The new branch runs first: a branch's run is refused once a reversal
+    // of the date stands for one of its loans, and the moved loan's is
+    // booked by the old branch's run.
+    for (const char* branch : {"010", "001"}) {
+        SCOPED_TRACE(branch);
+        const loan::AccrualCompute balances{workTable, QString::fromLatin1(branch), SystemDate, kAprilRun, QString()};
+        ASSERT_EQ(run([balances](zdb::SqlConnection& c, WorkProgress& p) { loan::ComputeAccrualBalances(c, balances, p); }), QString());
+        loan::AccrualPost r = postRequest(false, lr::AccrualJournalMode::PerGroup);
+        r.branch = QString::fromLatin1(branch);
+        ASSERT_EQ(run([r](zdb::SqlConnection& c, WorkProgress& p) { loan::PostAccruals(c, r, p); }), QString());
+    }
+    EXPECT_EQ(accruedBalances(), (QStringList{QStringLiteral("001.K00001 0.00"), QStringLiteral("001.K00003 0.00")}));
+    for (const char* office : {"001", "010"})
+        EXPECT_EQ(value(QStringLiteral("SELECT IFNULL(SUM(d.debet - d.kredit), 0) FROM %1.transaksi_detail d JOIN %1.transaksi_master m "
+                                       "ON m.trans_id = d.master_id WHERE d.kode_perk = '1030102' AND m.kode_kantor = %2")
+                            .arg(DbName, q(QString::fromLatin1(office)))),
+                  QStringLiteral("0.00"))
+            << office;
+    // The move itself carries only the loan row (its Part): the loan's
+    // principal is listed under 010 while its ledger stays with 001.
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 1030101 loan principal")},
+                            QStringLiteral("an office move carries the loan row only, not its ledger balances"));
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 010 1030101 loan principal")},
+                            QStringLiteral("an office move carries the loan row only, not its ledger balances"));
 }
 
 // One journal per row: its source is the row, its amount the row's.

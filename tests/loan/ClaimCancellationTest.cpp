@@ -11,8 +11,11 @@
 // ledger's invariants are checked after every test.
 #include "core/LedgerBalances.h"
 #include "core/LoanBalances.h"
+#include "loan/CancellationStore.h"
 #include "loan/RecoveryStore.h"
 #include "loan/TransaksiKreditHapusTagih.h"
+#include "loan/rules/TerminalMasters.h"
+#include "loan/rules/TransactionGuards.h"
 #include "loan/WriteOffStore.h"
 #include "tests/loan/LoanMoneyFixture.h"
 #include "tests/support/ProxiedMainConnection.h"
@@ -253,4 +256,53 @@ TEST_F(ClaimCancellation, ManualVerificationAndALostReply)
     EXPECT_EQ(loanJournal(id), QStringList());
     ztest::expectBooksFault({QStringLiteral("70101 written-off loans: ledger 2,800,000.00 sub-ledger 0.00")},
                             QStringLiteral("an unverified cancellation gets its journal only when it is verified"));
+}
+
+// A claim cancelled in two parts: the loan's cancelled amount is their
+// sum, and taking the cancellation back takes back both parts and their
+// journals, the written-off principal carried again.
+TEST_F(ClaimCancellation, TwoPartsAreSummedAndTakenBackTogether)
+{
+    ASSERT_TRUE(run(loan::ClaimCancellationScript(cancellationRow(rupiah("1000000")))));
+    ASSERT_TRUE(run(loan::ClaimCancellationScript(cancellationRow(rupiah("500000")))));
+    EXPECT_EQ(claimColumns(), QStringLiteral("1|2024-03-15|1500000.00|1|1300000.00"));
+    ztest::expectBooksAgree(QStringLiteral("two parts cancelled"));
+    QStringList revert = NewScript();
+    revert << lr::TerminalRevertStatements(lr::TerminalMaster(lr::TerminalState::ClaimCancellation), DbName, kRunningLoan, QuotedStr);
+    ASSERT_TRUE(run(revert));
+    EXPECT_EQ(cancellationRows(), QStringList());
+    EXPECT_EQ(claimColumns(), QStringLiteral("0|-|0.00|1|2800000.00"));
+    EXPECT_EQ(WrittenOffLoanBalanceAt(kRunningLoan, savtest::kBusinessDate), rupiah("2800000"));
+    EXPECT_EQ(GLBalance(QStringLiteral("70101"), QStringLiteral("001"), savtest::kBusinessDate, GLBalanceMode::Journal),
+              rupiah("2800000"));
+}
+
+// A recovery booked by mistake is cancelled: its memorandum credit is taken
+// back with its money and income lines, the written-off principal is
+// carried whole again, and the write-off can then be taken back.
+TEST_F(ClaimCancellation, AMistakenRecoveryIsCancelledAndTheWriteOffTakenBack)
+{
+    const qint64 recovery = value(QStringLiteral("SELECT kretrans_id FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='900' AND "
+                                                 "kode_trans='900'")
+                                      .arg(DbName, q(kRunningLoan)))
+                                .toLongLong();
+    ASSERT_NE(recovery, 0);
+    EXPECT_EQ(lr::CancelRefusal(loan::ReadKreCancelFacts(recovery), {savtest::kBusinessDate, false}), std::nullopt);
+    loan::KreCancelRequest cancel;
+    cancel.kretrans_id = recovery;
+    cancel.kode_kantor = QStringLiteral("001");
+    cancel.alasan = QStringLiteral("salah input");
+    cancel.otorisasi = QStringLiteral("701");
+    cancel.businessDate = savtest::kBusinessDate;
+    cancel.userId = LoginUserId;
+    ASSERT_TRUE(run(loan::KreCancellationScript(cancel)));
+    EXPECT_EQ(WrittenOffLoanBalanceAt(kRunningLoan, savtest::kBusinessDate), rupiah("3000000"));
+    EXPECT_EQ(GLBalance(QStringLiteral("70101"), QStringLiteral("001"), savtest::kBusinessDate, GLBalanceMode::Journal),
+              rupiah("3000000"));
+    EXPECT_EQ(GLBalance(QStringLiteral("40301"), QStringLiteral("001"), savtest::kBusinessDate, GLBalanceMode::Journal), Amount());
+    ztest::expectBooksAgree(QStringLiteral("the recovery cancelled"));
+    QStringList revert = NewScript();
+    revert << lr::TerminalRevertStatements(lr::TerminalMaster(lr::TerminalState::WriteOff), DbName, kRunningLoan, QuotedStr);
+    ASSERT_TRUE(run(revert));
+    EXPECT_EQ(loanBalance(kRunningLoan), rupiah("3000000"));
 }

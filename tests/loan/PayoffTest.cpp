@@ -10,6 +10,13 @@
 // (3,000,000 outstanding, 30,000 interest billed today, a 5 % early-payoff
 // penalty), pays and saves; the rows are read back; the ledger's invariants
 // are checked after every test.
+#include "collateral/ForeclosedSaleStore.h"
+#include "core/SaveScript.h"
+#include "loan/CancellationStore.h"
+#include "loan/FeeLedgerStore.h"
+#include "loan/RecoveryStore.h"
+#include "loan/TransaksiKreditAYDA.h"
+#include "loan/TransaksiKreditWriteOff.h"
 #include "platform/db/SqlScript.h"
 #include "tests/loan/ServicingFixture.h"
 #include "tests/support/ProxiedMainConnection.h"
@@ -69,7 +76,109 @@ int payoffCount()
         .toInt();
 }
 
-class Payoff : public ServicingTest {};
+class Payoff : public ServicingTest {
+protected:
+    // The accounts of the terminal states: the write-off's allowance and
+    // memorandum, the income of written-off loans, the foreclosed assets and
+    // the gain or loss of their sale.
+    static void plantTerminalAccounts()
+    {
+        loadWriteOffAccounts();
+        exec(QStringLiteral("INSERT IGNORE INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k, type_perk) "
+                            "VALUES ('403', 'PENDAPATAN KREDIT HAPUS BUKU', '4', 1, 'G', 'K', 'PENDAPATAN'), "
+                            "('40301', 'PENDAPATAN POKOK KREDIT HAPUS BUKU', '403', 2, 'D', 'K', 'PENDAPATAN'), "
+                            "('40302', 'PENDAPATAN BUNGA KREDIT HAPUS BUKU', '403', 2, 'D', 'K', 'PENDAPATAN'), "
+                            "('70102', 'BUNGA KREDIT HAPUS BUKU', '701', 2, 'D', 'D', 'ADMINISTRATIF'), "
+                            "('109', 'AYDA', '1', 1, 'G', 'D', 'HARTA'), ('10902', 'AYDA LAINNYA', '109', 2, 'D', 'D', 'HARTA'), "
+                            "('409', 'PENDAPATAN NON OPERASIONAL', '4', 1, 'G', 'K', 'PENDAPATAN'), "
+                            "('4090101', 'KEUNTUNGAN PENJUALAN AYDA', '409', 2, 'D', 'K', 'PENDAPATAN'), "
+                            "('509', 'BIAYA NON OPERASIONAL', '5', 1, 'G', 'D', 'BIAYA'), "
+                            "('5090101', 'KERUGIAN PENJUALAN AYDA', '509', 2, 'D', 'D', 'BIAYA')")
+                 .arg(DbName));
+        exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_bunga_administratif='70102', kode_perk_pend_pokok_debius='40301', "
+                            "kode_perk_pend_bunga_debius='40302', kode_perk_ayda='10902', bunga_ayda='10902', "
+                            "KEUNTUNGAN_PENJUALAN_AGUNAN='4090101', KERUGIAN_PENJUALAN_AGUNAN='5090101' WHERE kode_integrasi='01'")
+                 .arg(DbName));
+        exec(QStringLiteral("UPDATE %1.kredit SET jenis_agunan='1'").arg(DbName));
+    }
+    // The running loan written off, or taken over, by its own screen's save.
+    qint64 writeOffThroughItsSave()
+    {
+        Tfr_TransaksiKreditWriteOff f;
+        f.show();
+        type(f, "no_rekening", kRunningLoan);
+        answers.nextQuestion(true);  // "... dimasukkan kedalam Daftar Black List ?"
+        answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+        click(f, "bt_save");
+        return f.LastSettlementId();
+    }
+    qint64 forecloseThroughItsSave()
+    {
+        Tfr_TransaksiKreditAYDA f;
+        f.show();
+        type(f, "no_rekening", kRunningLoan);
+        answers.nextQuestion(true);  // "Yakin akan menyimpan data ini ?"
+        answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+        click(f, "bt_save");
+        return f.LastSettlementId();
+    }
+    // Another workstation's save, committed at once.
+    static bool saveScript(const QStringList& script)
+    {
+        SaveAction action(QStringLiteral("payoff-test"));
+        return action.run(script) == SaveOutcome::Saved;
+    }
+    // A cash recovery of `pokok` on the written-off loan, at the head office.
+    static QStringList recoveryScript(const char* pokok)
+    {
+        const loan::RecoveryStart s = loan::TakeRecoveryStart();
+        lr::RecoveryRow r;
+        r.kretrans_id = s.kretrans_id;
+        r.jam = s.jam;
+        r.tgl_trans = savtest::kBusinessDate;
+        r.no_rekening = kRunningLoan;
+        r.kode_trans = QStringLiteral("900");
+        r.parts.pokok = rupiah(pokok);
+        r.keterangan = QStringLiteral("Angsuran WO");
+        r.verified = true;
+        r.userid = LoginUserId;
+        r.tob = QStringLiteral("T");
+        r.kode_kantor = QStringLiteral("001");
+        return loan::RecoveryScript(r, loan::ReadRecoveryAccounts(QStringLiteral("01"), QStringLiteral("1010101")), QStringLiteral("001"));
+    }
+    // The cash sale of the whole foreclosed asset at `price`.
+    static QStringList saleScript(const char* price)
+    {
+        const loan::RecoveryStart s = loan::TakeRecoveryStart();
+        lr::Sale sale;
+        sale.saleId = s.kretrans_id;
+        sale.resultId = s.tabtrans_id;
+        sale.jam = s.jam;
+        sale.tgl_trans = savtest::kBusinessDate;
+        sale.no_rekening = kRunningLoan;
+        sale.kode_trans = QStringLiteral("700");
+        sale.gainCode = QStringLiteral("386");
+        sale.lossCode = QStringLiteral("387");
+        sale.carried = rupiah("3000000");
+        sale.price = rupiah(price);
+        sale.keterangan = QStringLiteral("Penjualan AYDA");
+        sale.verified = true;
+        sale.userid = LoginUserId;
+        sale.kode_kantor = QStringLiteral("001");
+        const lr::SaleAccounts a = collateral::ReadSaleAccounts(QStringLiteral("01"), QStringLiteral("1"), QStringLiteral("1010101"));
+        sale.kode_perk_ob = a.ayda;
+        return collateral::ForeclosedSaleScript(sale, a, QStringLiteral("001"));
+    }
+    // The written-off principal the loan carries, and the memorandum
+    // account's balance in the loan's office.
+    static QString writtenOffCarried()
+    {
+        return value(QStringLiteral("SELECT CONCAT_WS('|', k.saldo_akhir_debius, (SELECT IFNULL(SUM(d.debet - d.kredit), 0) FROM "
+                                    "%1.transaksi_detail d JOIN %1.transaksi_master m ON m.trans_id = d.master_id WHERE "
+                                    "d.kode_perk = '70101' AND m.kode_kantor = '001')) FROM %1.kredit k WHERE k.no_rekening = %2")
+                         .arg(DbName, q(kRunningLoan)));
+    }
+};
 
 }  // namespace
 
@@ -170,12 +279,83 @@ TEST_F(Payoff, ThroughAGlAccountSettlesTheHandlingCostPaidAndWaived)
                                                          "113990415 K 200000.00")});
 }
 
-TEST_F(Payoff, WrittenOffLoanFromSavingsTakesThePrincipalNetOfItsWaiver)
+// A payoff cancelled by mistake: the cancellation takes back its handling
+// cost rows, its waiver mark and the collector's card with it, and the loan
+// can be paid off again; the handling cost owed follows its ledger account
+// at every step.
+TEST_F(Payoff, ACancelledPayoffCanBePaidOffAgain)
 {
-    exec(QStringLiteral("UPDATE %1.kredit SET debius=1 WHERE no_rekening=%2").arg(DbName, q(kRunningLoan)));
+    insertWaiver({kRunningLoan, QStringLiteral("LIVE"), savtest::kBusinessDate,
+                  {{"baki_debet", "3000000"}, {"total_biaya_penanganan", "200000"}, {"jml_waive_penanganan", "50000"},
+                   {"total_harus_bayar", "3200000"}, {"waive_nominal", "50000"}}});
+    savtest::setParam(QStringLiteral("MODUL_WAIVE"), QStringLiteral("YA"));
+    const auto payOffThroughGl = [&] {
+        answers.clear();
+        openPayoff(answers, [&](PayoffScreen& f) {
+            type(f, "no_rekening", kRunningLoan);
+            chooseCode(f, "320");
+            type(f, "no_rek_coa", QStringLiteral("1050101"));
+            type(f, "no_bss", QStringLiteral("7000003"));
+            payAndSave(answers, f, QStringLiteral("3150000"));
+        });
+        return value(QStringLiteral("SELECT IFNULL(MAX(kretrans_id), 0) FROM %1.kretrans WHERE no_rekening=%2 AND flag_pelunasan=1 "
+                                    "AND IFNULL(modul_id_source, '') = ''")
+                         .arg(DbName, q(kRunningLoan)))
+            .toLongLong();
+    };
+    const auto handlingOwed = [] { return loan::HandlingCostOwed(kRunningLoan); };
+    const auto handlingLedger = [] {
+        return Amount::fromText(value(QStringLiteral("SELECT IFNULL(SUM(debet - kredit), 0) FROM %1.transaksi_detail WHERE kode_perk = "
+                                                     "'113990415'")
+                                          .arg(DbName)));
+    };
+    const Amount before = handlingOwed();
+    const qint64 first = payOffThroughGl();
+    ASSERT_NE(first, 0) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(handlingOwed(), before - rupiah("200000"));
+    EXPECT_EQ(handlingOwed() - before, handlingLedger());
+    ztest::expectBooksAgree(QStringLiteral("paid off"));
+
+    loan::KreCancelRequest cancel;
+    cancel.kretrans_id = first;
+    cancel.kode_kantor = QStringLiteral("001");
+    cancel.alasan = QStringLiteral("salah input");
+    cancel.otorisasi = QStringLiteral("701");
+    cancel.businessDate = savtest::kBusinessDate;
+    cancel.userId = LoginUserId;
+    SaveAction action(QStringLiteral("payoff-test"));
+    ASSERT_EQ(action.run(loan::KreCancellationScript(cancel)), SaveOutcome::Saved);
+    EXPECT_EQ(loanBalance(kRunningLoan), rupiah("3000000"));
+    EXPECT_EQ(handlingOwed(), before);
+    EXPECT_EQ(handlingLedger(), Amount());
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', flag_bayar, IFNULL(trans_id_source, 'none')) FROM %1.waive_pelunasan").arg(DbLoanApp)),
+              QStringLiteral("0|none"));
+    EXPECT_EQ(value(QStringLiteral("SELECT status_kartu FROM %1.bss WHERE kartu_number='7000003'").arg(DbName)), QStringLiteral("3"));
+    EXPECT_EQ(value(QStringLiteral("SELECT IFNULL(tgl_lunas, 'none') FROM %1.kredit WHERE no_rekening=%2").arg(DbName, q(kRunningLoan))),
+              QStringLiteral("none"));
+    ztest::expectBooksAgree(QStringLiteral("the payoff cancelled"));
+
+    const qint64 second = payOffThroughGl();
+    ASSERT_NE(second, 0) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(loanBalance(kRunningLoan), Amount());
+    EXPECT_EQ(handlingOwed(), before - rupiah("200000"));
+    EXPECT_EQ(handlingOwed() - before, handlingLedger());
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', flag_bayar, trans_id_source) FROM %1.waive_pelunasan").arg(DbLoanApp)),
+              QStringLiteral("1|%1").arg(second));
+}
+
+// A written-off loan is paid off as a recovery is booked: the money goes to
+// the income of written-off loans and the memorandum of the written-off
+// principal comes down by what the row takes off it.
+TEST_F(Payoff, WrittenOffLoanFromSavingsPostsAsARecovery)
+{
+    plantTerminalAccounts();
+    ASSERT_NE(writeOffThroughItsSave(), 0) << answers.messageTexts().join(u'|').toStdString();
+    ztest::expectBooksAgree(QStringLiteral("the write-off"));
     insertWaiver({kRunningLoan, QStringLiteral("WO"), savtest::kBusinessDate,
-                  {{"baki_debet", "1200000"}, {"jml_baki_waive_debet", "200000"}, {"total_harus_bayar", "1200000"},
-                   {"waive_nominal", "200000"}}});
+                  {{"baki_debet", "3000000"}, {"jml_baki_waive_debet", "2000000"}, {"total_harus_bayar", "3000000"},
+                   {"waive_nominal", "2000000"}}});
     openPayoff(answers, [&](PayoffScreen& f) {
         type(f, "no_rekening", kRunningLoan);
         EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Nomor Rekening tersebut sudah di WO/Hapus Buku...!")));
@@ -191,41 +371,91 @@ TEST_F(Payoff, WrittenOffLoanFromSavingsTakesThePrincipalNetOfItsWaiver)
     EXPECT_EQ(payoffRow("my_kode_trans, kode_trans, pokok, disc_pokok, discount, keterangan"),
               QStringLiteral("900|910|1000000.00|0.00|0.00|Pelunasan WO a.n ANI SURYANI No.rek 001.K00001"));
     EXPECT_EQ(balanceOf(QStringLiteral("001.000103")), rupiah("234567"));
-    EXPECT_EQ(vouchersOf(id), QStringList{QStringLiteral("001: 2010101 D 1000000.00, 1030101 K 1000000.00")});
-    // Known fault, mended separately: the payoff of a written-off loan
-    // credits the loan account instead of the off-balance principal (here
-    // the loan's written-off flag stands without its write-off rows).
-    const QString why = QStringLiteral("payoff 910 of a written-off loan credits the loan account (known fault)");
-    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 1030101 loan principal: ledger 2,000,000.00 sub-ledger 3,000,000.00")}, why);
-    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 - written-off loans: ledger 0.00 sub-ledger -1,000,000.00")}, why);
-    ztest::expectBooksFault({QStringLiteral("below floor 001 001.K00001 loan balance below zero: balance -1,000,000.00")}, why);
+    // The savings pay the income of written-off principal; the memorandum
+    // line has no counter-line. The loan account is not touched.
+    EXPECT_EQ(vouchersOf(id), QStringList{QStringLiteral("001: 2010101 D 1000000.00, 40301 K 1000000.00, 70101 K 1000000.00")});
+    // What the waiver left stays carried off the balance sheet, in the
+    // loan's row and in the memorandum alike.
+    EXPECT_EQ(writtenOffCarried(), QStringLiteral("2000000.00|2000000.00"));
 }
 
-TEST_F(Payoff, ForeclosedCollateralSoldInCashLowersTheForeclosedPrincipal)
+// The quotation was taken before a recovery was committed: the payoff
+// would take the principal twice and is refused under the loan's lock; on
+// a new quotation it goes through (here through a GL account).
+TEST_F(Payoff, AWrittenOffPayoffQuotedBeforeARecoveryIsRefused)
 {
-    // The collateral taken over: its row carries the foreclosed principal.
-    exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, pokok) VALUES "
-                        "(%1.get_next_id(), %2, '700', '385', '2024-03-01', 3000000)")
-             .arg(DbName, q(kRunningLoan)));
-    exec(QStringLiteral("UPDATE %1.kredit SET ayda=1, saldo_ayda_pokok=3000000 WHERE no_rekening=%2").arg(DbName, q(kRunningLoan)));
-    exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2)").arg(DbName, q(kRunningLoan)));
+    plantTerminalAccounts();
+    ASSERT_NE(writeOffThroughItsSave(), 0) << answers.messageTexts().join(u'|').toStdString();
+    insertWaiver({kRunningLoan, QStringLiteral("WO"), savtest::kBusinessDate, {{"baki_debet", "3000000"}, {"total_harus_bayar", "3000000"}}});
+    openPayoff(answers, [&](PayoffScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        chooseCode(f, "920");
+        type(f, "no_rek_coa", QStringLiteral("1050101"));
+        // Another teller's recovery of 1,000,000 commits meanwhile.
+        ASSERT_TRUE(saveScript(recoveryScript("1000000")));
+        answers.nextQuestion(false);  // no retry
+        payAndSave(answers, f, QStringLiteral("3000000"));
+    });
+    EXPECT_EQ(payoffCount(), 0);
+    EXPECT_EQ(writtenOffCarried(), QStringLiteral("2000000.00|2000000.00"));
+    exec(QStringLiteral("UPDATE %1.waive_pelunasan SET baki_debet=2000000, total_harus_bayar=2000000").arg(DbLoanApp));
+    answers.clear();
+    openPayoff(answers, [&](PayoffScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        chooseCode(f, "920");
+        type(f, "no_rek_coa", QStringLiteral("1050101"));
+        payAndSave(answers, f, QStringLiteral("2000000"));
+    });
+    ASSERT_NE(payoffId(), 0) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(vouchersOf(payoffId()), QStringList{QStringLiteral("001: 1050101 D 2000000.00, 40301 K 2000000.00, 70101 K 2000000.00")});
+    EXPECT_EQ(writtenOffCarried(), QStringLiteral("0.00|0.00"));
+}
+
+// The payoff of a foreclosed loan is the sale of its asset: the asset
+// carried leaves the foreclosed-asset account whole, a principal waiver is
+// the loss of the sale.
+TEST_F(Payoff, ForeclosedLoanPaidOffInCashPostsAsASale)
+{
+    plantTerminalAccounts();
+    ASSERT_NE(forecloseThroughItsSave(), 0) << answers.messageTexts().join(u'|').toStdString();
+    ztest::expectBooksAgree(QStringLiteral("the foreclosure"));
+    insertWaiver({kRunningLoan, QStringLiteral("AYDA"), savtest::kBusinessDate,
+                  {{"baki_debet", "3000000"}, {"jml_baki_waive_debet", "500000"}, {"total_harus_bayar", "3000000"},
+                   {"waive_nominal", "500000"}}});
     openPayoff(answers, [&](PayoffScreen& f) {
         type(f, "no_rekening", kRunningLoan);
         EXPECT_EQ(f.LoanState(), QStringLiteral("AYDA"));
         EXPECT_EQ(f.cb_kode_transaksi->count(), 2);
         chooseCode(f, "700");
         EXPECT_EQ(f.keterangan->text(), QStringLiteral("Penjualan AYDA a.n ANI SURYANI No.rek 001.K00001"));
-        payAndSave(answers, f, QStringLiteral("3180000"));
+        payAndSave(answers, f, QStringLiteral("2500000"));
     });
     ASSERT_NE(payoffId(), 0) << answers.messageTexts().join(u'|').toStdString();
-    EXPECT_EQ(payoffRow("my_kode_trans, kode_trans, pokok"), QStringLiteral("700|700|3000000.00"));
+    EXPECT_EQ(payoffRow("my_kode_trans, kode_trans, pokok, disc_pokok"), QStringLiteral("700|700|3000000.00|500000.00"));
     EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', saldo_ayda_pokok, saldo_akhir_ayda_pokok) FROM %1.kredit WHERE no_rekening=%2")
                         .arg(DbName, q(kRunningLoan))),
               QStringLiteral("0.00|0.00"));
-    // Known fault, mended separately: the sale of foreclosed collateral
-    // credits the loan account instead of the foreclosed assets.
-    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 1030101 loan principal: ledger 0.00 sub-ledger 3,000,000.00")},
-                            QStringLiteral("payoff 700 of a foreclosed loan credits the loan account (known fault)"));
+    EXPECT_EQ(vouchersOf(payoffId()),
+              QStringList{QStringLiteral("001: 1010101 D 2500000.00, 5090101 D 500000.00, 10902 K 3000000.00")});
+}
+
+// A sale of the asset committed after the quotation: the payoff is refused.
+TEST_F(Payoff, AForeclosedPayoffQuotedBeforeASaleIsRefused)
+{
+    plantTerminalAccounts();
+    ASSERT_NE(forecloseThroughItsSave(), 0) << answers.messageTexts().join(u'|').toStdString();
+    insertWaiver({kRunningLoan, QStringLiteral("AYDA"), savtest::kBusinessDate, {{"baki_debet", "3000000"}, {"total_harus_bayar", "3000000"}}});
+    openPayoff(answers, [&](PayoffScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        chooseCode(f, "710");
+        type(f, "no_rek_coa", QStringLiteral("1050101"));
+        ASSERT_TRUE(saveScript(saleScript("3000000")));
+        answers.nextQuestion(false);  // no retry
+        payAndSave(answers, f, QStringLiteral("3000000"));
+    });
+    EXPECT_EQ(payoffCount(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT saldo_akhir_ayda_pokok FROM %1.kredit WHERE no_rekening=%2").arg(DbName, q(kRunningLoan))),
+              QStringLiteral("0.00"));
 }
 
 // The limit itself needs no authoriser; one rupiah above it does, and a

@@ -221,6 +221,22 @@ TEST_F(TermExtension, ExtendsFromSavingsRebuildsTheBillsAndTakesTheFeeToIncomeAt
     EXPECT_EQ(vouchersOf(feeRowId()), QStringList{QStringLiteral("001: 2010101 D 150000.00, 4020103 K 100000.00, 4020104 K 50000.00")});
 }
 
+// The fee paid from a savings account of branch 010 for a loan of the head
+// office: the savings row and its journal line are 010's, the income the
+// loan's, and the two branches cross over on their inter-office accounts.
+TEST_F(TermExtension, AFeeFromAnotherBranchsSavingsIsBookedInEachOffice)
+{
+    const Amount before = balanceOf(QStringLiteral("010.000201"));
+    extend([](Tfr_EntryPerpanjanganPTAB& f) { type(f, "no_rek_sumber_tujuan", QStringLiteral("010.000201")); });
+    ASSERT_NE(feeRowId(), 0) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(balanceOf(QStringLiteral("010.000201")), before - Amount::fromInt(150000));
+    EXPECT_EQ(value(QStringLiteral("SELECT kode_kantor FROM %1.tabtrans WHERE no_rekening = '010.000201' AND modul_id_source = 'KRE'")
+                        .arg(DbName)),
+              QStringLiteral("010"));
+    EXPECT_EQ(vouchersOf(feeRowId()), (QStringList{QStringLiteral("001: 4020103 K 100000.00, 4020104 K 50000.00, 21201 D 150000.00"),
+                                                   QStringLiteral("010: 2010101 D 150000.00, 21201 K 150000.00")}));
+}
+
 TEST_F(TermExtension, AClearedBayarStoresTheFeeAsBilledOnlyAndAboveTheThresholdDefers)
 {
     insertPtab(QStringLiteral("5000001"));
