@@ -105,12 +105,9 @@ int writeGroupJournals(zdb::SqlConnection& c, const AccrualPost& r, const QStrin
 {
     const QString code = r.formation ? QStringLiteral("400") : QStringLiteral("500");
     const QString text = r.formation ? AccrualGroupText : ReversalGroupText;
-    // Grouped by the office of the rows, not the loan's: a loan moved to
-    // another office since its accrual is reversed, and journalled, where
-    // the accrual was booked.
-    QString scope = InBranch(c, QStringLiteral("t.kode_kantor"), r.branch);
+    QString scope = InBranch(c, QStringLiteral("k.kode_kantor"), r.branch);
     if (!account.isEmpty())
-        scope += QStringLiteral(" AND (k.kode_integrasi, t.kode_kantor) = (SELECT x.kode_integrasi, x.kode_kantor FROM %1.kredit x "
+        scope += QStringLiteral(" AND (k.kode_integrasi, k.kode_kantor) = (SELECT x.kode_integrasi, x.kode_kantor FROM %1.kredit x "
                                 "WHERE x.no_rekening = %2)")
                      .arg(DbName, c.quote(account));
     const QString reversalsOnly =
@@ -118,9 +115,9 @@ int writeGroupJournals(zdb::SqlConnection& c, const AccrualPost& r, const QStrin
     zdb::SqlQuery groups(&c, StatementPrefix()
                                  + QStringLiteral("SELECT g.kode_integrasi, g.kode_kantor, g.jumlah, CONCAT(%2, IFNULL(i.deskripsi_integrasi, '')) "
                                                   "AS uraian, IFNULL(i.kode_perk_bunga_yad, '') AS yad, IFNULL(i.kode_perk_bunga, '') AS bunga "
-                                                  "FROM (SELECT k.kode_integrasi, t.kode_kantor, SUM(t.bunga) AS jumlah FROM %1.kretrans t "
+                                                  "FROM (SELECT k.kode_integrasi, k.kode_kantor, SUM(t.bunga) AS jumlah FROM %1.kretrans t "
                                                   "JOIN %1.kredit k ON k.no_rekening = t.no_rekening WHERE t.tgl_trans = %3 AND "
-                                                  "t.my_kode_trans = '%4' AND %5 AND %6%7 GROUP BY k.kode_integrasi, t.kode_kantor) g "
+                                                  "t.my_kode_trans = '%4' AND %5 AND %6%7 GROUP BY k.kode_integrasi, k.kode_kantor) g "
                                                   "LEFT JOIN %1.kre_integrasi i ON i.kode_integrasi = g.kode_integrasi "
                                                   "ORDER BY g.kode_integrasi, g.kode_kantor")
                                        .arg(DbName, c.quote(text), pyadDate(r.D), code, ownRows(QStringLiteral("t")), scope, reversalsOnly));
@@ -192,21 +189,19 @@ AccrualComputeResult ComputeAccrualBalances(zdb::SqlConnection& c, const Accrual
     monthend::Begin(c);
     progress.step(QStringLiteral("Menghitung saldo accrual PYAD"));
     Exec(c, QStringLiteral("DELETE FROM %1").arg(r.workTable));
-    const QString accounts = QStringLiteral("SELECT DISTINCT a.no_rekening FROM %1.kretrans a WHERE a.my_kode_trans IN ('400', '500') "
-                                            "AND %2%3")
-                                 .arg(DbName, InBranch(c, QStringLiteral("a.kode_kantor"), r.branch),
+    // The loans of the branch as they stand: a loan moved from another
+    // branch took its accrued interest with it, and is reversed where it is
+    // now booked.
+    const QString accounts = QStringLiteral("SELECT DISTINCT a.no_rekening FROM %1.kretrans a JOIN %1.kredit ka ON ka.no_rekening = "
+                                            "a.no_rekening WHERE a.my_kode_trans IN ('400', '500') AND %2%3")
+                                 .arg(DbName, InBranch(c, QStringLiteral("ka.kode_kantor"), r.branch),
                                       r.account.isEmpty() ? QString()
                                                           : QStringLiteral(" AND a.no_rekening = %1").arg(c.quote(r.account)));
     out.loans = Count(c, QStringLiteral("SELECT COUNT(*) FROM (%1) x").arg(accounts));
     // One statement: a loan's figures only where its earlier accruals and
-    // reversals together are above 0. The office is that of the loan's
-    // latest accrual, where what is reversed was booked: a loan moved to
-    // another office since is reversed there (by that office's run), not
-    // left in neither.
+    // reversals together are above 0.
     Exec(c, QStringLiteral("INSERT INTO %1 (%2) SELECT k.kode_integrasi, k.no_rekening, LEFT(IFNULL(n.nama_nasabah, ''), 100), "
-                           "k.tgl_realisasi, k.jml_angsuran, k.tgl_jatuh_tempo, COALESCE((SELECT x.kode_kantor FROM %3.kretrans x "
-                           "WHERE x.no_rekening = k.no_rekening AND x.my_kode_trans = '400' ORDER BY x.tgl_trans DESC, "
-                           "x.kretrans_id DESC LIMIT 1), k.kode_kantor), f.accruals, f.reversals, "
+                           "k.tgl_realisasi, k.jml_angsuran, k.tgl_jatuh_tempo, k.kode_kantor, f.accruals, f.reversals, "
                            "f.accruals - f.reversals, %3.get_kolek_bi(k.no_rekening, %4), k.tgl_lunas, f.accruals + f.reversals, "
                            "f.pokok, f.ob_pyad, f.pengembalian, f.bulan_ini FROM (SELECT k.no_rekening, %5 FROM (%6) a "
                            "JOIN %3.kredit k ON k.no_rekening = a.no_rekening JOIN %3.kretrans t ON t.no_rekening = k.no_rekening "

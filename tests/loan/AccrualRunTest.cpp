@@ -220,10 +220,11 @@ TEST_F(AccrualRun, FormationAndReversalPerGroup)
               QStringLiteral("Proses Accrual PYAD pada tanggal 31 Maret 2024 belum dilakukan...!"));
 }
 
-// A loan moved to branch 010 after March's accrual: April's reversal is
-// booked where the accrual was, so that when each branch has run its
+// A loan moved to branch 010 after March's accrual took its accrued
+// interest with it: April's reversal is booked by 010's run, where the loan
+// and its accrued interest now stand, so that when each branch has run its
 // reversal nothing stays accrued, in the rows or in either branch's ledger.
-TEST_F(AccrualRun, ALoanMovedAfterItsAccrualIsReversedWhereItWasAccrued)
+TEST_F(AccrualRun, ALoanMovedAfterItsAccrualIsReversedWhereItNowStands)
 {
     ASSERT_EQ(compute(kMarchEnd), QString());
     ASSERT_EQ(post(true, lr::AccrualJournalMode::PerGroup), QString());
@@ -243,10 +244,7 @@ TEST_F(AccrualRun, ALoanMovedAfterItsAccrualIsReversedWhereItWasAccrued)
         << answers.messageTexts().join(u'|').toStdString();
 
     SystemDate = kAprilRun;
-    // The new branch runs first: a branch's run is refused once a reversal
-    // of the date stands for one of its loans, and the moved loan's is
-    // booked by the old branch's run.
-    for (const char* branch : {"010", "001"}) {
+    for (const char* branch : {"001", "010"}) {
         SCOPED_TRACE(branch);
         const loan::AccrualCompute balances{workTable, QString::fromLatin1(branch), SystemDate, kAprilRun, QString()};
         ASSERT_EQ(run([balances](zdb::SqlConnection& c, WorkProgress& p) { loan::ComputeAccrualBalances(c, balances, p); }), QString());
@@ -261,12 +259,10 @@ TEST_F(AccrualRun, ALoanMovedAfterItsAccrualIsReversedWhereItWasAccrued)
                             .arg(DbName, q(QString::fromLatin1(office)))),
                   QStringLiteral("0.00"))
             << office;
-    // The move itself carries only the loan row (its Part): the loan's
-    // principal is listed under 010 while its ledger stays with 001.
-    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 1030101 loan principal")},
-                            QStringLiteral("an office move carries the loan row only, not its ledger balances"));
-    ztest::expectBooksFault({QStringLiteral("sub-ledger 010 1030101 loan principal")},
-                            QStringLiteral("an office move carries the loan row only, not its ledger balances"));
+    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(DISTINCT kode_kantor) FROM %1.kretrans WHERE no_rekening=%2 "
+                                   "AND my_kode_trans='500'")
+                        .arg(DbName, q(kRunningLoan))),
+              QStringLiteral("010"));
 }
 
 // One journal per row: its source is the row, its amount the row's.
