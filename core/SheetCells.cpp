@@ -1,12 +1,18 @@
 #include "core/SheetCells.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 std::optional<Amount> ReadSheetAmount(const QVariant& cell, SheetAmountForm form, int64_t maxWhole)
 {
     if (!cell.isValid() || cell.isNull())
         return Amount();
+    // Past what the money type holds a number cell would not convert at all:
+    // the row is refused instead of the whole upload failing.
+    maxWhole = std::min(maxWhole, std::numeric_limits<int64_t>::max() / Amount::kScale);
     const int type = cell.typeId();
     if (type == QMetaType::Double || type == QMetaType::Float || type == QMetaType::Int || type == QMetaType::LongLong) {
         const double v = cell.toDouble();
@@ -36,4 +42,36 @@ std::optional<Amount> ReadSheetAmount(const QVariant& cell, SheetAmountForm form
     if (!a || a->wholePart() >= maxWhole || a->wholePart() <= -maxWhole)
         return std::nullopt;
     return a;
+}
+
+std::optional<QDate> ReadSheetDmyDate(const QVariant& cell)
+{
+    if (!cell.isValid() || cell.isNull())
+        return std::nullopt;
+    if (cell.typeId() == QMetaType::QDate)
+        return cell.toDate().isValid() ? std::optional<QDate>(cell.toDate()) : std::nullopt;
+    if (cell.typeId() == QMetaType::QDateTime)
+        return cell.toDateTime().date().isValid() ? std::optional<QDate>(cell.toDateTime().date()) : std::nullopt;
+    if (cell.typeId() != QMetaType::QString)
+        return std::nullopt;
+    // A statement's date may carry its time after a blank; nothing else
+    // may follow the year.
+    static const QRegularExpression dmy(
+        QStringLiteral("^([0-9]{2})[^0-9]([0-9]{2})[^0-9]([0-9]{4})(?:[ T][0-9]{1,2}:[0-9]{2}(?::[0-9]{2}(?:\\.[0-9]+)?)?)?$"));
+    const auto m = dmy.match(cell.toString().trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    const int year = m.captured(3).toInt();
+    const QDate d(year, m.captured(2).toInt(), m.captured(1).toInt());
+    if (year < 1900 || !d.isValid())
+        return std::nullopt;
+    return d;
+}
+
+QString SheetColumnLetter(int column)
+{
+    QString letters;
+    for (int c = column + 1; c > 0; c = (c - 1) / 26)
+        letters.prepend(QChar(u'A' + (c - 1) % 26));
+    return letters;
 }

@@ -185,6 +185,7 @@ void Tfr_TransaksiJurnalGaji::bt_openClick()
     sGauge1->show();
     DBGridEh1->setEnabled(false);
     QStringList values;
+    QStringList refused;
     QString failed;
     auto flush = [&] {
         if (values.isEmpty())
@@ -203,6 +204,12 @@ void Tfr_TransaksiJurnalGaji::bt_openClick()
         sGauge1->setValue(r - first + 1);
         if (!ledger::rules::KeepImportedRow(line))
             continue;
+        // A row whose amount does not read one way is named and left out;
+        // the rest of the recap is read.
+        if (!line.unreadable.isEmpty()) {
+            refused << QStringLiteral("Baris %1: %2").arg(r + 1).arg(line.unreadable);
+            continue;
+        }
         QStringList row{QuotedStr(line.kode_kantor.left(4)), QuotedStr(line.cost_center.left(4)), QuotedStr(line.keterangan.left(100))};
         for (const Amount& a : line.amounts)
             row << a.toSql(2);
@@ -220,6 +227,8 @@ void Tfr_TransaksiJurnalGaji::bt_openClick()
         ShowMsg(2, QStringLiteral("Proses Import Gagal...! ") + failed);
         return;
     }
+    if (!refused.isEmpty())
+        ShowMsg(2, QStringLiteral("Baris berikut tidak diimport:\r\n") + refused.join(QStringLiteral("\r\n")));
     ShowMsg(1, QStringLiteral("Proses Import Selesai..."));
 }
 

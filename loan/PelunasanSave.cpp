@@ -72,6 +72,10 @@ bool payoffSavingsCover(const QString& account, Amount paid)
 
 void Tfr_TransaksiPelunasanKredit::bt_saveClick()
 {
+    if (save_.pending()) {
+        payoffSaved(save_.resume());
+        return;
+    }
     try {
         const QString c = code();
         const QString account = no_rekening->text().trimmed();
@@ -270,24 +274,42 @@ void Tfr_TransaksiPelunasanKredit::bt_saveClick()
         }
         SaveOptions options;
         options.errorFirst = true;
+        options.lookUpSeconds = LookUpSeconds;
         options.onFailure = [this](const QString&) {
             bt_save->setEnabled(true);
             bt_validasi->setEnabled(false);
             bt_print_bsa->setEnabled(false);
         };
-        const bool committed = SaveScriptWithRetry(loan::PayoffScript(row, start, extras), kPayoffSaveForm, options);
-        bt_print_bsa->setEnabled(false);
-        if (!committed)
-            return;
-        lastKretransId_ = start.kretrans_id;
+        savingId_ = start.kretrans_id;
+        savingVerified_ = row.verified;
+        savingCode_ = c;
+        payoffSaved(save_.run(loan::PayoffScript(row, start, extras), options));
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+}
+
+void Tfr_TransaksiPelunasanKredit::payoffSaved(SaveOutcome outcome)
+{
+    bt_print_bsa->setEnabled(false);
+    switch (outcome) {
+    case SaveOutcome::Saved:
+        lastKretransId_ = savingId_;
+        bt_save->setEnabled(false);
         MarkFieldsFilled();
-        if (row.verified) {
+        if (savingVerified_) {
             bt_validasi->setEnabled(true);
-            bt_print_bsa->setEnabled(c == u"300");
+            bt_print_bsa->setEnabled(savingCode_ == u"300");
         }
         ShowMsg(1, QStringLiteral("Proses penyimpanan berhasil..."));
         setTag(1);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
+        return;
+    case SaveOutcome::NotSaved:
+        return;
+    case SaveOutcome::Unknown:
+        // The teller was told to press Simpan again: it looks this save up.
+        bt_save->setEnabled(true);
+        bt_validasi->setEnabled(false);
+        return;
     }
 }

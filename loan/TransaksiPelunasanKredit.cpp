@@ -443,6 +443,10 @@ void Tfr_TransaksiPelunasanKredit::FormActivate()
 
 void Tfr_TransaksiPelunasanKredit::bt_resetClick()
 {
+    if (save_.pending()) {
+        ShowMsg(2, SavePendingText());
+        return;
+    }
     if (!ShowMsg(3, QStringLiteral("Yakin ingin mereset form ?")))
         return;
     FormCreate();

@@ -12,6 +12,7 @@
 // screen stays locked until "Reset Form".
 
 #include "core/FormTemplate.h"
+#include "core/SaveScript.h"
 #include "loan/InstalmentStore.h"
 #include "loan/PayoffStore.h"
 
@@ -83,6 +84,8 @@ public:
     QString LoanState() const { return quote_.status_kredit; }
     // The parameters of the last print, for the prints' tests.
     const QHash<QString, QVariant>& LastPrintParameters() const { return lastPrint_; }
+    // How long a save whose reply was lost looks its outcome up.
+    int LookUpSeconds = kSaveLookUpSeconds;
 
     void FormActivate() override;
 
@@ -131,6 +134,8 @@ private:
     bool checkCard();
     void sameDayWarning();
     QString activityText(const QString& prefix) const;
+    // What the screen does once the save's outcome is known.
+    void payoffSaved(SaveOutcome outcome);
 
     bool modulBss_ = true;
     bool creating_ = true;
@@ -144,6 +149,12 @@ private:
     QString approverName_;
     qint64 lastKretransId_ = 0;
     QHash<QString, QVariant> lastPrint_;
+    // One save per payoff: after a lost reply the next Simpan looks the
+    // same save up instead of writing the payoff again.
+    SaveAction save_{QStringLiteral("fr_TransaksiPelunasanKredit")};
+    qint64 savingId_ = 0;
+    bool savingVerified_ = false;
+    QString savingCode_;
 };
 
 inline Tfr_TransaksiPelunasanKredit* fr_TransaksiPelunasanKredit = nullptr;

@@ -94,6 +94,9 @@ std::optional<QString> LantoLoanRefusal(const LantoRun& run, const LantoLoan& lo
     if (!bad.isEmpty())
         return QStringLiteral("Kode Perkiraan ") + bad.join(QStringLiteral(", "))
             + QStringLiteral(" tidak ada atau berada di Level General...!");
+    // No journal of the loan is written unless each balances on its own.
+    if (const auto refusal = lr::CheckVouchers(BuildLantoPosting(run, loan).vouchers))
+        return refusal;
     return std::nullopt;
 }
 

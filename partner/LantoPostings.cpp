@@ -84,13 +84,16 @@ LantoPosting BuildLantoPosting(const LantoRun& run, const LantoLoan& loan)
     const Amount paidNow = payNow ? loan.pelunasan + loan.transfer : zero;
     out.T = loan.provisi + loan.adm_lainnya + loan.notariel + loan.materai + loan.tabungan + loan.potongan1 + paidNow;
     auto account = [&loan](const char* role) { return loan.accounts.value(QString::fromLatin1(role)).trimmed(); };
+    // The withdrawals are the savings branch's: across branches they reach
+    // its books through the inter-office vouchers, like the credit of the
+    // loan.
     if (out.T > zero) {
-        leg(journal1(), loan.hutang, out.T, zero);
+        lr::AddSavingsLeg(out.vouchers, d, facts, loan.hutang, out.T, zero);
         if (loan.tabungan > zero) {
             const QString text = LantoDeductionText("Tab. Wajib Pencairan Kredit No Rek: ", loan);
             savingsRow(2, "100", QStringLiteral("111"), run.businessDate, loan.tabungan, text);
             savingsRow(3, "200", QStringLiteral("210"), run.businessDate, loan.tabungan, text);
-            leg(journal1(), loan.hutang, zero, loan.tabungan);
+            lr::AddSavingsLeg(out.vouchers, d, facts, loan.hutang, zero, loan.tabungan);
         }
         if (loan.provisi > zero) {
             savingsRow(4, "200", QStringLiteral("210"), run.businessDate, loan.provisi,
@@ -167,12 +170,18 @@ QHash<QString, QString> LantoAccountsNeeded(const LantoRun& run, const LantoLoan
     for (const auto& [role, amount] : fees)
         if (amount > zero)
             needed.insert(QString::fromLatin1(role), loan.accounts.value(QString::fromLatin1(role)).trimmed());
-    // The transaction-cost pair is skipped where its accounts are not set;
-    // a set one must still be a detail account.
-    if (loan.biaya_transaksi > zero)
-        for (const char* role : {"kode_perk_biaya_trans_accru", "kode_perk_titipan_biaya_trans"})
-            if (!loan.accounts.value(QString::fromLatin1(role)).trimmed().isEmpty())
+    // The transaction-cost pair is skipped where neither of its accounts is
+    // set; with one of them set both are needed, for a lone debit or credit
+    // would leave journal 1 out by the cost.
+    if (loan.biaya_transaksi > zero) {
+        const char* pair[] = {"kode_perk_biaya_trans_accru", "kode_perk_titipan_biaya_trans"};
+        bool anySet = false;
+        for (const char* role : pair)
+            anySet = anySet || !loan.accounts.value(QString::fromLatin1(role)).trimmed().isEmpty();
+        if (anySet)
+            for (const char* role : pair)
                 needed.insert(QString::fromLatin1(role), loan.accounts.value(QString::fromLatin1(role)).trimmed());
+    }
     if (run.tgl_transfer == run.tgl_realisasi && (loan.pelunasan > zero || loan.transfer > zero)) {
         needed.insert(QStringLiteral("KODE_PERK_RAB_TABUNGAN"), run.transit.trimmed());
         needed.insert(QStringLiteral("aba.kode_perk"), run.aba_kode_perk.trimmed());

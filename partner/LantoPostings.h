@@ -110,7 +110,8 @@ LantoPosting BuildLantoPosting(const LantoRun& run, const LantoLoan& loan);
 
 // The GL accounts the loan's postings need, by role: the loan, the savings
 // liability, each fee account with an amount, the transit and placement
-// accounts for amounts paid now, the transaction-cost pair when set. A
+// accounts for amounts paid now, the transaction-cost pair when either is
+// set. A
 // loan is refused before its script when one is empty or not a detail
 // account.
 QHash<QString, QString> LantoAccountsNeeded(const LantoRun& run, const LantoLoan& loan);

@@ -187,7 +187,9 @@ NukoPosting BuildNukoPosting(const NukoRun& run, const NukoLoan& loan)
 
     const Amount feeSum = pr::NukoFeeSum(loan.amounts);
     if (feeSum > zero) {
-        nukoLeg(journal1, loan.hutang, feeSum, zero);
+        // Withdrawn from the savings branch's books: across branches through
+        // the inter-office vouchers, like the credit of the loan.
+        lr::AddSavingsLeg(out.vouchers, d, facts, loan.hutang, feeSum, zero);
         out.fees = pr::NukoFeeRows(loan.amounts, loan.no_rekening);
         for (const pr::NukoFeeRow& f : out.fees)
             nukoLeg(journal1, loan.accounts.value(f.kode_perk_column), zero, f.pokok);

@@ -78,17 +78,22 @@ QString balanceCondition(const InterestScope& s)
 // The rows of an overbooking of a date (alias x on tabtrans): only what an
 // overbooking wrote carries its mark, so a teller's row that reads the same
 // is neither counted nor removed.
-QString overbookingCondition(zdb::SqlConnection& c, const InterestScope& s, const QDate& date)
+QString overbookingCondition(zdb::SqlConnection& c, const InterestScope& s, const QDate& from, const QDate& to)
 {
-    QString where = QStringLiteral("x.tgl_trans = %1 AND x.kode_trans IN ('101', '201', '205') AND x.keterangan LIKE "
-                                   "'Overbooking%' AND x.tabtrans_tag = %2 AND x.kode_kantor IN (SELECT kode_kantor FROM "
-                                   "%3.app_kode_kantor WHERE kode_cabang = %4)")
-                        .arg(SqlDate(date))
+    QString where = QStringLiteral("x.tgl_trans BETWEEN %1 AND %2 AND x.kode_trans IN ('101', '201', '205') AND x.keterangan "
+                                   "LIKE 'Overbooking%' AND x.tabtrans_tag = %3 AND x.kode_kantor IN (SELECT kode_kantor FROM "
+                                   "%4.app_kode_kantor WHERE kode_cabang = %5)")
+                        .arg(SqlDate(from), SqlDate(to))
                         .arg(MonthEndPostingTag)
                         .arg(DbName, c.quote(s.branch));
     if (!s.no_rekening.trimmed().isEmpty())
         where += QStringLiteral(" AND x.no_rekening = %1").arg(c.quote(s.no_rekening.trimmed()));
     return where;
+}
+
+QString overbookingCondition(zdb::SqlConnection& c, const InterestScope& s, const QDate& date)
+{
+    return overbookingCondition(c, s, date, date);
 }
 
 QString inList(zdb::SqlConnection& c, const QStringList& accounts)
@@ -335,7 +340,13 @@ OverbookingResult RunOverbooking(zdb::SqlConnection& c, const OverbookingRequest
             (id == u"Bunga" ? sandi.bunga : id == u"Pajak" ? sandi.pajak : sandi.adm) = q.text(QStringLiteral("sandi_kode"));
         }
     }
-    if (OverbookingRows(c, r.scope, r.tgl_trans) > 0)
+    // The month's figures are posted once, whatever day of the month an
+    // earlier overbooking chose: a second one on another day would post
+    // every account's interest, tax and fee again.
+    const QDate monthStart(r.tgl_trans.year(), r.tgl_trans.month(), 1);
+    if (count(c, QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans x WHERE %2")
+                     .arg(DbName, overbookingCondition(c, r.scope, monthStart, monthStart.addMonths(1).addDays(-1))))
+        > 0)
         throw zdb::DbError(OverbookingDoneMessage);
 
     const QString condition = officeCondition(c, r.scope)

@@ -57,8 +57,9 @@ struct OverbookingResult {
     int accounts = 0;
     int rows = 0;
 };
-// Raises zdb::DbError (OverbookingDoneMessage, a missing GL account's
-// message); nothing is written then.
+// Raises zdb::DbError (OverbookingDoneMessage when any day of the date's
+// month is already overbooked, a missing GL account's message); nothing is
+// written then.
 OverbookingResult RunOverbooking(zdb::SqlConnection& c, const OverbookingRequest& r, WorkProgress& progress);
 
 // Removes the overbooking of the date with its journals and recomputes the

@@ -101,16 +101,7 @@ std::optional<QDate> ReadDmyDate(const QVariant& cell)
 {
     if (const auto d = dateCell(cell))
         return d;
-    const QString text = cell.toString().trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
-    try {
-        const QDate d = DmyTextToDate(text);
-        if (d.isValid())
-            return d;
-    } catch (const std::invalid_argument&) {
-    }
-    return std::nullopt;
+    return ReadSheetDmyDate(cell);
 }
 
 std::optional<QDate> ReadMonthNameDate(const QVariant& cell)
@@ -126,9 +117,11 @@ std::optional<QDate> ReadMonthNameDate(const QVariant& cell)
     bool dayOk = false, yearOk = false;
     const int day = MidText(text, 1, 2).toInt(&dayOk);
     const int month = int(months.indexOf(MidText(text, 4, 3).toUpper())) + 1;
-    const int year = MidText(text, int(text.size()) - 12, 4).toInt(&yearOk);
+    const QString yearText = MidText(text, int(text.size()) - 12, 4);
+    static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
+    const int year = yearText.toInt(&yearOk);
     const QDate d(year, month, day);
-    if (!dayOk || !yearOk || month < 1 || !d.isValid())
+    if (!dayOk || !yearOk || !fourDigits.match(yearText).hasMatch() || year < 1900 || month < 1 || !d.isValid())
         return std::nullopt;
     return d;
 }

@@ -84,8 +84,8 @@ struct StatementLine {
 // The line of a row; nullopt when its deciding cell is blank (no line).
 std::optional<StatementLine> ReadStatementRow(int version, const QVector<QVariant>& cells, int sheetRow, const BankAccount& bank);
 
-// "dd/mm/yyyy" by its positions (a cell that holds a date is taken as it
-// is); nullopt when it is no date.
+// "dd/mm/yyyy" as ReadSheetDmyDate reads it (a cell that holds a date is
+// taken as it is); nullopt when it is no date.
 std::optional<QDate> ReadDmyDate(const QVariant& cell);
 // "dd-Mon-yyyy hh:mm:ss" (the day of characters 1-2, the English month
 // abbreviation of 4-6, the year of the four characters starting 12 from the

@@ -138,7 +138,9 @@ END$$
 -- transaction holds), and two withdrawals can never both pass on one
 -- balance. Refuses when the balance at the date less `p_keluar` would fall
 -- below what must stay on the account:
---   p_cadangan 0: nothing (a cancellation may take the balance to 0);
+--   p_cadangan 0: blocked (a cancellation or deletion may take the balance
+--                 down to its blocks, never below them: the blocked money
+--                 is held for someone);
 --   p_cadangan 1: blocked + minimum balance + pledged for a loan;
 --   p_cadangan 2: blocked + pledged (a closing; no minimum balance).
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_TabKunciSaldo(p_rek VARCHAR(30), p_tgl DATE, p_keluar DECIMAL(20,2),
@@ -158,7 +160,7 @@ BEGIN
   SELECT COALESCE(SUM(CASE my_kode_trans WHEN '100' THEN pokok WHEN '200' THEN -pokok ELSE 0 END), 0) INTO v_saldo
     FROM ${DbName}.tabtrans FORCE INDEX (ix_rek_tgl) WHERE no_rekening = p_rek AND tgl_trans <= p_tgl LOCK IN SHARE MODE;
   SET v_tahan = CASE p_cadangan WHEN 1 THEN v_blokir + v_minimum + v_jaminan
-                                WHEN 2 THEN v_blokir + v_jaminan ELSE 0 END;
+                                WHEN 2 THEN v_blokir + v_jaminan ELSE v_blokir END;
   IF v_saldo - p_keluar < v_tahan THEN
     IF p_cadangan = 0 THEN
       SIGNAL SQLSTATE '45000'

@@ -12,13 +12,29 @@ DELIMITER $$
 -- level is left alone, its reason in `hasil`. The others get the fee row
 -- of their whole balance (code 208), status 3 and a balance of 0, and with
 -- p_verifikasi 1 the journal: the savings liability debited, the
--- administration income credited.
+-- administration income credited. The fee row and its journal belong to
+-- the account's own office, whoever runs the batch from wherever: the
+-- journal goes through the shared writer (sp_posting_jurnal_tulis), so
+-- each branch's books hold their own accounts' closings. p_kantor is the
+-- operator's office; it names no books.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_tab_tutup_rekening(p_tgl DATE, p_tgl_saldo DATE, p_saldo_max DECIMAL(20,2), p_bulan INT,
   p_kuitansi VARCHAR(50), p_verifikasi TINYINT, p_userid VARCHAR(20), p_kantor VARCHAR(10), p_jam TIME, p_ip VARCHAR(50))
 MODIFIES SQL DATA
 BEGIN
   DECLARE v_batas DATE DEFAULT DATE_SUB(p_tgl_saldo, INTERVAL p_bulan MONTH);
   DECLARE v_locked INT DEFAULT 0;
+  DECLARE v_habis INT DEFAULT 0;
+  DECLARE v_id BIGINT;
+  DECLARE v_rek, v_kantor VARCHAR(30);
+  DECLARE v_hutang, v_adm VARCHAR(30);
+  DECLARE v_saldo DECIMAL(20,2);
+  DECLARE v_ket VARCHAR(255);
+  DECLARE v_jurnal BIGINT;
+  DECLARE c_tutup CURSOR FOR
+    SELECT t.tabtrans_id, t.no_rekening, b.kode_kantor, t.kode_perk_hutang, t.kode_perk_adm, t.saldo
+      FROM ${DbName}.tmp_tutup_tabungan t JOIN ${DbName}.tabung b ON b.no_rekening = t.no_rekening
+     WHERE t.hasil = 'OK' ORDER BY t.no_rekening;
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_habis = 1;
   -- The accounts first, in key order (the table's primary key), as every
   -- posting locks them: a teller's save on one of them waits for this
   -- chunk, and what is read below is what the save will see.
@@ -51,10 +67,7 @@ BEGIN
            ELSE 'OK' END;
 
   UPDATE ${DbName}.tmp_tutup_tabungan
-     SET tabtrans_id = NEXTVAL(${DbName}.seq_next_id), common_id = NEXTVAL(${DbName}.seq_next_id),
-         master_id = IF(p_verifikasi = 1, NEXTVAL(${DbName}.seq_next_id), NULL),
-         debet_id = IF(p_verifikasi = 1, NEXTVAL(${DbName}.seq_next_id), NULL),
-         kredit_id = IF(p_verifikasi = 1, NEXTVAL(${DbName}.seq_next_id), NULL)
+     SET tabtrans_id = NEXTVAL(${DbName}.seq_next_id), common_id = NEXTVAL(${DbName}.seq_next_id)
    WHERE hasil = 'OK';
 
   INSERT INTO ${DbName}.tabtrans (tabtrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, tob, pokok, adm, keterangan,
@@ -62,8 +75,8 @@ BEGIN
          common_id, jam, ip_add)
   SELECT t.tabtrans_id, p_tgl, t.no_rekening, '200', IFNULL(p_kuitansi, ''), 'O', t.saldo, 0,
          CONCAT('Adm Penutupan Tabungan no rek: ', t.no_rekening), p_verifikasi, p_userid, '208', '09', t.kode_perk_adm, '', '',
-         p_kantor, t.saldo, t.common_id, p_jam, p_ip
-    FROM ${DbName}.tmp_tutup_tabungan t WHERE t.hasil = 'OK';
+         b.kode_kantor, t.saldo, t.common_id, p_jam, p_ip
+    FROM ${DbName}.tmp_tutup_tabungan t JOIN ${DbName}.tabung b ON b.no_rekening = t.no_rekening WHERE t.hasil = 'OK';
 
   -- The balance recomputed from the rows: the balance read under the lock
   -- less the fee row of that whole balance, 0.
@@ -72,15 +85,20 @@ BEGIN
    WHERE t.hasil = 'OK';
 
   IF p_verifikasi = 1 THEN
-    INSERT INTO ${DbName}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, trans_id_source,
-           userid, kode_kantor, waktu)
-    SELECT t.master_id, 'TAB', IFNULL(p_kuitansi, ''), p_tgl, CONCAT('Adm Penutupan Tabungan no rek: ', t.no_rekening), 'TAB',
-           CAST(t.tabtrans_id AS CHAR), p_userid, p_kantor, CONCAT(${DbName}.get_tgl(), ' ', ${DbName}.get_jam())
-      FROM ${DbName}.tmp_tutup_tabungan t WHERE t.hasil = 'OK';
-    INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit)
-    SELECT t.debet_id, t.master_id, t.kode_perk_hutang, t.saldo, 0 FROM ${DbName}.tmp_tutup_tabungan t WHERE t.hasil = 'OK';
-    INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit)
-    SELECT t.kredit_id, t.master_id, t.kode_perk_adm, 0, t.saldo FROM ${DbName}.tmp_tutup_tabungan t WHERE t.hasil = 'OK';
+    OPEN c_tutup;
+    tutup: LOOP
+      FETCH c_tutup INTO v_id, v_rek, v_kantor, v_hutang, v_adm, v_saldo;
+      IF v_habis = 1 THEN
+        LEAVE tutup;
+      END IF;
+      SET v_ket = CONCAT('Adm Penutupan Tabungan no rek: ', v_rek);
+      CALL ${DbName}.sp_posting_jurnal_mulai();
+      INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+      VALUES (v_hutang, v_saldo, 0, v_ket, v_kantor), (v_adm, 0, v_saldo, v_ket, v_kantor);
+      CALL ${DbName}.sp_posting_jurnal_tulis('TAB', CAST(v_id AS CHAR), 'TAB', IFNULL(p_kuitansi, ''), p_tgl, v_ket, p_userid,
+                                             v_kantor, v_jurnal);
+    END LOOP;
+    CLOSE c_tutup;
   END IF;
 END$$
 

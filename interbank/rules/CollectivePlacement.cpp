@@ -1,12 +1,11 @@
 #include "interbank/rules/CollectivePlacement.h"
 
-#include "core/TextHelpers.h"
-
-#include <stdexcept>
+#include "core/SheetCells.h"
 
 namespace interbank::rules {
 
 using savings::rules::CollectiveDrop;
+using savings::rules::SheetAmountRefusal;
 using savings::rules::SheetCellAmount;
 using savings::rules::SheetCellText;
 
@@ -22,17 +21,18 @@ CollectiveShape CollectiveShapeOf(const QString& kode_trans)
 
 namespace {
 
-// The sheet's date as typed ("dd/mm/yyyy"); anything else leaves it empty.
-QDate sheetDate(const QVector<QVariant>& row, int column)
+// The sheet's date as typed ("dd/mm/yyyy", core/SheetCells); a blank cell
+// leaves it empty, a cell that reads as no date refuses the row.
+std::optional<QDate> sheetDate(const QVector<QVariant>& row, int column)
 {
-    const QString text = SheetCellText(row, column);
-    if (text.isEmpty())
-        return {};
-    try {
-        return DmyTextToDate(text);
-    } catch (const std::invalid_argument&) {
-        return {};
-    }
+    if (column >= row.size() || SheetCellText(row, column).isEmpty())
+        return QDate();
+    return ReadSheetDmyDate(row[column]);
+}
+
+QString dateRefusal(const QVector<QVariant>& row, int column)
+{
+    return QStringLiteral("Tanggal di kolom %1 tidak terbaca (%2)").arg(SheetColumnLetter(column), SheetCellText(row, column));
 }
 
 }  // namespace
@@ -50,12 +50,22 @@ CollectivePlacementImport ImportCollectivePlacementSheet(const QVector<QVector<Q
         CollectivePlacementLine line;
         if (shape == CollectiveShape::Savings) {
             line.nasabah_id = SheetCellText(row, 0);
-            line.tgl_trans = sheetDate(row, 1);
+            const std::optional<QDate> tgl = sheetDate(row, 1);
+            line.tgl_trans = tgl.value_or(QDate());
             line.no_rekening_tab = SheetCellText(row, 2);
             line.no_rekening_kre = SheetCellText(row, 3);
             line.nama = SheetCellText(row, 4);
-            line.jumlah = SheetCellAmount(row, 5);
+            const std::optional<Amount> jumlah = SheetCellAmount(row, 5);
+            line.jumlah = jumlah.value_or(Amount());
             line.kode_kantor = SheetCellText(row, 6);
+            if (!tgl) {
+                out.dropped.push_back({sheetRow, dateRefusal(row, 1)});
+                continue;
+            }
+            if (!jumlah) {
+                out.dropped.push_back({sheetRow, SheetAmountRefusal(row, 5)});
+                continue;
+            }
             if (line.no_rekening_tab.isEmpty()) {
                 out.dropped.push_back({sheetRow, QStringLiteral("No. Rekening Tab kosong")});
                 continue;
@@ -71,9 +81,19 @@ CollectivePlacementImport ImportCollectivePlacementSheet(const QVector<QVector<Q
             line.keterangan = deskripsi + QStringLiteral(" Rek Tab No : ") + line.no_rekening_tab + QStringLiteral(", an : ") + line.nama;
         } else if (shape == CollectiveShape::Reference) {
             line.no_referensi = SheetCellText(row, 0);
-            line.tgl_trans = sheetDate(row, 1);
+            const std::optional<QDate> tgl = sheetDate(row, 1);
+            line.tgl_trans = tgl.value_or(QDate());
             line.nama = SheetCellText(row, 2);
-            line.jumlah = SheetCellAmount(row, 3);
+            const std::optional<Amount> jumlah = SheetCellAmount(row, 3);
+            line.jumlah = jumlah.value_or(Amount());
+            if (!tgl) {
+                out.dropped.push_back({sheetRow, dateRefusal(row, 1)});
+                continue;
+            }
+            if (!jumlah) {
+                out.dropped.push_back({sheetRow, SheetAmountRefusal(row, 3)});
+                continue;
+            }
             if (line.no_referensi.isEmpty()) {
                 out.dropped.push_back({sheetRow, QStringLiteral("No. Referensi kosong")});
                 continue;

@@ -1,5 +1,7 @@
 #include "ledger/rules/PayrollRules.h"
 
+#include "core/SheetCells.h"
+
 namespace ledger::rules {
 
 const QStringList& PayrollAmountColumns()
@@ -24,19 +26,12 @@ QString OfficeOfCostCenter(const QString& cost_center)
 
 namespace {
 
-// A cell as the importer hands it: text; a number with "." as its decimal
-// point, anything else 0.
-Amount cellAmount(const QVariant& cell)
+// An amount cell as the teller's amount field reads it (core/SheetCells:
+// "," groups of three, "." with at most two decimals, a blank cell 0);
+// nullopt for anything else.
+std::optional<Amount> cellAmount(const QVariant& cell)
 {
-    if (!cell.isValid() || cell.isNull())
-        return Amount();
-    if (cell.typeId() == QMetaType::Double || cell.typeId() == QMetaType::Int || cell.typeId() == QMetaType::LongLong)
-        return Amount::fromDouble(cell.toDouble(), RoundMode::HalfUp).roundToDecimals(2, RoundMode::HalfUp);
-    const QString t = cell.toString().trimmed();
-    if (t.contains(u','))
-        return Amount();
-    const std::optional<Amount> a = Amount::parse(t);
-    return a ? a->roundToDecimals(2, RoundMode::HalfUp) : Amount();
+    return ReadSheetAmount(cell, SheetAmountForm::CommaGrouped, kMaxSheetAmount);
 }
 
 QString cellText(const QVariant& cell)
@@ -64,8 +59,12 @@ PayrollLine LineOfSheetRow(const QVector<QVariant>& cells)
         tunj_keahlian, gross_thp, tunj_pajak, pinjaman, pot_pinjaman, pot_terlambat, pot_kasbon, pot_lain,
         bpjsket_karyawan, bpjsket_perusahaan, koperasi_pinjaman, koperasi_simpanan, bpjskes_karyawan,
         bpjskes_perusahaan, koperasi_sisapinjaman, total_cash, total_transfer};
-    for (int i = 0; i < int(std::size(sheetOrder)); ++i)
-        l.amounts[size_t(sheetOrder[i])] = cellAmount(at(1 + i));
+    for (int i = 0; i < int(std::size(sheetOrder)); ++i) {
+        const std::optional<Amount> a = cellAmount(at(1 + i));
+        l.amounts[size_t(sheetOrder[i])] = a.value_or(Amount());
+        if (!a && l.unreadable.isEmpty())
+            l.unreadable = QStringLiteral("kolom %1 tidak terbaca (%2)").arg(SheetColumnLetter(1 + i), at(1 + i).toString().trimmed());
+    }
     l.cost_center = cellText(at(26));
     l.kode_kantor = OfficeOfCostCenter(l.cost_center);
     return l;

@@ -31,6 +31,9 @@ struct PayrollLine {
     QString cost_center;
     QString kode_kantor;
     std::array<Amount, PayrollAmountCount> amounts{};
+    // The first amount cell that does not read one way ("kolom D tidak
+    // terbaca (1,5)"); such a row is refused by the import.
+    QString unreadable;
     Amount operator[](PayrollAmount a) const { return amounts[size_t(a)]; }
 };
 

@@ -249,6 +249,38 @@ DisbursementJournal BuildDisbursementJournal(const Disbursement& d, const Disbur
     return out;
 }
 
+void AddSavingsLeg(std::vector<Voucher>& vouchers, const Disbursement& d, const DisbursementJournalFacts& f, const QString& hutang,
+                   Amount debet, Amount kredit)
+{
+    const auto voucher = [&vouchers](VoucherKind kind) -> Voucher* {
+        for (Voucher& v : vouchers)
+            if (v.kind == kind)
+                return &v;
+        return nullptr;
+    };
+    Voucher* journal1 = voucher(VoucherKind::Main);
+    Voucher* branch = voucher(VoucherKind::SavingsBranch);
+    if (!journal1)
+        return;
+    if (!InterBranch(d, f) || !branch) {
+        leg(*journal1, hutang, debet, kredit);
+        return;
+    }
+    // The same accounts the gross amount travels on, the other way round
+    // for a withdrawal.
+    leg(*journal1, NetCreditAccount(d, f), debet, kredit);
+    if (Voucher* h = voucher(VoucherKind::HeadOffice)) {
+        const QString fromLoan = f.interOffice(f.kodeCabangKredit, kAkaLiability);
+        const QString toSavings = f.interOffice(f.kodeCabangTabungan, kAkaAsset);
+        leg(*h, toSavings, debet, kredit);
+        leg(*h, fromLoan, kredit, debet);
+    }
+    const QString A = f.kodeCabangKredit != f.kodeCabangPusat ? f.interOffice(f.kodeCabangPusat, kAkaAsset)
+                                                             : f.interOffice(f.kodeCabangKredit, kAkaLiability);
+    leg(*branch, hutang, debet, kredit);
+    leg(*branch, A, kredit, debet);
+}
+
 std::optional<QString> CheckVouchers(const std::vector<Voucher>& vouchers)
 {
     for (const Voucher& v : vouchers)

@@ -208,6 +208,16 @@ QString NetCreditAccount(const Disbursement& d, const DisbursementJournalFacts& 
 // amount, so that every voucher balances on its own.
 DisbursementJournal BuildDisbursementJournal(const Disbursement& d, const DisbursementJournalFacts& f);
 
+// A further movement of the borrower's savings after the disbursement (a
+// deduction withdrawn from it, or paid back into it), `debet` or `kredit`
+// on the savings liability account `hutang`. The liability is kept by the
+// savings account's branch: across branches journal 1 books the amount on
+// its inter-office account and the head-office and savings-branch vouchers
+// of `vouchers` (built by BuildDisbursementJournal) carry it there, so
+// that every voucher still balances on its own.
+void AddSavingsLeg(std::vector<Voucher>& vouchers, const Disbursement& d, const DisbursementJournalFacts& f, const QString& hutang,
+                   Amount debet, Amount kredit);
+
 // The refusal of the first voucher that does not balance.
 std::optional<QString> CheckVouchers(const std::vector<Voucher>& vouchers);
 

@@ -1,5 +1,6 @@
 #include "partner/rules/ApplicantFile.h"
 
+#include "core/SheetCells.h"
 #include "platform/money/Amount.h"
 
 #include <QRegularExpression>
@@ -153,30 +154,30 @@ Read readInteger(const QVariant& cell, bool zeroWhenEmpty)
 
 Read readDecimal(const QVariant& cell)
 {
-    std::optional<Amount> a;
+    if (cell.typeId() != QMetaType::Double && isNullText(cellText(cell).value_or(QString())))
+        return {QVariant(QStringLiteral("0.00")), {}};
+    // Read by the shared sheet reader in its plain form: "1,500" is one and
+    // a half in the partner's locale and fifteen hundred in ours, so a comma
+    // cannot be read unambiguously; a third decimal is refused, not rounded.
+    if (const std::optional<Amount> a = ReadSheetAmount(cell, SheetAmountForm::Plain, kMaxWhole))
+        return {QVariant(a->toSql(2)), {}};
+    const QString t = cellText(cell).value_or(QString());
+    static const QRegularExpression tooLong(QStringLiteral("^-?\\d+$|^-?\\d+\\.\\d{1,2}$"));
+    static const QRegularExpression decimals(QStringLiteral("^-?\\d+\\.\\d{3,}$"));
     if (cell.typeId() == QMetaType::Double) {
         const double d = cell.toDouble();
-        if (std::isfinite(d) && std::fabs(d) < 1e16)
-            a = Amount::fromDouble(d, RoundMode::HalfUp);
-    } else {
-        const QString t = cellText(cell).value_or(QString());
-        if (isNullText(t))
-            return {QVariant(QStringLiteral("0.00")), {}};
-        // "1,500" is one and a half in the partner's locale and fifteen
-        // hundred in ours: a comma cannot be read unambiguously.
-        if (!t.contains(u','))
-            a = Amount::parse(t);
-        // A plain number that does not fit is too large, not unreadable.
-        static const QRegularExpression plain(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
-        if (!a && plain.match(t).hasMatch())
+        if (!std::isfinite(d))
+            return {{}, QStringLiteral("bukan angka")};
+        if (std::fabs(d) >= 1e14)
             return {{}, QStringLiteral("terlalu besar")};
+        return {{}, QStringLiteral("lebih dari 2 desimal")};
     }
-    if (!a)
-        return {{}, QStringLiteral("bukan angka")};
-    const Amount rounded = a->roundToDecimals(2, RoundMode::HalfUp);
-    if (rounded.units() / Amount::kScale > kMaxWhole || rounded.units() / Amount::kScale < -kMaxWhole)
+    if (decimals.match(t).hasMatch())
+        return {{}, QStringLiteral("lebih dari 2 desimal")};
+    // A plain number that does not fit is too large, not unreadable.
+    if (tooLong.match(t).hasMatch())
         return {{}, QStringLiteral("terlalu besar")};
-    return {QVariant(rounded.toSql(2)), {}};
+    return {{}, QStringLiteral("bukan angka")};
 }
 
 Read readDate(const QVariant& cell)

@@ -12,8 +12,11 @@ BlockReleaseImport ImportBlockReleaseSheet(const QVector<QVector<QVariant>>& cel
             continue;
         const int sheetRow = r + 1;
         const auto [account, nama] = lookup(a);
-        BlockReleaseRow row{account, nama, SheetCellAmount(cols, 2)};
-        if (row.no_rekening.trimmed().isEmpty())
+        const std::optional<Amount> jumlah = SheetCellAmount(cols, 2);
+        BlockReleaseRow row{account, nama, jumlah.value_or(Amount())};
+        if (!jumlah)
+            out.dropped.push_back({sheetRow, SheetAmountRefusal(cols, 2)});
+        else if (row.no_rekening.trimmed().isEmpty())
             out.dropped.push_back({sheetRow, QStringLiteral("Rekening tabungan tidak ditemukan")});
         else if (row.jumlah <= Amount())
             out.dropped.push_back({sheetRow, QStringLiteral("Jumlah tidak valid")});

@@ -1,5 +1,9 @@
 #include "savings/rules/CollectiveRules.h"
 
+#include "core/SheetCells.h"
+
+#include <cmath>
+
 namespace savings::rules {
 
 QString SheetCellText(const QVector<QVariant>& row, int column)
@@ -11,20 +15,23 @@ QString SheetCellText(const QVector<QVariant>& row, int column)
     // back as a double: written without a fraction or an exponent.
     if (v.typeId() == QMetaType::Double) {
         const double d = v.toDouble();
-        if (d == double(qint64(d)))
+        if (std::isfinite(d) && std::fabs(d) < 1e18 && d == double(qint64(d)))
             return QString::number(qint64(d));
     }
     return v.toString().trimmed();
 }
 
-Amount SheetCellAmount(const QVector<QVariant>& row, int column)
+std::optional<Amount> SheetCellAmount(const QVector<QVariant>& row, int column)
 {
-    if (column >= row.size() || !row[column].isValid())
+    if (column >= row.size())
         return Amount();
-    const QVariant& v = row[column];
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
-        return Amount::fromDouble(v.toDouble());
-    return Amount::parse(v.toString().trimmed()).value_or(Amount());
+    return ReadSheetAmount(row[column], SheetAmountForm::CommaGrouped, kMaxSheetAmount);
+}
+
+QString SheetAmountRefusal(const QVector<QVariant>& row, int column)
+{
+    const QString text = column < row.size() ? row[column].toString().trimmed() : QString();
+    return QStringLiteral("Jumlah di kolom %1 tidak terbaca (%2)").arg(SheetColumnLetter(column), text);
 }
 
 CollectiveImport ImportCollectiveSheet(const QVector<QVector<QVariant>>& cells, const CollectiveLookups& lookups)
@@ -47,11 +54,14 @@ CollectiveImport ImportCollectiveSheet(const QVector<QVector<QVariant>>& cells, 
             row.nama = nama;
             row.no_rekening_kre = b;
         }
-        row.jumlah = SheetCellAmount(cols, 3);
+        const std::optional<Amount> jumlah = SheetCellAmount(cols, 3);
+        row.jumlah = jumlah.value_or(Amount());
         row.no_bss = SheetCellText(cols, 4);
         row.keterangan = SheetCellText(cols, 5);
         const int sheetRow = r + 1;
-        if (row.no_rekening_tab.trimmed().isEmpty())
+        if (!jumlah)
+            out.dropped.push_back({sheetRow, SheetAmountRefusal(cols, 3)});
+        else if (row.no_rekening_tab.trimmed().isEmpty())
             out.dropped.push_back({sheetRow, QStringLiteral("Rekening tabungan tidak ditemukan")});
         else if (row.jumlah <= Amount())
             out.dropped.push_back({sheetRow, QStringLiteral("Jumlah tidak valid")});

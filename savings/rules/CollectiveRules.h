@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <optional>
 #include <QVector>
 #include <functional>
 #include <vector>
@@ -44,15 +45,20 @@ struct CollectiveImport {
 };
 
 // A sheet's cell as text (a whole number typed into a text column, such as
-// an account number, without its fraction) and as an amount (a number, or
-// a text that reads as one; anything else is 0).
+// an account number, without its fraction) and as an amount read as the
+// teller's amount field reads it (core/SheetCells: "," groups of three, "."
+// with at most two decimals; a blank cell is 0). nullopt for an amount
+// that does not read one way or is out of range: the row is dropped with
+// SheetAmountRefusal, and the import goes on.
 QString SheetCellText(const QVector<QVariant>& row, int column);
-Amount SheetCellAmount(const QVector<QVariant>& row, int column);
+std::optional<Amount> SheetCellAmount(const QVector<QVariant>& row, int column);
+// "Jumlah di kolom D tidak terbaca (1,5)".
+QString SheetAmountRefusal(const QVector<QVariant>& row, int column);
 
 // The rows of a sheet, the header row skipped. Rows whose A and B are both
 // blank are passed over; a row without a savings account, a positive
 // amount or an owner's name is dropped with its reason. Column D is the
-// amount (a number, or a text that converts; anything else is 0), E the
+// amount (SheetCellAmount; a cell it refuses drops the row), E the
 // collection card, F the description; C is not read: the name always
 // comes from the database.
 CollectiveImport ImportCollectiveSheet(const QVector<QVector<QVariant>>& cells, const CollectiveLookups& lookups);

@@ -565,18 +565,18 @@ public:
         EXPECT_EQ(tally.closed, 1) << tally.skipped.join(u'|').toStdString();
         EXPECT_EQ(closingFee("010.000308"), QStringLiteral("1 700.00"));
         EXPECT_EQ(value(QStringLiteral("SELECT status FROM %1.tabung WHERE no_rekening='010.000308'").arg(DbName)), QStringLiteral("3"));
-        // Known fault: the batch closing's fee lands in the login office,
-        // its savings debit too: the head office's books carry 010's 700.
-        ztest::expectBooksFault({QStringLiteral("sub-ledger 001 2010101 savings principal")},
-                                QStringLiteral("the savings batch closing's fee lands in the login office"));
-        ztest::expectBooksFault({QStringLiteral("sub-ledger 010 2010101 savings principal")},
-                                QStringLiteral("the savings batch closing's fee lands in the login office"));
+        // The fee row and its journal are the account's office's.
+        EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(t.kode_kantor, ' ', m.kode_kantor) FROM %1.tabtrans t JOIN %1.transaksi_master m "
+                                       "ON m.modul_id_source = 'TAB' AND m.trans_id_source = CAST(t.tabtrans_id AS CHAR) WHERE "
+                                       "t.no_rekening = '010.000308' AND t.kode_trans = '208'")
+                            .arg(DbName)),
+                  QStringLiteral("010 010"));
     }
     void closingUndo()
     {
         // The cancellation takes the closing fee back (its mirror journal
-        // undoes the fee's lines wherever they were booked).
-        atHeadOffice();
+        // undoes the fee's lines), at the office that holds the fee row.
+        sectest::loginAs("tel1", "010", "010");
         const qint64 fee = value(QStringLiteral("SELECT tabtrans_id FROM %1.tabtrans WHERE no_rekening='010.000308' AND kode_trans='208'")
                                      .arg(DbName))
                                .toLongLong();
@@ -4823,16 +4823,11 @@ public:
         EXPECT_EQ(runAll(), (QStringList{QStringLiteral("001.L71"), QStringLiteral("001.L72")}));
         EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 2"))) << answers.messageTexts().join(u'|').toStdString();
         EXPECT_EQ(savtest::balanceOf(QStringLiteral("010.000201")), dedi + rupiah("2000000") + rupiah("25000") - rupiah("650000"));
-        // The programme's known faults, as its own tests declare them: the
+        // The programme's known fault, as its own tests declare it: the
         // notary fee credited to its payable without a notary-fee row
-        // (50,000 a loan), and the deductions of DEDI's savings at 010
-        // (650,000 less his 25,000 of compulsory savings) debited in the
-        // teller's office.
+        // (50,000 a loan).
         partnertest::expectLedgerOff("001", "20113", Amount::fromInt(-100000),
                                      QStringLiteral("the programme credits the notary fee to kode_perk_potongan1 without a notary-fee row"));
-        const QString why = QStringLiteral("the deduction lines of a savings account of another branch stay in journal 1");
-        partnertest::expectLedgerOff("001", "2010101", rupiah("625000"), why);
-        partnertest::expectLedgerOff("010", "2010101", -rupiah("625000"), why);
     }
     void disbursementRedo()
     {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace channels::rules;
@@ -130,6 +132,9 @@ TEST(VaStatementRules, AmountCellsReadOneWayOrAreNamed)
         {"three_decimals_number", 1000.555, ""},
         {"bad_grouping", QStringLiteral("1,00,000.00"), ""},
         {"letters", QStringLiteral("Rp 1,000"), ""},
+        {"past_the_money_type", 9.5e14, ""},
+        {"not_a_number", std::numeric_limits<double>::quiet_NaN(), ""},
+        {"infinite", std::numeric_limits<double>::infinity(), ""},
     };
     for (const Case& c : cases) {
         const auto line = ReadStatementRow(4, cells({{'B', QStringLiteral("18/03/2024")}, {'L', c.cell}}), 9, kBank);
@@ -142,6 +147,28 @@ TEST(VaStatementRules, AmountCellsReadOneWayOrAreNamed)
                                                                                                          << line->unreadable.toStdString();
         }
     }
+}
+
+// A date typed as text reads only as dd/mm/yyyy with a four-digit year
+// (a time after it is the statement's own); a short, long or negative year
+// is refused, not read as the year 24, 2024 or -1.
+TEST(VaStatementRules, TextDatesReadOneWay)
+{
+    struct Case {
+        const char* text;
+        QDate date;  // invalid: refused
+    };
+    const Case cases[] = {
+        {"15/03/2024", QDate(2024, 3, 15)}, {"15-03-2024", QDate(2024, 3, 15)}, {"15/03/2024 10:11:12", QDate(2024, 3, 15)},
+        {"15/03/24", QDate()},              {"15/03/20245", QDate()},           {"15/03/-001", QDate()},
+        {"31/02/2024", QDate()},            {"5/3/2024", QDate()},              {"15/03/0024", QDate()},
+    };
+    for (const Case& c : cases) {
+        const std::optional<QDate> got = ReadDmyDate(QString::fromLatin1(c.text));
+        EXPECT_EQ(got.value_or(QDate()), c.date) << c.text;
+    }
+    EXPECT_EQ(ReadDmyDate(QVariant(QDate(2024, 3, 15))), QDate(2024, 3, 15));
+    EXPECT_EQ(ReadMonthNameDate(QStringLiteral("15-MAR--001 10:11:12")), std::nullopt);
 }
 
 TEST(VaStatementRules, TheKeyIsCharacters26To37OfTheDescription)

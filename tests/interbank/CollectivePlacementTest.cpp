@@ -90,6 +90,19 @@ INSTANTIATE_TEST_SUITE_P(
                     {none, QStringLiteral("01/03/2024"), QStringLiteral("BANK Y"), 10}},
                    {QStringLiteral("REF-1|7,500.00|002|Setoran No Reff : REF-1, an : BANK X")},
                    {3}},
+        // A date or an amount that does not read one way drops its row (by
+        // the shared sheet reader), and the rows after it are still read.
+        ImportCase{"unreadableDateOrAmountDropsItsRow",
+                   "100",
+                   {{QStringLiteral("N1"), QStringLiteral("15/03/24"), QStringLiteral("T1"), none, QStringLiteral("ANI"), 10},
+                    {QStringLiteral("N2"), QStringLiteral("15/03/20245"), QStringLiteral("T2"), none, QStringLiteral("ANI"), 10},
+                    {QStringLiteral("N3"), QStringLiteral("15/03/-001"), QStringLiteral("T3"), none, QStringLiteral("ANI"), 10},
+                    {QStringLiteral("N4"), QStringLiteral("15/03/2024"), QStringLiteral("T4"), none, QStringLiteral("ANI"), QStringLiteral("1,5")},
+                    {QStringLiteral("N5"), QStringLiteral("15/03/2024"), QStringLiteral("T5"), none, QStringLiteral("ANI"), 9.5e14},
+                    {QStringLiteral("N6"), QStringLiteral("15/03/2024"), QStringLiteral("T6"), none, QStringLiteral("ANI"),
+                     QStringLiteral("1,250.00")}},
+                   {QStringLiteral("T6|1,250.00||Setoran Rek Tab No : T6, an : ANI")},
+                   {2, 3, 4, 5, 6}},
         ImportCase{"otherCodeTakesNothing", "105", {{QStringLiteral("N1"), none, QStringLiteral("T1"), none, QStringLiteral("A"), 5}}, {}, {2}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -18,6 +18,7 @@
 #include "tests/ledger/LedgerFixture.h"
 
 #include <QTemporaryDir>
+#include <limits>
 #include <thread>
 
 using namespace ledgertest;
@@ -257,12 +258,32 @@ TEST(PayrollRules, ASheetRowReadsItsAmountsInTheRecapsOrder)
     cells[0] = QStringLiteral("HONOR KOMISARIS");
     cells[8] = 10.0;                       // column I: other allowances
     cells[9] = QStringLiteral("20.5");     // column J: skill allowance
-    cells[10] = QStringLiteral("abc");     // not a number: 0
     cells[26] = 10.0;                      // a cost centre typed as a number
     const PayrollLine l = LineOfSheetRow(cells);
     EXPECT_EQ(l[tunj_lain], Amount::fromInt(10));
     EXPECT_EQ(l[tunj_keahlian], Amount::fromText(u"20.5"));
     EXPECT_EQ(l[gross_thp], Amount());
+    EXPECT_EQ(l.unreadable, QString());
+    // An amount is read as the teller's amount field reads it: grouped by
+    // "," in threes; anything else names the first such column and the row
+    // is refused, never read as 0 or as another number.
+    struct Case {
+        QVariant cell;
+        const char* amount;  // empty: unreadable
+    };
+    for (const Case& c : {Case{QStringLiteral("1,500,000"), "1500000.00"}, Case{QStringLiteral("abc"), ""},
+                          Case{QStringLiteral("250,00"), ""}, Case{QStringLiteral("1,5"), ""}, Case{QStringLiteral("1.234,56"), ""},
+                          Case{QStringLiteral("10.555"), ""}, Case{9.5e14, ""},
+                          Case{std::numeric_limits<double>::quiet_NaN(), ""}}) {
+        QVector<QVariant> row = cells;
+        row[10] = c.cell;  // column K: gross
+        const PayrollLine read = LineOfSheetRow(row);
+        if (*c.amount)
+            EXPECT_EQ(read[gross_thp].toSql(2), QString::fromLatin1(c.amount)) << c.cell.toString().toStdString();
+        else
+            EXPECT_EQ(read.unreadable, QStringLiteral("kolom K tidak terbaca (%1)").arg(c.cell.toString()))
+                << c.cell.toString().toStdString();
+    }
     EXPECT_EQ(l.cost_center, QStringLiteral("10"));
     EXPECT_EQ(PayrollNarrative(2, l), QStringLiteral("Honarium Komisaris"));
     EXPECT_EQ(PayrollNarrative(1, l), QStringLiteral("Pembayaran Payroll Karyawan Management"));

@@ -658,6 +658,36 @@ TEST_F(Payoff, ALostReplyBooksThePayoffOnce)
     EXPECT_EQ(loanBalance(kRunningLoan), Amount());
 }
 
+// The reply is lost and the server cannot be asked in time: the teller is
+// told to press Simpan again, and Simpan is there to press; the next press
+// finds the payoff committed and reports it saved, booked once.
+TEST_F(Payoff, AnUnknownOutcomeIsSettledByTheNextSimpan)
+{
+    ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+    ztest::MainConnectionThroughProxy through(proxy);
+    openPayoff(answers, [&](PayoffScreen& f) {
+        f.LookUpSeconds = 1;
+        type(f, "no_rekening", kRunningLoan);
+        proxy.loseNext(QStringLiteral("sp_KreKunciPelunasan"), ztest::FaultProxy::Loss::Reply);
+        proxy.lose(QStringLiteral("sys_save_token WHERE token="), ztest::FaultProxy::Loss::Reply, 1000000);
+        payAndSave(answers, f, QStringLiteral("3180000"));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tekan Simpan lagi"))) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_TRUE(f.bt_save->isEnabled());
+        EXPECT_EQ(f.LastKretransId(), 0);
+
+        proxy.stopLosing();
+        answers.clear();
+        click(f, "bt_save");
+        EXPECT_EQ(answers.questionsAsked(), 0);
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses penyimpanan berhasil..."));
+        EXPECT_NE(f.LastKretransId(), 0);
+        EXPECT_FALSE(f.bt_save->isEnabled());
+    });
+    EXPECT_EQ(payoffCount(), 1);
+    EXPECT_EQ(vouchersOf(payoffId()).size(), 1);
+    EXPECT_EQ(loanBalance(kRunningLoan), Amount());
+}
+
 TEST_F(Payoff, ValidationLineAndReceiptPrintTheSavedPayoff)
 {
     openPayoff(answers, [&](PayoffScreen& f) {

@@ -9,6 +9,8 @@
 #include "partner/EntryMasterDataKreditKolektif.h"
 #include "tests/partner/PartnerFixture.h"
 
+#include <limits>
+
 using namespace partnertest;
 using namespace partner::rules;
 
@@ -53,7 +55,15 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"quoteStaysInName", "name", QStringLiteral("ANDI O'NEIL"), QStringLiteral("ANDI O'NEIL"), nullptr},
         CellCase{"textTooLongForColumn", "gender", QStringLiteral("MALE"), {}, "kolom O (gender) lebih dari 1 karakter"},
         CellCase{"amountAsNumber", "jml_pinjaman", 2500000.5, QStringLiteral("2500000.50"), nullptr},
-        CellCase{"amountAsText", "jml_pinjaman", QStringLiteral("2500000.555"), QStringLiteral("2500000.56"), nullptr},
+        CellCase{"amountAsText", "jml_pinjaman", QStringLiteral("2500000.55"), QStringLiteral("2500000.55"), nullptr},
+        // A third decimal is refused, not rounded; a number past what the
+        // money type holds, or no number at all, refuses the row and not
+        // the whole file.
+        CellCase{"amountWithThirdDecimal", "jml_pinjaman", QStringLiteral("2500000.555"), {}, "kolom AH (jml_pinjaman) lebih dari 2 desimal"},
+        CellCase{"numberWithThirdDecimal", "jml_pinjaman", 2500000.555, {}, "lebih dari 2 desimal"},
+        CellCase{"numberPastTheMoneyType", "nilai_jaminan", 9.5e14, {}, "terlalu besar"},
+        CellCase{"numberNotANumber", "nilai_jaminan", std::numeric_limits<double>::quiet_NaN(), {}, "bukan angka"},
+        CellCase{"numberInfinite", "nilai_jaminan", std::numeric_limits<double>::infinity(), {}, "bukan angka"},
         CellCase{"emptyAmountIsZero", "jml_pinjaman", QVariant(), QStringLiteral("0.00"), nullptr},
         CellCase{"amountWithLetters", "jml_pinjaman", QStringLiteral("3jt"), {}, "kolom AH (jml_pinjaman) bukan angka"},
         // 1,500 is one and a half to the partner and fifteen hundred to us.

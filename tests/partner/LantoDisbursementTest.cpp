@@ -106,22 +106,12 @@ protected:
     // What the programme's postings do to the books by its own rules,
     // declared after the run: the notary fee is credited to the notary
     // payable (kode_perk_potongan1, 20113 here) without a row of the
-    // notary-fee ledger, 50,000 a loan; and the deductions of a savings
-    // account kept at another branch stay in journal 1 of the teller's
-    // office, so DEDI's 650,000 less his 25,000 of compulsory savings is
-    // debited to 2010101 in 001's books while his account is in 010's.
+    // notary-fee ledger, 50,000 a loan.
     static void expectNotaryFeesWithoutTheirLedger(int loans)
     {
         partnertest::expectLedgerOff("001", "20113", Amount::fromInt(-50000 * loans),
                                      QStringLiteral("the programme credits the notary fee to kode_perk_potongan1 without a notary-fee row"));
     }
-    static void expectDedisDeductionsInTheTellersBranch()
-    {
-        const QString why = QStringLiteral("the deduction lines of a savings account of another branch stay in journal 1");
-        partnertest::expectLedgerOff("001", "2010101", rupiah("625000"), why);
-        partnertest::expectLedgerOff("010", "2010101", -rupiah("625000"), why);
-    }
-
     void open(const std::function<void(Tfr_TransaksiRealisasiKreditKolektifLANTO&)>& body)
     {
         savtest::runFromMenu<Tfr_TransaksiRealisasiKreditKolektifLANTO>(answers, "Mfr_TransaksiRealisasiKreditKolektifLanto", body);
@@ -210,6 +200,14 @@ TEST_F(LantoDisbursement, PaysTheTickedLoansWithEveryDeductionFromThePlacement)
                                    "m.trans_id_source = t.kretrans_id WHERE t.no_rekening = %2 AND t.my_kode_trans = '100'")
                         .arg(DbName, q(kDedi))),
               QStringLiteral("2"));
+    // His savings liability moves in 010's books only: the loan in, the
+    // 650,000 of deductions out, his 25,000 of compulsory savings back.
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS(' ', m.kode_kantor, SUM(d.kredit) - SUM(d.debet)) FROM %1.transaksi_master m JOIN "
+                                  "%1.transaksi_detail d ON d.master_id = m.trans_id JOIN %1.kretrans t ON m.trans_id_source = "
+                                  "t.kretrans_id AND m.modul_id_source = 'KRE' WHERE t.no_rekening = %2 AND t.my_kode_trans = '100' "
+                                  "AND d.kode_perk = '2010101' GROUP BY m.kode_kantor HAVING SUM(d.kredit) <> SUM(d.debet)")
+                       .arg(DbName, q(kDedi))),
+              (QStringList{QStringLiteral("010 1375000.00")}));
     EXPECT_EQ(rows(SE(QStringLiteral("SELECT CONCAT_WS(' ', id, status, pelunasan_debitur, transfer_debitur) FROM $SE.prospek WHERE id IN "
                                     "(71, 72) ORDER BY id"))),
               (QStringList{QStringLiteral("71 5 400000.00 100000.00"), QStringLiteral("72 5 400000.00 100000.00")}));
@@ -222,7 +220,6 @@ TEST_F(LantoDisbursement, PaysTheTickedLoansWithEveryDeductionFromThePlacement)
     });
     EXPECT_EQ(disbursements().size(), 2);
     expectNotaryFeesWithoutTheirLedger(2);
-    expectDedisDeductionsInTheTellersBranch();
 }
 
 // Goal: with a transfer date after the disbursement date the settlement and
@@ -312,7 +309,6 @@ TEST_F(LantoDisbursement, ALostReplyPaysTheLoanOnce)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.abatrans").arg(DbName)), QStringLiteral("4"));
     EXPECT_EQ(unbalanced(), QStringList());
     expectNotaryFeesWithoutTheirLedger(2);
-    expectDedisDeductionsInTheTellersBranch();
 }
 
 // Goal: above the teller's limit the run asks one authorisation; refused,
@@ -346,6 +342,19 @@ TEST_F(LantoDisbursement, AnAccountThatCannotPostRefusesTheLoanAndAMissingPlacem
     EXPECT_EQ(disbursements(), QStringList());
 
     exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_provisi='2030101' WHERE kode_integrasi='01'").arg(DbName));
+    // One of the two transaction-cost accounts set: journal 1 would be out
+    // by the cost, so the loan is refused by the one missing.
+    const QString accru = value(QStringLiteral("SELECT kode_perk_biaya_trans_accru FROM %1.kre_integrasi WHERE kode_integrasi='01'")
+                                    .arg(DbName));
+    ASSERT_FALSE(accru.isEmpty());
+    exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_titipan_biaya_trans='' WHERE kode_integrasi='01'").arg(DbName));
+    answers.clear();
+    open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) { runAll(f); });
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Kode Perkiraan kode_perk_titipan_biaya_trans belum didefinisikan...!")))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(disbursements(), QStringList());
+    EXPECT_EQ(unbalanced(), QStringList());
+
     savtest::setParam(QStringLiteral("LANTO_REKENING_ABA"), QStringLiteral("ABA-TIDAK-ADA"));
     answers.clear();
     open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {

@@ -92,17 +92,18 @@ TEST_P(LantoPostings, BalanceAndMoveTheSavingsAsWorkedByHand)
     EXPECT_EQ(loan::rules::CheckVouchers(p.vouchers), std::nullopt);
     if (p.vouchers.empty())
         return;
-    // Journal 1 raises the savings liability by what the savings gains
-    // (across branches the gain is credited through the inter-office
-    // account instead).
-    Amount raised;
-    for (const auto& l : p.vouchers.front().legs)
-        if (l.kode_perk == loan.hutang)
-            raised = raised + l.kredit - l.debet;
-    if (loan.kode_cabang_tabungan == run.kode_cabang)
-        EXPECT_EQ(raised, p.savingsGain());
-    else
-        EXPECT_EQ(raised, Amount() - p.T + loan.tabungan);
+    // The savings liability rises by what the savings gains, in the books
+    // of the savings account's branch only: journal 1 at the run's own
+    // branch, the savings-branch voucher across branches (the deductions
+    // as well as the loan).
+    QHash<QString, Amount> raised;
+    for (const auto& v : p.vouchers)
+        for (const auto& l : v.legs)
+            if (l.kode_perk == loan.hutang)
+                raised[v.kode_kantor] = raised.value(v.kode_kantor) + l.kredit - l.debet;
+    const QString savingsBooks = loan.kode_cabang_tabungan == run.kode_cabang ? run.userOffice : loan.kode_cabang_tabungan;
+    EXPECT_EQ(raised.keys(), QStringList{savingsBooks});
+    EXPECT_EQ(raised.value(savingsBooks), p.savingsGain());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,6 +154,22 @@ TEST(LantoPostingAccounts, NeedsOnlyTheAccountsOfWhatMovesNow)
     EXPECT_FALSE(staged.contains(QStringLiteral("kode_perk_provisi")));
     EXPECT_EQ(staged.value(QStringLiteral("kode_perk_hutang_pokok")), QStringLiteral("2010101"));
     EXPECT_EQ(staged.value(QStringLiteral("kode_perk_materai")), QStringLiteral("GL-materai"));
+}
+
+// Goal: the transaction-cost pair is left out only when neither account is
+// set; one of them alone would book a lone debit or credit, so the other is
+// needed (and, empty, refuses the loan).
+TEST(LantoPostingAccounts, AHalfSetCostPairNeedsTheOther)
+{
+    const LantoRun run = baseRun();
+    LantoLoan loan = baseLoan();
+    loan.accounts.remove(QStringLiteral("kode_perk_titipan_biaya_trans"));
+    const QHash<QString, QString> half = LantoAccountsNeeded(run, loan);
+    ASSERT_TRUE(half.contains(QStringLiteral("kode_perk_titipan_biaya_trans")));
+    EXPECT_EQ(half.value(QStringLiteral("kode_perk_titipan_biaya_trans")), QString());
+    EXPECT_NE(loan::rules::CheckVouchers(BuildLantoPosting(run, loan).vouchers), std::nullopt);
+    loan.accounts.remove(QStringLiteral("kode_perk_biaya_trans_accru"));
+    EXPECT_FALSE(LantoAccountsNeeded(run, loan).contains(QStringLiteral("kode_perk_titipan_biaya_trans")));
 }
 
 }  // namespace

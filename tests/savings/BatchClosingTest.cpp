@@ -194,6 +194,41 @@ TEST_F(BatchClosing, ProsesAllClosesTheBranchsSmallIdleAccountsWithTheirJournals
               QStringLiteral("3"));
 }
 
+// The fee row and its journal belong to the account's office, not to the
+// operator's: closing branch 010's account from the head office books it
+// in 010's books (the automatic books check holds each branch to its
+// sub-ledger), and a cash office's account in that office.
+TEST_F(BatchClosing, TheFeeIsBookedInTheAccountsOffice)
+{
+    setParam(QStringLiteral("TAB_VERIFIKASI_TRANSAKSI"), QStringLiteral("OTOMATIS"));
+    const auto offices = [](const char* no) {
+        return value(QStringLiteral("SELECT CONCAT(t.kode_kantor, ' ', m.kode_kantor) FROM %1.tabtrans t JOIN %1.transaksi_master m "
+                                    "ON m.modul_id_source = 'TAB' AND m.trans_id_source = CAST(t.tabtrans_id AS CHAR) WHERE "
+                                    "t.kode_trans = '208' AND t.no_rekening = %2")
+                         .arg(DbName, q(no)));
+    };
+    runFromMenu<Tfr_ProsesTutupRekeningTabungan>(answers, "Mfr_ProsesTutupRekeningTabungan", [&](Tfr_ProsesTutupRekeningTabungan& f) {
+        standOn(f.DBGrid1, f.MyQTabungan, "no_rekening", QStringLiteral("002.000307"));
+        answers.nextQuestion(true);
+        acceptDate();
+        click(f, "bt_proses");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses berhasil (1 record) ?"));
+
+        f.kode_cabang->setText(QStringLiteral("010"));
+        click(f, "bt_refresh");
+        ASSERT_EQ(listed(f), QStringList({QStringLiteral("010.000308")}));
+        answers.nextQuestion(true);
+        acceptDate();
+        click(f, "bt_proses_all");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Penutupan Rekening Tabungan Selesai...!"));
+    });
+    EXPECT_EQ(offices("002.000307"), QStringLiteral("002 002"));
+    EXPECT_EQ(offices("010.000308"), QStringLiteral("010 010"));
+    EXPECT_EQ(journalOf(closingId("010.000308")), QStringList({QStringLiteral("2010101 D 700.00"), QStringLiteral("4010101 K 700.00")}));
+    EXPECT_EQ(closings(), QStringList({QStringLiteral("002.000307 208 200 700.00 1  | 3 0.00"),
+                                       QStringLiteral("010.000308 208 200 700.00 1  | 3 0.00")}));
+}
+
 TEST_F(BatchClosing, UnverifiedRowsGetNoJournal)
 {
     setParam(QStringLiteral("TAB_VERIFIKASI_TRANSAKSI"), QStringLiteral("MANUAL"));

@@ -109,7 +109,8 @@ TEST_F(BlockRelease, RowsReleaseTheOldestBlockOfTheKindAndNeverMoreThanItHolds)
         EXPECT_EQ(f.sLabelTotal->text(), QStringLiteral("Total Debet : 150,000.00"));
         EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("3 baris tidak diimport")))
             << answers.messageTexts().join(QStringLiteral(" // ")).toStdString();
-        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Baris 5: Jumlah tidak valid")));
+        // An amount that is no number is named with its column, not read as 0.
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Baris 5: Jumlah di kolom C tidak terbaca (abc)")));
         EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Baris 6: Jumlah tidak valid")));
         EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Baris 7: Rekening tabungan tidak ditemukan")));
         f.keterangan->setPlainText(QStringLiteral("lunas UTJ"));

@@ -7,6 +7,7 @@
 // leaves one journal per transaction.
 
 #include "platform/db/SqlScript.h"
+#include "savings/BlockStore.h"
 #include "savings/BrowseStore.h"
 #include "savings/BrowseTransaksiTabungan.h"
 #include "savings/rules/BrowseRules.h"
@@ -211,6 +212,20 @@ TEST_F(SavingsBrowse, DeletionRefusedWhereTheMoneyIsGoneOrTheRowIsNotOurs)
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Maaf, Transaksi Pembatalan tidak dapat posting lagi..!")));
     EXPECT_EQ(answers.questionsAsked(), 0);
     exec(QStringLiteral("DELETE FROM %1.audit_trans WHERE trans_id=%2").arg(DbName, q(QString::number(id))));
+}
+
+// Deleting a deposit whose money a block now holds would leave the balance
+// below the blocked amount: nothing is deleted.
+TEST_F(SavingsBrowse, DepositHeldByABlockIsNotDeleted)
+{
+    const qint64 id = book(tellerSave("100", "001.000102", "500000"));
+    ASSERT_TRUE(RunSQL(savings::PlaceBlockStatement(QStringLiteral("001.000102"), kBusinessDate, QStringLiteral("LAINNYA"),
+                                                    QStringLiteral("jaminan"), rupiah("600000"), QStringLiteral("701"), false)));
+    act(answers, {id}, "bt_delete", approved([&] { answers.nextQuestion(false); }));  // no retry after the server's refusal
+    EXPECT_FALSE(answers.anyMessageContains(QStringLiteral("Proses berhasil menghapus")));
+    EXPECT_EQ(countOf(QStringLiteral("tabtrans WHERE tabtrans_id=%1").arg(id)), "1");
+    EXPECT_EQ(journalsOf(id), "1");
+    EXPECT_EQ(balanceOf(QStringLiteral("001.000102")), rupiah("750000"));
 }
 
 TEST_F(SavingsBrowse, DeletedDepositFreesTheFundsHeldItPaidOut)

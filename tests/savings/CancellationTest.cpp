@@ -8,6 +8,7 @@
 #include "core/SaveScript.h"
 #include "platform/db/SqlScript.h"
 #include "savings/BatalTransaksiTabungan.h"
+#include "savings/BlockStore.h"
 #include "savings/TellerStore.h"
 #include "tests/savings/SavingsFixture.h"
 
@@ -105,6 +106,21 @@ TEST_F(SavingsCancellation, DepositAlreadySpentIsNotCancelled)
     });
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("karena saldo saat ini < jumlah transaksi yang dibatalkan")));
     EXPECT_EQ(balanceOf(QStringLiteral("001.000105")), rupiah("400000"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.audit_trans").arg(DbName)), "0");
+}
+
+// A deposit whose money is now held by a block cannot be taken back: the
+// balance would fall below the blocked amount.
+TEST_F(SavingsCancellation, DepositHeldByABlockIsNotCancelled)
+{
+    const qint64 deposit = book(tellerSave("100", "001.000102", "500000"));
+    ASSERT_TRUE(RunSQL(savings::PlaceBlockStatement(QStringLiteral("001.000102"), kBusinessDate, QStringLiteral("LAINNYA"),
+                                                    QStringLiteral("jaminan"), rupiah("600000"), QStringLiteral("701"), false)));
+    cancelRow(answers, deposit, [&] { answers.nextQuestion(false); });  // no retry after the server's refusal
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("karena saldo saat ini < jumlah transaksi yang dibatalkan")))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_FALSE(answers.anyMessageContains(QStringLiteral("Proses berhasil membatalkan")));
+    EXPECT_EQ(balanceOf(QStringLiteral("001.000102")), rupiah("750000"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.audit_trans").arg(DbName)), "0");
 }
 

@@ -156,7 +156,8 @@ TEST_F(CollectiveDeposit, SheetImportListsRowsAndNamesTheDroppedOnes)
         EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("3 baris tidak diimport")))
             << answers.messageTexts().join(QStringLiteral(" // ")).toStdString();
         EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Baris 3: Rekening tabungan tidak ditemukan")));
-        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Baris 4: Jumlah tidak valid")));
+        // An amount that is no number is named with its column, not read as 0.
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Baris 4: Jumlah di kolom D tidak terbaca (abc)")));
         EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Baris 5: Jumlah tidak valid")));
         EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses Import Selesai...")));
         // An empty list is refused before anything is written.

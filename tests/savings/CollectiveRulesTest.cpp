@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace savings::rules;
 
 namespace {
@@ -66,11 +68,56 @@ TEST(CollectiveSheet, RowsAndDropsOfASmallSheet)
         drops.emplace_back(d.sheetRow, d.reason);
     const std::vector<std::pair<int, QString>> expected = {
         {3, QStringLiteral("Rekening tabungan tidak ditemukan")},
-        {4, QStringLiteral("Jumlah tidak valid")},
+        {4, QStringLiteral("Jumlah di kolom D tidak terbaca (abc)")},
         {5, QStringLiteral("Jumlah tidak valid")},
         {7, QStringLiteral("Nama nasabah tidak ditemukan")},
     };
     EXPECT_EQ(drops, expected);
+}
+
+// An amount cell is read as the teller's amount field reads it: "," groups
+// of three and "." with at most two decimals. Another locale's form, a bad
+// grouping, a third decimal or a number past what the bank books drops its
+// row naming the column, and the rows after it are still read.
+TEST(CollectiveSheet, AmountCellsReadOneWayOrDropTheirRow)
+{
+    struct Case {
+        const char* name;
+        QVariant cell;
+        const char* amount;  // empty: the row is dropped naming column D
+    };
+    const Case cases[] = {
+        {"grouped", QStringLiteral("1,250,000.50"), "1250000.50"},
+        {"plain", QStringLiteral("250000"), "250000.00"},
+        {"number", 150000.25, "150000.25"},
+        {"comma_decimal", QStringLiteral("250,00"), ""},
+        {"comma_one_digit", QStringLiteral("1,5"), ""},
+        {"bad_grouping", QStringLiteral("1,2,3"), ""},
+        {"other_locale", QStringLiteral("1.234,56"), ""},
+        {"three_decimals", QStringLiteral("10.555"), ""},
+        {"past_the_money_type", 9.5e14, ""},
+        {"huge", 1e20, ""},
+        {"not_a_number", std::numeric_limits<double>::quiet_NaN(), ""},
+        {"infinite", std::numeric_limits<double>::infinity(), ""},
+    };
+    for (const Case& c : cases) {
+        const QVector<QVector<QVariant>> cells = {row(QStringLiteral("No Rek Tab"), QString(), QStringLiteral("Jumlah")),
+                                                  row(QStringLiteral("001.000101"), QString(), c.cell),
+                                                  row(QStringLiteral("001.000101"), QString(), 1000.0)};
+        CollectiveImport got;
+        ASSERT_NO_THROW(got = ImportCollectiveSheet(cells, lookups())) << c.name;
+        ASSERT_FALSE(got.rows.empty()) << c.name;
+        EXPECT_EQ(got.rows.back().jumlah, collectiveRp("1000")) << c.name;  // the row after is read
+        if (*c.amount) {
+            ASSERT_EQ(got.rows.size(), 2u) << c.name;
+            EXPECT_EQ(got.rows.front().jumlah.toSql(2), QString::fromLatin1(c.amount)) << c.name;
+        } else {
+            ASSERT_EQ(got.rows.size(), 1u) << c.name;
+            ASSERT_EQ(got.dropped.size(), 1u) << c.name;
+            EXPECT_EQ(got.dropped.front().sheetRow, 2) << c.name;
+            EXPECT_TRUE(got.dropped.front().reason.startsWith(QStringLiteral("Jumlah di kolom D tidak terbaca"))) << c.name;
+        }
+    }
 }
 
 TEST(CollectiveSheet, CardNumberProper)

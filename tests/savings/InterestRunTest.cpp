@@ -66,10 +66,12 @@ protected:
         click(f, "bt_hitung");
     }
 
-    void dated(Tfr_BungaTabungan& f, const char* button)
+    void dated(Tfr_BungaTabungan& f, const char* button, QDate on = kMonthEnd)
     {
-        answers.nextModal([](QDialog& d) {
-            static_cast<Tfr_GetTglTransaksi&>(d).bt_ok->click();
+        answers.nextModal([on](QDialog& d) {
+            auto& dialog = static_cast<Tfr_GetTglTransaksi&>(d);
+            dialog.tgl1->setDate(on);
+            dialog.bt_ok->click();
             return d.result();
         });
         answers.nextQuestion(true);
@@ -169,6 +171,43 @@ TEST_F(SavingsInterestRun, FiguresPostingsAndCancellation)
         EXPECT_EQ(balanceOf(QStringLiteral("001.000103")), rupiah("1234567"));
         dated(f, "bt_batal_overbooking");
         EXPECT_EQ(last(), QStringLiteral("Tidak ada data Over Booking Bunga, Pajak dan Adm Tabungan....!"));
+    });
+}
+
+// The month's figures are posted once: after the preview offers the button
+// again, an overbooking of another day of the month is refused and posts
+// nothing; once the first is cancelled, the month can be posted on another
+// day.
+TEST_F(SavingsInterestRun, SecondOverbookingInTheMonthRefused)
+{
+    const auto rowsOfMonth = [] {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE tabtrans_tag IS NOT NULL AND tgl_trans "
+                                    "BETWEEN '2024-04-01' AND '2024-04-30'")
+                         .arg(DbName));
+    };
+    withScreen([&](Tfr_BungaTabungan& f) {
+        compute(f);
+        dated(f, "bt_overbooking", QDate(2024, 4, 29));
+        ASSERT_EQ(last(), QStringLiteral("Proses Over Booking Bunga, Pajak dan Adm Tabungan selesai...")) << last().toStdString();
+        const QString posted = rowsOfMonth();
+        EXPECT_EQ(posted, "10");
+        const Amount balance = balanceOf(QStringLiteral("001.000101"));
+
+        standOn(f.DBGrid1, f.MyQTabungan, "no_rekening", QStringLiteral("001.000103"));
+        f.MenuBungaPajak->trigger();
+        ASSERT_TRUE(f.bt_overbooking->isEnabled());
+        dated(f, "bt_overbooking", kMonthEnd);
+        EXPECT_EQ(last(), QStringLiteral("Proses Overbooking sudah dilakukan, silahkan batalkan dulu prosesnya....!"));
+        EXPECT_EQ(rowsOfMonth(), posted);
+        EXPECT_EQ(balanceOf(QStringLiteral("001.000101")), balance);
+
+        dated(f, "bt_batal_overbooking", QDate(2024, 4, 29));
+        ASSERT_EQ(last(), QStringLiteral("Proses pembatalan over booking bunga tabungan selesai...")) << last().toStdString();
+        f.MenuBungaPajak->trigger();
+        dated(f, "bt_overbooking", kMonthEnd);
+        ASSERT_EQ(last(), QStringLiteral("Proses Over Booking Bunga, Pajak dan Adm Tabungan selesai...")) << last().toStdString();
+        EXPECT_EQ(postings().size(), 10);
+        EXPECT_EQ(rowsOfMonth(), posted);
     });
 }
 
