@@ -10,6 +10,13 @@ bool ConsoleTextRefused(const QString& text)
         || text.contains(QStringLiteral("delete"), Qt::CaseInsensitive);
 }
 
+bool ConsoleTextTakesLocks(const QString& text)
+{
+    static const QRegularExpression locks(QStringLiteral("\\b(LOCK|GET_LOCK)\\b|\\bFOR\\s+UPDATE\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return locks.match(text).hasMatch();
+}
+
 bool Query2ExcelScriptMode(const QString& text)
 {
     const QString upper = text.trimmed().toUpper();

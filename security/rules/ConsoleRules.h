@@ -9,6 +9,12 @@ namespace security::rules {
 // letter case, anywhere (a comment, a string, a longer name too).
 bool ConsoleTextRefused(const QString& text);
 
+// A query console text that would take locks another session waits for:
+// a locking clause (LOCK IN SHARE MODE, FOR UPDATE, LOCK TABLES) or a named
+// lock (GET_LOCK). Like the refused words, found anywhere in the text: the
+// word LOCK or GET_LOCK as a whole word, FOR followed by UPDATE.
+bool ConsoleTextTakesLocks(const QString& text);
+
 // The query-to-spreadsheet tool runs a text holding "UPDATE", "DROP" or
 // "DELETE" anywhere (also inside a name such as last_update) as a script.
 bool Query2ExcelScriptMode(const QString& text);

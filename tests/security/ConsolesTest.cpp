@@ -44,6 +44,25 @@ TEST(ConsoleRules, RefusedWordsAndScriptMode)
     EXPECT_EQ(SupportSelectText("db1", "t", "id=1"), QStringLiteral("SELECT * FROM db1.t WHERE id=1"));
 }
 
+// The query console refuses what would take locks that a teller's save
+// then waits for; a word that merely contains "lock" is no lock.
+TEST(ConsoleRules, QueriesThatTakeLocks)
+{
+    struct Case {
+        const char* text;
+        bool refused;
+    } cases[] = {
+        {"SELECT * FROM tabungan WHERE no_rek='1' LOCK IN SHARE MODE", true},
+        {"select get_lock('kas', 0)", true},
+        {"SELECT * FROM t FOR\n  UPDATE", true},
+        {"lock tables t read", true},
+        {"SELECT lock_status, 'locked' AS unlock_me FROM t", false},
+        {"SELECT * FROM tabungan", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ConsoleTextTakesLocks(QString::fromLatin1(c.text)), c.refused) << c.text;
+}
+
 // The support editor's condition is put inside "WHERE ( … )": it may only
 // be one expression, whatever its literals hold.
 TEST(ConsoleRules, SupportConditionIsOneExpression)
@@ -174,6 +193,41 @@ TEST_F(Consoles, CommanderReadsOnlyAndCapsTheRows)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema='$DB' "
                                    "AND table_name IN ('tab_uji_rahasia', 'tab_uji_baru')")),
               QStringLiteral("1"));
+}
+
+// Goal: the query console holds nothing on the server once its rows are
+// shown: a locking query is refused, and the session of a run is closed
+// after it (a lock or a transaction it held goes with it), while the rows
+// stay in the grid and Refresh runs the query again. Method: the screen
+// from the menu; the console's sessions are the Qt connections it opened.
+TEST_F(Consoles, CommanderHoldsNoSessionOrLock)
+{
+    auto openConsoles = [] {
+        int open = 0;
+        for (const QString& name : QSqlDatabase::connectionNames())
+            if (name.startsWith(QStringLiteral("console")) && QSqlDatabase::database(name, false).isOpen())
+                ++open;
+        return open;
+    };
+    withScreen<Tfr_MySQLCommander>("Mfr_MySQLCommander", [&](Tfr_MySQLCommander& f) {
+        for (const QString& text : {QStringLiteral("SELECT * FROM %1.tab_uji_support LOCK IN SHARE MODE").arg(DbName),
+                                    QStringLiteral("SELECT GET_LOCK('kas', 0)")}) {
+            answers.clear();
+            f.sMemoSQL->setPlainText(text);
+            f.bt_execute->click();
+            EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Script anda ditolak oleh system...!")}) << text.toStdString();
+        }
+        answers.clear();
+        f.sMemoSQL->setPlainText(QStringLiteral("SELECT kode FROM %1.tab_uji_support ORDER BY kode").arg(DbName));
+        f.bt_execute->click();
+        EXPECT_EQ(f.MyQCommander.rowCount(), 3) << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(openConsoles(), 0);
+        db->exec(QStringLiteral("INSERT INTO %1.tab_uji_support VALUES ('D', 'empat')").arg(DbName));
+        f.bt_refresh->click();
+        EXPECT_EQ(f.MyQCommander.rowCount(), 4);
+        EXPECT_EQ(openConsoles(), 0);
+        EXPECT_TRUE(answers.messages().empty()) << answers.messageTexts().join(u'\n').toStdString();
+    });
 }
 
 TEST_F(Consoles, ScriptsChangeRowsButNeverTheSchema)
