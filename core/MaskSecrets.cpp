@@ -275,11 +275,59 @@ QString maskOneTimeCodes(QString s)
     return s.replace(handedOver, QStringLiteral("\\1") + kMaskedSecret);
 }
 
+// A row of the settings table whose key names a secret (FTP_PASSWORD,
+// MAIL_SMTP_PASSWORD, ...): the key sits in `id` and the secret in
+// `value`, a column whose name says nothing. Statement by statement (split
+// at ";" outside literals), a statement of the parameter table that names
+// such a key gets its `value` assignments and, in a VALUES list, the
+// literal that follows the key masked.
+QString maskSecretSettings(const QString& text)
+{
+    static const QRegularExpression secretKey(QStringLiteral("'([A-Za-z0-9_]+)'"));
+    static const QRegularExpression table(QStringLiteral("\\bparameter\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression assigned(QStringLiteral("(`?\\bvalue`?\\s*=\\s*)'(?:[^'\\\\]|\\\\.|'')*'"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    qsizetype start = 0;
+    auto flush = [&](qsizetype end) {
+        QString statement = text.mid(start, end - start);
+        if (statement.contains(table)) {
+            QStringList keys;
+            for (auto it = secretKey.globalMatch(statement); it.hasNext();) {
+                const QString key = it.next().captured(1);
+                if (maskIsSecretName(key))
+                    keys << key;
+            }
+            if (!keys.isEmpty()) {
+                statement.replace(assigned, QStringLiteral("\\1'") + kMaskedSecret + u'\'');
+                for (const QString& key : keys) {
+                    const QRegularExpression following(QStringLiteral("('%1'\\s*,\\s*)'(?:[^'\\\\]|\\\\.|'')*'")
+                                                           .arg(QRegularExpression::escape(key)));
+                    statement.replace(following, QStringLiteral("\\1'") + kMaskedSecret + u'\'');
+                }
+            }
+        }
+        out += statement;
+        start = end;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (maskIsQuote(text.at(i))) {
+            bool closed = false;
+            i = maskLiteralEnd(text, i, &closed) - 1;
+        } else if (text.at(i) == u';') {
+            flush(i + 1);
+        }
+    }
+    flush(text.size());
+    return out;
+}
+
 }  // namespace
 
 QString MaskSecrets(const QString& text)
 {
-    QString s = maskFunctionArguments(text);
+    QString s = maskSecretSettings(text);
+    s = maskFunctionArguments(s);
     s = maskAccountSecrets(s);
     s = maskInsertedValues(s);
     s = maskNamedValues(s);

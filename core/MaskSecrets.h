@@ -16,6 +16,8 @@ inline const QString kMaskedSecret = QStringLiteral("***");
 //   (MAIL_SMTP_PASSWORD, kode_otp, fcm_token), after =, :=, <>, != or :
 //   (SQL, connection strings, "key: value" texts, JSON);
 // - the values of such columns in INSERT/REPLACE ... (columns) VALUES (...);
+// - the `value` of a settings row (the parameter table) whose key is such a
+//   name (FTP_PASSWORD), in SET, UPDATE and VALUES forms;
 // - the arguments of digest and cipher functions (MD5('...'), PASSWORD(...),
 //   AES_ENCRYPT(...)) and the secret of IDENTIFIED BY / USING;
 // - runs of 32 or more hexadecimal digits: password digests and the

@@ -265,16 +265,18 @@ start_db() {
   local password grants=
   password=$(head -c 18 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 20)
   # The SQL consoles' accounts, never the program's own: zentara_baca only
-  # reads the bank's schemas (the query console), zentara_ubah reads and
-  # changes rows (scripts, the support-table editor): no DDL, routines,
-  # files or grants for either.
+  # reads (the query console), zentara_ubah reads and changes rows (scripts,
+  # the support-table editor): no DDL, routines, files or grants for either.
+  # They get no right here: the program, whose account holds the bank's
+  # schemas with the grant option, gives them table by table when a console
+  # opens (zentara_baca reads all but password digests and the message
+  # queue, zentara_ubah changes only the registered support tables), since
+  # a right on a whole schema cannot leave out its users, settings and logs.
   local read_password change_password
   read_password=$(head -c 18 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 20)
   change_password=$(head -c 18 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 20)
   for pattern in "${DB_SCHEMA_PATTERNS[@]}"; do
-    grants+="GRANT ALL PRIVILEGES ON \`$pattern\`.* TO 'zentara'@'127.0.0.1';"$'\n'
-    grants+="GRANT SELECT ON \`$pattern\`.* TO 'zentara_baca'@'127.0.0.1';"$'\n'
-    grants+="GRANT SELECT, INSERT, UPDATE, DELETE ON \`$pattern\`.* TO 'zentara_ubah'@'127.0.0.1';"$'\n'
+    grants+="GRANT ALL PRIVILEGES ON \`$pattern\`.* TO 'zentara'@'127.0.0.1' WITH GRANT OPTION;"$'\n'
   done
   mariadb --no-defaults --socket="$sock" -u"$login" <<SQL
 $extra_admin
@@ -388,12 +390,20 @@ SQL
   for pattern in "${DB_SCHEMA_PATTERNS[@]}"; do
     grants+="GRANT ALL PRIVILEGES ON \`$pattern\`.* TO '$puser'@'127.0.0.1';"$'\n'
   done
+  # The consoles' accounts exist here too, locked and without a password
+  # of their own, so that the primary's table grants to them (the log
+  # carries them) land on an account that cannot log in, instead of
+  # stopping the replica or creating one.
   admin_sql "$dir" <<SQL
 SET SESSION sql_log_bin = 0;
 CREATE USER IF NOT EXISTS '$puser'@'127.0.0.1' IDENTIFIED BY '$ppass';
 ALTER USER '$puser'@'127.0.0.1' IDENTIFIED BY '$ppass';
 REVOKE ALL PRIVILEGES, GRANT OPTION FROM '$puser'@'127.0.0.1';
 $grants
+CREATE USER IF NOT EXISTS 'zentara_baca'@'127.0.0.1' ACCOUNT LOCK;
+CREATE USER IF NOT EXISTS 'zentara_ubah'@'127.0.0.1' ACCOUNT LOCK;
+ALTER USER 'zentara_baca'@'127.0.0.1' ACCOUNT LOCK;
+ALTER USER 'zentara_ubah'@'127.0.0.1' ACCOUNT LOCK;
 SQL
   if [ "$fresh" = yes ]; then
     replica_seed "$primary" "$dir" || return 1

@@ -4,6 +4,7 @@
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
 #include "core/Messages.h"
+#include "core/Rights.h"
 #include "core/SaveScript.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
@@ -235,7 +236,17 @@ void Tfr_EntrySettingUserTeller::FillFromUser(const QString& user)
             storedKinds_.insert(kinds.text(QStringLiteral("jenis")));
     }
     groupChanged_ = false;
+    storedPowers_ = powers();
     setTag(0);
+}
+
+QStringList Tfr_EntrySettingUserTeller::powers() const
+{
+    QStringList p;
+    for (const AmountInput* a : {max_terima_tunai, max_keluar_tunai, max_terima_ob, max_keluar_ob})
+        p << a->amount().toSql(2);
+    p << QString::number(std::max(0, rd_level->checkedId())) << cb_group_menu->currentText();
+    return p;
 }
 
 QSet<QString> Tfr_EntrySettingUserTeller::tickedKinds() const
@@ -394,11 +405,12 @@ QStringList Tfr_EntrySettingUserTeller::saveScript() const
         script << QStringLiteral("INSERT INTO %1.user_otorisasi (`user`, jenis) SELECT %2, jenis FROM %1.sys_otorisasi WHERE jenis IN (%3);")
                       .arg(DbName, user, quoted.join(QStringLiteral(", ")));
     }
-    if (groupChanged_) {
-        script << QStringLiteral("DELETE FROM %1.trust WHERE `user` = %2;").arg(DbName, user);
-        script << QStringLiteral("INSERT IGNORE INTO %1.trust (`user`, kd_menu) SELECT %2, kd_menu FROM %1.trust WHERE `user` = %3;")
-                      .arg(DbName, user, QuotedStr(cb_group_menu->currentText()));
-    }
+    // The user's rights become the group's template within the operator's
+    // reach, as a copy in the user administration: an operator who is no
+    // administrator hands out only items he holds himself, and the user's
+    // items beyond that reach stay as they were.
+    if (groupChanged_)
+        script << userrights::CopyScript({LoginUser, IsAdminUser(LoginUser)}, user_, cb_group_menu->currentText()).mid(1);
     return script;
 }
 
@@ -416,9 +428,15 @@ void Tfr_EntrySettingUserTeller::bt_saveClick()
         ShowMsg(2, e.message());
         return;
     }
-    // Only a change of the kinds asks an authoriser; refused or withdrawn,
-    // the dialog stays open with its values and nothing is written.
-    if (security::rules::KindsChanged(storedKinds_, tickedKinds()) && !authorise())
+    if (user_.compare(LoginUser, Qt::CaseInsensitive) == 0) {
+        ShowMsg(2, QString::fromLatin1(kOwnTellerRowRefused));
+        return;
+    }
+    // A change of the kinds, the limits, the level or the group asks an
+    // authoriser; refused or withdrawn, the dialog stays open with its
+    // values and nothing is written.
+    const bool needsApproval = security::rules::KindsChanged(storedKinds_, tickedKinds()) || powers() != storedPowers_;
+    if (needsApproval && !authorise())
         return;
     if (!SaveScriptWithRetry(saveScript(), objectName()))
         return;

@@ -1,8 +1,10 @@
 #pragma once
 // "Koreksi Data Setting User Teller": one user's authoriser level, limits,
 // cash accounts, office, expiry, menu group, password and authoriser kinds.
-// A change of the kinds needs the approval of an authoriser who holds
-// "BACK_DATE". The save writes the user's row, his kinds and (after a
+// A change of the kinds, the limits, the level or the menu group needs the
+// approval of an authoriser who holds "BACK_DATE"; nobody edits his own row,
+// and a group change gives the user only the group's items that the
+// operator himself may hand out. The save writes the user's row, his kinds and (after a
 // confirmed group change) his rights in one transaction.
 
 #include "core/AmountInput.h"
@@ -73,10 +75,19 @@ private:
     QStringList saveScript() const;
     bool checkPassword();
     bool authorise();
+    // What the user may do with money and whom he may approve, as shown:
+    // the four limits, the authoriser level and the menu group. A change of
+    // any of them needs an authoriser, like a change of the kinds.
+    QStringList powers() const;
     QString user_;
+    QStringList storedPowers_;
     QSet<QString> storedKinds_;
     bool blocked_ = false;
     bool groupChanged_ = false;
 };
+
+// Nobody sets his own limits, level, group or kinds: refused by the browser
+// before the dialog opens, and by the dialog's save.
+inline const char kOwnTellerRowRefused[] = "Maaf, setting user anda sendiri tidak dapat diubah...!";
 
 inline Tfr_EntrySettingUserTeller* fr_EntrySettingUserTeller = nullptr;

@@ -67,30 +67,38 @@ Tfr_MySQLCommander::~Tfr_MySQLCommander() { MyQCommander.setConnection(nullptr);
 void Tfr_MySQLCommander::bt_executeClick()
 {
     const QString text = sMemoSQL->toPlainText();
-    if (security::rules::ConsoleTextRefused(text)) {
+    // Besides update and delete, a query that would take locks: a teller's
+    // save would wait on them (and fail on the lock wait time-out) while the
+    // screen stays open.
+    if (security::rules::ConsoleTextRefused(text) || security::rules::ConsoleTextTakesLocks(text)) {
         ShowMsg(2, QStringLiteral("Script anda ditolak oleh system...!"));
         return;
     }
-    if (!console_)
-        console_ = OpenConsoleConnection(ConsoleAccount::ReadOnly);
-    if (!console_)
-        return;
-    MyQCommander.setConnection(console_.get());
     MyQCommander.setSql(QStringLiteral("#") + LoginUser + QStringLiteral("\r\n ") + text);
-    if (!runQuery())
+    if (runQuery() == RunOutcome::Failed)
         ShowMsg(2, QStringLiteral("Periksa kembali script anda...!"));
 }
 
-bool Tfr_MySQLCommander::runQuery()
+// Each run has a session of its own, closed as soon as the rows are read
+// (they stay in the grid): nothing the query held outlives it. A statement
+// that runs longer than kStatementSeconds is stopped by the server.
+Tfr_MySQLCommander::RunOutcome Tfr_MySQLCommander::runQuery()
 {
-    const bool ok = RunReadOnly(*console_, ed_limit->value(), [this] { return MyQCommander.open(); });
+    MyQCommander.setConnection(nullptr);
+    console_ = OpenConsoleConnection(ConsoleAccount::ReadOnly);
+    if (!console_)
+        return RunOutcome::NoSession;  // the user was told why
+    MyQCommander.setConnection(console_.get());
+    const bool ok = console_->run(QStringLiteral("SET SESSION max_statement_time = %1").arg(kStatementSeconds))
+                    && RunReadOnly(*console_, ed_limit->value(), [this] { return MyQCommander.open(); });
+    console_->disconnect();
     applyFilter();
-    return ok;
+    return ok ? RunOutcome::Read : RunOutcome::Failed;
 }
 
 void Tfr_MySQLCommander::bt_refreshClick()
 {
-    if (console_ && MyQCommander.isActive() && !runQuery())
+    if (MyQCommander.isActive() && runQuery() == RunOutcome::Failed)
         ShowMsg(2, QStringLiteral("Periksa kembali script anda...!"));
 }
 
@@ -110,12 +118,14 @@ void Tfr_MySQLCommander::bt_exportClick()
 {
     if (!ShowMsg(3, QStringLiteral("Yakin ingin mengexport data dalam bentuk file excel ?")))
         return;
-    if (MyQCommander.sql().trimmed().isEmpty() || !console_) {
+    if (MyQCommander.sql().trimmed().isEmpty()) {
         ShowMsg(2, QStringLiteral("Maaf, Script Query masih kosong !, Export tidak dapat diproses...!"));
         return;
     }
-    if (!runQuery()) {
-        ShowMsg(2, QStringLiteral("Periksa kembali script anda...!"));
+    const RunOutcome run = runQuery();
+    if (run != RunOutcome::Read) {
+        if (run == RunOutcome::Failed)
+            ShowMsg(2, QStringLiteral("Periksa kembali script anda...!"));
         return;
     }
     bool xml = false;

@@ -2,7 +2,9 @@
 // "MySQL Commander": queries typed by IT staff, run on the consoles'
 // read-only account in a read-only transaction, the rows shown (at most
 // "Limit" of them) in a read-only grid with a filter, and exported to a
-// spreadsheet. Texts holding "update" or "delete" are refused outright.
+// spreadsheet. Texts holding "update" or "delete", or a locking clause or
+// lock function, are refused outright; each run has a session of its own
+// with a statement time limit, closed once the rows are read.
 
 #include "core/FormTemplate.h"
 #include "platform/db/SqlQuery.h"
@@ -37,7 +39,10 @@ public slots:
     void bt_exportClick();
 
 private:
-    bool runQuery();
+    enum class RunOutcome { Read, Failed, NoSession };
+    RunOutcome runQuery();
+    // The longest a typed query may run on the server.
+    static constexpr int kStatementSeconds = 60;
     void applyFilter();
     std::unique_ptr<zdb::SqlConnection> console_;
 };

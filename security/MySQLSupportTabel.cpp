@@ -170,6 +170,12 @@ void Tfr_MySQLSupportTabel::bt_executeClick()
         ShowMsg(2, QStringLiteral("Tabel ") + schema + u'.' + table + QStringLiteral(" tidak terdaftar sebagai tabel support...!"));
         return;
     }
+    // The condition goes inside "WHERE ( … )": it may only select rows,
+    // never end the statement or the parenthesis and carry another one.
+    if (security::rules::SupportConditionRefused(MemoWhere->toPlainText())) {
+        ShowMsg(2, QStringLiteral("Script Where hanya boleh berisi satu kondisi...!"));
+        return;
+    }
     if (!changer_)
         changer_ = OpenConsoleConnection(ConsoleAccount::RowChanges);
     if (!changer_)

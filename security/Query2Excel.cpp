@@ -98,6 +98,10 @@ void Tfr_Query2Excel::bt_execClick()
 
 void Tfr_Query2Excel::bt_exec2Click()
 {
+    if (security::rules::ScriptControlsTransaction(sMemoSQL->toPlainText())) {
+        ShowMsg(2, QStringLiteral("Script tidak boleh mengakhiri atau membuka transaksi (COMMIT, ROLLBACK, BEGIN)...!"));
+        return;
+    }
     if (!changer_)
         changer_ = OpenConsoleConnection(ConsoleAccount::RowChanges);
     if (!changer_)

@@ -144,6 +144,10 @@ void Tfr_SettingUserTeller::bt_editClick()
         return;
     }
     const QString user = MyQUser.value(DBGrid1->currentRow(), MyQUser.fieldIndex(QStringLiteral("user_name"))).toString();
+    if (user.compare(LoginUser, Qt::CaseInsensitive) == 0) {
+        ShowMsg(2, QString::fromLatin1(kOwnTellerRowRefused));
+        return;
+    }
     try {
         Tfr_EntrySettingUserTeller entry(this);
         entry.setWindowTitle(QStringLiteral("Koreksi Data User Otorisator dan Teller"));

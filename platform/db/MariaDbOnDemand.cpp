@@ -94,6 +94,12 @@ unsigned long* STDCALL mysql_fetch_lengths(MYSQL_RES* result)
     return real ? real(result) : nullptr;
 }
 
+int STDCALL mysql_set_server_option(MYSQL* mysql, enum enum_mysql_set_option option)
+{
+    MARIADB_REAL(mysql_set_server_option);
+    return real ? real(mysql, option) : 1;
+}
+
 }  // extern "C"
 #pragma GCC visibility pop
 

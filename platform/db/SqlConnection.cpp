@@ -173,7 +173,25 @@ bool SqlConnection::openDatabase()
     }
     lastError_ = QSqlError();
     endLostSession();
+    if (!settings_.multiStatements && !refuseMultiStatements(db)) {
+        const QSqlError e(QStringLiteral("The session could not be restricted to one statement per round trip"), {},
+                          QSqlError::ConnectionError);
+        db.close();
+        fail(e);
+        return false;
+    }
     return true;
+}
+
+bool SqlConnection::refuseMultiStatements(const QSqlDatabase& db)
+{
+    // The driver asks for several statements per round trip at every open;
+    // the session option switches that off on the server for this session.
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || (qstrcmp(handle.typeName(), "MYSQL*") != 0 && qstrcmp(handle.typeName(), "st_mysql*") != 0))
+        return false;
+    MYSQL* mysql = *static_cast<MYSQL* const*>(handle.constData());
+    return mysql && mysql_set_server_option(mysql, MYSQL_OPTION_MULTI_STATEMENTS_OFF) == 0;
 }
 
 void SqlConnection::refuseLocalFiles(const QSqlDatabase& db)

@@ -54,6 +54,11 @@ struct ConnectionSettings {
     // the server routines that stamp and check times, read the bank's clock
     // whatever the server machine's zone. Empty: the server's own.
     QString timeZone;
+    // Several statements in one round trip (the program's scripts and saves
+    // rely on it). Off for sessions that run text typed by a user (the SQL
+    // consoles): the server then refuses a second statement, so a typed
+    // condition or query cannot carry a COMMIT and further writes with it.
+    bool multiStatements = true;
 };
 
 // The value the session's time_zone is set to for `zone`: the name itself
@@ -175,6 +180,7 @@ private:
 
     bool openDatabase();
     static void refuseLocalFiles(const QSqlDatabase& db);
+    static bool refuseMultiStatements(const QSqlDatabase& db);
     bool startSession();
     bool runOnce(const QString& sql, const std::function<bool(QSqlQuery&)>& consume);
     void fail(const QSqlError& e);

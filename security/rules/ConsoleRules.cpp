@@ -1,5 +1,7 @@
 #include "security/rules/ConsoleRules.h"
 
+#include <QRegularExpression>
+
 namespace security::rules {
 
 bool ConsoleTextRefused(const QString& text)
@@ -8,11 +10,100 @@ bool ConsoleTextRefused(const QString& text)
         || text.contains(QStringLiteral("delete"), Qt::CaseInsensitive);
 }
 
+bool ConsoleTextTakesLocks(const QString& text)
+{
+    static const QRegularExpression locks(QStringLiteral("\\b(LOCK|GET_LOCK)\\b|\\bFOR\\s+UPDATE\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return locks.match(text).hasMatch();
+}
+
 bool Query2ExcelScriptMode(const QString& text)
 {
     const QString upper = text.trimmed().toUpper();
     return upper.contains(QStringLiteral("UPDATE")) || upper.contains(QStringLiteral("DROP"))
         || upper.contains(QStringLiteral("DELETE"));
+}
+
+bool SupportConditionRefused(const QString& condition)
+{
+    const QString& t = condition;
+    int depth = 0;
+    for (int i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c == u'\'' || c == u'"' || c == u'`') {
+            // A quoted literal or name: a doubled quote stays inside, and a
+            // backslash escapes the next character (except in a name).
+            for (++i; i < t.size(); ++i) {
+                if (t.at(i) == u'\\' && c != u'`') {
+                    ++i;
+                } else if (t.at(i) == c) {
+                    if (i + 1 < t.size() && t.at(i + 1) == c)
+                        ++i;
+                    else
+                        break;
+                }
+            }
+            if (i >= t.size())
+                return true;  // left open
+        } else if (c == u'/' && i + 1 < t.size() && t.at(i + 1) == u'*') {
+            if (i + 2 < t.size() && (t.at(i + 2) == u'!' || t.at(i + 2) == u'M'))
+                return true;  // the server runs what such a comment holds
+            const int end = t.indexOf(QStringLiteral("*/"), i + 2);
+            if (end < 0)
+                return true;
+            i = end + 1;
+        } else if (c == u'#' || (c == u'-' && i + 1 < t.size() && t.at(i + 1) == u'-')) {
+            // A comment to the end of the line would swallow the closing
+            // parenthesis; the server's reading of "--" needs a space after
+            // it, ours is stricter.
+            return true;
+        } else if (c == u';') {
+            return true;
+        } else if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            if (--depth < 0)
+                return true;
+        }
+    }
+    return depth != 0;
+}
+
+bool ScriptControlsTransaction(const QString& text)
+{
+    // The text with quoted literals and names and ordinary comments
+    // blanked out; what is left is what the server reads as SQL words.
+    QString code;
+    code.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\'' || c == u'"' || c == u'`') {
+            for (++i; i < text.size(); ++i) {
+                if (text.at(i) == u'\\' && c != u'`')
+                    ++i;
+                else if (text.at(i) == c && !(i + 1 < text.size() && text.at(i + 1) == c))
+                    break;
+                else if (text.at(i) == c)
+                    ++i;
+            }
+            code += u' ';
+        } else if (c == u'/' && i + 1 < text.size() && text.at(i + 1) == u'*'
+                   && !(i + 2 < text.size() && (text.at(i + 2) == u'!' || text.at(i + 2) == u'M'))) {
+            const int end = text.indexOf(QStringLiteral("*/"), i + 2);
+            i = end < 0 ? text.size() : end + 1;
+            code += u' ';
+        } else if (c == u'#' || (c == u'-' && i + 2 < text.size() && text.at(i + 1) == u'-' && text.at(i + 2).isSpace())) {
+            const int end = text.indexOf(u'\n', i);
+            i = end < 0 ? text.size() : end;
+            code += u' ';
+        } else {
+            code += c;
+        }
+    }
+    static const QRegularExpression words(
+        QStringLiteral("\\b(COMMIT|ROLLBACK|SAVEPOINT|AUTOCOMMIT|XA|BEGIN)\\b|\\bSTART\\s+TRANSACTION\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return words.match(code).hasMatch();
 }
 
 QString SupportSelectText(const QString& schema, const QString& table, const QString& condition)

@@ -9,12 +9,33 @@ namespace security::rules {
 // letter case, anywhere (a comment, a string, a longer name too).
 bool ConsoleTextRefused(const QString& text);
 
+// A query console text that would take locks another session waits for:
+// a locking clause (LOCK IN SHARE MODE, FOR UPDATE, LOCK TABLES) or a named
+// lock (GET_LOCK). Like the refused words, found anywhere in the text: the
+// word LOCK or GET_LOCK as a whole word, FOR followed by UPDATE.
+bool ConsoleTextTakesLocks(const QString& text);
+
 // The query-to-spreadsheet tool runs a text holding "UPDATE", "DROP" or
 // "DELETE" anywhere (also inside a name such as last_update) as a script.
 bool Query2ExcelScriptMode(const QString& text);
 
 // The opening statement of the support editor, as logged: schema and table
 // as typed in the registry, the condition as typed.
+// The support editor's typed condition stays one expression inside the
+// WHERE ( … ) it is put in: a ";" outside a quoted literal, a parenthesis
+// that closes what it did not open or is left open, and an executable
+// comment ("/*!") are refused. True when the text is refused.
+bool SupportConditionRefused(const QString& condition);
+
+// A script of the query-to-spreadsheet tool runs inside the transaction
+// that also writes its user_log line, so the change and its log stand or
+// fall together. A script that ends or opens a transaction itself (COMMIT,
+// ROLLBACK, SAVEPOINT, XA, BEGIN, START TRANSACTION, or AUTOCOMMIT, whose
+// setting commits) would break that; it is refused. Words inside quoted
+// literals and ordinary comments do not count; the contents of an
+// executable comment ("/*!") do.
+bool ScriptControlsTransaction(const QString& text);
+
 QString SupportSelectText(const QString& schema, const QString& table, const QString& condition);
 
 }  // namespace security::rules

@@ -209,6 +209,8 @@ protected:
         db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'TRANSAKSI_ABA')").arg(DbName));
         // The supervisor approves special journals too.
         db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'TRANSAKSI_JK')").arg(DbName));
+        // And a change of a teller's limits.
+        db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'BACK_DATE')").arg(DbName));
         // And the release of blocks on savings (two levels).
         db.exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spv1', 'TRANSAKSI_BUKA_BLOKIR_TAB'), "
                                "('spv1', 'TRANSAKSI_BUKA_BLOKIR_TAB2')")
@@ -999,8 +1001,8 @@ protected:
     }
 
     // IT gives the teller one more menu item in "Setting Wewenang User" and
-    // raises his cash payment limit in "Setting User Teller" (no kind
-    // changed, so no approval is asked). The item granted.
+    // raises his cash payment limit in "Setting User Teller", which the
+    // supervisor approves. The item granted.
     QString itAdministersTheTeller()
     {
         QString granted;
@@ -1021,6 +1023,7 @@ protected:
                 d.show();
                 auto& entry = static_cast<Tfr_EntrySettingUserTeller&>(d);
                 entry.max_keluar_tunai->setText(QStringLiteral("25,000,000.00"));
+                ledgertest::approveHere(answers, "spv1", QStringLiteral("batas kas teller"));
                 sectest::click(entry, "bt_save");
                 return d.result();
             });

@@ -8,7 +8,9 @@
 // package; the updater run as the timer runs it, its questions answered
 // from a script, the folders and the settings file read afterwards.
 #include "app/Updater.h"
+#include "core/Cipher.h"
 #include "core/IniFile.h"
+#include "core/ParamTable.h"
 #include "core/SettingEmail.h"
 #include "core/SystemInfo.h"
 #include "core/TextUtils.h"
@@ -355,6 +357,19 @@ TEST_F(ProgramUpdate, FtpDownloadWithTheStoredAccount)
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("update/Setup.sh")));
     EXPECT_EQ(terminated, 0);
     EXPECT_EQ(fr_Progress, nullptr);  // the progress window went with the transfer
+    // The shifted password, which the query console could read back and
+    // undo, is now kept enciphered with the installation key, and the next
+    // update logs in with it.
+    const QString stored = GetParam(QStringLiteral("FTP_PASSWORD"), QString());
+    EXPECT_TRUE(IsCipherText(stored)) << stored.toStdString();
+    EXPECT_EQ(DecryptText(stored), QStringLiteral("rahasia"));
+    QDir(folder + QStringLiteral("update")).removeRecursively();
+    answers.clear();
+    answers.nextQuestion(true);
+    answers.nextQuestion(false);
+    updater.Run();
+    EXPECT_EQ(ftp.commands().count(QStringLiteral("RETR Setup.zip")), 2) << ftp.commands().join(u',').toStdString();
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("update/Setup.sh")));
 
     // A refused login: the file is reported, nothing is unpacked.
     QDir(folder + QStringLiteral("update")).removeRecursively();

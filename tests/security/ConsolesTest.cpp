@@ -13,6 +13,7 @@
 #include "security/MySQLSupportTabel.h"
 #include "security/OtorisasiBatalTransaksi.h"
 #include "security/Query2Excel.h"
+#include "security/ConsoleConnection.h"
 #include "security/SecurityMenu.h"
 #include "security/rules/ConsoleRules.h"
 #include "tests/security/SecurityFixture.h"
@@ -41,6 +42,76 @@ TEST(ConsoleRules, RefusedWordsAndScriptMode)
         EXPECT_EQ(Query2ExcelScriptMode(QString::fromLatin1(c.text)), c.script) << c.text;
     }
     EXPECT_EQ(SupportSelectText("db1", "t", "id=1"), QStringLiteral("SELECT * FROM db1.t WHERE id=1"));
+}
+
+// The query console refuses what would take locks that a teller's save
+// then waits for; a word that merely contains "lock" is no lock.
+TEST(ConsoleRules, QueriesThatTakeLocks)
+{
+    struct Case {
+        const char* text;
+        bool refused;
+    } cases[] = {
+        {"SELECT * FROM tabungan WHERE no_rek='1' LOCK IN SHARE MODE", true},
+        {"select get_lock('kas', 0)", true},
+        {"SELECT * FROM t FOR\n  UPDATE", true},
+        {"lock tables t read", true},
+        {"SELECT lock_status, 'locked' AS unlock_me FROM t", false},
+        {"SELECT * FROM tabungan", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ConsoleTextTakesLocks(QString::fromLatin1(c.text)), c.refused) << c.text;
+}
+
+// The support editor's condition is put inside "WHERE ( … )": it may only
+// be one expression, whatever its literals hold.
+TEST(ConsoleRules, SupportConditionIsOneExpression)
+{
+    struct Case {
+        const char* condition;
+        bool refused;
+    } cases[] = {
+        {"kode <> 'C'", false},
+        {"nama = 'a;b' OR nama = \"x)\" OR `we;ird` = 1", false},
+        {"nama = 'it''s; (' AND (kode IN ('A', 'B'))", false},
+        {"nama = 'a\\';b'", false},
+        {"kode = 'A' /* a note; with ) */", false},
+        {"1=1); COMMIT; INSERT INTO t VALUES (1); UPDATE s.user SET level='1' WHERE (1=1", true},
+        {"1=1; DELETE FROM t", true},
+        {"1=1) UNION SELECT * FROM s.user WHERE (1=1", true},
+        {"(1=1", true},
+        {"nama = 'open", true},
+        {"1=1 /*!; DELETE FROM t */", true},
+        {"1=1 -- )", true},
+        {"1=1 # )", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SupportConditionRefused(QString::fromUtf8(c.condition)), c.refused) << c.condition;
+}
+
+// A script runs in the transaction that writes its log line: ending or
+// opening one itself is refused; the words inside literals or comments, or
+// as part of a longer name, are not.
+TEST(ConsoleRules, ScriptMayNotControlItsTransaction)
+{
+    struct Case {
+        const char* text;
+        bool refused;
+    } cases[] = {
+        {"UPDATE t SET nama='x'", false},
+        {"UPDATE t SET nama='commit; rollback' /* no COMMIT here */", false},
+        {"UPDATE t SET last_commit=1, begin_date=NOW() -- commit\n", false},
+        {"UPDATE t SET nama='x'; COMMIT; UPDATE t SET nama=NULL WHERE kode=1/0", true},
+        {"rollback", true},
+        {"BEGIN NOT ATOMIC UPDATE t SET nama='x'; COMMIT; END", true},
+        {"SET autocommit=1", true},
+        {"start  transaction", true},
+        {"SAVEPOINT a", true},
+        {"XA START 'x'", true},
+        {"UPDATE t SET nama='x' /*! ; COMMIT */", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ScriptControlsTransaction(QString::fromUtf8(c.text)), c.refused) << c.text;
 }
 
 class Consoles : public ::testing::Test {
@@ -124,6 +195,41 @@ TEST_F(Consoles, CommanderReadsOnlyAndCapsTheRows)
               QStringLiteral("1"));
 }
 
+// Goal: the query console holds nothing on the server once its rows are
+// shown: a locking query is refused, and the session of a run is closed
+// after it (a lock or a transaction it held goes with it), while the rows
+// stay in the grid and Refresh runs the query again. Method: the screen
+// from the menu; the console's sessions are the Qt connections it opened.
+TEST_F(Consoles, CommanderHoldsNoSessionOrLock)
+{
+    auto openConsoles = [] {
+        int open = 0;
+        for (const QString& name : QSqlDatabase::connectionNames())
+            if (name.startsWith(QStringLiteral("console")) && QSqlDatabase::database(name, false).isOpen())
+                ++open;
+        return open;
+    };
+    withScreen<Tfr_MySQLCommander>("Mfr_MySQLCommander", [&](Tfr_MySQLCommander& f) {
+        for (const QString& text : {QStringLiteral("SELECT * FROM %1.tab_uji_support LOCK IN SHARE MODE").arg(DbName),
+                                    QStringLiteral("SELECT GET_LOCK('kas', 0)")}) {
+            answers.clear();
+            f.sMemoSQL->setPlainText(text);
+            f.bt_execute->click();
+            EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Script anda ditolak oleh system...!")}) << text.toStdString();
+        }
+        answers.clear();
+        f.sMemoSQL->setPlainText(QStringLiteral("SELECT kode FROM %1.tab_uji_support ORDER BY kode").arg(DbName));
+        f.bt_execute->click();
+        EXPECT_EQ(f.MyQCommander.rowCount(), 3) << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(openConsoles(), 0);
+        db->exec(QStringLiteral("INSERT INTO %1.tab_uji_support VALUES ('D', 'empat')").arg(DbName));
+        f.bt_refresh->click();
+        EXPECT_EQ(f.MyQCommander.rowCount(), 4);
+        EXPECT_EQ(openConsoles(), 0);
+        EXPECT_TRUE(answers.messages().empty()) << answers.messageTexts().join(u'\n').toStdString();
+    });
+}
+
 TEST_F(Consoles, ScriptsChangeRowsButNeverTheSchema)
 {
     withScreen<Tfr_Query2Excel>("Mfr_Query2Excel", [&](Tfr_Query2Excel& f) {
@@ -152,6 +258,150 @@ TEST_F(Consoles, ScriptsChangeRowsButNeverTheSchema)
               QStringLiteral("1"));
     // Only the script that ran is logged.
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $SEC.user_log WHERE kd_menu='fr_Query2Excel' AND ket LIKE 'Script SQL=%'")), QStringLiteral("1"));
+}
+
+// Goal: the console sessions take one statement per round trip, so typed
+// text cannot carry a second statement (a COMMIT and further writes) past
+// what the screen checked. Method: a second statement on both console
+// accounts, and a two-statement script in the query-to-spreadsheet tool.
+TEST_F(Consoles, ConsoleSessionsRunOneStatementPerRoundTrip)
+{
+    for (ConsoleAccount kind : {ConsoleAccount::ReadOnly, ConsoleAccount::RowChanges}) {
+        auto c = OpenConsoleConnection(kind);
+        ASSERT_TRUE(c) << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_TRUE(c->run(QStringLiteral("SELECT 1")));
+        EXPECT_FALSE(c->run(QStringLiteral("SELECT 1; SELECT 2")));
+        // Still so after the session was lost and opened again.
+        c->disconnect();
+        ASSERT_TRUE(c->connect());
+        EXPECT_FALSE(c->run(QStringLiteral("SELECT 1; SELECT 2")));
+    }
+    withScreen<Tfr_Query2Excel>("Mfr_Query2Excel", [&](Tfr_Query2Excel& f) {
+        const QString t = DbName + QStringLiteral(".tab_uji_support");
+        f.sMemoSQL->setPlainText(QStringLiteral("UPDATE %1 SET nama='x' WHERE kode='A'; UPDATE %1 SET nama='y' WHERE kode='B'").arg(t));
+        f.bt_exec2Click();
+        EXPECT_EQ(answers.messages().size(), 1u);
+        answers.clear();
+        // A script that would commit part of itself before a failing rest.
+        for (const QString& text : {QStringLiteral("UPDATE %1 SET nama='x' WHERE kode='A'; COMMIT; UPDATE %1 SET nama=NULL").arg(t),
+                                    QStringLiteral("BEGIN NOT ATOMIC UPDATE %1 SET nama='x' WHERE kode='A'; COMMIT; "
+                                                   "UPDATE %1 SET nama=NULL; END")
+                                        .arg(t)}) {
+            answers.clear();
+            f.sMemoSQL->setPlainText(text);
+            f.bt_exec2Click();
+            EXPECT_EQ(answers.messageTexts(),
+                      QStringList{QStringLiteral("Script tidak boleh mengakhiri atau membuka transaksi (COMMIT, ROLLBACK, BEGIN)...!")})
+                << text.toStdString();
+        }
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(nama ORDER BY kode) FROM $DB.tab_uji_support")), QStringLiteral("satu,dua,tiga"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $SEC.user_log WHERE kd_menu='fr_Query2Excel' "
+                                   "AND ket LIKE 'Script SQL=%'")),
+              QStringLiteral("0"));
+}
+
+// Goal: the consoles' accounts hold only what their screens need. The
+// change account (support editor and scripts) changes the registered
+// support tables and adds log lines, nothing else: not users, rights,
+// settings, queues, an unregistered table, nor a log line already
+// written; registering a security table does not open it, and a table
+// taken off the registry closes again. The query account reads the bank
+// but no password digest and no queued message (one-time codes). Method:
+// statements on the accounts' own sessions as the consoles open them, and
+// a script from the query-to-spreadsheet tool; each refusal must be the
+// server's "denied".
+TEST_F(Consoles, ConsoleAccountsHoldOnlyTheirTables)
+{
+    auto sql = [](const char* text) {
+        return QString::fromLatin1(text).replace(QStringLiteral("$DB"), DbName).replace(QStringLiteral("$SEC"), DbSecurity);
+    };
+    struct Case {
+        const char* statement;
+        bool allowed;
+    };
+    auto check = [&](ConsoleAccount kind, std::initializer_list<Case> cases) {
+        auto c = OpenConsoleConnection(kind);
+        ASSERT_TRUE(c) << answers.messageTexts().join(u'\n').toStdString();
+        for (const Case& k : cases) {
+            const bool ran = c->run(sql(k.statement));
+            EXPECT_EQ(ran, k.allowed) << k.statement << ": " << zdb::errorMessage(c->lastError()).toStdString();
+            if (!ran)
+                EXPECT_TRUE(zdb::errorMessage(c->lastError()).contains(QStringLiteral("denied"))) << k.statement;
+        }
+    };
+    db->exec(sql("INSERT INTO $DB.log_support (aksi, tabel, sql_excute, no_rfm, userid) VALUES ('Select', 't', 's', 'r', '1')"));
+    const QString level = value(QStringLiteral("SELECT `level` FROM $SEC.`user` WHERE `user`='itspv'"));
+    check(ConsoleAccount::RowChanges,
+          {{"UPDATE $DB.tab_uji_support SET nama='ubah' WHERE kode='C'", true},
+           {"SELECT COUNT(*) FROM $DB.tab_uji_support", true},
+           {"INSERT INTO $DB.tab_uji_rahasia VALUES ('X')", false},
+           {"UPDATE $SEC.`user` SET `level`='1' WHERE `user`='itspv'", false},
+           {"SELECT password FROM $SEC.user_password", false},
+           {"INSERT INTO $SEC.trust VALUES ('itspv', 'fr_Lain')", false},
+           {"UPDATE $SEC.user_otorisasi SET jenis=jenis", false},
+           {"UPDATE $DB.parameter SET `value`='10.0.0.9' WHERE id='IP_SERVER_UPDATE'", false},
+           {"INSERT INTO $DB.sys_jobtodo (modul, job_todo) VALUES ('X', 'SELECT 1')", false},
+           {"SELECT pesan FROM $DB.sys_pesan", false},
+           {"UPDATE $SEC.user_log SET ket='' ", false},
+           {"DELETE FROM $SEC.user_log", false},
+           {"DELETE FROM $DB.log_support", false},
+           {"INSERT INTO $DB.sys_tabel_support (db, nama_tabel, flg_aktif) VALUES ('$DB', 'user', 1)", false}});
+    check(ConsoleAccount::ReadOnly, {{"SELECT nama, `level` FROM $SEC.`user`", true},
+                                     {"SELECT `value` FROM $DB.parameter", true},
+                                     {"SELECT COUNT(*) FROM $SEC.user_log", true},
+                                     {"SELECT password FROM $SEC.`user`", false},
+                                     {"SELECT * FROM $SEC.`user`", false},
+                                     {"SELECT * FROM $SEC.user_password", false},
+                                     {"SELECT pesan FROM $DB.sys_pesan", false}});
+
+    // A security table in the registry stays closed; a table taken off it closes.
+    db->exec(sql("REPLACE INTO $DB.sys_tabel_support (db, nama_tabel, flg_aktif) VALUES ('$SEC', 'user', 1)"));
+    db->exec(sql("UPDATE $DB.sys_tabel_support SET flg_aktif=0 WHERE nama_tabel='tab_uji_support'"));
+    check(ConsoleAccount::RowChanges, {{"UPDATE $SEC.`user` SET `level`='1' WHERE `user`='itspv'", false},
+                                       {"UPDATE $DB.tab_uji_support SET nama='lagi' WHERE kode='C'", false}});
+
+    // The same refusal from the script tool, and nothing logged for it.
+    withScreen<Tfr_Query2Excel>("Mfr_Query2Excel", [&](Tfr_Query2Excel& f) {
+        f.sMemoSQL->setPlainText(sql("UPDATE $SEC.`user` SET `level`='1' WHERE `user`='itspv'"));
+        f.bt_exec2Click();
+        EXPECT_EQ(answers.messages().size(), 1u);
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT `level` FROM $SEC.`user` WHERE `user`='itspv'")), level);
+    EXPECT_EQ(value(QStringLiteral("SELECT nama FROM $DB.tab_uji_support WHERE kode='C'")), QStringLiteral("ubah"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.log_support")), QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $SEC.user_log WHERE kd_menu='fr_Query2Excel' "
+                                   "AND ket LIKE 'Script SQL=%'")),
+              QStringLiteral("0"));
+    db->exec(sql("DELETE FROM $DB.sys_tabel_support WHERE nama_tabel='user'"));
+}
+
+// Goal: the typed condition of the support editor cannot end the SELECT
+// and write (the reviewed attack committed an insert into an unregistered
+// table and a user's level, logged as "Select"). Method: that text from
+// the screen; a condition whose literal holds ";" and ")" still opens.
+TEST_F(Consoles, SupportEditorConditionStaysOneExpression)
+{
+    withScreen<Tfr_MySQLSupportTabel>("Mfr_MySQLSupportTabel", [&](Tfr_MySQLSupportTabel& f) {
+        f.eddatabase->setText(DbName);
+        f.edtabel->setText(QStringLiteral("tab_uji_support"));
+        f.EdNORFM->setText(QStringLiteral("RFM-8"));
+        f.MemoWhere->setPlainText(QStringLiteral("1=1); COMMIT; INSERT INTO %1.tab_uji_rahasia VALUES ('X'); "
+                                                 "UPDATE %1.tab_uji_support SET nama='diubah' WHERE (1=1")
+                                      .arg(DbName));
+        f.bt_execute->click();
+        EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Script Where hanya boleh berisi satu kondisi...!")});
+        EXPECT_FALSE(f.MyQTablePendukung->isOpen());
+
+        answers.clear();
+        f.MemoWhere->setPlainText(QStringLiteral("nama <> 'x;y)' AND kode <> 'C'"));
+        f.bt_execute->click();
+        ASSERT_TRUE(f.MyQTablePendukung->isOpen()) << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(f.MyQTablePendukung->rowCount(), 2);
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.tab_uji_rahasia")), QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(nama ORDER BY kode) FROM $DB.tab_uji_support")), QStringLiteral("satu,dua,tiga"));
+    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(aksi) FROM $DB.log_support")), QStringLiteral("Select"));
 }
 
 TEST_F(Consoles, SupportEditorWritesChangeAndLogTogether)

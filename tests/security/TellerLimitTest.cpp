@@ -1,6 +1,8 @@
 // Goal: the teller limits write a user's row, his kinds and (after a
-// confirmed group change) his rights together; only a change of the kinds
-// asks an authoriser, who must hold "BACK_DATE"; a password is written only
+// confirmed group change) his rights together; a change of the kinds, the
+// limits, the level or the group asks an authoriser, who must hold
+// "BACK_DATE"; nobody edits his own row, and a group change by an operator
+// who is no administrator gives only items he holds; a password is written only
 // when both fields agree under the password rules and history. The lists
 // of blocked and online users read only ("Cell Mode" selects and copies);
 // the user picker lists newest first and its search replaces the caller's
@@ -45,6 +47,9 @@ protected:
                      .arg(DbName));
         db->exec(QStringLiteral("DELETE FROM %1.user_password WHERE `user` = 'teller1'").arg(DbName));
         db->exec(QStringLiteral("UPDATE %1.`user` SET group_menu = 'TELLER' WHERE `user` IN ('teller1', 'blokir')").arg(DbName));
+        db->exec(QStringLiteral("REPLACE INTO %1.menu (kd_menu, nm_menu, `public`) VALUES ('fr_kas1', 'Kas 1', 0), ('fr_kas2', 'Kas 2', 0)")
+                     .arg(DbName));
+        db->exec(QStringLiteral("DELETE FROM %1.trust WHERE `user` = 'spv1'").arg(DbName));
     }
     void TearDown() override { sectest::restoreSession(); }
 
@@ -143,9 +148,10 @@ TEST_F(TellerLimits, UntouchedKindsAskNobodyAndTheRowIsWritten)
         EXPECT_TRUE(f.passwd1->text().isEmpty());  // never the stored hash
         EXPECT_TRUE(f.passwd2->text().isEmpty());
         EXPECT_FALSE(f.user_name->isEnabled());
-        f.max_keluar_tunai->setText(QStringLiteral("7,500,000.00"));
+        f.jabatan->setText(QStringLiteral("kasir"));
         f.kd_perk->setText(QStringLiteral("1010101"));
-        f.rd_level->button(2)->setChecked(true);
+        // A limit typed again with its own value is no change.
+        f.max_keluar_tunai->setText(f.max_keluar_tunai->text());
         // Ticked and unticked again: no change of the kinds.
         tick(f, "BACK_DATE", true);
         tick(f, "BACK_DATE", false);
@@ -153,9 +159,8 @@ TEST_F(TellerLimits, UntouchedKindsAskNobodyAndTheRowIsWritten)
         EXPECT_EQ(f.Tag(), 2) << answers.messageTexts().join(u'|').toStdString();
     });
     EXPECT_EQ(answers.questionsAsked(), 0);
-    EXPECT_EQ(userColumn(QStringLiteral("teller1"), "pengeluaran"), QStringLiteral("7500000.00"));
+    EXPECT_EQ(userColumn(QStringLiteral("teller1"), "jabatan"), QStringLiteral("KASIR"));
     EXPECT_EQ(userColumn(QStringLiteral("teller1"), "kode_perk_kas"), QStringLiteral("1010101"));
-    EXPECT_EQ(userColumn(QStringLiteral("teller1"), "user_code"), QStringLiteral("2"));
     EXPECT_EQ(userColumn(QStringLiteral("teller1"), "password"), hash);
     // A kind that another program grants (outside the catalogue) stays.
     EXPECT_EQ(kinds("teller1"), QStringLiteral("LEMBUR;VALIDASI"));
@@ -182,6 +187,97 @@ TEST_F(TellerLimits, ATickedKindNeedsAnApproverHoldingBackDate)
     EXPECT_EQ(kinds("teller1"), QStringLiteral("TRANSAKSI_TAB"));
 }
 
+// Goal: what a user may do with money and whom he may approve changes only
+// with an authoriser: a limit, the level and the menu group each ask, a
+// withdrawn request writes nothing, an approved one writes the row.
+// Method: each change alone on the dialog, withdrawn first, then approved.
+TEST_F(TellerLimits, LimitsLevelAndGroupNeedAnApprover)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Tfr_EntrySettingUserTeller&)> change;
+        const char* column;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"cash payment limit", [](Tfr_EntrySettingUserTeller& f) { f.max_keluar_tunai->setText(QStringLiteral("7,500,000.00")); },
+         "pengeluaran", "7500000.00"},
+        {"transfer receipt limit", [](Tfr_EntrySettingUserTeller& f) { f.max_terima_ob->setText(QStringLiteral("9,000,000.00")); },
+         "penerimaan_ob", "9000000.00"},
+        {"level", [](Tfr_EntrySettingUserTeller& f) { f.rd_level->button(3)->setChecked(true); }, "user_code", "3"},
+        {"group, not confirmed", [](Tfr_EntrySettingUserTeller& f) { f.cb_group_menu->setCurrentText(QStringLiteral("IT")); },
+         "group_menu", "IT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        answers.clear();
+        const QString before = userColumn(QStringLiteral("teller1"), c.column);
+        editUser("teller1", [&](Tfr_EntrySettingUserTeller& f) {
+            c.change(f);
+            answerRequest(nullptr);
+            click(f, "bt_save");
+            EXPECT_NE(f.Tag(), 2);
+            EXPECT_EQ(userColumn(QStringLiteral("teller1"), c.column), before);
+            answerRequest("dirut");
+            click(f, "bt_save");
+            EXPECT_EQ(f.Tag(), 2);
+        });
+        EXPECT_EQ(userColumn(QStringLiteral("teller1"), c.column), QString::fromLatin1(c.after));
+        EXPECT_EQ(rights("teller1"), QStringLiteral("fr_lama"));
+    }
+}
+
+// Goal: nobody, an administrator neither, edits his own row (his limits,
+// level, group and kinds): the browser refuses before the dialog opens.
+// Method: a supervisor holding only the teller-settings screen, then the
+// administrator, each on his own row.
+TEST_F(TellerLimits, NobodyEditsHisOwnRow)
+{
+    db->exec(QStringLiteral("INSERT INTO %1.trust (`user`, kd_menu) VALUES ('spv1', 'fr_SettingUserTeller')").arg(DbName));
+    for (const char* user : {"spv1", "admin"}) {
+        SCOPED_TRACE(user);
+        answers.clear();
+        sectest::loginAs(user, "001", "001");
+        const QString limit = userColumn(QString::fromLatin1(user), "pengeluaran");
+        sectest::runFromMenu<Tfr_SettingUserTeller>(answers, "Mfr_SettingUserTeller", [&](Tfr_SettingUserTeller& f) {
+            f.chk_user_non_aktif->click();
+            f.Edit1->setText(QString::fromLatin1(user));
+            f.bt_searchClick();
+            for (int r = 0; r < f.MyQUser.rowCount(); ++r)
+                if (f.MyQUser.value(r, f.MyQUser.fieldIndex(QStringLiteral("user_name"))).toString() == QString::fromLatin1(user))
+                    f.DBGrid1->setCurrentRow(r);
+            // Refused before the dialog: had it opened, unanswered, it would
+            // have been closed without a word.
+            click(f, "bt_edit");
+        });
+        EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Maaf, setting user anda sendiri tidak dapat diubah...!")});
+        EXPECT_EQ(userColumn(QString::fromLatin1(user), "pengeluaran"), limit);
+    }
+}
+
+// Goal: a group change made by an operator who is no administrator gives
+// the user only the group's items that the operator holds himself, and
+// leaves the user's other items alone (the rule of the user
+// administration's copy). Method: spv1, holding the screen and one of the
+// group's two items, moves teller1 to the group; dirut approves.
+TEST_F(TellerLimits, GroupChangeByAnOperatorGivesOnlyWhatHeHolds)
+{
+    db->exec(QStringLiteral("INSERT INTO %1.trust (`user`, kd_menu) VALUES ('spv1', 'fr_SettingUserTeller'), ('spv1', 'fr_kas1')")
+                 .arg(DbName));
+    sectest::loginAs("spv1", "001", "001");
+    editUser("teller1", [&](Tfr_EntrySettingUserTeller& f) {
+        f.cb_group_menu->setCurrentText(QStringLiteral("TELLER KAS"));
+        answers.nextQuestion(true);
+        f.cb_group_menuChange();
+        answerRequest("dirut");
+        click(f, "bt_save");
+        EXPECT_EQ(f.Tag(), 2) << answers.messageTexts().join(u'|').toStdString();
+    });
+    EXPECT_EQ(userColumn(QStringLiteral("teller1"), "group_menu"), QStringLiteral("TELLER KAS"));
+    EXPECT_EQ(rights("teller1"), QStringLiteral("fr_kas1;fr_lama"));
+}
+
 TEST_F(TellerLimits, ConfirmedGroupChangeResetsRightsBlockedUsersDoesNot)
 {
     struct Case {
@@ -203,6 +299,7 @@ TEST_F(TellerLimits, ConfirmedGroupChangeResetsRightsBlockedUsersDoesNot)
             f.cb_group_menu->setCurrentText(QStringLiteral("TELLER KAS"));
             answers.nextQuestion(c.confirm);
             f.cb_group_menuChange();
+            answerRequest("dirut");  // a change of the group, whether the rights follow or not
             click(f, "bt_save");
             EXPECT_EQ(f.Tag(), 2);
         });
