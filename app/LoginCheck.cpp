@@ -6,6 +6,7 @@
 #include "app/SessionEntry.h"
 #include "app/Skins.h"
 
+#include "core/BankClock.h"
 #include "core/Cipher.h"
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
@@ -293,7 +294,7 @@ void Tfr_LoginQLN::loadSessionAfterDate()
         && OtorisasiAndroid == QStringLiteral("YA") && !LoginGcmId.isEmpty()) {
         QStringList notice{QStringLiteral("title=Anda login ke Zentara Online...!"),
                            QStringLiteral("body=Login User : ") + LoginUser + u' '
-                               + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")),
+                               + BankNow().time().toString(QStringLiteral("HH:mm:ss")),
                            QStringLiteral("id_otorisasi=0")};
         if (!SendAuthPush(notice, LoginUserId, QStringLiteral("0")))
             showBalloon(QStringLiteral("Anda tidak terhubung ke internet...!"));

@@ -138,6 +138,7 @@ struct ListedAsset {
     rules::ChargeInputs in;
     Amount charge;  // penyusutan_bulan_ini
     bool counted = false;  // has rows: the balances below are its recount
+    bool bought = false;   // its acquisition is booked
     Amount book, accumulated;
 };
 
@@ -182,25 +183,30 @@ QVector<ListedAsset> readBatch(zdb::SqlConnection& c, const DepreciationRequest&
     // and keeps them until the commit: an asset transaction cannot add a
     // row under the balances written from them.
     zdb::SqlQuery b(&c, StatementPrefix()
-                            + QStringLiteral("SELECT t.inventaris_id, %1 AS buku_run, %2 AS buku, %3 AS akumulasi FROM %4.invtrans t "
+                            + QStringLiteral("SELECT t.inventaris_id, %1 AS buku_run, %2 AS buku, %3 AS akumulasi, "
+                                             "SUM(FLOOR(t.my_kode_trans / 100) = 1 AND t.kode_trans NOT IN ('105', '305')) AS perolehan "
+                                             "FROM %4.invtrans t "
                                              "WHERE t.inventaris_id BETWEEN %5 AND %6 GROUP BY t.inventaris_id LOCK IN SHARE MODE")
                                   .arg(bookSum(r.date), bookSum(), kAccumulatedSum, DbName, c.quote(out.first().id),
                                        c.quote(out.last().id)));
     b.openOrThrow();
     struct Sums {
         Amount run, book, accumulated;
+        bool bought = false;
     };
     QHash<QString, Sums> sums;
     sums.reserve(b.rowCount());
     for (b.first(); !b.eof(); b.next())
         sums.insert(b.value(b.recNo(), 0).toString(), {b.amount(QStringLiteral("buku_run")), b.amount(QStringLiteral("buku")),
-                                                       b.amount(QStringLiteral("akumulasi"))});
+                                                       b.amount(QStringLiteral("akumulasi")),
+                                                       b.integer(QStringLiteral("perolehan")) > 0});
     for (ListedAsset& a : out) {
         const auto s = sums.constFind(a.id);
         if (s == sums.cend())
             continue;
         a.in.book = s->run;
         a.counted = true;
+        a.bought = s->bought;
         a.book = s->book;
         a.accumulated = s->accumulated;
     }
@@ -208,6 +214,13 @@ QVector<ListedAsset> readBatch(zdb::SqlConnection& c, const DepreciationRequest&
 }
 
 }  // namespace
+
+QString NotBoughtMessage(const QString& inventaris_id)
+{
+    return QStringLiteral("Perolehan Inventaris %1 belum dibukukan, amortisasi tidak dapat dihitung. "
+                          "Bukukan transaksi perolehannya terlebih dahulu...!")
+        .arg(inventaris_id);
+}
 
 QString BranchOfficeSet(zdb::SqlConnection& c, const QString& branch)
 {
@@ -279,6 +292,16 @@ DepreciationResult ComputeDepreciation(zdb::SqlConnection& c, const Depreciation
         after = batch.last().id;
         QStringList values;
         for (const ListedAsset& a : batch) {
+            // An asset whose acquisition is not booked has a book value of
+            // nothing in its rows: its schedule would charge nothing and the
+            // posting would write its book value down to 0. When its
+            // schedule charges this month, the run stops and names it.
+            if (!a.bought) {
+                rules::ChargeInputs bought = a.in;
+                bought.book = a.in.cost;
+                if (rules::MonthCharge(bought) > Amount())
+                    throw zdb::DbError(NotBoughtMessage(a.id));
+            }
             const Amount charge = rules::MonthCharge(a.in);
             result.total += charge;
             values << (a.counted ? QStringLiteral("(%1, %2, %3, %4)").arg(c.quote(a.id), charge.toSql(2), a.book.toSql(2), a.accumulated.toSql(2))

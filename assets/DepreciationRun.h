@@ -27,6 +27,10 @@ namespace assets {
 inline const QString kDepreciationDone = QStringLiteral("Proses Amortisasi Inventaris pada tanggal tersebut sudah dilakukan...!");
 inline const QString kDepreciationMissing = QStringLiteral("Data Amortisasi Inventaris pada tanggal tersebut tidak ada...!");
 
+// The computation's refusal of a listed asset whose acquisition is not
+// booked while its schedule charges the month.
+QString NotBoughtMessage(const QString& inventaris_id);
+
 struct DepreciationRequest {
     QString branch;         // kode_cabang of the branch office chosen
     QDate date;             // the run (or posting, or cancellation) date
@@ -57,8 +61,9 @@ QString DepreciationListCondition(zdb::SqlConnection& c, const DepreciationReque
 // Code-200 rows of the branch (and definition) in the month of `date`.
 int DepreciationRowsInMonth(zdb::SqlConnection& c, const DepreciationRequest& r);
 
-// Each raises zdb::DbError (kDepreciationDone, kDepreciationMissing when
-// refused); nothing is written then.
+// Each raises zdb::DbError (kDepreciationDone, kDepreciationMissing, and
+// for the computation NotBoughtMessage, when refused); nothing is written
+// then.
 DepreciationResult ComputeDepreciation(zdb::SqlConnection& c, const DepreciationRequest& r, WorkProgress& progress);
 DepreciationResult PostDepreciation(zdb::SqlConnection& c, const DepreciationRequest& r, WorkProgress& progress);
 DepreciationResult CancelDepreciation(zdb::SqlConnection& c, const DepreciationRequest& r, WorkProgress& progress);

@@ -1,5 +1,6 @@
 #include "cash/EntryRFF.h"
 
+#include "core/BankClock.h"
 #include "cash/EntryRFFDetail.h"
 #include "core/DateUtils.h"
 #include "core/FormPreview.h"
@@ -461,7 +462,7 @@ void Tfr_EntryRFF::bt_saveClick()
     }
     if (no_rff->text() == u"NEW") {
         RffRequest r = request();
-        r.request_time = QTime::currentTime();
+        r.request_time = BankNow().time();
         try {
             cash::DrawRffNumber(r);
         } catch (const zdb::DbError& e) {
@@ -531,7 +532,7 @@ void Tfr_EntryRFF::bt_printClick()
         engine.setParameter(QStringLiteral("cNamaUser"), LoginUser.toUpper());
         engine.setParameter(QStringLiteral("cTglIndo"), LongDateId(SystemDate));
         engine.setParameter(QStringLiteral("cFooter"), LoginUser.toUpper() + QStringLiteral(", ") + LongDateId(SystemDate) + u' '
-                                                            + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+                                                            + BankNow().time().toString(QStringLiteral("HH:mm:ss")));
         engine.addDataset(QStringLiteral("RvCetakRFF1"), request);
         engine.addDataset(QStringLiteral("RvCetakRFF2"), positions);
         Tfr_FormPreview preview(this);

@@ -1,5 +1,6 @@
 #include "cash/RffStore.h"
 
+#include "core/BankClock.h"
 #include "core/Cipher.h"
 #include "core/DateUtils.h"
 #include "core/NumberTemplates.h"
@@ -461,7 +462,7 @@ void SendRffReceiptNotices(const RffRequest& r)
                            QStringLiteral("txtTggl=") + r.receive_date.toString(QStringLiteral("yyyy-MM-dd")),
                            QStringLiteral("pesan=") + pesan,
                            QStringLiteral("subject=") + receiptSubject(r),
-                           QStringLiteral("jam=") + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")),
+                           QStringLiteral("jam=") + BankNow().time().toString(QStringLiteral("HH:mm:ss")),
                            QStringLiteral("user_id=") + userId};
         SendAuthPush(fields, userId, QStringLiteral("0"));
     }

@@ -1,5 +1,6 @@
 #include "cash/TransaksiCashAdvance.h"
 
+#include "core/BankClock.h"
 #include "cash/DaftarCashAdvance.h"
 #include "cash/rules/CashAdvanceRules.h"
 #include "core/AmountWords.h"
@@ -350,7 +351,7 @@ void Tfr_TransaksiCashAdvance::bt_validasiClick()
             engine.setParameter(QStringLiteral("cKota"), CompanyCity);
             engine.setParameter(QStringLiteral("cTglIndo"), LongDateId(SystemDate));
             engine.setParameter(QStringLiteral("cFooter"), LoginUser.toUpper() + QStringLiteral(", ") + LongDateId(SystemDate)
-                                                                + u' ' + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+                                                                + u' ' + BankNow().time().toString(QStringLiteral("HH:mm:ss")));
             engine.setParameter(QStringLiteral("cKeterangan"), keterangan->toPlainText());
             engine.setParameter(QStringLiteral("cJumlah"), amount.toDisplay(2));
             engine.setParameter(QStringLiteral("cTerbilang"), AmountToWords(amount, true));

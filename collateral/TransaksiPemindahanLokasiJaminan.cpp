@@ -1,5 +1,6 @@
 #include "collateral/TransaksiPemindahanLokasiJaminan.h"
 
+#include "core/BankClock.h"
 #include "collateral/CodePicker.h"
 #include "collateral/EntryTransaksiPemindahanLokasiJaminan.h"
 #include "collateral/rules/CustodyMoves.h"
@@ -513,7 +514,7 @@ void Tfr_TransaksiPemindahanLokasiJaminan::previewReceipt(const QString& templat
         engine.setParameter(QStringLiteral("cKota"), second ? CompanyCity + QStringLiteral(", ") + LongDateId(SystemDate) : CompanyCity);
         engine.setParameter(QStringLiteral("cTglIndo"), LongDateId(SystemDate));
         engine.setParameter(QStringLiteral("cFooter"), LoginUser.toUpper() + QStringLiteral(", ") + LongDateId(SystemDate) + u' '
-                                                           + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+                                                           + BankNow().time().toString(QStringLiteral("HH:mm:ss")));
         engine.addDataset(QStringLiteral("RvTTPemindahan"), MyQTTPemindahan);
         Tfr_FormPreview preview(this);
         preview.setWindowTitle(QStringLiteral("Print Preview - ") + windowTitle());

@@ -1,5 +1,6 @@
 #include "core/Guards.h"
 
+#include "core/BankClock.h"
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
 #include "core/Messages.h"
@@ -7,6 +8,10 @@
 #include "core/Statements.h"
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
+#include "platform/db/SqlConnection.h"
+
+#include <QTimeZone>
 
 namespace {
 
@@ -83,6 +88,30 @@ bool CheckClosingTime(const QString& branch, const QTime& timeOfDay, const QDate
         return true;
     ShowMsg(2, QStringLiteral("Maaf, Anda telah melewati batas waktu transaksi harian, Transaksi tidak dapat dilanjutkan...!"));
     return false;
+}
+
+QDateTime BankNow()
+{
+    // The sessions' own clock when one is set (a test's fixed instant), else
+    // the machine's.
+    const QDateTime clock = zdb::SessionClock();
+    const QDateTime now = clock.isValid() ? clock : QDateTime::currentDateTimeUtc();
+    const zdb::SqlConnection* main = MainConnection();
+    const QString zone = main ? main->settings().timeZone.trimmed() : QString();
+    if (zone.startsWith(u'+') || zone.startsWith(u'-')) {
+        // An offset such as "+07:00".
+        const QStringList parts = zone.mid(1).split(u':');
+        bool okHours = false, okMinutes = true;
+        const int hours = parts.value(0).toInt(&okHours);
+        const int minutes = parts.size() > 1 ? parts.value(1).toInt(&okMinutes) : 0;
+        if (okHours && okMinutes)
+            return now.toTimeZone(QTimeZone((zone.startsWith(u'-') ? -1 : 1) * (hours * 3600 + minutes * 60)));
+    } else if (!zone.isEmpty()) {
+        const QTimeZone tz(zone.toLatin1());
+        if (tz.isValid())
+            return now.toTimeZone(tz);
+    }
+    return now.toLocalTime();
 }
 
 QTime ServerTimeOfDay()

@@ -1,5 +1,6 @@
 #include "core/ReportParams.h"
 
+#include "core/BankClock.h"
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
 #include "core/Statements.h"
@@ -33,7 +34,7 @@ QHash<QString, QVariant> StandardReportParameters()
         {QStringLiteral("cKota"), CompanyCity},
         {QStringLiteral("cTglIndo"), date},
         {QStringLiteral("cFooter"),
-         user + QStringLiteral(", ") + date + u' ' + QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))},
+         user + QStringLiteral(", ") + date + u' ' + BankNow().time().toString(QStringLiteral("HH:mm:ss"))},
         {QStringLiteral("cEnter"), QStringLiteral("\r\n")},
     };
 }

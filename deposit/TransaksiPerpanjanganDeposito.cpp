@@ -1,5 +1,6 @@
 #include "deposit/TransaksiPerpanjanganDeposito.h"
 
+#include "core/BankClock.h"
 #include "core/AmountWords.h"
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
@@ -228,7 +229,7 @@ void Tfr_TransaksiPerpanjanganDeposito::printAdvice(int outputCode)
     f[firstLayout ? QStringLiteral("AlamatPT1") : QStringLiteral("AlamatPT11")] = company;
     f[QStringLiteral("cKota")] = CompanyCity;
     f[QStringLiteral("cTglIndo")] = LongDateId(SystemDate);
-    const QString now = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    const QString now = BankNow().time().toString(QStringLiteral("HH:mm:ss"));
     f[QStringLiteral("cFooter")] = LoginUser.toUpper() + QStringLiteral(", ") + LongDateId(SystemDate) + u' ' + now;
     if (output == AdviceOutput::Cetak2)
         f[QStringLiteral("MemoCetak")] = QStringLiteral("Dicetak oleh ") + LoginUser.toUpper() + QStringLiteral(" tanggal ")

@@ -1,5 +1,6 @@
 #include "interbank/BrowseTransaksiABA.h"
 
+#include "core/BankClock.h"
 #include "core/Messages.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
@@ -158,7 +159,7 @@ Tfr_BatalTransaksiABA::Tfr_BatalTransaksiABA(QWidget* parent)
 
 void Tfr_BatalTransaksiABA::bt_batalClick()
 {
-    const QString jam = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    const QString jam = BankNow().time().toString(QStringLiteral("HH:mm:ss"));
     if (empty()) {
         ShowMsg(2, QStringLiteral("Maaf, Tidak ada data !"));
         return;

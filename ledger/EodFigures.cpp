@@ -249,19 +249,30 @@ void readGroup(EodFigureSource::Read& r, Group g, const QString& branch, const Q
         const QString principal = QStringLiteral(
             "IF(d.tgl_registrasi <= %1 AND t.tgl_trans <= %1, CASE t.my_kode_trans WHEN '100' THEN t.pokok_trans "
             "WHEN '200' THEN -t.pokok_trans ELSE 0 END, 0)").arg(d);
+        // A month-end interest row (500, 501) is dated in the month after
+        // its run, but its accrual journal may be posted on any day of the
+        // run's month: it counts from the day its journal is posted, as the
+        // ledger counts the journal (EodDepositoBMHD). Such a row lies at
+        // most a month past the interest's end.
+        const QDate rowsEnd = QDate(nextMonth.year(), nextMonth.month(), 1).addMonths(1);
+        const QString lastRow = SqlDate(QDate(rowsEnd.year(), rowsEnd.month(), rowsEnd.daysInMonth()));
         const QString interest = QStringLiteral(
-            "CASE WHEN t.my_kode_trans = '100' AND t.tgl_trans <= %1 THEN t.bunga_trans - t.bunga_trans_bmhd "
+            "CASE WHEN t.my_kode_trans = '100' AND (t.tgl_trans <= %1 OR (t.kode_trans IN ('500', '501') AND "
+            "(SELECT MIN(m.tgl_trans) FROM %4.transaksi_master m WHERE m.modul_id_source = 'DEP' "
+            "AND m.trans_id_source = CAST(t.deptrans_id AS CHAR)) <= %3)) THEN t.bunga_trans - t.bunga_trans_bmhd "
             "WHEN t.my_kode_trans = '200' AND t.tgl_trans <= %2 THEN -(t.bunga_trans - t.bunga_trans_bmhd) ELSE 0 END")
-                                     .arg(interestTo, paidTo);
-        // No row counts past the interest's end or for a deposit registered
-        // after the interest's registration date (both lie on or after the
-        // date): the bounds let the read go by office, as the floor's does.
+                                     .arg(interestTo, paidTo, d, DbName);
+        // No row counts past those bounds or for a deposit registered after
+        // the interest's registration date (both lie on or after the date):
+        // the bounds let the read go by office, as the floor's does. The
+        // journal's key holds the row's id as text: compared as text so that
+        // its index finds the journal.
         for (const GroupRow& row :
              readGroups(QStringLiteral("SELECT d.abp, SUM(%2), SUM(%3) FROM %1.deposito d "
                                        "JOIN %1.deptrans t ON t.no_rekening = d.no_rekening "
                                        "WHERE d.verifikasi = 1 AND d.tgl_registrasi <= %4 AND t.tgl_trans <= %5%6 "
                                        "GROUP BY d.abp")
-                            .arg(DbName, principal, interest, registeredBy, interestTo,
+                            .arg(DbName, principal, interest, registeredBy, lastRow,
                                  officeCondition(QStringLiteral("d.kode_kantor"), branch)))) {
             if (row.key == u"0") {
                 r.total[size_t(EodRow::Dep)] = row.amounts.value(0);

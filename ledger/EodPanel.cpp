@@ -1,5 +1,6 @@
 #include "ledger/EodPanel.h"
 
+#include "core/BankClock.h"
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
 #include "core/Locks.h"
@@ -402,7 +403,7 @@ rules::NoticeContext EodPanelForm::noticeContext(const QDate& date) const
     try {
         c.serverTime = ServerTimeText();
     } catch (const zdb::DbError&) {
-        c.serverTime = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+        c.serverTime = BankNow().time().toString(QStringLiteral("HH:mm:ss"));
     }
     c.user = LoginUser;
     c.appTitle = QGuiApplication::applicationDisplayName();

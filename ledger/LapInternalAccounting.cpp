@@ -1,5 +1,6 @@
 #include "ledger/LapInternalAccounting.h"
 
+#include "core/BankClock.h"
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
 #include "core/FormPreview.h"
@@ -166,7 +167,7 @@ void Tfr_LapInternalAccounting::bt_cetakClick()
         engine.setParameter(QStringLiteral("cJudul"), QStringLiteral("Cabang : ") + cb_cabang->currentText());
         engine.setParameter(QStringLiteral("cFooter"), GetParam(QStringLiteral("APP_KOTA_LEMBAGA"), QString()) + QStringLiteral(", ")
                                                            + LongDateId(QDate::currentDate()) + u' '
-                                                           + QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))
+                                                           + BankNow().time().toString(QStringLiteral("HH:mm:ss"))
                                                            + QStringLiteral(", ") + GetOfficeName(LoginKodeKantor)
                                                            + QStringLiteral(", ") + LoginUser.toUpper());
         engine.setParameter(QStringLiteral("cNamaPT"), GetOfficeName(GetParam(QStringLiteral("APP_KODE_KANTOR"), QString())));

@@ -1,5 +1,6 @@
 #include "ledger/LapTutupHari.h"
 
+#include "core/BankClock.h"
 #include "core/DateUtils.h"
 #include "core/FormPreview.h"
 #include "core/Messages.h"
@@ -252,7 +253,7 @@ void Tfr_LapTutupHari::bt_cetakClick()
                             CompanyAddress + QStringLiteral(", ") + CompanyCity + QStringLiteral(", ") + CompanyPhoneFax);
         engine.setParameter(QStringLiteral("MemoCKota"), CompanyCity + QStringLiteral(",") + LongDateId(SystemDate));
         engine.setParameter(QStringLiteral("MemoCFooter"), LoginUser.toUpper() + QStringLiteral(", ") + LongDateId(SystemDate)
-                                                               + u' ' + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+                                                               + u' ' + BankNow().time().toString(QStringLiteral("HH:mm:ss")));
         engine.setParameter(QStringLiteral("MemoCNamaPT"), QString());
         engine.addDataset(QStringLiteral("MyQLapEOD"), MyQLapEOD);
         Tfr_FormPreview* preview = Tfr_FormPreview::Obtain();

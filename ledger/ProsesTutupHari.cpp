@@ -1,5 +1,6 @@
 #include "ledger/ProsesTutupHari.h"
 
+#include "core/BankClock.h"
 #include "core/DateUtils.h"
 #include "core/Guards.h"
 #include "core/Messages.h"
@@ -590,7 +591,7 @@ void Tfr_ProsesTutupHari::sendClosingNotices(const QDate& date)
     } catch (const zdb::DbError&) {
         // The day is closed; a notice that cannot be sent does not undo it.
     }
-    const QString timeNow = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    const QString timeNow = BankNow().time().toString(QStringLiteral("HH:mm:ss"));
     ledger::PushEodNotice([&](const QString& addressee, bool toHeadOfIt) {
         return ClosingPushLines(context, figures_, addressee, toHeadOfIt, timeNow);
     });

@@ -297,7 +297,11 @@ AccrualComputeResult ComputeAccrualBudget(zdb::SqlConnection& c, const AccrualCo
             outcomes += u',';
             store::AppendNum(outcomes, o.anggaran_pyad);
             outcomes += u',';
-            addText(outcomes, c, o.kolek.left(2));
+            // A loan without figures keeps an empty class, never none.
+            if (o.kolek.isEmpty())
+                outcomes += QLatin1String("''");
+            else
+                addText(outcomes, c, o.kolek.left(2));
             outcomes += u')';
             if (!o.accrues || !(o.total() > Amount()))
                 continue;

@@ -6,13 +6,21 @@
 -- checked. Journal ids are fixed, so loading again adds nothing; the id
 -- sequence is moved past them.
 
+-- The current-year result accounts (KODE_PERK_LABA, KODE_PERK_RUGI): the
+-- daily balance sheet writes the year's result into one of them, so that
+-- it foots.
 INSERT IGNORE INTO ${DbName}.perkiraan (kode_perk, nama_perk, kode_alternatif, kode_konsolidasi, kode_induk, level_perk, g_or_d, d_or_k, type_perk) VALUES
  ('3', 'EKUITAS', '3', '3', '', 0, 'G', 'K', 'MODAL'),
- ('3101', 'MODAL DISETOR', '3101', '3101', '3', 1, 'D', 'K', 'MODAL');
+ ('3101', 'MODAL DISETOR', '3101', '3101', '3', 1, 'D', 'K', 'MODAL'),
+ ('3104', 'LABA RUGI TAHUN BERJALAN', '3104', '3104', '3', 1, 'G', 'K', 'LABA RUGI'),
+ ('310421', 'LABA TAHUN BERJALAN', '310421', '310421', '3104', 2, 'D', 'K', 'LABA RUGI'),
+ ('310422', 'RUGI TAHUN BERJALAN', '310422', '310422', '3104', 2, 'D', 'K', 'LABA RUGI');
 UPDATE ${DbName}.perkiraan c JOIN ${DbName}.perkiraan p ON p.kode_perk = c.kode_induk SET c.id_induk = p.id_perk
  WHERE c.id_induk = 0;
 
 INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
+ ('KODE_PERK_LABA', '310421', 'Perkiraan laba tahun berjalan (neraca harian)'),
+ ('KODE_PERK_RUGI', '310422', 'Perkiraan rugi tahun berjalan (neraca harian)'),
  ('KODE_PERK_TAB', '201', 'Perkiraan tabungan (cek EOD)'),
  ('KODE_PERK_KAS_TELLER001', '1010101', 'Perkiraan kas teller (cek EOD)'),
  ('KODE_PERK_KAS_TELLER010', '1010101', 'Perkiraan kas teller (cek EOD)'),

@@ -449,7 +449,12 @@ RETURN ${DbName}.EodDepositoPokok(p_cabang, p_tgl, 1)$$
 -- accrual rows (100) of a month are looked at up to the month's end, and
 -- when the date and the days off after it reach the month's last day, up
 -- to the end of the next month; settlements (200) count up to the date
--- (respectively the last day off).
+-- (respectively the last day off). A month-end interest row (500, 501) is
+-- dated in the month after its run, but its accrual journal may be posted
+-- on any day of the run's month: such a row counts from the day its
+-- journal is posted, as the ledger counts the journal, so that the listing
+-- and the ledger agree on every day between the posting and the month's
+-- end.
 -- The last day that the date's closing covers: the date, or the last of
 -- the days off that follow it (a Saturday's closing covers the Sunday).
 CREATE OR REPLACE FUNCTION ${DbName}.EodHariLiburAkhir(p_tgl DATE) RETURNS DATE
@@ -482,7 +487,12 @@ BEGIN
     SET v_bayar_sampai = p_tgl;
     SET v_registrasi = p_tgl;
   END IF;
-  RETURN (SELECT COALESCE(SUM(CASE WHEN t.my_kode_trans = '100' AND t.tgl_trans <= v_bunga_sampai
+  RETURN (SELECT COALESCE(SUM(CASE WHEN t.my_kode_trans = '100' AND (t.tgl_trans <= v_bunga_sampai
+                                        OR (t.kode_trans IN ('500', '501') AND EXISTS (
+                                            SELECT 1 FROM ${DbName}.transaksi_master m
+                                             WHERE m.modul_id_source = 'DEP'
+                                               AND m.trans_id_source = CAST(t.deptrans_id AS CHAR)
+                                               AND m.tgl_trans <= p_tgl)))
                                    THEN t.bunga_trans - t.bunga_trans_bmhd
                                    WHEN t.my_kode_trans = '200' AND t.tgl_trans <= v_bayar_sampai
                                    THEN -(t.bunga_trans - t.bunga_trans_bmhd) ELSE 0 END), 0)

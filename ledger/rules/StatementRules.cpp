@@ -154,7 +154,7 @@ void rollUp(QVector<WorkRow>& rows)
         visit(r);
 }
 
-void balanceSheetResult(QVector<WorkRow>& rows, const Settings& settings)
+QString balanceSheetResult(QVector<WorkRow>& rows, const Settings& settings)
 {
     const Figures income = sumsOfLevel0(rows, QStringLiteral("PENDAPATAN"));
     const Figures expense = sumsOfLevel0(rows, QStringLiteral("BIAYA"));
@@ -162,7 +162,7 @@ void balanceSheetResult(QVector<WorkRow>& rows, const Settings& settings)
     const Amount r0 = income.opening - expense.opening - tax.opening;
     const Amount r1 = income.closing - expense.closing - tax.closing;
     if (r1.isZero())
-        return;
+        return {};
     const Amount d = r1 - r0;
     Figures written;
     written.opening = r0;
@@ -181,6 +181,7 @@ void balanceSheetResult(QVector<WorkRow>& rows, const Settings& settings)
         rows[other].figures = Figures();
         rows[other].closingLeftOut = Amount();
     }
+    return target >= 0 ? QString() : (r1 > Amount() ? settings.profitAccount : settings.lossAccount);
 }
 
 void profitLossResult(QVector<WorkRow>& rows, const Settings& settings)
@@ -248,8 +249,17 @@ Result compute(const Input& in)
     }
 
     if (!in.closingJournalsAreMovements) {
-        balanceSheetResult(out.rows, in.settings);
+        out.missingResultAccount = balanceSheetResult(out.rows, in.settings);
         rollUp(out.rows);
+    }
+    // The foot: assets against liabilities, equity and the year's result.
+    for (const WorkRow& r : out.rows) {
+        if (r.account.level_perk != 0)
+            continue;
+        if (r.account.type_perk == u"HARTA")
+            out.assets += r.figures.closing;
+        else if (r.account.type_perk == u"KEWAJIBAN" || r.account.type_perk == u"MODAL" || r.account.type_perk == u"LABA RUGI")
+            out.claims += r.figures.closing;
     }
     for (const WorkRow& r : out.rows) {
         if (!r.account.isDetail())
@@ -268,6 +278,17 @@ Result compute(const Input& in)
         if (liabilities >= 0) out.rows[liabilities].figures -= out.interOffice.second;
     }
     return out;
+}
+
+QString notFootingMessage(const Result& r)
+{
+    QString text = QStringLiteral("Neraca Aktiva dengan Pasiva=TIDAK BALANCE...!\r\nTotal Aktiva : ") + formatAmount(r.assets)
+        + QStringLiteral(", Total Pasiva : ") + formatAmount(r.claims) + QStringLiteral(", Selisih : ")
+        + formatAmount(r.assets - r.claims);
+    if (!r.missingResultAccount.isEmpty())
+        text += QStringLiteral("\r\nPerkiraan Laba/Rugi Tahun Berjalan ") + r.missingResultAccount
+            + QStringLiteral(" tidak ada di daftar perkiraan (KODE_PERK_LABA / KODE_PERK_RUGI)");
+    return text;
 }
 
 Summary summaryOf(const QVector<WorkRow>& rows)

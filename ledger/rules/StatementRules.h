@@ -141,7 +141,20 @@ struct Result {
     InterOffice interOffice;
     bool eliminated = false;  // consolidated and the two closings equal
     QStringList eliminatedCodes;  // accounts left out of the listing: the two and their children
+    // Balance sheet: the closings of the top assets (level 0 "HARTA") and of
+    // the top liabilities, equity and result ("KEWAJIBAN", "MODAL", "LABA
+    // RUGI"), before any elimination (which takes the same from both).
+    Amount assets, claims;
+    // Balance sheet: the profit or loss account the current-year result
+    // belongs in when the chart has no detail account of that code (empty
+    // when it was written, or nothing was to be written).
+    QString missingResultAccount;
+    bool foots() const { return assets == claims; }
 };
+
+// A balance sheet that does not foot, as the print says it: the two totals
+// and their difference, and the result account missing from the chart.
+QString notFootingMessage(const Result& result);
 
 // The computation of a print: detail figures, roll-up, current-year result,
 // inter-office totals and, for "*", the elimination.
@@ -154,7 +167,9 @@ void rollUp(QVector<WorkRow>& rows);
 // The balance sheet's current-year result: R0 and R1 from the level-0
 // income, expense and tax rows; R1 > 0 into the profit account, R1 < 0 into
 // the loss account (the other one zeroed), R1 = 0 neither.
-void balanceSheetResult(QVector<WorkRow>& rows, const Settings& settings);
+// Returns the code of the account the result belongs in when the chart has
+// no detail account of that code (empty otherwise).
+QString balanceSheetResult(QVector<WorkRow>& rows, const Settings& settings);
 
 // The profit and loss's result: every detail "LABA RUGI" row gets the
 // level-0 differences; the loss account is zeroed when above 0, the profit

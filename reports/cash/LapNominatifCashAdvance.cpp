@@ -1,5 +1,6 @@
 #include "reports/cash/LapNominatifCashAdvance.h"
 
+#include "core/BankClock.h"
 #include "core/DateUtils.h"
 #include "core/Messages.h"
 #include "core/Statements.h"
@@ -71,6 +72,6 @@ std::optional<ReportRun> Tfr_LapNominatifCashAdvance::gatherRun(Output)
         {QStringLiteral("cKota"), CompanyCity},
         {QStringLiteral("cTglIndo"), today},
         {QStringLiteral("cFooter"), LoginUser.toUpper() + QStringLiteral(", ") + today + u' '
-                                        + QLocale().toString(QTime::currentTime(), QLocale::LongFormat)}};
+                                        + QLocale().toString(BankNow().time(), QLocale::LongFormat)}};
     return run;
 }

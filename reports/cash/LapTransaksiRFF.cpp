@@ -1,5 +1,6 @@
 #include "reports/cash/LapTransaksiRFF.h"
 
+#include "core/BankClock.h"
 #include "cash/rules/RffRules.h"
 #include "core/DateUtils.h"
 #include "core/FormPreview.h"
@@ -149,7 +150,7 @@ std::optional<ReportRun> Tfr_LapTransaksiRFF::gatherRun(Output)
                  {QStringLiteral("MemoAlamatPT"), CompanyAddress + QStringLiteral(", ") + CompanyCity + QStringLiteral(", ") + CompanyPhoneFax},
                  {QStringLiteral("MemoCKota"), CompanyCity + QStringLiteral(",") + today},
                  {QStringLiteral("MemoCFooter"), LoginUser.toUpper() + QStringLiteral(", ") + today + u' '
-                                                     + QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))},
+                                                     + BankNow().time().toString(QStringLiteral("HH:mm:ss"))},
                  {QStringLiteral("MemoCNamaPT"), QString()}};
     return run;
 }

@@ -1,5 +1,6 @@
 #include "reports/interbank/BorrowingReports.h"
 
+#include "core/BankClock.h"
 #include "core/DateUtils.h"
 #include "core/MenuCommands.h"
 #include "core/Statements.h"
@@ -68,7 +69,7 @@ QHash<QString, QVariant> CompanyParameters()
             {QStringLiteral("cKota"), CompanyCity},
             {QStringLiteral("cTglIndo"), today},
             {QStringLiteral("cFooter"),
-             LoginUser.toUpper() + QStringLiteral(", ") + today + u' ' + QLocale().toString(QTime::currentTime(), QLocale::LongFormat)}};
+             LoginUser.toUpper() + QStringLiteral(", ") + today + u' ' + QLocale().toString(BankNow().time(), QLocale::LongFormat)}};
 }
 
 void RegisterBorrowingReportCommands()

@@ -1,5 +1,6 @@
 #include "reports/interbank/LaporanAccrualABADeposito.h"
 
+#include "core/BankClock.h"
 #include "core/DateUtils.h"
 #include "core/Messages.h"
 #include "core/Rights.h"
@@ -82,7 +83,7 @@ std::optional<ReportRun> Tfr_LaporanAccrualABADeposito::gatherRun(Output)
                  {QStringLiteral("MemoAlamatPT"), CompanyAddress + QStringLiteral(", ") + CompanyCity + QStringLiteral(", ") + CompanyPhoneFax},
                  {QStringLiteral("MemoCKota"), CompanyCity + u',' + today},
                  {QStringLiteral("MemoCFooter"), user + QStringLiteral(", ") + today + u' '
-                                                     + QLocale().toString(QTime::currentTime(), QLocale::LongFormat)},
+                                                     + QLocale().toString(BankNow().time(), QLocale::LongFormat)},
                  {QStringLiteral("MemoCNamaPT"), QString()}};
     for (auto it = run.memos.constBegin(); it != run.memos.constEnd(); ++it)
         run.parameters.insert(it.key(), it.value());

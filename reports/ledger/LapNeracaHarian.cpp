@@ -335,6 +335,9 @@ void Tfr_LapNeracaHarian::officeChanged(bool chosen)
 void Tfr_LapNeracaHarian::afterCompute(const StatementOutcome& outcome)
 {
     const st::Result& r = outcome.result;
+    // A balance sheet that does not foot still prints, and says so.
+    if (!r.foots())
+        ShowMsg(2, st::notFootingMessage(r));
     if (kodekantor->text() == kBankCode && !r.interOffice.equal())
         ShowMsg(1, QStringLiteral("Total AKA : ") + st::formatAmount(r.interOffice.first.closing.roundToDecimals(2, RoundMode::HalfUp))
                        + QStringLiteral(", Total AKP : ")

@@ -1,5 +1,6 @@
 #include "reports/loan/LapNPL.h"
 
+#include "core/BankClock.h"
 #include "core/DateUtils.h"
 #include "reports/loan/ReportControls.h"
 #include "core/LedgerBalances.h"
@@ -156,7 +157,7 @@ std::optional<ReportRun> Tfr_LapNPL::gatherRun(Output)
     const QString user = LoginUser.toUpper();
     const QString today = LongDateId(SystemDate);
     const QString address = CompanyAddress + QStringLiteral(", ") + CompanyCity + QStringLiteral(", ") + CompanyPhoneFax;
-    const QString footer = user + QStringLiteral(", ") + today + u' ' + QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    const QString footer = user + QStringLiteral(", ") + today + u' ' + BankNow().time().toString(QStringLiteral("HH:mm:ss"));
     run.parameters = {{QStringLiteral("cTotalBD"), total.toSql(2)},
                       {QStringLiteral("nJmlABA"), interbank_.toSql(2)},
                       {QStringLiteral("cJumlahNPL"), QStringLiteral("0")},

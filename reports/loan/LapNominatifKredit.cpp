@@ -1,5 +1,6 @@
 #include "reports/loan/LapNominatifKredit.h"
 
+#include "core/BankClock.h"
 #include "core/DateUtils.h"
 #include "reports/loan/ReportControls.h"
 #include "core/GetSaldo.h"
@@ -266,7 +267,7 @@ std::optional<ReportRun> Tfr_LapNominatifKredit::gatherRun(Output output)
         {QStringLiteral("MemoNamaPT"), CompanyName},
         {QStringLiteral("MemoAlamatPT"), CompanyAddress + QStringLiteral(", ") + CompanyCity + QStringLiteral(", ") + CompanyPhoneFax},
         {QStringLiteral("MemoCKota"), CompanyCity + u',' + today},
-        {QStringLiteral("MemoCFooter"), user + QStringLiteral(", ") + today + u' ' + QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))},
+        {QStringLiteral("MemoCFooter"), user + QStringLiteral(", ") + today + u' ' + BankNow().time().toString(QStringLiteral("HH:mm:ss"))},
         {QStringLiteral("MemoCNamaPT"), QString()},
     };
     // The layouts read the texts as parameters or as named labels; the

@@ -1,5 +1,6 @@
 #include "reports/loan/LapNominatifKreditPPAPWD.h"
 
+#include "core/BankClock.h"
 #include "core/DateUtils.h"
 #include "reports/loan/ReportControls.h"
 #include "core/Messages.h"
@@ -200,7 +201,7 @@ std::optional<ReportRun> Tfr_LapNominatifKreditPPAPWD::gatherRun(Output)
     const QString user = LoginUser.toUpper();
     const QString today = LongDateId(SystemDate);
     const QString address = CompanyAddress + QStringLiteral(", ") + CompanyCity + QStringLiteral(", ") + CompanyPhoneFax;
-    const QString footer = user + QStringLiteral(", ") + today + u' ' + QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    const QString footer = user + QStringLiteral(", ") + today + u' ' + BankNow().time().toString(QStringLiteral("HH:mm:ss"));
     run.parameters = {{QStringLiteral("cJumlah"), QStringLiteral("0")},
                       {QStringLiteral("cPeriode"), texts.period},
                       {QStringLiteral("cJudul"), description_},

@@ -1,5 +1,6 @@
 #include "reports/loan/LapPastdueKredit.h"
 
+#include "core/BankClock.h"
 #include "core/DateUtils.h"
 #include "reports/loan/ReportControls.h"
 #include "core/Messages.h"
@@ -244,7 +245,7 @@ std::optional<ReportRun> Tfr_LapPastdueKredit::gatherRun(Output)
         {QStringLiteral("AlamatPT1"), CompanyAddress + QStringLiteral(", ") + CompanyCity + QStringLiteral(", ") + CompanyPhoneFax},
         {QStringLiteral("cKota"), CompanyCity},
         {QStringLiteral("cTglIndo"), today},
-        {QStringLiteral("cFooter"), user + QStringLiteral(", ") + today + u' ' + QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))},
+        {QStringLiteral("cFooter"), user + QStringLiteral(", ") + today + u' ' + BankNow().time().toString(QStringLiteral("HH:mm:ss"))},
     };
     return out;
 }

@@ -1,5 +1,6 @@
 #include "reports/loan/LapTitipanNasabah.h"
 
+#include "core/BankClock.h"
 #include "core/DateUtils.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
@@ -88,7 +89,7 @@ std::optional<ReportRun> Tfr_LapTitipanNasabah::gatherRun(Output)
         {QStringLiteral("cKota"), GetSQLValue(QStringLiteral("SELECT kota AS hasil ") + setup)},
         {QStringLiteral("cTglIndo"), when},
         {QStringLiteral("cFooter"), LoginUser.toUpper() + QStringLiteral(", ") + when + u' '
-                                        + QLocale().toString(QTime::currentTime(), QLocale::LongFormat)},
+                                        + QLocale().toString(BankNow().time(), QLocale::LongFormat)},
         {QStringLiteral("cNamaUser"), LoginUser.toUpper()},
         {QStringLiteral("NamaPT"), GetSQLValue(QStringLiteral("SELECT nama AS hasil ") + setup)},
         {QStringLiteral("AlamatPT1"),

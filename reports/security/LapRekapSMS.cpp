@@ -1,5 +1,6 @@
 #include "reports/security/LapRekapSMS.h"
 
+#include "core/BankClock.h"
 #include "core/DateUtils.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
@@ -79,6 +80,6 @@ std::optional<ReportRun> Tfr_LapRekapSMS::gatherRun(Output)
     run.parameters.insert(QStringLiteral("cKota"), CompanyCity + QStringLiteral(", ") + today);
     run.parameters.insert(QStringLiteral("cKota2"), CompanyCity + QStringLiteral(", ") + today);
     run.parameters.insert(QStringLiteral("cFooter"), LoginUser.toUpper() + QStringLiteral(", ") + today + u' '
-                                                         + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+                                                         + BankNow().time().toString(QStringLiteral("HH:mm:ss")));
     return run;
 }

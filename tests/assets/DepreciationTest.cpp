@@ -229,6 +229,40 @@ TEST_F(DepreciationRun, PostsTheBranchOnceAndCancelsItsDate)
     EXPECT_EQ(depreciationRows().size(), 2);
 }
 
+// A new asset of the register (12,000,000 over 24 months) whose purchase is
+// not booked yet has no book value to depreciate: the computation refuses,
+// naming it, and nothing is written. Once its purchase is booked it is
+// charged its schedule's 500,000 and posted once.
+TEST_F(DepreciationRun, NewAssetIsChargedItsScheduleOnceItsPurchaseIsBooked)
+{
+    asset("01.000101", "01", "12000000");
+    Asset a;
+    a.id = QStringLiteral("01.000109");
+    a.kode_kantor = QStringLiteral("01");
+    a.cost_center = a.kode_kantor;
+    a.cost = QStringLiteral("12000000");
+    a.book = a.cost;
+    a.acquired = QDate(2024, 2, 10);
+    a.label = QStringLiteral("L-01.000109");
+    addAsset(a);
+    exec(QStringLiteral("UPDATE $DB.inventaris SET usia_pemakaian = 24, tanggal_habis_buku = '2026-02-10', penyusutan_per_bulan = 500000 "
+                        "WHERE inventaris_id = '01.000109'"));
+
+    const QDate runDate(2024, 3, 31);
+    EXPECT_EQ(run(&assets::ComputeDepreciation, request(runDate)), assets::NotBoughtMessage(QStringLiteral("01.000109")));
+    EXPECT_EQ(balances("01.000101"), "12000000.00/0.00/777.00");
+    EXPECT_EQ(balances("01.000109"), "12000000.00/0.00/0.00");
+    EXPECT_TRUE(depreciationRows().isEmpty());
+
+    SystemDate = QDate(2024, 3, 10);
+    acquireElsewhere(a.id, "12000000");
+    computeAndPost(request(runDate));
+    EXPECT_EQ(depreciationRows(), (QStringList{QStringLiteral("01.000101|2024-03-31|1000000.00|01|AMR-0324|21"),
+                                               QStringLiteral("01.000109|2024-03-31|500000.00|01|AMR-0324|21")}));
+    EXPECT_EQ(balances("01.000109"), "11500000.00/500000.00/500000.00");
+    EXPECT_EQ(run(&assets::ComputeDepreciation, request(runDate)), assets::kDepreciationDone);
+}
+
 // What the posting books of a charge: whole rupiah, halves to even; land
 // and every listed asset without a charge get a row of 0 and no journal share.
 TEST_F(DepreciationRun, PostsWholeRupiahAndRowsOfNothing)

@@ -3,11 +3,17 @@
 // teller-cash closing day against every mode and message kind, weekend and
 // listed holidays, and the chart check. The time of day is a parameter, so
 // the cases never depend on the wall clock.
+#include "core/BankClock.h"
+#include "core/DataModule.h"
 #include "core/DateUtils.h"
 #include "core/MyWuxLib.h"
+#include "core/ReportParams.h"
+#include "core/WorkerRun.h"
 #include "core/WuxosoftVAR.h"
 #include "tests/support/Answers.h"
 #include "tests/support/TestDb.h"
+#include "platform/db/SqlConnection.h"
+#include "platform/db/SqlQuery.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +229,41 @@ TEST_F(Guards, DetailAccountCheckNamesTheLabel)
 
     EXPECT_FALSE(CheckDetailGLAccount(QStringLiteral("G1"), QStringLiteral("Kas")));
     EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Definisi Kode Perkiraan Kas ada di Level general !")});
+}
+
+// At 23:30 UTC it is already 06:30 of the next day in Jakarta: the
+// program's own clock (the print's footer) and every session it opens (the
+// main and report connections and a worker's) stamp the bank's day and time,
+// whatever the machine's zone.
+TEST_F(Guards, TimesAreTheBanksAtAnyHour)
+{
+    const QDateTime before = zdb::SessionClock();
+    ztest::setBankClock(QDateTime(QDate(2026, 12, 16), QTime(6, 30)));
+    EXPECT_EQ(BankNow().toUTC(), QDateTime(QDate(2026, 12, 15), QTime(23, 30), Qt::UTC));
+    EXPECT_EQ(BankNow().date(), QDate(2026, 12, 16));
+    EXPECT_EQ(BankNow().time().toString(QStringLiteral("HH:mm")), QStringLiteral("06:30"));
+    EXPECT_TRUE(StandardReportParameters().value(QStringLiteral("cFooter")).toString().endsWith(QStringLiteral(" 06:30:00")))
+        << StandardReportParameters().value(QStringLiteral("cFooter")).toString().toStdString();
+
+    const QString stamp = QStringLiteral("SELECT CONCAT(CURDATE(), ' ', DATE_FORMAT(NOW(), '%H:%i'), ' ', %1.get_tgl())").arg(DbName);
+    auto read = [&](zdb::SqlConnection& c) {
+        zdb::SqlQuery q(&c, stamp);
+        q.openOrThrow();
+        return q.value(0, 0).toString();
+    };
+    const QString expected = QStringLiteral("2026-12-16 06:30 2026-12-16");
+    EXPECT_EQ(read(dm_qln1->MyCon2), expected);
+    ASSERT_TRUE(dm_qln1->MyConReport.isConnected() || dm_qln1->MyConReport.connect());
+    ztest::resumeBankClock(dm_qln1->MyConReport);
+    EXPECT_EQ(read(dm_qln1->MyConReport), expected);
+    QString onWorker;
+    const WorkOutcome o = RunOnWorker([&](zdb::SqlConnection& c, WorkProgress&) { onWorker = read(c); }, {});
+    EXPECT_TRUE(o.ok) << o.error.toStdString();
+    EXPECT_EQ(onWorker, expected);
+
+    zdb::SetSessionClock(before);
+    ztest::resumeBankClock(dm_qln1->MyCon2);
+    ztest::resumeBankClock(dm_qln1->MyConReport);
 }
 
 }  // namespace

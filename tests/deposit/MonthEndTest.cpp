@@ -15,6 +15,7 @@
 #include "deposit/MonthEndRun.h"
 #include "deposit/PrincipalStore.h"
 #include "deposit/rules/MonthEndRules.h"
+#include "ledger/EodFigures.h"
 #include "tests/deposit/DepositFixture.h"
 
 using namespace deptest;
@@ -272,6 +273,55 @@ TEST_F(MonthEndRun, SecondRunIsRefusedUntilCancelledAndTheCancellationRestoresEv
         cancel(f);
         EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Tidak ada data Over Booking Bunga dan Pajak Deposito....!"));
     });
+}
+
+// The run may post its accrual journal on any day of the business month,
+// while its month-end rows are dated in the month after. The end of day's
+// accrued-interest listing counts each row from the day its journal is
+// posted, as the ledger counts the journal: branch 001's check agrees on
+// every day from the posting to the month's end and after, in both modes of
+// the panel and in the server's listing, whichever day the run posts on.
+TEST_F(MonthEndRun, AccruedInterestListingAgreesWithTheLedgerFromAnyPostingDate)
+{
+    SystemDate = QDate(2024, 4, 15);
+    placed("001.000101", "10000000");
+    setParam(QStringLiteral("KODE_PERK_BMHD"), QStringLiteral("2030101"));
+    // 10,000,000 at the fixture's rate, value date 15 January: 16 accrued
+    // days of April.
+    const QString accrual = QStringLiteral("26301.00");
+    struct Day {
+        QDate date;
+        bool counted;
+    };
+    for (const QDate& posting : {QDate(2024, 4, 15), QDate(2024, 4, 22), QDate(2024, 4, 30)}) {
+        SCOPED_TRACE(posting.toString(Qt::ISODate).toStdString());
+        deposit::MonthEndRequest r;
+        r.branch = QStringLiteral("001");
+        r.period = MonthEndPeriodOf(SystemDate);
+        r.postingDate = posting;
+        r.no_bukti = QStringLiteral("BM-0424");
+        r.userid = QStringLiteral("602");
+        WorkProgress progress(nullptr);
+        ASSERT_EQ(deposit::RunMonthEnd(dm_qln1->MyCon2, r, progress).journals, 1);
+        for (const Day& day : {Day{posting.addDays(-1), false}, Day{posting, true}, Day{QDate(2024, 4, 26), posting.day() <= 26},
+                               Day{QDate(2024, 4, 30), true}, Day{QDate(2024, 5, 2), true}}) {
+            SCOPED_TRACE(day.date.toString(Qt::ISODate).toStdString());
+            const QString d = SqlDate(day.date);
+            const QString expected = day.counted ? accrual : QStringLiteral("0.00");
+            EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', $DB.BMHDGetSaldoNominatif('001', %1, 1), "
+                                           "$DB.AccGetSaldoAkhirKantorByTanggal('2030101', %1, '001'))")
+                                .arg(d)),
+                      expected + u'|' + expected);
+            for (ledger::EodMode mode : {ledger::EodMode::Quick, ledger::EodMode::Full}) {
+                const ledger::EodFigureSource source(QStringLiteral("001"), day.date, mode);
+                EXPECT_EQ(source.nominatif(ledger::rules::EodRow::Bmhd), Amount::fromText(expected));
+                EXPECT_EQ(source.neraca(ledger::rules::EodRow::Bmhd), Amount::fromText(expected));
+            }
+        }
+        // Back to an open month for the next posting date.
+        deposit::MonthEndCancelRequest cancel{QStringLiteral("001"), r.period.periodStart, r.period.periodEnd, SystemDate};
+        EXPECT_EQ(deposit::CancelMonthEnd(dm_qln1->MyCon2, cancel, progress), 1);
+    }
 }
 
 // A product without the accounts of the accrual journal stops the run with

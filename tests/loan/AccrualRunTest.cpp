@@ -175,6 +175,30 @@ TEST_F(AccrualRun, TheBudgetIsThePerLoanRule)
               QStringLiteral("0.00|0.00|2"));
 }
 
+// A verified loan with no rows up to the period's end (its disbursement is
+// dated after it) has no figures: it is not accrued and keeps the empty
+// class of a loan without figures, and the branch's run goes on for the
+// others.
+TEST_F(AccrualRun, ALoanWithoutRowsDoesNotStopTheBranch)
+{
+    LoanRow later;
+    later.no_rekening = QStringLiteral("001.K00009");
+    later.plafond = QStringLiteral("2000000");
+    later.instalments = 2;
+    later.tgl_realisasi = QDate(2024, 5, 6);
+    insertLoan(later);
+    insertBills(later);
+    disburseDirectly(later);
+    ztest::openBooks();
+    ASSERT_EQ(compute(kMarchEnd), QString());
+    EXPECT_EQ(workRows(), (QStringList{QStringLiteral("001.K00001|16452.00|0.00|16452.00|0.00|1"),
+                                       QStringLiteral("001.K00003|14194.00|0.00|14194.00|0.00|1")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', anggaran_pyad, accru_yad_temp, IFNULL(kolektibilitas_temp, 'NULL')) "
+                                   "FROM %1.kredit WHERE no_rekening=%2")
+                        .arg(DbName, q(later.no_rekening))),
+              QStringLiteral("0.00|0.00|"));
+}
+
 // March's accrual per product group, reversed in April: every loan ends at
 // zero, and the group journals carry the rows' sums.
 TEST_F(AccrualRun, FormationAndReversalPerGroup)

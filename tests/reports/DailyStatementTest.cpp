@@ -223,6 +223,45 @@ TEST_F(DailyStatement, ClosingJournalRuleAndTheCurrentYearResult)
     EXPECT_EQ(figure(QStringLiteral("310421")), QStringLiteral("370.00"));
 }
 
+// The balance sheet foots with the year's result in the profit account:
+// assets 1,370 against liabilities 1,000 and the result 370. With the
+// profit account missing from the chart (a bank whose KODE_PERK_LABA names
+// no account) the result has nowhere to go: the print does not foot and
+// says so, naming the account.
+TEST_F(DailyStatement, TheBalanceSheetFootsOrSaysWhyNot)
+{
+    struct Case {
+        const char* profitAccount;
+        bool foots;
+        const char* claims;
+    };
+    for (const Case& k : {Case{"310421", true, "1370.00"}, Case{"3109", false, "1000.00"}}) {
+        SCOPED_TRACE(k.profitAccount);
+        StatementRequest r;
+        r.kind = st::Kind::BalanceSheet;
+        r.dbName = DbName;
+        r.table = table_;
+        r.code = QStringLiteral("001");
+        r.tgl1 = QDate(2023, 12, 1);
+        r.tgl2 = QDate(2023, 12, 31);
+        r.settings.profitAccount = QString::fromLatin1(k.profitAccount);
+        WorkProgress progress([](const WorkStep&) {});
+        const StatementOutcome o = RunStatement(*MainConnection(), r, progress);
+        EXPECT_EQ(o.result.foots(), k.foots);
+        EXPECT_EQ(o.result.assets.toSql(2), QStringLiteral("1370.00"));
+        EXPECT_EQ(o.result.claims.toSql(2), QString::fromLatin1(k.claims));
+        if (k.foots) {
+            EXPECT_TRUE(o.result.missingResultAccount.isEmpty());
+        } else {
+            EXPECT_EQ(o.result.missingResultAccount, QStringLiteral("3109"));
+            EXPECT_EQ(st::notFootingMessage(o.result),
+                      QStringLiteral("Neraca Aktiva dengan Pasiva=TIDAK BALANCE...!\r\nTotal Aktiva : 1,370.00, Total Pasiva : 1,000.00, "
+                                     "Selisih : 370.00\r\nPerkiraan Laba/Rugi Tahun Berjalan 3109 tidak ada di daftar perkiraan "
+                                     "(KODE_PERK_LABA / KODE_PERK_RUGI)"));
+        }
+    }
+}
+
 // ---- the server job -----------------------------------------------------
 
 TEST_F(DailyStatement, TheJobStoresEachOfficesBalancesAndReportsDone)
