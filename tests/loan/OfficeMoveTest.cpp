@@ -7,6 +7,7 @@
 // office it has left, and the form says so and stays open. Method: the
 // screen opened from the menu, the request answered at this workstation.
 #include "loan/PerubahanKodeKantor.h"
+#include "loan/TransaksiKreditWriteOff.h"
 #include "tests/loan/LoanMoneyFixture.h"
 #include "tests/loan/LoanScreenSupport.h"
 #include "tests/support/BooksAgree.h"
@@ -205,6 +206,45 @@ TEST_F(OfficeMove, APaymentTakenBeforeTheMoveIsCancelledAndRedoneAfterIt)
     EXPECT_EQ(ledger("1030101", "001"), Amount());
     EXPECT_EQ(ledger("1030101", "010"), rupiah("2000000"));
     ztest::expectBooksAgree(QStringLiteral("after the payment again"));
+}
+
+// The running loan is written off at the head office (its principal off
+// the balance sheet, on the memorandum account 70101), moved to branch 010,
+// and the write-off is then cancelled: the memorandum balance goes with the
+// loan and comes off in 010, the principal comes back in 010, and the
+// allowance stays where it was booked.
+TEST_F(OfficeMove, AWrittenOffLoanTakesItsMemorandumBalanceAndItsCancellationFollows)
+{
+    addBranch();
+    loadWriteOffAccounts();
+    ztest::openBooks();
+    qint64 writtenOff = 0;
+    {
+        Tfr_TransaksiKreditWriteOff f;
+        f.show();
+        loantest::type(f, "no_rekening", kRunningLoan);
+        answers.nextQuestion(true);  // "... dimasukkan kedalam Daftar Black List ?"
+        answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+        click(f, "bt_save");
+        writtenOff = f.LastSettlementId();
+    }
+    ASSERT_NE(writtenOff, 0);
+    ASSERT_EQ(ledger("70101", "001"), rupiah("3000000"));
+
+    move(QStringLiteral("010"), QStringLiteral("CABANG PASAR BARU"));
+    EXPECT_EQ(ledger("70101", "001"), Amount());
+    EXPECT_EQ(ledger("70101", "010"), rupiah("3000000"));
+    EXPECT_EQ(ledger("1030101", "010"), Amount());
+    ztest::expectBooksAgree(QStringLiteral("after the move"));
+
+    ASSERT_TRUE(cancel(writtenOff));
+    EXPECT_EQ(loanBalance(kRunningLoan), rupiah("3000000"));
+    EXPECT_EQ(ledger("70101", "001"), Amount());
+    EXPECT_EQ(ledger("70101", "010"), Amount());
+    EXPECT_EQ(ledger("1030101", "001"), Amount());
+    EXPECT_EQ(ledger("1030101", "010"), rupiah("3000000"));
+    EXPECT_EQ(ledger("10801", "010"), Amount());
+    ztest::expectBooksAgree(QStringLiteral("after the cancellation"));
 }
 
 }  // namespace officemove
