@@ -89,7 +89,8 @@ qint64 NextLineId();
 // The statements of one line under `mvatransId`. They begin with the
 // server's lock of the savings account (sp_mva_kunci_baris), under which
 // the line is refused when it is stored already (same account, reference,
-// posting date and amount) or when the count of equal credits is no longer
+// posting date and amount; a line without a reference has none to compare)
+// or when the count of equal credits is no longer
 // `equalCreditsSeen`, the count the user's answer was given on: another
 // workstation posted meanwhile. Raises zdb::DbError for a line whose
 // auto-debit job cannot be written safely.

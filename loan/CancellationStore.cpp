@@ -5,6 +5,7 @@
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
+#include "loan/OfficeTransfer.h"
 #include "loan/TransactionBrowserStore.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/money/Amount.h"
@@ -101,6 +102,67 @@ QString kretransMirror(const QSet<QString>& present, qint64 sourceId, const Mirr
         put(c, c);
     return QStringLiteral("INSERT INTO %1.kretrans (%2) SELECT %3 FROM %1.kretrans WHERE kretrans_id = %4;")
         .arg(DbName, names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), QString::number(sourceId));
+}
+
+// The mirrors book each line back in the office its journal was booked in.
+// A loan moved to another branch since then took its balances with it (the
+// move carried them), so what the mirrors give back on the loan's own
+// accounts in a branch it has left goes on to the office it lives in now:
+// each branch's ledger keeps matching the loans it books. The loan's own
+// accounts are those the books-agree check reads from its rows.
+QStringList carriedToLoanOffice(const QString& loanAccount, const QStringList& journals, const KreCancelRequest& r)
+{
+    if (journals.isEmpty())
+        return {};
+    const QString loanOffice =
+        GetSQLValue(QStringLiteral("SELECT kode_kantor AS hasil FROM %1.kredit WHERE no_rekening=%2").arg(DbName, QuotedStr(loanAccount)))
+            .trimmed();
+    const QString home = BranchOfOffice(loanOffice);
+    auto setting = [](const char* key, const char* fallback) {
+        return QStringLiteral("SELECT COALESCE((SELECT NULLIF(TRIM(`value`), '') FROM %1.parameter WHERE id = '%2'), '%3')")
+            .arg(DbName, QString::fromLatin1(key), QString::fromLatin1(fallback));
+    };
+    QStringList own;
+    for (const char* column : {"kode_perk_kredit", "kode_perk_bunga_yad", "kode_perk_pokok_administratif", "kode_perk_ayda",
+                               "kode_perk_provisi", "kode_perk_adm_lainnya", "kode_perk_biaya_trans_accru", "kode_perk_premi",
+                               "kode_perk_notariel"})
+        own << QStringLiteral("SELECT i.%1 FROM %2.kre_integrasi i JOIN %2.kredit k ON k.kode_integrasi = i.kode_integrasi "
+                              "WHERE k.no_rekening = %3")
+                   .arg(QString::fromLatin1(column), DbName, QuotedStr(loanAccount));
+    own << setting("KODE_PERK_AYDA_KENDARAAN", "10904") << setting("KODE_PERK_AYDA_TANAH_BANGUNAN", "10903")
+        << setting("KODE_PERK_HUTANG_NOTARIS", "20113") << setting("KODE_PERK_BIAYA_PENANGANAN", "113990415");
+    QStringList quoted;
+    for (const QString& j : journals)
+        quoted << QuotedStr(j);
+    zdb::SqlQuery lines(MainConnection(),
+                        StatementPrefix()
+                            + QStringLiteral("SELECT m.kode_kantor, d.kode_perk, SUM(d.debet - d.kredit) AS jumlah, "
+                                             "IFNULL(MAX(p.type_perk), '') AS type_perk FROM %1.transaksi_detail d "
+                                             "JOIN %1.transaksi_master m ON m.trans_id = d.master_id "
+                                             "LEFT JOIN %1.perkiraan p ON p.kode_perk = d.kode_perk "
+                                             "WHERE m.trans_id IN (%2) AND d.kode_perk IN (%3) GROUP BY m.kode_kantor, d.kode_perk "
+                                             "ORDER BY m.kode_kantor, d.kode_perk")
+                                  .arg(DbName, quoted.join(QStringLiteral(", ")), own.join(QStringLiteral(" UNION "))));
+    lines.openOrThrow();
+    QMap<QString, std::vector<CarriedFigure>> left;  // office left -> what the mirrors give back there
+    for (lines.first(); !lines.eof(); lines.next()) {
+        const QString office = lines.text(QStringLiteral("kode_kantor")).trimmed();
+        if (BranchOfOffice(office) == home)
+            continue;
+        // The original booked `jumlah` there; its mirror the opposite.
+        left[office].push_back({lines.text(QStringLiteral("kode_perk")).trimmed(), Amount() - lines.amount(QStringLiteral("jumlah")),
+                                lines.text(QStringLiteral("type_perk")).trimmed() == u"ADMINISTRATIF"});
+    }
+    QStringList script;
+    int n = 0;
+    for (auto it = left.cbegin(); it != left.cend(); ++it, ++n) {
+        const OfficeTransfer t{it.key(), loanOffice, loanAccount,
+                               QStringLiteral("Koreksi Pindah Kantor Kredit %1 dari %2 ke %3").arg(loanAccount, it.key(), loanOffice),
+                               r.businessDate, r.userId, QStringLiteral("batal_pindah_%1").arg(n)};
+        for (const QString& statement : OfficeTransferStatements(t, it.value()))
+            script << statement + u';';
+    }
+    return script;
 }
 
 }  // namespace
@@ -250,6 +312,7 @@ QStringList KreCancellationScript(const KreCancelRequest& r)
            << QStringLiteral("DELETE FROM %1.asstrans WHERE my_kode_trans = '100' AND trans_id_source = %2;").arg(DbName, id)
            << QStringLiteral("DELETE FROM %1.notaris_trans WHERE my_kode_trans = '100' AND trans_id_source = %2;").arg(DbName, id);
     script << savings::MirrorJournalStatements(journals, QStringLiteral("KRE"), mirrorId, keterangan, r.businessDate, r.userId);
+    script << carriedToLoanOffice(loanAccount, journals, r);
     if (payoff) {
         // The handling-cost rows of the payoff get their mirrors (their
         // journal is the payoff's, mirrored above), so that the handling

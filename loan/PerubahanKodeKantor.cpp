@@ -1,5 +1,6 @@
 #include "loan/PerubahanKodeKantor.h"
 #include "loan/BackOfficeSupport.h"
+#include "loan/OfficeTransfer.h"
 
 #include "ledger/BooksAgree.h"
 
@@ -257,75 +258,21 @@ QString Tfr_PerubahanKodeKantor::moveLoan(const QString& account, const QString&
 
 QString Tfr_PerubahanKodeKantor::carryBooks(zdb::SqlConnection& c, const QString& account, const QString& from, const QString& to)
 {
-    auto run = [&](const QString& sql) {
-        zdb::SqlQuery q(&c, StatementPrefix() + sql);
+    if (loan::BranchOfOffice(from) == loan::BranchOfOffice(to))
+        return QString();  // one branch, one set of books: nothing moves
+    std::vector<loan::CarriedFigure> figures;
+    for (const ledger::LoanBookFigure& f : ledger::LoanBookFigures(c, DbName, account)) {
+        zdb::SqlQuery type(&c, StatementPrefix() + QStringLiteral("SELECT type_perk FROM %1.perkiraan WHERE kode_perk=:p").arg(DbName));
+        type.bindValue(QStringLiteral("p"), f.account);
+        type.openOrThrow();
+        figures.push_back({f.account, f.amount, !type.isEmpty() && type.value(0, 0).toString().trimmed() == u"ADMINISTRATIF"});
+    }
+    const loan::OfficeTransfer transfer{from, to, account, QStringLiteral("Pindah Kantor Kredit %1 dari %2 ke %3").arg(account, from, to),
+                                        SystemDate, LoginUserId, QStringLiteral("pindah_kantor")};
+    for (const QString& statement : loan::OfficeTransferStatements(transfer, figures)) {
+        zdb::SqlQuery q(&c, StatementPrefix() + statement);
         if (!q.exec())
             throw zdb::DbError(q.errorText());
-    };
-    auto one = [&](const QString& sql) {
-        zdb::SqlQuery q(&c, StatementPrefix() + sql);
-        q.openOrThrow();
-        return q.isEmpty() ? QString() : q.value(0, 0).toString().trimmed();
-    };
-    auto branchOf = [&](const QString& office) {
-        const QString b = one(QStringLiteral("SELECT kode_cabang FROM %1.app_kode_kantor WHERE kode_kantor=%2").arg(DbName, c.quote(office)));
-        return b.isEmpty() ? office : b;
-    };
-    if (branchOf(from) == branchOf(to))
-        return QString();  // one branch, one set of books: nothing moves
-    const QString uraian = QStringLiteral("Pindah Kantor Kredit %1 dari %2 ke %3").arg(account, from, to);
-    struct Leg {
-        QString kode_perk, office;
-        Amount debet, kredit;
-    };
-    std::vector<Leg> lines, memos;
-    for (const ledger::LoanBookFigure& f : ledger::LoanBookFigures(c, DbName, account)) {
-        const bool offBalance =
-            one(QStringLiteral("SELECT type_perk FROM %1.perkiraan WHERE kode_perk=%2").arg(DbName, c.quote(f.account))) == u"ADMINISTRATIF";
-        // Out of the old office, into the new one, on the same account.
-        Leg out{f.account, from, {}, {}}, in{f.account, to, {}, {}};
-        if (f.amount.isNegative()) {
-            out.debet = in.kredit = -f.amount;
-        } else {
-            out.kredit = in.debet = f.amount;
-        }
-        auto& into = offBalance ? memos : lines;
-        into.push_back(out);
-        into.push_back(in);
-    }
-    if (lines.empty() && memos.empty())
-        return QString();
-    const QString date = SqlDate(SystemDate);
-    if (!lines.empty()) {
-        run(QStringLiteral("CALL %1.sp_posting_jurnal_mulai()").arg(DbName));
-        QStringList values;
-        for (const Leg& l : lines)
-            values << QStringLiteral("(%1, %2, %3, %4, %5)")
-                          .arg(c.quote(l.kode_perk), l.debet.toSql(2), l.kredit.toSql(2), c.quote(uraian), c.quote(l.office));
-        run(QStringLiteral("INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail) VALUES %1")
-                .arg(values.join(QStringLiteral(", "))));
-        // No source row: the journal stands for the move itself, and a later
-        // move never takes its place.
-        run(QStringLiteral("CALL %1.sp_posting_jurnal_tulis('KRE', '', 'KRE', %2, %3, %4, %5, %6, @zentara_pindah_kantor)")
-                .arg(DbName, c.quote(account), date, c.quote(uraian), c.quote(LoginUserId), c.quote(from)));
-    }
-    // Memorandum lines stand alone in each office's own header.
-    for (const QString& office : {from, to}) {
-        bool header = false;
-        for (const Leg& m : memos) {
-            if (m.office != office)
-                continue;
-            if (!header) {
-                run(QStringLiteral("SET @zentara_pindah_memo = %1.get_next_id()").arg(DbName));
-                run(QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, "
-                                   "trans_id_source, userid, kode_kantor, waktu) VALUES (@zentara_pindah_memo, 'KRE', %2, %3, %4, 'KRE', '', "
-                                   "%5, %6, NOW())")
-                        .arg(DbName, c.quote(account), date, c.quote(uraian), c.quote(LoginUserId), c.quote(office)));
-                header = true;
-            }
-            run(QStringLiteral("CALL %1.sp_posting_jurnal_memo(@zentara_pindah_memo, %2, %3, %4, %5, %6)")
-                    .arg(DbName, c.quote(m.kode_perk), m.debet.toSql(2), m.kredit.toSql(2), c.quote(uraian), c.quote(office)));
-        }
     }
     return QString();
 }

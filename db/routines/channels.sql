@@ -5,11 +5,13 @@ DELIMITER $$
 
 -- The first statement of a credit's save: the savings account locked (every
 -- posting of a virtual-account credit to it waits here for the one before),
--- then the line looked up again under that lock. A line stored already (the
--- same account, reference, posting date and amount) is refused by name, and
--- so is a line whose equal credits (account, date, amount) are no longer
--- the p_sudah the user was asked about: another workstation posted one
--- meanwhile, and the question must be asked again.
+-- then the line looked up again under that lock. A line with a reference
+-- stored already (the same account, reference, posting date and amount) is
+-- refused by name, and so is a line whose equal credits (account, date,
+-- amount) are no longer the p_sudah the user was asked about: another
+-- workstation posted one meanwhile, and the question must be asked again.
+-- A line without a reference is told from an equal credit only by the
+-- user's answer (a second payment of the same amount is a real credit).
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_mva_kunci_baris(p_rek VARCHAR(25), p_reff VARCHAR(25), p_tgl DATE,
                                                          p_jumlah DECIMAL(18,2), p_sudah INT)
 MODIFIES SQL DATA
@@ -25,7 +27,8 @@ BEGIN
   -- Locking reads: they see what other workstations committed, not this
   -- transaction's first snapshot.
   SELECT COUNT(*) INTO v_ada FROM ${DbName}.mvatrans
-   WHERE no_rek_tabungan = p_rek AND reff_no = IFNULL(p_reff, '') AND posting_date = p_tgl AND kredit = p_jumlah FOR UPDATE;
+   WHERE no_rek_tabungan = p_rek AND reff_kunci = NULLIF(TRIM(p_reff), '') AND posting_date = p_tgl AND kredit = p_jumlah
+     FOR UPDATE;
   IF v_ada > 0 THEN
     SET v_alasan = CONCAT('Maaf, transaksi MVA rek ', p_rek, ' reff ', IFNULL(p_reff, ''), ' tgl ', DATE_FORMAT(p_tgl, '%d/%m/%Y'),
                           ' sebesar ', FORMAT(p_jumlah, 2), ' sudah diposting...!');

@@ -30,11 +30,17 @@ CREATE TABLE IF NOT EXISTS ${DbName}.mvatrans (
   no_rekening VARCHAR(25) NOT NULL DEFAULT '',
   no_rek_tabungan VARCHAR(25) NOT NULL DEFAULT '',
   last_created TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP ON UPDATE CURRENT_TIMESTAMP,
+  -- The partner bank's reference, NULL when the line carries none.
+  reff_kunci VARCHAR(25) AS (NULLIF(TRIM(reff_no), '')) PERSISTENT,
   KEY ix_master (master_id),
   -- The duplicate question looks a credit up by account, date and amount.
   KEY ix_duplikat (no_rek_tabungan, posting_date, kredit),
   -- A statement line is credited once: the account it goes to, the partner
   -- bank's reference, its posting date and amount identify it, whatever
-  -- two workstations do.
-  UNIQUE KEY ux_baris (no_rek_tabungan, reff_no, posting_date, kredit)
+  -- two workstations do. A line without a reference has nothing that tells
+  -- it from a second payment of the same amount on the same day: the user's
+  -- answer to the duplicate question decides, and the count of equal
+  -- credits re-checked under the account's lock keeps two workstations
+  -- apart.
+  UNIQUE KEY ux_baris (no_rek_tabungan, reff_kunci, posting_date, kredit)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -234,6 +234,27 @@ TEST_F(VaImport, AnEqualCreditAsksAndTheSameLineIsNeverPostedTwice)
     runJobs("MVA");
 }
 
+// A saver pays the same amount twice on one day and the partner bank lists
+// both credits without a reference: nothing tells the two lines apart but
+// the user's answer, so the second one asks and, confirmed, is credited
+// too; two workstations are still kept apart by the count under the lock.
+TEST_F(VaImport, TwoEqualCreditsWithoutAReferenceArePostedWhenConfirmed)
+{
+    const Line payment{kBusinessDate, {}, vaDescription(kSaverKey), QString(), {}, QStringLiteral("200,000.00")};
+    openImport([&](Tfr_EntryTransaksiMVA& f) {
+        import(f, 4, writeStatement(4, {payment, payment}));
+        answers.nextQuestion(true);  // "Lanjutkan Proses Simpan data ?"
+        answers.nextQuestion(true);  // the second credit: yes, it is a second payment
+        f.bt_saveClick();
+        EXPECT_EQ(f.LastSavedLines(), 2) << answers.messageTexts().join(u'|').toStdString();
+    });
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral(" Sudah ada transaksi, Lanjutkan Proses Simpan data ?")));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.mvatrans").arg(DbName)), QStringLiteral("2"));
+    EXPECT_EQ(savtest::balanceOf(QStringLiteral("001.000101")), Amount::fromText(u"1400000"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT jumlah FROM %1.mva").arg(DbName)), QStringList{QStringLiteral("400000.00")});
+    runJobs("MVA");
+}
+
 // Goal: two workstations saving the same statement line at once credit it
 // once. Method: a third session holds the saver's account; workstation B
 // sends the line's script as its screen builds it, this workstation presses

@@ -7,9 +7,11 @@
 // office it has left, and the form says so and stays open. Method: the
 // screen opened from the menu, the request answered at this workstation.
 #include "loan/PerubahanKodeKantor.h"
+#include "loan/TransaksiKreditWriteOff.h"
 #include "tests/loan/LoanMoneyFixture.h"
 #include "tests/loan/LoanScreenSupport.h"
 #include "tests/support/BooksAgree.h"
+#include "loan/CancellationStore.h"
 #include "loan/InstalmentStore.h"
 
 namespace officemove {
@@ -47,6 +49,29 @@ protected:
                                                      "%1.transaksi_master m ON m.trans_id = d.master_id WHERE d.kode_perk = '%2' "
                                                      "AND m.kode_kantor = '%3'")
                                           .arg(DbName, QString::fromLatin1(account), QString::fromLatin1(office))));
+    }
+    // Branch 010, an office of its own branch.
+    void addBranch()
+    {
+        exec(QStringLiteral("INSERT IGNORE INTO %1.app_kode_kantor (kode_kantor, nama_kantor, kode_cabang) VALUES "
+                            "('010', 'CABANG PASAR BARU', '010')")
+                 .arg(DbName));
+    }
+    bool payFirstInstalment()
+    {
+        return SaveScriptWithRetry(loan::PaymentScript(cashInstalmentRow(1), {}, loan::TakePaymentStart(), {}), QStringLiteral("test"));
+    }
+    // The cancellation of a loan transaction, approved, by the head office.
+    bool cancel(qint64 kretransId)
+    {
+        loan::KreCancelRequest r;
+        r.kretrans_id = kretransId;
+        r.kode_kantor = QStringLiteral("001");
+        r.businessDate = savtest::kBusinessDate;
+        r.userId = LoginUserId;
+        r.alasan = QStringLiteral("salah input");
+        r.otorisasi = value(QStringLiteral("SELECT user_id FROM %1.`user` WHERE `user`='spvkre'").arg(DbName));
+        return SaveScriptWithRetry(loan::KreCancellationScript(r), QStringLiteral("test"));
     }
     QString office(const QString& account)
     {
@@ -87,23 +112,33 @@ TEST_F(OfficeMove, AnApprovedMoveChangesOnlyTheLoanRow)
     });
     EXPECT_EQ(office(kRunningLoan), QStringLiteral("009"));
     EXPECT_EQ(value(bills), billOffices);  // the transactions keep their office
+    // A cash office of the same branch keeps the branch's books: no journal.
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE uraian LIKE 'Pindah Kantor Kredit%'").arg(DbName)),
+              QStringLiteral("0"));
 }
 
 TEST_F(OfficeMove, ALoanMovedMeanwhileIsNotMovedAgain)
 {
+    addBranch();
+    ztest::openBooks();
     savtest::runFromMenu<Tfr_PerubahanKodeKantor>(answers, "Mfr_PerubahanKodeKantor", [&](Tfr_PerubahanKodeKantor& f) {
         f.no_rekening->setText(kRunningLoan);
         f.no_rekeningExit();
         f.officeChosen(QStringLiteral("009"), QStringLiteral("KANTOR KAS PASAR"));
-        // Another workstation moves the loan while the request waits.
-        exec(QStringLiteral("UPDATE %1.kredit SET kode_kantor='002' WHERE no_rekening=%2").arg(DbName, q(kRunningLoan)));
+        // Another workstation moves the loan to branch 010 while the
+        // request waits.
+        move(QStringLiteral("010"), QStringLiteral("CABANG PASAR BARU"));
         answers.clear();
         ledgertest::approveHere(answers, "spvkre", QStringLiteral("pindah nasabah"));
         click(f, "bt_save");
         EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("sudah berubah"))) << answers.messageTexts().join(u'|').toStdString();
         EXPECT_TRUE(f.isVisible());
     });
-    EXPECT_EQ(office(kRunningLoan), QStringLiteral("002"));
+    EXPECT_EQ(office(kRunningLoan), QStringLiteral("010"));
+    // Carried once: nothing went to the cash office, nothing is left behind.
+    EXPECT_EQ(ledger("1030101", "001"), Amount());
+    EXPECT_EQ(ledger("1030101", "009"), Amount());
+    EXPECT_EQ(ledger("1030101", "010"), rupiah("3000000"));
 }
 
 // The head office's running loan (3,000,000 disbursed, 12,000 interest
@@ -142,6 +177,74 @@ TEST_F(OfficeMove, AcrossBranchesTheBalancesGoWithTheLoan)
     move(QStringLiteral("001"), QStringLiteral("KANTOR PUSAT"));
     EXPECT_EQ(ledger("1030101", "010"), Amount());
     EXPECT_EQ(ledger("1030101", "001"), rupiah("2000000"));
+}
+
+// The first instalment is paid at the head office, the loan then moves to
+// branch 010, and the payment is cancelled and paid again: the cancellation
+// puts the principal back where the loan now lives, not in the branch it
+// left, and each branch's books keep matching their loans at every step.
+TEST_F(OfficeMove, APaymentTakenBeforeTheMoveIsCancelledAndRedoneAfterIt)
+{
+    addBranch();
+    ztest::openBooks();
+    ASSERT_TRUE(payFirstInstalment());
+    const qint64 paid = value(QStringLiteral("SELECT MAX(kretrans_id) FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='300'")
+                                  .arg(DbName, q(kRunningLoan)))
+                            .toLongLong();
+    ASSERT_NE(paid, 0);
+    move(QStringLiteral("010"), QStringLiteral("CABANG PASAR BARU"));
+    EXPECT_EQ(ledger("1030101", "010"), rupiah("2000000"));
+
+    ASSERT_TRUE(cancel(paid));
+    EXPECT_EQ(loanBalance(kRunningLoan), rupiah("3000000"));
+    EXPECT_EQ(ledger("1030101", "001"), Amount());
+    EXPECT_EQ(ledger("1030101", "010"), rupiah("3000000"));
+    ztest::expectBooksAgree(QStringLiteral("after the cancellation"));
+
+    ASSERT_TRUE(payFirstInstalment());
+    EXPECT_EQ(loanBalance(kRunningLoan), rupiah("2000000"));
+    EXPECT_EQ(ledger("1030101", "001"), Amount());
+    EXPECT_EQ(ledger("1030101", "010"), rupiah("2000000"));
+    ztest::expectBooksAgree(QStringLiteral("after the payment again"));
+}
+
+// The running loan is written off at the head office (its principal off
+// the balance sheet, on the memorandum account 70101), moved to branch 010,
+// and the write-off is then cancelled: the memorandum balance goes with the
+// loan and comes off in 010, the principal comes back in 010, and the
+// allowance stays where it was booked.
+TEST_F(OfficeMove, AWrittenOffLoanTakesItsMemorandumBalanceAndItsCancellationFollows)
+{
+    addBranch();
+    loadWriteOffAccounts();
+    ztest::openBooks();
+    qint64 writtenOff = 0;
+    {
+        Tfr_TransaksiKreditWriteOff f;
+        f.show();
+        loantest::type(f, "no_rekening", kRunningLoan);
+        answers.nextQuestion(true);  // "... dimasukkan kedalam Daftar Black List ?"
+        answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+        click(f, "bt_save");
+        writtenOff = f.LastSettlementId();
+    }
+    ASSERT_NE(writtenOff, 0);
+    ASSERT_EQ(ledger("70101", "001"), rupiah("3000000"));
+
+    move(QStringLiteral("010"), QStringLiteral("CABANG PASAR BARU"));
+    EXPECT_EQ(ledger("70101", "001"), Amount());
+    EXPECT_EQ(ledger("70101", "010"), rupiah("3000000"));
+    EXPECT_EQ(ledger("1030101", "010"), Amount());
+    ztest::expectBooksAgree(QStringLiteral("after the move"));
+
+    ASSERT_TRUE(cancel(writtenOff));
+    EXPECT_EQ(loanBalance(kRunningLoan), rupiah("3000000"));
+    EXPECT_EQ(ledger("70101", "001"), Amount());
+    EXPECT_EQ(ledger("70101", "010"), Amount());
+    EXPECT_EQ(ledger("1030101", "001"), Amount());
+    EXPECT_EQ(ledger("1030101", "010"), rupiah("3000000"));
+    EXPECT_EQ(ledger("10801", "010"), Amount());
+    ztest::expectBooksAgree(QStringLiteral("after the cancellation"));
 }
 
 }  // namespace officemove
