@@ -48,6 +48,15 @@ QString storedFtpPassword(const QString& key)
 QString programFolder() { return QFileInfo(IniFileName).absolutePath() + u'/'; }
 QString updateFolder() { return programFolder() + QStringLiteral("update"); }
 QString descriptorFile() { return programFolder() + QStringLiteral("update.ini"); }
+// The public half of the bank's update key (base64 of its 32 raw bytes),
+// installed with the program beside its settings file: ZentaraOnline.pub.
+QString updateKeyFile() { return programFolder() + QFileInfo(IniFileName).completeBaseName() + QStringLiteral(".pub"); }
+
+QString readTextFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.read(4096)) : QString();
+}
 
 // The descriptor's section is the program's name.
 QString descriptorValue(const QString& key, const QString& defaultValue)
@@ -380,6 +389,17 @@ void ProgramUpdater::finish(const QString& name, const QString& lastVersion)
         QFile::remove(package);
         setDownloadedVersion(QStringLiteral("1.0.0.0"));
         ShowMsg(2, QStringLiteral("File ") + name + QStringLiteral(" ditolak, checksum SHA-256 tidak sesuai...!"));
+        return;
+    }
+    // Whoever can change the update server's setting, or the server itself,
+    // could hand out a package and its checksum; only a package signed with
+    // the bank's update key (its public half shipped with the program) is
+    // unpacked and run.
+    if (!VerifyEd25519Signature(expected.toLatin1(), descriptorValue(QStringLiteral("SIGNATURE"), QString()),
+                                readTextFile(updateKeyFile()))) {
+        QFile::remove(package);
+        setDownloadedVersion(QStringLiteral("1.0.0.0"));
+        ShowMsg(2, QStringLiteral("File ") + name + QStringLiteral(" ditolak, tanda tangan paket tidak sah...!"));
         return;
     }
     setDownloadedVersion(lastVersion);

@@ -201,3 +201,20 @@ QString DecryptText(const QString& hexText)
     const QString key = InstallationKey(IniFileName);
     return key.isEmpty() ? QString() : DecryptTextWithKey(hexText, key);
 }
+
+bool VerifyEd25519Signature(const QByteArray& message, const QString& signatureBase64, const QString& publicKeyBase64)
+{
+    const auto strict = QByteArray::AbortOnBase64DecodingErrors;
+    const auto key = QByteArray::fromBase64Encoding(publicKeyBase64.trimmed().toLatin1(), strict);
+    const auto signature = QByteArray::fromBase64Encoding(signatureBase64.trimmed().toLatin1(), strict);
+    if (!key || !signature || key.decoded.size() != 32 || signature.decoded.size() != 64)
+        return false;
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> pkey(
+        EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, bytes(key.decoded), size_t(key.decoded.size())), &EVP_PKEY_free);
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    if (!pkey || !ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, pkey.get()) != 1)
+        return false;
+    return EVP_DigestVerify(ctx.get(), bytes(signature.decoded), size_t(signature.decoded.size()), bytes(message),
+                            size_t(message.size()))
+        == 1;
+}

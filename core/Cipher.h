@@ -45,3 +45,8 @@ QString DecryptTextWithKey(const QString& hexText, const QString& keyPassword);
 // there is no installation key: callers treat that as a failed write.
 QString EncryptText(const QString& text);
 QString DecryptText(const QString& hexText);
+
+// Whether `signatureBase64` is the Ed25519 signature of `message` by the key
+// whose raw 32 bytes `publicKeyBase64` holds. False for anything malformed,
+// and when the crypto library cannot be loaded.
+bool VerifyEd25519Signature(const QByteArray& message, const QString& signatureBase64, const QString& publicKeyBase64);

@@ -85,5 +85,45 @@ int RAND_bytes(unsigned char* buf, int num)
     return real ? real(buf, num) : 0;
 }
 
+// The update package's signature (Ed25519, checked against the public key
+// shipped with the program).
+EVP_PKEY* EVP_PKEY_new_raw_public_key(int type, ENGINE* e, const unsigned char* pub, size_t len)
+{
+    CRYPTO_REAL(EVP_PKEY_new_raw_public_key);
+    return real ? real(type, e, pub, len) : nullptr;
+}
+
+void EVP_PKEY_free(EVP_PKEY* key)
+{
+    CRYPTO_REAL(EVP_PKEY_free);
+    if (real)
+        real(key);
+}
+
+EVP_MD_CTX* EVP_MD_CTX_new(void)
+{
+    CRYPTO_REAL(EVP_MD_CTX_new);
+    return real ? real() : nullptr;
+}
+
+void EVP_MD_CTX_free(EVP_MD_CTX* ctx)
+{
+    CRYPTO_REAL(EVP_MD_CTX_free);
+    if (real)
+        real(ctx);
+}
+
+int EVP_DigestVerifyInit(EVP_MD_CTX* ctx, EVP_PKEY_CTX** pctx, const EVP_MD* type, ENGINE* e, EVP_PKEY* pkey)
+{
+    CRYPTO_REAL(EVP_DigestVerifyInit);
+    return real ? real(ctx, pctx, type, e, pkey) : 0;
+}
+
+int EVP_DigestVerify(EVP_MD_CTX* ctx, const unsigned char* sig, size_t siglen, const unsigned char* tbs, size_t tbslen)
+{
+    CRYPTO_REAL(EVP_DigestVerify);
+    return real ? real(ctx, sig, siglen, tbs, tbslen) : -1;
+}
+
 }  // extern "C"
 #pragma GCC visibility pop

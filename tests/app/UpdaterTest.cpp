@@ -1,7 +1,8 @@
 // Goal: the updater offers a newer version (versions compared number by
 // number), downloads the files the descriptor lists over HTTP or FTP,
-// refuses a package whose SHA-256 is not the descriptor's before anything
-// is unpacked or run, unpacks a good one without letting a member leave the
+// refuses a package whose SHA-256 is not the descriptor's, or whose
+// signature is not the bank's update key's, before anything is unpacked or
+// run, unpacks a good one without letting a member leave the
 // update folder, and runs its installer script only after both
 // confirmations. Method: an update server on 127.0.0.1 (HTTP, and a small
 // FTP server on a thread of its own) serving a descriptor and a zip
@@ -22,6 +23,7 @@
 #include "tests/support/StoredZip.h"
 
 #include <QCryptographicHash>
+#include <openssl/evp.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -155,6 +157,36 @@ private:
 
 QString sha256(const QByteArray& data) { return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex()); }
 
+// An Ed25519 update key made for the test: its public half as the program
+// keeps it, and the descriptor's signature of a package's checksum.
+class UpdateKey {
+public:
+    UpdateKey() : key_(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"), &EVP_PKEY_free) {}
+    QString publicBase64() const
+    {
+        unsigned char raw[32];
+        size_t len = sizeof raw;
+        EVP_PKEY_get_raw_public_key(key_.get(), raw, &len);
+        return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(raw), int(len)).toBase64());
+    }
+    QString sign(const QString& digest) const
+    {
+        const QByteArray message = digest.toLower().toLatin1();
+        std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+        unsigned char signature[64];
+        size_t len = sizeof signature;
+        if (EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, key_.get()) != 1
+            || EVP_DigestSign(ctx.get(), signature, &len, reinterpret_cast<const unsigned char*>(message.constData()),
+                              size_t(message.size()))
+                   != 1)
+            return QString();
+        return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(signature), int(len)).toBase64());
+    }
+
+private:
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key_;
+};
+
 class ProgramUpdate : public ::testing::Test {
 protected:
     void SetUp() override
@@ -168,6 +200,7 @@ protected:
             QDir(folder + QString::fromLatin1(sub)).removeRecursively();
         QFile::remove(folder + QStringLiteral("update.ini"));
         QFile::remove(folder + QStringLiteral("installed.txt"));
+        installKey(bankKey.publicBase64());
         WriteIniString(IniFileName, QStringLiteral("Configuration"), QStringLiteral("LastVersionDownload"), QStringLiteral("1.0.0.0"));
         DeleteIniKey(IniFileName, QStringLiteral("Configuration"), QStringLiteral("UpdateInstaller"));
         ASSERT_TRUE(http.isListening());
@@ -184,6 +217,23 @@ protected:
     void TearDown() override { sectest::restoreSession(); }
 
     static void setParam(const char* key, const QString& value) { sectest::setParam(QString::fromLatin1(key), value); }
+    // The public key file installed with the program (none for an empty key).
+    void installKey(const QString& publicBase64) const
+    {
+        const QString file = folder + QFileInfo(IniFileName).completeBaseName() + QStringLiteral(".pub");
+        QFile::remove(file);
+        if (publicBase64.isEmpty())
+            return;
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(publicBase64.toLatin1() + '\n');
+    }
+    // The descriptor's lines naming the package by its checksum, signed with
+    // the bank's update key.
+    QStringList signedPackage(const QString& digest) const
+    {
+        return {QStringLiteral("SHA256=") + digest, QStringLiteral("SIGNATURE=") + bankKey.sign(digest)};
+    }
     QString descriptorPath() const { return QStringLiteral("/upload/updater/update") + QFileInfo(IniFileName).fileName(); }
     void serveDescriptor(const QStringList& lines)
     {
@@ -195,8 +245,8 @@ protected:
     void servePackage(const QString& digest)
     {
         http.files.insert("/upload/updater/Setup.zip", package);
-        serveDescriptor({QStringLiteral("TglExpired=01/01/2013"), QStringLiteral("JumlahFiles=1"), QStringLiteral("1=Setup.zip"),
-                         QStringLiteral("SHA256=") + digest});
+        serveDescriptor(QStringList{QStringLiteral("TglExpired=01/01/2013"), QStringLiteral("JumlahFiles=1"), QStringLiteral("1=Setup.zip")}
+                        + signedPackage(digest));
     }
     int fetchesOf(const QByteArray& path) const
     {
@@ -224,6 +274,7 @@ protected:
     int terminated = 0;
     QString folder;
     QByteArray package;
+    UpdateKey bankKey;
 };
 
 }  // namespace
@@ -273,12 +324,53 @@ TEST_F(ProgramUpdate, APackageWhoseChecksumDoesNotMatchIsRefused)
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("update/Setup.sh")));
 }
 
+// The package matches its checksum, but the signature does not prove that
+// the bank's update key made it: refused before anything is unpacked.
+TEST_F(ProgramUpdate, APackageNotSignedWithTheBanksKeyIsRefused)
+{
+    const QString digest = sha256(package);
+    const UpdateKey otherKey;
+    struct Case {
+        const char* what;
+        QString signature;   // the descriptor's SIGNATURE (none when null)
+        QString publicKey;   // the key file installed with the program
+    };
+    const Case cases[] = {
+        {"no signature", QString(), bankKey.publicBase64()},
+        {"signed with another key", otherKey.sign(digest), bankKey.publicBase64()},
+        {"the signature of another package", bankKey.sign(sha256("another package")), bankKey.publicBase64()},
+        {"not a signature", QStringLiteral("AAAA"), bankKey.publicBase64()},
+        {"no key installed with the program", bankKey.sign(digest), QString()},
+        {"a damaged key file", bankKey.sign(digest), QStringLiteral("not base64 !")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        installKey(c.publicKey);
+        answers.clear();
+        http.files.insert("/upload/updater/Setup.zip", package);
+        QStringList lines{QStringLiteral("JumlahFiles=1"), QStringLiteral("1=Setup.zip"), QStringLiteral("SHA256=") + digest};
+        if (!c.signature.isNull())
+            lines << QStringLiteral("SIGNATURE=") + c.signature;
+        serveDescriptor(lines);
+        answers.nextQuestion(true);
+        updater.Run();
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("File Setup.zip ditolak, tanda tangan paket tidak sah...!")))
+            << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_FALSE(QFile::exists(folder + QStringLiteral("update/Setup.zip")));
+        EXPECT_FALSE(QFile::exists(folder + QStringLiteral("update/Setup.sh")));
+        EXPECT_EQ(answers.questionsAsked(), 1);
+        EXPECT_EQ(terminated, 0);
+        EXPECT_EQ(downloadedVersion(), QStringLiteral("1.0.0.0"));
+    }
+}
+
 TEST_F(ProgramUpdate, AGoodPackageIsUnpackedAndItsInstallerRunAfterTwoConfirmations)
 {
     http.files.insert("/upload/updater/Report/Rpt.zip", "laporan");
     http.files.insert("/upload/updater/Setup.zip", package);
-    serveDescriptor({QStringLiteral("TglExpired=01/01/2013"), QStringLiteral("JumlahFiles=1"), QStringLiteral("1=Report\\Rpt.zip"),
-                     QStringLiteral("2=Setup.zip"), QStringLiteral("SHA256=") + sha256(package).toUpper()});
+    serveDescriptor(QStringList{QStringLiteral("TglExpired=01/01/2013"), QStringLiteral("JumlahFiles=1"), QStringLiteral("1=Report\\Rpt.zip"),
+                                QStringLiteral("2=Setup.zip")}
+                    + signedPackage(sha256(package).toUpper()));
     for (int i = 0; i < 3; ++i)
         answers.nextQuestion(true);
     updater.Run();
@@ -348,7 +440,7 @@ TEST_F(ProgramUpdate, FtpDownloadWithTheStoredAccount)
     setParam("FTP_USER", "upd");
     setParam("FTP_PASSWORD", ShiftCharsUp(QStringLiteral("rahasia"), MailPasswordShift));
     setParam("FTP_FOLDER", "pub/");
-    serveDescriptor({QStringLiteral("JumlahFiles=1"), QStringLiteral("1=Setup.zip"), QStringLiteral("SHA256=") + sha256(package)});
+    serveDescriptor(QStringList{QStringLiteral("JumlahFiles=1"), QStringLiteral("1=Setup.zip")} + signedPackage(sha256(package)));
     answers.nextQuestion(true);
     answers.nextQuestion(false);  // unpacked; the installer is not started
     updater.Run();
