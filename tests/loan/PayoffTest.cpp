@@ -458,6 +458,84 @@ TEST_F(Payoff, AForeclosedPayoffQuotedBeforeASaleIsRefused)
               QStringLiteral("0.00"));
 }
 
+// A payoff of a written-off or a foreclosed loan cancelled by mistake: the
+// loan carries its written-off or foreclosed principal again, in its row
+// and in the ledger, and is paid off again; the books agree at each step.
+namespace {
+class TerminalPayoff : public Payoff {
+protected:
+    struct Case {
+        const char* state;
+        const char* code;
+        const char* carriedColumn;
+        const char* ledgerAccount;  // the off-balance or asset account the payoff lowers
+    };
+    void cancelAndRedo(const Case& c)
+    {
+        plantTerminalAccounts();
+        const bool wo = QString::fromLatin1(c.state) == u"WO";
+        ASSERT_NE(wo ? writeOffThroughItsSave() : forecloseThroughItsSave(), 0) << answers.messageTexts().join(u'|').toStdString();
+        insertWaiver({kRunningLoan, QString::fromLatin1(c.state), savtest::kBusinessDate,
+                      {{"baki_debet", "3000000"}, {"total_harus_bayar", "3000000"}}});
+        const auto carried = [&] {
+            return value(QStringLiteral("SELECT CONCAT_WS('|', k.%3, (SELECT IFNULL(SUM(d.debet - d.kredit), 0) FROM %1.transaksi_detail d "
+                                        "WHERE d.kode_perk = '%4')) FROM %1.kredit k WHERE k.no_rekening = %2")
+                             .arg(DbName, q(kRunningLoan), QString::fromLatin1(c.carriedColumn), QString::fromLatin1(c.ledgerAccount)));
+        };
+        const auto payOff = [&] {
+            answers.clear();
+            openPayoff(answers, [&](PayoffScreen& f) {
+                type(f, "no_rekening", kRunningLoan);
+                chooseCode(f, c.code);
+                type(f, "no_rek_coa", QStringLiteral("1050101"));
+                payAndSave(answers, f, QStringLiteral("3000000"));
+            });
+            return value(QStringLiteral("SELECT IFNULL(MAX(kretrans_id), 0) FROM %1.kretrans WHERE no_rekening=%2 AND flag_pelunasan=1 "
+                                        "AND IFNULL(modul_id_source, '') = ''")
+                             .arg(DbName, q(kRunningLoan)))
+                .toLongLong();
+        };
+        EXPECT_EQ(carried(), QStringLiteral("3000000.00|3000000.00"));
+        const qint64 first = payOff();
+        ASSERT_NE(first, 0) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(carried(), QStringLiteral("0.00|0.00"));
+        ztest::expectBooksAgree(QStringLiteral("paid off"));
+
+        loan::KreCancelRequest cancel;
+        cancel.kretrans_id = first;
+        cancel.kode_kantor = QStringLiteral("001");
+        cancel.alasan = QStringLiteral("salah input");
+        cancel.otorisasi = QStringLiteral("701");
+        cancel.businessDate = savtest::kBusinessDate;
+        cancel.userId = LoginUserId;
+        ASSERT_TRUE(saveScript(loan::KreCancellationScript(cancel)));
+        EXPECT_EQ(carried(), QStringLiteral("3000000.00|3000000.00"));
+        if (!wo)
+            EXPECT_EQ(value(QStringLiteral("SELECT saldo_ayda_pokok FROM %1.kredit WHERE no_rekening=%2").arg(DbName, q(kRunningLoan))),
+                      QStringLiteral("3000000.00"));
+        EXPECT_EQ(value(QStringLiteral("SELECT IFNULL(tgl_lunas, 'none') FROM %1.kredit WHERE no_rekening=%2").arg(DbName, q(kRunningLoan))),
+                  QStringLiteral("none"));
+        ztest::expectBooksAgree(QStringLiteral("the payoff cancelled"));
+
+        const qint64 second = payOff();
+        ASSERT_NE(second, 0) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_NE(second, first);
+        EXPECT_EQ(carried(), QStringLiteral("0.00|0.00"));
+        ztest::expectBooksAgree(QStringLiteral("paid off again"));
+    }
+};
+}  // namespace
+
+TEST_F(TerminalPayoff, AWrittenOffPayoffCancelledIsCarriedAgainAndRedone)
+{
+    cancelAndRedo({"WO", "920", "saldo_akhir_debius", "70101"});
+}
+
+TEST_F(TerminalPayoff, AForeclosedPayoffCancelledIsCarriedAgainAndRedone)
+{
+    cancelAndRedo({"AYDA", "710", "saldo_akhir_ayda_pokok", "10902"});
+}
+
 // The limit itself needs no authoriser; one rupiah above it does, and a
 // refusal writes nothing.
 TEST_F(Payoff, ThePayoffAtTheTellersLimitNeedsNoAuthoriser)
