@@ -80,7 +80,9 @@ refused "INTO OUTFILE inside files/ for the program" program -e "SELECT 'x' INTO
 refused "a schema outside the project's names" program -e "CREATE DATABASE zentaraother_probe"
 refused "a user made by the program" program -e "CREATE USER 'probe'@'127.0.0.1'"
 grants=$(program -e "SHOW GRANTS")
-echo "$grants" | grep -q "GRANT OPTION" && fail "the program's account has GRANT OPTION"
+# The program hands the console accounts their table rights on its own
+# schemas (so it holds the grant option there), never anything server-wide.
+echo "$grants" | grep -E "ON \*\.\*" | grep -q "GRANT OPTION" && fail "the program's account has a server-wide GRANT OPTION"
 echo "$grants" | grep -E "ON \*\.\*" | grep -qv "GRANT USAGE ON" && fail "global privileges: $grants"
 echo "$grants" | grep -q "FILE" && fail "FILE privilege: $grants"
 for pattern in 'zentara\\_%' 'zt________\\_%' 'zbench\\_%'; do
