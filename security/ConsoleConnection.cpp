@@ -28,7 +28,7 @@ const QSet<QString>& closedTables()
         QStringLiteral("user_delegasi"), QStringLiteral("user_otorisasi"), QStringLiteral("flg_otorisasi"),
         QStringLiteral("sys_otorisasi"), QStringLiteral("user_finger"), QStringLiteral("daftar_dblock"),
         QStringLiteral("parameter"), QStringLiteral("setup"), QStringLiteral("sys_tabel_support"),
-        QStringLiteral("sys_koneksi_arsip"), QStringLiteral("sys_jobtodo"), QStringLiteral("sys_pesan"),
+        QStringLiteral("sys_koneksi_arsip"), QStringLiteral("sys_jobtodo"), QStringLiteral("sys_pesan"), QStringLiteral("sys_otp"),
         QStringLiteral("user_log"), QStringLiteral("error_log"), QStringLiteral("log_report_cetak"),
         QStringLiteral("wuxo_logbin"), QStringLiteral("log_support"), QStringLiteral("log_tutup_hari")};
     return names;
@@ -47,8 +47,10 @@ QString tableKey(const QString& schema, const QString& table) { return schema + 
 
 // The rights the console account of `kind` must hold, table by table, on
 // the bank's schemas as they are now. The query account reads everything
-// but password digests (user.password, user_password) and the message
-// queue (sys_pesan, where a one-time code waits for its sender). The change
+// but password digests (user.password, user_password), the message queue
+// (sys_pesan, where a one-time code waits for its sender) and the one-time
+// codes' digests (sys_otp: salt, message id and digest of a six-digit code
+// give the code away in a million tries). The change
 // account (the support editor and scripts) changes only the tables
 // registered and active in sys_tabel_support, and only adds lines to the
 // two logs its screens write beside the change.
@@ -72,7 +74,7 @@ bool desiredRights(zdb::SqlConnection& main, ConsoleAccount kind, QMap<QString, 
     if (kind == ConsoleAccount::ReadOnly) {
         for (int r = 0; r < tables.rowCount(); ++r) {
             const QString schema = tables.value(r, 0).toString(), table = tables.value(r, 1).toString();
-            if (table == QStringLiteral("user_password") || table == QStringLiteral("sys_pesan"))
+            if (table == QStringLiteral("user_password") || table == QStringLiteral("sys_pesan") || table == QStringLiteral("sys_otp"))
                 continue;
             Rights rights;
             if (table == QStringLiteral("user")) {

@@ -22,3 +22,6 @@ std::unique_ptr<zdb::SqlConnection> OpenConsoleConnection(ConsoleAccount kind);
 // afterwards whatever `work` did; `rowLimit` (> 0) caps the rows any SELECT
 // of the session returns.
 bool RunReadOnly(zdb::SqlConnection& c, int rowLimit, const std::function<bool()>& work);
+
+// The longest a typed query may run on the server.
+inline constexpr int kConsoleStatementSeconds = 60;

@@ -70,7 +70,9 @@ void Tfr_MySQLCommander::bt_executeClick()
     // Besides update and delete, a query that would take locks: a teller's
     // save would wait on them (and fail on the lock wait time-out) while the
     // screen stays open.
-    if (security::rules::ConsoleTextRefused(text) || security::rules::ConsoleTextTakesLocks(text)) {
+    // Nor may it lift the session's time limit or row cap for itself.
+    if (security::rules::ConsoleTextRefused(text) || security::rules::ConsoleTextTakesLocks(text)
+        || security::rules::ConsoleTextSetsItsSession(text)) {
         ShowMsg(2, QStringLiteral("Script anda ditolak oleh system...!"));
         return;
     }
@@ -81,7 +83,7 @@ void Tfr_MySQLCommander::bt_executeClick()
 
 // Each run has a session of its own, closed as soon as the rows are read
 // (they stay in the grid): nothing the query held outlives it. A statement
-// that runs longer than kStatementSeconds is stopped by the server.
+// that runs longer than kConsoleStatementSeconds is stopped by the server.
 Tfr_MySQLCommander::RunOutcome Tfr_MySQLCommander::runQuery()
 {
     MyQCommander.setConnection(nullptr);
@@ -89,7 +91,7 @@ Tfr_MySQLCommander::RunOutcome Tfr_MySQLCommander::runQuery()
     if (!console_)
         return RunOutcome::NoSession;  // the user was told why
     MyQCommander.setConnection(console_.get());
-    const bool ok = console_->run(QStringLiteral("SET SESSION max_statement_time = %1").arg(kStatementSeconds))
+    const bool ok = console_->run(QStringLiteral("SET SESSION max_statement_time = %1").arg(kConsoleStatementSeconds))
                     && RunReadOnly(*console_, ed_limit->value(), [this] { return MyQCommander.open(); });
     console_->disconnect();
     applyFilter();

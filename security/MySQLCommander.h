@@ -41,8 +41,6 @@ public slots:
 private:
     enum class RunOutcome { Read, Failed, NoSession };
     RunOutcome runQuery();
-    // The longest a typed query may run on the server.
-    static constexpr int kStatementSeconds = 60;
     void applyFilter();
     std::unique_ptr<zdb::SqlConnection> console_;
 };

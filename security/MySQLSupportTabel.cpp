@@ -176,6 +176,12 @@ void Tfr_MySQLSupportTabel::bt_executeClick()
         ShowMsg(2, QStringLiteral("Script Where hanya boleh berisi satu kondisi...!"));
         return;
     }
+    // Nor take a named lock: the session stays open with the screen, and
+    // the lock with it, where the program's own saves wait for it.
+    if (security::rules::ConsoleTextTakesLocks(MemoWhere->toPlainText())) {
+        ShowMsg(2, QStringLiteral("Script anda ditolak oleh system...!"));
+        return;
+    }
     if (!changer_)
         changer_ = OpenConsoleConnection(ConsoleAccount::RowChanges);
     if (!changer_)

@@ -84,16 +84,29 @@ void Tfr_Query2Excel::BitBtn1Click()
     setMode();
 }
 
+// A query holds nothing on the server once its rows are read, as in the
+// query console: a locking clause, a named lock or a text that lifts the
+// time limit is refused, and each run has a session of its own with the
+// statement time limit, closed once the rows are in the grid.
 void Tfr_Query2Excel::bt_execClick()
 {
-    if (!reader_)
-        reader_ = OpenConsoleConnection(ConsoleAccount::ReadOnly);
+    const QString text = sMemoSQL->toPlainText();
+    if (security::rules::ConsoleTextTakesLocks(text) || security::rules::ConsoleTextSetsItsSession(text)) {
+        ShowMsg(2, QStringLiteral("Script anda ditolak oleh system...!"));
+        return;
+    }
+    MyQuery.setConnection(nullptr);
+    reader_ = OpenConsoleConnection(ConsoleAccount::ReadOnly);
     if (!reader_)
         return;
     MyQuery.setConnection(reader_.get());
-    MyQuery.setSql(sMemoSQL->toPlainText());
-    if (!RunReadOnly(*reader_, 0, [this] { return MyQuery.open(); }))
-        ShowMsg(2, MyQuery.errorText().isEmpty() ? zdb::errorMessage(reader_->lastError()) : MyQuery.errorText());
+    MyQuery.setSql(text);
+    const bool ok = reader_->run(QStringLiteral("SET SESSION max_statement_time = %1").arg(kConsoleStatementSeconds))
+                    && RunReadOnly(*reader_, 0, [this] { return MyQuery.open(); });
+    const QString error = MyQuery.errorText().isEmpty() ? zdb::errorMessage(reader_->lastError()) : MyQuery.errorText();
+    reader_->disconnect();
+    if (!ok)
+        ShowMsg(2, error);
 }
 
 void Tfr_Query2Excel::bt_exec2Click()

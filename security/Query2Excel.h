@@ -1,6 +1,7 @@
 #pragma once
 // "Query to Excel": a typed or loaded text run as a query (on the consoles'
-// read-only account, in a read-only transaction) and its rows exported, or,
+// read-only account, in a read-only transaction of a session of its own,
+// closed once the rows are read) and its rows exported, or,
 // when it names UPDATE, DROP or DELETE, run as a script: one transaction on
 // the account that only changes rows, logged in user_log with it.
 

@@ -17,6 +17,12 @@ bool ConsoleTextTakesLocks(const QString& text)
     return locks.match(text).hasMatch();
 }
 
+bool ConsoleTextSetsItsSession(const QString& text)
+{
+    static const QRegularExpression set(QStringLiteral("\\bSET\\s+STATEMENT\\b"), QRegularExpression::CaseInsensitiveOption);
+    return set.match(text).hasMatch();
+}
+
 bool Query2ExcelScriptMode(const QString& text)
 {
     const QString upper = text.trimmed().toUpper();
@@ -101,9 +107,15 @@ bool ScriptControlsTransaction(const QString& text)
         }
     }
     static const QRegularExpression words(
-        QStringLiteral("\\b(COMMIT|ROLLBACK|SAVEPOINT|AUTOCOMMIT|XA|BEGIN)\\b|\\bSTART\\s+TRANSACTION\\b"),
+        QStringLiteral("\\b(COMMIT|ROLLBACK|SAVEPOINT|AUTOCOMMIT|XA|BEGIN|EXECUTE|PREPARE)\\b|\\bSTART\\s+TRANSACTION\\b"),
         QRegularExpression::CaseInsensitiveOption);
-    return words.match(code).hasMatch();
+    // A compound statement is known by its first word (after an optional
+    // label, or the opening of an executable comment).
+    static const QRegularExpression compound(
+        QStringLiteral("^\\s*(/\\*M?!\\d*\\s*)?(\\w+\\s*:\\s*)?(IF|CASE|LOOP|REPEAT|WHILE|FOR|DECLARE)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression label(QStringLiteral("^\\s*(/\\*M?!\\d*\\s*)?\\w+\\s*:"));
+    return words.match(code).hasMatch() || compound.match(code).hasMatch() || label.match(code).hasMatch();
 }
 
 QString SupportSelectText(const QString& schema, const QString& table, const QString& condition)

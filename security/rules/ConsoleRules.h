@@ -15,12 +15,16 @@ bool ConsoleTextRefused(const QString& text);
 // word LOCK or GET_LOCK as a whole word, FOR followed by UPDATE.
 bool ConsoleTextTakesLocks(const QString& text);
 
+// A query console text that sets session variables for its own run
+// ("SET STATEMENT max_statement_time=0 FOR SELECT …"): it would lift the
+// console's statement time limit or row cap for that query. Found anywhere,
+// like the refused words.
+bool ConsoleTextSetsItsSession(const QString& text);
+
 // The query-to-spreadsheet tool runs a text holding "UPDATE", "DROP" or
 // "DELETE" anywhere (also inside a name such as last_update) as a script.
 bool Query2ExcelScriptMode(const QString& text);
 
-// The opening statement of the support editor, as logged: schema and table
-// as typed in the registry, the condition as typed.
 // The support editor's typed condition stays one expression inside the
 // WHERE ( … ) it is put in: a ";" outside a quoted literal, a parenthesis
 // that closes what it did not open or is left open, and an executable
@@ -31,10 +35,17 @@ bool SupportConditionRefused(const QString& condition);
 // that also writes its user_log line, so the change and its log stand or
 // fall together. A script that ends or opens a transaction itself (COMMIT,
 // ROLLBACK, SAVEPOINT, XA, BEGIN, START TRANSACTION, or AUTOCOMMIT, whose
-// setting commits) would break that; it is refused. Words inside quoted
-// literals and ordinary comments do not count; the contents of an
+// setting commits) would break that; it is refused. So is a compound
+// statement (BEGIN, IF, CASE, LOOP, REPEAT, WHILE, FOR, labelled or not),
+// which runs several statements in one, one of them maybe ending the
+// transaction implicitly (CHECK TABLE, ANALYZE TABLE), and dynamic SQL
+// (EXECUTE, PREPARE), whose statement hides in a string. Words inside
+// quoted literals and ordinary comments do not count; the contents of an
 // executable comment ("/*!") do.
 bool ScriptControlsTransaction(const QString& text);
+
+// The opening statement of the support editor, as logged: schema and table
+// as typed in the registry, the condition as typed.
 
 QString SupportSelectText(const QString& schema, const QString& table, const QString& condition);
 

@@ -109,6 +109,16 @@ TEST(ConsoleRules, ScriptMayNotControlItsTransaction)
         {"SAVEPOINT a", true},
         {"XA START 'x'", true},
         {"UPDATE t SET nama='x' /*! ; COMMIT */", true},
+        // Several statements in one compound statement, or one hidden in a
+        // string for dynamic SQL, could end the transaction all the same.
+        {"IF 1 THEN UPDATE t SET nama='x'; EXECUTE IMMEDIATE 'COMMIT'; SIGNAL SQLSTATE '45000'; END IF", true},
+        {"EXECUTE IMMEDIATE CONCAT('COM', 'MIT')", true},
+        {"lbl: LOOP UPDATE t SET nama='x'; CHECK TABLE t; LEAVE lbl; END LOOP", true},
+        {"  while 1 do update t set nama='x'; analyze table t; end while", true},
+        {"/*!IF 1 THEN UPDATE t SET nama='x'; END IF*/", true},
+        {"CASE WHEN 1 THEN UPDATE t SET nama='x'; END CASE", true},
+        {"UPDATE t SET nama=IF(kode='A', 'x', nama), jenis=CASE WHEN kode='B' THEN 1 ELSE jenis END", false},
+        {"DELETE FROM t WHERE kode IN (SELECT kode FROM u WHERE tgl >= '2024-01-01 10:00:00')", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ScriptControlsTransaction(QString::fromUtf8(c.text)), c.refused) << c.text;
@@ -230,6 +240,85 @@ TEST_F(Consoles, CommanderHoldsNoSessionOrLock)
     });
 }
 
+// Goal: a typed query cannot lift the console's statement time limit for
+// itself, and the query tool's query mode holds nothing on the server once
+// its rows are shown, like the query console: a named lock taken there
+// stayed held while the screen was open. Method: both screens from the
+// menu; the lock and the limit as the server reports them.
+TEST_F(Consoles, QueriesKeepTheTimeLimitAndHoldNoLock)
+{
+    auto openConsoles = [] {
+        int open = 0;
+        for (const QString& name : QSqlDatabase::connectionNames())
+            if (name.startsWith(QStringLiteral("console")) && QSqlDatabase::database(name, false).isOpen())
+                ++open;
+        return open;
+    };
+    const QString refused = QStringLiteral("Script anda ditolak oleh system...!");
+    const QString lift = QStringLiteral("SET STATEMENT max_statement_time=0 FOR SELECT @@max_statement_time AS batas");
+    withScreen<Tfr_MySQLCommander>("Mfr_MySQLCommander", [&](Tfr_MySQLCommander& f) {
+        f.sMemoSQL->setPlainText(QStringLiteral("SELECT @@max_statement_time AS batas"));
+        f.bt_execute->click();
+        ASSERT_EQ(f.MyQCommander.rowCount(), 1) << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(f.MyQCommander.value(0, 0).toDouble(), double(kConsoleStatementSeconds));
+        answers.clear();
+        f.sMemoSQL->setPlainText(lift);
+        f.bt_execute->click();
+        EXPECT_EQ(answers.messageTexts(), QStringList{refused});
+        EXPECT_EQ(f.MyQCommander.value(0, 0).toDouble(), double(kConsoleStatementSeconds));
+    });
+    answers.clear();
+    withScreen<Tfr_Query2Excel>("Mfr_Query2Excel", [&](Tfr_Query2Excel& f) {
+        for (const QString& text : {QStringLiteral("SELECT GET_LOCK('kas_uji', 0)"), lift,
+                                    QStringLiteral("SELECT kode FROM %1.tab_uji_support LOCK IN SHARE MODE").arg(DbName)}) {
+            answers.clear();
+            f.sMemoSQL->setPlainText(text);
+            f.bt_exec->click();
+            EXPECT_EQ(answers.messageTexts(), QStringList{refused}) << text.toStdString();
+            EXPECT_EQ(value(QStringLiteral("SELECT IS_FREE_LOCK('kas_uji')")), QStringLiteral("1")) << text.toStdString();
+        }
+        answers.clear();
+        f.sMemoSQL->setPlainText(QStringLiteral("SELECT @@max_statement_time AS batas, kode FROM %1.tab_uji_support").arg(DbName));
+        f.bt_exec->click();
+        ASSERT_EQ(f.MyQuery.rowCount(), 3) << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(f.MyQuery.value(0, 0).toDouble(), double(kConsoleStatementSeconds));
+        EXPECT_EQ(openConsoles(), 0);
+        EXPECT_TRUE(answers.messages().empty()) << answers.messageTexts().join(u'\n').toStdString();
+    });
+    // The support editor keeps its session open with the screen: a named
+    // lock taken by its condition would stay held as long.
+    answers.clear();
+    withScreen<Tfr_MySQLSupportTabel>("Mfr_MySQLSupportTabel", [&](Tfr_MySQLSupportTabel& f) {
+        f.eddatabase->setText(DbName);
+        f.edtabel->setText(QStringLiteral("tab_uji_support"));
+        f.EdNORFM->setText(QStringLiteral("RFM-9"));
+        f.MemoWhere->setPlainText(QStringLiteral("GET_LOCK('kas_uji', 0) = 1"));
+        f.bt_execute->click();
+        EXPECT_EQ(answers.messageTexts(), QStringList{refused});
+        EXPECT_EQ(value(QStringLiteral("SELECT IS_FREE_LOCK('kas_uji')")), QStringLiteral("1"));
+    });
+}
+
+// Goal: a script cannot commit its change past the log line by running it
+// inside a compound statement with a COMMIT hidden in dynamic SQL, and a
+// failing rest. Method: that script from the query tool; the row and the
+// log as the server has them afterwards.
+TEST_F(Consoles, ScriptCannotCommitInsideACompoundStatement)
+{
+    withScreen<Tfr_Query2Excel>("Mfr_Query2Excel", [&](Tfr_Query2Excel& f) {
+        f.sMemoSQL->setPlainText(QStringLiteral("IF 1 THEN UPDATE %1.tab_uji_support SET nama='x' WHERE kode='A'; "
+                                                "EXECUTE IMMEDIATE 'COMMIT'; SIGNAL SQLSTATE '45000'; END IF")
+                                     .arg(DbName));
+        ASSERT_TRUE(f.bt_exec2->isEnabled());
+        f.bt_exec2->click();
+        EXPECT_EQ(answers.messageTexts(),
+                  QStringList{QStringLiteral("Script tidak boleh mengakhiri atau membuka transaksi (COMMIT, ROLLBACK, BEGIN)...!")});
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT nama FROM $DB.tab_uji_support WHERE kode='A'")), QStringLiteral("satu"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $SEC.user_log WHERE kd_menu='fr_Query2Excel' AND ket LIKE 'Script SQL=%'")),
+              QStringLiteral("0"));
+}
+
 TEST_F(Consoles, ScriptsChangeRowsButNeverTheSchema)
 {
     withScreen<Tfr_Query2Excel>("Mfr_Query2Excel", [&](Tfr_Query2Excel& f) {
@@ -343,6 +432,7 @@ TEST_F(Consoles, ConsoleAccountsHoldOnlyTheirTables)
            {"UPDATE $DB.parameter SET `value`='10.0.0.9' WHERE id='IP_SERVER_UPDATE'", false},
            {"INSERT INTO $DB.sys_jobtodo (modul, job_todo) VALUES ('X', 'SELECT 1')", false},
            {"SELECT pesan FROM $DB.sys_pesan", false},
+           {"UPDATE $DB.sys_otp SET jml_salah=0", false},
            {"UPDATE $SEC.user_log SET ket='' ", false},
            {"DELETE FROM $SEC.user_log", false},
            {"DELETE FROM $DB.log_support", false},
@@ -353,7 +443,11 @@ TEST_F(Consoles, ConsoleAccountsHoldOnlyTheirTables)
                                      {"SELECT password FROM $SEC.`user`", false},
                                      {"SELECT * FROM $SEC.`user`", false},
                                      {"SELECT * FROM $SEC.user_password", false},
-                                     {"SELECT pesan FROM $DB.sys_pesan", false}});
+                                     {"SELECT pesan FROM $DB.sys_pesan", false},
+                                     // Salt, id and digest of a six-digit code give the code away.
+                                     {"SELECT id, garam, kode_hash FROM $DB.sys_otp", false}});
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema='$DB' AND table_name='sys_otp'")),
+              QStringLiteral("1"));
 
     // A security table in the registry stays closed; a table taken off it closes.
     db->exec(sql("REPLACE INTO $DB.sys_tabel_support (db, nama_tabel, flg_aktif) VALUES ('$SEC', 'user', 1)"));
