@@ -169,6 +169,21 @@ protected:
         sale.kode_perk_ob = a.ayda;
         return collateral::ForeclosedSaleScript(sale, a, QStringLiteral("001"));
     }
+    // The payoff of 3,000,000 through a GL account with `code`, quoted
+    // before `meanwhile` (another teller's posting) commits: refused under
+    // the loan's lock, nothing booked.
+    void payOffAfter(const char* code, const QStringList& meanwhile)
+    {
+        openPayoff(answers, [&](PayoffScreen& f) {
+            type(f, "no_rekening", kRunningLoan);
+            chooseCode(f, code);
+            type(f, "no_rek_coa", QStringLiteral("1050101"));
+            ASSERT_TRUE(saveScript(meanwhile));
+            answers.nextQuestion(false);  // no retry
+            payAndSave(answers, f, QStringLiteral("3000000"));
+        });
+        EXPECT_EQ(payoffCount(), 0);
+    }
     // The written-off principal the loan carries, and the memorandum
     // account's balance in the loan's office.
     static QString writtenOffCarried()
@@ -387,16 +402,8 @@ TEST_F(Payoff, AWrittenOffPayoffQuotedBeforeARecoveryIsRefused)
     plantTerminalAccounts();
     ASSERT_NE(writeOffThroughItsSave(), 0) << answers.messageTexts().join(u'|').toStdString();
     insertWaiver({kRunningLoan, QStringLiteral("WO"), savtest::kBusinessDate, {{"baki_debet", "3000000"}, {"total_harus_bayar", "3000000"}}});
-    openPayoff(answers, [&](PayoffScreen& f) {
-        type(f, "no_rekening", kRunningLoan);
-        chooseCode(f, "920");
-        type(f, "no_rek_coa", QStringLiteral("1050101"));
-        // Another teller's recovery of 1,000,000 commits meanwhile.
-        ASSERT_TRUE(saveScript(recoveryScript("1000000")));
-        answers.nextQuestion(false);  // no retry
-        payAndSave(answers, f, QStringLiteral("3000000"));
-    });
-    EXPECT_EQ(payoffCount(), 0);
+    // Another teller's recovery of 1,000,000 commits meanwhile.
+    payOffAfter("920", recoveryScript("1000000"));
     EXPECT_EQ(writtenOffCarried(), QStringLiteral("2000000.00|2000000.00"));
     exec(QStringLiteral("UPDATE %1.waive_pelunasan SET baki_debet=2000000, total_harus_bayar=2000000").arg(DbLoanApp));
     answers.clear();
@@ -445,15 +452,7 @@ TEST_F(Payoff, AForeclosedPayoffQuotedBeforeASaleIsRefused)
     plantTerminalAccounts();
     ASSERT_NE(forecloseThroughItsSave(), 0) << answers.messageTexts().join(u'|').toStdString();
     insertWaiver({kRunningLoan, QStringLiteral("AYDA"), savtest::kBusinessDate, {{"baki_debet", "3000000"}, {"total_harus_bayar", "3000000"}}});
-    openPayoff(answers, [&](PayoffScreen& f) {
-        type(f, "no_rekening", kRunningLoan);
-        chooseCode(f, "710");
-        type(f, "no_rek_coa", QStringLiteral("1050101"));
-        ASSERT_TRUE(saveScript(saleScript("3000000")));
-        answers.nextQuestion(false);  // no retry
-        payAndSave(answers, f, QStringLiteral("3000000"));
-    });
-    EXPECT_EQ(payoffCount(), 0);
+    payOffAfter("710", saleScript("3000000"));
     EXPECT_EQ(value(QStringLiteral("SELECT saldo_akhir_ayda_pokok FROM %1.kredit WHERE no_rekening=%2").arg(DbName, q(kRunningLoan))),
               QStringLiteral("0.00"));
 }
