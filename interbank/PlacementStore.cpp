@@ -196,6 +196,12 @@ QStringList PlacementScript(const PlacementPosting& p, const PlacementRows& rows
         script << QStringLiteral("CALL %1.sp_ABAKunciSaldo(%2, %3);")
                       .arg(DbName, text(account),
                            account == source && TakesFromPlacement(p.kode_trans) ? p.total.toSql(2) : QStringLiteral("0"));
+    // Money placed out of a cash account leaves it at the booking office
+    // (the journal that credits it is that office's): checked under the
+    // account's lock, so two placements out of one till cannot both pass.
+    if (p.kode_trans.trimmed() == KodePenempatan && p.verified && !p.kode_perk_ob.trimmed().isEmpty())
+        script << QStringLiteral("CALL %1.sp_KasKantorKeluar(%2, %3, %4);")
+                      .arg(DbName, text(p.kode_perk_ob.trimmed()), text(p.kode_kantor.trimmed()), p.total.toSql(2));
     QString kuitansi = text(p.kuitansi);
     if (x.takeReceipt) {
         script << QStringLiteral("CALL %1.sp_ABAAmbilKuitansi(%2, %3, %4, 1, @zentara_kuitansi_aba);")

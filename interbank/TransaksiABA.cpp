@@ -632,6 +632,8 @@ void Tfr_TransaksiABA::no_rek_coaExit()
 void Tfr_TransaksiABA::bt_search_rek_coaClick()
 {
     auto picker = std::make_unique<Tfr_DaftarPerkiraan>(this);
+    // The balances the booking office holds, not the whole bank's.
+    picker->showBalancesOf(kode_kantor->text().trimmed());
     picker->MyQDaftarPerkiraan.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE 0=0"));
     picker->MyQDaftarPerkiraan.setMacro(QStringLiteral("WHERE2"), QString());
     try {
@@ -769,6 +771,17 @@ void Tfr_TransaksiABA::bt_saveClick()
                                + QStringLiteral("\r\nJumlah Saldo tidak cukup untuk melakukan transaksi, Transaksi tidak dapat "
                                                 "dilanjutkan !"));
                 ShowMsg(2, QStringLiteral("Saldo Setelah Transaksi: ") + (saldo - total).toSql(2));
+                return;
+            }
+        }
+        // A placement paid out of a cash account never takes the booking
+        // office's cash below zero (the save checks it again under lock).
+        if (c == rules::KodePenempatan) {
+            const QString shortfall = GetSQLValue(QStringLiteral("SELECT %1.KasKantorTidakCukup(%2, %3, %4) AS hasil")
+                                                      .arg(DbName, QuotedStr(no_rek_coa->text().trimmed()),
+                                                           QuotedStr(kode_kantor->text().trimmed()), total.toSql(2)));
+            if (!shortfall.isEmpty()) {
+                ShowMsg(2, shortfall);
                 return;
             }
         }

@@ -165,9 +165,12 @@ void Tfr_LapInternalAccounting::bt_cetakClick()
         engine.setParameter(QStringLiteral("cNamaLaporan"), cb_template_laporan->currentText().toUpper());
         engine.setParameter(QStringLiteral("cPeriode"), QStringLiteral("Per Tanggal ") + LongDateId(tgl2->date()));
         engine.setParameter(QStringLiteral("cJudul"), QStringLiteral("Cabang : ") + cb_cabang->currentText());
+        // The bank's day and time, one reading: between midnight in the
+        // bank and midnight on the machine the two dates differ.
+        const QDateTime now = BankNow();
         engine.setParameter(QStringLiteral("cFooter"), GetParam(QStringLiteral("APP_KOTA_LEMBAGA"), QString()) + QStringLiteral(", ")
-                                                           + LongDateId(QDate::currentDate()) + u' '
-                                                           + BankNow().time().toString(QStringLiteral("HH:mm:ss"))
+                                                           + LongDateId(now.date()) + u' '
+                                                           + now.time().toString(QStringLiteral("HH:mm:ss"))
                                                            + QStringLiteral(", ") + GetOfficeName(LoginKodeKantor)
                                                            + QStringLiteral(", ") + LoginUser.toUpper());
         engine.setParameter(QStringLiteral("cNamaPT"), GetOfficeName(GetParam(QStringLiteral("APP_KODE_KANTOR"), QString())));

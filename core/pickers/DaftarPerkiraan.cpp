@@ -31,8 +31,9 @@ Tfr_DaftarPerkiraan::Tfr_DaftarPerkiraan(QWidget* parent)
         "0 AS saldo_awal, 0 AS saldo_kredit, 0 AS saldo_debet, '' AS kode_induk, 0 AS id_perk, '' AS nm_perk "
         "UNION ALL "
         "SELECT kode_perk, LEFT(CONCAT(REPEAT(' ', 4 * level_perk), nama_perk), 255), kode_alternatif, kode_konsolidasi, "
-        "type_perk, saldo_akhir, d_or_k, g_or_d, level_perk, id_induk, saldo_awal, saldo_kredit, saldo_debet, kode_induk, "
+        "type_perk, &SALDO AS saldo_akhir, d_or_k, g_or_d, level_perk, id_induk, saldo_awal, saldo_kredit, saldo_debet, kode_induk, "
         "id_perk, nama_perk FROM %1.perkiraan &WHERE &WHERE2 &ORDER &LIMIT").arg(DbName));
+    MyQDaftarPerkiraan.setMacro(QStringLiteral("SALDO"), QStringLiteral("saldo_akhir"));
 
     bt_pilih = addButton(QStringLiteral("bt_pilih"), QStringLiteral("Pilih"));
     bt_close = addButton(QStringLiteral("bt_close"), QStringLiteral("&Close"));
@@ -66,6 +67,21 @@ void Tfr_DaftarPerkiraan::FormCreate()
     DBGrid1->setOrderText(DaftarPerkiraanOrder);
     DBGrid1->setSortColumn(1);
     DaftarPerkiraanSkipLimit = false;
+}
+
+void Tfr_DaftarPerkiraan::showBalancesOf(const QString& office)
+{
+    if (office.trimmed().isEmpty()) {
+        MyQDaftarPerkiraan.setMacro(QStringLiteral("SALDO"), QStringLiteral("saldo_akhir"));
+        return;
+    }
+    MyQDaftarPerkiraan.setMacro(
+        QStringLiteral("SALDO"),
+        QStringLiteral("(SELECT COALESCE(SUM(IF(a.d_or_k = 'D', d.debet - d.kredit, d.kredit - d.debet)), 0) "
+                       "FROM %1.perkiraan a JOIN %1.transaksi_detail d ON d.kode_perk = a.kode_perk "
+                       "JOIN %1.transaksi_master m ON m.trans_id = d.master_id "
+                       "WHERE a.g_or_d = 'D' AND a.kode_perk LIKE CONCAT(%1.perkiraan.kode_perk, '%') AND m.kode_kantor = %2)")
+            .arg(DbName, QuotedStr(office.trimmed())));
 }
 
 void Tfr_DaftarPerkiraan::FormActivate()

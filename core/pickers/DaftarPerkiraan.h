@@ -18,6 +18,11 @@ public:
 
     void FormActivate() override;
 
+    // The "Saldo" column shows each account's balance at this office (every
+    // journal line of the office; a header account the sum of its detail
+    // accounts) instead of the chart's bank-wide balance. Blank: bank-wide.
+    void showBalancesOf(const QString& office);
+
 public slots:
     void bt_searchClick();
     void bt_pilihClick();

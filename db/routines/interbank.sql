@@ -79,6 +79,47 @@ BEGIN
   END IF;
 END$$
 
+-- The refusal of money taken out of a cash account at an office: NULL when
+-- the account is no cash account (the teller or vault cash of some user) or
+-- its balance at that office (every journal line of the office) covers
+-- `p_keluar`; else the office's balance and the reason.
+CREATE OR REPLACE FUNCTION ${DbName}.KasKantorTidakCukup(p_perk VARCHAR(30), p_kantor VARCHAR(10), p_keluar DECIMAL(20,2))
+RETURNS VARCHAR(255)
+NOT DETERMINISTIC READS SQL DATA
+BEGIN
+  DECLARE v_saldo DECIMAL(22,2);
+  IF p_keluar <= 0 OR NOT EXISTS (SELECT 1 FROM ${DbName}.`user`
+                                   WHERE TRIM(kode_perk_kas) = TRIM(p_perk) OR TRIM(kode_perk_kas_utama) = TRIM(p_perk)) THEN
+    RETURN NULL;
+  END IF;
+  SELECT COALESCE(SUM(IF(p.d_or_k = 'D', d.debet - d.kredit, d.kredit - d.debet)), 0) INTO v_saldo
+    FROM ${DbName}.transaksi_detail d
+    JOIN ${DbName}.transaksi_master m ON m.trans_id = d.master_id
+    JOIN ${DbName}.perkiraan p ON p.kode_perk = d.kode_perk
+   WHERE d.kode_perk = TRIM(p_perk) AND m.kode_kantor = p_kantor;
+  IF v_saldo >= p_keluar THEN
+    RETURN NULL;
+  END IF;
+  RETURN CONCAT('Saldo Kas ', TRIM(p_perk), ' Kantor ', p_kantor, ' : ', FORMAT(v_saldo, 2), '\r\n',
+                'Saldo Kas tidak cukup, Transaksi tidak dapat dilanjutkan !');
+END$$
+
+-- Inside a save: locks the cash account's chart row until the commit, so
+-- two saves taking money out of it run one after the other and the second
+-- sees the journal the first one left, and refuses a credit that would take
+-- the account's balance at the office below zero (KasKantorTidakCukup).
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_KasKantorKeluar(p_perk VARCHAR(30), p_kantor VARCHAR(10), p_keluar DECIMAL(20,2))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_kunci INT;
+  DECLARE v_alasan VARCHAR(255);
+  SELECT COUNT(*) INTO v_kunci FROM ${DbName}.perkiraan WHERE kode_perk = TRIM(p_perk) FOR UPDATE;
+  SET v_alasan = ${DbName}.KasKantorTidakCukup(p_perk, p_kantor, p_keluar);
+  IF v_alasan IS NOT NULL THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+END$$
+
 -- The receipt number of a placement save from the expanded template's
 -- fixed parts: one above both the highest running part stored among the
 -- receipts of that shape (rows booked on the entry screen, numeric order)

@@ -214,7 +214,9 @@ Result compute(const Input& in)
         WorkRow r{a, indented(a), {}, {}};
         // The profit and loss reads only its own types; the balance sheet
         // every detail account (its result rows come from income and expense).
-        if (a.isDetail() && (!pl || isResultType(a.type_perk))) {
+        if (!pl && in.asStored) {
+            r.figures = in.stored.value(a.kode_perk);
+        } else if (a.isDetail() && (!pl || isResultType(a.type_perk))) {
             const AccountSums sums = in.sums.value(a.kode_perk);
             r.figures = detailFigures(a.d_or_k, sums);
             if (pl || !in.closingJournalsAreMovements)
@@ -222,7 +224,8 @@ Result compute(const Input& in)
         }
         out.rows << r;
     }
-    rollUp(out.rows);
+    if (pl || !in.asStored)
+        rollUp(out.rows);
 
     if (pl) {
         profitLossResult(out.rows, in.settings);
@@ -248,9 +251,26 @@ Result compute(const Input& in)
         return out;
     }
 
-    if (!in.closingJournalsAreMovements) {
+    if (!in.closingJournalsAreMovements && !in.asStored) {
         out.missingResultAccount = balanceSheetResult(out.rows, in.settings);
         rollUp(out.rows);
+    } else if (!in.closingJournalsAreMovements && in.consolidated) {
+        // The stored rows stay as stored: only the ancestors of the result
+        // accounts written take the change.
+        QVector<Figures> before;
+        for (const WorkRow& r : out.rows)
+            before << r.figures;
+        out.missingResultAccount = balanceSheetResult(out.rows, in.settings);
+        for (int i = 0; i < out.rows.size(); ++i) {
+            if (!out.rows[i].account.isDetail())
+                continue;
+            Figures change = out.rows[i].figures;
+            change -= before[i];
+            if (change == Figures())
+                continue;
+            for (int p : ancestorsOf(out.rows, i))
+                out.rows[p].figures += change;
+        }
     }
     // The foot: assets against liabilities, equity and the year's result.
     for (const WorkRow& r : out.rows) {
@@ -272,8 +292,11 @@ Result compute(const Input& in)
     if (in.consolidated && out.interOffice.equal()) {
         out.eliminated = true;
         out.eliminatedCodes = {in.settings.akaParent, in.settings.akpParent};
-        const int assets = indexOf(out.rows, QStringLiteral("1"));
-        const int liabilities = indexOf(out.rows, QStringLiteral("2"));
+        // Stored consolidated top accounts are already net of the two
+        // groups (the print that was finalised took them out): taking them
+        // out again would count the elimination twice.
+        const int assets = in.asStored ? -1 : indexOf(out.rows, QStringLiteral("1"));
+        const int liabilities = in.asStored ? -1 : indexOf(out.rows, QStringLiteral("2"));
         if (assets >= 0) out.rows[assets].figures -= out.interOffice.first;
         if (liabilities >= 0) out.rows[liabilities].figures -= out.interOffice.second;
     }
@@ -427,6 +450,14 @@ QString storedClosingsSql(const QString& dbName, const QString& code, const QDat
     return QStringLiteral("SELECT s.kode_perk, SUM(s.saldo_akhir) AS saldo FROM %1.neraca_saldo s "
                           "WHERE s.tgl_laporan = %2%3 GROUP BY s.kode_perk")
         .arg(dbName, sqlDate(base, quote), storedOfficeFilter(dbName, code, quote));
+}
+
+QString storedFiguresSql(const QString& dbName, const QString& code, const QDate& date, const Quote& quote)
+{
+    return QStringLiteral("SELECT s.kode_perk, SUM(s.saldo_awal) AS saldo_awal, SUM(s.debet_mutasi) AS debet, "
+                          "SUM(s.kredit_mutasi) AS kredit, SUM(s.saldo_akhir) AS saldo_akhir FROM %1.neraca_saldo s "
+                          "WHERE s.tgl_laporan = %2%3 GROUP BY s.kode_perk")
+        .arg(dbName, sqlDate(date, quote), storedOfficeFilter(dbName, code, quote));
 }
 
 QString workTableColumns(Kind kind)

@@ -116,6 +116,12 @@ struct Input {
     bool consolidated = false;         // the choice "*"
     bool closingJournalsAreMovements = false;  // balance sheet only
     Settings settings;
+    // Balance sheet at a stored report date: every row, headers included,
+    // prints the stored figures by kode_perk (missing: zeros) instead of
+    // `sums`, without roll-up; only the consolidated print writes the
+    // current-year result into them.
+    bool asStored = false;
+    QHash<QString, Figures> stored;
 };
 
 struct InterOffice {
@@ -223,6 +229,10 @@ QString journalSumsSql(const QString& dbName, const QString& code, const PathCho
 
 // The stored closings at the base date by kode_perk (kode_perk, saldo).
 QString storedClosingsSql(const QString& dbName, const QString& code, const QDate& base, const Quote& quote);
+
+// The stored figures at the date by kode_perk, every row (kode_perk,
+// saldo_awal, debet, kredit, saldo_akhir).
+QString storedFiguresSql(const QString& dbName, const QString& code, const QDate& date, const Quote& quote);
 
 // The work table's columns (for CREATE TABLE): the balance sheet's with
 // d_or_k, the profit and loss's without. saldo_akhir1 to 4 hold opening,

@@ -36,7 +36,11 @@ QHash<QString, st::AccountSums> readSums(zdb::SqlConnection& c, const StatementR
         for (stored.first(); !stored.eof(); stored.next())
             sums[stored.text(QStringLiteral("kode_perk"))].stored = stored.amount(QStringLiteral("saldo"));
     }
-    zdb::SqlQuery lines(&c, st::journalSumsSql(r.dbName, r.code, path, r.tgl1, r.tgl2, countClosing, quote));
+    // From the previous month end's snapshot the opening is that stored
+    // closing and the movement the days after it, whatever start date was
+    // chosen.
+    const QDate start = path.path == st::Path::MonthSnapshot ? path.base.addDays(1) : r.tgl1;
+    zdb::SqlQuery lines(&c, st::journalSumsSql(r.dbName, r.code, path, start, r.tgl2, countClosing, quote));
     lines.openOrThrow();
     for (lines.first(); !lines.eof(); lines.next()) {
         st::AccountSums& s = sums[lines.text(QStringLiteral("kode_perk"))];
@@ -107,7 +111,18 @@ StatementOutcome RunStatement(zdb::SqlConnection& c, const StatementRequest& r, 
         in.chart << a;
     }
     progress.advance(2);
-    in.sums = readSums(c, r, out.path, r.kind == st::Kind::BalanceSheet && out.closingJournalsAreMovements, quote);
+    if (r.kind == st::Kind::BalanceSheet && out.path.path == st::Path::DateSnapshot) {
+        // At a stored report date the stored figures print as stored.
+        in.asStored = true;
+        zdb::SqlQuery stored(&c, st::storedFiguresSql(r.dbName, r.code, out.path.base, quote));
+        stored.openOrThrow();
+        for (stored.first(); !stored.eof(); stored.next())
+            in.stored.insert(stored.text(QStringLiteral("kode_perk")),
+                             st::Figures{stored.amount(QStringLiteral("saldo_awal")), stored.amount(QStringLiteral("debet")),
+                                         stored.amount(QStringLiteral("kredit")), stored.amount(QStringLiteral("saldo_akhir"))});
+    } else {
+        in.sums = readSums(c, r, out.path, r.kind == st::Kind::BalanceSheet && out.closingJournalsAreMovements, quote);
+    }
     progress.advance(3);
 
     out.result = st::compute(in);

@@ -8,6 +8,7 @@
 // vouchers, balances and notices read back. Two tellers on one placement
 // run the save scripts on two connections; a lost reply goes through a
 // fault proxy.
+#include "core/pickers/DaftarPerkiraan.h"
 #include "interbank/DaftarABA.h"
 #include "interbank/PlacementStore.h"
 #include "platform/db/SqlScript.h"
@@ -460,6 +461,163 @@ TEST_F(TransaksiABA, DeletingAJournalTakesItsLines)
               QStringLiteral("0"));
     ztest::expectBooksFault({QStringLiteral("sub-ledger 001 1050101 placements principal: ledger 1,000,000.00 sub-ledger 900,000.00")},
                             QStringLiteral("the test deletes the withdrawal's journal itself"));
+}
+
+// ---- placements paid out of a cash account -----------------------------
+
+// The till of the head office (1010101, the tellers' cash) gets 1,000,000
+// the way a bank gets it: a withdrawal from the current-account placement.
+void fillHeadOfficeTill(ztest::ScriptedAnswers& answers, Tfr_TransaksiABA& f)
+{
+    chooseCode(answers, f, "202");
+    type(f, "no_rekening", kGiro);
+    type(f, "no_rek_coa", QStringLiteral("1010101"));
+    type(f, "jml_pokok", QStringLiteral("1000000"));
+    saveApproved(answers, f);
+    ASSERT_EQ(answers.messageTexts().last(), QStringLiteral("Proses penyimpanan berhasil..."));
+}
+
+int rowOf(const zdb::SqlQuery& q, const QString& kode_perk)
+{
+    for (int r = 0; r < q.rowCount(); ++r)
+        if (q.value(r, q.fieldIndex(QStringLiteral("kode_perk"))).toString() == kode_perk)
+            return r;
+    return -1;
+}
+
+Amount tillOf(const char* office)
+{
+    return Amount::fromText(value(QStringLiteral("SELECT COALESCE(SUM(d.debet - d.kredit), 0) FROM %1.transaksi_detail d JOIN %1.transaksi_master m "
+                                "ON m.trans_id = d.master_id WHERE d.kode_perk = '1010101' AND m.kode_kantor = %2")
+                     .arg(DbName, q(office))));
+}
+
+QString tillShortMessage(const char* balance)
+{
+    return QStringLiteral("Saldo Kas 1010101 Kantor 001 : ") + QString::fromLatin1(balance)
+        + QStringLiteral("\r\nSaldo Kas tidak cukup, Transaksi tidak dapat dilanjutkan !");
+}
+
+// A placement (102) paid out of the head office's till never takes the
+// office's cash below zero: one cent more than the till holds is refused
+// with the office's balance and nothing is written; exactly what it holds
+// passes. The same for a placement of another branch booked at the head
+// office (its cash leg is the head office's). The GL picker shows the
+// booking office's balance of the till, not the bank's.
+TEST_F(TransaksiABA, APlacementNeverTakesTheBookingOfficesCashBelowZero)
+{
+    ASSERT_EQ(tillOf("001"), Amount());
+    struct Case {
+        QString account;
+        bool otherBranch;
+        const char* tooMuch;
+        const char* exact;
+        const char* shownBalance;
+    };
+    const Case cases[] = {
+        {kTabungan, false, "1000000.01", "600000", "1,000,000.00"},
+        {kDeposito, true, "400000.01", "400000", "400,000.00"},
+    };
+    openEntry([&](Tfr_TransaksiABA& f) {
+        fillHeadOfficeTill(answers, f);
+        ASSERT_EQ(tillOf("001"), rupiah("1000000"));
+        for (const Case& k : cases) {
+            SCOPED_TRACE(k.account.toStdString());
+            click(f, "bt_reset");  // back to a placement (102)
+            answers.clear();
+            if (k.otherBranch)
+                answers.nextQuestion(true);  // "berbeda dengan kantor anda" on entering it
+            type(f, "no_rekening", k.account);
+            // The picker's balance of the till is the booking office's.
+            answers.nextModal([&](QDialog& d) {
+                d.show();
+                auto& picker = static_cast<Tfr_DaftarPerkiraan&>(d);
+                zdb::SqlQuery& list = picker.MyQDaftarPerkiraan;
+                const int row = rowOf(list, QStringLiteral("1010101"));
+                EXPECT_GE(row, 0);
+                EXPECT_EQ(Amount::fromText(list.value(row, list.fieldIndex(QStringLiteral("saldo_akhir"))).toString()),
+                          tillOf("001"));
+                picker.DBGrid1->setCurrentRow(row);
+                picker.bt_pilihClick();
+                return d.result();
+            });
+            click(f, "bt_search_rek_coa");
+            EXPECT_EQ(f.no_rek_coa->text(), QStringLiteral("1010101"));
+            type(f, "jml_pokok", QString::fromLatin1(k.tooMuch));
+            if (k.otherBranch)
+                answers.nextQuestion(true);  // and again on saving
+            const int asked = answers.questionsAsked();
+            click(f, "bt_save");
+            EXPECT_EQ(answers.messageTexts().last(), tillShortMessage(k.shownBalance));
+            EXPECT_EQ(answers.questionsAsked(), asked + (k.otherBranch ? 1 : 0));  // no authorisation asked
+            EXPECT_EQ(movementsOf(k.account), QStringList());
+
+            type(f, "jml_pokok", QString::fromLatin1(k.exact));
+            if (k.otherBranch)
+                answers.nextQuestion(true);
+            saveApproved(answers, f);
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses penyimpanan berhasil..."));
+            EXPECT_EQ(movementsOf(k.account).size(), 1);
+        }
+    });
+    EXPECT_EQ(tillOf("001"), Amount());
+    EXPECT_EQ(tillOf("010"), Amount());
+}
+
+// A placement's save script paying `amount` out of the head office's till
+// into `account`, as a teller's entry screen saves it.
+QString placementScript(const QString& account, const char* amount)
+{
+    rules::PlacementPosting p;
+    p.kode_trans = rules::KodePenempatan;
+    p.tob = QStringLiteral("O");
+    p.no_rekening = account;
+    p.tgl_trans = kBusinessDate;
+    p.jam = QStringLiteral("10:00:00");
+    p.kuitansi = QStringLiteral("KW");
+    p.keterangan = QStringLiteral("Penempatan");
+    p.total = rupiah(amount);
+    p.kode_perk_ob = QStringLiteral("1010101");
+    p.verified = true;
+    p.userid = LoginUserId;
+    p.kode_kantor = QStringLiteral("001");
+    const rules::PostingSetup s = interbank::LookupPostingSetup(account, QString(), QStringLiteral("001"));
+    const rules::PlacementBuild b = rules::BuildPlacementRows(p, s, interbank::InterOfficeAccount);
+    EXPECT_FALSE(b.refusal);
+    return interbank::PlacementScript(p, b.rows, {}).join(QStringLiteral("\r\n"));
+}
+
+// Two tellers place 600,000 each out of the head office's till of 1,000,000
+// into two different placements at the same moment: both pass the screen's
+// check, the server lets one through.
+TEST_F(TransaksiABA, TwoPlacementsOutOfOneTillAtTheSameMomentNeverBothPass)
+{
+    openEntry([&](Tfr_TransaksiABA& f) { fillHeadOfficeTill(answers, f); });
+    const QString mine = placementScript(kTabungan, "600000");
+    const QString theirsScript = placementScript(kGiro, "600000");
+
+    zdb::SqlConnection& here = dm_qln1->MyCon2;
+    ASSERT_TRUE(here.startTransaction());
+    ASSERT_TRUE(here.run(mine)) << here.lastError().text().toStdString();
+    zdb::ScriptResult theirs;
+    std::atomic<bool> finished{false};
+    const ztest::TestDb& info = ztest::testDb();
+    std::thread otherTeller([&] {
+        zdb::SqlConnection c(QStringLiteral("second_aba_till"));
+        info.configure(c);
+        theirs = zdb::runScript(c, theirsScript);
+        finished = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_FALSE(finished) << "the second placement did not wait for the first: " << theirs.error.toStdString();
+    ASSERT_TRUE(here.commit());
+    otherTeller.join();
+
+    EXPECT_FALSE(theirs.ok);
+    EXPECT_TRUE(theirs.error.contains(tillShortMessage("400,000.00"))) << theirs.error.toStdString();
+    EXPECT_EQ(movementsOf(kTabungan).size(), 1);
+    EXPECT_EQ(movementsOf(kGiro).size(), 1);  // the withdrawal that filled the till
+    EXPECT_EQ(tillOf("001"), rupiah("400000"));
 }
 
 }  // namespace

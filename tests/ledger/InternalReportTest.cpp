@@ -12,6 +12,7 @@
 #include "ledger/LapInternalAccounting.h"
 #include "ledger/SettingFormLapInternalAkuntansi.h"
 #include "ledger/rules/InternalReportRules.h"
+#include "platform/db/SqlConnection.h"
 #include "platform/sheet/XlsxReader.h"
 #include "tests/ledger/LedgerFixture.h"
 #include "tests/platform/PdfText.h"
@@ -163,4 +164,27 @@ TEST(InternalReportRules, ALineShowsItsOwnValueAndEveryChildsInAnyOrder)
     EXPECT_EQ(shown[3][0], Amount::fromInt(18));  // 10 of its own, 7 before it, 1 after it
     EXPECT_EQ(shown[0][0], Amount::fromInt(5));
     EXPECT_EQ(InternalMonthEnds(QDate(2024, 2, 10)), (std::vector<QDate>{QDate(2024, 1, 31), QDate(2024, 2, 29)}));
+}
+
+// At 23:30 UTC on 1 March 2027 it is already 06:30 of 2 March in the bank:
+// the print's footer carries the bank's day with the bank's time, not the
+// machine's date.
+TEST_F(InternalReport, TheFooterIsTheBanksDayAndTime)
+{
+    const QDateTime before = zdb::SessionClock();
+    ztest::setBankClock(QDateTime(QDate(2027, 3, 2), QTime(6, 30)));
+    withReport([&](Tfr_LapInternalAccounting& f) {
+        print(f);
+        Tfr_FormPreview* preview = fr_FormPreview;
+        ASSERT_NE(preview, nullptr);
+        answers.nextQuestion(true);
+        answers.nextFileName(dir.filePath(QStringLiteral("footer")));
+        preview->sb_save->click();
+        const QString text = ztest::pdfText(dir.filePath(QStringLiteral("footer.pdf")));
+        EXPECT_TRUE(text.contains(QStringLiteral("02 Maret 2027 06:30:00"))) << text.toStdString();
+    });
+    zdb::SetSessionClock(before);
+    ztest::resumeBankClock(dm_qln1->MyCon2);
+    if (dm_qln1->MyConReport.isConnected())
+        ztest::resumeBankClock(dm_qln1->MyConReport);
 }

@@ -165,10 +165,11 @@ TEST_F(DailyStatement, EveryPathGivesTheFiguresOfTheWholeJournal)
     const Period midDecember{QDate(2023, 12, 15), QDate(2023, 12, 31)};
     const Period acrossMonthEnd{QDate(2023, 11, 20), QDate(2023, 12, 31)};
     const Period midJanuary{QDate(2024, 1, 12), QDate(2024, 1, 25)};
+    const Period januaryToDate{QDate(2024, 1, 1), QDate(2024, 1, 25)};
 
     QHash<QString, QStringList> journal;
     for (const char* code : {"001", "010"})
-        for (const Period& p : {december, midDecember, acrossMonthEnd, midJanuary})
+        for (const Period& p : {december, midDecember, acrossMonthEnd, midJanuary, januaryToDate})
             journal.insert(QString::fromLatin1(code) + p.tgl1.toString() + p.tgl2.toString(),
                            print(code, p.tgl1, p.tgl2, false, st::Path::FullJournal));
     auto expectSame = [&](const char* code, const Period& p, st::Path path) {
@@ -177,25 +178,77 @@ TEST_F(DailyStatement, EveryPathGivesTheFiguresOfTheWholeJournal)
             << code << " " << p.tgl1.toString().toStdString();
     };
 
-    // November stored: December starts from it.
+    // November stored: December starts from it, whatever the start date
+    // (the opening is November's stored closing, the movement December's).
     storeMonthEnd("001", "2023-11-30");
     storeMonthEnd("010", "2023-11-30");
     for (const char* code : {"001", "010"})
         for (const Period& p : {december, midDecember, acrossMonthEnd})
-            expectSame(code, p, st::Path::MonthSnapshot);
-    // December stored too: the stored date itself (its closing journal is
-    // in the stored balance and out of the printed movement).
+            EXPECT_EQ(print(code, p.tgl1, p.tgl2, true, st::Path::MonthSnapshot),
+                      journal.value(QString::fromLatin1(code) + december.tgl1.toString() + december.tgl2.toString()))
+                << code << " " << p.tgl1.toString().toStdString();
+    // December stored too: at the stored date itself the stored figures
+    // print as stored, header rows included, whatever the start date (its
+    // closing journal is in the stored movement); January starts from
+    // December's stored closing, from the first of January.
     storeMonthEnd("001", "2023-12-31");
     storeMonthEnd("010", "2023-12-31");
     for (const char* code : {"001", "010"}) {
+        const QStringList stored = rows(QStringLiteral("SELECT s.kode_perk, SUM(s.saldo_awal), SUM(s.debet_mutasi), SUM(s.kredit_mutasi), "
+                                                       "SUM(s.saldo_akhir) FROM $DB.neraca_saldo s JOIN $DB.app_kode_kantor k "
+                                                       "ON k.kode_kantor = s.kode_kantor WHERE s.tgl_laporan = '2023-12-31' "
+                                                       "AND k.kode_cabang = '%1' GROUP BY s.kode_perk ORDER BY s.kode_perk")
+                                            .arg(QString::fromLatin1(code)));
+        ASSERT_EQ(stored.size(), 22);
         for (const Period& p : {december, midDecember, acrossMonthEnd})
-            expectSame(code, p, st::Path::DateSnapshot);
-        expectSame(code, midJanuary, st::Path::MonthSnapshot);
+            EXPECT_EQ(print(code, p.tgl1, p.tgl2, true, st::Path::DateSnapshot), stored) << code << " " << p.tgl1.toString().toStdString();
+        for (const Period& p : {midJanuary, januaryToDate})
+            EXPECT_EQ(print(code, p.tgl1, p.tgl2, true, st::Path::MonthSnapshot),
+                      journal.value(QString::fromLatin1(code) + januaryToDate.tgl1.toString() + januaryToDate.tgl2.toString()))
+                << code << " " << p.tgl1.toString().toStdString();
     }
     // The whole bank reads only consolidated rows: with branch rows alone it
     // prints from the journal, never zeros.
     const QStringList bank = print("*", december.tgl1, december.tgl2, false, st::Path::FullJournal);
     EXPECT_EQ(print("*", december.tgl1, december.tgl2, true, st::Path::FullJournal), bank);
+}
+
+// From November's stored closing, December of branch 001 (offices 001 and
+// 002) by hand: cash opens at 1,000 + 300 - 100 - 50 = 1,150, takes 200 in
+// and 30 out and closes at 1,320; income opens at 300 and takes 200. The
+// same whichever start date is chosen; from the journal alone a start of
+// 15 December opens at November's closing plus the 200 of 5 December.
+TEST_F(DailyStatement, FromThePreviousMonthEndTheStartDatePlaysNoPart)
+{
+    storeMonthEnd("001", "2023-11-30");
+    for (const QDate& tgl1 : {QDate(2023, 12, 1), QDate(2023, 12, 15), QDate(2023, 11, 20)}) {
+        SCOPED_TRACE(tgl1.toString(Qt::ISODate).toStdString());
+        const QStringList figures = print("001", tgl1, QDate(2023, 12, 31), true, st::Path::MonthSnapshot);
+        EXPECT_TRUE(figures.contains(QStringLiteral("101|1150.00|200.00|30.00|1320.00"))) << figures.join(u' ').toStdString();
+        EXPECT_TRUE(figures.contains(QStringLiteral("401|300.00|0.00|200.00|500.00"))) << figures.join(u' ').toStdString();
+    }
+    EXPECT_TRUE(print("001", QDate(2023, 12, 15), QDate(2023, 12, 31), false, st::Path::FullJournal)
+                    .contains(QStringLiteral("101|1350.00|0.00|30.00|1320.00")));
+}
+
+// At a stored report date, December of branch 001 as the month-end job
+// stored it, by hand: cash 1,150 + 200 - 30 = 1,320; the assets header 1
+// is cash and the inter-office 50 of office 002; income 300 + 200 closed by
+// the closing journal's 500; the profit account takes the closing
+// journal's 370. No result is recomputed for a branch, and the start date
+// plays no part.
+TEST_F(DailyStatement, AtAStoredDateTheStoredFiguresPrintAsStored)
+{
+    storeMonthEnd("001", "2023-11-30");
+    storeMonthEnd("001", "2023-12-31");
+    for (const QDate& tgl1 : {QDate(2023, 12, 1), QDate(2023, 12, 15), QDate(2023, 11, 20)}) {
+        SCOPED_TRACE(tgl1.toString(Qt::ISODate).toStdString());
+        const QStringList figures = print("001", tgl1, QDate(2023, 12, 31), true, st::Path::DateSnapshot);
+        for (const char* row : {"1|1200.00|200.00|30.00|1370.00", "101|1150.00|200.00|30.00|1320.00", "11201|50.00|0.00|0.00|50.00",
+                                "3|0.00|0.00|370.00|370.00", "310421|0.00|0.00|370.00|370.00", "310422|0.00|0.00|0.00|0.00",
+                                "4|300.00|500.00|200.00|0.00", "401|300.00|500.00|200.00|0.00"})
+            EXPECT_TRUE(figures.contains(QString::fromLatin1(row))) << row << "\n" << figures.join(u' ').toStdString();
+    }
 }
 
 TEST_F(DailyStatement, ClosingJournalRuleAndTheCurrentYearResult)
@@ -406,9 +459,10 @@ TEST_F(DailyStatement, ConsolidatedFinalizeStoresThePrintOnceAndRepeatsReplace)
                         "VALUES ('999', '2023-12-31', '*', 5)"));
     f->bt_cetak->click();
     ASSERT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'|').toStdString();
-    const QString figures = QStringLiteral("SELECT kode_perk, saldo_akhir1, saldo_akhir2, saldo_akhir3, saldo_akhir4 FROM %1 "
-                                           "ORDER BY kode_perk").arg(f->workTable(0));
-    const QStringList printed = rows(figures);
+    const QStringList printedSheet =
+        rows(QStringLiteral("SELECT kode_perk, saldo_akhir1, saldo_akhir2, saldo_akhir3, saldo_akhir4 FROM %1 "
+                            "WHERE type_perk IN ('HARTA', 'KEWAJIBAN', 'MODAL', 'LABA RUGI') ORDER BY kode_perk")
+                 .arg(f->workTable(0)));
     // AKA 50 against AKP 50: both groups leave the print and 1 and 2 are reduced.
     EXPECT_TRUE(f->lastOutcome()->result.eliminated);
     EXPECT_TRUE(f->bt_finalize->isVisibleTo(f.get()));
@@ -429,12 +483,18 @@ TEST_F(DailyStatement, ConsolidatedFinalizeStoresThePrintOnceAndRepeatsReplace)
     EXPECT_EQ(rows(QStringLiteral("SELECT kode_perk, saldo_awal, saldo_akhir FROM $DB.neraca_saldo WHERE kode_kantor='*' "
                                   "AND kode_perk IN ('1','2','11201','401') ORDER BY kode_perk")),
               (QStringList{"1|1200.00|1870.00", "11201|50.00|50.00", "2|1000.00|1500.00", "401|300.00|0.00"}));
-    // The print of the whole bank at that date now reads them, and prints
-    // the same figures.
+    // The print of the whole bank at that date now reads them as stored,
+    // and prints the same balance sheet: its top accounts stay net of the
+    // inter-office accounts, never taken out twice.
     f->flg_test->setChecked(true);
     f->bt_cetak->click();
     EXPECT_EQ(f->lastOutcome()->path.path, st::Path::DateSnapshot);
-    EXPECT_EQ(rows(figures), printed);
+    EXPECT_TRUE(f->lastOutcome()->result.eliminated);
+    const QString sheet = QStringLiteral("SELECT kode_perk, saldo_akhir1, saldo_akhir2, saldo_akhir3, saldo_akhir4 FROM %1 "
+                                         "WHERE type_perk IN ('HARTA', 'KEWAJIBAN', 'MODAL', 'LABA RUGI') ORDER BY kode_perk")
+                              .arg(f->workTable(0));
+    EXPECT_EQ(rows(sheet), printedSheet);
+    EXPECT_EQ(value(QStringLiteral("SELECT saldo_akhir4 FROM %1 WHERE kode_perk = '1'").arg(f->workTable(0))), QStringLiteral("1870.00"));
 }
 
 // ---- the profit and loss screen -------------------------------------------
