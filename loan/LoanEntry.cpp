@@ -453,12 +453,21 @@ void LoanEntry::defineFields()
                                   std::pair{"slik_kode_cara_restrukturisasi", "Kode Cara Restrukturisasi"},
                                   std::pair{"slik_kode_kondisi", "Kode Kondisi"}})
         f(QString::fromLatin1(n)).hint = QString::fromLatin1(hint);
+    // The codes every SLIK report row needs: a loan is not saved without
+    // them. The cause of a bad loan and the restructuring method are
+    // required by the collectability and the restructuring frequency.
+    for (const char* n : {"slik_sifat_kredit", "slik_jenis_kredit", "slik_kode_skim", "slik_kategori_debitur",
+                          "slik_jenis_penggunaan", "slik_orientasi_penggunaan", "slik_sektor_ekonomi", "slik_dati2",
+                          "slik_jenis_suku_bunga", "slik_program_pemerintah", "slik_sumber_dana", "slik_kode_kondisi"})
+        f(QString::fromLatin1(n)).tag = 1;
     // The sector is typed, or comes from the APOLO sector picker.
     f(QStringLiteral("bt_slik_sektor_ekonomi")).enabled = false;
     f(QStringLiteral("slik_take_over_dari")).maxLength = 6;
     f(QStringLiteral("slik_sumber_dana")).maxLength = 6;
     text("slik_kode_valuta", {}, false, 3);
     f(QStringLiteral("slik_kode_valuta")).text = QStringLiteral("IDR");
+    f(QStringLiteral("slik_kode_valuta")).tag = 1;
+    f(QStringLiteral("slik_kode_valuta")).hint = QStringLiteral("Kode Valuta");
     readOnly({"slik_kode_valuta", "slik_jenis_kredit"});
     choice("cb_slik_kolektiblitas",
            {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}, 0);
@@ -469,6 +478,8 @@ void LoanEntry::defineFields()
     date("slik_tgl_kondisi");
     number("slik_nilai_proyek", 2);
     memo("slik_keterangan", 255);
+    f(QStringLiteral("slik_keterangan")).hint = QStringLiteral("Keterangan SLIK");
+    f(QStringLiteral("slik_frek_restrukturisasi")).hint = QStringLiteral("Frekuensi Restrukturisasi");
 
     // Page 8, "Apolo": laid out; its codes, names and rules are the APOLO page's.
     text("kode_kelompok_kredit", {}, false, 20);
@@ -504,6 +515,14 @@ void LoanEntry::defineFields()
           std::pair{"sandi_lpbbti", "Sektor Ekonomi"}, std::pair{"sandi_klasifikasi_aset", "Status BMPK"},
           std::pair{"sandi_jenis_ckpn", "Status BMPK"}})
         f(QString::fromLatin1(n)).hint = QString::fromLatin1(hint);
+    // The APOLO codes every form 0600 row needs; the bank code, the lender
+    // platform, the asset class and the impairment kind may stay blank.
+    for (const char* n : {"sandi_jenis", "sandi_status_restrukturisasi", "sandi_jenis_penggunaan_apolo", "sandi_hubungan_bank",
+                          "sandi_sumber_dana_pelunasan", "sandi_periode_pembayaran_pokok", "sandi_periode_pembayaran_bunga",
+                          "sandi_kualitas", "sandi_jenis_debitur", "sandi_sektor_ekonomi_apolo", "sandi_kategori_usaha",
+                          "sandi_lokasi_penggunaan", "sandi_suku_bunga_cara_hitung", "sandi_golongan_penjamin",
+                          "sandi_status_bmpk", "sandi_sifat_kredit_piutang", "sandi_program_pemerintah", "sandi_sektor_kur"})
+        f(QString::fromLatin1(n)).tag = 1;
     date("tgl_angsuran_pokok_pertama");
     date("tgl_akad_awal");
     date("tgl_akad_akhir");

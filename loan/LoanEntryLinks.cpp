@@ -178,6 +178,9 @@ void LoanEntry::cb_status_kreditChange()
         break;
     case 2:  // RESCHEDULE
     case 4:  // RESTRUKTURISASI COVID-19
+        for (const char* n : {"slik_kode_cara_restrukturisasi", "slik_frek_restrukturisasi", "sandi_status_restrukturisasi",
+                              "slik_keterangan"})
+            setRequired(QString::fromLatin1(n), true);
         setText(QStringLiteral("slik_kode_cara_restrukturisasi"), QStringLiteral("12"));
         setReadOnly(QStringLiteral("tunggakan_lainnya_no_rek_old"), false);
         setText(QStringLiteral("slik_frek_restrukturisasi"), QStringLiteral("1"));

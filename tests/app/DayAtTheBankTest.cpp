@@ -134,6 +134,7 @@
 #include "core/pickers/DaftarKredit.h"
 #include <QDir>
 #include "tests/support/BooksAgree.h"
+#include "tests/support/LoanCodes.h"
 #include <QImage>
 #include <QFile>
 #include <QApplication>
@@ -1232,6 +1233,9 @@ protected:
                 answers.nextModal([&](QDialog& d) {
                     d.show();
                     auto& f = static_cast<Tfr_EntryMasterDataKredit&>(d);
+                    // The partner's file carries no APOLO codes of the
+                    // newer page: the supervisor types them before verifying.
+                    ztest::fillLoanRegulatorCodes(f.model);
                     f.model.userIndex(QStringLiteral("cb_verifikasi"), 1);
                     f.findChild<QAbstractButton*>(QStringLiteral("bt_save"))->click();
                     if (f.isVisible())

@@ -6,6 +6,7 @@
 // the form would fill it, and stored loans written straight into the test
 // schema.
 
+#include "tests/support/LoanCodes.h"
 #include "core/Locks.h"
 #include "core/MenuCommands.h"
 #include "core/Messages.h"
@@ -178,9 +179,11 @@ public:
         m.userInput(QStringLiteral("jml_angsuran"), QStringLiteral("12"));
         m.userInput(QStringLiteral("jml_suku_bunga"), QStringLiteral("12"));
         m.userInput(QStringLiteral("application_id"), QStringLiteral("APP-001"));
+        ztest::fillLoanRegulatorCodes(m);
         if (reset)
             m.bt_reset_jadwalClick();
     }
+
 
     // A new loan saved through the model; its account number.
     QString saveNewLoan(const char* customer = "LN1", const std::function<void(loan::LoanEntry&)>& extra = {})

@@ -142,6 +142,21 @@ TEST_F(SlikRow, ThePageChecksItsCodesAndANewLoanCarriesItsRow)
     EXPECT_EQ(model->field(QStringLiteral("slik_kode_cara_restrukturisasi")).tag, 0);
 
     model->setText(QStringLiteral("slik_sumber_dana"), QStringLiteral("600001"));
+    // The usage chosen last cleared the APOLO sector: the loan is not saved
+    // without it, nor without a SLIK code the report needs, and the message
+    // names each one missing.
+    const QString usage = model->text(QStringLiteral("slik_orientasi_penggunaan"));
+    model->setText(QStringLiteral("slik_orientasi_penggunaan"), QString());
+    const QString loansBefore = value(S("SELECT COUNT(*) FROM %1.kredit"));
+    answers->clear();
+    model->bt_saveClick();
+    EXPECT_EQ(model->Tag, 1);
+    EXPECT_TRUE(answers->anyMessageContains(QStringLiteral("Kode Orientasi Penggunaan masih kosong !\r\n")))
+        << answers->messageTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(answers->anyMessageContains(QStringLiteral("Sandi Sektor Ekonomi masih kosong !")));
+    EXPECT_EQ(value(S("SELECT COUNT(*) FROM %1.kredit")), loansBefore);
+    model->setText(QStringLiteral("slik_orientasi_penggunaan"), usage);
+    model->setText(QStringLiteral("sandi_sektor_ekonomi_apolo"), QStringLiteral("009000"));
     model->bt_saveClick();
     ASSERT_EQ(model->Tag, 2) << answers->messageTexts().join(QStringLiteral(" | ")).toStdString();
     const QString account = model->text(QStringLiteral("no_rekening"));
@@ -150,6 +165,31 @@ TEST_F(SlikRow, ThePageChecksItsCodesAndANewLoanCarriesItsRow)
                       "baru_perpanjangan, kode_kolektibilitas, sumber_dana, operasi_data) FROM %1.slik_kredit WHERE no_rekening=")
                     + QuotedStr(account)),
               QStringLiteral("LN1|3|12000000.00|12000000.00|12|0|1|600001|C"));
+}
+
+
+// A rescheduled loan is reported with its restructuring: the method, the
+// frequency, the APOLO status and the SLIK remark are then required.
+TEST_F(SlikRow, ARescheduleRequiresItsRestructuringFields)
+{
+    model = newLoan();
+    fill(*model);
+    model->setIndex(QStringLiteral("cb_status_kredit"), 2);
+    model->cb_status_kreditChange();
+    for (const char* n : {"slik_kode_cara_restrukturisasi", "slik_frek_restrukturisasi", "sandi_status_restrukturisasi",
+                          "slik_keterangan"})
+        EXPECT_EQ(model->field(QString::fromLatin1(n)).tag, 1) << n;
+    EXPECT_EQ(model->text(QStringLiteral("sandi_status_restrukturisasi")), QStringLiteral("20"));
+    answers->clear();
+    model->bt_saveClick();
+    EXPECT_NE(model->Tag, 2);
+    EXPECT_TRUE(answers->anyMessageContains(QStringLiteral("Keterangan SLIK masih kosong !")))
+        << answers->messageTexts().join(QStringLiteral(" | ")).toStdString();
+    // A repeat order instead: the restructuring fields are optional again.
+    model->setIndex(QStringLiteral("cb_status_kredit"), 1);
+    model->cb_status_kreditChange();
+    EXPECT_EQ(model->field(QStringLiteral("slik_kode_cara_restrukturisasi")).tag, 0);
+    EXPECT_EQ(model->field(QStringLiteral("sandi_status_restrukturisasi")).tag, 0);
 }
 
 }  // namespace slikrow
