@@ -1,5 +1,6 @@
 #include "loan/MasterDataKredit.h"
 
+#include "core/LoanHistoryLink.h"
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
 #include "core/LoanBalances.h"
@@ -181,6 +182,7 @@ Tfr_MasterDataKredit::Tfr_MasterDataKredit(QWidget* parent)
     connect(MenuEditAgunanSID, &QAction::triggered, this, &Tfr_MasterDataKredit::MenuEditAgunanSIDClick);
     connect(MenuEditApolo, &QAction::triggered, this, &Tfr_MasterDataKredit::MenuEditApoloClick);
     connect(bt_keterangan, &QPushButton::clicked, this, &Tfr_MasterDataKredit::bt_keteranganClick);
+    connect(MenuRiwayatKredit, &QPushButton::clicked, this, &Tfr_MasterDataKredit::MenuRiwayatKreditClick);
     connect(bt_pyad, &QPushButton::clicked, this, &Tfr_MasterDataKredit::bt_pyadClick);
     connect(bt_reposting, &QPushButton::clicked, this, &Tfr_MasterDataKredit::bt_repostingClick);
     connect(bt_verifikasi, &QPushButton::clicked, this, &Tfr_MasterDataKredit::bt_verifikasiClick);
@@ -807,6 +809,22 @@ void Tfr_MasterDataKredit::bt_pyadClick()
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
+}
+
+void Tfr_MasterDataKredit::MenuRiwayatKreditClick()
+{
+    if (listEmpty() || !OpenLoanHistory)
+        return;
+    const loan::BrowserRow row = currentRow();
+    LoanHistoryPreset preset;
+    preset.no_rekening = row.no_rekening;
+    preset.nm_nasabah = row.nama_nasabah;
+    preset.tgl1 = row.tgl_realisasi;
+    preset.tgl2 = SystemDate;
+    // Without the report's own right the history can be read, not taken away.
+    preset.viewOnly =
+        !CheckMenuRight(LoginUser, QStringLiteral("fr_LapRiwayatKredit"), QStringLiteral("Laporan Riwayat Kredit"), false);
+    OpenLoanHistory(this, preset);
 }
 
 void Tfr_MasterDataKredit::bt_keteranganClick()

@@ -77,6 +77,7 @@ public slots:
     void bt_repostingClick();
     void bt_pyadClick();
     void bt_keteranganClick();
+    void MenuRiwayatKreditClick();
     void bt_biClick();
     // The regulator rows of the current loan, each under the loan's lock:
     // its slik_kredit row, its collateral summary, its APOLO form 0600 row.

@@ -62,6 +62,8 @@ public:
                                 "INSERT IGNORE INTO %1.apolo_ref_periode_pembayaran (sandi, periode_pembayaran) VALUES ('3', 'BULANAN')",
                                 "INSERT IGNORE INTO %1.apolo_ref_jenis_usaha (sandi, jenis_usaha) VALUES ('1', 'MIKRO')"})
             db.exec(QString::fromLatin1(sql).arg(DbApolo));
+        for (const QString& sql : ztest::loanRegulatorCodeRows(DbName, DbApolo))
+            db.exec(sql);
         exec("REPLACE INTO %1.`user` (`user`, user_id, nama, password, `level`, user_code, group_menu, kd_cabang, flg_block, "
              "tgl_expired) VALUES ('checker', '2', 'SITI PEMERIKSA', '!', '1', '2', 'IT', '001', 'N', '2099-12-31'), "
              "('officer2', '3', 'BUDI PETUGAS', '!', '0', '1', 'OPERASIONAL', '001', 'N', '2099-12-31')");

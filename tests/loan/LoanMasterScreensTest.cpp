@@ -10,6 +10,7 @@
 
 #include "tests/loan/LoanMasterFixture.h"
 
+#include "core/LoanHistoryLink.h"
 #include "core/AmountInput.h"
 #include "loan/EntryKeteranganJB.h"
 #include "loan/origination/MasterDataMB.h"
@@ -429,6 +430,32 @@ TEST_F(LoanMasterScreens, PromiseToPayNoteKeepsOneNotePerDay)
     empty.bt_saveClick();
     EXPECT_NE(empty.Tag(), 2);
     EXPECT_TRUE(answers->anyMessageContains(QStringLiteral("Maaf, Keterangan wajib diisi...!")));
+}
+
+// "Riwayat Kredit" opens the chosen loan's history from its disbursement to
+// the business date; a user without the report's own right may read it only.
+TEST_F(LoanMasterScreens, TheHistoryButtonOpensTheChosenLoansHistory)
+{
+    const QString account = saveNewLoan();
+    std::vector<LoanHistoryPreset> opened;
+    const auto saved = OpenLoanHistory;
+    OpenLoanHistory = [&](QWidget*, const LoanHistoryPreset& p) { opened.push_back(p); };
+    withBrowser("Mfr_MasterDataKredit", [&](Tfr_MasterDataKredit& b) {
+        select(b, account);
+        b.MenuRiwayatKredit->click();
+        // The same list at a workstation of an officer without the right.
+        LoginUser = QStringLiteral("officer2");
+        b.MenuRiwayatKredit->click();
+        LoginUser = QStringLiteral("admin");
+    });
+    OpenLoanHistory = saved;
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].no_rekening, account);
+    EXPECT_EQ(opened[0].nm_nasabah, value(S("SELECT nama_nasabah FROM %1.nasabah WHERE nasabah_id='LN1'")));
+    EXPECT_EQ(opened[0].tgl1, SystemDate);
+    EXPECT_EQ(opened[0].tgl2, SystemDate);
+    EXPECT_FALSE(opened[0].viewOnly);
+    EXPECT_TRUE(opened[1].viewOnly);
 }
 
 TEST_F(LoanMasterScreens, StatusPageArrearsComeFromBillsAndPayments)
