@@ -117,9 +117,16 @@ Tfr_Reminder::Tfr_Reminder(QWidget* parent) : Tfr_template(parent), MyQReminder(
         bt_searchClick();
     });
     connect(DBGrid1, &zgrid::DataGrid::queryFailed, this, [](const QString& message) { ShowMsg(2, message); });
-    // Cell editing in place would write past the entry dialog's checks: the
-    // dialog is the one way a reminder changes.
-    bt_cell->setEnabled(false);
+    // In cell mode the shown columns are edited in place, each change saved
+    // as the entry dialog saves the row.
+    DBGrid1->setCellEditing({QStringLiteral("waktu_mulai"), QStringLiteral("subject"), QStringLiteral("flg_repeat")},
+                            [this](int row, const QString& field, const QString& text) { return saveCell(row, field, text); });
+    connect(bt_cell, &QPushButton::clicked, this, [this] { DBGrid1->toggleCellMode(false); });
+    connect(DBGrid1, &zgrid::DataGrid::cellRefused, this, [](const QString& message) {
+        if (!message.isEmpty())
+            ShowMsg(2, message);
+    });
+    connect(DBGrid1, &zgrid::DataGrid::cellSaved, this, [this] { bt_searchClick(); });
     FormCreate();
 }
 
@@ -222,17 +229,73 @@ void Tfr_Reminder::bt_editClick()
         return;
     }
     MyQReminder.setRecNo(row);
-    const auto on = [this](const char* column) { return MyQReminder.integer(QString::fromLatin1(column)) == 1; };
     Tfr_EntryReminder d(this);
+    loadRow(d, MyQReminder);
+    d.setTag(0);
+    ExecModal(d);
+    if (d.Tag() != 2)
+        return;
+    RunSQL(rowStatement(d, ownRowCondition()));
+    bt_searchClick();
+}
+
+// By its id and still the user's own.
+QString Tfr_Reminder::ownRowCondition() const
+{
+    return QStringLiteral("id=%1 AND user_id=%2").arg(QuotedStr(MyQReminder.text(QStringLiteral("id"))), QuotedStr(LoginUserId));
+}
+
+std::optional<QString> Tfr_Reminder::saveCell(int row, const QString& field, const QString& text)
+{
+    if (row < 0 || row >= MyQReminder.rowCount())
+        return QString();
+    MyQReminder.setRecNo(row);
+    // The row as it stands now: another workstation of the user may have
+    // changed its other columns since the list was read.
+    zdb::SqlQuery fresh(MainConnection(), QStringLiteral("SELECT * FROM %1.sys_reminder WHERE %2").arg(DbName, ownRowCondition()));
+    if (!fresh.open())
+        return fresh.errorText();
+    if (fresh.isEmpty())
+        return QStringLiteral("Maaf, Tidak ada data...!");
+    Tfr_EntryReminder d(this);
+    loadRow(d, fresh);
+    const QString typed = text.trimmed();
+    if (field == u"subject") {
+        d.nama_reminder->setText(typed);
+    } else if (field == u"waktu_mulai") {
+        const QDateTime start = QDateTime::fromString(typed, QStringLiteral("dd/MM/yyyy HH:mm"));
+        if (!start.isValid())
+            return QStringLiteral("Waktu Mulai harus berbentuk dd/mm/yyyy jj:mm...!");
+        d.tgl_mulai->setDate(start.date());
+        d.jam_mulai->setTime(start.time());
+    } else if (field == u"flg_repeat") {
+        if (typed != u"0" && typed != u"1")
+            return QStringLiteral("Ulang hanya boleh 0 atau 1...!");
+        d.chk_repeat->setChecked(typed == u"1");
+    } else {
+        return QString();
+    }
+    d.setTag(0);
+    d.bt_saveClick();
+    if (d.Tag() != 2)
+        return QString();
+    RunSQL(rowStatement(d, ownRowCondition()));
+    return std::nullopt;
+}
+
+// The entry dialog filled from a reminder row (the query's current row).
+void Tfr_Reminder::loadRow(Tfr_EntryReminder& d, const zdb::SqlQuery& row)
+{
+    const auto on = [&row](const char* column) { return row.integer(QString::fromLatin1(column)) == 1; };
     d.lbl_judul->setText(QStringLiteral("Edit ") + kHeading);
     d.bt_reset->hide();
-    d.nama_reminder->setText(MyQReminder.text(QStringLiteral("subject")));
-    d.keterangan->setPlainText(MyQReminder.text(QStringLiteral("keterangan")));
-    const QDateTime start = MyQReminder.value(QStringLiteral("waktu_mulai")).toDateTime();
+    d.nama_reminder->setText(row.text(QStringLiteral("subject")));
+    d.keterangan->setPlainText(row.text(QStringLiteral("keterangan")));
+    const QDateTime start = row.value(QStringLiteral("waktu_mulai")).toDateTime();
     d.tgl_mulai->setDate(start.date());
     d.jam_mulai->setTime(start.time());
-    const bool hasEnd = !MyQReminder.isNull(QStringLiteral("waktu_selesai"));
-    const QDateTime end = hasEnd ? MyQReminder.value(QStringLiteral("waktu_selesai")).toDateTime() : start;
+    const bool hasEnd = !row.isNull(QStringLiteral("waktu_selesai"));
+    const QDateTime end = hasEnd ? row.value(QStringLiteral("waktu_selesai")).toDateTime() : start;
     d.chk_tgl_selesai->setChecked(hasEnd);
     d.tgl_selesai->setDate(end.date());
     d.jam_selesai->setTime(end.time());
@@ -250,18 +313,10 @@ void Tfr_Reminder::bt_editClick()
     f.anually = on("flg_anually");
     d.setPeriod(PeriodOfFlags(f));
     d.chk_send_email->setChecked(on("via_email"));
-    d.alamat_email->setText(MyQReminder.text(QStringLiteral("email_to")));
+    d.alamat_email->setText(row.text(QStringLiteral("email_to")));
     d.chk_send_sms->setChecked(on("via_sms"));
-    d.no_hp->setText(MyQReminder.text(QStringLiteral("sms_to")));
+    d.no_hp->setText(row.text(QStringLiteral("sms_to")));
     d.chk_send_android->setChecked(on("via_android"));
-    d.setTag(0);
-    ExecModal(d);
-    if (d.Tag() != 2)
-        return;
-    // By its id and still the user's own.
-    RunSQL(rowStatement(d, QStringLiteral("id=%1 AND user_id=%2").arg(QuotedStr(MyQReminder.text(QStringLiteral("id"))),
-                                                                      QuotedStr(LoginUserId))));
-    bt_searchClick();
 }
 
 void Tfr_Reminder::bt_deleteClick()

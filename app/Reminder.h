@@ -1,4 +1,6 @@
 #pragma once
+
+#include <optional>
 // "My Reminder": the logged-in user's own reminders (sys_reminder), never
 // anybody else's, with their entry dialog. The program only keeps the rows;
 // a process outside it delivers them by e-mail, SMS or Android notice.
@@ -46,8 +48,15 @@ public slots:
 protected:
     void FormCreate() override;
 
+    // Cell mode: a cell changed in place is saved as the entry dialog saves
+    // the row, with its checks; nullopt when written, else the refusal (the
+    // dialog has shown its own messages: empty then).
+    std::optional<QString> saveCell(int row, const QString& field, const QString& text);
+
 private:
     QString rowStatement(const Tfr_EntryReminder& d, const QString& idCondition) const;
+    void loadRow(Tfr_EntryReminder& d, const zdb::SqlQuery& row);
+    QString ownRowCondition() const;
     bool reopen();
     QString sortField_ = QStringLiteral("waktu_mulai");
     bool descending_ = true;

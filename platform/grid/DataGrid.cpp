@@ -27,6 +27,9 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), model_(new QueryModel(
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->viewport()->setCursor(Qt::PointingHandCursor);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { clickTitle(column); });
+    connect(model_, &QueryModel::cellRefused, this, &DataGrid::cellRefused);
+    // The list is re-read by the screen once the editor has closed.
+    connect(model_, &QueryModel::cellSaved, this, &DataGrid::cellSaved, Qt::QueuedConnection);
     connect(model_, &QAbstractItemModel::modelReset, this, &DataGrid::afterReset);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current, const QModelIndex&) {
@@ -75,6 +78,26 @@ void applySelectionColors(QWidget* view, const GridLook& look)
 void DataGrid::setMultiSelect(bool on)
 {
     setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void DataGrid::setCellEditing(const QStringList& fields, QueryModel::CellSave save)
+{
+    model_->setCellEditing(fields, std::move(save));
+}
+
+void DataGrid::setCellMode(bool on, bool multiSelectRows)
+{
+    setSelectionBehavior(on ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+    setSelectionMode(on || !multiSelectRows ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
+    model_->setCellEditingOn(on);
+    setEditTriggers(on ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                       : QAbstractItemView::NoEditTriggers);
+}
+
+bool DataGrid::toggleCellMode(bool multiSelectRows)
+{
+    setCellMode(!cellMode(), multiSelectRows);
+    return cellMode();
 }
 
 void DataGrid::setSearchBox(QLineEdit* box, Typing typing, const QString& extraChars)
@@ -189,6 +212,11 @@ void DataGrid::keyPressEvent(QKeyEvent* event)
 {
     if (isCtrlDelete(event)) {
         event->accept();
+        return;
+    }
+    // Typing on an editable cell edits it rather than searching.
+    if (model_->isCellEditable(currentIndex().column()) && currentIndex().isValid()) {
+        QTableView::keyPressEvent(event);
         return;
     }
     QLineEdit* box = searchBox_;

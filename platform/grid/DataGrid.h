@@ -50,6 +50,15 @@ public:
 
     // Several rows may be selected (Ctrl/Shift click); off: one row.
     void setMultiSelect(bool on);
+    // Cell mode: single cells are selected, and the columns given to
+    // setCellEditing take an editor (double click, F2 or typing), their
+    // change going to the screen's save. Row mode: whole rows, several when
+    // `multiSelect`; nothing is edited.
+    void setCellEditing(const QStringList& fields, QueryModel::CellSave save);
+    void setCellMode(bool on, bool multiSelectRows = true);
+    bool cellMode() const { return selectionBehavior() == QAbstractItemView::SelectItems; }
+    // Switches between the two; answers whether cell mode is now on.
+    bool toggleCellMode(bool multiSelectRows = true);
 
     // Where typed characters go. Replace: the search text becomes the typed
     // character. Append: letters, digits, blanks and `extraChars` are added
@@ -96,6 +105,10 @@ signals:
     // The query failed to re-open after a title click (ServerOrder); the
     // previous order was put back.
     void queryFailed(const QString& message);
+    // A cell's change was refused by the screen's save (the message to
+    // show), or written (`row` and `field` of the list as it was).
+    void cellRefused(const QString& message);
+    void cellSaved(int row, const QString& field);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

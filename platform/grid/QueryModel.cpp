@@ -193,6 +193,7 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const
     }
     switch (role) {
     case Qt::DisplayRole:
+    case Qt::EditRole:
         return displayText(index.row(), index.column());
     case Qt::BackgroundRole:
         return striped ? QVariant(look_.oddBackground) : QVariant();
@@ -218,8 +219,34 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const
     }
 }
 
+void QueryModel::setCellEditing(const QStringList& fields, CellSave save)
+{
+    editableFields_ = fields;
+    cellSave_ = std::move(save);
+}
+
+bool QueryModel::isCellEditable(int column) const
+{
+    if (!cellEditingOn_ || !cellSave_)
+        return false;
+    const QString field = fieldAt(column);
+    return !field.isEmpty() && editableFields_.contains(field, Qt::CaseInsensitive);
+}
+
 bool QueryModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
+    if (role == Qt::EditRole && index.isValid() && isCellEditable(index.column())) {
+        const QString text = value.toString();
+        if (text == data(index, Qt::EditRole).toString())
+            return false;
+        const QString field = fieldAt(index.column());
+        if (const auto refusal = cellSave_(index.row(), field, text)) {
+            emit cellRefused(*refusal);
+            return false;
+        }
+        emit cellSaved(index.row(), field);
+        return true;
+    }
     if (!checkable_ || role != Qt::CheckStateRole || index.column() != 0)
         return false;
     setRowChecked(index.row(), value.toInt() == Qt::Checked);
@@ -231,6 +258,8 @@ Qt::ItemFlags QueryModel::flags(const QModelIndex& index) const
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
     if (checkable_ && index.column() == 0)
         f |= Qt::ItemIsUserCheckable;
+    if (index.isValid() && isCellEditable(index.column()))
+        f |= Qt::ItemIsEditable;
     return f;
 }
 

@@ -86,6 +86,16 @@ public:
     QVector<int> checkedRows() const;
     void setRowChecked(int row, bool checked);
 
+    // Cell editing: in cell mode the `fields` named here take an editor; a
+    // change is handed to `save` (the screen's own save, with its checks and
+    // lock), which answers a refusal to show, or nullopt when it wrote the
+    // change. Other columns stay read-only.
+    using CellSave = std::function<std::optional<QString>(int row, const QString& field, const QString& text)>;
+    void setCellEditing(const QStringList& fields, CellSave save);
+    void setCellEditingOn(bool on) { cellEditingOn_ = on; }
+    bool cellEditingOn() const { return cellEditingOn_; }
+    bool isCellEditable(int column) const;
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -99,8 +109,17 @@ public:
     // Re-reads the query (after it was re-opened outside its signals).
     void reload();
 
+signals:
+    // A cell's change was refused by its save (the message to show), or
+    // written (the screen re-reads its list).
+    void cellRefused(const QString& message);
+    void cellSaved(int row, const QString& field);
+
 private:
     int queryColumn(int column) const;
+    QStringList editableFields_;
+    CellSave cellSave_;
+    bool cellEditingOn_ = false;
 
     QPointer<zdb::SqlQuery> query_;
     QVector<GridColumn> columns_;

@@ -185,6 +185,48 @@ TEST_F(Reminders, InsertEditAndDeleteTheirOwnRow)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.sys_reminder")), QStringLiteral("3"));  // the others untouched
 }
 
+// Cell mode: the shown columns are changed in place, each change saved as
+// the entry dialog saves the row, with its checks; row mode edits nothing.
+TEST_F(Reminders, CellModeSavesAChangeThroughTheDialogsChecks)
+{
+    withBrowser([&](Tfr_Reminder& f) {
+        QAbstractItemModel* m = f.DBGrid1->model();
+        const int subject = f.DBGrid1->queryModel()->columnOfField(QStringLiteral("subject"));
+        const int start = f.DBGrid1->queryModel()->columnOfField(QStringLiteral("waktu_mulai"));
+        ASSERT_EQ(f.MyQReminder.rowCount(), 1);
+        EXPECT_FALSE(m->flags(m->index(0, subject)) & Qt::ItemIsEditable);
+        EXPECT_FALSE(m->setData(m->index(0, subject), QStringLiteral("diam-diam"), Qt::EditRole));
+        f.bt_cell->click();
+        EXPECT_TRUE(f.DBGrid1->cellMode());
+        EXPECT_TRUE(m->flags(m->index(0, subject)) & Qt::ItemIsEditable);
+        EXPECT_EQ(m->data(m->index(0, start), Qt::EditRole).toString(), QStringLiteral("01/05/2024 09:00"));
+
+        // The user's other workstation changes the note after the list was
+        // read: a cell's save keeps it.
+        db->exec(QStringLiteral("UPDATE %1.sys_reminder SET keterangan='dari meja lain' WHERE subject='rapat direksi'").arg(DbName));
+        EXPECT_TRUE(m->setData(m->index(0, subject), QStringLiteral("rapat komisaris"), Qt::EditRole));
+        QCoreApplication::processEvents();  // the list is read again
+        EXPECT_EQ(subjects(f), QStringList{QStringLiteral("rapat komisaris")});
+        EXPECT_TRUE(m->setData(m->index(0, start), QStringLiteral("03/05/2024 10:15"), Qt::EditRole));
+        QCoreApplication::processEvents();
+        // A blank subject is refused by the dialog's own check, a start that
+        // is no time by the cell.
+        answers.clear();
+        EXPECT_FALSE(m->setData(m->index(0, subject), QStringLiteral(" "), Qt::EditRole));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("masih kosong !"))) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_FALSE(m->setData(m->index(0, start), QStringLiteral("besok pagi"), Qt::EditRole));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Waktu Mulai harus berbentuk dd/mm/yyyy jj:mm...!")));
+        QCoreApplication::processEvents();
+        f.bt_cell->click();
+        EXPECT_FALSE(f.DBGrid1->cellMode());
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', subject, waktu_mulai, flg_daily, flg_aktif, keterangan) FROM $DB.sys_reminder "
+                                   "WHERE user_id='77' AND flg_aktif=1")),
+              QStringLiteral("rapat komisaris|2024-05-03 10:15:00|1|1|dari meja lain"));
+    // Another user's reminder is never reached.
+    EXPECT_EQ(value(QStringLiteral("SELECT subject FROM $DB.sys_reminder WHERE user_id='78'")), QStringLiteral("rapat rahasia orang lain"));
+}
+
 TEST(RtfCodec, RoundTripKeepsTextAndStyles)
 {
     QTextDocument doc;
