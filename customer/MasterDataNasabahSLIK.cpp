@@ -7,6 +7,7 @@
 #include "core/Messages.h"
 #include "core/NumberTemplates.h"
 #include "core/ParamTable.h"
+#include "core/ReportDesigner.h"
 #include "core/ReportParams.h"
 #include "core/Rights.h"
 #include "core/SaveScript.h"
@@ -34,6 +35,7 @@
 #include "platform/db/SqlScript.h"
 #include "platform/grid/GridSql.h"
 
+#include <QBoxLayout>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -257,6 +259,8 @@ Tfr_MasterDataNasabahSLIK::Tfr_MasterDataNasabahSLIK(QWidget* parent)
     e1->setObjectName(QStringLiteral("e1"));
     l1 = PopupMenu1->addAction(QStringLiteral("Laporan APU-PPT"));
     l1->setObjectName(QStringLiteral("l1"));
+    bt_desainapuppt = PopupMenu1->addAction(QStringLiteral("Desain APU-PPT"));
+    bt_desainapuppt->setObjectName(QStringLiteral("bt_desainapuppt"));
     for (QPushButton* b : {bt_APU_PPT, bt_upload_ktp_kctt, bt_verifikasi_upload_ktp_kctt}) {
         b->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(b, &QWidget::customContextMenuRequested, this, [this] { PopupMenu1->popup(QCursor::pos()); });
@@ -295,6 +299,7 @@ Tfr_MasterDataNasabahSLIK::Tfr_MasterDataNasabahSLIK(QWidget* parent)
     connect(bt_close, &QPushButton::clicked, this, &QDialog::reject);
     connect(e1, &QAction::triggered, this, &Tfr_MasterDataNasabahSLIK::e1Click);
     connect(l1, &QAction::triggered, this, &Tfr_MasterDataNasabahSLIK::l1Click);
+    connect(bt_desainapuppt, &QAction::triggered, this, [this] { designRiskProfile(this); });
     FormCreate();
     fr_MasterDataNasabahSLIK = this;
 }
@@ -335,6 +340,22 @@ void Tfr_MasterDataNasabahSLIK::FormCreate()
         else if (allowed)
             buttons[i]->show();
     }
+    bt_desainapuppt->setVisible(mayDesign());
+}
+
+// The risk profile sheet's layout is changed by administrators and IT only.
+bool Tfr_MasterDataNasabahSLIK::mayDesign() const
+{
+    return IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT"));
+}
+
+void Tfr_MasterDataNasabahSLIK::designRiskProfile(QWidget* owner)
+{
+    if (!mayDesign())
+        return;
+    Tfr_ReportDesigner designer(QStringLiteral("LapAPUPPTNasabah.zrpt"), owner);
+    designer.setSample({}, {}, {});
+    ExecModal(designer);
 }
 
 void Tfr_MasterDataNasabahSLIK::FormActivate()
@@ -1399,6 +1420,15 @@ void Tfr_MasterDataNasabahSLIK::l1Click()
         auto* preview = Tfr_FormPreview::Obtain(true);
         preview->setWindowTitle(QStringLiteral("Print Preview - Laporan APU-PPT"));
         preview->MyQTempExport2 = &MyQCDDEDD;
+        if (mayDesign()) {
+            auto* design = new QPushButton(QStringLiteral("Design"), preview->sPanel1);
+            design->setObjectName(QStringLiteral("btnDesign"));
+            design->setToolTip(QStringLiteral("Design"));
+            design->setFlat(true);
+            if (auto* bar = qobject_cast<QBoxLayout*>(preview->sPanel1->layout()))
+                bar->insertWidget(0, design);
+            connect(design, &QPushButton::clicked, preview, [this, preview] { designRiskProfile(preview); });
+        }
         if (preview->RunReport(engine))
             preview->ShowModalPreview();
         delete preview;

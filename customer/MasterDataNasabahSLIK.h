@@ -92,6 +92,9 @@ public slots:
     void bt_apoloClick();
     void e1Click();
     void l1Click();
+    bool mayDesign() const;
+    // The report designer on the risk profile sheet's layout.
+    void designRiskProfile(QWidget* owner);
 
 protected:
     void FormCreate() override;

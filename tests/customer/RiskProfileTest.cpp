@@ -10,6 +10,8 @@
 #include "customer/EntryNasabahAPUPPT.h"
 #include "customer/SettingNasabah.h"
 
+#include <QPushButton>
+
 using namespace custtest;
 
 class RiskProfile : public CustomerScreens {};
@@ -138,6 +140,43 @@ TEST_F(RiskProfile, RiskProfileSheetPrintsTheAverageAndClass)
     EXPECT_EQ(valueMain(QStringLiteral("SELECT ket FROM %1.user_log WHERE ket LIKE 'APU-PPT%'")),
               QStringLiteral("APU-PPT Periode ") + LongDateId(SystemDate) + QStringLiteral(" s/d ") + LongDateId(SystemDate)
                   + QStringLiteral(" Nasabah ID .000001 Nama Nasabah BUDI SANTOSO"));
+}
+
+// The sheet's layout is designed by IT only: from the popup item and from
+// the preview's own "Design" button, both opening the designer on it.
+TEST_F(RiskProfile, OnlyITDesignsTheRiskProfileSheet)
+{
+    addScoredCustomer();
+    for (const char* group : {"OPERASIONAL", "IT"}) {
+        const bool it = QString::fromLatin1(group) == u"IT";
+        exec(QStringLiteral("UPDATE %1.`user` SET group_menu=%2 WHERE `user`='cs1'").arg(DbName, QuotedStr(QString::fromLatin1(group))));
+        QStringList designers;
+        withBrowser([&](Tfr_MasterDataNasabahSLIK& f) {
+            EXPECT_EQ(f.bt_desainapuppt->isVisible(), it) << group;
+            answers.nextModal([&](QDialog& dlg) {
+                auto* design = dlg.findChild<QPushButton*>(QStringLiteral("btnDesign"));
+                EXPECT_EQ(design != nullptr, it) << group;
+                if (design) {
+                    answers.nextModal([&](QDialog& d) {
+                        designers << d.windowTitle();
+                        return int(QDialog::Rejected);
+                    });
+                    design->click();
+                }
+                return int(QDialog::Rejected);
+            });
+            f.l1->trigger();
+            if (it) {
+                answers.nextModal([&](QDialog& d) {
+                    designers << d.windowTitle();
+                    return int(QDialog::Rejected);
+                });
+                f.bt_desainapuppt->trigger();
+            }
+        });
+        EXPECT_EQ(designers, it ? QStringList(2, QStringLiteral("Report Designer - LapAPUPPTNasabah.zrpt")) : QStringList()) << group;
+    }
+    exec(QStringLiteral("UPDATE %1.`user` SET group_menu='OPERASIONAL' WHERE `user`='cs1'").arg(DbName));
 }
 
 // A factor left unscored counts 0: six factors at T and one at nothing
