@@ -280,7 +280,6 @@ QStringList ProcessModuleCheck(zdb::SqlConnection& c, const ModuleCheckRun& r, i
          ledgerBySource},
     };
     QStringList ask;
-    QStringList matches;
     for (const Group& g : groups) {
         QString matched = g.codes + QStringLiteral(" AND ") + g.found + QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + r.ledgerTable
             + QStringLiteral(" l WHERE ") + g.ledger + QStringLiteral(" AND ") + amount + u')';
@@ -300,17 +299,8 @@ QStringList ProcessModuleCheck(zdb::SqlConnection& c, const ModuleCheckRun& r, i
                 ask << q.text(QStringLiteral("trans_id"));
             matched += QStringLiteral(" AND ") + interest;
         }
-        matches << QStringLiteral("SELECT m.trans_id FROM %1 m WHERE %2").arg(r.moduleTable, matched);
+        run(c, QStringLiteral("DELETE m FROM %1 m WHERE %2").arg(r.moduleTable, matched));
     }
-    // Every kind's matches found in one statement, whose joins the server
-    // runs as set operations over the two lists and the journals (a DELETE
-    // would weigh its conditions row by row), then removed by one join.
-    const QString found = QStringLiteral("tmp_cek_modul_cocok");
-    run(c, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + found);
-    run(c, QStringLiteral("CREATE TEMPORARY TABLE %1 (trans_id VARCHAR(50) NOT NULL PRIMARY KEY)").arg(found));
-    run(c, QStringLiteral("INSERT INTO %1 (trans_id) %2").arg(found, matches.join(QStringLiteral(" UNION "))));
-    run(c, QStringLiteral("DELETE m FROM %1 m JOIN %2 x ON x.trans_id = m.trans_id").arg(r.moduleTable, found));
-    run(c, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + found);
     if (rowsLeft) {
         zdb::SqlQuery q(&c, StatementPrefix() + QStringLiteral("SELECT COUNT(*) AS n FROM ") + r.moduleTable);
         q.openOrThrow();
