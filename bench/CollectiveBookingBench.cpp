@@ -40,11 +40,10 @@ bool prepare()
         std::fprintf(stderr, "%s\n", qPrintable(text));
         return false;
     };
-    return RunBenchSql(QStringLiteral("INSERT INTO %1.kre_produk (kode_produk, deskripsi_produk, flg_aktif, type_kredit_default) "
+    // The seeded bank has the head office 001 already: only the partner's
+    // product is added (kept as the seed has it, should it come to hold it).
+    return RunBenchSql(QStringLiteral("INSERT IGNORE INTO %1.kre_produk (kode_produk, deskripsi_produk, flg_aktif, type_kredit_default) "
                                       "VALUES ('56', 'KTA FINTECH', 1, '100')")
-                           .arg(kSchema))
-        && RunBenchSql(QStringLiteral("INSERT INTO %1.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor, sandi_cabang) VALUES "
-                                      "('001', '001', 'KANTOR PUSAT', '001')")
                            .arg(kSchema));
 }
 

@@ -81,23 +81,45 @@ BEGIN
   DECLARE v_last BIGINT DEFAULT 0;
   DECLARE v_next BIGINT DEFAULT NULL;
   DECLARE v_rek VARCHAR(30);
+  DECLARE v_found INT DEFAULT 0;
+  -- The file's rows are listed once, by their key, in one pass over the
+  -- receipt's rows; the posting then steps through the list by that key, a
+  -- seek a row. (Finding the next row with MIN() over the receipt's rows
+  -- read every later row again at each step: a file of n rows cost n scans.)
   -- A loop over MIN(), not a cursor: a "no data" condition inside the
   -- posting would end a cursor's loop early.
+  DROP TEMPORARY TABLE IF EXISTS tmp_tab_kolektif_posting;
+  CREATE TEMPORARY TABLE tmp_tab_kolektif_posting (tabtrans_id BIGINT NOT NULL PRIMARY KEY) ENGINE=MEMORY;
   posting: LOOP
-    SET v_next = (SELECT MIN(t.tabtrans_id) FROM ${DbName}.tabtrans t
-                   WHERE t.modul_id_source = p_modul AND t.tgl_trans = p_tgl AND t.kuitansi = IFNULL(p_kuitansi, '')
-                     AND t.tabtrans_id > v_last
-                     AND NOT EXISTS (SELECT 1 FROM ${DbName}.transaksi_master m
-                                      WHERE m.modul_id_source = 'TAB' AND m.trans_id_source = CAST(t.tabtrans_id AS CHAR)));
-    IF v_next IS NULL THEN
+    -- Rows booked under the receipt after the list was made (none, unless
+    -- a run adds to the file meanwhile) are listed in the next round.
+    DELETE FROM tmp_tab_kolektif_posting;
+    INSERT INTO tmp_tab_kolektif_posting (tabtrans_id)
+      SELECT t.tabtrans_id FROM ${DbName}.tabtrans t
+       WHERE t.modul_id_source = p_modul AND t.tgl_trans = p_tgl AND t.kuitansi = IFNULL(p_kuitansi, '')
+         AND t.tabtrans_id > v_last;
+    IF ROW_COUNT() = 0 THEN
       LEAVE posting;
     END IF;
-    -- The account first, as every posting of a savings row locks it.
-    SELECT no_rekening INTO v_rek FROM ${DbName}.tabtrans WHERE tabtrans_id = v_next;
-    SELECT no_rekening INTO v_rek FROM ${DbName}.tabung WHERE no_rekening = v_rek FOR UPDATE;
-    CALL ${DbName}.sp_posting_jurnal_tab('TAB', v_next);
-    SET v_last = v_next;
+    row_loop: LOOP
+      SET v_next = (SELECT MIN(l.tabtrans_id) FROM tmp_tab_kolektif_posting l WHERE l.tabtrans_id > v_last);
+      IF v_next IS NULL THEN
+        LEAVE row_loop;
+      END IF;
+      SET v_last = v_next;
+      -- A row whose job posted it meanwhile is left alone: asked at its
+      -- turn, as the job may run while the file is posted.
+      SET v_found = EXISTS (SELECT 1 FROM ${DbName}.transaksi_master m
+                             WHERE m.modul_id_source = 'TAB' AND m.trans_id_source = CAST(v_next AS CHAR));
+      IF v_found = 0 THEN
+        -- The account first, as every posting of a savings row locks it.
+        SELECT no_rekening INTO v_rek FROM ${DbName}.tabtrans WHERE tabtrans_id = v_next;
+        SELECT no_rekening INTO v_rek FROM ${DbName}.tabung WHERE no_rekening = v_rek FOR UPDATE;
+        CALL ${DbName}.sp_posting_jurnal_tab('TAB', v_next);
+      END IF;
+    END LOOP;
   END LOOP;
+  DROP TEMPORARY TABLE IF EXISTS tmp_tab_kolektif_posting;
 END$$
 
 DELIMITER ;

@@ -15,6 +15,7 @@
 #include "savings/SetoranTabunganKolektifMitra.h"
 #include "tests/savings/SavingsFixture.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace savtest;
@@ -431,6 +432,105 @@ TEST_F(CollectiveDeposit, TokenPaymentsBookedOnceAndPostedByTheCollectiveRoutine
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE tgl_trans=%2 AND no_rekening='001.000101'").arg(DbName, SqlDate(kDay))),
               u"1");
     EXPECT_EQ(balanceOf(QStringLiteral("001.000101")), rupiah("1020000"));
+}
+
+namespace {
+
+// The collective journal routine as it stood when it found each next row
+// with MIN() over the receipt's rows (a scan a row): the routine that lists
+// the file once must book the very same journals.
+const char* const kFormerCollectiveRoutine = R"SQL(CREATE OR REPLACE PROCEDURE ${DbName}.zt_former_posting_kolektif(p_modul VARCHAR(10), p_tgl DATE, p_kuitansi VARCHAR(50))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_last BIGINT DEFAULT 0;
+  DECLARE v_next BIGINT DEFAULT NULL;
+  DECLARE v_rek VARCHAR(30);
+  -- A loop over MIN(), not a cursor: a "no data" condition inside the
+  -- posting would end a cursor's loop early.
+  posting: LOOP
+    SET v_next = (SELECT MIN(t.tabtrans_id) FROM ${DbName}.tabtrans t
+                   WHERE t.modul_id_source = p_modul AND t.tgl_trans = p_tgl AND t.kuitansi = IFNULL(p_kuitansi, '')
+                     AND t.tabtrans_id > v_last
+                     AND NOT EXISTS (SELECT 1 FROM ${DbName}.transaksi_master m
+                                      WHERE m.modul_id_source = 'TAB' AND m.trans_id_source = CAST(t.tabtrans_id AS CHAR)));
+    IF v_next IS NULL THEN
+      LEAVE posting;
+    END IF;
+    -- The account first, as every posting of a savings row locks it.
+    SELECT no_rekening INTO v_rek FROM ${DbName}.tabtrans WHERE tabtrans_id = v_next;
+    SELECT no_rekening INTO v_rek FROM ${DbName}.tabung WHERE no_rekening = v_rek FOR UPDATE;
+    CALL ${DbName}.sp_posting_jurnal_tab('TAB', v_next);
+    SET v_last = v_next;
+  END LOOP;
+END)SQL";
+
+// A file's journals, each row by its place in the file: "place account
+// office kode_perk D|K amount", one line a journal line, and the count of
+// journals of each row.
+QStringList fileJournals(const QString& kuitansi)
+{
+    return rows(QStringLiteral("SELECT CONCAT_WS(' ', f.place, f.no_rekening, m.kode_kantor, d.kode_perk, IF(d.debet > 0, 'D', 'K'), "
+                               "d.debet + d.kredit, (SELECT COUNT(*) FROM %1.transaksi_master c WHERE c.modul_id_source = 'TAB' "
+                               "AND c.trans_id_source = CAST(f.tabtrans_id AS CHAR))) "
+                               "FROM (SELECT tabtrans_id, no_rekening, ROW_NUMBER() OVER (ORDER BY tabtrans_id) place FROM %1.tabtrans "
+                               "WHERE kuitansi = %2 AND tgl_trans = %3) f "
+                               "JOIN %1.transaksi_master m ON m.modul_id_source = 'TAB' AND m.trans_id_source = CAST(f.tabtrans_id AS CHAR) "
+                               "JOIN %1.transaksi_detail d ON d.master_id = m.trans_id ORDER BY f.place, m.kode_kantor, d.trans_id")
+                    .arg(DbName, q(kuitansi), SqlDate(kDay)));
+}
+
+}  // namespace
+
+TEST_F(CollectiveDeposit, JournalRoutineBooksWhatItsFormerScanBooked)
+{
+    exec(QString::fromLatin1(kFormerCollectiveRoutine).replace(QStringLiteral("${DbName}"), DbName));
+    // Two identical files, each with a row of another branch (its job
+    // queued), two rows on one account, and a row its job posts before
+    // the routine runs; a third file of the day waits for its jobs.
+    const auto bookFile = [](const QString& kuitansi) {
+        savings::CollectiveRun run;
+        run.kode_trans = QStringLiteral("100");
+        run.codeText = QStringLiteral("100 - Setoran Tabungan Tunai");
+        run.tgl_trans = kDay;
+        run.kuitansi = kuitansi;
+        run.userid = QStringLiteral("701");
+        run.userName = QStringLiteral("tel1");
+        run.kode_kantor = QStringLiteral("001");
+        std::vector<savings::CollectiveBooking> file;
+        for (const auto& [account, amount] : {std::pair{"001.000101", 10000}, std::pair{"010.000201", 20000},
+                                              std::pair{"001.000103", 30000}, std::pair{"001.000101", 40000}}) {
+            savings::CollectiveBooking b;
+            b.row.no_rekening_tab = QString::fromLatin1(account);
+            b.row.nama = QStringLiteral("NASABAH");
+            b.row.jumlah = Amount::fromInt(amount);
+            b.row.keterangan = QStringLiteral("setoran kolektif");
+            file.push_back(b);
+        }
+        EXPECT_EQ(savings::BookCollectiveRows(run, file, QStringLiteral("test"), [](int) {}).booked, 4);
+        // Its third row posted by its own job first.
+        exec(QStringLiteral("CALL %1.sp_posting_jurnal_tab('TAB', %2)").arg(DbName).arg(file.at(2).tabtrans_id));
+    };
+    bookFile(QStringLiteral("KW-BARU"));
+    bookFile(QStringLiteral("KW-LAMA"));
+    bookFile(QStringLiteral("KW-NANTI"));
+    const QString modul = value(QStringLiteral("SELECT MAX(modul_id_source) FROM %1.tabtrans WHERE kuitansi = 'KW-BARU'").arg(DbName));
+    ASSERT_FALSE(modul.isEmpty());
+    SaveScriptWithRetry(NewScript() << savings::CollectiveJournalCall(kDay, QStringLiteral("KW-BARU")), QStringLiteral("test"));
+    exec(QStringLiteral("CALL %1.zt_former_posting_kolektif(%2, %3, 'KW-LAMA')").arg(DbName, q(modul), SqlDate(kDay)));
+    const QStringList listed = fileJournals(QStringLiteral("KW-BARU"));
+    EXPECT_EQ(listed, fileJournals(QStringLiteral("KW-LAMA")));
+    // Every row of the file journaled; of the third file only the row its
+    // job posted.
+    for (const char* place : {"1 ", "2 ", "3 ", "4 "})
+        EXPECT_FALSE(listed.filter(QRegularExpression(QStringLiteral("^") + QLatin1String(place))).isEmpty()) << place;
+    EXPECT_EQ(fileJournals(QStringLiteral("KW-NANTI")).filter(QRegularExpression(QStringLiteral("^[124] "))), QStringList());
+    // The queued jobs run, then the third file's routine after them.
+    runJobs();
+    SaveScriptWithRetry(NewScript() << savings::CollectiveJournalCall(kDay, QStringLiteral("KW-NANTI")), QStringLiteral("test"));
+    EXPECT_EQ(rowsWithoutOneJournal(), QStringList());
+    EXPECT_EQ(fileJournals(QStringLiteral("KW-NANTI")), listed);
+    EXPECT_EQ(fileJournals(QStringLiteral("KW-BARU")), fileJournals(QStringLiteral("KW-LAMA")));
+    EXPECT_EQ(fileJournals(QStringLiteral("KW-BARU")), listed);
 }
 
 TEST(CollectiveFailures, ServerReasonsSortedIntoRefusedAndTaken)

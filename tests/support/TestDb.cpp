@@ -1,5 +1,7 @@
 #include "tests/support/TestDb.h"
 
+#include "tests/support/SchemaCopy.h"
+
 #include "core/Cipher.h"
 #include "core/DataModule.h"
 #include "core/DbLoader.h"
@@ -244,9 +246,24 @@ TestDb& testDb()
         ADD_FAILURE() << "cannot reach the test server: " << dm_qln1->MyCon2.lastError().text().toStdString();
         return db;
     }
-    const LoadResult r = LoadDatabase(dm_qln1->MyCon2, QStringLiteral(ZENTARA_SOURCE_DIR "/db"), set, false);
-    if (!r.ok)
-        ADD_FAILURE() << "loading db/: " << r.error.toStdString();
+    // scripts/test loads db/ once into a template set (its prefix in
+    // ZENTARA_TEST_TEMPLATE) and the programs copy it, which costs about half
+    // of a load. A marked program's schemas are loaded all the same: the
+    // report replica follows only them, and would miss the template that a
+    // copy reads from.
+    const QString templatePrefix = qEnvironmentVariable("ZENTARA_TEST_TEMPLATE");
+    if (!templatePrefix.isEmpty() && mark.isEmpty()) {
+        QStringList suffixes;
+        for (const auto& k : kSchemaKeys)
+            suffixes << QString::fromLatin1(k[1]);
+        const QString error = CopySchemaSet(dm_qln1->MyCon2, templatePrefix, db.prefix, suffixes);
+        if (!error.isEmpty())
+            ADD_FAILURE() << "copying the template " << templatePrefix.toStdString() << ": " << error.toStdString();
+    } else {
+        const LoadResult r = LoadDatabase(dm_qln1->MyCon2, QStringLiteral(ZENTARA_SOURCE_DIR "/db"), set, false);
+        if (!r.ok)
+            ADD_FAILURE() << "loading db/: " << r.error.toStdString();
+    }
     // From now on the data module works from the profile, as in the program.
     dm_qln1->MyCon2.beforeConnect = [](zdb::SqlConnection& c) { dm_qln1->MyCon2BeforeConnect(c); };
     dm_qln1->MyCon2.connect();

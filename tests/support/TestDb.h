@@ -4,8 +4,9 @@
 // scripts/test starts a private MariaDB and exports ZENTARA_TEST_HOST,
 // ZENTARA_TEST_PORT, ZENTARA_TEST_USER and ZENTARA_TEST_PASSWORD. The first
 // call of testDb() creates fresh schemas (main, report, temp and the partner
-// schemas) with a random prefix, loads db/ into them (schema, routines,
-// seed), writes a settings file with profile KONEKSI_01 pointing at them,
+// schemas) with a random prefix, fills them with db/ (schema, routines,
+// seed: a copy of the run's template when scripts/test made one, see
+// SchemaCopy.h, else a load of db/ itself), writes a settings file with profile KONEKSI_01 pointing at them,
 // fills the session globals of the schema names, connects the data module
 // dm_qln1, and drops everything at the end of the program.
 

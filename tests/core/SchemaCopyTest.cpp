@@ -1,0 +1,190 @@
+// The test run's copy of db/ (tests/support/SchemaCopy.h) against a load of
+// db/: the same tables with the same rows and counters, routines, views,
+// triggers and events, whatever the areas' files make.
+#include "core/DbLoader.h"
+#include "tests/support/SchemaCopy.h"
+#include "tests/support/TestDb.h"
+
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList kSuffixes{"main", "report", "temp", "apolo", "lombe", "cms", "fexo", "nuko", "beluta", "jutra", "boq", "sevxr"};
+
+QString randomPrefix()
+{
+    return QStringLiteral("zt%1_").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+}
+
+QList<QStringList> fetch(zdb::SqlConnection& c, const QString& sql)
+{
+    QList<QStringList> out;
+    const bool ok = c.run(sql, [&](QSqlQuery& q) {
+        while (q.next()) {
+            QStringList row;
+            for (int i = 0; i < q.record().count(); ++i)
+                row << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
+            out << row;
+        }
+        return true;
+    });
+    if (!ok)
+        ADD_FAILURE() << c.lastError().text().toStdString() << "\n" << sql.toStdString();
+    return out;
+}
+
+// Everything a schema set is, one line a thing, its own prefix written "<p>":
+// the definition of every table (its counter with it), its rows' checksum,
+// and the definition of every routine, view, trigger and event with the
+// SQL mode, time zone, status and order it carries.
+QStringList describe(zdb::SqlConnection& c, const QString& prefix)
+{
+    QStringList names;
+    for (const QString& s : kSuffixes)
+        names << c.quote(prefix + s);
+    const QString in = names.join(u',');
+    QStringList out;
+    auto add = [&](const QString& line) { out << QString(line).replace(prefix, QStringLiteral("<p>")); };
+    for (const QStringList& t : fetch(c, QStringLiteral("SELECT table_schema, table_name, table_type FROM information_schema.tables "
+                                                        "WHERE table_schema IN (%1)")
+                                             .arg(in))) {
+        const QString name = QStringLiteral("`%1`.`%2`").arg(t[0], t[1]);
+        if (t[2] == QStringLiteral("VIEW")) {
+            add(QStringLiteral("view %1: %2").arg(name, fetch(c, QStringLiteral("SHOW CREATE VIEW %1").arg(name)).value(0).value(1)));
+            continue;
+        }
+        add(QStringLiteral("table %1: %2").arg(name, fetch(c, QStringLiteral("SHOW CREATE TABLE %1").arg(name)).value(0).value(1)));
+        add(QStringLiteral("rows %1: %2").arg(name, fetch(c, QStringLiteral("CHECKSUM TABLE %1").arg(name)).value(0).value(1)));
+    }
+    for (const QStringList& r : fetch(c, QStringLiteral("SELECT routine_schema, routine_type, routine_name FROM information_schema.routines "
+                                                        "WHERE routine_schema IN (%1)")
+                                             .arg(in))) {
+        const QStringList def = fetch(c, QStringLiteral("SHOW CREATE %1 `%2`.`%3`").arg(r[1], r[0], r[2])).value(0);
+        add(QStringLiteral("%1 %2.%3 [%4]: %5").arg(r[1], r[0], r[2], def.value(1), def.value(2)));
+    }
+    for (const QStringList& r : fetch(c, QStringLiteral("SELECT trigger_schema, trigger_name, event_object_table, action_order "
+                                                        "FROM information_schema.triggers WHERE trigger_schema IN (%1)")
+                                             .arg(in))) {
+        const QStringList def = fetch(c, QStringLiteral("SHOW CREATE TRIGGER `%1`.`%2`").arg(r[0], r[1])).value(0);
+        add(QStringLiteral("trigger %1.%2 on %3 #%4 [%5]: %6").arg(r[0], r[1], r[2], r[3], def.value(1), def.value(2)));
+    }
+    for (const QStringList& r : fetch(c, QStringLiteral("SELECT event_schema, event_name, status FROM information_schema.events "
+                                                        "WHERE event_schema IN (%1)")
+                                             .arg(in))) {
+        const QStringList def = fetch(c, QStringLiteral("SHOW CREATE EVENT `%1`.`%2`").arg(r[0], r[1])).value(0);
+        add(QStringLiteral("event %1.%2 %3 [%4 %5]: %6").arg(r[0], r[1], r[2], def.value(1), def.value(2), def.value(3)));
+    }
+    out.sort();
+    return out;
+}
+
+void expectSame(const QStringList& a, const QStringList& b)
+{
+    QStringList onlyA, onlyB;
+    for (const QString& l : a)
+        if (!b.contains(l))
+            onlyA << l;
+    for (const QString& l : b)
+        if (!a.contains(l))
+            onlyB << l;
+    EXPECT_TRUE(onlyA.isEmpty() && onlyB.isEmpty())
+        << "in the loaded set only:\n" << onlyA.mid(0, 8).join(u'\n').left(4000).toStdString()
+        << "\nin the copy only:\n" << onlyB.mid(0, 8).join(u'\n').left(4000).toStdString();
+    EXPECT_GT(a.size(), 500) << "the loaded set looks empty";
+}
+
+class SchemaCopy : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ztest::testDb().configure(c);
+        c.settings().database.clear();
+        ASSERT_TRUE(c.connect()) << c.lastError().text().toStdString();
+    }
+    void TearDown() override
+    {
+        for (const QString& p : {loaded, copied})
+            for (const QString& s : kSuffixes)
+                if (!p.isEmpty())
+                    c.run(QStringLiteral("DROP DATABASE IF EXISTS `%1%2`").arg(p, s));
+    }
+    void load()
+    {
+        loaded = randomPrefix();
+        SchemaSet set;
+        const char* const keys[][2] = {{"DbName", "main"},        {"DbReport", "report"},  {"DbTemp", "temp"},
+                                       {"DbApolo", "apolo"},      {"DbLoanApp", "lombe"},  {"DbStaging", "cms"},
+                                       {"DbPartnerUnused", "fexo"}, {"DbLoanOrigination", "nuko"},
+                                       {"DbDepositOrigination", "beluta"}, {"DbCollection", "jutra"},
+                                       {"DbPaymentPoint", "boq"}, {"DbPartnerSe", "sevxr"}};
+        for (const auto& k : keys)
+            set.names.insert(QString::fromLatin1(k[0]), loaded + QString::fromLatin1(k[1]));
+        const LoadResult r = LoadDatabase(c, QStringLiteral(ZENTARA_SOURCE_DIR "/db"), set, false);
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+    }
+    void run(const QString& sql) { ASSERT_TRUE(c.run(sql)) << c.lastError().text().toStdString() << "\n" << sql.toStdString(); }
+
+    zdb::SqlConnection c{QStringLiteral("ztest_schema_copy")};
+    QString loaded, copied;
+};
+
+// A load of db/ and its copy are the same, with what db/ may come to hold
+// besides (one load serves both): a counter past its last key (keys given
+// up), a row keyed 0, a generated and an invisible column, a used sequence,
+// two triggers on one table in their order, a view over a view in another
+// schema, an event made under a time zone and SQL mode of its own, a
+// disabled one.
+TEST_F(SchemaCopy, EqualsTheLoadOfDb)
+{
+    ASSERT_NO_FATAL_FAILURE(load());
+    const QString m = loaded + QStringLiteral("main"), r = loaded + QStringLiteral("report");
+    run(QStringLiteral("CREATE TABLE `%1`.zt_copy (id INT AUTO_INCREMENT PRIMARY KEY, a INT, "
+                       "b INT AS (a * 2) VIRTUAL, c INT INVISIBLE DEFAULT 7)").arg(m));
+    run(QStringLiteral("INSERT INTO `%1`.zt_copy (id, a) VALUES (1, 10), (2, 20), (3, 30)").arg(m));
+    run(QStringLiteral("SET SESSION sql_mode = CONCAT(@@SESSION.sql_mode, ',NO_AUTO_VALUE_ON_ZERO')"));
+    run(QStringLiteral("INSERT INTO `%1`.zt_copy (id, a, c) VALUES (0, 0, 9)").arg(m));
+    run(QStringLiteral("DELETE FROM `%1`.zt_copy WHERE id = 3").arg(m));
+    run(QStringLiteral("ALTER TABLE `%1`.zt_copy AUTO_INCREMENT = 40").arg(m));
+    run(QStringLiteral("CREATE SEQUENCE `%1`.zt_copy_seq START WITH 5 CACHE 0").arg(m));
+    run(QStringLiteral("SELECT NEXTVAL(`%1`.zt_copy_seq), NEXTVAL(`%1`.zt_copy_seq)").arg(m));
+    run(QStringLiteral("CREATE TABLE `%1`.zt_copy_log (what VARCHAR(20))").arg(m));
+    run(QStringLiteral("CREATE TRIGGER `%1`.zt_copy_second AFTER INSERT ON `%1`.zt_copy FOR EACH ROW "
+                       "INSERT INTO `%1`.zt_copy_log VALUES ('second')").arg(m));
+    run(QStringLiteral("CREATE TRIGGER `%1`.zt_copy_first AFTER INSERT ON `%1`.zt_copy FOR EACH ROW PRECEDES zt_copy_second "
+                       "INSERT INTO `%2`.zt_copy_log VALUES ('first')").arg(m, m));
+    run(QStringLiteral("CREATE VIEW `%1`.zt_copy_v1 AS SELECT id, a FROM `%1`.zt_copy").arg(m));
+    run(QStringLiteral("CREATE VIEW `%1`.zt_copy_v2 AS SELECT id FROM `%2`.zt_copy_v1 WHERE a > 0").arg(r, m));
+    run(QStringLiteral("SET SESSION time_zone = '+07:00', sql_mode = 'ANSI_QUOTES'"));
+    run(QStringLiteral("CREATE EVENT `%1`.zt_copy_tick ON SCHEDULE EVERY 1 DAY STARTS '2030-01-01 01:00:00' "
+                       "DO UPDATE `%1`.zt_copy SET a = a + 1 WHERE id = 1").arg(m));
+    run(QStringLiteral("CREATE EVENT `%1`.zt_copy_off ON SCHEDULE EVERY 1 HOUR STARTS '2030-01-01 01:00:00' DISABLE "
+                       "DO DELETE FROM `%1`.zt_copy_log").arg(m));
+    run(QStringLiteral("SET SESSION time_zone = DEFAULT, sql_mode = DEFAULT"));
+
+    copied = randomPrefix();
+    const QString error = ztest::CopySchemaSet(c, loaded, copied, kSuffixes);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    // SHOW CREATE VIEW writes the names of the session's default schema
+    // bare: the comparison reads both sets from none.
+    ASSERT_TRUE(c.connect()) << c.lastError().text().toStdString();
+    expectSame(describe(c, loaded), describe(c, copied));
+
+    // The copy works as the original: the next key, the row keyed 0 and the
+    // hidden column, the sequence's next value, the triggers in their order,
+    // the view over the view.
+    const QString cm = copied + QStringLiteral("main");
+    run(QStringLiteral("INSERT INTO `%1`.zt_copy (a) VALUES (5)").arg(cm));
+    EXPECT_EQ(fetch(c, QStringLiteral("SELECT GROUP_CONCAT(id, ':', a, ':', b, ':', c ORDER BY id) FROM `%1`.zt_copy").arg(cm)),
+              QList<QStringList>{{QStringLiteral("0:0:0:9,1:10:20:7,2:20:40:7,40:5:10:7")}});
+    EXPECT_EQ(fetch(c, QStringLiteral("SELECT NEXTVAL(`%1`.zt_copy_seq)").arg(cm)), QList<QStringList>{{QStringLiteral("7")}});
+    EXPECT_EQ(fetch(c, QStringLiteral("SELECT GROUP_CONCAT(what) FROM `%1`.zt_copy_log").arg(cm)),
+              QList<QStringList>{{QStringLiteral("first,second")}});
+    EXPECT_EQ(fetch(c, QStringLiteral("SELECT COUNT(*) FROM `%1report`.zt_copy_v2").arg(copied)), QList<QStringList>{{QStringLiteral("3")}});
+    // Nothing of the copy reads or writes the original.
+    EXPECT_EQ(fetch(c, QStringLiteral("SELECT COUNT(*) FROM `%1`.zt_copy_log").arg(m)), QList<QStringList>{{QStringLiteral("0")}});
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// A copy of a loaded schema set, for the test programs: scripts/test loads
+// db/ once per run into a template set, and each test program copies it
+// instead of loading db/ again (the load's table definitions, rebuilt by
+// its ALTERs one file after another, cost the most).
+
+#include "platform/db/SqlConnection.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace ztest {
+
+// Copies the schemas fromPrefix + suffix to toPrefix + suffix, one for each
+// suffix: tables (CREATE TABLE … LIKE) with their rows and auto-increment
+// counters, sequences with their state, then routines, views, triggers and
+// events from their definitions (SHOW CREATE), each with the SQL mode (and
+// for events the time zone) it was made under, and every schema name of the
+// set that their text names moved to the copy's. Returns an empty text, or
+// what could not be copied (the caller then loads db/ as before). The
+// connection's SQL mode and time zone are put back; its default schema is
+// left on one of the copies.
+QString CopySchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const QString& toPrefix,
+                      const QStringList& suffixes);
+
+}  // namespace ztest
