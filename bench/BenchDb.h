@@ -55,6 +55,12 @@ inline bool OpenBenchSchema(const QString& schema, bool ownPartnerSchema = false
         std::fprintf(stderr, "%s\n", qPrintable(r.error));
         return false;
     }
+    // The job queue's runner does not fire on its own in a benchmark: the
+    // benchmarks that queue jobs run them where they measure them.
+    if (!c.run(QStringLiteral("ALTER EVENT %1.ev_jobtodo DISABLE").arg(schema))) {
+        std::fprintf(stderr, "%s\n", qPrintable(c.lastError().text()));
+        return false;
+    }
     s.database = schema;
     c.disconnect();
     LoginUser = QStringLiteral("bench");

@@ -247,14 +247,17 @@ start_db() {
   mkdir -p "$dir"
   local sock="$home/run/mysqld.sock"
   if [ -f "$dir/env" ] && [ -S "$sock" ] && mariadb-admin --no-defaults --socket="$sock" -u"$admin" ping >/dev/null 2>&1; then
+    echo "SET GLOBAL event_scheduler = ON;" | admin_sql "$dir"
     return 0
   fi
   stop_legacy_db "$dir"
   prepare_db_dirs "$home" "$account"
   local port
   port=$(free_port "${2:-33061}")
+  # The event scheduler runs the job queue's runner of each bank schema
+  # (db/routines/core_jobs.sql).
   # shellcheck disable=SC2046
-  launch_db_server "$home" "$sock" "$port" $(db_binlog_args "$home") || return 1
+  launch_db_server "$home" "$sock" "$port" $(db_binlog_args "$home") --event-scheduler=ON || return 1
   # A data folder of the earlier layout still has a password-less root:
   # its administrator is made to log in by the socket like a new one.
   local login=$admin

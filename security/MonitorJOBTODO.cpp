@@ -14,7 +14,9 @@ Tfr_MonitorJOBTODO::Tfr_MonitorJOBTODO(QWidget* parent)
                          {QStringLiteral("job_todo"), QStringLiteral("JOBS TO DO")},
                          {QStringLiteral("is_done"), QStringLiteral("IS Done")},
                          {QStringLiteral("created"), QStringLiteral("Created"), zgrid::CellFormat::DateTime},
-                         {QStringLiteral("last_execute"), QStringLiteral("Last Execute"), zgrid::CellFormat::DateTime}});
+                         {QStringLiteral("last_execute"), QStringLiteral("Last Execute"), zgrid::CellFormat::DateTime},
+                         {QStringLiteral("attempts"), QStringLiteral("Attempts")},
+                         {QStringLiteral("last_error"), QStringLiteral("Error")}});
     MyQJOBTODO.setSql(QStringLiteral("SELECT * FROM %1.sys_jobtodo WHERE is_done <> 1 ORDER BY id").arg(DbName));
     bt_refreshClick();
 }

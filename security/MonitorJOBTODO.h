@@ -1,6 +1,7 @@
 #pragma once
 // "Monitor SYSTEM JOB TO DO": the server's job queue, the jobs its runner
-// has not done yet, oldest first.
+// has not done yet, oldest first: the pending ones, with the error of their
+// last failed attempt if any, and those it gave up or refused, with why.
 
 #include "security/MonitorForm.h"
 

@@ -689,6 +689,15 @@ NO SQL
 BEGIN
 END$$
 
+-- Queued by a back-dated instalment (the instalment correction), last of
+-- the loan's month-end re-runs: the month's amortisation of the deferred
+-- interest of a restructured loan. As above, this database keeps no
+-- restructuring, so no loan has such rows to redo.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_amortisasi_pbyd_rekening(p_tgl DATE, p_rek VARCHAR(25))
+NO SQL
+BEGIN
+END$$
+
 DELIMITER ;
 
 DELIMITER $$

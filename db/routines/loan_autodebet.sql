@@ -130,6 +130,136 @@ autodebet: BEGIN
   END IF;
 END$$
 
+-- A partner's collective instalment (the payment file's job): the money the
+-- partner paid for the loan was deposited into the collection savings
+-- account by savings transaction p_tab_id; this pays from that account what
+-- the loan's bills up to the due date p_tgl still ask, interest first, up
+-- to the deposit's amount, on the deposit's date, as the auto-debit above
+-- pays from the loan's own savings: the payment row with its accrued-
+-- interest share and that share's reversal, the savings debit, both
+-- balances and the journal. What the deposit holds beyond the bills stays
+-- in the collection account. A deposit that is not there, a loan that is
+-- not running, no bill and a collection account that cannot give the
+-- amount are refused with the reason (the job runner keeps it). One
+-- transaction of its own when called outside one.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_angsuran_kolektif(p_tab_id BIGINT, p_rek VARCHAR(25), p_tgl DATE,
+                                                                   p_ref VARCHAR(50), p_userid VARCHAR(20))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_own TINYINT DEFAULT 0;
+  DECLARE v_found INT DEFAULT 0;
+  DECLARE v_tab, v_kantor, v_nasabah, v_kantor_tab VARCHAR(30) DEFAULT '';
+  DECLARE v_nama VARCHAR(150) DEFAULT '';
+  DECLARE v_verifikasi, v_tutup, v_status_tab, v_angsuran_ke, v_kolek INT DEFAULT 0;
+  DECLARE v_setor, v_cair, v_tagih_pokok, v_tagih_bunga, v_bayar_pokok, v_bayar_bunga, v_pokok, v_bunga, v_total,
+          v_saldo, v_tahan, v_yad DECIMAL(20,2) DEFAULT 0;
+  DECLARE v_tgl DATE;
+  DECLARE v_id, v_tab_id, v_rev_id BIGINT;
+  DECLARE v_alasan VARCHAR(200);
+  DECLARE v_share TINYINT DEFAULT 0;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF v_own = 1 THEN
+      ROLLBACK;
+    END IF;
+    RESIGNAL;
+  END;
+  IF @@in_transaction = 0 THEN
+    START TRANSACTION;
+    SET v_own = 1;
+  END IF;
+
+  -- The loan first, then the savings account: the postings' lock order.
+  SELECT COUNT(*), MAX(kode_kantor), MAX(nasabah_id), MAX(verifikasi),
+         MAX(IF(tgl_lunas IS NOT NULL OR debius <> 0 OR ayda <> 0 OR hapus_tagih <> 0, 1, 0))
+    INTO v_found, v_kantor, v_nasabah, v_verifikasi, v_tutup
+    FROM ${DbName}.kredit WHERE no_rekening = p_rek FOR UPDATE;
+  IF v_found = 0 THEN
+    SET v_alasan = CONCAT('No Rekening ', p_rek, ' tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  IF v_verifikasi <> 1 OR v_tutup = 1 THEN
+    SET v_alasan = CONCAT('Rekening kredit ', p_rek, ' tidak aktif');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  SELECT COUNT(*), MAX(no_rekening), MAX(pokok), MAX(tgl_trans) INTO v_found, v_tab, v_setor, v_tgl
+    FROM ${DbName}.tabtrans WHERE tabtrans_id = p_tab_id AND my_kode_trans = '100';
+  IF v_found = 0 THEN
+    SET v_alasan = CONCAT('Setoran angsuran kolektif ', p_tab_id, ' tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  SELECT COUNT(*), IFNULL(MAX(status), 0), IFNULL(MAX(kode_kantor), ''),
+         IFNULL(MAX(IFNULL(saldo_blokir, 0) + minimum + saldo_jam_kredit), 0)
+    INTO v_found, v_status_tab, v_kantor_tab, v_tahan
+    FROM ${DbName}.tabung WHERE no_rekening = v_tab FOR UPDATE;
+  IF v_found = 0 OR v_status_tab <> 1 THEN
+    SET v_alasan = CONCAT('Rekening tabungan ', v_tab, ' tidak aktif');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  SELECT IFNULL(MAX(nama_nasabah), '') INTO v_nama FROM ${DbName}.nasabah WHERE nasabah_id = v_nasabah;
+
+  -- What is owed, as the auto-debit reads it: bills up to the due date less
+  -- every payment; then what the deposit covers, interest first.
+  SELECT COALESCE(SUM(IF(my_kode_trans LIKE '1%', pokok, 0)), 0),
+         COALESCE(SUM(IF(my_kode_trans LIKE '2%' AND angsuran_ke > 0 AND tgl_trans <= p_tgl, pokok, 0)), 0),
+         COALESCE(SUM(IF(my_kode_trans LIKE '2%' AND angsuran_ke > 0 AND tgl_trans <= p_tgl, bunga, 0)), 0),
+         COALESCE(SUM(IF(my_kode_trans LIKE '3%', pokok, 0)), 0),
+         COALESCE(SUM(IF(my_kode_trans LIKE '3%', bunga, 0)), 0)
+    INTO v_cair, v_tagih_pokok, v_tagih_bunga, v_bayar_pokok, v_bayar_bunga
+    FROM ${DbName}.kretrans WHERE no_rekening = p_rek;
+  SET v_bunga = LEAST(GREATEST(v_tagih_bunga - v_bayar_bunga, 0), GREATEST(v_setor, 0));
+  SET v_pokok = LEAST(GREATEST(v_tagih_pokok - v_bayar_pokok, 0), GREATEST(v_cair - v_bayar_pokok, 0),
+                      GREATEST(v_setor - v_bunga, 0));
+  SET v_total = v_pokok + v_bunga;
+  IF v_total <= 0 THEN
+    SET v_alasan = CONCAT('Tidak ada tagihan No Rek ', p_rek, ' s/d ', DATE_FORMAT(p_tgl, '%d/%m/%Y'));
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  SELECT COALESCE(SUM(CASE my_kode_trans WHEN '100' THEN pokok WHEN '200' THEN -pokok ELSE 0 END), 0) INTO v_saldo
+    FROM ${DbName}.tabtrans WHERE no_rekening = v_tab;
+  IF v_saldo - v_tahan < v_total THEN
+    SET v_alasan = CONCAT('Saldo tabungan ', v_tab, ' tidak cukup');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+
+  SET v_id = NEXTVAL(${DbName}.seq_next_id);
+  SET v_tab_id = NEXTVAL(${DbName}.seq_next_id);
+  SET v_rev_id = NEXTVAL(${DbName}.seq_next_id);
+  SET v_angsuran_ke = ${DbName}.kre_angsuran_berikut(p_rek, v_bayar_pokok + v_bayar_bunga);
+  SET v_kolek = IFNULL(${DbName}.get_kolek_bi(p_rek, v_tgl), 1);
+  SET v_share = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = 'KRE_TRANSAKSI_ACCRUAL'), 'YA') = 'YA'
+            AND IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = 'KRE_ACCRUAL_PER_REKENING'), 'TIDAK') = 'YA';
+  SET v_yad = IF(v_share, ${DbName}.kre_bunga_yad_angsuran(p_rek, v_tgl, v_id, v_bunga), 0);
+
+  INSERT INTO ${DbName}.kretrans (kretrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, pelunasan, angsuran_ke, pokok,
+                                  bunga, bunga_yad, keterangan, verifikasi, userid, kode_trans, no_rekening_tabungan, tob,
+                                  accrual, kolek, flag, kode_kantor, posted_to_gl, tgl_transfer, jam)
+  VALUES (v_id, v_tgl, p_rek, '300', p_ref, IF(v_cair - v_bayar_pokok - v_pokok = 0, 'Y', 'T'), v_angsuran_ke, v_pokok,
+          v_bunga, v_yad, CONCAT('Angsuran Kolektif No Rek: ', p_rek), 1, p_userid, '310', v_tab, 'O',
+          IF(v_share, 'Y', 'T'), v_kolek, 0, v_kantor, 1, v_tgl, CURRENT_TIME());
+  IF v_yad > 0 THEN
+    INSERT INTO ${DbName}.kretrans (kretrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, angsuran_ke, bunga, keterangan,
+                                    verifikasi, userid, kode_trans, tob, accrual, kolek, flag, kode_kantor, posted_to_gl,
+                                    modul_id_source, trans_id_source, jam)
+    VALUES (v_rev_id, v_tgl, p_rek, '500', p_ref, v_angsuran_ke, v_yad,
+            CONCAT('Pengembalian Accrual No Rek : ', p_rek, ' a.n:', v_nama), 1, p_userid, '', 'O', 'Y', v_kolek, 0, v_kantor, 1,
+            'KRE', v_id, CURRENT_TIME());
+  END IF;
+  INSERT INTO ${DbName}.tabtrans (tabtrans_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, pokok, kuitansi, tob, verifikasi,
+                                  userid, keterangan, kode_kantor, jam, modul_id_source, trans_id_source)
+  VALUES (v_tab_id, v_tgl, v_tab, '200', '211', v_total, p_ref, 'O', 1, p_userid,
+          CONCAT('Angsuran Kolektif Kredit No Rek: ', p_rek), v_kantor_tab, CURRENT_TIME(), 'KRE', v_id);
+  IF v_cair - v_bayar_pokok - v_pokok = 0 THEN
+    UPDATE ${DbName}.kredit SET tgl_lunas = v_tgl WHERE no_rekening = p_rek;
+  END IF;
+  CALL ${DbName}.sp_KreSetSaldoAkhir(p_rek);
+  CALL ${DbName}.sp_TabSetSaldoAkhir(v_tab);
+  CALL ${DbName}.sp_posting_jurnal_aka_kre('KRE', v_id);
+  IF v_own = 1 THEN
+    COMMIT;
+  END IF;
+END$$
+
 DELIMITER ;
 
 -- Each loan with a linked savings account as at @pv_per_tgl (through

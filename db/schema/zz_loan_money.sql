@@ -88,9 +88,12 @@ CREATE INDEX IF NOT EXISTS ix_rekening_tgl ON ${DbName}.kretrans (no_rekening, t
 ALTER TABLE ${DbName}.kre_kode_trans ADD COLUMN IF NOT EXISTS tob CHAR(1) NOT NULL DEFAULT 'T';
 
 -- The job queue: each row the complete text of one stored-procedure call
--- that the server-side runner executes later (the runner sets is_done and
--- last_execute). The program only inserts rows; other areas queue their
--- own codes too.
+-- that the server-side runner (db/routines/core_jobs.sql) executes later.
+-- The program only inserts rows; other areas queue their own codes too.
+-- The runner alone writes is_done (0 pending, 1 done, 2 failed after its
+-- last attempt, 3 refused: not a call the runner may run), last_execute,
+-- attempts and last_error (why the last attempt failed or the row was
+-- refused).
 CREATE TABLE IF NOT EXISTS ${DbName}.sys_jobtodo (
   id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   modul CHAR(3) NOT NULL DEFAULT '',
@@ -102,6 +105,8 @@ CREATE TABLE IF NOT EXISTS ${DbName}.sys_jobtodo (
   max_timeout TIME NULL DEFAULT NULL,
   KEY ix_pending (is_done, id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+ALTER TABLE ${DbName}.sys_jobtodo ADD COLUMN IF NOT EXISTS attempts SMALLINT NOT NULL DEFAULT 0;
+ALTER TABLE ${DbName}.sys_jobtodo ADD COLUMN IF NOT EXISTS last_error VARCHAR(1000) NULL DEFAULT NULL;
 
 -- Insurance paid out of a disbursement (stamp duty and premium "JAMINAN",
 -- the notary slot "JIWA"), and the notary's part of the first numbered

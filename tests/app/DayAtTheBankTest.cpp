@@ -707,11 +707,8 @@ protected:
             QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo WHERE modul = 'KRE' AND job_todo LIKE '%%pelunasan%%' AND is_done = 0")
                 .arg(DbName));
         EXPECT_EQ(job, QStringLiteral("CALL `sp_posting_jurnal_aka_kre_pelunasan`(\"KRE\",%1)").arg(id));
-        if (!job.isEmpty()) {
-            ztest::testDb().exec(QString(job).insert(5, DbName + QStringLiteral(".")));
-            ztest::testDb().exec(QStringLiteral("UPDATE %1.sys_jobtodo SET is_done = 1, last_execute = NOW() WHERE job_todo = %2")
-                                     .arg(DbName, QuotedStr(job)));
-        }
+        // The server's job runner posts the journal.
+        ztest::runJobs();
         return id;
     }
 
@@ -778,11 +775,7 @@ protected:
                                                     "is_done = 0")
                                          .arg(DbName, QuotedStr(loan)));
         EXPECT_TRUE(job.contains(QStringLiteral("sp_autodebet_rekening"))) << job.toStdString();
-        if (!job.isEmpty()) {
-            db.exec(job);
-            db.exec(QStringLiteral("UPDATE %1.sys_jobtodo SET is_done = 1, last_execute = NOW() WHERE job_todo = %2")
-                        .arg(DbName, QuotedStr(job)));
-        }
+        ztest::runJobs();
         return db.value(QStringLiteral("SELECT CONCAT_WS('|', (SELECT CONCAT(jml_debet, ' ', keterangan) FROM %1.tab_auto_debet WHERE "
                                        "no_rekening = %2), (SELECT saldo_akhir FROM %1.kredit WHERE no_rekening = %2), (SELECT "
                                        "saldo_akhir FROM %1.tabung WHERE no_rekening = %3), (SELECT GROUP_CONCAT(CONCAT(m.kode_kantor, "
@@ -815,7 +808,7 @@ protected:
             EXPECT_EQ(f.LastSavedLines(), 1);
             f.bt_cancelClick();
         });
-        mvatest::runJobs("MVA");
+        ztest::runJobs();
         return savtest::value(QStringLiteral("SELECT tabtrans_id FROM %1.tabtrans WHERE modul_id_source = 'MVA' AND no_rekening = %2")
                                   .arg(DbName, QuotedStr(account)))
             .toLongLong();
@@ -874,7 +867,7 @@ protected:
             ledgertest::approveHere(answers, "spv1", QStringLiteral("setoran kolektif ABA"));
             f.bt_saveClick();
         });
-        mvatest::runJobs("ABA");
+        ztest::runJobs();
         return savtest::value(QStringLiteral("SELECT id FROM %1.setoran_aba_kolektif WHERE no_bukti = 'KOL-011226'").arg(DbName)).toLongLong();
     }
 
@@ -1390,13 +1383,7 @@ protected:
                                                                  << answers.messageTexts().join(u'|').toStdString();
                                                          });
         // The server's runner takes the queued transfer.
-        for (const QString& job : db.rows(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo WHERE modul = 'TAB' AND is_done = 0 AND "
-                                                         "job_todo LIKE '%%sp_posting_aka_tab%%'")
-                                              .arg(DbName))) {
-            db.exec(job);
-            db.exec(QStringLiteral("UPDATE %1.sys_jobtodo SET is_done = 1, last_execute = NOW() WHERE job_todo = %2")
-                        .arg(DbName, QuotedStr(job)));
-        }
+        ztest::runJobs();
         return {db.value(QStringLiteral("SELECT saldo_akhir FROM %1.tabung WHERE no_rekening = '010.190001'").arg(DbName)),
                 db.value(QStringLiteral("SELECT saldo_akhir FROM %1.tabung WHERE no_rekening = '001.190001'").arg(DbName)),
                 db.value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(m.kode_kantor, ' ', d.kode_perk, IF(d.debet > 0, ' D ', ' K '), "
@@ -1630,10 +1617,12 @@ protected:
                                                                "modul_id_source = 'TKL' AND kuitansi = 'KOL-001'")
                                                     .arg(DbName))
                               .toLongLong();
-        for (const QString& job : ztest::testDb().rows(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo WHERE modul = 'TAB' AND "
-                                                                      "job_todo LIKE %2")
-                                                           .arg(DbName, QuotedStr(QStringLiteral("%sp_posting_jurnal_tab('TAB', %1)").arg(id)))))
-            ztest::testDb().exec(job);
+        // The server's job runner posts the deposit's journal.
+        EXPECT_EQ(ztest::testDb().value(QStringLiteral("SELECT COUNT(*) FROM %1.sys_jobtodo WHERE modul = 'TAB' AND is_done = 0 AND "
+                                                       "job_todo LIKE %2")
+                                            .arg(DbName, QuotedStr(QStringLiteral("%sp_posting_jurnal_tab('TAB', %1)").arg(id)))),
+                  QStringLiteral("1"));
+        ztest::runJobs();
         return id;
     }
 
@@ -2252,9 +2241,12 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
     EXPECT_EQ(db.rows(QStringLiteral("SELECT CONCAT_WS(' ', kode_trans, pokok, kode_kantor) FROM %1.invtrans ORDER BY invtrans_id")
                           .arg(DbName)),
               (QStringList{QStringLiteral("104 9000000.00 001"), QStringLiteral("200 250000.00 001")}));
+    // One journal each, the purchase's first (the server's runner posted
+    // the purchase's queued journal again after the save had: it replaced
+    // the save's, lines and all, and so was written last).
     EXPECT_EQ(db.rows(QStringLiteral("SELECT CONCAT_WS(' ', m.kode_jurnal, d.kode_perk, IF(d.debet > 0, 'D', 'K'), d.debet + d.kredit) "
                                      "FROM %1.transaksi_master m JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
-                                     "WHERE m.modul_id_source = 'INV' ORDER BY d.trans_id")
+                                     "WHERE m.modul_id_source = 'INV' ORDER BY m.kode_jurnal = 'AMR', d.trans_id")
                           .arg(DbName)),
               (QStringList{QStringLiteral("INV 1100104 D 9000000.00"), QStringLiteral("INV 3101 K 9000000.00"),
                            QStringLiteral("AMR 5040101 D 250000.00"), QStringLiteral("AMR 1110104 K 250000.00")}));

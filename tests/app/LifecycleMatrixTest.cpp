@@ -1976,20 +1976,10 @@ public:
     }
 
     // -- the back-dated instalment correction
-    // The server's runner: every queued call of the loans, in the bank's
-    // schema, in the order queued.
-    static void runQueuedJobs()
-    {
-        // Only the journal's posting: the account's month-end re-runs are
-        // routines of the server outside this program.
-        for (const QString& id : rows(QStringLiteral("SELECT id FROM %1.sys_jobtodo WHERE modul='KRE' AND is_done=0 AND job_todo LIKE "
-                                                     "'%%sp_posting_jurnal%%' ORDER BY id")
-                                          .arg(DbName)
-                                          .replace(QStringLiteral("%%"), QStringLiteral("%")))) {
-            exec(value(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo WHERE id=%2").arg(DbName, id)));
-            exec(QStringLiteral("UPDATE %1.sys_jobtodo SET is_done=1 WHERE id=%2").arg(DbName, id));
-        }
-    }
+    // The server's job runner passes: every queued job in the order queued
+    // (the account's month-end re-runs fail while their routines are not in
+    // the database; the journal's posting does not depend on them).
+    static void runQueuedJobs() { ztest::runJobs(); }
     // The correction screen books `total` of the running loan on `day`.
     qint64 correctOn(const QDate& day, const char* total, bool otherOffice)
     {
@@ -4005,9 +3995,7 @@ protected:
                                                                     approveHere(answers, "spvgl", QStringLiteral("taksiran"));
                                                                     click(f, "bt_prosesjurnal");
                                                                 });
-        for (const QString& job : rows(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo WHERE modul='OPJ' AND is_done=0").arg(DbName)))
-            exec(QString(job).replace(QStringLiteral("CALL `"), QStringLiteral("CALL %1.`").arg(DbName)));
-        exec(QStringLiteral("UPDATE %1.sys_jobtodo SET is_done=1").arg(DbName));
+        EXPECT_EQ(ztest::runJobs(), 0);
         return answers.messageTexts().isEmpty() ? QString() : answers.messageTexts().last();
     }
     static QString provided(const QDate& monthEnd)

@@ -5,7 +5,7 @@
 // savings account, the bank's current account at the partner bank as a
 // placement, the inter-office accounts, and statement workbooks in the
 // partner bank's four layouts. Helpers open the import screen as the menu
-// does and play the job runner.
+// does and let the server's job runner pass.
 
 #include "channels/ChannelsMenu.h"
 #include "channels/EntryTransaksiMVA.h"
@@ -140,14 +140,15 @@ inline void resetChannels()
     sectest::setParam(QStringLiteral("SYS_TRANSAKSI_MINGGU"), QStringLiteral("TIDAK"));
 }
 
-// The server-side runner: every waiting job of `modul` is run as queued.
-inline void runJobs(const char* modul)
+// The server's job runner passes once: every waiting job runs as queued
+// (the statements' journals, the loans' auto-debits), and none is left.
+inline void runJobs()
 {
-    for (const QString& job : rows(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo WHERE modul = %2 AND is_done = 0 ORDER BY id")
-                                       .arg(DbName, QuotedStr(QString::fromLatin1(modul))))) {
-        exec(job);
-        exec(QStringLiteral("UPDATE %1.sys_jobtodo SET is_done = 1, last_execute = NOW() WHERE job_todo = %2").arg(DbName, QuotedStr(job)));
-    }
+    EXPECT_EQ(ztest::runJobs(), 0) << rows(QStringLiteral("SELECT CONCAT(job_todo, ' ', IFNULL(last_error, '')) FROM %1.sys_jobtodo "
+                                                          "WHERE is_done <> 1")
+                                               .arg(DbName))
+                                          .join(u'\n')
+                                          .toStdString();
 }
 
 // The vouchers of the credits: "office: kode_perk D|K amount, ...", one per

@@ -168,13 +168,13 @@ TEST_F(VaImport, PostingWritesTheDepositsThePlacementMovementAndTheJobs)
                                .arg(DbName),
                            QStringLiteral("MVA||CALL %1.sp_posting_jurnal_mva(\"MVA\", %2)").arg(DbName, ids[1])}));
     // The runner posts the journals: the partner-bank account against the savings.
-    runJobs("MVA");
+    runJobs();
     EXPECT_EQ(mvaVouchers(),
               (QStringList{QStringLiteral("001: 1050101 D 150000.00, 2010102 K 150000.00"),
                            QStringLiteral("001: 1050101 D 200000.00, 2010101 K 200000.00")}));
     // Run again, it repairs instead of doubling.
-    exec(QStringLiteral("UPDATE %1.sys_jobtodo SET is_done = 0").arg(DbName));
-    runJobs("MVA");
+    exec(QStringLiteral("UPDATE %1.sys_jobtodo SET is_done = 0 WHERE modul = 'MVA'").arg(DbName));
+    runJobs();
     EXPECT_EQ(mvaVouchers().size(), 2);
 }
 
@@ -192,7 +192,7 @@ TEST_F(VaImport, ASaverOfAnotherBranchIsCreditedThroughTheInterOfficeAccounts)
         answers.nextQuestion(true);
         f.bt_saveClick();
     });
-    runJobs("MVA");
+    runJobs();
     EXPECT_EQ(mvaVouchers(),
               (QStringList{QStringLiteral("001: 1050101 D 75000.00, 1120110 K 75000.00"),
                            QStringLiteral("010: 1120101 D 75000.00, 2010101 K 75000.00")}));
@@ -231,7 +231,7 @@ TEST_F(VaImport, AnEqualCreditAsksAndTheSameLineIsNeverPostedTwice)
                         .arg(DbName)),
               QStringLiteral("1"));
     EXPECT_EQ(savtest::balanceOf(QStringLiteral("001.000101")), Amount::fromText(u"1400000"));
-    runJobs("MVA");
+    runJobs();
 }
 
 // A saver pays the same amount twice on one day and the partner bank lists
@@ -252,7 +252,7 @@ TEST_F(VaImport, TwoEqualCreditsWithoutAReferenceArePostedWhenConfirmed)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.mvatrans").arg(DbName)), QStringLiteral("2"));
     EXPECT_EQ(savtest::balanceOf(QStringLiteral("001.000101")), Amount::fromText(u"1400000"));
     EXPECT_EQ(rows(QStringLiteral("SELECT jumlah FROM %1.mva").arg(DbName)), QStringList{QStringLiteral("400000.00")});
-    runJobs("MVA");
+    runJobs();
 }
 
 // Goal: two workstations saving the same statement line at once credit it
@@ -312,7 +312,7 @@ TEST_F(VaImport, TwoWorkstationsRaceOneStatementLineAndOneCommits)
     });
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.mvatrans").arg(DbName)), QStringLiteral("1"));
     EXPECT_EQ(savtest::balanceOf(QStringLiteral("001.000101")), Amount::fromText(u"1200000"));
-    runJobs("MVA");
+    runJobs();
 }
 
 TEST_F(VaImport, ALinePostedBeforeTheLastWorkingDayStopsTheSaveWhicheverLineIsCurrent)
@@ -347,7 +347,7 @@ TEST_F(VaImport, ALinePostedBeforeTheLastWorkingDayStopsTheSaveWhicheverLineIsCu
         EXPECT_EQ(f.LastSavedLines(), 1);
     });
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.mvatrans").arg(DbName)), QStringLiteral("1"));
-    runJobs("MVA");
+    runJobs();
 }
 
 TEST_F(VaImport, ALineWhoseRetryIsDeclinedLeavesNothingAndIsNotCounted)
@@ -384,7 +384,7 @@ TEST_F(VaImport, ALineWhoseRetryIsDeclinedLeavesNothingAndIsNotCounted)
                   QStringLiteral("0"))
             << table;
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.sys_jobtodo").arg(DbName)), QStringLiteral("3"));
-    runJobs("MVA");
+    runJobs();
 }
 
 // Goal: a save whose journals would need an account that is not set is
@@ -438,7 +438,7 @@ TEST_F(VaImport, AnEmptyAccountSettingRefusesTheSaveBeforeAnyRow)
     EXPECT_EQ(value(QStringLiteral("SELECT kode_perk_ob FROM %1.tabtrans WHERE modul_id_source = 'MVA'").arg(DbName)),
               QStringLiteral("1010199"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.abatrans").arg(DbName)), QStringLiteral("0"));
-    runJobs("MVA");
+    runJobs();
     EXPECT_EQ(mvaVouchers(), QStringList{QStringLiteral("001: 1010199 D 2000.00, 2010101 K 2000.00")});
 }
 
@@ -474,7 +474,7 @@ TEST_P(VaPostingDates, OnlyABookableDateIsPosted)
         }
     });
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.mvatrans").arg(DbName)), c.refusal.isEmpty() ? "1" : "0");
-    runJobs("MVA");
+    runJobs();
 }
 
 QString dateRefusal(const char* date, const char* why)
@@ -540,7 +540,7 @@ TEST_F(VaImport, ALineWhoseOutcomeIsUnknownIsNeitherCountedNorDropped)
     });
     EXPECT_EQ(rows(QStringLiteral("SELECT jumlah FROM %1.mva").arg(DbName)), QStringList{QStringLiteral("350000.00")});
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.mvatrans").arg(DbName)), QStringLiteral("2"));
-    runJobs("MVA");
+    runJobs();
 }
 
 TEST_F(VaImport, ClearEmptiesTheScreenForTheNextFile)

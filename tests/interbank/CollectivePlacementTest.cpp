@@ -142,12 +142,8 @@ Amount savingsBalance(const char* account)
     return Amount::fromText(value(QStringLiteral("SELECT saldo_akhir FROM %1.tabung WHERE no_rekening=%2").arg(DbName, q(account))));
 }
 
-void runJobs()
-{
-    for (const QString& job : rows(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo WHERE modul = 'ABA' AND is_done = 0 ORDER BY id").arg(DbName)))
-        exec(job);
-    exec(QStringLiteral("UPDATE %1.sys_jobtodo SET is_done = 1 WHERE modul = 'ABA'").arg(DbName));
-}
+// The server's job runner passes: every queued posting runs, none is left.
+void runJobs() { EXPECT_EQ(ztest::runJobs(), 0); }
 
 class CollectivePlacement : public AbaTest {
 protected:

@@ -85,7 +85,7 @@ TEST_F(TaxEstimate, SharesAddUpToTheProvisionAndTheQueuedCallPostsTheirJournal)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE modul_id_source='PTP'").arg(DbName)), "0");
     const QString job = value(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo WHERE modul='OPJ'").arg(DbName));
     EXPECT_EQ(job, QStringLiteral("CALL `sp_posting_jurnal_PTP`(\"PTP\",") + share001 + u')');
-    exec(QString(job).replace(QStringLiteral("CALL `"), QStringLiteral("CALL %1.`").arg(DbName)));
+    EXPECT_EQ(ztest::runJobs(), 0);
     EXPECT_EQ(rows(QStringLiteral("SELECT m.kode_jurnal, m.tgl_trans, m.kode_kantor, d.kode_perk, d.debet, d.kredit FROM "
                                   "%1.transaksi_master m JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
                                   "WHERE m.modul_id_source='PTP' AND m.trans_id_source=%2 ORDER BY d.trans_id")

@@ -219,9 +219,11 @@ TEST_F(InstalmentCorrection, ABackDatedPaymentQueuesItsJournalAndItsMonthWithIt)
     EXPECT_EQ(loanBalance(kRunningLoan), rupiah("2000000"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.error_log WHERE ket LIKE 'ERROR:Jurnal Tidak ditemukan%'")), 1);
     EXPECT_TRUE(loanJournal(id).isEmpty());
-    // The runner posts it.
-    exec(value(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo ORDER BY id LIMIT 1").arg(DbName)));
+    // The server's job runner posts it, first of the six.
+    ztest::runJobs();
     EXPECT_EQ(loanJournal(id), (QStringList{"1010101 D 1030000.00", "1030101 K 1000000.00", "4020101 K 30000.00"}));
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(is_done, '|', attempts) FROM %1.sys_jobtodo ORDER BY id LIMIT 1").arg(DbName)),
+              QStringLiteral("1|1"));
 }
 
 TEST_F(InstalmentCorrection, AFailedSaveLeavesNoPaymentHistoryOrJob)

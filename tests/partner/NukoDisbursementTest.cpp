@@ -140,12 +140,8 @@ protected:
     {
         return rows(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo WHERE modul='TAB' ORDER BY id").arg(DbName));
     }
-    // The jobs as the server's runner runs them.
-    static void runJobs()
-    {
-        for (const QString& job : jobs())
-            exec(job);
-    }
+    // The server's job runner passes: every queued job runs, none is left.
+    static void runJobs() { EXPECT_EQ(ztest::runJobs(), 0); }
     // Journals that do not balance (an opening balance "SA" stands alone).
     static QStringList unbalanced()
     {

@@ -140,6 +140,48 @@ TEST_F(PartnerPayment, EachPaymentIsDepositedRecordedAndQueuedOnceAndBadRowsAreN
                                       QStringLiteral("001.K00002|2024-03-15|KW-01'A|701")}));
 }
 
+// The server's job runner posts each queued instalment: the running loan's
+// bill paid from the collection account, interest first, on the deposit's
+// date, with its journal; a payment for a loan that owes nothing yet is
+// not booked, its job failing with the reason and the money left in the
+// collection account.
+TEST_F(PartnerPayment, TheRunnerPaysTheBillsFromTheCollectionAccount)
+{
+    const QString path = writePaymentFile(dir.filePath(QStringLiteral("bayar.xlsx")),
+                                          {payment(kRunningLoan, QStringLiteral("ORD-1"), QStringLiteral("1030000")),
+                                           payment(kNewLoan, QStringLiteral("ORD-2"), QStringLiteral("1100000"))});
+    const Amount loanBefore = loanmoney::loanBalance(kRunningLoan);
+    importAndSave(path, QStringLiteral("KW-04"), QStringLiteral("2030105"));
+    const Amount collected = balanceOf(kCollection);
+
+    EXPECT_EQ(ztest::runJobs(), 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, is_done, attempts, IFNULL(last_error, '')) FROM %1.sys_jobtodo "
+                                  "WHERE modul='ADB' ORDER BY id")
+                       .arg(DbName)),
+              (QStringList{QStringLiteral("001.K00001|1|1|"),
+                           QStringLiteral("001.K00002|0|1|Gagal (1644): Tidak ada tagihan No Rek 001.K00002 s/d %1")
+                               .arg(savtest::kBusinessDate.toString(QStringLiteral("dd/MM/yyyy")))}));
+    const QStringList paid = rows(QStringLiteral("SELECT CONCAT_WS('|', kretrans_id, tgl_trans, angsuran_ke, pokok, bunga, kode_trans, "
+                                                 "no_rekening_tabungan, kuitansi) FROM %1.kretrans WHERE no_rekening=%2 AND "
+                                                 "my_kode_trans='300'")
+                                      .arg(DbName, q(kRunningLoan)));
+    ASSERT_EQ(paid.size(), 1);
+    EXPECT_EQ(paid[0].section(u'|', 1),
+              QStringLiteral("%1|1|1000000.00|30000.00|310|%2|KW-04").arg(savtest::kBusinessDate.toString(Qt::ISODate), kCollection));
+    EXPECT_EQ(loanmoney::loanBalance(kRunningLoan), loanBefore - rupiah("1000000"));
+    EXPECT_EQ(balanceOf(kCollection), collected - rupiah("1030000"));
+    const QStringList journal = loanmoney::loanJournal(paid[0].section(u'|', 0, 0).toLongLong());
+    EXPECT_TRUE(journal.contains(QStringLiteral("2010101 D 1030000.00"))) << journal.join(u'|').toStdString();
+    // The failed job is tried again, and given up after its third attempt.
+    EXPECT_EQ(ztest::runJobs(), 1);
+    EXPECT_EQ(ztest::runJobs(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(is_done, '|', attempts) FROM %1.sys_jobtodo WHERE no_rekening=%2").arg(DbName, q(kNewLoan))),
+              QStringLiteral("2|3"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='300'").arg(DbName, q(kRunningLoan))),
+              QStringLiteral("1"));
+    EXPECT_EQ(balanceOf(kCollection), collected - rupiah("1030000"));
+}
+
 TEST_F(PartnerPayment, AFileThatCannotBeBookedIsRefusedBeforeAnyRow)
 {
     const QString path = writePaymentFile(dir.filePath(QStringLiteral("bayar.xlsx")),

@@ -56,18 +56,10 @@ protected:
         ztest::openBooks();
     }
 
-    // The server's runner posts the deposits' journals the batches queued
-    // (their payments' auto-debits stay queued). A batch leaves its
-    // deposits without a journal until then.
-    static void postQueuedJournals()
-    {
-        for (const QString& job :
-             rows(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo WHERE modul='TKL' AND is_done=0 ORDER BY id").arg(DbName))) {
-            exec(job);
-            exec(QStringLiteral("UPDATE %1.sys_jobtodo SET is_done=1, last_execute=NOW() WHERE modul='TKL' AND job_todo=%2")
-                     .arg(DbName, q(job)));
-        }
-    }
+    // The server's job runner passes: the deposits' journals the batches
+    // queued are posted, and their payments' auto-debits run. A batch leaves
+    // its deposits without a journal until then.
+    static void postQueuedJournals() { ztest::runJobs(); }
 
     // A partner's payment in staging table `table` (kretrans or sinking_fund).
     static void stage(const char* table, qint64 id, const QString& loan, const QString& savings, const QString& total,

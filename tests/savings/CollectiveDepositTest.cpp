@@ -88,13 +88,8 @@ QStringList booked()
 
 int jobCount() { return value(QStringLiteral("SELECT COUNT(*) FROM %1.sys_jobtodo WHERE modul IN ('TAB', 'TKL')").arg(DbName)).toInt(); }
 
-// Runs the queued jobs as the server's runner does.
-void runJobs()
-{
-    for (const QString& job : rows(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo WHERE modul IN ('TAB', 'TKL') AND is_done=0 ORDER BY id").arg(DbName)))
-        exec(job);
-    exec(QStringLiteral("UPDATE %1.sys_jobtodo SET is_done=1").arg(DbName));
-}
+// The server's job runner passes: every queued job runs, none is left.
+void runJobs() { EXPECT_EQ(ztest::runJobs(), 0); }
 
 // The day's booked rows without exactly one journal in each office its
 // legs belong to (a row of another branch's account has that branch's

@@ -57,12 +57,8 @@ protected:
     {
         return rows(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo WHERE modul = 'TKL' ORDER BY id").arg(DbName));
     }
-    static void runJobs()
-    {
-        for (const QString& job : rows(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo WHERE is_done = 0 ORDER BY id").arg(DbName)))
-            exec(job);
-        exec(QStringLiteral("UPDATE %1.sys_jobtodo SET is_done = 1").arg(DbName));
-    }
+    // The server's job runner passes: every queued job runs, none is left.
+    static void runJobs() { EXPECT_EQ(ztest::runJobs(), 0); }
     static QString monitor(const char* kode)
     {
         return value(QStringLiteral("SELECT CONCAT(progress, '/', jml_record) FROM %1.wuxo_monitor_proses WHERE tgl_trans='2024-03-15' "

@@ -3,7 +3,8 @@
 # account a way in: it does not run as root, its root logs in by the socket
 # only and as the local root, nobody can write or read files through it
 # outside its private folder, the program's account has rights on the
-# project's schemas only, and its data, socket and credentials are private.
+# project's schemas only, and its data, socket and credentials are private;
+# its event scheduler runs (the job queues' runners are events).
 # Method: the running test server (ZENTARA_TEST_DB_DIR), probed with the
 # mariadb client as the program's account, as root, and as another local
 # account (nobody) when this runs as root.
@@ -66,6 +67,9 @@ priv=$(admin -e "SELECT @@secure_file_priv")
 [ "$priv" = "$dir/files/" ] && pass "file import/export confined to files/" || fail "secure_file_priv is '$priv'"
 refused "a file written outside files/ even by root" admin -e "SELECT 'x' INTO OUTFILE '/tmp/zentara-root-$$.txt'"
 rm -f "/tmp/zentara-root-$$.txt"
+# The job queues' runners are events: the scheduler runs.
+scheduler=$(admin -e "SELECT @@event_scheduler")
+[ "$scheduler" = ON ] && pass "the event scheduler runs" || fail "event_scheduler is '$scheduler'"
 
 # The program's account.
 cnf=$(mktemp)

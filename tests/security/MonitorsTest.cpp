@@ -98,12 +98,31 @@ TEST_F(Monitors, JobQueueShowsPendingJobsInOrder)
     });
 }
 
+// The runner's outcomes as the monitor shows them: a row it refused and a
+// job whose call failed stay in the list, each with why.
+TEST_F(Monitors, JobQueueShowsWhyTheRunnerRefusedOrFailedAJob)
+{
+    db->exec(QStringLiteral("INSERT INTO %1.sys_jobtodo (modul, job_todo, created) VALUES "
+                            "('OPJ', 'GRANT ALL ON *.* TO x', NOW()), ('TAB', 'CALL sp_posting_jurnal_tab(\"TAB\", 0)', NOW())")
+                 .arg(DbName));
+    EXPECT_EQ(ztest::runJobs(), 1);
+    withScreen<Tfr_MonitorJOBTODO>("Mfr_MonitorJOBTODO", [&](Tfr_MonitorJOBTODO& f) {
+        EXPECT_EQ(column(f.MyQJOBTODO, "modul"), (QStringList{"OPJ", "TAB"}));
+        EXPECT_EQ(column(f.MyQJOBTODO, "is_done"), (QStringList{"3", "0"}));
+        EXPECT_EQ(column(f.MyQJOBTODO, "attempts"), (QStringList{"0", "1"}));
+        EXPECT_EQ(column(f.MyQJOBTODO, "last_error"),
+                  (QStringList{"Ditolak: bukan satu perintah CALL sebuah prosedur", "Gagal (1644): Transaksi tabungan 0 tidak ada...!"}));
+        EXPECT_EQ(f.LblRecord->text(), QStringLiteral("Record Count : 2"));
+    });
+}
+
 TEST_F(Monitors, EventMonitorReadsTheConfiguredSchema)
 {
     db->exec(QStringLiteral("CREATE EVENT IF NOT EXISTS %1.ev_harian ON SCHEDULE EVERY 1 DAY DISABLE DO SELECT 1").arg(DbName));
     db->exec(QStringLiteral("CREATE EVENT IF NOT EXISTS %1.ev_menit ON SCHEDULE EVERY 5 MINUTE DISABLE DO SELECT 1").arg(DbName));
     withScreen<Tfr_MonitorEVENT>("Mfr_MonitorEVENT", [&](Tfr_MonitorEVENT& f) {
-        EXPECT_EQ(column(f.MyQEVENT, "EVENT_NAME"), (QStringList{"ev_menit", "ev_harian"}));
+        // The job runner's event (every second) comes first.
+        EXPECT_EQ(column(f.MyQEVENT, "EVENT_NAME"), (QStringList{"ev_jobtodo", "ev_menit", "ev_harian"}));
         EXPECT_EQ(column(f.MyQEVENT, "EVENT_SCHEMA").value(0), DbName);
     });
     db->exec(QStringLiteral("DROP EVENT IF EXISTS %1.ev_harian").arg(DbName));

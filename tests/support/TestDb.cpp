@@ -264,6 +264,11 @@ TestDb& testDb()
         if (!r.ok)
             ADD_FAILURE() << "loading db/: " << r.error.toStdString();
     }
+    // The job queue's runner does not fire on its own here: a test runs the
+    // queue when it means to (ztest::runJobs), so that what it reads of a
+    // queued job never depends on when the server's event came by.
+    if (!dm_qln1->MyCon2.run(QStringLiteral("ALTER EVENT `%1`.ev_jobtodo DISABLE").arg(db.mainSchema)))
+        ADD_FAILURE() << "cannot stop the job runner's event: " << dm_qln1->MyCon2.lastError().text().toStdString();
     // From now on the data module works from the profile, as in the program.
     dm_qln1->MyCon2.beforeConnect = [](zdb::SqlConnection& c) { dm_qln1->MyCon2BeforeConnect(c); };
     dm_qln1->MyCon2.connect();
@@ -275,6 +280,13 @@ TestDb& testDb()
     LoginKodeCabang = QStringLiteral("001");
     SystemDate = bankToday();
     return db;
+}
+
+int runJobs()
+{
+    TestDb& db = testDb();
+    db.exec(QStringLiteral("CALL `%1`.sp_jobtodo_jalankan(30)").arg(db.mainSchema));
+    return db.value(QStringLiteral("SELECT COUNT(*) FROM `%1`.sys_jobtodo WHERE is_done = 0").arg(db.mainSchema)).toInt();
 }
 
 bool hasTestDb() { return g_db != nullptr; }

@@ -69,6 +69,13 @@ void resumeBankClock(zdb::SqlConnection& c);
 // their own switches and times.
 void openTransactionHours();
 
+// One pass of the server's job runner over the main schema's queue
+// (sys_jobtodo), on the main connection and its clock: every pending job in
+// rising id, each run, refused or its failure counted as the runner's event
+// does it (the event itself is off in the tests). The number of jobs still
+// pending afterwards (failed ones with attempts left).
+int runJobs();
+
 // Creates the schemas on first use; later calls return the same set.
 TestDb& testDb();
 // Whether this program has made its schemas (a program of plain rules

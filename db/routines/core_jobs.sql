@@ -1,0 +1,199 @@
+-- The runner of the job queue (sys_jobtodo). The program queues the text of
+-- one stored-procedure call per row; the event below takes the pending rows
+-- every second in rising id, each in a transaction of its own, and marks
+-- the row done (is_done 1) with last_execute. A call that fails is rolled
+-- back, its error kept in last_error and tried again at the next passes, up
+-- to three attempts in all (is_done 2 after the last). A row that is not one
+-- CALL of a job procedure of this schema with literal arguments is refused
+-- (is_done 3) and never run: the runner does not run the stored text at
+-- all, it runs a call it builds itself from the procedure's name out of its
+-- own list and the arguments, every text among them in single quotes,
+-- each read by the same rules the server reads it by. Failed and refused
+-- rows stay in the job monitor with their reason.
+
+DELIMITER $$
+
+-- The name of a job procedure as this schema spells it, for a name in any
+-- case; NULL for a procedure that is not one of them. These are the
+-- procedures the program queues as jobs, and no other.
+CREATE OR REPLACE FUNCTION ${DbName}.fn_jobtodo_prosedur(p_nama TEXT) RETURNS VARCHAR(64) CHARSET utf8mb4
+DETERMINISTIC NO SQL
+RETURN ELT(FIELD(LOWER(p_nama),
+    'sp_posting_jurnal_aka_kre', 'sp_posting_jurnal_aka_kre2', 'sp_posting_jurnal_aka_kre_pelunasan',
+    'sp_amortisasi_kredit_rekening', 'sp_accru_back_kredit_rekening', 'sp_accru_kredit_rekening',
+    'sp_ppapwd_kredit_rekening', 'sp_amortisasi_pbyd_rekening', 'sp_posting_pyad_restruktur',
+    'sp_posting_jurnal_tab', 'sp_autodebet_rekening', 'sp_posting_angsuran_kolektif',
+    'sp_posting_aba_kolektif', 'sp_posting_jurnal_mva', 'sp_posting_aka_tab',
+    'sp_posting_jurnal_bak', 'sp_posting_jurnal_ptp', 'sp_update_saldo_neraca',
+    'sp_posting_jurnal_inv', 'sp_proses_transaksi_tabvupe', 'sp_posting_jurnal_notaris',
+    'sp_posting_jurnal_ass', 'sp_posting_jurnal_biaya_penanganan'),
+  'sp_posting_jurnal_aka_kre', 'sp_posting_jurnal_aka_kre2', 'sp_posting_jurnal_aka_kre_pelunasan',
+  'sp_amortisasi_kredit_rekening', 'sp_accru_back_kredit_rekening', 'sp_accru_kredit_rekening',
+  'sp_ppapwd_kredit_rekening', 'sp_amortisasi_pbyd_rekening', 'sp_posting_pyad_restruktur',
+  'sp_posting_jurnal_tab', 'sp_autodebet_rekening', 'sp_posting_angsuran_kolektif',
+  'sp_posting_aba_kolektif', 'sp_posting_jurnal_mva', 'sp_posting_aka_tab',
+  'sp_posting_jurnal_BAK', 'sp_posting_jurnal_PTP', 'sp_update_saldo_neraca',
+  'sp_posting_jurnal_inv', 'sp_proses_transaksi_TABVUPE', 'sp_posting_jurnal_notaris',
+  'sp_posting_jurnal_ass', 'sp_posting_jurnal_biaya_penanganan')$$
+
+-- Why a stored job text is refused, or NULL when it is a call that the
+-- runner runs. Accepted: blanks, "CALL", the procedure's name (plain or in
+-- backquotes, unqualified or qualified with this schema's name) out of the
+-- list above, and in parentheses, separated by commas, zero or more
+-- arguments each a text in single quotes (a quote inside doubled or after
+-- a backslash, as the server reads it; the runner runs with backslash
+-- escapes on) or in double quotes (a quote inside doubled, no backslash), a
+-- number or NULL; then at most one ";" (the auto-debit jobs end with one)
+-- and blanks. It reads the text piece by piece so as to
+-- name the first piece that is wrong.
+CREATE OR REPLACE FUNCTION ${DbName}.fn_jobtodo_alasan(p_teks TEXT) RETURNS TEXT CHARSET utf8mb4
+DETERMINISTIC NO SQL
+BEGIN
+  DECLARE v_kepala VARCHAR(200) DEFAULT
+    '(?s)^\\s*CALL\\s+(?:(`?)([A-Za-z0-9_$]{1,64})\\1\\s*\\.\\s*)?(`?)([A-Za-z0-9_]{1,64})\\3\\s*\\((.*)\\)\\s*;?\\s*$';
+  DECLARE v_skema, v_nama, v_sisa, v_tok TEXT;
+  DECLARE v_ke INT DEFAULT 0;
+  IF p_teks IS NULL OR p_teks NOT REGEXP v_kepala THEN
+    RETURN 'Ditolak: bukan satu perintah CALL sebuah prosedur';
+  END IF;
+  IF LOCATE(CHAR(0), p_teks) > 0 OR LOCATE(CHAR(26), p_teks) > 0
+     OR (LOCATE('\\', p_teks) > 0 AND @@sql_mode LIKE '%NO_BACKSLASH_ESCAPES%') THEN
+    RETURN 'Ditolak: teks job memuat karakter escape';
+  END IF;
+  SET v_skema = REGEXP_REPLACE(p_teks, v_kepala, '\\2');
+  SET v_nama = REGEXP_REPLACE(p_teks, v_kepala, '\\4');
+  SET v_sisa = REGEXP_REPLACE(p_teks, v_kepala, '\\5');
+  IF v_skema <> '' AND BINARY v_skema <> BINARY '${DbName}' THEN
+    RETURN CONCAT('Ditolak: skema ', v_skema, ' bukan skema antrian job ini');
+  END IF;
+  IF ${DbName}.fn_jobtodo_prosedur(v_nama) IS NULL THEN
+    RETURN CONCAT('Ditolak: prosedur ', v_nama, ' bukan prosedur job yang diizinkan');
+  END IF;
+  SET v_sisa = REGEXP_REPLACE(v_sisa, '^\\s+|\\s+$', '');
+  WHILE v_sisa <> '' DO
+    SET v_ke = v_ke + 1;
+    SET v_tok = REGEXP_SUBSTR(v_sisa, '(?s)^(?:''(?:[^''\\\\]|''''|\\\\.)*+''|"(?:[^"\\\\]|"")*+"|[-+]?[0-9]{1,30}(?:\\.[0-9]{1,30})?|NULL)');
+    IF v_tok = '' THEN
+      RETURN CONCAT('Ditolak: argumen ke-', v_ke, ' bukan literal');
+    END IF;
+    SET v_sisa = REGEXP_REPLACE(SUBSTRING(v_sisa, CHAR_LENGTH(v_tok) + 1), '^\\s+', '');
+    IF v_sisa <> '' THEN
+      IF LEFT(v_sisa, 1) <> ',' THEN
+        RETURN CONCAT('Ditolak: argumen ke-', v_ke, ' bukan literal');
+      END IF;
+      SET v_sisa = REGEXP_REPLACE(SUBSTRING(v_sisa, 2), '^\\s+', '');
+      IF v_sisa = '' THEN
+        RETURN CONCAT('Ditolak: argumen ke-', v_ke + 1, ' bukan literal');
+      END IF;
+    END IF;
+  END WHILE;
+  RETURN NULL;
+END$$
+
+-- The call that the runner runs for a stored job text: "CALL `schema`.`name`(
+-- arguments)" rebuilt from the text, or, when the text is refused, the
+-- reason of fn_jobtodo_alasan (which never starts with "CALL "). The whole
+-- text is matched at once against the same grammar; the name is then taken
+-- from the list, and the arguments are kept as they are when they hold no
+-- double-quoted text, or else read one by one, each double-quoted text
+-- written again in single quotes.
+CREATE OR REPLACE FUNCTION ${DbName}.fn_jobtodo_panggilan(p_teks TEXT) RETURNS TEXT CHARSET utf8mb4
+DETERMINISTIC NO SQL
+BEGIN
+  DECLARE v_bagian, v_skema, v_nama, v_args, v_sisa, v_tok TEXT;
+  DECLARE v_hasil TEXT DEFAULT '';
+  DECLARE v_ke INT DEFAULT 0;
+  IF p_teks IS NULL OR LOCATE(CHAR(0), p_teks) > 0 OR LOCATE(CHAR(26), p_teks) > 0
+     OR (LOCATE('\\', p_teks) > 0 AND @@sql_mode LIKE '%NO_BACKSLASH_ESCAPES%') OR p_teks NOT REGEXP '(?s)^\\s*CALL\\s+(?:(`?)([A-Za-z0-9_$]{1,64})\\1\\s*\\.\\s*)?(`?)([A-Za-z0-9_]{1,64})\\3\\s*\\(\\s*((?:''(?:[^''\\\\]|''''|\\\\.)*+''|"(?:[^"\\\\]|"")*+"|[-+]?[0-9]{1,30}(?:\\.[0-9]{1,30})?|NULL)(?:\\s*,\\s*(?:''(?:[^''\\\\]|''''|\\\\.)*+''|"(?:[^"\\\\]|"")*+"|[-+]?[0-9]{1,30}(?:\\.[0-9]{1,30})?|NULL))*)?\\s*\\)\\s*;?\\s*$' THEN
+    RETURN ${DbName}.fn_jobtodo_alasan(p_teks);
+  END IF;
+  SET v_bagian = REGEXP_REPLACE(p_teks, '(?s)^\\s*CALL\\s+(?:(`?)([A-Za-z0-9_$]{1,64})\\1\\s*\\.\\s*)?(`?)([A-Za-z0-9_]{1,64})\\3\\s*\\(\\s*((?:''(?:[^''\\\\]|''''|\\\\.)*+''|"(?:[^"\\\\]|"")*+"|[-+]?[0-9]{1,30}(?:\\.[0-9]{1,30})?|NULL)(?:\\s*,\\s*(?:''(?:[^''\\\\]|''''|\\\\.)*+''|"(?:[^"\\\\]|"")*+"|[-+]?[0-9]{1,30}(?:\\.[0-9]{1,30})?|NULL))*)?\\s*\\)\\s*;?\\s*$', '\\2\t\\4\t\\5');
+  SET v_skema = SUBSTRING_INDEX(v_bagian, '\t', 1);
+  SET v_nama = ${DbName}.fn_jobtodo_prosedur(SUBSTRING_INDEX(SUBSTRING_INDEX(v_bagian, '\t', 2), '\t', -1));
+  SET v_args = SUBSTRING(v_bagian, CHAR_LENGTH(SUBSTRING_INDEX(v_bagian, '\t', 2)) + 2);
+  IF (v_skema <> '' AND BINARY v_skema <> BINARY '${DbName}') OR v_nama IS NULL THEN
+    RETURN ${DbName}.fn_jobtodo_alasan(p_teks);
+  END IF;
+  IF LOCATE('"', v_args) > 0 THEN
+    SET v_sisa = v_args;
+    WHILE v_sisa <> '' DO
+      SET v_ke = v_ke + 1;
+      SET v_tok = REGEXP_SUBSTR(v_sisa, '(?s)^(?:''(?:[^''\\\\]|''''|\\\\.)*+''|"(?:[^"\\\\]|"")*+"|[-+]?[0-9]{1,30}(?:\\.[0-9]{1,30})?|NULL)');
+      SET v_sisa = REGEXP_REPLACE(SUBSTRING(v_sisa, CHAR_LENGTH(v_tok) + 1), '^\\s*,?\\s*', '');
+      SET v_hasil = CONCAT(v_hasil, IF(v_ke > 1, ', ', ''),
+        IF(LEFT(v_tok, 1) = '"',
+           CONCAT('''', REPLACE(REPLACE(SUBSTRING(v_tok, 2, CHAR_LENGTH(v_tok) - 2), '""', '"'), '''', ''''''), ''''),
+           v_tok));
+    END WHILE;
+    SET v_args = v_hasil;
+  END IF;
+  RETURN CONCAT('CALL `${DbName}`.`', v_nama, '`(', v_args, ')');
+END$$
+
+-- One pass of the runner: every pending job once, in rising id, the jobs
+-- queued during the pass included. A job is refused, or run in a
+-- transaction of its own and marked done, or rolled back and its failure
+-- counted. One runner at a time per schema: a pass that finds another one
+-- running waits up to p_tunggu seconds for it and otherwise leaves the jobs
+-- to it. Tests call it to run the queue at once.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_jobtodo_jalankan(p_tunggu INT)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_kunci VARCHAR(64) DEFAULT LEFT(CONCAT('jobtodo.', '${DbName}'), 64);
+  DECLARE v_id BIGINT DEFAULT 0;
+  DECLARE v_teks, v_panggilan, v_pesan TEXT;
+  DECLARE v_kode INT;
+  DECLARE v_habis, v_gagal TINYINT DEFAULT 0;
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_habis = 1;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    DO RELEASE_LOCK(v_kunci);
+    RESIGNAL;
+  END;
+  IF IFNULL(GET_LOCK(v_kunci, GREATEST(IFNULL(p_tunggu, 0), 0)), 0) = 1 THEN
+    lintas: LOOP
+      SET v_habis = 0;
+      SELECT id, job_todo INTO v_id, v_teks FROM ${DbName}.sys_jobtodo WHERE is_done = 0 AND id > v_id ORDER BY id LIMIT 1;
+      IF v_habis = 1 THEN
+        LEAVE lintas;
+      END IF;
+      SET v_panggilan = ${DbName}.fn_jobtodo_panggilan(v_teks);
+      IF v_panggilan NOT LIKE 'CALL %' THEN
+        UPDATE ${DbName}.sys_jobtodo SET is_done = 3, last_error = v_panggilan, last_execute = NOW() WHERE id = v_id;
+      ELSE
+        SET v_gagal = 0;
+        BEGIN
+          DECLARE EXIT HANDLER FOR SQLEXCEPTION
+          BEGIN
+            GET DIAGNOSTICS CONDITION 1 v_pesan = MESSAGE_TEXT, v_kode = MYSQL_ERRNO;
+            ROLLBACK;
+            SET v_gagal = 1;
+          END;
+          START TRANSACTION;
+          EXECUTE IMMEDIATE v_panggilan;
+          UPDATE ${DbName}.sys_jobtodo SET is_done = 1, last_execute = NOW(), attempts = attempts + 1, last_error = NULL
+           WHERE id = v_id;
+          COMMIT;
+        END;
+        IF v_gagal = 1 THEN
+          UPDATE ${DbName}.sys_jobtodo
+             SET is_done = IF(attempts + 1 >= 3, 2, 0), attempts = attempts + 1, last_execute = NOW(),
+                 last_error = LEFT(CONCAT('Gagal (', IFNULL(v_kode, 0), '): ', IFNULL(v_pesan, '')), 1000)
+           WHERE id = v_id;
+        END IF;
+      END IF;
+    END LOOP;
+    DO RELEASE_LOCK(v_kunci);
+  END IF;
+END$$
+
+DELIMITER ;
+
+-- Created only when missing: loading db/ again neither re-enables an event
+-- that was switched off (the tests and benchmarks run the queue themselves,
+-- by sp_jobtodo_jalankan) nor restarts it.
+CREATE EVENT IF NOT EXISTS ${DbName}.ev_jobtodo
+  ON SCHEDULE EVERY 1 SECOND
+  ON COMPLETION PRESERVE ENABLE
+  COMMENT 'Menjalankan antrian sys_jobtodo'
+  DO CALL ${DbName}.sp_jobtodo_jalankan(0);
