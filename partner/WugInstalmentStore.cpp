@@ -166,18 +166,34 @@ QStringList WugChunkScript(const WugBatch& batch, const QVector<WugPayment>& chu
     QString columns = QStringLiteral("tabtrans_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, pokok, adm, kuitansi, tob, verifikasi, "
                                      "userid, keterangan, sandi_trans, kode_perk_ob, no_rekening_vs, kode_kantor, adm_penutupan, jam, "
                                      "ip_add, no_bss, kode_kolektor");
-    QString values = QStringLiteral("tabtrans_id, %1, norek_tabungan, '100', %2, pokok, 0, %3, %4, %5, %6, keterangan, '', %7, '', %8, 0, "
-                                    "%9.get_jam(), %10, '', ''")
-                         .arg(SqlDate(batch.tgl_trans), QuotedStr(batch.kind.left(3)), QuotedStr(batch.kuitansi), QuotedStr(batch.tob),
-                              batch.verified ? QStringLiteral("1") : QStringLiteral("0"), QuotedStr(batch.userid),
-                              QuotedStr(batch.kode_perk_ob), QuotedStr(batch.kode_kantor), DbName)
-                         .arg(QuotedStr(batch.ip_add));
+    // Built as a list: typed values never pass through a later arg().
+    QStringList values{QStringLiteral("tabtrans_id"),
+                       SqlDate(batch.tgl_trans),
+                       QStringLiteral("norek_tabungan"),
+                       QStringLiteral("'100'"),
+                       QuotedStr(batch.kind.left(3)),
+                       QStringLiteral("pokok"),
+                       QStringLiteral("0"),
+                       QuotedStr(batch.kuitansi),
+                       QuotedStr(batch.tob),
+                       batch.verified ? QStringLiteral("1") : QStringLiteral("0"),
+                       QuotedStr(batch.userid),
+                       QStringLiteral("keterangan"),
+                       QStringLiteral("''"),
+                       QuotedStr(batch.kode_perk_ob),
+                       QStringLiteral("''"),
+                       QuotedStr(batch.kode_kantor),
+                       QStringLiteral("0"),
+                       DbName + QStringLiteral(".get_jam()"),
+                       QuotedStr(batch.ip_add),
+                       QStringLiteral("''"),
+                       QStringLiteral("''")};
     if (!batch.otorisasi.isEmpty()) {
         columns += QStringLiteral(", otorisasi");
-        values += QStringLiteral(", ") + QuotedStr(batch.otorisasi);
+        values << QuotedStr(batch.otorisasi);
     }
     script << QStringLiteral("INSERT INTO %1.tabtrans (%2) SELECT %3 FROM %4 WHERE ok = 1 ORDER BY seq;")
-                  .arg(DbName, columns, values, kChunkTable);
+                  .arg(DbName, columns, values.join(QStringLiteral(", ")), kChunkTable);
     if (!batch.instalments) {
         QStringList history;
         for (int i = 0; i < chunk.size(); ++i)

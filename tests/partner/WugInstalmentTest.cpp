@@ -414,7 +414,9 @@ QVector<partner::WugPayment> listDay(qint64 takenMeanwhile)
 // and the payments after it are booked.
 TEST_F(WugInstalments, AChunkBooksWhatPaymentByPaymentBooked)
 {
-    const QString receipt = QStringLiteral("KW-EQ");
+    // A typed receipt with a quote and a placeholder-like "%1" reaches the
+    // rows as typed.
+    const QString receipt = QStringLiteral("KW-EQ%1'");
     struct Staged {
         qint64 id;
         const QString& loan;
