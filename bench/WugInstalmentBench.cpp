@@ -170,10 +170,12 @@ bool setBased()
 bool snapshot(const QString& name)
 {
     return RunBenchSql(s(QStringLiteral("DROP TABLE IF EXISTS {s}.%1").arg(name)))
-        && RunBenchSql(s(QStringLiteral("CREATE TABLE {s}.%1 AS SELECT t.no_rekening, t.saldo_akhir, (SELECT COUNT(*) FROM {s}.tabtrans x "
-                                        "WHERE x.no_rekening = t.no_rekening AND x.kuitansi = %2) AS deposits, (SELECT COUNT(*) FROM "
-                                        "{s}.sys_jobtodo j WHERE j.no_rekening = t.no_rekening AND j.modul = 'TKL') AS journals FROM "
-                                        "{s}.tabung t")
+        // Grouped, not a count per account: linear in the day.
+        && RunBenchSql(s(QStringLiteral("CREATE TABLE {s}.%1 AS SELECT t.no_rekening, t.saldo_akhir, IFNULL(x.n, 0) AS deposits, "
+                                        "IFNULL(j.n, 0) AS journals FROM {s}.tabung t LEFT JOIN (SELECT no_rekening, COUNT(*) AS n FROM "
+                                        "{s}.tabtrans WHERE kuitansi = %2 GROUP BY no_rekening) x ON x.no_rekening = t.no_rekening "
+                                        "LEFT JOIN (SELECT no_rekening, COUNT(*) AS n FROM {s}.sys_jobtodo WHERE modul = 'TKL' GROUP BY "
+                                        "no_rekening) j ON j.no_rekening = t.no_rekening")
                              .arg(name, QuotedStr(kReceipt))))
         && RunBenchSql(s(QStringLiteral("DROP TABLE IF EXISTS {s}.%1_adb").arg(name)))
         && RunBenchSql(s(QStringLiteral("CREATE TABLE {s}.%1_adb AS SELECT job_todo AS no_rekening, COUNT(*) AS n FROM {s}.sys_jobtodo "
