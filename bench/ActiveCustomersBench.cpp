@@ -1,7 +1,8 @@
 // "Informasi Nasabah Aktif" over 1M savings accounts, 200k deposits and
-// 300k loans of 600k customers: the screen's statements (one per figure of
-// its text) against one grouped pass that finds the same counts, oldest and
-// newest. Both times and whether the two results agree are printed. Needs
+// 300k loans of 600k customers: the screen's one grouped pass that finds
+// every count, oldest and newest (the set-based floor itself), against the
+// former statements, one per figure of its text. Both times and whether the
+// two results agree are printed. Needs
 // ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh start_db gives
 // them); skipped without.
 #include "bench/BenchDb.h"
@@ -73,17 +74,17 @@ bool prepare()
 custrules::ActiveCustomerInfo g_screen, g_grouped;
 qint64 g_screenMs = 0, g_groupedMs = 0;
 
-void BM_ScreenStatements(benchmark::State& state)
+void BM_FormerStatements(benchmark::State& state)
 {
     if (!g_ready) { state.SkipWithError("no test server"); return; }
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        g_screen = Tfr_Informasi::ReadActiveCustomers();
+        g_screen = Tfr_Informasi::ReadActiveCustomersPerFigure();
         g_screenMs = t.elapsed();
     }
 }
-BENCHMARK(BM_ScreenStatements)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FormerStatements)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_OneGroupedPass(benchmark::State& state)
 {
@@ -91,7 +92,7 @@ void BM_OneGroupedPass(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        g_grouped = Tfr_Informasi::ReadActiveCustomersGrouped();
+        g_grouped = Tfr_Informasi::ReadActiveCustomers();
         g_groupedMs = t.elapsed();
     }
 }
@@ -107,8 +108,8 @@ void printGroup(const char* name, const custrules::ActiveGroup& g)
 // The two runs' times and whether they agree.
 void compare()
 {
-    std::fprintf(stderr, "screen statements: %lld ms, one grouped pass: %lld ms, results %s\n", static_cast<long long>(g_screenMs),
-                 static_cast<long long>(g_groupedMs), g_screen == g_grouped ? "equal" : "DIFFERENT");
+    std::fprintf(stderr, "former statements one per figure: %lld ms, the screen's one grouped pass (the floor): %lld ms, results %s\n",
+                 static_cast<long long>(g_screenMs), static_cast<long long>(g_groupedMs), g_screen == g_grouped ? "equal" : "DIFFERENT");
     printGroup("customers", g_screen.customers);
     printGroup("savings", g_screen.products[0]);
     printGroup("deposits", g_screen.products[1]);

@@ -1,12 +1,14 @@
 // The WUG partner's day of instalments: 10,000 staging payments (1,000
 // borrowers, ten payments each) booked through the path the collective
-// screen takes, payment by payment (the id and time read, then one
-// transaction: the savings account locked, the staging row marked, the
-// deposit, the two jobs, the balance recomputed), against the set-based
-// floor (one transaction: the deposits, the jobs, the marks and the
-// balances each one statement over the whole day). Both start from the
-// same staging rows; the deposits, jobs, marks and balances they leave are
-// compared, and both times and the comparison printed.
+// screen takes, a chunk of 1,000 payments at a time (the check and the
+// save of each chunk in one transaction), against the set-based floor (one
+// transaction: the deposits, the jobs, the marks and the balances each one
+// statement over the whole day), and against the former path, payment by
+// payment (the id and time read, then one transaction: the savings account
+// locked, the staging row marked, the deposit, the two jobs, the balance
+// recomputed); ZENTARA_BENCH_NO_PER_ROW=1 leaves the former path out. All start from
+// the same staging rows; the deposits, jobs, marks and balances they leave
+// are compared, and the times and the comparison printed.
 //
 // Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh start_db gives
 // them); skipped without. Another count of payments: bench_WugInstalment N.
@@ -102,26 +104,36 @@ zdb::SqlQuery& dayQuery()
     return q;
 }
 
-// The path of the screen: payment by payment.
+// The path of the screen: a chunk at a time.
+int chunked()
+{
+    zdb::SqlQuery& day = dayQuery();
+    if (!day.open())
+        return -1;
+    const partner::WugBatch b = batch();
+    int saved = 0;
+    QVector<partner::WugPayment> chunk;
+    for (int r = 0; r < day.rowCount(); ++r) {
+        chunk << partner::WugPaymentAt(day, r);
+        if (chunk.size() < partner::kWugChunkSize && r + 1 < day.rowCount())
+            continue;
+        saved += partner::BookWugChunk(dm_qln1->MyCon2, QStringLiteral("bench"), b, chunk).saved;
+        chunk.clear();
+    }
+    return saved;
+}
+
+// The former path: payment by payment.
 int perRow()
 {
     zdb::SqlQuery& day = dayQuery();
     if (!day.open())
         return -1;
-    zdb::SqlConnection* c = &dm_qln1->MyCon2;
-    const auto quote = [c](const QString& v) { return c->quote(v); };
     const partner::WugBatch b = batch();
     int saved = 0;
-    for (int r = 0; r < day.rowCount(); ++r) {
-        zdb::SqlQuery start(c, s(QStringLiteral("SELECT {s}.get_next_id() AS id, {s}.get_jam() AS jam")));
-        if (!start.open())
-            return -1;
-        SaveAction save(QStringLiteral("bench"));
-        const QStringList script = NewScript() + partner::WugPaymentScript(b, partner::WugPaymentAt(day, r), start.int64(QStringLiteral("id")),
-                                                                         QTime::fromString(start.text(QStringLiteral("jam")), QStringLiteral("HH:mm:ss")), quote);
-        if (save.run(script) == SaveOutcome::Saved)
+    for (int r = 0; r < day.rowCount(); ++r)
+        if (partner::SaveWugPayment(dm_qln1->MyCon2, QStringLiteral("bench"), b, partner::WugPaymentAt(day, r)) == SaveOutcome::Saved)
             ++saved;
-    }
     return saved;
 }
 
@@ -158,10 +170,12 @@ bool setBased()
 bool snapshot(const QString& name)
 {
     return RunBenchSql(s(QStringLiteral("DROP TABLE IF EXISTS {s}.%1").arg(name)))
-        && RunBenchSql(s(QStringLiteral("CREATE TABLE {s}.%1 AS SELECT t.no_rekening, t.saldo_akhir, (SELECT COUNT(*) FROM {s}.tabtrans x "
-                                        "WHERE x.no_rekening = t.no_rekening AND x.kuitansi = %2) AS deposits, (SELECT COUNT(*) FROM "
-                                        "{s}.sys_jobtodo j WHERE j.no_rekening = t.no_rekening AND j.modul = 'TKL') AS journals FROM "
-                                        "{s}.tabung t")
+        // Grouped, not a count per account: linear in the day.
+        && RunBenchSql(s(QStringLiteral("CREATE TABLE {s}.%1 AS SELECT t.no_rekening, t.saldo_akhir, IFNULL(x.n, 0) AS deposits, "
+                                        "IFNULL(j.n, 0) AS journals FROM {s}.tabung t LEFT JOIN (SELECT no_rekening, COUNT(*) AS n FROM "
+                                        "{s}.tabtrans WHERE kuitansi = %2 GROUP BY no_rekening) x ON x.no_rekening = t.no_rekening "
+                                        "LEFT JOIN (SELECT no_rekening, COUNT(*) AS n FROM {s}.sys_jobtodo WHERE modul = 'TKL' GROUP BY "
+                                        "no_rekening) j ON j.no_rekening = t.no_rekening")
                              .arg(name, QuotedStr(kReceipt))))
         && RunBenchSql(s(QStringLiteral("DROP TABLE IF EXISTS {s}.%1_adb").arg(name)))
         && RunBenchSql(s(QStringLiteral("CREATE TABLE {s}.%1_adb AS SELECT job_todo AS no_rekening, COUNT(*) AS n FROM {s}.sys_jobtodo "
@@ -175,6 +189,8 @@ QString scalar(const QString& sql)
     return q.open() && q.rowCount() > 0 ? q.value(0, 0).toString() : QStringLiteral("?");
 }
 
+bool g_perRow = true;
+
 void BM_WugDay(benchmark::State& state)
 {
     if (!g_ready) {
@@ -183,28 +199,39 @@ void BM_WugDay(benchmark::State& state)
     }
     for (auto _ : state) {
         int saved = 0;
-        const double ours = SecondsOf([&] { saved = perRow(); });
+        const double ours = SecondsOf([&] { saved = chunked(); });
         const QString marked = scalar(QStringLiteral("SELECT COUNT(*) FROM {g}.kretrans WHERE VERIFIKASI = '1'"));
-        if (!snapshot(QStringLiteral("per_row")) || !reset())
+        if (!snapshot(QStringLiteral("chunked")) || !reset())
             return state.SkipWithError("snapshot failed");
+        int savedPerRow = g_payments;
+        double former = 0;
+        if (g_perRow) {
+            former = SecondsOf([&] { savedPerRow = perRow(); });
+            if (!snapshot(QStringLiteral("per_row")) || !reset())
+                return state.SkipWithError("snapshot failed");
+        }
         bool floorOk = false;
         const double floor = SecondsOf([&] { floorOk = setBased(); });
-        if (!floorOk || !snapshot(QStringLiteral("set_based")))
+        if (!floorOk || !snapshot(QStringLiteral("set_based")) || !reset())
             return state.SkipWithError("set-based pass failed");
-        const QString differing = scalar(DifferingAccountsSql(QStringLiteral("per_row"), QStringLiteral("set_based"),
-                                                              QStringLiteral("y.saldo_akhir = x.saldo_akhir AND y.deposits = x.deposits "
-                                                                             "AND y.journals = x.journals")));
+        const QString same = QStringLiteral("y.saldo_akhir = x.saldo_akhir AND y.deposits = x.deposits AND y.journals = x.journals");
+        const QString differing = scalar(DifferingAccountsSql(QStringLiteral("chunked"), QStringLiteral("set_based"), same));
         const QString differingJobs =
-            scalar(DifferingAccountsSql(QStringLiteral("per_row_adb"), QStringLiteral("set_based_adb"), QStringLiteral("y.n = x.n")));
-        std::printf("WUG day of %d payments: per row %.2f s (%.3f ms per payment, %d booked, %s marked) | set-based floor %.2f s | "
-                    "ratio %.1fx | accounts differing (balance, deposits, journal jobs): %s | auto-debit jobs differing: %s\n",
+            scalar(DifferingAccountsSql(QStringLiteral("chunked_adb"), QStringLiteral("set_based_adb"), QStringLiteral("y.n = x.n")));
+        const QString differingFormer =
+            g_perRow ? scalar(DifferingAccountsSql(QStringLiteral("chunked"), QStringLiteral("per_row"), same)) : QStringLiteral("0");
+        std::printf("WUG day of %d payments: chunked %.2f s (%.3f ms per payment, %d booked, %s marked) | set-based floor %.2f s | "
+                    "ratio %.2fx | former per row %.2f s (%.1fx) | accounts differing from the floor (balance, deposits, journal "
+                    "jobs): %s, auto-debit jobs: %s; from the former path: %s\n",
                     g_payments, ours, ours * 1000 / g_payments, saved, qPrintable(marked), floor, floor > 0 ? ours / floor : 0.0,
-                    qPrintable(differing), qPrintable(differingJobs));
+                    former, floor > 0 ? former / floor : 0.0, qPrintable(differing), qPrintable(differingJobs),
+                    qPrintable(differingFormer));
         std::fflush(stdout);
-        state.counters["per_row_s"] = ours;
+        state.counters["chunked_s"] = ours;
+        state.counters["per_row_s"] = former;
         state.counters["set_based_s"] = floor;
-        if (saved != g_payments || differing != u"0" || differingJobs != u"0")
-            state.SkipWithError("the two paths differ");
+        if (saved != g_payments || savedPerRow != g_payments || differing != u"0" || differingJobs != u"0" || differingFormer != u"0")
+            state.SkipWithError("the paths differ");
     }
 }
 BENCHMARK(BM_WugDay)->Unit(benchmark::kSecond)->Iterations(1);
@@ -213,6 +240,7 @@ BENCHMARK(BM_WugDay)->Unit(benchmark::kSecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
+    g_perRow = qEnvironmentVariableIsEmpty("ZENTARA_BENCH_NO_PER_ROW");
     g_payments = BenchSizes(argc, argv, {10000}).front();
     return RunDbBenchmarks(argc, argv, kSchema, g_ready, prepare);
 }

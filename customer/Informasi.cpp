@@ -35,7 +35,6 @@ Tfr_Informasi::Tfr_Informasi(QWidget* parent) : Tfr_template(parent), MySQLQuery
     setWindowTitle(QStringLiteral("Informasi Nasabah Aktif"));
     setSizeGripEnabled(true);
     MySQLQuery2.setObjectName(QStringLiteral("MySQLQuery2"));
-    MySQLQuery2.setSql(StatementPrefix() + custrules::ActiveChartSql(DbName));
     sMemo1 = new QPlainTextEdit(this);
     sMemo1->setObjectName(QStringLiteral("sMemo1"));
     sMemo1->setReadOnly(true);
@@ -67,7 +66,7 @@ Tfr_Informasi::~Tfr_Informasi()
         fr_Informasi = nullptr;
 }
 
-custrules::ActiveCustomerInfo Tfr_Informasi::ReadActiveCustomers()
+custrules::ActiveCustomerInfo Tfr_Informasi::ReadActiveCustomersPerFigure()
 {
     using custrules::ActiveProduct;
     custrules::ActiveCustomerInfo info;
@@ -83,7 +82,7 @@ custrules::ActiveCustomerInfo Tfr_Informasi::ReadActiveCustomers()
     return info;
 }
 
-custrules::ActiveCustomerInfo Tfr_Informasi::ReadActiveCustomersGrouped()
+custrules::ActiveCustomerInfo Tfr_Informasi::ReadActiveCustomers()
 {
     zdb::SqlQuery q(MainConnection(), StatementPrefix() + custrules::ActiveCustomersGroupedSql(DbName));
     q.openOrThrow();
@@ -105,6 +104,9 @@ void Tfr_Informasi::bt_prosesClick()
     try {
         info_ = ReadActiveCustomers();
         sMemo1->setPlainText(custrules::ActiveCustomerLines(info_).join(u'\n'));
+        // The bars are the counts just found: the accounts are not read a
+        // second time, and the chart always agrees with the memo.
+        MySQLQuery2.setSql(StatementPrefix() + custrules::ActiveChartSql(info_));
         if (!MySQLQuery2.open()) {
             ShowMsg(2, MySQLQuery2.errorText());
             return;

@@ -30,11 +30,12 @@ public:
     // The chart's bars, label and value, as shown.
     QList<std::pair<QString, double>> ChartBars() const;
 
-    // What the screen's statements find, one statement per line of the
-    // memo; and the same in one grouped pass (the benchmark compares them).
+    // What the screen finds: every count, oldest and newest in one grouped
+    // pass over the accounts; and the same one statement per line of the
+    // memo (the former way, which the tests and the benchmark compare).
     // Raise zdb::DbError.
     static custrules::ActiveCustomerInfo ReadActiveCustomers();
-    static custrules::ActiveCustomerInfo ReadActiveCustomersGrouped();
+    static custrules::ActiveCustomerInfo ReadActiveCustomersPerFigure();
 
 public slots:
     void bt_prosesClick();

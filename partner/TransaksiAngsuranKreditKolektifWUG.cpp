@@ -233,7 +233,6 @@ void Tfr_TransaksiAngsuranKreditKolektifWUG::bt_saveClick()
     sGauge1->show();
     DBGrid1->setEnabled(false);
     zdb::SqlConnection* c = MainConnection();
-    const auto quote = [c](const QString& v) { return c->quote(v); };
     partner::WugBatch batch;
     batch.tgl_trans = tgl_transaksi->date();
     batch.instalments = cb_tipedata->currentIndex() == 0;
@@ -250,28 +249,20 @@ void Tfr_TransaksiAngsuranKreditKolektifWUG::bt_saveClick()
     int saved = 0;
     QStringList givenUp;
     QStringList unknown;
+    // The day a chunk at a time: each chunk one transaction, its payments
+    // checked together; a payment refused by the check is listed and the
+    // rest of its chunk is booked.
+    QVector<partner::WugPayment> chunk;
     for (int r = 0; r < q.rowCount(); ++r) {
-        const partner::WugPayment payment = partner::WugPaymentAt(q, r);
+        chunk << partner::WugPaymentAt(q, r);
+        if (chunk.size() < partner::kWugChunkSize && r + 1 < q.rowCount())
+            continue;
+        const partner::WugChunkOutcome done = partner::BookWugChunk(*c, objectName(), batch, chunk);
+        saved += done.saved;
+        givenUp << done.givenUp;
+        unknown << done.unknown;
+        chunk.clear();
         sGauge1->setValue(r + 1);
-        try {
-            zdb::SqlQuery start(c, StatementPrefix() + QStringLiteral("SELECT %1.get_next_id() AS id, %1.get_jam() AS jam").arg(DbName));
-            start.openOrThrow();
-            const QStringList script =
-                NewScript() + partner::WugPaymentScript(batch, payment, start.int64(QStringLiteral("id")),
-                                                        QTime::fromString(start.text(QStringLiteral("jam")), QStringLiteral("HH:mm:ss")), quote);
-            // One payment, one action: a lost reply is asked after, never
-            // booked again.
-            SaveAction save(objectName());
-            SaveOptions options;
-            options.errorFirst = true;
-            switch (save.run(script, options)) {
-            case SaveOutcome::Saved: ++saved; break;
-            case SaveOutcome::NotSaved: givenUp << payment.no_rekening; break;
-            case SaveOutcome::Unknown: unknown << payment.no_rekening; break;
-            }
-        } catch (const zdb::DbError& e) {
-            givenUp << payment.no_rekening + QStringLiteral(" : ") + e.message();
-        }
         QApplication::processEvents();
     }
     sGauge1->hide();

@@ -81,12 +81,14 @@ QString ActiveAccountEdgeSql(ActiveProduct product, const QString& schema, bool 
         .arg(schema, accounts(product, schema), kDateFormat, order(QStringLiteral("x.tgl"), QStringLiteral("x.nasabah_id"), newest));
 }
 
-QString ActiveChartSql(const QString& schema)
+QString ActiveChartSql(const ActiveCustomerInfo& info)
 {
-    return QStringLiteral("SELECT 'Nasabah' AS Nama, (%1) AS jumlah UNION ALL SELECT 'Tabungan', (%2) "
-                          "UNION ALL SELECT 'Deposito', (%3) UNION ALL SELECT 'Kredit', (%4)")
-        .arg(ActiveCustomerCountSql(schema), ActiveAccountCountSql(ActiveProduct::Savings, schema),
-             ActiveAccountCountSql(ActiveProduct::Deposits, schema), ActiveAccountCountSql(ActiveProduct::Loans, schema));
+    return QStringLiteral("SELECT 'Nasabah' AS Nama, %1 AS jumlah UNION ALL SELECT 'Tabungan', %2 "
+                          "UNION ALL SELECT 'Deposito', %3 UNION ALL SELECT 'Kredit', %4")
+        .arg(info.customers.count)
+        .arg(info.products[0].count)
+        .arg(info.products[1].count)
+        .arg(info.products[2].count);
 }
 
 QString ActiveCustomersGroupedSql(const QString& schema)

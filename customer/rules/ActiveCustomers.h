@@ -38,7 +38,8 @@ struct ActiveCustomerInfo {
     bool operator==(const ActiveCustomerInfo&) const = default;
 };
 
-// The screen's statements, each one set-based query on the main schema.
+// The statements one per figure (the former way of the screen), each one
+// set-based query on the main schema.
 // The edge statements answer one row (or none): nasabah_id, nama_nasabah,
 // alamat, tgl_masuk.
 QString ActiveCustomerCountSql(const QString& schema);
@@ -46,10 +47,10 @@ QString ActiveCustomerEdgeSql(const QString& schema, bool newest);
 QString ActiveAccountCountSql(ActiveProduct product, const QString& schema);
 QString ActiveAccountEdgeSql(ActiveProduct product, const QString& schema, bool newest);
 // The chart's four rows (Nama, jumlah): "Nasabah", "Tabungan", "Deposito",
-// "Kredit".
-QString ActiveChartSql(const QString& schema);
+// "Kredit", with the counts of `info`.
+QString ActiveChartSql(const ActiveCustomerInfo& info);
 
-// Everything in one grouped pass: one row per group (grup 0 customers, 1
+// Everything in one grouped pass (what the screen runs): one row per group (grup 0 customers, 1
 // savings, 2 deposits, 3 loans) with jumlah, then the oldest's and the
 // newest's nasabah_id, nama_nasabah, alamat and tgl_masuk under the
 // prefixes "tua_" and "muda_".

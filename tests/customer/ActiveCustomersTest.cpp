@@ -72,7 +72,8 @@ TEST_P(ActiveCustomers, CountsByTheRulesOfEachProduct)
     EXPECT_EQ(info.products[0].count, c.savings);
     EXPECT_EQ(info.products[1].count, c.deposits);
     EXPECT_EQ(info.products[2].count, c.loans);
-    EXPECT_EQ(Tfr_Informasi::ReadActiveCustomersGrouped(), info);
+    // The statements one per figure find the same.
+    EXPECT_EQ(Tfr_Informasi::ReadActiveCustomersPerFigure(), info);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,8 +116,8 @@ TEST_F(ActiveCustomers, OldestAndNewestAreNamedAndTheBarsShowTheCounts)
     EXPECT_EQ(info.products[2].oldest.tgl_masuk, "15/09/2023");
     EXPECT_EQ(info.products[1].oldest, custrules::ActivePerson{});
     EXPECT_EQ(bars, (QList<std::pair<QString, double>>{{"Nasabah", 2}, {"Tabungan", 2}, {"Deposito", 0}, {"Kredit", 1}}));
-    // One grouped pass finds the same.
-    EXPECT_EQ(Tfr_Informasi::ReadActiveCustomersGrouped(), info);
+    // The statements one per figure find the same.
+    EXPECT_EQ(Tfr_Informasi::ReadActiveCustomersPerFigure(), info);
 }
 
 // The count axis labels whole numbers, so every tick must fall on one (a

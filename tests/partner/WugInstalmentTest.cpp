@@ -2,21 +2,32 @@
 // deposit into the borrower's savings from the chosen GL account (its
 // balance recomputed with it), the partner's staging row marked or its
 // sinking-fund payment copied, and the two jobs with their arguments intact;
-// a payment that another batch booked meanwhile is refused by the server
-// and not credited twice, the others still go through; the batch asks for
-// authorisation above the teller's non-cash limit only; a batch that cannot
-// be booked at all is refused before any row.
+// a payment that another batch booked meanwhile (or is booking at the same
+// moment) is refused by the server and not credited twice, the others
+// still go through; the day is booked a chunk at a time and leaves what
+// the payment-by-payment path left; the batch asks for authorisation above
+// the teller's non-cash limit only; a batch that cannot be booked at all is
+// refused before any row.
 // Method: the partner's staging rows are written for the business date; the
 // teller opens "Transaksi Kredit - Angsuran Kolektif WUG" from the menu (or
-// two tellers each open the screen), picks the GL account and saves; the
-// rows are read back.
+// two tellers each open the screen, or another workstation's batch holds a
+// payment on a thread of its own), picks the GL account and saves; the
+// rows are read back. The chunk and the former path book the same listing
+// one after the other, undone in between.
 #include "partner/PartnerMenu.h"
 #include "partner/TransaksiAngsuranKreditKolektifWUG.h"
+#include "partner/WugInstalmentStore.h"
+#include "core/SaveScript.h"
+#include "platform/db/SqlQuery.h"
 #include "tests/loan/LoanMoneyFixture.h"
 #include "tests/partner/PartnerFixture.h"
 #include "tests/support/BooksAgree.h"
 #include "tests/support/FaultProxy.h"
 #include "tests/support/ProxiedMainConnection.h"
+
+#include <QThread>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -251,8 +262,9 @@ TEST_F(WugInstalments, ABatchThatCannotBeBookedIsRefusedBeforeAnyRow)
 }
 
 // Two tellers list the same day; the first books it. The second's batch is
-// refused payment by payment by the staging mark (retries declined), and a
-// payment another batch took meanwhile does not stop the next one.
+// refused payment by payment by the staging mark (listed with the reason,
+// no retry asked: a retry cannot book them), and a payment another batch
+// took meanwhile does not stop the next one.
 TEST_F(WugInstalments, TwoBatchesOfOneDayBookEachPaymentOnce)
 {
     stage("kretrans", 601, kRunningLoan, kBorrowerA, QStringLiteral("1030000"));
@@ -273,45 +285,268 @@ TEST_F(WugInstalments, TwoBatchesOfOneDayBookEachPaymentOnce)
     exec(QStringLiteral("UPDATE %1.kretrans SET VERIFIKASI='1' WHERE KRETRANS_ID=601").arg(DbStaging));
     answers.nextQuestion(true);
     answers.nextQuestion(true);
-    answers.nextQuestion(false);  // retry 601?
     loantest::click(*third, "bt_save");
-    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("sudah diverifikasi"))) << answers.messageTexts().join(u'|').toStdString();
-    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 1\r\nTidak tersimpan : 1\r\n001.K00001")))
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 1\r\nTidak tersimpan : 1\r\n001.K00001 : ") + partner::kWugAlreadyBooked))
         << answers.messageTexts().join(u'|').toStdString();
     exec(QStringLiteral("UPDATE %1.kretrans SET VERIFIKASI='0' WHERE KRETRANS_ID=601").arg(DbStaging));
-    // The first teller books 601; the second, still listing both, books none.
+    // The first teller books 601 (602 was booked by the third); the second,
+    // still listing both, books none.
     answers.nextQuestion(true);
     answers.nextQuestion(true);
-    answers.nextQuestion(false);  // retry 602? (booked by the third)
     loantest::click(*first, "bt_save");
     answers.nextQuestion(true);
     answers.nextQuestion(true);
-    answers.nextQuestion(false);
-    answers.nextQuestion(false);
     loantest::click(*second, "bt_save");
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 0\r\nTidak tersimpan : 2")))
         << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_FALSE(answers.anyMessageContains(SaveQuestion::Simpan));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE kuitansi='KW-2X'").arg(DbName)), QStringLiteral("2"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.sys_jobtodo WHERE modul='ADB'").arg(DbName)), QStringLiteral("2"));
     EXPECT_EQ(balanceOf(kBorrowerA), beforeA + rupiah("1030000"));
     postQueuedJournals();
 }
 
+// Two batches at the same moment: another workstation's batch holds 601
+// (its borrower's account locked, the staging row marked, not committed)
+// while the teller saves the day. The teller's batch waits for it, then
+// leaves 601 to it and books 602; each payment is booked once.
+TEST_F(WugInstalments, TwoBatchesAtOnceBookEachPaymentOnce)
+{
+    stage("kretrans", 611, kRunningLoan, kBorrowerA, QStringLiteral("1030000"));
+    stage("kretrans", 612, kNewLoan, kBorrowerB, QStringLiteral("700000"));
+    const Amount beforeA = balanceOf(kBorrowerA);
+    const Amount beforeB = balanceOf(kBorrowerB);
+    partner::WugBatch other;
+    other.tgl_trans = savtest::kBusinessDate;
+    other.kind = QStringLiteral("102 - Setoran Tabungan OB dari COA");
+    other.instalmentAccount = kInstalments;
+    other.kode_perk_ob = QStringLiteral("2030105");
+    other.kuitansi = QStringLiteral("KW-OTHER");
+    other.verified = true;
+    other.userid = LoginUserId;
+    other.kode_kantor = LoginKodeKantor;
+    partner::WugPayment p611;
+    p611.kretrans_id = 611;
+    p611.norek_tabungan = kBorrowerA;
+    p611.no_rekening = kRunningLoan;
+    p611.nama_nasabah = QStringLiteral("ANI SURYANI");
+    p611.total_pembayaran = rupiah("1030000");
+    p611.tgl_bayar = savtest::kBusinessDate;
+    std::atomic<bool> holding{false};
+    std::atomic<bool> committed{false};
+    std::thread workstation([&] {
+        zdb::SqlConnection c(QStringLiteral("otherBatch"));
+        ztest::testDb().configure(c);
+        if (!c.connect())
+            return;
+        const auto quote = [&c](const QString& v) { return c.quote(v); };
+        if (c.startTransaction(partner::WugChunkCheckSql(other, {p611}, quote), {})) {
+            holding = true;
+            QThread::msleep(400);
+            committed = c.run(NewScript().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")
+                              + partner::WugChunkScript(other, {p611}, {}, quote).join(QStringLiteral("\r\n")))
+                        && c.commit();
+        }
+        c.disconnect();
+    });
+    while (!holding && !committed)
+        QThread::msleep(10);
+    onScreen(0, QStringLiteral("KW-MINE"), QStringLiteral("2030105"), [&](Screen& f) { save(f); });
+    workstation.join();
+    ASSERT_TRUE(committed);
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 1\r\nTidak tersimpan : 1\r\n001.K00001 : ") + partner::kWugAlreadyBooked))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', kuitansi, no_rekening, pokok) FROM %1.tabtrans WHERE kuitansi LIKE 'KW-%' "
+                                  "ORDER BY kuitansi")
+                       .arg(DbName)),
+              (QStringList{QStringLiteral("KW-MINE|001.000101|700000.00"), QStringLiteral("KW-OTHER|001.000103|1030000.00")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.sys_jobtodo WHERE modul='ADB'").arg(DbName)), QStringLiteral("2"));
+    EXPECT_EQ(balanceOf(kBorrowerA), beforeA + rupiah("1030000"));
+    EXPECT_EQ(balanceOf(kBorrowerB), beforeB + rupiah("700000"));
+    postQueuedJournals();
+}
+
+// What a booking of the day leaves, with the drawn ids left out: the
+// deposits, the jobs in their order (a journal job named by its deposit),
+// the borrowers' balances and the staging marks.
+QStringList bookedDay(const QString& receipt)
+{
+    QStringList out = rows(QStringLiteral("SELECT CONCAT_WS('|', tgl_trans, no_rekening, my_kode_trans, kode_trans, pokok, adm, kuitansi, "
+                                          "tob, verifikasi, userid, keterangan, sandi_trans, kode_perk_ob, no_rekening_vs, kode_kantor, "
+                                          "adm_penutupan, ip_add, no_bss, kode_kolektor, IFNULL(otorisasi, '-'), posted_to_gl) FROM "
+                                          "%1.tabtrans WHERE kuitansi=%2 ORDER BY tabtrans_id")
+                               .arg(DbName, q(receipt)));
+    out << rows(QStringLiteral("SELECT CONCAT_WS('|', j.modul, j.no_rekening, IFNULL((SELECT CONCAT(t.no_rekening, '/', t.pokok) FROM "
+                               "%1.tabtrans t WHERE j.job_todo = CONCAT('CALL %1.sp_posting_jurnal_tab(''TAB'', ', t.tabtrans_id, ')')), "
+                               "j.job_todo)) FROM %1.sys_jobtodo j ORDER BY j.id")
+                    .arg(DbName));
+    out << rows(QStringLiteral("SELECT CONCAT(no_rekening, '=', saldo_akhir) FROM %1.tabung WHERE no_rekening IN (%2, %3) ORDER BY 1")
+                    .arg(DbName, q(kBorrowerA), q(kBorrowerB)));
+    out << rows(QStringLiteral("SELECT CONCAT(KRETRANS_ID, VERIFIKASI) FROM %1.kretrans ORDER BY KRETRANS_ID").arg(DbStaging));
+    return out;
+}
+
+// The day's payments as the screen lists them; then the payment of id
+// `takenMeanwhile` is marked by another batch before the booking.
+QVector<partner::WugPayment> listDay(qint64 takenMeanwhile)
+{
+    exec(QStringLiteral("SELECT '2024-03-15' INTO @pv_tgl"));
+    zdb::SqlQuery day(&dm_qln1->MyCon2, QStringLiteral("SELECT * FROM %1.view_payment_cms_vxr ORDER BY kretrans_id").arg(DbName));
+    EXPECT_TRUE(day.open());
+    QVector<partner::WugPayment> out;
+    for (int r = 0; r < day.rowCount(); ++r)
+        out << partner::WugPaymentAt(day, r);
+    exec(QStringLiteral("UPDATE %1.kretrans SET VERIFIKASI='1' WHERE KRETRANS_ID=%2").arg(DbStaging).arg(takenMeanwhile));
+    return out;
+}
+
+// A chunk books what the former path, payment by payment, booked: the same
+// deposits, jobs in the same order, balances and marks. A payment taken by
+// another batch after the listing is refused in the middle of the chunk
+// and the payments after it are booked.
+TEST_F(WugInstalments, AChunkBooksWhatPaymentByPaymentBooked)
+{
+    // A typed receipt with a quote and a placeholder-like "%1" reaches the
+    // rows as typed.
+    const QString receipt = QStringLiteral("KW-EQ%1'");
+    struct Staged {
+        qint64 id;
+        const QString& loan;
+        const QString& savings;
+        const char* total;
+    };
+    const Staged staged[] = {{711, kRunningLoan, kBorrowerA, "1030000"}, {712, kNewLoan, kBorrowerB, "700000"},
+                             {713, kRunningLoan, kBorrowerA, "500000"},  {714, kNewLoan, kBorrowerB, "250000"},
+                             {715, kRunningLoan, kBorrowerA, "125000"}};
+    for (const Staged& p : staged)
+        stage("kretrans", p.id, p.loan, p.savings, QString::fromLatin1(p.total));
+    partner::WugBatch batch;
+    batch.tgl_trans = savtest::kBusinessDate;
+    batch.kind = QStringLiteral("102 - Setoran Tabungan OB dari COA");
+    batch.instalmentAccount = kInstalments;
+    batch.kode_perk_ob = QStringLiteral("2030105");
+    batch.kuitansi = receipt;
+    batch.verified = true;
+    batch.userid = LoginUserId;
+    batch.kode_kantor = LoginKodeKantor;
+    batch.otorisasi = QStringLiteral("spv1");
+    batch.ip_add = QStringLiteral("10.0.0.7");
+    const Amount beforeA = balanceOf(kBorrowerA);
+
+    const partner::WugChunkOutcome outcome = partner::BookWugChunk(dm_qln1->MyCon2, QStringLiteral("test"), batch, listDay(713));
+    EXPECT_EQ(outcome.saved, 4);
+    EXPECT_EQ(outcome.givenUp, QStringList{QStringLiteral("001.K00001 : ") + partner::kWugAlreadyBooked});
+    EXPECT_TRUE(outcome.unknown.isEmpty());
+    EXPECT_EQ(balanceOf(kBorrowerA), beforeA + rupiah("1155000"));
+    const QStringList chunked = bookedDay(receipt);
+
+    // Undone (nothing of it was posted yet), then the former path.
+    exec(QStringLiteral("DELETE FROM %1.tabtrans WHERE kuitansi=%2").arg(DbName, q(receipt)));
+    exec(QStringLiteral("DELETE FROM %1.sys_jobtodo").arg(DbName));
+    exec(QStringLiteral("UPDATE %1.kretrans SET VERIFIKASI='0'").arg(DbStaging));
+    for (const QString& account : {kBorrowerA, kBorrowerB})
+        exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2)").arg(DbName, q(account)));
+    int saved = 0;
+    for (const partner::WugPayment& p : listDay(713)) {
+        if (p.kretrans_id == 713)
+            answers.nextQuestion(false);  // the server's refusal, retry?
+        if (partner::SaveWugPayment(dm_qln1->MyCon2, QStringLiteral("test"), batch, p) == SaveOutcome::Saved)
+            ++saved;
+    }
+    EXPECT_EQ(saved, 4);
+    EXPECT_EQ(bookedDay(receipt), chunked);
+    postQueuedJournals();
+}
+
+// A payment the chunk cannot write (the partner staged a savings account
+// number longer than an account number can be) fails the chunk as a whole,
+// nothing of it left; its payments are then saved one by one: that one
+// asks its retry and is left unbooked and unmarked, the others are booked.
+TEST_F(WugInstalments, APaymentTheChunkCannotWriteLeavesTheOthersBooked)
+{
+    const QString tooLong = QStringLiteral("001.000103-") + QString(40, u'9');
+    stage("kretrans", 721, kRunningLoan, kBorrowerA, QStringLiteral("1030000"));
+    stage("kretrans", 722, kNewLoan, tooLong, QStringLiteral("300000"));
+    stage("kretrans", 723, kNewLoan, kBorrowerB, QStringLiteral("700000"));
+    const Amount beforeA = balanceOf(kBorrowerA);
+    const Amount beforeB = balanceOf(kBorrowerB);
+    onScreen(0, QStringLiteral("KW-BAD"), QStringLiteral("2030105"), [&](Screen& f) {
+        answers.nextQuestion(true);   // "Lanjutkan Proses Simpan data ?"
+        answers.nextQuestion(true);   // "Pastikan pengisian data sudah benar, simpan data ?"
+        answers.nextQuestion(false);  // 722's retry
+        loantest::click(f, "bt_save");
+    });
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 2\r\nTidak tersimpan : 1\r\n001.K00002")))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(KRETRANS_ID, VERIFIKASI) FROM %1.kretrans ORDER BY KRETRANS_ID").arg(DbStaging)),
+              (QStringList{"7211", "7220", "7231"}));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE kuitansi='KW-BAD'").arg(DbName)), QStringLiteral("2"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.sys_jobtodo WHERE modul='ADB'").arg(DbName)), QStringLiteral("2"));
+    EXPECT_EQ(balanceOf(kBorrowerA), beforeA + rupiah("1030000"));
+    EXPECT_EQ(balanceOf(kBorrowerB), beforeB + rupiah("700000"));
+    postQueuedJournals();
+}
+
+// A day longer than a chunk is booked a chunk at a time, every payment
+// once, the balances after the last chunk those of all the deposits.
+TEST_F(WugInstalments, ADayLongerThanAChunkIsBookedWhole)
+{
+    const int payments = partner::kWugChunkSize + 1;
+    exec(QStringLiteral("INSERT INTO %1.kretrans (KRETRANS_ID, NO_REKENING, NOREK_TABUNGAN, TGL_JT_TEMPO, TGL_BAYAR, ANGSURAN_KE, FT_HARI, "
+                        "POKOK, BUNGA, TOTAL_PEMBAYARAN, VERIFIKASI) SELECT 10000 + seq, IF(seq MOD 2, %2, %3), IF(seq MOD 2, %4, %5), "
+                        "'2024-03-15', '2024-03-15', seq, 0, 700, 300, 1000, '0' FROM seq_1_to_%6")
+             .arg(DbStaging, q(kRunningLoan), q(kNewLoan), q(kBorrowerA), q(kBorrowerB))
+             .arg(payments));
+    const Amount beforeA = balanceOf(kBorrowerA);
+    const Amount beforeB = balanceOf(kBorrowerB);
+    onScreen(0, QStringLiteral("KW-LONG"), QStringLiteral("2030105"), [&](Screen& f) {
+        ASSERT_EQ(f.MyQAngsuranKreditKolektif.rowCount(), payments);
+        save(f);
+        EXPECT_EQ(f.MyQAngsuranKreditKolektif.rowCount(), 0);
+    });
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : %1").arg(payments))) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT tabtrans_id) FROM %1.tabtrans WHERE kuitansi='KW-LONG'").arg(DbName)),
+              QString::number(payments));
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(SUM(modul='TKL'), '/', SUM(modul='ADB')) FROM %1.sys_jobtodo").arg(DbName)),
+              QStringLiteral("%1/%1").arg(payments));
+    EXPECT_EQ(balanceOf(kBorrowerA), beforeA + rupiah("501000"));
+    EXPECT_EQ(balanceOf(kBorrowerB), beforeB + rupiah("500000"));
+    postQueuedJournals();
+}
+
+// The reply of the chunk's check (its transaction goes with the session,
+// and the payments are then saved one by one) or of its save (looked up:
+// committed) is lost; either way every payment is booked once.
 TEST_F(WugInstalments, ALostReplyBooksThePaymentOnce)
 {
-    stage("kretrans", 401, kRunningLoan, kBorrowerA, QStringLiteral("1030000"));
-    stage("kretrans", 402, kNewLoan, kBorrowerB, QStringLiteral("700000"));
-    ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
-    {
-        ztest::MainConnectionThroughProxy through(proxy);
-        proxy.loseNext(QStringLiteral("CALL %1.sp_wug_tandai_angsuran").arg(DbName), ztest::FaultProxy::Loss::Reply);
-        onScreen(0, QStringLiteral("KW-LOST"), QStringLiteral("2030105"), [&](Screen& f) { save(f); });
-        EXPECT_EQ(proxy.losses(), 1);
+    struct Case {
+        const char* name;
+        QString needle;
+    };
+    const Case cases[] = {
+        {"the check", QStringLiteral("tmp_wug_angsuran (seq")},
+        {"the save", QStringLiteral("INSERT INTO %1.tabtrans").arg(DbName)},
+    };
+    int id = 400;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString receipt = QStringLiteral("KW-LOST-") + QString::number(id);
+        stage("kretrans", ++id, kRunningLoan, kBorrowerA, QStringLiteral("1030000"));
+        stage("kretrans", ++id, kNewLoan, kBorrowerB, QStringLiteral("700000"));
+        ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+        {
+            ztest::MainConnectionThroughProxy through(proxy);
+            proxy.loseNext(c.needle, ztest::FaultProxy::Loss::Reply);
+            onScreen(0, receipt, QStringLiteral("2030105"), [&](Screen& f) { save(f); });
+            EXPECT_EQ(proxy.losses(), 1);
+        }
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 2"))) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE kuitansi=%2").arg(DbName, q(receipt))), QStringLiteral("2"));
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.sys_jobtodo WHERE modul='ADB' AND job_todo LIKE %2")
+                            .arg(DbName, q(QStringLiteral("%") + receipt + QStringLiteral("%")))),
+                  QStringLiteral("2"));
+        postQueuedJournals();
     }
-    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 2"))) << answers.messageTexts().join(u'|').toStdString();
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE kuitansi='KW-LOST'").arg(DbName)), QStringLiteral("2"));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.sys_jobtodo WHERE modul='ADB'").arg(DbName)), QStringLiteral("2"));
-    postQueuedJournals();
 }
 
 }  // namespace
