@@ -353,6 +353,8 @@ private:
                 }
                 break;
             }
+            if (item.kind == PageItem::Kind::Text && !item.text.isEmpty())
+                fitText(item, src);
             if (item.wrap && !item.text.isEmpty()) {
                 const QFontMetricsF fm(reportFont(item.fontFamily, item.fontSize, item.bold, item.italic, item.underline));
                 const double innerWidth = std::max(0.0, item.rect.width() - 2 * kTextPaddingMm) * kUnitsPerMm;
@@ -379,6 +381,29 @@ private:
         }
         measuredHeight_ = height;
         return out;
+    }
+
+    // A text wider than its box would be cut at the box's edge, and a
+    // right-aligned amount would lose its leading digits without a sign of
+    // it. The font shrinks until the text fits; a text that does not fit
+    // even at the smallest size stops the report, naming the field.
+    void fitText(PageItem& item, const ReportItem& src) const
+    {
+        const double designSize = item.fontSize;
+        const double smallest = std::max(kSmallestFontPoints, designSize * kSmallestShrink);
+        for (double size = designSize; size >= smallest - 1e-9; size -= 0.25) {
+            if (textFits(item, size)) {
+                item.fontSize = size;
+                return;
+            }
+        }
+        const QString what = src.kind == ReportItem::Kind::Field
+            ? QStringLiteral("field \"%1\"").arg(src.expr.text())
+            : QStringLiteral("label %1").arg(src.name.isEmpty() ? QStringLiteral("\"%1\"").arg(src.text) : src.name);
+        throw ReportError(QStringLiteral("line %1: %2 is too narrow for \"%3\" (%4 mm wide); widen it in the template")
+                              .arg(src.line)
+                              .arg(what, item.text)
+                              .arg(src.rect.width(), 0, 'f', 1));
     }
 
     const ReportTemplate& t_;
