@@ -122,6 +122,39 @@ TEST(ReportFit, AValueThatCannotFitStopsThePrintNamingTheField)
     EXPECT_TRUE(error.contains(QStringLiteral("saldo"))) << error.toStdString();
 }
 
+// A name or a description too long for its box is not cut nor does it stop
+// the print: it continues on the lines below and the row grows with it.
+TEST(ReportFit, ALongTextContinuesOnTheLinesBelow)
+{
+    const QByteArray xml = QByteArray(R"X(<report name="fit" dataset="d" font="Arial" size="8">
+  <detail height="4.5">
+    <field x="0" y="0" w="38" h="4.5" expr="ket" border="all"/>
+    <field x="38" y="0" w="20" h="4.5" expr="saldo" format="#,##0.00" align="right" border="all"/>
+  </detail>
+</report>)X");
+    const QString longText = QStringLiteral("SHM NO. 10.27.01.1001.00456 A/N : AGUS SETIAWAN ALAMAT : JL. MELONG ASIH NO. 17");
+    zsheet::DataTable t;
+    t.addColumn(QStringLiteral("ket"), zsheet::ColumnKind::Text);
+    t.addColumn(QStringLiteral("saldo"), zsheet::ColumnKind::Decimal);
+    t.addRow({longText, QStringLiteral("1500000")});
+    t.addRow({QStringLiteral("BPKB"), QStringLiteral("2500000")});
+    ReportEngine engine(ReportTemplate::parse(xml, QStringLiteral("uji.zrpt")));
+    engine.addDataset(QStringLiteral("d"), t);
+    const ReportPages pages = engine.render();
+    ASSERT_EQ(pages.pageCount(), 1);
+    const QVector<PageItem>& items = pages.pages[0].items;
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_EQ(items[0].text, longText);
+    EXPECT_TRUE(items[0].wrap);
+    EXPECT_TRUE(drawnWhole(items[0]));
+    EXPECT_GT(items[0].rect.height(), 4.5);
+    // The row's other cell grows with it and the next row starts below.
+    EXPECT_DOUBLE_EQ(items[1].rect.height(), items[0].rect.height());
+    EXPECT_GE(items[2].rect.top(), items[0].rect.bottom() - 0.01);
+    EXPECT_EQ(items[2].text, QStringLiteral("BPKB"));
+    EXPECT_FALSE(items[2].wrap);
+}
+
 TEST(ReportFit, TheTemplatesFacesAreTheInstalledOnes)
 {
     for (const QString& given : {QStringLiteral("Arial"), QStringLiteral("Arial Narrow"), QStringLiteral("Courier New"), QString()}) {
