@@ -11,6 +11,7 @@ PACKAGES=(
   libssl-dev libcurl4-openssl-dev libxlsxwriter-dev libfreexl-dev zlib1g-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   mariadb-server mariadb-client libmariadb-dev poppler-utils
+  fonts-urw-base35
 )
 
 as_root() {
@@ -336,11 +337,14 @@ db_binlog_args() {
     "--log-bin-trust-function-creators=1"
 }
 
-# start_replica_db <primary dir> <replica dir> [first port] [schemas]: the
-# replica of the server that start_db <primary dir> runs, with all of it
+# start_replica_db <primary dir> <replica dir> [first port] [schemas] [work schema]:
+# the replica of the server that start_db <primary dir> runs, with all of it
 # under <replica dir> as for start_db, and its own env (ZENTARA_DB_PORT and
 # the rest); given schemas (a LIKE pattern), it follows only those (a test
-# run's replica: see scripts/test). It
+# run's replica: see scripts/test); given the work schema (the profile's
+# DbTemp), it leaves that schema's tables out: the main server's per-window
+# work tables are nobody's business on the replica, where reports build in
+# session TEMPORARY tables of their own. It
 # runs read-only: the program's account (the primary's, same name and
 # password) may read the project's schemas and change nothing. A new replica
 # starts from a consistent copy of the project's schemas and the GTID
@@ -349,7 +353,7 @@ db_binlog_args() {
 # at every start) lives on the primary; its password stays in the replica's
 # env and its master.info, both its owner's alone.
 start_replica_db() {
-  local primary=$1 dir=$2 only=${4:-} account admin home phome
+  local primary=$1 dir=$2 only=${4:-} work=${5:-} account admin home phome
   account=$(db_account)
   admin=$(db_admin)
   home=$(db_home "$dir")
@@ -371,6 +375,7 @@ start_replica_db() {
   # skipped for want of their schema, table or routine.
   local follow=()
   if [ -n "$only" ]; then follow=(--replicate-wild-do-table="$only.%" --slave-skip-errors=1049,1146,1305); fi
+  if [ -n "$work" ]; then follow+=(--replicate-wild-ignore-table="$work.%"); fi
   local port fresh=no
   port=$(free_port "${3:-33071}")
   if [ ! -d "$home/data/mysql" ]; then fresh=yes; fi

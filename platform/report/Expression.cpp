@@ -420,6 +420,33 @@ void collectParameters(const Expression::Node& n, QStringList& out)
     for (const NodePtr& a : n.args) collectParameters(*a, out);
 }
 
+// A pattern that writes numbers ("#,##0.00"), not dates.
+bool numericPattern(const Expression::Node& n)
+{
+    if (n.op != Op::Literal) return false;
+    const QString p = n.literal.toText();
+    return p.contains(u'0') || p.contains(u'#');
+}
+
+void collectColumns(const Expression::Node& n, bool asNumber, QVector<Expression::ColumnRead>& out)
+{
+    if (n.op == Op::Column) {
+        out.push_back({n.dataset, n.name, asNumber});
+        return;
+    }
+    switch (n.op) {
+    case Op::Add: case Op::Subtract: case Op::Multiply: case Op::Divide: case Op::Negate: case Op::Sum:
+        for (const NodePtr& a : n.args) collectColumns(*a, true, out);
+        return;
+    case Op::Format:
+        collectColumns(*n.args[0], numericPattern(*n.args[1]), out);
+        collectColumns(*n.args[1], false, out);
+        return;
+    default:
+        for (const NodePtr& a : n.args) collectColumns(*a, false, out);
+    }
+}
+
 bool usesVariable(const Expression::Node& n, const QString& name)
 {
     if (n.op == Op::Variable && n.name.compare(name, Qt::CaseInsensitive) == 0) return true;
@@ -464,6 +491,13 @@ QStringList Expression::parameterNames() const
 {
     QStringList out;
     if (root_) collectParameters(*root_, out);
+    return out;
+}
+
+QVector<Expression::ColumnRead> Expression::columnReads() const
+{
+    QVector<ColumnRead> out;
+    if (root_) collectColumns(*root_, false, out);
     return out;
 }
 

@@ -21,6 +21,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <memory>
 #include <utility>
 
@@ -55,6 +56,14 @@ public:
 
     // What it reads, for checks when a template is loaded.
     QStringList parameterNames() const;
+    // The columns it reads; asNumber where it computes with the value
+    // (arithmetic, sum(), format() with a number pattern).
+    struct ColumnRead {
+        QString dataset;  // empty: the band's own data
+        QString name;
+        bool asNumber = false;
+    };
+    QVector<ColumnRead> columnReads() const;
     bool usesTotals() const;
     bool usesPageCount() const;
 

@@ -323,6 +323,7 @@ private:
         double height = band.height;
         for (const ReportItem& src : band.items) {
             PageItem item;
+            bool textValue = false;
             item.rect = src.rect;
             item.fontFamily = src.fontFamily;
             item.fontSize = src.fontSize;
@@ -347,11 +348,24 @@ private:
                 break;
             case ReportItem::Kind::Field:
                 try {
-                    item.text = formatValue(evaluate(src.expr, row, range, rowInGroup), src.format);
+                    const Value v = evaluate(src.expr, row, range, rowInGroup);
+                    // A text that reads as a number is a figure all the same.
+                    textValue = v.kind == Value::Kind::Text && src.format.isEmpty()
+                        && !Amount::parse(v.text.trimmed()).has_value();
+                    item.text = formatValue(v, src.format);
                 } catch (const ReportError& e) {
                     throw ReportError(QStringLiteral("line %1: %2").arg(src.line).arg(e.message()));
                 }
                 break;
+            }
+            if (item.kind == PageItem::Kind::Text && !item.text.isEmpty() && !fitText(item, src)) {
+                // A name or a description longer than its box continues on
+                // the lines below, the band growing with it; a figure, a
+                // date or a fixed label that does not fit stops the print.
+                if (!textValue || item.wrap)
+                    throw narrowField(item, src);
+                item.fontSize = src.fontSize;
+                item.wrap = true;
             }
             if (item.wrap && !item.text.isEmpty()) {
                 const QFontMetricsF fm(reportFont(item.fontFamily, item.fontSize, item.bold, item.italic, item.underline));
@@ -379,6 +393,36 @@ private:
         }
         measuredHeight_ = height;
         return out;
+    }
+
+    // A text wider than its box would be cut at the box's edge, and a
+    // right-aligned amount would lose its leading digits without a sign of
+    // it. The font shrinks until the text fits; false when it does not fit
+    // even at the smallest size.
+    bool fitText(PageItem& item, const ReportItem& src) const
+    {
+        const double designSize = item.fontSize;
+        const double smallest = std::max(kSmallestFontPoints, designSize * kSmallestShrink);
+        for (double size = designSize; size >= smallest - 1e-9; size -= 0.25) {
+            if (textFits(item, size)) {
+                item.fontSize = size;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The report's stop for a value that cannot be shown whole, naming the
+    // field.
+    static ReportError narrowField(const PageItem& item, const ReportItem& src)
+    {
+        const QString what = src.kind == ReportItem::Kind::Field
+            ? QStringLiteral("field \"%1\"").arg(src.expr.text())
+            : QStringLiteral("label %1").arg(src.name.isEmpty() ? QStringLiteral("\"%1\"").arg(src.text) : src.name);
+        return ReportError(QStringLiteral("line %1: %2 is too narrow for \"%3\" (%4 mm wide); widen it in the template")
+                               .arg(src.line)
+                               .arg(what, item.text)
+                               .arg(src.rect.width(), 0, 'f', 1));
     }
 
     const ReportTemplate& t_;

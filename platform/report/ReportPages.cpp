@@ -1,6 +1,7 @@
 #include "platform/report/ReportPages.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -86,9 +87,30 @@ bool setError(QString* error, const QString& why)
 
 }  // namespace
 
+QString installedFontFamily(const QString& family)
+{
+    // The templates name the office fonts they were drawn with; the program
+    // installs URW's metric-compatible faces (fonts-urw-base35) and draws
+    // with those by name, so a report lays out the same on every machine
+    // instead of on whatever the font matcher picks there.
+    static const QList<QPair<QString, QString>> kInstalled = {
+        {QStringLiteral("Arial"), QStringLiteral("Nimbus Sans")},
+        {QStringLiteral("Helvetica"), QStringLiteral("Nimbus Sans")},
+        {QStringLiteral("Arial Narrow"), QStringLiteral("Nimbus Sans Narrow")},
+        {QStringLiteral("Courier New"), QStringLiteral("Nimbus Mono PS")},
+        {QStringLiteral("Courier"), QStringLiteral("Nimbus Mono PS")},
+        {QStringLiteral("Times New Roman"), QStringLiteral("Nimbus Roman")},
+    };
+    if (family.trimmed().isEmpty())
+        return kInstalled.front().second;
+    for (const auto& [given, installed] : kInstalled)
+        if (given.compare(family.trimmed(), Qt::CaseInsensitive) == 0) return installed;
+    return family;
+}
+
 QFont reportFont(const QString& family, double points, bool bold, bool italic, bool underline)
 {
-    QFont f(family);
+    QFont f(installedFontFamily(family));
     // Pixel sizes in layout units: a point is 25.4 / 72 mm. A pixel size does
     // not depend on the device's resolution, so preview, printer and PDF agree.
     f.setPixelSize(std::max(1, int(std::lround(points * 25.4 / 72.0 * kUnitsPerMm))));
@@ -97,6 +119,17 @@ QFont reportFont(const QString& family, double points, bool bold, bool italic, b
     f.setUnderline(underline);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
+}
+
+bool textFits(const PageItem& item, double points)
+{
+    const QFontMetricsF fm(reportFont(item.fontFamily, points, item.bold, item.italic, item.underline));
+    const double inner = std::max(0.0, item.rect.width() - 2 * kTextPaddingMm) * kUnitsPerMm;
+    int flags = int(item.align);
+    if (item.wrap) flags |= Qt::TextWordWrap;
+    const QRectF needed = fm.boundingRect(QRectF(0, 0, inner, 1e9), flags, item.text);
+    // A hundredth of a millimetre of slack for the metrics' rounding.
+    return needed.width() <= inner + 1.0;
 }
 
 void ReportPages::paintPage(QPainter& painter, int index, const QRectF& target) const

@@ -104,10 +104,21 @@ private:
 // Layout units: paintPage() draws in hundredths of a millimetre so that fonts
 // can be given as whole pixel sizes without visible rounding.
 constexpr double kUnitsPerMm = 100.0;
-// A font of `points` size in layout units.
+// The installed face a template's font name is drawn with ("Arial": Nimbus
+// Sans, "Arial Narrow": Nimbus Sans Narrow, "Courier New": Nimbus Mono PS;
+// no name: Nimbus Sans); other names as given.
+QString installedFontFamily(const QString& family);
+// A font of `points` size in layout units, in the installed face.
 QFont reportFont(const QString& family, double points, bool bold, bool italic, bool underline);
 // Horizontal room between a text and the edges of its box, mm.
 constexpr double kTextPaddingMm = 0.5;
+// A text too wide for its box is drawn smaller, down to this share of its
+// size and never below kSmallestFontPoints; beyond that it does not print.
+constexpr double kSmallestShrink = 0.6;
+constexpr double kSmallestFontPoints = 4.0;
+// Whether the item's text, drawn at `points`, stays inside its box across
+// (a wrapped text: its longest word): nothing is cut at the edges.
+bool textFits(const PageItem& item, double points);
 
 // The pages to print from the print panel: the page selection when it is not
 // blank ("1,3,5", "1-3", "1-3,7"; pages beyond the report are left out),

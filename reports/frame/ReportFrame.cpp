@@ -28,6 +28,8 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 int windowSerial = 0;
@@ -75,15 +77,6 @@ QString captionPart(const QString& caption)
 {
     const qsizetype dash = caption.indexOf(u'-');
     return dash < 0 ? caption : caption.mid(dash + 1).trimmed();
-}
-
-bool sameServer(zdb::SqlConnection& a, zdb::SqlConnection& b)
-{
-    zdb::SqlQuery qa(&a, QStringLiteral("SELECT @@server_id, @@port"));
-    zdb::SqlQuery qb(&b, QStringLiteral("SELECT @@server_id, @@port"));
-    if (!qa.open() || !qb.open() || qa.isEmpty() || qb.isEmpty())
-        return false;
-    return qa.value(0, 0) == qb.value(0, 0);
 }
 
 // The wait cursor and the pressed button, restored however a print ends.
@@ -605,6 +598,7 @@ zreport::Fragment Tfr_ReportFrame::officeFragment(const QString& column, const Q
     o.column = column;
     o.dbName = DbName;
     o.officesOpenedBy = officesOpenedBy;
+    o.star = config_.star;
     return zreport::officeFragment(officeChoice(), user_, o, [](const QString& v) { return QuotedStr(v); });
 }
 
@@ -785,11 +779,15 @@ void Tfr_ReportFrame::print(Output output, QPushButton* pressed)
         return;
     if (!beforePrint(output))
         return;
+    pendingPrintLog_.reset();
     if (config_.printLimit && !checkPrintLimit())
         return;
     std::optional<ReportRun> run = gatherRun(output);
-    if (!run)
+    if (!run) {
+        pendingPrintLog_.reset();
         return;
+    }
+    writePendingPrintLog();  // a run gathered without reading rows here
     if (run->rows.rowCount() == 0) {
         ShowMsg(config_.noDataKind, config_.noDataText);
         return;
@@ -860,10 +858,20 @@ bool Tfr_ReportFrame::checkPrintLimit()
         ReprintApproverId = CetakUserId;
         ReprintApproverName = CetakUserName;
     }
-    // Logged before the rows are read: an attempt that finds nothing counts too.
+    // Logged once the rows start to be read (writePendingPrintLog): an
+    // attempt that finds nothing counts, one the user stops at the
+    // screen's own questions before that does not.
+    pendingPrintLog_ = key;
+    return true;
+}
+
+void Tfr_ReportFrame::writePendingPrintLog()
+{
+    if (!pendingPrintLog_)
+        return;
+    const PrintKey key = *std::exchange(pendingPrintLog_, std::nullopt);
     WritePrintLog(config_.formName, windowTitle(), key.keyNo, LoginUserId, ReprintApproverId, key.office, key.start,
                   key.end);
-    return true;
 }
 
 void Tfr_ReportFrame::showRun(Output output, const ReportRun& run)
@@ -910,7 +918,7 @@ void Tfr_ReportFrame::showRun(Output output, const ReportRun& run)
                            static_cast<QWidget*>(preview->bt_export_xls2)})
             b->hide();
         Tfr_FormPreview::SheetExportJob job;
-        job.rows = run.rows;
+        job.rows = run.exportRows ? *run.exportRows : run.rows;
         job.sheetTitle = captionPart(windowTitle());
         job.headerLines = {CompanyName, job.sheetTitle, run.description};
         const QDateTime stamp = config_.exportStampNow ? QDateTime::currentDateTime() : SystemDate.startOfDay();
@@ -921,7 +929,7 @@ void Tfr_ReportFrame::showRun(Output output, const ReportRun& run)
     } else {
         preview->bt_export_xls->hide();
         preview->bt_export_xls2->show();
-        preview->SetExportRows(0, run.rows, run.description);
+        preview->SetExportRows(0, run.exportRows ? *run.exportRows : run.rows, run.description);
         for (int i = 0; i < run.moreSheets.size() && i < 2; ++i)
             preview->SetExportRows(i + 1, run.moreSheets[i].first, run.moreSheets[i].second);
     }
@@ -986,42 +994,79 @@ std::optional<zdb::ConnectionSettings> Tfr_ReportFrame::readConnection(bool onMa
     if (onMain || !config_.readOnReplica || !dm_qln1)
         return main.settings();
     zdb::SqlConnection& replica = dm_qln1->MyConReport;
-    // Up when it answers now: a session that was open before the replica
-    // stopped answers nothing.
-    bool up = replica.isConnected() || replica.connect();
-    if (up) {
-        zdb::SqlQuery probe(&replica, QStringLiteral("SELECT 1"));
-        up = probe.open();
-    }
-    if (!up) {
-        if (!ShowMsg(3, QStringLiteral("Server laporan (replika) tidak dapat dihubungi :\n%1\n\n"
-                                       "Lanjutkan dengan membaca data dari server utama ?")
-                            .arg(zdb::errorMessage(replica.lastError()))))
-            return std::nullopt;
-        return main.settings();
-    }
-    if (sameServer(main, replica))
-        return main.settings();  // no replica configured: the report server is the main one
+    // The profile as a connect would read it; the connect itself, and the
+    // wait for the replica to catch up, run on a worker with the gauge and
+    // Esc: an unreachable replica holds the print up to its connect timeout,
+    // never the window.
+    if (replica.beforeConnect)
+        replica.beforeConnect(replica);
+    const zdb::ConnectionSettings settings = replica.settings();
+    zdb::SqlQuery mainId(&main, QStringLiteral("SELECT @@server_id, @@gtid_binlog_pos"));
+    const bool mainKnown = mainId.open() && !mainId.isEmpty();
+    const QString mainServer = mainKnown ? mainId.value(0, 0).toString() : QString();
     // The replica must hold what the main server had committed when the
     // print started (the tellers' latest postings), within the wait the
     // bank allows.
-    const QString position = GetSQLValue(QStringLiteral("SELECT @@gtid_binlog_pos"));
-    if (!position.isEmpty()) {
-        const int seconds = std::max(0, GetParam(QStringLiteral("MAX_TUNDA_REPLIKA_LAPORAN"), QStringLiteral("5")).toInt());
-        zdb::SqlQuery wait(&replica, QStringLiteral("SELECT MASTER_GTID_WAIT(%1, %2)")
-                                         .arg(replica.quote(position)).arg(seconds));
-        const bool ok = wait.open() && !wait.isEmpty() && wait.value(0, 0).toString() == u"0";
-        if (!ok) {
-            if (!ShowMsg(3, QStringLiteral("Server laporan (replika) tertinggal dari server utama: data %1 detik "
-                                           "terakhir belum sampai.\n\nLanjutkan dengan membaca data dari server utama ?")
-                                .arg(seconds)))
-                return std::nullopt;
-            return main.settings();
-        }
+    const QString position = mainKnown ? mainId.value(0, 1).toString() : QString();
+    const int seconds = std::max(0, GetParam(QStringLiteral("MAX_TUNDA_REPLIKA_LAPORAN"), QStringLiteral("5")).toInt());
+
+    struct Probe {
+        bool up = false;
+        bool same = false;
+        bool current = false;
+    };
+    auto probe = std::make_shared<Probe>();
+    auto session = workerSession_;
+    running_ = true;
+    cancel_->store(false);
+    workerSession_->store(0);
+    workerSettings_ = settings;
+    sGauge1->setRange(0, 0);
+    sGauge1->setFormat(QStringLiteral("Menghubungi server laporan"));
+    sGauge1->show();
+    const WorkOutcome outcome = RunOnWorkerWith(
+        settings,
+        [probe, session, mainServer, position, seconds](zdb::SqlConnection& c, WorkProgress& p) {
+            session->store(c.connectionId());
+            p.step(QStringLiteral("Menghubungi server laporan"));
+            zdb::SqlQuery id(&c, QStringLiteral("SELECT @@server_id"));
+            if (!id.open() || id.isEmpty())
+                throw zdb::DbError(id.errorText());
+            probe->up = true;
+            probe->same = !mainServer.isEmpty() && id.value(0, 0).toString() == mainServer;
+            if (probe->same || position.isEmpty()) {
+                probe->current = true;
+                return;
+            }
+            p.step(QStringLiteral("Menunggu server laporan"));
+            zdb::SqlQuery wait(&c, QStringLiteral("SELECT MASTER_GTID_WAIT(%1, %2)").arg(c.quote(position)).arg(seconds));
+            probe->current = wait.open() && !wait.isEmpty() && wait.value(0, 0).toString() == u"0";
+        },
+        [this](const WorkStep& s) { setGauge(s, false); });
+    sGauge1->hide();
+    running_ = false;
+    if (cancel_->load()) {
+        ShowMsg(1, QStringLiteral("Proses dibatalkan...!"));
+        return std::nullopt;
     }
-    lbl_sumber_data->setText(QStringLiteral("Sumber data : Server Laporan (replika %1:%2)")
-                                 .arg(replica.settings().host).arg(replica.settings().port));
-    return replica.settings();
+    if (!probe->up) {
+        if (!ShowMsg(3, QStringLiteral("Server laporan (replika) tidak dapat dihubungi :\n%1\n\n"
+                                       "Lanjutkan dengan membaca data dari server utama ?")
+                            .arg(outcome.error)))
+            return std::nullopt;
+        return main.settings();
+    }
+    if (probe->same)
+        return main.settings();  // no replica configured: the report server is the main one
+    if (!probe->current) {
+        if (!ShowMsg(3, QStringLiteral("Server laporan (replika) tertinggal dari server utama: data %1 detik "
+                                       "terakhir belum sampai.\n\nLanjutkan dengan membaca data dari server utama ?")
+                            .arg(seconds)))
+            return std::nullopt;
+        return main.settings();
+    }
+    lbl_sumber_data->setText(QStringLiteral("Sumber data : Server Laporan (replika %1:%2)").arg(settings.host).arg(settings.port));
+    return settings;
 }
 
 std::optional<zsheet::DataTable> Tfr_ReportFrame::fetch(const QString& sql, bool onMain)
@@ -1029,6 +1074,7 @@ std::optional<zsheet::DataTable> Tfr_ReportFrame::fetch(const QString& sql, bool
     const auto settings = readConnection(onMain);
     if (!settings)
         return std::nullopt;
+    writePendingPrintLog();
     auto rows = std::make_shared<zsheet::DataTable>();
     auto cancel = cancel_;
     auto session = workerSession_;
@@ -1049,8 +1095,45 @@ std::optional<zsheet::DataTable> Tfr_ReportFrame::fetch(const QString& sql, bool
     return *rows;
 }
 
+std::optional<Tfr_ReportFrame::NamedRows> Tfr_ReportFrame::fetchSteps(const QVector<QPair<QString, QString>>& steps)
+{
+    const auto settings = readConnection(false);
+    if (!settings)
+        return std::nullopt;
+    writePendingPrintLog();
+    auto sets = std::make_shared<NamedRows>();
+    auto cancel = cancel_;
+    auto session = workerSession_;
+    const QString prefix = StatementPrefix();
+    const bool ok = runOnWorker(*settings, [sets, steps, prefix, cancel, session](zdb::SqlConnection& c, WorkProgress& p) {
+        session->store(c.connectionId());
+        for (const auto& [name, sql] : steps) {
+            if (cancel->load())
+                return;
+            if (name.isEmpty()) {
+                p.step(QStringLiteral("Menyiapkan data"), 0);
+                if (!c.run(prefix + sql))
+                    throw zdb::DbError(zdb::errorMessage(c.lastError()));
+                continue;
+            }
+            p.step(QStringLiteral("Membaca data"), 0);
+            sets->push_back({name, zsheet::DataTable::fetch(
+                                       c, prefix + sql,
+                                       [&p, cancel](int n) {
+                                           p.advance(n);
+                                           return !cancel->load();
+                                       },
+                                       500)});
+        }
+    }, true);
+    if (!ok)
+        return std::nullopt;
+    return *sets;
+}
+
 bool Tfr_ReportFrame::runLong(const WorkFunction& work)
 {
+    writePendingPrintLog();
     auto session = workerSession_;
     return runOnWorker(MainConnection()->settings(), [work, session](zdb::SqlConnection& c, WorkProgress& p) {
         session->store(c.connectionId());

@@ -113,6 +113,8 @@ struct ReportConfig {
     QString caption;   // window title ("Laporan Nominatif Kredit")
 
     zreport::OfficeShape office = zreport::OfficeShape::None;
+    // What "*" prints for a user outside entitledGroups.
+    zreport::StarMeans star = zreport::StarMeans::WholeBank;
     // Users who may choose beyond their own branch (with administrators).
     QString entitledGroups = QStringLiteral("IT;ACCOUNTING;PUSAT");
     // False: the office lists show every office to every user.
@@ -171,6 +173,9 @@ struct ReportRun {
     QString templateFile;                   // in Report/
     QString dataset = QStringLiteral("main");  // the detail band's data set
     zsheet::DataTable rows;                 // also the export's first sheet
+    // The export's first sheet when it is not the printed rows (an export
+    // table written apart, with its own codes).
+    std::optional<zsheet::DataTable> exportRows;
     // Further data sets (read as name.column), and reports appended after
     // the first one (a recap page): template file and its data set.
     QVector<QPair<QString, zsheet::DataTable>> moreDatasets;
@@ -323,6 +328,13 @@ protected:
     std::optional<zsheet::DataTable> fetchRows(const QString& sql) { return fetch(sql, false); }
     // The same on the main server (rows of the window's own work tables).
     std::optional<zsheet::DataTable> fetchRowsOnMain(const QString& sql) { return fetch(sql, true); }
+    // Statements run in order on one connection chosen as for fetchRows
+    // (so a session TEMPORARY table one fills, the next reads), on a worker
+    // with the gauge and Esc: a statement with a name gives a data set of
+    // that name, one without runs for its effect. nullopt after a cancel,
+    // a refusal or an error, each said to the user.
+    using NamedRows = QVector<QPair<QString, zsheet::DataTable>>;
+    std::optional<NamedRows> fetchSteps(const QVector<QPair<QString, QString>>& steps);
     // A long run on the main server (a work table filled row by row) on a
     // worker thread with the gauge; `work` checks cancelled() at its steps.
     // False after a cancel or an error (said to the user).
@@ -357,6 +369,8 @@ private:
     void createWorkTables();
     void print(Output output, QPushButton* pressed);
     bool checkPrintLimit();
+    // The print-count row of the print under way, once its rows are read.
+    void writePendingPrintLog();
     bool checkCashCloseLock();
     void showRun(Output output, const ReportRun& run);
     // The connection the rows are read on (nullopt: the user stopped).
@@ -382,6 +396,7 @@ private:
     zdb::ConnectionSettings workerSettings_;
     QPointer<Tfr_FormPreview> lastPreview_;
     std::optional<ReportRun> lastRun_;
+    std::optional<PrintKey> pendingPrintLog_;
 };
 
 // The quoting of values in a report statement (the main connection's).

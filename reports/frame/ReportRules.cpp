@@ -2,6 +2,8 @@
 
 #include "core/DateUtils.h"
 
+#include <algorithm>
+
 namespace zreport {
 
 namespace {
@@ -58,11 +60,14 @@ Fragment officeFragment(const OfficeChoice& c, const UserScope& user, const Offi
         if (user.hasArea()) {
             f.condition = inOfficesWhere(col, o.dbName, QStringLiteral("kode_area = ") + quote(user.area.trimmed()));
             f.description += QStringLiteral(", Area : ") + user.area.trimmed();
-        } else if (o.officesOpenedBy.isValid()) {
+            return f;
+        }
+        if (o.officesOpenedBy.isValid())
             f.condition = inOfficesWhere(col, o.dbName,
                                          QStringLiteral("((tgl_mulai IS NULL) OR (tgl_mulai <= %1))")
                                              .arg(quote(o.officesOpenedBy.toString(QStringLiteral("yyyy-MM-dd")))));
-        }
+        if (o.star == StarMeans::VisibleOffices && !user.entitled)
+            f.condition += inOfficesWhere(col, o.dbName, QStringLiteral("kode_cabang = ") + quote(user.branch.trimmed()));
         return f;
     }
     switch (c.shape) {
@@ -91,6 +96,86 @@ Fragment officeFragment(const OfficeChoice& c, const UserScope& user, const Offi
         break;
     }
     return f;
+}
+
+Fragment branchOfficesFragment(const OfficeChoice& c, const UserScope& user, const OfficeOptions& o, const Quote& quote)
+{
+    if (isAll(c.office))
+        return officeFragment(c, user, o, quote);
+    Fragment f;
+    f.description = c.officeText;
+    // An office that names no branch stands for its own.
+    const QString code = quote(c.office.trimmed());
+    f.condition = inOfficesWhere(o.column, o.dbName,
+                                 QStringLiteral("kode_cabang = COALESCE((SELECT NULLIF(TRIM(b.kode_cabang), '') FROM %1.app_kode_kantor b "
+                                                "WHERE b.kode_kantor = %2), %2)")
+                                     .arg(o.dbName, code));
+    return f;
+}
+
+std::optional<QString> bindStatement(const QString& text,
+                                     const std::function<std::optional<QString>(const QString& name)>& value,
+                                     const std::function<std::optional<QString>(const QString& token)>& fragment,
+                                     QString* unknown)
+{
+    QString out;
+    out.reserve(text.size() + 64);
+    const qsizetype n = text.size();
+    auto fail = [unknown](const QString& what) -> std::optional<QString> {
+        if (unknown) *unknown = what;
+        return std::nullopt;
+    };
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = text[i];
+        if (c == u'\'' || c == u'"' || c == u'`') {
+            // A quoted string or name, copied as it is: doubled quotes and
+            // backslash escapes stay inside it.
+            qsizetype j = i + 1;
+            while (j < n) {
+                if (text[j] == u'\\' && c != u'`') { j += 2; continue; }
+                if (text[j] == c) {
+                    if (j + 1 < n && text[j + 1] == c) { j += 2; continue; }
+                    break;
+                }
+                ++j;
+            }
+            j = std::min(j + 1, n);
+            out += text.mid(i, j - i);
+            i = j;
+        } else if (c == u'-' && i + 1 < n && text[i + 1] == u'-') {
+            const qsizetype j = text.indexOf(u'\n', i);
+            const qsizetype end = j < 0 ? n : j;
+            out += text.mid(i, end - i);
+            i = end;
+        } else if (c == u'/' && i + 1 < n && text[i + 1] == u'*') {
+            const qsizetype j = text.indexOf(QStringLiteral("*/"), i + 2);
+            const qsizetype end = j < 0 ? n : j + 2;
+            out += text.mid(i, end - i);
+            i = end;
+        } else if (c == u':' && i + 1 < n && (text[i + 1].isLetter() || text[i + 1] == u'_')
+                   && (i == 0 || text[i - 1] != u':')) {
+            qsizetype j = i + 1;
+            while (j < n && (text[j].isLetterOrNumber() || text[j] == u'_')) ++j;
+            const QString name = text.mid(i + 1, j - i - 1);
+            const std::optional<QString> v = value(name);
+            if (!v) return fail(u':' + name);
+            out += *v;
+            i = j;
+        } else if (c == u'{') {
+            const qsizetype j = text.indexOf(u'}', i);
+            if (j < 0) return fail(text.mid(i));
+            const QString token = text.mid(i + 1, j - i - 1);
+            const std::optional<QString> f = fragment(token);
+            if (!f) return fail(u'{' + token + u'}');
+            out += *f;
+            i = j + 1;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return out;
 }
 
 QString branchListWhere(BranchListRule rule, const UserScope& user, const QString& dbName, const Quote& quote)

@@ -55,8 +55,16 @@ struct Fragment {
     QString description;  // appended to the report's title line
 };
 
+// What the office "*" prints for a user outside the entitled groups (a
+// user under the area rule gets his area's offices either way):
+enum class StarMeans {
+    WholeBank,       // every office: a restricted user may print the whole bank
+    VisibleOffices,  // the offices of his own branch, those he may see in the lists
+};
+
 // Options of the office fragment:
 struct OfficeOptions {
+    StarMeans star = StarMeans::WholeBank;
     QString column = QStringLiteral("kode_kantor");  // the office column, with its alias
     QString dbName;                                  // schema of app_kode_kantor
     // "*" lists only the offices that had opened by this date (empty: every
@@ -65,11 +73,17 @@ struct OfficeOptions {
 };
 
 // The condition and the description of the office choice. "*" means all
-// offices for every user, also a restricted one (he may print the whole
-// bank), except that a user under the area rule gets the offices of his
-// area. A work area "*" stands for the whole branch, as it reads.
+// offices for an entitled user, and for a restricted one what `star` says;
+// a user under the area rule gets the offices of his area, whatever his
+// group. A work area "*" stands for the whole branch, as it reads.
 Fragment officeFragment(const OfficeChoice& choice, const UserScope& user, const OfficeOptions& options,
                         const Quote& quote);
+
+// The offices of the branch of the chosen office (shapes A and B: the
+// branch edit or combo; the work area then only names itself in the title),
+// or for "*" what officeFragment gives for "*".
+Fragment branchOfficesFragment(const OfficeChoice& choice, const UserScope& user, const OfficeOptions& options,
+                               const Quote& quote);
 
 // Which branches a user may choose, as the WHERE macro of a branch list (the
 // "*" row is listed whatever the macro holds):
@@ -134,6 +148,18 @@ inline bool useSnapshot(qint64 snapshotRows, const QString& setting, bool boxTic
 {
     return snapshotRows > 0 && (setting.trimmed() == QStringLiteral("YA") || boxTicked);
 }
+
+// A report statement of the program with its values and fragments put in,
+// in one pass over the text: ":name" (a letter after the colon) takes
+// value(name), already quoted for SQL, and "{token}" takes fragment(token),
+// both outside quoted strings, quoted names and comments; what is put in is
+// never read again, so a quoted value holding ":x" or "{x}" stays a value.
+// A name or token the callbacks do not know (nullopt) is a fault of the
+// program: nullopt, with the name in `unknown`.
+std::optional<QString> bindStatement(const QString& text,
+                                     const std::function<std::optional<QString>(const QString& name)>& value,
+                                     const std::function<std::optional<QString>(const QString& token)>& fragment,
+                                     QString* unknown = nullptr);
 
 // The last day of the date's month (the date companions).
 QDate lastDayOfMonth(const QDate& date);

@@ -2,16 +2,14 @@
 // "Laporan Nominatif Hapus Tagih": the written-off loans whose claim was
 // cancelled, as at a date, with their write-off, recovery and cancellation
 // totals; for all offices or a branch's offices (the work area is shown in
-// the title only).
+// the title only). A declared report.
 
-#include "reports/frame/ReportFrame.h"
+#include "reports/frame/ReportDeclaration.h"
 
-class Tfr_LapNominatifHapusTagih : public Tfr_ReportFrame {
+class Tfr_LapNominatifHapusTagih : public Tfr_DeclaredReport {
     Q_OBJECT
 public:
-    explicit Tfr_LapNominatifHapusTagih(QWidget* parent = nullptr);
-    static const ReportConfig& Config();
-
-protected:
-    std::optional<ReportRun> gatherRun(Output output) override;
+    explicit Tfr_LapNominatifHapusTagih(QWidget* parent = nullptr) : Tfr_DeclaredReport(Declaration(), parent) {}
+    static const ReportDeclaration& Declaration();
+    static const ReportConfig& Config() { return Declaration().config; }
 };

@@ -22,6 +22,9 @@ const ReportConfig& Tfr_LapNominatifKreditPPAPWD::Config()
         c.formName = QStringLiteral("fr_LapNominatifKreditPPAPWD");
         c.caption = QStringLiteral("Laporan Nominatif PPAPWD Kredit");
         c.office = OfficeShape::A;
+        // "*" covers the offices the user may see: his branch's, unless he
+        // is entitled (or under the area rule: his area's).
+        c.star = zreport::StarMeans::VisibleOffices;
         c.entitledGroups = QStringLiteral("IT;ACCOUNTING;PUSAT");
         c.branchList = BranchListRule::BranchOffices;
         c.areaRule = true;
@@ -92,15 +95,6 @@ Tfr_LapNominatifKreditPPAPWD::~Tfr_LapNominatifKreditPPAPWD()
         fr_LapNominatifKreditPPAPWD = nullptr;
 }
 
-Fragment VisibleOfficeFragment(const Tfr_ReportFrame& screen, const QString& column, const QDate& officesOpenedBy)
-{
-    Fragment office = screen.officeFragment(column, officesOpenedBy);
-    if (screen.officeChoice().office == QStringLiteral("*") && !screen.userScope().entitled && !screen.userScope().hasArea())
-        office.condition += QStringLiteral(" AND %1 IN (SELECT kode_kantor FROM %2.app_kode_kantor WHERE kode_cabang = %3)")
-                                .arg(column, DbName, QuotedStr(screen.userScope().branch.trimmed()));
-    return office;
-}
-
 QString Tfr_LapNominatifKreditPPAPWD::designerTemplate() const { return templateFor(cb_report->currentIndex()); }
 
 std::optional<ReportRun> Tfr_LapNominatifKreditPPAPWD::gatherRun(Output)
@@ -137,7 +131,7 @@ std::optional<ReportRun> Tfr_LapNominatifKreditPPAPWD::gatherRun(Output)
     context.ikatanAgunanPinjam = GetParam(QStringLiteral("IKATAN_AGUNAN_PINJAM"), QStringLiteral("Z"));
     const QString produkTolu = GetParam(QStringLiteral("KRE_KODE_PRODUK_TOLU"), QStringLiteral("50"));
 
-    const Fragment office = VisibleOfficeFragment(*this, QStringLiteral("kr.kode_kantor"), f.reportDate);
+    const Fragment office = officeFragment(QStringLiteral("kr.kode_kantor"), f.reportDate);
     const Fragment ranges = rangeFragments(QStringLiteral("kr."));
     const auto quote = [](const QString& v) { return QuotedStr(v); };
 

@@ -49,7 +49,3 @@ private:
 
 inline Tfr_LapNominatifKreditPPAPWD* fr_LapNominatifKreditPPAPWD = nullptr;
 
-// The frame's office fragment for `column`, held to the offices the user may
-// see: "*" chosen by a user who may not look beyond his branch (and has no
-// area) covers his branch's offices, not every office.
-zreport::Fragment VisibleOfficeFragment(const Tfr_ReportFrame& screen, const QString& column, const QDate& officesOpenedBy);

@@ -24,6 +24,9 @@ const ReportConfig& Tfr_LapPastdueKredit::Config()
         c.formName = QStringLiteral("fr_LapPastdueKredit");
         c.caption = QStringLiteral("Laporan Pastdue Kredit");
         c.office = OfficeShape::A;
+        // "*" covers the offices the user may see: his branch's, unless he
+        // is entitled (or under the area rule: his area's).
+        c.star = zreport::StarMeans::VisibleOffices;
         c.entitledGroups = QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM");
         c.branchList = BranchListRule::BranchOffices;
         c.areaRule = true;
@@ -207,7 +210,7 @@ std::optional<ReportRun> Tfr_LapPastdueKredit::gatherRun(Output)
     const int report = cb_report->currentIndex();
     run.condition = resultCondition(flg_tunggakan->isChecked(), flg_non_lancar->isChecked());
     run.order = resultOrder(report, cb_rekap->currentIndex());
-    const Fragment office = VisibleOfficeFragment(*this, QStringLiteral("kr.kode_kantor"), QDate());
+    const Fragment office = officeFragment(QStringLiteral("kr.kode_kantor"), QDate());
     const Fragment ranges = rangeFragments(QStringLiteral("kr."));
     title_ = office.description + ranges.description;
     static const char* const fidTitles[] = {"", ", FID", ", Non FID", ", FID-2014"};
@@ -233,7 +236,11 @@ std::optional<ReportRun> Tfr_LapPastdueKredit::gatherRun(Output)
     ReportRun out;
     out.templateFile = templateFor(report);
     out.dataset = QStringLiteral("RvLapPastdueKredit");
-    out.rows = export_;
+    // The layout prints the result rows (the class as its number, no date
+    // where there is none); the export table, with its class letters and
+    // 1899-12-30 for an empty date, is what the export writes.
+    out.rows = result_;
+    out.exportRows = export_;
     out.description = title_;
     const QString user = LoginUser.toUpper();
     const QString today = LongDateId(SystemDate);

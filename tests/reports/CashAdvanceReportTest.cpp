@@ -1,8 +1,9 @@
 // Goal: the cash advance report lists the advances open at the end date
 // as worked out by hand: handed out up to it and not settled by then (an
 // advance settled after the date is still open on it); one office or all
-// ("*"); an empty result says so; the PDF and the exported workbook read
-// back.
+// ("*", for an administrator and a restricted teller alike); the export's
+// captions and total line; an empty result says so; the PDF and the
+// exported workbook read back.
 // Method: advances and settlements written straight into catrans (business
 // date 30 June 2024):
 //   A1 001  100,000 handed out 5 June, open
@@ -26,6 +27,8 @@ protected:
     static void SetUpTestSuite()
     {
         ReportsDb::SetUpTestSuite();
+        exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kd_cabang, kode_area) VALUES "
+                            "('kasir_ca', '83', 'KASIR CA', '0', 'CS', '001', 'A1')"));
         exec(QStringLiteral("DELETE FROM $DB.catrans"));
         exec(QStringLiteral(
             "INSERT INTO $DB.catrans (catrans_id, kode_trans, kode_sandi, kode_kantor, trans_id_source, tgl_trans, no_bukti, no_nota, "
@@ -40,9 +43,12 @@ protected:
     }
     static void TearDownTestSuite() { exec(QStringLiteral("DELETE FROM $DB.catrans")); }
 
-    std::unique_ptr<Tfr_LapNominatifCashAdvance> open(const char* office, QDate end)
+    std::unique_ptr<Tfr_LapNominatifCashAdvance> open(const char* office, QDate end, bool restricted = false)
     {
-        loginAs("admin", "1", "001", "001");
+        if (restricted)
+            loginAs("kasir_ca", "83", "001", "001");
+        else
+            loginAs("admin", "1", "001", "001");
         auto f = std::make_unique<Tfr_LapNominatifCashAdvance>();
         f->kodekantor->setText(QString::fromLatin1(office));
         f->RefreshKodeKantor();
@@ -64,23 +70,39 @@ protected:
     }
 };
 
+// Office scope × end date × user: the report's "*" is the whole bank for
+// every user (a teller of branch 001 with an area too: the report has no
+// area rule); the export's last line sums the nominal as the print does.
 TEST_F(CashAdvanceReport, TheAdvancesOpenAtTheEndDate)
 {
     struct Case {
         const char* office;
         QDate end;
+        bool restricted;
         QStringList rows;
+        const char* total;
     };
     const Case cases[] = {
-        {"001", QDate(2024, 6, 30), {"A1"}},
-        {"001", QDate(2024, 6, 15), {"A1", "A2", "A5"}},
-        {"001", QDate(2024, 6, 22), {"A1", "A5"}},
-        {"*", QDate(2024, 6, 30), {"A1", "A3"}},
-        {"010", QDate(2024, 6, 30), {"A3"}},
+        {"001", QDate(2024, 6, 30), false, {"A1"}, "100000.00"},
+        {"001", QDate(2024, 6, 15), false, {"A1", "A2", "A5"}, "800000.00"},
+        {"001", QDate(2024, 6, 22), false, {"A1", "A5"}, "600000.00"},
+        {"*", QDate(2024, 6, 30), false, {"A1", "A3"}, "400000.00"},
+        {"010", QDate(2024, 6, 30), false, {"A3"}, "300000.00"},
+        {"*", QDate(2024, 6, 30), true, {"A1", "A3"}, "400000.00"},
+        {"001", QDate(2024, 6, 22), true, {"A1", "A5"}, "600000.00"},
     };
     for (const Case& c : cases) {
-        auto f = open(c.office, c.end);
-        EXPECT_EQ(printed(*f), c.rows) << c.office << " " << c.end.toString(Qt::ISODate).toStdString();
+        SCOPED_TRACE(std::string(c.office) + " " + c.end.toString(Qt::ISODate).toStdString() + (c.restricted ? " teller" : " admin"));
+        auto f = open(c.office, c.end, c.restricted);
+        EXPECT_EQ(printed(*f), c.rows);
+        ASSERT_TRUE(f->lastRun() && f->lastRun()->exportRows);
+        const zsheet::DataTable& x = *f->lastRun()->exportRows;
+        ASSERT_EQ(x.rowCount(), c.rows.size() + 1);
+        EXPECT_EQ(x.columns[3].caption, QStringLiteral("No. Nota"));
+        EXPECT_EQ(x.text(x.rowCount() - 1, 5), QStringLiteral("Jumlah"));
+        EXPECT_EQ(x.text(x.rowCount() - 1, 6), QString::fromLatin1(c.total));
+        f.reset();
+        closePreviews();
     }
     auto f = open("001", QDate(2024, 6, 30));
     printed(*f);

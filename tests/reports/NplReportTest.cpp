@@ -156,6 +156,12 @@ TEST_F(NplReport, LinesSummaryAndInterbankTotal)
     for (const char* part : {"LAPORAN NPL", "Periode s/d 31 Mei 2024", "* - Konsolidasi", "R001", "NASABAH 1", "REKAP NPL", "33.93",
                              "5,600,000.00"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    // The total outstanding is printed as an amount, and the summary's
+    // share total is the totals' share (100.00), not the sum of the rounded
+    // shares above (19.64 + 33.93 + 10.71 + 35.71 = 99.99).
+    EXPECT_TRUE(text.contains(QStringLiteral("Total Baki Debet : 5,600,000.00"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("100.00"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("99.99"))) << text.toStdString();
 
     // Only "All" carries it.
     auto fid = open(1);

@@ -1,7 +1,8 @@
 // Goal: "Laporan Pastdue Kredit" lists, for a collector or an officer, the
 // loans in arrears at the end date with the arrears worked out loan by loan,
-// in each of its three groupings; the two result filters; the class letters
-// of the export; the PDF and the spreadsheet read back; the cash-close lock.
+// in each of its three groupings; the two result filters; the layout
+// printing the class as its number and an empty last payment while the
+// export writes class letters; the PDF and the spreadsheet read back; the cash-close lock.
 // Method: the reports' test bank (ReportsFixture.h) at 30 June 2024, the
 // business date, with the cash closed at 00:00; the screen opened as the
 // menu opens it and printed. Worked by hand (internal class by instalments
@@ -55,7 +56,7 @@ protected:
 
 TEST_F(PastdueReport, ArrearsPerLoanInEachGrouping)
 {
-    const char* const headings[] = {"Kolektibilitas : KL", "Marketing : ANDI", "Kolektor :"};
+    const char* const headings[] = {"Kolektibilitas : 2", "Marketing : ANDI", "Kolektor :"};
     for (int report = 0; report < 3; ++report) {
         auto f = open(report);
         EXPECT_EQ(f->tgl1->date(), QDate(2024, 6, 1));
@@ -91,6 +92,16 @@ TEST_F(PastdueReport, FiltersOffListTheCurrentLoansToo)
     ASSERT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
     EXPECT_EQ(lines(f->MyQuery10(), {"no_rekening", "kolek_bi"}),
               (QStringList{"R007|L", "R009|L", "R006|KL", "R001|KL", "R004|KL"}));
+    // The layout prints the result rows: the class as its number and no
+    // date for R009, never paid; the letters and 1899-12-30 are the
+    // export's alone.
+    EXPECT_EQ(lines(f->MyQLapPastdueKredit(), {"no_rekening", "kolek_bi", "last_payment"}),
+              (QStringList{"R007|1|2024-06-01", "R009|1|", "R006|2|2024-04-01", "R001|2|2024-03-15", "R004|2|2024-04-15"}));
+    const QString text = pdfText(*f->lastPreview());
+    EXPECT_TRUE(text.contains(QStringLiteral("Kolektibilitas : 1"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Kolektibilitas : 2"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Kolektibilitas : KL"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("1899"))) << text.toStdString();
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("pastdue.xls"));
@@ -107,6 +118,11 @@ TEST_F(PastdueReport, FiltersOffListTheCurrentLoansToo)
             if (sheet.cell(r, c).toString().startsWith(u'R') && sheet.cell(r, c).toString().size() == 4)
                 accounts << sheet.cell(r, c).toString();
     EXPECT_EQ(accounts, (QStringList{"R007", "R009", "R006", "R001", "R004"}));
+    int letters = 0;
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 24; ++c)
+            if (sheet.cell(r, c).toString() == u"KL") ++letters;
+    EXPECT_EQ(letters, 3);  // the export keeps its letters
 }
 
 // Before the cash-closing time of the business date the report is refused.

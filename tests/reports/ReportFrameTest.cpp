@@ -62,16 +62,22 @@ public:
     QString description;
     QStringList accounts;
     int printed = 0;
+    // A question of the screen's own before it reads its rows.
+    bool askFirst = false;
+    bool noRows = false;
 
 protected:
     std::optional<ReportRun> gatherRun(Output) override
     {
+        if (askFirst && !ShowMsg(3, QStringLiteral("Cetak laporan uji ?")))
+            return std::nullopt;
         const zreport::Fragment office = officeFragment(QStringLiteral("k.kode_kantor"));
         const zreport::Fragment ranges = rangeFragments(QStringLiteral("k."));
         condition = office.condition + ranges.condition;
         description = office.description + ranges.description;
-        auto rows = fetchRows(QStringLiteral("SELECT k.no_rekening FROM %1.kredit k WHERE k.verifikasi=1 %2 "
-                                             "ORDER BY k.no_rekening").arg(DbName, condition));
+        auto rows = fetchRows(QStringLiteral("SELECT k.no_rekening FROM %1.kredit k WHERE k.verifikasi=1 %2 %3 "
+                                             "ORDER BY k.no_rekening")
+                                  .arg(DbName, condition, noRows ? QStringLiteral("AND 1=0") : QString()));
         if (!rows)
             return std::nullopt;
         accounts.clear();
@@ -306,6 +312,40 @@ TEST_F(ReportFrame, ThirdPrintNeedsAnAuthoriser)
     f.tgl1->setDate(QDate(2024, 5, 1));
     f.bt_cetak->click();
     EXPECT_EQ(f.printed, 4);
+}
+
+// The print counts once its rows are read, found or not; a print the user
+// stops at the screen's own question before that does not count, so it
+// cannot use up the limit and send him to an authoriser.
+TEST_F(ReportFrame, APrintStoppedAtTheScreensQuestionDoesNotCount)
+{
+    exec(QStringLiteral("DELETE FROM $DB.log_report_cetak"));
+    SetParam(QStringLiteral("MAX_LIMIT_LAPORAN"), QStringLiteral("2"));
+    ReportConfig c = testConfig(zreport::OfficeShape::D);
+    c.printLimit = true;
+    Tfr_LapUji f(c);
+    f.askFirst = true;
+    const QString logged = QStringLiteral("SELECT COUNT(*) FROM $DB.log_report_cetak");
+
+    for (int i = 0; i < 3; ++i) {
+        answers.nextQuestion(false);
+        f.bt_cetak->click();
+    }
+    EXPECT_EQ(f.printed, 0);
+    EXPECT_EQ(value(logged), QStringLiteral("0"));
+
+    answers.nextQuestion(true);
+    f.bt_cetak->click();
+    EXPECT_EQ(f.printed, 1);
+    EXPECT_EQ(value(logged), QStringLiteral("1"));
+
+    // Rows read and none found: counted, as before.
+    f.noRows = true;
+    answers.clear();
+    answers.nextQuestion(true);
+    f.bt_cetak->click();
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Maaf, Tidak ada data !")));
+    EXPECT_EQ(value(logged), QStringLiteral("2"));
 }
 
 // Before the closing time of the business date the lock refuses; the

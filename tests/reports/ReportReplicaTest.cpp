@@ -7,7 +7,8 @@
 // Method: the replica that scripts/test runs beside the test server
 // (ZENTARA_TEST_REPLICA_PORT); the report connection of the settings file
 // pointed at it, at a proxy that then goes away (the replica stopped), or
-// at it with its applying thread stopped by its administrator (behind).
+// at it with its applying thread stopped by its administrator (behind), or
+// at a listener that never answers (unreachable: the connect times out).
 // The test run's replica follows only schemas marked "feed", which this
 // file's test entry uses (tests/CMakeLists.txt). Skipped without a replica.
 #include "core/IniFile.h"
@@ -16,7 +17,10 @@
 #include "tests/reports/ReportsFixture.h"
 #include "tests/support/FaultProxy.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QTcpServer>
+#include <QTimer>
 #include <QThread>
 
 #include <atomic>
@@ -160,6 +164,49 @@ TEST_F(ReportReplica, ReplicaDownOffersTheMainServer)
     EXPECT_EQ(f->lbl_sumber_data->text(), QStringLiteral("Sumber data : Server Utama"));
     EXPECT_EQ(accounts(*f), (QStringList{"R006", "R001", "R009", "R003", "R007", "R004"}));
     WriteIniString(IniFileName, QStringLiteral("KONEKSI_01"), QStringLiteral("Compress"), QStringLiteral("Y"));
+}
+
+// A replica that takes the connection and never answers (a host gone
+// silent) holds the print up to the connect timeout, on a worker: the
+// window keeps answering all the while (its own timer runs), the gauge
+// shows, and the user is then offered the main server.
+TEST_F(ReportReplica, UnreachableReplicaNeverFreezesTheWindow)
+{
+    QTcpServer silent;  // accepts at the socket level, never greets
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    pointReportAt(silent.serverPort());
+    zdb::SqlConnection& report = dm_qln1->MyConReport;
+    const auto profile = report.beforeConnect;
+    report.beforeConnect = [profile](zdb::SqlConnection& c) {
+        if (profile) profile(c);
+        c.settings().connectTimeoutSeconds = 2;
+    };
+    auto f = openListing();
+    int ticks = 0;
+    bool gaugeSeen = false;
+    QTimer tick;
+    tick.setInterval(100);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        ++ticks;
+        gaugeSeen = gaugeSeen || f->sGauge1->isVisible();
+    });
+    f->show();
+    tick.start();
+    answers.nextQuestion(false);
+    scriptListingDialogs(answers, {});
+    QElapsedTimer clock;
+    clock.start();
+    f->bt_cetak->click();
+    const qint64 took = clock.elapsed();
+    tick.stop();
+    report.beforeConnect = profile;
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Server laporan (replika) tidak dapat dihubungi")))
+        << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_GE(took, 1500);
+    EXPECT_GE(ticks, int(took / 100) / 2) << took;  // the window answered through the wait
+    EXPECT_TRUE(gaugeSeen);
+    EXPECT_FALSE(f->lastPreview());
+    EXPECT_TRUE(f->bt_cetak->isEnabled());
 }
 
 // A replica behind the main server: the frame waits the allowed seconds,

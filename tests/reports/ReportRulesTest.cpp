@@ -2,6 +2,8 @@
 // every office shape and every kind of user: the all-offices row prints the
 // whole bank for every user (his area's offices under the area rule), a
 // work area "*" means the whole branch, a chosen office only that office;
+// a declaration may make "*" the restricted user's own branch; declared
+// statements take their values quoted and their fragments in one pass;
 // code ranges and picked product lists are quoted whatever the codes hold;
 // the cash-close lock compares dates and times as values; work tables of
 // two windows never share a name; typed numbers are numbers or refused.
@@ -119,6 +121,108 @@ TEST(ReportOfficeFragment, OfficesOpenedByTheDateAndQuotedCodes)
     odd.shape = OfficeShape::C;
     odd.office = QStringLiteral("0' OR '1'='1");
     EXPECT_EQ(officeFragment(odd, userOf(0), o, q).condition, QStringLiteral(" AND kode_kantor='0\\' OR \\'1\\'=\\'1'"));
+}
+
+// A declaration says what "*" prints for a restricted user: the whole bank,
+// or the offices of his own branch; an entitled user gets the whole bank
+// either way, and a user under the area rule his area, whatever his group.
+TEST(ReportOfficeFragment, WhatTheStarMeansByDeclarationAndUser)
+{
+    struct Case {
+        StarMeans star;
+        int user;  // as in userOf(), 3: entitled and under the area rule
+        QString condition;
+        QString description;
+    };
+    const QString branch = kSub + QStringLiteral("kode_cabang = '001')");
+    const QString area = kSub + QStringLiteral("kode_area = 'A1')");
+    const Case cases[] = {
+        {StarMeans::WholeBank, 0, "", "* - Konsolidasi"},
+        {StarMeans::WholeBank, 1, "", "* - Konsolidasi"},
+        {StarMeans::WholeBank, 2, area, "* - Konsolidasi, Area : A1"},
+        {StarMeans::WholeBank, 3, area, "* - Konsolidasi, Area : A1"},
+        {StarMeans::VisibleOffices, 0, "", "* - Konsolidasi"},
+        {StarMeans::VisibleOffices, 1, branch, "* - Konsolidasi"},
+        {StarMeans::VisibleOffices, 2, area, "* - Konsolidasi, Area : A1"},
+        {StarMeans::VisibleOffices, 3, area, "* - Konsolidasi, Area : A1"},
+    };
+    for (const Case& c : cases) {
+        UserScope u = userOf(c.user == 3 ? 2 : c.user);
+        if (c.user == 3) u.entitled = true;
+        for (OfficeShape shape : {OfficeShape::A, OfficeShape::C}) {
+            OfficeChoice all;
+            all.shape = shape;
+            all.office = QStringLiteral("*");
+            all.area = QStringLiteral("*");
+            all.officeText = QStringLiteral("* - Konsolidasi");
+            OfficeOptions o;
+            o.column = QStringLiteral("k.kode_kantor");
+            o.dbName = QStringLiteral("db");
+            o.star = c.star;
+            const Fragment f = officeFragment(all, u, o, q);
+            EXPECT_EQ(f.condition, c.condition) << int(c.star) << " user " << c.user;
+            EXPECT_EQ(f.description, c.description) << int(c.star) << " user " << c.user;
+        }
+    }
+}
+
+// The branch-offices scope: a chosen office stands for every office of its
+// branch (an office naming no branch for itself); "*" as the office scope
+// has it, so the area rule holds there too.
+TEST(ReportOfficeFragment, TheChosenOfficesBranch)
+{
+    OfficeOptions o;
+    o.column = QStringLiteral("k.kode_kantor");
+    o.dbName = QStringLiteral("db");
+    OfficeChoice one;
+    one.shape = OfficeShape::B;
+    one.office = QStringLiteral("002");
+    one.area = QStringLiteral("003");
+    EXPECT_EQ(branchOfficesFragment(one, userOf(1), o, q).condition,
+              kSub + QStringLiteral("kode_cabang = COALESCE((SELECT NULLIF(TRIM(b.kode_cabang), '') FROM db.app_kode_kantor b "
+                                    "WHERE b.kode_kantor = '002'), '002'))"));
+    OfficeChoice all = one;
+    all.office = QStringLiteral("*");
+    EXPECT_EQ(branchOfficesFragment(all, userOf(0), o, q).condition, QString());
+    EXPECT_EQ(branchOfficesFragment(all, userOf(2), o, q).condition, kSub + QStringLiteral("kode_area = 'A1')"));
+}
+
+// A declared statement gets its values quoted and its fragments in one pass:
+// nothing put in is read again, quoted text and comments of the program's
+// own statement are left alone, and a name nobody knows stops the build.
+TEST(ReportStatementBinding, ValuesAndFragmentsGoInOnce)
+{
+    auto value = [](const QString& name) -> std::optional<QString> {
+        if (name == u"tgl2") return q(QStringLiteral("2024-06-30"));
+        if (name == u"nama") return q(QStringLiteral(":tgl2 {office}' OR '1'='1"));
+        return std::nullopt;
+    };
+    auto fragment = [](const QString& token) -> std::optional<QString> {
+        if (token == u"DbName") return QStringLiteral("bank");
+        if (token == u"office") return QStringLiteral(" AND k.kode_kantor='00:tgl2'");
+        return std::nullopt;
+    };
+    struct Case {
+        const char* text;
+        std::optional<QString> bound;
+        QString unknown;
+    };
+    const Case cases[] = {
+        {"SELECT * FROM {DbName}.kredit k WHERE k.tgl <= :tgl2 {office}",
+         QStringLiteral("SELECT * FROM bank.kredit k WHERE k.tgl <= '2024-06-30'  AND k.kode_kantor='00:tgl2'"), {}},
+        {"SELECT :nama", QStringLiteral("SELECT ':tgl2 {office}\\' OR \\'1\\'=\\'1'"), {}},
+        {"SELECT DATE_FORMAT(tgl, '%H:%i'), 'it''s :tgl2 {x}', \"{y}\", `a:b` -- :z {w}\n/* :v */ , @a:=1, x::tgl2",
+         QStringLiteral("SELECT DATE_FORMAT(tgl, '%H:%i'), 'it''s :tgl2 {x}', \"{y}\", `a:b` -- :z {w}\n/* :v */ , @a:=1, x::tgl2"),
+         {}},
+        {"SELECT :tgl3", std::nullopt, QStringLiteral(":tgl3")},
+        {"SELECT 1 {ranges}", std::nullopt, QStringLiteral("{ranges}")},
+    };
+    for (const Case& c : cases) {
+        QString unknown;
+        const std::optional<QString> bound = bindStatement(QString::fromUtf8(c.text), value, fragment, &unknown);
+        EXPECT_EQ(bound, c.bound) << c.text;
+        EXPECT_EQ(unknown, c.unknown) << c.text;
+    }
 }
 
 TEST(ReportOfficeLists, WhatEachUserMayChoose)

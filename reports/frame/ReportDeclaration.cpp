@@ -1,0 +1,228 @@
+#include "reports/frame/ReportDeclaration.h"
+
+#include "core/DateUtils.h"
+#include "core/Messages.h"
+#include "core/ReportParams.h"
+#include "core/Statements.h"
+#include "core/WuxosoftVAR.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+QString sqlDay(const QDate& d) { return QuotedStr(d.toString(QStringLiteral("yyyy-MM-dd"))); }
+
+}  // namespace
+
+Tfr_DeclaredReport::Tfr_DeclaredReport(const ReportDeclaration& declaration, QWidget* parent)
+    : Tfr_ReportFrame(declaration.config, parent), declaration_(declaration)
+{
+    int row = nextFilterRow();
+    for (const ReportInput& in : declaration_.inputs) {
+        QWidget* w = nullptr;
+        switch (in.kind) {
+        case ReportInput::Kind::Text: {
+            auto* e = new QLineEdit(in.defaultValue, this);
+            w = e;
+            break;
+        }
+        case ReportInput::Kind::Check: {
+            auto* b = new QCheckBox(in.caption, this);
+            b->setChecked(in.defaultValue == u"1");
+            w = b;
+            break;
+        }
+        case ReportInput::Kind::Choice: {
+            auto* c = new QComboBox(this);
+            c->addItems(in.choices);
+            c->setCurrentIndex(std::max(0, int(in.choices.indexOf(in.defaultValue))));
+            w = c;
+            break;
+        }
+        }
+        w->setObjectName(in.name);
+        if (in.kind != ReportInput::Kind::Check)
+            filterGrid()->addWidget(new QLabel(in.caption, this), row, 0);
+        filterGrid()->addWidget(w, row, 1, 1, 3);
+        inputs_.insert(in.name, w);
+        ++row;
+    }
+    FormCreate();
+    if (declaration_.tgl1MonthStart && tgl1) {
+        tgl1->setDate(QDate(SystemDate.year(), SystemDate.month(), 1));
+        if (tgl2)
+            tgl2->setDate(SystemDate);
+    }
+}
+
+QString Tfr_DeclaredReport::inputValue(const QString& name) const
+{
+    QWidget* w = inputs_.value(name);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text().trimmed();
+    if (auto* b = qobject_cast<QCheckBox*>(w))
+        return b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        for (const ReportInput& in : declaration_.inputs)
+            if (in.name == name && c->currentIndex() < in.values.size())
+                return in.values.value(c->currentIndex());
+        return c->currentText();
+    }
+    return QString();
+}
+
+std::optional<QVector<ReportStep>> Tfr_DeclaredReport::boundSteps(QString* fault) const
+{
+    const zreport::Fragment office = declaration_.officeColumn.isEmpty() ? zreport::Fragment{}
+                                                                          : officeFragment(declaration_.officeColumn);
+    const zreport::Fragment ranges = rangeFragments(declaration_.rangeAlias);
+    const zreport::OfficeChoice choice = officeChoice();
+    auto value = [&](const QString& name) -> std::optional<QString> {
+        if (name == u"tgl1") return sqlDay(tgl1 ? tgl1->date() : SystemDate);
+        if (name == u"tgl2") return sqlDay(tgl2 ? tgl2->date() : SystemDate);
+        if (name == u"today") return sqlDay(SystemDate);
+        if (name == u"kode_kantor") return QuotedStr(choice.office.trimmed().isEmpty() ? QStringLiteral("*") : choice.office.trimmed());
+        if (name == u"user") return QuotedStr(LoginUser);
+        if (inputs_.contains(name)) return QuotedStr(inputValue(name));
+        return std::nullopt;
+    };
+    auto fragment = [&](const QString& token) -> std::optional<QString> {
+        // Schema names from the session profile, never from input.
+        if (token == u"DbName") return DbName;
+        if (token == u"DbReport") return DbReport;
+        if (token == u"DbTemp") return DbTemp;
+        if (token == u"office") {
+            if (declaration_.officeColumn.isEmpty()) return std::nullopt;
+            return office.condition;
+        }
+        if (token == u"branchOffices") {
+            if (declaration_.officeColumn.isEmpty()) return std::nullopt;
+            zreport::OfficeOptions o;
+            o.column = declaration_.officeColumn;
+            o.dbName = DbName;
+            o.star = declaration_.config.star;
+            return zreport::branchOfficesFragment(choice, userScope(), o, [](const QString& v) { return QuotedStr(v); })
+                .condition;
+        }
+        if (token == u"ranges") return ranges.condition;
+        return std::nullopt;
+    };
+    QVector<ReportStep> out;
+    for (const ReportStep& step : declaration_.steps) {
+        const std::optional<QString> sql = zreport::bindStatement(step.sql, value, fragment, fault);
+        if (!sql)
+            return std::nullopt;
+        out.push_back({step.name, *sql});
+    }
+    return out;
+}
+
+QString Tfr_DeclaredReport::wording(const QString& pattern) const
+{
+    if (pattern.isEmpty())
+        return pattern;
+    const zreport::OfficeChoice choice = officeChoice();
+    QString out = pattern;
+    out.replace(QStringLiteral("{office}"), choice.officeText);
+    out.replace(QStringLiteral("{area}"), choice.areaText);
+    if (out.contains(QStringLiteral("{officeScope}")))
+        out.replace(QStringLiteral("{officeScope}"),
+                    declaration_.officeColumn.isEmpty() ? choice.officeText : officeFragment(declaration_.officeColumn).description);
+    if (out.contains(QStringLiteral("{ranges}")))
+        out.replace(QStringLiteral("{ranges}"), rangeFragments(declaration_.rangeAlias).description);
+    out.replace(QStringLiteral("{tgl1}"), LongDateId(tgl1 ? tgl1->date() : SystemDate));
+    out.replace(QStringLiteral("{tgl2}"), LongDateId(tgl2 ? tgl2->date() : SystemDate));
+    for (const ReportInput& in : declaration_.inputs)
+        out.replace(QStringLiteral("{input:%1}").arg(in.name), inputValue(in.name));
+    return out;
+}
+
+zsheet::DataTable Tfr_DeclaredReport::exportRows(const zsheet::DataTable& rows) const
+{
+    if (declaration_.columns.isEmpty())
+        return rows;
+    zsheet::DataTable out;
+    QVector<int> from;
+    bool anyTotal = false;
+    for (const ExportColumn& c : declaration_.columns) {
+        const int i = rows.columnIndex(c.column);
+        from << i;
+        const zsheet::Column* source = i >= 0 ? &rows.columns[i] : nullptr;
+        out.addColumn(c.column, source ? source->kind : zsheet::ColumnKind::Text, source ? source->size : 0, c.caption);
+        anyTotal = anyTotal || c.total;
+    }
+    QVector<Amount> totals(declaration_.columns.size());
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        QVector<QVariant> line;
+        for (int k = 0; k < from.size(); ++k) {
+            line << (from[k] >= 0 ? rows.value(r, from[k]) : QVariant());
+            if (declaration_.columns[k].total && from[k] >= 0)
+                totals[k] += Amount::fromText(rows.text(r, from[k]));
+        }
+        out.addRow(line);
+    }
+    if (anyTotal) {
+        // The summary line as the print has it: the sums, and "Jumlah" in the
+        // text column just before the first of them.
+        int labelAt = -1;
+        for (int k = 0; k < from.size() && !declaration_.columns[k].total; ++k)
+            if (out.columns[k].kind == zsheet::ColumnKind::Text || out.columns[k].kind == zsheet::ColumnKind::Memo)
+                labelAt = k;
+        QVector<QVariant> line;
+        for (int k = 0; k < from.size(); ++k)
+            line << (declaration_.columns[k].total ? QVariant(totals[k].toSql(2))
+                                                   : k == labelAt ? QVariant(QStringLiteral("Jumlah")) : QVariant());
+        out.addRow(line);
+    }
+    return out;
+}
+
+std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output)
+{
+    QString fault;
+    const std::optional<QVector<ReportStep>> steps = boundSteps(&fault);
+    if (!steps) {
+        ShowMsg(2, QStringLiteral("Laporan %1 tidak dapat disusun : %2 tidak dikenal").arg(windowTitle(), fault));
+        return std::nullopt;
+    }
+    QVector<QPair<QString, QString>> statements;
+    for (const ReportStep& s : *steps)
+        statements.push_back({s.name, s.sql});
+    const std::optional<NamedRows> sets = fetchSteps(statements);
+    if (!sets)
+        return std::nullopt;
+
+    ReportRun run;
+    run.templateFile = declaration_.templateFile;
+    run.dataset = declaration_.dataset;
+    for (const auto& [name, rows] : *sets) {
+        if (name == u"main")
+            run.rows = rows;
+        else
+            run.moreDatasets.push_back({name, rows});
+    }
+    if (!declaration_.columns.isEmpty())
+        run.exportRows = exportRows(run.rows);
+    const QString title = wording(declaration_.title);
+    const QString period = wording(declaration_.period);
+    run.description = title;
+    // The standard set: the Rave-style parameters (PrepareReport adds the
+    // user, bank and footer ones) and the same values as layout memos.
+    const QHash<QString, QVariant> standard = StandardReportParameters();
+    run.parameters = {{QStringLiteral("cJudul"), title}, {QStringLiteral("cPeriode"), period}};
+    run.memos = {
+        {QStringLiteral("MemoCPeriode"), period},
+        {QStringLiteral("MemoCJudul"), title},
+        {QStringLiteral("MemoCNamaUser"), LoginUser.toUpper()},
+        {QStringLiteral("MemoNamaPT"), CompanyName},
+        {QStringLiteral("MemoAlamatPT"), standard.value(QStringLiteral("AlamatPT1")).toString()},
+        {QStringLiteral("MemoCKota"), CompanyCity + QStringLiteral(",") + LongDateId(SystemDate)},
+        {QStringLiteral("MemoCFooter"), standard.value(QStringLiteral("cFooter")).toString()},
+        {QStringLiteral("MemoCNamaPT"), QString()},
+    };
+    return run;
+}

@@ -1,0 +1,117 @@
+#pragma once
+// A report as data. Everything one report screen differs in is written down
+// once, in a declaration, and the one screen Tfr_DeclaredReport reads it:
+//
+//   const ReportDeclaration& LapContoh()
+//   {
+//       static const ReportDeclaration d = [] {
+//           ReportDeclaration d;
+//           d.config.formName = QStringLiteral("fr_LapContoh");         // the frame's controls,
+//           d.config.caption = QStringLiteral("Laporan Contoh");        // outputs, print limit,
+//           d.config.office = zreport::OfficeShape::C;                  // cash-close lock ...
+//           d.config.star = zreport::StarMeans::WholeBank;             // (ReportFrame.h)
+//           d.config.dates = DateMode::Period;
+//           d.title = QStringLiteral("Kode Kantor : {office}");
+//           d.period = QStringLiteral("Per : {tgl2}");
+//           d.officeColumn = QStringLiteral("a.kode_kantor");
+//           d.steps = {{QStringLiteral("main"),
+//                       QStringLiteral("SELECT a.no_nota, a.jml_nominal FROM {DbName}.catrans a "
+//                                      "WHERE a.tgl_trans <= :tgl2 {office} ORDER BY a.no_nota")}};
+//           d.templateFile = QStringLiteral("RptLapContoh.zrpt");
+//           d.columns = {{QStringLiteral("no_nota"), QStringLiteral("No Nota")},
+//                        {QStringLiteral("jml_nominal"), QStringLiteral("Nominal"), true}};
+//           return d;
+//       }();
+//       return d;
+//   }
+//
+// Statements: the steps run in order on one connection (the report replica
+// when it is up and current, else the main server as the user agrees), so
+// a step may fill a session TEMPORARY table that the next one reads. A step
+// named "main" gives the printed rows; another name gives a data set the
+// template reads as name.column; a step without a name runs for its effect.
+// In a step's text (see zreport::bindStatement):
+//   :tgl1 :tgl2          the dates, :kode_kantor the office chosen ("*": all),
+//   :user                the login user, :today the business date,
+//   :<input>             an extra input's value (ReportInput::name);
+//   {DbName} {DbReport} {DbTemp}   the session's schemas;
+//   {office}             the office scope's condition on officeColumn (" AND ...");
+//   {branchOffices}      the offices of the chosen office's branch on officeColumn
+//                        (shapes A and B where the work area only names itself);
+//   {ranges}             the code ranges' conditions on rangeAlias.
+// Values go in through the connection-safe quoting; conditions only from
+// the frame's own fragments. A report never reads an office widget.
+//
+// Title and period wording ({office}, {area}, {officeScope}, {ranges}, {tgl1},
+// {tgl2}, {input:<name>}) become cJudul / MemoCJudul and cPeriode /
+// MemoCPeriode; the frame sets the other standard parameters and memos.
+
+#include "reports/frame/ReportFrame.h"
+
+#include <QStringList>
+#include <QVector>
+
+struct ReportStep {
+    QString name;  // "main", a data set name, or empty (run for its effect)
+    QString sql;
+};
+
+struct ExportColumn {
+    QString column;
+    QString caption;     // the heading the export shows
+    bool total = false;  // summed on the export's last row, as the print's summary sums it
+};
+
+// An input of the filter panel besides the frame's own.
+struct ReportInput {
+    enum class Kind { Text, Check, Choice };
+    Kind kind = Kind::Text;
+    QString name;      // the control's object name and the statement's :name
+    QString caption;
+    // Choice: the texts shown; the value is the same-index entry of `values`
+    // (the shown text when `values` is empty). Check: "1" or "0".
+    QStringList choices;
+    QStringList values;
+    QString defaultValue;
+};
+
+struct ReportDeclaration {
+    ReportConfig config;
+    QString title;   // cJudul
+    QString period;  // cPeriode
+    QString officeColumn;  // "{office}" limits this column
+    QString rangeAlias;    // "{ranges}" applies to this alias ("k.")
+    // The date pickers when the screen opens: tgl1 on the first of the
+    // business date's month (else the business date); tgl2 the business date.
+    bool tgl1MonthStart = false;
+    QVector<ReportInput> inputs;
+    QVector<ReportStep> steps;
+    QString templateFile;
+    QString dataset = QStringLiteral("main");  // the detail band's data set name in the template
+    QVector<ExportColumn> columns;  // empty: the rows as read
+};
+
+class Tfr_DeclaredReport : public Tfr_ReportFrame {
+    Q_OBJECT
+public:
+    explicit Tfr_DeclaredReport(const ReportDeclaration& declaration, QWidget* parent = nullptr);
+
+    const ReportDeclaration& declaration() const { return declaration_; }
+    QString designerTemplate() const override { return declaration_.templateFile; }
+    // The value of an extra input as the statements get it.
+    QString inputValue(const QString& name) const;
+
+    // The statements of the current filters, bound; nullopt with the
+    // unknown name (a fault of the declaration) in `fault`.
+    std::optional<QVector<ReportStep>> boundSteps(QString* fault = nullptr) const;
+
+protected:
+    std::optional<ReportRun> gatherRun(Output output) override;
+
+private:
+    QString wording(const QString& pattern) const;
+    zsheet::DataTable exportRows(const zsheet::DataTable& rows) const;
+
+    const ReportDeclaration& declaration_;
+    QHash<QString, QWidget*> inputs_;
+};
