@@ -12,6 +12,9 @@
 #include "core/QueueRows.h"
 #include "tests/channels/ChannelsFixture.h"
 
+#include <QElapsedTimer>
+#include <QThread>
+
 namespace {
 
 using namespace mvatest;
@@ -20,6 +23,7 @@ class JobRunner : public MvaTest {
 protected:
     void TearDown() override
     {
+        exec(QStringLiteral("ALTER EVENT %1.ev_jobtodo DISABLE").arg(DbName));
         for (const char* trigger : {"trg_urutan_job", "trg_tolak_adb"})
             exec(QStringLiteral("DROP TRIGGER IF EXISTS %1.%2").arg(DbName, QString::fromLatin1(trigger)));
         MvaTest::TearDown();
@@ -95,6 +99,23 @@ TEST_F(JobRunner, JobsOfASaveRunInTheOrderQueuedAndOnlyOnce)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tab_auto_debet WHERE no_rekening = '001.200001'").arg(DbName)),
               QStringLiteral("1"));
     EXPECT_EQ(rows(QStringLiteral("SELECT job FROM %1.uji_urutan_job ORDER BY n").arg(DbName)), queued);
+}
+
+// The server's own event, not the one-step call the other tests use, runs
+// the queue of a save within seconds, in order and once.
+TEST_F(JobRunner, TheServersEventRunsTheQueueWithinSeconds)
+{
+    postStatement();
+    EXPECT_EQ(queue(), (QStringList{"MVA|0|0|", "ADB|0|0|", "MVA|0|0|"}));
+    exec(QStringLiteral("ALTER EVENT %1.ev_jobtodo ENABLE").arg(DbName));
+    QElapsedTimer waited;
+    waited.start();
+    while (value(QStringLiteral("SELECT COUNT(*) FROM %1.sys_jobtodo WHERE is_done = 0").arg(DbName)) != u"0" && waited.elapsed() < 20000)
+        QThread::msleep(200);
+    exec(QStringLiteral("ALTER EVENT %1.ev_jobtodo DISABLE").arg(DbName));
+    EXPECT_LT(waited.elapsed(), 20000);
+    EXPECT_EQ(queue(), (QStringList{"MVA|1|1|", "ADB|1|1|", "MVA|1|1|"}));
+    EXPECT_EQ(mvaVouchers().size(), 2);
 }
 
 TEST_F(JobRunner, AFailingJobKeepsItsErrorIsRetriedABoundedNumberOfTimesAndTheNextStillRuns)

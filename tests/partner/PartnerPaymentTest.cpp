@@ -9,6 +9,7 @@
 // menu, imports a small payment file, picks the GL account and saves; the
 // rows are read back.
 #include "partner/PartnerMenu.h"
+#include "core/SaveScript.h"
 #include "partner/TransaksiAngsuranKreditKolektif.h"
 #include "tests/loan/LoanMoneyFixture.h"
 #include "tests/partner/PartnerFixture.h"
@@ -180,6 +181,33 @@ TEST_F(PartnerPayment, TheRunnerPaysTheBillsFromTheCollectionAccount)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='300'").arg(DbName, q(kRunningLoan))),
               QStringLiteral("1"));
     EXPECT_EQ(balanceOf(kCollection), collected - rupiah("1030000"));
+}
+
+// Two workstations on one loan: after the payment file was saved and
+// before the runner came by, a teller takes the same bill at the counter.
+// The queued instalment then finds nothing owed: the bill is paid once, the
+// partner's money stays in the collection account and the job keeps why.
+TEST_F(PartnerPayment, ABillTakenAtTheCounterBeforeTheRunnerIsNotPaidTwice)
+{
+    const QString path = writePaymentFile(dir.filePath(QStringLiteral("bayar.xlsx")),
+                                          {payment(kRunningLoan, QStringLiteral("ORD-1"), QStringLiteral("1030000"))});
+    importAndSave(path, QStringLiteral("KW-05"), QStringLiteral("2030105"));
+    const Amount collected = balanceOf(kCollection);
+    const Amount loanBefore = loanmoney::loanBalance(kRunningLoan);
+    ASSERT_TRUE(SaveScriptWithRetry(loan::PaymentScript(loanmoney::cashInstalmentRow(1), {}, loan::TakePaymentStart(), {}),
+                                    QStringLiteral("test")));
+
+    EXPECT_EQ(ztest::runJobs(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', is_done, attempts, IFNULL(last_error, '')) FROM %1.sys_jobtodo WHERE modul='ADB'")
+                        .arg(DbName)),
+              QStringLiteral("0|1|Gagal (1644): Tidak ada tagihan No Rek %1 s/d %2")
+                  .arg(kRunningLoan, savtest::kBusinessDate.toString(QStringLiteral("dd/MM/yyyy"))));
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(COUNT(*), '|', SUM(pokok), '|', SUM(bunga)) FROM %1.kretrans WHERE no_rekening=%2 AND "
+                                   "my_kode_trans='300'")
+                        .arg(DbName, q(kRunningLoan))),
+              QStringLiteral("1|1000000.00|30000.00"));
+    EXPECT_EQ(loanmoney::loanBalance(kRunningLoan), loanBefore - rupiah("1000000"));
+    EXPECT_EQ(balanceOf(kCollection), collected);
 }
 
 TEST_F(PartnerPayment, AFileThatCannotBeBookedIsRefusedBeforeAnyRow)
