@@ -89,7 +89,9 @@ BEGIN
   -- A loop over MIN(), not a cursor: a "no data" condition inside the
   -- posting would end a cursor's loop early.
   DROP TEMPORARY TABLE IF EXISTS tmp_tab_kolektif_posting;
-  CREATE TEMPORARY TABLE tmp_tab_kolektif_posting (tabtrans_id BIGINT NOT NULL PRIMARY KEY) ENGINE=MEMORY;
+  -- An ordered key: a MEMORY table's key is a hash by default, which cannot
+  -- find the next key above another and reads the whole list each step.
+  CREATE TEMPORARY TABLE tmp_tab_kolektif_posting (tabtrans_id BIGINT NOT NULL, PRIMARY KEY USING BTREE (tabtrans_id)) ENGINE=MEMORY;
   posting: LOOP
     -- Rows booked under the receipt after the list was made (none, unless
     -- a run adds to the file meanwhile) are listed in the next round.

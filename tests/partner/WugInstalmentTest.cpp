@@ -522,10 +522,23 @@ TEST_F(WugInstalments, ALostReplyBooksThePaymentOnce)
     struct Case {
         const char* name;
         QString needle;
+        ztest::FaultProxy::Loss loss;
+        bool keepServerSession;
     };
+    using Loss = ztest::FaultProxy::Loss;
+    const QString theCheck = QStringLiteral("tmp_wug_angsuran (seq");
+    const QString theSave = QStringLiteral("INSERT INTO %1.tabtrans").arg(DbName);
     const Case cases[] = {
-        {"the check", QStringLiteral("tmp_wug_angsuran (seq")},
-        {"the save", QStringLiteral("INSERT INTO %1.tabtrans").arg(DbName)},
+        {"the check", theCheck, Loss::Reply, false},
+        {"the save", theSave, Loss::Reply, false},
+        // The server still holds the check's marks and locks in the old
+        // session: the payments one by one must not wait on them or find
+        // them marked.
+        {"the check, its session left on the server", theCheck, Loss::Reply, true},
+        // The save never reached the server: looked up, not committed, and
+        // then booked one by one.
+        {"the save's request", theSave, Loss::Request, false},
+        {"the save's request, its session left on the server", theSave, Loss::Request, true},
     };
     int id = 400;
     for (const Case& c : cases) {
@@ -536,17 +549,67 @@ TEST_F(WugInstalments, ALostReplyBooksThePaymentOnce)
         ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
         {
             ztest::MainConnectionThroughProxy through(proxy);
-            proxy.loseNext(c.needle, ztest::FaultProxy::Loss::Reply);
+            proxy.loseNext(c.needle, c.loss, c.keepServerSession);
             onScreen(0, receipt, QStringLiteral("2030105"), [&](Screen& f) { save(f); });
             EXPECT_EQ(proxy.losses(), 1);
         }
-        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 2"))) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses Penyimpanan Selesai...\r\nTersimpan : 2")))
+            << answers.messageTexts().join(u'|').toStdString();
         EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE kuitansi=%2").arg(DbName, q(receipt))), QStringLiteral("2"));
+        EXPECT_EQ(value(QStringLiteral("SELECT SUM(VERIFIKASI='1') FROM %1.kretrans WHERE KRETRANS_ID IN (%2, %3)").arg(DbStaging).arg(id - 1).arg(id)),
+                  QStringLiteral("2"));
         EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.sys_jobtodo WHERE modul='ADB' AND job_todo LIKE %2")
                             .arg(DbName, q(QStringLiteral("%") + receipt + QStringLiteral("%")))),
                   QStringLiteral("2"));
         postQueuedJournals();
     }
+}
+
+// Sinking-fund payments carry no mark a check could see: a second teller
+// whose listing is stale books a chunk that the history's key refuses as a
+// whole. The payments are then saved one by one: the two the first teller
+// booked ask their retry and are left, the one booked by nobody yet is
+// booked; no payment is credited twice.
+TEST_F(WugInstalments, AStaleSinkingFundListingCreditsNoPaymentTwice)
+{
+    stage("sinking_fund", 731, kRunningLoan, kBorrowerA, QStringLiteral("250000"), savtest::kBusinessDate, 1);
+    stage("sinking_fund", 732, kNewLoan, kBorrowerB, QStringLiteral("400000"), savtest::kBusinessDate, 1);
+    const Amount beforeA = balanceOf(kBorrowerA);
+    const Amount beforeB = balanceOf(kBorrowerB);
+    auto open = [](const QString& receipt) {
+        auto f = std::make_unique<Screen>();
+        f->show();
+        f->cb_tipedata->setCurrentIndex(1);
+        f->no_kwitansi->setText(receipt);
+        f->no_rek_coa->setText(QStringLiteral("2030105"));
+        return f;
+    };
+    auto first = open(QStringLiteral("KW-SF1"));
+    ASSERT_EQ(first->MyQAngsuranKreditKolektif.rowCount(), 2);
+    stage("sinking_fund", 733, kRunningLoan, kBorrowerA, QStringLiteral("125000"), savtest::kBusinessDate, 2);
+    auto second = open(QStringLiteral("KW-SF2"));
+    ASSERT_EQ(second->MyQAngsuranKreditKolektif.rowCount(), 3);
+    answers.nextQuestion(true);
+    answers.nextQuestion(true);
+    loantest::click(*first, "bt_save");
+    answers.nextQuestion(true);
+    answers.nextQuestion(true);
+    answers.nextQuestion(false);  // 731's retry: the history already holds it
+    answers.nextQuestion(false);  // 732's retry
+    loantest::click(*second, "bt_save");
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses Penyimpanan Selesai...\r\nTersimpan : 1\r\nTidak tersimpan : 2")))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', kuitansi, no_rekening, pokok) FROM %1.tabtrans WHERE kuitansi LIKE 'KW-SF%' "
+                                  "ORDER BY kuitansi, pokok")
+                       .arg(DbName)),
+              (QStringList{QStringLiteral("KW-SF1|001.000103|250000.00"), QStringLiteral("KW-SF1|001.000101|400000.00"),
+                           QStringLiteral("KW-SF2|001.000103|125000.00")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.history_sinking_fund").arg(DbStaging)), QStringLiteral("3"));
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(SUM(modul='TKL'), '/', SUM(modul='ADB')) FROM %1.sys_jobtodo").arg(DbName)),
+              QStringLiteral("3/3"));
+    EXPECT_EQ(balanceOf(kBorrowerA), beforeA + rupiah("375000"));
+    EXPECT_EQ(balanceOf(kBorrowerB), beforeB + rupiah("400000"));
+    postQueuedJournals();
 }
 
 }  // namespace

@@ -528,6 +528,53 @@ TEST_F(CollectiveDeposit, JournalRoutineBooksWhatItsFormerScanBooked)
     EXPECT_EQ(fileJournals(QStringLiteral("KW-BARU")), listed);
 }
 
+// The routine steps through a file by key: the rows it reads grow with the
+// file, not with its square. Two files of one branch's rows, the second
+// four times the first: what the routine reads beyond four times the
+// first file's reads is the part that grows faster than the file (a list
+// searched whole at every step reads n rows n times). Full-row reads are
+// counted by the server's session counter of the routine's own connection.
+TEST_F(CollectiveDeposit, JournalRoutineReadsGrowWithTheFile)
+{
+    const auto bookFile = [](const QString& kuitansi, int n) {
+        savings::CollectiveRun run;
+        run.kode_trans = QStringLiteral("100");
+        run.codeText = QStringLiteral("100 - Setoran Tabungan Tunai");
+        run.tgl_trans = kDay;
+        run.kuitansi = kuitansi;
+        run.userid = QStringLiteral("701");
+        run.userName = QStringLiteral("tel1");
+        run.kode_kantor = QStringLiteral("001");
+        std::vector<savings::CollectiveBooking> file;
+        for (int i = 0; i < n; ++i) {
+            savings::CollectiveBooking b;
+            b.row.no_rekening_tab = i % 2 ? QStringLiteral("001.000101") : QStringLiteral("001.000103");
+            b.row.nama = QStringLiteral("NASABAH");
+            b.row.jumlah = Amount::fromInt(1000 + i);
+            b.row.keterangan = QStringLiteral("setoran kolektif");
+            file.push_back(b);
+        }
+        EXPECT_EQ(savings::BookCollectiveRows(run, file, QStringLiteral("test"), [](int) {}).booked, n);
+    };
+    const auto scanned = [] {
+        return value(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS "
+                                    "WHERE VARIABLE_NAME = 'HANDLER_READ_RND_NEXT'"))
+            .toLongLong();
+    };
+    const auto post = [&](const QString& kuitansi) {
+        const qint64 before = scanned();
+        exec(savings::CollectiveJournalCall(kDay, kuitansi));
+        return scanned() - before;
+    };
+    const int small = 40;
+    bookFile(QStringLiteral("KW-KECIL"), small);
+    bookFile(QStringLiteral("KW-BESAR"), 4 * small);
+    const qint64 readSmall = post(QStringLiteral("KW-KECIL"));
+    const qint64 readLarge = post(QStringLiteral("KW-BESAR"));
+    EXPECT_LT(readLarge - 4 * readSmall, 4 * small) << readSmall << " rows read for " << small << ", " << readLarge << " for " << 4 * small;
+    EXPECT_EQ(rowsWithoutOneJournal(), QStringList());
+}
+
 TEST(CollectiveFailures, ServerReasonsSortedIntoRefusedAndTaken)
 {
     using savings::rules::ClassifyCollectiveFailure;
