@@ -11,7 +11,10 @@ PACKAGES=(
   libssl-dev libcurl4-openssl-dev libxlsxwriter-dev libfreexl-dev zlib1g-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   mariadb-server mariadb-client libmariadb-dev poppler-utils
-  fonts-urw-base35
+  # The screens are laid out in DejaVu Sans, the desktop's usual face: named
+  # here, since the URW faces the reports print with would otherwise stand in
+  # for it as the only fonts of a fresh machine.
+  fonts-dejavu-core fonts-urw-base35
 )
 
 as_root() {

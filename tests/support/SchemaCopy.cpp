@@ -165,26 +165,15 @@ QString CopySchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const QS
         }
     }
 
-    // The counters: a copied row sets a table's counter past its key, but
-    // the template's may stand further on (keys used and given up).
-    Rows counters;
-    QStringList targets;
-    for (const QString& s : suffixes)
-        targets << c.quote(toPrefix + s);
-    if (!k.fetch(QStringLiteral("SELECT table_schema, table_name, auto_increment FROM information_schema.tables "
-                                "WHERE table_schema IN (%1) AND auto_increment IS NOT NULL")
-                     .arg(targets.join(u',')),
-                 counters))
-        return k.error;
-    QHash<QString, qint64> copied;
-    for (const QVariantList& t : std::as_const(counters))
-        copied.insert(t[0].toString() + u'.' + t[1].toString(), t[2].toLongLong());
+    // The counters: a copied row sets a table's counter past its key, the
+    // template's may stand further on (keys used and given up), and a bulk
+    // INSERT … SELECT reserves keys ahead; the copy's counter as the
+    // dictionary reports it may lag behind the reservation, so every counter
+    // is set to the template's.
     for (const QVariantList& t : std::as_const(tables)) {
         if (t[3].isNull())
             continue;
-        const QString key = k.target(t[0].toString()) + u'.' + t[1].toString();
-        if (copied.value(key, -1) != t[3].toLongLong()
-            && !k.run(QStringLiteral("ALTER TABLE %1.%2 AUTO_INCREMENT = %3")
+        if (!k.run(QStringLiteral("ALTER TABLE %1.%2 AUTO_INCREMENT = %3")
                           .arg(Copier::id(k.target(t[0].toString())), Copier::id(t[1].toString()))
                           .arg(t[3].toLongLong())))
             return k.error;
