@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,7 +57,15 @@ QStringList describe(zdb::SqlConnection& c, const QString& prefix)
             add(QStringLiteral("view %1: %2").arg(name, fetch(c, QStringLiteral("SHOW CREATE VIEW %1").arg(name)).value(0).value(1)));
             continue;
         }
-        add(QStringLiteral("table %1: %2").arg(name, fetch(c, QStringLiteral("SHOW CREATE TABLE %1").arg(name)).value(0).value(1)));
+        // The counter is left out of the definition: a bulk copy may leave
+        // keys reserved ahead of the template's counter, which the server
+        // does not always give back; what a counter must do (the next key
+        // past the template's, never one used) is tried on the copy below.
+        add(QStringLiteral("table %1: %2")
+                .arg(name, fetch(c, QStringLiteral("SHOW CREATE TABLE %1").arg(name))
+                               .value(0)
+                               .value(1)
+                               .remove(QRegularExpression(QStringLiteral(" AUTO_INCREMENT=\\d+")))));
         add(QStringLiteral("rows %1: %2").arg(name, fetch(c, QStringLiteral("CHECKSUM TABLE %1").arg(name)).value(0).value(1)));
     }
     for (const QStringList& r : fetch(c, QStringLiteral("SELECT routine_schema, routine_type, routine_name FROM information_schema.routines "
