@@ -4,6 +4,7 @@
 #include "core/DateUtils.h"
 #include "core/FormPreview.h"
 #include "core/Messages.h"
+#include "core/ReportDesigner.h"
 #include "core/ReportParams.h"
 #include "core/Rights.h"
 #include "core/Statements.h"
@@ -65,6 +66,7 @@ Tfr_LapTutupHari::Tfr_LapTutupHari(QWidget* parent) : Tfr_template(parent), MyQL
     cb_user_id->setObjectName(QStringLiteral("cb_user_id"));
     cb_user_id->setMinimumWidth(260);
     bt_cetak = MakeFormButton(this, "bt_cetak", QStringLiteral("Cetak"));
+    bt_design = MakeFormButton(this, "bt_design", QStringLiteral("Design"));
     bt_keluar = MakeFormButton(this, "bt_keluar", QStringLiteral("Keluar"));
 
     auto* grid = new QGridLayout;
@@ -89,6 +91,7 @@ Tfr_LapTutupHari::Tfr_LapTutupHari(QWidget* parent) : Tfr_template(parent), MyQL
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(bt_cetak);
+    buttons->addWidget(bt_design);
     buttons->addWidget(bt_keluar);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -97,6 +100,7 @@ Tfr_LapTutupHari::Tfr_LapTutupHari(QWidget* parent) : Tfr_template(parent), MyQL
     resize(520, 260);
 
     connect(bt_cetak, &QPushButton::clicked, this, &Tfr_LapTutupHari::bt_cetakClick);
+    connect(bt_design, &QPushButton::clicked, this, &Tfr_LapTutupHari::bt_designClick);
     connect(bt_Searchkantor, &QPushButton::clicked, this, &Tfr_LapTutupHari::bt_SearchkantorClick);
     connect(bt_keluar, &QPushButton::clicked, this, &Tfr_LapTutupHari::bt_keluarClick);
     FormCreate();
@@ -107,6 +111,11 @@ Tfr_LapTutupHari::~Tfr_LapTutupHari()
 {
     if (fr_LapTutupHari == this)
         fr_LapTutupHari = nullptr;
+}
+
+bool Tfr_LapTutupHari::mayDesign() const
+{
+    return IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT"));
 }
 
 bool Tfr_LapTutupHari::privilegedUser() const
@@ -123,6 +132,7 @@ void Tfr_LapTutupHari::FormCreate()
     tgl2->setDate(SystemDate);
     cb_jenis_transaksi->setCurrentIndex(0);
     try {
+        bt_design->setVisible(mayDesign());
         cb_user_id->clear();
         cb_user_id->addItem(QStringLiteral("* - Semua"), kEveryUser);
         zdb::SqlQuery users(MainConnection(),
@@ -222,9 +232,7 @@ void Tfr_LapTutupHari::bt_cetakClick()
         QApplication::restoreOverrideCursor();
         bt_cetak->setEnabled(true);
     };
-    subtitle_ = kodekantor->text() + QStringLiteral(" - ") + Deskripsikantor->text();
-    if (flg_konsolidasi->isChecked())
-        subtitle_ += QStringLiteral(", Konsolidasi");
+    subtitle_ = subtitleOf(false);
     try {
         MyQLapEOD.setMacro(QStringLiteral("WHERE"), filter());
         MyQLapEOD.openOrThrow();
@@ -238,23 +246,12 @@ void Tfr_LapTutupHari::bt_cetakClick()
         ShowMsg(2, QStringLiteral("Maaf, Tidak ada data !"));
         return;
     }
-    if (cb_jenis_transaksi->currentText() != kAll)
-        subtitle_ += QStringLiteral(",Jenis Transaksi : ") + cb_jenis_transaksi->currentText();
-    if (cb_user_id->currentData().toString() != kEveryUser)
-        subtitle_ += QStringLiteral(",User ID : ") + cb_user_id->currentText();
+    subtitle_ = subtitleOf(true);
     try {
         zrep::ReportEngine engine = PrepareReport(QStringLiteral("LapTutupHari.zrpt"));
-        engine.setParameter(QStringLiteral("MemoCPeriode"), QStringLiteral("Periode ") + LongDateId(tgl1->date())
-                                                                + QStringLiteral(" s/d ") + LongDateId(tgl2->date()));
-        engine.setParameter(QStringLiteral("MemoCJudul"), subtitle_);
-        engine.setParameter(QStringLiteral("MemoCNamaUser"), LoginUser.toUpper());
-        engine.setParameter(QStringLiteral("MemoNamaPT"), CompanyName);
-        engine.setParameter(QStringLiteral("MemoAlamatPT"),
-                            CompanyAddress + QStringLiteral(", ") + CompanyCity + QStringLiteral(", ") + CompanyPhoneFax);
-        engine.setParameter(QStringLiteral("MemoCKota"), CompanyCity + QStringLiteral(",") + LongDateId(SystemDate));
-        engine.setParameter(QStringLiteral("MemoCFooter"), LoginUser.toUpper() + QStringLiteral(", ") + LongDateId(SystemDate)
-                                                               + u' ' + BankNow().time().toString(QStringLiteral("HH:mm:ss")));
-        engine.setParameter(QStringLiteral("MemoCNamaPT"), QString());
+        const QHash<QString, QVariant> texts = reportTexts();
+        for (auto it = texts.constBegin(); it != texts.constEnd(); ++it)
+            engine.setParameter(it.key(), it.value());
         engine.addDataset(QStringLiteral("MyQLapEOD"), MyQLapEOD);
         Tfr_FormPreview* preview = Tfr_FormPreview::Obtain();
         preview->setWindowTitle(QStringLiteral("Print Preview - ") + windowTitle());
@@ -274,6 +271,58 @@ void Tfr_LapTutupHari::bt_cetakClick()
         ShowMsg(2, e.message());
     }
     MyQLapEOD.close();
+}
+
+QString Tfr_LapTutupHari::subtitleOf(bool withRows) const
+{
+    QString out = kodekantor->text() + QStringLiteral(" - ") + Deskripsikantor->text();
+    if (flg_konsolidasi->isChecked())
+        out += QStringLiteral(", Konsolidasi");
+    if (!withRows)
+        return out;
+    if (cb_jenis_transaksi->currentText() != kAll)
+        out += QStringLiteral(",Jenis Transaksi : ") + cb_jenis_transaksi->currentText();
+    if (cb_user_id->currentData().toString() != kEveryUser)
+        out += QStringLiteral(",User ID : ") + cb_user_id->currentText();
+    return out;
+}
+
+QHash<QString, QVariant> Tfr_LapTutupHari::reportTexts() const
+{
+    return {
+        {QStringLiteral("MemoCPeriode"),
+         QStringLiteral("Periode ") + LongDateId(tgl1->date()) + QStringLiteral(" s/d ") + LongDateId(tgl2->date())},
+        {QStringLiteral("MemoCJudul"), subtitle_},
+        {QStringLiteral("MemoCNamaUser"), LoginUser.toUpper()},
+        {QStringLiteral("MemoNamaPT"), CompanyName},
+        {QStringLiteral("MemoAlamatPT"), CompanyAddress + QStringLiteral(", ") + CompanyCity + QStringLiteral(", ") + CompanyPhoneFax},
+        {QStringLiteral("MemoCKota"), CompanyCity + QStringLiteral(",") + LongDateId(SystemDate)},
+        {QStringLiteral("MemoCFooter"), LoginUser.toUpper() + QStringLiteral(", ") + LongDateId(SystemDate) + u' '
+                                            + BankNow().time().toString(QStringLiteral("HH:mm:ss"))},
+        {QStringLiteral("MemoCNamaPT"), QString()},
+    };
+}
+
+void Tfr_LapTutupHari::bt_designClick()
+{
+    if (!mayDesign())
+        return;
+    // The layout is drawn over the rows the filters give now, with the
+    // texts a print of them would set; the list closes again, as after a print.
+    zsheet::DataTable rows;
+    try {
+        MyQLapEOD.setMacro(QStringLiteral("WHERE"), filter());
+        MyQLapEOD.openOrThrow();
+        rows = zsheet::DataTable::fromQuery(MyQLapEOD);
+        subtitle_ = subtitleOf(!MyQLapEOD.isEmpty());
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return;
+    }
+    MyQLapEOD.close();
+    Tfr_ReportDesigner designer(QStringLiteral("LapTutupHari.zrpt"), this);
+    designer.setSample({{QStringLiteral("MyQLapEOD"), rows}}, reportTexts(), {});
+    ExecModal(designer);
 }
 
 void Tfr_LapTutupHari::bt_keluarClick() { reject(); }

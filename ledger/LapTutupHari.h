@@ -11,7 +11,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QHash>
 #include <QPushButton>
+#include <QVariant>
 
 class Tfr_LapTutupHari : public Tfr_template {
     Q_OBJECT
@@ -28,6 +30,7 @@ public:
     QComboBox* cb_jenis_transaksi = nullptr;
     QComboBox* cb_user_id = nullptr;
     QPushButton* bt_cetak = nullptr;
+    QPushButton* bt_design = nullptr;
     QPushButton* bt_keluar = nullptr;
 
     zdb::SqlQuery MyQLapEOD;
@@ -37,6 +40,7 @@ public:
 
 public slots:
     void bt_cetakClick();
+    void bt_designClick();
     void bt_SearchkantorClick();
     void bt_keluarClick();
 
@@ -49,6 +53,13 @@ private:
     // branch, cleared and off for a cash office or all offices.
     void showOffice(const QString& office);
     QString filter() const;
+    // The subtitle: the office, consolidation and, once the filters gave
+    // rows, the type and the user chosen.
+    QString subtitleOf(bool withRows) const;
+    // The texts the layout's memos print.
+    QHash<QString, QVariant> reportTexts() const;
+    // The layout is changed by administrators and IT only.
+    bool mayDesign() const;
     QString subtitle_;
 };
 

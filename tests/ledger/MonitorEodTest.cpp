@@ -8,6 +8,7 @@
 // back from the workbook.
 #include "core/FormPreview.h"
 #include "core/Guards.h"
+#include "core/ReportDesigner.h"
 #include "core/pickers/TemplateMasterData.h"
 #include "ledger/LapTutupHari.h"
 #include "ledger/MonitorEOD.h"
@@ -170,6 +171,47 @@ TEST_F(ClosingLogReport, CashOfficeCannotBeConsolidatedAndTheExportWritesOneShee
     ASSERT_EQ(book->sheets.size(), 1);
     EXPECT_EQ(book->sheets[0].name, QStringLiteral("Laporan EOD"));
     QFile::remove(file);
+}
+
+// The layout is changed by administrators and IT only; the designer draws
+// it over the rows the filters give and the texts a print sets.
+TEST_F(ClosingLogReport, OnlyAdministratorsAndITDesignTheLayout)
+{
+    struct Case {
+        const char* group;
+        const char* level;
+        bool designs;
+    };
+    const Case cases[] = {{"ACCOUNTING", "0", false}, {"IT", "0", true}, {"ACCOUNTING", "1", true}};
+    for (const Case& c : cases) {
+        exec(QStringLiteral("UPDATE %1.`user` SET group_menu=%2, level=%3 WHERE `user`='akt1'")
+                 .arg(DbName, QuotedStr(QString::fromLatin1(c.group)), QuotedStr(QString::fromLatin1(c.level))));
+        Tfr_LapTutupHari f;
+        f.show();
+        EXPECT_EQ(f.bt_design->isVisible(), c.designs) << c.group << c.level;
+        if (!c.designs)
+            continue;
+        f.tgl1->setDate(QDate(2024, 3, 1));
+        f.tgl2->setDate(QDate(2024, 3, 31));
+        f.flg_konsolidasi->setChecked(false);
+        QString title;
+        QStringList drawn;
+        answers.nextModal([&](QDialog& d) {
+            auto& designer = static_cast<Tfr_ReportDesigner&>(d);
+            title = designer.windowTitle();
+            if (designer.RvRenderPreview1->pageCount() > 0)
+                drawn = designer.RvRenderPreview1->pages()->pageTexts(0);
+            return int(QDialog::Rejected);
+        });
+        click(f, "bt_design");
+        EXPECT_EQ(title, QStringLiteral("Report Designer - LapTutupHari.zrpt"));
+        const QString page = drawn.join(u'|');
+        EXPECT_TRUE(page.contains(QStringLiteral("001 - KANTOR PUSAT"))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("MANUAL"))) << page.toStdString();
+        EXPECT_FALSE(page.contains(QStringLiteral("KAS PASAR"))) << page.toStdString();  // filtered out: office 002
+        EXPECT_FALSE(f.MyQLapEOD.isActive());
+    }
+    exec(QStringLiteral("UPDATE %1.`user` SET group_menu='ACCOUNTING', level='0' WHERE `user`='akt1'").arg(DbName));
 }
 
 }  // namespace
