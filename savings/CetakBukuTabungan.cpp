@@ -4,6 +4,7 @@
 #include "core/FormPreview.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
+#include "core/ReportDesigner.h"
 #include "core/ReportParams.h"
 #include "core/Rights.h"
 #include "core/Statements.h"
@@ -97,8 +98,6 @@ Tfr_CetakBukuTabungan::Tfr_CetakBukuTabungan(QWidget* parent) : Tfr_template(par
     bt_print_tabvupe = button("bt_print_tabvupe", "Print Tab Vupe");
     bt_desain_tabvupe = button("bt_desain_tabvupe", "Desain Print Tab Vupe");
     bt_close = button("bt_close", "Close");
-    // The layout designer is not part of this program yet.
-    bt_desain_tabvupe->hide();
 
     auto* account = new QHBoxLayout;
     account->addWidget(new QLabel(QStringLiteral("No. Rekening"), this));
@@ -133,6 +132,7 @@ Tfr_CetakBukuTabungan::Tfr_CetakBukuTabungan(QWidget* parent) : Tfr_template(par
     connect(bt_print, &QPushButton::clicked, this, &Tfr_CetakBukuTabungan::bt_printClick);
     connect(sBitBtn1, &QPushButton::clicked, this, &Tfr_CetakBukuTabungan::sBitBtn1Click);
     connect(bt_print_tabvupe, &QPushButton::clicked, this, &Tfr_CetakBukuTabungan::bt_print_tabvupeClick);
+    connect(bt_desain_tabvupe, &QPushButton::clicked, this, &Tfr_CetakBukuTabungan::bt_desain_tabvupeClick);
     connect(bt_close, &QPushButton::clicked, this, &QDialog::reject);
     connect(DBGrid1, &zgrid::DataGrid::queryFailed, this, [](const QString& message) { ShowMsg(2, message); });
     FormCreate();
@@ -153,6 +153,13 @@ void Tfr_CetakBukuTabungan::FormCreate()
     ApplySessionLook(DBGrid1);
     tgl1->setDate(QDate(SystemDate.year(), SystemDate.month(), 1));
     tgl2->setDate(SystemDate);
+    // The partner passbook's layout is changed by administrators only.
+    try {
+        bt_desain_tabvupe->setVisible(IsAdminUser(LoginUser));
+    } catch (const zdb::DbError& e) {
+        bt_desain_tabvupe->hide();
+        ShowMsg(2, e.message());
+    }
 }
 
 void Tfr_CetakBukuTabungan::no_rekeningExit()
@@ -291,6 +298,108 @@ QString Tfr_CetakBukuTabungan::legalAddress() const
             .arg(DbName, QuotedStr(no_rekening->text().trimmed()), block("ktp"), block("surat"), block("kerja")));
 }
 
+std::vector<rules::PrintMovement> Tfr_CetakBukuTabungan::movementsOf(const QList<int>& listed) const
+{
+    std::vector<rules::PrintMovement> rows;
+    for (int r : listed) {
+        rules::PrintMovement m;
+        m.tgl_trans = MyQuery1.value(r, MyQuery1.fieldIndex(QStringLiteral("tgl_trans"))).toDate();
+        m.sandi_trans = MyQuery1.value(r, MyQuery1.fieldIndex(QStringLiteral("sandi_trans"))).toString();
+        m.setor = Amount::fromText(MyQuery1.value(r, MyQuery1.fieldIndex(QStringLiteral("setor"))).toString());
+        m.tarik = Amount::fromText(MyQuery1.value(r, MyQuery1.fieldIndex(QStringLiteral("tarik"))).toString());
+        m.userid = MyQuery1.value(r, MyQuery1.fieldIndex(QStringLiteral("userid"))).toString();
+        rows.push_back(m);
+    }
+    return rows;
+}
+
+zsheet::DataTable Tfr_CetakBukuTabungan::printLines(const rules::PrintPlan& plan, const QString& account)
+{
+    // One data row per printed line; a new page at every carry-forward
+    // line that follows a line (the top of the next page or card).
+    zsheet::DataTable lines;
+    for (const auto& [name, kind] : {std::pair{"tabtrans_id", zsheet::ColumnKind::Integer},
+                                     std::pair{"halaman", zsheet::ColumnKind::Integer},
+                                     std::pair{"baris", zsheet::ColumnKind::Integer},
+                                     std::pair{"tgl_trans", zsheet::ColumnKind::Date},
+                                     std::pair{"no_rekening", zsheet::ColumnKind::Text},
+                                     std::pair{"kode_trans", zsheet::ColumnKind::Text},
+                                     std::pair{"setor", zsheet::ColumnKind::Decimal},
+                                     std::pair{"tarik", zsheet::ColumnKind::Decimal},
+                                     std::pair{"saldo_akhir", zsheet::ColumnKind::Decimal},
+                                     std::pair{"user_id", zsheet::ColumnKind::Text}})
+        lines.addColumn(QString::fromLatin1(name), kind);
+    int page = 1;
+    int number = plan.startLine;  // the partner layout numbers its movement and carry lines
+    auto amount = [](const std::optional<Amount>& a) { return a ? QVariant(a->toSql(2)) : QVariant(); };
+    for (size_t i = 0; i < plan.lines.size(); ++i) {
+        const rules::PrintLine& l = plan.lines[i];
+        if (l.kind == rules::PrintLine::Kind::CarryForward && i > 0)
+            ++page;
+        QVariant baris;
+        if (l.kind != rules::PrintLine::Kind::Blank) {
+            baris = number;
+            number = number >= 36 ? 1 : number + 1;
+        }
+        lines.addRow({qlonglong(i + 1), page, baris, l.tgl_trans.isValid() ? QVariant(l.tgl_trans) : QVariant(), account,
+                      l.kode_trans.isEmpty() ? QVariant() : QVariant(l.kode_trans), amount(l.setor), amount(l.tarik),
+                      amount(l.saldo_akhir), l.kind == rules::PrintLine::Kind::Blank ? QVariant() : QVariant(l.user_id)});
+    }
+    return lines;
+}
+
+QHash<QString, QVariant> Tfr_CetakBukuTabungan::printTexts(int startLine) const
+{
+    return {
+        {QStringLiteral("nbaris"), QString::number(startLine)},
+        {QStringLiteral("cNamaNasabah"), holderName()},
+        {QStringLiteral("cAlamatNasabah"), legalAddress()},
+        {QStringLiteral("cNoRekening"), no_rekening->text().trimmed()},
+        {QStringLiteral("cCabang"), CompanyName},
+        {QStringLiteral("cTanggal"), LongDateId(SystemDate)},
+        {QStringLiteral("cNamaUser"), LoginUser.toUpper()},
+    };
+}
+
+void Tfr_CetakBukuTabungan::bt_desain_tabvupeClick()
+{
+    if (!IsAdminUser(LoginUser))
+        return;
+    // The layout is drawn over the listed movements (the marked run when
+    // there is one) as a print from the proposed line would place them;
+    // nothing is asked and nothing is stored.
+    QVector<QPair<QString, zsheet::DataTable>> sample;
+    QHash<QString, QVariant> texts;
+    const QString account = no_rekening->text().trimmed();
+    try {
+        if (!account.isEmpty() && MyQuery1.isActive() && !MyQuery1.isEmpty()) {
+            QList<int> listed = DBGrid1->selectedRows();
+            if (listed.isEmpty() || rules::RunRefusal(listed)) {
+                listed.clear();
+                for (int r = 0; r < MyQuery1.rowCount(); ++r)
+                    listed << r;
+            }
+            const int proposal = rules::ProposedStart(
+                GetSQLValue(QStringLiteral("select baris_buku from %1.tabung where no_rekening=%2").arg(DbName, QuotedStr(account)))
+                    .toInt());
+            const rules::BookLayout layout = rules::LayoutOf(
+                GetParam(QStringLiteral("SETTING_BUKU_TABUNGAN") + LoginKodeKantor, QStringLiteral("KARTU")));
+            const Amount opening =
+                Amount::fromText(MyQuery1.value(listed.first(), MyQuery1.fieldIndex(QStringLiteral("saldo_awal"))).toString());
+            const rules::PrintPlan plan = rules::BuildPrint(layout, proposal, layout == rules::BookLayout::Passbook, opening,
+                                                            movementsOf(listed));
+            sample = {{QStringLiteral("MyQMutasi"), printLines(plan, account)}};
+            texts = printTexts(plan.startLine);
+        }
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return;
+    }
+    Tfr_ReportDesigner designer(QStringLiteral("RptMutasiTabunganVupe.zrpt"), this);
+    designer.setSample(sample, texts, {});
+    ExecModal(designer);
+}
+
 void Tfr_CetakBukuTabungan::bt_printClick() { printRun(false); }
 
 void Tfr_CetakBukuTabungan::bt_print_tabvupeClick() { printRun(true); }
@@ -330,51 +439,13 @@ void Tfr_CetakBukuTabungan::printRun(bool partner)
         sGauge1->setMaximum(int(marked.size()));
         sGauge1->setValue(0);
         sGauge1->show();
-        std::vector<rules::PrintMovement> rows;
-        for (int r : marked) {
-            rules::PrintMovement m;
-            m.tgl_trans = MyQuery1.value(r, MyQuery1.fieldIndex(QStringLiteral("tgl_trans"))).toDate();
-            m.sandi_trans = MyQuery1.value(r, MyQuery1.fieldIndex(QStringLiteral("sandi_trans"))).toString();
-            m.setor = Amount::fromText(MyQuery1.value(r, MyQuery1.fieldIndex(QStringLiteral("setor"))).toString());
-            m.tarik = Amount::fromText(MyQuery1.value(r, MyQuery1.fieldIndex(QStringLiteral("tarik"))).toString());
-            m.userid = MyQuery1.value(r, MyQuery1.fieldIndex(QStringLiteral("userid"))).toString();
-            rows.push_back(m);
-        }
+        const std::vector<rules::PrintMovement> rows = movementsOf(marked);
         const Amount opening =
             Amount::fromText(MyQuery1.value(marked.first(), MyQuery1.fieldIndex(QStringLiteral("saldo_awal"))).toString());
         const rules::PrintPlan plan = rules::BuildPrint(layout, start.start, carry, opening, rows);
         sGauge1->setValue(int(marked.size()));
 
-        // One data row per printed line; a new page at every carry-forward
-        // line that follows a line (the top of the next page or card).
-        zsheet::DataTable lines;
-        for (const auto& [name, kind] : {std::pair{"tabtrans_id", zsheet::ColumnKind::Integer},
-                                         std::pair{"halaman", zsheet::ColumnKind::Integer},
-                                         std::pair{"baris", zsheet::ColumnKind::Integer},
-                                         std::pair{"tgl_trans", zsheet::ColumnKind::Date},
-                                         std::pair{"no_rekening", zsheet::ColumnKind::Text},
-                                         std::pair{"kode_trans", zsheet::ColumnKind::Text},
-                                         std::pair{"setor", zsheet::ColumnKind::Decimal},
-                                         std::pair{"tarik", zsheet::ColumnKind::Decimal},
-                                         std::pair{"saldo_akhir", zsheet::ColumnKind::Decimal},
-                                         std::pair{"user_id", zsheet::ColumnKind::Text}})
-            lines.addColumn(QString::fromLatin1(name), kind);
-        int page = 1;
-        int number = plan.startLine;  // the partner layout numbers its movement and carry lines
-        auto amount = [](const std::optional<Amount>& a) { return a ? QVariant(a->toSql(2)) : QVariant(); };
-        for (size_t i = 0; i < plan.lines.size(); ++i) {
-            const rules::PrintLine& l = plan.lines[i];
-            if (l.kind == rules::PrintLine::Kind::CarryForward && i > 0)
-                ++page;
-            QVariant baris;
-            if (l.kind != rules::PrintLine::Kind::Blank) {
-                baris = number;
-                number = number >= 36 ? 1 : number + 1;
-            }
-            lines.addRow({qlonglong(i + 1), page, baris, l.tgl_trans.isValid() ? QVariant(l.tgl_trans) : QVariant(), account,
-                          l.kode_trans.isEmpty() ? QVariant() : QVariant(l.kode_trans), amount(l.setor), amount(l.tarik),
-                          amount(l.saldo_akhir), l.kind == rules::PrintLine::Kind::Blank ? QVariant() : QVariant(l.user_id)});
-        }
+        const zsheet::DataTable lines = printLines(plan, account);
         sGauge1->hide();
 
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -391,13 +462,9 @@ void Tfr_CetakBukuTabungan::printRun(bool partner)
         int printed = 0;
         try {
             zrep::ReportEngine engine = PrepareReport(file);
-            engine.setParameter(QStringLiteral("nbaris"), QString::number(plan.startLine));
-            engine.setParameter(QStringLiteral("cNamaNasabah"), holderName());
-            engine.setParameter(QStringLiteral("cAlamatNasabah"), legalAddress());
-            engine.setParameter(QStringLiteral("cNoRekening"), account);
-            engine.setParameter(QStringLiteral("cCabang"), CompanyName);
-            engine.setParameter(QStringLiteral("cTanggal"), LongDateId(SystemDate));
-            engine.setParameter(QStringLiteral("cNamaUser"), LoginUser.toUpper());
+            const QHash<QString, QVariant> texts = printTexts(plan.startLine);
+            for (auto it = texts.constBegin(); it != texts.constEnd(); ++it)
+                engine.setParameter(it.key(), it.value());
             engine.addDataset(QStringLiteral("MyQMutasi"), lines);
             DBGrid1->clearSelection();
             Tfr_FormPreview preview(this);

@@ -11,7 +11,11 @@
 #include "core/FormTemplate.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/sheet/DataTable.h"
 #include "savings/rules/PassbookRules.h"
+
+#include <QHash>
+#include <QVariant>
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -48,6 +52,7 @@ public slots:
     void bt_printClick();
     void sBitBtn1Click();
     void bt_print_tabvupeClick();
+    void bt_desain_tabvupeClick();
 
 protected:
     void FormCreate() override;
@@ -59,6 +64,11 @@ private:
     // The print of the marked run with `templateFile`; the position stored
     // once the preview reports a print.
     void printRun(bool partner);
+    std::vector<savings::rules::PrintMovement> movementsOf(const QList<int>& listed) const;
+    // The report's rows: one per line of the plan.
+    static zsheet::DataTable printLines(const savings::rules::PrintPlan& plan, const QString& account);
+    // The texts the layouts print, for a print from `startLine`.
+    QHash<QString, QVariant> printTexts(int startLine) const;
     QString holderName() const;
     QString legalAddress() const;
 };

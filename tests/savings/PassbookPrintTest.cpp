@@ -6,6 +6,7 @@
 // hand-worked cases, the screen end to end with its PDF read back.
 
 #include "core/FormPreview.h"
+#include "core/ReportDesigner.h"
 #include "savings/CetakBukuTabungan.h"
 #include "savings/rules/PassbookRules.h"
 #include "tests/platform/PdfText.h"
@@ -222,4 +223,43 @@ TEST_F(PassbookPrint, PreviewClosedUnprintedKeepsThePositionAndGapsAreRefused)
     answers.nextQuestion(true);
     printRun({0, 1, 2, 3}, QStringLiteral("60"), true);
     EXPECT_EQ(storedLine(), "2");
+}
+
+// The partner layout is designed by administrators only; the designer draws
+// it over the listed movements as a print from the proposed line would put
+// them, with the account's texts.
+TEST_F(PassbookPrint, OnlyAdministratorsDesignThePartnerLayout)
+{
+    exec(QStringLiteral("UPDATE %1.tabung SET baris_buku=5 WHERE no_rekening='001.000103'").arg(DbName));
+    for (const char* level : {"0", "1"}) {
+        const bool admin = QString::fromLatin1(level) == u"1";
+        exec(QStringLiteral("UPDATE %1.`user` SET level=%2 WHERE `user`='tel1'").arg(DbName, QuotedStr(QString::fromLatin1(level))));
+        QString title;
+        QStringList drawn;
+        runFromMenu<Tfr_CetakBukuTabungan>(answers, "Mfr_CetakBukuTabungan", [&](Tfr_CetakBukuTabungan& f) {
+            EXPECT_EQ(f.bt_desain_tabvupe->isVisible(), admin) << level;
+            if (!admin)
+                return;
+            type(f, "no_rekening", "001.000103");
+            answers.nextModal([&](QDialog& d) {
+                auto& designer = static_cast<Tfr_ReportDesigner&>(d);
+                title = designer.windowTitle();
+                if (designer.RvRenderPreview1->pageCount() > 0)
+                    drawn = designer.RvRenderPreview1->pages()->pageTexts(0);
+                return int(QDialog::Rejected);
+            });
+            click(f, "bt_desain_tabvupe");
+        });
+        if (!admin)
+            continue;
+        EXPECT_EQ(title, QStringLiteral("Report Designer - RptMutasiTabunganVupe.zrpt"));
+        const QString page = drawn.join(u'|');
+        EXPECT_TRUE(page.contains(QStringLiteral("001.000103"))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("234,567.00"))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("05.03.2024"))) << page.toStdString();
+        // The sample starts on the proposed line, below the 5 printed.
+        EXPECT_TRUE(drawn.contains(QStringLiteral("6"))) << page.toStdString();
+    }
+    exec(QStringLiteral("UPDATE %1.`user` SET level='0' WHERE `user`='tel1'").arg(DbName));
+    EXPECT_EQ(storedLine(), "5");  // designing prints nothing
 }
