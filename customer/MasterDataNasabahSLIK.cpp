@@ -353,9 +353,37 @@ void Tfr_MasterDataNasabahSLIK::designRiskProfile(QWidget* owner)
 {
     if (!mayDesign())
         return;
+    // The layout is drawn over the chosen customer's profile, as its sheet
+    // prints it; with no customer listed it is drawn over no rows.
+    QVector<QPair<QString, zsheet::DataTable>> sample;
+    QHash<QString, QVariant> texts;
+    if (!listEmpty()) {
+        try {
+            openCustomerQueries(currentId());
+            sample = {{QStringLiteral("cdd"), zsheet::DataTable::fromQuery(MyQCDDEDD)}};
+            texts = riskProfileTexts();
+        } catch (const zdb::DbError& e) {
+            ShowMsg(2, e.message());
+            return;
+        }
+    }
     Tfr_ReportDesigner designer(QStringLiteral("LapAPUPPTNasabah.zrpt"), owner);
-    designer.setSample({}, {}, {});
+    designer.setSample(sample, texts, {});
     ExecModal(designer);
+    dm_qln1->MyQTempNasabah.close();
+}
+
+QHash<QString, QVariant> Tfr_MasterDataNasabahSLIK::riskProfileTexts() const
+{
+    std::array<int, 7> levels{};
+    static const char* const columns[7] = {"no_identitas_nilai", "lokasi_usaha_nilai", "bidang_usaha_nilai",
+                                           "nilai_transaksi_nilai", "kegiatan_usaha_nilai", "struktur_kepemilikkan_nilai",
+                                           "informasilain_nilai"};
+    for (int i = 0; i < 7; ++i)
+        levels[i] = MyQCDDEDD.isEmpty() ? 0 : MyQCDDEDD.integer(QString::fromLatin1(columns[i]));
+    const custrules::ProfileAverage average = custrules::AverageOfProfile(levels);
+    return {{QStringLiteral("cNilaiRata"), average.text()},
+            {QStringLiteral("cKelas"), average.riskClass ? QString(QChar::fromLatin1(*average.riskClass)) : QString()}};
 }
 
 void Tfr_MasterDataNasabahSLIK::FormActivate()
@@ -1406,16 +1434,9 @@ void Tfr_MasterDataNasabahSLIK::l1Click()
         zrep::ReportEngine engine = zrep::ReportEngine::fromFile(
             QFile::exists(file) ? file : QStringLiteral(":/customer/LapAPUPPTNasabah.zrpt"));
         SetStandardReportParameters(engine);
-        std::array<int, 7> levels{};
-        static const char* const columns[7] = {"no_identitas_nilai", "lokasi_usaha_nilai", "bidang_usaha_nilai",
-                                               "nilai_transaksi_nilai", "kegiatan_usaha_nilai", "struktur_kepemilikkan_nilai",
-                                               "informasilain_nilai"};
-        for (int i = 0; i < 7; ++i)
-            levels[i] = MyQCDDEDD.isEmpty() ? 0 : MyQCDDEDD.integer(QString::fromLatin1(columns[i]));
-        const custrules::ProfileAverage average = custrules::AverageOfProfile(levels);
-        engine.setParameter(QStringLiteral("cNilaiRata"), average.text());
-        engine.setParameter(QStringLiteral("cKelas"),
-                            average.riskClass ? QString(QChar::fromLatin1(*average.riskClass)) : QString());
+        const QHash<QString, QVariant> texts = riskProfileTexts();
+        for (auto it = texts.constBegin(); it != texts.constEnd(); ++it)
+            engine.setParameter(it.key(), it.value());
         engine.addDataset(QStringLiteral("cdd"), MyQCDDEDD);
         auto* preview = Tfr_FormPreview::Obtain(true);
         preview->setWindowTitle(QStringLiteral("Print Preview - Laporan APU-PPT"));

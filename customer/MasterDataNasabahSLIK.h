@@ -13,11 +13,13 @@
 #include "platform/grid/DataGrid.h"
 
 #include <QAction>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVariant>
 #include <functional>
 
 class Tfr_EntryMasterDataNasabahIndividu;
@@ -95,6 +97,8 @@ public slots:
     bool mayDesign() const;
     // The report designer on the risk profile sheet's layout.
     void designRiskProfile(QWidget* owner);
+    // The average and class the risk profile sheet prints, of MyQCDDEDD.
+    QHash<QString, QVariant> riskProfileTexts() const;
 
 protected:
     void FormCreate() override;

@@ -7,9 +7,13 @@
 #include "tests/customer/CustomerScreenFixture.h"
 
 #include "core/FormPreview.h"
+#include "core/ReportDesigner.h"
 #include "customer/EntryNasabahAPUPPT.h"
 #include "customer/SettingNasabah.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 
 using namespace custtest;
@@ -23,6 +27,16 @@ void addScoredCustomer()
     addCustomer(QStringLiteral(".000001"), QStringLiteral("BUDI SANTOSO"), QStringLiteral("3273010503900001"));
     execMain(QStringLiteral("UPDATE %1.nasabah SET slik_kode_pekerjaan='004', slik_kode_bidang_usaha='004710', "
                             "kode_group1='03', jenis_id='1', flag_masa_berlaku='1', kota_kab='0191'"));
+}
+
+// A stored profile whose seven factors average 10 / 7 = 1.43.
+void addStoredProfile()
+{
+    execMain(QStringLiteral(
+        "INSERT INTO %1.nasabah_cdd_edd (nasabah_id, nama_nasabah, kode_kantor, tglcddedd, no_identitas, no_identitas_nilai, "
+        "lokasi_usaha_nilai, bidang_usaha_nilai, nilai_transaksi_nilai, kegiatan_usaha_nilai, struktur_kepemilikkan_nilai, "
+        "informasilain_nilai, lama_tinggal) VALUES ('.000001', 'BUDI SANTOSO', '001', '2024-03-11', 'KTP BERLAKU', 1, 1, 2, 1, 2, "
+        "1, 2, '5 TAHUN')"));
 }
 
 QString cdd(const char* column)
@@ -117,11 +131,7 @@ TEST_F(RiskProfile, StoredLevelOutsideOneToThreeChoosesNothing)
 TEST_F(RiskProfile, RiskProfileSheetPrintsTheAverageAndClass)
 {
     addScoredCustomer();
-    execMain(QStringLiteral(
-        "INSERT INTO %1.nasabah_cdd_edd (nasabah_id, nama_nasabah, kode_kantor, tglcddedd, no_identitas, no_identitas_nilai, "
-        "lokasi_usaha_nilai, bidang_usaha_nilai, nilai_transaksi_nilai, kegiatan_usaha_nilai, struktur_kepemilikkan_nilai, "
-        "informasilain_nilai, lama_tinggal) VALUES ('.000001', 'BUDI SANTOSO', '001', '2024-03-11', 'KTP BERLAKU', 1, 1, 2, 1, 2, "
-        "1, 2, '5 TAHUN')"));
+    addStoredProfile();
     QStringList printed;
     withBrowser([&](Tfr_MasterDataNasabahSLIK& f) {
         answers.nextModal([&](QDialog& dlg) {
@@ -177,6 +187,47 @@ TEST_F(RiskProfile, OnlyITDesignsTheRiskProfileSheet)
         EXPECT_EQ(designers, it ? QStringList(2, QStringLiteral("Report Designer - LapAPUPPTNasabah.zrpt")) : QStringList()) << group;
     }
     exec(QStringLiteral("UPDATE %1.`user` SET group_menu='OPERASIONAL' WHERE `user`='cs1'").arg(DbName));
+}
+
+// The designer draws the sheet over the chosen customer's stored profile,
+// from the popup item and from the preview's "Design" alike.
+TEST_F(RiskProfile, DesignerDrawsTheChosenCustomersProfile)
+{
+    addScoredCustomer();
+    addStoredProfile();
+    // The layout beside the program, as the program is installed.
+    const QString layout = ztest::testDb().appDir + QStringLiteral("Report/LapAPUPPTNasabah.zrpt");
+    QDir().mkpath(QFileInfo(layout).absolutePath());
+    QFile::remove(layout);
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(qgetenv("ZENTARA_SOURCE_DIR")) + QStringLiteral("/Report/LapAPUPPTNasabah.zrpt"), layout));
+    exec(QStringLiteral("UPDATE %1.`user` SET group_menu='IT' WHERE `user`='cs1'").arg(DbName));
+    QStringList drawn[2];
+    auto readDesigner = [&](QStringList& into) {
+        answers.nextModal([&into](QDialog& d) {
+            auto& designer = static_cast<Tfr_ReportDesigner&>(d);
+            if (designer.RvRenderPreview1->pageCount() > 0)
+                into = designer.RvRenderPreview1->pages()->pageTexts(0);
+            return int(QDialog::Rejected);
+        });
+    };
+    withBrowser([&](Tfr_MasterDataNasabahSLIK& f) {
+        readDesigner(drawn[0]);
+        f.bt_desainapuppt->trigger();
+        answers.nextModal([&](QDialog& dlg) {
+            readDesigner(drawn[1]);
+            if (auto* design = dlg.findChild<QPushButton*>(QStringLiteral("btnDesign")))
+                design->click();
+            return int(QDialog::Rejected);
+        });
+        f.l1->trigger();
+    });
+    exec(QStringLiteral("UPDATE %1.`user` SET group_menu='OPERASIONAL' WHERE `user`='cs1'").arg(DbName));
+    QFile::remove(layout);
+    for (const QStringList& page : drawn) {
+        EXPECT_TRUE(page.contains(QStringLiteral("1.43"))) << page.join(u'|').toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral(": BUDI SANTOSO"))) << page.join(u'|').toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("KTP BERLAKU"))) << page.join(u'|').toStdString();
+    }
 }
 
 // A factor left unscored counts 0: six factors at T and one at nothing
