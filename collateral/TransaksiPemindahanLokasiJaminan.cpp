@@ -22,6 +22,8 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QStandardPaths>
 #include <QScopeGuard>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -518,11 +520,29 @@ void Tfr_TransaksiPemindahanLokasiJaminan::previewReceipt(const QString& templat
         engine.addDataset(QStringLiteral("RvTTPemindahan"), MyQTTPemindahan);
         Tfr_FormPreview preview(this);
         preview.setWindowTitle(QStringLiteral("Print Preview - ") + windowTitle());
-        preview.MyQTempExport2 = &MyQTTPemindahan;
-        PreviewExportTitle.clear();
-        preview.bt_export_xls->hide();
-        preview.bt_export_xls2->show();
-        preview.bt_export_xls2->setToolTip(QStringLiteral("Export Data ke File Excel"));
+        if (second) {
+            // The second layout's preview carries its own export button,
+            // which proposes a file named after the register and the time.
+            for (QPushButton* b : {preview.bt_export_xls, preview.bt_export_xlsx, preview.bt_export_xls2})
+                if (b)
+                    b->hide();
+            Tfr_FormPreview::SheetExportJob job;
+            job.rows = zsheet::DataTable::fromQuery(MyQTTPemindahan);
+            const QString caption = windowTitle();
+            const qsizetype dash = caption.indexOf(u'-');
+            job.sheetTitle = dash < 0 ? caption : caption.mid(dash + 1).trimmed();
+            job.headerLines = {CompanyName, job.sheetTitle, PreviewExportTitle};
+            job.fileName = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                               .filePath(QStringLiteral("Transaksi Pemindahan Lokasi Jaminan")
+                                         + BankNow().toString(QStringLiteral("ddMMyyyyhhmmss")) + QStringLiteral(".xls"));
+            preview.AddSheetExportButton(job);
+        } else {
+            preview.MyQTempExport2 = &MyQTTPemindahan;
+            PreviewExportTitle.clear();
+            preview.bt_export_xls->hide();
+            preview.bt_export_xls2->show();
+            preview.bt_export_xls2->setToolTip(QStringLiteral("Export Data ke File Excel"));
+        }
         if (!preview.RunReport(engine))
             return;
         preview.sb_print->setEnabled(printable);

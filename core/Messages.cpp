@@ -146,14 +146,14 @@ int ExecModal(QDialog& dialog)
 QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
 {
     if (messageHooks().fileName)
-        return messageHooks().fileName(caption, false);
+        return messageHooks().fileName(caption, false, dir);
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }
 
 QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
 {
     if (messageHooks().fileName)
-        return messageHooks().fileName(caption, true);
+        return messageHooks().fileName(caption, true, dir);
     return QFileDialog::getSaveFileName(parent, caption, dir, filter);
 }
 

@@ -75,7 +75,8 @@ struct MessageHooks {
     std::function<bool(int kind, const QString& text)> showMsg;
     std::function<Answer(const QString& text)> yesNoCancel;
     std::function<int(QDialog& dialog)> execModal;
-    std::function<QString(const QString& caption, bool save)> fileName;
+    // `proposed`: the folder or file name the dialog would open on.
+    std::function<QString(const QString& caption, bool save, const QString& proposed)> fileName;
     std::function<std::optional<QString>(const QString& caption, const QString& prompt, const QString& value)> text;
     // Each text a WaitNotice shows (none is shown while this is set).
     std::function<void(const QString& text)> waitNotice;

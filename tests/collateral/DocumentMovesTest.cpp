@@ -5,13 +5,17 @@
 #include "collateral/DaftarJaminan.h"
 #include "collateral/EntryTransaksiPemindahanLokasiJaminan.h"
 #include "collateral/TransaksiPemindahanLokasiJaminan.h"
+#include "core/BankClock.h"
 #include "core/FormPreview.h"
 #include "platform/sheet/XlsxReader.h"
 #include "tests/collateral/CollateralFixture.h"
 #include "tests/platform/PdfText.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -212,10 +216,8 @@ TEST_F(DocumentMoves, OnlyAnUnverifiedMoveIsDeleted)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.daftar_dblock WHERE `status`<>'N'")), QStringLiteral("0"));
 }
 
-// Goal: the move receipt prints one line per document with the customer's
-// name, and its rows export to a spreadsheet; a verified move's receipt
-// can only be looked at.
-TEST_F(DocumentMoves, TheReceiptPrintsEachDocumentAndExports)
+// The receipt's two layouts, beside the program.
+void installReceiptLayouts()
 {
     const QString to = ztest::testDb().appDir + QStringLiteral("Report");
     QDir().mkpath(to);
@@ -224,6 +226,14 @@ TEST_F(DocumentMoves, TheReceiptPrintsEachDocumentAndExports)
         QFile::remove(to + u'/' + QString::fromLatin1(f));
         QFile::copy(from.filePath(QString::fromLatin1(f)), to + u'/' + QString::fromLatin1(f));
     }
+}
+
+// Goal: the move receipt prints one line per document with the customer's
+// name, and its rows export to a spreadsheet; a verified move's receipt
+// can only be looked at.
+TEST_F(DocumentMoves, TheReceiptPrintsEachDocumentAndExports)
+{
+    installReceiptLayouts();
     addMove("001.000001", {QStringLiteral("001.000006")});
     Tfr_TransaksiPemindahanLokasiJaminan reg;
     reg.show();
@@ -268,6 +278,53 @@ TEST_F(DocumentMoves, TheReceiptPrintsEachDocumentAndExports)
     reg.bt_print->click();
     EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Data sudah di Verifikasi, Tanda Terima sudah dicetak...!")});
     EXPECT_FALSE(printable);
+}
+
+// Goal: the second layout's preview exports the receipt rows through its own
+// button, proposing a file named after the register and the time of the
+// export; the sheet is named after the register's caption.
+TEST_F(DocumentMoves, TheSecondLayoutsExportProposesTheRegisterAndTheTime)
+{
+    installReceiptLayouts();
+    addMove("001.000001", {QStringLiteral("001.000006")});
+    Tfr_TransaksiPemindahanLokasiJaminan reg;
+    reg.show();
+    reg.FormActivate();
+    reg.DBGrid1->setCurrentRow(0);
+    QTemporaryDir dir;
+    const QString sheet = dir.filePath(QStringLiteral("pindah2.xlsx"));
+    const QDateTime before = BankNow().addSecs(-1);
+    answers.nextModal([&](QDialog& d) {
+        auto& p = static_cast<Tfr_FormPreview&>(d);
+        EXPECT_FALSE(p.bt_export_xls2->isVisibleTo(&p));
+        EXPECT_TRUE(p.btnExportExcel != nullptr);
+        if (!p.btnExportExcel)
+            return int(QDialog::Rejected);
+        EXPECT_EQ(p.btnExportExcel->toolTip(), QStringLiteral("Export Data ke File Excel"));
+        answers.nextQuestion(true);
+        answers.nextFileName(sheet);
+        p.btnExportExcel->click();
+        return int(QDialog::Rejected);
+    });
+    reg.bt_print2->click();
+    const QDateTime after = BankNow().addSecs(1);
+    ASSERT_EQ(answers.fileProposals().size(), 1);
+    const QString proposed = QFileInfo(answers.fileProposals().front()).fileName();
+    const QRegularExpression form(QStringLiteral("^Transaksi Pemindahan Lokasi Jaminan(\\d{14})\\.xls$"));
+    const auto m = form.match(proposed);
+    ASSERT_TRUE(m.hasMatch()) << proposed.toStdString();
+    const QDateTime stamp = QDateTime::fromString(m.captured(1), QStringLiteral("ddMMyyyyhhmmss"));
+    EXPECT_TRUE(stamp >= before.addMSecs(-before.time().msec()) && stamp <= after) << proposed.toStdString();
+    const auto book = zsheet::readXlsx(sheet);
+    ASSERT_TRUE(book) << answers.messageTexts().join(u'|').toStdString();
+    // The register's caption, cut to the 31 characters a sheet name may have.
+    EXPECT_EQ(book->sheets.front().name, QStringLiteral("Transaksi Pemindahan Lokasi Jaminan").left(31));
+    QStringList ids;
+    for (int r = 0; r < book->sheets.front().rowCount(); ++r)
+        for (int c = 0; c < 14; ++c)
+            if (book->sheets.front().cell(r, c).toString().startsWith(QStringLiteral("001.0003")))
+                ids << book->sheets.front().cell(r, c).toString();
+    EXPECT_EQ(ids, (QStringList{QStringLiteral("001.000301"), QStringLiteral("001.000302")}));
 }
 
 }  // namespace

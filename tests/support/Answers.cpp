@@ -34,7 +34,8 @@ ScriptedAnswers::ScriptedAnswers()
         modalHandlers_.pop_front();
         return handler(dialog);
     };
-    h.fileName = [this](const QString&, bool) {
+    h.fileName = [this](const QString&, bool, const QString& proposed) {
+        fileProposals_ << proposed;
         if (fileNames_.empty())
             return QString();
         const QString name = fileNames_.front();
@@ -80,6 +81,7 @@ bool ScriptedAnswers::anyMessageContains(const QString& part) const
 void ScriptedAnswers::clear()
 {
     messages_.clear();
+    fileProposals_.clear();
     waitNotices_.clear();
     questions_ = 0;
 }

@@ -37,6 +37,8 @@ public:
     void nextModal(std::function<int(QDialog&)> handler);
     // Next file-dialog answer (path, or empty for cancel).
     void nextFileName(const QString& path);
+    // What each file dialog was opened on (folder or proposed name), in order.
+    const QStringList& fileProposals() const { return fileProposals_; }
     // Next text prompt answer (PasswordQuery, input boxes); nullopt-like
     // cancel when `accepted` is false.
     void nextText(const QString& text, bool accepted = true);
@@ -55,6 +57,7 @@ private:
     std::deque<Answer> choices_;
     std::deque<std::function<int(QDialog&)>> modalHandlers_;
     std::deque<QString> fileNames_;
+    QStringList fileProposals_;
     std::deque<std::pair<QString, bool>> texts_;
     std::vector<ShownMessage> messages_;
     QStringList waitNotices_;
