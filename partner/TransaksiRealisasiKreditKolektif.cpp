@@ -63,6 +63,11 @@ Tfr_TransaksiRealisasiKreditKolektif::Tfr_TransaksiRealisasiKreditKolektif(const
         codes->addRow(QStringLiteral("K"), partner::CodeRow(no_rek_coa_k, nullptr, nm_rek_coa_k));
     };
     buildScreen(shape);
+    // A loan disbursed in the month of the business date stands out in bold.
+    DBGrid1->queryModel()->setRowBold([this](int row) {
+        const QDate d = MyQKreditKolektif.value(row, MyQKreditKolektif.fieldIndex(QStringLiteral("tgl_realisasi"))).toDate();
+        return d.isValid() && d.year() == SystemDate.year() && d.month() == SystemDate.month();
+    });
     if (bt_search_rek_coa) {
         connect(bt_search_rek_coa, &QPushButton::clicked, this, &Tfr_TransaksiRealisasiKreditKolektif::bt_search_rek_coaClick);
         connect(no_rek_coa, &QLineEdit::editingFinished, this, &Tfr_TransaksiRealisasiKreditKolektif::no_rek_coaExit);

@@ -10,6 +10,7 @@
 // DUF twin) from the menu over a bank with three verified partner loans due
 // today and presses "Ok, Proses"; the rows are read back.
 #include "core/ParamTable.h"
+#include "core/WuxosoftVAR.h"
 #include "core/SaveScript.h"
 #include "partner/CollectiveDisbursement.h"
 #include "partner/PartnerMenu.h"
@@ -19,6 +20,8 @@
 #include "tests/support/BooksAgree.h"
 #include "tests/support/FaultProxy.h"
 #include "tests/support/ProxiedMainConnection.h"
+
+#include <QFont>
 
 namespace {
 
@@ -213,6 +216,25 @@ TEST_F(CollectiveDisbursement, PaysEachLoanOfTheBranchOnceIntoThePartnersAccount
     EXPECT_EQ(disbursements().size(), 2);
     EXPECT_EQ(balanceOf(kPartnerAccount), rupiah("5800000"));
     expectFeesRegisteredOnly();
+}
+
+// The loans disbursed in the business date's month are drawn bold; the
+// same list seen from the next month is not.
+TEST_F(CollectiveDisbursement, LoansOfTheBusinessMonthAreDrawnBold)
+{
+    const QDate today = SystemDate;
+    open([&](Tfr_TransaksiRealisasiKreditKolektif& f) {
+        ASSERT_EQ(listed(f).size(), 2);
+        auto bold = [&](int row) {
+            return f.DBGrid1->queryModel()->index(row, 1).data(Qt::FontRole).value<QFont>().bold();
+        };
+        EXPECT_TRUE(bold(0));
+        EXPECT_TRUE(bold(1));
+        SystemDate = today.addMonths(1);
+        EXPECT_FALSE(bold(0));
+        SystemDate = today;
+    });
+    SystemDate = today;
 }
 
 // A loan another officer disbursed after this screen listed it: its guard
