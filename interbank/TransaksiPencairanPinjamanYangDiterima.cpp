@@ -1,5 +1,7 @@
 #include "interbank/TransaksiPencairanPinjamanYangDiterima.h"
 
+#include "core/AddMemo.h"
+
 #include "core/AmountInput.h"
 #include "core/DateUtils.h"
 #include "core/DefinitionForms.h"
@@ -376,6 +378,22 @@ void Tfr_TransaksiPencairanPinjamanYangDiterima::bt_import_jadwalClick()
                                          QStringLiteral("Excel Files (*.xls *.xlsx)"));
     if (path.isEmpty() || !ShowMsg(3, QStringLiteral("Jalankan Proses Import Jadwal Angsuran ?")))
         return;
+    // The map, one line per value: confirmed, the edited lines replace it.
+    Tfr_AddMemo map(this);
+    map.setWindowTitle(QStringLiteral("Mapping Field"));
+    map.bt_ok->setDefault(false);
+    map.Memo1->setPlainText(columnMap_.join(u'\n'));
+    map.setTag(0);
+    ExecModal(map);
+    if (map.Tag() == 2) {
+        const QStringList edited = map.Memo1->toPlainText().split(u'\n');
+        const auto columns = ScheduleMapColumns(edited);
+        if (const auto* refusal = std::get_if<LineRefusal>(&columns)) {
+            ShowMsg(2, refusal->text);
+            return;
+        }
+        columnMap_ = edited;
+    }
     ImportFrom(path);
 }
 
@@ -405,8 +423,10 @@ void Tfr_TransaksiPencairanPinjamanYangDiterima::ImportFrom(const QString& path)
     Gauge->setValue(0);
     Gauge->show();
     DBGrid1->setEnabled(false);
+    // The map is checked when it is edited: it always names its columns.
+    const QVector<int> columns = std::get<QVector<int>>(ScheduleMapColumns(columnMap_));
     for (int r = 1; r < sheet->rowCount(); ++r) {
-        const ParsedLine parsed = ParseScheduleLine(sheet->rows[r], r + 1);
+        const ParsedLine parsed = ParseScheduleLine(MappedCells(sheet->rows[r], columns), r + 1);
         Gauge->setValue(r);
         if (const auto* refusal = std::get_if<LineRefusal>(&parsed)) {
             Gauge->hide();

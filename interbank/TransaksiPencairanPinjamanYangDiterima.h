@@ -57,8 +57,8 @@ public:
     QString code() const;
     qint64 LastDrawdownId() const { return lastDrawdownId_; }
     QString LastValidationText() const { return lastValidationText_; }
-    // The schedule import from a workbook file (the button asks for the
-    // file and the go-ahead first).
+    // The schedule import from a workbook file, through the column map (the
+    // button asks for the file, the go-ahead and the map first).
     void ImportFrom(const QString& path);
 
 public slots:
@@ -87,6 +87,9 @@ private:
     qint64 lastDrawdownId_ = 0;
     int savingBatch_ = 0;
     QVector<interbank::rules::ScheduleLine> schedule_;
+    // The import's column map; the "Mapping Field" dialog edits it for the
+    // rest of the screen's life.
+    QStringList columnMap_ = interbank::rules::DefaultScheduleMap();
 };
 
 inline Tfr_TransaksiPencairanPinjamanYangDiterima* fr_TransaksiPencairanPinjamanYangDiterima = nullptr;

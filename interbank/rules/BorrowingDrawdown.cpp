@@ -45,6 +45,52 @@ DueDate dateOf(const QVariant& cell)
 
 }  // namespace
 
+QStringList DefaultScheduleMap()
+{
+    return {QStringLiteral("no_rekening=A"),    QStringLiteral("tgl_trans=B"),      QStringLiteral("angsuran_ke=C"),
+            QStringLiteral("angsuran_pokok=D"), QStringLiteral("angsuran_bunga=E"), QStringLiteral("os_pokok=F"),
+            QStringLiteral("provisi=G"),        QStringLiteral("adm=H"),            QStringLiteral("biaya_trans=I")};
+}
+
+std::variant<QVector<int>, LineRefusal> ScheduleMapColumns(const QStringList& map)
+{
+    QVector<int> columns;
+    for (const QString& raw : map) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty())
+            continue;
+        if (columns.size() == 9)
+            break;
+        const qsizetype eq = line.indexOf(u'=');
+        const QString letters = eq < 0 ? QString() : line.mid(eq + 1).trimmed().toUpper();
+        // Three letters reach column XFD, the last a workbook has.
+        bool ok = !letters.isEmpty() && letters.size() <= 3;
+        int column = 0;
+        for (QChar c : letters) {
+            if (c < u'A' || c > u'Z') {
+                ok = false;
+                break;
+            }
+            column = column * 26 + (c.unicode() - u'A' + 1);
+        }
+        if (!ok)
+            return LineRefusal{QStringLiteral("Mapping Field tidak dikenali : ") + line};
+        columns << column - 1;
+    }
+    if (columns.isEmpty())
+        return LineRefusal{QStringLiteral("Isian masih kosong !")};
+    return columns;
+}
+
+QVector<QVariant> MappedCells(const QVector<QVariant>& row, const QVector<int>& columns)
+{
+    QVector<QVariant> cells;
+    cells.reserve(columns.size());
+    for (int c : columns)
+        cells << (c < row.size() ? row[c] : QVariant());
+    return cells;
+}
+
 ParsedLine ParseScheduleLine(const QVector<QVariant>& cells, int lineNumber)
 {
     const auto cell = [&](int i) { return i < cells.size() ? cells[i] : QVariant(); };

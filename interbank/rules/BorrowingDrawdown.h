@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 #include <optional>
@@ -42,6 +43,18 @@ struct LineRefusal {
 };
 using ParsedLine = std::variant<std::monostate, ScheduleLine, LineRefusal>;
 ParsedLine ParseScheduleLine(const QVector<QVariant>& cells, int lineNumber);
+
+// The import's column map, as the "Mapping Field" dialog shows and edits it:
+// one line per value handed to the line reader, "field=column" with the
+// sheet's column letter. The reader takes the values by their place in the
+// map, not by the field named: the k-th line's column gives the k-th value
+// (A to I by default); lines past the ninth are ignored.
+QStringList DefaultScheduleMap();
+// The sheet columns (0 for A) of the map's first nine lines, blank lines
+// skipped; a line without "=" and a column letter after it is refused, named.
+std::variant<QVector<int>, LineRefusal> ScheduleMapColumns(const QStringList& map);
+// A sheet row in the map's order, as ParseScheduleLine reads it.
+QVector<QVariant> MappedCells(const QVector<QVariant>& row, const QVector<int>& columns);
 // The lines read, as one schedule: refused when a text date could be read
 // day-first and no line of the file shows the month-first order, or when the
 // instalment numbers are not 1 to n each once. Names the line.

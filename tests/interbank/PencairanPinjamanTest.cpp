@@ -8,6 +8,7 @@
 // workbook, the screen opened as the menu does and worked as treasury
 // would; the rows and journals read back.
 
+#include "core/AddMemo.h"
 #include "interbank/DaftarABPPinjaman.h"
 #include "interbank/InterbankMenu.h"
 #include "interbank/TransaksiPencairanPinjamanYangDiterima.h"
@@ -397,6 +398,101 @@ TEST_F(PencairanPinjaman, MigrationOfAnEarlierBorrowingPostsNoJournal)
     for (const char* t : {"abptrans", "abp_amortisasi"})
         exec(QStringLiteral("DELETE FROM %1.%2 WHERE no_rekening=%3").arg(DbName, QString::fromLatin1(t), q(kRek)));
     exec(QStringLiteral("CALL %1.sp_ABPSetSaldoAkhir(%2)").arg(DbName, q(kRek)));
+}
+
+// Goal: the import shows its column map in the "Mapping Field" dialog; the
+// confirmed lines replace it for the next imports, and the values are taken
+// by their place in the map: a lender's sheet with interest in column D and
+// principal in E imports right once the two lines are swapped. A map line
+// that names no column stops the import before anything is written.
+TEST_F(PencairanPinjaman, TheColumnMapIsShownEditedAndReadByPlace)
+{
+    QVector<Line> swapped = twelveLines();
+    for (Line& l : swapped)
+        std::swap(l.d, l.e);
+    const QString file = writeSchedule(dir, QStringLiteral("tukar.xlsx"), swapped);
+    openScreen([&](Tfr_TransaksiPencairanPinjamanYangDiterima& f) {
+        pick(f, kRek);
+        const auto importWithMap = [&](const std::function<QString(const QString&)>& edit) {
+            QString caption;
+            answers.nextFileName(file);
+            answers.nextQuestion(true);  // "Jalankan Proses Import Jadwal Angsuran ?"
+            answers.nextModal([&](QDialog& d) {
+                auto& memo = static_cast<Tfr_AddMemo&>(d);
+                caption = memo.windowTitle();
+                const QString text = edit(memo.Memo1->toPlainText());
+                if (text.isNull())
+                    return int(QDialog::Rejected);
+                memo.Memo1->setPlainText(text);
+                memo.bt_okClick();
+                return memo.result();
+            });
+            click(f, "bt_import_jadwal");
+            EXPECT_EQ(caption, QStringLiteral("Mapping Field"));
+        };
+        // Shown as it stands, left as it is: principal read from D.
+        QString shown;
+        importWithMap([&](const QString& text) {
+            shown = text;
+            return QString();
+        });
+        EXPECT_EQ(shown.split(u'\n'), DefaultScheduleMap());
+        EXPECT_EQ(f.total_pokok->text(), QStringLiteral("120,000.00"));
+        // A line without a column: refused, the import stops.
+        answers.clear();
+        importWithMap([](const QString& text) { return QString(text).replace(QStringLiteral("os_pokok=F"), QStringLiteral("os_pokok")); });
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Mapping Field tidak dikenali : os_pokok"));
+        EXPECT_EQ(f.total_pokok->text(), QStringLiteral("120,000.00"));
+        // The fourth value from E, the fifth from D, whatever fields the lines name.
+        importWithMap([](const QString& text) {
+            return QString(text).replace(QStringLiteral("angsuran_pokok=D"), QStringLiteral("angsuran_pokok=e"))
+                .replace(QStringLiteral("angsuran_bunga=E"), QStringLiteral("angsuran_bunga=D"));
+        });
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Import Selesai..."));
+        EXPECT_EQ(f.total_pokok->text(), QStringLiteral("1,200,000.00"));
+        EXPECT_EQ(f.total_bunga->text(), QStringLiteral("120,000.00"));
+        // The edited map is the one shown next time.
+        importWithMap([&](const QString& text) {
+            shown = text;
+            return QString();
+        });
+        EXPECT_TRUE(shown.contains(QStringLiteral("angsuran_pokok=e"))) << shown.toStdString();
+        EXPECT_EQ(f.total_pokok->text(), QStringLiteral("1,200,000.00"));
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(COUNT(*), ' ', SUM(angsuran_pokok), ' ', SUM(angsuran_bunga)) FROM %1.abp_jadwal_angsuran "
+                                   "WHERE no_rekening=%2")
+                        .arg(DbName, q(kRek))),
+              QStringLiteral("12 1200000.00 120000.00"));
+}
+
+TEST(BorrowingRules, ColumnMapLinesNameTheirColumns)
+{
+    struct Case {
+        QStringList map;
+        QVector<int> columns;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {DefaultScheduleMap(), {0, 1, 2, 3, 4, 5, 6, 7, 8}, ""},
+        {{QStringLiteral(" a = c "), QString(), QStringLiteral("b=AA")}, {2, 26}, ""},
+        {DefaultScheduleMap() + QStringList{QStringLiteral("lain=J")}, {0, 1, 2, 3, 4, 5, 6, 7, 8}, ""},
+        {{QStringLiteral("no_rekening=A"), QStringLiteral("tgl_trans")}, {}, "Mapping Field tidak dikenali : tgl_trans"},
+        {{QStringLiteral("tgl_trans=B1")}, {}, "Mapping Field tidak dikenali : tgl_trans=B1"},
+        {{QStringLiteral("x=ABCD")}, {}, "Mapping Field tidak dikenali : x=ABCD"},
+        {{QStringLiteral(" "), QString()}, {}, "Isian masih kosong !"},
+    };
+    for (const Case& c : cases) {
+        const auto got = ScheduleMapColumns(c.map);
+        if (*c.refusal) {
+            ASSERT_TRUE(std::holds_alternative<LineRefusal>(got)) << c.map.join(u'|').toStdString();
+            EXPECT_EQ(std::get<LineRefusal>(got).text, QString::fromLatin1(c.refusal));
+        } else {
+            ASSERT_TRUE(std::holds_alternative<QVector<int>>(got)) << c.map.join(u'|').toStdString();
+            EXPECT_EQ(std::get<QVector<int>>(got), c.columns) << c.map.join(u'|').toStdString();
+        }
+    }
+    // A map column past the row's end gives an empty cell.
+    EXPECT_EQ(MappedCells({QStringLiteral("x"), 5}, {1, 0, 7}), (QVector<QVariant>{5, QStringLiteral("x"), QVariant()}));
 }
 
 TEST(BorrowingRules, MigrationRemaindersCountOnlyLinesDueBeforeTheMigrationMonth)
