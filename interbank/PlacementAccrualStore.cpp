@@ -47,7 +47,8 @@ Amount OutstandingPlacementAccrual(const QString& cabang, const QDate& dt)
     return s.amount(QStringLiteral("saldo"));
 }
 
-QVector<PlacementAccrualRow> ComputePlacementAccrual(const QString& cabang, const QDate& dt, const QDate& businessDate)
+QVector<PlacementAccrualRow> ComputePlacementAccrual(const QString& cabang, const QDate& dt, const QDate& businessDate,
+                                                     const std::function<void(int done, int total)>& step)
 {
     const QDate som(businessDate.year(), businessDate.month(), 1);
     const QDate eom = monthEnd(businessDate);
@@ -64,6 +65,8 @@ QVector<PlacementAccrualRow> ComputePlacementAccrual(const QString& cabang, cons
                               .arg(DbName, d(dt), d(eom), d(som), branchOffices(cabang)));
     r.openOrThrow();
     QVector<PlacementAccrualRow> out;
+    if (step)
+        step(0, r.rowCount());
     for (int i = 0; i < r.rowCount(); ++i) {
         r.setRecNo(i);
         PlacementAccrualRow row;
@@ -90,6 +93,8 @@ QVector<PlacementAccrualRow> ComputePlacementAccrual(const QString& cabang, cons
         c.d = dt;
         row.accru_yad_temp = rules::AccrualOf(c);
         out << row;
+        if (step)
+            step(i + 1, r.rowCount());
     }
     return out;
 }

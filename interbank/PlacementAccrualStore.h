@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 namespace interbank {
 
@@ -32,8 +33,11 @@ QString PlacementAccrualColumns();
 // 4xx rows before its last day less 5xx rows up to it. Raises zdb::DbError.
 Amount OutstandingPlacementAccrual(const QString& cabang, const QDate& d);
 // The branch's candidates at d with their accrual (rows with A = 0
-// included: their working columns are zeroed). Raises zdb::DbError.
-QVector<PlacementAccrualRow> ComputePlacementAccrual(const QString& cabang, const QDate& d, const QDate& businessDate);
+// included: their working columns are zeroed). `step`, when given, hears
+// (0, n) before the first of the n candidates and (k, n) after the k-th.
+// Raises zdb::DbError.
+QVector<PlacementAccrualRow> ComputePlacementAccrual(const QString& cabang, const QDate& d, const QDate& businessDate,
+                                                     const std::function<void(int done, int total)>& step = {});
 QStringList PlacementAccrualComputationScript(const QString& cabang, const QString& workTable,
                                               const QVector<PlacementAccrualRow>& rows);
 

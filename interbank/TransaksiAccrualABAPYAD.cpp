@@ -78,6 +78,8 @@ Tfr_TransaksiAccrualABAPYAD::Tfr_TransaksiAccrualABAPYAD(QWidget* parent) : Tfr_
     connect(bt_close, &QPushButton::clicked, this, [this] { reject(); });
     connect(DBGrid1, &zgrid::DataGrid::titleClicked, this, [](int, const QString& order) { TransaksiAccrualABAPYADOrder = order; });
     resize(1150, 560);
+    // The budget lists every placement of the branch: the screen opens maximised.
+    setWindowState(windowState() | Qt::WindowMaximized);
     FormCreate();
 }
 
@@ -176,9 +178,15 @@ void Tfr_TransaksiAccrualABAPYAD::bt_proses_hitungClick()
         }
         QApplication::setOverrideCursor(Qt::WaitCursor);
         DBGrid1->setEnabled(false);
-        const QVector<interbank::PlacementAccrualRow> rows = interbank::ComputePlacementAccrual(cabang, *d, SystemDate);
-        sGauge1->setMaximum(int(rows.size()));
-        sGauge1->setValue(int(rows.size()));
+        // One step of the gauge per candidate, drawn as it goes.
+        sGauge1->show();
+        const QVector<interbank::PlacementAccrualRow> rows =
+            interbank::ComputePlacementAccrual(cabang, *d, SystemDate, [this](int done, int total) {
+                sGauge1->setMaximum(total);
+                sGauge1->setValue(done);
+                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            });
+        sGauge1->hide();
         QApplication::restoreOverrideCursor();
         SaveAction save(objectName());
         const SaveOutcome outcome = interbank::RunStep(save, interbank::PlacementAccrualComputationScript(cabang, workTable_, rows));
@@ -191,6 +199,7 @@ void Tfr_TransaksiAccrualABAPYAD::bt_proses_hitungClick()
     } catch (const zdb::DbError& e) {
         if (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
+        sGauge1->hide();
         DBGrid1->setEnabled(true);
         ShowMsg(2, e.message());
     }
@@ -303,19 +312,26 @@ void Tfr_TransaksiAccrualABAPYAD::bt_cetakClick()
             engine.setParameter(QStringLiteral("cPeriode"), QStringLiteral("Transaksi Tanggal ") + LongDateId(d));
             engine.setParameter(QStringLiteral("cJudul"), cb_kantor->currentText());
             engine.addDataset(QStringLiteral("RvLapAccrualPYAD"), MyQLapAccrualPYAD);
-            // The preview belongs to this screen, which is modal: a window of
-            // its own would take no input until the screen is closed.
-            Tfr_FormPreview preview(this);
-            preview.setWindowTitle(QStringLiteral("Print Preview - ") + windowTitle());
-            preview.MyQTempExport2 = &MyQLapAccrualPYAD;
+            // "Multi Window": every print in a preview of its own; otherwise
+            // the open preview shows it again. The preview becomes a window
+            // of this screen, which is modal: a window of its own would take
+            // no input until the screen is closed.
+            const bool multi = chk_multi_window->isChecked();
+            Tfr_FormPreview* preview = Tfr_FormPreview::Obtain(multi);
+            if (preview->parentWidget() != this)
+                preview->setParent(this, preview->windowFlags() | Qt::Window);
+            preview->setWindowTitle(QStringLiteral("Print Preview - ") + windowTitle());
+            preview->MyQTempExport2 = &MyQLapAccrualPYAD;
             PreviewExportTitle = cb_kantor->currentText();
-            preview.bt_export_xls->hide();
-            preview.bt_export_xls2->show();
-            if (preview.RunReport(engine)) {
+            preview->bt_export_xls->hide();
+            preview->bt_export_xls2->show();
+            if (preview->RunReport(engine)) {
                 QApplication::restoreOverrideCursor();
-                preview.ShowModalPreview();
+                preview->ShowModalPreview();
                 QApplication::setOverrideCursor(Qt::WaitCursor);
             }
+            if (multi)
+                delete preview;
         }
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());

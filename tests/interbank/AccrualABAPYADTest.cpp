@@ -93,6 +93,50 @@ TEST_F(AccrualABA, OnlyCurrentVerifiedRunningDepositsWithABalanceAccrue)
               (QStringList{QStringLiteral("001.30.000001 19726.00"), QStringLiteral("002.30.000001 18473.00")}));
 }
 
+// The screen opens maximised; the budget's gauge moves one step per
+// candidate (the four current verified placements of the branch running
+// past d) and hides when done; "Multi Window" prints each time into a
+// preview of its own, and without it the open preview is used again.
+TEST_F(AccrualABA, MaximisedStepwiseGaugeAndMultiWindowPreview)
+{
+    withScreen([&](Tfr_TransaksiAccrualABAPYAD& f) {
+        EXPECT_TRUE(f.windowState() & Qt::WindowMaximized);
+        EXPECT_TRUE(f.chk_multi_window->isChecked());
+        QList<int> steps;
+        QObject::connect(f.sGauge1, &QProgressBar::valueChanged, &f, [&](int v) {
+            if (f.sGauge1->isVisibleTo(&f))
+                steps << v;
+        });
+        compute(f);
+        EXPECT_EQ(steps, (QList<int>{0, 1, 2, 3, 4}));
+        EXPECT_EQ(f.sGauge1->maximum(), 4);
+        EXPECT_FALSE(f.sGauge1->isVisibleTo(&f));
+        post(f);
+
+        QList<QDialog*> shown;
+        QStringList names;
+        auto print = [&] {
+            nextDate(QDate(2024, 3, 31));
+            answers.nextModal([&](QDialog& p) {
+                shown << &p;
+                names << p.objectName();
+                return int(QDialog::Rejected);
+            });
+            click(f, "bt_cetak");
+        };
+        print();
+        print();
+        f.chk_multi_window->setChecked(false);
+        print();
+        print();
+        ASSERT_EQ(names.size(), 4);
+        EXPECT_TRUE(names[0].startsWith(QStringLiteral("fr_FormPreview_"))) << names[0].toStdString();
+        EXPECT_NE(names[0], names[1]);
+        EXPECT_EQ(names[2], QStringLiteral("fr_FormPreview"));
+        EXPECT_EQ(shown[2], shown[3]);  // the open preview again
+    });
+}
+
 TEST_F(AccrualABA, EveryJournalModePostsTheMonthOnceAndItsCancellationRemovesItAll)
 {
     // A second deposit of the same group at the head office: the summary
