@@ -502,6 +502,16 @@ bool Tfr_CetakSPDigital::prepare(int index, bool design)
             {{QStringLiteral(":rek"), account}, {QStringLiteral(":nominal"), instalment.toDisplay(2)},
              {QStringLiteral(":total"), total.toDisplay(2)}, {QStringLiteral(":words"), AmountToWords(total, true)}});
         record = zsheet::DataTable::fromQuery(q);
+        // Every kind of hold with the amount held on the savings account
+        // under it, 0 for a kind without a hold.
+        zdb::SqlQuery kinds(MainConnection());
+        openBound(kinds,
+                  QStringLiteral("SELECT j.jenis_blokir, IFNULL(SUM(t.jumlah), 0) AS hasil FROM %1.jenis_blokir_titipan j LEFT JOIN "
+                                 "%1.tab_blokir_titipan t ON t.jenis_blokir = j.jenis_blokir AND t.no_rekening = :tab "
+                                 "GROUP BY j.jenis_blokir ORDER BY j.jenis_blokir")
+                      .arg(DbName),
+                  {{QStringLiteral(":tab"), cust.text(QStringLiteral("norek_tabungan"))}});
+        shown.holdsPerKind = zsheet::DataTable::fromQuery(kinds);
         shown.memos.insert(QStringLiteral("cMemoBM"), GetSQLValue(QStringLiteral("SELECT nama_pimpinan AS hasil FROM %1.app_kode_kantor "
                                                                                  "WHERE kode_kantor = %2")
                                                                       .arg(DbName, QuotedStr(LoginKodeCabang))));
@@ -515,10 +525,15 @@ bool Tfr_CetakSPDigital::prepare(int index, bool design)
                           : index < 8 ? QStringLiteral("frxDBDPerbedaanPBB_vs_Sertifikat")
                                       : QStringLiteral("frxDBDLamCheklistHoldDana");
     engine.addDataset(dataset, record);
+    QVector<QPair<QString, zsheet::DataTable>> sample{{dataset, record}};
+    if (index == 8) {
+        engine.addDataset(QStringLiteral("frxDBDRincianHoldDana"), shown.holdsPerKind);
+        sample.append({QStringLiteral("frxDBDRincianHoldDana"), shown.holdsPerKind});
+    }
     if (design) {
         auto designer = std::make_unique<Tfr_ReportDesigner>(shown.templateFile, this);
         QHash<QString, QVariant> parameters;
-        designer->setSample({{dataset, record}}, parameters, shown.memos);
+        designer->setSample(sample, parameters, shown.memos);
         ExecModal(*designer);
         return true;
     }

@@ -50,6 +50,9 @@ public:
         QString templateFile;
         QHash<QString, QString> memos;
         zsheet::DataTable record;
+        // The checklist letter's holds per kind ("frxDBDRincianHoldDana");
+        // empty for the other letters.
+        zsheet::DataTable holdsPerKind;
     };
     const QVector<Shown>& LastLetters() const { return shown_; }
     void choose(const QString& no_rekening);

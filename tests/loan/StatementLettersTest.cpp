@@ -127,6 +127,41 @@ TEST_F(StatementLetters, EachLetterCarriesItsValuesAndTheHoldTotalInWords)
     EXPECT_TRUE(texts[3].contains(QStringLiteral("150,000"))) << texts[3].toStdString();
 }
 
+// The checklist letter lists every kind of hold with the amount held on the
+// loan's savings account under it (0 for a kind without a hold); another
+// account's holds take no part, and the total is theirs together.
+TEST_F(StatementLetters, ChecklistLetterListsTheHoldsPerKind)
+{
+    const QString saved = value(QStringLiteral("SELECT norek_tabungan FROM %1.kredit WHERE no_rekening = %2").arg(DbName, q(kNewLoan)));
+    exec(QStringLiteral("UPDATE %1.kredit SET norek_tabungan = '001.HOLD9' WHERE no_rekening = %2").arg(DbName, q(kNewLoan)));
+    exec(QStringLiteral("INSERT IGNORE INTO %1.jenis_blokir_titipan (jenis_blokir) VALUES ('ANGSURAN'), ('COLL KARTU KREDIT'), "
+                        "('LAINNYA')")
+             .arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.tab_blokir_titipan (no_rekening, jenis_blokir, jumlah) VALUES ('001.HOLD9', 'ANGSURAN', 100000), "
+                        "('001.HOLD9', 'ANGSURAN', 50000), ('001.HOLD9', 'LAINNYA', 25000), ('001.HOLDX', 'COLL KARTU KREDIT', 70000)")
+             .arg(DbName));
+    Tfr_CetakSPDigital f;
+    f.choose(kNewLoan);
+    f.flg_Lamp_cheklis_hold_dana->setChecked(true);
+    QStringList texts;
+    readPreview(texts);
+    f.bt_cetakClick();
+    exec(QStringLiteral("DELETE FROM %1.tab_blokir_titipan WHERE no_rekening IN ('001.HOLD9', '001.HOLDX')").arg(DbName));
+    exec(QStringLiteral("UPDATE %1.kredit SET norek_tabungan = %3 WHERE no_rekening = %2").arg(DbName, q(kNewLoan), q(saved)));
+    ASSERT_EQ(f.LastLetters().size(), 1) << answers.messageTexts().join(u'|').toStdString();
+    const Tfr_CetakSPDigital::Shown& letter = f.LastLetters()[0];
+    EXPECT_EQ(field(letter, "total"), QStringLiteral("175,000.00"));
+    QStringList kinds;
+    for (int r = 0; r < letter.holdsPerKind.rowCount(); ++r)
+        kinds << letter.holdsPerKind.text(r, 0) + u' ' + letter.holdsPerKind.text(r, 1);
+    for (const char* kind : {"ANGSURAN 150000.00", "COLL KARTU KREDIT 0.00", "LAINNYA 25000.00"})
+        EXPECT_TRUE(kinds.contains(QString::fromLatin1(kind))) << kinds.join(u'|').toStdString();
+    EXPECT_EQ(kinds.size(), value(QStringLiteral("SELECT COUNT(*) FROM %1.jenis_blokir_titipan").arg(DbName)).toInt());
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("Rincian Hold Dana"))) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("ANGSURAN 150,000.00"))) << texts[0].toStdString();
+}
+
 // "Cetak Ke" and the copies reach the preview's print panel: "Printer" opens
 // it with the copies asked for, "Layar" leaves it shut.
 TEST_F(StatementLetters, PrintChoicesReachThePreviewsPrintPanel)
