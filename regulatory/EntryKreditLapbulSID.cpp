@@ -164,6 +164,30 @@ Tfr_EntryKreditLapbulSID::Tfr_EntryKreditLapbulSID(QWidget* parent) : Tfr_templa
         arrears->addWidget(a);
     form->addRow(QStringLiteral("Tunggakan"), arrears);
 
+    // The older system's classifications: their code tables are not part
+    // of this database, so the four lists start empty; the facility kind
+    // has its two fixed items.
+    TabSID = new QWidget(PageControl1);
+    TabSID->setObjectName(QStringLiteral("TabSID"));
+    auto* sid = new QFormLayout(TabSID);
+    const std::pair<QComboBox**, const char*> sidLists[] = {
+        {&cb_sidsifatkredit, "cb_sidsifatkredit"},         {&cb_sidgolkredit, "cb_sidgolkredit"},
+        {&cb_sidjenispenggunaan, "cb_sidjenispenggunaan"}, {&cb_sidsektorekonomi, "cb_sidsektorekonomi"},
+        {&cb_sidjenisfasilitas, "cb_sidjenisfasilitas"}};
+    for (const auto& [box, name] : sidLists) {
+        *box = new QComboBox(TabSID);
+        (*box)->setObjectName(QString::fromLatin1(name));
+    }
+    cb_sidjenisfasilitas->addItems({QStringLiteral("0600=Kredit Sindikasi/Pembiayaan Bersama"),
+                                    QStringLiteral("0605=Diberikan Langsung Kepada Debitur")});
+    sid->addRow(QStringLiteral("Sifat Kredit"), cb_sidsifatkredit);
+    sid->addRow(QStringLiteral("Golongan Kredit"), cb_sidgolkredit);
+    sid->addRow(QStringLiteral("Jenis Penggunaan"), cb_sidjenispenggunaan);
+    sid->addRow(QStringLiteral("Sektor Ekonomi"), cb_sidsektorekonomi);
+    sid->addRow(QStringLiteral("Jenis Fasilitas"), cb_sidjenisfasilitas);
+    TabSID->setEnabled(false);
+    PageControl1->setTabVisible(PageControl1->addTab(TabSID, QStringLiteral("Data SID")), false);
+
     bt_save = ScreenButton(this, "bt_save", QStringLiteral("Simpan"));
     bt_cancel = ScreenButton(this, "bt_cancel", QStringLiteral("Batal"));
     auto* layout = new QVBoxLayout(this);

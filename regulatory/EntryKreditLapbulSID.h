@@ -41,6 +41,12 @@ public:
     AmountInput *jml_baki_debet = nullptr, *tunggakan_pokok = nullptr, *tunggakan_bunga = nullptr,
                 *jumlah_hari_tunggakan = nullptr;
     QPushButton *bt_save = nullptr, *bt_cancel = nullptr;
+    // Page "Data SID", never shown and disabled: the older reporting
+    // system's loan classifications, which callers may set; the dialog
+    // itself neither reads nor stores them.
+    QWidget* TabSID = nullptr;
+    QComboBox *cb_sidsifatkredit = nullptr, *cb_sidgolkredit = nullptr, *cb_sidjenispenggunaan = nullptr,
+              *cb_sidsektorekonomi = nullptr, *cb_sidjenisfasilitas = nullptr;
 
     // The code fields by their given names ("slik_sifat_kredit", ...): the
     // code edit, its name field, its picker button, its Exit handler.

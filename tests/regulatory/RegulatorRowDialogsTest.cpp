@@ -182,6 +182,15 @@ TEST_F(RegulatorRowDialogs, SlikDialogRequiresByClassAndFrequency)
     press(f, "bt_save");
     EXPECT_TRUE(answers.messageTexts().isEmpty());
     EXPECT_EQ(f.Tag(), 2);
+    // The older system's page is carried, never shown and disabled: the save
+    // above went past its empty lists.
+    const int sid = f.PageControl1->indexOf(f.TabSID);
+    ASSERT_GE(sid, 0);
+    EXPECT_EQ(f.PageControl1->tabText(sid), QStringLiteral("Data SID"));
+    EXPECT_FALSE(f.PageControl1->isTabVisible(sid));
+    EXPECT_FALSE(f.TabSID->isEnabled());
+    EXPECT_EQ(f.cb_sidjenisfasilitas->count(), 2);
+    EXPECT_EQ(f.cb_sidjenisfasilitas->itemText(1), QStringLiteral("0605=Diberikan Langsung Kepada Debitur"));
 }
 
 TEST_F(RegulatorRowDialogs, SlikDialogAsksBeforeClosingOnlyAfterAChange)
