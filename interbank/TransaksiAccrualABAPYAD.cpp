@@ -312,14 +312,11 @@ void Tfr_TransaksiAccrualABAPYAD::bt_cetakClick()
             engine.setParameter(QStringLiteral("cPeriode"), QStringLiteral("Transaksi Tanggal ") + LongDateId(d));
             engine.setParameter(QStringLiteral("cJudul"), cb_kantor->currentText());
             engine.addDataset(QStringLiteral("RvLapAccrualPYAD"), MyQLapAccrualPYAD);
-            // "Multi Window": every print in a preview of its own; otherwise
-            // the open preview shows it again. The preview becomes a window
-            // of this screen, which is modal: a window of its own would take
-            // no input until the screen is closed.
+            // "Multi Window": every print in a preview of its own, freed after
+            // it; otherwise the open preview shows it again and stays. Either
+            // is shown modally, above this modal screen.
             const bool multi = chk_multi_window->isChecked();
             Tfr_FormPreview* preview = Tfr_FormPreview::Obtain(multi);
-            if (preview->parentWidget() != this)
-                preview->setParent(this, preview->windowFlags() | Qt::Window);
             preview->setWindowTitle(QStringLiteral("Print Preview - ") + windowTitle());
             preview->MyQTempExport2 = &MyQLapAccrualPYAD;
             PreviewExportTitle = cb_kantor->currentText();
