@@ -336,7 +336,11 @@ void Tfr_menu::SetupAfterLogin(const QString& filterOtorisasi)
 {
     FilterOtorisasi = filterOtorisasi;
     label_perusahaan->setText(CompanyName + u'\n' + CompanyAddress + u' ' + CompanyCity + u'\n' + CompanyPhoneFax);
-    setWindowTitle(ApplicationTitle + QStringLiteral(" - ") + CompanyName);
+    // The login user and his office follow the institution: two copies of
+    // the program side by side (a teller's and his supervisor's) are told
+    // apart on the task bar and in the window switcher.
+    setWindowTitle(ApplicationTitle + QStringLiteral(" - ") + CompanyName + QStringLiteral(" - ") + LoginUser.trimmed()
+                   + QStringLiteral(" (") + LoginKodeKantor.trimmed() + u')');
     // Until the first status tick: the schema and the server of the login.
     CreateDataModule();
     StatusPanels[0]->setText(QStringLiteral("Database : ") + DbName);

@@ -271,6 +271,7 @@ bool Tfr_DroppingKas::approveReturnWithoutClose(Amount jumlah)
     auto request = std::make_unique<Tfr_OtorisasiBatalTransaksi>(this);
     request->setWindowTitle(QStringLiteral("Permintaan Otorisasi Validasi Tutup Kas Teller"));
     request->Label2->setText(QStringLiteral("Validasi Tutup Kas Teller"));
+    request->setRequestReason(QStringLiteral("Pengembalian Kas tanpa Tutup Kas Teller"));
     BatalNominal = Amount();
     BatalTob = QStringLiteral("O");
     BatalModul = QStringLiteral("VALIDASI_TUTUP_KAS_TELLER");

@@ -214,12 +214,17 @@ void Tfr_TransaksiTabungan::bt_saveClick()
         request.teller = LoginUser;
         const QString requestText = rules::RequestText(c, request);
         const QString subject = codeText() + QStringLiteral(" a/n:") + s.nama_nasabah;
+        // This screen asks an authoriser for every posting, whatever the
+        // teller's own limit: the forms say so under their warning.
+        const QString reason = QStringLiteral("setiap transaksi tabungan dengan jumlah di atas nol memerlukan otorisasi, "
+                                              "berapa pun limit user");
         bool authorised = false;
         if (rules::NeedsApproval(approval)) {
             // Either form tells the teller why it opens (the back date, or the
             // amount beyond his authority) when it is shown: not once more here.
             if (rules::RouteOfApproval(approval) == rules::ApprovalRoute::Fingerprint) {
                 auto form = std::make_unique<Tfr_OtorisasiFinger>(this, AppDir() + QStringLiteral("DBUserTemp.ini"), nullptr);
+                form->setRequestReason(reason);
                 FingerNominal = figures.total;
                 FingerTob = s.tob;
                 FingerModul = QStringLiteral("TRANSAKSI_TAB");
@@ -232,6 +237,7 @@ void Tfr_TransaksiTabungan::bt_saveClick()
                 approverId_ = FingerUserId;
             } else {
                 auto form = std::make_unique<Tfr_Otorisasi>(this);
+                form->setRequestReason(reason);
                 OtorisasiNominal = figures.total;
                 OtorisasiTob = s.tob;
                 OtorisasiModul = QStringLiteral("TRANSAKSI_TAB");

@@ -106,8 +106,14 @@ AuthorisationRequestForm::~AuthorisationRequestForm() { Timer1->stop(); }
 
 void AuthorisationRequestForm::setVisible(bool visible)
 {
-    if (visible)
+    if (visible) {
         SizeBeforeFirstShow(this);
+        // A caller that captions the reason for its own request (a return's
+        // "Validasi Tutup Kas Teller") is asked for that, not for the form's
+        // default reason, when the reason is left blank.
+        if (!protocol_.reasonCaption.isEmpty() && !Label2->text().trimmed().isEmpty())
+            alasan->setToolTip(Label2->text().trimmed());
+    }
     Tfr_template::setVisible(visible);
 }
 
@@ -129,7 +135,7 @@ void AuthorisationRequestForm::FormActivate()
     } else if (const auto mode = flagMode()) {
         in.mode = *mode;
     } else {
-        ShowMsg(2, AuthorityExceededWarning);
+        ShowMsg(2, AuthorityWarning(requestReason_));
         in.requestKey = *vars_.modul;
         in.tob = *vars_.tob;
         in.excludeUserId = excludedUserId();

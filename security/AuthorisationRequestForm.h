@@ -45,6 +45,12 @@ public:
     // The authorisers offered; its current row is the chosen one.
     zdb::SqlQuery MyQDaftarOtorisasi;
 
+    // Why this request needs an authoriser, when the caller knows it is not
+    // the amount beyond the user's own limit (for example a screen that asks
+    // for every posting): shown under the warning at activation. Set after
+    // creating the form, before showing it.
+    void setRequestReason(const QString& reason) { requestReason_ = reason; }
+
     // The tray notice shown last (empty when none).
     QString lastBalloon() const { return lastBalloon_; }
 
@@ -124,6 +130,7 @@ private:
     QGridLayout* details_ = nullptr;
     QHBoxLayout* leftButtons_ = nullptr;
     QString lastBalloon_;
+    QString requestReason_;
 };
 
 // "Lanjut": the caption of the close button once the request is answered.

@@ -9,6 +9,14 @@
 #include <QGridLayout>
 #include <QLabel>
 
+QString AuthorityWarning(const QString& reason)
+{
+    const QString why = reason.trimmed();
+    if (why.isEmpty())
+        return AuthorityExceededWarning;
+    return AuthorityExceededWarning + QStringLiteral("\nAlasan otorisasi: ") + why;
+}
+
 QString AuthoriserListSql()
 {
     return QStringLiteral(

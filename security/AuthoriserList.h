@@ -17,6 +17,11 @@
 // request's own kind and limit.
 inline const QString AuthorityExceededWarning = QStringLiteral(
     "Maaf, Transaksi tidak dapat dilanjutkan..!\npenerimaan/pengeluaran melebihi wewenang otoritas user !");
+// The warning with the request's real reason on a line of its own, when the
+// caller gave one: a screen that asks an authoriser for every posting (not
+// only beyond the user's limit) says so, or the teller reads that his limit
+// was exceeded when it was not. Without a reason: the warning alone.
+QString AuthorityWarning(const QString& reason);
 
 // The list's text (schema DbName) with the macros WHERE1, WHERE2, WHERE3
 // and HAVING; ordered by the login name.

@@ -89,7 +89,7 @@ void Tfr_OtorisasiFinger::FormActivate()
     Tfr_template::FormActivate();
     if (Tag() == 1)
         return;  // shown again while a finger is awaited: the attempt goes on
-    ShowMsg(2, AuthorityExceededWarning);
+    ShowMsg(2, AuthorityWarning(requestReason_));
     FingerMaxAmount = GetParam(QStringLiteral("TAA_MAX_FINGER_PRINT") + LoginKodeKantor, QStringLiteral("30000000"));
     AuthoriserFilterInput in;
     in.requestKey = FingerModul;

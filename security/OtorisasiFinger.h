@@ -58,6 +58,9 @@ public:
     void FormActivate() override;
     // Sized by its layout before it is first shown (SizeBeforeFirstShow).
     void setVisible(bool visible) override;
+    // Why this request needs an authoriser (see the general request form):
+    // shown under the warning at activation.
+    void setRequestReason(const QString& reason) { requestReason_ = reason; }
 
 public slots:
     void cb_otorisatorClick();
@@ -68,6 +71,7 @@ public slots:
     void reject() override;
 
 private:
+    QString requestReason_;
     void startFinger(int engineUserId);
     void matchReported(const FingerScanResult& result);
     void gaugeMoved(int position);

@@ -23,14 +23,19 @@ SELECT 'spv1', j.jenis FROM (SELECT 'TRANSAKSI_DEP' AS jenis UNION ALL SELECT 'B
  WHERE NOT EXISTS (SELECT 1 FROM ${DbName}.user_otorisasi o WHERE o.`user` = 'spv1' AND o.jenis = j.jenis);
 
 -- The register of the menu items granted below, under the names the menu
--- shows (an item a user holds is offered once it is registered).
+-- shows (an item a user holds is offered once it is registered). An item of
+-- a submenu is registered under its path, as the program registers it: the
+-- menu cuts one leading part per level, so a name without its path would
+-- lose its own first part ("Transaksi Kredit - Angsuran" would show as
+-- "Angsuran", beside the correction's "Angsuran").
 INSERT IGNORE INTO ${DbName}.menu (kd_menu, nm_menu) VALUES
  ('fr_TransaksiTabungan', 'Transaksi Tabungan'), ('fr_TransaksiDepositoPokok', 'Transaksi Deposito Pokok'),
  ('fr_TransaksiDepositoBunga', 'Transaksi Deposito Bunga'),
  ('fr_TransaksiDepositoBungaPokok', 'Transaksi Deposito Bunga ke Pokok'),
  ('fr_TransaksiPerpanjanganDeposito2', 'Perpanjangan Deposito'),
- ('fr_TransaksiAngsuranKredit', 'Transaksi Kredit - Angsuran'),
- ('fr_TransaksiRealisasiKredit', 'Transaksi Kredit - Realisasi'),
+ ('fr_TransaksiAngsuranKredit', 'Teller - Teller Kredit - Transaksi Kredit - Angsuran'),
+ ('fr_TransaksiPelunasanKredit', 'Teller - Teller Kredit - Transaksi Kredit - Pelunasan Kredit'),
+ ('fr_TransaksiRealisasiKredit', 'Teller - Teller Kredit - Transaksi Kredit - Realisasi'),
  ('fr_MasterDataNasabahSLIK', 'Data Master Nasabah SLIK'), ('fr_MasterDataTabungan', 'Data Master Tabungan'),
  ('fr_SimulasiKredit', 'Simulasi Kredit'), ('fr_VerifikasiDataNasabahSLIK', 'Verifikasi Data Master Nasabah SLIK'),
  ('fr_VerifikasiDataTabungan', 'Verifikasi Data Master Tabungan'),
@@ -49,7 +54,8 @@ SELECT u.`user`, m.kd_menu FROM (SELECT 'teller1' AS `user` UNION ALL SELECT 'sp
               UNION ALL SELECT 'fr_TransaksiDepositoBunga' UNION ALL SELECT 'fr_TransaksiDepositoBungaPokok'
               UNION ALL SELECT 'fr_TransaksiPerpanjanganDeposito2' UNION ALL SELECT 'fr_TransaksiAngsuranKredit'
               UNION ALL SELECT 'fr_TransaksiRealisasiKredit' UNION ALL SELECT 'fr_MasterDataNasabahSLIK'
-              UNION ALL SELECT 'fr_MasterDataTabungan' UNION ALL SELECT 'fr_SimulasiKredit') m;
+              UNION ALL SELECT 'fr_MasterDataTabungan' UNION ALL SELECT 'fr_SimulasiKredit'
+              UNION ALL SELECT 'fr_TransaksiPelunasanKredit') m;
 
 -- The teller takes his cash from the vault in the morning and returns it
 -- counted before the end of day, which waits for his cash to be back.

@@ -16,6 +16,8 @@
 // key.
 #include "app/Menu.h"
 #include "app/MenuCommandTable.h"
+#include "app/MenuRights.h"
+#include "app/MenuTree.h"
 #include "core/DataModule.h"
 #include "core/DateTyping.h"
 #include "core/DbLoader.h"
@@ -44,6 +46,8 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -357,6 +361,63 @@ TEST_F(FirstDay, TheDemoTellerServesTheLoansOfHisBranch)
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("tidak boleh melebihi Tagihan Pokok+Bunga bulan ini")))
         << answers.messageTexts().join(u'|').toStdString();
     KodePerkKas = cash;
+}
+
+// Goal: the demo teller's loan counter names each job once (the instalment
+// correction is not a second "Angsuran") and offers the payoff he holds.
+TEST_F(FirstDay, TheTellersLoanMenuNamesEachJobOnce)
+{
+    sectest::loginAs("teller1", "010", "010");
+    QMenuBar bar;
+    BuildMainMenu(bar, [](QAction*) {});
+    ApplyMenuRights(bar, MenuRightsWalk::Refresh);
+    auto* loans = bar.findChild<QMenu*>(QStringLiteral("MQLNfr_TellerKredit_popup"));
+    ASSERT_NE(loans, nullptr);
+    QStringList offered;
+    for (const QAction* a : loans->actions())
+        if (a->isVisible() && MenuItemEnabled(a))
+            offered << a->text();
+    EXPECT_EQ(offered.removeDuplicates(), 0) << offered.join(u'|').toStdString();
+    for (const char* job : {"Transaksi Kredit - Angsuran", "Koreksi Transaksi Kredit - Angsuran",
+                            "Transaksi Kredit - Pelunasan Kredit", "Transaksi Kredit - Realisasi"})
+        EXPECT_TRUE(offered.contains(QString::fromLatin1(job))) << job << ": " << offered.join(u'|').toStdString();
+}
+
+// Goal: the demo's back office can be tried on the first day: an
+// accounting clerk who holds the journal, the end of day, the month-end runs
+// and the ledger and NPL reports; a second supervisor with every kind and
+// screen of the first; and a closed cash date (the last month end, by the
+// bank's clock of the load) up to which the NPL report prints.
+TEST_F(FirstDay, TheDemoHasABackOfficeAndASecondSupervisor)
+{
+    auto value = [](const QString& sql) { return db().value(sql.arg(DbName)); };
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', user_code, kd_cabang, flg_block, tgl_expired > CURDATE()) FROM "
+                                   "%1.`user` WHERE `user`='akt1'")),
+              QStringLiteral("1|010|N|1"));
+    for (const char* screen : {"fr_TransaksiJurnalUmum", "fr_ProsesTutupHari", "fr_BungaTabungan", "fr_BungaDeposito",
+                               "fr_TransaksiAccrualPYAD", "fr_LapNPL", "fr_MasterDataKreditWO"})
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.trust t JOIN %1.menu m ON m.kd_menu = t.kd_menu "
+                                       "WHERE t.`user`='akt1' AND t.kd_menu='")
+                        + QString::fromLatin1(screen) + u'\''),
+                  QStringLiteral("1"))
+            << screen;
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', s.user_code, s.pengeluaran = f.pengeluaran, "
+                                   "s.pengeluaran_ob = f.pengeluaran_ob) FROM %1.`user` s JOIN %1.`user` f ON f.`user`='spv1' "
+                                   "WHERE s.`user`='spv2'")),
+              QStringLiteral("2|1|1"));
+    auto kindsOf = [&](const char* user) {
+        return value(QStringLiteral("SELECT GROUP_CONCAT(jenis ORDER BY jenis) FROM %1.user_otorisasi WHERE `user`='")
+                     + QString::fromLatin1(user) + u'\'');
+    };
+    auto screensOf = [&](const char* user) {
+        return value(QStringLiteral("SELECT GROUP_CONCAT(kd_menu ORDER BY kd_menu) FROM %1.trust WHERE `user`='")
+                     + QString::fromLatin1(user) + u'\'');
+    };
+    EXPECT_FALSE(kindsOf("spv1").isEmpty());
+    EXPECT_EQ(kindsOf("spv2"), kindsOf("spv1"));
+    EXPECT_EQ(screensOf("spv2"), screensOf("spv1"));
+    // Loaded on 15 December 2026: the cash is closed up to 30 November.
+    EXPECT_EQ(value(QStringLiteral("SELECT `value` FROM %1.parameter WHERE id='TGL_TUTUP_KAS'")), QStringLiteral("2026-11-30"));
 }
 
 TEST_F(FirstDay, TheDemoTellerTakesAndReturnsHisCash)

@@ -59,6 +59,10 @@ TEST_F(MenuForm, EscAsksAndLeavingLogsTheUserOutCompletely)
     ASSERT_FALSE(CheckPcLoginLimit(QStringLiteral("LOGIN_KASIR")));
     openMenu().SetupAfterLogin(QString());
     menu->show();
+    // Two copies side by side are told apart by their titles.
+    EXPECT_EQ(menu->windowTitle(), ApplicationTitle + QStringLiteral(" - ") + CompanyName + QStringLiteral(" - ") + LoginUser
+                                       + QStringLiteral(" (") + LoginKodeKantor + u')');
+    EXPECT_TRUE(menu->windowTitle().endsWith(QStringLiteral(" - kasir (") + LoginKodeKantor + u')'));
 
     QTest::keyClick(menu.get(), Qt::Key_Escape);
     EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Keluar sekarang ?")});

@@ -16,6 +16,7 @@
 #include "security/KonfirmasiOtorisasi.h"
 #include "tests/app/MenuFixture.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTcpServer>
 
@@ -200,6 +201,43 @@ TEST_F(MenuTimers, LockSystemHoldsUntilThePasswordIsGiven)
     RunMenuCommand(QStringLiteral("Mfr_LockSystem"), QStringLiteral("Lock System"), menu.get());
     EXPECT_EQ(shown, 2);
     EXPECT_TRUE(menu->Timer2->isActive());
+}
+
+// Goal: a supervisor's lock that comes while he works in another program
+// (the teller's copy of this one beside his) never stays on top of that
+// program's windows and never takes its keystrokes; while one of this
+// program's windows is active the lock takes the keyboard as before.
+TEST_F(MenuTimers, TheLockNeverTakesAnotherProgramsKeyboard)
+{
+    openMenu().SetupAfterLogin(DefaultAuthorisationFilter);
+    struct Seen {
+        bool onTop;
+        bool withoutActivating;
+    };
+    std::vector<Seen> seen;
+    auto unlock = [&seen](QDialog& d) {
+        auto& f = static_cast<Tfr_CekMyPassword&>(d);
+        seen.push_back({f.windowFlags().testFlag(Qt::WindowStaysOnTopHint), f.testAttribute(Qt::WA_ShowWithoutActivating)});
+        f.Edit1->setText(QStringLiteral("pw-teller"));
+        QTest::mouseClick(f.bt_simpan, Qt::LeftButton);
+        return f.result();
+    };
+    // Another program has the keyboard: no window of this one is active.
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    answers.nextModal(unlock);
+    RunMenuCommand(QStringLiteral("Mfr_LockSystem"), QStringLiteral("Lock System"), menu.get());
+    // One of this program's windows is active.
+    QWidget own;
+    own.show();
+    own.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&own));
+    answers.nextModal(unlock);
+    RunMenuCommand(QStringLiteral("Mfr_LockSystem"), QStringLiteral("Lock System"), menu.get());
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_FALSE(seen[0].onTop);
+    EXPECT_TRUE(seen[0].withoutActivating);
+    EXPECT_FALSE(seen[1].onTop);
+    EXPECT_FALSE(seen[1].withoutActivating);
 }
 
 TEST_F(MenuTimers, AuthorisersPollPicksUpARequestFromAnotherWorkstation)

@@ -6,6 +6,7 @@
 // bank, counts typed, questions and authorisations answered by script;
 // rows, journals, settings and the settings file read back.
 #include "tests/cash/CashFixture.h"
+#include "security/AuthoriserList.h"
 #include "tests/support/FaultProxy.h"
 #include "tests/support/ProxiedMainConnection.h"
 
@@ -244,6 +245,33 @@ TEST_F(DroppingKas, AReturnWithoutTheCloseNeedsTheAuthoriser)
                                               "Kode Kantor=001\r\nRequest By=TEL1")))
         << pesan.toStdString();
     EXPECT_NE(closingDate("001"), QStringLiteral("15/03/2024"));  // the office's cash stays open
+}
+
+// Goal: a return that waits for an authoriser tells the teller why (the
+// return without the close, not a limit he exceeded), and a blank reason
+// is reported under the form's own caption, not as a cancellation's reason.
+TEST_F(DroppingKas, AReturnsRequestNamesItsReasonAndItsOwnCaption)
+{
+    openCash("Mfr_PengembalianKas", [&](Tfr_DroppingKas& f) {
+        type(f, "jml_setoran", QStringLiteral("100000"));
+        typeCount(f, {{"c100000", "1"}});
+        answers.nextModal([](QDialog& d) {
+            d.show();
+            auto& form = static_cast<AuthorisationRequestForm&>(d);
+            form.cb_otorisator->setCurrentIndex(form.cb_otorisator->findText(QStringLiteral("spvkas")));
+            click(d, "bt_save");  // no reason typed
+            return int(QDialog::Rejected);
+        });
+        click(f, "bt_simpan");
+    });
+    const QStringList shown = answers.messageTexts();
+    EXPECT_TRUE(shown.contains(AuthorityExceededWarning + QStringLiteral("\nAlasan otorisasi: Pengembalian Kas tanpa Tutup Kas Teller")))
+        << shown.join(QStringLiteral(" // ")).toStdString();
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Validasi Tutup Kas Teller masih kosong !")))
+        << shown.join(QStringLiteral(" // ")).toStdString();
+    EXPECT_FALSE(shown.join(QString()).contains(QStringLiteral("Alasan Pembatalan Transaksi")));
+    EXPECT_EQ(movements(), QStringList());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.flg_otorisasi").arg(DbName)), QStringLiteral("0"));
 }
 
 TEST_F(DroppingKas, AJournalTheLedgerRefusesLeavesNothingSaved)

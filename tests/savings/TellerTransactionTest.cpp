@@ -33,6 +33,10 @@ QString rowOf(qint64 id, const char* columns)
 
 class TellerTransaction : public SavingsTest {};
 
+const QString kEveryPostingWarning =
+    AuthorityExceededWarning + QStringLiteral("\nAlasan otorisasi: setiap transaksi tabungan dengan jumlah di atas nol "
+                                              "memerlukan otorisasi, berapa pun limit user");
+
 }  // namespace
 
 TEST_F(TellerTransaction, CashDepositRoadFromScreenToJournalAndValidation)
@@ -53,6 +57,10 @@ TEST_F(TellerTransaction, CashDepositRoadFromScreenToJournalAndValidation)
         approveHere(answers, "spvtab", QStringLiteral("setoran"), &seen);
         click(f, "bt_save");
         EXPECT_TRUE(seen.authorisers.contains(QStringLiteral("spvtab")));
+        // The teller is told the real reason: this screen asks for every
+        // posting, the amount is well within his limit.
+        EXPECT_TRUE(answers.messageTexts().contains(kEveryPostingWarning))
+            << answers.messageTexts().join(QStringLiteral(" // ")).toStdString();
         const qint64 id = f.LastTabtransId();
         ASSERT_NE(id, 0);
         EXPECT_FALSE(f.bt_save->isEnabled());
@@ -457,7 +465,7 @@ TEST_F(TellerTransaction, TheFingerprintRouteWarnsOfTheAuthorityOnce)
         });
         click(f, "bt_save");
         EXPECT_TRUE(fingerprintForm);
-        EXPECT_EQ(answers.messageTexts().count(AuthorityExceededWarning), 1) << answers.messageTexts().join(QStringLiteral(" // ")).toStdString();
+        EXPECT_EQ(answers.messageTexts().count(kEveryPostingWarning), 1) << answers.messageTexts().join(QStringLiteral(" // ")).toStdString();
         EXPECT_EQ(f.LastTabtransId(), 0);
     });
 }
