@@ -4,6 +4,80 @@
 
 DELIMITER $$
 
+-- What a loan's rows say it owes on p_tgl, as the payments from savings
+-- read it (under the loan's lock, which the caller holds): everything
+-- disbursed, the bills up to the date, and every payment.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_kre_tagihan_dibaca(p_rek VARCHAR(25), p_tgl DATE, OUT o_cair DECIMAL(20,2),
+                                                            OUT o_tagih_pokok DECIMAL(20,2), OUT o_tagih_bunga DECIMAL(20,2),
+                                                            OUT o_bayar_pokok DECIMAL(20,2), OUT o_bayar_bunga DECIMAL(20,2))
+READS SQL DATA
+BEGIN
+  SELECT COALESCE(SUM(IF(my_kode_trans LIKE '1%', pokok, 0)), 0),
+         COALESCE(SUM(IF(my_kode_trans LIKE '2%' AND angsuran_ke > 0 AND tgl_trans <= p_tgl, pokok, 0)), 0),
+         COALESCE(SUM(IF(my_kode_trans LIKE '2%' AND angsuran_ke > 0 AND tgl_trans <= p_tgl, bunga, 0)), 0),
+         COALESCE(SUM(IF(my_kode_trans LIKE '3%', pokok, 0)), 0),
+         COALESCE(SUM(IF(my_kode_trans LIKE '3%', bunga, 0)), 0)
+    INTO o_cair, o_tagih_pokok, o_tagih_bunga, o_bayar_pokok, o_bayar_bunga
+    FROM ${DbName}.kretrans WHERE no_rekening = p_rek;
+END$$
+
+-- A loan payment of p_pokok and p_bunga from savings account p_tab on
+-- p_tgl, as a teller's payment from savings (code 310) books it: the
+-- payment row with its accrued-interest share and that share's reversal,
+-- the savings debit, the payoff date when p_lunas, both balances and the
+-- journal. p_dibayar is what the loan's payments held before this one (it
+-- numbers the instalment). The caller has checked the payment and holds the
+-- locks of the loan and of the savings account; o_id is the payment row.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_kre_bayar_dari_tabungan(p_rek VARCHAR(25), p_tgl DATE, p_ref VARCHAR(50),
+                                                                 p_userid VARCHAR(20), p_tab VARCHAR(30), p_kantor VARCHAR(30),
+                                                                 p_kantor_tab VARCHAR(30), p_nama VARCHAR(150),
+                                                                 p_pokok DECIMAL(20,2), p_bunga DECIMAL(20,2),
+                                                                 p_dibayar DECIMAL(20,2), p_lunas TINYINT,
+                                                                 p_ket_kre VARCHAR(200), p_ket_tab VARCHAR(200), OUT o_id BIGINT)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_angsuran_ke, v_kolek INT DEFAULT 0;
+  DECLARE v_yad DECIMAL(20,2) DEFAULT 0;
+  DECLARE v_id, v_tab_id, v_rev_id BIGINT;
+  DECLARE v_share TINYINT DEFAULT 0;
+  SET v_id = NEXTVAL(${DbName}.seq_next_id);
+  SET v_tab_id = NEXTVAL(${DbName}.seq_next_id);
+  SET v_rev_id = NEXTVAL(${DbName}.seq_next_id);
+  SET v_angsuran_ke = ${DbName}.kre_angsuran_berikut(p_rek, p_dibayar);
+  SET v_kolek = IFNULL(${DbName}.get_kolek_bi(p_rek, p_tgl), 1);
+  -- The accrued interest the payment settles, as the teller's payment
+  -- takes it (both settings "YA"), reversed in the same step.
+  SET v_share = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = 'KRE_TRANSAKSI_ACCRUAL'), 'YA') = 'YA'
+            AND IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = 'KRE_ACCRUAL_PER_REKENING'), 'TIDAK') = 'YA';
+  SET v_yad = IF(v_share, ${DbName}.kre_bunga_yad_angsuran(p_rek, p_tgl, v_id, p_bunga), 0);
+
+  INSERT INTO ${DbName}.kretrans (kretrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, pelunasan, angsuran_ke, pokok,
+                                  bunga, bunga_yad, keterangan, verifikasi, userid, kode_trans, no_rekening_tabungan, tob,
+                                  accrual, kolek, flag, kode_kantor, posted_to_gl, tgl_transfer, jam)
+  VALUES (v_id, p_tgl, p_rek, '300', p_ref, IF(p_lunas, 'Y', 'T'), v_angsuran_ke, p_pokok,
+          p_bunga, v_yad, p_ket_kre, 1, p_userid, '310', p_tab, 'O',
+          IF(v_share, 'Y', 'T'), v_kolek, 0, p_kantor, 1, p_tgl, CURRENT_TIME());
+  IF v_yad > 0 THEN
+    INSERT INTO ${DbName}.kretrans (kretrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, angsuran_ke, bunga, keterangan,
+                                    verifikasi, userid, kode_trans, tob, accrual, kolek, flag, kode_kantor, posted_to_gl,
+                                    modul_id_source, trans_id_source, jam)
+    VALUES (v_rev_id, p_tgl, p_rek, '500', p_ref, v_angsuran_ke, v_yad,
+            CONCAT('Pengembalian Accrual No Rek : ', p_rek, ' a.n:', p_nama), 1, p_userid, '', 'O', 'Y', v_kolek, 0, p_kantor, 1,
+            'KRE', v_id, CURRENT_TIME());
+  END IF;
+  INSERT INTO ${DbName}.tabtrans (tabtrans_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, pokok, kuitansi, tob, verifikasi,
+                                  userid, keterangan, kode_kantor, jam, modul_id_source, trans_id_source)
+  VALUES (v_tab_id, p_tgl, p_tab, '200', '211', p_pokok + p_bunga, p_ref, 'O', 1, p_userid,
+          p_ket_tab, p_kantor_tab, CURRENT_TIME(), 'KRE', v_id);
+  IF p_lunas THEN
+    UPDATE ${DbName}.kredit SET tgl_lunas = p_tgl WHERE no_rekening = p_rek;
+  END IF;
+  CALL ${DbName}.sp_KreSetSaldoAkhir(p_rek);
+  CALL ${DbName}.sp_TabSetSaldoAkhir(p_tab);
+  CALL ${DbName}.sp_posting_jurnal_aka_kre('KRE', v_id);
+  SET o_id = v_id;
+END$$
+
 -- Debits what a loan owes on p_tgl from its linked savings account, as a
 -- teller's payment from savings (code 310) would: the payment row with its
 -- accrued-interest share and that share's reversal, the savings debit, both
@@ -21,12 +95,11 @@ autodebet: BEGIN
   DECLARE v_found INT DEFAULT 0;
   DECLARE v_tab, v_kantor, v_nasabah, v_kantor_tab VARCHAR(30) DEFAULT '';
   DECLARE v_nama VARCHAR(150) DEFAULT '';
-  DECLARE v_verifikasi, v_tutup, v_status_tab, v_angsuran_ke, v_kolek INT DEFAULT 0;
+  DECLARE v_verifikasi, v_tutup, v_status_tab INT DEFAULT 0;
   DECLARE v_cair, v_tagih_pokok, v_tagih_bunga, v_bayar_pokok, v_bayar_bunga, v_pokok, v_bunga, v_total,
-          v_saldo, v_tahan, v_bisa, v_yad DECIMAL(20,2) DEFAULT 0;
-  DECLARE v_id, v_tab_id, v_rev_id BIGINT;
+          v_saldo, v_tahan, v_bisa DECIMAL(20,2) DEFAULT 0;
+  DECLARE v_id BIGINT;
   DECLARE v_alasan VARCHAR(200);
-  DECLARE v_share TINYINT DEFAULT 0;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     IF v_own = 1 THEN
@@ -55,13 +128,7 @@ autodebet: BEGIN
 
   -- What is owed, from the rows as they stand under the loan's lock:
   -- bills up to the date less every payment.
-  SELECT COALESCE(SUM(IF(my_kode_trans LIKE '1%', pokok, 0)), 0),
-         COALESCE(SUM(IF(my_kode_trans LIKE '2%' AND angsuran_ke > 0 AND tgl_trans <= p_tgl, pokok, 0)), 0),
-         COALESCE(SUM(IF(my_kode_trans LIKE '2%' AND angsuran_ke > 0 AND tgl_trans <= p_tgl, bunga, 0)), 0),
-         COALESCE(SUM(IF(my_kode_trans LIKE '3%', pokok, 0)), 0),
-         COALESCE(SUM(IF(my_kode_trans LIKE '3%', bunga, 0)), 0)
-    INTO v_cair, v_tagih_pokok, v_tagih_bunga, v_bayar_pokok, v_bayar_bunga
-    FROM ${DbName}.kretrans WHERE no_rekening = p_rek;
+  CALL ${DbName}.sp_kre_tagihan_dibaca(p_rek, p_tgl, v_cair, v_tagih_pokok, v_tagih_bunga, v_bayar_pokok, v_bayar_bunga);
   SET v_pokok = LEAST(GREATEST(v_tagih_pokok - v_bayar_pokok, 0), GREATEST(v_cair - v_bayar_pokok, 0));
   SET v_bunga = GREATEST(v_tagih_bunga - v_bayar_bunga, 0);
   SET v_total = v_pokok + v_bunga;
@@ -86,41 +153,10 @@ autodebet: BEGIN
     LEAVE autodebet;
   END IF;
 
-  SET v_id = NEXTVAL(${DbName}.seq_next_id);
-  SET v_tab_id = NEXTVAL(${DbName}.seq_next_id);
-  SET v_rev_id = NEXTVAL(${DbName}.seq_next_id);
-  SET v_angsuran_ke = ${DbName}.kre_angsuran_berikut(p_rek, v_bayar_pokok + v_bayar_bunga);
-  SET v_kolek = IFNULL(${DbName}.get_kolek_bi(p_rek, p_tgl), 1);
-  -- The accrued interest the payment settles, as the teller's payment
-  -- takes it (both settings "YA"), reversed in the same step.
-  SET v_share = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = 'KRE_TRANSAKSI_ACCRUAL'), 'YA') = 'YA'
-            AND IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = 'KRE_ACCRUAL_PER_REKENING'), 'TIDAK') = 'YA';
-  SET v_yad = IF(v_share, ${DbName}.kre_bunga_yad_angsuran(p_rek, p_tgl, v_id, v_bunga), 0);
-
-  INSERT INTO ${DbName}.kretrans (kretrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, pelunasan, angsuran_ke, pokok,
-                                  bunga, bunga_yad, keterangan, verifikasi, userid, kode_trans, no_rekening_tabungan, tob,
-                                  accrual, kolek, flag, kode_kantor, posted_to_gl, tgl_transfer, jam)
-  VALUES (v_id, p_tgl, p_rek, '300', p_ref, IF(v_cair - v_bayar_pokok - v_pokok = 0, 'Y', 'T'), v_angsuran_ke, v_pokok,
-          v_bunga, v_yad, CONCAT('Auto Debet Angsuran Kredit No Rek: ', p_rek), 1, p_userid, '310', v_tab, 'O',
-          IF(v_share, 'Y', 'T'), v_kolek, 0, v_kantor, 1, p_tgl, CURRENT_TIME());
-  IF v_yad > 0 THEN
-    INSERT INTO ${DbName}.kretrans (kretrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, angsuran_ke, bunga, keterangan,
-                                    verifikasi, userid, kode_trans, tob, accrual, kolek, flag, kode_kantor, posted_to_gl,
-                                    modul_id_source, trans_id_source, jam)
-    VALUES (v_rev_id, p_tgl, p_rek, '500', p_ref, v_angsuran_ke, v_yad,
-            CONCAT('Pengembalian Accrual No Rek : ', p_rek, ' a.n:', v_nama), 1, p_userid, '', 'O', 'Y', v_kolek, 0, v_kantor, 1,
-            'KRE', v_id, CURRENT_TIME());
-  END IF;
-  INSERT INTO ${DbName}.tabtrans (tabtrans_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, pokok, kuitansi, tob, verifikasi,
-                                  userid, keterangan, kode_kantor, jam, modul_id_source, trans_id_source)
-  VALUES (v_tab_id, p_tgl, v_tab, '200', '211', v_total, p_ref, 'O', 1, p_userid,
-          CONCAT('Angsuran Kredit No Rek: ', p_rek), v_kantor_tab, CURRENT_TIME(), 'KRE', v_id);
-  IF v_cair - v_bayar_pokok - v_pokok = 0 THEN
-    UPDATE ${DbName}.kredit SET tgl_lunas = p_tgl WHERE no_rekening = p_rek;
-  END IF;
-  CALL ${DbName}.sp_KreSetSaldoAkhir(p_rek);
-  CALL ${DbName}.sp_TabSetSaldoAkhir(v_tab);
-  CALL ${DbName}.sp_posting_jurnal_aka_kre('KRE', v_id);
+  CALL ${DbName}.sp_kre_bayar_dari_tabungan(p_rek, p_tgl, p_ref, p_userid, v_tab, v_kantor, v_kantor_tab, v_nama, v_pokok,
+                                             v_bunga, v_bayar_pokok + v_bayar_bunga, v_cair - v_bayar_pokok - v_pokok = 0,
+                                             CONCAT('Auto Debet Angsuran Kredit No Rek: ', p_rek),
+                                             CONCAT('Angsuran Kredit No Rek: ', p_rek), v_id);
   INSERT INTO ${DbName}.tab_auto_debet (tgl_trans, no_rekening, nasabah_id, norek_tabungan, kode_kantor, tagihan_pokok,
                                         tagihan_bunga, jml_debet, total_yang_bisa_ditarik, kretrans_id, referensi, userid,
                                         keterangan, created)
@@ -150,13 +186,12 @@ BEGIN
   DECLARE v_found INT DEFAULT 0;
   DECLARE v_tab, v_kantor, v_nasabah, v_kantor_tab VARCHAR(30) DEFAULT '';
   DECLARE v_nama VARCHAR(150) DEFAULT '';
-  DECLARE v_verifikasi, v_tutup, v_status_tab, v_angsuran_ke, v_kolek INT DEFAULT 0;
+  DECLARE v_verifikasi, v_tutup, v_status_tab INT DEFAULT 0;
   DECLARE v_setor, v_cair, v_tagih_pokok, v_tagih_bunga, v_bayar_pokok, v_bayar_bunga, v_pokok, v_bunga, v_total,
-          v_saldo, v_tahan, v_yad DECIMAL(20,2) DEFAULT 0;
+          v_saldo, v_tahan DECIMAL(20,2) DEFAULT 0;
   DECLARE v_tgl DATE;
-  DECLARE v_id, v_tab_id, v_rev_id BIGINT;
+  DECLARE v_id BIGINT;
   DECLARE v_alasan VARCHAR(200);
-  DECLARE v_share TINYINT DEFAULT 0;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     IF v_own = 1 THEN
@@ -200,13 +235,7 @@ BEGIN
 
   -- What is owed, as the auto-debit reads it: bills up to the due date less
   -- every payment; then what the deposit covers, interest first.
-  SELECT COALESCE(SUM(IF(my_kode_trans LIKE '1%', pokok, 0)), 0),
-         COALESCE(SUM(IF(my_kode_trans LIKE '2%' AND angsuran_ke > 0 AND tgl_trans <= p_tgl, pokok, 0)), 0),
-         COALESCE(SUM(IF(my_kode_trans LIKE '2%' AND angsuran_ke > 0 AND tgl_trans <= p_tgl, bunga, 0)), 0),
-         COALESCE(SUM(IF(my_kode_trans LIKE '3%', pokok, 0)), 0),
-         COALESCE(SUM(IF(my_kode_trans LIKE '3%', bunga, 0)), 0)
-    INTO v_cair, v_tagih_pokok, v_tagih_bunga, v_bayar_pokok, v_bayar_bunga
-    FROM ${DbName}.kretrans WHERE no_rekening = p_rek;
+  CALL ${DbName}.sp_kre_tagihan_dibaca(p_rek, p_tgl, v_cair, v_tagih_pokok, v_tagih_bunga, v_bayar_pokok, v_bayar_bunga);
   SET v_bunga = LEAST(GREATEST(v_tagih_bunga - v_bayar_bunga, 0), GREATEST(v_setor, 0));
   SET v_pokok = LEAST(GREATEST(v_tagih_pokok - v_bayar_pokok, 0), GREATEST(v_cair - v_bayar_pokok, 0),
                       GREATEST(v_setor - v_bunga, 0));
@@ -222,39 +251,10 @@ BEGIN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
 
-  SET v_id = NEXTVAL(${DbName}.seq_next_id);
-  SET v_tab_id = NEXTVAL(${DbName}.seq_next_id);
-  SET v_rev_id = NEXTVAL(${DbName}.seq_next_id);
-  SET v_angsuran_ke = ${DbName}.kre_angsuran_berikut(p_rek, v_bayar_pokok + v_bayar_bunga);
-  SET v_kolek = IFNULL(${DbName}.get_kolek_bi(p_rek, v_tgl), 1);
-  SET v_share = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = 'KRE_TRANSAKSI_ACCRUAL'), 'YA') = 'YA'
-            AND IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = 'KRE_ACCRUAL_PER_REKENING'), 'TIDAK') = 'YA';
-  SET v_yad = IF(v_share, ${DbName}.kre_bunga_yad_angsuran(p_rek, v_tgl, v_id, v_bunga), 0);
-
-  INSERT INTO ${DbName}.kretrans (kretrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, pelunasan, angsuran_ke, pokok,
-                                  bunga, bunga_yad, keterangan, verifikasi, userid, kode_trans, no_rekening_tabungan, tob,
-                                  accrual, kolek, flag, kode_kantor, posted_to_gl, tgl_transfer, jam)
-  VALUES (v_id, v_tgl, p_rek, '300', p_ref, IF(v_cair - v_bayar_pokok - v_pokok = 0, 'Y', 'T'), v_angsuran_ke, v_pokok,
-          v_bunga, v_yad, CONCAT('Angsuran Kolektif No Rek: ', p_rek), 1, p_userid, '310', v_tab, 'O',
-          IF(v_share, 'Y', 'T'), v_kolek, 0, v_kantor, 1, v_tgl, CURRENT_TIME());
-  IF v_yad > 0 THEN
-    INSERT INTO ${DbName}.kretrans (kretrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, angsuran_ke, bunga, keterangan,
-                                    verifikasi, userid, kode_trans, tob, accrual, kolek, flag, kode_kantor, posted_to_gl,
-                                    modul_id_source, trans_id_source, jam)
-    VALUES (v_rev_id, v_tgl, p_rek, '500', p_ref, v_angsuran_ke, v_yad,
-            CONCAT('Pengembalian Accrual No Rek : ', p_rek, ' a.n:', v_nama), 1, p_userid, '', 'O', 'Y', v_kolek, 0, v_kantor, 1,
-            'KRE', v_id, CURRENT_TIME());
-  END IF;
-  INSERT INTO ${DbName}.tabtrans (tabtrans_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, pokok, kuitansi, tob, verifikasi,
-                                  userid, keterangan, kode_kantor, jam, modul_id_source, trans_id_source)
-  VALUES (v_tab_id, v_tgl, v_tab, '200', '211', v_total, p_ref, 'O', 1, p_userid,
-          CONCAT('Angsuran Kolektif Kredit No Rek: ', p_rek), v_kantor_tab, CURRENT_TIME(), 'KRE', v_id);
-  IF v_cair - v_bayar_pokok - v_pokok = 0 THEN
-    UPDATE ${DbName}.kredit SET tgl_lunas = v_tgl WHERE no_rekening = p_rek;
-  END IF;
-  CALL ${DbName}.sp_KreSetSaldoAkhir(p_rek);
-  CALL ${DbName}.sp_TabSetSaldoAkhir(v_tab);
-  CALL ${DbName}.sp_posting_jurnal_aka_kre('KRE', v_id);
+  CALL ${DbName}.sp_kre_bayar_dari_tabungan(p_rek, v_tgl, p_ref, p_userid, v_tab, v_kantor, v_kantor_tab, v_nama, v_pokok,
+                                             v_bunga, v_bayar_pokok + v_bayar_bunga, v_cair - v_bayar_pokok - v_pokok = 0,
+                                             CONCAT('Angsuran Kolektif No Rek: ', p_rek),
+                                             CONCAT('Angsuran Kolektif Kredit No Rek: ', p_rek), v_id);
   IF v_own = 1 THEN
     COMMIT;
   END IF;

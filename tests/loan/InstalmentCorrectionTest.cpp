@@ -13,6 +13,9 @@
 // (bills of 1,000,000 + 30,000 due 15 March, April and May 2024, the
 // business date 15 March); the runner's work is done by running a queued
 // job's text; the rows are read back.
+#include "core/WorkerRun.h"
+#include "core/pickers/GridSettings.h"
+#include "loan/AccrualRun.h"
 #include "loan/KoreksiTransaksiAngsuranKredit.h"
 #include "loan/TransaksiPerubahanJTTempoAngsuranKredit.h"
 #include "loan/rules/CorrectionRules.h"
@@ -396,4 +399,125 @@ TEST_F(InstalmentCorrection, ASecondMoveFromTheOldDueDateIsRefused)
         << answers.messageTexts().join(u'|').toStdString();
     EXPECT_EQ(scheduleDates(), (QStringList{"1 2024-03-27", "2 2024-04-27", "3 2024-05-27"}));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE my_kode_trans='300'")), 0);
+}
+
+namespace correctionscreens {
+
+// February's accrued interest of the branches as their month-end run books
+// it: computed and posted on 29 February (the cut-off the month's end), per
+// product group and office as the settings say.
+QString runFebruaryAccrual(const QString& branch, bool cancelFirst = false)
+{
+    const QString table = *loan::AccrualWorkTable(QStringLiteral("koreksi"), QDateTime());
+    loan::CreateAccrualWorkTable(*MainConnection(), table);
+    const QDate D(2024, 2, 29);
+    loan::AccrualCompute compute{table, branch, D, D, QString()};
+    loan::AccrualPost post;
+    post.workTable = table;
+    post.branch = branch;
+    post.D = D;
+    post.no_bukti = QStringLiteral("PYAD-02");
+    post.userid = LoginUserId;
+    post.mode = lr::AccrualJournalModeOf(QStringLiteral("YA"), QStringLiteral("TIDAK"));
+    const WorkOutcome o = RunOnWorker(
+        [=](zdb::SqlConnection& c, WorkProgress& p) {
+            if (cancelFirst)
+                loan::CancelAccruals(c, loan::AccrualCancel{branch, true, D}, p);
+            loan::ComputeAccrualBudget(c, compute, p);
+            loan::PostAccruals(c, post, p);
+        },
+        {});
+    loan::DropAccrualWorkTable(*MainConnection(), table);
+    return o.ok ? QString() : o.error;
+}
+
+// The February accrual rows of the branch's loans and the journals of 29
+// February, without their ids.
+QStringList februaryAccruals(const QString& branch)
+{
+    return rows(QStringLiteral("SELECT CONCAT_WS('|', t.no_rekening, t.tgl_trans, t.bunga, t.adm_lainnya, t.bunga_yad, t.kolek, "
+                               "t.kuitansi, t.keterangan, t.kode_kantor, t.accrual, t.verifikasi) FROM %1.kretrans t JOIN "
+                               "%1.app_kode_kantor a ON a.kode_kantor = t.kode_kantor WHERE t.my_kode_trans = '400' AND "
+                               "t.tgl_trans BETWEEN '2024-02-01' AND '2024-02-29' AND a.kode_cabang = %2 ORDER BY t.no_rekening")
+                    .arg(DbName, q(branch)))
+        + rows(QStringLiteral("SELECT CONCAT_WS('|', m.uraian, m.no_bukti, m.kode_kantor, GROUP_CONCAT(CONCAT(d.kode_perk, ' ', "
+                              "d.debet, ' ', d.kredit) ORDER BY d.debet DESC SEPARATOR ', ')) FROM %1.transaksi_master m JOIN "
+                              "%1.transaksi_detail d ON d.master_id = m.trans_id JOIN %1.app_kode_kantor a ON a.kode_kantor = "
+                              "m.kode_kantor WHERE m.tgl_trans = '2024-02-29' AND m.uraian LIKE '%%PYAD%%' AND a.kode_cabang = %2 "
+                              "GROUP BY m.trans_id ORDER BY m.uraian, m.kode_kantor")
+                   .arg(DbName, q(branch))
+                   .replace(QStringLiteral("%%"), QStringLiteral("%")));
+}
+
+}  // namespace correctionscreens
+
+// A back-dated instalment in February, closed with its accrual run: the
+// instalment pays February's overdue bill, so the loan is current again at
+// the month's end and accrues; the runner's re-run leaves February's rows
+// and journals as a fresh run of the month gives them, twice run as once,
+// and the other branch as it was.
+TEST_F(InstalmentCorrection, TheRerunOfAClosedMonthGivesWhatAFreshRunGives)
+{
+    const QString inArrears = QStringLiteral("001.K00005");
+    const QString otherBranch = QStringLiteral("010.K00001");
+    // Disbursed on 15 January: bills of 1,000,000 + 30,000 on the 15th of
+    // February, March and April; February's is unpaid at the month end.
+    // The other branch's loan: disbursed on 1 February, current.
+    for (const auto& [account, disbursed] : {std::pair{inArrears, QDate(2024, 1, 15)}, std::pair{otherBranch, QDate(2024, 2, 1)}}) {
+        LoanRow l;
+        l.no_rekening = account;
+        l.kode_kantor = account.left(3);
+        l.tgl_realisasi = disbursed;
+        insertLoan(l);
+        insertBills(l);
+        disburseDirectly(l);
+    }
+    ztest::openBooks();
+    SystemDate = QDate(2024, 2, 29);
+    ASSERT_EQ(runFebruaryAccrual(QStringLiteral("001")), QString());
+    ASSERT_EQ(runFebruaryAccrual(QStringLiteral("010")), QString());
+    SystemDate = savtest::kBusinessDate;
+    // The loan 14 days past due is not of class 1 and accrues nothing; the
+    // running loan 30,000 x 15 / 29 = 15,517.24 -> 15,517.
+    const QStringList before = februaryAccruals(QStringLiteral("001"));
+    ASSERT_EQ(before.size(), 2) << before.join(u'\n').toStdString();
+    EXPECT_TRUE(before[0].startsWith(kRunningLoan + QStringLiteral("|2024-02-29|15517.00|0.00|"))) << before[0].toStdString();
+    EXPECT_TRUE(before[1].endsWith(QStringLiteral("1030102 15517.00 0.00, 4020101 0.00 15517.00"))) << before[1].toStdString();
+    const QStringList otherBefore = februaryAccruals(QStringLiteral("010"));
+    ASSERT_EQ(otherBefore.size(), 2) << otherBefore.join(u'\n').toStdString();
+
+    openCorrection(answers, [&](Correction& f) {
+        chooseCode(f, lr::KodeTunai);
+        type(f, "no_rekening", inArrears);
+        backDate(f, QDate(2024, 2, 29));
+        type(f, "jml_setoran_all", QStringLiteral("1030000"));
+        answers.nextQuestion(true);
+        click(f, "bt_save");
+        ASSERT_NE(f.LastKretransId(), 0) << answers.messageTexts().join(u'|').toStdString();
+    });
+    ztest::runJobs();
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(is_done, '|', IFNULL(last_error, '')) FROM %1.sys_jobtodo WHERE job_todo LIKE "
+                                   "'CALL sp_accru_kredit_rekening%'")
+                        .arg(DbName)),
+              QStringLiteral("1|"));
+    // Paid on 29 February, it is current then: 30,000 x 15 / 29 as well.
+    const QStringList rerun = februaryAccruals(QStringLiteral("001"));
+    ASSERT_EQ(rerun.size(), 3) << rerun.join(u'\n').toStdString();
+    EXPECT_EQ(rerun[0], before[0]);
+    EXPECT_TRUE(rerun[1].startsWith(inArrears + QStringLiteral("|2024-02-29|15517.00|0.00|0.00|1|PYAD-02|"))) << rerun[1].toStdString();
+    EXPECT_TRUE(rerun[2].endsWith(QStringLiteral("1030102 31034.00 0.00, 4020101 0.00 31034.00"))) << rerun[2].toStdString();
+    EXPECT_EQ(februaryAccruals(QStringLiteral("010")), otherBefore);
+
+    // A lost reply: the job is queued again and runs again, to the same rows.
+    exec(QStringLiteral("INSERT INTO %1.sys_jobtodo (modul, job_todo, created) SELECT modul, job_todo, NOW() FROM %1.sys_jobtodo "
+                        "WHERE job_todo LIKE 'CALL sp_accru_kredit_rekening%'")
+             .arg(DbName));
+    ztest::runJobs();
+    EXPECT_EQ(februaryAccruals(QStringLiteral("001")), rerun);
+
+    // The month's run done afresh for the branch gives the same.
+    SystemDate = QDate(2024, 2, 29);
+    ASSERT_EQ(runFebruaryAccrual(QStringLiteral("001"), true), QString());
+    SystemDate = savtest::kBusinessDate;
+    EXPECT_EQ(februaryAccruals(QStringLiteral("001")), rerun);
 }

@@ -1,0 +1,212 @@
+-- The one-loan re-runs of a closed month that a back-dated instalment
+-- queues (the instalment correction): each redoes that loan's rows of one
+-- month-end run for the month of p_tgl as the branch's run wrote them,
+-- replacing the loan's rows and their journals, so that a second run of the
+-- same job leaves the same rows. A month whose run has not been done for the
+-- loan's branch is left to that run.
+
+DELIMITER $$
+
+-- a / b to whole units, halves to the even neighbour (the rounding of the
+-- month-end rules in the program).
+CREATE OR REPLACE FUNCTION ${DbName}.fn_bagi_genap(p_a DECIMAL(38,0), p_b DECIMAL(38,0)) RETURNS DECIMAL(38,0)
+DETERMINISTIC NO SQL
+BEGIN
+  DECLARE v_q, v_r DECIMAL(38,0);
+  DECLARE v_neg TINYINT DEFAULT (p_a < 0) <> (p_b < 0);
+  SET p_a = ABS(p_a);
+  SET p_b = ABS(p_b);
+  SET v_q = p_a DIV p_b;
+  SET v_r = p_a - v_q * p_b;
+  IF 2 * v_r > p_b OR (2 * v_r = p_b AND MOD(v_q, 2) = 1) THEN
+    SET v_q = v_q + 1;
+  END IF;
+  RETURN IF(v_neg, -v_q, v_q);
+END$$
+
+-- The month's accrued interest (400) of one loan, as the branch's "Hitung
+-- Anggaran" and "Proses Transaksi" of that month computed and posted it
+-- (loan/AccrualRun.cpp with loan/rules/AccrualRules): the cut-off is the
+-- month's end, the posting date that of the branch's accrual rows of the
+-- month. The figures: no rows up to the end of the next month, a principal
+-- below 0, none left and paid off by the cut-off, maturity reached or a
+-- class other than 1 accrue nothing; otherwise the unpaid billed interest
+-- up to the cut-off (none for a loan disbursed that month) plus the latest
+-- bill's interest pro rata from the billing day, each to four decimals and
+-- then to whole rupiah, halves to even. The loan's row of that date goes
+-- with its journal; its product group's journal of that date is written
+-- again from the group's rows.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_accru_kredit_rekening(p_tgl DATE, p_rek VARCHAR(25))
+MODIFIES SQL DATA
+accru: BEGIN
+  DECLARE v_own TINYINT DEFAULT 0;
+  DECLARE v_C, v_D, v_P, v_Q, v_horizon, v_realisasi, v_jt, v_lunas DATE;
+  DECLARE v_cabang, v_kantor, v_integrasi VARCHAR(30);
+  DECLARE v_nama VARCHAR(100) DEFAULT '';
+  DECLARE v_kolek VARCHAR(11);
+  DECLARE v_found, v_baris, v_tagih_hari, v_dari INT DEFAULT 0;
+  DECLARE v_calon TINYINT DEFAULT 0;
+  DECLARE v_pokok, v_bunga_ini, v_belum, v_R, v_B, v_jumlah DECIMAL(20,4) DEFAULT 0;
+  DECLARE v_bukti VARCHAR(50);
+  DECLARE v_user VARCHAR(20);
+  DECLARE v_transaksi, v_per_rek VARCHAR(50);
+  DECLARE v_mode CHAR(1);
+  DECLARE v_yad, v_pend VARCHAR(20);
+  DECLARE v_uraian VARCHAR(200);
+  DECLARE v_id, v_master BIGINT;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF v_own = 1 THEN
+      ROLLBACK;
+    END IF;
+    RESIGNAL;
+  END;
+  IF @@in_transaction = 0 THEN
+    START TRANSACTION;
+    SET v_own = 1;
+  END IF;
+
+  SET v_C = LAST_DAY(p_tgl);
+  SELECT COUNT(*), MAX(a.kode_cabang), MAX(k.kode_kantor) INTO v_found, v_cabang, v_kantor
+    FROM ${DbName}.kredit k JOIN ${DbName}.app_kode_kantor a ON a.kode_kantor = k.kode_kantor
+   WHERE k.no_rekening = p_rek;
+  IF v_found = 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Rekening kredit tidak ada';
+  END IF;
+  -- The branch's lock of its month-end runs, then the loan.
+  SELECT COUNT(*) INTO v_found FROM ${DbName}.app_kode_kantor WHERE kode_kantor = v_cabang FOR UPDATE;
+  SELECT COUNT(*) INTO v_found FROM ${DbName}.kredit WHERE no_rekening = p_rek FOR UPDATE;
+
+  -- The run's date and voucher: the loan's own row of the month, else the
+  -- branch's first; without either the month has not been run.
+  SELECT t.tgl_trans, t.kuitansi, t.userid INTO v_D, v_bukti, v_user
+    FROM ${DbName}.kretrans t JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
+    JOIN ${DbName}.app_kode_kantor a ON a.kode_kantor = k.kode_kantor
+   WHERE t.my_kode_trans = '400' AND t.modul_id_source IS NULL AND a.kode_cabang = v_cabang
+     AND t.tgl_trans BETWEEN DATE_FORMAT(v_C, '%Y-%m-01') AND v_C
+   ORDER BY t.no_rekening = p_rek DESC, t.tgl_trans, t.kretrans_id LIMIT 1;
+  IF v_D IS NULL THEN
+    IF v_own = 1 THEN
+      COMMIT;
+    END IF;
+    LEAVE accru;
+  END IF;
+  SET v_P = DATE_ADD(DATE_FORMAT(v_D, '%Y-%m-01'), INTERVAL 1 MONTH);
+  SET v_Q = LAST_DAY(v_P);
+  SET v_horizon = LAST_DAY(DATE_ADD(v_C, INTERVAL 1 MONTH));
+
+  SET v_transaksi = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = 'KRE_TRANSAKSI_ACCRUAL'), 'YA');
+  SET v_per_rek = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = 'KRE_ACCRUAL_PER_REKENING'), 'TIDAK');
+  SET v_mode = IF(v_transaksi <> 'YA', 'N', CASE v_per_rek WHEN 'YA' THEN 'R' WHEN 'TIDAK' THEN 'G' ELSE 'N' END);
+
+  -- The loan's figures, as the branch's computation reads them.
+  SELECT k.kode_integrasi, LEFT(IFNULL(n.nama_nasabah, ''), 100), k.tgl_realisasi, k.tgl_jatuh_tempo, k.tgl_lunas,
+         IFNULL(k.tgl_tagihan, 0),
+         k.debius <> 1 AND k.verifikasi = 1 AND (k.saldo_akhir > 0 OR k.tgl_lunas > v_C) AND k.tgl_jatuh_tempo > v_C,
+         CAST(${DbName}.get_kolek_bi(k.no_rekening, v_C) AS CHAR),
+         (SELECT x.bunga FROM ${DbName}.kretrans x WHERE x.no_rekening = k.no_rekening AND x.my_kode_trans = 200
+             AND x.tgl_trans <= v_horizon ORDER BY x.tgl_trans DESC LIMIT 1)
+    INTO v_integrasi, v_nama, v_realisasi, v_jt, v_lunas, v_tagih_hari, v_calon, v_kolek, v_bunga_ini
+    FROM ${DbName}.kredit k LEFT JOIN ${DbName}.nasabah n ON n.nasabah_id = k.nasabah_id
+   WHERE k.no_rekening = p_rek;
+  SELECT COALESCE(SUM(t.tgl_trans <= v_Q), 0),
+         COALESCE(SUM(IF(t.my_kode_trans = '100' AND t.tgl_trans < v_P, t.pokok, 0)), 0)
+           - COALESCE(SUM(IF(t.my_kode_trans = '300' AND t.tgl_trans < v_P, t.pokok, 0)), 0),
+         COALESCE(SUM(IF(t.my_kode_trans = '200' AND t.tgl_trans <= v_C, t.bunga, 0)), 0)
+           - COALESCE(SUM(IF(t.my_kode_trans = '300' AND t.tgl_trans <= v_C, t.bunga, 0)), 0)
+    INTO v_baris, v_pokok, v_belum
+    FROM ${DbName}.kretrans t
+   WHERE t.no_rekening = p_rek AND t.my_kode_trans IN ('100', '200', '300', '400', '500') AND t.tgl_trans <= GREATEST(v_Q, v_C);
+  SET v_bunga_ini = IFNULL(v_bunga_ini, 0);
+  SET v_kolek = TRIM(IFNULL(v_kolek, ''));
+
+  IF v_calon AND v_baris > 0 AND v_pokok >= 0 AND NOT (v_pokok = 0 AND (v_lunas IS NULL OR v_C >= v_lunas))
+     AND NOT (v_jt IS NOT NULL AND v_C >= v_jt) AND v_kolek = '1' AND v_bunga_ini > 0 THEN
+    IF NOT (YEAR(v_realisasi) = YEAR(v_C) AND MONTH(v_realisasi) = MONTH(v_C)) THEN
+      SET v_R = ${DbName}.fn_bagi_genap(GREATEST(v_belum, 0) * 10000, 10000);
+    END IF;
+    SET v_dari = IF(v_tagih_hari > 0, v_tagih_hari, IFNULL(DAY(v_realisasi), DAY(v_C)));
+    SET v_dari = LEAST(DAY(v_C), v_dari);
+    -- To four decimals, then to whole rupiah.
+    SET v_B = ${DbName}.fn_bagi_genap(
+                ${DbName}.fn_bagi_genap(v_bunga_ini * 10000 * (DAY(v_C) - v_dari + 1), DAY(LAST_DAY(v_C))), 10000);
+  END IF;
+  SET v_jumlah = v_R + v_B;
+
+  SELECT TRIM(i.kode_perk_bunga_yad), TRIM(i.kode_perk_bunga), CONCAT('Anggaran PYAD ', IFNULL(i.deskripsi_integrasi, ''))
+    INTO v_yad, v_pend, v_uraian
+    FROM (SELECT 1) x LEFT JOIN ${DbName}.kre_integrasi i ON i.kode_integrasi = v_integrasi;
+  IF v_mode <> 'N' AND v_jumlah <> 0 THEN
+    IF IFNULL(v_yad, '') = '' THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Kode Perkiraan PYAD belum didefinisikan, Proses tidak dapat dilanjutkan !';
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM ${DbName}.perkiraan WHERE kode_perk = v_yad AND TRIM(g_or_d) = 'D') THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Definisi Kode Perkiraan PYAD ada di Level General, Proses tidak dapat dilanjutkan !';
+    END IF;
+    IF IFNULL(v_pend, '') = '' THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Kode Perkiraan Pendapatan Bunga belum didefinisikan, Proses tidak dapat dilanjutkan !';
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM ${DbName}.perkiraan WHERE kode_perk = v_pend AND TRIM(g_or_d) = 'D') THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Definisi Kode Perkiraan Pendapatan Bunga ada di Level General, Proses tidak dapat dilanjutkan !';
+    END IF;
+  END IF;
+
+  -- The loan's row of the date goes, with its own journal.
+  DELETE m FROM ${DbName}.transaksi_master m JOIN ${DbName}.kretrans t ON m.modul_id_source = 'KRE'
+     AND m.trans_id_source = CAST(t.kretrans_id AS CHAR)
+   WHERE t.no_rekening = p_rek AND t.tgl_trans = v_D AND t.my_kode_trans = '400' AND t.modul_id_source IS NULL;
+  DELETE FROM ${DbName}.kretrans
+   WHERE no_rekening = p_rek AND tgl_trans = v_D AND my_kode_trans = '400' AND modul_id_source IS NULL;
+
+  IF v_jumlah > 0 THEN
+    SET v_id = NEXTVAL(${DbName}.seq_next_id);
+    INSERT INTO ${DbName}.kretrans (kretrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, bunga, adm_lainnya, keterangan,
+                                    verifikasi, userid, kode_trans, tob, accrual, bunga_yad, kolek, kode_kantor, posted_to_gl)
+    VALUES (v_id, v_D, p_rek, '400', v_bukti, v_jumlah, v_R, CONCAT('Anggaran Accrual No Rek : ', p_rek, ' a.n:', v_nama),
+            IF(IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = 'KRE_VERIFIKASI_TRANSAKSI_ANGSURAN'), 'OTOMATIS')
+               = 'OTOMATIS', 1, 0),
+            v_user, '', 'O', IF(v_transaksi = 'YA', 'Y', ''), v_R, LEFT(v_kolek, 2), v_kantor, 1);
+    IF v_mode = 'R' THEN
+      SET v_master = NEXTVAL(${DbName}.seq_next_id);
+      INSERT INTO ${DbName}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, trans_id_source,
+                                              userid, kode_kantor, waktu)
+      VALUES (v_master, 'KRE', v_bukti, v_D, CONCAT('Anggaran Accrual No Rek : ', p_rek, ' a.n:', v_nama), 'KRE', v_id, v_user,
+              v_kantor, CONCAT(${DbName}.get_tgl(), ' ', ${DbName}.get_jam()));
+      INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, kode_kantor_detail)
+      VALUES (NEXTVAL(${DbName}.seq_next_id), v_master, v_yad, v_jumlah, 0, v_kantor),
+             (NEXTVAL(${DbName}.seq_next_id), v_master, v_pend, 0, v_jumlah, v_kantor);
+    END IF;
+  END IF;
+
+  IF v_mode = 'G' THEN
+    -- The product group's journal of the date in the loan's office, from
+    -- the group's rows as they now stand (none when they sum to nothing).
+    DELETE FROM ${DbName}.transaksi_master
+     WHERE tgl_trans = v_D AND kode_jurnal = 'KRE' AND modul_id_source = '' AND uraian = v_uraian AND kode_kantor = v_kantor;
+    SELECT COALESCE(SUM(t.bunga), 0) INTO v_jumlah
+      FROM ${DbName}.kretrans t JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
+     WHERE t.tgl_trans = v_D AND t.my_kode_trans = '400' AND t.modul_id_source IS NULL
+       AND k.kode_integrasi = v_integrasi AND k.kode_kantor = v_kantor;
+    IF v_jumlah <> 0 THEN
+      SELECT t.kuitansi, t.userid INTO v_bukti, v_user
+        FROM ${DbName}.kretrans t JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
+       WHERE t.tgl_trans = v_D AND t.my_kode_trans = '400' AND t.modul_id_source IS NULL
+         AND k.kode_integrasi = v_integrasi AND k.kode_kantor = v_kantor
+       ORDER BY t.kretrans_id LIMIT 1;
+      SET v_master = NEXTVAL(${DbName}.seq_next_id);
+      INSERT INTO ${DbName}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, userid, kode_kantor, waktu)
+      VALUES (v_master, 'KRE', v_bukti, v_D, v_uraian, v_user, v_kantor, CONCAT(${DbName}.get_tgl(), ' ', ${DbName}.get_jam()));
+      -- A negative sum is booked on the opposite sides with its absolute value.
+      INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, kode_kantor_detail)
+      VALUES (NEXTVAL(${DbName}.seq_next_id), v_master, IF(v_jumlah > 0, v_yad, v_pend), ABS(v_jumlah), 0, v_kantor),
+             (NEXTVAL(${DbName}.seq_next_id), v_master, IF(v_jumlah > 0, v_pend, v_yad), 0, ABS(v_jumlah), v_kantor);
+    END IF;
+  END IF;
+
+  CALL ${DbName}.sp_KreSetSaldoAkhir(p_rek);
+  IF v_own = 1 THEN
+    COMMIT;
+  END IF;
+END$$
+
+DELIMITER ;
