@@ -299,7 +299,7 @@ Tfr_MasterDataNasabahSLIK::Tfr_MasterDataNasabahSLIK(QWidget* parent)
     connect(bt_close, &QPushButton::clicked, this, &QDialog::reject);
     connect(e1, &QAction::triggered, this, &Tfr_MasterDataNasabahSLIK::e1Click);
     connect(l1, &QAction::triggered, this, &Tfr_MasterDataNasabahSLIK::l1Click);
-    connect(bt_desainapuppt, &QAction::triggered, this, [this] { designRiskProfile(this); });
+    connect(bt_desainapuppt, &QAction::triggered, this, &Tfr_MasterDataNasabahSLIK::bt_desainapupptClick);
     FormCreate();
     fr_MasterDataNasabahSLIK = this;
 }
@@ -1416,6 +1416,24 @@ void Tfr_MasterDataNasabahSLIK::e1Click()
     n.close();
 }
 
+void Tfr_MasterDataNasabahSLIK::logRiskProfileSheet(const QString& id)
+{
+    openCustomerQueries(id);
+    const QString name = dm_qln1->MyQTempNasabah.text(QStringLiteral("nama_nasabah"));
+    WriteUserLog(kFormName, true,
+                 QStringLiteral("APU-PPT Periode ") + LongDateId(SystemDate) + QStringLiteral(" s/d ") + LongDateId(SystemDate)
+                     + QStringLiteral(" Nasabah ID ") + id + QStringLiteral(" Nama Nasabah ") + name);
+}
+
+void Tfr_MasterDataNasabahSLIK::bt_desainapupptClick()
+{
+    // The design item opens the chosen customer's sheet as the preview
+    // does, its user-log line included, then the designer.
+    if (mayDesign() && !listEmpty())
+        logRiskProfileSheet(currentId());
+    designRiskProfile(this);
+}
+
 void Tfr_MasterDataNasabahSLIK::l1Click()
 {
     if (listEmpty()) {
@@ -1423,11 +1441,7 @@ void Tfr_MasterDataNasabahSLIK::l1Click()
         return;
     }
     const QString id = currentId();
-    openCustomerQueries(id);
-    const QString name = dm_qln1->MyQTempNasabah.text(QStringLiteral("nama_nasabah"));
-    WriteUserLog(kFormName, true,
-                 QStringLiteral("APU-PPT Periode ") + LongDateId(SystemDate) + QStringLiteral(" s/d ") + LongDateId(SystemDate)
-                     + QStringLiteral(" Nasabah ID ") + id + QStringLiteral(" Nama Nasabah ") + name);
+    logRiskProfileSheet(id);
     try {
         // The layout beside the program when there is one, else our own.
         const QString file = ReportFile(QStringLiteral("LapAPUPPTNasabah.zrpt"));

@@ -94,9 +94,14 @@ public slots:
     void bt_apoloClick();
     void e1Click();
     void l1Click();
+    // "Desain APU-PPT": the user-log line of the chosen customer's sheet,
+    // then the designer.
+    void bt_desainapupptClick();
     bool mayDesign() const;
     // The report designer on the risk profile sheet's layout.
     void designRiskProfile(QWidget* owner);
+    // Opens the customer's queries and writes the sheet's user-log line.
+    void logRiskProfileSheet(const QString& id);
     // The average and class the risk profile sheet prints, of MyQCDDEDD.
     QHash<QString, QVariant> riskProfileTexts() const;
 

@@ -210,9 +210,15 @@ TEST_F(RiskProfile, DesignerDrawsTheChosenCustomersProfile)
             return int(QDialog::Rejected);
         });
     };
+    // Both the design item and the preview write the sheet's user-log line;
+    // the preview's own "Design" adds none.
+    const QString logged = QStringLiteral("SELECT COUNT(*) FROM %1.user_log WHERE ket = %2")
+                               .arg(DbName, QuotedStr(QStringLiteral("APU-PPT Periode ") + LongDateId(SystemDate) + QStringLiteral(" s/d ")
+                                                      + LongDateId(SystemDate) + QStringLiteral(" Nasabah ID .000001 Nama Nasabah BUDI SANTOSO")));
     withBrowser([&](Tfr_MasterDataNasabahSLIK& f) {
         readDesigner(drawn[0]);
         f.bt_desainapuppt->trigger();
+        EXPECT_EQ(valueMain(logged), QStringLiteral("1"));
         answers.nextModal([&](QDialog& dlg) {
             readDesigner(drawn[1]);
             if (auto* design = dlg.findChild<QPushButton*>(QStringLiteral("btnDesign")))
@@ -220,6 +226,7 @@ TEST_F(RiskProfile, DesignerDrawsTheChosenCustomersProfile)
             return int(QDialog::Rejected);
         });
         f.l1->trigger();
+        EXPECT_EQ(valueMain(logged), QStringLiteral("2"));
     });
     exec(QStringLiteral("UPDATE %1.`user` SET group_menu='OPERASIONAL' WHERE `user`='cs1'").arg(DbName));
     QFile::remove(layout);
