@@ -286,6 +286,17 @@ Tfr_MasterDataNasabahSLIK::Tfr_MasterDataNasabahSLIK(QWidget* parent)
     connect(bt_history, &QPushButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_historyClick);
     connect(bt_info, &QPushButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_infoClick);
     connect(bt_cell, &QPushButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_cellClick);
+    connect(DBGrid1, &zgrid::DataGrid::cellRefused, this, [](const QString& message) {
+        if (!message.isEmpty())
+            ShowMsg(2, message);
+    });
+    // The list is read again after a cell's save, standing on the same customer.
+    connect(DBGrid1, &zgrid::DataGrid::cellSaved, this, [this](int row) {
+        const int column = MyQNasabah.fieldIndex(QStringLiteral("nasabah_id"));
+        const QString id = row < MyQNasabah.rowCount() ? MyQNasabah.value(row, column).toString() : QString();
+        reloadList();
+        locate(id);
+    });
     connect(bt_insert, &QPushButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_insertClick);
     connect(bt_verifikasi, &QPushButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_verifikasiClick);
     connect(bt_view, &QPushButton::clicked, this, &Tfr_MasterDataNasabahSLIK::bt_viewClick);
@@ -482,9 +493,25 @@ void Tfr_MasterDataNasabahSLIK::sb_logoClick() { sPanelSearch->setVisible(!sPane
 void Tfr_MasterDataNasabahSLIK::bt_cellClick()
 {
     // Row mode selects whole rows (several at once); cell mode single cells.
-    const bool rowMode = DBGrid1->selectionBehavior() == QAbstractItemView::SelectRows;
-    DBGrid1->setSelectionBehavior(rowMode ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
-    DBGrid1->setMultiSelect(!rowMode);
+    // Cells are edited only where the screen edits customers (its Edit
+    // button): the name and the street, each through the entry dialog's
+    // save. The number, office, verification and register date are the
+    // record's own, and the DIN is not the dialog's (its save blanks it).
+    const bool editable = bt_edit->isVisibleTo(this);
+    DBGrid1->setCellEditing(editable ? QStringList{QStringLiteral("nama_nasabah"), QStringLiteral("alamat")} : QStringList{},
+                            [this](int row, const QString& field, const QString& text) { return saveCell(row, field, text); });
+    DBGrid1->toggleCellMode(true);
+}
+
+std::optional<QString> Tfr_MasterDataNasabahSLIK::saveCell(int row, const QString& field, const QString& text)
+{
+    if (row < 0 || row >= MyQNasabah.rowCount())
+        return QString();
+    MyQNasabah.setRecNo(row);
+    CellChange cell{field, MyQNasabah.text(field), text, {}};
+    if (correctCustomer(currentId(), MyQNasabah.text(QStringLiteral("verifikasi")), individualList(), &cell) == Correction::Saved)
+        return std::nullopt;
+    return cell.refusal;
 }
 
 void Tfr_MasterDataNasabahSLIK::keyPressEvent(QKeyEvent* e)
@@ -663,17 +690,53 @@ void Tfr_MasterDataNasabahSLIK::bt_editClick()
     editCustomer(currentId(), MyQNasabah.text(QStringLiteral("verifikasi")), individualList());
 }
 
+namespace {
+
+// The street typed into the list's address cell replaces the part the list
+// shows; the rest of a long street (kept in the second column) stays.
+QString streetWithCell(const QString& stored, const QString& listed, const QString& typed)
+{
+    return stored.startsWith(listed) ? typed + stored.mid(listed.size()) : typed;
+}
+
+// Puts a cell's change into the filled dialog and presses its save, as the
+// user would; answers a refusal to show, or nullopt when the dialog
+// accepted the change.
+template <class Dialog>
+std::optional<QString> applyCell(Dialog& d, QLineEdit* name, QLineEdit* street, const Tfr_MasterDataNasabahSLIK::CellChange& cell)
+{
+    // The customer as stored, read under the lock: a value another user
+    // changed after the list was read is not overwritten unseen.
+    if (dm_qln1->MyQTempNasabah.isEmpty() || dm_qln1->MyQTempNasabah.text(cell.field) != cell.listed)
+        return QStringLiteral("Maaf, Data sudah diubah oleh user lain, silahkan di cek kembali...!");
+    if (cell.field == u"nama_nasabah")
+        name->setText(cell.text.trimmed());
+    else if (cell.field == u"alamat")
+        street->setText(streetWithCell(street->text(), cell.listed, cell.text.trimmed()));
+    else
+        return QString();
+    d.setTag(0);
+    d.bt_saveClick();
+    return d.Tag() == 2 ? std::nullopt : std::optional<QString>(QString());
+}
+
+}  // namespace
+
 void Tfr_MasterDataNasabahSLIK::editCustomer(const QString& id, const QString& verified, bool individual)
+{
+    correctCustomer(id, verified, individual, nullptr);
+}
+
+Tfr_MasterDataNasabahSLIK::Correction Tfr_MasterDataNasabahSLIK::correctCustomer(const QString& id, const QString& verified,
+                                                                              bool individual, CellChange* cell)
 {
     const QString key = lockKey(id);
     if (!lockCustomer(key))
-        return;
+        return Correction::NotOpened;
     HeldLock held(key);
     openCustomerQueries(id);
-    if (!individual) {
-        editCorporate(id, verified, key);
-        return;
-    }
+    if (!individual)
+        return editCorporate(id, verified, key, cell);
     auto dialog = std::make_unique<Tfr_EntryMasterDataNasabahIndividu>(this);
     Tfr_EntryMasterDataNasabahIndividu& d = *dialog;
     d.sLabelCaption->setText(bt_edit->text() + QStringLiteral(" Data Master Nasabah Individu"));
@@ -681,7 +744,11 @@ void Tfr_MasterDataNasabahSLIK::editCustomer(const QString& id, const QString& v
     d.cb_verifikasi->setEnabled(false);
     d.nasabah_id->setEnabled(false);
     const bool automatic = verificationIsAutomatic();
-    if (!automatic && verified == QStringLiteral("1")) {
+    // A cell goes by the verification as stored (read under the lock), not
+    // as the list showed it.
+    const QString storedVerified = dm_qln1->MyQTempNasabah.text(QStringLiteral("verifikasi"));
+    const bool readOnly = !automatic && (cell ? storedVerified : verified) == QStringLiteral("1");
+    if (readOnly) {
         ShowMsg(2, kSudahVerifikasiKoreksi);
         d.lbl_view_only->setEnabled(false);
         d.FormActivate();
@@ -689,10 +756,18 @@ void Tfr_MasterDataNasabahSLIK::editCustomer(const QString& id, const QString& v
         d.bt_save->setEnabled(false);
         d.bt_cancel->setEnabled(true);
     }
-    d.cb_verifikasi->setCurrentText(automatic ? QStringLiteral("1") : dm_qln1->MyQTempNasabah.text(QStringLiteral("verifikasi")));
+    d.cb_verifikasi->setCurrentText(automatic ? QStringLiteral("1") : storedVerified);
     LoadCustomerIntoDialog(d, id, MyQCDDEDD, MyQTempNasabahApolo);
     d.setTag(0);
-    ExecModal(d);
+    if (!cell) {
+        ExecModal(d);
+    } else if (!readOnly) {
+        if (const auto refused = applyCell(d, d.nm_nasabah, d.ktp.alamat1, *cell)) {
+            d.setTag(0);
+            cell->refusal = *refused;
+        }
+    }
+    bool saved = false;
     if (d.Tag() == 2) {
         WriteUserLog(kFormName, true,
                      QStringLiteral("Edit Master Data Nasabah : Verifikasi=") + d.cb_verifikasi->currentText()
@@ -721,15 +796,20 @@ void Tfr_MasterDataNasabahSLIK::editCustomer(const QString& id, const QString& v
         SaveOptions o;
         o.question = SaveQuestion::Reset;
         o.errorFirst = true;
-        SaveScriptWithRetry(s, kFormName, o);
+        saved = SaveScriptWithRetry(s, kFormName, o);
         UnlockRecord(key);
-        bt_searchClick();
-        locate(d.nasabah_id->text());
+        // A cell's list is read again once its editor has closed.
+        if (!cell) {
+            bt_searchClick();
+            locate(d.nasabah_id->text());
+        }
     }
     d.dropScratchTables();
     dialog.reset();
     dm_qln1->MyQTempNasabah.close();
-    reloadList();
+    if (!cell)
+        reloadList();
+    return saved ? Correction::Saved : Correction::Refused;
 }
 
 // ---------------------------------------------------------------- corporate customers
@@ -838,7 +918,8 @@ void Tfr_MasterDataNasabahSLIK::insertCorporate()
     reloadList();
 }
 
-void Tfr_MasterDataNasabahSLIK::editCorporate(const QString& id, const QString& verified, const QString& key)
+Tfr_MasterDataNasabahSLIK::Correction Tfr_MasterDataNasabahSLIK::editCorporate(const QString& id, const QString& verified,
+                                                                            const QString& key, CellChange* cell)
 {
     auto dialog = std::make_unique<Tfr_EntryMasterDataNasabahBadanUsaha>(this);
     Tfr_EntryMasterDataNasabahBadanUsaha& d = *dialog;
@@ -847,17 +928,26 @@ void Tfr_MasterDataNasabahSLIK::editCorporate(const QString& id, const QString& 
     d.cb_verifikasi->setEnabled(false);
     d.nasabah_id->setEnabled(false);
     const bool automatic = verificationIsAutomatic();
-    const bool readOnly = !automatic && verified == QStringLiteral("1");
+    const QString storedVerified = dm_qln1->MyQTempNasabah.text(QStringLiteral("verifikasi"));
+    const bool readOnly = !automatic && (cell ? storedVerified : verified) == QStringLiteral("1");
     if (readOnly) {
         ShowMsg(2, kSudahVerifikasiKoreksi);
         d.bt_save->setEnabled(false);
     }
-    d.cb_verifikasi->setCurrentText(automatic ? QStringLiteral("1") : dm_qln1->MyQTempNasabah.text(QStringLiteral("verifikasi")));
+    d.cb_verifikasi->setCurrentText(automatic ? QStringLiteral("1") : storedVerified);
     LoadCustomerIntoDialog(d, id, MyQCDDEDD, MyQTempNasabahApolo);
     if (readOnly)
         viewOnly(d);
     d.setTag(0);
-    ExecModal(d);
+    if (!cell) {
+        ExecModal(d);
+    } else if (!readOnly) {
+        if (const auto refused = applyCell(d, d.nama_badan_usaha, d.alamat, *cell)) {
+            d.setTag(0);
+            cell->refusal = *refused;
+        }
+    }
+    bool saved = false;
     if (d.Tag() == 2) {
         WriteUserLog(kFormName, true,
                      QStringLiteral("Edit Master Data Nasabah : Verifikasi=") + d.cb_verifikasi->currentText()
@@ -878,14 +968,18 @@ void Tfr_MasterDataNasabahSLIK::editCorporate(const QString& id, const QString& 
         SaveOptions o;
         o.question = SaveQuestion::Reset;
         o.errorFirst = true;
-        SaveScriptWithRetry(s, kFormName, o);
+        saved = SaveScriptWithRetry(s, kFormName, o);
         UnlockRecord(key);
-        bt_searchClick();
-        locate(id);
+        if (!cell) {
+            bt_searchClick();
+            locate(id);
+        }
     }
     dialog.reset();
     dm_qln1->MyQTempNasabah.close();
-    reloadList();
+    if (!cell)
+        reloadList();
+    return saved ? Correction::Saved : Correction::Refused;
 }
 
 // ---------------------------------------------------------------- verification and view

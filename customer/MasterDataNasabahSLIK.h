@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 class Tfr_EntryMasterDataNasabahIndividu;
 class Tfr_EntryMasterDataNasabahBadanUsaha;
@@ -63,6 +64,16 @@ public:
     // for change under its record lock and writes what the dialog accepts;
     // `verified` is the customer's verification flag as listed.
     void editCustomer(const QString& nasabahId, const QString& verified, bool individual);
+
+    // A change typed into a cell in cell mode: the listed value of `field`
+    // and the typed text. The edit's steps run with it standing in for the
+    // user at the dialog; a refusal to show lands in `refusal` (empty when
+    // the dialog or the edit has shown it).
+    struct CellChange {
+        QString field, listed, text;
+        QString refusal;
+    };
+    enum class Correction { NotOpened, Refused, Saved };
 
 public slots:
     void bt_searchClick();
@@ -125,7 +136,11 @@ private:
     // Saves a new customer's script in one transaction; `number` is the
     // customer number the script last made, `shown` the dialog's input.
     void saveNewCustomer(const std::function<QStringList(const QString&)>& script, const QString& number, QLineEdit* shown);
-    void editCorporate(const QString& nasabahId, const QString& verified, const QString& key);
+    Correction editCorporate(const QString& nasabahId, const QString& verified, const QString& key, CellChange* cell);
+    // The edit's steps for one customer; with `cell` the dialog is not
+    // shown: the change is put into it and its save pressed.
+    Correction correctCustomer(const QString& nasabahId, const QString& verified, bool individual, CellChange* cell);
+    std::optional<QString> saveCell(int row, const QString& field, const QString& text);
     void openForCheck(bool verify);
     static void viewOnly(Tfr_template& dialog);
 

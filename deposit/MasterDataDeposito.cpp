@@ -38,6 +38,7 @@ using namespace deposit;
 namespace {
 
 const QString kMasterFormName = QStringLiteral("fr_MasterDataDeposito");
+const QString kChangedElsewhere = QStringLiteral("Maaf, Data sudah diubah oleh user lain, silahkan di cek kembali...!");
 const QString kOtomatis = QStringLiteral("OTOMATIS");
 const QString kEmpty = QStringLiteral("Data Masih Kosong !");
 
@@ -240,6 +241,17 @@ Tfr_MasterDataDeposito::Tfr_MasterDataDeposito(QWidget* parent)
     connect(Edit1, &QLineEdit::textChanged, this, &Tfr_MasterDataDeposito::Edit1Change);
     connect(bt_refresh, &QPushButton::clicked, this, &Tfr_MasterDataDeposito::bt_refreshClick);
     connect(bt_cell, &QPushButton::clicked, this, &Tfr_MasterDataDeposito::bt_cellClick);
+    connect(DBGrid1, &zgrid::DataGrid::cellRefused, this, [](const QString& message) {
+        if (!message.isEmpty())
+            ShowMsg(2, message);
+    });
+    // The list is read again after a cell's save, standing on the same account.
+    connect(DBGrid1, &zgrid::DataGrid::cellSaved, this, [this](int row) {
+        const int column = MyQDeposito.fieldIndex(QStringLiteral("no_rekening"));
+        const QString account = row < MyQDeposito.rowCount() ? MyQDeposito.value(row, column).toString() : QString();
+        bt_searchClick();
+        locate(account);
+    });
     DBGrid1->installEventFilter(this);
     connect(bt_close, &QPushButton::clicked, this, &Tfr_MasterDataDeposito::bt_closeClick);
     connect(bt_insert, &QPushButton::clicked, this, &Tfr_MasterDataDeposito::bt_insertClick);
@@ -352,12 +364,17 @@ void Tfr_MasterDataDeposito::DBGrid1DblClick()
 
 void Tfr_MasterDataDeposito::bt_cellClick()
 {
-    // Cell mode only changes what is selected (single cells, for copying
-    // with Ctrl+C); the grid stays read-only in both modes.
+    // Cell mode selects single cells (several, for copying with Ctrl+C) and,
+    // where the screen edits accounts, the certificate number takes an
+    // editor, its change saved as the edit saves the account. Dates, the
+    // savings account that takes the interest and the amounts are changed
+    // only through the dialog; names and addresses belong to the customer.
     cellMode_ = !cellMode_;
-    DBGrid1->setSelectionBehavior(cellMode_ ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+    const bool editable = bt_edit->isVisibleTo(this) && bt_insert->isVisibleTo(this);
+    DBGrid1->setCellEditing(editable ? QStringList{QStringLiteral("no_alternatif")} : QStringList{},
+                            [this](int row, const QString& field, const QString& text) { return saveCell(row, field, text); });
+    DBGrid1->setCellMode(cellMode_);
     DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
 bool Tfr_MasterDataDeposito::eventFilter(QObject* watched, QEvent* event)
@@ -757,7 +774,12 @@ void Tfr_MasterDataDeposito::bt_editClick()
 {
     if (refuseEmpty())
         return;
-    const QString account = currentAccount();
+    correctAccount(currentAccount(), {});
+}
+
+Tfr_MasterDataDeposito::Correction Tfr_MasterDataDeposito::correctAccount(const QString& account, const DialogChange& change,
+                                                                         QString* refusal)
+{
     // The view-only master shows every account read-only, verified or not.
     const bool previewOnly = !bt_insert->isVisible();
     bool readOnly = previewOnly;
@@ -766,7 +788,7 @@ void Tfr_MasterDataDeposito::bt_editClick()
         readOnly = true;
     }
     if (!openAccount(account))
-        return;
+        return Correction::NotOpened;
     auto d = std::make_unique<Tfr_EntryMasterDataDeposito>(this);
     d->sLabelCaption->setText(plainCaption(bt_edit) + QStringLiteral(" Data Master Deposito"));
     d->setWindowTitle(QString());
@@ -775,26 +797,71 @@ void Tfr_MasterDataDeposito::bt_editClick()
     const bool otomatis = GetSetting(QStringLiteral("DEP"), QStringLiteral("DEP_VERIFIKASI_REKENING"), QString()) == kOtomatis;
     setMaxLengths(*d, true);
     fillDialog(*d, false);
-    if (previewOnly || (verified && (readOnly || !otomatis))) {
+    const bool viewOnly = previewOnly || (verified && (readOnly || !otomatis));
+    if (viewOnly) {
         if (!readOnly)
             ShowMsg(2, QStringLiteral("Data sudah di Verifikasi, tidak dapat dikoreksi...!"));
         d->bt_save->setEnabled(false);
         makeViewOnly(*d);
     }
     d->setTag(0);
-    ExecModal(*d);
+    if (!change) {
+        ExecModal(*d);
+    } else if (!viewOnly && !readOnly) {
+        // A cell is not changed on an account the dialog would only show
+        // (its message is shown above).
+        if (const auto refused = change(*d))
+            if (refusal)
+                *refusal = *refused;
+    }
+    Correction outcome = Correction::Refused;
     if (d->Tag() == 2) {
         AccountRecord r = ReadAccountRecord(*d);
         r.no_rekening = account;
         r.status_aktif = MyQTempDeposito.integer(QStringLiteral("status_aktif"));
         const QString officeCode = GetOfficeSandi(entryui::KeyOf(cb_kantor));
-        save({correctionLog(account, d->nm_nasabah->text()),
-              UpdateAccountStatement(r),
-              RegulatorRowStatement(regulatorRowOf(r, *d, officeCode, amountOfBalance(*d)), RegulatorWrite::AccountEdit)},
-             account);
+        if (save({correctionLog(account, d->nm_nasabah->text()),
+                  UpdateAccountStatement(r),
+                  RegulatorRowStatement(regulatorRowOf(r, *d, officeCode, amountOfBalance(*d)), RegulatorWrite::AccountEdit)},
+                 account))
+            outcome = Correction::Saved;
     }
     d.reset();
-    finishAccount(account);
+    if (change) {
+        // The cell's list is read again once its editor has closed.
+        unlockAccount(account);
+        closeAccount();
+    } else {
+        finishAccount(account);
+    }
+    return outcome;
+}
+
+std::optional<QString> Tfr_MasterDataDeposito::saveCell(int row, const QString& field, const QString& text)
+{
+    if (row < 0 || row >= MyQDeposito.rowCount())
+        return QString();
+    MyQDeposito.setRecNo(row);
+    const QString account = currentAccount();
+    const QString listed = MyQDeposito.text(field);
+    const auto change = [&](Tfr_EntryMasterDataDeposito& d) -> std::optional<QString> {
+        // Another user changed this value after the list was read: his
+        // value is not overwritten unseen.
+        if (MyQTempDeposito.text(field) != listed)
+            return kChangedElsewhere;
+        // The list's "No. Bilyet" is the certificate number of the dialog.
+        if (field == u"no_alternatif")
+            d.no_bilyet->setText(text.trimmed());
+        else
+            return QString();
+        d.setTag(0);
+        d.bt_saveClick();
+        return d.Tag() == 2 ? std::nullopt : std::optional<QString>(QString());
+    };
+    QString refusal;
+    if (correctAccount(account, change, &refusal) == Correction::Saved)
+        return std::nullopt;
+    return refusal;
 }
 
 // ------------------------------------------------------------ verification

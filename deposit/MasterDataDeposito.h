@@ -24,6 +24,8 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <functional>
+#include <optional>
 
 class Tfr_EntryMasterDataDeposito;
 
@@ -118,6 +120,16 @@ private:
     // Runs a save; its failure has been reported to the user.
     bool save(const QStringList& statements, const QString& account);
     void locate(const QString& account);
+    // A change typed into a cell in cell mode, saved as the edit saves it.
+    std::optional<QString> saveCell(int row, const QString& field, const QString& text);
+    // The edit's steps (the live-account rule, lock, the stored account,
+    // the verified-account rule, the dialog's save and the write).
+    // `change` stands in for the user at the dialog: it changes the filled
+    // dialog and presses save, answering a refusal to show (empty when the
+    // dialog has shown it). Without it the dialog is shown.
+    enum class Correction { NotOpened, Refused, Saved };
+    using DialogChange = std::function<std::optional<QString>(Tfr_EntryMasterDataDeposito&)>;
+    Correction correctAccount(const QString& account, const DialogChange& change, QString* refusal = nullptr);
     QString sortOrder_;
     bool cellMode_ = false;
     int lastWidth_ = 0;

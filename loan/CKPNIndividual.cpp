@@ -203,6 +203,13 @@ Tfr_CKPNIndividual::Tfr_CKPNIndividual(QWidget* parent) : Tfr_template(parent), 
     connect(bt_report, &QPushButton::clicked, this, &Tfr_CKPNIndividual::bt_reportClick);
     connect(bt_proses_all, &QPushButton::clicked, this, &Tfr_CKPNIndividual::bt_proses_allClick);
     connect(bt_cell_mode, &QPushButton::clicked, this, &Tfr_CKPNIndividual::bt_cell_modeClick);
+    connect(DBGridEh1, &zgrid::DataGrid::cellRefused, this, [](const QString& message) {
+        if (!message.isEmpty())
+            ShowMsg(2, message);
+    });
+    // Read again once the editor has closed (a new period may take the row
+    // out of this period's list).
+    connect(DBGridEh1, &zgrid::DataGrid::cellSaved, this, [this] { open(); });
     connect(bt_close, &QPushButton::clicked, this, &QDialog::reject);
     FormCreate();
 }
@@ -248,9 +255,62 @@ void Tfr_CKPNIndividual::bt_kode_kantorClick()
 
 void Tfr_CKPNIndividual::bt_cell_modeClick()
 {
-    // The list only selects: an assessment changes through its screen,
-    // which recomputes the schedules that go with it.
-    DBGridEh1->setMultiSelect(DBGridEh1->selectionMode() != QAbstractItemView::ExtendedSelection);
+    // Row mode marks several rows; cell mode edits the period date in
+    // place where the screen edits assessments. The loan stays (its
+    // snapshot holds this assessment's allowance), and every other column
+    // is the loan's state at that date or a figure the screen computes.
+    const bool editable = bt_edit->isVisibleTo(this);
+    DBGridEh1->setCellEditing(editable ? QStringList{QStringLiteral("tgl")} : QStringList{},
+                              [this](int row, const QString& field, const QString& text) { return saveCell(row, field, text); });
+    DBGridEh1->toggleCellMode(true);
+}
+
+std::optional<QString> Tfr_CKPNIndividual::saveCell(int row, const QString& field, const QString& text)
+{
+    if (field != u"tgl" || row < 0 || row >= MyQCKPN.rowCount())
+        return QString();
+    MyQCKPN.setRecNo(row);
+    const QString id = MyQCKPN.text(QStringLiteral("id"));
+    const QDate date = QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!date.isValid())
+        return QStringLiteral("Tanggal harus berbentuk dd/mm/yyyy...!");
+    const QString key = QStringLiteral("CKPN") + id;
+    if (!LockRecord(key, 3)) {
+        ShowLockHolderWarning(key);
+        return QString();
+    }
+    std::optional<QString> refusal = QString();
+    {
+        // The assessment as it stands now, read under its lock; a period
+        // another user changed after the list was read is not overwritten.
+        zdb::SqlQuery fresh(MainConnection(), QStringLiteral("SELECT * FROM %1.ckpn_individual WHERE id=:id").arg(DbName));
+        fresh.bindValue(QStringLiteral(":id"), id);
+        if (!fresh.open()) {
+            refusal = fresh.errorText();
+        } else if (fresh.isEmpty()) {
+            refusal = QStringLiteral("Maaf, Tidak ada data...!");
+        } else if (fresh.value(field) != MyQCKPN.value(field)) {
+            refusal = QStringLiteral("Maaf, Data sudah diubah oleh user lain, silahkan di cek kembali...!");
+        } else {
+            Tfr_EntryCKPNIndividual d(this);
+            d.setWindowTitle(QStringLiteral("Entry ") + windowTitle());
+            CkpnKey = id;
+            fillDialog(d, fresh, id);
+            // As the user would: the new period, its recomputation, save.
+            d.tgl_periode->setDate(date);
+            d.tgl_periodeExit();
+            CkpnComputed = false;
+            d.bt_prosesClick();
+            if (CkpnComputed) {
+                d.setTag(0);
+                d.bt_simpanClick();
+                if (d.Tag() == 2 && CkpnComputed && store(d, id))
+                    refusal = std::nullopt;
+            }
+        }
+    }
+    UnlockRecord(key);
+    return refusal;
 }
 
 bool Tfr_CKPNIndividual::currentRow()
@@ -305,6 +365,35 @@ void Tfr_CKPNIndividual::bt_insertClick()
     }
 }
 
+void Tfr_CKPNIndividual::fillDialog(Tfr_EntryCKPNIndividual& d, const zdb::SqlQuery& row, const QString& id)
+{
+    // The loan is read at the stored period date, then the stored
+    // figures take the place of the computed ones.
+    d.tgl_periode->setDate(row.date(QStringLiteral("tgl")));
+    d.no_rekening->setText(row.text(QStringLiteral("no_rekening")));
+    d.no_rekeningExit();
+    d.field(QStringLiteral("kolektibilitas"))->setText(row.text(QStringLiteral("kolektibilitas")));
+    d.field(QStringLiteral("angsuran_akhir_bayar"))->setText(row.text(QStringLiteral("ang_terakhir_dibayar")));
+    d.estimasi_angsuran->setValue(row.integer(QStringLiteral("estimasi_ang")));
+    for (const auto& [screen, stored] : {std::pair{"jml_provisi", "jml_amor_provisi"}, std::pair{"jml_adm", "jml_amor_adm"},
+                                         std::pair{"jml_biaya", "jml_amor_biaya"}, std::pair{"jml_eir_provisi", "jml_amor_eir_provisi"},
+                                         std::pair{"jml_eir_adm", "jml_amor_eir_adm"}, std::pair{"jml_eir_biaya", "jml_amor_eir_biaya"},
+                                         std::pair{"jml_selisih_provisi", "jml_selisih_provisi"},
+                                         std::pair{"jml_selisih_adm", "jml_selisih_adm"},
+                                         std::pair{"jml_selisih_biaya", "jml_selisih_biaya"},
+                                         std::pair{"jml_sblm_penurunan", "jml_sblm_penurunan_nilai"},
+                                         std::pair{"jml_arus_kas_masa_datang", "jml_arus_kas_masa_datang"},
+                                         std::pair{"jml_ckpn", "jml_ckpn"}})
+        d.setAmount(QString::fromLatin1(screen), row.amount(QString::fromLatin1(stored)));
+    const double bulan = row.number(QStringLiteral("jml_eir"));
+    d.field(QStringLiteral("jml_eir_bulan"))->setText(QString::number(bulan, 'f', 6));
+    d.field(QStringLiteral("jml_eir_tahun"))->setText(QString::number(bulan * 12.0, 'f', 6));
+    RunSQL(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3.kre_jadwal_ckpn_individual WHERE master_id_ckpn=%4")
+               .arg(CkpnWorkTable, kScheduleColumns, DbName, QuotedStr(id)));
+    d.showSchedules();
+    d.MarkFieldsFilled();
+}
+
 void Tfr_CKPNIndividual::bt_editClick()
 {
     if (!currentRow()) {
@@ -323,31 +412,7 @@ void Tfr_CKPNIndividual::bt_editClick()
         Tfr_EntryCKPNIndividual d(this);
         d.setWindowTitle(QStringLiteral("Entry ") + windowTitle());
         CkpnKey = id;
-        // The loan is read at the stored period date, then the stored
-        // figures take the place of the computed ones.
-        d.tgl_periode->setDate(MyQCKPN.date(QStringLiteral("tgl")));
-        d.no_rekening->setText(MyQCKPN.text(QStringLiteral("no_rekening")));
-        d.no_rekeningExit();
-        d.field(QStringLiteral("kolektibilitas"))->setText(MyQCKPN.text(QStringLiteral("kolektibilitas")));
-        d.field(QStringLiteral("angsuran_akhir_bayar"))->setText(MyQCKPN.text(QStringLiteral("ang_terakhir_dibayar")));
-        d.estimasi_angsuran->setValue(MyQCKPN.integer(QStringLiteral("estimasi_ang")));
-        for (const auto& [screen, stored] : {std::pair{"jml_provisi", "jml_amor_provisi"}, std::pair{"jml_adm", "jml_amor_adm"},
-                                             std::pair{"jml_biaya", "jml_amor_biaya"}, std::pair{"jml_eir_provisi", "jml_amor_eir_provisi"},
-                                             std::pair{"jml_eir_adm", "jml_amor_eir_adm"}, std::pair{"jml_eir_biaya", "jml_amor_eir_biaya"},
-                                             std::pair{"jml_selisih_provisi", "jml_selisih_provisi"},
-                                             std::pair{"jml_selisih_adm", "jml_selisih_adm"},
-                                             std::pair{"jml_selisih_biaya", "jml_selisih_biaya"},
-                                             std::pair{"jml_sblm_penurunan", "jml_sblm_penurunan_nilai"},
-                                             std::pair{"jml_arus_kas_masa_datang", "jml_arus_kas_masa_datang"},
-                                             std::pair{"jml_ckpn", "jml_ckpn"}})
-            d.setAmount(QString::fromLatin1(screen), MyQCKPN.amount(QString::fromLatin1(stored)));
-        const double bulan = MyQCKPN.number(QStringLiteral("jml_eir"));
-        d.field(QStringLiteral("jml_eir_bulan"))->setText(QString::number(bulan, 'f', 6));
-        d.field(QStringLiteral("jml_eir_tahun"))->setText(QString::number(bulan * 12.0, 'f', 6));
-        RunSQL(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3.kre_jadwal_ckpn_individual WHERE master_id_ckpn=%4")
-                   .arg(CkpnWorkTable, kScheduleColumns, DbName, QuotedStr(id)));
-        d.showSchedules();
-        d.MarkFieldsFilled();
+        fillDialog(d, MyQCKPN, id);
         CkpnComputed = false;
         d.setTag(0);
         ExecModal(d);

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <optional>
 
 class Tfr_EntryCKPNIndividual;
 
@@ -61,6 +62,14 @@ private:
     bool currentRow();
     // The store of the screen's assessment: a new one (id empty) or row id.
     bool store(Tfr_EntryCKPNIndividual& d, const QString& id);
+    // Loads the assessment `row` (of the list, or as stored) into the
+    // screen as Edit opens it: the loan at the stored period date, then the
+    // stored figures and schedules.
+    void fillDialog(Tfr_EntryCKPNIndividual& d, const zdb::SqlQuery& row, const QString& id);
+    // A period date typed into its cell in cell mode, saved as Edit saves
+    // the assessment after a new period: under its lock, the figures and
+    // schedules recomputed by the screen, then its save.
+    std::optional<QString> saveCell(int row, const QString& field, const QString& text);
     SaveAction save_{QStringLiteral("fr_CKPNIndividual")};
 };
 

@@ -177,6 +177,17 @@ Tfr_MasterDataKredit::Tfr_MasterDataKredit(QWidget* parent)
     connect(sb_logo, &QToolButton::clicked, this, &Tfr_MasterDataKredit::sb_logoClick);
     connect(bt_refresh, &QPushButton::clicked, this, &Tfr_MasterDataKredit::bt_refreshClick);
     connect(bt_cell, &QPushButton::clicked, this, &Tfr_MasterDataKredit::bt_cellClick);
+    connect(DBGrid1, &zgrid::DataGrid::cellRefused, this, [](const QString& message) {
+        if (!message.isEmpty())
+            ShowMsg(2, message);
+    });
+    // The list is read again after a cell's save, standing on the same loan.
+    connect(DBGrid1, &zgrid::DataGrid::cellSaved, this, [this](int row) {
+        const int column = MyQKredit.fieldIndex(QStringLiteral("no_rekening"));
+        const QString account = row < MyQKredit.rowCount() ? MyQKredit.value(row, column).toString() : QString();
+        bt_refreshClick();
+        locate(account);
+    });
     connect(bt_bi, &QPushButton::clicked, this, &Tfr_MasterDataKredit::bt_biClick);
     connect(MenuEditDataSIDdanLapbul, &QAction::triggered, this, &Tfr_MasterDataKredit::MenuEditDataSIDdanLapbulClick);
     connect(MenuEditAgunanSID, &QAction::triggered, this, &Tfr_MasterDataKredit::MenuEditAgunanSIDClick);
@@ -321,9 +332,39 @@ void Tfr_MasterDataKredit::sb_logoClick() { sPanelSearch->setVisible(!sPanelSear
 
 void Tfr_MasterDataKredit::bt_cellClick()
 {
-    const bool rowMode = DBGrid1->selectionBehavior() == QAbstractItemView::SelectRows;
-    DBGrid1->setSelectionBehavior(rowMode ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
-    DBGrid1->setMultiSelect(!rowMode);
+    // Cells are edited only where the screen edits loans (the master with
+    // its Edit button). The alternate number is the one column typed in
+    // place: the amounts and balances are never, the dates and the
+    // verification change through the form (they move the schedule), and
+    // the name and address are the customer's.
+    const bool editable = bt_edit->isVisibleTo(this) && bt_insert->isVisibleTo(this);
+    DBGrid1->setCellEditing(editable ? QStringList{QStringLiteral("no_alternatif")} : QStringList{},
+                            [this](int row, const QString& field, const QString& text) { return saveCell(row, field, text); });
+    DBGrid1->toggleCellMode(true);
+}
+
+std::optional<QString> Tfr_MasterDataKredit::saveCell(int row, const QString& field, const QString& text)
+{
+    if (row < 0 || row >= MyQKredit.rowCount())
+        return QString();
+    MyQKredit.setRecNo(row);
+    const QString listed = MyQKredit.text(field);
+    const auto change = [&](loan::LoanEntry& m) -> std::optional<QString> {
+        // The form holds the loan as stored: a value another user changed
+        // after the list was read is not overwritten unseen.
+        if (m.text(field) != listed)
+            return QStringLiteral("Maaf, Data sudah diubah oleh user lain, silahkan di cek kembali...!");
+        if (field != u"no_alternatif")
+            return QString();
+        m.userInput(field, text.trimmed());
+        m.Tag = 0;
+        m.bt_saveClick();
+        return m.Tag == 2 ? std::nullopt : std::optional<QString>(QString());
+    };
+    QString refusal;
+    if (CorrectStoredLoan(this, currentRow(), bt_insert->isHidden(), bt_edit->text(), change, &refusal) == Correction::Saved)
+        return std::nullopt;
+    return refusal;
 }
 
 void Tfr_MasterDataKredit::bt_biClick() { PopupMenu1->popup(QCursor::pos()); }
@@ -472,6 +513,13 @@ void Tfr_MasterDataKredit::bt_editClick()
 
 bool Tfr_MasterDataKredit::EditStoredLoan(QWidget* parent, const loan::BrowserRow& row, bool previewOnly, const QString& editCaption)
 {
+    return CorrectStoredLoan(parent, row, previewOnly, editCaption, {}) != Correction::NotOpened;
+}
+
+Tfr_MasterDataKredit::Correction Tfr_MasterDataKredit::CorrectStoredLoan(QWidget* parent, const loan::BrowserRow& row, bool previewOnly,
+                                                                        const QString& editCaption, const FormChange& change,
+                                                                        QString* refusal)
+{
     bool quiet = previewOnly;
     if (!previewOnly && liveLocked(row.no_rekening)) {
         ShowMsg(2, QStringLiteral("Maaf, Data sudah Go Live (Cair), dan tidak dapat dikoreksi...!"));
@@ -479,7 +527,7 @@ bool Tfr_MasterDataKredit::EditStoredLoan(QWidget* parent, const loan::BrowserRo
     }
     const QString key = QStringLiteral("KRE") + row.no_rekening;
     if (!lockLoan(key))
-        return false;
+        return Correction::NotOpened;
 
     // The preview-only browser is for looking: every loan opens read-only
     // there. Elsewhere a verified loan opens read-only unless verification
@@ -496,12 +544,22 @@ bool Tfr_MasterDataKredit::EditStoredLoan(QWidget* parent, const loan::BrowserRo
     std::unique_ptr<Tfr_EntryMasterDataKredit> form = openLocked(
         parent, row, readOnly ? loan::LoadPurpose::View : loan::LoadPurpose::Change, editCaption + QStringLiteral(" Data Master Kredit"), key);
     if (!form)
-        return false;
+        return Correction::NotOpened;
     loan::LoanEntry& m = form->model;
     m.Tag = 0;
     m.KreLoadedFlag = 1;
     EntryMode = 0;
-    ExecModal(*form);
+    if (!change) {
+        ExecModal(*form);
+    } else if (!readOnly && !quiet) {
+        // A loan the form would only show, or one already disbursed, is not
+        // changed in a cell (its message is shown above).
+        if (const auto refused = change(m)) {
+            m.Tag = 0;
+            if (refusal)
+                *refusal = *refused;
+        }
+    }
 
     QStringList script = NewScript();
     SaveOptions o;
@@ -545,8 +603,9 @@ bool Tfr_MasterDataKredit::EditStoredLoan(QWidget* parent, const loan::BrowserRo
     } else {
         script << QStringLiteral("delete from %1.kre_jadwal_angsuran WHERE no_rekening=%2;").arg(DbName, QuotedStr(row.no_rekening));
     }
+    bool saved = false;
     if (ready) {
-        SaveScriptWithRetry(script, QString::fromLatin1(kFormName), o);
+        saved = SaveScriptWithRetry(script, QString::fromLatin1(kFormName), o) && m.Tag == 2;
     } else {
         // The change is refused: only the working rows go.
         if (c.inTransaction())
@@ -558,7 +617,7 @@ bool Tfr_MasterDataKredit::EditStoredLoan(QWidget* parent, const loan::BrowserRo
     m.DropWorkTables();
     form.reset();
     UnlockRecord(key);
-    return true;
+    return saved ? Correction::Saved : Correction::Refused;
 }
 
 // ---------------------------------------------------------------- schedule reset

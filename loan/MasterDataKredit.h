@@ -20,6 +20,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
+#include <functional>
+#include <optional>
 
 class GridPager;
 class Tfr_EntryMasterDataKredit;
@@ -96,6 +98,17 @@ public slots:
     // code and name are then in the two fields).
     static bool PickWorkArea(QWidget* parent, QLineEdit* code, QLineEdit* name);
 
+public:
+    // The same steps with `change` standing in for the user at the form: it
+    // changes the loaded loan and presses save, answering a refusal to show
+    // (empty when the form has shown it). NotOpened: locked elsewhere or
+    // not loaded; Refused: the loan may not change, a check refused it, or
+    // the write failed.
+    enum class Correction { NotOpened, Refused, Saved };
+    using FormChange = std::function<std::optional<QString>(loan::LoanEntry&)>;
+    static Correction CorrectStoredLoan(QWidget* parent, const loan::BrowserRow& row, bool previewOnly, const QString& editCaption,
+                                        const FormChange& change, QString* refusal = nullptr);
+
 protected:
     void FormCreate() override;
     void resizeEvent(QResizeEvent* e) override;
@@ -106,6 +119,8 @@ private:
     bool refusedAsEmpty() const;
     // The current row as the entry form is loaded from it.
     loan::BrowserRow currentRow() const;
+    // A change typed into a cell in cell mode, saved as the edit saves it.
+    std::optional<QString> saveCell(int row, const QString& field, const QString& text);
     // Takes the loan's lock, or shows who holds it and answers false.
     static bool lockLoan(const QString& key);
     // The loan has been disbursed and the bank locks a disbursed loan.

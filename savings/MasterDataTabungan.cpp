@@ -29,6 +29,7 @@ const QString kFormName = QStringLiteral("fr_MasterDataTabungan");
 const QString kClosed = QStringLiteral("Maaf, Rekening tersebut sudah ditutup... !");
 const QString kLive = QStringLiteral("Maaf, Data sudah ada transaksi, dan tidak dapat dikoreksi...!");
 const QString kVerifiedNoEdit = QStringLiteral("Data sudah di Verifikasi, tidak dapat dikoreksi...!");
+const QString kChangedElsewhere = QStringLiteral("Maaf, Data sudah diubah oleh user lain, silahkan di cek kembali...!");
 
 bool verificationAutomatic()
 {
@@ -187,6 +188,15 @@ Tfr_MasterDataTabungan::Tfr_MasterDataTabungan(QWidget* parent)
     connect(bt_refresh, &QPushButton::clicked, this, &Tfr_MasterDataTabungan::bt_refreshClick);
     connect(bt_apolo, &QPushButton::clicked, this, &Tfr_MasterDataTabungan::bt_apoloClick);
     connect(bt_cell, &QPushButton::clicked, this, &Tfr_MasterDataTabungan::bt_cellClick);
+    connect(DBGrid1, &zgrid::DataGrid::cellRefused, this, [](const QString& message) {
+        if (!message.isEmpty())
+            ShowMsg(2, message);
+    });
+    // The list is read again after a cell's save, standing on the same account.
+    connect(DBGrid1, &zgrid::DataGrid::cellSaved, this, [this](int row) {
+        const int column = MyQTabungan.fieldIndex(QStringLiteral("no_rekening"));
+        locate(row < MyQTabungan.rowCount() ? MyQTabungan.value(row, column).toString() : QString());
+    });
     connect(bt_verifikasi, &QPushButton::clicked, this, &Tfr_MasterDataTabungan::bt_verifikasiClick);
     connect(bt_reposting, &QPushButton::clicked, this, &Tfr_MasterDataTabungan::bt_repostingClick);
     connect(bt_insert, &QPushButton::clicked, this, &Tfr_MasterDataTabungan::bt_insertClick);
@@ -276,9 +286,43 @@ void Tfr_MasterDataTabungan::DBGrid1DblClick()
 
 void Tfr_MasterDataTabungan::bt_cellClick()
 {
-    const bool rowMode = DBGrid1->selectionBehavior() == QAbstractItemView::SelectRows;
-    DBGrid1->setSelectionBehavior(rowMode ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
-    DBGrid1->setMultiSelect(!rowMode);
+    // Cells are edited only where the screen edits accounts (the master
+    // mode with its Edit button); elsewhere cell mode only moves between
+    // cells. The balances, the monthly interest, tax and fee, the register
+    // date and the verification are never typed in; the customer's name and
+    // address belong to the customer; product, integration code and office
+    // decide the ledger accounts and branch that hold the balance, so they
+    // change only through the dialog.
+    const bool editable = bt_edit->isVisibleTo(this) && bt_insert->isVisibleTo(this);
+    DBGrid1->setCellEditing(editable ? QStringList{QStringLiteral("no_alternatif")} : QStringList{},
+                            [this](int row, const QString& field, const QString& text) { return saveCell(row, field, text); });
+    DBGrid1->toggleCellMode(true);
+}
+
+std::optional<QString> Tfr_MasterDataTabungan::saveCell(int row, const QString& field, const QString& text)
+{
+    if (row < 0 || row >= MyQTabungan.rowCount())
+        return QString();
+    MyQTabungan.setRecNo(row);
+    const QString account = current("no_rekening");
+    const QString listed = MyQTabungan.text(field);
+    const auto change = [&](Tfr_EntryMasterDataTabungan& f, const zdb::SqlQuery& stored) -> std::optional<QString> {
+        // Another user changed this value after the list was read: his
+        // value is not overwritten unseen.
+        if (stored.text(field) != listed)
+            return kChangedElsewhere;
+        if (field == u"no_alternatif")
+            f.no_alternatif->setText(text.trimmed());
+        else
+            return QString();
+        f.setTag(0);
+        f.bt_saveClick();
+        return f.Tag() == 2 ? std::nullopt : std::optional<QString>(QString());
+    };
+    QString refusal;
+    if (correctAccount(account, false, bt_edit->text(), change, &refusal) == Correction::Saved)
+        return std::nullopt;
+    return refusal;
 }
 
 bool Tfr_MasterDataTabungan::refuseEmpty(const QString& text)
@@ -524,6 +568,13 @@ void Tfr_MasterDataTabungan::bt_editClick()
 
 bool Tfr_MasterDataTabungan::editAccount(const QString& account, bool previewOnly, const QString& editCaption)
 {
+    return correctAccount(account, previewOnly, editCaption, {}) != Correction::NotOpened;
+}
+
+Tfr_MasterDataTabungan::Correction Tfr_MasterDataTabungan::correctAccount(const QString& account, bool previewOnly,
+                                                                         const QString& editCaption, const DialogChange& change,
+                                                                         QString* refusal)
+{
     bool locked = previewOnly;
     if (!locked && savingsui::IsLiveAccount(account)) {
         locked = true;
@@ -531,10 +582,10 @@ bool Tfr_MasterDataTabungan::editAccount(const QString& account, bool previewOnl
     }
     savingsui::AccountLock lock(account);
     if (!lock.held())
-        return false;
+        return Correction::NotOpened;
     const auto stored = storedAccount(account);
     if (stored->isEmpty())
-        return false;
+        return Correction::NotOpened;
     auto f = std::make_unique<Tfr_EntryMasterDataTabungan>(this);
     fr_EntryMasterDataTabungan = f.get();
     f->sLabelCaption->setText(editCaption + QStringLiteral(" Data Master Tabungan"));
@@ -558,13 +609,22 @@ bool Tfr_MasterDataTabungan::editAccount(const QString& account, bool previewOnl
         f->bt_cancel->setEnabled(true);
     }
     f->setTag(0);
-    ExecModal(*f);
-    if (f->Tag() == 2) {
-        WriteUserLog(kFormName, true,
-                     QStringLiteral("Koreksi Tabungan nomor=") + account + QStringLiteral(" nama=") + f->nm_nasabah->text());
-        saveAccount(accountScript(*f, false, stored->integer(QStringLiteral("status"))));
+    if (!change) {
+        ExecModal(*f);
+    } else {
+        // A view-only account refuses the change with the message shown above.
+        if (readOnly)
+            return Correction::Refused;
+        if (const auto refused = change(*f, *stored)) {
+            if (refusal)
+                *refusal = *refused;
+            return Correction::Refused;
+        }
     }
-    return true;
+    if (f->Tag() != 2)
+        return Correction::Refused;
+    WriteUserLog(kFormName, true, QStringLiteral("Koreksi Tabungan nomor=") + account + QStringLiteral(" nama=") + f->nm_nasabah->text());
+    return saveAccount(accountScript(*f, false, stored->integer(QStringLiteral("status")))) ? Correction::Saved : Correction::Refused;
 }
 
 void Tfr_MasterDataTabungan::bt_verifikasiClick()

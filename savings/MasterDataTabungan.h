@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <functional>
+#include <optional>
 
 class Tfr_EntryMasterDataTabungan;
 
@@ -82,6 +84,17 @@ private:
     // The statements that write the account and its form-1100 row.
     QStringList accountScript(const Tfr_EntryMasterDataTabungan& f, bool inserting, int storedStatus);
     bool saveAccount(const QStringList& script);
+    // A change typed into a cell in cell mode, saved as the edit saves it.
+    std::optional<QString> saveCell(int row, const QString& field, const QString& text);
+    // The edit's steps (lock, the stored row, its read-only rules, the
+    // dialog's save and the write); `change` stands in for the user at the
+    // dialog: it changes the filled dialog and presses save, answering a
+    // refusal to show (empty when the dialog has shown it). Without it the
+    // dialog is shown.
+    enum class Correction { NotOpened, Refused, Saved };
+    using DialogChange = std::function<std::optional<QString>(Tfr_EntryMasterDataTabungan&, const zdb::SqlQuery& stored)>;
+    Correction correctAccount(const QString& no_rekening, bool previewOnly, const QString& editCaption,
+                              const DialogChange& change, QString* refusal = nullptr);
 };
 
 inline Tfr_MasterDataTabungan* fr_MasterDataTabungan = nullptr;

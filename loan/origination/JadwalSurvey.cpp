@@ -280,13 +280,14 @@ Tfr_JadwalSurvey::Tfr_JadwalSurvey(QWidget* parent) : Tfr_template(parent), MyQJ
     bt_edit = ScreenButton(this, "bt_edit", QStringLiteral("Edit"));
     bt_delete = ScreenButton(this, "bt_delete", QStringLiteral("Delete"));
     bt_refresh = ScreenButton(this, "bt_refresh", QStringLiteral("Refresh"));
+    bt_cell = ScreenButton(this, "bt_cell", QStringLiteral("Cell Mode"));
     bt_close = ScreenButton(this, "bt_close", QStringLiteral("Close"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addWidget(banner);
     layout->addLayout(top);
     layout->addWidget(DBGrid1, 1);
-    layout->addLayout(ButtonRow({bt_insert, bt_edit, bt_delete, bt_refresh, bt_close}));
+    layout->addLayout(ButtonRow({bt_insert, bt_edit, bt_delete, bt_refresh, bt_cell, bt_close}));
     resize(900, 520);
     MyQJadwal.setSql(QStringLiteral("SELECT j.*, k.nama_kantor FROM %1.kre_jadwal_survey j LEFT JOIN %1.app_kode_kantor k ON "
                                     "k.kode_kantor = j.kode_kantor &WHERE &ORDER &LIMIT")
@@ -301,6 +302,18 @@ Tfr_JadwalSurvey::Tfr_JadwalSurvey(QWidget* parent) : Tfr_template(parent), MyQJ
     connect(DBGrid1, &zgrid::DataGrid::rowDoubleClicked, this, &Tfr_JadwalSurvey::bt_editClick);
     connect(bt_delete, &QPushButton::clicked, this, &Tfr_JadwalSurvey::bt_deleteClick);
     connect(bt_close, &QPushButton::clicked, this, &QDialog::reject);
+    // In cell mode the date, the applicant and the survey address are
+    // changed in place, each change saved as the edit saves the schedule.
+    // The office and the account officer are picked from their lists, and
+    // the amount chose the participants: those change in the dialog only.
+    DBGrid1->setCellEditing({QStringLiteral("tgl_survey"), QStringLiteral("nama_debitur"), QStringLiteral("alamat_debitur")},
+                            [this](int row, const QString& field, const QString& text) { return saveCell(row, field, text); });
+    connect(bt_cell, &QPushButton::clicked, this, [this] { DBGrid1->toggleCellMode(false); });
+    connect(DBGrid1, &zgrid::DataGrid::cellRefused, this, [](const QString& message) {
+        if (!message.isEmpty())
+            ShowMsg(2, message);
+    });
+    connect(DBGrid1, &zgrid::DataGrid::cellSaved, this, [this] { bt_searchClick(); });
     pager_ = new GridPager(DBGrid1, MyQJadwal, offset_, [this] {
         if (MyQJadwal.open())
             return true;
@@ -394,22 +407,67 @@ void Tfr_JadwalSurvey::bt_editClick()
     }
     const QString id = MyQJadwal.text(QStringLiteral("id"));
     Tfr_EntryJadwalSurvey d(this);
+    fillDialog(d, MyQJadwal, id);
+    if (ShowUntilWritten(d, [&] { return save(d, id); }))
+        bt_searchClick();
+}
+
+void Tfr_JadwalSurvey::fillDialog(Tfr_EntryJadwalSurvey& d, const zdb::SqlQuery& row, const QString& id)
+{
     d.lbl_judul->setText(QStringLiteral("Edit Jadwal Survey"));
     d.setWindowTitle(QString());
     d.bt_reset->hide();
-    d.nama_debitur->setText(MyQJadwal.text(QStringLiteral("nama_debitur")));
-    d.kode_kantor->setCurrentIndex(d.kode_kantor->findData(MyQJadwal.text(QStringLiteral("kode_kantor"))));
-    d.plafond->setAmount(MyQJadwal.amount(QStringLiteral("plafond")));
-    d.jenis_jaminan->setCurrentText(MyQJadwal.text(QStringLiteral("jenis_jaminan")));
-    d.nama_ao->setText(MyQJadwal.text(QStringLiteral("nama_ao")));
-    d.alamat_debitur->setPlainText(MyQJadwal.text(QStringLiteral("alamat_debitur")));
-    d.tgl_survey->setDate(MyQJadwal.date(QStringLiteral("tgl_survey")));
+    d.nama_debitur->setText(row.text(QStringLiteral("nama_debitur")));
+    d.kode_kantor->setCurrentIndex(d.kode_kantor->findData(row.text(QStringLiteral("kode_kantor"))));
+    d.plafond->setAmount(row.amount(QStringLiteral("plafond")));
+    d.jenis_jaminan->setCurrentText(row.text(QStringLiteral("jenis_jaminan")));
+    d.nama_ao->setText(row.text(QStringLiteral("nama_ao")));
+    d.alamat_debitur->setPlainText(row.text(QStringLiteral("alamat_debitur")));
+    d.tgl_survey->setDate(row.date(QStringLiteral("tgl_survey")));
     RunSQL(QStringLiteral("DELETE FROM %1").arg(d.workTable()));
     RunSQL(QStringLiteral("INSERT INTO %1 (id, user_id) SELECT DISTINCT 1, user_id FROM %2.kre_jadwal_survey_user WHERE id=%3")
                .arg(d.workTable(), DbName, QuotedStr(id)));
     d.MyQPeserta.open();
-    if (ShowUntilWritten(d, [&] { return save(d, id); }))
-        bt_searchClick();
+}
+
+std::optional<QString> Tfr_JadwalSurvey::saveCell(int row, const QString& field, const QString& text)
+{
+    if (row < 0 || row >= MyQJadwal.rowCount())
+        return QString();
+    MyQJadwal.setRecNo(row);
+    const QString id = MyQJadwal.text(QStringLiteral("id"));
+    // The schedule as it stands now: another user may have changed its
+    // other columns since the list was read, and those are kept.
+    zdb::SqlQuery fresh(MainConnection(), QStringLiteral("SELECT * FROM %1.kre_jadwal_survey WHERE id=:id").arg(DbName));
+    fresh.bindValue(QStringLiteral(":id"), id);
+    if (!fresh.open())
+        return fresh.errorText();
+    if (fresh.isEmpty())
+        return QStringLiteral("Maaf, Tidak ada data...!");
+    // The value this cell showed was changed by another user meanwhile: his
+    // value is not overwritten unseen.
+    if (fresh.value(field) != MyQJadwal.value(field))
+        return QStringLiteral("Maaf, Data sudah diubah oleh user lain, silahkan di cek kembali...!");
+    Tfr_EntryJadwalSurvey d(this);
+    fillDialog(d, fresh, id);
+    const QString typed = text.trimmed();
+    if (field == u"nama_debitur") {
+        d.nama_debitur->setText(typed);
+    } else if (field == u"alamat_debitur") {
+        d.alamat_debitur->setPlainText(text);
+    } else if (field == u"tgl_survey") {
+        const QDate date = QDate::fromString(typed, QStringLiteral("dd/MM/yyyy"));
+        if (!date.isValid())
+            return QStringLiteral("Tgl Survey harus berbentuk dd/mm/yyyy...!");
+        d.tgl_survey->setDate(date);
+    } else {
+        return QString();
+    }
+    d.setTag(0);
+    d.bt_saveClick();
+    if (d.Tag() != 2 || !save(d, id))
+        return QString();
+    return std::nullopt;
 }
 
 void Tfr_JadwalSurvey::bt_deleteClick()

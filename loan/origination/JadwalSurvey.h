@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <optional>
 
 class AmountInput;
 class GridPager;
@@ -79,6 +80,7 @@ public:
     QPushButton* bt_edit = nullptr;
     QPushButton* bt_delete = nullptr;
     QPushButton* bt_refresh = nullptr;
+    QPushButton* bt_cell = nullptr;
     QPushButton* bt_close = nullptr;
     zdb::SqlQuery MyQJadwal;
 
@@ -94,6 +96,11 @@ protected:
 private:
     bool currentRow();
     bool save(Tfr_EntryJadwalSurvey& d, const QString& id);
+    // The edit dialog filled from a stored schedule and its participants.
+    void fillDialog(Tfr_EntryJadwalSurvey& d, const zdb::SqlQuery& row, const QString& id);
+    // A change typed into a cell in cell mode, saved as the edit saves it:
+    // the schedule as stored, the dialog's checks, the same write.
+    std::optional<QString> saveCell(int row, const QString& field, const QString& text);
     QString sortField_ = QStringLiteral("tgl_survey");
     int offset_ = 0;
     GridPager* pager_ = nullptr;

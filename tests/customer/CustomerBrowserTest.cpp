@@ -50,6 +50,8 @@ int rowsOf(const QString& id)
     return n;
 }
 
+QString lockKeyOf(const QString& id) { return QStringLiteral("NAS") + id; }
+
 QString heldLocks() { return valueMain(QStringLiteral("SELECT COUNT(*) FROM %1.daftar_dblock WHERE status='Y'")); }
 
 }  // namespace
@@ -193,6 +195,115 @@ TEST_F(CustomerBrowser, ACustomerHeldByAnotherUserIsRefusedWithHisName)
                                                       "terminal lain selesai..."});
     });
     ztest::testDb().other().run(QStringLiteral("DELETE FROM %1.daftar_dblock").arg(DbName));
+}
+
+// Cell mode: the name and the street are typed into their cells and saved
+// as the edit saves the customer (its lock, the customer as stored, the
+// dialog's checks, the same write and log line); the number, office,
+// verification, DIN and register date stay read-only, and so does every
+// column where the browser does not edit (verification).
+TEST_F(CustomerBrowser, CellModeCorrectsNameAndStreetThroughTheEdit)
+{
+    withEntry([&](Tfr_EntryMasterDataNasabahIndividu& d) {
+        fillIndividual(d);
+        press(d, "bt_save");
+        EXPECT_EQ(d.Tag(), 2) << answers.messageTexts().join(QStringLiteral(" | ")).toStdString();
+        return d.result();
+    });
+    const QString id = valueMain(QStringLiteral("SELECT nasabah_id FROM %1.nasabah WHERE nama_nasabah='BUDI SANTOSO'"));
+    ASSERT_FALSE(id.isEmpty());
+    const auto stored = [&](const char* column) {
+        return valueMain(QStringLiteral("SELECT %2 FROM %1.nasabah WHERE nasabah_id=%3")
+                             .arg(DbName, QString::fromLatin1(column), QuotedStr(id)));
+    };
+    const QString street = valueMain(QStringLiteral("SELECT ktp_alamat FROM %1.nasabah_alamat WHERE nasabah_id=%2").arg(DbName, QuotedStr(id)));
+    ASSERT_EQ(street, QStringLiteral("JL. MAWAR NO. 5"));
+    execMain(QStringLiteral("DELETE FROM %1.user_log"));
+
+    withBrowser([&](Tfr_MasterDataNasabahSLIK& f) {
+        QAbstractItemModel* m = f.DBGrid1->model();
+        const auto cell = [&](const char* field) {
+            const int col = f.MyQNasabah.fieldIndex(QStringLiteral("nasabah_id"));
+            for (int r = 0; r < f.MyQNasabah.rowCount(); ++r)
+                if (f.MyQNasabah.value(r, col).toString() == id)
+                    return m->index(r, f.DBGrid1->queryModel()->columnOfField(QString::fromLatin1(field)));
+            ADD_FAILURE() << "not listed";
+            return QModelIndex();
+        };
+        EXPECT_FALSE(m->flags(cell("nama_nasabah")) & Qt::ItemIsEditable);
+        press(f, "bt_cell");
+        ASSERT_TRUE(f.DBGrid1->cellMode());
+        for (const char* editable : {"nama_nasabah", "alamat"})
+            EXPECT_TRUE(m->flags(cell(editable)) & Qt::ItemIsEditable) << editable;
+        for (const char* readOnly : {"nasabah_id", "verifikasi", "din", "kode_kantor", "tgl_register"})
+            EXPECT_FALSE(m->flags(cell(readOnly)) & Qt::ItemIsEditable) << readOnly;
+
+        // Saved: the name, and the street with the identity card's address.
+        answers.clear();
+        EXPECT_TRUE(m->setData(cell("nama_nasabah"), QStringLiteral("BUDI SANTOSA"), Qt::EditRole))
+            << answers.messageTexts().join(u'|').toStdString();
+        QCoreApplication::processEvents();  // the list is read again
+        EXPECT_EQ(m->data(cell("nama_nasabah")).toString(), QStringLiteral("BUDI SANTOSA"));
+        EXPECT_TRUE(m->setData(cell("alamat"), QStringLiteral("JL. MELATI NO. 7"), Qt::EditRole))
+            << answers.messageTexts().join(u'|').toStdString();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m->data(cell("alamat")).toString(), QStringLiteral("JL. MELATI NO. 7"));
+
+        // Refused by the dialog's check: the name is required.
+        answers.clear();
+        EXPECT_FALSE(m->setData(cell("nama_nasabah"), QStringLiteral("  "), Qt::EditRole));
+        EXPECT_FALSE(answers.messageTexts().isEmpty());
+        EXPECT_EQ(stored("nama_nasabah"), QStringLiteral("BUDI SANTOSA"));
+
+        // Two users on one customer. Another user holds him: refused with
+        // his name, nothing written.
+        const LockSession other{&ztest::testDb().other(), DbName, QStringLiteral("502"), SystemDate};
+        ASSERT_EQ(TakeRecordLock(other, lockKeyOf(id), QDateTime::currentDateTime()), LockTake::Taken);
+        answers.clear();
+        EXPECT_FALSE(m->setData(cell("nama_nasabah"), QStringLiteral("BUDI X"), Qt::EditRole));
+        EXPECT_EQ(answers.messageTexts(), QStringList{"User RINA MARLINA sedang mengakses nomor tersebut, harap menunggu sampai "
+                                                      "terminal lain selesai..."});
+        EXPECT_EQ(stored("nama_nasabah"), QStringLiteral("BUDI SANTOSA"));
+        // He saves his name and lets go; this list still shows the old one.
+        execMain(QStringLiteral("UPDATE %1.nasabah SET nama_nasabah='BUDI LAIN' WHERE nasabah_id=%2").arg(DbName, QuotedStr(id)));
+        ztest::testDb().other().run(QStringLiteral("DELETE FROM %1.daftar_dblock").arg(DbName));
+        answers.clear();
+        EXPECT_FALSE(m->setData(cell("nama_nasabah"), QStringLiteral("BUDI Y"), Qt::EditRole));
+        EXPECT_EQ(answers.messageTexts(), QStringList{"Maaf, Data sudah diubah oleh user lain, silahkan di cek kembali...!"});
+        EXPECT_EQ(stored("nama_nasabah"), QStringLiteral("BUDI LAIN"));
+        // He verifies the customer meanwhile: this list still shows him
+        // unverified, and the change is refused as the edit refuses it.
+        f.bt_refreshClick();
+        execMain(QStringLiteral("UPDATE %1.nasabah SET verifikasi='1' WHERE nasabah_id=%2").arg(DbName, QuotedStr(id)));
+        answers.clear();
+        EXPECT_FALSE(m->setData(cell("nama_nasabah"), QStringLiteral("BUDI Z"), Qt::EditRole));
+        EXPECT_EQ(answers.messageTexts(), QStringList{"Data sudah di Verifikasi, tidak dapat di Koreksi !"});
+        EXPECT_EQ(stored("nama_nasabah"), QStringLiteral("BUDI LAIN"));
+    });
+    EXPECT_EQ(stored("alamat"), QStringLiteral("JL. MELATI NO. 7"));
+    EXPECT_EQ(valueMain(QStringLiteral("SELECT ktp_alamat FROM %1.nasabah_alamat WHERE nasabah_id=%2").arg(DbName, QuotedStr(id))),
+              QStringLiteral("JL. MELATI NO. 7"));
+    EXPECT_EQ(stored("no_id"), QStringLiteral("3273010503900001"));
+    EXPECT_EQ(heldLocks(), "0");
+    EXPECT_EQ(valueMain(QStringLiteral("SELECT GROUP_CONCAT(ket ORDER BY ket SEPARATOR '|') FROM %1.user_log "
+                                       "WHERE ket LIKE 'Edit Master%'")),
+              QStringLiteral("Edit Master Data Nasabah : Verifikasi=0, Nasabah id=%1, Nama Nasabah=BUDI SANTOSA|"
+                             "Edit Master Data Nasabah : Verifikasi=0, Nasabah id=%1, Nama Nasabah=BUDI SANTOSA")
+                  .arg(id));
+
+    // The verification list (no Edit) only moves between cells.
+    execMain(QStringLiteral("UPDATE %1.nasabah SET verifikasi='0' WHERE nasabah_id=%2").arg(DbName, QuotedStr(id)));
+    withBrowser(
+        [&](Tfr_MasterDataNasabahSLIK& f) {
+            press(f, "bt_cell");
+            ASSERT_TRUE(f.DBGrid1->cellMode());
+            QAbstractItemModel* m = f.DBGrid1->model();
+            const QModelIndex c = m->index(0, f.DBGrid1->queryModel()->columnOfField(QStringLiteral("nama_nasabah")));
+            EXPECT_FALSE(m->flags(c) & Qt::ItemIsEditable);
+            EXPECT_FALSE(m->setData(c, QStringLiteral("BUDI V"), Qt::EditRole));
+        },
+        QStringLiteral("Mfr_VerifikasiDataNasabahSLIK"));
+    EXPECT_EQ(stored("nama_nasabah"), QStringLiteral("BUDI LAIN"));
 }
 
 TEST_F(CustomerBrowser, DeleteTakesTheWholeCustomerOnlyWhenNothingUsesIt)

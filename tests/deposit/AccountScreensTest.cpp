@@ -290,7 +290,7 @@ TEST_F(AccountScreens, ThePreviewOnlyMasterOpensEveryAccountReadOnly)
     EXPECT_EQ(answers.questionsAsked(), 0);
 }
 
-TEST_F(AccountScreens, CellModeSelectsCellsForCopyingAndEditsNothing)
+TEST_F(AccountScreens, CellModeSelectsCellsForCopying)
 {
     Deposit dep;
     addDeposit(dep);
@@ -298,7 +298,6 @@ TEST_F(AccountScreens, CellModeSelectsCellsForCopyingAndEditsNothing)
         select(f, dep.no_rekening);
         press(f, "bt_cell");
         EXPECT_EQ(f.DBGrid1->selectionBehavior(), QAbstractItemView::SelectItems);
-        EXPECT_EQ(f.DBGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
         auto* model = f.DBGrid1->model();
         const QModelIndex number = model->index(f.DBGrid1->currentIndex().row(), 0);
         f.DBGrid1->selectionModel()->select(number, QItemSelectionModel::ClearAndSelect);
@@ -312,6 +311,94 @@ TEST_F(AccountScreens, CellModeSelectsCellsForCopyingAndEditsNothing)
         EXPECT_EQ(f.DBGrid1->selectionBehavior(), QAbstractItemView::SelectRows);
     });
     EXPECT_EQ(rows(QStringLiteral("SELECT no_rekening FROM $DB.deposito")), QStringList{dep.no_rekening});
+}
+
+// Cell mode on the master: the certificate number ("No. Bilyet") is typed
+// into its cell and saved as the edit saves the account (its rules, lock,
+// the account as stored, the dialog's checks, the user-log line); other
+// columns, and a master without the edit, stay read-only.
+TEST_F(AccountScreens, CellModeCorrectsTheCertificateNumberThroughTheEdit)
+{
+    setParam(QStringLiteral("DEP_VERIFIKASI_REKENING"), QStringLiteral("OTOMATIS"));  // a verified account stays correctable
+    Deposit dep;
+    addDeposit(dep);
+    Deposit bare;  // its regulator codes never entered
+    bare.no_rekening = QStringLiteral("001.000102");
+    addDeposit(bare);
+    exec(QStringLiteral("INSERT INTO $DB.apolo_f1200_deposito (kode_kantor, nasabah_id, no_rekening, hubungan_bank, golongan_nasabah, "
+                        "lokasi_nasabah, alasan_blokir) VALUES ('600', '001.000001', '001.000101', '20', '875', '0191', '99')"));
+    exec(QStringLiteral("UPDATE $DB.deposito SET kode_group4='FO1', kode_group6='001', no_alternatif='BL-1' WHERE no_rekening='001.000101'"));
+    exec(QStringLiteral("UPDATE $DB.deposito SET no_alternatif='BL-2' WHERE no_rekening='001.000102'"));
+    const auto certificate = [](const char* account) {
+        return value(QStringLiteral("SELECT no_alternatif FROM $DB.deposito WHERE no_rekening=%1").arg(QuotedStr(QString::fromLatin1(account))));
+    };
+    withMaster("Mfr_MasterDataDeposito", [&](Tfr_MasterDataDeposito& f) {
+        select(f, dep.no_rekening);
+        QAbstractItemModel* m = f.DBGrid1->model();
+        const auto cell = [&](const char* account, const char* field) {
+            auto& q = f.MyQDeposito;
+            for (int r = 0; r < q.rowCount(); ++r)
+                if (q.value(r, q.fieldIndex(QStringLiteral("no_rekening"))).toString() == QString::fromLatin1(account))
+                    return m->index(r, f.DBGrid1->queryModel()->columnOfField(QString::fromLatin1(field)));
+            ADD_FAILURE() << account;
+            return QModelIndex();
+        };
+        EXPECT_FALSE(m->flags(cell("001.000101", "no_alternatif")) & Qt::ItemIsEditable);
+        press(f, "bt_cell");
+        EXPECT_TRUE(m->flags(cell("001.000101", "no_alternatif")) & Qt::ItemIsEditable);
+        for (const char* readOnly : {"no_rekening", "nama_nasabah", "tgl_registrasi", "tgl_mulai", "tgl_jt", "no_rekening_tabungan",
+                                     "jml_deposito", "saldo_akhir_pokok", "saldo_akhir_bunga", "verifikasi", "kode_kantor"})
+            EXPECT_FALSE(m->flags(cell("001.000101", readOnly)) & Qt::ItemIsEditable) << readOnly;
+
+        // Saved, with the edit's user-log line.
+        EXPECT_TRUE(m->setData(cell("001.000101", "no_alternatif"), QStringLiteral("BL-11"), Qt::EditRole))
+            << answers.messageTexts().join(u'|').toStdString();
+        QCoreApplication::processEvents();  // the list is read again
+        EXPECT_EQ(m->data(cell("001.000101", "no_alternatif")).toString(), QStringLiteral("BL-11"));
+
+        // Refused by the dialog's check: the other account lacks its
+        // regulator codes.
+        answers.clear();
+        EXPECT_FALSE(m->setData(cell("001.000102", "no_alternatif"), QStringLiteral("BL-22"), Qt::EditRole));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("masih kosong !"))) << answers.messageTexts().join(u'|').toStdString();
+
+        // Two users on one account. Another user holds it: refused, nothing written.
+        exec(QStringLiteral("INSERT INTO $DB.daftar_dblock (key_name, status, user_id, waktu, tgl_sistem) VALUES "
+                            "('DEP001.000101', 'Y', '603', NOW(), %1)")
+                 .arg(SqlDate(SystemDate)));
+        answers.clear();
+        EXPECT_FALSE(m->setData(cell("001.000101", "no_alternatif"), QStringLiteral("BL-X"), Qt::EditRole));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("sedang mengakses nomor tersebut")))
+            << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(certificate("001.000101"), QStringLiteral("BL-11"));
+        // He saves his number and lets go; this list still shows the old one.
+        exec(QStringLiteral("UPDATE $DB.deposito SET no_alternatif='BL-LAIN' WHERE no_rekening='001.000101'"));
+        exec(QStringLiteral("UPDATE $DB.daftar_dblock SET status='N' WHERE key_name='DEP001.000101'"));
+        answers.clear();
+        EXPECT_FALSE(m->setData(cell("001.000101", "no_alternatif"), QStringLiteral("BL-Y"), Qt::EditRole));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Maaf, Data sudah diubah oleh user lain, silahkan di cek kembali...!")))
+            << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(certificate("001.000101"), QStringLiteral("BL-LAIN"));
+        // Read again, the list shows his number, and a change on it is saved.
+        press(f, "bt_refresh");
+        EXPECT_EQ(m->data(cell("001.000101", "no_alternatif")).toString(), QStringLiteral("BL-LAIN"));
+        EXPECT_TRUE(m->setData(cell("001.000101", "no_alternatif"), QStringLiteral("BL-12"), Qt::EditRole));
+        QCoreApplication::processEvents();
+    });
+    EXPECT_EQ(certificate("001.000101"), QStringLiteral("BL-12"));
+    EXPECT_EQ(certificate("001.000102"), QStringLiteral("BL-2"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.user_log WHERE ket LIKE 'Koreksi Deposito nomor=001.000101%'")), "2");
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.daftar_dblock WHERE key_name LIKE 'DEP%' AND status='Y'")), "0");
+    // Without the edit (the view-only master) cell mode only moves between cells.
+    withMaster("Mfr_MasterDataDepositoPreviewOnly", [&](Tfr_MasterDataDeposito& f) {
+        select(f, dep.no_rekening);
+        press(f, "bt_cell");
+        QAbstractItemModel* m = f.DBGrid1->model();
+        const QModelIndex c = m->index(f.DBGrid1->currentIndex().row(), f.DBGrid1->queryModel()->columnOfField(QStringLiteral("no_alternatif")));
+        EXPECT_FALSE(m->flags(c) & Qt::ItemIsEditable);
+        EXPECT_FALSE(m->setData(c, QStringLiteral("BL-Z"), Qt::EditRole));
+    });
+    EXPECT_EQ(certificate("001.000101"), QStringLiteral("BL-12"));
 }
 
 TEST_F(AccountScreens, EditOfAnAccountWithAPlacementIsViewOnly)

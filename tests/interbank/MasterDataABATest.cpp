@@ -10,6 +10,7 @@
 // name, questions answered from a script; rows read back.
 
 #include "interbank/EntryFormABAApolo0500.h"
+#include "interbank/TransaksiABA.h"
 #include "tests/interbank/PlacementMasterFixture.h"
 
 namespace masterabatest {
@@ -192,6 +193,61 @@ TEST_F(MasterDataABA, UnderManualVerificationTheMakerDoesNotVerify)
     EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', verifikasi, userid_input, userid_verifikasi) FROM %1.aba WHERE no_rekening = %2")
                         .arg(DbName, q(rek))),
               QStringLiteral("1|901|911"));
+}
+
+// Why the list's cell mode only moves between cells: the correction's save,
+// run from the placement as it stands, writes the listed balance into the
+// opening-balance row. After a withdrawal, a correction of the bank's name
+// alone moves the opening row from 1,000,000 to the 600,000 left, with no
+// journal: the books no longer agree. A name typed into a cell would go
+// through that save.
+TEST_F(MasterDataABA, ANameCorrectionAfterAWithdrawalRewritesTheOpeningRow)
+{
+    const QString rek = QStringLiteral("001.01.000001");
+    // The regulator codes the correction's checks ask for.
+    exec(QStringLiteral("UPDATE %1.aba SET nasabah_id = 'BANK01', jenis_bank = '700', lokasi_Bank = '0391', kualitas = '1', "
+                        "keterkaitan = '2' WHERE no_rekening = %2")
+             .arg(DbName, q(rek)));
+    openEntry([&](Tfr_TransaksiABA& f) {
+        chooseCode(answers, f, "202");
+        type(f, "no_rekening", rek);
+        type(f, "no_rek_coa", QStringLiteral("1010102"));
+        type(f, "jml_pokok", QStringLiteral("400000"));
+        saveApproved(answers, f);
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses penyimpanan berhasil..."));
+    });
+    ASSERT_EQ(balanceOf(rek), rupiah("600000"));
+    const QStringList journals = placementVouchers();
+    const auto opening = [&] {
+        return value(QStringLiteral("SELECT giro_pokok FROM %1.abatrans WHERE no_rekening = %2 AND kode_trans = '900'").arg(DbName, q(rek)));
+    };
+    ASSERT_EQ(opening(), QStringLiteral("1000000.00"));
+    ztest::expectBooksAgree("after the withdrawal");
+    withMaster([&](Tfr_MasterDataABA& m) {
+        select(m, rek);
+        nextEntry([&](Tfr_EntryMasterDataABA& f) {
+            EXPECT_EQ(f.saldo_akhir->amount(), rupiah("600000"));
+            f.nm_bank->setText(QStringLiteral("BANK GANTI NAMA"));
+            answers.clear();
+            click(f, "bt_save");
+            EXPECT_EQ(f.Tag(), 2) << answers.messageTexts().join(u'|').toStdString();
+        });
+        click(m, "bt_edit");
+        // Cell mode there only moves between cells.
+        click(m, "bt_cell");
+        EXPECT_TRUE(m.DBGrid1->cellMode());
+        const QModelIndex name = m.DBGrid1->model()->index(m.DBGrid1->currentRow(), m.DBGrid1->queryModel()->columnOfField(QStringLiteral("nama_bank")));
+        EXPECT_FALSE(m.DBGrid1->model()->flags(name) & Qt::ItemIsEditable);
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT nama_bank FROM %1.aba WHERE no_rekening = %2").arg(DbName, q(rek))), QStringLiteral("BANK GANTI NAMA"));
+    EXPECT_EQ(placementVouchers(), journals);
+    EXPECT_EQ(opening(), QStringLiteral("600000.00"));
+    // The placement's balance read from its rows again: 600,000 less the
+    // 400,000 withdrawn.
+    exec(QStringLiteral("CALL %1.sp_ABASetSaldoAkhir(%2)").arg(DbName, q(rek)));
+    EXPECT_EQ(balanceOf(rek), rupiah("200000"));
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 1050101 placements principal: ledger 600,000.00 sub-ledger 200,000.00")},
+                            QStringLiteral("the placement master writes the listed balance into the opening-balance row, without a journal"));
 }
 
 TEST_F(MasterDataABA, APlacementWithMovementsIsNotDeletedAndOneWithoutIs)

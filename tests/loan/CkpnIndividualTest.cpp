@@ -268,6 +268,73 @@ TEST_F(CkpnIndividual, EditAtTheStoredPeriodUnderTheLockAndDelete)
     });
 }
 
+// Cell mode: the period date is typed into its cell and saved as Edit saves
+// the assessment at a new period (its lock, the assessment as stored, the
+// screen's recomputation, its save and the snapshot's allowance); the loan
+// and the computed figures stay read-only.
+TEST_F(CkpnIndividual, CellModeMovesThePeriodThroughTheScreensRecomputation)
+{
+    savtest::runFromMenu<Tfr_CKPNIndividual>(answers, "Mfr_CKPNIndividual", [&](Tfr_CKPNIndividual& f) {
+        entry([&](Tfr_EntryCKPNIndividual& d) {
+            assess(d);
+            click(d, "bt_simpan");
+        });
+        click(f, "bt_insert");
+        ASSERT_EQ(f.MyQCKPN.rowCount(), 1);
+        const QString id = f.MyQCKPN.text(QStringLiteral("id"));
+        QAbstractItemModel* m = f.DBGridEh1->model();
+        const auto cell = [&](const char* field) { return m->index(0, f.DBGridEh1->queryModel()->columnOfField(QString::fromLatin1(field))); };
+        EXPECT_FALSE(m->flags(cell("tgl")) & Qt::ItemIsEditable);
+        click(f, "bt_cell_mode");
+        ASSERT_TRUE(f.DBGridEh1->cellMode());
+        EXPECT_TRUE(m->flags(cell("tgl")) & Qt::ItemIsEditable);
+        for (const char* readOnly : {"id", "bulan", "tahun", "no_rekening", "kolektibilitas", "ang_terakhir_dibayar",
+                                     "jml_sblm_penurunan_nilai", "jml_arus_kas_masa_datang", "jml_ckpn"})
+            EXPECT_FALSE(m->flags(cell(readOnly)) & Qt::ItemIsEditable) << readOnly;
+        const QString before = value(QStringLiteral("SELECT CONCAT(tgl, ' ', estimasi_ang, ' ', jml_ckpn) FROM %1.ckpn_individual").arg(DbName));
+
+        // Refused by its check: not a date.
+        answers.clear();
+        EXPECT_FALSE(m->setData(cell("tgl"), QStringLiteral("31/02/2024"), Qt::EditRole));
+        EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Tanggal harus berbentuk dd/mm/yyyy...!")});
+
+        // Two users on one assessment. Another user holds it: refused.
+        LockSession other{&ztest::testDb().other(), DbAcc, QStringLiteral("721"), SystemDate};
+        ASSERT_EQ(TakeRecordLock(other, QStringLiteral("CKPN") + id, QDateTime::currentDateTime()), LockTake::Taken);
+        answers.clear();
+        EXPECT_FALSE(m->setData(cell("tgl"), QStringLiteral("29/02/2024"), Qt::EditRole));
+        ASSERT_EQ(answers.messageTexts().size(), 1);
+        EXPECT_TRUE(answers.messageTexts().first().startsWith(QStringLiteral("User SUPERVISOR KREDIT sedang mengakses")));
+        exec(QStringLiteral("DELETE FROM %1.daftar_dblock").arg(DbAcc));
+        // He moved the period meanwhile; this list still shows the old one.
+        exec(QStringLiteral("UPDATE %1.ckpn_individual SET tgl='2024-03-14'").arg(DbName));
+        answers.clear();
+        EXPECT_FALSE(m->setData(cell("tgl"), QStringLiteral("29/02/2024"), Qt::EditRole));
+        EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Maaf, Data sudah diubah oleh user lain, silahkan di cek kembali...!")});
+        exec(QStringLiteral("UPDATE %1.ckpn_individual SET tgl='2024-03-15'").arg(DbName));
+        EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(tgl, ' ', estimasi_ang, ' ', jml_ckpn) FROM %1.ckpn_individual").arg(DbName)), before);
+
+        // Saved: the period moves to 29 February and the screen recomputes
+        // at it (no bill due yet: recovery from the first instalment).
+        answers.clear();
+        EXPECT_TRUE(m->setData(cell("tgl"), QStringLiteral("29/02/2024"), Qt::EditRole))
+            << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Proses CKPN Berhasil...!")});
+        QCoreApplication::processEvents();  // the list is read again: the row left this period
+        EXPECT_EQ(f.MyQCKPN.rowCount(), 0);
+        EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(id, ' ', tgl, ' ', bulan, ' ', tahun, ' ', estimasi_ang, ' ', "
+                                       "jml_ckpn = jml_sblm_penurunan_nilai - jml_arus_kas_masa_datang) FROM %1.ckpn_individual")
+                            .arg(DbName)),
+                  id + QStringLiteral(" 2024-02-29 2 2024 1 1"));
+        EXPECT_EQ(count(QStringLiteral("kre_jadwal_ckpn_individual"), QStringLiteral("master_id_ckpn<>") + id), QStringLiteral("0"));
+        EXPECT_NE(count(QStringLiteral("kre_jadwal_ckpn_individual"), QStringLiteral("my_kode_trans=300")), QStringLiteral("0"));
+        // February's snapshot carries the allowance.
+        EXPECT_EQ(Amount::fromText(value(QStringLiteral("SELECT ckpn_individual FROM %1.kre_nominatif WHERE tgl_laporan='2024-02-29'").arg(DbName))),
+                  Amount::fromText(value(QStringLiteral("SELECT jml_ckpn FROM %1.ckpn_individual").arg(DbName))));
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.daftar_dblock WHERE status='Y'").arg(DbAcc)), QStringLiteral("0"));
+    });
+}
+
 // The export of one assessment, read back; a cancelled save writes nothing.
 TEST_F(CkpnIndividual, TheReportIsReadBack)
 {

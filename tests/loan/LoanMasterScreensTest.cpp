@@ -221,6 +221,93 @@ TEST_F(LoanMasterScreens, LoanHeldByAnotherUserIsRefused)
     EXPECT_EQ(kredit(account, "status"), QStringLiteral("5"));
 }
 
+// Cell mode on the loan list: the alternate number is typed into its cell
+// and saved as the edit saves the loan (its lock, the loan as stored, the
+// form's checks, the same write and log line); the other columns, and the
+// view-only list, stay read-only.
+TEST_F(LoanMasterScreens, CellModeCorrectsTheAlternateNumberThroughTheEdit)
+{
+    const QString account = saveNewLoan();
+    const QString bills = value(QStringLiteral("SELECT GROUP_CONCAT(kretrans_id ORDER BY kretrans_id) FROM %1.kretrans WHERE "
+                                               "no_rekening=%2")
+                                    .arg(DbName, QuotedStr(account)));
+    const QString customer = kredit(account, "nasabah_id");
+    withBrowser("Mfr_MasterDataKredit", [&](Tfr_MasterDataKredit& b) {
+        QAbstractItemModel* m = b.DBGrid1->model();
+        const auto cell = [&](const char* field) {
+            const int col = b.MyQKredit.fieldIndex(QStringLiteral("no_rekening"));
+            for (int r = 0; r < b.MyQKredit.rowCount(); ++r)
+                if (b.MyQKredit.value(r, col).toString() == account)
+                    return m->index(r, b.DBGrid1->queryModel()->columnOfField(QString::fromLatin1(field)));
+            ADD_FAILURE() << "not listed";
+            return QModelIndex();
+        };
+        EXPECT_FALSE(m->flags(cell("no_alternatif")) & Qt::ItemIsEditable);
+        press(b, "bt_cell");
+        ASSERT_TRUE(b.DBGrid1->cellMode());
+        EXPECT_TRUE(m->flags(cell("no_alternatif")) & Qt::ItemIsEditable);
+        for (const char* readOnly : {"no_rekening", "nama_nasabah", "alamat", "jml_pinjaman", "tgl_realisasi", "tgl_jatuh_tempo",
+                                     "pokok_saldo_akhir", "verifikasi", "saldo_bunga_yad"})
+            EXPECT_FALSE(m->flags(cell(readOnly)) & Qt::ItemIsEditable) << readOnly;
+
+        // Saved.
+        EXPECT_TRUE(m->setData(cell("no_alternatif"), QStringLiteral("ALT-1"), Qt::EditRole))
+            << answers->messageTexts().join(u'|').toStdString();
+        QCoreApplication::processEvents();  // the list is read again
+        EXPECT_EQ(m->data(cell("no_alternatif")).toString(), QStringLiteral("ALT-1"));
+
+        // Refused by the form's check: the customer's change awaits its
+        // verification.
+        exec(QStringLiteral("UPDATE %1.nasabah SET verifikasi=0 WHERE nasabah_id=%2").arg(DbName, QuotedStr(customer)));
+        answers->clear();
+        EXPECT_FALSE(m->setData(cell("no_alternatif"), QStringLiteral("ALT-2"), Qt::EditRole));
+        EXPECT_EQ(answers->messageTexts(), QStringList{QStringLiteral("Nasabah ID tersebut belum di verifikasi...!")});
+        exec(QStringLiteral("UPDATE %1.nasabah SET verifikasi=1 WHERE nasabah_id=%2").arg(DbName, QuotedStr(customer)));
+        EXPECT_EQ(kredit(account, "no_alternatif"), QStringLiteral("ALT-1"));
+
+        // Two users on one loan. Another user holds it: refused, nothing written.
+        const LockSession other{&db->other(), DbName, QStringLiteral("3"), SystemDate};
+        ASSERT_EQ(TakeRecordLock(other, QStringLiteral("KRE") + account, QDateTime::currentDateTime()), LockTake::Taken);
+        answers->clear();
+        EXPECT_FALSE(m->setData(cell("no_alternatif"), QStringLiteral("ALT-X"), Qt::EditRole));
+        EXPECT_TRUE(answers->anyMessageContains(QStringLiteral("BUDI PETUGAS sedang mengakses nomor tersebut")))
+            << answers->messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(kredit(account, "no_alternatif"), QStringLiteral("ALT-1"));
+        // He saves his number and lets go; this list still shows the old one.
+        exec(QStringLiteral("UPDATE %1.kredit SET no_alternatif='LAIN' WHERE no_rekening=%2").arg(DbName, QuotedStr(account)));
+        exec(QStringLiteral("UPDATE %1.daftar_dblock SET status='N' WHERE key_name=%2").arg(DbName, QuotedStr(QStringLiteral("KRE") + account)));
+        answers->clear();
+        EXPECT_FALSE(m->setData(cell("no_alternatif"), QStringLiteral("ALT-Y"), Qt::EditRole));
+        EXPECT_EQ(answers->messageTexts(), QStringList{QStringLiteral("Maaf, Data sudah diubah oleh user lain, silahkan di cek kembali...!")});
+        EXPECT_EQ(kredit(account, "no_alternatif"), QStringLiteral("LAIN"));
+        // Read again, the list shows his number, and a change on it is saved.
+        b.bt_refreshClick();
+        EXPECT_EQ(m->data(cell("no_alternatif")).toString(), QStringLiteral("LAIN"));
+        EXPECT_TRUE(m->setData(cell("no_alternatif"), QStringLiteral("ALT-3"), Qt::EditRole));
+        QCoreApplication::processEvents();
+    });
+    EXPECT_EQ(kredit(account, "no_alternatif"), QStringLiteral("ALT-3"));
+    EXPECT_EQ(kredit(account, "jml_pinjaman"), QStringLiteral("12000000.00"));
+    // The bills stay the same rows; the working rows and the locks are gone.
+    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(kretrans_id ORDER BY kretrans_id) FROM %1.kretrans WHERE no_rekening=%2")
+                        .arg(DbName, QuotedStr(account))),
+              bills);
+    EXPECT_EQ(count(S("SELECT COUNT(*) FROM %1.kre_jadwal_angsuran")), 0);
+    EXPECT_EQ(count(S("SELECT COUNT(*) FROM %1.daftar_dblock WHERE status='Y'")), 0);
+    EXPECT_EQ(count(S("SELECT COUNT(*) FROM %1.user_log WHERE kd_menu='fr_MasterDataKredit' AND ket LIKE 'Edit Master Data%'")), 2);
+    // Without the edit (the view-only list) cell mode only moves between cells.
+    withBrowser("Mfr_MasterDataKreditPreviewOnly", [&](Tfr_MasterDataKredit& b) {
+        select(b, account);
+        press(b, "bt_cell");
+        ASSERT_TRUE(b.DBGrid1->cellMode());
+        QAbstractItemModel* m = b.DBGrid1->model();
+        const QModelIndex c = m->index(b.DBGrid1->currentRow(), b.DBGrid1->queryModel()->columnOfField(QStringLiteral("no_alternatif")));
+        EXPECT_FALSE(m->flags(c) & Qt::ItemIsEditable);
+        EXPECT_FALSE(m->setData(c, QStringLiteral("ALT-Z"), Qt::EditRole));
+    });
+    EXPECT_EQ(kredit(account, "no_alternatif"), QStringLiteral("ALT-3"));
+}
+
 TEST_F(LoanMasterScreens, PreviewOnlyOpensEveryLoanReadOnly)
 {
     const QString account = saveNewLoan();

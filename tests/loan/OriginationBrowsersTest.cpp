@@ -138,4 +138,71 @@ TEST_F(ProspectsAndSurveys, SurveyParticipantsFollowOfficeAndAmount)
     f.close();  // the menu's non-modal screens free themselves
 }
 
+// Cell mode on the schedules: the date, the applicant and the address are
+// typed into their cells and saved as the edit saves the schedule (the
+// stored row, the dialog's checks, the same write with its participants);
+// the office, the officer and the amount stay read-only.
+TEST_F(ProspectsAndSurveys, CellModeChangesAScheduleThroughItsSave)
+{
+    const QDate day = SystemDate.addDays(3);
+    exec(QStringLiteral("INSERT INTO %1.kre_jadwal_survey (id, kode_kantor, nama_ao, nama_debitur, alamat_debitur, jenis_jaminan, "
+                        "plafond, tgl_survey) VALUES (71, '001', 'AO1 - AO SATU', 'CALON A', 'JL. A', 'SHM', 20000000, %2)")
+             .arg(DbName, SqlDate(day)));
+    exec(QStringLiteral("INSERT INTO %1.kre_jadwal_survey_user (id, user_id) VALUES (71, %2)").arg(DbName, LoginUserId));
+    const auto stored = [] {
+        return value(QStringLiteral("SELECT CONCAT_WS('|', nama_debitur, alamat_debitur, plafond, tgl_survey, kode_kantor, nama_ao) "
+                                    "FROM %1.kre_jadwal_survey WHERE id=71")
+                         .arg(DbName));
+    };
+    // A schedule screen an earlier test closed is freed first: the menu
+    // would bring that one forward instead of opening this one.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QDialog* shown = RunMenuCommand(QStringLiteral("Mfr_JadwalSurvey"));
+    ASSERT_NE(shown, nullptr);
+    auto& f = static_cast<Tfr_JadwalSurvey&>(*shown);
+    ASSERT_EQ(f.MyQJadwal.rowCount(), 1);
+    QAbstractItemModel* m = f.DBGrid1->model();
+    const auto cell = [&](const char* field) { return m->index(0, f.DBGrid1->queryModel()->columnOfField(QString::fromLatin1(field))); };
+    EXPECT_FALSE(m->flags(cell("nama_debitur")) & Qt::ItemIsEditable);
+    click(f, "bt_cell");
+    ASSERT_TRUE(f.DBGrid1->cellMode());
+    for (const char* editable : {"tgl_survey", "nama_debitur", "alamat_debitur"})
+        EXPECT_TRUE(m->flags(cell(editable)) & Qt::ItemIsEditable) << editable;
+    for (const char* readOnly : {"nama_kantor", "nama_ao", "plafond"})
+        EXPECT_FALSE(m->flags(cell(readOnly)) & Qt::ItemIsEditable) << readOnly;
+
+    // Saved.
+    EXPECT_TRUE(m->setData(cell("nama_debitur"), QStringLiteral("CALON B"), Qt::EditRole)) << answers.messageTexts().join(u'|').toStdString();
+    QCoreApplication::processEvents();  // the list is read again
+    EXPECT_EQ(m->data(cell("nama_debitur")).toString(), QStringLiteral("CALON B"));
+    // Refused by the dialog's check, or as no date.
+    struct Refused {
+        const char* text;
+        const char* message;
+    } refused[] = {{"", "Maaf, Tanggal Survey < Tanggal System...!"}, {"besok", "Tgl Survey harus berbentuk dd/mm/yyyy...!"}};
+    const QString yesterday = SystemDate.addDays(-1).toString(QStringLiteral("dd/MM/yyyy"));
+    for (const Refused& r : refused) {
+        answers.clear();
+        const QString text = *r.text ? QString::fromLatin1(r.text) : yesterday;
+        EXPECT_FALSE(m->setData(cell("tgl_survey"), text, Qt::EditRole)) << text.toStdString();
+        EXPECT_EQ(answers.messageTexts(), QStringList{QString::fromLatin1(r.message)});
+    }
+    EXPECT_EQ(stored(), QStringLiteral("CALON B|JL. A|20000000.00|%1|001|AO1 - AO SATU").arg(day.toString(Qt::ISODate)));
+
+    // Another user corrects the address and the amount after this list was
+    // read: this list's change of the address is refused (his is not
+    // overwritten unseen), its change of the applicant keeps both of his.
+    exec(QStringLiteral("UPDATE %1.kre_jadwal_survey SET alamat_debitur='JL. LAIN', plafond=30000000 WHERE id=71").arg(DbName));
+    answers.clear();
+    EXPECT_FALSE(m->setData(cell("alamat_debitur"), QStringLiteral("JL. SAYA"), Qt::EditRole));
+    EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Maaf, Data sudah diubah oleh user lain, silahkan di cek kembali...!")});
+    EXPECT_TRUE(m->setData(cell("nama_debitur"), QStringLiteral("CALON C"), Qt::EditRole));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stored(), QStringLiteral("CALON C|JL. LAIN|30000000.00|%1|001|AO1 - AO SATU").arg(day.toString(Qt::ISODate)));
+    EXPECT_EQ(m->data(cell("alamat_debitur")).toString(), QStringLiteral("JL. LAIN"));
+    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(user_id) FROM %1.kre_jadwal_survey_user WHERE id=71").arg(DbName)), LoginUserId);
+    f.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace prospek

@@ -196,3 +196,95 @@ TEST_F(SavingsAccounts, InterbankAccountReportsItsOwnBlockedAmountOnForm1300)
                         .arg(DbName)),
               QStringLiteral("001|875|002|02|100000.00|10|500000.00"));
 }
+
+// Cell mode on the account list: the alternate number is typed into its
+// cell and saved as the edit saves the account (lock, the account as
+// stored, the read-only rule of a verified account, the dialog's checks);
+// the other columns and a list without the edit right stay read-only.
+TEST_F(SavingsAccounts, CellModeCorrectsTheAlternateNumberThroughTheEdit)
+{
+    exec(QStringLiteral("UPDATE %1.tabung SET no_seri_buku='BK-6', no_alternatif='LAMA-6' WHERE no_rekening='001.000106'").arg(DbName));
+    exec(QStringLiteral("UPDATE %1.tabung SET no_alternatif='LAMA-1' WHERE no_rekening='001.000101'").arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.apolo_f1100_tabungan (kode_kantor, nasabah_id, no_rekening, jenis, hubungan_bank, "
+                        "golongan_nasabah, lokasi_nasabah, alasan_blokir) VALUES ('001', '001.N03', '001.000106', '10', '20', "
+                        "'875', '0191', '99')")
+             .arg(DbName));
+    const auto alternate = [](const char* account) {
+        return value(QStringLiteral("SELECT no_alternatif FROM %1.tabung WHERE no_rekening=%2").arg(DbName, q(account)));
+    };
+    runFromMenu<Tfr_MasterDataTabungan>(answers, "Mfr_MasterDataTabungan", [&](Tfr_MasterDataTabungan& list) {
+        QAbstractItemModel* m = list.DBGrid1->model();
+        const auto cell = [&](const char* account, const char* field) {
+            return m->index(list.RowOf(QString::fromLatin1(account)),
+                            list.DBGrid1->queryModel()->columnOfField(QString::fromLatin1(field)));
+        };
+        EXPECT_FALSE(m->flags(cell("001.000106", "no_alternatif")) & Qt::ItemIsEditable);
+        click(list, "bt_cell");
+        ASSERT_TRUE(list.DBGrid1->cellMode());
+        EXPECT_TRUE(m->flags(cell("001.000106", "no_alternatif")) & Qt::ItemIsEditable);
+        for (const char* readOnly : {"no_rekening", "nama_nasabah", "saldo_akhir", "saldo_blokir", "tgl_register", "verifikasi",
+                                     "bunga_bln_ini", "kode_produk", "kode_kantor"})
+            EXPECT_FALSE(m->flags(cell("001.000106", readOnly)) & Qt::ItemIsEditable) << readOnly;
+
+        // Saved: the unverified account takes the new number.
+        EXPECT_TRUE(m->setData(cell("001.000106", "no_alternatif"), QStringLiteral("ALT-106"), Qt::EditRole))
+            << answers.messageTexts().join(u'|').toStdString();
+        QCoreApplication::processEvents();  // the list is read again
+        EXPECT_EQ(m->data(cell("001.000106", "no_alternatif")).toString(), QStringLiteral("ALT-106"));
+
+        // Refused by the edit's rules: a verified account is not corrected,
+        // nor one that is verified and has its cash deposit.
+        struct Refused {
+            const char* account;
+            const char* message;
+        } refused[] = {{"001.000105", "Data sudah di Verifikasi, tidak dapat dikoreksi...!"},
+                       {"001.000101", "Maaf, Data sudah ada transaksi, dan tidak dapat dikoreksi...!"}};
+        for (const Refused& r : refused) {
+            answers.clear();
+            EXPECT_FALSE(m->setData(cell(r.account, "no_alternatif"), QStringLiteral("ALT-X"), Qt::EditRole)) << r.account;
+            EXPECT_EQ(answers.messageTexts(), QStringList{QString::fromLatin1(r.message)}) << r.account;
+        }
+
+        // Two users on one account. Another user holds it: refused, nothing written.
+        exec(QStringLiteral("INSERT INTO %1.daftar_dblock (key_name, status, user_id, waktu, tgl_sistem) VALUES "
+                            "('TAB001.000106', 'Y', '702', NOW(), %2)")
+                 .arg(DbName, q(kBusinessDate.toString(Qt::ISODate))));
+        answers.clear();
+        EXPECT_FALSE(m->setData(cell("001.000106", "no_alternatif"), QStringLiteral("ALT-X"), Qt::EditRole));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("sedang mengakses nomor tersebut")))
+            << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(alternate("001.000106"), QStringLiteral("ALT-106"));
+        // He saves his number and lets go; this list still shows the old one:
+        // his value is not overwritten unseen.
+        exec(QStringLiteral("UPDATE %1.tabung SET no_alternatif='DUA-106' WHERE no_rekening='001.000106'").arg(DbName));
+        exec(QStringLiteral("UPDATE %1.daftar_dblock SET status='N' WHERE key_name='TAB001.000106'").arg(DbName));
+        answers.clear();
+        EXPECT_FALSE(m->setData(cell("001.000106", "no_alternatif"), QStringLiteral("ALT-Y"), Qt::EditRole));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Maaf, Data sudah diubah oleh user lain, silahkan di cek kembali...!")))
+            << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(alternate("001.000106"), QStringLiteral("DUA-106"));
+        // Read again, the list shows his number, and a change on it is saved.
+        click(list, "bt_refresh");
+        EXPECT_EQ(m->data(cell("001.000106", "no_alternatif")).toString(), QStringLiteral("DUA-106"));
+        EXPECT_TRUE(m->setData(cell("001.000106", "no_alternatif"), QStringLiteral("TIGA-106"), Qt::EditRole));
+        QCoreApplication::processEvents();
+        click(list, "bt_cell");
+        EXPECT_FALSE(list.DBGrid1->cellMode());
+    });
+    EXPECT_EQ(alternate("001.000106"), QStringLiteral("TIGA-106"));
+    EXPECT_EQ(alternate("001.000101"), QStringLiteral("LAMA-1"));
+    EXPECT_EQ(alternate("001.000105"), QString());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.daftar_dblock WHERE key_name='TAB001.000106' AND status='Y'").arg(DbName)),
+              "0");
+    // Without the edit (the view-only list) cell mode only moves between cells.
+    runFromMenu<Tfr_MasterDataTabungan>(answers, "Mfr_MasterDataTabunganPreviewOnly", [&](Tfr_MasterDataTabungan& list) {
+        click(list, "bt_cell");
+        ASSERT_TRUE(list.DBGrid1->cellMode());
+        QAbstractItemModel* m = list.DBGrid1->model();
+        const QModelIndex c = m->index(list.RowOf(QStringLiteral("001.000101")),
+                                       list.DBGrid1->queryModel()->columnOfField(QStringLiteral("no_alternatif")));
+        EXPECT_FALSE(m->flags(c) & Qt::ItemIsEditable);
+        EXPECT_FALSE(m->setData(c, QStringLiteral("ALT-Z"), Qt::EditRole));
+    });
+    EXPECT_EQ(alternate("001.000101"), QStringLiteral("LAMA-1"));
+}
