@@ -141,6 +141,19 @@ int writeGroupJournals(zdb::SqlConnection& c, const AccrualPost& r, const QStrin
             lines << QStringLiteral("(%1.get_next_id(), %2, %3, %4, %5, %6)")
                          .arg(DbName, master, c.quote(l.kode_perk), l.debet.toSql(2), l.kredit.toSql(2), c.quote(office));
     }
+    // The redone loan's own group goes even when none of its rows is left:
+    // its old journal would otherwise stay with nothing behind it.
+    if (!account.isEmpty()) {
+        zdb::SqlQuery own(&c, StatementPrefix()
+                                  + QStringLiteral("SELECT CONCAT(%2, IFNULL(i.deskripsi_integrasi, '')) AS uraian, k.kode_kantor FROM "
+                                                   "%1.kredit k LEFT JOIN %1.kre_integrasi i ON i.kode_integrasi = k.kode_integrasi "
+                                                   "WHERE k.no_rekening = %3")
+                                        .arg(DbName, c.quote(text), c.quote(account)));
+        own.openOrThrow();
+        if (!own.isEmpty())
+            gone << QStringLiteral("(%1, %2)").arg(c.quote(own.text(QStringLiteral("uraian"))),
+                                                   c.quote(own.text(QStringLiteral("kode_kantor"))));
+    }
     if (!gone.isEmpty())
         Exec(c, QStringLiteral("DELETE FROM %1.transaksi_master WHERE tgl_trans = %2 AND kode_jurnal = 'KRE' AND modul_id_source = '' "
                                "AND (uraian, kode_kantor) IN (%3)")

@@ -209,4 +209,25 @@ accru: BEGIN
   END IF;
 END$$
 
+-- The month's provision of one loan (kre_nominatif.ppapwd of the month's
+-- snapshot row), as the store of an individual assessment writes it
+-- (sp_hitung_ppapwd): the individual allowance the row carries, never below
+-- 0. The figure rests on the stored assessment alone, so the row's carried
+-- allowance is kept as it is: an assessment dated within the month is matched
+-- by its own date only, and deriving it again from the month's end would
+-- drop it. A month without the loan's snapshot row has nothing to redo.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_ppapwd_kredit_rekening(p_tgl DATE, p_rek VARCHAR(25))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_found INT DEFAULT 0;
+  IF p_tgl IS NULL THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Tanggal akhir bulan kosong';
+  END IF;
+  SELECT COUNT(*) INTO v_found FROM ${DbName}.kredit WHERE no_rekening = p_rek;
+  IF v_found = 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Rekening kredit tidak ada';
+  END IF;
+  CALL ${DbName}.sp_hitung_ppapwd(p_rek, LAST_DAY(p_tgl));
+END$$
+
 DELIMITER ;

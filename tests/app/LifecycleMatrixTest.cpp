@@ -1977,9 +1977,9 @@ public:
 
     // -- the back-dated instalment correction
     // The server's job runner passes: every queued job in the order queued
-    // (the journal's posting, the redo of the month's accrual; the other
-    // month-end re-runs fail while their routines are not in the database,
-    // and nothing depends on them).
+    // (the journal's posting, the redo of the month's accrual and of its
+    // provision; the amortisation's and the reversal's re-runs fail while
+    // their routines are not in the database, and nothing depends on them).
     static void runQueuedJobs() { ztest::runJobs(); }
     // The correction screen books `total` of the running loan on `day`.
     qint64 correctOn(const QDate& day, const char* total, bool otherOffice)

@@ -336,6 +336,36 @@ TEST_F(AccrualRun, RedoOfOneLoanRewritesItsGroupJournal)
     EXPECT_EQ(groupJournals(), QStringList{QStringLiteral("Anggaran PYAD KREDIT UMUM: 1030102 D 35484.00, 4020101 K 35484.00")});
 }
 
+// The redo of a loan that no longer accrues: its row goes, and with it the
+// group journal's share of it; when it was the last row of its group the
+// group's journal goes too (a journal with no rows behind it would put the
+// ledger above the loans' accrued interest).
+TEST_F(AccrualRun, RedoOfTheLastLoanOfItsGroupTakesTheGroupJournalAway)
+{
+    ASSERT_EQ(compute(kMarchEnd), QString());
+    ASSERT_EQ(post(true, lr::AccrualJournalMode::PerGroup), QString());
+    ASSERT_EQ(accruedBalances(), (QStringList{QStringLiteral("001.K00001 16452.00"), QStringLiteral("001.K00003 14194.00")}));
+    // Each loan paid off on 20 March and redone in turn.
+    const std::pair<QString, const char*> payoffs[] = {{kNewThisMonth, "2000000"}, {kRunningLoan, "2000000"}};
+    const QStringList journalsAfter[] = {{QStringLiteral("Anggaran PYAD KREDIT UMUM: 1030102 D 16452.00, 4020101 K 16452.00")},
+                                         {}};
+    for (int i = 0; i < 2; ++i) {
+        const auto& [account, principal] = payoffs[i];
+        // Paid in cash at the teller and journalled as the posting job does.
+        const QString id = value(QStringLiteral("SELECT %1.get_next_id()").arg(DbName));
+        exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, pokok, bunga, "
+                            "verifikasi, userid, kode_kantor, tob) VALUES (%2, %3, '300', '300', '2024-03-20', %4, 0, 1, %5, '001', 'T')")
+                 .arg(DbName, id, q(account), QString::fromLatin1(principal), q(LoginUserId)));
+        exec(QStringLiteral("CALL %1.sp_posting_jurnal_aka_kre('KRE', %2)").arg(DbName, id));
+        exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2)").arg(DbName, q(account)));
+        ASSERT_EQ(compute(kMarchEnd, account), QString());
+        ASSERT_EQ(post(true, lr::AccrualJournalMode::PerGroup, account), QString());
+        EXPECT_EQ(groupJournals(), journalsAfter[i]) << account.toStdString();
+        ztest::expectBooksAgree(account);
+    }
+    EXPECT_EQ(accruedBalances(), QStringList());
+}
+
 TEST_F(AccrualRun, AGroupWithoutItsGlRoleRefusesBeforeAnyRow)
 {
     ASSERT_EQ(compute(kMarchEnd), QString());

@@ -521,3 +521,96 @@ TEST_F(InstalmentCorrection, TheRerunOfAClosedMonthGivesWhatAFreshRunGives)
     SystemDate = savtest::kBusinessDate;
     EXPECT_EQ(februaryAccruals(QStringLiteral("001")), rerun);
 }
+
+// The month's provision re-run after a back-dated instalment in a closed
+// month: the provision is the individual allowance the month's snapshot row
+// carries, never below 0, whatever the instalment paid; the job succeeds,
+// leaves the figures a fresh provision run of the stored assessments gives
+// (twice run as once), keeps an allowance assessed before the month's end
+// and leaves the other branch alone.
+TEST_F(InstalmentCorrection, TheProvisionRerunOfAClosedMonthGivesWhatTheStoreGives)
+{
+    const QString inArrears = QStringLiteral("001.K00005");
+    const QString otherBranch = QStringLiteral("010.K00001");
+    for (const auto& [account, disbursed] : {std::pair{inArrears, QDate(2024, 1, 15)}, std::pair{otherBranch, QDate(2024, 2, 1)}}) {
+        LoanRow l;
+        l.no_rekening = account;
+        l.kode_kantor = account.left(3);
+        l.tgl_realisasi = disbursed;
+        insertLoan(l);
+        insertBills(l);
+        disburseDirectly(l);
+    }
+    ztest::openBooks();
+    for (const char* table : {"kre_nominatif", "ckpn_individual"})
+        exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
+    // February's snapshot, then the assessments accounting stores for the
+    // month (the store carries each into the snapshot and provides for it):
+    // one dated before the month's end, one negative, one of the other branch.
+    exec(QStringLiteral("CALL %1.sp_bucket_nol_bulan(2024, 2)").arg(DbReport));
+    struct Assessed {
+        QString account;
+        const char* tgl;
+        const char* ckpn;
+        const char* provision;
+    };
+    const Assessed assessed[] = {{inArrears, "2024-02-20", "250000.00", "250000.00"},
+                                 {kRunningLoan, "2024-02-29", "-5000.00", "0.00"},
+                                 {otherBranch, "2024-02-29", "100000.00", "100000.00"}};
+    for (const Assessed& a : assessed) {
+        exec(QStringLiteral("INSERT INTO %1.ckpn_individual (tgl, bulan, tahun, no_rekening, jml_ckpn, flg_data) VALUES "
+                            "('%2', 2, 2024, %3, %4, 1)")
+                 .arg(DbName, QString::fromLatin1(a.tgl), q(a.account), QString::fromLatin1(a.ckpn)));
+        exec(QStringLiteral("CALL %1.sp_update_kre_nominatif_rekening_detail(%2, '%3')").arg(DbName, q(a.account), QString::fromLatin1(a.tgl)));
+        exec(QStringLiteral("CALL %1.sp_hitung_ppapwd(%2, '%3')").arg(DbName, q(a.account), QString::fromLatin1(a.tgl)));
+    }
+    const auto provisions = [&] {
+        return rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, ckpn_individual, ppapwd) FROM %1.kre_nominatif WHERE "
+                                   "tgl_laporan = '2024-02-29' AND no_rekening IN (%2, %3, %4) ORDER BY no_rekening")
+                        .arg(DbName, q(inArrears), q(kRunningLoan), q(otherBranch)));
+    };
+    const QStringList before = provisions();
+    ASSERT_EQ(before.size(), 3) << before.join(u'\n').toStdString();
+    for (const Assessed& a : assessed)
+        EXPECT_TRUE(before.contains(a.account + u'|' + QString::fromLatin1(a.ckpn) + u'|' + QString::fromLatin1(a.provision)))
+            << a.account.toStdString() << " " << before.join(u'\n').toStdString();
+
+    for (const QString& account : {inArrears, kRunningLoan}) {
+        openCorrection(answers, [&](Correction& f) {
+            chooseCode(f, lr::KodeTunai);
+            type(f, "no_rekening", account);
+            backDate(f, QDate(2024, 2, 29));
+            type(f, "jml_setoran_all", QStringLiteral("1030000"));
+            answers.nextQuestion(true);
+            click(f, "bt_save");
+            ASSERT_NE(f.LastKretransId(), 0) << answers.messageTexts().join(u'|').toStdString();
+        });
+    }
+    ztest::runJobs();
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(is_done, '|', IFNULL(last_error, '')) FROM %1.sys_jobtodo WHERE job_todo LIKE "
+                                  "'CALL sp_ppapwd_kredit_rekening%'")
+                       .arg(DbName)),
+              (QStringList{QStringLiteral("1|"), QStringLiteral("1|")}));
+    EXPECT_EQ(provisions(), before);
+
+    // A lost reply: queued again, run again, the same rows.
+    exec(QStringLiteral("INSERT INTO %1.sys_jobtodo (modul, job_todo, created) SELECT modul, job_todo, NOW() FROM %1.sys_jobtodo "
+                        "WHERE job_todo LIKE 'CALL sp_ppapwd_kredit_rekening%'")
+             .arg(DbName));
+    ztest::runJobs();
+    EXPECT_EQ(provisions(), before);
+
+    // A provision out of step with the allowance it carries is put right
+    // for the one loan only; a month without the loan's snapshot row and an
+    // unknown loan are refused or left as they are.
+    exec(QStringLiteral("UPDATE %1.kre_nominatif SET ppapwd = 1 WHERE tgl_laporan = '2024-02-29'").arg(DbName));
+    exec(QStringLiteral("CALL %1.sp_ppapwd_kredit_rekening('2024-02-29', %2)").arg(DbName, q(inArrears)));
+    EXPECT_TRUE(provisions().contains(inArrears + QStringLiteral("|250000.00|250000.00")));
+    EXPECT_TRUE(provisions().contains(otherBranch + QStringLiteral("|100000.00|1.00")));
+    exec(QStringLiteral("CALL %1.sp_ppapwd_kredit_rekening('2024-03-31', %2)").arg(DbName, q(inArrears)));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.kre_nominatif WHERE tgl_laporan = '2024-03-31'")), 0);
+    zdb::SqlQuery unknown(MainConnection());
+    unknown.setSql(QStringLiteral("CALL %1.sp_ppapwd_kredit_rekening('2024-02-29', '999.K99999')").arg(DbName));
+    EXPECT_FALSE(unknown.exec());
+    EXPECT_TRUE(unknown.errorText().contains(QStringLiteral("Rekening kredit tidak ada"))) << unknown.errorText().toStdString();
+}
