@@ -126,6 +126,16 @@ QString AccountMasterList::lockAccountRow(zdb::SqlConnection& c, const QString& 
     return lockRow.isEmpty() ? QStringLiteral("No Rekening tersebut tidak ada") : QString();
 }
 
+bool AccountMasterList::hasMovements(zdb::SqlConnection& c, const QString& rek) const
+{
+    Stmt rows(c, QStringLiteral("SELECT COUNT(*) AS n FROM %1.") + kind_.movements
+                     + QStringLiteral(" WHERE no_rekening = :rek AND NOT (COALESCE(my_kode_trans, '') = '100' "
+                                      "AND COALESCE(kode_trans, '') = '900')"));
+    rows.bindValue(QStringLiteral(":rek"), rek);
+    rows.openOrThrow();
+    return rows.integer(QStringLiteral("n")) > 0;
+}
+
 bool AccountMasterList::refuseEmpty()
 {
     if (!list_.isEmpty() && !list_.eof())

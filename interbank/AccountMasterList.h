@@ -88,6 +88,12 @@ protected:
     // The account's row locked in the save's transaction: its refusal
     // when it is gone, else empty.
     QString lockAccountRow(zdb::SqlConnection& c, const QString& rek) const;
+    // True when the account has a movement besides its opening-balance row,
+    // read in the save's transaction (its row locked first). A correction
+    // then leaves the balance and the opening row as they stand: the
+    // movements were booked against them, and rewriting either would move
+    // money without a journal.
+    bool hasMovements(zdb::SqlConnection& c, const QString& rek) const;
 
     bool refuseEmpty();
     QString current(const char* field) const;

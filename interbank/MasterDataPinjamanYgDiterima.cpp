@@ -282,10 +282,13 @@ void Tfr_MasterDataPinjamanYgDiterima::correct(const QString& rek, bool blocked)
         bindAccount(up, f);
         if (!up.exec())
             return up.errorText();
-        if (balance == Amount())
-            return QString();
         // The migrated balance is the borrowing's one opening row:
-        // written the first time, updated afterwards.
+        // written the first time, updated afterwards, while it is the
+        // borrowing's only row. Once drawn down or repaid through its rows,
+        // the listed balance is what those rows add up to: written again as
+        // an opening row it would count twice, without a journal.
+        if (balance == Amount() || hasMovements(c, rek))
+            return QString();
         const QString ket = QStringLiteral("Migrasi Saldo Awal ABP Pinjaman No.Rek:") + rek;
         Stmt open(c, QStringLiteral("SELECT MIN(abptrans_id) AS id FROM %1.abptrans WHERE no_rekening = :rek "
                                     "AND my_kode_trans = '100' AND kode_trans = '900' FOR UPDATE"));

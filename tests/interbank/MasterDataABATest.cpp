@@ -195,13 +195,12 @@ TEST_F(MasterDataABA, UnderManualVerificationTheMakerDoesNotVerify)
               QStringLiteral("1|901|911"));
 }
 
-// Why the list's cell mode only moves between cells: the correction's save,
-// run from the placement as it stands, writes the listed balance into the
-// opening-balance row. After a withdrawal, a correction of the bank's name
-// alone moves the opening row from 1,000,000 to the 600,000 left, with no
-// journal: the books no longer agree. A name typed into a cell would go
-// through that save.
-TEST_F(MasterDataABA, ANameCorrectionAfterAWithdrawalRewritesTheOpeningRow)
+// A correction of a placement with movements changes its descriptive
+// fields only: after a withdrawal, a correction of the bank's name keeps
+// the opening row at 1,000,000 and the balance at the 600,000 left, with no
+// journal; a balance typed over the one shown is refused with nothing
+// written.
+TEST_F(MasterDataABA, ANameCorrectionAfterAWithdrawalLeavesTheMoneyRows)
 {
     const QString rek = QStringLiteral("001.01.000001");
     // The regulator codes the correction's checks ask for.
@@ -218,10 +217,14 @@ TEST_F(MasterDataABA, ANameCorrectionAfterAWithdrawalRewritesTheOpeningRow)
     });
     ASSERT_EQ(balanceOf(rek), rupiah("600000"));
     const QStringList journals = placementVouchers();
-    const auto opening = [&] {
-        return value(QStringLiteral("SELECT giro_pokok FROM %1.abatrans WHERE no_rekening = %2 AND kode_trans = '900'").arg(DbName, q(rek)));
+    const auto money = [&] {
+        return rows(QStringLiteral("SELECT CONCAT_WS('|', kode_trans, giro_pokok, tab_pokok, dep_pokok) FROM %1.abatrans WHERE no_rekening = %2 "
+                                   "UNION ALL SELECT saldo_akhir_pokok FROM %1.aba WHERE no_rekening = %2")
+                        .arg(DbName, q(rek)));
     };
-    ASSERT_EQ(opening(), QStringLiteral("1000000.00"));
+    const QStringList before = money();
+    ASSERT_EQ(before.size(), 3);
+    ASSERT_TRUE(before.contains(QStringLiteral("900|1000000.00|0.00|0.00")));
     ztest::expectBooksAgree("after the withdrawal");
     withMaster([&](Tfr_MasterDataABA& m) {
         select(m, rek);
@@ -233,21 +236,25 @@ TEST_F(MasterDataABA, ANameCorrectionAfterAWithdrawalRewritesTheOpeningRow)
             EXPECT_EQ(f.Tag(), 2) << answers.messageTexts().join(u'|').toStdString();
         });
         click(m, "bt_edit");
-        // Cell mode there only moves between cells.
-        click(m, "bt_cell");
-        EXPECT_TRUE(m.DBGrid1->cellMode());
-        const QModelIndex name = m.DBGrid1->model()->index(m.DBGrid1->currentRow(), m.DBGrid1->queryModel()->columnOfField(QStringLiteral("nama_bank")));
-        EXPECT_FALSE(m.DBGrid1->model()->flags(name) & Qt::ItemIsEditable);
+        EXPECT_EQ(answers.messageTexts(), QStringList());
+        // A balance typed over the one left: refused, nothing written.
+        select(m, rek);
+        nextEntry([&](Tfr_EntryMasterDataABA& f) {
+            f.nm_bank->setText(QStringLiteral("BANK LAIN LAGI"));
+            f.saldo_akhir->setAmount(rupiah("1000000"));
+            click(f, "bt_save");
+        });
+        answers.clear();
+        click(m, "bt_edit");
+        EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Proses Simpan Gagal...! Maaf, Data sudah ada transaksi, dan tidak dapat dikoreksi...!")});
     });
-    EXPECT_EQ(value(QStringLiteral("SELECT nama_bank FROM %1.aba WHERE no_rekening = %2").arg(DbName, q(rek))), QStringLiteral("BANK GANTI NAMA"));
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', nama_bank, userid_koreksi) FROM %1.aba WHERE no_rekening = %2").arg(DbName, q(rek))),
+              QStringLiteral("BANK GANTI NAMA|901"));
     EXPECT_EQ(placementVouchers(), journals);
-    EXPECT_EQ(opening(), QStringLiteral("600000.00"));
-    // The placement's balance read from its rows again: 600,000 less the
-    // 400,000 withdrawn.
+    EXPECT_EQ(money(), before);
+    // The balance read from its rows again is still the 600,000 left.
     exec(QStringLiteral("CALL %1.sp_ABASetSaldoAkhir(%2)").arg(DbName, q(rek)));
-    EXPECT_EQ(balanceOf(rek), rupiah("200000"));
-    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 1050101 placements principal: ledger 600,000.00 sub-ledger 200,000.00")},
-                            QStringLiteral("the placement master writes the listed balance into the opening-balance row, without a journal"));
+    EXPECT_EQ(balanceOf(rek), rupiah("600000"));
 }
 
 TEST_F(MasterDataABA, APlacementWithMovementsIsNotDeletedAndOneWithoutIs)

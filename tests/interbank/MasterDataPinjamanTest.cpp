@@ -171,13 +171,11 @@ TEST_F(MasterDataPinjaman, AMigratedBalanceIsOneOpeningRowAndAConcurrentRateIsKe
     EXPECT_EQ(field("userid_koreksi", rek), QStringLiteral("501"));
 }
 
-// Why the list's cell mode only moves between cells: the correction's save,
-// run from the borrowing as it stands, writes the listed balance as the
-// borrowing's opening row. On a borrowing drawn down through its rows, a
-// correction of the bank's name alone adds an opening row of that balance
-// (no journal): the balance counts twice. A name typed into a cell would go
-// through that save.
-TEST_F(MasterDataPinjaman, ANameCorrectionOfADrawnBorrowingWritesAnOpeningRow)
+// A correction of a borrowing drawn down through its rows changes its
+// descriptive fields only: a correction of the bank's name writes no
+// opening row beside the drawdown (the balance would count twice) and
+// leaves the balance as it stands.
+TEST_F(MasterDataPinjaman, ANameCorrectionOfADrawnBorrowingLeavesTheMoneyRows)
 {
     const QString rek = kA;
     // A bank whose settings let a borrowing with movements be corrected,
@@ -192,10 +190,13 @@ TEST_F(MasterDataPinjaman, ANameCorrectionOfADrawnBorrowingWritesAnOpeningRow)
              .arg(DbName, q(rek)));
     const QString balance = field("saldo_akhir_pokok", rek);
     ASSERT_NE(Amount::fromText(balance), Amount());
-    const auto openingRows = [&] {
-        return rows(QStringLiteral("SELECT kre_pokok FROM %1.abptrans WHERE no_rekening = %2 AND kode_trans = '900'").arg(DbName, q(rek)));
+    const auto money = [&] {
+        return rows(QStringLiteral("SELECT CONCAT_WS('|', abptrans_id, my_kode_trans, kode_trans, kre_pokok) FROM %1.abptrans "
+                                   "WHERE no_rekening = %2 ORDER BY abptrans_id")
+                        .arg(DbName, q(rek)));
     };
-    ASSERT_EQ(openingRows(), QStringList());
+    const QStringList before = money();
+    ASSERT_FALSE(before.isEmpty());
     withMaster([&](Tfr_MasterDataPinjamanYgDiterima& m) {
         select(m, rek);
         nextEntry([&](Tfr_EntryMasterDataPinjamanDiterima& f) {
@@ -205,21 +206,12 @@ TEST_F(MasterDataPinjaman, ANameCorrectionOfADrawnBorrowingWritesAnOpeningRow)
             EXPECT_EQ(f.Tag(), 2) << answers.messageTexts().join(u'|').toStdString();
         });
         click(m, "bt_edit");
-        // Cell mode there only moves between cells.
-        click(m, "bt_cell");
-        EXPECT_TRUE(m.DBGrid1->cellMode());
-        const QModelIndex name =
-            m.DBGrid1->model()->index(m.DBGrid1->currentRow(), m.DBGrid1->queryModel()->columnOfField(QStringLiteral("nama_bank")));
-        EXPECT_FALSE(m.DBGrid1->model()->flags(name) & Qt::ItemIsEditable);
     });
     EXPECT_EQ(field("nama_bank", rek), QStringLiteral("BANK GANTI NAMA"));
-    EXPECT_EQ(openingRows(), QStringList{balance});
+    EXPECT_EQ(money(), before);
+    EXPECT_EQ(field("saldo_akhir_pokok", rek), balance);
     sectest::setParam(QStringLiteral("ABP_PINJAMAN_VERIFIKASI_REKENING"), verification);
     sectest::setParam(QStringLiteral("LOCK_ABP_PINJAMAN_LIVE"), lock);
-    // The rows now hold the drawdown and the opening row of its balance.
-    for (const QString& fault : {QStringLiteral("stored balance 001 001.59.000001 abp.saldo_akhir_pokok: stored 4,800,000.00 rows 9,600,000.00"),
-                                 QStringLiteral("sub-ledger 001 2100101 borrowings principal: ledger -14,400,000.00 sub-ledger -19,200,000.00")})
-        ztest::expectBooksFault({fault}, QStringLiteral("the borrowing master writes the listed balance as an opening row, without a journal"));
 }
 
 TEST_F(MasterDataPinjaman, TheRateChangeKeepsItsHistory)
