@@ -219,6 +219,7 @@ Tfr_MasterDataABA::Tfr_MasterDataABA(QWidget* parent)
                 {QStringLiteral("bunga_bln_ini"), QStringLiteral("Bunga Bulan Ini"), CellFormat::Amount},
                 {QStringLiteral("pajak_bln_ini"), QStringLiteral("Pajak Bulan Ini"), CellFormat::Amount},
                 {QStringLiteral("adm_bln_ini"), QStringLiteral("Adm Bulan Ini"), CellFormat::Amount}});
+    cellFields_ = {QStringLiteral("nama_bank"), QStringLiteral("alamat")};
     connect(bt_SearchKantor, &QToolButton::clicked, this, &Tfr_MasterDataABA::bt_SearchKantorClick);
     connect(bt_Apolo, &QPushButton::clicked, this, &Tfr_MasterDataABA::bt_ApoloClick);
     FormCreate();
@@ -362,10 +363,24 @@ void Tfr_MasterDataABA::correct(const QString& rek, bool blocked)
     f.cb_verifikasi->setEnabled(false);
     fillDialog(f, false);
     const Amount loadedBalance = f.saldo_akhir->amount();
-    if (correctionFrozen(blocked))
+    const bool frozen = correctionFrozen(blocked);
+    if (frozen)
         f.SetViewOnly();
     f.setTag(0);
-    ExecModal(f);
+    if (!cell_) {
+        ExecModal(f);
+    } else {
+        // The view-only account was refused with the message shown above.
+        if (frozen)
+            return;
+        if (cellChangedElsewhere(rek)) {
+            cell_->refusal = kAccountChangedElsewhere;
+            return;
+        }
+        (cell_->field == u"nama_bank" ? f.nm_bank : f.alamat_bank)->setText(cell_->text.trimmed());
+        f.setTag(0);
+        f.bt_saveClick();
+    }
     if (f.Tag() != 2)
         return;
     const bool balanceTyped = f.saldo_akhir->amount() != loadedBalance;

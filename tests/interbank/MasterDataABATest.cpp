@@ -257,6 +257,91 @@ TEST_F(MasterDataABA, ANameCorrectionAfterAWithdrawalLeavesTheMoneyRows)
     EXPECT_EQ(balanceOf(rek), rupiah("600000"));
 }
 
+// Cell mode on the list edits the bank's name and address in place through
+// the correction (movements warning, record lock, the placement as stored,
+// the dialog's checks, the same save and log line): on a placement with a
+// withdrawal the money rows stay as they are; a blank name is refused by
+// the dialog's check; another user's lock, or a name he changed after the
+// list was read, refuses the change with nothing written.
+TEST_F(MasterDataABA, CellModeCorrectsTheNameAndAddressThroughTheCorrection)
+{
+    const QString rek = QStringLiteral("001.01.000001");
+    exec(QStringLiteral("UPDATE %1.aba SET nasabah_id = 'BANK01', jenis_bank = '700', lokasi_Bank = '0391', kualitas = '1', "
+                        "keterkaitan = '2' WHERE no_rekening = %2")
+             .arg(DbName, q(rek)));
+    openEntry([&](Tfr_TransaksiABA& f) {
+        chooseCode(answers, f, "202");
+        type(f, "no_rekening", rek);
+        type(f, "no_rek_coa", QStringLiteral("1010102"));
+        type(f, "jml_pokok", QStringLiteral("400000"));
+        saveApproved(answers, f);
+    });
+    const QStringList journals = placementVouchers();
+    const auto money = [&] {
+        QStringList m = rows(QStringLiteral("SELECT CONCAT_WS('|', kode_trans, giro_pokok, tab_pokok, dep_pokok) FROM %1.abatrans "
+                                            "WHERE no_rekening = %2 UNION ALL SELECT saldo_akhir_pokok FROM %1.aba WHERE no_rekening = %2")
+                                 .arg(DbName, q(rek)));
+        m.sort();
+        return m;
+    };
+    const QStringList before = money();
+    const auto stored = [&] {
+        return value(QStringLiteral("SELECT CONCAT_WS('|', nama_bank, alamat) FROM %1.aba WHERE no_rekening = %2").arg(DbName, q(rek)));
+    };
+    withMaster([&](Tfr_MasterDataABA& m) {
+        select(m, rek);
+        QAbstractItemModel* model = m.DBGrid1->model();
+        const auto cell = [&](const char* field) {
+            select(m, rek);
+            return model->index(m.DBGrid1->currentRow(), m.DBGrid1->queryModel()->columnOfField(QString::fromLatin1(field)));
+        };
+        EXPECT_FALSE(model->flags(cell("nama_bank")) & Qt::ItemIsEditable);
+        click(m, "bt_cell");
+        ASSERT_TRUE(m.DBGrid1->cellMode());
+        EXPECT_TRUE(model->flags(cell("nama_bank")) & Qt::ItemIsEditable);
+        EXPECT_TRUE(model->flags(cell("alamat")) & Qt::ItemIsEditable);
+        for (const char* readOnly : {"no_rekening", "jenis", "suku_bunga", "tgl_mulai", "jkw", "tgl_jt", "saldo_akhir_pokok", "verifikasi",
+                                     "bunga_bln_ini"})
+            EXPECT_FALSE(model->flags(cell(readOnly)) & Qt::ItemIsEditable) << readOnly;
+
+        // Saved, as the correction saves it.
+        answers.clear();
+        EXPECT_TRUE(model->setData(cell("nama_bank"), QStringLiteral("BANK SEL"), Qt::EditRole))
+            << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_TRUE(model->setData(cell("alamat"), QStringLiteral("JL. SEL 1"), Qt::EditRole))
+            << answers.messageTexts().join(u'|').toStdString();
+        QCoreApplication::processEvents();  // the list is read again
+        EXPECT_EQ(model->data(cell("nama_bank")).toString(), QStringLiteral("BANK SEL"));
+        EXPECT_EQ(stored(), QStringLiteral("BANK SEL|JL. SEL 1"));
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.user_log WHERE ket LIKE 'Koreksi ABA nomor=001.01.000001 %'").arg(DbName)),
+                  QStringLiteral("2"));
+
+        // Refused by the dialog's check: the name is required.
+        answers.clear();
+        EXPECT_FALSE(model->setData(cell("nama_bank"), QStringLiteral("  "), Qt::EditRole));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Nama Bank masih kosong"))) << answers.messageTexts().join(u'|').toStdString();
+
+        // Two users on one placement. Another user holds it: refused.
+        exec(QStringLiteral("INSERT INTO %1.daftar_dblock (key_name, status, user_id, waktu, tgl_sistem) VALUES "
+                            "(%2, 'Y', '702', NOW(), %3)")
+                 .arg(DbName, q(QStringLiteral("ABA") + rek), q(kBusinessDate.toString(Qt::ISODate))));
+        answers.clear();
+        EXPECT_FALSE(model->setData(cell("nama_bank"), QStringLiteral("BANK X"), Qt::EditRole));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("sedang mengakses nomor tersebut"))) << answers.messageTexts().join(u'|').toStdString();
+        // He saves his name and lets go; this list still shows the old one:
+        // his name is not overwritten unseen.
+        const QModelIndex name = cell("nama_bank");
+        exec(QStringLiteral("UPDATE %1.aba SET nama_bank = 'BANK DIA' WHERE no_rekening = %2").arg(DbName, q(rek)));
+        exec(QStringLiteral("UPDATE %1.daftar_dblock SET status = 'N' WHERE key_name = %2").arg(DbName, q(QStringLiteral("ABA") + rek)));
+        answers.clear();
+        EXPECT_FALSE(model->setData(name, QStringLiteral("BANK Y"), Qt::EditRole));
+        EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Maaf, Data sudah diubah oleh user lain, silahkan di cek kembali...!")});
+        EXPECT_EQ(stored(), QStringLiteral("BANK DIA|JL. SEL 1"));
+    });
+    EXPECT_EQ(money(), before);
+    EXPECT_EQ(placementVouchers(), journals);
+}
+
 TEST_F(MasterDataABA, APlacementWithMovementsIsNotDeletedAndOneWithoutIs)
 {
     addDeposit({"001.30.000050"});

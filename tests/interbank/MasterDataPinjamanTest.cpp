@@ -214,6 +214,83 @@ TEST_F(MasterDataPinjaman, ANameCorrectionOfADrawnBorrowingLeavesTheMoneyRows)
     sectest::setParam(QStringLiteral("LOCK_ABP_PINJAMAN_LIVE"), lock);
 }
 
+// Cell mode on the list edits the bank's name and address in place through
+// the correction: on a drawn borrowing the money rows stay as they are; a
+// blank name is refused by the dialog's check, a verified borrowing with
+// movements by the correction's rule; another user's lock, or an address
+// he changed after the list was read, refuses the change.
+TEST_F(MasterDataPinjaman, CellModeCorrectsTheNameAndAddressThroughTheCorrection)
+{
+    const QString rek = kA;
+    const QString lock = GetParam(QStringLiteral("LOCK_ABP_PINJAMAN_LIVE"), QStringLiteral("Y"));
+    sectest::setParam(QStringLiteral("LOCK_ABP_PINJAMAN_LIVE"), QStringLiteral("N"));
+    exec(QStringLiteral("UPDATE %1.abp SET sandi_gol_kreditur = '700', sandi_bank = '008', sandi_lokasi_bank = '0391', sandi_jenis = '50', "
+                        "sandi_keterkaitan = '2', sandi_cara_perhitugan_bunga = '1', jenis_agunan = 'A01' WHERE no_rekening = %2")
+             .arg(DbName, q(rek)));
+    const auto money = [&] {
+        QStringList m = rows(QStringLiteral("SELECT CONCAT_WS('|', abptrans_id, my_kode_trans, kode_trans, kre_pokok) FROM %1.abptrans "
+                                            "WHERE no_rekening = %2 UNION ALL SELECT saldo_akhir_pokok FROM %1.abp WHERE no_rekening = %2")
+                                 .arg(DbName, q(rek)));
+        m.sort();
+        return m;
+    };
+    const QStringList before = money();
+    const auto stored = [&] { return field("nama_bank", rek) + u'|' + field("alamat", rek); };
+    withMaster([&](Tfr_MasterDataPinjamanYgDiterima& m) {
+        QAbstractItemModel* model = m.DBGrid1->model();
+        const auto cell = [&](const char* f) {
+            select(m, rek);
+            return model->index(m.DBGrid1->currentRow(), m.DBGrid1->queryModel()->columnOfField(QString::fromLatin1(f)));
+        };
+        click(m, "bt_cell");
+        ASSERT_TRUE(m.DBGrid1->cellMode());
+        EXPECT_TRUE(model->flags(cell("nama_bank")) & Qt::ItemIsEditable);
+        EXPECT_TRUE(model->flags(cell("alamat")) & Qt::ItemIsEditable);
+        for (const char* readOnly : {"no_rekening", "suku_bunga", "tgl_mulai", "jkw", "tgl_jt", "saldo_akhir_pokok", "verifikasi"})
+            EXPECT_FALSE(model->flags(cell(readOnly)) & Qt::ItemIsEditable) << readOnly;
+
+        // Saved, as the correction saves it.
+        answers.clear();
+        EXPECT_TRUE(model->setData(cell("nama_bank"), QStringLiteral("BANK SEL"), Qt::EditRole))
+            << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_TRUE(model->setData(cell("alamat"), QStringLiteral("JL. SEL 1"), Qt::EditRole))
+            << answers.messageTexts().join(u'|').toStdString();
+        QCoreApplication::processEvents();  // the list is read again
+        EXPECT_EQ(model->data(cell("nama_bank")).toString(), QStringLiteral("BANK SEL"));
+        EXPECT_EQ(stored(), QStringLiteral("BANK SEL|JL. SEL 1"));
+
+        // Refused by the dialog's check: the name is required.
+        answers.clear();
+        EXPECT_FALSE(model->setData(cell("nama_bank"), QString(), Qt::EditRole));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Nama Bank masih kosong"))) << answers.messageTexts().join(u'|').toStdString();
+
+        // Refused by the correction's rule: verified, with movements, under
+        // the lock setting.
+        sectest::setParam(QStringLiteral("LOCK_ABP_PINJAMAN_LIVE"), QStringLiteral("Y"));
+        answers.clear();
+        EXPECT_FALSE(model->setData(cell("nama_bank"), QStringLiteral("BANK X"), Qt::EditRole));
+        EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Maaf, Data sudah ada transaksi, dan tidak dapat dikoreksi...!")});
+        sectest::setParam(QStringLiteral("LOCK_ABP_PINJAMAN_LIVE"), QStringLiteral("N"));
+
+        // Two users on one borrowing. Another user holds it: refused.
+        exec(QStringLiteral("INSERT INTO %1.daftar_dblock (key_name, status, user_id, waktu, tgl_sistem) VALUES "
+                            "(%2, 'Y', '702', NOW(), %3)")
+                 .arg(DbName, q(QStringLiteral("ABP_PINJAMAN") + rek), q(kBusinessDate.toString(Qt::ISODate))));
+        answers.clear();
+        EXPECT_FALSE(model->setData(cell("alamat"), QStringLiteral("JL. X"), Qt::EditRole));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("sedang mengakses nomor tersebut"))) << answers.messageTexts().join(u'|').toStdString();
+        // He saves his address and lets go; this list still shows the old one.
+        exec(QStringLiteral("UPDATE %1.abp SET alamat = 'JL. DIA' WHERE no_rekening = %2").arg(DbName, q(rek)));
+        exec(QStringLiteral("UPDATE %1.daftar_dblock SET status = 'N' WHERE key_name = %2").arg(DbName, q(QStringLiteral("ABP_PINJAMAN") + rek)));
+        answers.clear();
+        EXPECT_FALSE(model->setData(cell("alamat"), QStringLiteral("JL. Y"), Qt::EditRole));
+        EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Maaf, Data sudah diubah oleh user lain, silahkan di cek kembali...!")});
+        EXPECT_EQ(stored(), QStringLiteral("BANK SEL|JL. DIA"));
+    });
+    EXPECT_EQ(money(), before);
+    sectest::setParam(QStringLiteral("LOCK_ABP_PINJAMAN_LIVE"), lock);
+}
+
 TEST_F(MasterDataPinjaman, TheRateChangeKeepsItsHistory)
 {
     const QString rek = QStringLiteral("001.59.000009");
