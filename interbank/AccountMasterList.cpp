@@ -47,9 +47,22 @@ AccountMasterList::AccountMasterList(QWidget* parent, QString& order, const Acco
     connect(bt_edit_suku_bunga, &QPushButton::clicked, this, [this] { bt_edit_suku_bungaClick(); });
     connect(bt_reposting, &QPushButton::clicked, this, [this] { bt_repostingClick(); });
     connect(bt_cell, &QPushButton::clicked, this, [this] {
-        cellMode_ = !cellMode_;
-        DBGrid1->setMultiSelect(!cellMode_);
-        DBGrid1->setSelectionBehavior(cellMode_ ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+        // Cells are edited only where the screen corrects accounts (its
+        // Edit button); in the verification mode cell mode only moves
+        // between cells.
+        const bool editable = bt_edit->isVisibleTo(this);
+        DBGrid1->setCellEditing(editable ? cellFields_ : QStringList{},
+                                [this](int row, const QString& field, const QString& text) { return saveCell(row, field, text); });
+        cellMode_ = DBGrid1->toggleCellMode(true);
+    });
+    connect(DBGrid1, &zgrid::DataGrid::cellRefused, this, [](const QString& message) {
+        if (!message.isEmpty())
+            ShowMsg(2, message);
+    });
+    // The list is read again after a cell's save, standing on the same account.
+    connect(DBGrid1, &zgrid::DataGrid::cellSaved, this, [this](int row) {
+        const int column = list_.fieldIndex(QStringLiteral("no_rekening"));
+        locate(row < list_.rowCount() ? list_.value(row, column).toString().trimmed() : QString());
     });
     connect(bt_close, &QPushButton::clicked, this, [this] { reject(); });
     connect(DBGrid1, &zgrid::DataGrid::rowDoubleClicked, this, [this] {
@@ -126,6 +139,16 @@ QString AccountMasterList::lockAccountRow(zdb::SqlConnection& c, const QString& 
     return lockRow.isEmpty() ? QStringLiteral("No Rekening tersebut tidak ada") : QString();
 }
 
+bool AccountMasterList::hasMovements(zdb::SqlConnection& c, const QString& rek) const
+{
+    Stmt rows(c, QStringLiteral("SELECT COUNT(*) AS n FROM %1.") + kind_.movements
+                     + QStringLiteral(" WHERE no_rekening = :rek AND NOT (COALESCE(my_kode_trans, '') = '100' "
+                                      "AND COALESCE(kode_trans, '') = '900')"));
+    rows.bindValue(QStringLiteral(":rek"), rek);
+    rows.openOrThrow();
+    return rows.integer(QStringLiteral("n")) > 0;
+}
+
 bool AccountMasterList::refuseEmpty()
 {
     if (!list_.isEmpty() && !list_.eof())
@@ -142,7 +165,34 @@ void AccountMasterList::locate(const QString& no_rekening)
     interbank::LocateAccount(DBGrid1, list_, no_rekening);
 }
 
+std::optional<QString> AccountMasterList::saveCell(int row, const QString& field, const QString& text)
+{
+    if (row < 0 || row >= list_.rowCount() || !cellFields_.contains(field))
+        return QString();
+    list_.setRecNo(row);
+    CellChange cell{field, list_.text(field), text, QString(), false};
+    cell_ = &cell;
+    runCorrection();
+    cell_ = nullptr;
+    if (cell.saved)
+        return std::nullopt;
+    return cell.refusal;
+}
+
+bool AccountMasterList::cellChangedElsewhere(const QString& rek) const
+{
+    // The column is one of cellFields_ (a fixed list), never typed text.
+    const QString stored = GetSQLValue(QStringLiteral("SELECT %1 FROM %2.%3 WHERE no_rekening = %4")
+                                           .arg(cell_->field, DbName, kind_.table, QuotedStr(rek)));
+    return stored.trimmed() != cell_->listed.trimmed();
+}
+
 void AccountMasterList::bt_editClick()
+{
+    runCorrection();
+}
+
+void AccountMasterList::runCorrection()
 {
     if (refuseEmpty())
         return;
@@ -173,6 +223,13 @@ void AccountMasterList::saveCorrection(const QString& rek, const QString& log, c
 {
     WriteUserLog(kind_.menuKey, true, log);
     const QString refusal = InOneTransaction(work);
+    if (cell_) {
+        // A cell's list is read again once its editor has closed.
+        cell_->saved = refusal.isEmpty();
+        if (!refusal.isEmpty())
+            cell_->refusal = QStringLiteral("Proses Simpan Gagal...! ") + refusal;
+        return;
+    }
     if (!refusal.isEmpty())
         ShowMsg(2, QStringLiteral("Proses Simpan Gagal...! ") + refusal);
     locate(rek);

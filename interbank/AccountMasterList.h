@@ -88,14 +88,44 @@ protected:
     // The account's row locked in the save's transaction: its refusal
     // when it is gone, else empty.
     QString lockAccountRow(zdb::SqlConnection& c, const QString& rek) const;
+    // True when the account has a movement besides its opening-balance row,
+    // read in the save's transaction (its row locked first). A correction
+    // then leaves the balance and the opening row as they stand: the
+    // movements were booked against them, and rewriting either would move
+    // money without a journal.
+    bool hasMovements(zdb::SqlConnection& c, const QString& rek) const;
 
     bool refuseEmpty();
     QString current(const char* field) const;
     void locate(const QString& no_rekening);
 
+    // A change typed into a cell in cell mode. It goes through the
+    // correction as the edit runs it (movements warning, record lock, the
+    // stored row, the view-only rule, the dialog's checks, the save):
+    // `correct` puts `text` into the filled dialog in place of the user and
+    // presses save, and says here how it ended; a refusal left empty has
+    // been shown already.
+    struct CellChange {
+        QString field, listed, text;
+        QString refusal;
+        bool saved = false;
+    };
+    CellChange* cell_ = nullptr;
+    // The columns a cell may change: the descriptive ones only (the
+    // balances and the fields that decide them change through the dialog).
+    QStringList cellFields_;
+    // For `correct` under a cell: the stored value of the cell's column,
+    // read under the record lock, against the one the list showed; a value
+    // another user changed since is refused, not overwritten unseen.
+    bool cellChangedElsewhere(const QString& rek) const;
+
     const AccountMasterKind kind_;
     bool applyFilter_ = true;
     bool cellMode_ = false;
+
+private:
+    std::optional<QString> saveCell(int row, const QString& field, const QString& text);
+    void runCorrection();
 };
 
 // The conditions on an account's movements: its deposits, and those but
@@ -105,3 +135,4 @@ inline const QString kAccountRealDeposits = QStringLiteral("AND my_kode_trans = 
 inline const QString kAccountExpired = QStringLiteral("Maaf, Rekening tersebut sudah tidak aktif/expired... !");
 inline const QString kAccountVerified = QStringLiteral("Data sudah di Verifikasi, tidak dapat dikoreksi...!");
 inline const QString kAccountNotCorrectable = QStringLiteral("Maaf, Data sudah ada transaksi, dan tidak dapat dikoreksi...!");
+inline const QString kAccountChangedElsewhere = QStringLiteral("Maaf, Data sudah diubah oleh user lain, silahkan di cek kembali...!");

@@ -49,8 +49,7 @@ const char* const kAccountColumns =
     "verifikasi = :verifikasi, nasabah_id = :nasabah_id, no_alternatif = :no_alternatif, nama_bank = :nama_bank, alamat = :alamat, "
     "kode_kantor = :kode_kantor, kode_integrasi = :kode_integrasi, jenis_bank = :jenis_bank, sandi_bank = :sandi_bank, "
     "lokasi_Bank = :lokasi_Bank, jenis = :jenis, keterkaitan = :keterkaitan, tgl_mulai = :tgl_mulai, jkw = :jkw, tgl_jt = :tgl_jt, "
-    "kualitas = :kualitas, kode_perk = :kode_perk, suku_bunga = :suku_bunga, saldo_akhir_pokok = :saldo, keterangan = :keterangan, "
-    "aro = :aro, status = 1";
+    "kualitas = :kualitas, kode_perk = :kode_perk, suku_bunga = :suku_bunga, keterangan = :keterangan, aro = :aro, status = 1";
 
 void bindAccount(zdb::SqlQuery& q, const Tfr_EntryMasterDataABA& f)
 {
@@ -220,6 +219,7 @@ Tfr_MasterDataABA::Tfr_MasterDataABA(QWidget* parent)
                 {QStringLiteral("bunga_bln_ini"), QStringLiteral("Bunga Bulan Ini"), CellFormat::Amount},
                 {QStringLiteral("pajak_bln_ini"), QStringLiteral("Pajak Bulan Ini"), CellFormat::Amount},
                 {QStringLiteral("adm_bln_ini"), QStringLiteral("Adm Bulan Ini"), CellFormat::Amount}});
+    cellFields_ = {QStringLiteral("nama_bank"), QStringLiteral("alamat")};
     connect(bt_SearchKantor, &QToolButton::clicked, this, &Tfr_MasterDataABA::bt_SearchKantorClick);
     connect(bt_Apolo, &QPushButton::clicked, this, &Tfr_MasterDataABA::bt_ApoloClick);
     FormCreate();
@@ -330,7 +330,8 @@ void Tfr_MasterDataABA::bt_insertClick()
         WriteUserLog(kMenuKey, true, QStringLiteral("Tambah ABA nomor=") + rek + QStringLiteral(" bank=") + f.sandi_bank->text().trimmed()
                                          + u'-' + f.nm_sandi_bank->text());
         const QString refusal = InOneTransaction([&](zdb::SqlConnection& c) -> QString {
-            Stmt q(c, QStringLiteral("INSERT INTO %1.aba SET no_rekening = :rek, tgl_register = :tgl_register, userid_input = :user, ")
+            Stmt q(c, QStringLiteral("INSERT INTO %1.aba SET no_rekening = :rek, tgl_register = :tgl_register, userid_input = :user, "
+                                     "saldo_akhir_pokok = :saldo, ")
                           + QString::fromLatin1(kAccountColumns));
             q.bindValue(QStringLiteral(":rek"), rek);
             q.bindValue(QStringLiteral(":tgl_register"), f.tgl_register->date());
@@ -361,26 +362,52 @@ void Tfr_MasterDataABA::correct(const QString& rek, bool blocked)
     f.setWindowTitle(QStringLiteral("Koreksi Data Master ABA"));
     f.cb_verifikasi->setEnabled(false);
     fillDialog(f, false);
-    if (correctionFrozen(blocked))
+    const Amount loadedBalance = f.saldo_akhir->amount();
+    const bool frozen = correctionFrozen(blocked);
+    if (frozen)
         f.SetViewOnly();
     f.setTag(0);
-    ExecModal(f);
+    if (!cell_) {
+        ExecModal(f);
+    } else {
+        // The view-only account was refused with the message shown above.
+        if (frozen)
+            return;
+        if (cellChangedElsewhere(rek)) {
+            cell_->refusal = kAccountChangedElsewhere;
+            return;
+        }
+        (cell_->field == u"nama_bank" ? f.nm_bank : f.alamat_bank)->setText(cell_->text.trimmed());
+        f.setTag(0);
+        f.bt_saveClick();
+    }
     if (f.Tag() != 2)
         return;
+    const bool balanceTyped = f.saldo_akhir->amount() != loadedBalance;
     const auto save = [&](zdb::SqlConnection& c) -> QString {
         if (const QString gone = lockAccountRow(c, rek); !gone.isEmpty())
             return gone;
-        Stmt up(c, QStringLiteral("UPDATE %1.aba SET userid_koreksi = :user, ") + QString::fromLatin1(kAccountColumns)
-                       + QStringLiteral(" WHERE no_rekening = :rek"));
+        // The balance and the opening row are the placement's money: with
+        // movements booked against them, a correction leaves both as they
+        // stand (the dialog shows the balance left, not the opening one),
+        // and a balance typed over is refused rather than written without
+        // a journal. Without movements the opening balance is corrected
+        // as entered.
+        const bool moved = hasMovements(c, rek);
+        if (moved && balanceTyped)
+            return kAccountNotCorrectable;
+        Stmt up(c, QStringLiteral("UPDATE %1.aba SET userid_koreksi = :user, saldo_akhir_pokok = IF(:money = 1, :saldo, saldo_akhir_pokok), ")
+                       + QString::fromLatin1(kAccountColumns) + QStringLiteral(" WHERE no_rekening = :rek"));
         up.bindValue(QStringLiteral(":user"), LoginUserId);
         up.bindValue(QStringLiteral(":rek"), rek);
+        up.bindValue(QStringLiteral(":money"), moved ? 0 : 1);
         bindAccount(up, f);
         if (!up.exec())
             return up.errorText();
         const QString regulator = writeRegulatorRow(c, regulatorRowOf(rek, f, false));
         if (!regulator.isEmpty())
             return regulator;
-        return f.saldo_akhir->amount() == Amount() ? QString() : writeOpeningRow(c, rek, f, true);
+        return moved || f.saldo_akhir->amount() == Amount() ? QString() : writeOpeningRow(c, rek, f, true);
     };
     saveCorrection(rek,
                    QStringLiteral("Koreksi ABA nomor=") + rek + QStringLiteral(" bank=") + f.sandi_bank->text().trimmed() + u'-'

@@ -103,6 +103,7 @@ Tfr_MasterDataPinjamanYgDiterima::Tfr_MasterDataPinjamanYgDiterima(QWidget* pare
                     {QStringLiteral("tgl_jt"), QStringLiteral("Tgl Jt Tempo")},
                     {QStringLiteral("saldo_akhir_pokok"), QStringLiteral("Saldo Akhir"), CellFormat::Amount},
                     {QStringLiteral("verifikasi"), QStringLiteral("Verifikasi")}});
+    cellFields_ = {QStringLiteral("nama_bank"), QStringLiteral("alamat")};
     connect(cb_kantor, qOverload<int>(&QComboBox::activated), this, [this] { bt_searchClick(); });
     FormCreate();
 }
@@ -256,10 +257,27 @@ void Tfr_MasterDataPinjamanYgDiterima::correct(const QString& rek, bool blocked)
     fillDialog(f);
     f.cb_verifikasi->setEnabled(false);
     const Amount loadedRate = f.suku_bunga_bank->amount();
-    if (correctionFrozen(blocked))
+    const bool frozen = correctionFrozen(blocked);
+    if (frozen)
         f.SetViewOnly();
     f.setTag(0);
-    ExecModal(f);
+    if (!cell_) {
+        ExecModal(f);
+    } else {
+        // The view-only borrowing was refused with the message shown above.
+        if (frozen)
+            return;
+        if (cellChangedElsewhere(rek)) {
+            cell_->refusal = kAccountChangedElsewhere;
+            return;
+        }
+        if (cell_->field == u"nama_bank")
+            f.nm_bank->setText(cell_->text.trimmed());
+        else
+            f.alamat_bank->setPlainText(cell_->text.trimmed());
+        f.setTag(0);
+        f.bt_SaveClick();
+    }
     if (f.Tag() != 2)
         return;
     const Amount balance = f.saldo_akhir->amount();
@@ -282,10 +300,13 @@ void Tfr_MasterDataPinjamanYgDiterima::correct(const QString& rek, bool blocked)
         bindAccount(up, f);
         if (!up.exec())
             return up.errorText();
-        if (balance == Amount())
-            return QString();
         // The migrated balance is the borrowing's one opening row:
-        // written the first time, updated afterwards.
+        // written the first time, updated afterwards, while it is the
+        // borrowing's only row. Once drawn down or repaid through its rows,
+        // the listed balance is what those rows add up to: written again as
+        // an opening row it would count twice, without a journal.
+        if (balance == Amount() || hasMovements(c, rek))
+            return QString();
         const QString ket = QStringLiteral("Migrasi Saldo Awal ABP Pinjaman No.Rek:") + rek;
         Stmt open(c, QStringLiteral("SELECT MIN(abptrans_id) AS id FROM %1.abptrans WHERE no_rekening = :rek "
                                     "AND my_kode_trans = '100' AND kode_trans = '900' FOR UPDATE"));

@@ -209,6 +209,215 @@ accru: BEGIN
   END IF;
 END$$
 
+-- A fee threshold setting as the month-end screens read it: absent, the
+-- default of 5,000,000; a text that is no number counts as 0 (thousands
+-- commas before the point are allowed).
+CREATE OR REPLACE FUNCTION ${DbName}.fn_batas_amortisasi(p_id VARCHAR(60)) RETURNS DECIMAL(24,4)
+READS SQL DATA
+BEGIN
+  DECLARE v_text VARCHAR(100);
+  SET v_text = TRIM(IFNULL((SELECT `value` FROM ${DbName}.parameter WHERE id = p_id), '5000000'));
+  IF v_text REGEXP '^[+-]?[0-9,]*([.][0-9]*)?$' AND v_text REGEXP '[0-9]' THEN
+    RETURN CAST(REPLACE(REPLACE(v_text, ',', ''), '+', '') AS DECIMAL(24,4));
+  END IF;
+  RETURN 0;
+END$$
+
+-- The month's release of one loan's deferred provision, administration fee
+-- and transaction cost (kre_accru_kyd rows 200), as the branch's "Amortisasi
+-- Provisi" of that month computed and posted it (loan/AmortisationRun.cpp
+-- with loan/rules/AmortisationRules): the run's date and user are those of
+-- the loan's own release row of the month, else of the branch's first; the
+-- voucher that of the branch's journal of the date. Each deferral (family 1
+-- dated up to the run date, of a loan above the provision threshold)
+-- releases its amount over the term, whole rupiah, halves to even, per kind
+-- only above that kind's threshold, at most a balance above 0; a loan of
+-- type 300 or 500 whose deferred balances reach its principal, a deferral
+-- past its maturity and a loan without principal release every balance;
+-- nothing negative. The balances count the branch's offices' rows; the
+-- stored ones, every office's. The loan's product group's journal of the
+-- date in its office is written again from the group's rows.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_amortisasi_kredit_rekening(p_tgl DATE, p_rek VARCHAR(25))
+MODIFIES SQL DATA
+amr: BEGIN
+  DECLARE v_own TINYINT DEFAULT 0;
+  DECLARE v_found INT DEFAULT 0;
+  DECLARE v_C, v_D DATE;
+  DECLARE v_cabang, v_kantor, v_integrasi VARCHAR(30);
+  DECLARE v_type VARCHAR(10);
+  DECLARE v_user VARCHAR(20);
+  DECLARE v_bukti VARCHAR(50);
+  DECLARE v_jml, v_baki, v_tp, v_ta, v_tb, v_p, v_a, v_b DECIMAL(24,4) DEFAULT 0;
+  DECLARE v_uraian VARCHAR(200);
+  DECLARE v_perk_p, v_pend_p, v_perk_a, v_pend_a, v_perk_b, v_accru_b VARCHAR(20);
+  DECLARE v_master BIGINT;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF v_own = 1 THEN
+      ROLLBACK;
+    END IF;
+    RESIGNAL;
+  END;
+  IF p_tgl IS NULL THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Tanggal akhir bulan kosong';
+  END IF;
+  IF @@in_transaction = 0 THEN
+    START TRANSACTION;
+    SET v_own = 1;
+  END IF;
+
+  SET v_C = LAST_DAY(p_tgl);
+  SELECT COUNT(*), MAX(a.kode_cabang), MAX(k.kode_kantor), MAX(k.kode_integrasi), MAX(TRIM(IFNULL(k.type_kredit, ''))),
+         MAX(k.jml_pinjaman)
+    INTO v_found, v_cabang, v_kantor, v_integrasi, v_type, v_jml
+    FROM ${DbName}.kredit k JOIN ${DbName}.app_kode_kantor a ON a.kode_kantor = k.kode_kantor
+   WHERE k.no_rekening = p_rek;
+  IF v_found = 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Rekening kredit tidak ada';
+  END IF;
+  -- The branch's lock of its month-end runs, then the loan.
+  SELECT COUNT(*) INTO v_found FROM ${DbName}.app_kode_kantor WHERE kode_kantor = v_cabang FOR UPDATE;
+  SELECT COUNT(*) INTO v_found FROM ${DbName}.kredit WHERE no_rekening = p_rek FOR UPDATE;
+
+  -- The run's date and user: the loan's own release row of the month, else
+  -- the branch's first; without either the month has not been run.
+  SELECT r.tgl_trans, r.userid INTO v_D, v_user
+    FROM ${DbName}.kre_accru_kyd r JOIN ${DbName}.app_kode_kantor a ON a.kode_kantor = r.kode_kantor
+   WHERE r.my_kode_trans = '200' AND a.kode_cabang = v_cabang AND r.tgl_trans BETWEEN DATE_FORMAT(v_C, '%Y-%m-01') AND v_C
+   ORDER BY r.no_rekening = p_rek DESC, r.tgl_trans, r.kyd_id LIMIT 1;
+  IF v_D IS NULL THEN
+    IF v_own = 1 THEN
+      COMMIT;
+    END IF;
+    LEAVE amr;
+  END IF;
+  SELECT m.no_bukti INTO v_bukti
+    FROM ${DbName}.transaksi_master m JOIN ${DbName}.app_kode_kantor a ON a.kode_kantor = m.kode_kantor
+   WHERE m.tgl_trans = v_D AND m.kode_jurnal = 'AMR' AND m.modul_id_source = 'KRE' AND m.uraian LIKE 'Transaksi Amortisasi %'
+     AND a.kode_cabang = v_cabang
+   ORDER BY m.trans_id LIMIT 1;
+  SET v_tp = ${DbName}.fn_batas_amortisasi('KRE_BATAS_TU_PROVISI_MASUK_PENDAPATAN_BI');
+  SET v_ta = ${DbName}.fn_batas_amortisasi('KRE_BATAS_ADM_MASUK_PENDAPATAN_BI');
+  SET v_tb = ${DbName}.fn_batas_amortisasi('KRE_BATAS_BIAYA_MASUK_PENDAPATAN_BI');
+
+  -- The loan's release rows of the date go and its work columns start at 0.
+  DELETE FROM ${DbName}.kre_accru_kyd
+   WHERE no_rekening = p_rek AND my_kode_trans = '200' AND tgl_trans = v_D
+     AND kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = v_cabang);
+  UPDATE ${DbName}.kre_accru_kyd SET provisi_amr = 0, biaya_amr = 0, adm_amr = 0, adm1_amr = 0
+   WHERE no_rekening = p_rek AND kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = v_cabang);
+
+  -- Principal disbursed less paid up to the run date.
+  SELECT COALESCE(SUM(IF(t.my_kode_trans LIKE '1%', t.pokok, 0)), 0) - COALESCE(SUM(IF(t.my_kode_trans LIKE '3%', t.pokok, 0)), 0)
+    INTO v_baki
+    FROM ${DbName}.kretrans t WHERE t.no_rekening = p_rek AND t.tgl_trans <= v_D;
+
+  -- The loan's deferrals the run lists, with their balances in the
+  -- branch's offices (family 1 less family 2 up to the run date).
+  CREATE OR REPLACE TEMPORARY TABLE tmp_amr_rek (
+    kyd_id BIGINT NOT NULL PRIMARY KEY, trans_id_source VARCHAR(50) NULL, provisi DECIMAL(24,4) NOT NULL,
+    adm DECIMAL(24,4) NOT NULL, biaya DECIMAL(24,4) NOT NULL, jkw INT NOT NULL, tgl_jt DATE NULL,
+    sp DECIMAL(24,4) NOT NULL DEFAULT 0, sa DECIMAL(24,4) NOT NULL DEFAULT 0, sb DECIMAL(24,4) NOT NULL DEFAULT 0,
+    mp DECIMAL(24,4) NOT NULL DEFAULT 0, ma DECIMAL(24,4) NOT NULL DEFAULT 0, mb DECIMAL(24,4) NOT NULL DEFAULT 0);
+  IF v_jml > v_tp THEN
+    INSERT INTO tmp_amr_rek (kyd_id, trans_id_source, provisi, adm, biaya, jkw, tgl_jt)
+    SELECT a.kyd_id, a.trans_id_source, IFNULL(a.provisi, 0), IFNULL(a.adm_lainnya, 0), IFNULL(a.biaya, 0), IFNULL(a.jkw, 0), a.tgl_jt
+      FROM ${DbName}.kre_accru_kyd a
+     WHERE a.no_rekening = p_rek AND FLOOR(a.my_kode_trans / 100) = 1 AND a.tgl_trans <= v_D;
+  END IF;
+  CREATE OR REPLACE TEMPORARY TABLE tmp_amr_rek_sumber (trans_id_source VARCHAR(50) NOT NULL PRIMARY KEY)
+    SELECT DISTINCT trans_id_source FROM tmp_amr_rek WHERE trans_id_source IS NOT NULL;
+  UPDATE tmp_amr_rek r JOIN (
+      SELECT x.trans_id_source,
+             COALESCE(SUM(IF(FLOOR(x.my_kode_trans / 100) = 1, 1, -1) * x.provisi), 0) AS sp,
+             COALESCE(SUM(IF(FLOOR(x.my_kode_trans / 100) = 1, 1, -1) * x.adm_lainnya), 0) AS sa,
+             COALESCE(SUM(IF(FLOOR(x.my_kode_trans / 100) = 1, 1, -1) * x.biaya), 0) AS sb
+        FROM ${DbName}.kre_accru_kyd x
+       WHERE FLOOR(x.my_kode_trans / 100) IN (1, 2) AND x.tgl_trans <= v_D
+         AND x.trans_id_source IN (SELECT trans_id_source FROM tmp_amr_rek_sumber)
+         AND x.kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = v_cabang)
+       GROUP BY x.trans_id_source) s ON s.trans_id_source = r.trans_id_source
+     SET r.sp = s.sp, r.sa = s.sa, r.sb = s.sb;
+
+  -- The monthly amounts over the term (a term of 0 releases the balance),
+  -- each kind only above its threshold, at most a balance above 0.
+  UPDATE tmp_amr_rek SET
+    mp = IF(v_jml > v_tp, IF(jkw <= 0, sp, ${DbName}.fn_bagi_genap(provisi * 10000, jkw * 10000)), 0),
+    ma = IF(v_jml > v_ta, IF(jkw <= 0, sa, ${DbName}.fn_bagi_genap(adm * 10000, jkw * 10000)), 0),
+    mb = IF(v_jml > v_tb, IF(jkw <= 0, sb, ${DbName}.fn_bagi_genap(biaya * 10000, jkw * 10000)), 0);
+  UPDATE tmp_amr_rek SET mp = IF(sp < mp AND sp > 0, sp, mp), ma = IF(sa < ma AND sa > 0, sa, ma), mb = IF(sb < mb AND sb > 0, sb, mb);
+  UPDATE tmp_amr_rek SET mp = sp, ma = sa, mb = sb
+   WHERE (v_type IN ('300', '500') AND sp + sa + sb >= v_baki) OR (tgl_jt IS NOT NULL AND v_D > tgl_jt) OR v_baki <= 0;
+  UPDATE tmp_amr_rek SET mp = GREATEST(mp, 0), ma = GREATEST(ma, 0), mb = GREATEST(mb, 0);
+  UPDATE ${DbName}.kre_accru_kyd a JOIN tmp_amr_rek r ON r.kyd_id = a.kyd_id
+     SET a.provisi_amr = r.mp, a.adm_amr = r.ma, a.biaya_amr = r.mb;
+
+  INSERT INTO ${DbName}.kre_accru_kyd (tgl_trans, no_rekening, my_kode_trans, provisi, adm_lainnya, biaya, trans_id_source, userid,
+                                       keterangan, kode_kantor)
+  SELECT v_D, a.no_rekening, '200', IF(a.provisi > 0, a.provisi_amr, 0), IF(a.adm_lainnya > 0, a.adm_amr, 0),
+         IF(a.biaya > 0, a.biaya_amr, 0), a.trans_id_source, v_user, 'Amortisasi', a.kode_kantor
+    FROM ${DbName}.kre_accru_kyd a JOIN tmp_amr_rek r ON r.kyd_id = a.kyd_id
+   WHERE a.provisi_amr > 0 OR a.adm_amr > 0 OR a.biaya_amr > 0
+   ORDER BY a.kyd_id;
+
+  -- The balances as at the run date (every office's rows) on the deferral
+  -- rows (100) of the listed deferrals.
+  UPDATE ${DbName}.kre_accru_kyd a JOIN (
+      SELECT x.trans_id_source,
+             COALESCE(SUM(IF(FLOOR(x.my_kode_trans / 100) = 1, 1, -1) * x.provisi), 0) AS sp,
+             COALESCE(SUM(IF(FLOOR(x.my_kode_trans / 100) = 1, 1, -1) * x.adm_lainnya), 0) AS sa,
+             COALESCE(SUM(IF(FLOOR(x.my_kode_trans / 100) = 1, 1, -1) * x.biaya), 0) AS sb
+        FROM ${DbName}.kre_accru_kyd x
+       WHERE FLOOR(x.my_kode_trans / 100) IN (1, 2) AND x.tgl_trans <= v_D
+         AND x.trans_id_source IN (SELECT trans_id_source FROM tmp_amr_rek_sumber)
+       GROUP BY x.trans_id_source) s ON s.trans_id_source = a.trans_id_source
+     SET a.provisi_saldo = s.sp, a.adm_saldo = s.sa, a.biaya_saldo = s.sb
+   WHERE a.my_kode_trans = '100';
+  DROP TEMPORARY TABLE tmp_amr_rek, tmp_amr_rek_sumber;
+
+  -- The product group's journal of the date in the loan's office, from the
+  -- group's rows as they now stand (none when every kind sums to nothing).
+  SELECT CONCAT('Transaksi Amortisasi ', IFNULL(i.deskripsi_integrasi, '')), TRIM(IFNULL(i.kode_perk_provisi, '')),
+         TRIM(IFNULL(i.kode_perk_pend_provisi, '')), TRIM(IFNULL(i.kode_perk_adm_lainnya, '')),
+         TRIM(IFNULL(i.kode_perk_pend_adm_lainnya, '')), TRIM(IFNULL(i.kode_perk_biaya_trans, '')),
+         TRIM(IFNULL(i.kode_perk_biaya_trans_accru, ''))
+    INTO v_uraian, v_perk_p, v_pend_p, v_perk_a, v_pend_a, v_perk_b, v_accru_b
+    FROM (SELECT 1) x LEFT JOIN ${DbName}.kre_integrasi i ON i.kode_integrasi = v_integrasi;
+  DELETE FROM ${DbName}.transaksi_master
+   WHERE tgl_trans = v_D AND kode_jurnal = 'AMR' AND modul_id_source = 'KRE' AND uraian = v_uraian AND kode_kantor = v_kantor;
+  SELECT COALESCE(SUM(a.provisi), 0), COALESCE(SUM(a.adm_lainnya), 0), COALESCE(SUM(a.biaya), 0) INTO v_p, v_a, v_b
+    FROM ${DbName}.kre_accru_kyd a JOIN ${DbName}.kredit k ON k.no_rekening = a.no_rekening
+   WHERE a.my_kode_trans = '200' AND a.tgl_trans = v_D AND k.kode_kantor = v_kantor AND k.kode_integrasi = v_integrasi;
+  IF v_p <> 0 OR v_a <> 0 OR v_b <> 0 THEN
+    SET v_master = NEXTVAL(${DbName}.seq_next_id);
+    INSERT INTO ${DbName}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, trans_id_source,
+                                            userid, kode_kantor, waktu)
+    VALUES (v_master, 'AMR', IFNULL(v_bukti, ''), v_D, v_uraian, 'KRE', v_master, v_user, v_kantor,
+            CONCAT(${DbName}.get_tgl(), ' ', ${DbName}.get_jam()));
+    -- Per kind, the deferral against its income (the cost: its expense
+    -- against its deferral); a negative sum on the opposite sides.
+    IF v_p <> 0 THEN
+      INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, kode_kantor_detail)
+      VALUES (NEXTVAL(${DbName}.seq_next_id), v_master, IF(v_p > 0, v_perk_p, v_pend_p), ABS(v_p), 0, v_kantor),
+             (NEXTVAL(${DbName}.seq_next_id), v_master, IF(v_p > 0, v_pend_p, v_perk_p), 0, ABS(v_p), v_kantor);
+    END IF;
+    IF v_b <> 0 THEN
+      INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, kode_kantor_detail)
+      VALUES (NEXTVAL(${DbName}.seq_next_id), v_master, IF(v_b > 0, v_perk_b, v_accru_b), ABS(v_b), 0, v_kantor),
+             (NEXTVAL(${DbName}.seq_next_id), v_master, IF(v_b > 0, v_accru_b, v_perk_b), 0, ABS(v_b), v_kantor);
+    END IF;
+    IF v_a <> 0 THEN
+      INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, kode_kantor_detail)
+      VALUES (NEXTVAL(${DbName}.seq_next_id), v_master, IF(v_a > 0, v_perk_a, v_pend_a), ABS(v_a), 0, v_kantor),
+             (NEXTVAL(${DbName}.seq_next_id), v_master, IF(v_a > 0, v_pend_a, v_perk_a), 0, ABS(v_a), v_kantor);
+    END IF;
+  END IF;
+
+  IF v_own = 1 THEN
+    COMMIT;
+  END IF;
+END$$
+
 -- The month's provision of one loan (kre_nominatif.ppapwd of the month's
 -- snapshot row), as the store of an individual assessment writes it
 -- (sp_hitung_ppapwd): the individual allowance the row carries, never below

@@ -195,13 +195,12 @@ TEST_F(MasterDataABA, UnderManualVerificationTheMakerDoesNotVerify)
               QStringLiteral("1|901|911"));
 }
 
-// Why the list's cell mode only moves between cells: the correction's save,
-// run from the placement as it stands, writes the listed balance into the
-// opening-balance row. After a withdrawal, a correction of the bank's name
-// alone moves the opening row from 1,000,000 to the 600,000 left, with no
-// journal: the books no longer agree. A name typed into a cell would go
-// through that save.
-TEST_F(MasterDataABA, ANameCorrectionAfterAWithdrawalRewritesTheOpeningRow)
+// A correction of a placement with movements changes its descriptive
+// fields only: after a withdrawal, a correction of the bank's name keeps
+// the opening row at 1,000,000 and the balance at the 600,000 left, with no
+// journal; a balance typed over the one shown is refused with nothing
+// written.
+TEST_F(MasterDataABA, ANameCorrectionAfterAWithdrawalLeavesTheMoneyRows)
 {
     const QString rek = QStringLiteral("001.01.000001");
     // The regulator codes the correction's checks ask for.
@@ -218,10 +217,14 @@ TEST_F(MasterDataABA, ANameCorrectionAfterAWithdrawalRewritesTheOpeningRow)
     });
     ASSERT_EQ(balanceOf(rek), rupiah("600000"));
     const QStringList journals = placementVouchers();
-    const auto opening = [&] {
-        return value(QStringLiteral("SELECT giro_pokok FROM %1.abatrans WHERE no_rekening = %2 AND kode_trans = '900'").arg(DbName, q(rek)));
+    const auto money = [&] {
+        return rows(QStringLiteral("SELECT CONCAT_WS('|', kode_trans, giro_pokok, tab_pokok, dep_pokok) FROM %1.abatrans WHERE no_rekening = %2 "
+                                   "UNION ALL SELECT saldo_akhir_pokok FROM %1.aba WHERE no_rekening = %2")
+                        .arg(DbName, q(rek)));
     };
-    ASSERT_EQ(opening(), QStringLiteral("1000000.00"));
+    const QStringList before = money();
+    ASSERT_EQ(before.size(), 3);
+    ASSERT_TRUE(before.contains(QStringLiteral("900|1000000.00|0.00|0.00")));
     ztest::expectBooksAgree("after the withdrawal");
     withMaster([&](Tfr_MasterDataABA& m) {
         select(m, rek);
@@ -233,21 +236,110 @@ TEST_F(MasterDataABA, ANameCorrectionAfterAWithdrawalRewritesTheOpeningRow)
             EXPECT_EQ(f.Tag(), 2) << answers.messageTexts().join(u'|').toStdString();
         });
         click(m, "bt_edit");
-        // Cell mode there only moves between cells.
-        click(m, "bt_cell");
-        EXPECT_TRUE(m.DBGrid1->cellMode());
-        const QModelIndex name = m.DBGrid1->model()->index(m.DBGrid1->currentRow(), m.DBGrid1->queryModel()->columnOfField(QStringLiteral("nama_bank")));
-        EXPECT_FALSE(m.DBGrid1->model()->flags(name) & Qt::ItemIsEditable);
+        EXPECT_EQ(answers.messageTexts(), QStringList());
+        // A balance typed over the one left: refused, nothing written.
+        select(m, rek);
+        nextEntry([&](Tfr_EntryMasterDataABA& f) {
+            f.nm_bank->setText(QStringLiteral("BANK LAIN LAGI"));
+            f.saldo_akhir->setAmount(rupiah("1000000"));
+            click(f, "bt_save");
+        });
+        answers.clear();
+        click(m, "bt_edit");
+        EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Proses Simpan Gagal...! Maaf, Data sudah ada transaksi, dan tidak dapat dikoreksi...!")});
     });
-    EXPECT_EQ(value(QStringLiteral("SELECT nama_bank FROM %1.aba WHERE no_rekening = %2").arg(DbName, q(rek))), QStringLiteral("BANK GANTI NAMA"));
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', nama_bank, userid_koreksi) FROM %1.aba WHERE no_rekening = %2").arg(DbName, q(rek))),
+              QStringLiteral("BANK GANTI NAMA|901"));
     EXPECT_EQ(placementVouchers(), journals);
-    EXPECT_EQ(opening(), QStringLiteral("600000.00"));
-    // The placement's balance read from its rows again: 600,000 less the
-    // 400,000 withdrawn.
+    EXPECT_EQ(money(), before);
+    // The balance read from its rows again is still the 600,000 left.
     exec(QStringLiteral("CALL %1.sp_ABASetSaldoAkhir(%2)").arg(DbName, q(rek)));
-    EXPECT_EQ(balanceOf(rek), rupiah("200000"));
-    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 1050101 placements principal: ledger 600,000.00 sub-ledger 200,000.00")},
-                            QStringLiteral("the placement master writes the listed balance into the opening-balance row, without a journal"));
+    EXPECT_EQ(balanceOf(rek), rupiah("600000"));
+}
+
+// Cell mode on the list edits the bank's name and address in place through
+// the correction (movements warning, record lock, the placement as stored,
+// the dialog's checks, the same save and log line): on a placement with a
+// withdrawal the money rows stay as they are; a blank name is refused by
+// the dialog's check; another user's lock, or a name he changed after the
+// list was read, refuses the change with nothing written.
+TEST_F(MasterDataABA, CellModeCorrectsTheNameAndAddressThroughTheCorrection)
+{
+    const QString rek = QStringLiteral("001.01.000001");
+    exec(QStringLiteral("UPDATE %1.aba SET nasabah_id = 'BANK01', jenis_bank = '700', lokasi_Bank = '0391', kualitas = '1', "
+                        "keterkaitan = '2' WHERE no_rekening = %2")
+             .arg(DbName, q(rek)));
+    openEntry([&](Tfr_TransaksiABA& f) {
+        chooseCode(answers, f, "202");
+        type(f, "no_rekening", rek);
+        type(f, "no_rek_coa", QStringLiteral("1010102"));
+        type(f, "jml_pokok", QStringLiteral("400000"));
+        saveApproved(answers, f);
+    });
+    const QStringList journals = placementVouchers();
+    const auto money = [&] {
+        QStringList m = rows(QStringLiteral("SELECT CONCAT_WS('|', kode_trans, giro_pokok, tab_pokok, dep_pokok) FROM %1.abatrans "
+                                            "WHERE no_rekening = %2 UNION ALL SELECT saldo_akhir_pokok FROM %1.aba WHERE no_rekening = %2")
+                                 .arg(DbName, q(rek)));
+        m.sort();
+        return m;
+    };
+    const QStringList before = money();
+    const auto stored = [&] {
+        return value(QStringLiteral("SELECT CONCAT_WS('|', nama_bank, alamat) FROM %1.aba WHERE no_rekening = %2").arg(DbName, q(rek)));
+    };
+    withMaster([&](Tfr_MasterDataABA& m) {
+        select(m, rek);
+        QAbstractItemModel* model = m.DBGrid1->model();
+        const auto cell = [&](const char* field) {
+            select(m, rek);
+            return model->index(m.DBGrid1->currentRow(), m.DBGrid1->queryModel()->columnOfField(QString::fromLatin1(field)));
+        };
+        EXPECT_FALSE(model->flags(cell("nama_bank")) & Qt::ItemIsEditable);
+        click(m, "bt_cell");
+        ASSERT_TRUE(m.DBGrid1->cellMode());
+        EXPECT_TRUE(model->flags(cell("nama_bank")) & Qt::ItemIsEditable);
+        EXPECT_TRUE(model->flags(cell("alamat")) & Qt::ItemIsEditable);
+        for (const char* readOnly : {"no_rekening", "jenis", "suku_bunga", "tgl_mulai", "jkw", "tgl_jt", "saldo_akhir_pokok", "verifikasi",
+                                     "bunga_bln_ini"})
+            EXPECT_FALSE(model->flags(cell(readOnly)) & Qt::ItemIsEditable) << readOnly;
+
+        // Saved, as the correction saves it.
+        answers.clear();
+        EXPECT_TRUE(model->setData(cell("nama_bank"), QStringLiteral("BANK SEL"), Qt::EditRole))
+            << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_TRUE(model->setData(cell("alamat"), QStringLiteral("JL. SEL 1"), Qt::EditRole))
+            << answers.messageTexts().join(u'|').toStdString();
+        QCoreApplication::processEvents();  // the list is read again
+        EXPECT_EQ(model->data(cell("nama_bank")).toString(), QStringLiteral("BANK SEL"));
+        EXPECT_EQ(stored(), QStringLiteral("BANK SEL|JL. SEL 1"));
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.user_log WHERE ket LIKE 'Koreksi ABA nomor=001.01.000001 %'").arg(DbName)),
+                  QStringLiteral("2"));
+
+        // Refused by the dialog's check: the name is required.
+        answers.clear();
+        EXPECT_FALSE(model->setData(cell("nama_bank"), QStringLiteral("  "), Qt::EditRole));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Nama Bank masih kosong"))) << answers.messageTexts().join(u'|').toStdString();
+
+        // Two users on one placement. Another user holds it: refused.
+        exec(QStringLiteral("INSERT INTO %1.daftar_dblock (key_name, status, user_id, waktu, tgl_sistem) VALUES "
+                            "(%2, 'Y', '702', NOW(), %3)")
+                 .arg(DbName, q(QStringLiteral("ABA") + rek), q(kBusinessDate.toString(Qt::ISODate))));
+        answers.clear();
+        EXPECT_FALSE(model->setData(cell("nama_bank"), QStringLiteral("BANK X"), Qt::EditRole));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("sedang mengakses nomor tersebut"))) << answers.messageTexts().join(u'|').toStdString();
+        // He saves his name and lets go; this list still shows the old one:
+        // his name is not overwritten unseen.
+        const QModelIndex name = cell("nama_bank");
+        exec(QStringLiteral("UPDATE %1.aba SET nama_bank = 'BANK DIA' WHERE no_rekening = %2").arg(DbName, q(rek)));
+        exec(QStringLiteral("UPDATE %1.daftar_dblock SET status = 'N' WHERE key_name = %2").arg(DbName, q(QStringLiteral("ABA") + rek)));
+        answers.clear();
+        EXPECT_FALSE(model->setData(name, QStringLiteral("BANK Y"), Qt::EditRole));
+        EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Maaf, Data sudah diubah oleh user lain, silahkan di cek kembali...!")});
+        EXPECT_EQ(stored(), QStringLiteral("BANK DIA|JL. SEL 1"));
+    });
+    EXPECT_EQ(money(), before);
+    EXPECT_EQ(placementVouchers(), journals);
 }
 
 TEST_F(MasterDataABA, APlacementWithMovementsIsNotDeletedAndOneWithoutIs)

@@ -171,13 +171,11 @@ TEST_F(MasterDataPinjaman, AMigratedBalanceIsOneOpeningRowAndAConcurrentRateIsKe
     EXPECT_EQ(field("userid_koreksi", rek), QStringLiteral("501"));
 }
 
-// Why the list's cell mode only moves between cells: the correction's save,
-// run from the borrowing as it stands, writes the listed balance as the
-// borrowing's opening row. On a borrowing drawn down through its rows, a
-// correction of the bank's name alone adds an opening row of that balance
-// (no journal): the balance counts twice. A name typed into a cell would go
-// through that save.
-TEST_F(MasterDataPinjaman, ANameCorrectionOfADrawnBorrowingWritesAnOpeningRow)
+// A correction of a borrowing drawn down through its rows changes its
+// descriptive fields only: a correction of the bank's name writes no
+// opening row beside the drawdown (the balance would count twice) and
+// leaves the balance as it stands.
+TEST_F(MasterDataPinjaman, ANameCorrectionOfADrawnBorrowingLeavesTheMoneyRows)
 {
     const QString rek = kA;
     // A bank whose settings let a borrowing with movements be corrected,
@@ -192,10 +190,13 @@ TEST_F(MasterDataPinjaman, ANameCorrectionOfADrawnBorrowingWritesAnOpeningRow)
              .arg(DbName, q(rek)));
     const QString balance = field("saldo_akhir_pokok", rek);
     ASSERT_NE(Amount::fromText(balance), Amount());
-    const auto openingRows = [&] {
-        return rows(QStringLiteral("SELECT kre_pokok FROM %1.abptrans WHERE no_rekening = %2 AND kode_trans = '900'").arg(DbName, q(rek)));
+    const auto money = [&] {
+        return rows(QStringLiteral("SELECT CONCAT_WS('|', abptrans_id, my_kode_trans, kode_trans, kre_pokok) FROM %1.abptrans "
+                                   "WHERE no_rekening = %2 ORDER BY abptrans_id")
+                        .arg(DbName, q(rek)));
     };
-    ASSERT_EQ(openingRows(), QStringList());
+    const QStringList before = money();
+    ASSERT_FALSE(before.isEmpty());
     withMaster([&](Tfr_MasterDataPinjamanYgDiterima& m) {
         select(m, rek);
         nextEntry([&](Tfr_EntryMasterDataPinjamanDiterima& f) {
@@ -205,21 +206,89 @@ TEST_F(MasterDataPinjaman, ANameCorrectionOfADrawnBorrowingWritesAnOpeningRow)
             EXPECT_EQ(f.Tag(), 2) << answers.messageTexts().join(u'|').toStdString();
         });
         click(m, "bt_edit");
-        // Cell mode there only moves between cells.
-        click(m, "bt_cell");
-        EXPECT_TRUE(m.DBGrid1->cellMode());
-        const QModelIndex name =
-            m.DBGrid1->model()->index(m.DBGrid1->currentRow(), m.DBGrid1->queryModel()->columnOfField(QStringLiteral("nama_bank")));
-        EXPECT_FALSE(m.DBGrid1->model()->flags(name) & Qt::ItemIsEditable);
     });
     EXPECT_EQ(field("nama_bank", rek), QStringLiteral("BANK GANTI NAMA"));
-    EXPECT_EQ(openingRows(), QStringList{balance});
+    EXPECT_EQ(money(), before);
+    EXPECT_EQ(field("saldo_akhir_pokok", rek), balance);
     sectest::setParam(QStringLiteral("ABP_PINJAMAN_VERIFIKASI_REKENING"), verification);
     sectest::setParam(QStringLiteral("LOCK_ABP_PINJAMAN_LIVE"), lock);
-    // The rows now hold the drawdown and the opening row of its balance.
-    for (const QString& fault : {QStringLiteral("stored balance 001 001.59.000001 abp.saldo_akhir_pokok: stored 4,800,000.00 rows 9,600,000.00"),
-                                 QStringLiteral("sub-ledger 001 2100101 borrowings principal: ledger -14,400,000.00 sub-ledger -19,200,000.00")})
-        ztest::expectBooksFault({fault}, QStringLiteral("the borrowing master writes the listed balance as an opening row, without a journal"));
+}
+
+// Cell mode on the list edits the bank's name and address in place through
+// the correction: on a drawn borrowing the money rows stay as they are; a
+// blank name is refused by the dialog's check, a verified borrowing with
+// movements by the correction's rule; another user's lock, or an address
+// he changed after the list was read, refuses the change.
+TEST_F(MasterDataPinjaman, CellModeCorrectsTheNameAndAddressThroughTheCorrection)
+{
+    const QString rek = kA;
+    const QString lock = GetParam(QStringLiteral("LOCK_ABP_PINJAMAN_LIVE"), QStringLiteral("Y"));
+    sectest::setParam(QStringLiteral("LOCK_ABP_PINJAMAN_LIVE"), QStringLiteral("N"));
+    exec(QStringLiteral("UPDATE %1.abp SET sandi_gol_kreditur = '700', sandi_bank = '008', sandi_lokasi_bank = '0391', sandi_jenis = '50', "
+                        "sandi_keterkaitan = '2', sandi_cara_perhitugan_bunga = '1', jenis_agunan = 'A01' WHERE no_rekening = %2")
+             .arg(DbName, q(rek)));
+    const auto money = [&] {
+        QStringList m = rows(QStringLiteral("SELECT CONCAT_WS('|', abptrans_id, my_kode_trans, kode_trans, kre_pokok) FROM %1.abptrans "
+                                            "WHERE no_rekening = %2 UNION ALL SELECT saldo_akhir_pokok FROM %1.abp WHERE no_rekening = %2")
+                                 .arg(DbName, q(rek)));
+        m.sort();
+        return m;
+    };
+    const QStringList before = money();
+    const auto stored = [&] { return field("nama_bank", rek) + u'|' + field("alamat", rek); };
+    withMaster([&](Tfr_MasterDataPinjamanYgDiterima& m) {
+        QAbstractItemModel* model = m.DBGrid1->model();
+        const auto cell = [&](const char* f) {
+            select(m, rek);
+            return model->index(m.DBGrid1->currentRow(), m.DBGrid1->queryModel()->columnOfField(QString::fromLatin1(f)));
+        };
+        click(m, "bt_cell");
+        ASSERT_TRUE(m.DBGrid1->cellMode());
+        EXPECT_TRUE(model->flags(cell("nama_bank")) & Qt::ItemIsEditable);
+        EXPECT_TRUE(model->flags(cell("alamat")) & Qt::ItemIsEditable);
+        for (const char* readOnly : {"no_rekening", "suku_bunga", "tgl_mulai", "jkw", "tgl_jt", "saldo_akhir_pokok", "verifikasi"})
+            EXPECT_FALSE(model->flags(cell(readOnly)) & Qt::ItemIsEditable) << readOnly;
+
+        // Saved, as the correction saves it.
+        answers.clear();
+        EXPECT_TRUE(model->setData(cell("nama_bank"), QStringLiteral("BANK SEL"), Qt::EditRole))
+            << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_TRUE(model->setData(cell("alamat"), QStringLiteral("JL. SEL 1"), Qt::EditRole))
+            << answers.messageTexts().join(u'|').toStdString();
+        QCoreApplication::processEvents();  // the list is read again
+        EXPECT_EQ(model->data(cell("nama_bank")).toString(), QStringLiteral("BANK SEL"));
+        EXPECT_EQ(stored(), QStringLiteral("BANK SEL|JL. SEL 1"));
+
+        // Refused by the dialog's check: the name is required.
+        answers.clear();
+        EXPECT_FALSE(model->setData(cell("nama_bank"), QString(), Qt::EditRole));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Nama Bank masih kosong"))) << answers.messageTexts().join(u'|').toStdString();
+
+        // Refused by the correction's rule: verified, with movements, under
+        // the lock setting.
+        sectest::setParam(QStringLiteral("LOCK_ABP_PINJAMAN_LIVE"), QStringLiteral("Y"));
+        answers.clear();
+        EXPECT_FALSE(model->setData(cell("nama_bank"), QStringLiteral("BANK X"), Qt::EditRole));
+        EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Maaf, Data sudah ada transaksi, dan tidak dapat dikoreksi...!")});
+        sectest::setParam(QStringLiteral("LOCK_ABP_PINJAMAN_LIVE"), QStringLiteral("N"));
+
+        // Two users on one borrowing. Another user holds it: refused.
+        exec(QStringLiteral("INSERT INTO %1.daftar_dblock (key_name, status, user_id, waktu, tgl_sistem) VALUES "
+                            "(%2, 'Y', '702', NOW(), %3)")
+                 .arg(DbName, q(QStringLiteral("ABP_PINJAMAN") + rek), q(kBusinessDate.toString(Qt::ISODate))));
+        answers.clear();
+        EXPECT_FALSE(model->setData(cell("alamat"), QStringLiteral("JL. X"), Qt::EditRole));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("sedang mengakses nomor tersebut"))) << answers.messageTexts().join(u'|').toStdString();
+        // He saves his address and lets go; this list still shows the old one.
+        exec(QStringLiteral("UPDATE %1.abp SET alamat = 'JL. DIA' WHERE no_rekening = %2").arg(DbName, q(rek)));
+        exec(QStringLiteral("UPDATE %1.daftar_dblock SET status = 'N' WHERE key_name = %2").arg(DbName, q(QStringLiteral("ABP_PINJAMAN") + rek)));
+        answers.clear();
+        EXPECT_FALSE(model->setData(cell("alamat"), QStringLiteral("JL. Y"), Qt::EditRole));
+        EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Maaf, Data sudah diubah oleh user lain, silahkan di cek kembali...!")});
+        EXPECT_EQ(stored(), QStringLiteral("BANK SEL|JL. DIA"));
+    });
+    EXPECT_EQ(money(), before);
+    sectest::setParam(QStringLiteral("LOCK_ABP_PINJAMAN_LIVE"), lock);
 }
 
 TEST_F(MasterDataPinjaman, TheRateChangeKeepsItsHistory)

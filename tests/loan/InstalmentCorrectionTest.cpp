@@ -13,9 +13,11 @@
 // (bills of 1,000,000 + 30,000 due 15 March, April and May 2024, the
 // business date 15 March); the runner's work is done by running a queued
 // job's text; the rows are read back.
+#include "core/ParamTable.h"
 #include "core/WorkerRun.h"
 #include "core/pickers/GridSettings.h"
 #include "loan/AccrualRun.h"
+#include "loan/AmortisationRun.h"
 #include "loan/KoreksiTransaksiAngsuranKredit.h"
 #include "loan/TransaksiPerubahanJTTempoAngsuranKredit.h"
 #include "loan/rules/CorrectionRules.h"
@@ -611,6 +613,179 @@ TEST_F(InstalmentCorrection, TheProvisionRerunOfAClosedMonthGivesWhatTheStoreGiv
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.kre_nominatif WHERE tgl_laporan = '2024-03-31'")), 0);
     zdb::SqlQuery unknown(MainConnection());
     unknown.setSql(QStringLiteral("CALL %1.sp_ppapwd_kredit_rekening('2024-02-29', '999.K99999')").arg(DbName));
+    EXPECT_FALSE(unknown.exec());
+    EXPECT_TRUE(unknown.errorText().contains(QStringLiteral("Rekening kredit tidak ada"))) << unknown.errorText().toStdString();
+}
+
+namespace correctionscreens {
+
+// February's release of the deferred fees of a branch as its month-end run
+// books it on 29 February (computed, then posted), the thresholds read as
+// the screen reads them; cancelled first when asked.
+QString runFebruaryAmortisation(const QString& branch, bool cancelFirst = false)
+{
+    const loan::AmortisationRequest r{
+        branch, QDate(2024, 2, 29),
+        {lr::ThresholdOf(GetParam(QStringLiteral("KRE_BATAS_TU_PROVISI_MASUK_PENDAPATAN_BI"), QStringLiteral("5000000"))),
+         lr::ThresholdOf(GetParam(QStringLiteral("KRE_BATAS_ADM_MASUK_PENDAPATAN_BI"), QStringLiteral("5000000"))),
+         lr::ThresholdOf(GetParam(QStringLiteral("KRE_BATAS_BIAYA_MASUK_PENDAPATAN_BI"), QStringLiteral("5000000")))},
+        QStringLiteral("AMR-02"), LoginUserId};
+    const WorkOutcome o = RunOnWorker(
+        [=](zdb::SqlConnection& c, WorkProgress& p) {
+            if (cancelFirst)
+                loan::CancelAmortisation(c, r, p);
+            loan::ComputeAmortisation(c, r, p);
+            loan::PostAmortisation(c, r, p);
+        },
+        {});
+    return o.ok ? QString() : o.error;
+}
+
+// The branch's deferral and release rows with their stored balances and
+// work columns, and its "AMR" journals of 29 February, without their ids.
+QStringList februaryReleases(const QString& branch)
+{
+    return rows(QStringLiteral("SELECT CONCAT_WS('|', f.no_rekening, f.tgl_trans, f.my_kode_trans, f.provisi, f.adm_lainnya, f.biaya, "
+                               "f.provisi_saldo, f.adm_saldo, f.biaya_saldo, f.provisi_amr, f.adm_amr, f.biaya_amr, f.trans_id_source, "
+                               "IFNULL(f.userid, ''), IFNULL(f.keterangan, ''), f.kode_kantor) FROM %1.kre_accru_kyd f JOIN "
+                               "%1.app_kode_kantor a ON a.kode_kantor = f.kode_kantor WHERE a.kode_cabang = %2 "
+                               "ORDER BY f.no_rekening, f.my_kode_trans")
+                    .arg(DbName, q(branch)))
+        + rows(QStringLiteral("SELECT CONCAT_WS('|', m.uraian, m.no_bukti, m.kode_kantor, m.userid, m.modul_id_source, "
+                              "m.trans_id_source = m.trans_id, GROUP_CONCAT(CONCAT(d.kode_perk, ' ', d.debet, ' ', d.kredit, ' ', "
+                              "d.kode_kantor_detail) ORDER BY d.trans_id SEPARATOR ', ')) FROM %1.transaksi_master m JOIN "
+                              "%1.transaksi_detail d ON d.master_id = m.trans_id JOIN %1.app_kode_kantor a ON a.kode_kantor = "
+                              "m.kode_kantor WHERE m.tgl_trans = '2024-02-29' AND m.kode_jurnal = 'AMR' AND a.kode_cabang = %2 "
+                              "GROUP BY m.trans_id ORDER BY m.uraian, m.kode_kantor")
+                   .arg(DbName, q(branch)));
+}
+
+}  // namespace correctionscreens
+
+// A back-dated payoff in February, closed with its fee release: paid off on
+// 29 February, the loan has no principal left at the run's date and
+// releases every deferred balance (its administration fee too, though the
+// loan is not above that fee's threshold); the runner's re-run leaves
+// February's release rows, stored balances and group journal as a fresh run
+// of the month gives them, twice run as once, and the other branch as it
+// was.
+TEST_F(InstalmentCorrection, TheFeeReleaseRerunOfAPayoffGivesWhatAFreshRunGives)
+{
+    const QString paidOff = QStringLiteral("001.K00005");
+    const QString otherBranch = QStringLiteral("010.K00001");
+    // 3,000,000 in one bill of 3,000,000 + 30,000 due 15 February, unpaid
+    // at the month's end; the other branch's loan disbursed on 1 February.
+    for (const auto& [account, disbursed] : {std::pair{paidOff, QDate(2024, 1, 15)}, std::pair{otherBranch, QDate(2024, 2, 1)}}) {
+        LoanRow l;
+        l.no_rekening = account;
+        l.kode_kantor = account.left(3);
+        l.tgl_realisasi = disbursed;
+        l.instalments = account == paidOff ? 1 : 3;
+        insertLoan(l);
+        insertBills(l);
+        disburseDirectly(l);
+    }
+    // The deferrals their disbursements left: provision, administration fee
+    // and cost, the term in months, the deferral's maturity.
+    struct Deferred {
+        QString account;
+        const char* tgl;
+        const char* provisi;
+        const char* adm;
+        const char* biaya;
+        int jkw;
+        const char* jt;
+        int source;
+    };
+    const Deferred deferred[] = {{paidOff, "2024-01-15", "120000", "60000", "24000", 12, "2025-01-15", 9001},
+                                 {kRunningLoan, "2024-02-15", "36000", "0", "0", 3, "2024-05-15", 9002},
+                                 {otherBranch, "2024-02-01", "48000", "0", "0", 12, "2025-02-01", 9003}};
+    for (const Deferred& d : deferred)
+        exec(QStringLiteral("INSERT INTO %1.kre_accru_kyd (tgl_trans, jkw, tgl_jt, no_rekening, my_kode_trans, provisi, provisi_saldo, "
+                            "adm_lainnya, adm_saldo, biaya, biaya_saldo, trans_id_source, kode_kantor) VALUES ('%2', %3, '%4', %5, "
+                            "'100', %6, %6, %7, %7, %8, %8, %9, %10)")
+                 .arg(DbName, QString::fromLatin1(d.tgl))
+                 .arg(d.jkw)
+                 .arg(QString::fromLatin1(d.jt), q(d.account), QString::fromLatin1(d.provisi), QString::fromLatin1(d.adm),
+                      QString::fromLatin1(d.biaya))
+                 .arg(d.source)
+                 .arg(q(d.account.left(3))));
+    // Each kind its threshold: the provision's 1,000,000; the fee's
+    // 3,000,000 written with commas (the loans are not above it); the
+    // cost's no number, so 0.
+    savtest::setParam(QStringLiteral("KRE_BATAS_TU_PROVISI_MASUK_PENDAPATAN_BI"), QStringLiteral("1000000"));
+    savtest::setParam(QStringLiteral("KRE_BATAS_ADM_MASUK_PENDAPATAN_BI"), QStringLiteral("3,000,000"));
+    savtest::setParam(QStringLiteral("KRE_BATAS_BIAYA_MASUK_PENDAPATAN_BI"), QStringLiteral("tanpa batas"));
+    ztest::openBooks();
+    SystemDate = QDate(2024, 2, 29);
+    ASSERT_EQ(runFebruaryAmortisation(QStringLiteral("001")), QString());
+    ASSERT_EQ(runFebruaryAmortisation(QStringLiteral("010")), QString());
+    SystemDate = savtest::kBusinessDate;
+    // Over the term: 120,000 / 12 and 24,000 / 12; 36,000 / 3.
+    const QStringList before = februaryReleases(QStringLiteral("001"));
+    ASSERT_EQ(before.size(), 5) << before.join(u'\n').toStdString();
+    EXPECT_TRUE(before[1].startsWith(kRunningLoan + QStringLiteral("|2024-02-29|200|12000.00|0.00|0.00|"))) << before[1].toStdString();
+    EXPECT_TRUE(before[3].startsWith(paidOff + QStringLiteral("|2024-02-29|200|10000.00|0.00|2000.00|"))) << before[3].toStdString();
+    EXPECT_TRUE(before[4].endsWith(QStringLiteral("2030101 22000.00 0.00 001, 4020103 0.00 22000.00 001, "
+                                                  "5010106 2000.00 0.00 001, 1030103 0.00 2000.00 001")))
+        << before[4].toStdString();
+    const QStringList otherBefore = februaryReleases(QStringLiteral("010"));
+    ASSERT_EQ(otherBefore.size(), 3) << otherBefore.join(u'\n').toStdString();
+
+    openCorrection(answers, [&](Correction& f) {
+        chooseCode(f, lr::KodeTunai);
+        type(f, "no_rekening", paidOff);
+        backDate(f, QDate(2024, 2, 29));
+        type(f, "jml_setoran_all", QStringLiteral("3030000"));
+        answers.nextQuestion(true);
+        click(f, "bt_save");
+        ASSERT_NE(f.LastKretransId(), 0) << answers.messageTexts().join(u'|').toStdString();
+    });
+    ASSERT_EQ(value(QStringLiteral("SELECT SUM(IF(my_kode_trans LIKE '1%%', pokok, -pokok)) FROM %1.kretrans WHERE no_rekening = %2 "
+                                   "AND my_kode_trans REGEXP '^[13]' AND tgl_trans <= '2024-02-29'")
+                        .arg(DbName, q(paidOff))
+                        .replace(QStringLiteral("%%"), QStringLiteral("%"))),
+              QStringLiteral("0.00"));
+    ztest::runJobs();
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(is_done, '|', IFNULL(last_error, '')) FROM %1.sys_jobtodo WHERE job_todo LIKE "
+                                   "'CALL sp_amortisasi_kredit_rekening%'")
+                        .arg(DbName)),
+              QStringLiteral("1|"));
+    // No principal left: every balance goes, nothing stays deferred.
+    const QStringList rerun = februaryReleases(QStringLiteral("001"));
+    ASSERT_EQ(rerun.size(), 5) << rerun.join(u'\n').toStdString();
+    EXPECT_EQ(rerun[0], before[0]);
+    EXPECT_EQ(rerun[1], before[1]);
+    EXPECT_TRUE(rerun[2].startsWith(paidOff + QStringLiteral("|2024-01-15|100|120000.00|60000.00|24000.00|0.00|0.00|0.00|120000.00|"
+                                                             "60000.00|24000.00|9001|")))
+        << rerun[2].toStdString();
+    EXPECT_EQ(rerun[3], paidOff + QStringLiteral("|2024-02-29|200|120000.00|60000.00|24000.00|0.00|0.00|0.00|0.00|0.00|0.00|9001|")
+                            + LoginUserId + QStringLiteral("|Amortisasi|001"));
+    EXPECT_EQ(rerun[4], QStringLiteral("Transaksi Amortisasi KREDIT UMUM|AMR-02|001|") + LoginUserId
+                            + QStringLiteral("|KRE|1|2030101 132000.00 0.00 001, 4020103 0.00 132000.00 001, 5010106 24000.00 0.00 001, "
+                                             "1030103 0.00 24000.00 001, 2030102 60000.00 0.00 001, 4020104 0.00 60000.00 001"));
+    EXPECT_EQ(februaryReleases(QStringLiteral("010")), otherBefore);
+
+    // A lost reply: the job is queued again and runs again, to the same rows.
+    exec(QStringLiteral("INSERT INTO %1.sys_jobtodo (modul, job_todo, created) SELECT modul, job_todo, NOW() FROM %1.sys_jobtodo "
+                        "WHERE job_todo LIKE 'CALL sp_amortisasi_kredit_rekening%'")
+             .arg(DbName));
+    ztest::runJobs();
+    EXPECT_EQ(februaryReleases(QStringLiteral("001")), rerun);
+
+    // The month's run done afresh for the branch gives the same.
+    SystemDate = QDate(2024, 2, 29);
+    ASSERT_EQ(runFebruaryAmortisation(QStringLiteral("001"), true), QString());
+    SystemDate = savtest::kBusinessDate;
+    EXPECT_EQ(februaryReleases(QStringLiteral("001")), rerun);
+
+    // A month the branch has not run is left to its run; an unknown loan is
+    // refused.
+    exec(QStringLiteral("CALL %1.sp_amortisasi_kredit_rekening('2024-03-31', %2)").arg(DbName, q(paidOff)));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.kre_accru_kyd WHERE tgl_trans > '2024-02-29'")), 0);
+    EXPECT_EQ(februaryReleases(QStringLiteral("001")), rerun);
+    zdb::SqlQuery unknown(MainConnection());
+    unknown.setSql(QStringLiteral("CALL %1.sp_amortisasi_kredit_rekening('2024-02-29', '999.K99999')").arg(DbName));
     EXPECT_FALSE(unknown.exec());
     EXPECT_TRUE(unknown.errorText().contains(QStringLiteral("Rekening kredit tidak ada"))) << unknown.errorText().toStdString();
 }
