@@ -73,8 +73,12 @@ QString nameOf(const QWidget& w)
 void lookAt(QDialog& d, Seen& seen)
 {
     const QSize largest = Tfr_template::LargestScreenSize(&d);
-    if (d.width() > largest.width() || d.height() > largest.height())
-        seen.tooLarge << nameOf(d) + QStringLiteral(" %1x%2").arg(d.width()).arg(d.height());
+    // A screen that opens maximised takes whatever the screen offers (the
+    // headless one here is not 1366x768): what must fit is the least its
+    // layout needs.
+    const QSize size = d.isMaximized() ? d.minimumSizeHint().expandedTo(d.minimumSize()) : d.size();
+    if (size.width() > largest.width() || size.height() > largest.height())
+        seen.tooLarge << nameOf(d) + QStringLiteral(" %1x%2").arg(size.width()).arg(size.height());
     const QString title = d.windowTitle().trimmed();
     if (title.isEmpty() || title == QLatin1String("Zentara Online") || title == QLatin1String("Form Template"))
         seen.untitled << d.objectName();
