@@ -12,13 +12,20 @@ DELIMITER $$
 CREATE OR REPLACE PROCEDURE ${DbReport}.sp_bucket_nol_isi(p_tgl DATE, p_rek VARCHAR(25))
 MODIFIES SQL DATA
 BEGIN
-  REPLACE INTO ${DbName}.kre_nominatif (tgl_laporan, no_rekening, kode_kantor, nasabah_id, kode_produk, kode_group4,
+  -- A row already there is refreshed, not replaced: it also carries the
+  -- loan's individual allowance and provision, which the impairment
+  -- assessment stores and a retaken month must not wipe.
+  INSERT INTO ${DbName}.kre_nominatif (tgl_laporan, no_rekening, kode_kantor, nasabah_id, kode_produk, kode_group4,
          kode_group7, baki_debet, JML_PINJAMAN, TGL_REALISASI, TGL_JATUH_TEMPO, debius, ayda)
   SELECT p_tgl, k.no_rekening, k.kode_kantor, k.nasabah_id, k.kode_produk, k.kode_group4, k.kode_group7,
          ${DbName}.KreGetSaldoAkhir(k.no_rekening, p_tgl), k.jml_pinjaman, k.tgl_realisasi, k.tgl_jatuh_tempo,
          ${DbName}.KreGetSaldoDebius(k.no_rekening, p_tgl), ${DbName}.KreGetSaldoAyda(k.no_rekening, p_tgl, 'P')
     FROM ${DbName}.kredit k
-   WHERE (p_rek IS NULL OR k.no_rekening = p_rek) AND k.verifikasi = 1 AND k.tgl_realisasi <= p_tgl;
+   WHERE (p_rek IS NULL OR k.no_rekening = p_rek) AND k.verifikasi = 1 AND k.tgl_realisasi <= p_tgl
+  ON DUPLICATE KEY UPDATE kode_kantor = VALUES(kode_kantor), nasabah_id = VALUES(nasabah_id),
+         kode_produk = VALUES(kode_produk), kode_group4 = VALUES(kode_group4), kode_group7 = VALUES(kode_group7),
+         baki_debet = VALUES(baki_debet), JML_PINJAMAN = VALUES(JML_PINJAMAN), TGL_REALISASI = VALUES(TGL_REALISASI),
+         TGL_JATUH_TEMPO = VALUES(TGL_JATUH_TEMPO), debius = VALUES(debius), ayda = VALUES(ayda);
   DELETE FROM ${DbName}.kre_nominatif
    WHERE tgl_laporan = p_tgl AND (p_rek IS NULL OR no_rekening = p_rek)
      AND baki_debet = 0 AND debius = 0 AND ayda = 0;

@@ -263,6 +263,38 @@ TEST_F(BucketZero, MonthProducerWritesOneRowPerLoanOnTheBooks)
     EXPECT_FALSE(RunSQL(QStringLiteral("CALL %1.sp_bucket_nol_bulan(2024, 13)").arg(DbReport)));
 }
 
+// The month's snapshot row also carries the loan's individual allowance
+// and provision, stored there by the impairment assessment. Taking the
+// month again, or recomputing the loan from the monitor, refreshes the
+// portfolio figures and must keep those two: otherwise the month's
+// provision silently falls to zero until the assessment is stored again.
+TEST_F(BucketZero, RetakingTheMonthKeepsTheStoredAllowanceAndProvision)
+{
+    loadLoanWithArrears("001.K.09");
+    exec(QStringLiteral("CALL %1.sp_bucket_nol_bulan(2024, 2)").arg(DbReport));
+    exec(QStringLiteral("INSERT INTO %1.ckpn_individual (tgl, bulan, tahun, no_rekening, jml_ckpn, flg_data) VALUES "
+                        "('2024-02-29', 2, 2024, '001.K.09', 250000, 1)")
+             .arg(DbName));
+    exec(QStringLiteral("CALL %1.sp_update_kre_nominatif_rekening_detail('001.K.09', '2024-02-29')").arg(DbName));
+    exec(QStringLiteral("CALL %1.sp_hitung_ppapwd('001.K.09', '2024-02-29')").arg(DbName));
+    const auto stored = [] {
+        return value(QStringLiteral("SELECT CONCAT_WS(' ', baki_debet, ckpn_individual, ppapwd) FROM %1.kre_nominatif "
+                                    "WHERE tgl_laporan='2024-02-29' AND no_rekening='001.K.09'")
+                         .arg(DbName));
+    };
+    ASSERT_EQ(stored(), QStringLiteral("1100000.00 250000.00 250000.00"));
+
+    // A payment lands in the month afterwards (a back-dated instalment):
+    // the retaken month shows the new balance and keeps the provision.
+    exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
+                        "VALUES (9006, '001.K.09', '300', '2024-02-20', 2, 100000, 10000)")
+             .arg(DbName));
+    exec(QStringLiteral("CALL %1.sp_bucket_nol_bulan(2024, 2)").arg(DbReport));
+    EXPECT_EQ(stored(), QStringLiteral("1000000.00 250000.00 250000.00"));
+    exec(QStringLiteral("CALL %1.sp_update_bucket_zero_rekening('001.K.09', '2024-02-29')").arg(DbReport));
+    EXPECT_EQ(stored(), QStringLiteral("1000000.00 250000.00 250000.00"));
+}
+
 TEST_F(BucketZero, ChartShowsEachOfficesSharesByMissedInstalments)
 {
     openMonitor([&](Tfr_BucketZeroNEW& f) {
