@@ -405,6 +405,77 @@ TEST_F(InstalmentCorrection, ASecondMoveFromTheOldDueDateIsRefused)
 
 namespace correctionscreens {
 
+// The re-runs of a closed month work on two loans: the first disbursed on
+// 15 January in `instalments` bills, the other branch's disbursed on 1
+// February in three.
+const QString kBackDated = QStringLiteral("001.K00005");
+const QString kOtherBranch = QStringLiteral("010.K00001");
+
+void insertFebruaryLoans(int instalments = 3)
+{
+    for (const auto& [account, disbursed] : {std::pair{kBackDated, QDate(2024, 1, 15)}, std::pair{kOtherBranch, QDate(2024, 2, 1)}}) {
+        LoanRow l;
+        l.no_rekening = account;
+        l.kode_kantor = account.left(3);
+        l.tgl_realisasi = disbursed;
+        l.instalments = account == kBackDated ? instalments : 3;
+        insertLoan(l);
+        insertBills(l);
+        disburseDirectly(l);
+    }
+}
+
+// A month-end run of the branch as it runs on 29 February, the business
+// date put back after.
+QString onFebruary29(QString (*run)(const QString&, bool), const QString& branch, bool cancelFirst = false)
+{
+    SystemDate = QDate(2024, 2, 29);
+    const QString error = run(branch, cancelFirst);
+    SystemDate = savtest::kBusinessDate;
+    return error;
+}
+
+// The teller's cash instalment of `amount` on the loan, back-dated to 29
+// February.
+void payOnFebruary29(ztest::ScriptedAnswers& answers, const QString& account, const QString& amount)
+{
+    openCorrection(answers, [&](Correction& f) {
+        chooseCode(f, lr::KodeTunai);
+        type(f, "no_rekening", account);
+        backDate(f, QDate(2024, 2, 29));
+        type(f, "jml_setoran_all", amount);
+        answers.nextQuestion(true);
+        click(f, "bt_save");
+        ASSERT_NE(f.LastKretransId(), 0) << answers.messageTexts().join(u'|').toStdString();
+    });
+}
+
+// "done|error" of each queued call of the procedure.
+QStringList jobOutcomes(const char* procedure)
+{
+    return rows(QStringLiteral("SELECT CONCAT(is_done, '|', IFNULL(last_error, '')) FROM %1.sys_jobtodo WHERE job_todo LIKE "
+                               "'CALL %2%'")
+                    .arg(DbName, QString::fromLatin1(procedure)));
+}
+
+// A lost reply: the procedure's jobs are queued again and run again.
+void requeueAndRun(const char* procedure)
+{
+    exec(QStringLiteral("INSERT INTO %1.sys_jobtodo (modul, job_todo, created) SELECT modul, job_todo, NOW() FROM %1.sys_jobtodo "
+                        "WHERE job_todo LIKE 'CALL %2%'")
+             .arg(DbName, QString::fromLatin1(procedure)));
+    ztest::runJobs();
+}
+
+// The procedure refuses a loan the bank does not have.
+void expectUnknownLoanRefused(const char* procedure)
+{
+    zdb::SqlQuery unknown(MainConnection());
+    unknown.setSql(QStringLiteral("CALL %1.%2('2024-02-29', '999.K99999')").arg(DbName, QString::fromLatin1(procedure)));
+    EXPECT_FALSE(unknown.exec());
+    EXPECT_TRUE(unknown.errorText().contains(QStringLiteral("Rekening kredit tidak ada"))) << unknown.errorText().toStdString();
+}
+
 // February's accrued interest of the branches as their month-end run books
 // it: computed and posted on 29 February (the cut-off the month's end), per
 // product group and office as the settings say.
@@ -460,25 +531,15 @@ QStringList februaryAccruals(const QString& branch)
 // and the other branch as it was.
 TEST_F(InstalmentCorrection, TheRerunOfAClosedMonthGivesWhatAFreshRunGives)
 {
-    const QString inArrears = QStringLiteral("001.K00005");
-    const QString otherBranch = QStringLiteral("010.K00001");
+    const QString& inArrears = kBackDated;
+    const QString& otherBranch = kOtherBranch;
     // Disbursed on 15 January: bills of 1,000,000 + 30,000 on the 15th of
     // February, March and April; February's is unpaid at the month end.
     // The other branch's loan: disbursed on 1 February, current.
-    for (const auto& [account, disbursed] : {std::pair{inArrears, QDate(2024, 1, 15)}, std::pair{otherBranch, QDate(2024, 2, 1)}}) {
-        LoanRow l;
-        l.no_rekening = account;
-        l.kode_kantor = account.left(3);
-        l.tgl_realisasi = disbursed;
-        insertLoan(l);
-        insertBills(l);
-        disburseDirectly(l);
-    }
+    insertFebruaryLoans();
     ztest::openBooks();
-    SystemDate = QDate(2024, 2, 29);
-    ASSERT_EQ(runFebruaryAccrual(QStringLiteral("001")), QString());
-    ASSERT_EQ(runFebruaryAccrual(QStringLiteral("010")), QString());
-    SystemDate = savtest::kBusinessDate;
+    ASSERT_EQ(onFebruary29(runFebruaryAccrual, QStringLiteral("001")), QString());
+    ASSERT_EQ(onFebruary29(runFebruaryAccrual, QStringLiteral("010")), QString());
     // The loan 14 days past due is not of class 1 and accrues nothing; the
     // running loan 30,000 x 15 / 29 = 15,517.24 -> 15,517.
     const QStringList before = februaryAccruals(QStringLiteral("001"));
@@ -488,20 +549,9 @@ TEST_F(InstalmentCorrection, TheRerunOfAClosedMonthGivesWhatAFreshRunGives)
     const QStringList otherBefore = februaryAccruals(QStringLiteral("010"));
     ASSERT_EQ(otherBefore.size(), 2) << otherBefore.join(u'\n').toStdString();
 
-    openCorrection(answers, [&](Correction& f) {
-        chooseCode(f, lr::KodeTunai);
-        type(f, "no_rekening", inArrears);
-        backDate(f, QDate(2024, 2, 29));
-        type(f, "jml_setoran_all", QStringLiteral("1030000"));
-        answers.nextQuestion(true);
-        click(f, "bt_save");
-        ASSERT_NE(f.LastKretransId(), 0) << answers.messageTexts().join(u'|').toStdString();
-    });
+    payOnFebruary29(answers, inArrears, QStringLiteral("1030000"));
     ztest::runJobs();
-    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(is_done, '|', IFNULL(last_error, '')) FROM %1.sys_jobtodo WHERE job_todo LIKE "
-                                   "'CALL sp_accru_kredit_rekening%'")
-                        .arg(DbName)),
-              QStringLiteral("1|"));
+    EXPECT_EQ(jobOutcomes("sp_accru_kredit_rekening").value(0), QStringLiteral("1|"));
     // Paid on 29 February, it is current then: 30,000 x 15 / 29 as well.
     const QStringList rerun = februaryAccruals(QStringLiteral("001"));
     ASSERT_EQ(rerun.size(), 3) << rerun.join(u'\n').toStdString();
@@ -511,16 +561,11 @@ TEST_F(InstalmentCorrection, TheRerunOfAClosedMonthGivesWhatAFreshRunGives)
     EXPECT_EQ(februaryAccruals(QStringLiteral("010")), otherBefore);
 
     // A lost reply: the job is queued again and runs again, to the same rows.
-    exec(QStringLiteral("INSERT INTO %1.sys_jobtodo (modul, job_todo, created) SELECT modul, job_todo, NOW() FROM %1.sys_jobtodo "
-                        "WHERE job_todo LIKE 'CALL sp_accru_kredit_rekening%'")
-             .arg(DbName));
-    ztest::runJobs();
+    requeueAndRun("sp_accru_kredit_rekening");
     EXPECT_EQ(februaryAccruals(QStringLiteral("001")), rerun);
 
     // The month's run done afresh for the branch gives the same.
-    SystemDate = QDate(2024, 2, 29);
-    ASSERT_EQ(runFebruaryAccrual(QStringLiteral("001"), true), QString());
-    SystemDate = savtest::kBusinessDate;
+    ASSERT_EQ(onFebruary29(runFebruaryAccrual, QStringLiteral("001"), true), QString());
     EXPECT_EQ(februaryAccruals(QStringLiteral("001")), rerun);
 }
 
@@ -532,17 +577,9 @@ TEST_F(InstalmentCorrection, TheRerunOfAClosedMonthGivesWhatAFreshRunGives)
 // and leaves the other branch alone.
 TEST_F(InstalmentCorrection, TheProvisionRerunOfAClosedMonthGivesWhatTheStoreGives)
 {
-    const QString inArrears = QStringLiteral("001.K00005");
-    const QString otherBranch = QStringLiteral("010.K00001");
-    for (const auto& [account, disbursed] : {std::pair{inArrears, QDate(2024, 1, 15)}, std::pair{otherBranch, QDate(2024, 2, 1)}}) {
-        LoanRow l;
-        l.no_rekening = account;
-        l.kode_kantor = account.left(3);
-        l.tgl_realisasi = disbursed;
-        insertLoan(l);
-        insertBills(l);
-        disburseDirectly(l);
-    }
+    const QString& inArrears = kBackDated;
+    const QString& otherBranch = kOtherBranch;
+    insertFebruaryLoans();
     ztest::openBooks();
     for (const char* table : {"kre_nominatif", "ckpn_individual"})
         exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
@@ -577,29 +614,15 @@ TEST_F(InstalmentCorrection, TheProvisionRerunOfAClosedMonthGivesWhatTheStoreGiv
         EXPECT_TRUE(before.contains(a.account + u'|' + QString::fromLatin1(a.ckpn) + u'|' + QString::fromLatin1(a.provision)))
             << a.account.toStdString() << " " << before.join(u'\n').toStdString();
 
-    for (const QString& account : {inArrears, kRunningLoan}) {
-        openCorrection(answers, [&](Correction& f) {
-            chooseCode(f, lr::KodeTunai);
-            type(f, "no_rekening", account);
-            backDate(f, QDate(2024, 2, 29));
-            type(f, "jml_setoran_all", QStringLiteral("1030000"));
-            answers.nextQuestion(true);
-            click(f, "bt_save");
-            ASSERT_NE(f.LastKretransId(), 0) << answers.messageTexts().join(u'|').toStdString();
-        });
-    }
+    for (const QString& account : {inArrears, kRunningLoan})
+        payOnFebruary29(answers, account, QStringLiteral("1030000"));
     ztest::runJobs();
-    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(is_done, '|', IFNULL(last_error, '')) FROM %1.sys_jobtodo WHERE job_todo LIKE "
-                                  "'CALL sp_ppapwd_kredit_rekening%'")
-                       .arg(DbName)),
+    EXPECT_EQ(jobOutcomes("sp_ppapwd_kredit_rekening"),
               (QStringList{QStringLiteral("1|"), QStringLiteral("1|")}));
     EXPECT_EQ(provisions(), before);
 
     // A lost reply: queued again, run again, the same rows.
-    exec(QStringLiteral("INSERT INTO %1.sys_jobtodo (modul, job_todo, created) SELECT modul, job_todo, NOW() FROM %1.sys_jobtodo "
-                        "WHERE job_todo LIKE 'CALL sp_ppapwd_kredit_rekening%'")
-             .arg(DbName));
-    ztest::runJobs();
+    requeueAndRun("sp_ppapwd_kredit_rekening");
     EXPECT_EQ(provisions(), before);
 
     // A provision out of step with the allowance it carries is put right
@@ -611,10 +634,7 @@ TEST_F(InstalmentCorrection, TheProvisionRerunOfAClosedMonthGivesWhatTheStoreGiv
     EXPECT_TRUE(provisions().contains(otherBranch + QStringLiteral("|100000.00|1.00")));
     exec(QStringLiteral("CALL %1.sp_ppapwd_kredit_rekening('2024-03-31', %2)").arg(DbName, q(inArrears)));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.kre_nominatif WHERE tgl_laporan = '2024-03-31'")), 0);
-    zdb::SqlQuery unknown(MainConnection());
-    unknown.setSql(QStringLiteral("CALL %1.sp_ppapwd_kredit_rekening('2024-02-29', '999.K99999')").arg(DbName));
-    EXPECT_FALSE(unknown.exec());
-    EXPECT_TRUE(unknown.errorText().contains(QStringLiteral("Rekening kredit tidak ada"))) << unknown.errorText().toStdString();
+    expectUnknownLoanRefused("sp_ppapwd_kredit_rekening");
 }
 
 namespace correctionscreens {
@@ -671,20 +691,11 @@ QStringList februaryReleases(const QString& branch)
 // was.
 TEST_F(InstalmentCorrection, TheFeeReleaseRerunOfAPayoffGivesWhatAFreshRunGives)
 {
-    const QString paidOff = QStringLiteral("001.K00005");
-    const QString otherBranch = QStringLiteral("010.K00001");
+    const QString& paidOff = kBackDated;
+    const QString& otherBranch = kOtherBranch;
     // 3,000,000 in one bill of 3,000,000 + 30,000 due 15 February, unpaid
     // at the month's end; the other branch's loan disbursed on 1 February.
-    for (const auto& [account, disbursed] : {std::pair{paidOff, QDate(2024, 1, 15)}, std::pair{otherBranch, QDate(2024, 2, 1)}}) {
-        LoanRow l;
-        l.no_rekening = account;
-        l.kode_kantor = account.left(3);
-        l.tgl_realisasi = disbursed;
-        l.instalments = account == paidOff ? 1 : 3;
-        insertLoan(l);
-        insertBills(l);
-        disburseDirectly(l);
-    }
+    insertFebruaryLoans(1);
     // The deferrals their disbursements left: provision, administration fee
     // and cost, the term in months, the deferral's maturity.
     struct Deferred {
@@ -717,10 +728,8 @@ TEST_F(InstalmentCorrection, TheFeeReleaseRerunOfAPayoffGivesWhatAFreshRunGives)
     savtest::setParam(QStringLiteral("KRE_BATAS_ADM_MASUK_PENDAPATAN_BI"), QStringLiteral("3,000,000"));
     savtest::setParam(QStringLiteral("KRE_BATAS_BIAYA_MASUK_PENDAPATAN_BI"), QStringLiteral("tanpa batas"));
     ztest::openBooks();
-    SystemDate = QDate(2024, 2, 29);
-    ASSERT_EQ(runFebruaryAmortisation(QStringLiteral("001")), QString());
-    ASSERT_EQ(runFebruaryAmortisation(QStringLiteral("010")), QString());
-    SystemDate = savtest::kBusinessDate;
+    ASSERT_EQ(onFebruary29(runFebruaryAmortisation, QStringLiteral("001")), QString());
+    ASSERT_EQ(onFebruary29(runFebruaryAmortisation, QStringLiteral("010")), QString());
     // Over the term: 120,000 / 12 and 24,000 / 12; 36,000 / 3.
     const QStringList before = februaryReleases(QStringLiteral("001"));
     ASSERT_EQ(before.size(), 5) << before.join(u'\n').toStdString();
@@ -732,25 +741,14 @@ TEST_F(InstalmentCorrection, TheFeeReleaseRerunOfAPayoffGivesWhatAFreshRunGives)
     const QStringList otherBefore = februaryReleases(QStringLiteral("010"));
     ASSERT_EQ(otherBefore.size(), 3) << otherBefore.join(u'\n').toStdString();
 
-    openCorrection(answers, [&](Correction& f) {
-        chooseCode(f, lr::KodeTunai);
-        type(f, "no_rekening", paidOff);
-        backDate(f, QDate(2024, 2, 29));
-        type(f, "jml_setoran_all", QStringLiteral("3030000"));
-        answers.nextQuestion(true);
-        click(f, "bt_save");
-        ASSERT_NE(f.LastKretransId(), 0) << answers.messageTexts().join(u'|').toStdString();
-    });
+    payOnFebruary29(answers, paidOff, QStringLiteral("3030000"));
     ASSERT_EQ(value(QStringLiteral("SELECT SUM(IF(my_kode_trans LIKE '1%%', pokok, -pokok)) FROM %1.kretrans WHERE no_rekening = %2 "
                                    "AND my_kode_trans REGEXP '^[13]' AND tgl_trans <= '2024-02-29'")
                         .arg(DbName, q(paidOff))
                         .replace(QStringLiteral("%%"), QStringLiteral("%"))),
               QStringLiteral("0.00"));
     ztest::runJobs();
-    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(is_done, '|', IFNULL(last_error, '')) FROM %1.sys_jobtodo WHERE job_todo LIKE "
-                                   "'CALL sp_amortisasi_kredit_rekening%'")
-                        .arg(DbName)),
-              QStringLiteral("1|"));
+    EXPECT_EQ(jobOutcomes("sp_amortisasi_kredit_rekening").value(0), QStringLiteral("1|"));
     // No principal left: every balance goes, nothing stays deferred.
     const QStringList rerun = februaryReleases(QStringLiteral("001"));
     ASSERT_EQ(rerun.size(), 5) << rerun.join(u'\n').toStdString();
@@ -767,16 +765,11 @@ TEST_F(InstalmentCorrection, TheFeeReleaseRerunOfAPayoffGivesWhatAFreshRunGives)
     EXPECT_EQ(februaryReleases(QStringLiteral("010")), otherBefore);
 
     // A lost reply: the job is queued again and runs again, to the same rows.
-    exec(QStringLiteral("INSERT INTO %1.sys_jobtodo (modul, job_todo, created) SELECT modul, job_todo, NOW() FROM %1.sys_jobtodo "
-                        "WHERE job_todo LIKE 'CALL sp_amortisasi_kredit_rekening%'")
-             .arg(DbName));
-    ztest::runJobs();
+    requeueAndRun("sp_amortisasi_kredit_rekening");
     EXPECT_EQ(februaryReleases(QStringLiteral("001")), rerun);
 
     // The month's run done afresh for the branch gives the same.
-    SystemDate = QDate(2024, 2, 29);
-    ASSERT_EQ(runFebruaryAmortisation(QStringLiteral("001"), true), QString());
-    SystemDate = savtest::kBusinessDate;
+    ASSERT_EQ(onFebruary29(runFebruaryAmortisation, QStringLiteral("001"), true), QString());
     EXPECT_EQ(februaryReleases(QStringLiteral("001")), rerun);
 
     // A month the branch has not run is left to its run; an unknown loan is
@@ -784,8 +777,5 @@ TEST_F(InstalmentCorrection, TheFeeReleaseRerunOfAPayoffGivesWhatAFreshRunGives)
     exec(QStringLiteral("CALL %1.sp_amortisasi_kredit_rekening('2024-03-31', %2)").arg(DbName, q(paidOff)));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.kre_accru_kyd WHERE tgl_trans > '2024-02-29'")), 0);
     EXPECT_EQ(februaryReleases(QStringLiteral("001")), rerun);
-    zdb::SqlQuery unknown(MainConnection());
-    unknown.setSql(QStringLiteral("CALL %1.sp_amortisasi_kredit_rekening('2024-02-29', '999.K99999')").arg(DbName));
-    EXPECT_FALSE(unknown.exec());
-    EXPECT_TRUE(unknown.errorText().contains(QStringLiteral("Rekening kredit tidak ada"))) << unknown.errorText().toStdString();
+    expectUnknownLoanRefused("sp_amortisasi_kredit_rekening");
 }
