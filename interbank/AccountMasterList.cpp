@@ -1,5 +1,6 @@
 #include "interbank/AccountMasterList.h"
 
+#include "core/FormTemplate.h"
 #include "core/Locks.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
@@ -185,6 +186,27 @@ bool AccountMasterList::cellChangedElsewhere(const QString& rek) const
     const QString stored = GetSQLValue(QStringLiteral("SELECT %1 FROM %2.%3 WHERE no_rekening = %4")
                                            .arg(cell_->field, DbName, kind_.table, QuotedStr(rek)));
     return stored.trimmed() != cell_->listed.trimmed();
+}
+
+bool AccountMasterList::confirmCorrection(Tfr_template& f, const QString& rek, bool frozen,
+                                          const std::function<void(const QString& field, const QString& text)>& typeCell,
+                                          const std::function<void()>& pressSave)
+{
+    if (!cell_) {
+        ExecModal(f);
+    } else {
+        // The view-only account was refused with the message shown before.
+        if (frozen)
+            return false;
+        if (cellChangedElsewhere(rek)) {
+            cell_->refusal = kAccountChangedElsewhere;
+            return false;
+        }
+        typeCell(cell_->field, cell_->text.trimmed());
+        f.setTag(0);
+        pressSave();
+    }
+    return f.Tag() == 2;
 }
 
 void AccountMasterList::bt_editClick()

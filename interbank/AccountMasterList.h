@@ -13,6 +13,7 @@
 #include <optional>
 
 namespace zdb { class SqlConnection; }
+class Tfr_template;
 
 struct AccountMasterKind {
     QString menuKey;            // the screen's name, also its user-log key
@@ -118,6 +119,14 @@ protected:
     // read under the record lock, against the one the list showed; a value
     // another user changed since is refused, not overwritten unseen.
     bool cellChangedElsewhere(const QString& rek) const;
+    // For `correct`: its filled dialog shown to the user, or under a cell
+    // the cell's text put in by `typeCell` (the column, the trimmed text)
+    // and `pressSave` pressed in place of the user; a `frozen` (view-only)
+    // account or a value changed elsewhere is refused. True when the
+    // dialog confirmed its save.
+    bool confirmCorrection(Tfr_template& f, const QString& rek, bool frozen,
+                           const std::function<void(const QString& field, const QString& text)>& typeCell,
+                           const std::function<void()>& pressSave);
 
     const AccountMasterKind kind_;
     bool applyFilter_ = true;

@@ -367,21 +367,11 @@ void Tfr_MasterDataABA::correct(const QString& rek, bool blocked)
     if (frozen)
         f.SetViewOnly();
     f.setTag(0);
-    if (!cell_) {
-        ExecModal(f);
-    } else {
-        // The view-only account was refused with the message shown above.
-        if (frozen)
-            return;
-        if (cellChangedElsewhere(rek)) {
-            cell_->refusal = kAccountChangedElsewhere;
-            return;
-        }
-        (cell_->field == u"nama_bank" ? f.nm_bank : f.alamat_bank)->setText(cell_->text.trimmed());
-        f.setTag(0);
-        f.bt_saveClick();
-    }
-    if (f.Tag() != 2)
+    const bool confirmed = confirmCorrection(
+        f, rek, frozen,
+        [&](const QString& field, const QString& text) { (field == u"nama_bank" ? f.nm_bank : f.alamat_bank)->setText(text); },
+        [&] { f.bt_saveClick(); });
+    if (!confirmed)
         return;
     const bool balanceTyped = f.saldo_akhir->amount() != loadedBalance;
     const auto save = [&](zdb::SqlConnection& c) -> QString {

@@ -261,24 +261,16 @@ void Tfr_MasterDataPinjamanYgDiterima::correct(const QString& rek, bool blocked)
     if (frozen)
         f.SetViewOnly();
     f.setTag(0);
-    if (!cell_) {
-        ExecModal(f);
-    } else {
-        // The view-only borrowing was refused with the message shown above.
-        if (frozen)
-            return;
-        if (cellChangedElsewhere(rek)) {
-            cell_->refusal = kAccountChangedElsewhere;
-            return;
-        }
-        if (cell_->field == u"nama_bank")
-            f.nm_bank->setText(cell_->text.trimmed());
-        else
-            f.alamat_bank->setPlainText(cell_->text.trimmed());
-        f.setTag(0);
-        f.bt_SaveClick();
-    }
-    if (f.Tag() != 2)
+    const bool confirmed = confirmCorrection(
+        f, rek, frozen,
+        [&](const QString& field, const QString& text) {
+            if (field == u"nama_bank")
+                f.nm_bank->setText(text);
+            else
+                f.alamat_bank->setPlainText(text);
+        },
+        [&] { f.bt_SaveClick(); });
+    if (!confirmed)
         return;
     const Amount balance = f.saldo_akhir->amount();
     const QString v = GetParam(QStringLiteral("ABP_VERIFIKASI_TRANSAKSI"), QStringLiteral("OTOMATIS")) == u"OTOMATIS" ? QStringLiteral("1")
