@@ -24,6 +24,35 @@ BEGIN
   RETURN IF(v_neg, -v_q, v_q);
 END$$
 
+-- The loan of a re-run found and locked: its branch, refused when the bank
+-- has no such loan; then the branch's lock of its month-end runs, then the
+-- loan's row.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_kunci_kredit_bulanan(p_rek VARCHAR(25), OUT p_cabang VARCHAR(30))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_found INT DEFAULT 0;
+  SELECT COUNT(*), MAX(a.kode_cabang) INTO v_found, p_cabang
+    FROM ${DbName}.kredit k JOIN ${DbName}.app_kode_kantor a ON a.kode_kantor = k.kode_kantor
+   WHERE k.no_rekening = p_rek;
+  IF v_found = 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Rekening kredit tidak ada';
+  END IF;
+  SELECT COUNT(*) INTO v_found FROM ${DbName}.app_kode_kantor WHERE kode_kantor = p_cabang FOR UPDATE;
+  SELECT COUNT(*) INTO v_found FROM ${DbName}.kredit WHERE no_rekening = p_rek FOR UPDATE;
+END$$
+
+-- The two journal lines of an amount on a master: p_debet debited and
+-- p_kredit credited; a negative amount is booked on the opposite sides with
+-- its absolute value.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_jurnal_dua_sisi(p_master BIGINT, p_debet VARCHAR(50), p_kredit VARCHAR(50),
+                                                         p_jumlah DECIMAL(24,4), p_kantor VARCHAR(30))
+MODIFIES SQL DATA
+BEGIN
+  INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, kode_kantor_detail)
+  VALUES (NEXTVAL(${DbName}.seq_next_id), p_master, IF(p_jumlah > 0, p_debet, p_kredit), ABS(p_jumlah), 0, p_kantor),
+         (NEXTVAL(${DbName}.seq_next_id), p_master, IF(p_jumlah > 0, p_kredit, p_debet), 0, ABS(p_jumlah), p_kantor);
+END$$
+
 -- The month's accrued interest (400) of one loan, as the branch's "Hitung
 -- Anggaran" and "Proses Transaksi" of that month computed and posted it
 -- (loan/AccrualRun.cpp with loan/rules/AccrualRules): the cut-off is the
@@ -67,15 +96,8 @@ accru: BEGIN
   END IF;
 
   SET v_C = LAST_DAY(p_tgl);
-  SELECT COUNT(*), MAX(a.kode_cabang), MAX(k.kode_kantor) INTO v_found, v_cabang, v_kantor
-    FROM ${DbName}.kredit k JOIN ${DbName}.app_kode_kantor a ON a.kode_kantor = k.kode_kantor
-   WHERE k.no_rekening = p_rek;
-  IF v_found = 0 THEN
-    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Rekening kredit tidak ada';
-  END IF;
-  -- The branch's lock of its month-end runs, then the loan.
-  SELECT COUNT(*) INTO v_found FROM ${DbName}.app_kode_kantor WHERE kode_kantor = v_cabang FOR UPDATE;
-  SELECT COUNT(*) INTO v_found FROM ${DbName}.kredit WHERE no_rekening = p_rek FOR UPDATE;
+  CALL ${DbName}.sp_kunci_kredit_bulanan(p_rek, v_cabang);
+  SELECT kode_kantor INTO v_kantor FROM ${DbName}.kredit WHERE no_rekening = p_rek;
 
   -- The run's date and voucher: the loan's own row of the month, else the
   -- branch's first; without either the month has not been run.
@@ -172,9 +194,7 @@ accru: BEGIN
                                               userid, kode_kantor, waktu)
       VALUES (v_master, 'KRE', v_bukti, v_D, CONCAT('Anggaran Accrual No Rek : ', p_rek, ' a.n:', v_nama), 'KRE', v_id, v_user,
               v_kantor, CONCAT(${DbName}.get_tgl(), ' ', ${DbName}.get_jam()));
-      INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, kode_kantor_detail)
-      VALUES (NEXTVAL(${DbName}.seq_next_id), v_master, v_yad, v_jumlah, 0, v_kantor),
-             (NEXTVAL(${DbName}.seq_next_id), v_master, v_pend, 0, v_jumlah, v_kantor);
+      CALL ${DbName}.sp_jurnal_dua_sisi(v_master, v_yad, v_pend, v_jumlah, v_kantor);
     END IF;
   END IF;
 
@@ -197,9 +217,7 @@ accru: BEGIN
       INSERT INTO ${DbName}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, userid, kode_kantor, waktu)
       VALUES (v_master, 'KRE', v_bukti, v_D, v_uraian, v_user, v_kantor, CONCAT(${DbName}.get_tgl(), ' ', ${DbName}.get_jam()));
       -- A negative sum is booked on the opposite sides with its absolute value.
-      INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, kode_kantor_detail)
-      VALUES (NEXTVAL(${DbName}.seq_next_id), v_master, IF(v_jumlah > 0, v_yad, v_pend), ABS(v_jumlah), 0, v_kantor),
-             (NEXTVAL(${DbName}.seq_next_id), v_master, IF(v_jumlah > 0, v_pend, v_yad), 0, ABS(v_jumlah), v_kantor);
+      CALL ${DbName}.sp_jurnal_dua_sisi(v_master, v_yad, v_pend, v_jumlah, v_kantor);
     END IF;
   END IF;
 
@@ -267,17 +285,9 @@ amr: BEGIN
   END IF;
 
   SET v_C = LAST_DAY(p_tgl);
-  SELECT COUNT(*), MAX(a.kode_cabang), MAX(k.kode_kantor), MAX(k.kode_integrasi), MAX(TRIM(IFNULL(k.type_kredit, ''))),
-         MAX(k.jml_pinjaman)
-    INTO v_found, v_cabang, v_kantor, v_integrasi, v_type, v_jml
-    FROM ${DbName}.kredit k JOIN ${DbName}.app_kode_kantor a ON a.kode_kantor = k.kode_kantor
-   WHERE k.no_rekening = p_rek;
-  IF v_found = 0 THEN
-    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Rekening kredit tidak ada';
-  END IF;
-  -- The branch's lock of its month-end runs, then the loan.
-  SELECT COUNT(*) INTO v_found FROM ${DbName}.app_kode_kantor WHERE kode_kantor = v_cabang FOR UPDATE;
-  SELECT COUNT(*) INTO v_found FROM ${DbName}.kredit WHERE no_rekening = p_rek FOR UPDATE;
+  CALL ${DbName}.sp_kunci_kredit_bulanan(p_rek, v_cabang);
+  SELECT kode_kantor, kode_integrasi, TRIM(IFNULL(type_kredit, '')), jml_pinjaman INTO v_kantor, v_integrasi, v_type, v_jml
+    FROM ${DbName}.kredit WHERE no_rekening = p_rek;
 
   -- The run's date and user: the loan's own release row of the month, else
   -- the branch's first; without either the month has not been run.
@@ -397,19 +407,13 @@ amr: BEGIN
     -- Per kind, the deferral against its income (the cost: its expense
     -- against its deferral); a negative sum on the opposite sides.
     IF v_p <> 0 THEN
-      INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, kode_kantor_detail)
-      VALUES (NEXTVAL(${DbName}.seq_next_id), v_master, IF(v_p > 0, v_perk_p, v_pend_p), ABS(v_p), 0, v_kantor),
-             (NEXTVAL(${DbName}.seq_next_id), v_master, IF(v_p > 0, v_pend_p, v_perk_p), 0, ABS(v_p), v_kantor);
+      CALL ${DbName}.sp_jurnal_dua_sisi(v_master, v_perk_p, v_pend_p, v_p, v_kantor);
     END IF;
     IF v_b <> 0 THEN
-      INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, kode_kantor_detail)
-      VALUES (NEXTVAL(${DbName}.seq_next_id), v_master, IF(v_b > 0, v_perk_b, v_accru_b), ABS(v_b), 0, v_kantor),
-             (NEXTVAL(${DbName}.seq_next_id), v_master, IF(v_b > 0, v_accru_b, v_perk_b), 0, ABS(v_b), v_kantor);
+      CALL ${DbName}.sp_jurnal_dua_sisi(v_master, v_perk_b, v_accru_b, v_b, v_kantor);
     END IF;
     IF v_a <> 0 THEN
-      INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, kode_kantor_detail)
-      VALUES (NEXTVAL(${DbName}.seq_next_id), v_master, IF(v_a > 0, v_perk_a, v_pend_a), ABS(v_a), 0, v_kantor),
-             (NEXTVAL(${DbName}.seq_next_id), v_master, IF(v_a > 0, v_pend_a, v_perk_a), 0, ABS(v_a), v_kantor);
+      CALL ${DbName}.sp_jurnal_dua_sisi(v_master, v_perk_a, v_pend_a, v_a, v_kantor);
     END IF;
   END IF;
 
