@@ -70,6 +70,31 @@ protected:
                                     "ckpn_baik, klasifikasi_aset, jenis_ckpn) FROM %1.apolo_f0500_aba WHERE no_rekening = %2")
                          .arg(DbName, q(rek)));
     }
+    // The placement with the regulator codes the correction's checks ask
+    // for, and a withdrawal of 400,000 from it saved.
+    void withdrawFromCodedPlacement(const QString& rek)
+    {
+        exec(QStringLiteral("UPDATE %1.aba SET nasabah_id = 'BANK01', jenis_bank = '700', lokasi_Bank = '0391', kualitas = '1', "
+                            "keterkaitan = '2' WHERE no_rekening = %2")
+                 .arg(DbName, q(rek)));
+        openEntry([&](Tfr_TransaksiABA& f) {
+            chooseCode(answers, f, "202");
+            type(f, "no_rekening", rek);
+            type(f, "no_rek_coa", QStringLiteral("1010102"));
+            type(f, "jml_pokok", QStringLiteral("400000"));
+            saveApproved(answers, f);
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses penyimpanan berhasil..."));
+        });
+    }
+    // The placement's money rows and its balance, sorted.
+    static QStringList moneyRows(const QString& rek)
+    {
+        QStringList m = rows(QStringLiteral("SELECT CONCAT_WS('|', kode_trans, giro_pokok, tab_pokok, dep_pokok) FROM %1.abatrans "
+                                            "WHERE no_rekening = %2 UNION ALL SELECT saldo_akhir_pokok FROM %1.aba WHERE no_rekening = %2")
+                                 .arg(DbName, q(rek)));
+        m.sort();
+        return m;
+    }
 };
 
 TEST_F(MasterDataABA, InsertNumbersThePlacementAndWritesItsRegulatorAndOpeningRows)
@@ -203,25 +228,10 @@ TEST_F(MasterDataABA, UnderManualVerificationTheMakerDoesNotVerify)
 TEST_F(MasterDataABA, ANameCorrectionAfterAWithdrawalLeavesTheMoneyRows)
 {
     const QString rek = QStringLiteral("001.01.000001");
-    // The regulator codes the correction's checks ask for.
-    exec(QStringLiteral("UPDATE %1.aba SET nasabah_id = 'BANK01', jenis_bank = '700', lokasi_Bank = '0391', kualitas = '1', "
-                        "keterkaitan = '2' WHERE no_rekening = %2")
-             .arg(DbName, q(rek)));
-    openEntry([&](Tfr_TransaksiABA& f) {
-        chooseCode(answers, f, "202");
-        type(f, "no_rekening", rek);
-        type(f, "no_rek_coa", QStringLiteral("1010102"));
-        type(f, "jml_pokok", QStringLiteral("400000"));
-        saveApproved(answers, f);
-        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses penyimpanan berhasil..."));
-    });
+    withdrawFromCodedPlacement(rek);
     ASSERT_EQ(balanceOf(rek), rupiah("600000"));
     const QStringList journals = placementVouchers();
-    const auto money = [&] {
-        return rows(QStringLiteral("SELECT CONCAT_WS('|', kode_trans, giro_pokok, tab_pokok, dep_pokok) FROM %1.abatrans WHERE no_rekening = %2 "
-                                   "UNION ALL SELECT saldo_akhir_pokok FROM %1.aba WHERE no_rekening = %2")
-                        .arg(DbName, q(rek)));
-    };
+    const auto money = [&] { return moneyRows(rek); };
     const QStringList before = money();
     ASSERT_EQ(before.size(), 3);
     ASSERT_TRUE(before.contains(QStringLiteral("900|1000000.00|0.00|0.00")));
@@ -266,24 +276,9 @@ TEST_F(MasterDataABA, ANameCorrectionAfterAWithdrawalLeavesTheMoneyRows)
 TEST_F(MasterDataABA, CellModeCorrectsTheNameAndAddressThroughTheCorrection)
 {
     const QString rek = QStringLiteral("001.01.000001");
-    exec(QStringLiteral("UPDATE %1.aba SET nasabah_id = 'BANK01', jenis_bank = '700', lokasi_Bank = '0391', kualitas = '1', "
-                        "keterkaitan = '2' WHERE no_rekening = %2")
-             .arg(DbName, q(rek)));
-    openEntry([&](Tfr_TransaksiABA& f) {
-        chooseCode(answers, f, "202");
-        type(f, "no_rekening", rek);
-        type(f, "no_rek_coa", QStringLiteral("1010102"));
-        type(f, "jml_pokok", QStringLiteral("400000"));
-        saveApproved(answers, f);
-    });
+    withdrawFromCodedPlacement(rek);
     const QStringList journals = placementVouchers();
-    const auto money = [&] {
-        QStringList m = rows(QStringLiteral("SELECT CONCAT_WS('|', kode_trans, giro_pokok, tab_pokok, dep_pokok) FROM %1.abatrans "
-                                            "WHERE no_rekening = %2 UNION ALL SELECT saldo_akhir_pokok FROM %1.aba WHERE no_rekening = %2")
-                                 .arg(DbName, q(rek)));
-        m.sort();
-        return m;
-    };
+    const auto money = [&] { return moneyRows(rek); };
     const QStringList before = money();
     const auto stored = [&] {
         return value(QStringLiteral("SELECT CONCAT_WS('|', nama_bank, alamat) FROM %1.aba WHERE no_rekening = %2").arg(DbName, q(rek)));
