@@ -11,6 +11,7 @@
 
 #include "interbank/EntryFormABAApolo0500.h"
 #include "interbank/TransaksiABA.h"
+#include "tests/interbank/CellModeChecks.h"
 #include "tests/interbank/PlacementMasterFixture.h"
 
 namespace masterabatest {
@@ -293,21 +294,12 @@ TEST_F(MasterDataABA, CellModeCorrectsTheNameAndAddressThroughTheCorrection)
         EXPECT_FALSE(model->flags(cell("nama_bank")) & Qt::ItemIsEditable);
         click(m, "bt_cell");
         ASSERT_TRUE(m.DBGrid1->cellMode());
-        EXPECT_TRUE(model->flags(cell("nama_bank")) & Qt::ItemIsEditable);
-        EXPECT_TRUE(model->flags(cell("alamat")) & Qt::ItemIsEditable);
-        for (const char* readOnly : {"no_rekening", "jenis", "suku_bunga", "tgl_mulai", "jkw", "tgl_jt", "saldo_akhir_pokok", "verifikasi",
-                                     "bunga_bln_ini"})
-            EXPECT_FALSE(model->flags(cell(readOnly)) & Qt::ItemIsEditable) << readOnly;
+        celltest::expectOnlyNameAndAddressEditable(model, cell,
+                                                   {"no_rekening", "jenis", "suku_bunga", "tgl_mulai", "jkw", "tgl_jt", "saldo_akhir_pokok",
+                                                    "verifikasi", "bunga_bln_ini"});
 
         // Saved, as the correction saves it.
-        answers.clear();
-        EXPECT_TRUE(model->setData(cell("nama_bank"), QStringLiteral("BANK SEL"), Qt::EditRole))
-            << answers.messageTexts().join(u'|').toStdString();
-        EXPECT_TRUE(model->setData(cell("alamat"), QStringLiteral("JL. SEL 1"), Qt::EditRole))
-            << answers.messageTexts().join(u'|').toStdString();
-        QCoreApplication::processEvents();  // the list is read again
-        EXPECT_EQ(model->data(cell("nama_bank")).toString(), QStringLiteral("BANK SEL"));
-        EXPECT_EQ(stored(), QStringLiteral("BANK SEL|JL. SEL 1"));
+        celltest::expectNameAndAddressSaved(answers, model, cell, stored);
         EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.user_log WHERE ket LIKE 'Koreksi ABA nomor=001.01.000001 %'").arg(DbName)),
                   QStringLiteral("2"));
 

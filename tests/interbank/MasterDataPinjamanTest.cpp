@@ -17,6 +17,7 @@
 #include "interbank/MasterDataPinjamanYgDiterima.h"
 #include "core/ParamTable.h"
 #include "tests/interbank/BorrowingFixture.h"
+#include "tests/interbank/CellModeChecks.h"
 
 namespace masterpinjamantest {
 
@@ -244,20 +245,11 @@ TEST_F(MasterDataPinjaman, CellModeCorrectsTheNameAndAddressThroughTheCorrection
         };
         click(m, "bt_cell");
         ASSERT_TRUE(m.DBGrid1->cellMode());
-        EXPECT_TRUE(model->flags(cell("nama_bank")) & Qt::ItemIsEditable);
-        EXPECT_TRUE(model->flags(cell("alamat")) & Qt::ItemIsEditable);
-        for (const char* readOnly : {"no_rekening", "suku_bunga", "tgl_mulai", "jkw", "tgl_jt", "saldo_akhir_pokok", "verifikasi"})
-            EXPECT_FALSE(model->flags(cell(readOnly)) & Qt::ItemIsEditable) << readOnly;
+        celltest::expectOnlyNameAndAddressEditable(
+            model, cell, {"no_rekening", "suku_bunga", "tgl_mulai", "jkw", "tgl_jt", "saldo_akhir_pokok", "verifikasi"});
 
         // Saved, as the correction saves it.
-        answers.clear();
-        EXPECT_TRUE(model->setData(cell("nama_bank"), QStringLiteral("BANK SEL"), Qt::EditRole))
-            << answers.messageTexts().join(u'|').toStdString();
-        EXPECT_TRUE(model->setData(cell("alamat"), QStringLiteral("JL. SEL 1"), Qt::EditRole))
-            << answers.messageTexts().join(u'|').toStdString();
-        QCoreApplication::processEvents();  // the list is read again
-        EXPECT_EQ(model->data(cell("nama_bank")).toString(), QStringLiteral("BANK SEL"));
-        EXPECT_EQ(stored(), QStringLiteral("BANK SEL|JL. SEL 1"));
+        celltest::expectNameAndAddressSaved(answers, model, cell, stored);
 
         // Refused by the dialog's check: the name is required.
         answers.clear();
