@@ -153,7 +153,12 @@ BEGIN
   IF IFNULL(GET_LOCK(v_kunci, GREATEST(IFNULL(p_tunggu, 0), 0)), 0) = 1 THEN
     lintas: LOOP
       SET v_habis = 0;
-      SELECT id, job_todo INTO v_id, v_teks FROM ${DbName}.sys_jobtodo WHERE is_done = 0 AND id > v_id ORDER BY id LIMIT 1;
+      -- On the pending index's range (is_done 0, id above the last one): the
+      -- optimiser would otherwise look up is_done alone and, for each job,
+      -- walk again the entries of the jobs this pass has already marked done
+      -- (the server purges them only later): n jobs cost n² steps.
+      SELECT id, job_todo INTO v_id, v_teks FROM ${DbName}.sys_jobtodo FORCE INDEX (ix_pending)
+       WHERE is_done = 0 AND id > v_id ORDER BY id LIMIT 1;
       IF v_habis = 1 THEN
         LEAVE lintas;
       END IF;
