@@ -991,4 +991,17 @@ TEST_F(InstalmentCorrection, TheReversalRerunKeepsTheGroupJournalOfTheBranchsLoa
     EXPECT_EQ(reversals(QStringLiteral("001")), rerun);
     ASSERT_EQ(runPyad(QStringLiteral("001"), QDate(2024, 2, 29), PyadStep::Redo), QString());
     EXPECT_EQ(reversals(QStringLiteral("001")), rerun);
+
+    // A product group without its accrued-interest account refuses the
+    // redo with the run's message, after the loan's row was already taken
+    // away: nothing of it stays, the month is as it was.
+    const QString yad = value(QStringLiteral("SELECT kode_perk_bunga_yad FROM %1.kre_integrasi WHERE kode_integrasi = '01'").arg(DbName));
+    exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_bunga_yad = '' WHERE kode_integrasi = '01'").arg(DbName));
+    zdb::SqlQuery refused(MainConnection());
+    refused.setSql(QStringLiteral("CALL %1.sp_accru_back_kredit_rekening('2024-02-29', %2)").arg(DbName, q(kBackDated)));
+    EXPECT_FALSE(refused.exec());
+    EXPECT_TRUE(refused.errorText().contains(QStringLiteral("Kode Perkiraan PYAD belum didefinisikan, Proses tidak dapat dilanjutkan !")))
+        << refused.errorText().toStdString();
+    exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_bunga_yad = %2 WHERE kode_integrasi = '01'").arg(DbName, q(yad)));
+    EXPECT_EQ(reversals(QStringLiteral("001")), rerun);
 }
