@@ -53,6 +53,166 @@ BEGIN
          (NEXTVAL(${DbName}.seq_next_id), p_master, IF(p_jumlah > 0, p_kredit, p_debet), 0, ABS(p_jumlah), p_kantor);
 END$$
 
+-- The month's reversal (500) of one loan's accrued interest, as the
+-- branch's "Hitung Saldo" and "Proses Pengembalian" of that month computed
+-- and posted it (loan/AccrualRun.cpp): the reversal's date, voucher and
+-- user those of the loan's own reversal row of the month, else of the
+-- branch's first; without either the month's reversal has not been run.
+-- The amount is the loan's accruals (400) less its reversals (500), every
+-- module's rows, as they stood when the reversal ran: the rows dated up to
+-- its date, never the month's own accrual run (it comes after the reversal,
+-- whatever its date) nor the loan's reversal being redone. Booked when the
+-- two together are above 0 and the balance is not 0 (a negative balance is
+-- booked back negative, as the run does). The loan's row of that date goes
+-- with its own journal; its product group's reversal journal of that date
+-- in its office is written again from the group's rows.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_accru_back_kredit_rekening(p_tgl DATE, p_rek VARCHAR(25))
+MODIFIES SQL DATA
+balik: BEGIN
+  DECLARE v_own TINYINT DEFAULT 0;
+  DECLARE v_C, v_D, v_awal DATE;
+  DECLARE v_cabang, v_kantor, v_integrasi VARCHAR(30);
+  DECLARE v_nama VARCHAR(100) DEFAULT '';
+  DECLARE v_kolek VARCHAR(11);
+  DECLARE v_accrual, v_balik, v_jumlah DECIMAL(20,2) DEFAULT 0;
+  DECLARE v_bukti VARCHAR(50);
+  DECLARE v_user VARCHAR(20);
+  DECLARE v_transaksi, v_per_rek VARCHAR(50);
+  DECLARE v_mode CHAR(1);
+  DECLARE v_yad, v_pend VARCHAR(20);
+  DECLARE v_uraian, v_ket VARCHAR(255);
+  DECLARE v_id, v_master BIGINT;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF v_own = 1 THEN
+      ROLLBACK;
+    END IF;
+    RESIGNAL;
+  END;
+  IF p_tgl IS NULL THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Tanggal akhir bulan kosong';
+  END IF;
+  IF @@in_transaction = 0 THEN
+    START TRANSACTION;
+    SET v_own = 1;
+  END IF;
+
+  SET v_C = LAST_DAY(p_tgl);
+  CALL ${DbName}.sp_kunci_kredit_bulanan(p_rek, v_cabang);
+  SELECT kode_kantor, kode_integrasi INTO v_kantor, v_integrasi FROM ${DbName}.kredit WHERE no_rekening = p_rek;
+
+  -- The reversal's date and voucher: the loan's own row of the month, else
+  -- the branch's first; without either the month has not been reversed.
+  SELECT t.tgl_trans, t.kuitansi, t.userid INTO v_D, v_bukti, v_user
+    FROM ${DbName}.kretrans t JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
+    JOIN ${DbName}.app_kode_kantor a ON a.kode_kantor = k.kode_kantor
+   WHERE t.my_kode_trans = '500' AND t.modul_id_source IS NULL AND t.keterangan LIKE 'Pengembalian Anggaran Accrual No Rek%'
+     AND a.kode_cabang = v_cabang AND t.tgl_trans BETWEEN DATE_FORMAT(v_C, '%Y-%m-01') AND v_C
+   ORDER BY t.no_rekening = p_rek DESC, t.tgl_trans, t.kretrans_id LIMIT 1;
+  IF v_D IS NULL THEN
+    IF v_own = 1 THEN
+      COMMIT;
+    END IF;
+    LEAVE balik;
+  END IF;
+  SET v_awal = DATE_FORMAT(v_D, '%Y-%m-01');
+
+  SET v_transaksi = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = 'KRE_TRANSAKSI_ACCRUAL'), 'YA');
+  SET v_per_rek = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = 'KRE_ACCRUAL_PER_REKENING'), 'TIDAK');
+  SET v_mode = IF(v_transaksi <> 'YA', 'N', CASE v_per_rek WHEN 'YA' THEN 'R' WHEN 'TIDAK' THEN 'G' ELSE 'N' END);
+
+  -- The loan's row of the date goes, with its own journal.
+  DELETE m FROM ${DbName}.transaksi_master m JOIN ${DbName}.kretrans t ON m.modul_id_source = 'KRE'
+     AND m.trans_id_source = CAST(t.kretrans_id AS CHAR)
+   WHERE t.no_rekening = p_rek AND t.tgl_trans = v_D AND t.my_kode_trans = '500' AND t.modul_id_source IS NULL
+     AND t.keterangan LIKE 'Pengembalian Anggaran Accrual No Rek%';
+  DELETE FROM ${DbName}.kretrans
+   WHERE no_rekening = p_rek AND tgl_trans = v_D AND my_kode_trans = '500' AND modul_id_source IS NULL
+     AND keterangan LIKE 'Pengembalian Anggaran Accrual No Rek%';
+
+  -- The accrued balance the reversal books back.
+  SELECT COALESCE(SUM(IF(t.my_kode_trans = '400', t.bunga, 0)), 0), COALESCE(SUM(IF(t.my_kode_trans = '500', t.bunga, 0)), 0)
+    INTO v_accrual, v_balik
+    FROM ${DbName}.kretrans t
+   WHERE t.no_rekening = p_rek AND t.my_kode_trans IN ('400', '500') AND t.tgl_trans <= v_D
+     AND NOT (t.my_kode_trans = '400' AND t.modul_id_source IS NULL AND t.tgl_trans >= v_awal);
+  SET v_jumlah = IF(v_accrual + v_balik > 0, v_accrual - v_balik, 0);
+
+  SELECT LEFT(IFNULL(n.nama_nasabah, ''), 100), IFNULL(LEFT(CAST(${DbName}.get_kolek_bi(k.no_rekening, LAST_DAY(v_D)) AS CHAR), 2), '')
+    INTO v_nama, v_kolek
+    FROM ${DbName}.kredit k LEFT JOIN ${DbName}.nasabah n ON n.nasabah_id = k.nasabah_id
+   WHERE k.no_rekening = p_rek;
+  SET v_ket = CONCAT('Pengembalian Anggaran Accrual No Rek : ', p_rek, ' a.n:', v_nama);
+
+  SELECT TRIM(i.kode_perk_bunga_yad), TRIM(i.kode_perk_bunga), CONCAT('Pengembalian Anggaran PYAD ', IFNULL(i.deskripsi_integrasi, ''))
+    INTO v_yad, v_pend, v_uraian
+    FROM (SELECT 1) x LEFT JOIN ${DbName}.kre_integrasi i ON i.kode_integrasi = v_integrasi;
+  IF v_mode <> 'N' AND v_jumlah <> 0 THEN
+    IF IFNULL(v_yad, '') = '' THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Kode Perkiraan PYAD belum didefinisikan, Proses tidak dapat dilanjutkan !';
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM ${DbName}.perkiraan WHERE kode_perk = v_yad AND TRIM(g_or_d) = 'D') THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Definisi Kode Perkiraan PYAD ada di Level General, Proses tidak dapat dilanjutkan !';
+    END IF;
+    IF IFNULL(v_pend, '') = '' THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Kode Perkiraan Pendapatan Bunga belum didefinisikan, Proses tidak dapat dilanjutkan !';
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM ${DbName}.perkiraan WHERE kode_perk = v_pend AND TRIM(g_or_d) = 'D') THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Definisi Kode Perkiraan Pendapatan Bunga ada di Level General, Proses tidak dapat dilanjutkan !';
+    END IF;
+  END IF;
+
+  IF v_jumlah <> 0 THEN
+    SET v_id = NEXTVAL(${DbName}.seq_next_id);
+    INSERT INTO ${DbName}.kretrans (kretrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, bunga, adm_lainnya, keterangan,
+                                    verifikasi, userid, kode_trans, tob, accrual, kolek, kode_kantor, posted_to_gl)
+    VALUES (v_id, v_D, p_rek, '500', v_bukti, v_jumlah, 0, v_ket,
+            IF(IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = 'KRE_VERIFIKASI_TRANSAKSI_ANGSURAN'), 'OTOMATIS')
+               = 'OTOMATIS', 1, 0),
+            v_user, '', 'O', IF(v_transaksi = 'YA', 'Y', ''), v_kolek, v_kantor, 1);
+    IF v_mode = 'R' THEN
+      SET v_master = NEXTVAL(${DbName}.seq_next_id);
+      INSERT INTO ${DbName}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, trans_id_source,
+                                              userid, kode_kantor, waktu)
+      VALUES (v_master, 'KRE', v_bukti, v_D, v_ket, 'KRE', v_id, v_user, v_kantor,
+              CONCAT(${DbName}.get_tgl(), ' ', ${DbName}.get_jam()));
+      -- The income debited, the accrued interest credited.
+      CALL ${DbName}.sp_jurnal_dua_sisi(v_master, v_pend, v_yad, v_jumlah, v_kantor);
+    END IF;
+  END IF;
+
+  IF v_mode = 'G' THEN
+    -- The product group's reversal journal of the date in the loan's
+    -- office, from the group's reversal rows as they now stand (none when
+    -- they sum to nothing).
+    DELETE FROM ${DbName}.transaksi_master
+     WHERE tgl_trans = v_D AND kode_jurnal = 'KRE' AND modul_id_source = '' AND uraian = v_uraian AND kode_kantor = v_kantor;
+    SELECT COALESCE(SUM(t.bunga), 0) INTO v_jumlah
+      FROM ${DbName}.kretrans t JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
+     WHERE t.tgl_trans = v_D AND t.my_kode_trans = '500' AND t.modul_id_source IS NULL
+       AND t.keterangan LIKE 'Pengembalian Anggaran Accrual No Rek%'
+       AND k.kode_integrasi = v_integrasi AND k.kode_kantor = v_kantor;
+    IF v_jumlah <> 0 THEN
+      SELECT t.kuitansi, t.userid INTO v_bukti, v_user
+        FROM ${DbName}.kretrans t JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
+       WHERE t.tgl_trans = v_D AND t.my_kode_trans = '500' AND t.modul_id_source IS NULL
+         AND t.keterangan LIKE 'Pengembalian Anggaran Accrual No Rek%'
+         AND k.kode_integrasi = v_integrasi AND k.kode_kantor = v_kantor
+       ORDER BY t.kretrans_id LIMIT 1;
+      SET v_master = NEXTVAL(${DbName}.seq_next_id);
+      INSERT INTO ${DbName}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, userid, kode_kantor, waktu)
+      VALUES (v_master, 'KRE', v_bukti, v_D, v_uraian, v_user, v_kantor, CONCAT(${DbName}.get_tgl(), ' ', ${DbName}.get_jam()));
+      -- A negative sum is booked on the opposite sides with its absolute value.
+      CALL ${DbName}.sp_jurnal_dua_sisi(v_master, v_pend, v_yad, v_jumlah, v_kantor);
+    END IF;
+  END IF;
+
+  CALL ${DbName}.sp_KreSetSaldoAkhir(p_rek);
+  IF v_own = 1 THEN
+    COMMIT;
+  END IF;
+END$$
+
 -- The month's accrued interest (400) of one loan, as the branch's "Hitung
 -- Anggaran" and "Proses Transaksi" of that month computed and posted it
 -- (loan/AccrualRun.cpp with loan/rules/AccrualRules): the cut-off is the

@@ -779,3 +779,229 @@ TEST_F(InstalmentCorrection, TheFeeReleaseRerunOfAPayoffGivesWhatAFreshRunGives)
     EXPECT_EQ(februaryReleases(QStringLiteral("001")), rerun);
     expectUnknownLoanRefused("sp_amortisasi_kredit_rekening");
 }
+
+namespace correctionscreens {
+
+// A loan of branch 001 accrued in January beside the back-dated one, whose
+// February reversal stays as it is.
+const QString kKept = QStringLiteral("001.K00006");
+
+// What a month-end accrual step of a branch runs on date D, the business
+// date being D, in the journal mode the settings give.
+enum class PyadStep {
+    Accrual,   // "Hitung Anggaran", "Proses Transaksi"
+    Reversal,  // "Hitung Saldo", "Proses Pengembalian"
+    Redo,      // the date's accrual and reversal cancelled, then both run again
+};
+
+QString runPyad(const QString& branch, const QDate& D, PyadStep step)
+{
+    const QString table = *loan::AccrualWorkTable(QStringLiteral("balik"), QDateTime());
+    loan::CreateAccrualWorkTable(*MainConnection(), table);
+    const loan::AccrualCompute compute{table, branch, D, D, QString()};
+    loan::AccrualPost post;
+    post.workTable = table;
+    post.branch = branch;
+    post.D = D;
+    post.no_bukti = QStringLiteral("PYAD-") + D.toString(QStringLiteral("MM"));
+    post.userid = LoginUserId;
+    post.verified = GetParam(QStringLiteral("KRE_VERIFIKASI_TRANSAKSI_ANGSURAN"), QStringLiteral("OTOMATIS")) == u"OTOMATIS";
+    post.mode = lr::AccrualJournalModeOf(GetParam(QStringLiteral("KRE_TRANSAKSI_ACCRUAL"), QStringLiteral("YA")),
+                                         GetParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), lr::AccrualPerAccountDefault));
+    SystemDate = D;
+    const WorkOutcome o = RunOnWorker(
+        [=](zdb::SqlConnection& c, WorkProgress& p) {
+            loan::AccrualPost reversal = post;
+            reversal.formation = false;
+            if (step == PyadStep::Redo) {
+                loan::CancelAccruals(c, loan::AccrualCancel{branch, true, D}, p);
+                loan::CancelAccruals(c, loan::AccrualCancel{branch, false, D}, p);
+            }
+            if (step != PyadStep::Accrual) {
+                loan::ComputeAccrualBalances(c, compute, p);
+                loan::PostAccruals(c, reversal, p);
+            }
+            if (step != PyadStep::Reversal) {
+                loan::ComputeAccrualBudget(c, compute, p);
+                loan::PostAccruals(c, post, p);
+            }
+        },
+        {});
+    SystemDate = savtest::kBusinessDate;
+    loan::DropAccrualWorkTable(*MainConnection(), table);
+    return o.ok ? QString() : o.error;
+}
+
+// The month-end reversal rows of the month of `monthEnd` of the branch's
+// loans and the reversal journals of their dates, without their ids.
+QStringList reversals(const QString& branch, const QString& monthEnd = QStringLiteral("2024-02-29"))
+{
+    return rows(QStringLiteral("SELECT CONCAT_WS('|', t.no_rekening, t.tgl_trans, t.bunga, t.adm_lainnya, t.kolek, t.kuitansi, "
+                               "t.keterangan, t.userid, t.kode_kantor, t.accrual, t.verifikasi, t.posted_to_gl) FROM %1.kretrans t "
+                               "JOIN %1.app_kode_kantor a ON a.kode_kantor = t.kode_kantor WHERE t.my_kode_trans = '500' AND "
+                               "t.modul_id_source IS NULL AND t.tgl_trans BETWEEN DATE_FORMAT(%3, '%Y-%m-01') AND %3 AND "
+                               "a.kode_cabang = %2 ORDER BY t.no_rekening")
+                    .arg(DbName, q(branch), q(monthEnd)))
+        + rows(QStringLiteral("SELECT CONCAT_WS('|', m.tgl_trans, m.uraian, m.no_bukti, m.kode_kantor, m.userid, m.modul_id_source, "
+                              "m.trans_id_source IS NULL, GROUP_CONCAT(CONCAT(d.kode_perk, ' ', d.debet, ' ', d.kredit, ' ', "
+                              "d.kode_kantor_detail) ORDER BY d.debet DESC SEPARATOR ', ')) FROM %1.transaksi_master m JOIN "
+                              "%1.transaksi_detail d ON d.master_id = m.trans_id JOIN %1.app_kode_kantor a ON a.kode_kantor = "
+                              "m.kode_kantor WHERE m.tgl_trans BETWEEN DATE_FORMAT(%3, '%Y-%m-01') AND %3 AND m.kode_jurnal = 'KRE' "
+                              "AND m.uraian LIKE 'Pengembalian Anggaran%' AND a.kode_cabang = %2 GROUP BY m.trans_id "
+                              "ORDER BY m.uraian, m.kode_kantor")
+                   .arg(DbName, q(branch), q(monthEnd)));
+}
+
+// The loan's accrued interest still booked on 29 February: its accruals
+// less its reversals of every module.
+QString accruedBalance(const QString& account)
+{
+    return value(QStringLiteral("SELECT SUM(IF(my_kode_trans = '400', bunga, -bunga)) FROM %1.kretrans WHERE no_rekening = %2 AND "
+                                "my_kode_trans IN ('400', '500') AND tgl_trans <= '2024-02-29'")
+                     .arg(DbName, q(account)));
+}
+
+// Three loans disbursed on 15 January, bills of 1,000,000 + 30,000 on the
+// 15th of February, March and April, February's unpaid at the month's end:
+// two of branch 001, one of branch 010. January accrues 30,000 x 17 / 31 =
+// 16,451.61 -> 16,452 on each; on 29 February each branch books it back,
+// then accrues February (the three, 14 days past due, accrue nothing; the
+// running loan 15,517).
+void closeJanuaryAndFebruary()
+{
+    for (const QString& account : {kBackDated, kKept, kOtherBranch}) {
+        LoanRow l;
+        l.no_rekening = account;
+        l.kode_kantor = account.left(3);
+        l.tgl_realisasi = QDate(2024, 1, 15);
+        insertLoan(l);
+        insertBills(l);
+        disburseDirectly(l);
+    }
+    ztest::openBooks();
+    for (const QString branch : {QStringLiteral("001"), QStringLiteral("010")}) {
+        ASSERT_EQ(runPyad(branch, QDate(2024, 1, 31), PyadStep::Accrual), QString());
+        ASSERT_EQ(runPyad(branch, QDate(2024, 2, 29), PyadStep::Reversal), QString());
+        ASSERT_EQ(runPyad(branch, QDate(2024, 2, 29), PyadStep::Accrual), QString());
+    }
+}
+
+}  // namespace correctionscreens
+
+// A back-dated instalment in February, closed with its reversal of
+// January's accrual and its own accrual, the accrued interest journalled
+// per loan: the instalment's interest settles the accrued interest at once
+// (a reversal of its own, dated 29 February), so February's month-end
+// reversal, dated that day too, must no longer book it back. The runner's
+// re-run leaves the loan's reversal and its journal as a fresh reversal of
+// the month gives them, twice run as once; the branch's other loan, the
+// other branch and a month without a reversal stay as they were.
+TEST_F(InstalmentCorrection, TheReversalRerunOfAClosedMonthGivesWhatAFreshRunGives)
+{
+    savtest::setParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), QStringLiteral("YA"));
+    closeJanuaryAndFebruary();
+    if (HasFatalFailure())
+        return;
+    const QStringList before = reversals(QStringLiteral("001"));
+    ASSERT_EQ(before.size(), 4) << before.join(u'\n').toStdString();
+    const QString name = value(QStringLiteral("SELECT nama_nasabah FROM %1.nasabah WHERE nasabah_id = '001.N01'").arg(DbName));
+    EXPECT_TRUE(before[0].startsWith(kBackDated + QStringLiteral("|2024-02-29|16452.00|0.00|"))) << before[0].toStdString();
+    EXPECT_TRUE(before[0].endsWith(QStringLiteral("|PYAD-02|Pengembalian Anggaran Accrual No Rek : ") + kBackDated + QStringLiteral(" a.n:")
+                                   + name + u'|' + LoginUserId + QStringLiteral("|001|Y|1|1")))
+        << before[0].toStdString();
+    EXPECT_TRUE(before[2].startsWith(QStringLiteral("2024-02-29|Pengembalian Anggaran Accrual No Rek : ") + kBackDated))
+        << before[2].toStdString();
+    EXPECT_TRUE(before[2].endsWith(QStringLiteral("|KRE|0|4020101 16452.00 0.00 001, 1030102 0.00 16452.00 001")))
+        << before[2].toStdString();
+    const QStringList otherBefore = reversals(QStringLiteral("010"));
+    ASSERT_EQ(otherBefore.size(), 2) << otherBefore.join(u'\n').toStdString();
+    const QStringList january = reversals(QStringLiteral("001"), QStringLiteral("2024-01-31"));
+
+    // The teller pays February's bill back-dated to 29 February: its 30,000
+    // interest settles the 16,452 accrued in January.
+    payOnFebruary29(answers, kBackDated, QStringLiteral("1030000"));
+    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(tgl_trans, ' ', bunga)) FROM %1.kretrans WHERE no_rekening = %2 AND "
+                                   "my_kode_trans = '500' AND modul_id_source = 'KRE'")
+                        .arg(DbName, q(kBackDated))),
+              QStringLiteral("2024-02-29 16452.00"));
+    ztest::runJobs();
+    EXPECT_EQ(jobOutcomes("sp_accru_back_kredit_rekening").value(0), QStringLiteral("1|"));
+    // Nothing of January's accrual is left to book back: the loan's row and
+    // its journal are gone; the loan's accrued interest is February's own.
+    const QStringList rerun = reversals(QStringLiteral("001"));
+    EXPECT_EQ(rerun, (QStringList{before[1], before[3]}));
+    EXPECT_EQ(accruedBalance(kBackDated), QStringLiteral("15517.00"));
+    EXPECT_EQ(reversals(QStringLiteral("010")), otherBefore);
+
+    // A lost reply: the job is queued again and runs again, to the same rows.
+    requeueAndRun("sp_accru_back_kredit_rekening");
+    EXPECT_EQ(reversals(QStringLiteral("001")), rerun);
+    EXPECT_EQ(accruedBalance(kBackDated), QStringLiteral("15517.00"));
+
+    // The month's accrual and reversal cancelled and run afresh for the
+    // branch give the same.
+    ASSERT_EQ(runPyad(QStringLiteral("001"), QDate(2024, 2, 29), PyadStep::Redo), QString());
+    EXPECT_EQ(reversals(QStringLiteral("001")), rerun);
+    EXPECT_EQ(accruedBalance(kBackDated), QStringLiteral("15517.00"));
+
+    // January, whose reversal the branch has not run, and March, not run at
+    // all, are left to their runs; an unknown loan is refused.
+    for (const char* monthEnd : {"2024-01-31", "2024-03-31"})
+        exec(QStringLiteral("CALL %1.sp_accru_back_kredit_rekening('%2', %3)").arg(DbName, QString::fromLatin1(monthEnd), q(kBackDated)));
+    EXPECT_EQ(reversals(QStringLiteral("001"), QStringLiteral("2024-01-31")), january);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE my_kode_trans IN ('400', '500') AND tgl_trans > '2024-02-29'")),
+              0);
+    EXPECT_EQ(reversals(QStringLiteral("001")), rerun);
+    expectUnknownLoanRefused("sp_accru_back_kredit_rekening");
+}
+
+// The same back-dated instalment with the accrued interest journalled per
+// product group and office: the instalment settles no accrued interest of
+// its own, so February's reversal still books January's accrual back; the
+// re-run writes the loan's row again with the class the loan has now at the
+// month's end (current: its bill is paid) and the group's journal again for
+// both loans of the group, as a fresh reversal of the month does.
+TEST_F(InstalmentCorrection, TheReversalRerunKeepsTheGroupJournalOfTheBranchsLoans)
+{
+    savtest::setParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), QStringLiteral("TIDAK"));
+    closeJanuaryAndFebruary();
+    if (HasFatalFailure())
+        return;
+    const QStringList before = reversals(QStringLiteral("001"));
+    ASSERT_EQ(before.size(), 3) << before.join(u'\n').toStdString();
+    EXPECT_EQ(before[2], QStringLiteral("2024-02-29|Pengembalian Anggaran PYAD KREDIT UMUM|PYAD-02|001|") + LoginUserId
+                             + QStringLiteral("||1|4020101 32904.00 0.00 001, 1030102 0.00 32904.00 001"));
+    const QStringList otherBefore = reversals(QStringLiteral("010"));
+    ASSERT_EQ(otherBefore.size(), 2) << otherBefore.join(u'\n').toStdString();
+    const QString kolek = [](const QString& row) { return row.section(u'|', 4, 4); }(before[0]);
+    EXPECT_NE(kolek, QStringLiteral("1"));
+
+    payOnFebruary29(answers, kBackDated, QStringLiteral("1030000"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE my_kode_trans = '500' AND modul_id_source IS NOT NULL")), 0);
+    ztest::runJobs();
+    EXPECT_EQ(jobOutcomes("sp_accru_back_kredit_rekening").value(0), QStringLiteral("1|"));
+    QStringList expected = before;
+    expected[0].replace(QStringLiteral("|16452.00|0.00|") + kolek + u'|', QStringLiteral("|16452.00|0.00|1|"));
+    const QStringList rerun = reversals(QStringLiteral("001"));
+    EXPECT_EQ(rerun, expected);
+    EXPECT_EQ(accruedBalance(kBackDated), QStringLiteral("15517.00"));
+    EXPECT_EQ(reversals(QStringLiteral("010")), otherBefore);
+
+    requeueAndRun("sp_accru_back_kredit_rekening");
+    EXPECT_EQ(reversals(QStringLiteral("001")), rerun);
+    ASSERT_EQ(runPyad(QStringLiteral("001"), QDate(2024, 2, 29), PyadStep::Redo), QString());
+    EXPECT_EQ(reversals(QStringLiteral("001")), rerun);
+
+    // A product group without its accrued-interest account refuses the
+    // redo with the run's message, after the loan's row was already taken
+    // away: nothing of it stays, the month is as it was.
+    const QString yad = value(QStringLiteral("SELECT kode_perk_bunga_yad FROM %1.kre_integrasi WHERE kode_integrasi = '01'").arg(DbName));
+    exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_bunga_yad = '' WHERE kode_integrasi = '01'").arg(DbName));
+    zdb::SqlQuery refused(MainConnection());
+    refused.setSql(QStringLiteral("CALL %1.sp_accru_back_kredit_rekening('2024-02-29', %2)").arg(DbName, q(kBackDated)));
+    EXPECT_FALSE(refused.exec());
+    EXPECT_TRUE(refused.errorText().contains(QStringLiteral("Kode Perkiraan PYAD belum didefinisikan, Proses tidak dapat dilanjutkan !")))
+        << refused.errorText().toStdString();
+    exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_bunga_yad = %2 WHERE kode_integrasi = '01'").arg(DbName, q(yad)));
+    EXPECT_EQ(reversals(QStringLiteral("001")), rerun);
+}
