@@ -600,6 +600,30 @@ TEST_F(InstalmentCorrection, TheRerunWithAJournalPerLoanGivesWhatAFreshRunGives)
     EXPECT_EQ(februaryAccruals(QStringLiteral("001")), rerun);
 }
 
+// Two back-dated instalments of one loan in the closed month, the interest
+// then the principal of February's bill, queue the month's re-runs twice
+// before the runner comes by: one pass runs both sets, and February's rows
+// and journals are what a fresh run of the month gives.
+TEST_F(InstalmentCorrection, TwoCorrectionsOfOneLoanQueuedBeforeTheRunnerGiveWhatAFreshRunGives)
+{
+    const QString& inArrears = kBackDated;
+    insertFebruaryLoans();
+    ztest::openBooks();
+    ASSERT_EQ(onFebruary29(runFebruaryAccrual, QStringLiteral("001")), QString());
+    payOnFebruary29(answers, inArrears, QStringLiteral("30000"));
+    payOnFebruary29(answers, inArrears, QStringLiteral("1000000"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.sys_jobtodo WHERE is_done = 0 AND job_todo LIKE 'CALL sp_accru_kredit%%'")
+                        .replace(QStringLiteral("%%"), QStringLiteral("%"))),
+              2);
+    ztest::runJobs();
+    EXPECT_EQ(jobOutcomes("sp_accru_kredit_rekening"), (QStringList{QStringLiteral("1|"), QStringLiteral("1|")}));
+    const QStringList rerun = februaryAccruals(QStringLiteral("001"));
+    ASSERT_EQ(rerun.size(), 3) << rerun.join(u'\n').toStdString();
+    EXPECT_TRUE(rerun[1].startsWith(inArrears + QStringLiteral("|2024-02-29|15517.00|0.00|0.00|1|"))) << rerun[1].toStdString();
+    ASSERT_EQ(onFebruary29(runFebruaryAccrual, QStringLiteral("001"), true), QString());
+    EXPECT_EQ(februaryAccruals(QStringLiteral("001")), rerun);
+}
+
 // The month's provision re-run after a back-dated instalment in a closed
 // month: the provision is the individual allowance the month's snapshot row
 // carries, never below 0, whatever the instalment paid; the job succeeds,
