@@ -583,24 +583,45 @@ amr: BEGIN
 END$$
 
 -- The month's provision of one loan (kre_nominatif.ppapwd of the month's
--- snapshot row), as the store of an individual assessment writes it
--- (sp_hitung_ppapwd): the individual allowance the row carries, never below
--- 0. The figure rests on the stored assessment alone, so the row's carried
--- allowance is kept as it is: an assessment dated within the month is matched
--- by its own date only, and deriving it again from the month's end would
--- drop it. A month without the loan's snapshot row has nothing to redo.
+-- snapshot row), as the month's snapshot and the store of an individual
+-- assessment write it. The back-dated instalment changed what the loan owed
+-- and how late it was at the month's end, so the loan's snapshot row (and
+-- its arrears row) is first taken again as the month's snapshot takes it
+-- (sp_bucket_nol_isi, which keeps the allowance and provision stored on the
+-- row, and drops the row of a loan that owed nothing then); then the
+-- provision is the individual allowance the row carries, never below 0
+-- (sp_hitung_ppapwd). The figure rests on the stored assessment alone, so
+-- the row's carried allowance is kept as it is: an assessment dated within
+-- the month is matched by its own date only, and deriving it again from the
+-- month's end would drop it. A month whose snapshot has not been taken has
+-- nothing to redo.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_ppapwd_kredit_rekening(p_tgl DATE, p_rek VARCHAR(25))
 MODIFIES SQL DATA
 BEGIN
-  DECLARE v_found INT DEFAULT 0;
+  DECLARE v_own TINYINT DEFAULT 0;
+  DECLARE v_cabang VARCHAR(30);
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF v_own = 1 THEN
+      ROLLBACK;
+    END IF;
+    RESIGNAL;
+  END;
   IF p_tgl IS NULL THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Tanggal akhir bulan kosong';
   END IF;
-  SELECT COUNT(*) INTO v_found FROM ${DbName}.kredit WHERE no_rekening = p_rek;
-  IF v_found = 0 THEN
-    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Rekening kredit tidak ada';
+  IF @@in_transaction = 0 THEN
+    START TRANSACTION;
+    SET v_own = 1;
   END IF;
-  CALL ${DbName}.sp_hitung_ppapwd(p_rek, LAST_DAY(p_tgl));
+  CALL ${DbName}.sp_kunci_kredit_bulanan(p_rek, v_cabang);
+  IF EXISTS (SELECT 1 FROM ${DbName}.kre_nominatif WHERE tgl_laporan = LAST_DAY(p_tgl)) THEN
+    CALL ${DbReport}.sp_bucket_nol_isi(LAST_DAY(p_tgl), p_rek);
+    CALL ${DbName}.sp_hitung_ppapwd(p_rek, LAST_DAY(p_tgl));
+  END IF;
+  IF v_own = 1 THEN
+    COMMIT;
+  END IF;
 END$$
 
 DELIMITER ;

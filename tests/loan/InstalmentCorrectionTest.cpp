@@ -491,7 +491,7 @@ QString runFebruaryAccrual(const QString& branch, bool cancelFirst = false)
     post.D = D;
     post.no_bukti = QStringLiteral("PYAD-02");
     post.userid = LoginUserId;
-    post.mode = lr::AccrualJournalModeOf(QStringLiteral("YA"), QStringLiteral("TIDAK"));
+    post.mode = lr::AccrualJournalModeOf(QStringLiteral("YA"), GetParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), QStringLiteral("TIDAK")));
     const WorkOutcome o = RunOnWorker(
         [=](zdb::SqlConnection& c, WorkProgress& p) {
             if (cancelFirst)
@@ -516,8 +516,8 @@ QStringList februaryAccruals(const QString& branch)
         + rows(QStringLiteral("SELECT CONCAT_WS('|', m.uraian, m.no_bukti, m.kode_kantor, GROUP_CONCAT(CONCAT(d.kode_perk, ' ', "
                               "d.debet, ' ', d.kredit) ORDER BY d.debet DESC SEPARATOR ', ')) FROM %1.transaksi_master m JOIN "
                               "%1.transaksi_detail d ON d.master_id = m.trans_id JOIN %1.app_kode_kantor a ON a.kode_kantor = "
-                              "m.kode_kantor WHERE m.tgl_trans = '2024-02-29' AND m.uraian LIKE '%%PYAD%%' AND a.kode_cabang = %2 "
-                              "GROUP BY m.trans_id ORDER BY m.uraian, m.kode_kantor")
+                              "m.kode_kantor WHERE m.tgl_trans = '2024-02-29' AND (m.uraian LIKE '%%PYAD%%' OR m.uraian LIKE 'Anggaran Accrual%%') "
+                              "AND a.kode_cabang = %2 GROUP BY m.trans_id ORDER BY m.uraian, m.kode_kantor")
                    .arg(DbName, q(branch))
                    .replace(QStringLiteral("%%"), QStringLiteral("%")));
 }
@@ -565,6 +565,61 @@ TEST_F(InstalmentCorrection, TheRerunOfAClosedMonthGivesWhatAFreshRunGives)
     EXPECT_EQ(februaryAccruals(QStringLiteral("001")), rerun);
 
     // The month's run done afresh for the branch gives the same.
+    ASSERT_EQ(onFebruary29(runFebruaryAccrual, QStringLiteral("001"), true), QString());
+    EXPECT_EQ(februaryAccruals(QStringLiteral("001")), rerun);
+}
+
+// The same re-run where the bank journals each loan's accrual on its own
+// (KRE_ACCRUAL_PER_REKENING "YA"): the loan's row goes with its own journal
+// and comes back with a new one; the rows and journals equal a fresh run's,
+// twice run as once.
+TEST_F(InstalmentCorrection, TheRerunWithAJournalPerLoanGivesWhatAFreshRunGives)
+{
+    const QString& inArrears = kBackDated;
+    savtest::setParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), QStringLiteral("YA"));
+    insertFebruaryLoans();
+    ztest::openBooks();
+    ASSERT_EQ(onFebruary29(runFebruaryAccrual, QStringLiteral("001")), QString());
+    const QStringList before = februaryAccruals(QStringLiteral("001"));
+    ASSERT_EQ(before.size(), 2) << before.join(u'\n').toStdString();
+    EXPECT_TRUE(before[1].startsWith(QStringLiteral("Anggaran Accrual No Rek : ") + kRunningLoan)) << before[1].toStdString();
+
+    payOnFebruary29(answers, inArrears, QStringLiteral("1030000"));
+    ztest::runJobs();
+    EXPECT_EQ(jobOutcomes("sp_accru_kredit_rekening").value(0), QStringLiteral("1|"));
+    const QStringList rerun = februaryAccruals(QStringLiteral("001"));
+    ASSERT_EQ(rerun.size(), 4) << rerun.join(u'\n').toStdString();
+    EXPECT_TRUE(rerun[1].startsWith(inArrears + QStringLiteral("|2024-02-29|15517.00|"))) << rerun[1].toStdString();
+    EXPECT_TRUE(rerun[2].startsWith(QStringLiteral("Anggaran Accrual No Rek : ") + kRunningLoan)) << rerun[2].toStdString();
+    EXPECT_TRUE(rerun[3].startsWith(QStringLiteral("Anggaran Accrual No Rek : ") + inArrears)) << rerun[3].toStdString();
+    EXPECT_TRUE(rerun[3].endsWith(QStringLiteral("1030102 15517.00 0.00, 4020101 0.00 15517.00"))) << rerun[3].toStdString();
+
+    requeueAndRun("sp_accru_kredit_rekening");
+    EXPECT_EQ(februaryAccruals(QStringLiteral("001")), rerun);
+    ASSERT_EQ(onFebruary29(runFebruaryAccrual, QStringLiteral("001"), true), QString());
+    EXPECT_EQ(februaryAccruals(QStringLiteral("001")), rerun);
+}
+
+// Two back-dated instalments of one loan in the closed month, the interest
+// then the principal of February's bill, queue the month's re-runs twice
+// before the runner comes by: one pass runs both sets, and February's rows
+// and journals are what a fresh run of the month gives.
+TEST_F(InstalmentCorrection, TwoCorrectionsOfOneLoanQueuedBeforeTheRunnerGiveWhatAFreshRunGives)
+{
+    const QString& inArrears = kBackDated;
+    insertFebruaryLoans();
+    ztest::openBooks();
+    ASSERT_EQ(onFebruary29(runFebruaryAccrual, QStringLiteral("001")), QString());
+    payOnFebruary29(answers, inArrears, QStringLiteral("30000"));
+    payOnFebruary29(answers, inArrears, QStringLiteral("1000000"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.sys_jobtodo WHERE is_done = 0 AND job_todo LIKE 'CALL sp_accru_kredit%%'")
+                        .replace(QStringLiteral("%%"), QStringLiteral("%"))),
+              2);
+    ztest::runJobs();
+    EXPECT_EQ(jobOutcomes("sp_accru_kredit_rekening"), (QStringList{QStringLiteral("1|"), QStringLiteral("1|")}));
+    const QStringList rerun = februaryAccruals(QStringLiteral("001"));
+    ASSERT_EQ(rerun.size(), 3) << rerun.join(u'\n').toStdString();
+    EXPECT_TRUE(rerun[1].startsWith(inArrears + QStringLiteral("|2024-02-29|15517.00|0.00|0.00|1|"))) << rerun[1].toStdString();
     ASSERT_EQ(onFebruary29(runFebruaryAccrual, QStringLiteral("001"), true), QString());
     EXPECT_EQ(februaryAccruals(QStringLiteral("001")), rerun);
 }
@@ -635,6 +690,75 @@ TEST_F(InstalmentCorrection, TheProvisionRerunOfAClosedMonthGivesWhatTheStoreGiv
     exec(QStringLiteral("CALL %1.sp_ppapwd_kredit_rekening('2024-03-31', %2)").arg(DbName, q(inArrears)));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.kre_nominatif WHERE tgl_laporan = '2024-03-31'")), 0);
     expectUnknownLoanRefused("sp_ppapwd_kredit_rekening");
+}
+
+namespace correctionscreens {
+
+// February's snapshot rows of the loans (balance, allowance, provision) and
+// their arrears rows (balance, days and instalments late, classes).
+QStringList februarySnapshot()
+{
+    return rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, baki_debet, ckpn_individual, ppapwd) FROM %1.kre_nominatif "
+                               "WHERE tgl_laporan = '2024-02-29' ORDER BY no_rekening")
+                    .arg(DbName))
+        + rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, baki_debet, tunggakan_hari, ft_pokok, ft_bunga, kolek_bi, "
+                              "kolek_internal) FROM %1.bucket_nol WHERE bulan = 2 AND tahun = 2024 ORDER BY no_rekening")
+                   .arg(DbReport));
+}
+
+// February's snapshot taken, the back-dated loan assessed at 250,000 and
+// provided for; then the teller's instalment of `amount` on it back-dated
+// to 29 February and the runner's pass. The snapshot before and after.
+std::pair<QStringList, QStringList> provisionRerunAfter(ztest::ScriptedAnswers& answers, int instalments, const QString& amount)
+{
+    insertFebruaryLoans(instalments);
+    ztest::openBooks();
+    for (const char* table : {"kre_nominatif", "ckpn_individual"})
+        exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
+    exec(QStringLiteral("DELETE FROM %1.bucket_nol").arg(DbReport));
+    exec(QStringLiteral("CALL %1.sp_bucket_nol_bulan(2024, 2)").arg(DbReport));
+    exec(QStringLiteral("INSERT INTO %1.ckpn_individual (tgl, bulan, tahun, no_rekening, jml_ckpn, flg_data) VALUES "
+                        "('2024-02-29', 2, 2024, %2, 250000, 1)")
+             .arg(DbName, q(kBackDated)));
+    exec(QStringLiteral("CALL %1.sp_update_kre_nominatif_rekening_detail(%2, '2024-02-29')").arg(DbName, q(kBackDated)));
+    exec(QStringLiteral("CALL %1.sp_hitung_ppapwd(%2, '2024-02-29')").arg(DbName, q(kBackDated)));
+    const QStringList before = februarySnapshot();
+    payOnFebruary29(answers, kBackDated, amount);
+    ztest::runJobs();
+    EXPECT_EQ(jobOutcomes("sp_ppapwd_kredit_rekening"), QStringList{QStringLiteral("1|")});
+    return {before, februarySnapshot()};
+}
+
+}  // namespace correctionscreens
+
+// The provision re-run rests on the loan's snapshot row of the month: a
+// back-dated instalment in the closed month changes that row's balance and
+// arrears, and the re-run leaves the row (and its arrears row) as a retake of
+// the month's snapshot gives them, the allowance the assessment stored kept.
+TEST_F(InstalmentCorrection, TheProvisionRerunRetakesTheLoansSnapshotRowOfTheMonth)
+{
+    // 3,000,000 owed at the month's end, February's bill 14 days late;
+    // February's bill paid on the 29th, 2,000,000 owed and nothing late.
+    const auto [before, rerun] = provisionRerunAfter(answers, 3, QStringLiteral("1030000"));
+    EXPECT_TRUE(before.contains(kBackDated + QStringLiteral("|3000000.00|250000.00|250000.00"))) << before.join(u'\n').toStdString();
+    EXPECT_TRUE(before.contains(kBackDated + QStringLiteral("|3000000.00|14|1|1|2|2"))) << before.join(u'\n').toStdString();
+    EXPECT_TRUE(rerun.contains(kBackDated + QStringLiteral("|2000000.00|250000.00|250000.00"))) << rerun.join(u'\n').toStdString();
+    EXPECT_TRUE(rerun.contains(kBackDated + QStringLiteral("|2000000.00|0|0|0|1|1"))) << rerun.join(u'\n').toStdString();
+    // The month's snapshot retaken gives the same rows.
+    exec(QStringLiteral("CALL %1.sp_bucket_nol_bulan(2024, 2)").arg(DbReport));
+    EXPECT_EQ(februarySnapshot(), rerun);
+}
+
+// A loan the back-dated instalment paid off owes nothing at the month's end:
+// the re-run drops its snapshot rows, as a retaken month drops them.
+TEST_F(InstalmentCorrection, TheProvisionRerunOfAPayoffDropsTheLoansSnapshotRows)
+{
+    const auto [before, rerun] = provisionRerunAfter(answers, 1, QStringLiteral("3030000"));
+    EXPECT_TRUE(before.join(u'\n').contains(kBackDated + QStringLiteral("|3000000.00|250000.00|250000.00")))
+        << before.join(u'\n').toStdString();
+    EXPECT_FALSE(rerun.join(u'\n').contains(kBackDated)) << rerun.join(u'\n').toStdString();
+    exec(QStringLiteral("CALL %1.sp_bucket_nol_bulan(2024, 2)").arg(DbReport));
+    EXPECT_EQ(februarySnapshot(), rerun);
 }
 
 namespace correctionscreens {
