@@ -1856,9 +1856,11 @@ protected:
             // Its running loan, paid off at the head office and the payoff
             // cancelled: owing again, in the listing and its ledger account;
             // beside it the auto-debited loan, 2,000,000 after its first
-            // instalment.
-            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Kre)]->text(), QStringLiteral("5,000,000.00"));
-            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Kre)]->text(), QStringLiteral("5,000,000.00"));
+            // instalment, and the demo's two loans in arrears (2,400,000
+            // and 1,200,000; the written-off and the foreclosed loan owe
+            // nothing on the balance sheet).
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Kre)]->text(), QStringLiteral("8,600,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Kre)]->text(), QStringLiteral("8,600,000.00"));
             EXPECT_EQ(p.jml_kas_teller->text(), QStringLiteral("0.00"));
             // The market trader's loan reached the branch across the
             // inter-office account, and 700,000 of it left again the same way.
@@ -2004,13 +2006,14 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
                                QStringLiteral("001 1010102 D 400000.00"), QStringLiteral("001 1130102 K 1000000.00"),
                                QStringLiteral("001 5010107 D 600000.00")}));
         ztest::expectBooksAgree(QStringLiteral("after the partner fees and the settled advance"));
-        // The demo bank's running loan and the partner's two: what the
-        // server says they owe.
+        // The demo bank's running loan, its two loans in arrears (3,600,000)
+        // and the partner's two: what the server says they owe.
         const Amount portfolio = printLoanPortfolio();
-        EXPECT_EQ(portfolio, Amount::fromInt(9000000));
+        EXPECT_EQ(portfolio, Amount::fromInt(12600000));
         EXPECT_EQ(portfolio.toSql(2), ztest::testDb().value(QStringLiteral(
             "SELECT SUM(%1.KreGetSaldoAkhir(no_rekening, '2026-12-01')) FROM %1.kredit WHERE verifikasi=1").arg(DbName)));
-        EXPECT_EQ(lookAtArrears(), QStringList{QStringLiteral("010.200001 0.00")});
+        EXPECT_EQ(lookAtArrears(), (QStringList{QStringLiteral("010.200001 0.00"), QStringLiteral("010.200011 3.00"),
+                                                QStringLiteral("010.200012 5.00")}));
         // The 2,000,000 in the savings, 500,000 of it staged for transfer.
         EXPECT_EQ(lantoProgramme(), (QStringList{QStringLiteral("loan"), QStringLiteral("2000000.00"), QStringLiteral("5"),
                                                   QStringLiteral("500000.00")}));
