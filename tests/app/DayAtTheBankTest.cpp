@@ -1864,8 +1864,10 @@ protected:
             EXPECT_EQ(p.jml_kas_teller->text(), QStringLiteral("0.00"));
             // The market trader's loan reached the branch across the
             // inter-office account, and 700,000 of it left again the same way.
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("51,872,742.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("51,872,742.00"));
+            // The demo's two assets, 25,200,000 bought against the paid-in
+            // capital, stand on both sides.
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("77,072,742.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("77,072,742.00"));
             EXPECT_TRUE(p.bt_proses->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
 
             // The head office's own day: the new account's savings in the
@@ -2241,7 +2243,9 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
                                       "FROM %1.inventaris WHERE inventaris_id = %2")
                            .arg(DbName, QuotedStr(asset))),
               QStringLiteral("001.000001|04|140|9000000.00|36|2029-11-01|250000.00|8750000.00|1|001"));
-    EXPECT_EQ(db.rows(QStringLiteral("SELECT CONCAT_WS(' ', kode_trans, pokok, kode_kantor) FROM %1.invtrans ORDER BY invtrans_id")
+    // (The demo's own assets are branch 010's.)
+    EXPECT_EQ(db.rows(QStringLiteral("SELECT CONCAT_WS(' ', kode_trans, pokok, kode_kantor) FROM %1.invtrans WHERE kode_kantor = '001' "
+                                     "ORDER BY invtrans_id")
                           .arg(DbName)),
               (QStringList{QStringLiteral("104 9000000.00 001"), QStringLiteral("200 250000.00 001")}));
     // One journal each, the purchase's first (the server's runner posted
@@ -2249,7 +2253,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
     // the save's, lines and all, and so was written last).
     EXPECT_EQ(db.rows(QStringLiteral("SELECT CONCAT_WS(' ', m.kode_jurnal, d.kode_perk, IF(d.debet > 0, 'D', 'K'), d.debet + d.kredit) "
                                      "FROM %1.transaksi_master m JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
-                                     "WHERE m.modul_id_source = 'INV' ORDER BY m.kode_jurnal = 'AMR', d.trans_id")
+                                     "WHERE m.modul_id_source = 'INV' AND m.kode_kantor = '001' ORDER BY m.kode_jurnal = 'AMR', d.trans_id")
                           .arg(DbName)),
               (QStringList{QStringLiteral("INV 1100104 D 9000000.00"), QStringLiteral("INV 3101 K 9000000.00"),
                            QStringLiteral("AMR 5040101 D 250000.00"), QStringLiteral("AMR 1110104 K 250000.00")}));

@@ -428,9 +428,9 @@ TEST_F(FirstDay, TheDemoHasABackOfficeAndASecondSupervisor)
 // Goal: the demo's back office finds loans to work on: running loans of
 // branch 010 whose instalments fell due unpaid before the demo's first
 // month end, a loan written off and a loan whose collateral was taken over,
-// each with the rows, terminal columns and journals its screens leave; the
-// funding request's bank picker has banks to offer; and the books of the
-// demo bank agree as loaded.
+// each with the rows, terminal columns and journals its screens leave;
+// assets with their purchase booked; the funding request's bank picker has
+// banks to offer; and the books of the demo bank agree as loaded.
 TEST_F(FirstDay, TheDemoHasLoansInEveryStateForTheBackOffice)
 {
     auto value = [](const QString& sql) { return db().value(sql.arg(DbName)); };
@@ -472,6 +472,16 @@ TEST_F(FirstDay, TheDemoHasLoansInEveryStateForTheBackOffice)
                                    "AND a.selectable = 1 WHERE r.selectable <> 0")
                         .arg(DbName, DbApolo.isEmpty() ? DbName : DbApolo)),
               QStringLiteral("3"));
+    // Branch 010's two assets, each with its purchase and the purchase's
+    // journal against the paid-in capital.
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', i.inventaris_id, i.verifikasi, i.kode_kantor, i.nilai_buku, t.kode_trans, t.pokok, "
+                                  "(SELECT GROUP_CONCAT(CONCAT(d.kode_perk, IF(d.debet > 0, ' D', ' K')) ORDER BY d.kode_perk) "
+                                  "FROM %1.transaksi_master m JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
+                                  "WHERE m.modul_id_source = 'INV' AND m.trans_id_source = t.invtrans_id)) "
+                                  "FROM %1.inventaris i JOIN %1.invtrans t ON t.inventaris_id = i.inventaris_id "
+                                  "WHERE i.kode_kantor = '010' ORDER BY 1")),
+              (QStringList{QStringLiteral("010.000001|1|010|7200000.00|104|7200000.00|1100104 D,3101 K"),
+                           QStringLiteral("010.000002|1|010|18000000.00|104|18000000.00|1100103 D,3101 K")}));
     ztest::expectBooksAgree(QStringLiteral("the demo bank as loaded"));
 }
 
