@@ -1851,8 +1851,9 @@ protected:
             // 1,970,000 the auto-debited borrower has left)
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("12,815,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("12,815,000.00"));
-            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
-            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
+            // The deposits with the other bank's 25,000,000 placement.
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Dep)]->text(), QStringLiteral("55,000,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Dep)]->text(), QStringLiteral("55,000,000.00"));
             // Its running loan, paid off at the head office and the payoff
             // cancelled: owing again, in the listing and its ledger account;
             // beside it the auto-debited loan, 2,000,000 after its first
@@ -1865,9 +1866,10 @@ protected:
             // The market trader's loan reached the branch across the
             // inter-office account, and 700,000 of it left again the same way.
             // The demo's two assets, 25,200,000 bought against the paid-in
-            // capital, stand on both sides.
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("77,072,742.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("77,072,742.00"));
+            // capital, and the other bank's placement of 25,000,000 stand
+            // on both sides.
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("102,072,742.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("102,072,742.00"));
             EXPECT_TRUE(p.bt_proses->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
 
             // The head office's own day: the new account's savings in the

@@ -429,7 +429,8 @@ TEST_F(FirstDay, TheDemoHasABackOfficeAndASecondSupervisor)
 // branch 010 whose instalments fell due unpaid before the demo's first
 // month end, a loan written off and a loan whose collateral was taken over,
 // each with the rows, terminal columns and journals its screens leave;
-// assets with their purchase booked; the funding request's bank picker has
+// another bank as a customer with its time deposit; assets with their
+// purchase booked; the funding request's bank picker has
 // banks to offer; and the books of the demo bank agree as loaded.
 TEST_F(FirstDay, TheDemoHasLoansInEveryStateForTheBackOffice)
 {
@@ -482,6 +483,14 @@ TEST_F(FirstDay, TheDemoHasLoansInEveryStateForTheBackOffice)
                                   "WHERE i.kode_kantor = '010' ORDER BY 1")),
               (QStringList{QStringLiteral("010.000001|1|010|7200000.00|104|7200000.00|1100104 D,3101 K"),
                            QStringLiteral("010.000002|1|010|18000000.00|104|18000000.00|1100103 D,3101 K")}));
+    // Another bank as a customer, its time deposit placed by transfer.
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', n.nama_nasabah, d.kode_kantor, d.verifikasi, d.saldo_akhir_pokok, "
+                                   "(SELECT GROUP_CONCAT(CONCAT(l.kode_perk, IF(l.debet > 0, ' D', ' K')) ORDER BY l.kode_perk) "
+                                   "FROM %1.deptrans t JOIN %1.transaksi_master m ON m.modul_id_source = 'DEP' AND "
+                                   "m.trans_id_source = t.deptrans_id JOIN %1.transaksi_detail l ON l.master_id = m.trans_id "
+                                   "WHERE t.no_rekening = d.no_rekening)) FROM %1.deposito d JOIN %1.nasabah n "
+                                   "ON n.nasabah_id = d.nasabah_id WHERE d.no_rekening = '010.300015'")),
+              QStringLiteral("PT BPR MITRA PRIANGAN|010|1|25000000.00|1130109 D,2030101 K"));
     ztest::expectBooksAgree(QStringLiteral("the demo bank as loaded"));
 }
 
