@@ -12,3 +12,13 @@ SELECT '*', p.kode_perk, p.deskripsi FROM (
   SELECT '1010101' AS kode_perk, 'KAS' AS deskripsi UNION ALL
   SELECT '1130109', 'GIRO KANTOR PADA BANK MITRA') p
 WHERE NOT EXISTS (SELECT 1 FROM ${DbName}.rff_kas_bank b WHERE b.kode_kantor = '*' AND b.kode_perk = p.kode_perk);
+-- The banks a funding request's line may transfer to: the regulator's
+-- codes of the demo (a typed code is checked there), under a heading row
+-- that cannot be chosen.
+INSERT INTO ${DbName}.rff_kode_bank (sandi, nama_singkat, selectable)
+SELECT b.sandi, b.nama_singkat, b.selectable FROM (
+  SELECT '' AS sandi, 'BANK UMUM DAN BPR' AS nama_singkat, 0 AS selectable UNION ALL
+  SELECT '002', 'BANK BRI', 1 UNION ALL
+  SELECT '008', 'BANK MANDIRI', 1 UNION ALL
+  SELECT '600001', 'BPR LAIN', 1) b
+WHERE NOT EXISTS (SELECT 1 FROM ${DbName}.rff_kode_bank k WHERE k.sandi = b.sandi AND k.nama_singkat = b.nama_singkat);

@@ -1851,19 +1851,25 @@ protected:
             // 1,970,000 the auto-debited borrower has left)
             EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Tab)]->text(), QStringLiteral("12,815,000.00"));
             EXPECT_EQ(p.jml_neraca[size_t(EodRow::Tab)]->text(), QStringLiteral("12,815,000.00"));
-            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
-            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Dep)]->text(), QStringLiteral("30,000,000.00"));
+            // The deposits with the other bank's 25,000,000 placement.
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Dep)]->text(), QStringLiteral("55,000,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Dep)]->text(), QStringLiteral("55,000,000.00"));
             // Its running loan, paid off at the head office and the payoff
             // cancelled: owing again, in the listing and its ledger account;
             // beside it the auto-debited loan, 2,000,000 after its first
-            // instalment.
-            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Kre)]->text(), QStringLiteral("5,000,000.00"));
-            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Kre)]->text(), QStringLiteral("5,000,000.00"));
+            // instalment, and the demo's two loans in arrears (2,400,000
+            // and 1,200,000; the written-off and the foreclosed loan owe
+            // nothing on the balance sheet).
+            EXPECT_EQ(p.jml_nominatif[size_t(EodRow::Kre)]->text(), QStringLiteral("8,600,000.00"));
+            EXPECT_EQ(p.jml_neraca[size_t(EodRow::Kre)]->text(), QStringLiteral("8,600,000.00"));
             EXPECT_EQ(p.jml_kas_teller->text(), QStringLiteral("0.00"));
             // The market trader's loan reached the branch across the
             // inter-office account, and 700,000 of it left again the same way.
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("51,872,742.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("51,872,742.00"));
+            // The demo's two assets, 25,200,000 bought against the paid-in
+            // capital, and the other bank's placement of 25,000,000 stand
+            // on both sides.
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("102,072,742.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("102,072,742.00"));
             EXPECT_TRUE(p.bt_proses->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
 
             // The head office's own day: the new account's savings in the
@@ -2004,13 +2010,14 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
                                QStringLiteral("001 1010102 D 400000.00"), QStringLiteral("001 1130102 K 1000000.00"),
                                QStringLiteral("001 5010107 D 600000.00")}));
         ztest::expectBooksAgree(QStringLiteral("after the partner fees and the settled advance"));
-        // The demo bank's running loan and the partner's two: what the
-        // server says they owe.
+        // The demo bank's running loan, its two loans in arrears (3,600,000)
+        // and the partner's two: what the server says they owe.
         const Amount portfolio = printLoanPortfolio();
-        EXPECT_EQ(portfolio, Amount::fromInt(9000000));
+        EXPECT_EQ(portfolio, Amount::fromInt(12600000));
         EXPECT_EQ(portfolio.toSql(2), ztest::testDb().value(QStringLiteral(
             "SELECT SUM(%1.KreGetSaldoAkhir(no_rekening, '2026-12-01')) FROM %1.kredit WHERE verifikasi=1").arg(DbName)));
-        EXPECT_EQ(lookAtArrears(), QStringList{QStringLiteral("010.200001 0.00")});
+        EXPECT_EQ(lookAtArrears(), (QStringList{QStringLiteral("010.200001 0.00"), QStringLiteral("010.200011 3.00"),
+                                                QStringLiteral("010.200012 5.00")}));
         // The 2,000,000 in the savings, 500,000 of it staged for transfer.
         EXPECT_EQ(lantoProgramme(), (QStringList{QStringLiteral("loan"), QStringLiteral("2000000.00"), QStringLiteral("5"),
                                                   QStringLiteral("500000.00")}));
@@ -2238,7 +2245,9 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
                                       "FROM %1.inventaris WHERE inventaris_id = %2")
                            .arg(DbName, QuotedStr(asset))),
               QStringLiteral("001.000001|04|140|9000000.00|36|2029-11-01|250000.00|8750000.00|1|001"));
-    EXPECT_EQ(db.rows(QStringLiteral("SELECT CONCAT_WS(' ', kode_trans, pokok, kode_kantor) FROM %1.invtrans ORDER BY invtrans_id")
+    // (The demo's own assets are branch 010's.)
+    EXPECT_EQ(db.rows(QStringLiteral("SELECT CONCAT_WS(' ', kode_trans, pokok, kode_kantor) FROM %1.invtrans WHERE kode_kantor = '001' "
+                                     "ORDER BY invtrans_id")
                           .arg(DbName)),
               (QStringList{QStringLiteral("104 9000000.00 001"), QStringLiteral("200 250000.00 001")}));
     // One journal each, the purchase's first (the server's runner posted
@@ -2246,7 +2255,7 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
     // the save's, lines and all, and so was written last).
     EXPECT_EQ(db.rows(QStringLiteral("SELECT CONCAT_WS(' ', m.kode_jurnal, d.kode_perk, IF(d.debet > 0, 'D', 'K'), d.debet + d.kredit) "
                                      "FROM %1.transaksi_master m JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
-                                     "WHERE m.modul_id_source = 'INV' ORDER BY m.kode_jurnal = 'AMR', d.trans_id")
+                                     "WHERE m.modul_id_source = 'INV' AND m.kode_kantor = '001' ORDER BY m.kode_jurnal = 'AMR', d.trans_id")
                           .arg(DbName)),
               (QStringList{QStringLiteral("INV 1100104 D 9000000.00"), QStringLiteral("INV 3101 K 9000000.00"),
                            QStringLiteral("AMR 5040101 D 250000.00"), QStringLiteral("AMR 1110104 K 250000.00")}));

@@ -41,6 +41,7 @@
 #include "savings/TransaksiTabungan.h"
 #include "tests/security/SecurityFixture.h"
 #include "tests/support/Answers.h"
+#include "tests/support/BooksAgree.h"
 
 #include <QAbstractButton>
 #include <QDateEdit>
@@ -422,6 +423,75 @@ TEST_F(FirstDay, TheDemoHasABackOfficeAndASecondSupervisor)
     EXPECT_EQ(screensOf("spv2"), screensOf("spv1"));
     // Loaded on 15 December 2026: the cash is closed up to 30 November.
     EXPECT_EQ(value(QStringLiteral("SELECT `value` FROM %1.parameter WHERE id='TGL_TUTUP_KAS'")), QStringLiteral("2026-11-30"));
+}
+
+// Goal: the demo's back office finds loans to work on: running loans of
+// branch 010 whose instalments fell due unpaid before the demo's first
+// month end, a loan written off and a loan whose collateral was taken over,
+// each with the rows, terminal columns and journals its screens leave;
+// another bank as a customer with its time deposit; assets with their
+// purchase booked; the funding request's bank picker has
+// banks to offer; and the books of the demo bank agree as loaded.
+TEST_F(FirstDay, TheDemoHasLoansInEveryStateForTheBackOffice)
+{
+    auto value = [](const QString& sql) { return db().value(sql.arg(DbName)); };
+    auto rows = [](const QString& sql) { return db().rows(sql.arg(DbName)); };
+    // Unpaid bills due before 1 December 2026, on running loans of 010.
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', k.no_rekening, k.status, k.saldo_akhir, "
+                                  "%1.kre_tgl_tunggakan(k.no_rekening, '2026-12-01')) FROM %1.kredit k "
+                                  "WHERE k.kode_kantor = '010' AND k.no_rekening IN ('010.200011', '010.200012') ORDER BY 1")),
+              (QStringList{QStringLiteral("010.200011|1|2400000.00|2026-09-05"), QStringLiteral("010.200012|1|1200000.00|2026-11-10")}));
+    // Written off: the loan's columns, its two rows, the customer on the
+    // blacklist, the journal with its memorandum line.
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', status, debius, tgl_debius, saldo_akhir, saldo_debius, saldo_akhir_debius) "
+                                   "FROM %1.kredit WHERE no_rekening = '010.200013'")),
+              QStringLiteral("2|1|2026-11-25|0.00|1000000.00|1000000.00"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', my_kode_trans, kode_trans, pokok, IFNULL(trans_id_source, '-')) FROM %1.kretrans "
+                                  "WHERE no_rekening = '010.200013' AND my_kode_trans IN ('300', '800') ORDER BY kretrans_id")),
+              (QStringList{QStringLiteral("300|340|1000000.00|-"), QStringLiteral("800||1000000.00|915501")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', n.flag_backlist, b.flag_backlist) FROM %1.nasabah n JOIN %1.daftar_blacklist b "
+                                   "ON b.nasabah_id = n.nasabah_id WHERE n.nasabah_id = '010.000013'")),
+              QStringLiteral("1|1"));
+    auto journalOf = [&](const char* id) {
+        return value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(m.kode_kantor, ' ', d.kode_perk, IF(d.debet > 0, ' D ', ' K '), "
+                                    "d.debet + d.kredit) ORDER BY d.kode_perk SEPARATOR ', ') FROM %1.transaksi_master m "
+                                    "JOIN %1.transaksi_detail d ON d.master_id = m.trans_id WHERE m.modul_id_source = 'KRE' "
+                                    "AND m.trans_id_source = '")
+                     + QString::fromLatin1(id) + u'\'');
+    };
+    EXPECT_EQ(journalOf("915501"), QStringLiteral("010 1030101 K 1000000.00, 010 10801 D 1000000.00, 010 70101 D 1000000.00"));
+    // Foreclosed: the loan's columns, its two rows and the journal.
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', status, ayda, tgl_ayda, saldo_akhir, saldo_ayda_pokok, saldo_akhir_ayda_pokok) "
+                                   "FROM %1.kredit WHERE no_rekening = '010.200014'")),
+              QStringLiteral("2|1|2026-11-26|0.00|1500000.00|1500000.00"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', my_kode_trans, kode_trans, pokok) FROM %1.kretrans "
+                                  "WHERE no_rekening = '010.200014' AND my_kode_trans IN ('300', '700') ORDER BY kretrans_id")),
+              (QStringList{QStringLiteral("300|385|1500000.00"), QStringLiteral("700|385|1500000.00")}));
+    EXPECT_EQ(journalOf("915601"), QStringLiteral("010 1030101 K 1500000.00, 010 10903 D 1500000.00"));
+    // Banks for the funding request's line, each a code the line accepts.
+    EXPECT_EQ(db().value(QStringLiteral("SELECT COUNT(*) FROM %1.rff_kode_bank r JOIN %2.apolo_ref_sandi_bank a ON a.sandi = r.sandi "
+                                   "AND a.selectable = 1 WHERE r.selectable <> 0")
+                        .arg(DbName, DbApolo.isEmpty() ? DbName : DbApolo)),
+              QStringLiteral("3"));
+    // Branch 010's two assets, each with its purchase and the purchase's
+    // journal against the paid-in capital.
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', i.inventaris_id, i.verifikasi, i.kode_kantor, i.nilai_buku, t.kode_trans, t.pokok, "
+                                  "(SELECT GROUP_CONCAT(CONCAT(d.kode_perk, IF(d.debet > 0, ' D', ' K')) ORDER BY d.kode_perk) "
+                                  "FROM %1.transaksi_master m JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
+                                  "WHERE m.modul_id_source = 'INV' AND m.trans_id_source = t.invtrans_id)) "
+                                  "FROM %1.inventaris i JOIN %1.invtrans t ON t.inventaris_id = i.inventaris_id "
+                                  "WHERE i.kode_kantor = '010' ORDER BY 1")),
+              (QStringList{QStringLiteral("010.000001|1|010|7200000.00|104|7200000.00|1100104 D,3101 K"),
+                           QStringLiteral("010.000002|1|010|18000000.00|104|18000000.00|1100103 D,3101 K")}));
+    // Another bank as a customer, its time deposit placed by transfer.
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', n.nama_nasabah, d.kode_kantor, d.verifikasi, d.saldo_akhir_pokok, "
+                                   "(SELECT GROUP_CONCAT(CONCAT(l.kode_perk, IF(l.debet > 0, ' D', ' K')) ORDER BY l.kode_perk) "
+                                   "FROM %1.deptrans t JOIN %1.transaksi_master m ON m.modul_id_source = 'DEP' AND "
+                                   "m.trans_id_source = t.deptrans_id JOIN %1.transaksi_detail l ON l.master_id = m.trans_id "
+                                   "WHERE t.no_rekening = d.no_rekening)) FROM %1.deposito d JOIN %1.nasabah n "
+                                   "ON n.nasabah_id = d.nasabah_id WHERE d.no_rekening = '010.300015'")),
+              QStringLiteral("PT BPR MITRA PRIANGAN|010|1|25000000.00|1130109 D,2030101 K"));
+    ztest::expectBooksAgree(QStringLiteral("the demo bank as loaded"));
 }
 
 TEST_F(FirstDay, TheDemoTellerTakesAndReturnsHisCash)

@@ -13,6 +13,7 @@
 #include "cash/EntryRFFDetail.h"
 #include "cash/RFF.h"
 #include "core/FormPreview.h"
+#include "core/pickers/TemplateMasterData.h"
 
 #include <QProcess>
 #include "tests/cash/RffFixture.h"
@@ -411,6 +412,56 @@ TEST_F(RffScreens, AnOfficeLineIsSavedWithoutABalanceCheck)
     type(d, "jml_request", QStringLiteral("900,000,000.00"));
     click(d, "bt_save");
     EXPECT_EQ(d.result(), 2) << answers.messageTexts().join(u'|').toStdString();
+}
+
+// The line's bank picker lists the banks whose code or short name holds
+// what is typed (a heading row never), a typed apostrophe finds nothing
+// and breaks nothing, and the bank chosen fills the line.
+TEST_F(RffScreens, TheBankPickerListsWhatTypingFinds)
+{
+    exec(QStringLiteral("DELETE FROM %1.rff_kode_bank").arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.rff_kode_bank (sandi, nama_singkat, selectable) VALUES ('', 'BANK UMUM', 0), "
+                        "('002', 'BANK BRI', 1), ('008', 'BANK MANDIRI', 1), ('600001', 'BPR LAIN', 1)")
+             .arg(DbName));
+    Tfr_EntryRFFDetail d;
+    d.setMode(Tfr_EntryRFFDetail::Add);
+    struct Case {
+        const char* typed;
+        QStringList listed;
+    };
+    const Case cases[] = {
+        {"", {QStringLiteral("002 BANK BRI"), QStringLiteral("008 BANK MANDIRI"), QStringLiteral("600001 BPR LAIN")}},
+        {"mandiri", {QStringLiteral("008 BANK MANDIRI")}},
+        {"00", {QStringLiteral("002 BANK BRI"), QStringLiteral("008 BANK MANDIRI"), QStringLiteral("600001 BPR LAIN")}},
+        {"BPR", {QStringLiteral("600001 BPR LAIN")}},
+        {"UMUM", {}},
+        {"BANK' OR '1'='1", {}},
+        {"BRI", {QStringLiteral("002 BANK BRI")}},
+    };
+    QStringList seen;
+    answers.nextModal([&](QDialog& dialog) {
+        auto& picker = dynamic_cast<Tfr_TemplateMasterData&>(dialog);
+        picker.show();
+        QCoreApplication::processEvents();
+        for (const Case& c : cases) {
+            picker.txt_search->setText(QString::fromUtf8(c.typed));
+            QCoreApplication::processEvents();
+            QStringList listed;
+            for (int r = 0; r < picker.MyQMasterData.rowCount(); ++r)
+                listed << picker.MyQMasterData.value(r, picker.MyQMasterData.fieldIndex(QStringLiteral("kode"))).toString() + u' '
+                        + picker.MyQMasterData.value(r, picker.MyQMasterData.fieldIndex(QStringLiteral("nama"))).toString();
+            listed.sort();
+            EXPECT_EQ(listed, c.listed) << c.typed;
+            seen << QString::fromUtf8(c.typed);
+        }
+        picker.bt_pilih->click();  // the last search's one bank
+        return picker.result();
+    });
+    d.bt_kode_bankClick();
+    EXPECT_EQ(seen.size(), int(std::size(cases))) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(d.kode_bank->text(), QStringLiteral("002"));
+    EXPECT_EQ(d.nama_bank->text(), QStringLiteral("BANK BRI"));
+    EXPECT_TRUE(answers.messages().empty()) << answers.messageTexts().join(u'|').toStdString();
 }
 
 }  // namespace rffscreenstest

@@ -774,6 +774,15 @@ TEST_F(Payoff, ValidationLineAndReceiptPrintTheSavedPayoff)
         click(f, "bt_validasi");
         EXPECT_EQ(f.LastPrintParameters().value(QStringLiteral("cJmlAngsuran")).toString(), QStringLiteral("3,030,000.00"));
         EXPECT_EQ(f.LastPrintParameters().value(QStringLiteral("cTotalAngsuran")).toString(), QStringLiteral("3,180,000.00"));
+        // The payoff's own description, not an instalment's, on the line,
+        // on the saved row and on its journal.
+        const QString payoffText = QStringLiteral("Pelunasan Kredit a.n ANI SURYANI No.rek 001.K00001");
+        EXPECT_EQ(f.LastPrintParameters().value(QStringLiteral("cKetValidasi")).toString(), payoffText);
+        EXPECT_EQ(payoffRow("keterangan"), payoffText);
+        EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(DISTINCT uraian) FROM %1.transaksi_master WHERE modul_id_source='KRE' "
+                                       "AND trans_id_source=%2")
+                            .arg(DbName, q(QString::number(f.LastKretransId())))),
+                  payoffText);
         EXPECT_TRUE(f.bt_validasi->isEnabled());  // reprints allowed
         answers.nextModal([](QDialog&) { return int(QDialog::Rejected); });
         click(f, "bt_print_bsa");
