@@ -136,8 +136,13 @@ QString Tfr_DeclaredReport::wording(const QString& pattern) const
         out.replace(QStringLiteral("{ranges}"), rangeFragments(declaration_.rangeAlias).description);
     out.replace(QStringLiteral("{tgl1}"), LongDateId(tgl1 ? tgl1->date() : SystemDate));
     out.replace(QStringLiteral("{tgl2}"), LongDateId(tgl2 ? tgl2->date() : SystemDate));
-    for (const ReportInput& in : declaration_.inputs)
-        out.replace(QStringLiteral("{input:%1}").arg(in.name), inputValue(in.name));
+    for (const ReportInput& in : declaration_.inputs) {
+        const QString value = inputValue(in.name);
+        out.replace(QStringLiteral("{input:%1}").arg(in.name), value);
+        QString words = in.words;
+        words.replace(QStringLiteral("{value}"), value);
+        out.replace(QStringLiteral("{words:%1}").arg(in.name), value.isEmpty() ? QString() : words);
+    }
     return out;
 }
 

@@ -43,7 +43,7 @@
 // the frame's own fragments. A report never reads an office widget.
 //
 // Title and period wording ({office}, {area}, {officeScope}, {ranges}, {tgl1},
-// {tgl2}, {input:<name>}) become cJudul / MemoCJudul and cPeriode /
+// {tgl2}, {input:<name>}, {words:<name>}) become cJudul / MemoCJudul and cPeriode /
 // MemoCPeriode; the frame sets the other standard parameters and memos.
 
 #include "reports/frame/ReportFrame.h"
@@ -73,6 +73,9 @@ struct ReportInput {
     QStringList choices;
     QStringList values;
     QString defaultValue;
+    // The words a non-blank value adds where the title or period says
+    // {words:<name>}; "{value}" in them is the value (", No Bukti : {value}").
+    QString words;
 };
 
 struct ReportDeclaration {
