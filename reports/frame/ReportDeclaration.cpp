@@ -52,6 +52,8 @@ Tfr_DeclaredReport::Tfr_DeclaredReport(const ReportDeclaration& declaration, QWi
         ++row;
     }
     FormCreate();
+    if (declaration_.multiWindowTicked && chk_multi_window)
+        chk_multi_window->setChecked(true);
     if (declaration_.tgl1MonthStart && tgl1) {
         tgl1->setDate(QDate(SystemDate.year(), SystemDate.month(), 1));
         if (tgl2)

@@ -87,6 +87,8 @@ struct ReportDeclaration {
     // The date pickers when the screen opens: tgl1 on the first of the
     // business date's month (else the business date); tgl2 the business date.
     bool tgl1MonthStart = false;
+    // "Multi Window" ticked when the screen opens (each print its own preview).
+    bool multiWindowTicked = false;
     QVector<ReportInput> inputs;
     QVector<ReportStep> steps;
     QString templateFile;
