@@ -118,7 +118,7 @@ std::optional<QVector<ReportStep>> Tfr_DeclaredReport::boundSteps(QString* fault
         const std::optional<QString> sql = zreport::bindStatement(step.sql, value, fragment, fault);
         if (!sql)
             return std::nullopt;
-        out.push_back({step.name, *sql});
+        out.push_back({step.name, *sql, step.refusal});
     }
     return out;
 }
@@ -203,13 +203,29 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output)
     if (!sets)
         return std::nullopt;
 
+    // The checks first, in the order declared: the first that fails speaks.
+    for (const ReportStep& s : *steps) {
+        if (s.refusal.isEmpty())
+            continue;
+        for (const auto& [name, rows] : *sets) {
+            if (name != s.name)
+                continue;
+            if (rows.rowCount() == 0 || Amount::fromText(rows.text(0, 0).trimmed()).isZero()) {
+                ShowMsg(2, s.refusal);
+                return std::nullopt;
+            }
+        }
+    }
     ReportRun run;
     run.templateFile = declaration_.templateFile;
     run.dataset = declaration_.dataset;
     for (const auto& [name, rows] : *sets) {
+        bool check = false;
+        for (const ReportStep& s : *steps)
+            check = check || (s.name == name && !s.refusal.isEmpty());
         if (name == u"main")
             run.rows = rows;
-        else
+        else if (!check)
             run.moreDatasets.push_back({name, rows});
     }
     if (!declaration_.columns.isEmpty())

@@ -54,6 +54,10 @@
 struct ReportStep {
     QString name;  // "main", a data set name, or empty (run for its effect)
     QString sql;
+    // A check before the rows: when the step gives no row or a first value
+    // of 0, the print stops with this warning (and prints nothing). Its rows
+    // are not a data set of the template.
+    QString refusal;
 };
 
 struct ExportColumn {
