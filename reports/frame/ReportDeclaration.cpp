@@ -52,6 +52,8 @@ Tfr_DeclaredReport::Tfr_DeclaredReport(const ReportDeclaration& declaration, QWi
         ++row;
     }
     FormCreate();
+    if (declaration_.multiWindowTicked && chk_multi_window)
+        chk_multi_window->setChecked(true);
     if (declaration_.tgl1MonthStart && tgl1) {
         tgl1->setDate(QDate(SystemDate.year(), SystemDate.month(), 1));
         if (tgl2)
@@ -116,7 +118,7 @@ std::optional<QVector<ReportStep>> Tfr_DeclaredReport::boundSteps(QString* fault
         const std::optional<QString> sql = zreport::bindStatement(step.sql, value, fragment, fault);
         if (!sql)
             return std::nullopt;
-        out.push_back({step.name, *sql});
+        out.push_back({step.name, *sql, step.refusal});
     }
     return out;
 }
@@ -136,8 +138,13 @@ QString Tfr_DeclaredReport::wording(const QString& pattern) const
         out.replace(QStringLiteral("{ranges}"), rangeFragments(declaration_.rangeAlias).description);
     out.replace(QStringLiteral("{tgl1}"), LongDateId(tgl1 ? tgl1->date() : SystemDate));
     out.replace(QStringLiteral("{tgl2}"), LongDateId(tgl2 ? tgl2->date() : SystemDate));
-    for (const ReportInput& in : declaration_.inputs)
-        out.replace(QStringLiteral("{input:%1}").arg(in.name), inputValue(in.name));
+    for (const ReportInput& in : declaration_.inputs) {
+        const QString value = inputValue(in.name);
+        out.replace(QStringLiteral("{input:%1}").arg(in.name), value);
+        QString words = in.words;
+        words.replace(QStringLiteral("{value}"), value);
+        out.replace(QStringLiteral("{words:%1}").arg(in.name), value.isEmpty() ? QString() : words);
+    }
     return out;
 }
 
@@ -196,13 +203,29 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output)
     if (!sets)
         return std::nullopt;
 
+    // The checks first, in the order declared: the first that fails speaks.
+    for (const ReportStep& s : *steps) {
+        if (s.refusal.isEmpty())
+            continue;
+        for (const auto& [name, rows] : *sets) {
+            if (name != s.name)
+                continue;
+            if (rows.rowCount() == 0 || Amount::fromText(rows.text(0, 0).trimmed()).isZero()) {
+                ShowMsg(2, s.refusal);
+                return std::nullopt;
+            }
+        }
+    }
     ReportRun run;
     run.templateFile = declaration_.templateFile;
     run.dataset = declaration_.dataset;
     for (const auto& [name, rows] : *sets) {
+        bool check = false;
+        for (const ReportStep& s : *steps)
+            check = check || (s.name == name && !s.refusal.isEmpty());
         if (name == u"main")
             run.rows = rows;
-        else
+        else if (!check)
             run.moreDatasets.push_back({name, rows});
     }
     if (!declaration_.columns.isEmpty())

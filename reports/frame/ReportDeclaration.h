@@ -43,7 +43,7 @@
 // the frame's own fragments. A report never reads an office widget.
 //
 // Title and period wording ({office}, {area}, {officeScope}, {ranges}, {tgl1},
-// {tgl2}, {input:<name>}) become cJudul / MemoCJudul and cPeriode /
+// {tgl2}, {input:<name>}, {words:<name>}) become cJudul / MemoCJudul and cPeriode /
 // MemoCPeriode; the frame sets the other standard parameters and memos.
 
 #include "reports/frame/ReportFrame.h"
@@ -54,6 +54,10 @@
 struct ReportStep {
     QString name;  // "main", a data set name, or empty (run for its effect)
     QString sql;
+    // A check before the rows: when the step gives no row or a first value
+    // of 0, the print stops with this warning (and prints nothing). Its rows
+    // are not a data set of the template.
+    QString refusal;
 };
 
 struct ExportColumn {
@@ -73,6 +77,9 @@ struct ReportInput {
     QStringList choices;
     QStringList values;
     QString defaultValue;
+    // The words a non-blank value adds where the title or period says
+    // {words:<name>}; "{value}" in them is the value (", No Bukti : {value}").
+    QString words;
 };
 
 struct ReportDeclaration {
@@ -84,6 +91,8 @@ struct ReportDeclaration {
     // The date pickers when the screen opens: tgl1 on the first of the
     // business date's month (else the business date); tgl2 the business date.
     bool tgl1MonthStart = false;
+    // "Multi Window" ticked when the screen opens (each print its own preview).
+    bool multiWindowTicked = false;
     QVector<ReportInput> inputs;
     QVector<ReportStep> steps;
     QString templateFile;

@@ -2,20 +2,17 @@
 // "Laporan Transaksi Perpanjangan Kredit": the term extensions of a period
 // for one office, a branch with its cash offices, or every office ("*"),
 // optionally within a range of areas, marketing officers and collectors,
-// ordered by marketing officer and then by name or account. A
-// configuration of the report frame.
+// ordered by marketing officer and then by name or account. A declared
+// report.
 
-#include "reports/frame/ReportFrame.h"
+#include "reports/frame/ReportDeclaration.h"
 
-class Tfr_LapTransaksiPerpanjanganPTAB : public Tfr_ReportFrame {
+class Tfr_LapTransaksiPerpanjanganPTAB : public Tfr_DeclaredReport {
     Q_OBJECT
 public:
     explicit Tfr_LapTransaksiPerpanjanganPTAB(QWidget* parent = nullptr);
-    static const ReportConfig& Config();
+    static const ReportDeclaration& Declaration();
+    static const ReportConfig& Config() { return Declaration().config; }
 
-    QComboBox* cb_rekap = nullptr;
-    QString designerTemplate() const override { return QStringLiteral("RvLapPerpanjanganPTAB.zrpt"); }
-
-protected:
-    std::optional<ReportRun> gatherRun(Output output) override;
+    QComboBox* cb_rekap = nullptr;  // the order, an input of the declaration
 };

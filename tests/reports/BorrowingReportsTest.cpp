@@ -130,6 +130,126 @@ TEST_F(BorrowingReports, AccrualReportListsEachAccrualOfTheDate)
     EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Tidak ada data !"));
 }
 
+// The accrual report of 31 May per user kind × branch: rows, title and the
+// total of the date's accruals (each row carries its account's accrual of
+// the date, so B2's two rows show 100,000 each). "*" is every office for
+// each user: the administrator, a teller of branch 010, and a user with
+// the work area A1 (the report has no area rule).
+TEST_F(BorrowingReports, AccrualReportByUserKindAndBranch)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kd_cabang, kode_area) VALUES "
+                        "('kasir_abp', '87', 'KASIR ABP', '0', 'CS', '010', ''), ('area_abp', '88', 'AREA ABP', '0', 'CS', '001', 'A1')"));
+    struct User {
+        const char* login;
+        const char* id;
+        const char* branch;
+    };
+    const User admin{"admin", "1", "001"}, teller{"kasir_abp", "87", "010"}, area{"area_abp", "88", "001"};
+    struct Case {
+        User user;
+        const char* branch;  // "" keeps the branch the screen opened on
+        QStringList rows;
+        const char* total;
+        const char* title;
+    };
+    const QString b1 = QStringLiteral("B1"), b2 = QStringLiteral("B2");
+    const Case cases[] = {
+        {admin, "", {b1}, "2200000.00", "001 - KANTOR PUSAT"},
+        {admin, "010", {b2, b2}, "200000.00", "010 - CABANG GARUT"},
+        {admin, "*", {b1, b2, b2}, "2400000.00", "* - Konsolidasi"},
+        {teller, "", {b2, b2}, "200000.00", "010 - CABANG GARUT"},
+        {teller, "*", {b1, b2, b2}, "2400000.00", "* - Konsolidasi"},
+        {area, "", {b1}, "2200000.00", "001 - KANTOR PUSAT"},
+        {area, "*", {b1, b2, b2}, "2400000.00", "* - Konsolidasi"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.user.login) + " branch '" + c.branch + "'");
+        loginAs(c.user.login, c.user.id, c.user.branch, c.user.branch);
+        Tfr_LaporanAccrualBMHDABP f;
+        EXPECT_EQ(f.tgl2->date(), QDate(2024, 5, 31));
+        if (*c.branch) {
+            f.kodecabang->setText(QString::fromLatin1(c.branch));
+            f.RefreshKodeCabang();
+        }
+        f.bt_cetak->click();
+        ASSERT_TRUE(f.lastRun()) << answers.messageTexts().join(u'|').toStdString();
+        const zsheet::DataTable& t = f.lastRun()->rows;
+        EXPECT_EQ(column(t, "no_rekening"), c.rows);
+        Amount total;
+        for (int r = 0; r < t.rowCount(); ++r)
+            total += Amount::fromText(t.text(r, t.columnIndex(QStringLiteral("anggaran_bmhd"))));
+        EXPECT_EQ(total.toSql(2), QString::fromLatin1(c.total));
+        EXPECT_EQ(f.lastRun()->parameters.value(QStringLiteral("cJudul")).toString(), QString::fromLatin1(c.title));
+        EXPECT_EQ(f.lastRun()->description, QString::fromLatin1(c.title));
+        EXPECT_EQ(f.lastRun()->parameters.value(QStringLiteral("cPeriode")).toString(), QStringLiteral("Transaksi Tanggal 31 Mei 2024"));
+        EXPECT_EQ(f.lastRun()->templateFile, QStringLiteral("RptLapAccrualBMHDABP.zrpt"));
+        EXPECT_EQ(f.lastRun()->dataset, QStringLiteral("RvLapAccrualBMHD"));
+    }
+    closePreviews();
+}
+
+// The amortisation report of May per user kind × branch: rows, title and
+// the month's amortised provision; a branch without a run that month is
+// refused before any row is read. "*" is every office for each user (no
+// area rule).
+TEST_F(BorrowingReports, AmortisationReportByUserKindAndBranch)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kd_cabang, kode_area) VALUES "
+                        "('kasir_abp', '87', 'KASIR ABP', '0', 'CS', '010', ''), ('area_abp', '88', 'AREA ABP', '0', 'CS', '001', 'A1')"));
+    struct User {
+        const char* login;
+        const char* id;
+        const char* branch;
+    };
+    const User admin{"admin", "1", "001"}, teller{"kasir_abp", "87", "010"}, area{"area_abp", "88", "001"};
+    struct Case {
+        User user;
+        const char* branch;  // "" keeps the branch the screen opened on
+        QStringList rows;    // empty: refused, no amortisation run
+        const char* total;
+        const char* title;
+    };
+    const QString refusal = QStringLiteral("Data Amortisasi Provisi, Biaya Transaksi dan Administrasi pada tanggal tersebut tidak ada...!");
+    const Case cases[] = {
+        {admin, "", {QStringLiteral("B1")}, "1200.00", "001 - KANTOR PUSAT"},
+        {admin, "010", {}, "", ""},
+        {admin, "*", {QStringLiteral("B1")}, "1200.00", "* - Konsolidasi"},
+        {teller, "", {}, "", ""},
+        {teller, "*", {QStringLiteral("B1")}, "1200.00", "* - Konsolidasi"},
+        {area, "", {QStringLiteral("B1")}, "1200.00", "001 - KANTOR PUSAT"},
+        {area, "*", {QStringLiteral("B1")}, "1200.00", "* - Konsolidasi"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.user.login) + " branch '" + c.branch + "'");
+        loginAs(c.user.login, c.user.id, c.user.branch, c.user.branch);
+        Tfr_LaporanAmortisasiPinjamanYgDiterima f;
+        EXPECT_EQ(f.tgl2->date(), QDate(2024, 5, 31));
+        if (*c.branch) {
+            f.kodecabang->setText(QString::fromLatin1(c.branch));
+            f.RefreshKodeCabang();
+        }
+        f.bt_cetak->click();
+        if (c.rows.isEmpty()) {
+            EXPECT_FALSE(f.lastRun());
+            EXPECT_EQ(answers.messageTexts().last(), refusal);
+            continue;
+        }
+        ASSERT_TRUE(f.lastRun()) << answers.messageTexts().join(u'|').toStdString();
+        const zsheet::DataTable& t = f.lastRun()->rows;
+        EXPECT_EQ(column(t, "no_rekening"), c.rows);
+        Amount total;
+        for (int r = 0; r < t.rowCount(); ++r)
+            total += Amount::fromText(t.text(r, t.columnIndex(QStringLiteral("amor_provisi"))));
+        EXPECT_EQ(total.toSql(2), QString::fromLatin1(c.total));
+        EXPECT_EQ(f.lastRun()->parameters.value(QStringLiteral("cJudul")).toString(), QString::fromLatin1(c.title));
+        EXPECT_EQ(f.lastRun()->parameters.value(QStringLiteral("cPeriode")).toString(), QStringLiteral("Transaksi Tanggal 31 Mei 2024"));
+        EXPECT_EQ(f.lastRun()->templateFile, QStringLiteral("RptLapAmortisasiPinjamanYDT.zrpt"));
+        EXPECT_EQ(f.lastRun()->dataset, QStringLiteral("RvLapAmortisasi"));
+        EXPECT_TRUE(f.lastRun()->moreDatasets.isEmpty());  // the run's check is no data set of the layout
+    }
+    closePreviews();
+}
+
 TEST_F(BorrowingReports, AmortisationReportSumsTheBatchesOfABorrowing)
 {
     auto f = openAs<Tfr_LaporanAmortisasiPinjamanYgDiterima>("001");

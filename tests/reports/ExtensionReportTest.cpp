@@ -79,6 +79,87 @@ TEST_F(ExtensionReport, OfficesAndConsolidationChooseTheRows)
     EXPECT_EQ(printed(*f), (QStringList{"R001", "R003"}));
 }
 
+// User kind × office scope × marketing range → rows, title and the total
+// of the extended plafonds (R001 1,500,000, R003 0, R004 2,000,000). The
+// report's "*" is every office for each user: the administrator, a teller
+// of branch 010 whose lists hold his branch only, and a user with the work
+// area A1 (the report has no area rule).
+TEST_F(ExtensionReport, UserKindsOfficeScopesAndRangesGiveRowsAndTotals)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kd_cabang, kode_area) VALUES "
+                        "('kasir_pp', '85', 'KASIR PP', '0', 'CS', '010', ''), ('area_pp', '86', 'AREA PP', '0', 'CS', '001', 'A1')"));
+    struct User {
+        const char* login;
+        const char* id;
+        const char* office;
+    };
+    const User admin{"admin", "1", "001"}, teller{"kasir_pp", "85", "010"}, area{"area_pp", "86", "001"};
+    struct Case {
+        User user;
+        const char* office;
+        bool consolidated;
+        const char* marketing;  // the one officer of the range, "" for none
+        QStringList rows;
+        const char* total;
+        const char* title;
+    };
+    const Case cases[] = {
+        {admin, "*", false, "", {"R001", "R003", "R004"}, "3500000.00", "* - Konsolidasi"},
+        {admin, "001", true, "", {"R001", "R003"}, "1500000.00", "001 - KANTOR PUSAT, Konsolidasi Kas"},
+        {admin, "001", false, "", {"R001"}, "1500000.00", "001 - KANTOR PUSAT"},
+        {admin, "002", false, "", {"R003"}, "0.00", "002 - KAS PASAR"},
+        {admin, "*", false, "M2", {"R003", "R004"}, "2000000.00", "* - Konsolidasi, Marketing M2 - BUDI s/d M2 - BUDI"},
+        {teller, "*", false, "", {"R001", "R003", "R004"}, "3500000.00", "* - Konsolidasi"},
+        {teller, "010", true, "", {"R004"}, "2000000.00", "010 - CABANG GARUT, Konsolidasi Kas"},
+        {teller, "001", true, "M1", {"R001"}, "1500000.00", "001 - KANTOR PUSAT, Konsolidasi Kas, Marketing M1 - ANDI s/d M1 - ANDI"},
+        {area, "*", false, "", {"R001", "R003", "R004"}, "3500000.00", "* - Konsolidasi"},
+        {area, "010", true, "M1", {}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.user.login) + " " + c.office + (c.consolidated ? " consolidated" : "") + " marketing '" + c.marketing + "'");
+        loginAs(c.user.login, c.user.id, c.user.office, c.user.office);
+        auto f = std::make_unique<Tfr_LapTransaksiPerpanjanganPTAB>();
+        f->kodekantor->setText(QString::fromLatin1(c.office));
+        f->RefreshKodeKantor();
+        if (f->flg_konsolidasi->isEnabled())
+            f->flg_konsolidasi->setChecked(c.consolidated);
+        f->tgl1->setDate(QDate(2024, 6, 1));
+        f->tgl2->setDate(QDate(2024, 6, 30));
+        if (*c.marketing) {
+            auto* m = f->range(zreport::RangeKind::Marketing);
+            ASSERT_TRUE(m);
+            m->check->setChecked(true);
+            m->state.on = true;
+            m->state.from = m->state.to = QString::fromLatin1(c.marketing);
+            m->state.fromText = m->state.toText =
+                QString::fromLatin1(c.marketing) + (QLatin1String(c.marketing) == QLatin1String("M1") ? QStringLiteral(" - ANDI") : QStringLiteral(" - BUDI"));
+        }
+        const QStringList rows = printed(*f);
+        if (c.rows.isEmpty()) {
+            EXPECT_TRUE(rows.isEmpty());
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Tidak ada data !"));
+            continue;
+        }
+        EXPECT_EQ(rows, c.rows) << answers.messageTexts().join(u'|').toStdString();
+        ASSERT_TRUE(f->lastRun());
+        Amount total;
+        const zsheet::DataTable& t = f->lastRun()->rows;
+        for (int r = 0; r < t.rowCount(); ++r)
+            total += Amount::fromText(t.text(r, t.columnIndex(QStringLiteral("plafond_perpanjangan"))));
+        EXPECT_EQ(total.toSql(2), QString::fromLatin1(c.total));
+        EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cJudul")).toString(), QString::fromLatin1(c.title));
+        EXPECT_EQ(f->lastRun()->description, QString::fromLatin1(c.title));
+        EXPECT_EQ(f->lastRun()->templateFile, QStringLiteral("RvLapPerpanjanganPTAB.zrpt"));
+        closePreviews();
+    }
+    // The screen opens with "Multi Window" ticked.
+    loginAs("admin", "1", "001", "001");
+    Tfr_LapTransaksiPerpanjanganPTAB f;
+    ASSERT_TRUE(f.chk_multi_window);
+    EXPECT_TRUE(f.chk_multi_window->isChecked());
+    EXPECT_EQ(f.designerTemplate(), QStringLiteral("RvLapPerpanjanganPTAB.zrpt"));
+}
+
 TEST_F(ExtensionReport, AnEmptyPeriodIsSaidAndThePdfReadsBack)
 {
     auto f = open("*", true);

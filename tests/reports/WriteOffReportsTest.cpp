@@ -251,6 +251,96 @@ TEST_F(WriteOffReports, ClaimCancellationReports)
     EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Tidak ada data !"));
 }
 
+// The cancellations of June per user kind × office scope × receipt
+// pattern, with their total. Two more cancellations for the scopes: W6 of
+// branch 010 (250,000 on 18 June, HT-006) and W7 of the cash office 002
+// (50,000 on 25 June, Y-7). "*" is the whole bank for the branch's
+// reporter as for the administrator (the report narrows nothing on "*"),
+// and the area for the accountant of area A1 (001 and 002), whatever his
+// group.
+TEST_F(WriteOffReports, ClaimCancellationTransactionsByUserScopeAndReceipt)
+{
+    exec(QStringLiteral("INSERT INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_group2, type_kredit, tgl_realisasi, "
+                        "tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi, debius, hapus_tagih, agunan_id1) VALUES "
+                        "('W6', 'N3', '010', '01', 'M1', 100, '2023-01-10', '2024-01-10', 1000000, 12, 12, 1, 1, 1, ''), "
+                        "('W7', 'N2', '002', '01', 'M2', 100, '2023-01-10', '2024-01-10', 1000000, 12, 12, 1, 1, 1, '')"));
+    exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, pokok, kuitansi, tob, kode_kantor) VALUES "
+                        "(95011, 'W6', '900', '930', '2024-06-18', 250000, 'HT-006', 'O', '010'), "
+                        "(95012, 'W7', '900', '930', '2024-06-25', 50000, 'Y-7', 'T', '002')"));
+    struct Drop {
+        ~Drop()
+        {
+            exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening IN ('W6', 'W7')"));
+            exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening IN ('W6', 'W7')"));
+        }
+    } drop;
+    struct User {
+        const char* login;
+        const char* id;
+        const char* office;
+    };
+    const User kepala{"kepala", "83", "001"}, pelapor{"pelapor", "82", "010"}, akuntan{"akuntan1", "84", "001"};
+    struct Case {
+        User user;
+        const char* branch;
+        const char* area;
+        const char* receipt;
+        QStringList rows;  // tgl_trans|no_rekening|jml_hapus_tagih
+        const char* total;
+    };
+    const QString w5 = QStringLiteral("2024-06-15|W5|100000.00"), w6 = QStringLiteral("2024-06-18|W6|250000.00"),
+                  w1 = QStringLiteral("2024-06-20|W1|400000.00"), w7 = QStringLiteral("2024-06-25|W7|50000.00");
+    const Case cases[] = {
+        {kepala, "*", "*", "", {w5, w6, w1, w7}, "800000.00"},
+        {kepala, "001", "*", "", {w5, w1, w7}, "550000.00"},
+        {kepala, "001", "002", "", {w7}, "50000.00"},
+        {kepala, "010", "*", "", {w6}, "250000.00"},
+        {kepala, "*", "*", "HT-%", {w6, w1}, "650000.00"},
+        {kepala, "*", "*", "HT-00_", {w6, w1}, "650000.00"},
+        {kepala, "001", "*", "X-5", {w5}, "100000.00"},
+        {pelapor, "*", "*", "", {w5, w6, w1, w7}, "800000.00"},
+        {pelapor, "010", "*", "", {w6}, "250000.00"},
+        {pelapor, "010", "*", "Y-%", {}, ""},
+        {akuntan, "*", "*", "", {w5, w1, w7}, "550000.00"},
+        {akuntan, "*", "*", "HT-%", {w1}, "400000.00"},
+        {akuntan, "001", "002", "", {w7}, "50000.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.user.login) + " " + c.branch + "/" + c.area + " receipt '" + c.receipt + "'");
+        loginAs(c.user.login, c.user.id, c.user.office, c.user.office);
+        Tfr_LapTransaksiHapusTagih f;
+        choose(f.cb_cabang, c.branch);
+        f.cb_cabangClick();
+        choose(f.cb_area_kerja, c.area);
+        auto* receipt = f.findChild<QLineEdit*>(QStringLiteral("no_bukti"));
+        ASSERT_TRUE(receipt);
+        receipt->setText(QString::fromLatin1(c.receipt));
+        f.bt_cetak->click();
+        if (c.rows.isEmpty()) {
+            EXPECT_FALSE(f.lastRun());
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Tidak ada data !"));
+            continue;
+        }
+        EXPECT_EQ(lines(f.lastRun(), {QStringLiteral("tgl_trans"), QStringLiteral("no_rekening"), QStringLiteral("jml_hapus_tagih")}), c.rows)
+            << told();
+        ASSERT_TRUE(f.lastRun());
+        Amount total;
+        const zsheet::DataTable& t = f.lastRun()->rows;
+        for (int r = 0; r < t.rowCount(); ++r)
+            total += Amount::fromText(t.text(r, t.columnIndex(QStringLiteral("jml_hapus_tagih"))));
+        EXPECT_EQ(total.toSql(2), QString::fromLatin1(c.total));
+        const QString title = f.lastRun()->parameters.value(QStringLiteral("cJudul")).toString();
+        EXPECT_EQ(title, QStringLiteral("Cabang : ") + f.cb_cabang->currentText() + QStringLiteral(", Area Kerja : ")
+                             + f.cb_area_kerja->currentText()
+                             + (*c.receipt ? QStringLiteral(", No Bukti : ") + QString::fromLatin1(c.receipt) : QString()));
+        EXPECT_EQ(f.lastRun()->description, title);
+        EXPECT_EQ(f.lastRun()->parameters.value(QStringLiteral("cPeriode")).toString(), QStringLiteral("01 Juni 2024 s/d 30 Juni 2024"));
+        EXPECT_EQ(f.lastRun()->templateFile, QStringLiteral("RptLapTransaksiHapusTagih.zrpt"));
+        EXPECT_EQ(f.lastRun()->dataset, QStringLiteral("RvLapTransaksiHT"));
+    }
+    closePreviews();
+}
+
 TEST_F(WriteOffReports, RestrictedUserSeesHisBranch)
 {
     loginAs("pelapor", "82", "010", "010");
