@@ -56,6 +56,24 @@ zrep::ReportEngine CollectorReceiptReport(const CollectorReceiptFacts& r)
     return engine;
 }
 
+zrep::ReportEngine PayoffDepositReceiptReport(const CollectorReceiptFacts& r)
+{
+    zrep::ReportEngine engine = PrepareReport(QStringLiteral("RptCetakBSAPelunasan.zrpt"));
+    const rules::PaymentParts& p = r.parts;
+    engine.setParameter(QStringLiteral("cNamaUser"), r.teller.toUpper());
+    engine.setParameter(QStringLiteral("cTgl"), LongDateId(r.tgl));
+    engine.setParameter(QStringLiteral("cTglJT"), r.tgl_jt.isValid() ? LongDateId(r.tgl_jt) : QString());
+    engine.setParameter(QStringLiteral("cNamaNasabah"), r.nama + u'(' + r.no_rekening + u')');
+    engine.setParameter(QStringLiteral("cAlamatNasabah"), r.alamat);
+    engine.setParameter(QStringLiteral("cJaminanNasabah"), r.jaminan);
+    engine.setParameter(QStringLiteral("cJmlAng"), r.jml_angsuran);
+    engine.setParameter(QStringLiteral("cNominalAngsuran"), shown(p.pokok + p.bunga));
+    engine.setParameter(QStringLiteral("cNominalDenda"), shown(p.denda - p.disc_denda));
+    engine.setParameter(QStringLiteral("cNominalTotal"), shown(r.total));
+    engine.setParameter(QStringLiteral("cTerbilang"), AmountToWords(r.total, true));
+    return engine;
+}
+
 void PreviewLoanPrint(QWidget* owner, zrep::ReportEngine& engine, QHash<QString, QVariant>& shown)
 {
     shown.clear();

@@ -1,7 +1,7 @@
 #pragma once
 // The reports of a saved instalment payment with their parameters: the
 // validation line (RvValidasiAngsuranKredit) and the collector receipt
-// (RptCetakBSA). Each raises zrep::ReportError when its template is missing
+// (RptCetakBSA); the payoff prints the first and a deposit receipt of its own. Each raises zrep::ReportError when its template is missing
 // or faulty.
 
 #include "loan/rules/InstalmentRules.h"
@@ -48,6 +48,10 @@ struct CollectorReceiptFacts {
 // The discount shown is the instalment discount only; the total also in
 // words, with "rupiah" and its cents.
 zrep::ReportEngine CollectorReceiptReport(const CollectorReceiptFacts& r);
+// The deposit receipt of a cash payoff (RptCetakBSAPelunasan): the same
+// customer, dates and amounts under the payoff's own heading, without the
+// instalment number and the instalment discount, which a payoff has not.
+zrep::ReportEngine PayoffDepositReceiptReport(const CollectorReceiptFacts& r);
 
 // A loan screen's print previewed ("Print Preview - " and the screen's
 // caption); its parameters kept in `shown` for the prints' tests.

@@ -109,7 +109,7 @@ void Tfr_TransaksiPelunasanKredit::bt_print_bsaClick()
         r.jml_angsuran = jml_angsuran->text();
         r.parts = printedParts(components(), waivers());
         r.total = amountOf(jml_setoran_all);
-        zrep::ReportEngine engine = loan::CollectorReceiptReport(r);
+        zrep::ReportEngine engine = loan::PayoffDepositReceiptReport(r);
         previewPayoffReport(this, engine, lastPrint_);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());

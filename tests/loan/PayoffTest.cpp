@@ -11,6 +11,7 @@
 // penalty), pays and saves; the rows are read back; the ledger's invariants
 // are checked after every test.
 #include "collateral/ForeclosedSaleStore.h"
+#include "core/FormPreview.h"
 #include "core/SaveScript.h"
 #include "loan/CancellationStore.h"
 #include "loan/FeeLedgerStore.h"
@@ -784,10 +785,24 @@ TEST_F(Payoff, ValidationLineAndReceiptPrintTheSavedPayoff)
                             .arg(DbName, q(QString::number(f.LastKretransId())))),
                   payoffText);
         EXPECT_TRUE(f.bt_validasi->isEnabled());  // reprints allowed
-        answers.nextModal([](QDialog&) { return int(QDialog::Rejected); });
+        // The cash deposit receipt names the payoff: a payoff has no
+        // instalment number to print.
+        QStringList receipt;
+        answers.nextModal([&](QDialog& d) {
+            if (auto* preview = qobject_cast<Tfr_FormPreview*>(&d); preview && preview->Report())
+                receipt = preview->Report()->pageTexts(0);
+            return int(QDialog::Rejected);
+        });
         click(f, "bt_print_bsa");
         EXPECT_EQ(f.LastPrintParameters().value(QStringLiteral("cTglJT")).toString(), QStringLiteral("15 Mei 2024"));
         EXPECT_EQ(f.LastPrintParameters().value(QStringLiteral("cNominalTotal")).toString(), QStringLiteral("3,180,000.00"));
+        EXPECT_FALSE(f.LastPrintParameters().contains(QStringLiteral("cAngKe")));
+        const QString printed = receipt.join(u'|');
+        EXPECT_TRUE(receipt.contains(QStringLiteral("BUKTI SETORAN PELUNASAN KREDIT"))) << printed.toStdString();
+        EXPECT_FALSE(printed.contains(QStringLiteral("Angsuran Ke"), Qt::CaseInsensitive)) << printed.toStdString();
+        EXPECT_FALSE(printed.contains(QStringLiteral("BUKTI SETORAN ANGSURAN"))) << printed.toStdString();
+        for (const char* part : {"ANI SURYANI(001.K00001)", "3,030,000.00", "3,180,000.00", "15 Mei 2024", "15 Maret 2024"})
+            EXPECT_TRUE(printed.contains(QString::fromLatin1(part))) << part << " in " << printed.toStdString();
         // A payoff whose journal is gone is not printed, and the teller is
         // told.
         exec(QStringLiteral("DELETE FROM %1.transaksi_master WHERE modul_id_source='KRE' AND trans_id_source=%2")
