@@ -92,6 +92,22 @@ INSERT INTO ${DbName}.tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, 
  ('1030101', 1500000, 0, 'Pencairan Kredit an: 010.200014', '010'), ('1010102', 0, 1500000, 'Pencairan Kredit an: 010.200014', '010');
 CALL ${DbName}.sp_posting_jurnal_tulis('KRR', '915004', 'KRE', '010.915004', '2026-02-02', 'Pencairan Kredit an: 010.200014', '11', '010', @demo_jurnal);
 
+-- The allowance the write-off of 010.200013 uses, formed by the branch's
+-- accounting with a manual voucher on 24 November (the allowance against
+-- the provision expense): without it the write-off would take the
+-- allowance account below zero, and the end of day's allowance check of
+-- branch 010 would not balance.
+INSERT IGNORE INTO ${DbName}.perkiraan (kode_perk, nama_perk, kode_alternatif, kode_konsolidasi, kode_induk, level_perk, g_or_d, d_or_k, type_perk) VALUES
+ ('5010701', 'BIAYA PENYISIHAN PENGHAPUSAN KREDIT', '5010701', '5010701', '501', 2, 'D', 'D', 'BIAYA');
+UPDATE ${DbName}.perkiraan c JOIN ${DbName}.perkiraan p ON p.kode_perk = c.kode_induk SET c.id_induk = p.id_perk
+ WHERE c.kode_perk = '5010701';
+CALL ${DbName}.sp_posting_jurnal_mulai();
+INSERT INTO ${DbName}.tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail) VALUES
+ ('5010701', 1000000, 0, 'Pembentukan PPAP No Rek: 010.200013, DEDI SUPRIADI', '010'),
+ ('10801', 0, 1000000, 'Pembentukan PPAP No Rek: 010.200013, DEDI SUPRIADI', '010');
+CALL ${DbName}.sp_posting_jurnal_tulis('GL', 'DEMO-PPAP-010.200013', 'JU', '010.PPAP.1124', '2026-11-24',
+  'Pembentukan PPAP No Rek: 010.200013, DEDI SUPRIADI', '11', '010', @demo_jurnal);
+
 -- The write-off of 010.200013 on 25 November: the settlement (300, code
 -- 340) and the off-balance entry (800), the loan written off, its customer
 -- blacklisted, and the journal: the allowance against the principal, the

@@ -1867,9 +1867,11 @@ protected:
             // inter-office account, and 700,000 of it left again the same way.
             // The demo's two assets, 25,200,000 bought against the paid-in
             // capital, and the other bank's placement of 25,000,000 stand
-            // on both sides.
-            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("102,072,742.00"));
-            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("102,072,742.00"));
+            // on both sides; the 1,000,000 allowance formed for the
+            // written-off loan comes off both (the allowance against the
+            // year's result).
+            EXPECT_EQ(p.jml_neraca_aktiva->text(), QStringLiteral("101,072,742.00"));
+            EXPECT_EQ(p.jml_neraca_pasiva->text(), QStringLiteral("101,072,742.00"));
             EXPECT_TRUE(p.bt_proses->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
 
             // The head office's own day: the new account's savings in the

@@ -460,6 +460,11 @@ TEST_F(FirstDay, TheDemoHasLoansInEveryStateForTheBackOffice)
                      + QString::fromLatin1(id) + u'\'');
     };
     EXPECT_EQ(journalOf("915501"), QStringLiteral("010 1030101 K 1000000.00, 010 10801 D 1000000.00, 010 70101 D 1000000.00"));
+    // The allowance the write-off used was formed before it: branch 010's
+    // allowance account stands at zero after the write-off.
+    EXPECT_EQ(value(QStringLiteral("SELECT SUM(d.kredit - d.debet) FROM %1.transaksi_master m JOIN %1.transaksi_detail d "
+                                   "ON d.master_id = m.trans_id WHERE m.kode_kantor = '010' AND d.kode_perk = '10801'")),
+              QStringLiteral("0.00"));
     // Foreclosed: the loan's columns, its two rows and the journal.
     EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', status, ayda, tgl_ayda, saldo_akhir, saldo_ayda_pokok, saldo_akhir_ayda_pokok) "
                                    "FROM %1.kredit WHERE no_rekening = '010.200014'")),
