@@ -129,11 +129,14 @@ void Tfr_ReportFrame::buildControls()
         dates->addWidget(tgl1);
         if (config_.dates == DateMode::Period) {
             tgl2 = dateField(this, "tgl2");
-            dates->addWidget(new QLabel(QStringLiteral("s/d"), this));
+            if (config_.endDateOnly)
+                tgl1->hide();
+            else
+                dates->addWidget(new QLabel(QStringLiteral("s/d"), this));
             dates->addWidget(tgl2);
         }
         dates->addStretch(1);
-        grid_->addWidget(new QLabel(QStringLiteral("Tanggal"), this), row, 0);
+        grid_->addWidget(new QLabel(config_.dateCaption.isEmpty() ? QStringLiteral("Tanggal") : config_.dateCaption, this), row, 0);
         grid_->addLayout(dates, row++, 1);
         tgl1->setEnabled(config_.tgl1Enabled);
         // The companions follow the user's changes only: dates set by the
@@ -230,8 +233,16 @@ void Tfr_ReportFrame::buildOfficeControls(int& row)
         a->addWidget(bt_SearchKodeArea);
         grid_->addWidget(new QLabel(QStringLiteral("Kode Cabang"), this), row, 0);
         grid_->addLayout(b, row++, 1);
-        grid_->addWidget(new QLabel(QStringLiteral("Area Kerja"), this), row, 0);
-        grid_->addLayout(a, row++, 1);
+        if (config_.branchOnly) {
+            // The area widgets stay (empty of meaning) for the code that
+            // reads them, out of sight.
+            for (QWidget* w : std::initializer_list<QWidget*>{kodearea, DeskripsiArea, bt_SearchKodeArea})
+                w->hide();
+            grid_->addLayout(a, row, 1);
+        } else {
+            grid_->addWidget(new QLabel(QStringLiteral("Area Kerja"), this), row, 0);
+            grid_->addLayout(a, row++, 1);
+        }
         connect(bt_SearchCabang, &QPushButton::clicked, this, &Tfr_ReportFrame::bt_SearchCabangClick);
         connect(bt_SearchKodeArea, &QPushButton::clicked, this, &Tfr_ReportFrame::bt_SearchKodeAreaClick);
         break;
@@ -346,7 +357,8 @@ void Tfr_ReportFrame::FormCreate()
     }
     if (tgl2) {
         const QSignalBlocker b2(tgl2);
-        tgl2->setDate(SystemDate);
+        const QDate previous = SystemDate.addMonths(-1);
+        tgl2->setDate(config_.previousMonthEnd ? QDate(previous.year(), previous.month(), previous.daysInMonth()) : SystemDate);
     }
     createWorkTables();
 }
@@ -391,7 +403,7 @@ void Tfr_ReportFrame::openOfficeLists()
             cb_cabang->setCurrentIndex(own >= 0 ? own : 0);
             cb_cabangClick();
         } else {
-            kodecabang->setText(LoginKodeKantor);
+            kodecabang->setText(config_.branchOnly ? LoginKodeCabang : LoginKodeKantor);
             RefreshKodeCabang();
             kodearea->setText(LoginKodeKantor);
             RefreshKodeArea();

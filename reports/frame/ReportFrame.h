@@ -125,6 +125,9 @@ struct ReportConfig {
     bool consolidationBox = true;      // shapes C and D
     // The all-offices row's name in the office lists ("Konsolidasi" or "Semua").
     QString allName = QStringLiteral("Konsolidasi");
+    // Shape B without its work-area row: the report chooses a branch only
+    // and opens on the user's branch.
+    bool branchOnly = false;
 
     QVector<RangeSpec> ranges;
 
@@ -132,6 +135,12 @@ struct ReportConfig {
     bool tgl1Companion = false;  // tgl1Change: tgl2 follows to the end of tgl1's month
     bool tgl2Companion = false;  // tgl2Change: tgl2 moves to the end of its month
     bool tgl1Enabled = true;
+    // The period with its start hidden: the report takes one date, tgl2.
+    bool endDateOnly = false;
+    // The date row's caption ("Tanggal" when empty).
+    QString dateCaption;
+    // tgl2 opens on the last day of the month before the business date.
+    bool previousMonthEnd = false;
 
     Output outputs = Output::SharedPreview;
     // Button names and captions as the screen has them.

@@ -10,42 +10,8 @@
 #include "reports/interbank/LaporanAccrualBMHDABP.h"
 #include "reports/interbank/LaporanAmortisasiPinjamanYgDiterima.h"
 
-#include <QLabel>
 #include <QLocale>
 #include <QTime>
-
-void UseBranchFilterOnly(Tfr_ReportFrame& frame, const QString& preset)
-{
-    for (QWidget* w : std::initializer_list<QWidget*>{frame.kodearea, frame.DeskripsiArea, frame.bt_SearchKodeArea})
-        if (w)
-            w->hide();
-    for (QLabel* l : frame.findChildren<QLabel*>())
-        if (l->text() == u"Area Kerja")
-            l->hide();
-    if (frame.kodecabang) {
-        frame.kodecabang->setText(preset);
-        frame.RefreshKodeCabang();
-    }
-}
-
-void UseOneDateOnly(Tfr_ReportFrame& frame, const QString& caption)
-{
-    frame.tgl1->hide();
-    for (QLabel* l : frame.findChildren<QLabel*>()) {
-        if (l->text() == u"s/d")
-            l->hide();
-        else if (l->text() == u"Tanggal")
-            l->setText(caption);
-    }
-}
-
-void OpenOnPreviousMonthEnd(Tfr_ReportFrame& frame, const QString& caption)
-{
-    UseBranchFilterOnly(frame, LoginKodeCabang);
-    UseOneDateOnly(frame, caption);
-    const QDate previous = SystemDate.addMonths(-1);
-    frame.tgl2->setDate(QDate(previous.year(), previous.month(), previous.daysInMonth()));
-}
 
 QString BranchOfficesCondition(const QString& column, const QString& kodecabang)
 {

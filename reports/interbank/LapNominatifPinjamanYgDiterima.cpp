@@ -22,6 +22,7 @@ const ReportConfig& Tfr_LapNominatifPinjamanYgDiterima::Config()
         c.formName = QStringLiteral("fr_LapNominatifPinjamanYgDiterima");
         c.caption = QStringLiteral("Laporan Nominatif Pinjaman Yg Diterima");
         c.office = zreport::OfficeShape::B;
+        c.branchOnly = true;
         c.dates = DateMode::Period;
         c.tgl1Enabled = false;
         c.outputs = Output::SharedPreview;
@@ -52,7 +53,9 @@ Tfr_LapNominatifPinjamanYgDiterima::Tfr_LapNominatifPinjamanYgDiterima(QWidget* 
     OnExit(sandi_Jenis_Pinjaman, [this] { sandi_Jenis_PinjamanExit(); });
     connect(bt_sandi_Jenis_Pinjaman, &QPushButton::clicked, this, &Tfr_LapNominatifPinjamanYgDiterima::bt_sandi_Jenis_PinjamanClick);
     FormCreate();
-    UseBranchFilterOnly(*this, LoginKodeKantor);
+    // This listing opens on the user's office code, not his branch's.
+    kodecabang->setText(LoginKodeKantor);
+    RefreshKodeCabang();
     tgl1->setDate(SystemDate);
     tgl2->setDate(SystemDate);
 }

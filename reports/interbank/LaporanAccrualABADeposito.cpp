@@ -18,7 +18,11 @@ const ReportConfig& Tfr_LaporanAccrualABADeposito::Config()
         c.formName = QStringLiteral("fr_LaporanAccrualABADeposito");
         c.caption = QStringLiteral("Laporan Accrual ABA Deposito");
         c.office = zreport::OfficeShape::B;
+        c.branchOnly = true;
         c.dates = DateMode::Period;
+        c.endDateOnly = true;
+        c.dateCaption = QStringLiteral("Tanggal Accrual");
+        c.previousMonthEnd = true;
         // The one print is the layout print, under the name "Cetak" has.
         c.outputs = Output::LayoutPrint | Output::Designer | Output::SheetExport;
         c.printName = "bt_cetak_preview";
@@ -35,7 +39,6 @@ const ReportConfig& Tfr_LaporanAccrualABADeposito::Config()
 Tfr_LaporanAccrualABADeposito::Tfr_LaporanAccrualABADeposito(QWidget* parent) : Tfr_ReportFrame(Config(), parent)
 {
     FormCreate();
-    OpenOnPreviousMonthEnd(*this, QStringLiteral("Tanggal Accrual"));
 }
 
 QString Tfr_LaporanAccrualABADeposito::RowsSql(const QDate& d, const QString& kodecabang, const QString& area)

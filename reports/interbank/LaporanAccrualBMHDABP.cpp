@@ -1,11 +1,6 @@
 #include "reports/interbank/LaporanAccrualBMHDABP.h"
 
-#include "reports/interbank/BorrowingReports.h"
-
-Tfr_LaporanAccrualBMHDABP::Tfr_LaporanAccrualBMHDABP(QWidget* parent) : Tfr_DeclaredReport(Declaration(), parent)
-{
-    OpenOnPreviousMonthEnd(*this, QStringLiteral("Tanggal PYAD"));
-}
+Tfr_LaporanAccrualBMHDABP::Tfr_LaporanAccrualBMHDABP(QWidget* parent) : Tfr_DeclaredReport(Declaration(), parent) {}
 
 const ReportDeclaration& Tfr_LaporanAccrualBMHDABP::Declaration()
 {
@@ -15,7 +10,11 @@ const ReportDeclaration& Tfr_LaporanAccrualBMHDABP::Declaration()
         c.formName = QStringLiteral("fr_LaporanAccrualBMHDABP");
         c.caption = QStringLiteral("Laporan Accrual BMHD ABP");
         c.office = zreport::OfficeShape::B;
+        c.branchOnly = true;
         c.dates = DateMode::Period;
+        c.endDateOnly = true;
+        c.dateCaption = QStringLiteral("Tanggal PYAD");
+        c.previousMonthEnd = true;
         c.outputs = Output::SharedPreview;
         d.title = QStringLiteral("{office}");
         d.period = QStringLiteral("Transaksi Tanggal {tgl2}");

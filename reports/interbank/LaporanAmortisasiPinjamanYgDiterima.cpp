@@ -1,11 +1,8 @@
 #include "reports/interbank/LaporanAmortisasiPinjamanYgDiterima.h"
 
-#include "reports/interbank/BorrowingReports.h"
-
 Tfr_LaporanAmortisasiPinjamanYgDiterima::Tfr_LaporanAmortisasiPinjamanYgDiterima(QWidget* parent)
     : Tfr_DeclaredReport(Declaration(), parent)
 {
-    OpenOnPreviousMonthEnd(*this, QStringLiteral("Transaksi Tanggal"));
 }
 
 const ReportDeclaration& Tfr_LaporanAmortisasiPinjamanYgDiterima::Declaration()
@@ -16,7 +13,11 @@ const ReportDeclaration& Tfr_LaporanAmortisasiPinjamanYgDiterima::Declaration()
         c.formName = QStringLiteral("fr_LaporanAmortisasiPinjamanYgDiterima");
         c.caption = QStringLiteral("Laporan Amortisasi Pinjaman Yg Diterima");
         c.office = zreport::OfficeShape::B;
+        c.branchOnly = true;
         c.dates = DateMode::Period;
+        c.endDateOnly = true;
+        c.dateCaption = QStringLiteral("Transaksi Tanggal");
+        c.previousMonthEnd = true;
         c.outputs = Output::SharedPreview;
         d.title = QStringLiteral("{office}");
         d.period = QStringLiteral("Transaksi Tanggal {tgl2}");

@@ -15,6 +15,9 @@ const ReportConfig& Tfr_LaporanAccrualPYADKredit::Config()
         c.formName = QStringLiteral("fr_LaporanAccrualPYADKredit");
         c.caption = QStringLiteral("Laporan Accrual PYAD Kredit");
         c.dates = DateMode::Period;
+        c.endDateOnly = true;
+        c.dateCaption = QStringLiteral("Tanggal PYAD");
+        c.previousMonthEnd = true;
         c.outputs = Output::SharedPreview | Output::LayoutPrint | Output::Designer | Output::SheetExport;
         c.layoutPrintCaption = QStringLiteral("Cetak");
         c.designerGroups = QStringLiteral("IT");
@@ -28,9 +31,6 @@ Tfr_LaporanAccrualPYADKredit::Tfr_LaporanAccrualPYADKredit(QWidget* parent) : Tf
 {
     cb_kantor = AddLoanBranchList(this, filterGrid(), nextFilterRow(), QStringLiteral("Kode Cabang"), QStringLiteral("IT;ACCOUNTING;PUSAT"));
     FormCreate();
-    UseOneDateOnly(*this, QStringLiteral("Tanggal PYAD"));
-    const QDate previous = SystemDate.addMonths(-1);
-    tgl2->setDate(QDate(previous.year(), previous.month(), previous.daysInMonth()));
 }
 
 QString Tfr_LaporanAccrualPYADKredit::RowsSql(const QDate& D, const QString& kodecabang, bool layout)

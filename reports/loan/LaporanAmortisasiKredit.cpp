@@ -15,6 +15,9 @@ const ReportConfig& Tfr_LaporanAmortisasiKredit::Config()
         c.formName = QStringLiteral("fr_LaporanAmortisasiKredit");
         c.caption = QStringLiteral("Laporan Amortisasi Kredit");
         c.dates = DateMode::Period;
+        c.endDateOnly = true;
+        c.dateCaption = QStringLiteral("Transaksi Tanggal");
+        c.previousMonthEnd = true;
         c.outputs = Output::SharedPreview;
         return c;
     }();
@@ -25,9 +28,6 @@ Tfr_LaporanAmortisasiKredit::Tfr_LaporanAmortisasiKredit(QWidget* parent) : Tfr_
 {
     cb_kantor = AddLoanBranchList(this, filterGrid(), nextFilterRow(), QStringLiteral("Kode Cabang"), QStringLiteral("IT;ACCOUNTING;PUSAT"));
     FormCreate();
-    UseOneDateOnly(*this, QStringLiteral("Transaksi Tanggal"));
-    const QDate previous = SystemDate.addMonths(-1);
-    tgl2->setDate(QDate(previous.year(), previous.month(), previous.daysInMonth()));
 }
 
 QString Tfr_LaporanAmortisasiKredit::RowsSql(const QDate& d, const QString& kodecabang, const Amount& threshold)

@@ -13,12 +13,16 @@
 //   B4 002  drawn and repaid in full: left out of the listing
 #include "platform/sheet/XlsxReader.h"
 #include "reports/interbank/LapNominatifPinjamanYgDiterima.h"
+#include "reports/interbank/LaporanAccrualABADeposito.h"
 #include "reports/interbank/LapRiwayatPinjamanYgDiterima.h"
 #include "reports/interbank/LaporanAccrualBMHDABP.h"
 #include "reports/interbank/LaporanAmortisasiPinjamanYgDiterima.h"
 #include "tests/reports/ReportsFixture.h"
 
+#include <QLabel>
 #include <QTemporaryDir>
+
+#include <functional>
 
 using namespace reptest;
 
@@ -93,6 +97,48 @@ protected:
         return Amount::fromText(t.value(r, t.columnIndex(QString::fromLatin1(name))).toString()).toDisplay();
     }
 };
+
+// The reports of one month-end date choose a branch only and one date:
+// the work-area row and the period's start are not shown, the date row
+// carries the report's own caption, and the screen opens on the user's
+// branch and the last day of the month before the business date.
+TEST_F(BorrowingReports, MonthEndReportsOpenOnTheBranchAndThePreviousMonthEnd)
+{
+    struct Screen {
+        const char* name;
+        std::function<std::unique_ptr<Tfr_ReportFrame>()> open;
+        const char* caption;
+    };
+    const Screen screens[] = {
+        {"accrual", [] { return std::unique_ptr<Tfr_ReportFrame>(new Tfr_LaporanAccrualBMHDABP); }, "Tanggal PYAD"},
+        {"amortisation", [] { return std::unique_ptr<Tfr_ReportFrame>(new Tfr_LaporanAmortisasiPinjamanYgDiterima); }, "Transaksi Tanggal"},
+        {"placement accrual", [] { return std::unique_ptr<Tfr_ReportFrame>(new Tfr_LaporanAccrualABADeposito); }, "Tanggal Accrual"},
+    };
+    const auto shownLabels = [](const Tfr_ReportFrame& f) {
+        QStringList out;
+        for (const QLabel* l : f.findChildren<QLabel*>())
+            if (!l->isHidden())
+                out << l->text();
+        return out;
+    };
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.name);
+        // A user of office 002 of branch 001: the branch, not his office.
+        loginAs("admin", "1", "002", "001");
+        const std::unique_ptr<Tfr_ReportFrame> f = s.open();
+        EXPECT_EQ(f->kodecabang->text(), QStringLiteral("001"));
+        EXPECT_FALSE(f->kodecabang->isHidden());
+        for (const QWidget* w : std::initializer_list<const QWidget*>{f->kodearea, f->DeskripsiArea, f->bt_SearchKodeArea, f->tgl1})
+            EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+        EXPECT_FALSE(f->tgl2->isHidden());
+        EXPECT_EQ(f->tgl2->date(), QDate(2024, 5, 31));
+        const QStringList labels = shownLabels(*f);
+        EXPECT_TRUE(labels.contains(QString::fromLatin1(s.caption))) << labels.join(u'|').toStdString();
+        EXPECT_TRUE(labels.contains(QStringLiteral("Kode Cabang")));
+        for (const char* gone : {"Area Kerja", "s/d", "Tanggal"})
+            EXPECT_FALSE(labels.contains(QString::fromLatin1(gone))) << gone;
+    }
+}
 
 TEST_F(BorrowingReports, AccrualReportListsEachAccrualOfTheDate)
 {

@@ -184,6 +184,65 @@ TEST_F(LoanMonthEndReports, AmortisationReportShowsTheDatesReleaseAndWhatIsLeft)
               QStringLiteral("Data Amortisasi Provisi, Biaya Transaksi dan Administrasi pada tanggal tersebut tidak ada...!"));
 }
 
+// Each kind of user and each branch choice on 31 May 2024: the loans
+// listed and the totals of what is left and what the date released. The
+// administrator and the area's accountant may choose any branch ("*" is
+// every office for both: the report has no area rule); the branch's
+// reporter gets his own branch only. Lowering the provision threshold
+// below 5,000,000 lists the loan of exactly 5,000,000 (M05).
+TEST_F(LoanMonthEndReports, AmortisationReportByUserKindAndBranch)
+{
+    struct User {
+        const char* login;
+        const char* id;
+        const char* branch;
+        bool entitled;
+    };
+    const User kepala{"kepala", "83", "001", true}, pelapor{"pelapor", "82", "010", false}, akuntan{"akuntan1", "84", "001", true};
+    struct Case {
+        User user;
+        const char* branch;     // "" keeps the branch the screen opened on
+        const char* threshold;  // the provision threshold setting
+        QStringList rows;
+        const char* left;       // total provisi_saldo
+        const char* released;   // total provisi_amr
+    };
+    const QString m01 = QStringLiteral("M01"), m03 = QStringLiteral("M03"), m05 = QStringLiteral("M05"), m06 = QStringLiteral("M06");
+    const Case cases[] = {
+        {kepala, "", "5000000", {m01, m03}, "50000.00", "15000.00"},
+        {kepala, "010", "5000000", {m06}, "10000.00", "0.00"},
+        {kepala, "*", "5000000", {m01, m03, m06}, "60000.00", "15000.00"},
+        {kepala, "001", "4999999", {m01, m03, m05}, "60000.00", "15000.00"},
+        {pelapor, "", "5000000", {m06}, "10000.00", "0.00"},
+        {akuntan, "", "5000000", {m01, m03}, "50000.00", "15000.00"},
+        {akuntan, "*", "5000000", {m01, m03, m06}, "60000.00", "15000.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.user.login) + " branch '" + c.branch + "' threshold " + c.threshold);
+        exec(QStringLiteral("REPLACE INTO $DB.parameter (id, `value`) VALUES ('KRE_BATAS_TU_PROVISI_MASUK_PENDAPATAN_BI', '%1')")
+                 .arg(QString::fromLatin1(c.threshold)));
+        loginAs(c.user.login, c.user.id, c.user.branch, c.user.branch);
+        Tfr_LaporanAmortisasiKredit f;
+        EXPECT_EQ(f.tgl2->date(), QDate(2024, 5, 31));
+        EXPECT_EQ(f.cb_kantor->currentData().toString(), QString::fromLatin1(c.user.branch));
+        EXPECT_EQ(f.cb_kantor->isEnabled(), c.user.entitled);
+        if (*c.branch)
+            f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(QString::fromLatin1(c.branch)));
+        f.bt_cetak->click();
+        ASSERT_TRUE(f.lastRun()) << answers.messageTexts().join(u'|').toStdString();
+        const zsheet::DataTable& t = f.lastRun()->rows;
+        EXPECT_EQ(rowsOf(t, {QStringLiteral("no_rekening")}), c.rows);
+        Amount left, released;
+        for (int r = 0; r < t.rowCount(); ++r) {
+            left += Amount::fromText(t.text(r, t.columnIndex(QStringLiteral("provisi_saldo"))));
+            released += Amount::fromText(t.text(r, t.columnIndex(QStringLiteral("provisi_amr"))));
+        }
+        EXPECT_EQ(left.toSql(2), QString::fromLatin1(c.left));
+        EXPECT_EQ(released.toSql(2), QString::fromLatin1(c.released));
+    }
+    exec(QStringLiteral("DELETE FROM $DB.parameter WHERE id = 'KRE_BATAS_TU_PROVISI_MASUK_PENDAPATAN_BI'"));
+}
+
 TEST_F(LoanMonthEndReports, PdfAndWorkbookReadBack)
 {
     auto f = openAs<Tfr_LaporanAccrualPYADKredit>("001");
