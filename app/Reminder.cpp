@@ -1,4 +1,5 @@
 #include "app/Reminder.h"
+#include "platform/grid/CellText.h"
 
 #include "app/EntryReminder.h"
 #include "core/DataModule.h"
@@ -126,7 +127,18 @@ Tfr_Reminder::Tfr_Reminder(QWidget* parent) : Tfr_template(parent), MyQReminder(
         if (!message.isEmpty())
             ShowMsg(2, message);
     });
-    connect(DBGrid1, &zgrid::DataGrid::cellSaved, this, [this] { bt_searchClick(); });
+    // Read again standing on the changed reminder: a new start may have
+    // moved it in the list's order.
+    connect(DBGrid1, &zgrid::DataGrid::cellSaved, this, [this](int row) {
+        const int column = MyQReminder.fieldIndex(QStringLiteral("id"));
+        const QVariant id = row < MyQReminder.rowCount() ? MyQReminder.value(row, column) : QVariant();
+        bt_searchClick();
+        for (int r = 0; id.isValid() && r < MyQReminder.rowCount(); ++r)
+            if (MyQReminder.value(r, column) == id) {
+                DBGrid1->setCurrentRow(r);
+                break;
+            }
+    });
     FormCreate();
 }
 
@@ -257,11 +269,16 @@ std::optional<QString> Tfr_Reminder::saveCell(int row, const QString& field, con
         return fresh.errorText();
     if (fresh.isEmpty())
         return QStringLiteral("Maaf, Tidak ada data...!");
+    // The value this cell showed was changed there meanwhile: it is not
+    // overwritten unseen.
+    if (fresh.value(field) != MyQReminder.value(field))
+        return QStringLiteral("Maaf, Data sudah diubah oleh user lain, silahkan di cek kembali...!");
     Tfr_EntryReminder d(this);
     loadRow(d, fresh);
     const QString typed = text.trimmed();
     if (field == u"subject") {
-        d.nama_reminder->setText(typed);
+        if (auto tooLong = zgrid::PutCellText(d.nama_reminder, zgrid::CellTitle(*DBGrid1->queryModel(), field), typed))
+            return tooLong;
     } else if (field == u"waktu_mulai") {
         const QDateTime start = QDateTime::fromString(typed, QStringLiteral("dd/MM/yyyy HH:mm"));
         if (!start.isValid())
@@ -279,7 +296,10 @@ std::optional<QString> Tfr_Reminder::saveCell(int row, const QString& field, con
     d.bt_saveClick();
     if (d.Tag() != 2)
         return QString();
-    RunSQL(rowStatement(d, ownRowCondition()));
+    // A write the server refuses is no save (the list would otherwise be
+    // read again as if it were).
+    if (!RunSQL(rowStatement(d, ownRowCondition())))
+        return QStringLiteral("Proses Simpan Gagal...!");
     return std::nullopt;
 }
 

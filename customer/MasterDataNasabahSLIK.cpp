@@ -1,4 +1,5 @@
 #include "customer/MasterDataNasabahSLIK.h"
+#include "platform/grid/CellText.h"
 
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
@@ -30,6 +31,7 @@
 #include "customer/PerubahanDataNasabah.h"
 #include "customer/SettingNasabah.h"
 #include "customer/rules/CorporateRecord.h"
+#include "customer/rules/IdentityRules.h"
 #include "customer/rules/RecordRules.h"
 #include "customer/rules/RiskRules.h"
 #include "platform/db/SqlScript.h"
@@ -508,7 +510,7 @@ std::optional<QString> Tfr_MasterDataNasabahSLIK::saveCell(int row, const QStrin
     if (row < 0 || row >= MyQNasabah.rowCount())
         return QString();
     MyQNasabah.setRecNo(row);
-    CellChange cell{field, MyQNasabah.text(field), text, {}};
+    CellChange cell{field, MyQNasabah.text(field), text, {}, zgrid::CellTitle(*DBGrid1->queryModel(), field)};
     if (correctCustomer(currentId(), MyQNasabah.text(QStringLiteral("verifikasi")), individualList(), &cell) == Correction::Saved)
         return std::nullopt;
     return cell.refusal;
@@ -701,20 +703,41 @@ QString streetWithCell(const QString& stored, const QString& listed, const QStri
 
 // Puts a cell's change into the filled dialog and presses its save, as the
 // user would; answers a refusal to show, or nullopt when the dialog
-// accepted the change.
+// accepted the change. `nameKeys`: the keys the dialog's name field lets be
+// typed; a name that adds another character is refused with the field's
+// own message, as typing it there would be.
 template <class Dialog>
-std::optional<QString> applyCell(Dialog& d, QLineEdit* name, QLineEdit* street, const Tfr_MasterDataNasabahSLIK::CellChange& cell)
+std::optional<QString> applyCell(Dialog& d, QLineEdit* name, QLineEdit* street, const Tfr_MasterDataNasabahSLIK::CellChange& cell,
+                                 std::optional<custrules::KeyFilter> nameKeys = std::nullopt)
 {
     // The customer as stored, read under the lock: a value another user
     // changed after the list was read is not overwritten unseen.
     if (dm_qln1->MyQTempNasabah.isEmpty() || dm_qln1->MyQTempNasabah.text(cell.field) != cell.listed)
         return QStringLiteral("Maaf, Data sudah diubah oleh user lain, silahkan di cek kembali...!");
-    if (cell.field == u"nama_nasabah")
-        name->setText(cell.text.trimmed());
-    else if (cell.field == u"alamat")
-        street->setText(streetWithCell(street->text(), cell.listed, cell.text.trimmed()));
-    else
+    std::optional<QString> tooLong;
+    if (cell.field == u"nama_nasabah") {
+        const QString typed = cell.text.trimmed();
+        if (nameKeys) {
+            // Only what the change adds is typed: characters the stored name
+            // already holds (a dot of an old record) stay as they would in
+            // the dialog.
+            QHash<QChar, int> added;
+            for (const QChar c : typed)
+                ++added[c];
+            for (const QChar c : cell.listed)
+                --added[c];
+            for (auto it = added.cbegin(); it != added.cend(); ++it)
+                if (it.value() > 0 && !custrules::KeyAccepted(*nameKeys, it.key()))
+                    return custrules::KeyRefusalMessage(*nameKeys);
+        }
+        tooLong = zgrid::PutCellText(name, cell.title, typed);
+    } else if (cell.field == u"alamat") {
+        tooLong = zgrid::PutCellText(street, cell.title, streetWithCell(street->text(), cell.listed, cell.text.trimmed()));
+    } else {
         return QString();
+    }
+    if (tooLong)
+        return tooLong;
     d.setTag(0);
     d.bt_saveClick();
     return d.Tag() == 2 ? std::nullopt : std::optional<QString>(QString());
@@ -762,7 +785,7 @@ Tfr_MasterDataNasabahSLIK::Correction Tfr_MasterDataNasabahSLIK::correctCustomer
     if (!cell) {
         ExecModal(d);
     } else if (!readOnly) {
-        if (const auto refused = applyCell(d, d.nm_nasabah, d.ktp.alamat1, *cell)) {
+        if (const auto refused = applyCell(d, d.nm_nasabah, d.ktp.alamat1, *cell, custrules::KeyFilter::Name)) {
             d.setTag(0);
             cell->refusal = *refused;
         }

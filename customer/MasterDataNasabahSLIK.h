@@ -72,6 +72,7 @@ public:
     struct CellChange {
         QString field, listed, text;
         QString refusal;
+        QString title;  // the column's, for a message naming it
     };
     enum class Correction { NotOpened, Refused, Saved };
 

@@ -1,4 +1,5 @@
 #include "deposit/MasterDataDeposito.h"
+#include "platform/grid/CellText.h"
 
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
@@ -850,10 +851,10 @@ std::optional<QString> Tfr_MasterDataDeposito::saveCell(int row, const QString& 
         if (MyQTempDeposito.text(field) != listed)
             return kChangedElsewhere;
         // The list's "No. Bilyet" is the certificate number of the dialog.
-        if (field == u"no_alternatif")
-            d.no_bilyet->setText(text.trimmed());
-        else
+        if (field != u"no_alternatif")
             return QString();
+        if (auto tooLong = zgrid::PutCellText(d.no_bilyet, zgrid::CellTitle(*DBGrid1->queryModel(), field), text.trimmed()))
+            return tooLong;
         d.setTag(0);
         d.bt_saveClick();
         return d.Tag() == 2 ? std::nullopt : std::optional<QString>(QString());

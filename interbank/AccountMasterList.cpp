@@ -1,4 +1,5 @@
 #include "interbank/AccountMasterList.h"
+#include "platform/grid/CellText.h"
 
 #include "core/FormTemplate.h"
 #include "core/Locks.h"
@@ -188,8 +189,7 @@ bool AccountMasterList::cellChangedElsewhere(const QString& rek) const
     return stored.trimmed() != cell_->listed.trimmed();
 }
 
-bool AccountMasterList::confirmCorrection(Tfr_template& f, const QString& rek, bool frozen,
-                                          const std::function<void(const QString& field, const QString& text)>& typeCell,
+bool AccountMasterList::confirmCorrection(Tfr_template& f, const QString& rek, bool frozen, const TypeCell& typeCell,
                                           const std::function<void()>& pressSave)
 {
     if (!cell_) {
@@ -202,7 +202,10 @@ bool AccountMasterList::confirmCorrection(Tfr_template& f, const QString& rek, b
             cell_->refusal = kAccountChangedElsewhere;
             return false;
         }
-        typeCell(cell_->field, cell_->text.trimmed());
+        if (auto refused = typeCell(cell_->field, cell_->text.trimmed(), zgrid::CellTitle(*DBGrid1->queryModel(), cell_->field))) {
+            cell_->refusal = *refused;
+            return false;
+        }
         f.setTag(0);
         pressSave();
     }

@@ -120,12 +120,13 @@ protected:
     // another user changed since is refused, not overwritten unseen.
     bool cellChangedElsewhere(const QString& rek) const;
     // For `correct`: its filled dialog shown to the user, or under a cell
-    // the cell's text put in by `typeCell` (the column, the trimmed text)
-    // and `pressSave` pressed in place of the user; a `frozen` (view-only)
-    // account or a value changed elsewhere is refused. True when the
-    // dialog confirmed its save.
-    bool confirmCorrection(Tfr_template& f, const QString& rek, bool frozen,
-                           const std::function<void(const QString& field, const QString& text)>& typeCell,
+    // the cell's text put in by `typeCell` (the column, the trimmed text,
+    // the column's title for a refusal naming it) and `pressSave` pressed in
+    // place of the user; a `frozen` (view-only) account, a value changed
+    // elsewhere or a text `typeCell` refuses (longer than the dialog's
+    // field) is refused. True when the dialog confirmed its save.
+    using TypeCell = std::function<std::optional<QString>(const QString& field, const QString& text, const QString& title)>;
+    bool confirmCorrection(Tfr_template& f, const QString& rek, bool frozen, const TypeCell& typeCell,
                            const std::function<void()>& pressSave);
 
     const AccountMasterKind kind_;

@@ -1,4 +1,5 @@
 #include "interbank/MasterDataABA.h"
+#include "platform/grid/CellText.h"
 
 #include "core/Locks.h"
 #include "core/Messages.h"
@@ -369,7 +370,9 @@ void Tfr_MasterDataABA::correct(const QString& rek, bool blocked)
     f.setTag(0);
     const bool confirmed = confirmCorrection(
         f, rek, frozen,
-        [&](const QString& field, const QString& text) { (field == u"nama_bank" ? f.nm_bank : f.alamat_bank)->setText(text); },
+        [&](const QString& field, const QString& text, const QString& title) {
+            return zgrid::PutCellText(field == u"nama_bank" ? f.nm_bank : f.alamat_bank, title, text);
+        },
         [&] { f.bt_saveClick(); });
     if (!confirmed)
         return;

@@ -1,4 +1,5 @@
 #include "interbank/MasterDataPinjamanYgDiterima.h"
+#include "platform/grid/CellText.h"
 
 #include "core/Locks.h"
 #include "core/Messages.h"
@@ -263,11 +264,11 @@ void Tfr_MasterDataPinjamanYgDiterima::correct(const QString& rek, bool blocked)
     f.setTag(0);
     const bool confirmed = confirmCorrection(
         f, rek, frozen,
-        [&](const QString& field, const QString& text) {
+        [&](const QString& field, const QString& text, const QString& title) -> std::optional<QString> {
             if (field == u"nama_bank")
-                f.nm_bank->setText(text);
-            else
-                f.alamat_bank->setPlainText(text);
+                return zgrid::PutCellText(f.nm_bank, title, text);
+            f.alamat_bank->setPlainText(text);
+            return std::nullopt;
         },
         [&] { f.bt_SaveClick(); });
     if (!confirmed)

@@ -1,4 +1,5 @@
 #include "loan/MasterDataKredit.h"
+#include "platform/grid/CellText.h"
 
 #include "core/LoanHistoryLink.h"
 #include "core/DataModule.h"
@@ -356,7 +357,10 @@ std::optional<QString> Tfr_MasterDataKredit::saveCell(int row, const QString& fi
             return QStringLiteral("Maaf, Data sudah diubah oleh user lain, silahkan di cek kembali...!");
         if (field != u"no_alternatif")
             return QString();
-        m.userInput(field, text.trimmed());
+        const QString typed = text.trimmed();
+        if (auto tooLong = zgrid::CellTextTooLong(zgrid::CellTitle(*DBGrid1->queryModel(), field), typed, m.field(field).maxLength))
+            return tooLong;
+        m.userInput(field, typed);
         m.Tag = 0;
         m.bt_saveClick();
         return m.Tag == 2 ? std::nullopt : std::optional<QString>(QString());

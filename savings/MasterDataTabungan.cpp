@@ -1,4 +1,5 @@
 #include "savings/MasterDataTabungan.h"
+#include "platform/grid/CellText.h"
 
 #include "core/DateUtils.h"
 #include "core/Messages.h"
@@ -311,10 +312,10 @@ std::optional<QString> Tfr_MasterDataTabungan::saveCell(int row, const QString& 
         // value is not overwritten unseen.
         if (stored.text(field) != listed)
             return kChangedElsewhere;
-        if (field == u"no_alternatif")
-            f.no_alternatif->setText(text.trimmed());
-        else
+        if (field != u"no_alternatif")
             return QString();
+        if (auto tooLong = zgrid::PutCellText(f.no_alternatif, zgrid::CellTitle(*DBGrid1->queryModel(), field), text.trimmed()))
+            return tooLong;
         f.setTag(0);
         f.bt_saveClick();
         return f.Tag() == 2 ? std::nullopt : std::optional<QString>(QString());

@@ -1,4 +1,5 @@
 #include "loan/origination/JadwalSurvey.h"
+#include "platform/grid/CellText.h"
 
 #include "core/AmountInput.h"
 #include "core/DataModule.h"
@@ -313,7 +314,18 @@ Tfr_JadwalSurvey::Tfr_JadwalSurvey(QWidget* parent) : Tfr_template(parent), MyQJ
         if (!message.isEmpty())
             ShowMsg(2, message);
     });
-    connect(DBGrid1, &zgrid::DataGrid::cellSaved, this, [this] { bt_searchClick(); });
+    // Read again standing on the changed schedule: a new date may have
+    // moved it in the list's order.
+    connect(DBGrid1, &zgrid::DataGrid::cellSaved, this, [this](int row) {
+        const int column = MyQJadwal.fieldIndex(QStringLiteral("id"));
+        const QVariant id = row < MyQJadwal.rowCount() ? MyQJadwal.value(row, column) : QVariant();
+        bt_searchClick();
+        for (int r = 0; id.isValid() && r < MyQJadwal.rowCount(); ++r)
+            if (MyQJadwal.value(r, column) == id) {
+                DBGrid1->setCurrentRow(r);
+                break;
+            }
+    });
     pager_ = new GridPager(DBGrid1, MyQJadwal, offset_, [this] {
         if (MyQJadwal.open())
             return true;
@@ -452,7 +464,8 @@ std::optional<QString> Tfr_JadwalSurvey::saveCell(int row, const QString& field,
     fillDialog(d, fresh, id);
     const QString typed = text.trimmed();
     if (field == u"nama_debitur") {
-        d.nama_debitur->setText(typed);
+        if (auto tooLong = zgrid::PutCellText(d.nama_debitur, zgrid::CellTitle(*DBGrid1->queryModel(), field), typed))
+            return tooLong;
     } else if (field == u"alamat_debitur") {
         d.alamat_debitur->setPlainText(text);
     } else if (field == u"tgl_survey") {

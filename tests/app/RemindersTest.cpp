@@ -227,6 +227,55 @@ TEST_F(Reminders, CellModeSavesAChangeThroughTheDialogsChecks)
     EXPECT_EQ(value(QStringLiteral("SELECT subject FROM $DB.sys_reminder WHERE user_id='78'")), QStringLiteral("rapat rahasia orang lain"));
 }
 
+// A cell's change the server does not take (a subject past the column's
+// 255 characters) is refused with the save's failure, not shown as saved;
+// a subject changed at the user's other workstation since the list was read
+// is not overwritten unseen; quotes and backslashes reach the row as typed.
+TEST_F(Reminders, CellModeReportsAWriteTheServerRefused)
+{
+    const QString typed = QStringLiteral("rapat 'direksi' \\ \"A\"");
+    withBrowser([&](Tfr_Reminder& f) {
+        QAbstractItemModel* m = f.DBGrid1->model();
+        const QModelIndex subject = m->index(0, f.DBGrid1->queryModel()->columnOfField(QStringLiteral("subject")));
+        f.bt_cell->click();
+        db->exec(QStringLiteral("UPDATE %1.sys_reminder SET subject='dari meja lain' WHERE subject='rapat direksi'").arg(DbName));
+        answers.clear();
+        EXPECT_FALSE(m->setData(subject, QStringLiteral("rapat saya"), Qt::EditRole));
+        EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Maaf, Data sudah diubah oleh user lain, silahkan di cek kembali...!")});
+        f.bt_searchClick();
+        EXPECT_EQ(subjects(f), QStringList{QStringLiteral("dari meja lain")});
+        answers.clear();
+        EXPECT_FALSE(m->setData(subject, QString(256, u'r'), Qt::EditRole));
+        EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Proses Simpan Gagal...!")});
+        QCoreApplication::processEvents();
+        EXPECT_EQ(subjects(f), QStringList{QStringLiteral("dari meja lain")});
+        EXPECT_TRUE(m->setData(subject, typed, Qt::EditRole)) << answers.messageTexts().join(u'|').toStdString();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(subjects(f), QStringList{typed});
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT subject FROM $DB.sys_reminder WHERE user_id='77' AND flg_aktif=1")), typed);
+}
+
+// A start time typed into its cell moves the reminder in the list's order:
+// the list read again stands on that reminder.
+TEST_F(Reminders, CellModeListReadAgainStandsOnTheChangedReminder)
+{
+    db->exec(QStringLiteral("INSERT INTO %1.sys_reminder (user_id, subject, waktu_mulai, flg_daily, flg_aktif) VALUES "
+                            "('77', 'rapat kedua', '2024-05-03 09:00:00', 1, 1)")
+                 .arg(DbName));
+    withBrowser([&](Tfr_Reminder& f) {
+        QAbstractItemModel* m = f.DBGrid1->model();
+        ASSERT_EQ(subjects(f), (QStringList{QStringLiteral("rapat kedua"), QStringLiteral("rapat direksi")}));
+        f.bt_cell->click();
+        f.DBGrid1->setCurrentRow(0);
+        const QModelIndex start = m->index(0, f.DBGrid1->queryModel()->columnOfField(QStringLiteral("waktu_mulai")));
+        EXPECT_TRUE(m->setData(start, QStringLiteral("30/04/2024 08:00"), Qt::EditRole)) << answers.messageTexts().join(u'|').toStdString();
+        QCoreApplication::processEvents();  // the list is read again
+        ASSERT_EQ(subjects(f), (QStringList{QStringLiteral("rapat direksi"), QStringLiteral("rapat kedua")}));
+        EXPECT_EQ(f.DBGrid1->currentRow(), 1);
+    });
+}
+
 TEST(RtfCodec, RoundTripKeepsTextAndStyles)
 {
     QTextDocument doc;

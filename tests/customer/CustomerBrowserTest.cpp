@@ -434,3 +434,54 @@ TEST_F(CustomerBrowser, HistoryAndFacilitiesOfTheSelectedCustomer)
               "1");
     EXPECT_EQ(valueMain(QStringLiteral("SELECT COUNT(*) FROM %1.user_log WHERE ket LIKE 'View Info Profile%'")), "1");
 }
+
+// A cell takes only what the entry dialog lets be typed into its field: the
+// name's letters, blanks, apostrophe and hyphen, within the field's length.
+// Anything else is refused with the dialog's own message and nothing is
+// written; an apostrophe reaches the database as typed.
+TEST_F(CustomerBrowser, CellModeTakesOnlyWhatTheDialogLetsBeTyped)
+{
+    withEntry([&](Tfr_EntryMasterDataNasabahIndividu& d) {
+        fillIndividual(d);
+        press(d, "bt_save");
+        EXPECT_EQ(d.Tag(), 2) << answers.messageTexts().join(QStringLiteral(" | ")).toStdString();
+        return d.result();
+    });
+    const QString id = valueMain(QStringLiteral("SELECT nasabah_id FROM %1.nasabah WHERE nama_nasabah='BUDI SANTOSO'"));
+    ASSERT_FALSE(id.isEmpty());
+    const auto name = [&] {
+        return valueMain(QStringLiteral("SELECT nama_nasabah FROM %1.nasabah WHERE nasabah_id=%2").arg(DbName, QuotedStr(id)));
+    };
+    const QString format = QStringLiteral("Format penulisan harus huruf, spasi dan karakter -'");
+    withBrowser([&](Tfr_MasterDataNasabahSLIK& f) {
+        QAbstractItemModel* m = f.DBGrid1->model();
+        const auto cell = [&] {
+            const int col = f.MyQNasabah.fieldIndex(QStringLiteral("nasabah_id"));
+            for (int r = 0; r < f.MyQNasabah.rowCount(); ++r)
+                if (f.MyQNasabah.value(r, col).toString() == id)
+                    return m->index(r, f.DBGrid1->queryModel()->columnOfField(QStringLiteral("nama_nasabah")));
+            ADD_FAILURE() << "not listed";
+            return QModelIndex();
+        };
+        press(f, "bt_cell");
+        const struct {
+            QString text, message;
+        } refused[] = {
+            {QStringLiteral("BUDI 2"), format},
+            {QStringLiteral("BUDI\\'; DROP TABLE nasabah"), format},
+            {QString(151, u'A'), QStringLiteral("Nama Nasabah lebih dari 150 karakter !")},
+        };
+        for (const auto& r : refused) {
+            answers.clear();
+            EXPECT_FALSE(m->setData(cell(), r.text, Qt::EditRole)) << r.text.toStdString();
+            EXPECT_EQ(answers.messageTexts(), QStringList{r.message}) << r.text.toStdString();
+            EXPECT_EQ(name(), QStringLiteral("BUDI SANTOSO"));
+        }
+        answers.clear();
+        EXPECT_TRUE(m->setData(cell(), QStringLiteral("BUDI O'NEIL-SANTOSO"), Qt::EditRole))
+            << answers.messageTexts().join(u'|').toStdString();
+        QCoreApplication::processEvents();  // the list is read again
+    });
+    EXPECT_EQ(name(), QStringLiteral("BUDI O'NEIL-SANTOSO"));
+    EXPECT_EQ(heldLocks(), "0");
+}

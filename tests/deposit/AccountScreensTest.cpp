@@ -579,3 +579,46 @@ TEST_F(AccountScreens, RemarkChangeIsSavedOrItsFailureReported)
 }
 
 }  // namespace
+
+// A cell takes what the edit dialog's field takes: a certificate number
+// longer than the dialog's 20 characters is refused with the column named,
+// not cut short and saved; one that fits, quotes and backslashes included,
+// is saved as typed and the list read again stands on the account.
+TEST_F(AccountScreens, CellModeRefusesATextLongerThanTheDialogsField)
+{
+    setParam(QStringLiteral("DEP_VERIFIKASI_REKENING"), QStringLiteral("OTOMATIS"));
+    Deposit dep;
+    addDeposit(dep);
+    Deposit other;
+    other.no_rekening = QStringLiteral("001.000102");
+    addDeposit(other);
+    exec(QStringLiteral("INSERT INTO $DB.apolo_f1200_deposito (kode_kantor, nasabah_id, no_rekening, hubungan_bank, golongan_nasabah, "
+                        "lokasi_nasabah, alasan_blokir) VALUES ('600', '001.000001', '001.000101', '20', '875', '0191', '99')"));
+    exec(QStringLiteral("UPDATE $DB.deposito SET kode_group4='FO1', kode_group6='001', no_alternatif='BL-1' WHERE no_rekening='001.000101'"));
+    const auto certificate = [] { return value(QStringLiteral("SELECT no_alternatif FROM $DB.deposito WHERE no_rekening='001.000101'")); };
+    const QString fits = QStringLiteral("BL'01\\\"2345678901234");  // 20 characters
+    ASSERT_EQ(fits.size(), 20);
+    withMaster("Mfr_MasterDataDeposito", [&](Tfr_MasterDataDeposito& f) {
+        select(f, other.no_rekening);  // the cell's account is not the current row
+        press(f, "bt_cell");
+        QAbstractItemModel* m = f.DBGrid1->model();
+        const auto cell = [&] {
+            auto& q = f.MyQDeposito;
+            for (int r = 0; r < q.rowCount(); ++r)
+                if (q.value(r, q.fieldIndex(QStringLiteral("no_rekening"))).toString() == dep.no_rekening)
+                    return m->index(r, f.DBGrid1->queryModel()->columnOfField(QStringLiteral("no_alternatif")));
+            ADD_FAILURE() << "no row";
+            return QModelIndex();
+        };
+        answers.clear();
+        EXPECT_FALSE(m->setData(cell(), fits + QStringLiteral("5"), Qt::EditRole));
+        EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("No. Bilyet lebih dari 20 karakter !")});
+        EXPECT_EQ(certificate(), QStringLiteral("BL-1"));
+        answers.clear();
+        EXPECT_TRUE(m->setData(cell(), fits, Qt::EditRole)) << answers.messageTexts().join(u'|').toStdString();
+        QCoreApplication::processEvents();  // the list is read again
+        EXPECT_EQ(f.DBGrid1->currentRow(), cell().row());
+        EXPECT_EQ(m->data(cell()).toString(), fits);
+    });
+    EXPECT_EQ(certificate(), fits);
+}

@@ -5,6 +5,7 @@
 
 #include "core/AmountInput.h"
 #include "core/Messages.h"
+#include "core/Statements.h"
 #include "loan/origination/DataProspekTSS.h"
 #include "loan/origination/JadwalSurvey.h"
 #include "tests/loan/LoanMoneyFixture.h"
@@ -12,6 +13,7 @@
 #include "tests/support/TestDb.h"
 
 #include <QPlainTextEdit>
+#include <tuple>
 
 namespace prospek {
 
@@ -201,6 +203,44 @@ TEST_F(ProspectsAndSurveys, CellModeChangesAScheduleThroughItsSave)
     EXPECT_EQ(stored(), QStringLiteral("CALON C|JL. LAIN|30000000.00|%1|001|AO1 - AO SATU").arg(day.toString(Qt::ISODate)));
     EXPECT_EQ(m->data(cell("alamat_debitur")).toString(), QStringLiteral("JL. LAIN"));
     EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(user_id) FROM %1.kre_jadwal_survey_user WHERE id=71").arg(DbName)), LoginUserId);
+    f.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A date typed into its cell moves the schedule in the list's order: the
+// list read again stands on that schedule, not on whichever took its row.
+TEST_F(ProspectsAndSurveys, CellModeListReadAgainStandsOnTheChangedSchedule)
+{
+    const QDate day = SystemDate.addDays(3);
+    for (const auto& [id, name, date] : {std::tuple{71, "CALON A", day}, std::tuple{72, "CALON B", day.addDays(2)}}) {
+        exec(QStringLiteral("INSERT INTO %1.kre_jadwal_survey (id, kode_kantor, nama_ao, nama_debitur, alamat_debitur, jenis_jaminan, "
+                            "plafond, tgl_survey) VALUES (%2, '001', 'AO1 - AO SATU', %3, 'JL. A', 'SHM', 20000000, %4)")
+                 .arg(DbName, QString::number(id), QuotedStr(QString::fromLatin1(name)), SqlDate(date)));
+        exec(QStringLiteral("INSERT INTO %1.kre_jadwal_survey_user (id, user_id) VALUES (%2, %3)").arg(DbName, QString::number(id), LoginUserId));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QDialog* shown = RunMenuCommand(QStringLiteral("Mfr_JadwalSurvey"));
+    ASSERT_NE(shown, nullptr);
+    auto& f = static_cast<Tfr_JadwalSurvey&>(*shown);
+    ASSERT_EQ(f.MyQJadwal.rowCount(), 2);
+    QAbstractItemModel* m = f.DBGrid1->model();
+    const auto rowOf = [&](const char* id) {
+        for (int r = 0; r < f.MyQJadwal.rowCount(); ++r)
+            if (f.MyQJadwal.value(r, f.MyQJadwal.fieldIndex(QStringLiteral("id"))).toString() == QString::fromLatin1(id))
+                return r;
+        return -1;
+    };
+    ASSERT_EQ(rowOf("72"), 0);  // the later survey first
+    click(f, "bt_cell");
+    f.DBGrid1->setCurrentRow(rowOf("72"));
+    const QModelIndex date = m->index(rowOf("72"), f.DBGrid1->queryModel()->columnOfField(QStringLiteral("tgl_survey")));
+    EXPECT_TRUE(m->setData(date, day.addDays(-2).toString(QStringLiteral("dd/MM/yyyy")), Qt::EditRole))
+        << answers.messageTexts().join(u'|').toStdString();
+    QCoreApplication::processEvents();  // the list is read again
+    ASSERT_EQ(rowOf("72"), 1);  // now after the other
+    EXPECT_EQ(f.DBGrid1->currentRow(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT tgl_survey FROM %1.kre_jadwal_survey WHERE id=72").arg(DbName)),
+              day.addDays(-2).toString(Qt::ISODate));
     f.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -288,3 +288,39 @@ TEST_F(SavingsAccounts, CellModeCorrectsTheAlternateNumberThroughTheEdit)
     });
     EXPECT_EQ(alternate("001.000101"), QStringLiteral("LAMA-1"));
 }
+
+// A cell takes what the edit dialog's field takes: a number longer than the
+// dialog's 20 characters is refused with the column named, not cut short
+// and saved; one that fits, quotes and backslashes included, is saved as
+// typed.
+TEST_F(SavingsAccounts, CellModeRefusesATextLongerThanTheDialogsField)
+{
+    exec(QStringLiteral("UPDATE %1.tabung SET no_seri_buku='BK-6', no_alternatif='LAMA-6' WHERE no_rekening='001.000106'").arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.apolo_f1100_tabungan (kode_kantor, nasabah_id, no_rekening, jenis, hubungan_bank, "
+                        "golongan_nasabah, lokasi_nasabah, alasan_blokir) VALUES ('001', '001.N03', '001.000106', '10', '20', "
+                        "'875', '0191', '99')")
+             .arg(DbName));
+    const auto alternate = [] {
+        return value(QStringLiteral("SELECT no_alternatif FROM %1.tabung WHERE no_rekening='001.000106'").arg(DbName));
+    };
+    const QString fits = QStringLiteral("O'NEIL\\\"06-123456789");  // 20 characters
+    ASSERT_EQ(fits.size(), 20);
+    runFromMenu<Tfr_MasterDataTabungan>(answers, "Mfr_MasterDataTabungan", [&](Tfr_MasterDataTabungan& list) {
+        click(list, "bt_cell");
+        QAbstractItemModel* m = list.DBGrid1->model();
+        const auto cell = [&] {
+            return m->index(list.RowOf(QStringLiteral("001.000106")),
+                            list.DBGrid1->queryModel()->columnOfField(QStringLiteral("no_alternatif")));
+        };
+        answers.clear();
+        EXPECT_FALSE(m->setData(cell(), fits + QStringLiteral("9"), Qt::EditRole));
+        EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("No. Alternatif lebih dari 20 karakter !")});
+        EXPECT_EQ(alternate(), QStringLiteral("LAMA-6"));
+        answers.clear();
+        EXPECT_TRUE(m->setData(cell(), fits, Qt::EditRole)) << answers.messageTexts().join(u'|').toStdString();
+        QCoreApplication::processEvents();  // the list is read again, on the same account
+        EXPECT_EQ(list.DBGrid1->currentRow(), list.RowOf(QStringLiteral("001.000106")));
+        EXPECT_EQ(m->data(cell()).toString(), fits);
+    });
+    EXPECT_EQ(alternate(), fits);
+}
