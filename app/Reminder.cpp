@@ -1,5 +1,4 @@
 #include "app/Reminder.h"
-#include "platform/grid/CellText.h"
 
 #include "app/EntryReminder.h"
 #include "core/DataModule.h"
@@ -9,6 +8,7 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridPager.h"
 #include "core/pickers/GridSettings.h"
+#include "platform/grid/CellText.h"
 
 #include <QFont>
 #include <QHBoxLayout>

@@ -1,5 +1,4 @@
 #include "customer/MasterDataNasabahSLIK.h"
-#include "platform/grid/CellText.h"
 
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
@@ -35,6 +34,7 @@
 #include "customer/rules/RecordRules.h"
 #include "customer/rules/RiskRules.h"
 #include "platform/db/SqlScript.h"
+#include "platform/grid/CellText.h"
 #include "platform/grid/GridSql.h"
 
 #include <QBoxLayout>

@@ -1,5 +1,4 @@
 #include "deposit/MasterDataDeposito.h"
-#include "platform/grid/CellText.h"
 
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
@@ -18,6 +17,7 @@
 #include "deposit/CertificatePrint.h"
 #include "deposit/DepositAccountStore.h"
 #include "deposit/EntryFormApolo1200.h"
+#include "platform/grid/CellText.h"
 #include "savings/EntryFormApolo.h"
 #include "savings/EntryMasterDataTabungan.h"
 #include "deposit/EntryMasterDataDeposito.h"

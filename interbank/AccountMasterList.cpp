@@ -1,5 +1,4 @@
 #include "interbank/AccountMasterList.h"
-#include "platform/grid/CellText.h"
 
 #include "core/FormTemplate.h"
 #include "core/Locks.h"
@@ -10,6 +9,7 @@
 #include "core/WuxosoftVAR.h"
 #include "interbank/InterbankScreens.h"
 #include "interbank/InterbankTransaction.h"
+#include "platform/grid/CellText.h"
 
 using interbank::InOneTransaction;
 using interbank::Stmt;

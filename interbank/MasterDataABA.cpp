@@ -1,5 +1,4 @@
 #include "interbank/MasterDataABA.h"
-#include "platform/grid/CellText.h"
 
 #include "core/Locks.h"
 #include "core/Messages.h"
@@ -16,6 +15,7 @@
 #include "interbank/InterbankTransaction.h"
 #include "interbank/rules/PlacementAccount.h"
 #include "interbank/rules/PlacementPosting.h"
+#include "platform/grid/CellText.h"
 
 #include <memory>
 

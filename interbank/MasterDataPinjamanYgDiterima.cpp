@@ -1,5 +1,4 @@
 #include "interbank/MasterDataPinjamanYgDiterima.h"
-#include "platform/grid/CellText.h"
 
 #include "core/Locks.h"
 #include "core/Messages.h"
@@ -16,6 +15,7 @@
 #include "interbank/InterbankScreens.h"
 #include "interbank/InterbankTransaction.h"
 #include "platform/db/SqlConnection.h"
+#include "platform/grid/CellText.h"
 
 #include <QApplication>
 #include <functional>

@@ -1,5 +1,4 @@
 #include "loan/MasterDataKredit.h"
-#include "platform/grid/CellText.h"
 
 #include "core/LoanHistoryLink.h"
 #include "core/DataModule.h"
@@ -21,6 +20,7 @@
 #include "loan/EntryMasterDataKredit.h"
 #include "loan/KreditRowDelegate.h"
 #include "loan/LoanLiens.h"
+#include "platform/grid/CellText.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -1,5 +1,4 @@
 #include "savings/MasterDataTabungan.h"
-#include "platform/grid/CellText.h"
 
 #include "core/DateUtils.h"
 #include "core/Messages.h"
@@ -11,6 +10,7 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/DaftarNasabah.h"
 #include "core/pickers/GridSettings.h"
+#include "platform/grid/CellText.h"
 #include "savings/EntryFormApolo.h"
 #include "savings/EntryMasterDataTabungan.h"
 #include "savings/SavingsCommon.h"

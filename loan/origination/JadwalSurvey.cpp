@@ -1,5 +1,4 @@
 #include "loan/origination/JadwalSurvey.h"
-#include "platform/grid/CellText.h"
 
 #include "core/AmountInput.h"
 #include "core/DataModule.h"
@@ -9,6 +8,7 @@
 #include "core/ParamTable.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "platform/grid/CellText.h"
 #include "platform/grid/GridSql.h"
 #include "core/pickers/GridPager.h"
 #include "core/pickers/GridSettings.h"
