@@ -59,9 +59,11 @@ END$$
 -- user those of the loan's own reversal row of the month, else of the
 -- branch's first; without either the month's reversal has not been run.
 -- The amount is the loan's accruals (400) less its reversals (500), every
--- module's rows, as they stood when the reversal ran: the rows dated up to
--- its date, never the month's own accrual run (it comes after the reversal,
--- whatever its date) nor the loan's reversal being redone. Booked when the
+-- module's rows dated up to the month's end, as the run counts them from
+-- its business date (a reversal run early in the month still counts an
+-- instalment back-dated after it, which settles accrued interest itself),
+-- never the month's own accrual run (it comes after the reversal, whatever
+-- its date) nor the loan's reversal being redone. Booked when the
 -- two together are above 0 and the balance is not 0 (a negative balance is
 -- booked back negative, as the run does). The loan's row of that date goes
 -- with its own journal; its product group's reversal journal of that date
@@ -134,7 +136,7 @@ balik: BEGIN
   SELECT COALESCE(SUM(IF(t.my_kode_trans = '400', t.bunga, 0)), 0), COALESCE(SUM(IF(t.my_kode_trans = '500', t.bunga, 0)), 0)
     INTO v_accrual, v_balik
     FROM ${DbName}.kretrans t
-   WHERE t.no_rekening = p_rek AND t.my_kode_trans IN ('400', '500') AND t.tgl_trans <= v_D
+   WHERE t.no_rekening = p_rek AND t.my_kode_trans IN ('400', '500') AND t.tgl_trans <= LAST_DAY(v_D)
      AND NOT (t.my_kode_trans = '400' AND t.modul_id_source IS NULL AND t.tgl_trans >= v_awal);
   SET v_jumlah = IF(v_accrual + v_balik > 0, v_accrual - v_balik, 0);
 

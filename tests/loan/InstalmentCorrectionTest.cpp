@@ -916,6 +916,8 @@ enum class PyadStep {
     Accrual,   // "Hitung Anggaran", "Proses Transaksi"
     Reversal,  // "Hitung Saldo", "Proses Pengembalian"
     Redo,      // the date's accrual and reversal cancelled, then both run again
+    CancelAccrual,
+    CancelReversal,
 };
 
 QString runPyad(const QString& branch, const QDate& D, PyadStep step)
@@ -937,10 +939,12 @@ QString runPyad(const QString& branch, const QDate& D, PyadStep step)
         [=](zdb::SqlConnection& c, WorkProgress& p) {
             loan::AccrualPost reversal = post;
             reversal.formation = false;
-            if (step == PyadStep::Redo) {
+            if (step == PyadStep::Redo || step == PyadStep::CancelAccrual)
                 loan::CancelAccruals(c, loan::AccrualCancel{branch, true, D}, p);
+            if (step == PyadStep::Redo || step == PyadStep::CancelReversal)
                 loan::CancelAccruals(c, loan::AccrualCancel{branch, false, D}, p);
-            }
+            if (step == PyadStep::CancelAccrual || step == PyadStep::CancelReversal)
+                return;
             if (step != PyadStep::Accrual) {
                 loan::ComputeAccrualBalances(c, compute, p);
                 loan::PostAccruals(c, reversal, p);
@@ -991,7 +995,7 @@ QString accruedBalance(const QString& account)
 // 16,451.61 -> 16,452 on each; on 29 February each branch books it back,
 // then accrues February (the three, 14 days past due, accrue nothing; the
 // running loan 15,517).
-void closeJanuaryAndFebruary()
+void closeJanuaryAndFebruary(const QDate& reversedOn = QDate(2024, 2, 29))
 {
     for (const QString& account : {kBackDated, kKept, kOtherBranch}) {
         LoanRow l;
@@ -1005,7 +1009,7 @@ void closeJanuaryAndFebruary()
     ztest::openBooks();
     for (const QString branch : {QStringLiteral("001"), QStringLiteral("010")}) {
         ASSERT_EQ(runPyad(branch, QDate(2024, 1, 31), PyadStep::Accrual), QString());
-        ASSERT_EQ(runPyad(branch, QDate(2024, 2, 29), PyadStep::Reversal), QString());
+        ASSERT_EQ(runPyad(branch, reversedOn, PyadStep::Reversal), QString());
         ASSERT_EQ(runPyad(branch, QDate(2024, 2, 29), PyadStep::Accrual), QString());
     }
 }
@@ -1128,4 +1132,92 @@ TEST_F(InstalmentCorrection, TheReversalRerunKeepsTheGroupJournalOfTheBranchsLoa
         << refused.errorText().toStdString();
     exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_bunga_yad = %2 WHERE kode_integrasi = '01'").arg(DbName, q(yad)));
     EXPECT_EQ(reversals(QStringLiteral("001")), rerun);
+}
+
+namespace correctionscreens {
+
+// Both loans of branch 001 (one product group and office) paid back-dated
+// to 29 February: the runner's re-runs against the month's accrual and
+// reversal cancelled (where rows are left to cancel) and run afresh; the
+// other branch untouched. Then March reversed, and February's re-run run
+// again late: March stays as its own run left it.
+void expectReversalRerunsOfEveryLoanAsAFreshRun(ztest::ScriptedAnswers& answers)
+{
+    closeJanuaryAndFebruary();
+    if (testing::Test::HasFatalFailure())
+        return;
+    const QStringList other = reversals(QStringLiteral("010"));
+    for (const QString& account : {kBackDated, kKept})
+        payOnFebruary29(answers, account, QStringLiteral("1030000"));
+    ztest::runJobs();
+    EXPECT_EQ(jobOutcomes("sp_accru_back_kredit_rekening"), (QStringList{QStringLiteral("1|"), QStringLiteral("1|")}));
+    const QStringList rerun = reversals(QStringLiteral("001"));
+    const QStringList balance{accruedBalance(kBackDated), accruedBalance(kKept)};
+    EXPECT_EQ(balance, (QStringList{QStringLiteral("15517.00"), QStringLiteral("15517.00")}));
+    EXPECT_EQ(reversals(QStringLiteral("010")), other);
+
+    // The fresh run: a cancellation finding nothing to cancel refuses, as
+    // the branch would see it.
+    runPyad(QStringLiteral("001"), QDate(2024, 2, 29), PyadStep::CancelAccrual);
+    runPyad(QStringLiteral("001"), QDate(2024, 2, 29), PyadStep::CancelReversal);
+    ASSERT_EQ(runPyad(QStringLiteral("001"), QDate(2024, 2, 29), PyadStep::Reversal), QString());
+    ASSERT_EQ(runPyad(QStringLiteral("001"), QDate(2024, 2, 29), PyadStep::Accrual), QString());
+    EXPECT_EQ(reversals(QStringLiteral("001")), rerun);
+    EXPECT_EQ((QStringList{accruedBalance(kBackDated), accruedBalance(kKept)}), balance);
+
+    ASSERT_EQ(runPyad(QStringLiteral("001"), QDate(2024, 3, 31), PyadStep::Reversal), QString());
+    const QStringList march = reversals(QStringLiteral("001"), QStringLiteral("2024-03-31"));
+    EXPECT_FALSE(march.isEmpty());
+    exec(QStringLiteral("CALL %1.sp_accru_back_kredit_rekening('2024-02-29', %2)").arg(DbName, q(kBackDated)));
+    EXPECT_EQ(reversals(QStringLiteral("001")), rerun);
+    EXPECT_EQ(reversals(QStringLiteral("001"), QStringLiteral("2024-03-31")), march);
+}
+
+}  // namespace correctionscreens
+
+TEST_F(InstalmentCorrection, TheReversalRerunsOfEveryLoanGiveWhatAFreshRunGivesPerLoan)
+{
+    savtest::setParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), QStringLiteral("YA"));
+    expectReversalRerunsOfEveryLoanAsAFreshRun(answers);
+}
+
+TEST_F(InstalmentCorrection, TheReversalRerunsOfEveryLoanGiveWhatAFreshRunGivesPerGroup)
+{
+    savtest::setParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), QStringLiteral("TIDAK"));
+    expectReversalRerunsOfEveryLoanAsAFreshRun(answers);
+}
+
+// The branch books January back on the first of February, as the month's
+// first working day, and accrues February on the 29th; the instalment then
+// back-dated to the 29th settles January's accrued interest itself. The
+// reversal run, done afresh for the 1st, counts the month's rows to its end
+// and so books nothing back: a re-run that stopped at the reversal's own
+// date booked January back a second time.
+TEST_F(InstalmentCorrection, TheReversalRerunOfAReversalDatedBeforeTheInstalmentCountsTheMonthToItsEnd)
+{
+    savtest::setParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), QStringLiteral("YA"));
+    closeJanuaryAndFebruary(QDate(2024, 2, 1));
+    if (HasFatalFailure())
+        return;
+    const QStringList before = reversals(QStringLiteral("001"));
+    ASSERT_EQ(before.size(), 4) << before.join(u'\n').toStdString();
+    EXPECT_TRUE(before[0].startsWith(kBackDated + QStringLiteral("|2024-02-01|16452.00|"))) << before[0].toStdString();
+
+    payOnFebruary29(answers, kBackDated, QStringLiteral("1030000"));
+    ztest::runJobs();
+    EXPECT_EQ(jobOutcomes("sp_accru_back_kredit_rekening").value(0), QStringLiteral("1|"));
+    const QStringList rerun = reversals(QStringLiteral("001"));
+    EXPECT_EQ(rerun, (QStringList{before[1], before[3]}));
+    EXPECT_EQ(accruedBalance(kBackDated), QStringLiteral("15517.00"));
+
+    requeueAndRun("sp_accru_back_kredit_rekening");
+    EXPECT_EQ(reversals(QStringLiteral("001")), rerun);
+
+    // The month's accrual and reversal cancelled and run afresh on their dates.
+    ASSERT_EQ(runPyad(QStringLiteral("001"), QDate(2024, 2, 29), PyadStep::CancelAccrual), QString());
+    ASSERT_EQ(runPyad(QStringLiteral("001"), QDate(2024, 2, 1), PyadStep::CancelReversal), QString());
+    ASSERT_EQ(runPyad(QStringLiteral("001"), QDate(2024, 2, 1), PyadStep::Reversal), QString());
+    ASSERT_EQ(runPyad(QStringLiteral("001"), QDate(2024, 2, 29), PyadStep::Accrual), QString());
+    EXPECT_EQ(reversals(QStringLiteral("001")), rerun);
+    EXPECT_EQ(accruedBalance(kBackDated), QStringLiteral("15517.00"));
 }
