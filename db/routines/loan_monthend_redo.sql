@@ -119,9 +119,13 @@ balik: BEGIN
   END IF;
   SET v_awal = DATE_FORMAT(v_D, '%Y-%m-01');
 
-  SET v_transaksi = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = 'KRE_TRANSAKSI_ACCRUAL'), 'YA');
-  SET v_per_rek = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = 'KRE_ACCRUAL_PER_REKENING'), 'TIDAK');
-  SET v_mode = IF(v_transaksi <> 'YA', 'N', CASE v_per_rek WHEN 'YA' THEN 'R' WHEN 'TIDAK' THEN 'G' ELSE 'N' END);
+  -- The settings read as the program reads them: the default only when the
+  -- setting is absent, and the words compared as written (BINARY: the
+  -- column's collation would take "tidak" for "TIDAK", which the run does not).
+  SET v_transaksi = COALESCE((SELECT TRIM(IFNULL(`value`, '')) FROM ${DbName}.parameter WHERE id = 'KRE_TRANSAKSI_ACCRUAL'), 'YA');
+  SET v_per_rek = COALESCE((SELECT TRIM(IFNULL(`value`, '')) FROM ${DbName}.parameter WHERE id = 'KRE_ACCRUAL_PER_REKENING'), 'TIDAK');
+  SET v_mode = IF(BINARY v_transaksi <> 'YA', 'N',
+                  CASE WHEN BINARY v_per_rek = 'YA' THEN 'R' WHEN BINARY v_per_rek = 'TIDAK' THEN 'G' ELSE 'N' END);
 
   -- The loan's row of the date goes, with its own journal.
   DELETE m FROM ${DbName}.transaksi_master m JOIN ${DbName}.kretrans t ON m.modul_id_source = 'KRE'
@@ -169,9 +173,9 @@ balik: BEGIN
     INSERT INTO ${DbName}.kretrans (kretrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, bunga, adm_lainnya, keterangan,
                                     verifikasi, userid, kode_trans, tob, accrual, kolek, kode_kantor, posted_to_gl)
     VALUES (v_id, v_D, p_rek, '500', v_bukti, v_jumlah, 0, v_ket,
-            IF(IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = 'KRE_VERIFIKASI_TRANSAKSI_ANGSURAN'), 'OTOMATIS')
-               = 'OTOMATIS', 1, 0),
-            v_user, '', 'O', IF(v_transaksi = 'YA', 'Y', ''), v_kolek, v_kantor, 1);
+            IF(BINARY COALESCE((SELECT IFNULL(`value`, '') FROM ${DbName}.parameter WHERE id = 'KRE_VERIFIKASI_TRANSAKSI_ANGSURAN'),
+                               'OTOMATIS') = 'OTOMATIS', 1, 0),
+            v_user, '', 'O', IF(BINARY v_transaksi = 'YA', 'Y', ''), v_kolek, v_kantor, 1);
     IF v_mode = 'R' THEN
       SET v_master = NEXTVAL(${DbName}.seq_next_id);
       INSERT INTO ${DbName}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, trans_id_source,

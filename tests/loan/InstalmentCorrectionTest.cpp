@@ -1221,3 +1221,27 @@ TEST_F(InstalmentCorrection, TheReversalRerunOfAReversalDatedBeforeTheInstalment
     EXPECT_EQ(reversals(QStringLiteral("001")), rerun);
     EXPECT_EQ(accruedBalance(kBackDated), QStringLiteral("15517.00"));
 }
+
+// The journal-mode setting spelt in small letters: the month's runs take
+// only "YA" and "TIDAK" as written, so they post the rows without journals;
+// the re-run reads the setting the same way and writes no journal either.
+TEST_F(InstalmentCorrection, TheReversalRerunReadsTheJournalModeAsTheRunReadsIt)
+{
+    savtest::setParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), QStringLiteral("tidak"));
+    closeJanuaryAndFebruary();
+    if (HasFatalFailure())
+        return;
+    ztest::expectBooksFault({QStringLiteral("1030102 loan accrued interest")},
+                            QStringLiteral("a month end run without journals writes the accrual rows alone"));
+    const QString journals = QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE tgl_trans = '2024-02-29' AND "
+                                            "uraian LIKE 'Pengembalian Anggaran%'")
+                                 .arg(DbName);
+    ASSERT_EQ(count(journals), 0);
+    payOnFebruary29(answers, kBackDated, QStringLiteral("1030000"));
+    ztest::runJobs();
+    EXPECT_EQ(jobOutcomes("sp_accru_back_kredit_rekening").value(0), QStringLiteral("1|"));
+    const QStringList rerun = reversals(QStringLiteral("001"));
+    EXPECT_EQ(count(journals), 0);
+    ASSERT_EQ(runPyad(QStringLiteral("001"), QDate(2024, 2, 29), PyadStep::Redo), QString());
+    EXPECT_EQ(reversals(QStringLiteral("001")), rerun);
+}
