@@ -1155,6 +1155,10 @@ void expectReversalRerunsOfEveryLoanAsAFreshRun(ztest::ScriptedAnswers& answers)
     const QStringList balance{accruedBalance(kBackDated), accruedBalance(kKept)};
     EXPECT_EQ(balance, (QStringList{QStringLiteral("15517.00"), QStringLiteral("15517.00")}));
     EXPECT_EQ(reversals(QStringLiteral("010")), other);
+    // The lone loan of the other branch, not corrected, re-run: its
+    // branch's month stays as its run left it.
+    exec(QStringLiteral("CALL %1.sp_accru_back_kredit_rekening('2024-02-29', %2)").arg(DbName, q(kOtherBranch)));
+    EXPECT_EQ(reversals(QStringLiteral("010")), other);
 
     // The fresh run: a cancellation finding nothing to cancel refuses, as
     // the branch would see it.
@@ -1234,8 +1238,7 @@ TEST_F(InstalmentCorrection, TheReversalRerunReadsTheJournalModeAsTheRunReadsIt)
     ztest::expectBooksFault({QStringLiteral("1030102 loan accrued interest")},
                             QStringLiteral("a month end run without journals writes the accrual rows alone"));
     const QString journals = QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE tgl_trans = '2024-02-29' AND "
-                                            "uraian LIKE 'Pengembalian Anggaran%'")
-                                 .arg(DbName);
+                                            "LEFT(uraian, 21) = 'Pengembalian Anggaran'");
     ASSERT_EQ(count(journals), 0);
     payOnFebruary29(answers, kBackDated, QStringLiteral("1030000"));
     ztest::runJobs();
