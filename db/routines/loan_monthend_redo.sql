@@ -53,6 +53,30 @@ BEGIN
          (NEXTVAL(${DbName}.seq_next_id), p_master, IF(p_jumlah > 0, p_kredit, p_debet), 0, ABS(p_jumlah), p_kantor);
 END$$
 
+-- The accrual settings as the month's runs read them: the default only
+-- when the setting is absent, and the words compared as written (BINARY:
+-- the column's collation would take "tidak" for "TIDAK", which the runs do
+-- not). fn_kre_accrual_jurnal: 'N' no journal, 'R' one per loan, 'G' one
+-- per product group; fn_kre_accrual_tanda: the rows' accrual flag;
+-- fn_kre_angsuran_otomatis: the rows verified at once.
+CREATE OR REPLACE FUNCTION ${DbName}.fn_kre_setelan(p_id VARCHAR(60), p_bawaan VARCHAR(50)) RETURNS VARCHAR(255) CHARSET utf8mb4
+READS SQL DATA
+RETURN COALESCE((SELECT IFNULL(`value`, '') FROM ${DbName}.parameter WHERE id = p_id), p_bawaan)$$
+
+CREATE OR REPLACE FUNCTION ${DbName}.fn_kre_accrual_tanda() RETURNS CHAR(1)
+READS SQL DATA
+RETURN IF(BINARY TRIM(${DbName}.fn_kre_setelan('KRE_TRANSAKSI_ACCRUAL', 'YA')) = 'YA', 'Y', '')$$
+
+CREATE OR REPLACE FUNCTION ${DbName}.fn_kre_accrual_jurnal() RETURNS CHAR(1)
+READS SQL DATA
+RETURN IF(${DbName}.fn_kre_accrual_tanda() <> 'Y', 'N',
+          CASE BINARY TRIM(${DbName}.fn_kre_setelan('KRE_ACCRUAL_PER_REKENING', 'TIDAK'))
+            WHEN 'YA' THEN 'R' WHEN 'TIDAK' THEN 'G' ELSE 'N' END)$$
+
+CREATE OR REPLACE FUNCTION ${DbName}.fn_kre_angsuran_otomatis() RETURNS TINYINT
+READS SQL DATA
+RETURN BINARY ${DbName}.fn_kre_setelan('KRE_VERIFIKASI_TRANSAKSI_ANGSURAN', 'OTOMATIS') = 'OTOMATIS'$$
+
 -- The month's reversal (500) of one loan's accrued interest, as the
 -- branch's "Hitung Saldo" and "Proses Pengembalian" of that month computed
 -- and posted it (loan/AccrualRun.cpp): the reversal's date, voucher and
@@ -79,7 +103,6 @@ balik: BEGIN
   DECLARE v_accrual, v_balik, v_jumlah DECIMAL(20,2) DEFAULT 0;
   DECLARE v_bukti VARCHAR(50);
   DECLARE v_user VARCHAR(20);
-  DECLARE v_transaksi, v_per_rek VARCHAR(50);
   DECLARE v_mode CHAR(1);
   DECLARE v_yad, v_pend VARCHAR(20);
   DECLARE v_uraian, v_ket VARCHAR(255);
@@ -119,13 +142,7 @@ balik: BEGIN
   END IF;
   SET v_awal = DATE_FORMAT(v_D, '%Y-%m-01');
 
-  -- The settings read as the program reads them: the default only when the
-  -- setting is absent, and the words compared as written (BINARY: the
-  -- column's collation would take "tidak" for "TIDAK", which the run does not).
-  SET v_transaksi = COALESCE((SELECT TRIM(IFNULL(`value`, '')) FROM ${DbName}.parameter WHERE id = 'KRE_TRANSAKSI_ACCRUAL'), 'YA');
-  SET v_per_rek = COALESCE((SELECT TRIM(IFNULL(`value`, '')) FROM ${DbName}.parameter WHERE id = 'KRE_ACCRUAL_PER_REKENING'), 'TIDAK');
-  SET v_mode = IF(BINARY v_transaksi <> 'YA', 'N',
-                  CASE WHEN BINARY v_per_rek = 'YA' THEN 'R' WHEN BINARY v_per_rek = 'TIDAK' THEN 'G' ELSE 'N' END);
+  SET v_mode = ${DbName}.fn_kre_accrual_jurnal();
 
   -- The loan's row of the date goes, with its own journal.
   DELETE m FROM ${DbName}.transaksi_master m JOIN ${DbName}.kretrans t ON m.modul_id_source = 'KRE'
@@ -173,9 +190,8 @@ balik: BEGIN
     INSERT INTO ${DbName}.kretrans (kretrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, bunga, adm_lainnya, keterangan,
                                     verifikasi, userid, kode_trans, tob, accrual, kolek, kode_kantor, posted_to_gl)
     VALUES (v_id, v_D, p_rek, '500', v_bukti, v_jumlah, 0, v_ket,
-            IF(BINARY COALESCE((SELECT IFNULL(`value`, '') FROM ${DbName}.parameter WHERE id = 'KRE_VERIFIKASI_TRANSAKSI_ANGSURAN'),
-                               'OTOMATIS') = 'OTOMATIS', 1, 0),
-            v_user, '', 'O', IF(BINARY v_transaksi = 'YA', 'Y', ''), v_kolek, v_kantor, 1);
+            ${DbName}.fn_kre_angsuran_otomatis(),
+            v_user, '', 'O', ${DbName}.fn_kre_accrual_tanda(), v_kolek, v_kantor, 1);
     IF v_mode = 'R' THEN
       SET v_master = NEXTVAL(${DbName}.seq_next_id);
       INSERT INTO ${DbName}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, trans_id_source,
@@ -244,7 +260,6 @@ accru: BEGIN
   DECLARE v_pokok, v_bunga_ini, v_belum, v_R, v_B, v_jumlah DECIMAL(20,4) DEFAULT 0;
   DECLARE v_bukti VARCHAR(50);
   DECLARE v_user VARCHAR(20);
-  DECLARE v_transaksi, v_per_rek VARCHAR(50);
   DECLARE v_mode CHAR(1);
   DECLARE v_yad, v_pend VARCHAR(20);
   DECLARE v_uraian VARCHAR(200);
@@ -283,9 +298,7 @@ accru: BEGIN
   SET v_Q = LAST_DAY(v_P);
   SET v_horizon = LAST_DAY(DATE_ADD(v_C, INTERVAL 1 MONTH));
 
-  SET v_transaksi = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = 'KRE_TRANSAKSI_ACCRUAL'), 'YA');
-  SET v_per_rek = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = 'KRE_ACCRUAL_PER_REKENING'), 'TIDAK');
-  SET v_mode = IF(v_transaksi <> 'YA', 'N', CASE v_per_rek WHEN 'YA' THEN 'R' WHEN 'TIDAK' THEN 'G' ELSE 'N' END);
+  SET v_mode = ${DbName}.fn_kre_accrual_jurnal();
 
   -- The loan's figures, as the branch's computation reads them.
   SELECT k.kode_integrasi, LEFT(IFNULL(n.nama_nasabah, ''), 100), k.tgl_realisasi, k.tgl_jatuh_tempo, k.tgl_lunas,
@@ -351,9 +364,8 @@ accru: BEGIN
     INSERT INTO ${DbName}.kretrans (kretrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, bunga, adm_lainnya, keterangan,
                                     verifikasi, userid, kode_trans, tob, accrual, bunga_yad, kolek, kode_kantor, posted_to_gl)
     VALUES (v_id, v_D, p_rek, '400', v_bukti, v_jumlah, v_R, CONCAT('Anggaran Accrual No Rek : ', p_rek, ' a.n:', v_nama),
-            IF(IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = 'KRE_VERIFIKASI_TRANSAKSI_ANGSURAN'), 'OTOMATIS')
-               = 'OTOMATIS', 1, 0),
-            v_user, '', 'O', IF(v_transaksi = 'YA', 'Y', ''), v_R, LEFT(v_kolek, 2), v_kantor, 1);
+            ${DbName}.fn_kre_angsuran_otomatis(),
+            v_user, '', 'O', ${DbName}.fn_kre_accrual_tanda(), v_R, LEFT(v_kolek, 2), v_kantor, 1);
     IF v_mode = 'R' THEN
       SET v_master = NEXTVAL(${DbName}.seq_next_id);
       INSERT INTO ${DbName}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, trans_id_source,

@@ -600,6 +600,30 @@ TEST_F(InstalmentCorrection, TheRerunWithAJournalPerLoanGivesWhatAFreshRunGives)
     EXPECT_EQ(februaryAccruals(QStringLiteral("001")), rerun);
 }
 
+// The journal mode spelt in small letters ("tidak") is no mode the run knows:
+// the branch's run writes the accrual rows without journals, and so does the
+// re-run, to the rows a fresh run gives.
+TEST_F(InstalmentCorrection, TheAccrualRerunReadsTheJournalModeAsTheRunReadsIt)
+{
+    savtest::setParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), QStringLiteral("tidak"));
+    insertFebruaryLoans();
+    ztest::openBooks();
+    ASSERT_EQ(onFebruary29(runFebruaryAccrual, QStringLiteral("001")), QString());
+    ztest::expectBooksFault({QStringLiteral("1030102 loan accrued interest")},
+                            QStringLiteral("a month end run without journals writes the accrual rows alone"));
+    const QStringList before = februaryAccruals(QStringLiteral("001"));
+    ASSERT_EQ(before.size(), 1) << before.join(u'\n').toStdString();
+
+    payOnFebruary29(answers, kBackDated, QStringLiteral("1030000"));
+    ztest::runJobs();
+    EXPECT_EQ(jobOutcomes("sp_accru_kredit_rekening").value(0), QStringLiteral("1|"));
+    const QStringList rerun = februaryAccruals(QStringLiteral("001"));
+    ASSERT_EQ(rerun.size(), 2) << rerun.join(u'\n').toStdString();
+    EXPECT_TRUE(rerun[1].startsWith(kBackDated + QStringLiteral("|2024-02-29|15517.00|"))) << rerun[1].toStdString();
+    ASSERT_EQ(onFebruary29(runFebruaryAccrual, QStringLiteral("001"), true), QString());
+    EXPECT_EQ(februaryAccruals(QStringLiteral("001")), rerun);
+}
+
 // Two back-dated instalments of one loan in the closed month, the interest
 // then the principal of February's bill, queue the month's re-runs twice
 // before the runner comes by: one pass runs both sets, and February's rows
