@@ -56,7 +56,7 @@ BEGIN
   IF p_teks IS NULL OR p_teks NOT REGEXP v_kepala THEN
     RETURN 'Ditolak: bukan satu perintah CALL sebuah prosedur';
   END IF;
-  IF LOCATE(CHAR(0), p_teks) > 0 OR LOCATE(CHAR(26), p_teks) > 0
+  IF LOCATE(CHAR(0), p_teks) > 0 OR LOCATE(CHAR(1), p_teks) > 0 OR LOCATE(CHAR(26), p_teks) > 0
      OR (LOCATE('\\', p_teks) > 0 AND @@sql_mode LIKE '%NO_BACKSLASH_ESCAPES%') THEN
     RETURN 'Ditolak: teks job memuat karakter escape';
   END IF;
@@ -103,11 +103,18 @@ BEGIN
   DECLARE v_bagian, v_skema, v_nama, v_args, v_sisa, v_tok TEXT;
   DECLARE v_hasil TEXT DEFAULT '';
   DECLARE v_ke INT DEFAULT 0;
-  IF p_teks IS NULL OR LOCATE(CHAR(0), p_teks) > 0 OR LOCATE(CHAR(26), p_teks) > 0
-     OR (LOCATE('\\', p_teks) > 0 AND @@sql_mode LIKE '%NO_BACKSLASH_ESCAPES%') OR p_teks NOT REGEXP '(?s)^\\s*CALL\\s+(?:(`?)([A-Za-z0-9_$]{1,64})\\1\\s*\\.\\s*)?(`?)([A-Za-z0-9_]{1,64})\\3\\s*\\(\\s*((?:''(?:[^''\\\\]|''''|\\\\.)*+''|"(?:[^"\\\\]|"")*+"|[-+]?[0-9]{1,30}(?:\\.[0-9]{1,30})?|NULL)(?:\\s*,\\s*(?:''(?:[^''\\\\]|''''|\\\\.)*+''|"(?:[^"\\\\]|"")*+"|[-+]?[0-9]{1,30}(?:\\.[0-9]{1,30})?|NULL))*)?\\s*\\)\\s*;?\\s*$' THEN
+  IF p_teks IS NULL OR LOCATE(CHAR(0), p_teks) > 0 OR LOCATE(CHAR(1), p_teks) > 0 OR LOCATE(CHAR(26), p_teks) > 0
+     OR (LOCATE('\\', p_teks) > 0 AND @@sql_mode LIKE '%NO_BACKSLASH_ESCAPES%') THEN
     RETURN ${DbName}.fn_jobtodo_alasan(p_teks);
   END IF;
-  SET v_bagian = REGEXP_REPLACE(p_teks, '(?s)^\\s*CALL\\s+(?:(`?)([A-Za-z0-9_$]{1,64})\\1\\s*\\.\\s*)?(`?)([A-Za-z0-9_]{1,64})\\3\\s*\\(\\s*((?:''(?:[^''\\\\]|''''|\\\\.)*+''|"(?:[^"\\\\]|"")*+"|[-+]?[0-9]{1,30}(?:\\.[0-9]{1,30})?|NULL)(?:\\s*,\\s*(?:''(?:[^''\\\\]|''''|\\\\.)*+''|"(?:[^"\\\\]|"")*+"|[-+]?[0-9]{1,30}(?:\\.[0-9]{1,30})?|NULL))*)?\\s*\\)\\s*;?\\s*$', '\\2\t\\4\t\\5');
+  -- One pass of the grammar: a text it accepts comes back as its three
+  -- pieces behind a CHAR(1), which no text that gets here holds; any other
+  -- comes back as it was.
+  SET v_bagian = REGEXP_REPLACE(p_teks, '(?s)^\\s*CALL\\s+(?:(`?)([A-Za-z0-9_$]{1,64})\\1\\s*\\.\\s*)?(`?)([A-Za-z0-9_]{1,64})\\3\\s*\\(\\s*((?:''(?:[^''\\\\]|''''|\\\\.)*+''|"(?:[^"\\\\]|"")*+"|[-+]?[0-9]{1,30}(?:\\.[0-9]{1,30})?|NULL)(?:\\s*,\\s*(?:''(?:[^''\\\\]|''''|\\\\.)*+''|"(?:[^"\\\\]|"")*+"|[-+]?[0-9]{1,30}(?:\\.[0-9]{1,30})?|NULL))*)?\\s*\\)\\s*;?\\s*$', CONCAT(CHAR(1 USING utf8mb4), '\\2\t\\4\t\\5'));
+  IF ASCII(v_bagian) <> 1 THEN
+    RETURN ${DbName}.fn_jobtodo_alasan(p_teks);
+  END IF;
+  SET v_bagian = SUBSTRING(v_bagian, 2);
   SET v_skema = SUBSTRING_INDEX(v_bagian, '\t', 1);
   SET v_nama = ${DbName}.fn_jobtodo_prosedur(SUBSTRING_INDEX(SUBSTRING_INDEX(v_bagian, '\t', 2), '\t', -1));
   SET v_args = SUBSTRING(v_bagian, CHAR_LENGTH(SUBSTRING_INDEX(v_bagian, '\t', 2)) + 2);

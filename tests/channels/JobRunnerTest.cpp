@@ -178,7 +178,9 @@ TEST_F(JobRunner, ARowThatIsNotOneAllowedCallWithLiteralsIsRefusedAndNothingOfIt
         {"a text that never ends", QStringLiteral("CALL sp_posting_jurnal_mva('MVA\\', 1)"),
          QStringLiteral("Ditolak: argumen ke-1 bukan literal")},
         {"a double-quoted text with a backslash", QStringLiteral("CALL sp_posting_jurnal_mva(\"M\\\"VA\", 1)"),
-         QStringLiteral("Ditolak: argumen ke-1 bukan literal")}};
+         QStringLiteral("Ditolak: argumen ke-1 bukan literal")},
+        {"a control character in a text", QStringLiteral("CALL sp_posting_jurnal_mva('M") + QChar(1) + QStringLiteral("VA', 1)"),
+         QStringLiteral("Ditolak: teks job memuat karakter escape")}};
     for (const Case& c : cases)
         exec(QStringLiteral("INSERT INTO %1.sys_jobtodo (modul, job_todo, created) VALUES ('XXX', %2, NOW())").arg(DbName, QuotedStr(c.text)));
     postStatement();
