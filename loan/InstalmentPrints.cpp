@@ -14,6 +14,25 @@ namespace {
 
 QString shown(Amount a) { return a.toDisplay(2); }
 
+// What the instalment's and the payoff's cash receipts both print.
+zrep::ReportEngine CashReceiptReport(const QString& templateFile, const CollectorReceiptFacts& r)
+{
+    zrep::ReportEngine engine = PrepareReport(templateFile);
+    const rules::PaymentParts& p = r.parts;
+    engine.setParameter(QStringLiteral("cNamaUser"), r.teller.toUpper());
+    engine.setParameter(QStringLiteral("cTgl"), LongDateId(r.tgl));
+    engine.setParameter(QStringLiteral("cTglJT"), r.tgl_jt.isValid() ? LongDateId(r.tgl_jt) : QString());
+    engine.setParameter(QStringLiteral("cNamaNasabah"), r.nama + u'(' + r.no_rekening + u')');
+    engine.setParameter(QStringLiteral("cAlamatNasabah"), r.alamat);
+    engine.setParameter(QStringLiteral("cJaminanNasabah"), r.jaminan);
+    engine.setParameter(QStringLiteral("cJmlAng"), r.jml_angsuran);
+    engine.setParameter(QStringLiteral("cNominalAngsuran"), shown(p.pokok + p.bunga));
+    engine.setParameter(QStringLiteral("cNominalDenda"), shown(p.denda - p.disc_denda));
+    engine.setParameter(QStringLiteral("cNominalTotal"), shown(r.total));
+    engine.setParameter(QStringLiteral("cTerbilang"), AmountToWords(r.total, true));
+    return engine;
+}
+
 }  // namespace
 
 zrep::ReportEngine InstalmentValidationReport(const ValidationFacts& v)
@@ -38,40 +57,16 @@ zrep::ReportEngine InstalmentValidationReport(const ValidationFacts& v)
 
 zrep::ReportEngine CollectorReceiptReport(const CollectorReceiptFacts& r)
 {
-    zrep::ReportEngine engine = PrepareReport(QStringLiteral("RptCetakBSA.zrpt"));
-    const rules::PaymentParts& p = r.parts;
-    engine.setParameter(QStringLiteral("cNamaUser"), r.teller.toUpper());
-    engine.setParameter(QStringLiteral("cTgl"), LongDateId(r.tgl));
-    engine.setParameter(QStringLiteral("cTglJT"), r.tgl_jt.isValid() ? LongDateId(r.tgl_jt) : QString());
-    engine.setParameter(QStringLiteral("cNamaNasabah"), r.nama + u'(' + r.no_rekening + u')');
-    engine.setParameter(QStringLiteral("cAlamatNasabah"), r.alamat);
-    engine.setParameter(QStringLiteral("cJaminanNasabah"), r.jaminan);
+    zrep::ReportEngine engine = CashReceiptReport(QStringLiteral("RptCetakBSA.zrpt"), r);
     engine.setParameter(QStringLiteral("cAngKe"), QString::number(r.angsuran_ke));
-    engine.setParameter(QStringLiteral("cJmlAng"), r.jml_angsuran);
-    engine.setParameter(QStringLiteral("cNominalAngsuran"), shown(p.pokok + p.bunga));
-    engine.setParameter(QStringLiteral("cNominalDenda"), shown(p.denda - p.disc_denda));
-    engine.setParameter(QStringLiteral("cNominalPotongan"), shown(p.disc_angsuran));
-    engine.setParameter(QStringLiteral("cNominalTotal"), shown(r.total));
-    engine.setParameter(QStringLiteral("cTerbilang"), AmountToWords(r.total, true));
+    engine.setParameter(QStringLiteral("cNominalPotongan"), shown(r.parts.disc_angsuran));
     return engine;
 }
 
+// The payoff's receipt: no instalment number and no instalment discount.
 zrep::ReportEngine PayoffDepositReceiptReport(const CollectorReceiptFacts& r)
 {
-    zrep::ReportEngine engine = PrepareReport(QStringLiteral("RptCetakBSAPelunasan.zrpt"));
-    const rules::PaymentParts& p = r.parts;
-    engine.setParameter(QStringLiteral("cNamaUser"), r.teller.toUpper());
-    engine.setParameter(QStringLiteral("cTgl"), LongDateId(r.tgl));
-    engine.setParameter(QStringLiteral("cTglJT"), r.tgl_jt.isValid() ? LongDateId(r.tgl_jt) : QString());
-    engine.setParameter(QStringLiteral("cNamaNasabah"), r.nama + u'(' + r.no_rekening + u')');
-    engine.setParameter(QStringLiteral("cAlamatNasabah"), r.alamat);
-    engine.setParameter(QStringLiteral("cJaminanNasabah"), r.jaminan);
-    engine.setParameter(QStringLiteral("cJmlAng"), r.jml_angsuran);
-    engine.setParameter(QStringLiteral("cNominalAngsuran"), shown(p.pokok + p.bunga));
-    engine.setParameter(QStringLiteral("cNominalDenda"), shown(p.denda - p.disc_denda));
-    engine.setParameter(QStringLiteral("cNominalTotal"), shown(r.total));
-    engine.setParameter(QStringLiteral("cTerbilang"), AmountToWords(r.total, true));
-    return engine;
+    return CashReceiptReport(QStringLiteral("RptCetakBSAPelunasan.zrpt"), r);
 }
 
 void PreviewLoanPrint(QWidget* owner, zrep::ReportEngine& engine, QHash<QString, QVariant>& shown)
