@@ -23,7 +23,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QDir>
+#include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QStandardPaths>
 #include <QScrollBar>
 #include <QStyle>
 #include <QUrl>
@@ -595,7 +598,8 @@ void Tfr_FormPreview::sb_saveClick()
     if (!ShowMsg(3, QStringLiteral("Yakin ingin mengexport data dalam bentuk file pdf ?")))
         return;
     if (!report_) return;
-    QString file = AskSaveFileName(this, QStringLiteral("Simpan File"), QString(), QStringLiteral("PDF Files (*.pdf)"));
+    QString file = AskSaveFileName(this, QStringLiteral("Simpan File"), ProposedReportFileName(ReportTitle(), QStringLiteral("pdf")),
+                                   QStringLiteral("PDF Files (*.pdf)"));
     if (file.isEmpty())
         return;
     file = standardSaveName(file, QStringLiteral("pdf"));
@@ -680,7 +684,8 @@ void Tfr_FormPreview::bt_export_xls2Click()
     if (!first)
         return;
     bool xml = false;
-    const QString file = AskSheetFileName(this, QString(), QStringLiteral("Microsoft Excel Workbook (*.xlsx);;XML Files (*.xml)"), &xml);
+    const QString file = AskSheetFileName(this, ProposedReportFileName(ReportTitle(), QStringLiteral("xlsx")),
+                                          QStringLiteral("Microsoft Excel Workbook (*.xlsx);;XML Files (*.xml)"), &xml);
     if (file.isEmpty())
         return;
 
@@ -715,13 +720,25 @@ void Tfr_FormPreview::bt_export_xlsxClick()
     auto rows = ownRows_[0] ? ownRows_[0] : exportRows(MyQTempExport2, true);
     if (!rows)
         return;
-    QString file = AskSaveFileName(this, QStringLiteral("Save Export Files"), QString(),
+    QString file = AskSaveFileName(this, QStringLiteral("Save Export Files"),
+                                   ProposedReportFileName(ReportTitle(), QStringLiteral("xlsx")),
                                    QStringLiteral("Microsoft Excel Workbook (*.xlsx)"));
     if (file.isEmpty())
         return;
     file = standardSaveName(file, QStringLiteral("xlsx"));
     const QString title = ReportTitle();
     WriteSheetExport(file, {{title, {CompanyName, title, exportTitle_[0]}, std::move(*rows), false}}, false);
+}
+
+QString ProposedReportFileName(const QString& title, const QString& suffix)
+{
+    QString name = title;
+    static const QRegularExpression unfit(QStringLiteral(R"([\\/:*?"<>|\x00-\x1f]+)"));
+    name.replace(unfit, QStringLiteral(" "));
+    name = name.simplified();
+    if (name.isEmpty())
+        name = QStringLiteral("Laporan");
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name + u'.' + suffix);
 }
 
 QString AskSheetFileName(QWidget* parent, const QString& name, const QString& filter, bool* xml)

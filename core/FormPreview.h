@@ -232,6 +232,9 @@ void ShowReportModally(QWidget* owner, const zrep::ReportEngine& engine);
 // without a known ending gets ".xlsx"; *xml tells whether the user chose an
 // Excel XML spreadsheet. Empty when the user cancelled.
 QString AskSheetFileName(QWidget* parent, const QString& name, const QString& filter, bool* xml);
+// The name a save dialog proposes for a report's file: the report's title
+// (without the characters a file name cannot hold) in the user's documents.
+QString ProposedReportFileName(const QString& title, const QString& suffix);
 // The sheets written to the file (XLSX, or Excel XML when xml), the outcome
 // told to the user and the finished file opened.
 void WriteSheetExport(const QString& file, const QVector<zsheet::SheetExport>& sheets, bool xml);

@@ -990,12 +990,14 @@ void Tfr_ReportFrame::bt_exportClick()
         return;
     }
     bool xml = false;
-    const QString file = AskSheetFileName(this, QString(),
+    const QString file = AskSheetFileName(this, ProposedReportFileName(captionPart(windowTitle()), QStringLiteral("xls")),
                                           QStringLiteral("Excel Files (*.xls);;Microsoft Excel Workbook (*.xlsx);;XML Files (*.xml)"), &xml);
     if (file.isEmpty())
         return;
     const QString title = config_.simpleExportTitle.isEmpty() ? windowTitle() : config_.simpleExportTitle;
-    const QVector<zsheet::SheetExport> sheets{{captionPart(windowTitle()), {title, run->description}, run->rows, false}};
+    // The columns as the report captions them, with its totals, where it declares them.
+    const QVector<zsheet::SheetExport> sheets{
+        {captionPart(windowTitle()), {title, run->description}, run->exportRows ? *run->exportRows : run->rows, false}};
     WriteSheetExport(file, sheets, xml);
 }
 

@@ -15,6 +15,7 @@
 #include "reports/cash/LapNominatifCashAdvance.h"
 #include "tests/reports/ReportsFixture.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -150,6 +151,22 @@ TEST_F(CashAdvanceReport, PdfAndWorkbookReadBack)
             if (sheet.cell(r, c).toString().startsWith(QStringLiteral("N-")))
                 notes << sheet.cell(r, c).toString();
     EXPECT_EQ(notes, (QStringList{QStringLiteral("N-01"), QStringLiteral("N-03")}));
+
+    // The columns carry the report's captions, not the statement's names,
+    // and the save dialog proposes the report's own name.
+    QStringList headings;
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 12; ++c)
+            headings << sheet.cell(r, c).toString();
+    EXPECT_TRUE(headings.contains(QStringLiteral("Trans ID"))) << headings.join(u'|').toStdString();
+    EXPECT_FALSE(headings.contains(QStringLiteral("catrans_id")));
+    ASSERT_FALSE(answers.fileProposals().empty());
+    EXPECT_EQ(QFileInfo(answers.fileProposals().back()).fileName(), f->windowTitle() + QStringLiteral(".xlsx"));
+
+    answers.nextQuestion(true);
+    answers.nextFileName(dir.filePath(QStringLiteral("cash-advance.pdf")));
+    f->lastPreview()->sb_save->click();
+    EXPECT_EQ(QFileInfo(answers.fileProposals().back()).fileName(), f->windowTitle() + QStringLiteral(".pdf"));
 }
 
 }  // namespace cashadvancereporttest
