@@ -15,7 +15,17 @@ INSERT IGNORE INTO ${DbName}.inventaris (inventaris_id, kode_inventaris, jenis_i
  ('010.000002', '010.000002', '03', '002', '002', '03', 'SEPEDA MOTOR KOLEKTOR CABANG CIMAHI', '10', '20', '10', '130',
   '2026-11-02', '2026-11-02', 18000000, 48, '2030-11-02', 25, 375000, 4500000, 0, 0, 0, 18000000,
   'Kendaraan kolektor pasar', '1', '1', '010', '010', '010', 1);
-CALL ${DbName}.sp_inv_transaksi_simpan('010.000001', '104', '2026-11-02', '010.INV.0001', 1, '1', 7200000,
-  'Pembelian LAPTOP TELLER CABANG CIMAHI', 0, '', '010', '127.0.0.1', '3101', '09:00:00', '010', NULL);
-CALL ${DbName}.sp_inv_transaksi_simpan('010.000002', '104', '2026-11-02', '010.INV.0002', 1, '1', 18000000,
-  'Pembelian SEPEDA MOTOR KOLEKTOR CABANG CIMAHI', 0, '', '010', '127.0.0.1', '3101', '09:00:00', '010', NULL);
+-- A later start of the demo server loads this file again: each purchase is
+-- booked once.
+DELIMITER //
+BEGIN NOT ATOMIC
+  IF NOT EXISTS (SELECT 1 FROM ${DbName}.invtrans WHERE inventaris_id = '010.000001' AND my_kode_trans = 100) THEN
+    CALL ${DbName}.sp_inv_transaksi_simpan('010.000001', '104', '2026-11-02', '010.INV.0001', 1, '1', 7200000,
+      'Pembelian LAPTOP TELLER CABANG CIMAHI', 0, '', '010', '127.0.0.1', '3101', '09:00:00', '010', NULL);
+  END IF;
+  IF NOT EXISTS (SELECT 1 FROM ${DbName}.invtrans WHERE inventaris_id = '010.000002' AND my_kode_trans = 100) THEN
+    CALL ${DbName}.sp_inv_transaksi_simpan('010.000002', '104', '2026-11-02', '010.INV.0002', 1, '1', 18000000,
+      'Pembelian SEPEDA MOTOR KOLEKTOR CABANG CIMAHI', 0, '', '010', '127.0.0.1', '3101', '09:00:00', '010', NULL);
+  END IF;
+END //
+DELIMITER ;

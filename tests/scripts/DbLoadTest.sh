@@ -89,5 +89,27 @@ for pair in teller1:kunci-teller-1 spv1:kunci-spv-1; do
     || fail "$who's password is '$stored'"
 done
 
+# A second start of the demo server loads db/ again: it must load, and book
+# nothing a second time.
+books() {
+  sql -e "SELECT CONCAT((SELECT COUNT(*) FROM \`${prefix}main\`.transaksi_master), '|',
+                        (SELECT COUNT(*) FROM \`${prefix}main\`.transaksi_detail), '|',
+                        (SELECT IFNULL(SUM(debet), 0) FROM \`${prefix}main\`.transaksi_detail), '|',
+                        (SELECT COUNT(*) FROM \`${prefix}main\`.invtrans), '|',
+                        (SELECT COUNT(*) FROM \`${prefix}main\`.kretrans), '|',
+                        (SELECT COUNT(*) FROM \`${prefix}main\`.deptrans), '|',
+                        (SELECT COUNT(*) FROM \`${prefix}main\`.tabtrans))"
+}
+before=$(books)
+if load --ini "$work/app/ZentaraOnline.ini" --db "$src/db" --demo --admin-password-file "$work/admin-password" \
+  --user-password-file "teller1=$work/teller-password" --user-password-file "spv1=$work/spv-password"; then
+  pass "the demo bank loads a second time"
+else
+  fail "the demo bank's second load failed: $(cat "$work/out")"
+fi
+after=$(books)
+[ "$before" = "$after" ] && pass "the second load booked nothing again ($after)" \
+  || fail "journals and transactions before and after the second load: $before / $after"
+
 echo "$failures failed"
 [ "$failures" = 0 ]
