@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QStandardPaths>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QUrl>
@@ -361,6 +362,7 @@ int Tfr_FormPreview::PageCount() const { return report_ ? report_->pageCount() :
 void Tfr_FormPreview::ShowNonModal()
 {
     setAttribute(Qt::WA_DeleteOnClose, true);
+    fillScreen();
     showMaximized();
     raise();
     activateWindow();
@@ -368,9 +370,19 @@ void Tfr_FormPreview::ShowNonModal()
 
 int Tfr_FormPreview::ShowModalPreview()
 {
+    fillScreen();
     setWindowState(Qt::WindowMaximized);
     ExecModal(*this);
     return Tag();
+}
+
+// A window manager may decline to maximise the preview (it is a dialog of
+// the screen that printed), which left it at its designed size with the
+// page cut off: it is given the whole screen's work area first.
+void Tfr_FormPreview::fillScreen()
+{
+    if (const QScreen* s = screen())
+        setGeometry(s->availableGeometry());
 }
 
 QString Tfr_FormPreview::ReportTitle() const

@@ -198,6 +198,7 @@ private:
     // The rows of an export query, fetched afresh; nullopt after a message.
     std::optional<zsheet::DataTable> exportRows(zdb::SqlQuery* query, bool required);
     QString standardSaveName(const QString& fileName, const QString& suffix) const;
+    void fillScreen();
     // Writes the sheets as XLSX (or Excel XML), says so and opens the file.
 
     void runSheetExport(const SheetExportJob& job);

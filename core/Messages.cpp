@@ -161,12 +161,17 @@ std::optional<QString> AskText(const QString& caption, const QString& prompt, co
 {
     if (messageHooks().text)
         return messageHooks().text(caption, prompt, value);
-    bool ok = false;
-    const QString answer = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
-                                                 masked ? QLineEdit::Password : QLineEdit::Normal, value, &ok);
-    if (!ok)
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    dialog.setTextValue(value);
+    // Wide enough for its title, with room for the frame's buttons: a window
+    // manager elides a longer title ("Filter ... Waktu").
+    dialog.setMinimumWidth(QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(caption) + 120);
+    if (ExecModal(dialog) != QDialog::Accepted)
         return std::nullopt;
-    return answer;
+    return dialog.textValue();
 }
 
 QSize AvgCharSize(const QFontMetrics& metrics)
