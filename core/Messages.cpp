@@ -167,8 +167,11 @@ std::optional<QString> AskText(const QString& caption, const QString& prompt, co
     dialog.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
     dialog.setTextValue(value);
     // Wide enough for its title, with room for the frame's buttons: a window
-    // manager elides a longer title ("Filter ... Waktu").
-    dialog.setMinimumWidth(QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(caption) + 120);
+    // manager elides a longer title ("Filter ... Waktu"). The dialog's layout
+    // fixes its size from its contents, so the width is asked of the field.
+    const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(caption) + 160;
+    if (auto* field = dialog.findChild<QLineEdit*>())
+        field->setMinimumWidth(titleWidth);
     if (ExecModal(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
