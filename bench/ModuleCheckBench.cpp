@@ -85,6 +85,10 @@ double g_refreshMs = 0;
 double g_processMs = 0;
 double g_antiJoinMs = 0;
 int g_left = 0;
+// Seconds of every round, for min and median.
+std::vector<double> g_paths;
+std::vector<double> g_processes;
+std::vector<double> g_antiJoins;
 
 void BM_RefreshAndProses(benchmark::State& state)
 {
@@ -98,6 +102,8 @@ void BM_RefreshAndProses(benchmark::State& state)
         t.restart();
         ledger::ProcessModuleCheck(c, run(), &g_left);
         g_processMs = double(t.elapsed());
+        g_paths.push_back((g_refreshMs + g_processMs) / 1000.0);
+        g_processes.push_back(g_processMs / 1000.0);
     }
     state.counters["left"] = g_left;
 }
@@ -120,6 +126,7 @@ void BM_AntiJoin(benchmark::State& state)
         q.open();
         rows = q.rowCount();
         g_antiJoinMs = double(t.elapsed());
+        g_antiJoins.push_back(g_antiJoinMs / 1000.0);
     }
     RunBenchSql(s(QStringLiteral("CREATE TABLE {s}.bench_unmatched AS ") + antiJoin));
     ledger::ProcessModuleCheck(c, run(), &g_left);
@@ -132,6 +139,8 @@ void BM_AntiJoin(benchmark::State& state)
     std::printf("\nmodule check of %d transactions: Refresh %.0f ms + Proses %.0f ms; one anti-join %.0f ms\n"
                 "left: Proses %d, anti-join %d; equal: %s (%s differ)\n",
                 kTransactions, g_refreshMs, g_processMs, g_antiJoinMs, g_left, rows, equal ? "yes" : "NO", qPrintable(differing));
+    PrintAgainstFloor("Refresh + Proses", "s", g_paths, g_antiJoins);
+    PrintAgainstFloor("Proses alone", "s", g_processes, g_antiJoins);
     if (!equal)
         state.SkipWithError("results differ");
 }

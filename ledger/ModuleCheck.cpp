@@ -5,6 +5,8 @@
 #include "core/WuxosoftVAR.h"
 #include "platform/db/SqlQuery.h"
 
+#include <algorithm>
+
 namespace ledger {
 
 using rules::CheckModule;
@@ -239,68 +241,133 @@ void RefreshModuleCheck(zdb::SqlConnection& c, const ModuleCheckRun& r)
 
 QStringList ProcessModuleCheck(zdb::SqlConnection& c, const ModuleCheckRun& r, int* rowsLeft)
 {
-    const QString amount = QStringLiteral("ABS(l.total) = ABS(m.total)");
+    // Every row is matched at once, as sets: the candidates with the keys
+    // their kind looks up (one session table, its keys indexed), flagged by
+    // one join per side (source rows, journals, ledger list), then the
+    // matched rows removed by one join. A condition weighed row by row (an
+    // EXISTS per row, or an OR across kinds) would have the server read the
+    // journals again for every transaction.
+    enum Kind { Own = 1, Mva, Channel, Savings, Deposit, Loan };
     const QString journal = t(QStringLiteral("transaksi_master"));
-    struct Group {
-        MatchKind kind;
-        QString codes;    // the rows' module codes
-        QString source;   // the source row's condition, empty: none
-        QString found;    // the journal's condition
-        QString ledger;   // the ledger row's condition (besides the amount)
-    };
-    auto source = [&](MatchKind kind) {
-        const rules::SourceRow s = rules::SourceRowOf(kind, r.module);
-        return QStringLiteral("EXISTS (SELECT 1 FROM %1 s WHERE s.%2 = m.%3)")
-            .arg(t(s.table), s.column, s.byOwnId ? QStringLiteral("trans_id") : QStringLiteral("trans_id_source"));
-    };
     QStringList channel;
     for (const QString& code : rules::PaymentChannelCodes())
         channel << c.quote(code);
-    const QString bySource = QStringLiteral("EXISTS (SELECT 1 FROM %1 tm WHERE tm.trans_id_source = m.trans_id_source)").arg(journal);
-    const QString ledgerBySource = QStringLiteral("l.trans_id_source = m.trans_id_source");
-    const QString office = r.branch == QStringLiteral("*") ? QString() : QStringLiteral(" AND tm.kode_kantor = ") + c.quote(r.branch);
-    const std::vector<Group> groups{
-        {MatchKind::OwnJournal, QStringLiteral("IFNULL(m.modul_id_source, '') = ''"), QString(),
-         QStringLiteral("EXISTS (SELECT 1 FROM %1 tm WHERE tm.trans_id_source = m.trans_id)").arg(journal),
-         QStringLiteral("l.trans_id_source = m.trans_id")},
-        {MatchKind::VirtualAccount, QStringLiteral("m.modul_id_source = 'MVA'"), source(MatchKind::VirtualAccount),
-         QStringLiteral("EXISTS (SELECT 1 FROM %1 tm WHERE tm.modul_id_source = 'MVA' AND tm.trans_id_source = m.trans_id_source)")
-             .arg(journal),
-         QStringLiteral("l.modul_id_source = 'MVA' AND l.trans_id_source = m.trans_id_source")},
-        {MatchKind::PaymentChannel, QStringLiteral("m.modul_id_source IN (") + channel.join(u',') + u')',
-         source(MatchKind::PaymentChannel),
-         QStringLiteral("EXISTS (SELECT 1 FROM %1 tm WHERE tm.modul_id_source = m.modul_id_source AND "
-                        "tm.trans_id_source = m.trans_id")
-                 .arg(journal)
-             + office + u')',
-         QStringLiteral("l.modul_id_source = m.modul_id_source AND l.trans_id_source = m.trans_id")},
-        {MatchKind::Savings, QStringLiteral("m.modul_id_source = 'TAB'"), source(MatchKind::Savings), bySource, ledgerBySource},
-        {MatchKind::Deposit, QStringLiteral("m.modul_id_source = 'DEP'"), source(MatchKind::Deposit), bySource, ledgerBySource},
-        {MatchKind::Loan, QStringLiteral("m.modul_id_source IN ('KRE', 'ASS', 'BPG', 'NTS')"), source(MatchKind::Loan), bySource,
-         ledgerBySource},
+    const QString kindOf = QStringLiteral(
+        "CASE WHEN IFNULL(m.modul_id_source, '') = '' THEN %1 WHEN m.modul_id_source = 'MVA' THEN %2 "
+        "WHEN m.modul_id_source IN (%3) THEN %4 WHEN m.modul_id_source = 'TAB' THEN %5 WHEN m.modul_id_source = 'DEP' THEN %6 "
+        "WHEN m.modul_id_source IN ('KRE', 'ASS', 'BPG', 'NTS') THEN %7 END")
+                               .arg(Own).arg(Mva).arg(channel.join(u',')).arg(Channel).arg(Savings).arg(Deposit).arg(Loan);
+    // What each kind looks up: the journal's source id (jkey), the journal's
+    // module when the kind names one (jmod, else any module), and the id its
+    // source row carries (skey).
+    const QString byOwnId = QStringLiteral("k.kind IN (%1, %2)").arg(Own).arg(Channel);
+    const QString candidates = QStringLiteral("tmp_cek_modul_kandidat");
+    run(c, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + candidates);
+    run(c, QStringLiteral("CREATE TEMPORARY TABLE %1 (KEY ix_jkey (jkey, jmod), KEY ix_id (trans_id)) ENGINE=InnoDB "
+                          "SELECT k.trans_id, k.tgl_trans, k.kind, IF(%2, k.trans_id, k.trans_id_source) AS jkey, "
+                          "CASE k.kind WHEN %3 THEN 'MVA' WHEN %4 THEN k.modul_id_source END AS jmod, ABS(k.total) AS amount, "
+                          "IF(k.kind = %7, 1, 0) AS ok_source, 0 AS ok_journal, 0 AS ok_ledger, 0 AS ok_interest "
+                          "FROM (SELECT m.*, %5 AS kind FROM %6 m) k WHERE k.kind IS NOT NULL")
+               .arg(candidates, byOwnId)
+               .arg(Mva)
+               .arg(Channel)
+               .arg(kindOf, r.moduleTable)
+               .arg(Own));
+
+    // 1. The source row: one outer join per source table, each for the
+    // kinds that look there. A transaction of its own journal has none.
+    struct Source {
+        rules::SourceRow row;
+        QList<int> kinds;
     };
-    QStringList ask;
-    for (const Group& g : groups) {
-        QString matched = g.codes + QStringLiteral(" AND ") + g.found + QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + r.ledgerTable
-            + QStringLiteral(" l WHERE ") + g.ledger + QStringLiteral(" AND ") + amount + u')';
-        if (!g.source.isEmpty())
-            matched += QStringLiteral(" AND ") + g.source;
-        if (r.module == CheckModule::PYAD && g.kind == MatchKind::OwnJournal) {
-            // An accrual whose loan rows carry no such interest on that
-            // date is the user's to decide about (a repost).
-            const QString interest = QStringLiteral("EXISTS (SELECT 1 FROM %1 k WHERE k.trans_id_source = m.trans_id AND "
-                                                    "k.tgl_trans = m.tgl_trans AND k.bunga = ABS(m.total))")
-                                         .arg(t(QStringLiteral("kretrans")));
-            zdb::SqlQuery q(&c, StatementPrefix() + QStringLiteral("SELECT DISTINCT m.trans_id FROM %1 m WHERE %2 AND NOT %3 "
-                                                                   "ORDER BY m.trans_id")
-                                                        .arg(r.moduleTable, matched, interest));
-            q.openOrThrow();
-            for (q.first(); !q.eof(); q.next())
-                ask << q.text(QStringLiteral("trans_id"));
-            matched += QStringLiteral(" AND ") + interest;
-        }
-        run(c, QStringLiteral("DELETE m FROM %1 m WHERE %2").arg(r.moduleTable, matched));
+    std::vector<Source> sources;
+    const std::pair<MatchKind, int> sourceKinds[] = {{MatchKind::VirtualAccount, Mva},
+                                                     {MatchKind::PaymentChannel, Channel},
+                                                     {MatchKind::Savings, Savings},
+                                                     {MatchKind::Deposit, Deposit},
+                                                     {MatchKind::Loan, Loan}};
+    for (const auto& [kind, code] : sourceKinds) {
+        const rules::SourceRow row = rules::SourceRowOf(kind, r.module);
+        auto same = std::find_if(sources.begin(), sources.end(), [&](const Source& x) {
+            return x.row.table == row.table && x.row.column == row.column && x.row.byOwnId == row.byOwnId;
+        });
+        if (same == sources.end())
+            sources.push_back({row, {code}});
+        else
+            same->kinds << code;
     }
+    QString joins;
+    QStringList found;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const Source& x = sources[i];
+        QStringList kinds;
+        for (int k : x.kinds)
+            kinds << QString::number(k);
+        const QString alias = QStringLiteral("s%1").arg(i);
+        joins += QStringLiteral(" LEFT JOIN %1 %2 ON k.kind IN (%3) AND %2.%4 = k.%5")
+                     .arg(t(x.row.table), alias, kinds.join(u','), x.row.column,
+                          x.row.byOwnId ? QStringLiteral("trans_id") : QStringLiteral("jkey"));
+        found << QStringLiteral("%1.%2 IS NOT NULL").arg(alias, x.row.column);
+    }
+    run(c, QStringLiteral("UPDATE %1 k%2 SET k.ok_source = 1 WHERE k.kind <> %3 AND (%4)")
+               .arg(candidates, joins)
+               .arg(Own)
+               .arg(found.join(QStringLiteral(" OR "))));
+
+    // 2. The journal. A kind that names the journal's module looks it up by
+    // module and source id (a payment channel's only in the chosen office
+    // itself); the others take a journal of any module: those are read
+    // once, in one pass over the journals' source ids.
+    const QString office = r.branch == QStringLiteral("*")
+        ? QString()
+        : QStringLiteral(" AND (k.kind <> %1 OR tm.kode_kantor = %2)").arg(Channel).arg(c.quote(r.branch));
+    run(c, QStringLiteral("UPDATE %1 k JOIN %2 tm ON tm.modul_id_source = k.jmod AND tm.trans_id_source = k.jkey%3 "
+                          "SET k.ok_journal = 1 WHERE k.jmod IS NOT NULL AND k.ok_source = 1")
+               .arg(candidates, journal, office));
+    run(c, QStringLiteral("UPDATE %1 k JOIN %2 tm ON tm.trans_id_source = k.jkey SET k.ok_journal = 1 "
+                          "WHERE k.jmod IS NULL AND k.ok_source = 1")
+               .arg(candidates, journal));
+
+    // 3. The ledger list: a journal of the same absolute amount on the
+    // module's accounts, of the kind's module when it names one.
+    run(c, QStringLiteral("UPDATE %1 k JOIN %2 l ON l.trans_id_source = k.jkey AND (k.jmod IS NULL OR l.modul_id_source = k.jmod) "
+                          "AND ABS(l.total) = k.amount SET k.ok_ledger = 1 WHERE k.ok_journal = 1")
+               .arg(candidates, r.ledgerTable));
+
+    const QString matched = QStringLiteral("k.ok_source = 1 AND k.ok_journal = 1 AND k.ok_ledger = 1");
+    QString removed = matched;
+    QStringList ask;
+    if (r.module == CheckModule::PYAD) {
+        // An accrual whose loan rows carry no such interest on that date is
+        // the user's to decide about (a repost).
+        run(c, QStringLiteral("UPDATE %1 k JOIN %2 i ON i.trans_id_source = k.trans_id AND i.tgl_trans = k.tgl_trans "
+                              "AND i.bunga = k.amount SET k.ok_interest = 1 WHERE k.kind = %3 AND %4")
+                   .arg(candidates, t(QStringLiteral("kretrans")))
+                   .arg(Own)
+                   .arg(matched));
+        zdb::SqlQuery q(&c, StatementPrefix() + QStringLiteral("SELECT DISTINCT k.trans_id FROM %1 k WHERE k.kind = %2 AND %3 AND "
+                                                               "k.ok_interest = 0 ORDER BY k.trans_id")
+                                                    .arg(candidates)
+                                                    .arg(Own)
+                                                    .arg(matched));
+        q.openOrThrow();
+        for (q.first(); !q.eof(); q.next())
+            ask << q.text(QStringLiteral("trans_id"));
+        removed += QStringLiteral(" AND (k.kind <> %1 OR k.ok_interest = 1)").arg(Own);
+    }
+    // The list keeps what is left: the unmatched rows copied into a fresh
+    // table that takes the list's place (removing most of a long list row
+    // by row would cost more than the whole check).
+    const QString fresh = r.moduleTable + QStringLiteral("_n");
+    const QString old = r.moduleTable + QStringLiteral("_o");
+    run(c, QStringLiteral("DROP TABLE IF EXISTS %1, %2").arg(fresh, old));
+    run(c, QStringLiteral("CREATE TABLE %1 LIKE %2").arg(fresh, r.moduleTable));
+    run(c, QStringLiteral("INSERT INTO %1 SELECT m.* FROM %2 m WHERE NOT EXISTS (SELECT 1 FROM %3 k WHERE k.trans_id = m.trans_id "
+                          "AND %4)")
+               .arg(fresh, r.moduleTable, candidates, removed));
+    run(c, QStringLiteral("RENAME TABLE %1 TO %2, %3 TO %1").arg(r.moduleTable, old, fresh));
+    run(c, QStringLiteral("DROP TABLE IF EXISTS ") + old);
+    run(c, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + candidates);
     if (rowsLeft) {
         zdb::SqlQuery q(&c, StatementPrefix() + QStringLiteral("SELECT COUNT(*) AS n FROM ") + r.moduleTable);
         q.openOrThrow();

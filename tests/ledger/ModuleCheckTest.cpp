@@ -123,6 +123,62 @@ TEST_F(ModuleCheck, OnlyTransactionsWithoutTheirJournalStay)
     EXPECT_EQ(answers.messageTexts(), QStringList());
 }
 
+TEST_F(ModuleCheck, EveryMatchKindNeedsItsSourceRowItsJournalAndItsLedgerLine)
+{
+    // Each code's three conditions weighed for every row at once: a row
+    // stays when any one of them fails, and only then.
+    account("S1", "001");
+    exec(QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, kode_kantor) "
+                        "VALUES (90, '2024-03-14', 'S1', '100', '100', 0, '001')").arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.mvatrans (id) VALUES (900), (902)").arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, pokok, kode_kantor) "
+                        "VALUES (501, 'L9', '100', '2024-03-14', 0, '001')").arg(DbName));
+    struct Case {
+        qint64 id;
+        const char* modul;
+        const char* source;        // the row's source id
+        const char* journalModul;  // nullptr: no journal
+        qint64 journalSource;
+        const char* amount;
+        bool stays;
+    };
+    const Case cases[] = {
+        {121, "MVA", "900", "MVA", 900, "10", false},  // its receipt, journal and line
+        {122, "MVA", "901", "MVA", 901, "11", true},   // no receipt row
+        {123, "MVA", "902", "TAB", 902, "12", true},   // the journal of another module
+        {124, "TAB", "90", "XXX", 90, "13", false},    // savings: a journal of any module counts
+        {125, "TAB", "91", "TAB", 91, "14", true},     // no source savings row
+        {126, "KRE", "501", "KRE", 501, "15", false},  // the loan row, its journal and line
+        {127, "KRE", "502", "KRE", 502, "16", true},   // no loan row
+        {128, nullptr, nullptr, "XYZ", 128, "17", false},  // its own journal, of any module
+        {129, "DEP", "700", "DEP", 700, "18", true},   // no deposit row
+        {130, nullptr, nullptr, nullptr, 0, "19", true},   // no journal at all
+    };
+    QStringList staying;
+    for (const Case& k : cases) {
+        saving(k.id, "S1", "100", k.amount, k.modul, k.source);
+        if (k.journalModul)
+            journal(k.journalModul, k.journalSource, "001", "1010101", "2010101", k.amount);
+        if (k.stays)
+            staying << QString::number(k.id);
+    }
+    staying.sort();
+    ztest::expectBooksFault({QStringLiteral(" - savings principal")},
+                            QStringLiteral("the test plants savings rows without their journals (or beside the wrong ones) for the "
+                                           "module check to find"));
+
+    withCheck([&](Tfr_CekModulTransaksi& f) {
+        click(f, "bt_refresh");
+        EXPECT_EQ(left(f).size(), int(std::size(cases)));
+        click(f, "bt_proses");
+        EXPECT_EQ(left(f), staying);
+        // A second pass over what is left removes nothing more.
+        click(f, "bt_proses");
+        EXPECT_EQ(left(f), staying);
+    });
+    EXPECT_EQ(answers.messageTexts(), QStringList());
+}
+
 TEST_F(ModuleCheck, EveryModuleBuildsItsListsAndBorrowingsHaveNone)
 {
     withCheck([&](Tfr_CekModulTransaksi& f) {
