@@ -2,6 +2,7 @@
 
 #include "core/DateUtils.h"
 #include "core/Messages.h"
+#include "core/ParamTable.h"
 #include "core/ReportParams.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
@@ -77,10 +78,11 @@ QString Tfr_DeclaredReport::inputValue(const QString& name) const
     return QString();
 }
 
-std::optional<QVector<ReportStep>> Tfr_DeclaredReport::boundSteps(QString* fault) const
+std::optional<QVector<ReportStep>> Tfr_DeclaredReport::boundSteps(QString* fault, Output output) const
 {
+    const QDate openedBy = declaration_.starOfficesOpenedByTgl2 ? (tgl2 ? tgl2->date() : SystemDate) : QDate();
     const zreport::Fragment office = declaration_.officeColumn.isEmpty() ? zreport::Fragment{}
-                                                                          : officeFragment(declaration_.officeColumn);
+                                                                          : officeFragment(declaration_.officeColumn, openedBy);
     const zreport::Fragment ranges = rangeFragments(declaration_.rangeAlias);
     const zreport::OfficeChoice choice = officeChoice();
     auto value = [&](const QString& name) -> std::optional<QString> {
@@ -90,6 +92,12 @@ std::optional<QVector<ReportStep>> Tfr_DeclaredReport::boundSteps(QString* fault
         if (name == u"kode_kantor") return QuotedStr(choice.office.trimmed().isEmpty() ? QStringLiteral("*") : choice.office.trimmed());
         if (name == u"user") return QuotedStr(LoginUser);
         if (inputs_.contains(name)) return QuotedStr(inputValue(name));
+        for (const ReportSetting& setting : declaration_.settings) {
+            if (setting.name != name)
+                continue;
+            const QString text = GetParam(setting.key, setting.defaultValue).trimmed();
+            return setting.amount ? Amount::fromText(text).toSql(2) : QuotedStr(text);
+        }
         return std::nullopt;
     };
     auto fragment = [&](const QString& token) -> std::optional<QString> {
@@ -107,6 +115,7 @@ std::optional<QVector<ReportStep>> Tfr_DeclaredReport::boundSteps(QString* fault
             o.column = declaration_.officeColumn;
             o.dbName = DbName;
             o.star = declaration_.config.star;
+            o.officesOpenedBy = openedBy;
             return zreport::branchOfficesFragment(choice, userScope(), o, [](const QString& v) { return QuotedStr(v); })
                 .condition;
         }
@@ -115,10 +124,12 @@ std::optional<QVector<ReportStep>> Tfr_DeclaredReport::boundSteps(QString* fault
     };
     QVector<ReportStep> out;
     for (const ReportStep& step : declaration_.steps) {
+        if (step.output != Output::None && step.output != output)
+            continue;
         const std::optional<QString> sql = zreport::bindStatement(step.sql, value, fragment, fault);
         if (!sql)
             return std::nullopt;
-        out.push_back({step.name, *sql, step.refusal});
+        out.push_back({step.name, *sql, step.output, step.refusal});
     }
     return out;
 }
@@ -188,10 +199,10 @@ zsheet::DataTable Tfr_DeclaredReport::exportRows(const zsheet::DataTable& rows) 
     return out;
 }
 
-std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output)
+std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
 {
     QString fault;
-    const std::optional<QVector<ReportStep>> steps = boundSteps(&fault);
+    const std::optional<QVector<ReportStep>> steps = boundSteps(&fault, output);
     if (!steps) {
         ShowMsg(2, QStringLiteral("Laporan %1 tidak dapat disusun : %2 tidak dikenal").arg(windowTitle(), fault));
         return std::nullopt;
@@ -217,8 +228,9 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output)
         }
     }
     ReportRun run;
-    run.templateFile = declaration_.templateFile;
-    run.dataset = declaration_.dataset;
+    const bool layout = output == Output::LayoutPrint && !declaration_.layoutTemplateFile.isEmpty();
+    run.templateFile = layout ? declaration_.layoutTemplateFile : declaration_.templateFile;
+    run.dataset = layout && !declaration_.layoutDataset.isEmpty() ? declaration_.layoutDataset : declaration_.dataset;
     for (const auto& [name, rows] : *sets) {
         bool check = false;
         for (const ReportStep& s : *steps)

@@ -33,7 +33,8 @@
 // In a step's text (see zreport::bindStatement):
 //   :tgl1 :tgl2          the dates, :kode_kantor the office chosen ("*": all),
 //   :user                the login user, :today the business date,
-//   :<input>             an extra input's value (ReportInput::name);
+//   :<input>             an extra input's value (ReportInput::name),
+//   :<setting>           a setting's value (ReportSetting::name);
 //   {DbName} {DbReport} {DbTemp}   the session's schemas;
 //   {office}             the office scope's condition on officeColumn (" AND ...");
 //   {branchOffices}      the offices of the chosen office's branch on officeColumn
@@ -54,6 +55,9 @@
 struct ReportStep {
     QString name;  // "main", a data set name, or empty (run for its effect)
     QString sql;
+    // The output this step belongs to (Output::None: every output), so
+    // that two outputs may read their rows each by its own rule.
+    Output output = Output::None;
     // A check before the rows: when the step gives no row or a first value
     // of 0, the print stops with this warning (and prints nothing). Its rows
     // are not a data set of the template.
@@ -82,6 +86,16 @@ struct ReportInput {
     QString words;
 };
 
+// A setting of the parameter table a statement reads as :name, bound as a
+// value like an input (an amount setting as a number, blank or unreadable
+// text as 0).
+struct ReportSetting {
+    QString name;
+    QString key;
+    QString defaultValue;
+    bool amount = false;
+};
+
 struct ReportDeclaration {
     ReportConfig config;
     QString title;   // cJudul
@@ -93,10 +107,18 @@ struct ReportDeclaration {
     bool tgl1MonthStart = false;
     // "Multi Window" ticked when the screen opens (each print its own preview).
     bool multiWindowTicked = false;
+    // "*" in {office} and {branchOffices} lists only the offices opened by
+    // tgl2 (for a user whom the area rule does not hold).
+    bool starOfficesOpenedByTgl2 = false;
     QVector<ReportInput> inputs;
+    QVector<ReportSetting> settings;
     QVector<ReportStep> steps;
     QString templateFile;
     QString dataset = QStringLiteral("main");  // the detail band's data set name in the template
+    // The layout print's own template and data set (also the designer's),
+    // when it is not the one above.
+    QString layoutTemplateFile;
+    QString layoutDataset;
     QVector<ExportColumn> columns;  // empty: the rows as read
 };
 
@@ -106,13 +128,16 @@ public:
     explicit Tfr_DeclaredReport(const ReportDeclaration& declaration, QWidget* parent = nullptr);
 
     const ReportDeclaration& declaration() const { return declaration_; }
-    QString designerTemplate() const override { return declaration_.templateFile; }
+    QString designerTemplate() const override
+    {
+        return declaration_.layoutTemplateFile.isEmpty() ? declaration_.templateFile : declaration_.layoutTemplateFile;
+    }
     // The value of an extra input as the statements get it.
     QString inputValue(const QString& name) const;
 
     // The statements of the current filters, bound; nullopt with the
     // unknown name (a fault of the declaration) in `fault`.
-    std::optional<QVector<ReportStep>> boundSteps(QString* fault = nullptr) const;
+    std::optional<QVector<ReportStep>> boundSteps(QString* fault = nullptr, Output output = Output::SharedPreview) const;
 
 protected:
     std::optional<ReportRun> gatherRun(Output output) override;
