@@ -243,7 +243,8 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
     if (!declaration_.columns.isEmpty())
         run.exportRows = exportRows(run.rows);
     const QString title = wording(declaration_.title);
-    const QString period = wording(declaration_.period);
+    const QString period =
+        wording(output == Output::LayoutPrint && !declaration_.layoutPeriod.isEmpty() ? declaration_.layoutPeriod : declaration_.period);
     run.description = title;
     // The standard set: the Rave-style parameters (PrepareReport adds the
     // user, bank and footer ones) and the same values as layout memos.

@@ -100,6 +100,7 @@ struct ReportDeclaration {
     ReportConfig config;
     QString title;   // cJudul
     QString period;  // cPeriode
+    QString layoutPeriod;  // the layout print's, when it words the period otherwise
     QString officeColumn;  // "{office}" limits this column
     QString rangeAlias;    // "{ranges}" applies to this alias ("k.")
     // The date pickers when the screen opens: tgl1 on the first of the

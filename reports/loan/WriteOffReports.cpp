@@ -37,13 +37,6 @@ QHash<QString, QString> WriteOffMemos(const QString& periode, const QString& jud
             {QStringLiteral("MemoCNamaPT"), namaPT}};
 }
 
-QString ReceiptCondition(const QString& typed)
-{
-    if (typed.trimmed().isEmpty())
-        return QString();
-    return QStringLiteral(" AND kretrans.kuitansi LIKE ") + ReportQuote(typed);
-}
-
 void RegisterLoanReportCommands()
 {
     // Kredit > Laporan Kredit.

@@ -1,8 +1,8 @@
 #pragma once
 // What the reports of written-off and claim-cancelled loans share: the
 // title line of the office filter, the header texts of their two outputs,
-// the receipt filter, and the registration of every loan report of the
-// month end and of the terminal states on the menu.
+// and the registration of every loan report of the month end and of the
+// terminal states on the menu.
 
 #include "reports/frame/ReportFrame.h"
 
@@ -12,9 +12,5 @@ QString WriteOffTitle(const zreport::OfficeChoice& choice);
 QHash<QString, QVariant> WriteOffParameters(const QString& periode, const QString& judul);
 // The layout print's header labels; MemoCNamaPT gets `namaPT`.
 QHash<QString, QString> WriteOffMemos(const QString& periode, const QString& judul, const QString& namaPT);
-// " AND kretrans.kuitansi LIKE '<typed>'": the receipt as typed, so that
-// "%" and "_" keep their meaning as wildcards; the text itself reaches the
-// statement only quoted. Empty for a blank receipt.
-QString ReceiptCondition(const QString& typed);
 
 void RegisterLoanReportCommands();
