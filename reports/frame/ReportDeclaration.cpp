@@ -1,6 +1,7 @@
 #include "reports/frame/ReportDeclaration.h"
 
 #include "core/DateUtils.h"
+#include "core/GetSaldo.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
 #include "core/ReportParams.h"
@@ -92,6 +93,8 @@ std::optional<QVector<ReportStep>> Tfr_DeclaredReport::boundSteps(QString* fault
         if (name == u"kode_kantor") return QuotedStr(choice.office.trimmed().isEmpty() ? QStringLiteral("*") : choice.office.trimmed());
         if (name == u"user") return QuotedStr(LoginUser);
         if (inputs_.contains(name)) return QuotedStr(inputValue(name));
+        if (!declaration_.balanceRangeTitle.isEmpty() && name == u"saldo1") return saldo1_.toSql(2);
+        if (!declaration_.balanceRangeTitle.isEmpty() && name == u"saldo2") return saldo2_.toSql(2);
         for (const ReportSetting& setting : declaration_.settings) {
             if (setting.name != name)
                 continue;
@@ -149,6 +152,7 @@ QString Tfr_DeclaredReport::wording(const QString& pattern) const
         out.replace(QStringLiteral("{ranges}"), rangeFragments(declaration_.rangeAlias).description);
     out.replace(QStringLiteral("{tgl1}"), LongDateId(tgl1 ? tgl1->date() : SystemDate));
     out.replace(QStringLiteral("{tgl2}"), LongDateId(tgl2 ? tgl2->date() : SystemDate));
+    out.replace(QStringLiteral("{company}"), CompanyName);
     for (const ReportInput& in : declaration_.inputs) {
         const QString value = inputValue(in.name);
         out.replace(QStringLiteral("{input:%1}").arg(in.name), value);
@@ -201,6 +205,15 @@ zsheet::DataTable Tfr_DeclaredReport::exportRows(const zsheet::DataTable& rows) 
 
 std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
 {
+    if (!declaration_.balanceRangeTitle.isEmpty()) {
+        Tfr_GetSaldo bounds(this);
+        bounds.setWindowTitle(declaration_.balanceRangeTitle);
+        ExecModal(bounds);
+        if (bounds.Tag() != 2)
+            return std::nullopt;
+        saldo1_ = bounds.amountFrom();
+        saldo2_ = bounds.amountTo();
+    }
     QString fault;
     const std::optional<QVector<ReportStep>> steps = boundSteps(&fault, output);
     if (!steps) {
@@ -260,5 +273,8 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
         {QStringLiteral("MemoCFooter"), standard.value(QStringLiteral("cFooter")).toString()},
         {QStringLiteral("MemoCNamaPT"), QString()},
     };
+    if (output == Output::LayoutPrint)
+        for (auto it = declaration_.layoutMemos.constBegin(); it != declaration_.layoutMemos.constEnd(); ++it)
+            run.memos.insert(it.key(), wording(it.value()));
     return run;
 }

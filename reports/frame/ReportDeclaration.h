@@ -44,7 +44,7 @@
 // the frame's own fragments. A report never reads an office widget.
 //
 // Title and period wording ({office}, {area}, {officeScope}, {ranges}, {tgl1},
-// {tgl2}, {input:<name>}, {words:<name>}) become cJudul / MemoCJudul and cPeriode /
+// {tgl2}, {input:<name>}, {words:<name>}, {company}) become cJudul / MemoCJudul and cPeriode /
 // MemoCPeriode; the frame sets the other standard parameters and memos.
 
 #include "reports/frame/ReportFrame.h"
@@ -113,6 +113,11 @@ struct ReportDeclaration {
     bool starOfficesOpenedByTgl2 = false;
     QVector<ReportInput> inputs;
     QVector<ReportSetting> settings;
+    // The balance range asked at each print before the rows are read (the
+    // amount range dialog, under this window title); its bounds bind as
+    // :saldo1 and :saldo2. A cancelled dialog prints nothing and says
+    // nothing. Empty: not asked.
+    QString balanceRangeTitle;
     QVector<ReportStep> steps;
     QString templateFile;
     QString dataset = QStringLiteral("main");  // the detail band's data set name in the template
@@ -120,6 +125,9 @@ struct ReportDeclaration {
     // when it is not the one above.
     QString layoutTemplateFile;
     QString layoutDataset;
+    // Layout memos the layout print sets otherwise than the standard ones
+    // (worded like the title; {company} is the bank's name).
+    QHash<QString, QString> layoutMemos;
     QVector<ExportColumn> columns;  // empty: the rows as read
 };
 
@@ -149,4 +157,6 @@ private:
 
     const ReportDeclaration& declaration_;
     QHash<QString, QWidget*> inputs_;
+    // The bounds the balance range dialog gave for the print under way.
+    Amount saldo1_, saldo2_;
 };

@@ -218,6 +218,85 @@ TEST_F(WriteOffReports, NominativeListAtTheDateWithinTheBalanceRange)
     EXPECT_TRUE(f->bt_cetak->isEnabled());
 }
 
+// The written-off loans at 30 June per user kind × office scope ×
+// balance range, with the totals of the balance and of June's collections.
+// "*" is the whole bank for the branch's reporter as for the
+// administrator, and the area for the accountant of area A1 (001 and 002).
+TEST_F(WriteOffReports, WriteOffListingByUserScopeAndBalanceRange)
+{
+    struct User {
+        const char* login;
+        const char* id;
+        const char* office;
+    };
+    const User kepala{"kepala", "83", "001"}, pelapor{"pelapor", "82", "010"}, akuntan{"akuntan1", "84", "001"};
+    struct Case {
+        User user;
+        const char* branch;
+        const char* area;
+        const char* from;
+        const char* to;
+        QStringList rows;
+        const char* balance;    // total saldo_wo
+        const char* collected;  // total tertagih_bln_ini
+    };
+    const char* top = "9,999,999,999,999";
+    const QString w1 = QStringLiteral("W1"), w2 = QStringLiteral("W2"), w3 = QStringLiteral("W3");
+    const Case cases[] = {
+        {kepala, "001", "*", "0", top, {w1, w2}, "400000.00", "700000.00"},
+        {kepala, "*", "*", "0", top, {w1, w2, w3}, "1100000.00", "700000.00"},
+        {kepala, "010", "*", "0", top, {w3}, "700000.00", "0.00"},
+        {kepala, "001", "002", "0", top, {w2}, "0.00", "500000.00"},
+        {kepala, "*", "*", "1", top, {w1, w3}, "1100000.00", "200000.00"},
+        {kepala, "*", "*", "0", "0", {w2}, "0.00", "500000.00"},
+        {pelapor, "*", "*", "0", top, {w1, w2, w3}, "1100000.00", "700000.00"},
+        {pelapor, "010", "*", "0", top, {w3}, "700000.00", "0.00"},
+        {akuntan, "*", "*", "0", top, {w1, w2}, "400000.00", "700000.00"},
+        {akuntan, "*", "*", "400,000", "800,000", {w1}, "400000.00", "200000.00"},
+        {akuntan, "*", "*", "500,000", "800,000", {}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.user.login) + " " + c.branch + "/" + c.area + " balance " + c.from + " to " + c.to);
+        loginAs(c.user.login, c.user.id, c.user.office, c.user.office);
+        Tfr_LapNominatifWO f;
+        choose(f.cb_cabang, c.branch);
+        f.cb_cabangClick();
+        choose(f.cb_area_kerja, c.area);
+        bounds(c.from, c.to);
+        f.bt_cetak->click();
+        if (c.rows.isEmpty()) {
+            EXPECT_FALSE(f.lastRun());
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Tidak ada data !"));
+            continue;
+        }
+        EXPECT_EQ(lines(f.lastRun(), {QStringLiteral("no_rekening")}), c.rows) << told();
+        ASSERT_TRUE(f.lastRun());
+        Amount balance, collected;
+        const zsheet::DataTable& t = f.lastRun()->rows;
+        for (int r = 0; r < t.rowCount(); ++r) {
+            balance += Amount::fromText(t.text(r, t.columnIndex(QStringLiteral("saldo_wo"))));
+            collected += Amount::fromText(t.text(r, t.columnIndex(QStringLiteral("tertagih_bln_ini"))));
+        }
+        EXPECT_EQ(balance.toSql(2), QString::fromLatin1(c.balance));
+        EXPECT_EQ(collected.toSql(2), QString::fromLatin1(c.collected));
+        EXPECT_EQ(f.lastRun()->parameters.value(QStringLiteral("cJudul")).toString(),
+                  QStringLiteral("Cabang : ") + f.cb_cabang->currentText() + QStringLiteral(", Area Kerja : ") + f.cb_area_kerja->currentText());
+    }
+    // The layout print: its template, its period and the bank's name.
+    loginAs("kepala", "83", "001", "001");
+    Tfr_LapNominatifWO f;
+    choose(f.cb_area_kerja, "*");
+    bounds("0", top);
+    f.bt_cetak2->click();
+    ASSERT_TRUE(f.lastRun()) << told();
+    EXPECT_EQ(f.lastRun()->templateFile, QStringLiteral("LapNominatifWO.zrpt"));
+    EXPECT_EQ(f.lastRun()->dataset, QStringLiteral("LapNominatifWO"));
+    EXPECT_EQ(f.lastRun()->memos.value(QStringLiteral("MemoCPeriode")), QStringLiteral("Periode 01 Juni 2024 s/d 30 Juni 2024"));
+    EXPECT_EQ(f.lastRun()->memos.value(QStringLiteral("MemoCNamaPT")), value(QStringLiteral("SELECT nama FROM $DB.setup LIMIT 1")));
+    EXPECT_EQ(lines(f.lastRun(), {QStringLiteral("no_rekening")}), (QStringList{w1, w2}));
+    closePreviews();
+}
+
 TEST_F(WriteOffReports, ClaimCancellationReports)
 {
     auto f = openAs<Tfr_LapTransaksiHapusTagih>("001");
