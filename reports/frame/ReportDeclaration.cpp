@@ -56,6 +56,8 @@ Tfr_DeclaredReport::Tfr_DeclaredReport(const ReportDeclaration& declaration, QWi
     FormCreate();
     if (declaration_.multiWindowTicked && chk_multi_window)
         chk_multi_window->setChecked(true);
+    if (declaration_.endByBusinessDate && tgl2 && SystemDate.isValid())
+        tgl2->setMaximumDate(SystemDate);
     if (declaration_.tgl1MonthStart && tgl1) {
         tgl1->setDate(QDate(SystemDate.year(), SystemDate.month(), 1));
         if (tgl2)
@@ -77,6 +79,27 @@ QString Tfr_DeclaredReport::inputValue(const QString& name) const
         return c->currentText();
     }
     return QString();
+}
+
+QString Tfr_DeclaredReport::shownText(const QString& name) const
+{
+    QWidget* w = inputs_.value(name);
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->currentText();
+    return inputValue(name);
+}
+
+PrintKey Tfr_DeclaredReport::printKey() const
+{
+    PrintKey k = Tfr_ReportFrame::printKey();
+    if (!declaration_.printKeyInput.isEmpty())
+        k.keyNo = shownText(declaration_.printKeyInput);
+    if (!declaration_.printKeyLines.isEmpty()) {
+        k.filterLines.clear();
+        for (const QString& line : declaration_.printKeyLines)
+            k.filterLines << wording(line);
+    }
+    return k;
 }
 
 std::optional<QVector<ReportStep>> Tfr_DeclaredReport::boundSteps(QString* fault, Output output) const
@@ -153,12 +176,17 @@ QString Tfr_DeclaredReport::wording(const QString& pattern) const
     out.replace(QStringLiteral("{tgl1}"), LongDateId(tgl1 ? tgl1->date() : SystemDate));
     out.replace(QStringLiteral("{tgl2}"), LongDateId(tgl2 ? tgl2->date() : SystemDate));
     out.replace(QStringLiteral("{company}"), CompanyName);
+    out.replace(QStringLiteral("{city}"), CompanyCity);
+    out.replace(QStringLiteral("{today}"), LongDateId(SystemDate));
+    out.replace(QStringLiteral("{officeCode}"), choice.office);
     for (const ReportInput& in : declaration_.inputs) {
         const QString value = inputValue(in.name);
         out.replace(QStringLiteral("{input:%1}").arg(in.name), value);
         QString words = in.words;
         words.replace(QStringLiteral("{value}"), value);
         out.replace(QStringLiteral("{words:%1}").arg(in.name), value.isEmpty() ? QString() : words);
+        if (out.contains(QStringLiteral("{shown:%1}").arg(in.name)))
+            out.replace(QStringLiteral("{shown:%1}").arg(in.name), shownText(in.name));
     }
     return out;
 }
@@ -263,6 +291,8 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
     // user, bank and footer ones) and the same values as layout memos.
     const QHash<QString, QVariant> standard = StandardReportParameters();
     run.parameters = {{QStringLiteral("cJudul"), title}, {QStringLiteral("cPeriode"), period}};
+    for (auto it = declaration_.parameters.constBegin(); it != declaration_.parameters.constEnd(); ++it)
+        run.parameters.insert(it.key(), wording(it.value()));
     run.memos = {
         {QStringLiteral("MemoCPeriode"), period},
         {QStringLiteral("MemoCJudul"), title},

@@ -44,7 +44,8 @@
 // the frame's own fragments. A report never reads an office widget.
 //
 // Title and period wording ({office}, {area}, {officeScope}, {ranges}, {tgl1},
-// {tgl2}, {input:<name>}, {words:<name>}, {company}) become cJudul / MemoCJudul and cPeriode /
+// {tgl2}, {input:<name>}, {words:<name>}, {shown:<name>}, {company}, {city},
+// {today}, {officeCode}) become cJudul / MemoCJudul and cPeriode /
 // MemoCPeriode; the frame sets the other standard parameters and memos.
 
 #include "reports/frame/ReportFrame.h"
@@ -125,6 +126,18 @@ struct ReportDeclaration {
     // when it is not the one above.
     QString layoutTemplateFile;
     QString layoutDataset;
+    // Parameters besides cJudul and cPeriode, or in place of the standard
+    // ones (worded like the title; {city} and {today} are the bank's city
+    // and the business date written out).
+    QHash<QString, QString> parameters;
+    // The print-count key (printLimit screens): the key is the shown text of
+    // this input, the authorisation request's lines are worded like the
+    // title ({officeCode} the office chosen, {shown:<name>} an input's
+    // shown text). Empty: the frame's key.
+    QString printKeyInput;
+    QStringList printKeyLines;
+    // tgl2 may not pass the business date.
+    bool endByBusinessDate = false;
     // Layout memos the layout print sets otherwise than the standard ones
     // (worded like the title; {company} is the bank's name).
     QHash<QString, QString> layoutMemos;
@@ -150,9 +163,12 @@ public:
 
 protected:
     std::optional<ReportRun> gatherRun(Output output) override;
+    PrintKey printKey() const override;
 
 private:
     QString wording(const QString& pattern) const;
+    // An input's text as the user sees it (a choice's shown item).
+    QString shownText(const QString& name) const;
     zsheet::DataTable exportRows(const zsheet::DataTable& rows) const;
 
     const ReportDeclaration& declaration_;
