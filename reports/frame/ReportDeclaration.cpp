@@ -121,7 +121,9 @@ std::optional<QVector<ReportStep>> Tfr_DeclaredReport::boundSteps(QString* fault
         for (const ReportSetting& setting : declaration_.settings) {
             if (setting.name != name)
                 continue;
-            const QString text = GetParam(setting.key, setting.defaultValue).trimmed();
+            const QString text = (setting.fileGroup.isEmpty() ? GetParam(setting.key, setting.defaultValue)
+                                                              : GetSetting(setting.fileGroup, setting.key, setting.defaultValue))
+                                     .trimmed();
             return setting.amount ? Amount::fromText(text).toSql(2) : QuotedStr(text);
         }
         return std::nullopt;
@@ -155,7 +157,7 @@ std::optional<QVector<ReportStep>> Tfr_DeclaredReport::boundSteps(QString* fault
         const std::optional<QString> sql = zreport::bindStatement(step.sql, value, fragment, fault);
         if (!sql)
             return std::nullopt;
-        out.push_back({step.name, *sql, step.output, step.refusal});
+        out.push_back({step.name, *sql, step.output, step.parameters, step.refusal});
     }
     return out;
 }
@@ -275,7 +277,7 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
     for (const auto& [name, rows] : *sets) {
         bool check = false;
         for (const ReportStep& s : *steps)
-            check = check || (s.name == name && !s.refusal.isEmpty());
+            check = check || (s.name == name && (!s.refusal.isEmpty() || s.parameters));
         if (name == u"main")
             run.rows = rows;
         else if (!check)
@@ -293,6 +295,14 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
     run.parameters = {{QStringLiteral("cJudul"), title}, {QStringLiteral("cPeriode"), period}};
     for (auto it = declaration_.parameters.constBegin(); it != declaration_.parameters.constEnd(); ++it)
         run.parameters.insert(it.key(), wording(it.value()));
+    for (const ReportStep& s : *steps) {
+        if (!s.parameters)
+            continue;
+        for (const auto& [name, rows] : *sets)
+            if (name == s.name && rows.rowCount() > 0)
+                for (int c = 0; c < rows.columns.size(); ++c)
+                    run.parameters.insert(rows.columns[c].name, rows.text(0, c));
+    }
     run.memos = {
         {QStringLiteral("MemoCPeriode"), period},
         {QStringLiteral("MemoCJudul"), title},

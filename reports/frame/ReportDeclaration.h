@@ -59,6 +59,9 @@ struct ReportStep {
     // The output this step belongs to (Output::None: every output), so
     // that two outputs may read their rows each by its own rule.
     Output output = Output::None;
+    // The step's first row gives report parameters, one per column (the
+    // column's name is the parameter's); its rows are no data set.
+    bool parameters = false;
     // A check before the rows: when the step gives no row or a first value
     // of 0, the print stops with this warning (and prints nothing). Its rows
     // are not a data set of the template.
@@ -87,7 +90,8 @@ struct ReportInput {
     QString words;
 };
 
-// A setting of the parameter table a statement reads as :name, bound as a
+// A setting of the parameter table (or of the workstation's settings file)
+// a statement reads as :name, bound as a
 // value like an input (an amount setting as a number, blank or unreadable
 // text as 0).
 struct ReportSetting {
@@ -95,6 +99,9 @@ struct ReportSetting {
     QString key;
     QString defaultValue;
     bool amount = false;
+    // A group of the workstation's settings file instead of the parameter
+    // table ("APP").
+    QString fileGroup;
 };
 
 struct ReportDeclaration {
