@@ -23,7 +23,7 @@ const ReportDeclaration& Tfr_LaporanAmortisasiKredit::Declaration()
         // Both statements name their office column kr.kode_kantor: the
         // deferral rows in the check, the loan in the rows.
         d.officeColumn = QStringLiteral("kr.kode_kantor");
-        d.settings = {{QStringLiteral("batas"), QStringLiteral("KRE_BATAS_TU_PROVISI_MASUK_PENDAPATAN_BI"), QStringLiteral("5000000"), true}};
+        d.settings = {{QStringLiteral("batas"), QStringLiteral("KRE_BATAS_TU_PROVISI_MASUK_PENDAPATAN_BI"), QStringLiteral("5000000"), true, QString()}};
         // Something deferred by the end of the month in the branch's offices,
         // before any row is read.
         ReportStep deferred;
