@@ -1,7 +1,9 @@
 #include "reports/frame/ReportDeclaration.h"
 
 #include "core/DateUtils.h"
+#include "core/GetSaldo.h"
 #include "core/Messages.h"
+#include "core/ParamTable.h"
 #include "core/ReportParams.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
@@ -54,6 +56,8 @@ Tfr_DeclaredReport::Tfr_DeclaredReport(const ReportDeclaration& declaration, QWi
     FormCreate();
     if (declaration_.multiWindowTicked && chk_multi_window)
         chk_multi_window->setChecked(true);
+    if (declaration_.endByBusinessDate && tgl2 && SystemDate.isValid())
+        tgl2->setMaximumDate(SystemDate);
     if (declaration_.tgl1MonthStart && tgl1) {
         tgl1->setDate(QDate(SystemDate.year(), SystemDate.month(), 1));
         if (tgl2)
@@ -77,10 +81,32 @@ QString Tfr_DeclaredReport::inputValue(const QString& name) const
     return QString();
 }
 
-std::optional<QVector<ReportStep>> Tfr_DeclaredReport::boundSteps(QString* fault) const
+QString Tfr_DeclaredReport::shownText(const QString& name) const
 {
+    QWidget* w = inputs_.value(name);
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->currentText();
+    return inputValue(name);
+}
+
+PrintKey Tfr_DeclaredReport::printKey() const
+{
+    PrintKey k = Tfr_ReportFrame::printKey();
+    if (!declaration_.printKeyInput.isEmpty())
+        k.keyNo = shownText(declaration_.printKeyInput);
+    if (!declaration_.printKeyLines.isEmpty()) {
+        k.filterLines.clear();
+        for (const QString& line : declaration_.printKeyLines)
+            k.filterLines << wording(line);
+    }
+    return k;
+}
+
+std::optional<QVector<ReportStep>> Tfr_DeclaredReport::boundSteps(QString* fault, Output output) const
+{
+    const QDate openedBy = declaration_.starOfficesOpenedByTgl2 ? (tgl2 ? tgl2->date() : SystemDate) : QDate();
     const zreport::Fragment office = declaration_.officeColumn.isEmpty() ? zreport::Fragment{}
-                                                                          : officeFragment(declaration_.officeColumn);
+                                                                          : officeFragment(declaration_.officeColumn, openedBy);
     const zreport::Fragment ranges = rangeFragments(declaration_.rangeAlias);
     const zreport::OfficeChoice choice = officeChoice();
     auto value = [&](const QString& name) -> std::optional<QString> {
@@ -90,6 +116,16 @@ std::optional<QVector<ReportStep>> Tfr_DeclaredReport::boundSteps(QString* fault
         if (name == u"kode_kantor") return QuotedStr(choice.office.trimmed().isEmpty() ? QStringLiteral("*") : choice.office.trimmed());
         if (name == u"user") return QuotedStr(LoginUser);
         if (inputs_.contains(name)) return QuotedStr(inputValue(name));
+        if (!declaration_.balanceRangeTitle.isEmpty() && name == u"saldo1") return saldo1_.toSql(2);
+        if (!declaration_.balanceRangeTitle.isEmpty() && name == u"saldo2") return saldo2_.toSql(2);
+        for (const ReportSetting& setting : declaration_.settings) {
+            if (setting.name != name)
+                continue;
+            const QString text = (setting.fileGroup.isEmpty() ? GetParam(setting.key, setting.defaultValue)
+                                                              : GetSetting(setting.fileGroup, setting.key, setting.defaultValue))
+                                     .trimmed();
+            return setting.amount ? Amount::fromText(text).toSql(2) : QuotedStr(text);
+        }
         return std::nullopt;
     };
     auto fragment = [&](const QString& token) -> std::optional<QString> {
@@ -107,6 +143,7 @@ std::optional<QVector<ReportStep>> Tfr_DeclaredReport::boundSteps(QString* fault
             o.column = declaration_.officeColumn;
             o.dbName = DbName;
             o.star = declaration_.config.star;
+            o.officesOpenedBy = openedBy;
             return zreport::branchOfficesFragment(choice, userScope(), o, [](const QString& v) { return QuotedStr(v); })
                 .condition;
         }
@@ -115,10 +152,12 @@ std::optional<QVector<ReportStep>> Tfr_DeclaredReport::boundSteps(QString* fault
     };
     QVector<ReportStep> out;
     for (const ReportStep& step : declaration_.steps) {
+        if (step.output != Output::None && step.output != output)
+            continue;
         const std::optional<QString> sql = zreport::bindStatement(step.sql, value, fragment, fault);
         if (!sql)
             return std::nullopt;
-        out.push_back({step.name, *sql, step.refusal});
+        out.push_back({step.name, *sql, step.output, step.parameters, step.refusal});
     }
     return out;
 }
@@ -138,12 +177,18 @@ QString Tfr_DeclaredReport::wording(const QString& pattern) const
         out.replace(QStringLiteral("{ranges}"), rangeFragments(declaration_.rangeAlias).description);
     out.replace(QStringLiteral("{tgl1}"), LongDateId(tgl1 ? tgl1->date() : SystemDate));
     out.replace(QStringLiteral("{tgl2}"), LongDateId(tgl2 ? tgl2->date() : SystemDate));
+    out.replace(QStringLiteral("{company}"), CompanyName);
+    out.replace(QStringLiteral("{city}"), CompanyCity);
+    out.replace(QStringLiteral("{today}"), LongDateId(SystemDate));
+    out.replace(QStringLiteral("{officeCode}"), choice.office);
     for (const ReportInput& in : declaration_.inputs) {
         const QString value = inputValue(in.name);
         out.replace(QStringLiteral("{input:%1}").arg(in.name), value);
         QString words = in.words;
         words.replace(QStringLiteral("{value}"), value);
         out.replace(QStringLiteral("{words:%1}").arg(in.name), value.isEmpty() ? QString() : words);
+        if (out.contains(QStringLiteral("{shown:%1}").arg(in.name)))
+            out.replace(QStringLiteral("{shown:%1}").arg(in.name), shownText(in.name));
     }
     return out;
 }
@@ -188,10 +233,19 @@ zsheet::DataTable Tfr_DeclaredReport::exportRows(const zsheet::DataTable& rows) 
     return out;
 }
 
-std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output)
+std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
 {
+    if (!declaration_.balanceRangeTitle.isEmpty()) {
+        Tfr_GetSaldo bounds(this);
+        bounds.setWindowTitle(declaration_.balanceRangeTitle);
+        ExecModal(bounds);
+        if (bounds.Tag() != 2)
+            return std::nullopt;
+        saldo1_ = bounds.amountFrom();
+        saldo2_ = bounds.amountTo();
+    }
     QString fault;
-    const std::optional<QVector<ReportStep>> steps = boundSteps(&fault);
+    const std::optional<QVector<ReportStep>> steps = boundSteps(&fault, output);
     if (!steps) {
         ShowMsg(2, QStringLiteral("Laporan %1 tidak dapat disusun : %2 tidak dikenal").arg(windowTitle(), fault));
         return std::nullopt;
@@ -217,12 +271,13 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output)
         }
     }
     ReportRun run;
-    run.templateFile = declaration_.templateFile;
-    run.dataset = declaration_.dataset;
+    const bool layout = output == Output::LayoutPrint && !declaration_.layoutTemplateFile.isEmpty();
+    run.templateFile = layout ? declaration_.layoutTemplateFile : declaration_.templateFile;
+    run.dataset = layout && !declaration_.layoutDataset.isEmpty() ? declaration_.layoutDataset : declaration_.dataset;
     for (const auto& [name, rows] : *sets) {
         bool check = false;
         for (const ReportStep& s : *steps)
-            check = check || (s.name == name && !s.refusal.isEmpty());
+            check = check || (s.name == name && (!s.refusal.isEmpty() || s.parameters));
         if (name == u"main")
             run.rows = rows;
         else if (!check)
@@ -231,12 +286,23 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output)
     if (!declaration_.columns.isEmpty())
         run.exportRows = exportRows(run.rows);
     const QString title = wording(declaration_.title);
-    const QString period = wording(declaration_.period);
+    const QString period =
+        wording(output == Output::LayoutPrint && !declaration_.layoutPeriod.isEmpty() ? declaration_.layoutPeriod : declaration_.period);
     run.description = title;
     // The standard set: the Rave-style parameters (PrepareReport adds the
     // user, bank and footer ones) and the same values as layout memos.
     const QHash<QString, QVariant> standard = StandardReportParameters();
     run.parameters = {{QStringLiteral("cJudul"), title}, {QStringLiteral("cPeriode"), period}};
+    for (auto it = declaration_.parameters.constBegin(); it != declaration_.parameters.constEnd(); ++it)
+        run.parameters.insert(it.key(), wording(it.value()));
+    for (const ReportStep& s : *steps) {
+        if (!s.parameters)
+            continue;
+        for (const auto& [name, rows] : *sets)
+            if (name == s.name && rows.rowCount() > 0)
+                for (int c = 0; c < rows.columns.size(); ++c)
+                    run.parameters.insert(rows.columns[c].name, rows.text(0, c));
+    }
     run.memos = {
         {QStringLiteral("MemoCPeriode"), period},
         {QStringLiteral("MemoCJudul"), title},
@@ -247,5 +313,8 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output)
         {QStringLiteral("MemoCFooter"), standard.value(QStringLiteral("cFooter")).toString()},
         {QStringLiteral("MemoCNamaPT"), QString()},
     };
+    if (output == Output::LayoutPrint)
+        for (auto it = declaration_.layoutMemos.constBegin(); it != declaration_.layoutMemos.constEnd(); ++it)
+            run.memos.insert(it.key(), wording(it.value()));
     return run;
 }

@@ -33,7 +33,8 @@
 // In a step's text (see zreport::bindStatement):
 //   :tgl1 :tgl2          the dates, :kode_kantor the office chosen ("*": all),
 //   :user                the login user, :today the business date,
-//   :<input>             an extra input's value (ReportInput::name);
+//   :<input>             an extra input's value (ReportInput::name),
+//   :<setting>           a setting's value (ReportSetting::name);
 //   {DbName} {DbReport} {DbTemp}   the session's schemas;
 //   {office}             the office scope's condition on officeColumn (" AND ...");
 //   {branchOffices}      the offices of the chosen office's branch on officeColumn
@@ -43,7 +44,8 @@
 // the frame's own fragments. A report never reads an office widget.
 //
 // Title and period wording ({office}, {area}, {officeScope}, {ranges}, {tgl1},
-// {tgl2}, {input:<name>}, {words:<name>}) become cJudul / MemoCJudul and cPeriode /
+// {tgl2}, {input:<name>}, {words:<name>}, {shown:<name>}, {company}, {city},
+// {today}, {officeCode}) become cJudul / MemoCJudul and cPeriode /
 // MemoCPeriode; the frame sets the other standard parameters and memos.
 
 #include "reports/frame/ReportFrame.h"
@@ -54,6 +56,12 @@
 struct ReportStep {
     QString name;  // "main", a data set name, or empty (run for its effect)
     QString sql;
+    // The output this step belongs to (Output::None: every output), so
+    // that two outputs may read their rows each by its own rule.
+    Output output = Output::None;
+    // The step's first row gives report parameters, one per column (the
+    // column's name is the parameter's); its rows are no data set.
+    bool parameters = false;
     // A check before the rows: when the step gives no row or a first value
     // of 0, the print stops with this warning (and prints nothing). Its rows
     // are not a data set of the template.
@@ -82,10 +90,25 @@ struct ReportInput {
     QString words;
 };
 
+// A setting of the parameter table (or of the workstation's settings file)
+// a statement reads as :name, bound as a
+// value like an input (an amount setting as a number, blank or unreadable
+// text as 0).
+struct ReportSetting {
+    QString name;
+    QString key;
+    QString defaultValue;
+    bool amount = false;
+    // A group of the workstation's settings file instead of the parameter
+    // table ("APP").
+    QString fileGroup;
+};
+
 struct ReportDeclaration {
     ReportConfig config;
     QString title;   // cJudul
     QString period;  // cPeriode
+    QString layoutPeriod;  // the layout print's, when it words the period otherwise
     QString officeColumn;  // "{office}" limits this column
     QString rangeAlias;    // "{ranges}" applies to this alias ("k.")
     // The date pickers when the screen opens: tgl1 on the first of the
@@ -93,10 +116,38 @@ struct ReportDeclaration {
     bool tgl1MonthStart = false;
     // "Multi Window" ticked when the screen opens (each print its own preview).
     bool multiWindowTicked = false;
+    // "*" in {office} and {branchOffices} lists only the offices opened by
+    // tgl2 (for a user whom the area rule does not hold).
+    bool starOfficesOpenedByTgl2 = false;
     QVector<ReportInput> inputs;
+    QVector<ReportSetting> settings;
+    // The balance range asked at each print before the rows are read (the
+    // amount range dialog, under this window title); its bounds bind as
+    // :saldo1 and :saldo2. A cancelled dialog prints nothing and says
+    // nothing. Empty: not asked.
+    QString balanceRangeTitle;
     QVector<ReportStep> steps;
     QString templateFile;
     QString dataset = QStringLiteral("main");  // the detail band's data set name in the template
+    // The layout print's own template and data set (also the designer's),
+    // when it is not the one above.
+    QString layoutTemplateFile;
+    QString layoutDataset;
+    // Parameters besides cJudul and cPeriode, or in place of the standard
+    // ones (worded like the title; {city} and {today} are the bank's city
+    // and the business date written out).
+    QHash<QString, QString> parameters;
+    // The print-count key (printLimit screens): the key is the shown text of
+    // this input, the authorisation request's lines are worded like the
+    // title ({officeCode} the office chosen, {shown:<name>} an input's
+    // shown text). Empty: the frame's key.
+    QString printKeyInput;
+    QStringList printKeyLines;
+    // tgl2 may not pass the business date.
+    bool endByBusinessDate = false;
+    // Layout memos the layout print sets otherwise than the standard ones
+    // (worded like the title; {company} is the bank's name).
+    QHash<QString, QString> layoutMemos;
     QVector<ExportColumn> columns;  // empty: the rows as read
 };
 
@@ -106,21 +157,29 @@ public:
     explicit Tfr_DeclaredReport(const ReportDeclaration& declaration, QWidget* parent = nullptr);
 
     const ReportDeclaration& declaration() const { return declaration_; }
-    QString designerTemplate() const override { return declaration_.templateFile; }
+    QString designerTemplate() const override
+    {
+        return declaration_.layoutTemplateFile.isEmpty() ? declaration_.templateFile : declaration_.layoutTemplateFile;
+    }
     // The value of an extra input as the statements get it.
     QString inputValue(const QString& name) const;
 
     // The statements of the current filters, bound; nullopt with the
     // unknown name (a fault of the declaration) in `fault`.
-    std::optional<QVector<ReportStep>> boundSteps(QString* fault = nullptr) const;
+    std::optional<QVector<ReportStep>> boundSteps(QString* fault = nullptr, Output output = Output::SharedPreview) const;
 
 protected:
     std::optional<ReportRun> gatherRun(Output output) override;
+    PrintKey printKey() const override;
 
 private:
     QString wording(const QString& pattern) const;
+    // An input's text as the user sees it (a choice's shown item).
+    QString shownText(const QString& name) const;
     zsheet::DataTable exportRows(const zsheet::DataTable& rows) const;
 
     const ReportDeclaration& declaration_;
     QHash<QString, QWidget*> inputs_;
+    // The bounds the balance range dialog gave for the print under way.
+    Amount saldo1_, saldo2_;
 };

@@ -262,14 +262,14 @@ void Tfr_ReportFrame::buildOfficeControls(int& row)
     }
     case OfficeShape::D:
         cb_kantor = combo(this, "cb_kantor");
-        grid_->addWidget(new QLabel(QStringLiteral("Kode Kantor"), this), row, 0);
+        grid_->addWidget(new QLabel(config_.branchOnly ? QStringLiteral("Kode Cabang") : QStringLiteral("Kode Kantor"), this), row, 0);
         grid_->addWidget(cb_kantor, row++, 1, Qt::AlignLeft);
         connect(cb_kantor, qOverload<int>(&QComboBox::activated), this, &Tfr_ReportFrame::cb_kantorClick);
         break;
     case OfficeShape::None:
         break;
     }
-    if ((config_.office == OfficeShape::C || config_.office == OfficeShape::D) && config_.consolidationBox) {
+    if ((config_.office == OfficeShape::C || config_.office == OfficeShape::D) && config_.consolidationBox && !config_.branchOnly) {
         flg_konsolidasi = new QCheckBox(QStringLiteral("Konsolidasi Cabang/Kas"), this);
         flg_konsolidasi->setObjectName(QStringLiteral("flg_konsolidasi"));
         flg_konsolidasi->setToolTip(
@@ -417,7 +417,15 @@ void Tfr_ReportFrame::openOfficeLists()
             "SELECT kode_kantor, kode_cabang, CONCAT(kode_kantor, ' - ', nama_kantor) FROM %1.app_kode_kantor &WHERE) k "
             "ORDER BY k.kode_kantor <> '*', k.kode_kantor").arg(DbName, q(all)));
         MyQLapKodeKantor.setMacro(QStringLiteral("WHERE"), zreport::officeListWhere(user_, DbName, q));
-        if (cb_kantor) {
+        if (cb_kantor && config_.branchOnly) {
+            // The branches (the offices that head one), opening on the
+            // user's; only an entitled user may change it.
+            MyQLapKodeKantor.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE kode_kantor = kode_cabang"));
+            fillCombo(cb_kantor, MyQLapKodeKantor, QStringLiteral("kode_kantor"), QStringLiteral("nama_kantor"));
+            const int own = cb_kantor->findData(LoginKodeCabang.trimmed());
+            cb_kantor->setCurrentIndex(own >= 0 ? own : 0);
+            cb_kantor->setEnabled(user_.entitled);
+        } else if (cb_kantor) {
             fillCombo(cb_kantor, MyQLapKodeKantor, QStringLiteral("kode_kantor"), QStringLiteral("nama_kantor"));
             const int own = cb_kantor->findData(LoginKodeKantor);
             cb_kantor->setCurrentIndex(own >= 0 ? own : 0);
@@ -594,6 +602,12 @@ zreport::OfficeChoice Tfr_ReportFrame::officeChoice() const
     case zreport::OfficeShape::D:
         c.office = cb_kantor->currentData().toString();
         c.officeText = cb_kantor->currentText();
+        if (config_.branchOnly) {
+            // A branch stands for all its offices.
+            c.consolidated = true;
+            c.branchOfOffice = c.office;
+            break;
+        }
         c.consolidated = flg_konsolidasi && flg_konsolidasi->isChecked();
         if (c.consolidated)
             c.branchOfOffice = GetBranchOfOffice(c.office);

@@ -1,26 +1,53 @@
 #include "reports/loan/LapNominatifWO.h"
 
-#include "core/DateUtils.h"
-#include "core/GetSaldo.h"
-#include "core/Messages.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
-#include "reports/loan/WriteOffReports.h"
 
-using zreport::OfficeShape;
-using zreport::RangeKind;
+namespace {
 
-const ReportConfig& Tfr_LapNominatifWO::Config()
+// The listing: one statement. Collected: the recoveries (9xx) without the
+// claim cancellations (930).
+const QString kRows = QStringLiteral(
+    "SELECT MAX(IF(kretrans.my_kode_trans = '800', kretrans.tgl_trans, NULL)) AS tgl_trans, kredit.kode_produk, "
+    "kredit.no_rekening, nasabah.nasabah_id, nasabah.nama_nasabah, nasabah.alamat, nasabah.kecamatan, "
+    "IFNULL(MAX(dd.deskripsi_kode_dati), '') AS kota, nasabah.kota_kab, kredit.kode_group2, "
+    "SUM(IF(kretrans.my_kode_trans = '800', kretrans.pokok, 0)) AS jml_debius, "
+    "SUM(IF(kretrans.my_kode_trans = '900' AND kretrans.kode_trans <> '930', kretrans.pokok, 0)) AS jml_ditagih, "
+    "SUM(IF(FLOOR(kretrans.my_kode_trans/100) = 8, kretrans.pokok, 0)) - SUM(IF(FLOOR(kretrans.my_kode_trans/100) = 9, "
+    "kretrans.pokok, 0)) AS saldo_wo, "
+    "SUM(IF(kretrans.my_kode_trans = '900' AND kretrans.kode_trans <> '930' AND kretrans.tgl_trans BETWEEN :tgl1 AND :tgl2, "
+    "kretrans.pokok, 0)) AS tertagih_bln_ini, "
+    "kre_kode_group2.deskripsi_group2, kre_produk.deskripsi_produk, "
+    "LEFT({DbName}.get_jaminan_rekening(kredit.no_rekening), 250) AS jaminan, "
+    "LEFT({DbName}.get_jaminan_rekening_alamat(kredit.no_rekening), 250) AS alamat_jaminan, "
+    "IFNULL(MAX(TRIM(CONCAT(na.surat_alamat, ' ', na.surat_desa, ' ', na.surat_kecamatan))), '') AS alamat_surat, "
+    "ak.nama_area_kerja "
+    "FROM {DbName}.vzent_nasabah nasabah LEFT JOIN {DbName}.kredit kredit ON kredit.nasabah_id = nasabah.nasabah_id "
+    "LEFT JOIN {DbName}.kretrans kretrans ON kretrans.no_rekening = kredit.no_rekening "
+    "LEFT JOIN {DbName}.kre_produk kre_produk ON kre_produk.kode_produk = kredit.kode_produk "
+    "LEFT JOIN {DbName}.kre_kode_group2 kre_kode_group2 ON kre_kode_group2.kode_group2 = kredit.kode_group2 "
+    "LEFT JOIN {DbName}.app_kode_kantor ak ON ak.kode_kantor = kredit.kode_kantor "
+    "LEFT JOIN {DbName}.css_kode_dati dd ON dd.kode_dati = nasabah.kota_kab "
+    "LEFT JOIN {DbName}.nasabah_alamat na ON na.nasabah_id = nasabah.nasabah_id "
+    "WHERE kretrans.tgl_trans <= :tgl2 AND (kredit.debius = 1) AND kretrans.my_kode_trans IN ('800', '900'){office}{ranges} "
+    "GROUP BY kretrans.no_rekening HAVING (saldo_wo >= :saldo1 AND saldo_wo <= :saldo2) ORDER BY no_rekening");
+
+}  // namespace
+
+Tfr_LapNominatifWO::Tfr_LapNominatifWO(QWidget* parent) : Tfr_DeclaredReport(Declaration(), parent) {}
+
+const ReportDeclaration& Tfr_LapNominatifWO::Declaration()
 {
-    static const ReportConfig config = [] {
-        ReportConfig c;
+    static const ReportDeclaration d = [] {
+        ReportDeclaration d;
+        ReportConfig& c = d.config;
         c.formName = QStringLiteral("fr_LapNominatifWO");
         c.caption = QStringLiteral("Laporan Nominatif Write Off");
-        c.office = OfficeShape::A;
+        c.office = zreport::OfficeShape::A;
         c.entitledGroups = QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM");
         c.areaRule = true;
         c.allName = QStringLiteral("Semua");
-        c.ranges = {{RangeKind::Produk, true}, {RangeKind::Wilayah}, {RangeKind::Marketing}};
+        c.ranges = {{zreport::RangeKind::Produk, true}, {zreport::RangeKind::Wilayah}, {zreport::RangeKind::Marketing}};
         c.dates = DateMode::Period;
         c.tgl1Companion = true;
         c.outputs = Output::SharedPreview | Output::LayoutPrint | Output::Designer | Output::SheetExport;
@@ -29,78 +56,41 @@ const ReportConfig& Tfr_LapNominatifWO::Config()
         c.designerCaption = QStringLiteral("Desain");
         c.designerGroups = QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM");
         c.exportPrefix = QStringLiteral("Laporan Nominatif Write Off");
-        return c;
+        d.tgl1MonthStart = true;
+        d.balanceRangeTitle = QStringLiteral("Filter Saldo WO");
+        d.title = QStringLiteral("Cabang : {office}, Area Kerja : {area}{ranges}");
+        d.period = QStringLiteral("Per : {tgl2}");
+        d.layoutPeriod = QStringLiteral("Periode {tgl1} s/d {tgl2}");
+        d.officeColumn = QStringLiteral("kredit.kode_kantor");
+        d.rangeAlias = QStringLiteral("kredit.");
+        d.steps = {{QStringLiteral("main"), kRows}};
+        d.templateFile = QStringLiteral("RptLapNominatifWO.zrpt");
+        d.dataset = QStringLiteral("RvLapNominatifWO");
+        d.layoutTemplateFile = QStringLiteral("LapNominatifWO.zrpt");
+        d.layoutDataset = QStringLiteral("LapNominatifWO");
+        d.layoutMemos = {{QStringLiteral("MemoCNamaPT"), QStringLiteral("{company}")}};
+        return d;
     }();
-    return config;
-}
-
-Tfr_LapNominatifWO::Tfr_LapNominatifWO(QWidget* parent) : Tfr_ReportFrame(Config(), parent)
-{
-    FormCreate();
-    const QSignalBlocker quiet(tgl1);
-    tgl1->setDate(QDate(SystemDate.year(), SystemDate.month(), 1));
-    tgl2->setDate(SystemDate);
+    return d;
 }
 
 QString Tfr_LapNominatifWO::RowsSql(const QDate& d1, const QDate& d2, const QString& filters, const Amount& from, const Amount& to)
 {
-    // Collected: the recoveries (9xx) without the claim cancellations (930).
-    const QString collected = QStringLiteral("kretrans.my_kode_trans = '900' AND kretrans.kode_trans <> '930'");
-    return QStringLiteral(
-               "SELECT MAX(IF(kretrans.my_kode_trans = '800', kretrans.tgl_trans, NULL)) AS tgl_trans, kredit.kode_produk, "
-               "kredit.no_rekening, nasabah.nasabah_id, nasabah.nama_nasabah, nasabah.alamat, nasabah.kecamatan, "
-               "IFNULL(MAX(dd.deskripsi_kode_dati), '') AS kota, nasabah.kota_kab, kredit.kode_group2, "
-               "SUM(IF(kretrans.my_kode_trans = '800', kretrans.pokok, 0)) AS jml_debius, "
-               "SUM(IF(%4, kretrans.pokok, 0)) AS jml_ditagih, "
-               "SUM(IF(FLOOR(kretrans.my_kode_trans/100) = 8, kretrans.pokok, 0)) - SUM(IF(FLOOR(kretrans.my_kode_trans/100) = 9, "
-               "kretrans.pokok, 0)) AS saldo_wo, "
-               "SUM(IF(%4 AND kretrans.tgl_trans BETWEEN %2 AND %3, kretrans.pokok, 0)) AS tertagih_bln_ini, "
-               "kre_kode_group2.deskripsi_group2, kre_produk.deskripsi_produk, "
-               "LEFT(%1.get_jaminan_rekening(kredit.no_rekening), 250) AS jaminan, "
-               "LEFT(%1.get_jaminan_rekening_alamat(kredit.no_rekening), 250) AS alamat_jaminan, "
-               "IFNULL(MAX(TRIM(CONCAT(na.surat_alamat, ' ', na.surat_desa, ' ', na.surat_kecamatan))), '') AS alamat_surat, "
-               "ak.nama_area_kerja "
-               "FROM %1.vzent_nasabah nasabah LEFT JOIN %1.kredit kredit ON kredit.nasabah_id = nasabah.nasabah_id "
-               "LEFT JOIN %1.kretrans kretrans ON kretrans.no_rekening = kredit.no_rekening "
-               "LEFT JOIN %1.kre_produk kre_produk ON kre_produk.kode_produk = kredit.kode_produk "
-               "LEFT JOIN %1.kre_kode_group2 kre_kode_group2 ON kre_kode_group2.kode_group2 = kredit.kode_group2 "
-               "LEFT JOIN %1.app_kode_kantor ak ON ak.kode_kantor = kredit.kode_kantor "
-               "LEFT JOIN %1.css_kode_dati dd ON dd.kode_dati = nasabah.kota_kab "
-               "LEFT JOIN %1.nasabah_alamat na ON na.nasabah_id = nasabah.nasabah_id "
-               "WHERE kretrans.tgl_trans <= %3 AND (kredit.debius = 1) AND kretrans.my_kode_trans IN ('800', '900')%5 "
-               "GROUP BY kretrans.no_rekening HAVING (saldo_wo >= %6 AND saldo_wo <= %7) ORDER BY no_rekening")
-        .arg(DbName, SqlDate(d1), SqlDate(d2), collected, filters, from.toSql(2), to.toSql(2));
-}
-
-std::optional<ReportRun> Tfr_LapNominatifWO::gatherRun(Output output)
-{
-    Tfr_GetSaldo bounds(this);
-    bounds.setWindowTitle(QStringLiteral("Filter Saldo WO"));
-    ExecModal(bounds);
-    if (bounds.Tag() != 2)
-        return std::nullopt;
-    const zreport::Fragment office = officeFragment(QStringLiteral("kredit.kode_kantor"));
-    const zreport::Fragment ranges = rangeFragments(QStringLiteral("kredit."));
-    const QString title = WriteOffTitle(officeChoice()) + ranges.description;
-    auto rows = fetchRows(RowsSql(tgl1->date(), tgl2->date(), office.condition + ranges.condition, bounds.amountFrom(), bounds.amountTo()));
-    if (!rows)
-        return std::nullopt;
-    if (rows->rowCount() == 0) {
-        ShowMsg(2, QStringLiteral("Maaf, Tidak ada data !"));
-        return std::nullopt;
-    }
-    ReportRun run;
-    run.rows = *rows;
-    run.description = title;
-    if (output == Output::LayoutPrint) {
-        run.templateFile = QStringLiteral("LapNominatifWO.zrpt");
-        run.dataset = QStringLiteral("LapNominatifWO");
-        run.memos = WriteOffMemos(QStringLiteral("Periode ") + LongDateId(tgl1->date()) + QStringLiteral(" s/d ") + LongDateId(tgl2->date()),
-                                  title, CompanyName);
-    } else {
-        run.templateFile = QStringLiteral("RptLapNominatifWO.zrpt");
-        run.dataset = QStringLiteral("RvLapNominatifWO");
-        run.parameters = WriteOffParameters(QStringLiteral("Per : ") + LongDateId(tgl2->date()), title);
-    }
-    return run;
+    const auto day = [](const QDate& d) { return QuotedStr(d.toString(QStringLiteral("yyyy-MM-dd"))); };
+    return zreport::bindStatement(
+               kRows,
+               [&](const QString& name) -> std::optional<QString> {
+                   if (name == u"tgl1") return day(d1);
+                   if (name == u"tgl2") return day(d2);
+                   if (name == u"saldo1") return from.toSql(2);
+                   if (name == u"saldo2") return to.toSql(2);
+                   return std::nullopt;
+               },
+               [&](const QString& token) -> std::optional<QString> {
+                   if (token == u"DbName") return DbName;
+                   if (token == u"office") return filters;
+                   if (token == u"ranges") return QString();
+                   return std::nullopt;
+               })
+        .value_or(QString());
 }

@@ -6,21 +6,19 @@
 // products, regions and account officers, and within a range of the
 // written-off balance asked at each print. Two outputs: the shared preview
 // ("Cetak") and the layout print with its spreadsheet export ("Cetak2").
+// A declared report.
 
-#include "reports/frame/ReportFrame.h"
+#include "reports/frame/ReportDeclaration.h"
 
-class Tfr_LapNominatifWO : public Tfr_ReportFrame {
+class Tfr_LapNominatifWO : public Tfr_DeclaredReport {
     Q_OBJECT
 public:
     explicit Tfr_LapNominatifWO(QWidget* parent = nullptr);
-    static const ReportConfig& Config();
-    // The listing at d2 with the period's collections from d1; `filters`
-    // are conditions on kredit to append, `from` and `to` the bounds of the
-    // written-off balance.
+    static const ReportDeclaration& Declaration();
+    static const ReportConfig& Config() { return Declaration().config; }
+    // The declared statement bound for the listing at d2 with the period's
+    // collections from d1; `filters` are conditions on kredit in place of
+    // the office and range filters, `from` and `to` the bounds of the
+    // written-off balance (the benchmark's statement).
     static QString RowsSql(const QDate& d1, const QDate& d2, const QString& filters, const Amount& from, const Amount& to);
-
-    QString designerTemplate() const override { return QStringLiteral("LapNominatifWO.zrpt"); }
-
-protected:
-    std::optional<ReportRun> gatherRun(Output output) override;
 };

@@ -1,26 +1,18 @@
 #include "reports/loan/LapTitipanNasabah.h"
 
-#include "core/BankClock.h"
-#include "core/DateUtils.h"
-#include "core/Messages.h"
-#include "core/ParamTable.h"
-#include "core/Statements.h"
-#include "core/WuxosoftVAR.h"
-#include "reports/loan/FundsHeldReportRules.h"
-
-#include <QLocale>
-#include <QTime>
-
-using zreport::OfficeShape;
-namespace fr = zreport::loan;
-
-const ReportConfig& Tfr_LapTitipanNasabah::Config()
+Tfr_LapTitipanNasabah::Tfr_LapTitipanNasabah(QWidget* parent) : Tfr_DeclaredReport(Declaration(), parent)
 {
-    static const ReportConfig config = [] {
-        ReportConfig c;
+    cb_transaksi = findChild<QComboBox*>(QStringLiteral("cb_transaksi"));
+}
+
+const ReportDeclaration& Tfr_LapTitipanNasabah::Declaration()
+{
+    static const ReportDeclaration d = [] {
+        ReportDeclaration d;
+        ReportConfig& c = d.config;
         c.formName = QStringLiteral("fr_LapTitipanNasabah");
         c.caption = QStringLiteral("Laporan Transaksi Titipan Nasabah");
-        c.office = OfficeShape::D;
+        c.office = zreport::OfficeShape::D;
         c.entitledGroups = QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM");
         c.dates = DateMode::Period;
         c.outputs = Output::SharedPreview | Output::LayoutPrint | Output::Designer | Output::SheetExport;
@@ -32,71 +24,48 @@ const ReportConfig& Tfr_LapTitipanNasabah::Config()
         c.designerGroups = QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM");
         c.exportPrefix = QStringLiteral("Laporan Transaksi Titipan Nasabah");
         c.previewModal = true;
-        return c;
+        c.noDataText = QStringLiteral("Data Masih Kosong !");
+        d.tgl1MonthStart = true;
+        // The kind: "0" either, "1" received, "2" withdrawn in the period.
+        ReportInput kind;
+        kind.kind = ReportInput::Kind::Choice;
+        kind.name = QStringLiteral("cb_transaksi");
+        kind.caption = QStringLiteral("Transaksi");
+        kind.choices = {QStringLiteral("Semua"), QStringLiteral("Penerimaan Titipan"), QStringLiteral("Pengeluaran Titipan")};
+        kind.values = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
+        kind.defaultValue = QStringLiteral("Semua");
+        d.inputs = {kind};
+        d.title = QStringLiteral("Transaksi : {shown:cb_transaksi}, {officeScope}");
+        d.period = QStringLiteral("{tgl1} s/d {tgl2}");
+        d.officeColumn = QStringLiteral("nt.kode_kantor");
+        d.settings = {{QStringLiteral("app_kode_kantor"), QStringLiteral("APP_KODE_KANTOR"), QString(), false, QStringLiteral("APP")}};
+        d.parameters = {{QStringLiteral("cKota2"), QStringLiteral("{city}, {today}")}};
+        // The header as the bank's setup row words it, and the name of the
+        // workstation's office.
+        ReportStep header;
+        header.name = QStringLiteral("header");
+        header.parameters = true;
+        header.sql = QStringLiteral(
+            "SELECT s.kota AS cKota, s.nama AS NamaPT, CONCAT(s.alamat, ' ', s.kota, ' Telp.', s.telp, ' Fax.', s.fax) AS AlamatPT1, "
+            "(SELECT o.nama_kantor FROM {DbName}.app_kode_kantor o WHERE o.kode_kantor = :app_kode_kantor) AS cNamaPT "
+            "FROM (SELECT 1 AS one) one LEFT JOIN (SELECT * FROM {DbName}.setup LIMIT 1) s ON TRUE");
+        ReportStep rows;
+        rows.name = QStringLiteral("main");
+        rows.sql = QStringLiteral(
+            "SELECT nt.id, nt.nasabah_id, IFNULL(ns.nama_nasabah, pk.nama_perk) AS nama_nasabah, "
+            "IFNULL(ns.alamat, '') AS alamat, nt.tgl_masuk, nt.keterangan, nt.jumlah, nt.tgl_penarikan, "
+            "nt.jumlah_penarikan, nt.`user`, nt.modul_id_source, nt.otorisator, nt.penarikan_tabungan, "
+            "nt.penarikan_deposito, nt.penarikan_kredit, nt.kode_kantor FROM {DbName}.nasabah_titipan nt "
+            "LEFT JOIN {DbName}.nasabah ns ON ns.nasabah_id = nt.nasabah_id LEFT JOIN {DbName}.perkiraan pk ON "
+            "pk.kode_perk = nt.nasabah_id "
+            "WHERE ((:cb_transaksi <> '2' AND nt.tgl_masuk BETWEEN :tgl1 AND TIMESTAMP(:tgl2, '23:59:59')) "
+            "OR (:cb_transaksi <> '1' AND nt.tgl_penarikan BETWEEN :tgl1 AND TIMESTAMP(:tgl2, '23:59:59'))){office} "
+            "ORDER BY IF(:cb_transaksi = '2', nt.tgl_penarikan, nt.tgl_masuk), IF(:cb_transaksi = '0', nt.tgl_penarikan, NULL), "
+            "nama_nasabah");
+        d.steps = {header, rows};
+        d.templateFile = QStringLiteral("LapTitipanNasabah.zrpt");
+        d.dataset = QStringLiteral("RvLapTitipanNasabah");
+        return d;
     }();
-    return config;
-}
-
-Tfr_LapTitipanNasabah::Tfr_LapTitipanNasabah(QWidget* parent) : Tfr_ReportFrame(Config(), parent)
-{
-    cb_transaksi = new QComboBox(this);
-    cb_transaksi->setObjectName(QStringLiteral("cb_transaksi"));
-    cb_transaksi->addItems({QStringLiteral("Semua"), QStringLiteral("Penerimaan Titipan"), QStringLiteral("Pengeluaran Titipan")});
-    QGridLayout* g = filterGrid();
-    const int row = nextFilterRow();
-    g->addWidget(new QLabel(QStringLiteral("Transaksi"), this), row, 0);
-    g->addWidget(cb_transaksi, row, 1, Qt::AlignLeft);
-    FormCreate();
-    // The period runs from the first day of the business date's month.
-    tgl1->setDate(QDate(SystemDate.year(), SystemDate.month(), 1));
-    tgl2->setDate(SystemDate);
-}
-
-std::optional<ReportRun> Tfr_LapTitipanNasabah::gatherRun(Output)
-{
-    const fr::FundsHeldKind kind = fr::FundsHeldKindOf(cb_transaksi->currentText());
-    const QString from = SqlDateTime(QDateTime(tgl1->date(), QTime(0, 0, 0)));
-    const QString to = SqlDateTime(QDateTime(tgl2->date(), QTime(23, 59, 59)));
-    const zreport::Fragment office = officeFragment(QStringLiteral("nt.kode_kantor"));
-    auto rows = fetchRows(QStringLiteral("SELECT nt.id, nt.nasabah_id, IFNULL(ns.nama_nasabah, pk.nama_perk) AS nama_nasabah, "
-                                         "IFNULL(ns.alamat, '') AS alamat, nt.tgl_masuk, nt.keterangan, nt.jumlah, nt.tgl_penarikan, "
-                                         "nt.jumlah_penarikan, nt.`user`, nt.modul_id_source, nt.otorisator, nt.penarikan_tabungan, "
-                                         "nt.penarikan_deposito, nt.penarikan_kredit, nt.kode_kantor FROM %1.nasabah_titipan nt "
-                                         "LEFT JOIN %1.nasabah ns ON ns.nasabah_id = nt.nasabah_id LEFT JOIN %1.perkiraan pk ON "
-                                         "pk.kode_perk = nt.nasabah_id WHERE %2 %3 %4")
-                                  .arg(DbName, fr::FundsHeldPeriodCondition(kind, from, to), office.condition,
-                                       fr::FundsHeldOrder(kind)));
-    if (!rows)
-        return std::nullopt;
-    if (rows->rowCount() == 0) {
-        ShowMsg(2, QStringLiteral("Data Masih Kosong !"));
-        return std::nullopt;
-    }
-    const zreport::OfficeChoice choice = officeChoice();
-    QString title = QStringLiteral("Transaksi : ") + cb_transaksi->currentText() + QStringLiteral(", ") + choice.officeText;
-    if (choice.consolidated)
-        title += QStringLiteral(", Konsolidasi");
-    const QString setup = QStringLiteral("FROM %1.setup LIMIT 1").arg(DbName);
-    ReportRun run;
-    run.templateFile = QStringLiteral("LapTitipanNasabah.zrpt");
-    run.dataset = QStringLiteral("RvLapTitipanNasabah");
-    run.rows = *rows;
-    run.description = title;
-    const QString when = LongDateId(SystemDate);
-    run.parameters = {
-        {QStringLiteral("cPeriode"), LongDateId(tgl1->date()) + QStringLiteral(" s/d ") + LongDateId(tgl2->date())},
-        {QStringLiteral("cJudul"), title},
-        {QStringLiteral("cKota"), GetSQLValue(QStringLiteral("SELECT kota AS hasil ") + setup)},
-        {QStringLiteral("cTglIndo"), when},
-        {QStringLiteral("cFooter"), LoginUser.toUpper() + QStringLiteral(", ") + when + u' '
-                                        + QLocale().toString(BankNow().time(), QLocale::LongFormat)},
-        {QStringLiteral("cNamaUser"), LoginUser.toUpper()},
-        {QStringLiteral("NamaPT"), GetSQLValue(QStringLiteral("SELECT nama AS hasil ") + setup)},
-        {QStringLiteral("AlamatPT1"),
-         GetSQLValue(QStringLiteral("SELECT CONCAT(alamat, ' ', kota, ' Telp.', telp, ' Fax.', fax) AS hasil ") + setup)},
-        {QStringLiteral("cNamaPT"),
-         GetSQLValue(QStringLiteral("SELECT nama_kantor AS hasil FROM %1.app_kode_kantor WHERE kode_kantor = %2")
-                         .arg(DbName, QuotedStr(GetSetting(QStringLiteral("APP"), QStringLiteral("APP_KODE_KANTOR"), QString()))))},
-        {QStringLiteral("cKota2"), CompanyCity + QStringLiteral(", ") + when}};
-    return run;
+    return d;
 }

@@ -1,21 +1,20 @@
 #pragma once
 // "Laporan Transaksi Titipan Nasabah": the funds-held rows received,
 // withdrawn, or either within a period, for one office, a branch with its
-// cash offices, or all offices. A configuration of the report frame: the
+// cash offices, or all offices. A row received before the period and
+// withdrawn within it is a withdrawal of the period, not a receipt. The
 // shared preview ("Cetak"), the layout print with its spreadsheet export
-// ("Cetak2") and the designer ("Desain") for entitled users.
+// ("Cetak2") and the designer ("Desain") for entitled users. A declared
+// report.
 
-#include "reports/frame/ReportFrame.h"
+#include "reports/frame/ReportDeclaration.h"
 
-class Tfr_LapTitipanNasabah : public Tfr_ReportFrame {
+class Tfr_LapTitipanNasabah : public Tfr_DeclaredReport {
     Q_OBJECT
 public:
     explicit Tfr_LapTitipanNasabah(QWidget* parent = nullptr);
-    static const ReportConfig& Config();
+    static const ReportDeclaration& Declaration();
+    static const ReportConfig& Config() { return Declaration().config; }
 
     QComboBox* cb_transaksi = nullptr;
-    QString designerTemplate() const override { return QStringLiteral("LapTitipanNasabah.zrpt"); }
-
-protected:
-    std::optional<ReportRun> gatherRun(Output output) override;
 };

@@ -4,20 +4,18 @@
 // cancellations are in neither), for all offices, a branch or one of its
 // offices, optionally of some products, of one receipt pattern, or of one
 // kind of transaction. Two outputs: the shared preview ("Cetak") and the
-// layout print with its spreadsheet export (the second "Cetak").
+// layout print with its spreadsheet export (the second "Cetak"). A
+// declared report.
 
-#include "reports/frame/ReportFrame.h"
+#include "reports/frame/ReportDeclaration.h"
 
-class Tfr_LapTransaksiWO : public Tfr_ReportFrame {
+class Tfr_LapTransaksiWO : public Tfr_DeclaredReport {
     Q_OBJECT
 public:
     explicit Tfr_LapTransaksiWO(QWidget* parent = nullptr);
-    static const ReportConfig& Config();
+    static const ReportDeclaration& Declaration();
+    static const ReportConfig& Config() { return Declaration().config; }
 
     QComboBox* cb_jenis_transaksi = nullptr;
     QLineEdit* no_bukti = nullptr;
-    QString designerTemplate() const override { return QStringLiteral("LapTransaksiWO.zrpt"); }
-
-protected:
-    std::optional<ReportRun> gatherRun(Output output) override;
 };

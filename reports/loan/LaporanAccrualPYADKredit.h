@@ -4,24 +4,18 @@
 // before the next month, the next month's billed interest, the date's
 // accrual in its two parts, the accrued balance and the quality class. One
 // statement gives the rows (one per accrual row of the date), so a print
-// either shows every row or says why it could not read them. Two outputs:
-// the shared preview ("Cetak", verified loans) and the layout print with its
-// spreadsheet export (the second "Cetak", every loan).
+// either shows every row or says why it could not read them. Two outputs,
+// each with its own statement: the shared preview ("Cetak", verified loans)
+// and the layout print with its spreadsheet export (the second "Cetak",
+// every loan). "*" is the offices of the user's area, or for a user
+// without one the offices opened by the date. A declared report.
 
-#include "reports/frame/ReportFrame.h"
+#include "reports/frame/ReportDeclaration.h"
 
-class Tfr_LaporanAccrualPYADKredit : public Tfr_ReportFrame {
+class Tfr_LaporanAccrualPYADKredit : public Tfr_DeclaredReport {
     Q_OBJECT
 public:
     explicit Tfr_LaporanAccrualPYADKredit(QWidget* parent = nullptr);
-    static const ReportConfig& Config();
-    // The rows for the accrual date D and the branch ("*": all); `layout`
-    // gives the layout print's variant.
-    static QString RowsSql(const QDate& D, const QString& kodecabang, bool layout);
-
-    QComboBox* cb_kantor = nullptr;
-    QString designerTemplate() const override { return QStringLiteral("LapAccrualPYADKredit.zrpt"); }
-
-protected:
-    std::optional<ReportRun> gatherRun(Output output) override;
+    static const ReportDeclaration& Declaration();
+    static const ReportConfig& Config() { return Declaration().config; }
 };

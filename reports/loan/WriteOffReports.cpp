@@ -1,48 +1,12 @@
 #include "reports/loan/WriteOffReports.h"
 
-#include "core/DateUtils.h"
 #include "core/MenuCommands.h"
-#include "core/WuxosoftVAR.h"
-#include "reports/interbank/BorrowingReports.h"
 #include "reports/loan/LapNominatifHapusTagih.h"
 #include "reports/loan/LapNominatifWO.h"
 #include "reports/loan/LapTransaksiHapusTagih.h"
 #include "reports/loan/LapTransaksiWO.h"
 #include "reports/loan/LaporanAccrualPYADKredit.h"
 #include "reports/loan/LaporanAmortisasiKredit.h"
-
-QString WriteOffTitle(const zreport::OfficeChoice& choice)
-{
-    return QStringLiteral("Cabang : ") + choice.officeText + QStringLiteral(", Area Kerja : ") + choice.areaText;
-}
-
-QHash<QString, QVariant> WriteOffParameters(const QString& periode, const QString& judul)
-{
-    QHash<QString, QVariant> p = CompanyParameters();
-    p.insert(QStringLiteral("cPeriode"), periode);
-    p.insert(QStringLiteral("cJudul"), judul);
-    return p;
-}
-
-QHash<QString, QString> WriteOffMemos(const QString& periode, const QString& judul, const QString& namaPT)
-{
-    const QHash<QString, QVariant> company = CompanyParameters();
-    return {{QStringLiteral("MemoCPeriode"), periode},
-            {QStringLiteral("MemoCJudul"), judul},
-            {QStringLiteral("MemoCNamaUser"), LoginUser.toUpper()},
-            {QStringLiteral("MemoNamaPT"), CompanyName},
-            {QStringLiteral("MemoAlamatPT"), company.value(QStringLiteral("AlamatPT1")).toString()},
-            {QStringLiteral("MemoCKota"), CompanyCity + QStringLiteral(",") + LongDateId(SystemDate)},
-            {QStringLiteral("MemoCFooter"), company.value(QStringLiteral("cFooter")).toString()},
-            {QStringLiteral("MemoCNamaPT"), namaPT}};
-}
-
-QString ReceiptCondition(const QString& typed)
-{
-    if (typed.trimmed().isEmpty())
-        return QString();
-    return QStringLiteral(" AND kretrans.kuitansi LIKE ") + ReportQuote(typed);
-}
 
 void RegisterLoanReportCommands()
 {

@@ -1,18 +1,15 @@
 #include "reports/security/LapRekapSMS.h"
 
-#include "core/BankClock.h"
-#include "core/DateUtils.h"
-#include "core/Statements.h"
-#include "core/WuxosoftVAR.h"
-#include "reports/security/RekapSmsRules.h"
-
-#include <QLabel>
-#include <QTime>
-
-const ReportConfig& Tfr_LapRekapSMS::Config()
+Tfr_LapRekapSMS::Tfr_LapRekapSMS(QWidget* parent) : Tfr_DeclaredReport(Declaration(), parent)
 {
-    static const ReportConfig config = [] {
-        ReportConfig c;
+    cb_jenis_laporan = findChild<QComboBox*>(QStringLiteral("cb_jenis_laporan"));
+}
+
+const ReportDeclaration& Tfr_LapRekapSMS::Declaration()
+{
+    static const ReportDeclaration d = [] {
+        ReportDeclaration d;
+        ReportConfig& c = d.config;
         c.formName = QStringLiteral("fr_LapRekapSMS");
         c.caption = QStringLiteral("Laporan Rekap SMS");
         c.office = zreport::OfficeShape::D;
@@ -27,59 +24,36 @@ const ReportConfig& Tfr_LapRekapSMS::Config()
         c.printLimit = true;
         // The sender's log is read where it is written.
         c.readOnReplica = false;
-        return c;
+        // The recap ends on the business date at the latest.
+        d.endByBusinessDate = true;
+        // The status: its value names it in the title and picks the
+        // messages ("Terikirim" is the sent ones, as the list spells it).
+        ReportInput status;
+        status.kind = ReportInput::Kind::Choice;
+        status.name = QStringLiteral("cb_jenis_laporan");
+        status.caption = QStringLiteral("Status");
+        status.choices = {QStringLiteral("Semua Data"), QStringLiteral("Terikirim"), QStringLiteral("Tidak Terkirim")};
+        status.values = {QString(), QStringLiteral("Terkirim"), QStringLiteral("Tidak Terkirim")};
+        status.defaultValue = QStringLiteral("Semua Data");
+        status.words = QStringLiteral(", SMS {value}");
+        d.inputs = {status};
+        d.title = QStringLiteral("{officeScope}{words:cb_jenis_laporan}");
+        d.period = QStringLiteral("Periode {tgl1} s/d {tgl2}");
+        d.parameters = {{QStringLiteral("cKota"), QStringLiteral("{city}, {today}")},
+                        {QStringLiteral("cKota2"), QStringLiteral("{city}, {today}")}};
+        // Each status counts its own prints.
+        d.printKeyInput = QStringLiteral("cb_jenis_laporan");
+        d.printKeyLines = {QStringLiteral("Kode Cabang={officeCode}"), QStringLiteral("Status Report={shown:cb_jenis_laporan}"),
+                           QStringLiteral("Periode Laporan={tgl1} s/d {tgl2}")};
+        d.officeColumn = QStringLiteral("kode_kantor_nasabah");
+        // The view reads its period from the session's variables.
+        d.steps = {{QString(), QStringLiteral("SET @pv_tgl_awal = :tgl1, @pv_tgl_akhir = :tgl2")},
+                   {QStringLiteral("main"),
+                    QStringLiteral("SELECT * FROM {DbName}.vqln_rekap_sms WHERE 1=1{office} "
+                                   "AND (:cb_jenis_laporan = '' OR `status` = IF(:cb_jenis_laporan = 'Terkirim', 1, 2)) "
+                                   "ORDER BY kode_kantor_nasabah, tgl_trans, kode_pesan")}};
+        d.templateFile = QStringLiteral("LapRekapSMS.zrpt");
+        return d;
     }();
-    return config;
-}
-
-Tfr_LapRekapSMS::Tfr_LapRekapSMS(QWidget* parent) : Tfr_ReportFrame(Config(), parent)
-{
-    cb_jenis_laporan = new QComboBox(this);
-    cb_jenis_laporan->setObjectName(QStringLiteral("cb_jenis_laporan"));
-    cb_jenis_laporan->addItems({QStringLiteral("Semua Data"), QStringLiteral("Terikirim"), QStringLiteral("Tidak Terkirim")});
-    QGridLayout* g = filterGrid();
-    const int row = nextFilterRow();
-    g->addWidget(new QLabel(QStringLiteral("Status"), this), row, 0);
-    g->addWidget(cb_jenis_laporan, row, 1, Qt::AlignLeft);
-    FormCreate();
-    // The recap ends on the business date at the latest.
-    if (tgl2 && SystemDate.isValid())
-        tgl2->setMaximumDate(SystemDate);
-}
-
-PrintKey Tfr_LapRekapSMS::printKey() const
-{
-    PrintKey k = Tfr_ReportFrame::printKey();
-    k.keyNo = cb_jenis_laporan->currentText();
-    k.filterLines = {QStringLiteral("Kode Cabang=") + officeChoice().office,
-                     QStringLiteral("Status Report=") + cb_jenis_laporan->currentText(),
-                     QStringLiteral("Periode Laporan=") + LongDateId(k.start) + QStringLiteral(" s/d ") + LongDateId(k.end)};
-    return k;
-}
-
-std::optional<ReportRun> Tfr_LapRekapSMS::gatherRun(Output)
-{
-    const zreport::Fragment office = officeFragment(QStringLiteral("kode_kantor_nasabah"));
-    const zreport::SmsStatusFilter status = zreport::SmsStatus(cb_jenis_laporan->currentText());
-    auto rows = fetchRows(zreport::RekapSmsSql(DbName, tgl1->date(), tgl2->date(), office.condition + status.condition));
-    if (!rows)
-        return std::nullopt;
-    ReportRun run;
-    run.templateFile = QStringLiteral("LapRekapSMS.zrpt");
-    run.rows = *rows;
-    const QString title = officeChoice().officeText + office.description + status.title;
-    run.description = title;
-    const QString today = LongDateId(SystemDate);
-    run.parameters.insert(QStringLiteral("cPeriode"),
-                          QStringLiteral("Periode ") + LongDateId(tgl1->date()) + QStringLiteral(" s/d ") + LongDateId(tgl2->date()));
-    run.parameters.insert(QStringLiteral("cJudul"), title);
-    run.parameters.insert(QStringLiteral("cNamaUser"), LoginUser.toUpper());
-    run.parameters.insert(QStringLiteral("NamaPT"), CompanyName);
-    run.parameters.insert(QStringLiteral("AlamatPT1"),
-                          QStringList{CompanyAddress, CompanyCity, CompanyPhoneFax}.join(QStringLiteral(", ")));
-    run.parameters.insert(QStringLiteral("cKota"), CompanyCity + QStringLiteral(", ") + today);
-    run.parameters.insert(QStringLiteral("cKota2"), CompanyCity + QStringLiteral(", ") + today);
-    run.parameters.insert(QStringLiteral("cFooter"), LoginUser.toUpper() + QStringLiteral(", ") + today + u' '
-                                                         + BankNow().time().toString(QStringLiteral("HH:mm:ss")));
-    return run;
+    return d;
 }

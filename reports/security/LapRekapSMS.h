@@ -2,20 +2,16 @@
 // "Laporan Rekap SMS": the SMS notices the outside sender sent, or failed
 // to send, to customers of an office (or of its branch, or of the whole
 // bank) in a period, printed within the print-count limit and exported.
+// A declared report.
 
-#include "reports/frame/ReportFrame.h"
+#include "reports/frame/ReportDeclaration.h"
 
-class Tfr_LapRekapSMS : public Tfr_ReportFrame {
+class Tfr_LapRekapSMS : public Tfr_DeclaredReport {
     Q_OBJECT
 public:
     explicit Tfr_LapRekapSMS(QWidget* parent = nullptr);
-    static const ReportConfig& Config();
+    static const ReportDeclaration& Declaration();
+    static const ReportConfig& Config() { return Declaration().config; }
 
     QComboBox* cb_jenis_laporan = nullptr;
-
-    QString designerTemplate() const override { return QStringLiteral("LapRekapSMS.zrpt"); }
-
-protected:
-    std::optional<ReportRun> gatherRun(Output output) override;
-    PrintKey printKey() const override;
 };

@@ -12,7 +12,6 @@
 //   T4 010  400,000 received 15 June, open
 //   T5 001  500,000 received 1 July
 #include "platform/sheet/XlsxReader.h"
-#include "reports/loan/FundsHeldReportRules.h"
 #include "reports/loan/LapTitipanNasabah.h"
 #include "tests/reports/ReportsFixture.h"
 
@@ -95,6 +94,88 @@ TEST_F(FundsHeldReport, KindsAndOfficesListTheRowsWorkedByHand)
     EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cPeriode")).toString(), QStringLiteral("01 Juni 2024 s/d 30 Juni 2024"));
 }
 
+// Each kind of user, office choice and kind of row in June: the rows, the
+// totals received and withdrawn, and the title. The teller of 001 chooses
+// among his branch's offices, and "*" is the whole bank for him as for
+// the administrator (the report narrows nothing on "*"); the accountant of
+// area A1 may choose any office (the report has no area rule).
+TEST_F(FundsHeldReport, UserKindsOfficesAndKindsListTheirRowsAndTotals)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kd_cabang, kode_area) VALUES "
+                        "('akuntan1', '84', 'AKUNTAN AREA', '0', 'ACCOUNTING', '001', 'A1')"));
+    struct User {
+        const char* login;
+        const char* id;
+        const char* office;
+    };
+    const User admin{"admin", "1", "001"}, teller{"teller1", "102", "001"}, akuntan{"akuntan1", "84", "001"};
+    struct Case {
+        User user;
+        const char* office;
+        bool consolidated;
+        const char* kind;
+        QStringList rows;
+        const char* received;   // total jumlah
+        const char* withdrawn;  // total jumlah_penarikan
+        const char* title;
+    };
+    const Case cases[] = {
+        {admin, "*", false, "Semua", {"T1", "T2", "T3", "T4"}, "1000000.00", "400000.00", "Transaksi : Semua, * - Konsolidasi"},
+        {admin, "001", true, "Semua", {"T1", "T2", "T3"}, "600000.00", "400000.00",
+         "Transaksi : Semua, 001 - KANTOR PUSAT, Konsolidasi"},
+        {admin, "001", false, "Penerimaan Titipan", {"T2"}, "200000.00", "0.00", "Transaksi : Penerimaan Titipan, 001 - KANTOR PUSAT"},
+        {admin, "001", true, "Pengeluaran Titipan", {"T1", "T3"}, "400000.00", "400000.00",
+         "Transaksi : Pengeluaran Titipan, 001 - KANTOR PUSAT, Konsolidasi"},
+        {admin, "010", false, "Pengeluaran Titipan", {}, "", "", ""},
+        {teller, "002", false, "Semua", {"T3"}, "300000.00", "300000.00", "Transaksi : Semua, 002 - KAS PASAR"},
+        {teller, "*", false, "Penerimaan Titipan", {"T2", "T3", "T4"}, "900000.00", "300000.00",
+         "Transaksi : Penerimaan Titipan, * - Konsolidasi"},
+        {akuntan, "010", false, "Semua", {"T4"}, "400000.00", "0.00", "Transaksi : Semua, 010 - CABANG GARUT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.user.login) + " " + c.office + (c.consolidated ? " consolidated " : " ") + c.kind);
+        loginAs(c.user.login, c.user.id, c.user.office, c.user.office);
+        Tfr_LapTitipanNasabah f;
+        const int i = f.cb_kantor->findData(QString::fromLatin1(c.office));
+        ASSERT_GE(i, 0);
+        f.cb_kantor->setCurrentIndex(i);
+        f.cb_kantorClick();
+        f.flg_konsolidasi->setChecked(c.consolidated);
+        f.cb_transaksi->setCurrentText(QString::fromLatin1(c.kind));
+        const QStringList got = printed(f);
+        if (c.rows.isEmpty()) {
+            EXPECT_FALSE(f.lastRun());
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Data Masih Kosong !"));
+            continue;
+        }
+        EXPECT_EQ(got, c.rows);
+        ASSERT_TRUE(f.lastRun());
+        Amount received, withdrawn;
+        const zsheet::DataTable& t = f.lastRun()->rows;
+        for (int r = 0; r < t.rowCount(); ++r) {
+            received += Amount::fromText(t.text(r, t.columnIndex(QStringLiteral("jumlah"))));
+            withdrawn += Amount::fromText(t.text(r, t.columnIndex(QStringLiteral("jumlah_penarikan"))));
+        }
+        EXPECT_EQ(received.toSql(2), QString::fromLatin1(c.received));
+        EXPECT_EQ(withdrawn.toSql(2), QString::fromLatin1(c.withdrawn));
+        EXPECT_EQ(f.lastRun()->parameters.value(QStringLiteral("cJudul")).toString(), QString::fromLatin1(c.title));
+    }
+    // The teller is offered his branch's offices only; the header names the
+    // bank from its setup row.
+    loginAs("teller1", "102", "001", "001");
+    Tfr_LapTitipanNasabah f;
+    EXPECT_EQ(f.cb_kantor->findData(QStringLiteral("010")), -1);
+    printed(f);
+    ASSERT_TRUE(f.lastRun());
+    const auto& p = f.lastRun()->parameters;
+    EXPECT_EQ(p.value(QStringLiteral("AlamatPT1")).toString(),
+              value(QStringLiteral("SELECT CONCAT(alamat, ' ', kota, ' Telp.', telp, ' Fax.', fax) FROM $DB.setup LIMIT 1")));
+    EXPECT_EQ(p.value(QStringLiteral("NamaPT")).toString(), value(QStringLiteral("SELECT nama FROM $DB.setup LIMIT 1")));
+    EXPECT_EQ(p.value(QStringLiteral("cKota")).toString(), value(QStringLiteral("SELECT kota FROM $DB.setup LIMIT 1")));
+    EXPECT_EQ(p.value(QStringLiteral("cKota2")).toString(),
+              value(QStringLiteral("SELECT kota FROM $DB.setup LIMIT 1")) + QStringLiteral(", 30 Juni 2024"));
+}
+
 TEST_F(FundsHeldReport, EmptyResultIsSaid)
 {
     auto f = open("010", "Pengeluaran Titipan");
@@ -135,17 +216,6 @@ TEST_F(FundsHeldReport, PdfAndWorkbookReadBack)
         for (int c = 0; c < 30 && !found; ++c)
             found = sheet.cell(r, c).toString() == u"TITA SATU";
     EXPECT_TRUE(found);
-}
-
-TEST(FundsHeldReportRules, PeriodConditionAndOrderByKind)
-{
-    using namespace zreport::loan;
-    EXPECT_EQ(FundsHeldKindOf(QStringLiteral("Penerimaan Titipan")), FundsHeldKind::Penerimaan);
-    EXPECT_EQ(FundsHeldKindOf(QStringLiteral("Pengeluaran Titipan")), FundsHeldKind::Pengeluaran);
-    EXPECT_EQ(FundsHeldKindOf(QStringLiteral("Semua")), FundsHeldKind::Semua);
-    EXPECT_EQ(FundsHeldPeriodCondition(FundsHeldKind::Semua, QStringLiteral("'a'"), QStringLiteral("'b'")),
-              QStringLiteral("(nt.tgl_masuk BETWEEN 'a' AND 'b' OR nt.tgl_penarikan BETWEEN 'a' AND 'b')"));
-    EXPECT_TRUE(FundsHeldOrder(FundsHeldKind::Pengeluaran).startsWith(QStringLiteral("ORDER BY nt.`tgl_penarikan`")));
 }
 
 }  // namespace fundsheldreporttest

@@ -137,6 +137,74 @@ TEST_F(LoanMonthEndReports, AccrualReportEachOutputByItsRule)
     EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Tidak ada data !"));
 }
 
+// Each kind of user, branch choice and output on 31 May 2024: the loans
+// listed and the totals of the date's accrual and of the accrued balance.
+// "*" is the offices of the user's area whatever his group (the area's
+// accountant gets 001 and 002 only), and for a user without an area the
+// offices opened by the date (010 opened on 15 June leaves A04 out). A
+// branch chosen is its offices, area or not. The preview lists verified
+// loans and counts the balance to the date; the layout print lists every
+// loan and counts every row it reads (A01's June reversal: 0).
+TEST_F(LoanMonthEndReports, AccrualReportByUserKindBranchAndOutput)
+{
+    struct User {
+        const char* login;
+        const char* id;
+        const char* branch;
+        bool entitled;
+    };
+    const User kepala{"kepala", "83", "001", true}, pelapor{"pelapor", "82", "010", false}, akuntan{"akuntan1", "84", "001", true};
+    struct Case {
+        User user;
+        const char* branch;  // "" keeps the branch the screen opened on
+        bool layout;         // the layout print, else the preview
+        bool lateOffice;     // office 010 opened on 15 June 2024
+        QStringList rows;
+        const char* accrued;  // total anggaran_pyad
+        const char* balance;  // total saldo_bunga_yad
+    };
+    const QString a01 = QStringLiteral("A01"), a02 = QStringLiteral("A02"), a03 = QStringLiteral("A03"), a04 = QStringLiteral("A04");
+    const Case cases[] = {
+        {kepala, "", false, false, {a01, a02}, "8500.00", "15000.00"},
+        {kepala, "*", false, false, {a01, a02, a04}, "9500.00", "16000.00"},
+        {kepala, "010", false, false, {a04}, "1000.00", "1000.00"},
+        {kepala, "*", false, true, {a01, a02}, "8500.00", "15000.00"},
+        {kepala, "", true, false, {a01, a02, a03}, "10500.00", "9000.00"},
+        {kepala, "*", true, false, {a01, a02, a03, a04}, "11500.00", "10000.00"},
+        {pelapor, "", false, false, {a04}, "1000.00", "1000.00"},
+        {pelapor, "", true, true, {a04}, "1000.00", "1000.00"},
+        {akuntan, "*", false, false, {a01, a02}, "8500.00", "15000.00"},
+        {akuntan, "*", false, true, {a01, a02}, "8500.00", "15000.00"},
+        {akuntan, "010", false, false, {a04}, "1000.00", "1000.00"},
+        {akuntan, "*", true, false, {a01, a02, a03}, "10500.00", "9000.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.user.login) + " branch '" + c.branch + (c.layout ? "' layout" : "' preview") +
+                     (c.lateOffice ? ", 010 opened late" : ""));
+        exec(QStringLiteral("UPDATE $DB.app_kode_kantor SET tgl_mulai = %1 WHERE kode_kantor = '010'")
+                 .arg(c.lateOffice ? QStringLiteral("'2024-06-15'") : QStringLiteral("NULL")));
+        loginAs(c.user.login, c.user.id, c.user.branch, c.user.branch);
+        Tfr_LaporanAccrualPYADKredit f;
+        EXPECT_EQ(f.tgl2->date(), QDate(2024, 5, 31));
+        EXPECT_EQ(f.cb_kantor->currentData().toString(), QString::fromLatin1(c.user.branch));
+        EXPECT_EQ(f.cb_kantor->isEnabled(), c.user.entitled);
+        if (*c.branch)
+            f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(QString::fromLatin1(c.branch)));
+        (c.layout ? f.bt_cetak2 : f.bt_cetak)->click();
+        ASSERT_TRUE(f.lastRun()) << answers.messageTexts().join(u'|').toStdString();
+        const zsheet::DataTable& t = f.lastRun()->rows;
+        EXPECT_EQ(rowsOf(t, {QStringLiteral("no_rekening")}), c.rows);
+        Amount accrued, balance;
+        for (int r = 0; r < t.rowCount(); ++r) {
+            accrued += Amount::fromText(t.text(r, t.columnIndex(QStringLiteral("anggaran_pyad"))));
+            balance += Amount::fromText(t.text(r, t.columnIndex(QStringLiteral("saldo_bunga_yad"))));
+        }
+        EXPECT_EQ(accrued.toSql(2), QString::fromLatin1(c.accrued));
+        EXPECT_EQ(balance.toSql(2), QString::fromLatin1(c.balance));
+    }
+    exec(QStringLiteral("UPDATE $DB.app_kode_kantor SET tgl_mulai = NULL WHERE kode_kantor = '010'"));
+}
+
 TEST_F(LoanMonthEndReports, BranchListIsTheUsersBranchUnlessEntitled)
 {
     loginAs("pelapor", "82", "010", "010");

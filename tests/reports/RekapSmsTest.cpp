@@ -5,22 +5,12 @@
 // new status counts afresh), and its printed pages read back. Method: the
 // outside sender's log written by hand; the screen driven as a user does.
 #include "reports/security/LapRekapSMS.h"
-#include "reports/security/RekapSmsRules.h"
 #include "security/OtorisasiCetak.h"
 #include "tests/reports/ReportsFixture.h"
 
 namespace {
 
 using namespace reptest;
-
-TEST(RekapSmsRules, StatusConditions)
-{
-    EXPECT_EQ(zreport::SmsStatus(QStringLiteral("Semua Data")).condition, QString());
-    EXPECT_EQ(zreport::SmsStatus(QStringLiteral("Terikirim")).condition, QStringLiteral(" AND `status`=1"));
-    EXPECT_EQ(zreport::SmsStatus(QStringLiteral("Tidak Terkirim")).title, QStringLiteral(", SMS Tidak Terkirim"));
-    EXPECT_TRUE(zreport::RekapSmsSql("db", QDate(2024, 6, 1), QDate(2024, 6, 30), "")
-                    .startsWith(QStringLiteral("SELECT '2024-06-01' INTO @pv_tgl_awal; SELECT '2024-06-30' INTO @pv_tgl_akhir;")));
-}
 
 class RekapSms : public ReportsDb {
 protected:
@@ -96,6 +86,88 @@ TEST_F(RekapSms, OfficeConsolidationAndStatusFilters)
     EXPECT_TRUE(f->flg_konsolidasi->isEnabled());
     // The end date stops at the business date.
     EXPECT_EQ(f->tgl2->maximumDate(), kReportDate);
+}
+
+// Each kind of user, office choice and status: the messages listed and
+// their total. The teller of 001 chooses among his branch's offices; "*"
+// is the whole bank for him as for the administrator (the recap narrows
+// nothing on "*"); the accountant of area A1 may choose any office and
+// "*" is the whole bank for him too (the recap has no area rule).
+TEST_F(RekapSms, UserKindsOfficesAndStatusesListTheirMessages)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kd_cabang, kode_area) VALUES "
+                        "('akuntan1', '84', 'AKUNTAN AREA', '0', 'ACCOUNTING', '001', 'A1')"));
+    struct User {
+        const char* login;
+        const char* id;
+        const char* office;
+    };
+    const User admin{"admin", "1", "001"}, teller{"teller1", "102", "001"}, akuntan{"akuntan1", "84", "001"};
+    struct Case {
+        User user;
+        const char* office;
+        bool consolidated;
+        int status;
+        QStringList phones;
+        const char* total;  // jml_nominal
+    };
+    const Case cases[] = {
+        {admin, "*", false, 0, {"0811", "0812", "0813"}, "1300000.00"},
+        {admin, "001", true, 0, {"0811", "0812"}, "1250000.00"},
+        {admin, "001", false, 0, {"0811"}, "250000.00"},
+        {admin, "010", false, 1, {"0813"}, "50000.00"},
+        {admin, "001", true, 2, {"0812"}, "1000000.00"},
+        {teller, "002", false, 0, {"0812"}, "1000000.00"},
+        {teller, "001", true, 1, {"0811"}, "250000.00"},
+        {teller, "*", false, 1, {"0811", "0813"}, "300000.00"},
+        {akuntan, "010", false, 0, {"0813"}, "50000.00"},
+        {akuntan, "*", false, 2, {"0812"}, "1000000.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.user.login) + " " + c.office + (c.consolidated ? " consolidated" : "") + " status " +
+                     std::to_string(c.status));
+        loginAs(c.user.login, c.user.id, c.user.office, c.user.office);
+        auto f = open(QString::fromLatin1(c.office), c.consolidated, c.status);
+        ASSERT_EQ(f->cb_kantor->currentData().toString(), QString::fromLatin1(c.office));
+        f->bt_cetak->click();
+        EXPECT_EQ(phones(*f), c.phones) << answers.messageTexts().join(u'\n').toStdString();
+        ASSERT_TRUE(f->lastRun());
+        Amount total;
+        const zsheet::DataTable& t = f->lastRun()->rows;
+        for (int r = 0; r < t.rowCount(); ++r)
+            total += Amount::fromText(t.text(r, t.columnIndex(QStringLiteral("jml_nominal"))));
+        EXPECT_EQ(total.toSql(2), QString::fromLatin1(c.total));
+        EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cPeriode")).toString(),
+                  QStringLiteral("Periode 01 Juni 2024 s/d 30 Juni 2024"));
+        closePreviews();
+    }
+    // The teller is offered his branch's offices only.
+    loginAs("teller1", "102", "001", "001");
+    Tfr_LapRekapSMS f;
+    EXPECT_EQ(f.cb_kantor->findData(QStringLiteral("010")), -1);
+}
+
+// The title names the office once, then the consolidation and the status.
+TEST_F(RekapSms, TitleNamesTheOfficeOnce)
+{
+    loginAs("admin", "1", "001", "001");
+    const struct {
+        const char* office;
+        bool consolidated;
+        int status;
+        const char* title;
+    } cases[] = {
+        {"001", true, 1, "001 - KANTOR PUSAT, Konsolidasi, SMS Terkirim"},
+        {"002", false, 2, "002 - KAS PASAR, SMS Tidak Terkirim"},
+        {"*", false, 0, "* - Konsolidasi"},
+    };
+    for (const auto& c : cases) {
+        auto f = open(QString::fromLatin1(c.office), c.consolidated, c.status);
+        f->bt_cetak->click();
+        ASSERT_TRUE(f->lastRun()) << c.office;
+        EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cJudul")).toString(), QString::fromLatin1(c.title));
+        closePreviews();
+    }
 }
 
 TEST_F(RekapSms, ThirdPrintOfOneStatusNeedsValidasi)

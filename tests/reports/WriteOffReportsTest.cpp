@@ -218,6 +218,85 @@ TEST_F(WriteOffReports, NominativeListAtTheDateWithinTheBalanceRange)
     EXPECT_TRUE(f->bt_cetak->isEnabled());
 }
 
+// The written-off loans at 30 June per user kind × office scope ×
+// balance range, with the totals of the balance and of June's collections.
+// "*" is the whole bank for the branch's reporter as for the
+// administrator, and the area for the accountant of area A1 (001 and 002).
+TEST_F(WriteOffReports, WriteOffListingByUserScopeAndBalanceRange)
+{
+    struct User {
+        const char* login;
+        const char* id;
+        const char* office;
+    };
+    const User kepala{"kepala", "83", "001"}, pelapor{"pelapor", "82", "010"}, akuntan{"akuntan1", "84", "001"};
+    struct Case {
+        User user;
+        const char* branch;
+        const char* area;
+        const char* from;
+        const char* to;
+        QStringList rows;
+        const char* balance;    // total saldo_wo
+        const char* collected;  // total tertagih_bln_ini
+    };
+    const char* top = "9,999,999,999,999";
+    const QString w1 = QStringLiteral("W1"), w2 = QStringLiteral("W2"), w3 = QStringLiteral("W3");
+    const Case cases[] = {
+        {kepala, "001", "*", "0", top, {w1, w2}, "400000.00", "700000.00"},
+        {kepala, "*", "*", "0", top, {w1, w2, w3}, "1100000.00", "700000.00"},
+        {kepala, "010", "*", "0", top, {w3}, "700000.00", "0.00"},
+        {kepala, "001", "002", "0", top, {w2}, "0.00", "500000.00"},
+        {kepala, "*", "*", "1", top, {w1, w3}, "1100000.00", "200000.00"},
+        {kepala, "*", "*", "0", "0", {w2}, "0.00", "500000.00"},
+        {pelapor, "*", "*", "0", top, {w1, w2, w3}, "1100000.00", "700000.00"},
+        {pelapor, "010", "*", "0", top, {w3}, "700000.00", "0.00"},
+        {akuntan, "*", "*", "0", top, {w1, w2}, "400000.00", "700000.00"},
+        {akuntan, "*", "*", "400,000", "800,000", {w1}, "400000.00", "200000.00"},
+        {akuntan, "*", "*", "500,000", "800,000", {}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.user.login) + " " + c.branch + "/" + c.area + " balance " + c.from + " to " + c.to);
+        loginAs(c.user.login, c.user.id, c.user.office, c.user.office);
+        Tfr_LapNominatifWO f;
+        choose(f.cb_cabang, c.branch);
+        f.cb_cabangClick();
+        choose(f.cb_area_kerja, c.area);
+        bounds(c.from, c.to);
+        f.bt_cetak->click();
+        if (c.rows.isEmpty()) {
+            EXPECT_FALSE(f.lastRun());
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Tidak ada data !"));
+            continue;
+        }
+        EXPECT_EQ(lines(f.lastRun(), {QStringLiteral("no_rekening")}), c.rows) << told();
+        ASSERT_TRUE(f.lastRun());
+        Amount balance, collected;
+        const zsheet::DataTable& t = f.lastRun()->rows;
+        for (int r = 0; r < t.rowCount(); ++r) {
+            balance += Amount::fromText(t.text(r, t.columnIndex(QStringLiteral("saldo_wo"))));
+            collected += Amount::fromText(t.text(r, t.columnIndex(QStringLiteral("tertagih_bln_ini"))));
+        }
+        EXPECT_EQ(balance.toSql(2), QString::fromLatin1(c.balance));
+        EXPECT_EQ(collected.toSql(2), QString::fromLatin1(c.collected));
+        EXPECT_EQ(f.lastRun()->parameters.value(QStringLiteral("cJudul")).toString(),
+                  QStringLiteral("Cabang : ") + f.cb_cabang->currentText() + QStringLiteral(", Area Kerja : ") + f.cb_area_kerja->currentText());
+    }
+    // The layout print: its template, its period and the bank's name.
+    loginAs("kepala", "83", "001", "001");
+    Tfr_LapNominatifWO f;
+    choose(f.cb_area_kerja, "*");
+    bounds("0", top);
+    f.bt_cetak2->click();
+    ASSERT_TRUE(f.lastRun()) << told();
+    EXPECT_EQ(f.lastRun()->templateFile, QStringLiteral("LapNominatifWO.zrpt"));
+    EXPECT_EQ(f.lastRun()->dataset, QStringLiteral("LapNominatifWO"));
+    EXPECT_EQ(f.lastRun()->memos.value(QStringLiteral("MemoCPeriode")), QStringLiteral("Periode 01 Juni 2024 s/d 30 Juni 2024"));
+    EXPECT_EQ(f.lastRun()->memos.value(QStringLiteral("MemoCNamaPT")), value(QStringLiteral("SELECT nama FROM $DB.setup LIMIT 1")));
+    EXPECT_EQ(lines(f.lastRun(), {QStringLiteral("no_rekening")}), (QStringList{w1, w2}));
+    closePreviews();
+}
+
 TEST_F(WriteOffReports, ClaimCancellationReports)
 {
     auto f = openAs<Tfr_LapTransaksiHapusTagih>("001");
@@ -341,6 +420,97 @@ TEST_F(WriteOffReports, ClaimCancellationTransactionsByUserScopeAndReceipt)
     closePreviews();
 }
 
+// June's write-offs and collections per user kind × office scope × kind
+// of transaction × receipt pattern, with their totals. "*" is the whole
+// bank for the branch's reporter as for the administrator, and the area
+// for the accountant of area A1 (001 and 002), whatever his group. The
+// title names the kind chosen after the receipt.
+TEST_F(WriteOffReports, WriteOffTransactionsByUserScopeKindAndReceipt)
+{
+    struct User {
+        const char* login;
+        const char* id;
+        const char* office;
+    };
+    const User kepala{"kepala", "83", "001"}, pelapor{"pelapor", "82", "010"}, akuntan{"akuntan1", "84", "001"};
+    struct Case {
+        User user;
+        const char* branch;
+        const char* area;
+        int kind;  // 0 all, 1 write-offs, 2 collections
+        const char* receipt;
+        QStringList rows;  // tgl_trans|no_rekening|jml_wo|jml_bayar
+        const char* writtenOff;
+        const char* collected;
+    };
+    const QString w1wo = QStringLiteral("2024-06-05|W1|1000000.00|0.00"), w3wo = QStringLiteral("2024-06-07|W3|700000.00|0.00"),
+                  w1by = QStringLiteral("2024-06-10|W1|0.00|200000.00"), w2by = QStringLiteral("2024-06-12|W2|0.00|500000.00");
+    const Case cases[] = {
+        {kepala, "*", "*", 0, "", {w1wo, w3wo, w1by, w2by}, "1700000.00", "700000.00"},
+        {kepala, "001", "*", 0, "", {w1wo, w1by, w2by}, "1000000.00", "700000.00"},
+        {kepala, "001", "002", 0, "", {w2by}, "0.00", "500000.00"},
+        {kepala, "010", "*", 1, "", {w3wo}, "700000.00", "0.00"},
+        {kepala, "*", "*", 2, "", {w1by, w2by}, "0.00", "700000.00"},
+        {kepala, "*", "*", 0, "WO-%", {w1wo, w3wo}, "1700000.00", "0.00"},
+        {kepala, "*", "*", 2, "BYR-00_", {w1by, w2by}, "0.00", "700000.00"},
+        {pelapor, "*", "*", 0, "", {w1wo, w3wo, w1by, w2by}, "1700000.00", "700000.00"},
+        {pelapor, "010", "*", 1, "", {w3wo}, "700000.00", "0.00"},
+        {pelapor, "010", "*", 2, "", {}, "", ""},
+        {akuntan, "*", "*", 0, "", {w1wo, w1by, w2by}, "1000000.00", "700000.00"},
+        {akuntan, "*", "*", 1, "", {w1wo}, "1000000.00", "0.00"},
+        {akuntan, "001", "002", 0, "BYR%", {w2by}, "0.00", "500000.00"},
+    };
+    const char* kindWords[] = {"", ", Transaksi : Write Off", ", Transaksi : Angsuran WO"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.user.login) + " " + c.branch + "/" + c.area + " kind " + std::to_string(c.kind) + " receipt '" +
+                     c.receipt + "'");
+        loginAs(c.user.login, c.user.id, c.user.office, c.user.office);
+        Tfr_LapTransaksiWO f;
+        choose(f.cb_cabang, c.branch);
+        f.cb_cabangClick();
+        choose(f.cb_area_kerja, c.area);
+        f.cb_jenis_transaksi->setCurrentIndex(c.kind);
+        f.no_bukti->setText(QString::fromLatin1(c.receipt));
+        f.bt_cetak->click();
+        if (c.rows.isEmpty()) {
+            EXPECT_FALSE(f.lastRun());
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Tidak ada data !"));
+            continue;
+        }
+        const QStringList cols{QStringLiteral("tgl_trans"), QStringLiteral("no_rekening"), QStringLiteral("jml_wo"), QStringLiteral("jml_bayar")};
+        EXPECT_EQ(lines(f.lastRun(), cols), c.rows) << told();
+        ASSERT_TRUE(f.lastRun());
+        Amount writtenOff, collected;
+        const zsheet::DataTable& t = f.lastRun()->rows;
+        for (int r = 0; r < t.rowCount(); ++r) {
+            writtenOff += Amount::fromText(t.text(r, t.columnIndex(QStringLiteral("jml_wo"))));
+            collected += Amount::fromText(t.text(r, t.columnIndex(QStringLiteral("jml_bayar"))));
+        }
+        EXPECT_EQ(writtenOff.toSql(2), QString::fromLatin1(c.writtenOff));
+        EXPECT_EQ(collected.toSql(2), QString::fromLatin1(c.collected));
+        const QString title = QStringLiteral("Cabang : ") + f.cb_cabang->currentText() + QStringLiteral(", Area Kerja : ")
+                              + f.cb_area_kerja->currentText()
+                              + (*c.receipt ? QStringLiteral(", No Bukti : ") + QString::fromLatin1(c.receipt) : QString())
+                              + QString::fromLatin1(kindWords[c.kind]);
+        EXPECT_EQ(f.lastRun()->parameters.value(QStringLiteral("cJudul")).toString(), title);
+        EXPECT_EQ(f.lastRun()->parameters.value(QStringLiteral("cPeriode")).toString(), QStringLiteral("01 Juni 2024 s/d 30 Juni 2024"));
+        EXPECT_EQ(f.lastRun()->templateFile, QStringLiteral("RptLapTransaksiWOTRZLV.zrpt"));
+    }
+    // The layout print: its own template, and the period in its memo.
+    loginAs("kepala", "83", "001", "001");
+    Tfr_LapTransaksiWO f;
+    choose(f.cb_area_kerja, "*");
+    f.bt_cetak2->click();
+    ASSERT_TRUE(f.lastRun()) << told();
+    EXPECT_EQ(f.lastRun()->templateFile, QStringLiteral("LapTransaksiWO.zrpt"));
+    EXPECT_EQ(f.lastRun()->dataset, QStringLiteral("frxDBLapTransaksiWO"));
+    EXPECT_EQ(f.lastRun()->memos.value(QStringLiteral("MemoCPeriode")), QStringLiteral("Periode 01 Juni 2024 s/d 30 Juni 2024"));
+    EXPECT_EQ(f.lastRun()->memos.value(QStringLiteral("MemoCJudul")),
+              QStringLiteral("Cabang : 001 - KANTOR PUSAT, Area Kerja : * - Konsolidasi"));
+    EXPECT_EQ(lines(f.lastRun(), {QStringLiteral("no_rekening")}), (QStringList{QStringLiteral("W1"), QStringLiteral("W1"), QStringLiteral("W2")}));
+    closePreviews();
+}
+
 TEST_F(WriteOffReports, RestrictedUserSeesHisBranch)
 {
     loginAs("pelapor", "82", "010", "010");
@@ -397,15 +567,6 @@ TEST_F(WriteOffReports, PdfAndWorkbookReadBack)
     answers.nextFileName(xlsx);
     t->lastPreview()->bt_export_xlsx->click();
     EXPECT_TRUE(workbookHas(xlsx, QStringLiteral("W5"))) << told();
-}
-
-TEST(WriteOffReportRules, ReceiptPatternKeepsItsWildcardsAndIsQuoted)
-{
-    ztest::testDb();  // the quoting is the connection's
-    EXPECT_EQ(ReceiptCondition(QStringLiteral("  ")), QString());
-    EXPECT_EQ(ReceiptCondition(QStringLiteral("BYR%")), QStringLiteral(" AND kretrans.kuitansi LIKE 'BYR%'"));
-    EXPECT_TRUE(ReceiptCondition(QStringLiteral("A' OR '1'='1")).startsWith(QStringLiteral(" AND kretrans.kuitansi LIKE 'A")));
-    EXPECT_FALSE(ReceiptCondition(QStringLiteral("A' OR '1'='1")).contains(QStringLiteral("' OR '")));
 }
 
 }  // namespace writeoffreportstest
