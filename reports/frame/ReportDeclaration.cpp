@@ -2,6 +2,7 @@
 
 #include "core/DateUtils.h"
 #include "core/Messages.h"
+#include "core/ParamTable.h"
 #include "core/ReportParams.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
@@ -15,6 +16,25 @@
 namespace {
 
 QString sqlDay(const QDate& d) { return QuotedStr(d.toString(QStringLiteral("yyyy-MM-dd"))); }
+
+// "31 Des 2023": the day, the month's name cut to three letters, the year.
+QString shortDate(const QDate& d)
+{
+    return d.toString(QStringLiteral("dd ")) + MonthNameId(d).left(3) + d.toString(QStringLiteral(" yyyy"));
+}
+
+// The filter panel's widgets (those of nested rows too), to hold them while
+// a print's compute runs.
+void collectWidgets(QLayout* layout, QList<QWidget*>& out)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QWidget* w = item->widget())
+            out << w;
+        else if (QLayout* inner = item->layout())
+            collectWidgets(inner, out);
+    }
+}
 
 }  // namespace
 
@@ -43,6 +63,13 @@ Tfr_DeclaredReport::Tfr_DeclaredReport(const ReportDeclaration& declaration, QWi
             w = c;
             break;
         }
+        case ReportInput::Kind::Number: {
+            auto* n = new QSpinBox(this);
+            n->setRange(in.minimum, in.maximum);
+            n->setValue(in.defaultValue.toInt());
+            w = n;
+            break;
+        }
         }
         w->setObjectName(in.name);
         if (in.kind != ReportInput::Kind::Check)
@@ -59,6 +86,8 @@ Tfr_DeclaredReport::Tfr_DeclaredReport(const ReportDeclaration& declaration, QWi
         if (tgl2)
             tgl2->setDate(SystemDate);
     }
+    if (declaration_.tgl2MonthEnd && tgl2)
+        tgl1Change();
 }
 
 QString Tfr_DeclaredReport::inputValue(const QString& name) const
@@ -74,7 +103,24 @@ QString Tfr_DeclaredReport::inputValue(const QString& name) const
                 return in.values.value(c->currentIndex());
         return c->currentText();
     }
+    if (auto* n = qobject_cast<QSpinBox*>(w))
+        return QString::number(n->value());
     return QString();
+}
+
+ReportRequest Tfr_DeclaredReport::request() const
+{
+    ReportRequest r;
+    const QString office = officeChoice().office.trimmed();
+    r.office = office.isEmpty() ? QStringLiteral("*") : office;
+    r.tgl1 = tgl1 ? tgl1->date() : SystemDate;
+    r.tgl2 = tgl2 ? tgl2->date() : r.tgl1;
+    for (const ReportInput& in : declaration_.inputs)
+        r.inputs.insert(in.name, inputValue(in.name));
+    for (int i = 0; !workTable(i).isEmpty(); ++i)
+        r.workTables << workTable(i);
+    r.dbName = DbName;
+    return r;
 }
 
 std::optional<QVector<ReportStep>> Tfr_DeclaredReport::boundSteps(QString* fault) const
@@ -90,6 +136,7 @@ std::optional<QVector<ReportStep>> Tfr_DeclaredReport::boundSteps(QString* fault
         if (name == u"kode_kantor") return QuotedStr(choice.office.trimmed().isEmpty() ? QStringLiteral("*") : choice.office.trimmed());
         if (name == u"user") return QuotedStr(LoginUser);
         if (inputs_.contains(name)) return QuotedStr(inputValue(name));
+        if (figures_ && figures_->values.contains(name)) return QuotedStr(figures_->values.value(name));
         return std::nullopt;
     };
     auto fragment = [&](const QString& token) -> std::optional<QString> {
@@ -111,6 +158,15 @@ std::optional<QVector<ReportStep>> Tfr_DeclaredReport::boundSteps(QString* fault
                 .condition;
         }
         if (token == u"ranges") return ranges.condition;
+        if (token.startsWith(QStringLiteral("workTable"))) {
+            // {workTable} the first, {workTable2} the second ...
+            bool number = true;
+            const int i = token.size() == 9 ? 0 : token.mid(9).toInt(&number) - 1;
+            if (number && i >= 0 && !workTable(i).isEmpty())
+                return workTable(i);
+            return std::nullopt;
+        }
+        if (figures_ && figures_->identifiers.contains(token)) return figures_->identifiers.value(token);
         return std::nullopt;
     };
     QVector<ReportStep> out;
@@ -136,8 +192,21 @@ QString Tfr_DeclaredReport::wording(const QString& pattern) const
                     declaration_.officeColumn.isEmpty() ? choice.officeText : officeFragment(declaration_.officeColumn).description);
     if (out.contains(QStringLiteral("{ranges}")))
         out.replace(QStringLiteral("{ranges}"), rangeFragments(declaration_.rangeAlias).description);
+    out.replace(QStringLiteral("{officeWords}"), choice.office.trimmed() == u"*" ? QString() : declaration_.officeWords);
     out.replace(QStringLiteral("{tgl1}"), LongDateId(tgl1 ? tgl1->date() : SystemDate));
     out.replace(QStringLiteral("{tgl2}"), LongDateId(tgl2 ? tgl2->date() : SystemDate));
+    out.replace(QStringLiteral("{tgl1Short}"), shortDate(tgl1 ? tgl1->date() : SystemDate));
+    out.replace(QStringLiteral("{tgl2Short}"), shortDate(tgl2 ? tgl2->date() : SystemDate));
+    // {setting:<section>:<key>}: a setting of the program, blank when unset.
+    for (qsizetype at = out.indexOf(QStringLiteral("{setting:")); at >= 0; at = out.indexOf(QStringLiteral("{setting:"), at)) {
+        const qsizetype end = out.indexOf(u'}', at);
+        if (end < 0)
+            break;
+        const QStringList parts = out.mid(at + 9, end - at - 9).split(u':');
+        const QString setting = parts.size() == 2 ? GetSetting(parts[0], parts[1], QString()) : QString();
+        out.replace(at, end - at + 1, setting);
+        at += setting.size();
+    }
     for (const ReportInput& in : declaration_.inputs) {
         const QString value = inputValue(in.name);
         out.replace(QStringLiteral("{input:%1}").arg(in.name), value);
@@ -188,8 +257,36 @@ zsheet::DataTable Tfr_DeclaredReport::exportRows(const zsheet::DataTable& rows) 
     return out;
 }
 
+bool Tfr_DeclaredReport::runCompute()
+{
+    const ReportRequest taken = request();
+    auto figures = std::make_shared<ReportFigures>();
+    const WorkFunction work = declaration_.compute(taken, figures);
+    // The filters stay as the print took them until its statements are
+    // bound: they are read again then.
+    QList<QWidget*> held;
+    collectWidgets(filterGrid(), held);
+    QList<QWidget*> enabled;
+    for (QWidget* w : held)
+        if (w->isEnabled()) {
+            enabled << w;
+            w->setEnabled(false);
+        }
+    const bool ok = work && runLong(work);
+    for (QWidget* w : enabled)
+        w->setEnabled(true);
+    if (!ok)
+        return false;
+    figures_ = figures;
+    figuresComputed(taken, *figures_);
+    return true;
+}
+
 std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output)
 {
+    figures_.reset();
+    if (declaration_.compute && !runCompute())
+        return std::nullopt;  // said by the frame: nothing is listed from part of the figures
     QString fault;
     const std::optional<QVector<ReportStep>> steps = boundSteps(&fault);
     if (!steps) {
@@ -225,18 +322,25 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output)
             check = check || (s.name == name && !s.refusal.isEmpty());
         if (name == u"main")
             run.rows = rows;
+        else if (!declaration_.exportStep.isEmpty() && name == declaration_.exportStep)
+            run.exportRows = rows;
         else if (!check)
             run.moreDatasets.push_back({name, rows});
     }
     if (!declaration_.columns.isEmpty())
-        run.exportRows = exportRows(run.rows);
+        run.exportRows = exportRows(run.exportRows ? *run.exportRows : run.rows);
     const QString title = wording(declaration_.title);
     const QString period = wording(declaration_.period);
-    run.description = title;
+    run.description = declaration_.exportTitle.isEmpty() ? title : wording(declaration_.exportTitle);
     // The standard set: the Rave-style parameters (PrepareReport adds the
     // user, bank and footer ones) and the same values as layout memos.
     const QHash<QString, QVariant> standard = StandardReportParameters();
     run.parameters = {{QStringLiteral("cJudul"), title}, {QStringLiteral("cPeriode"), period}};
+    for (const auto& [name, pattern] : declaration_.parameters)
+        run.parameters.insert(name, wording(pattern));
+    if (figures_)
+        for (auto it = figures_->parameters.constBegin(); it != figures_->parameters.constEnd(); ++it)
+            run.parameters.insert(it.key(), it.value());
     run.memos = {
         {QStringLiteral("MemoCPeriode"), period},
         {QStringLiteral("MemoCJudul"), title},

@@ -42,14 +42,26 @@
 // Values go in through the connection-safe quoting; conditions only from
 // the frame's own fragments. A report never reads an office widget.
 //
-// Title and period wording ({office}, {area}, {officeScope}, {ranges}, {tgl1},
-// {tgl2}, {input:<name>}, {words:<name>}) become cJudul / MemoCJudul and cPeriode /
-// MemoCPeriode; the frame sets the other standard parameters and memos.
+// Title and period wording ({office}, {area}, {officeScope}, {officeWords},
+// {ranges}, {tgl1}, {tgl2}, {tgl1Short}, {tgl2Short}, {input:<name>},
+// {words:<name>}, {setting:<section>:<key>}) become cJudul / MemoCJudul and
+// cPeriode / MemoCPeriode; the frame sets the other standard parameters and
+// memos, and a declaration's further parameters are worded the same way.
+//
+// A figure no SQL can give (a roll-up of the chart with its eliminations,
+// say) is the declaration's `compute`: C++ that fills the window's work
+// tables ({workTable}, {workTable2} ...) on a worker before the statements
+// run, and hands the statements further bound values and schema names.
 
 #include "reports/frame/ReportFrame.h"
 
+#include <QSpinBox>
 #include <QStringList>
 #include <QVector>
+
+#include <any>
+#include <functional>
+#include <memory>
 
 struct ReportStep {
     QString name;  // "main", a data set name, or empty (run for its effect)
@@ -68,7 +80,7 @@ struct ExportColumn {
 
 // An input of the filter panel besides the frame's own.
 struct ReportInput {
-    enum class Kind { Text, Check, Choice };
+    enum class Kind { Text, Check, Choice, Number };
     Kind kind = Kind::Text;
     QString name;      // the control's object name and the statement's :name
     QString caption;
@@ -80,7 +92,34 @@ struct ReportInput {
     // The words a non-blank value adds where the title or period says
     // {words:<name>}; "{value}" in them is the value (", No Bukti : {value}").
     QString words;
+    // Number: the whole numbers the box takes.
+    int minimum = 0;
+    int maximum = 99;
 };
+
+// What a print asks of a declaration's own C++: the filters as the print
+// took them when it started.
+struct ReportRequest {
+    QString office;  // the office chosen ("*": all offices)
+    QDate tgl1, tgl2;
+    QHash<QString, QString> inputs;  // the extra inputs' values
+    QStringList workTables;          // the window's work tables, schema-qualified
+    QString dbName;
+};
+
+// What the C++ hands back for the statements and the template.
+struct ReportFigures {
+    QHash<QString, QString> values;       // further :name values (bound as the others)
+    QHash<QString, QString> identifiers;  // further {name} schema names, quoted by the C++
+    QHash<QString, QVariant> parameters;  // further template parameters
+    std::any detail;                      // what the screen may read (figuresComputed)
+};
+
+// Called on the UI thread when a print starts (it may read the settings
+// there); the work it returns runs on a worker connection to the main
+// server, where the window's work tables are, with the gauge and Esc, and
+// fills the figures.
+using ReportCompute = std::function<WorkFunction(const ReportRequest&, std::shared_ptr<ReportFigures>)>;
 
 struct ReportDeclaration {
     ReportConfig config;
@@ -91,13 +130,26 @@ struct ReportDeclaration {
     // The date pickers when the screen opens: tgl1 on the first of the
     // business date's month (else the business date); tgl2 the business date.
     bool tgl1MonthStart = false;
+    // tgl2 opens on the last day of tgl1's month.
+    bool tgl2MonthEnd = false;
     // "Multi Window" ticked when the screen opens (each print its own preview).
     bool multiWindowTicked = false;
+    // Where the wording says {officeWords}: these words after a single
+    // office, nothing after "*" (", Konsolidasi").
+    QString officeWords;
     QVector<ReportInput> inputs;
     QVector<ReportStep> steps;
     QString templateFile;
     QString dataset = QStringLiteral("main");  // the detail band's data set name in the template
     QVector<ExportColumn> columns;  // empty: the rows as read
+    // The step whose rows are the export's first sheet instead of the
+    // printed ones (its own columns, rows the print leaves out).
+    QString exportStep;
+    // The export's header line (the title when empty).
+    QString exportTitle;
+    // Further template parameters: name and wording.
+    QVector<QPair<QString, QString>> parameters;
+    ReportCompute compute;
 };
 
 class Tfr_DeclaredReport : public Tfr_ReportFrame {
@@ -114,13 +166,22 @@ public:
     // unknown name (a fault of the declaration) in `fault`.
     std::optional<QVector<ReportStep>> boundSteps(QString* fault = nullptr) const;
 
+    // The figures of the last print's compute (null before one, or after
+    // one that failed).
+    const ReportFigures* lastFigures() const { return figures_.get(); }
+
 protected:
     std::optional<ReportRun> gatherRun(Output output) override;
+    // After the compute of a print, before its statements run.
+    virtual void figuresComputed(const ReportRequest&, const ReportFigures&) {}
+    ReportRequest request() const;
 
 private:
     QString wording(const QString& pattern) const;
+    bool runCompute();
     zsheet::DataTable exportRows(const zsheet::DataTable& rows) const;
 
     const ReportDeclaration& declaration_;
     QHash<QString, QWidget*> inputs_;
+    std::shared_ptr<ReportFigures> figures_;
 };

@@ -128,6 +128,15 @@ struct ReportConfig {
     // Shape B without its work-area row: the report chooses a branch only
     // and opens on the user's branch.
     bool branchOnly = false;
+    // Shape C as some screens have it: the names of the office's name edit
+    // and of its picker button; the picker of the fixed "*" Konsolidasi row
+    // (fr_TemplateMasterData3); opened by entitled users only (the others
+    // keep their own office); listing the branches only, for every user.
+    const char* officeNameName = "Deskripsi";
+    const char* officeButtonName = "bt_SearchTransaksi";
+    bool officeConsolidationPicker = false;
+    bool officePickerEntitledOnly = false;
+    bool officeBranchesOnly = false;
 
     QVector<RangeSpec> ranges;
 
@@ -141,6 +150,9 @@ struct ReportConfig {
     QString dateCaption;
     // tgl2 opens on the last day of the month before the business date.
     bool previousMonthEnd = false;
+    // LIMIT_PERIODE_LAPORAN ("YA" unless set): tgl2 runs at most one month
+    // past tgl1 (applied by the tgl1 companion).
+    bool periodLimit = false;
 
     Output outputs = Output::SharedPreview;
     // Button names and captions as the screen has them.
@@ -318,6 +330,8 @@ protected:
     // print showed.
     virtual bool beforePrint(Output) { return true; }
     virtual void previewShown(Output, Tfr_FormPreview&) {}
+    // After the office picker of shape C closed (`chosen`: a row was taken).
+    virtual void officePicked(bool /*chosen*/) {}
 public:
     // The template the designer opens (the one the print would use).
     virtual QString designerTemplate() const { return QString(); }
@@ -374,6 +388,9 @@ private:
     // The office picker over app_kode_kantor keyed by keyField (with "*" for
     // all); a taken row fills name and code. False when nothing was taken.
     bool pickOffice(const QString& keyField, const QString& where, QLineEdit* name, QLineEdit* code);
+    // The picker of the fixed "*" Konsolidasi row over app_kode_kantor; a
+    // taken row's code goes into kodekantor.
+    bool pickConsolidationOffice(const QString& where);
     void rangePick(RangeControls& r, bool first);
     void createWorkTables();
     void print(Output output, QPushButton* pressed);
