@@ -136,6 +136,7 @@ std::optional<QVector<ReportStep>> Tfr_DeclaredReport::boundSteps(QString* fault
         if (name == u"kode_kantor") return QuotedStr(choice.office.trimmed().isEmpty() ? QStringLiteral("*") : choice.office.trimmed());
         if (name == u"user") return QuotedStr(LoginUser);
         if (inputs_.contains(name)) return QuotedStr(inputValue(name));
+        if (given_.contains(name)) return QuotedStr(given_.value(name));
         if (figures_ && figures_->values.contains(name)) return QuotedStr(figures_->values.value(name));
         return std::nullopt;
     };
@@ -195,6 +196,9 @@ QString Tfr_DeclaredReport::wording(const QString& pattern) const
     out.replace(QStringLiteral("{officeWords}"), choice.office.trimmed() == u"*" ? QString() : declaration_.officeWords);
     out.replace(QStringLiteral("{tgl1}"), LongDateId(tgl1 ? tgl1->date() : SystemDate));
     out.replace(QStringLiteral("{tgl2}"), LongDateId(tgl2 ? tgl2->date() : SystemDate));
+    out.replace(QStringLiteral("{today}"), LongDateId(SystemDate));
+    for (auto it = given_.constBegin(); it != given_.constEnd(); ++it)
+        out.replace(QStringLiteral("{given:%1}").arg(it.key()), it.value());
     out.replace(QStringLiteral("{tgl1Short}"), shortDate(tgl1 ? tgl1->date() : SystemDate));
     out.replace(QStringLiteral("{tgl2Short}"), shortDate(tgl2 ? tgl2->date() : SystemDate));
     // {setting:<section>:<key>}: a setting of the program, blank when unset.
@@ -212,7 +216,8 @@ QString Tfr_DeclaredReport::wording(const QString& pattern) const
         out.replace(QStringLiteral("{input:%1}").arg(in.name), value);
         QString words = in.words;
         words.replace(QStringLiteral("{value}"), value);
-        out.replace(QStringLiteral("{words:%1}").arg(in.name), value.isEmpty() ? QString() : words);
+        const bool on = in.kind == ReportInput::Kind::Check ? value == u"1" : !value.isEmpty();
+        out.replace(QStringLiteral("{words:%1}").arg(in.name), on ? words : QString());
     }
     return out;
 }

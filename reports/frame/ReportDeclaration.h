@@ -43,8 +43,8 @@
 // the frame's own fragments. A report never reads an office widget.
 //
 // Title and period wording ({office}, {area}, {officeScope}, {officeWords},
-// {ranges}, {tgl1}, {tgl2}, {tgl1Short}, {tgl2Short}, {input:<name>},
-// {words:<name>}, {setting:<section>:<key>}) become cJudul / MemoCJudul and
+// {ranges}, {tgl1}, {tgl2}, {tgl1Short}, {tgl2Short}, {today}, {input:<name>},
+// {words:<name>}, {given:<name>}, {setting:<section>:<key>}) become cJudul / MemoCJudul and
 // cPeriode / MemoCPeriode; the frame sets the other standard parameters and
 // memos, and a declaration's further parameters are worded the same way.
 //
@@ -89,8 +89,9 @@ struct ReportInput {
     QStringList choices;
     QStringList values;
     QString defaultValue;
-    // The words a non-blank value adds where the title or period says
-    // {words:<name>}; "{value}" in them is the value (", No Bukti : {value}").
+    // The words a non-blank value (a ticked box) adds where the title or
+    // period says {words:<name>}; "{value}" in them is the value
+    // (", No Bukti : {value}").
     QString words;
     // Number: the whole numbers the box takes.
     int minimum = 0;
@@ -161,6 +162,9 @@ public:
     QString designerTemplate() const override { return declaration_.templateFile; }
     // The value of an extra input as the statements get it.
     QString inputValue(const QString& name) const;
+    // A value the screen's opener hands it (a partner kind, an account):
+    // bound as :name, worded as {given:name}.
+    void setGivenValue(const QString& name, const QString& value) { given_.insert(name, value); }
 
     // The statements of the current filters, bound; nullopt with the
     // unknown name (a fault of the declaration) in `fault`.
@@ -184,4 +188,5 @@ private:
     const ReportDeclaration& declaration_;
     QHash<QString, QWidget*> inputs_;
     std::shared_ptr<ReportFigures> figures_;
+    QHash<QString, QString> given_;
 };

@@ -176,7 +176,7 @@ void Tfr_ReportFrame::buildControls()
     bt_cetak2 = button(this, config_.layoutPrintName, config_.layoutPrintCaption);
     bt_design = button(this, config_.designerName, config_.designerCaption);
     bt_export = button(this, "bt_export", QStringLiteral("Export"));
-    bt_keluar = button(this, "bt_keluar", QStringLiteral("Keluar"));
+    bt_keluar = button(this, config_.exitName, config_.exitCaption);
     bt_cetak->setVisible(has(config_.outputs, Output::SharedPreview));
     bt_cetak2->setVisible(has(config_.outputs, Output::LayoutPrint));
     bt_design->setVisible(has(config_.outputs, Output::Designer));
@@ -940,6 +940,8 @@ void Tfr_ReportFrame::showRun(Output output, const ReportRun& run)
             engine.addDataset(name, rows);
         if (!dataset.isEmpty())
             engine.reportTemplate().dataset = dataset;
+        else
+            lastReport_ = engine;
         return engine.render();
     };
     try {

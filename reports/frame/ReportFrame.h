@@ -59,6 +59,7 @@
 #include "core/FormPreview.h"
 #include "core/WorkerRun.h"
 #include "platform/db/SqlQuery.h"
+#include "platform/report/ReportEngine.h"
 #include "platform/sheet/DataTable.h"
 #include "reports/frame/ReportRules.h"
 
@@ -160,6 +161,8 @@ struct ReportConfig {
     const char* layoutPrintName = "bt_cetak2";
     QString layoutPrintCaption = QStringLiteral("Cetak2");
     const char* designerName = "bt_design";
+    const char* exitName = "bt_keluar";
+    QString exitCaption = QStringLiteral("Keluar");
     QString designerCaption = QStringLiteral("Design");
     // Who sees the designer (and the layout print when layoutPrintEntitledOnly).
     QString designerGroups = QStringLiteral("IT");
@@ -295,6 +298,8 @@ public:
 
     // The rows of the last print (the designer shows them).
     const std::optional<ReportRun>& lastRun() const { return lastRun_; }
+    // The report of the last print's first template (for a PDF of it).
+    const std::optional<zrep::ReportEngine>& lastReport() const { return lastReport_; }
 
 public slots:
     void bt_cetakClick();
@@ -422,6 +427,7 @@ private:
     zdb::ConnectionSettings workerSettings_;
     QPointer<Tfr_FormPreview> lastPreview_;
     std::optional<ReportRun> lastRun_;
+    std::optional<zrep::ReportEngine> lastReport_;
     std::optional<PrintKey> pendingPrintLog_;
 };
 
