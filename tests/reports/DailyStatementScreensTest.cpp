@@ -52,6 +52,8 @@ protected:
     {
         ReportsDb::SetUp();
         exec(QStringLiteral("DELETE FROM $DB.neraca_saldo"));
+        exec(QStringLiteral("REPLACE INTO $DB.parameter (id, `value`) VALUES ('APP_NAMA_PIMPINAN1', 'BUDI SANTOSO')"));
+        exec(QStringLiteral("REPLACE INTO $DB.parameter (id, `value`) VALUES ('LIMIT_PERIODE_LAPORAN', 'TIDAK')"));
         SaldoAwalNeraca = false;
         SystemDate = QDate(2024, 1, 31);
     }
@@ -123,6 +125,25 @@ TEST_P(DailyStatementScreens, ListsTheHandWorkedAccounts)
     EXPECT_TRUE(f->lastRun()->parameters.value(QStringLiteral("cJudul")).toString().startsWith(officeName));
     EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cPeriode")).toString(),
               QStringLiteral("01 Desember 2023 s/d 31 Desember 2023"));
+    EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cJudulMutasi")).toString(), QStringLiteral("31 Des 2023"));
+    EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cNamaPimpinan1")).toString(), QStringLiteral("BUDI SANTOSO"));
+}
+
+// The period runs at most one month from its start while
+// LIMIT_PERIODE_LAPORAN is "YA", and freely once it is not.
+TEST_F(DailyStatementScreens, PeriodLimitFollowsTheSetting)
+{
+    loginAs("akuntan", "53", "001", "001");
+    exec(QStringLiteral("REPLACE INTO $DB.parameter (id, `value`) VALUES ('LIMIT_PERIODE_LAPORAN', 'YA')"));
+    auto f = std::make_unique<Tfr_LapNeracaHarian>();
+    f->tgl1->setDate(QDate(2023, 11, 15));
+    EXPECT_EQ(f->tgl2->date(), QDate(2023, 11, 30));
+    f->tgl2->setDate(QDate(2024, 3, 31));
+    EXPECT_EQ(f->tgl2->date(), QDate(2023, 12, 15));
+    exec(QStringLiteral("REPLACE INTO $DB.parameter (id, `value`) VALUES ('LIMIT_PERIODE_LAPORAN', 'TIDAK')"));
+    f->tgl1->setDate(QDate(2023, 11, 16));
+    f->tgl2->setDate(QDate(2024, 3, 31));
+    EXPECT_EQ(f->tgl2->date(), QDate(2024, 3, 31));
 }
 
 const QStringList kTop{"1", "101", "2", "201"};
