@@ -90,6 +90,16 @@ Tfr_DeclaredReport::Tfr_DeclaredReport(const ReportDeclaration& declaration, QWi
         tgl1Change();
 }
 
+void PrintDeclared(QWidget* owner, const ReportDeclaration& declaration, const QHash<QString, QString>& given)
+{
+    // The frame's window, never shown: its print path is the one every
+    // report takes; the preview belongs to the owner.
+    Tfr_DeclaredReport printer(declaration, owner);
+    for (auto it = given.constBegin(); it != given.constEnd(); ++it)
+        printer.setGivenValue(it.key(), it.value());
+    printer.bt_cetakClick();
+}
+
 QString Tfr_DeclaredReport::inputValue(const QString& name) const
 {
     QWidget* w = inputs_.value(name);

@@ -153,6 +153,12 @@ struct ReportDeclaration {
     ReportCompute compute;
 };
 
+// The print of a screen that is not a report (a list whose print is one
+// button): the declaration's print path (rows, template, preview and its
+// messages) run for `owner`, with the values the screen gives as :name and
+// {given:name}.
+void PrintDeclared(QWidget* owner, const ReportDeclaration& declaration, const QHash<QString, QString>& given);
+
 class Tfr_DeclaredReport : public Tfr_ReportFrame {
     Q_OBJECT
 public:

@@ -838,7 +838,7 @@ void Tfr_ReportFrame::print(Output output, QPushButton* pressed)
         return;
     }
     writePendingPrintLog();  // a run gathered without reading rows here
-    if (run->rows.rowCount() == 0) {
+    if (run->rows.rowCount() == 0 && !config_.printEmpty) {
         ShowMsg(config_.noDataKind, config_.noDataText);
         return;
     }

@@ -187,6 +187,9 @@ struct ReportConfig {
     // A long build: the duration label lb_durasi, and Esc while it runs
     // asks "Batalkan Proses ?" (the run waits at its next row for the answer).
     bool longBuild = false;
+    // A print without rows still shows its (empty) preview, as a list
+    // printed as it stands does.
+    bool printEmpty = false;
     // "Maaf, Tidak ada data !" unless a screen says otherwise.
     QString noDataText = QStringLiteral("Maaf, Tidak ada data !");
     int noDataKind = 2;
