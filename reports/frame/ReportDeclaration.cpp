@@ -207,6 +207,7 @@ QString Tfr_DeclaredReport::wording(const QString& pattern) const
     out.replace(QStringLiteral("{tgl1}"), LongDateId(tgl1 ? tgl1->date() : SystemDate));
     out.replace(QStringLiteral("{tgl2}"), LongDateId(tgl2 ? tgl2->date() : SystemDate));
     out.replace(QStringLiteral("{today}"), LongDateId(SystemDate));
+    out.replace(QStringLiteral("{user}"), LoginUser);
     for (auto it = given_.constBegin(); it != given_.constEnd(); ++it)
         out.replace(QStringLiteral("{given:%1}").arg(it.key()), it.value());
     out.replace(QStringLiteral("{tgl1Short}"), shortDate(tgl1 ? tgl1->date() : SystemDate));

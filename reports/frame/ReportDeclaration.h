@@ -43,7 +43,7 @@
 // the frame's own fragments. A report never reads an office widget.
 //
 // Title and period wording ({office}, {area}, {officeScope}, {officeWords},
-// {ranges}, {tgl1}, {tgl2}, {tgl1Short}, {tgl2Short}, {today}, {input:<name>},
+// {ranges}, {tgl1}, {tgl2}, {tgl1Short}, {tgl2Short}, {today}, {user}, {input:<name>},
 // {words:<name>}, {given:<name>}, {setting:<section>:<key>}) become cJudul / MemoCJudul and
 // cPeriode / MemoCPeriode; the frame sets the other standard parameters and
 // memos, and a declaration's further parameters are worded the same way.
