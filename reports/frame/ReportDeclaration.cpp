@@ -208,8 +208,6 @@ QString Tfr_DeclaredReport::wording(const QString& pattern) const
     out.replace(QStringLiteral("{tgl2}"), LongDateId(tgl2 ? tgl2->date() : SystemDate));
     out.replace(QStringLiteral("{today}"), LongDateId(SystemDate));
     out.replace(QStringLiteral("{user}"), LoginUser);
-    for (auto it = given_.constBegin(); it != given_.constEnd(); ++it)
-        out.replace(QStringLiteral("{given:%1}").arg(it.key()), it.value());
     out.replace(QStringLiteral("{tgl1Short}"), shortDate(tgl1 ? tgl1->date() : SystemDate));
     out.replace(QStringLiteral("{tgl2Short}"), shortDate(tgl2 ? tgl2->date() : SystemDate));
     // {setting:<section>:<key>}: a setting of the program, blank when unset.
@@ -222,6 +220,10 @@ QString Tfr_DeclaredReport::wording(const QString& pattern) const
         out.replace(at, end - at + 1, setting);
         at += setting.size();
     }
+    // The screen's values and the inputs last: what they hold is never read
+    // as wording again.
+    for (auto it = given_.constBegin(); it != given_.constEnd(); ++it)
+        out.replace(QStringLiteral("{given:%1}").arg(it.key()), it.value());
     for (const ReportInput& in : declaration_.inputs) {
         const QString value = inputValue(in.name);
         out.replace(QStringLiteral("{input:%1}").arg(in.name), value);
