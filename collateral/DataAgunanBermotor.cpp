@@ -16,14 +16,39 @@
 
 namespace rules = collateral::rules;
 
+const ReportDeclaration& VehicleListingPrint()
+{
+    static const ReportDeclaration d = [] {
+        ReportDeclaration d;
+        ReportConfig& c = d.config;
+        c.formName = QStringLiteral("fr_DataAgunanBermotor");
+        c.caption = QStringLiteral("Daftar Agunan Kendaraan Bermotor");
+        c.outputs = Output::SharedPreview;
+        c.previewModal = true;
+        // The list printed as it stands, rows or none.
+        c.printEmpty = true;
+        // The list's office is the screen's own choice (:kantor); "*" is not
+        // one of its offices.
+        QString sql = rules::CollateralListingSql(rules::CollateralListing::Vehicles, QStringLiteral("{DbName}"), false);
+        sql.replace(QStringLiteral("&WHERE &ORDER"),
+                    QStringLiteral("WHERE kretrans.tgl_trans = kredit.tgl_realisasi AND kretrans.my_kode_trans IN (100) "
+                                   "AND kredit.kode_kantor = :kantor AND (:cari = '' OR kretrans.no_rekening LIKE :awal "
+                                   "OR nasabah.nama_nasabah LIKE :pola) ORDER BY no_rekening"));
+        d.steps = {{QStringLiteral("main"), sql}};
+        d.templateFile = QStringLiteral("DaftarAgunanBermotor.zrpt");
+        d.dataset = QStringLiteral("Rvdataagunansertifikat");
+        return d;
+    }();
+    return d;
+}
+
 Tfr_DataAgunanBermotor::Tfr_DataAgunanBermotor(QWidget* parent)
-    : Tfr_template(parent), MyQDataAgunan(MainConnection()), MyQCetakAgunan(MainConnection()), MyQKantor(MainConnection())
+    : Tfr_template(parent), MyQDataAgunan(MainConnection()), MyQKantor(MainConnection())
 {
     setObjectName(QStringLiteral("fr_DataAgunanBermotor"));
     setWindowTitle(QStringLiteral("Daftar Agunan Kendaraan Bermotor"));
     setSizeGripEnabled(true);
     MyQDataAgunan.setSql(rules::CollateralListingSql(rules::CollateralListing::Vehicles, DbName, true));
-    MyQCetakAgunan.setSql(rules::CollateralListingSql(rules::CollateralListing::Vehicles, DbName, false));
     MyQKantor.setSql(QStringLiteral("SELECT kode_kantor, CONCAT(kode_kantor, ' - ', nama_kantor) AS deskripsi FROM %1.app_kode_kantor &WHERE "
                                     "ORDER BY kode_kantor")
                          .arg(DbName));
@@ -109,22 +134,11 @@ void Tfr_DataAgunanBermotor::bt_goClick()
 
 void Tfr_DataAgunanBermotor::bt_printClick()
 {
-    try {
-        // The print lists every row of the search, not one page.
-        applySearch(MyQCetakAgunan);
-        MyQCetakAgunan.openOrThrow();
-        zrep::ReportEngine engine = PrepareReport(QStringLiteral("DaftarAgunanBermotor.zrpt"));
-        engine.addDataset(QStringLiteral("Rvdataagunansertifikat"), MyQCetakAgunan);
-        Tfr_FormPreview preview(this);
-        preview.setWindowTitle(QStringLiteral("Print Preview - ") + windowTitle());
-        preview.MyQTempExport2 = &MyQCetakAgunan;
-        preview.bt_export_xls->hide();
-        preview.bt_export_xls2->show();
-        if (preview.RunReport(engine))
-            preview.ShowModalPreview();
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    } catch (const zrep::ReportError& e) {
-        ShowMsg(2, e.message());
-    }
+    // The print lists every row of the search, not one page.
+    const QString text = Edit1->text().trimmed();
+    PrintDeclared(this, VehicleListingPrint(),
+                  {{QStringLiteral("kantor"), entryui::KeyOf(cb_kantor)},
+                   {QStringLiteral("cari"), text},
+                   {QStringLiteral("awal"), zgrid::likeLiteral(text) + u'%'},
+                   {QStringLiteral("pola"), zgrid::likePattern(text, zgrid::LikeMatch::ContainsLiteral)}});
 }

@@ -26,7 +26,48 @@ const QStringList kPastDueFields{QStringLiteral("no_rekening"),   QStringLiteral
 
 int pageSize() { return std::max(1, MaxLimitRow.toInt()); }
 
+// The loans of the chosen branch's offices; extensions counted up to the
+// business date, the outstanding up to the server's date. The list and its
+// print read the same rows.
+QString pastDueSelect(const QString& db, const QString& tgl1, const QString& tgl2)
+{
+    return QStringLiteral(
+               "SELECT k.no_rekening, IFNULL(n.nama_nasabah, '') AS nama_nasabah, CONCAT(IFNULL(n.alamat, ''), ' KEL. ', "
+               "IFNULL(n.desa, ''), ' KEC. ', IFNULL(n.kecamatan, '')) AS alamat, IFNULL(n.telpon, '') AS telpon, "
+               "IFNULL(n.hp, '') AS hp, k.tgl_realisasi, k.tgl_jatuh_tempo, k.saldo_akhir AS pokok_saldo_akhir, "
+               "k.jml_pinjaman, k.jml_angsuran, (SELECT COUNT(*) FROM %1.kre_perpanjangan_ptab p WHERE "
+               "p.no_rekening = k.no_rekening AND p.tgl_mulai <= %2) AS tot_perpanjangan, (SELECT "
+               "IFNULL(SUM(IF(t.my_kode_trans = '100', t.pokok, -t.pokok)), 0) FROM %1.kretrans t WHERE "
+               "t.no_rekening = k.no_rekening AND t.my_kode_trans IN ('100', '300') AND t.tgl_trans <= CURDATE()) "
+               "AS baki_debet FROM %1.kredit k LEFT JOIN %1.nasabah n ON n.nasabah_id = k.nasabah_id WHERE "
+               "k.type_kredit IN ('300', '500') AND k.verifikasi = 1 AND k.tgl_jatuh_tempo <= DATE_ADD(%3, "
+               "INTERVAL :hari DAY) AND k.kode_kantor IN (SELECT kode_kantor FROM %1.app_kode_kantor WHERE "
+               "kode_cabang = :kantor) HAVING baki_debet > 0 ORDER BY k.tgl_jatuh_tempo, nama_nasabah")
+        .arg(db, tgl1, tgl2);
+}
+
 }  // namespace
+
+const ReportDeclaration& PastDuePTABPrint()
+{
+    static const ReportDeclaration d = [] {
+        ReportDeclaration d;
+        ReportConfig& c = d.config;
+        c.formName = QStringLiteral("fr_pastduePTAB");
+        c.caption = QStringLiteral("Daftar Past Due PTAB dan PRK");
+        c.outputs = Output::SharedPreview;
+        // The list printed as it stands, rows or none.
+        c.printEmpty = true;
+        d.steps = {{QStringLiteral("main"), pastDueSelect(QStringLiteral("{DbName}"), QStringLiteral(":today"),
+                                                          QStringLiteral(":today"))}};
+        d.parameters = {{QStringLiteral("cFooter2"), QStringLiteral("Dicetak Oleh {user} Tgl. {today}")},
+                        {QStringLiteral("cTgl"), QStringLiteral("Per Tanggal {today}")}};
+        d.templateFile = QStringLiteral("RVPastDuePTAB.zrpt");
+        d.dataset = QStringLiteral("pastdue");
+        return d;
+    }();
+    return d;
+}
 
 Tfr_pastduePTAB::Tfr_pastduePTAB(QWidget* parent) : Tfr_template(parent), MyQPastDue(MainConnection())
 {
@@ -34,19 +75,8 @@ Tfr_pastduePTAB::Tfr_pastduePTAB(QWidget* parent) : Tfr_template(parent), MyQPas
     setWindowTitle(QStringLiteral("Daftar Past Due PTAB dan PRK"));
     // The loans of the chosen branch's offices; extensions counted up to the
     // business date, the outstanding up to the server's date.
-    MyQPastDue.setSql(StatementPrefix()
-                      + QStringLiteral("SELECT k.no_rekening, IFNULL(n.nama_nasabah, '') AS nama_nasabah, CONCAT(IFNULL(n.alamat, ''), ' KEL. ', "
-                                       "IFNULL(n.desa, ''), ' KEC. ', IFNULL(n.kecamatan, '')) AS alamat, IFNULL(n.telpon, '') AS telpon, "
-                                       "IFNULL(n.hp, '') AS hp, k.tgl_realisasi, k.tgl_jatuh_tempo, k.saldo_akhir AS pokok_saldo_akhir, "
-                                       "k.jml_pinjaman, k.jml_angsuran, (SELECT COUNT(*) FROM %1.kre_perpanjangan_ptab p WHERE "
-                                       "p.no_rekening = k.no_rekening AND p.tgl_mulai <= :tgl1) AS tot_perpanjangan, (SELECT "
-                                       "IFNULL(SUM(IF(t.my_kode_trans = '100', t.pokok, -t.pokok)), 0) FROM %1.kretrans t WHERE "
-                                       "t.no_rekening = k.no_rekening AND t.my_kode_trans IN ('100', '300') AND t.tgl_trans <= CURDATE()) "
-                                       "AS baki_debet FROM %1.kredit k LEFT JOIN %1.nasabah n ON n.nasabah_id = k.nasabah_id WHERE "
-                                       "k.type_kredit IN ('300', '500') AND k.verifikasi = 1 AND k.tgl_jatuh_tempo <= DATE_ADD(:tgl2, "
-                                       "INTERVAL :hari DAY) AND k.kode_kantor IN (SELECT kode_kantor FROM %1.app_kode_kantor WHERE "
-                                       "kode_cabang = :kantor) HAVING baki_debet > 0 ORDER BY k.tgl_jatuh_tempo, nama_nasabah &LIMIT")
-                            .arg(DbName));
+    MyQPastDue.setSql(StatementPrefix() + pastDueSelect(DbName, QStringLiteral(":tgl1"), QStringLiteral(":tgl2"))
+                      + QStringLiteral(" &LIMIT"));
     kodekantor = new QComboBox(this);
     kodekantor->setObjectName(QStringLiteral("kodekantor"));
     // Users outside the head-office groups see the offices of their branch.
@@ -204,21 +234,8 @@ bool Tfr_pastduePTAB::eventFilter(QObject* watched, QEvent* event)
 
 void Tfr_pastduePTAB::bt_cetakClick()
 {
-    // The whole list, then the first page again.
-    load(false);
-    try {
-        zrep::ReportEngine engine = PrepareReport(QStringLiteral("RVPastDuePTAB.zrpt"));
-        engine.setParameter(QStringLiteral("cFooter2"),
-                            QStringLiteral("Dicetak Oleh ") + LoginUser + QStringLiteral(" Tgl. ") + LongDateId(SystemDate));
-        engine.setParameter(QStringLiteral("cTgl"), QStringLiteral("Per Tanggal ") + LongDateId(SystemDate));
-        engine.addDataset(QStringLiteral("pastdue"), MyQPastDue);
-        auto* preview = Tfr_FormPreview::Obtain(false);
-        preview->setWindowTitle(QStringLiteral("Print Preview - ") + windowTitle());
-        if (preview->RunReport(engine))
-            preview->ShowNonModal();
-    } catch (const zrep::ReportError& e) {
-        ShowMsg(2, e.message());
-    }
-    offset_ = 0;
-    load(true);
+    // The whole list of the branch and window shown, not its page.
+    PrintDeclared(this, PastDuePTABPrint(),
+                  {{QStringLiteral("kantor"), kodekantor->currentData().toString()},
+                   {QStringLiteral("hari"), QString::number(e_max_hari->value())}});
 }

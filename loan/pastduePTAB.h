@@ -7,12 +7,17 @@
 
 #include "core/FormTemplate.h"
 #include "platform/db/SqlQuery.h"
+#include "reports/frame/ReportDeclaration.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+
+// The print of the whole list: the branch (:kantor) and the day window
+// (:hari) the screen shows, as of the business date.
+const ReportDeclaration& PastDuePTABPrint();
 
 class Tfr_pastduePTAB : public Tfr_template {
     Q_OBJECT

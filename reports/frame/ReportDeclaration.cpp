@@ -18,6 +18,25 @@ namespace {
 
 QString sqlDay(const QDate& d) { return QuotedStr(d.toString(QStringLiteral("yyyy-MM-dd"))); }
 
+// "31 Des 2023": the day, the month's name cut to three letters, the year.
+QString shortDate(const QDate& d)
+{
+    return d.toString(QStringLiteral("dd ")) + MonthNameId(d).left(3) + d.toString(QStringLiteral(" yyyy"));
+}
+
+// The filter panel's widgets (those of nested rows too), to hold them while
+// a print's compute runs.
+void collectWidgets(QLayout* layout, QList<QWidget*>& out)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QWidget* w = item->widget())
+            out << w;
+        else if (QLayout* inner = item->layout())
+            collectWidgets(inner, out);
+    }
+}
+
 }  // namespace
 
 Tfr_DeclaredReport::Tfr_DeclaredReport(const ReportDeclaration& declaration, QWidget* parent)
@@ -45,6 +64,13 @@ Tfr_DeclaredReport::Tfr_DeclaredReport(const ReportDeclaration& declaration, QWi
             w = c;
             break;
         }
+        case ReportInput::Kind::Number: {
+            auto* n = new QSpinBox(this);
+            n->setRange(in.minimum, in.maximum);
+            n->setValue(in.defaultValue.toInt());
+            w = n;
+            break;
+        }
         }
         w->setObjectName(in.name);
         if (in.kind != ReportInput::Kind::Check)
@@ -63,6 +89,18 @@ Tfr_DeclaredReport::Tfr_DeclaredReport(const ReportDeclaration& declaration, QWi
         if (tgl2)
             tgl2->setDate(SystemDate);
     }
+    if (declaration_.tgl2MonthEnd && tgl2)
+        tgl1Change();
+}
+
+void PrintDeclared(QWidget* owner, const ReportDeclaration& declaration, const QHash<QString, QString>& given)
+{
+    // The frame's window, never shown: its print path is the one every
+    // report takes; the preview belongs to the owner.
+    Tfr_DeclaredReport printer(declaration, owner);
+    for (auto it = given.constBegin(); it != given.constEnd(); ++it)
+        printer.setGivenValue(it.key(), it.value());
+    printer.bt_cetakClick();
 }
 
 QString Tfr_DeclaredReport::inputValue(const QString& name) const
@@ -78,7 +116,24 @@ QString Tfr_DeclaredReport::inputValue(const QString& name) const
                 return in.values.value(c->currentIndex());
         return c->currentText();
     }
+    if (auto* n = qobject_cast<QSpinBox*>(w))
+        return QString::number(n->value());
     return QString();
+}
+
+ReportRequest Tfr_DeclaredReport::request() const
+{
+    ReportRequest r;
+    const QString office = officeChoice().office.trimmed();
+    r.office = office.isEmpty() ? QStringLiteral("*") : office;
+    r.tgl1 = tgl1 ? tgl1->date() : SystemDate;
+    r.tgl2 = tgl2 ? tgl2->date() : r.tgl1;
+    for (const ReportInput& in : declaration_.inputs)
+        r.inputs.insert(in.name, inputValue(in.name));
+    for (int i = 0; !workTable(i).isEmpty(); ++i)
+        r.workTables << workTable(i);
+    r.dbName = DbName;
+    return r;
 }
 
 QString Tfr_DeclaredReport::shownText(const QString& name) const
@@ -126,6 +181,8 @@ std::optional<QVector<ReportStep>> Tfr_DeclaredReport::boundSteps(QString* fault
                                      .trimmed();
             return setting.amount ? Amount::fromText(text).toSql(2) : QuotedStr(text);
         }
+        if (given_.contains(name)) return QuotedStr(given_.value(name));
+        if (figures_ && figures_->values.contains(name)) return QuotedStr(figures_->values.value(name));
         return std::nullopt;
     };
     auto fragment = [&](const QString& token) -> std::optional<QString> {
@@ -148,6 +205,15 @@ std::optional<QVector<ReportStep>> Tfr_DeclaredReport::boundSteps(QString* fault
                 .condition;
         }
         if (token == u"ranges") return ranges.condition;
+        if (token.startsWith(QStringLiteral("workTable"))) {
+            // {workTable} the first, {workTable2} the second ...
+            bool number = true;
+            const int i = token.size() == 9 ? 0 : token.mid(9).toInt(&number) - 1;
+            if (number && i >= 0 && !workTable(i).isEmpty())
+                return workTable(i);
+            return std::nullopt;
+        }
+        if (figures_ && figures_->identifiers.contains(token)) return figures_->identifiers.value(token);
         return std::nullopt;
     };
     QVector<ReportStep> out;
@@ -175,18 +241,37 @@ QString Tfr_DeclaredReport::wording(const QString& pattern) const
                     declaration_.officeColumn.isEmpty() ? choice.officeText : officeFragment(declaration_.officeColumn).description);
     if (out.contains(QStringLiteral("{ranges}")))
         out.replace(QStringLiteral("{ranges}"), rangeFragments(declaration_.rangeAlias).description);
+    out.replace(QStringLiteral("{officeWords}"), choice.office.trimmed() == u"*" ? QString() : declaration_.officeWords);
     out.replace(QStringLiteral("{tgl1}"), LongDateId(tgl1 ? tgl1->date() : SystemDate));
     out.replace(QStringLiteral("{tgl2}"), LongDateId(tgl2 ? tgl2->date() : SystemDate));
     out.replace(QStringLiteral("{company}"), CompanyName);
     out.replace(QStringLiteral("{city}"), CompanyCity);
     out.replace(QStringLiteral("{today}"), LongDateId(SystemDate));
     out.replace(QStringLiteral("{officeCode}"), choice.office);
+    out.replace(QStringLiteral("{user}"), LoginUser);
+    out.replace(QStringLiteral("{tgl1Short}"), shortDate(tgl1 ? tgl1->date() : SystemDate));
+    out.replace(QStringLiteral("{tgl2Short}"), shortDate(tgl2 ? tgl2->date() : SystemDate));
+    // {setting:<section>:<key>}: a setting of the program, blank when unset.
+    for (qsizetype at = out.indexOf(QStringLiteral("{setting:")); at >= 0; at = out.indexOf(QStringLiteral("{setting:"), at)) {
+        const qsizetype end = out.indexOf(u'}', at);
+        if (end < 0)
+            break;
+        const QStringList parts = out.mid(at + 9, end - at - 9).split(u':');
+        const QString setting = parts.size() == 2 ? GetSetting(parts[0], parts[1], QString()) : QString();
+        out.replace(at, end - at + 1, setting);
+        at += setting.size();
+    }
+    // The screen's values and the inputs last: what they hold is never read
+    // as wording again.
+    for (auto it = given_.constBegin(); it != given_.constEnd(); ++it)
+        out.replace(QStringLiteral("{given:%1}").arg(it.key()), it.value());
     for (const ReportInput& in : declaration_.inputs) {
         const QString value = inputValue(in.name);
         out.replace(QStringLiteral("{input:%1}").arg(in.name), value);
         QString words = in.words;
         words.replace(QStringLiteral("{value}"), value);
-        out.replace(QStringLiteral("{words:%1}").arg(in.name), value.isEmpty() ? QString() : words);
+        const bool on = in.kind == ReportInput::Kind::Check ? value == u"1" : !value.isEmpty();
+        out.replace(QStringLiteral("{words:%1}").arg(in.name), on ? words : QString());
         if (out.contains(QStringLiteral("{shown:%1}").arg(in.name)))
             out.replace(QStringLiteral("{shown:%1}").arg(in.name), shownText(in.name));
     }
@@ -233,8 +318,34 @@ zsheet::DataTable Tfr_DeclaredReport::exportRows(const zsheet::DataTable& rows) 
     return out;
 }
 
+bool Tfr_DeclaredReport::runCompute()
+{
+    const ReportRequest taken = request();
+    auto figures = std::make_shared<ReportFigures>();
+    const WorkFunction work = declaration_.compute(taken, figures);
+    // The filters stay as the print took them until its statements are
+    // bound: they are read again then.
+    QList<QWidget*> held;
+    collectWidgets(filterGrid(), held);
+    QList<QWidget*> enabled;
+    for (QWidget* w : held)
+        if (w->isEnabled()) {
+            enabled << w;
+            w->setEnabled(false);
+        }
+    const bool ok = work && runLong(work);
+    for (QWidget* w : enabled)
+        w->setEnabled(true);
+    if (!ok)
+        return false;
+    figures_ = figures;
+    figuresComputed(taken, *figures_);
+    return true;
+}
+
 std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
 {
+    figures_.reset();
     if (!declaration_.balanceRangeTitle.isEmpty()) {
         Tfr_GetSaldo bounds(this);
         bounds.setWindowTitle(declaration_.balanceRangeTitle);
@@ -244,6 +355,8 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
         saldo1_ = bounds.amountFrom();
         saldo2_ = bounds.amountTo();
     }
+    if (declaration_.compute && !runCompute())
+        return std::nullopt;  // said by the frame: nothing is listed from part of the figures
     QString fault;
     const std::optional<QVector<ReportStep>> steps = boundSteps(&fault, output);
     if (!steps) {
@@ -280,21 +393,23 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
             check = check || (s.name == name && (!s.refusal.isEmpty() || s.parameters));
         if (name == u"main")
             run.rows = rows;
+        else if (!declaration_.exportStep.isEmpty() && name == declaration_.exportStep)
+            run.exportRows = rows;
         else if (!check)
             run.moreDatasets.push_back({name, rows});
     }
     if (!declaration_.columns.isEmpty())
-        run.exportRows = exportRows(run.rows);
+        run.exportRows = exportRows(run.exportRows ? *run.exportRows : run.rows);
     const QString title = wording(declaration_.title);
     const QString period =
         wording(output == Output::LayoutPrint && !declaration_.layoutPeriod.isEmpty() ? declaration_.layoutPeriod : declaration_.period);
-    run.description = title;
+    run.description = declaration_.exportTitle.isEmpty() ? title : wording(declaration_.exportTitle);
     // The standard set: the Rave-style parameters (PrepareReport adds the
     // user, bank and footer ones) and the same values as layout memos.
     const QHash<QString, QVariant> standard = StandardReportParameters();
     run.parameters = {{QStringLiteral("cJudul"), title}, {QStringLiteral("cPeriode"), period}};
-    for (auto it = declaration_.parameters.constBegin(); it != declaration_.parameters.constEnd(); ++it)
-        run.parameters.insert(it.key(), wording(it.value()));
+    for (const auto& [name, pattern] : declaration_.parameters)
+        run.parameters.insert(name, wording(pattern));
     for (const ReportStep& s : *steps) {
         if (!s.parameters)
             continue;
@@ -303,6 +418,9 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
                 for (int c = 0; c < rows.columns.size(); ++c)
                     run.parameters.insert(rows.columns[c].name, rows.text(0, c));
     }
+    if (figures_)
+        for (auto it = figures_->parameters.constBegin(); it != figures_->parameters.constEnd(); ++it)
+            run.parameters.insert(it.key(), it.value());
     run.memos = {
         {QStringLiteral("MemoCPeriode"), period},
         {QStringLiteral("MemoCJudul"), title},

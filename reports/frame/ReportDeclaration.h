@@ -43,15 +43,27 @@
 // Values go in through the connection-safe quoting; conditions only from
 // the frame's own fragments. A report never reads an office widget.
 //
-// Title and period wording ({office}, {area}, {officeScope}, {ranges}, {tgl1},
-// {tgl2}, {input:<name>}, {words:<name>}, {shown:<name>}, {company}, {city},
-// {today}, {officeCode}) become cJudul / MemoCJudul and cPeriode /
-// MemoCPeriode; the frame sets the other standard parameters and memos.
+// Title and period wording ({office}, {area}, {officeScope}, {officeWords},
+// {ranges}, {tgl1}, {tgl2}, {tgl1Short}, {tgl2Short}, {today}, {user}, {company},
+// {city}, {officeCode}, {input:<name>}, {words:<name>}, {shown:<name>},
+// {given:<name>}, {setting:<section>:<key>}) become cJudul / MemoCJudul and
+// cPeriode / MemoCPeriode; the frame sets the other standard parameters and
+// memos, and a declaration's further parameters are worded the same way.
+//
+// A figure no SQL can give (a roll-up of the chart with its eliminations,
+// say) is the declaration's `compute`: C++ that fills the window's work
+// tables ({workTable}, {workTable2} ...) on a worker before the statements
+// run, and hands the statements further bound values and schema names.
 
 #include "reports/frame/ReportFrame.h"
 
+#include <QSpinBox>
 #include <QStringList>
 #include <QVector>
+
+#include <any>
+#include <functional>
+#include <memory>
 
 struct ReportStep {
     QString name;  // "main", a data set name, or empty (run for its effect)
@@ -76,7 +88,7 @@ struct ExportColumn {
 
 // An input of the filter panel besides the frame's own.
 struct ReportInput {
-    enum class Kind { Text, Check, Choice };
+    enum class Kind { Text, Check, Choice, Number };
     Kind kind = Kind::Text;
     QString name;      // the control's object name and the statement's :name
     QString caption;
@@ -85,9 +97,13 @@ struct ReportInput {
     QStringList choices;
     QStringList values;
     QString defaultValue;
-    // The words a non-blank value adds where the title or period says
-    // {words:<name>}; "{value}" in them is the value (", No Bukti : {value}").
+    // The words a non-blank value (a ticked box) adds where the title or
+    // period says {words:<name>}; "{value}" in them is the value
+    // (", No Bukti : {value}").
     QString words;
+    // Number: the whole numbers the box takes.
+    int minimum = 0;
+    int maximum = 99;
 };
 
 // A setting of the parameter table (or of the workstation's settings file)
@@ -104,6 +120,30 @@ struct ReportSetting {
     QString fileGroup;
 };
 
+// What a print asks of a declaration's own C++: the filters as the print
+// took them when it started.
+struct ReportRequest {
+    QString office;  // the office chosen ("*": all offices)
+    QDate tgl1, tgl2;
+    QHash<QString, QString> inputs;  // the extra inputs' values
+    QStringList workTables;          // the window's work tables, schema-qualified
+    QString dbName;
+};
+
+// What the C++ hands back for the statements and the template.
+struct ReportFigures {
+    QHash<QString, QString> values;       // further :name values (bound as the others)
+    QHash<QString, QString> identifiers;  // further {name} schema names, quoted by the C++
+    QHash<QString, QVariant> parameters;  // further template parameters
+    std::any detail;                      // what the screen may read (figuresComputed)
+};
+
+// Called on the UI thread when a print starts (it may read the settings
+// there); the work it returns runs on a worker connection to the main
+// server, where the window's work tables are, with the gauge and Esc, and
+// fills the figures.
+using ReportCompute = std::function<WorkFunction(const ReportRequest&, std::shared_ptr<ReportFigures>)>;
+
 struct ReportDeclaration {
     ReportConfig config;
     QString title;   // cJudul
@@ -114,11 +154,16 @@ struct ReportDeclaration {
     // The date pickers when the screen opens: tgl1 on the first of the
     // business date's month (else the business date); tgl2 the business date.
     bool tgl1MonthStart = false;
+    // tgl2 opens on the last day of tgl1's month.
+    bool tgl2MonthEnd = false;
     // "Multi Window" ticked when the screen opens (each print its own preview).
     bool multiWindowTicked = false;
     // "*" in {office} and {branchOffices} lists only the offices opened by
     // tgl2 (for a user whom the area rule does not hold).
     bool starOfficesOpenedByTgl2 = false;
+    // Where the wording says {officeWords}: these words after a single
+    // office, nothing after "*" (", Konsolidasi").
+    QString officeWords;
     QVector<ReportInput> inputs;
     QVector<ReportSetting> settings;
     // The balance range asked at each print before the rows are read (the
@@ -133,10 +178,6 @@ struct ReportDeclaration {
     // when it is not the one above.
     QString layoutTemplateFile;
     QString layoutDataset;
-    // Parameters besides cJudul and cPeriode, or in place of the standard
-    // ones (worded like the title; {city} and {today} are the bank's city
-    // and the business date written out).
-    QHash<QString, QString> parameters;
     // The print-count key (printLimit screens): the key is the shown text of
     // this input, the authorisation request's lines are worded like the
     // title ({officeCode} the office chosen, {shown:<name>} an input's
@@ -149,7 +190,23 @@ struct ReportDeclaration {
     // (worded like the title; {company} is the bank's name).
     QHash<QString, QString> layoutMemos;
     QVector<ExportColumn> columns;  // empty: the rows as read
+    // The step whose rows are the export's first sheet instead of the
+    // printed ones (its own columns, rows the print leaves out).
+    QString exportStep;
+    // The export's header line (the title when empty).
+    QString exportTitle;
+    // Parameters besides cJudul and cPeriode, or in place of the standard
+    // ones: name and wording ({city} and {today} are the bank's city and the
+    // business date written out).
+    QVector<QPair<QString, QString>> parameters;
+    ReportCompute compute;
 };
+
+// The print of a screen that is not a report (a list whose print is one
+// button): the declaration's print path (rows, template, preview and its
+// messages) run for `owner`, with the values the screen gives as :name and
+// {given:name}.
+void PrintDeclared(QWidget* owner, const ReportDeclaration& declaration, const QHash<QString, QString>& given);
 
 class Tfr_DeclaredReport : public Tfr_ReportFrame {
     Q_OBJECT
@@ -163,23 +220,36 @@ public:
     }
     // The value of an extra input as the statements get it.
     QString inputValue(const QString& name) const;
+    // A value the screen's opener hands it (a partner kind, an account):
+    // bound as :name, worded as {given:name}.
+    void setGivenValue(const QString& name, const QString& value) { given_.insert(name, value); }
 
     // The statements of the current filters, bound; nullopt with the
     // unknown name (a fault of the declaration) in `fault`.
     std::optional<QVector<ReportStep>> boundSteps(QString* fault = nullptr, Output output = Output::SharedPreview) const;
 
+    // The figures of the last print's compute (null before one, or after
+    // one that failed).
+    const ReportFigures* lastFigures() const { return figures_.get(); }
+
 protected:
     std::optional<ReportRun> gatherRun(Output output) override;
     PrintKey printKey() const override;
+    // After the compute of a print, before its statements run.
+    virtual void figuresComputed(const ReportRequest&, const ReportFigures&) {}
+    ReportRequest request() const;
 
 private:
     QString wording(const QString& pattern) const;
     // An input's text as the user sees it (a choice's shown item).
     QString shownText(const QString& name) const;
+    bool runCompute();
     zsheet::DataTable exportRows(const zsheet::DataTable& rows) const;
 
     const ReportDeclaration& declaration_;
     QHash<QString, QWidget*> inputs_;
     // The bounds the balance range dialog gave for the print under way.
     Amount saldo1_, saldo2_;
+    std::shared_ptr<ReportFigures> figures_;
+    QHash<QString, QString> given_;
 };

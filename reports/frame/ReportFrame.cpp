@@ -176,7 +176,7 @@ void Tfr_ReportFrame::buildControls()
     bt_cetak2 = button(this, config_.layoutPrintName, config_.layoutPrintCaption);
     bt_design = button(this, config_.designerName, config_.designerCaption);
     bt_export = button(this, "bt_export", QStringLiteral("Export"));
-    bt_keluar = button(this, "bt_keluar", QStringLiteral("Keluar"));
+    bt_keluar = button(this, config_.exitName, config_.exitCaption);
     bt_cetak->setVisible(has(config_.outputs, Output::SharedPreview));
     bt_cetak2->setVisible(has(config_.outputs, Output::LayoutPrint));
     bt_design->setVisible(has(config_.outputs, Output::Designer));
@@ -249,8 +249,8 @@ void Tfr_ReportFrame::buildOfficeControls(int& row)
     }
     case OfficeShape::C: {
         kodekantor = readOnlyEdit(this, "kodekantor", 60);
-        Deskripsi = readOnlyEdit(this, "Deskripsi");
-        bt_SearchTransaksi = button(this, "bt_SearchTransaksi", QStringLiteral("..."), 32);
+        Deskripsi = readOnlyEdit(this, config_.officeNameName);
+        bt_SearchTransaksi = button(this, config_.officeButtonName, QStringLiteral("..."), 32);
         auto* o = new QHBoxLayout;
         o->addWidget(kodekantor);
         o->addWidget(Deskripsi, 1);
@@ -346,6 +346,8 @@ void Tfr_ReportFrame::FormCreate()
 
     if (lb_durasi)
         lb_durasi->clear();
+    if (bt_SearchTransaksi && config_.officePickerEntitledOnly)
+        bt_SearchTransaksi->setEnabled(MainConnectionUp() && user_.entitled);
     if (!MainConnectionUp())
         return;  // no lists, no dates, no work tables: the screen shows what it can
     if (!config_.snapshotSetting.isEmpty())
@@ -542,10 +544,40 @@ void Tfr_ReportFrame::bt_SearchKodeAreaClick()
 
 void Tfr_ReportFrame::bt_SearchTransaksiClick()
 {
-    if (pickOffice(QStringLiteral("kode_kantor"),
-                   zreport::officeListWhere(user_, DbName, [](const QString& v) { return QuotedStr(v); }), Deskripsi,
-                   kodekantor))
+    // While a print runs its office stays as the print took it.
+    if (running_ || (config_.officePickerEntitledOnly && !user_.entitled))
+        return;
+    const QString where = config_.officeBranchesOnly
+        ? QStringLiteral("WHERE kode_kantor=kode_cabang")
+        : zreport::officeListWhere(user_, DbName, [](const QString& v) { return QuotedStr(v); });
+    const bool chosen = config_.officeConsolidationPicker
+        ? pickConsolidationOffice(where)
+        : pickOffice(QStringLiteral("kode_kantor"), where, Deskripsi, kodekantor);
+    if (chosen)
         RefreshKodeKantor();
+    officePicked(chosen);
+}
+
+bool Tfr_ReportFrame::pickConsolidationOffice(const QString& where)
+{
+    auto picker = std::make_unique<Tfr_TemplateMasterData3>(this);
+    picker->setWindowTitle(QStringLiteral("Data Master ") + QStringLiteral("Kantor"));
+    picker->bt_tambah->hide();
+    picker->bt_edit->hide();
+    picker->bt_pilih->show();
+    picker->chk_filter_aktif->setChecked(false);
+    PickCaption = QStringLiteral("Keterangan");
+    PickTable = DbName + QStringLiteral(".app_kode_kantor");
+    PickKeyField = QStringLiteral("kode_kantor");
+    PickNameField = QStringLiteral("nama_kantor");
+    if (!where.isEmpty())
+        picker->MyQMasterData.setMacro(QStringLiteral("WHERE"), where);
+    picker->setTag(0);
+    ExecModal(*picker);
+    if (picker->Tag() != 2)
+        return false;
+    kodekantor->setText(picker->MyQMasterData.text(QStringLiteral("kode")));
+    return true;
 }
 
 void Tfr_ReportFrame::RefreshKodeCabang()
@@ -702,6 +734,12 @@ void Tfr_ReportFrame::rangePick(RangeControls& r, bool first)
 void Tfr_ReportFrame::tgl1Change()
 {
     if (!tgl2) return;
+    if (config_.periodLimit) {
+        if (MainConnectionUp() && GetParam(QStringLiteral("LIMIT_PERIODE_LAPORAN"), QStringLiteral("YA")) == u"YA")
+            tgl2->setMaximumDate(tgl1->date().addMonths(1));
+        else
+            tgl2->clearMaximumDate();
+    }
     const QSignalBlocker block(tgl2);
     tgl2->setDate(zreport::lastDayOfMonth(tgl1->date()));
 }
@@ -814,7 +852,7 @@ void Tfr_ReportFrame::print(Output output, QPushButton* pressed)
         return;
     }
     writePendingPrintLog();  // a run gathered without reading rows here
-    if (run->rows.rowCount() == 0) {
+    if (run->rows.rowCount() == 0 && !config_.printEmpty) {
         ShowMsg(config_.noDataKind, config_.noDataText);
         return;
     }
@@ -916,6 +954,8 @@ void Tfr_ReportFrame::showRun(Output output, const ReportRun& run)
             engine.addDataset(name, rows);
         if (!dataset.isEmpty())
             engine.reportTemplate().dataset = dataset;
+        else
+            lastReport_ = engine;
         return engine.render();
     };
     try {

@@ -59,6 +59,7 @@
 #include "core/FormPreview.h"
 #include "core/WorkerRun.h"
 #include "platform/db/SqlQuery.h"
+#include "platform/report/ReportEngine.h"
 #include "platform/sheet/DataTable.h"
 #include "reports/frame/ReportRules.h"
 
@@ -130,6 +131,15 @@ struct ReportConfig {
     // branches, opens on the user's branch, changes only for an entitled
     // user, and a branch stands for its offices (no consolidation box).
     bool branchOnly = false;
+    // Shape C as some screens have it: the names of the office's name edit
+    // and of its picker button; the picker of the fixed "*" Konsolidasi row
+    // (fr_TemplateMasterData3); opened by entitled users only (the others
+    // keep their own office); listing the branches only, for every user.
+    const char* officeNameName = "Deskripsi";
+    const char* officeButtonName = "bt_SearchTransaksi";
+    bool officeConsolidationPicker = false;
+    bool officePickerEntitledOnly = false;
+    bool officeBranchesOnly = false;
 
     QVector<RangeSpec> ranges;
 
@@ -143,6 +153,9 @@ struct ReportConfig {
     QString dateCaption;
     // tgl2 opens on the last day of the month before the business date.
     bool previousMonthEnd = false;
+    // LIMIT_PERIODE_LAPORAN ("YA" unless set): tgl2 runs at most one month
+    // past tgl1 (applied by the tgl1 companion).
+    bool periodLimit = false;
 
     Output outputs = Output::SharedPreview;
     // Button names and captions as the screen has them.
@@ -150,6 +163,8 @@ struct ReportConfig {
     const char* layoutPrintName = "bt_cetak2";
     QString layoutPrintCaption = QStringLiteral("Cetak2");
     const char* designerName = "bt_design";
+    const char* exitName = "bt_keluar";
+    QString exitCaption = QStringLiteral("Keluar");
     QString designerCaption = QStringLiteral("Design");
     // Who sees the designer (and the layout print when layoutPrintEntitledOnly).
     QString designerGroups = QStringLiteral("IT");
@@ -174,6 +189,9 @@ struct ReportConfig {
     // A long build: the duration label lb_durasi, and Esc while it runs
     // asks "Batalkan Proses ?" (the run waits at its next row for the answer).
     bool longBuild = false;
+    // A print without rows still shows its (empty) preview, as a list
+    // printed as it stands does.
+    bool printEmpty = false;
     // "Maaf, Tidak ada data !" unless a screen says otherwise.
     QString noDataText = QStringLiteral("Maaf, Tidak ada data !");
     int noDataKind = 2;
@@ -285,6 +303,8 @@ public:
 
     // The rows of the last print (the designer shows them).
     const std::optional<ReportRun>& lastRun() const { return lastRun_; }
+    // The report of the last print's first template (for a PDF of it).
+    const std::optional<zrep::ReportEngine>& lastReport() const { return lastReport_; }
 
 public slots:
     void bt_cetakClick();
@@ -320,6 +340,8 @@ protected:
     // print showed.
     virtual bool beforePrint(Output) { return true; }
     virtual void previewShown(Output, Tfr_FormPreview&) {}
+    // After the office picker of shape C closed (`chosen`: a row was taken).
+    virtual void officePicked(bool /*chosen*/) {}
 public:
     // The template the designer opens (the one the print would use).
     virtual QString designerTemplate() const { return QString(); }
@@ -376,6 +398,9 @@ private:
     // The office picker over app_kode_kantor keyed by keyField (with "*" for
     // all); a taken row fills name and code. False when nothing was taken.
     bool pickOffice(const QString& keyField, const QString& where, QLineEdit* name, QLineEdit* code);
+    // The picker of the fixed "*" Konsolidasi row over app_kode_kantor; a
+    // taken row's code goes into kodekantor.
+    bool pickConsolidationOffice(const QString& where);
     void rangePick(RangeControls& r, bool first);
     void createWorkTables();
     void print(Output output, QPushButton* pressed);
@@ -407,6 +432,7 @@ private:
     zdb::ConnectionSettings workerSettings_;
     QPointer<Tfr_FormPreview> lastPreview_;
     std::optional<ReportRun> lastRun_;
+    std::optional<zrep::ReportEngine> lastReport_;
     std::optional<PrintKey> pendingPrintLog_;
 };
 

@@ -1,18 +1,18 @@
 #pragma once
-// The daily balance sheet and the daily profit and loss on the report
-// frame: one screen shape for both (office of a branch with its cash offices
-// or "*" for the whole bank, a period, the account levels, "Cetak Saldo Nol"
-// and "Gunakan Data Arsip"), computed by the statement engine of
-// ledger/rules into the window's work table on a worker connection, then
-// listed through the report statement compiled into the program.
+// The daily balance sheet and the daily profit and loss as declared
+// reports: one office edit with its picker (a branch with its cash offices,
+// or "*" for the whole bank, for entitled users), a period, the account
+// levels, "Cetak Saldo Nol" and "Gunakan Data Arsip". The figures are a
+// roll-up of the chart with its inter-office eliminations that no SQL
+// gives: the declaration's compute (the statement engine of ledger/rules)
+// writes them into the window's work table on a worker connection, and the
+// declared statements list them and their export rows.
 //
-// A print takes its office, dates, levels and boxes once, when it starts;
-// the office picker, the boxes and the exit wait until it ends. A work-table
-// write that fails stops the print with the server's reason: nothing is
-// printed from part of the figures.
+// A work-table write that fails stops the print with the server's reason:
+// nothing is printed from part of the figures.
 
 #include "ledger/rules/StatementRules.h"
-#include "reports/frame/ReportFrame.h"
+#include "reports/frame/ReportDeclaration.h"
 
 #include <QCheckBox>
 #include <QSpinBox>
@@ -49,74 +49,37 @@ struct StatementOutcome {
 // work table (emptied first) on `connection`. Raises zdb::DbError.
 StatementOutcome RunStatement(zdb::SqlConnection& connection, const StatementRequest& request, WorkProgress& progress);
 
-class Tfr_DailyStatement : public Tfr_ReportFrame {
+// A daily statement's screen: the declared report, its controls by their
+// given names, and the outcome of its last compute.
+class Tfr_DailyStatement : public Tfr_DeclaredReport {
     Q_OBJECT
 public:
-    QLineEdit* kodekantor = nullptr;
     QLineEdit* Deskripsikantor = nullptr;
     QPushButton* bt_Searchkantor = nullptr;
     QCheckBox* flg_cetak_saldo_nol = nullptr;
-    QCheckBox* flg_test = nullptr;
     QSpinBox* level1 = nullptr;
     QSpinBox* level2 = nullptr;
 
-    // The office and end date of the last print that showed rows (empty
-    // before the first).
-    QString printedCode() const { return printedCode_; }
-    QDate printedDate() const { return printedDate_; }
     const std::optional<StatementOutcome>& lastOutcome() const { return lastOutcome_; }
 
-public slots:
-    void bt_SearchkantorClick();
-    void tgl1Change();
-
 protected:
-    Tfr_DailyStatement(const ReportConfig& config, ledger::statement::Kind kind, QWidget* parent);
-    // Creation: the user's office, the month of the business date, the
-    // picker's right. Screens call it last in their constructor.
-    void FormCreate() override;
-
-    std::optional<ReportRun> gatherRun(Output output) override;
-    void previewShown(Output output, Tfr_FormPreview& preview) override;
-
-    // A step of the screen's own after the picker closed (`chosen`: an
-    // office was taken).
-    virtual void officeChanged(bool /*chosen*/) {}
-    // The picker's list for a user who may not choose every office.
-    virtual bool pickerLimitedForEveryone() const { return false; }
-    // True while the screen's own long step runs (pickers and prints wait).
-    virtual bool busy() const { return running(); }
-    // Said after the figures were computed, before they are listed.
-    virtual void afterCompute(const StatementOutcome&) {}
-
-    virtual QString officeTitle(const QString& code, const QString& name) const;
-    // The computation of a print on the worker's connection (RunStatement).
-    virtual StatementOutcome computeStatement(zdb::SqlConnection& connection, const StatementRequest& request,
-                                              WorkProgress& progress) const;
-    void setControlsEnabled(bool on);
-    // A long step on the frame's worker; a close asked for meanwhile is
-    // carried out when it has ended.
-    bool runWork(const WorkFunction& work);
-    // A close while a step runs waits for it (Esc still stops a print).
-    void closeEvent(QCloseEvent* e) override;
-    void done(int result) override;
-
-    ledger::statement::Kind kind_;
+    Tfr_DailyStatement(const ReportDeclaration& declaration, QWidget* parent);
+    void figuresComputed(const ReportRequest& request, const ReportFigures& figures) override;
 
 private:
-    QString reportText(bool archive) const;
-
-    bool closeAfterRun_ = false;
-    QString printedCode_;
-    QDate printedDate_;
     std::optional<StatementOutcome> lastOutcome_;
-    zsheet::DataTable exportRows_;
-    QString exportTitle_;
 };
 
-// The configuration of a daily statement's screen: a period, the shared
-// preview, the statement's work table, read on the main server.
-ReportConfig DailyStatementConfig(const QString& formName, const QString& caption, ledger::statement::Kind kind);
+// The computation of one print on the worker's connection.
+using StatementRunner = StatementOutcome (*)(zdb::SqlConnection&, const StatementRequest&, WorkProgress&);
+
+// The declaration of a daily statement's screen: its office, period,
+// levels and boxes (the archive switch unless `archiveSwitch` is false), the
+// compute by `runner`, the listing and export of the statement's accounts
+// (the profit and loss's export with its three summary rows), and the
+// template's parameters. `officeWords` follow a single office in the title.
+ReportDeclaration DailyStatementDeclaration(const QString& formName, const QString& caption, ledger::statement::Kind kind,
+                                           StatementRunner runner, const QString& officeWords, bool archiveSwitch = true);
 
 // The menu commands of the two statements.
 void RegisterDailyStatementCommands();

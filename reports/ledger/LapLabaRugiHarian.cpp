@@ -5,18 +5,20 @@
 
 namespace st = ledger::statement;
 
-const ReportConfig& Tfr_LapLabaRugiHarian::Config()
+const ReportDeclaration& Tfr_LapLabaRugiHarian::Declaration()
 {
-    static const ReportConfig c = DailyStatementConfig(QStringLiteral("fr_LapLabaRugiHarian"),
-                                                       QStringLiteral("Laporan Laba Rugi Harian"), st::Kind::ProfitLoss);
-    return c;
+    static const ReportDeclaration d = [] {
+        ReportDeclaration d = DailyStatementDeclaration(QStringLiteral("fr_LapLabaRugiHarian"),
+                                                        QStringLiteral("Laporan Laba Rugi Harian"), st::Kind::ProfitLoss,
+                                                        RunStatement, QStringLiteral(", Konsolidasi"));
+        // Every user chooses among the branches only.
+        d.config.officeBranchesOnly = true;
+        return d;
+    }();
+    return d;
 }
 
-Tfr_LapLabaRugiHarian::Tfr_LapLabaRugiHarian(QWidget* parent)
-    : Tfr_DailyStatement(Config(), st::Kind::ProfitLoss, parent)
-{
-    FormCreate();
-}
+Tfr_LapLabaRugiHarian::Tfr_LapLabaRugiHarian(QWidget* parent) : Tfr_DailyStatement(Declaration(), parent) {}
 
 void RegisterDailyStatementCommands()
 {

@@ -9,9 +9,6 @@ class Tfr_LapLabaRugiHarian : public Tfr_DailyStatement {
     Q_OBJECT
 public:
     explicit Tfr_LapLabaRugiHarian(QWidget* parent = nullptr);
-    static const ReportConfig& Config();
-
-protected:
-    // Every user chooses among the branches only.
-    bool pickerLimitedForEveryone() const override { return true; }
+    static const ReportDeclaration& Declaration();
+    static const ReportConfig& Config() { return Declaration().config; }
 };

@@ -96,32 +96,16 @@ StatementOutcome RunArchiveProfitLoss(zdb::SqlConnection& c, const StatementRequ
     return out;
 }
 
-const ReportConfig& Tfr_LapLabaRugiHarianArsip::Config()
+const ReportDeclaration& Tfr_LapLabaRugiHarianArsip::Declaration()
 {
-    static const ReportConfig c = DailyStatementConfig(QStringLiteral("fr_LapLabaRugiHarianArsip"),
-                                                       QStringLiteral("Laporan Laba Rugi Harian Arsip"), st::Kind::ProfitLoss);
-    return c;
+    // Every archive counts whole: the screen has no archive switch.
+    static const ReportDeclaration d = DailyStatementDeclaration(
+        QStringLiteral("fr_LapLabaRugiHarianArsip"), QStringLiteral("Laporan Laba Rugi Harian Arsip"), st::Kind::ProfitLoss,
+        RunArchiveProfitLoss, QStringLiteral(", Konsolidasi Kas"), false);
+    return d;
 }
 
-Tfr_LapLabaRugiHarianArsip::Tfr_LapLabaRugiHarianArsip(QWidget* parent)
-    : Tfr_DailyStatement(Config(), st::Kind::ProfitLoss, parent)
-{
-    // Every archive counts whole: the screen has no archive switch of its own.
-    flg_test->setChecked(false);
-    flg_test->hide();
-    FormCreate();
-}
-
-QString Tfr_LapLabaRugiHarianArsip::officeTitle(const QString& code, const QString& name) const
-{
-    return code + QStringLiteral(" - ") + name + (code == kArchiveAllOffices ? QString() : QStringLiteral(", Konsolidasi Kas"));
-}
-
-StatementOutcome Tfr_LapLabaRugiHarianArsip::computeStatement(zdb::SqlConnection& c, const StatementRequest& request,
-                                                              WorkProgress& progress) const
-{
-    return RunArchiveProfitLoss(c, request, progress);
-}
+Tfr_LapLabaRugiHarianArsip::Tfr_LapLabaRugiHarianArsip(QWidget* parent) : Tfr_DailyStatement(Declaration(), parent) {}
 
 void RegisterArchiveStatementCommands()
 {

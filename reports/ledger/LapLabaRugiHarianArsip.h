@@ -18,12 +18,8 @@ class Tfr_LapLabaRugiHarianArsip : public Tfr_DailyStatement {
     Q_OBJECT
 public:
     explicit Tfr_LapLabaRugiHarianArsip(QWidget* parent = nullptr);
-    static const ReportConfig& Config();
-
-protected:
-    QString officeTitle(const QString& code, const QString& name) const override;
-    StatementOutcome computeStatement(zdb::SqlConnection& connection, const StatementRequest& request,
-                                      WorkProgress& progress) const override;
+    static const ReportDeclaration& Declaration();
+    static const ReportConfig& Config() { return Declaration().config; }
 };
 
 void RegisterArchiveStatementCommands();

@@ -39,24 +39,17 @@ QString monthOf(const QDate& d) { return MonthNameId(d) + u'-' + QString::number
 
 }  // namespace
 
-const ReportConfig& Tfr_LapNeracaHarian::Config()
+const ReportDeclaration& Tfr_LapNeracaHarian::Declaration()
 {
-    static const ReportConfig c = [] {
-        ReportConfig c;
-        c.formName = QStringLiteral("fr_LapNeracaHarian");
-        c.caption = QStringLiteral("Laporan Neraca Harian");
-        c.dates = DateMode::Period;
-        c.outputs = Output::SharedPreview;
-        c.workTables = {{QStringLiteral("MyT"), st::workTableColumns(st::Kind::BalanceSheet)}};
-        // The work table is this window's own, on the main server.
-        c.readOnReplica = false;
-        return c;
-    }();
-    return c;
+    static const ReportDeclaration d = DailyStatementDeclaration(
+        QStringLiteral("fr_LapNeracaHarian"), QStringLiteral("Laporan Neraca Harian"), st::Kind::BalanceSheet, RunStatement,
+        // A branch is printed with its cash offices: "Konsolidasi" says so.
+        QStringLiteral(", Konsolidasi"));
+    return d;
 }
 
 Tfr_LapNeracaHarian::Tfr_LapNeracaHarian(QWidget* parent)
-    : Tfr_DailyStatement(Config(), st::Kind::BalanceSheet, parent)
+    : Tfr_DailyStatement(Declaration(), parent)
 {
     bt_proses = new QPushButton(QStringLiteral("Proses Data Arsip"), this);
     bt_proses->setObjectName(QStringLiteral("bt_proses"));
@@ -76,17 +69,18 @@ Tfr_LapNeracaHarian::Tfr_LapNeracaHarian(QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, &Tfr_LapNeracaHarian::Timer1Timer);
     connect(bt_proses, &QPushButton::clicked, this, &Tfr_LapNeracaHarian::bt_prosesClick);
     connect(bt_finalize, &QPushButton::clicked, this, &Tfr_LapNeracaHarian::bt_finalizeClick);
+    // The frame's companion moves tgl2 with its signals held: the button
+    // follows tgl1 too.
+    connect(tgl1, &QDateEdit::dateChanged, this, &Tfr_LapNeracaHarian::tgl2Change);
     connect(tgl2, &QDateEdit::dateChanged, this, &Tfr_LapNeracaHarian::tgl2Change);
-    FormCreate();
-}
-
-void Tfr_LapNeracaHarian::FormCreate()
-{
-    Tfr_DailyStatement::FormCreate();
-    if (!bt_proses)
-        return;  // the base constructors' calls, before the controls exist
     state_ = FinalState::Idle;
     tgl2Change();
+}
+
+void Tfr_LapNeracaHarian::setControlsEnabled(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{tgl1, tgl2, level1, level2, flg_cetak_saldo_nol, flg_test, bt_keluar})
+        w->setEnabled(on);
 }
 
 bool Tfr_LapNeracaHarian::mayProcess() const
@@ -247,7 +241,7 @@ void Tfr_LapNeracaHarian::bt_finalizeClick()
         const QString db = DbName;
         const QString createDate = SqlDate(SystemDate);
         const QString createBy = QuotedStr(LoginUserId);
-        const bool ok = runWork([=](zdb::SqlConnection& c, WorkProgress& p) {
+        const bool ok = runLong([=](zdb::SqlConnection& c, WorkProgress& p) {
             p.step(QStringLiteral("Finalisasi neraca saldo"), 0);
             const QString script = QStringLiteral(
                 "INSERT INTO %1.neraca_saldo (kode_perk, tgl_laporan, kode_kantor, saldo_awal, kode_induk, g_or_d, d_or_k, "
@@ -280,7 +274,7 @@ bool Tfr_LapNeracaHarian::discardStored(const QString& code, const QDate& d)
     const QString db = DbName;
     const QString lock = jobLockName(db, code, d);
     const QString job = jobText(code, d);
-    return runWork([=](zdb::SqlConnection& c, WorkProgress& p) {
+    return runLong([=](zdb::SqlConnection& c, WorkProgress& p) {
         p.step(QStringLiteral("Menunggu proses neraca saldo"), 0);
         auto run = [&c](const QString& sql) {
             if (!c.run(sql))
@@ -320,7 +314,7 @@ bool Tfr_LapNeracaHarian::discardPending()
     return true;
 }
 
-void Tfr_LapNeracaHarian::officeChanged(bool chosen)
+void Tfr_LapNeracaHarian::officePicked(bool chosen)
 {
     if (chosen) {
         if (!discardPending())
@@ -332,13 +326,25 @@ void Tfr_LapNeracaHarian::officeChanged(bool chosen)
         state_ = FinalState::ConsolidatedOffered;
 }
 
-void Tfr_LapNeracaHarian::afterCompute(const StatementOutcome& outcome)
+bool Tfr_LapNeracaHarian::beforePrint(Output)
 {
-    const st::Result& r = outcome.result;
+    // Until this print has written the work table, it holds no print's figures.
+    printedCode_.clear();
+    printedDate_ = QDate();
+    computedCode_.clear();
+    return true;
+}
+
+void Tfr_LapNeracaHarian::figuresComputed(const ReportRequest& request, const ReportFigures& figures)
+{
+    Tfr_DailyStatement::figuresComputed(request, figures);
+    computedCode_ = request.office;
+    computedDate_ = request.tgl2;
+    const st::Result& r = lastOutcome()->result;
     // A balance sheet that does not foot still prints, and says so.
     if (!r.foots())
         ShowMsg(2, st::notFootingMessage(r));
-    if (kodekantor->text() == kBankCode && !r.interOffice.equal())
+    if (request.office == kBankCode && !r.interOffice.equal())
         ShowMsg(1, QStringLiteral("Total AKA : ") + st::formatAmount(r.interOffice.first.closing.roundToDecimals(2, RoundMode::HalfUp))
                        + QStringLiteral(", Total AKP : ")
                        + st::formatAmount(r.interOffice.second.closing.roundToDecimals(2, RoundMode::HalfUp)));
@@ -347,6 +353,9 @@ void Tfr_LapNeracaHarian::afterCompute(const StatementOutcome& outcome)
 void Tfr_LapNeracaHarian::previewShown(Output output, Tfr_FormPreview& preview)
 {
     Tfr_DailyStatement::previewShown(output, preview);
+    // A preview is shown for a print with rows only.
+    printedCode_ = computedCode_;
+    printedDate_ = computedDate_;
     if (mayProcess() && (state_ == FinalState::ArchivePending || state_ == FinalState::ConsolidatedOffered))
         setFinalizeShown(true);
 }

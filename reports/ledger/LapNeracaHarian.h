@@ -16,7 +16,8 @@ class Tfr_LapNeracaHarian : public Tfr_DailyStatement {
     Q_OBJECT
 public:
     explicit Tfr_LapNeracaHarian(QWidget* parent = nullptr);
-    static const ReportConfig& Config();
+    static const ReportDeclaration& Declaration();
+    static const ReportConfig& Config() { return Declaration().config; }
 
     QPushButton* bt_proses = nullptr;
     QPushButton* bt_finalize = nullptr;
@@ -31,16 +32,23 @@ public slots:
     void Timer1Timer();
     void bt_finalizeClick();
 
+    // The office and end date of the last print that showed rows (empty
+    // before the first).
+    QString printedCode() const { return printedCode_; }
+    QDate printedDate() const { return printedDate_; }
+
 protected:
-    void FormCreate() override;
-    void officeChanged(bool chosen) override;
-    void afterCompute(const StatementOutcome& outcome) override;
+    void officePicked(bool chosen) override;
+    bool beforePrint(Output output) override;
+    void figuresComputed(const ReportRequest& request, const ReportFigures& figures) override;
     void previewShown(Output output, Tfr_FormPreview& preview) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void done(int result) override;
 
 private:
+    bool busy() const { return running(); }
+    void setControlsEnabled(bool on);
     bool mayProcess() const;
     bool isMonthEnd(const QDate& d) const;
     int storedRowsOf(const QString& code, const QDate& d) const;
@@ -55,4 +63,9 @@ private:
     QDate pendingDate_;
     int gaugeMax_ = 0;
     bool discarded_ = false;
+    // The print under way's office and date, and the last print's.
+    QString computedCode_;
+    QDate computedDate_;
+    QString printedCode_;
+    QDate printedDate_;
 };
