@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "reports/loan/CollateralTexts.h"
 #include "reports/loan/WriteOffReports.h"
 
 using zreport::OfficeShape;
@@ -56,8 +57,7 @@ QString Tfr_LapNominatifWO::RowsSql(const QDate& d1, const QDate& d2, const QStr
                "kretrans.pokok, 0)) AS saldo_wo, "
                "SUM(IF(%4 AND kretrans.tgl_trans BETWEEN %2 AND %3, kretrans.pokok, 0)) AS tertagih_bln_ini, "
                "kre_kode_group2.deskripsi_group2, kre_produk.deskripsi_produk, "
-               "LEFT(%1.get_jaminan_rekening(kredit.no_rekening), 250) AS jaminan, "
-               "LEFT(%1.get_jaminan_rekening_alamat(kredit.no_rekening), 250) AS alamat_jaminan, "
+               "LEFT(IFNULL(cj.deskripsi, ''), 250) AS jaminan, LEFT(IFNULL(cj.alamat, ''), 250) AS alamat_jaminan, "
                "IFNULL(MAX(TRIM(CONCAT(na.surat_alamat, ' ', na.surat_desa, ' ', na.surat_kecamatan))), '') AS alamat_surat, "
                "ak.nama_area_kerja "
                "FROM %1.vzent_nasabah nasabah LEFT JOIN %1.kredit kredit ON kredit.nasabah_id = nasabah.nasabah_id "
@@ -67,9 +67,12 @@ QString Tfr_LapNominatifWO::RowsSql(const QDate& d1, const QDate& d2, const QStr
                "LEFT JOIN %1.app_kode_kantor ak ON ak.kode_kantor = kredit.kode_kantor "
                "LEFT JOIN %1.css_kode_dati dd ON dd.kode_dati = nasabah.kota_kab "
                "LEFT JOIN %1.nasabah_alamat na ON na.nasabah_id = nasabah.nasabah_id "
+               // The collateral texts of the written-off loans, grouped once.
+               "LEFT JOIN (%8) cj ON cj.no_rekening = kredit.no_rekening "
                "WHERE kretrans.tgl_trans <= %3 AND (kredit.debius = 1) AND kretrans.my_kode_trans IN ('800', '900')%5 "
                "GROUP BY kretrans.no_rekening HAVING (saldo_wo >= %6 AND saldo_wo <= %7) ORDER BY no_rekening")
-        .arg(DbName, SqlDate(d1), SqlDate(d2), collected, filters, from.toSql(2), to.toSql(2));
+        .arg(DbName, SqlDate(d1), SqlDate(d2), collected, filters, from.toSql(2), to.toSql(2),
+             zreport::loan::collateralTextsSql(DbName, QStringLiteral(" AND k2.debius = 1")));
 }
 
 std::optional<ReportRun> Tfr_LapNominatifWO::gatherRun(Output output)
