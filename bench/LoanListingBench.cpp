@@ -227,10 +227,7 @@ BENCHMARK(BM_ListingPdfAndXlsx)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_StagingPathOneOffice(benchmark::State& state)
 {
     if (!g_ready) { state.SkipWithError("no test server"); return; }
-    const QString table = DbTemp + QStringLiteral(".MyTbench");
-    RunBenchSql(QStringLiteral("DROP TABLE IF EXISTS ") + table);
-    RunBenchSql(QStringLiteral("CREATE TABLE %1 (%2) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
-                    .arg(table, stagingTableColumns()));
+    const QString table = DbTemp + QStringLiteral(".tmp_bench_listing");
     int staged = 0, viewRows = 0, stagedRows = 0;
     double stagingMs = 0, viewMs = 0;
     for (auto _ : state) {
@@ -243,14 +240,14 @@ void BM_StagingPathOneOffice(benchmark::State& state)
         QElapsedTimer t;
         t.start();
         WorkProgress progress(nullptr);
-        staged = StageLoans(dm_qln1->MyCon2, r, progress, [] { return false; });
+        staged = StageLoans(dm_qln1->MyCon2, r, progress);
         stagedRows = zsheet::DataTable::fetch(dm_qln1->MyCon2, stagingReadSql(table, r.filter, quote)).rowCount();
         stagingMs = double(t.elapsed());
         t.restart();
         viewRows = zsheet::DataTable::fetch(dm_qln1->MyCon2, viewSql(QStringLiteral("002"))).rowCount();
         viewMs = double(t.elapsed());
     }
-    RunBenchSql(QStringLiteral("DROP TABLE IF EXISTS ") + table);
+    RunBenchSql(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + table);
     state.counters["staged"] = staged;
     std::printf("\nstaging path over office 002 (%d loans): %d staged, %d listed in %.0f ms (%.0f loans/s); "
                 "view path over the same office: %d listed in %.0f ms; same rows: %s\n",

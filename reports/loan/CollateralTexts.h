@@ -21,23 +21,31 @@ namespace zreport::loan {
 // k2) that `loanCondition` keeps (" AND k2.debius = 1"; empty: every loan).
 inline QString collateralTextsSql(const QString& dbName, const QString& loanCondition = QString())
 {
-    // A record that the loan names and that also names the loan is one
-    // record, as in the functions' join: the two halves are a UNION.
-    static const QString pair = QStringLiteral(
-        "SELECT k2.no_rekening, ka.agunan_id, ka.deskripsi_ringkas, ka.alamat_agunan, "
+    // The place of a record in the loan's list: the first slot naming it,
+    // 6 for a record that only names the loan.
+    static const QString place = QStringLiteral(
         "CASE ka.agunan_id WHEN k2.agunan_id1 THEN 1 WHEN k2.agunan_id2 THEN 2 WHEN k2.agunan_id3 THEN 3 "
-        "WHEN k2.agunan_id4 THEN 4 WHEN k2.agunan_id5 THEN 5 ELSE 6 END AS urut ");
+        "WHEN k2.agunan_id4 THEN 4 WHEN k2.agunan_id5 THEN 5 ELSE 6 END");
+    // Each (loan, record) pair once, without a DISTINCT over the texts: a
+    // record from the slot that places it first, or, naming the loan, only
+    // when no slot names it. Every half reads by a key (the records' id,
+    // the loan naming them), never a record against every loan.
     return QStringLiteral(
                "SELECT c.no_rekening, "
                "LEFT(GROUP_CONCAT(IF(c.deskripsi_ringkas <> '', c.deskripsi_ringkas, NULL) "
                "ORDER BY c.urut, c.agunan_id SEPARATOR '; '), 1000) AS deskripsi, "
                "LEFT(GROUP_CONCAT(IF(c.agunan_id <> '' AND TRIM(IFNULL(c.alamat_agunan, '')) <> '', TRIM(c.alamat_agunan), NULL) "
                "ORDER BY c.urut, c.agunan_id SEPARATOR '; '), 1000) AS alamat "
-               "FROM (%2FROM %1.kredit k2 JOIN %1.kre_agunan ka "
-               "ON ka.agunan_id IN (k2.agunan_id1, k2.agunan_id2, k2.agunan_id3, k2.agunan_id4, k2.agunan_id5) WHERE 1 %3 "
-               "UNION %2FROM %1.kre_agunan ka JOIN %1.kredit k2 ON k2.no_rekening = ka.no_rekening_agunan WHERE 1 %3) c "
+               "FROM (SELECT k2.no_rekening, ka.agunan_id, s.n AS urut, ka.deskripsi_ringkas, ka.alamat_agunan "
+               "FROM %1.kredit k2 "
+               "JOIN (SELECT 1 AS n UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5) s "
+               "JOIN %1.kre_agunan ka "
+               "ON ka.agunan_id = ELT(s.n, k2.agunan_id1, k2.agunan_id2, k2.agunan_id3, k2.agunan_id4, k2.agunan_id5) "
+               "WHERE %2 = s.n %3 "
+               "UNION ALL SELECT k2.no_rekening, ka.agunan_id, 6, ka.deskripsi_ringkas, ka.alamat_agunan "
+               "FROM %1.kre_agunan ka JOIN %1.kredit k2 ON k2.no_rekening = ka.no_rekening_agunan WHERE %2 = 6 %3) c "
                "GROUP BY c.no_rekening")
-        .arg(dbName, pair, loanCondition);
+        .arg(dbName, place, loanCondition);
 }
 
 }  // namespace zreport::loan
