@@ -168,18 +168,18 @@ QVector<QPair<QString, QString>> pastdueSteps(const PastdueRun& run, const Quote
         // by part (payments cover the bills in order): the oldest, and how many.
         {QString(), QStringLiteral(
                         "CREATE TEMPORARY TABLE %1_tg (PRIMARY KEY (no_rekening)) AS SELECT b.no_rekening, "
-                        "CAST(SUBSTRING(MIN(IF(b.kumulatif > f.dibayar, CONCAT(LPAD(b.angsuran_ke, 10, '0'), b.tgl_trans), NULL)), 11) "
+                        "CAST(SUBSTRING(MIN(IF(b.kumulatif > b.dibayar, CONCAT(LPAD(b.angsuran_ke, 10, '0'), b.tgl_trans), NULL)), 11) "
                         "AS DATE) AS tgl_tunggakan, "
-                        "SUM(b.pokok + b.bunga > 0 AND b.kumulatif > f.dibayar) AS ft, "
-                        "SUM(b.pokok > 0 AND b.kumulatif_pokok > f.dibayar_pokok) AS ft_pokok, "
-                        "SUM(b.bunga > 0 AND b.kumulatif_bunga > f.dibayar_bunga) AS ft_bunga "
-                        "FROM (SELECT j.no_rekening, j.angsuran_ke, j.tgl_trans, j.pokok, j.bunga, "
+                        "SUM(b.pokok + b.bunga > 0 AND b.kumulatif > b.dibayar) AS ft, "
+                        "SUM(b.pokok > 0 AND b.kumulatif_pokok > b.dibayar_pokok) AS ft_pokok, "
+                        "SUM(b.bunga > 0 AND b.kumulatif_bunga > b.dibayar_bunga) AS ft_bunga "
+                        "FROM (SELECT j.no_rekening, j.angsuran_ke, j.tgl_trans, j.pokok, j.bunga, g.dibayar, g.dibayar_pokok, g.dibayar_bunga, "
                         "SUM(j.pokok + j.bunga) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif, "
                         "SUM(j.pokok) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif_pokok, "
                         "SUM(j.bunga) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif_bunga "
                         "FROM %1_fig g JOIN %2.kretrans j ON j.no_rekening = g.no_rekening "
                         "WHERE j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) b "
-                        "JOIN %1_fig f ON f.no_rekening = b.no_rekening WHERE b.tgl_trans <= %3 GROUP BY b.no_rekening")
+                        "WHERE b.tgl_trans <= %3 GROUP BY b.no_rekening")
                         .arg(t, db, d)},
         {QString(), QStringLiteral("CREATE TEMPORARY TABLE %1_ptab (PRIMARY KEY (no_rekening)) AS SELECT s.no_rekening, "
                                    "NULLIF(TRIM(%2.get_ptab(s.no_rekening, %3)), '') AS ptab FROM %1_src s "

@@ -185,14 +185,14 @@ QStringList stagingStatements(const StagingRun& run, const Quote& quote)
         // order (kre_tgl_tunggakan, get_tunggakan).
         QStringLiteral(
             "CREATE TEMPORARY TABLE %1_tg (PRIMARY KEY (no_rekening)) AS SELECT b.no_rekening, "
-            "CAST(SUBSTRING(MIN(IF(b.kumulatif > f.dibayar, CONCAT(LPAD(b.angsuran_ke, 10, '0'), b.tgl_trans), NULL)), 11) "
+            "CAST(SUBSTRING(MIN(IF(b.kumulatif > b.dibayar, CONCAT(LPAD(b.angsuran_ke, 10, '0'), b.tgl_trans), NULL)), 11) "
             "AS DATE) AS tgl_tunggakan, "
-            "SUM(b.pokok + b.bunga > 0 AND b.kumulatif > f.dibayar) AS ft "
-            "FROM (SELECT j.no_rekening, j.angsuran_ke, j.tgl_trans, j.pokok, j.bunga, "
+            "SUM(b.pokok + b.bunga > 0 AND b.kumulatif > b.dibayar) AS ft "
+            "FROM (SELECT j.no_rekening, j.angsuran_ke, j.tgl_trans, j.pokok, j.bunga, g.dibayar, "
             "SUM(j.pokok + j.bunga) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif "
             "FROM %1_fig g JOIN %2.kretrans j ON j.no_rekening = g.no_rekening "
             "WHERE j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) b "
-            "JOIN %1_fig f ON f.no_rekening = b.no_rekening WHERE b.tgl_trans <= %3 GROUP BY b.no_rekening")
+            "WHERE b.tgl_trans <= %3 GROUP BY b.no_rekening")
             .arg(t, db, d),
         // The record of each loan of type 300 (none: not one).
         QStringLiteral("CREATE TEMPORARY TABLE %1_ptab (PRIMARY KEY (no_rekening)) AS SELECT s.no_rekening, "
