@@ -261,7 +261,7 @@ void stagingRun(benchmark::State& state, const QString& office)
     if (!g_ready) { state.SkipWithError("no test server"); return; }
     const QString table = DbTemp + QStringLiteral(".tmp_bench_listing");
     int staged = 0, viewRows = 0, stagedRows = 0, floorRows = 0;
-    std::vector<double> stagingMs, floorMs;
+    std::vector<double> stagingMs, floorMs, buildMs;
     double viewMs = 0;
     for (auto _ : state) {
         StagingRun r;
@@ -276,6 +276,7 @@ void stagingRun(benchmark::State& state, const QString& office)
             t.start();
             WorkProgress progress(nullptr);
             staged = StageLoans(dm_qln1->MyCon2, r, progress);
+            buildMs.push_back(double(t.elapsed()));
             stagedRows = zsheet::DataTable::fetch(dm_qln1->MyCon2, stagingReadSql(table, r.filter, quote)).rowCount();
             stagingMs.push_back(double(t.elapsed()));
             t.restart();
@@ -290,12 +291,13 @@ void stagingRun(benchmark::State& state, const QString& office)
     RunBenchSql(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + table);
     std::sort(stagingMs.begin(), stagingMs.end());
     std::sort(floorMs.begin(), floorMs.end());
+    std::sort(buildMs.begin(), buildMs.end());
     state.counters["staged"] = staged;
     std::printf("\nstaging path over %s (%d loans generated): %d staged, %d listed; min %.0f ms, median %.0f ms; "
                 "floor (one GROUP BY on the base tables, %d rows): min %.0f ms, median %.0f ms; %.1fx the floor (medians); "
                 "view path: %d listed in %.0f ms; same rows as the view: %s; peak memory %ld MB\n",
                 office.isEmpty() ? "the whole bank" : qPrintable(QStringLiteral("office ") + office), g_loans, staged, stagedRows,
-                stagingMs.front(), stagingMs[1], floorRows, floorMs.front(), floorMs[1], stagingMs[1] / floorMs[1], viewRows, viewMs,
+                stagingMs.front(), stagingMs[1], buildMs.front(), buildMs[1], floorRows, floorMs.front(), floorMs[1], stagingMs[1] / floorMs[1], viewRows, viewMs,
                 stagedRows == viewRows ? "yes" : "NO", maxRssMb());
 }
 void BM_StagingPathOneOffice(benchmark::State& state) { stagingRun(state, QStringLiteral("002")); }

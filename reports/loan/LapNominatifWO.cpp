@@ -43,6 +43,15 @@ Tfr_LapNominatifWO::Tfr_LapNominatifWO(QWidget* parent) : Tfr_ReportFrame(Config
     tgl2->setDate(SystemDate);
 }
 
+QString Tfr_LapNominatifWO::CollateralTable() { return DbTemp + QStringLiteral(".tmp_wo_jaminan"); }
+
+QString Tfr_LapNominatifWO::CollateralSql()
+{
+    // A table of its own keeps the long texts out of the listing's grouping.
+    return QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS %2")
+        .arg(CollateralTable(), zreport::loan::collateralTextsSql(DbName, QStringLiteral(" AND k2.debius = 1")));
+}
+
 QString Tfr_LapNominatifWO::RowsSql(const QDate& d1, const QDate& d2, const QString& filters, const Amount& from, const Amount& to)
 {
     // Collected: the recoveries (9xx) without the claim cancellations (930).
@@ -68,11 +77,11 @@ QString Tfr_LapNominatifWO::RowsSql(const QDate& d1, const QDate& d2, const QStr
                "LEFT JOIN %1.css_kode_dati dd ON dd.kode_dati = nasabah.kota_kab "
                "LEFT JOIN %1.nasabah_alamat na ON na.nasabah_id = nasabah.nasabah_id "
                // The collateral texts of the written-off loans, grouped once.
-               "LEFT JOIN (%8) cj ON cj.no_rekening = kredit.no_rekening "
+               "LEFT JOIN %8 cj ON cj.no_rekening = kredit.no_rekening "
                "WHERE kretrans.tgl_trans <= %3 AND (kredit.debius = 1) AND kretrans.my_kode_trans IN ('800', '900')%5 "
                "GROUP BY kretrans.no_rekening HAVING (saldo_wo >= %6 AND saldo_wo <= %7) ORDER BY no_rekening")
         .arg(DbName, SqlDate(d1), SqlDate(d2), collected, filters, from.toSql(2), to.toSql(2),
-             zreport::loan::collateralTextsSql(DbName, QStringLiteral(" AND k2.debius = 1")));
+             CollateralTable());
 }
 
 std::optional<ReportRun> Tfr_LapNominatifWO::gatherRun(Output output)
@@ -85,9 +94,12 @@ std::optional<ReportRun> Tfr_LapNominatifWO::gatherRun(Output output)
     const zreport::Fragment office = officeFragment(QStringLiteral("kredit.kode_kantor"));
     const zreport::Fragment ranges = rangeFragments(QStringLiteral("kredit."));
     const QString title = WriteOffTitle(officeChoice()) + ranges.description;
-    auto rows = fetchRows(RowsSql(tgl1->date(), tgl2->date(), office.condition + ranges.condition, bounds.amountFrom(), bounds.amountTo()));
-    if (!rows)
+    const auto sets = fetchSteps({{QString(), CollateralSql()},
+                                  {QStringLiteral("rows"), RowsSql(tgl1->date(), tgl2->date(), office.condition + ranges.condition,
+                                                                   bounds.amountFrom(), bounds.amountTo())}});
+    if (!sets || sets->isEmpty())
         return std::nullopt;
+    const zsheet::DataTable* rows = &sets->first().second;
     if (rows->rowCount() == 0) {
         ShowMsg(2, QStringLiteral("Maaf, Tidak ada data !"));
         return std::nullopt;

@@ -14,6 +14,11 @@ class Tfr_LapNominatifWO : public Tfr_ReportFrame {
 public:
     explicit Tfr_LapNominatifWO(QWidget* parent = nullptr);
     static const ReportConfig& Config();
+    // The collateral texts of the written-off loans, grouped once into a
+    // session TEMPORARY table (CollateralTable()) that RowsSql joins: run it
+    // first on the same connection.
+    static QString CollateralSql();
+    static QString CollateralTable();
     // The listing at d2 with the period's collections from d1; `filters`
     // are conditions on kredit to append, `from` and `to` the bounds of the
     // written-off balance.
