@@ -293,7 +293,8 @@ void stagingRun(benchmark::State& state, const QString& office)
     std::sort(floorMs.begin(), floorMs.end());
     std::sort(buildMs.begin(), buildMs.end());
     state.counters["staged"] = staged;
-    std::printf("\nstaging path over %s (%d loans generated): %d staged, %d listed; min %.0f ms, median %.0f ms; "
+    std::printf("\nstaging path over %s (%d loans generated): %d staged, %d listed; min %.0f ms, median %.0f ms "
+                "(the build alone: min %.0f ms, median %.0f ms; the rest reads the rows back); "
                 "floor (one GROUP BY on the base tables, %d rows): min %.0f ms, median %.0f ms; %.1fx the floor (medians); "
                 "view path: %d listed in %.0f ms; same rows as the view: %s; peak memory %ld MB\n",
                 office.isEmpty() ? "the whole bank" : qPrintable(QStringLiteral("office ") + office), g_loans, staged, stagedRows,
