@@ -29,7 +29,11 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -222,42 +226,85 @@ void BM_ListingPdfAndXlsx(benchmark::State& state)
 }
 BENCHMARK(BM_ListingPdfAndXlsx)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The staging path over one cash office's loans, against the view path
-// over the same office.
-void BM_StagingPathOneOffice(benchmark::State& state)
+// The set-based floor of the staging path on the base tables: the same
+// loans (verified, disbursed and running at the date, in `office` or all)
+// with their customers and the sums of their transactions up to the date,
+// one GROUP BY, read whole.
+QString stagingFloorSql(const QString& office)
+{
+    return QStringLiteral(
+               "SELECT kr.no_rekening, kr.kode_kantor, ns.nama_nasabah, "
+               "SUM(IF(kt.my_kode_trans='100', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS baki_debet, "
+               "SUM(IF(kt.my_kode_trans='200', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS jumlah_pokok, "
+               "SUM(IF(kt.my_kode_trans='200', kt.bunga, 0)) - SUM(IF(kt.my_kode_trans='300', kt.bunga, 0)) AS jumlah_bunga, "
+               "MAX(IF(kt.my_kode_trans='300', kt.tgl_trans, NULL)) AS last_payment "
+               "FROM %1.kredit kr JOIN %1.kretrans kt ON kt.no_rekening = kr.no_rekening AND kt.tgl_trans <= '%2' "
+               "LEFT JOIN %1.nasabah ns ON ns.nasabah_id = kr.nasabah_id "
+               "WHERE kr.verifikasi = 1 AND kr.tgl_realisasi <= '%2' "
+               "AND (kr.tgl_lunas IS NULL OR kr.tgl_lunas = '1899-12-30' OR kr.tgl_lunas > '%2') %3 GROUP BY kr.no_rekening")
+        .arg(kSchema, kReportDate.toString(Qt::ISODate),
+             office.isEmpty() ? QString() : QStringLiteral(" AND kr.kode_kantor = '%1'").arg(office));
+}
+
+long maxRssMb()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss / 1024;
+}
+
+// The staging path (set-based into session temporary tables, read back) over
+// one cash office's loans and over the whole bank, each against its floor
+// (three runs: min and median) and against the view path.
+void stagingRun(benchmark::State& state, const QString& office)
 {
     if (!g_ready) { state.SkipWithError("no test server"); return; }
-    const QString table = DbTemp + QStringLiteral(".MyTbench");
-    RunBenchSql(QStringLiteral("DROP TABLE IF EXISTS ") + table);
-    RunBenchSql(QStringLiteral("CREATE TABLE %1 (%2) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
-                    .arg(table, stagingTableColumns()));
-    int staged = 0, viewRows = 0, stagedRows = 0;
-    double stagingMs = 0, viewMs = 0;
+    const QString table = DbTemp + QStringLiteral(".tmp_bench_listing");
+    int staged = 0, viewRows = 0, stagedRows = 0, floorRows = 0;
+    std::vector<double> stagingMs, floorMs, buildMs;
+    double viewMs = 0;
     for (auto _ : state) {
         StagingRun r;
         r.table = table;
         r.dbName = kSchema;
         r.filter = filter();
-        r.where2 = listingFragments(r.filter, {QStringLiteral(" AND kr.kode_kantor='002'"), QString()}, {},
-                                    QStringLiteral("kr."), quote).condition;
+        r.where2 = listingFragments(r.filter,
+                                    {office.isEmpty() ? QString() : QStringLiteral(" AND kr.kode_kantor=") + quote(office), QString()},
+                                    {}, QStringLiteral("kr."), quote).condition;
+        for (int i = 0; i < 3; ++i) {
+            QElapsedTimer t;
+            t.start();
+            WorkProgress progress(nullptr);
+            staged = StageLoans(dm_qln1->MyCon2, r, progress);
+            buildMs.push_back(double(t.elapsed()));
+            stagedRows = zsheet::DataTable::fetch(dm_qln1->MyCon2, stagingReadSql(table, r.filter, quote)).rowCount();
+            stagingMs.push_back(double(t.elapsed()));
+            t.restart();
+            floorRows = zsheet::DataTable::fetch(dm_qln1->MyCon2, stagingFloorSql(office)).rowCount();
+            floorMs.push_back(double(t.elapsed()));
+        }
         QElapsedTimer t;
         t.start();
-        WorkProgress progress(nullptr);
-        staged = StageLoans(dm_qln1->MyCon2, r, progress, [] { return false; });
-        stagedRows = zsheet::DataTable::fetch(dm_qln1->MyCon2, stagingReadSql(table, r.filter, quote)).rowCount();
-        stagingMs = double(t.elapsed());
-        t.restart();
-        viewRows = zsheet::DataTable::fetch(dm_qln1->MyCon2, viewSql(QStringLiteral("002"))).rowCount();
+        viewRows = zsheet::DataTable::fetch(dm_qln1->MyCon2, viewSql(office)).rowCount();
         viewMs = double(t.elapsed());
     }
-    RunBenchSql(QStringLiteral("DROP TABLE IF EXISTS ") + table);
+    RunBenchSql(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + table);
+    std::sort(stagingMs.begin(), stagingMs.end());
+    std::sort(floorMs.begin(), floorMs.end());
+    std::sort(buildMs.begin(), buildMs.end());
     state.counters["staged"] = staged;
-    std::printf("\nstaging path over office 002 (%d loans): %d staged, %d listed in %.0f ms (%.0f loans/s); "
-                "view path over the same office: %d listed in %.0f ms; same rows: %s\n",
-                kStagedLoans, staged, stagedRows, stagingMs, staged / (stagingMs / 1000.0), viewRows, viewMs,
-                stagedRows == viewRows ? "yes" : "NO");
+    std::printf("\nstaging path over %s (%d loans generated): %d staged, %d listed; min %.0f ms, median %.0f ms "
+                "(the build alone: min %.0f ms, median %.0f ms; the rest reads the rows back); "
+                "floor (one GROUP BY on the base tables, %d rows): min %.0f ms, median %.0f ms; %.1fx the floor (medians); "
+                "view path: %d listed in %.0f ms; same rows as the view: %s; peak memory %ld MB\n",
+                office.isEmpty() ? "the whole bank" : qPrintable(QStringLiteral("office ") + office), g_loans, staged, stagedRows,
+                stagingMs.front(), stagingMs[1], buildMs.front(), buildMs[1], floorRows, floorMs.front(), floorMs[1], stagingMs[1] / floorMs[1], viewRows, viewMs,
+                stagedRows == viewRows ? "yes" : "NO", maxRssMb());
 }
+void BM_StagingPathOneOffice(benchmark::State& state) { stagingRun(state, QStringLiteral("002")); }
 BENCHMARK(BM_StagingPathOneOffice)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_StagingPathWholeBank(benchmark::State& state) { stagingRun(state, QString()); }
+BENCHMARK(BM_StagingPathWholeBank)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

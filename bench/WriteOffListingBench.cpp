@@ -24,7 +24,11 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -105,6 +109,15 @@ QString listingSql()
     return Tfr_LapNominatifWO::RowsSql(kFrom, kDate, QString(), Amount(), Amount::fromText(QStringLiteral("9999999999999")));
 }
 
+// The listing as the screen reads it: the collateral texts grouped into
+// their session temporary table, then the statement, on one connection.
+zsheet::DataTable fetchListing()
+{
+    if (!dm_qln1->MyCon2.run(Tfr_LapNominatifWO::CollateralSql()))
+        std::fprintf(stderr, "%s\n", qPrintable(dm_qln1->MyCon2.lastError().text()));
+    return zsheet::DataTable::fetch(dm_qln1->MyCon2, listingSql());
+}
+
 // The floor: the same figures by a plain GROUP BY over the loans' rows.
 QString plainSql()
 {
@@ -165,7 +178,7 @@ void BM_NominativeListPdfAndXlsx(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        const zsheet::DataTable listing = zsheet::DataTable::fetch(dm_qln1->MyCon2, listingSql());
+        const zsheet::DataTable listing = fetchListing();
         g.selectMs = double(t.elapsed());
         g.rows = listing.rowCount();
 
@@ -217,6 +230,35 @@ void BM_NominativeListPdfAndXlsx(benchmark::State& state)
                 g.plainRows);
 }
 BENCHMARK(BM_NominativeListPdfAndXlsx)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The listing's statement against its floor three times each, alternating:
+// min and median of each, and the process's peak memory.
+void BM_StatementAgainstFloorThreeTimes(benchmark::State& state)
+{
+    if (!g_ready) { state.SkipWithError("no test server"); return; }
+    std::vector<double> listing, plain;
+    for (auto _ : state) {
+        for (int i = 0; i < 3; ++i) {
+            QElapsedTimer t;
+            t.start();
+            const int rows = fetchListing().rowCount();
+            listing.push_back(double(t.elapsed()));
+            t.restart();
+            const int floorRows = zsheet::DataTable::fetch(dm_qln1->MyCon2, plainSql()).rowCount();
+            plain.push_back(double(t.elapsed()));
+            state.counters["rows"] = rows;
+            state.counters["floor_rows"] = floorRows;
+        }
+    }
+    std::sort(listing.begin(), listing.end());
+    std::sort(plain.begin(), plain.end());
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    std::printf("\nthe listing's statement: min %.0f ms, median %.0f ms; floor: min %.0f ms, median %.0f ms; "
+                "%.1fx the floor (medians); peak memory %ld MB\n",
+                listing.front(), listing[1], plain.front(), plain[1], listing[1] / plain[1], u.ru_maxrss / 1024);
+}
+BENCHMARK(BM_StatementAgainstFloorThreeTimes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -41,7 +41,6 @@ const ReportConfig& Tfr_LapNominatifKredit::Config()
         c.layoutPrintEntitledOnly = true;
         c.exportPrefix = QStringLiteral("Laporan Nominatif Kredit");
         c.exportStampNow = true;
-        c.workTables = {{QStringLiteral("MyT"), stagingTableColumns()}};
         c.readOnReplica = true;
         return c;
     }();
@@ -217,18 +216,24 @@ std::optional<ReportRun> Tfr_LapNominatifKredit::gatherRun(Output output)
     if (viewPath) {
         rows = fetchRows(viewListingSql(DbName, f, filters.condition, quote));
     } else {
+        // Built set-based where the rows are read (the report replica when
+        // it is up and current), in session TEMPORARY tables of the work
+        // schema, and read back on the same connection.
         StagingRun staging;
-        staging.table = workTable(0);
+        staging.table = DbTemp + QStringLiteral(".tmp_lap_nominatif_kredit");
         staging.dbName = DbName;
         staging.filter = f;
         staging.where2 = filters.condition;
         staging.internalQuality = cb_kolektibilitas->currentIndex() == 0;
-        auto cancel = cancelFlag();
-        if (!runLong([staging, cancel](zdb::SqlConnection& c, WorkProgress& p) {
-                StageLoans(c, staging, p, [cancel] { return cancel->load(); });
-            }))
+        QVector<QPair<QString, QString>> steps;
+        for (const QString& sql : stagingStatements(staging, quote))
+            steps.push_back({QString(), sql});
+        steps.push_back({QString(), stagingCleanup(staging)});
+        steps.push_back({QStringLiteral("rows"), stagingReadSql(staging.table, f, quote)});
+        const auto sets = fetchSteps(steps);
+        if (!sets || sets->isEmpty())
             return std::nullopt;
-        rows = fetchRowsOnMain(stagingReadSql(staging.table, f, quote));
+        rows = sets->first().second;
     }
     if (!rows)
         return std::nullopt;

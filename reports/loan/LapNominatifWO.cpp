@@ -2,6 +2,7 @@
 
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "reports/loan/CollateralTexts.h"
 
 namespace {
 
@@ -18,8 +19,7 @@ const QString kRows = QStringLiteral(
     "SUM(IF(kretrans.my_kode_trans = '900' AND kretrans.kode_trans <> '930' AND kretrans.tgl_trans BETWEEN :tgl1 AND :tgl2, "
     "kretrans.pokok, 0)) AS tertagih_bln_ini, "
     "kre_kode_group2.deskripsi_group2, kre_produk.deskripsi_produk, "
-    "LEFT({DbName}.get_jaminan_rekening(kredit.no_rekening), 250) AS jaminan, "
-    "LEFT({DbName}.get_jaminan_rekening_alamat(kredit.no_rekening), 250) AS alamat_jaminan, "
+    "LEFT(IFNULL(cj.deskripsi, ''), 250) AS jaminan, LEFT(IFNULL(cj.alamat, ''), 250) AS alamat_jaminan, "
     "IFNULL(MAX(TRIM(CONCAT(na.surat_alamat, ' ', na.surat_desa, ' ', na.surat_kecamatan))), '') AS alamat_surat, "
     "ak.nama_area_kerja "
     "FROM {DbName}.vzent_nasabah nasabah LEFT JOIN {DbName}.kredit kredit ON kredit.nasabah_id = nasabah.nasabah_id "
@@ -29,8 +29,28 @@ const QString kRows = QStringLiteral(
     "LEFT JOIN {DbName}.app_kode_kantor ak ON ak.kode_kantor = kredit.kode_kantor "
     "LEFT JOIN {DbName}.css_kode_dati dd ON dd.kode_dati = nasabah.kota_kab "
     "LEFT JOIN {DbName}.nasabah_alamat na ON na.nasabah_id = nasabah.nasabah_id "
+    // The collateral texts of the written-off loans, grouped once (below).
+    "LEFT JOIN {DbTemp}.tmp_wo_jaminan cj ON cj.no_rekening = kredit.no_rekening "
     "WHERE kretrans.tgl_trans <= :tgl2 AND (kredit.debius = 1) AND kretrans.my_kode_trans IN ('800', '900'){office}{ranges} "
     "GROUP BY kretrans.no_rekening HAVING (saldo_wo >= :saldo1 AND saldo_wo <= :saldo2) ORDER BY no_rekening");
+
+// The collateral texts of the written-off loans in a table of their own,
+// which keeps the long texts out of the listing's grouping (joining them
+// grouped directly doubled its time); two functions per row read a grouped
+// view on every call.
+QString collateralStep()
+{
+    return QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE {DbTemp}.tmp_wo_jaminan (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS ") +
+           zreport::loan::collateralTextsSql(QStringLiteral("{DbName}"), QStringLiteral(" AND k2.debius = 1"));
+}
+
+// The session's schemas for a statement bound outside the screen.
+std::optional<QString> schemaToken(const QString& token)
+{
+    if (token == u"DbName") return DbName;
+    if (token == u"DbTemp") return DbTemp;
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -63,7 +83,7 @@ const ReportDeclaration& Tfr_LapNominatifWO::Declaration()
         d.layoutPeriod = QStringLiteral("Periode {tgl1} s/d {tgl2}");
         d.officeColumn = QStringLiteral("kredit.kode_kantor");
         d.rangeAlias = QStringLiteral("kredit.");
-        d.steps = {{QStringLiteral("main"), kRows}};
+        d.steps = {{QString(), collateralStep()}, {QStringLiteral("main"), kRows}};
         d.templateFile = QStringLiteral("RptLapNominatifWO.zrpt");
         d.dataset = QStringLiteral("RvLapNominatifWO");
         d.layoutTemplateFile = QStringLiteral("LapNominatifWO.zrpt");
@@ -72,6 +92,14 @@ const ReportDeclaration& Tfr_LapNominatifWO::Declaration()
         return d;
     }();
     return d;
+}
+
+QString Tfr_LapNominatifWO::CollateralTable() { return DbTemp + QStringLiteral(".tmp_wo_jaminan"); }
+
+QString Tfr_LapNominatifWO::CollateralSql()
+{
+    return zreport::bindStatement(collateralStep(), [](const QString&) { return std::optional<QString>(); }, schemaToken)
+        .value_or(QString());
 }
 
 QString Tfr_LapNominatifWO::RowsSql(const QDate& d1, const QDate& d2, const QString& filters, const Amount& from, const Amount& to)
@@ -87,7 +115,7 @@ QString Tfr_LapNominatifWO::RowsSql(const QDate& d1, const QDate& d2, const QStr
                    return std::nullopt;
                },
                [&](const QString& token) -> std::optional<QString> {
-                   if (token == u"DbName") return DbName;
+                   if (token == u"DbName" || token == u"DbTemp") return schemaToken(token);
                    if (token == u"office") return filters;
                    if (token == u"ranges") return QString();
                    return std::nullopt;

@@ -16,6 +16,12 @@ public:
     explicit Tfr_LapNominatifWO(QWidget* parent = nullptr);
     static const ReportDeclaration& Declaration();
     static const ReportConfig& Config() { return Declaration().config; }
+    // The collateral texts of the written-off loans, grouped once into a
+    // session TEMPORARY table (CollateralTable()) that the listing joins:
+    // the declaration's first step; the benchmark runs it first on the
+    // same connection.
+    static QString CollateralSql();
+    static QString CollateralTable();
     // The declared statement bound for the listing at d2 with the period's
     // collections from d1; `filters` are conditions on kredit in place of
     // the office and range filters, `from` and `to` the bounds of the

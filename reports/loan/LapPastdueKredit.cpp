@@ -9,6 +9,7 @@
 #include "loan/rules/PtabRecord.h"
 #include "platform/db/SqlConnection.h"
 #include "platform/db/SqlQuery.h"
+#include "reports/loan/CollateralTexts.h"
 #include "reports/loan/LapNominatifKreditPPAPWD.h"
 #include "reports/loan/StagingSql.h"
 
@@ -36,8 +37,7 @@ const ReportConfig& Tfr_LapPastdueKredit::Config()
         c.tgl1Companion = true;
         c.outputs = Output::SharedPreview;
         c.cashCloseLock = true;
-        c.workTables = {{QStringLiteral("MyT"), resultTableColumns()}, {QStringLiteral("MyT2"), exportTableColumns()}};
-        c.readOnReplica = false;
+        c.readOnReplica = true;
         return c;
     }();
     return config;
@@ -58,96 +58,151 @@ using namespace zreport::staging;
 
 QString sqlDay(const QDate& d) { return dayLiteral(d); }
 
-// Computes every selected loan's arrears into the result table, then copies
-// the rows to print into the export table in the layout's order.
-void GatherPastdue(zdb::SqlConnection& c, const PastdueRun& run, WorkProgress& progress, const std::function<bool()>& cancelled)
+// The steps that compute every selected loan's arrears into the result
+// table and copy the rows to print into the export table in the layout's
+// order: a few set-based statements into session TEMPORARY tables on the
+// connection the rows are read on. The figures are the ones the arrears
+// functions give loan by loan (get_sisa_bulan, get_tunggakan,
+// get_ft_tunggakan, get_kolek / get_kolek_bi, get_ptab,
+// get_jaminan_rekening), computed for all loans at once. The step named
+// "ptab" lists the loans of type 300 whose record cannot be read (blank, a
+// date or a figure not one): the first stops the print, naming the loan.
+QVector<QPair<QString, QString>> pastdueSteps(const PastdueRun& run, const Quote& quote)
 {
-    const auto quote = [&c](const QString& v) { return c.quote(v); };
     const QString db = run.dbName;
     const QString d = sqlDay(run.endDate);
-    runOn(c, QStringLiteral("TRUNCATE TABLE ") + run.exportTable);
-    runOn(c, QStringLiteral("TRUNCATE TABLE ") + run.resultTable);
-    zdb::SqlQuery loans(&c, selectionSql(db, run.endDate, run.where2, quote));
-    openOn(loans);
-    progress.step(QStringLiteral("Menghitung tunggakan"), loans.rowCount());
-    const QString kolek = run.internalClass ? QStringLiteral("get_kolek") : QStringLiteral("get_kolek_bi");
-    for (loans.first(); !loans.eof(); loans.next()) {
-        if (cancelled())
-            return;
-        progress.advance(loans.recNo() + 1);
-        auto t = [&](const char* f) { return loans.text(QString::fromLatin1(f)); };
-        auto cut = [&](const char* f, int width) { return quote(t(f).trimmed().left(width)); };
-        const QString account = t("no_rekening");
-        zdb::SqlQuery sums(&c, sumsSql(db, account, run.endDate, quote));
-        openOn(sums, account);
-        auto s = [&](const char* f) { return sums.isEmpty() ? Amount() : Amount::fromText(sums.text(QString::fromLatin1(f)).trimmed()); };
-        const int sisaBulan = sums.isEmpty() ? 0 : sums.text(QStringLiteral("sisa_bulan")).toInt();
-
-        QDate start = loans.date(QStringLiteral("tgl_realisasi"));
-        QDate maturity = loans.date(QStringLiteral("tgl_jatuh_tempo"));
-        ::loan::rules::PtabRecord ptab;
-        if (t("type_kredit").trimmed() == u"300") {
-            // Its dates come from the record only: a loan without one cannot be dated.
-            ptab = readPtab(c, db, account, d);
-            if (ptab.blank())
-                throw zdb::DbError(forLoan(account, QStringLiteral("Tanggal PTAB tidak dapat dibaca...!")));
-            start = ptab.date(2);
-            maturity = ptab.date(4);
-        }
-        const bool isPtab = !ptab.blank();
-        if (!pastdue::passesFid(run.fid, s("baki_debet"), t("jml_angsuran").toInt(), sisaBulan, loans.date(QStringLiteral("tgl_fid")),
-                       loans.date(QStringLiteral("tgl_realisasi")), run.endDate))
-            continue;
-        auto notBelowZero = [&](const char* f) {
-            const Amount a = s(f);
-            return (a.isNegative() ? Amount() : a).toSql(2);
-        };
-        // The accounting version shows the repossession (and a PTAB loan's
-        // extension) in place of the promise to pay.
-        QString promise;
-        if (!run.accounting) {
-            promise = QStringLiteral("IFNULL((SELECT keterangan FROM %1.janji_bayar WHERE no_rekening = %2 ORDER BY tgl DESC "
-                                     "LIMIT 1), '')").arg(db, quote(account));
-        } else {
-            const QString repossessed = QStringLiteral("(SELECT DATE_FORMAT(tgl_tertarik, '%d-%m-%Y') FROM %1.tarikan "
-                                                       "WHERE no_kontrak = %2 LIMIT 1)").arg(db, quote(account));
-            QString extension;
-            if (isPtab && ptab.item(13) != u"0")
-                extension = QStringLiteral("Perpanjangan ke ") + ptab.item(13);
-            promise = isPtab
-                ? QStringLiteral("CONCAT(%1, IFNULL(CONCAT(', Tgl Tarik :', %2), ''))").arg(quote(extension), repossessed)
-                : QStringLiteral("IFNULL(CONCAT('Tgl Tarik :', %1), '')").arg(repossessed);
-        }
-        const QString fn = QStringLiteral("%1.%2(%3, %4 )");
-        auto groupName = [&](int n) {
-            return QStringLiteral("IFNULL((SELECT LEFT(deskripsi_group%1, 100) FROM %2.kre_kode_group%1 WHERE kode_group%1 = %3 "
-                                  "LIMIT 1), '')").arg(n).arg(db, quote(loans.text(QStringLiteral("kode_group%1").arg(n)).trimmed()));
-        };
-        const QStringList values = {
-            cut("no_rekening", 25), cut("nasabah_id", 20), cut("kode_kantor", 4), cut("kode_group1", 5), cut("kode_group2", 5),
-            cut("kode_group3", 5), cut("kode_asuransi", 3), cut("kode_integrasi", 5), cut("alamat", 186), cut("nama_nasabah", 100),
-            sqlDay(start), isPtab ? ptab.item(3) : QString::number(t("jml_angsuran").toInt()), sqlDay(maturity),
-            cut("type_kredit", 3), isPtab ? ptab.amount(6)->toSql() : Amount::fromText(t("suku_bunga_per_tahun").trimmed()).toSql(),
-            isPtab ? ptab.amount(14)->toSql(2) : Amount::fromText(t("jml_pinjaman").trimmed()).toSql(2), cut("agunan_id1", 20),
-            cut("agunan_id2", 20), cut("agunan_id3", 20), cut("agunan_id4", 20), cut("agunan_id5", 20), s("baki_debet").toSql(2),
-            isPtab ? ptab.principalArrears().toSql(2) : notBelowZero("jumlah_pokok"),
-            isPtab ? ptab.interestArrears().toSql(2) : notBelowZero("jumlah_bunga"),
-            isPtab ? ptab.amount(12)->toSql(2) : notBelowZero("jumlah_tunggakan"),
-            QStringLiteral("(select tgl_trans from %1.kretrans where no_rekening=%2 and my_kode_trans=300 and tgl_trans <= %3 "
-                           "order by tgl_trans desc limit 1)").arg(db, quote(account), d),
-            QStringLiteral("%1.get_jaminan_rekening(%2)").arg(db, quote(account)),
-            Amount::fromText(t("nilai_taksasi_agunan").trimmed()).toSql(2),
-            loans.isNull(QStringLiteral("tgl_lunas")) ? QStringLiteral("'1899-12-30'") : sqlDay(loans.date(QStringLiteral("tgl_lunas"))),
-            QStringLiteral("LEFT(%1, 200)").arg(promise), fn.arg(db, QStringLiteral("get_tunggakan"), quote(account), d),
-            fn.arg(db, QStringLiteral("get_tunggakan_pokok"), quote(account), d),
-            fn.arg(db, QStringLiteral("get_tunggakan_bunga"), quote(account), d), fn.arg(db, kolek, quote(account), d),
-            groupName(1), groupName(2), groupName(3), cut("ikatan_agunan", 1),
-            QStringLiteral("IFNULL((SELECT LEFT(deskripsi_ikatan_hukum, 20) FROM %1.kre_kode_ikatan_hukum_agunan "
-                           "WHERE kode_ikatan_hukum = %2 LIMIT 1), '')").arg(db, quote(t("ikatan_agunan").trimmed())),
-        };
-        runOn(c, QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(run.resultTable, values.join(QStringLiteral(", "))), account);
+    const QString t = run.resultTable;
+    auto item = [&db](int n) { return QStringLiteral("%1.ptab_item(p.ptab, %2)").arg(db).arg(n); };
+    auto itemAmount = [&item](int n) { return QStringLiteral("CAST(%1 AS DECIMAL(20,2))").arg(item(n)); };
+    auto itemDate = [&item](int n) { return QStringLiteral("CAST(LEFT(%1, 10) AS DATE)").arg(item(n)); };
+    auto ptabOr = [](const QString& ptab, const QString& own) { return QStringLiteral("IF(p.ptab IS NULL, %1, %2)").arg(own, ptab); };
+    auto cut = [](const char* c, int width) {
+        return QStringLiteral("LEFT(TRIM(IFNULL(s.%1, '')), %2)").arg(QString::fromLatin1(c)).arg(width);
+    };
+    auto groupName = [&db](int n) {
+        return QStringLiteral("IFNULL((SELECT LEFT(x.deskripsi_group%1, 100) FROM %2.kre_kode_group%1 x "
+                              "WHERE x.kode_group%1 = TRIM(IFNULL(s.kode_group%1, '')) LIMIT 1), '')").arg(n).arg(db);
+    };
+    // The loans that pass the FID choice (all of them need an outstanding).
+    const QString elapsed = QStringLiteral("(IFNULL(s.jml_angsuran, 0) - GREATEST(IFNULL(s.jml_angsuran, 0) - f.tagihan, 0))");
+    QString fid;
+    switch (run.fid) {
+    case npl::Fid::All: break;
+    case npl::Fid::Fid:
+        fid = QStringLiteral(" AND (%1 <= 6 OR (s.tgl_fid IS NOT NULL AND %2 < s.tgl_fid))").arg(elapsed, d);
+        break;
+    case npl::Fid::NonFid:
+        fid = QStringLiteral(" AND %1 >= 7 AND s.tgl_fid IS NOT NULL AND %2 >= s.tgl_fid").arg(elapsed, d);
+        break;
+    case npl::Fid::Fid2014: {
+        const QDate month(run.endDate.year(), run.endDate.month(), 1);
+        fid = QStringLiteral(" AND s.tgl_realisasi >= %1 AND s.tgl_realisasi <= %2")
+                  .arg(sqlDay(month.addMonths(-8)), sqlDay(month.addMonths(-1).addDays(-1)));
+        break;
     }
-    runOn(c, exportInsertSql(run.exportTable, run.resultTable, run.condition, run.order));
+    }
+    // The accounting version shows the repossession (and a PTAB loan's
+    // extension) in place of the promise to pay.
+    QString promise;
+    if (!run.accounting) {
+        promise = QStringLiteral("IFNULL((SELECT j.keterangan FROM %1.janji_bayar j WHERE j.no_rekening = s.no_rekening "
+                                 "ORDER BY j.tgl DESC LIMIT 1), '')").arg(db);
+    } else {
+        const QString repossessed = QStringLiteral("(SELECT DATE_FORMAT(tr.tgl_tertarik, '%d-%m-%Y') FROM %1.tarikan tr "
+                                                   "WHERE tr.no_kontrak = s.no_rekening LIMIT 1)").arg(db);
+        promise = ptabOr(QStringLiteral("CONCAT(IF(%1 <> '0', CONCAT('Perpanjangan ke ', %1), ''), "
+                                        "IFNULL(CONCAT(', Tgl Tarik :', %2), ''))").arg(item(13), repossessed),
+                         QStringLiteral("IFNULL(CONCAT('Tgl Tarik :', %1), '')").arg(repossessed));
+    }
+    const QString overdueDays = QStringLiteral("IF(tg.tgl_tunggakan IS NULL, 0, DATEDIFF(%1, tg.tgl_tunggakan))").arg(d);
+    const QString kolek = run.internalClass ? QStringLiteral("%1.kolek_dari_frekuensi(IFNULL(tg.ft, 0))").arg(db)
+                                            : QStringLiteral("%1.kolek_dari_hari(%2)").arg(db, overdueDays);
+    const QStringList values = {
+        cut("no_rekening", 25), cut("nasabah_id", 20), cut("kode_kantor", 4), cut("kode_group1", 5), cut("kode_group2", 5),
+        cut("kode_group3", 5), cut("kode_asuransi", 3), cut("kode_integrasi", 5), cut("alamat", 186), cut("nama_nasabah", 100),
+        QStringLiteral("IFNULL(%1, '1899-12-30')").arg(ptabOr(itemDate(2), QStringLiteral("s.tgl_realisasi"))),
+        ptabOr(item(3), QStringLiteral("IFNULL(s.jml_angsuran, 0)")),
+        QStringLiteral("IFNULL(%1, '1899-12-30')").arg(ptabOr(itemDate(4), QStringLiteral("s.tgl_jatuh_tempo"))),
+        cut("type_kredit", 3), ptabOr(item(6), QStringLiteral("IFNULL(s.suku_bunga_per_tahun, 0)")),
+        ptabOr(itemAmount(14), QStringLiteral("IFNULL(s.jml_pinjaman, 0)")), cut("agunan_id1", 20), cut("agunan_id2", 20),
+        cut("agunan_id3", 20), cut("agunan_id4", 20), cut("agunan_id5", 20), QStringLiteral("f.baki_debet"),
+        ptabOr(QStringLiteral("GREATEST(%1 - %2, 0)").arg(itemAmount(7), itemAmount(8)), QStringLiteral("GREATEST(f.jumlah_pokok, 0)")),
+        ptabOr(QStringLiteral("GREATEST(%1 - %2, 0)").arg(itemAmount(9), itemAmount(10)), QStringLiteral("GREATEST(f.jumlah_bunga, 0)")),
+        ptabOr(itemAmount(12), QStringLiteral("GREATEST(f.jumlah_tunggakan, 0)")), QStringLiteral("f.last_payment"),
+        QStringLiteral("IFNULL(cj.deskripsi, '')"), QStringLiteral("IFNULL(s.nilai_taksasi_agunan, 0)"),
+        QStringLiteral("IFNULL(s.tgl_lunas, '1899-12-30')"), QStringLiteral("LEFT(%1, 200)").arg(promise),
+        QStringLiteral("IFNULL(tg.ft, 0)"), QStringLiteral("IFNULL(tg.ft_pokok, 0)"), QStringLiteral("IFNULL(tg.ft_bunga, 0)"), kolek,
+        groupName(1), groupName(2), groupName(3), cut("ikatan_agunan", 1),
+        QStringLiteral("IFNULL((SELECT LEFT(x.deskripsi_ikatan_hukum, 20) FROM %1.kre_kode_ikatan_hukum_agunan x "
+                       "WHERE x.kode_ikatan_hukum = TRIM(IFNULL(s.ikatan_agunan, '')) LIMIT 1), '')").arg(db),
+    };
+    // A figure of the record that is not a number.
+    QStringList unreadable;
+    for (int n : {3, 6, 7, 8, 9, 10, 12, 14})
+        unreadable << QStringLiteral("WHEN %1 NOT REGEXP '^-?[0-9]+([.][0-9]+)?$' THEN CONCAT('Data PTAB ke-%2 \"', %1, "
+                                     "'\" tidak dapat dibaca...!')").arg(item(n)).arg(n);
+    const QString table = QStringLiteral("CREATE TEMPORARY TABLE %1 (%2) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci");
+    return {
+        {QString(), QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1, %2, %1_src, %1_fig, %1_tg, %1_ptab").arg(t, run.exportTable)},
+        {QString(), table.arg(t, resultTableColumns())},
+        {QString(), table.arg(run.exportTable, exportTableColumns())},
+        {QString(), QStringLiteral("CREATE TEMPORARY TABLE %1_src (PRIMARY KEY (no_rekening)) AS %2")
+                        .arg(t, selectionSql(db, run.endDate, run.where2, quote))},
+        // Each loan's sums up to the date, its bills up to the date
+        // (get_sisa_bulan) and its payments (what covers the bills in order).
+        {QString(), QStringLiteral(
+                        "CREATE TEMPORARY TABLE %1_fig (PRIMARY KEY (no_rekening)) AS SELECT s.no_rekening, "
+                        "SUM(IF(kt.my_kode_trans='100', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS baki_debet, "
+                        "SUM(IF(kt.my_kode_trans='200', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS jumlah_pokok, "
+                        "SUM(IF(kt.my_kode_trans='200', kt.bunga, 0)) - SUM(IF(kt.my_kode_trans='300', kt.bunga, 0)) AS jumlah_bunga, "
+                        "SUM(IF(kt.my_kode_trans='200', kt.pokok + kt.bunga, 0)) "
+                        "- SUM(IF(kt.my_kode_trans='300', kt.pokok + kt.bunga, 0)) AS jumlah_tunggakan, "
+                        "COUNT(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0, 1, NULL)) AS tagihan, "
+                        "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok + kt.bunga, NULL)), 0) AS dibayar, "
+                        "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok, NULL)), 0) AS dibayar_pokok, "
+                        "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.bunga, NULL)), 0) AS dibayar_bunga, "
+                        "MAX(IF(kt.my_kode_trans = 300, kt.tgl_trans, NULL)) AS last_payment "
+                        "FROM %1_src s JOIN %2.kretrans kt ON kt.no_rekening = s.no_rekening WHERE kt.tgl_trans <= %3 "
+                        "GROUP BY s.no_rekening").arg(t, db, d)},
+        // The bills the payments up to the date do not cover, in whole and
+        // by part (payments cover the bills in order): the oldest, and how many.
+        {QString(), QStringLiteral(
+                        "CREATE TEMPORARY TABLE %1_tg (PRIMARY KEY (no_rekening)) AS SELECT b.no_rekening, "
+                        "CAST(SUBSTRING(MIN(IF(b.kumulatif > b.dibayar, CONCAT(LPAD(b.angsuran_ke, 10, '0'), b.tgl_trans), NULL)), 11) "
+                        "AS DATE) AS tgl_tunggakan, "
+                        "SUM(b.pokok + b.bunga > 0 AND b.kumulatif > b.dibayar) AS ft, "
+                        "SUM(b.pokok > 0 AND b.kumulatif_pokok > b.dibayar_pokok) AS ft_pokok, "
+                        "SUM(b.bunga > 0 AND b.kumulatif_bunga > b.dibayar_bunga) AS ft_bunga "
+                        "FROM (SELECT j.no_rekening, j.angsuran_ke, j.tgl_trans, j.pokok, j.bunga, g.dibayar, g.dibayar_pokok, g.dibayar_bunga, "
+                        "SUM(j.pokok + j.bunga) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif, "
+                        "SUM(j.pokok) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif_pokok, "
+                        "SUM(j.bunga) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif_bunga "
+                        "FROM %1_fig g JOIN %2.kretrans j ON j.no_rekening = g.no_rekening "
+                        "WHERE j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) b "
+                        "WHERE b.tgl_trans <= %3 GROUP BY b.no_rekening")
+                        .arg(t, db, d)},
+        {QString(), QStringLiteral("CREATE TEMPORARY TABLE %1_ptab (PRIMARY KEY (no_rekening)) AS SELECT s.no_rekening, "
+                                   "NULLIF(TRIM(%2.get_ptab(s.no_rekening, %3)), '') AS ptab FROM %1_src s "
+                                   "WHERE TRIM(s.type_kredit) = '300'").arg(t, db, d)},
+        {QStringLiteral("ptab"),
+         QStringLiteral("SELECT p.no_rekening, CASE WHEN p.ptab IS NULL OR %2 IS NULL OR %3 IS NULL "
+                        "THEN 'Tanggal PTAB tidak dapat dibaca...!' %4 END AS alasan FROM %1_ptab p "
+                        "HAVING alasan IS NOT NULL ORDER BY p.no_rekening LIMIT 1")
+             .arg(t, itemDate(2), itemDate(4), unreadable.join(u' '))},
+        {QString(), QStringLiteral("INSERT INTO %1 SELECT %2 FROM %1_src s JOIN %1_fig f ON f.no_rekening = s.no_rekening "
+                                   "LEFT JOIN %1_tg tg ON tg.no_rekening = s.no_rekening "
+                                   "LEFT JOIN %1_ptab p ON p.no_rekening = s.no_rekening "
+                                   "LEFT JOIN (%3) cj ON cj.no_rekening = s.no_rekening "
+                                   "WHERE f.baki_debet > 0%4 ORDER BY s.no_rekening")
+                        .arg(t, values.join(QStringLiteral(", ")),
+                             zreport::loan::collateralTextsSql(
+                                 db, QStringLiteral(" AND k2.no_rekening IN (SELECT no_rekening FROM %1_fig WHERE baki_debet > 0)").arg(t)),
+                             fid)},
+        {QString(), exportInsertSql(run.exportTable, t, run.condition, run.order)},
+        {QString(), QStringLiteral("DROP TEMPORARY TABLE %1_src, %1_fig, %1_tg, %1_ptab").arg(t)},
+        {QStringLiteral("result"), QStringLiteral("SELECT * FROM ") + t + run.condition + run.order},
+        {QStringLiteral("export"), QStringLiteral("SELECT * FROM ") + run.exportTable},
+    };
 }
 
 }  // namespace
@@ -200,8 +255,10 @@ std::optional<ReportRun> Tfr_LapPastdueKredit::gatherRun(Output)
 {
     // The choices as the window shows them when the print starts.
     PastdueRun run;
-    run.resultTable = workTable(0);
-    run.exportTable = workTable(1);
+    // Session TEMPORARY tables of the work schema on the connection the
+    // rows are read on.
+    run.resultTable = DbTemp + QStringLiteral(".tmp_pastdue_hasil");
+    run.exportTable = DbTemp + QStringLiteral(".tmp_pastdue_ekspor");
     run.dbName = DbName;
     run.endDate = tgl2->date();
     run.fid = npl::Fid(cb_fid->currentIndex());
@@ -219,19 +276,21 @@ std::optional<ReportRun> Tfr_LapPastdueKredit::gatherRun(Output)
         title_ += QStringLiteral(", (Inc Barang Tarikan)");
     run.where2 = office.condition + ranges.condition + repossessedCondition(DbName, flg_filter_tarikan->isChecked());
 
-    auto cancel = cancelFlag();
-    if (!runLong([run, cancel](zdb::SqlConnection& c, WorkProgress& p) {
-            GatherPastdue(c, run, p, [cancel] { return cancel->load(); });
-        }))
+    const auto sets = fetchSteps(pastdueSteps(run, [](const QString& v) { return QuotedStr(v); }));
+    if (!sets)
         return std::nullopt;
-    const auto result = fetchRowsOnMain(QStringLiteral("SELECT * FROM ") + run.resultTable + run.condition + run.order);
-    if (!result)
-        return std::nullopt;
-    result_ = *result;
-    const auto exported = fetchRowsOnMain(QStringLiteral("SELECT * FROM ") + run.exportTable);
-    if (!exported)
-        return std::nullopt;
-    export_ = *exported;
+    for (const auto& [name, rows] : *sets) {
+        if (name == u"ptab" && rows.rowCount() > 0) {
+            ShowMsg(2, QStringLiteral("Proses gagal : ")
+                           + forLoan(rows.text(0, rows.columnIndex(QStringLiteral("no_rekening"))),
+                                     rows.text(0, rows.columnIndex(QStringLiteral("alasan")))));
+            return std::nullopt;
+        }
+        if (name == u"result")
+            result_ = rows;
+        else if (name == u"export")
+            export_ = rows;
+    }
 
     ReportRun out;
     out.templateFile = templateFor(report);

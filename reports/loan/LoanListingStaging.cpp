@@ -1,45 +1,30 @@
 #include "reports/loan/LoanListingStaging.h"
 
-#include "core/DateUtils.h"
 #include "platform/db/SqlConnection.h"
 #include "platform/db/SqlQuery.h"
+#include "reports/loan/CollateralTexts.h"
 #include "reports/loan/StagingSql.h"
-
-#include <QHash>
 
 namespace zreport::loan {
 
 namespace {
 
-using zreport::staging::firstValue;
-using zreport::staging::openOn;
+QString day(const QDate& d, const Quote& quote) { return quote(d.toString(QStringLiteral("yyyy-MM-dd"))); }
 
-// The name of a code, as LookupText gives it (empty when the code has none);
-// the run asks each table for each code once.
-class CodeNames {
-public:
-    CodeNames(zdb::SqlConnection& c, const QString& dbName) : c_(c), db_(dbName) {}
-    QString name(const char* table, const char* key, const QString& code, const char* column)
-    {
-        const QString k = QString::fromLatin1(table) + u'\x1f' + code;
-        auto it = cache_.constFind(k);
-        if (it != cache_.constEnd())
-            return *it;
-        const QString v = firstValue(c_, QStringLiteral("select %1 from %2.%3 where %4 = %5")
-                                             .arg(QString::fromLatin1(column), db_, QString::fromLatin1(table),
-                                                  QString::fromLatin1(key), c_.quote(code)));
-        cache_.insert(k, v);
-        return v;
-    }
-
-private:
-    zdb::SqlConnection& c_;
-    QString db_;
-    QHash<QString, QString> cache_;
-};
-
-// A date as the listing stores it: the empty date is 1899-12-30.
-QString sqlDay(const QDate& d) { return d.isValid() ? SqlDate(d) : QStringLiteral("'1899-12-30'"); }
+// The staged columns, in the order of the values below.
+const QString kColumns = QStringLiteral(
+    "kode_kantor, kode_unit, no_rekening, no_alternatif, no_spk, nasabah_id, agama, tgl_lahir, no_id, telpon, hp, "
+    "bi_gol_penjamin, bi_sektor_ekonomi, bi_jenis_penggunaan, nm_bi_gol_penjamin, nm_bi_sektor_ekonomi, "
+    "nm_bi_jenis_penggunaan, kode_group1, kode_group2, kode_group3, kode_group4, kode_group5, kode_group6, kode_so, "
+    "kode_chanelling, kode_asuransi, nilai_asuransi, kode_integrasi, kode_produk, alamat, nama_nasabah, "
+    "tgl_realisasi, jml_angsuran, sisa_bulan_angsuran, denda_hari, tgl_jatuh_tempo, perpanjangan, tgl_tertarik, "
+    "type_kredit, suku_bunga_per_tahun, tgl_plafond_akad, plafond_akad, jml_pinjaman, provisi, adm_lainnya, "
+    "biaya_transaksi, agunan_id1, agunan_id2, agunan_id3, agunan_id4, agunan_id5, deskripsi_agunan, baki_debet, "
+    "jumlah_pokok_bulan_ini, jumlah_bunga_bulan_ini, jumlah_angsuran_bulan_ini, jumlah_pokok, jumlah_bunga, "
+    "jumlah_tunggakan, jumlah_angsuran, last_payment, jenis_agunan, nm_jenis_agunan, ikatan_agunan, "
+    "nm_ikatan_agunan, jaminan, nilai_taksasi_agunan, nilai_njop_agunan, tgl_lunas, janji_bayar, ft_angsuran, "
+    "kolek_bi, nm_group1, nm_group2, nm_group3, nm_group4, nm_group5, nm_group6, nm_so, jumlah_ass_kendaraan, "
+    "jumlah_ass_jiwa, jumlah_ass_kebakaran, deskripsi_chanelling, deskripsi_produk, nama_kantor, wa");
 
 }  // namespace
 
@@ -86,126 +71,159 @@ QString stagingTableColumns()
         "jenis_kredit varchar(5), nm_jenis_kredit varchar(250)");
 }
 
-int StageLoans(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& progress, const std::function<bool()>& cancelled)
+QStringList stagingStatements(const StagingRun& run, const Quote& quote)
+{
+    const QString t = run.table;
+    const QString db = run.dbName;
+    const QString d = day(run.filter.reportDate, quote);
+    const QString m = day(QDate(run.filter.reportDate.year(), run.filter.reportDate.month(), 1), quote);
+    // A text the row-by-row listing wrote as read: NULL as ''. A date: the
+    // empty date as 1899-12-30.
+    auto text = [](const char* c) { return QStringLiteral("IFNULL(s.%1, '')").arg(QString::fromLatin1(c)); };
+    auto date = [](const QString& e) { return QStringLiteral("IFNULL(%1, '1899-12-30')").arg(e); };
+    auto number = [](const char* c) { return QStringLiteral("IFNULL(s.%1, 0)").arg(QString::fromLatin1(c)); };
+    // The name of a code ('' when the code has none).
+    auto name = [&db](const char* table, const char* key, const char* field, const char* column) {
+        return QStringLiteral("IFNULL((SELECT x.%4 FROM %1.%2 x WHERE x.%3 = IFNULL(s.%5, '') LIMIT 1), '')")
+            .arg(db, QString::fromLatin1(table), QString::fromLatin1(key), QString::fromLatin1(column), QString::fromLatin1(field));
+    };
+    auto item = [&db](int n) { return QStringLiteral("%1.ptab_item(p.ptab, %2)").arg(db).arg(n); };
+    auto itemAmount = [&item](int n) { return QStringLiteral("CAST(%1 AS DECIMAL(20,2))").arg(item(n)); };
+    auto ptabDate = [&item](int n) { return QStringLiteral("IFNULL(CAST(LEFT(%1, 10) AS DATE), '1899-12-30')").arg(item(n)); };
+    // A loan of type 300 reads its period, terms and arrears from its record.
+    auto ptabOr = [](const QString& ptab, const QString& own) {
+        return QStringLiteral("IF(p.ptab IS NULL, %1, %2)").arg(own, ptab);
+    };
+    const QString overdueDays = QStringLiteral("IF(tg.tgl_tunggakan IS NULL, 0, DATEDIFF(%1, tg.tgl_tunggakan))").arg(d);
+    const QString quality = run.internalQuality ? QStringLiteral("%1.kolek_dari_frekuensi(IFNULL(tg.ft, 0))").arg(db)
+                                                : QStringLiteral("%1.kolek_dari_hari(%2)").arg(db, overdueDays);
+
+    const QStringList values = {
+        text("kode_kantor"), text("kode_unit"), QStringLiteral("s.no_rekening"), text("no_alternatif"), text("no_spk"),
+        text("nasabah_id"), text("kode_agama"), date(QStringLiteral("s.tgllahir")), text("no_id"), text("telpon"), text("hp"),
+        text("bi_gol_penjamin"), text("bi_sektor_ekonomi"), text("bi_jenis_penggunaan"),
+        name("kre_kode_gol_penjamin", "kode_gol_penjamin", "bi_gol_penjamin", "deskripsi_gol_penjamin"),
+        name("kre_kode_sektor_ekonomi", "kode_sektor_ekonomi", "bi_sektor_ekonomi", "deskripsi_sektor_ekonomi"),
+        name("kre_kode_jenis_penggunaan", "kode_jenis_penggunaan", "bi_jenis_penggunaan", "deskripsi_jenis_penggunaan"),
+        text("kode_group1"), text("kode_group2"), text("kode_group3"), text("kode_group4"), text("kode_group5"),
+        text("kode_group6"), text("kode_so"), text("kode_chanelling"), text("kode_asuransi"), QStringLiteral("s.nilai_asuransi"),
+        text("kode_integrasi"), text("kode_produk"), text("alamat"), text("nama_nasabah"),
+        date(ptabOr(ptabDate(2), QStringLiteral("s.tgl_realisasi"))), ptabOr(item(3), QStringLiteral("s.jml_angsuran")),
+        // Instalments of the term not yet billed (get_sisa_bulan).
+        QStringLiteral("GREATEST(IFNULL(s.jml_angsuran, 0) - f.tagihan, 0)"),
+        // Days past due of the oldest instalment not covered (get_tunggakan_hari).
+        QStringLiteral("GREATEST(%1, 0)").arg(overdueDays), date(ptabOr(ptabDate(4), QStringLiteral("s.tgl_jatuh_tempo"))),
+        ptabOr(item(13), QStringLiteral("0")),
+        QStringLiteral("(SELECT tr.tgl_tertarik FROM %1.tarikan tr WHERE tr.no_kontrak = s.no_rekening)").arg(db),
+        QStringLiteral("s.type_kredit"), ptabOr(item(6), QStringLiteral("s.suku_bunga_per_tahun")),
+        date(QStringLiteral("s.tgl_realisasi")), QStringLiteral("s.jml_pinjaman"), ptabOr(item(14), QStringLiteral("s.jml_pinjaman")),
+        number("provisi"), number("adm_lainnya"), number("biaya_transaksi"), text("agunan_id1"), text("agunan_id2"),
+        text("agunan_id3"), text("agunan_id4"), text("agunan_id5"), QStringLiteral("IFNULL(cj.deskripsi, '')"),
+        QStringLiteral("f.baki_debet"), QStringLiteral("f.jumlah_pokok_bulan_ini"), QStringLiteral("f.jumlah_bunga_bulan_ini"),
+        QStringLiteral("f.jumlah_angsuran_bulan_ini"),
+        // Arrears: 0 where the payments ran ahead of the bills.
+        ptabOr(QStringLiteral("GREATEST(%1 - %2, 0)").arg(itemAmount(7), itemAmount(8)),
+               QStringLiteral("GREATEST(IFNULL(f.jumlah_pokok, 0), 0)")),
+        ptabOr(QStringLiteral("GREATEST(%1 - %2, 0)").arg(itemAmount(9), itemAmount(10)),
+               QStringLiteral("GREATEST(IFNULL(f.jumlah_bunga, 0), 0)")),
+        ptabOr(item(12), QStringLiteral("GREATEST(IFNULL(f.jumlah_tunggakan, 0), 0)")),
+        // A type-300 loan pays interest only: the year's rate on item 5 a
+        // month, to whole rupiah with halves to the even number.
+        ptabOr(QStringLiteral("%1.round_half_even(CAST(%2 AS DECIMAL(20,4)) * %3 / 1200)").arg(db, item(6), itemAmount(5)),
+               QStringLiteral("IFNULL(f.angsuran_perbulan, 0)")),
+        QStringLiteral("f.last_payment"), text("jenis_agunan"),
+        name("kre_kode_jenis_agunan", "kode_jenis_agunan", "jenis_agunan", "deskripsi_jenis_agunan"), text("ikatan_agunan"),
+        name("kre_kode_ikatan_hukum_agunan", "kode_ikatan_hukum", "ikatan_agunan", "deskripsi_ikatan_hukum"),
+        QStringLiteral("0"), number("nilai_taksasi_agunan"), number("nilai_njop_agunan"), date(QStringLiteral("s.tgl_lunas")),
+        QStringLiteral("IFNULL((SELECT j.keterangan FROM %1.janji_bayar j WHERE j.no_rekening = s.no_rekening "
+                       "ORDER BY j.tgl DESC LIMIT 1), '')").arg(db),
+        // Instalments due and not covered (get_tunggakan), and the class.
+        QStringLiteral("IFNULL(tg.ft, 0)"), quality,
+        name("kre_kode_group1", "kode_group1", "kode_group1", "deskripsi_group1"),
+        name("kre_kode_group2", "kode_group2", "kode_group2", "deskripsi_group2"),
+        name("kre_kode_group3", "kode_group3", "kode_group3", "deskripsi_group3"),
+        name("kre_kode_group4", "kode_group4", "kode_group4", "deskripsi_group4"),
+        name("kre_kode_group5", "kode_group5", "kode_group5", "deskripsi_group5"),
+        name("kre_kode_group6", "kode_group6", "kode_group6", "deskripsi_group6"),
+        name("kre_kode_so", "nik", "kode_so", "nama_so"), number("premi"), number("notariel"), number("materai"),
+        name("kre_kode_chanelling", "kode_chanelling", "kode_chanelling", "deskripsi_chanelling"),
+        name("kre_produk", "kode_produk", "kode_produk", "deskripsi_produk"),
+        name("app_kode_kantor", "kode_kantor", "kode_kantor", "nama_area_kerja"),
+        // The session runs in strict mode: the NOT NULL column without a
+        // default is named with its empty value.
+        QStringLiteral("''"),
+    };
+    return {
+        QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1, %1_src, %1_fig, %1_tg, %1_ptab").arg(t),
+        QStringLiteral("CREATE TEMPORARY TABLE %1 (%2) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
+            .arg(t, stagingTableColumns()),
+        // The loans to stage, with their customers' columns.
+        QStringLiteral("CREATE TEMPORARY TABLE %1_src (PRIMARY KEY (no_rekening)) AS %2")
+            .arg(t, stagingSourceSql(db, run.filter, run.where2, quote)),
+        // Each loan's figures from its transactions up to the date; no row
+        // for a loan without one.
+        QStringLiteral(
+            "CREATE TEMPORARY TABLE %1_fig (PRIMARY KEY (no_rekening)) AS SELECT s.no_rekening, "
+            "SUM(IF(kt.my_kode_trans='100', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS baki_debet, "
+            "SUM(IF(kt.my_kode_trans='200' AND kt.angsuran_ke=1, kt.pokok + kt.bunga, 0)) AS angsuran_perbulan, "
+            "SUM(IF(kt.my_kode_trans='200' AND kt.tgl_trans BETWEEN %4 AND %3, kt.pokok, 0)) AS jumlah_pokok_bulan_ini, "
+            "SUM(IF(kt.my_kode_trans='200' AND kt.tgl_trans BETWEEN %4 AND %3, kt.bunga, 0)) AS jumlah_bunga_bulan_ini, "
+            "SUM(IF(kt.my_kode_trans='200' AND kt.tgl_trans BETWEEN %4 AND %3, kt.pokok + kt.bunga, 0)) "
+            "AS jumlah_angsuran_bulan_ini, "
+            "SUM(IF(kt.my_kode_trans='200', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS jumlah_pokok, "
+            "SUM(IF(kt.my_kode_trans='200', kt.bunga, 0)) - SUM(IF(kt.my_kode_trans='300', kt.bunga, 0)) AS jumlah_bunga, "
+            "SUM(IF(kt.my_kode_trans='200', kt.pokok + kt.bunga, 0)) "
+            "- SUM(IF(kt.my_kode_trans='300', kt.pokok + kt.bunga, 0)) AS jumlah_tunggakan, "
+            "COUNT(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0, 1, NULL)) AS tagihan, "
+            "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok + kt.bunga, 0)), 0) AS dibayar, "
+            "MAX(IF(kt.my_kode_trans = 300, kt.tgl_trans, NULL)) AS last_payment "
+            "FROM %1_src s JOIN %2.kretrans kt ON kt.no_rekening = s.no_rekening WHERE kt.tgl_trans <= %3 "
+            "GROUP BY s.no_rekening")
+            .arg(t, db, d, m),
+        // The oldest instalment the payments up to the date do not cover, and
+        // how many are due and not covered: payments cover the instalments in
+        // order (kre_tgl_tunggakan, get_tunggakan).
+        QStringLiteral(
+            "CREATE TEMPORARY TABLE %1_tg (PRIMARY KEY (no_rekening)) AS SELECT b.no_rekening, "
+            "CAST(SUBSTRING(MIN(IF(b.kumulatif > b.dibayar, CONCAT(LPAD(b.angsuran_ke, 10, '0'), b.tgl_trans), NULL)), 11) "
+            "AS DATE) AS tgl_tunggakan, "
+            "SUM(b.pokok + b.bunga > 0 AND b.kumulatif > b.dibayar) AS ft "
+            "FROM (SELECT j.no_rekening, j.angsuran_ke, j.tgl_trans, j.pokok, j.bunga, g.dibayar, "
+            "SUM(j.pokok + j.bunga) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif "
+            "FROM %1_fig g JOIN %2.kretrans j ON j.no_rekening = g.no_rekening "
+            "WHERE j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) b "
+            "WHERE b.tgl_trans <= %3 GROUP BY b.no_rekening")
+            .arg(t, db, d),
+        // The record of each loan of type 300 (none: not one).
+        QStringLiteral("CREATE TEMPORARY TABLE %1_ptab (PRIMARY KEY (no_rekening)) AS SELECT s.no_rekening, "
+                       "NULLIF(TRIM(%2.get_ptab(s.no_rekening, %3)), '') AS ptab FROM %1_src s WHERE s.type_kredit = 300")
+            .arg(t, db, d),
+        QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1_src s JOIN %1_fig f ON f.no_rekening = s.no_rekening "
+                       "LEFT JOIN %1_tg tg ON tg.no_rekening = s.no_rekening "
+                       "LEFT JOIN %1_ptab p ON p.no_rekening = s.no_rekening "
+                       "LEFT JOIN (%4) cj ON cj.no_rekening = s.no_rekening")
+            .arg(t, kColumns, values.join(QStringLiteral(", ")),
+                 collateralTextsSql(db, QStringLiteral(" AND k2.no_rekening IN (SELECT no_rekening FROM %1_fig)").arg(t))),
+    };
+}
+
+QString stagingCleanup(const StagingRun& run)
+{
+    return QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1_src, %1_fig, %1_tg, %1_ptab").arg(run.table);
+}
+
+int StageLoans(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& progress)
 {
     const auto quote = [&c](const QString& v) { return c.quote(v); };
-    if (!c.run(QStringLiteral("TRUNCATE TABLE ") + run.table))
-        throw zdb::DbError(zdb::errorMessage(c.lastError()));
-    zdb::SqlQuery source(&c, stagingSourceSql(run.dbName, run.filter, run.where2, quote));
-    openOn(source);
-    progress.step(QStringLiteral("Menghitung kredit"), source.rowCount());
-
-    const QString d = SqlDate(run.filter.reportDate);
-    const QString db = run.dbName;
-    CodeNames names(c, db);
-    int staged = 0;
-    for (source.first(); !source.eof(); source.next()) {
-        if (cancelled())
-            return staged;
-        const QString account = source.text(QStringLiteral("no_rekening"));
-        zdb::SqlQuery figures(&c, stagingFiguresSql(db, account, run.filter.reportDate, quote));
-        openOn(figures);
-        progress.advance(source.recNo() + 1);
-        if (figures.isEmpty())
-            continue;  // no transaction up to the date: no figures, not listed
-
-        // A loan of type 300 reads its period, terms and arrears from its record.
-        PtabRecord ptab;
-        if (source.text(QStringLiteral("type_kredit")) == u"300")
-            ptab = PtabRecord::parse(firstValue(c, QStringLiteral("select %1.get_ptab(%2,%3)").arg(db, quote(account), d)));
-        const bool isPtab = !ptab.blank();
-        const QDate d1 = isPtab ? ptab.date(2) : source.date(QStringLiteral("tgl_realisasi"));
-        const QDate d2 = isPtab ? ptab.date(4) : source.date(QStringLiteral("tgl_jatuh_tempo"));
-
-        auto q = [&](const char* field) { return quote(source.text(QString::fromLatin1(field))); };
-        auto number = [&](zdb::SqlQuery& from, const char* field) {
-            const QString v = from.text(QString::fromLatin1(field)).trimmed();
-            return v.isEmpty() ? QStringLiteral("0") : Amount::parse(v).value_or(Amount()).toSql(2);
-        };
-        auto integer = [&](zdb::SqlQuery& from, const char* field) {
-            return QString::number(from.text(QString::fromLatin1(field)).trimmed().toLongLong());
-        };
-        // Arrears: 0 where the payments ran ahead of the bills.
-        auto arrears = [&](const char* field) {
-            const Amount a = Amount::parse(figures.text(QString::fromLatin1(field)).trimmed()).value_or(Amount());
-            return a.isNegative() ? QStringLiteral("0") : quote(a.toSql(2));
-        };
-        // A code without a name reads as an empty name, as LookupText gives it.
-        auto name = [&](const char* table, const char* key, const char* field, const char* column) {
-            const QString n = names.name(table, key, source.text(QString::fromLatin1(field)), column);
-            return n.isEmpty() ? QStringLiteral("''") : quote(n);
-        };
-        const QString promise = firstValue(c, QStringLiteral("select keterangan from %1.janji_bayar  where no_rekening=%2 "
-                                                             "order by tgl desc limit 1").arg(db, quote(account)));
-        const QString qualityFn = run.internalQuality ? QStringLiteral("get_kolek") : QStringLiteral("get_kolek_bi");
-
-        const QStringList values = {
-            q("kode_kantor"), q("kode_unit"), quote(account), q("no_alternatif"), q("no_spk"), q("nasabah_id"),
-            q("kode_agama"), sqlDay(source.date(QStringLiteral("tgllahir"))), q("no_id"), q("telpon"), q("hp"),
-            q("bi_gol_penjamin"), q("bi_sektor_ekonomi"), q("bi_jenis_penggunaan"),
-            name("kre_kode_gol_penjamin", "kode_gol_penjamin", "bi_gol_penjamin", "deskripsi_gol_penjamin"),
-            name("kre_kode_sektor_ekonomi", "kode_sektor_ekonomi", "bi_sektor_ekonomi", "deskripsi_sektor_ekonomi"),
-            name("kre_kode_jenis_penggunaan", "kode_jenis_penggunaan", "bi_jenis_penggunaan", "deskripsi_jenis_penggunaan"),
-            q("kode_group1"), q("kode_group2"), q("kode_group3"), q("kode_group4"), q("kode_group5"), q("kode_group6"),
-            q("kode_so"), q("kode_chanelling"), q("kode_asuransi"), q("nilai_asuransi"), q("kode_integrasi"),
-            q("kode_produk"), q("alamat"), q("nama_nasabah"), sqlDay(d1),
-            isPtab ? quote(ptab.item(3)) : q("jml_angsuran"), integer(figures, "sisa_bulan"),
-            integer(figures, "hari_denda"), sqlDay(d2), isPtab ? quote(ptab.item(13)) : QStringLiteral("0"),
-            QStringLiteral("(select tgl_tertarik from %1.tarikan  where no_kontrak=%2)").arg(db, quote(account)),
-            q("type_kredit"), isPtab ? quote(ptab.item(6)) : q("suku_bunga_per_tahun"),
-            sqlDay(source.date(QStringLiteral("tgl_realisasi"))), q("jml_pinjaman"),
-            isPtab ? quote(ptab.item(14)) : q("jml_pinjaman"), number(source, "provisi"), number(source, "adm_lainnya"),
-            number(source, "biaya_transaksi"), q("agunan_id1"), q("agunan_id2"), q("agunan_id3"), q("agunan_id4"),
-            q("agunan_id5"), QStringLiteral("%1.get_jaminan_rekening(%2)").arg(db, quote(account)),
-            quote(figures.text(QStringLiteral("baki_debet"))), quote(figures.text(QStringLiteral("jumlah_pokok_bulan_ini"))),
-            quote(figures.text(QStringLiteral("jumlah_bunga_bulan_ini"))),
-            quote(figures.text(QStringLiteral("jumlah_angsuran_bulan_ini"))),
-            isPtab ? ptab.principalArrears().toSql(2) : arrears("jumlah_pokok"),
-            isPtab ? ptab.interestArrears().toSql(2) : arrears("jumlah_bunga"),
-            isPtab ? quote(ptab.item(12)) : arrears("jumlah_tunggakan"),
-            isPtab ? ptab.monthlyInstalment().toSql(2) : number(figures, "angsuran_perbulan"),
-            QStringLiteral("(select tgl_trans from %1.kretrans where no_rekening=%2 and my_kode_trans=300 and tgl_trans <= %3 "
-                           "order by tgl_trans desc limit 1)").arg(db, quote(account), d),
-            q("jenis_agunan"), name("kre_kode_jenis_agunan", "kode_jenis_agunan", "jenis_agunan", "deskripsi_jenis_agunan"),
-            q("ikatan_agunan"),
-            name("kre_kode_ikatan_hukum_agunan", "kode_ikatan_hukum", "ikatan_agunan", "deskripsi_ikatan_hukum"),
-            QStringLiteral("0"), number(source, "nilai_taksasi_agunan"), number(source, "nilai_njop_agunan"),
-            sqlDay(source.date(QStringLiteral("tgl_lunas"))), quote(promise),
-            QStringLiteral("%1.get_tunggakan(%2, %3 )").arg(db, quote(account), d),
-            QStringLiteral("%1.%2(%3, %4 )").arg(db, qualityFn, quote(account), d),
-            name("kre_kode_group1", "kode_group1", "kode_group1", "deskripsi_group1"),
-            name("kre_kode_group2", "kode_group2", "kode_group2", "deskripsi_group2"),
-            name("kre_kode_group3", "kode_group3", "kode_group3", "deskripsi_group3"),
-            name("kre_kode_group4", "kode_group4", "kode_group4", "deskripsi_group4"),
-            name("kre_kode_group5", "kode_group5", "kode_group5", "deskripsi_group5"),
-            name("kre_kode_group6", "kode_group6", "kode_group6", "deskripsi_group6"),
-            name("kre_kode_so", "nik", "kode_so", "nama_so"), number(source, "premi"), number(source, "notariel"),
-            number(source, "materai"),
-            name("kre_kode_chanelling", "kode_chanelling", "kode_chanelling", "deskripsi_chanelling"),
-            name("kre_produk", "kode_produk", "kode_produk", "deskripsi_produk"),
-            name("app_kode_kantor", "kode_kantor", "kode_kantor", "nama_area_kerja"),
-            // The session runs in strict mode: the NOT NULL column without a
-            // default is named with its empty value.
-            QStringLiteral("''"),
-        };
-        static const QString columns = QStringLiteral(
-            "kode_kantor, kode_unit, no_rekening, no_alternatif, no_spk, nasabah_id, agama, tgl_lahir, no_id, telpon, hp, "
-            "bi_gol_penjamin, bi_sektor_ekonomi, bi_jenis_penggunaan, nm_bi_gol_penjamin, nm_bi_sektor_ekonomi, "
-            "nm_bi_jenis_penggunaan, kode_group1, kode_group2, kode_group3, kode_group4, kode_group5, kode_group6, kode_so, "
-            "kode_chanelling, kode_asuransi, nilai_asuransi, kode_integrasi, kode_produk, alamat, nama_nasabah, "
-            "tgl_realisasi, jml_angsuran, sisa_bulan_angsuran, denda_hari, tgl_jatuh_tempo, perpanjangan, tgl_tertarik, "
-            "type_kredit, suku_bunga_per_tahun, tgl_plafond_akad, plafond_akad, jml_pinjaman, provisi, adm_lainnya, "
-            "biaya_transaksi, agunan_id1, agunan_id2, agunan_id3, agunan_id4, agunan_id5, deskripsi_agunan, baki_debet, "
-            "jumlah_pokok_bulan_ini, jumlah_bunga_bulan_ini, jumlah_angsuran_bulan_ini, jumlah_pokok, jumlah_bunga, "
-            "jumlah_tunggakan, jumlah_angsuran, last_payment, jenis_agunan, nm_jenis_agunan, ikatan_agunan, "
-            "nm_ikatan_agunan, jaminan, nilai_taksasi_agunan, nilai_njop_agunan, tgl_lunas, janji_bayar, ft_angsuran, "
-            "kolek_bi, nm_group1, nm_group2, nm_group3, nm_group4, nm_group5, nm_group6, nm_so, jumlah_ass_kendaraan, "
-            "jumlah_ass_jiwa, jumlah_ass_kebakaran, deskripsi_chanelling, deskripsi_produk, nama_kantor, wa");
-        if (!c.run(QStringLiteral("INSERT INTO %1 (%2) values (%3)").arg(run.table, columns, values.join(QStringLiteral(", ")))))
-            throw zdb::DbError(QStringLiteral("No. Rekening %1 : %2").arg(account, zdb::errorMessage(c.lastError())));
-        ++staged;
+    const QStringList statements = stagingStatements(run, quote);
+    progress.step(QStringLiteral("Menghitung kredit"), int(statements.size()));
+    int done = 0;
+    for (const QString& sql : statements) {
+        zreport::staging::runOn(c, sql);
+        progress.advance(++done);
     }
-    return staged;
+    zreport::staging::runOn(c, stagingCleanup(run));
+    return zreport::staging::firstValue(c, QStringLiteral("SELECT COUNT(*) FROM ") + run.table).toInt();
 }
 
 }  // namespace zreport::loan

@@ -271,3 +271,53 @@ TEST_F(LoanListing, AreaUserSeesHisArea)
     EXPECT_EQ(column(f->MyQLapNominatifKredit(), "no_rekening"), (QStringList{"R007", "R004"}));
     EXPECT_EQ(f->description(), QStringLiteral("* - Konsolidasi, Area : A2"));
 }
+
+// The staging path reads the base tables, not the view: its rows worked by
+// hand from the fixture (ReportsFixture.h), with R007 (office 010, another
+// branch) given two collateral records, one in its first slot and one that
+// names it (slot first, whatever the ids), and the others none but R001.
+//   deskripsi_agunan   R001 AG1 names it; R007 "EMAS 5 GRAM; SHM 45 GARUT"
+//   sisa_bulan         term less bills up to the date, never below 0 (R004:
+//                      3 less 5 interest-only bills)
+//   last_payment       the last payment up to the date (R006's of 15 Jul
+//                      comes after it; R009 has none)
+//   ..._bulan_ini      June's bills: R007's 206,000 and R004's 20,000
+// The internal class counts bills behind: R001 two bills (class 2, where
+// the OJK class by 112 days is 3). Office 010 lists its two loans only.
+TEST_F(LoanListing, StagingPathRowsWorkedByHand)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.kre_agunan (agunan_id, deskripsi_ringkas, no_rekening_agunan) VALUES "
+                        "('AG3', 'EMAS 5 GRAM', ''), ('AG2', 'SHM 45 GARUT', 'R007')"));
+    exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id1 = 'AG3' WHERE no_rekening = 'R007'"));
+    auto f = open();
+    f->flg_dev->setChecked(false);
+    print(*f);
+    const zsheet::DataTable t = f->MyQLapNominatifKredit();
+    EXPECT_EQ(column(t, "no_rekening"), (QStringList{"R006", "R001", "R009", "R003", "R007", "R004"}))
+        << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(column(t, "deskripsi_agunan"), (QStringList{"", "BPKB HONDA D 1234 AB", "", "", "EMAS 5 GRAM; SHM 45 GARUT", ""}));
+    EXPECT_EQ(column(t, "nama_kantor"),
+              (QStringList{"PUSAT KOTA", "PUSAT KOTA", "PUSAT KOTA", "PASAR BARU", "GARUT KOTA", "GARUT KOTA"}));
+    EXPECT_EQ(column(t, "nm_group2"), (QStringList{"ANDI", "ANDI", "BUDI", "BUDI", "ANDI", "BUDI"}));
+    EXPECT_EQ(column(t, "sisa_bulan_angsuran"), (QStringList{"0", "0", "12", "12", "2", "0"}));
+    EXPECT_EQ(column(t, "last_payment"), (QStringList{"2024-04-01", "2024-03-15", "", "2024-03-01", "2024-06-01", "2024-04-15"}));
+    EXPECT_EQ(column(t, "jumlah_angsuran_bulan_ini"),
+              (QStringList{"0.00", "0.00", "0.00", "0.00", "206000.00", "20000.00"}));
+    EXPECT_EQ(column(t, "janji_bayar")[1], QStringLiteral("JANJI BAYAR AKHIR BULAN"));
+    EXPECT_EQ(column(t, "kolek_bi"), (QStringList{"2", "3", "1", "1", "1", "2"}));
+
+    f->cb_kolektibilitas->setCurrentIndex(0);  // "Kolektibilitas Internal"
+    print(*f);
+    EXPECT_EQ(column(f->MyQLapNominatifKredit(), "kolek_bi"), (QStringList{"2", "2", "1", "1", "1", "2"}));
+
+    f->cb_kolektibilitas->setCurrentIndex(1);
+    for (int i = 0; i < f->cb_cabang->count(); ++i)
+        if (f->cb_cabang->itemData(i).toString().trimmed() == u"010")
+            f->cb_cabang->setCurrentIndex(i);
+    f->cb_cabangClick();
+    print(*f);
+    EXPECT_EQ(column(f->MyQLapNominatifKredit(), "no_rekening"), (QStringList{"R007", "R004"}));
+
+    exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id1 = '' WHERE no_rekening = 'R007'"));
+    exec(QStringLiteral("DELETE FROM $DB.kre_agunan WHERE agunan_id IN ('AG2', 'AG3')"));
+}

@@ -125,6 +125,38 @@ TEST_F(PastdueReport, FiltersOffListTheCurrentLoansToo)
     EXPECT_EQ(letters, 3);  // the export keeps its letters
 }
 
+// The figures built for all loans at once, worked by hand, with R001 given a
+// second collateral record that names it (after AG1, its first slot, which
+// names it too and counts once); R004 is another branch's, without one.
+//   bills behind by part (payments cover the bills in order):
+//     R006  800,000 / 24,000 paid of three bills: the third, 1 and 1
+//     R001  1,500,000 / 45,000 paid of three: principal 2, interest 2
+//     R004  no principal billed: 0; interest 60,000 paid of five: 2
+//   the regulator's class by days past due: R006 60 and R004 46 days (2),
+//   R001 112 days (3); the accounting version names R004's extension.
+TEST_F(PastdueReport, FiguresForAllLoansWorkedByHand)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.kre_agunan (agunan_id, deskripsi_ringkas, no_rekening_agunan) VALUES "
+                        "('AG4', 'EMAS 9 GRAM', 'R001')"));
+    auto f = open();
+    f->bt_cetak->click();
+    ASSERT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(lines(f->MyQLapPastdueKredit(), {"no_rekening", "kode_kantor", "ft_pokok", "ft_bunga", "jaminan", "last_payment"}),
+              (QStringList{"R006|001|1.00|1.00||2024-04-01", "R001|001|2.00|2.00|BPKB HONDA D 1234 AB; EMAS 9 GRAM|2024-03-15",
+                           "R004|010|0.00|2.00||2024-04-15"}));
+    closePreviews();
+
+    f->cb_kolektibilitas->setCurrentIndex(1);
+    f->flg_accounting->setChecked(true);
+    f->bt_cetak->click();
+    ASSERT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(lines(f->MyQLapPastdueKredit(), {"no_rekening", "kolek_bi", "ang_ke", "janji_bayar"}),
+              (QStringList{"R006|2|1.00|", "R004|2|2.00|Perpanjangan ke 1", "R001|3|2.00|"}));
+    f.reset();
+    closePreviews();
+    exec(QStringLiteral("DELETE FROM $DB.kre_agunan WHERE agunan_id = 'AG4'"));
+}
+
 // Before the cash-closing time of the business date the report is refused.
 TEST_F(PastdueReport, RefusedBeforeTheCashIsClosed)
 {

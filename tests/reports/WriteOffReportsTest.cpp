@@ -23,6 +23,7 @@
 #include "reports/loan/WriteOffReports.h"
 #include "tests/reports/ReportsFixture.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace reptest;
@@ -295,6 +296,53 @@ TEST_F(WriteOffReports, WriteOffListingByUserScopeAndBalanceRange)
     EXPECT_EQ(f.lastRun()->memos.value(QStringLiteral("MemoCNamaPT")), value(QStringLiteral("SELECT nama FROM $DB.setup LIMIT 1")));
     EXPECT_EQ(lines(f.lastRun(), {QStringLiteral("no_rekening")}), (QStringList{w1, w2}));
     closePreviews();
+}
+
+// The collateral columns come from one grouping over the collateral of the
+// written-off loans, not from a function per row: they must read exactly as
+// the functions read. Worked by hand (written off 1 June):
+//   W6 001  names WB2 (slot 1) and WB1 (slot 2): slot order, not id order;
+//           WB3 names W6 without being named (last); WB4 names W6 with an
+//           empty description and an address; WB5 names W6 with neither
+//   W7 001  names none, none names it: both columns empty
+//   W8 010  another branch: WB6 named in slot 3 and also naming the loan
+//           counts once; its address is trimmed
+TEST_F(WriteOffReports, NominativeListCollateralTextsAsTheFunctionsGiveThem)
+{
+    exec(QStringLiteral(
+        "INSERT INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_group2, type_kredit, tgl_realisasi, "
+        "tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi, debius, hapus_tagih, agunan_id1, agunan_id2, "
+        "agunan_id3) VALUES "
+        "('W6', 'N6', '001', '01', 'M1', 100, '2023-01-10', '2024-01-10', 3000000, 12, 12, 1, 1, 0, 'WB2', 'WB1', ''), "
+        "('W7', 'N7', '001', '01', 'M1', 100, '2023-01-10', '2024-01-10', 3000000, 12, 12, 1, 1, 0, '', '', ''), "
+        "('W8', 'N8', '010', '01', 'M1', 100, '2023-01-10', '2024-01-10', 3000000, 12, 12, 1, 1, 0, '', '', 'WB6')"));
+    exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, pokok, kuitansi, "
+                        "tob, kode_kantor) VALUES (95101, 'W6', '800', '800', '2024-06-01', 600000, 'WO-006', 'O', '001'), "
+                        "(95102, 'W7', '800', '800', '2024-06-01', 700000, 'WO-007', 'O', '001'), "
+                        "(95103, 'W8', '800', '800', '2024-06-01', 800000, 'WO-008', 'O', '010')"));
+    exec(QStringLiteral(
+        "INSERT INTO $DB.kre_agunan (agunan_id, deskripsi_ringkas, alamat_agunan, no_rekening_agunan) VALUES "
+        "('WB1', 'SHM 12 CIMAHI', 'JL. MAWAR 1', ''), ('WB2', 'BPKB VARIO D 9 AB', '', NULL), "
+        "('WB3', 'EMAS 10 GRAM', 'JL. ANGGREK 3', 'W6'), ('WB4', '', 'JL. KENANGA 4', 'W6'), "
+        "('WB5', NULL, NULL, 'W6'), ('WB6', 'SHGB 7 GARUT', '  JL. DAHLIA 6  ', 'W8')"));
+    auto f = openAs<Tfr_LapNominatifWO>("*");
+    bounds("0", "9,999,999,999,999");
+    f->bt_cetak->click();
+    const QStringList got = lines(f->lastRun(), {QStringLiteral("no_rekening"), QStringLiteral("jaminan"), QStringLiteral("alamat_jaminan")});
+    const QStringList want{QStringLiteral("W6|BPKB VARIO D 9 AB; SHM 12 CIMAHI; EMAS 10 GRAM|JL. MAWAR 1; JL. ANGGREK 3; JL. KENANGA 4"),
+                           QStringLiteral("W7||"), QStringLiteral("W8|SHGB 7 GARUT|JL. DAHLIA 6")};
+    EXPECT_EQ(got.filter(QRegularExpression(QStringLiteral("^W[678]\\|"))), want) << told();
+    // Every listed loan, the fixture's too, reads as the two functions give it.
+    QStringList byFunction;
+    for (const QString& line : got) {
+        const QString account = line.section(u'|', 0, 0);
+        byFunction << account + u'|' + value(QStringLiteral("SELECT LEFT($DB.get_jaminan_rekening('%1'), 250)").arg(account)) + u'|'
+                + value(QStringLiteral("SELECT LEFT($DB.get_jaminan_rekening_alamat('%1'), 250)").arg(account));
+    }
+    EXPECT_EQ(got, byFunction);
+    exec(QStringLiteral("DELETE FROM $DB.kre_agunan WHERE agunan_id LIKE 'WB_'"));
+    exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE kretrans_id BETWEEN 95101 AND 95103"));
+    exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening IN ('W6', 'W7', 'W8')"));
 }
 
 TEST_F(WriteOffReports, ClaimCancellationReports)
