@@ -74,7 +74,7 @@ ListingBuild build(const QString& table, bool snapshot)
     b.values.insert(QStringLiteral("tgl"), kReportDate);
     b.snapshotSql = savingsSnapshotCopySql(kSchema, b.table, QString());
     b.listSql = savingsAccountListSql(kSchema, QString());
-    b.insertSql = savingsAccountInsertSql(kSchema, b.table);
+    b.batchSql = savingsBatchInsertSql(kSchema, b.table, QString());
     return b;
 }
 
