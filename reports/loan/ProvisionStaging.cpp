@@ -112,6 +112,88 @@ QHash<QString, QString> collateralDescriptions(zdb::SqlConnection& c, const QStr
                 .arg(db, quotedList(accounts, [&c](const QString& v) { return c.quote(v); })));
 }
 
+// The names of codes as the rows print them (LEFT(column, width); '' for a
+// code the table does not hold), each code table read once for the run
+// instead of a lookup per row and column.
+class CodeNames {
+public:
+    CodeNames(zdb::SqlConnection& c, const QString& db) : c_(c), db_(db) {}
+    QString of(const char* table, const char* key, const char* column, int width, const QString& code)
+    {
+        const QString id = QStringLiteral("%1.%2.%3.%4").arg(QString::fromLatin1(table), QString::fromLatin1(key),
+                                                            QString::fromLatin1(column)).arg(width);
+        auto it = tables_.find(id);
+        if (it == tables_.end())
+            it = tables_.insert(id, valuesByKey(c_, QStringLiteral("SELECT %1, LEFT(%2, %3) FROM %4.%5")
+                                                        .arg(QString::fromLatin1(key), QString::fromLatin1(column))
+                                                        .arg(width)
+                                                        .arg(db_, QString::fromLatin1(table))));
+        return it->value(keyOf(code));
+    }
+
+private:
+    zdb::SqlConnection& c_;
+    QString db_;
+    QHash<QString, QHash<QString, QString>> tables_;
+};
+
+// What the rows print of each loan's other records, read for a batch's loans
+// at once: the date it was taken back (tarikan, and how many rows it has:
+// more than one stops the run as the single lookup did), the last payment up
+// to the date, the latest payment promise, and the regulator's sector code
+// and name.
+struct AccountTexts {
+    QHash<QString, QString> tgl_tertarik, lastPayment, promise, sandi, sektor;
+    QHash<QString, int> tarikanRows;
+};
+
+AccountTexts accountTexts(zdb::SqlConnection& c, const QString& db, const QString& dbApolo, const QDate& reportDate,
+                          const QStringList& accounts)
+{
+    AccountTexts t;
+    if (accounts.isEmpty())
+        return t;
+    const QString in = quotedList(accounts, [&c](const QString& v) { return c.quote(v); });
+    {
+        zdb::SqlQuery q(&c, QStringLiteral("SELECT no_kontrak, tgl_tertarik FROM %1.tarikan WHERE no_kontrak IN (%2)").arg(db, in));
+        openOn(q);
+        for (int r = 0; r < q.rowCount(); ++r) {
+            const QString key = keyOf(q.value(r, 0).toString());
+            ++t.tarikanRows[key];
+            t.tgl_tertarik.insert(key, q.value(r, 1).toDate().isValid() ? q.value(r, 1).toDate().toString(Qt::ISODate)
+                                                                        : QString());
+        }
+    }
+    {
+        zdb::SqlQuery q(&c, QStringLiteral("SELECT no_rekening, MAX(tgl_trans) FROM %1.kretrans WHERE no_rekening IN (%2) "
+                                           "AND my_kode_trans = '300' AND tgl_trans <= %3 GROUP BY no_rekening")
+                                .arg(db, in, sqlDay(reportDate)));
+        openOn(q);
+        for (int r = 0; r < q.rowCount(); ++r)
+            if (q.value(r, 1).toDate().isValid())
+                t.lastPayment.insert(keyOf(q.value(r, 0).toString()), q.value(r, 1).toDate().toString(Qt::ISODate));
+    }
+    t.promise = valuesByKey(c, QStringLiteral("SELECT x.no_rekening, LEFT(x.keterangan, 200) FROM (SELECT j.no_rekening, "
+                                              "j.keterangan, ROW_NUMBER() OVER (PARTITION BY j.no_rekening ORDER BY j.tgl DESC) AS rn "
+                                              "FROM %1.janji_bayar j WHERE j.no_rekening IN (%2)) x WHERE x.rn = 1")
+                                   .arg(db, in));
+    t.sandi = valuesByKey(c, QStringLiteral("SELECT no_rekening, LEFT(sektor_ekonomi, 10) FROM %1.apolo_f0600_kredit "
+                                            "WHERE no_rekening IN (%2)").arg(db, in));
+    t.sektor = valuesByKey(c, QStringLiteral("SELECT a.no_rekening, LEFT(r.sektor_ekonomi, 250) FROM %1.apolo_f0600_kredit a "
+                                             "JOIN %2.apolo_ref_sektor_ekonomi r ON r.sandi = a.sektor_ekonomi "
+                                             "WHERE a.no_rekening IN (%3)").arg(db, dbApolo, in));
+    return t;
+}
+
+// '' for a text the server did not give (a NULL, a missing row): quoted,
+// a null text would be written as NULL.
+QString textOrEmpty(const QString& v) { return v.isNull() ? QStringLiteral("") : v; }
+
+QString dateOrNull(const QString& isoDate)
+{
+    return isoDate.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("'%1'").arg(isoDate);
+}
+
 ProvisionFigures figuresOf(const zdb::SqlQuery& fig, const QString& account)
 {
     ProvisionFigures f;
@@ -353,7 +435,7 @@ int StageProvision(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& p
     progress.step(QStringLiteral("Menghitung PPAP"), source.rowCount());
 
     const QString db = run.dbName;
-    const QString d = sqlDay(run.filter.reportDate);
+    CodeNames names(c, db);
     int staged = 0;
     const int n = source.rowCount();
     // The loans of a batch are read with a few set statements and written
@@ -374,6 +456,7 @@ int StageProvision(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& p
             if (computed[i].hasFigures)
                 listed << loans[i].no_rekening;
         const QHash<QString, QString> collateral = collateralDescriptions(c, db, listed);
+        const AccountTexts texts = accountTexts(c, db, run.dbApolo, run.filter.reportDate, listed);
         QStringList provisionRows, comparisonRows;
         for (int row = first; row < end; ++row) {
             source.setRecNo(row);
@@ -384,17 +467,17 @@ int StageProvision(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& p
             const ProvisionResult& r = p.result;
             const ProvisionFigures& f = p.figures;
             const QString account = loan.no_rekening;
+            if (texts.tarikanRows.value(keyOf(account)) > 1)
+                throw zdb::DbError(QStringLiteral("No. Rekening %1 : Subquery returns more than 1 row").arg(account));
 
-            // A text cut to its column's width; a code's name looked up in the
-            // same statement ('' when the code has none).
+            // A text cut to its column's width; a code's name ('' when the
+            // code has none).
             auto cut = [&](const char* field, int width) {
                 return quote(source.text(QString::fromLatin1(field)).trimmed().left(width));
             };
             auto text = [&](const QString& v, int width) { return quote(v.left(width)); };
             auto name = [&](const char* table, const char* key, const QString& code, const char* column, int width) {
-                return QStringLiteral("IFNULL((SELECT LEFT(%1, %2) FROM %3.%4 WHERE %5 = %6 LIMIT 1), '')")
-                    .arg(QString::fromLatin1(column)).arg(width).arg(db, QString::fromLatin1(table), QString::fromLatin1(key),
-                                                                      quote(code));
+                return quote(textOrEmpty(names.of(table, key, column, width, code)));
             };
             auto codeName = [&](const char* table, const char* key, const char* field, const char* column, int width) {
                 return name(table, key, source.text(QString::fromLatin1(field)).trimmed(), column, width);
@@ -421,7 +504,7 @@ int StageProvision(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& p
                 cut("nama_nasabah", 100), sqlDay(r.tgl_realisasi),
                 r.ptab ? QString::number(r.ptab_jml_angsuran) : QString::number(source.text(QStringLiteral("jml_angsuran")).toInt()),
                 sqlDay(r.tgl_jatuh_tempo), QString::number(r.ptab ? r.ptab_perpanjangan : 0),
-                QStringLiteral("(SELECT tgl_tertarik FROM %1.tarikan WHERE no_kontrak = %2)").arg(db, quote(account)),
+                dateOrNull(texts.tgl_tertarik.value(keyOf(account))),
                 cut("type_kredit", 3),
                 r.ptab ? money(r.ptab_suku_bunga) : money(Amount::fromText(source.text(QStringLiteral("suku_bunga_per_tahun")).trimmed())),
                 sqlDay(loan.tgl_realisasi), money(Amount::fromText(source.text(QStringLiteral("jml_pinjaman")).trimmed())),
@@ -436,18 +519,16 @@ int StageProvision(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& p
                 money(r.ptab ? r.ptab_tunggakan_bunga : notBelowZero(f.jumlah_bunga)),
                 money(r.ptab ? r.ptab_jumlah_tunggakan : notBelowZero(f.jumlah_tunggakan)),
                 money(r.ptab ? r.ptab_bunga_perbulan : f.angsuran_perbulan),
-                QStringLiteral("(SELECT MAX(tgl_trans) FROM %1.kretrans WHERE no_rekening = %2 AND my_kode_trans = '300' "
-                               "AND tgl_trans <= %3)").arg(db, quote(account), d),
+                dateOrNull(texts.lastPayment.value(keyOf(account))),
                 text(r.tgl_macet, 20), text(r.jenis_agunan, 10),
                 name("kre_kode_jenis_agunan", "kode_jenis_agunan", r.jenis_agunan, "deskripsi_jenis_agunan", 30),
                 text(r.ikatan_agunan, 1), money(r.persen_ikatan_agunan), money(r.jumlah_diperhitungkan),
                 name("kre_kode_ikatan_hukum_agunan", "kode_ikatan_hukum", r.ikatan_agunan, "deskripsi_ikatan_hukum", 30),
-                quote(collateral.value(keyOf(account))), money(r.nilai_taksasi_agunan),
+                quote(textOrEmpty(collateral.value(keyOf(account)))), money(r.nilai_taksasi_agunan),
                 money(r.nilai_njop_agunan), money(r.nilai_apht_agunan)};
             const QString payoff = source.isNull(QStringLiteral("tgl_lunas")) ? QStringLiteral("NULL")
                                                                              : sqlDay(source.date(QStringLiteral("tgl_lunas")));
-            const QString promise = QStringLiteral("IFNULL((SELECT LEFT(keterangan, 200) FROM %1.janji_bayar WHERE no_rekening = %2 "
-                                                   "ORDER BY tgl DESC LIMIT 1), '')").arg(db, quote(account));
+            const QString promise = quote(textOrEmpty(texts.promise.value(keyOf(account))));
             const QStringList groupNames = {
                 codeName("kre_kode_group1", "kode_group1", "kode_group1", "deskripsi_group1", 100),
                 codeName("kre_kode_group2", "kode_group2", "kode_group2", "deskripsi_group2", 100),
@@ -457,11 +538,8 @@ int StageProvision(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& p
             const QString officeName = codeName("app_kode_kantor", "kode_kantor", "kode_kantor", "nama_area_kerja", 100);
             const QString kolek = quote(QString::number(r.kolek));
             const QString kolek2 = quote(QString::number(r.kolek2));
-            const QString sandi = QStringLiteral("IFNULL((SELECT LEFT(sektor_ekonomi, 10) FROM %1.apolo_f0600_kredit "
-                                                 "WHERE no_rekening = %2 LIMIT 1), '')").arg(db, quote(account));
-            const QString sektor = QStringLiteral("IFNULL((SELECT LEFT(r.sektor_ekonomi, 250) FROM %1.apolo_f0600_kredit a "
-                                                  "JOIN %2.apolo_ref_sektor_ekonomi r ON r.sandi = a.sektor_ekonomi "
-                                                  "WHERE a.no_rekening = %3 LIMIT 1), '')").arg(db, run.dbApolo, quote(account));
+            const QString sandi = quote(textOrEmpty(texts.sandi.value(keyOf(account))));
+            const QString sektor = quote(textOrEmpty(texts.sektor.value(keyOf(account))));
 
             QStringList provision = head + loanPart;
             provision << money(f.baki_debet);

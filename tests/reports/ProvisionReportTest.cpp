@@ -340,6 +340,12 @@ TEST_F(ProvisionReport, BatchesOfAnySizeGiveTheRowsOfLoansComputedAlone)
         run.batchLoans = batch;
         WorkProgress progress([](const WorkStep&) {});
         const int n = zreport::provision::StageProvision(*MainConnection(), run, progress, [] { return false; });
+        // A loan without collateral, promise or named code prints '' there, not NULL.
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE jaminan IS NULL OR janji_bayar IS NULL "
+                                       "OR nm_jenis_agunan IS NULL OR nm_ikatan_agunan IS NULL OR nama_kantor IS NULL")
+                            .arg(provision)),
+                  QStringLiteral("0"))
+            << batch;
         return std::pair{n, rowsOf(provision) + rowsOf(comparison)};
     };
     const auto alone = stage(1);
