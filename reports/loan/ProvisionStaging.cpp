@@ -14,7 +14,6 @@
 namespace zreport::provision {
 
 using namespace ::loan::rules;
-using staging::firstValue;
 using staging::openOn;
 
 namespace {
@@ -34,7 +33,6 @@ Amount amountOf(const zdb::SqlQuery& q, const char* field, const QString& accoun
 }
 
 QString sqlDay(const QDate& d) { return staging::dayLiteral(d, QStringLiteral("NULL")); }
-
 
 }  // namespace
 
@@ -76,7 +74,7 @@ QString quotedList(const QStringList& values, const Quote& quote)
 }
 
 // One value per key (first column the key, second the value) of a set
-// statement, read as firstValue reads a single call.
+// statement, each value read as staging::firstValue reads a single call.
 QHash<QString, QString> valuesByKey(zdb::SqlConnection& c, const QString& sql)
 {
     QHash<QString, QString> out;
