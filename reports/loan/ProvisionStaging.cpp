@@ -428,14 +428,17 @@ int StageProvision(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& p
     for (const QString& table : {run.provisionTable, run.comparisonTable})
         if (!c.run(QStringLiteral("TRUNCATE TABLE ") + table))
             throw zdb::DbError(zdb::errorMessage(c.lastError()));
-    zdb::SqlQuery source(&c, selectionSql(run.dbName, run.filter, run.where2, quote));
-    openOn(source);
-    progress.step(QStringLiteral("Menghitung PPAP"), source.rowCount());
+    // The selected loans' keys first; each batch then reads its own loans'
+    // rows (their key range), so the run holds a batch, not the bank.
+    zdb::SqlQuery keys(&c, QStringLiteral("SELECT x.no_rekening FROM (%1) x ORDER BY x.no_rekening")
+                               .arg(selectionSql(run.dbName, run.filter, run.where2, quote)));
+    openOn(keys);
+    const int n = keys.rowCount();
+    progress.step(QStringLiteral("Menghitung PPAP"), n);
 
     const QString db = run.dbName;
     CodeNames names(c, db);
     int staged = 0;
-    const int n = source.rowCount();
     // The loans of a batch are read with a few set statements and written
     // with one insert per work table, not a round trip per loan and figure.
     const int size = std::max(1, run.batchLoans);
@@ -443,8 +446,15 @@ int StageProvision(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& p
         if (cancelled())
             return staged;
         const int end = std::min(n, first + size);
+        zdb::SqlQuery source(&c, selectionSql(run.dbName, run.filter,
+                                              run.where2 + QStringLiteral(" AND kr.no_rekening BETWEEN %1 AND %2")
+                                                               .arg(quote(keys.value(first, 0).toString()),
+                                                                    quote(keys.value(end - 1, 0).toString())),
+                                              quote));
+        openOn(source);
+        const int rows = source.rowCount();
         QVector<ProvisionLoan> loans;
-        for (int row = first; row < end; ++row) {
+        for (int row = 0; row < rows; ++row) {
             source.setRecNo(row);
             loans << provisionLoanOf(source);
         }
@@ -456,10 +466,10 @@ int StageProvision(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& p
         const QHash<QString, QString> collateral = collateralDescriptions(c, db, listed);
         const AccountTexts texts = accountTexts(c, db, run.dbApolo, run.filter.reportDate, listed);
         QStringList provisionRows, comparisonRows;
-        for (int row = first; row < end; ++row) {
+        for (int row = 0; row < rows; ++row) {
             source.setRecNo(row);
-            const ProvisionLoan& loan = loans[row - first];
-            const LoanProvision& p = computed[row - first];
+            const ProvisionLoan& loan = loans[row];
+            const LoanProvision& p = computed[row];
             if (!p.hasFigures)
                 continue;
             const ProvisionResult& r = p.result;
@@ -564,7 +574,9 @@ int StageProvision(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& p
             ++staged;
         }
         // The batch's rows, one statement per table.
-        const QString batch = QStringLiteral("%1 - %2").arg(loans.front().no_rekening, loans.back().no_rekening);
+        const QString batch = loans.isEmpty()
+            ? QString()
+            : QStringLiteral("%1 - %2").arg(loans.front().no_rekening, loans.back().no_rekening);
         for (const auto& [table, rows] : {std::pair{run.provisionTable, provisionRows}, std::pair{run.comparisonTable, comparisonRows}})
             if (!rows.isEmpty() && !c.run(QStringLiteral("INSERT INTO %1 VALUES %2").arg(table, rows.join(QStringLiteral(", ")))))
                 throw zdb::DbError(QStringLiteral("No. Rekening %1 : %2").arg(batch, zdb::errorMessage(c.lastError())));

@@ -1,8 +1,9 @@
 #pragma once
 // The provision report's run: reads the selected loans' figures and what
 // the provision rules ask of the server (loan/rules/ProvisionRules.h) in
-// batches of a thousand loans, a few set statements a batch, computes each
-// loan's provision at the report date and the comparison date, and writes a
+// key-range batches of a thousand loans, a few set statements a batch (the
+// run holds one batch, whatever the bank's size), computes each loan's
+// provision at the report date and the comparison date, and writes a
 // batch's rows into each of the window's two work tables with one insert.
 // Runs on a worker connection; any failure (a statement the server refuses,
 // a value that is not a number or a date) raises zdb::DbError naming the
