@@ -1,11 +1,13 @@
 // The savings nominative listing over generated accounts (100,000 by
 // default, three movements each), its three ways to the same rows: rebuilt
-// from live accounts account by account as the screen's slow route runs it
-// (the account list, then one insert per account from view_tab_nominatif),
-// the day's snapshot copied by the screen's one INSERT ... SELECT (after the
-// closing wrote it, timed apart), and one GROUP BY over the same
-// transactions into a table. Prints the times and how many accounts differ
-// between the three tables (0 expected). Needs
+// from live accounts as the screen's live route runs it (the account list,
+// then one INSERT ... SELECT from view_tab_nominatif per key-range batch of
+// a thousand accounts, the rows read back), the day's snapshot copied by the
+// screen's one INSERT ... SELECT (after the closing wrote it, timed apart),
+// and the floor: one INSERT ... SELECT over the base tables (not the view),
+// read back the same way. Min and median of three passes of the live route
+// and the floor, the process's peak memory, and how many accounts differ
+// between the tables (0 expected). Needs
 // ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh start_db gives them);
 // skipped without. Argument: the number of accounts.
 #include "bench/BenchDb.h"
@@ -13,7 +15,11 @@
 #include "reports/funding/FundingListingRules.h"
 #include "reports/funding/ListingBuild.h"
 
+#include "platform/sheet/DataTable.h"
+
 #include <cstdio>
+#include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -74,11 +80,19 @@ ListingBuild build(const QString& table, bool snapshot)
     b.values.insert(QStringLiteral("tgl"), kReportDate);
     b.snapshotSql = savingsSnapshotCopySql(kSchema, b.table, QString());
     b.listSql = savingsAccountListSql(kSchema, QString());
-    b.insertSql = savingsAccountInsertSql(kSchema, b.table);
+    b.batchSql = savingsBatchInsertSql(kSchema, b.table, QString());
     return b;
 }
 
-double g_live = 0, g_closing = 0, g_copy = 0, g_grouped = 0;
+double g_closing = 0, g_copy = 0;
+std::vector<double> g_live, g_floor;
+
+long peakKb()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
 
 void runBuild(const ListingBuild& b)
 {
@@ -87,11 +101,26 @@ void runBuild(const ListingBuild& b)
     BuildListing(dm_qln1->MyCon2, b, progress, hold, cancel);
 }
 
+// The report's read of a work table, as the screen reads it.
+int readBack(const QString& table)
+{
+    QString sql = savingsReportSql(kSchema + u'.' + table, savingsOrder(0, false));
+    sql.replace(QStringLiteral(":saldo1"), QStringLiteral("'1'")).replace(QStringLiteral(":saldo2"), QStringLiteral("'9999999999999'"));
+    return zsheet::DataTable::fetch(dm_qln1->MyCon2, sql).rowCount();
+}
+
+// The live route as the screen runs it: the account list, the key-range
+// batches into the work table, the rows read back.
 void BM_LiveRebuild(benchmark::State& state)
 {
     if (!g_ready) { state.SkipWithError("no test server"); return; }
     for (auto _ : state)
-        g_live = SecondsOf([] { runBuild(build(QStringLiteral("bench_live"), false)); });
+        for (int i = 0; i < 3; ++i)
+            g_live.push_back(SecondsOf([] {
+                runBuild(build(QStringLiteral("bench_live"), false));
+                readBack(QStringLiteral("bench_live"));
+            }));
+    std::printf("peak memory of the process after the live route %ld KB\n", peakKb());
 }
 BENCHMARK(BM_LiveRebuild)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -105,17 +134,40 @@ void BM_Snapshot(benchmark::State& state)
 }
 BENCHMARK(BM_Snapshot)->Unit(benchmark::kSecond)->Iterations(1);
 
+// The floor: one INSERT ... SELECT over the base tables (the accounts, their
+// transactions grouped once, the customer, address and names joined), not
+// the listing's view, then the same read back.
 void BM_OneGroupBy(benchmark::State& state)
 {
     if (!g_ready) { state.SkipWithError("no test server"); return; }
     const QString columns = savingsColumns().join(QStringLiteral(", "));
+    const QString floorSql = QStringLiteral(
+        "INSERT INTO {s}.bench_grouped (%1) "
+        "SELECT DATE '2024-06-30', tb.no_rekening, tb.no_alternatif, tb.nasabah_id, tb.type_join, tb.nasabah_id_join, "
+        "IFNULL(ns.nama_nasabah, ''), IFNULL(ns2.nama_nasabah, ''), "
+        "IFNULL(IF(na.nasabah_id IS NULL, CONCAT(ns.alamat, ' ', ns.desa, ' ', ns.kecamatan, ' ', ns.kodepos), "
+        "CASE ns.alamat_legal WHEN 'KTP' THEN CONCAT(na.ktp_alamat, ' RT.', na.ktp_rt, ' RW.', na.ktp_rw, ' ', na.ktp_desa, ' ', "
+        "na.ktp_kecamatan) WHEN 'SURAT' THEN CONCAT(na.surat_alamat, ' RT.', na.surat_rt, ' RW.', na.surat_rw, ' ', na.surat_desa, "
+        "' ', na.surat_kecamatan) WHEN 'KANTOR' THEN CONCAT(na.kerja_alamat, ' RT.', na.kerja_rt, ' RW.', na.kerja_rw, ' ', "
+        "na.kerja_desa, ' ', na.kerja_kecamatan) ELSE CONCAT(na.lain_alamat, ' ', na.lain_desa, ' ', na.lain_kecamatan, ' ', "
+        "na.lain_kode_pos) END), ''), IFNULL(ns.jenis_kelamin, ''), tb.kode_integrasi, tb.kode_produk, "
+        "IFNULL(tp.deskripsi_produk, ''), tb.kode_group1, tb.kode_group2, tb.kode_group3, '', '', '', tb.kode_kantor, "
+        "IFNULL(kk.nama_kantor, ''), tb.tgl_register, tb.abp, tb.suku_bunga, tb.persen_pph, IFNULL(tb.saldo_blokir, 0), s.saldo, "
+        "tb.no_rek_jam_kredit, tb.saldo_jam_kredit, tb.kode_jenis, tb.kode_keterkaitan, IFNULL(tb.kode_bi_pemilik, '') "
+        "FROM {s}.tabung tb JOIN (SELECT no_rekening, SUM(IF(my_kode_trans = '100', pokok, 0)) - "
+        "SUM(IF(my_kode_trans = '200', pokok, 0)) AS saldo FROM {s}.tabtrans WHERE tgl_trans <= '2024-06-30' "
+        "GROUP BY no_rekening) s ON s.no_rekening = tb.no_rekening "
+        "LEFT JOIN {s}.nasabah ns ON ns.nasabah_id = tb.nasabah_id LEFT JOIN {s}.nasabah ns2 ON ns2.nasabah_id = tb.nasabah_id_join "
+        "LEFT JOIN {s}.nasabah_alamat na ON na.nasabah_id = tb.nasabah_id "
+        "LEFT JOIN {s}.tab_produk tp ON tp.kode_produk = tb.kode_produk LEFT JOIN {s}.app_kode_kantor kk ON kk.kode_kantor = tb.kode_kantor "
+        "WHERE tb.verifikasi = 1 AND tb.tgl_register <= '2024-06-30' AND s.saldo >= 1").arg(columns);
     for (auto _ : state)
-        g_grouped = SecondsOf([&] {
-            run(QStringLiteral("SET @pv_per_tgl = '2024-06-30'"));
-            run(QStringLiteral("INSERT INTO {s}.bench_grouped (%1) SELECT %1 FROM {s}.view_tab_nominatif "
-                               "WHERE saldo_akhir >= 1")
-                    .arg(columns));
-        });
+        for (int i = 0; i < 3; ++i)
+            g_floor.push_back(SecondsOf([&] {
+                run(QStringLiteral("TRUNCATE TABLE {s}.bench_grouped"));
+                run(floorSql);
+                readBack(QStringLiteral("bench_grouped"));
+            }));
     const QString same = QStringLiteral("y.saldo_akhir = x.saldo_akhir AND y.nama_nasabah = x.nama_nasabah "
                                         "AND y.alamat = x.alamat AND y.kode_kantor = x.kode_kantor");
     auto differing = [&](const char* a, const char* b) {
@@ -125,11 +177,11 @@ void BM_OneGroupBy(benchmark::State& state)
     };
     zdb::SqlQuery count(&dm_qln1->MyCon2, expand(QStringLiteral("SELECT COUNT(*) FROM {s}.bench_live")));
     count.open();
-    std::printf("\n%d accounts, %lld listed\n", g_accounts, count.value(0, 0).toLongLong());
-    std::printf("live rebuild, account by account  %9.3f s\n", g_live);
+    std::printf("\n%d accounts, %lld listed; peak memory of the process %ld KB\n", g_accounts, count.value(0, 0).toLongLong(),
+                peakKb());
+    PrintAgainstFloor("live route (batches of 1,000) and read", "s", g_live, g_floor);
     std::printf("snapshot copy (INSERT ... SELECT) %9.3f s  (the closing's write of the snapshot %.3f s)\n", g_copy, g_closing);
-    std::printf("one GROUP BY                      %9.3f s\n", g_grouped);
-    std::printf("accounts differing: live/snapshot %lld, live/grouped %lld\n", differing("bench_live", "bench_snapshot"),
+    std::printf("accounts differing: live/snapshot %lld, live/floor %lld\n", differing("bench_live", "bench_snapshot"),
                 differing("bench_live", "bench_grouped"));
     std::fflush(stdout);
 }

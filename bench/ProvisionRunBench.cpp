@@ -1,8 +1,9 @@
 // The provision nominative run ("Laporan Nominatif PPAPWD Kredit") over
 // 100,000 generated loans: the program's run as the screen starts it (the
-// loans selected, each loan's figures and provision computed, one row into
-// each of the two work tables), against a plain query that fetches the same
-// loans' transaction figures in one statement; rows per second for both.
+// loans selected, read, computed and written a thousand at a time into the
+// two work tables), against a floor that fetches the same loans'
+// transaction figures in one GROUP BY over the base tables; min and median
+// of three passes each, and the process's peak memory.
 // Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh start_db gives
 // them); skipped without. ZENTARA_BENCH_LOANS sets the number of loans.
 #include "bench/BenchDb.h"
@@ -15,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -91,14 +94,11 @@ zreport::provision::ProvisionFilter filter()
     return f;
 }
 
-void BM_PlainSelect(benchmark::State& state)
+// The floor: the loans' transaction figures at both dates in one GROUP BY
+// over the base tables, read into the client.
+double floorPass(int& rows)
 {
-    if (!g_ready) { state.SkipWithError("no test server"); return; }
-    int rows = 0;
-    double ms = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
+    return SecondsOf([&] {
         const zsheet::DataTable table = zsheet::DataTable::fetch(
             dm_qln1->MyCon2,
             QStringLiteral("SELECT kr.no_rekening, "
@@ -109,44 +109,57 @@ void BM_PlainSelect(benchmark::State& state)
                            "SUM(IF(kt.my_kode_trans='200', kt.bunga, 0)) - SUM(IF(kt.my_kode_trans='300', kt.bunga, 0)) AS jumlah_bunga "
                            "FROM %1.kredit kr JOIN %1.kretrans kt ON kt.no_rekening = kr.no_rekening "
                            "WHERE kt.tgl_trans <= '2024-06-30' GROUP BY kr.no_rekening").arg(kSchema));
-        ms = double(t.elapsed());
         rows = table.rowCount();
-    }
-    state.counters["rows"] = rows;
-    state.counters["rows_per_s"] = rows / (ms / 1000.0);
+    });
 }
-BENCHMARK(BM_PlainSelect)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_ProvisionRun(benchmark::State& state)
+// The program's run as the screen starts it: the loans selected, read,
+// computed and written a batch at a time into the two work tables.
+double runPass(int& rows, int batch)
+{
+    zreport::provision::StagingRun r;
+    r.provisionTable = kSchema + QStringLiteral(".provisi_a");
+    r.comparisonTable = kSchema + QStringLiteral(".provisi_b");
+    r.dbName = kSchema;
+    r.dbApolo = kSchema;
+    r.filter = filter();
+    r.where2 = zreport::provision::selectionFilters(r.filter, quote);
+    r.context.reportDate = kReportDate;
+    r.context.reportKind = r.filter.reportKind;
+    r.batchLoans = batch;
+    WorkProgress progress([](const WorkStep&) {});
+    return SecondsOf([&] { rows = zreport::provision::StageProvision(dm_qln1->MyCon2, r, progress, [] { return false; }); });
+}
+
+long peakKb()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+void BM_ProvisionAgainstFloor(benchmark::State& state)
 {
     if (!g_ready) { state.SkipWithError("no test server"); return; }
-    int rows = 0;
-    double ms = 0;
     for (auto _ : state) {
-        zreport::provision::StagingRun r;
-        r.provisionTable = kSchema + QStringLiteral(".provisi_a");
-        r.comparisonTable = kSchema + QStringLiteral(".provisi_b");
-        r.dbName = kSchema;
-        r.dbApolo = kSchema;
-        r.filter = filter();
-        r.where2 = zreport::provision::selectionFilters(r.filter, quote);
-        r.context.reportDate = kReportDate;
-        r.context.reportKind = r.filter.reportKind;
-        WorkProgress progress([](const WorkStep&) {});
-        QElapsedTimer t;
-        t.start();
+        std::vector<double> ours, floor;
+        int rows = 0, floorRows = 0;
         try {
-            rows = zreport::provision::StageProvision(dm_qln1->MyCon2, r, progress, [] { return false; });
+            for (int i = 0; i < 3; ++i) {
+                floor.push_back(floorPass(floorRows));
+                ours.push_back(runPass(rows, 1000));
+            }
         } catch (const zdb::DbError& e) {
             state.SkipWithError(qPrintable(e.message()));
             return;
         }
-        ms = double(t.elapsed());
+        std::printf("\n%d loans: %d rows staged, %d rows in the floor; peak memory of the process %ld KB\n", g_loans, rows,
+                    floorRows, peakKb());
+        PrintAgainstFloor("provision run (batches of 1,000)", "s", ours, floor);
+        state.counters["rows"] = rows;
     }
-    state.counters["rows"] = rows;
-    state.counters["rows_per_s"] = rows / (ms / 1000.0);
 }
-BENCHMARK(BM_ProvisionRun)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ProvisionAgainstFloor)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

@@ -41,11 +41,23 @@ DELIMITER ;
 -- less the 200 family's up to the date. Blocked balance, rates and the
 -- names of groups and office are the account's present ones. The balance's
 -- grouping takes the reader's account number, so a read of one account
--- sums that account's rows only.
+-- sums that account's rows only. The address is get_alamat_tab's, joined
+-- (nasabah_alamat holds one row a customer) instead of a call per row.
 CREATE OR REPLACE VIEW ${DbName}.view_tab_nominatif AS
 SELECT p.tgl AS tgl_laporan, tb.no_rekening, tb.no_alternatif, tb.nasabah_id, tb.type_join, tb.nasabah_id_join,
        IFNULL(ns.nama_nasabah, '') AS nama_nasabah, IFNULL(ns2.nama_nasabah, '') AS nama_nasabah_join,
-       IFNULL(${DbName}.get_alamat_tab(tb.nasabah_id), '') AS alamat, IFNULL(ns.jenis_kelamin, '') AS jenis_kelamin,
+       IFNULL(LEFT(IF(na.nasabah_id IS NULL,
+                      CONCAT(ns.alamat, ' ', ns.desa, ' ', ns.kecamatan, ' ', ns.kodepos),
+                      CASE ns.alamat_legal
+                        WHEN 'KTP' THEN CONCAT(na.ktp_alamat, ' RT.', na.ktp_rt, ' RW.', na.ktp_rw, ' ', na.ktp_desa, ' ',
+                                               na.ktp_kecamatan)
+                        WHEN 'SURAT' THEN CONCAT(na.surat_alamat, ' RT.', na.surat_rt, ' RW.', na.surat_rw, ' ', na.surat_desa,
+                                                 ' ', na.surat_kecamatan)
+                        WHEN 'KANTOR' THEN CONCAT(na.kerja_alamat, ' RT.', na.kerja_rt, ' RW.', na.kerja_rw, ' ', na.kerja_desa,
+                                                  ' ', na.kerja_kecamatan)
+                        ELSE CONCAT(na.lain_alamat, ' ', na.lain_desa, ' ', na.lain_kecamatan, ' ', na.lain_kode_pos)
+                      END), 800), '') AS alamat,
+       IFNULL(ns.jenis_kelamin, '') AS jenis_kelamin,
        tb.kode_integrasi, tb.kode_produk, IFNULL(tp.deskripsi_produk, '') AS nama_produk,
        tb.kode_group1, tb.kode_group2, tb.kode_group3,
        IFNULL(g1.deskripsi_group1, '') AS nama_group1, IFNULL(g2.deskripsi_group2, '') AS nama_group2,
@@ -61,6 +73,7 @@ SELECT p.tgl AS tgl_laporan, tb.no_rekening, tb.no_alternatif, tb.nasabah_id, tb
          GROUP BY t.no_rekening) s ON s.no_rekening = tb.no_rekening
   JOIN (SELECT ${DbName}.pv_per_tgl() AS tgl) p ON tb.tgl_register <= p.tgl
   LEFT JOIN ${DbName}.nasabah ns ON ns.nasabah_id = tb.nasabah_id
+  LEFT JOIN ${DbName}.nasabah_alamat na ON na.nasabah_id = ns.nasabah_id
   LEFT JOIN ${DbName}.nasabah ns2 ON ns2.nasabah_id = tb.nasabah_id_join
   LEFT JOIN ${DbName}.tab_produk tp ON tp.kode_produk = tb.kode_produk
   LEFT JOIN ${DbName}.tab_kode_group1 g1 ON g1.kode_group1 = tb.kode_group1

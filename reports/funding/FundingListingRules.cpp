@@ -17,6 +17,10 @@ QString columnList(const QStringList& columns, const QString& alias = QString())
 const QString kBalanceRange = QStringLiteral(
     " AND saldo_akhir >= CAST(:saldo1 AS DECIMAL(20,2)) AND saldo_akhir <= CAST(:saldo2 AS DECIMAL(20,2))");
 
+// A batch of the live route: the accounts from :rek1 to :rek2 (the first
+// and last of the batch in the list's order).
+const QString kBatchRange = QStringLiteral(" AND %1no_rekening BETWEEN :rek1 AND :rek2");
+
 // Other banks' accounts (abp) and related parties (kode_keterkaitan):
 // 1 and 2 as the two combos offer them, 0 for all.
 QString partyWhere(int abp, int related, const QString& alias)
@@ -99,18 +103,30 @@ QString savingsSnapshotCopySql(const QString& dbName, const QString& table, cons
         .arg(table, columns, dbName, kBalanceRange, where);
 }
 
-QString savingsAccountListSql(const QString& dbName, const QString& where)
+namespace {
+
+// The live route's accounts, without their order: the list reads them in
+// order, a batch's insert takes those of its key range.
+QString savingsAccountSelection(const QString& dbName, const QString& where)
 {
-    return QStringLiteral("SELECT tb.no_rekening FROM %1.tabung tb WHERE tb.verifikasi=1 AND tb.tgl_register <= :tgl%2 "
-                          "ORDER BY tb.no_rekening")
+    return QStringLiteral("SELECT tb.no_rekening FROM %1.tabung tb WHERE tb.verifikasi=1 AND tb.tgl_register <= :tgl%2")
         .arg(dbName, where);
 }
 
-QString savingsAccountInsertSql(const QString& dbName, const QString& table)
+}  // namespace
+
+QString savingsAccountListSql(const QString& dbName, const QString& where)
+{
+    return savingsAccountSelection(dbName, where) + QStringLiteral(" ORDER BY tb.no_rekening");
+}
+
+QString savingsBatchInsertSql(const QString& dbName, const QString& table, const QString& where)
 {
     const QString columns = columnList(savingsColumns());
-    return QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3.view_tab_nominatif WHERE no_rekening = :rek%4")
-        .arg(table, columns, dbName, kBalanceRange);
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3.view_tab_nominatif "
+                          "WHERE no_rekening BETWEEN :rek1 AND :rek2 AND no_rekening IN (%4%5)%6")
+        .arg(table, columns, dbName, savingsAccountSelection(dbName, where), kBatchRange.arg(QStringLiteral("tb.")),
+             kBalanceRange);
 }
 
 QString savingsOrder(int order, bool noGrouping)
@@ -173,22 +189,32 @@ QString depositSnapshotCopySql(const QString& dbName, const QString& table, int 
         .arg(table, columns, dbName, kBalanceRange, where);
 }
 
-QString depositAccountListSql(const QString& dbName, int variant, const QString& where)
+namespace {
+
+QString depositAccountSelection(const QString& dbName, int variant, const QString& where)
 {
     const QString withTransaction = variant == 2
         ? QString()
         : QStringLiteral(" AND EXISTS (SELECT 1 FROM %1.deptrans t WHERE t.no_rekening = dp.no_rekening AND t.tgl_trans <= :tgl)")
               .arg(dbName);
-    return QStringLiteral("SELECT dp.no_rekening FROM %1.deposito dp WHERE dp.verifikasi='1' AND dp.tgl_registrasi <= :tgl%2%3 "
-                          "ORDER BY dp.no_rekening")
+    return QStringLiteral("SELECT dp.no_rekening FROM %1.deposito dp WHERE dp.verifikasi='1' AND dp.tgl_registrasi <= :tgl%2%3")
         .arg(dbName, withTransaction, where);
 }
 
-QString depositAccountInsertSql(const QString& dbName, const QString& table, int variant)
+}  // namespace
+
+QString depositAccountListSql(const QString& dbName, int variant, const QString& where)
+{
+    return depositAccountSelection(dbName, variant, where) + QStringLiteral(" ORDER BY dp.no_rekening");
+}
+
+QString depositBatchInsertSql(const QString& dbName, const QString& table, int variant, const QString& where)
 {
     const QString columns = columnList(depositListingColumns(variant));
-    return QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3.view_dep_nominatif WHERE no_rekening = :rek%4")
-        .arg(table, columns, dbName, variant == 2 ? QString() : QStringLiteral(" AND ada_trans = 1"));
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3.view_dep_nominatif "
+                          "WHERE no_rekening BETWEEN :rek1 AND :rek2 AND no_rekening IN (%4%5)%6")
+        .arg(table, columns, dbName, depositAccountSelection(dbName, variant, where), kBatchRange.arg(QStringLiteral("dp.")),
+             variant == 2 ? QString() : QStringLiteral(" AND ada_trans = 1"));
 }
 
 QString depositOrder(int order, int variant, bool noGrouping)

@@ -2,7 +2,7 @@
 // The funding nominative listings' statements, without a widget or a
 // connection: the columns of a listing's row, the conditions of its
 // filters, the copy of the day's snapshot into a window's work table, the
-// account list and the account-by-account rebuild from live accounts, and
+// account list and the rebuild from live accounts in key-range batches, and
 // the report's read of the work table with its order.
 //
 // Values reach the statements as :name parameters, bound by the caller (the
@@ -60,11 +60,12 @@ QString snapshotCountSql(const QString& dbName, const QString& snapshotTable);
 // The snapshot route: the day's rows copied into the work table with one
 // statement; :tgl, :saldo1, :saldo2 and the filters' parameters.
 QString savingsSnapshotCopySql(const QString& dbName, const QString& table, const QString& where);
-// The live route's account list (verified, registered by :tgl) and the
-// insert of one account (:rek) at the date @pv_per_tgl, when its balance is
-// within :saldo1 and :saldo2.
+// The live route's account list (verified, registered by :tgl, in account
+// order) and the insert of a batch of it, the accounts from :rek1 to :rek2,
+// at the date @pv_per_tgl, those whose balance is within :saldo1 and
+// :saldo2.
 QString savingsAccountListSql(const QString& dbName, const QString& where);
-QString savingsAccountInsertSql(const QString& dbName, const QString& table);
+QString savingsBatchInsertSql(const QString& dbName, const QString& table, const QString& where);
 // The report's rows from the work table within the balance range, in the
 // order chosen (cb_rekap, without the office when flg_no_grouping).
 QString savingsOrder(int order, bool noGrouping);
@@ -91,10 +92,10 @@ QString depositChoiceWhere(const DepositFilter& f, const QString& alias);
 QString depositChoiceWords(const DepositFilter& f);
 // The snapshot route (:tgl, :saldo1, :saldo2), the live route's account
 // list (:tgl; variants 0 and 1 only deposits with a transaction up to the
-// date) and the insert of one account (:rek) at @pv_per_tgl.
+// date) and the insert of a batch of it (:rek1 to :rek2) at @pv_per_tgl.
 QString depositSnapshotCopySql(const QString& dbName, const QString& table, int variant, const QString& where);
 QString depositAccountListSql(const QString& dbName, int variant, const QString& where);
-QString depositAccountInsertSql(const QString& dbName, const QString& table, int variant);
+QString depositBatchInsertSql(const QString& dbName, const QString& table, int variant, const QString& where);
 // The order of variants 0 and 1 (cb_rekap; variant 1 by marketing inside
 // the office), and the report's read: variants 0 and 1 within the balance
 // range, variant 2 the deposits maturing from the first day of the previous

@@ -92,10 +92,10 @@ std::optional<ReportRun> Tfr_LapNominatifDeposito::gatherRun(Output)
     const Fragment office = officeFragment(QStringLiteral("kode_kantor"));
     b.snapshotSql = depositSnapshotCopySql(DbName, b.table, f.variant,
                                            office.condition + depositChoiceWhere(f, QString()) + ranges.snapshot.condition);
-    b.listSql = depositAccountListSql(DbName, f.variant,
-                                      officeFragment(QStringLiteral("dp.kode_kantor")).condition
-                                          + depositChoiceWhere(f, QStringLiteral("dp.")) + ranges.live.condition);
-    b.insertSql = depositAccountInsertSql(DbName, b.table, f.variant);
+    const QString liveWhere = officeFragment(QStringLiteral("dp.kode_kantor")).condition
+        + depositChoiceWhere(f, QStringLiteral("dp.")) + ranges.live.condition;
+    b.listSql = depositAccountListSql(DbName, f.variant, liveWhere);
+    b.batchSql = depositBatchInsertSql(DbName, b.table, f.variant, liveWhere);
     if (!build(b, QStringLiteral("dep_nominatif")))
         return std::nullopt;  // cancelled or failed: said by the frame, nothing printed
 

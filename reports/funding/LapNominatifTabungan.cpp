@@ -102,9 +102,10 @@ std::optional<ReportRun> Tfr_LapNominatifTabungan::gatherRun(Output output)
     const Fragment office = officeFragment(QStringLiteral("kode_kantor"));
     b.snapshotSql = savingsSnapshotCopySql(
         DbName, b.table, office.condition + savingsChoiceWhere(f, QString(), DbName) + ranges.snapshot.condition);
-    b.listSql = savingsAccountListSql(DbName, officeFragment(QStringLiteral("tb.kode_kantor")).condition
-                                                  + savingsChoiceWhere(f, QStringLiteral("tb."), DbName) + ranges.live.condition);
-    b.insertSql = savingsAccountInsertSql(DbName, b.table);
+    const QString liveWhere = officeFragment(QStringLiteral("tb.kode_kantor")).condition
+        + savingsChoiceWhere(f, QStringLiteral("tb."), DbName) + ranges.live.condition;
+    b.listSql = savingsAccountListSql(DbName, liveWhere);
+    b.batchSql = savingsBatchInsertSql(DbName, b.table, liveWhere);
     if (!build(b, QStringLiteral("tab_nominatif")))
         return std::nullopt;  // cancelled or failed: said by the frame, nothing printed
     auto rows = readListing(savingsReportSql(b.table, savingsOrder(f.order, f.noGrouping)), b.values);

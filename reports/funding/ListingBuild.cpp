@@ -4,6 +4,8 @@
 #include "platform/db/SqlQuery.h"
 #include "reports/frame/ReportFrame.h"
 
+#include <algorithm>
+
 namespace {
 
 void runBound(zdb::SqlConnection& c, const QString& sql, const QHash<QString, QVariant>& values)
@@ -34,11 +36,15 @@ void BuildListing(zdb::SqlConnection& c, const ListingBuild& b, WorkProgress& p,
     accounts.openOrThrow();
     p.step(QStringLiteral("Rekening"), accounts.rowCount());
     QHash<QString, QVariant> values = b.values;
-    for (int i = 0; i < accounts.rowCount(); ++i) {
+    const int n = accounts.rowCount();
+    const int size = std::max(1, b.batchSize);
+    for (int first = 0; first < n; first += size) {
         if (Tfr_ReportFrame::stopAtRow(hold, cancel))
             return;
-        values.insert(QStringLiteral("rek"), accounts.value(i, 0));
-        runBound(c, b.insertSql, values);
-        p.advance(i + 1);
+        const int last = std::min(n, first + size) - 1;
+        values.insert(QStringLiteral("rek1"), accounts.value(first, 0));
+        values.insert(QStringLiteral("rek2"), accounts.value(last, 0));
+        runBound(c, b.batchSql, values);
+        p.advance(last + 1);
     }
 }

@@ -122,6 +122,15 @@ QString selectionSql(const QString& dbName, const ProvisionFilter& f, const QStr
 QString figuresSql(const QString& dbName, const QString& account, const QDate& reportDate, const QDate& comparisonDate,
                    bool internalClass, const Quote& quote)
 {
+    return figuresSetSql(dbName, {account}, reportDate, comparisonDate, internalClass, quote);
+}
+
+QString figuresSetSql(const QString& dbName, const QStringList& accounts, const QDate& reportDate,
+                      const QDate& comparisonDate, bool internalClass, const Quote& quote)
+{
+    QStringList quoted;
+    for (const QString& a : accounts)
+        quoted << quote(a);
     const QString d = day(reportDate, quote);
     const QString d1 = day(comparisonDate, quote);
     const QString m = day(QDate(reportDate.year(), reportDate.month(), 1), quote);
@@ -148,8 +157,8 @@ QString figuresSql(const QString& dbName, const QString& account, const QDate& r
                "%1.get_tunggakan_bunga(kr.no_rekening, %4) AS ft_bunga2, "
                "%1.%6(kr.no_rekening, %4) AS kolek2 "
                "FROM %1.kredit kr LEFT JOIN %1.kretrans kt ON kt.no_rekening = kr.no_rekening "
-               "WHERE kt.tgl_trans <= %2 AND kr.no_rekening=%5 GROUP BY kr.no_rekening")
-        .arg(dbName, d, m, d1, quote(account), kolek);
+               "WHERE kt.tgl_trans <= %2 AND kr.no_rekening IN (%5) GROUP BY kr.no_rekening")
+        .arg(dbName, d, m, d1, quoted.isEmpty() ? QStringLiteral("NULL") : quoted.join(QStringLiteral(", ")), kolek);
 }
 
 QString qualityCondition(QChar quality, const QDate& reportDate, const QString& column, const Quote& quote)

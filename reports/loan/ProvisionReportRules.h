@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <utility>
@@ -52,6 +53,10 @@ QString selectionSql(const QString& dbName, const ProvisionFilter& f, const QStr
 // dates; no row when the loan has no transaction up to the date.
 QString figuresSql(const QString& dbName, const QString& account, const QDate& reportDate, const QDate& comparisonDate,
                    bool internalClass, const Quote& quote);
+// The same for several loans at once: one row per loan that has a
+// transaction up to the date.
+QString figuresSetSql(const QString& dbName, const QStringList& accounts, const QDate& reportDate,
+                      const QDate& comparisonDate, bool internalClass, const Quote& quote);
 
 // The class filter of the listings (on `column`).
 QString qualityCondition(QChar quality, const QDate& reportDate, const QString& column, const Quote& quote);

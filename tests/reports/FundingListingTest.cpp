@@ -21,6 +21,7 @@
 #include "reports/funding/LapNominatifTabungan.h"
 #include "tests/reports/ReportsFixture.h"
 
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -61,6 +62,65 @@ void loadSavings()
         "(95209, '2024-05-01', 'T08', '01', '100', 300000), (95210, '2024-07-02', 'T08', '01', '100', 200000), "
         "(95211, '2024-06-01', 'T09', '01', '100', 1)"));
     exec(QStringLiteral("DELETE FROM $DB.tab_nominatif"));
+}
+
+// The binary log of the test server as its administrator reads it (through
+// the socket named in the run's env); nullopt when this workstation cannot.
+std::optional<QStringList> primaryAdmin(const QString& statement)
+{
+    const QString dir = qEnvironmentVariable("ZENTARA_TEST_DB_DIR");
+    QFile env(dir + QStringLiteral("/env"));
+    if (dir.isEmpty() || !env.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QString socket, admin;
+    for (const QByteArray& line : env.readAll().split('\n')) {
+        if (line.startsWith("ZENTARA_DB_SOCKET=")) socket = QString::fromUtf8(line.mid(18));
+        if (line.startsWith("ZENTARA_DB_ADMIN=")) admin = QString::fromUtf8(line.mid(17));
+    }
+    QProcess p;
+    p.start(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket,
+                                        QStringLiteral("-u") + admin, QStringLiteral("-N"), QStringLiteral("-B"),
+                                        QStringLiteral("-e"), statement});
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The bytes the binary log took, from a position on, for the statements and
+// row events on `table` (other test programs write the same log meanwhile).
+struct BinlogWrites {
+    qint64 bytes = 0;
+    int events = 0;
+};
+std::optional<BinlogWrites> binlogWritesOn(const QString& file, qint64 from, const QString& table)
+{
+    const auto events = primaryAdmin(QStringLiteral("SHOW BINLOG EVENTS IN '%1' FROM %2").arg(file).arg(from));
+    if (!events)
+        return std::nullopt;
+    // The table as the log names it: `schema`.`table` in a table map.
+    const QStringList parts = table.split(u'.');
+    const QString mapped = QStringLiteral("(`%1`.`%2`)").arg(parts.value(0), parts.value(1));
+    BinlogWrites w;
+    QSet<QString> ours;  // table ids mapped to the table
+    for (const QString& line : *events) {
+        const QStringList c = line.split(u'\t');
+        if (c.size() < 6)
+            continue;
+        const QString type = c[2], info = c[5];
+        const qint64 size = c[4].toLongLong() - c[1].toLongLong();
+        bool mine = info.contains(table) || info.contains(mapped);
+        const int id = info.indexOf(QStringLiteral("table_id: "));
+        const QString tableId = id < 0 ? QString() : info.mid(id + 10).section(u' ', 0, 0);
+        if (type == u"Table_map" && mine)
+            ours.insert(tableId);
+        if (!tableId.isEmpty() && ours.contains(tableId))
+            mine = true;
+        if (mine) {
+            w.bytes += size;
+            ++w.events;
+        }
+    }
+    return w;
 }
 
 void setSnapshotSetting(const char* value)
@@ -248,6 +308,52 @@ TEST_F(SavingsListing, ARefusedRowStopsTheBuild)
         EXPECT_FALSE(f->lastRun()) << setting;
         EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("row refused"))) << answers.messageTexts().join(u'|').toStdString();
     }
+}
+
+// A live listing of thousands of accounts on the tellers' server writes a
+// few statements to its binary log (one per batch of a thousand accounts),
+// not a row or a statement per account: the replicas and the log's disk
+// are spared a listing's worth of rows. The rows are those of the snapshot.
+TEST_F(SavingsListing, ALiveListingOfThousandsWritesAFewStatementsToTheBinaryLog)
+{
+    const auto status = primaryAdmin(QStringLiteral("SHOW MASTER STATUS"));
+    if (!status || status->isEmpty())
+        GTEST_SKIP() << "the test server's administrator is not at hand";
+    const int accounts = 3000;
+    exec(QStringLiteral("INSERT INTO $DB.tabung (no_rekening, nasabah_id, kode_kantor, kode_produk, verifikasi, tgl_register, "
+                        "suku_bunga, persen_pph, saldo_blokir, saldo_akhir, abp, kode_keterkaitan) "
+                        "SELECT CONCAT('B', LPAD(seq, 5, '0')), 'N1', IF(MOD(seq, 2) = 0, '001', '010'), '01', 1, "
+                        "'2024-01-02', 2, 10, 0, 0, 0, '2' FROM seq_1_to_%1").arg(accounts));
+    exec(QStringLiteral("INSERT INTO $DB.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok) "
+                        "SELECT 960000 + seq, '2024-03-01', CONCAT('B', LPAD(seq, 5, '0')), '01', '100', 1000 + seq "
+                        "FROM seq_1_to_%1").arg(accounts));
+    exec(QStringLiteral("CALL $DB.sp_nominatif_isi('2024-06-30', '*')"));
+    const QStringList all = zreport::funding::savingsColumns();
+    auto snapshot = open();
+    answerRange();
+    snapshot->bt_cetak->click();
+    ASSERT_TRUE(snapshot->lastFromSnapshot());
+
+    setSnapshotSetting("TIDAK");
+    auto f = open();
+    f->flg_test->setChecked(false);
+    const QStringList at = status->front().split(u'\t');
+    answerRange();
+    f->bt_cetak->click();
+    ASSERT_FALSE(f->lastFromSnapshot());
+    ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(f->lastRun()->rows.rowCount(), accounts + 5);
+    EXPECT_EQ(listed(*f, all), listed(*snapshot, all));
+
+    const auto written = binlogWritesOn(at.value(0), at.value(1).toLongLong(), f->workTable(0));
+    exec(QStringLiteral("DELETE FROM $DB.tabtrans WHERE no_rekening LIKE 'B%'"));
+    exec(QStringLiteral("DELETE FROM $DB.tabung WHERE no_rekening LIKE 'B%'"));
+    ASSERT_TRUE(written);
+    // The emptying and three batches: a few kilobytes. One insert per
+    // account wrote more than a kilobyte for each account.
+    EXPECT_GT(written->events, 0);
+    EXPECT_LE(written->events, 20);
+    EXPECT_LT(written->bytes, 32 * 1024) << written->events << " events";
 }
 
 TEST_F(SavingsListing, PdfAndWorkbookReadBack)

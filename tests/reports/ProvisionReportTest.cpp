@@ -23,6 +23,8 @@
 //   R004 010 class 2  2,000,000 (type 300) -> 60,000
 #include "core/ParamTable.h"
 #include "reports/loan/LapNominatifKreditPPAPWD.h"
+#include "reports/loan/ProvisionStaging.h"
+#include "core/pickers/GridSettings.h"
 #include "platform/sheet/XlsxReader.h"
 #include "tests/reports/ReportsFixture.h"
 
@@ -294,6 +296,68 @@ TEST_F(ProvisionReport, UnreadableValueStopsTheRun)
     EXPECT_TRUE(f->bt_cetak->isEnabled());
     EXPECT_FALSE(QApplication::overrideCursor());
     EXPECT_FALSE(f->running());
+}
+
+// The run reads, computes and writes its loans a batch at a time: every loan
+// computed alone (a batch of one, as a loan-by-loan run reads it) and the
+// batches cut anywhere give the same rows in both tables, figure for figure,
+// at a comparison date too: no loan's history, binding code, lent
+// collateral, type-300 record or collateral text reaches another's row.
+TEST_F(ProvisionReport, BatchesOfAnySizeGiveTheRowsOfLoansComputedAlone)
+{
+    const QString provision = DbTemp + QStringLiteral(".zt_batch_ppap"), comparison = DbTemp + QStringLiteral(".zt_batch_ppapw");
+    exec(QStringLiteral("DROP TABLE IF EXISTS %1, %2").arg(provision, comparison));
+    exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(provision, zreport::provision::provisionTableColumns()));
+    exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(comparison, zreport::provision::comparisonTableColumns()));
+    // A second loan under P02's lent collateral item and P01's binding
+    // history and collateral records beside others' in the same batch.
+    exec(QStringLiteral("REPLACE INTO $DB.kre_agunan (agunan_id, deskripsi_ringkas, no_rekening_agunan) VALUES "
+                        "('AGP2', 'BPKB P02', ''), ('AGP1', 'SHM P01', 'P01')"));
+    zreport::provision::StagingRun run;
+    run.provisionTable = provision;
+    run.comparisonTable = comparison;
+    run.dbName = DbName;
+    run.dbApolo = DbApolo;
+    run.filter.reportDate = kReportDate;
+    run.filter.reportKind = 1;
+    run.context.reportDate = kReportDate;
+    run.context.reportKind = 1;
+    run.context.persenIkatanPinjam = QStringLiteral("60");
+    run.context.ikatanAgunanPinjam = QStringLiteral("Z");
+    auto rowsOf = [&](const QString& table) {
+        QStringList out;
+        zdb::SqlQuery q(MainConnection(), QStringLiteral("SELECT * FROM %1 ORDER BY no_rekening").arg(table));
+        EXPECT_TRUE(q.open()) << q.errorText().toStdString();
+        for (int r = 0; r < q.rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < q.fieldCount(); ++c)
+                cells << q.value(r, c).toString();
+            out << cells.join(u'|');
+        }
+        return out;
+    };
+    auto stage = [&](int batch) {
+        run.batchLoans = batch;
+        WorkProgress progress([](const WorkStep&) {});
+        const int n = zreport::provision::StageProvision(*MainConnection(), run, progress, [] { return false; });
+        // A loan without collateral, promise or named code prints '' there, not NULL.
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE jaminan IS NULL OR janji_bayar IS NULL "
+                                       "OR nm_jenis_agunan IS NULL OR nm_ikatan_agunan IS NULL OR nama_kantor IS NULL")
+                            .arg(provision)),
+                  QStringLiteral("0"))
+            << batch;
+        return std::pair{n, rowsOf(provision) + rowsOf(comparison)};
+    };
+    const auto alone = stage(1);
+    EXPECT_EQ(alone.first, 10);  // every loan with a transaction by the date (the listing then leaves out some)
+    EXPECT_TRUE(alone.second.join(u'\n').contains(QStringLiteral("SHM P01"))) << alone.second.join(u'\n').toStdString();
+    for (int batch : {2, 5, 1000}) {
+        const auto together = stage(batch);
+        EXPECT_EQ(together.first, alone.first) << batch;
+        EXPECT_EQ(together.second, alone.second) << batch;
+    }
+    exec(QStringLiteral("DROP TABLE IF EXISTS %1, %2").arg(provision, comparison));
+    exec(QStringLiteral("DELETE FROM $DB.kre_agunan WHERE agunan_id IN ('AGP1', 'AGP2')"));
 }
 
 // A user outside the entitled groups and without an area: "*" stays within
