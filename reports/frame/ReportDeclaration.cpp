@@ -280,42 +280,7 @@ QString Tfr_DeclaredReport::wording(const QString& pattern) const
 
 zsheet::DataTable Tfr_DeclaredReport::exportRows(const zsheet::DataTable& rows) const
 {
-    if (declaration_.columns.isEmpty())
-        return rows;
-    zsheet::DataTable out;
-    QVector<int> from;
-    bool anyTotal = false;
-    for (const ExportColumn& c : declaration_.columns) {
-        const int i = rows.columnIndex(c.column);
-        from << i;
-        const zsheet::Column* source = i >= 0 ? &rows.columns[i] : nullptr;
-        out.addColumn(c.column, source ? source->kind : zsheet::ColumnKind::Text, source ? source->size : 0, c.caption);
-        anyTotal = anyTotal || c.total;
-    }
-    QVector<Amount> totals(declaration_.columns.size());
-    for (int r = 0; r < rows.rowCount(); ++r) {
-        QVector<QVariant> line;
-        for (int k = 0; k < from.size(); ++k) {
-            line << (from[k] >= 0 ? rows.value(r, from[k]) : QVariant());
-            if (declaration_.columns[k].total && from[k] >= 0)
-                totals[k] += Amount::fromText(rows.text(r, from[k]));
-        }
-        out.addRow(line);
-    }
-    if (anyTotal) {
-        // The summary line as the print has it: the sums, and "Jumlah" in the
-        // text column just before the first of them.
-        int labelAt = -1;
-        for (int k = 0; k < from.size() && !declaration_.columns[k].total; ++k)
-            if (out.columns[k].kind == zsheet::ColumnKind::Text || out.columns[k].kind == zsheet::ColumnKind::Memo)
-                labelAt = k;
-        QVector<QVariant> line;
-        for (int k = 0; k < from.size(); ++k)
-            line << (declaration_.columns[k].total ? QVariant(totals[k].toSql(2))
-                                                   : k == labelAt ? QVariant(QStringLiteral("Jumlah")) : QVariant());
-        out.addRow(line);
-    }
-    return out;
+    return declaration_.columns.isEmpty() ? rows : zreport::captionedExportRows(rows, declaration_.columns);
 }
 
 bool Tfr_DeclaredReport::runCompute()

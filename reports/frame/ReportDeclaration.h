@@ -80,12 +80,6 @@ struct ReportStep {
     QString refusal;
 };
 
-struct ExportColumn {
-    QString column;
-    QString caption;     // the heading the export shows
-    bool total = false;  // summed on the export's last row, as the print's summary sums it
-};
-
 // An input of the filter panel besides the frame's own.
 struct ReportInput {
     enum class Kind { Text, Check, Choice, Number };

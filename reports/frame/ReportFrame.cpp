@@ -24,6 +24,8 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QThread>
 #include <QVBoxLayout>
@@ -99,6 +101,99 @@ private:
 };
 
 }  // namespace
+
+namespace zreport {
+
+zsheet::DataTable captionedExportRows(const zsheet::DataTable& rows, const QVector<ExportColumn>& columns)
+{
+    zsheet::DataTable out;
+    QVector<int> from;
+    bool anyTotal = false;
+    for (const ExportColumn& c : columns) {
+        const int i = rows.columnIndex(c.column);
+        from << i;
+        const zsheet::Column* source = i >= 0 ? &rows.columns[i] : nullptr;
+        out.addColumn(c.column, source ? source->kind : zsheet::ColumnKind::Text, source ? source->size : 0, c.caption);
+        anyTotal = anyTotal || c.total;
+    }
+    QVector<Amount> totals(columns.size());
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        QVector<QVariant> line;
+        for (int k = 0; k < from.size(); ++k) {
+            line << (from[k] >= 0 ? rows.value(r, from[k]) : QVariant());
+            if (columns[k].total && from[k] >= 0)
+                totals[k] += Amount::fromText(rows.text(r, from[k]));
+        }
+        out.addRow(line);
+    }
+    if (anyTotal) {
+        // The summary line as the print has it: the sums, and "Jumlah" in the
+        // text column just before the first of them.
+        int labelAt = -1;
+        for (int k = 0; k < from.size() && !columns[k].total; ++k)
+            if (out.columns[k].kind == zsheet::ColumnKind::Text || out.columns[k].kind == zsheet::ColumnKind::Memo)
+                labelAt = k;
+        QVector<QVariant> line;
+        for (int k = 0; k < from.size(); ++k)
+            line << (columns[k].total ? QVariant(totals[k].toSql(2)) : k == labelAt ? QVariant(QStringLiteral("Jumlah")) : QVariant());
+        out.addRow(line);
+    }
+    return out;
+}
+
+QVector<ExportColumn> templateExportColumns(const zrep::ReportTemplate& layout, const zsheet::DataTable& rows)
+{
+    const zrep::Band* detail = layout.band(zrep::BandType::Detail);
+    if (!detail)
+        return {};
+    static const QRegularExpression plainColumn(QStringLiteral("^\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*$"));
+    static const QRegularExpression columnSum(QStringLiteral("^\\s*sum\\(\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*\\)\\s*$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    // The headings: the labels of the bands printed above the rows.
+    QVector<const zrep::ReportItem*> headings;
+    for (const zrep::Band& b : layout.bands)
+        if (b.type == zrep::BandType::PageHeader || b.type == zrep::BandType::Title)
+            for (const zrep::ReportItem& item : b.items)
+                if (item.kind == zrep::ReportItem::Kind::Label && !item.text.trimmed().isEmpty())
+                    headings << &item;
+    QSet<QString> summed;
+    if (const zrep::Band* summary = layout.band(zrep::BandType::Summary))
+        for (const zrep::ReportItem& item : summary->items)
+            if (item.kind == zrep::ReportItem::Kind::Field)
+                if (const auto m = columnSum.match(item.expr.text()); m.hasMatch())
+                    summed << m.captured(1).toLower();
+    QVector<std::pair<double, ExportColumn>> found;
+    bool anyHeading = false;
+    for (const zrep::ReportItem& item : detail->items) {
+        if (item.kind != zrep::ReportItem::Kind::Field)
+            continue;
+        const auto m = plainColumn.match(item.expr.text());
+        if (!m.hasMatch() || rows.columnIndex(m.captured(1)) < 0)
+            continue;
+        // The heading that starts where the field starts, else the one
+        // whose width covers the field's start.
+        const zrep::ReportItem* heading = nullptr;
+        for (const zrep::ReportItem* h : headings)
+            if (qAbs(h->rect.left() - item.rect.left()) < 0.5)
+                heading = h;
+        for (const zrep::ReportItem* h : headings)
+            if (!heading && h->rect.left() <= item.rect.left() && h->rect.right() > item.rect.left() + 0.5)
+                heading = h;
+        const QString column = rows.columns[rows.columnIndex(m.captured(1))].name;
+        anyHeading = anyHeading || heading;
+        found.push_back({item.rect.left(),
+                         {column, heading ? heading->text.simplified() : column, summed.contains(column.toLower())}});
+    }
+    if (!anyHeading)
+        return {};
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QVector<ExportColumn> out;
+    for (const auto& f : found)
+        out << f.second;
+    return out;
+}
+
+}  // namespace zreport
 
 QString ReportQuote(const QString& value) { return QuotedStr(value); }
 
@@ -972,6 +1067,23 @@ void Tfr_ReportFrame::showRun(Output output, const ReportRun& run)
         return;
     }
 
+    // The shared preview's export reads like the print: a report that does
+    // not name its export's columns exports those its template prints, under
+    // the template's headings and with the summary's totals. (The layout
+    // print's export button writes every field of the report's rows.)
+    zsheet::DataTable exported = run.exportRows ? *run.exportRows : run.rows;
+    if (!run.exportRows && !layout) {
+        const QString file = ReportFile(run.templateFile);
+        if (QFileInfo::exists(file)) {
+            try {
+                const QVector<ExportColumn> columns = zreport::templateExportColumns(zrep::ReportTemplate::load(file), run.rows);
+                if (!columns.isEmpty())
+                    exported = zreport::captionedExportRows(run.rows, columns);
+            } catch (const zrep::ReportError&) {
+                // A template that does not load has been refused above.
+            }
+        }
+    }
     PreviewExportTitle = run.description;
     Tfr_FormPreview* preview = Tfr_FormPreview::Obtain(layout || chk_multi_window->isChecked());
     // The preview outlives this screen but must answer while the main menu
@@ -984,7 +1096,7 @@ void Tfr_ReportFrame::showRun(Output output, const ReportRun& run)
                            static_cast<QWidget*>(preview->bt_export_xls2)})
             b->hide();
         Tfr_FormPreview::SheetExportJob job;
-        job.rows = run.exportRows ? *run.exportRows : run.rows;
+        job.rows = exported;
         job.sheetTitle = captionPart(windowTitle());
         job.headerLines = {CompanyName, job.sheetTitle, run.description};
         const QDateTime stamp = config_.exportStampNow ? QDateTime::currentDateTime() : SystemDate.startOfDay();
@@ -995,7 +1107,7 @@ void Tfr_ReportFrame::showRun(Output output, const ReportRun& run)
     } else {
         preview->bt_export_xls->hide();
         preview->bt_export_xls2->show();
-        preview->SetExportRows(0, run.exportRows ? *run.exportRows : run.rows, run.description);
+        preview->SetExportRows(0, exported, run.description);
         for (int i = 0; i < run.moreSheets.size() && i < 2; ++i)
             preview->SetExportRows(i + 1, run.moreSheets[i].first, run.moreSheets[i].second);
     }

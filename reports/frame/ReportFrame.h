@@ -197,6 +197,24 @@ struct ReportConfig {
     int noDataKind = 2;
 };
 
+// A column of a spreadsheet export as the report prints it.
+struct ExportColumn {
+    QString column;
+    QString caption;     // the heading the export shows
+    bool total = false;  // summed on the export's last row, as the print's summary sums it
+};
+
+namespace zreport {
+// The rows as the export shows them: the given columns in their order under
+// their captions, and, when any is totalled, a last line with the sums and
+// "Jumlah" in the text column before the first of them.
+zsheet::DataTable captionedExportRows(const zsheet::DataTable& rows, const QVector<ExportColumn>& columns);
+// The columns a template prints of `rows`: each detail field that shows a
+// column as it stands, left to right, under the heading printed above it,
+// totalled where the summary sums it. Empty when no field has a heading.
+QVector<ExportColumn> templateExportColumns(const zrep::ReportTemplate& layout, const zsheet::DataTable& rows);
+}  // namespace zreport
+
 // What a print hands to the output: the rows, the template and its texts.
 struct ReportRun {
     QString templateFile;                   // in Report/

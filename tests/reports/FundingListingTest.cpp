@@ -387,6 +387,31 @@ TEST_F(SavingsListing, PdfAndWorkbookReadBack)
             if (sheet.cell(r, c).toString().startsWith(QStringLiteral("T0")))
                 accounts << sheet.cell(r, c).toString();
     EXPECT_EQ(accounts, QStringList{QStringLiteral("T09")});
+    // The workbook reads like the print: its headings over the columns it
+    // prints (not the work table's names), and the summary's totals.
+    QStringList cells;
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 12; ++c)
+            cells << sheet.cell(r, c).toString();
+    for (const char* heading : {"No Rekening", "Nama Nasabah", "Alamat", "Produk", "Saldo Blokir", "Saldo Akhir", "Jumlah"})
+        EXPECT_TRUE(cells.contains(QString::fromUtf8(heading))) << heading << "\n" << cells.join(u'|').toStdString();
+    for (const char* name : {"type_join", "nasabah_id_join", "no_rekening", "saldo_akhir"})
+        EXPECT_FALSE(cells.contains(QString::fromUtf8(name))) << name;
+    int headingRow = -1, balanceColumn = -1, totalRow = -1;
+    for (int r = 0; r < 12 && headingRow < 0; ++r)
+        for (int c = 0; c < 12; ++c)
+            if (sheet.cell(r, c).toString() == u"Saldo Akhir") {
+                headingRow = r;
+                balanceColumn = c;
+            }
+    ASSERT_GE(headingRow, 0);
+    for (int r = headingRow + 1; r < headingRow + 6; ++r)
+        for (int c = 0; c < 12; ++c)
+            if (sheet.cell(r, c).toString() == u"Jumlah")
+                totalRow = r;
+    ASSERT_GT(totalRow, headingRow);
+    EXPECT_EQ(Amount::fromText(sheet.cell(totalRow, balanceColumn).toString()),
+              Amount::fromText(sheet.cell(headingRow + 1, balanceColumn).toString()));
 }
 
 }  // namespace fundinglistingtest
