@@ -23,7 +23,7 @@ QString DepreciationReportSql(const QString& db, const QString& tgl1, const QStr
         .arg(db, where, cost, accumulated, tgl1, tgl2);
 }
 
-QString TransactionReportSql(const QString& db, const QString& tgl1, const QString& tgl2, const QString& where, bool byVoucher)
+QString TransactionReportSql(const QString& db, const QString& tgl1, const QString& tgl2, const QString& where, const QString& order)
 {
     return QStringLiteral(
                "SELECT it.invtrans_id, it.tgl_trans, it.kode_trans, it.my_kode_trans, it.kuitansi, inv.inventaris_id, inv.jenis_id, "
@@ -45,59 +45,38 @@ QString TransactionReportSql(const QString& db, const QString& tgl1, const QStri
                "LEFT JOIN %1.inv_kode_group3 g3 ON g3.kode_group3 = inv.kode_group3 "
                "WHERE inv.verifikasi = 1 AND it.my_kode_trans <> 200 AND it.tgl_trans BETWEEN %3 AND %4 %2 "
                "ORDER BY kode_kantor, %5, it.invtrans_id")
-        .arg(db, where, tgl1, tgl2, byVoucher ? QStringLiteral("kuitansi") : QStringLiteral("tgl_trans"));
+        .arg(db, where, tgl1, tgl2, order);
 }
 
-QString NominativeTableColumns()
-{
-    return QStringLiteral(
-        "`inventaris_id` char(20) NOT NULL, `kode_inventaris` char(30) DEFAULT NULL, `jenis_id` varchar(10) DEFAULT NULL, "
-        "`merk_id` varchar(10) DEFAULT NULL, `type_id` varchar(10) DEFAULT NULL, `kode_integrasi` char(4) DEFAULT NULL, "
-        "`kode_group1` char(4) DEFAULT NULL, `kode_group2` char(4) DEFAULT NULL, `kode_group3` char(4) DEFAULT NULL, "
-        "`sandi_bi` varchar(10) DEFAULT NULL, `deskripsi_ringkas` varchar(254) DEFAULT NULL, `keterangan` varchar(254) DEFAULT NULL, "
-        "`tgl_perolehan` date DEFAULT NULL, `tanggal_valuta` date DEFAULT NULL, `nilai_perolehan` decimal(18,2) DEFAULT NULL, "
-        "`usia_pemakaian` int(6) DEFAULT NULL, `tgl_habis_buku` date DEFAULT NULL, `penyusutan_per_bulan` decimal(18,2) DEFAULT NULL, "
-        "`akumulasi_penyusutan` decimal(18,2) DEFAULT NULL, `saldo_akhir` decimal(18,2) DEFAULT NULL, "
-        "`nm_group1` varchar(100) DEFAULT NULL, `nm_group2` varchar(100) DEFAULT NULL, `nm_group3` varchar(100) DEFAULT NULL, "
-        "`kode_kantor` char(5) DEFAULT NULL, `cost_center` char(5) DEFAULT NULL, `nama_kantor` varchar(100) DEFAULT NULL, "
-        "`lokasi` char(4) DEFAULT NULL, `user_pengguna` varchar(100) DEFAULT NULL");
-}
-
-QString NominativeFillSql(const QString& db, const QString& table, const QString& date, const QString& where)
+QString NominativeSql(const QString& db, const QString& date, const QString& costCentre, const QString& where, const QString& outer,
+                      const QString& order)
 {
     // The figures at the date in one pass over each asset's rows (its
     // index), the office at the date from the transfers after it.
     return QStringLiteral(
-               "INSERT INTO %2 (inventaris_id, kode_inventaris, jenis_id, merk_id, type_id, kode_integrasi, kode_group1, kode_group2, "
-               "kode_group3, sandi_bi, deskripsi_ringkas, keterangan, tgl_perolehan, tanggal_valuta, nilai_perolehan, usia_pemakaian, "
-               "tgl_habis_buku, penyusutan_per_bulan, akumulasi_penyusutan, saldo_akhir, nm_group1, nm_group2, nm_group3, kode_kantor, "
-               "cost_center, nama_kantor, lokasi, user_pengguna) "
-               "SELECT a.inventaris_id, a.kode_inventaris, a.jenis_id, a.merk_id, a.type_id, a.kode_integrasi, a.kode_group1, "
-               "a.kode_group2, a.kode_group3, a.sandi_bi, a.deskripsi_ringkas, a.keterangan, a.tanggal_perolehan, a.tanggal_valuta, "
-               "a.nilai_perolehan, a.usia_pemakaian, a.tanggal_habis_buku, a.penyusutan_per_bulan, "
-               "(SELECT COALESCE(SUM(IF(FLOOR(t.my_kode_trans / 100) = 2 OR (t.kode_trans = '109' AND FLOOR(t.my_kode_trans / 100) = 3), "
+               "SELECT * FROM (SELECT a.inventaris_id, a.kode_inventaris, a.jenis_id, a.merk_id, a.type_id, a.kode_integrasi, "
+               "a.kode_group1, a.kode_group2, a.kode_group3, a.sandi_bi, a.deskripsi_ringkas, a.keterangan, "
+               "a.tanggal_perolehan AS tgl_perolehan, a.tanggal_valuta, CAST(a.nilai_perolehan AS DECIMAL(18,2)) AS nilai_perolehan, "
+               "a.usia_pemakaian, a.tanggal_habis_buku AS tgl_habis_buku, "
+               "CAST(a.penyusutan_per_bulan AS DECIMAL(18,2)) AS penyusutan_per_bulan, "
+               "CAST((SELECT COALESCE(SUM(IF(FLOOR(t.my_kode_trans / 100) = 2 OR (t.kode_trans = '109' AND FLOOR(t.my_kode_trans / 100) = 3), "
                "t.pokok, 0)), 0) FROM %1.invtrans t WHERE t.inventaris_id = a.inventaris_id AND t.tgl_trans <= %3 "
-               "AND t.kode_trans NOT IN ('105', '305')), "
-               "%1.INVGetSaldoAkhir(a.inventaris_id, %3), "
-               "IFNULL(g1.deskripsi_group1, ''), IFNULL(g2.deskripsi_group2, ''), IFNULL(g3.deskripsi_group3, ''), a.kantor, "
-               "a.cost_center, IFNULL(kk.nama_kantor, ''), a.lokasi, "
+               "AND t.kode_trans NOT IN ('105', '305')) AS DECIMAL(18,2)) AS akumulasi_penyusutan, "
+               "CAST(%1.INVGetSaldoAkhir(a.inventaris_id, %3) AS DECIMAL(18,2)) AS saldo_akhir, "
+               "IFNULL(g1.deskripsi_group1, '') AS nm_group1, IFNULL(g2.deskripsi_group2, '') AS nm_group2, "
+               "IFNULL(g3.deskripsi_group3, '') AS nm_group3, a.kantor AS kode_kantor, "
+               "a.cost_center, IFNULL(kk.nama_kantor, '') AS nama_kantor, a.lokasi, "
                "IF(TRIM(IFNULL(a.user_pengguna, '')) = '', 'No Name', IFNULL((SELECT u.nama FROM %1.`user` u "
-               "WHERE u.nik = a.user_pengguna LIMIT 1), '')) "
-               "FROM (SELECT inv.*, %1.INVGetKantor(inv.inventaris_id, %3) AS kantor FROM %1.inventaris inv "
-               "WHERE inv.verifikasi = 1 AND inv.tanggal_valuta <= %3) a "
+               "WHERE u.nik = a.user_pengguna LIMIT 1), '')) AS user_pengguna "
+               "FROM (SELECT b.*, IF(%6, b.cost_center, b.kantor) AS kantor_laporan FROM (SELECT inv.*, "
+               "%1.INVGetKantor(inv.inventaris_id, %3) AS kantor FROM %1.inventaris inv "
+               "WHERE inv.verifikasi = 1 AND inv.tanggal_valuta <= %3) b) a "
                "LEFT JOIN %1.app_kode_kantor kk ON kk.kode_kantor = a.kantor "
                "LEFT JOIN %1.inv_kode_group1 g1 ON g1.kode_group1 = a.kode_group1 "
                "LEFT JOIN %1.inv_kode_group2 g2 ON g2.kode_group2 = a.kode_group2 "
                "LEFT JOIN %1.inv_kode_group3 g3 ON g3.kode_group3 = a.kode_group3 "
-               "WHERE 1 = 1 %4")
-        .arg(db, table, date, where);
-}
-
-QString NominativeReadSql(const QString& table, const QString& from, const QString& to, int order)
-{
-    static const char* const orders[] = {"kode_kantor, inventaris_id", "kode_kantor, deskripsi_ringkas", "kode_kantor, tgl_perolehan"};
-    return QStringLiteral("SELECT * FROM %1 WHERE saldo_akhir >= %2 AND saldo_akhir <= %3 ORDER BY %4")
-        .arg(table, from, to, QString::fromLatin1(orders[order >= 0 && order < 3 ? order : 0]));
+               "WHERE 1 = 1 %2) x WHERE 1 = 1 %4 ORDER BY %5")
+        .arg(db, where, date, outer, order, costCentre);
 }
 
 }  // namespace assets::rules

@@ -19,19 +19,18 @@ QString DepreciationReportSql(const QString& db, const QString& tgl1, const QStr
 // One row per transaction of a verified asset dated tgl1..tgl2 (the
 // monthly charges left out), its amount in the column of its kind
 // (migrasi_inv, pembelian_inv, amortisasi_inv, penjualan_inv,
-// penghapusbukuan_inv). `byVoucher`: ordered by office and voucher,
-// otherwise by office and date.
-QString TransactionReportSql(const QString& db, const QString& tgl1, const QString& tgl2, const QString& where, bool byVoucher);
+// penghapusbukuan_inv), ordered by office, `order` (an expression of the
+// statement: the date, the voucher ...) and the row.
+QString TransactionReportSql(const QString& db, const QString& tgl1, const QString& tgl2, const QString& where, const QString& order);
 
-// The columns of the nominative listing's work table.
-QString NominativeTableColumns();
-// Fills `table` with the verified assets valued by `date` that `where`
-// selects, each with its office, accumulated depreciation and book value
-// at that date (the book-value rule), group names, office name and user.
-QString NominativeFillSql(const QString& db, const QString& table, const QString& date, const QString& where);
-// The listing read back from the work table: book value in the range,
-// in the order of `order` (0 office and id, 1 office and name, 2 office and
-// acquisition date).
-QString NominativeReadSql(const QString& table, const QString& from, const QString& to, int order);
+// The register at `date`: the verified assets valued by then, each with its
+// office at that date (the office the transfers after it leave it in),
+// accumulated depreciation and book value at that date (the book-value
+// rule), group names, office name and user. `where` on the derived asset
+// row `a`: its columns, `kantor` (the office at the date) and
+// `kantor_laporan` (the cost centre where the condition `costCentre`
+// holds, else `kantor`); `outer` on the listing's own columns, then `order`.
+QString NominativeSql(const QString& db, const QString& date, const QString& costCentre, const QString& where, const QString& outer,
+                      const QString& order);
 
 }  // namespace assets::rules

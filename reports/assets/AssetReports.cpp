@@ -1,16 +1,7 @@
 #include "reports/assets/AssetReports.h"
 
 #include "assets/rules/AssetReportRules.h"
-#include "core/DateUtils.h"
-#include "core/GetSaldo.h"
 #include "core/MenuCommands.h"
-#include "core/Messages.h"
-#include "core/ParamTable.h"
-#include "core/Statements.h"
-#include "core/WuxosoftVAR.h"
-#include "platform/db/SqlConnection.h"
-
-#include <QLabel>
 
 using zreport::OfficeShape;
 using zreport::RangeKind;
@@ -18,200 +9,142 @@ namespace rules = assets::rules;
 
 namespace {
 
-ReportConfig assetConfig(const char* form, const char* caption, DateMode dates)
+// What the three share: the office picker with its consolidation box
+// ("*" every office, for every user), the three group ranges, the shared
+// preview.
+ReportDeclaration assetDeclaration(const char* form, const char* caption)
 {
-    ReportConfig c;
+    ReportDeclaration d;
+    ReportConfig& c = d.config;
     c.formName = QString::fromLatin1(form);
     c.caption = QString::fromLatin1(caption);
     c.office = OfficeShape::C;
+    c.star = zreport::StarMeans::WholeBank;
     c.ranges = {{RangeKind::Group1}, {RangeKind::Group2}, {RangeKind::Group3}};
-    c.dates = dates;
+    c.dates = DateMode::Period;
     c.outputs = Output::SharedPreview;
-    return c;
+    d.rangeAlias = QStringLiteral("inv.");
+    d.period = QStringLiteral("Periode : {tgl1} s/d {tgl2}");
+    return d;
 }
 
-QString period(const QDate& from, const QDate& to)
+ReportInput choice(const char* name, const char* caption, const QStringList& shown, const QStringList& values)
 {
-    return QStringLiteral("Periode : ") + LongDateId(from) + QStringLiteral(" s/d ") + LongDateId(to);
-}
-
-void addLabelled(QGridLayout* g, int& row, const char* label, QWidget* w)
-{
-    g->addWidget(new QLabel(QString::fromLatin1(label), w->parentWidget()), row, 0);
-    g->addWidget(w, row++, 1, Qt::AlignLeft);
-}
-
-QComboBox* combo(QWidget* parent, const char* name, const QStringList& items)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->addItems(items);
-    return box;
+    ReportInput in;
+    in.kind = ReportInput::Kind::Choice;
+    in.name = QString::fromLatin1(name);
+    in.caption = QString::fromLatin1(caption);
+    in.choices = shown;
+    in.values = values;
+    in.defaultValue = shown.value(0);
+    return in;
 }
 
 }  // namespace
 
 // ------------------------------------------------------------ depreciation
 
-const ReportConfig& Tfr_LapAmortisasiInventaris::Config()
+const ReportDeclaration& Tfr_LapAmortisasiInventaris::Declaration()
 {
-    static const ReportConfig c = [] {
-        ReportConfig c = assetConfig("fr_LapAmortisasiInventaris", "Laporan Amortisasi Inventaris", DateMode::Period);
-        c.tgl1Companion = true;
-        c.previewModal = true;
-        return c;
+    static const ReportDeclaration d = [] {
+        ReportDeclaration d = assetDeclaration("fr_LapAmortisasiInventaris", "Laporan Amortisasi Inventaris");
+        d.config.tgl1Companion = true;
+        d.config.previewModal = true;
+        d.title = QStringLiteral("{office}");
+        d.officeColumn = QStringLiteral("inv.kode_kantor");
+        d.settings = {{QStringLiteral("min_nilai"), QStringLiteral("MIN_NILAI_PENYUSUTAN"), QStringLiteral("0"), true}};
+        // The monthly run books its rows in the branch's office: a cash
+        // office on its own has none.
+        ReportStep booked;
+        booked.name = QStringLiteral("booked");
+        booked.sql = QStringLiteral("SELECT COUNT(*) FROM {DbName}.invtrans inv WHERE inv.tgl_trans BETWEEN :tgl1 AND :tgl2 "
+                                    "AND inv.kode_trans = '200' AND inv.my_kode_trans = 200 {office}");
+        booked.refusal = QStringLiteral("Data Amortisasi Inventaris pada tanggal tersebut tidak ada...!");
+        d.steps = {booked, {QStringLiteral("main"), rules::DepreciationReportSql(QStringLiteral("{DbName}"), QStringLiteral(":tgl1"),
+                                                                                QStringLiteral(":tgl2"),
+                                                                                QStringLiteral("{office}{ranges} AND inv.nilai_perolehan > :min_nilai"))}};
+        d.templateFile = QStringLiteral("RptLapAmortisasiInventarisTRZLV.zrpt");
+        d.dataset = QStringLiteral("RvLapAmortisasiInventaris");
+        return d;
     }();
-    return c;
+    return d;
 }
 
-Tfr_LapAmortisasiInventaris::Tfr_LapAmortisasiInventaris(QWidget* parent) : Tfr_ReportFrame(Config(), parent)
-{
-    flg_konsolidasi->setText(QStringLiteral("Konsolidasi Cabang/Kas"));
-    FormCreate();
-}
-
-std::optional<ReportRun> Tfr_LapAmortisasiInventaris::gatherRun(Output)
-{
-    const Amount minimum = Amount::parse(GetParam(QStringLiteral("MIN_NILAI_PENYUSUTAN"), QStringLiteral("0"))).value_or(Amount());
-    const QString from = SqlDate(tgl1->date());
-    const QString to = SqlDate(tgl2->date());
-    // The monthly run books its rows in the branch's office: a cash office
-    // on its own has none.
-    const zreport::Fragment rowsOffice = officeFragment(QStringLiteral("kode_kantor"));
-    if (GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.invtrans WHERE tgl_trans BETWEEN %2 AND %3 AND kode_trans = '200' "
-                                   "AND my_kode_trans = 200 %4")
-                        .arg(DbName, from, to, rowsOffice.condition))
-            .toInt()
-        == 0) {
-        ShowMsg(2, QStringLiteral("Data Amortisasi Inventaris pada tanggal tersebut tidak ada...!"));
-        return std::nullopt;
-    }
-    const zreport::Fragment office = officeFragment(QStringLiteral("inv.kode_kantor"));
-    const zreport::Fragment ranges = rangeFragments(QStringLiteral("inv."));
-    const QString where = office.condition + ranges.condition + QStringLiteral(" AND inv.nilai_perolehan > ") + minimum.toSql(2);
-    auto rows = fetchRows(rules::DepreciationReportSql(DbName, from, to, where));
-    if (!rows)
-        return std::nullopt;
-    ReportRun run;
-    run.templateFile = QStringLiteral("RptLapAmortisasiInventarisTRZLV.zrpt");
-    run.dataset = QStringLiteral("RvLapAmortisasiInventaris");
-    run.rows = *rows;
-    run.description = officeChoice().officeText;
-    run.parameters = {{QStringLiteral("cPeriode"), period(tgl1->date(), tgl2->date())},
-                      {QStringLiteral("cJudul"), officeChoice().officeText}};
-    return run;
-}
+Tfr_LapAmortisasiInventaris::Tfr_LapAmortisasiInventaris(QWidget* parent) : Tfr_DeclaredReport(Declaration(), parent) {}
 
 // ------------------------------------------------------------ transactions
 
-const ReportConfig& Tfr_LapTransaksiInventaris::Config()
+const ReportDeclaration& Tfr_LapTransaksiInventaris::Declaration()
 {
-    static const ReportConfig c = [] {
-        ReportConfig c = assetConfig("fr_LapTransaksiInventaris", "Laporan Transaksi Inventaris", DateMode::Period);
-        c.tgl1Companion = true;
-        return c;
+    static const ReportDeclaration d = [] {
+        ReportDeclaration d = assetDeclaration("fr_LapTransaksiInventaris", "Laporan Transaksi Inventaris");
+        d.config.tgl1Companion = true;
+        d.inputs = {choice("cb_rekap", "Rekap berdasarkan",
+                           {QStringLiteral("Kode Kantor, Tanggal Transaksi"), QStringLiteral("Kode Kantor, No Bukti")},
+                           {QStringLiteral("0"), QStringLiteral("1")})};
+        d.title = QStringLiteral("{officeScope}{ranges}");
+        d.officeColumn = QStringLiteral("inv.kode_kantor");
+        d.steps = {{QStringLiteral("main"),
+                    rules::TransactionReportSql(QStringLiteral("{DbName}"), QStringLiteral(":tgl1"), QStringLiteral(":tgl2"),
+                                                QStringLiteral("{office}{ranges}"),
+                                                QStringLiteral("IF(:cb_rekap = '1', kuitansi, NULL), IF(:cb_rekap = '1', NULL, tgl_trans)"))}};
+        d.templateFile = QStringLiteral("RptLapTransaksiInventarisTRZLV.zrpt");
+        d.dataset = QStringLiteral("DvLapTransaksiInventaris");
+        return d;
     }();
-    return c;
+    return d;
 }
 
-Tfr_LapTransaksiInventaris::Tfr_LapTransaksiInventaris(QWidget* parent) : Tfr_ReportFrame(Config(), parent)
+Tfr_LapTransaksiInventaris::Tfr_LapTransaksiInventaris(QWidget* parent) : Tfr_DeclaredReport(Declaration(), parent)
 {
-    flg_konsolidasi->setText(QStringLiteral("Konsolidasi Cabang/Kas"));
-    cb_rekap = combo(this, "cb_rekap", {QStringLiteral("Kode Kantor, Tanggal Transaksi"), QStringLiteral("Kode Kantor, No Bukti")});
-    int row = nextFilterRow();
-    addLabelled(filterGrid(), row, "Rekap berdasarkan", cb_rekap);
-    FormCreate();
-}
-
-std::optional<ReportRun> Tfr_LapTransaksiInventaris::gatherRun(Output)
-{
-    const zreport::Fragment office = officeFragment(QStringLiteral("inv.kode_kantor"));
-    const zreport::Fragment ranges = rangeFragments(QStringLiteral("inv."));
-    auto rows = fetchRows(rules::TransactionReportSql(DbName, SqlDate(tgl1->date()), SqlDate(tgl2->date()),
-                                                      office.condition + ranges.condition, cb_rekap->currentIndex() == 1));
-    if (!rows)
-        return std::nullopt;
-    ReportRun run;
-    run.templateFile = QStringLiteral("RptLapTransaksiInventarisTRZLV.zrpt");
-    run.dataset = QStringLiteral("DvLapTransaksiInventaris");
-    run.rows = *rows;
-    run.description = office.description + ranges.description;
-    run.parameters = {{QStringLiteral("cPeriode"), period(tgl1->date(), tgl2->date())}, {QStringLiteral("cJudul"), run.description}};
-    PreviewExportTitle = run.description;
-    return run;
+    cb_rekap = findChild<QComboBox*>(QStringLiteral("cb_rekap"));
 }
 
 // ------------------------------------------------------------ nominative
 
-const ReportConfig& Tfr_LapNominatifInventaris::Config()
+const ReportDeclaration& Tfr_LapNominatifInventaris::Declaration()
 {
-    static const ReportConfig c = [] {
-        ReportConfig c = assetConfig("fr_LapNominatifInventaris", "Laporan Nominatif Inventaris", DateMode::Period);
-        c.entitledGroups = QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM");
-        c.tgl1Enabled = false;
-        c.workTables = {{QStringLiteral("MyT"), rules::NominativeTableColumns()}};
-        return c;
+    static const ReportDeclaration d = [] {
+        ReportDeclaration d = assetDeclaration("fr_LapNominatifInventaris", "Laporan Nominatif Inventaris");
+        d.config.entitledGroups = QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM");
+        d.config.tgl1Enabled = false;
+        ReportInput costCentre;
+        costCentre.kind = ReportInput::Kind::Check;
+        costCentre.name = QStringLiteral("flg_cost_center");
+        costCentre.caption = QStringLiteral("Cost Center");
+        d.inputs = {choice("cb_rekap", "Rekap berdasarkan",
+                           {QStringLiteral("Kode Kantor, Inventaris ID"), QStringLiteral("Kode Kantor, Nama Inventaris"),
+                            QStringLiteral("Kode Kantor, Tanggal Perolehan")},
+                           {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}),
+                    choice("cb_status", "Filter Status", {QStringLiteral("1 - Aktif"), QStringLiteral("2 - Tidak Aktif")},
+                           {QStringLiteral("1-Aktif"), QStringLiteral("2-Tidak Aktif")}),
+                    costCentre};
+        d.title = QStringLiteral("{officeScope}, Status {input:cb_status}{ranges}");
+        d.period = QStringLiteral("Per Tanggal : {tgl2}");
+        // The office is the asset's office at the date, or its cost centre.
+        d.officeColumn = QStringLiteral("a.kantor_laporan");
+        d.rangeAlias = QStringLiteral("a.");
+        // The book value within the range asked at each print.
+        d.balanceRangeTitle = QStringLiteral("Filter Saldo Nilai Buku Inventaris");
+        d.balanceRangeStart = QStringLiteral("0");
+        d.steps = {{QStringLiteral("main"),
+                    rules::NominativeSql(QStringLiteral("{DbName}"), QStringLiteral(":tgl2"), QStringLiteral(":flg_cost_center = '1'"),
+                                         QStringLiteral("{office} AND a.`status` = LEFT(:cb_status, 1){ranges}"),
+                                         QStringLiteral("AND saldo_akhir >= :saldo1 AND saldo_akhir <= :saldo2"),
+                                         QStringLiteral("kode_kantor, IF(:cb_rekap = '0', inventaris_id, NULL), "
+                                                        "IF(:cb_rekap = '1', deskripsi_ringkas, NULL), IF(:cb_rekap = '2', tgl_perolehan, NULL)"))}};
+        d.templateFile = QStringLiteral("RptLapNominatifInventarisTRZLV.zrpt");
+        d.dataset = QStringLiteral("RvLapNominatifInventaris");
+        return d;
     }();
-    return c;
+    return d;
 }
 
-Tfr_LapNominatifInventaris::Tfr_LapNominatifInventaris(QWidget* parent) : Tfr_ReportFrame(Config(), parent)
+Tfr_LapNominatifInventaris::Tfr_LapNominatifInventaris(QWidget* parent) : Tfr_DeclaredReport(Declaration(), parent)
 {
-    cb_rekap = combo(this, "cb_rekap", {QStringLiteral("Kode Kantor, Inventaris ID"), QStringLiteral("Kode Kantor, Nama Inventaris"),
-                                         QStringLiteral("Kode Kantor, Tanggal Perolehan")});
-    cb_status = combo(this, "cb_status", {QStringLiteral("1 - Aktif"), QStringLiteral("2 - Tidak Aktif")});
-    flg_cost_center = new QCheckBox(QStringLiteral("Cost Center"), this);
-    flg_cost_center->setObjectName(QStringLiteral("flg_cost_center"));
-    int row = nextFilterRow();
-    addLabelled(filterGrid(), row, "Rekap berdasarkan", cb_rekap);
-    addLabelled(filterGrid(), row, "Filter Status", cb_status);
-    filterGrid()->addWidget(flg_cost_center, row++, 1);
-    FormCreate();
-}
-
-std::optional<ReportRun> Tfr_LapNominatifInventaris::gatherRun(Output)
-{
-    Amount from, to;
-    {
-        Tfr_GetSaldo dialog(this);
-        dialog.setWindowTitle(QStringLiteral("Filter Saldo Nilai Buku Inventaris"));
-        dialog.jml_saldo1->setText(QStringLiteral("0"));
-        ExecModal(dialog);
-        if (dialog.Tag() != 2)
-            return std::nullopt;
-        from = dialog.amountFrom();
-        to = dialog.amountTo();
-    }
-    const QString date = SqlDate(tgl2->date());
-    const QString status = cb_status->currentText().left(1);
-    const zreport::Fragment office =
-        officeFragment(flg_cost_center->isChecked() ? QStringLiteral("a.cost_center") : QStringLiteral("a.kantor"));
-    const zreport::Fragment ranges = rangeFragments(QStringLiteral("a."));
-    const QString where = office.condition + QStringLiteral(" AND a.`status` = ") + QuotedStr(status) + ranges.condition;
-    const QString table = workTable(0);
-    const QString fill = rules::NominativeFillSql(DbName, table, date, where);
-    // The work table is filled in one statement: a failure stops the print
-    // with its reason instead of a listing with assets missing.
-    if (!runLong([table, fill](zdb::SqlConnection& c, WorkProgress& p) {
-            p.step(QStringLiteral("Menyiapkan data"));
-            for (const QString& sql : {QStringLiteral("TRUNCATE TABLE ") + table, fill})
-                if (!c.run(StatementPrefix() + sql))
-                    throw zdb::DbError(zdb::errorMessage(c.lastError()), c.lastError().nativeErrorCode().toInt(), sql);
-        }))
-        return std::nullopt;
-    auto rows = fetchRowsOnMain(rules::NominativeReadSql(table, from.toSql(2), to.toSql(2), cb_rekap->currentIndex()));
-    if (!rows)
-        return std::nullopt;
-    ReportRun run;
-    run.templateFile = QStringLiteral("RptLapNominatifInventarisTRZLV.zrpt");
-    run.dataset = QStringLiteral("RvLapNominatifInventaris");
-    run.rows = *rows;
-    run.description = office.description + (status == u"1" ? QStringLiteral(", Status 1-Aktif") : QStringLiteral(", Status 2-Tidak Aktif"))
-        + ranges.description;
-    run.parameters = {{QStringLiteral("cPeriode"), QStringLiteral("Per Tanggal : ") + LongDateId(tgl2->date())},
-                      {QStringLiteral("cJudul"), run.description}};
-    PreviewExportTitle = run.description;
-    return run;
+    cb_rekap = findChild<QComboBox*>(QStringLiteral("cb_rekap"));
+    cb_status = findChild<QComboBox*>(QStringLiteral("cb_status"));
+    flg_cost_center = findChild<QCheckBox*>(QStringLiteral("flg_cost_center"));
 }
 
 void RegisterAssetReportCommands()

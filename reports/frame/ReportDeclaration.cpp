@@ -7,6 +7,7 @@
 #include "core/ReportParams.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,7 +60,9 @@ Tfr_DeclaredReport::Tfr_DeclaredReport(const ReportDeclaration& declaration, QWi
         }
         case ReportInput::Kind::Choice: {
             auto* c = new QComboBox(this);
-            c->addItems(in.choices);
+            // Each item carries its value.
+            for (int i = 0; i < in.choices.size(); ++i)
+                c->addItem(in.choices[i], in.values.value(i, in.choices[i]));
             c->setCurrentIndex(std::max(0, int(in.choices.indexOf(in.defaultValue))));
             w = c;
             break;
@@ -80,6 +83,7 @@ Tfr_DeclaredReport::Tfr_DeclaredReport(const ReportDeclaration& declaration, QWi
         ++row;
     }
     FormCreate();
+    readChoices();
     if (declaration_.multiWindowTicked && chk_multi_window)
         chk_multi_window->setChecked(true);
     if (declaration_.endByBusinessDate && tgl2 && SystemDate.isValid())
@@ -91,6 +95,33 @@ Tfr_DeclaredReport::Tfr_DeclaredReport(const ReportDeclaration& declaration, QWi
     }
     if (declaration_.tgl2MonthEnd && tgl2)
         tgl1Change();
+}
+
+void Tfr_DeclaredReport::readChoices()
+{
+    if (!MainConnectionUp())
+        return;
+    for (const ReportInput& in : declaration_.inputs) {
+        auto* c = qobject_cast<QComboBox*>(inputs_.value(in.name));
+        if (!c || in.choicesSql.isEmpty())
+            continue;
+        QString fault;
+        const std::optional<QString> sql = zreport::bindStatement(
+            in.choicesSql, [](const QString&) { return std::optional<QString>(); },
+            [](const QString& token) { return token == u"DbName" ? std::optional<QString>(DbName) : std::nullopt; }, &fault);
+        if (!sql) {
+            ShowMsg(2, QStringLiteral("Laporan %1 tidak dapat disusun : %2 tidak dikenal").arg(windowTitle(), fault));
+            continue;
+        }
+        zdb::SqlQuery rows(MainConnection(), StatementPrefix() + *sql);
+        if (!rows.open()) {
+            ShowMsg(2, rows.errorText());
+            continue;
+        }
+        const QSignalBlocker block(c);
+        for (int r = 0; r < rows.rowCount(); ++r)
+            c->addItem(rows.value(r, 1).toString().trimmed(), rows.value(r, 0).toString().trimmed());
+    }
 }
 
 void PrintDeclared(QWidget* owner, const ReportDeclaration& declaration, const QHash<QString, QString>& given)
@@ -111,10 +142,8 @@ QString Tfr_DeclaredReport::inputValue(const QString& name) const
     if (auto* b = qobject_cast<QCheckBox*>(w))
         return b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     if (auto* c = qobject_cast<QComboBox*>(w)) {
-        for (const ReportInput& in : declaration_.inputs)
-            if (in.name == name && c->currentIndex() < in.values.size())
-                return in.values.value(c->currentIndex());
-        return c->currentText();
+        const QVariant value = c->currentData();
+        return value.isValid() ? value.toString() : c->currentText();
     }
     if (auto* n = qobject_cast<QSpinBox*>(w))
         return QString::number(n->value());
@@ -158,6 +187,20 @@ PrintKey Tfr_DeclaredReport::printKey() const
 }
 
 std::optional<QVector<ReportStep>> Tfr_DeclaredReport::boundSteps(QString* fault, Output output) const
+{
+    QVector<ReportStep> out;
+    for (const ReportStep& step : declaration_.steps) {
+        if (step.output != Output::None && step.output != output)
+            continue;
+        const std::optional<QString> sql = boundStatement(step.sql, fault);
+        if (!sql)
+            return std::nullopt;
+        out.push_back({step.name, *sql, step.output, step.parameters, step.refusal});
+    }
+    return out;
+}
+
+std::optional<QString> Tfr_DeclaredReport::boundStatement(const QString& text, QString* fault) const
 {
     const QDate openedBy = declaration_.starOfficesOpenedByTgl2 ? (tgl2 ? tgl2->date() : SystemDate) : QDate();
     const zreport::Fragment office = declaration_.officeColumn.isEmpty() ? zreport::Fragment{}
@@ -216,16 +259,7 @@ std::optional<QVector<ReportStep>> Tfr_DeclaredReport::boundSteps(QString* fault
         if (figures_ && figures_->identifiers.contains(token)) return figures_->identifiers.value(token);
         return std::nullopt;
     };
-    QVector<ReportStep> out;
-    for (const ReportStep& step : declaration_.steps) {
-        if (step.output != Output::None && step.output != output)
-            continue;
-        const std::optional<QString> sql = zreport::bindStatement(step.sql, value, fragment, fault);
-        if (!sql)
-            return std::nullopt;
-        out.push_back({step.name, *sql, step.output, step.parameters, step.refusal});
-    }
-    return out;
+    return zreport::bindStatement(text, value, fragment, fault);
 }
 
 QString Tfr_DeclaredReport::wording(const QString& pattern) const
@@ -242,6 +276,7 @@ QString Tfr_DeclaredReport::wording(const QString& pattern) const
     if (out.contains(QStringLiteral("{ranges}")))
         out.replace(QStringLiteral("{ranges}"), rangeFragments(declaration_.rangeAlias).description);
     out.replace(QStringLiteral("{officeWords}"), choice.office.trimmed() == u"*" ? QString() : declaration_.officeWords);
+    out.replace(QStringLiteral("{consolidatedWords}"), choice.consolidated ? declaration_.consolidatedWords : QString());
     out.replace(QStringLiteral("{tgl1}"), LongDateId(tgl1 ? tgl1->date() : SystemDate));
     out.replace(QStringLiteral("{tgl2}"), LongDateId(tgl2 ? tgl2->date() : SystemDate));
     out.replace(QStringLiteral("{company}"), CompanyName);
@@ -268,9 +303,21 @@ QString Tfr_DeclaredReport::wording(const QString& pattern) const
     for (const ReportInput& in : declaration_.inputs) {
         const QString value = inputValue(in.name);
         out.replace(QStringLiteral("{input:%1}").arg(in.name), value);
-        QString words = in.words;
-        words.replace(QStringLiteral("{value}"), value);
-        const bool on = in.kind == ReportInput::Kind::Check ? value == u"1" : !value.isEmpty();
+        // {value} and {shown} in one pass: neither is read again.
+        QString words;
+        for (qsizetype at = 0; at < in.words.size();) {
+            if (in.words.mid(at, 7) == u"{value}") {
+                words += value;
+                at += 7;
+            } else if (in.words.mid(at, 7) == u"{shown}") {
+                words += shownText(in.name);
+                at += 7;
+            } else {
+                words += in.words[at++];
+            }
+        }
+        const bool on = in.kind == ReportInput::Kind::Check ? value == u"1"
+                                                            : !value.isEmpty() && (in.allValue.isEmpty() || value != in.allValue);
         out.replace(QStringLiteral("{words:%1}").arg(in.name), on ? words : QString());
         if (out.contains(QStringLiteral("{shown:%1}").arg(in.name)))
             out.replace(QStringLiteral("{shown:%1}").arg(in.name), shownText(in.name));
@@ -314,6 +361,8 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
     if (!declaration_.balanceRangeTitle.isEmpty()) {
         Tfr_GetSaldo bounds(this);
         bounds.setWindowTitle(declaration_.balanceRangeTitle);
+        if (!declaration_.balanceRangeStart.isEmpty())
+            bounds.jml_saldo1->setText(declaration_.balanceRangeStart);
         ExecModal(bounds);
         if (bounds.Tag() != 2)
             return std::nullopt;

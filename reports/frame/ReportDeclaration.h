@@ -90,11 +90,18 @@ struct ReportInput {
     // (the shown text when `values` is empty). Check: "1" or "0".
     QStringList choices;
     QStringList values;
+    // Choice: a list kept in the database, read on the main server when the
+    // screen opens and put after `choices`: each row's first column the
+    // value, its second the text shown ({DbName} the main schema).
+    QString choicesSql;
     QString defaultValue;
     // The words a non-blank value (a ticked box) adds where the title or
-    // period says {words:<name>}; "{value}" in them is the value
-    // (", No Bukti : {value}").
+    // period says {words:<name>}; "{value}" in them is the value, "{shown}"
+    // the text shown (", No Bukti : {value}").
     QString words;
+    // A value that stands for every row ("*"): like a blank one it adds no
+    // words.
+    QString allValue;
     // Number: the whole numbers the box takes.
     int minimum = 0;
     int maximum = 99;
@@ -158,6 +165,9 @@ struct ReportDeclaration {
     // Where the wording says {officeWords}: these words after a single
     // office, nothing after "*" (", Konsolidasi").
     QString officeWords;
+    // Where the wording says {consolidatedWords}: these words while the
+    // consolidation box is ticked (", Konsolidasi").
+    QString consolidatedWords;
     QVector<ReportInput> inputs;
     QVector<ReportSetting> settings;
     // The balance range asked at each print before the rows are read (the
@@ -165,6 +175,8 @@ struct ReportDeclaration {
     // :saldo1 and :saldo2. A cancelled dialog prints nothing and says
     // nothing. Empty: not asked.
     QString balanceRangeTitle;
+    // The first bound the dialog opens on (empty: the dialog's own).
+    QString balanceRangeStart;
     QVector<ReportStep> steps;
     QString templateFile;
     QString dataset = QStringLiteral("main");  // the detail band's data set name in the template
@@ -221,6 +233,11 @@ public:
     // The statements of the current filters, bound; nullopt with the
     // unknown name (a fault of the declaration) in `fault`.
     std::optional<QVector<ReportStep>> boundSteps(QString* fault = nullptr, Output output = Output::SharedPreview) const;
+    // A statement of the screen's own (an extra button's) bound as the
+    // steps are: the same values, office scope and ranges.
+    std::optional<QString> boundStatement(const QString& sql, QString* fault = nullptr) const;
+    // A pattern worded as the title is.
+    QString wording(const QString& pattern) const;
 
     // The figures of the last print's compute (null before one, or after
     // one that failed).
@@ -234,11 +251,12 @@ protected:
     ReportRequest request() const;
 
 private:
-    QString wording(const QString& pattern) const;
     // An input's text as the user sees it (a choice's shown item).
     QString shownText(const QString& name) const;
     bool runCompute();
     zsheet::DataTable exportRows(const zsheet::DataTable& rows) const;
+
+    void readChoices();
 
     const ReportDeclaration& declaration_;
     QHash<QString, QWidget*> inputs_;

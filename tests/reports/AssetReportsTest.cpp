@@ -96,6 +96,140 @@ protected:
     }
 };
 
+// Each kind of user, office choice and filter of the three reports: the
+// rows and their total. "*" is every office for every user (the reports
+// narrow nothing on "*" and have no area rule).
+TEST_F(AssetReports, UserKindsOfficesAndFiltersListTheirRowsAndTotals)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kd_cabang, kode_area) VALUES "
+                        "('akuntan1', '84', 'AKUNTAN AREA', '0', 'ACCOUNTING', '001', 'A1')"));
+    struct User {
+        const char* login;
+        const char* id;
+    };
+    const User admin{"admin", "1"}, teller{"teller1", "102"}, akuntan{"akuntan1", "84"};
+    auto total = [](const zsheet::DataTable& t, const char* column) {
+        Amount sum;
+        for (int r = 0; r < t.rowCount(); ++r)
+            sum += Amount::fromText(t.text(r, t.columnIndex(QString::fromLatin1(column))));
+        return sum.toSql(2);
+    };
+    auto login = [this](const User& u) { loginAs(u.login, u.id, "001", "001"); };
+
+    // The depreciation of June: the assets, the period's charges.
+    struct Depreciation {
+        User user;
+        const char* office;
+        bool consolidated;
+        const char* group1;  // the first group's range, blank for none
+        QStringList assets;
+        const char* total;
+        const char* message;
+    } depreciations[] = {
+        {admin, "001", true, "", {"A1", "A2"}, "1500000.00", ""},
+        {admin, "001", false, "", {"A1"}, "1000000.00", ""},
+        {teller, "*", false, "", {"A1", "A2"}, "1500000.00", ""},
+        {akuntan, "002", false, "", {}, "", "Data Amortisasi Inventaris pada tanggal tersebut tidak ada...!"},
+        {admin, "*", false, "11", {}, "", "Maaf, Tidak ada data !"},
+    };
+    for (const Depreciation& c : depreciations) {
+        SCOPED_TRACE(std::string("depreciation ") + c.user.login + " " + c.office + (c.consolidated ? " consolidated " : " ") + c.group1);
+        login(c.user);
+        auto f = open<Tfr_LapAmortisasiInventaris>(c.office, c.consolidated);
+        if (*c.group1) {
+            auto* r = f->range(zreport::RangeKind::Group1);
+            r->check->click();
+            r->state.from = r->state.to = QString::fromLatin1(c.group1);
+        }
+        if (!c.assets.isEmpty())
+            answers.nextModal([](QDialog&) { return int(QDialog::Rejected); });  // the preview
+        f->bt_cetak->click();
+        if (c.assets.isEmpty()) {
+            EXPECT_FALSE(f->lastRun());
+            EXPECT_EQ(answers.messageTexts().last(), QString::fromLatin1(c.message));
+            continue;
+        }
+        ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(lines(f->lastRun()->rows, {"inventaris_id"}), c.assets);
+        EXPECT_EQ(total(f->lastRun()->rows, "amortisasi"), QString::fromLatin1(c.total));
+        EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cPeriode")).toString(),
+                  QStringLiteral("Periode : 01 Juni 2024 s/d 30 Juni 2024"));
+    }
+
+    // The transactions of June, by date or by voucher.
+    struct Transactions {
+        User user;
+        const char* office;
+        bool consolidated;
+        int order;
+        QStringList rows;  // asset|code
+        const char* total;  // the sales column
+        const char* title;
+    } transactions[] = {
+        {admin, "*", false, 0, {"A4|309", "A3|305", "A3|105"}, "2400000.00", "* - Konsolidasi"},
+        {teller, "001", false, 1, {"A4|309", "A3|305", "A3|105"}, "2400000.00", "001 - KANTOR PUSAT"},
+        {akuntan, "010", false, 0, {}, "", ""},
+    };
+    for (const Transactions& c : transactions) {
+        SCOPED_TRACE(std::string("transactions ") + c.user.login + " " + c.office);
+        login(c.user);
+        auto f = open<Tfr_LapTransaksiInventaris>(c.office, c.consolidated);
+        f->cb_rekap->setCurrentIndex(c.order);
+        f->bt_cetak->click();
+        if (c.rows.isEmpty()) {
+            EXPECT_FALSE(f->lastRun());
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Tidak ada data !"));
+            continue;
+        }
+        ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(lines(f->lastRun()->rows, {"inventaris_id", "kode_trans"}), c.rows);
+        EXPECT_EQ(total(f->lastRun()->rows, "penjualan_inv"), QString::fromLatin1(c.total));
+        EXPECT_EQ(f->lastRun()->description, QString::fromLatin1(c.title));
+        closePreviews();
+    }
+
+    // The register at 15 June: by the office of the date or the cost
+    // centre, active or not, in the three orders.
+    struct Register {
+        User user;
+        const char* office;
+        bool consolidated;
+        bool costCenter;
+        int status;  // cb_status's index
+        int order;
+        QStringList assets;
+        const char* total;
+        const char* title;
+    } registers[] = {
+        {admin, "*", false, false, 0, 0, {"A1", "A2", "A3"}, "19400000.00", "* - Konsolidasi, Status 1-Aktif"},
+        {teller, "001", false, false, 0, 0, {"A1"}, "11000000.00", "001 - KANTOR PUSAT, Status 1-Aktif"},
+        {teller, "001", true, false, 0, 0, {"A1", "A2"}, "17000000.00", "001 - KANTOR PUSAT, Konsolidasi Kas, Status 1-Aktif"},
+        {akuntan, "001", false, true, 0, 0, {"A1", "A3"}, "13400000.00", "001 - KANTOR PUSAT, Status 1-Aktif"},
+        {admin, "*", false, false, 1, 0, {"A4"}, "0.00", "* - Konsolidasi, Status 2-Tidak Aktif"},
+        {admin, "*", false, false, 0, 2, {"A1", "A2", "A3"}, "19400000.00", "* - Konsolidasi, Status 1-Aktif"},
+    };
+    for (const Register& c : registers) {
+        SCOPED_TRACE(std::string("register ") + c.user.login + " " + c.office + (c.consolidated ? " consolidated" : "")
+                     + (c.costCenter ? " cost centre" : ""));
+        login(c.user);
+        auto f = open<Tfr_LapNominatifInventaris>(c.office, c.consolidated);
+        f->tgl2->setDate(QDate(2024, 6, 15));
+        f->flg_cost_center->setChecked(c.costCenter);
+        f->cb_status->setCurrentIndex(c.status);
+        f->cb_rekap->setCurrentIndex(c.order);
+        answers.nextModal([](QDialog& d) {
+            static_cast<Tfr_GetSaldo&>(d).bt_ok->click();
+            return d.result();
+        });
+        f->bt_cetak->click();
+        ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(lines(f->lastRun()->rows, {"inventaris_id"}), c.assets);
+        EXPECT_EQ(total(f->lastRun()->rows, "saldo_akhir"), QString::fromLatin1(c.total));
+        EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cJudul")).toString(), QString::fromLatin1(c.title));
+        closePreviews();
+    }
+}
+
 TEST_F(AssetReports, DepreciationOfThePeriodByTheBranch)
 {
     auto f = open<Tfr_LapAmortisasiInventaris>("001", true);

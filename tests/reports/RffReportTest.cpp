@@ -116,6 +116,74 @@ TEST_F(RffReport, TheSelectionAsWorkedByHand)
     EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Tidak ada data !"));
 }
 
+// Each kind of user, office choice and filter: the lines, their total and
+// the title. "*" is the whole bank for every user (the report narrows
+// nothing on "*"); the teller of 001 and the accountant of area A1 print
+// any office they type (the report has no area rule).
+TEST_F(RffReport, UserKindsOfficesAndFiltersListTheirLinesAndTotals)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kd_cabang, kode_area) VALUES "
+                        "('akuntan1', '84', 'AKUNTAN AREA', '0', 'ACCOUNTING', '001', 'A1')"));
+    struct User {
+        const char* login;
+        const char* id;
+    };
+    const User admin{"admin", "1"}, teller{"teller1", "102"}, akuntan{"akuntan1", "84"};
+    struct Case {
+        User user;
+        const char* office;
+        bool consolidated;
+        const char* kind;
+        const char* requester;
+        const char* status;
+        QStringList numbers;
+        const char* total;
+        const char* title;
+    } cases[] = {
+        {admin, "*", false, "Semua", "*", "ALL", {"R1", "R2", "R3", "R4", "R5"}, "4007999.90", "* - Konsolidasi"},
+        {admin, "001", true, "Semua", "*", "DONE", {"R1", "R2", "R3"}, "3999999.90", "001 - KANTOR PUSAT, Konsolidasi,Status : DONE"},
+        {teller, "*", false, "Semua", "*", "DONE", {"R1", "R2", "R3", "R5"}, "4006999.90", "* - Konsolidasi,Status : DONE"},
+        {teller, "002", false, "Semua", "*", "ALL", {"R2"}, "2000000.00", "002 - KAS PASAR"},
+        {teller, "001", false, "PENARIKAN TABUNGAN NASABAH", "*", "ALL", {"R1", "R4"}, "1501000.40",
+         "001 - KANTOR PUSAT,Jenis Transaksi : PENARIKAN TABUNGAN NASABAH"},
+        {akuntan, "010", false, "Semua", "cab10", "ALL", {"R5"}, "7000.00", "010 - CABANG GARUT,User ID : CAB10"},
+        {akuntan, "010", false, "Semua", "*", "REJECT", {}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.user.login) + " " + c.office + (c.consolidated ? " consolidated " : " ") + c.kind + " "
+                     + c.requester + " " + c.status);
+        loginAs(c.user.login, c.user.id, "001", "001");
+        Tfr_LapTransaksiRFF f;
+        f.kodekantor->setText(QString::fromLatin1(c.office));
+        f.RefreshKodeKantor();
+        f.flg_konsolidasi->setChecked(c.consolidated);
+        f.tgl1->setDate(QDate(2024, 6, 1));
+        f.tgl2->setDate(kReportDate);
+        f.cb_jenis_transaksi->setCurrentText(QString::fromLatin1(c.kind));
+        ASSERT_EQ(f.cb_jenis_transaksi->currentText(), QString::fromLatin1(c.kind));
+        if (f.cb_user_id->findData(QString::fromLatin1(c.requester)) < 0)
+            f.cb_user_id->addItem(QString::fromLatin1(c.requester).toUpper(), QString::fromLatin1(c.requester));
+        f.cb_user_id->setCurrentIndex(f.cb_user_id->findData(QString::fromLatin1(c.requester)));
+        f.status->setCurrentText(QString::fromLatin1(c.status));
+        f.bt_cetak->click();
+        if (c.numbers.isEmpty()) {
+            EXPECT_FALSE(f.lastRun());
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Tidak ada data !"));
+            continue;
+        }
+        EXPECT_EQ(numbers(f), c.numbers) << answers.messageTexts().join(u'\n').toStdString();
+        ASSERT_TRUE(f.lastRun());
+        Amount total;
+        const zsheet::DataTable& t = f.lastRun()->rows;
+        for (int r = 0; r < t.rowCount(); ++r)
+            total += Amount::fromText(t.text(r, t.columnIndex(QStringLiteral("jumlah"))));
+        EXPECT_EQ(total.toSql(2), QString::fromLatin1(c.total));
+        EXPECT_EQ(f.lastRun()->memos.value(QStringLiteral("MemoCJudul")), QString::fromLatin1(c.title));
+        EXPECT_EQ(f.lastRun()->memos.value(QStringLiteral("MemoCPeriode")), QStringLiteral("Periode 01 Juni 2024 s/d 30 Juni 2024"));
+        closePreviews();
+    }
+}
+
 TEST_F(RffReport, TheBulkTransferSheetHeaderFirstWithItsTotals)
 {
     QTemporaryDir dir;
