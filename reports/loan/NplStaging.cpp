@@ -98,10 +98,12 @@ Steps loanRowSteps(const GatherRun& run)
     auto ptabOr = [](const QString& fromPtab, const QString& own) {
         return QStringLiteral("IF(p.ptab IS NULL, %1, %2)").arg(own, fromPtab);
     };
-    auto groupName = [&db](int n) {
-        return QStringLiteral("IFNULL((SELECT g.deskripsi_group%1 FROM %2.kre_kode_group%1 g WHERE g.kode_group%1 = s.kode_group%1 "
-                              "LIMIT 1), '')").arg(n).arg(db);
-    };
+    // The code tables are keyed by their codes: a join gives the one name.
+    auto groupName = [](int n) { return QStringLiteral("IFNULL(g%1.deskripsi_group%1, '')").arg(n); };
+    QString codeJoins;
+    for (int n = 1; n <= 7; ++n)
+        codeJoins += QStringLiteral("LEFT JOIN %2.kre_kode_group%1 g%1 ON g%1.kode_group%1 = s.kode_group%1 ").arg(n).arg(db);
+    codeJoins += QStringLiteral("LEFT JOIN %1.kre_kode_ikatan_hukum_agunan h ON h.kode_ikatan_hukum = s.ikatan_agunan ").arg(db);
     const QString kolek = run.internalClass
         ? QStringLiteral("%1.kolek_dari_frekuensi(IFNULL(tg.ft, 0))").arg(db)
         : QStringLiteral("%1.kolek_dari_hari(COALESCE(DATEDIFF(%2, tg.tgl_tunggakan), 0))").arg(db, d);
@@ -149,9 +151,7 @@ Steps loanRowSteps(const GatherRun& run)
         {QStringLiteral("ft_pokok"), QStringLiteral("IFNULL(tg.ft_pokok, 0)")},
         {QStringLiteral("ft_bunga"), QStringLiteral("IFNULL(tg.ft_bunga, 0)")},
         {QStringLiteral("kolek_bi"), kolek},
-        {QStringLiteral("deskripsi_ikatan_hukum"),
-         QStringLiteral("IFNULL((SELECT h.deskripsi_ikatan_hukum FROM %1.kre_kode_ikatan_hukum_agunan h "
-                        "WHERE h.kode_ikatan_hukum = s.ikatan_agunan LIMIT 1), '')").arg(db)},
+        {QStringLiteral("deskripsi_ikatan_hukum"), QStringLiteral("IFNULL(h.deskripsi_ikatan_hukum, '')")},
     };
     QStringList names = workTableNames();
     names.removeAll(QStringLiteral("slik_kode_sektor_ekonomi"));
@@ -230,11 +230,11 @@ Steps loanRowSteps(const GatherRun& run)
                                    "LEFT JOIN %8.css_kode_dati dt ON dt.kode_dati = ns.kota_kab "
                                    "LEFT JOIN %8.nasabah_alamat na ON na.nasabah_id = ns.nasabah_id "
                                    "LEFT JOIN %8.css_kode_dati dd ON dd.kode_dati = na.surat_kota_kab "
-                                   "LEFT JOIN (%9) cj ON cj.no_rekening = s.no_rekening "
+                                   "LEFT JOIN (%9) cj ON cj.no_rekening = s.no_rekening %11"
                                    "WHERE @npl_ptab_unreadable = 0%10) x")
                         .arg(rows, misfitReason(names), selected.join(QStringLiteral(", ")), src, fig, tg, ptab, db,
                              zreport::loan::collateralTextsSql(db, QStringLiteral(" AND k2.no_rekening IN (SELECT no_rekening FROM %1)").arg(fig)),
-                             fid)},
+                             fid, codeJoins)},
         {QString(), QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE alasan IS NULL")
                         .arg(run.table, names.join(QStringLiteral(", ")), rows)},
         // The loan that stops the run, the first by account.
