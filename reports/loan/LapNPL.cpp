@@ -38,8 +38,6 @@ const ReportConfig& Tfr_LapNPL::Config()
         c.designerGroups = QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM");
         c.exportPrefix = QStringLiteral("Laporan NPL");
         c.cashCloseLock = true;
-        c.workTables = {{QStringLiteral("MyT"), workTableColumns()}};
-        c.readOnReplica = false;
         return c;
     }();
     return config;
@@ -106,7 +104,9 @@ std::optional<ReportRun> Tfr_LapNPL::gatherRun(Output)
     title_ = office.description + ranges.description + choices.description;
 
     GatherRun gather;
-    gather.table = workTable(0);
+    // A session TEMPORARY table of the work schema on the connection the
+    // lines are read on.
+    gather.table = DbTemp + QStringLiteral(".tmp_npl");
     gather.dbName = DbName;
     // A kre_nominatif snapshot of the end date is dated the end date: the
     // report date is the end date either way.
@@ -114,34 +114,43 @@ std::optional<ReportRun> Tfr_LapNPL::gatherRun(Output)
     gather.where2 = office.condition + ranges.condition + choices.condition;
     gather.fid = fid;
     gather.internalClass = kolektibilitas == 0;
-    auto cancel = cancelFlag();
-    const bool gathered = setBased
-        ? runLong([gather](zdb::SqlConnection& c, WorkProgress& p) { GatherSetBased(c, gather, p); })
-        : runLong([gather, cancel](zdb::SqlConnection& c, WorkProgress& p) {
-              GatherRowByRow(c, gather, p, [cancel] { return cancel->load(); });
-          });
-    if (!gathered)
+    Steps steps = createSteps(gather);
+    steps += setBased ? setBasedSteps(gather, quote) : loanRowSteps(gather);
+    steps += dropHelperSteps(gather);
+    steps.push_back({QStringLiteral("detail"), detailSql(gather.table, report, fid)});
+    steps.push_back({QStringLiteral("summary"), summarySql(gather.table, DbName, fourClassLabels(kolektibilitas, end))});
+    const auto sets = fetchSteps(steps);
+    if (!sets)
         return std::nullopt;
+    for (const auto& [name, rows] : *sets) {
+        if (name == u"check" && rows.rowCount() > 0) {
+            // The run stops naming the loan: the report is never printed
+            // without one of its lines.
+            ShowMsg(2, QStringLiteral("Proses gagal : No. Rekening %1 : %2")
+                           .arg(rows.text(0, rows.columnIndex(QStringLiteral("no_rekening"))).trimmed(),
+                                rows.text(0, rows.columnIndex(QStringLiteral("alasan")))));
+            return std::nullopt;
+        }
+        if (name == u"detail")
+            detail_ = rows;
+        else if (name == u"summary")
+            summary_ = rows;
+    }
 
     // The interbank placements of the offices in the report (all loans only).
     interbank_ = Amount();
     if (fid == Fid::All) {
         const QString accounts = GetParam(QStringLiteral("KODE_PERK_ABA"), QStringLiteral("105"));
-        const auto offices = fetchRowsOnMain(QStringLiteral("SELECT DISTINCT kode_kantor FROM %1 ORDER BY kode_kantor").arg(gather.table));
-        if (!offices)
-            return std::nullopt;
-        for (int r = 0; r < offices->rowCount(); ++r)
-            interbank_ += GLBalanceOfList(accounts, offices->text(r, 0).trimmed(), end, false);
+        QStringList offices;
+        const int column = detail_.columnIndex(QStringLiteral("kode_kantor"));
+        for (int r = 0; r < detail_.rowCount(); ++r)
+            offices << detail_.text(r, column).trimmed();
+        offices.removeDuplicates();
+        offices.sort();
+        for (const QString& o : offices)
+            interbank_ += GLBalanceOfList(accounts, o, end, false);
     }
 
-    const auto detail = fetchRowsOnMain(detailSql(gather.table, report, fid));
-    if (!detail)
-        return std::nullopt;
-    detail_ = *detail;
-    const auto summary = fetchRowsOnMain(summarySql(gather.table, DbName, fourClassLabels(kolektibilitas, end)));
-    if (!summary)
-        return std::nullopt;
-    summary_ = *summary;
     Amount total;
     const int bd = detail_.columnIndex(QStringLiteral("baki_debet"));
     for (int r = 0; r < detail_.rowCount(); ++r)

@@ -5,10 +5,12 @@
 // account officer, and the loans disbursed in the six months that end two
 // months before the end date), with the interbank placements' total of the
 // offices in the report. Behind the cash-close lock. A configuration of the
-// report frame; its work table is filled on a worker connection either by
-// one set-based copy from view_report_npl (flg_dev ticked, the default) or
-// loan by loan (reports/loan/NplStaging.h). The window's choices are read
-// once when a print starts, and a second print cannot start while one runs.
+// report frame; its work table is a session TEMPORARY table on the report
+// connection, filled either by one set-based copy from view_report_npl
+// (flg_dev ticked, the default) or from the loans' own rows by a few set
+// statements (reports/loan/NplStaging.h), and read back there. The window's
+// choices are read once when a print starts, and a second print cannot
+// start while one runs.
 
 #include "reports/frame/ReportFrame.h"
 #include "reports/loan/NplReportRules.h"

@@ -55,6 +55,17 @@ const QStringList& workTableNames()
     return names;
 }
 
+const QStringList& workTableTypes()
+{
+    static const QStringList types = [] {
+        QStringList t;
+        for (const Column& c : kColumns)
+            t << QString::fromLatin1(c.type);
+        return t;
+    }();
+    return types;
+}
+
 std::pair<QDate, QDate> fid2014Range(const QDate& endDate)
 {
     const QDate month(endDate.year(), endDate.month(), 1);

@@ -1,8 +1,8 @@
 #pragma once
 // The non-performing loan report ("Laporan NPL") without widgets: its work
 // table, the filter fragments it adds to the frame's (recommendation, the
-// FID groups), the set-based gathering from view_report_npl and the
-// loan-by-loan one's FID test, the detail order, the summary by office and
+// FID groups), the set-based gathering from view_report_npl and the FID test
+// of the gathering from the loans' own rows, the detail order, the summary by office and
 // class with each group's share of the outstanding, and the layout of a
 // choice. Values reach SQL through the caller's quoting function.
 
@@ -23,6 +23,8 @@ enum class Fid { All = 0, Fid = 1, NonFid = 2, Fid2014 = 3 };
 // names in order (61).
 QString workTableColumns();
 const QStringList& workTableNames();
+// Their types in the same order ("char(25) NOT NULL", "decimal(18,2)", ...).
+const QStringList& workTableTypes();
 
 // The first and last disbursement day of "FID-2014": the first day of the
 // month seven months before the end date to the last day of the month two

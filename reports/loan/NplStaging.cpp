@@ -1,127 +1,254 @@
 #include "reports/loan/NplStaging.h"
 
-#include "loan/rules/PtabRecord.h"
-#include "platform/db/SqlConnection.h"
-#include "platform/db/SqlQuery.h"
-#include "reports/loan/StagingSql.h"
+#include "reports/loan/CollateralTexts.h"
+
+#include <QRegularExpression>
 
 namespace zreport::npl {
 
-using namespace zreport::staging;
-
 namespace {
-QString sqlDay(const QDate& d) { return dayLiteral(d); }
-}  // namespace
 
-void GatherSetBased(zdb::SqlConnection& c, const GatherRun& run, WorkProgress& progress)
+QString dayLiteral(const QDate& d) { return QStringLiteral("'%1'").arg(d.toString(QStringLiteral("yyyy-MM-dd"))); }
+
+// The helpers of a run: the work table's name with a suffix.
+QString helper(const GatherRun& run, const char* suffix) { return run.table + QLatin1String(suffix); }
+
+// Why a line's value does not fit its column of the work table, for every
+// column (NULL when all fit), over the columns of the derived table `x`. A
+// text longer than its width only in trailing blanks fits: the server
+// drops them. `names`: the columns the lines fill.
+QString misfitReason(const QStringList& names)
 {
-    progress.step(QStringLiteral("Mengambil data NPL"));
-    const auto quote = [&c](const QString& v) { return c.quote(v); };
-    runOn(c, QStringLiteral("TRUNCATE TABLE ") + run.table);
-    for (const QString& sql : setBasedStatements(run.dbName, run.table, run.endDate, run.where2, quote))
-        runOn(c, sql);
+    static const QRegularExpression text(QStringLiteral("^(?:var)?char\\((\\d+)\\)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression number(QStringLiteral("^decimal\\((\\d+),(\\d+)\\)"), QRegularExpression::CaseInsensitiveOption);
+    QStringList cases;
+    for (const QString& n : names) {
+        const QString& type = workTableTypes().at(workTableNames().indexOf(n));
+        const QString col = QStringLiteral("x.") + n;
+        QString misfit;
+        if (const auto m = text.match(type); m.hasMatch()) {
+            misfit = QStringLiteral("CHAR_LENGTH(RTRIM(%1)) > %2").arg(col, m.captured(1));
+        } else if (const auto m = number.match(type); m.hasMatch()) {
+            const int whole = m.captured(1).toInt() - m.captured(2).toInt();
+            misfit = QStringLiteral("ABS(%1) >= 1%2").arg(col, QString(whole, u'0'));
+        } else if (type.startsWith(QLatin1String("int"), Qt::CaseInsensitive)) {
+            misfit = QStringLiteral("%1 NOT BETWEEN -2147483648 AND 2147483647").arg(col);
+        } else if (type.startsWith(QLatin1String("smallint"), Qt::CaseInsensitive)) {
+            misfit = QStringLiteral("%1 NOT BETWEEN -32768 AND 32767").arg(col);
+        } else {
+            continue;
+        }
+        cases << QStringLiteral("WHEN %1 THEN CONCAT('%2 \"', %3, '\" tidak muat (%4)...!')").arg(misfit, n, col, type);
+    }
+    return QStringLiteral("CASE ") + cases.join(u' ') + QStringLiteral(" END");
 }
 
-int GatherRowByRow(zdb::SqlConnection& c, const GatherRun& run, WorkProgress& progress, const std::function<bool()>& cancelled)
-{
-    const auto quote = [&c](const QString& v) { return c.quote(v); };
-    const QString db = run.dbName;
-    const QString d = sqlDay(run.endDate);
-    runOn(c, QStringLiteral("TRUNCATE TABLE ") + run.table);
-    runOn(c, QStringLiteral("SELECT %1 INTO @pv_tgl_akhir").arg(d));
-    zdb::SqlQuery loans(&c, QStringLiteral("SELECT * FROM %1.vzent_kredit kr WHERE 1 %2 ORDER BY kr.no_rekening").arg(db, run.where2));
-    openOn(loans);
-    progress.step(QStringLiteral("Menghitung NPL"), loans.rowCount());
+}  // namespace
 
-    QStringList names = zreport::npl::workTableNames();
+Steps createSteps(const GatherRun& run)
+{
+    return {
+        {QString(), QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1, %1_src, %1_fig, %1_tg, %1_ptab, %1_rows").arg(run.table)},
+        {QString(), QStringLiteral("CREATE TEMPORARY TABLE %1 (%2) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
+                        .arg(run.table, workTableColumns())},
+    };
+}
+
+Steps setBasedSteps(const GatherRun& run, const Quote& quote)
+{
+    Steps steps;
+    for (const QString& sql : setBasedStatements(run.dbName, run.table, run.endDate, run.where2, quote))
+        steps.push_back({QString(), sql});
+    return steps;
+}
+
+Steps loanRowSteps(const GatherRun& run)
+{
+    const QString db = run.dbName;
+    const QString d = dayLiteral(run.endDate);
+    const QString src = helper(run, "_src"), fig = helper(run, "_fig"), tg = helper(run, "_tg"), ptab = helper(run, "_ptab"),
+                  rows = helper(run, "_rows");
+
+    // The FID choice as the loan-by-loan test (passesFid) reads it: the
+    // loan's own term, the instalments billed by the date, its FID date and
+    // its own disbursement.
+    const QString elapsed = QStringLiteral("(IFNULL(s.jml_angsuran, 0) - IFNULL(GREATEST(s.jml_angsuran - f.tagihan, 0), 0))");
+    QString fid;
+    switch (run.fid) {
+    case Fid::All: break;
+    case Fid::Fid:
+        fid = QStringLiteral(" AND (%1 <= 6 OR (s.tgl_fid IS NOT NULL AND %2 < s.tgl_fid))").arg(elapsed, d);
+        break;
+    case Fid::NonFid:
+        fid = QStringLiteral(" AND %1 >= 7 AND s.tgl_fid IS NOT NULL AND %2 >= s.tgl_fid").arg(elapsed, d);
+        break;
+    case Fid::Fid2014: {
+        const auto [from, to] = fid2014Range(run.endDate);
+        fid = QStringLiteral(" AND s.tgl_realisasi >= %1 AND s.tgl_realisasi <= %2").arg(dayLiteral(from), dayLiteral(to));
+        break;
+    }
+    }
+
+    auto item = [&db](int n) { return QStringLiteral("%1.ptab_item(p.ptab, %2)").arg(db).arg(n); };
+    // A figure of the record as the number it reads (the checks before
+    // the lines are made stop a run whose record has one that is not).
+    auto itemNumber = [&item](int n) {
+        return QStringLiteral("IF(%1 REGEXP '^-?[0-9]+([.][0-9]+)?$', CAST(%1 AS DECIMAL(30,10)), NULL)").arg(item(n));
+    };
+    auto ptabOr = [](const QString& fromPtab, const QString& own) {
+        return QStringLiteral("IF(p.ptab IS NULL, %1, %2)").arg(own, fromPtab);
+    };
+    // The code tables are keyed by their codes: a join gives the one name.
+    auto groupName = [](int n) { return QStringLiteral("IFNULL(g%1.deskripsi_group%1, '')").arg(n); };
+    QString codeJoins;
+    for (int n = 1; n <= 7; ++n)
+        codeJoins += QStringLiteral("LEFT JOIN %2.kre_kode_group%1 g%1 ON g%1.kode_group%1 = s.kode_group%1 ").arg(n).arg(db);
+    codeJoins += QStringLiteral("LEFT JOIN %1.kre_kode_ikatan_hukum_agunan h ON h.kode_ikatan_hukum = s.ikatan_agunan ").arg(db);
+    const QString kolek = run.internalClass
+        ? QStringLiteral("%1.kolek_dari_frekuensi(IFNULL(tg.ft, 0))").arg(db)
+        : QStringLiteral("%1.kolek_dari_hari(COALESCE(DATEDIFF(%2, tg.tgl_tunggakan), 0))").arg(db, d);
+    // The correspondence address when the customer has one ('' without).
+    auto domicile = [](const QString& expr) { return QStringLiteral("IF(na.nasabah_id IS NULL, '', %1)").arg(expr); };
+
+    // Each column's value as the loan-by-loan insert wrote it.
+    const QHash<QString, QString> value = {
+        {QStringLiteral("no_rekening"), QStringLiteral("s.no_rekening")},
+        {QStringLiteral("nasabah_id"), QStringLiteral("IFNULL(ns.nasabah_id, '')")},
+        {QStringLiteral("jml_rekomendasi"), QStringLiteral("IFNULL(s.jml_rekomendasi, 0)")},
+        {QStringLiteral("alamat"), QStringLiteral("IFNULL(ns.alamat, '')")},
+        {QStringLiteral("kecamatan"), QStringLiteral("IFNULL(ns.kecamatan, '')")},
+        {QStringLiteral("kota_kab"), QStringLiteral("IFNULL(ns.kota_kab, '')")},
+        {QStringLiteral("kota"), QStringLiteral("IFNULL(dt.deskripsi_kode_dati, '')")},
+        {QStringLiteral("domisili_alamat"),
+         domicile(QStringLiteral("CONCAT(na.surat_alamat, ' RT.', na.surat_rt, ' RW.', na.surat_rw, ' ', na.surat_desa)"))},
+        {QStringLiteral("domisili_kecamatan"), domicile(QStringLiteral("na.surat_kecamatan"))},
+        {QStringLiteral("domisili_kota_kab"), domicile(QStringLiteral("na.surat_kota_kab"))},
+        {QStringLiteral("domisili_kota"),
+         domicile(QStringLiteral("UPPER(REPLACE(REPLACE(dd.deskripsi_kode_dati, 'Kab.', 'Kabupaten'), 'Kota', 'Kotamadya'))"))},
+        {QStringLiteral("nama_nasabah"), QStringLiteral("IFNULL(ns.nama_nasabah, '')")},
+        {QStringLiteral("tgl_realisasi"),
+         ptabOr(QStringLiteral("CAST(LEFT(%1, 10) AS DATE)").arg(item(2)), QStringLiteral("IFNULL(s.tgl_realisasi, '1899-12-30')"))},
+        {QStringLiteral("jml_angsuran"), ptabOr(itemNumber(3), QStringLiteral("s.jml_angsuran"))},
+        {QStringLiteral("tgl_jatuh_tempo"),
+         ptabOr(QStringLiteral("CAST(LEFT(%1, 10) AS DATE)").arg(item(4)), QStringLiteral("IFNULL(s.tgl_jatuh_tempo, '1899-12-30')"))},
+        {QStringLiteral("suku_bunga_per_tahun"), ptabOr(itemNumber(6), QStringLiteral("s.suku_bunga_per_tahun"))},
+        {QStringLiteral("jml_pinjaman"), ptabOr(itemNumber(14), QStringLiteral("s.jml_pinjaman"))},
+        {QStringLiteral("baki_debet"), QStringLiteral("f.baki_debet")},
+        {QStringLiteral("jumlah_pokok"),
+         ptabOr(QStringLiteral("GREATEST(%1 - %2, 0)").arg(itemNumber(7), itemNumber(8)), QStringLiteral("GREATEST(f.jumlah_pokok, 0)"))},
+        {QStringLiteral("jumlah_bunga"),
+         ptabOr(QStringLiteral("GREATEST(%1 - %2, 0)").arg(itemNumber(9), itemNumber(10)), QStringLiteral("GREATEST(f.jumlah_bunga, 0)"))},
+        {QStringLiteral("jumlah_tunggakan"),
+         ptabOr(itemNumber(12), QStringLiteral("GREATEST(f.jumlah_pokok + f.jumlah_bunga, 0)"))},
+        {QStringLiteral("last_payment"), QStringLiteral("f.last_payment")},
+        {QStringLiteral("jaminan"), QStringLiteral("IFNULL(cj.deskripsi, '')")},
+        {QStringLiteral("tgl_lunas"), QStringLiteral("IFNULL(s.tgl_lunas, '1899-12-30')")},
+        {QStringLiteral("janji_bayar"),
+         QStringLiteral("IFNULL((SELECT j.keterangan FROM %1.janji_bayar j WHERE j.no_rekening = s.no_rekening ORDER BY j.tgl DESC "
+                        "LIMIT 1), '')").arg(db)},
+        {QStringLiteral("ang_ke"), QStringLiteral("IFNULL(tg.ft, 0)")},
+        {QStringLiteral("tunggakan_hari"), QStringLiteral("GREATEST(COALESCE(DATEDIFF(%1, tg.tgl_tunggakan), 0), 0)").arg(d)},
+        {QStringLiteral("ft_pokok"), QStringLiteral("IFNULL(tg.ft_pokok, 0)")},
+        {QStringLiteral("ft_bunga"), QStringLiteral("IFNULL(tg.ft_bunga, 0)")},
+        {QStringLiteral("kolek_bi"), kolek},
+        {QStringLiteral("deskripsi_ikatan_hukum"), QStringLiteral("IFNULL(h.deskripsi_ikatan_hukum, '')")},
+    };
+    QStringList names = workTableNames();
     names.removeAll(QStringLiteral("slik_kode_sektor_ekonomi"));
     names.removeAll(QStringLiteral("slik_nama_sektor_ekonomi"));
-    const QString columns = names.join(QStringLiteral(", "));
-    const QString kolek = run.internalClass ? QStringLiteral("get_kolek") : QStringLiteral("get_kolek_bi");
-    int written = 0;
-    for (loans.first(); !loans.eof(); loans.next()) {
-        if (cancelled())
-            return written;
-        progress.advance(loans.recNo() + 1);
-        auto t = [&](const char* f) { return loans.text(QString::fromLatin1(f)); };
-        auto q = [&](const char* f) { return quote(t(f)); };
-        const QString account = t("no_rekening");
-
-        // The loan's own figures: a figures row that cannot be read stops
-        // the run here, so no line is ever written from another loan's row.
-        runOn(c, QStringLiteral("SELECT %1 INTO @pv_no_rekening").arg(quote(account)), account);
-        zdb::SqlQuery fig(&c, QStringLiteral("SELECT * FROM %1.vzent_kredit_rekening").arg(db));
-        openOn(fig, account);
-        if (fig.isEmpty())
-            throw zdb::DbError(QStringLiteral("No. Rekening %1 : data rekening tidak ditemukan...!").arg(account));
-        auto fx = [&](const char* f) { return fig.text(QString::fromLatin1(f)); };
-        const auto baki = Amount::parse(fx("baki_debet").trimmed());
-        if (!baki)
-            throw zdb::DbError(QStringLiteral("No. Rekening %1 : baki_debet \"%2\" tidak dapat dibaca...!").arg(account, fx("baki_debet")));
-        if (!passesFid(run.fid, *baki, t("jml_angsuran").toInt(), fx("sisa_bulan").toInt(), loans.date(QStringLiteral("tgl_fid")),
-                       loans.date(QStringLiteral("tgl_realisasi")), run.endDate))
-            continue;
-
-        QDate start = loans.date(QStringLiteral("tgl_realisasi"));
-        QDate maturity = loans.date(QStringLiteral("tgl_jatuh_tempo"));
-        ::loan::rules::PtabRecord ptab;
-        if (t("type_kredit").trimmed() == u"300") {
-            ptab = readPtab(c, db, account, d);
-            if (!ptab.blank()) {
-                start = ptab.date(2);
-                maturity = ptab.date(4);
-            }
-        }
-        const bool isPtab = !ptab.blank();
-        auto notBelowZero = [&](const char* f) {
-            const Amount a = Amount::fromText(fx(f).trimmed());
-            return (a.isNegative() ? Amount() : a).toSql(2);
-        };
-        zdb::SqlQuery address(&c, QStringLiteral(
-                                      "SELECT CONCAT(na.surat_alamat, ' RT.', na.surat_rt, ' RW.', na.surat_rw, ' ', na.surat_desa) "
-                                      "AS alamat, na.surat_kecamatan, na.surat_kota_kab, "
-                                      "UPPER(REPLACE(REPLACE(dd.deskripsi_kode_dati, 'Kab.', 'Kabupaten'), 'Kota', 'Kotamadya')) AS kota "
-                                      "FROM %1.nasabah_alamat na LEFT JOIN %1.css_kode_dati dd ON dd.kode_dati = na.surat_kota_kab "
-                                      "WHERE na.nasabah_id = %2")
-                                      .arg(db, quote(fx("nasabah_id"))));
-        openOn(address, account);
-        auto ax = [&](const char* f) { return address.isEmpty() ? QStringLiteral("''") : quote(address.text(QString::fromLatin1(f))); };
-        auto groupName = [&](int n) {
-            return QStringLiteral("IFNULL((SELECT deskripsi_group%1 FROM %2.kre_kode_group%1 WHERE kode_group%1 = %3 LIMIT 1), '')")
-                .arg(n).arg(db, quote(t(QStringLiteral("kode_group%1").arg(n).toLatin1().constData())));
-        };
-        const QString fn = QStringLiteral("%1.%2(%3, %4 )");
-        QStringList values = {
-            quote(account), quote(fx("nasabah_id")), q("kode_kantor"), q("kode_unit"), q("kode_group1"), q("kode_group2"),
-            q("kode_group3"), q("kode_group4"), q("kode_group5"), q("kode_group6"), q("kode_group7"), q("rekomendasi_ca"),
-            Amount::fromText(t("jml_rekomendasi").trimmed()).toSql(2), q("keterangan_ca"), q("kode_asuransi"),
-            q("kode_integrasi"), quote(fx("alamat")), quote(fx("kecamatan")), quote(fx("kota_kab")), quote(fx("kota")),
-            ax("alamat"), ax("surat_kecamatan"), ax("surat_kota_kab"), ax("kota"), quote(fx("nama_nasabah")), sqlDay(start),
-            isPtab ? ptab.item(3) : q("jml_angsuran"), sqlDay(maturity), q("type_kredit"),
-            isPtab ? ptab.item(6) : q("suku_bunga_per_tahun"), isPtab ? ptab.item(14) : q("jml_pinjaman"), q("agunan_id1"),
-            q("agunan_id2"), q("agunan_id3"), q("agunan_id4"), q("agunan_id5"), quote(fx("baki_debet")),
-            isPtab ? ptab.principalArrears().toSql(2) : notBelowZero("jumlah_pokok"),
-            isPtab ? ptab.interestArrears().toSql(2) : notBelowZero("jumlah_bunga"),
-            isPtab ? ptab.item(12) : notBelowZero("jumlah_tunggakan"),
-            QStringLiteral("(select tgl_trans from %1.kretrans where no_rekening=%2 and my_kode_trans=300 and tgl_trans <= %3 "
-                           "order by tgl_trans desc limit 1)").arg(db, quote(account), d),
-            QStringLiteral("%1.get_jaminan_rekening(%2)").arg(db, quote(account)), q("nilai_taksasi_agunan"),
-            loans.isNull(QStringLiteral("tgl_lunas")) ? QStringLiteral("'1899-12-30'") : sqlDay(loans.date(QStringLiteral("tgl_lunas"))),
-            QStringLiteral("IFNULL((select keterangan from %1.janji_bayar where no_rekening=%2 order by tgl desc limit 1), '')")
-                .arg(db, quote(account)),
-            fn.arg(db, QStringLiteral("get_tunggakan"), quote(account), d),
-            fn.arg(db, QStringLiteral("get_tunggakan_hari_kredit"), quote(account), d),
-            fn.arg(db, QStringLiteral("get_tunggakan_pokok"), quote(account), d),
-            fn.arg(db, QStringLiteral("get_tunggakan_bunga"), quote(account), d), fn.arg(db, kolek, quote(account), d),
-            groupName(1), groupName(2), groupName(3), groupName(4), groupName(5), groupName(6), groupName(7), q("ikatan_agunan"),
-            QStringLiteral("IFNULL((SELECT deskripsi_ikatan_hukum FROM %1.kre_kode_ikatan_hukum_agunan WHERE kode_ikatan_hukum = %2 "
-                           "LIMIT 1), '')").arg(db, q("ikatan_agunan")),
-        };
-        runOn(c, QStringLiteral("INSERT INTO %1 (%2)\tvalues (%3)").arg(run.table, columns, values.join(QStringLiteral(", "))),
-              account);
-        ++written;
+    QStringList selected;
+    for (const QString& n : names) {
+        if (n.startsWith(QLatin1String("nm_group")))
+            selected << groupName(n.right(1).toInt()) + QStringLiteral(" AS ") + n;
+        else
+            selected << value.value(n, QStringLiteral("s.") + n) + QStringLiteral(" AS ") + n;
     }
-    return written;
+
+    // A record figure that is not a number, or a period date that is not a day.
+    QStringList unreadable;
+    for (int n : {3, 6, 7, 8, 9, 10, 12, 14})
+        unreadable << QStringLiteral("WHEN %1 IS NULL OR %1 NOT REGEXP '^-?[0-9]+([.][0-9]+)?$' THEN "
+                                     "CONCAT('Data PTAB ke-%2 \"', IFNULL(%1, ''), '\" tidak dapat dibaca...!')").arg(item(n)).arg(n);
+    const QString ptabReason =
+        QStringLiteral("CASE WHEN CAST(LEFT(%1, 10) AS DATE) IS NULL OR CAST(LEFT(%2, 10) AS DATE) IS NULL "
+                       "THEN 'Tanggal PTAB tidak dapat dibaca...!' %3 END")
+            .arg(item(2), item(4), unreadable.join(u' '));
+
+    return {
+        {QString(), QStringLiteral("SET @pv_tgl_akhir = %1").arg(d)},
+        // The loans running at the date that the filters keep.
+        {QString(), QStringLiteral("CREATE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS "
+                                   "SELECT kr.* FROM %2.vzent_kredit kr WHERE 1 %3").arg(src, db, run.where2)},
+        // Each loan's sums up to the date (vzent_kredit_rekening's), its
+        // bills billed, its payments and its last payment; only the loans
+        // with an outstanding are written.
+        {QString(), QStringLiteral(
+                        "CREATE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT s.no_rekening, "
+                        "SUM(IF(kt.my_kode_trans = '100', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans = '300', kt.pokok, 0)) AS baki_debet, "
+                        "SUM(IF(kt.my_kode_trans = '200', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans = '300', kt.pokok, 0)) AS jumlah_pokok, "
+                        "SUM(IF(kt.my_kode_trans = '200', kt.bunga, 0)) - SUM(IF(kt.my_kode_trans = '300', kt.bunga, 0)) AS jumlah_bunga, "
+                        "SUM(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0, 1, 0)) AS tagihan, "
+                        "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok + kt.bunga, NULL)), 0) AS dibayar, "
+                        "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok, NULL)), 0) AS dibayar_pokok, "
+                        "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.bunga, NULL)), 0) AS dibayar_bunga, "
+                        "MAX(IF(kt.my_kode_trans = 300, kt.tgl_trans, NULL)) AS last_payment "
+                        "FROM %2 s JOIN %3.kretrans kt ON kt.no_rekening = s.no_rekening WHERE kt.tgl_trans <= %4 "
+                        "GROUP BY s.no_rekening HAVING baki_debet > 0").arg(fig, src, db, d)},
+        // The bills the payments up to the date leave unpaid, in whole and
+        // by part (payments cover the bills in order, get_tunggakan,
+        // get_ft_tunggakan): how many, and the oldest (get_tunggakan_hari).
+        {QString(), QStringLiteral(
+                        "CREATE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT b.no_rekening, "
+                        "CAST(SUBSTRING(MIN(IF(b.kumulatif > b.dibayar, CONCAT(LPAD(b.angsuran_ke, 10, '0'), b.tgl_trans), NULL)), 11) "
+                        "AS DATE) AS tgl_tunggakan, "
+                        "SUM(b.pokok + b.bunga > 0 AND b.kumulatif > b.dibayar) AS ft, "
+                        "SUM(b.pokok > 0 AND b.kumulatif_pokok > b.dibayar_pokok) AS ft_pokok, "
+                        "SUM(b.bunga > 0 AND b.kumulatif_bunga > b.dibayar_bunga) AS ft_bunga "
+                        "FROM (SELECT j.no_rekening, j.angsuran_ke, j.tgl_trans, j.pokok, j.bunga, g.dibayar, g.dibayar_pokok, "
+                        "g.dibayar_bunga, "
+                        "SUM(j.pokok + j.bunga) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif, "
+                        "SUM(j.pokok) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif_pokok, "
+                        "SUM(j.bunga) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif_bunga "
+                        "FROM %2 g JOIN %3.kretrans j ON j.no_rekening = g.no_rekening "
+                        "WHERE j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) b "
+                        "WHERE b.tgl_trans <= %4 GROUP BY b.no_rekening").arg(tg, fig, db, d)},
+        // The get_ptab record of every type-300 loan to be written (NULL:
+        // blank, the loan's own figures).
+        {QString(), QStringLiteral("CREATE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT s.no_rekening, "
+                                   "NULLIF(TRIM(%2.get_ptab(s.no_rekening, %3)), '') AS ptab "
+                                   "FROM %4 s JOIN %5 f ON f.no_rekening = s.no_rekening WHERE TRIM(s.type_kredit) = '300'%6")
+                        .arg(ptab, db, d, src, fig, fid)},
+        // A record that cannot be read stops the run before any line is made.
+        {QString(), QStringLiteral("SELECT COUNT(*) INTO @npl_ptab_unreadable FROM %1 p WHERE p.ptab IS NOT NULL AND (%2) IS NOT NULL")
+                        .arg(ptab, ptabReason)},
+        // Every line with why it would not fit the work table (NULL: it fits).
+        {QString(), QStringLiteral("CREATE TEMPORARY TABLE %1 ENGINE=InnoDB AS SELECT x.*, %2 AS alasan FROM (SELECT %3 "
+                                   "FROM %4 s JOIN %5 f ON f.no_rekening = s.no_rekening "
+                                   "LEFT JOIN %6 tg ON tg.no_rekening = s.no_rekening "
+                                   "LEFT JOIN %7 p ON p.no_rekening = s.no_rekening "
+                                   "LEFT JOIN %8.nasabah ns ON ns.nasabah_id = s.nasabah_id "
+                                   "LEFT JOIN %8.css_kode_dati dt ON dt.kode_dati = ns.kota_kab "
+                                   "LEFT JOIN %8.nasabah_alamat na ON na.nasabah_id = ns.nasabah_id "
+                                   "LEFT JOIN %8.css_kode_dati dd ON dd.kode_dati = na.surat_kota_kab "
+                                   "LEFT JOIN (%9) cj ON cj.no_rekening = s.no_rekening %11"
+                                   "WHERE @npl_ptab_unreadable = 0%10) x")
+                        .arg(rows, misfitReason(names), selected.join(QStringLiteral(", ")), src, fig, tg, ptab, db,
+                             zreport::loan::collateralTextsSql(db, QStringLiteral(" AND k2.no_rekening IN (SELECT no_rekening FROM %1)").arg(fig)),
+                             fid, codeJoins)},
+        {QString(), QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE alasan IS NULL")
+                        .arg(run.table, names.join(QStringLiteral(", ")), rows)},
+        // The loan that stops the run, the first by account.
+        {QStringLiteral("check"),
+         QStringLiteral("SELECT no_rekening, alasan FROM (SELECT p.no_rekening, %1 AS alasan FROM %2 p WHERE p.ptab IS NOT NULL "
+                        "UNION ALL SELECT r.no_rekening, r.alasan FROM %3 r WHERE r.alasan IS NOT NULL) c "
+                        "WHERE alasan IS NOT NULL ORDER BY no_rekening LIMIT 1")
+             .arg(ptabReason, ptab, rows)},
+    };
+}
+
+Steps dropHelperSteps(const GatherRun& run)
+{
+    return {{QString(), QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1_src, %1_fig, %1_tg, %1_ptab, %1_rows").arg(run.table)}};
 }
 
 }  // namespace zreport::npl

@@ -1,23 +1,27 @@
 #pragma once
-// The NPL report's two ways of filling its work table, on a worker
-// connection: the set-based copy from view_report_npl, and the loan-by-loan
-// gathering from vzent_kredit and vzent_kredit_rekening with the server's
-// arrears, class and collateral functions in each insert. Both give the same
-// lines. Any failure (a statement the server refuses, the figures of a loan
-// that cannot be read) raises zdb::DbError naming the loan: the run stops,
-// and never writes a loan with another loan's figures.
+// The NPL report's two ways of filling its work table, both as statements
+// run in order on the report connection (the frame's fetchSteps), the work
+// table a session TEMPORARY table there: the set-based copy from
+// view_report_npl, and the gathering from the loans' own rows that the
+// loan-by-loan path made, as a few set statements over all loans at once
+// (vzent_kredit, the figures vzent_kredit_rekening gives, and the arrears,
+// class and collateral the server's functions give one loan at a time).
+// Both give the same lines.
+//
+// The step named "check" lists, for the gathering from the loans' rows, the
+// loan that stops the run: a type-300 loan whose get_ptab record cannot be
+// read, or a figure that does not fit its column of the work table. The
+// lines of such a run are never printed: the caller stops, naming the loan.
 
-#include "core/WorkerRun.h"
 #include "reports/loan/NplReportRules.h"
 
-#include <functional>
-
-namespace zdb { class SqlConnection; }
+#include <QPair>
+#include <QVector>
 
 namespace zreport::npl {
 
 struct GatherRun {
-    QString table;
+    QString table;         // the work table (a session TEMPORARY table; its helpers take its name as prefix)
     QString dbName;
     QDate endDate;
     QString where2;        // office, ranges and choices (alias kr.)
@@ -25,8 +29,16 @@ struct GatherRun {
     bool internalClass = false;  // cb_kolektibilitas "Kolektibilitas Internal"
 };
 
-void GatherSetBased(zdb::SqlConnection& c, const GatherRun& run, WorkProgress& progress);
-// Returns the number of lines written; stops (returning) when `cancelled` says so.
-int GatherRowByRow(zdb::SqlConnection& c, const GatherRun& run, WorkProgress& progress, const std::function<bool()>& cancelled);
+using Steps = QVector<QPair<QString, QString>>;
+
+// The work table created empty (dropped first with its helpers).
+Steps createSteps(const GatherRun& run);
+// The copy from the view (flg_dev ticked).
+Steps setBasedSteps(const GatherRun& run, const Quote& quote);
+// The gathering from the loans' own rows (flg_dev unticked); ends with the
+// step "check" (no_rekening, alasan; no row when every line was written).
+Steps loanRowSteps(const GatherRun& run);
+// The helpers dropped (the work table stays for the reads that follow).
+Steps dropHelperSteps(const GatherRun& run);
 
 }  // namespace zreport::npl

@@ -1,6 +1,6 @@
 // Goal: "Laporan NPL" lists the portfolio management expects at an end date,
 // whichever way it is gathered: the set-based copy from view_report_npl and
-// the loan-by-loan gathering fill the same work table for every FID choice;
+// the gathering from the loans' own rows give the same lines for every FID choice;
 // the summary's share of the outstanding (persen_rasio) per office and
 // class; the interbank total of the offices in the report; the cash-close
 // lock; the PDF read back.
@@ -80,16 +80,40 @@ protected:
         f->cb_cabangClick();
         return f;
     }
-    // The work table's lines, every column, sorted by account.
+    // The lines of the last print, every column of the work table ("~" for
+    // a null), sorted by account.
     static QStringList workLines(const Tfr_LapNPL& f)
     {
-        return rows(QStringLiteral("SELECT CONCAT_WS('|', %1) FROM %2 ORDER BY no_rekening")
-                        .arg(zreport::npl::workTableNames().join(QStringLiteral(", ")), f.workTable(0)));
+        const zsheet::DataTable& d = f.MyQLapNPLDetail();
+        QStringList lines;
+        for (int r = 0; r < d.rowCount(); ++r) {
+            QStringList cells;
+            for (const QString& name : zreport::npl::workTableNames()) {
+                const QString v = d.text(r, d.columnIndex(name));
+                cells << (v.isNull() ? QStringLiteral("~") : v);
+            }
+            lines << cells.join(u'|');
+        }
+        lines.sort();
+        return lines;
     }
-    static QStringList accounts(const Tfr_LapNPL& f)
+    // Some columns of the last print's lines, sorted by account (a null empty).
+    static QStringList columns(const Tfr_LapNPL& f, const QStringList& names, const QStringList& accounts = {})
     {
-        return rows(QStringLiteral("SELECT no_rekening FROM %1 ORDER BY no_rekening").arg(f.workTable(0)));
+        const zsheet::DataTable& d = f.MyQLapNPLDetail();
+        QStringList lines;
+        for (int r = 0; r < d.rowCount(); ++r) {
+            if (!accounts.isEmpty() && !accounts.contains(d.text(r, d.columnIndex(QStringLiteral("no_rekening"))).trimmed()))
+                continue;
+            QStringList cells;
+            for (const QString& name : names)
+                cells << d.text(r, d.columnIndex(name)).trimmed();
+            lines << cells.join(u'|');
+        }
+        lines.sort();
+        return lines;
     }
+    static QStringList accounts(const Tfr_LapNPL& f) { return columns(f, {QStringLiteral("no_rekening")}); }
 };
 
 TEST_F(NplReport, SetBasedAndLoanByLoanFillTheSameTable)
@@ -108,9 +132,10 @@ TEST_F(NplReport, SetBasedAndLoanByLoanFillTheSameTable)
         EXPECT_EQ(accounts(*f), c.accounts) << c.fid;
         const QStringList setBased = workLines(*f);
 
-        f->flg_dev->setChecked(false);
-        f->bt_cetak->click();
-        const QStringList rowByRow = workLines(*f);
+        auto rowPath = open(c.fid, false);
+        rowPath->bt_cetak->click();
+        ASSERT_TRUE(rowPath->lastPreview()) << c.fid << answers.messageTexts().join(u'\n').toStdString();
+        const QStringList rowByRow = workLines(*rowPath);
         ASSERT_EQ(rowByRow.size(), setBased.size()) << c.fid << answers.messageTexts().join(u'\n').toStdString();
         for (int i = 0; i < setBased.size(); ++i)
             EXPECT_EQ(rowByRow[i], setBased[i]) << c.fid;
@@ -123,15 +148,13 @@ TEST_F(NplReport, LinesSummaryAndInterbankTotal)
     f->bt_cetak->click();
     ASSERT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
     // The figures at the end date (R007's payment of 1 Jun not yet made).
-    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, baki_debet, jumlah_pokok, jumlah_bunga, ang_ke, "
-                                  "tunggakan_hari, kolek_bi, janji_bayar) FROM %1 WHERE no_rekening IN ('R001', 'R007') "
-                                  "ORDER BY no_rekening").arg(f->workTable(0))),
+    EXPECT_EQ(columns(*f, {"no_rekening", "baki_debet", "jumlah_pokok", "jumlah_bunga", "ang_ke", "tunggakan_hari", "kolek_bi",
+                           "janji_bayar"}, {"R001", "R007"}),
               (QStringList{"R001|1500000.00|1500000.00|45000.00|2.00|82|2|JANJI BAYAR AKHIR BULAN",
                            "R007|600000.00|0.00|0.00|0.00|0|1|"}));
     // The correspondence address of a customer who has one.
-    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', domisili_alamat, domisili_kecamatan, domisili_kota_kab, domisili_kota) "
-                                   "FROM %1 WHERE no_rekening = 'R001'").arg(f->workTable(0))),
-              QStringLiteral("JL. SURAT 1 RT.001 RW.002 CIBEBER|CIMAHI SELATAN|3277|KOTA CIMAHI"));
+    EXPECT_EQ(columns(*f, {"domisili_alamat", "domisili_kecamatan", "domisili_kota_kab", "domisili_kota"}, {"R001"}),
+              QStringList{"JL. SURAT 1 RT.001 RW.002 CIBEBER|CIMAHI SELATAN|3277|KOTA CIMAHI"});
 
     QStringList summary;
     const zsheet::DataTable& s = f->MyQLapNPLRekap();
@@ -170,6 +193,52 @@ TEST_F(NplReport, LinesSummaryAndInterbankTotal)
 
 }
 
+// The lines gathered from the loans' own rows, worked by hand at 31 May 2024
+// (payments cover the bills in order; days from the oldest bill they leave
+// unpaid; the BI class by those days):
+//   R001 (001): bills of 1,030,000 on 10 Feb, 10 Mar, 10 Apr, paid 1,545,000
+//     (last on 15 Mar): 1,500,000 principal and 45,000 interest behind, two
+//     bills, 82 days, class 2; one collateral record, named by the loan and
+//     naming it (once).
+//   R006 (001): three bills of 412,000, two paid (last 1 Apr): one bill of
+//     1 May behind, 30 days, class 2; no collateral; paid off after the date.
+//   R009 (001): no bill and no payment yet: nothing behind, class 1; two
+//     records naming the loan, in the order of their ids.
+//   R007 (010, another branch): disbursed 1 May, its first bill and payment
+//     on 1 Jun: nothing behind, no payment yet.
+//   R004 (010, type 300): interest-only bills of 20,000, three paid: the bill
+//     of 15 May behind, 16 days, class 2.
+// The branch 001 chosen: the lines of its offices only.
+TEST_F(NplReport, LoanRowsWorkedByHand)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.kre_agunan (agunan_id, deskripsi_ringkas, no_rekening_agunan) VALUES "
+                        "('AG9B', 'BPKB YAMAHA D 9 XY', 'R009'), ('AG9A', 'SHM NO. 12 CIBEBER', 'R009')"));
+    const QStringList figures = {"no_rekening", "kode_kantor", "baki_debet", "jumlah_pokok", "jumlah_bunga", "jumlah_tunggakan",
+                                 "last_payment", "jaminan", "ang_ke", "tunggakan_hari", "ft_pokok", "ft_bunga", "kolek_bi",
+                                 "tgl_lunas"};
+    const QStringList byHand = {
+        "R001|001|1500000.00|1500000.00|45000.00|1545000.00|2024-03-15|BPKB HONDA D 1234 AB|2.00|82|2.00|2.00|2|1899-12-30",
+        "R006|001|400000.00|400000.00|12000.00|412000.00|2024-04-01||1.00|30|1.00|1.00|2|2024-07-15",
+        "R007|010|600000.00|0.00|0.00|0.00|||0.00|0|0.00|0.00|1|1899-12-30",
+        "R009|001|500000.00|0.00|0.00|0.00||SHM NO. 12 CIBEBER; BPKB YAMAHA D 9 XY|0.00|0|0.00|0.00|1|1899-12-30",
+    };
+    for (bool setBased : {false, true}) {
+        auto f = open(0, setBased);
+        f->bt_cetak->click();
+        ASSERT_TRUE(f->lastPreview()) << setBased << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(columns(*f, figures, {"R001", "R006", "R007", "R009"}), byHand) << setBased;
+        EXPECT_EQ(columns(*f, {"no_rekening", "kode_kantor", "ang_ke", "tunggakan_hari", "ft_pokok", "ft_bunga", "kolek_bi"}, {"R004"}),
+                  QStringList{"R004|010|1.00|16|0.00|1.00|2"}) << setBased;
+
+        f->cb_cabang->setCurrentIndex(f->cb_cabang->findData(QStringLiteral("001")));
+        f->cb_cabangClick();
+        f->bt_cetak->click();
+        ASSERT_TRUE(f->lastPreview()) << setBased << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(accounts(*f), (QStringList{"P04", "P05", "R001", "R006", "R009"})) << setBased;
+    }
+    exec(QStringLiteral("DELETE FROM $DB.kre_agunan WHERE agunan_id IN ('AG9A', 'AG9B')"));
+}
+
 // The cash of the end date must be closed: the day after the last closed
 // date is refused before anything changes; the closed date itself passes.
 TEST_F(NplReport, CashCloseLock)
@@ -192,7 +261,7 @@ TEST_F(NplReport, CashCloseLock)
 namespace {
 
 // A line the server refuses (an office code wider than the work table's)
-// stops the loan-by-loan run naming the loan: the report is never printed
+// stops the run from the loans' rows naming the loan: the report is never printed
 // without it.
 TEST_F(NplReport, RefusedLineStopsTheRun)
 {
