@@ -225,6 +225,7 @@ BEGIN
     tagih_bunga DECIMAL(20,2) NOT NULL DEFAULT 0,
     bayar_pokok DECIMAL(20,2) NOT NULL DEFAULT 0,
     bayar_bunga DECIMAL(20,2) NOT NULL DEFAULT 0,
+    dibayar_tgl DECIMAL(20,2) NOT NULL DEFAULT 0,
     saldo DECIMAL(20,2) NOT NULL DEFAULT 0,
     pokok DECIMAL(20,2) NOT NULL DEFAULT 0,
     bunga DECIMAL(20,2) NOT NULL DEFAULT 0,
@@ -309,12 +310,14 @@ BEGIN
                    COALESCE(SUM(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0 AND kt.tgl_trans <= t2.tgl, kt.bunga, 0)), 0)
                      AS tagih_bunga,
                    COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok, 0)), 0) AS bayar_pokok,
-                   COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.bunga, 0)), 0) AS bayar_bunga
+                   COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.bunga, 0)), 0) AS bayar_bunga,
+                   COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%' AND kt.tgl_trans <= t2.tgl, kt.pokok + kt.bunga, 0)), 0)
+                     AS dibayar_tgl
               FROM tmp_adb_kumpulan t2
               STRAIGHT_JOIN ${DbName}.kretrans kt FORCE INDEX (ix_rekening_tgl) ON kt.no_rekening = t2.no_rekening
              GROUP BY t2.job_id) s ON s.job_id = t.job_id
        SET t.cair = s.cair, t.tagih_pokok = s.tagih_pokok, t.tagih_bunga = s.tagih_bunga, t.bayar_pokok = s.bayar_pokok,
-           t.bayar_bunga = s.bayar_bunga;
+           t.bayar_bunga = s.bayar_bunga, t.dibayar_tgl = s.dibayar_tgl;
     UPDATE tmp_adb_kumpulan t
       JOIN (SELECT t2.job_id,
                    COALESCE(SUM(CASE r.my_kode_trans WHEN '100' THEN r.pokok WHEN '200' THEN -r.pokok ELSE 0 END), 0) AS saldo
@@ -342,11 +345,27 @@ BEGIN
               AND IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = 'KRE_ACCRUAL_PER_REKENING'), 'TIDAK') = 'YA';
     UPDATE tmp_adb_kumpulan SET kre_id = NEXT VALUE FOR ${DbName}.seq_next_id WHERE alasan IS NULL ORDER BY job_id;
     UPDATE tmp_adb_kumpulan SET tab_id = NEXT VALUE FOR ${DbName}.seq_next_id WHERE alasan IS NULL ORDER BY job_id;
+    -- The number as kre_angsuran_berikut gives it (the first bill the
+    -- payments so far do not cover) and the class as get_kolek_bi gives it
+    -- (by the days since the first bill due by the date that the payments
+    -- up to the date do not cover), from one pass over the batch's bills.
     UPDATE tmp_adb_kumpulan
-       SET angsuran_ke = ${DbName}.kre_angsuran_berikut(no_rekening, bayar_pokok + bayar_bunga),
-           kolek = IFNULL(${DbName}.get_kolek_bi(no_rekening, tgl), 1),
+       SET angsuran_ke = 1, kolek = IFNULL(${DbName}.kolek_dari_hari(0), 1),
            yad = IF(v_share, ${DbName}.kre_bunga_yad_angsuran(no_rekening, tgl, kre_id, bunga), 0)
      WHERE alasan IS NULL;
+    UPDATE tmp_adb_kumpulan t
+      JOIN (SELECT b.job_id,
+                   COALESCE(MIN(IF(b.kum > b.dibayar, b.angsuran_ke, NULL)), MAX(b.angsuran_ke) + 1, 1) AS angsuran_ke,
+                   SUBSTRING(MIN(IF(b.tgl_trans <= b.tgl AND b.kum > b.dibayar_tgl,
+                                    CONCAT(LPAD(b.angsuran_ke, 11, '0'), b.tgl_trans), NULL)), 12) AS tunggak
+              FROM (SELECT t2.job_id, t2.tgl, t2.bayar_pokok + t2.bayar_bunga AS dibayar, t2.dibayar_tgl, kt.angsuran_ke,
+                           kt.tgl_trans, SUM(kt.pokok + kt.bunga) OVER (PARTITION BY t2.job_id ORDER BY kt.angsuran_ke) AS kum
+                      FROM tmp_adb_kumpulan t2
+                      STRAIGHT_JOIN ${DbName}.kretrans kt FORCE INDEX (ix_rekening_tgl) ON kt.no_rekening = t2.no_rekening
+                     WHERE t2.alasan IS NULL AND kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0) b
+             GROUP BY b.job_id) s ON s.job_id = t.job_id
+       SET t.angsuran_ke = s.angsuran_ke,
+           t.kolek = IFNULL(${DbName}.kolek_dari_hari(COALESCE(DATEDIFF(t.tgl, s.tunggak), 0)), 1);
     UPDATE tmp_adb_kumpulan SET rev_id = NEXT VALUE FOR ${DbName}.seq_next_id WHERE alasan IS NULL AND yad > 0 ORDER BY job_id;
 
     INSERT INTO ${DbName}.kretrans (kretrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, pelunasan, angsuran_ke, pokok,
@@ -392,9 +411,14 @@ BEGIN
              GROUP BY t.no_rekening) s ON s.no_rekening = k.no_rekening
        SET k.saldo_akhir = s.pokok, k.saldo_akhir_debius = s.debius, k.saldo_akhir_ayda_pokok = s.ayda_pokok,
            k.saldo_akhir_ayda_bunga = s.ayda_bunga;
-    UPDATE ${DbName}.tabung b JOIN tmp_adb_kumpulan t ON t.norek_tabungan = b.no_rekening
-       SET b.saldo_akhir = ${DbName}.TabGetSaldoAkhir(b.no_rekening, '9999-12-31')
-     WHERE t.alasan IS NULL;
+    UPDATE ${DbName}.tabung b
+      JOIN (SELECT t.norek_tabungan,
+                   COALESCE(SUM(CASE r.my_kode_trans WHEN '100' THEN r.pokok WHEN '200' THEN -r.pokok ELSE 0 END), 0) AS saldo
+              FROM tmp_adb_kumpulan t
+              STRAIGHT_JOIN ${DbName}.tabtrans r FORCE INDEX (ix_rek_tgl) ON r.no_rekening = t.norek_tabungan
+             WHERE t.alasan IS NULL AND r.tgl_trans <= '9999-12-31'
+             GROUP BY t.norek_tabungan) s ON s.norek_tabungan = b.no_rekening
+       SET b.saldo_akhir = s.saldo;
 
     -- The journals (sp_posting_jurnal_aka_kre of a 310 payment): D the
     -- savings liability, K principal, K interest less its accrued share,
@@ -418,7 +442,8 @@ BEGIN
       debet DECIMAL(20,2) NOT NULL,
       kredit DECIMAL(20,2) NOT NULL,
       kantor VARCHAR(30) NOT NULL,
-      KEY ix_perk (kode_perk)
+      KEY ix_perk (kode_perk),
+      KEY ix_job (job_id)
     );
     INSERT INTO tmp_adb_baris (job_id, baris, kode_perk, debet, kredit, kantor)
     SELECT t.job_id, l.baris,
