@@ -663,6 +663,7 @@ TEST_F(AutoDebetBatch, ABatchBooksWhatTheJobsOneByOneBook)
     for (const QString& loan : loans())
         exec(call(loan));
     const QStringList alone = outcome();
+    ASSERT_FALSE(alone.isEmpty());
     EXPECT_EQ(results(), (QStringList{QStringLiteral("001.K00001 1030000.00 Auto Debet"), QStringLiteral("001.K00012 206000.00 Auto Debet"),
                                       QStringLiteral("001.K00013 206000.00 Auto Debet"), QStringLiteral("001.K00014 206000.00 Auto Debet"),
                                       QStringLiteral("001.K00015 0.00 Terdaftar di Non AutoDebet"),
@@ -684,6 +685,35 @@ TEST_F(AutoDebetBatch, ABatchBooksWhatTheJobsOneByOneBook)
             break;
         }
     EXPECT_EQ(loanBalance(QStringLiteral("001.K00016")), Amount());
+}
+
+// With accruals per loan, a payment settles the interest accrued last month
+// and reverses it (a 500 row, its journal line on the accrued-interest
+// account): the batch does the same as the jobs one by one. Loan 001.K00012
+// accrued 4,000 at the end of February.
+TEST_F(AutoDebetBatch, ABatchSettlesTheAccruedInterestAsTheJobsDo)
+{
+    const auto plantAccrual = [this] {
+        replant();
+        savtest::setParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), QStringLiteral("YA"));
+        exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, bunga, verifikasi, "
+                            "kode_kantor) VALUES (%1.get_next_id(), '001.K00012', '400', '400', '2024-02-29', 4000, 1, '001')")
+                 .arg(DbName));
+        // The accrual stands in the opening books.
+        ztest::openBooks();
+    };
+    plantAccrual();
+    for (const QString& loan : loans())
+        exec(call(loan));
+    const QStringList alone = outcome();
+    EXPECT_TRUE(alone.join(u'\n').contains(QStringLiteral("001.K00012 K 2024-03-15|500|")));
+    ztest::expectBooksAgree("jobs one by one");
+
+    plantAccrual();
+    queue(loans());
+    EXPECT_EQ(ztest::runJobs(), 0);
+    EXPECT_EQ(lastBatchEnd(), lastJob());
+    EXPECT_EQ(outcome(), alone);
 }
 
 // A job that cannot be booked midway leaves the others booked: a loan that
