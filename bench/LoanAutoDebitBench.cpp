@@ -1,7 +1,8 @@
 // The instalment auto-debit of a day over 10k loans: the "ADB" jobs that
 // "Transaksi Auto Debet Angsuran Kredit" queues, each run as the server's
 // job runner runs it (its text, a call of sp_autodebet_rekening, one round
-// trip per job), against the set-based floor: what is due and what the
+// trip per job) and as the runner books them now (a batch of 1,000 jobs at
+// a time, one call), against the set-based floor: what is due and what the
 // savings can give read for all loans in one statement, then the payment
 // rows (310 from savings), the savings debits, both balances, the journals
 // with the accounts' totals and the tab_auto_debet rows written by INSERT
@@ -133,6 +134,7 @@ void reset()
     mustRun(QStringLiteral("DELETE FROM {s}.kretrans WHERE tgl_trans = {d} AND my_kode_trans LIKE '3%'"));
     mustRun(QStringLiteral("DELETE FROM {s}.tabtrans WHERE tgl_trans = {d}"));
     mustRun(QStringLiteral("DELETE FROM {s}.tab_auto_debet"));
+    mustRun(QStringLiteral("UPDATE {s}.sys_jobtodo SET is_done = 0, attempts = 0, last_error = NULL, last_execute = NULL"));
     mustRun(QStringLiteral("UPDATE {s}.kredit SET saldo_akhir = jml_pinjaman, tgl_lunas = NULL"));
     mustRun(QStringLiteral("UPDATE {s}.tabung t JOIN {s}.tabtrans r ON r.no_rekening = t.no_rekening AND r.my_kode_trans = '100' "
                            "SET t.saldo_akhir = r.pokok"));
@@ -160,6 +162,12 @@ void jobs()
     for (q.first(); !q.eof(); q.next())
         if (!c.run(q.text(QStringLiteral("job_todo"))))
             throw zdb::DbError(zdb::errorMessage(c.lastError()));
+}
+
+// The runner's pass over the queue: the jobs a batch at a time.
+void runner()
+{
+    mustRun(QStringLiteral("CALL {s}.sp_jobtodo_jalankan(0)"));
 }
 
 // The same outcome set-based: each loan's figures in one statement (what
@@ -294,12 +302,19 @@ void keep(const QString& table)
 
 void measure()
 {
-    std::vector<double> ours, floors;
-    qint64 oursTrips = 0, floorTrips = 0;
-    QString differences;
+    std::vector<double> ours, former, floors;
+    qint64 oursTrips = 0, formerTrips = 0, floorTrips = 0;
+    QString differences, formerDifferences;
+    const bool withFormer = qEnvironmentVariable("BENCH_FORMER", QStringLiteral("1")) != u"0";
     for (int round = 0; round < g_rounds; ++round) {
+        if (withFormer) {
+            reset();
+            former.push_back(SecondsOf([] { counted(jobs); }));
+            formerTrips = g_trips;
+            keep(QStringLiteral("hasil_former"));
+        }
         reset();
-        ours.push_back(SecondsOf([] { counted(jobs); }));
+        ours.push_back(SecondsOf([] { counted(runner); }));
         oursTrips = g_trips;
         keep(QStringLiteral("hasil_program"));
         reset();
@@ -308,11 +323,21 @@ void measure()
         keep(QStringLiteral("hasil_floor"));
         differences = single(DifferingAccountsSql(QStringLiteral("hasil_program"), QStringLiteral("hasil_floor"),
                                                   QStringLiteral("x.v <=> y.v")));
-        if (differences != u"0")
+        if (withFormer)
+            formerDifferences = single(DifferingAccountsSql(QStringLiteral("hasil_former"), QStringLiteral("hasil_floor"),
+                                                            QStringLiteral("x.v <=> y.v")));
+        if (differences != u"0" || (withFormer && formerDifferences != u"0"))
             break;
     }
-    PrintAgainstFloor(qPrintable(QStringLiteral("Auto debet angsuran (ADB), %1 loans").arg(g_loans)), "s", ours, floors);
-    std::printf("  round trips: jobs %lld, floor %lld\n", static_cast<long long>(oursTrips), static_cast<long long>(floorTrips));
+    PrintAgainstFloor(qPrintable(QStringLiteral("Auto debet angsuran (ADB) batches, %1 loans").arg(g_loans)), "s", ours, floors);
+    if (withFormer) {
+        PrintAgainstFloor(qPrintable(QStringLiteral("Auto debet angsuran (ADB) job by job, %1 loans").arg(g_loans)), "s", former,
+                          floors);
+        std::printf("  job by job against the floor: differing %s (%s)\n", qPrintable(formerDifferences),
+                    formerDifferences == u"0" ? "equal" : "NOT EQUAL");
+    }
+    std::printf("  round trips: runner %lld, job by job %lld, floor %lld\n", static_cast<long long>(oursTrips),
+                static_cast<long long>(formerTrips), static_cast<long long>(floorTrips));
     std::printf("  %s; differing: %s (%s)\n",
                 qPrintable(single(QStringLiteral("SELECT CONCAT(SUM(jml_debet > 0), ' debited, ', SUM(jml_debet = 0), ' not ("
                                                  "', GROUP_CONCAT(DISTINCT IF(jml_debet = 0, keterangan, NULL) SEPARATOR ', '), ')') "

@@ -9,7 +9,9 @@
 -- all, it runs a call it builds itself from the procedure's name out of its
 -- own list and the arguments, every text among them in single quotes,
 -- each read by the same rules the server reads it by. Failed and refused
--- rows stay in the job monitor with their reason.
+-- rows stay in the job monitor with their reason. Runs of auto-debit jobs
+-- are the exception to one job, one transaction: they are booked a batch
+-- at a time (sp_autodebet_kumpulan), each job as its own call books it.
 
 DELIMITER $$
 
@@ -148,6 +150,8 @@ MODIFIES SQL DATA
 BEGIN
   DECLARE v_kunci VARCHAR(64) DEFAULT LEFT(CONCAT('jobtodo.', '${DbName}'), 64);
   DECLARE v_id BIGINT DEFAULT 0;
+  -- The last job of the batch that failed: those up to it run one by one.
+  DECLARE v_sendiri, v_sampai BIGINT DEFAULT 0;
   DECLARE v_teks, v_panggilan, v_pesan TEXT;
   DECLARE v_kode INT;
   DECLARE v_habis, v_gagal TINYINT DEFAULT 0;
@@ -170,6 +174,28 @@ BEGIN
         LEAVE lintas;
       END IF;
       SET v_panggilan = ${DbName}.fn_jobtodo_panggilan(v_teks);
+      -- Auto-debit jobs a batch at a time (sp_autodebet_kumpulan), in a
+      -- transaction of the batch; a batch that fails leaves nothing and its
+      -- jobs run one by one below, each as it always has.
+      IF v_id > v_sendiri AND v_panggilan LIKE 'CALL `${DbName}`.`sp_autodebet_rekening`(%' THEN
+        SET v_sampai = 0, v_gagal = 0, @zentara_adb_sampai = 0;
+        BEGIN
+          DECLARE EXIT HANDLER FOR SQLEXCEPTION
+          BEGIN
+            ROLLBACK;
+            SET v_gagal = 1;
+          END;
+          START TRANSACTION;
+          CALL ${DbName}.sp_autodebet_kumpulan(v_id, v_sampai);
+          COMMIT;
+        END;
+        IF v_gagal = 1 THEN
+          SET v_sendiri = IFNULL(@zentara_adb_sampai, 0);
+        ELSEIF v_sampai > 0 THEN
+          SET v_id = v_sampai;
+          ITERATE lintas;
+        END IF;
+      END IF;
       IF v_panggilan NOT LIKE 'CALL %' THEN
         UPDATE ${DbName}.sys_jobtodo SET is_done = 3, last_error = v_panggilan, last_execute = NOW() WHERE id = v_id;
       ELSE

@@ -166,6 +166,350 @@ autodebet: BEGIN
   END IF;
 END$$
 
+-- The auto-debit jobs of the queue a batch at a time, for the runner: from
+-- job p_id on, the pending jobs in rising id (at most 1,000) that are each
+-- an sp_autodebet_rekening call with plain literal arguments, of a loan
+-- that exists, each loan and each savings account once; the first job that
+-- is not ends the batch before it (the runner runs it alone). Each job
+-- books what sp_autodebet_rekening books for it, the same rows, balances
+-- and journal lines: the loans locked in key order, then their savings
+-- accounts, every figure read under the locks in one statement, a job that
+-- may not or cannot pay recorded with its reason while the others pay, the
+-- rows written with one statement each, the journals of the payments whose
+-- lines stand in the loan's office written together (the others through
+-- the ledger's writer, one each), and the jobs marked done. Runs inside
+-- the caller's transaction; o_sampai is the id of the batch's last job (0:
+-- no batch, the job at p_id runs alone), and @zentara_adb_sampai holds it
+-- as soon as the batch is known, so that a caller whose batch failed runs
+-- those jobs one by one.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_autodebet_kumpulan(p_id BIGINT, OUT o_sampai BIGINT)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_akhir BIGINT;
+  DECLARE v_share TINYINT DEFAULT 0;
+  DECLARE v_habis TINYINT DEFAULT 0;
+  DECLARE v_kre BIGINT;
+  DECLARE v_n INT;
+  DECLARE c_tulis CURSOR FOR SELECT kre_id FROM tmp_adb_kumpulan WHERE alasan IS NULL AND NOT cepat ORDER BY job_id;
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_habis = 1;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    SET @zentara_saldo_per_set = NULL;
+    RESIGNAL;
+  END;
+  SET o_sampai = 0;
+  SET @zentara_adb_sampai = 0;
+
+  -- The candidates, read by the pending index's range.
+  CREATE OR REPLACE TEMPORARY TABLE tmp_adb_kumpulan (
+    job_id BIGINT NOT NULL PRIMARY KEY,
+    modul CHAR(3) NOT NULL,
+    panggilan TEXT NULL,
+    no_rekening VARCHAR(25) NULL,
+    tgl DATE NULL,
+    referensi VARCHAR(50) NULL,
+    userid VARCHAR(20) NULL,
+    ada TINYINT NOT NULL DEFAULT 0,
+    norek_tabungan VARCHAR(30) NULL,
+    kode_kantor VARCHAR(30) NULL,
+    nasabah_id VARCHAR(30) NULL,
+    verifikasi INT NULL,
+    tutup TINYINT NULL,
+    tab_ada TINYINT NOT NULL DEFAULT 0,
+    status_tab INT NOT NULL DEFAULT 0,
+    kantor_tab VARCHAR(30) NOT NULL DEFAULT '',
+    tahan DECIMAL(20,2) NOT NULL DEFAULT 0,
+    nama VARCHAR(150) NOT NULL DEFAULT '',
+    cair DECIMAL(20,2) NOT NULL DEFAULT 0,
+    tagih_pokok DECIMAL(20,2) NOT NULL DEFAULT 0,
+    tagih_bunga DECIMAL(20,2) NOT NULL DEFAULT 0,
+    bayar_pokok DECIMAL(20,2) NOT NULL DEFAULT 0,
+    bayar_bunga DECIMAL(20,2) NOT NULL DEFAULT 0,
+    dibayar_tgl DECIMAL(20,2) NOT NULL DEFAULT 0,
+    saldo DECIMAL(20,2) NOT NULL DEFAULT 0,
+    pokok DECIMAL(20,2) NOT NULL DEFAULT 0,
+    bunga DECIMAL(20,2) NOT NULL DEFAULT 0,
+    bisa DECIMAL(20,2) NOT NULL DEFAULT 0,
+    non_adb TINYINT NOT NULL DEFAULT 0,
+    alasan VARCHAR(200) NULL,
+    kre_id BIGINT NULL,
+    tab_id BIGINT NULL,
+    rev_id BIGINT NULL,
+    jur_id BIGINT NULL,
+    angsuran_ke INT NOT NULL DEFAULT 0,
+    kolek INT NOT NULL DEFAULT 1,
+    yad DECIMAL(20,2) NOT NULL DEFAULT 0,
+    perk_tab VARCHAR(30) NOT NULL DEFAULT '',
+    perk_kredit VARCHAR(30) NOT NULL DEFAULT '',
+    perk_bunga VARCHAR(30) NOT NULL DEFAULT '',
+    perk_yad VARCHAR(30) NOT NULL DEFAULT '',
+    cepat TINYINT NOT NULL DEFAULT 0,
+    KEY ix_rek (no_rekening),
+    KEY ix_tab (norek_tabungan)
+  );
+  INSERT INTO tmp_adb_kumpulan (job_id, modul, panggilan)
+  SELECT id, modul, ${DbName}.fn_jobtodo_panggilan(job_todo)
+    FROM ${DbName}.sys_jobtodo FORCE INDEX (ix_pending)
+   WHERE is_done = 0 AND id >= p_id
+   ORDER BY id LIMIT 1000;
+  -- The four arguments, each a plain literal (no quote or backslash inside);
+  -- any other text is left to the runner's own path.
+  UPDATE tmp_adb_kumpulan
+     SET no_rekening = REGEXP_REPLACE(panggilan, '(?s)^CALL `[^`]+`\\.`sp_autodebet_rekening`\\(\\s*''([^''\\\\]{1,25})''\\s*,\\s*''([0-9]{4}-[0-9]{2}-[0-9]{2})''\\s*,\\s*''([^''\\\\]{0,50})''\\s*,\\s*(?:''([^''\\\\]{0,20})''|([0-9]{1,20}))\\s*\\)$', '\\1'),
+         tgl = STR_TO_DATE(REGEXP_REPLACE(panggilan, '(?s)^CALL `[^`]+`\\.`sp_autodebet_rekening`\\(\\s*''([^''\\\\]{1,25})''\\s*,\\s*''([0-9]{4}-[0-9]{2}-[0-9]{2})''\\s*,\\s*''([^''\\\\]{0,50})''\\s*,\\s*(?:''([^''\\\\]{0,20})''|([0-9]{1,20}))\\s*\\)$', '\\2'), '%Y-%m-%d'),
+         referensi = REGEXP_REPLACE(panggilan, '(?s)^CALL `[^`]+`\\.`sp_autodebet_rekening`\\(\\s*''([^''\\\\]{1,25})''\\s*,\\s*''([0-9]{4}-[0-9]{2}-[0-9]{2})''\\s*,\\s*''([^''\\\\]{0,50})''\\s*,\\s*(?:''([^''\\\\]{0,20})''|([0-9]{1,20}))\\s*\\)$', '\\3'),
+         userid = REGEXP_REPLACE(panggilan, '(?s)^CALL `[^`]+`\\.`sp_autodebet_rekening`\\(\\s*''([^''\\\\]{1,25})''\\s*,\\s*''([0-9]{4}-[0-9]{2}-[0-9]{2})''\\s*,\\s*''([^''\\\\]{0,50})''\\s*,\\s*(?:''([^''\\\\]{0,20})''|([0-9]{1,20}))\\s*\\)$', '\\4\\5')
+   WHERE modul = 'ADB'
+     AND panggilan REGEXP '(?s)^CALL `[^`]+`\\.`sp_autodebet_rekening`\\(\\s*''([^''\\\\]{1,25})''\\s*,\\s*''([0-9]{4}-[0-9]{2}-[0-9]{2})''\\s*,\\s*''([^''\\\\]{0,50})''\\s*,\\s*(?:''([^''\\\\]{0,20})''|([0-9]{1,20}))\\s*\\)$';
+  UPDATE tmp_adb_kumpulan t JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
+     SET t.ada = 1, t.norek_tabungan = k.norek_tabungan
+   WHERE t.tgl IS NOT NULL;
+  -- The batch ends before the first job it cannot take: another kind, a
+  -- text of another form, a loan that is not there (the runner keeps its
+  -- error), a loan or a savings account met before in the batch.
+  SET v_akhir = (SELECT MIN(job_id) FROM (
+                   SELECT job_id, ada,
+                          ROW_NUMBER() OVER (PARTITION BY no_rekening ORDER BY job_id) AS ke_rek,
+                          IF(norek_tabungan IS NULL, 1,
+                             ROW_NUMBER() OVER (PARTITION BY norek_tabungan ORDER BY job_id)) AS ke_tab
+                     FROM tmp_adb_kumpulan) x
+                  WHERE ada = 0 OR ke_rek > 1 OR ke_tab > 1);
+  IF v_akhir IS NOT NULL THEN
+    DELETE FROM tmp_adb_kumpulan WHERE job_id >= v_akhir;
+  END IF;
+  SET o_sampai = IFNULL((SELECT MAX(job_id) FROM tmp_adb_kumpulan), 0);
+  SET @zentara_adb_sampai = o_sampai;
+  IF o_sampai = 0 THEN
+    DROP TEMPORARY TABLE tmp_adb_kumpulan;
+  ELSE
+    -- The loans locked in key order, then their savings accounts: the
+    -- postings' lock order, a batch at a time.
+    -- (Each by a range of the batch's ordered index, then by the row's key.)
+    SELECT COUNT(*) INTO v_n FROM tmp_adb_kumpulan t FORCE INDEX (ix_rek)
+      STRAIGHT_JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
+     WHERE t.no_rekening >= '' FOR UPDATE;
+    SELECT COUNT(*) INTO v_n FROM tmp_adb_kumpulan t FORCE INDEX (ix_tab)
+      STRAIGHT_JOIN ${DbName}.tabung b ON b.no_rekening = t.norek_tabungan
+     WHERE t.norek_tabungan >= '' FOR UPDATE;
+    -- Every figure as sp_autodebet_rekening reads it under its locks.
+    UPDATE tmp_adb_kumpulan t
+      JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
+      LEFT JOIN ${DbName}.tabung b ON b.no_rekening = k.norek_tabungan
+      LEFT JOIN ${DbName}.nasabah n ON n.nasabah_id = k.nasabah_id
+       SET t.kode_kantor = k.kode_kantor, t.nasabah_id = k.nasabah_id, t.verifikasi = k.verifikasi,
+           t.tutup = IF(k.tgl_lunas IS NOT NULL OR k.debius <> 0 OR k.ayda <> 0 OR k.hapus_tagih <> 0, 1, 0),
+           t.tab_ada = b.no_rekening IS NOT NULL, t.status_tab = IFNULL(b.status, 0), t.kantor_tab = IFNULL(b.kode_kantor, ''),
+           t.tahan = IFNULL(IFNULL(b.saldo_blokir, 0) + b.minimum + b.saldo_jam_kredit, 0),
+           t.nama = IFNULL(n.nama_nasabah, ''),
+           t.non_adb = EXISTS (SELECT 1 FROM ${DbName}.tab_non_auto_debet x WHERE x.no_rekening_kredit = t.no_rekening);
+    UPDATE tmp_adb_kumpulan t
+      JOIN (SELECT t2.job_id,
+                   COALESCE(SUM(IF(kt.my_kode_trans LIKE '1%', kt.pokok, 0)), 0) AS cair,
+                   COALESCE(SUM(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0 AND kt.tgl_trans <= t2.tgl, kt.pokok, 0)), 0)
+                     AS tagih_pokok,
+                   COALESCE(SUM(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0 AND kt.tgl_trans <= t2.tgl, kt.bunga, 0)), 0)
+                     AS tagih_bunga,
+                   COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok, 0)), 0) AS bayar_pokok,
+                   COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.bunga, 0)), 0) AS bayar_bunga,
+                   COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%' AND kt.tgl_trans <= t2.tgl, kt.pokok + kt.bunga, 0)), 0)
+                     AS dibayar_tgl
+              FROM tmp_adb_kumpulan t2
+              STRAIGHT_JOIN ${DbName}.kretrans kt FORCE INDEX (ix_rekening_tgl) ON kt.no_rekening = t2.no_rekening
+             GROUP BY t2.job_id) s ON s.job_id = t.job_id
+       SET t.cair = s.cair, t.tagih_pokok = s.tagih_pokok, t.tagih_bunga = s.tagih_bunga, t.bayar_pokok = s.bayar_pokok,
+           t.bayar_bunga = s.bayar_bunga, t.dibayar_tgl = s.dibayar_tgl;
+    UPDATE tmp_adb_kumpulan t
+      JOIN (SELECT t2.job_id,
+                   COALESCE(SUM(CASE r.my_kode_trans WHEN '100' THEN r.pokok WHEN '200' THEN -r.pokok ELSE 0 END), 0) AS saldo
+              FROM tmp_adb_kumpulan t2
+              STRAIGHT_JOIN ${DbName}.tabtrans r ON r.no_rekening = t2.norek_tabungan AND r.tgl_trans <= t2.tgl
+             GROUP BY t2.job_id) s ON s.job_id = t.job_id
+       SET t.saldo = s.saldo;
+    UPDATE tmp_adb_kumpulan
+       SET pokok = LEAST(GREATEST(tagih_pokok - bayar_pokok, 0), GREATEST(cair - bayar_pokok, 0)),
+           bunga = GREATEST(tagih_bunga - bayar_bunga, 0),
+           bisa = saldo - tahan;
+    UPDATE tmp_adb_kumpulan
+       SET alasan = CASE
+             WHEN non_adb THEN 'Terdaftar di Non AutoDebet'
+             WHEN verifikasi <> 1 OR tutup = 1 THEN 'Rekening kredit tidak aktif'
+             WHEN tab_ada = 0 OR status_tab <> 1 THEN 'Rekening tabungan tidak aktif'
+             WHEN pokok + bunga <= 0 THEN 'Tidak ada tagihan'
+             WHEN bisa < pokok + bunga THEN 'Saldo tabungan tidak cukup'
+             ELSE NULL END;
+
+    -- The payments: their ids in job order, what each settles of the
+    -- accrued interest, its number and its quality class, read before any
+    -- of them is written (each loan once in the batch).
+    SET v_share = IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = 'KRE_TRANSAKSI_ACCRUAL'), 'YA') = 'YA'
+              AND IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = 'KRE_ACCRUAL_PER_REKENING'), 'TIDAK') = 'YA';
+    UPDATE tmp_adb_kumpulan SET kre_id = NEXT VALUE FOR ${DbName}.seq_next_id WHERE alasan IS NULL ORDER BY job_id;
+    UPDATE tmp_adb_kumpulan SET tab_id = NEXT VALUE FOR ${DbName}.seq_next_id WHERE alasan IS NULL ORDER BY job_id;
+    -- The number as kre_angsuran_berikut gives it (the first bill the
+    -- payments so far do not cover) and the class as get_kolek_bi gives it
+    -- (by the days since the first bill due by the date that the payments
+    -- up to the date do not cover), from one pass over the batch's bills.
+    UPDATE tmp_adb_kumpulan
+       SET angsuran_ke = 1, kolek = IFNULL(${DbName}.kolek_dari_hari(0), 1),
+           yad = IF(v_share, ${DbName}.kre_bunga_yad_angsuran(no_rekening, tgl, kre_id, bunga), 0)
+     WHERE alasan IS NULL;
+    UPDATE tmp_adb_kumpulan t
+      JOIN (SELECT b.job_id,
+                   COALESCE(MIN(IF(b.kum > b.dibayar, b.angsuran_ke, NULL)), MAX(b.angsuran_ke) + 1, 1) AS angsuran_ke,
+                   SUBSTRING(MIN(IF(b.tgl_trans <= b.tgl AND b.kum > b.dibayar_tgl,
+                                    CONCAT(LPAD(b.angsuran_ke, 11, '0'), b.tgl_trans), NULL)), 12) AS tunggak
+              FROM (SELECT t2.job_id, t2.tgl, t2.bayar_pokok + t2.bayar_bunga AS dibayar, t2.dibayar_tgl, kt.angsuran_ke,
+                           kt.tgl_trans, SUM(kt.pokok + kt.bunga) OVER (PARTITION BY t2.job_id ORDER BY kt.angsuran_ke) AS kum
+                      FROM tmp_adb_kumpulan t2
+                      STRAIGHT_JOIN ${DbName}.kretrans kt FORCE INDEX (ix_rekening_tgl) ON kt.no_rekening = t2.no_rekening
+                     WHERE t2.alasan IS NULL AND kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0) b
+             GROUP BY b.job_id) s ON s.job_id = t.job_id
+       SET t.angsuran_ke = s.angsuran_ke,
+           t.kolek = IFNULL(${DbName}.kolek_dari_hari(COALESCE(DATEDIFF(t.tgl, s.tunggak), 0)), 1);
+    UPDATE tmp_adb_kumpulan SET rev_id = NEXT VALUE FOR ${DbName}.seq_next_id WHERE alasan IS NULL AND yad > 0 ORDER BY job_id;
+
+    INSERT INTO ${DbName}.kretrans (kretrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, pelunasan, angsuran_ke, pokok,
+                                    bunga, bunga_yad, keterangan, verifikasi, userid, kode_trans, no_rekening_tabungan, tob,
+                                    accrual, kolek, flag, kode_kantor, posted_to_gl, tgl_transfer, jam)
+    SELECT kre_id, tgl, no_rekening, '300', referensi, IF(cair - bayar_pokok - pokok = 0, 'Y', 'T'), angsuran_ke, pokok,
+           bunga, yad, CONCAT('Auto Debet Angsuran Kredit No Rek: ', no_rekening), 1, userid, '310', norek_tabungan, 'O',
+           IF(v_share, 'Y', 'T'), kolek, 0, kode_kantor, 1, tgl, CURRENT_TIME()
+      FROM tmp_adb_kumpulan WHERE alasan IS NULL ORDER BY job_id;
+    INSERT INTO ${DbName}.kretrans (kretrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, angsuran_ke, bunga, keterangan,
+                                    verifikasi, userid, kode_trans, tob, accrual, kolek, flag, kode_kantor, posted_to_gl,
+                                    modul_id_source, trans_id_source, jam)
+    SELECT rev_id, tgl, no_rekening, '500', referensi, angsuran_ke, yad,
+           CONCAT('Pengembalian Accrual No Rek : ', no_rekening, ' a.n:', nama), 1, userid, '', 'O', 'Y', kolek, 0, kode_kantor, 1,
+           'KRE', kre_id, CURRENT_TIME()
+      FROM tmp_adb_kumpulan WHERE alasan IS NULL AND yad > 0 ORDER BY job_id;
+    INSERT INTO ${DbName}.tabtrans (tabtrans_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, pokok, kuitansi, tob, verifikasi,
+                                    userid, keterangan, kode_kantor, jam, modul_id_source, trans_id_source)
+    SELECT tab_id, tgl, norek_tabungan, '200', '211', pokok + bunga, referensi, 'O', 1, userid,
+           CONCAT('Angsuran Kredit No Rek: ', no_rekening), kantor_tab, CURRENT_TIME(), 'KRE', kre_id
+      FROM tmp_adb_kumpulan WHERE alasan IS NULL ORDER BY job_id;
+    UPDATE ${DbName}.kredit k JOIN tmp_adb_kumpulan t ON t.no_rekening = k.no_rekening
+       SET k.tgl_lunas = t.tgl
+     WHERE t.alasan IS NULL AND t.cair - t.bayar_pokok - t.pokok = 0;
+    -- The balances as sp_KreSetSaldoAkhir and sp_TabSetSaldoAkhir set them.
+    UPDATE ${DbName}.kredit k
+      JOIN (SELECT t.no_rekening,
+                   COALESCE(SUM(CASE WHEN kt.my_kode_trans LIKE '1%' THEN kt.pokok
+                                     WHEN kt.my_kode_trans LIKE '3%' THEN -kt.pokok ELSE 0 END), 0) AS pokok,
+                   COALESCE(SUM(CASE FLOOR(kt.my_kode_trans / 100) WHEN 8 THEN kt.pokok WHEN 9 THEN -kt.pokok ELSE 0 END), 0)
+                     AS debius,
+                   COALESCE(SUM(IF(FLOOR(kt.my_kode_trans / 100) = 7,
+                                   kt.pokok * CASE WHEN kt.kode_trans = '385' THEN 1
+                                                   WHEN kt.kode_trans IN ('700', '710', '711') THEN -1 ELSE 0 END, 0)), 0)
+                     AS ayda_pokok,
+                   COALESCE(SUM(IF(FLOOR(kt.my_kode_trans / 100) = 7,
+                                   kt.bunga * CASE WHEN kt.kode_trans = '385' THEN 1
+                                                   WHEN kt.kode_trans IN ('700', '710', '711') THEN -1 ELSE 0 END, 0)), 0)
+                     AS ayda_bunga
+              FROM tmp_adb_kumpulan t
+              STRAIGHT_JOIN ${DbName}.kretrans kt FORCE INDEX (ix_rekening_tgl) ON kt.no_rekening = t.no_rekening
+             WHERE t.alasan IS NULL AND kt.tgl_trans <= '9999-12-31'
+             GROUP BY t.no_rekening) s ON s.no_rekening = k.no_rekening
+       SET k.saldo_akhir = s.pokok, k.saldo_akhir_debius = s.debius, k.saldo_akhir_ayda_pokok = s.ayda_pokok,
+           k.saldo_akhir_ayda_bunga = s.ayda_bunga;
+    UPDATE ${DbName}.tabung b
+      JOIN (SELECT t.norek_tabungan,
+                   COALESCE(SUM(CASE r.my_kode_trans WHEN '100' THEN r.pokok WHEN '200' THEN -r.pokok ELSE 0 END), 0) AS saldo
+              FROM tmp_adb_kumpulan t
+              STRAIGHT_JOIN ${DbName}.tabtrans r FORCE INDEX (ix_rek_tgl) ON r.no_rekening = t.norek_tabungan
+             WHERE t.alasan IS NULL AND r.tgl_trans <= '9999-12-31'
+             GROUP BY t.norek_tabungan) s ON s.norek_tabungan = b.no_rekening
+       SET b.saldo_akhir = s.saldo;
+
+    -- The journals (sp_posting_jurnal_aka_kre of a 310 payment): D the
+    -- savings liability, K principal, K interest less its accrued share,
+    -- K that share; lines of 0 left out. A payment whose lines all stand in
+    -- the loan's office on detail accounts of the chart is written here
+    -- with the others; any other goes through the ledger's writer, which
+    -- books another branch's legs there or names the fault.
+    UPDATE tmp_adb_kumpulan t
+      JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
+      LEFT JOIN ${DbName}.kre_integrasi i ON i.kode_integrasi = k.kode_integrasi
+      LEFT JOIN ${DbName}.tabung b ON b.no_rekening = t.norek_tabungan
+      LEFT JOIN ${DbName}.tab_integrasi ti ON ti.kode_integrasi = b.kode_integrasi
+       SET t.perk_tab = IFNULL(ti.kode_perk_hutang_pokok, ''), t.perk_kredit = IFNULL(i.kode_perk_kredit, ''),
+           t.perk_bunga = IFNULL(i.kode_perk_bunga, ''), t.perk_yad = IFNULL(i.kode_perk_bunga_yad, '')
+     WHERE t.alasan IS NULL;
+    CREATE OR REPLACE TEMPORARY TABLE tmp_adb_baris (
+      urut BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+      job_id BIGINT NOT NULL,
+      baris INT NOT NULL,
+      kode_perk VARCHAR(30) NOT NULL,
+      debet DECIMAL(20,2) NOT NULL,
+      kredit DECIMAL(20,2) NOT NULL,
+      kantor VARCHAR(30) NOT NULL,
+      KEY ix_perk (kode_perk),
+      KEY ix_job (job_id)
+    );
+    INSERT INTO tmp_adb_baris (job_id, baris, kode_perk, debet, kredit, kantor)
+    SELECT t.job_id, l.baris,
+           ELT(l.baris, t.perk_tab, t.perk_kredit, t.perk_bunga, t.perk_yad),
+           IF(l.baris = 1, t.pokok + t.bunga, 0),
+           ELT(l.baris, 0, t.pokok, t.bunga - t.yad, t.yad),
+           IF(l.baris = 1, t.kantor_tab, t.kode_kantor)
+      FROM tmp_adb_kumpulan t
+      JOIN (SELECT 1 AS baris UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4) l
+     WHERE t.alasan IS NULL AND ELT(l.baris, t.pokok + t.bunga, t.pokok, t.bunga - t.yad, t.yad) <> 0
+     ORDER BY t.job_id, l.baris;
+    -- The accounts locked in the order of their codes, as the writer does.
+    SELECT COUNT(*) INTO v_n FROM tmp_adb_baris l FORCE INDEX (ix_perk)
+      STRAIGHT_JOIN ${DbName}.perkiraan p ON p.kode_perk = l.kode_perk
+     WHERE l.kode_perk >= '' FOR UPDATE;
+    UPDATE tmp_adb_kumpulan t
+       SET t.cepat = t.kantor_tab = t.kode_kantor
+                     AND NOT EXISTS (SELECT 1 FROM tmp_adb_baris l LEFT JOIN ${DbName}.perkiraan p ON p.kode_perk = l.kode_perk
+                                      WHERE l.job_id = t.job_id AND (p.kode_perk IS NULL OR p.g_or_d <> 'D'))
+     WHERE t.alasan IS NULL;
+    DELETE l FROM tmp_adb_baris l JOIN tmp_adb_kumpulan t ON t.job_id = l.job_id WHERE NOT t.cepat;
+    UPDATE tmp_adb_kumpulan SET jur_id = NEXT VALUE FOR ${DbName}.seq_next_id WHERE alasan IS NULL AND cepat ORDER BY job_id;
+    INSERT INTO ${DbName}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source,
+                                            trans_id_source, userid, kode_kantor, waktu)
+    SELECT jur_id, 'KRE', referensi, tgl, CONCAT('Auto Debet Angsuran Kredit No Rek: ', no_rekening), 'KRE', kre_id, userid,
+           kode_kantor, NOW()
+      FROM tmp_adb_kumpulan WHERE alasan IS NULL AND cepat ORDER BY job_id;
+    -- The lines' triggers leave the totals to the one update after them.
+    SET @zentara_saldo_per_set = 1;
+    INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+    SELECT NEXT VALUE FOR ${DbName}.seq_next_id, t.jur_id, l.kode_perk, l.debet, l.kredit,
+           CONCAT('Auto Debet Angsuran Kredit No Rek: ', t.no_rekening), l.kantor
+      FROM tmp_adb_baris l JOIN tmp_adb_kumpulan t ON t.job_id = l.job_id
+     ORDER BY l.urut;
+    SET @zentara_saldo_per_set = NULL;
+    UPDATE ${DbName}.perkiraan p
+      JOIN (SELECT kode_perk, SUM(debet) AS debet, SUM(kredit) AS kredit FROM tmp_adb_baris GROUP BY kode_perk) s
+        ON s.kode_perk = p.kode_perk
+       SET p.saldo_akhir = p.saldo_awal + IF(p.d_or_k = 'D', p.saldo_debet + s.debet - p.saldo_kredit - s.kredit,
+                                             p.saldo_kredit + s.kredit - p.saldo_debet - s.debet),
+           p.saldo_debet = p.saldo_debet + s.debet,
+           p.saldo_kredit = p.saldo_kredit + s.kredit;
+    SET v_habis = 0;
+    OPEN c_tulis;
+    tulis: LOOP
+      FETCH c_tulis INTO v_kre;
+      IF v_habis = 1 THEN
+        LEAVE tulis;
+      END IF;
+      CALL ${DbName}.sp_posting_jurnal_aka_kre('KRE', v_kre);
+    END LOOP;
+    CLOSE c_tulis;
+
+    INSERT INTO ${DbName}.tab_auto_debet (tgl_trans, no_rekening, nasabah_id, norek_tabungan, kode_kantor, tagihan_pokok,
+                                          tagihan_bunga, jml_debet, total_yang_bisa_ditarik, kretrans_id, referensi, userid,
+                                          keterangan, created)
+    SELECT tgl, no_rekening, nasabah_id, norek_tabungan, kode_kantor, pokok, bunga, IF(alasan IS NULL, pokok + bunga, 0), bisa,
+           kre_id, referensi, userid, IFNULL(alasan, 'Auto Debet'), NOW()
+      FROM tmp_adb_kumpulan ORDER BY job_id;
+    UPDATE ${DbName}.sys_jobtodo j JOIN tmp_adb_kumpulan t ON t.job_id = j.id
+       SET j.is_done = 1, j.last_execute = NOW(), j.attempts = j.attempts + 1, j.last_error = NULL;
+    DROP TEMPORARY TABLE tmp_adb_baris;
+    DROP TEMPORARY TABLE tmp_adb_kumpulan;
+  END IF;
+END$$
+
 -- A partner's collective instalment (the payment file's job): the money the
 -- partner paid for the loan was deposited into the collection savings
 -- account by savings transaction p_tab_id; this pays from that account what

@@ -10,6 +10,7 @@
 // and 30,000 interest, on the business date (15 March 2024); its savings
 // account 001.000103 holds 1,234,567.
 
+#include "core/JobCalls.h"
 #include "core/Locks.h"
 #include "core/pickers/GridSettings.h"
 #include "security/Otorisasi.h"
@@ -27,6 +28,9 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+
+#include <atomic>
+#include <thread>
 
 namespace autodebet {
 
@@ -550,6 +554,250 @@ TEST_F(NonAutoDebet, TheOfficeFilterAndTheSearch)
     // Office 010 is a branch of its own in the bank of the tests.
     EXPECT_EQ(shown(), QStringList{QStringLiteral("001.K00001")});
     exec(QStringLiteral("UPDATE %1.`user` SET group_menu='OPERASIONAL' WHERE `user`='tel1'").arg(DbName));
+}
+
+// The runner books a run of auto-debit jobs a batch at a time. The bank of
+// these tests: besides the running loan (paid from 001.000103), loans of
+// 600,000 over three months (bills of 200,000 and 6,000) paid from a savings
+// account of the second product (its own liability account), from one with
+// a block and a minimum, from one of office 010 (another branch: the
+// journal crosses over on the inter-office accounts), one on the
+// non-auto-debit list, one whose savings account is closed, and a loan of
+// 200,000 in one bill (200,000 and 2,000) that the debit pays off.
+class AutoDebetBatch : public AutoDebet {
+protected:
+    struct Planted {
+        const char* loan;
+        const char* savings;
+        const char* plafond;
+        int instalments;
+    };
+    static constexpr Planted kPlanted[] = {
+        {"001.K00012", "001.000102", "600000", 3}, {"001.K00013", "001.000104", "600000", 3},
+        {"001.K00014", "010.000201", "600000", 3}, {"001.K00015", "001.000107", "600000", 3},
+        {"001.K00016", "001.000101", "200000", 1}, {"001.K00017", "001.000105", "600000", 3},
+    };
+    // The loans in the order their jobs are queued.
+    static QStringList loans()
+    {
+        QStringList out{kRunningLoan};
+        for (const Planted& p : kPlanted)
+            out << QString::fromLatin1(p.loan);
+        return out;
+    }
+    void plantBank() override
+    {
+        AutoDebet::plantBank();
+        for (const Planted& p : kPlanted) {
+            LoanRow l = runningLoan();
+            l.no_rekening = QString::fromLatin1(p.loan);
+            l.norek_tabungan = QString::fromLatin1(p.savings);
+            l.plafond = QString::fromLatin1(p.plafond);
+            l.instalments = p.instalments;
+            insertLoan(l);
+            insertBills(l);
+            disburseDirectly(l);
+        }
+        exec(QStringLiteral("DELETE FROM %1.tab_non_auto_debet").arg(DbName));
+        exec(QStringLiteral("INSERT INTO %1.tab_non_auto_debet (no_rekening_kredit, tipe) VALUES ('001.K00015', 'Pelunasan Langsung')")
+                 .arg(DbName));
+    }
+    // The bank planted again, the ledger opened on it.
+    void replant()
+    {
+        savtest::resetSavings();
+        plantBank();
+        exec(QStringLiteral("DELETE FROM %1.tab_auto_debet").arg(DbName));
+        ztest::openBooks();
+    }
+    static QString call(const QString& loan)
+    {
+        return *AutoDebitJobCall(DbName, loan, savtest::kBusinessDate, QStringLiteral("001"), savtest::kBusinessDate, LoginUserId);
+    }
+    static void queue(const QStringList& accounts)
+    {
+        for (const QString& a : accounts)
+            exec(QStringLiteral("INSERT INTO %1.sys_jobtodo (no_rekening, modul, job_todo, created) VALUES (%2, 'ADB', %3, NOW())")
+                     .arg(DbName, q(a), q(call(a))));
+    }
+    // What the day's debits left, without ids and clock times: per loan its
+    // payment rows, its savings debit, its result rows and its journal
+    // lines; every loan's and savings account's balance; the accounts'
+    // totals.
+    static QStringList outcome()
+    {
+        return rows(QStringLiteral(
+            "SELECT v FROM ("
+            "SELECT CONCAT(t.no_rekening, ' K ', CONCAT_WS('|', t.tgl_trans, t.my_kode_trans, t.kuitansi, t.pelunasan, t.angsuran_ke, "
+            "t.pokok, t.bunga, t.bunga_yad, t.keterangan, t.verifikasi, t.userid, t.kode_trans, t.no_rekening_tabungan, t.tob, "
+            "t.accrual, t.kolek, t.flag, t.kode_kantor, t.posted_to_gl, t.tgl_transfer, t.modul_id_source)) AS v "
+            "FROM %1.kretrans t WHERE t.tgl_trans = %2 AND t.my_kode_trans NOT LIKE '2%' "
+            "UNION ALL SELECT CONCAT(s.no_rekening, ' T ', CONCAT_WS('|', r.tgl_trans, r.no_rekening, r.my_kode_trans, r.kode_trans, "
+            "r.pokok, r.kuitansi, r.tob, r.verifikasi, r.userid, r.keterangan, r.kode_kantor, r.modul_id_source)) "
+            "FROM %1.tabtrans r JOIN %1.kretrans s ON s.kretrans_id = r.trans_id_source WHERE r.tgl_trans = %2 "
+            "UNION ALL SELECT CONCAT(a.no_rekening, ' R ', CONCAT_WS('|', a.tgl_trans, a.nasabah_id, a.norek_tabungan, a.kode_kantor, "
+            "a.tagihan_pokok, a.tagihan_bunga, a.jml_debet, a.total_yang_bisa_ditarik, s.no_rekening, a.referensi, a.userid, "
+            "a.keterangan)) FROM %1.tab_auto_debet a LEFT JOIN %1.kretrans s ON s.kretrans_id = a.kretrans_id "
+            "UNION ALL SELECT CONCAT(s.no_rekening, ' J ', CONCAT_WS('|', m.kode_jurnal, m.no_bukti, m.tgl_trans, m.uraian, "
+            "m.modul_id_source, m.userid, m.kode_kantor, d.kode_perk, d.debet, d.kredit, d.keterangan, d.kode_kantor_detail)) "
+            "FROM %1.transaksi_master m JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
+            "JOIN %1.kretrans s ON s.kretrans_id = m.trans_id_source WHERE m.modul_id_source = 'KRE' "
+            "UNION ALL SELECT CONCAT(no_rekening, ' B ', CONCAT_WS('|', saldo_akhir, saldo_akhir_debius, tgl_lunas)) FROM %1.kredit "
+            "UNION ALL SELECT CONCAT(no_rekening, ' S ', saldo_akhir) FROM %1.tabung "
+            "UNION ALL SELECT CONCAT(kode_perk, ' P ', CONCAT_WS('|', saldo_debet, saldo_kredit, saldo_akhir)) FROM %1.perkiraan) x "
+            "ORDER BY v")
+                        .arg(DbName, SqlDate(savtest::kBusinessDate)));
+    }
+    static int pending() { return value(QStringLiteral("SELECT COUNT(*) FROM %1.sys_jobtodo WHERE is_done <> 1").arg(DbName)).toInt(); }
+    static QString lastBatchEnd() { return value(QStringLiteral("SELECT @zentara_adb_sampai")); }
+    static QString lastJob() { return value(QStringLiteral("SELECT MAX(id) FROM %1.sys_jobtodo").arg(DbName)); }
+};
+
+// The batch leaves what the jobs leave when each runs on its own, row for
+// row: payments, debits, results, journals (the other branch's crossing
+// over included), balances and the accounts' totals; the refusals each
+// with its reason.
+TEST_F(AutoDebetBatch, ABatchBooksWhatTheJobsOneByOneBook)
+{
+    replant();
+    for (const QString& loan : loans())
+        exec(call(loan));
+    const QStringList alone = outcome();
+    ASSERT_FALSE(alone.isEmpty());
+    EXPECT_EQ(results(), (QStringList{QStringLiteral("001.K00001 1030000.00 Auto Debet"), QStringLiteral("001.K00012 206000.00 Auto Debet"),
+                                      QStringLiteral("001.K00013 206000.00 Auto Debet"), QStringLiteral("001.K00014 206000.00 Auto Debet"),
+                                      QStringLiteral("001.K00015 0.00 Terdaftar di Non AutoDebet"),
+                                      QStringLiteral("001.K00016 202000.00 Auto Debet"),
+                                      QStringLiteral("001.K00017 0.00 Rekening tabungan tidak aktif")}));
+    ztest::expectBooksAgree("jobs one by one");
+
+    replant();
+    queue(loans());
+    EXPECT_EQ(ztest::runJobs(), 0);
+    // One batch took them all.
+    EXPECT_EQ(lastBatchEnd(), lastJob());
+    EXPECT_EQ(pending(), 0);
+    const QStringList batch = outcome();
+    EXPECT_EQ(batch, alone);
+    for (int i = 0; i < std::min(batch.size(), alone.size()); ++i)
+        if (batch[i] != alone[i]) {
+            ADD_FAILURE() << "first difference: " << batch[i].toStdString() << " against " << alone[i].toStdString();
+            break;
+        }
+    EXPECT_EQ(loanBalance(QStringLiteral("001.K00016")), Amount());
+}
+
+// With accruals per loan, a payment settles the interest accrued last month
+// and reverses it (a 500 row, its journal line on the accrued-interest
+// account): the batch does the same as the jobs one by one. Loan 001.K00012
+// accrued 4,000 at the end of February.
+TEST_F(AutoDebetBatch, ABatchSettlesTheAccruedInterestAsTheJobsDo)
+{
+    const auto plantAccrual = [this] {
+        replant();
+        savtest::setParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), QStringLiteral("YA"));
+        exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, bunga, verifikasi, "
+                            "kode_kantor) VALUES (%1.get_next_id(), '001.K00012', '400', '400', '2024-02-29', 4000, 1, '001')")
+                 .arg(DbName));
+        // The accrual stands in the opening books.
+        ztest::openBooks();
+    };
+    plantAccrual();
+    for (const QString& loan : loans())
+        exec(call(loan));
+    const QStringList alone = outcome();
+    EXPECT_TRUE(alone.join(u'\n').contains(QStringLiteral("001.K00012 K 2024-03-15|500|")));
+    ztest::expectBooksAgree("jobs one by one");
+
+    plantAccrual();
+    queue(loans());
+    EXPECT_EQ(ztest::runJobs(), 0);
+    EXPECT_EQ(lastBatchEnd(), lastJob());
+    EXPECT_EQ(outcome(), alone);
+}
+
+// A job that cannot be booked midway leaves the others booked: a loan that
+// is not there ends the batch before it and fails alone (its error kept for
+// the retry); a payment whose journal the ledger refuses fails the batch,
+// whose jobs then run one by one, that one failing with nothing of it left.
+TEST_F(AutoDebetBatch, AJobRefusedMidwayLeavesTheOthersBooked)
+{
+    struct Case {
+        const char* name;
+        const char* setup;
+        const char* failing;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"loan_missing", "UPDATE %1.kredit SET status = status WHERE 0", "001.K00098", "No Rekening 001.K00098 tidak ada"},
+        {"journal_refused", "UPDATE %1.perkiraan SET g_or_d = 'G' WHERE kode_perk = '2010102'", "001.K00012",
+         "tidak dapat diposting"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        replant();
+        exec(QStringLiteral("DELETE FROM %1.sys_jobtodo").arg(DbName));
+        exec(QString::fromLatin1(c.setup).arg(DbName));
+        QStringList queued{kRunningLoan, QStringLiteral("001.K00012"), QStringLiteral("001.K00013"), QStringLiteral("001.K00016")};
+        if (QString::fromLatin1(c.failing) == u"001.K00098")
+            queued.insert(2, QStringLiteral("001.K00098"));
+        queue(queued);
+        ztest::runJobs();
+        EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(no_rekening, ' ', is_done, ' ', attempts) FROM %1.sys_jobtodo WHERE is_done <> 1")
+                           .arg(DbName)),
+                  QStringList{QString::fromLatin1(c.failing) + QStringLiteral(" 0 1")});
+        EXPECT_TRUE(value(QStringLiteral("SELECT last_error FROM %1.sys_jobtodo WHERE is_done <> 1").arg(DbName))
+                        .contains(QString::fromLatin1(c.error)));
+        QStringList booked;
+        for (const QString& loan : queued)
+            if (loan != QString::fromLatin1(c.failing) && loan != QStringLiteral("001.K00098"))
+                booked << loan + QStringLiteral(" Auto Debet");
+        EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(no_rekening, ' ', keterangan) FROM %1.tab_auto_debet ORDER BY id").arg(DbName)),
+                  booked);
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE no_rekening = %2 AND my_kode_trans LIKE '3%'")
+                            .arg(DbName, q(QString::fromLatin1(c.failing)))),
+                  QStringLiteral("0"));
+        exec(QStringLiteral("UPDATE %1.perkiraan SET g_or_d = 'D' WHERE kode_perk = '2010102'").arg(DbName));
+        ztest::expectBooksAgree(c.name);
+    }
+}
+
+// Two runners started at once, and a run started again after a commit
+// whose answer was lost (and the same loans queued again): each bill is
+// paid once, the jobs run again finding nothing due.
+TEST_F(AutoDebetBatch, TwoRunsAtOnceOrARunAgainPayEachBillOnce)
+{
+    replant();
+    queue(loans());
+    std::vector<std::thread> runners;
+    std::atomic<int> ran{0};
+    for (int i = 0; i < 2; ++i)
+        runners.emplace_back([&ran, i] {
+            zdb::SqlConnection c(QStringLiteral("runner%1").arg(i));
+            ztest::testDb().configure(c);
+            if (!c.connect())
+                return;
+            if (c.run(QStringLiteral("CALL %1.sp_jobtodo_jalankan(30)").arg(DbName)))
+                ++ran;
+            c.disconnect();
+        });
+    for (std::thread& t : runners)
+        t.join();
+    EXPECT_EQ(ran.load(), 2);
+    EXPECT_EQ(pending(), 0);
+    const QStringList once = outcome();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE my_kode_trans = '300'").arg(DbName)), QStringLiteral("5"));
+
+    // The run again: nothing is pending, nothing changes.
+    EXPECT_EQ(ztest::runJobs(), 0);
+    EXPECT_EQ(outcome(), once);
+    // The loans queued again: each job finds nothing due.
+    queue(loans());
+    EXPECT_EQ(ztest::runJobs(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE my_kode_trans = '300'").arg(DbName)), QStringLiteral("5"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tab_auto_debet WHERE keterangan = 'Tidak ada tagihan'").arg(DbName)),
+              QStringLiteral("4"));
+    EXPECT_EQ(balanceOf(kSavings), rupiah("204567"));
 }
 
 }  // namespace autodebet
