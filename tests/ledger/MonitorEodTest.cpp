@@ -173,6 +173,69 @@ TEST_F(ClosingLogReport, CashOfficeCannotBeConsolidatedAndTheExportWritesOneShee
     QFile::remove(file);
 }
 
+// Each kind of user, the office the screen opens on or the one picked, and
+// the filters give their closings: an entitled user (ACCOUNTING) any office,
+// a branch with its cash office, or "*" for every office; any other user
+// the offices of his own branch, his own on opening.
+TEST_F(ClosingLogReport, RowsByUserKindOfficeAndFilters)
+{
+    struct Case {
+        const char* user;
+        const char* office;  // the login office
+        const char* branch;
+        const char* picked;  // nullptr: the office the screen opens on
+        bool consolidated;   // the box after the office is shown
+        const char* kind;    // "ALL", "MANUAL", "OTOMATIS"
+        const char* byUser;  // nullptr: every user
+        QStringList rows;
+    };
+    const QString a = QStringLiteral("001|OTOMATIS|akt1"), b = QStringLiteral("001|MANUAL|spvgl"),
+                  c = QStringLiteral("002|OTOMATIS|kas2"), d = QStringLiteral("010|OTOMATIS|cab10");
+    const Case cases[] = {
+        {"akt1", "001", "001", nullptr, true, "ALL", nullptr, {a, b, c}},
+        {"akt1", "001", "001", "010", true, "ALL", nullptr, {d}},
+        {"akt1", "001", "001", "002", false, "ALL", nullptr, {c}},
+        {"akt1", "001", "001", "*", false, "ALL", nullptr, {a, b, c, d}},
+        {"akt1", "001", "001", "*", false, "OTOMATIS", nullptr, {a, c, d}},
+        {"akt1", "001", "001", nullptr, true, "ALL", "kas2", {c}},
+        {"kas2", "002", "001", nullptr, false, "ALL", nullptr, {c}},
+        {"kas2", "002", "001", "001", true, "MANUAL", nullptr, {b}},
+        {"cab10", "010", "010", nullptr, true, "ALL", nullptr, {d}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.user) + " " + (k.picked ? k.picked : "own") + " " + k.kind + " " + (k.byUser ? k.byUser : "*"));
+        loginAs(k.user, k.office, k.branch);
+        Tfr_LapTutupHari f;
+        f.show();
+        f.tgl1->setDate(QDate(2024, 3, 1));
+        f.tgl2->setDate(QDate(2024, 3, 31));
+        EXPECT_EQ(f.kodekantor->text(), QString::fromLatin1(k.office));
+        if (k.picked) {
+            QStringList listed;
+            answers.nextModal([&](QDialog& dlg) {
+                auto& picker = static_cast<Tfr_TemplateMasterData&>(dlg);
+                dlg.show();
+                for (int row = 0; row < picker.MyQMasterData.rowCount(); ++row) {
+                    listed << picker.MyQMasterData.value(row, 0).toString();
+                    if (listed.last() == QString::fromLatin1(k.picked))
+                        picker.DbGrid1->setCurrentRow(row);
+                }
+                click(dlg, "bt_pilih");
+                return dlg.result();
+            });
+            click(f, "bt_Searchkantor");
+            // Another branch's office is offered to an entitled user only.
+            EXPECT_EQ(listed.contains(QStringLiteral("010")), std::string(k.user) == "akt1") << listed.join(u',').toStdString();
+            EXPECT_EQ(f.kodekantor->text(), QString::fromLatin1(k.picked));
+        }
+        EXPECT_EQ(f.flg_konsolidasi->isChecked(), k.consolidated);
+        f.cb_jenis_transaksi->setCurrentText(QString::fromLatin1(k.kind));
+        if (k.byUser)
+            f.cb_user_id->setCurrentIndex(f.cb_user_id->findData(QString::fromLatin1(k.byUser)));
+        EXPECT_EQ(print(f), k.rows);
+    }
+}
+
 // The layout is changed by administrators and IT only; the designer draws
 // it over the rows the filters give and the texts a print sets.
 TEST_F(ClosingLogReport, OnlyAdministratorsAndITDesignTheLayout)
