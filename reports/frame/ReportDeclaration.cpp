@@ -7,6 +7,7 @@
 #include "core/ReportParams.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,6 +61,16 @@ Tfr_DeclaredReport::Tfr_DeclaredReport(const ReportDeclaration& declaration, QWi
         case ReportInput::Kind::Choice: {
             auto* c = new QComboBox(this);
             c->addItems(in.choices);
+            if (!in.listSql.isEmpty()) {
+                try {
+                    zdb::SqlQuery list(MainConnection(), StatementPrefix() + QString(in.listSql).replace(QStringLiteral("{DbName}"), DbName));
+                    list.openOrThrow();
+                    for (int r = 0; r < list.rowCount(); ++r)
+                        c->addItem(list.value(r, 1).toString(), list.value(r, 0));
+                } catch (const zdb::DbError& e) {
+                    ShowMsg(2, e.message());
+                }
+            }
             c->setCurrentIndex(std::max(0, int(in.choices.indexOf(in.defaultValue))));
             w = c;
             break;
@@ -111,9 +122,14 @@ QString Tfr_DeclaredReport::inputValue(const QString& name) const
     if (auto* b = qobject_cast<QCheckBox*>(w))
         return b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     if (auto* c = qobject_cast<QComboBox*>(w)) {
-        for (const ReportInput& in : declaration_.inputs)
-            if (in.name == name && c->currentIndex() < in.values.size())
+        for (const ReportInput& in : declaration_.inputs) {
+            if (in.name != name)
+                continue;
+            if (c->currentIndex() < in.values.size())
                 return in.values.value(c->currentIndex());
+            if (!in.listSql.isEmpty() && c->currentIndex() >= in.choices.size())
+                return c->currentData().toString();  // a listed row's value
+        }
         return c->currentText();
     }
     if (auto* n = qobject_cast<QSpinBox*>(w))
@@ -248,6 +264,7 @@ QString Tfr_DeclaredReport::wording(const QString& pattern) const
     out.replace(QStringLiteral("{city}"), CompanyCity);
     out.replace(QStringLiteral("{today}"), LongDateId(SystemDate));
     out.replace(QStringLiteral("{officeCode}"), choice.office);
+    out.replace(QStringLiteral("{consolidation}"), choice.consolidated ? declaration_.consolidationWords : QString());
     out.replace(QStringLiteral("{user}"), LoginUser);
     out.replace(QStringLiteral("{tgl1Short}"), shortDate(tgl1 ? tgl1->date() : SystemDate));
     out.replace(QStringLiteral("{tgl2Short}"), shortDate(tgl2 ? tgl2->date() : SystemDate));
@@ -270,6 +287,8 @@ QString Tfr_DeclaredReport::wording(const QString& pattern) const
         out.replace(QStringLiteral("{input:%1}").arg(in.name), value);
         QString words = in.words;
         words.replace(QStringLiteral("{value}"), value);
+        if (words.contains(QStringLiteral("{shown}")))
+            words.replace(QStringLiteral("{shown}"), shownText(in.name));
         const bool on = in.kind == ReportInput::Kind::Check ? value == u"1" : !value.isEmpty();
         out.replace(QStringLiteral("{words:%1}").arg(in.name), on ? words : QString());
         if (out.contains(QStringLiteral("{shown:%1}").arg(in.name)))

@@ -45,7 +45,7 @@
 //
 // Title and period wording ({office}, {area}, {officeScope}, {officeWords},
 // {ranges}, {tgl1}, {tgl2}, {tgl1Short}, {tgl2Short}, {today}, {user}, {company},
-// {city}, {officeCode}, {input:<name>}, {words:<name>}, {shown:<name>},
+// {city}, {officeCode}, {consolidation}, {input:<name>}, {words:<name>}, {shown:<name>},
 // {given:<name>}, {setting:<section>:<key>}) become cJudul / MemoCJudul and
 // cPeriode / MemoCPeriode; the frame sets the other standard parameters and
 // memos, and a declaration's further parameters are worded the same way.
@@ -99,11 +99,14 @@ struct ReportInput {
     QString defaultValue;
     // The words a non-blank value (a ticked box) adds where the title or
     // period says {words:<name>}; "{value}" in them is the value
-    // (", No Bukti : {value}").
+    // (", No Bukti : {value}"), "{shown}" the text shown.
     QString words;
     // Number: the whole numbers the box takes.
     int minimum = 0;
     int maximum = 99;
+    // Choice: a statement ({DbName} the main schema) whose rows, a value and
+    // the text shown, follow the fixed choices when the screen opens.
+    QString listSql;
 };
 
 // A setting of the parameter table (or of the workstation's settings file)
@@ -164,6 +167,9 @@ struct ReportDeclaration {
     // Where the wording says {officeWords}: these words after a single
     // office, nothing after "*" (", Konsolidasi").
     QString officeWords;
+    // Where the wording says {consolidation}: these words while the office's
+    // consolidation box is ticked.
+    QString consolidationWords;
     QVector<ReportInput> inputs;
     QVector<ReportSetting> settings;
     // The balance range asked at each print before the rows are read (the

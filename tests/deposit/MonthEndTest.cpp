@@ -18,6 +18,8 @@
 #include "ledger/EodFigures.h"
 #include "tests/deposit/DepositFixture.h"
 
+#include <QRegularExpression>
+
 using namespace deptest;
 using namespace deposit::rules;
 
@@ -357,17 +359,30 @@ void installAccruedInterestTemplate()
     QFile::copy(QString::fromUtf8(qgetenv("ZENTARA_SOURCE_DIR")) + QStringLiteral("/Report/") + name, to + u'/' + name);
 }
 
-// The rows of the report query as "account|interest|tax|accrual|cash".
-QStringList accruedRows(zdb::SqlQuery& q)
+// The rows of a print of the report as "account|interest|tax|accrual|cash".
+QStringList accruedRows(const zsheet::DataTable& rows)
 {
     QStringList out;
-    for (int r = 0; r < q.rowCount(); ++r) {
-        q.setRecNo(r);
-        out << QStringList{q.text(QStringLiteral("no_rekening")), q.amount(QStringLiteral("saldo_akhir_bunga")).toSql(2),
-                           q.amount(QStringLiteral("saldo_akhir_pajak")).toSql(2), q.amount(QStringLiteral("saldo_bunga_yad")).toSql(2),
-                           q.amount(QStringLiteral("saldo_akhir_bunga_bmhd")).toSql(2)}
+    auto amount = [&](int r, const char* column) {
+        return Amount::fromText(rows.text(r, rows.columnIndex(QString::fromLatin1(column)))).toSql(2);
+    };
+    for (int r = 0; r < rows.rowCount(); ++r)
+        out << QStringList{rows.text(r, rows.columnIndex(QStringLiteral("no_rekening"))), amount(r, "saldo_akhir_bunga"),
+                           amount(r, "saldo_akhir_pajak"), amount(r, "saldo_bunga_yad"), amount(r, "saldo_akhir_bunga_bmhd")}
                    .join(u'|');
-    }
+    return out;
+}
+
+// The figures a preview shows (the texts made of digits, points and
+// commas), page by page.
+QStringList shownFigures(Tfr_FormPreview& preview)
+{
+    static const QRegularExpression figure(QStringLiteral("^[0-9.,-]+$"));
+    QStringList out;
+    for (int page = 0; page < preview.PageCount(); ++page)
+        for (const QString& text : preview.Report()->pageTexts(page))
+            if (figure.match(text.trimmed()).hasMatch())
+                out << text.trimmed();
     return out;
 }
 
@@ -381,7 +396,7 @@ struct PrintedAccrual {
 PrintedAccrual accruedPrint(Tfr_LaporanBMHDDeposito& f)
 {
     PrintedAccrual out;
-    out.rows = accruedRows(f.MyQLapBungaDeposito);
+    out.rows = f.lastRun() ? accruedRows(f.lastRun()->rows) : QStringList();
     Amount sums[4];
     for (const QString& row : out.rows) {
         const QStringList parts = row.split(u'|');
@@ -399,7 +414,8 @@ PrintedAccrual accruedPrint(Tfr_LaporanBMHDDeposito& f)
 }  // namespace
 
 // Both prints of the accrued interest split a month-end row the same way:
-// "Accrual" the part accrued in the business month, "Cash" the rest.
+// "Accrual" the part accrued in the business month, "Cash" the rest. They
+// read one statement: the same figures on the page.
 TEST_F(MonthEndRun, BothPrintsSplitTheInterestTheSameWay)
 {
     installAccruedInterestTemplate();
@@ -409,21 +425,24 @@ TEST_F(MonthEndRun, BothPrintsSplitTheInterestTheSameWay)
                     QStringLiteral("9863"), QStringLiteral("24658"));
     exec(QStringLiteral("UPDATE $DB.deptrans SET kode_trans='500' WHERE tgl_trans='2024-03-15'"));
     const QStringList expected{QStringLiteral("001.000101|49315.00|9863.00|24657.00|24658.00")};
+    QStringList screenFigures;
     answers.nextModal([&](QDialog& d) {
         auto& f = static_cast<Tfr_LaporanBMHDDeposito&>(d);
         d.show();
         EXPECT_EQ(f.tgl2->date(), QDate(2024, 2, 29));
         answers.nextQuestion(true);  // "Cetak Hasil Perhitungan Bunga Transaksi tanggal ..."
         press(f, "bt_cetak");
-        EXPECT_EQ(accruedRows(f.MyQLapBungaDeposito), expected);
+        EXPECT_EQ(f.lastRun() ? accruedRows(f.lastRun()->rows) : QStringList(), expected);
         EXPECT_NE(fr_FormPreview.data(), nullptr);
         if (fr_FormPreview) {
             EXPECT_GE(fr_FormPreview->PageCount(), 1);
+            screenFigures = shownFigures(*fr_FormPreview);
             delete fr_FormPreview.data();
         }
         return int(QDialog::Rejected);
     });
     RunMenuCommand(QStringLiteral("Mfr_LaporanBMHDDeposito"), QStringLiteral("BMHD Deposito"));
+    EXPECT_FALSE(screenFigures.isEmpty());
     withScreen([&](Tfr_BungaDeposito& f) {
         answers.nextModal([](QDialog& d) {
             auto& t = static_cast<Tfr_GetTglTransaksi&>(d);
@@ -433,9 +452,11 @@ TEST_F(MonthEndRun, BothPrintsSplitTheInterestTheSameWay)
         });
         answers.nextQuestion(true);
         press(f, "bt_cetak");
-        EXPECT_EQ(accruedRows(f.MyQLapBungaDeposito), expected);
-        if (fr_FormPreview)
+        EXPECT_NE(fr_FormPreview.data(), nullptr);
+        if (fr_FormPreview) {
+            EXPECT_EQ(shownFigures(*fr_FormPreview), screenFigures);
             delete fr_FormPreview.data();
+        }
     });
 }
 
