@@ -1,96 +1,66 @@
 #include "deposit/AccruedInterestReport.h"
 
-#include "core/DateUtils.h"
-#include "core/FormPreview.h"
-#include "core/Messages.h"
-#include "core/ReportParams.h"
-#include "core/Statements.h"
-#include "core/WuxosoftVAR.h"
-#include "core/pickers/GridSettings.h"
-#include "platform/db/SqlQuery.h"
-#include "platform/report/ReportEngine.h"
-
-#include <QApplication>
-#include <QWidget>
-
-namespace {
-
-const QString kReportFile = QStringLiteral("RptLapBungaDepositoTRZLV.zrpt");
-const QString kDataset = QStringLiteral("RvLapBungaDeposito");
-
-}  // namespace
-
-void SetAccruedInterestQuery(zdb::SqlQuery& q, const QDate& chosen, const QString& officeCondition)
+QString AccruedInterestStatement(const QString& officeCondition)
 {
-    const QDate first = QDate(chosen.year(), chosen.month(), 1).addMonths(1);
-    const QDate last(first.year(), first.month(), first.daysInMonth());
-    const QString tgl1 = SqlDate(first);
-    const QString tgl2 = SqlDate(last);
-    // d1 and d2: the row adds (hundreds digit 1) or takes off (digit 2);
-    // m: it lies in the payment month.
-    q.setSql(QStringLiteral(
-                 "SELECT dp.no_rekening, CONCAT(IFNULL(ns.nama_nasabah, ''), IF(dp.type_join IS NOT NULL, CONCAT(' JOIN ', "
-                 "dp.type_join, ' ', IFNULL(ns2.nama_nasabah, '')), '')) AS nama_nasabah, dp.jml_deposito, dp.suku_bunga, "
-                 "dp.tgl_mulai, 30 - DAY(MAX(dt.tgl_trans)) AS dd, "
-                 "SUM(IF(FLOOR(dt.my_kode_trans/100)=1 AND dt.tgl_trans < &TGL1, dt.pokok_trans, 0)) "
-                 "- SUM(IF(FLOOR(dt.my_kode_trans/100)=2 AND dt.tgl_trans < &TGL1, dt.pokok_trans, 0)) AS saldo_akhir_pokok, "
-                 "SUM(IF(dt.kode_trans IN ('500','501') AND dt.tgl_trans BETWEEN &TGL1 AND &TGL2, dt.bunga_trans, 0)) "
-                 "AS saldo_akhir_bunga, "
-                 "SUM(IF(dt.kode_trans IN ('500','501') AND dt.tgl_trans BETWEEN &TGL1 AND &TGL2, dt.pajak_trans, 0)) "
-                 "AS saldo_akhir_pajak, "
-                 "SUM(IF(FLOOR(dt.my_kode_trans/100)=1 AND dt.tgl_trans BETWEEN &TGL1 AND &TGL2, dt.bunga_trans_bmhd, 0)) "
-                 "AS saldo_akhir_bunga_bmhd, "
-                 "SUM(IF(FLOOR(dt.my_kode_trans/100)=1 AND dt.tgl_trans BETWEEN &TGL1 AND &TGL2, "
-                 "dt.bunga_trans - dt.bunga_trans_bmhd, 0)) AS saldo_bunga_yad "
-                 "FROM %1.deposito dp LEFT JOIN %1.nasabah ns ON ns.nasabah_id = dp.nasabah_id "
-                 "LEFT JOIN %1.nasabah ns2 ON ns2.nasabah_id = dp.nasabah_id_join "
-                 "LEFT JOIN %1.deptrans dt ON dt.no_rekening = dp.no_rekening "
-                 "&WHERE &GROUP &HAVING &ORDER")
-                 .arg(DbName));
-    q.setMacro(QStringLiteral("TGL1"), tgl1);
-    q.setMacro(QStringLiteral("TGL2"), tgl2);
-    QString where = QStringLiteral("WHERE dt.tgl_trans <= ") + tgl2;
-    if (!officeCondition.isEmpty())
-        where += QStringLiteral(" AND ") + officeCondition;
-    q.setMacro(QStringLiteral("WHERE"), where);
-    q.setMacro(QStringLiteral("GROUP"), QStringLiteral("GROUP BY dp.no_rekening"));
-    q.setMacro(QStringLiteral("HAVING"),
-               QStringLiteral("HAVING (saldo_akhir_bunga<> 0 OR saldo_akhir_pajak<> 0 OR saldo_akhir_bunga_bmhd<>0)"));
-    q.setMacro(QStringLiteral("ORDER"), QStringLiteral("ORDER BY no_rekening"));
+    // p.tgl1 and p.tgl2: the first and last day of the month after the date
+    // chosen. d1 and d2 in the sums: the row adds (hundreds digit 1) or takes
+    // off (digit 2); the payment month's rows are those between the two.
+    return QStringLiteral(
+               "SELECT dp.no_rekening, CONCAT(IFNULL(ns.nama_nasabah, ''), IF(dp.type_join IS NOT NULL, CONCAT(' JOIN ', "
+               "dp.type_join, ' ', IFNULL(ns2.nama_nasabah, '')), '')) AS nama_nasabah, dp.jml_deposito, dp.suku_bunga, "
+               "dp.tgl_mulai, 30 - DAY(MAX(dt.tgl_trans)) AS dd, "
+               "SUM(IF(FLOOR(dt.my_kode_trans/100)=1 AND dt.tgl_trans < p.tgl1, dt.pokok_trans, 0)) "
+               "- SUM(IF(FLOOR(dt.my_kode_trans/100)=2 AND dt.tgl_trans < p.tgl1, dt.pokok_trans, 0)) AS saldo_akhir_pokok, "
+               "SUM(IF(dt.kode_trans IN ('500','501') AND dt.tgl_trans BETWEEN p.tgl1 AND p.tgl2, dt.bunga_trans, 0)) "
+               "AS saldo_akhir_bunga, "
+               "SUM(IF(dt.kode_trans IN ('500','501') AND dt.tgl_trans BETWEEN p.tgl1 AND p.tgl2, dt.pajak_trans, 0)) "
+               "AS saldo_akhir_pajak, "
+               "SUM(IF(FLOOR(dt.my_kode_trans/100)=1 AND dt.tgl_trans BETWEEN p.tgl1 AND p.tgl2, dt.bunga_trans_bmhd, 0)) "
+               "AS saldo_akhir_bunga_bmhd, "
+               "SUM(IF(FLOOR(dt.my_kode_trans/100)=1 AND dt.tgl_trans BETWEEN p.tgl1 AND p.tgl2, "
+               "dt.bunga_trans - dt.bunga_trans_bmhd, 0)) AS saldo_bunga_yad "
+               "FROM (SELECT LAST_DAY(:tgl2) + INTERVAL 1 DAY AS tgl1, LAST_DAY(LAST_DAY(:tgl2) + INTERVAL 1 DAY) AS tgl2) p "
+               "JOIN {DbName}.deposito dp LEFT JOIN {DbName}.nasabah ns ON ns.nasabah_id = dp.nasabah_id "
+               "LEFT JOIN {DbName}.nasabah ns2 ON ns2.nasabah_id = dp.nasabah_id_join "
+               "LEFT JOIN {DbName}.deptrans dt ON dt.no_rekening = dp.no_rekening "
+               "WHERE dt.tgl_trans <= p.tgl2%1 "
+               "GROUP BY dp.no_rekening "
+               "HAVING (saldo_akhir_bunga<> 0 OR saldo_akhir_pajak<> 0 OR saldo_akhir_bunga_bmhd<>0) "
+               "ORDER BY no_rekening")
+        .arg(officeCondition);
 }
 
-bool PrintAccruedInterest(QWidget* owner, zdb::SqlQuery& q, const QDate& chosen, const QString& title, bool newWindow)
+const ReportDeclaration& MonthEndAccruedInterestPrint()
 {
-    try {
-        q.openOrThrow();
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-        return false;
-    }
-    if (q.isEmpty()) {
-        ShowMsg(2, QStringLiteral("Maaf, Tidak ada data !"));
-        return false;
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        zrep::ReportEngine engine = PrepareReport(kReportFile);
-        engine.setParameter(QStringLiteral("cPeriode"), QStringLiteral("Per : ") + LongDateId(chosen));
-        engine.setParameter(QStringLiteral("cJudul"), title);
-        engine.addDataset(kDataset, q);
-        Tfr_FormPreview* preview = Tfr_FormPreview::Obtain(newWindow);
-        preview->setWindowTitle(QStringLiteral("Print Preview - ") + owner->windowTitle());
-        preview->MyQTempExport2 = &q;
-        PreviewExportTitle = title;
-        preview->bt_export_xls->hide();
-        preview->bt_export_xls2->show();
-        QApplication::restoreOverrideCursor();
-        if (!preview->RunReport(engine))
-            return false;
-        preview->ShowNonModal();
-        return true;
-    } catch (const zrep::ReportError& e) {
-        QApplication::restoreOverrideCursor();
-        ShowMsg(2, e.message());
-        return false;
-    }
+    static const ReportDeclaration d = [] {
+        ReportDeclaration d;
+        ReportConfig& c = d.config;
+        c.formName = QStringLiteral("fr_BungaDeposito");
+        c.caption = QStringLiteral("Bunga Deposito");
+        c.dates = DateMode::Period;
+        c.endDateOnly = true;
+        c.outputs = Output::SharedPreview;
+        // The branch the month-end screen shows, with its cash offices.
+        d.steps = {{QStringLiteral("main"),
+                    AccruedInterestStatement(QStringLiteral(" AND dp.kode_kantor IN (SELECT kode_kantor FROM "
+                                                            "{DbName}.app_kode_kantor WHERE kode_cabang = :cabang)"))}};
+        d.title = QStringLiteral("{given:judul}");
+        d.period = QStringLiteral("Per : {tgl2}");
+        d.templateFile = QStringLiteral("RptLapBungaDepositoTRZLV.zrpt");
+        d.dataset = QStringLiteral("RvLapBungaDeposito");
+        return d;
+    }();
+    return d;
+}
+
+void PrintMonthEndAccruedInterest(QWidget* owner, const QDate& chosen, const QString& branch, const QString& title)
+{
+    // The frame's window, never shown, for the frame's print path; the
+    // preview is the owner's.
+    Tfr_DeclaredReport printer(MonthEndAccruedInterestPrint(), owner);
+    printer.setWindowTitle(owner->windowTitle());
+    printer.tgl2->setDate(chosen);
+    printer.setGivenValue(QStringLiteral("cabang"), branch);
+    printer.setGivenValue(QStringLiteral("judul"), title);
+    printer.bt_cetakClick();
 }

@@ -4,21 +4,19 @@
 // and tax dated in it ("500" and "501" rows), the part of that interest
 // accrued in the business month ("Accrual", saldo_bunga_yad) and the rest
 // ("Cash", saldo_akhir_bunga_bmhd). The month-end screen and the report
-// screen print it with this one query, so both prints split the interest
-// the same way, as the month-end grid does.
+// screen print it from this one statement, so both prints split the
+// interest the same way, as the month-end grid does.
 
-#include <QDate>
-#include <QString>
+#include "reports/frame/ReportDeclaration.h"
 
-class QWidget;
-namespace zdb { class SqlQuery; }
+// The statement of the month after :tgl2 (the date chosen), for the deposits
+// `officeCondition` keeps: fixed program text (" AND ..." over deposito dp,
+// or "{office}"), its values bound.
+QString AccruedInterestStatement(const QString& officeCondition);
 
-// Sets the report query on `q` for the month after `chosen`, restricted by
-// `officeCondition` (a condition on deposito dp built from fixed text and
-// quoted values; empty for every office).
-void SetAccruedInterestQuery(zdb::SqlQuery& q, const QDate& chosen, const QString& officeCondition);
+// The month-end screen's print: the offices of the branch :cabang, the date
+// chosen in tgl2, the title a given value (:judul).
+const ReportDeclaration& MonthEndAccruedInterestPrint();
 
-// Opens the query and shows the report in the print preview (a new one
-// when `newWindow`, else the open one reused), captioned after `owner`.
-// "Maaf, Tidak ada data !" when it is empty. False when nothing was shown.
-bool PrintAccruedInterest(QWidget* owner, zdb::SqlQuery& q, const QDate& chosen, const QString& title, bool newWindow);
+// Runs the month-end screen's print for `owner`.
+void PrintMonthEndAccruedInterest(QWidget* owner, const QDate& chosen, const QString& branch, const QString& title);

@@ -4,6 +4,7 @@
 #include "core/DateUtils.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
 #include "deposit/rules/BreakRequestRules.h"
 #include "platform/db/SqlQuery.h"
 

@@ -35,8 +35,7 @@ QString saturdaySuffix(const QDate& date) { return date.dayOfWeek() == 6 ? QStri
 }  // namespace
 
 Tfr_BungaDeposito::Tfr_BungaDeposito(QWidget* parent)
-    : Tfr_template(parent), MyQLapKodeKantor(MainConnection()), MyQBungaDeposito(MainConnection()),
-      MyQLapBungaDeposito(MainConnection())
+    : Tfr_template(parent), MyQLapKodeKantor(MainConnection()), MyQBungaDeposito(MainConnection())
 {
     setObjectName(QStringLiteral("fr_BungaDeposito"));
     setWindowTitle(QStringLiteral("Bunga Deposito"));
@@ -389,8 +388,5 @@ void Tfr_BungaDeposito::bt_cetakClick()
     if (!ShowMsg(3, QStringLiteral("Cetak Hasil Perhitungan Bunga Transaksi tanggal ") + LongDateId(chosen)
                         + QStringLiteral(", Lanjutkan ?")))
         return;
-    SetAccruedInterestQuery(MyQLapBungaDeposito, chosen,
-                            QStringLiteral("dp.kode_kantor IN (SELECT kode_kantor FROM %1.app_kode_kantor WHERE kode_cabang = %2)")
-                                .arg(DbName, QuotedStr(branch())));
-    PrintAccruedInterest(this, MyQLapBungaDeposito, chosen, cb_kantor->currentText() + QStringLiteral(", Konsolidasi"), false);
+    PrintMonthEndAccruedInterest(this, chosen, branch(), cb_kantor->currentText() + QStringLiteral(", Konsolidasi"));
 }

@@ -47,7 +47,6 @@ public:
 
     zdb::SqlQuery MyQLapKodeKantor;
     zdb::SqlQuery MyQBungaDeposito;
-    zdb::SqlQuery MyQLapBungaDeposito;
 
     // The branch chosen in cb_kantor.
     QString branch() const;

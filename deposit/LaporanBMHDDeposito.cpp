@@ -2,43 +2,10 @@
 
 #include "core/DateUtils.h"
 #include "core/Messages.h"
-#include "core/Rights.h"
-#include "core/Statements.h"
-#include "core/WuxosoftVAR.h"
-#include "core/pickers/GridSettings.h"
-#include "customer/EntryWidgets.h"
 #include "deposit/AccruedInterestReport.h"
-#include "deposit/OfficePicker.h"
-#include "deposit/TellerSteps.h"
 
-#include <QGridLayout>
-#include <QVBoxLayout>
-
-Tfr_LaporanBMHDDeposito::Tfr_LaporanBMHDDeposito(QWidget* parent) : Tfr_template(parent), MyQLapBungaDeposito(MainConnection())
+Tfr_LaporanBMHDDeposito::Tfr_LaporanBMHDDeposito(QWidget* parent) : Tfr_DeclaredReport(Declaration(), parent)
 {
-    setObjectName(QStringLiteral("fr_LaporanBMHDDeposito"));
-    setWindowTitle(QStringLiteral("Laporan BMHD Deposito"));
-    kodekantor = deposit::ReadOnlyText(this, "kodekantor");
-    bt_SearchTransaksi = entryui::PickButton(this, "bt_SearchTransaksi");
-    Deskripsi = deposit::ReadOnlyText(this, "Deskripsi");
-    tgl2 = entryui::DateBox(this, "tgl2", QStringLiteral("Transaksi Tanggal"));
-    chk_multi_window = entryui::Check(this, "chk_multi_window", QStringLiteral("Multi Window"));
-    bt_cetak = ScreenButton(this, "bt_cetak", QStringLiteral("Cetak"));
-    bt_keluar = ScreenButton(this, "bt_keluar", QStringLiteral("Keluar"));
-    auto* grid = new QGridLayout;
-    deposit::FormRow(grid, 0, QStringLiteral("Kode Kantor"), {kodekantor, bt_SearchTransaksi});
-    deposit::FormRow(grid, 1, QStringLiteral("Nama Kantor"), {Deskripsi});
-    deposit::FormRow(grid, 2, QStringLiteral("Transaksi Tanggal"), {tgl2});
-    grid->addWidget(chk_multi_window, 3, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addStretch(1);
-    layout->addLayout(ButtonRow({bt_cetak, bt_keluar}));
-    resize(460, 200);
-    connect(bt_SearchTransaksi, &QToolButton::clicked, this, &Tfr_LaporanBMHDDeposito::bt_SearchTransaksiClick);
-    connect(bt_cetak, &QPushButton::clicked, this, &Tfr_LaporanBMHDDeposito::bt_cetakClick);
-    connect(bt_keluar, &QPushButton::clicked, this, &QDialog::reject);
-    FormCreate();
     fr_LaporanBMHDDeposito = this;
 }
 
@@ -48,36 +15,37 @@ Tfr_LaporanBMHDDeposito::~Tfr_LaporanBMHDDeposito()
         fr_LaporanBMHDDeposito = nullptr;
 }
 
-void Tfr_LaporanBMHDDeposito::FormCreate()
+const ReportDeclaration& Tfr_LaporanBMHDDeposito::Declaration()
 {
-    Tfr_template::FormCreate();
-    if (!tgl2)
-        return;  // the base constructor's call, before the controls exist
-    tgl2->setDate(QDate(SystemDate.year(), SystemDate.month(), 1).addDays(-1));
-    kodekantor->setText(LoginKodeKantor);
-    bt_SearchTransaksi->setEnabled(IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT")));
+    static const ReportDeclaration d = [] {
+        ReportDeclaration d;
+        ReportConfig& c = d.config;
+        c.formName = QStringLiteral("fr_LaporanBMHDDeposito");
+        c.caption = QStringLiteral("Laporan BMHD Deposito");
+        // One office, or "*" for the whole bank, picked by entitled users
+        // only; an office is itself (no consolidation with its cash offices).
+        c.office = zreport::OfficeShape::C;
+        c.star = zreport::StarMeans::WholeBank;
+        c.consolidationBox = false;
+        c.officePickerEntitledOnly = true;
+        c.dates = DateMode::Period;
+        c.endDateOnly = true;
+        c.dateCaption = QStringLiteral("Transaksi Tanggal");
+        c.previousMonthEnd = true;
+        c.outputs = Output::SharedPreview;
+        d.officeColumn = QStringLiteral("dp.kode_kantor");
+        d.steps = {{QStringLiteral("main"), AccruedInterestStatement(QStringLiteral("{office}"))}};
+        d.title = QStringLiteral("{office}");
+        d.period = QStringLiteral("Per : {tgl2}");
+        d.templateFile = QStringLiteral("RptLapBungaDepositoTRZLV.zrpt");
+        d.dataset = QStringLiteral("RvLapBungaDeposito");
+        return d;
+    }();
+    return d;
 }
 
-void Tfr_LaporanBMHDDeposito::FormActivate()
+bool Tfr_LaporanBMHDDeposito::beforePrint(Output)
 {
-    Tfr_template::FormActivate();
-    Deskripsi->setText(LookupText(DbName + QStringLiteral(".app_kode_kantor"), QStringLiteral("kode_kantor"), kodekantor->text(),
-                                  QStringLiteral("nama_kantor")));
-}
-
-void Tfr_LaporanBMHDDeposito::bt_SearchTransaksiClick() { deposit::PickReportOffice(this, kodekantor, Deskripsi); }
-
-void Tfr_LaporanBMHDDeposito::bt_cetakClick()
-{
-    const QDate chosen = tgl2->date();
-    if (!ShowMsg(3, QStringLiteral("Cetak Hasil Perhitungan Bunga Transaksi tanggal ") + LongDateId(chosen)
-                        + QStringLiteral(", Lanjutkan ?")))
-        return;
-    const QString office = kodekantor->text().trimmed();
-    SetAccruedInterestQuery(MyQLapBungaDeposito, chosen,
-                            office == u"*" ? QString() : QStringLiteral("dp.kode_kantor = ") + QuotedStr(office));
-    bt_cetak->setEnabled(false);
-    PrintAccruedInterest(this, MyQLapBungaDeposito, chosen, office + QStringLiteral(" - ") + Deskripsi->text(),
-                         chk_multi_window->isChecked());
-    bt_cetak->setEnabled(true);
+    return ShowMsg(3, QStringLiteral("Cetak Hasil Perhitungan Bunga Transaksi tanggal ") + LongDateId(tgl2->date())
+                          + QStringLiteral(", Lanjutkan ?"));
 }

@@ -1,39 +1,21 @@
 #pragma once
-// The accrued-interest-payable report of one office or of all ("*"): the
-// month-end interest rows of the month after the chosen date, per deposit
-// (deposit/AccruedInterestReport.h).
+// The accrued-interest-payable report of one office or of all ("*", the
+// whole bank): the month-end interest rows of the month after the chosen
+// date, per deposit (deposit/AccruedInterestReport.h). A declared report;
+// only IT, ACCOUNTING and PUSAT users pick an office, the others print
+// their own.
 
-#include "core/FormTemplate.h"
-#include "platform/db/SqlQuery.h"
+#include "reports/frame/ReportDeclaration.h"
 
-#include <QCheckBox>
-#include <QDateEdit>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QToolButton>
-
-class Tfr_LaporanBMHDDeposito : public Tfr_template {
+class Tfr_LaporanBMHDDeposito : public Tfr_DeclaredReport {
     Q_OBJECT
 public:
     explicit Tfr_LaporanBMHDDeposito(QWidget* parent = nullptr);
     ~Tfr_LaporanBMHDDeposito() override;
+    static const ReportDeclaration& Declaration();
 
-    QLineEdit* kodekantor = nullptr;
-    QToolButton* bt_SearchTransaksi = nullptr;
-    QLineEdit* Deskripsi = nullptr;
-    QDateEdit* tgl2 = nullptr;
-    QCheckBox* chk_multi_window = nullptr;
-    QPushButton* bt_cetak = nullptr;
-    QPushButton* bt_keluar = nullptr;
-
-    zdb::SqlQuery MyQLapBungaDeposito;
-
-    void FormActivate() override;
-
-public slots:
-    void FormCreate() override;
-    void bt_SearchTransaksiClick();
-    void bt_cetakClick();
+protected:
+    bool beforePrint(Output output) override;
 };
 
 inline Tfr_LaporanBMHDDeposito* fr_LaporanBMHDDeposito = nullptr;

@@ -7,7 +7,9 @@
 #include "core/WuxosoftVAR.h"
 #include "security/AuthoriserList.h"
 #include "core/pickers/GridSettings.h"
-#include "ledger/LapTutupHari.h"
+#include "core/MenuCommands.h"
+
+#include <memory>
 #include "ledger/rules/EodRules.h"
 
 #include <QHBoxLayout>
@@ -125,8 +127,13 @@ void Tfr_MonitorEOD::bt_refreshClick()
 
 void Tfr_MonitorEOD::bt_reportClick()
 {
-    Tfr_LapTutupHari report(this);
-    ExecModal(report);
+    // The closing log report belongs to the reports, above this area: it
+    // is opened through its registered command.
+    const MenuCommand* command = FindMenuCommand(QStringLiteral("Mfr_LapTutupHari"));
+    if (!command || !command->create)
+        return;
+    std::unique_ptr<QDialog> report(command->create(this));
+    ExecModal(*report);
 }
 
 void Tfr_MonitorEOD::bt_closeClick() { reject(); }

@@ -45,7 +45,7 @@
 //
 // Title and period wording ({office}, {area}, {officeScope}, {officeWords},
 // {ranges}, {tgl1}, {tgl2}, {tgl1Short}, {tgl2Short}, {today}, {user}, {company},
-// {city}, {officeCode}, {input:<name>}, {words:<name>}, {shown:<name>},
+// {city}, {officeCode}, {consolidatedWords}, {input:<name>}, {words:<name>}, {shown:<name>},
 // {given:<name>}, {setting:<section>:<key>}) become cJudul / MemoCJudul and
 // cPeriode / MemoCPeriode; the frame sets the other standard parameters and
 // memos, and a declaration's further parameters are worded the same way.

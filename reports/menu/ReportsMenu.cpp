@@ -12,6 +12,7 @@
 #include "reports/loan/LapRiwayatKredit.h"
 #include "reports/loan/LapTitipanNasabah.h"
 #include "reports/loan/LapTransaksiPerpanjanganPTAB.h"
+#include "reports/ledger/LapTutupHari.h"
 #include "reports/security/LapRekapSMS.h"
 #include "reports/cash/LapNominatifCashAdvance.h"
 #include "reports/cash/LapTransaksiRFF.h"
@@ -61,6 +62,7 @@ void RegisterReportsMenuCommands()
     RegisterMenuCommand(preview);
     RegisterLoanHistoryOpener();
     RegisterDailyStatementCommands();
+    RegisterClosingLogCommand();
     // Teller > Teller Titipan: the funds held of a period.
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapTitipanNasabah>("Mfr_LapTitipanNasabah"));
     // The term extensions of a period (its right registered as "Laporan Perpanjangan Kredit").

@@ -18,6 +18,8 @@
 #include "ledger/EodFigures.h"
 #include "tests/deposit/DepositFixture.h"
 
+#include <QRegularExpression>
+
 using namespace deptest;
 using namespace deposit::rules;
 
@@ -357,24 +359,63 @@ void installAccruedInterestTemplate()
     QFile::copy(QString::fromUtf8(qgetenv("ZENTARA_SOURCE_DIR")) + QStringLiteral("/Report/") + name, to + u'/' + name);
 }
 
-// The rows of the report query as "account|interest|tax|accrual|cash".
-QStringList accruedRows(zdb::SqlQuery& q)
+// The rows of a print of the report as "account|interest|tax|accrual|cash".
+QStringList accruedRows(const zsheet::DataTable& rows)
 {
     QStringList out;
-    for (int r = 0; r < q.rowCount(); ++r) {
-        q.setRecNo(r);
-        out << QStringList{q.text(QStringLiteral("no_rekening")), q.amount(QStringLiteral("saldo_akhir_bunga")).toSql(2),
-                           q.amount(QStringLiteral("saldo_akhir_pajak")).toSql(2), q.amount(QStringLiteral("saldo_bunga_yad")).toSql(2),
-                           q.amount(QStringLiteral("saldo_akhir_bunga_bmhd")).toSql(2)}
+    auto amount = [&](int r, const char* column) {
+        return Amount::fromText(rows.text(r, rows.columnIndex(QString::fromLatin1(column)))).toSql(2);
+    };
+    for (int r = 0; r < rows.rowCount(); ++r)
+        out << QStringList{rows.text(r, rows.columnIndex(QStringLiteral("no_rekening"))), amount(r, "saldo_akhir_bunga"),
+                           amount(r, "saldo_akhir_pajak"), amount(r, "saldo_bunga_yad"), amount(r, "saldo_akhir_bunga_bmhd")}
                    .join(u'|');
+    return out;
+}
+
+// The figures a preview shows (the texts made of digits, points and
+// commas), page by page.
+QStringList shownFigures(Tfr_FormPreview& preview)
+{
+    static const QRegularExpression figure(QStringLiteral("^[0-9.,-]+$"));
+    QStringList out;
+    for (int page = 0; page < preview.PageCount(); ++page)
+        for (const QString& text : preview.Report()->pageTexts(page))
+            if (figure.match(text.trimmed()).hasMatch())
+                out << text.trimmed();
+    return out;
+}
+
+struct PrintedAccrual {
+    QStringList rows;
+    QString total;
+    QString title;
+};
+
+// What the report screen's last print listed, its column totals and its title.
+PrintedAccrual accruedPrint(Tfr_LaporanBMHDDeposito& f)
+{
+    PrintedAccrual out;
+    out.rows = f.lastRun() ? accruedRows(f.lastRun()->rows) : QStringList();
+    Amount sums[4];
+    for (const QString& row : out.rows) {
+        const QStringList parts = row.split(u'|');
+        for (int k = 0; k < 4; ++k)
+            sums[k] += Amount::fromText(parts.value(k + 1));
     }
+    QStringList totals;
+    for (const Amount& a : sums)
+        totals << a.toSql(2);
+    out.total = totals.join(u'|');
+    out.title = PreviewExportTitle;
     return out;
 }
 
 }  // namespace
 
 // Both prints of the accrued interest split a month-end row the same way:
-// "Accrual" the part accrued in the business month, "Cash" the rest.
+// "Accrual" the part accrued in the business month, "Cash" the rest. They
+// read one statement: the same figures on the page.
 TEST_F(MonthEndRun, BothPrintsSplitTheInterestTheSameWay)
 {
     installAccruedInterestTemplate();
@@ -384,21 +425,24 @@ TEST_F(MonthEndRun, BothPrintsSplitTheInterestTheSameWay)
                     QStringLiteral("9863"), QStringLiteral("24658"));
     exec(QStringLiteral("UPDATE $DB.deptrans SET kode_trans='500' WHERE tgl_trans='2024-03-15'"));
     const QStringList expected{QStringLiteral("001.000101|49315.00|9863.00|24657.00|24658.00")};
+    QStringList screenFigures;
     answers.nextModal([&](QDialog& d) {
         auto& f = static_cast<Tfr_LaporanBMHDDeposito&>(d);
         d.show();
         EXPECT_EQ(f.tgl2->date(), QDate(2024, 2, 29));
         answers.nextQuestion(true);  // "Cetak Hasil Perhitungan Bunga Transaksi tanggal ..."
         press(f, "bt_cetak");
-        EXPECT_EQ(accruedRows(f.MyQLapBungaDeposito), expected);
+        EXPECT_EQ(f.lastRun() ? accruedRows(f.lastRun()->rows) : QStringList(), expected);
         EXPECT_NE(fr_FormPreview.data(), nullptr);
         if (fr_FormPreview) {
             EXPECT_GE(fr_FormPreview->PageCount(), 1);
+            screenFigures = shownFigures(*fr_FormPreview);
             delete fr_FormPreview.data();
         }
         return int(QDialog::Rejected);
     });
     RunMenuCommand(QStringLiteral("Mfr_LaporanBMHDDeposito"), QStringLiteral("BMHD Deposito"));
+    EXPECT_FALSE(screenFigures.isEmpty());
     withScreen([&](Tfr_BungaDeposito& f) {
         answers.nextModal([](QDialog& d) {
             auto& t = static_cast<Tfr_GetTglTransaksi&>(d);
@@ -408,10 +452,123 @@ TEST_F(MonthEndRun, BothPrintsSplitTheInterestTheSameWay)
         });
         answers.nextQuestion(true);
         press(f, "bt_cetak");
-        EXPECT_EQ(accruedRows(f.MyQLapBungaDeposito), expected);
+        EXPECT_NE(fr_FormPreview.data(), nullptr);
+        if (fr_FormPreview) {
+            EXPECT_EQ(shownFigures(*fr_FormPreview), screenFigures);
+            delete fr_FormPreview.data();
+        }
+    });
+}
+
+// The report screen's rows and totals by kind of user and office chosen:
+// a user outside IT, ACCOUNTING and PUSAT prints his own office and cannot
+// pick another; an entitled one picks any office or "*" for the whole bank;
+// an office is itself only (its cash office is not folded in). Only the
+// month after the date chosen counts, and a deposit without interest or tax
+// in it is no row.
+TEST_F(MonthEndRun, AccruedInterestReportByUserAndOffice)
+{
+    installAccruedInterestTemplate();
+    SystemDate = QDate(2024, 3, 15);
+    const std::tuple<const char*, const char*, const char*, const char*, const char*> deposits[] = {
+        // account, office, interest, tax, bmhd
+        {"001.000101", "001", "49315", "9863", "24658"},
+        {"001.000102", "002", "30000", "6000", "10000"},
+        {"001.000103", "003", "20000", "4000", "5000"},
+    };
+    int customer = 0;
+    for (const auto& [account, office, interest, tax, bmhd] : deposits) {
+        Deposit d;
+        d.no_rekening = QString::fromLatin1(account);
+        d.nasabah_id = QStringLiteral("001.00000%1").arg(++customer);
+        d.kode_kantor = QString::fromLatin1(office);
+        d.registered = QDate(2024, 1, 15);
+        addDeposit(d);
+        addPrincipalRow(d.no_rekening, 100, d.nominal, d.registered);
+        addPrincipalRow(d.no_rekening, 100, QStringLiteral("0"), QDate(2024, 3, 15), QString::fromLatin1(interest), QString::fromLatin1(tax),
+                        QString::fromLatin1(bmhd));
+    }
+    // Interest of April and a deposit with principal only: no rows for February.
+    addPrincipalRow(QStringLiteral("001.000101"), 100, QStringLiteral("0"), QDate(2024, 4, 15), QStringLiteral("7000"),
+                    QStringLiteral("1400"), QStringLiteral("0"));
+    Deposit quiet;
+    quiet.no_rekening = QStringLiteral("001.000104");
+    quiet.registered = QDate(2024, 1, 15);
+    addDeposit(quiet);
+    addPrincipalRow(quiet.no_rekening, 100, quiet.nominal, quiet.registered);
+    exec(QStringLiteral("UPDATE $DB.deptrans SET kode_trans='500' WHERE tgl_trans IN ('2024-03-15', '2024-04-15')"));
+
+    const QString question = QStringLiteral("Cetak Hasil Perhitungan Bunga Transaksi tanggal 29 Pebruari 2024, Lanjutkan ?");
+    const QString r101 = QStringLiteral("001.000101|49315.00|9863.00|24657.00|24658.00");
+    const QString r102 = QStringLiteral("001.000102|30000.00|6000.00|20000.00|10000.00");
+    const QString r103 = QStringLiteral("001.000103|20000.00|4000.00|15000.00|5000.00");
+    struct Case {
+        const char* user;
+        const char* group;
+        const char* loginOffice;
+        const char* picked;  // nullptr: the office the screen opens on
+        QStringList rows;
+        const char* total;   // interest, tax, accrual, cash
+        const char* title;
+    };
+    const Case cases[] = {
+        {"tlr1", "OPERASIONAL", "001", nullptr, {r101}, "49315.00|9863.00|24657.00|24658.00", "001 - KANTOR PUSAT"},
+        {"tlr1", "OPERASIONAL", "002", nullptr, {r102}, "30000.00|6000.00|20000.00|10000.00", "002 - CABANG GARUT"},
+        {"spv1", "ACCOUNTING", "001", "*", {r101, r102, r103}, "99315.00|19863.00|59657.00|39658.00", "* - Konsolidasi"},
+        {"spv1", "PUSAT", "001", "002", {r102}, "30000.00|6000.00|20000.00|10000.00", "002 - CABANG GARUT"},
+        {"spv1", "IT", "002", "001", {r101}, "49315.00|9863.00|24657.00|24658.00", "001 - KANTOR PUSAT"},
+        {"spv1", "ACCOUNTING", "001", "003", {r103}, "20000.00|4000.00|15000.00|5000.00", "003 - KAS PASAR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.user) + " " + c.group + " " + c.loginOffice + " " + (c.picked ? c.picked : "own"));
+        exec(QStringLiteral("UPDATE $DB.`user` SET group_menu=%1 WHERE `user`=%2")
+                 .arg(QuotedStr(QString::fromLatin1(c.group)), QuotedStr(QString::fromLatin1(c.user))));
+        loginAs(c.user, "603", "", c.loginOffice);
+        Tfr_LaporanBMHDDeposito f;
+        f.show();
+        EXPECT_EQ(f.tgl2->date(), QDate(2024, 2, 29));
+        EXPECT_EQ(f.kodekantor->text(), QString::fromLatin1(c.loginOffice));
+        EXPECT_EQ(f.bt_SearchTransaksi->isEnabled(), QString::fromLatin1(c.group) != u"OPERASIONAL");
+        if (c.picked) {
+            // What the office picker leaves in the two edits.
+            f.kodekantor->setText(QString::fromLatin1(c.picked));
+            f.Deskripsi->setText(c.picked == std::string("*")
+                                     ? QStringLiteral("Konsolidasi")
+                                     : value(QStringLiteral("SELECT nama_kantor FROM $DB.app_kode_kantor WHERE kode_kantor=%1")
+                                                 .arg(QuotedStr(QString::fromLatin1(c.picked)))));
+        }
+        answers.clear();
+        answers.nextQuestion(true);  // "Cetak Hasil Perhitungan Bunga Transaksi tanggal ..."
+        press(f, "bt_cetak");
+        EXPECT_EQ(answers.messageTexts(), QStringList{question});
+        const PrintedAccrual printed = accruedPrint(f);
+        EXPECT_EQ(printed.rows, c.rows);
+        EXPECT_EQ(printed.total, QString::fromLatin1(c.total));
+        EXPECT_EQ(printed.title, QString::fromLatin1(c.title));
+        EXPECT_NE(fr_FormPreview.data(), nullptr);
         if (fr_FormPreview)
             delete fr_FormPreview.data();
-    });
+    }
+
+    // January's month after is February: nothing to print, said so; a "no"
+    // to the question prints nothing and says nothing.
+    Tfr_LaporanBMHDDeposito f;
+    f.show();
+    f.tgl2->setDate(QDate(2024, 1, 31));
+    answers.clear();
+    answers.nextQuestion(true);
+    press(f, "bt_cetak");
+    EXPECT_EQ(answers.messageTexts(),
+              (QStringList{QStringLiteral("Cetak Hasil Perhitungan Bunga Transaksi tanggal 31 Januari 2024, Lanjutkan ?"),
+                           QStringLiteral("Maaf, Tidak ada data !")}));
+    EXPECT_EQ(fr_FormPreview.data(), nullptr);
+    f.tgl2->setDate(QDate(2024, 2, 29));
+    answers.clear();
+    answers.nextQuestion(false);
+    press(f, "bt_cetak");
+    EXPECT_EQ(answers.messageTexts(), QStringList{question});
+    EXPECT_EQ(fr_FormPreview.data(), nullptr);
+    exec(QStringLiteral("UPDATE $DB.`user` SET group_menu='OPERASIONAL' WHERE `user` IN ('tlr1', 'spv1')"));
 }
 
 // A batch of the run takes several thousand identifiers in one round trip,

@@ -1,18 +1,10 @@
 // Goal: operations see which branches have closed: the monitor lists every
 // branch with its last closed day, counts those that closed today and
-// those that did not, and paints the late ones red; the closing log report
-// prints the closings of a period for an office, a branch with its cash
-// offices, a type and a user, and exports them. Method: closing dates and
-// log rows written straight into the tables, the monitor opened from the
-// menu, the report's print preview answered by script and its export read
-// back from the workbook.
+// those that did not, and paints the late ones red. Method: closing dates
+// written straight into the parameters, the monitor opened from the menu.
 #include "core/FormPreview.h"
 #include "core/Guards.h"
-#include "core/ReportDesigner.h"
-#include "core/pickers/TemplateMasterData.h"
-#include "ledger/LapTutupHari.h"
 #include "ledger/MonitorEOD.h"
-#include "platform/sheet/XlsxReader.h"
 #include "tests/ledger/EodFixture.h"
 
 using namespace eodtest;
@@ -65,153 +57,6 @@ TEST_F(MonitorEod, CountsAndMarksTheBranchesThatClosed)
     setParam(QStringLiteral("PANJANG_KODE_KANTOR"), QStringLiteral("2"));
     Tfr_MonitorEOD f;
     EXPECT_EQ(f.MyQEOD.rowCount(), 0);
-}
-
-class ClosingLogReport : public EodTest {
-protected:
-    void SetUp() override
-    {
-        EodTest::SetUp();
-        installReportTemplates();
-        exec(QStringLiteral("INSERT INTO %1.log_tutup_hari (kode_kantor, tipe, tgl_pembukuan, tgl_proses, userid) VALUES "
-                            "('001', 'OTOMATIS', '2024-03-04', '2024-03-04 17:00:00', '501'), "
-                            "('002', 'OTOMATIS', '2024-03-05', '2024-03-05 16:30:00', '502'), "
-                            "('001', 'MANUAL', '2024-03-05', '2024-03-06 08:00:00', '601'), "
-                            "('010', 'OTOMATIS', '2024-03-05', '2024-03-05 18:00:00', '503')")
-                 .arg(DbName));
-    }
-    // Prints and answers the preview; the rows and the subtitle printed.
-    QStringList print(Tfr_LapTutupHari& f, QString* subtitle = nullptr, const std::function<void(Tfr_FormPreview&)>& inPreview = {})
-    {
-        QStringList printed;
-        answers.nextModal([&](QDialog& d) {
-            auto& preview = static_cast<Tfr_FormPreview&>(d);
-            EXPECT_GT(preview.PageCount(), 0);
-            for (int r = 0; r < f.MyQLapEOD.rowCount(); ++r)
-                printed << f.MyQLapEOD.value(r, f.MyQLapEOD.fieldIndex(QStringLiteral("kode_kantor"))).toString() + u'|'
-                        + f.MyQLapEOD.value(r, f.MyQLapEOD.fieldIndex(QStringLiteral("tipe"))).toString() + u'|'
-                        + f.MyQLapEOD.value(r, f.MyQLapEOD.fieldIndex(QStringLiteral("userid"))).toString();
-            if (inPreview)
-                inPreview(preview);
-            return int(QDialog::Rejected);
-        });
-        click(f, "bt_cetak");
-        if (subtitle)
-            *subtitle = f.Subtitle();
-        return printed;
-    }
-};
-
-TEST_F(ClosingLogReport, FiltersByOfficeBranchTypeAndUser)
-{
-    Tfr_LapTutupHari f;
-    f.show();
-    f.tgl1->setDate(QDate(2024, 3, 1));
-    f.tgl2->setDate(QDate(2024, 3, 31));
-    // The head office is a branch: consolidated with its cash office.
-    EXPECT_TRUE(f.flg_konsolidasi->isEnabled());
-    EXPECT_TRUE(f.flg_konsolidasi->isChecked());
-    QString subtitle;
-    EXPECT_EQ(print(f, &subtitle),
-              (QStringList{QStringLiteral("001|OTOMATIS|akt1"), QStringLiteral("001|MANUAL|spvgl"), QStringLiteral("002|OTOMATIS|kas2")}));
-    EXPECT_EQ(subtitle, QStringLiteral("001 - KANTOR PUSAT, Konsolidasi"));
-    EXPECT_EQ(f.MyQLapEOD.isActive(), false);  // the list closes after the preview
-
-    f.flg_konsolidasi->setChecked(false);
-    f.cb_jenis_transaksi->setCurrentText(QStringLiteral("MANUAL"));
-    EXPECT_EQ(print(f, &subtitle), QStringList{QStringLiteral("001|MANUAL|spvgl")});
-    EXPECT_EQ(subtitle, QStringLiteral("001 - KANTOR PUSAT,Jenis Transaksi : MANUAL"));
-
-    f.cb_jenis_transaksi->setCurrentText(QStringLiteral("ALL"));
-    f.cb_user_id->setCurrentIndex(f.cb_user_id->findData(QStringLiteral("akt1")));
-    EXPECT_EQ(print(f, &subtitle), QStringList{QStringLiteral("001|OTOMATIS|akt1")});
-    EXPECT_EQ(subtitle, QStringLiteral("001 - KANTOR PUSAT,User ID : AKUNTANSI SATU - 501"));
-
-    f.tgl1->setDate(QDate(2024, 4, 1));
-    f.tgl2->setDate(QDate(2024, 4, 30));
-    answers.clear();
-    click(f, "bt_cetak");
-    EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Maaf, Tidak ada data !")});
-    EXPECT_TRUE(f.bt_cetak->isEnabled());
-}
-
-TEST_F(ClosingLogReport, CashOfficeCannotBeConsolidatedAndTheExportWritesOneSheet)
-{
-    Tfr_LapTutupHari f;
-    f.show();
-    f.tgl1->setDate(QDate(2024, 3, 1));
-    f.tgl2->setDate(QDate(2024, 3, 31));
-    answers.nextModal([](QDialog& d) {
-        auto& picker = static_cast<Tfr_TemplateMasterData&>(d);
-        d.show();
-        for (int row = 0; row < picker.MyQMasterData.rowCount(); ++row)
-            if (picker.MyQMasterData.value(row, 0).toString() == QStringLiteral("002"))
-                picker.DbGrid1->setCurrentRow(row);
-        click(d, "bt_pilih");
-        return d.result();
-    });
-    click(f, "bt_Searchkantor");
-    EXPECT_EQ(f.kodekantor->text(), QStringLiteral("002"));
-    EXPECT_EQ(f.Deskripsikantor->text(), QStringLiteral("KAS PASAR"));
-    EXPECT_FALSE(f.flg_konsolidasi->isEnabled());
-    EXPECT_FALSE(f.flg_konsolidasi->isChecked());
-
-    const QString file = db().appDir + QStringLiteral("laporan_eod.xlsx");
-    QFile::remove(file);
-    const QStringList printed = print(f, nullptr, [&](Tfr_FormPreview& preview) {
-        EXPECT_TRUE(preview.bt_export_xls2->isVisibleTo(&preview));
-        answers.nextQuestion(true);
-        answers.nextFileName(file);
-        click(preview, "bt_export_xls2");
-    });
-    EXPECT_EQ(printed, QStringList{QStringLiteral("002|OTOMATIS|kas2")});
-    ASSERT_TRUE(QFile::exists(file));
-    const auto book = zsheet::readXlsx(file);
-    ASSERT_TRUE(book.has_value());
-    ASSERT_EQ(book->sheets.size(), 1);
-    EXPECT_EQ(book->sheets[0].name, QStringLiteral("Laporan EOD"));
-    QFile::remove(file);
-}
-
-// The layout is changed by administrators and IT only; the designer draws
-// it over the rows the filters give and the texts a print sets.
-TEST_F(ClosingLogReport, OnlyAdministratorsAndITDesignTheLayout)
-{
-    struct Case {
-        const char* group;
-        const char* level;
-        bool designs;
-    };
-    const Case cases[] = {{"ACCOUNTING", "0", false}, {"IT", "0", true}, {"ACCOUNTING", "1", true}};
-    for (const Case& c : cases) {
-        exec(QStringLiteral("UPDATE %1.`user` SET group_menu=%2, level=%3 WHERE `user`='akt1'")
-                 .arg(DbName, QuotedStr(QString::fromLatin1(c.group)), QuotedStr(QString::fromLatin1(c.level))));
-        Tfr_LapTutupHari f;
-        f.show();
-        EXPECT_EQ(f.bt_design->isVisible(), c.designs) << c.group << c.level;
-        if (!c.designs)
-            continue;
-        f.tgl1->setDate(QDate(2024, 3, 1));
-        f.tgl2->setDate(QDate(2024, 3, 31));
-        f.flg_konsolidasi->setChecked(false);
-        QString title;
-        QStringList drawn;
-        answers.nextModal([&](QDialog& d) {
-            auto& designer = static_cast<Tfr_ReportDesigner&>(d);
-            title = designer.windowTitle();
-            if (designer.RvRenderPreview1->pageCount() > 0)
-                drawn = designer.RvRenderPreview1->pages()->pageTexts(0);
-            return int(QDialog::Rejected);
-        });
-        click(f, "bt_design");
-        EXPECT_EQ(title, QStringLiteral("Report Designer - LapTutupHari.zrpt"));
-        const QString page = drawn.join(u'|');
-        EXPECT_TRUE(page.contains(QStringLiteral("001 - KANTOR PUSAT"))) << page.toStdString();
-        EXPECT_TRUE(page.contains(QStringLiteral("MANUAL"))) << page.toStdString();
-        EXPECT_FALSE(page.contains(QStringLiteral("KAS PASAR"))) << page.toStdString();  // filtered out: office 002
-        EXPECT_FALSE(f.MyQLapEOD.isActive());
-    }
-    exec(QStringLiteral("UPDATE %1.`user` SET group_menu='ACCOUNTING', level='0' WHERE `user`='akt1'").arg(DbName));
 }
 
 }  // namespace
