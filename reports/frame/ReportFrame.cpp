@@ -100,6 +100,23 @@ private:
     QPointer<QPushButton> pressed_;
 };
 
+// The code-table picker over the offices, choosing only ("Data Master "
+// and what it lists; the name column shown beside the code).
+std::unique_ptr<Tfr_TemplateMasterData3> officeTablePicker(QWidget* owner, const QString& what, const QString& nameField)
+{
+    auto picker = std::make_unique<Tfr_TemplateMasterData3>(owner);
+    picker->setWindowTitle(QStringLiteral("Data Master ") + what);
+    picker->bt_tambah->hide();
+    picker->bt_edit->hide();
+    picker->bt_pilih->show();
+    picker->chk_filter_aktif->setChecked(false);
+    PickCaption = QStringLiteral("Keterangan");
+    PickTable = DbName + QStringLiteral(".app_kode_kantor");
+    PickKeyField = QStringLiteral("kode_kantor");
+    PickNameField = nameField;
+    return picker;
+}
+
 }  // namespace
 
 namespace zreport {
@@ -610,16 +627,7 @@ void Tfr_ReportFrame::bt_SearchCabangClick()
 
 void Tfr_ReportFrame::bt_SearchKodeAreaClick()
 {
-    auto picker = std::make_unique<Tfr_TemplateMasterData3>(this);
-    picker->setWindowTitle(QStringLiteral("Data Master ") + QStringLiteral("Area"));
-    picker->bt_tambah->hide();
-    picker->bt_edit->hide();
-    picker->bt_pilih->show();
-    picker->chk_filter_aktif->setChecked(false);
-    PickCaption = QStringLiteral("Keterangan");
-    PickTable = DbName + QStringLiteral(".app_kode_kantor");
-    PickKeyField = QStringLiteral("kode_kantor");
-    PickNameField = QStringLiteral("nama_area_kerja");
+    auto picker = officeTablePicker(this, QStringLiteral("Area"), QStringLiteral("nama_area_kerja"));
     if (kodecabang->text() != kAll) {
         QString where = QStringLiteral("WHERE kode_cabang=") + QuotedStr(kodecabang->text());
         if (user_.hasArea())
@@ -655,16 +663,7 @@ void Tfr_ReportFrame::bt_SearchTransaksiClick()
 
 bool Tfr_ReportFrame::pickConsolidationOffice(const QString& where)
 {
-    auto picker = std::make_unique<Tfr_TemplateMasterData3>(this);
-    picker->setWindowTitle(QStringLiteral("Data Master ") + QStringLiteral("Kantor"));
-    picker->bt_tambah->hide();
-    picker->bt_edit->hide();
-    picker->bt_pilih->show();
-    picker->chk_filter_aktif->setChecked(false);
-    PickCaption = QStringLiteral("Keterangan");
-    PickTable = DbName + QStringLiteral(".app_kode_kantor");
-    PickKeyField = QStringLiteral("kode_kantor");
-    PickNameField = QStringLiteral("nama_kantor");
+    auto picker = officeTablePicker(this, QStringLiteral("Kantor"), QStringLiteral("nama_kantor"));
     if (!where.isEmpty())
         picker->MyQMasterData.setMacro(QStringLiteral("WHERE"), where);
     picker->setTag(0);
