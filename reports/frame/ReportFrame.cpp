@@ -119,6 +119,40 @@ std::unique_ptr<Tfr_TemplateMasterData3> officeTablePicker(QWidget* owner, const
 
 }  // namespace
 
+namespace {
+
+// The rows of an export as a printed field reads them: its own columns only.
+class ExportRowScope : public zrep::Scope {
+public:
+    ExportRowScope(const zsheet::DataTable& rows, int row) : rows_(rows), row_(row) {}
+    zrep::Value parameter(const QString&) const override { return {}; }
+    zrep::Value column(const QString& dataset, const QString& name, int row) const override
+    {
+        const int i = dataset.isEmpty() ? rows_.columnIndex(name) : -1;
+        if (i < 0)
+            throw zrep::ReportError(QStringLiteral("unknown column ") + name);
+        return zrep::Value::fromVariant(rows_.value(row, i));
+    }
+    zrep::Value variable(const QString&) const override { return {}; }
+    int currentRow() const override { return row_; }
+    std::pair<int, int> totalRange() const override { return {row_, row_ + 1}; }
+
+private:
+    const zsheet::DataTable& rows_;
+    int row_;
+};
+
+QVariant printedCell(const zrep::Expression& expr, const zsheet::DataTable& rows, int row)
+{
+    try {
+        return expr.evaluate(ExportRowScope(rows, row)).toText();
+    } catch (const zrep::ReportError&) {
+        return {};
+    }
+}
+
+}  // namespace
+
 namespace zreport {
 
 zsheet::DataTable captionedExportRows(const zsheet::DataTable& rows, const QVector<ExportColumn>& columns)
@@ -129,7 +163,7 @@ zsheet::DataTable captionedExportRows(const zsheet::DataTable& rows, const QVect
     for (const ExportColumn& c : columns) {
         const int i = rows.columnIndex(c.column);
         from << i;
-        const zsheet::Column* source = i >= 0 ? &rows.columns[i] : nullptr;
+        const zsheet::Column* source = i >= 0 && c.printed.isEmpty() ? &rows.columns[i] : nullptr;
         out.addColumn(c.column, source ? source->kind : zsheet::ColumnKind::Text, source ? source->size : 0, c.caption);
         anyTotal = anyTotal || c.total;
     }
@@ -137,6 +171,10 @@ zsheet::DataTable captionedExportRows(const zsheet::DataTable& rows, const QVect
     for (int r = 0; r < rows.rowCount(); ++r) {
         QVector<QVariant> line;
         for (int k = 0; k < from.size(); ++k) {
+            if (!columns[k].printed.isEmpty()) {
+                line << printedCell(columns[k].printed, rows, r);
+                continue;
+            }
             line << (from[k] >= 0 ? rows.value(r, from[k]) : QVariant());
             if (columns[k].total && from[k] >= 0)
                 totals[k] += Amount::fromText(rows.text(r, from[k]));
@@ -184,8 +222,25 @@ QVector<ExportColumn> templateExportColumns(const zrep::ReportTemplate& layout, 
     for (const zrep::ReportItem& item : detail->items) {
         if (item.kind != zrep::ReportItem::Kind::Field)
             continue;
-        const auto m = plainColumn.match(item.expr.text());
-        if (!m.hasMatch() || rows.columnIndex(m.captured(1)) < 0)
+        QString name;
+        zrep::Expression printed;
+        if (const auto m = plainColumn.match(item.expr.text()); m.hasMatch()) {
+            name = m.captured(1);
+        } else {
+            // A field that joins or words columns (an account number with its
+            // alternative number, an office's code and name) still carries
+            // the row's key: its printed text, or the one number it formats.
+            const QVector<zrep::Expression::ColumnRead> reads = item.expr.columnReads();
+            bool own = !reads.isEmpty() && item.expr.parameterNames().isEmpty() && !item.expr.usesTotals();
+            for (const auto& read : reads)
+                own = own && read.dataset.isEmpty() && rows.columnIndex(read.name) >= 0;
+            if (!own)
+                continue;
+            name = reads.first().name;
+            if (reads.size() != 1 || !reads.first().asNumber)
+                printed = item.expr;
+        }
+        if (rows.columnIndex(name) < 0)
             continue;
         // The heading that starts where the field starts, else the one
         // whose width covers the field's start.
@@ -196,10 +251,11 @@ QVector<ExportColumn> templateExportColumns(const zrep::ReportTemplate& layout, 
         for (const zrep::ReportItem* h : headings)
             if (!heading && h->rect.left() <= item.rect.left() && h->rect.right() > item.rect.left() + 0.5)
                 heading = h;
-        const QString column = rows.columns[rows.columnIndex(m.captured(1))].name;
+        const QString column = rows.columns[rows.columnIndex(name)].name;
         anyHeading = anyHeading || heading;
         found.push_back({item.rect.left(),
-                         {column, heading ? heading->text.simplified() : column, summed.contains(column.toLower())}});
+                         {column, heading ? heading->text.simplified() : column,
+                          printed.isEmpty() && summed.contains(column.toLower()), printed}});
     }
     if (!anyHeading)
         return {};

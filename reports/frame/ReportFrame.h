@@ -202,6 +202,10 @@ struct ExportColumn {
     QString column;
     QString caption;     // the heading the export shows
     bool total = false;  // summed on the export's last row, as the print's summary sums it
+    // Not empty: the cell is this expression's text on the row (a printed
+    // field that joins or words columns, such as an account number with its
+    // alternative number); `column` then names no column of the rows.
+    zrep::Expression printed;
 };
 
 namespace zreport {
@@ -211,7 +215,9 @@ namespace zreport {
 zsheet::DataTable captionedExportRows(const zsheet::DataTable& rows, const QVector<ExportColumn>& columns);
 // The columns a template prints of `rows`: each detail field that shows a
 // column as it stands, left to right, under the heading printed above it,
-// totalled where the summary sums it. Empty when no field has a heading.
+// totalled where the summary sums it; a field that joins or words columns
+// is the text it prints (one number shown formatted is that number). Empty
+// when no field has a heading.
 QVector<ExportColumn> templateExportColumns(const zrep::ReportTemplate& layout, const zsheet::DataTable& rows);
 }  // namespace zreport
 

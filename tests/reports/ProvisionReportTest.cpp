@@ -280,6 +280,34 @@ TEST_F(ProvisionReport, PdfAndExportReadBack)
     ASSERT_GE(account, 0);
     EXPECT_EQ(sheet.cell(4, account).toString(), QStringLiteral("R009"));
     EXPECT_EQ(sheet.cell(6, account).toString(), QStringLiteral("P01"));
+
+    // The shared preview's workbook reads like the print: the account column
+    // the template prints as "no_rekening / no_alternatif" is there under its
+    // heading, every loan on its own row, not left out with the row's key.
+    print(*f);
+    preview = f->lastPreview();
+    ASSERT_TRUE(preview && preview->bt_export_xls2);
+    const QString shared = dir.filePath(QStringLiteral("ppap-preview.xlsx"));
+    answers.nextQuestion(true);
+    answers.nextFileName(shared);
+    preview->bt_export_xls2->click();
+    const auto printed = zsheet::readXlsx(shared);
+    ASSERT_TRUE(printed) << answers.messageTexts().join(u'\n').toStdString();
+    const auto& first = printed->sheets.front();
+    int heading = -1, column = -1;
+    for (int r = 0; r < 8 && heading < 0; ++r)
+        for (int c = 0; c < 12; ++c)
+            if (first.cell(r, c).toString() == u"No. Rekening / No. Alternatif") {
+                heading = r;
+                column = c;
+            }
+    ASSERT_GE(heading, 0);
+    QStringList accounts;
+    for (int r = heading + 1; r < first.rowCount(); ++r)
+        if (const QString cell = first.cell(r, column).toString(); !cell.isEmpty())
+            accounts << cell.section(QStringLiteral(" / "), 0, 0);
+    EXPECT_TRUE(accounts.contains(QStringLiteral("R009"))) << accounts.join(u'|').toStdString();
+    EXPECT_TRUE(accounts.contains(QStringLiteral("P01"))) << accounts.join(u'|').toStdString();
 }
 
 // A setting that is not a number stops the run at the loan that needs it,
