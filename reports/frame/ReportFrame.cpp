@@ -1155,9 +1155,9 @@ void Tfr_ReportFrame::showRun(Output output, const ReportRun& run)
         job.sheetTitle = captionPart(windowTitle());
         job.headerLines = {CompanyName, job.sheetTitle, run.description};
         const QDateTime stamp = config_.exportStampNow ? QDateTime::currentDateTime() : SystemDate.startOfDay();
-        job.fileName = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                           .filePath((config_.exportPrefix.isEmpty() ? windowTitle() : config_.exportPrefix)
-                                     + stamp.toString(QStringLiteral("ddMMyyyyhhmmss")) + QStringLiteral(".xls"));
+        job.fileName = ProposedReportFileName((config_.exportPrefix.isEmpty() ? windowTitle() : config_.exportPrefix)
+                                                  + stamp.toString(QStringLiteral("ddMMyyyyhhmmss")),
+                                              QStringLiteral("xls"));
         preview->AddSheetExportButton(job);
     } else {
         preview->bt_export_xls->hide();
