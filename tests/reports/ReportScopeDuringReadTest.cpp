@@ -5,6 +5,7 @@
 //   and the export's header line must still describe the rows printed, and
 //   the bulk-transfer sheet's header (count and total of the transfers)
 //   must be the count and total of the lines under it.
+// - The closing log's export proposes the file name its Part gives.
 // - The work-area list of a user with an area holds only his area's
 //   offices; its "*" row must not widen the print to the other offices of
 //   the chosen branch.
@@ -15,12 +16,12 @@
 // each.
 #include "platform/sheet/XlsxReader.h"
 #include "reports/cash/LapTransaksiRFF.h"
+#include "reports/ledger/LapTutupHari.h"
 #include "reports/loan/LapTransaksiWO.h"
 #include "reports/security/LapRekapSMS.h"
 #include "tests/reports/ReportsFixture.h"
-// Readable failure messages.
-#include "tests/support/Printers.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -238,6 +239,36 @@ TEST_F(ReportScopeDuringRead, AreaUserReachesNoOfficeOutsideHisAreaThroughTheWor
     exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening IN ('WA1', 'WA2')"));
     exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening IN ('WA1', 'WA2')"));
     exec(QStringLiteral("DELETE FROM $DB.app_kode_kantor WHERE kode_kantor = '011'"));
+}
+
+// The closing log's export from its preview proposes the file the Part
+// names: "Laporan Tutup Hari", the current date and time, ".xls".
+TEST_F(ReportScopeDuringRead, ClosingLogExportProposesLaporanTutupHari)
+{
+    exec(QStringLiteral("DELETE FROM $DB.log_tutup_hari"));
+    exec(QStringLiteral("INSERT INTO $DB.log_tutup_hari (kode_kantor, tipe, tgl_pembukuan, tgl_proses, userid) VALUES "
+                        "('001', 'OTOMATIS', '2024-06-28', '2024-06-28 17:00:00', '1')"));
+    loginAs("admin", "1", "001", "001");
+    Tfr_LapTutupHari f;
+    f.tgl1->setDate(QDate(2024, 6, 1));
+    f.tgl2->setDate(kReportDate);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("eod.xlsx"));
+    bool exported = false;
+    answers.nextModal([&](QDialog& d) {
+        auto& preview = static_cast<Tfr_FormPreview&>(d);
+        answers.nextQuestion(true);
+        answers.nextFileName(file);
+        preview.bt_export_xls2->click();
+        exported = true;
+        return int(QDialog::Rejected);
+    });
+    f.bt_cetak->click();
+    ASSERT_TRUE(exported) << answers.messageTexts().join(u'\n').toStdString();
+    ASSERT_FALSE(answers.fileProposals().isEmpty());
+    const QString proposed = QFileInfo(answers.fileProposals().last()).fileName();
+    EXPECT_TRUE(proposed.startsWith(QStringLiteral("Laporan Tutup Hari"))) << proposed.toStdString();
+    exec(QStringLiteral("DELETE FROM $DB.log_tutup_hari"));
 }
 
 }  // namespace reportscopeduringreadtest
