@@ -89,62 +89,90 @@ TEST_F(ReportScopeDuringRead, TitleAndPeriodNameTheFiltersTheRowsWereReadWith)
     EXPECT_EQ(f.lastRun()->description, QStringLiteral("001 - KANTOR PUSAT"));
 }
 
+// One request per line (id, number, office, status, amount) with one
+// transfer line of its amount, dated 30 June 2024 (rows left under those
+// ids before are removed first).
+void writeRequests(const QStringList& lines)
+{
+    QStringList requests, transfers, ids;
+    for (const QString& line : lines) {
+        const QStringList v = line.split(u'|');
+        ids << v[0];
+        requests << QStringLiteral("(%1, '%2', 'akt1', '2024-06-30', '%3', 'S', '%4', %5)").arg(v[0], v[1], v[2], v[3], v[4]);
+        transfers << QStringLiteral("(%1, '200', 'PENARIKAN TABUNGAN NASABAH', '%2', '008', 'MANDIRI', 'LLG', 'D', 'PEMILIK', %3)")
+                         .arg(v[0], v[1], v[4]);
+    }
+    exec(QStringLiteral("DELETE FROM $DB.rff_detail WHERE rff_id IN (%1)").arg(ids.join(u',')));
+    exec(QStringLiteral("DELETE FROM $DB.rff WHERE id IN (%1)").arg(ids.join(u',')));
+    exec(QStringLiteral("INSERT INTO $DB.rff (id, no_rff, request_by, request_date, kode_kantor, subject, request_status, "
+                        "request_funding) VALUES ") + requests.join(u','));
+    exec(QStringLiteral("INSERT INTO $DB.rff_detail (rff_id, kode_trans, deskripsi_trans, rek_transfer, kode_bank, nama_bank, "
+                        "kode_transfer, d_or_k, subject, jumlah) VALUES ") + transfers.join(u','));
+}
+
+// The bulk-transfer sheet as written: its header row (A = "P") and the
+// transfer lines under it, each as its cells A to G.
+struct McmSheet {
+    QStringList header;
+    QVector<QStringList> lines;
+};
+
+std::optional<McmSheet> readMcm(const QString& file)
+{
+    const auto book = zsheet::readXlsx(file);
+    if (!book || book->sheets.isEmpty())
+        return std::nullopt;
+    const zsheet::SheetCells& sheet = book->sheets.first();
+    McmSheet out;
+    bool seen = false;
+    for (int r = 0; r < sheet.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < 7; ++c)
+            cells << sheet.cell(r, c).toString();
+        if (!seen && cells[0] == u"P") {
+            out.header = cells;
+            seen = true;
+        } else if (seen) {
+            out.lines << cells;
+        }
+    }
+    return seen ? std::optional<McmSheet>(out) : std::nullopt;
+}
+
+// The screen on an office (consolidated or not), June 2024 and a status.
+std::unique_ptr<Tfr_LapTransaksiRFF> openRff(const char* office, bool consolidated, const char* status)
+{
+    auto f = std::make_unique<Tfr_LapTransaksiRFF>();
+    f->kodekantor->setText(QString::fromLatin1(office));
+    f->RefreshKodeKantor();
+    f->flg_konsolidasi->setChecked(consolidated);
+    f->tgl1->setDate(QDate(2024, 6, 1));
+    f->tgl2->setDate(kReportDate);
+    f->status->setCurrentText(QString::fromLatin1(status));
+    return f;
+}
+
 // The bulk-transfer sheet of the done requests of branch 001 in June is
 // being counted when the user turns the status to "ON QUEUE": the header
 // the bank uploads must count and total the lines written under it.
 TEST_F(ReportScopeDuringRead, BulkTransferHeaderCountsAndTotalsTheLinesUnderIt)
 {
-    exec(QStringLiteral("DELETE FROM $DB.rff_detail WHERE rff_id BETWEEN 9201 AND 9204"));
-    exec(QStringLiteral("DELETE FROM $DB.rff WHERE id BETWEEN 9201 AND 9204"));
-    exec(QStringLiteral(
-        "INSERT INTO $DB.rff (id, no_rff, request_by, request_date, kode_kantor, subject, request_status, request_funding) VALUES "
-        "(9201, 'Q1', 'akt1', '2024-06-29', '001', 'S1', 'DONE', 1500000), "
-        "(9202, 'Q2', 'kas2', '2024-06-30', '002', 'S2', 'DONE', 2000000), "
-        "(9203, 'Q3', 'akt1', '2024-06-30', '001', 'S3', 'DONE', 500000), "
-        "(9204, 'Q4', 'akt1', '2024-06-30', '001', 'S4', 'ON QUEUE', 1000)"));
-    exec(QStringLiteral(
-        "INSERT INTO $DB.rff_detail (rff_id, kode_trans, deskripsi_trans, rek_transfer, kode_bank, nama_bank, kode_transfer, "
-        "d_or_k, subject, jumlah) VALUES "
-        "(9201, '200', 'PENARIKAN TABUNGAN NASABAH', 'T1', '008', 'MANDIRI', 'LLG', 'D', 'PEMILIK 1', 1500000), "
-        "(9202, '200', 'PENARIKAN TABUNGAN NASABAH', 'T2', '008', 'MANDIRI', 'LLG', 'D', 'PEMILIK 2', 2000000), "
-        "(9203, '200', 'PENARIKAN TABUNGAN NASABAH', 'T3', '008', 'MANDIRI', 'LLG', 'D', 'PEMILIK 3', 500000), "
-        "(9204, '200', 'PENARIKAN TABUNGAN NASABAH', 'T4', '008', 'MANDIRI', 'LLG', 'D', 'PEMILIK 4', 1000)"));
+    writeRequests({"9201|Q1|001|DONE|1500000", "9202|Q2|002|DONE|2000000", "9203|Q3|001|DONE|500000", "9204|Q4|001|ON QUEUE|1000"});
     loginAs("admin", "1", "001", "001");
-    Tfr_LapTransaksiRFF f;
-    f.kodekantor->setText(QStringLiteral("001"));
-    f.RefreshKodeKantor();
-    f.flg_konsolidasi->setChecked(true);
-    f.tgl1->setDate(QDate(2024, 6, 1));
-    f.tgl2->setDate(kReportDate);
-    f.status->setCurrentText(QStringLiteral("DONE"));
-
+    auto f = openRff("001", true, "DONE");
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("mcm.xlsx"));
     answers.nextQuestion(true);
     answers.nextFileName(file);
-    holdAndChange(f, QStringLiteral("rff_detail"), [&f] { f.status->setCurrentText(QStringLiteral("ON QUEUE")); });
-    f.bt_excel_mcm->click();
-
-    QString error;
-    const auto book = zsheet::readXlsx(file, &error);
-    ASSERT_TRUE(book.has_value()) << error.toStdString() << answers.messageTexts().join(u'\n').toStdString();
-    const zsheet::SheetCells& sheet = book->sheets.first();
-    auto text = [&](int r, int c) { return sheet.cell(r, c).toString(); };
-    int header = -1;
-    for (int r = 0; r < sheet.rowCount() && header < 0; ++r)
-        if (text(r, 0) == u"P")
-            header = r;
-    ASSERT_GE(header, 0);
-    int lines = 0;
+    holdAndChange(*f, QStringLiteral("rff_detail"), [&f] { f->status->setCurrentText(QStringLiteral("ON QUEUE")); });
+    f->bt_excel_mcm->click();
+    const auto mcm = readMcm(file);
+    ASSERT_TRUE(mcm) << answers.messageTexts().join(u'\n').toStdString();
     Amount total;
-    for (int r = header + 1; r < sheet.rowCount(); ++r) {
-        ++lines;
-        total += Amount::fromText(text(r, 6));
-    }
-    EXPECT_EQ(text(header, 3), QString::number(lines)) << "the header's count against the lines under it";
-    EXPECT_EQ(text(header, 4), total.toSql(0)) << "the header's total against the lines under it";
-    exec(QStringLiteral("DELETE FROM $DB.rff_detail WHERE rff_id BETWEEN 9201 AND 9204"));
-    exec(QStringLiteral("DELETE FROM $DB.rff WHERE id BETWEEN 9201 AND 9204"));
+    for (const QStringList& line : mcm->lines)
+        total += Amount::fromText(line[6]);
+    EXPECT_EQ(mcm->header[3], QString::number(mcm->lines.size())) << "the header's count against the lines under it";
+    EXPECT_EQ(mcm->header[4], total.toSql(0)) << "the header's total against the lines under it";
 }
 
 // Two transfers of 100,000.50 and 200,000.50 are written as the whole
@@ -152,46 +180,20 @@ TEST_F(ReportScopeDuringRead, BulkTransferHeaderCountsAndTotalsTheLinesUnderIt)
 // the 300,002 the lines add up to, not the 300,001 of the unrounded sum.
 TEST_F(ReportScopeDuringRead, BulkTransferHeaderTotalIsTheSumOfTheRoundedLines)
 {
-    exec(QStringLiteral("DELETE FROM $DB.rff_detail WHERE rff_id BETWEEN 9211 AND 9212"));
-    exec(QStringLiteral("DELETE FROM $DB.rff WHERE id BETWEEN 9211 AND 9212"));
-    exec(QStringLiteral(
-        "INSERT INTO $DB.rff (id, no_rff, request_by, request_date, kode_kantor, subject, request_status, request_funding) VALUES "
-        "(9211, 'H1', 'akt1', '2024-06-29', '010', 'S1', 'APPROVED', 100000.50), "
-        "(9212, 'H2', 'akt1', '2024-06-30', '010', 'S2', 'APPROVED', 200000.50)"));
-    exec(QStringLiteral(
-        "INSERT INTO $DB.rff_detail (rff_id, kode_trans, deskripsi_trans, rek_transfer, kode_bank, nama_bank, kode_transfer, "
-        "d_or_k, subject, jumlah) VALUES "
-        "(9211, '200', 'PENARIKAN TABUNGAN NASABAH', 'H1', '008', 'MANDIRI', 'LLG', 'D', 'PEMILIK 1', 100000.50), "
-        "(9212, '200', 'PENARIKAN TABUNGAN NASABAH', 'H2', '008', 'MANDIRI', 'LLG', 'D', 'PEMILIK 2', 200000.50)"));
+    writeRequests({"9211|H1|010|APPROVED|100000.50", "9212|H2|010|APPROVED|200000.50"});
     loginAs("admin", "1", "001", "001");
-    Tfr_LapTransaksiRFF f;
-    f.kodekantor->setText(QStringLiteral("010"));
-    f.RefreshKodeKantor();
-    f.flg_konsolidasi->setChecked(false);
-    f.tgl1->setDate(QDate(2024, 6, 1));
-    f.tgl2->setDate(kReportDate);
-    f.status->setCurrentText(QStringLiteral("APPROVED"));
+    auto f = openRff("010", false, "APPROVED");
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("mcm.xlsx"));
     answers.nextQuestion(true);
     answers.nextFileName(file);
-    f.bt_excel_mcm->click();
-    QString error;
-    const auto book = zsheet::readXlsx(file, &error);
-    ASSERT_TRUE(book.has_value()) << error.toStdString() << answers.messageTexts().join(u'\n').toStdString();
-    const zsheet::SheetCells& sheet = book->sheets.first();
-    auto text = [&](int r, int c) { return sheet.cell(r, c).toString(); };
-    int header = -1;
-    for (int r = 0; r < sheet.rowCount() && header < 0; ++r)
-        if (text(r, 0) == u"P")
-            header = r;
-    ASSERT_GE(header, 0);
-    ASSERT_EQ(sheet.rowCount(), header + 3);
-    EXPECT_EQ(text(header + 1, 6), QStringLiteral("100001"));
-    EXPECT_EQ(text(header + 2, 6), QStringLiteral("200001"));
-    EXPECT_EQ(text(header, 4), QStringLiteral("300002"));
-    exec(QStringLiteral("DELETE FROM $DB.rff_detail WHERE rff_id BETWEEN 9211 AND 9212"));
-    exec(QStringLiteral("DELETE FROM $DB.rff WHERE id BETWEEN 9211 AND 9212"));
+    f->bt_excel_mcm->click();
+    const auto mcm = readMcm(file);
+    ASSERT_TRUE(mcm) << answers.messageTexts().join(u'\n').toStdString();
+    ASSERT_EQ(mcm->lines.size(), 2);
+    EXPECT_EQ(mcm->lines[0][6], QStringLiteral("100001"));
+    EXPECT_EQ(mcm->lines[1][6], QStringLiteral("200001"));
+    EXPECT_EQ(mcm->header[4], QStringLiteral("300002"));
 }
 
 // The accountant of work area A1 chooses branch 010 through its office 011
