@@ -225,9 +225,8 @@ McmTotals mcmTotals(const QList<Amount>& jumlah)
     McmTotals t;
     for (const Amount& a : jumlah) {
         ++t.count;
-        t.sum += a;
+        t.sum += a.roundTo(Amount::fromInt(1), RoundMode::HalfUp);
     }
-    t.sum = t.sum.roundTo(Amount::fromInt(1), RoundMode::HalfUp);
     return t;
 }
 

@@ -124,8 +124,9 @@ QStringList actionToStatuses(RffAction action);
 std::optional<QString> refuseRffAction(RffAction action, const RffActor& actor, const RffState& state,
                                        const QString& newStatus = {});
 
-// The bulk-transfer header's totals: the number of lines and their sum,
-// rounded half away from zero to whole rupiah after summing.
+// The bulk-transfer header's totals: the number of lines and the sum of
+// their amounts as the lines carry them, each rounded half away from zero
+// to whole rupiah (the bank checks the header against its lines).
 struct McmTotals {
     int count = 0;
     Amount sum;

@@ -110,41 +110,50 @@ void Tfr_LapTransaksiRFF::bt_excel_mcmClick()
     if (running() || !ShowMsg(3, QStringLiteral("Yakin ingin mengexport data Template MCM ?")))
         return;
     QString fault;
-    const std::optional<QString> amountsSql =
-        boundStatement(QStringLiteral("SELECT jumlah FROM {DbName}.view_report_rff") + kSelection, &fault);
-    if (!amountsSql) {
+    // The lines and the amounts they are rounded from, in one read: the
+    // header's count and total are those of the lines under it.
+    const std::optional<QString> linesSql = boundStatement(
+        QStringLiteral("SELECT %1, jumlah AS mcm_jumlah FROM {DbName}.view_report_rff_mcm_detail").arg(mcmColumns()) + kSelection,
+        &fault);
+    if (!linesSql) {
         ShowMsg(2, QStringLiteral("Laporan %1 tidak dapat disusun : %2 tidak dikenal").arg(windowTitle(), fault));
         return;
     }
-    // The header's totals: the lines' count and their sum, rounded once
-    // after summing.
-    auto amounts = fetchRows(*amountsSql);
-    if (!amounts)
+    auto lines = fetchRows(*linesSql);
+    if (!lines)
         return;
+    const int amountColumn = lines->columnIndex(QStringLiteral("mcm_jumlah"));
     QList<Amount> jumlah;
-    for (int r = 0; r < amounts->rowCount(); ++r)
-        jumlah << Amount::fromText(amounts->value(r, 0).toString());
+    for (int r = 0; r < lines->rowCount(); ++r)
+        jumlah << Amount::fromText(lines->text(r, amountColumn));
     const cash::rules::McmTotals totals = cash::rules::mcmTotals(jumlah);
     if (totals.count == 0) {
         // The header row is always there: a sheet of it alone pays nobody.
         ShowMsg(2, QStringLiteral("Maaf tidak ada data !"));
         return;
     }
-    // The views read the variables of the connection the rows are read on:
-    // set in the same round trip, just before the rows.
-    const std::optional<QString> rowsSql = boundStatement(
-        QStringLiteral("SET @pv_tgl = :tgl2, @pv_total_count = %1, @pv_total_sum = %2; "
-                       "SELECT %3 FROM {DbName}.view_report_rff_mcm_header UNION ALL SELECT %3 FROM {DbName}.view_report_rff_mcm_detail")
-                .arg(QString::number(totals.count), totals.sum.toSql(0), mcmColumns())
-            + kSelection,
-        &fault);
-    if (!rowsSql) {
+    // The header view reads the variables of the connection it is read on:
+    // set in the same round trip, just before it.
+    const std::optional<QString> headerSql =
+        boundStatement(QStringLiteral("SET @pv_tgl = :tgl2, @pv_total_count = %1, @pv_total_sum = %2; "
+                                      "SELECT %3 FROM {DbName}.view_report_rff_mcm_header")
+                           .arg(QString::number(totals.count), totals.sum.toSql(0), mcmColumns()),
+                       &fault);
+    if (!headerSql) {
         ShowMsg(2, QStringLiteral("Laporan %1 tidak dapat disusun : %2 tidak dikenal").arg(windowTitle(), fault));
         return;
     }
-    auto rows = fetchRows(*rowsSql);
+    auto rows = fetchRows(*headerSql);
     if (!rows)
         return;
+    const zsheet::DataTable detail = lines->project(mcmColumns().split(QStringLiteral(", ")));
+    rows->reserveRows(rows->rowCount() + detail.rowCount());
+    for (int r = 0; r < detail.rowCount(); ++r) {
+        QVector<QVariant> row;
+        for (int c = 0; c < detail.columnCount(); ++c)
+            row << detail.value(r, c);
+        rows->addRow(row);
+    }
     const QString proposed = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                  .filePath(QStringLiteral("Laporan MCM RFF") + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyhhmmss"))
                                            + QStringLiteral(".xlsx"));

@@ -377,6 +377,20 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
         ShowMsg(2, QStringLiteral("Laporan %1 tidak dapat disusun : %2 tidak dikenal").arg(windowTitle(), fault));
         return std::nullopt;
     }
+    // The wording is taken with the statements, from the filters they were
+    // bound with: the window stays live while the rows are read (for Esc),
+    // and a filter changed meanwhile must not title rows it did not select.
+    const QString title = wording(declaration_.title);
+    const QString period =
+        wording(output == Output::LayoutPrint && !declaration_.layoutPeriod.isEmpty() ? declaration_.layoutPeriod : declaration_.period);
+    const QString description = declaration_.exportTitle.isEmpty() ? title : wording(declaration_.exportTitle);
+    QVector<QPair<QString, QString>> worded;
+    for (const auto& [name, pattern] : declaration_.parameters)
+        worded.push_back({name, wording(pattern)});
+    QHash<QString, QString> layoutMemos;
+    if (output == Output::LayoutPrint)
+        for (auto it = declaration_.layoutMemos.constBegin(); it != declaration_.layoutMemos.constEnd(); ++it)
+            layoutMemos.insert(it.key(), wording(it.value()));
     QVector<QPair<QString, QString>> statements;
     for (const ReportStep& s : *steps)
         statements.push_back({s.name, s.sql});
@@ -414,16 +428,13 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
     }
     if (!declaration_.columns.isEmpty())
         run.exportRows = exportRows(run.exportRows ? *run.exportRows : run.rows);
-    const QString title = wording(declaration_.title);
-    const QString period =
-        wording(output == Output::LayoutPrint && !declaration_.layoutPeriod.isEmpty() ? declaration_.layoutPeriod : declaration_.period);
-    run.description = declaration_.exportTitle.isEmpty() ? title : wording(declaration_.exportTitle);
+    run.description = description;
     // The standard set: the Rave-style parameters (PrepareReport adds the
     // user, bank and footer ones) and the same values as layout memos.
     const QHash<QString, QVariant> standard = StandardReportParameters();
     run.parameters = {{QStringLiteral("cJudul"), title}, {QStringLiteral("cPeriode"), period}};
-    for (const auto& [name, pattern] : declaration_.parameters)
-        run.parameters.insert(name, wording(pattern));
+    for (const auto& [name, text] : worded)
+        run.parameters.insert(name, text);
     for (const ReportStep& s : *steps) {
         if (!s.parameters)
             continue;
@@ -445,8 +456,7 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
         {QStringLiteral("MemoCFooter"), standard.value(QStringLiteral("cFooter")).toString()},
         {QStringLiteral("MemoCNamaPT"), QString()},
     };
-    if (output == Output::LayoutPrint)
-        for (auto it = declaration_.layoutMemos.constBegin(); it != declaration_.layoutMemos.constEnd(); ++it)
-            run.memos.insert(it.key(), wording(it.value()));
+    for (auto it = layoutMemos.constBegin(); it != layoutMemos.constEnd(); ++it)
+        run.memos.insert(it.key(), it.value());
     return run;
 }

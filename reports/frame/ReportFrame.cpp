@@ -1146,10 +1146,9 @@ void Tfr_ReportFrame::showRun(Output output, const ReportRun& run)
     if (QWidget* owner = parentWidget(); owner && preview->parentWidget() != owner)
         preview->setParent(owner, preview->windowFlags() | Qt::Window);
     preview->setWindowTitle(QStringLiteral("Print Preview - ") + windowTitle());
-    if (layout) {
-        for (QWidget* b : {static_cast<QWidget*>(preview->bt_export_xls), static_cast<QWidget*>(preview->bt_export_xlsx),
-                           static_cast<QWidget*>(preview->bt_export_xls2)})
-            b->hide();
+    // The toolbar's "Export Data ke File Excel": every field of the rows,
+    // under the name prefix + stamp.
+    const auto addSheetExport = [&] {
         Tfr_FormPreview::SheetExportJob job;
         job.rows = exported;
         job.sheetTitle = captionPart(windowTitle());
@@ -1159,12 +1158,20 @@ void Tfr_ReportFrame::showRun(Output output, const ReportRun& run)
                                                   + stamp.toString(QStringLiteral("ddMMyyyyhhmmss")),
                                               QStringLiteral("xls"));
         preview->AddSheetExportButton(job);
+    };
+    if (layout) {
+        for (QWidget* b : {static_cast<QWidget*>(preview->bt_export_xls), static_cast<QWidget*>(preview->bt_export_xlsx),
+                           static_cast<QWidget*>(preview->bt_export_xls2)})
+            b->hide();
+        addSheetExport();
     } else {
         preview->bt_export_xls->hide();
         preview->bt_export_xls2->show();
         preview->SetExportRows(0, exported, run.description);
         for (int i = 0; i < run.moreSheets.size() && i < 2; ++i)
             preview->SetExportRows(i + 1, run.moreSheets[i].first, run.moreSheets[i].second);
+        if (config_.previewSheetExport)
+            addSheetExport();
     }
     preview->SetReport(std::move(pages));
     lastPreview_ = preview;

@@ -172,6 +172,9 @@ struct ReportConfig {
     // The layout print's export file name: prefix + stamp (ddMMyyyyhhmmss) + ".xls".
     QString exportPrefix;
     bool exportStampNow = false;  // the current date and time; else the business date
+    // The shared preview gets the layout print's "Export Data ke File Excel"
+    // button too (under the name above).
+    bool previewSheetExport = false;
     QString simpleExportTitle;    // the simple export's title line
 
     bool printLimit = false;      // MAX_LIMIT_LAPORAN prints per form, key, office, user and period

@@ -74,7 +74,12 @@ Fragment officeFragment(const OfficeChoice& c, const UserScope& user, const Offi
     case OfficeShape::A:
     case OfficeShape::B:
         if (isAll(c.area)) {
-            f.condition = inOfficesWhere(col, o.dbName, QStringLiteral("kode_cabang = ") + quote(c.office.trimmed()));
+            // A user held to his area takes, of the branch's offices, only
+            // those of his area: his work-area list offers no other.
+            QString where = QStringLiteral("kode_cabang = ") + quote(c.office.trimmed());
+            if (user.hasArea())
+                where += QStringLiteral(" AND kode_area = ") + quote(user.area.trimmed());
+            f.condition = inOfficesWhere(col, o.dbName, where);
             f.description += QStringLiteral(", Konsolidasi Area Kerja");
         } else {
             f.condition = QStringLiteral(" AND %1=%2").arg(col, quote(c.area.trimmed()));

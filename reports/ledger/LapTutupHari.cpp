@@ -36,6 +36,9 @@ const ReportDeclaration& Tfr_LapTutupHari::Declaration()
         c.dateCaption = QStringLiteral("Periode");
         c.outputs = Output::SharedPreview | Output::Designer;
         c.previewModal = true;
+        c.previewSheetExport = true;
+        c.exportPrefix = QStringLiteral("Laporan Tutup Hari");
+        c.exportStampNow = true;
         c.readOnReplica = true;
         ReportInput kind;
         kind.kind = ReportInput::Kind::Choice;

@@ -262,13 +262,14 @@ TEST(RffTransitions, TheRequesterNeverPassesHisOwnRequest)
 
 // --- bulk transfer and print ---
 
-TEST(RffMcm, TotalsRoundAfterSumming)
+TEST(RffMcm, TotalsAreTheSumOfTheRoundedLines)
 {
     const McmTotals t = mcmTotals({a("1500000.40"), a("2000000"), a("499999.50")});
     EXPECT_EQ(t.count, 3);
-    EXPECT_EQ(t.sum, a("4000000"));  // 3,999,999.90 rounded once; rounding each line would give 4,000,000 too, by luck
-    const McmTotals half = mcmTotals({a("0.25"), a("0.25")});
-    EXPECT_EQ(half.sum, a("1"));  // 0.50 rounds half up; each 0.25 alone would round to 0
+    EXPECT_EQ(t.sum, a("4000000"));  // 1,500,000 + 2,000,000 + 500,000
+    // Rounding the sum once would give 1 and 300,001: not what the lines add up to.
+    EXPECT_EQ(mcmTotals({a("0.25"), a("0.25")}).sum, Amount());
+    EXPECT_EQ(mcmTotals({a("100000.50"), a("200000.50")}).sum, a("300002"));
     EXPECT_EQ(mcmTotals({}).count, 0);
     EXPECT_EQ(mcmTotals({}).sum, Amount());
 }

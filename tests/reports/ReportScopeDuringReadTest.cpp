@@ -261,7 +261,11 @@ TEST_F(ReportScopeDuringRead, ClosingLogExportProposesLaporanTutupHari)
         auto& preview = static_cast<Tfr_FormPreview&>(d);
         answers.nextQuestion(true);
         answers.nextFileName(file);
-        preview.bt_export_xls2->click();
+        if (!preview.btnExportExcel) {
+            ADD_FAILURE() << "the preview has no \"Export Data ke File Excel\" button";
+            return int(QDialog::Rejected);
+        }
+        preview.btnExportExcel->click();
         exported = true;
         return int(QDialog::Rejected);
     });
