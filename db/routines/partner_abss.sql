@@ -100,58 +100,29 @@ BEGIN
 END$$
 
 -- Puts one loan into the programme, attached to the selection run `p_id_abss`:
--- only while its state is 0 (checked under the loan's lock), as the buyer's
--- customer (shared by the customer's loans), loan, collateral and schedule
--- rows; the loan then is in state 3. Buyer columns without a source in the
+-- only while its state is 0 (checked under the loan's lock, the guard's
+-- message when not), as the buyer's customer (shared by the customer's
+-- loans), loan, collateral and schedule rows, written as a batch of one;
+-- the loan then is in state 3. Buyer columns without a source in the
 -- bank's data stay empty.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_insert_abss_rekening(p_rek VARCHAR(25), p_id_abss BIGINT)
 MODIFIES SQL DATA
 BEGIN
-  DECLARE v_awalan VARCHAR(50) DEFAULT ${DbName}.abss_awalan_refno();
-  DECLARE v_refno VARCHAR(70) DEFAULT CONCAT(v_awalan, p_rek);
   DECLARE v_alasan VARCHAR(200);
   IF NOT EXISTS (SELECT 1 FROM ${DbName}.abss_master WHERE id_abss = p_id_abss) THEN
     SET v_alasan = CONCAT('Data pemilihan ABSS ', IFNULL(p_id_abss, ''), ' tidak ada...!');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
   CALL ${DbName}.sp_KreKunciABSS(p_rek, '0');
-  INSERT IGNORE INTO ${DbName}.abss_cif (refnocustid, din, custtype, fullname, custname, custaddress, custkel, custkec, custcity,
-                                         custprov, custzip, idtype, idnumber, idexpired, gender, maritalstatus, birthdate, birthplace,
-                                         mmn, npwp, phoneno, mobileno, branchcode)
-  SELECT CONCAT(v_awalan, n.nasabah_id), n.nasabah_id, 'I', n.nama_nasabah, n.nama_nasabah, n.alamat, n.desa, n.kecamatan, n.kota_kab,
-         n.propinsi, n.kodepos, n.jenis_id, n.no_id, n.masa_berlaku_ktp, n.jenis_kelamin, n.status_marital, n.tgllahir, n.tempatlahir,
-         n.nama_ibu_kandung, n.npwp, n.telpon, n.hp, k.kode_kantor
-    FROM ${DbName}.kredit k JOIN ${DbName}.nasabah n ON n.nasabah_id = k.nasabah_id
-   WHERE k.no_rekening = p_rek;
-  INSERT INTO ${DbName}.abss_loan (refno, refnocustid, id_abss, abss, kode_kantor, objectvalue, principaltotal, tenor, tenorunit,
-                                   loantype, effectiverate, installment, firstinstdate, branchcode, Intrestratecust, disbursedate)
-  SELECT v_refno, CONCAT(v_awalan, k.nasabah_id), p_id_abss, 3, k.kode_kantor, k.jml_pinjaman,
-         (SELECT IFNULL(SUM(CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN t.pokok WHEN 3 THEN -t.pokok ELSE 0 END), 0)
-            FROM ${DbName}.kretrans t WHERE t.no_rekening = k.no_rekening),
-         k.jml_angsuran, k.satuan_waktu_angsuran, k.type_kredit, k.suku_bunga,
-         (SELECT b.pokok + b.bunga FROM ${DbName}.kretrans b WHERE b.no_rekening = k.no_rekening AND b.my_kode_trans = '200'
-           ORDER BY b.tgl_trans, b.angsuran_ke, b.kretrans_id LIMIT 1),
-         (SELECT MIN(b.tgl_trans) FROM ${DbName}.kretrans b WHERE b.no_rekening = k.no_rekening AND b.my_kode_trans = '200'),
-         k.kode_kantor, k.suku_bunga, k.tgl_realisasi
-    FROM ${DbName}.kredit k WHERE k.no_rekening = p_rek;
-  INSERT INTO ${DbName}.abss_collateral (refno, productcode, merkcode, collateralno, collateraldate, collateralname, collateraldesctype,
-                                         engineno, chassisno, collateralyear, color, collateralkind, policeno)
-  SELECT v_refno, ka.kend_jenis_kendaraan, ka.kend_merk, ka.agunan_id, ka.tanah_tgl_sertifikat,
-         COALESCE(NULLIF(ka.kend_atas_nama, ''), ka.tanah_nama_pemilik), ka.deskripsi_ringkas, ka.kend_no_mesin, ka.kend_no_rangka,
-         ka.kend_tahun_pembuatan, ka.kend_warna, ka.kode_jenis_agunan, ka.kend_no_polisi
-    FROM ${DbName}.kredit k
-    JOIN ${DbName}.kre_agunan ka
-      ON ka.agunan_id IN (k.agunan_id1, k.agunan_id2, k.agunan_id3, k.agunan_id4, k.agunan_id5) OR ka.no_rekening_agunan = k.no_rekening
-   WHERE k.no_rekening = p_rek
-   ORDER BY ka.agunan_id;
-  CALL ${DbName}.sp_insert_abss_loan_schedule_rekening(p_rek);
-  UPDATE ${DbName}.kredit SET abss = 3 WHERE no_rekening = p_rek;
+  -- A schedule left behind goes first (the batch leaves it to this path).
+  DELETE FROM ${DbName}.abss_loan_schedule WHERE refno = CONCAT(${DbName}.abss_awalan_refno(), p_rek);
+  CALL ${DbName}.sp_insert_abss_kumpulan(p_id_abss, JSON_ARRAY(p_rek));
 END$$
 
 -- A batch of loans into the selection run `p_id_abss`, in one transaction
 -- (the caller's): `p_rekening` is a JSON array of loan accounts in the
--- user's order. Each loan gets the rows sp_insert_abss_rekening gives it,
--- with the same figures and in the same order: the loans are locked in key
+-- user's order. Each loan gets the buyer's customer, loan, collateral and
+-- schedule rows, in the order chosen: the loans are locked in key
 -- order first and a loan that is not there, not in state 0 under its lock
 -- or named twice is left out (the caller lists it) while the others go in;
 -- the rows are read and written a kind at a time for the whole batch. A
