@@ -231,6 +231,25 @@ QString BranchOfficeSet(zdb::SqlConnection& c, const QString& branch)
         .arg(sandi == u"001" ? QStringLiteral("SELECT 'HO' AS kode_kantor UNION ALL ") : QString(), DbName, c.quote(branch));
 }
 
+namespace {
+
+// The branch's offices as BranchOfficeSet gives them, named in a list read
+// now: the list's condition goes into every batch's keyset read, and a
+// subquery there is joined in as a semi-join, so that the server reads and
+// sorts every asset after the batch's start for every batch (a run growing
+// with the square of its assets).
+QString namedBranchOfficeSet(zdb::SqlConnection& c, const QString& branch)
+{
+    zdb::SqlQuery q(&c, StatementPrefix() + QStringLiteral("SELECT kode_kantor FROM %1 o ORDER BY kode_kantor").arg(BranchOfficeSet(c, branch)));
+    q.openOrThrow();
+    QStringList offices;
+    for (q.first(); !q.eof(); q.next())
+        offices << c.quote(q.text(QStringLiteral("kode_kantor")));
+    return offices.isEmpty() ? QStringLiteral("(NULL)") : u'(' + offices.join(QStringLiteral(", ")) + u')';
+}
+
+}  // namespace
+
 QString DepreciationListCondition(zdb::SqlConnection& c, const DepreciationRequest& r, bool bookAbove0)
 {
     const QString start = SqlDate(r.listStart);
@@ -238,7 +257,7 @@ QString DepreciationListCondition(zdb::SqlConnection& c, const DepreciationReque
     if (bookAbove0)
         sql += QStringLiteral(" AND (inv.nilai_buku > 0 OR (inv.tanggal_valuta >= %1 AND inv.nilai_buku <= 0))").arg(start);
     if (r.branch != u"*")
-        sql += QStringLiteral(" AND inv.kode_kantor IN %1").arg(BranchOfficeSet(c, r.branch));
+        sql += QStringLiteral(" AND inv.kode_kantor IN %1").arg(namedBranchOfficeSet(c, r.branch));
     if (r.skipDefinition07)
         sql += QStringLiteral(" AND inv.kode_integrasi <> '07'");
     if (!r.definition.isEmpty())

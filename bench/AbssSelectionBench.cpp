@@ -1,12 +1,15 @@
-// Selecting 10,000 loans for the asset buyer as the selection screen does
-// (one transaction a loan: the guard, the buyer's customer, loan,
-// collateral and schedule rows) and writing their four loan-sale files,
-// against a floor: the same buyer rows made by set-based statements and the
-// file rows fetched plainly. Prints both times, whether the buyer rows are
-// equal and whether the files are equal byte for byte.
+// Selecting loans for the asset buyer as the selection screen does (a
+// thousand loans a call and a transaction: the guard under the loans' locks,
+// the buyer's customer, loan, collateral and schedule rows) and writing
+// their four loan-sale files, against a floor: the same buyer rows made by
+// set-based statements over every loan at once and the file rows fetched
+// plainly. Min and median of three rounds at each size, whether the buyer
+// rows and the files are equal; at 10,000 loans and fewer also the
+// loan-by-loan path (one transaction a loan) once, with its rows compared.
 //
 // Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh start_db gives
-// them); skipped without.
+// them); skipped without. The command line's numbers are the sizes (10000
+// and 100000 without any); BENCH_ROUNDS sets the rounds.
 #include "core/DataModule.h"
 #include "core/Messages.h"
 #include "core/SaveScript.h"
@@ -18,44 +21,38 @@
 
 #include "bench/BenchDb.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
 
 namespace {
 
-bool g_ready = false;
-const QString kSchema = QStringLiteral("zbench_abss");
-constexpr int kLoans = 10000;
+QString kSchema = QStringLiteral("zbench_abss");
+int g_loans = 10000;
+int g_rounds = 3;
 
-bool prepare()
+// g_loans loans of g_loans / 2 customers, each disbursed with three bills
+// and a first payment.
+bool generate()
 {
-    if (!OpenBenchSchema(kSchema))
-        return false;
-    LoginUserId = QStringLiteral("701");
-    LoginKodeKantor = QStringLiteral("001");
-    SystemDate = QDate(2024, 3, 15);
-    messageHooks().showMsg = [](int, const QString& text) {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-        return false;
-    };
-    // kLoans loans of kLoans / 2 customers, each disbursed with three bills
-    // and a first payment.
     const QString s = kSchema;
+    for (const char* t : {"kretrans", "kredit", "nasabah"})
+        if (!RunBenchSql(QStringLiteral("DELETE FROM %1.%2").arg(s, QString::fromLatin1(t))))
+            return false;
     return RunBenchSql(QStringLiteral("INSERT INTO %1.nasabah (nasabah_id, nama_nasabah, alamat, kota_kab) "
                                       "SELECT CONCAT('C', seq), CONCAT('NASABAH ', seq), CONCAT('JL MAWAR ', seq), 'GARUT' "
                                       "FROM seq_1_to_%2")
                            .arg(s)
-                           .arg(kLoans / 2))
+                           .arg(g_loans / 2))
         && RunBenchSql(QStringLiteral("INSERT INTO %1.kredit (no_rekening, nasabah_id, kode_kantor, type_kredit, tgl_realisasi, "
                                       "jml_pinjaman, jml_angsuran, suku_bunga, verifikasi, saldo_akhir, satuan_waktu_angsuran) "
                                       "SELECT CONCAT('001-01-', LPAD(seq, 6, '0')), CONCAT('C', (seq - 1) DIV 2 + 1), '001', 100, "
                                       "'2024-01-15', 12000000, 3, 12.5, 1, 8000000, 'B' FROM seq_1_to_%2")
                               .arg(s)
-                              .arg(kLoans))
+                              .arg(g_loans))
         && RunBenchSql(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, "
                                       "bunga) SELECT 900000000 + seq * 10 + k.n, CONCAT('001-01-', LPAD(seq, 6, '0')), "
                                       "CASE k.n WHEN 0 THEN '100' WHEN 4 THEN '300' ELSE '200' END, "
@@ -63,7 +60,15 @@ bool prepare()
                                       "IF(k.n = 4, 1, k.n), IF(k.n = 0, 12000000, 4000000), IF(k.n = 0, 0, 125000) "
                                       "FROM seq_1_to_%2 JOIN (SELECT seq AS n FROM seq_0_to_4) k")
                               .arg(s)
-                              .arg(kLoans));
+                              .arg(g_loans));
+}
+
+QStringList allAccounts()
+{
+    QStringList accounts;
+    for (int i = 1; i <= g_loans; ++i)
+        accounts << QStringLiteral("001-01-%1").arg(i, 6, 10, QLatin1Char('0'));
+    return accounts;
 }
 
 // Every buyer row, one text a table, for comparing two ways of making them.
@@ -75,7 +80,8 @@ QString buyerRows()
                             "effectiverate, installment, firstinstdate, branchcode, Intrestratecust, disbursedate FROM %1.abss_loan "
                             "ORDER BY refno",
                             "SELECT refno, period, duedate, principal, interest, principalpaid, interestpaid, paidsts, paiddate "
-                            "FROM %1.abss_loan_schedule ORDER BY refno, period"}) {
+                            "FROM %1.abss_loan_schedule ORDER BY refno, period",
+                            "SELECT no_rekening, abss FROM %1.kredit ORDER BY no_rekening"}) {
         const zsheet::DataTable t = zsheet::DataTable::fetch(dm_qln1->MyCon2, QString::fromLatin1(sql).arg(kSchema));
         for (int r = 0; r < t.rowCount(); ++r)
             for (int c = 0; c < t.columnCount(); ++c)
@@ -138,71 +144,102 @@ void selectSetBased(qint64 run)
     RunBenchSql(QStringLiteral("UPDATE %1.kredit SET abss = 3 WHERE abss = 0").arg(s));
 }
 
-void BM_SelectTenThousandLoans(benchmark::State& state)
+void writeFloorFiles(const QString& folder)
 {
-    if (!g_ready) {
-        state.SkipWithError("no test server");
-        return;
-    }
-    zdb::SqlConnection& c = dm_qln1->MyCon2;
-    for (auto _ : state) {
-        QTemporaryDir dir;
-        resetProgramme();
-        QElapsedTimer timer;
-        timer.start();
-        const qint64 run = partner::InsertAbssSelectionRun(SystemDate);
-        int selected = 0;
-        for (int i = 1; i <= kLoans; ++i) {
-            const QString account = QStringLiteral("001-01-%1").arg(i, 6, 10, QLatin1Char('0'));
-            if (zdb::runScript(c, partner::AbssSelectionScript(account, run).join(QStringLiteral("\r\n"))).ok)
-                ++selected;
+    QDir().mkpath(folder);
+    for (partner::rules::SaleFile f : partner::rules::SaleFiles()) {
+        const zsheet::DataTable rows = zsheet::DataTable::fetch(dm_qln1->MyCon2, partner::rules::SaleFileQuery(f, 3, kSchema));
+        QFile out(QDir(folder).filePath(partner::rules::SaleFileName(f, QStringLiteral("Batch1"))));
+        out.open(QIODevice::WriteOnly);
+        const auto& columns = partner::rules::SaleFileColumns(f);
+        for (int r = 0; r < rows.rowCount(); ++r) {
+            QVector<QVariant> values(rows.columnCount());
+            for (int col = 0; col < rows.columnCount(); ++col)
+                values[col] = rows.value(r, col);
+            out.write(partner::rules::Windows1252(partner::rules::SaleFileLine(values, columns)));
         }
-        const double selectMs = double(timer.nsecsElapsed()) / 1e6;
-        timer.start();
-        QString error;
-        const QString oursFolder = dir.filePath(QStringLiteral("ours"));
-        partner::WriteAbssSaleFiles(oursFolder, QStringLiteral("Batch1"), 3, &error);
-        const double filesMs = double(timer.nsecsElapsed()) / 1e6;
-        const QString oursRows = buyerRows();
-        const QString oursFiles = filesDigest(oursFolder);
-
-        resetProgramme();
-        timer.start();
-        selectSetBased(partner::InsertAbssSelectionRun(SystemDate));
-        const double floorSelectMs = double(timer.nsecsElapsed()) / 1e6;
-        timer.start();
-        const QString floorFolder = dir.filePath(QStringLiteral("floor"));
-        QDir().mkpath(floorFolder);
-        for (partner::rules::SaleFile f : partner::rules::SaleFiles()) {
-            const zsheet::DataTable rows = zsheet::DataTable::fetch(c, partner::rules::SaleFileQuery(f, 3, kSchema));
-            QFile out(QDir(floorFolder).filePath(partner::rules::SaleFileName(f, QStringLiteral("Batch1"))));
-            out.open(QIODevice::WriteOnly);
-            const auto& columns = partner::rules::SaleFileColumns(f);
-            for (int r = 0; r < rows.rowCount(); ++r) {
-                QVector<QVariant> values(rows.columnCount());
-                for (int col = 0; col < rows.columnCount(); ++col)
-                    values[col] = rows.value(r, col);
-                out.write(partner::rules::Windows1252(partner::rules::SaleFileLine(values, columns)));
-            }
-        }
-        const double floorFilesMs = double(timer.nsecsElapsed()) / 1e6;
-        const bool sameRows = buyerRows() == oursRows;
-        const bool sameFiles = filesDigest(floorFolder) == oursFiles;
-        std::printf("%d loans: %d selected one transaction each in %.0f ms (%.2f ms a loan), files in %.0f ms%s; "
-                    "set-based floor %.0f ms, plain fetch of the file rows %.0f ms; buyer rows %s, files %s\n",
-                    kLoans, selected, selectMs, selectMs / kLoans, filesMs, error.isEmpty() ? "" : qPrintable(QStringLiteral(" (") + error + u')'),
-                    floorSelectMs, floorFilesMs, sameRows ? "equal" : "DIFFERENT", sameFiles ? "equal" : "DIFFERENT");
-        std::fflush(stdout);
-        state.counters["select_ms"] = selectMs;
-        state.counters["files_ms"] = filesMs;
-        state.counters["floor_select_ms"] = floorSelectMs;
-        state.counters["floor_files_ms"] = floorFilesMs;
-        if (!sameRows || !sameFiles)
-            state.SkipWithError("the two ways differ");
     }
 }
-BENCHMARK(BM_SelectTenThousandLoans)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void measure()
+{
+    const QStringList accounts = allAccounts();
+    QTemporaryDir dir;
+    std::vector<double> ours, floor, oursFiles, floorFiles;
+    bool sameRows = true;
+    bool sameFiles = true;
+    int refusedCount = 0;
+    int oneByOne = 0;
+    for (int round = 0; round < g_rounds; ++round) {
+        resetProgramme();
+        ours.push_back(SecondsOf([&] {
+            const qint64 run = partner::InsertAbssSelectionRun(SystemDate);
+            refusedCount = int(partner::SelectAbssLoans(accounts, run, [&](const QString&) { ++oneByOne; }).size());
+        }));
+        const QString oursFolder = dir.filePath(QStringLiteral("ours%1").arg(round));
+        QString error;
+        oursFiles.push_back(SecondsOf([&] { partner::WriteAbssSaleFiles(oursFolder, QStringLiteral("Batch1"), 3, &error); }));
+        if (!error.isEmpty())
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+        const QString oursRows = buyerRows();
+
+        resetProgramme();
+        floor.push_back(SecondsOf([&] { selectSetBased(partner::InsertAbssSelectionRun(SystemDate)); }));
+        const QString floorFolder = dir.filePath(QStringLiteral("floor%1").arg(round));
+        floorFiles.push_back(SecondsOf([&] { writeFloorFiles(floorFolder); }));
+        sameRows = sameRows && buyerRows() == oursRows;
+        sameFiles = sameFiles && filesDigest(floorFolder) == filesDigest(oursFolder);
+    }
+    std::printf("%d loans: %d left out, %d saved one by one; buyer rows %s, files %s\n", g_loans, refusedCount, oneByOne,
+                sameRows ? "equal" : "DIFFERENT", sameFiles ? "equal" : "DIFFERENT");
+    PrintAgainstFloor(qPrintable(QStringLiteral("selection, %1 loans").arg(g_loans)), "s", ours, floor);
+    PrintAgainstFloor(qPrintable(QStringLiteral("loan-sale files, %1 loans").arg(g_loans)), "s", oursFiles, floorFiles);
+
+    // The loan-by-loan path of before (one transaction a loan) for its rows
+    // and its time, where it takes less than a minute.
+    if (g_loans <= 10000) {
+        const QString floorRows = buyerRows();
+        resetProgramme();
+        const double single = SecondsOf([&] {
+            const qint64 run = partner::InsertAbssSelectionRun(SystemDate);
+            for (const QString& account : accounts)
+                zdb::runScript(dm_qln1->MyCon2, partner::AbssSelectionScript(account, run).join(QStringLiteral("\r\n")));
+        });
+        std::printf("%d loans one transaction each: %.3f s (%.2f ms a loan); buyer rows %s\n", g_loans, single, single * 1000 / g_loans,
+                    buyerRows() == floorRows ? "equal" : "DIFFERENT");
+    }
+    std::fflush(stdout);
+}
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunDbBenchmarks(argc, argv, kSchema, g_ready, prepare); }
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    messageHooks().showMsg = [](int, const QString& text) {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        return false;
+    };
+    kSchema += qEnvironmentVariable("BENCH_SCHEMA_SUFFIX");
+    if (!OpenBenchSchema(kSchema)) {
+        std::fprintf(stderr, "no test server\n");
+        return 0;
+    }
+    LoginUserId = QStringLiteral("701");
+    LoginKodeKantor = QStringLiteral("001");
+    SystemDate = QDate(2024, 3, 15);
+    if (const int r = qEnvironmentVariableIntValue("BENCH_ROUNDS"); r > 0)
+        g_rounds = r;
+    try {
+        for (int n : BenchSizes(argc, argv, {10000, 100000})) {
+            g_loans = n;
+            if (!generate())
+                break;
+            measure();
+        }
+    } catch (const zdb::DbError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    DropBenchSchema(kSchema);
+    return 0;
+}

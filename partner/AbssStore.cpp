@@ -9,11 +9,15 @@
 #include "core/pickers/GridSettings.h"
 #include "partner/rules/AbssRules.h"
 #include "platform/db/SqlQuery.h"
+#include "platform/db/SqlScript.h"
 #include "platform/sheet/DataTable.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
 #include <QTemporaryFile>
 
 namespace partner {
@@ -49,6 +53,76 @@ QStringList AbssSelectionScript(const QString& no_rekening, qint64 id_abss)
     QStringList s = NewScript();
     s << QStringLiteral("CALL %1.sp_insert_abss_rekening(%2, %3);").arg(DbName, QuotedStr(no_rekening), QString::number(id_abss));
     return s;
+}
+
+QStringList AbssSelectionBatchScript(const QStringList& accounts, qint64 id_abss)
+{
+    QStringList s = NewScript();
+    s << QStringLiteral("CALL %1.sp_insert_abss_kumpulan(%2, %3);")
+             .arg(DbName, QString::number(id_abss),
+                  QuotedStr(QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(accounts)).toJson(QJsonDocument::Compact))));
+    return s;
+}
+
+namespace {
+
+// The loans of `accounts` that are not in the run `id_abss`, in the given
+// order, each once, with what the guard would say of it now.
+QList<AbssRefusal> LoansLeftOut(const QStringList& accounts, qint64 id_abss)
+{
+    zdb::SqlQuery q(MainConnection(),
+                    StatementPrefix()
+                        + QStringLiteral("SELECT j.no_rekening, k.no_rekening IS NOT NULL AS ada, k.abss "
+                                         "FROM JSON_TABLE(%2, '$[*]' COLUMNS (urut FOR ORDINALITY, no_rekening VARCHAR(25) PATH '$')) j "
+                                         "JOIN (SELECT %1.abss_awalan_refno() AS awalan) p "
+                                         "LEFT JOIN %1.kredit k ON k.no_rekening = j.no_rekening "
+                                         "LEFT JOIN %1.abss_loan al FORCE INDEX (PRIMARY) ON al.refno = CONCAT(p.awalan, j.no_rekening) "
+                                         "AND al.id_abss = %3 "
+                                         "WHERE al.refno IS NULL AND j.no_rekening IS NOT NULL ORDER BY j.urut")
+                              .arg(DbName,
+                                   QuotedStr(QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(accounts)).toJson(QJsonDocument::Compact))),
+                                   QString::number(id_abss)));
+    q.openOrThrow();
+    QList<AbssRefusal> out;
+    QSet<QString> seen;
+    for (q.first(); !q.eof(); q.next()) {
+        const QString account = q.text(QStringLiteral("no_rekening"));
+        if (seen.contains(account))
+            continue;
+        seen.insert(account);
+        out.append({account, q.integer(QStringLiteral("ada")) == 0
+                                 ? QStringLiteral("No Rekening %1 tidak ada...!").arg(account)
+                                 : QStringLiteral("No Rekening %1 sudah diproses user lain (status ABSS %2)...!")
+                                       .arg(account, q.text(QStringLiteral("abss")))});
+    }
+    return out;
+}
+
+}  // namespace
+
+QList<AbssRefusal> SelectAbssLoans(const QStringList& accounts, qint64 id_abss,
+                                   const std::function<void(const QString& account)>& oneByOne)
+{
+    QList<AbssRefusal> refused;
+    zdb::SqlConnection& c = *MainConnection();
+    for (qsizetype from = 0; from < accounts.size(); from += kAbssSelectionBatch) {
+        const QStringList batch = accounts.mid(from, kAbssSelectionBatch);
+        const zdb::ScriptResult r = zdb::runScript(c, AbssSelectionBatchScript(batch, id_abss).join(QStringLiteral("\r\n")));
+        if (r.connectionLost)
+            // The lost session may still commit the batch: it is ended
+            // before the loans are read back.
+            c.endLostSession();
+        const QList<AbssRefusal> left = LoansLeftOut(batch, id_abss);
+        if (r.ok) {
+            refused += left;
+            continue;
+        }
+        // The batch failed whole (or its outcome was lost): the loans it did
+        // not put in go one at a time, each with its own reason.
+        for (const AbssRefusal& l : left)
+            oneByOne(l.no_rekening);
+    }
+    return refused;
 }
 
 QStringList AbssReturnScript(const QString& refno)

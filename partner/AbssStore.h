@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace partner {
 
@@ -23,6 +24,27 @@ QString NextAbssBatchName();
 
 // One loan into the run `id_abss` (0 -> 3).
 QStringList AbssSelectionScript(const QString& no_rekening, qint64 id_abss);
+// The loans a selection puts in with one statement and one transaction.
+inline constexpr int kAbssSelectionBatch = 1000;
+// A batch of at most kAbssSelectionBatch loans, in the user's order, into
+// the run `id_abss`: each gets what AbssSelectionScript gives it; a loan
+// that is not there or no longer in state 0 is left out and the rest go in.
+QStringList AbssSelectionBatchScript(const QStringList& accounts, qint64 id_abss);
+
+// A loan that a selection left out, with the guard's reason.
+struct AbssRefusal {
+    QString no_rekening;
+    QString reason;
+};
+// Selects `accounts` (in the user's order) into the run `id_abss` a batch at
+// a time on the main connection, without a question. The loans of a batch
+// that failed whole and did not go in are handed to `oneByOne` (the screen's
+// own save of one loan, with its question), one at a time. Returns the
+// loans that the batches left out. Raises zdb::DbError when the loans of a
+// failed batch cannot be read back.
+QList<AbssRefusal> SelectAbssLoans(const QStringList& accounts, qint64 id_abss,
+                                   const std::function<void(const QString& account)>& oneByOne);
+
 // One loan out of the programme (3 or 2 -> 0), by its buyer reference.
 QStringList AbssReturnScript(const QString& refno);
 // Every loan in state 3 to state 2, with the buyer schedules of `scheduled`

@@ -269,11 +269,25 @@ void Tfr_pemilihan_kredit_ABSS::selectLoans()
         DBGridEh1->clearSelection();
         return;
     }
-    for (const QString& account : accounts) {
-        SaveOptions options;
-        options.question = SaveQuestion::SimpanRek(account);
-        options.errorFirst = true;
-        SaveScriptWithRetry(partner::AbssSelectionScript(account, run), kAbssSelectionForm, options);
+    // Every loan goes in or stays out on its own: a batch leaves out the
+    // loans its guard refuses and goes on; the loans of a batch that failed
+    // whole are saved one at a time, each with its own question.
+    QList<partner::AbssRefusal> refused;
+    try {
+        refused = partner::SelectAbssLoans(accounts, run, [run](const QString& account) {
+            SaveOptions options;
+            options.question = SaveQuestion::SimpanRek(account);
+            options.errorFirst = true;
+            SaveScriptWithRetry(partner::AbssSelectionScript(account, run), kAbssSelectionForm, options);
+        });
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+    if (!refused.isEmpty()) {
+        QStringList reasons;
+        for (const partner::AbssRefusal& r : refused)
+            reasons << r.reason;
+        ShowMsg(2, reasons.join(QStringLiteral("\r\n")));
     }
     RefreshLists();
 }

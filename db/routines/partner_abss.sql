@@ -100,51 +100,163 @@ BEGIN
 END$$
 
 -- Puts one loan into the programme, attached to the selection run `p_id_abss`:
--- only while its state is 0 (checked under the loan's lock), as the buyer's
--- customer (shared by the customer's loans), loan, collateral and schedule
--- rows; the loan then is in state 3. Buyer columns without a source in the
+-- only while its state is 0 (checked under the loan's lock, the guard's
+-- message when not), as the buyer's customer (shared by the customer's
+-- loans), loan, collateral and schedule rows, written as a batch of one;
+-- the loan then is in state 3. Buyer columns without a source in the
 -- bank's data stay empty.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_insert_abss_rekening(p_rek VARCHAR(25), p_id_abss BIGINT)
 MODIFIES SQL DATA
 BEGIN
-  DECLARE v_awalan VARCHAR(50) DEFAULT ${DbName}.abss_awalan_refno();
-  DECLARE v_refno VARCHAR(70) DEFAULT CONCAT(v_awalan, p_rek);
   DECLARE v_alasan VARCHAR(200);
   IF NOT EXISTS (SELECT 1 FROM ${DbName}.abss_master WHERE id_abss = p_id_abss) THEN
     SET v_alasan = CONCAT('Data pemilihan ABSS ', IFNULL(p_id_abss, ''), ' tidak ada...!');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
   CALL ${DbName}.sp_KreKunciABSS(p_rek, '0');
+  -- A schedule left behind goes first (the batch leaves it to this path).
+  DELETE FROM ${DbName}.abss_loan_schedule WHERE refno = CONCAT(${DbName}.abss_awalan_refno(), p_rek);
+  CALL ${DbName}.sp_insert_abss_kumpulan(p_id_abss, JSON_ARRAY(p_rek));
+END$$
+
+-- A batch of loans into the selection run `p_id_abss`, in one transaction
+-- (the caller's): `p_rekening` is a JSON array of loan accounts in the
+-- user's order. Each loan gets the buyer's customer, loan, collateral and
+-- schedule rows, in the order chosen: the loans are locked in key
+-- order first and a loan that is not there, not in state 0 under its lock
+-- or named twice is left out (the caller lists it) while the others go in;
+-- the rows are read and written a kind at a time for the whole batch. A
+-- failure of any statement undoes the batch whole: the caller then puts
+-- its loans in one at a time.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_insert_abss_kumpulan(p_id_abss BIGINT, p_rekening LONGTEXT)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_awalan VARCHAR(50) DEFAULT ${DbName}.abss_awalan_refno();
+  DECLARE v_alasan VARCHAR(200);
+  DECLARE v_n INT;
+  IF NOT EXISTS (SELECT 1 FROM ${DbName}.abss_master WHERE id_abss = p_id_abss) THEN
+    SET v_alasan = CONCAT('Data pemilihan ABSS ', IFNULL(p_id_abss, ''), ' tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  CREATE OR REPLACE TEMPORARY TABLE tmp_abss_pilih (
+    urut INT NOT NULL PRIMARY KEY,
+    no_rekening VARCHAR(25) NOT NULL,
+    refno VARCHAR(70) NOT NULL,
+    ulang TINYINT NOT NULL DEFAULT 0,
+    ambil TINYINT NOT NULL DEFAULT 0,
+    KEY ix_rek (no_rekening)
+  );
+  INSERT INTO tmp_abss_pilih (urut, no_rekening, refno, ulang)
+  SELECT j.urut, j.no_rekening, CONCAT(v_awalan, j.no_rekening),
+         ROW_NUMBER() OVER (PARTITION BY j.no_rekening ORDER BY j.urut) > 1
+    FROM JSON_TABLE(p_rekening, '$[*]' COLUMNS (urut FOR ORDINALITY, no_rekening VARCHAR(25) PATH '$')) j
+   WHERE j.no_rekening IS NOT NULL;
+  -- The loans locked in key order (the guard's lock, a batch at a time),
+  -- then their state read under the locks.
+  SELECT COUNT(*) INTO v_n FROM tmp_abss_pilih t FORCE INDEX (ix_rek)
+    STRAIGHT_JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
+   WHERE t.no_rekening >= '' FOR UPDATE;
+  UPDATE tmp_abss_pilih t JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
+     SET t.ambil = 1
+   WHERE k.abss = 0 AND t.ulang = 0;
+
   INSERT IGNORE INTO ${DbName}.abss_cif (refnocustid, din, custtype, fullname, custname, custaddress, custkel, custkec, custcity,
                                          custprov, custzip, idtype, idnumber, idexpired, gender, maritalstatus, birthdate, birthplace,
                                          mmn, npwp, phoneno, mobileno, branchcode)
   SELECT CONCAT(v_awalan, n.nasabah_id), n.nasabah_id, 'I', n.nama_nasabah, n.nama_nasabah, n.alamat, n.desa, n.kecamatan, n.kota_kab,
          n.propinsi, n.kodepos, n.jenis_id, n.no_id, n.masa_berlaku_ktp, n.jenis_kelamin, n.status_marital, n.tgllahir, n.tempatlahir,
          n.nama_ibu_kandung, n.npwp, n.telpon, n.hp, k.kode_kantor
-    FROM ${DbName}.kredit k JOIN ${DbName}.nasabah n ON n.nasabah_id = k.nasabah_id
-   WHERE k.no_rekening = p_rek;
+    FROM tmp_abss_pilih t
+    JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
+    JOIN ${DbName}.nasabah n ON n.nasabah_id = k.nasabah_id
+   WHERE t.ambil = 1
+   ORDER BY t.urut;
+
+  -- Each loan's outstanding principal, first bill date and first
+  -- instalment from one grouped read of the batch's transactions.
+  CREATE OR REPLACE TEMPORARY TABLE tmp_abss_angka (
+    no_rekening VARCHAR(25) NOT NULL PRIMARY KEY,
+    saldo DECIMAL(20,2) NULL,
+    pertama DATE NULL,
+    angsuran DECIMAL(20,2) NULL
+  );
+  INSERT INTO tmp_abss_angka (no_rekening, saldo, pertama, angsuran)
+  SELECT x.no_rekening,
+         IFNULL(SUM(CASE FLOOR(x.my_kode_trans / 100) WHEN 1 THEN x.pokok WHEN 3 THEN -x.pokok ELSE 0 END), 0),
+         MIN(IF(x.my_kode_trans = '200', x.tgl_trans, NULL)),
+         MAX(IF(x.ke_tagihan = 1, x.pokok + x.bunga, NULL))
+    FROM (SELECT t.no_rekening, kt.my_kode_trans, kt.pokok, kt.bunga, kt.tgl_trans,
+                 IF(kt.my_kode_trans = '200',
+                    ROW_NUMBER() OVER (PARTITION BY t.no_rekening, kt.my_kode_trans = '200'
+                                       ORDER BY kt.tgl_trans, kt.angsuran_ke, kt.kretrans_id), 0) AS ke_tagihan
+            FROM tmp_abss_pilih t
+            STRAIGHT_JOIN ${DbName}.kretrans kt FORCE INDEX (ix_rekening_tgl) ON kt.no_rekening = t.no_rekening
+           WHERE t.ambil = 1) x
+   GROUP BY x.no_rekening;
   INSERT INTO ${DbName}.abss_loan (refno, refnocustid, id_abss, abss, kode_kantor, objectvalue, principaltotal, tenor, tenorunit,
                                    loantype, effectiverate, installment, firstinstdate, branchcode, Intrestratecust, disbursedate)
-  SELECT v_refno, CONCAT(v_awalan, k.nasabah_id), p_id_abss, 3, k.kode_kantor, k.jml_pinjaman,
-         (SELECT IFNULL(SUM(CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN t.pokok WHEN 3 THEN -t.pokok ELSE 0 END), 0)
-            FROM ${DbName}.kretrans t WHERE t.no_rekening = k.no_rekening),
-         k.jml_angsuran, k.satuan_waktu_angsuran, k.type_kredit, k.suku_bunga,
-         (SELECT b.pokok + b.bunga FROM ${DbName}.kretrans b WHERE b.no_rekening = k.no_rekening AND b.my_kode_trans = '200'
-           ORDER BY b.tgl_trans, b.angsuran_ke LIMIT 1),
-         (SELECT MIN(b.tgl_trans) FROM ${DbName}.kretrans b WHERE b.no_rekening = k.no_rekening AND b.my_kode_trans = '200'),
+  SELECT t.refno, CONCAT(v_awalan, k.nasabah_id), p_id_abss, 3, k.kode_kantor, k.jml_pinjaman, IFNULL(a.saldo, 0),
+         k.jml_angsuran, k.satuan_waktu_angsuran, k.type_kredit, k.suku_bunga, a.angsuran, a.pertama,
          k.kode_kantor, k.suku_bunga, k.tgl_realisasi
-    FROM ${DbName}.kredit k WHERE k.no_rekening = p_rek;
+    FROM tmp_abss_pilih t
+    JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
+    LEFT JOIN tmp_abss_angka a ON a.no_rekening = t.no_rekening
+   WHERE t.ambil = 1
+   ORDER BY t.urut;
+
+  -- The collateral: those named on the loan and those pledged to its
+  -- account, each once.
   INSERT INTO ${DbName}.abss_collateral (refno, productcode, merkcode, collateralno, collateraldate, collateralname, collateraldesctype,
                                          engineno, chassisno, collateralyear, color, collateralkind, policeno)
-  SELECT v_refno, ka.kend_jenis_kendaraan, ka.kend_merk, ka.agunan_id, ka.tanah_tgl_sertifikat,
+  SELECT t.refno, ka.kend_jenis_kendaraan, ka.kend_merk, ka.agunan_id, ka.tanah_tgl_sertifikat,
          COALESCE(NULLIF(ka.kend_atas_nama, ''), ka.tanah_nama_pemilik), ka.deskripsi_ringkas, ka.kend_no_mesin, ka.kend_no_rangka,
          ka.kend_tahun_pembuatan, ka.kend_warna, ka.kode_jenis_agunan, ka.kend_no_polisi
-    FROM ${DbName}.kredit k
+    FROM tmp_abss_pilih t
+    JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
     JOIN ${DbName}.kre_agunan ka
       ON ka.agunan_id IN (k.agunan_id1, k.agunan_id2, k.agunan_id3, k.agunan_id4, k.agunan_id5) OR ka.no_rekening_agunan = k.no_rekening
-   WHERE k.no_rekening = p_rek;
-  CALL ${DbName}.sp_insert_abss_loan_schedule_rekening(p_rek);
-  UPDATE ${DbName}.kredit SET abss = 3 WHERE no_rekening = p_rek;
+   WHERE t.ambil = 1
+   ORDER BY t.urut, ka.agunan_id;
+
+  -- The buyer schedules: each instalment's bills (200) and payments (300).
+  -- A loan in state 0 has none; one left behind makes the insert fail and
+  -- the loans go one at a time, each clearing its own (no batch-wide
+  -- delete, whose gap locks would make two selections wait on each other).
+  CREATE OR REPLACE TEMPORARY TABLE tmp_abss_tagihan (
+    no_rekening VARCHAR(25) NOT NULL,
+    angsuran_ke INT NOT NULL,
+    tgl DATE NULL,
+    pokok DECIMAL(20,2) NULL,
+    bunga DECIMAL(20,2) NULL,
+    b_pokok DECIMAL(20,2) NULL,
+    b_bunga DECIMAL(20,2) NULL,
+    b_tgl DATE NULL,
+    PRIMARY KEY (no_rekening, angsuran_ke)
+  );
+  INSERT INTO tmp_abss_tagihan (no_rekening, angsuran_ke, tgl, pokok, bunga, b_pokok, b_bunga, b_tgl)
+  SELECT t.no_rekening, kt.angsuran_ke,
+         MIN(IF(kt.my_kode_trans = '200', kt.tgl_trans, NULL)),
+         SUM(IF(kt.my_kode_trans = '200', kt.pokok, 0)), SUM(IF(kt.my_kode_trans = '200', kt.bunga, 0)),
+         SUM(IF(FLOOR(kt.my_kode_trans / 100) = 3, kt.pokok, NULL)), SUM(IF(FLOOR(kt.my_kode_trans / 100) = 3, kt.bunga, NULL)),
+         MAX(IF(FLOOR(kt.my_kode_trans / 100) = 3, kt.tgl_trans, NULL))
+    FROM tmp_abss_pilih t
+    STRAIGHT_JOIN ${DbName}.kretrans kt FORCE INDEX (ix_rekening_tgl) ON kt.no_rekening = t.no_rekening
+   WHERE t.ambil = 1 AND (kt.my_kode_trans = '200' OR FLOOR(kt.my_kode_trans / 100) = 3)
+   GROUP BY t.no_rekening, kt.angsuran_ke
+  HAVING SUM(kt.my_kode_trans = '200') > 0;
+  INSERT INTO ${DbName}.abss_loan_schedule (refno, period, duedate, principal, interest, principalpaid, interestpaid, penaltypaid,
+                                            paidsts, paiddate, paidtxndate)
+  SELECT t.refno, b.angsuran_ke, b.tgl, b.pokok, b.bunga, IFNULL(b.b_pokok, 0), IFNULL(b.b_bunga, 0), 0,
+         IF(IFNULL(b.b_pokok, 0) >= b.pokok AND IFNULL(b.b_bunga, 0) >= b.bunga, 1, 0), b.b_tgl, b.b_tgl
+    FROM tmp_abss_pilih t
+    JOIN tmp_abss_tagihan b ON b.no_rekening = t.no_rekening
+   WHERE t.ambil = 1
+   ORDER BY t.urut, b.angsuran_ke;
+
+  UPDATE tmp_abss_pilih t STRAIGHT_JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
+     SET k.abss = 3
+   WHERE t.ambil = 1;
+  DROP TEMPORARY TABLE tmp_abss_pilih, tmp_abss_angka, tmp_abss_tagihan;
 END$$
 
 -- Takes a loan out of the programme: its buyer rows go (its customer row

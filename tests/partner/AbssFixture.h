@@ -17,6 +17,7 @@
 #include "tests/support/LoanRace.h"
 
 #include <QItemSelectionModel>
+#include <initializer_list>
 
 namespace absstest {
 
@@ -62,7 +63,7 @@ inline void resetPortfolio()
     exec(QStringLiteral("DELETE FROM $DB.transaksi_master WHERE modul_id_source = 'ABSS'"));
     exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening LIKE '0__-01-%'"));
     exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening LIKE '0__-01-%'"));
-    exec(QStringLiteral("DELETE FROM $DB.kre_agunan WHERE agunan_id = 'AG-ABSS-1'"));
+    exec(QStringLiteral("DELETE FROM $DB.kre_agunan WHERE agunan_id LIKE 'AG-ABSS-%'"));
     exec(QStringLiteral("REPLACE INTO $DB.nasabah (nasabah_id, nama_nasabah, alamat, kota_kab, no_id, tgllahir) VALUES "
                         "('C1', 'BUDI', 'JL MAWAR 5', 'GARUT', '3205', '1980-02-03'), "
                         "('C2', 'SITI AMINAH', 'JL MELATI|7', 'BANDUNG', '3273', NULL)"));
@@ -108,8 +109,8 @@ protected:
     }
 
     // Selects the accounts (in the selection screen, every office) and
-    // answers both questions Yes.
-    void selectLoans(const QStringList& accounts)
+    // answers both questions Yes, then the further questions with `more`.
+    void selectLoans(const QStringList& accounts, std::initializer_list<bool> more = {})
     {
         runFromMenu<Tfr_pemilihan_kredit_ABSS>("Mfr_pemilihan_kredit_ABSS", [&](Tfr_pemilihan_kredit_ABSS& f) {
             f.MyQDataVXR.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE 0=0"));
@@ -120,6 +121,8 @@ protected:
                                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
             answers.nextQuestion(true);
             answers.nextQuestion(true);
+            for (bool yes : more)
+                answers.nextQuestion(yes);
             press(f, "btn_pindah");
         });
     }

@@ -10,6 +10,9 @@
 
 #include "core/FormPreview.h"
 #include "core/SaveScript.h"
+#include "core/Statements.h"
+#include "core/pickers/GridSettings.h"
+#include "platform/db/SqlScript.h"
 #include "core/WuxosoftVAR.h"
 #include "partner/EarlyTerminationABSS.h"
 #include "partner/rules/AbssRules.h"
@@ -104,6 +107,145 @@ TEST_F(Abss, TwoUsersSelectingOneLoanSelectItOnce)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.abss_loan")), QStringLiteral("1"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.abss_loan_schedule")), QStringLiteral("3"));
     EXPECT_EQ(stateOf(kLoanA), 3);
+}
+
+// Every buyer row and every loan's state, as text (the run's id left out):
+// what a selection wrote, to compare two ways of writing it.
+QStringList buyerRows()
+{
+    QStringList out;
+    out << rows(QStringLiteral("SELECT JSON_ARRAY(refnocustid, din, custtype, fullname, custname, custaddress, custkel, custkec, custcity, "
+                               "custprov, custzip, idtype, idnumber, idexpired, gender, maritalstatus, birthdate, birthplace, mmn, npwp, "
+                               "phoneno, mobileno, branchcode) FROM $DB.abss_cif ORDER BY refnocustid"))
+        << rows(QStringLiteral("SELECT JSON_ARRAY(refno, refnocustid, abss, kode_kantor, objectvalue, principaltotal, tenor, tenorunit, "
+                               "loantype, effectiverate, installment, firstinstdate, branchcode, Intrestratecust, disbursedate) "
+                               "FROM $DB.abss_loan ORDER BY refno"))
+        // In the order written: the collateral file follows it.
+        << rows(QStringLiteral("SELECT JSON_ARRAY(refno, productcode, merkcode, collateralno, collateraldate, collateralname, "
+                               "collateraldesctype, engineno, chassisno, collateralyear, color, collateralkind, policeno) "
+                               "FROM $DB.abss_collateral ORDER BY id"))
+        << rows(QStringLiteral("SELECT JSON_ARRAY(refno, period, duedate, principal, interest, principalpaid, interestpaid, penaltypaid, "
+                               "paidsts, paiddate, paidtxndate) FROM $DB.abss_loan_schedule ORDER BY refno, period"))
+        << rows(QStringLiteral("SELECT CONCAT(no_rekening, '=', abss) FROM $DB.kredit WHERE no_rekening LIKE '0__-01-%' "
+                               "ORDER BY no_rekening"));
+    return out;
+}
+
+// Two more collaterals: one named on loan A beside its first, one pledged
+// to the account of loan C.
+void moreCollateral()
+{
+    exec(QStringLiteral("INSERT INTO $DB.kre_agunan (agunan_id, kode_jenis_agunan, deskripsi_ringkas, tanah_nama_pemilik, no_rekening_agunan) "
+                        "VALUES ('AG-ABSS-0', '1', 'SHM 12', 'BUDI', NULL), ('AG-ABSS-3', '1', 'SHM 77', 'SITI', %1)")
+             .arg(q(kLoanC)));
+    exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id2 = 'AG-ABSS-0' WHERE no_rekening = %1").arg(q(kLoanA)));
+}
+
+qint64 newRun() { return partner::InsertAbssSelectionRun(QDate(2024, 3, 15)); }
+
+QStringList loansOfRun(qint64 run)
+{
+    return rows(QStringLiteral("SELECT no_rekening FROM $DB.kredit k JOIN $DB.abss_loan al ON al.refno = CONCAT('50606', k.no_rekening) "
+                               "WHERE al.id_abss = %1 AND k.abss = 3 ORDER BY no_rekening")
+                    .arg(run));
+}
+
+// A thousand loans a statement write what the loans one by one write: the
+// same customer (its office from the first loan of the customer chosen),
+// loan, collateral (in the order chosen) and schedule rows, the same
+// states; a loan never disbursed goes in with nothing outstanding.
+TEST_F(Abss, ABatchWritesWhatTheLoansOneByOneWrite)
+{
+    const QStringList chosen{kLoanC, kLoanB, kLoanD, kLoanA};
+    moreCollateral();
+    const qint64 first = newRun();
+    for (const QString& account : chosen)
+        ASSERT_TRUE(zdb::runScript(*MainConnection(), partner::AbssSelectionScript(account, first).join(QStringLiteral("\r\n"))).ok);
+    const QStringList oneByOne = buyerRows();
+    EXPECT_EQ(loansOfRun(first).size(), 4);
+
+    resetPortfolio();
+    moreCollateral();
+    const qint64 run = newRun();
+    int alone = 0;
+    const QList<partner::AbssRefusal> refused = partner::SelectAbssLoans(chosen, run, [&](const QString&) { ++alone; });
+    EXPECT_TRUE(refused.isEmpty());
+    EXPECT_EQ(alone, 0);
+    EXPECT_EQ(buyerRows(), oneByOne);
+    EXPECT_EQ(loansOfRun(run), (QStringList{kLoanA, kLoanB, kLoanD, kLoanC}));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.abss_collateral")), QStringLiteral("3"));
+    ztest::expectBooksAgree();
+}
+
+// A loan that another workstation selected after the list was read, one
+// the bank no longer has, and one named twice are left out and listed;
+// every other loan of the batch goes in.
+TEST_F(Abss, LoansTakenMeanwhileAreListedAndTheOthersGoIn)
+{
+    qint64 other = 0;
+    runFromMenu<Tfr_pemilihan_kredit_ABSS>("Mfr_pemilihan_kredit_ABSS", [&](Tfr_pemilihan_kredit_ABSS& f) {
+        f.MyQDataVXR.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE 0=0"));
+        f.RefreshLists();
+        for (int r = 0; r < f.MyQDataVXR.rowCount(); ++r)
+            f.DBGridEh1->selectionModel()->select(f.DBGridEh1->model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        // Meanwhile: B goes into another run.
+        other = newRun();
+        ASSERT_TRUE(zdb::runScript(ztest::testDb().other(), partner::AbssSelectionScript(kLoanB, other).join(QStringLiteral("\r\n"))).ok);
+        answers.nextQuestion(true);
+        answers.nextQuestion(true);
+        press(f, "btn_pindah");
+    });
+    const qint64 run = value(QStringLiteral("SELECT MAX(id_abss) FROM $DB.abss_master")).toLongLong();
+    EXPECT_EQ(loansOfRun(run), (QStringList{kLoanA, kLoanC}));
+    EXPECT_EQ(loansOfRun(other), QStringList{kLoanB});
+    EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("No Rekening 001-01-000002 sudah diproses user lain (status ABSS 3)...!")))
+        << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.abss_loan_schedule")), QStringLiteral("9"));
+
+    // Straight through the batch: the missing and the repeated loan.
+    const qint64 next = newRun();
+    const QList<partner::AbssRefusal> refused =
+        partner::SelectAbssLoans({kLoanD, QStringLiteral("001-01-999999"), kLoanD}, next, [](const QString&) { ADD_FAILURE(); });
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_EQ(refused[0].reason, QStringLiteral("No Rekening 001-01-999999 tidak ada...!"));
+    EXPECT_EQ(loansOfRun(next), QStringList{kLoanD});
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.abss_loan WHERE refno = %1").arg(q(refno(kLoanD)))), QStringLiteral("1"));
+    ztest::expectBooksAgree();
+}
+
+// A batch the server refuses whole (a buyer row left behind for loan C)
+// goes loan by loan: A and B go in, C fails alone with its question and
+// stays out.
+TEST_F(Abss, ABatchRefusedWholeGoesLoanByLoan)
+{
+    exec(QStringLiteral("INSERT INTO $DB.abss_loan (refno, refnocustid, abss) VALUES (%1, 'SISA', 4)").arg(q(refno(kLoanC))));
+    selectLoans({kLoanA, kLoanB, kLoanC}, {false});  // No to the retry question of loan C
+    const qint64 run = value(QStringLiteral("SELECT MAX(id_abss) FROM $DB.abss_master")).toLongLong();
+    EXPECT_EQ(loansOfRun(run), (QStringList{kLoanA, kLoanB}));
+    EXPECT_EQ(stateOf(kLoanC), 0);
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses Simpan untuk Rek 010-01-000003, Gagal...!")))
+        << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT refnocustid FROM $DB.abss_loan WHERE refno = %1").arg(q(refno(kLoanC)))), QStringLiteral("SISA"));
+    ztest::expectBooksAgree();
+}
+
+// Two workstations selecting the same loans in different orders at the
+// same moment: the loans are locked in key order, so the two take turns
+// (no deadlock); each loan goes into one run, and the other batch leaves
+// it out and still commits.
+TEST_F(Abss, TwoBatchesOfTheSameLoansTakeTurns)
+{
+    const qint64 first = newRun();
+    const qint64 second = newRun();
+    const ztest::RaceOutcome race = ztest::raceOnLoan(
+        kLoanA, {partner::AbssSelectionBatchScript({kLoanA, kLoanB, kLoanC}, first).join(QStringLiteral("\r\n")),
+                 partner::AbssSelectionBatchScript({kLoanC, kLoanB, kLoanA}, second).join(QStringLiteral("\r\n"))});
+    EXPECT_EQ(race.committed, 2) << race.errors.join(u' ').toStdString();
+    EXPECT_EQ(loansOfRun(first).size() + loansOfRun(second).size(), 3);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.abss_loan")), QStringLiteral("3"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.abss_loan_schedule")), QStringLiteral("9"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.abss_cif")), QStringLiteral("2"));
+    ztest::expectBooksAgree();
 }
 
 // A run whose own row cannot be written (its reply lost) selects nothing:
