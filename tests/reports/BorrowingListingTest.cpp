@@ -19,7 +19,9 @@
 //                   left out by the facility range that starts at 1
 //   P8 001          drawn and repaid in full, closed (status 2): nothing owed
 #include "core/DateUtils.h"
+#include "core/MenuCommands.h"
 #include "core/ParamTable.h"
+#include "reports/menu/ReportsMenu.h"
 #include "reports/interbank/LapNominatifPinjamanYgDiterima.h"
 #include "reports/interbank/LapRiwayatPinjamanYgDiterima.h"
 #include "tests/reports/ReportsFixture.h"
@@ -450,6 +452,31 @@ TEST_F(BorrowingListing, HistoryRefusesAnAccountItMayNotPrint)
         EXPECT_FALSE(f.no_rekeningExit());
         EXPECT_EQ(answers.messageTexts(), QStringList{QString::fromLatin1(c.message)});
         EXPECT_TRUE(f.nm_bank->text().isEmpty());
+    }
+}
+
+// The menu's items open the two screens under their names and captions.
+TEST_F(BorrowingListing, MenuItemsOpenTheScreens)
+{
+    loginAs("admin", "1", "001", "001");
+    RegisterReportsMenuCommands();
+    struct Item {
+        const char* item;
+        const char* form;
+        const char* caption;
+    };
+    for (const Item& i : {Item{"Mfr_LapNominatifPinjamanYgDiterima", "fr_LapNominatifPinjamanYgDiterima",
+                               "Laporan Nominatif Pinjaman Yg Diterima"},
+                          Item{"Mfr_LapRiwayatPinjamanYgDiterima", "fr_LapRiwayatPinjamanYgDiterima",
+                               "Laporan Riwayat Pinjaman Yg Diterima"}}) {
+        SCOPED_TRACE(i.item);
+        const MenuCommand* command = FindMenuCommand(QString::fromLatin1(i.item));
+        ASSERT_TRUE(command && command->create);
+        std::unique_ptr<QDialog> screen(command->create(nullptr));
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->objectName(), QString::fromLatin1(i.form));
+        EXPECT_EQ(screen->windowTitle(), QString::fromLatin1(i.caption));
+        EXPECT_TRUE(screen->findChild<QPushButton*>(QStringLiteral("bt_cetak")));
     }
 }
 
