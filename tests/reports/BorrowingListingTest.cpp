@@ -401,15 +401,16 @@ TEST_F(BorrowingListing, HistoryRowsTextsAndLog)
     const ReportRun& run = *f.lastRun();
     const zsheet::DataTable& t = run.rows;
     ASSERT_EQ(t.rowCount(), 6);
-    EXPECT_EQ(cell(t, 0, "droping_pokok"), QStringLiteral("5,000,000.00"));
-    EXPECT_EQ(cell(t, 0, "tagihan_pokok"), QStringLiteral("0.00"));
-    EXPECT_EQ(cell(t, 1, "tagihan_pokok"), QStringLiteral("500,000.00"));
-    EXPECT_EQ(cell(t, 1, "tagihan_bunga"), QStringLiteral("50,000.00"));
-    EXPECT_EQ(cell(t, 1, "droping_pokok"), QStringLiteral("0.00"));
-    EXPECT_EQ(cell(t, 3, "angsuran_pokok"), QStringLiteral("1,000,000.00"));
-    EXPECT_EQ(cell(t, 3, "angsuran_bunga"), QStringLiteral("100,000.00"));
-    EXPECT_EQ(cell(t, 3, "angsuran_denda"), QStringLiteral("5,000.00"));
-    EXPECT_EQ(cell(t, 3, "tagihan_pokok"), QStringLiteral("0.00"));
+    // Each kind of row fills its own columns only.
+    struct Cell {
+        int row;
+        const char* column;
+        const char* value;
+    };
+    for (const Cell& c : {Cell{0, "droping_pokok", "5,000,000.00"}, Cell{0, "tagihan_pokok", "0.00"}, Cell{1, "tagihan_pokok", "500,000.00"},
+                          Cell{1, "tagihan_bunga", "50,000.00"}, Cell{1, "droping_pokok", "0.00"}, Cell{3, "angsuran_pokok", "1,000,000.00"},
+                          Cell{3, "angsuran_bunga", "100,000.00"}, Cell{3, "angsuran_denda", "5,000.00"}, Cell{3, "tagihan_pokok", "0.00"}})
+        EXPECT_EQ(cell(t, c.row, c.column), QString::fromLatin1(c.value)) << "row " << c.row << " " << c.column;
     EXPECT_EQ(column(t, "nama_bank").value(0), QStringLiteral("BANK SATU"));
     EXPECT_EQ(column(t, "batch_id"), QStringList(6, QStringLiteral("1")));
 
