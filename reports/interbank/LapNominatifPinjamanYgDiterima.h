@@ -3,28 +3,19 @@
 // a report date (drawn by then, not paid off by then), per office, with
 // the outstanding principal and the unamortised provision, administration
 // fee and transaction cost, narrowed by branch, borrowing type, drawdown
-// and maturity periods, facility and outstanding amounts. One statement
-// gives the rows; a borrowing with nothing outstanding is left out.
+// and maturity periods, facility and outstanding amounts. A declared
+// report: one statement gives the rows; a borrowing with nothing
+// outstanding is left out. The borrowing type with its picker and the
+// print's four dialogs are the screen's own.
 
-#include "platform/money/Amount.h"
-#include "reports/frame/ReportFrame.h"
+#include "reports/frame/ReportDeclaration.h"
 
-#include <optional>
-
-struct BorrowingListingFilter {
-    QDate reportDate;
-    QString kodecabang;  // "*" for all
-    QString sandi_jenis;  // empty for every type
-    std::optional<std::pair<QDate, QDate>> drawdown, maturity;
-    Amount pinjaman1, pinjaman2, baki1, baki2;
-};
-
-class Tfr_LapNominatifPinjamanYgDiterima : public Tfr_ReportFrame {
+class Tfr_LapNominatifPinjamanYgDiterima : public Tfr_DeclaredReport {
     Q_OBJECT
 public:
     explicit Tfr_LapNominatifPinjamanYgDiterima(QWidget* parent = nullptr);
-    static const ReportConfig& Config();
-    static QString RowsSql(const BorrowingListingFilter& f);
+    static const ReportDeclaration& Declaration();
+    static const ReportConfig& Config() { return Declaration().config; }
 
     QLineEdit* sandi_Jenis_Pinjaman = nullptr;
     QLineEdit* nm_sandi_Jenis_Pinjaman = nullptr;
@@ -35,5 +26,8 @@ public slots:
     void bt_sandi_Jenis_PinjamanClick();
 
 protected:
+    // The type checked, then the drawdown and maturity periods and the
+    // facility range asked (the outstanding range is the declaration's),
+    // handed to the statement as its values.
     std::optional<ReportRun> gatherRun(Output output) override;
 };

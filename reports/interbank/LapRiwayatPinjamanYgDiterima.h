@@ -3,18 +3,18 @@
 // repayments of one borrowing's drawdown batch over a period, with the
 // outstanding principal (every batch, every row up to the row's date)
 // after each date. The borrowing is typed or picked; one that is missing,
-// not verified, settled or closed is refused.
+// not verified, settled or closed is refused. A declared report; the
+// account with its picker is the screen's own and hands its values to the
+// statement.
 
-#include "reports/frame/ReportFrame.h"
+#include "reports/frame/ReportDeclaration.h"
 
-#include <QSpinBox>
-
-class Tfr_LapRiwayatPinjamanYgDiterima : public Tfr_ReportFrame {
+class Tfr_LapRiwayatPinjamanYgDiterima : public Tfr_DeclaredReport {
     Q_OBJECT
 public:
     explicit Tfr_LapRiwayatPinjamanYgDiterima(QWidget* parent = nullptr);
-    static const ReportConfig& Config();
-    static QString RowsSql(const QString& no_rekening, int batch, const QDate& from, const QDate& to);
+    static const ReportDeclaration& Declaration();
+    static const ReportConfig& Config() { return Declaration().config; }
 
     QLineEdit* no_rekening = nullptr;
     QLineEdit* nm_bank = nullptr;
@@ -26,5 +26,6 @@ public slots:
     void bt_search_rek_kreditClick();
 
 protected:
+    // The print logged for the user, the account handed to the statement.
     std::optional<ReportRun> gatherRun(Output output) override;
 };
