@@ -384,8 +384,10 @@ TEST_P(BucketZeroPrint, ListsTheLoansOfWhatTheMonitorShows)
         const QString judul = QStringLiteral("Regional :%1, Area :%2, Kantor : %3").arg(QString::fromLatin1(c.region),
                                                                                          QString::fromLatin1(c.area),
                                                                                          QString::fromLatin1(c.kantor));
-        EXPECT_TRUE(page.contains(judul)) << page.join(u'|').toStdString();
-        EXPECT_TRUE(page.contains(QStringLiteral("Februari 2024"))) << page.join(u'|').toStdString();
+        // The heading: the month shown and what the monitor shows.
+        const QString heading = page.join(u'|');
+        EXPECT_TRUE(heading.contains(QStringLiteral("Periode : Feb 2024"))) << heading.toStdString();
+        EXPECT_TRUE(heading.contains(judul)) << heading.toStdString();
     });
 }
 
