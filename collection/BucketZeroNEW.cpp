@@ -20,7 +20,68 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QVBoxLayout>
+
+const ReportDeclaration& BucketZeroPrint()
+{
+    static const ReportDeclaration d = [] {
+        ReportDeclaration d;
+        ReportConfig& c = d.config;
+        c.formName = QStringLiteral("fr_BucketZeroNEW");
+        c.caption = QStringLiteral("Transaksi Bucket Zero NEW");
+        c.outputs = Output::SharedPreview;
+        // The preview belongs to the monitor: a window of its own beside a
+        // modal screen would take no input until the screen is closed.
+        c.previewModal = true;
+        // The month's snapshot rows of the loans on the books at its report
+        // date: of the single office, else of the offices of the area
+        // and/or region the monitor shows ("*" for both with "*" as the
+        // office: every office).
+        const QString bucket = collection::rules::BucketSql(QStringLiteral("k3.kolek_internal"), QStringLiteral("k3.tunggakan_hari"),
+                                         QStringLiteral("DATEDIFF(kr.TGL_JATUH_TEMPO, :tgl)"));
+        const QString order = collection::rules::ListingOrderSql(QStringLiteral("k3.kolek_internal"), QStringLiteral("k3.tunggakan_hari"));
+        d.steps = {
+            // The server-side functions of the listing read the report date
+            // and the class choice from the session.
+            {QString(), QStringLiteral("SET @pv_per_tgl = :tgl, @pv_kode_report = :kolek")},
+            {QStringLiteral("main"),
+             QStringLiteral(
+                 "SELECT k3.kode_kantor, IFNULL(kr.kode_unit, '') AS kode_unit, kr.TGL_REALISASI, kr.kode_produk, "
+                 "IF(:area_kredit = '1', IFNULL(akr.nama_area_kerja, ''), ak.nama_area_kerja) AS nama_area_kerja, k3.no_rekening, "
+                 "k3.kode_group2, g2.deskripsi_group2, k3.kode_group3, g3.deskripsi_group3, kr.kode_group4, g4.deskripsi_group4, "
+                 "k3.kode_group6, g6.deskripsi_group6, kr.kode_group7, g7.deskripsi_group7, k3.bulan, k3.tahun, k3.nasabah_id, "
+                 "ns.nama_nasabah, ns.alamat, kr.baki_debet, k3.tunggakan_hari, k3.ft_pokok, k3.ft_bunga, "
+                 "IF(:kolek = '1', k3.kolek_bi, k3.kolek_internal) AS kolek_bi, k3.last_update, kr.JML_PINJAMAN, "
+                 "kr.NILAI_TAKSASI_AGUNAN, kr.TGL_JATUH_TEMPO AS tgl_akhir_tenor, %1 AS bucket, ak.kode_area, ak.kode_region "
+                 "FROM {DbReport}.`bucket_nol` k3 LEFT JOIN {DbName}.kre_nominatif kr ON kr.no_rekening = k3.no_rekening "
+                 "LEFT JOIN {DbName}.nasabah ns ON ns.nasabah_id = k3.nasabah_id "
+                 "LEFT JOIN {DbName}.kre_kode_group2 g2 ON g2.kode_group2 = k3.kode_group2 "
+                 "LEFT JOIN {DbName}.kre_kode_group3 g3 ON g3.kode_group3 = k3.kode_group3 "
+                 "LEFT JOIN {DbName}.kre_kode_group4 g4 ON g4.kode_group4 = kr.kode_group4 "
+                 "LEFT JOIN {DbName}.kre_kode_group6 g6 ON g6.kode_group6 = k3.kode_group6 "
+                 "LEFT JOIN {DbName}.kre_kode_group7 g7 ON g7.kode_group7 = kr.kode_group7 "
+                 "LEFT JOIN {DbName}.app_kode_kantor ak ON ak.kode_kantor = k3.kode_kantor "
+                 "LEFT JOIN {DbName}.kredit kk ON kk.no_rekening = k3.no_rekening "
+                 "LEFT JOIN {DbName}.app_kode_kantor akr ON akr.kode_kantor = kk.kode_kantor "
+                 "WHERE kr.tgl_laporan = :tgl AND k3.bulan = :bulan AND k3.tahun = :tahun AND kr.debius = 0 AND kr.ayda = 0 "
+                 "AND (:konsolidasi = '1' OR (:kantor <> '*' AND k3.kode_kantor = :kantor) "
+                 "OR (:kantor = '*' AND k3.kode_kantor IN (SELECT o.kode_kantor FROM {DbName}.app_kode_kantor o "
+                 "WHERE (:region = '*' OR o.kode_region = :region) AND (:area = '*' OR o.kode_area = :area)))) "
+                 "ORDER BY k3.`kolek_internal`, %2, k3.`no_rekening`")
+                 .arg(bucket, order)},
+        };
+        d.title = QStringLiteral("{given:judul}");
+        d.period = QStringLiteral("{given:periode}");
+        d.parameters = {{QStringLiteral("cBDebet"), QStringLiteral("{given:cBDebet}")},
+                        {QStringLiteral("cKolek"), QStringLiteral("{given:cKolek}")},
+                        {QStringLiteral("cTglIndo"), QStringLiteral("{given:cTglIndo}")}};
+        d.templateFile = QStringLiteral("RptLapBucketZero.zrpt");
+        d.dataset = QStringLiteral("RvLapBucketZero");
+        return d;
+    }();
+    return d;
+}
 
 using namespace collection::rules;
 using zgrid::CellFormat;
@@ -44,13 +105,12 @@ QString grouped(qint64 n) { return QLocale(QLocale::English).toString(n); }
 }  // namespace
 
 Tfr_BucketZeroNEW::Tfr_BucketZeroNEW(QWidget* parent)
-    : Tfr_template(parent), MyQBucketZero(MainConnection()), MyQLapBucketZero(MainConnection())
+    : Tfr_template(parent), MyQBucketZero(MainConnection())
 {
     setObjectName(QStringLiteral("fr_BucketZeroNEW"));
     setWindowTitle(QStringLiteral("Transaksi Bucket Zero NEW"));
     setSizeGripEnabled(true);
     MyQBucketZero.setObjectName(QStringLiteral("MyQBucketZero"));
-    MyQLapBucketZero.setObjectName(QStringLiteral("MyQLapBucketZero"));
     // The grid's outstanding is the portfolio's at the report date; the
     // bucket is decided on the internal class whatever class is shown.
     MyQBucketZero.setSql(
@@ -569,74 +629,25 @@ void Tfr_BucketZeroNEW::bt_cetak_CRClick()
     bt_showClick();
     const int m = cb_bulan->currentIndex() + 1;
     const int y = tahun->value();
-    const QString d = SqlDate(ReportDate(reference_, m, y));
     const int choice = cb_kolektibilitas->currentIndex();
-    const QString kolek = choice == 1 ? QStringLiteral("k3.kolek_bi") : QStringLiteral("k3.kolek_internal");
-    const QString areaName = chkReport->isChecked() ? QStringLiteral("IFNULL(akr.nama_area_kerja, '')") : QStringLiteral("ak.nama_area_kerja");
-    QString where = QStringLiteral("WHERE kr.tgl_laporan=%1 AND k3.bulan=%2 AND k3.tahun=%3 AND kr.debius=0 AND kr.ayda=0").arg(d).arg(m).arg(y);
-    if (!consolidated())
-        where += QStringLiteral(" AND ") + officePart(QStringLiteral("k3")).mid(6);
-    MyQLapBucketZero.setSql(
-        QStringLiteral("SELECT k3.kode_kantor, IFNULL(kr.kode_unit, '') AS kode_unit, kr.TGL_REALISASI, kr.kode_produk, "
-                       "%3 AS nama_area_kerja, k3.no_rekening, k3.kode_group2, g2.deskripsi_group2, k3.kode_group3, "
-                       "g3.deskripsi_group3, kr.kode_group4, g4.deskripsi_group4, k3.kode_group6, g6.deskripsi_group6, "
-                       "kr.kode_group7, g7.deskripsi_group7, k3.bulan, k3.tahun, k3.nasabah_id, ns.nama_nasabah, ns.alamat, "
-                       "kr.baki_debet, k3.tunggakan_hari, k3.ft_pokok, k3.ft_bunga, %4 AS kolek_bi, k3.last_update, "
-                       "kr.JML_PINJAMAN, kr.NILAI_TAKSASI_AGUNAN, kr.TGL_JATUH_TEMPO AS tgl_akhir_tenor, %5 AS bucket, "
-                       "ak.kode_area, ak.kode_region "
-                       "FROM %2.`bucket_nol` k3 LEFT JOIN %1.kre_nominatif kr ON kr.no_rekening = k3.no_rekening "
-                       "LEFT JOIN %1.nasabah ns ON ns.nasabah_id = k3.nasabah_id "
-                       "LEFT JOIN %1.kre_kode_group2 g2 ON g2.kode_group2 = k3.kode_group2 "
-                       "LEFT JOIN %1.kre_kode_group3 g3 ON g3.kode_group3 = k3.kode_group3 "
-                       "LEFT JOIN %1.kre_kode_group4 g4 ON g4.kode_group4 = kr.kode_group4 "
-                       "LEFT JOIN %1.kre_kode_group6 g6 ON g6.kode_group6 = k3.kode_group6 "
-                       "LEFT JOIN %1.kre_kode_group7 g7 ON g7.kode_group7 = kr.kode_group7 "
-                       "LEFT JOIN %1.app_kode_kantor ak ON ak.kode_kantor = k3.kode_kantor "
-                       "LEFT JOIN %1.kredit kk ON kk.no_rekening = k3.no_rekening "
-                       "LEFT JOIN %1.app_kode_kantor akr ON akr.kode_kantor = kk.kode_kantor ")
-            .arg(DbName, DbReport, areaName, kolek,
-                 BucketSql(QStringLiteral("k3.kolek_internal"), QStringLiteral("k3.tunggakan_hari"),
-                           QStringLiteral("DATEDIFF(kr.TGL_JATUH_TEMPO,%1)").arg(d)))
-        + where + QStringLiteral(" ORDER BY k3.`kolek_internal`, ")
-        + ListingOrderSql(QStringLiteral("k3.kolek_internal"), QStringLiteral("k3.tunggakan_hari")) + QStringLiteral(", k3.`no_rekening`"));
-    bt_cetak_CR->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString officeLabel = regulatorStandard() ? QStringLiteral("Kode Cabang") : QStringLiteral("Kantor");
     const QString judul = QStringLiteral("Regional :") + kode_region->text().trimmed() + QStringLiteral(", Area :")
         + kode_area->text().trimmed() + QStringLiteral(", ") + officeLabel + QStringLiteral(" : ") + kode_kantor->text().trimmed();
-    try {
-        RunSQLNoLog(QStringLiteral("SET @pv_per_tgl = %1, @pv_kode_report = %2").arg(d).arg(choice));
-        MyQLapBucketZero.openOrThrow();
-        if (MyQLapBucketZero.isEmpty()) {
-            QApplication::restoreOverrideCursor();
-            bt_cetak_CR->setEnabled(true);
-            ShowMsg(2, QStringLiteral("Maaf, Tidak ada data !"));
-            return;
-        }
-        MyQLapBucketZero.first();
-        zrep::ReportEngine engine = PrepareReport(QStringLiteral("RptLapBucketZero.zrpt"));
-        engine.setParameter(QStringLiteral("cPeriode"), cb_bulan->currentText() + u' ' + QString::number(y));
-        engine.setParameter(QStringLiteral("cJudul"), judul);
-        engine.setParameter(QStringLiteral("cBDebet"), summary_.jml_bakidebet.toDisplay(2));
-        engine.setParameter(QStringLiteral("cKolek"), choice == 1 ? QStringLiteral("Kol BI") : QStringLiteral("Kol Internal"));
-        engine.setParameter(QStringLiteral("cTglIndo"), LongDateId(reference_));
-        engine.addDataset(QStringLiteral("RvLapBucketZero"), MyQLapBucketZero);
-        // The preview belongs to this screen: a window of its own beside a
-        // modal screen would take no input until the screen is closed.
-        Tfr_FormPreview preview(this);
-        preview.setWindowTitle(QStringLiteral("Print Preview - ") + windowTitle());
-        preview.MyQTempExport2 = &MyQLapBucketZero;
-        PreviewExportTitle = judul;
-        if (preview.RunReport(engine)) {
-            QApplication::restoreOverrideCursor();
-            preview.ShowModalPreview();
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        }
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    } catch (const zrep::ReportError& e) {
-        ShowMsg(2, e.message());
-    }
-    QApplication::restoreOverrideCursor();
-    bt_cetak_CR->setEnabled(true);
+    bt_cetak_CR->setEnabled(false);
+    const auto done = qScopeGuard([this] { bt_cetak_CR->setEnabled(true); });
+    PrintDeclared(this, BucketZeroPrint(),
+                  {{QStringLiteral("tgl"), ReportDate(reference_, m, y).toString(QStringLiteral("yyyy-MM-dd"))},
+                   {QStringLiteral("bulan"), QString::number(m)},
+                   {QStringLiteral("tahun"), QString::number(y)},
+                   {QStringLiteral("kolek"), QString::number(choice)},
+                   {QStringLiteral("area_kredit"), chkReport->isChecked() ? QStringLiteral("1") : QStringLiteral("0")},
+                   {QStringLiteral("konsolidasi"), consolidated() ? QStringLiteral("1") : QStringLiteral("0")},
+                   {QStringLiteral("kantor"), kode_kantor->text().trimmed()},
+                   {QStringLiteral("region"), kode_region->text().trimmed()},
+                   {QStringLiteral("area"), kode_area->text().trimmed()},
+                   {QStringLiteral("judul"), judul},
+                   {QStringLiteral("periode"), cb_bulan->currentText() + u' ' + QString::number(y)},
+                   {QStringLiteral("cBDebet"), summary_.jml_bakidebet.toDisplay(2)},
+                   {QStringLiteral("cKolek"), choice == 1 ? QStringLiteral("Kol BI") : QStringLiteral("Kol Internal")},
+                   {QStringLiteral("cTglIndo"), LongDateId(reference_)}});
 }

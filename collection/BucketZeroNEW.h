@@ -12,6 +12,7 @@
 #include "core/FormTemplate.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
+#include "reports/frame/ReportDeclaration.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +23,10 @@
 #include <QSpinBox>
 
 class QProgressBar;
+
+// The monitor's print ("Cetak"): the month's listing of the office, area or
+// region the monitor shows, through RptLapBucketZero.
+const ReportDeclaration& BucketZeroPrint();
 
 class Tfr_BucketZeroNEW : public Tfr_template {
     Q_OBJECT
@@ -44,7 +49,6 @@ public:
     QPushButton *bt_reset = nullptr, *bt_info = nullptr, *bt_cetak_CR = nullptr, *bt_show = nullptr, *bt_grafik = nullptr,
                 *bt_reproses = nullptr, *bt_keluar = nullptr;
     zdb::SqlQuery MyQBucketZero;
-    zdb::SqlQuery MyQLapBucketZero;
 
     // The summary panel's read-only fields by their names (jml_rec,
     // jml_bakidebet, jml_rasio_npl, ...).

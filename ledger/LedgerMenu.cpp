@@ -14,13 +14,13 @@
 #include "ledger/EodPanel.h"
 #include "ledger/FormEditKeteranganTransaksi.h"
 #include "ledger/FormEditVoucher.h"
-#include "ledger/LapInternalAccounting.h"
 #include "ledger/MasterPerkiraan.h"
 #include "ledger/MonitorEOD.h"
 #include "ledger/ProsesTutupHari.h"
 #include "ledger/ProsesTutupHariKas.h"
 #include "ledger/ProsesTutupTahun.h"
 #include "ledger/RecycleBinTransaksiMaster.h"
+#include "ledger/SettingFormLapInternalAkuntansi.h"
 #include "ledger/TransaksiDoubeEntry.h"
 #include "ledger/TaksiranPajakPenghasilan.h"
 #include "ledger/TransaksiJurnalGaji.h"
@@ -179,5 +179,9 @@ void RegisterLedgerMenuCommands()
     MenuCommand tax = ScreenMenuCommand<Tfr_TaksiranPajakPenghasilan>("Mfr_TaksiranPajakPenghasilan");
     tax.prepare = [](QDialog& screen) { static_cast<Tfr_TaksiranPajakPenghasilan&>(screen).bt_refreshClick(); };
     RegisterMenuCommand(tax);
-    RegisterMenuCommand(ScreenMenuCommand<Tfr_LapInternalAccounting>("Mfr_LapInternalAccounting"));
+    // The internal statements' definitions, opened from the report's
+    // Setting button (shown with Ctrl+F6) without a right of their own.
+    MenuCommand definitions = ScreenMenuCommand<Tfr_SettingFormLapInternalAkuntansi>("Mfr_SettingFormLapInternalAkuntansi");
+    definitions.rightCheck = false;
+    RegisterMenuCommand(definitions);
 }

@@ -11,7 +11,6 @@
 #include "security/EnrollFingerURU.h"
 #include "security/HistoryLogUser.h"
 #include "security/HitungPosBukuBesar.h"
-#include "security/LapOtorisasi.h"
 #include "security/MasterDataUserCadangan.h"
 #include "security/MonitorEOM.h"
 #include "security/MonitorEOMTabungan.h"
@@ -123,9 +122,6 @@ void RegisterSecurityMenuCommands()
     RegisterMenuCommand(ownPasswordCommand());
     RegisterMenuCommand(ownFingerprintCommand());
     RegisterMenuCommand(fingerprintOffCommand());
-    MenuCommand log = ScreenMenuCommand<Tfr_LapOtorisasi>("Mfr_LapOtorisasi");
-    log.registeredName = QStringLiteral("Laporan Otorisasi");
-    RegisterMenuCommand(log);
     RegisterMenuCommand(ScreenMenuCommand<Tfr_ShowProcesslist>("Mfr_ShowProcesslist"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_HitungPosBukuBesar>("Mfr_HitungPosBukuBesar"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_HistoryLogUser>("Mfr_HistoryLogUser"));

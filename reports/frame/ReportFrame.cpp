@@ -380,8 +380,14 @@ void Tfr_ReportFrame::buildOfficeControls(int& row)
         cb_area_kerja = combo(this, "cb_area_kerja");
         grid_->addWidget(new QLabel(QStringLiteral("Kode Cabang"), this), row, 0);
         grid_->addWidget(cb_cabang, row++, 1, Qt::AlignLeft);
-        grid_->addWidget(new QLabel(QStringLiteral("Kode Area Kerja"), this), row, 0);
-        grid_->addWidget(cb_area_kerja, row++, 1, Qt::AlignLeft);
+        if (config_.branchOnly) {
+            // The branch alone: the work area stays on "*" (the whole
+            // branch), out of sight.
+            cb_area_kerja->hide();
+        } else {
+            grid_->addWidget(new QLabel(QStringLiteral("Kode Area Kerja"), this), row, 0);
+            grid_->addWidget(cb_area_kerja, row++, 1, Qt::AlignLeft);
+        }
         connect(cb_cabang, qOverload<int>(&QComboBox::activated), this, &Tfr_ReportFrame::cb_cabangClick);
         break;
     case OfficeShape::B: {
@@ -569,7 +575,7 @@ void Tfr_ReportFrame::openOfficeLists()
         MyQKodeAreaKerja.setMacro(QStringLiteral("WHERE"), zreport::areaListWhere(kAll, q));
         if (cb_cabang) {
             fillCombo(cb_cabang, MyQKodeCabang, QStringLiteral("kode_cabang"), QStringLiteral("nama_kantor"));
-            const int own = cb_cabang->findData(LoginKodeKantor);
+            const int own = cb_cabang->findData(config_.branchOnly ? LoginKodeCabang : LoginKodeKantor);
             cb_cabang->setCurrentIndex(own >= 0 ? own : 0);
             cb_cabangClick();
         } else {

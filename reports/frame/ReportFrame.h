@@ -127,7 +127,8 @@ struct ReportConfig {
     // The all-offices row's name in the office lists ("Konsolidasi" or "Semua").
     QString allName = QStringLiteral("Konsolidasi");
     // Shape B without its work-area row: the report chooses a branch only
-    // and opens on the user's branch. Shape D: cb_kantor lists "*" and the
+    // and opens on the user's branch (shape A the same without its
+    // work-area combo). Shape D: cb_kantor lists "*" and the
     // branches, opens on the user's branch, changes only for an entitled
     // user, and a branch stands for its offices (no consolidation box).
     bool branchOnly = false;

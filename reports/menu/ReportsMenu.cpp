@@ -4,6 +4,7 @@
 #include "reports/assets/AssetReports.h"
 #include "reports/interbank/BorrowingReports.h"
 #include "reports/ledger/DailyStatement.h"
+#include "reports/ledger/LapInternalAccounting.h"
 #include "reports/loan/LapNominatifKredit.h"
 #include "reports/loan/LapNominatifKreditABSS.h"
 #include "reports/loan/LapNominatifKreditPPAPWD.h"
@@ -13,6 +14,7 @@
 #include "reports/loan/LapTitipanNasabah.h"
 #include "reports/loan/LapTransaksiPerpanjanganPTAB.h"
 #include "reports/ledger/LapTutupHari.h"
+#include "reports/security/LapOtorisasi.h"
 #include "reports/security/LapRekapSMS.h"
 #include "reports/cash/LapNominatifCashAdvance.h"
 #include "reports/cash/LapTransaksiRFF.h"
@@ -48,6 +50,8 @@ void RegisterReportsMenuCommands()
     MenuCommand sms = ScreenMenuCommand<Tfr_LapRekapSMS>("Mfr_LapRekapSMS");
     sms.registeredName = QStringLiteral("Laporan Rekap SMS");
     RegisterMenuCommand(sms);
+    // Akuntansi > Audit Trail > Lap. Otorisasi.
+    RegisterAuthorisationLogCommand();
     RegisterAssetReportCommands();
     MenuCommand history = ScreenMenuCommand<Tfr_LapRiwayatKredit>("Mfr_LapRiwayatKredit");
     history.registeredName = QStringLiteral("Riwayat Kredit");
@@ -62,6 +66,8 @@ void RegisterReportsMenuCommands()
     RegisterMenuCommand(preview);
     RegisterLoanHistoryOpener();
     RegisterDailyStatementCommands();
+    // Akuntansi > Laporan Internal Akuntansi.
+    RegisterInternalAccountingCommand();
     RegisterClosingLogCommand();
     // Teller > Teller Titipan: the funds held of a period.
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapTitipanNasabah>("Mfr_LapTitipanNasabah"));

@@ -92,7 +92,7 @@
 #include "savings/BlockDialogs.h"
 #include "savings/BrowseTransaksiTabungan.h"
 #include "security/HitungPosBukuBesar.h"
-#include "security/LapOtorisasi.h"
+#include "reports/security/LapOtorisasi.h"
 #include "security/MonitorJOBTODO.h"
 #include "app/EntryReminder.h"
 #include "app/Reminder.h"

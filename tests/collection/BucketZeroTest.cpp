@@ -10,6 +10,7 @@
 #include "collection/BucketZeroNEW.h"
 #include "collection/CollectionMenu.h"
 #include "collection/GrafikBucket.h"
+#include "core/FormPreview.h"
 #include "tests/ledger/LedgerFixture.h"
 #include "tests/loan/LoanScreenSupport.h"
 
@@ -326,15 +327,86 @@ TEST_F(BucketZero, ChartShowsEachOfficesSharesByMissedInstalments)
     });
 }
 
-TEST_F(BucketZero, PrintListsTheOfficesLoansOnceEachAndSaysWhenThereIsNone)
+// The print of the monitor: for the office, area and region it shows,
+// the month's loans on the books once each, ordered by internal class, then
+// bucket, then account, read from the preview's pages.
+struct PrintCase {
+    const char* name;
+    const char* kantor;
+    const char* region;
+    const char* area;
+    QStringList accounts;  // in print order; empty: nothing to print
+};
+
+class BucketZeroPrint : public BucketZero, public ::testing::WithParamInterface<PrintCase> {};
+
+// The accounts the preview's pages show, in page order.
+QStringList printedAccounts(Tfr_FormPreview& p)
+{
+    QStringList out;
+    for (int page = 0; page < p.PageCount(); ++page)
+        for (const QString& text : p.Report()->pageTexts(page))
+            for (const SnapshotRow& r : kSnapshot)
+                if (text.trimmed() == QString::fromLatin1(r.no_rekening))
+                    out << text.trimmed();
+    return out;
+}
+
+TEST_P(BucketZeroPrint, ListsTheLoansOfWhatTheMonitorShows)
+{
+    const PrintCase& c = GetParam();
+    openMonitor([&](Tfr_BucketZeroNEW& f) {
+        f.kode_kantor->setText(QString::fromLatin1(c.kantor));
+        f.kode_region->setText(QString::fromLatin1(c.region));
+        f.kode_area->setText(QString::fromLatin1(c.area));
+        QStringList accounts;
+        QStringList page;
+        bool previewed = false;
+        answers.clear();
+        answers.nextModal([&](QDialog& d) {
+            auto& p = static_cast<Tfr_FormPreview&>(d);
+            previewed = true;
+            accounts = printedAccounts(p);
+            page = p.Report()->pageTexts(0);
+            EXPECT_EQ(p.windowTitle(), QStringLiteral("Print Preview - Transaksi Bucket Zero NEW"));
+            return int(QDialog::Rejected);
+        });
+        loantest::click(f, "bt_cetak_CR");
+        EXPECT_TRUE(f.bt_cetak_CR->isEnabled());
+        if (c.accounts.isEmpty()) {
+            EXPECT_FALSE(previewed);
+            EXPECT_EQ(answers.messageTexts(), QStringList{"Maaf, Tidak ada data !"});
+            answers.clear();
+            return;
+        }
+        ASSERT_TRUE(previewed) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(accounts, c.accounts);
+        const QString judul = QStringLiteral("Regional :%1, Area :%2, Kantor : %3").arg(QString::fromLatin1(c.region),
+                                                                                         QString::fromLatin1(c.area),
+                                                                                         QString::fromLatin1(c.kantor));
+        // The heading: the month shown and what the monitor shows.
+        const QString heading = page.join(u'|');
+        EXPECT_TRUE(heading.contains(QStringLiteral("Periode : Feb 2024"))) << heading.toStdString();
+        EXPECT_TRUE(heading.contains(judul)) << heading.toStdString();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Collection, BucketZeroPrint,
+    ::testing::Values(
+        PrintCase{"oneOffice", "001", "R1", "A1",
+                  {"001.K.01", "001.K.02", "001.K.06", "001.K.04", "001.K.03", "001.K.05"}},
+        PrintCase{"otherOffice", "010", "R1", "A1", {"010.K.01"}},
+        PrintCase{"regionsOffices", "*", "R1", "*",
+                  {"001.K.01", "010.K.01", "001.K.02", "001.K.06", "001.K.04", "001.K.03", "001.K.05"}},
+        PrintCase{"wholeBank", "*", "*", "*",
+                  {"001.K.01", "010.K.01", "001.K.02", "001.K.06", "001.K.04", "001.K.03", "001.K.05"}},
+        PrintCase{"areaWithoutOffices", "*", "*", "A2", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BucketZero, AMonthWithoutASnapshotPrintsNothing)
 {
     openMonitor([&](Tfr_BucketZeroNEW& f) {
-        answers.nextModal([&](QDialog& d) { return int(QDialog::Rejected); });  // the preview
-        loantest::click(f, "bt_cetak_CR");
-        EXPECT_EQ(f.MyQLapBucketZero.rowCount(), 6);
-        // Listing order: internal class, then bucket, then account.
-        EXPECT_EQ(f.MyQLapBucketZero.value(0, f.MyQLapBucketZero.fieldIndex(QStringLiteral("no_rekening"))).toString(), QStringLiteral("001.K.01"));
-        EXPECT_EQ(f.MyQLapBucketZero.value(5, f.MyQLapBucketZero.fieldIndex(QStringLiteral("no_rekening"))).toString(), QStringLiteral("001.K.05"));
         f.cb_bulan->setCurrentIndex(0);  // January: no snapshot
         loantest::click(f, "bt_cetak_CR");
         EXPECT_EQ(answers.messages().back().text, QStringLiteral("Maaf, Tidak ada data !"));

@@ -6,7 +6,7 @@
 // screen opened through its menu command and driven through its controls.
 #include "core/FormPreview.h"
 #include "core/MenuCommands.h"
-#include "security/LapOtorisasi.h"
+#include "reports/security/LapOtorisasi.h"
 #include "security/SecurityMenu.h"
 #include "tests/platform/PdfText.h"
 #include "tests/security/SecurityFixture.h"
@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -22,7 +23,11 @@ const QDate kDay(2024, 3, 15);
 
 class AuthorisationLog : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { RegisterSecurityMenuCommands(); }
+    static void SetUpTestSuite()
+    {
+        RegisterSecurityMenuCommands();
+        RegisterAuthorisationLogCommand();
+    }
     void SetUp() override
     {
         sectest::loadBank();
@@ -140,5 +145,52 @@ TEST_F(AuthorisationLog, PrintsTheListAndAnEmptyDayWarns)
             EXPECT_TRUE(text.contains(part)) << part.toStdString();
     });
 }
+
+// The print lists what the grid shows: the chosen authoriser's rows (all for
+// "*") of the day, in the grid's order, read from the preview's pages.
+struct PrintCase {
+    const char* name;
+    const char* user;   // the authoriser chosen
+    int titleClicks;    // clicks on the "Modul" title (1: ascending, 2: descending)
+    QStringList kinds;  // the printed rows' modul, in order; empty: nothing to print
+};
+
+class AuthorisationLogPrint : public AuthorisationLog, public ::testing::WithParamInterface<PrintCase> {};
+
+TEST_P(AuthorisationLogPrint, PrintsTheGridsRowsInItsOrder)
+{
+    const PrintCase& c = GetParam();
+    withScreen([&](Tfr_LapOtorisasi& f) {
+        chooseUser(f, QString::fromLatin1(c.user));
+        for (int i = 0; i < c.titleClicks; ++i)
+            f.dbgrd1->clickTitle(1);
+        answers.clear();
+        sectest::click(f, "bt_cetak");
+        if (c.kinds.isEmpty()) {
+            EXPECT_EQ(answers.messageTexts(), QStringList{"Maaf, Tidak ada data !"});
+            EXPECT_EQ(fr_FormPreview, nullptr);
+            return;
+        }
+        EXPECT_TRUE(answers.messageTexts().isEmpty()) << answers.messageTexts().join(u'|').toStdString();
+        ASSERT_NE(fr_FormPreview, nullptr);
+        QStringList kinds;
+        for (int page = 0; page < fr_FormPreview->PageCount(); ++page)
+            for (const QString& text : fr_FormPreview->Report()->pageTexts(page))
+                if (QStringList{"TRANSAKSI_TAB", "CTK", "REQUEST_ARSIP", "SYS", "LEMBUR", "EPRF"}.contains(text.trimmed()))
+                    kinds << text.trimmed();
+        EXPECT_EQ(kinds, c.kinds);
+        EXPECT_EQ(kinds, listed(f).replaceInStrings(QRegularExpression(QStringLiteral("\\|.*$")), QString()))
+            << "the print shows the grid's rows";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Security, AuthorisationLogPrint,
+    ::testing::Values(PrintCase{"everyAuthoriserAsWritten", "*", 0, {"TRANSAKSI_TAB", "CTK", "REQUEST_ARSIP"}},
+                      PrintCase{"oneAuthoriser", "201", 0, {"CTK"}},
+                      PrintCase{"sortedByKind", "*", 1, {"CTK", "REQUEST_ARSIP", "TRANSAKSI_TAB"}},
+                      PrintCase{"sortedByKindDescending", "*", 2, {"TRANSAKSI_TAB", "REQUEST_ARSIP", "CTK"}},
+                      PrintCase{"authoriserWithoutRows", "202", 0, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

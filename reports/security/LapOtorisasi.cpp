@@ -1,15 +1,13 @@
-#include "security/LapOtorisasi.h"
+#include "reports/security/LapOtorisasi.h"
 
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
-#include "core/FormPreview.h"
+#include "core/MenuCommands.h"
 #include "core/Messages.h"
-#include "core/ReportParams.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 
-#include <QApplication>
 #include <QScopeGuard>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -21,6 +19,65 @@ QStringList OutsideAuthorisationKinds()
 {
     return {QStringLiteral("LEMBUR"), QStringLiteral("CUTI"), QStringLiteral("SIC"), QStringLiteral("IJIN ABSEN"),
             QStringLiteral("LAMBAT"), QStringLiteral("EMRF"), QStringLiteral("EPRF")};
+}
+
+namespace {
+
+// The grid's fields and the log's columns they sort by.
+const QPair<const char*, const char*> kSortColumns[] = {
+    {"user_name", "u.nama"}, {"modul", "f.modul"}, {"tgl", "f.tgl"}, {"jam", "f.jam"}, {"otorisasi", "f.otorisasi"},
+};
+
+// The print's order: the grid's sort field either way (a fixed list, the
+// field a bound value), then the rows as written.
+QString printOrder()
+{
+    QStringList by;
+    for (const auto& [field, column] : kSortColumns) {
+        by << QStringLiteral("CASE WHEN :urut = '%1' AND :arah <> 'DESC' THEN %2 END").arg(QString::fromLatin1(field), QString::fromLatin1(column));
+        by << QStringLiteral("CASE WHEN :urut = '%1' AND :arah = 'DESC' THEN %2 END DESC").arg(QString::fromLatin1(field), QString::fromLatin1(column));
+    }
+    return by.join(QStringLiteral(", ")) + QStringLiteral(", f.id");
+}
+
+}  // namespace
+
+const ReportDeclaration& AuthorisationLogPrint()
+{
+    static const ReportDeclaration d = [] {
+        ReportDeclaration d;
+        ReportConfig& c = d.config;
+        c.formName = QStringLiteral("fr_LapOtorisasi");
+        c.caption = QStringLiteral("Laporan Otorisasi");
+        c.outputs = Output::SharedPreview;
+        QStringList outside;
+        for (const QString& k : OutsideAuthorisationKinds())
+            outside << u'\'' + k + u'\'';  // the program's own constants
+        d.steps = {
+            {QStringLiteral("main"),
+             QStringLiteral("SELECT f.id, f.user_id, u.nama AS user_name, f.modul, f.tgl, f.jam, f.otorisasi, f.pesan "
+                            "FROM {DbName}.flg_otorisasi f LEFT JOIN {DbName}.`user` u ON u.user_id = f.user_id "
+                            "WHERE f.modul NOT IN (%1) AND f.tgl = :tgl AND (:user_key = '*' OR f.user_id = :user_key) ORDER BY %2")
+                 .arg(outside.join(u','), printOrder())},
+            // The bank's identity as the setup table holds it.
+            {QStringLiteral("identitas"),
+             QStringLiteral("SELECT nama AS NamaPT, CONCAT(alamat, ' ', kota, ' Telp.', telp, ' Fax.', fax) AS AlamatPT1 "
+                            "FROM {DbName}.setup LIMIT 1"),
+             Output::None, true},
+        };
+        d.parameters = {{QStringLiteral("cTgl"), QStringLiteral("Tanggal Transaksi {given:tgl_teks}")},
+                        {QStringLiteral("cFilter"), QStringLiteral("{given:user_teks}")}};
+        d.templateFile = QStringLiteral("RVOtorisasi.zrpt");
+        return d;
+    }();
+    return d;
+}
+
+void RegisterAuthorisationLogCommand()
+{
+    MenuCommand log = ScreenMenuCommand<Tfr_LapOtorisasi>("Mfr_LapOtorisasi");
+    log.registeredName = QStringLiteral("Laporan Otorisasi");
+    RegisterMenuCommand(log);
 }
 
 Tfr_LapOtorisasi::Tfr_LapOtorisasi(QWidget* parent)
@@ -149,6 +206,8 @@ void Tfr_LapOtorisasi::dbgrd1TitleClick(int column, const QString& order)
     const QString field = order.section(u' ', 0, 0);
     const QString direction = order.section(u' ', 1);
     const QString qualified = field == QStringLiteral("user_name") ? QStringLiteral("u.nama") : QStringLiteral("f.") + field;
+    sortField_ = field;
+    sortDirection_ = direction.trimmed().toUpper();
     MyQOtorisasi.setMacro(QStringLiteral("ORDER"), QStringLiteral("ORDER BY ") + qualified + (direction.isEmpty() ? QString() : u' ' + direction));
     if (!MyQOtorisasi.macro(QStringLiteral("WHERE")).isEmpty() && !MyQOtorisasi.open())
         ShowMsg(2, MyQOtorisasi.errorText());
@@ -156,41 +215,20 @@ void Tfr_LapOtorisasi::dbgrd1TitleClick(int column, const QString& order)
 
 void Tfr_LapOtorisasi::bt_cetakClick()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     bt_cetak->setEnabled(false);
-    const auto done = qScopeGuard([this] {
-        QApplication::restoreOverrideCursor();
-        bt_cetak->setEnabled(true);
-    });
+    const auto done = qScopeGuard([this] { bt_cetak->setEnabled(true); });
     dtpTglChange();
     if (!MyQOtorisasi.isActive())
         return;  // the failure was shown
-    if (MyQOtorisasi.isEmpty()) {
-        ShowMsg(2, QStringLiteral("Maaf, Tidak ada data !"));
-        return;
-    }
-    try {
-        zrep::ReportEngine engine = PrepareReport(QStringLiteral("RVOtorisasi.zrpt"));
-        engine.setParameter(QStringLiteral("cNamaUser"), LoginUser.toUpper());
-        engine.setParameter(QStringLiteral("NamaPT"), GetSQLValue(QStringLiteral("SELECT nama FROM %1.setup LIMIT 1").arg(DbName)));
-        engine.setParameter(QStringLiteral("AlamatPT1"),
-                            GetSQLValue(QStringLiteral("SELECT CONCAT(alamat, ' ', kota, ' Telp.', telp, ' Fax.', fax) "
-                                                       "FROM %1.setup LIMIT 1")
-                                            .arg(DbName)));
-        engine.setParameter(QStringLiteral("cTgl"), QStringLiteral("Tanggal Transaksi ") + LongDateId(dtpTgl->date()));
-        engine.setParameter(QStringLiteral("cFilter"), cbUser->currentText());
-        engine.addDataset(QStringLiteral("main"), MyQOtorisasi);
-        auto* preview = Tfr_FormPreview::Obtain();
-        preview->setWindowTitle(QStringLiteral("Print Preview - ") + windowTitle());
-        preview->MyQTempExport2 = &MyQOtorisasi;
-        preview->bt_export_xls->hide();
-        preview->bt_export_xls2->show();
-        PreviewExportTitle.clear();
-        if (preview->RunReport(engine))
-            preview->ShowNonModal();
-    } catch (const std::exception& e) {
-        ShowMsg(2, QString::fromUtf8(e.what()));
-    }
+    // The print reads the list as the grid shows it (its day, authoriser
+    // and order); without rows it says so and shows nothing.
+    PrintDeclared(this, AuthorisationLogPrint(),
+                  {{QStringLiteral("tgl"), dtpTgl->date().toString(QStringLiteral("yyyy-MM-dd"))},
+                   {QStringLiteral("user_key"), cbUser->currentData().toString()},
+                   {QStringLiteral("tgl_teks"), LongDateId(dtpTgl->date())},
+                   {QStringLiteral("user_teks"), cbUser->currentText()},
+                   {QStringLiteral("urut"), sortField_},
+                   {QStringLiteral("arah"), sortDirection_}});
 }
 
 void Tfr_LapOtorisasi::bt_keluarClick() { close(); }
