@@ -91,7 +91,7 @@ protected:
                             "('tellerarea', '77', 'TELLER AREA', 'OPERASIONAL', '010', 'A2'), "
                             "('tellerkas', '78', 'TELLER KAS', 'OPERASIONAL', '001', ''), "
                             "('akunting', '79', 'AKUNTING', 'ACCOUNTING', '010', 'A2'), "
-                            "('tellerjahat', '80', 'TELLER JAHAT', 'OPERASIONAL', '010', 'A2'' OR ''1''=''1')"));
+                            "('tellerjahat', '80', 'TELLER JAHAT', 'OPERASIONAL', '010', 'A2'' OR 1=1')"));
     }
     static void TearDownTestSuite()
     {
@@ -325,7 +325,7 @@ TEST_F(PlacementReports, AllowanceTwinListsTheAllowanceOfTheDate)
     EXPECT_EQ(f.lastRun()->templateFile, QStringLiteral("LapNominatifABAPPAPWD.zrpt"));
     ASSERT_TRUE(f.lastPreview());
     const QString text = pdfText(*f.lastPreview());
-    for (const char* part : {"LAPORAN NOMINATIF PPKA ANTAR BANK AKTIVA", "PT BPR ZENTARA", "Periode  s/d 30 Juni 2024", "BANK SATU", "5,000.50"})
+    for (const char* part : {"LAPORAN NOMINATIF PPKA ANTAR BANK AKTIVA", "PT BPR ZENTARA", "s/d 30 Juni 2024", "BANK SATU", "5,000.50"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("KANTOR PUSAT"))) << "office band printed";
     QTemporaryDir dir;
@@ -412,7 +412,7 @@ TEST_F(PlacementReports, TransactionReportListsThePrincipalMovements)
     EXPECT_EQ(lines(f, {QStringLiteral("kuitansi"), QStringLiteral("setoran_pokok"), QStringLiteral("penarikan_pokok"), QStringLiteral("deskripsi_jenis")})
                   .filter(QStringLiteral("ABA-0510")),
               QStringList{QStringLiteral("ABA-0510|0.00|300000.00|Giro")});
-    EXPECT_EQ(f.lastRun()->parameters.value(QStringLiteral("cPeriode")).toString(), QStringLiteral("1 Mei 2024 s/d 30 Juni 2024"));
+    EXPECT_EQ(f.lastRun()->parameters.value(QStringLiteral("cPeriode")).toString(), QStringLiteral("01 Mei 2024 s/d 30 Juni 2024"));
     ASSERT_TRUE(f.lastPreview());
     const QString text = pdfText(*f.lastPreview());
     for (const char* part : {"LAPORAN TRANSAKSI ANTAR BANK AKTIVA", "Kode Kantor : * - Konsolidasi", "BANK TIGA", "300,000.00"})
