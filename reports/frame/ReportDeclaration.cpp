@@ -233,6 +233,7 @@ std::optional<QString> Tfr_DeclaredReport::boundStatement(const QString& text, Q
         if (token == u"DbName") return DbName;
         if (token == u"DbReport") return DbReport;
         if (token == u"DbTemp") return DbTemp;
+        if (token == u"DbApolo") return DbApolo;
         if (token == u"office") {
             if (declaration_.officeColumn.isEmpty()) return std::nullopt;
             return office.condition;

@@ -35,7 +35,7 @@
 //   :user                the login user, :today the business date,
 //   :<input>             an extra input's value (ReportInput::name),
 //   :<setting>           a setting's value (ReportSetting::name);
-//   {DbName} {DbReport} {DbTemp}   the session's schemas;
+//   {DbName} {DbReport} {DbTemp} {DbApolo}   the session's schemas;
 //   {office}             the office scope's condition on officeColumn (" AND ...");
 //   {branchOffices}      the offices of the chosen office's branch on officeColumn
 //                        (shapes A and B where the work area only names itself);

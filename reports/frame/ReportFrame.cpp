@@ -758,7 +758,7 @@ void Tfr_ReportFrame::RefreshKodeKantor()
     const bool all = office == kAll;
     Deskripsi->setText(all ? config_.allName : GetOfficeName(office));
     if (flg_konsolidasi) {
-        const bool branch = !all && GetBranchOfOffice(office) == office;
+        const bool branch = !all && (config_.consolidateOwnOffice ? office == LoginKodeKantor : GetBranchOfOffice(office) == office);
         flg_konsolidasi->setChecked(branch);
         flg_konsolidasi->setEnabled(branch);
     }
@@ -785,7 +785,7 @@ zreport::OfficeChoice Tfr_ReportFrame::officeChoice() const
         c.office = kodekantor->text();
         c.officeText = kodekantor->text() + QStringLiteral(" - ") + Deskripsi->text();
         c.consolidated = flg_konsolidasi && flg_konsolidasi->isChecked();
-        c.branchOfOffice = c.office;
+        c.branchOfOffice = c.consolidated && config_.consolidateOwnOffice ? GetBranchOfOffice(c.office).trimmed() : c.office;
         break;
     case zreport::OfficeShape::D:
         c.office = cb_kantor->currentData().toString();
@@ -839,11 +839,28 @@ void Tfr_ReportFrame::rangeCheckClick(RangeControls& r)
 void Tfr_ReportFrame::rangePick(RangeControls& r, bool first)
 {
     const zreport::RangeDef& def = zreport::rangeDef(r.spec.kind);
+    if (r.spec.picker) {
+        const auto chosen = r.spec.picker(this);
+        if (!chosen)
+            return;
+        const QString text = chosen->first + QStringLiteral(" - ") + chosen->second;
+        // As the search picker: the first end sets both, the second widens.
+        if (first) {
+            r.state.from = chosen->first;
+            r.state.fromText = text;
+            r.edit1->setText(text);
+        }
+        r.state.to = chosen->first;
+        r.state.toText = text;
+        r.edit2->setText(text);
+        return;
+    }
     auto picker = std::make_unique<Tfr_TempCari>(this);
     picker->setWindowTitle(QString::fromLatin1(def.pickerCaption));
     picker->MyQReff.setSql(QStringLiteral("select * from (select %1 as id, %2 as nama, curdate() as tgl_buat, "
                                           "curdate() as tgl_use, \"System\" as user from %3.%4) xxx &WHERE &ORDER &LIMIT")
-                               .arg(QString::fromLatin1(def.codeColumn), QString::fromLatin1(def.nameColumn), DbName,
+                               .arg(QString::fromLatin1(def.codeColumn), QString::fromLatin1(def.nameColumn),
+                                    def.regulatorTable ? DbApolo : DbName,
                                     QString::fromLatin1(def.table)));
     picker->DBGrid1->setTitle(1, QString::fromLatin1(def.nameTitle));
     picker->FormCreate();

@@ -99,6 +99,9 @@ struct RangeSpec {
     bool multi = false;          // the multi-select product picker
     bool prefill = true;         // the picker's search box shows the current code
     bool describeCodes = true;   // the title names the codes (else only the word)
+    // The screen's own picker instead of the search picker over the code
+    // table: the code chosen and its name, nullopt when nothing was taken.
+    std::optional<std::pair<QString, QString>> (*picker)(QWidget* owner) = nullptr;
 };
 
 struct WorkTableSpec {
@@ -141,6 +144,10 @@ struct ReportConfig {
     bool officeConsolidationPicker = false;
     bool officePickerEntitledOnly = false;
     bool officeBranchesOnly = false;
+    // Shape C: the consolidation box follows the user's own office (offered
+    // and ticked for it), and while ticked the office stands for every
+    // office of its branch, a cash office's branch office included.
+    bool consolidateOwnOffice = false;
 
     QVector<RangeSpec> ranges;
 

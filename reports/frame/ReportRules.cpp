@@ -47,6 +47,10 @@ const RangeDef kRanges[] = {
      "Search Wilayah", "Nama Wilayah", ", Wilayah ", "wilayah"},
     {RangeKind::DepMarketing, "marketing", "Filter Marketing", "dep_kode_group2", "kode_group2", "deskripsi_group2",
      "Search Marketing", "Nama Marketing", ", Marketing ", "marketing"},
+    {RangeKind::JenisPenempatan, "jenis", "Filter Jenis Penempatan", "apolo_ref_jenis_penempatan", "sandi", "jenis_penempatan",
+     "Search Jenis Penempatan", "Nama Jenis Penempatan", ", Jenis ", "jenis penempatan", true, "jenis"},
+    {RangeKind::JenisPenempatanABA, "jenisaba", "Filter Jenis Penempatan", "apolo_ref_jenis_penempatan", "sandi",
+     "jenis_penempatan", "Search Jenis Penempatan", "Nama Jenis Penempatan", ", Jenis ", "jenis penempatan", true, "jenis"},
 };
 
 }  // namespace
@@ -234,7 +238,7 @@ Fragment rangeFragment(const RangeDef& def, const RangeState& s, bool multi, con
     Fragment f;
     if (!s.on)
         return f;
-    const QString column = alias + QString::fromLatin1(def.codeColumn);
+    const QString column = alias + QString::fromLatin1(def.rowColumn ? def.rowColumn : def.codeColumn);
     if (multi) {
         if (s.codes.isEmpty())
             return f;

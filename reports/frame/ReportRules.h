@@ -103,6 +103,10 @@ enum class RangeKind {
     // The savings and deposit listings' product and group ranges (the same
     // controls and title words, over the funding code tables).
     TabProduk, TabWilayah, TabMarketing, DepProduk, DepWilayah, DepMarketing,
+    // The regulator's placement kinds (the interbank placement reports),
+    // under the control names of the nominative listings ("jenis") and of
+    // the transaction report ("jenisaba").
+    JenisPenempatan, JenisPenempatanABA,
 };
 
 struct RangeDef {
@@ -116,6 +120,11 @@ struct RangeDef {
     const char* nameTitle;      // "Nama Produk"
     const char* descriptionLabel;  // ", Produk "
     const char* missingName;    // the name in the refusal of a ticked, empty range
+    // The code table lies in the regulator's schema (DbApolo), not the main one.
+    bool regulatorTable = false;
+    // The report rows' column the range limits, when it is named otherwise
+    // than the code table's codeColumn.
+    const char* rowColumn = nullptr;
 };
 const RangeDef& rangeDef(RangeKind kind);
 

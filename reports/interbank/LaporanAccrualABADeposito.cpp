@@ -1,24 +1,18 @@
 #include "reports/interbank/LaporanAccrualABADeposito.h"
 
-#include "core/BankClock.h"
-#include "core/DateUtils.h"
-#include "core/Messages.h"
-#include "core/Rights.h"
-#include "core/Statements.h"
-#include "core/WuxosoftVAR.h"
-#include "reports/interbank/BorrowingReports.h"
+Tfr_LaporanAccrualABADeposito::Tfr_LaporanAccrualABADeposito(QWidget* parent) : Tfr_DeclaredReport(Declaration(), parent) {}
 
-#include <QLocale>
-#include <QTime>
-
-const ReportConfig& Tfr_LaporanAccrualABADeposito::Config()
+const ReportDeclaration& Tfr_LaporanAccrualABADeposito::Declaration()
 {
-    static const ReportConfig config = [] {
-        ReportConfig c;
+    static const ReportDeclaration d = [] {
+        ReportDeclaration d;
+        ReportConfig& c = d.config;
         c.formName = QStringLiteral("fr_LaporanAccrualABADeposito");
         c.caption = QStringLiteral("Laporan Accrual ABA Deposito");
         c.office = zreport::OfficeShape::B;
         c.branchOnly = true;
+        // "*" for a user with an area: that area's offices, whatever his group.
+        c.areaRule = true;
         c.dates = DateMode::Period;
         c.endDateOnly = true;
         c.dateCaption = QStringLiteral("Tanggal Accrual");
@@ -31,64 +25,21 @@ const ReportConfig& Tfr_LaporanAccrualABADeposito::Config()
         c.designerGroups = QStringLiteral("IT");
         c.exportPrefix = QStringLiteral("Laporan Accrual ABA Deposito");
         c.exportStampNow = true;
-        return c;
+        // "*" for a user without an area: the offices opened by the date.
+        d.starOfficesOpenedByTgl2 = true;
+        d.title = QStringLiteral("{office}");
+        d.period = QStringLiteral("Transaksi Tanggal {tgl2}");
+        d.officeColumn = QStringLiteral("d.kode_kantor");
+        d.steps = {{QStringLiteral("main"), QStringLiteral(
+            "SELECT d.tgl_trans, d.no_rekening, IFNULL(a.no_alternatif, '') AS no_alternatif, a.nama_bank, a.tgl_register, "
+            "a.tgl_mulai, a.jkw AS jml_angsuran, a.tgl_jt AS tgl_jatuh_tempo, d.kode_kantor, d.bunga, d.pajak, d.admin, d.pyad, "
+            "d.tgl_bayar, d.hari_pyad, d.hari_bunga, d.old_bunga, d.old_pajak, d.old_pyad, d.saldo_akhir, d.suku_bunga_lama, "
+            "d.saldo_efektif, d.suku_bunga_efektif FROM {DbName}.deptrans_bunga_aba d "
+            "LEFT JOIN {DbName}.aba a ON a.no_rekening = d.no_rekening "
+            "WHERE d.tgl_trans = :tgl2{branchOffices} ORDER BY d.no_rekening")}};
+        d.templateFile = QStringLiteral("LapAccrualABADeposito.zrpt");
+        d.dataset = QStringLiteral("frxDBLapAccrualPYAD");
+        return d;
     }();
-    return config;
-}
-
-Tfr_LaporanAccrualABADeposito::Tfr_LaporanAccrualABADeposito(QWidget* parent) : Tfr_ReportFrame(Config(), parent)
-{
-    FormCreate();
-}
-
-QString Tfr_LaporanAccrualABADeposito::RowsSql(const QDate& d, const QString& kodecabang, const QString& area)
-{
-    QString offices;
-    if (kodecabang.trimmed() != u"*")
-        offices = BranchOfficesCondition(QStringLiteral("d.kode_kantor"), kodecabang);
-    else if (!area.trimmed().isEmpty())
-        offices = QStringLiteral(" AND d.kode_kantor IN (SELECT kode_kantor FROM %1.app_kode_kantor WHERE kode_area = %2)")
-                      .arg(DbName, ReportQuote(area.trimmed()));
-    else
-        offices = QStringLiteral(" AND d.kode_kantor IN (SELECT kode_kantor FROM %1.app_kode_kantor WHERE tgl_mulai IS NULL OR tgl_mulai <= %2)")
-                      .arg(DbName, SqlDate(d));
-    return QStringLiteral("SELECT d.tgl_trans, d.no_rekening, IFNULL(a.no_alternatif, '') AS no_alternatif, a.nama_bank, a.tgl_register, "
-                          "a.tgl_mulai, a.jkw AS jml_angsuran, a.tgl_jt AS tgl_jatuh_tempo, d.kode_kantor, d.bunga, d.pajak, d.admin, d.pyad, "
-                          "d.tgl_bayar, d.hari_pyad, d.hari_bunga, d.old_bunga, d.old_pajak, d.old_pyad, d.saldo_akhir, d.suku_bunga_lama, "
-                          "d.saldo_efektif, d.suku_bunga_efektif FROM %1.deptrans_bunga_aba d LEFT JOIN %1.aba a ON a.no_rekening = d.no_rekening "
-                          "WHERE d.tgl_trans = %2%3 ORDER BY d.no_rekening")
-        .arg(DbName, SqlDate(d), offices);
-}
-
-QString Tfr_LaporanAccrualABADeposito::designerTemplate() const { return QStringLiteral("LapAccrualABADeposito.zrpt"); }
-
-std::optional<ReportRun> Tfr_LaporanAccrualABADeposito::gatherRun(Output)
-{
-    const QDate d = tgl2->date();
-    auto rows = fetchRows(RowsSql(d, kodecabang->text(), GetUserArea(LoginUser)));
-    if (!rows)
-        return std::nullopt;
-    if (rows->rowCount() == 0) {
-        ShowMsg(2, QStringLiteral("Maaf, Tidak ada data !"));
-        return std::nullopt;
-    }
-    const QString user = LoginUser.toUpper();
-    const QString today = LongDateId(SystemDate);
-    ReportRun run;
-    run.templateFile = QStringLiteral("LapAccrualABADeposito.zrpt");
-    run.dataset = QStringLiteral("frxDBLapAccrualPYAD");
-    run.rows = *rows;
-    run.description = BranchTitle(*this);
-    run.memos = {{QStringLiteral("MemoCPeriode"), QStringLiteral("Transaksi Tanggal ") + LongDateId(d)},
-                 {QStringLiteral("MemoCJudul"), run.description},
-                 {QStringLiteral("MemoCNamaUser"), user},
-                 {QStringLiteral("MemoNamaPT"), CompanyName},
-                 {QStringLiteral("MemoAlamatPT"), CompanyAddress + QStringLiteral(", ") + CompanyCity + QStringLiteral(", ") + CompanyPhoneFax},
-                 {QStringLiteral("MemoCKota"), CompanyCity + u',' + today},
-                 {QStringLiteral("MemoCFooter"), user + QStringLiteral(", ") + today + u' '
-                                                     + QLocale().toString(BankNow().time(), QLocale::LongFormat)},
-                 {QStringLiteral("MemoCNamaPT"), QString()}};
-    for (auto it = run.memos.constBegin(); it != run.memos.constEnd(); ++it)
-        run.parameters.insert(it.key(), it.value());
-    return run;
+    return d;
 }
