@@ -10,9 +10,25 @@
 #include <QElapsedTimer>
 
 #include <cstdio>
+#include <sys/resource.h>
 
 // The date the book is read at.
 inline const QDate kLoanBookDate(2024, 6, 30);
+
+// The number of loans: ZENTARA_BENCH_LOANS, else `standard`.
+inline int LoanBookSize(int standard)
+{
+    const int asked = qEnvironmentVariableIntValue("ZENTARA_BENCH_LOANS");
+    return asked > 0 ? asked : standard;
+}
+
+// The process's peak memory so far, in MB.
+inline long PeakMemoryMb()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss / 1024;
+}
 
 // The loans of one branch and its cash office, twenty marketing officers,
 // five products; each disbursed in the first half of 2024 over 12 months,

@@ -20,7 +20,6 @@
 #include <QScopeGuard>
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -37,16 +36,8 @@ int g_loans = 100'000;
 
 bool prepare()
 {
-    g_loans = qEnvironmentVariableIntValue("ZENTARA_BENCH_LOANS") > 0 ? qEnvironmentVariableIntValue("ZENTARA_BENCH_LOANS")
-                                                                       : g_loans;
+    g_loans = LoanBookSize(g_loans);
     return GenerateLoanBook(kSchema, g_loans);
-}
-
-long maxRssMb()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss / 1024;
 }
 
 void BM_NplFromLoanRows(benchmark::State& state)
@@ -100,7 +91,7 @@ void BM_NplFromLoanRows(benchmark::State& state)
                 "same loans as the floor: %s; peak memory %ld MB\n",
                 g_loans, lines, summaryRows, stopped.isEmpty() ? "" : " (STOPPED by its check)", reportMs.front(), reportMs[1],
                 buildMs.front(), buildMs[1], floorRows, floorMs.front(), floorMs[1], reportMs[1] / floorMs[1],
-                lines == floorRows ? "yes" : "NO", maxRssMb());
+                lines == floorRows ? "yes" : "NO", PeakMemoryMb());
 }
 BENCHMARK(BM_NplFromLoanRows)->Unit(benchmark::kMillisecond)->Iterations(1);
 

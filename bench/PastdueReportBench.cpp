@@ -8,18 +8,15 @@
 // process's peak memory.
 // Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh start_db gives
 // them); skipped without. ZENTARA_BENCH_LOANS sets the number of loans;
-// ZENTARA_BENCH_KEEP keeps the generated schema; ZENTARA_BENCH_STEPS prints
-// the time of each statement of the first run.
+// ZENTARA_BENCH_STEPS prints the time of each statement of the first run.
 #include "bench/LoanBookFixture.h"
 #include "platform/db/SqlConnection.h"
 #include "platform/sheet/DataTable.h"
 #include "reports/loan/LapPastdueKredit.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <vector>
@@ -32,16 +29,8 @@ int g_loans = 100'000;
 
 bool prepare()
 {
-    g_loans = qEnvironmentVariableIntValue("ZENTARA_BENCH_LOANS") > 0 ? qEnvironmentVariableIntValue("ZENTARA_BENCH_LOANS")
-                                                                       : g_loans;
+    g_loans = LoanBookSize(g_loans);
     return GenerateLoanBook(kSchema, g_loans);
-}
-
-long maxRssMb()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss / 1024;
 }
 
 void BM_PastdueBuild(benchmark::State& state)
@@ -88,21 +77,11 @@ void BM_PastdueBuild(benchmark::State& state)
     state.counters["rows"] = rows;
     std::printf("\nPast-due report over %d loans: %d rows, %d export rows%s%s; same loans as the floor (%d): %s; peak memory %ld MB\n",
                 g_loans, rows, exported, stopped.isEmpty() ? "" : " (stopped by its check: ", stopped.isEmpty() ? "" : qPrintable(stopped + u')'),
-                floorRows, rows == floorRows ? "yes" : "NO", maxRssMb());
+                floorRows, rows == floorRows ? "yes" : "NO", PeakMemoryMb());
     PrintAgainstFloor("past-due build and read (ms)", "ms", ours, floor);
 }
 BENCHMARK(BM_PastdueBuild)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    g_ready = prepare();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (qEnvironmentVariableIsEmpty("ZENTARA_BENCH_KEEP"))
-        DropBenchSchema(kSchema);
-    return 0;
-}
+int main(int argc, char** argv) { return RunDbBenchmarks(argc, argv, kSchema, g_ready, prepare); }

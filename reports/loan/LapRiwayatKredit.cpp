@@ -87,18 +87,17 @@ QVector<ReportStep> historySteps()
     steps.push_back(arrears);
     // The date of the period's end: the shared print day first, the layout
     // print month first (and under another name).
-    ReportStep shared;
-    shared.name = QStringLiteral("tanggal");
-    shared.parameters = true;
-    shared.output = Output::SharedPreview;
-    shared.sql = QStringLiteral("SELECT DATE_FORMAT(:tgl2, '%d/%m/%Y') AS cPerTanggal");
-    steps.push_back(shared);
-    ReportStep layout;
-    layout.name = QStringLiteral("tanggal2");
-    layout.parameters = true;
-    layout.output = Output::LayoutPrint;
-    layout.sql = QStringLiteral("SELECT DATE_FORMAT(:tgl2, '%m/%d/%Y') AS cPertanggal, {DbName}.get_kolek_bi(:no_rekening, :tgl2) AS cKolekBI");
-    steps.push_back(layout);
+    auto dated = [](const char* name, Output output, const char* sql) {
+        ReportStep step;
+        step.name = QString::fromLatin1(name);
+        step.parameters = true;
+        step.output = output;
+        step.sql = QString::fromLatin1(sql);
+        return step;
+    };
+    steps.push_back(dated("tanggal", Output::SharedPreview, "SELECT DATE_FORMAT(:tgl2, '%d/%m/%Y') AS cPerTanggal"));
+    steps.push_back(dated("tanggal2", Output::LayoutPrint,
+                          "SELECT DATE_FORMAT(:tgl2, '%m/%d/%Y') AS cPertanggal, {DbName}.get_kolek_bi(:no_rekening, :tgl2) AS cKolekBI"));
     ReportStep memos;
     memos.name = QStringLiteral("memo");
     memos.memos = true;
