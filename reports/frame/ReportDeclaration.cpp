@@ -195,7 +195,9 @@ std::optional<QVector<ReportStep>> Tfr_DeclaredReport::boundSteps(QString* fault
         const std::optional<QString> sql = boundStatement(step.sql, fault);
         if (!sql)
             return std::nullopt;
-        out.push_back({step.name, *sql, step.output, step.parameters, step.refusal});
+        ReportStep bound = step;
+        bound.sql = *sql;
+        out.push_back(bound);
     }
     return out;
 }
@@ -392,6 +394,8 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
     if (output == Output::LayoutPrint)
         for (auto it = declaration_.layoutMemos.constBegin(); it != declaration_.layoutMemos.constEnd(); ++it)
             layoutMemos.insert(it.key(), wording(it.value()));
+    const std::optional<QString> templateInput =
+        inputs_.contains(declaration_.templateKey) ? std::optional<QString>(inputValue(declaration_.templateKey)) : std::nullopt;
     QVector<QPair<QString, QString>> statements;
     for (const ReportStep& s : *steps)
         statements.push_back({s.name, s.sql});
@@ -401,12 +405,16 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
 
     // The checks first, in the order declared: the first that fails speaks.
     for (const ReportStep& s : *steps) {
-        if (s.refusal.isEmpty())
+        if (s.refusal.isEmpty() && !s.failure)
             continue;
         for (const auto& [name, rows] : *sets) {
             if (name != s.name)
                 continue;
-            if (rows.rowCount() == 0 || Amount::fromText(rows.text(0, 0).trimmed()).isZero()) {
+            if (s.failure && rows.rowCount() > 0) {
+                ShowMsg(2, rows.text(0, 0));
+                return std::nullopt;
+            }
+            if (!s.refusal.isEmpty() && (rows.rowCount() == 0 || Amount::fromText(rows.text(0, 0).trimmed()).isZero())) {
                 ShowMsg(2, s.refusal);
                 return std::nullopt;
             }
@@ -419,7 +427,7 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
     for (const auto& [name, rows] : *sets) {
         bool check = false;
         for (const ReportStep& s : *steps)
-            check = check || (s.name == name && (!s.refusal.isEmpty() || s.parameters));
+            check = check || (s.name == name && (!s.refusal.isEmpty() || s.parameters || s.memos || s.failure));
         if (name == u"main")
             run.rows = rows;
         else if (!declaration_.exportStep.isEmpty() && name == declaration_.exportStep)
@@ -447,6 +455,16 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
     if (figures_)
         for (auto it = figures_->parameters.constBegin(); it != figures_->parameters.constEnd(); ++it)
             run.parameters.insert(it.key(), it.value());
+    if (!declaration_.templateKey.isEmpty()) {
+        templateValue_ = (templateInput ? *templateInput : run.parameters.value(declaration_.templateKey).toString()).trimmed();
+        const QHash<QString, QString>& chosen = layout ? declaration_.layoutTemplates : declaration_.templates;
+        run.templateFile = chosen.value(templateValue_, run.templateFile);
+    }
+    run.appended = declaration_.appended;
+    for (const QString& sheet : declaration_.sheetSteps)
+        for (const auto& [name, rows] : *sets)
+            if (name == sheet)
+                run.moreSheets.push_back({rows, run.description});
     run.memos = {
         {QStringLiteral("MemoCPeriode"), period},
         {QStringLiteral("MemoCJudul"), title},
@@ -459,5 +477,23 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
     };
     for (auto it = layoutMemos.constBegin(); it != layoutMemos.constEnd(); ++it)
         run.memos.insert(it.key(), it.value());
+    for (const ReportStep& s : *steps) {
+        if (!s.memos)
+            continue;
+        for (const auto& [name, rows] : *sets)
+            if (name == s.name && rows.rowCount() > 0)
+                for (int c = 0; c < rows.columns.size(); ++c)
+                    run.memos.insert(rows.columns[c].name, rows.text(0, c));
+    }
     return run;
+}
+
+QString Tfr_DeclaredReport::designerTemplate() const
+{
+    const QString declared = declaration_.layoutTemplateFile.isEmpty() ? declaration_.templateFile : declaration_.layoutTemplateFile;
+    if (declaration_.templateKey.isEmpty() || templateValue_.isEmpty())
+        return declared;
+    return declaration_.layoutTemplates.value(templateValue_,
+                                              declaration_.layoutTemplateFile.isEmpty() ? declaration_.templates.value(templateValue_, declared)
+                                                                                        : declared);
 }

@@ -78,6 +78,13 @@ struct ReportStep {
     // of 0, the print stops with this warning (and prints nothing). Its rows
     // are not a data set of the template.
     QString refusal;
+    // The layout print's named labels: the step's first row gives one memo
+    // per column (the column's name is the memo's); its rows are no data set.
+    bool memos = false;
+    // A check that names what failed: a first row stops the print with its
+    // first column as the warning, no row lets it go on. Its rows are no
+    // data set.
+    bool failure = false;
 };
 
 // An input of the filter panel besides the frame's own.
@@ -179,6 +186,19 @@ struct ReportDeclaration {
     QString balanceRangeStart;
     QVector<ReportStep> steps;
     QString templateFile;
+    // The template chosen at each print by a value: an input's, or a
+    // parameter a step gave. A value `templates` maps (for the layout print
+    // `layoutTemplates`) takes that file, any other the declared one. The
+    // designer opens the layout of the value last printed.
+    QString templateKey;
+    QHash<QString, QString> templates;
+    QHash<QString, QString> layoutTemplates;
+    // Templates printed after the first, each with its data set (a
+    // schedule's pages after a history's).
+    QVector<QPair<QString, QString>> appended;
+    // Steps whose rows are the shared preview export's further sheets, each
+    // under the export title (they stay data sets of the template).
+    QStringList sheetSteps;
     QString dataset = QStringLiteral("main");  // the detail band's data set name in the template
     // The layout print's own template and data set (also the designer's),
     // when it is not the one above.
@@ -220,10 +240,7 @@ public:
     explicit Tfr_DeclaredReport(const ReportDeclaration& declaration, QWidget* parent = nullptr);
 
     const ReportDeclaration& declaration() const { return declaration_; }
-    QString designerTemplate() const override
-    {
-        return declaration_.layoutTemplateFile.isEmpty() ? declaration_.templateFile : declaration_.layoutTemplateFile;
-    }
+    QString designerTemplate() const override;
     // The value of an extra input as the statements get it.
     QString inputValue(const QString& name) const;
     // A value the screen's opener hands it (a partner kind, an account):
@@ -264,4 +281,6 @@ private:
     Amount saldo1_, saldo2_;
     std::shared_ptr<ReportFigures> figures_;
     QHash<QString, QString> given_;
+    // The templateKey's value of the last print.
+    QString templateValue_;
 };

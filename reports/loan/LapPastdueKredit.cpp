@@ -1,77 +1,43 @@
 #include "reports/loan/LapPastdueKredit.h"
 
-#include "core/BankClock.h"
-#include "core/DateUtils.h"
-#include "reports/loan/ReportControls.h"
-#include "core/Messages.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
-#include "loan/rules/PtabRecord.h"
-#include "platform/db/SqlConnection.h"
-#include "platform/db/SqlQuery.h"
+
 #include "reports/loan/CollateralTexts.h"
-#include "reports/loan/LapNominatifKreditPPAPWD.h"
-#include "reports/loan/StagingSql.h"
+#include "reports/loan/PastdueReportRules.h"
 
-#include <QTime>
-
-using namespace zreport;
 using namespace zreport::pastdue;
-
-const ReportConfig& Tfr_LapPastdueKredit::Config()
-{
-    static const ReportConfig config = [] {
-        ReportConfig c;
-        c.formName = QStringLiteral("fr_LapPastdueKredit");
-        c.caption = QStringLiteral("Laporan Pastdue Kredit");
-        c.office = OfficeShape::A;
-        // "*" covers the offices the user may see: his branch's, unless he
-        // is entitled (or under the area rule: his area's).
-        c.star = zreport::StarMeans::VisibleOffices;
-        c.entitledGroups = QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM");
-        c.branchList = BranchListRule::BranchOffices;
-        c.areaRule = true;
-        c.areaRuleForEntitled = true;
-        c.ranges = {{RangeKind::Produk, true}, {RangeKind::Wilayah}, {RangeKind::Marketing}, {RangeKind::Kolektor}};
-        c.dates = DateMode::Period;
-        c.tgl1Companion = true;
-        c.outputs = Output::SharedPreview;
-        c.cashCloseLock = true;
-        c.readOnReplica = true;
-        return c;
-    }();
-    return config;
-}
 
 namespace {
 
-struct PastdueRun {
-    QString resultTable, exportTable, dbName, where2;
-    QDate endDate;
-    npl::Fid fid = npl::Fid::All;
-    bool internalClass = true;
-    bool accounting = false;
-    QString condition, order;
-};
+// The report's session TEMPORARY tables on the connection its rows are read
+// on: the result, the export, and the steps' own (result + "_src" ...).
+const QString kResult = QStringLiteral("{DbTemp}.tmp_pastdue_hasil");
+const QString kExport = QStringLiteral("{DbTemp}.tmp_pastdue_ekspor");
 
-using namespace zreport::staging;
-
-QString sqlDay(const QDate& d) { return dayLiteral(d); }
+// The result rows the print shows: arrears above 0 (flg_tunggakan),
+// non-performing only (flg_non_lancar), in the order of the layout
+// (cb_report: by class, by marketing officer, by collector) and of cb_rekap
+// (account, name, day of the disbursement).
+const QString kCondition = QStringLiteral(
+    " WHERE (:flg_tunggakan <> '1' OR jumlah_tunggakan > 0) AND (:flg_non_lancar <> '1' OR kolek_bi <> '1')");
+const QString kOrder = QStringLiteral(
+    " ORDER BY IF(:cb_report = '1', kode_group2, IF(:cb_report = '2', kode_group3, NULL)), kolek_bi, ang_ke, "
+    "IF(:cb_rekap = '0', no_rekening, NULL), IF(:cb_rekap = '1', nama_nasabah, NULL), IF(:cb_rekap = '2', DAY(tgl_realisasi), NULL)");
 
 // The steps that compute every selected loan's arrears into the result
 // table and copy the rows to print into the export table in the layout's
-// order: a few set-based statements into session TEMPORARY tables on the
-// connection the rows are read on. The figures are the ones the arrears
+// order: a few set-based statements. The figures are the ones the arrears
 // functions give loan by loan (get_sisa_bulan, get_tunggakan,
 // get_ft_tunggakan, get_kolek / get_kolek_bi, get_ptab,
-// get_jaminan_rekening), computed for all loans at once. The step named
-// "ptab" lists the loans of type 300 whose record cannot be read (blank, a
-// date or a figure not one): the first stops the print, naming the loan.
-QVector<QPair<QString, QString>> pastdueSteps(const PastdueRun& run, const Quote& quote)
+// get_jaminan_rekening), computed for all loans at once. The step "ptab"
+// names the first loan of type 300 whose record cannot be read (blank, a
+// date or a figure not one): it stops the print.
+QVector<ReportStep> pastdueSteps()
 {
-    const QString db = run.dbName;
-    const QString d = sqlDay(run.endDate);
-    const QString t = run.resultTable;
+    const QString db = QStringLiteral("{DbName}");
+    const QString d = QStringLiteral(":tgl2");
+    const QString t = kResult;
     auto item = [&db](int n) { return QStringLiteral("%1.ptab_item(p.ptab, %2)").arg(db).arg(n); };
     auto itemAmount = [&item](int n) { return QStringLiteral("CAST(%1 AS DECIMAL(20,2))").arg(item(n)); };
     auto itemDate = [&item](int n) { return QStringLiteral("CAST(LEFT(%1, 10) AS DATE)").arg(item(n)); };
@@ -83,40 +49,35 @@ QVector<QPair<QString, QString>> pastdueSteps(const PastdueRun& run, const Quote
         return QStringLiteral("IFNULL((SELECT LEFT(x.deskripsi_group%1, 100) FROM %2.kre_kode_group%1 x "
                               "WHERE x.kode_group%1 = TRIM(IFNULL(s.kode_group%1, '')) LIMIT 1), '')").arg(n).arg(db);
     };
-    // The loans that pass the FID choice (all of them need an outstanding).
+    // The loans that pass the FID choice (cb_fid: "0" all, "1" FID, "2" non
+    // FID, "3" FID-2014: disbursed from the first day of the month eight
+    // months before the end date to the last day of the month two months
+    // before it); all of them need an outstanding.
     const QString elapsed = QStringLiteral("(IFNULL(s.jml_angsuran, 0) - GREATEST(IFNULL(s.jml_angsuran, 0) - f.tagihan, 0))");
-    QString fid;
-    switch (run.fid) {
-    case npl::Fid::All: break;
-    case npl::Fid::Fid:
-        fid = QStringLiteral(" AND (%1 <= 6 OR (s.tgl_fid IS NOT NULL AND %2 < s.tgl_fid))").arg(elapsed, d);
-        break;
-    case npl::Fid::NonFid:
-        fid = QStringLiteral(" AND %1 >= 7 AND s.tgl_fid IS NOT NULL AND %2 >= s.tgl_fid").arg(elapsed, d);
-        break;
-    case npl::Fid::Fid2014: {
-        const QDate month(run.endDate.year(), run.endDate.month(), 1);
-        fid = QStringLiteral(" AND s.tgl_realisasi >= %1 AND s.tgl_realisasi <= %2")
-                  .arg(sqlDay(month.addMonths(-8)), sqlDay(month.addMonths(-1).addDays(-1)));
-        break;
-    }
-    }
+    const QString month = QStringLiteral("(CAST(:tgl2 AS DATE) - INTERVAL (DAYOFMONTH(:tgl2) - 1) DAY)");
+    const QString fid =
+        QStringLiteral(" AND (:cb_fid NOT IN ('1', '2', '3') "
+                       "OR (:cb_fid = '1' AND (%1 <= 6 OR (s.tgl_fid IS NOT NULL AND %2 < s.tgl_fid))) "
+                       "OR (:cb_fid = '2' AND %1 >= 7 AND s.tgl_fid IS NOT NULL AND %2 >= s.tgl_fid) "
+                       "OR (:cb_fid = '3' AND s.tgl_realisasi >= %3 - INTERVAL 8 MONTH "
+                       "AND s.tgl_realisasi <= %3 - INTERVAL 1 MONTH - INTERVAL 1 DAY))")
+            .arg(elapsed, d, month);
     // The accounting version shows the repossession (and a PTAB loan's
     // extension) in place of the promise to pay.
-    QString promise;
-    if (!run.accounting) {
-        promise = QStringLiteral("IFNULL((SELECT j.keterangan FROM %1.janji_bayar j WHERE j.no_rekening = s.no_rekening "
-                                 "ORDER BY j.tgl DESC LIMIT 1), '')").arg(db);
-    } else {
-        const QString repossessed = QStringLiteral("(SELECT DATE_FORMAT(tr.tgl_tertarik, '%d-%m-%Y') FROM %1.tarikan tr "
-                                                   "WHERE tr.no_kontrak = s.no_rekening LIMIT 1)").arg(db);
-        promise = ptabOr(QStringLiteral("CONCAT(IF(%1 <> '0', CONCAT('Perpanjangan ke ', %1), ''), "
-                                        "IFNULL(CONCAT(', Tgl Tarik :', %2), ''))").arg(item(13), repossessed),
-                         QStringLiteral("IFNULL(CONCAT('Tgl Tarik :', %1), '')").arg(repossessed));
-    }
+    const QString repossessed = QStringLiteral("(SELECT DATE_FORMAT(tr.tgl_tertarik, '%d-%m-%Y') FROM %1.tarikan tr "
+                                               "WHERE tr.no_kontrak = s.no_rekening LIMIT 1)").arg(db);
+    const QString promise = QStringLiteral(
+        "IF(:flg_accounting = '1', %1, IFNULL((SELECT j.keterangan FROM %2.janji_bayar j WHERE j.no_rekening = s.no_rekening "
+        "ORDER BY j.tgl DESC LIMIT 1), ''))")
+        .arg(ptabOr(QStringLiteral("CONCAT(IF(%1 <> '0', CONCAT('Perpanjangan ke ', %1), ''), "
+                                   "IFNULL(CONCAT(', Tgl Tarik :', %2), ''))").arg(item(13), repossessed),
+                    QStringLiteral("IFNULL(CONCAT('Tgl Tarik :', %1), '')").arg(repossessed)),
+             db);
     const QString overdueDays = QStringLiteral("IF(tg.tgl_tunggakan IS NULL, 0, DATEDIFF(%1, tg.tgl_tunggakan))").arg(d);
-    const QString kolek = run.internalClass ? QStringLiteral("%1.kolek_dari_frekuensi(IFNULL(tg.ft, 0))").arg(db)
-                                            : QStringLiteral("%1.kolek_dari_hari(%2)").arg(db, overdueDays);
+    // cb_kolektibilitas: "0" the internal class (bills behind), "1" the
+    // regulator's (days past due).
+    const QString kolek = QStringLiteral("IF(:cb_kolektibilitas = '1', %1.kolek_dari_hari(%2), %1.kolek_dari_frekuensi(IFNULL(tg.ft, 0)))")
+                              .arg(db, overdueDays);
     const QStringList values = {
         cut("no_rekening", 25), cut("nasabah_id", 20), cut("kode_kantor", 4), cut("kode_group1", 5), cut("kode_group2", 5),
         cut("kode_group3", 5), cut("kode_asuransi", 3), cut("kode_integrasi", 5), cut("alamat", 186), cut("nama_nasabah", 100),
@@ -142,106 +103,176 @@ QVector<QPair<QString, QString>> pastdueSteps(const PastdueRun& run, const Quote
         unreadable << QStringLiteral("WHEN %1 NOT REGEXP '^-?[0-9]+([.][0-9]+)?$' THEN CONCAT('Data PTAB ke-%2 \"', %1, "
                                      "'\" tidak dapat dibaca...!')").arg(item(n)).arg(n);
     const QString table = QStringLiteral("CREATE TEMPORARY TABLE %1 (%2) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci");
+    // The loans of the office scope and ranges, repossessed ones only when
+    // asked for.
+    const QString where2 = QStringLiteral("{office}{ranges} AND (:flg_filter_tarikan = '1' OR kr.no_rekening NOT IN "
+                                          "(SELECT no_kontrak FROM {DbName}.tarikan))");
+    ReportStep ptab;
+    ptab.name = QStringLiteral("ptab");
+    ptab.failure = true;
+    ptab.sql = QStringLiteral("SELECT CONCAT('Proses gagal : No. Rekening ', p.no_rekening, ' : ', "
+                              "CASE WHEN p.ptab IS NULL OR %2 IS NULL OR %3 IS NULL "
+                              "THEN 'Tanggal PTAB tidak dapat dibaca...!' %4 END) AS alasan FROM %1_ptab p "
+                              "HAVING alasan IS NOT NULL ORDER BY p.no_rekening LIMIT 1")
+                   .arg(t, itemDate(2), itemDate(4), unreadable.join(u' '));
+    auto effect = [](const QString& sql) { return ReportStep{QString(), sql}; };
     return {
-        {QString(), QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1, %2, %1_src, %1_fig, %1_tg, %1_ptab").arg(t, run.exportTable)},
-        {QString(), table.arg(t, resultTableColumns())},
-        {QString(), table.arg(run.exportTable, exportTableColumns())},
-        {QString(), QStringLiteral("CREATE TEMPORARY TABLE %1_src (PRIMARY KEY (no_rekening)) AS %2")
-                        .arg(t, selectionSql(db, run.endDate, run.where2, quote))},
+        effect(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1, %2, %1_src, %1_fig, %1_tg, %1_ptab").arg(t, kExport)),
+        effect(table.arg(t, resultTableColumns())),
+        effect(table.arg(kExport, exportTableColumns())),
+        effect(QStringLiteral("CREATE TEMPORARY TABLE %1_src (PRIMARY KEY (no_rekening)) AS %2").arg(t, selectionSql(db, d, where2))),
         // Each loan's sums up to the date, its bills up to the date
         // (get_sisa_bulan) and its payments (what covers the bills in order).
-        {QString(), QStringLiteral(
-                        "CREATE TEMPORARY TABLE %1_fig (PRIMARY KEY (no_rekening)) AS SELECT s.no_rekening, "
-                        "SUM(IF(kt.my_kode_trans='100', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS baki_debet, "
-                        "SUM(IF(kt.my_kode_trans='200', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS jumlah_pokok, "
-                        "SUM(IF(kt.my_kode_trans='200', kt.bunga, 0)) - SUM(IF(kt.my_kode_trans='300', kt.bunga, 0)) AS jumlah_bunga, "
-                        "SUM(IF(kt.my_kode_trans='200', kt.pokok + kt.bunga, 0)) "
-                        "- SUM(IF(kt.my_kode_trans='300', kt.pokok + kt.bunga, 0)) AS jumlah_tunggakan, "
-                        "COUNT(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0, 1, NULL)) AS tagihan, "
-                        "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok + kt.bunga, NULL)), 0) AS dibayar, "
-                        "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok, NULL)), 0) AS dibayar_pokok, "
-                        "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.bunga, NULL)), 0) AS dibayar_bunga, "
-                        "MAX(IF(kt.my_kode_trans = 300, kt.tgl_trans, NULL)) AS last_payment "
-                        "FROM %1_src s JOIN %2.kretrans kt ON kt.no_rekening = s.no_rekening WHERE kt.tgl_trans <= %3 "
-                        "GROUP BY s.no_rekening").arg(t, db, d)},
+        effect(QStringLiteral(
+                   "CREATE TEMPORARY TABLE %1_fig (PRIMARY KEY (no_rekening)) AS SELECT s.no_rekening, "
+                   "SUM(IF(kt.my_kode_trans='100', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS baki_debet, "
+                   "SUM(IF(kt.my_kode_trans='200', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS jumlah_pokok, "
+                   "SUM(IF(kt.my_kode_trans='200', kt.bunga, 0)) - SUM(IF(kt.my_kode_trans='300', kt.bunga, 0)) AS jumlah_bunga, "
+                   "SUM(IF(kt.my_kode_trans='200', kt.pokok + kt.bunga, 0)) "
+                   "- SUM(IF(kt.my_kode_trans='300', kt.pokok + kt.bunga, 0)) AS jumlah_tunggakan, "
+                   "COUNT(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0, 1, NULL)) AS tagihan, "
+                   "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok + kt.bunga, NULL)), 0) AS dibayar, "
+                   "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok, NULL)), 0) AS dibayar_pokok, "
+                   "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.bunga, NULL)), 0) AS dibayar_bunga, "
+                   "MAX(IF(kt.my_kode_trans = 300, kt.tgl_trans, NULL)) AS last_payment "
+                   "FROM %1_src s JOIN %2.kretrans kt ON kt.no_rekening = s.no_rekening WHERE kt.tgl_trans <= %3 "
+                   "GROUP BY s.no_rekening").arg(t, db, d)),
         // The bills the payments up to the date do not cover, in whole and
         // by part (payments cover the bills in order): the oldest, and how many.
-        {QString(), QStringLiteral(
-                        "CREATE TEMPORARY TABLE %1_tg (PRIMARY KEY (no_rekening)) AS SELECT b.no_rekening, "
-                        "CAST(SUBSTRING(MIN(IF(b.kumulatif > b.dibayar, CONCAT(LPAD(b.angsuran_ke, 10, '0'), b.tgl_trans), NULL)), 11) "
-                        "AS DATE) AS tgl_tunggakan, "
-                        "SUM(b.pokok + b.bunga > 0 AND b.kumulatif > b.dibayar) AS ft, "
-                        "SUM(b.pokok > 0 AND b.kumulatif_pokok > b.dibayar_pokok) AS ft_pokok, "
-                        "SUM(b.bunga > 0 AND b.kumulatif_bunga > b.dibayar_bunga) AS ft_bunga "
-                        "FROM (SELECT j.no_rekening, j.angsuran_ke, j.tgl_trans, j.pokok, j.bunga, g.dibayar, g.dibayar_pokok, g.dibayar_bunga, "
-                        "SUM(j.pokok + j.bunga) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif, "
-                        "SUM(j.pokok) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif_pokok, "
-                        "SUM(j.bunga) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif_bunga "
-                        "FROM %1_fig g JOIN %2.kretrans j ON j.no_rekening = g.no_rekening "
-                        "WHERE j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) b "
-                        "WHERE b.tgl_trans <= %3 GROUP BY b.no_rekening")
-                        .arg(t, db, d)},
-        {QString(), QStringLiteral("CREATE TEMPORARY TABLE %1_ptab (PRIMARY KEY (no_rekening)) AS SELECT s.no_rekening, "
-                                   "NULLIF(TRIM(%2.get_ptab(s.no_rekening, %3)), '') AS ptab FROM %1_src s "
-                                   "WHERE TRIM(s.type_kredit) = '300'").arg(t, db, d)},
-        {QStringLiteral("ptab"),
-         QStringLiteral("SELECT p.no_rekening, CASE WHEN p.ptab IS NULL OR %2 IS NULL OR %3 IS NULL "
-                        "THEN 'Tanggal PTAB tidak dapat dibaca...!' %4 END AS alasan FROM %1_ptab p "
-                        "HAVING alasan IS NOT NULL ORDER BY p.no_rekening LIMIT 1")
-             .arg(t, itemDate(2), itemDate(4), unreadable.join(u' '))},
-        {QString(), QStringLiteral("INSERT INTO %1 SELECT %2 FROM %1_src s JOIN %1_fig f ON f.no_rekening = s.no_rekening "
-                                   "LEFT JOIN %1_tg tg ON tg.no_rekening = s.no_rekening "
-                                   "LEFT JOIN %1_ptab p ON p.no_rekening = s.no_rekening "
-                                   "LEFT JOIN (%3) cj ON cj.no_rekening = s.no_rekening "
-                                   "WHERE f.baki_debet > 0%4 ORDER BY s.no_rekening")
-                        .arg(t, values.join(QStringLiteral(", ")),
-                             zreport::loan::collateralTextsSql(
-                                 db, QStringLiteral(" AND k2.no_rekening IN (SELECT no_rekening FROM %1_fig WHERE baki_debet > 0)").arg(t)),
-                             fid)},
-        {QString(), exportInsertSql(run.exportTable, t, run.condition, run.order)},
-        {QString(), QStringLiteral("DROP TEMPORARY TABLE %1_src, %1_fig, %1_tg, %1_ptab").arg(t)},
-        {QStringLiteral("result"), QStringLiteral("SELECT * FROM ") + t + run.condition + run.order},
-        {QStringLiteral("export"), QStringLiteral("SELECT * FROM ") + run.exportTable},
+        effect(QStringLiteral(
+                   "CREATE TEMPORARY TABLE %1_tg (PRIMARY KEY (no_rekening)) AS SELECT b.no_rekening, "
+                   "CAST(SUBSTRING(MIN(IF(b.kumulatif > b.dibayar, CONCAT(LPAD(b.angsuran_ke, 10, '0'), b.tgl_trans), NULL)), 11) "
+                   "AS DATE) AS tgl_tunggakan, "
+                   "SUM(b.pokok + b.bunga > 0 AND b.kumulatif > b.dibayar) AS ft, "
+                   "SUM(b.pokok > 0 AND b.kumulatif_pokok > b.dibayar_pokok) AS ft_pokok, "
+                   "SUM(b.bunga > 0 AND b.kumulatif_bunga > b.dibayar_bunga) AS ft_bunga "
+                   "FROM (SELECT j.no_rekening, j.angsuran_ke, j.tgl_trans, j.pokok, j.bunga, g.dibayar, g.dibayar_pokok, g.dibayar_bunga, "
+                   "SUM(j.pokok + j.bunga) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif, "
+                   "SUM(j.pokok) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif_pokok, "
+                   "SUM(j.bunga) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif_bunga "
+                   "FROM %1_fig g JOIN %2.kretrans j ON j.no_rekening = g.no_rekening "
+                   "WHERE j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) b "
+                   "WHERE b.tgl_trans <= %3 GROUP BY b.no_rekening")
+                   .arg(t, db, d)),
+        effect(QStringLiteral("CREATE TEMPORARY TABLE %1_ptab (PRIMARY KEY (no_rekening)) AS SELECT s.no_rekening, "
+                              "NULLIF(TRIM(%2.get_ptab(s.no_rekening, %3)), '') AS ptab FROM %1_src s "
+                              "WHERE TRIM(s.type_kredit) = '300'").arg(t, db, d)),
+        ptab,
+        effect(QStringLiteral("INSERT INTO %1 SELECT %2 FROM %1_src s JOIN %1_fig f ON f.no_rekening = s.no_rekening "
+                              "LEFT JOIN %1_tg tg ON tg.no_rekening = s.no_rekening "
+                              "LEFT JOIN %1_ptab p ON p.no_rekening = s.no_rekening "
+                              "LEFT JOIN (%3) cj ON cj.no_rekening = s.no_rekening "
+                              "WHERE f.baki_debet > 0%4 ORDER BY s.no_rekening")
+                   .arg(t, values.join(QStringLiteral(", ")),
+                        zreport::loan::collateralTextsSql(
+                            db, QStringLiteral(" AND k2.no_rekening IN (SELECT no_rekening FROM %1_fig WHERE baki_debet > 0)").arg(t)),
+                        fid)),
+        effect(exportInsertSql(kExport, t, kCondition, kOrder)),
+        effect(QStringLiteral("DROP TEMPORARY TABLE %1_src, %1_fig, %1_tg, %1_ptab").arg(t)),
+        {QStringLiteral("main"), QStringLiteral("SELECT * FROM ") + t + kCondition + kOrder},
+        {QStringLiteral("export"), QStringLiteral("SELECT * FROM ") + kExport},
     };
+}
+
+ReportInput check(const char* name, const QString& caption, bool ticked)
+{
+    ReportInput in;
+    in.kind = ReportInput::Kind::Check;
+    in.name = QString::fromLatin1(name);
+    in.caption = caption;
+    in.defaultValue = ticked ? QStringLiteral("1") : QStringLiteral("0");
+    return in;
+}
+
+// A list whose value is the index of the item chosen.
+ReportInput list(const char* name, const QString& caption, const QStringList& items)
+{
+    ReportInput in;
+    in.kind = ReportInput::Kind::Choice;
+    in.name = QString::fromLatin1(name);
+    in.caption = caption;
+    in.choices = items;
+    for (int i = 0; i < items.size(); ++i)
+        in.values << QString::number(i);
+    in.defaultValue = items.front();
+    return in;
 }
 
 }  // namespace
 
-Tfr_LapPastdueKredit::Tfr_LapPastdueKredit(QWidget* parent) : Tfr_ReportFrame(Config(), parent)
+const ReportDeclaration& Tfr_LapPastdueKredit::Declaration()
 {
-    flg_non_lancar = ReportCheckBox(this, "flg_non_lancar", QStringLiteral("Hanya NPL"), true);
-    flg_tunggakan = ReportCheckBox(this, "flg_tunggakan",
-                             QStringLiteral("Jumlah Tunggakan > 0 (di-uncheck untuk compare dengan nominatif)"), true);
-    cb_fid = ReportListCombo(this, "cb_fid", {QStringLiteral("All"), QStringLiteral("FID"), QStringLiteral("Non FID"),
-                                        QStringLiteral("FID-2014")});
-    flg_accounting = ReportCheckBox(this, "flg_accounting", QStringLiteral("Versi Accounting"), false);
-    cb_kolektibilitas = ReportListCombo(this, "cb_kolektibilitas",
-                                  {QStringLiteral("Kolektibilitas Internal"), QStringLiteral("Kolektibilitas BI")});
-    flg_filter_tarikan = ReportCheckBox(this, "flg_filter_tarikan", QStringLiteral("Termasuk Kredit yang assetnya telah ditarik"), false);
-    cb_rekap = ReportListCombo(this, "cb_rekap",
-                         {QStringLiteral("Kolektibilitas, No Rekening"), QStringLiteral("Kolektibilitas, Nama Nasabah"),
-                          QStringLiteral("Kolektibilitas, Tanggal Jt. Tempo")});
-    cb_report = ReportListCombo(this, "cb_report",
-                          {QStringLiteral("Pastdue Group Kolektibilitas"), QStringLiteral("Pastdue Group Marketing dan Kolektibilitas"),
-                           QStringLiteral("Pastdue Group Kolektor dan Kolektibilitas")});
-    QGridLayout* g = filterGrid();
-    int row = nextFilterRow();
-    for (QCheckBox* b : {flg_non_lancar, flg_tunggakan})
-        g->addWidget(b, row++, 1);
-    g->addWidget(new QLabel(QStringLiteral("Filter FID"), this), row, 0);
-    g->addWidget(cb_fid, row++, 1, Qt::AlignLeft);
-    g->addWidget(flg_accounting, row++, 1);
-    g->addWidget(new QLabel(QStringLiteral("Kolektibilitas"), this), row, 0);
-    g->addWidget(cb_kolektibilitas, row++, 1, Qt::AlignLeft);
-    g->addWidget(flg_filter_tarikan, row++, 1);
-    g->addWidget(new QLabel(QStringLiteral("Rekap berdasarkan"), this), row, 0);
-    g->addWidget(cb_rekap, row++, 1, Qt::AlignLeft);
-    g->addWidget(new QLabel(QStringLiteral("Template Report"), this), row, 0);
-    g->addWidget(cb_report, row++, 1, Qt::AlignLeft);
+    static const ReportDeclaration d = [] {
+        ReportDeclaration d;
+        ReportConfig& c = d.config;
+        c.formName = QStringLiteral("fr_LapPastdueKredit");
+        c.caption = QStringLiteral("Laporan Pastdue Kredit");
+        c.office = zreport::OfficeShape::A;
+        // "*" covers the offices the user may see: his branch's, unless he
+        // is entitled (or under the area rule: his area's).
+        c.star = zreport::StarMeans::VisibleOffices;
+        c.entitledGroups = QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM");
+        c.branchList = zreport::BranchListRule::BranchOffices;
+        c.areaRule = true;
+        c.areaRuleForEntitled = true;
+        c.ranges = {{zreport::RangeKind::Produk, true}, {zreport::RangeKind::Wilayah}, {zreport::RangeKind::Marketing},
+                    {zreport::RangeKind::Kolektor}};
+        c.dates = DateMode::Period;
+        c.tgl1Companion = true;
+        c.outputs = Output::SharedPreview;
+        c.cashCloseLock = true;
+        d.tgl1MonthStart = true;
+        ReportInput fid = list("cb_fid", QStringLiteral("Filter FID"),
+                               {QStringLiteral("All"), QStringLiteral("FID"), QStringLiteral("Non FID"), QStringLiteral("FID-2014")});
+        fid.words = QStringLiteral(", {shown}");
+        fid.allValue = QStringLiteral("0");
+        ReportInput repossessed = check("flg_filter_tarikan", QStringLiteral("Termasuk Kredit yang assetnya telah ditarik"), false);
+        repossessed.words = QStringLiteral(", (Inc Barang Tarikan)");
+        d.inputs = {
+            check("flg_non_lancar", QStringLiteral("Hanya NPL"), true),
+            check("flg_tunggakan", QStringLiteral("Jumlah Tunggakan > 0 (di-uncheck untuk compare dengan nominatif)"), true),
+            fid,
+            check("flg_accounting", QStringLiteral("Versi Accounting"), false),
+            list("cb_kolektibilitas", QStringLiteral("Kolektibilitas"),
+                 {QStringLiteral("Kolektibilitas Internal"), QStringLiteral("Kolektibilitas BI")}),
+            repossessed,
+            list("cb_rekap", QStringLiteral("Rekap berdasarkan"),
+                 {QStringLiteral("Kolektibilitas, No Rekening"), QStringLiteral("Kolektibilitas, Nama Nasabah"),
+                  QStringLiteral("Kolektibilitas, Tanggal Jt. Tempo")}),
+            list("cb_report", QStringLiteral("Template Report"),
+                 {QStringLiteral("Pastdue Group Kolektibilitas"), QStringLiteral("Pastdue Group Marketing dan Kolektibilitas"),
+                  QStringLiteral("Pastdue Group Kolektor dan Kolektibilitas")}),
+        };
+        d.title = QStringLiteral("{officeScope}{ranges}{words:cb_fid}{words:flg_filter_tarikan}");
+        d.period = QStringLiteral("{tgl1} s/d {tgl2}");
+        d.officeColumn = QStringLiteral("kr.kode_kantor");
+        d.rangeAlias = QStringLiteral("kr.");
+        d.steps = pastdueSteps();
+        d.templateFile = QStringLiteral("RptLapPastdueKredit.zrpt");
+        d.templateKey = QStringLiteral("cb_report");
+        d.templates = {{QStringLiteral("1"), QStringLiteral("RptLapPastdueKreditMarketing.zrpt")},
+                       {QStringLiteral("2"), QStringLiteral("RptLapPastdueKreditKolektor.zrpt")}};
+        d.dataset = QStringLiteral("RvLapPastdueKredit");
+        // The layout prints the result rows (the class as its number, no
+        // date where there is none); the export table, with its class
+        // letters and 1899-12-30 for an empty date, is what the export writes.
+        d.exportStep = QStringLiteral("export");
+        return d;
+    }();
+    return d;
+}
+
+Tfr_LapPastdueKredit::Tfr_LapPastdueKredit(QWidget* parent) : Tfr_DeclaredReport(Declaration(), parent)
+{
+    flg_non_lancar = findChild<QCheckBox*>(QStringLiteral("flg_non_lancar"));
+    flg_tunggakan = findChild<QCheckBox*>(QStringLiteral("flg_tunggakan"));
+    cb_fid = findChild<QComboBox*>(QStringLiteral("cb_fid"));
+    flg_accounting = findChild<QCheckBox*>(QStringLiteral("flg_accounting"));
+    cb_kolektibilitas = findChild<QComboBox*>(QStringLiteral("cb_kolektibilitas"));
+    flg_filter_tarikan = findChild<QCheckBox*>(QStringLiteral("flg_filter_tarikan"));
+    cb_rekap = findChild<QComboBox*>(QStringLiteral("cb_rekap"));
+    cb_report = findChild<QComboBox*>(QStringLiteral("cb_report"));
     resize(720, 640);
-    FormCreate();
-    tgl1->setDate(QDate(SystemDate.year(), SystemDate.month(), 1));
-    tgl2->setDate(SystemDate);
     fr_LapPastdueKredit = this;
 }
 
@@ -251,67 +282,42 @@ Tfr_LapPastdueKredit::~Tfr_LapPastdueKredit()
         fr_LapPastdueKredit = nullptr;
 }
 
-std::optional<ReportRun> Tfr_LapPastdueKredit::gatherRun(Output)
+zsheet::DataTable Tfr_LapPastdueKredit::MyQLapPastdueKredit() const
 {
-    // The choices as the window shows them when the print starts.
-    PastdueRun run;
-    // Session TEMPORARY tables of the work schema on the connection the
-    // rows are read on.
-    run.resultTable = DbTemp + QStringLiteral(".tmp_pastdue_hasil");
-    run.exportTable = DbTemp + QStringLiteral(".tmp_pastdue_ekspor");
-    run.dbName = DbName;
-    run.endDate = tgl2->date();
-    run.fid = npl::Fid(cb_fid->currentIndex());
-    run.internalClass = cb_kolektibilitas->currentIndex() == 0;
-    run.accounting = flg_accounting->isChecked();
-    const int report = cb_report->currentIndex();
-    run.condition = resultCondition(flg_tunggakan->isChecked(), flg_non_lancar->isChecked());
-    run.order = resultOrder(report, cb_rekap->currentIndex());
-    const Fragment office = officeFragment(QStringLiteral("kr.kode_kantor"), QDate());
-    const Fragment ranges = rangeFragments(QStringLiteral("kr."));
-    title_ = office.description + ranges.description;
-    static const char* const fidTitles[] = {"", ", FID", ", Non FID", ", FID-2014"};
-    title_ += QLatin1String(fidTitles[int(run.fid)]);
-    if (flg_filter_tarikan->isChecked())
-        title_ += QStringLiteral(", (Inc Barang Tarikan)");
-    run.where2 = office.condition + ranges.condition + repossessedCondition(DbName, flg_filter_tarikan->isChecked());
+    return lastRun() ? lastRun()->rows : zsheet::DataTable();
+}
 
-    const auto sets = fetchSteps(pastdueSteps(run, [](const QString& v) { return QuotedStr(v); }));
-    if (!sets)
+zsheet::DataTable Tfr_LapPastdueKredit::MyQuery10() const
+{
+    return lastRun() && lastRun()->exportRows ? *lastRun()->exportRows : zsheet::DataTable();
+}
+
+QString Tfr_LapPastdueKredit::ReportTitle() const { return lastRun() ? lastRun()->description : QString(); }
+
+QVector<QPair<QString, QString>> Tfr_LapPastdueKredit::StepsSql(const QDate& d1, const QDate& d2, const QHash<QString, QString>& inputs,
+                                                                const QString& filters)
+{
+    const ReportDeclaration& d = Declaration();
+    const auto day = [](const QDate& x) { return QuotedStr(x.toString(QStringLiteral("yyyy-MM-dd"))); };
+    auto value = [&](const QString& name) -> std::optional<QString> {
+        if (name == u"tgl1") return day(d1);
+        if (name == u"tgl2") return day(d2);
+        if (inputs.contains(name)) return QuotedStr(inputs.value(name));
+        for (const ReportInput& in : d.inputs)
+            if (in.name == name)
+                return QuotedStr(in.kind == ReportInput::Kind::Choice ? in.values.value(int(in.choices.indexOf(in.defaultValue)))
+                                                                      : in.defaultValue);
         return std::nullopt;
-    for (const auto& [name, rows] : *sets) {
-        if (name == u"ptab" && rows.rowCount() > 0) {
-            ShowMsg(2, QStringLiteral("Proses gagal : ")
-                           + forLoan(rows.text(0, rows.columnIndex(QStringLiteral("no_rekening"))),
-                                     rows.text(0, rows.columnIndex(QStringLiteral("alasan")))));
-            return std::nullopt;
-        }
-        if (name == u"result")
-            result_ = rows;
-        else if (name == u"export")
-            export_ = rows;
-    }
-
-    ReportRun out;
-    out.templateFile = templateFor(report);
-    out.dataset = QStringLiteral("RvLapPastdueKredit");
-    // The layout prints the result rows (the class as its number, no date
-    // where there is none); the export table, with its class letters and
-    // 1899-12-30 for an empty date, is what the export writes.
-    out.rows = result_;
-    out.exportRows = export_;
-    out.description = title_;
-    const QString user = LoginUser.toUpper();
-    const QString today = LongDateId(SystemDate);
-    out.parameters = {
-        {QStringLiteral("cPeriode"), LongDateId(tgl1->date()) + QStringLiteral(" s/d ") + LongDateId(run.endDate)},
-        {QStringLiteral("cJudul"), title_},
-        {QStringLiteral("cNamaUser"), user},
-        {QStringLiteral("NamaPT"), CompanyName},
-        {QStringLiteral("AlamatPT1"), CompanyAddress + QStringLiteral(", ") + CompanyCity + QStringLiteral(", ") + CompanyPhoneFax},
-        {QStringLiteral("cKota"), CompanyCity},
-        {QStringLiteral("cTglIndo"), today},
-        {QStringLiteral("cFooter"), user + QStringLiteral(", ") + today + u' ' + BankNow().time().toString(QStringLiteral("HH:mm:ss"))},
     };
+    auto fragment = [&](const QString& token) -> std::optional<QString> {
+        if (token == u"DbName") return DbName;
+        if (token == u"DbTemp") return DbTemp;
+        if (token == u"office") return filters;
+        if (token == u"ranges") return QString();
+        return std::nullopt;
+    };
+    QVector<QPair<QString, QString>> out;
+    for (const ReportStep& step : d.steps)
+        out.push_back({step.name, zreport::bindStatement(step.sql, value, fragment).value_or(QString())});
     return out;
 }

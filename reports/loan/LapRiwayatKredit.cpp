@@ -9,10 +9,12 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/DaftarKredit.h"
 #include "core/pickers/GridSettings.h"
+#include "platform/db/SqlConnection.h"
+#include "platform/db/SqlQuery.h"
 #include "reports/loan/LoanHistoryRules.h"
 
-#include <QLabel>
-#include <QToolButton>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <memory>
 
 using namespace zreport::loan;
@@ -29,12 +31,140 @@ QString macros(QString sql, const QList<std::pair<QString, QString>>& values)
     return sql;
 }
 
+// The loan's own row, for steps that give one row whether or not the
+// account exists.
+const QString kLoan = QStringLiteral("FROM (SELECT 1 AS one) one LEFT JOIN {DbName}.kredit k ON k.no_rekening = :no_rekening");
+const QString kOverdraft = QStringLiteral("TRIM(kredit.type_kredit) IN ('300', '500')");
+// The address line of the login office's setup row.
+const QString kAddress = QStringLiteral("(SELECT CONCAT(alamat, ' ', kota, ' Telp.', telp, ' Fax.', fax) FROM {DbName}.setup "
+                                        "WHERE cabang_id = :login_office LIMIT 1)");
+
+QVector<ReportStep> historySteps()
+{
+    const QString db = QStringLiteral("{DbName}");
+    const QString account = QStringLiteral(":no_rekening");
+    QVector<ReportStep> steps;
+    // get_total_denda fills the session's schedule table the step
+    // "jadwal" reads.
+    steps.push_back({QString(), QStringLiteral("SELECT {DbName}.get_total_denda(:no_rekening, :tgl2) INTO @zr_denda")});
+    steps.push_back({QStringLiteral("main"),
+                     macros(HistorySql(db), {{QStringLiteral("&WHERE"), HistoryWhere(account, QStringLiteral(":tgl1"),
+                                                                                       QStringLiteral(":tgl2"),
+                                                                                       QStringLiteral(":show_denda"))},
+                                             {QStringLiteral("&ORDER"), QString::fromLatin1(kHistoryOrder)}})});
+    // The overdraft history: no rows for the other loan types.
+    steps.push_back({QStringLiteral("prk"),
+                     macros(OverdraftHistorySql(db),
+                            {{QStringLiteral("&WHERE2"), QStringLiteral("WHERE kredit.no_rekening = :no_rekening AND ") + kOverdraft},
+                             {QStringLiteral("&WHERE"), OverdraftWhere(account, QStringLiteral(":tgl1"), QStringLiteral(":tgl2"))
+                                                            + QStringLiteral(" AND ") + kOverdraft},
+                             {QStringLiteral("&HAVING"), QStringLiteral("HAVING debet > 0 or kredit > 0")},
+                             {QStringLiteral("&ORDER"), QString::fromLatin1(kOverdraftOrder)}})});
+    steps.push_back({QStringLiteral("jadwal"), ScheduleSql(db, account, QStringLiteral(":tgl2"))});
+
+    ReportStep loan;
+    loan.name = QStringLiteral("loan");
+    loan.parameters = true;
+    loan.sql = QStringLiteral(
+                   "SELECT :perpanjangan AS cPerpanjanganKe, IFNULL(TRIM(k.type_kredit), '') AS cTypeKredit, "
+                   "%1.get_kolek_bi(:no_rekening, :tgl2) AS cKolek, %1.get_kolek(:no_rekening, :tgl2) AS cKolekIntern, "
+                   "%1.get_jaminan_rekening(:no_rekening) AS cJaminan, :footer AS cFooter, :nama_lembaga AS NamaPT, "
+                   "%2 AS AlamatPT1 ")
+                   .arg(db, kAddress)
+        + kLoan;
+    steps.push_back(loan);
+    // The arrears figures of the instalment loans (none for an overdraft).
+    ReportStep arrears;
+    arrears.name = QStringLiteral("tunggakan");
+    arrears.parameters = true;
+    arrears.sql = QStringLiteral(
+                      "SELECT CAST(%2 AS DECIMAL(20,2)) AS cTunggakanBunga, "
+                      "%1.get_tunggakan_pokok_value(:no_rekening, :tgl2) AS cTunggakanPokok, "
+                      "%1.get_total_denda(:no_rekening, :tgl2) AS cTunggakanDenda, "
+                      "%1.get_total_disc_denda(:no_rekening, :tgl2) AS cDiskonDenda "
+                      "FROM %1.kredit k WHERE k.no_rekening = :no_rekening AND TRIM(k.type_kredit) NOT IN ('300', '500')")
+                      .arg(db, InterestArrearsSql(db, account, QStringLiteral(":tgl2")));
+    steps.push_back(arrears);
+    // The date of the period's end: the shared print day first, the layout
+    // print month first (and under another name).
+    auto dated = [](const char* name, Output output, const char* sql) {
+        ReportStep step;
+        step.name = QString::fromLatin1(name);
+        step.parameters = true;
+        step.output = output;
+        step.sql = QString::fromLatin1(sql);
+        return step;
+    };
+    steps.push_back(dated("tanggal", Output::SharedPreview, "SELECT DATE_FORMAT(:tgl2, '%d/%m/%Y') AS cPerTanggal"));
+    steps.push_back(dated("tanggal2", Output::LayoutPrint,
+                          "SELECT DATE_FORMAT(:tgl2, '%m/%d/%Y') AS cPertanggal, {DbName}.get_kolek_bi(:no_rekening, :tgl2) AS cKolekBI"));
+    ReportStep memos;
+    memos.name = QStringLiteral("memo");
+    memos.memos = true;
+    memos.output = Output::LayoutPrint;
+    QStringList columns{QStringLiteral(":perpanjangan AS MemoCPerpanjangKe"), QStringLiteral(":perpanjangan AS MemoCPerpanjangKe2"),
+                        QStringLiteral("CONCAT(': ', IFNULL(TRIM(k.type_kredit), '')) AS MemoCTypeKredit")};
+    for (const char* n : {"", "2", "3"}) {
+        const QString s = QString::fromLatin1(n);
+        columns << QStringLiteral(":nama_lembaga AS MemoNamaPT") + s << kAddress + QStringLiteral(" AS MemoAlamatPT") + s
+                << QStringLiteral(":footer AS MemoCFooter") + s
+                << QStringLiteral("%1.get_jaminan_rekening(:no_rekening) AS MemoCJaminan").arg(db) + s;
+    }
+    memos.sql = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + u' ' + kLoan;
+    steps.push_back(memos);
+    return steps;
+}
+
+// The words of the loan's current extension and the footer line: dates
+// written out as the program writes them.
+WorkFunction wordings(const ReportRequest& r, std::shared_ptr<ReportFigures> figures)
+{
+    const QString account = r.inputs.value(QStringLiteral("no_rekening"));
+    const QString db = r.dbName;
+    const QDate to = r.tgl2;
+    const QString office = LoginKodeKantor;
+    const QString footerHead = GetParam(QStringLiteral("APP_KOTA_LEMBAGA"), QString()) + QStringLiteral(", ")
+        + LongDateId(QDate::currentDate()) + QStringLiteral(", ");
+    const QString user = LoginUser.toUpper();
+    return [account, db, to, office, footerHead, user, figures](zdb::SqlConnection& c, WorkProgress&) {
+        auto open = [](zdb::SqlQuery& q) { q.openOrThrow(); };
+        zdb::SqlQuery loan(&c, QStringLiteral("SELECT TRIM(type_kredit) AS type_kredit, IF(TRIM(type_kredit) = '300', %1.get_ptab(no_rekening, :tgl2), '') AS ptab "
+                                              "FROM %1.kredit WHERE no_rekening = :no_rekening").arg(db));
+        loan.bindValue(QStringLiteral("no_rekening"), account);
+        loan.bindValue(QStringLiteral("tgl2"), to.toString(QStringLiteral("yyyy-MM-dd")));
+        open(loan);
+        const QString type = loan.isEmpty() ? QString() : loan.text(QStringLiteral("type_kredit"));
+        QString extension;
+        if (type == u"500") {
+            zdb::SqlQuery last(&c, QStringLiteral("SELECT perpanjangan_ke, tgl_mulai, tgl_selesai FROM %1.kre_perpanjangan_ptab "
+                                                  "WHERE no_rekening = :no_rekening ORDER BY tgl_mulai DESC LIMIT 1").arg(db));
+            last.bindValue(QStringLiteral("no_rekening"), account);
+            open(last);
+            if (!last.isEmpty())
+                extension = QStringLiteral("Perpanjangan Ke : ") + last.text(QStringLiteral("perpanjangan_ke")) + QStringLiteral(", Tgl : ")
+                    + LongDateId(last.date(QStringLiteral("tgl_mulai"))) + QStringLiteral(" s/d ")
+                    + LongDateId(last.date(QStringLiteral("tgl_selesai")));
+        } else if (type == u"300") {
+            const PtabExtension e = PtabExtensionOf(loan.text(QStringLiteral("ptab")));
+            extension = ExtensionText(e.number, e.from, e.to, LongDateId);
+        }
+        zdb::SqlQuery name(&c, QStringLiteral("SELECT nama_kantor FROM %1.app_kode_kantor WHERE kode_kantor = :kode").arg(db));
+        name.bindValue(QStringLiteral("kode"), office);
+        open(name);
+        figures->values.insert(QStringLiteral("perpanjangan"), extension);
+        figures->values.insert(QStringLiteral("footer"), footerHead + (name.isEmpty() ? QString() : name.text(QStringLiteral("nama_kantor")))
+                                                             + QStringLiteral(", ") + user);
+        figures->values.insert(QStringLiteral("login_office"), office);
+    };
+}
+
 }  // namespace
 
-const ReportConfig& Tfr_LapRiwayatKredit::Config()
+const ReportDeclaration& Tfr_LapRiwayatKredit::Declaration()
 {
-    static const ReportConfig config = [] {
-        ReportConfig c;
+    static const ReportDeclaration d = [] {
+        ReportDeclaration d;
+        ReportConfig& c = d.config;
         c.formName = QStringLiteral("fr_LapRiwayatKredit");
         c.caption = QStringLiteral("Laporan Riwayat Kredit");
         c.dates = DateMode::Period;
@@ -47,15 +177,46 @@ const ReportConfig& Tfr_LapRiwayatKredit::Config()
         // The history of a loan is read where the tellers just wrote it.
         c.readOnReplica = false;
         c.noDataText = QStringLiteral("Tidak ada data pada periode tersebut !");
-        return c;
+        ReportInput account;
+        account.name = QStringLiteral("no_rekening");
+        account.caption = QStringLiteral("No. Rekening");
+        ReportInput name;
+        name.name = QStringLiteral("nm_nasabah");
+        name.caption = QStringLiteral("Nama Nasabah");
+        d.inputs = {account, name};
+        d.settings = {{QStringLiteral("show_denda"), QStringLiteral("SHOW_DENDA_RIWAYAT_KREDIT"), QStringLiteral("TIDAK")},
+                      {QStringLiteral("nama_lembaga"), QStringLiteral("APP_NAMA_LEMBAGA_PUSAT_SPK"), QString()}};
+        d.period = QStringLiteral("{tgl1} s/d {tgl2}");
+        d.exportTitle = QStringLiteral("No. Rekening : {input:no_rekening}, Nama Nasabah : {input:nm_nasabah}, Periode : {tgl1} s/d {tgl2}");
+        d.printKeyInput = QStringLiteral("no_rekening");
+        d.printKeyLines = {QStringLiteral("No.Rekening={input:no_rekening}"), QStringLiteral("Nama Nasabah={input:nm_nasabah}"),
+                           QStringLiteral("Periode Laporan={tgl1} s/d {tgl2}")};
+        d.steps = historySteps();
+        d.compute = wordings;
+        d.templateFile = QStringLiteral("RvLapRiwayatKredit.zrpt");
+        d.layoutTemplateFile = QStringLiteral("LapRiwayatKredit.zrpt");
+        d.templateKey = QStringLiteral("cTypeKredit");
+        for (const char* type : {"300", "500"}) {
+            d.templates.insert(QString::fromLatin1(type), QStringLiteral("RvLapRiwayatKreditPRK.zrpt"));
+            d.layoutTemplates.insert(QString::fromLatin1(type), QStringLiteral("LapRiwayatKreditPRK.zrpt"));
+        }
+        d.appended = {{QStringLiteral("LapRiwayatKreditJadwal.zrpt"), QStringLiteral("jadwal")}};
+        d.sheetSteps = {QStringLiteral("jadwal")};
+        d.layoutMemos = {{QStringLiteral("MemoCJudul"), QString()}};
+        for (const char* n : {"", "2", "3"}) {
+            const QString s = QString::fromLatin1(n);
+            d.layoutMemos.insert(QStringLiteral("MemoCPeriode") + s, QStringLiteral("Periode {tgl1} s/d {tgl2}"));
+            d.layoutMemos.insert(QStringLiteral("MemoCNamaPT") + s, QStringLiteral("{company}"));
+        }
+        return d;
     }();
-    return config;
+    return d;
 }
 
-Tfr_LapRiwayatKredit::Tfr_LapRiwayatKredit(QWidget* parent) : Tfr_ReportFrame(Config(), parent)
+Tfr_LapRiwayatKredit::Tfr_LapRiwayatKredit(QWidget* parent) : Tfr_DeclaredReport(Declaration(), parent)
 {
-    no_rekening = new QLineEdit(this);
-    no_rekening->setObjectName(QStringLiteral("no_rekening"));
+    no_rekening = findChild<QLineEdit*>(QStringLiteral("no_rekening"));
+    nm_nasabah = findChild<QLineEdit*>(QStringLiteral("nm_nasabah"));
     no_rekening->setMaxLength(25);
     no_rekening->setMaximumWidth(180);
     connect(no_rekening, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -65,28 +226,32 @@ Tfr_LapRiwayatKredit::Tfr_LapRiwayatKredit(QWidget* parent) : Tfr_ReportFrame(Co
             no_rekening->setCursorPosition(at);
         }
     });
-    nm_nasabah = new QLineEdit(this);
-    nm_nasabah->setObjectName(QStringLiteral("nm_nasabah"));
     nm_nasabah->setReadOnly(true);
+    // The picker beside the account number.
     bt_search_rek_kredit = ScreenButton(this, "bt_search_rek_kredit", QStringLiteral("..."));
-    auto* account = new QHBoxLayout;
-    account->addWidget(no_rekening);
-    account->addWidget(bt_search_rek_kredit);
-    account->addWidget(nm_nasabah, 1);
     QGridLayout* g = filterGrid();
-    const int row = nextFilterRow();
-    g->addWidget(new QLabel(QStringLiteral("No. Rekening"), this), row, 0);
-    g->addLayout(account, row, 1);
+    const int at = g->indexOf(no_rekening);
+    int row = 0, column = 0, rows = 0, columns = 0;
+    g->getItemPosition(at, &row, &column, &rows, &columns);
+    g->removeWidget(no_rekening);
+    auto* line = new QHBoxLayout;
+    line->addWidget(no_rekening);
+    line->addWidget(bt_search_rek_kredit);
+    line->addStretch(1);
+    g->addLayout(line, row, column, rows, columns);
     setTabOrder(no_rekening, tgl1);
     connect(no_rekening, &QLineEdit::editingFinished, this, &Tfr_LapRiwayatKredit::no_rekeningExit);
     connect(bt_search_rek_kredit, &QPushButton::clicked, this, &Tfr_LapRiwayatKredit::bt_search_rek_kreditClick);
-    resize(620, 260);
-    FormCreate();
+    resize(620, 280);
 }
 
-QString Tfr_LapRiwayatKredit::designerTemplate() const
+zsheet::DataTable Tfr_LapRiwayatKredit::MyQAngsuranKredit() const
 {
-    return IsOverdraftType(loanType_) ? QStringLiteral("LapRiwayatKreditPRK.zrpt") : QStringLiteral("LapRiwayatKredit.zrpt");
+    if (lastRun())
+        for (const auto& [name, rows] : lastRun()->moreDatasets)
+            if (name == u"jadwal")
+                return rows;
+    return zsheet::DataTable();
 }
 
 void Tfr_LapRiwayatKredit::no_rekeningExit()
@@ -153,13 +318,9 @@ void Tfr_LapRiwayatKredit::bt_search_rek_kreditClick()
 
 PrintKey Tfr_LapRiwayatKredit::printKey() const
 {
-    PrintKey k;
-    k.keyNo = no_rekening->text().trimmed();
+    // Counted per account, period, user and the user's own office.
+    PrintKey k = Tfr_DeclaredReport::printKey();
     k.office = LoginKodeKantor;
-    k.start = tgl1->date();
-    k.end = tgl2->date();
-    k.filterLines << QStringLiteral("No.Rekening=") + k.keyNo << QStringLiteral("Nama Nasabah=") + nm_nasabah->text()
-                  << QStringLiteral("Periode Laporan=") + LongDateId(k.start) + QStringLiteral(" s/d ") + LongDateId(k.end);
     return k;
 }
 
@@ -176,123 +337,11 @@ bool Tfr_LapRiwayatKredit::beforePrint(Output)
 
 std::optional<ReportRun> Tfr_LapRiwayatKredit::gatherRun(Output output)
 {
-    const QString account = no_rekening->text().trimmed();
-    const QString quoted = QuotedStr(account);
-    const QDate from = tgl1->date();
-    const QDate to = tgl2->date();
-    const QString period = LongDateId(from) + QStringLiteral(" s/d ") + LongDateId(to);
     WriteUserLog(objectName(), true,
-                 QStringLiteral("Riwayat Kredit Periode ") + period + QStringLiteral(" No Rekening ") + account
-                     + QStringLiteral(" Nama Nasabah ") + nm_nasabah->text());
-    ReportRun run;
-    try {
-        loanType_ = GetSQLValue(QStringLiteral("select type_kredit as hasil from %1.kredit where no_rekening=%2").arg(DbName, quoted)).trimmed();
-        const bool overdraft = IsOverdraftType(loanType_);
-        const bool showDenda = GetParam(QStringLiteral("SHOW_DENDA_RIWAYAT_KREDIT"), QStringLiteral("TIDAK")).trimmed() == u"YA";
-        auto history = fetchRowsOnMain(macros(HistorySql(DbName), {{QStringLiteral("&WHERE"), HistoryWhere(quoted, from, to, showDenda)},
-                                                                   {QStringLiteral("&ORDER"), QString::fromLatin1(kHistoryOrder)}}));
-        if (!history)
-            return std::nullopt;
-        auto schedule = fetchRowsOnMain(ScheduleSql(DbName, quoted, to));
-        if (!schedule)
-            return std::nullopt;
-        schedule_ = *schedule;
-        run.rows = *history;
-        if (run.rows.rowCount() == 0)
-            return run;  // the frame says there is nothing
-        if (overdraft) {
-            auto rows = fetchRowsOnMain(macros(OverdraftHistorySql(DbName),
-                                               {{QStringLiteral("&WHERE2"), QStringLiteral("WHERE kredit.no_rekening = ") + quoted},
-                                                {QStringLiteral("&WHERE"), OverdraftWhere(quoted, from, to)},
-                                                {QStringLiteral("&HAVING"), QStringLiteral("HAVING debet > 0 or kredit > 0")},
-                                                {QStringLiteral("&ORDER"), QString::fromLatin1(kOverdraftOrder)}}));
-            if (!rows)
-                return std::nullopt;
-            run.moreDatasets << qMakePair(QStringLiteral("prk"), *rows);
-        }
-        run.moreDatasets << qMakePair(QStringLiteral("jadwal"), schedule_);
-
-        const QString date = SqlDate(to);
-        auto value = [](const QString& sql) { return GetSQLValue(sql); };
-        QString extension;
-        if (loanType_ == u"500") {
-            zdb::SqlQuery last(MainConnection(), QStringLiteral("SELECT perpanjangan_ke, tgl_mulai, tgl_selesai FROM %1.kre_perpanjangan_ptab "
-                                                                "WHERE no_rekening=%2 ORDER BY tgl_mulai DESC LIMIT 1")
-                                                     .arg(DbName, quoted));
-            last.openOrThrow();
-            if (!last.isEmpty())
-                extension = QStringLiteral("Perpanjangan Ke : ") + last.text(QStringLiteral("perpanjangan_ke")) + QStringLiteral(", Tgl : ")
-                    + LongDateId(last.date(QStringLiteral("tgl_mulai"))) + QStringLiteral(" s/d ")
-                    + LongDateId(last.date(QStringLiteral("tgl_selesai")));
-        } else if (loanType_ == u"300") {
-            const PtabExtension e = PtabExtensionOf(value(QStringLiteral("select %1.get_ptab(%2,%3)").arg(DbName, quoted, date)));
-            extension = ExtensionText(e.number, e.from, e.to, LongDateId);
-        }
-        if (!overdraft) {
-            const Amount loanAmount = Amount::fromText(
-                value(QStringLiteral("select jml_pinjaman from %1.kredit where no_rekening=%2").arg(DbName, quoted)));
-            run.parameters.insert(QStringLiteral("cTunggakanBunga"),
-                                  Amount::fromText(GetSQLValue(InterestArrearsSql(DbName, quoted, to, loanAmount))).toSql(2));
-            run.parameters.insert(QStringLiteral("cTunggakanPokok"),
-                                  value(QStringLiteral("select %1.get_tunggakan_pokok_value(%2,%3)").arg(DbName, quoted, date)));
-            run.parameters.insert(QStringLiteral("cTunggakanDenda"),
-                                  value(QStringLiteral("select %1.get_total_denda(%2,%3)").arg(DbName, quoted, date)));
-            run.parameters.insert(QStringLiteral("cDiskonDenda"),
-                                  value(QStringLiteral("select %1.get_total_disc_denda(%2,%3)").arg(DbName, quoted, date)));
-        }
-        run.parameters.insert(QStringLiteral("cPerpanjanganKe"), extension);
-        // The layout print names it cPertanggal and writes it month first.
-        if (output != Output::LayoutPrint)
-            run.parameters.insert(QStringLiteral("cPerTanggal"), to.toString(QStringLiteral("dd/MM/yyyy")));
-        run.parameters.insert(QStringLiteral("cPeriode"), period);
-        run.parameters.insert(QStringLiteral("cJudul"), QString());
-        run.parameters.insert(QStringLiteral("cTypeKredit"), loanType_);
-        const QString kolekBi = value(QStringLiteral("select %1.get_kolek_bi(%2,%3)").arg(DbName, quoted, date));
-        const QString kolek = value(QStringLiteral("select %1.get_kolek(%2,%3)").arg(DbName, quoted, date));
-        const QString jaminan = value(QStringLiteral("select %1.get_jaminan_rekening(%2)").arg(DbName, quoted));
-        run.parameters.insert(QStringLiteral("cKolek"), kolekBi);
-        run.parameters.insert(QStringLiteral("cKolekIntern"), kolek);
-        run.parameters.insert(QStringLiteral("cJaminan"), jaminan);
-        const QString office = value(QStringLiteral("select nama_kantor from %1.app_kode_kantor where kode_kantor=%2")
-                                         .arg(DbName, QuotedStr(LoginKodeKantor)));
-        const QString footer = GetParam(QStringLiteral("APP_KOTA_LEMBAGA"), QString()) + QStringLiteral(", ")
-            + LongDateId(QDate::currentDate()) + QStringLiteral(", ") + office + QStringLiteral(", ") + LoginUser.toUpper();
-        const QString bank = GetParam(QStringLiteral("APP_NAMA_LEMBAGA_PUSAT_SPK"), QString());
-        const QString address = value(QStringLiteral("select concat(alamat, ' ', kota, ' Telp.', telp, ' Fax.', fax) from %1.setup "
-                                                     "where cabang_id=%2")
-                                          .arg(DbName, QuotedStr(LoginKodeKantor)));
-        run.parameters.insert(QStringLiteral("cFooter"), footer);
-        run.parameters.insert(QStringLiteral("NamaPT"), bank);
-        run.parameters.insert(QStringLiteral("AlamatPT1"), address);
-        run.description = QStringLiteral("No. Rekening : ") + account + QStringLiteral(", Nama Nasabah : ") + nm_nasabah->text()
-            + QStringLiteral(", Periode : ") + period;
-        run.moreSheets << qMakePair(schedule_, run.description);
-        if (output == Output::LayoutPrint) {
-            run.templateFile = overdraft ? QStringLiteral("LapRiwayatKreditPRK.zrpt") : QStringLiteral("LapRiwayatKredit.zrpt");
-            for (const char* n : {"", "2"})
-                run.memos.insert(QStringLiteral("MemoCPerpanjangKe") + QString::fromLatin1(n), extension);
-            for (const char* n : {"", "2", "3"}) {
-                const QString s = QString::fromLatin1(n);
-                run.memos.insert(QStringLiteral("MemoCPeriode") + s, QStringLiteral("Periode ") + period);
-                run.memos.insert(QStringLiteral("MemoNamaPT") + s, bank);
-                run.memos.insert(QStringLiteral("MemoAlamatPT") + s, address);
-                run.memos.insert(QStringLiteral("MemoCFooter") + s, footer);
-                run.memos.insert(QStringLiteral("MemoCNamaPT") + s, CompanyName);
-                run.memos.insert(QStringLiteral("MemoCJaminan") + s, jaminan);
-            }
-            run.memos.insert(QStringLiteral("MemoCJudul"), QString());
-            run.memos.insert(QStringLiteral("MemoCTypeKredit"), QStringLiteral(": ") + loanType_);
-            run.parameters.insert(QStringLiteral("cKolekBI"), kolekBi);
-            run.parameters.insert(QStringLiteral("cPertanggal"), to.toString(QStringLiteral("MM/dd/yyyy")));
-        } else {
-            run.templateFile = overdraft ? QStringLiteral("RvLapRiwayatKreditPRK.zrpt") : QStringLiteral("RvLapRiwayatKredit.zrpt");
-        }
-        run.appended << qMakePair(QStringLiteral("LapRiwayatKreditJadwal.zrpt"), QStringLiteral("jadwal"));
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-        return std::nullopt;
-    }
-    return run;
+                 QStringLiteral("Riwayat Kredit Periode ") + LongDateId(tgl1->date()) + QStringLiteral(" s/d ") + LongDateId(tgl2->date())
+                     + QStringLiteral(" No Rekening ") + no_rekening->text().trimmed() + QStringLiteral(" Nama Nasabah ")
+                     + nm_nasabah->text());
+    return Tfr_DeclaredReport::gatherRun(output);
 }
 
 void Tfr_LapRiwayatKredit::previewShown(Output, Tfr_FormPreview& preview)

@@ -2,17 +2,17 @@
 // "Laporan Riwayat Kredit": the history of one loan account over a period
 // (disbursements, bills, payments and extension movements with the running
 // arrears and outstanding principal), its schedule with what has been paid
-// of it, and its state at the period's end. A configuration of the report
-// frame with the account's own fields: two prints ("Cetak" through the
-// shared preview, "Cetak" through the layout with its spreadsheet export),
-// the print-count limit per account and period, and the designer. Opened
-// view-only (no save, export or print from the preview) by the "Preview
-// Only" menu item and by the loan browser for a user without the report's
-// right.
+// of it, and its state at the period's end. A declared report with the
+// account's own fields: two prints ("Cetak" through the shared preview,
+// "Cetak" through the layout with its spreadsheet export), each on the
+// layouts of the loan's type, the print-count limit per account and
+// period, and the designer. Opened view-only (no save, export or print
+// from the preview) by the "Preview Only" menu item and by the loan
+// browser for a user without the report's right.
 
-#include "reports/frame/ReportFrame.h"
+#include "reports/frame/ReportDeclaration.h"
 
-class Tfr_LapRiwayatKredit : public Tfr_ReportFrame {
+class Tfr_LapRiwayatKredit : public Tfr_DeclaredReport {
     Q_OBJECT
 public:
     explicit Tfr_LapRiwayatKredit(QWidget* parent = nullptr);
@@ -21,12 +21,12 @@ public:
     QLineEdit* nm_nasabah = nullptr;
     QPushButton* bt_search_rek_kredit = nullptr;
 
-    static const ReportConfig& Config();
+    static const ReportDeclaration& Declaration();
+    static const ReportConfig& Config() { return Declaration().config; }
     void setViewOnly(bool viewOnly) { viewOnly_ = viewOnly; }
     bool viewOnly() const { return viewOnly_; }
     // The schedule of the last print.
-    const zsheet::DataTable& MyQAngsuranKredit() const { return schedule_; }
-    QString designerTemplate() const override;
+    zsheet::DataTable MyQAngsuranKredit() const;
 
 public slots:
     void no_rekeningExit();
@@ -43,8 +43,6 @@ private:
     bool disbursed(const QString& account);
 
     bool viewOnly_ = false;
-    QString loanType_;  // of the last print, for the designer
-    zsheet::DataTable schedule_;
 };
 
 // Installs the opener of core/LoanHistoryLink.h.

@@ -84,37 +84,35 @@ QString OverdraftHistorySql(const QString& schema)
         .arg(schema, f, loanFields(), outstanding);
 }
 
-QString ScheduleSql(const QString& schema, const QString& quotedAccount, const QDate& tgl2)
+QString ScheduleSql(const QString& schema, const QString& account, const QString& tgl2)
 {
-    const QString date = QStringLiteral("'%1'").arg(tgl2.toString(QStringLiteral("yyyy-MM-dd")));
     // An instalment not paid in full is late from its due date to the
     // report's end date.
-    auto lateDays = [&date](const char* billed, const char* paid) {
+    auto lateDays = [&tgl2](const char* billed, const char* paid) {
         return QStringLiteral("IF(%2 < %1 AND tgl_jt_tempo < %3, DATEDIFF(%3, tgl_jt_tempo), 0)")
-            .arg(QString::fromLatin1(billed), QString::fromLatin1(paid), date);
+            .arg(QString::fromLatin1(billed), QString::fromLatin1(paid), tgl2);
     };
-    return QStringLiteral("SELECT %1.get_total_denda(%2, %3) INTO @zr_denda; "
-                          "SELECT no_rekening, tgl_jt_tempo, CAST(NULL AS DATE) AS tgl_bayar, angke, 0.00 AS realisasi, pokok, bunga, "
+    return QStringLiteral("SELECT no_rekening, tgl_jt_tempo, CAST(NULL AS DATE) AS tgl_bayar, angke, 0.00 AS realisasi, pokok, bunga, "
                           "denda, byr_pokok, byr_bunga, byr_denda, %4 AS hari_denda, %5 AS hari_denda_pokok, 0.00 AS denda_pokok, "
                           "0.00 AS disc_denda, (SELECT COALESCE(SUM(IF(FLOOR(x.my_kode_trans/100) = 1, x.pokok, 0) - "
                           "IF(FLOOR(x.my_kode_trans/100) = 3, x.pokok, 0)), 0) FROM %1.kretrans x WHERE x.no_rekening = %2 AND "
                           "x.tgl_trans <= %3) AS baki_debet, '' AS no_bukti, '' AS tob FROM %1.test WHERE no_rekening = %2 "
                           "ORDER BY tgl_jt_tempo")
-        .arg(schema, quotedAccount, date, lateDays("pokok + bunga", "byr_pokok + byr_bunga"), lateDays("pokok", "byr_pokok"));
+        .arg(schema, account, tgl2, lateDays("pokok + bunga", "byr_pokok + byr_bunga"), lateDays("pokok", "byr_pokok"));
 }
 
-QString HistoryWhere(const QString& quotedAccount, const QDate& tgl1, const QDate& tgl2, bool showDenda)
+QString HistoryWhere(const QString& account, const QString& tgl1, const QString& tgl2, const QString& showDenda)
 {
-    return QStringLiteral("WHERE kredit.no_rekening = %1 and kretrans.tgl_trans between '%2' and '%3' and kretrans.my_kode_trans in (%4) ")
-        .arg(quotedAccount, tgl1.toString(QStringLiteral("yyyy-MM-dd")), tgl2.toString(QStringLiteral("yyyy-MM-dd")),
-             showDenda ? QStringLiteral("100,200,300,60,600") : QStringLiteral("100,200,300,60"));
+    return QStringLiteral("WHERE kredit.no_rekening = %1 and kretrans.tgl_trans between %2 and %3 and "
+                          "(kretrans.my_kode_trans in (100,200,300,60) or (%4 = 'YA' and kretrans.my_kode_trans = 600)) ")
+        .arg(account, tgl1, tgl2, showDenda);
 }
 
-QString OverdraftWhere(const QString& quotedAccount, const QDate& tgl1, const QDate& tgl2)
+QString OverdraftWhere(const QString& account, const QString& tgl1, const QString& tgl2)
 {
-    return QStringLiteral("WHERE kredit.no_rekening = %1 and kretrans.tgl_trans between '%2' and '%3' and "
+    return QStringLiteral("WHERE kredit.no_rekening = %1 and kretrans.tgl_trans between %2 and %3 and "
                           "(floor(my_kode_trans/100)=1 or floor(my_kode_trans/100)=3)")
-        .arg(quotedAccount, tgl1.toString(QStringLiteral("yyyy-MM-dd")), tgl2.toString(QStringLiteral("yyyy-MM-dd")));
+        .arg(account, tgl1, tgl2);
 }
 
 bool IsOverdraftType(const QString& type_kredit)
@@ -122,18 +120,14 @@ bool IsOverdraftType(const QString& type_kredit)
     return type_kredit.trimmed() == u"300" || type_kredit.trimmed() == u"500";
 }
 
-bool InterestArrearsByFunction(const Amount& jml_pinjaman) { return jml_pinjaman > Amount::fromInt(30'000'000); }
-
-QString InterestArrearsSql(const QString& schema, const QString& quotedAccount, const QDate& tgl2, const Amount& jml_pinjaman)
+QString InterestArrearsSql(const QString& schema, const QString& account, const QString& tgl2)
 {
-    const QString date = QStringLiteral("'%1'").arg(tgl2.toString(QStringLiteral("yyyy-MM-dd")));
-    if (InterestArrearsByFunction(jml_pinjaman))
-        return QStringLiteral("SELECT %1.get_tunggakan_bunga_value(%2, %3)").arg(schema, quotedAccount, date);
     // Bills and payments after the report's end date are not arrears on it.
-    return QStringLiteral("SELECT SUM(IF(FLOOR(my_kode_trans/100)=2, IFNULL(bunga,0),0)) - SUM(IF(FLOOR(my_kode_trans/100)=3 or "
-                          "FLOOR(my_kode_trans/100)=7 or FLOOR(my_kode_trans/100)=9,IFNULL(bunga,0),0)) FROM %1.kretrans WHERE "
-                          "no_rekening=%2 AND tgl_trans <= %3")
-        .arg(schema, quotedAccount, date);
+    return QStringLiteral("IF(k.jml_pinjaman > 30000000, %1.get_tunggakan_bunga_value(%2, %3), "
+                          "(SELECT IFNULL(SUM(IF(FLOOR(my_kode_trans/100)=2, IFNULL(bunga,0),0)) - SUM(IF(FLOOR(my_kode_trans/100)=3 or "
+                          "FLOOR(my_kode_trans/100)=7 or FLOOR(my_kode_trans/100)=9,IFNULL(bunga,0),0)), 0) FROM %1.kretrans WHERE "
+                          "no_rekening=%2 AND tgl_trans <= %3))")
+        .arg(schema, account, tgl2);
 }
 
 QString ExtensionText(int number, const QDate& from, const QDate& to, const std::function<QString(const QDate&)>& longDate)

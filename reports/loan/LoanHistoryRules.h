@@ -4,8 +4,6 @@
 // overdraft history and the schedule), their filters, and the choices its
 // print makes from the loan's figures.
 
-#include "platform/money/Amount.h"
-
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -24,24 +22,26 @@ QString HistorySql(const QString& schema);
 // &WHERE, &WHERE2, &HAVING and &ORDER.
 QString OverdraftHistorySql(const QString& schema);
 // The schedule with what has been paid of it, from the session's work table
-// that get_total_denda fills, read in the same round trip as that call.
-QString ScheduleSql(const QString& schema, const QString& quotedAccount, const QDate& tgl2);
+// that get_total_denda fills (called before it on the same connection).
+// `account` and `tgl2` are SQL expressions (bound values).
+QString ScheduleSql(const QString& schema, const QString& account, const QString& tgl2);
 
 // The history's filter: the account's rows of the period in the families
-// the report lists (penalty rows 600 too when `showDenda`).
-QString HistoryWhere(const QString& quotedAccount, const QDate& tgl1, const QDate& tgl2, bool showDenda);
-QString OverdraftWhere(const QString& quotedAccount, const QDate& tgl1, const QDate& tgl2);
+// the report lists, penalty rows 600 too where `showDenda` (an SQL
+// expression) is 'YA'. Values are SQL expressions.
+QString HistoryWhere(const QString& account, const QString& tgl1, const QString& tgl2, const QString& showDenda);
+QString OverdraftWhere(const QString& account, const QString& tgl1, const QString& tgl2);
 inline const char* kHistoryOrder = "ORDER BY tgl_trans,my_kode_trans";
 inline const char* kOverdraftOrder = "ORDER BY tgl_trans,my_kode_trans,kretrans_id";
 
 // Types "300" and "500" are the overdrafts: their own layouts and history.
 bool IsOverdraftType(const QString& type_kredit);
 
-// A loan above 30,000,000 takes its interest arrears from
-// get_tunggakan_bunga_value; up to it from the bills less the payments, the
-// write-offs and the restructurings, up to the report's end date.
-bool InterestArrearsByFunction(const Amount& jml_pinjaman);
-QString InterestArrearsSql(const QString& schema, const QString& quotedAccount, const QDate& tgl2, const Amount& jml_pinjaman);
+// The interest arrears at `tgl2` of the loan `k` (alias of kredit): above
+// 30,000,000 of jml_pinjaman from get_tunggakan_bunga_value; up to it from
+// the bills less the payments, the write-offs and the restructurings up to
+// the report's end date. `account` and `tgl2` are SQL expressions.
+QString InterestArrearsSql(const QString& schema, const QString& account, const QString& tgl2);
 
 // "Perpanjangan Ke : n, Tgl : <from> s/d <to>" (dates in words by
 // `longDate`); empty for extension number 0.

@@ -2,10 +2,6 @@
 
 namespace zreport::pastdue {
 
-namespace {
-QString dayOf(const QDate& d, const Quote& quote) { return quote(d.toString(QStringLiteral("yyyy-MM-dd"))); }
-}  // namespace
-
 QString resultTableColumns()
 {
     return QStringLiteral(
@@ -36,9 +32,8 @@ QString exportTableColumns()
         "nm_group2 varchar(100) default NULL, nm_group3 varchar(100) default NULL");
 }
 
-QString selectionSql(const QString& dbName, const QDate& endDate, const QString& where2, const Quote& quote)
+QString selectionSql(const QString& dbName, const QString& endDay, const QString& where2)
 {
-    const QString d = dayOf(endDate, quote);
     return QStringLiteral(
                "SELECT kr.no_rekening, ns.nasabah_id, kr.kode_kantor, kr.kode_group1, kr.kode_group2, kr.kode_group3, "
                "kr.kode_produk, kr.kode_asuransi, kr.kode_integrasi, "
@@ -57,60 +52,7 @@ QString selectionSql(const QString& dbName, const QDate& endDate, const QString&
                "WHERE kr.verifikasi=1 AND kr.tgl_realisasi <= %2 "
                "AND (kr.tgl_lunas IS NULL OR kr.tgl_lunas = '1899-12-30' OR kr.tgl_lunas > %2) %3 "
                "GROUP BY kr.no_rekening")
-        .arg(dbName, d, where2);
-}
-
-QString sumsSql(const QString& dbName, const QString& account, const QDate& endDate, const Quote& quote)
-{
-    const QString d = dayOf(endDate, quote);
-    return QStringLiteral(
-               "SELECT kr.no_rekening, "
-               "SUM(IF(kt.my_kode_trans='100', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS baki_debet, "
-               "SUM(IF(kt.my_kode_trans='200', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS jumlah_pokok, "
-               "SUM(IF(kt.my_kode_trans='200', kt.bunga, 0)) - SUM(IF(kt.my_kode_trans='300', kt.bunga, 0)) AS jumlah_bunga, "
-               "SUM(IF(kt.my_kode_trans='200', kt.pokok + kt.bunga, 0)) "
-               "- SUM(IF(kt.my_kode_trans='300', kt.pokok + kt.bunga, 0)) AS jumlah_tunggakan, "
-               "%1.get_sisa_bulan(kr.no_rekening, %2) AS sisa_bulan "
-               "FROM %1.kredit kr LEFT JOIN %1.kretrans kt ON kt.no_rekening = kr.no_rekening "
-               "WHERE kt.my_kode_trans IN ('100', '200', '300') AND kr.verifikasi=1 AND kt.tgl_trans <= %2 "
-               "AND kr.tgl_realisasi <= %2 AND (kr.tgl_lunas IS NULL OR kr.tgl_lunas = '1899-12-30' OR kr.tgl_lunas > %2) "
-               "AND kr.no_rekening=%3 GROUP BY kr.no_rekening")
-        .arg(dbName, d, quote(account));
-}
-
-QString repossessedCondition(const QString& dbName, bool includeRepossessed)
-{
-    return includeRepossessed ? QString()
-                              : QStringLiteral("  and kr.no_rekening not in (select no_kontrak from %1.tarikan) ").arg(dbName);
-}
-
-bool passesFid(npl::Fid fid, const Amount& bakiDebet, int jmlAngsuran, int sisaBulan, const QDate& tglFid,
-               const QDate& tglRealisasi, const QDate& endDate)
-{
-    if (fid != npl::Fid::Fid2014)
-        return npl::passesFid(fid, bakiDebet, jmlAngsuran, sisaBulan, tglFid, tglRealisasi, endDate);
-    if (!(bakiDebet > Amount()))
-        return false;
-    const QDate month(endDate.year(), endDate.month(), 1);
-    return tglRealisasi >= month.addMonths(-8) && tglRealisasi <= month.addMonths(-1).addDays(-1);
-}
-
-QString resultCondition(bool arrearsOnly, bool nonPerformingOnly)
-{
-    QString w;
-    if (arrearsOnly)
-        w = QStringLiteral(" WHERE jumlah_tunggakan > 0");
-    if (nonPerformingOnly)
-        w += (arrearsOnly ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ")) + QStringLiteral("kolek_bi <> '1'");
-    return w;
-}
-
-QString resultOrder(int report, int rekap)
-{
-    static const char* const leads[] = {"", "kode_group2,", "kode_group3,"};
-    static const char* const keys[] = {"no_rekening", "nama_nasabah", "day(tgl_realisasi)"};
-    return QStringLiteral(" ORDER BY %1kolek_bi,ang_ke,%2")
-        .arg(QLatin1String(leads[report >= 0 && report <= 2 ? report : 0]), QLatin1String(keys[rekap >= 0 && rekap <= 2 ? rekap : 0]));
+        .arg(dbName, endDay, where2);
 }
 
 QString exportInsertSql(const QString& exportTable, const QString& resultTable, const QString& condition, const QString& order)
@@ -125,15 +67,6 @@ QString exportInsertSql(const QString& exportTable, const QString& resultTable, 
                "CASE CAST(kolek_bi AS SIGNED) WHEN 1 THEN 'L' WHEN 2 THEN 'KL' WHEN 3 THEN 'D' ELSE 'M' END, nm_group2, nm_group3 "
                "FROM %2%3%4")
         .arg(exportTable, resultTable, condition, order);
-}
-
-QString templateFor(int report)
-{
-    switch (report) {
-    case 1: return QStringLiteral("RptLapPastdueKreditMarketing.zrpt");
-    case 2: return QStringLiteral("RptLapPastdueKreditKolektor.zrpt");
-    default: return QStringLiteral("RptLapPastdueKredit.zrpt");
-    }
 }
 
 }  // namespace zreport::pastdue

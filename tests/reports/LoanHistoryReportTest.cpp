@@ -139,6 +139,79 @@ TEST_F(LoanHistory, InterestArrearsSwitchAbove30Million)
     }
 }
 
+// A credit line (R003, type 500: 500,000 drawn on 1 Feb, repaid on 1 Mar)
+// prints on the overdraft layouts with its own history: the opening row,
+// the drawing and the repayment with the running outstanding; its latest
+// extension is worded in both prints, the layout print's memos and dates
+// as that print has them, and the designer opens the layout of the loan
+// type last printed. Penalty rows (600) are listed only when the setting
+// asks for them.
+TEST_F(LoanHistory, CreditLinesPrintTheirOwnHistoryAndLayouts)
+{
+    SetParam(QStringLiteral("MAX_LIMIT_LAPORAN"), QStringLiteral("9"));
+    exec(QStringLiteral("DELETE FROM $DB.kre_perpanjangan_ptab WHERE no_rekening = 'R003'"));
+    exec(QStringLiteral("INSERT INTO $DB.kre_perpanjangan_ptab (no_rekening, perpanjangan_ke, tgl_mulai, tgl_selesai) VALUES "
+                        "('R003', 1, '2023-02-01', '2024-02-01'), ('R003', 2, '2024-03-01', '2025-03-01')"));
+    exec(QStringLiteral("REPLACE INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga, denda) "
+                        "VALUES (3003, 'R003', '600', '2024-03-05', 0, 0, 0, 2500)"));
+    const QString extension = QStringLiteral("Perpanjangan Ke : 2, Tgl : 01 Maret 2024 s/d 01 Maret 2025");
+    {
+        auto f = open("R003", QDate(2024, 1, 1), QDate(2024, 6, 30));
+        f->bt_cetak->click();
+        ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+        const ReportRun& run = *f->lastRun();
+        EXPECT_EQ(run.templateFile, QStringLiteral("RvLapRiwayatKreditPRK.zrpt"));
+        EXPECT_EQ(column(run.rows, {QStringLiteral("kretrans_id"), QStringLiteral("my_kode_trans")}),
+                  (QStringList{"3001|100", "3002|300"}));
+        zsheet::DataTable prk;
+        for (const auto& [name, rows] : run.moreDatasets)
+            if (name == u"prk")
+                prk = rows;
+        EXPECT_EQ(column(prk, {QStringLiteral("kretrans_id"), QStringLiteral("keterangan"), QStringLiteral("debet"),
+                               QStringLiteral("kredit"), QStringLiteral("baki_debet")}),
+                  (QStringList{"0|Setor Pemindahan|0.00|0.00|500000.00", "3001||500000.00|0.00|0.00",
+                               "3002||0.00|500000.00|500000.00"}));
+        EXPECT_EQ(run.parameters.value(QStringLiteral("cPerpanjanganKe")).toString(), extension);
+        EXPECT_EQ(run.parameters.value(QStringLiteral("cTypeKredit")).toString(), QStringLiteral("500"));
+        EXPECT_EQ(run.parameters.value(QStringLiteral("cPerTanggal")).toString(), QStringLiteral("30/06/2024"));
+        EXPECT_EQ(run.parameters.value(QStringLiteral("cPeriode")).toString(), QStringLiteral("01 Januari 2024 s/d 30 Juni 2024"));
+        // The arrears figures are the instalment loans' alone.
+        EXPECT_FALSE(run.parameters.contains(QStringLiteral("cTunggakanBunga")));
+        EXPECT_EQ(f->designerTemplate(), QStringLiteral("LapRiwayatKreditPRK.zrpt"));
+        closePreviews();
+
+        f->bt_cetak2->click();
+        ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+        const ReportRun& layout = *f->lastRun();
+        EXPECT_EQ(layout.templateFile, QStringLiteral("LapRiwayatKreditPRK.zrpt"));
+        for (const char* memo : {"MemoCPerpanjangKe", "MemoCPerpanjangKe2"})
+            EXPECT_EQ(layout.memos.value(QString::fromLatin1(memo)), extension) << memo;
+        EXPECT_EQ(layout.memos.value(QStringLiteral("MemoCPeriode3")), QStringLiteral("Periode 01 Januari 2024 s/d 30 Juni 2024"));
+        EXPECT_EQ(layout.memos.value(QStringLiteral("MemoCTypeKredit")), QStringLiteral(": 500"));
+        EXPECT_EQ(layout.parameters.value(QStringLiteral("cPertanggal")).toString(), QStringLiteral("06/30/2024"));
+        closePreviews();
+    }
+    SetParam(QStringLiteral("SHOW_DENDA_RIWAYAT_KREDIT"), QStringLiteral("YA"));
+    {
+        auto f = open("R003", QDate(2024, 1, 1), QDate(2024, 6, 30));
+        f->bt_cetak->click();
+        ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(column(f->lastRun()->rows, {QStringLiteral("kretrans_id"), QStringLiteral("tagihan_denda")}),
+                  (QStringList{"3001|0.00", "3002|0.00", "3003|0.00"}));
+        closePreviews();
+        // An instalment loan prints on its own layout again.
+        f->no_rekening->setText(QStringLiteral("R001"));
+        f->bt_cetak->click();
+        ASSERT_TRUE(f->lastRun());
+        EXPECT_EQ(f->lastRun()->templateFile, QStringLiteral("RvLapRiwayatKredit.zrpt"));
+        EXPECT_EQ(f->designerTemplate(), QStringLiteral("LapRiwayatKredit.zrpt"));
+        closePreviews();
+    }
+    SetParam(QStringLiteral("SHOW_DENDA_RIWAYAT_KREDIT"), QStringLiteral("TIDAK"));
+    exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE kretrans_id = 3003"));
+    exec(QStringLiteral("DELETE FROM $DB.kre_perpanjangan_ptab WHERE no_rekening = 'R003'"));
+}
+
 TEST_F(LoanHistory, ThirdPrintOfAnAccountAndPeriodAsksAndAnEmptyPeriodCounts)
 {
     auto f = open("R001", QDate(2024, 8, 1), QDate(2024, 8, 31));

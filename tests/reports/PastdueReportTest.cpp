@@ -12,6 +12,7 @@
 //   R004 M2  type 300: interest 100,000 billed, 60,000 paid: 40,000, 2 behind
 //   R007, R009 current (class 1): shown only without "Hanya NPL".
 #include "core/ParamTable.h"
+#include "platform/money/Amount.h"
 #include "platform/sheet/XlsxReader.h"
 #include "reports/loan/LapPastdueKredit.h"
 #include "tests/reports/ReportsFixture.h"
@@ -76,6 +77,92 @@ TEST_F(PastdueReport, ArrearsPerLoanInEachGrouping)
         for (const char* part : {"LAPORAN PASTDUE KREDIT", "01 Juni 2024 s/d 30 Juni 2024", "* - Konsolidasi", headings[report],
                                  "1,545,000.00", "1,997,000.00"})
             EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << report << " " << part << "\n" << text.toStdString();
+        f.reset();
+        closePreviews();
+    }
+}
+
+// User kind × office scope × marketing range → rows, title and the total
+// arrears (R006 412,000, R001 1,545,000, both of branch 001; R004 40,000 of
+// branch 010). "*" is every office for an entitled user, the offices of
+// his branch for a branch user, and the offices of his area for a user with
+// an area, whatever his group.
+TEST_F(PastdueReport, UserKindsOfficeScopesAndRangesGiveRowsAndTotals)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kd_cabang, kode_area) VALUES "
+                        "('cs_pd1', '83', 'CS PD 1', '0', 'CS', '001', ''), ('cs_pd10', '84', 'CS PD 10', '0', 'CS', '010', ''), "
+                        "('akt_pda', '85', 'AKUNTAN AREA', '0', 'ACCOUNTING', '001', 'A2'), "
+                        "('cs_pda', '86', 'CS AREA', '0', 'CS', '010', 'A1')"));
+    struct User {
+        const char* login;
+        const char* id;
+        const char* office;
+    };
+    const User accounting{"akt_pd", "82", "001"}, branch1{"cs_pd1", "83", "001"}, branch10{"cs_pd10", "84", "010"},
+        areaEntitled{"akt_pda", "85", "001"}, areaBranch{"cs_pda", "86", "010"};
+    struct Case {
+        User user;
+        const char* branch;
+        const char* area;
+        const char* marketing;  // the one officer of the range, "" for none
+        QStringList rows;
+        const char* total;
+        const char* title;
+    };
+    const Case cases[] = {
+        {accounting, "*", "*", "", {"R006", "R001", "R004"}, "1997000.00", "* - Konsolidasi"},
+        {accounting, "001", "*", "", {"R006", "R001"}, "1957000.00", "001 - KANTOR PUSAT, Konsolidasi Area Kerja"},
+        {accounting, "010", "*", "", {"R004"}, "40000.00", "010 - CABANG GARUT, Konsolidasi Area Kerja"},
+        {accounting, "001", "002", "", {}, "", ""},
+        {accounting, "*", "*", "M2", {"R004"}, "40000.00", "* - Konsolidasi, Marketing M2 - BUDI s/d M2 - BUDI"},
+        {branch1, "*", "*", "", {"R006", "R001"}, "1957000.00", "* - Konsolidasi"},
+        {branch10, "*", "*", "", {"R004"}, "40000.00", "* - Konsolidasi"},
+        {branch10, "*", "*", "M1", {}, "", ""},
+        {areaEntitled, "*", "*", "", {"R004"}, "40000.00", "* - Konsolidasi, Area : A2"},
+        {areaBranch, "*", "*", "", {"R006", "R001"}, "1957000.00", "* - Konsolidasi, Area : A1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.user.login) + " " + c.branch + "/" + c.area + " marketing '" + c.marketing + "'");
+        loginAs(c.user.login, c.user.id, c.user.office, c.user.office);
+        auto f = std::make_unique<Tfr_LapPastdueKredit>();
+        const int at = f->cb_cabang->findData(QString::fromLatin1(c.branch));
+        ASSERT_GE(at, 0);
+        f->cb_cabang->setCurrentIndex(at);
+        f->cb_cabangClick();
+        const int areaAt = f->cb_area_kerja->findData(QString::fromLatin1(c.area));
+        ASSERT_GE(areaAt, 0);
+        f->cb_area_kerja->setCurrentIndex(areaAt);
+        if (*c.marketing) {
+            auto* m = f->range(zreport::RangeKind::Marketing);
+            ASSERT_TRUE(m);
+            m->check->setChecked(true);
+            m->state.on = true;
+            m->state.from = m->state.to = QString::fromLatin1(c.marketing);
+            m->state.fromText = m->state.toText =
+                QString::fromLatin1(c.marketing) + (QLatin1String(c.marketing) == QLatin1String("M1") ? QStringLiteral(" - ANDI") : QStringLiteral(" - BUDI"));
+        }
+        f->bt_cetak->click();
+        if (c.rows.isEmpty()) {
+            EXPECT_FALSE(f->lastPreview());
+            EXPECT_EQ(answers.messageTexts().value(answers.messageTexts().size() - 1), QStringLiteral("Maaf, Tidak ada data !"));
+            continue;
+        }
+        ASSERT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
+        const zsheet::DataTable& t = f->MyQLapPastdueKredit();
+        QStringList rows;
+        Amount total;
+        for (int r = 0; r < t.rowCount(); ++r) {
+            rows << t.text(r, t.columnIndex(QStringLiteral("no_rekening")));
+            total += Amount::fromText(t.text(r, t.columnIndex(QStringLiteral("jumlah_tunggakan"))));
+        }
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(total.toSql(2), QString::fromLatin1(c.total));
+        ASSERT_TRUE(f->lastRun());
+        EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cJudul")).toString(), QString::fromLatin1(c.title));
+        EXPECT_EQ(f->lastRun()->description, QString::fromLatin1(c.title));
+        // The export rows are the printed ones, in the print's order.
+        ASSERT_TRUE(f->lastRun()->exportRows);
+        EXPECT_EQ(lines(*f->lastRun()->exportRows, {"no_rekening"}), c.rows);
         f.reset();
         closePreviews();
     }
