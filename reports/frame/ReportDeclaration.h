@@ -76,7 +76,8 @@ struct ReportStep {
     bool parameters = false;
     // A check before the rows: when the step gives no row or a first value
     // of 0, the print stops with this warning (and prints nothing). Its rows
-    // are not a data set of the template.
+    // are not a data set of the template. "{<column>}" in it is that column
+    // of the step's first row (the account that stopped a build, say).
     QString refusal;
 };
 
@@ -105,6 +106,10 @@ struct ReportInput {
     // Number: the whole numbers the box takes.
     int minimum = 0;
     int maximum = 99;
+    // Choice: the words each item adds where the title says
+    // {words:<name>} (same index as `choices`; an empty entry adds none),
+    // in place of `words`.
+    QStringList choiceWords;
 };
 
 // A setting of the parameter table (or of the workstation's settings file)
@@ -145,6 +150,10 @@ struct ReportFigures {
 // fills the figures.
 using ReportCompute = std::function<WorkFunction(const ReportRequest&, std::shared_ptr<ReportFigures>)>;
 
+// A text of the declaration that follows the filters (the template a
+// choice of layout prints), read when a print starts.
+using ReportChoice = std::function<QString(const ReportRequest&)>;
+
 struct ReportDeclaration {
     ReportConfig config;
     QString title;   // cJudul
@@ -175,11 +184,19 @@ struct ReportDeclaration {
     // :saldo1 and :saldo2. A cancelled dialog prints nothing and says
     // nothing. Empty: not asked.
     QString balanceRangeTitle;
-    // The first bound the dialog opens on (empty: the dialog's own).
+    // The first bound the dialog opens on (empty: the dialog's own); when
+    // set, balanceRangeStartFor gives it by the filters instead.
     QString balanceRangeStart;
+    ReportChoice balanceRangeStartFor;
     QVector<ReportStep> steps;
     QString templateFile;
     QString dataset = QStringLiteral("main");  // the detail band's data set name in the template
+    // The template by the filters (a layout choice), in place of
+    // templateFile for both outputs and the designer; empty: templateFile.
+    ReportChoice templateFor;
+    // Reports printed after the first one (a recap page): template file and
+    // the data set (a step's name) it reads.
+    QVector<QPair<QString, QString>> appended;
     // The layout print's own template and data set (also the designer's),
     // when it is not the one above.
     QString layoutTemplateFile;
@@ -220,10 +237,7 @@ public:
     explicit Tfr_DeclaredReport(const ReportDeclaration& declaration, QWidget* parent = nullptr);
 
     const ReportDeclaration& declaration() const { return declaration_; }
-    QString designerTemplate() const override
-    {
-        return declaration_.layoutTemplateFile.isEmpty() ? declaration_.templateFile : declaration_.layoutTemplateFile;
-    }
+    QString designerTemplate() const override;
     // The value of an extra input as the statements get it.
     QString inputValue(const QString& name) const;
     // A value the screen's opener hands it (a partner kind, an account):
