@@ -1,19 +1,18 @@
 // The savings nominative listing over generated accounts (100,000 by
 // default, three movements each), its three ways to the same rows: rebuilt
-// from live accounts as the screen's live route runs it (the account list,
-// then one INSERT ... SELECT from view_tab_nominatif per key-range batch of
-// a thousand accounts, the rows read back), the day's snapshot copied by the
-// screen's one INSERT ... SELECT (after the closing wrote it, timed apart),
-// and the floor: one INSERT ... SELECT over the base tables (not the view),
-// read back the same way. Min and median of three passes of the live route
+// from live accounts as the screen's declared steps run it (a session
+// TEMPORARY table filled by one INSERT ... SELECT from view_tab_nominatif,
+// the rows read back in the listing's order), the day's snapshot copied by
+// the same steps (after the closing wrote it, timed apart), and the floor:
+// one INSERT ... SELECT over the base tables (not the view), read back in
+// the same order. Min and median of three passes of the live route
 // and the floor, the process's peak memory, and how many accounts differ
 // between the tables (0 expected). Needs
 // ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh start_db gives them);
 // skipped without. Argument: the number of accounts.
 #include "bench/BenchDb.h"
-#include "core/WorkerRun.h"
+#include "reports/frame/ReportRules.h"
 #include "reports/funding/FundingListingRules.h"
-#include "reports/funding/ListingBuild.h"
 
 #include "platform/sheet/DataTable.h"
 
@@ -70,18 +69,27 @@ bool prepare()
     return true;
 }
 
-ListingBuild build(const QString& table, bool snapshot)
+// The listing's steps bound as the screen binds them for every office and
+// no filter, the balance from 1; `archive`: the snapshot switch.
+Steps boundSteps(bool archive)
 {
-    ListingBuild b;
-    b.table = kSchema + u'.' + table;
-    b.date = kReportDate;
-    b.snapshot = snapshot;
-    b.values = balanceValues(Amount::fromInt(1), Amount::fromInt(9'999'999'999'999));
-    b.values.insert(QStringLiteral("tgl"), kReportDate);
-    b.snapshotSql = savingsSnapshotCopySql(kSchema, b.table, QString());
-    b.listSql = savingsAccountListSql(kSchema, QString());
-    b.batchSql = savingsBatchInsertSql(kSchema, b.table, QString());
-    return b;
+    auto value = [archive](const QString& name) -> std::optional<QString> {
+        if (name == u"tgl2") return QStringLiteral("'2024-06-30'");
+        if (name == u"saldo1") return QStringLiteral("1.00");
+        if (name == u"saldo2") return QStringLiteral("9999999999999.00");
+        if (name == u"archive") return archive ? QStringLiteral("'1'") : QStringLiteral("'0'");
+        return QStringLiteral("'0'");  // the choices: all, the first order, boxes unticked
+    };
+    auto fragment = [](const QString& token) -> std::optional<QString> {
+        if (token == u"DbName") return kSchema;
+        if (token == u"DbTemp") return DbTemp;
+        if (token == u"office" || token == u"ranges") return QString();
+        return std::nullopt;
+    };
+    Steps out;
+    for (const auto& [name, sql] : savingsSteps())
+        out.push_back({name, zreport::bindStatement(sql, value, fragment).value_or(QString())});
+    return out;
 }
 
 double g_closing = 0, g_copy = 0;
@@ -94,32 +102,45 @@ long peakKb()
     return u.ru_maxrss;
 }
 
-void runBuild(const ListingBuild& b)
+// The steps on one session, the rows of "main" read whole.
+int runSteps(const Steps& steps)
 {
-    const std::atomic<bool> hold{false}, cancel{false};
-    WorkProgress progress([](const WorkStep&) {});
-    BuildListing(dm_qln1->MyCon2, b, progress, hold, cancel);
+    int rows = 0;
+    for (const auto& [name, sql] : steps) {
+        if (name.isEmpty()) {
+            if (!RunBenchSql(sql))
+                return -1;
+        } else if (name == u"main") {
+            rows = zsheet::DataTable::fetch(dm_qln1->MyCon2, sql).rowCount();
+        }
+    }
+    return rows;
 }
 
-// The report's read of a work table, as the screen reads it.
+// The session's work table copied into `keep` (untimed), for the comparison.
+void keepWorkTable(const QString& keep)
+{
+    run(QStringLiteral("TRUNCATE TABLE {s}.%1").arg(keep));
+    run(QStringLiteral("INSERT INTO {s}.%1 SELECT * FROM %2.tmp_nominatif_tabungan").arg(keep, DbTemp));
+}
+
+// The floor's read, in the listing's order.
 int readBack(const QString& table)
 {
-    QString sql = savingsReportSql(kSchema + u'.' + table, savingsOrder(0, false));
-    sql.replace(QStringLiteral(":saldo1"), QStringLiteral("'1'")).replace(QStringLiteral(":saldo2"), QStringLiteral("'9999999999999'"));
-    return zsheet::DataTable::fetch(dm_qln1->MyCon2, sql).rowCount();
+    return zsheet::DataTable::fetch(dm_qln1->MyCon2,
+                                    expand(QStringLiteral("SELECT * FROM {s}.%1 ORDER BY kode_kantor, no_rekening").arg(table)))
+        .rowCount();
 }
 
-// The live route as the screen runs it: the account list, the key-range
-// batches into the work table, the rows read back.
+// The live route as the screen runs it: the work table filled from the
+// view, the rows read back.
 void BM_LiveRebuild(benchmark::State& state)
 {
     if (!g_ready) { state.SkipWithError("no test server"); return; }
     for (auto _ : state)
         for (int i = 0; i < 3; ++i)
-            g_live.push_back(SecondsOf([] {
-                runBuild(build(QStringLiteral("bench_live"), false));
-                readBack(QStringLiteral("bench_live"));
-            }));
+            g_live.push_back(SecondsOf([] { runSteps(boundSteps(false)); }));
+    keepWorkTable(QStringLiteral("bench_live"));
     std::printf("peak memory of the process after the live route %ld KB\n", peakKb());
 }
 BENCHMARK(BM_LiveRebuild)->Unit(benchmark::kSecond)->Iterations(1);
@@ -129,7 +150,8 @@ void BM_Snapshot(benchmark::State& state)
     if (!g_ready) { state.SkipWithError("no test server"); return; }
     for (auto _ : state) {
         g_closing = SecondsOf([] { run(QStringLiteral("CALL {s}.sp_nominatif_isi('2024-06-30', '*')")); });
-        g_copy = SecondsOf([] { runBuild(build(QStringLiteral("bench_snapshot"), true)); });
+        g_copy = SecondsOf([] { runSteps(boundSteps(true)); });
+        keepWorkTable(QStringLiteral("bench_snapshot"));
     }
 }
 BENCHMARK(BM_Snapshot)->Unit(benchmark::kSecond)->Iterations(1);
@@ -179,8 +201,8 @@ void BM_OneGroupBy(benchmark::State& state)
     count.open();
     std::printf("\n%d accounts, %lld listed; peak memory of the process %ld KB\n", g_accounts, count.value(0, 0).toLongLong(),
                 peakKb());
-    PrintAgainstFloor("live route (batches of 1,000) and read", "s", g_live, g_floor);
-    std::printf("snapshot copy (INSERT ... SELECT) %9.3f s  (the closing's write of the snapshot %.3f s)\n", g_copy, g_closing);
+    PrintAgainstFloor("live route (one INSERT ... SELECT) and read", "s", g_live, g_floor);
+    std::printf("snapshot route and read %9.3f s  (the closing's write of the snapshot %.3f s)\n", g_copy, g_closing);
     std::printf("accounts differing: live/snapshot %lld, live/floor %lld\n", differing("bench_live", "bench_snapshot"),
                 differing("bench_live", "bench_grouped"));
     std::fflush(stdout);

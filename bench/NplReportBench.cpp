@@ -1,6 +1,7 @@
 // The NPL report's gathering from the loans' own rows (the "Dev" box
-// unticked) over 100,000 generated loans: its set statements into session
-// temporary tables and the lines and summary read back on the same
+// unticked) over 100,000 generated loans: the screen's declared steps (its
+// set statements into session temporary tables, the copy from the view
+// finding nothing to do) and the lines and summary read back on the same
 // connection, as the screen runs them, against a set-based floor on the
 // base tables (the same loans with their customers and the sums of their
 // transactions up to the date, one GROUP BY, read whole); three runs each,
@@ -13,6 +14,7 @@
 #include "core/WuxosoftVAR.h"
 #include "platform/db/SqlConnection.h"
 #include "platform/sheet/DataTable.h"
+#include "reports/frame/ReportRules.h"
 #include "reports/loan/NplStaging.h"
 
 #include <QCoreApplication>
@@ -40,13 +42,29 @@ bool prepare()
     return GenerateLoanBook(kSchema, g_loans);
 }
 
+// A declared statement bound as the screen binds it for every office, the
+// BI class, every FID group and recommendation, the general layout and
+// "Dev" unticked.
+QString bound(const QString& sql)
+{
+    auto value = [](const QString& name) -> std::optional<QString> {
+        if (name == u"tgl2") return QStringLiteral("'%1'").arg(kEndDate.toString(Qt::ISODate));
+        if (name == u"cb_kolektibilitas") return QStringLiteral("'1'");
+        return QStringLiteral("'0'");  // flg_dev, cb_fid, cb_rekomendasi_ca, cb_report
+    };
+    auto fragment = [](const QString& token) -> std::optional<QString> {
+        if (token == u"DbName") return kSchema;
+        if (token == u"DbTemp") return DbTemp;
+        if (token == u"office" || token == u"ranges") return QString();
+        return std::nullopt;
+    };
+    return zreport::bindStatement(sql, value, fragment).value_or(QString());
+}
+
 void BM_NplFromLoanRows(benchmark::State& state)
 {
     if (!g_ready) { state.SkipWithError("no test server"); return; }
-    GatherRun r;
-    r.table = DbTemp + QStringLiteral(".tmp_bench_npl");
-    r.dbName = kSchema;
-    r.endDate = kEndDate;
+    const QString table = bound(workTable());
     std::vector<double> buildMs, reportMs, floorMs;
     int lines = 0, summaryRows = 0, floorRows = 0;
     QString stopped;
@@ -54,8 +72,9 @@ void BM_NplFromLoanRows(benchmark::State& state)
         for (int i = 0; i < 3; ++i) {
             QElapsedTimer t;
             t.start();
-            Steps steps = createSteps(r) + loanRowSteps(r) + dropHelperSteps(r);
-            for (const auto& [name, sql] : steps) {
+            Steps steps = createSteps() + setBasedSteps() + loanRowSteps() + dropHelperSteps();
+            for (auto [name, sql] : steps) {
+                sql = bound(sql);
                 QElapsedTimer st;
                 st.start();
                 const auto stepTime = qScopeGuard([&] {
@@ -67,20 +86,20 @@ void BM_NplFromLoanRows(benchmark::State& state)
                         state.SkipWithError(qPrintable(zdb::errorMessage(dm_qln1->MyCon2.lastError())));
                         return;
                     }
-                } else if (zsheet::DataTable::fetch(dm_qln1->MyCon2, sql).rowCount() > 0) {
-                    stopped = name;
+                } else if (zsheet::DataTable::fetch(dm_qln1->MyCon2, sql).text(0, 0).trimmed() != u"1") {
+                    stopped = name;  // the check names a loan
                 }
             }
             buildMs.push_back(double(t.elapsed()));
-            lines = zsheet::DataTable::fetch(dm_qln1->MyCon2, detailSql(r.table, 0, Fid::All)).rowCount();
-            summaryRows = zsheet::DataTable::fetch(dm_qln1->MyCon2, summarySql(r.table, kSchema, false)).rowCount();
+            lines = zsheet::DataTable::fetch(dm_qln1->MyCon2, bound(detailSql(workTable()))).rowCount();
+            summaryRows = zsheet::DataTable::fetch(dm_qln1->MyCon2, bound(summarySql(workTable()))).rowCount();
             reportMs.push_back(double(t.elapsed()));
             t.restart();
             floorRows = zsheet::DataTable::fetch(dm_qln1->MyCon2, LoanBookFloorSql(kSchema)).rowCount();
             floorMs.push_back(double(t.elapsed()));
         }
     }
-    RunBenchSql(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + r.table);
+    RunBenchSql(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + table);
     std::sort(buildMs.begin(), buildMs.end());
     std::sort(reportMs.begin(), reportMs.end());
     std::sort(floorMs.begin(), floorMs.end());

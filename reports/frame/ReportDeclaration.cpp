@@ -10,6 +10,7 @@
 #include "core/pickers/GridSettings.h"
 
 #include <QCheckBox>
+#include <QRegularExpression>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -150,6 +151,13 @@ QString Tfr_DeclaredReport::inputValue(const QString& name) const
     return QString();
 }
 
+QString Tfr_DeclaredReport::designerTemplate() const
+{
+    if (!declaration_.layoutTemplateFile.isEmpty())
+        return declaration_.layoutTemplateFile;
+    return declaration_.templateFor ? declaration_.templateFor(request()) : declaration_.templateFile;
+}
+
 ReportRequest Tfr_DeclaredReport::request() const
 {
     ReportRequest r;
@@ -227,6 +235,12 @@ std::optional<QString> Tfr_DeclaredReport::boundStatement(const QString& text, Q
             return setting.amount ? Amount::fromText(text).toSql(2) : QuotedStr(text);
         }
         if (given_.contains(name)) return QuotedStr(given_.value(name));
+        // The nominative listings' snapshot switch: "1" when the setting or
+        // the box "Gunakan Data Arsip" lets the print read the day's
+        // snapshot (which it does when the snapshot holds the date's rows).
+        if (name == u"archive" && flg_test)
+            return QuotedStr(zreport::useSnapshot(1, snapshotChoice(), flg_test->isChecked()) ? QStringLiteral("1")
+                                                                                              : QStringLiteral("0"));
         if (figures_ && figures_->values.contains(name)) return QuotedStr(figures_->values.value(name));
         return std::nullopt;
     };
@@ -308,7 +322,11 @@ QString Tfr_DeclaredReport::wording(const QString& pattern) const
         out.replace(QStringLiteral("{input:%1}").arg(in.name), value);
         // {value} and {shown} in one pass: neither is read again.
         QString words;
-        for (qsizetype at = 0; at < in.words.size();) {
+        if (!in.choiceWords.isEmpty()) {
+            const auto* c = qobject_cast<const QComboBox*>(inputs_.value(in.name));
+            words = c ? in.choiceWords.value(c->currentIndex()) : QString();
+        }
+        for (qsizetype at = 0; in.choiceWords.isEmpty() && at < in.words.size();) {
             if (in.words.mid(at, 7) == u"{value}") {
                 words += value;
                 at += 7;
@@ -319,8 +337,9 @@ QString Tfr_DeclaredReport::wording(const QString& pattern) const
                 words += in.words[at++];
             }
         }
-        const bool on = in.kind == ReportInput::Kind::Check ? value == u"1"
-                                                            : !value.isEmpty() && (in.allValue.isEmpty() || value != in.allValue);
+        const bool on = !in.choiceWords.isEmpty()           ? true
+                        : in.kind == ReportInput::Kind::Check ? value == u"1"
+                                                              : !value.isEmpty() && (in.allValue.isEmpty() || value != in.allValue);
         out.replace(QStringLiteral("{words:%1}").arg(in.name), on ? words : QString());
         if (out.contains(QStringLiteral("{shown:%1}").arg(in.name)))
             out.replace(QStringLiteral("{shown:%1}").arg(in.name), shownText(in.name));
@@ -364,8 +383,10 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
     if (!declaration_.balanceRangeTitle.isEmpty()) {
         Tfr_GetSaldo bounds(this);
         bounds.setWindowTitle(declaration_.balanceRangeTitle);
-        if (!declaration_.balanceRangeStart.isEmpty())
-            bounds.jml_saldo1->setText(declaration_.balanceRangeStart);
+        const QString start =
+            declaration_.balanceRangeStartFor ? declaration_.balanceRangeStartFor(request()) : declaration_.balanceRangeStart;
+        if (!start.isEmpty())
+            bounds.jml_saldo1->setText(start);
         ExecModal(bounds);
         if (bounds.Tag() != 2)
             return std::nullopt;
@@ -394,6 +415,8 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
     if (output == Output::LayoutPrint)
         for (auto it = declaration_.layoutMemos.constBegin(); it != declaration_.layoutMemos.constEnd(); ++it)
             layoutMemos.insert(it.key(), wording(it.value()));
+    const std::optional<QString> chosenTemplate =
+        declaration_.templateFor ? std::optional<QString>(declaration_.templateFor(request())) : std::nullopt;
     const std::optional<QString> templateInput =
         inputs_.contains(declaration_.templateKey) ? std::optional<QString>(inputValue(declaration_.templateKey)) : std::nullopt;
     QVector<QPair<QString, QString>> statements;
@@ -415,14 +438,25 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
                 return std::nullopt;
             }
             if (!s.refusal.isEmpty() && (rows.rowCount() == 0 || Amount::fromText(rows.text(0, 0).trimmed()).isZero())) {
-                ShowMsg(2, s.refusal);
+                // "{column}": that column of the first row, in one pass (a
+                // value is never read as a name again).
+                static const QRegularExpression field(QStringLiteral("\\{(\\w+)\\}"));
+                QString text;
+                qsizetype at = 0;
+                for (auto m = field.globalMatch(s.refusal); m.hasNext();) {
+                    const auto hit = m.next();
+                    const int c = rows.rowCount() > 0 ? rows.columnIndex(hit.captured(1)) : -1;
+                    text += s.refusal.mid(at, hit.capturedStart() - at) + (c >= 0 ? rows.text(0, c).trimmed() : hit.captured(0));
+                    at = hit.capturedEnd();
+                }
+                ShowMsg(2, text + s.refusal.mid(at));
                 return std::nullopt;
             }
         }
     }
     ReportRun run;
     const bool layout = output == Output::LayoutPrint && !declaration_.layoutTemplateFile.isEmpty();
-    run.templateFile = layout ? declaration_.layoutTemplateFile : declaration_.templateFile;
+    run.templateFile = layout ? declaration_.layoutTemplateFile : chosenTemplate ? *chosenTemplate : declaration_.templateFile;
     run.dataset = layout && !declaration_.layoutDataset.isEmpty() ? declaration_.layoutDataset : declaration_.dataset;
     for (const auto& [name, rows] : *sets) {
         bool check = false;

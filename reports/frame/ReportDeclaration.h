@@ -76,7 +76,8 @@ struct ReportStep {
     bool parameters = false;
     // A check before the rows: when the step gives no row or a first value
     // of 0, the print stops with this warning (and prints nothing). Its rows
-    // are not a data set of the template.
+    // are not a data set of the template. "{<column>}" in it is that column
+    // of the step's first row (the account that stopped a build, say).
     QString refusal;
     // The layout print's named labels: the step's first row gives one memo
     // per column (the column's name is the memo's); its rows are no data set.
@@ -112,6 +113,10 @@ struct ReportInput {
     // Number: the whole numbers the box takes.
     int minimum = 0;
     int maximum = 99;
+    // Choice: the words each item adds where the title says
+    // {words:<name>} (same index as `choices`; an empty entry adds none),
+    // in place of `words`.
+    QStringList choiceWords;
 };
 
 // A setting of the parameter table (or of the workstation's settings file)
@@ -152,6 +157,10 @@ struct ReportFigures {
 // fills the figures.
 using ReportCompute = std::function<WorkFunction(const ReportRequest&, std::shared_ptr<ReportFigures>)>;
 
+// A text of the declaration that follows the filters (the template a
+// choice of layout prints), read when a print starts.
+using ReportChoice = std::function<QString(const ReportRequest&)>;
+
 struct ReportDeclaration {
     ReportConfig config;
     QString title;   // cJudul
@@ -182,8 +191,10 @@ struct ReportDeclaration {
     // :saldo1 and :saldo2. A cancelled dialog prints nothing and says
     // nothing. Empty: not asked.
     QString balanceRangeTitle;
-    // The first bound the dialog opens on (empty: the dialog's own).
+    // The first bound the dialog opens on (empty: the dialog's own); when
+    // set, balanceRangeStartFor gives it by the filters instead.
     QString balanceRangeStart;
+    ReportChoice balanceRangeStartFor;
     QVector<ReportStep> steps;
     QString templateFile;
     // The template chosen at each print by a value: an input's, or a
@@ -193,13 +204,16 @@ struct ReportDeclaration {
     QString templateKey;
     QHash<QString, QString> templates;
     QHash<QString, QString> layoutTemplates;
-    // Templates printed after the first, each with its data set (a
-    // schedule's pages after a history's).
+    // Templates printed after the first, each with the data set (a step's
+    // name) it reads: a schedule's pages after a history's, a recap page.
     QVector<QPair<QString, QString>> appended;
     // Steps whose rows are the shared preview export's further sheets, each
     // under the export title (they stay data sets of the template).
     QStringList sheetSteps;
     QString dataset = QStringLiteral("main");  // the detail band's data set name in the template
+    // The template by the filters (a layout choice), in place of
+    // templateFile for both outputs and the designer; empty: templateFile.
+    ReportChoice templateFor;
     // The layout print's own template and data set (also the designer's),
     // when it is not the one above.
     QString layoutTemplateFile;

@@ -12,39 +12,27 @@ QString columnList(const QStringList& columns, const QString& alias = QString())
     return out.join(QStringLiteral(", "));
 }
 
-// A DECIMAL compared with a bound text is compared as a double; the cast
-// keeps the cents exact at the range's ends.
-const QString kBalanceRange = QStringLiteral(
-    " AND saldo_akhir >= CAST(:saldo1 AS DECIMAL(20,2)) AND saldo_akhir <= CAST(:saldo2 AS DECIMAL(20,2))");
-
-// A batch of the live route: the accounts from :rek1 to :rek2 (the first
-// and last of the batch in the list's order).
-const QString kBatchRange = QStringLiteral(" AND %1no_rekening BETWEEN :rek1 AND :rek2");
-
-// Other banks' accounts (abp) and related parties (kode_keterkaitan):
-// 1 and 2 as the two combos offer them, 0 for all.
-QString partyWhere(int abp, int related, const QString& alias)
+// The route: the day's snapshot when the switch allows it and the snapshot
+// holds the date's rows; else the listing rebuilt from live accounts.
+QString routeStep(const char* snapshotTable)
 {
-    QString where;
-    if (abp == 1)
-        where += QStringLiteral(" AND %1abp=1").arg(alias);
-    else if (abp == 2)
-        where += QStringLiteral(" AND %1abp=0").arg(alias);
-    if (related == 1)
-        where += QStringLiteral(" AND %1kode_keterkaitan='1'").arg(alias);
-    else if (related == 2)
-        where += QStringLiteral(" AND %1kode_keterkaitan='2'").arg(alias);
-    return where;
+    return QStringLiteral("SET @zr_arsip = (:archive = '1' AND EXISTS (SELECT 1 FROM {DbName}.%1 WHERE tgl_laporan = :tgl2))")
+        .arg(QString::fromLatin1(snapshotTable));
 }
+
+// Other banks' accounts (abp) and related parties (kode_keterkaitan): the
+// two combos' positions, 0 for all.
+QString partyWhere(const QString& alias)
+{
+    return QStringLiteral(" AND (:cb_jenis_laporan = '0' OR %1abp = IF(:cb_jenis_laporan = '1', 1, 0))"
+                          " AND (:cb_keterkaitan = '0' OR %1kode_keterkaitan = :cb_keterkaitan)")
+        .arg(alias);
+}
+
+const QString kSavingsTable = QStringLiteral("{DbTemp}.tmp_nominatif_tabungan");
+const QString kDepositTable = QStringLiteral("{DbTemp}.tmp_nominatif_deposito");
 
 }  // namespace
-
-void addRange(Bound& b, const QString& column, const QString& name, const QString& from, const QString& to)
-{
-    b.condition += QStringLiteral(" AND %1 >= :%2_1 AND %1 <= :%2_2").arg(column, name);
-    b.values.insert(name + QStringLiteral("_1"), from);
-    b.values.insert(name + QStringLiteral("_2"), to);
-}
 
 const QStringList& savingsColumns()
 {
@@ -64,82 +52,39 @@ const QStringList& savingsColumns()
     return columns;
 }
 
-QString savingsChoiceWhere(const SavingsFilter& f, const QString& alias, const QString& dbName)
-{
-    QString where = partyWhere(f.abp, f.related, alias);
-    if (f.dormant)
-        where += QStringLiteral(" AND %1no_rekening IN (SELECT x.no_rekening FROM %2.tabtrans x WHERE x.kode_trans <> '205')"
-                                " AND DATEDIFF(:tgl, %2.get_last_tab_trans(%1no_rekening, :tgl)) >= 180")
-                     .arg(alias, dbName);
-    return where;
-}
-
-QString savingsChoiceWords(const SavingsFilter& f, bool afterRanges)
-{
-    if (afterRanges)
-        return f.dormant ? QStringLiteral(", Tabungan Dormant ") : QString();
-    QString words;
-    if (f.abp == 1)
-        words += QStringLiteral(", Rekening ABA");
-    else if (f.abp == 2)
-        words += QStringLiteral(", Rekening Non ABA");
-    if (f.related == 1)
-        words += QStringLiteral(", Terkait");
-    else if (f.related == 2)
-        words += QStringLiteral(", Tidak Terkait");
-    return words;
-}
-
-QString snapshotCountSql(const QString& dbName, const QString& snapshotTable)
-{
-    return QStringLiteral("SELECT COUNT(*) AS jml FROM %1.%2 WHERE `tgl_laporan`=:tgl").arg(dbName, snapshotTable);
-}
-
-QString savingsSnapshotCopySql(const QString& dbName, const QString& table, const QString& where)
+Steps savingsSteps()
 {
     const QString columns = columnList(savingsColumns());
-    return QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3.tab_nominatif "
-                          "WHERE `tgl_laporan`=:tgl AND tgl_register <= :tgl%4%5")
-        .arg(table, columns, dbName, kBalanceRange, where);
-}
-
-namespace {
-
-// The live route's accounts, without their order: the list reads them in
-// order, a batch's insert takes those of its key range.
-QString savingsAccountSelection(const QString& dbName, const QString& where)
-{
-    return QStringLiteral("SELECT tb.no_rekening FROM %1.tabung tb WHERE tb.verifikasi=1 AND tb.tgl_register <= :tgl%2")
-        .arg(dbName, where);
-}
-
-}  // namespace
-
-QString savingsAccountListSql(const QString& dbName, const QString& where)
-{
-    return savingsAccountSelection(dbName, where) + QStringLiteral(" ORDER BY tb.no_rekening");
-}
-
-QString savingsBatchInsertSql(const QString& dbName, const QString& table, const QString& where)
-{
-    const QString columns = columnList(savingsColumns());
-    return QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3.view_tab_nominatif "
-                          "WHERE no_rekening BETWEEN :rek1 AND :rek2 AND no_rekening IN (%4%5)%6")
-        .arg(table, columns, dbName, savingsAccountSelection(dbName, where), kBatchRange.arg(QStringLiteral("tb.")),
-             kBalanceRange);
-}
-
-QString savingsOrder(int order, bool noGrouping)
-{
-    static const char* const keys[] = {"no_rekening", "nama_nasabah", "tgl_register"};
-    const QString key = QString::fromLatin1(keys[order >= 0 && order < 3 ? order : 0]);
-    return noGrouping ? key : QStringLiteral("kode_kantor, ") + key;
-}
-
-QString savingsReportSql(const QString& table, const QString& orderBy)
-{
-    return QStringLiteral("SELECT %1 FROM %2 WHERE 1=1%3 ORDER BY %4")
-        .arg(columnList(savingsColumns()), table, kBalanceRange, orderBy);
+    const QString sourceColumns = columnList(savingsColumns(), QStringLiteral("tb."));
+    // The listing's own choices on both routes: the parties, and the dormant
+    // rule (a transaction of a code other than 205, and the last transaction
+    // up to the date 180 days or more before it).
+    const QString choices = partyWhere(QStringLiteral("tb."))
+        + QStringLiteral(" AND (:flg_dormant = '0' OR (tb.no_rekening IN (SELECT x.no_rekening FROM {DbName}.tabtrans x "
+                         "WHERE x.kode_trans <> '205') AND DATEDIFF(:tgl2, {DbName}.get_last_tab_trans(tb.no_rekening, :tgl2)) >= 180))");
+    const QString balance = QStringLiteral(" AND tb.saldo_akhir >= :saldo1 AND tb.saldo_akhir <= :saldo2");
+    return {
+        // The live route's view reads the report date from the session.
+        {QString(), QStringLiteral("SET @pv_per_tgl = :tgl2")},
+        {QString(), routeStep("tab_nominatif")},
+        {QString(), QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE %1 LIKE {DbName}.tab_nominatif").arg(kSavingsTable)},
+        {QString(), QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM {DbName}.tab_nominatif tb WHERE @zr_arsip "
+                                   "AND tb.tgl_laporan = :tgl2 AND tb.tgl_register <= :tgl2%4{office}%5{ranges}")
+                        .arg(kSavingsTable, columns, sourceColumns, balance, choices)},
+        // Every verified account registered by the date with a transaction
+        // up to it, as the snapshot has it: one statement, the accounts'
+        // transactions grouped once (never one statement per account).
+        {QString(), QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM {DbName}.view_tab_nominatif tb WHERE NOT @zr_arsip"
+                                   "%4{office}%5{ranges}")
+                        .arg(kSavingsTable, columns, sourceColumns, balance, choices)},
+        {QStringLiteral("arsip"), QStringLiteral("SELECT @zr_arsip AS flg_arsip")},
+        // cb_rekap: account, name or registration date; within the office
+        // unless flg_no_grouping.
+        {QStringLiteral("main"),
+         QStringLiteral("SELECT %1 FROM %2 ORDER BY IF(:flg_no_grouping = '1', '', kode_kantor), "
+                        "IF(:cb_rekap = '1', nama_nasabah, NULL), IF(:cb_rekap = '2', tgl_register, NULL), no_rekening")
+             .arg(columns, kSavingsTable)},
+    };
 }
 
 const QStringList& depositColumns()
@@ -160,86 +105,46 @@ const QStringList& depositColumns()
     return columns;
 }
 
-QStringList depositListingColumns(int variant)
+Steps depositSteps()
 {
-    return variant == 2 ? depositColumns() : depositColumns().mid(0, depositColumns().size() - 8);
-}
-
-QString depositChoiceWhere(const DepositFilter& f, const QString& alias) { return partyWhere(f.abp, f.related, alias); }
-
-QString depositChoiceWords(const DepositFilter& f)
-{
-    QString words;
-    if (f.abp == 1)
-        words += QStringLiteral(", Rekening ABP");
-    else if (f.abp == 2)
-        words += QStringLiteral(", Rekening Non ABP");
-    if (f.related == 1)
-        words += QStringLiteral(", Terkait");
-    else if (f.related == 2)
-        words += QStringLiteral(", Tidak Terkait");
-    return words;
-}
-
-QString depositSnapshotCopySql(const QString& dbName, const QString& table, int variant, const QString& where)
-{
-    const QString columns = columnList(depositListingColumns(variant));
-    return QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3.dep_nominatif "
-                          "WHERE `tgl_laporan`=:tgl AND tgl_registrasi <= :tgl%4%5")
-        .arg(table, columns, dbName, kBalanceRange, where);
-}
-
-namespace {
-
-QString depositAccountSelection(const QString& dbName, int variant, const QString& where)
-{
-    const QString withTransaction = variant == 2
-        ? QString()
-        : QStringLiteral(" AND EXISTS (SELECT 1 FROM %1.deptrans t WHERE t.no_rekening = dp.no_rekening AND t.tgl_trans <= :tgl)")
-              .arg(dbName);
-    return QStringLiteral("SELECT dp.no_rekening FROM %1.deposito dp WHERE dp.verifikasi='1' AND dp.tgl_registrasi <= :tgl%2%3")
-        .arg(dbName, withTransaction, where);
-}
-
-}  // namespace
-
-QString depositAccountListSql(const QString& dbName, int variant, const QString& where)
-{
-    return depositAccountSelection(dbName, variant, where) + QStringLiteral(" ORDER BY dp.no_rekening");
-}
-
-QString depositBatchInsertSql(const QString& dbName, const QString& table, int variant, const QString& where)
-{
-    const QString columns = columnList(depositListingColumns(variant));
-    return QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3.view_dep_nominatif "
-                          "WHERE no_rekening BETWEEN :rek1 AND :rek2 AND no_rekening IN (%4%5)%6")
-        .arg(table, columns, dbName, depositAccountSelection(dbName, variant, where), kBatchRange.arg(QStringLiteral("dp.")),
-             variant == 2 ? QString() : QStringLiteral(" AND ada_trans = 1"));
-}
-
-QString depositOrder(int order, int variant, bool noGrouping)
-{
-    static const char* const keys[] = {"no_rekening", "nama_nasabah", "tgl_mulai"};
-    QString key = QString::fromLatin1(keys[order >= 0 && order < 3 ? order : 0]);
-    if (variant == 1)
-        key = QStringLiteral("kode_group2, ") + key;
-    return noGrouping ? key : QStringLiteral("kode_kantor, ") + key;
-}
-
-QString depositReportSql(const QString& table, int variant, const QString& orderBy)
-{
-    const QString columns = columnList(depositColumns());
-    if (variant == 2)
-        return QStringLiteral("SELECT %1 FROM %2 WHERE (tgl_jt >= :bulan_lalu) "
-                              "AND (saldo_awal <> 0 OR mutasi_bunga <> 0 OR aro_bunga <> 0 OR pokok_baru <> 0 "
-                              "OR cair_pokok <> 0 OR saldo_akhir <> 0) ORDER BY kode_kantor, DAY(tgl_jt), nasabah_id")
-            .arg(columns, table);
-    return QStringLiteral("SELECT %1 FROM %2 WHERE 1=1%3 ORDER BY %4").arg(columns, table, kBalanceRange, orderBy);
-}
-
-QHash<QString, QVariant> balanceValues(const Amount& from, const Amount& to)
-{
-    return {{QStringLiteral("saldo1"), from.toSql(2)}, {QStringLiteral("saldo2"), to.toSql(2)}};
+    const QStringList& all = depositColumns();
+    const QString columns = columnList(all);
+    // The month's movements belong to the third layout (cb_report 2); the
+    // other two leave them empty.
+    QStringList source;
+    for (int i = 0; i < all.size(); ++i)
+        source << (i < all.size() - 8 ? QStringLiteral("dp.") + all[i]
+                                      : QStringLiteral("IF(:cb_report = '2', dp.%1, NULL)").arg(all[i]));
+    const QString sourceColumns = source.join(QStringLiteral(", "));
+    const QString choices = partyWhere(QStringLiteral("dp."));
+    return {
+        {QString(), QStringLiteral("SET @pv_per_tgl = :tgl2")},
+        {QString(), routeStep("dep_nominatif")},
+        {QString(), QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE %1 LIKE {DbName}.dep_nominatif").arg(kDepositTable)},
+        {QString(), QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM {DbName}.dep_nominatif dp WHERE @zr_arsip "
+                                   "AND dp.tgl_laporan = :tgl2 AND dp.tgl_registrasi <= :tgl2 "
+                                   "AND dp.saldo_akhir >= :saldo1 AND dp.saldo_akhir <= :saldo2{office}%4{ranges}")
+                        .arg(kDepositTable, columns, sourceColumns, choices)},
+        // Every verified deposit registered by the date; the first two
+        // layouts only those with a transaction up to it.
+        {QString(), QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM {DbName}.view_dep_nominatif dp WHERE NOT @zr_arsip "
+                                   "AND (:cb_report = '2' OR dp.ada_trans = 1){office}%4{ranges}")
+                        .arg(kDepositTable, columns, sourceColumns, choices)},
+        {QStringLiteral("arsip"), QStringLiteral("SELECT @zr_arsip AS flg_arsip")},
+        // Layouts 0 and 1 within the balance range, by cb_rekap (layout 1 by
+        // marketing inside the office); layout 2 the deposits maturing from
+        // the first day of the previous month with an opening, movement or
+        // closing, by office, day of maturity and customer.
+        {QStringLiteral("main"),
+         QStringLiteral("SELECT %1 FROM %2 WHERE IF(:cb_report = '2', tgl_jt >= DATE_FORMAT(:tgl2 - INTERVAL 1 MONTH, '%Y-%m-01') "
+                        "AND (saldo_awal <> 0 OR mutasi_bunga <> 0 OR aro_bunga <> 0 OR pokok_baru <> 0 OR cair_pokok <> 0 "
+                        "OR saldo_akhir <> 0), saldo_akhir >= :saldo1 AND saldo_akhir <= :saldo2) "
+                        "ORDER BY IF(:cb_report <> '2' AND :flg_no_grouping = '1', '', kode_kantor), "
+                        "IF(:cb_report = '1', kode_group2, NULL), IF(:cb_report = '2', DAY(tgl_jt), NULL), "
+                        "IF(:cb_report = '2', nasabah_id, NULL), IF(:cb_report <> '2' AND :cb_rekap = '1', nama_nasabah, NULL), "
+                        "IF(:cb_report <> '2' AND :cb_rekap = '2', tgl_mulai, NULL), IF(:cb_report = '2', NULL, no_rekening)")
+             .arg(columns, kDepositTable)},
+    };
 }
 
 }  // namespace zreport::funding

@@ -4,11 +4,10 @@
 // report date; by account, by marketing officer, or with the month's
 // movements (opening, interest paid, interest to principal, new
 // placements, payouts, month-end interest). A deposit rolled over after the
-// date shows its earlier term. A funding listing on the report frame
-// (office picker with consolidation, product and group ranges, the
-// snapshot switch, the long build with its duration and cancel question)
-// with two work tables: the listing's, and the movements' of the third
-// layout.
+// date shows its earlier term. A declared funding listing (office picker
+// with consolidation, product and group ranges, the snapshot switch, the
+// long build with its duration and cancel question), gathered into a
+// session TEMPORARY table on the report connection.
 
 #include "reports/funding/FundingListing.h"
 
@@ -20,11 +19,8 @@ public:
 
     QComboBox* cb_report = nullptr;
 
-    static const ReportConfig& Config();
-
-protected:
-    void FormCreate() override;
-    std::optional<ReportRun> gatherRun(Output output) override;
+    static const ReportDeclaration& Declaration();
+    static const ReportConfig& Config() { return Declaration().config; }
 };
 
 inline Tfr_LapNominatifDeposito* fr_LapNominatifDeposito = nullptr;

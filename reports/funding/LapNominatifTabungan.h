@@ -1,12 +1,12 @@
 #pragma once
 // "Laporan Nominatif Tabungan": every verified savings account with its
 // owner, address, product, groups, office, rates, blocked and final balance
-// at the report date. A funding listing on the report frame (office combo
-// with consolidation, product and group ranges, the snapshot switch, the
-// long build with its duration and cancel question), with the dormant
-// accounts' filter of its own. Every print asks the balance range, then
-// copies the day's snapshot into the window's work table, or rebuilds the
-// listing account by account from the live accounts.
+// at the report date. A declared funding listing (office combo with
+// consolidation, product and group ranges, the snapshot switch, the long
+// build with its duration and cancel question), with the dormant accounts'
+// filter of its own. Every print asks the balance range, then copies the
+// day's snapshot, or rebuilds the listing from the live accounts, into a
+// session TEMPORARY table on the report connection.
 
 #include "reports/funding/FundingListing.h"
 
@@ -18,12 +18,8 @@ public:
 
     QCheckBox* flg_dormant = nullptr;
 
-    static const ReportConfig& Config();
-    QString designerTemplate() const override;
-
-protected:
-    void FormCreate() override;
-    std::optional<ReportRun> gatherRun(Output output) override;
+    static const ReportDeclaration& Declaration();
+    static const ReportConfig& Config() { return Declaration().config; }
 };
 
 inline Tfr_LapNominatifTabungan* fr_LapNominatifTabungan = nullptr;

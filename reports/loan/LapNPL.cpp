@@ -2,11 +2,8 @@
 
 #include "core/BankClock.h"
 #include "core/DateUtils.h"
-#include "reports/loan/ReportControls.h"
 #include "core/LedgerBalances.h"
-#include "core/Messages.h"
 #include "core/ParamTable.h"
-#include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "reports/loan/NplStaging.h"
 
@@ -15,10 +12,29 @@
 using namespace zreport;
 using namespace zreport::npl;
 
-const ReportConfig& Tfr_LapNPL::Config()
+namespace {
+
+ReportInput nplChoice(const char* name, const char* caption, const QStringList& choices, const QStringList& words = {})
 {
-    static const ReportConfig config = [] {
-        ReportConfig c;
+    ReportInput in;
+    in.kind = ReportInput::Kind::Choice;
+    in.name = QString::fromLatin1(name);
+    in.caption = QString::fromLatin1(caption);
+    in.choices = choices;
+    for (int i = 0; i < choices.size(); ++i)
+        in.values << QString::number(i);
+    in.defaultValue = choices.value(0);
+    in.choiceWords = words;
+    return in;
+}
+
+}  // namespace
+
+const ReportDeclaration& Tfr_LapNPL::Declaration()
+{
+    static const ReportDeclaration d = [] {
+        ReportDeclaration d;
+        ReportConfig& c = d.config;
         c.formName = QStringLiteral("fr_LapNPL");
         c.caption = QStringLiteral("Laporan NPL");
         c.office = OfficeShape::A;
@@ -38,44 +54,66 @@ const ReportConfig& Tfr_LapNPL::Config()
         c.designerGroups = QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM");
         c.exportPrefix = QStringLiteral("Laporan NPL");
         c.cashCloseLock = true;
-        return c;
+        // The end date opens on the last day of the business month.
+        d.tgl2MonthEnd = true;
+        // "*" without an area: the offices opened by the end date.
+        d.starOfficesOpenedByTgl2 = true;
+        ReportInput kolektibilitas =
+            nplChoice("cb_kolektibilitas", "Kolektibilitas",
+                      {QStringLiteral("Kolektibilitas Internal"), QStringLiteral("Kolektibilitas BI"), QStringLiteral("Kolektibilitas OJK")});
+        kolektibilitas.defaultValue = QStringLiteral("Kolektibilitas BI");
+        ReportInput dev;
+        dev.kind = ReportInput::Kind::Check;
+        dev.name = QStringLiteral("flg_dev");
+        dev.caption = QStringLiteral("Dev");
+        dev.defaultValue = QStringLiteral("1");
+        d.inputs = {kolektibilitas,
+                    nplChoice("cb_fid", "Filter FID",
+                              {QStringLiteral("All"), QStringLiteral("FID"), QStringLiteral("Non FID"), QStringLiteral("FID-2014")},
+                              {QString(), QStringLiteral(", FID"), QStringLiteral(", Non FID"), QStringLiteral(", FID-2014")}),
+                    nplChoice("cb_rekomendasi_ca", "Rekomendasi CA",
+                              {QStringLiteral("Semua"), QStringLiteral("Direkomendasikan"), QStringLiteral("Tidak Direkomendasikan")},
+                              {QString(), QStringLiteral(", Direkomendasikan CA"), QStringLiteral(", Tidak Direkomendasikan CA")}),
+                    nplChoice("cb_report", "Template Report",
+                              {QStringLiteral("NPL Umum"), QStringLiteral("NPL Per Acc. Officer Internal"),
+                               QStringLiteral("NPL Per Acc. Officer External")}),
+                    dev};
+        d.title = QStringLiteral("{officeScope}{ranges}{words:cb_rekomendasi_ca}{words:cb_fid}");
+        d.period = QStringLiteral(" s/d {tgl2}");
+        d.officeColumn = QStringLiteral("kr.kode_kantor");
+        d.rangeAlias = QStringLiteral("kr.");
+        const QString table = zreport::npl::workTable();
+        Steps steps = createSteps() + setBasedSteps() + loanRowSteps() + dropHelperSteps();
+        for (const auto& [name, sql] : steps)
+            d.steps.push_back({name, sql, Output::None, false,
+                               // The run stops naming the loan: the report is
+                               // never printed without one of its lines.
+                               name == u"check" ? QStringLiteral("Proses gagal : No. Rekening {no_rekening} : {alasan}") : QString()});
+        d.steps.push_back({QStringLiteral("main"), detailSql(table)});
+        d.steps.push_back({QStringLiteral("frxLapNPLRekap"), summarySql(table)});
+        d.steps.push_back({QStringLiteral("totals"), totalsSql(table), Output::None, true});
+        d.templateFor = [](const ReportRequest& r) {
+            return zreport::npl::templateFor(r.inputs.value(QStringLiteral("cb_report")).toInt(), Fid(r.inputs.value(QStringLiteral("cb_fid")).toInt()));
+        };
+        d.dataset = QStringLiteral("frxLapNPLDetail");
+        d.appended = {{QStringLiteral("LapNPLRekap.zrpt"), QStringLiteral("frxLapNPLRekap")}};
+        for (const char* zero : {"cJumlahNPL", "cBakiDebet", "cBakiDebetDPK", "cBakiDebetKL", "cBakiDebetD", "cBakiDebetM",
+                                 "cJmlKreditABA", "cJmlKAP"})
+            d.parameters.push_back({QString::fromLatin1(zero), QStringLiteral("0")});
+        return d;
     }();
-    return config;
+    return d;
 }
 
-Tfr_LapNPL::Tfr_LapNPL(QWidget* parent) : Tfr_ReportFrame(Config(), parent)
+Tfr_LapNPL::Tfr_LapNPL(QWidget* parent) : Tfr_DeclaredReport(Declaration(), parent)
 {
-    cb_kolektibilitas = ReportListCombo(this, "cb_kolektibilitas",
-                                  {QStringLiteral("Kolektibilitas Internal"), QStringLiteral("Kolektibilitas BI"),
-                                   QStringLiteral("Kolektibilitas OJK")}, 1);
-    cb_fid = ReportListCombo(this, "cb_fid", {QStringLiteral("All"), QStringLiteral("FID"), QStringLiteral("Non FID"),
-                                        QStringLiteral("FID-2014")});
-    cb_rekomendasi_ca = ReportListCombo(this, "cb_rekomendasi_ca",
-                                  {QStringLiteral("Semua"), QStringLiteral("Direkomendasikan"),
-                                   QStringLiteral("Tidak Direkomendasikan")});
-    cb_report = ReportListCombo(this, "cb_report",
-                          {QStringLiteral("NPL Umum"), QStringLiteral("NPL Per Acc. Officer Internal"),
-                           QStringLiteral("NPL Per Acc. Officer External")});
-    flg_dev = new QCheckBox(QStringLiteral("Dev"), this);
-    flg_dev->setObjectName(QStringLiteral("flg_dev"));
+    cb_kolektibilitas = findChild<QComboBox*>(QStringLiteral("cb_kolektibilitas"));
+    cb_fid = findChild<QComboBox*>(QStringLiteral("cb_fid"));
+    cb_rekomendasi_ca = findChild<QComboBox*>(QStringLiteral("cb_rekomendasi_ca"));
+    cb_report = findChild<QComboBox*>(QStringLiteral("cb_report"));
+    flg_dev = findChild<QCheckBox*>(QStringLiteral("flg_dev"));
     flg_dev->setToolTip(QStringLiteral("Versi Devlopment"));
-    flg_dev->setChecked(true);
-
-    QGridLayout* g = filterGrid();
-    int row = nextFilterRow();
-    const std::pair<const char*, QWidget*> labelled[] = {{"Kolektibilitas", cb_kolektibilitas},
-                                                         {"Filter FID", cb_fid},
-                                                         {"Rekomendasi CA", cb_rekomendasi_ca},
-                                                         {"Template Report", cb_report}};
-    for (const auto& [label, w] : labelled) {
-        g->addWidget(new QLabel(QString::fromLatin1(label), this), row, 0);
-        g->addWidget(w, row++, 1, Qt::AlignLeft);
-    }
-    g->addWidget(flg_dev, row++, 1);
     resize(720, 600);
-    FormCreate();
-    // The end of the business month.
-    tgl2->setDate(QDate(SystemDate.year(), SystemDate.month(), 1).addMonths(1).addDays(-1));
     fr_LapNPL = this;
 }
 
@@ -85,61 +123,25 @@ Tfr_LapNPL::~Tfr_LapNPL()
         fr_LapNPL = nullptr;
 }
 
-QString Tfr_LapNPL::designerTemplate() const { return templateFor(cb_report->currentIndex(), Fid(cb_fid->currentIndex())); }
-
-std::optional<ReportRun> Tfr_LapNPL::gatherRun(Output)
+std::optional<ReportRun> Tfr_LapNPL::gatherRun(Output output)
 {
-    // The choices as the window shows them when the print starts; nothing
-    // read later can change what this run gathers.
     const QDate end = tgl2->date();
-    const Fid fid = Fid(cb_fid->currentIndex());
-    const int report = cb_report->currentIndex();
-    const int kolektibilitas = cb_kolektibilitas->currentIndex();
-    const bool setBased = flg_dev->isChecked();
-    const auto quote = [](const QString& v) { return QuotedStr(v); };
-
-    const Fragment office = officeFragment(QStringLiteral("kr.kode_kantor"), end);
-    const Fragment ranges = rangeFragments(QStringLiteral("kr."));
-    const Fragment choices = choiceFragments(cb_rekomendasi_ca->currentIndex(), fid, end, setBased, quote);
-    title_ = office.description + ranges.description + choices.description;
-
-    GatherRun gather;
-    // A session TEMPORARY table of the work schema on the connection the
-    // lines are read on.
-    gather.table = DbTemp + QStringLiteral(".tmp_npl");
-    gather.dbName = DbName;
-    // A kre_nominatif snapshot of the end date is dated the end date: the
-    // report date is the end date either way.
-    gather.endDate = end;
-    gather.where2 = office.condition + ranges.condition + choices.condition;
-    gather.fid = fid;
-    gather.internalClass = kolektibilitas == 0;
-    Steps steps = createSteps(gather);
-    steps += setBased ? setBasedSteps(gather, quote) : loanRowSteps(gather);
-    steps += dropHelperSteps(gather);
-    steps.push_back({QStringLiteral("detail"), detailSql(gather.table, report, fid)});
-    steps.push_back({QStringLiteral("summary"), summarySql(gather.table, DbName, fourClassLabels(kolektibilitas, end))});
-    const auto sets = fetchSteps(steps);
-    if (!sets)
-        return std::nullopt;
-    for (const auto& [name, rows] : *sets) {
-        if (name == u"check" && rows.rowCount() > 0) {
-            // The run stops naming the loan: the report is never printed
-            // without one of its lines.
-            ShowMsg(2, QStringLiteral("Proses gagal : No. Rekening %1 : %2")
-                           .arg(rows.text(0, rows.columnIndex(QStringLiteral("no_rekening"))).trimmed(),
-                                rows.text(0, rows.columnIndex(QStringLiteral("alasan")))));
-            return std::nullopt;
-        }
-        if (name == u"detail")
-            detail_ = rows;
-        else if (name == u"summary")
+    const bool allLoans = inputValue(QStringLiteral("cb_fid")) == u"0";
+    std::optional<ReportRun> run = Tfr_DeclaredReport::gatherRun(output);
+    if (!run)
+        return run;
+    detail_ = run->rows;
+    summary_ = zsheet::DataTable();
+    for (const auto& [name, rows] : run->moreDatasets)
+        if (name == u"frxLapNPLRekap")
             summary_ = rows;
-    }
+    title_ = run->description;
 
-    // The interbank placements of the offices in the report (all loans only).
+    // The interbank placements of the offices in the report (all loans
+    // only): the ledger's balance of the accounts per office, by the
+    // ledger's own rules for account lists and snapshots.
     interbank_ = Amount();
-    if (fid == Fid::All) {
+    if (allLoans) {
         const QString accounts = GetParam(QStringLiteral("KODE_PERK_ABA"), QStringLiteral("105"));
         QStringList offices;
         const int column = detail_.columnIndex(QStringLiteral("kode_kantor"));
@@ -150,37 +152,19 @@ std::optional<ReportRun> Tfr_LapNPL::gatherRun(Output)
         for (const QString& o : offices)
             interbank_ += GLBalanceOfList(accounts, o, end, false);
     }
+    run->parameters.insert(QStringLiteral("nJmlABA"), interbank_.toSql(2));
 
-    Amount total;
-    const int bd = detail_.columnIndex(QStringLiteral("baki_debet"));
-    for (int r = 0; r < detail_.rowCount(); ++r)
-        total += Amount::fromText(detail_.text(r, bd));
-
-    ReportRun run;
-    run.templateFile = templateFor(report, fid);
-    run.dataset = QStringLiteral("frxLapNPLDetail");
-    run.rows = detail_;
-    run.moreDatasets = {{QStringLiteral("frxLapNPLRekap"), summary_}};
-    run.appended = {{QStringLiteral("LapNPLRekap.zrpt"), QStringLiteral("frxLapNPLRekap")}};
-    run.description = title_;
+    // The layouts' memos and the Rave parameters as this report words them:
+    // each memo under its own name and a second one ending in "2".
     const QString user = LoginUser.toUpper();
     const QString today = LongDateId(SystemDate);
     const QString address = CompanyAddress + QStringLiteral(", ") + CompanyCity + QStringLiteral(", ") + CompanyPhoneFax;
     const QString footer = user + QStringLiteral(", ") + today + u' ' + BankNow().time().toString(QStringLiteral("HH:mm:ss"));
-    run.parameters = {{QStringLiteral("cTotalBD"), total.toSql(2)},
-                      {QStringLiteral("nJmlABA"), interbank_.toSql(2)},
-                      {QStringLiteral("cJumlahNPL"), QStringLiteral("0")},
-                      {QStringLiteral("cVersiKolek"), versiKolek(kolektibilitas, end)},
-                      {QStringLiteral("cPeriode"), QStringLiteral(" s/d ") + LongDateId(end)},
-                      {QStringLiteral("cJudul"), title_},
-                      {QStringLiteral("cNamaUser"), user},
-                      {QStringLiteral("NamaPT"), CompanyName},
-                      {QStringLiteral("AlamatPT1"), address},
-                      {QStringLiteral("cKota"), CompanyCity},
-                      {QStringLiteral("cTglIndo"), today},
-                      {QStringLiteral("cFooter"), footer}};
-    for (const char* zero : {"cBakiDebet", "cBakiDebetDPK", "cBakiDebetKL", "cBakiDebetD", "cBakiDebetM", "cJmlKreditABA", "cJmlKAP"})
-        run.parameters.insert(QString::fromLatin1(zero), QStringLiteral("0"));
+    const QHash<QString, QString> parameters = {{QStringLiteral("cNamaUser"), user},     {QStringLiteral("NamaPT"), CompanyName},
+                                                {QStringLiteral("AlamatPT1"), address}, {QStringLiteral("cKota"), CompanyCity},
+                                                {QStringLiteral("cTglIndo"), today},    {QStringLiteral("cFooter"), footer}};
+    for (auto it = parameters.constBegin(); it != parameters.constEnd(); ++it)
+        run->parameters.insert(it.key(), it.value());
     const QHash<QString, QString> memos = {
         {QStringLiteral("MemoCPeriode"), QStringLiteral("Periode s/d ") + LongDateId(end)},
         {QStringLiteral("MemoCJudul"), title_},
@@ -191,10 +175,11 @@ std::optional<ReportRun> Tfr_LapNPL::gatherRun(Output)
         {QStringLiteral("MemoCFooter"), footer},
         {QStringLiteral("MemoCNamaPT"), QString()},
     };
+    run->memos.clear();
     for (auto it = memos.constBegin(); it != memos.constEnd(); ++it) {
         for (const QString& name : {it.key(), it.key() + u'2'}) {
-            run.memos.insert(name, it.value());
-            run.parameters.insert(name, it.value());
+            run->memos.insert(name, it.value());
+            run->parameters.insert(name, it.value());
         }
     }
     return run;

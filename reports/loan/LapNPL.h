@@ -4,20 +4,20 @@
 // of the outstanding, in four layouts (general, per internal or external
 // account officer, and the loans disbursed in the six months that end two
 // months before the end date), with the interbank placements' total of the
-// offices in the report. Behind the cash-close lock. A configuration of the
-// report frame; its work table is a session TEMPORARY table on the report
-// connection, filled either by one set-based copy from view_report_npl
-// (flg_dev ticked, the default) or from the loans' own rows by a few set
-// statements (reports/loan/NplStaging.h), and read back there. The window's
-// choices are read once when a print starts, and a second print cannot
-// start while one runs.
+// offices in the report. Behind the cash-close lock. A declared report: its
+// work table is a session TEMPORARY table on the report connection, filled
+// either by one set-based copy from view_report_npl (flg_dev ticked, the
+// default) or from the loans' own rows by a few set statements
+// (reports/loan/NplStaging.h), and read back there. The interbank total is
+// the ledger's balance of the placement accounts per office in the lines,
+// which the ledger's own balance rules give (C++ after the rows).
 
-#include "reports/frame/ReportFrame.h"
+#include "reports/frame/ReportDeclaration.h"
 #include "reports/loan/NplReportRules.h"
 
 #include <QComboBox>
 
-class Tfr_LapNPL : public Tfr_ReportFrame {
+class Tfr_LapNPL : public Tfr_DeclaredReport {
     Q_OBJECT
 public:
     explicit Tfr_LapNPL(QWidget* parent = nullptr);
@@ -29,14 +29,15 @@ public:
     QComboBox* cb_report = nullptr;
     QCheckBox* flg_dev = nullptr;
 
+    // What the last print handed the preview: its lines, its summary, its
+    // title and the interbank placements' total.
     const zsheet::DataTable& MyQLapNPLDetail() const { return detail_; }
     const zsheet::DataTable& MyQLapNPLRekap() const { return summary_; }
     const QString& NplReportTitle() const { return title_; }
-    // The interbank placements' total of the last print.
     const Amount& interbankTotal() const { return interbank_; }
 
-    static const ReportConfig& Config();
-    QString designerTemplate() const override;
+    static const ReportDeclaration& Declaration();
+    static const ReportConfig& Config() { return Declaration().config; }
 
 protected:
     std::optional<ReportRun> gatherRun(Output output) override;

@@ -4,8 +4,6 @@ namespace zreport::npl {
 
 namespace {
 
-QString day(const QDate& d, const Quote& quote) { return quote(d.toString(QStringLiteral("yyyy-MM-dd"))); }
-
 struct Column { const char* name; const char* type; };
 const Column kColumns[] = {
     {"no_rekening", "char(25) NOT NULL"}, {"nasabah_id", "char(20) NOT NULL"}, {"kode_kantor", "char(3)"},
@@ -72,56 +70,36 @@ std::pair<QDate, QDate> fid2014Range(const QDate& endDate)
     return {month.addMonths(-7), month.addMonths(-1).addDays(-1)};
 }
 
+QString recommendationWhere()
+{
+    return QStringLiteral(" AND (:cb_rekomendasi_ca = '0' OR kr.rekomendasi_ca = IF(:cb_rekomendasi_ca = '1', 'Y', 'N'))");
+}
+
+QString fid2014FromSql() { return QStringLiteral("(DATE_FORMAT(:tgl2, '%Y-%m-01') - INTERVAL 7 MONTH)"); }
+QString fid2014ToSql() { return QStringLiteral("(DATE_FORMAT(:tgl2, '%Y-%m-01') - INTERVAL 1 MONTH - INTERVAL 1 DAY)"); }
+
 // The FID groups go by the loan's own term and disbursement (the view's
 // _kredit columns), as the loan-by-loan test does, also for a loan of type
 // 300 whose printed period is its current extension.
-Fragment choiceFragments(int rekomendasi, Fid fid, const QDate& endDate, bool setBased, const Quote& quote)
+QString viewFidWhere()
 {
-    Fragment f;
-    if (rekomendasi == 1) {
-        f.condition += QStringLiteral(" and kr.rekomendasi_ca = 'Y'");
-        f.description += QStringLiteral(", Direkomendasikan CA");
-    } else if (rekomendasi == 2) {
-        f.condition += QStringLiteral(" and kr.rekomendasi_ca = 'N'");
-        f.description += QStringLiteral(", Tidak Direkomendasikan CA");
-    }
-    const QString end = day(endDate, quote);
-    switch (fid) {
-    case Fid::All:
-        break;
-    case Fid::Fid:
-        f.description += QStringLiteral(", FID");
-        if (setBased)
-            f.condition += QStringLiteral(" AND ((kr.jml_angsuran_kredit - kr.sisa_bulan_angsuran) <= 6 OR kr.tgl_fid > %1)").arg(end);
-        break;
-    case Fid::NonFid:
-        f.description += QStringLiteral(", Non FID");
-        if (setBased)
-            f.condition += QStringLiteral(" AND ((kr.jml_angsuran_kredit - kr.sisa_bulan_angsuran) > 6 AND kr.tgl_fid <= %1)").arg(end);
-        break;
-    case Fid::Fid2014: {
-        f.description += QStringLiteral(", FID-2014");
-        if (setBased) {
-            const auto [from, to] = fid2014Range(endDate);
-            f.condition += QStringLiteral(" AND (kr.tgl_realisasi_kredit >= %1 and kr.tgl_realisasi_kredit <= %2)")
-                               .arg(day(from, quote), day(to, quote));
-        }
-        break;
-    }
-    }
-    return f;
+    const QString elapsed = QStringLiteral("(kr.jml_angsuran_kredit - kr.sisa_bulan_angsuran)");
+    return QStringLiteral(" AND (:cb_fid = '0'"
+                          " OR (:cb_fid = '1' AND (") + elapsed + QStringLiteral(" <= 6 OR kr.tgl_fid > :tgl2))"
+                          " OR (:cb_fid = '2' AND (") + elapsed + QStringLiteral(" > 6 AND kr.tgl_fid <= :tgl2))"
+                          " OR (:cb_fid = '3' AND kr.tgl_realisasi_kredit >= ") + fid2014FromSql()
+        + QStringLiteral(" AND kr.tgl_realisasi_kredit <= ") + fid2014ToSql() + QStringLiteral("))");
 }
 
-QStringList setBasedStatements(const QString& dbName, const QString& table, const QDate& reportDate, const QString& where2,
-                               const Quote& quote)
+QString setBasedInsertSql(const QString& table)
 {
-    const QString d = day(reportDate, quote);
     const QStringList& names = workTableNames();
     QStringList selected = names;
     selected[names.indexOf(QStringLiteral("ang_ke"))] = QStringLiteral("ft_angsuran AS ang_ke");
-    return {QStringLiteral("SELECT %1 INTO @pv_per_tgl").arg(d), QStringLiteral("SELECT %1 INTO @pv_tgl_akhir").arg(d),
-            QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4.view_report_npl kr WHERE 1 %5")
-                .arg(table, names.join(QStringLiteral(", ")), selected.join(QStringLiteral(", ")), dbName, where2)};
+    return QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + names.join(QStringLiteral(", "))
+        + QStringLiteral(") SELECT ") + selected.join(QStringLiteral(", "))
+        + QStringLiteral(" FROM {DbName}.view_report_npl kr WHERE :flg_dev = '1'{office}{ranges}") + recommendationWhere()
+        + viewFidWhere();
 }
 
 bool passesFid(Fid fid, const Amount& bakiDebet, int jmlAngsuran, int sisaBulan, const QDate& tglFid,
@@ -142,43 +120,38 @@ bool passesFid(Fid fid, const Amount& bakiDebet, int jmlAngsuran, int sisaBulan,
     return false;
 }
 
-QString detailSql(const QString& table, int report, Fid fid)
+QString detailSql(const QString& table)
 {
-    if (report == 1 || report == 2)
-        return QStringLiteral("SELECT * FROM %1 ORDER BY kode_group2, kolek_bi, no_rekening").arg(table);
-    if (fid == Fid::Fid2014)
-        return QStringLiteral("SELECT * FROM %1 ORDER BY kode_group2, ang_ke, no_rekening").arg(table);
-    return QStringLiteral("SELECT * FROM %1 ORDER BY kolek_bi, ang_ke, no_rekening").arg(table);
+    return QStringLiteral("SELECT * FROM ") + table
+        + QStringLiteral(" ORDER BY IF(:cb_report IN ('1', '2') OR :cb_fid = '3', kode_group2, kolek_bi), "
+                         "IF(:cb_report IN ('1', '2'), kolek_bi, NULL), IF(:cb_report IN ('1', '2'), NULL, ang_ke), no_rekening");
 }
 
-bool fourClassLabels(int kolektibilitas, const QDate& endDate)
+QString summarySql(const QString& table)
 {
     // The internal class always reads on five classes; the BI (and OJK)
     // class on four before 2019-12-01.
-    return kolektibilitas != 0 && endDate < QDate(2019, 12, 1);
-}
-
-QString summarySql(const QString& table, const QString& dbName, bool fourClass)
-{
-    const QString labels = fourClass
-        ? QStringLiteral("CASE kr.kolek_bi WHEN '1' THEN 'Lancar' WHEN '2' THEN 'Kurang Lancar' WHEN '3' THEN 'Diragukan' "
-                         "ELSE 'Macet' END")
-        : QStringLiteral("CASE kr.kolek_bi WHEN '1' THEN 'Lancar' WHEN '2' THEN 'DPK' WHEN '3' THEN 'Kurang Lancar' "
-                         "WHEN '4' THEN 'Diragukan' ELSE 'Macet' END");
+    const QString labels = QStringLiteral(
+        "IF(:cb_kolektibilitas <> '0' AND :tgl2 < '2019-12-01', "
+        "CASE kr.kolek_bi WHEN '1' THEN 'Lancar' WHEN '2' THEN 'Kurang Lancar' WHEN '3' THEN 'Diragukan' ELSE 'Macet' END, "
+        "CASE kr.kolek_bi WHEN '1' THEN 'Lancar' WHEN '2' THEN 'DPK' WHEN '3' THEN 'Kurang Lancar' "
+        "WHEN '4' THEN 'Diragukan' ELSE 'Macet' END)");
     // The work table keeps its own collation; the office table is compared in it.
     return QStringLiteral(
-               "SELECT kk.kode_cabang, kr.kode_kantor, kk.nama_kantor, kr.kolek_bi, %3 AS kolektibilitas, "
+               "SELECT kk.kode_cabang, kr.kode_kantor, kk.nama_kantor, kr.kolek_bi, %2 AS kolektibilitas, "
                "COUNT(*)*1.00 AS jml_map, SUM(kr.jml_pinjaman) AS jml_pinjaman, SUM(kr.baki_debet) AS jml_baki_debet, "
                "SUM(IF(kr.kolek_bi<>1, kr.baki_debet, 0)) AS jml_baki_non_lancar, "
                "ROUND((SUM(kr.baki_debet) / (SELECT SUM(t.baki_debet) FROM %1 t)) * 100, 2) AS persen_rasio "
-               "FROM %1 kr LEFT JOIN %2.app_kode_kantor kk ON kk.kode_kantor COLLATE utf8mb4_unicode_ci = kr.kode_kantor "
+               "FROM %1 kr LEFT JOIN {DbName}.app_kode_kantor kk ON kk.kode_kantor COLLATE utf8mb4_unicode_ci = kr.kode_kantor "
                "GROUP BY kr.kode_kantor, kr.kolek_bi ORDER BY kr.kode_kantor, kr.kolek_bi")
-        .arg(table, dbName, labels);
+        .arg(table, labels);
 }
 
-QString versiKolek(int kolektibilitas, const QDate& endDate)
+QString totalsSql(const QString& table)
 {
-    return endDate >= QDate(2019, 12, 1) ? QStringLiteral("0") : QString::number(kolektibilitas);
+    return QStringLiteral("SELECT IFNULL(SUM(baki_debet), 0) AS cTotalBD, "
+                          "IF(:tgl2 >= '2019-12-01', '0', :cb_kolektibilitas) AS cVersiKolek FROM ")
+        + table;
 }
 
 QString templateFor(int report, Fid fid)

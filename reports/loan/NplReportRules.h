@@ -31,33 +31,45 @@ const QStringList& workTableTypes();
 // months before it.
 std::pair<QDate, QDate> fid2014Range(const QDate& endDate);
 
-// What the choices add to the frame's office and range fragments (alias
-// kr.): the credit analyst's recommendation (cb_rekomendasi_ca 0 all, 1 "Y",
-// 2 "N"), and on the set-based path the FID condition.
-Fragment choiceFragments(int rekomendasi, Fid fid, const QDate& endDate, bool setBased, const Quote& quote);
+// The statements below are declared text for the report frame: :tgl2 the
+// end date, the choices by their controls' names and positions
+// (cb_kolektibilitas, cb_fid, cb_rekomendasi_ca, cb_report; flg_dev "1"
+// when ticked), {office} and {ranges} the frame's conditions on the alias
+// kr., {DbName} and {DbTemp} the schemas.
 
-// The set-based gathering: the report date into @pv_per_tgl and
-// @pv_tgl_akhir, then one INSERT ... SELECT from the view (three statements,
-// run in this order on one session).
-QStringList setBasedStatements(const QString& dbName, const QString& table, const QDate& reportDate, const QString& where2,
-                               const Quote& quote);
+// What the choices add to the office and range conditions (alias kr.): the
+// credit analyst's recommendation (cb_rekomendasi_ca 1 "Y", 2 "N"), and on
+// the copy from the view the FID group by the loan's own term and
+// disbursement (view_report_npl's _kredit columns).
+QString recommendationWhere();
+QString viewFidWhere();
+// The first and last disbursement day of "FID-2014" from :tgl2 (SQL).
+QString fid2014FromSql();
+QString fid2014ToSql();
+
+// The copy from the view (flg_dev ticked) into `table`: one INSERT ...
+// SELECT from view_report_npl (the report date is already in @pv_per_tgl
+// and @pv_tgl_akhir).
+QString setBasedInsertSql(const QString& table);
 
 // The loan-by-loan FID test: the loan is written when its outstanding is
 // positive and it belongs to the chosen group.
 bool passesFid(Fid fid, const Amount& bakiDebet, int jmlAngsuran, int sisaBulan, const QDate& tglFid,
                const QDate& tglRealisasi, const QDate& endDate);
 
-// The detail lines in the layout's order.
-QString detailSql(const QString& table, int report, Fid fid);
+// The detail lines in the layout's order: by officer, class and account for
+// the officers' layouts; by officer, arrears and account for "FID-2014";
+// else by class, arrears and account.
+QString detailSql(const QString& table);
 // The summary per office and class: count, amounts, the non-performing
 // outstanding (every class but 1) and the share of the whole table's
 // outstanding (persen_rasio, two decimals; NULL when that is 0). The class
-// labels follow the five-class scale unless the BI class is read before
-// 2019-12-01.
-QString summarySql(const QString& table, const QString& dbName, bool fourClassLabels);
-bool fourClassLabels(int kolektibilitas, const QDate& endDate);
-// cVersiKolek: "0" from 2019-12-01, else the class choice's position.
-QString versiKolek(int kolektibilitas, const QDate& endDate);
+// labels follow the five-class scale unless the BI (or OJK) class is read
+// before 2019-12-01.
+QString summarySql(const QString& table);
+// cTotalBD, the total outstanding; cVersiKolek, "0" from 2019-12-01, else
+// the class choice's position.
+QString totalsSql(const QString& table);
 
 // The layout of a choice (cb_report 0 general, 1 internal officer, 2
 // external officer; "FID-2014" has its own general layout).

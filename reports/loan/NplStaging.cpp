@@ -8,10 +8,8 @@ namespace zreport::npl {
 
 namespace {
 
-QString dayLiteral(const QDate& d) { return QStringLiteral("'%1'").arg(d.toString(QStringLiteral("yyyy-MM-dd"))); }
-
 // The helpers of a run: the work table's name with a suffix.
-QString helper(const GatherRun& run, const char* suffix) { return run.table + QLatin1String(suffix); }
+QString helper(const char* suffix) { return workTable() + QLatin1String(suffix); }
 
 // Why a line's value does not fit its column of the work table, for every
 // column (NULL when all fit), over the columns of the derived table `x`. A
@@ -45,50 +43,42 @@ QString misfitReason(const QStringList& names)
 
 }  // namespace
 
-Steps createSteps(const GatherRun& run)
+QString workTable() { return QStringLiteral("{DbTemp}.tmp_npl"); }
+
+Steps createSteps()
 {
+    const QString table = workTable();
     return {
-        {QString(), QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1, %1_src, %1_fig, %1_tg, %1_ptab, %1_rows").arg(run.table)},
+        {QString(), QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1, %1_src, %1_fig, %1_tg, %1_ptab, %1_rows").arg(table)},
         {QString(), QStringLiteral("CREATE TEMPORARY TABLE %1 (%2) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
-                        .arg(run.table, workTableColumns())},
+                        .arg(table, workTableColumns())},
     };
 }
 
-Steps setBasedSteps(const GatherRun& run, const Quote& quote)
+Steps setBasedSteps()
 {
-    Steps steps;
-    for (const QString& sql : setBasedStatements(run.dbName, run.table, run.endDate, run.where2, quote))
-        steps.push_back({QString(), sql});
-    return steps;
+    // A kre_nominatif snapshot of the end date is dated the end date: the
+    // report date is the end date either way.
+    return {{QString(), QStringLiteral("SET @pv_per_tgl = :tgl2")},
+            {QString(), QStringLiteral("SET @pv_tgl_akhir = :tgl2")},
+            {QString(), setBasedInsertSql(workTable())}};
 }
 
-Steps loanRowSteps(const GatherRun& run)
+Steps loanRowSteps()
 {
-    const QString db = run.dbName;
-    const QString d = dayLiteral(run.endDate);
-    const QString src = helper(run, "_src"), fig = helper(run, "_fig"), tg = helper(run, "_tg"), ptab = helper(run, "_ptab"),
-                  rows = helper(run, "_rows");
+    const QString db = QStringLiteral("{DbName}");
+    const QString d = QStringLiteral(":tgl2");
+    const QString src = helper("_src"), fig = helper("_fig"), tg = helper("_tg"), ptab = helper("_ptab"), rows = helper("_rows");
 
     // The FID choice as the loan-by-loan test (passesFid) reads it: the
     // loan's own term, the instalments billed by the date, its FID date and
     // its own disbursement.
     const QString elapsed = QStringLiteral("(IFNULL(s.jml_angsuran, 0) - IFNULL(GREATEST(s.jml_angsuran - f.tagihan, 0), 0))");
-    QString fid;
-    switch (run.fid) {
-    case Fid::All: break;
-    case Fid::Fid:
-        fid = QStringLiteral(" AND (%1 <= 6 OR (s.tgl_fid IS NOT NULL AND %2 < s.tgl_fid))").arg(elapsed, d);
-        break;
-    case Fid::NonFid:
-        fid = QStringLiteral(" AND %1 >= 7 AND s.tgl_fid IS NOT NULL AND %2 >= s.tgl_fid").arg(elapsed, d);
-        break;
-    case Fid::Fid2014: {
-        const auto [from, to] = fid2014Range(run.endDate);
-        fid = QStringLiteral(" AND s.tgl_realisasi >= %1 AND s.tgl_realisasi <= %2").arg(dayLiteral(from), dayLiteral(to));
-        break;
-    }
-    }
-
+    const QString fid = QStringLiteral(" AND (:cb_fid = '0'"
+                                       " OR (:cb_fid = '1' AND (%1 <= 6 OR (s.tgl_fid IS NOT NULL AND %2 < s.tgl_fid)))"
+                                       " OR (:cb_fid = '2' AND %1 >= 7 AND s.tgl_fid IS NOT NULL AND %2 >= s.tgl_fid)"
+                                       " OR (:cb_fid = '3' AND s.tgl_realisasi >= %3 AND s.tgl_realisasi <= %4))")
+                            .arg(elapsed, d, fid2014FromSql(), fid2014ToSql());
     auto item = [&db](int n) { return QStringLiteral("%1.ptab_item(p.ptab, %2)").arg(db).arg(n); };
     // A figure of the record as the number it reads (the checks before
     // the lines are made stop a run whose record has one that is not).
@@ -104,9 +94,11 @@ Steps loanRowSteps(const GatherRun& run)
     for (int n = 1; n <= 7; ++n)
         codeJoins += QStringLiteral("LEFT JOIN %2.kre_kode_group%1 g%1 ON g%1.kode_group%1 = s.kode_group%1 ").arg(n).arg(db);
     codeJoins += QStringLiteral("LEFT JOIN %1.kre_kode_ikatan_hukum_agunan h ON h.kode_ikatan_hukum = s.ikatan_agunan ").arg(db);
-    const QString kolek = run.internalClass
-        ? QStringLiteral("%1.kolek_dari_frekuensi(IFNULL(tg.ft, 0))").arg(db)
-        : QStringLiteral("%1.kolek_dari_hari(COALESCE(DATEDIFF(%2, tg.tgl_tunggakan), 0))").arg(db, d);
+    // cb_kolektibilitas "Kolektibilitas Internal" by the bills behind, the
+    // others by the days behind.
+    const QString kolek = QStringLiteral("IF(:cb_kolektibilitas = '0', %1.kolek_dari_frekuensi(IFNULL(tg.ft, 0)), "
+                                         "%1.kolek_dari_hari(COALESCE(DATEDIFF(%2, tg.tgl_tunggakan), 0)))")
+                              .arg(db, d);
     // The correspondence address when the customer has one ('' without).
     auto domicile = [](const QString& expr) { return QStringLiteral("IF(na.nasabah_id IS NULL, '', %1)").arg(expr); };
 
@@ -176,9 +168,11 @@ Steps loanRowSteps(const GatherRun& run)
 
     return {
         {QString(), QStringLiteral("SET @pv_tgl_akhir = %1").arg(d)},
-        // The loans running at the date that the filters keep.
+        // The loans running at the date that the filters keep (none when
+        // the copy from the view was chosen).
         {QString(), QStringLiteral("CREATE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS "
-                                   "SELECT kr.* FROM %2.vzent_kredit kr WHERE 1 %3").arg(src, db, run.where2)},
+                                   "SELECT kr.* FROM %2.vzent_kredit kr WHERE :flg_dev = '0'{office}{ranges}%3")
+                        .arg(src, db, recommendationWhere())},
         // Each loan's sums up to the date (vzent_kredit_rekening's), its
         // bills billed, its payments and its last payment; only the loans
         // with an outstanding are written.
@@ -236,19 +230,20 @@ Steps loanRowSteps(const GatherRun& run)
                              zreport::loan::collateralTextsSql(db, QStringLiteral(" AND k2.no_rekening IN (SELECT no_rekening FROM %1)").arg(fig)),
                              fid, codeJoins)},
         {QString(), QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE alasan IS NULL")
-                        .arg(run.table, names.join(QStringLiteral(", ")), rows)},
+                        .arg(workTable(), names.join(QStringLiteral(", ")), rows)},
         // The loan that stops the run, the first by account.
         {QStringLiteral("check"),
-         QStringLiteral("SELECT no_rekening, alasan FROM (SELECT p.no_rekening, %1 AS alasan FROM %2 p WHERE p.ptab IS NOT NULL "
-                        "UNION ALL SELECT r.no_rekening, r.alasan FROM %3 r WHERE r.alasan IS NOT NULL) c "
-                        "WHERE alasan IS NOT NULL ORDER BY no_rekening LIMIT 1")
+         QStringLiteral("SELECT IF(c.no_rekening IS NULL, 1, 0) AS lengkap, c.no_rekening, c.alasan FROM (SELECT 1 AS satu) one "
+                        "LEFT JOIN (SELECT no_rekening, alasan FROM (SELECT p.no_rekening, %1 AS alasan FROM %2 p "
+                        "WHERE p.ptab IS NOT NULL UNION ALL SELECT r.no_rekening, r.alasan FROM %3 r WHERE r.alasan IS NOT NULL) x "
+                        "WHERE alasan IS NOT NULL ORDER BY no_rekening LIMIT 1) c ON 1")
              .arg(ptabReason, ptab, rows)},
     };
 }
 
-Steps dropHelperSteps(const GatherRun& run)
+Steps dropHelperSteps()
 {
-    return {{QString(), QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1_src, %1_fig, %1_tg, %1_ptab, %1_rows").arg(run.table)}};
+    return {{QString(), QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1_src, %1_fig, %1_tg, %1_ptab, %1_rows").arg(workTable())}};
 }
 
 }  // namespace zreport::npl

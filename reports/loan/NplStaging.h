@@ -1,17 +1,18 @@
 #pragma once
-// The NPL report's two ways of filling its work table, both as statements
-// run in order on the report connection (the frame's fetchSteps), the work
-// table a session TEMPORARY table there: the set-based copy from
-// view_report_npl, and the gathering from the loans' own rows that the
+// The NPL report's statements, run in order on one session of the report
+// connection (the report frame's steps), its work table a session TEMPORARY
+// table there: filled either by the set-based copy from view_report_npl
+// (flg_dev ticked) or by the gathering from the loans' own rows that the
 // loan-by-loan path made, as a few set statements over all loans at once
 // (vzent_kredit, the figures vzent_kredit_rekening gives, and the arrears,
 // class and collateral the server's functions give one loan at a time).
-// Both give the same lines.
+// Both give the same lines; each path's statements find nothing to do when
+// the other is chosen. Declared text: see NplReportRules.h.
 //
-// The step named "check" lists, for the gathering from the loans' rows, the
-// loan that stops the run: a type-300 loan whose get_ptab record cannot be
-// read, or a figure that does not fit its column of the work table. The
-// lines of such a run are never printed: the caller stops, naming the loan.
+// The step named "check" names the loan that stops the gathering from the
+// loans' rows: a type-300 loan whose get_ptab record cannot be read, or a
+// figure that does not fit its column of the work table (its first column
+// lengkap is 0 then). The lines of such a run are never printed.
 
 #include "reports/loan/NplReportRules.h"
 
@@ -20,25 +21,19 @@
 
 namespace zreport::npl {
 
-struct GatherRun {
-    QString table;         // the work table (a session TEMPORARY table; its helpers take its name as prefix)
-    QString dbName;
-    QDate endDate;
-    QString where2;        // office, ranges and choices (alias kr.)
-    Fid fid = Fid::All;
-    bool internalClass = false;  // cb_kolektibilitas "Kolektibilitas Internal"
-};
-
 using Steps = QVector<QPair<QString, QString>>;
 
+// The work table of a print.
+QString workTable();
+
 // The work table created empty (dropped first with its helpers).
-Steps createSteps(const GatherRun& run);
-// The copy from the view (flg_dev ticked).
-Steps setBasedSteps(const GatherRun& run, const Quote& quote);
-// The gathering from the loans' own rows (flg_dev unticked); ends with the
-// step "check" (no_rekening, alasan; no row when every line was written).
-Steps loanRowSteps(const GatherRun& run);
+Steps createSteps();
+// The report date into @pv_per_tgl and @pv_tgl_akhir, and the copy from
+// the view.
+Steps setBasedSteps();
+// The gathering from the loans' own rows; ends with the step "check".
+Steps loanRowSteps();
 // The helpers dropped (the work table stays for the reads that follow).
-Steps dropHelperSteps(const GatherRun& run);
+Steps dropHelperSteps();
 
 }  // namespace zreport::npl

@@ -4,7 +4,9 @@
 // balance range at its bounds, the route the snapshot switch chooses, Esc
 // during the rebuild asking before it stops (No goes on, Yes prints
 // nothing), and a refused row stopping the build instead of printing a
-// listing that misses an account.
+// listing that misses an account. The rows are what the print hands the
+// preview and the export; the build leaves nothing on the tellers' server
+// (its binary log barely grows).
 // Method: savings accounts written straight into tabung and tabtrans
 // (report date 30 June 2024), the snapshot written by the closing's own
 // procedure:
@@ -22,6 +24,7 @@
 #include "tests/reports/ReportsFixture.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -211,6 +214,56 @@ TEST_F(SavingsListing, SnapshotAndLiveRoutesGiveTheSameRows)
         << names.join(u'\n').toStdString();
 }
 
+// The office scope and the kinds of account by user kind, on both routes:
+// the listing lists every office to every user ("*" the whole bank), a
+// branch with its offices when the consolidation box is ticked, the office
+// alone when not. The rows are what the print hands the preview, in office
+// and account order.
+TEST_F(SavingsListing, OfficeScopeAndKindByUserKind)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kode_area) VALUES "
+                        "('cs_garut', '83', 'CS GARUT', '0', 'CS', '')"));
+    exec(QStringLiteral("CALL $DB.sp_nominatif_isi('2024-06-30', '*')"));
+    struct Case {
+        const char* user;
+        const char* office;
+        bool consolidated;
+        int kind;  // cb_jenis_laporan
+        QStringList rows;
+        const char* title;  // nullptr: not checked
+    };
+    const Case cases[] = {
+        {"admin", "*", false, 0, {"T01", "T03", "T08", "T02", "T09"}, nullptr},
+        {"admin", "001", true, 0, {"T01", "T03", "T08", "T02"}, "001 - KANTOR PUSAT, Konsolidasi"},
+        {"admin", "001", false, 0, {"T01", "T03", "T08"}, "001 - KANTOR PUSAT"},
+        {"cs_garut", "*", false, 1, {"T03"}, nullptr},
+        {"cs_garut", "001", false, 2, {"T01", "T08"}, "001 - KANTOR PUSAT, Rekening Non ABA"},
+        {"cs_garut", "010", false, 0, {"T09"}, "010 - CABANG GARUT"},
+    };
+    for (const char* setting : {"YA", "TIDAK"}) {
+        setSnapshotSetting(setting);
+        for (const Case& c : cases) {
+            const QString at = QStringLiteral("%1 %2 %3 %4 %5").arg(QString::fromLatin1(setting), QString::fromLatin1(c.user),
+                                                                   QString::fromLatin1(c.office))
+                                   .arg(c.consolidated)
+                                   .arg(c.kind);
+            loginAs(c.user, "1", c.user == QByteArray("admin") ? "001" : "010", c.user == QByteArray("admin") ? "001" : "010");
+            auto f = open(c.office);
+            f->flg_test->setChecked(false);
+            if (f->flg_konsolidasi->isEnabled())
+                f->flg_konsolidasi->setChecked(c.consolidated);
+            f->cb_jenis_laporan->setCurrentIndex(c.kind);
+            QStringList accounts;
+            for (const QString& row : print(*f))
+                accounts << row.section(u'|', 0, 0);
+            EXPECT_EQ(accounts, c.rows) << at.toStdString();
+            EXPECT_EQ(f->lastFromSnapshot(), QByteArray(setting) == "YA") << at.toStdString();
+            if (c.title && f->lastRun())
+                EXPECT_EQ(f->lastRun()->description, QString::fromLatin1(c.title)) << at.toStdString();
+        }
+    }
+}
+
 TEST_F(SavingsListing, TheSnapshotSwitchChoosesTheRoute)
 {
     exec(QStringLiteral("CALL $DB.sp_nominatif_isi('2024-06-30', '*')"));
@@ -264,16 +317,23 @@ TEST_F(SavingsListing, DormantAtOneHundredAndEightyDaysAndTheBalanceBounds)
 TEST_F(SavingsListing, EscDuringTheRebuildAsksAndYesPrintsNothing)
 {
     setSnapshotSetting("TIDAK");
+    zdb::SqlConnection& other = ztest::testDb().other();
     for (const bool stop : {false, true}) {
         auto f = open();
         f->flg_test->setChecked(false);
+        // The build is one statement: it is held at its start, waiting for
+        // the snapshot table that another session has locked, until Esc has
+        // been answered.
+        ASSERT_TRUE(other.run(sql(QStringLiteral("LOCK TABLES $DB.tab_nominatif WRITE"))));
+        const auto unlock = qScopeGuard([&] { other.run(QStringLiteral("UNLOCK TABLES")); });
         // Esc reaches the screen once the build is running.
         QTimer esc;
         esc.setInterval(1);
         QObject::connect(&esc, &QTimer::timeout, [&] {
-            if (f->running()) {
+            if (f->running() && f->Timer1->isActive()) {
                 esc.stop();
                 QTest::keyClick(f.get(), Qt::Key_Escape);
+                other.run(QStringLiteral("UNLOCK TABLES"));
             }
         });
         esc.start();
@@ -293,27 +353,30 @@ TEST_F(SavingsListing, EscDuringTheRebuildAsksAndYesPrintsNothing)
     }
 }
 
+// The work table is a session table shaped like the snapshot: a check the
+// snapshot table gains (without testing the rows it holds) refuses T08's
+// row in it, on either route.
 TEST_F(SavingsListing, ARefusedRowStopsTheBuild)
 {
     exec(QStringLiteral("CALL $DB.sp_nominatif_isi('2024-06-30', '*')"));
+    exec(QStringLiteral("SET STATEMENT check_constraint_checks = 0 FOR "
+                        "ALTER TABLE $DB.tab_nominatif ADD CONSTRAINT tolak_t08 CHECK (no_rekening <> 'T08')"));
+    const auto restore = qScopeGuard([] { exec(QStringLiteral("ALTER TABLE $DB.tab_nominatif DROP CONSTRAINT tolak_t08")); });
     for (const char* setting : {"YA", "TIDAK"}) {
         setSnapshotSetting(setting);
         auto f = open();
         f->flg_test->setChecked(false);
-        exec(QStringLiteral("CREATE TRIGGER %1_refuse BEFORE INSERT ON %1 FOR EACH ROW "
-                            "IF NEW.no_rekening = 'T08' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'row refused'; END IF")
-                 .arg(f->workTable(0)));
         answers.clear();
         print(*f);
         EXPECT_FALSE(f->lastRun()) << setting;
-        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("row refused"))) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("tolak_t08"))) << answers.messageTexts().join(u'|').toStdString();
     }
 }
 
-// A live listing of thousands of accounts on the tellers' server writes a
-// few statements to its binary log (one per batch of a thousand accounts),
-// not a row or a statement per account: the replicas and the log's disk
-// are spared a listing's worth of rows. The rows are those of the snapshot.
+// A live listing of thousands of accounts writes next to nothing to the
+// tellers' server's binary log: its work table is a session table of the
+// work schema (kept out of replication), filled by one statement, never a
+// row or a statement per account. The rows are those of the snapshot.
 TEST_F(SavingsListing, ALiveListingOfThousandsWritesAFewStatementsToTheBinaryLog)
 {
     const auto status = primaryAdmin(QStringLiteral("SHOW MASTER STATUS"));
@@ -345,15 +408,14 @@ TEST_F(SavingsListing, ALiveListingOfThousandsWritesAFewStatementsToTheBinaryLog
     EXPECT_EQ(f->lastRun()->rows.rowCount(), accounts + 5);
     EXPECT_EQ(listed(*f, all), listed(*snapshot, all));
 
-    const auto written = binlogWritesOn(at.value(0), at.value(1).toLongLong(), f->workTable(0));
+    const auto written = binlogWritesOn(at.value(0), at.value(1).toLongLong(), DbTemp + QStringLiteral(".tmp_nominatif_tabungan"));
     exec(QStringLiteral("DELETE FROM $DB.tabtrans WHERE no_rekening LIKE 'B%'"));
     exec(QStringLiteral("DELETE FROM $DB.tabung WHERE no_rekening LIKE 'B%'"));
     ASSERT_TRUE(written);
-    // The emptying and three batches: a few kilobytes. One insert per
-    // account wrote more than a kilobyte for each account.
-    EXPECT_GT(written->events, 0);
-    EXPECT_LE(written->events, 20);
-    EXPECT_LT(written->bytes, 32 * 1024) << written->events << " events";
+    // At most the session table's few statements: a few kilobytes. One
+    // insert per account wrote more than a kilobyte for each account.
+    EXPECT_LE(written->events, 10);
+    EXPECT_LT(written->bytes, 16 * 1024) << written->events << " events";
 }
 
 TEST_F(SavingsListing, PdfAndWorkbookReadBack)

@@ -283,3 +283,61 @@ TEST_F(NplReport, RefusedLineStopsTheRun)
 }
 
 }  // namespace
+
+namespace {
+
+// The office scope by user kind, gathered both ways: an accountant of the
+// head office (every office), one held to the area A1 (its offices only,
+// whatever he chooses), and a user of the branch 010 outside the entitled
+// groups (his branch, or "*" for the whole bank). The rows and the total
+// outstanding are what the print hands the preview.
+TEST_F(NplReport, OfficeScopeByUserKind)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kode_area) VALUES "
+                        "('akt_area', '82', 'AKUNTAN AREA', '0', 'ACCOUNTING', 'A1'), "
+                        "('cs_garut', '83', 'CS GARUT', '0', 'CS', '')"));
+    struct Case {
+        const char* user;
+        const char* office;  // and its branch
+        const char* branch;
+        const char* area;    // nullptr: as the branch choice leaves it
+        QStringList accounts;
+        const char* total;
+        const char* title;
+    };
+    const QStringList all = {"P04", "P05", "R001", "R004", "R006", "R007", "R009"};
+    const QStringList head = {"P04", "P05", "R001", "R006", "R009"};
+    const QStringList garut = {"R004", "R007"};
+    const Case cases[] = {
+        {"akt_npl", "001", "*", nullptr, all, "5600000.00", "* - Konsolidasi"},
+        {"akt_npl", "001", "001", "*", head, "3000000.00", "001 - KANTOR PUSAT, Konsolidasi Area Kerja"},
+        {"akt_npl", "001", "010", "010", garut, "2600000.00", "010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA"},
+        {"akt_area", "001", "*", nullptr, head, "3000000.00", "* - Konsolidasi, Area : A1"},
+        {"cs_garut", "010", "*", nullptr, all, "5600000.00", "* - Konsolidasi"},
+        {"cs_garut", "010", "010", "*", garut, "2600000.00", "010 - CABANG GARUT, Konsolidasi Area Kerja"},
+    };
+    for (const Case& c : cases) {
+        for (bool setBased : {true, false}) {
+            const QString at = QStringLiteral("%1 %2/%3 %4").arg(QString::fromLatin1(c.user), QString::fromLatin1(c.branch),
+                                                                QString::fromLatin1(c.area ? c.area : "-"))
+                                   .arg(setBased);
+            loginAs(c.user, "8", c.office, c.office);
+            auto f = open(0, setBased);
+            // A branch user is offered his own branch and "*" only.
+            if (QByteArray(c.user) == "cs_garut")
+                EXPECT_EQ(f->cb_cabang->findData(QStringLiteral("001")), -1) << at.toStdString();
+            f->cb_cabang->setCurrentIndex(f->cb_cabang->findData(QString::fromLatin1(c.branch)));
+            f->cb_cabangClick();
+            if (c.area)
+                f->cb_area_kerja->setCurrentIndex(f->cb_area_kerja->findData(QString::fromLatin1(c.area)));
+            f->bt_cetak->click();
+            ASSERT_TRUE(f->lastRun()) << at.toStdString() << answers.messageTexts().join(u'\n').toStdString();
+            EXPECT_EQ(accounts(*f), c.accounts) << at.toStdString();
+            EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cTotalBD")).toString(), QString::fromLatin1(c.total))
+                << at.toStdString();
+            EXPECT_EQ(f->NplReportTitle(), QString::fromLatin1(c.title)) << at.toStdString();
+        }
+    }
+}
+
+}  // namespace
