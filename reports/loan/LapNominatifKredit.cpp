@@ -12,9 +12,7 @@
 using namespace zreport;
 using namespace zreport::loan;
 
-namespace {
-
-ReportInput choice(const char* name, const char* caption, const QStringList& choices, int current = 0)
+ReportInput ListingChoice(const char* name, const char* caption, const QStringList& choices, int current)
 {
     ReportInput in;
     in.kind = ReportInput::Kind::Choice;
@@ -28,7 +26,7 @@ ReportInput choice(const char* name, const char* caption, const QStringList& cho
     return in;
 }
 
-ReportInput check(const char* name, const QString& caption, bool ticked = false)
+ReportInput ListingCheck(const char* name, const QString& caption, bool ticked)
 {
     ReportInput in;
     in.kind = ReportInput::Kind::Check;
@@ -37,6 +35,8 @@ ReportInput check(const char* name, const QString& caption, bool ticked = false)
     in.defaultValue = ticked ? QStringLiteral("1") : QStringLiteral("0");
     return in;
 }
+
+namespace {
 
 // The listing's filters as the print took them: the dialogs' answers and
 // the screen's choices.
@@ -85,19 +85,19 @@ ReportDeclaration LoanListingDeclaration(const QString& formName, const QString&
     c.exportStampNow = true;
     c.readOnReplica = true;
 
-    ReportInput related = choice("cb_keterkaitan", "Keterkaitan",
+    ReportInput related = ListingChoice("cb_keterkaitan", "Keterkaitan",
                                  {QStringLiteral("Semua Data"), QStringLiteral("Terkait"), QStringLiteral("Tidak Terkait")});
     related.allValue = QStringLiteral("0");
     related.words = QStringLiteral(", {shown}");
     d.inputs = {
-        check("flg_no_grouping", QStringLiteral("Report Tanpa Grouping Kode Kantor")),
+        ListingCheck("flg_no_grouping", QStringLiteral("Report Tanpa Grouping Kode Kantor")),
         related,
-        choice("cb_kolektibilitas", "Kolektibilitas",
+        ListingChoice("cb_kolektibilitas", "Kolektibilitas",
                {QStringLiteral("Kolektibilitas Internal"), QStringLiteral("Kolektibilitas OJK")}, 1),
-        choice("cb_filter_kolektibilitas", "Filter Kolektibilitas",
+        ListingChoice("cb_filter_kolektibilitas", "Filter Kolektibilitas",
                {QStringLiteral("* - Semua"), QStringLiteral("1 - Lancar"), QStringLiteral("2 - Kurang Lancar"),
                 QStringLiteral("3 - Diragukan"), QStringLiteral("4 - Macet")}),
-        choice("cb_rekap", "Rekap berdasarkan",
+        ListingChoice("cb_rekap", "Rekap berdasarkan",
                {QStringLiteral("Kode Cabang, Marketing, Kolektibilitas, No Rekening"),
                 QStringLiteral("Kode Cabang, Marketing, Kolektibilitas, Nama Nasabah"),
                 QStringLiteral("Kode Cabang, Marketing, Kolektibilitas, Tanggal Realisasi"),
@@ -105,11 +105,11 @@ ReportDeclaration LoanListingDeclaration(const QString& formName, const QString&
                 QStringLiteral("Kode Cabang, Marketing, Kolektibilitas, Jumlah Pinjaman"),
                 QStringLiteral("Kode Cabang, Marketing, Kolektibilitas, Baki Debet"),
                 QStringLiteral("Kode Cabang, No Rekening"), QStringLiteral("Kolektibilitas, Kode Cabang, No Rekening")}),
-        choice("cb_report", "Template Report",
+        ListingChoice("cb_report", "Template Report",
                {QStringLiteral("Nominatif Kredit Rincian Agunan dan Nilai Agunan"),
                 QStringLiteral("Nominatif Kredit Rincian Alamat dan Jumlah Pinjaman"),
                 QStringLiteral("Nominatif Versi Accounting"), QStringLiteral("Nasabah Kredit Aktif")}),
-        check("flg_dev", QStringLiteral("Arsip"), true),
+        ListingCheck("flg_dev", QStringLiteral("Arsip"), true),
     };
     // The title: the office, the related-party choice, the ranges.
     d.title = QStringLiteral("{officeScope}{words:cb_keterkaitan}{ranges}");

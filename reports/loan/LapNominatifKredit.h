@@ -59,6 +59,11 @@ inline Tfr_LapNominatifKredit* fr_LapNominatifKredit = nullptr;
 // `assetBuying` only the asset-buying programme's loans.
 ReportDeclaration LoanListingDeclaration(const QString& formName, const QString& caption, bool assetBuying);
 
+// The loan listings' extra inputs: a list whose value is the chosen item's
+// place, and a check box.
+ReportInput ListingChoice(const char* name, const char* caption, const QStringList& choices, int current = 0);
+ReportInput ListingCheck(const char* name, const QString& caption, bool ticked = false);
+
 // The loan reports' filter dialogs, in their order: the disbursement and
 // maturity periods (preset from the loans of the screen's office, applied
 // only when the user changed one), the loan amount and outstanding ranges,

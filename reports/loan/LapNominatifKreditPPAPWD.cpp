@@ -11,30 +11,6 @@ using namespace zreport::provision;
 
 namespace {
 
-ReportInput choice(const char* name, const char* caption, const QStringList& choices, int current = 0)
-{
-    ReportInput in;
-    in.kind = ReportInput::Kind::Choice;
-    in.name = QString::fromLatin1(name);
-    in.caption = QString::fromLatin1(caption);
-    in.choices = choices;
-    // Each item's value is its place in the list, as the rules number them.
-    for (int i = 0; i < choices.size(); ++i)
-        in.values << QString::number(i);
-    in.defaultValue = choices.value(current);
-    return in;
-}
-
-ReportInput check(const char* name, const char* caption)
-{
-    ReportInput in;
-    in.kind = ReportInput::Kind::Check;
-    in.name = QString::fromLatin1(name);
-    in.caption = QString::fromLatin1(caption);
-    in.defaultValue = QStringLiteral("0");
-    return in;
-}
-
 // The class filter's items: the first character of each is the class.
 const QStringList kQualities = {QStringLiteral("* - Semua"),         QStringLiteral("1 - Lancar"),
                                 QStringLiteral("2 - DPK"),           QStringLiteral("3 - Kurang Lancar"),
@@ -129,16 +105,16 @@ const ReportDeclaration& Tfr_LapNominatifKreditPPAPWD::Declaration()
         c.exportStampNow = true;
         c.readOnReplica = true;
 
-        ReportInput quality = choice("cb_filter_kolektibilitas", "Filter Kolektibilitas", kQualities);
+        ReportInput quality = ListingChoice("cb_filter_kolektibilitas", "Filter Kolektibilitas", kQualities);
         d.inputs = {
-            check("flg_no_grouping", "Tanpa Grouping Kode Kantor"),
-            check("flg_minus_diperhitungkan", "PPAP Tanpa Dikurangi Agunan Diperhitungkan"),
-            choice("cb_status_npl", "Filter Status NPL",
+            ListingCheck("flg_no_grouping", QStringLiteral("Tanpa Grouping Kode Kantor")),
+            ListingCheck("flg_minus_diperhitungkan", QStringLiteral("PPAP Tanpa Dikurangi Agunan Diperhitungkan")),
+            ListingChoice("cb_status_npl", "Filter Status NPL",
                    {QStringLiteral("Semua"), QStringLiteral("NPL Tetap"), QStringLiteral("NPL Baru"), QStringLiteral("NPL Keluar"),
                     QStringLiteral("NPL Naik"), QStringLiteral("NPL Turun"), QStringLiteral("NPL Yang Berubah")}),
-            choice("cb_kolektibilitas", "Kolektibilitas",
+            ListingChoice("cb_kolektibilitas", "Kolektibilitas",
                    {QStringLiteral("Kolektibilitas Internal"), QStringLiteral("Kolektibilitas BI")}, 1),
-            choice("cb_rekap", "Rekap berdasarkan",
+            ListingChoice("cb_rekap", "Rekap berdasarkan",
                    {QStringLiteral("Kode Cabang, Kolektibilitas, No Rekening"),
                     QStringLiteral("Kode Cabang, Kolektibilitas, Nama Nasabah"),
                     QStringLiteral("Kode Cabang, Kolektibilitas, Tanggal Realisasi"),
@@ -147,7 +123,7 @@ const ReportDeclaration& Tfr_LapNominatifKreditPPAPWD::Declaration()
                     QStringLiteral("Kode Cabang, Kolektibilitas, Baki Debet"),
                     QStringLiteral("Kolektibilitas, Kode Cabang, No Rekening")}),
             quality,
-            choice("cb_report", "Template Report",
+            ListingChoice("cb_report", "Template Report",
                    {QStringLiteral("Nominatif Kredit PPAPWD"), QStringLiteral("Nominatif Kredit PPAPWD Comparatif Weekly"),
                     QStringLiteral("Nominatif Kredit PPAPWD Comparatif Monthly")}),
         };

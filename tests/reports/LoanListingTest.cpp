@@ -333,9 +333,7 @@ TEST_F(LoanListing, StagingPathRowsWorkedByHand)
 //   002 R003 (unmatured credit line, 0); 010 R004 2,000,000, R007 200,000.
 TEST_F(LoanListing, UsersOfficeScopesAndFiltersGiveTheirLoans)
 {
-    exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kode_area) VALUES "
-                        "('akt_garut', '73', 'AKUNTANSI GARUT', '0', 'ACCOUNTING', ''), "
-                        "('ao_garut2', '72', 'AO GARUT', '0', 'AOM', ''), ('ao_garut', '71', 'AO GARUT', '0', 'AOM', 'A2')"));
+    addScopeUsers();
     struct Case {
         const char* name;
         const char* user;
@@ -366,27 +364,14 @@ TEST_F(LoanListing, UsersOfficeScopesAndFiltersGiveTheirLoans)
             SCOPED_TRACE(std::string(c.name) + (view ? " view" : " staging"));
             auto f = open();
             f->flg_dev->setChecked(view);
-            const int branch = f->cb_cabang->findData(QString::fromLatin1(c.branch));
-            ASSERT_GE(branch, 0);
-            f->cb_cabang->setCurrentIndex(branch);
-            f->cb_cabangClick();
-            if (c.area) {
-                const int area = f->cb_area_kerja->findData(QString::fromLatin1(c.area));
-                ASSERT_GE(area, 0);
-                f->cb_area_kerja->setCurrentIndex(area);
-            }
+            ASSERT_TRUE(chooseBranchOffice(*f, c.branch, c.area));
             ListingAnswers a;
             a.outstandingFrom = QString::fromLatin1(c.outstandingFrom);
             print(*f, a);
             ASSERT_TRUE(f->lastPreview() && f->lastRun()) << answers.messageTexts().join(u'\n').toStdString();
             const zsheet::DataTable& rows = f->lastRun()->rows;
-            QStringList loans = column(rows, "no_rekening");
-            loans.sort();
-            EXPECT_EQ(loans, c.loans);
-            Amount total;
-            for (const QString& v : column(rows, "baki_debet"))
-                total = total + Amount::fromText(v);
-            EXPECT_EQ(total.toSql(2), QString::fromLatin1(c.total));
+            EXPECT_EQ(sortedColumn(rows, "no_rekening"), c.loans);
+            EXPECT_EQ(totalOf(rows, "baki_debet"), QString::fromLatin1(c.total));
         }
     }
 }

@@ -437,9 +437,7 @@ TEST_F(ProvisionReport, BranchUserSeesHisBranchOnly)
 //   010 R007 1,000, P03 30,000, R004 60,000 (002 has nothing in range)
 TEST_F(ProvisionReport, UsersOfficeScopesAndFiltersGiveTheirProvisions)
 {
-    exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kode_area) VALUES "
-                        "('akt_garut', '73', 'AKUNTANSI GARUT', '0', 'ACCOUNTING', ''), "
-                        "('ao_garut2', '72', 'AO GARUT', '0', 'AOM', ''), ('ao_garut', '71', 'AO GARUT', '0', 'AOM', 'A2')"));
+    addScopeUsers();
     const QStringList all = {"P01", "P02", "P03", "R001", "R004", "R006", "R007", "R009"};
     struct Case {
         const char* name;
@@ -466,27 +464,14 @@ TEST_F(ProvisionReport, UsersOfficeScopesAndFiltersGiveTheirProvisions)
         SCOPED_TRACE(c.name);
         loginAs(c.user, c.id, c.office, c.office);
         auto f = open();
-        const int branch = f->cb_cabang->findData(QString::fromLatin1(c.branch));
-        ASSERT_GE(branch, 0);
-        f->cb_cabang->setCurrentIndex(branch);
-        f->cb_cabangClick();
-        if (c.area) {
-            const int area = f->cb_area_kerja->findData(QString::fromLatin1(c.area));
-            ASSERT_GE(area, 0);
-            f->cb_area_kerja->setCurrentIndex(area);
-        }
+        ASSERT_TRUE(chooseBranchOffice(*f, c.branch, c.area));
         ListingAnswers a;
         a.outstandingFrom = QString::fromLatin1(c.outstandingFrom);
         print(*f, a);
         ASSERT_TRUE(f->lastPreview() && f->lastRun()) << answers.messageTexts().join(u'\n').toStdString();
         const zsheet::DataTable& rows = f->lastRun()->rows;
-        QStringList loans = column(rows, "no_rekening");
-        loans.sort();
-        EXPECT_EQ(loans, c.loans);
-        Amount total;
-        for (const QString& v : column(rows, "jumlah_ppap"))
-            total += Amount::fromText(v);
-        EXPECT_EQ(total.toSql(2), QString::fromLatin1(c.provision));
+        EXPECT_EQ(sortedColumn(rows, "no_rekening"), c.loans);
+        EXPECT_EQ(totalOf(rows, "jumlah_ppap"), QString::fromLatin1(c.provision));
     }
 }
 
