@@ -7,7 +7,8 @@
 // one GROUP BY over the base tables; min and median of three passes each,
 // the binary log each writes, and the process's peak memory.
 // Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh start_db gives
-// them); skipped without. ZENTARA_BENCH_LOANS sets the number of loans.
+// them); skipped without. ZENTARA_BENCH_LOANS sets the number of loans,
+// ZENTARA_BENCH_PASSES the passes.
 #include "bench/BenchDb.h"
 #include "core/WorkerRun.h"
 #include "platform/db/SqlQuery.h"
@@ -176,7 +177,10 @@ void BM_ProvisionAgainstFloor(benchmark::State& state)
         int rows = 0, plainRows = 0, floorRows = 0;
         qint64 binlog = 0, plainBinlog = 0;
         try {
-            for (int i = 0; i < 3; ++i) {
+            // ZENTARA_BENCH_PASSES sets the passes of each (three unless set).
+            const int passes = qEnvironmentVariableIntValue("ZENTARA_BENCH_PASSES") > 0
+                ? qEnvironmentVariableIntValue("ZENTARA_BENCH_PASSES") : 3;
+            for (int i = 0; i < passes; ++i) {
                 floor.push_back(floorPass(floorRows));
                 ours.push_back(runPass(rows, 1000, true, binlog));
                 plain.push_back(runPass(plainRows, 1000, false, plainBinlog));
